@@ -1,0 +1,69 @@
+# Build conventions of the suite's Windows tree.
+#   zq_add_dll(name [DEF file.def] SOURCES ... [LIBS ...])
+#   zq_add_exe(name [WIN32] SOURCES ... [LIBS ...])
+#   zq_add_test(name SOURCES ... [LIBS ...] [DISPLAY])
+# Every DLL with a .def file gets a test that checks its export table
+# (names and ordinals) against the .def.
+
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX _CRT_SECURE_NO_WARNINGS)
+add_compile_options(-Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type)
+# Static runtime: the programs and DLLs need only Windows' own DLLs.
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# zlib from the mingw-w64 package (static archive).
+add_library(zq_zlib INTERFACE)
+target_link_libraries(zq_zlib INTERFACE z)
+
+# OpenSSL libcrypto built for the target by tools/setup.sh.
+if(ZQ_OPENSSL_ROOT)
+  add_library(zq_crypto STATIC IMPORTED GLOBAL)
+  set(_lib ${ZQ_OPENSSL_ROOT}/lib/libcrypto.a)
+  if(NOT EXISTS ${_lib})
+    set(_lib ${ZQ_OPENSSL_ROOT}/lib64/libcrypto.a)
+  endif()
+  set_target_properties(zq_crypto PROPERTIES
+    IMPORTED_LOCATION ${_lib}
+    INTERFACE_INCLUDE_DIRECTORIES ${ZQ_OPENSSL_ROOT}/include
+    INTERFACE_LINK_LIBRARIES "ws2_32;crypt32;user32;advapi32;bcrypt")
+endif()
+
+# GoogleTest, built for the target.
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/gtest EXCLUDE_FROM_ALL)
+
+function(zq_add_dll name)
+  cmake_parse_arguments(A "" "DEF" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "" IMPORT_SUFFIX ".lib.a")
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  if(A_DEF)
+    set(def ${CMAKE_CURRENT_SOURCE_DIR}/${A_DEF})
+    target_link_options(${name} PRIVATE ${def})
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${def})
+    add_test(NAME ${name}_exports
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-exports.py
+              $<TARGET_FILE:${name}> ${def})
+  endif()
+endfunction()
+
+function(zq_add_exe name)
+  cmake_parse_arguments(A "WIN32" "" "SOURCES;LIBS" ${ARGN})
+  if(A_WIN32)
+    add_executable(${name} WIN32 ${A_SOURCES})
+  else()
+    add_executable(${name} ${A_SOURCES})
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+endfunction()
+
+# One ctest test per test program: each test is one Wine process start.
+function(zq_add_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZQ_HOST_BIN=${ZQ_HOST_BIN};ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

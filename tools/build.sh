@@ -1,0 +1,21 @@
+#!/bin/bash
+# Configures and builds the two trees: build/win (the suite, cross-built for
+# Windows x64) and build/host (native Linux tools the tests use).
+# Run tools/setup.sh first (the run and test scripts do).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}"
+# Work trees share one cache: hash paths relative to /work, not the tree.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-/work}" CCACHE_NOHASHDIR=1
+ssl="$(cat /var/cache/zq/openssl.current)"
+jobs="${ZQ_JOBS:-$(nproc)}"
+
+cmake -S "$root" -B "$root/build/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+cmake --build "$root/build/host" -j "$jobs"
+
+cmake -S "$root" -B "$root/build/win" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+  -DZQ_OPENSSL_ROOT="$ssl" -DZQ_HOST_BIN="$root/build/host/bin" >/dev/null
+cmake --build "$root/build/win" -j "$jobs"

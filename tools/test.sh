@@ -1,0 +1,10 @@
+#!/bin/bash
+# Sets up, builds and runs every test: ctest over the Windows tree under Wine
+# with a virtual display. Exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/tools/setup.sh"
+"$root/tools/build.sh"
+source "$root/tools/wine-env.sh"
+zq_start_wine
+ctest --test-dir "$root/build/win" -j "${ZQ_JOBS:-$(nproc)}" --output-on-failure --timeout 300 "$@"
