@@ -1,0 +1,277 @@
+// Threads and locks on real threads: mutual exclusion, the hold record,
+// reader-writer exclusion in both directions, and conditions.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+#include "osthread.h"
+
+namespace {
+
+// Waits up to two seconds for the flag; the threads under test get there in
+// milliseconds unless a lock wrongly holds them.
+bool Reaches(const std::atomic<int>& value, int wanted) {
+  for (int i = 0; i < 200; ++i) {
+    if (value.load() >= wanted) return true;
+    Sleep(10);
+  }
+  return value.load() >= wanted;
+}
+
+// A blocked thread must not get there in this time.
+bool StaysBelow(const std::atomic<int>& value, int limit) {
+  Sleep(200);
+  return value.load() < limit;
+}
+
+// Runs a lambda on a thread of the library.
+template <typename F>
+_osthread* Start(F* f) {
+  return OSThreadCreate([](void* p) -> unsigned { return (*static_cast<F*>(p))(); }, f, nullptr);
+}
+
+void Finish(_osthread* t) {
+  OSThreadTerminateWait(t);
+  OSThreadDestroy(t);
+}
+
+TEST(OSThread, ThreadedFromTheStartAndSetThreadedChangesNothing) {
+  EXPECT_EQ(1, OSIsThreaded());
+  OSSetThreaded();
+  OSSetThreaded();
+  EXPECT_EQ(1, OSIsThreaded());
+  EXPECT_EQ(GetCurrentThreadId(), OSGetCurrentThreadID());
+}
+
+TEST(OSThread, StartFunctionResultIsTheExitCode) {
+  static int seen = 0;
+  static int arg = 7;
+  _osthread* t = OSThreadCreate([](void* p) -> unsigned {
+    seen = *static_cast<int*>(p);
+    return 42;
+  }, &arg, nullptr);
+  ASSERT_NE(nullptr, t);
+  OSThreadTerminateWait(t);
+  DWORD code = 0;
+  ASSERT_TRUE(GetExitCodeThread(static_cast<HANDLE>(t->handle), &code));
+  EXPECT_EQ(42u, code);
+  EXPECT_EQ(7, seen);
+  OSThreadDestroy(t);
+  OSThreadDestroy(nullptr);
+}
+
+TEST(OSThread, ThreadExitEndsWithCodeZero) {
+  _osthread* t = OSThreadCreate([](void*) -> unsigned {
+    OSThreadExit();
+  }, nullptr, nullptr);
+  ASSERT_NE(nullptr, t);
+  OSThreadTerminateWait(t);
+  DWORD code = 99;
+  GetExitCodeThread(static_cast<HANDLE>(t->handle), &code);
+  EXPECT_EQ(0u, code);
+  OSThreadDestroy(t);
+}
+
+TEST(OSMutex, ExcludesOtherThreadsAndIsRecursiveForTheHolder) {
+  _osmutex* m = OSMutexCreate();
+  ASSERT_NE(nullptr, m);
+  OSMutexWait(m);
+  OSMutexWait(m);  // recursive: must not block
+  EXPECT_EQ(GetCurrentThreadId(), m->owner);
+  EXPECT_TRUE(OSMutexWaitIsPresentThisThread(m));
+
+  std::atomic<int> got{0};
+  auto other = [&]() -> unsigned {
+    OSMutexWait(m);
+    got = 1;
+    OSMutexRelease(m);
+    return 0;
+  };
+  _osthread* t = Start(&other);
+  EXPECT_TRUE(StaysBelow(got, 1));
+  OSMutexRelease(m);
+  EXPECT_TRUE(StaysBelow(got, 1)) << "one recursive hold is still taken";
+  EXPECT_TRUE(OSMutexWaitIsPresentThisThread(m));
+  OSMutexRelease(m);
+  EXPECT_FALSE(OSMutexWaitIsPresentThisThread(m));
+  EXPECT_TRUE(Reaches(got, 1));
+  Finish(t);
+  OSMutexDestroy(m);
+  OSMutexDestroy(nullptr);
+}
+
+TEST(OSMutex, RemoveThisThreadGivesBackEveryHold) {
+  _osmutex* a = OSMutexCreate();
+  _osmutex* b = OSMutexCreate();
+  std::atomic<int> step{0};
+  auto holder = [&]() -> unsigned {
+    OSMutexWait(a);
+    OSMutexWait(a);
+    OSMutexWait(b);
+    step = 1;
+    while (step.load() < 2) Sleep(5);
+    OSMutexWaitRemoveThisThread();
+    step = 3;
+    while (step.load() < 4) Sleep(5);
+    return 0;
+  };
+  _osthread* t = Start(&holder);
+  ASSERT_TRUE(Reaches(step, 1));
+  EXPECT_EQ(static_cast<unsigned long>(GetThreadId(static_cast<HANDLE>(t->handle))), a->owner);
+  EXPECT_FALSE(OSMutexWaitIsPresentThisThread(a)) << "holds are per thread";
+  step = 2;
+  ASSERT_TRUE(Reaches(step, 3));
+  EXPECT_EQ(0u, a->owner);
+  EXPECT_EQ(0u, b->owner);
+
+  // The holder is still alive, so only a real give-back lets this thread in.
+  std::atomic<int> got{0};
+  auto taker = [&]() -> unsigned {
+    OSMutexWait(a);
+    OSMutexWait(b);
+    got = 1;
+    OSMutexRelease(b);
+    OSMutexRelease(a);
+    return 0;
+  };
+  _osthread* t2 = Start(&taker);
+  EXPECT_TRUE(Reaches(got, 1));
+  Finish(t2);
+  step = 4;
+  Finish(t);
+  OSMutexDestroy(a);
+  OSMutexDestroy(b);
+}
+
+struct RWFixture : ::testing::Test {
+  void SetUp() override { lock = OSRWLockCreate(); ASSERT_NE(nullptr, lock); }
+  void TearDown() override { OSRWLockDestroy(lock); }
+  _osrdwr* lock = nullptr;
+};
+
+TEST_F(RWFixture, TwoReadersAtOnceAndAWriterWaitsForBoth) {
+  std::atomic<int> readersIn{0};
+  std::atomic<int> go{0};
+  auto reader = [&]() -> unsigned {
+    OSRWLockReadWait(lock);
+    ++readersIn;
+    while (go.load() == 0) Sleep(5);
+    OSRWLockReadRelease(lock);
+    return 0;
+  };
+  _osthread* r1 = Start(&reader);
+  _osthread* r2 = Start(&reader);
+  ASSERT_TRUE(Reaches(readersIn, 2)) << "the second reader must not wait for the first";
+  int slots = 0;
+  for (unsigned long id : lock->readerIds) slots += id != 0;
+  EXPECT_EQ(2, slots);
+
+  std::atomic<int> written{0};
+  auto writer = [&]() -> unsigned {
+    OSRWLockWriteWait(lock);
+    written = 1;
+    OSRWLockWriteRelease(lock);
+    return 0;
+  };
+  _osthread* w = Start(&writer);
+  EXPECT_TRUE(StaysBelow(written, 1));
+  go = 1;
+  EXPECT_TRUE(Reaches(written, 1));
+  Finish(r1);
+  Finish(r2);
+  Finish(w);
+  for (unsigned long id : lock->readerIds) EXPECT_EQ(0u, id);
+}
+
+TEST_F(RWFixture, AReaderWaitsWhileTheWriterHoldsAndTheWriterMayReadAgain) {
+  OSRWLockWriteWait(lock);
+  EXPECT_EQ(GetCurrentThreadId(), lock->writer);
+  // The writing thread takes a read hold on its own lock without blocking.
+  OSRWLockReadWait(lock);
+  OSRWLockReadRelease(lock);
+
+  std::atomic<int> read{0};
+  auto reader = [&]() -> unsigned {
+    OSRWLockReadWait(lock);
+    read = 1;
+    OSRWLockReadRelease(lock);
+    return 0;
+  };
+  _osthread* r = Start(&reader);
+  EXPECT_TRUE(StaysBelow(read, 1));
+  OSRWLockWriteRelease(lock);
+  EXPECT_EQ(0u, lock->writer);
+  EXPECT_TRUE(Reaches(read, 1));
+  Finish(r);
+
+  // With every reader gone a writer gets in at once.
+  OSRWLockWriteWait(lock);
+  OSRWLockWriteRelease(lock);
+}
+
+struct CondFixture : ::testing::Test {
+  void SetUp() override {
+    cond = OSConditionCreate();
+    mutex = OSMutexCreate();
+    ASSERT_NE(nullptr, cond);
+    ASSERT_NE(nullptr, mutex);
+  }
+  void TearDown() override {
+    OSConditionDestroy(cond);
+    OSMutexDestroy(mutex);
+  }
+  // Starts a waiter that counts itself in under the mutex and counts its
+  // wake-up in `woken`.
+  std::function<unsigned()> Waiter() {
+    return [this]() -> unsigned {
+      OSMutexWait(mutex);
+      ++waiting;
+      OSConditionWait(cond, mutex);
+      ++woken;
+      OSMutexRelease(mutex);
+      return 0;
+    };
+  }
+  _oscondition* cond = nullptr;
+  _osmutex* mutex = nullptr;
+  std::atomic<int> waiting{0};
+  std::atomic<int> woken{0};
+};
+
+TEST_F(CondFixture, SignalWithoutWaiterIsNotRemembered) {
+  OSConditionSignal(cond);
+  OSConditionBroadcast(cond);
+  auto w = Waiter();
+  _osthread* t = Start(&w);
+  ASSERT_TRUE(Reaches(waiting, 1));
+  EXPECT_TRUE(StaysBelow(woken, 1));
+  OSMutexWait(mutex);  // the waiter has released it inside the wait
+  OSConditionSignal(cond);
+  OSMutexRelease(mutex);
+  EXPECT_TRUE(Reaches(woken, 1));
+  Finish(t);
+  EXPECT_EQ(0, cond->waiters);
+}
+
+TEST_F(CondFixture, SignalWakesOneAndBroadcastWakesTheRest) {
+  auto w = Waiter();
+  std::vector<_osthread*> threads;
+  for (int i = 0; i < 3; ++i) threads.push_back(Start(&w));
+  ASSERT_TRUE(Reaches(waiting, 3));
+  OSMutexWait(mutex);
+  EXPECT_EQ(3, cond->waiters);
+  OSConditionSignal(cond);
+  OSMutexRelease(mutex);
+  EXPECT_TRUE(Reaches(woken, 1));
+  EXPECT_TRUE(StaysBelow(woken, 2));
+  OSMutexWait(mutex);
+  OSConditionBroadcast(cond);
+  OSMutexRelease(mutex);
+  EXPECT_TRUE(Reaches(woken, 3));
+  for (_osthread* t : threads) Finish(t);
+}
+
+}  // namespace
