@@ -1,0 +1,127 @@
+// CGNString: the text type of every client program. The value is the byte
+// form in the current code page (the run-time library's character-type
+// locale); character counts and indexes come from a wide (UTF-16) copy built
+// on demand and kept until the bytes change. Members ending in InBytes count
+// bytes; every other index counts characters, from 0.
+#pragma once
+
+#include "zcmnapi.h"
+
+#include <cstddef>
+#include <cwchar>
+
+class ZCMN_API CGNString {
+public:
+  CGNString();
+  CGNString(const char* pszText, unsigned int nMinCapacity = 0);
+  // The integer is not used; it tells this constructor from the narrow one.
+  CGNString(const wchar_t* pwzText, int nUnused);
+  CGNString(const CGNString& src);
+  virtual ~CGNString();
+
+  CGNString& operator=(const CGNString& src);
+  CGNString& operator=(const char* pszText);
+  CGNString& Set(const CGNString& src) { return *this = src; }
+  void Empty();
+  void Clear();
+  unsigned int AllocateBuffer(unsigned int nBytes);
+  unsigned int AllocateBuffer(unsigned int nBytes, bool bGrow);
+
+  // Lengths, emptiness and conversion to text.
+  unsigned int GetLength() const { return m_nLength; }
+  unsigned int GetLengthInBytes() const { return m_nLength; }
+  unsigned int GetNumByteNeeded() const { return m_nLength; }
+  unsigned int GetNumChars() const;
+  unsigned int GetLengthInChars() const { return GetNumChars(); }
+  bool IsEmpty() const { return m_nLength == 0; }
+  operator const char*() const { return m_pBuffer; }
+  long Number() const;
+  int GetString(char* pszOut, unsigned int nSize) const;
+
+  // Comparison.
+  bool operator==(const CGNString& other) const;
+  bool operator==(const char* pszText) const;
+  bool operator!=(const CGNString& other) const { return !(*this == other); }
+  bool operator!=(const char* pszText) const { return !(*this == pszText); }
+  bool IsEqualNoCase(const CGNString& other) const;
+  int Collate(const CGNString& other) const;
+
+  // Character access. pszOut of GetCodePageCharAt holds MB_CUR_MAX + 1 bytes.
+  char* GetCodePageCharAt(int nIndex, char* pszOut) const;
+  char GetAt(int nIndex) const;
+  bool SetCodePageCharAt(int nIndex, const char* pszChar);
+  bool SetAt(int nIndex, char c);
+  // Writes one byte at a byte position, unchecked; the caller keeps the
+  // position below the byte length.
+  void SetAt2(unsigned int nBytePos, char c) { m_pBuffer[nBytePos] = c; }
+  bool CompareSingleByteAt(int nIndex, char c) const;
+  bool CompareMultiByteAt(int nIndex, const char* pszChar) const;
+  bool IsNumAt(int nIndex) const;
+
+  // Character classes; index -1 asks whether every character passes.
+  bool IsAlphaAt(int nIndex) const;
+  bool IsAlphaNumAt(int nIndex) const;
+  bool IsDigitAt(int nIndex) const;
+  bool IsLowerAt(int nIndex) const;
+  bool IsUpperAt(int nIndex) const;
+  bool IsPrintAt(int nIndex) const;
+  bool IsPunctAt(int nIndex) const;
+  bool IsSpaceAt(int nIndex) const;
+  bool IsXDigitAt(int nIndex) const;
+  // Letters or digits, not letters alone; false for the empty string.
+  bool IsAlpha() const;
+
+  // Case of every character (index -1) or of one.
+  void ToUpper(int nIndex = -1);
+  void ToLower(int nIndex = -1);
+
+  // Appending.
+  CGNString& operator+=(const CGNString& src);
+  CGNString& operator+=(const char* pszText);
+  CGNString& operator+=(const wchar_t* pwzText);
+  CGNString& operator+=(char c);
+  CGNString& AppendNChars(const char* pszText, unsigned int nChars);
+
+  // Copying a part of a text into the string. Counts beyond the end of the
+  // source stop at its end.
+  CGNString& CopyNBytes(const char* pszText, unsigned int nBytes);
+  CGNString& CopyNChars(const char* pszText, unsigned int nChars);
+  CGNString& CopyNChars(const wchar_t* pwzText, unsigned int nChars);
+
+protected:
+  void InitValue();
+  void FreeBuffers();
+  void FreeWzBuffer() const;
+  unsigned int ReallocateToNumBytes(unsigned int nBytes);
+  unsigned int ReallocateToNumChars(unsigned int nChars);
+  void DuplicateWzBufferFromData() const;
+  void DuplicateDataFromWzBuffer();
+  // Copies nBytes bytes of pszText as the whole value (growing first) and
+  // drops the wide copy.
+  void AssignBytes(const char* pszText, unsigned int nBytes);
+  // Appends nBytes bytes of pszText, which may lie inside this string.
+  void AppendBytes(const char* pszText, unsigned int nBytes);
+  // Makes the value a copy of nBytes bytes of pszText in a buffer of exactly
+  // that capacity; pszText may lie inside this string.
+  void ReplaceBytes(const char* pszText, unsigned int nBytes);
+  // Makes sure the wide copy exists.
+  void EnsureWz() const;
+  // Reports a failed allocation through CGNAssert; returns bAllocated.
+  static bool CheckAlloc(bool bAllocated, int nLine);
+
+  enum { kDoubling = 1 };
+
+  // The wide copy is a cache of the bytes, so const members build it.
+  mutable wchar_t* m_pwzBuffer;
+  mutable unsigned int m_nWzLength;
+  mutable unsigned int m_nWzCapacity;
+  char* m_pBuffer;
+  unsigned int m_nLength;
+  unsigned int m_nCapacity;
+  unsigned int m_nFlags;
+
+private:
+  typedef int (*CharTest)(wint_t);
+  bool TestAt(int nIndex, CharTest pfnTest, bool bEmptyAll) const;
+  void MapCase(int nIndex, bool bUpper);
+};
