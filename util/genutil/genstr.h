@@ -7,6 +7,7 @@
 
 #include "zcmnapi.h"
 
+#include <cstdarg>
 #include <cstddef>
 #include <cwchar>
 
@@ -88,6 +89,12 @@ public:
   CGNString& CopyNChars(const char* pszText, unsigned int nChars);
   CGNString& CopyNChars(const wchar_t* pwzText, unsigned int nChars);
 
+  // Formatting with the run-time library's printf conventions. The string
+  // becomes the output when it is not empty; the result is the number of
+  // bytes written, or negative for a format the library refuses.
+  int sprintf(const char* pszFormat, ...) __attribute__((format(ms_printf, 2, 3)));
+  int sprintf2(const char* pszFormat, ...) __attribute__((format(ms_printf, 2, 3)));
+
 protected:
   void InitValue();
   void FreeBuffers();
@@ -104,6 +111,7 @@ protected:
   // Makes the value a copy of nBytes bytes of pszText in a buffer of exactly
   // that capacity; pszText may lie inside this string.
   void ReplaceBytes(const char* pszText, unsigned int nBytes);
+  int FormatV(const char* pszFormat, va_list args);
   // Makes sure the wide copy exists.
   void EnsureWz() const;
   // Reports a failed allocation through CGNAssert; returns bAllocated.
