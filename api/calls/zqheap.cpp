@@ -1,0 +1,68 @@
+// The library's heap: the allocation exports 850 to 853 and the text
+// duplicate behind every owned text of the records. All record code
+// allocates here so that what the API hands out is released by the API.
+#include "zqheap.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#ifdef ZQAPI_HEAP_CHECK
+#include <atomic>
+
+namespace {
+std::atomic<long> liveBlocks{0};
+std::atomic<long> failCountdown{-1};
+
+// True when this allocation is the one a test asked to fail.
+bool InjectFailure() {
+  long n = failCountdown.load();
+  while (n >= 0) {
+    if (failCountdown.compare_exchange_weak(n, n - 1)) return n == 0;
+  }
+  return false;
+}
+}  // namespace
+
+long ZQHeapLiveBlocks() { return liveBlocks.load(); }
+void ZQHeapFailAfter(long n) { failCountdown.store(n < 0 ? -1 : n); }
+#define ZQ_HEAP_FAIL() InjectFailure()
+#define ZQ_HEAP_COUNT(d) (liveBlocks += (d))
+#else
+#define ZQ_HEAP_FAIL() false
+#define ZQ_HEAP_COUNT(d) ((void)0)
+#endif
+
+extern "C" void *ZQMalloc(size_t size) {
+  if (ZQ_HEAP_FAIL()) return nullptr;
+  // malloc(0) may return null; the callers treat null as failure.
+  void *block = malloc(size ? size : 1);
+  if (block) ZQ_HEAP_COUNT(1);
+  return block;
+}
+
+extern "C" void *ZQCalloc(size_t count, size_t itemSize) {
+  if (ZQ_HEAP_FAIL()) return nullptr;
+  void *block = (count && itemSize) ? calloc(count, itemSize) : calloc(1, 1);
+  if (block) ZQ_HEAP_COUNT(1);
+  return block;
+}
+
+extern "C" void *ZQRealloc(void *block, size_t size) {
+  if (!block) return ZQMalloc(size);
+  if (ZQ_HEAP_FAIL()) return nullptr;
+  return realloc(block, size ? size : 1);
+}
+
+extern "C" void ZQFree(void *block) {
+  if (!block) return;
+  ZQ_HEAP_COUNT(-1);
+  free(block);
+}
+
+char *ZQStrDup(const char *text) {
+  if (!text) return nullptr;
+  size_t n = strlen(text) + 1;
+  char *copy = static_cast<char *>(ZQMalloc(n));
+  if (copy) memcpy(copy, text, n);
+  return copy;
+}

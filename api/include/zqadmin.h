@@ -1,0 +1,115 @@
+/*
+ * zqadmin.h: the administration and information records of zqapi63: server
+ * information and statistics, full-text settings, users, groups, roles and
+ * localized-value requests. Conventions are those of zqtypes.h.
+ */
+#ifndef ZQADMIN_H
+#define ZQADMIN_H
+
+#include "zqtypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Server information tags the library itself asks for. */
+#define ZQSERVER_INFO_VERSION 4
+#define ZQSERVER_INFO_SERVER_ID 23
+#define ZQSERVER_INFO_SERVER_IDENT 41
+#define ZQSERVER_INFO_SERVER_LANG 55
+#define ZQSERVER_INFO_PUBLIC_KEY 129
+#define ZQSERVER_INFO_DATA_ALGORITHM 132
+#define ZQSERVER_INFO_SECURITY_POLICY 133
+#define ZQSERVER_INFO_ALERT_SCHEMA 139
+#define ZQSERVER_INFO_LOCALIZED 140
+#define ZQSERVER_INFO_KEY_ALGORITHM 168
+#define ZQSERVER_INFO_TWO_DIGIT_YEAR_CUTOFF 182
+
+/* A tag and its value: the layout of ZQFieldValueStruct. */
+typedef struct ZQServerInfoStruct {
+  uint32_t operation;
+  ZQValueStruct value;
+} ZQServerInfoStruct;
+
+typedef struct ZQServerInfoList {
+  uint32_t numItems;
+  ZQServerInfoStruct *items;
+} ZQServerInfoList;
+
+#define ZQFULLTEXT_INFO_COLLECTION_DIR 1
+#define ZQFULLTEXT_INFO_STOPWORD 2
+#define ZQFULLTEXT_INFO_REINDEX 3
+#define ZQFULLTEXT_INFO_CASE_SENSITIVE_SRCH 4
+#define ZQFULLTEXT_INFO_STATE 5
+#define ZQFULLTEXT_INFO_FTS_MATCH_OP 6
+
+typedef struct ZQFullTextInfoStruct {
+  uint32_t infoType;
+  union {
+    ZQValueList valueList; /* tag 2 */
+    ZQValueStruct value;   /* tags 1 and 3 to 6 */
+  } u;
+} ZQFullTextInfoStruct;
+
+typedef struct ZQFullTextInfoList {
+  uint32_t numItems;
+  ZQFullTextInfoStruct *items;
+} ZQFullTextInfoList;
+
+typedef struct ZQUserInfoStruct {
+  ZQAccessNameType userName;
+  ZQTimestamp connectTime;
+  ZQTimestamp lastAccess;
+  uint32_t defaultNotifyMech;
+  char *emailAddr;
+} ZQUserInfoStruct;
+
+typedef struct ZQUserInfoList {
+  uint32_t numItems;
+  ZQUserInfoStruct *items;
+} ZQUserInfoList;
+
+#define ZQGROUP_TYPE_VIEW 1
+#define ZQGROUP_TYPE_CHANGE 2
+
+typedef struct ZQGroupInfoStruct {
+  ZQInternalId groupId;
+  uint32_t groupType;
+  ZQAccessNameList groupName;
+  uint32_t groupCategory;
+} ZQGroupInfoStruct;
+
+typedef struct ZQGroupInfoList {
+  uint32_t numItems;
+  ZQGroupInfoStruct *items;
+} ZQGroupInfoList;
+
+typedef struct ZQRoleInfoStruct {
+  ZQInternalId roleId;
+  ZQNameType roleName;
+  uint32_t roleType;
+} ZQRoleInfoStruct;
+
+typedef struct ZQRoleInfoList {
+  uint32_t numItems;
+  ZQRoleInfoStruct *items;
+} ZQRoleInfoList;
+
+/* The two numbers travel only when the message type is not 0. */
+typedef struct ZQLocalizedRequestStruct {
+  ZQNameType name;
+  uint32_t messageType;
+  int32_t number1;
+  int32_t number2;
+} ZQLocalizedRequestStruct;
+
+typedef struct ZQLocalizedRequestList {
+  uint32_t numItems;
+  ZQLocalizedRequestStruct *items;
+} ZQLocalizedRequestList;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZQADMIN_H */
