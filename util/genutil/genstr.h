@@ -89,6 +89,52 @@ public:
   CGNString& CopyNChars(const char* pszText, unsigned int nChars);
   CGNString& CopyNChars(const wchar_t* pwzText, unsigned int nChars);
 
+  // Slicing by characters. A count is unsigned: -1 means to the end.
+  void SubStr(CGNString& out, int nStart, unsigned int nCount) const;
+  void SubStr(int nStart, unsigned int nCount);
+  void MidString(CGNString& out, int nStart, unsigned int nCount) const { SubStr(out, nStart, nCount); }
+  void LeftString(CGNString& out, unsigned int nChars) const;
+  void RightString(CGNString& out, unsigned int nChars) const;
+  void Truncate(unsigned int nChars);
+  // Cuts before the first occurrence of the first character of pszChar.
+  void TruncateAt(const char* pszChar);
+  void TruncateAt(char c);
+
+  // Slicing by bytes, in place; start and count are not checked against
+  // character boundaries.
+  void SubStrInBytes(unsigned int nStart, int nBytes);
+
+  // Inserting and removing characters.
+  bool InsertAt(int nIndex, const CGNString& str);
+  bool RemoveAt(int nIndex, int nCount);
+
+  // Searching; results are character indexes, -1 when not found.
+  int Find(const CGNString& str, int nStart = 0) const;
+  int Find(const char* pszText, int nStart = 0) const;
+  int StrChr(int nStart, char c) const;
+  int ReverseFind(const char* pszChar) const;
+  // Number of characters from nStart up to the first one in (FindFirstOf) or
+  // out of (FindFirstNotOf) the set; the character count for a bad start.
+  int FindFirstOf(const CGNString& set, int nStart = 0) const;
+  int FindFirstNotOf(const CGNString& set, int nStart = 0) const;
+
+  // Replaces every occurrence, left to right, without overlaps. A null or
+  // empty pattern changes nothing; a null replacement deletes.
+  void Replace(const char* pszPattern, const char* pszReplacement);
+  // Both bytes are single-byte characters.
+  void Replace(char cFrom, char cTo);
+
+  // Trimming blanks (0x20) into out; the string itself is unchanged.
+  void LeftTrim(CGNString& out) const;
+  void RightTrim(CGNString& out) const;
+  void LeftRightTrim(CGNString& out) const;
+
+  // File names.
+  void SplitFilePath(CGNString& dir, CGNString& name) const;
+  void SplitFileName(CGNString& base, CGNString& ext) const;
+  bool MakeFilePath(const CGNString& dir, const CGNString& name);
+  void ForceTo8By3();
+
   // Formatting with the run-time library's printf conventions. The string
   // becomes the output when it is not empty; the result is the number of
   // bytes written, or negative for a format the library refuses.
@@ -112,6 +158,9 @@ protected:
   // that capacity; pszText may lie inside this string.
   void ReplaceBytes(const char* pszText, unsigned int nBytes);
   int FormatV(const char* pszFormat, va_list args);
+  // Makes the value the first nChars wide characters of pwz (which may be
+  // this string's own wide copy).
+  void AssignWide(const wchar_t* pwz, size_t nChars);
   // Makes sure the wide copy exists.
   void EnsureWz() const;
   // Reports a failed allocation through CGNAssert; returns bAllocated.

@@ -1,10 +1,12 @@
-// CGNString editing: appending and copying parts of texts. Members that
+// CGNString editing: appending, copying parts of texts, inserting, removing
+// and replacing. Members that
 // count characters walk the bytes with the run-time library's mblen, so a
 // text foreign to the code page counts one character per byte.
 #include "genstr.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -108,18 +110,106 @@ CGNString& CGNString::CopyNChars(const char* pszText, unsigned int nChars)
 
 CGNString& CGNString::CopyNChars(const wchar_t* pwzText, unsigned int nChars)
 {
-  if (!pwzText) {
+  if (!pwzText)
     Empty();
-    return *this;
-  }
-  CGNString part;
-  size_t n = wcsnlen(pwzText, nChars);
-  if (part.ReallocateToNumChars(unsigned(n)) < n)
-    return *this;
-  wmemcpy(part.m_pwzBuffer, pwzText, n);
-  part.m_pwzBuffer[n] = L'\0';
-  part.m_nWzLength = unsigned(n);
-  part.DuplicateDataFromWzBuffer();
-  ReplaceBytes(part.m_pBuffer, part.m_nLength);
+  else
+    AssignWide(pwzText, wcsnlen(pwzText, nChars));
   return *this;
+}
+
+void CGNString::AssignWide(const wchar_t* pwz, size_t nChars)
+{
+  if (m_pwzBuffer && pwz >= m_pwzBuffer && pwz <= m_pwzBuffer + m_nWzLength) {
+    wmemmove(m_pwzBuffer, pwz, nChars);
+  } else {
+    FreeWzBuffer();
+    if (ReallocateToNumChars(unsigned(nChars)) < nChars)
+      return;
+    wmemcpy(m_pwzBuffer, pwz, nChars);
+  }
+  m_pwzBuffer[nChars] = L'\0';
+  m_nWzLength = unsigned(nChars);
+  DuplicateDataFromWzBuffer();
+}
+
+bool CGNString::InsertAt(int nIndex, const CGNString& str)
+{
+  EnsureWz();
+  str.EnsureWz();
+  if (!m_pwzBuffer || !str.m_pwzBuffer || nIndex < 0 || unsigned(nIndex) > m_nWzLength)
+    return false;
+  // Inserting the string into itself: take its characters before growing.
+  CGNString copy;
+  const CGNString* pSrc = &str;
+  if (&str == this) {
+    copy = str;
+    copy.EnsureWz();
+    pSrc = &copy;
+  }
+  unsigned int nAdd = pSrc->m_nWzLength;
+  unsigned int nNew = m_nWzLength + nAdd;
+  if (ReallocateToNumChars(nNew) < nNew)
+    return false;
+  wmemmove(m_pwzBuffer + nIndex + nAdd, m_pwzBuffer + nIndex, m_nWzLength - unsigned(nIndex) + 1);
+  wmemcpy(m_pwzBuffer + nIndex, pSrc->m_pwzBuffer, nAdd);
+  m_nWzLength = nNew;
+  DuplicateDataFromWzBuffer();
+  return true;
+}
+
+bool CGNString::RemoveAt(int nIndex, int nCount)
+{
+  EnsureWz();
+  if (!m_pwzBuffer || nIndex < 0 || unsigned(nIndex) >= m_nWzLength)
+    return false;
+  unsigned int nRemain = m_nWzLength - unsigned(nIndex);
+  unsigned int n = nCount < 0 || unsigned(nCount) > nRemain ? nRemain : unsigned(nCount);
+  wmemmove(m_pwzBuffer + nIndex, m_pwzBuffer + nIndex + n, nRemain - n + 1);
+  m_nWzLength -= n;
+  DuplicateDataFromWzBuffer();
+  return true;
+}
+
+void CGNString::Replace(const char* pszPattern, const char* pszReplacement)
+{
+  if (!pszPattern || !*pszPattern)
+    return;
+  CGNString pattern(pszPattern), replacement(pszReplacement);
+  EnsureWz();
+  pattern.EnsureWz();
+  replacement.EnsureWz();
+  if (!m_pwzBuffer || !pattern.m_pwzBuffer || !replacement.m_pwzBuffer || !pattern.m_nWzLength)
+    return;
+  const wchar_t* pwz = m_pwzBuffer;
+  const wchar_t* pHit = wcsstr(pwz, pattern.m_pwzBuffer);
+  if (!pHit)
+    return;
+  std::wstring result;
+  result.reserve(m_nWzLength);
+  for (; pHit; pHit = wcsstr(pwz, pattern.m_pwzBuffer)) {
+    result.append(pwz, size_t(pHit - pwz));
+    result.append(replacement.m_pwzBuffer, replacement.m_nWzLength);
+    pwz = pHit + pattern.m_nWzLength;
+  }
+  result.append(pwz);
+  AssignWide(result.c_str(), result.size());
+}
+
+void CGNString::Replace(char cFrom, char cTo)
+{
+  wchar_t wcFrom, wcTo;
+  if (mbtowc(&wcFrom, &cFrom, 1) != 1 || mbtowc(&wcTo, &cTo, 1) != 1)
+    return;
+  EnsureWz();
+  if (!m_pwzBuffer)
+    return;
+  bool bChanged = false;
+  for (unsigned int i = 0; i < m_nWzLength; ++i) {
+    if (m_pwzBuffer[i] == wcFrom) {
+      m_pwzBuffer[i] = wcTo;
+      bChanged = true;
+    }
+  }
+  if (bChanged)
+    DuplicateDataFromWzBuffer();
 }

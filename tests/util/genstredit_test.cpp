@@ -1,0 +1,310 @@
+// CGNString editing, slicing, searching and file names.
+#include "genstr.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+const char kA[] = "\x82\xa0";     // Shift-JIS hiragana a
+const char kI[] = "\x82\xa2";     // Shift-JIS hiragana i
+const char kHyou[] = "\x95\x5c";  // Shift-JIS kanji ending in the byte 0x5C
+
+class CodePage932 : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr); }
+  void TearDown() override { setlocale(LC_ALL, "C"); }
+};
+
+TEST(GenStrSlice, SubStrAndFriends)
+{
+  static const struct {
+    const char* text;
+    int start;
+    unsigned int count;
+    const char* expect;
+  } kCases[] = {
+      {"abcdefg", 2, 3, "cde"},       {"abcdefg", 5, 10, "fg"},      {"abcdefg", 7, 1, ""},
+      {"abcdefg", 0, unsigned(-1), "abcdefg"}, {"abcdefg", 3, unsigned(-5), "defg"},
+      {"abcdefg", -1, 2, ""},        {"", 0, 1, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.start) + " count " + std::to_string(c.count));
+    CGNString s(c.text), out("sentinel");
+    s.SubStr(out, c.start, c.count);
+    EXPECT_STREQ(out, c.expect);
+    EXPECT_STREQ(s, c.text);
+    s.MidString(out, c.start, c.count);
+    EXPECT_STREQ(out, c.expect);
+    s.SubStr(c.start, c.count);
+    EXPECT_STREQ(s, c.expect);
+  }
+  CGNString abc("abc"), out;
+  abc.RightString(out, 10);
+  EXPECT_STREQ(out, "abc");
+  abc.RightString(out, 2);
+  EXPECT_STREQ(out, "bc");
+  abc.LeftString(out, 2);
+  EXPECT_STREQ(out, "ab");
+  abc.LeftString(out, 10);
+  EXPECT_STREQ(out, "abc");
+}
+
+TEST(GenStrSlice, TruncateAndTruncateAt)
+{
+  CGNString s("abc");
+  s.Truncate(5);
+  EXPECT_STREQ(s, "abc");
+  s.Truncate(2);
+  EXPECT_STREQ(s, "ab");
+  CGNString t("abc");
+  t.TruncateAt('z');
+  EXPECT_STREQ(t, "abc");
+  t.TruncateAt("b");
+  EXPECT_STREQ(t, "a");
+  t.TruncateAt('a');
+  EXPECT_STREQ(t, "");
+  CGNString e;
+  e.TruncateAt('a');
+  EXPECT_TRUE(e.IsEmpty());
+}
+
+TEST(GenStrSlice, SubStrInBytes)
+{
+  static const struct {
+    const char* text;
+    unsigned int start;
+    int n;
+    const char* expect;
+  } kCases[] = {
+      {"abc", 3, 1, ""}, {"abc", 9, -1, ""}, {"abc", 1, -1, "bc"},
+      {"abc", 1, 1, "b"}, {"abc", 0, 10, "abc"}, {"abc", 2, -7, "c"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.start) + " n " + std::to_string(c.n));
+    CGNString s(c.text);
+    s.SubStrInBytes(c.start, c.n);
+    EXPECT_STREQ(s, c.expect);
+    EXPECT_EQ(s.GetLength(), std::string(c.expect).size());
+  }
+}
+
+TEST(GenStrEdit, InsertAndRemove)
+{
+  CGNString s("abc");
+  EXPECT_TRUE(s.InsertAt(3, CGNString("de")));
+  EXPECT_STREQ(s, "abcde");
+  EXPECT_FALSE(s.InsertAt(6, CGNString("x")));
+  EXPECT_FALSE(s.InsertAt(-1, CGNString("x")));
+  EXPECT_TRUE(s.InsertAt(0, CGNString("<")));
+  EXPECT_TRUE(s.InsertAt(2, CGNString("")));
+  EXPECT_STREQ(s, "<abcde");
+  EXPECT_TRUE(s.InsertAt(1, s));
+  EXPECT_STREQ(s, "<<abcdeabcde");
+
+  CGNString r("abc");
+  EXPECT_FALSE(r.RemoveAt(3, 1));
+  EXPECT_TRUE(r.RemoveAt(1, 10));
+  EXPECT_STREQ(r, "a");
+  CGNString m("abcdef");
+  EXPECT_TRUE(m.RemoveAt(1, 2));
+  EXPECT_STREQ(m, "adef");
+  EXPECT_TRUE(m.RemoveAt(0, 0));
+  EXPECT_STREQ(m, "adef");
+}
+
+TEST(GenStrFind, FindAndSets)
+{
+  CGNString s("abcabc");
+  EXPECT_EQ(s.Find("bc"), 1);
+  EXPECT_EQ(s.Find("bc", 2), 4);
+  EXPECT_EQ(s.Find(CGNString("x")), -1);
+  EXPECT_EQ(s.Find("a", 6), -1);
+  EXPECT_EQ(s.Find("a", -1), -1);
+  EXPECT_EQ(s.StrChr(1, 'a'), 3);
+  EXPECT_EQ(s.ReverseFind("b"), 4);
+  EXPECT_EQ(s.ReverseFind("z"), -1);
+
+  static const struct {
+    const char* text;
+    const char* set;
+    int start;
+    int firstOf, firstNotOf;
+  } kCases[] = {
+      {"  x", " ", 0, 0, 2}, {"  x", " ", 1, 0, 1}, {"ab ", " ", 0, 2, 0}, {"  x", " ", 5, 3, 3},
+      {"ab,cd", ",;", 0, 2, 0}, {"ab,cd", ",;", 3, 2, 0}, {"ab,cd", "ba", 0, 0, 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\" set \"" + c.set + "\" from " + std::to_string(c.start));
+    CGNString t(c.text);
+    EXPECT_EQ(t.FindFirstOf(CGNString(c.set), c.start), c.firstOf);
+    EXPECT_EQ(t.FindFirstNotOf(CGNString(c.set), c.start), c.firstNotOf);
+  }
+}
+
+TEST(GenStrEdit, Replace)
+{
+  static const struct {
+    const char* text;
+    const char* pattern;
+    const char* replacement;
+    const char* expect;
+  } kCases[] = {
+      {"abab", "ab", "x", "xx"},       {"abab", "ab", nullptr, ""},
+      {"abab", "", "x", "abab"},       {"abab", nullptr, "x", "abab"},
+      {"aaa", "aa", "b", "ba"},        {"a.b.c", ".", "::", "a::b::c"},
+      {"abc", "x", "y", "abc"},        {"xabcx", "x", "xx", "xxabcxx"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + (c.pattern ? c.pattern : "(null)") + " / " +
+                 (c.replacement ? c.replacement : "(null)"));
+    CGNString s(c.text);
+    s.Replace(c.pattern, c.replacement);
+    EXPECT_STREQ(s, c.expect);
+  }
+  CGNString b("a-b-c");
+  b.Replace('-', '+');
+  EXPECT_STREQ(b, "a+b+c");
+}
+
+TEST(GenStrSlice, Trims)
+{
+  static const struct {
+    const char* text;
+    const char* left;
+    const char* right;
+    const char* both;
+  } kCases[] = {
+      {"  a b  ", "a b  ", "  a b", "a b"}, {"", "", "", ""}, {"   ", "", "", ""},
+      {"\ta\t", "\ta\t", "\ta\t", "\ta\t"}, {"x", "x", "x", "x"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    CGNString s(c.text), out("sentinel");
+    s.LeftTrim(out);
+    EXPECT_STREQ(out, c.left);
+    s.RightTrim(out);
+    EXPECT_STREQ(out, c.right);
+    s.LeftRightTrim(out);
+    EXPECT_STREQ(out, c.both);
+    EXPECT_STREQ(s, c.text);
+    s.LeftRightTrim(s);
+    EXPECT_STREQ(s, c.both);
+  }
+}
+
+TEST(GenStrPath, SplitAndMake)
+{
+  static const struct {
+    const char* path;
+    const char* dir;
+    const char* name;
+  } kPaths[] = {
+      {"c:\\dir\\file.txt", "c:\\dir", "file.txt"}, {"a/b", "a", "b"}, {"file", "", "file"},
+      {"\\x", "", "x"}, {"dir\\", "dir", ""},
+  };
+  for (const auto& c : kPaths) {
+    SCOPED_TRACE(c.path);
+    CGNString dir("sentinel"), name("sentinel");
+    CGNString(c.path).SplitFilePath(dir, name);
+    EXPECT_STREQ(dir, c.dir);
+    EXPECT_STREQ(name, c.name);
+  }
+  static const struct {
+    const char* file;
+    const char* base;
+    const char* ext;
+  } kNames[] = {{"file.tar.gz", "file.tar", "gz"}, {"file", "file", ""}, {".rc", "", "rc"}};
+  for (const auto& c : kNames) {
+    SCOPED_TRACE(c.file);
+    CGNString base("sentinel"), ext("sentinel");
+    CGNString(c.file).SplitFileName(base, ext);
+    EXPECT_STREQ(base, c.base);
+    EXPECT_STREQ(ext, c.ext);
+  }
+  static const struct {
+    const char* dir;
+    const char* name;
+    const char* path;
+  } kMakes[] = {{"c:\\dir\\", "f", "c:\\dir\\f"}, {"c:\\dir", "f", "c:\\dir\\f"}, {"", "f", "\\f"}};
+  for (const auto& c : kMakes) {
+    SCOPED_TRACE(std::string(c.dir) + " + " + c.name);
+    CGNString s;
+    EXPECT_TRUE(s.MakeFilePath(CGNString(c.dir), CGNString(c.name)));
+    EXPECT_STREQ(s, c.path);
+  }
+  // The path may be built from itself.
+  CGNString self("dir");
+  self.MakeFilePath(self, CGNString("f"));
+  EXPECT_STREQ(self, "dir\\f");
+}
+
+TEST(GenStrPath, ForceTo8By3)
+{
+  static const struct {
+    const char* text;
+    const char* expect;
+  } kCases[] = {
+      {"1my file.name.text", "xmyxfile.tex"}, {"a.b.c", "axb.c"}, {".abc", "xabc"},
+      {"readme", "readme"}, {"averylongname", "averylon"}, {"a.", "a."},
+      {"", ""}, {"x-y.t_t", "xxy.txt"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    CGNString s(c.text);
+    s.ForceTo8By3();
+    EXPECT_STREQ(s, c.expect);
+    EXPECT_EQ(s.GetLength(), std::string(c.expect).size());
+  }
+}
+
+TEST_F(CodePage932, CharacterEditingRebuildsTheBytes)
+{
+  std::string text = std::string(kA) + "b" + kI;
+  CGNString s(text.c_str()), out;
+  s.SubStr(out, 1, 2);
+  EXPECT_EQ(std::string(out), std::string("b") + kI);
+  EXPECT_EQ(s.Find(kI), 2);
+  EXPECT_EQ(s.ReverseFind(kA), 0);
+  EXPECT_TRUE(s.InsertAt(1, CGNString(kHyou)));
+  EXPECT_EQ(std::string(s), std::string(kA) + kHyou + "b" + kI);
+  EXPECT_EQ(s.GetNumChars(), 4u);
+  s.Replace(kHyou, "\\");
+  EXPECT_EQ(std::string(s), std::string(kA) + "\\b" + kI);
+  s.Truncate(1);
+  EXPECT_EQ(std::string(s), kA);
+}
+
+TEST_F(CodePage932, PathsNeverSplitAtATrailByte)
+{
+  // The folder name ends in a character whose trail byte is 0x5C.
+  std::string dir = std::string("c:\\") + kHyou;
+  CGNString path;
+  path.MakeFilePath(CGNString(dir.c_str()), CGNString("f.txt"));
+  EXPECT_EQ(std::string(path), dir + "\\f.txt");
+  CGNString d, n;
+  path.SplitFilePath(d, n);
+  EXPECT_EQ(std::string(d), dir);
+  EXPECT_STREQ(n, "f.txt");
+  CGNString(dir.c_str()).SplitFilePath(d, n);
+  EXPECT_STREQ(d, "c:");
+  EXPECT_EQ(std::string(n), kHyou);
+}
+
+TEST_F(CodePage932, ForceTo8By3KeepsWholeCharacters)
+{
+  // Four double-byte characters and a fifth: 8 bytes take four of them.
+  std::string text = std::string(kA) + kI + kA + kI + kA + ".txt";
+  CGNString s(text.c_str());
+  s.ForceTo8By3();
+  EXPECT_EQ(std::string(s), std::string(kA) + kI + kA + kI + ".txt");
+  // 7 bytes of room for the base after a single byte: the last one is left out.
+  text = std::string("a") + kA + kI + kA + kI + ".txt";
+  CGNString t(text.c_str());
+  t.ForceTo8By3();
+  EXPECT_EQ(std::string(t), std::string("a") + kA + kI + kA + ".txt");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// CGNString searching on the wide copy; results are character indexes.
+#include "genstr.h"
+
+#include <cstdlib>
+#include <cwchar>
+
+int CGNString::Find(const CGNString& str, int nStart) const
+{
+  EnsureWz();
+  str.EnsureWz();
+  if (!m_pwzBuffer || !str.m_pwzBuffer || nStart < 0 || unsigned(nStart) >= m_nWzLength)
+    return -1;
+  const wchar_t* pHit = wcsstr(m_pwzBuffer + nStart, str.m_pwzBuffer);
+  return pHit ? int(pHit - m_pwzBuffer) : -1;
+}
+
+int CGNString::Find(const char* pszText, int nStart) const
+{
+  return Find(CGNString(pszText), nStart);
+}
+
+int CGNString::StrChr(int nStart, char c) const
+{
+  const char sz[2] = {c, '\0'};
+  return Find(sz, nStart);
+}
+
+int CGNString::ReverseFind(const char* pszChar) const
+{
+  wchar_t wc;
+  if (!pszChar || mbtowc(&wc, pszChar, MB_CUR_MAX) <= 0)
+    return -1;
+  EnsureWz();
+  if (!m_pwzBuffer)
+    return -1;
+  const wchar_t* pHit = wcsrchr(m_pwzBuffer, wc);
+  return pHit ? int(pHit - m_pwzBuffer) : -1;
+}
+
+int CGNString::FindFirstOf(const CGNString& set, int nStart) const
+{
+  EnsureWz();
+  set.EnsureWz();
+  if (!m_pwzBuffer || nStart < 0 || unsigned(nStart) >= m_nWzLength)
+    return int(m_nWzLength);
+  return int(wcscspn(m_pwzBuffer + nStart, set.m_pwzBuffer ? set.m_pwzBuffer : L""));
+}
+
+int CGNString::FindFirstNotOf(const CGNString& set, int nStart) const
+{
+  EnsureWz();
+  set.EnsureWz();
+  if (!m_pwzBuffer || nStart < 0 || unsigned(nStart) >= m_nWzLength)
+    return int(m_nWzLength);
+  return int(wcsspn(m_pwzBuffer + nStart, set.m_pwzBuffer ? set.m_pwzBuffer : L""));
+}
