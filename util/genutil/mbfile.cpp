@@ -2,6 +2,7 @@
 // with conversion, reading blocks without splitting a character, guessing a
 // Japanese file's encoding, and converting whole files.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
