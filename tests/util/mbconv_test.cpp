@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mbfiles.h"
 #include "mbutil.h"
 
 namespace {
@@ -148,31 +149,6 @@ TEST(MbConv, LengthsOnWindowsAndUnix) {
   EXPECT_EQ(mbconvertnativestring(out, "\xA4\xA2", 3), 1);
   EXPECT_STREQ(out, "\xA4\xA2");
   EXPECT_EQ(UnixCodingToWindowsCodingExt(nullptr, out), 0);
-}
-
-std::string TempPath() {
-  char dir[MAX_PATH], name[MAX_PATH];
-  GetTempPathA(sizeof dir, dir);
-  GetTempFileNameA(dir, "mbc", 0, name);
-  DeleteFileA(name);
-  return name;
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
-}
-
-std::string Read(const std::string& path) {
-  std::string bytes;
-  if (FILE* f = fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    fclose(f);
-  }
-  return bytes;
 }
 
 TEST(MbConv, DetectJapaneseCodeType) {

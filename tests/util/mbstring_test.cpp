@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "mbfiles.h"
 #include "mbutil.h"
 
 namespace {
@@ -235,26 +236,6 @@ TEST_F(MbString, AccumulateIgnoresTheJapaneseEncoding) {
   EXPECT_EQ(AccumulateAsciiForStr("\xFF" "a"), 0xFF + 'a');
 }
 
-// A temporary file holding the given bytes, opened for reading.
-class TempFile {
- public:
-  explicit TempFile(const std::string& bytes) {
-    char dir[MAX_PATH_LEN], name[MAX_PATH_LEN];
-    GetTempPathA(sizeof dir, dir);
-    GetTempFileNameA(dir, "mbt", 0, name);
-    path_ = name;
-    FILE* f = fopen(name, "wb");
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-  }
-  ~TempFile() { remove(path_.c_str()); }
-  const char* path() const { return path_.c_str(); }
-
- private:
-  static constexpr int MAX_PATH_LEN = 260;
-  std::string path_;
-};
-
 TEST_F(MbString, ReadStringNeverSplitsACharacter) {
   static const struct {
     int codeSet;
@@ -271,19 +252,22 @@ TEST_F(MbString, ReadStringNeverSplitsACharacter) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.codeSet);
     InitMbutilExt(c.codeSet);
-    TempFile file(c.bytes);
-    FILE* f = fopen(file.path(), "rb");
+    const std::string path = TempPath();
+    Write(path, c.bytes);
+    FILE* f = fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     char buffer[16];
     EXPECT_EQ(mbfreadstring(buffer, c.n, f), c.count);
     EXPECT_EQ(ftell(f), c.position);
     fclose(f);
+    DeleteFileA(path.c_str());
   }
 }
 
 TEST_F(MbString, LinesConvertBetweenFileAndCurrentCodeSet) {
-  TempFile file("\xA4\xA2\x8E\xB1" "a\n" "b\n");
-  FILE* f = fopen(file.path(), "rb");
+  const std::string in = TempPath(), out = TempPath();
+  Write(in, "\xA4\xA2\x8E\xB1" "a\n" "b\n");
+  FILE* f = fopen(in.c_str(), "rb");
   char line[16];
   memset(line, '#', sizeof line);
   EXPECT_EQ(mbfgets(line, sizeof line, f, 4), line);
@@ -295,16 +279,13 @@ TEST_F(MbString, LinesConvertBetweenFileAndCurrentCodeSet) {
   EXPECT_EQ(mbfgets(nullptr, 3, f, 4), nullptr);
   fclose(f);
 
-  TempFile out("");
-  f = fopen(out.path(), "wb");
+  f = fopen(out.c_str(), "wb");
   EXPECT_GE(mbfputs("\x82\xA0" "a", f, 3), 0);
   EXPECT_GE(mbfputs("\xB1", f, 4), 0);
   fclose(f);
-  f = fopen(out.path(), "rb");
-  char written[32] = {};
-  fread(written, 1, sizeof written - 1, f);
-  fclose(f);
-  EXPECT_STREQ(written, "\x1B$B$\"\x1B(Ba\x8E\xB1");
+  EXPECT_EQ(Read(out), "\x1B$B$\"\x1B(Ba\x8E\xB1");
+  DeleteFileA(in.c_str());
+  DeleteFileA(out.c_str());
 }
 
 }  // namespace
