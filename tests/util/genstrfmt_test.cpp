@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -67,6 +68,49 @@ TEST(GenStrFmt, TheStringItselfAsArgument)
   CGNString s("abc");
   s.sprintf("%s-%s", static_cast<const char*>(s), static_cast<const char*>(s));
   EXPECT_STREQ(s, "abc-abc");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GenStrFmt, LoadStringResourceSubstitutes)
+{
+  static const struct {
+    long id;
+    const char* args[3];
+    const char* expect;
+  } kCases[] = {
+      {101, {"a", "b", nullptr}, "File a not found in b"},
+      {101, {"a", nullptr, nullptr}, "File a not found in "},
+      {101, {nullptr, "b", nullptr}, "File $1 not found in $2"},
+      {102, {"", "two", nullptr}, "[][][][$123][$][]"},
+      {104, {"x", "y", nullptr}, "y before x, x again"},
+      // Arguments stop at the first null one.
+      {101, {"a", nullptr, "c"}, "File a not found in "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.expect);
+    CGNString s;
+    int n = s.LoadStringResource(c.id, c.args[0], c.args[1], c.args[2]);
+    EXPECT_STREQ(s, c.expect);
+    EXPECT_EQ(n, int(strlen(c.expect)));
+  }
+  CGNString ten;
+  ten.LoadStringResource(102, "1", "2", "3", "4", "5", "6", "7", "8", "9", "10");
+  EXPECT_STREQ(ten, "[][][1][$123][$][]");
+}
+
+TEST(GenStrFmt, LoadStringResourceLimits)
+{
+  CGNString s("previous");
+  s.LoadStringResource(999, "a");
+  EXPECT_STREQ(s, "previous");
+
+  std::string big(3000, 'z');
+  CGNString t;
+  EXPECT_EQ(t.LoadStringResource(103, big.c_str()), 1999);
+  EXPECT_EQ(std::string(t), big.substr(0, 1999));
 }
 
 }  // namespace

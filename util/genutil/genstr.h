@@ -140,6 +140,15 @@ public:
   // bytes written, or negative for a format the library refuses.
   int sprintf(const char* pszFormat, ...) __attribute__((format(ms_printf, 2, 3)));
   int sprintf2(const char* pszFormat, ...) __attribute__((format(ms_printf, 2, 3)));
+  // Loads the numbered text (keeping the previous text when there is none)
+  // and replaces each placeholder $1 to $10 by the argument of that number;
+  // a placeholder without a non-empty argument vanishes. Arguments are taken
+  // up to the first null one; with a null first argument the placeholders
+  // stay. The result holds at most 1999 bytes. Returns the byte length.
+  int LoadStringResource(long nId, const char* p1 = nullptr, const char* p2 = nullptr, const char* p3 = nullptr,
+                         const char* p4 = nullptr, const char* p5 = nullptr, const char* p6 = nullptr,
+                         const char* p7 = nullptr, const char* p8 = nullptr, const char* p9 = nullptr,
+                         const char* p10 = nullptr);
 
 protected:
   void InitValue();
