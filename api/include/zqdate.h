@@ -31,6 +31,15 @@ typedef struct ZQDateStruct {
 #define ZQ_ERR_DATE_TEXT      8958 /* a text that is neither a date nor a day number */
 #define ZQ_ERR_DATE_TABLES    300  /* the date tables could not be built */
 
+/* Day numbers of calendar dates and back; the control record is not used.
+ * Return 0, or 4 without a status list (the status list is emptied). */
+struct ZQControlStruct;
+struct ZQStatusList;
+int ZQDateToJulianDate(struct ZQControlStruct *control, ZQDateStruct *date, int *day,
+                       struct ZQStatusList *status);                        /* @161 */
+int ZQJulianDateToDate(struct ZQControlStruct *control, int day, ZQDateStruct *date,
+                       struct ZQStatusList *status);                        /* @162 */
+
 /* Calendar arithmetic. Each returns 0 or ZQ_ERR_DATE_PART. */
 int DateDifference(int part, int fromDay, int toDay, int *result);          /* @830 */
 int AddToDate(int part, int count, int day, int *result);                   /* @831 */

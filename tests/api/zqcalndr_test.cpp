@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "zqdate.h"
+#include "zqapi.h"
 
 namespace {
 
@@ -56,6 +56,44 @@ TEST(Calendar, DayNumbersToDatesAndParts) {
   EXPECT_EQ(GetDatePart(0, 2451545, &out), ZQ_ERR_DATE_PART);
   EXPECT_EQ(GetDatePart(6, 2451545, &out), ZQ_ERR_DATE_PART);
   EXPECT_EQ(out, 77);
+}
+
+TEST(Calendar, DayNumberCalls) {
+  static const struct {
+    ZQDateStruct date;
+    int day;
+  } kCases[] = {
+      {{2000, 1, 1}, 2451545},   {{1582, 10, 15}, 2299161}, {{1582, 10, 4}, 2299160},
+      {{1500, 2, 29}, 2268992},  {{1500, 3, 1}, 2268993},   {{-4712, 1, 1}, 0},
+      {{9999, 1, 1}, 5373120},   {{-43, 3, 15}, 1705426},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.day);
+    ZQStatusStruct stale{};
+    ZQStatusList status{1, &stale};
+    ZQDateStruct date = c.date;
+    int day = -7;
+    EXPECT_EQ(ZQDateToJulianDate(nullptr, &date, &day, &status), 0);
+    EXPECT_EQ(day, c.day);
+    EXPECT_EQ(status.numItems, 0u);
+    EXPECT_EQ(status.items, nullptr);
+    ZQDateStruct back{-7, -7, -7};
+    status = {1, &stale};
+    EXPECT_EQ(ZQJulianDateToDate(nullptr, c.day, &back, &status), 0);
+    EXPECT_EQ(back.year, c.date.year);
+    EXPECT_EQ(back.month, c.date.month);
+    EXPECT_EQ(back.day, c.date.day);
+    EXPECT_EQ(status.numItems, 0u);
+  }
+  // No date check: 31 February counts on into March.
+  ZQDateStruct feb31{2006, 2, 31};
+  ZQStatusList status{};
+  int day = -7;
+  EXPECT_EQ(ZQDateToJulianDate(nullptr, &feb31, &day, &status), 0);
+  EXPECT_EQ(day, 2453798);  // 3 March 2006
+  day = -7;
+  EXPECT_EQ(ZQDateToJulianDate(nullptr, &feb31, &day, nullptr), 4);
+  EXPECT_EQ(day, -7);
 }
 
 // Adding no years converts the day to a date and back: every day of the range
