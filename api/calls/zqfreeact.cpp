@@ -20,7 +20,11 @@ void FreeCallGuide(ZQCallGuideStruct *g) {
   memset(g, 0, sizeof *g);
 }
 
-void FreeNotify(ZQFilterActionNotify *n) {
+}  // namespace
+
+namespace zqrec {
+
+void FreeNotifyBody(ZQFilterActionNotify *n) {
   ReleaseText(&n->user);
   ReleaseText(&n->notifyText);
   ReleaseText(&n->subjectText);
@@ -33,6 +37,10 @@ void FreeNotify(ZQFilterActionNotify *n) {
     n->notifyAdvanced = nullptr;
   }
 }
+
+}  // namespace zqrec
+
+namespace {
 
 void FreeMacroParmBody(ZQMacroParmList *l) {
   ReleaseItems(l, [](ZQMacroParmStruct *p) { ReleaseText(&p->value); });
@@ -64,7 +72,7 @@ void FreeCOMMethodBody(ZQCOMMethodList *l) {
 void FreeFilterActionBody(ZQFilterActionStruct *a) {
   switch (a->action) {
     case ZQFILTER_ACTION_NOTIFY:
-      FreeNotify(&a->u.notify);
+      FreeNotifyBody(&a->u.notify);
       break;
     case ZQFILTER_ACTION_MESSAGE:
       ZQFree(a->u.message.messageText);

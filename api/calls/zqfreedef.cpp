@@ -61,12 +61,6 @@ void FreeFieldInfoBody(ZQFieldInfoStruct *f) {
   FreeDisplayInstanceBody(&f->dInstanceList);
 }
 
-void FreeVuiInfoBody(ZQVuiInfoStruct *v) {
-  FreePropBody(&v->dProperties);
-  ReleaseText(&v->helpText);
-  ReleaseText(&v->changeDiary);
-}
-
 void FreeReferenceBody(ZQReferenceList *l) {
   ReleaseItems(l, [](ZQReferenceStruct *r) {
     ReleaseText(&r->label);
@@ -84,7 +78,32 @@ void FreeObjectInfoBody(ZQObjectInfoStruct *o) {
 
 }  // namespace
 
+namespace zqrec {
+
+void FreeVuiInfoBody(ZQVuiInfoStruct *v) {
+  FreePropBody(&v->dProperties);
+  ReleaseText(&v->helpText);
+  ReleaseText(&v->changeDiary);
+}
+
+void FreeStructItemBody(ZQStructItemStruct *item) { ReleaseArray(&item->selectedElements); }
+
+void FreeSupportFileBody(ZQSupportFileInfoStruct *file) {
+  ZQFree(file->bytes);
+  file->bytes = nullptr;
+  file->numBytes = 0;
+}
+
+}  // namespace zqrec
+
 extern "C" {
+
+// Export items own their selected-element lists: the library's copies of
+// them must go back whole.
+void FreeZQStructItemList(ZQStructItemList *value, ZQBoolean freeStruct) {
+  Release(value, freeStruct, [](ZQStructItemList *l) { ReleaseItems(l, FreeStructItemBody); });
+}
+
 
 void FreeZQPropStruct(ZQPropStruct *value, ZQBoolean freeStruct) {
   Release(value, freeStruct, [](ZQPropStruct *p) {
@@ -278,11 +297,7 @@ void FreeZQReferenceListList(ZQReferenceListList *value, ZQBoolean freeStruct) {
 
 void FreeZQSupportFileInfoList(ZQSupportFileInfoList *value, ZQBoolean freeStruct) {
   Release(value, freeStruct, [](ZQSupportFileInfoList *l) {
-    ReleaseItems(l, [](ZQSupportFileInfoStruct *s) {
-      ZQFree(s->bytes);
-      s->bytes = nullptr;
-      s->numBytes = 0;
-    });
+    ReleaseItems(l, FreeSupportFileBody);
   });
 }
 

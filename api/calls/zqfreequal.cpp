@@ -17,6 +17,11 @@ void FreeAssignFilterApiStruct(ZQAssignFilterApiStruct *value, ZQBoolean freeStr
   });
 }
 
+void FreeQueryValueBody(ZQQueryValueStruct *value) {
+  FreeZQQualifierStruct(value->qualifier, 1);
+  value->qualifier = nullptr;
+}
+
 void FreePushFieldsStruct(ZQPushFieldsStruct *value) {
   FreeZQAssignFieldStruct(&value->field, 0);
   FreeZQAssignStruct(&value->assign, 0);
@@ -85,7 +90,7 @@ void FreeZQFieldValueOrArithStruct(ZQFieldValueOrArithStruct *value, ZQBoolean f
         ZQFree(o->u.currencyField);
         break;
       case ZQQUERY:
-        if (o->u.queryValue) FreeZQQualifierStruct(o->u.queryValue->qualifier, 1);
+        if (o->u.queryValue) FreeQueryValueBody(o->u.queryValue);
         ZQFree(o->u.queryValue);
         break;
       default:

@@ -87,8 +87,6 @@ ZQ_PLAIN_LIST(ZQServerInfoRequestList, FreeZQServerInfoRequestList)
 ZQ_PLAIN_LIST(ZQServerNameList, FreeZQServerNameList)
 ZQ_PLAIN_LIST(ZQSortList, FreeZQSortList)
 ZQ_PLAIN_LIST(ZQStatusHistoryList, FreeZQStatusHistoryList)
-// The selected-element lists inside export items stay the caller's.
-ZQ_PLAIN_LIST(ZQStructItemList, FreeZQStructItemList)
 ZQ_PLAIN_LIST(ZQContainerTypeList, FreeZQContainerTypeList)
 ZQ_PLAIN_LIST(ZQTimestampList, FreeZQTimestampList)
 ZQ_PLAIN_LIST(ZQUnsignedIntList, FreeZQUnsignedIntList)

@@ -56,5 +56,10 @@ inline void ReleaseText(char **text) {
 void FreeCurrencyStruct(ZQCurrencyStruct *value, ZQBoolean freeStruct);
 void FreeAssignFilterApiStruct(ZQAssignFilterApiStruct *value, ZQBoolean freeStruct);
 void FreePushFieldsStruct(ZQPushFieldsStruct *value);
+void FreeStructItemBody(ZQStructItemStruct *value);
+void FreeSupportFileBody(ZQSupportFileInfoStruct *value);
+void FreeQueryValueBody(ZQQueryValueStruct *value);
+void FreeVuiInfoBody(ZQVuiInfoStruct *value);
+void FreeNotifyBody(ZQFilterActionNotify *value);
 
 }  // namespace zqrec
