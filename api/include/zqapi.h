@@ -14,5 +14,6 @@
 #include "zqalloc.h"
 #include "zqfree.h"
 #include "zqdate.h"
+#include "zqkeyword.h"
 
 #endif /* ZQAPI_H */

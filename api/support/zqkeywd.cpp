@@ -1,0 +1,293 @@
+// The keyword table of the client API (names from the message catalog, else
+// built in), keyword look-up, the values of keywords and SubstituteKeywords.
+//
+// API sessions are not part of the library yet, so the values read from a
+// session are empty: the user, groups and group ids, the database and the
+// server's time, the last entry id and match count; the bulk-transaction
+// flag is "0" and the version text is not normalized.
+#include <windows.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "zqkeywd.h"
+
+#include "../calls/zqheap.h"
+#include "zqdates.h"
+
+namespace {
+
+const char *const kBuiltInNames[kLastKeyword + 1] = {
+    "DEFAULT",    "USER",          "TIMESTAMP",       "TIME",         "DATE",
+    "SCHEMA",     "SERVER",        "WEEKDAY",         "GROUPS",       "OPERATION",
+    "HARDWARE",   "OS",            "DATABASE",        "LASTID",       "LASTCOUNT",
+    "VERSION",    "VUI",           "GUIDETEXT",       "FIELDHELP",    "GUIDE",
+    "APPLICATION", "LOCALE",       "CLIENT-TYPE",     "SCHEMA-ALIAS", "ROWSELECTED",
+    "ROWCHANGED", "BROWSER",       "VUI-TYPE",        "TCPPORT",      "HOMEURL",
+    "ROLES",      "EVENTTYPE",     "EVENTSRCWINID",   "CURRENTWINID", "LASTOPENEDWINID",
+    "INBULKTRANSACTION", "FIELDID", "FIELDNAME",      "FIELDLABEL",   "SERVERTIMESTAMP",
+    "GROUPIDS",   "NO"};
+
+// Catalog numbers (set 2) and built-in texts of the other words, in table
+// order after the 42 names: NULL, the operator words, the currency parts.
+const struct {
+  int number;
+  const char *text;
+} kOtherWords[] = {{829, "NULL"}, {21, "LIKE"},   {22, "AND"},  {23, "OR"},   {24, "NOT"},
+                   {25, "USER"},  {26, "TIME"},   {1055, "VALUE"}, {1056, "TYPE"}, {1057, "DATE"}};
+
+constexpr int kWords = kLastKeyword + 1 + sizeof kOtherWords / sizeof kOtherWords[0];
+
+std::mutex gLock;
+std::atomic<bool> gBuilt{false};
+const char *gWords[kWords];
+
+const char *Word(int number, const char *builtIn) {
+  const char *text = CatalogText(2, number);
+  return text && *text ? text : builtIn;
+}
+
+const char *kVersion = "6.03.00 patch 020";
+
+void Copy(char *buffer, const std::string &text, size_t limit = 255) {
+  size_t n = text.size() < limit ? text.size() : CharStart(text.c_str(), static_cast<int>(limit));
+  memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+}
+
+std::string Hardware() {
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  switch (info.dwProcessorType) {
+    case 386: return "Intel 386";
+    case 486: return "Intel 486";
+    case 586: return "Intel Pentium";
+    case 4000: return "MIPS R4000";
+    case 21064: return "Alpha 21064";
+  }
+  return std::string();
+}
+
+std::string OperatingSystem() {
+  OSVERSIONINFOA info = {};
+  info.dwOSVersionInfoSize = sizeof info;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExA(&info)) return std::string();
+#pragma GCC diagnostic pop
+  char buf[64];
+  snprintf(buf, sizeof buf, "Windows NT %lu.%lu", info.dwMajorVersion, info.dwMinorVersion);
+  return buf;
+}
+
+std::string Now(int (*format)(char *, int, const struct tm *), int size) {
+  time_t now = time(nullptr);
+  struct tm local = *localtime(&now);
+  std::string out(size, '\0');
+  format(&out[0], size, &local);
+  out.resize(strlen(out.c_str()));
+  return out;
+}
+
+int TimeOnly(char *text, int size, const struct tm *t) {
+  FormatTimeOnly(text, size, t);
+  return 0;
+}
+
+// Position of the first '$' at or after p, stepping over whole characters.
+char *FindDollar(char *p) {
+  for (; *p; p += CharBytes(p))
+    if (*p == '$') return p;
+  return nullptr;
+}
+
+char *NewText(const std::string &text, char **newText, int *error) {
+  char *copy = static_cast<char *>(ZQMalloc(text.size() + 1));
+  if (!copy) {
+    *error = 154;
+    return nullptr;
+  }
+  memcpy(copy, text.c_str(), text.size() + 1);
+  *newText = copy;
+  return copy;
+}
+
+std::string NameForm(int number) { return "$" + std::string(KeywordName(number)) + "$"; }
+
+}  // namespace
+
+int LoadKeywordTable() {
+  if (gBuilt.load(std::memory_order_acquire)) return 0;
+  std::lock_guard<std::mutex> hold(gLock);
+  if (gBuilt.load(std::memory_order_relaxed)) return 0;
+  const char *texts[kWords];
+  size_t total = 0;
+  int n = 0;
+  for (int i = 0; i <= kLastKeyword; ++i) texts[n++] = Word(1060 + i, kBuiltInNames[i]);
+  for (const auto &w : kOtherWords) texts[n++] = Word(w.number, w.text);
+  for (const char *t : texts) total += strlen(t) + 1;
+  char *block = static_cast<char *>(malloc(total));
+  if (!block) return 154;
+  for (int i = 0; i < kWords; ++i) {
+    size_t len = strlen(texts[i]) + 1;
+    memcpy(block, texts[i], len);
+    gWords[i] = block;
+    block += len;
+  }
+  gBuilt.store(true, std::memory_order_release);
+  return 0;
+}
+
+const char *KeywordName(int number) {
+  return number == kNullKeyword ? gWords[kLastKeyword + 1] : gWords[number];
+}
+
+const char *OperatorWordText(OperatorWord word) { return gWords[kLastKeyword + 2 + word]; }
+
+const char *CurrencyPartWordText(CurrencyPartWord word) { return gWords[kLastKeyword + 8 + word]; }
+
+bool LookupKeywordName(const char *text, int length, int *number) {
+  if (length > 254 || LoadKeywordTable()) return false;
+  std::string name(text, length);
+  for (int i = kNullKeyword; i <= kLastKeyword; ++i) {
+    if (name == KeywordName(i)) {
+      *number = i;
+      return true;
+    }
+  }
+  if (name == "--1") {
+    *number = kNullKeyword;
+    return true;
+  }
+  if (length < 2 || name[0] != '-' || name.find_first_not_of("0123456789", 1) != std::string::npos)
+    return false;
+  // Leading zeros aside, more than two digits is beyond the table.
+  size_t first = name.find_first_not_of('0', 1);
+  if (first != std::string::npos && name.size() - first > 2) return false;
+  int value = atoi(name.c_str() + 1);
+  if (value > kLastKeyword) return false;
+  *number = value;
+  return true;
+}
+
+char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
+                         const QualParseContext *context, const char *defaultText, int *error,
+                         char *buffer) {
+  std::string value;
+  const char *fallback = defaultText ? defaultText : "";
+  switch (number) {
+    case 0:
+      if (!text) {
+        value = fallback;
+        break;
+      }
+      {
+        int len = static_cast<int>(strlen(text)), lone = 0;
+        if (len >= 2 && text[0] == '$' && text[len - 1] == '$' &&
+            !memchr(text + 1, '$', len - 2) && LookupKeywordName(text + 1, len - 2, &lone) &&
+            lone != 0) {
+          char inner[256];
+          value = ExpandKeywordValue(control, lone, nullptr, context, defaultText, error, inner);
+          break;
+        }
+        std::string copy = text;
+        char scratch[260], *made = nullptr;
+        ZQValueStruct ignored = {};
+        const char *out = SubstituteKeywords(control, scratch, &copy[0], &ignored,
+                                             const_cast<QualParseContext *>(context), "",
+                                             ZQ_KEYWORDS_AS_VALUES, &made, error);
+        value = out;
+        ZQFree(made);
+      }
+      break;
+    case 2: value = Now(FormatDateTime, 31); break;
+    case 3: value = Now(TimeOnly, 256); break;
+    case 4: value = Now(FormatDateOnly, 256); break;
+    case 5: value = context ? context->formName : ""; break;
+    case 6: value = context ? context->serverName : ""; break;
+    case 16: value = context ? context->viewName : ""; break;
+    case 7: {
+      time_t now = time(nullptr);
+      char day[64];
+      strftime(day, sizeof day, "%A", localtime(&now));
+      value = day;
+      break;
+    }
+    case 9: value = "QUERY"; break;
+    case 10: value = Hardware(); break;
+    case 11: value = OperatingSystem(); break;
+    case 15: value = kVersion; break;
+    case 35: value = "0"; break;
+    // Read from the session: none yet.
+    case 1: case 8: case 12: case 13: case 14: case 39: case 40:
+    case 30: case 36: case 37: case 38: case kNullKeyword:
+      break;
+    default:
+      value = fallback;
+      break;
+  }
+  Copy(buffer, value);
+  return buffer;
+}
+
+extern "C" char *SubstituteKeywords(ZQControlStruct *control, char *scratch, char *text,
+                                    ZQValueStruct *value, QualParseContext *context,
+                                    const char *defaultText, int mode, char **newText,
+                                    int *error) {
+  (void)defaultText;  // substitution itself writes no defaults
+  if (!text) return text;
+  char *open = FindDollar(text);
+  int number = 0;
+  char *close = nullptr;
+  while (open) {
+    close = FindDollar(open + 1);
+    if (!close) return text;
+    int length = static_cast<int>(close - open - 1);
+    if (length > 0 && length <= 254 && !memchr(open + 1, 1, length) &&
+        !memchr(open + 1, 2, length) && LookupKeywordName(open + 1, length, &number))
+      break;
+    open = close;
+  }
+  if (!open) return text;
+
+  if (open == text && close[1] == '\0') {
+    if (mode == ZQ_KEYWORDS_NAMED_COPY) {
+      char *made = NewText(number == kNullKeyword ? "" : NameForm(number), newText, error);
+      return made ? made : text;
+    }
+    if (value) value->dataType = number == kNullKeyword ? ZQDATA_TYPE_NULL : ZQDATA_TYPE_KEYWORD;
+    if (number == kNullKeyword) scratch[0] = '\0';
+    else snprintf(scratch, 16, "%d", number);
+    return scratch;
+  }
+
+  // The rest first, from the closing '$' read as a blank so that it cannot
+  // open a keyword.
+  std::string rest = close;
+  rest[0] = ' ';
+  char *restNew = nullptr;
+  const char *restOut =
+      SubstituteKeywords(control, scratch, &rest[0], value, context, "", mode, &restNew, error);
+  std::string after = restOut + 1;
+  ZQFree(restNew);
+
+  std::string replacement;
+  char buffer[256];
+  switch (mode) {
+    case ZQ_KEYWORDS_AS_NUMBERS: replacement = "$-" + std::to_string(number) + "$"; break;
+    case ZQ_KEYWORDS_AS_NAMES:
+    case ZQ_KEYWORDS_NAMED_COPY: replacement = NameForm(number); break;
+    case ZQ_KEYWORDS_AS_VALUES:
+      if (number != kNullKeyword)
+        replacement = ExpandKeywordValue(control, number, nullptr, context, "", error, buffer);
+      break;
+  }
+  char *made = NewText(std::string(text, open) + replacement + after, newText, error);
+  return made ? made : text;
+}
