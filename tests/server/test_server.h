@@ -1,0 +1,156 @@
+// Starts the suite's test server (tests/server, a native Linux program) from
+// a Windows test under Wine, and stops it. Header-only, for every test
+// folder: #include "../server/test_server.h" and link ws2_32.
+//
+// Wine runs a Linux program named by CreateProcess but gives no handle to
+// it (nor a pipe as its standard input), so the server's life hangs on a
+// loopback connection instead: the server connects to a port that only this
+// object listens on, and exits when that connection ends. Stop() closes it,
+// and so does the end of the test process however it ends; the server then
+// removes its port file, which Stop() waits for. Each server also has a
+// lifetime bound. Its output goes to a file beside its script.
+//
+//   TestServer server;
+//   ASSERT_TRUE(server.Start(11, "5 reply 00000000\n")) << server.error();
+//   ... connect to 127.0.0.1:server.port() ...
+//
+// Files (script, port file, call log) live in a fresh folder under /tmp,
+// reached from Windows through drive Z:.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+class TestServer {
+ public:
+  TestServer() = default;
+  TestServer(const TestServer &) = delete;
+  TestServer &operator=(const TestServer &) = delete;
+  ~TestServer() { Stop(); }
+
+  // Starts the server speaking protocol version with the canned-reply
+  // script text; extra_args are appended to its command line. Waits at most
+  // five seconds for it to listen.
+  bool Start(unsigned version, const std::string &script, const std::string &extra_args = "") {
+    Stop();
+    const char *bin = getenv("ZQ_HOST_BIN");
+    if (!bin || !*bin) return Fail("ZQ_HOST_BIN is not set");
+    static int serial = 0;
+    char name[96];
+    snprintf(name, sizeof name, "/tmp/zqts-%lu-%d-%lu", GetCurrentProcessId(), ++serial,
+             GetTickCount());
+    dir_ = name;
+    if (!CreateDirectoryA(Win(dir_).c_str(), nullptr)) return Fail("cannot create " + dir_);
+    if (!WriteText(dir_ + "/script", script)) return Fail("cannot write the script");
+
+    WSADATA wsa;
+    if (WSAStartup(MAKEWORD(2, 2), &wsa) != 0) return Fail("WSAStartup failed");
+    winsock_ = true;
+    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int len = sizeof a;
+    if (listener_ == INVALID_SOCKET || bind(listener_, (sockaddr *)&a, sizeof a) != 0 ||
+        listen(listener_, 1) != 0 || getsockname(listener_, (sockaddr *)&a, &len) != 0)
+      return Fail("cannot listen for the lifeline");
+
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    HANDLE out = CreateFileA(Win(dir_ + "/server.out").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa,
+                             CREATE_ALWAYS, 0, nullptr);
+    std::string exe = std::string(bin) + "/zqtestserver";
+    std::string cmd = exe + " --version " + std::to_string(version) + " --script " + dir_ +
+                      "/script --port-file " + PortFile() + " --log " + dir_ +
+                      "/calls.log --lifeline " + std::to_string(ntohs(a.sin_port)) + " " + extra_args;
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = si.hStdError = out;
+    PROCESS_INFORMATION pi{};
+    BOOL ok = CreateProcessA(Win(exe).c_str(), cmd.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &si, &pi);
+    if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+    if (pi.hProcess) CloseHandle(pi.hProcess);
+    if (pi.hThread) CloseHandle(pi.hThread);
+    if (!ok) return Fail("cannot start " + exe);
+    // The server connects its lifeline before it writes its port file.
+    for (int i = 0; i < 250 && port_ == 0; i++) {
+      std::ifstream f(Win(PortFile()));
+      if (!(f >> port_)) port_ = 0;
+      if (port_ == 0) Sleep(20);
+    }
+    if (port_ == 0) return Fail("the server did not start listening: " + ServerOutput());
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(listener_, &set);
+    timeval tv{2, 0};
+    if (select(0, &set, nullptr, nullptr, &tv) != 1 ||
+        (lifeline_ = accept(listener_, nullptr, nullptr)) == INVALID_SOCKET)
+      return Fail("the server did not connect its lifeline");
+    return true;
+  }
+
+  // Ends the server and waits (at most three seconds) until it is gone.
+  void Stop() {
+    if (lifeline_ != INVALID_SOCKET) {
+      closesocket(lifeline_);
+      lifeline_ = INVALID_SOCKET;
+    }
+    if (listener_ != INVALID_SOCKET) {
+      closesocket(listener_);
+      listener_ = INVALID_SOCKET;
+    }
+    if (!dir_.empty()) {
+      for (int i = 0; i < 150 && GetFileAttributesA(Win(PortFile()).c_str()) != INVALID_FILE_ATTRIBUTES; i++)
+        Sleep(20);
+      for (const char *f : {"/script", "/calls.log", "/port", "/port.tmp", "/server.out"})
+        DeleteFileA(Win(dir_ + f).c_str());
+      RemoveDirectoryA(Win(dir_).c_str());
+      dir_.clear();
+    }
+    port_ = 0;
+    if (winsock_) WSACleanup();
+    winsock_ = false;
+  }
+
+  unsigned short port() const { return static_cast<unsigned short>(port_); }
+  const std::string &error() const { return error_; }
+
+  // What the server wrote to its standard output and error.
+  std::string ServerOutput() const { return ReadText(dir_ + "/server.out"); }
+
+  // The calls received so far, one line each: "prog vers proc <hex argument bytes>".
+  std::string CallLog() const { return ReadText(dir_ + "/calls.log"); }
+
+  // The Windows path of a Linux path (drive Z: is the Linux root).
+  static std::string Win(const std::string &unix_path) { return "Z:" + unix_path; }
+
+ private:
+  std::string PortFile() const { return dir_ + "/port"; }
+  bool Fail(const std::string &why) {
+    error_ = why;
+    return false;
+  }
+  static std::string ReadText(const std::string &unix_path) {
+    std::ifstream f(Win(unix_path), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  static bool WriteText(const std::string &unix_path, const std::string &text) {
+    std::ofstream f(Win(unix_path), std::ios::binary);
+    f << text;
+    return static_cast<bool>(f);
+  }
+
+  std::string dir_, error_;
+  SOCKET listener_ = INVALID_SOCKET, lifeline_ = INVALID_SOCKET;
+  bool winsock_ = false;
+  unsigned port_ = 0;
+};
