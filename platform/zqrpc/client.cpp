@@ -51,7 +51,27 @@ bool ClientBase::Control(u_int request, void *info) {
   return false;
 }
 
+namespace {
+
 ClientBase *Base(CLIENT *cl) { return static_cast<ClientBase *>(cl->cl_private); }
+
+enum clnt_stat BaseCall(CLIENT *cl, rpcproc_t proc, xdrproc_t xargs, void *argsp, xdrproc_t xres,
+                        void *resp, struct timeval per_call) {
+  ClientBase *c = Base(cl);
+  enum clnt_stat stat = c->err.re_status;
+  if (c->Enter()) {
+    try {
+      stat = c->Call(proc, xargs, argsp, xres, resp, per_call);
+    } catch (...) {  // out of memory for a message buffer
+      c->Fail(RPC_CANTENCODEARGS);
+      stat = c->err.re_status;
+    }
+  } else {
+    stat = c->err.re_status;
+  }
+  c->Leave();
+  return stat;
+}
 
 void BaseAbort(CLIENT *) {}
 
@@ -71,6 +91,29 @@ void BaseDestroy(CLIENT *cl) {
 
 bool_t BaseControl(CLIENT *cl, u_int request, void *info) {
   return info && Base(cl)->Control(request, info) ? TRUE : FALSE;
+}
+
+const clnt_ops kOps = {BaseCall, BaseAbort, BaseGetErr, BaseFreeRes, BaseDestroy, BaseControl};
+
+}  // namespace
+
+CLIENT *FinishClient(ClientBase *c, SOCKET sock, bool own, const struct sockaddr_in &addr,
+                     rpcprog_t prog, rpcvers_t vers, SOCKET *sockp) {
+  if (!c) {
+    if (own) closesocket(sock);
+    SetCreateError(RPC_SYSTEMERROR, WSAENOBUFS);
+    return nullptr;
+  }
+  c->client.cl_auth = nullptr;
+  c->client.cl_ops = &kOps;
+  c->client.cl_private = c;
+  c->sock = sock;
+  c->own_socket = own;
+  c->addr = addr;
+  c->prog = prog;
+  c->vers = vers;
+  if (sockp) *sockp = sock;
+  return &c->client;
 }
 
 }  // namespace zqrpc

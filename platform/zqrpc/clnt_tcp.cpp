@@ -23,7 +23,7 @@ struct TcpClient : ClientBase {
   bool broken = false;
 
   enum clnt_stat Call(rpcproc_t proc, xdrproc_t xargs, void *argsp, xdrproc_t xres, void *resp,
-                      struct timeval per_call);
+                      struct timeval per_call) override;
   bool SendAll(const char *data, size_t len, unsigned long long deadline);
   bool RecvExact(char *data, size_t len, unsigned long long deadline);
   bool ReadRecord(unsigned long long deadline);
@@ -136,28 +136,6 @@ enum clnt_stat TcpClient::Call(rpcproc_t proc, xdrproc_t xargs, void *argsp, xdr
   }
 }
 
-enum clnt_stat TcpCall(CLIENT *cl, rpcproc_t proc, xdrproc_t xargs, void *argsp, xdrproc_t xres,
-                       void *resp, struct timeval per_call) {
-  auto *c = static_cast<TcpClient *>(zqrpc::Base(cl));
-  if (!c->Enter()) {
-    enum clnt_stat stat = c->err.re_status;
-    c->Leave();
-    return stat;
-  }
-  enum clnt_stat stat;
-  try {
-    stat = c->Call(proc, xargs, argsp, xres, resp, per_call);
-  } catch (...) {
-    c->Fail(RPC_CANTENCODEARGS);
-    stat = c->err.re_status;
-  }
-  c->Leave();
-  return stat;
-}
-
-const clnt_ops kTcpOps = {TcpCall, zqrpc::BaseAbort, zqrpc::BaseGetErr, zqrpc::BaseFreeRes,
-                          zqrpc::BaseDestroy, zqrpc::BaseControl};
-
 }  // namespace
 
 extern "C" CLIENT *clnttcp_create(struct sockaddr_in *raddr, rpcprog_t prog, rpcvers_t vers,
@@ -182,20 +160,5 @@ extern "C" CLIENT *clnttcp_create(struct sockaddr_in *raddr, rpcprog_t prog, rpc
     u_long nonblocking = 1;
     ioctlsocket(sock, FIONBIO, &nonblocking);
   }
-  auto *c = new (std::nothrow) TcpClient;
-  if (!c) {
-    if (own) closesocket(sock);
-    zqrpc::SetCreateError(RPC_SYSTEMERROR, WSAENOBUFS);
-    return nullptr;
-  }
-  c->client.cl_auth = nullptr;
-  c->client.cl_ops = &kTcpOps;
-  c->client.cl_private = static_cast<ClientBase *>(c);
-  c->sock = sock;
-  c->own_socket = own;
-  c->addr = addr;
-  c->prog = prog;
-  c->vers = vers;
-  if (sockp) *sockp = sock;
-  return &c->client;
+  return zqrpc::FinishClient(new (std::nothrow) TcpClient, sock, own, addr, prog, vers, sockp);
 }

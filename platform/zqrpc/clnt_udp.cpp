@@ -14,7 +14,7 @@ struct UdpClient : ClientBase {
   std::vector<char> out, in;
 
   enum clnt_stat Call(rpcproc_t proc, xdrproc_t xargs, void *argsp, xdrproc_t xres, void *resp,
-                      struct timeval per_call);
+                      struct timeval per_call) override;
   bool Control(u_int request, void *info) override;
 };
 
@@ -75,28 +75,6 @@ enum clnt_stat UdpClient::Call(rpcproc_t proc, xdrproc_t xargs, void *argsp, xdr
   }
 }
 
-enum clnt_stat UdpCall(CLIENT *cl, rpcproc_t proc, xdrproc_t xargs, void *argsp, xdrproc_t xres,
-                       void *resp, struct timeval per_call) {
-  auto *c = static_cast<UdpClient *>(zqrpc::Base(cl));
-  if (!c->Enter()) {
-    enum clnt_stat stat = c->err.re_status;
-    c->Leave();
-    return stat;
-  }
-  enum clnt_stat stat;
-  try {
-    stat = c->Call(proc, xargs, argsp, xres, resp, per_call);
-  } catch (...) {
-    c->Fail(RPC_CANTENCODEARGS);
-    stat = c->err.re_status;
-  }
-  c->Leave();
-  return stat;
-}
-
-const clnt_ops kUdpOps = {UdpCall, zqrpc::BaseAbort, zqrpc::BaseGetErr, zqrpc::BaseFreeRes,
-                          zqrpc::BaseDestroy, zqrpc::BaseControl};
-
 }  // namespace
 
 extern "C" CLIENT *clntudp_create(struct sockaddr_in *raddr, rpcprog_t prog, rpcvers_t vers,
@@ -125,20 +103,6 @@ extern "C" CLIENT *clntudp_create(struct sockaddr_in *raddr, rpcprog_t prog, rpc
   u_long nonblocking = 1;
   ioctlsocket(sock, FIONBIO, &nonblocking);
   auto *c = new (std::nothrow) UdpClient;
-  if (!c) {
-    if (own) closesocket(sock);
-    zqrpc::SetCreateError(RPC_SYSTEMERROR, WSAENOBUFS);
-    return nullptr;
-  }
-  c->client.cl_auth = nullptr;
-  c->client.cl_ops = &kUdpOps;
-  c->client.cl_private = static_cast<ClientBase *>(c);
-  c->sock = sock;
-  c->own_socket = own;
-  c->addr = addr;
-  c->prog = prog;
-  c->vers = vers;
-  c->retry = wait;
-  if (sockp) *sockp = sock;
-  return &c->client;
+  if (c) c->retry = wait;
+  return zqrpc::FinishClient(c, sock, own, addr, prog, vers, sockp);
 }

@@ -69,6 +69,8 @@ struct ClientBase {
   struct timeval timeout{};
 
   virtual ~ClientBase();
+  virtual enum clnt_stat Call(rpcproc_t proc, xdrproc_t xargs, void *argsp, xdrproc_t xres,
+                              void *resp, struct timeval per_call) = 0;
   // Starts a call: false (with err set) when the handle was destroyed.
   bool Enter();
   void Leave();
@@ -78,11 +80,9 @@ struct ClientBase {
   virtual bool Control(u_int request, void *info);
 };
 
-ClientBase *Base(CLIENT *cl);
-void BaseAbort(CLIENT *cl);
-void BaseGetErr(CLIENT *cl, struct rpc_err *errp);
-bool_t BaseFreeRes(CLIENT *cl, xdrproc_t xres, void *resp);
-void BaseDestroy(CLIENT *cl);
-bool_t BaseControl(CLIENT *cl, u_int request, void *info);
+// Completes a new client c (null: out of memory) on sock for prog and vers
+// at addr; on failure closes a socket of its own and sets the creation error.
+CLIENT *FinishClient(ClientBase *c, SOCKET sock, bool own, const struct sockaddr_in &addr,
+                     rpcprog_t prog, rpcvers_t vers, SOCKET *sockp);
 
 }  // namespace zqrpc
