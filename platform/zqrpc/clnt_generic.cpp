@@ -33,6 +33,18 @@ u_short PortMapperPort() {
 
 }  // namespace
 
+namespace zqrpc {
+
+bool FillPort(struct sockaddr_in *addr, rpcprog_t prog, rpcvers_t vers, u_int protocol) {
+  addr->sin_family = AF_INET;
+  if (addr->sin_port != 0) return true;
+  u_short port = pmap_getport(addr, prog, vers, protocol);
+  addr->sin_port = htons(port);
+  return port != 0;
+}
+
+}  // namespace zqrpc
+
 extern "C" {
 
 u_short pmap_getport(struct sockaddr_in *address, rpcprog_t prog, rpcvers_t vers, u_int protocol) {

@@ -141,12 +141,7 @@ enum clnt_stat TcpClient::Call(rpcproc_t proc, xdrproc_t xargs, void *argsp, xdr
 extern "C" CLIENT *clnttcp_create(struct sockaddr_in *raddr, rpcprog_t prog, rpcvers_t vers,
                                   SOCKET *sockp, u_int, u_int) {
   struct sockaddr_in addr = *raddr;
-  addr.sin_family = AF_INET;
-  if (addr.sin_port == 0) {
-    u_short port = pmap_getport(&addr, prog, vers, IPPROTO_TCP);
-    if (port == 0) return nullptr;
-    addr.sin_port = htons(port);
-  }
+  if (!zqrpc::FillPort(&addr, prog, vers, IPPROTO_TCP)) return nullptr;
   SOCKET sock = sockp ? *sockp : RPC_ANYSOCK;
   bool own = sock == RPC_ANYSOCK;
   if (own) {

@@ -84,12 +84,7 @@ extern "C" CLIENT *clntudp_create(struct sockaddr_in *raddr, rpcprog_t prog, rpc
     return nullptr;
   }
   struct sockaddr_in addr = *raddr;
-  addr.sin_family = AF_INET;
-  if (addr.sin_port == 0) {
-    u_short port = pmap_getport(&addr, prog, vers, IPPROTO_UDP);
-    if (port == 0) return nullptr;
-    addr.sin_port = htons(port);
-  }
+  if (!zqrpc::FillPort(&addr, prog, vers, IPPROTO_UDP)) return nullptr;
   SOCKET sock = sockp ? *sockp : RPC_ANYSOCK;
   bool own = sock == RPC_ANYSOCK;
   if (own) sock = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);

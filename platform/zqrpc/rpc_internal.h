@@ -80,6 +80,10 @@ struct ClientBase {
   virtual bool Control(u_int request, void *info);
 };
 
+// Gives addr (made AF_INET) the port of prog and vers from the port mapper
+// when it has none; false with the creation error set when that fails.
+bool FillPort(struct sockaddr_in *addr, rpcprog_t prog, rpcvers_t vers, u_int protocol);
+
 // Completes a new client c (null: out of memory) on sock for prog and vers
 // at addr; on failure closes a socket of its own and sets the creation error.
 CLIENT *FinishClient(ClientBase *c, SOCKET sock, bool own, const struct sockaddr_in &addr,
