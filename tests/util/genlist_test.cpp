@@ -2,6 +2,7 @@
 // cleanup lists.
 #include "genlist.h"
 #include "genstr.h"
+#include "mbutil.h"
 
 #include <gtest/gtest.h>
 
@@ -188,9 +189,12 @@ TEST(GenStringList, ParseFromKeepsInnerEmptyPieces)
 TEST(GenStringList, ParseFromNeverCutsADoubleByteCharacter)
 {
   ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr);
+  InitMbutil();
+  InitMbutilExt(5);
   // The kanji 0x95 0x5C ends in a backslash byte.
   CGNStringList list;
   EXPECT_EQ(list.ParseFrom("\x95\x5c\\x\\", '\\'), 2);
+  InitMbutilExt(0);
   setlocale(LC_ALL, "C");
   EXPECT_EQ(Items(list), (std::vector<std::string>{"\x95\x5c", "x"}));
 }

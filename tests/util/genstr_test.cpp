@@ -1,6 +1,7 @@
 // CGNString storage, lengths, comparison, conversions and character access,
 // in the C locale and under the double-byte code page 932.
 #include "genstr.h"
+#include "mbutil.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,21 @@ const char kA[] = "\x82\xa0";
 const char kI[] = "\x82\xa2";
 const char kHyou[] = "\x95\x5c";
 
+// Shift-JIS both for the run-time library's conversions and for the
+// multibyte library's byte searches.
 class CodePage932 : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr); }
-  void TearDown() override { setlocale(LC_ALL, "C"); }
+  void SetUp() override
+  {
+    ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr);
+    InitMbutil();
+    InitMbutilExt(5);
+  }
+  void TearDown() override
+  {
+    InitMbutilExt(0);
+    setlocale(LC_ALL, "C");
+  }
 };
 
 TEST(GenStr, DefaultIsEmptyOnTheSharedBuffer)

@@ -1,10 +1,13 @@
 // CGNString editing, slicing, searching and file names.
 #include "genstr.h"
+#include "genlist.h"
+#include "mbutil.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -12,10 +15,21 @@ const char kA[] = "\x82\xa0";     // Shift-JIS hiragana a
 const char kI[] = "\x82\xa2";     // Shift-JIS hiragana i
 const char kHyou[] = "\x95\x5c";  // Shift-JIS kanji ending in the byte 0x5C
 
+// Shift-JIS both for the run-time library's conversions and for the
+// multibyte library's byte searches.
 class CodePage932 : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr); }
-  void TearDown() override { setlocale(LC_ALL, "C"); }
+  void SetUp() override
+  {
+    ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr);
+    InitMbutil();
+    InitMbutilExt(5);
+  }
+  void TearDown() override
+  {
+    InitMbutilExt(0);
+    setlocale(LC_ALL, "C");
+  }
 };
 
 TEST(GenStrSlice, SubStrAndFriends)
@@ -258,6 +272,96 @@ TEST(GenStrPath, ForceTo8By3)
     EXPECT_STREQ(s, c.expect);
     EXPECT_EQ(s.GetLength(), std::string(c.expect).size());
   }
+}
+
+TEST(GenStrEdit, CopyUntilAndAppendUntil)
+{
+  static const struct {
+    const char* text;
+    const char* delimiter;
+    const char* expect;
+  } kCases[] = {
+      {"key=value", "=", "key"}, {"key=value", ";", "key=value"}, {nullptr, "=", ""},
+      {"a::b::c", "::", "a"},    {"=x", "=", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text ? c.text : "(null)") + " until " + c.delimiter);
+    CGNString s("previous");
+    s.CopyUntil(c.text, c.delimiter);
+    EXPECT_STREQ(s, c.expect);
+  }
+  CGNString s;
+  s.CopyUntil("key=value", '=');
+  EXPECT_STREQ(s, "key");
+  s.AppendUntil("+x;y", ';');
+  s.AppendUntil("|z", "=");
+  EXPECT_STREQ(s, "key+x|z");
+}
+
+TEST(GenStrEdit, Split)
+{
+  static const struct {
+    const char* text;
+    const char* separator;
+    std::vector<std::string> items;
+  } kCases[] = {
+      {"a,,b,", ",", {"a", "", "b"}}, {"", ",", {}},         {",", ",", {""}},
+      {"a<>b", "<>", {"a", "b"}},     {"abc", ",", {"abc"}}, {",a", ",", {"", "a"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + c.separator);
+    CGNString s(c.text);
+    CGNStringList list;
+    list.AddItem("old");
+    s.Split(list, c.separator);
+    std::vector<std::string> items;
+    for (int i = 0; i < list.GetCount(); ++i)
+      items.emplace_back(*list.GetItem(i));
+    EXPECT_EQ(items, c.items);
+    EXPECT_STREQ(s, c.text);
+  }
+  CGNStringList list;
+  CGNString("x;y").Split(list, ';');
+  EXPECT_EQ(list.GetCount(), 2);
+}
+
+TEST(GenStrSlice, BytesOfSingleByteText)
+{
+  CGNString abc("abc"), out("sentinel");
+  abc.LeftStringInBytes(out, 10);
+  EXPECT_STREQ(out, "abc");
+  EXPECT_EQ(out.GetLength(), 3u);
+  abc.LeftStringInBytes(out, 0);
+  EXPECT_STREQ(out, "");
+  abc.LeftStringInBytes(out, 2);
+  EXPECT_STREQ(out, "ab");
+  abc.RightStringInBytes(out, 2);
+  EXPECT_STREQ(out, "bc");
+  abc.RightStringInBytes(out, 5);
+  EXPECT_STREQ(out, "abc");
+}
+
+TEST_F(CodePage932, BytesNeverSplitACharacter)
+{
+  std::string two = std::string(kA) + kI;
+  CGNString s(two.c_str()), out;
+  s.LeftStringInBytes(out, 3);
+  EXPECT_EQ(std::string(out), kA);
+  EXPECT_EQ(out.GetLength(), 2u);
+  s.RightStringInBytes(out, 3);
+  EXPECT_EQ(std::string(out), kI);
+  EXPECT_EQ(out.GetLength(), 2u);
+  s.RightStringInBytes(out, 1);
+  EXPECT_STREQ(out, "");
+  // A separator that matches a trail byte is not a separator.
+  std::string text = std::string("a\\") + kHyou + "\\b";
+  CGNStringList list;
+  CGNString(text.c_str()).Split(list, '\\');
+  ASSERT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(std::string(*list.GetItem(1)), kHyou);
+  CGNString key;
+  key.CopyUntil((std::string(kHyou) + "\\x").c_str(), '\\');
+  EXPECT_EQ(std::string(key), kHyou);
 }
 
 TEST_F(CodePage932, CharacterEditingRebuildsTheBytes)

@@ -2,6 +2,7 @@
 #include "genlist.h"
 
 #include "genstr.h"
+#include "mbutil.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -238,25 +239,21 @@ void CGNStringList::Free()
 
 int CGNStringList::ParseFrom(const char* pszText, char cDelimiter)
 {
-  if (!pszText)
+  if (!pszText || !cDelimiter) {
+    if (pszText && *pszText)
+      AddItem(pszText);
     return m_nCount;
-  const char* pStart = pszText;
-  const char* p = pszText;
-  while (*p) {
-    // A delimiter byte can be the trail byte of a double-byte character
-    // (0x5C in Shift-JIS): step over whole characters.
-    if (*p == cDelimiter) {
-      CGNString piece;
-      piece.CopyNBytes(pStart, unsigned(p - pStart));
-      AddItem(piece);
-      pStart = ++p;
-      continue;
-    }
-    int k = mblen(p, MB_CUR_MAX);
-    p += k > 1 ? k : 1;
   }
-  if (p > pStart)
-    AddItem(CGNString(pStart));
+  // A delimiter byte can be the trail byte of a double-byte character
+  // (0x5C in Shift-JIS): the search steps over whole characters.
+  const char* p = pszText;
+  for (const char* pHit; (pHit = mbstrchr(p, static_cast<unsigned char>(cDelimiter))) != nullptr; p = pHit + 1) {
+    CGNString piece;
+    piece.CopyNBytes(p, unsigned(pHit - p));
+    AddItem(piece);
+  }
+  if (*p)
+    AddItem(p);
   return m_nCount;
 }
 
@@ -266,7 +263,7 @@ int CompareStrings(const void* a, const void* b)
 {
   const auto* s1 = *static_cast<CGNString* const*>(a);
   const auto* s2 = *static_cast<CGNString* const*>(b);
-  return strcoll(*s1, *s2);
+  return mbstrcoll(*s1, *s2);
 }
 
 }  // namespace

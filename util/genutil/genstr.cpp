@@ -9,6 +9,7 @@
 #include "genstr.h"
 
 #include "gnassert.h"
+#include "mbutil.h"
 
 #include <climits>
 #include <cstdlib>
@@ -330,20 +331,13 @@ long CGNString::Number() const
 int CGNString::GetString(char* pszOut, unsigned int nSize) const
 {
   if (nSize && m_nLength) {
-    size_t n = m_nLength < nSize ? m_nLength : nSize - 1;
     // Never end the copy inside a multibyte character.
-    size_t nCut = 0;
-    while (nCut < n) {
-      int k = mblen(m_pBuffer + nCut, MB_CUR_MAX);
-      if (k < 1)
-        k = 1;
-      if (nCut + size_t(k) > n)
-        break;
-      nCut += size_t(k);
-    }
-    memcpy(pszOut, m_pBuffer, nCut);
-    pszOut[nCut] = '\0';
-    return int(nCut);
+    unsigned int n = m_nLength;
+    if (nSize - 1 < m_nLength)
+      n = unsigned(mbidx(m_pBuffer, int(nSize - 1)));
+    memcpy(pszOut, m_pBuffer, n);
+    pszOut[n] = '\0';
+    return int(n);
   }
   if (nSize)
     pszOut[0] = '\0';

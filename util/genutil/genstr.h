@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cwchar>
 
+class CGNStringList;
+
 class ZCMN_API CGNString {
 public:
   CGNString();
@@ -88,6 +90,11 @@ public:
   CGNString& CopyNBytes(const char* pszText, unsigned int nBytes);
   CGNString& CopyNChars(const char* pszText, unsigned int nChars);
   CGNString& CopyNChars(const wchar_t* pwzText, unsigned int nChars);
+  // The text before the first delimiter, or all of it; null gives empty.
+  CGNString& CopyUntil(const char* pszText, const char* pszDelimiter);
+  CGNString& CopyUntil(const char* pszText, char cDelimiter);
+  CGNString& AppendUntil(const char* pszText, const char* pszDelimiter);
+  CGNString& AppendUntil(const char* pszText, char cDelimiter);
 
   // Slicing by characters. A count is unsigned: -1 means to the end.
   void SubStr(CGNString& out, int nStart, unsigned int nCount) const;
@@ -100,9 +107,16 @@ public:
   void TruncateAt(const char* pszChar);
   void TruncateAt(char c);
 
-  // Slicing by bytes, in place; start and count are not checked against
-  // character boundaries.
+  // Slicing by bytes. The Left and Right forms never split a character;
+  // SubStrInBytes (in place) does not check character boundaries.
+  void LeftStringInBytes(CGNString& out, unsigned int nBytes) const;
+  void RightStringInBytes(CGNString& out, unsigned int nBytes) const;
   void SubStrInBytes(unsigned int nStart, int nBytes);
+
+  // Cuts the bytes at every separator (not empty) into list, which is freed
+  // first; inner empty pieces count, a last empty one does not.
+  void Split(CGNStringList& list, const char* pszSeparator) const;
+  void Split(CGNStringList& list, char cSeparator) const;
 
   // Inserting and removing characters.
   bool InsertAt(int nIndex, const CGNString& str);
@@ -135,6 +149,29 @@ public:
   bool MakeFilePath(const CGNString& dir, const CGNString& name);
   void ForceTo8By3();
 
+  // Quotes and backslash escapes.
+  void ExpandQuotes(char cQuote);
+  void UnexpandQuotes(char cQuote);
+  void ExpandSpecials();
+  void UnexpandSpecials();
+
+  // Encoders; each leaves an empty string unchanged.
+  void EncodeHtmlString() { EncodeHtmlStringInternal(true); }
+  void EncodeHtmlStringTextArea() { EncodeHtmlStringInternal(false); }
+  void EncodeHtmlQuotedString();
+  void EncodeXMLString();
+  void EncodeJavaScriptQuotedString(bool bBlankLineBreaks);
+  // pszPattern is not empty.
+  void EncodeReplace(const char* pszPattern, const char* pszReplacement);
+
+  // Charset conversions through the multibyte library; on failure the string
+  // becomes empty.
+  void ConvertFromUTF8();
+  void UrlDecode();
+  void ConvertSingleToDouble();
+  void ConvertRomanjiToASCII();
+  void ConvertSpecialAlphaNumForXMLTag();
+
   // Formatting with the run-time library's printf conventions. The string
   // becomes the output when it is not empty; the result is the number of
   // bytes written, or negative for a format the library refuses.
@@ -151,6 +188,17 @@ public:
                          const char* p10 = nullptr);
 
 protected:
+  void EncodeHtmlStringInternal(bool bLineBreaks);
+  // The replacement engine: every occurrence of the pattern, without
+  // overlaps, on the bytes (ReplaceOne) or on the wide copy (ReplaceOneWC).
+  // False when the text is empty.
+  bool ReplaceOne(const char* pszPattern, const char* pszReplacement);
+  bool ReplaceOneWC(const char* pszPattern, const char* pszReplacement);
+  bool ReplaceInternal(const char* pszPattern, const char* pszReplacement);
+  bool ReplaceInternal(const wchar_t* pwzPattern, const wchar_t* pwzReplacement);
+  void ExpandBufferToDataBuffer(const char* pszText);
+  void ExpandBufferToWzBuffer(const wchar_t* pwzText);
+
   void InitValue();
   void FreeBuffers();
   void FreeWzBuffer() const;
@@ -167,6 +215,12 @@ protected:
   // that capacity; pszText may lie inside this string.
   void ReplaceBytes(const char* pszText, unsigned int nBytes);
   int FormatV(const char* pszFormat, va_list args);
+  // Runs the (pattern, replacement) pairs in order through the replacement
+  // engine, on the wide copy when the code set is multibyte.
+  void EncodeChain(const char* const (*pPairs)[2], int nPairs);
+  // Takes the text of a buffer the multibyte library allocated (freeing it);
+  // empties the string when bOk is false.
+  void TakeLibraryText(bool bOk, char* pszText);
   // Makes the value the first nChars wide characters of pwz (which may be
   // this string's own wide copy).
   void AssignWide(const wchar_t* pwz, size_t nChars);

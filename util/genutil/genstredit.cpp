@@ -4,6 +4,9 @@
 // text foreign to the code page counts one character per byte.
 #include "genstr.h"
 
+#include "genlist.h"
+#include "mbutil.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -212,4 +215,58 @@ void CGNString::Replace(char cFrom, char cTo)
   }
   if (bChanged)
     DuplicateDataFromWzBuffer();
+}
+
+CGNString& CGNString::CopyUntil(const char* pszText, const char* pszDelimiter)
+{
+  if (!pszText) {
+    Empty();
+    return *this;
+  }
+  const char* pHit = pszDelimiter ? mbstrstr(pszText, pszDelimiter) : nullptr;
+  ReplaceBytes(pszText, unsigned(pHit ? size_t(pHit - pszText) : strlen(pszText)));
+  return *this;
+}
+
+CGNString& CGNString::CopyUntil(const char* pszText, char cDelimiter)
+{
+  const char sz[2] = {cDelimiter, '\0'};
+  return CopyUntil(pszText, sz);
+}
+
+CGNString& CGNString::AppendUntil(const char* pszText, const char* pszDelimiter)
+{
+  CGNString part;
+  part.CopyUntil(pszText, pszDelimiter);
+  return *this += part;
+}
+
+CGNString& CGNString::AppendUntil(const char* pszText, char cDelimiter)
+{
+  const char sz[2] = {cDelimiter, '\0'};
+  return AppendUntil(pszText, sz);
+}
+
+void CGNString::Split(CGNStringList& list, const char* pszSeparator) const
+{
+  list.Free();
+  if (IsEmpty() || !pszSeparator || !*pszSeparator)
+    return;
+  // list may hold this string, so cut a copy.
+  CGNString text(*this);
+  size_t nSeparator = strlen(pszSeparator);
+  const char* p = text.m_pBuffer;
+  for (const char* pHit; (pHit = mbstrstr(p, pszSeparator)) != nullptr; p = pHit + nSeparator) {
+    CGNString piece;
+    piece.CopyNBytes(p, unsigned(pHit - p));
+    list.AddItem(piece);
+  }
+  if (*p)
+    list.AddItem(p);
+}
+
+void CGNString::Split(CGNStringList& list, char cSeparator) const
+{
+  const char sz[2] = {cSeparator, '\0'};
+  Split(list, sz);
 }

@@ -1,6 +1,8 @@
 // CGNString slicing by characters and by bytes, and trimming blanks.
 #include "genstr.h"
 
+#include "mbutil.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -60,6 +62,28 @@ void CGNString::TruncateAt(char c)
 {
   const char sz[2] = {c, '\0'};
   TruncateAt(sz);
+}
+
+void CGNString::LeftStringInBytes(CGNString& out, unsigned int nBytes) const
+{
+  unsigned int n = m_nLength;
+  if (nBytes < m_nLength)
+    n = unsigned(mbidx(m_pBuffer, int(nBytes)));
+  out.CopyNBytes(m_pBuffer, n);
+}
+
+void CGNString::RightStringInBytes(CGNString& out, unsigned int nBytes) const
+{
+  unsigned int nCut = 0;
+  if (nBytes < m_nLength) {
+    nCut = m_nLength - nBytes;
+    // A cut inside a character moves to the start of the next one.
+    if (unsigned(mbidx(m_pBuffer, int(nCut))) < nCut) {
+      int nNext = mbnextidx(m_pBuffer, int(nCut));
+      nCut = nNext ? unsigned(nNext) : m_nLength;
+    }
+  }
+  out.CopyNBytes(m_pBuffer + nCut, m_nLength - nCut);
 }
 
 void CGNString::SubStrInBytes(unsigned int nStart, int nBytes)
