@@ -304,20 +304,4 @@ int MapToWindowsCharsetName(char* charset) {
   return 0;
 }
 
-int LangIDToFontCharSet(unsigned short langId) {
-  switch (langId & 0x3FF) {
-    case 2: case 25: return RUSSIAN_CHARSET;
-    case 4: {
-      const int sub = (langId >> 10) & 0x3F;
-      return sub == 2 || sub == 4 ? GB2312_CHARSET : CHINESEBIG5_CHARSET;
-    }
-    case 5: case 14: case 21: case 24: case 27: case 36: return EASTEUROPE_CHARSET;
-    case 8: return GREEK_CHARSET;
-    case 17: return SHIFTJIS_CHARSET;
-    case 18: return HANGUL_CHARSET;
-    case 31: return TURKISH_CHARSET;
-    default: return ANSI_CHARSET;
-  }
-}
-
 }  // extern "C"
