@@ -41,6 +41,16 @@ int SortThunk(const void* a, const void* b) {
   return g_sortCompare(*static_cast<const intptr_t*>(a), *static_cast<const intptr_t*>(b), g_sortUser);
 }
 
+// Calls back for each non-zero item from last to first; a negative result stops.
+int EachFromLast(UtlPtrArray* a, UtlPtrArrayItemFn callback, void* user) {
+  if (!callback) return 0;
+  for (int i = a->count - 1; i >= 0; --i) {
+    if (!a->items[i]) continue;
+    if (const int r = callback(a->items[i], user); r < 0) return r;
+  }
+  return 0;
+}
+
 bool ValidIndex(const UtlPtrArray* a, int index) { return index >= 0 && index < a->count; }
 
 }  // namespace
@@ -62,13 +72,7 @@ UtlPtrArray* UtlPtrArrayCreate(int capacity) {
 
 int UtlPtrArrayDestroy(UtlPtrArray* a, UtlPtrArrayItemFn callback, void* user) {
   if (!a) return kNullArray;
-  if (callback) {
-    for (int i = a->count - 1; i >= 0; --i) {
-      if (!a->items[i]) continue;
-      const int r = callback(a->items[i], user);
-      if (r < 0) return r;
-    }
-  }
+  if (const int r = EachFromLast(a, callback, user); r < 0) return r;
   std::free(a->items);
   std::free(a);
   return 0;
@@ -226,13 +230,7 @@ intptr_t UtlPtrArrayRemoveMatch(UtlPtrArray* a, intptr_t key, UtlPtrArrayCompare
 
 int UtlPtrArrayClear(UtlPtrArray* a, UtlPtrArrayItemFn callback, void* user) {
   if (!a) return kNullArray;
-  if (callback) {
-    for (int i = a->count - 1; i >= 0; --i) {
-      if (!a->items[i]) continue;
-      const int r = callback(a->items[i], user);
-      if (r < 0) return r;
-    }
-  }
+  if (const int r = EachFromLast(a, callback, user); r < 0) return r;
   std::memset(a->items, 0, sizeof(intptr_t) * size_t(a->count));
   a->count = 0;
   return 0;
