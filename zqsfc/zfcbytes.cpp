@@ -23,12 +23,6 @@ int HexDigit(char c)
   return -1;
 }
 
-// Moves the cursor behind the next "\"; null when there is none.
-const char* PastSeparator(const char* p)
-{
-  const char* pSep = zfc::FindSeparator(p, '\\');
-  return pSep ? pSep + 1 : nullptr;
-}
 
 }  // namespace
 
@@ -157,11 +151,11 @@ bool CZQByteList::Parse(const char** ppszCursor)
   FreeZQByteList(&m_list, 0);
   const char* p = *ppszCursor;
   m_list.type = uint32_t(atoi(p));
-  p = *ppszCursor = PastSeparator(p);
+  p = *ppszCursor = zfc::PastSeparator(p);
   if (!p)
     return false;
   long nCount = atol(p);
-  p = *ppszCursor = PastSeparator(p);
+  p = *ppszCursor = zfc::PastSeparator(p);
   if (!p)
     return false;
   // The count must be matched by its digits before it sizes anything.

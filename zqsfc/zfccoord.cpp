@@ -17,11 +17,6 @@ const char kSource[] = "zfccoord";
 // Every point of a text form takes at least four characters ("0\0\").
 const size_t kMinPointText = 4;
 
-const char* PastSeparator(const char* p)
-{
-  const char* pSep = zfc::FindSeparator(p, '\\');
-  return pSep ? pSep + 1 : nullptr;
-}
 
 int32_t Distance(int32_t a, int32_t b)
 {
@@ -122,11 +117,11 @@ bool CZQCoordList::ParseText(const char** ppszCursor)
   Clear();
   const char* p = *ppszCursor;
   long nCount = atol(p);
-  p = *ppszCursor = PastSeparator(p);
+  p = *ppszCursor = zfc::PastSeparator(p);
   if (!p)
     return false;
   if (nCount == 0) {
-    *ppszCursor = PastSeparator(p);
+    *ppszCursor = zfc::PastSeparator(p);
     return *ppszCursor != nullptr;
   }
   if (nCount < 0 || strnlen(p, size_t(nCount) * kMinPointText) < size_t(nCount) * kMinPointText)
@@ -137,11 +132,11 @@ bool CZQCoordList::ParseText(const char** ppszCursor)
   m_list.numItems = uint32_t(nCount);
   for (long i = 0; i < nCount; ++i) {
     m_list.items[i].x = int32_t(strtol(p, nullptr, 10));
-    p = *ppszCursor = PastSeparator(p);
+    p = *ppszCursor = zfc::PastSeparator(p);
     if (!p)
       return false;
     m_list.items[i].y = int32_t(strtol(p, nullptr, 10));
-    p = *ppszCursor = PastSeparator(p);
+    p = *ppszCursor = zfc::PastSeparator(p);
     if (!p)
       return false;
   }

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "mbutil.h"
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
@@ -15,7 +16,7 @@ const char kSource[] = "zfclist";
 
 bool NamesMatch(const char* a, const char* b, bool bExact)
 {
-  return bExact ? strcmp(a, b) == 0 : strcoll(a, b) == 0;
+  return bExact ? strcmp(a, b) == 0 : mbstrcoll(a, b) == 0;
 }
 
 // The pointer lists' add and insert: a copy that the list owns, destroyed
@@ -243,7 +244,7 @@ void CZQNameList::Sort()
       const CZQListItemStruct* pItem = (*static_cast<CZQListItem* const*>(v))->GetItem();
       return pItem ? static_cast<const CZQNameType*>(pItem)->GetName() : "";
     };
-    return strcoll(name(a), name(b));
+    return mbstrcoll(name(a), name(b));
   });
   for (size_t i = 0; i + 1 < nodes.size(); ++i)
     nodes[i]->SetNext(nodes[i + 1]);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "mbutil.h"
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
@@ -226,7 +227,8 @@ bool CZQNameType::Export(void* pRecord) const
 void CZQNameType::SetName(const char* pszName)
 {
   memset(m_name, 0, sizeof m_name);
-  zfc::CopyTextCut(m_name, pszName, ZQ_MAX_NAME_SIZE);
+  if (pszName)
+    mbstrncpy(m_name, pszName, ZQ_MAX_NAME_SIZE);
 }
 
 int CZQNameType::GetLength() const
@@ -283,7 +285,8 @@ bool CZQServerNameType::Export(void* pRecord) const
 void CZQServerNameType::SetName(const char* pszName)
 {
   memset(m_name, 0, sizeof m_name);
-  zfc::CopyTextCut(m_name, pszName, ZQ_MAX_SERVER_SIZE);
+  if (pszName)
+    mbstrncpy(m_name, pszName, ZQ_MAX_SERVER_SIZE);
 }
 
 bool CZQServerNameType::operator==(const CZQServerNameType& other) const

@@ -1,23 +1,12 @@
 // Helpers shared by the foundation classes (see zfcutil.h).
 #include "zfcutil.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "mbutil.h"
+
 namespace zfc {
-
-namespace {
-
-// Bytes of the character at pszText; a byte foreign to the code page counts
-// as one character.
-size_t CharBytes(const char* pszText)
-{
-  int k = mblen(pszText, size_t(MB_CUR_MAX));
-  return k > 1 ? size_t(k) : 1;
-}
-
-}  // namespace
 
 char* DupText(const char* pszText)
 {
@@ -30,31 +19,10 @@ char* DupText(const char* pszText)
   return p;
 }
 
-size_t CopyTextCut(char* pszDest, const char* pszText, size_t nMaxBytes)
+const char* PastSeparator(const char* p)
 {
-  size_t n = 0;
-  if (pszText) {
-    while (pszText[n]) {
-      size_t k = CharBytes(pszText + n);
-      if (n + k > nMaxBytes)
-        break;
-      n += k;
-    }
-    memcpy(pszDest, pszText, n);
-  }
-  pszDest[n] = '\0';
-  return n;
-}
-
-const char* FindSeparator(const char* pszText, char cSep)
-{
-  if (!pszText)
-    return nullptr;
-  for (const char* p = pszText; *p; p += CharBytes(p)) {
-    if (*p == cSep)
-      return p;
-  }
-  return nullptr;
+  const char* pSep = p ? mbstrchr(p, '\\') : nullptr;
+  return pSep ? pSep + 1 : nullptr;
 }
 
 }  // namespace zfc

@@ -1,9 +1,6 @@
 // Small helpers shared by the foundation classes: the assertion report with
-// the reporting source's name, owned text copies, and the multibyte-safe
-// bounded copy and separator search the readers and the name classes use.
-// The two multibyte helpers walk characters with the run-time library's
-// mblen in the current code page; they stand in for the common library's
-// multibyte functions until those are available here.
+// the reporting source's name, owned text copies and the step over a field
+// separator of definition text.
 #pragma once
 
 #include <cstddef>
@@ -18,13 +15,8 @@ namespace zfc {
 // A copy of pszText with new[]; null for a null text or when memory runs out.
 char* DupText(const char* pszText);
 
-// Copies at most nMaxBytes bytes of pszText into pszDest without cutting a
-// multibyte character and terminates the copy; pszDest holds nMaxBytes + 1
-// bytes. A null text gives the empty text. Returns the bytes copied.
-size_t CopyTextCut(char* pszDest, const char* pszText, size_t nMaxBytes);
-
-// The first cSep byte of pszText, stepping over multibyte characters whole;
-// null when there is none.
-const char* FindSeparator(const char* pszText, char cSep);
+// The position behind the next "\\" at or after p (multibyte-aware); null
+// when there is none.
+const char* PastSeparator(const char* p);
 
 }  // namespace zfc
