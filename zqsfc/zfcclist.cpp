@@ -178,17 +178,24 @@ void CZQCoreList::LinkAtTail(CZQListItem* pNode)
   m_nCurrent = m_nCount++;
 }
 
+// A node with a deep copy of pItem; null when either cannot be made.
+static CZQListItem* NewNodeWithCopy(const CZQListItemStruct* pItem)
+{
+  CZQListItem* pNode = new (std::nothrow) CZQListItem(pItem);
+  if (pNode && !pNode->GetItem()) {
+    delete pNode;
+    pNode = nullptr;
+  }
+  return pNode;
+}
+
 bool CZQCoreList::Add(const CZQListItemStruct* pItem)
 {
   if (!pItem)
     return false;
-  CZQListItem* pNode = new (std::nothrow) CZQListItem(pItem);
+  CZQListItem* pNode = NewNodeWithCopy(pItem);
   if (!pNode)
     return false;
-  if (!pNode->GetItem()) {
-    delete pNode;
-    return false;
-  }
   LinkAtTail(pNode);
   return true;
 }
@@ -211,13 +218,9 @@ bool CZQCoreList::InsertAt(int nPosition, const CZQListItemStruct* pItem)
     return false;
   if (nPosition == -1 || nPosition == m_nCount)
     return Add(pItem);
-  CZQListItem* pNode = new (std::nothrow) CZQListItem(pItem);
+  CZQListItem* pNode = NewNodeWithCopy(pItem);
   if (!pNode)
     return false;
-  if (!pNode->GetItem()) {
-    delete pNode;
-    return false;
-  }
   if (nPosition == 0) {
     pNode->SetNext(m_pHead);
     m_pHead = pNode;

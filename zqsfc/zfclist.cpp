@@ -19,53 +19,6 @@ bool NamesMatch(const char* a, const char* b, bool bExact)
   return bExact ? strcmp(a, b) == 0 : mbstrcoll(a, b) == 0;
 }
 
-// The pointer lists' add and insert: a copy that the list owns, destroyed
-// again when the array refuses it.
-template <class T>
-bool AddCopy(CGNList& list, const T& item)
-{
-  T* p = new (std::nothrow) T(item);
-  if (!p)
-    return false;
-  if (!list.AddItem(reinterpret_cast<intptr_t>(p))) {
-    delete p;
-    return false;
-  }
-  return true;
-}
-
-template <class T>
-bool InsertCopy(CGNList& list, int i, const T& item)
-{
-  if (i < 0 || i > list.GetCount())
-    return false;
-  T* p = new (std::nothrow) T(item);
-  if (!p)
-    return false;
-  if (!list.InsertItem(i, reinterpret_cast<intptr_t>(p))) {
-    delete p;
-    return false;
-  }
-  return true;
-}
-
-template <class T>
-void RemoveOwned(CGNList& list, int i)
-{
-  if (i < 0 || i >= list.GetCount())
-    return;
-  delete reinterpret_cast<T*>(list.GetItem(i));
-  list.DeleteItem(i);
-}
-
-template <class T>
-void FreeOwned(CGNList& list)
-{
-  for (int i = 0; i < list.GetCount(); ++i)
-    delete reinterpret_cast<T*>(list.GetItem(i));
-  list.CGNList::Free();
-}
-
 }  // namespace
 
 // ---- CZQStatusList ----
@@ -369,92 +322,20 @@ void CZQPermissionList::AssignGroupIds(CZQInternalIdList& ids)
   }
 }
 
-// ---- CZQNameListList ----
-
-CZQNameListList::CZQNameListList(const CZQNameListList& src) : CGNList(10, 10)
-{
-  Assign(src);
-}
-
-CZQNameListList::~CZQNameListList()
-{
-  Free();
-}
-
-void CZQNameListList::Free()
-{
-  FreeOwned<CZQNameList>(*this);
-}
-
-bool CZQNameListList::Add(const CZQNameList& list)
-{
-  return AddCopy(*this, list);
-}
-
-bool CZQNameListList::InsertAt(int i, const CZQNameList& list)
-{
-  return InsertCopy(*this, i, list);
-}
-
-void CZQNameListList::RemoveAt(int i)
-{
-  RemoveOwned<CZQNameList>(*this, i);
-}
+// ---- pointer lists ----
 
 CZQNameListList& CZQNameListList::Assign(const CZQNameListList& other)
 {
-  if (this == &other)
-    return *this;
-  Free();
-  for (int i = 0; i < other.GetCount(); ++i) {
-    if (other.GetItem(i) && !Add(*other.GetItem(i)))
-      ZFC_REPORT(kSource);
-  }
+  if (!CopyItemsOf(other))
+    ZFC_REPORT(kSource);
   return *this;
-}
-
-// ---- CZQServerNameList ----
-
-CZQServerNameList::CZQServerNameList(const CZQServerNameList& src) : CGNList(10, 10)
-{
-  *this = src;
-}
-
-CZQServerNameList::~CZQServerNameList()
-{
-  Free();
 }
 
 CZQServerNameList& CZQServerNameList::operator=(const CZQServerNameList& src)
 {
-  if (this == &src)
-    return *this;
-  Free();
-  for (int i = 0; i < src.GetCount(); ++i) {
-    if (src.GetItem(i) && !AddServerName(*src.GetItem(i)))
-      ZFC_REPORT(kSource);
-  }
+  if (!CopyItemsOf(src))
+    ZFC_REPORT(kSource);
   return *this;
-}
-
-void CZQServerNameList::Free()
-{
-  FreeOwned<CZQServerNameType>(*this);
-}
-
-bool CZQServerNameList::AddServerName(const CZQServerNameType& name)
-{
-  return AddCopy(*this, name);
-}
-
-bool CZQServerNameList::InsertAt(int i, const CZQServerNameType& name)
-{
-  return InsertCopy(*this, i, name);
-}
-
-void CZQServerNameList::RemoveAt(int i)
-{
-  RemoveOwned<CZQServerNameType>(*this, i);
 }
 
 int CZQServerNameList::Find(const char* pszName, bool bExact) const
@@ -476,46 +357,9 @@ bool CZQServerNameList::AddUnique(const char* pszName, bool bExact)
   return AddServerName(CZQServerNameType(pszName));
 }
 
-// ---- CZQSchemaList ----
-
-CZQSchemaList::CZQSchemaList(const CZQSchemaList& src) : CGNList(10, 10)
-{
-  Assign(src);
-}
-
-CZQSchemaList::~CZQSchemaList()
-{
-  Free();
-}
-
-void CZQSchemaList::Free()
-{
-  FreeOwned<CZQSchemaListItem>(*this);
-}
-
-bool CZQSchemaList::Add(const CZQSchemaListItem& item)
-{
-  return AddCopy(*this, CZQSchemaListItem(item.GetName(), item.GetServer()));
-}
-
-bool CZQSchemaList::InsertAt(int i, const CZQSchemaListItem& item)
-{
-  return InsertCopy(*this, i, item);
-}
-
-void CZQSchemaList::RemoveAt(int i)
-{
-  RemoveOwned<CZQSchemaListItem>(*this, i);
-}
-
 CZQSchemaList& CZQSchemaList::Assign(const CZQSchemaList& other)
 {
-  if (this == &other)
-    return *this;
-  Free();
-  for (int i = 0; i < other.GetCount(); ++i) {
-    if (other.GetItem(i) && !Add(*other.GetItem(i)))
-      ZFC_REPORT(kSource);
-  }
+  if (!CopyItemsOf(other))
+    ZFC_REPORT(kSource);
   return *this;
 }

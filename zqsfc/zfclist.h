@@ -9,6 +9,8 @@
 // and time display.
 #pragma once
 
+#include <new>
+
 #include "genlist.h"
 #include "genstr.h"
 #include "zfcclist.h"
@@ -103,36 +105,88 @@ public:
 
 // ---- owning pointer lists ----
 
-class CZQNameListList : public CGNList {
+// A CGNList of owned T items: the list's end and Free destroy them.
+template <class T>
+class CZQOwningList : public CGNList {
 public:
-  CZQNameListList() : CGNList(10, 10) {}
-  CZQNameListList(const CZQNameListList& src);
-  ~CZQNameListList() override;
+  ~CZQOwningList() override { DestroyItems(); }
+  void Free() override
+  {
+    DestroyItems();
+    CGNList::Free();
+  }
+  T* GetItem(int i) const { return reinterpret_cast<T*>(CGNList::GetItem(i)); }
+  // Inserts a copy at 0 to count; false, the copy destroyed, otherwise.
+  bool InsertAt(int i, const T& item)
+  {
+    if (i < 0 || i > GetCount())
+      return false;
+    T* p = new (std::nothrow) T(item);
+    if (p && InsertItem(i, reinterpret_cast<intptr_t>(p)))
+      return true;
+    delete p;
+    return false;
+  }
+  // For 0 to count - 1 destroys the item and closes the gap; otherwise
+  // nothing changes.
+  void RemoveAt(int i)
+  {
+    if (i < 0 || i >= GetCount())
+      return;
+    delete GetItem(i);
+    DeleteItem(i);
+  }
+
+protected:
+  CZQOwningList() : CGNList(10, 10) {}
+  CZQOwningList(const CZQOwningList&) = delete;
+
+  bool AddCopy(const T& item)
+  {
+    T* p = new (std::nothrow) T(item);
+    if (p && AddItem(reinterpret_cast<intptr_t>(p)))
+      return true;
+    delete p;
+    return false;
+  }
+  // Replaces the items by copies of the other's; false when one is missing.
+  bool CopyItemsOf(const CZQOwningList& other)
+  {
+    if (this == &other)
+      return true;
+    Free();
+    bool bComplete = true;
+    for (int i = 0; i < other.GetCount(); ++i)
+      bComplete = other.GetItem(i) && AddCopy(*other.GetItem(i)) && bComplete;
+    return bComplete;
+  }
+
+private:
+  void DestroyItems()
+  {
+    for (int i = 0; i < GetCount(); ++i)
+      delete GetItem(i);
+  }
+};
+
+class CZQNameListList : public CZQOwningList<CZQNameList> {
+public:
+  CZQNameListList() = default;
+  CZQNameListList(const CZQNameListList& src) : CZQOwningList() { Assign(src); }
   CZQNameListList& operator=(const CZQNameListList& src) { return Assign(src); }
 
-  void Free() override;
-  CZQNameList* GetItem(int i) const { return reinterpret_cast<CZQNameList*>(CGNList::GetItem(i)); }
-  bool Add(const CZQNameList& list);
-  bool InsertAt(int i, const CZQNameList& list);
-  void RemoveAt(int i);
+  // False, with the copy destroyed, when the array cannot grow.
+  bool Add(const CZQNameList& list) { return AddCopy(list); }
   CZQNameListList& Assign(const CZQNameListList& other);
 };
 
-class CZQServerNameList : public CGNList {
+class CZQServerNameList : public CZQOwningList<CZQServerNameType> {
 public:
-  CZQServerNameList() : CGNList(10, 10) {}
-  CZQServerNameList(const CZQServerNameList& src);
-  ~CZQServerNameList() override;
+  CZQServerNameList() = default;
+  CZQServerNameList(const CZQServerNameList& src) : CZQOwningList() { *this = src; }
   CZQServerNameList& operator=(const CZQServerNameList& src);
 
-  void Free() override;
-  CZQServerNameType* GetItem(int i) const
-  {
-    return reinterpret_cast<CZQServerNameType*>(CGNList::GetItem(i));
-  }
-  bool AddServerName(const CZQServerNameType& name);
-  bool InsertAt(int i, const CZQServerNameType& name);
-  void RemoveAt(int i);
+  bool AddServerName(const CZQServerNameType& name) { return AddCopy(name); }
   int Find(const char* pszName, bool bExact) const;
   // False when the name is present; otherwise adds it (cut to 64 bytes).
   bool AddUnique(const char* pszName, bool bExact);
@@ -154,21 +208,13 @@ private:
   CZQServerNameType m_server;
 };
 
-class CZQSchemaList : public CGNList {
+class CZQSchemaList : public CZQOwningList<CZQSchemaListItem> {
 public:
-  CZQSchemaList() : CGNList(10, 10) {}
-  CZQSchemaList(const CZQSchemaList& src);
-  ~CZQSchemaList() override;
+  CZQSchemaList() = default;
+  CZQSchemaList(const CZQSchemaList& src) : CZQOwningList() { Assign(src); }
   CZQSchemaList& operator=(const CZQSchemaList& src) { return Assign(src); }
 
-  void Free() override;
-  CZQSchemaListItem* GetItem(int i) const
-  {
-    return reinterpret_cast<CZQSchemaListItem*>(CGNList::GetItem(i));
-  }
-  bool Add(const CZQSchemaListItem& item);
-  bool InsertAt(int i, const CZQSchemaListItem& item);
-  void RemoveAt(int i);
+  bool Add(const CZQSchemaListItem& item) { return AddCopy(item); }
   CZQSchemaList& Assign(const CZQSchemaList& other);
 };
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "mbutil.h"
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
@@ -183,29 +182,7 @@ void CZQStatusStruct::FormatText(CGNString& text) const
   }
 }
 
-// ---- CZQNameType ----
-
-CZQNameType::CZQNameType() : CZQListItemStruct(int(sizeof(ZQNameType)))
-{
-  memset(m_name, 0, sizeof m_name);
-}
-
-CZQNameType::CZQNameType(const CZQNameType& src) : CZQNameType()
-{
-  SetName(src.m_name);
-}
-
-CZQNameType::CZQNameType(const char* pszName) : CZQNameType()
-{
-  SetName(pszName);
-}
-
-CZQNameType& CZQNameType::operator=(const CZQNameType& src)
-{
-  if (this != &src)
-    SetName(src.m_name);
-  return *this;
-}
+// ---- CZQNameType, CZQServerNameType ----
 
 CZQListItemStruct* CZQNameType::Clone(const CZQListItemStruct* pSource) const
 {
@@ -214,84 +191,11 @@ CZQListItemStruct* CZQNameType::Clone(const CZQListItemStruct* pSource) const
   return new (std::nothrow) CZQNameType(*static_cast<const CZQNameType*>(pSource));
 }
 
-bool CZQNameType::Export(void* pRecord) const
-{
-  if (!pRecord)
-    return false;
-  char* p = static_cast<char*>(pRecord);
-  memset(p, 0, sizeof(ZQNameType));
-  memcpy(p, m_name, strlen(m_name));
-  return true;
-}
-
-void CZQNameType::SetName(const char* pszName)
-{
-  memset(m_name, 0, sizeof m_name);
-  if (pszName)
-    mbstrncpy(m_name, pszName, ZQ_MAX_NAME_SIZE);
-}
-
-int CZQNameType::GetLength() const
-{
-  return int(strlen(m_name));
-}
-
-bool CZQNameType::operator==(const CZQNameType& other) const
-{
-  return strcmp(m_name, other.m_name) == 0;
-}
-
-// ---- CZQServerNameType ----
-
-CZQServerNameType::CZQServerNameType() : CZQListItemStruct(int(sizeof(ZQServerNameType)))
-{
-  memset(m_name, 0, sizeof m_name);
-}
-
-CZQServerNameType::CZQServerNameType(const CZQServerNameType& src) : CZQServerNameType()
-{
-  SetName(src.m_name);
-}
-
-CZQServerNameType::CZQServerNameType(const char* pszName) : CZQServerNameType()
-{
-  SetName(pszName);
-}
-
-CZQServerNameType& CZQServerNameType::operator=(const CZQServerNameType& src)
-{
-  if (this != &src)
-    SetName(src.m_name);
-  return *this;
-}
-
 CZQListItemStruct* CZQServerNameType::Clone(const CZQListItemStruct* pSource) const
 {
   if (!pSource)
     return new (std::nothrow) CZQServerNameType();
   return new (std::nothrow) CZQServerNameType(*static_cast<const CZQServerNameType*>(pSource));
-}
-
-bool CZQServerNameType::Export(void* pRecord) const
-{
-  if (!pRecord)
-    return false;
-  char* p = static_cast<char*>(pRecord);
-  memset(p, 0, sizeof(ZQServerNameType));
-  memcpy(p, m_name, strlen(m_name));
-  return true;
-}
-
-void CZQServerNameType::SetName(const char* pszName)
-{
-  memset(m_name, 0, sizeof m_name);
-  if (pszName)
-    mbstrncpy(m_name, pszName, ZQ_MAX_SERVER_SIZE);
-}
-
-bool CZQServerNameType::operator==(const CZQServerNameType& other) const
-{
-  return strcmp(m_name, other.m_name) == 0;
 }
 
 // ---- CZQInternalId ----

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "genstr.h"
+#include "mbutil.h"
 #include "zfcclist.h"
 #include "zqapi.h"
 
@@ -51,43 +53,63 @@ private:
   CGNString m_details;
 };
 
-class CZQNameType : public CZQListItemStruct {
+// A name record of N bytes: at most N - 1 bytes of text and a NUL.
+template <size_t N>
+class CZQFixedName : public CZQListItemStruct {
 public:
-  CZQNameType();
-  CZQNameType(const CZQNameType& src);
-  explicit CZQNameType(const char* pszName);
-  CZQNameType& operator=(const CZQNameType& src);
-
-  CZQListItemStruct* Clone(const CZQListItemStruct* pSource) const override;
-  bool Export(void* pRecord) const override;
+  // Exports zeroed N bytes holding the name.
+  bool Export(void* pRecord) const override
+  {
+    if (!pRecord)
+      return false;
+    memset(pRecord, 0, N);
+    memcpy(pRecord, m_name, strlen(m_name));
+    return true;
+  }
 
   // A null text gives the empty name.
-  void SetName(const char* pszName);
+  void SetName(const char* pszName)
+  {
+    memset(m_name, 0, N);
+    if (pszName)
+      mbstrncpy(m_name, pszName, N - 1);
+  }
   const char* GetName() const { return m_name; }
-  int GetLength() const;
+  int GetLength() const { return int(strlen(m_name)); }
   bool IsEmpty() const { return m_name[0] == '\0'; }
-  bool operator==(const CZQNameType& other) const;
+  bool operator==(const CZQFixedName& other) const { return strcmp(m_name, other.m_name) == 0; }
 
-private:
-  ZQNameType m_name;
+protected:
+  explicit CZQFixedName(const char* pszName) : CZQListItemStruct(int(N)) { SetName(pszName); }
+  CZQFixedName(const CZQFixedName& src) : CZQListItemStruct(src) { SetName(src.m_name); }
+  CZQFixedName& operator=(const CZQFixedName& src)
+  {
+    if (this != &src)
+      SetName(src.m_name);
+    return *this;
+  }
+
+  char m_name[N];
 };
 
-class CZQServerNameType : public CZQListItemStruct {
+class CZQNameType : public CZQFixedName<sizeof(ZQNameType)> {
 public:
-  CZQServerNameType();
-  CZQServerNameType(const CZQServerNameType& src);
-  explicit CZQServerNameType(const char* pszName);
-  CZQServerNameType& operator=(const CZQServerNameType& src);
+  CZQNameType() : CZQFixedName(nullptr) {}
+  CZQNameType(const CZQNameType& src) = default;
+  explicit CZQNameType(const char* pszName) : CZQFixedName(pszName) {}
+  CZQNameType& operator=(const CZQNameType& src) = default;
 
   CZQListItemStruct* Clone(const CZQListItemStruct* pSource) const override;
-  bool Export(void* pRecord) const override;
+};
 
-  void SetName(const char* pszName);
-  const char* GetName() const { return m_name; }
-  bool operator==(const CZQServerNameType& other) const;
+class CZQServerNameType : public CZQFixedName<sizeof(ZQServerNameType)> {
+public:
+  CZQServerNameType() : CZQFixedName(nullptr) {}
+  CZQServerNameType(const CZQServerNameType& src) = default;
+  explicit CZQServerNameType(const char* pszName) : CZQFixedName(pszName) {}
+  CZQServerNameType& operator=(const CZQServerNameType& src) = default;
 
-private:
-  ZQServerNameType m_name;
+  CZQListItemStruct* Clone(const CZQListItemStruct* pSource) const override;
 };
 
 class CZQInternalId : public CZQListItemStruct {
