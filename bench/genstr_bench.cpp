@@ -54,19 +54,19 @@ int main()
   }
   const char* piece = "sixteen bytes ok";  // 16 bytes
 
+  double stdAppend = BestMs([&] {
+    std::string s;
+    for (size_t n = 0; n < kSize; n += 16)
+      s += piece;
+    g_sink = s.size();
+  });
   Report("append 16-byte pieces to 1 MB", BestMs([&] {
            CGNString s;
            for (size_t n = 0; n < kSize; n += 16)
              s += piece;
            g_sink = s.GetLength();
          }),
-         BestMs([&] {
-           std::string s;
-           for (size_t n = 0; n < kSize; n += 16)
-             s += piece;
-           g_sink = s.size();
-         }));
-
+         stdAppend);
   Report("append, doubling flag set", BestMs([&] {
            CGNString s;
            s.AllocateBuffer(16, true);
@@ -74,12 +74,7 @@ int main()
              s += piece;
            g_sink = s.GetLength();
          }),
-         BestMs([&] {
-           std::string s;
-           for (size_t n = 0; n < kSize; n += 16)
-             s += piece;
-           g_sink = s.size();
-         }));
+         stdAppend);
 
   // The needle sits at the end: a scan of the whole text.
   std::string needleText = "needle!";
