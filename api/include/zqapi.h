@@ -15,6 +15,5 @@
 #include "zqfree.h"
 #include "zqdate.h"
 #include "zqkeyword.h"
-#include "zqstatus.h"
 
 #endif /* ZQAPI_H */
