@@ -5,8 +5,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}"
-# Work trees share one cache: hash paths relative to /work, not the tree.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-/work}" CCACHE_NOHASHDIR=1
+# Every clone and work tree shares one cache: paths inside the tree are
+# hashed relative to it.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 ssl="$(cat /var/cache/zq/openssl.current)"
 jobs="${ZQ_JOBS:-$(nproc)}"
 

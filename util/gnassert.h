@@ -1,9 +1,9 @@
 // CGNAssert: the process-wide assertion reporter. The library checks its
 // allocations through it, and client programs check their own conditions.
 // While the native-assert flag is set (the default) it reports nothing and
-// answers false, so the caller's own native assertion applies. It does not
-// yet write its line to the global trace or guard its callback against
-// recursion; both come with the trace and the per-thread variables.
+// answers false, so the caller's own native assertion applies. Otherwise a
+// failed condition writes "Assertion Failure !!" to the global trace and the
+// callback, when there is one, decides the answer.
 #pragma once
 
 #include "zcmnapi.h"

@@ -38,17 +38,6 @@ _osrdwr* ListLock() {
   return lock;
 }
 
-class WriteHold {
- public:
-  explicit WriteHold(_osrdwr* lock) : lock_(lock) { OSRWLockWriteWait(lock_); }
-  ~WriteHold() { OSRWLockWriteRelease(lock_); }
-  WriteHold(const WriteHold&) = delete;
-  WriteHold& operator=(const WriteHold&) = delete;
-
- private:
-  _osrdwr* lock_;
-};
-
 const char kVariable[] = "MsgResourceHandle";
 
 }  // namespace
@@ -58,7 +47,7 @@ OSModule OSAttachLocaleResDLLTS(const char* path) {
   if (path == nullptr || lock == nullptr) return 0;
   OSModule module = 0;
   {
-    WriteHold hold(lock);
+    OSRWLockWriteHold hold(lock);
     for (int i = 0; i < g_list.GetCount() && module == 0; ++i) {
       ReshandleItem* item = g_list.At(i);
       if (item->name == path) {
@@ -88,7 +77,7 @@ void OSDetachLocaleResDLLTS() {
   if (module == 0) return;
   _osrdwr* lock = ListLock();
   if (lock != nullptr) {
-    WriteHold hold(lock);
+    OSRWLockWriteHold hold(lock);
     for (int i = 0; i < g_list.GetCount(); ++i) {
       ReshandleItem* item = g_list.At(i);
       if (item->module != module) continue;

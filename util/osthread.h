@@ -70,6 +70,29 @@ ZCMN_API void OSConditionSignal(_oscondition* condition);
 ZCMN_API void OSConditionBroadcast(_oscondition* condition);
 ZCMN_API void OSConditionDestroy(_oscondition* condition);
 
+// Holds a mutex, or a reader-writer lock for writing, for one scope.
+class OSMutexHold {
+ public:
+  explicit OSMutexHold(_osmutex* mutex) : m_mutex(mutex) { OSMutexWait(m_mutex); }
+  ~OSMutexHold() { OSMutexRelease(m_mutex); }
+  OSMutexHold(const OSMutexHold&) = delete;
+  OSMutexHold& operator=(const OSMutexHold&) = delete;
+
+ private:
+  _osmutex* m_mutex;
+};
+
+class OSRWLockWriteHold {
+ public:
+  explicit OSRWLockWriteHold(_osrdwr* lock) : m_lock(lock) { OSRWLockWriteWait(m_lock); }
+  ~OSRWLockWriteHold() { OSRWLockWriteRelease(m_lock); }
+  OSRWLockWriteHold(const OSRWLockWriteHold&) = delete;
+  OSRWLockWriteHold& operator=(const OSRWLockWriteHold&) = delete;
+
+ private:
+  _osrdwr* m_lock;
+};
+
 // The thread data table: one pointer per thread id, the base of the per-thread
 // variables. Internal to the library. The release function, when given, frees
 // the data when its thread ends; a thread's entry goes with the thread, so a

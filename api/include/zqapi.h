@@ -15,5 +15,6 @@
 #include "zqfree.h"
 #include "zqdate.h"
 #include "zqkeyword.h"
+#include "zqstatus.h"
 
 #endif /* ZQAPI_H */

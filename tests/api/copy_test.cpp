@@ -98,13 +98,7 @@ TEST_F(CopyTest, MenusOfEveryTypeWithTheirWholeTree) {
 }
 
 TEST_F(CopyTest, FieldLimitsAndDefinitions) {
-  static const struct {
-    uint32_t type, style;
-  } kLimits[] = {{ZQDATA_TYPE_CHAR, 0},       {ZQDATA_TYPE_ENUM, ZQENUM_STYLE_REGULAR},
-                 {ZQDATA_TYPE_ENUM, ZQENUM_STYLE_CUSTOM}, {ZQDATA_TYPE_BITMASK, ZQENUM_STYLE_QUERY},
-                 {ZQDATA_TYPE_DECIMAL, 0},    {ZQDATA_TYPE_CURRENCY, 0},
-                 {ZQDATA_TYPE_TABLE, 0},      {ZQDATA_TYPE_INTEGER, 0}};
-  for (const auto &c : kLimits) {
+  for (const auto &c : kLimitCases) {
     SCOPED_TRACE(testing::Message() << c.type << "/" << c.style);
     RoundTrip<ZQFieldLimitStruct>([c] { return SampleLimit(c.type, c.style); }, CopyZQFieldLimitStruct,
                                   [](ZQFieldLimitStruct *f) { FreeZQFieldLimitStruct(f, 0); }, kSame);

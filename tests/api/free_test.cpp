@@ -304,13 +304,7 @@ TEST_F(FreeTest, ListOnlyMenuReleaseTouchesOnlyListMenus) {
 }
 
 TEST_F(FreeTest, FieldLimitsReleaseByTypeAndStyle) {
-  static const struct {
-    uint32_t type, style;
-  } kLimits[] = {{ZQDATA_TYPE_CHAR, 0},          {ZQDATA_TYPE_ENUM, ZQENUM_STYLE_REGULAR},
-                 {ZQDATA_TYPE_ENUM, ZQENUM_STYLE_CUSTOM}, {ZQDATA_TYPE_BITMASK, ZQENUM_STYLE_QUERY},
-                 {ZQDATA_TYPE_DECIMAL, 0},       {ZQDATA_TYPE_CURRENCY, 0},
-                 {ZQDATA_TYPE_TABLE, 0},         {ZQDATA_TYPE_INTEGER, 0}};
-  for (const auto &c : kLimits) {
+  for (const auto &c : kLimitCases) {
     SCOPED_TRACE(testing::Message() << c.type << "/" << c.style);
     ZQFieldLimitStruct f = SampleLimit(c.type, c.style);
     FreeZQFieldLimitStruct(&f, 0);

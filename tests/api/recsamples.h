@@ -427,6 +427,14 @@ inline ZQFieldLimitStruct SampleLimit(uint32_t type, uint32_t enumStyle = ZQENUM
   return f;
 }
 
+// Limits of every kind that owns memory, each selection style included.
+static const struct {
+  uint32_t type, style;
+} kLimitCases[] = {{ZQDATA_TYPE_CHAR, 0},       {ZQDATA_TYPE_ENUM, ZQENUM_STYLE_REGULAR},
+                   {ZQDATA_TYPE_ENUM, ZQENUM_STYLE_CUSTOM}, {ZQDATA_TYPE_BITMASK, ZQENUM_STYLE_QUERY},
+                   {ZQDATA_TYPE_DECIMAL, 0},    {ZQDATA_TYPE_CURRENCY, 0},
+                   {ZQDATA_TYPE_TABLE, 0},      {ZQDATA_TYPE_INTEGER, 0}};
+
 inline ZQFieldInfoStruct SampleFieldInfo() {
   ZQFieldInfoStruct f{};
   f.fieldId = 536870913;

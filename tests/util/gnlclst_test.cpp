@@ -6,18 +6,9 @@
 
 #include "gnlclst.h"
 #include "osthread.h"
+#include "osthreads.h"
 
 namespace {
-
-void OnNewThread(std::function<void()> body) {
-  _osthread* t = OSThreadCreate([](void* p) -> unsigned {
-    (*static_cast<std::function<void()>*>(p))();
-    return 0;
-  }, &body, nullptr);
-  ASSERT_NE(nullptr, t);
-  OSThreadTerminateWait(t);
-  OSThreadDestroy(t);
-}
 
 int a = 1, b = 2, c = 3;
 

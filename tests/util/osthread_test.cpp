@@ -8,35 +8,9 @@
 #include <vector>
 
 #include "osthread.h"
+#include "osthreads.h"
 
 namespace {
-
-// Waits up to two seconds for the flag; the threads under test get there in
-// milliseconds unless a lock wrongly holds them.
-bool Reaches(const std::atomic<int>& value, int wanted) {
-  for (int i = 0; i < 200; ++i) {
-    if (value.load() >= wanted) return true;
-    Sleep(10);
-  }
-  return value.load() >= wanted;
-}
-
-// A blocked thread must not get there in this time.
-bool StaysBelow(const std::atomic<int>& value, int limit) {
-  Sleep(200);
-  return value.load() < limit;
-}
-
-// Runs a lambda on a thread of the library.
-template <typename F>
-_osthread* Start(F* f) {
-  return OSThreadCreate([](void* p) -> unsigned { return (*static_cast<F*>(p))(); }, f, nullptr);
-}
-
-void Finish(_osthread* t) {
-  OSThreadTerminateWait(t);
-  OSThreadDestroy(t);
-}
 
 TEST(OSThread, ThreadedFromTheStartAndSetThreadedChangesNothing) {
   EXPECT_EQ(1, OSIsThreaded());

@@ -52,12 +52,16 @@ TEST(OSTimeClock, PerfTimeReadsOnlyWhileMeasuringIsOn) {
   OSSetPerf(1);
   EXPECT_EQ(1, OSGetPerf());
   long s0 = 0, us0 = 0, s1 = 0, us1 = 0;
+  const DWORD before = GetTickCount();
   OSPerfTime(s0, us0);
   Sleep(1500);
   OSPerfTime(s1, us1);
+  const long around = static_cast<long>(GetTickCount() - before);
   OSSetPerf(0);
   EXPECT_EQ(0, us0 % 1000);
-  EXPECT_NEAR(1500, OSGetMsTimeDiff(s0, us0, s1, us1), 150);
+  // The tick clock advances in steps of up to 16 ms.
+  EXPECT_GE(OSGetMsTimeDiff(s0, us0, s1, us1), 1500 - 32);
+  EXPECT_LE(OSGetMsTimeDiff(s0, us0, s1, us1), around);
 }
 
 std::vector<std::string> g_lines;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 // ---- CGNList ---------------------------------------------------------------
 
@@ -99,12 +100,20 @@ bool CGNList::AllocateItemList(unsigned int nItems)
   if (m_nCapacity >= nItems)
     return true;
   unsigned int nCap = (nItems + m_nGrowStep) / m_nGrowStep * m_nGrowStep;
-  auto* p = static_cast<intptr_t*>(malloc(size_t(nCap) * sizeof(intptr_t)));
+  // The capacity advances a step at a time, but the array behind it grows
+  // at least twofold, so a list filled item by item is copied O(log n)
+  // times; a growth that still fits the array moves nothing.
+  size_t nBlock = m_pItems ? _msize(m_pItems) / sizeof(intptr_t) : 0;
+  if (nCap <= nBlock) {
+    m_nCapacity = nCap;
+    return true;
+  }
+  size_t nNew = nCap;
+  if (m_pItems && nNew < 2 * nBlock)
+    nNew = 2 * nBlock;
+  auto* p = static_cast<intptr_t*>(realloc(m_pItems, nNew * sizeof(intptr_t)));
   if (!p)
     return false;
-  if (m_nCount > 0)
-    memcpy(p, m_pItems, size_t(m_nCount) * sizeof(intptr_t));
-  free(m_pItems);
   m_pItems = p;
   m_nCapacity = nCap;
   return true;
@@ -248,9 +257,10 @@ int CGNStringList::ParseFrom(const char* pszText, char cDelimiter)
   // (0x5C in Shift-JIS): the search steps over whole characters.
   const char* p = pszText;
   for (const char* pHit; (pHit = mbstrchr(p, static_cast<unsigned char>(cDelimiter))) != nullptr; p = pHit + 1) {
-    CGNString piece;
-    piece.CopyNBytes(p, unsigned(pHit - p));
-    AddItem(piece);
+    auto* pPiece = new CGNString;
+    pPiece->CopyNBytes(p, unsigned(pHit - p));
+    if (!CGNList::AddItem(reinterpret_cast<intptr_t>(pPiece)))
+      delete pPiece;
   }
   if (*p)
     AddItem(p);

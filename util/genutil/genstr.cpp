@@ -11,7 +11,10 @@
 #include "gnassert.h"
 #include "mbutil.h"
 
+#include <windows.h>
+
 #include <climits>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -21,6 +24,18 @@ namespace {
 
 // The one process-wide empty text; only ever written with NUL.
 char g_szEmpty[1];
+
+// mbstowcs of the whole text into pwz (room for nBytes characters). The
+// run-time library converts character by character; the same conversion
+// through its code page in one call is several times faster.
+size_t Widen(const char* psz, unsigned int nBytes, wchar_t* pwz)
+{
+  unsigned int nCodePage = ___lc_codepage_func();
+  if (!nCodePage || !nBytes)
+    return mbstowcs(pwz, psz, size_t(nBytes) + 1);
+  int n = MultiByteToWideChar(nCodePage, MB_ERR_INVALID_CHARS, psz, int(nBytes), pwz, int(nBytes));
+  return n > 0 ? size_t(n) : size_t(-1);
+}
 
 }  // namespace
 
@@ -250,19 +265,17 @@ void CGNString::EnsureWz() const
 
 void CGNString::DuplicateWzBufferFromData() const
 {
-  size_t nCount = mbstowcs(nullptr, m_pBuffer, 0);
-  bool bValid = nCount != size_t(-1);
-  if (!bValid)
-    nCount = m_nLength;
   FreeWzBuffer();
-  auto* p = static_cast<wchar_t*>(malloc((nCount + 1) * sizeof(wchar_t)));
+  // A text never has more characters than bytes, so one conversion into an
+  // array of byte-length characters counts and converts at once.
+  auto* p = static_cast<wchar_t*>(malloc((size_t(m_nLength) + 1) * sizeof(wchar_t)));
   if (!CheckAlloc(p != nullptr, __LINE__))
     return;
-  if (bValid) {
-    mbstowcs(p, m_pBuffer, nCount);
-  } else {
+  size_t nCount = Widen(m_pBuffer, m_nLength, p);
+  if (nCount == size_t(-1)) {
     // Text foreign to the code page keeps one character per byte, so indexes
     // and lengths still agree with the bytes.
+    nCount = m_nLength;
     for (size_t i = 0; i < nCount; ++i)
       p[i] = wchar_t(static_cast<unsigned char>(m_pBuffer[i]));
   }

@@ -257,9 +257,11 @@ void CGNString::Split(CGNStringList& list, const char* pszSeparator) const
   size_t nSeparator = strlen(pszSeparator);
   const char* p = text.m_pBuffer;
   for (const char* pHit; (pHit = mbstrstr(p, pszSeparator)) != nullptr; p = pHit + nSeparator) {
-    CGNString piece;
-    piece.CopyNBytes(p, unsigned(pHit - p));
-    list.AddItem(piece);
+    // Built in place: the list owns what it is handed.
+    auto* pPiece = new CGNString;
+    pPiece->CopyNBytes(p, unsigned(pHit - p));
+    if (!list.CGNList::AddItem(reinterpret_cast<intptr_t>(pPiece)))
+      delete pPiece;
   }
   if (*p)
     list.AddItem(p);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <string_view>
 
 int CGNString::Find(const CGNString& str, int nStart) const
 {
@@ -10,8 +11,10 @@ int CGNString::Find(const CGNString& str, int nStart) const
   str.EnsureWz();
   if (!m_pwzBuffer || !str.m_pwzBuffer || nStart < 0 || unsigned(nStart) >= m_nWzLength)
     return -1;
-  const wchar_t* pHit = wcsstr(m_pwzBuffer + nStart, str.m_pwzBuffer);
-  return pHit ? int(pHit - m_pwzBuffer) : -1;
+  // wcsstr, through the library's faster search.
+  std::wstring_view text(m_pwzBuffer, m_nWzLength);
+  size_t nHit = text.find(std::wstring_view(str.m_pwzBuffer, str.m_nWzLength), size_t(nStart));
+  return nHit == std::wstring_view::npos ? -1 : int(nHit);
 }
 
 int CGNString::Find(const char* pszText, int nStart) const

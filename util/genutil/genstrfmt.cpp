@@ -45,17 +45,26 @@ int CGNString::FormatV(const char* pszFormat, va_list args)
   if (n <= 0)
     return n;
   char small[8192];
-  char* p = small;
-  if (size_t(n) >= sizeof small) {
-    p = static_cast<char*>(malloc(size_t(n) + 1));
-    if (!CheckAlloc(p != nullptr, __LINE__))
-      return -1;
+  if (size_t(n) < sizeof small) {
+    int written = _vsnprintf(small, sizeof small, pszFormat, args);
+    if (written > 0)
+      AssignBytes(small, unsigned(written));
+    return written;
   }
+  // A long output is written into a new buffer that then becomes the
+  // string's own, so it is not copied again.
+  char* p = static_cast<char*>(malloc(size_t(n) + 1));
+  if (!CheckAlloc(p != nullptr, __LINE__))
+    return -1;
   int written = _vsnprintf(p, size_t(n) + 1, pszFormat, args);
-  if (written > 0)
-    AssignBytes(p, unsigned(written));
-  if (p != small)
+  if (written <= 0) {
     free(p);
+    return written;
+  }
+  p[written] = '\0';
+  FreeBuffers();
+  m_pBuffer = p;
+  m_nLength = m_nCapacity = unsigned(written);
   return written;
 }
 

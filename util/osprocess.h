@@ -1,0 +1,19 @@
+// Starting programs, with or without their output, and opening documents
+// with their associated program.
+#pragma once
+
+#include "genlist.h"
+#include "genstr.h"
+#include "zcmnapi.h"
+
+// 1 started (without waiting); 0 with the platform's message in errorText.
+ZCMN_API unsigned char OSRunAsyncProcess(const CGNString& commandLine, CGNString& errorText);
+// Runs the command hidden and collects its standard output and error; the
+// result is its exit code, a system error code, or 1 (see the source).
+ZCMN_API long OSRunSyncProcess(const CGNString& commandLine, CGNString& output);
+// The same with the program and its arguments apart: each argument is
+// quoted for the program's command-line parser, so no text in an argument
+// can add arguments or change the program run.
+ZCMN_API long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments,
+                               CGNString& output);
+ZCMN_API long OSOpenFile(const CGNString& path);

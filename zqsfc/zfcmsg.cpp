@@ -1,0 +1,67 @@
+// Message text sources and placeholder filling (see zfcmsg.h).
+#include "zfcmsg.h"
+
+#include <cstring>
+
+#include "genstr.h"
+
+namespace {
+ZQMessageTextSource g_pfnClient = nullptr;
+ZQMessageTextSource g_pfnApi = nullptr;
+}  // namespace
+
+void SetClientMessageSource(ZQMessageTextSource pfnSource)
+{
+  g_pfnClient = pfnSource;
+}
+
+void SetApiMessageSource(ZQMessageTextSource pfnSource)
+{
+  g_pfnApi = pfnSource;
+}
+
+void GetMessageTextByNumber(CGNString& text, int nMessageNum)
+{
+  text.Empty();
+  if (g_pfnClient)
+    g_pfnClient(text, nMessageNum);
+}
+
+void GetApiMessageText(CGNString& text, int nMessageNum)
+{
+  text.Empty();
+  if (g_pfnApi)
+    g_pfnApi(text, nMessageNum);
+}
+
+void FillMessageText(CGNString& out, const char* pszTemplate, const char* const* ppszArgs,
+                     int nArgs)
+{
+  out.Empty();
+  if (!pszTemplate)
+    return;
+  int nNext = 0;
+  const char* p = pszTemplate;
+  while (*p) {
+    const char* pPct = strchr(p, '%');
+    if (!pPct) {
+      out += p;
+      break;
+    }
+    CGNString part;
+    part.CopyNBytes(p, unsigned(pPct - p));
+    out += part;
+    if (pPct[1] == 's') {
+      if (nNext < nArgs && ppszArgs[nNext])
+        out += ppszArgs[nNext];
+      ++nNext;
+      p = pPct + 2;
+    } else if (pPct[1] == '%') {
+      out += '%';
+      p = pPct + 2;
+    } else {
+      out += '%';
+      p = pPct + 1;
+    }
+  }
+}

@@ -1,0 +1,31 @@
+// Message texts by number as the status lists take them, and the filling of
+// placeholders in such texts. Two sources are asked in turn: the client's
+// message texts (the server-access layer installs its catalog lookup) and
+// then the client API's catalog. The API source is installed too until the
+// API exports its catalog text call.
+//
+// Message texts come from catalogs and servers, so they are never used as
+// printf formats: FillMessageText replaces "%s" placeholders by the given
+// arguments in order, turns "%%" into "%", and leaves everything else as
+// written.
+#pragma once
+
+class CGNString;
+
+// Empties text, then fills it with the message text of nMessageNum, or
+// leaves it empty when the source has none.
+typedef void (*ZQMessageTextSource)(CGNString& text, int nMessageNum);
+
+void SetClientMessageSource(ZQMessageTextSource pfnSource);
+void SetApiMessageSource(ZQMessageTextSource pfnSource);
+
+// The client's text of the number (empty without a source or a text).
+void GetMessageTextByNumber(CGNString& text, int nMessageNum);
+// The API catalog's text of the number (empty without a source).
+void GetApiMessageText(CGNString& text, int nMessageNum);
+
+// Copies pszTemplate into out with its "%s" placeholders replaced by
+// ppszArgs[0..nArgs-1] in order (a placeholder without an argument, or a
+// null argument, becomes empty).
+void FillMessageText(CGNString& out, const char* pszTemplate, const char* const* ppszArgs,
+                     int nArgs);

@@ -1,0 +1,22 @@
+// Small helpers shared by the foundation classes: the assertion report with
+// the reporting source's name, owned text copies and the step over a field
+// separator of definition text.
+#pragma once
+
+#include <cstddef>
+
+#include "gnassert.h"
+
+// Reports an impossible state or a failed copy and lets the caller go on.
+#define ZFC_REPORT(source) CGNAssert::Instance()->cgnassert(false, source, __LINE__)
+
+namespace zfc {
+
+// A copy of pszText with new[]; null for a null text or when memory runs out.
+char* DupText(const char* pszText);
+
+// The position behind the next "\\" at or after p (multibyte-aware); null
+// when there is none.
+const char* PastSeparator(const char* p);
+
+}  // namespace zfc
