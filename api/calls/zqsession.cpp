@@ -3,6 +3,7 @@
 #include "zqsession.h"
 
 #include <mutex>
+#include <new>
 #include <set>
 
 #include "zqheap.h"
@@ -17,21 +18,27 @@ std::set<const ApiSession *> &LiveSessions() {
 }
 thread_local ApiSession *currentSession = nullptr;
 
-bool IsLive(const void *handle) {
+}  // namespace
+
+bool IsLiveSession(const void *handle) {
   std::lock_guard<std::mutex> hold(registryLock);
   return LiveSessions().count(static_cast<const ApiSession *>(handle)) != 0;
 }
 
-}  // namespace
+void ClearCurrentSession() { currentSession = nullptr; }
 
 ApiSession *NewApiSession() {
-  auto *session = static_cast<ApiSession *>(ZQCalloc(1, sizeof(ApiSession)));
-  if (!session) return nullptr;
+  void *memory = ZQCalloc(1, sizeof(ApiSession));
+  if (!memory) return nullptr;
+  // The zero fill stands for the record's defaults; only the locks need
+  // constructing.
+  auto *session = new (memory) ApiSession();
   session->magic = kApiSessionMagic;
   try {
     std::lock_guard<std::mutex> hold(registryLock);
     LiveSessions().insert(session);
   } catch (...) {
+    session->~ApiSession();
     ZQFree(session);
     return nullptr;
   }
@@ -46,13 +53,14 @@ void DeleteApiSession(ApiSession *session) {
   }
   if (currentSession == session) currentSession = nullptr;
   session->magic = 0;
+  session->~ApiSession();
   ZQFree(session);
 }
 
 ApiSession *GetSessionFromControl(const ZQControlStruct *control, ZQStatusList *status) {
   if (!control) return currentSession;
   void *handle = control->sessionId;
-  if (handle && IsLive(handle) && static_cast<ApiSession *>(handle)->magic == kApiSessionMagic) {
+  if (handle && IsLiveSession(handle) && static_cast<ApiSession *>(handle)->magic == kApiSessionMagic) {
     currentSession = static_cast<ApiSession *>(handle);
     return currentSession;
   }

@@ -16,5 +16,6 @@
 #include "zqdate.h"
 #include "zqkeyword.h"
 #include "zqstatus.h"
+#include "zqsessn.h"
 
 #endif /* ZQAPI_H */

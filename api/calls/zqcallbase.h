@@ -1,0 +1,18 @@
+// zqcallbase.h: the first step of every exported call: the caller's status
+// list emptied of what an earlier call left in it.
+#pragma once
+
+#include "zqfree.h"
+#include "zqtypes.h"
+
+inline void ResetStatusList(ZQStatusList *status) {
+  FreeZQStatusList(status, 0);
+  status->numItems = 0;
+  status->items = nullptr;
+}
+
+// The highest message type of a list (0 when it is empty); the list is kept
+// ordered highest first.
+inline int HighestMessageType(const ZQStatusList *status) {
+  return status->numItems ? static_cast<int>(status->items[0].messageType) : 0;
+}

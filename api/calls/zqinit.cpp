@@ -1,0 +1,113 @@
+// ZQInitialization and ZQTermination: a session's start (settings,
+// environment, RPC run-time context) and its end. Termination waits for
+// call preparations still talking to servers and for a call in progress
+// before it frees the session. Not done yet: binding the optional
+// encryption library, the recording files, and the logout from servers.
+#include <zqrpc.h>
+#include <windows.h>
+
+#include <cstring>
+
+#include "zqcallbase.h"
+#include "zqenviron.h"
+#include "zqserver.h"
+#include "zqsession.h"
+#include "zqsessn.h"
+#include "zqstatus.h"
+
+namespace {
+
+constexpr uint32_t kMainProgram = 390600;
+
+// Releases what a session owns and the session itself, and clears its
+// handle from the control record.
+void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
+  FreeServerEntries(session);
+  if (session->rpcContext) {
+    rpc_context_destroy(static_cast<RPC_CONTEXT *>(session->rpcContext));
+    rpc_context_set_current(nullptr);
+  }
+  if (control && control->sessionId == session) control->sessionId = nullptr;
+  DeleteApiSession(session);
+  ClearCurrentSession();
+}
+
+int Initialize(ZQControlStruct *control, const char *commandLog, const char *resultLog,
+               ZQBoolean recordOwnCalls, ZQStatusList *status) {
+  (void)commandLog;
+  (void)resultLog;
+  if (!status) return ZQRETURN_BAD_STATUS;
+  ResetStatusList(status);
+  if (!control) {
+    AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_SESSION, nullptr);
+    return ZQRETURN_FATAL;
+  }
+  ApiSession *session = NewApiSession();
+  if (!session) {
+    AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+    return ZQRETURN_ERROR;
+  }
+  control->sessionId = session;
+  session->normalTimeout = 120;
+  session->longTimeout = 300;
+  session->extraLongTimeout = 1800;
+  session->flag1955 = 1;
+  session->classPrograms[0] = kMainProgram;
+  session->exportFlag = 1;
+  session->recordOwnCalls = recordOwnCalls;
+
+  // Make the session current so that the catalog look-ups of the
+  // environment names find it.
+  GetSessionFromControl(control, nullptr);
+  rpc_context_set_current(nullptr);
+  RPC_CONTEXT *context = rpc_context_create(64, nullptr, nullptr);
+  if (!context) {
+    AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_RPC_CONTEXT, nullptr);
+    ReleaseSession(session, control);
+    return ZQRETURN_ERROR;
+  }
+  session->rpcContext = context;
+  rpc_context_set_current(context);
+
+  ReadApiEnvironment(session, status);
+  return HighestMessageType(status);
+}
+
+}  // namespace
+
+extern "C" int ZQInitialization(ZQControlStruct *control, ZQStatusList *status) {
+  return Initialize(control, nullptr, nullptr, 1, status);
+}
+
+extern "C" int ZQInitializationWithLogs(ZQControlStruct *control, const char *commandLog,
+                                        const char *resultLog, ZQBoolean recordOwnCalls,
+                                        ZQStatusList *status) {
+  return Initialize(control, commandLog, resultLog, recordOwnCalls, status);
+}
+
+extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
+  if (!status) return ZQRETURN_BAD_STATUS;
+  ResetStatusList(status);
+  ApiSession *session = GetSessionFromControl(control, status);
+  if (!session) return ZQRETURN_FATAL;
+
+  // Preparations that left the login lock to talk to a server get about
+  // the normal time-out to finish.
+  std::unique_lock<std::mutex> login(session->loginLock);
+  int rounds = 0;
+  while (session->preparationsInProgress > 0 && rounds < session->normalTimeout + 1) {
+    login.unlock();
+    Sleep(1000);
+    login.lock();
+    rounds++;
+  }
+  if (rounds > 0) Sleep(2000);
+  // A call running on another thread ends before the session goes.
+  std::unique_lock<std::mutex> call(session->callLock);
+  int result = ZQRETURN_OK;
+  if (session->callerManagedConnection) return result;
+  call.unlock();
+  login.unlock();
+  ReleaseSession(session, control);
+  return result;
+}

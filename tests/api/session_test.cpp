@@ -1,0 +1,113 @@
+// Session start and end through the exported calls: the handle and its
+// checks, the environment variables and their ranges, ZQSetServerPort's
+// checks.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zqapi.h"
+
+namespace {
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+  bool Has(int32_t number) const {
+    for (uint32_t i = 0; i < numItems; i++)
+      if (items[i].messageNum == number) return true;
+    return false;
+  }
+};
+
+// Sets (or with null clears) an environment variable for one scope.
+class EnvVar {
+ public:
+  EnvVar(const char *name, const char *value) : name_(name) { SetEnvironmentVariableA(name, value); }
+  ~EnvVar() { SetEnvironmentVariableA(name_, nullptr); }
+
+ private:
+  const char *name_;
+};
+
+TEST(SessionTest, StartAndEndAndStaleHandles) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  ASSERT_NE(control.sessionId, nullptr);
+  void *handle = control.sessionId;
+  EXPECT_EQ(ZQTermination(&control, &status), 0);
+  EXPECT_EQ(control.sessionId, nullptr);
+
+  // The same control record again, a copy with the freed handle, and a
+  // handle that never was a session: 3 with 161, nothing touched.
+  EXPECT_EQ(ZQTermination(&control, &status), 3);
+  EXPECT_TRUE(status.Has(161));
+  ZQControlStruct stale{};
+  stale.sessionId = handle;
+  EXPECT_EQ(ZQTermination(&stale, &status), 3);
+  EXPECT_TRUE(status.Has(161));
+  int notASession = 0x1a942f50;
+  stale.sessionId = &notASession;
+  EXPECT_EQ(ZQSetServerPort(&stale, "host", 1, 0, &status), 3);
+  EXPECT_TRUE(status.Has(161));
+
+  EXPECT_EQ(ZQInitialization(&control, nullptr), 4);
+  EXPECT_EQ(ZQTermination(&control, nullptr), 4);
+}
+
+TEST(SessionTest, ProgramVariable) {
+  static const struct {
+    const char *value;
+    int result;
+  } kCases[] = {
+      {"390603", 0}, {"390600", 0}, {"0", 0},        {" +390650", 0}, {"390670", 1},
+      {"390679", 1}, {"390695", 1}, {"390618", 1},   {"-1", 1},       {"abc", 0},
+      {"", 0},       {"390680", 0}, {"390694x", 0},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.value);
+    EnvVar program("ZQRPC", c.value);
+    ZQControlStruct control{};
+    Status status;
+    EXPECT_EQ(ZQInitialization(&control, &status), c.result);
+    EXPECT_EQ(status.Has(68), c.result == 1);
+    if (c.result == 1) {
+      EXPECT_STREQ(status.items[0].appendedText, c.value);
+    }
+    EXPECT_NE(control.sessionId, nullptr);
+    EXPECT_EQ(ZQTermination(&control, &status), 0);
+  }
+}
+
+TEST(SessionTest, SetServerPortChecksProgramAndPort) {
+  static const struct {
+    int port, program, result, message;
+    const char *appended;
+  } kCases[] = {
+      {0, 0, 0, 0, nullptr},           {65535, 390600, 0, 0, nullptr},
+      {1, 390619, 0, 0, nullptr},      {1, 390694, 0, 0, nullptr},
+      {1, 390670, 2, 8201, "390670"},  {1, 390695, 2, 8201, "390695"},
+      {1, 390603, 2, 8201, "390603"},  {1, -5, 2, 8201, "-5"},
+      {65536, 0, 2, 8202, "65536"},    {-1, 390600, 2, 8202, "-1"},
+  };
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.port) + " " + std::to_string(c.program));
+    EXPECT_EQ(ZQSetServerPort(&control, "host", c.port, c.program, &status), c.result);
+    if (c.message) {
+      ASSERT_EQ(status.numItems, 1u);
+      EXPECT_EQ(status.items[0].messageNum, c.message);
+      EXPECT_STREQ(status.items[0].appendedText, c.appended);
+    } else {
+      EXPECT_EQ(status.numItems, 0u);
+    }
+  }
+  EXPECT_EQ(ZQSetServerPort(&control, "host", 1, 0, nullptr), 4);
+  EXPECT_EQ(ZQTermination(&control, &status), 0);
+}
+
+}  // namespace
