@@ -8,3 +8,7 @@ target_compile_features(zqtestserver PRIVATE cxx_std_20)
 # XDR routines are called through the classic catch-all routine type.
 target_compile_options(zqtestserver PRIVATE -Wno-cast-function-type)
 target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC)
+
+# The host tree gathers only tests/*/HostTools.cmake: the native twin of the
+# wire benchmark, which shares the server's libtirpc, comes in through here.
+include(${CMAKE_SOURCE_DIR}/bench/HostTools.cmake)

@@ -1,0 +1,147 @@
+// The XDR layer of the wire protocol on 10,000 entries of 20 fields each:
+// encoding and decoding (with the free of what decoding allocated) through
+// the wire routines, against a baseline in the same run that codes the same
+// data with the bare XDR primitives. Built twice from this one source: for
+// Windows over zqrpc63, and natively over libtirpc (bench/HostTools.cmake);
+// bench/wire_bench.sh runs both and compares them. Prints the best of
+// several runs in milliseconds and the ratio layer / primitives.
+#include <rpc/rpc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "zqwirestate.h"
+#include "zqxdrvalue.h"
+
+namespace {
+
+const uint32_t kEntries = 10000, kFields = 20;
+const int kRuns = 5;
+
+template <typename F>
+double BestMs(F f) {
+  double best = 1e30;
+  for (int i = 0; i < kRuns; ++i) {
+    auto t0 = std::chrono::steady_clock::now();
+    f();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (ms < best) best = ms;
+  }
+  return best;
+}
+
+// Entries of mixed fields: ids and counters, short texts, a real, a
+// selection, a time and a decimal, as a search result carries them.
+struct Data {
+  std::vector<ZQFieldValueStruct> fields;
+  std::vector<ZQFieldValueList> entries;
+  std::vector<std::string> texts;
+  ZQFieldValueListList all{};
+};
+
+void Fill(Data *d) {
+  d->fields.resize(size_t(kEntries) * kFields);
+  d->entries.resize(kEntries);
+  d->texts.reserve(size_t(kEntries) * kFields);
+  for (uint32_t e = 0; e < kEntries; e++) {
+    for (uint32_t f = 0; f < kFields; f++) {
+      ZQFieldValueStruct &fv = d->fields[size_t(e) * kFields + f];
+      fv.fieldId = 536870913 + f;
+      ZQValueStruct &v = fv.value;
+      switch (f % 6) {
+        case 0: v.dataType = ZQDATA_TYPE_INTEGER; v.u.intVal = int32_t(e * f); break;
+        case 1:
+        case 2:
+          d->texts.push_back("Entry " + std::to_string(e) + " field " + std::to_string(f));
+          v.dataType = ZQDATA_TYPE_CHAR;
+          v.u.charVal = d->texts.back().data();
+          break;
+        case 3: v.dataType = ZQDATA_TYPE_REAL; v.u.realVal = e / 3.0; break;
+        case 4: v.dataType = ZQDATA_TYPE_ENUM; v.u.enumVal = f; break;
+        case 5: v.dataType = ZQDATA_TYPE_TIME; v.u.timeVal = 1700000000 + int32_t(e); break;
+      }
+    }
+    d->entries[e] = {kFields, &d->fields[size_t(e) * kFields]};
+  }
+  d->all = {kEntries, d->entries.data()};
+}
+
+// The same records with the bare primitives: what the layer adds is its
+// dispatch on the data type, its text checks and its list coding.
+bool_t PrimValue(XDR *x, ZQValueStruct *v) {
+  u_int type = v->dataType;
+  if (!xdr_u_int(x, &type)) return FALSE;
+  v->dataType = type;
+  switch (type) {
+    case ZQDATA_TYPE_INTEGER: return xdr_int(x, reinterpret_cast<int *>(&v->u.intVal));
+    case ZQDATA_TYPE_CHAR: return xdr_string(x, &v->u.charVal, ~0u);
+    case ZQDATA_TYPE_REAL: return xdr_double(x, &v->u.realVal);
+    case ZQDATA_TYPE_ENUM: return xdr_u_int(x, reinterpret_cast<u_int *>(&v->u.enumVal));
+    case ZQDATA_TYPE_TIME: return xdr_int(x, reinterpret_cast<int *>(&v->u.timeVal));
+  }
+  return FALSE;
+}
+bool_t PrimField(XDR *x, ZQFieldValueStruct *f) {
+  return xdr_u_int(x, reinterpret_cast<u_int *>(&f->fieldId)) && PrimValue(x, &f->value);
+}
+bool_t PrimList(XDR *x, ZQFieldValueList *l) {
+  return xdr_array(x, reinterpret_cast<char **>(&l->items), reinterpret_cast<u_int *>(&l->numItems), ~0u,
+                   sizeof(ZQFieldValueStruct), reinterpret_cast<xdrproc_t>(PrimField));
+}
+bool_t PrimAll(XDR *x, ZQFieldValueListList *l) {
+  return xdr_array(x, reinterpret_cast<char **>(&l->items), reinterpret_cast<u_int *>(&l->numItems), ~0u,
+                   sizeof(ZQFieldValueList), reinterpret_cast<xdrproc_t>(PrimList));
+}
+
+volatile u_int g_sink;
+
+struct Figures {
+  double encode, decode;
+};
+
+Figures Measure(xdrproc_t code, ZQFieldValueListList *all, std::vector<char> *buf) {
+  u_int size = static_cast<u_int>(xdr_sizeof(code, all));
+  buf->assign(size, 0);
+  Figures f;
+  f.encode = BestMs([&] {
+    XDR x;
+    xdrmem_create(&x, buf->data(), size, XDR_ENCODE);
+    if (!code(&x, all)) abort();
+    g_sink = xdr_getpos(&x);
+  });
+  f.decode = BestMs([&] {
+    XDR x;
+    xdrmem_create(&x, buf->data(), size, XDR_DECODE);
+    ZQFieldValueListList back{};
+    if (!code(&x, &back)) abort();
+    g_sink = back.numItems;
+    xdr_free(code, &back);
+  });
+  return f;
+}
+
+}  // namespace
+
+int main() {
+  ZQWireState state{0, 0, false, false, 11};  // Western client and server
+  SetCurrentWireState(&state);
+  Data d;
+  Fill(&d);
+  std::vector<char> layer_bytes, prim_bytes;
+  Figures layer = Measure(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), &d.all, &layer_bytes);
+  Figures prim = Measure(reinterpret_cast<xdrproc_t>(PrimAll), &d.all, &prim_bytes);
+  if (layer_bytes != prim_bytes) {
+    fprintf(stderr, "the layer and the primitives coded different bytes\n");
+    return 1;
+  }
+  printf("%u entries x %u fields, %zu bytes\n", kEntries, kFields, layer_bytes.size());
+  printf("encode  layer %8.2f ms  primitives %8.2f ms  ratio %5.2f\n", layer.encode, prim.encode,
+         layer.encode / prim.encode);
+  printf("decode  layer %8.2f ms  primitives %8.2f ms  ratio %5.2f\n", layer.decode, prim.decode,
+         layer.decode / prim.decode);
+  return 0;
+}
