@@ -24,9 +24,8 @@ int mbMailCodeSet(int codeSet);
 int mbConversionTarget(int from, int to);
 const char* mbTransferEncoding(int codeSet);
 int mbIsConvertiblePair(int a, int b);
-// Size the output with mbMimeEncodedSize.
+// The output takes at most 64 bytes per text byte, plus 64.
 char* mbMimeEncode(char* output, const char* text, int mailCodeSet, int textCodeSet);
-size_t mbMimeEncodedSize(const char* text);
 char* mbMimeFgets(char* buffer, int size, FILE* file, int fromCodeSet, int encoding, int toCodeSet);
 
 int mbLocaleToWindowsCharset(const char* locale, char* output);

@@ -175,8 +175,6 @@ int mbIsConvertiblePair(int a, int b) {
   return (in(a, 3, 5) && in(b, 3, 5)) || (in(a, 7, 10) && in(b, 7, 10)) || (in(a, 11, 13) && in(b, 11, 13)) ? 1 : 0;
 }
 
-size_t mbMimeEncodedSize(const char* text) { return text ? 64 * std::strlen(text) + 64 : 1; }
-
 char* mbMimeEncode(char* output, const char* text, int mailCodeSet, int textCodeSet) {
   if (!output) return output;
   *output = 0;
