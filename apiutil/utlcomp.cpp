@@ -20,6 +20,9 @@ namespace {
 constexpr int kModeCompress = 1, kModeUncompress = 2, kModeNotCompressed = 3;
 constexpr size_t kHeader = 8, kTrailer = 4;
 constexpr unsigned kChunk = 64 * 1024;
+// Input already in memory goes to zlib in one piece (as far as its 32-bit
+// counts allow); a file is read in chunks.
+constexpr unsigned kMemoryPiece = 1u << 30;
 // Raw deflate expands at most 1032:1.
 constexpr uint64_t kMaxRatio = 1032;
 
@@ -119,7 +122,8 @@ int Compress(UtlCompressJob& job) {
   uint64_t remaining = job.inputLength;
   const unsigned char* next = job.input;
   do {
-    unsigned take = remaining > kChunk ? kChunk : unsigned(remaining);
+    const unsigned most = job.inFd ? kChunk : kMemoryPiece;
+    const unsigned take = remaining > most ? most : unsigned(remaining);
     if (job.inFd) {
       if (take && !ReadAll(job.inFd, piece, take)) return UTL_COMPRESS_FILE;
       z.next_in = piece;
@@ -222,13 +226,13 @@ int Uncompress(UtlCompressJob& job) {
   uint64_t produced = 0;
   for (;;) {
     if (z.avail_in == 0 && remaining) {
-      const unsigned take = remaining > kChunk ? kChunk : unsigned(remaining);
+      const unsigned take = remaining > kMemoryPiece ? kMemoryPiece : unsigned(remaining);
       z.next_in = const_cast<unsigned char*>(in);
       z.avail_in = take;
       in += take, remaining -= take;
     }
     unsigned char* before = z.next_out;
-    zr = inflate(&z, Z_NO_FLUSH);
+    zr = inflate(&z, job.outFd ? Z_NO_FLUSH : Z_FINISH);
     crc = crc32(crc, before, unsigned(z.next_out - before));
     produced += uint64_t(z.next_out - before);
     if (zr == Z_STREAM_END) break;
@@ -252,7 +256,7 @@ int Uncompress(UtlCompressJob& job) {
   while (have < kTrailer) {
     if (z.avail_in == 0) {
       if (!remaining) return UTL_COMPRESS_CORRUPT;
-      const unsigned take = remaining > kChunk ? kChunk : unsigned(remaining);
+      const unsigned take = remaining > kMemoryPiece ? kMemoryPiece : unsigned(remaining);
       z.next_in = const_cast<unsigned char*>(in);
       z.avail_in = take;
       in += take, remaining -= take;

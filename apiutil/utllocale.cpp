@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kTexts = 38;
+constexpr int kTexts = 40;
 
 struct LocaleBlock {
   char* texts = nullptr;  // kTexts NUL-terminated texts back to back
@@ -29,8 +29,8 @@ LCTYPE BlockType(int i) {
   if (i < 12) return LOCALE_SMONTHNAME1 + LCTYPE(i);
   if (i < 24) return LOCALE_SABBREVMONTHNAME1 + LCTYPE(i - 12);
   if (i < 31) return LOCALE_SDAYNAME1 + LCTYPE(i - 24);
-  if (i < 38 - 2) return LOCALE_SABBREVDAYNAME1 + LCTYPE(i - 31);
-  return i == 36 ? LOCALE_S1159 : LOCALE_S2359;
+  if (i < 38) return LOCALE_SABBREVDAYNAME1 + LCTYPE(i - 31);
+  return i == 38 ? LOCALE_S1159 : LOCALE_S2359;
 }
 
 char First(LCTYPE type) {
@@ -104,11 +104,11 @@ const char* UtlGetLocaleString(int index) {
     case 1: return g_block.dateTimePattern;
     case 2: return g_block.datePattern;
     case 3: return g_block.timePattern;
-    case 53: return g_block.text[36];
-    case 54: return g_block.text[37];
+    case 53: return g_block.text[38];
+    case 54: return g_block.text[39];
   }
   if (index >= 6 && index <= 19) return g_block.text[24 + index - 6];  // days, then abbreviated days
-  if (index >= 20 && index <= 43) return g_block.text[index - 20];     // months, then abbreviated months
+  if (index >= 20 && index <= 43) return g_block.text[index - 20];    // months, then abbreviated months
   return "";
 }
 

@@ -1,0 +1,149 @@
+// Throughput of the compressed data container against plain zlib raw
+// deflate and inflate (level 6) on the same mixed text, 1 MB and 64 MB, best
+// of 20 and 5 alternating runs. Both sides write into a new buffer per run,
+// as the container's callers get one. Prints MB/s for both and the
+// container's ratio to zlib (1.000 = equal, below 1 = slower).
+//   source tools/wine-env.sh; zq_start_wine; wine build/win/bin/zqutl63_compress_bench.exe
+#include <windows.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "utlcomp.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes MixedText(size_t size) {
+  static const char* const kWords[] = {"request ", "status: assigned ", "workflow ", "\r\n", "2026-12-13 10:42:17 ",
+                                       "Priority=High; ", "resolved by ", "customer@example.com ", "ZQ-", "diary: "};
+  Bytes out;
+  out.reserve(size + 64);
+  unsigned seed = 2024;
+  while (out.size() < size) {
+    seed = seed * 1103515245 + 12345;
+    const char* w = kWords[(seed >> 16) % 10];
+    out.insert(out.end(), w, w + strlen(w));
+    for (int i = (seed >> 8) % 4; i > 0; --i) out.push_back(static_cast<unsigned char>('0' + (seed >> (i * 3)) % 10));
+  }
+  out.resize(size);
+  return out;
+}
+
+double Now() {
+  LARGE_INTEGER f, c;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&c);
+  return double(c.QuadPart) / double(f.QuadPart);
+}
+
+double Seconds(void (*f)(void*), void* context) {
+  const double t0 = Now();
+  f(context);
+  return Now() - t0;
+}
+
+// Plain zlib into a new buffer each time, as the container's callers get.
+unsigned char* ZlibDeflate(const Bytes& in, size_t& n) {
+  z_stream z{};
+  deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  const size_t bound = deflateBound(&z, in.size());
+  auto* out = static_cast<unsigned char*>(malloc(bound));
+  z.next_in = const_cast<unsigned char*>(in.data());
+  z.avail_in = unsigned(in.size());
+  z.next_out = out;
+  z.avail_out = unsigned(bound);
+  if (deflate(&z, Z_FINISH) != Z_STREAM_END) std::abort();
+  n = z.total_out;
+  deflateEnd(&z);
+  return out;
+}
+
+unsigned char* ZlibInflate(const unsigned char* in, size_t n, size_t size) {
+  auto* out = static_cast<unsigned char*>(malloc(size));
+  z_stream z{};
+  inflateInit2(&z, -15);
+  z.next_in = const_cast<unsigned char*>(in);
+  z.avail_in = unsigned(n);
+  z.next_out = out;
+  z.avail_out = unsigned(size);
+  if (inflate(&z, Z_FINISH) != Z_STREAM_END) std::abort();
+  inflateEnd(&z);
+  return out;
+}
+
+struct Case {
+  Bytes text;
+  size_t deflatedLength = 0;
+  unsigned char* deflated = nullptr;
+  unsigned char* inflated = nullptr;
+  char* packed = nullptr;
+  unsigned packedLength = 0;
+  char* unpacked = nullptr;
+  unsigned unpackedLength = 0;
+};
+
+void ZlibCompress(void* p) {
+  auto& c = *static_cast<Case*>(p);
+  free(c.deflated);
+  c.deflated = ZlibDeflate(c.text, c.deflatedLength);
+}
+
+void ZlibUncompress(void* p) {
+  auto& c = *static_cast<Case*>(p);
+  free(c.inflated);
+  c.inflated = ZlibInflate(c.deflated, c.deflatedLength, c.text.size());
+}
+
+void ContainerCompress(void* p) {
+  auto& c = *static_cast<Case*>(p);
+  free(c.packed);
+  if (UtlCompressBuffer(0, reinterpret_cast<const char*>(c.text.data()), int(c.text.size()), &c.packed, &c.packedLength))
+    std::abort();
+}
+
+void ContainerUncompress(void* p) {
+  auto& c = *static_cast<Case*>(p);
+  free(c.unpacked);
+  if (UtlUncompressBuffer(c.packed, int(c.packedLength), &c.unpacked, &c.unpackedLength)) std::abort();
+}
+
+// The two sides alternate run by run, so that load on the machine hits both
+// alike; the best run of each counts.
+void Run(size_t size, int runs) {
+  Case c;
+  c.text = MixedText(size);
+  double zc = 1e30, zd = 1e30, uc = 1e30, ud = 1e30;
+  for (int i = 0; i < runs; ++i) {
+    zc = std::min(zc, Seconds(ZlibCompress, &c));
+    uc = std::min(uc, Seconds(ContainerCompress, &c));
+    zd = std::min(zd, Seconds(ZlibUncompress, &c));
+    ud = std::min(ud, Seconds(ContainerUncompress, &c));
+  }
+  if (memcmp(c.inflated, c.text.data(), size) != 0 || c.unpackedLength != size ||
+      memcmp(c.unpacked, c.text.data(), size) != 0)
+    std::abort();
+  const double mb = double(size) / (1024.0 * 1024.0);
+  std::printf("%5.0f MB  compress:   zlib %7.1f MB/s  container %7.1f MB/s  ratio %.3f  (%zu -> %u bytes)\n", mb,
+              mb / zc, mb / uc, zc / uc, c.deflatedLength, c.packedLength);
+  std::printf("%5.0f MB  uncompress: zlib %7.1f MB/s  container %7.1f MB/s  ratio %.3f\n", mb, mb / zd, mb / ud,
+              zd / ud);
+  free(c.deflated);
+  free(c.inflated);
+  free(c.packed);
+  free(c.unpacked);
+}
+
+}  // namespace
+
+int main() {
+  std::printf("container throughput as a ratio of plain zlib's (1.000 = equal, below 1 = slower)\n");
+  Run(1 << 20, 20);
+  Run(64 << 20, 5);
+  return 0;
+}
