@@ -255,6 +255,19 @@ TEST(GenStrPath, SplitAndMake)
   EXPECT_STREQ(self, "dir\\f");
 }
 
+TEST(GenStrPath, LineFormats)
+{
+  CGNString s("a\nb\r\nc\n");
+  EXPECT_EQ(s.GetNumLines(), 3);
+  EXPECT_EQ(s.ClientFormat(), 9);
+  EXPECT_STREQ(s, "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(s.ServerFormat(), 6);
+  EXPECT_STREQ(s, "a\nb\nc\n");
+  CGNString e;
+  EXPECT_EQ(e.ServerFormat(), 0);
+  EXPECT_EQ(CGNString("\nx").GetNumLines(), 0);
+}
+
 TEST(GenStrPath, ForceTo8By3)
 {
   static const struct {

@@ -148,6 +148,12 @@ public:
   void SplitFileName(CGNString& base, CGNString& ext) const;
   bool MakeFilePath(const CGNString& dir, const CGNString& name);
   void ForceTo8By3();
+  // Line ends: ServerFormat turns CR LF into LF, ClientFormat a lone LF into
+  // CR LF; both return the new byte length. GetNumLines counts the LF bytes
+  // after the first byte.
+  int ServerFormat();
+  int ClientFormat();
+  int GetNumLines() const;
 
   // Quotes and backslash escapes.
   void ExpandQuotes(char cQuote);

@@ -1,8 +1,11 @@
-// CGNString file names: splitting paths and names, joining a folder and a
-// name, and forcing an 8.3 name. Separators are found among whole
+// CGNString file names and line formats: splitting paths and names, joining
+// a folder and a name, forcing an 8.3 name, and the server's and the
+// client's line ends. Separators are found among whole
 // characters, so the trail byte 0x5C of a double-byte character is never
 // taken for a backslash.
 #include "genstr.h"
+
+#include "osfile.h"
 
 #include <climits>
 #include <cstdlib>
@@ -106,4 +109,19 @@ void CGNString::ForceTo8By3()
   }
   name[n] = '\0';
   *this = name;
+}
+
+int CGNString::ServerFormat()
+{
+  return OSServerFormatString(*this);
+}
+
+int CGNString::ClientFormat()
+{
+  return OSClientFormatString(*this);
+}
+
+int CGNString::GetNumLines() const
+{
+  return OSClientGetNumLines(*this);
 }
