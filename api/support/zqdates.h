@@ -5,6 +5,7 @@
 
 #include <time.h>
 
+#include "mbutil.h"
 #include "zqdate.h"
 
 // Day-number conversions; they take any numbers and never fail.
@@ -59,8 +60,6 @@ void NumberFormat(const ConversionSpec &spec, char out[16]);
 // is not bound yet, so the built-in texts always apply.
 inline const char *CatalogText(int /*set*/, int /*number*/) { return nullptr; }
 
-// Byte length of the character at p under the system code page (at least 1
-// unless p is at the end).
-int CharBytes(const char *p);
-// Byte position of the start of the character that holds byte position pos.
-int CharStart(const char *text, int pos);
+// Local time of a 32-bit second count into the caller's record; false when
+// the run-time library cannot convert it.
+bool LocalTimeOf(long long seconds, struct tm *out);

@@ -78,12 +78,12 @@ std::string ConvertDatePicture(const char *picture) {
       out += code;
       p += len;
     } else {
-      int n = CharBytes(p);
+      int n = mbbytesinchar(p);
       out.append(p, n);
       p += n;
     }
   }
-  if (out.size() > 511) out.resize(CharStart(out.c_str(), 511));
+  if (out.size() > 511) out.resize(mbidx(out.c_str(), 511));
   return out;
 }
 
@@ -95,7 +95,7 @@ class Writer {
   void Add(const char *s, int n) {
     int room = size_ - 1 - len_;
     if (room <= 0) return;
-    if (n > room) n = CharStart(s, room);
+    if (n > room) n = mbidx(s, room);
     memcpy(text_ + len_, s, n);
     len_ += n;
     text_[len_] = '\0';

@@ -1,13 +1,9 @@
 // The date locale tables of the API: the system locale's month and weekday
-// names, AM/PM texts and strftime-style date and time formats, the names of
-// the format variables, the two-digit-year pivot and the day-first flag.
-// Built once per process on first use and only read afterwards.
-//
-// The system locale texts are read here directly from the system's locale
-// settings, the way the API utility library describes its locale block;
-// that library is not part of the build yet.
-#include <windows.h>
-
+// names, AM/PM texts and strftime-style date and time formats (the API
+// utility library's locale texts), the names of the format variables, the
+// two-digit-year pivot and the day-first flag. Built once per process on
+// first use and only read afterwards.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -16,6 +12,8 @@
 #include <mutex>
 #include <string>
 
+#include "utlreg.h"
+#include "utlsys.h"
 #include "zqdates.h"
 
 namespace {
@@ -23,36 +21,6 @@ namespace {
 std::mutex gLock;
 std::atomic<bool> gBuilt{false};
 DateLocale gLocale;
-
-std::string LocaleInfo(LCTYPE type) {
-  char buf[256];
-  int n = GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, type, buf, sizeof buf);
-  return n > 0 ? std::string(buf) : std::string();
-}
-
-char FirstChar(LCTYPE type) {
-  std::string s = LocaleInfo(type);
-  return s.empty() ? '/' : s[0];
-}
-
-std::string SystemDateFormat() {
-  std::string day = LocaleInfo(LOCALE_IDAYLZERO) == "1" ? "%d" : "%e";
-  std::string year = LocaleInfo(LOCALE_ICENTURY) == "1" ? "%Y" : "%y";
-  std::string sep(1, FirstChar(LOCALE_SDATE));
-  std::string order = LocaleInfo(LOCALE_IDATE);
-  if (order == "0") return "%m" + sep + day + sep + year;
-  if (order == "1") return day + sep + "%m" + sep + year;
-  if (order == "2") return year + sep + "%m" + sep + day;
-  return std::string();
-}
-
-std::string SystemTimeFormat() {
-  bool h24 = LocaleInfo(LOCALE_ITIME) == "1";
-  bool zero = LocaleInfo(LOCALE_ITLZERO) == "1";
-  std::string sep(1, FirstChar(LOCALE_STIME));
-  std::string hour = h24 ? (zero ? "%H" : "%k") : (zero ? "%I" : "%l");
-  return hour + sep + "%M" + sep + "%S" + (h24 ? "" : " %p");
-}
 
 const char *VariableName(int number, const char *builtIn) {
   const char *text = CatalogText(255, number);
@@ -74,16 +42,10 @@ const int kTexts = 38 + 2 + 3 + 3;
 bool Build() {
   std::string texts[kTexts];
   int n = 0;
-  for (int i = 0; i < 12; ++i) texts[n++] = LocaleInfo(LOCALE_SMONTHNAME1 + i);
-  for (int i = 0; i < 12; ++i) texts[n++] = LocaleInfo(LOCALE_SABBREVMONTHNAME1 + i);
-  for (int i = 0; i < 7; ++i) texts[n++] = LocaleInfo(LOCALE_SDAYNAME1 + i);
-  for (int i = 0; i < 7; ++i) texts[n++] = LocaleInfo(LOCALE_SABBREVDAYNAME1 + i);
-  texts[n++] = LocaleInfo(LOCALE_S1159);
-  texts[n++] = LocaleInfo(LOCALE_S2359);
-  std::string date = SystemDateFormat(), time = SystemTimeFormat();
-  texts[n++] = date + " " + time;
-  texts[n++] = date;
-  texts[n++] = time;
+  // Months (20-43), weekdays Monday first (6-19), AM, PM and the formats.
+  for (int i = 20; i <= 43; ++i) texts[n++] = UtlGetLocaleString(i);
+  for (int i = 6; i <= 19; ++i) texts[n++] = UtlGetLocaleString(i);
+  for (int i : {53, 54, 1, 2, 3}) texts[n++] = UtlGetLocaleString(i);
   texts[n++] = VariableName(101, "ZQDATE");
   texts[n++] = VariableName(102, "ZQDATEONLY");
   texts[n++] = VariableName(103, "ZQTIMEONLY");
@@ -112,9 +74,8 @@ bool Build() {
   gLocale.varDate = ptr[n++];
   gLocale.varTime = ptr[n++];
 
-  time_t now = ::time(nullptr);
-  struct tm *local = localtime(&now);
-  gLocale.pivotYear = (local ? local->tm_year + 1900 : 1970) + 29;
+  struct tm local;
+  gLocale.pivotYear = (LocalTimeOf(time(nullptr), &local) ? local.tm_year + 1900 : 1970) + 29;
   const char *pattern = DateVariable(gLocale.varDateTime);
   gLocale.dayFirst = DayFirst(pattern ? pattern : gLocale.dateTimeFormat);
   return true;
@@ -142,18 +103,9 @@ const char *DateVariable(const char *name) {
   return value && *value ? value : nullptr;
 }
 
-int CharBytes(const char *p) {
-  if (!*p) return 0;
-  return IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1] ? 2 : 1;
-}
-
-int CharStart(const char *text, int pos) {
-  int start = 0;
-  for (int i = 0; i <= pos && text[i];) {
-    start = i;
-    i += CharBytes(text + i);
-  }
-  return start;
+bool LocalTimeOf(long long seconds, struct tm *out) {
+  int t = static_cast<int>(seconds);
+  return t == seconds && UtlLocalTime(&t, out) != nullptr;
 }
 
 const char *ParseConversionSpec(const char *p, ConversionSpec *spec) {
@@ -176,7 +128,7 @@ const char *ParseConversionSpec(const char *p, ConversionSpec *spec) {
       break;
     }
   }
-  int bytes = CharBytes(p);
+  int bytes = *p ? mbbytesinchar(p) : 0;
   spec->letter = bytes == 1 ? *p : '\0';
   if (!flagGiven) spec->flag = strchr("dmyY", spec->letter) && spec->letter ? '0' : '\0';
   if (spec->width < 0) {

@@ -41,7 +41,7 @@ bool ReadNumber(const char *&p, long long *value) {
 
 bool MatchesName(const char *text, const char *name) {
   size_t n = strlen(name);
-  return n > 0 && _strnicmp(text, name, n) == 0;
+  return n > 0 && mbstrnicmp(text, name, n) == 0;
 }
 
 // Index of the name the text starts with, or -1.
@@ -61,17 +61,9 @@ int DaysInMonth(int month0, int year) {
   return month0 == 1 && leap ? 29 : kDays[month0];
 }
 
-bool LocalTime(long long seconds, struct tm *out) {
-  time_t t = static_cast<time_t>(seconds);
-  struct tm *local = localtime(&t);
-  if (!local) return false;
-  *out = *local;
-  return true;
-}
-
 struct tm TodayAtMidnight() {
   struct tm t = {};
-  LocalTime(::time(nullptr), &t);
+  LocalTimeOf(::time(nullptr), &t);
   t.tm_hour = t.tm_min = t.tm_sec = 0;
   return t;
 }
@@ -190,13 +182,13 @@ const char *Match(const char *text, const char *pattern, struct tm *result, bool
           break;
         default:
           p = SkipBlanks(p);
-          if (strncmp(p, f, CharBytes(f)) != 0) return nullptr;
-          p += CharBytes(f);
+          if (strncmp(p, f, mbbytesinchar(f)) != 0) return nullptr;
+          p += mbbytesinchar(f);
           break;
       }
     }
     p = SkipBlanks(p);
-    f = SkipBlanks(f + CharBytes(f));
+    f = SkipBlanks(f + mbbytesinchar(f));
   }
   if (timeOnly) {
     t.tm_mday = t.tm_mon = t.tm_year = t.tm_wday = t.tm_yday = 0;
@@ -329,13 +321,13 @@ bool ParseDateTimeWithPatterns(const char *text, struct tm *result) {
     return ParseDateTimeWithPatterns(p, result);
   }
   if (DigitsOnly(text)) {
-    if (!LocalTime(atol(text), &t)) return false;
+    if (!LocalTimeOf(atol(text), &t)) return false;
   } else if (!OnlyBlanks(end)) {
     return false;
   }
   t.tm_isdst = 0;
   time_t value = mktime(&t);
-  if (t.tm_isdst > 0 && !LocalTime(static_cast<long long>(value) - 3600, &t)) return false;
+  if (t.tm_isdst > 0 && !LocalTimeOf(static_cast<long long>(value) - 3600, &t)) return false;
   *result = t;
   return true;
 }
@@ -424,7 +416,7 @@ class LenientDateReader {
           break;
         case 's': {
           struct tm t;
-          if (!ReadNumber(text, &n) || !LocalTime(n, &t)) return false;
+          if (!ReadNumber(text, &n) || !LocalTimeOf(n, &t)) return false;
           year_ = t.tm_year + 1900;
           century_ = -1;
           month_ = t.tm_mon + 1;
@@ -475,7 +467,7 @@ class LenientDateReader {
       year = ExpandTwoDigitYear(year, pivot);
     }
     text = SkipSeparators(text);
-    if (year > 0 && (_strnicmp(text, "B.C.", 4) == 0 || _strnicmp(text, "BC", 2) == 0)) {
+    if (year > 0 && (mbstrnicmp(text, "B.C.", 4) == 0 || mbstrnicmp(text, "BC", 2) == 0)) {
       year = 1 - year;
       text = SkipSeparators(text + (text[1] == '.' ? 4 : 2));
     }
@@ -501,7 +493,7 @@ class LenientDateReader {
   static int Small(long long n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }
 
   static const char *SkipSeparators(const char *p) {
-    while (*p && !isalnum(static_cast<unsigned char>(*p)) && CharBytes(p) == 1) ++p;
+    while (*p && !isalnum(static_cast<unsigned char>(*p)) && mbbytesinchar(p) == 1) ++p;
     return p;
   }
 

@@ -56,7 +56,7 @@ const char *Word(int number, const char *builtIn) {
 const char *kVersion = "6.03.00 patch 020";
 
 void Copy(char *buffer, const std::string &text, size_t limit = 255) {
-  size_t n = text.size() < limit ? text.size() : CharStart(text.c_str(), static_cast<int>(limit));
+  size_t n = text.size() < limit ? text.size() : mbidx(text.c_str(), static_cast<int>(limit));
   memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
 }
@@ -102,7 +102,7 @@ int TimeOnly(char *text, int size, const struct tm *t) {
 
 // Position of the first '$' at or after p, stepping over whole characters.
 char *FindDollar(char *p) {
-  for (; *p; p += CharBytes(p))
+  for (; *p; p += mbbytesinchar(p))
     if (*p == '$') return p;
   return nullptr;
 }
