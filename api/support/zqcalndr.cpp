@@ -114,11 +114,11 @@ extern "C" int GetDatePartName(int part, int day, char *name) {
   if (part == ZQ_DATEPART_MONTH) {
     ZQDateStruct date;
     JulianDayToDate(day, &date);
-    text = CatalogText(2, 5114 + date.month);
+    text = GetCatalogString(2, 5114 + date.month);
     if (!text) text = kMonthNames[date.month - 1];
   } else if (part == ZQ_DATEPART_WEEKDAY) {
     int weekday = DayOfWeek(day);
-    text = CatalogText(2, kWeekdayCatalog[weekday - 1]);
+    text = GetCatalogString(2, kWeekdayCatalog[weekday - 1]);
     if (!text) text = kWeekdayNames[weekday - 1];
   } else {
     return ZQ_ERR_DATE_PART;

@@ -7,6 +7,7 @@
 
 #include "mbutil.h"
 #include "zqdate.h"
+#include "zqstatus.h"
 
 // Day-number conversions; they take any numbers and never fail.
 int DateToJulianDay(const ZQDateStruct *date, int *day);
@@ -56,9 +57,6 @@ const char *ParseConversionSpec(const char *p, ConversionSpec *spec);
 // The printf format ("%02d" ...) of a numeric conversion, with its defaults.
 void NumberFormat(const ConversionSpec &spec, char out[16]);
 
-// Text of the API's message catalog, or null when there is none. The catalog
-// is not bound yet, so the built-in texts always apply.
-inline const char *CatalogText(int /*set*/, int /*number*/) { return nullptr; }
 
 // Local time of a 32-bit second count into the caller's record; false when
 // the run-time library cannot convert it.

@@ -23,7 +23,7 @@ std::atomic<bool> gBuilt{false};
 DateLocale gLocale;
 
 const char *VariableName(int number, const char *builtIn) {
-  const char *text = CatalogText(255, number);
+  const char *text = GetCatalogString(255, number);
   return text && *text ? text : builtIn;
 }
 

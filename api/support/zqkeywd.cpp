@@ -1,10 +1,10 @@
 // The keyword table of the client API (names from the message catalog, else
 // built in), keyword look-up, the values of keywords and SubstituteKeywords.
 //
-// API sessions are not part of the library yet, so the values read from a
-// session are empty: the user, groups and group ids, the database and the
-// server's time, the last entry id and match count; the bulk-transaction
-// flag is "0" and the version text is not normalized.
+// The values that the session's calls and records would give are empty until
+// those join the session: the user, groups and group ids, the database and
+// the server's time, the last entry id and match count; the bulk-transaction
+// flag is "0".
 #include <windows.h>
 
 #include <stdio.h>
@@ -49,7 +49,7 @@ std::atomic<bool> gBuilt{false};
 const char *gWords[kWords];
 
 const char *Word(int number, const char *builtIn) {
-  const char *text = CatalogText(2, number);
+  const char *text = GetCatalogString(2, number);
   return text && *text ? text : builtIn;
 }
 
@@ -110,7 +110,7 @@ char *FindDollar(char *p) {
 char *NewText(const std::string &text, char **newText, int *error) {
   char *copy = static_cast<char *>(ZQMalloc(text.size() + 1));
   if (!copy) {
-    *error = 154;
+    *error = ZQERR_NO_MEMORY;
     return nullptr;
   }
   memcpy(copy, text.c_str(), text.size() + 1);
@@ -122,7 +122,7 @@ std::string NameForm(int number) { return "$" + std::string(KeywordName(number))
 
 }  // namespace
 
-int LoadKeywordTable() {
+int LoadKeywordTable(ZQStatusList *status) {
   if (gBuilt.load(std::memory_order_acquire)) return 0;
   std::lock_guard<std::mutex> hold(gLock);
   if (gBuilt.load(std::memory_order_relaxed)) return 0;
@@ -133,7 +133,10 @@ int LoadKeywordTable() {
   for (const auto &w : kOtherWords) texts[n++] = Word(w.number, w.text);
   for (const char *t : texts) total += strlen(t) + 1;
   char *block = static_cast<char *>(malloc(total));
-  if (!block) return 154;
+  if (!block) {
+    if (status) AddStatus(status, 2, ZQERR_NO_MEMORY, nullptr);
+    return 2;
+  }
   for (int i = 0; i < kWords; ++i) {
     size_t len = strlen(texts[i]) + 1;
     memcpy(block, texts[i], len);
@@ -153,7 +156,7 @@ const char *OperatorWordText(OperatorWord word) { return gWords[kLastKeyword + 2
 const char *CurrencyPartWordText(CurrencyPartWord word) { return gWords[kLastKeyword + 8 + word]; }
 
 bool LookupKeywordName(const char *text, int length, int *number) {
-  if (length > 254 || LoadKeywordTable()) return false;
+  if (length > 254 || LoadKeywordTable(nullptr)) return false;
   std::string name(text, length);
   for (int i = kNullKeyword; i <= kLastKeyword; ++i) {
     if (name == KeywordName(i)) {
@@ -222,7 +225,7 @@ char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
     case 9: value = "QUERY"; break;
     case 10: value = Hardware(); break;
     case 11: value = OperatingSystem(); break;
-    case 15: value = kVersion; break;
+    case 15: value = FormatVersionString(kVersion); break;
     case 35: value = "0"; break;
     // Read from the session: none yet.
     case 1: case 8: case 12: case 13: case 14: case 39: case 40:

@@ -16,10 +16,10 @@ struct QualParseContext {
   FormFieldNameTable *fields;
 };
 
-// Builds the process-wide table on first use: 0, or 154 when memory runs
-// out (a later call tries again). Callers report the error in their status
-// list.
-int LoadKeywordTable();
+// Builds the process-wide table on first use: 0, or 2 with error 154 added
+// to the status list (when one is given) when memory runs out; a later call
+// tries again.
+int LoadKeywordTable(ZQStatusList *status);
 
 // Words of the table; only after LoadKeywordTable returned 0.
 const char *KeywordName(int number);  // 0 to 41, or -1 for the NULL word
