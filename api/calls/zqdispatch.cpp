@@ -1,0 +1,204 @@
+// The call dispatcher. A server that does not know a program version is
+// stepped down from protocol 11 to 7; the version that worked is kept in
+// the server entry for later calls. After a failure the client is dropped
+// and, unless the failure was a time-out or the call may already have
+// changed data on the server, sent once more on a new client.
+//
+// Not done yet: the request and reply conversions between protocol
+// versions (the stub is called as given, on a client of the entry's
+// version), writing the time-out into the request's control part, login
+// records with their per-class protocol copy, and the session key
+// exchange (a server that rejects the credentials gets 9002).
+#include "zqdispatch.h"
+
+#include <zqrpc.h>
+
+#include <cstring>
+#include <string>
+
+#include "zqsessn.h"
+#include "zqstatus.h"
+
+namespace {
+
+constexpr size_t kAppendedLimit = 255;
+// The creation status of a transport failure in other RPC run times.
+constexpr int kTransportError = 20;
+
+// An RPC error text without the leading ": " the run time puts first.
+std::string StripLead(const char *text) {
+  std::string s = text ? text : "";
+  if (s.compare(0, 2, ": ") == 0) s.erase(0, 2);
+  return s;
+}
+
+void AddError(ZQStatusList *status, int32_t number, const std::string &appended) {
+  std::string text = appended.substr(0, kAppendedLimit);
+  AddStatus(status, ZQRETURN_ERROR, number, text.empty() ? nullptr : text.c_str());
+}
+
+uint32_t ProgramFor(const ApiSession *session, const ServerEntry *entry, int callClass) {
+  if (callClass == kMainClass) return kMainProgram;
+  if (session->fixedProgramFlag || session->fixedProgram) return session->fixedProgram;
+  if (entry->program) return entry->program;
+  return callClass == kFastClass ? kFastProgram : kListProgram;
+}
+
+CLIENT *MakeClient(ApiSession *session, ServerEntry *entry, uint32_t program) {
+  session->lastTimeout = 0;
+  int port = session->fixedPort ? session->fixedPort : entry->fixedPort;
+  if (port)
+    return CreateClientToFixedPort(entry->name, program, static_cast<uint32_t>(entry->protocolVersion),
+                                   port);
+  return clnt_create(entry->name, program, static_cast<rpcvers_t>(entry->protocolVersion),
+                     session->transport[0] ? session->transport : "tcp");
+}
+
+// Steps the server down one protocol version and dispatches again; at
+// version 7 there is nothing lower and the call fails with 90 (or 8203).
+bool StepDown(ApiSession *session, ServerEntry *entry, ZQControlStruct *control, ZQClientStub stub,
+              DispatchFlags flags, int timeout, int timeoutMessage, int callClass, void *request,
+              void **reply, ZQStatusList *status, enum clnt_stat why, const std::string &createText) {
+  if (entry->protocolVersion <= kOldestProtocol) {
+    entry->protocolVersion = kNewestProtocol;
+    if (session->callerManagedConnection && why == RPC_PROGVERSMISMATCH) {
+      AddError(status, ZQERR_NO_PROGRAM_VERSION, entry->name);
+    } else if (createText.empty()) {
+      AddError(status, ZQERR_CREATE_CLIENT, entry->name);
+    } else {
+      uint32_t program = ProgramFor(session, entry, callClass);
+      std::string suffix = program == kMainProgram ? "" : " (" + std::to_string(program) + ")";
+      AddError(status, ZQERR_CREATE_CLIENT, entry->name + suffix + " : " + createText);
+    }
+    return false;
+  }
+  entry->protocolVersion--;
+  flags.retried = false;
+  if (DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request, reply,
+                           status))
+    return true;
+  entry->protocolVersion = kNewestProtocol;
+  return false;
+}
+
+// Whether a failed call may be sent again: a call that changes data is
+// repeated only when its request cannot have reached the server.
+bool MayResend(int timeoutMessage, enum clnt_stat why) {
+  return timeoutMessage != ZQERR_TIMEOUT_CHANGE || why == RPC_CANTENCODEARGS || why == RPC_CANTSEND;
+}
+
+}  // namespace
+
+bool IsEncryptionLibraryBound() { return false; }
+
+int ChooseCallClass(const ZQControlStruct *, uint32_t fixedProgram, const ServerEntry *entry,
+                    int requestedClass, bool *firstContact) {
+  if (fixedProgram && requestedClass != kMainClass)
+    return fixedProgram == kMainProgram ? kMainClass : kFastClass;
+  if (entry && entry->program) {
+    if (requestedClass == kMainClass) return kMainClass;
+    return entry->program == kMainProgram ? kMainClass : kFastClass;
+  }
+  if (requestedClass != kListClass) return requestedClass;
+  // Without login records no server's protocol is known yet.
+  if (firstContact) *firstContact = true;
+  return kListClass;
+}
+
+bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags, int timeout,
+                  int timeoutMessage, int callClass, void *request, void **reply,
+                  ZQStatusList *status) {
+  ApiSession *session = GetSessionFromControl(control, status);
+  if (!session) return false;
+  std::lock_guard<std::mutex> hold(session->callLock);
+  session->cancelFlag = 0;
+  return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
+                              reply, status);
+}
+
+bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
+                          int timeout, int timeoutMessage, int callClass, void *request,
+                          void **reply, ZQStatusList *status) {
+  *reply = nullptr;
+  ApiSession *session = GetSessionFromControl(control, status);
+  if (!session) return false;
+  rpc_context_set_current(static_cast<RPC_CONTEXT *>(session->rpcContext));
+  ServerEntry *entry = FindServerEntry(session, control->server);
+  if (!entry) {
+    AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+    return false;
+  }
+  uint32_t fixed = session->fixedProgramFlag ? session->fixedProgram : 0;
+  callClass = ChooseCallClass(control, fixed, entry, callClass, nullptr);
+  if (session->fixedProgramFlag && session->fixedProgram == 0 && callClass != kMainClass)
+    callClass = kFastClass;
+  session->currentCallClass = callClass;
+  uint32_t program = ProgramFor(session, entry, callClass);
+
+  if (!entry->client) {
+    entry->client = MakeClient(session, entry, program);
+    if (!entry->client) {
+      enum clnt_stat why = rpc_createerr.cf_stat;
+      std::string text = StripLead(clnt_spcreateerror(""));
+      if (why == RPC_PROGUNAVAIL || why == RPC_PROGVERSMISMATCH || why == kTransportError ||
+          (callClass != kMainClass && why == RPC_PROGNOTREGISTERED))
+        return StepDown(session, entry, control, stub, flags, timeout, timeoutMessage, callClass,
+                        request, reply, status, why, text);
+      AddError(status, ZQERR_CREATE_CLIENT, std::string(entry->name) + " : " + text);
+      return false;
+    }
+  }
+  CLIENT *client = entry->client;
+  if (timeout != session->lastTimeout) {
+    timeval tv{timeout, 0};
+    clnt_control(client, CLSET_TIMEOUT, reinterpret_cast<char *>(&tv));
+    session->lastTimeout = timeout;
+  }
+
+  *reply = stub(request, client);
+  if (*reply) return true;
+
+  // The connections were closed from another thread during the call.
+  if (!entry->client) {
+    if (status->numItems == 0) AddStatus(status, ZQRETURN_ERROR, ZQERR_TIMEOUT_READ, nullptr);
+    return false;
+  }
+  rpc_err error{};
+  clnt_geterr(client, &error);
+  if (error.re_status == RPC_AUTHERROR && (error.re_why == AUTH_REJECTEDCRED ||
+                                           error.re_why == AUTH_BADCRED ||
+                                           error.re_why == AUTH_TOOWEAK)) {
+    if (error.re_why == AUTH_TOOWEAK && !IsEncryptionLibraryBound()) {
+      AddStatus(status, ZQRETURN_ERROR, ZQERR_ENCRYPTION_REQUIRED, nullptr);
+      AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_ENCRYPTION_LIBRARY, nullptr);
+      return false;
+    }
+    // No session keys can be had yet: refuse rather than fall back to
+    // plain text.
+    DropClient(entry);
+    AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
+    return false;
+  }
+  if (flags.retried) {
+    AddError(status, ZQERR_RPC_FAILED, StripLead(clnt_sperror(client, "")));
+    DropClient(entry);
+    return false;
+  }
+  std::string text = StripLead(clnt_sperror(client, ""));
+  DropClient(entry);
+  if (error.re_status == RPC_TIMEDOUT) {
+    AddError(status, timeoutMessage, entry->name);
+    return false;
+  }
+  if (error.re_status == RPC_PROGUNAVAIL || error.re_status == RPC_PROGVERSMISMATCH)
+    return StepDown(session, entry, control, stub, flags, timeout, timeoutMessage, callClass,
+                    request, reply, status, error.re_status, "");
+  if (session->cancelFlag) return false;
+  if (!MayResend(timeoutMessage, error.re_status)) {
+    AddError(status, ZQERR_RPC_FAILED, text);
+    return false;
+  }
+  flags.retried = true;
+  return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
+                              reply, status);
+}
