@@ -1,0 +1,218 @@
+// CZQValueStruct: a typed value of the client programs. It wraps the API's
+// ZQValueStruct and adds an owned text (the value of every text type, an
+// attachment's path, a currency's "amount code" text), selection names, a
+// diary history, a display precision, a date display selector and a
+// pending conversion error that the value's users report. It reads typed
+// text, hands a view of itself to API calls (GetZQValueStruct, ExportTo),
+// gives independent copies (ExportCopy), shows itself as display and
+// qualification text and reads and writes its definition-text encoding.
+// Byte lists and coordinate lists travel in definition text in their own
+// text forms; reals are written locale-neutral ("." as decimal point) with
+// the digits needed to read the same number back.
+//
+// Structures of byte lists, attachments, currencies and coordinate lists
+// live on the API's heap and belong to the value; FreeZQValueStruct
+// releases them. A value's data type never changes without its contents
+// being released first.
+//
+// Not yet here: the typed-text readers of decimals, currencies, dates,
+// date-times and times of day, and the display of those types and the
+// report texts, which need the client locale's number, currency, date and
+// time formats; definition text takes dates and times as numbers only.
+#pragma once
+
+#include <cstdint>
+
+#include "genlist.h"
+#include "genstr.h"
+#include "zfclist.h"
+#include "zqapi.h"
+
+class CZQByteList;
+class CZQCoordList;
+
+// Keyword ids of the values' keyword table (id -1 is NULL).
+struct ZQKeywordRow {
+  int32_t id;
+  const char* name;
+};
+// The 43 rows in their fixed order; lookups scan them in that order.
+const ZQKeywordRow* GetKeywordTable(int* pnRows);
+// The name of a keyword id, or null for an id not in the table.
+const char* GetKeywordName(int32_t id);
+// A keyword text: "$-" and digits with a number below 42 (that id), or
+// "$--1$" / "$--2$" (-1 or -2). A number of 42 or more is stored in id all
+// the same, with the result false.
+bool ParseKeywordText(const char* pszText, int32_t& id);
+
+// The shared real formatting: scientific notation below 0.000001 and above
+// 999999999 in magnitude when bScientific is set, nPrecision decimals
+// (-1: six, trailing zeros cut) otherwise, in the run-time locale.
+void FormatRealText(CGNString& text, double x, int nPrecision, bool bScientific);
+
+class CZQValueStruct {
+public:
+  CZQValueStruct();
+  CZQValueStruct(const CZQValueStruct& src);
+  virtual ~CZQValueStruct();
+  // A deep copy; the explicit-null flag keeps its state, the error code is 0.
+  CZQValueStruct& operator=(const CZQValueStruct& src);
+
+  // The display text; the client's field values override it.
+  virtual void FormatForDisplay(CGNString& text);
+
+  // Releases the API contents (data type 0); keeps text, names and history.
+  void Reset();
+  CZQValueStruct& SetNull();
+
+  // ---- accessors (none checks the data type) ----
+  uint32_t GetDataType() const { return m_api.dataType; }
+  bool IsNull() const { return m_api.dataType == ZQDATA_TYPE_NULL; }
+  bool IsCharOrDiary() const
+  {
+    return m_api.dataType == ZQDATA_TYPE_CHAR || m_api.dataType == ZQDATA_TYPE_DIARY;
+  }
+  int32_t GetInteger() const { return m_api.u.intVal; }
+  int32_t GetIntValue() const { return m_api.u.intVal; }
+  int32_t GetKeyword() const { return int32_t(m_api.u.keyNum); }
+  uint32_t GetEnumValue() const { return m_api.u.enumVal; }
+  uint32_t GetEnumIndex() const { return m_api.u.enumVal; }
+  uint32_t GetUnsigned() const { return m_api.u.ulongVal; }
+  uint32_t GetBitmask() const { return m_api.u.maskVal; }
+  double GetRealValue() const { return m_api.u.realVal; }
+  int32_t GetTimeValue() const { return m_api.u.timeVal; }
+  int32_t GetTimeOfDayValue() const { return m_api.u.timeOfDayVal; }
+  int32_t GetDateValue() const { return m_api.u.dateVal; }
+  const char* GetCharValue() const { return m_pText ? static_cast<const char*>(*m_pText) : ""; }
+  const CGNString& GetCharString() const;
+  const CGNString& GetTextString() const { return GetCharString(); }
+  const CGNString& GetAttachmentPath() const { return GetCharString(); }
+  const CGNString& GetDecimalString() const { return GetCharString(); }
+  const CGNString& GetCurrencyString() const { return GetCharString(); }
+  const CZQNameList& GetEnumNames() const;
+  void SetEnumNames(const CZQNameList& names);
+  const CGNString& GetDiaryHistory() const;
+  void SetDiaryHistory(const char* pszHistory);
+  int GetPrecision() const { return m_nPrecision; }
+  CZQValueStruct& SetPrecision(int nPrecision);
+  void SetDateFormat(int nSelector) { m_nDateFormat = nSelector; }
+  int GetDateFormat() const { return m_nDateFormat; }
+  bool IsExplicitNull() const { return m_bExplicitNull; }
+  void SetExplicitNull(bool b) { m_bExplicitNull = b; }
+  bool GetWindowFlag() const { return m_bWindowFlag; }
+  void SetWindowFlag(bool b) { m_bWindowFlag = b; }
+
+  // ---- typed setters ----
+  void SetKeyword(int32_t id);
+  void SetInteger(int32_t n);
+  void SetReal(double x);
+  // A null text, or an empty one with bEmptyIsNull, gives null.
+  void SetChar(const char* pszText, bool bEmptyIsNull = true);
+  void SetDiary(const char* pszText);
+  void SetEnum(uint32_t index);
+  void SetEnumFromText(const char* pszText);
+  // A negative count records error 1889 and keeps the value.
+  void SetTime(int32_t seconds);
+  void SetBitmask(uint32_t mask);
+  // Null when memory runs out.
+  void SetByteList(const CZQByteList& bytes);
+  void SetDate(int32_t day);
+  // A negative count records error 1891 and keeps the value.
+  void SetTimeOfDay(int32_t seconds);
+  void SetUnsigned(uint32_t n);
+  // A deep copy of the points; null when memory runs out.
+  void SetCoordList(const CZQCoordList& points);
+  // Copies of the text of a view or display value.
+  void SetView(const char* pszText);
+  void SetDisplay(const char* pszText);
+
+  // ---- typed text ----
+  void SetIntegerFromText(const char* pszText);
+  void SetRealFromText(const char* pszText);
+  void SetUnsignedFromText(const char* pszText);
+
+  // ---- attachments, byte lists, coordinates and currency parts ----
+  void SetAttachment(const char* pszPath, int32_t origSize, int32_t compSize, uint32_t locType);
+  void GetAttachmentInfo(CGNString& name, int32_t& origSize, int32_t& compSize,
+                         uint32_t& locType, CGNString& path) const;
+  void GetByteList(CZQByteList& bytes) const;
+  void GetCoordList(CZQCoordList& points) const;
+  // Makes the value a currency when it is none; a negative date records
+  // error 1889 and changes nothing.
+  void SetCurrencyConversionDate(int32_t date);
+  // The code part of a currency text; an empty text changes nothing.
+  void SetCurrencyCode(const char* pszCode);
+  void GetCurrencyParts(CGNString& amount, CGNString& code, int32_t& date) const;
+
+  // ---- exchange with API values ----
+  // The API value brought up to date; a view owned by this value.
+  ZQValueStruct* GetZQValueStruct();
+  bool Assign(const ZQValueStruct* pValue);
+  // A view of this value in the caller's record; false for null or an
+  // unknown data type.
+  bool ExportTo(ZQValueStruct* pDest);
+  // An independent copy the caller releases with FreeZQValueStruct (false).
+  bool ExportCopy(ZQValueStruct* pDest);
+
+  // ---- pending error ----
+  void SetError(int nMessageNum, const char* pszArgument, int nCode);
+  void ClearError();
+  int GetErrorNumber() const { return m_nErrorNum; }
+  int GetErrorCode() const { return m_nErrorCode; }
+  const CGNString& GetErrorArgument() const;
+
+  // ---- texts ----
+  // A selection's item name; every other type's display text.
+  void GetDisplayText(CGNString& text);
+  void FormatReal(CGNString& text) const;
+  // The value as an operand of a qualification text.
+  void ToQualifierText(CGNString& text) const;
+
+  // ---- definition text ----
+  // Reads one encoded value at *ppszCursor and moves the cursor past it.
+  bool ParseDefinitionText(const char** ppszCursor, CZQStatusList* pStatus);
+  bool ToDefinitionText(CGNString& text);
+  // Sets the value of the data type from a plain value text.
+  void SetFromDefinitionText(uint32_t dataType, const char* pszText);
+
+private:
+  bool IsTextType() const;
+  CGNString& Text();
+  void CopyFrom(const CZQValueStruct& src);
+  void DeleteOwned();
+  void SetTextValue(uint32_t dataType, const char* pszText);
+  ZQCurrencyStruct* CurrencyStruct();
+
+  ZQValueStruct m_api;
+  CZQNameList* m_pNames = nullptr;
+  CGNString* m_pText = nullptr;
+  CGNString* m_pDiaryHistory = nullptr;
+  int m_nPrecision = -1;
+  int m_nDateFormat = 2;
+  int m_nErrorNum = 0;
+  int m_nErrorCode = 0;
+  CGNString* m_pErrorArg = nullptr;
+  bool m_bExplicitNull = false;
+  bool m_bWindowFlag = false;
+};
+
+// Owned values, as value sets of qualifications and rows of SQL results.
+class CZQValueList : public CZQOwningList<CZQValueStruct> {
+public:
+  CZQValueList() = default;
+  CZQValueList(const CZQValueList& src) : CZQOwningList() { *this = src; }
+  CZQValueList& operator=(const CZQValueList& src);
+
+  void Assign(const ZQValueList& list);
+  bool Add(const CZQValueStruct& value) { return AddCopy(value); }
+};
+
+class CZQValueListList : public CZQOwningList<CZQValueList> {
+public:
+  CZQValueListList() = default;
+  CZQValueListList(const CZQValueListList& src) : CZQOwningList() { *this = src; }
+  CZQValueListList& operator=(const CZQValueListList& src);
+
+  void Assign(const ZQValueListList& list);
+  bool Add(const CZQValueList& values) { return AddCopy(values); }
+};
