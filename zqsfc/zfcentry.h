@@ -1,0 +1,57 @@
+// Entry ids: CZQEntryId, the id of one entry (one id per member form for an
+// entry of a join form, joined with "|" in text), and CZQEntryIdList, entry
+// ids with one caller-defined integer each, exported as the API's
+// ZQEntryIdListList. An id longer than 15 bytes is refused, never cut.
+// Not yet here: the result-list columns, entry lists and field-value lists.
+#pragma once
+
+#include "genlist.h"
+#include "genstr.h"
+#include "zqapi.h"
+
+class CZQEntryId {
+public:
+  CZQEntryId();
+  explicit CZQEntryId(const ZQEntryIdList& ids);
+  CZQEntryId(const CZQEntryId& src);
+  ~CZQEntryId();
+  CZQEntryId& operator=(const ZQEntryIdList& ids) { return Assign(ids); }
+  CZQEntryId& operator=(const CZQEntryId& src) { return Assign(src.m_ids); }
+
+  // A copy of the ids; empty when memory runs out.
+  CZQEntryId& Assign(const ZQEntryIdList& ids);
+  // Same count and byte-equal ids in the same order.
+  bool IsEqual(const ZQEntryIdList& ids) const;
+  // The ids cut at every "|"; false, with no ids, for a part of more than
+  // 15 bytes or when memory runs out.
+  bool SetFromText(const CGNString& text);
+  void ToText(CGNString& text) const;
+  // The ids as the API record, to pass to API calls.
+  const ZQEntryIdList& GetIds() const { return m_ids; }
+
+private:
+  ZQEntryIdList m_ids;
+};
+
+class CZQEntryIdList : public CGNList {
+public:
+  CZQEntryIdList() : CGNList(10, 10) {}
+  CZQEntryIdList(const CZQEntryIdList& src);
+  ~CZQEntryIdList() override;
+  CZQEntryIdList& operator=(const CZQEntryIdList& src);
+
+  void Free() override;
+  // Appends copies of the ids with the caller's integer.
+  bool Add(const ZQEntryIdList& ids, int nData);
+  bool InsertAt(int i, const ZQEntryIdList& ids, int nData);
+  void RemoveAt(int i);
+  CZQEntryId* GetItem(int i) const { return reinterpret_cast<CZQEntryId*>(CGNList::GetItem(i)); }
+  CZQEntryId* GetItemAndData(int i, int& nData) const;
+  // The list as the API record; shares the items' id arrays and is valid
+  // until the list changes. Null when the array cannot be allocated.
+  ZQEntryIdListList* GetZQEntryIdListList();
+
+private:
+  CGNList m_data{10, 10};
+  ZQEntryIdListList m_export{0, nullptr};
+};
