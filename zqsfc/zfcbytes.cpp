@@ -8,6 +8,7 @@
 #include <new>
 
 #include "genstr.h"
+#include "oskeepawake.h"
 #include "zfcutil.h"
 
 namespace {
@@ -148,6 +149,7 @@ bool CZQByteList::Parse(const char** ppszCursor)
 {
   if (!ppszCursor || !*ppszCursor)
     return false;
+  OSKeepAwake awake(1);
   FreeZQByteList(&m_list, 0);
   const char* p = *ppszCursor;
   m_list.type = uint32_t(atoi(p));

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "genstr.h"
+#include "oskeepawake.h"
 #include "zfcutil.h"
 
 namespace {
@@ -75,6 +76,7 @@ bool CZQCoordList::SetPoints(const ZQCoordStruct* pPoints, uint32_t nCount)
 
 void CZQCoordList::Clear()
 {
+  OSKeepAwake awake(1);
   FreeZQCoordList(&m_list, 0);
   m_list = ZQCoordList{0, nullptr};
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "oskeepawake.h"
 #include "zfcutil.h"
 
 namespace {
@@ -12,6 +13,13 @@ const char kSource[] = "zfcentry";
 }
 
 // ---- CZQEntryId ----
+
+void CZQEntryId::FreeIds()
+{
+  OSKeepAwake awake(1);
+  FreeZQEntryIdList(&m_ids, 0);
+  m_ids = ZQEntryIdList{0, nullptr};
+}
 
 CZQEntryId::CZQEntryId() : m_ids{0, nullptr} {}
 
@@ -27,15 +35,14 @@ CZQEntryId::CZQEntryId(const CZQEntryId& src) : CZQEntryId()
 
 CZQEntryId::~CZQEntryId()
 {
-  FreeZQEntryIdList(&m_ids, 0);
+  FreeIds();
 }
 
 CZQEntryId& CZQEntryId::Assign(const ZQEntryIdList& ids)
 {
   if (&ids == &m_ids)
     return *this;
-  FreeZQEntryIdList(&m_ids, 0);
-  m_ids = ZQEntryIdList{0, nullptr};
+  FreeIds();
   if (ids.numItems == 0 || !ids.items)
     return *this;
   m_ids.items = static_cast<ZQEntryIdType*>(ZQCalloc(ids.numItems, sizeof(ZQEntryIdType)));
@@ -61,8 +68,7 @@ bool CZQEntryId::IsEqual(const ZQEntryIdList& ids) const
 
 bool CZQEntryId::SetFromText(const CGNString& text)
 {
-  FreeZQEntryIdList(&m_ids, 0);
-  m_ids = ZQEntryIdList{0, nullptr};
+  FreeIds();
   CGNStringList parts;
   text.Split(parts, "|");
   if (parts.GetCount() == 0)

@@ -30,6 +30,8 @@ public:
   const ZQEntryIdList& GetIds() const { return m_ids; }
 
 private:
+  void FreeIds();
+
   ZQEntryIdList m_ids;
 };
 

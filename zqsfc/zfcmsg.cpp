@@ -4,20 +4,17 @@
 #include <cstring>
 
 #include "genstr.h"
+#include "oskeepawake.h"
+#include "zqapi.h"
+#include "zqstatus.h"
 
 namespace {
 ZQMessageTextSource g_pfnClient = nullptr;
-ZQMessageTextSource g_pfnApi = nullptr;
 }  // namespace
 
 void SetClientMessageSource(ZQMessageTextSource pfnSource)
 {
   g_pfnClient = pfnSource;
-}
-
-void SetApiMessageSource(ZQMessageTextSource pfnSource)
-{
-  g_pfnApi = pfnSource;
 }
 
 void GetMessageTextByNumber(CGNString& text, int nMessageNum)
@@ -30,8 +27,11 @@ void GetMessageTextByNumber(CGNString& text, int nMessageNum)
 void GetApiMessageText(CGNString& text, int nMessageNum)
 {
   text.Empty();
-  if (g_pfnApi)
-    g_pfnApi(text, nMessageNum);
+  OSKeepAwake awake(1);
+  if (char* pszText = ZQGetTextForErrorMessage(nMessageNum)) {
+    text = pszText;
+    ZQFree(pszText);
+  }
 }
 
 void FillMessageText(CGNString& out, const char* pszTemplate, const char* const* ppszArgs,

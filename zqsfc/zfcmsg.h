@@ -1,8 +1,7 @@
 // Message texts by number as the status lists take them, and the filling of
 // placeholders in such texts. Two sources are asked in turn: the client's
 // message texts (the server-access layer installs its catalog lookup) and
-// then the client API's catalog. The API source is installed too until the
-// API exports its catalog text call.
+// then the client API's catalog.
 //
 // Message texts come from catalogs and servers, so they are never used as
 // printf formats: FillMessageText replaces "%s" placeholders by the given
@@ -17,11 +16,11 @@ class CGNString;
 typedef void (*ZQMessageTextSource)(CGNString& text, int nMessageNum);
 
 void SetClientMessageSource(ZQMessageTextSource pfnSource);
-void SetApiMessageSource(ZQMessageTextSource pfnSource);
 
 // The client's text of the number (empty without a source or a text).
 void GetMessageTextByNumber(CGNString& text, int nMessageNum);
-// The API catalog's text of the number (empty without a source).
+// The API catalog's text of the number, or its text naming a number it
+// lacks; empty when the API has no buffer to give.
 void GetApiMessageText(CGNString& text, int nMessageNum);
 
 // Copies pszTemplate into out with its "%s" placeholders replaced by

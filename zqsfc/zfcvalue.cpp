@@ -12,6 +12,7 @@
 #include "mbutil.h"
 #include "zfcbytes.h"
 #include "zfccoord.h"
+#include "oskeepawake.h"
 #include "zfcutil.h"
 #include "zqcopy.h"
 
@@ -304,6 +305,7 @@ CGNString& CZQValueStruct::Text()
 
 void CZQValueStruct::Reset()
 {
+  OSKeepAwake awake(1);
   // The text types' pointer is the owned text's, not the API heap's.
   if (IsTextType())
     m_api.u.charVal = nullptr;
@@ -361,29 +363,29 @@ CZQValueStruct& CZQValueStruct::SetPrecision(int nPrecision)
 
 void CZQValueStruct::SetKeyword(int32_t id)
 {
-  Reset();
-  m_api.dataType = ZQDATA_TYPE_KEYWORD;
-  m_api.u.keyNum = uint32_t(id);
+  Retype(ZQDATA_TYPE_KEYWORD).u.keyNum = uint32_t(id);
 }
 
 void CZQValueStruct::SetInteger(int32_t n)
 {
-  Reset();
-  m_api.dataType = ZQDATA_TYPE_INTEGER;
-  m_api.u.intVal = n;
+  Retype(ZQDATA_TYPE_INTEGER).u.intVal = n;
 }
 
 void CZQValueStruct::SetReal(double x)
 {
+  Retype(ZQDATA_TYPE_REAL).u.realVal = x;
+}
+
+ZQValueStruct& CZQValueStruct::Retype(uint32_t dataType)
+{
   Reset();
-  m_api.dataType = ZQDATA_TYPE_REAL;
-  m_api.u.realVal = x;
+  m_api.dataType = dataType;
+  return m_api;
 }
 
 void CZQValueStruct::SetTextValue(uint32_t dataType, const char* pszText)
 {
-  Reset();
-  m_api.dataType = dataType;
+  Retype(dataType);
   Text() = pszText;
 }
 
@@ -415,9 +417,7 @@ void CZQValueStruct::SetDisplay(const char* pszText)
 
 void CZQValueStruct::SetEnum(uint32_t index)
 {
-  Reset();
-  m_api.dataType = ZQDATA_TYPE_ENUM;
-  m_api.u.enumVal = index;
+  Retype(ZQDATA_TYPE_ENUM).u.enumVal = index;
 }
 
 void CZQValueStruct::SetEnumFromText(const char* pszText)
@@ -434,35 +434,34 @@ void CZQValueStruct::SetTime(int32_t seconds)
     SetError(1889, "", 0);
     return;
   }
-  Reset();
-  m_api.dataType = ZQDATA_TYPE_TIME;
-  m_api.u.timeVal = seconds;
+  Retype(ZQDATA_TYPE_TIME).u.timeVal = seconds;
 }
 
 void CZQValueStruct::SetBitmask(uint32_t mask)
 {
+  Retype(ZQDATA_TYPE_BITMASK).u.maskVal = mask;
+}
+
+void CZQValueStruct::SetCopyOf(const ZQValueStruct& src)
+{
   Reset();
-  m_api.dataType = ZQDATA_TYPE_BITMASK;
-  m_api.u.maskVal = mask;
+  if (CopyZQValue(&m_api, &src) != ZQCOPY_OK)
+    SetNull();
 }
 
 void CZQValueStruct::SetByteList(const CZQByteList& bytes)
 {
-  Reset();
   ZQByteList view{};
   bytes.Export(&view);
   ZQValueStruct src{};
   src.dataType = ZQDATA_TYPE_BYTES;
   src.u.byteListVal = &view;
-  if (CopyZQValue(&m_api, &src) != ZQCOPY_OK)
-    SetNull();
+  SetCopyOf(src);
 }
 
 void CZQValueStruct::SetDate(int32_t day)
 {
-  Reset();
-  m_api.dataType = ZQDATA_TYPE_DATE;
-  m_api.u.dateVal = day;
+  Retype(ZQDATA_TYPE_DATE).u.dateVal = day;
 }
 
 void CZQValueStruct::SetTimeOfDay(int32_t seconds)
@@ -471,26 +470,20 @@ void CZQValueStruct::SetTimeOfDay(int32_t seconds)
     SetError(1891, "", 0);
     return;
   }
-  Reset();
-  m_api.dataType = ZQDATA_TYPE_TIME_OF_DAY;
-  m_api.u.timeOfDayVal = seconds;
+  Retype(ZQDATA_TYPE_TIME_OF_DAY).u.timeOfDayVal = seconds;
 }
 
 void CZQValueStruct::SetUnsigned(uint32_t n)
 {
-  Reset();
-  m_api.dataType = ZQDATA_TYPE_ULONG;
-  m_api.u.ulongVal = n;
+  Retype(ZQDATA_TYPE_ULONG).u.ulongVal = n;
 }
 
 void CZQValueStruct::SetCoordList(const CZQCoordList& points)
 {
-  Reset();
   ZQValueStruct src{};
   src.dataType = ZQDATA_TYPE_COORDS;
   src.u.coordListVal = const_cast<ZQCoordList*>(points.GetZQCoordList());
-  if (CopyZQValue(&m_api, &src) != ZQCOPY_OK)
-    SetNull();
+  SetCopyOf(src);
 }
 
 // ---- typed text ----

@@ -180,7 +180,11 @@ private:
   CGNString& Text();
   void CopyFrom(const CZQValueStruct& src);
   void DeleteOwned();
+  // Releases the contents and gives the value the data type.
+  ZQValueStruct& Retype(uint32_t dataType);
   void SetTextValue(uint32_t dataType, const char* pszText);
+  // A deep copy of an API value with a structure; null when it fails.
+  void SetCopyOf(const ZQValueStruct& src);
   ZQCurrencyStruct* CurrencyStruct();
 
   ZQValueStruct m_api;

@@ -12,7 +12,6 @@
 namespace {
 
 std::map<int, std::string> g_client;
-std::map<int, std::string> g_api;
 
 void ClientTexts(CGNString& text, int n)
 {
@@ -21,28 +20,19 @@ void ClientTexts(CGNString& text, int n)
     text = it->second.c_str();
 }
 
-void ApiTexts(CGNString& text, int n)
-{
-  auto it = g_api.find(n);
-  text = it != g_api.end() ? it->second.c_str() : ("Message not in catalog; Message number = " +
-                                                   std::to_string(n)).c_str();
-}
-
 class StatusTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
     g_client = {{1546, "You entered a nondigit character for a numeric field."},
                 {1891, "Time is out of allowed range of %s and %s."},
+                {59, "Login failed"},
                 {9999, "Bad value %s %d %n %x 100%% done"}};
-    g_api = {{302, "Entry does not exist in database"}, {59, "Login failed"}};
     SetClientMessageSource(ClientTexts);
-    SetApiMessageSource(ApiTexts);
   }
   void TearDown() override
   {
     SetClientMessageSource(nullptr);
-    SetApiMessageSource(nullptr);
   }
 };
 
@@ -136,7 +126,7 @@ TEST_F(StatusTest, MessagesTakeClientTextThenApiText)
   list.ToText(text);
   EXPECT_STREQ(text,
                "You entered a nondigit character for a numeric field. (ZQERR 1546)\r\n"
-               "ZQERR [302] Entry does not exist in database\r\n"
+               "ZQERR [302] Entry does not exist in the database\r\n"
                "Message not in catalog; Message number = 5000 (ZQWARN 5000)");
   EXPECT_EQ(list.GetCurrentIndex(), 2);
 }
@@ -149,7 +139,7 @@ TEST_F(StatusTest, FormattedMessagesFillOnlyTextPlaceholders)
   ASSERT_TRUE(list.AddFormattedMessage(1891, "00:00:00", 2));
   EXPECT_STREQ(list.GetItem(1)->GetMessageText(), "Time is out of allowed range of 00:00:00 and .");
   ASSERT_TRUE(list.AddFormattedMessage(302, nullptr, 0));
-  EXPECT_STREQ(list.GetItem(2)->GetMessageText(), "Entry does not exist in database");
+  EXPECT_STREQ(list.GetItem(2)->GetMessageText(), "Entry does not exist in the database");
 }
 
 TEST_F(StatusTest, UniqueRemoveDetailsAndUserServer)
