@@ -66,21 +66,6 @@ char LocaleDecimalPoint()
   return lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
 }
 
-// A carriage return before every line feed that does not follow one.
-void ToClientLineEnds(CGNString& text)
-{
-  if (!strchr(text, '\n'))
-    return;
-  CGNString out;
-  const char* p = text;
-  for (size_t i = 0; p[i]; ++i) {
-    if (p[i] == '\n' && (i == 0 || p[i - 1] != '\r'))
-      out += '\r';
-    out += p[i];
-  }
-  text = out;
-}
-
 // A currency text is an amount and, when its last three characters are
 // letters, a currency code after it.
 void SplitCurrency(const char* pszText, CGNString& amount, CGNString& code)
@@ -403,6 +388,12 @@ void CZQValueStruct::SetDiary(const char* pszText)
     SetNull();
   else
     SetTextValue(ZQDATA_TYPE_DIARY, pszText);
+}
+
+void CZQValueStruct::SetTextKeepingType(const char* pszText)
+{
+  if (IsTextType())
+    Text() = pszText;
 }
 
 void CZQValueStruct::SetView(const char* pszText)
@@ -980,7 +971,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     // A character with code 1 stands for a line break.
     if (dataType != ZQDATA_TYPE_DECIMAL)
       text.Replace('\x01', '\n');
-    ToClientLineEnds(text);
+    zfc::ToClientLineEnds(text);
     Text() = text;
     if (*p == '\\')
       ++p;
@@ -1007,7 +998,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
       CGNString text(amount);
       text += " ";
       text += code;
-      ToClientLineEnds(text);
+      zfc::ToClientLineEnds(text);
       Text() = text;
     } else if (m_pText) {
       m_pText->Empty();
@@ -1187,13 +1178,13 @@ void CZQValueStruct::SetFromDefinitionText(uint32_t dataType, const char* pszTex
     CGNString text(t);
     if (dataType != ZQDATA_TYPE_DECIMAL)
       text.Replace('\x01', '\n');
-    ToClientLineEnds(text);
+    zfc::ToClientLineEnds(text);
     Text() = text;
     break;
   }
   case ZQDATA_TYPE_CURRENCY: {
     CGNString text(t), amount, code;
-    ToClientLineEnds(text);
+    zfc::ToClientLineEnds(text);
     Text() = text;
     SplitCurrency(text, amount, code);
     if (ZQCurrencyStruct* p = CurrencyStruct()) {

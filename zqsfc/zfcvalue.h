@@ -122,6 +122,8 @@ public:
   void SetUnsigned(uint32_t n);
   // A deep copy of the points; null when memory runs out.
   void SetCoordList(const CZQCoordList& points);
+  // Replaces the owned text of a text-typed value, keeping its type.
+  void SetTextKeepingType(const char* pszText);
   // Copies of the text of a view or display value.
   void SetView(const char* pszText);
   void SetDisplay(const char* pszText);

@@ -1,0 +1,196 @@
+// Entry lists: the column text and "get-list-flds" line both ways, cutting
+// short descriptions into columns, and field/value lists with their export.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zfcentlst.h"
+
+namespace {
+
+CZQEntryListFieldStruct Column(ZQInternalId id, uint32_t width, const char* sep)
+{
+  CZQEntryListFieldStruct c;
+  c.SetFieldId(id);
+  c.SetWidth(width);
+  c.SetSeparator(sep);
+  return c;
+}
+
+const char kKey[] = "   get-list-flds  : ";
+
+}  // namespace
+
+TEST(EntryListColumns, TextForms)
+{
+  CZQEntryListFieldStruct c = Column(8, 254, nullptr);
+  EXPECT_STREQ(c.ToText(), "8\\254\\0\\");
+  const char* text = "8\\254\\0\\";
+  const char* p = text;
+  CZQEntryListFieldStruct back;
+  back.SetSeparator("x");
+  ASSERT_TRUE(back.ParseText(&p));
+  EXPECT_STREQ(back.GetSeparator(), "");
+  EXPECT_EQ(back.GetWidth(), 254u);
+  EXPECT_EQ(p, text + strlen(text));
+
+  // A separator longer than 10 bytes is cut; a count past the text's end
+  // stops there.
+  static const struct {
+    const char* text;
+    bool ok;
+    const char* separator;
+  } kCases[] = {
+      {"1\\30\\1\\ \\", true, " "},
+      {"1\\30\\12\\abcdefghijkl", true, "abcdefghij"},
+      {"1\\30\\9\\ab", true, "ab"},
+      {"1\\30", false, nullptr},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.text);
+    CZQEntryListFieldStruct col;
+    const char* q = k.text;
+    EXPECT_EQ(col.ParseText(&q), k.ok);
+    if (k.ok) {
+      EXPECT_STREQ(col.GetSeparator(), k.separator);
+    }
+  }
+
+  CZQEntryListFieldList list;
+  list.Add(Column(1, 30, " "));
+  list.Add(Column(8, 254, ""));
+  EXPECT_EQ(std::string(list.ToDefinitionText()), std::string(kKey) + "2\\1\\30\\1\\ \\8\\254\\0\\");
+
+  std::string line = list.ToDefinitionText();
+  const char* q = line.c_str();
+  CZQEntryListFieldList parsed;
+  ASSERT_TRUE(parsed.ParseDefinitionText(&q));
+  ASSERT_EQ(parsed.GetCount(), 2);
+  EXPECT_STREQ(parsed.GetItem(0)->GetSeparator(), " ");
+  EXPECT_EQ(parsed.GetItem(1)->GetFieldId(), 8u);
+
+  std::string empty = std::string(kKey) + "0\\";
+  q = empty.c_str();
+  EXPECT_TRUE(parsed.ParseDefinitionText(&q));
+  EXPECT_EQ(parsed.GetCount(), 0);
+  parsed.Add(Column(3, 3, ""));
+  q = "   get-list-fldz  : 0\\";
+  EXPECT_FALSE(parsed.ParseDefinitionText(&q));
+  EXPECT_EQ(parsed.GetCount(), 1);
+  std::string missing = std::string(kKey) + "2\\8\\254\\0\\";
+  q = missing.c_str();
+  EXPECT_FALSE(parsed.ParseDefinitionText(&q));
+  EXPECT_EQ(parsed.GetCount(), 1);
+
+  ZQEntryListFieldList* pExport = list.GetZQEntryListFieldList();
+  ASSERT_EQ(pExport->numItems, 2u);
+  EXPECT_EQ(pExport->items[0].columnWidth, 30u);
+  EXPECT_STREQ(pExport->items[0].separator, " ");
+}
+
+TEST(EntryListItems, ColumnTexts)
+{
+  CZQEntryListFieldList columns;
+  columns.Add(Column(1, 12, " "));
+  columns.Add(Column(2, 5, ""));
+  CZQEntryListItem item;
+  item.SetDescription("000000000001 Smith");
+  CGNString text;
+  item.GetColumnText(1, columns, text, false);
+  EXPECT_STREQ(text, "Smith");
+  item.GetColumnText(2, columns, text, false);
+  EXPECT_STREQ(text, "");
+
+  CZQEntryListFieldList tabbed;
+  tabbed.Add(Column(1, 12, "\\t"));
+  tabbed.Add(Column(2, 5, ""));
+  CZQEntryListItem tabItem;
+  tabItem.SetDescription("000000000001\tSmith");
+  tabItem.GetColumnText(1, tabbed, text, true);  // no entry widths: list widths
+  EXPECT_STREQ(text, "Smith");
+
+  CGNString abc("abc");
+  item.SetColumnText(1, columns, abc, false, true);
+  EXPECT_STREQ(abc, "abc  ");
+  EXPECT_STREQ(item.GetDescription(), "000000000001 abc  ");
+  CGNString xy("xy");
+  item.SetColumnText(1, columns, xy, false, false);
+  EXPECT_STREQ(item.GetDescription(), "000000000001 xyc  ");
+  CGNString outside("q");
+  item.SetColumnText(5, columns, outside, false, true);
+  EXPECT_STREQ(outside, "");
+
+  EXPECT_EQ(item.GetColumnWidth(600), 0);
+  const int widths[] = {12, 3};
+  tabItem.SetColumnWidths(2, widths);
+  CGNStringList parts;
+  tabItem.SplitColumns(tabbed, parts, true);
+  ASSERT_EQ(parts.GetCount(), 2);
+  EXPECT_STREQ(*parts.GetItem(0), "000000000001\t");
+  EXPECT_STREQ(*parts.GetItem(1), "Smi");
+  tabItem.GetColumnText(1, tabbed, text, true);
+  EXPECT_STREQ(text, "Smi");
+}
+
+TEST(EntryLists, ApiListsAndEquality)
+{
+  ZQEntryIdType id1[] = {"000000000000001"}, id2[] = {"000000000000002"};
+  char d1[] = "first", d2[] = "second";
+  ZQEntryListStruct raw[] = {{{1, id1}, d1}, {{1, id2}, d2}};
+  CZQEntryListList list;
+  list.Assign(ZQEntryListList{2, raw});
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_STREQ(list.GetItem(1)->GetDescription(), "second");
+  EXPECT_EQ(list.GetItem(1)->GetColumnWidth(0), 0);
+  CZQEntryListList copy(list);
+  EXPECT_TRUE(copy.IsEqual(list));
+  copy.GetItem(0)->SetDescription("changed");
+  EXPECT_FALSE(copy.IsEqual(list));
+
+  CZQEntryIdList ids;
+  for (int i = 0; i < list.GetCount(); ++i)
+    ids.Add(list.GetItem(i)->GetEntryId().GetIds(), 0);
+  EXPECT_EQ(ids.GetZQEntryIdListList()->numItems, 2u);
+}
+
+TEST(FieldValues, ExportAndLineEnds)
+{
+  CZQFieldValueList list;
+  ZQFieldValueList* pEmpty = list.GetZQFieldValueList();
+  EXPECT_EQ(pEmpty->numItems, 0u);
+  EXPECT_EQ(pEmpty->items, nullptr);
+
+  CZQFieldValueStruct a;
+  a.SetFieldId(8);
+  a.GetValue().SetChar("line1\r\nline2");
+  list.Add(a);
+  CZQFieldValueStruct* b = new CZQFieldValueStruct();
+  b->SetFieldId(7);
+  b->GetValue().SetInteger(3);
+  ASSERT_TRUE(list.AddItem(b));
+
+  list.ToServerFormat();
+  ZQFieldValueList* pOut = list.GetZQFieldValueList();
+  ASSERT_EQ(pOut->numItems, 2u);
+  EXPECT_EQ(pOut->items[0].fieldId, 8u);
+  EXPECT_STREQ(pOut->items[0].value.u.charVal, "line1\nline2");
+  EXPECT_EQ(pOut->items[1].value.u.intVal, 3);
+  list.ToClientFormat();
+  EXPECT_STREQ(list.GetItem(0)->GetValue().GetCharValue(), "line1\r\nline2");
+
+  CZQFieldValueList back;
+  back.Assign(*list.GetZQFieldValueList());
+  ASSERT_EQ(back.GetCount(), 2);
+  EXPECT_STREQ(back.GetItem(0)->GetValue().GetCharValue(), "line1\r\nline2");
+
+  ZQEntryIdType id[] = {"E1"};
+  ZQEntryListFieldValueStruct rows[] = {{{1, id}, list.GetZQFieldValueList()},
+                                        {{1, id}, nullptr}};
+  CZQEntryListFieldValueList entries;
+  entries.Assign(ZQEntryListFieldValueList{2, rows});
+  ASSERT_EQ(entries.GetCount(), 2);
+  EXPECT_EQ(entries.GetItem(0)->GetValues().GetCount(), 2);
+  EXPECT_EQ(entries.GetItem(1)->GetValues().GetCount(), 0);
+  CZQEntryListFieldValueList copy(entries);
+  EXPECT_EQ(copy.GetItem(0)->GetValues().GetItem(1)->GetValue().GetInteger(), 3);
+}
