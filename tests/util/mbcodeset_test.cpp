@@ -156,18 +156,6 @@ TEST(MbCodeSet, FlagsFollowTheCodeSet) {
   InitMbutilExt(0);
 }
 
-TEST(MbCodeSet, FontCharSets) {
-  static const unsigned short kCases[][2] = {
-      {0x0804, 134}, {0x0404, 136}, {0x1004, 134}, {0x0C04, 136}, {0x0411, 128}, {0x0412, 129},
-      {0x0419, 204}, {0x0402, 204}, {0x0405, 238}, {0x0424, 238}, {0x0408, 161}, {0x041F, 162},
-      {0x0409, 0},   {0x0407, 0},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c[0]);
-    EXPECT_EQ(LangIDToFontCharSet(c[0]), c[1]);
-  }
-}
-
 // Start-up follows the user's locale: run it under a Japanese and a Serbian
 // thread locale (the thread locale wins when it differs from the system's).
 TEST(MbCodeSet, StartUpDerivesTheCodeSetFromTheLocale) {

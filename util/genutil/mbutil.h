@@ -42,7 +42,6 @@ MBUTIL_API int mb_mblen(const char* text, int maxBytes);
 MBUTIL_API int mbbytesinchar(const char* text);
 MBUTIL_API int mbbytesinchartype(const char* text, int codeSet);
 MBUTIL_API int ismbcprint(int byte);
-MBUTIL_API int LangIDToFontCharSet(unsigned short langId);
 
 // Positions and copying.
 MBUTIL_API int mbidxtype(const char* text, int index, int codeSet);
