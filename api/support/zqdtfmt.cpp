@@ -208,7 +208,7 @@ extern "C" int FormatDateTime(char *text, int size, const struct tm *time) {
     return 0;
   }
   if (const char *pattern = DateVariable(GetDateLocale().varDateTime))
-    return static_cast<int>(strftime(text, size, pattern, time));
+    return size > 0 ? static_cast<int>(strftime(text, size, pattern, time)) : 0;
   SYSTEMTIME st = ToSystemTime(*time);
   int n = GetDateFormatA(0, 0, &st, nullptr, text, size);
   // Without room for the blank and at least one time character the system

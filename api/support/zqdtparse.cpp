@@ -233,7 +233,11 @@ bool DigitsOnly(const char *text) {
   return true;
 }
 
-bool ParseDateTimeWithPatterns(const char *text, struct tm *result) {
+// Leading weekday names are skipped a few at a time, not without end: each
+// skip reads the whole list again.
+constexpr int kMaxWeekdaySkips = 4;
+
+bool ParseDateTimeWithPatterns(const char *text, struct tm *result, int weekdaySkips = 0) {
   const DateLocale &loc = GetDateLocale();
   struct tm t = *result;
   const char *end = nullptr;
@@ -314,11 +318,12 @@ bool ParseDateTimeWithPatterns(const char *text, struct tm *result) {
     // A leading weekday name: read the rest after it and its separators.
     const char *p = SkipBlanks(text);
     size_t len = 0;
-    if (FindName(p, loc.weekdayName, 7, &len) < 0 && FindName(p, loc.weekdayAbbrev, 7, &len) < 0)
+    if (weekdaySkips >= kMaxWeekdaySkips ||
+        (FindName(p, loc.weekdayName, 7, &len) < 0 && FindName(p, loc.weekdayAbbrev, 7, &len) < 0))
       return false;
     p += len;
     while (IsBlank(*p) || *p == ',') ++p;
-    return ParseDateTimeWithPatterns(p, result);
+    return ParseDateTimeWithPatterns(p, result, weekdaySkips + 1);
   }
   if (DigitsOnly(text)) {
     if (!LocalTimeOf(atol(text), &t)) return false;
@@ -354,10 +359,13 @@ int ExpandTwoDigitYear(int year, int pivot) {
 }
 
 // The lenient date reader: walks the format's conversions, taking numbers
-// and names where the text has them.
+// and names where the text has them. Words skipped in place of names are
+// counted over the whole reading, so that a long text of words ends the
+// reading early instead of nesting and retrying without bound.
 class LenientDateReader {
  public:
-  LenientDateReader(const ZQDateStruct &start) : month_(start.month), day_(start.day) {}
+  LenientDateReader(const ZQDateStruct &start, int *skipBudget)
+      : month_(start.month), day_(start.day), skipBudget_(skipBudget) {}
 
   bool Read(const char *format, const char *&text) {
     const DateLocale &loc = GetDateLocale();
@@ -502,7 +510,7 @@ class LenientDateReader {
   bool SkipWord(const char *conversion, const char *next, const char *&text) {
     const char *p = text;
     while (isalpha(static_cast<unsigned char>(*p))) ++p;
-    if (p == text) return false;
+    if (p == text || --*skipBudget_ < 0) return false;
     LenientDateReader saved = *this;
     const char *rest = p;
     if (Read(conversion, rest)) {
@@ -521,6 +529,7 @@ class LenientDateReader {
 
   int year_ = -1, century_ = -1, yday_ = -1;
   int month_, day_;
+  int *skipBudget_;
 };
 
 }  // namespace
@@ -572,7 +581,8 @@ extern "C" int ParseDateText(int pivotYear, const char *text, int *day) {
   if (!text) return 0;
   if (pivotYear == -1) pivotYear = GetDateLocale().pivotYear;
   ZQDateStruct date{0, 0, 0};
-  LenientDateReader reader(date);
+  int skipBudget = 8;
+  LenientDateReader reader(date, &skipBudget);
   const char *rest = text;
   if (reader.Read(GetDateLocale().dateFormat, rest) && reader.Finish(rest, pivotYear, &date) &&
       IsValidDate(&date)) {

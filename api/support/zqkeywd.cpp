@@ -239,25 +239,36 @@ char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
   return buffer;
 }
 
+namespace {
+
+// The next keyword from `from` on: its dollar signs and number. A candidate
+// that is no keyword lends its closing '$' to the next candidate.
+bool FindKeyword(char *from, char **open, char **close, int *number) {
+  for (char *o = FindDollar(from); o;) {
+    char *c = FindDollar(o + 1);
+    if (!c) return false;
+    int length = static_cast<int>(c - o - 1);
+    if (length > 0 && length <= 254 && !memchr(o + 1, 1, length) && !memchr(o + 1, 2, length) &&
+        LookupKeywordName(o + 1, length, number)) {
+      *open = o;
+      *close = c;
+      return true;
+    }
+    o = c;
+  }
+  return false;
+}
+
+}  // namespace
+
 extern "C" char *SubstituteKeywords(ZQControlStruct *control, char *scratch, char *text,
                                     ZQValueStruct *value, QualParseContext *context,
                                     const char *defaultText, int mode, char **newText,
                                     int *error) {
   (void)defaultText;  // substitution itself writes no defaults
-  if (!text) return text;
-  char *open = FindDollar(text);
+  char *open, *close;
   int number = 0;
-  char *close = nullptr;
-  while (open) {
-    close = FindDollar(open + 1);
-    if (!close) return text;
-    int length = static_cast<int>(close - open - 1);
-    if (length > 0 && length <= 254 && !memchr(open + 1, 1, length) &&
-        !memchr(open + 1, 2, length) && LookupKeywordName(open + 1, length, &number))
-      break;
-    open = close;
-  }
-  if (!open) return text;
+  if (!text || !FindKeyword(text, &open, &close, &number)) return text;
 
   if (open == text && close[1] == '\0') {
     if (mode == ZQ_KEYWORDS_NAMED_COPY) {
@@ -270,27 +281,31 @@ extern "C" char *SubstituteKeywords(ZQControlStruct *control, char *scratch, cha
     return scratch;
   }
 
-  // The rest first, from the closing '$' read as a blank so that it cannot
-  // open a keyword.
-  std::string rest = close;
-  rest[0] = ' ';
-  char *restNew = nullptr;
-  const char *restOut =
-      SubstituteKeywords(control, scratch, &rest[0], value, context, "", mode, &restNew, error);
-  std::string after = restOut + 1;
-  ZQFree(restNew);
-
-  std::string replacement;
-  char buffer[256];
-  switch (mode) {
-    case ZQ_KEYWORDS_AS_NUMBERS: replacement = "$-" + std::to_string(number) + "$"; break;
-    case ZQ_KEYWORDS_AS_NAMES:
-    case ZQ_KEYWORDS_NAMED_COPY: replacement = NameForm(number); break;
-    case ZQ_KEYWORDS_AS_VALUES:
-      if (number != kNullKeyword)
-        replacement = ExpandKeywordValue(control, number, nullptr, context, "", error, buffer);
-      break;
+  // Keyword by keyword; a closing '$' never opens the next keyword.
+  try {
+    std::string out(text, open);
+    char buffer[256];
+    for (;;) {
+      switch (mode) {
+        case ZQ_KEYWORDS_AS_NUMBERS: out += "$-" + std::to_string(number) + "$"; break;
+        case ZQ_KEYWORDS_AS_NAMES:
+        case ZQ_KEYWORDS_NAMED_COPY: out += NameForm(number); break;
+        case ZQ_KEYWORDS_AS_VALUES:
+          if (number != kNullKeyword)
+            out += ExpandKeywordValue(control, number, nullptr, context, "", error, buffer);
+          break;
+      }
+      char *rest = close + 1;
+      if (!FindKeyword(rest, &open, &close, &number)) {
+        out += rest;
+        break;
+      }
+      out.append(rest, open);
+    }
+    char *made = NewText(out, newText, error);
+    return made ? made : text;
+  } catch (const std::bad_alloc &) {
+    *error = ZQERR_NO_MEMORY;
+    return text;
   }
-  char *made = NewText(std::string(text, open) + replacement + after, newText, error);
-  return made ? made : text;
 }

@@ -163,6 +163,25 @@ TEST_F(DateParse, TimeOfDayTexts) {
   }
 }
 
+// Long texts of words end the reading instead of nesting without bound.
+TEST_F(DateParse, LongTextsOfWords) {
+  std::string words, weekdays;
+  for (int i = 0; i < 50000; ++i) {
+    words += "ab ";
+    weekdays += "Monday ";
+  }
+  int day = -7;
+  EXPECT_EQ(ParseDateText(-1, words.c_str(), &day), ZQ_ERR_DATE_TEXT);
+  EXPECT_EQ(ParseDateText(-1, ("Monday Friday 12/25/2006"), &day), 0);
+  EXPECT_EQ(day, 2454095);
+  int value = -7;
+  unsigned char timeOfDay = 9;
+  EXPECT_FALSE(ParseDateTimeText((weekdays + "Dec 25 2006").c_str(), 0, &value, &timeOfDay));
+  EXPECT_TRUE(ParseDateTimeText("Monday, Tuesday Dec 25 2006 10:00", 0, &value, &timeOfDay));
+  int seconds = -7;
+  EXPECT_FALSE(ParseTimeOfDayText(words.c_str(), &seconds));
+}
+
 int YearOf(int day) {
   int year = 0;
   GetDatePart(ZQ_DATEPART_YEAR, day, &year);

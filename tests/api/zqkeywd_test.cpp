@@ -119,6 +119,15 @@ TEST(Keywords, FormsInsideLongerTexts) {
   }
 }
 
+TEST(Keywords, ManyKeywordsInOneText) {
+  std::string text, expected;
+  for (int i = 0; i < 100000; ++i) {
+    text += "$-9$,";
+    expected += "$OPERATION$,";
+  }
+  EXPECT_EQ(Substitute(text.c_str(), ZQ_KEYWORDS_AS_NAMES).text, expected);
+}
+
 TEST(Keywords, ValuesOfTheClockAndSystem) {
   Result os = Substitute("$OS$.", ZQ_KEYWORDS_AS_VALUES);
   EXPECT_EQ(os.text.rfind("Windows NT ", 0), 0u) << os.text;
