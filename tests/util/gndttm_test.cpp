@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "gndttm.h"
+#include "gnlclst.h"
 
 namespace {
 
@@ -67,6 +70,32 @@ TEST_F(DateTime, ConversionsKeepTheThirtyTwoBitRange) {
   EXPECT_EQ(local.tm_hour, 0);
   EXPECT_EQ(local.tm_min, 0);
   EXPECT_LE(CGNDateTime::Now() - midnight, 86400 + 3600);
+}
+
+// A thread that names its zone converts in it; a thread that names none
+// converts in whatever zone the process last held, until TimeTS brings back
+// the zone of the process's start.
+TEST_F(DateTime, ConversionsInTheThreadsZone) {
+  ASSERT_TRUE(CGNDateTime::ModuleInit());
+  tm local = {};
+  CGNDateTime::LocalTimeTS(0, &local);
+  EXPECT_EQ(local.tm_hour, 19);
+  int threadHour = -1;
+  std::thread paris([&threadHour] {
+    static char zone[] = "CET-1CEST";
+    ASSERT_TRUE(CGNLclSt::Instance()->Init(4));
+    ASSERT_GE(CGNLclSt::Instance()->SetLocalVariable("timezone", zone), 0);
+    tm t = {};
+    CGNDateTime::LocalTimeTS(0, &t);
+    threadHour = t.tm_hour;
+  });
+  paris.join();
+  EXPECT_EQ(threadHour, 1);
+  CGNDateTime::LocalTimeTS(0, &local);
+  EXPECT_EQ(local.tm_hour, 1);
+  CGNDateTime::TimeTS();
+  CGNDateTime::LocalTimeTS(0, &local);
+  EXPECT_EQ(local.tm_hour, 19);
 }
 
 TEST_F(DateTime, ValueAndComponents) {
