@@ -1,6 +1,6 @@
 // Throughput of the compressed data container against plain zlib raw
 // deflate and inflate (level 6) on the same mixed text, 1 MB and 64 MB, best
-// of 20 and 5 alternating runs. Both sides write into a new buffer per run,
+// of 60 and 5 alternating runs. Both sides write into a new buffer per run,
 // as the container's callers get one. Prints MB/s for both and the
 // container's ratio to zlib (1.000 = equal, below 1 = slower).
 //   source tools/wine-env.sh; zq_start_wine; wine build/win/bin/zqutl63_compress_bench.exe
@@ -143,7 +143,7 @@ void Run(size_t size, int runs) {
 
 int main() {
   std::printf("container throughput as a ratio of plain zlib's (1.000 = equal, below 1 = slower)\n");
-  Run(1 << 20, 20);
+  Run(1 << 20, 60);
   Run(64 << 20, 5);
   return 0;
 }
