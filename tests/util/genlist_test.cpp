@@ -54,6 +54,15 @@ TEST(GenList, GrowsAWholeStepAndNeverShrinks)
   EXPECT_EQ(list.GetCapacity(), 20u);
   EXPECT_EQ(list.GetItemListPtr(), nullptr);
 
+  // However the array grows behind it, the capacity keeps the step rule.
+  CGNList big(0, 7);
+  for (int n = 1; n <= 5000; ++n) {
+    ASSERT_TRUE(big.AddItem(n));
+    ASSERT_EQ(big.GetCapacity(), unsigned((n - 1) / 7 + 1) * 7) << n;
+  }
+  for (int n = 0; n < 5000; ++n)
+    ASSERT_EQ(big.GetItem(n), n + 1);
+
   CGNList other;
   EXPECT_TRUE(other.AllocateItemList(20));
   EXPECT_EQ(other.GetCapacity(), 30u);

@@ -2,7 +2,9 @@
 // form in the current code page (the run-time library's character-type
 // locale); character counts and indexes come from a wide (UTF-16) copy built
 // on demand and kept until the bytes change. Members ending in InBytes count
-// bytes; every other index counts characters, from 0.
+// bytes; every other index counts characters, from 0. Not yet here: UTF-8
+// from a named locale's code page and the HTML charset declaration, which
+// wait for the locale handles of the multibyte library.
 #pragma once
 
 #include "zcmnapi.h"
