@@ -114,6 +114,52 @@ bool CGNDateTime::IsValidDate(int year, int month, int day) {
          value <= key(last.tm_year, last.tm_mon, last.tm_mday);
 }
 
+bool CGNDateTime::VerifyDateTime(tm *time) {
+  m_rangeStatus = 1;
+  int maxHour, maxMinute, maxSecond;
+  MaxTime(&maxHour, &maxMinute, &maxSecond);
+  if (time->tm_hour < 0 || time->tm_hour > 23 || time->tm_min < 0 || time->tm_min > 59 ||
+      time->tm_sec < 0 || time->tm_sec > 59) {
+    m_rangeStatus = 3;
+    return false;
+  }
+  // 2038: no time of day past the last second's, and no day from the 19th of
+  // January on.
+  if (time->tm_year == 138) {
+    long clock = time->tm_hour * 3600L + time->tm_min * 60L + time->tm_sec;
+    if (clock > maxHour * 3600L + maxMinute * 60L + maxSecond) {
+      m_rangeStatus = 4;
+      return false;
+    }
+    if (time->tm_mon > 0 || time->tm_mday >= 19) {
+      m_rangeStatus = 2;
+      return false;
+    }
+  }
+  if (time->tm_mon < 0 || time->tm_mon > 11 || time->tm_mday < 1 || time->tm_mday > 31 ||
+      time->tm_year > 138 || time->tm_year < MinYear()) {
+    m_rangeStatus = 2;
+    return false;
+  }
+  return VerifyDay(time);
+}
+
+bool CGNDateTime::VerifyDay(tm *time) {
+  tm probe = *time;
+  probe.tm_isdst = -1;
+  MkTimeTS(&probe);
+  tm normal = *time;
+  normal.tm_isdst = probe.tm_isdst;
+  if (MkTimeTS(&normal) == -1) return false;
+  if (normal.tm_hour != time->tm_hour || normal.tm_min != time->tm_min ||
+      normal.tm_sec != time->tm_sec || normal.tm_year != time->tm_year ||
+      normal.tm_mon != time->tm_mon || normal.tm_mday != time->tm_mday) {
+    m_rangeStatus = 2;
+    return false;
+  }
+  return true;
+}
+
 bool CGNDateTime::MonthNum(CGNString &out) const { return Format(out, "%d", m_month + 1); }
 bool CGNDateTime::MonthNumLZ(CGNString &out) const { return Format(out, "%02d", m_month + 1); }
 bool CGNDateTime::DayNum(CGNString &out) const { return Format(out, "%d", m_day); }

@@ -3,8 +3,8 @@
 // local-time components, the limits of that range and the guarded
 // conversions between seconds and local time.
 //
-// Display formatting and parsing by the user's locale are not here yet:
-// they need the client locale.
+// Display formatting and the readers of typed text are not here yet: they
+// need the client locale.
 #pragma once
 
 #include <ctime>
@@ -41,6 +41,13 @@ class ZCMN_API CGNDateTime {
   // Years since 1900, month 0-11: within the local dates of second 0 and of
   // the last second.
   static bool IsValidDate(int year, int month, int day);
+
+  // True when the date and time are valid and representable; otherwise the
+  // range status says why (2 date, 3 time of day, 4 past the last second).
+  bool VerifyDateTime(tm *time);
+  // True when the local-time round trip keeps every field (not 30 February,
+  // not a local time skipped by a daylight-saving change); else status 2.
+  bool VerifyDay(tm *time);
 
   // Component texts of the value.
   bool MonthNum(CGNString &out) const;

@@ -98,6 +98,45 @@ TEST_F(DateTime, ConversionsInTheThreadsZone) {
   EXPECT_EQ(local.tm_hour, 19);
 }
 
+TEST_F(DateTime, VerifyDateTime) {
+  static const struct {
+    int year, month, day, hour, minute, second;
+    bool valid;
+    long status;
+  } kCases[] = {
+      {106, 11, 25, 10, 30, 0, true, 1},
+      {106, 11, 25, 24, 0, 0, false, 3},
+      {106, 11, 25, 10, 60, 0, false, 3},
+      {106, 11, 25, 10, 0, -1, false, 3},
+      {138, 0, 18, 22, 14, 7, true, 1},   // the last second, in local time
+      {138, 0, 18, 22, 14, 8, false, 4},
+      {138, 5, 1, 23, 0, 0, false, 4},    // past the last second's clock, any day
+      {138, 0, 19, 0, 0, 0, false, 2},
+      {138, 1, 1, 0, 0, 0, false, 2},
+      {139, 0, 1, 0, 0, 0, false, 2},
+      {68, 0, 1, 0, 0, 0, false, 2},
+      {106, 12, 1, 0, 0, 0, false, 2},
+      {106, 0, 0, 0, 0, 0, false, 2},
+      {106, 1, 30, 0, 0, 0, false, 2},    // 30 February
+      {106, 3, 2, 2, 30, 0, false, 2},    // skipped at the change to summer time
+      {106, 3, 2, 3, 30, 0, true, 1},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour
+                                    << ":" << c.minute << ":" << c.second);
+    CGNDateTime value;
+    tm t = {};
+    t.tm_year = c.year;
+    t.tm_mon = c.month;
+    t.tm_mday = c.day;
+    t.tm_hour = c.hour;
+    t.tm_min = c.minute;
+    t.tm_sec = c.second;
+    EXPECT_EQ(value.VerifyDateTime(&t), c.valid);
+    EXPECT_EQ(value.GetDateTimeRangeStatus(), c.status);
+  }
+}
+
 TEST_F(DateTime, ValueAndComponents) {
   CGNDateTime empty;
   EXPECT_TRUE(empty.IsEmpty());
