@@ -44,6 +44,20 @@ void Append(char *buf, size_t size, const char *fmt, ...) {
   va_end(ap);
 }
 
+// The system's text of a Winsock error, where the classic texts give
+// strerror's; the number when the system has no text for it.
+void AppendSystemText(char *buf, size_t size, int error) {
+  char text[256];
+  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                           static_cast<DWORD>(error), 0, text, sizeof text, nullptr);
+  while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n' || text[n - 1] == ' ' || text[n - 1] == '.'))
+    text[--n] = 0;
+  if (n > 0)
+    Append(buf, size, "%s", text);
+  else
+    Append(buf, size, "error %d", error);
+}
+
 }  // namespace
 
 extern "C" {
@@ -98,7 +112,8 @@ char *clnt_sperror(CLIENT *clnt, const char *s) {
       break;
     case RPC_CANTSEND:
     case RPC_CANTRECV:
-      Append(buf, size, "; errno = %d", e.re_errno);
+      Append(buf, size, "; errno = ");
+      AppendSystemText(buf, size, e.re_errno);
       break;
     case RPC_VERSMISMATCH:
     case RPC_PROGVERSMISMATCH:
@@ -118,10 +133,12 @@ char *clnt_spcreateerror(const char *s) {
   const rpc_createerr_t &ce = rpc_createerr;
   buf[0] = 0;
   Append(buf, size, "%s: %s", s ? s : "", clnt_sperrno(ce.cf_stat));
-  if (ce.cf_stat == RPC_PMAPFAILURE)
+  if (ce.cf_stat == RPC_PMAPFAILURE) {
     Append(buf, size, " - %s", clnt_sperrno(ce.cf_error.re_status));
-  else if (ce.cf_stat == RPC_SYSTEMERROR)
-    Append(buf, size, " - error %d", ce.cf_error.re_errno);
+  } else if (ce.cf_stat == RPC_SYSTEMERROR) {
+    Append(buf, size, " - ");
+    AppendSystemText(buf, size, ce.cf_error.re_errno);
+  }
   return buf;
 }
 

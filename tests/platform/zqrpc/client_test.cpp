@@ -42,12 +42,12 @@ class ClientTest : public ::testing::Test {
     if (cl_) clnt_destroy(cl_);
     SetEnvironmentVariableA("ZQRPC_PMAP_PORT", nullptr);
   }
-  CLIENT *FixedPort(rpcvers_t vers, rpcprog_t prog = kProg) {
+  CLIENT *FixedPort(rpcvers_t vers, unsigned short port = 0) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(server_.port());
-    return cl_ = clnttcp_create(&a, prog, vers, nullptr, 0, 0);
+    a.sin_port = htons(port ? port : server_.port());
+    return cl_ = clnttcp_create(&a, kProg, vers, nullptr, 0, 0);
   }
   // Sends "ping" to proc and decodes a text reply.
   enum clnt_stat Ping(CLIENT *cl, char **reply, rpcproc_t proc = 5, long secs = 25) {
@@ -175,12 +175,19 @@ TEST_F(ClientTest, CreationErrorsAndTheirTexts) {
     EXPECT_STREQ(clnt_spcreateerror(""), k.text);
   }
   // No port mapper where it is looked for: refused at once, not after a wait.
+  unsigned short gone = server_.port();
   server_.Stop();
   auto start = Clock::now();
   EXPECT_EQ(clnt_create("127.0.0.1", kProg, 11, "tcp"), nullptr);
   EXPECT_LT(Seconds(start), 5.0);
   EXPECT_EQ(rpc_createerr.cf_stat, RPC_PMAPFAILURE);
   EXPECT_STREQ(clnt_spcreateerror("p"), "p: RPC: Port mapper failure - RPC: Unable to send");
+  // Nothing listening on a fixed port: the system's reason follows the status.
+  EXPECT_EQ(FixedPort(11, gone), nullptr);
+  EXPECT_EQ(rpc_createerr.cf_stat, RPC_SYSTEMERROR);
+  std::string text = clnt_spcreateerror("");
+  EXPECT_EQ(text.rfind(": RPC: Remote system error - ", 0), 0u) << text;
+  EXPECT_GT(text.size(), strlen(": RPC: Remote system error - ")) << text;
 }
 
 TEST_F(ClientTest, APeerThatDisconnectsFailsTheCallOnly) {
@@ -189,6 +196,8 @@ TEST_F(ClientTest, APeerThatDisconnectsFailsTheCallOnly) {
   char *reply = nullptr;
   EXPECT_EQ(Ping(cl_, &reply, 5), RPC_CANTRECV);
   EXPECT_EQ(reply, nullptr);
+  std::string text = clnt_sperror(cl_, "c");
+  EXPECT_EQ(text.rfind("c: RPC: Unable to receive; errno = ", 0), 0u) << text;
   // Later calls on the dead connection fail too; a new client works.
   EXPECT_NE(Ping(cl_, &reply, 6), RPC_SUCCESS);
   clnt_destroy(cl_);
