@@ -8,6 +8,7 @@
 #include <new>
 
 #include "mbutil.h"
+#include "osfile.h"
 #include "oskeepawake.h"
 #include "zfcutil.h"
 
@@ -85,7 +86,8 @@ bool CZQEntryListFieldStruct::ParseText(const char** ppszCursor)
   p = *ppszCursor = zfc::PastSeparator(p);
   if (!p)
     return false;
-  size_t n = strnlen(p, nLength);
+  // The count is in the server's coding; bounded by the text first.
+  size_t n = size_t(OSFindPlatformStringLength(p, int(strnlen(p, nLength))));
   memset(m_szSeparator, 0, sizeof m_szSeparator);
   mbstrncpy(m_szSeparator, p, n);
   p += n;
@@ -389,7 +391,7 @@ void CZQFieldValueList::ToClientFormat()
     CZQValueStruct& v = GetItem(i)->GetValue();
     if (v.IsCharOrDiary()) {
       CGNString text(v.GetCharValue());
-      zfc::ToClientLineEnds(text);
+      OSClientFormatString(text);
       v.SetTextKeepingType(text);
     }
   }
@@ -401,7 +403,7 @@ void CZQFieldValueList::ToServerFormat()
     CZQValueStruct& v = GetItem(i)->GetValue();
     if (v.IsCharOrDiary()) {
       CGNString text(v.GetCharValue());
-      zfc::ToServerLineEnds(text);
+      OSServerFormatString(text);
       v.SetTextKeepingType(text);
     }
   }

@@ -7,8 +7,6 @@
 
 #include "gnassert.h"
 
-class CGNString;
-
 // Reports an impossible state or a failed copy and lets the caller go on.
 #define ZFC_REPORT(source) CGNAssert::Instance()->cgnassert(false, source, __LINE__)
 
@@ -20,10 +18,5 @@ char* DupText(const char* pszText);
 // The position behind the next "\\" at or after p (multibyte-aware); null
 // when there is none.
 const char* PastSeparator(const char* p);
-
-// Line ends between the client's form (CR LF: a carriage return before
-// every line feed that does not follow one) and the server's (LF alone).
-void ToClientLineEnds(CGNString& text);
-void ToServerLineEnds(CGNString& text);
 
 }  // namespace zfc

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "mbutil.h"
+#include "osfile.h"
 #include "zfcbytes.h"
 #include "zfccoord.h"
 #include "oskeepawake.h"
@@ -101,7 +102,8 @@ bool ReadCountedText(const char*& p, CGNString& text)
   p = zfc::PastSeparator(p);
   if (!p || nLength < 0)
     return false;
-  size_t n = strnlen(p, size_t(nLength));
+  // The count is in the server's coding; bounded by the text first.
+  int n = OSFindPlatformStringLength(p, int(strnlen(p, size_t(nLength))));
   text.CopyNBytes(p, unsigned(n));
   p += n;
   return true;
@@ -560,9 +562,7 @@ void CZQValueStruct::SetAttachment(const char* pszPath, int32_t origSize, int32_
   if (!pAttach)
     return;
   Text() = pszPath;
-  CGNString dir, name;
-  Text().SplitFilePath(dir, name);
-  pAttach->name = ApiStrDup(name);
+  pAttach->name = ApiStrDup(OSGetFileFromPath(Text()));
   pAttach->origSize = origSize;
   pAttach->compSize = compSize;
   pAttach->loc.locType = locType;
@@ -585,8 +585,7 @@ void CZQValueStruct::GetAttachmentInfo(CGNString& name, int32_t& origSize, int32
   const ZQAttachStruct* p =
       m_api.dataType == ZQDATA_TYPE_ATTACH ? m_api.u.attachVal : nullptr;
   if (p) {
-    CGNString dir;
-    m_pText->SplitFilePath(dir, name);
+    name = OSGetFileFromPath(*m_pText);
     if (p->origSize)
       origSize = p->origSize;
     if (p->compSize)
@@ -672,10 +671,8 @@ ZQValueStruct* CZQValueStruct::GetZQValueStruct()
     if (!m_api.u.attachVal)
       m_api.u.attachVal = static_cast<ZQAttachStruct*>(ZQCalloc(1, sizeof(ZQAttachStruct)));
     if (ZQAttachStruct* p = m_api.u.attachVal) {
-      CGNString dir, name;
-      GetCharString().SplitFilePath(dir, name);
       ZQFree(p->name);
-      p->name = ApiStrDup(name);
+      p->name = ApiStrDup(OSGetFileFromPath(GetCharString()));
       if (p->loc.locType != ZQLOC_BUFFER) {
         ZQFree(p->loc.u.filename);
         p->loc.u.filename = ApiStrDup(GetCharValue());
@@ -971,7 +968,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     // A character with code 1 stands for a line break.
     if (dataType != ZQDATA_TYPE_DECIMAL)
       text.Replace('\x01', '\n');
-    zfc::ToClientLineEnds(text);
+    OSClientFormatString(text);
     Text() = text;
     if (*p == '\\')
       ++p;
@@ -998,7 +995,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
       CGNString text(amount);
       text += " ";
       text += code;
-      zfc::ToClientLineEnds(text);
+      OSClientFormatString(text);
       Text() = text;
     } else if (m_pText) {
       m_pText->Empty();
@@ -1178,13 +1175,13 @@ void CZQValueStruct::SetFromDefinitionText(uint32_t dataType, const char* pszTex
     CGNString text(t);
     if (dataType != ZQDATA_TYPE_DECIMAL)
       text.Replace('\x01', '\n');
-    zfc::ToClientLineEnds(text);
+    OSClientFormatString(text);
     Text() = text;
     break;
   }
   case ZQDATA_TYPE_CURRENCY: {
     CGNString text(t), amount, code;
-    zfc::ToClientLineEnds(text);
+    OSClientFormatString(text);
     Text() = text;
     SplitCurrency(text, amount, code);
     if (ZQCurrencyStruct* p = CurrencyStruct()) {
