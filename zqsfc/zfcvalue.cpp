@@ -11,6 +11,7 @@
 
 #include "mbutil.h"
 #include "osfile.h"
+#include <sys/stat.h>
 #include "zfcbytes.h"
 #include "zfccoord.h"
 #include "oskeepawake.h"
@@ -572,6 +573,27 @@ void CZQValueStruct::SetAttachment(const char* pszPath, int32_t origSize, int32_
   m_api.u.attachVal = pAttach;
 }
 
+void CZQValueStruct::SetAttachmentFromFile(const char* pszPath)
+{
+  struct _stat st = {};
+  int32_t nSize = pszPath && OSFileStat(CGNString(pszPath), st) == 0 ? int32_t(st.st_size) : 0;
+  SetAttachment(pszPath, nSize, nSize, ZQLOC_FILENAME);
+}
+
+void CZQValueStruct::SetAttachmentFromValue(const char* pszPath, const CZQValueStruct& other)
+{
+  const ZQValueStruct& o = other.m_api;
+  if (o.dataType == ZQDATA_TYPE_ATTACH && o.u.attachVal) {
+    const ZQAttachStruct& a = *o.u.attachVal;
+    // Copied first: the other value may be this one.
+    int32_t orig = a.origSize, comp = a.compSize;
+    uint32_t loc = a.loc.locType;
+    SetAttachment(pszPath, orig, comp, loc);
+  } else if (!o.u.attachVal || o.dataType == ZQDATA_TYPE_CHAR) {
+    SetAttachment(pszPath, 0, 0, ZQLOC_FILENAME);
+  }
+}
+
 void CZQValueStruct::GetAttachmentInfo(CGNString& name, int32_t& origSize, int32_t& compSize,
                                        uint32_t& locType, CGNString& path) const
 {
@@ -659,6 +681,33 @@ void CZQValueStruct::GetCurrencyParts(CGNString& amount, CGNString& code, int32_
   amount = p->value ? p->value : "";
   code = p->currencyCode;
   date = p->conversionDate;
+}
+
+const ZQCurrencyStruct* CZQValueStruct::GetCurrency() const
+{
+  return m_api.dataType == ZQDATA_TYPE_CURRENCY ? m_api.u.currencyVal : nullptr;
+}
+
+void CZQValueStruct::GetFirstFunctionalCurrencyCode(CGNString& code) const
+{
+  const ZQCurrencyStruct* p = GetCurrency();
+  if (p && p->funcList.numItems && p->funcList.items)
+    code = p->funcList.items[0].currencyCode;
+  else
+    code.Empty();
+}
+
+void CZQValueStruct::GetFunctionalCurrencyValue(const char* pszCode, CGNString& amount) const
+{
+  amount.Empty();
+  const ZQCurrencyStruct* p = GetCurrency();
+  for (uint32_t i = 0; p && p->funcList.items && pszCode && i < p->funcList.numItems; ++i) {
+    const ZQFuncCurrencyStruct& f = p->funcList.items[i];
+    if (strcmp(f.currencyCode, pszCode) == 0) {
+      amount = f.value ? f.value : "";
+      return;
+    }
+  }
 }
 
 // ---- exchange with API values ----
@@ -912,6 +961,177 @@ void CZQValueStruct::ToQualifierText(CGNString& text) const
   default:
     ZFC_REPORT(kSource);
     text = "TODO";
+    break;
+  }
+}
+
+// ---- report texts ----
+
+void CZQValueStruct::CurrencyReportText(CGNString& text, ReportForm form) const
+{
+  CGNString amount, code;
+  int32_t date = 0;
+  GetCurrencyParts(amount, code, date);
+  const char cSep = form == kCsvForm ? ' ' : '\x04';
+  const ZQCurrencyStruct* p = GetCurrency();
+  uint32_t nFunc = p && p->funcList.items ? p->funcList.numItems : 0;
+  char sz[32];
+  text = amount;
+  text += cSep;
+  text += code;
+  text += cSep;
+  snprintf(sz, sizeof sz, "%d%c%u", int(date), cSep, unsigned(nFunc));
+  text += sz;
+  if (form == kExportForm)
+    text += '\x04';
+  else if (form == kXmlForm)
+    text += ' ';
+  for (uint32_t i = 0; i < nFunc; ++i) {
+    const ZQFuncCurrencyStruct& f = p->funcList.items[i];
+    const char* pszAmount = f.value ? f.value : "";
+    if (form == kExportForm) {
+      text += pszAmount;
+      text += '\x04';
+      text += f.currencyCode;
+      text += '\x04';
+    } else {
+      text += ' ';
+      text += *pszAmount ? pszAmount : " ";
+      text += ' ';
+      text += f.currencyCode;
+    }
+  }
+  if (form == kXmlForm)
+    text += '\x04';
+}
+
+void CZQValueStruct::ToExportText(CGNString& text) const
+{
+  text.Empty();
+  char sz[32];
+  switch (m_api.dataType) {
+  case ZQDATA_TYPE_NULL:
+    break;
+  case ZQDATA_TYPE_INTEGER:
+  case ZQDATA_TYPE_TIME:
+  case ZQDATA_TYPE_TIME_OF_DAY:
+  case ZQDATA_TYPE_DATE:
+    snprintf(sz, sizeof sz, "%ld", long(m_api.u.intVal));
+    text = sz;
+    break;
+  case ZQDATA_TYPE_REAL:
+    FormatRealText(text, m_api.u.realVal, 15, true);
+    text.Replace(',', '.');
+    break;
+  case ZQDATA_TYPE_ENUM:
+    snprintf(sz, sizeof sz, "%lu", static_cast<unsigned long>(m_api.u.enumVal));
+    text = sz;
+    break;
+  case ZQDATA_TYPE_CHAR:
+  case ZQDATA_TYPE_DIARY:
+  case ZQDATA_TYPE_VIEW:
+  case ZQDATA_TYPE_DISPLAY:
+  case ZQDATA_TYPE_DECIMAL:
+  case ZQDATA_TYPE_ATTACH:
+  case ZQDATA_TYPE_CURRENCY: {
+    CGNString body(GetCharValue());
+    if (m_api.dataType == ZQDATA_TYPE_CURRENCY)
+      CurrencyReportText(body, kExportForm);
+    body.ExpandSpecials();
+    text = "\"";
+    text += body;
+    text += "\"";
+    break;
+  }
+  default:
+    text = "TODO:";
+    break;
+  }
+}
+
+void CZQValueStruct::ToCsvText(CGNString& text, const CZQNameList& enumNames) const
+{
+  text.Empty();
+  char sz[32];
+  CGNString body;
+  switch (m_api.dataType) {
+  case ZQDATA_TYPE_NULL:
+    return;
+  case ZQDATA_TYPE_INTEGER:
+    snprintf(sz, sizeof sz, "%ld", long(m_api.u.intVal));
+    text = sz;
+    return;
+  case ZQDATA_TYPE_REAL:
+    FormatRealText(text, m_api.u.realVal, -1, true);
+    text.Replace(',', '.');
+    return;
+  case ZQDATA_TYPE_DECIMAL:
+    text = GetCharValue();
+    return;
+  case ZQDATA_TYPE_CHAR:
+  case ZQDATA_TYPE_DIARY:
+  case ZQDATA_TYPE_VIEW:
+  case ZQDATA_TYPE_DISPLAY:
+  case ZQDATA_TYPE_ATTACH:
+    body = GetCharValue();
+    body.ExpandQuotes('"');
+    body.Replace('\n', ' ');
+    if (m_api.dataType != ZQDATA_TYPE_ATTACH)
+      body.Replace('\r', ' ');
+    break;
+  case ZQDATA_TYPE_ENUM: {
+    // The names' lookup moves their cursor, so it reads a copy.
+    CZQNameList names(enumNames);
+    if (m_api.u.enumVal < uint32_t(names.GetCount())) {
+      body = names.GetItem(int(m_api.u.enumVal))->GetName();
+    } else {
+      snprintf(sz, sizeof sz, "%lu", static_cast<unsigned long>(m_api.u.enumVal));
+      body = sz;
+    }
+    break;
+  }
+  case ZQDATA_TYPE_CURRENCY:
+    CurrencyReportText(body, kCsvForm);
+    break;
+  case ZQDATA_TYPE_TIME:
+  case ZQDATA_TYPE_DATE:
+  case ZQDATA_TYPE_TIME_OF_DAY:
+    // Written by the client locale's date and time display, not here yet.
+    return;
+  default:
+    text = "TODO:";
+    return;
+  }
+  text = "\"";
+  text += body;
+  text += "\"";
+}
+
+void CZQValueStruct::ToXmlText(CGNString& text) const
+{
+  text.Empty();
+  switch (m_api.dataType) {
+  case ZQDATA_TYPE_CHAR:
+  case ZQDATA_TYPE_DIARY:
+  case ZQDATA_TYPE_VIEW:
+  case ZQDATA_TYPE_DISPLAY:
+    text = GetCharValue();
+    text.ExpandSpecials();
+    // Quotes stay as they are in XML text.
+    text.Replace("\\\"", "\"");
+    break;
+  case ZQDATA_TYPE_DECIMAL:
+  case ZQDATA_TYPE_ATTACH:
+    text = GetCharValue();
+    text.ExpandSpecials();
+    break;
+  case ZQDATA_TYPE_CURRENCY: {
+    CurrencyReportText(text, kXmlForm);
+    text.ExpandSpecials();
+    break;
+  }
+  default:
+    ToExportText(text);
     break;
   }
 }

@@ -16,9 +16,10 @@
 // being released first.
 //
 // Not yet here: the typed-text readers of decimals, currencies, dates,
-// date-times and times of day, and the display of those types and the
-// report texts, which need the client locale's number, currency, date and
-// time formats; definition text takes dates and times as numbers only.
+// date-times and times of day, the display of those types and their
+// comma-separated report texts, which need the client locale's number,
+// currency, date and time formats; definition text takes dates and times
+// as numbers only.
 #pragma once
 
 #include <cstdint>
@@ -135,6 +136,12 @@ public:
 
   // ---- attachments, byte lists, coordinates and currency parts ----
   void SetAttachment(const char* pszPath, int32_t origSize, int32_t compSize, uint32_t locType);
+  // Both sizes from the file (0 when it cannot be read), location file name.
+  void SetAttachmentFromFile(const char* pszPath);
+  // Sizes and location of another attachment value; a character value or
+  // one without a structure gives sizes 0 and a file-name location; other
+  // types change nothing.
+  void SetAttachmentFromValue(const char* pszPath, const CZQValueStruct& other);
   void GetAttachmentInfo(CGNString& name, int32_t& origSize, int32_t& compSize,
                          uint32_t& locType, CGNString& path) const;
   void GetByteList(CZQByteList& bytes) const;
@@ -145,6 +152,9 @@ public:
   // The code part of a currency text; an empty text changes nothing.
   void SetCurrencyCode(const char* pszCode);
   void GetCurrencyParts(CGNString& amount, CGNString& code, int32_t& date) const;
+  void GetFirstFunctionalCurrencyCode(CGNString& code) const;
+  // The amount of the first functional currency of exactly that code.
+  void GetFunctionalCurrencyValue(const char* pszCode, CGNString& amount) const;
 
   // ---- exchange with API values ----
   // The API value brought up to date; a view owned by this value.
@@ -169,6 +179,11 @@ public:
   void FormatReal(CGNString& text) const;
   // The value as an operand of a qualification text.
   void ToQualifierText(CGNString& text) const;
+  // The value in the data-export, comma-separated and XML report files;
+  // the comma-separated file names selections by the column's names.
+  void ToExportText(CGNString& text) const;
+  void ToCsvText(CGNString& text, const CZQNameList& enumNames) const;
+  void ToXmlText(CGNString& text) const;
 
   // ---- definition text ----
   // Reads one encoded value at *ppszCursor and moves the cursor past it.
@@ -188,6 +203,11 @@ private:
   // A deep copy of an API value with a structure; null when it fails.
   void SetCopyOf(const ZQValueStruct& src);
   ZQCurrencyStruct* CurrencyStruct();
+  const ZQCurrencyStruct* GetCurrency() const;
+  // The currency's parts (amount, code, date, the count and the functional
+  // currencies) as each report file writes them.
+  enum ReportForm { kExportForm, kCsvForm, kXmlForm };
+  void CurrencyReportText(CGNString& text, ReportForm form) const;
 
   ZQValueStruct m_api;
   CZQNameList* m_pNames = nullptr;
