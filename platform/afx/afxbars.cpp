@@ -1,0 +1,171 @@
+// Toolbar and status bar over the common controls, with their update-UI.
+#include "afxbars.h"
+
+#include "afxframe.h"
+#include "afxids.h"
+#include "afxmod.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+namespace {
+
+class CToolCmdUI : public CCmdUI {
+ public:
+  void Enable(BOOL on) override {
+    m_bEnableChanged = TRUE;
+    m_pOther->SendMessage(TB_ENABLEBUTTON, m_nID, MAKELPARAM(on ? TRUE : FALSE, 0));
+  }
+  void SetCheck(int check) override { m_pOther->SendMessage(TB_CHECKBUTTON, m_nID, MAKELPARAM(check ? TRUE : FALSE, 0)); }
+  void SetText(const char*) override {}
+};
+
+class CStatusCmdUI : public CCmdUI {
+ public:
+  CStatusBar* bar() { return static_cast<CStatusBar*>(m_pOther); }
+  void Enable(BOOL on) override {
+    m_bEnableChanged = TRUE;
+    CString text;
+    if (on) text.LoadString(m_nID);
+    bar()->SetPaneText(int(m_nIndex), text);
+  }
+  void SetCheck(int) override {}
+  void SetText(const char* text) override { bar()->SetPaneText(int(m_nIndex), text); }
+};
+
+#pragma pack(push, 2)
+struct ToolBarResource {
+  WORD version;  // 1
+  WORD width;
+  WORD height;
+  WORD count;
+  WORD items[1];
+};
+#pragma pack(pop)
+
+}  // namespace
+
+int CControlBar::CalcHeight() const {
+  if (!IsWindowVisible()) return 0;
+  RECT rc;
+  GetWindowRect(&rc);
+  return rc.bottom - rc.top;
+}
+
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrl_style, DWORD style, UINT id) {
+  RECT rc{0, 0, 0, 0};
+  if (!CWnd::CreateEx(0, TOOLBARCLASSNAMEA, nullptr, style | ctrl_style | CCS_TOP | CCS_NODIVIDER, rc, parent, id))
+    return FALSE;
+  SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
+  return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT id) {
+  LPCSTR name = MAKEINTRESOURCEA(id);
+  HINSTANCE inst = AfxFindResourceHandle(name, MAKEINTRESOURCEA(241));
+  HRSRC res = inst ? FindResourceA(inst, name, MAKEINTRESOURCEA(241)) : nullptr;
+  auto* tb = res ? static_cast<const ToolBarResource*>(LockResource(LoadResource(inst, res))) : nullptr;
+  if (!tb || tb->version != 1) return FALSE;
+  HINSTANCE bmp_inst = AfxFindResourceHandle(name, RT_BITMAP);
+  if (!bmp_inst) return FALSE;
+  SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(tb->width, tb->height));
+  TBADDBITMAP ab{bmp_inst, id};
+  int images = 0;
+  for (WORD i = 0; i < tb->count; ++i) images += tb->items[i] != 0;
+  if (SendMessage(TB_ADDBITMAP, WPARAM(images), LPARAM(&ab)) == -1) return FALSE;
+  int image = 0;
+  for (WORD i = 0; i < tb->count; ++i) {
+    TBBUTTON b{};
+    b.idCommand = tb->items[i];
+    if (b.idCommand) {
+      b.iBitmap = image++;
+      b.fsState = TBSTATE_ENABLED;
+      b.fsStyle = BTNS_BUTTON;
+    } else {
+      b.fsStyle = BTNS_SEP;
+    }
+    SendMessage(TB_ADDBUTTONSA, 1, LPARAM(&b));
+  }
+  SendMessage(TB_AUTOSIZE);
+  return TRUE;
+}
+
+UINT CToolBar::GetItemID(int index) const {
+  TBBUTTON b{};
+  SendMessage(TB_GETBUTTON, WPARAM(index), LPARAM(&b));
+  return UINT(b.idCommand);
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
+  CToolCmdUI ui;
+  ui.m_pOther = this;
+  int n = GetCount();
+  for (int i = 0; i < n; ++i) {
+    TBBUTTON b{};
+    SendMessage(TB_GETBUTTON, WPARAM(i), LPARAM(&b));
+    if (b.fsStyle & BTNS_SEP) continue;
+    ui.m_nID = UINT(b.idCommand);
+    ui.m_nIndex = UINT(i);
+    ui.DoUpdate(target, disable_if_no_handler);
+  }
+}
+
+BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
+  RECT rc{0, 0, 0, 0};
+  return CWnd::CreateEx(0, STATUSCLASSNAMEA, nullptr, style | SBARS_SIZEGRIP, rc, parent, id);
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
+  m_ids.assign(ids, ids + count);
+  m_texts.assign(size_t(count), CString());
+  for (int i = 0; i < count; ++i)
+    if (ids[i] != ID_SEPARATOR) m_texts[size_t(i)].LoadString(ids[i]);
+  Relayout();
+  for (int i = 0; i < count; ++i) SetPaneText(i, m_texts[size_t(i)]);
+  return TRUE;
+}
+
+void CStatusBar::Relayout() {
+  if (m_ids.empty()) return;
+  RECT rc;
+  GetClientRect(&rc);
+  HDC dc = GetDC(m_hWnd);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
+  std::vector<int> edges(m_ids.size());
+  int right = rc.right - GetSystemMetrics(SM_CXVSCROLL);
+  for (size_t i = m_ids.size(); i-- > 1;) {
+    edges[i] = right;
+    CString text;
+    text.LoadString(m_ids[i]);
+    SIZE sz{};
+    GetTextExtentPoint32A(dc, text, text.GetLength(), &sz);
+    right -= sz.cx + 12;
+  }
+  edges[0] = right;
+  if (m_ids.size() > 1) edges.back() = -1;
+  SelectObject(dc, old);
+  ReleaseDC(m_hWnd, dc);
+  SendMessage(SB_SETPARTS, WPARAM(edges.size()), LPARAM(edges.data()));
+}
+
+BOOL CStatusBar::SetPaneText(int index, const char* text) {
+  if (index < 0 || size_t(index) >= m_texts.size()) return FALSE;
+  if (m_texts[size_t(index)] == text && index) return TRUE;
+  m_texts[size_t(index)] = text;
+  return BOOL(SendMessage(SB_SETTEXTA, WPARAM(index), LPARAM(text)));
+}
+
+CString CStatusBar::GetPaneText(int index) const {
+  return index >= 0 && size_t(index) < m_texts.size() ? m_texts[size_t(index)] : CString();
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
+  CStatusCmdUI ui;
+  ui.m_pOther = this;
+  for (size_t i = 1; i < m_ids.size(); ++i) {
+    ui.m_nID = m_ids[i];
+    ui.m_nIndex = UINT(i);
+    ui.DoUpdate(target, disable_if_no_handler);
+  }
+}

@@ -1,0 +1,59 @@
+// Control bars along a frame's edges: the toolbar (common toolbar control,
+// buttons from a toolbar resource) and the status bar (common status
+// control: a message pane and indicator panes). The frame lays them out and
+// asks them to update their buttons and panes when the program is idle.
+// Toolbars stay docked at the top; there is no floating or dragging.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "afxwnd.h"
+
+class AFX_API CControlBar : public CWnd {
+  DECLARE_DYNAMIC(CControlBar)
+ public:
+  // Height the bar takes from the frame's client area (0 when hidden).
+  virtual int CalcHeight() const;
+  virtual BOOL IsTop() const = 0;
+  // Called by the frame after it moved the bar.
+  virtual void Relayout() {}
+  virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) = 0;
+};
+
+class AFX_API CToolBar : public CControlBar {
+  DECLARE_DYNAMIC(CToolBar)
+ public:
+  // A flat toolbar child of `parent` with id AFX_IDW_TOOLBAR.
+  BOOL CreateEx(CWnd* parent, DWORD ctrl_style = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE,
+                UINT id = 0xE800);
+  // Buttons and bitmap from toolbar resource `id` (type 241: version 1,
+  // button width, height, count, then one command id per button, 0 = gap)
+  // and bitmap resource `id`.
+  BOOL LoadToolBar(UINT id);
+  int GetCount() const { return int(SendMessage(TB_BUTTONCOUNT)); }
+  UINT GetItemID(int index) const;
+  BOOL IsButtonEnabled(UINT id) const { return BOOL(SendMessage(TB_ISBUTTONENABLED, id)); }
+  BOOL IsTop() const override { return TRUE; }
+  void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
+};
+
+class AFX_API CStatusBar : public CControlBar {
+  DECLARE_DYNAMIC(CStatusBar)
+ public:
+  BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE, UINT id = 0xE801);
+  // Pane 0 (ID_SEPARATOR) stretches; the others are as wide as their
+  // indicator's string.
+  BOOL SetIndicators(const UINT* ids, int count);
+  BOOL SetPaneText(int index, const char* text);
+  CString GetPaneText(int index) const;
+  void Relayout() override;
+  BOOL IsTop() const override { return FALSE; }
+  void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
+
+ private:
+  std::vector<UINT> m_ids;
+  std::vector<CString> m_texts;
+};

@@ -1,0 +1,136 @@
+// CDialog over the system dialog manager, and the data exchange functions.
+#include "afxdlg.h"
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "afxids.h"
+#include "afxmod.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  ON_COMMAND(IDOK, &CDialog::OnOK)
+  ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+// The dialog manager's procedure: every message but WM_INITDIALOG already
+// went through the message map (the window is subclassed at creation).
+INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM, LPARAM) {
+  if (msg != WM_INITDIALOG) return FALSE;
+  auto* dlg = static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd));
+  return dlg ? dlg->OnInitDialog() : TRUE;
+}
+
+LRESULT CDialog::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  return CallWindowProcA(m_pfnSuper, m_hWnd, msg, wp, lp);
+}
+
+INT_PTR CDialog::DoModal() {
+  LPCSTR name = MAKEINTRESOURCEA(m_nIDHelp);
+  HINSTANCE inst = AfxFindResourceHandle(name, RT_DIALOG);
+  if (!inst) return -1;
+  CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  m_bModal = TRUE;
+  afx_internal::HookWindowCreate(this);
+  INT_PTR result = DialogBoxParamA(inst, name, parent ? parent->m_hWnd : nullptr, AfxDlgProc, 0);
+  afx_internal::UnhookWindowCreate();
+  m_bModal = FALSE;
+  return result;
+}
+
+BOOL CDialog::Create(UINT id, CWnd* parent) {
+  m_nIDHelp = id;
+  if (parent) m_pParentWnd = parent;
+  LPCSTR name = MAKEINTRESOURCEA(id);
+  HINSTANCE inst = AfxFindResourceHandle(name, RT_DIALOG);
+  if (!inst) return FALSE;
+  afx_internal::HookWindowCreate(this);
+  HWND hwnd = CreateDialogParamA(inst, name, m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, AfxDlgProc, 0);
+  afx_internal::UnhookWindowCreate();
+  return hwnd != nullptr;
+}
+
+void CDialog::EndDialog(int result) {
+  if (m_bModal) ::EndDialog(m_hWnd, result);
+  else DestroyWindow();
+}
+
+BOOL CDialog::UpdateData(BOOL save) {
+  CDataExchange dx(this, save);
+  DoDataExchange(&dx);
+  return !dx.m_bFailed;
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (m_bModal || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
+  return IsDialogMessageA(m_hWnd, msg);
+}
+
+HWND CDataExchange::PrepareCtrl(int id) { return ::GetDlgItem(m_pDlgWnd->m_hWnd, id); }
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+  if (dx->m_bFailed) return;
+  HWND ctrl = dx->PrepareCtrl(id);
+  if (!dx->m_bSaveAndValidate) {
+    SetWindowTextA(ctrl, value);
+    return;
+  }
+  int n = GetWindowTextLengthA(ctrl);
+  std::string buf(size_t(n) + 1, '\0');
+  GetWindowTextA(ctrl, buf.data(), n + 1);
+  value = buf.c_str();
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+  if (dx->m_bFailed) return;
+  HWND ctrl = dx->PrepareCtrl(id);
+  if (!dx->m_bSaveAndValidate) {
+    CString s;
+    s.Format("%d", value);
+    SetWindowTextA(ctrl, s);
+    return;
+  }
+  char buf[64] = "";
+  GetWindowTextA(ctrl, buf, sizeof buf);
+  char* end = nullptr;
+  long v = strtol(buf, &end, 10);
+  while (end && (*end == ' ' || *end == '\t')) ++end;
+  if (end == buf || (end && *end) || v < INT_MIN || v > INT_MAX) {
+    AfxMessageBox(AFX_IDP_PARSE_INT);
+    SetFocus(ctrl);
+    dx->Fail();
+    return;
+  }
+  value = int(v);
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+  if (dx->m_bFailed) return;
+  HWND ctrl = dx->PrepareCtrl(id);
+  if (dx->m_bSaveAndValidate) value = int(SendMessageA(ctrl, BM_GETCHECK, 0, 0));
+  else SendMessageA(ctrl, BM_SETCHECK, WPARAM(value), 0);
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
+  if (dx->m_bFailed) return;
+  HWND ctrl = dx->PrepareCtrl(id);
+  if (dx->m_bSaveAndValidate) index = int(SendMessageA(ctrl, CB_GETCURSEL, 0, 0));
+  else SendMessageA(ctrl, CB_SETCURSEL, WPARAM(index), 0);
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& ctrl) {
+  if (!ctrl.m_hWnd) ctrl.SubclassWindow(dx->PrepareCtrl(id));
+}

@@ -1,0 +1,62 @@
+// Dialogs from dialog-template resources (found through the resource
+// chain), modal or modeless, with data exchange between the dialog's
+// controls and its members. A dialog is data in, data out: set its fields
+// before DoModal, read them after IDOK.
+#pragma once
+
+#include "afxwnd.h"
+
+class CDialog;
+
+// One pass of data exchange: to the controls (false) or back (true). A
+// failed conversion reports itself, puts the focus on its control and marks
+// the pass failed.
+class AFX_API CDataExchange {
+ public:
+  CDataExchange(CDialog* dlg, BOOL save) : m_pDlgWnd(dlg), m_bSaveAndValidate(save) {}
+  HWND PrepareCtrl(int id);
+  void Fail() { m_bFailed = TRUE; }
+
+  CDialog* m_pDlgWnd;
+  BOOL m_bSaveAndValidate;
+  BOOL m_bFailed = FALSE;
+};
+
+AFX_API void DDX_Text(CDataExchange* dx, int id, CString& value);
+AFX_API void DDX_Text(CDataExchange* dx, int id, int& value);
+AFX_API void DDX_Check(CDataExchange* dx, int id, int& value);
+AFX_API void DDX_CBIndex(CDataExchange* dx, int id, int& index);
+// Routes control `id`'s messages through `ctrl` (once).
+AFX_API void DDX_Control(CDataExchange* dx, int id, CWnd& ctrl);
+
+class AFX_API CDialog : public CWnd {
+  DECLARE_DYNAMIC(CDialog)
+ public:
+  explicit CDialog(UINT id = 0, CWnd* parent = nullptr) : m_nIDHelp(id), m_pParentWnd(parent) {}
+  // Runs the dialog modally; returns the EndDialog value, -1 on failure.
+  virtual INT_PTR DoModal();
+  // Creates the dialog modelessly.
+  BOOL Create(UINT id, CWnd* parent = nullptr);
+  void EndDialog(int result);
+  BOOL UpdateData(BOOL save = TRUE);
+
+  virtual BOOL OnInitDialog();
+  virtual void OnOK();
+  virtual void OnCancel();
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  UINT m_nIDHelp;
+
+ protected:
+  virtual void DoDataExchange(CDataExchange*) {}
+  LRESULT DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+  CWnd* m_pParentWnd;
+  BOOL m_bModal = FALSE;
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

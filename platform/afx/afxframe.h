@@ -1,0 +1,88 @@
+// CFrameWnd: a frame with a menu, accelerators, control bars laid out along
+// its edges and one view filling the rest. Commands from the menu, the
+// accelerators and the bars are routed to the active view (and its
+// document), then the frame, then the application. Update-UI runs for each
+// menu as it opens and for the bars whenever the program is idle.
+#pragma once
+
+#include <vector>
+
+#include "afxids.h"
+#include "afxwnd.h"
+
+class CControlBar;
+class CDocTemplate;
+class CDocument;
+class CView;
+
+// What a frame needs to make its view: passed through window creation.
+struct CCreateContext {
+  const CRuntimeClass* m_pNewViewClass = nullptr;
+  CDocument* m_pCurrentDoc = nullptr;
+  CDocTemplate* m_pNewDocTemplate = nullptr;
+};
+
+// Frame styles of the layer (in the low bits that WS_* leave free).
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+
+class AFX_API CFrameWnd : public CWnd {
+  DECLARE_DYNCREATE(CFrameWnd)
+ public:
+  // Title (string `id` up to its first newline), menu, accelerators and icon
+  // `id` from the resource chain; creates the window and its client.
+  virtual BOOL LoadFrame(UINT id, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                         CCreateContext* context = nullptr);
+  CView* GetActiveView() const { return m_pViewActive; }
+  void SetActiveView(CView* view, BOOL focus = TRUE);
+  virtual CDocument* GetActiveDocument();
+  virtual CFrameWnd* GetActiveFrame() { return this; }
+  // Shows the frame, sends the first update to its views and activates it.
+  void InitialUpdateFrame(CDocument* doc, BOOL visible);
+  virtual void ActivateFrame(int cmd = -1);
+  // Lays out the control bars and the view (or MDI client) in the client area.
+  virtual void RecalcLayout();
+  virtual void OnUpdateFrameTitle(BOOL add_to_title);
+  void SetMessageText(const char* text);
+  void SetMessageText(UINT id);
+  // Update-UI of the bars, with this frame as the command target.
+  virtual void OnIdleUpdateCmdUI();
+  void AddControlBar(CControlBar* bar) { m_bars.push_back(bar); }
+  void ShowControlBar(CControlBar* bar, BOOL show);
+
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  HMENU m_hMenuDefault = nullptr;
+  HACCEL m_hAccelTable = nullptr;
+  BOOL m_bAutoMenuEnable = TRUE;
+  CString m_strTitle;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+  // Makes the window itself (MDI children ask their MDI client).
+  virtual BOOL CreateFrame(CREATESTRUCTA& cs, HMENU menu);
+  virtual BOOL OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* context);
+  CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
+  void PostNcDestroy() override { delete this; }
+  // The view (or MDI client) that fills what the bars leave.
+  virtual HWND GetClientPane() const { return ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST); }
+  CControlBar* FindBar(UINT id) const;
+
+  int OnCreate(LPCREATESTRUCTA cs) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnClose() override;
+  void OnDestroy() override;
+  void OnSetFocus(HWND old) override;
+  virtual void OnInitMenuPopup(HMENU menu, UINT index, BOOL system);
+  virtual void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+  LRESULT OnIdleUpdate(WPARAM, LPARAM);
+  void OnUpdateKeyIndicator(CCmdUI* ui);
+  void OnBarCheck(UINT id);
+  void OnUpdateControlBarMenu(CCmdUI* ui);
+
+  CView* m_pViewActive = nullptr;
+  UINT m_nIDResource = 0;
+  BOOL m_bAddToTitle = FALSE;
+  std::vector<CControlBar*> m_bars;
+  DECLARE_MESSAGE_MAP()
+};

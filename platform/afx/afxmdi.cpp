@@ -1,0 +1,176 @@
+// MDI main and child frames over the system MDI client.
+#include "afxmdi.h"
+
+#include "afxapp.h"
+#include "afxdoc.h"
+#include "afxview.h"
+
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+  ON_WM_SIZE()
+  ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnWindowCommand)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_WM_MDIACTIVATE()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The popup that lists the MDI children: the next-to-last one, as in every
+// menu whose last popup is Help.
+HMENU WindowPopup(HMENU menu) {
+  int n = menu ? GetMenuItemCount(menu) : 0;
+  return n >= 2 ? GetSubMenu(menu, n - 2) : nullptr;
+}
+
+}  // namespace
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext*) {
+  CLIENTCREATESTRUCT ccs{WindowPopup(m_hMenuDefault), AFX_IDM_FIRST_MDICHILD};
+  m_hWndMDIClient = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0, 0,
+                                    m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(AFX_IDW_MDICLIENT)),
+                                    AfxGetInstanceHandle(), &ccs);
+  return m_hWndMDIClient != nullptr;
+}
+
+LRESULT CMDIFrameWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  return DefFrameProcA(m_hWnd, m_hWndMDIClient, msg, wp, lp);
+}
+
+void CMDIFrameWnd::OnSize(UINT type, int cx, int cy) {
+  // Not the default: DefFrameProc would size the client over the bars.
+  CFrameWnd::OnSize(type, cx, cy);
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
+  if (!m_hWndMDIClient) return nullptr;
+  auto hwnd = reinterpret_cast<HWND>(::SendMessageA(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+  CWnd* w = FromHandlePermanent(hwnd);
+  return w && w->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) ? static_cast<CMDIChildWnd*>(w) : nullptr;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+  CMDIChildWnd* child = MDIGetActive();
+  return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+void CMDIFrameWnd::SetMenuForChild(HMENU menu) {
+  HMENU m = menu ? menu : m_hMenuDefault;
+  if (::GetMenu(m_hWnd) == m) return;
+  ::SendMessageA(m_hWndMDIClient, WM_MDISETMENU, WPARAM(m), LPARAM(WindowPopup(m)));
+  DrawMenuBar(m_hWnd);
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) {
+  if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCmdMsg(id, code, extra, info)) return TRUE;
+  return CFrameWnd::OnCmdMsg(id, code, extra, info);
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) {
+    if (MDIGetActive() && TranslateMDISysAccel(m_hWndMDIClient, msg)) return TRUE;
+  }
+  return CFrameWnd::PreTranslateMessage(msg);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL add_to_title) {
+  CString title = m_strTitle;
+  CMDIChildWnd* child = MDIGetActive();
+  CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+  if (add_to_title && m_bAddToTitle && doc) title += " - " + doc->GetTitle();
+  SetWindowText(title);
+}
+
+void CMDIFrameWnd::OnIdleUpdateCmdUI() {
+  CFrameWnd::OnIdleUpdateCmdUI();
+  OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::OnWindowCommand(UINT id) {
+  switch (id) {
+    case ID_WINDOW_CASCADE: ::SendMessageA(m_hWndMDIClient, WM_MDICASCADE, 0, 0); break;
+    case ID_WINDOW_TILE_HORZ: ::SendMessageA(m_hWndMDIClient, WM_MDITILE, MDITILE_HORIZONTAL, 0); break;
+    case ID_WINDOW_TILE_VERT: ::SendMessageA(m_hWndMDIClient, WM_MDITILE, MDITILE_VERTICAL, 0); break;
+    case ID_WINDOW_ARRANGE: ::SendMessageA(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0); break;
+  }
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
+  HWND client = ::GetParent(m_hWnd);
+  return static_cast<CMDIFrameWnd*>(FromHandlePermanent(::GetParent(client)));
+}
+
+BOOL CMDIChildWnd::CreateFrame(CREATESTRUCTA& cs, HMENU) {
+  auto* frame = static_cast<CMDIFrameWnd*>(FromHandlePermanent(cs.hwndParent));
+  if (!frame || !frame->m_hWndMDIClient) return FALSE;
+  MDICREATESTRUCTA mcs{};
+  mcs.szClass = cs.lpszClass;
+  mcs.szTitle = cs.lpszName;
+  mcs.hOwner = cs.hInstance;
+  mcs.x = mcs.y = mcs.cx = mcs.cy = CW_USEDEFAULT;
+  mcs.style = DWORD(cs.style) & ~(WS_MAXIMIZE | WS_VISIBLE);
+  mcs.lParam = LPARAM(cs.lpCreateParams);
+  afx_internal::HookWindowCreate(this);
+  HWND hwnd = reinterpret_cast<HWND>(::SendMessageA(frame->m_hWndMDIClient, WM_MDICREATE, 0, LPARAM(&mcs)));
+  afx_internal::UnhookWindowCreate();
+  return hwnd != nullptr;
+}
+
+int CMDIChildWnd::OnCreate(LPCREATESTRUCTA cs) {
+  // The creation parameter arrives wrapped in the MDI create structure.
+  auto* mcs = static_cast<MDICREATESTRUCTA*>(cs->lpCreateParams);
+  CREATESTRUCTA copy = *cs;
+  copy.lpCreateParams = reinterpret_cast<void*>(mcs->lParam);
+  if (CWnd::OnCreate(cs) == -1) return -1;
+  return OnCreateClient(&copy, static_cast<CCreateContext*>(copy.lpCreateParams)) ? 0 : -1;
+}
+
+LRESULT CMDIChildWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  return DefMDIChildProcA(m_hWnd, msg, wp, lp);
+}
+
+void CMDIChildWnd::OnSize(UINT type, int cx, int cy) {
+  Default();  // DefMDIChildProc must see every size change
+  CFrameWnd::OnSize(type, cx, cy);
+}
+
+void CMDIChildWnd::MDIActivate() {
+  ::SendMessageA(::GetParent(m_hWnd), WM_MDIACTIVATE, WPARAM(m_hWnd), 0);
+}
+
+void CMDIChildWnd::ActivateFrame(int cmd) {
+  ShowWindow(cmd == -1 ? SW_SHOW : cmd);
+  MDIActivate();
+  UpdateWindow();
+}
+
+BOOL CMDIChildWnd::DestroyWindow() {
+  // The MDI client must destroy its children itself to keep its list right.
+  if (!m_hWnd) return FALSE;
+  ::SendMessageA(::GetParent(m_hWnd), WM_MDIDESTROY, WPARAM(m_hWnd), 0);
+  return TRUE;
+}
+
+void CMDIChildWnd::OnMDIActivate(BOOL activate, HWND activated, HWND) {
+  Default();
+  CMDIFrameWnd* frame = GetMDIFrame();
+  if (!frame) return;
+  if (activate) {
+    frame->SetMenuForChild(m_hMenuShared);
+    if (m_pViewActive) ::SetFocus(m_pViewActive->m_hWnd);
+  } else if (!activated) {
+    frame->SetMenuForChild(nullptr);  // the last child is going
+  }
+  frame->OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL add_to_title) {
+  CDocument* doc = GetActiveDocument();
+  SetWindowText(add_to_title && doc ? doc->GetTitle() : m_strTitle);
+}

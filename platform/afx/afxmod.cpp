@@ -1,0 +1,105 @@
+// Module state and the resource chain. Not thread-safe by design: the chain
+// changes only while DLLs load and unload, and programs switch the resource
+// handle on their user-interface thread.
+#include "afxmod.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "afxapp.h"
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace {
+
+struct ModuleState {
+  CWinApp* app = nullptr;
+  HINSTANCE resources = nullptr;
+  std::vector<HINSTANCE> extensions;
+};
+
+ModuleState& State() {
+  static ModuleState state;
+  return state;
+}
+
+HINSTANCE LayerModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
+
+}  // namespace
+
+void afx_internal::SetApp(CWinApp* app) { State().app = app; }
+
+CWinApp* AfxGetApp() { return State().app; }
+
+CWnd* AfxGetMainWnd() { return State().app ? State().app->m_pMainWnd : nullptr; }
+
+HINSTANCE AfxGetInstanceHandle() { return GetModuleHandleA(nullptr); }
+
+HINSTANCE AfxGetResourceHandle() {
+  return State().resources ? State().resources : GetModuleHandleA(nullptr);
+}
+
+void AfxSetResourceHandle(HINSTANCE inst) { State().resources = inst; }
+
+void AfxAddExtensionModule(HINSTANCE inst) {
+  auto& ext = State().extensions;
+  if (std::find(ext.begin(), ext.end(), inst) == ext.end()) ext.push_back(inst);
+}
+
+void AfxRemoveExtensionModule(HINSTANCE inst) {
+  auto& ext = State().extensions;
+  ext.erase(std::remove(ext.begin(), ext.end(), inst), ext.end());
+}
+
+namespace {
+
+// The resource chain in search order.
+std::vector<HINSTANCE> Chain() {
+  std::vector<HINSTANCE> chain{AfxGetResourceHandle()};
+  chain.insert(chain.end(), State().extensions.begin(), State().extensions.end());
+  chain.push_back(LayerModule());
+  return chain;
+}
+
+}  // namespace
+
+HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type) {
+  for (HINSTANCE inst : Chain())
+    if (FindResourceA(inst, name, type)) return inst;
+  return nullptr;
+}
+
+HINSTANCE AfxFindStringHandle(UINT id) {
+  // Strings come in blocks of 16: a module may hold the block but not the
+  // string, so look for the string itself.
+  char probe[2];
+  for (HINSTANCE inst : Chain())
+    if (LoadStringA(inst, id, probe, sizeof probe) > 0) return inst;
+  return nullptr;
+}
+
+int AfxMessageBox(const char* text, UINT type, UINT help_id) {
+  if (CWinApp* app = AfxGetApp()) return app->DoMessageBox(text, type, help_id);
+  return MessageBoxA(nullptr, text, "", type);
+}
+
+int AfxMessageBox(UINT id, UINT type, UINT help_id) {
+  CString text;
+  text.LoadString(id);
+  return AfxMessageBox(text, type, help_id == UINT(-1) ? id : help_id);
+}
+
+CString AfxFormatString1(UINT id, const char* s1) {
+  CString fmt;
+  fmt.LoadString(id);
+  CString out;
+  for (int i = 0; i < fmt.GetLength(); ++i) {
+    if (fmt.GetAt(i) == '%' && i + 1 < fmt.GetLength() && fmt.GetAt(i + 1) == '1') {
+      out += s1;
+      ++i;
+    } else {
+      out += fmt.GetAt(i);
+    }
+  }
+  return out;
+}

@@ -1,0 +1,93 @@
+// The print commands of views through the system print dialog and the
+// printer's device context. Without a printer (PrintDlg reports no default
+// printer or no devices) the commands say so and print nothing. Print
+// preview needs the same printer; the preview window itself is not built
+// yet, so with a printer present it reports that preview is unavailable.
+#include "afxprint.h"
+
+#include "afxapp.h"
+#include "afxdoc.h"
+#include "afxview.h"
+
+CPrintInfo::CPrintInfo() {
+  m_pd.lStructSize = sizeof m_pd;
+  m_pd.nMinPage = 1;
+  m_pd.nMaxPage = 0xFFFF;
+  m_pd.nFromPage = 1;
+  m_pd.nToPage = 0xFFFF;
+}
+
+CPrintInfo::~CPrintInfo() {
+  if (m_pd.hDC) DeleteDC(m_pd.hDC);
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+  CWinApp* app = AfxGetApp();
+  PRINTDLGA& pd = info->m_pd;
+  pd.hwndOwner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
+  pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
+  if (info->m_bDirect || info->m_bPreview) {
+    pd.Flags |= PD_RETURNDEFAULT;
+  } else if (app) {
+    pd.hDevMode = app->m_hDevMode;
+    pd.hDevNames = app->m_hDevNames;
+  }
+  if (PrintDlgA(&pd) && pd.hDC) {
+    if (app && !info->m_bDirect && !info->m_bPreview) {
+      app->m_hDevMode = pd.hDevMode;
+      app->m_hDevNames = pd.hDevNames;
+    }
+    return TRUE;
+  }
+  DWORD err = CommDlgExtendedError();
+  if (err == PDERR_NODEFAULTPRN || err == PDERR_NODEVICES || (err == 0 && pd.Flags & PD_RETURNDEFAULT))
+    AfxMessageBox(AFX_IDP_NO_PRINTER);
+  else if (err) AfxMessageBox(AFX_IDP_FAILED_TO_PRINT);
+  return FALSE;  // cancelled (err 0) or failed
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+
+BOOL CView::PrintPages(CPrintInfo* info, BOOL) {
+  CDC dc(info->m_pd.hDC);
+  CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
+  DOCINFOA di{};
+  di.cbSize = sizeof di;
+  di.lpszDocName = title;
+  if (StartDocA(dc.m_hDC, &di) <= 0) return FALSE;
+  OnBeginPrinting(&dc, info);
+  BOOL ok = TRUE;
+  for (info->m_nCurPage = 1; ok && info->m_bContinuePrinting && info->m_nCurPage <= info->m_nMaxPage;
+       ++info->m_nCurPage) {
+    info->m_rectDraw = {0, 0, GetDeviceCaps(dc.m_hDC, HORZRES), GetDeviceCaps(dc.m_hDC, VERTRES)};
+    ok = StartPage(dc.m_hDC) > 0;
+    if (ok) OnPrint(&dc, info);
+    ok = ok && EndPage(dc.m_hDC) > 0;
+  }
+  OnEndPrinting(&dc, info);
+  if (ok) EndDoc(dc.m_hDC);
+  else AbortDoc(dc.m_hDC);
+  return ok;
+}
+
+void CView::OnFilePrint() {
+  CPrintInfo info;
+  if (OnPreparePrinting(&info) && !PrintPages(&info, FALSE)) AfxMessageBox(AFX_IDP_FAILED_TO_PRINT);
+}
+
+void CView::OnFilePrintDirect() {
+  CPrintInfo info;
+  info.m_bDirect = TRUE;
+  if (OnPreparePrinting(&info) && !PrintPages(&info, FALSE)) AfxMessageBox(AFX_IDP_FAILED_TO_PRINT);
+}
+
+void CView::OnFilePrintPreview() {
+  CPrintInfo info;
+  info.m_bPreview = TRUE;
+  if (OnPreparePrinting(&info)) AfxMessageBox(AFX_IDP_NO_PREVIEW);
+}

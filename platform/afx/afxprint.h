@@ -1,0 +1,23 @@
+// Printing state of one print job of a view (the view's print commands in
+// afxview.h run the job).
+#pragma once
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include "afxapi.h"
+
+struct AFX_API CPrintInfo {
+  PRINTDLGA m_pd{};          // hDC is the printer's after DoPreparePrinting
+  BOOL m_bDirect = FALSE;    // the default printer, no dialog
+  BOOL m_bPreview = FALSE;
+  UINT m_nCurPage = 1;
+  UINT m_nMaxPage = 0xFFFF;
+  BOOL m_bContinuePrinting = TRUE;  // OnPrint clears it after the last page
+  RECT m_rectDraw{};          // the page's printable area in device units
+
+  CPrintInfo();
+  ~CPrintInfo();
+  CPrintInfo(const CPrintInfo&) = delete;
+  CPrintInfo& operator=(const CPrintInfo&) = delete;
+};

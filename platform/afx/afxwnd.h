@@ -1,0 +1,158 @@
+// CWnd: a window and its message map. A CWnd that created or subclassed its
+// window receives the window's messages through the layer's one window
+// procedure, which finds the object from a window property set at creation
+// and cleared at WM_NCDESTROY, and catches every exception a handler throws.
+// A CWnd that only attached a handle views it and receives nothing.
+//
+// Unhandled messages go to DefWindowProc: the window procedure that was in
+// place before the layer subclassed the window (the class's own for controls,
+// DefWindowProc for the layer's classes; frames and MDI children override it).
+#pragma once
+
+#include <windows.h>
+
+#include "afxapi.h"
+#include "afxmsg.h"
+#include "afxstr.h"
+
+class CFrameWnd;
+
+// A device context the caller does not own (painting and drawing steps).
+class AFX_API CDC {
+ public:
+  HDC m_hDC = nullptr;
+  explicit CDC(HDC dc = nullptr) : m_hDC(dc) {}
+  HDC GetSafeHdc() const { return m_hDC; }
+};
+
+// BeginPaint/EndPaint for the lifetime of the object.
+class AFX_API CPaintDC : public CDC {
+ public:
+  explicit CPaintDC(CWnd* wnd);
+  ~CPaintDC();
+  CPaintDC(const CPaintDC&) = delete;
+  CPaintDC& operator=(const CPaintDC&) = delete;
+  PAINTSTRUCT m_ps;
+
+ private:
+  HWND hwnd_;
+};
+
+class AFX_API CWnd : public CCmdTarget {
+  DECLARE_DYNAMIC(CWnd)
+ public:
+  HWND m_hWnd = nullptr;
+
+  CWnd() = default;
+  // Destroys a window that this object still owns (created or subclassed).
+  ~CWnd() override;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  operator HWND() const { return m_hWnd; }
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  // The object that receives the window's messages, or null.
+  static CWnd* FromHandlePermanent(HWND hwnd);
+
+  BOOL CreateEx(DWORD ex_style, const char* class_name, const char* window_name, DWORD style,
+                const RECT& rect, CWnd* parent, UINT id, void* param = nullptr);
+  virtual BOOL Create(const char* class_name, const char* window_name, DWORD style, const RECT& rect,
+                      CWnd* parent, UINT id, void* context = nullptr);
+  virtual BOOL DestroyWindow();
+  // Routes an existing window's messages through this object.
+  BOOL SubclassWindow(HWND hwnd);
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+  HWND UnsubclassWindow();
+  // Views a window without receiving its messages.
+  void Attach(HWND hwnd) { m_hWnd = hwnd; }
+  HWND Detach() { HWND h = m_hWnd; m_hWnd = nullptr; return h; }
+
+  virtual LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);
+  virtual BOOL PreTranslateMessage(MSG* msg);
+  virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
+  // The message being handled, sent on to DefWindowProc.
+  LRESULT Default();
+
+  // Thin Win32 calls.
+  LRESULT SendMessage(UINT msg, WPARAM wp = 0, LPARAM lp = 0) const { return ::SendMessageA(m_hWnd, msg, wp, lp); }
+  BOOL PostMessage(UINT msg, WPARAM wp = 0, LPARAM lp = 0) const { return ::PostMessageA(m_hWnd, msg, wp, lp); }
+  HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+  int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+  void SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text); }
+  CString GetWindowText() const;
+  void SetDlgItemText(int id, const char* text) { ::SetDlgItemTextA(m_hWnd, id, text); }
+  CString GetDlgItemText(int id) const;
+  BOOL ShowWindow(int cmd) { return ::ShowWindow(m_hWnd, cmd); }
+  void UpdateWindow() { ::UpdateWindow(m_hWnd); }
+  BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+  BOOL EnableWindow(BOOL on = TRUE) { return ::EnableWindow(m_hWnd, on); }
+  void MoveWindow(const RECT& rc, BOOL repaint = TRUE) {
+    ::MoveWindow(m_hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, repaint);
+  }
+  BOOL SetWindowPos(HWND after, int x, int y, int cx, int cy, UINT flags) {
+    return ::SetWindowPos(m_hWnd, after, x, y, cx, cy, flags);
+  }
+  void GetClientRect(RECT* rc) const { ::GetClientRect(m_hWnd, rc); }
+  void GetWindowRect(RECT* rc) const { ::GetWindowRect(m_hWnd, rc); }
+  void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+  HWND SetFocus() { return ::SetFocus(m_hWnd); }
+  UINT_PTR SetTimer(UINT_PTR id, UINT ms) { return ::SetTimer(m_hWnd, id, ms, nullptr); }
+  BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+  DWORD GetStyle() const { return DWORD(::GetWindowLongPtrA(m_hWnd, GWL_STYLE)); }
+  CWnd* GetParent() const { return FromHandlePermanent(::GetParent(m_hWnd)); }
+  // The nearest frame window among the ancestors.
+  CFrameWnd* GetParentFrame() const;
+  int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+  void CenterWindow();
+
+  // Message handlers with the window's default behaviour; overrides in
+  // derived classes call them to keep it.
+  virtual int OnCreate(LPCREATESTRUCTA cs);
+  virtual void OnDestroy();
+  virtual void OnClose();
+  virtual void OnPaint();
+  virtual void OnSize(UINT type, int cx, int cy);
+  virtual void OnTimer(UINT_PTR id);
+  virtual void OnSetFocus(HWND old);
+
+ protected:
+  // Message-map dispatch of one message; false when no entry handled it.
+  virtual BOOL OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
+  virtual LRESULT DefWindowProc(UINT msg, WPARAM wp, LPARAM lp);
+  // WM_COMMAND from a menu, an accelerator or a control; control
+  // notifications are offered to the control's reflected entries first.
+  virtual BOOL OnCommand(WPARAM wp, LPARAM lp);
+  virtual BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result);
+  // A notification this window sent to its parent, offered back to it.
+  virtual BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
+  // After the window is gone (objects that own themselves delete here).
+  virtual void PostNcDestroy() {}
+
+  WNDPROC m_pfnSuper = nullptr;
+
+ private:
+  friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+  friend struct AfxHookAccess;
+  void Hook(HWND hwnd);
+  void Unhook();
+
+  struct CurrentMsg {
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+  } m_current{};
+};
+
+LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+namespace afx_internal {
+// The next window created on this thread (frames, MDI children, dialogs)
+// is subclassed for `wnd` before its first message.
+AFX_API void HookWindowCreate(CWnd* wnd);
+AFX_API void UnhookWindowCreate();
+}  // namespace afx_internal
+
+// Registers (once) and returns the name of a window class of the layer whose
+// procedure is DefWindowProc; the layer subclasses each window at creation.
+AFX_API const char* AfxRegisterWndClass(UINT class_style, HCURSOR cursor = nullptr,
+                                        HBRUSH background = nullptr, HICON icon = nullptr);
