@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "mbutil.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CColorPreview, CStatic)
@@ -31,8 +32,8 @@ void CColorPreview::OnPaint() {
 }
 
 void ReadDialogColor(const char* text, int& red, int& green, int& blue) {
-  const char* b1 = strchr(text, ' ');
-  const char* b2 = b1 ? strchr(b1 + 1, ' ') : nullptr;
+  const char* b1 = mbstrchr(text, ' ');
+  const char* b2 = b1 ? mbstrchr(b1 + 1, ' ') : nullptr;
   red = int(strtol(text, nullptr, 10));
   green = b1 ? int(strtol(b1 + 1, nullptr, 10)) : 0;
   blue = b2 ? int(strtol(b2 + 1, nullptr, 10)) : 0;
@@ -41,7 +42,7 @@ void ReadDialogColor(const char* text, int& red, int& green, int& blue) {
 CString ObjectColorValue(int red, int green, int blue, const char* old_value) {
   CString value;
   value.Format("%d %d %d", red, green, blue);
-  const char* comma = old_value ? strchr(old_value, ',') : nullptr;
+  const char* comma = old_value ? mbstrchr(old_value, ',') : nullptr;
   if (comma && comma != old_value) value += comma;
   return value;
 }

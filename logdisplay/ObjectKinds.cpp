@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <string>
+
+#include "mbutil.h"
 #include "resource.h"
 
 const ObjectKind ObjectKindTable[kObjectKindCount] = {
@@ -24,8 +27,9 @@ const struct {
 }  // namespace
 
 int KindOfTag(const char* tag, int length) {
+  std::string name(tag, size_t(length));
   for (const auto& t : kTags)
-    if (int(strlen(t.tag)) == length && !_strnicmp(t.tag, tag, size_t(length))) return t.kind;
+    if (!mbstricmp(name.c_str(), t.tag)) return t.kind;
   return -1;
 }
 
@@ -36,9 +40,9 @@ int KindOfKey(const char* key) {
 }
 
 COLORREF ParseObjectColor(const char* text) {
-  const char* b1 = strchr(text, ' ');
+  const char* b1 = mbstrchr(text, ' ');
   if (!b1) return 0;
-  const char* b2 = strchr(b1 + 1, ' ');
+  const char* b2 = mbstrchr(b1 + 1, ' ');
   // With a single blank there is no blue: it reads as 0.
   // strtol saturates over-long numbers instead of overflowing.
   long red = strtol(text, nullptr, 10), green = strtol(b1 + 1, nullptr, 10);

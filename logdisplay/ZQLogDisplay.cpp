@@ -13,6 +13,7 @@
 #include "ZQLogDisplayDoc.h"
 #include "ZQLogDisplayView.h"
 #include "resource.h"
+#include "winhandle.h"
 
 BEGIN_MESSAGE_MAP(CZQLogDisplayApp, CWinApp)
   ON_COMMAND(ID_OPEN_LOG_FILE, &CZQLogDisplayApp::OnOpenLogFile)
@@ -34,13 +35,12 @@ void CLogCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
 BOOL ReadUsersValue(const char* subkey, const char* name, const char* root, CString& value) {
   CString path = root;
   if (subkey && *subkey) path += CString("\\") + subkey;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return FALSE;
+  zq::UniqueHKey key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, key.put()) != ERROR_SUCCESS) return FALSE;
   char buf[1024] = {};
   DWORD size = sizeof buf - 1;
-  LONG rc = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
-  RegCloseKey(key);
-  if (rc != ERROR_SUCCESS) return FALSE;
+  if (RegQueryValueExA(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size) != ERROR_SUCCESS)
+    return FALSE;
   buf[size] = '\0';
   value = buf;
   return TRUE;
