@@ -10,6 +10,7 @@
 
 #include "afxcomdlg.h"
 #include "afxframe.h"
+#include "afxprint.h"
 #include "afxview.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
@@ -341,6 +342,10 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
+  if (!AfxHasPrinter()) {
+    AfxMessageBox(AFX_IDP_NO_PRINTER);
+    return;
+  }
   PRINTDLGA pd{};
   pd.lStructSize = sizeof pd;
   pd.hwndOwner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;

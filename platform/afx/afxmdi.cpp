@@ -173,4 +173,5 @@ void CMDIChildWnd::OnMDIActivate(BOOL activate, HWND activated, HWND) {
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL add_to_title) {
   CDocument* doc = GetActiveDocument();
   SetWindowText(add_to_title && doc ? doc->GetTitle() : m_strTitle);
+  if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(TRUE);  // it names the active document
 }

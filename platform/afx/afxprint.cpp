@@ -23,8 +23,24 @@ CPrintInfo::~CPrintInfo() {
 
 BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
 
+BOOL AfxHasPrinter() {
+  PRINTDLGA pd{};
+  pd.lStructSize = sizeof pd;
+  pd.Flags = PD_RETURNDEFAULT;
+  if (!PrintDlgA(&pd)) return FALSE;
+  if (pd.hDevMode) GlobalFree(pd.hDevMode);
+  if (pd.hDevNames) GlobalFree(pd.hDevNames);
+  return TRUE;
+}
+
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
   CWinApp* app = AfxGetApp();
+  // Without any printer the system's print dialog shows its own box and
+  // stays modal; say it once, our way, and print nothing.
+  if (!AfxHasPrinter()) {
+    AfxMessageBox(AFX_IDP_NO_PRINTER);
+    return FALSE;
+  }
   PRINTDLGA& pd = info->m_pd;
   pd.hwndOwner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
   pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;

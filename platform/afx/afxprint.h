@@ -21,3 +21,6 @@ struct AFX_API CPrintInfo {
   CPrintInfo(const CPrintInfo&) = delete;
   CPrintInfo& operator=(const CPrintInfo&) = delete;
 };
+
+// True when the system has a default printer (asked without any dialog).
+AFX_API BOOL AfxHasPrinter();
