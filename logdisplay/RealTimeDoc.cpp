@@ -42,14 +42,7 @@ BOOL CRealTimeDoc::DoSave(const char* path, BOOL replace) {
     if (dot >= 0 && n.Mid(dot) == ".rtf") asked = FALSE;
     else name = RtfName(name);
   } else {
-    name = m_strPathName;
-    if (name.IsEmpty() && replace) {
-      name = m_strTitle;
-      int bad = name.FindOneOf(" #%;/\\");
-      if (bad >= 0) name = name.Left(bad);
-      name += ".rtf";
-    }
-    name = RtfName(name);
+    name = RtfName(ProposedSaveName(replace));
   }
   if (asked && !AfxGetApp()->DoPromptFileName(name, replace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
                                               OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))

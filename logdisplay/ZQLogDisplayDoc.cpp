@@ -51,14 +51,7 @@ BOOL CZQLogDisplayDoc::DoSave(const char* path, BOOL replace) {
   CString name = path ? path : "";
   BOOL asked = name.IsEmpty();
   if (asked) {
-    name = m_strPathName;
-    if (name.IsEmpty() && replace) {
-      name = m_strTitle;
-      int bad = name.FindOneOf(" #%;/\\");
-      if (bad >= 0) name = name.Left(bad);
-      name += ".rtf";
-    }
-    name = RtfName(name);
+    name = RtfName(ProposedSaveName(replace));
     if (!AfxGetApp()->DoPromptFileName(name, replace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
                                        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))
       return FALSE;

@@ -158,18 +158,21 @@ void CDocument::ReportSaveLoadException(const char* path, BOOL, UINT default_pro
   AfxMessageBox(AfxFormatString1(default_prompt, path), MB_ICONEXCLAMATION);
 }
 
+CString CDocument::ProposedSaveName(BOOL replace) const {
+  CString name = m_strPathName;
+  if (!replace || !name.IsEmpty()) return name;
+  name = m_strTitle;
+  int bad = name.FindOneOf(" #%;/\\");
+  if (bad >= 0) name = name.Left(bad);
+  CString ext;
+  if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt)) name += ext;
+  return name;
+}
+
 BOOL CDocument::DoSave(const char* path, BOOL replace) {
   CString name = path ? path : "";
   if (name.IsEmpty()) {
-    name = m_strPathName;
-    if (replace && name.IsEmpty()) {
-      name = m_strTitle;
-      int bad = name.FindOneOf(" #%;/\\");
-      if (bad >= 0) name = name.Left(bad);
-      CString ext;
-      if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.IsEmpty())
-        name += ext;
-    }
+    name = ProposedSaveName(replace);
     CWinApp* app = AfxGetApp();
     if (!app || !app->DoPromptFileName(name, replace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
                                        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))

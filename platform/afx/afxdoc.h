@@ -47,6 +47,10 @@ class AFX_API CDocument : public CCmdTarget {
   // `replace` makes the name the document's own.
   virtual BOOL DoSave(const char* path, BOOL replace = TRUE);
   virtual BOOL DoFileSave();
+  // The name a Save As dialog proposes: the document's path or, for a
+  // document without one that takes the new name, its title cut at the first
+  // of " #%;/\\" with the template's filter extension added.
+  CString ProposedSaveName(BOOL replace) const;
   // Asks whether to save a modified document; false means cancel.
   virtual BOOL SaveModified();
   virtual BOOL CanCloseFrame(CFrameWnd* frame);
