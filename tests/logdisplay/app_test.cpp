@@ -106,7 +106,7 @@ TEST_F(AppTest, MainMenuWithoutLogWindowsAndTheLogMenuWhileOneIsActive) {
 
 TEST_F(AppTest, ToolbarButtonsInOrderAndTheirState) {
   ASSERT_TRUE(Start());
-  Pump(100);
+  app_->OnIdle(0);  // the idle step updates the buttons
   CToolBar& tb = Main()->m_wndToolBar;
   const UINT expected[] = {32772, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
                            ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0, 32776};

@@ -92,7 +92,7 @@ TEST_F(RealTimeTest, SaveOffersAnRtfNameAndWritesTheShownTextAsPlainText) {
 TEST_F(RealTimeTest, ClosingNeverAsksAndPrintingStaysDisabled) {
   Append("<SQL> select\r\n");
   Pump(1300);
-  Pump(100);  // idle update of the toolbar
+  app_->OnIdle(0);  // the idle step updates the buttons
   EXPECT_FALSE(Main()->m_wndToolBar.IsButtonEnabled(ID_FILE_PRINT));
   EXPECT_FALSE(Main()->m_wndToolBar.IsButtonEnabled(ID_FILE_PRINT_PREVIEW));
   Command(ID_FILE_CLOSE);
