@@ -56,7 +56,7 @@ bool CZQStatusList::AddEntryWithText(int nMessageNum, int nMessageType, const CG
 bool CZQStatusList::AddMessage(int nMessageNum, int nMessageType)
 {
   CGNString text;
-  GetMessageTextByNumber(text, nMessageNum);
+  GetClientMessageText(text, nMessageNum);
   if (text.IsEmpty())
     GetApiMessageText(text, nMessageNum);
   return AddEntryWithText(nMessageNum, nMessageType, text);
@@ -66,7 +66,7 @@ bool CZQStatusList::AddFormattedMessage(int nMessageNum, const char* pszArgument
                                         int nMessageType)
 {
   CGNString text;
-  GetMessageTextByNumber(text, nMessageNum);
+  GetClientMessageText(text, nMessageNum);
   if (text.IsEmpty())
     GetApiMessageText(text, nMessageNum);
   CGNString filled;

@@ -17,7 +17,7 @@ void SetClientMessageSource(ZQMessageTextSource pfnSource)
   g_pfnClient = pfnSource;
 }
 
-void GetMessageTextByNumber(CGNString& text, int nMessageNum)
+void GetClientMessageText(CGNString& text, int nMessageNum)
 {
   text.Empty();
   if (g_pfnClient)

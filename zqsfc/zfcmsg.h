@@ -18,7 +18,7 @@ typedef void (*ZQMessageTextSource)(CGNString& text, int nMessageNum);
 void SetClientMessageSource(ZQMessageTextSource pfnSource);
 
 // The client's text of the number (empty without a source or a text).
-void GetMessageTextByNumber(CGNString& text, int nMessageNum);
+void GetClientMessageText(CGNString& text, int nMessageNum);
 // The API catalog's text of the number, or its text naming a number it
 // lacks; empty when the API has no buffer to give.
 void GetApiMessageText(CGNString& text, int nMessageNum);

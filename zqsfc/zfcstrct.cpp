@@ -113,7 +113,7 @@ void CZQStatusStruct::Set(int nType, int nNum)
   m_nNum = nNum;
   if (nNum != 0) {
     CGNString text;
-    GetMessageTextByNumber(text, nNum);
+    GetClientMessageText(text, nNum);
     SetMessageText(text);
   }
 }

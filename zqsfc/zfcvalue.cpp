@@ -743,6 +743,9 @@ ZQValueStruct* CZQValueStruct::GetZQValueStruct()
 
 bool CZQValueStruct::Assign(const ZQValueStruct* pValue)
 {
+  // This value's own view: it already holds the value.
+  if (pValue == &m_api)
+    return true;
   Reset();
   DeleteOwned();
   if (!pValue)

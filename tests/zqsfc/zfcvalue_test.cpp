@@ -324,6 +324,8 @@ TEST_F(ValueTest, ApiExchange)
   EXPECT_STREQ(copy.u.charVal, "abc");
   FreeZQValueStruct(&copy, 0);
 
+  ASSERT_TRUE(v.Assign(v.GetZQValueStruct()));  // its own view
+  EXPECT_STREQ(v.GetCharValue(), "abc");
   CZQValueStruct back;
   ASSERT_TRUE(back.Assign(v.GetZQValueStruct()));
   EXPECT_STREQ(back.GetCharValue(), "abc");
