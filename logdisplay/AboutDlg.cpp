@@ -1,7 +1,7 @@
 // The about box.
 #include "AboutDlg.h"
 
-#include "ZcmnStandIn.h"
+#include "osversion.h"
 #include "resource.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
@@ -10,6 +10,8 @@ BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   char path[MAX_PATH];
   GetModuleFileNameA(nullptr, path, MAX_PATH);
-  SetDlgItemText(IDC_VERSION, FileVersionString(path));
+  COSBuildVersion version(path);
+  version.Init();
+  SetDlgItemText(IDC_VERSION, version.GetVersionString());
   return TRUE;
 }
