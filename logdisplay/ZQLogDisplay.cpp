@@ -13,7 +13,7 @@
 #include "ZQLogDisplayDoc.h"
 #include "ZQLogDisplayView.h"
 #include "resource.h"
-#include "winhandle.h"
+#include "osconfig.h"
 
 BEGIN_MESSAGE_MAP(CZQLogDisplayApp, CWinApp)
   ON_COMMAND(ID_OPEN_LOG_FILE, &CZQLogDisplayApp::OnOpenLogFile)
@@ -33,16 +33,10 @@ void CLogCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
 }
 
 BOOL ReadUsersValue(const char* subkey, const char* name, const char* root, CString& value) {
-  CString path = root;
-  if (subkey && *subkey) path += CString("\\") + subkey;
-  zq::UniqueHKey key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, key.put()) != ERROR_SUCCESS) return FALSE;
-  char buf[1024] = {};
-  DWORD size = sizeof buf - 1;
-  if (RegQueryValueExA(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size) != ERROR_SUCCESS)
+  CGNString read;
+  if (!OSGetSystemConfigReg(read, CGNString(""), CGNString(subkey), CGNString(name), CGNString(root)))
     return FALSE;
-  buf[size] = '\0';
-  value = buf;
+  value = static_cast<const char*>(read);
   return TRUE;
 }
 
@@ -107,9 +101,9 @@ CString CZQLogDisplayApp::ReadActiveLinkFile(const char* home) {
   CString ini = home;
   if (ini.IsEmpty() || ini.GetAt(ini.GetLength() - 1) != '\\') ini += '\\';
   ini += "zq.ini";
-  char path[100] = "";
-  GetPrivateProfileStringA("Debug", "ActiveLinkFile", "", path, sizeof path, ini);
-  return CString(path);
+  CGNString path;
+  OSGetConfig(path, CGNString(""), CGNString("Debug"), CGNString("ActiveLinkFile"), CGNString(static_cast<const char*>(ini)));
+  return CString(static_cast<const char*>(path));
 }
 
 CString CZQLogDisplayApp::FindLogFile() {
