@@ -20,18 +20,10 @@
 namespace {
 
 const uint32_t kEntries = 10000, kFields = 20;
-const int kRuns = 5;
+const int kRuns = 7;
 
-template <typename F>
-double BestMs(F f) {
-  double best = 1e30;
-  for (int i = 0; i < kRuns; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms < best) best = ms;
-  }
-  return best;
+double Ms(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
 // Entries of mixed fields: ids and counters, short texts, a real, a
@@ -99,29 +91,33 @@ bool_t PrimAll(XDR *x, ZQFieldValueListList *l) {
 
 volatile u_int g_sink;
 
-struct Figures {
-  double encode, decode;
+// One way of coding the records, with its bytes and its best times.
+struct Coder {
+  xdrproc_t code;
+  std::vector<char> bytes;
+  double encode = 1e30, decode = 1e30;
 };
 
-Figures Measure(xdrproc_t code, ZQFieldValueListList *all, std::vector<char> *buf) {
-  u_int size = static_cast<u_int>(xdr_sizeof(code, all));
-  buf->assign(size, 0);
-  Figures f;
-  f.encode = BestMs([&] {
-    XDR x;
-    xdrmem_create(&x, buf->data(), size, XDR_ENCODE);
-    if (!code(&x, all)) abort();
-    g_sink = xdr_getpos(&x);
-  });
-  f.decode = BestMs([&] {
-    XDR x;
-    xdrmem_create(&x, buf->data(), size, XDR_DECODE);
-    ZQFieldValueListList back{};
-    if (!code(&x, &back)) abort();
-    g_sink = back.numItems;
-    xdr_free(code, &back);
-  });
-  return f;
+// One run of encoding and of decoding (with the free); the best time of
+// each is kept. The coders take turns, so that neither meets a heap the
+// other has not.
+void Run(Coder *c, ZQFieldValueListList *all) {
+  u_int size = static_cast<u_int>(c->bytes.size());
+  auto t0 = std::chrono::steady_clock::now();
+  XDR x;
+  xdrmem_create(&x, c->bytes.data(), size, XDR_ENCODE);
+  if (!c->code(&x, all)) abort();
+  g_sink = xdr_getpos(&x);
+  double ms = Ms(t0);
+  if (ms < c->encode) c->encode = ms;
+  t0 = std::chrono::steady_clock::now();
+  xdrmem_create(&x, c->bytes.data(), size, XDR_DECODE);
+  ZQFieldValueListList back{};
+  if (!c->code(&x, &back)) abort();
+  g_sink = back.numItems;
+  xdr_free(c->code, &back);
+  ms = Ms(t0);
+  if (ms < c->decode) c->decode = ms;
 }
 
 }  // namespace
@@ -131,14 +127,18 @@ int main() {
   SetCurrentWireState(&state);
   Data d;
   Fill(&d);
-  std::vector<char> layer_bytes, prim_bytes;
-  Figures layer = Measure(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), &d.all, &layer_bytes);
-  Figures prim = Measure(reinterpret_cast<xdrproc_t>(PrimAll), &d.all, &prim_bytes);
-  if (layer_bytes != prim_bytes) {
+  Coder layer{reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), {}};
+  Coder prim{reinterpret_cast<xdrproc_t>(PrimAll), {}};
+  for (Coder *c : {&layer, &prim}) c->bytes.assign(xdr_sizeof(c->code, &d.all), 0);
+  for (int i = 0; i < kRuns; i++) {
+    Run(&layer, &d.all);
+    Run(&prim, &d.all);
+  }
+  if (layer.bytes != prim.bytes) {
     fprintf(stderr, "the layer and the primitives coded different bytes\n");
     return 1;
   }
-  printf("%u entries x %u fields, %zu bytes\n", kEntries, kFields, layer_bytes.size());
+  printf("%u entries x %u fields, %zu bytes\n", kEntries, kFields, layer.bytes.size());
   printf("encode  layer %8.2f ms  primitives %8.2f ms  ratio %5.2f\n", layer.encode, prim.encode,
          layer.encode / prim.encode);
   printf("decode  layer %8.2f ms  primitives %8.2f ms  ratio %5.2f\n", layer.decode, prim.decode,
