@@ -73,7 +73,8 @@ TEST_F(DdeTest, StartWaitIsBounded) {
                       result),
             0);
   const DWORD elapsed = GetTickCount() - start;
-  EXPECT_GE(elapsed, 1500u);
+  // The wait is counted on the seconds clock, so 2 s can end after 1 s.
+  EXPECT_GE(elapsed, 900u);
   // Bounded by the start wait plus one last connect attempt, which a loaded
   // machine can make slow.
   EXPECT_LT(elapsed, 20000u);
