@@ -125,6 +125,16 @@ TEST_F(DecimalTest, GroupingTexts) {
   }
 }
 
+// Where the regional decimal symbol is the point, the comma groups digits.
+TEST_F(DecimalTest, PointLocale) {
+  CLCGlobalLocale::Instance()->Customize("HH:mm:ss", "", "", 0, "3;0", 0, 0, ".", "-", ",", "");
+  EXPECT_EQ(ToC("1,234.5", 1), "1234.5");
+  EXPECT_EQ(ToC("1,234.5", 0), "1234.5");
+  EXPECT_EQ(ToC("1.2.3", 1), kNotANumber);
+  EXPECT_EQ(ToRegional("1234567.891", 1), "1,234,567.891");
+  EXPECT_EQ(ToRegional("-0.25", 1), "-0.25");
+}
+
 TEST_F(DecimalTest, OverLongTextIsRefusedNotCut) {
   const std::string digits63(63, '7');
   EXPECT_EQ(ToC(digits63.c_str(), 1), digits63);

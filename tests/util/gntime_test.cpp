@@ -109,6 +109,7 @@ TEST_F(TimeTest, FormatByTheLocaleTimeFormat) {
       {"h:mm:ss tt", 13, 5, 9, "1:05:09 PM"},
       {"h:mm:ss tt", 0, 5, 9, "12:05:09 AM"},
       {"hh:mm tt", 12, 15, 0, "12:15 PM"},
+      {"h:mm tt", 0, 15, 0, "12:15 AM"},
       {"HH'h'mm", 13, 5, 9, "13h05"},
       {"H:mm t", 13, 5, 9, "13:05 "},
       {"HH:mm:ss", 7, 3, 2, "07:03:02"},
@@ -124,6 +125,25 @@ TEST_F(TimeTest, FormatByTheLocaleTimeFormat) {
     CGNString display;
     t.GetDisplayBuffer(display);
     EXPECT_STREQ(display, c.expected);
+  }
+}
+
+// Every hour shown on the 12-hour clock reads back as the same time, both
+// as typed text and as a display text.
+TEST_F(TimeTest, DisplayTextsReadBack) {
+  for (int hour = 0; hour < 24; ++hour) {
+    SCOPED_TRACE(hour);
+    const CGNTime shown(hour, 7, 30);
+    CGNString display;
+    shown.GetDisplayBuffer(display);
+    CGNTime typed;
+    ASSERT_EQ(typed.parseTime(display), 1);
+    EXPECT_EQ(typed.GetSecondsFromMidnight(), shown.GetSecondsFromMidnight());
+    CGNTime scanned;
+    CGNString rest("sentinel");
+    ASSERT_EQ(scanned.GetTimeFromString(display, rest), 1);
+    EXPECT_EQ(scanned.GetSecondsFromMidnight(), shown.GetSecondsFromMidnight());
+    EXPECT_TRUE(rest.IsEmpty());
   }
 }
 
