@@ -95,6 +95,7 @@ class ZCMN_API CLCLocale {
   unsigned char DayName(long index, CGNString& out) const { out = m_dayNames[index]; return 1; }
   unsigned char DayAbbrev(long index, CGNString& out) const { out = m_dayAbbrevs[index]; return 1; }
   unsigned char Emperor(long index, CGNString& out) const { out = m_eras[index].m_name; return 1; }
+  const CEmperor& GetEmperor(long index) const { return m_eras[index]; }
   long GetCalendarType() const { return m_calendarType; }
   void SetCalendarType(long type) { m_calendarType = type; }
   long LongOrShort() const { return m_displayMode; }

@@ -28,9 +28,10 @@ bool Format(CGNString &out, const char *format, long value) {
 
 }  // namespace
 
-CGNDate::CGNDate() = default;
+CGNDate::CGNDate() { StartWorkingDate(); }
 
 CGNDate::CGNDate(int dayNumber) {
+  StartWorkingDate();
   if (dayNumber > kMaxDayNumber) dayNumber = kMaxDayNumber;
   if (dayNumber <= 0) {
     m_year = 4713;
@@ -55,7 +56,9 @@ CGNDate::CGNDate(int dayNumber) {
 }
 
 CGNDate::CGNDate(int year, unsigned char bc, int month, int day, int weekday)
-    : m_year(year), m_month(month), m_day(day), m_weekday(weekday), m_bc(bc) {}
+    : m_year(year), m_month(month), m_day(day), m_weekday(weekday), m_bc(bc) {
+  StartWorkingDate();
+}
 
 CGNDate::~CGNDate() = default;
 

@@ -1,10 +1,8 @@
 // CGNDate: a calendar date without a time, from 1 January 4713 B.C. to
 // 1 January 9999, Julian calendar up to 4 October 1582 and Gregorian from
 // 15 October 1582, shown as a positive year with a B.C. flag. The calendar
-// arithmetic is the client API's, called by ordinal.
-//
-// Reading typed dates and the display by the user's locale are not here
-// yet: they need the client locale.
+// arithmetic is the client API's, called by ordinal. Typed dates are read
+// and shown in the process-wide locale's date formats.
 #pragma once
 
 #include <ctime>
@@ -59,12 +57,51 @@ class ZCMN_API CGNDate {
   bool Get4DigitYearFromString(const CGNString &text, CGNString &rest);
   long GetWorkingYear() const { return m_workYear; }
 
+  // Reading typed dates. A failure leaves status 1 (too long or no such
+  // date) or 2 (no date understood).
+  bool parseDate(CGNString text, CGNString &rest);
+  bool parseKanjiDate(CGNString text, CGNString &rest);
+  int extractDateWord(CGNString text, CGNString &word, CGNString &rest);
+  bool parseNumDate(CGNString first, CGNString &rest);
+  bool parseCharDate(CGNString word, CGNString &rest);
+  int getMonthFromName(CGNString word);    // 0-11, 12 for none
+  int getMonthFromAbbrev(CGNString word);
+  int getDayFromName(CGNString word);      // 0-6 Monday first, 7 for none
+  int getDayFromAbbrev(CGNString word);
+
+  // Matching typed text against the locale's date formats.
+  bool GetDateFromString(const CGNString &text, CGNString &rest);
+  bool GetLongDateFromString(const CGNString &text, CGNString &rest);
+  bool GetShortDateFromString(const CGNString &text, CGNString &rest);
+  bool GetDateFromStringUsingFormat(const CGNString &text, CGNString &rest,
+                                    const CGNString &format);
+  bool GetMonthNumFromString(const CGNString &text, CGNString &rest);
+  bool GetMonthAbbrevFromString(const CGNString &text, CGNString &rest);
+  bool GetMonthNameFromString(const CGNString &text, CGNString &rest);
+  bool GetDayNumFromString(const CGNString &text, CGNString &rest);
+  bool GetDayAbbrevFromString(const CGNString &text, CGNString &rest);
+  bool GetDayNameFromString(const CGNString &text, CGNString &rest);
+  bool GetDateSepFromString(const CGNString &text, CGNString &rest);
+  bool GetMatchingCharFromString(const CGNString &text, CGNString &rest, char c);
+  long GetEmperorFromString(const CGNString &text, CGNString &rest);
+
+  // Display text: fmt 0 or 1 the short date format, 2 the long one, 3 the
+  // locale's choice. The calendar display puts the day name in front.
+  bool FormatForDisplay(long fmt);
+  bool FormatForCalendarDisplay(long fmt);
+  bool AddDateString(long fmt);
+
   bool Year4Digit(CGNString &out) const;
   bool MonthNum(CGNString &out) const;
   bool MonthNumLZ(CGNString &out) const;
   bool DayNum(CGNString &out) const;
   bool DayNumLZ(CGNString &out) const;
   bool WeekDayNum(CGNString &out) const;
+  bool MonthAbbrev(CGNString &out) const;
+  bool MonthName(CGNString &out) const;
+  bool DayAbbrev(CGNString &out) const;
+  bool DayName(CGNString &out) const;
+  bool DateSep(CGNString &out) const;
 
   // The guarded conversions, with this class's own guard.
   static bool ModuleInit();
@@ -76,6 +113,10 @@ class ZCMN_API CGNDate {
   static _osmutex *osMutexLocalTime;
 
  private:
+  bool AddDateElement(char letter, int count, CGNString &out) const;
+  bool ReadNumber(const CGNString &text, CGNString &rest, long limit, long &value);
+  void StartWorkingDate();
+
   long m_status = 0;
   long m_year = 0;
   long m_month = 0;
@@ -83,6 +124,8 @@ class ZCMN_API CGNDate {
   long m_weekday = 2;  // 1 Sunday
   unsigned char m_bc = 0;
   CGNString m_display;
+  // Today's date until a parse reads one, so a date typed without its year
+  // takes this year.
   long m_workYear = 0;   // astronomical
   long m_workMonth = 0;  // 0-11
   long m_workDay = 0;
