@@ -114,7 +114,6 @@ class ZCMN_API CGNDate {
 
  private:
   bool AddDateElement(char letter, int count, CGNString &out) const;
-  bool ReadNumber(const CGNString &text, CGNString &rest, long limit, long &value);
   void StartWorkingDate();
 
   long m_status = 0;

@@ -31,14 +31,8 @@ bool CGNDate::DateSep(CGNString &out) const { return Locale().DateSep(out); }
 
 bool CGNDate::AddDateElement(char letter, int count, CGNString &out) const {
   CGNString piece;
-  if (letter == 'M') {
-    if (count >= 5) return false;
-    count == 4 ? MonthName(piece) : count == 3 ? MonthAbbrev(piece)
-                                   : count == 2 ? MonthNumLZ(piece) : MonthNum(piece);
-  } else if (letter == 'd') {
-    if (count >= 5) return false;
-    count == 4 ? DayName(piece) : count == 3 ? DayAbbrev(piece)
-                                 : count == 2 ? DayNumLZ(piece) : DayNum(piece);
+  if (letter == 'M' || letter == 'd') {
+    if (!gndt::MonthOrDayElement(*this, letter, count, piece)) return false;
   } else {
     if (count == 3 || count >= 5) return false;
     Year4Digit(piece);

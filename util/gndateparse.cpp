@@ -221,28 +221,20 @@ bool CGNDate::GetDateFromStringUsingFormat(const CGNString &text, CGNString &res
   return false;
 }
 
-bool CGNDate::ReadNumber(const CGNString &text, CGNString &rest, long limit, long &value) {
-  CGNString after;
-  const int digits = gndt::ReadDigits(text, after, value);
-  if (digits == 0 || digits > 2) return false;
-  if (value >= limit) {
-    m_status = 1;
-    return false;
-  }
-  rest = after;
-  return true;
-}
-
 bool CGNDate::GetMonthNumFromString(const CGNString &text, CGNString &rest) {
   long value = 0;
-  if (!ReadNumber(text, rest, 13, value)) return false;
+  const int result = gndt::ReadSmallNumber(text, rest, 13, value);
+  if (result == 1) m_status = 1;
+  if (result != 0) return false;
   m_workMonth = value - 1;
   return true;
 }
 
 bool CGNDate::GetDayNumFromString(const CGNString &text, CGNString &rest) {
   long value = 0;
-  if (!ReadNumber(text, rest, 32, value)) return false;
+  const int result = gndt::ReadSmallNumber(text, rest, 32, value);
+  if (result == 1) m_status = 1;
+  if (result != 0) return false;
   m_workDay = value;
   return true;
 }

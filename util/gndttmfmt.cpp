@@ -57,14 +57,8 @@ bool CGNDateTime::Is12Hour() { return Locale().Is24Hour() == 0; }
 
 bool CGNDateTime::AddDateElement(char letter, int count, CGNString &out) const {
   CGNString piece;
-  if (letter == 'M') {
-    if (count >= 5) return false;
-    count == 4 ? MonthName(piece) : count == 3 ? MonthAbbrev(piece)
-                                   : count == 2 ? MonthNumLZ(piece) : MonthNum(piece);
-  } else if (letter == 'd') {
-    if (count >= 5) return false;
-    count == 4 ? DayName(piece) : count == 3 ? DayAbbrev(piece)
-                                 : count == 2 ? DayNumLZ(piece) : DayNum(piece);
+  if (letter == 'M' || letter == 'd') {
+    if (!gndt::MonthOrDayElement(*this, letter, count, piece)) return false;
   } else {
     if (count == 3 || count >= 5) return false;
     count == 4 ? Year4Digit(piece) : count == 2 ? Year2Digit(piece) : Year1Digit(piece);

@@ -58,29 +58,19 @@ bool CGNDateTime::GetDateFromStringUsingFormat(const CGNString &text, CGNString 
 
 bool CGNDateTime::GetMonthNumFromString(const CGNString &text, CGNString &rest) {
   long value = 0;
-  CGNString after;
-  int digits = gndt::ReadDigits(text, after, value);
-  if (digits == 0 || digits > 2) return false;
-  if (value >= 13) {
-    m_rangeStatus = 2;
-    return false;
-  }
+  const int result = gndt::ReadSmallNumber(text, rest, 13, value);
+  if (result == 1) m_rangeStatus = 2;
+  if (result != 0) return false;
   m_work.tm_mon = static_cast<int>(value) - 1;  // month 0 is refused by VerifyDateTime
-  rest = after;
   return true;
 }
 
 bool CGNDateTime::GetDayNumFromString(const CGNString &text, CGNString &rest) {
   long value = 0;
-  CGNString after;
-  int digits = gndt::ReadDigits(text, after, value);
-  if (digits == 0 || digits > 2) return false;
-  if (value >= 32) {
-    m_rangeStatus = 2;
-    return false;
-  }
+  const int result = gndt::ReadSmallNumber(text, rest, 32, value);
+  if (result == 1) m_rangeStatus = 2;
+  if (result != 0) return false;
   m_work.tm_mday = static_cast<int>(value);
-  rest = after;
   return true;
 }
 

@@ -117,6 +117,15 @@ int ReadDigits(const CGNString &text, CGNString &rest, long &value) {
   return count;
 }
 
+int ReadSmallNumber(const CGNString &text, CGNString &rest, long limit, long &value) {
+  CGNString after;
+  const int digits = ReadDigits(text, after, value);
+  if (digits == 0 || digits > 2) return -1;
+  if (value >= limit) return 1;
+  rest = after;
+  return 0;
+}
+
 int ReadNamePrefix(const CGNString &text, CGNString &rest, const CGNString *names, int count) {
   const char *p = SkipBlanks(text);
   for (int i = 0; i < count; ++i) {
@@ -323,22 +332,18 @@ bool ReadKanjiDate(const CGNString &text, CGNString &rest, long &year, long &mon
     haveYear = true;
     remaining.SubStr(at + 1, remaining.GetLengthInChars());
   }
-  at = monthMark.IsEmpty() ? -1 : remaining.Find(monthMark);
-  if (at > 0) {
-    long value = 0;
-    if (!NumberBefore(remaining, 0, at, value)) return false;
-    month = value - 1;
-    haveMonth = true;
-    remaining.SubStr(at + 1, remaining.GetLengthInChars());
-  }
-  at = dayMark.IsEmpty() ? -1 : remaining.Find(dayMark);
-  if (at > 0) {
-    long value = 0;
-    if (!NumberBefore(remaining, 0, at, value)) return false;
-    day = value;
-    haveDay = true;
-    remaining.SubStr(at + 1, remaining.GetLengthInChars());
-  }
+  // Month and day: the number in front of each marker.
+  auto part = [&remaining](const CGNString &mark, long &value, bool &have) {
+    const int found = mark.IsEmpty() ? -1 : remaining.Find(mark);
+    if (found <= 0) return true;
+    if (!NumberBefore(remaining, 0, found, value)) return false;
+    have = true;
+    remaining.SubStr(found + 1, remaining.GetLengthInChars());
+    return true;
+  };
+  if (!part(monthMark, month, haveMonth)) return false;
+  if (haveMonth) --month;
+  if (!part(dayMark, day, haveDay)) return false;
   rest = remaining;
   return haveYear || haveMonth || haveDay;
 }

@@ -23,6 +23,21 @@ bool WalkDateFormat(const CGNString &format, CGNString &out, const FormatElement
 // Time formats: H, h, m, s and t go to the callback in runs of one or two.
 void WalkTimeFormat(const CGNString &format, CGNString &out, const FormatElement &element);
 
+// The month and day elements, which both date classes show alike: false
+// for a run of five or more.
+template <class Value>
+bool MonthOrDayElement(const Value &value, char letter, int count, CGNString &piece) {
+  if (count >= 5) return false;
+  if (letter == 'M') {
+    count == 4 ? value.MonthName(piece) : count == 3 ? value.MonthAbbrev(piece)
+                                         : count == 2 ? value.MonthNumLZ(piece) : value.MonthNum(piece);
+  } else {
+    count == 4 ? value.DayName(piece) : count == 3 ? value.DayAbbrev(piece)
+                                       : count == 2 ? value.DayNumLZ(piece) : value.DayNum(piece);
+  }
+  return true;
+}
+
 // One element reader of typed text: consumes from text, leaves the
 // remainder in rest.
 using TextReader = std::function<bool(const CGNString &text, CGNString &rest)>;
@@ -43,6 +58,9 @@ bool MatchDateFormat(const CGNString &text, CGNString &rest, const CGNString &fo
 // Small readers; each skips leading blanks first.
 // The run of digits 0-9 with its value (saturating); returns how many.
 int ReadDigits(const CGNString &text, CGNString &rest, long &value);
+// A month or day number of one or two digits: 0 and rest set when below
+// limit; -1 when no such number; 1 when it is too large.
+int ReadSmallNumber(const CGNString &text, CGNString &rest, long limit, long &value);
 // The first non-empty name that prefixes the text (case as stored), or -1.
 int ReadNamePrefix(const CGNString &text, CGNString &rest, const CGNString *names, int count);
 // A month name or abbreviation prefix: its index, or -1; a day name or
