@@ -231,4 +231,59 @@ TEST_F(DateTimeParse, StrictTimes) {
   }
 }
 
+// A process-wide locale with the Japanese era calendar and two eras under
+// plain names, in place of the pinned one for the length of a test.
+class EraLocale : public CLCGlobalLocale {
+ public:
+  EraLocale() {
+    InitDefault();
+    Customize("h:mm:ss tt", "ggyy/M/d", "gg yyyy/MM/dd", 2, "", 0, 0, ".", "-", ",", "");
+    m_eras[0].Set("H", 1989, 0);
+    m_eras[1].Set("S", 1926, 63);
+    m_eras[2].Set("", 0, 0);
+    SetCalendarType(3);
+  }
+};
+
+TEST_F(DateTimeParse, JapaneseEraCalendar) {
+  CLCGlobalLocale *pinned = CLCGlobalLocale::m_pInstance;
+  EraLocale eras;
+  CLCGlobalLocale::m_pInstance = &eras;
+  static const struct {
+    const char *text;
+    bool ok;
+    int year, month, day;
+    const char *display;
+  } kCases[] = {
+      {"H18/12/25", true, 2006, 11, 25, "18/12/25 12:00:00 AM"},
+      {"S50/12/25", true, 1975, 11, 25, "50/12/25 12:00:00 AM"},
+      {"H 0018/12/25", true, 2006, 11, 25, "18/12/25 12:00:00 AM"},
+      {"S 0014/1/1", false, 0, 0, 0, nullptr},   // 1939: before the first second
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.text);
+    CGNDateTime value;
+    EXPECT_EQ(value.parseDateTime(c.text, nullptr, 1), c.ok);
+    if (!c.ok) continue;
+    tm t;
+    value.ToTM(&t);
+    EXPECT_EQ(t.tm_year + 1900, c.year);
+    EXPECT_EQ(t.tm_mon, c.month);
+    EXPECT_EQ(t.tm_mday, c.day);
+    CGNString text;
+    value.GetDisplayBuffer(text);
+    EXPECT_STREQ(text, c.display);
+  }
+  CGNDateTime value(1141567629L);  // 5 March 2006
+  CGNString text;
+  EXPECT_TRUE(value.Year4Digit(text));
+  EXPECT_STREQ(text, "18");
+  EXPECT_TRUE(value.Emperor(text));
+  EXPECT_STREQ(text, "H");
+  EXPECT_TRUE(value.FormatDateForDisplay(2));  // the long format: the era name shows nothing
+  value.GetDisplayBuffer(text);
+  EXPECT_STREQ(text, "18/03/05");
+  CLCGlobalLocale::m_pInstance = pinned;
+}
+
 }  // namespace
