@@ -2,7 +2,8 @@
 // members in memory coded as XDR int and unsigned int on every platform, and
 // the one way every list record (a count, then a pointer to its items) is
 // coded: the run time's array coding without a maximum, with the item size
-// and the item's routine.
+// and the item's routine; optional records behind a presence word; and the
+// rule that a failed decoding releases what it took.
 #pragma once
 
 #include <rpc/rpc.h>
@@ -22,4 +23,19 @@ bool_t CodeList(XDR *xdrs, List *list, bool_t (*item)(XDR *, Item *)) {
   return xdr_array(xdrs, reinterpret_cast<char **>(&list->items),
                    reinterpret_cast<u_int *>(&list->numItems), ZQ_XDR_UNBOUNDED,
                    sizeof(*list->items), reinterpret_cast<xdrproc_t>(item));
+}
+
+// An optional record: a presence word, then the record when present.
+template <typename T>
+bool_t CodeOptional(XDR *xdrs, T **p, bool_t (*code)(XDR *, T *)) {
+  return xdr_pointer(xdrs, reinterpret_cast<char **>(p), sizeof(T), reinterpret_cast<xdrproc_t>(code));
+}
+
+// Runs code on item; when decoding fails, releases whatever the decoding
+// took, so that a refused reply leaves no half-built record behind.
+template <typename T>
+bool_t CodeWhole(XDR *xdrs, T *item, bool_t (*code)(XDR *, T *)) {
+  if (code(xdrs, item)) return TRUE;
+  if (xdrs->x_op == XDR_DECODE) xdr_free(reinterpret_cast<xdrproc_t>(code), item);
+  return FALSE;
 }

@@ -14,11 +14,6 @@
 
 namespace {
 
-template <typename T>
-bool_t Optional(XDR *xdrs, T **p, bool_t (*code)(XDR *, T *)) {
-  return xdr_pointer(xdrs, reinterpret_cast<char **>(p), sizeof(T), reinterpret_cast<xdrproc_t>(code));
-}
-
 bool_t Text(XDR *xdrs, char **text) { return xdr_StringPointer(xdrs, text, ZQ_XDR_UNBOUNDED); }
 
 bool_t Byte(XDR *xdrs, unsigned char *b) { return xdr_u_char(xdrs, b); }
@@ -101,15 +96,15 @@ bool_t xdr_ZQValueStruct(XDR *xdrs, ZQValueStruct *v) {
     case ZQDATA_TYPE_ENUM: return CodeUnsigned(xdrs, &u.enumVal);
     case ZQDATA_TYPE_TIME: return xdr_ZQTimestamp(xdrs, &u.timeVal);
     case ZQDATA_TYPE_BITMASK: return CodeUnsigned(xdrs, &u.maskVal);
-    case ZQDATA_TYPE_BYTES: return Optional(xdrs, &u.byteListVal, xdr_ZQByteList);
+    case ZQDATA_TYPE_BYTES: return CodeOptional(xdrs, &u.byteListVal, xdr_ZQByteList);
     case ZQDATA_TYPE_DECIMAL: return Text(xdrs, &u.decimalVal);
-    case ZQDATA_TYPE_ATTACH: return Optional(xdrs, &u.attachVal, xdr_ZQAttachStructV7);
-    case ZQDATA_TYPE_ATTACH_WIRE: return Optional(xdrs, &u.attachVal, xdr_ZQAttachStruct);
-    case ZQDATA_TYPE_CURRENCY: return Optional(xdrs, &u.currencyVal, xdr_ZQCurrencyStruct);
+    case ZQDATA_TYPE_ATTACH: return CodeOptional(xdrs, &u.attachVal, xdr_ZQAttachStructV7);
+    case ZQDATA_TYPE_ATTACH_WIRE: return CodeOptional(xdrs, &u.attachVal, xdr_ZQAttachStruct);
+    case ZQDATA_TYPE_CURRENCY: return CodeOptional(xdrs, &u.currencyVal, xdr_ZQCurrencyStruct);
     case ZQDATA_TYPE_DATE: return CodeInt(xdrs, &u.dateVal);
     case ZQDATA_TYPE_TIME_OF_DAY: return CodeInt(xdrs, &u.timeOfDayVal);
     case ZQDATA_TYPE_ULONG: return CodeUnsigned(xdrs, &u.ulongVal);
-    case ZQDATA_TYPE_COORDS: return Optional(xdrs, &u.coordListVal, xdr_ZQCoordList);
+    case ZQDATA_TYPE_COORDS: return CodeOptional(xdrs, &u.coordListVal, xdr_ZQCoordList);
     case ZQDATA_TYPE_VIEW: return Text(xdrs, &u.viewVal);
     case ZQDATA_TYPE_DISPLAY: return Text(xdrs, &u.displayVal);
   }
