@@ -2,9 +2,7 @@
 // form in the current code page (the run-time library's character-type
 // locale); character counts and indexes come from a wide (UTF-16) copy built
 // on demand and kept until the bytes change. Members ending in InBytes count
-// bytes; every other index counts characters, from 0. Not yet here: UTF-8
-// from a named locale's code page and the HTML charset declaration, which
-// wait for the locale handles of the multibyte library.
+// bytes; every other index counts characters, from 0.
 #pragma once
 
 #include "zcmnapi.h"
@@ -174,11 +172,22 @@ public:
 
   // Charset conversions through the multibyte library; on failure the string
   // becomes empty.
+  // From the default ANSI code page of the named locale (the current locale
+  // handle's when null or empty).
+  void ConvertToUTF8(const char* pszLocale);
   void ConvertFromUTF8();
   void UrlDecode();
   void ConvertSingleToDouble();
   void ConvertRomanjiToASCII();
   void ConvertSpecialAlphaNumForXMLTag();
+
+  // The charset declaration of an HTML page, content="text/html; charset=
+  // and the charset and ">, for the named locale (the current code set's
+  // charset when null or shorter than two bytes). The string is unchanged.
+  CGNString GetEncodingStringForHTML(const char* pszLocale) const;
+  // Puts that declaration in place of the page's first one; a page without
+  // a complete declaration is unchanged.
+  void ReplaceEncodingStringInHTML(const char* pszLocale);
 
   // Formatting with the run-time library's printf conventions. The string
   // becomes the output when it is not empty; the result is the number of

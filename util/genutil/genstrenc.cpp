@@ -1,9 +1,9 @@
 // CGNString rewritten for another syntax: doubled quotes, backslash escapes,
-// the HTML, XML and JavaScript encoders, and the charset conversions of the
-// multibyte library. Not yet here: UTF-8 from a named locale's code page and
-// the HTML charset declaration, which need the locale handles.
+// the HTML, XML and JavaScript encoders, the charset conversions of the
+// multibyte library and the charset declaration of an HTML page.
 #include "genstr.h"
 
+#include "mblocale.h"
 #include "mbutil.h"
 
 #include <cstdlib>
@@ -308,6 +308,13 @@ void CGNString::TakeLibraryText(bool bOk, char* pszText)
   free(pszText);
 }
 
+void CGNString::ConvertToUTF8(const char* pszLocale)
+{
+  char* pszResult = nullptr;
+  bool bOk = mbConvertToUTF8(m_pBuffer, &pszResult, pszLocale) == 1;
+  TakeLibraryText(bOk, pszResult);
+}
+
 void CGNString::ConvertFromUTF8()
 {
   char* pszResult = nullptr;
@@ -364,4 +371,45 @@ void CGNString::ConvertSpecialAlphaNumForXMLTag()
     return;
   ConvertSingleToDouble();
   ConvertRomanjiToASCII();
+}
+
+// ---- HTML charset declaration ----------------------------------------------------
+
+namespace {
+
+// The declaration up to its charset name; the name ends at the next "\">".
+const char kHtmlCharsetDecl[] = "content=\"text/html; charset=";
+const char kHtmlCharsetEnd[] = "\">";
+
+}  // namespace
+
+CGNString CGNString::GetEncodingStringForHTML(const char* pszLocale) const
+{
+  const char* pszCharset = pszLocale && *pszLocale ? mbDefaultCodePageForLocale(pszLocale) : nullptr;
+  char szCharset[64];
+  if (!pszCharset) {
+    SetCharset(szCharset, mbGetLocaleCodeSet());
+    pszCharset = szCharset;
+  }
+  CGNString result(kHtmlCharsetDecl);
+  result += pszCharset;
+  result += kHtmlCharsetEnd;
+  return result;
+}
+
+void CGNString::ReplaceEncodingStringInHTML(const char* pszLocale)
+{
+  if (IsEmpty())
+    return;
+  const char* pszStart = mbstrstr(m_pBuffer, kHtmlCharsetDecl);
+  if (!pszStart)
+    return;
+  const char* pszEnd = mbstrstr(pszStart + sizeof kHtmlCharsetDecl - 1, kHtmlCharsetEnd);
+  if (!pszEnd)
+    return;
+  CGNString result;
+  result.CopyNBytes(m_pBuffer, static_cast<unsigned int>(pszStart - m_pBuffer));
+  result += GetEncodingStringForHTML(pszLocale);
+  result += pszEnd + sizeof kHtmlCharsetEnd - 1;
+  *this = result;
 }

@@ -2,7 +2,8 @@
 // their code set, charset, the setlocale string that makes the run-time
 // library follow them and a "TZ=" string for their time zone. One handle is
 // current; making a handle current applies both strings to the process.
-// Also the enumeration and display texts of locales and time zones. Meant
+// Also the enumeration and display texts of locales and time zones, and
+// UTF-8 from a locale's code page. Meant
 // for the main thread; carried by zcmn63 only.
 #pragma once
 
@@ -42,6 +43,10 @@ ZCMN_API MBLocaleHdl* mbCloseLocaleAll(void);
 ZCMN_API int mbGetLocaleName(char* buffer, int length, MBLocaleHdl* handle);
 ZCMN_API unsigned long mbGetLCID(const char* name);
 ZCMN_API const char* mbDefaultCodePageForLocale(const char* name);
+// UTF-8 from the default ANSI code page of the named locale (the current
+// handle's when null or empty) into a malloc'ed *result; 1, or 0 with
+// nothing allocated.
+ZCMN_API int mbConvertToUTF8(const char* text, char** result, const char* name);
 ZCMN_API MBLocaleHdl* mbSetTZone(const char* name, int select, const char* zone);
 ZCMN_API MBLocaleHdl* mbSetTZoneHdl(MBLocaleHdl* handle, const char* zone);
 ZCMN_API MBLocaleHdl* mbSetTZoneAll(const char* zone);
