@@ -56,7 +56,8 @@ bool CGNDateTime::parseDateTime(const CGNString &text, unsigned char *flag, long
   enum { kUndecided, kDateTime, kDate, kTime } strategy = kUndecided;
   CGNString rest;
   if (parseDate(copy, rest)) {
-    if (rest.IsEmpty()) {
+    // Blanks typed after a date are no time to read.
+    if (Trimmed(rest).IsEmpty()) {
       m_work.tm_hour = m_work.tm_min = m_work.tm_sec = 0;
       if (VerifyDateTime(&m_work)) strategy = kDate;
     } else if (parseTime(rest)) {
