@@ -330,7 +330,7 @@ bool ReadKanjiDate(const CGNString &text, CGNString &rest, long &year, long &mon
     if (!NumberBefore(remaining, era >= 0 ? 2 : 0, at, value)) return false;
     year = era >= 0 ? locale.GregorianYrFromEmperorYr(locale.GetEmperor(era), value) : value;
     haveYear = true;
-    remaining.SubStr(at + 1, remaining.GetLengthInChars());
+    remaining.SubStr(at + yearMark.GetLengthInChars(), remaining.GetLengthInChars());
   }
   // Month and day: the number in front of each marker.
   auto part = [&remaining](const CGNString &mark, long &value, bool &have) {
@@ -338,7 +338,7 @@ bool ReadKanjiDate(const CGNString &text, CGNString &rest, long &year, long &mon
     if (found <= 0) return true;
     if (!NumberBefore(remaining, 0, found, value)) return false;
     have = true;
-    remaining.SubStr(found + 1, remaining.GetLengthInChars());
+    remaining.SubStr(found + mark.GetLengthInChars(), remaining.GetLengthInChars());
     return true;
   };
   if (!part(monthMark, month, haveMonth)) return false;

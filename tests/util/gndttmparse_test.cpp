@@ -241,6 +241,7 @@ class EraLocale : public CLCGlobalLocale {
     Customize("h:mm:ss tt", "ggyy/M/d", "gg yyyy/MM/dd", 2, "", 0, 0, ".", "-", ",", "");
     m_eras[0].Set("H", 1989, 0);
     m_eras[1].Set("S", 1926, 63);
+    m_langName = kLangNameJapanese;  // the year, month and day markers
     m_eras[2].Set("", 0, 0);
     SetCalendarType(3);
   }
@@ -274,6 +275,28 @@ TEST_F(DateTimeParse, JapaneseEraCalendar) {
     CGNString text;
     value.GetDisplayBuffer(text);
     EXPECT_STREQ(text, c.display);
+  }
+  // Dates written with the markers, with or without an era name.
+  CGNString y, m, d;
+  eras.YearChar(y);
+  eras.MonthChar(m);
+  eras.DayChar(d);
+  const std::string marked = std::string("12") + static_cast<const char *>(m) + "25" +
+                             static_cast<const char *>(d) + " 10:30";
+  for (const std::string year : {"2006", "H 18"}) {
+    const CGNString typed((year + static_cast<const char *>(y) + marked).c_str());
+    SCOPED_TRACE(year);
+    CGNDateTime value;
+    CGNString rest;
+    ASSERT_TRUE(value.parseKanjiDate(typed, rest));
+    EXPECT_STREQ(rest, " 10:30");
+    EXPECT_TRUE(value.parseDateTime(typed, nullptr, 1));
+    tm t;
+    value.ToTM(&t);
+    EXPECT_EQ(t.tm_year, 106);
+    EXPECT_EQ(t.tm_mon, 11);
+    EXPECT_EQ(t.tm_mday, 25);
+    EXPECT_EQ(t.tm_hour, 10);
   }
   CGNDateTime value(1141567629L);  // 5 March 2006
   CGNString text;
