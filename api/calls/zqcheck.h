@@ -3,7 +3,9 @@
 // type error to the caller's status list and returns the list's highest
 // type, or adds nothing and returns 0. Checks own nothing and free
 // nothing; a few repair an argument in place (noted). Text limits count
-// characters as the server will (ServerTextLength).
+// characters as the server will (ServerTextLength). Not here yet: the
+// protection of server-information passwords before they are sent, which
+// waits for the version conversions' value protection.
 #pragma once
 
 #include <stddef.h>

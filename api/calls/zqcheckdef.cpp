@@ -47,16 +47,15 @@ int CheckEnumLimits(ZQEnumLimitsStruct *limits, ZQStatusList *status) {
       return CheckNameList(&limits->u.regularList, false, status);
     case ZQENUM_STYLE_CUSTOM:
       return CheckEnumItems(&limits->u.customList, status);
-    case ZQENUM_STYLE_QUERY:
+    default:  // the query style: the caller has refused all others
       ZQ_CHECK(CheckName(limits->u.queryList.schema, false, status));
       ZQ_CHECK(CheckServerName(limits->u.queryList.server, false, status));
       return CheckQualifier(limits->u.queryList.qualifier, true, status);
-    default:
-      return Fail(status, 8949);
   }
 }
 
-// The rules of each limit kind; false is reported as 129 by the caller.
+// The rules of the other limit kinds: *ok false is reported as 129 by the
+// caller; a failure returned here is reported as it is.
 int CheckLimitRules(ZQFieldLimitStruct *limit, ZQStatusList *status, bool *ok) {
   auto &u = limit->u;
   switch (limit->dataType) {
@@ -86,12 +85,6 @@ int CheckLimitRules(ZQFieldLimitStruct *limit, ZQStatusList *status, bool *ok) {
     case ZQDATA_TYPE_DIARY:
       *ok = u.diaryLimits.fullTextOptions <= 1;
       return 0;
-    case ZQDATA_TYPE_ENUM:
-    case ZQDATA_TYPE_BITMASK: {
-      int rc = CheckEnumLimits(&u.enumLimits, status);
-      *ok = rc < ZQRETURN_ERROR;
-      return rc >= ZQRETURN_ERROR && u.enumLimits.listStyle > ZQENUM_STYLE_QUERY ? rc : 0;
-    }
     case ZQDATA_TYPE_DECIMAL:
       *ok = u.decimalLimits.rangeLow && u.decimalLimits.rangeHigh && u.decimalLimits.precision >= 0;
       return 0;
@@ -221,6 +214,12 @@ int CheckGroupPermissions(const ZQPermissionList *list, bool allowEmpty, ZQStatu
 }
 
 int CheckFieldLimits(ZQFieldLimitStruct *limit, ZQStatusList *status) {
+  if (limit->dataType == ZQDATA_TYPE_ENUM || limit->dataType == ZQDATA_TYPE_BITMASK) {
+    if (limit->u.enumLimits.listStyle < ZQENUM_STYLE_REGULAR || limit->u.enumLimits.listStyle > ZQENUM_STYLE_QUERY)
+      return Fail(status, 8949);
+    ZQ_CHECK_OR(CheckEnumLimits(&limit->u.enumLimits, status), status, 129);
+    return 0;
+  }
   bool ok = true;
   ZQ_CHECK(CheckLimitRules(limit, status, &ok));
   return ok ? 0 : Fail(status, 129);
