@@ -108,9 +108,12 @@ int ChooseCallClass(const ZQControlStruct *, uint32_t fixedProgram, const Server
 bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags, int timeout,
                   int timeoutMessage, int callClass, void *request, void **reply,
                   ZQStatusList *status) {
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return false;
+  SessionPin pin(control, status);
+  if (!pin) return false;
+  ApiSession *session = pin.get();
   std::lock_guard<std::mutex> hold(session->callLock);
+  // Termination may have ended the session while this thread waited.
+  if (!pin.StillLive(status)) return false;
   session->cancelFlag = 0;
   return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
                               reply, status);

@@ -23,6 +23,7 @@ constexpr uint32_t kMainProgram = 390600;
 // handle from the control record.
 void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
   FreeServerEntries(session);
+  FreeResultBuffers(session);
   if (session->rpcContext) {
     rpc_context_destroy(static_cast<RPC_CONTEXT *>(session->rpcContext));
     rpc_context_set_current(nullptr);
@@ -88,26 +89,31 @@ extern "C" int ZQInitializationWithLogs(ZQControlStruct *control, const char *co
 extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
   if (!status) return ZQRETURN_BAD_STATUS;
   ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
-
-  // Preparations that left the login lock to talk to a server get about
-  // the normal time-out to finish.
-  std::unique_lock<std::mutex> login(session->loginLock);
-  int rounds = 0;
-  while (session->preparationsInProgress > 0 && rounds < session->normalTimeout + 1) {
-    login.unlock();
-    Sleep(1000);
-    login.lock();
-    rounds++;
-  }
-  if (rounds > 0) Sleep(2000);
-  // A call running on another thread ends before the session goes.
-  std::unique_lock<std::mutex> call(session->callLock);
   int result = ZQRETURN_OK;
-  if (session->callerManagedConnection) return result;
-  call.unlock();
-  login.unlock();
+  ApiSession *session = nullptr;
+  {
+    SessionPin pin(control, status);
+    if (!pin) return ZQRETURN_FATAL;
+    session = pin.get();
+    // Preparations that left the login lock to talk to a server get about
+    // the normal time-out to finish.
+    std::unique_lock<std::mutex> login(session->loginLock);
+    if (!pin.StillLive(status)) return ZQRETURN_FATAL;
+    int rounds = 0;
+    while (session->preparationsInProgress > 0 && rounds < session->normalTimeout + 1) {
+      login.unlock();
+      Sleep(1000);
+      login.lock();
+      rounds++;
+    }
+    if (rounds > 0) Sleep(2000);
+    // A call running on another thread ends before the session goes.
+    std::unique_lock<std::mutex> call(session->callLock);
+    if (session->callerManagedConnection) return result;
+    // Threads queued on either lock find the session gone once they get it.
+    RetireSession(session);
+  }
+  WaitForSessionPins(session);
   ReleaseSession(session, control);
   return result;
 }

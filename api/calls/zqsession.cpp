@@ -2,6 +2,8 @@
 // session.
 #include "zqsession.h"
 
+#include <windows.h>
+
 #include <mutex>
 #include <new>
 #include <set>
@@ -26,6 +28,70 @@ bool IsLiveSession(const void *handle) {
 }
 
 void ClearCurrentSession() { currentSession = nullptr; }
+
+void *GetResultBuffer(size_t size, int slot, int slotCount) {
+  ApiSession *session = currentSession;
+  if (!session || slot < 0 || slot >= slotCount) return nullptr;
+  if (!session->resultBuffers) {
+    session->resultBuffers = static_cast<void **>(ZQCalloc(slotCount, sizeof(void *)));
+    if (!session->resultBuffers) return nullptr;
+  }
+  void *&buffer = session->resultBuffers[slot];
+  if (!buffer) buffer = ZQCalloc(1, size);
+  return buffer;
+}
+
+void FreeResultBuffers(ApiSession *session) {
+  if (!session->resultBuffers) return;
+  for (int i = 0; i < kResultBufferSlots; i++) ZQFree(session->resultBuffers[i]);
+  ZQFree(session->resultBuffers);
+  session->resultBuffers = nullptr;
+}
+
+void RetireSession(ApiSession *session) {
+  std::lock_guard<std::mutex> hold(registryLock);
+  LiveSessions().erase(session);
+}
+
+void WaitForSessionPins(ApiSession *session) {
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> hold(registryLock);
+      if (session->pins == 0) return;
+    }
+    Sleep(1);
+  }
+}
+
+SessionPin::SessionPin(const ZQControlStruct *control, ZQStatusList *status) {
+  ApiSession *candidate = control ? static_cast<ApiSession *>(control->sessionId) : currentSession;
+  {
+    // Checked and pinned in one step, so that termination cannot free the
+    // session in between.
+    std::lock_guard<std::mutex> hold(registryLock);
+    if (candidate && LiveSessions().count(candidate) && candidate->magic == kApiSessionMagic) {
+      candidate->pins++;
+      session_ = candidate;
+    }
+  }
+  if (session_) {
+    currentSession = session_;
+  } else if (control && status) {
+    AddStatus(status, ZQRETURN_FATAL, ZQERR_BAD_SESSION, nullptr);
+  }
+}
+
+SessionPin::~SessionPin() {
+  if (!session_) return;
+  std::lock_guard<std::mutex> hold(registryLock);
+  session_->pins--;
+}
+
+bool SessionPin::StillLive(ZQStatusList *status) const {
+  if (session_ && IsLiveSession(session_)) return true;
+  if (status) AddStatus(status, ZQRETURN_FATAL, ZQERR_BAD_SESSION, nullptr);
+  return false;
+}
 
 ApiSession *NewApiSession() {
   void *memory = ZQCalloc(1, sizeof(ApiSession));

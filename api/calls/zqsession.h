@@ -3,8 +3,12 @@
 // the text buffers of the status and catalog code, found through the
 // control record's handle or as the calling thread's current session.
 // Handles are checked against the registry of live sessions, so a stale or
-// foreign handle is refused rather than read. Login records, server
-// profiles, result buffers and the recording files are not kept yet.
+// foreign handle is refused rather than read. A thread about to wait for
+// one of the session's locks pins the session first: termination retires
+// the session (later lookups fail), then waits until every pin is gone
+// before it frees the locks, so a waiter wakes to a "no session" answer
+// rather than to freed memory. Result buffers and the recording files are
+// not kept yet.
 #pragma once
 
 #include <stdint.h>
@@ -12,8 +16,12 @@
 #include <mutex>
 
 #include "zqtypes.h"
+#include "../wire/zqwirestate.h"
 
 struct ServerEntry;
+struct ServerLogin;
+struct ServerProfile;
+struct ZQControlPart;
 
 constexpr uint32_t kApiSessionMagic = 0x1a942f50;
 
@@ -58,11 +66,42 @@ struct ApiSession {
   char catalogText[256];
   char codecText[256];
   char versionText[256];
+  // Login records per call class, and the one each class used last.
+  ServerLogin *logins[3];
+  ServerLogin *currentLogins[3];
+  ServerProfile *profiles;
+  ServerProfile *currentProfile;
+  // The last list-class preparation: its program, its control part and the
+  // cache-id slots of its login record.
+  uint32_t listCallProgram;
+  ZQControlPart *listCallControl;
+  int32_t *listCallCacheIds;
+  ZQControlStruct *preparingControl;
+  // Clear password of the call being prepared, kept until it succeeds.
+  char passwordCopy[ZQ_MAX_ACCESS_NAME_SIZE + 1];
+  char clientIdentity[389];
+  char clientAddress[129];
+  // Session variables sent in every request's control part.
+  uint8_t variable9;
+  uint32_t logMask;
+  int32_t variable8;
+  int32_t clientType;
+  // Set when a call needs session keys its login does not have yet.
+  uint8_t rekeyFlag;
+  // Code sets and conversion switches of the wire coding; its no-string
+  // switch is the key-exchange flag, its no-text switch the
+  // conversion-off flag.
+  ZQWireState wire;
+  // Reply records of the client stubs, one slot per stub, made on first
+  // use and reused by every later call of the stub.
+  void **resultBuffers;
   // One call of the session at a time; termination takes it too, so that
   // a session is never freed under a running call.
   std::mutex callLock;
   std::mutex loginLock;
   int32_t preparationsInProgress;
+  // Threads that pinned the session (guarded by the registry's lock).
+  int32_t pins;
 };
 
 // A new zero-filled session, registered as live; null when memory runs out.
@@ -77,5 +116,40 @@ void DeleteApiSession(ApiSession *session);
 ApiSession *GetSessionFromControl(const ZQControlStruct *control, ZQStatusList *status);
 // True while the handle names a live session.
 bool IsLiveSession(const void *handle);
+constexpr int kResultBufferSlots = 941;
+
+// The calling thread's session's buffer of a stub's slot, made with the
+// size on first use; null without a session or memory.
+void *GetResultBuffer(size_t size, int slot, int slotCount);
+// Frees the buffers and the table (what the decoder allocated inside them
+// was released by their users).
+void FreeResultBuffers(ApiSession *session);
+
 // Clears the calling thread's current session.
 void ClearCurrentSession();
+
+// Takes the session out of the registry: lookups, pins and the liveness
+// checks of threads waiting for its locks fail from now on.
+void RetireSession(ApiSession *session);
+// Waits until no thread holds a pin on the retired session.
+void WaitForSessionPins(ApiSession *session);
+
+// A pin on the session of a control record (or on the thread's current
+// session with none) for as long as the object lives. Empty, with 161 in
+// the status list when one was given, when there is no live session.
+class SessionPin {
+ public:
+  SessionPin(const ZQControlStruct *control, ZQStatusList *status);
+  ~SessionPin();
+  SessionPin(const SessionPin &) = delete;
+  SessionPin &operator=(const SessionPin &) = delete;
+  ApiSession *get() const { return session_; }
+  explicit operator bool() const { return session_ != nullptr; }
+  // After one of the session's locks was taken: false, with 161 in the
+  // status list when one was given, when the session was retired during
+  // the wait.
+  bool StillLive(ZQStatusList *status) const;
+
+ private:
+  ApiSession *session_ = nullptr;
+};
