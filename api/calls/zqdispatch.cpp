@@ -4,11 +4,13 @@
 // and, unless the failure was a time-out or the call may already have
 // changed data on the server, sent once more on a new client.
 //
+// A login whose keys are missing or refused gets one key exchange and one
+// more try; a server that demands encryption this client cannot give gets
+// 9001 and 9010.
+//
 // Not done yet: the request and reply conversions between protocol
 // versions (the stub is called as given, on a client of the entry's
-// version), writing the time-out into the request's control part, login
-// records with their per-class protocol copy, and the session key
-// exchange (a server that rejects the credentials gets 9002).
+// version) and writing the time-out into the request's control part.
 #include "zqdispatch.h"
 
 #include <zqrpc.h>
@@ -16,8 +18,11 @@
 #include <cstring>
 #include <string>
 
+#include "zqkeys.h"
+#include "zqprepare.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
+#include "zqstubs.h"
 
 namespace {
 
@@ -54,13 +59,19 @@ CLIENT *MakeClient(ApiSession *session, ServerEntry *entry, uint32_t program) {
                      session->transport[0] ? session->transport : "tcp");
 }
 
+// The class's current login follows the server's protocol version.
+void SetVersion(ApiSession *session, ServerEntry *entry, int callClass, int version) {
+  entry->protocolVersion = version;
+  if (ServerLogin *login = session->currentLogins[callClass]) login->protocolVersion = version;
+}
+
 // Steps the server down one protocol version and dispatches again; at
 // version 7 there is nothing lower and the call fails with 90 (or 8203).
 bool StepDown(ApiSession *session, ServerEntry *entry, ZQControlStruct *control, ZQClientStub stub,
               DispatchFlags flags, int timeout, int timeoutMessage, int callClass, void *request,
               void **reply, ZQStatusList *status, enum clnt_stat why, const std::string &createText) {
   if (entry->protocolVersion <= kOldestProtocol) {
-    entry->protocolVersion = kNewestProtocol;
+    SetVersion(session, entry, callClass, kNewestProtocol);
     if (session->callerManagedConnection && why == RPC_PROGVERSMISMATCH) {
       AddError(status, ZQERR_NO_PROGRAM_VERSION, entry->name);
     } else if (createText.empty()) {
@@ -72,12 +83,19 @@ bool StepDown(ApiSession *session, ServerEntry *entry, ZQControlStruct *control,
     }
     return false;
   }
-  entry->protocolVersion--;
+  // Servers without the encryption procedure below protocol 8 offer no
+  // encryption: the key exchange takes 91 for that.
+  if (entry->protocolVersion == 8 && stub == CallGetServerEncryptionInfoV11) {
+    SetVersion(session, entry, callClass, kNewestProtocol);
+    AddError(status, ZQERR_RPC_FAILED, "");
+    return false;
+  }
+  SetVersion(session, entry, callClass, entry->protocolVersion - 1);
   flags.retried = false;
   if (DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request, reply,
                            status))
     return true;
-  entry->protocolVersion = kNewestProtocol;
+  SetVersion(session, entry, callClass, kNewestProtocol);
   return false;
 }
 
@@ -91,7 +109,7 @@ bool MayResend(int timeoutMessage, enum clnt_stat why) {
 
 bool IsEncryptionLibraryBound() { return false; }
 
-int ChooseCallClass(const ZQControlStruct *, uint32_t fixedProgram, const ServerEntry *entry,
+int ChooseCallClass(const ZQControlStruct *control, uint32_t fixedProgram, const ServerEntry *entry,
                     int requestedClass, bool *firstContact) {
   if (fixedProgram && requestedClass != kMainClass)
     return fixedProgram == kMainProgram ? kMainClass : kFastClass;
@@ -100,7 +118,10 @@ int ChooseCallClass(const ZQControlStruct *, uint32_t fixedProgram, const Server
     return entry->program == kMainProgram ? kMainClass : kFastClass;
   }
   if (requestedClass != kListClass) return requestedClass;
-  // Without login records no server's protocol is known yet.
+  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
+  bool known = false;
+  int version = session ? GetServerProtocolVersion(session, control, &known) : kNewestProtocol;
+  if (known) return version >= kOldestProtocol ? kFastClass : kListClass;
   if (firstContact) *firstContact = true;
   return kListClass;
 }
@@ -131,6 +152,8 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
     return false;
   }
+  session->wire.protocolVersion = entry->protocolVersion;
+  SetCurrentWireState(&session->wire);
   uint32_t fixed = session->fixedProgramFlag ? session->fixedProgram : 0;
   callClass = ChooseCallClass(control, fixed, entry, callClass, nullptr);
   if (session->fixedProgramFlag && session->fixedProgram == 0 && callClass != kMainClass)
@@ -168,19 +191,48 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
   }
   rpc_err error{};
   clnt_geterr(client, &error);
-  if (error.re_status == RPC_AUTHERROR && (error.re_why == AUTH_REJECTEDCRED ||
-                                           error.re_why == AUTH_BADCRED ||
-                                           error.re_why == AUTH_TOOWEAK)) {
+  ServerLogin *login = session->currentLogins[callClass];
+  if (session->rekeyFlag || (error.re_status == RPC_AUTHERROR && error.re_why == AUTH_REJECTEDCRED)) {
+    session->rekeyFlag = 0;
+    if (flags.rekeyed || !login) {
+      DropClient(entry);
+      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
+      return false;
+    }
+    if (RunKeyExchange(control, login, false, status) > ZQRETURN_WARNING) return false;
+    flags.rekeyed = true;
+    return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
+                                reply, status);
+  }
+  if (error.re_status == RPC_AUTHERROR &&
+      (error.re_why == AUTH_BADCRED || error.re_why == AUTH_TOOWEAK)) {
+    if (flags.encryptionSwitched) {
+      DropClient(entry);
+      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
+      return false;
+    }
     if (error.re_why == AUTH_TOOWEAK && !IsEncryptionLibraryBound()) {
       AddStatus(status, ZQRETURN_ERROR, ZQERR_ENCRYPTION_REQUIRED, nullptr);
       AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_ENCRYPTION_LIBRARY, nullptr);
       return false;
     }
-    // No session keys can be had yet: refuse rather than fall back to
-    // plain text.
-    DropClient(entry);
-    AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
-    return false;
+    if (!login) {
+      DropClient(entry);
+      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
+      return false;
+    }
+    // A login that encrypts never falls back to plain text on the word of
+    // a reply: that would send its next request in the clear.
+    if (error.re_why == AUTH_BADCRED && login->encrypt) {
+      DropClient(entry);
+      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
+      return false;
+    }
+    login->encrypt = error.re_why == AUTH_TOOWEAK;
+    flags.retried = true;
+    flags.encryptionSwitched = true;
+    return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
+                                reply, status);
   }
   if (flags.retried) {
     AddError(status, ZQERR_RPC_FAILED, StripLead(clnt_sperror(client, "")));

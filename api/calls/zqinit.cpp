@@ -1,8 +1,9 @@
 // ZQInitialization and ZQTermination: a session's start (settings,
 // environment, RPC run-time context) and its end. Termination waits for
-// call preparations still talking to servers and for a call in progress
-// before it frees the session. Not done yet: binding the optional
-// encryption library, the recording files, and the logout from servers.
+// call preparations still talking to servers and for a call in progress,
+// logs every login out of its server, and frees the session once no other
+// thread waits for it. Not done yet: binding the optional encryption
+// library and the recording files.
 #include <zqrpc.h>
 #include <windows.h>
 
@@ -10,6 +11,7 @@
 
 #include "zqcallbase.h"
 #include "zqenviron.h"
+#include "zqlogout.h"
 #include "zqserver.h"
 #include "zqsession.h"
 #include "zqsessn.h"
@@ -109,6 +111,7 @@ extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
     if (rounds > 0) Sleep(2000);
     // A call running on another thread ends before the session goes.
     std::unique_lock<std::mutex> call(session->callLock);
+    result = LogoutFromServers(session, control);
     if (session->callerManagedConnection) return result;
     // Threads queued on either lock find the session gone once they get it.
     RetireSession(session);

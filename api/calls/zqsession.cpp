@@ -119,6 +119,7 @@ void DeleteApiSession(ApiSession *session) {
   }
   if (currentSession == session) currentSession = nullptr;
   session->magic = 0;
+  SecureZeroMemory(session->passwordCopy, sizeof session->passwordCopy);
   session->~ApiSession();
   ZQFree(session);
 }

@@ -7,8 +7,7 @@
 // one of the session's locks pins the session first: termination retires
 // the session (later lookups fail), then waits until every pin is gone
 // before it frees the locks, so a waiter wakes to a "no session" answer
-// rather than to freed memory. Result buffers and the recording files are
-// not kept yet.
+// rather than to freed memory. The recording files are not kept yet.
 #pragma once
 
 #include <stdint.h>

@@ -38,6 +38,15 @@ class TestServer {
   // script text; extra_args are appended to its command line. Waits at most
   // five seconds for it to listen.
   bool Start(unsigned version, const std::string &script, const std::string &extra_args = "") {
+    // Under load a server now and then fails to reach its lifeline and
+    // exits before it listens; a second server is tried before giving up.
+    for (int attempt = 0; attempt < 2; attempt++)
+      if (StartOnce(version, script, extra_args)) return true;
+    return false;
+  }
+
+ private:
+  bool StartOnce(unsigned version, const std::string &script, const std::string &extra_args) {
     Stop();
     const char *bin = getenv("ZQ_HOST_BIN");
     if (!bin || !*bin) return Fail("ZQ_HOST_BIN is not set");
@@ -96,6 +105,8 @@ class TestServer {
     return true;
   }
 
+
+ public:
   // Ends the server and waits (at most three seconds) until it is gone.
   void Stop() {
     if (lifeline_ != INVALID_SOCKET) {

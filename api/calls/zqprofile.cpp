@@ -1,0 +1,131 @@
+// Server profiles: first contact asks the server for its facts; a server
+// that does not know one of the tags (123) is asked again for fewer.
+#include "zqprofile.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "zqadmin.h"
+#include "zqdispatch.h"
+#include "zqheap.h"
+#include "zqprepare.h"
+#include "zqcallbase.h"
+#include "zqservercall.h"
+#include "zqsession.h"
+#include "zqsessn.h"
+#include "zqstatus.h"
+#include "zqstubs.h"
+
+namespace {
+
+constexpr int32_t kUnknownTag = 123;
+
+void CopyText(char *to, size_t size, const ZQValueStruct &value) {
+  to[0] = '\0';
+  if (value.dataType == ZQDATA_TYPE_CHAR && value.u.charVal) {
+    strncpy(to, value.u.charVal, size - 1);
+    to[size - 1] = '\0';
+  }
+}
+
+// One number of 0-99 at *p; false when there is none or it is larger.
+bool Number(const char *&p, int *out) {
+  if (!isdigit(static_cast<unsigned char>(*p))) return false;
+  long n = 0;
+  while (isdigit(static_cast<unsigned char>(*p))) {
+    n = n * 10 + (*p++ - '0');
+    if (n > 99) return false;
+  }
+  *out = static_cast<int>(n);
+  return true;
+}
+
+}  // namespace
+
+int ParseVersionString(const char *text, ServerProfile *profile) {
+  int v[4] = {0, 0, 0, 0};
+  const char *p = text ? text : "";
+  bool ok = Number(p, &v[0]) && v[0] >= 1 && *p == '.' && Number(++p, &v[1]);
+  if (ok && *p == '.') ok = Number(++p, &v[2]);
+  if (ok) {
+    const char *q = p;
+    while (*q == ' ') q++;
+    if (strncmp(q, "patch", 5) == 0 || strncmp(q, "Patch", 5) == 0) {
+      q += 5;
+      while (*q == ' ') q++;
+      ok = Number(q, &v[3]);
+    }
+  }
+  for (int i = 0; i < 4; i++) profile->version[i] = ok ? v[i] : 0;
+  return profile->version[0];
+}
+
+int CompareServerVersion(const ServerProfile *profile, int major, int minor, int third, int patch) {
+  const int given[4] = {major, minor, third, patch};
+  for (int i = 0; i < 4; i++)
+    if (given[i] != profile->version[i]) return given[i] < profile->version[i] ? -1 : 1;
+  return 0;
+}
+
+void FreeServerProfiles(ServerProfile **profiles) {
+  while (ServerProfile *profile = *profiles) {
+    *profiles = profile->next;
+    ZQFree(profile);
+  }
+}
+
+int FetchServerProfile(ZQControlStruct *control, ServerProfile *profile, bool firstAttempt,
+                       bool takeCallLock, ZQStatusList *status) {
+  (void)firstAttempt;
+  static const uint32_t kAll[] = {ZQSERVER_INFO_SERVER_ID, ZQSERVER_INFO_SERVER_IDENT,
+                                  ZQSERVER_INFO_SERVER_LANG, ZQSERVER_INFO_LOCALIZED,
+                                  ZQSERVER_INFO_ALERT_SCHEMA, ZQSERVER_INFO_VERSION};
+  ApiSession *session = GetSessionFromControl(control, status);
+  if (!session) return ZQRETURN_FATAL;
+  ZQServerInfoResult *reply = nullptr;
+  int result = ZQRETURN_OK;
+  // All six tags, then the first three, then the first two.
+  for (uint32_t count : {6u, 3u, 2u}) {
+    ZQServerInfoRequest request{};
+    request.tags = {count, const_cast<uint32_t *>(kAll)};
+    ZQStatusList answer{};
+    void *received = nullptr;
+    bool ok = InternalCall(control, CallGetServerInfoV11, &request.control, &request, takeCallLock,
+                           session->normalTimeout, ZQERR_TIMEOUT_READ, &answer, &received);
+    reply = static_cast<ZQServerInfoResult *>(received);
+    if (ok) MergeStatusLists(&reply->status, &answer, &answer);
+    result = ok ? HighestMessageType(&answer) : ZQRETURN_ERROR;
+    bool unknownTag = result >= ZQRETURN_ERROR && answer.numItems &&
+                      answer.items[0].messageNum == kUnknownTag && count > 2;
+    if (unknownTag) {
+      FreeZQStatusList(&answer, FALSE);
+      ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_ServerInfoResult), reply);
+      reply = nullptr;
+      continue;
+    }
+    MergeStatusLists(&answer, status, status);
+    break;
+  }
+  if (result >= ZQRETURN_ERROR || !reply) {
+    ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_ServerInfoResult), reply);
+    return ZQRETURN_ERROR;
+  }
+  const ZQServerInfoList &info = reply->info;
+  auto value = [&](uint32_t i) -> const ZQValueStruct * {
+    return i < info.numItems ? &info.items[i].value : nullptr;
+  };
+  static const ZQValueStruct kNone{};
+  CopyText(profile->serverId, sizeof profile->serverId, value(0) ? *value(0) : kNone);
+  CopyText(profile->uniqueId, sizeof profile->uniqueId, value(1) ? *value(1) : kNone);
+  CopyText(profile->language, sizeof profile->language, value(2) ? *value(2) : kNone);
+  profile->localized = value(3) && value(3)->dataType == ZQDATA_TYPE_INTEGER && value(3)->u.intVal;
+  CopyText(profile->alertForm, sizeof profile->alertForm, value(4) ? *value(4) : kNone);
+  char version[64] = "";
+  if (value(5)) {
+    CopyText(version, sizeof version, *value(5));
+  }
+  ParseVersionString(version, profile);
+  ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_ServerInfoResult), reply);
+  return result;
+}

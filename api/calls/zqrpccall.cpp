@@ -1,0 +1,121 @@
+// CallRpcProcedure. An encrypted call codes its request into memory,
+// encrypts it with the login's request key and sends it as a counted opaque
+// body under the procedure number with bit 0x8000 set; the reply body is
+// decrypted with the reply key and decoded with the procedure's own reply
+// coder. Once a login wants encryption nothing of it goes out in plain
+// text: without keys the call is refused and the keys are exchanged first.
+#include "zqrpccall.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "zqcrypt.h"
+#include "zqdispatch.h"
+#include "zqprepare.h"
+#include "zqserver.h"
+#include "zqsession.h"
+
+namespace {
+
+constexpr int kNoSize = 9008;
+constexpr int kCodingFailed = 9009;
+
+struct EncryptedRequest {
+  char *body;
+  u_int length;
+  int32_t sessionId;
+};
+
+struct EncryptedReply {
+  char *body;
+  u_int length;
+  u_int ignored;
+};
+
+bool_t xdr_EncryptedRequest(XDR *xdrs, EncryptedRequest *r) {
+  return xdr_bytes(xdrs, &r->body, &r->length, ~0u) && xdr_int(xdrs, &r->sessionId);
+}
+
+bool_t xdr_EncryptedReply(XDR *xdrs, EncryptedReply *r) {
+  return xdr_bytes(xdrs, &r->body, &r->length, ~0u) && xdr_u_int(xdrs, &r->ignored);
+}
+
+int EncodeEncryptedRequest(const ZQKeyContext *key, xdrproc_t coder, void *request,
+                           unsigned char **out, uint32_t *outLength) {
+  unsigned long size = xdr_sizeof(coder, request);
+  if (size == 0) return kNoSize;
+  auto *plain = static_cast<char *>(calloc(1, size));
+  if (!plain) return ZQCRYPT_NO_MEMORY;
+  XDR xdrs;
+  xdrmem_create(&xdrs, plain, size, XDR_ENCODE);
+  int result = coder(&xdrs, request) ? 0 : kCodingFailed;
+  xdr_destroy(&xdrs);
+  if (result == 0)
+    result = EncryptWithKeyContext(key, reinterpret_cast<unsigned char *>(plain), size, out, outLength);
+  // The plain request holds the scrambled password.
+  WipeSecret(plain, size);
+  free(plain);
+  return result;
+}
+
+int DecodeEncryptedReply(const ZQKeyContext *key, xdrproc_t coder, const EncryptedReply &body,
+                         void *reply) {
+  unsigned char *plain = nullptr;
+  uint32_t length = 0;
+  int result = DecryptWithKeyContext(key, reinterpret_cast<unsigned char *>(body.body), body.length,
+                                     &plain, &length);
+  if (result != 0) return result;
+  XDR xdrs;
+  xdrmem_create(&xdrs, reinterpret_cast<char *>(plain), length, XDR_DECODE);
+  if (!coder(&xdrs, reply)) result = kCodingFailed;
+  xdr_destroy(&xdrs);
+  WipeSecret(plain, length);
+  free(plain);
+  return result;
+}
+
+bool Enveloped(const ApiSession *session, const ServerLogin *login) {
+  if (!login || !login->encrypt || !session->lastServerEntry) return false;
+  int version = session->lastServerEntry->protocolVersion;
+  return version >= 10 || ((version == 8 || version == 9) && IsEncryptionLibraryBound());
+}
+
+}  // namespace
+
+int CallRpcProcedure(CLIENT *client, uint32_t procedure, xdrproc_t requestCoder, void *request,
+                     xdrproc_t replyCoder, void *reply, timeval timeout) {
+  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
+  if (!session) return 2;
+  int callClass = session->currentCallClass;
+  ServerLogin *login =
+      callClass >= 0 && callClass < 3 ? session->currentLogins[callClass] : nullptr;
+  if (!Enveloped(session, login))
+    return clnt_call(client, procedure, requestCoder, static_cast<char *>(request), replyCoder,
+                     static_cast<char *>(reply), timeout) == RPC_SUCCESS
+               ? 0
+               : 1;
+  if (!login->requestKey.key || !login->replyKey.key) {
+    session->rekeyFlag = 1;
+    return 1;
+  }
+  unsigned char *body = nullptr;
+  uint32_t length = 0;
+  if (EncodeEncryptedRequest(&login->requestKey, requestCoder, request, &body, &length) != 0)
+    return 1;
+  EncryptedRequest envelope{reinterpret_cast<char *>(body), length,
+                            static_cast<int32_t>(login->serverNonce)};
+  EncryptedReply answer{};
+  bool saved = session->wire.noTextConversion;
+  session->wire.noTextConversion = true;
+  enum clnt_stat sent =
+      clnt_call(client, procedure | kEncryptedProcedureBit,
+                reinterpret_cast<xdrproc_t>(xdr_EncryptedRequest), reinterpret_cast<char *>(&envelope),
+                reinterpret_cast<xdrproc_t>(xdr_EncryptedReply), reinterpret_cast<char *>(&answer),
+                timeout);
+  session->wire.noTextConversion = saved;
+  free(body);
+  if (sent != RPC_SUCCESS) return 1;
+  int result = DecodeEncryptedReply(&login->replyKey, replyCoder, answer, reply);
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_EncryptedReply), reinterpret_cast<char *>(&answer));
+  return result == 0 ? 0 : 1;
+}

@@ -1,0 +1,292 @@
+// Call preparation against the test server: login records per user and
+// password, the server's profile at first contact, the logout of every
+// login with procedure 47 at the end of the session, and a key exchange
+// that fails: no request of the login then travels in plain text.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../server/test_server.h"
+#include "zqapi.h"
+#include "zqdispatch.h"
+#include "zqprepare.h"
+#include "zqprofile.h"
+#include "zqrpccall.h"
+#include "zqstubs.h"
+
+namespace {
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+  void Clear() {
+    FreeZQStatusList(this, FALSE);
+    numItems = 0;
+    items = nullptr;
+  }
+  int32_t First() const { return numItems ? items[0].messageNum : 0; }
+};
+
+// The reply bytes of a record as the script's hex, coded by the client's
+// own routines.
+template <typename Record>
+std::string Hex(bool_t (*coder)(XDR *, Record *), Record *record) {
+  ZQWireState state{};
+  state.protocolVersion = 11;
+  ZQWireState *saved = CurrentWireState();
+  SetCurrentWireState(&state);
+  char buffer[4096];
+  XDR xdrs;
+  xdrmem_create(&xdrs, buffer, sizeof buffer, XDR_ENCODE);
+  EXPECT_TRUE(coder(&xdrs, record));
+  u_int size = xdr_getpos(&xdrs);
+  xdr_destroy(&xdrs);
+  SetCurrentWireState(saved);
+  std::string hex;
+  char two[3];
+  for (u_int i = 0; i < size; i++) {
+    snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(buffer[i]));
+    hex += two;
+  }
+  return hex;
+}
+
+ZQValueStruct Integer(int32_t n) {
+  ZQValueStruct v{};
+  v.dataType = ZQDATA_TYPE_INTEGER;
+  v.u.intVal = n;
+  return v;
+}
+
+ZQValueStruct Text(const char *s) {
+  ZQValueStruct v{};
+  v.dataType = ZQDATA_TYPE_CHAR;
+  v.u.charVal = const_cast<char *>(s);
+  return v;
+}
+
+std::string InfoReply(std::initializer_list<ZQServerInfoStruct> items, int32_t error = 0) {
+  ZQServerInfoResult r{};
+  std::vector<ZQServerInfoStruct> list(items);
+  r.info = {static_cast<uint32_t>(list.size()), list.data()};
+  ZQStatusStruct entry{};
+  if (error) {
+    entry.messageType = ZQRETURN_ERROR;
+    entry.messageNum = error;
+    r.status = {1, &entry};
+  }
+  return Hex(xdr_ServerInfoResult, &r);
+}
+
+std::string CacheIdReply(int32_t cacheId) {
+  ZQStatusOnlyResult r{};
+  r.control.cacheId = cacheId;
+  return Hex(xdr_StatusOnlyResult, &r);
+}
+
+// A request of procedure 5 that is its control part alone, sent through the
+// call wrapper like every stub's.
+bool_t XdrControlOnly(XDR *xdrs, ZQControlPart *part) { return xdr_ZQControlStruct(xdrs, part); }
+ZQStatusOnlyResult g_reply;
+int g_sent = 0;
+void *Proc5Stub(void *request, CLIENT *client) {
+  g_sent++;
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), reinterpret_cast<char *>(&g_reply));
+  memset(&g_reply, 0, sizeof g_reply);
+  timeval tv{25, 0};
+  if (CallRpcProcedure(client, 5, reinterpret_cast<xdrproc_t>(XdrControlOnly), request,
+                       reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), &g_reply, tv) != 0)
+    return nullptr;
+  return &g_reply;
+}
+
+class PrepareTest : public ::testing::Test {
+ protected:
+  void Start(const std::string &script) {
+    ASSERT_TRUE(server_.Start(11, script)) << server_.error();
+    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
+    strcpy(control_.server, "127.0.0.1");
+    strcpy(control_.user, "Demo");
+    strcpy(control_.locale, "de_DE");
+    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
+    session_ = static_cast<ApiSession *>(control_.sessionId);
+  }
+  void TearDown() override {
+    if (control_.sessionId) ZQTermination(&control_, &status_);
+  }
+  // One prepared call of procedure 5 in the fast class.
+  bool Call() {
+    ZQControlPart part{};
+    if (PrepareCall(&control_, kFastClass, &part, &status_) >= ZQRETURN_ERROR) return false;
+    void *reply = nullptr;
+    if (!DispatchCall(&control_, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &part, &reply,
+                      &status_))
+      return false;
+    control_.cacheId = static_cast<ZQStatusOnlyResult *>(reply)->control.cacheId;
+    RememberConnectionCacheId(&control_, kFastClass);
+    return true;
+  }
+  // The procedures the server was called with, in order.
+  std::vector<std::string> Procedures() {
+    std::vector<std::string> out;
+    std::string log = server_.CallLog();
+    size_t at = 0;
+    while (at < log.size()) {
+      size_t end = log.find('\n', at);
+      std::string line = log.substr(at, end - at);
+      size_t a = line.find(' '), b = line.find(' ', a + 1), c = line.find(' ', b + 1);
+      out.push_back(line.substr(b + 1, c - b - 1) + ":" + line.substr(c + 1, 8));
+      at = end + 1;
+    }
+    return out;
+  }
+
+  TestServer server_;
+  ZQControlStruct control_{};
+  ApiSession *session_ = nullptr;
+  Status status_;
+};
+
+TEST_F(PrepareTest, LoginsPerPasswordProfileAndLogoutOfEach) {
+  std::string script =
+      "97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n" +
+      "36 reply " +
+      InfoReply({{ZQSERVER_INFO_SERVER_ID, Text("ident-1")},
+                 {ZQSERVER_INFO_SERVER_IDENT, Text("unique-2")},
+                 {ZQSERVER_INFO_SERVER_LANG, Text("ja_JP.EUC")},
+                 {ZQSERVER_INFO_LOCALIZED, Integer(1)},
+                 {ZQSERVER_INFO_ALERT_SCHEMA, Text("Alert Events")},
+                 {ZQSERVER_INFO_VERSION, Text("9.1.02 patch 3")}}) +
+      "\n" + "5 reply " + CacheIdReply(0x4d) + "\n" + "5 reply " + CacheIdReply(0x4e) + "\n" +
+      "47 reply " + CacheIdReply(0) + "\n";
+  Start(script);
+
+  strcpy(control_.password, "first");
+  ASSERT_TRUE(Call()) << status_.First();
+  ASSERT_TRUE(Call()) << status_.First();  // same login: no new first contact
+  strcpy(control_.password, "second");
+  ASSERT_TRUE(Call()) << status_.First();
+
+  ServerProfile *profile = session_->profiles;
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->next, nullptr);
+  EXPECT_STREQ(profile->serverId, "ident-1");
+  EXPECT_STREQ(profile->uniqueId, "unique-2");
+  EXPECT_STREQ(profile->language, "ja_JP.EUC");
+  EXPECT_EQ(profile->localized, 1);
+  EXPECT_STREQ(profile->alertForm, "Alert Events");
+  EXPECT_EQ(profile->version[0], 9);
+  EXPECT_EQ(profile->version[1], 1);
+  EXPECT_EQ(profile->version[2], 2);
+  EXPECT_EQ(profile->version[3], 3);
+
+  // Two logins of the fast class, newest first, each with its cache id.
+  ServerLogin *second = session_->logins[kFastClass];
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->next, nullptr);
+  EXPECT_STREQ(second->password, "second");
+  EXPECT_EQ(second->cacheId, 0x4e);
+  EXPECT_EQ(second->next->cacheId, 0x4e);  // the script's last answer stays
+  EXPECT_EQ(second->encrypt, 0);
+  EXPECT_EQ(session_->passwordCopy[0], 0);
+
+  // 97 and 36 once per new login (the profile only once), then the calls.
+  std::vector<std::string> before = Procedures();
+  ASSERT_EQ(before.size(), 6u);
+  EXPECT_EQ(before[0], "97:00000000");
+  EXPECT_EQ(before[1], "36:00000000");
+  EXPECT_EQ(before[2], "5:00000000");
+  EXPECT_EQ(before[3], "5:0000004d");  // the login's cache id goes out
+  EXPECT_EQ(before[4], "97:00000000");
+  EXPECT_EQ(before[5], "5:00000000");
+
+  EXPECT_EQ(ZQTermination(&control_, &status_), 0);
+  std::vector<std::string> after = Procedures();
+  ASSERT_EQ(after.size(), 8u);
+  EXPECT_EQ(after[6], "47:0000004e");
+  EXPECT_EQ(after[7], "47:0000004e");
+  EXPECT_NE(server_.CallLog().find("390620 11 47"), std::string::npos);
+}
+
+TEST_F(PrepareTest, PasswordTravelsScrambledAndDiffersByOperationTime) {
+  Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n36 reply " +
+        InfoReply({}) + "\n5 reply " + CacheIdReply(1) + "\n");
+  strcpy(control_.password, "secret-word");
+  ASSERT_TRUE(Call());
+  std::string log = server_.CallLog();
+  // "secret-word" in hex never reaches the server.
+  EXPECT_EQ(log.find("7365637265742d776f7264"), std::string::npos) << log;
+  EXPECT_EQ(session_->currentLogins[kFastClass]->cacheId, 1);
+}
+
+TEST_F(PrepareTest, ProfileRequestFailingLeavesNoLoginAndNoProfile) {
+  Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n36 reply " +
+        InfoReply({}, 8745) + "\n");
+  ZQControlPart part{};
+  EXPECT_EQ(PrepareCall(&control_, kFastClass, &part, &status_), ZQRETURN_ERROR);
+  EXPECT_EQ(status_.First(), 8745);
+  EXPECT_EQ(session_->profiles, nullptr);
+  EXPECT_EQ(session_->logins[kFastClass], nullptr);
+}
+
+TEST_F(PrepareTest, UnknownTagIsAskedAgainWithFewerTags) {
+  Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n36 reply " +
+        InfoReply({}, 123) + "\n36 reply " +
+        InfoReply({{ZQSERVER_INFO_SERVER_ID, Text("old-server")}}) + "\n");
+  ZQControlPart part{};
+  EXPECT_EQ(PrepareCall(&control_, kFastClass, &part, &status_), ZQRETURN_OK) << status_.First();
+  ASSERT_NE(session_->profiles, nullptr);
+  EXPECT_STREQ(session_->profiles->serverId, "old-server");
+  std::vector<std::string> calls = Procedures();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1].substr(0, 3), "36:");
+  EXPECT_EQ(calls[2].substr(0, 3), "36:");
+}
+
+TEST_F(PrepareTest, RefusedKeyExchangeNeverFallsBackToPlainText) {
+  // The server requires encryption and then refuses the random exchange.
+  ZQExchangeRandomsResult refused{};
+  ZQStatusStruct entry{};
+  entry.messageType = ZQRETURN_ERROR;
+  entry.messageNum = 9005;
+  refused.status = {1, &entry};
+  Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(1)}}) + "\n95 reply " +
+        Hex(xdr_ExchangeRandomsResult, &refused) + "\n5 reply " + CacheIdReply(1) + "\n");
+  strcpy(control_.password, "pw");
+  EXPECT_FALSE(Call());
+  EXPECT_EQ(status_.First(), 9005);
+  status_.Clear();
+  // The login stays, wanting encryption: the next call exchanges keys
+  // again and fails rather than send the request plainly.
+  g_sent = 0;
+  EXPECT_FALSE(Call());
+  EXPECT_GE(g_sent, 1);
+  for (const std::string &p : Procedures()) EXPECT_NE(p.substr(0, 2), "5:") << p;
+}
+
+TEST(VersionText, ParsedIntoFourNumbers) {
+  static const struct {
+    const char *text;
+    int v[4];
+  } kCases[] = {
+      {"9.1.02 patch 3", {9, 1, 2, 3}}, {"7.5", {7, 5, 0, 0}},     {"10.0.1Patch12", {10, 0, 1, 12}},
+      {"6.3 patch 001", {6, 3, 0, 1}},  {"100.1", {0, 0, 0, 0}},   {"0.5", {0, 0, 0, 0}},
+      {"9", {0, 0, 0, 0}},              {"9.100", {0, 0, 0, 0}},   {"", {0, 0, 0, 0}},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.text);
+    ServerProfile profile{};
+    EXPECT_EQ(ParseVersionString(c.text, &profile), c.v[0]);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(profile.version[i], c.v[i]) << i;
+  }
+  ServerProfile profile{};
+  ParseVersionString("9.1.2 patch 3", &profile);
+  EXPECT_EQ(CompareServerVersion(&profile, 9, 1, 2, 3), 0);
+  EXPECT_EQ(CompareServerVersion(&profile, 9, 1, 2, 4), 1);
+  EXPECT_EQ(CompareServerVersion(&profile, 9, 0, 9, 9), -1);
+}
+
+}  // namespace
