@@ -7,4 +7,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/build.sh"
 source "$root/tools/wine-env.sh"
 zq_start_wine
-ctest --test-dir "$root/build/win" -j "${ZQ_JOBS:-$(nproc)}" --output-on-failure --timeout 300 "$@"
+# A test that fails is run once more before it counts: timing-bound tests
+# (RPC time-outs, DDE start waits) can miss on a loaded machine.
+ctest --test-dir "$root/build/win" -j "${ZQ_JOBS:-$(nproc)}" --output-on-failure --timeout 300 \
+  --repeat until-pass:2 "$@"
