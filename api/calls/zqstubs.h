@@ -1,17 +1,16 @@
-// zqstubs.h: the first client stubs of the stub table and their request and
-// reply records: the logout of a connection cache (procedure 47), server
-// information (36) and the key exchange (95, 96, 97). The key-exchange
-// stubs call the client directly, so they always travel plainly; the others
-// go through CallRpcProcedure. Each stub returns its reply record, kept in
-// the session's result buffer of the stub until the stub's next call, or
-// null when the call failed; the caller releases what the decoder allocated
-// inside it with ReleaseReply.
+// zqstubs.h: the session's own stubs and their request and reply records:
+// the logout of a connection cache (procedure 47), server information (36)
+// and the key exchange (95, 96, 97). Each stub returns its reply record,
+// kept in the session's result buffer of the stub until the stub's next
+// call, or null when the call failed; the caller releases what the decoder
+// allocated inside it with ReleaseReply (zqstubbase.h).
 #pragma once
 
 #include <rpc/rpc.h>
 
 #include "zqadmin.h"
 #include "zqtypes.h"
+#include "zqstubbase.h"
 #include "../wire/zqxdrctrl.h"
 
 constexpr uint32_t kProcLogout = 47;
@@ -75,5 +74,3 @@ bool_t xdr_ServerInfoResult(XDR *xdrs, ZQServerInfoResult *r);
 bool_t xdr_ExchangeRandomsResult(XDR *xdrs, ZQExchangeRandomsResult *r);
 bool_t xdr_WrappedKeyResult(XDR *xdrs, ZQWrappedKeyResult *r);
 
-// Releases what decoding put inside a reply record.
-void ReleaseReply(xdrproc_t coder, void *reply);

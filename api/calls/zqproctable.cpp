@@ -1,0 +1,68 @@
+// The procedure table. Numbers keep their meaning in every version that
+// has them; which versions those are follows from the number alone.
+#include "zqproctable.h"
+
+#include "zqserver.h"
+#include "zqsession.h"
+
+extern const ZQStubTable kSessionStubs;
+
+namespace {
+
+const ZQStubTable *const kStubTables[] = {&kSessionStubs};
+
+struct VersionRange {
+  uint32_t first, last;
+  int oldest, newest;
+};
+
+const VersionRange kRanges[] = {
+    {1, 25, 7, 11},    {26, 31, 7, 9},    {32, 81, 7, 11},   {82, 88, 8, 11},
+    {90, 94, 7, 11},   {95, 99, 8, 11},   {100, 100, 7, 11}, {101, 104, 8, 11},
+    {106, 108, 8, 11}, {114, 118, 8, 11}, {119, 123, 9, 11}, {124, 129, 10, 11},
+    {132, 134, 10, 11}, {135, 135, 11, 11},
+};
+
+constexpr int kVersions = kNewestProtocol - kOldestProtocol + 1;
+constexpr uint32_t kLastProcedure = 135;
+static_assert(kLastProcedure * kVersions <= kResultBufferSlots, "one reply slot per stub");
+
+template <typename F>
+bool ForEachStub(F f) {
+  for (const ZQStubTable *table : kStubTables)
+    for (size_t i = 0; i < table->count; i++)
+      if (f(table->entries[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ProcedureExistsInVersion(uint32_t procedure, int version) {
+  for (const VersionRange &r : kRanges)
+    if (procedure >= r.first && procedure <= r.last) return version >= r.oldest && version <= r.newest;
+  return false;
+}
+
+int StubSlot(uint32_t procedure, int version) {
+  if (!ProcedureExistsInVersion(procedure, version)) return -1;
+  return static_cast<int>(procedure - 1) * kVersions + (version - kOldestProtocol);
+}
+
+ZQClientStub FindStub(uint32_t procedure, int version) {
+  ZQClientStub found = nullptr;
+  ForEachStub([&](const ZQStubEntry &e) {
+    if (e.procedure != procedure || e.version != version) return false;
+    found = e.stub;
+    return true;
+  });
+  return found;
+}
+
+bool DescribeStub(ZQClientStub stub, uint32_t *procedure, int *version) {
+  return ForEachStub([&](const ZQStubEntry &e) {
+    if (e.stub != stub) return false;
+    *procedure = e.procedure;
+    *version = e.version;
+    return true;
+  });
+}
