@@ -66,3 +66,14 @@ bool DescribeStub(ZQClientStub stub, uint32_t *procedure, int *version) {
     return true;
   });
 }
+
+ZQStatusList *GetResultStatusList(ZQClientStub stub, void *result) {
+  ZQStatusList *status = nullptr;
+  ForEachStub([&](const ZQStubEntry &e) {
+    if (e.stub != stub) return false;
+    if (e.statusOffset != kNoStatusList && result)
+      status = reinterpret_cast<ZQStatusList *>(static_cast<char *>(result) + e.statusOffset);
+    return true;
+  });
+  return status;
+}

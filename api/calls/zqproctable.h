@@ -9,12 +9,18 @@
 #include <stdint.h>
 
 #include "zqdispatch.h"
+#include "zqtypes.h"
 
 struct ZQStubEntry {
   uint32_t procedure;
   int version;
   ZQClientStub stub;
+  // Where the server's status list sits in the stub's reply record
+  // (offsetof), or kNoStatusList.
+  ptrdiff_t statusOffset;
 };
+
+constexpr ptrdiff_t kNoStatusList = -1;
 
 struct ZQStubTable {
   const ZQStubEntry *entries;
@@ -32,3 +38,8 @@ int StubSlot(uint32_t procedure, int version);
 ZQClientStub FindStub(uint32_t procedure, int version);
 // The procedure and version a stub serves; false for an unknown stub.
 bool DescribeStub(ZQClientStub stub, uint32_t *procedure, int *version);
+
+// The server's status list inside a reply record that the stub returned,
+// in that stub's own layout; null for a stub whose reply has none or for
+// anything that is no stub.
+ZQStatusList *GetResultStatusList(ZQClientStub stub, void *result);

@@ -4,6 +4,7 @@
 // the field-value list and are coded by their routines.
 #include "zqstubs.h"
 
+#include <cstddef>
 #include <iterator>
 
 #include "zqproctable.h"
@@ -80,10 +81,11 @@ void *CallGetServerEncryptionInfoV11(void *request, CLIENT *client) {
 }
 
 const ZQStubEntry kSessionStubEntries[] = {
-    {kProcGetServerInfo, 11, CallGetServerInfoV11},
-    {kProcLogout, 11, CallProc47V11},
-    {kProcExchangeRandoms, 11, CallExchangeRandomsV11},
-    {kProcSendWrappedKeyBlock, 11, CallSendWrappedKeyBlockV11},
-    {kProcGetServerEncryptionInfo, 11, CallGetServerEncryptionInfoV11},
+    {kProcGetServerInfo, 11, CallGetServerInfoV11, offsetof(ZQServerInfoResult, status)},
+    {kProcLogout, 11, CallProc47V11, offsetof(ZQStatusOnlyResult, status)},
+    {kProcExchangeRandoms, 11, CallExchangeRandomsV11, offsetof(ZQExchangeRandomsResult, status)},
+    {kProcSendWrappedKeyBlock, 11, CallSendWrappedKeyBlockV11, offsetof(ZQWrappedKeyResult, status)},
+    {kProcGetServerEncryptionInfo, 11, CallGetServerEncryptionInfoV11,
+     offsetof(ZQServerInfoResult, status)},
 };
 extern const ZQStubTable kSessionStubs{kSessionStubEntries, std::size(kSessionStubEntries)};

@@ -7,6 +7,7 @@
 #include "zqproctable.h"
 #include "zqserver.h"
 #include "zqsession.h"
+#include "zqstubs.h"
 
 TEST(ProcedureTable, VersionsPerProcedure) {
   static const struct {
@@ -48,4 +49,13 @@ TEST(ProcedureTable, EveryStubHasItsOwnSlot) {
     }
   ASSERT_NE(FindStub(47, 11), nullptr);
   EXPECT_EQ(FindStub(47, 6), nullptr);
+}
+
+TEST(ProcedureTable, StatusListOfAReplyInItsStubsLayout) {
+  ZQStatusOnlyResult logout{};
+  EXPECT_EQ(GetResultStatusList(FindStub(47, 11), &logout), &logout.status);
+  ZQServerInfoResult info{};
+  EXPECT_EQ(GetResultStatusList(FindStub(36, 11), &info), &info.status);
+  int notAStub = 0;
+  EXPECT_EQ(GetResultStatusList(reinterpret_cast<ZQClientStub>(&notAStub), &logout), nullptr);
 }
