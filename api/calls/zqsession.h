@@ -11,6 +11,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <stdio.h>
 
 #include <mutex>
 
@@ -82,9 +83,18 @@ struct ApiSession {
   char clientAddress[129];
   // Session variables sent in every request's control part.
   uint8_t variable9;
+  // ZQSetLogging: the mask sent with every request, what to do with the
+  // server's log lines, and the caller's open file they go to.
   uint32_t logMask;
+  uint32_t loggingOptions;
+  FILE *loggingFile;
   int32_t variable8;
   int32_t clientType;
+  uint32_t variable1959;
+  // Matches (or entries returned) of the last entry query without errors.
+  int32_t lastMatchCount;
+  // Id of the last entry the session created or merged.
+  char lastEntryId[ZQ_MAX_ENTRYID_SIZE + 1];
   // Set when a call needs session keys its login does not have yet.
   uint8_t rekeyFlag;
   // Code sets and conversion switches of the wire coding; its no-string
