@@ -3,9 +3,7 @@
 // type error to the caller's status list and returns the list's highest
 // type, or adds nothing and returns 0. Checks own nothing and free
 // nothing; a few repair an argument in place (noted). Text limits count
-// characters as the server will (ServerTextLength). Not here yet: the
-// protection of server-information passwords before they are sent, which
-// waits for the version conversions' value protection.
+// characters as the server will (ServerTextLength).
 #pragma once
 
 #include <stddef.h>
@@ -100,5 +98,9 @@ int CheckCOMValue(ZQCOMValueStruct *value, ZQStatusList *status);
 int CheckServerInfoRequest(const ZQServerInfoRequestList *list, ZQStatusList *status);
 int CheckServerStatRequest(const ZQServerInfoRequestList *list, ZQStatusList *status);
 int CheckServerInfoList(ZQServerInfoList *list, ZQStatusList *status);
+// Not a check: replaces the password values of the list in place by the
+// form a server of that protocol version expects (scrambled below 10,
+// encrypted from 10 on). Returns 0 or the failure's highest type.
+int ProtectServerInfoPasswords(ZQServerInfoList *list, int32_t protocolVersion, ZQStatusList *status);
 int CheckFullTextInfoList(ZQFullTextInfoList *list, ZQStatusList *status);
 int CheckFullTextInfoRequest(const ZQFullTextInfoRequestList *list, ZQStatusList *status);
