@@ -4,9 +4,9 @@
 // and is read afresh for each protection; every clear copy of a password
 // is wiped before its memory is given back.
 //
-// An entry of a password list that lacks the ":" its leading parts need
-// is sent as the whole entry followed by the protected form of an empty
-// password, so that nothing of it can pass as a clear password.
+// An entry of a password list without any ":" is sent as the whole entry
+// followed by the protected form of an empty password; an entry of the
+// two-part form with one ":" only has its password after that one.
 #include "zqcvprotect.h"
 
 #include <string.h>
@@ -99,7 +99,10 @@ int EncryptServerInfoPasswordList(ZQValueStruct *value, bool twoLeadingParts, ZQ
     const char *end = strchr(p, ';');
     if (!end) end = p + strlen(p);
     const char *password = PastColon(p, end);
-    if (twoLeadingParts && password < end) password = PastColon(password, end);
+    // An entry short of its second colon still has its password after the
+    // first one: it must not travel in the clear as a leading part.
+    if (twoLeadingParts && memchr(password, ':', size_t(end - password)))
+      password = PastColon(password, end);
     memcpy(o, p, size_t(password - p));
     o += password - p;
 

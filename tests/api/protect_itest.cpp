@@ -129,7 +129,7 @@ TEST_F(ProtectTest, PasswordListEntries) {
       {false, "a:x:y", "a:<E>", "x:y"},
       {false, "lonely", "lonely<E>", ""},
       {true, "s:u:x;s2:u2:y", "s:u:<E>;s2:u2:<E>", "x|y"},
-      {true, "s:x;t:u:y", "s:x<E>;t:u:<E>", "|y"},
+      {true, "s:x;t:u:y", "s:<E>;t:u:<E>", "x|y"},
       {false, std::string(30, 'z') + ":" + std::string(30, 'p'), std::string(30, 'z') + ":<E>", std::string(30, 'p')},
   };
   for (const auto &c : kCases) {
