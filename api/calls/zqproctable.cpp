@@ -6,10 +6,14 @@
 #include "zqsession.h"
 
 extern const ZQStubTable kSessionStubs;
+extern const ZQStubTable kQueryStubs;
 
 namespace {
 
-const ZQStubTable *const kStubTables[] = {&kSessionStubs};
+const ZQStubTable *const kStubTables[] = {
+    &kSessionStubs,
+    &kQueryStubs,
+};
 
 struct VersionRange {
   uint32_t first, last;
