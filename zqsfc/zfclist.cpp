@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "gndttm.h"
 #include "mbutil.h"
 #include "zfcmsg.h"
 #include "zfcutil.h"
@@ -57,9 +58,34 @@ bool CZQStatusList::AddMessage(int nMessageNum, int nMessageType)
 {
   CGNString text;
   GetClientMessageText(text, nMessageNum);
-  if (text.IsEmpty())
+  if (text.IsEmpty()) {
     GetApiMessageText(text, nMessageNum);
-  return AddEntryWithText(nMessageNum, nMessageType, text);
+    return AddEntryWithText(nMessageNum, nMessageType, text);
+  }
+  // The client's texts of the range messages name the range in the
+  // locale's own display of dates and times.
+  CGNString minimum, maximum;
+  switch (nMessageNum) {
+  case 1889:
+    CGNDateTime::GetMinMaxDateRange(minimum, maximum, 3);
+    break;
+  case 1891: {
+    CGNString first, last;
+    CGNDateTime::GetMinMaxTimeRange(first, last);
+    first.LeftRightTrim(minimum);
+    last.LeftRightTrim(maximum);
+    break;
+  }
+  case 1892:
+    CGNDateTime::GetMinMaxDateTimeRange(minimum, maximum, 3);
+    break;
+  default:
+    return AddEntryWithText(nMessageNum, nMessageType, text);
+  }
+  const char* args[] = {minimum, maximum};
+  CGNString filled;
+  FillMessageText(filled, text, args, 2);
+  return AddEntryWithText(nMessageNum, nMessageType, filled);
 }
 
 bool CZQStatusList::AddFormattedMessage(int nMessageNum, const char* pszArgument,

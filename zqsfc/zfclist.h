@@ -4,9 +4,9 @@
 // CZQServerNameList and CZQSchemaList (form and server pairs, and the alert
 // client's CAlertServers), and CZQError, the reporting hook of server
 // access. The status list's messages by number take their texts from the
-// sources of zfcmsg.h. The range texts of the date and time messages 1889,
-// 1891 and 1892 are not filled in yet: they need the client locale's date
-// and time display.
+// sources of zfcmsg.h; the client's texts of the date and time range
+// messages 1889, 1891 and 1892 receive the earliest and latest value as the
+// client locale shows them.
 #pragma once
 
 #include <new>

@@ -17,6 +17,10 @@
 #include "oskeepawake.h"
 #include "zfcutil.h"
 #include "zqcopy.h"
+#include "zfcvalueimpl.h"
+#include "gncurncy.h"
+
+using namespace zfcvalue;
 
 namespace {
 
@@ -48,50 +52,6 @@ const CGNString& EmptyString()
 {
   static const CGNString s;
   return s;
-}
-
-char* ApiStrDup(const char* pszText)
-{
-  if (!pszText)
-    pszText = "";
-  size_t n = strlen(pszText) + 1;
-  char* p = static_cast<char*>(ZQMalloc(n));
-  if (p)
-    memcpy(p, pszText, n);
-  return p;
-}
-
-// The run-time locale's decimal symbol, which strtod reads and printf writes.
-char LocaleDecimalPoint()
-{
-  const lconv* lc = localeconv();
-  return lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
-}
-
-// A currency text is an amount and, when its last three characters are
-// letters, a currency code after it.
-void SplitCurrency(const char* pszText, CGNString& amount, CGNString& code)
-{
-  CGNString trimmed;
-  CGNString(pszText ? pszText : "").LeftRightTrim(trimmed);
-  size_t n = trimmed.GetLength();
-  const char* p = trimmed;
-  auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  if (n >= 3 && isLetter(p[n - 1]) && isLetter(p[n - 2]) && isLetter(p[n - 3])) {
-    code = p + n - 3;
-    CGNString rest;
-    rest.CopyNBytes(p, unsigned(n - 3));
-    rest.LeftRightTrim(amount);
-  } else {
-    amount = trimmed;
-    code.Empty();
-  }
-}
-
-void CopyCode(ZQCurrencyCodeType& dest, const char* pszCode)
-{
-  memset(dest, 0, sizeof dest);
-  mbstrncpy(dest, pszCode ? pszCode : "", ZQ_MAX_CURRENCY_CODE_SIZE);
 }
 
 // Reads a counted text field at the cursor: the byte count, "\" and the
@@ -138,6 +98,40 @@ size_t ReadReal(const char* p, double& x)
 }
 
 }  // namespace
+
+namespace zfcvalue {
+
+char* ApiStrDup(const char* pszText)
+{
+  if (!pszText)
+    pszText = "";
+  size_t n = strlen(pszText) + 1;
+  char* p = static_cast<char*>(ZQMalloc(n));
+  if (p)
+    memcpy(p, pszText, n);
+  return p;
+}
+
+char LocaleDecimalPoint()
+{
+  const lconv* lc = localeconv();
+  return lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
+}
+
+void SplitCurrency(const char* pszText, CGNString& amount, CGNString& code)
+{
+  CGNCurrency currency{CGNString(pszText ? pszText : "")};
+  amount = currency.GetDecimalPortion();
+  code = currency.GetCodePortion();
+}
+
+void CopyCode(ZQCurrencyCodeType& dest, const char* pszCode)
+{
+  memset(dest, 0, sizeof dest);
+  mbstrncpy(dest, pszCode ? pszCode : "", ZQ_MAX_CURRENCY_CODE_SIZE);
+}
+
+}  // namespace zfcvalue
 
 // ---- keywords and real formatting ----
 
@@ -460,7 +454,7 @@ void CZQValueStruct::SetDate(int32_t day)
 
 void CZQValueStruct::SetTimeOfDay(int32_t seconds)
 {
-  if (seconds < 0) {
+  if (seconds < 0 || seconds > 86399) {
     SetError(1891, "", 0);
     return;
   }
@@ -651,21 +645,6 @@ void CZQValueStruct::SetCurrencyConversionDate(int32_t date)
   }
   if (ZQCurrencyStruct* p = CurrencyStruct())
     p->conversionDate = date;
-}
-
-void CZQValueStruct::SetCurrencyCode(const char* pszCode)
-{
-  if (!pszCode || !*pszCode)
-    return;
-  CGNString t, amount, code;
-  CGNString(pszCode).LeftRightTrim(t);
-  SplitCurrency(GetCharValue(), amount, code);
-  CGNString text(amount);
-  text += " ";
-  text += t;
-  Text() = text;
-  if (ZQCurrencyStruct* p = CurrencyStruct())
-    CopyCode(p->currencyCode, t);
 }
 
 void CZQValueStruct::GetCurrencyParts(CGNString& amount, CGNString& code, int32_t& date) const
@@ -898,7 +877,7 @@ void CZQValueStruct::FormatForDisplay(CGNString& text)
   case ZQDATA_TYPE_CURRENCY:
   case ZQDATA_TYPE_DATE:
   case ZQDATA_TYPE_TIME_OF_DAY:
-    // Shown by the client locale's formats, which are not available here yet.
+    FormatLocaleTypeForDisplay(text);
     break;
   default:
     ZFC_REPORT(kSource);
@@ -1099,8 +1078,8 @@ void CZQValueStruct::ToCsvText(CGNString& text, const CZQNameList& enumNames) co
   case ZQDATA_TYPE_TIME:
   case ZQDATA_TYPE_DATE:
   case ZQDATA_TYPE_TIME_OF_DAY:
-    // Written by the client locale's date and time display, not here yet.
-    return;
+    DateOrTimeCsvText(body);
+    break;
   default:
     text = "TODO:";
     return;
@@ -1403,14 +1382,10 @@ void CZQValueStruct::SetFromDefinitionText(uint32_t dataType, const char* pszTex
     break;
   }
   case ZQDATA_TYPE_CURRENCY: {
-    CGNString text(t), amount, code;
+    CGNString text(t);
     OSClientFormatString(text);
     Text() = text;
-    SplitCurrency(text, amount, code);
-    if (ZQCurrencyStruct* p = CurrencyStruct()) {
-      p->value = ApiStrDup(amount);
-      CopyCode(p->currencyCode, code);
-    }
+    SetCurrencyFromText(text);
     return;
   }
   case ZQDATA_TYPE_TIME:
@@ -1422,7 +1397,7 @@ void CZQValueStruct::SetFromDefinitionText(uint32_t dataType, const char* pszTex
         SetKeyword(id);
       return;
     }
-    m_api.u.intVal = dataType == ZQDATA_TYPE_DATE ? atoi(t) : int32_t(atol(t));
+    SetDateOrTimeFromDefinitionText(dataType, t);
     break;
   }
   default:

@@ -15,11 +15,10 @@
 // releases them. A value's data type never changes without its contents
 // being released first.
 //
-// Not yet here: the typed-text readers of decimals, currencies, dates,
-// date-times and times of day, the display of those types and their
-// comma-separated report texts, which need the client locale's number,
-// currency, date and time formats; definition text takes dates and times
-// as numbers only.
+// Decimals, currencies, dates, date-times and times of day are read from
+// what users type and shown by the process-wide client locale; decimal and
+// currency values keep their numbers in the neutral notation ("." as
+// decimal point, no grouping).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +49,17 @@ bool ParseKeywordText(const char* pszText, int32_t& id);
 // 999999999 in magnitude when bScientific is set, nPrecision decimals
 // (-1: six, trailing zeros cut) otherwise, in the run-time locale.
 void FormatRealText(CGNString& text, double x, int nPrecision, bool bScientific);
+// A neutral decimal text padded or rounded to nPrecision decimals (-1: as
+// it is) and converted to the regional notation; out stays as it was when
+// the text is no number.
+void FormatDecimalForDisplay(const CGNString& decimal, int nPrecision, CGNString& out,
+                             bool bGrouping);
+// The same for the amount of a currency text; the code follows in upper case.
+void FormatCurrencyForDisplay(const CGNString& currency, int nPrecision, CGNString& out,
+                              bool bGrouping);
+// A neutral decimal text rounded half away from zero to n decimals ("0"
+// when no digit is left).
+void RoundDecimalValue(const CGNString& a, int n, CGNString& result);
 
 class CZQValueStruct {
 public:
@@ -118,7 +128,7 @@ public:
   // Null when memory runs out.
   void SetByteList(const CZQByteList& bytes);
   void SetDate(int32_t day);
-  // A negative count records error 1891 and keeps the value.
+  // A count outside 0-86399 records error 1891 and keeps the value.
   void SetTimeOfDay(int32_t seconds);
   void SetUnsigned(uint32_t n);
   // A deep copy of the points; null when memory runs out.
@@ -133,6 +143,17 @@ public:
   void SetIntegerFromText(const char* pszText);
   void SetRealFromText(const char* pszText);
   void SetUnsignedFromText(const char* pszText);
+  // Regional or neutral notation, digit groups checked; null on error 1548.
+  void SetDecimalFromText(const char* pszText);
+  // An amount and a code; error 1896 keeps the previous value.
+  void SetCurrencyFromText(const char* pszText, int32_t conversionDate = 0, bool bSetDate = false);
+  void SetCurrencyAmountFromText(const char* pszText);
+  // Unreadable text becomes a character value with the pending error when
+  // bKeep is set; otherwise the number at its start is taken, and text
+  // after that number records the pending error all the same.
+  void SetTimeFromText(const char* pszText, long nDateFormat, bool bKeep);
+  void SetTimeOfDayFromText(const char* pszText, bool bKeep);
+  void SetDateFromText(const char* pszText, bool bKeep);
 
   // ---- attachments, byte lists, coordinates and currency parts ----
   void SetAttachment(const char* pszPath, int32_t origSize, int32_t compSize, uint32_t locType);
@@ -203,6 +224,18 @@ private:
   // A deep copy of an API value with a structure; null when it fails.
   void SetCopyOf(const ZQValueStruct& src);
   ZQCurrencyStruct* CurrencyStruct();
+  // The neutral amount into the currency structure (made when missing).
+  void StoreCurrencyAmount(const CGNString& amount);
+  // Step 3 of the date and time readers: keep t as a character value, or
+  // store the number at its start, recording nError for what is left.
+  void KeepOrNumber(const CGNString& t, bool bKeep, int nError,
+                    void (CZQValueStruct::*pfnStore)(int32_t));
+  // Display texts of date-times, decimals, currencies, dates and times of
+  // day, and the comma-separated file's texts of the date and time types.
+  void FormatLocaleTypeForDisplay(CGNString& text) const;
+  void DateOrTimeCsvText(CGNString& text) const;
+  // Dates and times of plain definition text: typed forms or numbers.
+  void SetDateOrTimeFromDefinitionText(uint32_t dataType, const char* pszText);
   const ZQCurrencyStruct* GetCurrency() const;
   // The currency's parts (amount, code, date, the count and the functional
   // currencies) as each report file writes them.

@@ -10,14 +10,20 @@
 
 #include "zfcbytes.h"
 #include "zfccoord.h"
+#include "zfclocalepin.h"
 #include "zfcvalue.h"
 
 namespace {
 
-// Runs a test body in the "C" numeric conventions unless it pins another.
+// Runs a test body in the "C" numeric conventions unless it pins another,
+// with the client locale pinned.
 class ValueTest : public ::testing::Test {
 protected:
-  void SetUp() override { setlocale(LC_ALL, "C"); }
+  void SetUp() override
+  {
+    setlocale(LC_ALL, "C");
+    PinClientLocale();
+  }
   void TearDown() override { setlocale(LC_ALL, "C"); }
 };
 
@@ -75,15 +81,15 @@ TEST_F(ValueTest, DefinitionTextPerDataType)
       {"4\\5\\a\"b\"c", 4, "a\"b\"c", "\"a\"b\"c\""},
       {"5\\4\\note", 5, "note", "\"note\""},
       {"6\\1", 6, "1", "1"},
-      {"7\\86400", 7, "", "86400"},
+      {"7\\86400", 7, "Friday, January 02, 1970 12:00:00 AM", "86400"},
       {"8\\4294967295", 8, "4294967295", nullptr},
       {"9\\1\\3\\00ab10", 9, nullptr, nullptr},
-      {"10\\7\\-12.345", 10, "", "\"-12.345\""},
+      {"10\\7\\-12.345", 10, "-12.345", "\"-12.345\""},
       {"11\\12\\c:\\tmp\\a.txt", 11, "c:\\tmp\\a.txt", "\"c:\\tmp\\a.txt\""},
-      {"12\\0\\5\\12.50\\3\\USD\\1700000000\\1\\4\\9.99\\3\\EUR", 12, "", "\"12.50 USD\""},
+      {"12\\0\\5\\12.50\\3\\USD\\1700000000\\1\\4\\9.99\\3\\EUR", 12, "12.50 USD", "\"12.50 USD\""},
       {"12\\0\\0\\\\0\\\\0\\0", 12, "", "\"\""},
-      {"13\\2460000", 13, "", "2460000"},
-      {"14\\3600", 14, "", "3600"},
+      {"13\\2460000", 13, "Friday, February 24, 2023", "2460000"},
+      {"14\\3600", 14, "1:00:00 AM", "3600"},
       {"40\\7", 40, "7", nullptr},
       {"41\\2\\10\\10\\30\\110", 41, nullptr, nullptr},
       {"41\\0\\", 41, nullptr, nullptr},
@@ -188,7 +194,7 @@ TEST_F(ValueTest, PlainDefinitionText)
   int32_t date = -1;
   v.GetCurrencyParts(amount, code, date);
   EXPECT_STREQ(amount, "1.25");
-  EXPECT_STREQ(code, "usd");
+  EXPECT_STREQ(code, "USD");
   EXPECT_EQ(date, 0);
   // From a currency to an integer: the structure goes with the old type.
   v.SetFromDefinitionText(2, "17");
@@ -395,7 +401,7 @@ TEST_F(ValueTest, OwnershipRules)
   c.SetCurrencyConversionDate(100);
   EXPECT_EQ(c.GetDataType(), 12u);
   c.SetCurrencyCode("EUR");
-  EXPECT_STREQ(c.GetCharValue(), " EUR");
+  EXPECT_STREQ(c.GetCharValue(), "EUR");
   c.SetInteger(6);
   EXPECT_EQ(c.GetInteger(), 6);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "zfclocalepin.h"
 #include "zfcvalue.h"
 
 namespace {
@@ -37,6 +38,7 @@ CZQValueStruct FromDef(const char* def)
 TEST(ValueReportTexts, PerDataType)
 {
   setlocale(LC_ALL, "C");
+  PinClientLocale();
   static const struct {
     const char* def;
     const char *exp, *csv, *xml;
@@ -49,7 +51,9 @@ TEST(ValueReportTexts, PerDataType)
       {"6\\7\\", "7", "\"7\"", "7"},
       {"10\\5\\-1.50\\", "\"-1.50\"", "-1.50", "-1.50"},
       {"11\\6\\a\"\nb.c\\", "\"a\\\"\\r\\nb.c\"", "\"a\"\"\r b.c\"", "a\\\"\\r\\nb.c"},
-      {"13\\2460000\\", "2460000", "", "2460000"},
+      {"13\\2460000\\", "2460000", "\"2/24/2023\"", "2460000"},
+      {"7\\1141567629\\", "1141567629", "\"3/5/2006 2:07:09 PM\"", "1141567629"},
+      {"14\\50829\\", "50829", "\"2:07:09 PM\"", "50829"},
       {"1\\2\\", "TODO:", "TODO:", "TODO:"},
       {"40\\3\\", "TODO:", "TODO:", "TODO:"},
       {"12\\0\\4\\1.50\\3\\USD\\100\\2\\1\\2\\3\\EUR\\0\\\\3\\GBP\\",

@@ -1,0 +1,494 @@
+// Typed values read from what users type and shown by the client locale:
+// decimals and currency amounts (regional or neutral notation, digit groups
+// checked, exponents resolved into plain digits), dates, date-times and
+// times of day, and the display texts of those types. The numbers of
+// decimal and currency values are kept in the neutral notation; only the
+// display converts them to the regional one.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "clclocale.h"
+#include "gncurncy.h"
+#include "gndate.h"
+#include "gndecml.h"
+#include "gndttm.h"
+#include "gntime.h"
+#include "zfcvalue.h"
+#include "zfcvalueimpl.h"
+
+using namespace zfcvalue;
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a number text is well formed with digit-group separator g and
+// decimal symbol d: groups after the first separator hold exactly three
+// digits, no separator leads or follows the decimal symbol, and nothing
+// else but one leading "-" stands in the text. A trailing "-" or an "e"
+// ends the check (what follows is the converter's to judge).
+bool PassesGroupingCheck(const CGNString& text, char g, char d)
+{
+  const char* t = text;
+  size_t n = strlen(t);
+  int nGroup = -1;  // digits in the open group, -1 when none is open
+  bool bSeenDecimal = false;
+  for (size_t i = 0; i < n; ++i) {
+    char c = t[i];
+    if (IsDigit(c)) {
+      if (nGroup >= 0)
+        ++nGroup;
+      continue;
+    }
+    if (c == '-' && i == 0)
+      continue;
+    if ((c == '-' && i == n - 1) || c == 'e')
+      break;
+    if (nGroup >= 0 && nGroup != 3)
+      return false;
+    nGroup = -1;
+    if (g && c == g) {
+      if (i == 0 || bSeenDecimal)
+        return false;
+      nGroup = 0;
+    } else if (d && c == d && !bSeenDecimal) {
+      bSeenDecimal = true;
+    } else {
+      return false;
+    }
+  }
+  return nGroup < 0 || nGroup == 3;
+}
+
+// The digit groups of the first notation that the text passes in (neutral,
+// then regional) removed; false when it passes in neither.
+bool RemoveGrouping(CGNString& t)
+{
+  CGNDecimal decimal;
+  char g = decimal.GetCLocaleThousandSep();
+  if (!PassesGroupingCheck(t, g, decimal.GetCLocaleDecimalSymbol())) {
+    g = decimal.GetRegionalThousandSep();
+    if (!PassesGroupingCheck(t, g, decimal.GetRegionalDecimalSymbol()))
+      return false;
+  }
+  if (g) {
+    const char sep[2] = {g, '\0'};
+    t.Replace(sep, "");
+  }
+  return true;
+}
+
+// The neutral form of a number text in either notation.
+bool ConvertToNeutral(const CGNString& t, CGNString& neutral, bool bForceRegional = false)
+{
+  CGNDecimal decimal(t);
+  if (!decimal.ConvertToCLocale(bForceRegional ? 1 : 0))
+    return false;
+  decimal.GetDisplayBuffer(neutral);
+  return true;
+}
+
+// A typed number (trimmed, not empty) into its neutral form, digits of an
+// exponent moved into place; false when the text is no number or too long
+// to hold.
+bool ReadDecimalText(CGNString t, CGNString& neutral)
+{
+  if (!RemoveGrouping(t))
+    return false;
+  if (ConvertToNeutral(t, neutral) && neutral.GetLength() == t.GetLength())
+    return true;
+  // With the digit groups gone the only symbol left is the decimal one, of
+  // either notation; strtod reads the run-time library's.
+  CGNString regional(t);
+  regional.Replace('.', LocaleDecimalPoint());
+  if (char d = CGNDecimal().GetRegionalDecimalSymbol())
+    regional.Replace(d, LocaleDecimalPoint());
+  const char* pszStart = regional;
+  char* pEnd = nullptr;
+  strtod(pszStart, &pEnd);
+  if (pEnd == pszStart || *pEnd)
+    return false;
+  t.ToLower();
+  int nE = t.Find("e");
+  if (nE >= 0) {
+    CGNString mantissa, neutralMantissa;
+    mantissa.CopyNBytes(t, unsigned(nE));
+    int nExponent = atoi(static_cast<const char*>(t) + nE + 1);
+    if (!ConvertToNeutral(mantissa, neutralMantissa))
+      return false;
+    // The shift works on the regional form of the number.
+    CGNDecimal shifted(neutralMantissa);
+    if (!shifted.ConvertToRegionalLocale(0))
+      return false;
+    CGNString before, after;
+    shifted.GetDisplayBuffer(before);
+    shifted.ApplyExponent(nExponent);
+    shifted.GetDisplayBuffer(after);
+    // An exponent beyond the digits a decimal can hold is refused, not lost.
+    if (nExponent != 0 && after == before)
+      return false;
+    return ConvertToNeutral(after, neutral, true);
+  }
+  return ConvertToNeutral(t, neutral);
+}
+
+// Pads a neutral decimal text with zeros, or rounds it, to p decimals.
+void PadOrRound(CGNString& t, int p)
+{
+  if (p < 0)
+    return;
+  int nDot = t.ReverseFind(".");
+  int nDecimals = 0;
+  if (nDot < 0)
+    t += ".";
+  else
+    nDecimals = int(t.GetLength()) - nDot - 1;
+  if (nDecimals < p) {
+    for (; nDecimals < p; ++nDecimals)
+      t += "0";
+  } else if (nDecimals > p) {
+    CGNString rounded;
+    RoundDecimalValue(t, p, rounded);
+    t = rounded;
+  }
+}
+
+// A date typed or stored as text: 0 with its day number when the whole
+// text reads as a date (the date reader stops before what it does not
+// understand), else the message for the text: 1897 for a date that does not
+// exist or lies outside the range (the reader's status 1), 1590 otherwise.
+int ParseWholeDate(const CGNString& t, int32_t& day)
+{
+  CGNDate parsed;
+  CGNString rest, restTrimmed;
+  bool bRead = parsed.parseDate(t, rest);
+  rest.LeftRightTrim(restTrimmed);
+  if (bRead && restTrimmed.IsEmpty()) {
+    day = int32_t(parsed.GetDateValue());
+    return 0;
+  }
+  return !bRead && parsed.GetDateStatus() == 1 ? 1897 : 1590;
+}
+
+}  // namespace
+
+// ---- shared display routines ----
+
+void RoundDecimalValue(const CGNString& a, int n, CGNString& result)
+{
+  const char* p = a;
+  bool bNegative = *p == '-';
+  if (bNegative)
+    ++p;
+  const char* pDot = strchr(p, '.');
+  CGNString whole, fraction;
+  whole.CopyNBytes(p, unsigned(pDot ? pDot - p : strlen(p)));
+  if (pDot)
+    fraction = pDot + 1;
+  if (n < 0)
+    n = 0;
+  while (int(fraction.GetLength()) <= n)
+    fraction += "0";
+  // The digits kept, then 5 added in the first place cut off.
+  std::string digits(static_cast<const char*>(whole));
+  digits.append(static_cast<const char*>(fraction), size_t(n));
+  if (static_cast<const char*>(fraction)[n] >= '5') {
+    int i = int(digits.size()) - 1;
+    for (; i >= 0 && digits[size_t(i)] == '9'; --i)
+      digits[size_t(i)] = '0';
+    if (i >= 0)
+      ++digits[size_t(i)];
+    else
+      digits.insert(digits.begin(), '1');
+  }
+  std::string text(digits, 0, digits.size() - size_t(n));
+  if (text.empty())
+    text = "0";
+  if (n > 0)
+    text += "." + digits.substr(digits.size() - size_t(n));
+  if (bNegative)
+    text.insert(text.begin(), '-');
+  result = text.c_str();
+}
+
+void FormatDecimalForDisplay(const CGNString& decimal, int nPrecision, CGNString& out,
+                             bool bGrouping)
+{
+  CGNString t(decimal);
+  PadOrRound(t, nPrecision);
+  CGNDecimal regional(t);
+  if (regional.ConvertToRegionalLocale(bGrouping ? 1 : 0))
+    regional.GetDisplayBuffer(out);
+}
+
+void FormatCurrencyForDisplay(const CGNString& currency, int nPrecision, CGNString& out,
+                              bool bGrouping)
+{
+  CGNCurrency value(currency);
+  CGNString amount(value.GetDecimalPortion());
+  if (nPrecision != -1 && !amount.IsEmpty()) {
+    PadOrRound(amount, nPrecision);
+    value.UpdateDecimalPortion(amount);
+  }
+  if (value.FormatCurrencyToRegional(bGrouping ? 1 : 0))
+    out = value.GetDisplayCurrency();
+}
+
+// ---- decimals and currencies from typed text ----
+
+void CZQValueStruct::SetDecimalFromText(const char* pszText)
+{
+  Reset();
+  CGNString t;
+  CGNString(pszText ? pszText : "").LeftRightTrim(t);
+  // Blanks only are no number either: the value stays null.
+  if (t.IsEmpty()) {
+    SetNull();
+    return;
+  }
+  CGNString neutral;
+  if (!ReadDecimalText(t, neutral)) {
+    SetError(1548, t, 0);
+    return;
+  }
+  SetTextValue(ZQDATA_TYPE_DECIMAL, neutral);
+}
+
+void CZQValueStruct::StoreCurrencyAmount(const CGNString& amount)
+{
+  if (ZQCurrencyStruct* p = CurrencyStruct()) {
+    ZQFree(p->value);
+    p->value = ApiStrDup(amount);
+  }
+}
+
+void CZQValueStruct::SetCurrencyFromText(const char* pszText, int32_t conversionDate,
+                                         bool bSetDate)
+{
+  ClearError();
+  if (!pszText || !*pszText) {
+    SetNull();
+    if (m_pText)
+      m_pText->Empty();
+    return;
+  }
+  CGNString t;
+  CGNString(pszText).LeftRightTrim(t);
+  CGNCurrency currency(t);
+  CGNString amount(currency.GetDecimalPortion());
+  CGNString code(currency.GetCodePortion());
+  CGNString neutral;
+  if (!amount.IsEmpty() && !ReadDecimalText(amount, neutral)) {
+    SetError(1896, t, 0);
+    return;
+  }
+  currency.UpdateDecimalPortion(neutral);
+  currency.ResetDisplayBuffer();
+  CGNString display(currency.GetDisplayCurrency());
+  StoreCurrencyAmount(neutral);
+  ZQCurrencyStruct* p = m_api.dataType == ZQDATA_TYPE_CURRENCY ? m_api.u.currencyVal : nullptr;
+  if (!p)
+    return;
+  Text() = display;
+  code.ToUpper();
+  CopyCode(p->currencyCode, code);
+  if (bSetDate)
+    p->conversionDate = conversionDate;
+}
+
+void CZQValueStruct::SetCurrencyAmountFromText(const char* pszText)
+{
+  CGNString t;
+  CGNString(pszText ? pszText : "").LeftRightTrim(t);
+  if (t.IsEmpty())
+    return;
+  CGNString neutral;
+  if (!ReadDecimalText(t, neutral)) {
+    SetError(1896, t, 0);
+    return;
+  }
+  // A value of another type has no amount or code to keep.
+  CGNCurrency currency(GetCurrency() ? GetCharString() : CGNString());
+  currency.UpdateDecimalPortion(neutral);
+  currency.ResetDisplayBuffer();
+  CGNString display(currency.GetDisplayCurrency());
+  StoreCurrencyAmount(neutral);
+  if (GetCurrency())
+    Text() = display;
+}
+
+void CZQValueStruct::SetCurrencyCode(const char* pszCode)
+{
+  CGNString t;
+  CGNString(pszCode ? pszCode : "").LeftRightTrim(t);
+  if (t.IsEmpty())
+    return;
+  CGNCurrency currency(GetCurrency() ? GetCharString() : CGNString());
+  currency.UpdateCodePortion(t);
+  currency.ResetDisplayBuffer();
+  CGNString display(currency.GetDisplayCurrency());
+  if (ZQCurrencyStruct* p = CurrencyStruct()) {
+    Text() = display;
+    CopyCode(p->currencyCode, t);
+  }
+}
+
+// ---- dates and times from typed text ----
+
+void CZQValueStruct::KeepOrNumber(const CGNString& t, bool bKeep, int nError,
+                                  void (CZQValueStruct::*pfnStore)(int32_t))
+{
+  const char* pszStart = t;
+  char* pEnd = nullptr;
+  long n = strtol(pszStart, &pEnd, 10);
+  if (*pEnd && bKeep) {
+    SetChar(t, true);
+    SetError(nError, t, 0);
+    return;
+  }
+  (this->*pfnStore)(int32_t(n));
+  // What follows the number is no part of it: the caller learns so.
+  if (*pEnd && GetErrorNumber() == 0)
+    SetError(nError, t, 0);
+}
+
+void CZQValueStruct::SetTimeFromText(const char* pszText, long nDateFormat, bool bKeep)
+{
+  if (!pszText || !*pszText) {
+    SetNull();
+    return;
+  }
+  CGNString t;
+  CGNString(pszText).LeftRightTrim(t);
+  CGNDateTime parsed;
+  if (parsed.parseDateTime(t, nullptr, nDateFormat)) {
+    SetTime(int32_t(parsed.GetSecsFrom70()));
+    return;
+  }
+  long nStatus = parsed.GetDateTimeRangeStatus();
+  KeepOrNumber(t, bKeep, nStatus >= 2 && nStatus <= 4 ? 1889 : 1590, &CZQValueStruct::SetTime);
+}
+
+void CZQValueStruct::SetTimeOfDayFromText(const char* pszText, bool bKeep)
+{
+  if (!pszText || !*pszText) {
+    SetNull();
+    return;
+  }
+  CGNString t;
+  CGNString(pszText).LeftRightTrim(t);
+  CGNTime parsed;
+  if (parsed.parseTime(t)) {
+    SetTimeOfDay(int32_t(parsed.GetSecondsFromMidnight()));
+    return;
+  }
+  KeepOrNumber(t, bKeep, parsed.GetTimeRangeStatus() == CGNTime::kOutOfRange ? 1891 : 1590,
+               &CZQValueStruct::SetTimeOfDay);
+}
+
+void CZQValueStruct::SetDateFromText(const char* pszText, bool bKeep)
+{
+  if (!pszText || !*pszText) {
+    SetNull();
+    return;
+  }
+  CGNString t;
+  CGNString(pszText).LeftRightTrim(t);
+  int32_t day = 0;
+  int nError = ParseWholeDate(t, day);
+  if (nError == 0)
+    SetDate(day);
+  else
+    KeepOrNumber(t, bKeep, nError, &CZQValueStruct::SetDate);
+}
+
+// ---- display of the locale's types ----
+
+void CZQValueStruct::FormatLocaleTypeForDisplay(CGNString& text) const
+{
+  switch (m_api.dataType) {
+  case ZQDATA_TYPE_TIME: {
+    CGNDateTime value(long(m_api.u.timeVal));
+    value.FormatForDisplay(m_nDateFormat);
+    value.GetDisplayBuffer(text);
+    break;
+  }
+  case ZQDATA_TYPE_DECIMAL:
+    if (m_pText && !m_pText->IsEmpty())
+      FormatDecimalForDisplay(*m_pText, m_nPrecision, text, true);
+    break;
+  case ZQDATA_TYPE_CURRENCY:
+    if (m_pText && !m_pText->IsEmpty())
+      FormatCurrencyForDisplay(*m_pText, m_nPrecision, text, true);
+    break;
+  case ZQDATA_TYPE_DATE: {
+    CGNDate value(int(m_api.u.dateVal));
+    value.FormatForDisplay(m_nDateFormat);
+    value.GetDisplayBuffer(text);
+    break;
+  }
+  case ZQDATA_TYPE_TIME_OF_DAY: {
+    CGNTime value(long(m_api.u.timeOfDayVal));
+    value.FormatForDisplay();
+    value.GetDisplayBuffer(text);
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void CZQValueStruct::DateOrTimeCsvText(CGNString& text) const
+{
+  switch (m_api.dataType) {
+  case ZQDATA_TYPE_TIME: {
+    CGNDateTime value(long(m_api.u.timeVal));
+    value.FormatForDisplay(1);
+    value.GetDisplayBuffer(text);
+    break;
+  }
+  case ZQDATA_TYPE_DATE: {
+    CGNDate value(int(m_api.u.dateVal));
+    value.FormatForDisplay(3);
+    value.GetDisplayBuffer(text);
+    break;
+  }
+  case ZQDATA_TYPE_TIME_OF_DAY: {
+    CGNTime value(long(m_api.u.timeOfDayVal));
+    value.FormatForDisplay();
+    value.GetDisplayBuffer(text);
+    break;
+  }
+  default:
+    text.Empty();
+    break;
+  }
+}
+
+// ---- dates and times of plain definition text ----
+
+void CZQValueStruct::SetDateOrTimeFromDefinitionText(uint32_t dataType, const char* pszText)
+{
+  CGNString t(pszText);
+  switch (dataType) {
+  case ZQDATA_TYPE_TIME: {
+    CGNDateTime parsed;
+    m_api.u.timeVal = parsed.parseDateTime(t, nullptr, 3) ? int32_t(parsed.GetSecsFrom70())
+                                                           : int32_t(atol(pszText));
+    break;
+  }
+  case ZQDATA_TYPE_DATE:
+    if (ParseWholeDate(t, m_api.u.dateVal) != 0)
+      m_api.u.dateVal = atoi(pszText);
+    break;
+  case ZQDATA_TYPE_TIME_OF_DAY: {
+    CGNTime parsed;
+    m_api.u.timeOfDayVal = parsed.parseTime(t) ? int32_t(parsed.GetSecondsFromMidnight())
+                                               : int32_t(atol(pszText));
+    break;
+  }
+  default:
+    break;
+  }
+}
