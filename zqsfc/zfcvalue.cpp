@@ -873,11 +873,17 @@ void CZQValueStruct::FormatForDisplay(CGNString& text)
     text = sz;
     break;
   case ZQDATA_TYPE_TIME:
-  case ZQDATA_TYPE_DECIMAL:
-  case ZQDATA_TYPE_CURRENCY:
   case ZQDATA_TYPE_DATE:
   case ZQDATA_TYPE_TIME_OF_DAY:
-    FormatLocaleTypeForDisplay(text);
+    DateOrTimeText(text, m_nDateFormat, m_nDateFormat);
+    break;
+  case ZQDATA_TYPE_DECIMAL:
+    if (m_pText && !m_pText->IsEmpty())
+      FormatDecimalForDisplay(*m_pText, m_nPrecision, text, true);
+    break;
+  case ZQDATA_TYPE_CURRENCY:
+    if (m_pText && !m_pText->IsEmpty())
+      FormatCurrencyForDisplay(*m_pText, m_nPrecision, text, true);
     break;
   default:
     ZFC_REPORT(kSource);
@@ -1078,7 +1084,8 @@ void CZQValueStruct::ToCsvText(CGNString& text, const CZQNameList& enumNames) co
   case ZQDATA_TYPE_TIME:
   case ZQDATA_TYPE_DATE:
   case ZQDATA_TYPE_TIME_OF_DAY:
-    DateOrTimeCsvText(body);
+    // The date-time with the short date, the date in the locale's choice.
+    DateOrTimeText(body, 1, 3);
     break;
   default:
     text = "TODO:";

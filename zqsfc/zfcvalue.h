@@ -230,10 +230,9 @@ private:
   // store the number at its start, recording nError for what is left.
   void KeepOrNumber(const CGNString& t, bool bKeep, int nError,
                     void (CZQValueStruct::*pfnStore)(int32_t));
-  // Display texts of date-times, decimals, currencies, dates and times of
-  // day, and the comma-separated file's texts of the date and time types.
-  void FormatLocaleTypeForDisplay(CGNString& text) const;
-  void DateOrTimeCsvText(CGNString& text) const;
+  // The display text of a date-time, date or time of day, the dates in the
+  // formats the selectors choose.
+  void DateOrTimeText(CGNString& text, long nDateTimeSelector, long nDateSelector) const;
   // Dates and times of plain definition text: typed forms or numbers.
   void SetDateOrTimeFromDefinitionText(uint32_t dataType, const char* pszText);
   const ZQCurrencyStruct* GetCurrency() const;

@@ -403,54 +403,21 @@ void CZQValueStruct::SetDateFromText(const char* pszText, bool bKeep)
     KeepOrNumber(t, bKeep, nError, &CZQValueStruct::SetDate);
 }
 
-// ---- display of the locale's types ----
+// ---- display of dates and times ----
 
-void CZQValueStruct::FormatLocaleTypeForDisplay(CGNString& text) const
+void CZQValueStruct::DateOrTimeText(CGNString& text, long nDateTimeSelector,
+                                    long nDateSelector) const
 {
   switch (m_api.dataType) {
   case ZQDATA_TYPE_TIME: {
     CGNDateTime value(long(m_api.u.timeVal));
-    value.FormatForDisplay(m_nDateFormat);
-    value.GetDisplayBuffer(text);
-    break;
-  }
-  case ZQDATA_TYPE_DECIMAL:
-    if (m_pText && !m_pText->IsEmpty())
-      FormatDecimalForDisplay(*m_pText, m_nPrecision, text, true);
-    break;
-  case ZQDATA_TYPE_CURRENCY:
-    if (m_pText && !m_pText->IsEmpty())
-      FormatCurrencyForDisplay(*m_pText, m_nPrecision, text, true);
-    break;
-  case ZQDATA_TYPE_DATE: {
-    CGNDate value(int(m_api.u.dateVal));
-    value.FormatForDisplay(m_nDateFormat);
-    value.GetDisplayBuffer(text);
-    break;
-  }
-  case ZQDATA_TYPE_TIME_OF_DAY: {
-    CGNTime value(long(m_api.u.timeOfDayVal));
-    value.FormatForDisplay();
-    value.GetDisplayBuffer(text);
-    break;
-  }
-  default:
-    break;
-  }
-}
-
-void CZQValueStruct::DateOrTimeCsvText(CGNString& text) const
-{
-  switch (m_api.dataType) {
-  case ZQDATA_TYPE_TIME: {
-    CGNDateTime value(long(m_api.u.timeVal));
-    value.FormatForDisplay(1);
+    value.FormatForDisplay(nDateTimeSelector);
     value.GetDisplayBuffer(text);
     break;
   }
   case ZQDATA_TYPE_DATE: {
     CGNDate value(int(m_api.u.dateVal));
-    value.FormatForDisplay(3);
+    value.FormatForDisplay(nDateSelector);
     value.GetDisplayBuffer(text);
     break;
   }

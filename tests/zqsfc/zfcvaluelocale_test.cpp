@@ -240,35 +240,69 @@ TEST_F(LocaleValueTest, CurrencyParts)
   EXPECT_STREQ(w.GetCurrencyString(), "5");
 }
 
-TEST_F(LocaleValueTest, DateTimesFromText)
+TEST_F(LocaleValueTest, DatesAndTimesFromText)
 {
+  enum Setter { kDateTime = 7, kDate = 13, kTimeOfDay = 14 };
   static const struct {
+    Setter setter;
     const char* text;
     bool keep;
-    int type;  // kNull, 4 (kept text) or 7
-    long seconds;
+    int type;  // kNull, 2 (the previous value stays), 4 (text kept) or the setter's
+    int32_t number;
     int error;
+    const char* display;  // short date format; nullptr: not shown
   } kCases[] = {
-      {"3/5/2006 2:07:09 PM", false, 7, 1141567629L, 0},
-      {"  3/5/2006 2:07:09 PM ", true, 7, 1141567629L, 0},
-      {"March 5, 2006 14:07:09", true, 7, 1141567629L, 0},
-      {"3/5/2006", true, 7, 1141516800L, 0},
-      {"1/1/1970", true, 7, 0, 0},
-      {"1141567629", true, 7, 1141567629L, 0},
-      {"", true, kNull, 0, 0},
-      {"abc", true, 4, 0, 1590},
-      {"abc", false, 7, 0, 1590},
-      {"1/19/2038 00:00", true, 4, 0, 1889},
-      {"1/18/2038 3:14:08 AM", true, 4, 0, 1889},
-      {"3/5/2006 25:00:00", true, 4, 0, 1889},
-      {"2/30/2006", true, 4, 0, 1590},  // the reader finds no date in it
-      {"12/45/2006", false, 7, 12, 1590},
+      {kDateTime, "3/5/2006 2:07:09 PM", false, 7, 1141567629, 0, "3/5/2006 2:07:09 PM"},
+      {kDateTime, "  3/5/2006 2:07:09 PM ", true, 7, 1141567629, 0, "3/5/2006 2:07:09 PM"},
+      {kDateTime, "March 5, 2006 14:07:09", true, 7, 1141567629, 0, "3/5/2006 2:07:09 PM"},
+      {kDateTime, "3/5/2006", true, 7, 1141516800, 0, "3/5/2006 12:00:00 AM"},
+      {kDateTime, "1/1/1970", true, 7, 0, 0, "1/1/1970 12:00:00 AM"},
+      {kDateTime, "1141567629", true, 7, 1141567629, 0, "3/5/2006 2:07:09 PM"},
+      {kDateTime, "", true, kNull, 0, 0, nullptr},
+      {kDateTime, "abc", true, 4, 0, 1590, nullptr},
+      {kDateTime, "abc", false, 7, 0, 1590, nullptr},
+      {kDateTime, "1/19/2038 00:00", true, 4, 0, 1889, nullptr},
+      {kDateTime, "1/18/2038 3:14:08 AM", true, 4, 0, 1889, nullptr},
+      {kDateTime, "3/5/2006 25:00:00", true, 4, 0, 1889, nullptr},
+      {kDateTime, "2/30/2006", true, 4, 0, 1590, nullptr},  // the reader finds no date in it
+      {kDateTime, "12/45/2006", false, 7, 12, 1590, nullptr},
+      {kDateTime, "-5", false, 2, 99, 1889, nullptr},  // before 1970: the value stays
+      {kDate, "3/5/2006", true, 13, 2453800, 0, "3/5/2006"},
+      {kDate, "Sunday, March 05, 2006", false, 13, 2453800, 0, "3/5/2006"},
+      {kDate, "10/4/1582", true, 13, 2299160, 0, "10/4/1582"},
+      {kDate, "10/15/1582", true, 13, 2299161, 0, "10/15/1582"},
+      {kDate, "1/1/9999", true, 13, 5373120, 0, "1/1/9999"},
+      {kDate, "2460000", true, 13, 2460000, 0, "2/24/2023"},
+      {kDate, "", true, kNull, 0, 0, nullptr},
+      {kDate, "hello", true, 4, 0, 1590, nullptr},
+      {kDate, "hello", false, 13, 0, 1590, nullptr},
+      {kDate, "2/30/2006", true, 4, 0, 1897, nullptr},
+      {kDate, "1/2/9999", true, 4, 0, 1897, nullptr},
+      {kDate, "10/10/1582", true, 4, 0, 1897, nullptr},
+      {kDate, "3/5/2006 junk", true, 4, 0, 1590, nullptr},
+      // The date reader takes the year by the short format and leaves the
+      // era unread: refused, not taken as a date of our era.
+      {kDate, "12/25/44 B.C.", true, 4, 0, 1590, nullptr},
+      {kTimeOfDay, "2:07:09 PM", true, 14, 50829, 0, "2:07:09 PM"},
+      {kTimeOfDay, "14:07:09", true, 14, 50829, 0, "2:07:09 PM"},
+      {kTimeOfDay, "12:00:00 AM", true, 14, 0, 0, "12:00:00 AM"},
+      {kTimeOfDay, "11:59:59 PM", false, 14, 86399, 0, "11:59:59 PM"},
+      {kTimeOfDay, "", true, kNull, 0, 0, nullptr},
+      {kTimeOfDay, "25:00:00", true, 4, 0, 1891, nullptr},
+      {kTimeOfDay, "abc", true, 4, 0, 1590, nullptr},
+      {kTimeOfDay, "abc", false, 14, 0, 1590, "12:00:00 AM"},
+      {kTimeOfDay, "90000", false, 2, 99, 1891, nullptr},  // past the day: the value stays
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.text) + (c.keep ? " keep" : ""));
+    SCOPED_TRACE(std::to_string(c.setter) + " " + c.text + (c.keep ? " keep" : ""));
     CZQValueStruct v;
     v.SetInteger(99);
-    v.SetTimeFromText(c.text, 1, c.keep);
+    if (c.setter == kDateTime)
+      v.SetTimeFromText(c.text, 1, c.keep);
+    else if (c.setter == kDate)
+      v.SetDateFromText(c.text, c.keep);
+    else
+      v.SetTimeOfDayFromText(c.text, c.keep);
     EXPECT_EQ(v.GetErrorNumber(), c.error);
     if (c.type == kNull) {
       EXPECT_TRUE(v.IsNull());
@@ -281,8 +315,18 @@ TEST_F(LocaleValueTest, DateTimesFromText)
       EXPECT_STREQ(v.GetErrorArgument(), t.c_str());
       continue;
     }
-    EXPECT_EQ(v.GetTimeValue(), c.seconds);
+    EXPECT_EQ(v.GetIntValue(), c.number);
     ExpectDefinitionRoundTrip(v);
+    if (!c.display)
+      continue;
+    v.SetDateFormat(1);
+    EXPECT_EQ(Display(v), c.display);
+    EXPECT_EQ(Csv(v), std::string("\"") + c.display + "\"");
+    // The display text reads back as plain definition text.
+    CZQValueStruct back;
+    back.SetFromDefinitionText(c.setter, c.display);
+    EXPECT_EQ(back.GetDataType(), unsigned(c.setter));
+    EXPECT_EQ(back.GetIntValue(), c.number);
   }
 }
 
@@ -310,59 +354,8 @@ TEST_F(LocaleValueTest, DateTimeDisplayAndDefinitionText)
   EXPECT_EQ(v.GetTimeValue(), 1141567629);
 }
 
-TEST_F(LocaleValueTest, DatesFromText)
+TEST_F(LocaleValueTest, DateAndTimeOfDayEdges)
 {
-  static const struct {
-    const char* text;
-    bool keep;
-    int type;
-    int day;
-    int error;
-    const char* display;  // short format
-  } kCases[] = {
-      {"3/5/2006", true, 13, 2453800, 0, "3/5/2006"},
-      {"Sunday, March 05, 2006", false, 13, 2453800, 0, "3/5/2006"},
-      // The date reader takes the year by the short format and leaves the
-      // era unread: refused, not taken as a date of our era.
-      {"12/25/44 B.C.", true, 4, 0, 1590, nullptr},
-      {"10/4/1582", true, 13, 2299160, 0, "10/4/1582"},
-      {"10/15/1582", true, 13, 2299161, 0, "10/15/1582"},
-      {"1/1/9999", true, 13, 5373120, 0, "1/1/9999"},
-      {"2460000", true, 13, 2460000, 0, "2/24/2023"},
-      {"", true, kNull, 0, 0, ""},
-      {"hello", true, 4, 0, 1590, nullptr},
-      {"hello", false, 13, 0, 1590, nullptr},
-      {"2/30/2006", true, 4, 0, 1897, nullptr},
-      {"1/2/9999", true, 4, 0, 1897, nullptr},
-      {"10/10/1582", true, 4, 0, 1897, nullptr},
-      {"3/5/2006 junk", true, 4, 0, 1590, nullptr},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.text) + (c.keep ? " keep" : ""));
-    CZQValueStruct v;
-    v.SetInteger(99);
-    v.SetDateFromText(c.text, c.keep);
-    EXPECT_EQ(v.GetErrorNumber(), c.error);
-    if (c.type == kNull) {
-      EXPECT_TRUE(v.IsNull());
-      continue;
-    }
-    ASSERT_EQ(int(v.GetDataType()), c.type);
-    if (c.type == 4) {
-      EXPECT_STREQ(v.GetCharValue(), c.text);
-      continue;
-    }
-    EXPECT_EQ(v.GetDateValue(), c.day);
-    if (!c.display)
-      continue;
-    v.SetDateFormat(1);
-    EXPECT_EQ(Display(v), c.display);
-    EXPECT_EQ(Csv(v), std::string("\"") + c.display + "\"");
-    ExpectDefinitionRoundTrip(v);
-    CZQValueStruct back;
-    back.SetFromDefinitionText(13, c.display);
-    EXPECT_EQ(back.GetDateValue(), c.day);
-  }
   CZQValueStruct v;
   v.SetDate(2453800);
   EXPECT_EQ(Display(v), "Sunday, March 05, 2006");
@@ -372,56 +365,6 @@ TEST_F(LocaleValueTest, DatesFromText)
   // Text the date reader leaves unread is no date in definition text either.
   v.SetFromDefinitionText(13, "3/5/2006 junk");
   EXPECT_EQ(v.GetDateValue(), 3);
-}
-
-TEST_F(LocaleValueTest, TimesOfDayFromText)
-{
-  static const struct {
-    const char* text;
-    bool keep;
-    int type;
-    int seconds;
-    int error;
-    const char* display;
-  } kCases[] = {
-      {"2:07:09 PM", true, 14, 50829, 0, "2:07:09 PM"},
-      {"14:07:09", true, 14, 50829, 0, "2:07:09 PM"},
-      {"12:00:00 AM", true, 14, 0, 0, "12:00:00 AM"},
-      {"11:59:59 PM", false, 14, 86399, 0, "11:59:59 PM"},
-      {"", true, kNull, 0, 0, nullptr},
-      {"25:00:00", true, 4, 0, 1891, nullptr},
-      {"abc", true, 4, 0, 1590, nullptr},
-      {"abc", false, 14, 0, 1590, "12:00:00 AM"},
-      {"90000", false, 2, 99, 1891, nullptr},  // past the day: the value stays
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.text) + (c.keep ? " keep" : ""));
-    CZQValueStruct v;
-    v.SetInteger(99);
-    v.SetTimeOfDayFromText(c.text, c.keep);
-    EXPECT_EQ(v.GetErrorNumber(), c.error);
-    if (c.type == kNull) {
-      EXPECT_TRUE(v.IsNull());
-      continue;
-    }
-    ASSERT_EQ(int(v.GetDataType()), c.type);
-    if (c.type == 4) {
-      EXPECT_STREQ(v.GetCharValue(), c.text);
-      continue;
-    }
-    if (c.type == 2) {
-      EXPECT_EQ(v.GetInteger(), c.seconds);
-      continue;
-    }
-    EXPECT_EQ(v.GetTimeOfDayValue(), c.seconds);
-    EXPECT_EQ(Display(v), c.display);
-    EXPECT_EQ(Csv(v), std::string("\"") + c.display + "\"");
-    ExpectDefinitionRoundTrip(v);
-    CZQValueStruct back;
-    back.SetFromDefinitionText(14, c.display);
-    EXPECT_EQ(back.GetTimeOfDayValue(), c.seconds);
-  }
-  CZQValueStruct v;
   v.SetTimeOfDay(60);
   v.SetTimeOfDay(-5);
   EXPECT_EQ(v.GetErrorNumber(), 1891);
