@@ -7,12 +7,14 @@
 
 extern const ZQStubTable kSessionStubs;
 extern const ZQStubTable kQueryStubs;
+extern const ZQStubTable kEntryStubs;
 
 namespace {
 
 const ZQStubTable *const kStubTables[] = {
     &kSessionStubs,
     &kQueryStubs,
+    &kEntryStubs,
 };
 
 struct VersionRange {
