@@ -1,6 +1,7 @@
-// The native build of the wire benchmark codes Western texts for a Western
-// server, where the coding never converts: the multibyte functions it links
-// against must never be reached, and stop the run if they are.
+// The native builds of the wire routines (the wire benchmark, the test
+// server) code texts between equal code sets, where the coding never
+// converts: the multibyte functions they link against must never be
+// reached, and stop the program if they are.
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,7 +10,7 @@
 
 namespace {
 [[noreturn]] void Unexpected(const char *what) {
-  fprintf(stderr, "wire_bench: %s reached with equal code sets\n", what);
+  fprintf(stderr, "%s reached with equal code sets\n", what);
   abort();
 }
 }  // namespace

@@ -1,13 +1,23 @@
 # The test server: a native Linux program built on libtirpc, so that the RPC
 # framing and XDR on the server side are an independent implementation. The
-# Windows tests start it on loopback through test_server.h.
+# Windows tests start it on loopback through test_server.h. Its stateful
+# mode decodes requests and codes replies with the API's own wire routines,
+# built natively here over libtirpc.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
-add_executable(zqtestserver ${CMAKE_CURRENT_LIST_DIR}/testserver.cpp ${CMAKE_CURRENT_LIST_DIR}/script.cpp)
+find_package(ZLIB REQUIRED)
+file(GLOB zq_host_wire_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/wire/zqxdr*.cpp)
+file(GLOB zq_state_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/state*.cpp)
+list(FILTER zq_state_sources EXCLUDE REGEX "_test\\.cpp$")
+add_executable(zqtestserver ${CMAKE_CURRENT_LIST_DIR}/testserver.cpp ${CMAKE_CURRENT_LIST_DIR}/script.cpp
+  ${zq_state_sources} ${zq_host_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
+  ${CMAKE_SOURCE_DIR}/api/calls/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
+target_include_directories(zqtestserver PRIVATE ${CMAKE_SOURCE_DIR}/api/include
+  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
 target_compile_features(zqtestserver PRIVATE cxx_std_20)
 # XDR routines are called through the classic catch-all routine type.
 target_compile_options(zqtestserver PRIVATE -Wno-cast-function-type)
-target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC)
+target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC ZLIB::ZLIB)
 
 # The host tree gathers only tests/*/HostTools.cmake: the native twin of the
 # wire benchmark, which shares the server's libtirpc, comes in through here.

@@ -14,6 +14,11 @@
 //   ASSERT_TRUE(server.Start(11, "5 reply 00000000\n")) << server.error();
 //   ... connect to 127.0.0.1:server.port() ...
 //
+// A stateful server holds the forms and entries of a fixture (the format
+// is described in tests/server/statefixture.cpp) and answers the entry
+// procedures of protocol 11 that its script does not answer:
+//   ASSERT_TRUE(server.StartWithState(11, TestServer::Fixture("entries.txt")));
+//
 // Files (script, port file, call log) live in a fresh folder under /tmp,
 // reached from Windows through drive Z:.
 #pragma once
@@ -38,6 +43,24 @@ class TestServer {
   // script text; extra_args are appended to its command line. Waits at most
   // five seconds for it to listen.
   bool Start(unsigned version, const std::string &script, const std::string &extra_args = "") {
+    fixture_.clear();
+    return StartTwice(version, script, extra_args);
+  }
+
+  // Starts a stateful server on the fixture text; the script answers first.
+  bool StartWithState(unsigned version, const std::string &fixture, const std::string &script = "") {
+    fixture_ = fixture;
+    return StartTwice(version, script, "");
+  }
+
+  // The text of a fixture of tests/server/fixtures.
+  static std::string Fixture(const std::string &name) {
+    const char *src = getenv("ZQ_SOURCE_DIR");
+    return ReadText(std::string(src ? src : "") + "/tests/server/fixtures/" + name);
+  }
+
+ private:
+  bool StartTwice(unsigned version, const std::string &script, const std::string &extra_args) {
     // Under load a server now and then fails to reach its lifeline and
     // exits before it listens; a second server is tried before giving up.
     for (int attempt = 0; attempt < 2; attempt++)
@@ -45,7 +68,6 @@ class TestServer {
     return false;
   }
 
- private:
   bool StartOnce(unsigned version, const std::string &script, const std::string &extra_args) {
     Stop();
     const char *bin = getenv("ZQ_HOST_BIN");
@@ -57,6 +79,11 @@ class TestServer {
     dir_ = name;
     if (!CreateDirectoryA(Win(dir_).c_str(), nullptr)) return Fail("cannot create " + dir_);
     if (!WriteText(dir_ + "/script", script)) return Fail("cannot write the script");
+    std::string state;
+    if (!fixture_.empty()) {
+      if (!WriteText(dir_ + "/fixture", fixture_)) return Fail("cannot write the fixture");
+      state = " --state " + dir_ + "/fixture";
+    }
 
     WSADATA wsa;
     if (WSAStartup(MAKEWORD(2, 2), &wsa) != 0) return Fail("WSAStartup failed");
@@ -76,7 +103,7 @@ class TestServer {
     std::string exe = std::string(bin) + "/zqtestserver";
     std::string cmd = exe + " --version " + std::to_string(version) + " --script " + dir_ +
                       "/script --port-file " + PortFile() + " --log " + dir_ +
-                      "/calls.log --lifeline " + std::to_string(ntohs(a.sin_port)) + " " + extra_args;
+                      "/calls.log --lifeline " + std::to_string(ntohs(a.sin_port)) + state + " " + extra_args;
     STARTUPINFOA si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -120,7 +147,7 @@ class TestServer {
     if (!dir_.empty()) {
       for (int i = 0; i < 150 && GetFileAttributesA(Win(PortFile()).c_str()) != INVALID_FILE_ATTRIBUTES; i++)
         Sleep(20);
-      for (const char *f : {"/script", "/calls.log", "/port", "/port.tmp", "/server.out"})
+      for (const char *f : {"/script", "/fixture", "/calls.log", "/port", "/port.tmp", "/server.out"})
         DeleteFileA(Win(dir_ + f).c_str());
       RemoveDirectoryA(Win(dir_).c_str());
       dir_.clear();
@@ -138,6 +165,17 @@ class TestServer {
 
   // The calls received so far, one line each: "prog vers proc <hex argument bytes>".
   std::string CallLog() const { return ReadText(dir_ + "/calls.log"); }
+
+  // How many calls of procedure proc the log holds.
+  int CallCount(unsigned proc) const {
+    std::istringstream log(CallLog());
+    std::string line;
+    int n = 0;
+    unsigned prog, vers, p;
+    while (std::getline(log, line))
+      if (sscanf(line.c_str(), "%u %u %u", &prog, &vers, &p) == 3 && p == proc) n++;
+    return n;
+  }
 
   // The Windows path of a Linux path (drive Z: is the Linux root).
   static std::string Win(const std::string &unix_path) { return "Z:" + unix_path; }
@@ -160,7 +198,7 @@ class TestServer {
     return static_cast<bool>(f);
   }
 
-  std::string dir_, error_;
+  std::string dir_, error_, fixture_;
   SOCKET listener_ = INVALID_SOCKET, lifeline_ = INVALID_SOCKET;
   bool winsock_ = false;
   unsigned port_ = 0;

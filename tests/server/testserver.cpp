@@ -3,12 +3,13 @@
 // 390680-390694) in the one protocol version it is told to speak, over TCP
 // and UDP on one loopback port, and answers port mapper (version 2) look-ups
 // on that port for them. What each procedure answers comes from a canned-
-// reply script (script.h); a stateful mode that holds definitions and
-// entries is not built yet.
+// reply script (script.h); with --state, a procedure the script does not
+// answer goes to the stateful mode (state.h), which holds forms and entries
+// from a fixture and answers the entry procedures of protocol 11.
 //
-//   zqtestserver --version N [--script FILE] [--port-file FILE] [--log FILE]
-//                [--port P] [--lifeline PORT] [--lifetime SECONDS]
-//                [--send-size BYTES]
+//   zqtestserver --version N [--script FILE] [--state FIXTURE]
+//                [--port-file FILE] [--log FILE] [--port P]
+//                [--lifeline PORT] [--lifetime SECONDS] [--send-size BYTES]
 //
 // It listens on 127.0.0.1 only, writes its port into the port file once it
 // listens, appends "prog vers proc <argument bytes in hex>" per call to the
@@ -17,6 +18,7 @@
 // started it, and the test's end (however it ends) closes the connection.
 // At exit it removes the port file.
 #include "script.h"
+#include "state.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -42,7 +44,7 @@ namespace {
 
 struct Options {
   unsigned version = 0;
-  std::string script, port_file, log;
+  std::string script, state, port_file, log;
   unsigned port = 0;
   unsigned lifeline = 0;
   unsigned lifetime = 120;
@@ -51,6 +53,7 @@ struct Options {
 
 Options g_opt;
 testserver::Script g_script;
+testserver::State *g_state = nullptr;
 uint16_t g_port = 0;
 std::set<SVCXPRT *> g_udp;
 std::set<uint32_t> g_programs;
@@ -111,6 +114,21 @@ void PortMapper(svc_req *rq, SVCXPRT *xprt) {
   svc_sendreply(xprt, reinterpret_cast<xdrproc_t>(xdr_u_long), reinterpret_cast<char *>(&port));
 }
 
+// Answers a call from the state; false when it does not serve the procedure.
+bool StateAnswer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
+  std::vector<uint8_t> reply;
+  switch (g_state->Call(rq->rq_proc, args, &reply)) {
+    case testserver::State::Result::kNotServed: return false;
+    case testserver::State::Result::kGarbage:
+      fprintf(stderr, "zqtestserver: procedure %u: the request does not decode\n", unsigned(rq->rq_proc));
+      svcerr_decode(xprt);
+      return true;
+    case testserver::State::Result::kReplied: break;
+  }
+  svc_sendreply(xprt, reinterpret_cast<xdrproc_t>(XdrRaw), reinterpret_cast<char *>(&reply));
+  return true;
+}
+
 void Dispatch(svc_req *rq, SVCXPRT *xprt) {
   std::vector<uint8_t> args;
   svc_getargs(xprt, reinterpret_cast<xdrproc_t>(XdrRest), reinterpret_cast<char *>(&args));
@@ -121,7 +139,7 @@ void Dispatch(svc_req *rq, SVCXPRT *xprt) {
   }
   const testserver::Answer *a = g_script.Next(rq->rq_prog, rq->rq_proc);
   if (!a) {
-    svcerr_noproc(xprt);
+    if (!g_state || !StateAnswer(rq, xprt, args)) svcerr_noproc(xprt);
     return;
   }
   if (a->delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(a->delay_ms));
@@ -160,6 +178,7 @@ bool ParseArgs(int argc, char **argv) {
     std::string k = argv[i], v = argv[i + 1];
     if (k == "--version") g_opt.version = std::stoul(v);
     else if (k == "--script") g_opt.script = v;
+    else if (k == "--state") g_opt.state = v;
     else if (k == "--port-file") g_opt.port_file = v;
     else if (k == "--log") g_opt.log = v;
     else if (k == "--port") g_opt.port = std::stoul(v);
@@ -205,8 +224,8 @@ void WritePortFile() {
 
 int main(int argc, char **argv) {
   if (!ParseArgs(argc, argv)) {
-    fprintf(stderr, "usage: %s --version N [--script FILE] [--port-file FILE] [--log FILE] "
-                    "[--port P] [--lifetime SECONDS] [--send-size BYTES]\n", argv[0]);
+    fprintf(stderr, "usage: %s --version N [--script FILE] [--state FIXTURE] [--port-file FILE] "
+                    "[--log FILE] [--port P] [--lifetime SECONDS] [--send-size BYTES]\n", argv[0]);
     return 2;
   }
   if (!g_opt.script.empty()) {
@@ -216,6 +235,17 @@ int main(int argc, char **argv) {
     std::string error;
     if (!f || !g_script.Parse(text.str(), &error)) {
       fprintf(stderr, "zqtestserver: %s\n", f ? error.c_str() : "cannot read the script");
+      return 2;
+    }
+  }
+  if (!g_opt.state.empty()) {
+    std::ifstream f(g_opt.state);
+    std::stringstream text;
+    text << f.rdbuf();
+    std::string error = "the stateful mode speaks protocol 11 only";
+    g_state = new testserver::State;
+    if (!f || g_opt.version != 11 || !g_state->Load(text.str(), &error)) {
+      fprintf(stderr, "zqtestserver: %s\n", f ? error.c_str() : "cannot read the fixture");
       return 2;
     }
   }

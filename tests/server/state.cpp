@@ -1,0 +1,117 @@
+// The stateful mode's procedure table and its transfers in parts. A
+// handler answers with the reply's members after the control part, cut
+// into parts when they exceed the request's part size; the first part goes
+// out at once, the others when requests carry the continuation and cache id
+// of the part before. A transfer gets a cache id of its own and every part
+// a new continuation, so that a client that does not carry both over is
+// refused with message 8805.
+#include "state.h"
+
+#include "zqxdrctrl.h"
+
+namespace testserver {
+
+namespace {
+
+// The reply members of a call that failed: the procedure's outputs empty,
+// then the status list (which procedure 134 sends first).
+Bytes ErrorBody(uint32_t proc, const Messages &m) {
+  Bytes b;
+  int emptyWords = 0;
+  switch (proc) {
+    case 1: case 6: case 73: case 80: emptyWords = 1; break;
+    case 5: emptyWords = 2; break;
+    case 135: emptyWords = 3; break;
+    case 67: emptyWords = 4; break;
+    case 3: case 37: b.resize(16, 0); break;
+    default: break;
+  }
+  for (int i = 0; i < emptyWords; i++) Append(&b, Word(0));
+  Append(&b, StatusBytes(m));
+  if (proc == 134) Append(&b, Word(0));
+  return b;
+}
+
+}  // namespace
+
+State::State() {
+  // Both ends of the wire share one code set: nothing is converted.
+  wire_.clientCodeSet = wire_.serverCodeSet = 0;
+  wire_.protocolVersion = 11;
+  SetCurrentWireState(&wire_);
+}
+
+void State::Answer::Fail(int32_t number, const std::string &text, const std::string &appended) {
+  error.push_back({2, number, text, appended});
+}
+
+Form *State::FindForm(const char *name) {
+  auto it = forms_.find(name ? name : "");
+  return it == forms_.end() ? nullptr : &it->second;
+}
+
+State::Handler State::Find(uint32_t proc) {
+  static const struct {
+    uint32_t proc;
+    Handler handler;
+  } kProcedures[] = {
+      {1, &State::GetEntry},          {2, &State::SetEntry},
+      {3, &State::CreateEntry},       {4, &State::DeleteEntry},
+      {37, &State::MergeEntry},       {5, &State::GetListEntry},
+      {73, &State::GetListEntryWithFields}, {6, &State::GetEntryStatistics},
+      {67, &State::GetMultipleEntries}, {80, &State::GetEntryBlob},
+      {135, &State::GetListEntryBlocks}, {134, &State::BulkTransaction},
+  };
+  for (const auto &p : kProcedures)
+    if (p.proc == proc) return p.handler;
+  return nullptr;
+}
+
+State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply) {
+  Handler handler = Find(proc);
+  if (!handler) return Result::kNotServed;
+  Request r(args);
+  ZQControlPart *control = r.Take(xdr_ZQControlStruct);
+  if (!control) return Result::kGarbage;
+  if (control->continuation != 0) {
+    *reply = Continue(proc, *control);
+    return Result::kReplied;
+  }
+  Answer a;
+  if (!(this->*handler)(r, *control, &a)) return Result::kGarbage;
+  if (!a.error.empty() || a.parts.empty()) {
+    *reply = ControlBytes(cacheId_, 0, true);
+    Append(reply, ErrorBody(proc, a.error));
+  } else if (a.parts.size() == 1) {
+    *reply = ControlBytes(cacheId_, 0, true);
+    Append(reply, a.parts[0]);
+  } else {
+    int32_t continuation = ++lastContinuation_;
+    Transfer &t = transfers_[continuation] = {proc, ++cacheId_, std::move(a.parts), 1};
+    *reply = ControlBytes(t.cacheId, continuation, false);
+    Append(reply, t.parts[0]);
+  }
+  return Result::kReplied;
+}
+
+Bytes State::Continue(uint32_t proc, const ZQControlPart &control) {
+  auto it = transfers_.find(control.continuation);
+  Bytes reply = ControlBytes(cacheId_, 0, true);
+  if (it == transfers_.end() || it->second.proc != proc || it->second.cacheId != control.cacheId) {
+    Append(&reply, ErrorBody(proc, {{2, kBadContinuation, "No transfer under way with this continuation and cache id",
+                                     std::to_string(control.continuation) + " " +
+                                         std::to_string(control.cacheId)}}));
+    return reply;
+  }
+  Transfer t = std::move(it->second);
+  transfers_.erase(it);
+  const Bytes &part = t.parts[t.next++];
+  bool last = t.next == t.parts.size();
+  int32_t continuation = last ? 0 : ++lastContinuation_;
+  reply = ControlBytes(t.cacheId, continuation, last);
+  Append(&reply, part);
+  if (!last) transfers_[continuation] = std::move(t);
+  return reply;
+}
+
+}  // namespace testserver

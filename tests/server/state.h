@@ -1,0 +1,190 @@
+// The test server's stateful mode: forms with their fields and entries,
+// loaded from a fixture (statefixture.cpp documents its format), and the
+// entry procedures of protocol 11 answered against them: get, set, create,
+// delete and merge one entry; get-list with short descriptions, with field
+// values (the compressed entry-list text) and as entry blocks; statistics;
+// multiple entries; attachment data; bulk transactions. Requests are decoded
+// and replies coded with the API's own wire routines. The server is one
+// thread, so nothing here locks.
+//
+// Files: statewire.* (request decoding, reply coding, status lists, the
+// control part), statevalue.cpp (owned values, comparison, texts),
+// statefixture.cpp, statequal.cpp (qualifications, sorting, statistics),
+// stateentry.cpp (single-entry procedures, multiple entries, attachment
+// data, bulk), statequery.cpp (the queries and their transfer in parts),
+// state.cpp (the procedure table and transfers in parts).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "statewire.h"
+#include "zqqual.h"
+#include "zqtypes.h"
+#include "zqwirestate.h"
+
+namespace testserver {
+
+// One owned field value: its pointers belong to it (allocated as the XDR
+// run time allocates, released with the value routine's free pass).
+class Value {
+ public:
+  Value() = default;
+  // Takes over v's pointers and leaves v a null value.
+  explicit Value(ZQValueStruct *v);
+  Value(const Value &other);
+  Value &operator=(const Value &other);
+  Value(Value &&other) noexcept;
+  Value &operator=(Value &&other) noexcept;
+  ~Value();
+
+  const ZQValueStruct &get() const { return v_; }
+  uint32_t type() const { return v_.dataType; }
+
+ private:
+  void Release();
+  ZQValueStruct v_{};
+};
+
+// What qualifications, sorting and statistics compare: null, a number or a
+// text.
+struct Scalar {
+  bool null = true;
+  bool numeric = false;
+  double number = 0;
+  std::string text;
+};
+Scalar ToScalar(const ZQValueStruct &v);
+// Orders two scalars: null first, numbers by value, otherwise texts by
+// bytes (a text that reads as a number compares with a number as one).
+int CompareScalars(const Scalar &a, const Scalar &b);
+// A value's plain text: numbers in decimal, texts as they are, an
+// attachment's name, a byte list in lowercase hexadecimal.
+std::string ValueText(const ZQValueStruct &v);
+// The value's bytes as the wire codes them (data type word first).
+Bytes ValueBytes(const ZQValueStruct &v);
+// data in the compressed container: magic 1F 8C, format 2, 0, the length
+// (little-endian), raw deflate, the CRC-32 (little-endian).
+Bytes Compress(const Bytes &data);
+
+struct Field {
+  uint32_t id = 0;
+  uint32_t type = 0;
+  std::string name;
+};
+
+struct Entry {
+  std::string id;
+  std::map<uint32_t, Value> values;  // by field id; a missing field is null
+};
+
+struct Form {
+  std::string name;
+  std::map<uint32_t, Field> fields;
+  std::map<std::string, Entry> entries;  // ids are zero-padded: id order is creation order
+  uint64_t lastId = 0;
+
+  // The next free entry id, 15 digits with leading zeros.
+  std::string NewId();
+  // The entry's value of a field; field 1 is the entry id.
+  Scalar FieldScalar(const Entry &e, uint32_t field) const;
+};
+
+// Evaluation errors end the call with one error message.
+struct EvalError {
+  int32_t number;
+  std::string text;
+};
+
+// Message numbers of the state's errors.
+enum StateMessage : int32_t {
+  kNoSuchForm = 8801,
+  kNoSuchEntry = 8802,
+  kNoSuchField = 8803,
+  kWrongDataType = 8804,
+  kBadContinuation = 8805,
+  kUnsupported = 8806,
+  kDuplicateEntry = 8807,
+  kBadArgument = 8808,
+  kNotAttachment = 8809,
+};
+
+// Qualification evaluation, sorting and statistics (statequal.cpp).
+// True when the entry meets q (null or operation 0: every entry).
+bool Matches(const Form &f, const Entry &e, const ZQQualifierStruct *q, EvalError *err);
+// The ids of the entries that meet q, in the sort list's order (entry id
+// order when it is empty).
+bool Select(const Form &f, const ZQQualifierStruct &q, const ZQSortList &sort,
+            std::vector<const Entry *> *out, EvalError *err);
+bool Statistics(const Form &f, const std::vector<const Entry *> &entries,
+                const ZQFieldValueOrArithStruct &target, uint32_t statistic,
+                const ZQInternalIdList &groupBy, std::vector<std::pair<std::vector<Value>, Value>> *out,
+                EvalError *err);
+
+class State {
+ public:
+  State();
+  // Reads a fixture; false with a message on the first bad line.
+  bool Load(const std::string &text, std::string *error);
+
+  enum class Result { kNotServed, kGarbage, kReplied };
+  // Answers one call; kNotServed for a procedure the state does not know.
+  Result Call(uint32_t proc, const Bytes &args, Bytes *reply);
+
+  // What a handler hands back: the reply's members after the control part,
+  // one element per part of a transfer in parts, or the error that ends the
+  // call (then the reply's members are empty).
+  struct Answer {
+    std::vector<Bytes> parts;
+    Messages error;
+    void Fail(int32_t number, const std::string &text, const std::string &appended = "");
+  };
+
+  Form *FindForm(const char *name);
+
+ private:
+  using Handler = bool (State::*)(Request &, const ZQControlPart &, Answer *);
+  static Handler Find(uint32_t proc);
+  Bytes Continue(uint32_t proc, const ZQControlPart &control);
+
+  // stateentry.cpp
+  bool GetEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool MergeEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleEntries(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetEntryBlob(Request &r, const ZQControlPart &c, Answer *a);
+  bool BulkTransaction(Request &r, const ZQControlPart &c, Answer *a);
+  // The single-entry changes behind procedures 2, 3, 4 and 37 and the bulk
+  // transaction: each fills an error into *err on failure.
+  bool DoCreate(const char *form, ZQFieldValueList *values, std::string *id, Messages *err);
+  bool DoSet(const char *form, const ZQEntryIdList &id, ZQFieldValueList *values, Messages *err);
+  bool DoDelete(const char *form, const ZQEntryIdList &id, Messages *err);
+  bool DoMerge(const char *form, ZQFieldValueList *values, uint32_t mergeType, std::string *id,
+               Messages *err);
+
+  // statequery.cpp
+  bool GetListEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListEntryWithFields(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListEntryBlocks(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetEntryStatistics(Request &r, const ZQControlPart &c, Answer *a);
+
+  std::map<std::string, Form> forms_;
+  ZQWireState wire_{};
+  int32_t cacheId_ = 1;
+  // Transfers in parts under way, by the continuation their next request
+  // carries: the parts not yet sent and the cache id they went out with.
+  struct Transfer {
+    uint32_t proc;
+    int32_t cacheId;
+    std::vector<Bytes> parts;
+    size_t next;
+  };
+  std::map<int32_t, Transfer> transfers_;
+  int32_t lastContinuation_ = 0;
+};
+
+}  // namespace testserver

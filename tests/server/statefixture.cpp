@@ -1,0 +1,315 @@
+// Reads the stateful mode's fixture: forms, their fields and entries.
+//
+// One statement per line; blank lines and lines whose first non-blank is
+// "#" are skipped.
+//   cacheid <n>                 the server's cache id in replies (default 1)
+//   form <name>                 starts a form; the lines below belong to it
+//   field <id> <type> [<name>]  a field; type is a data type number or name:
+//       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
+//       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
+//       timeofday 14, unsigned 40, coords 41
+//   entry [<id>]                starts an entry (the next free id when none:
+//                               15 digits with leading zeros, one above the
+//                               highest numeric id so far)
+//   <field id> [<value>]        a value of the current entry; without a
+//                               value the field is null
+//   generate <count>            adds count entries, the n-th of them with a
+//                               value made from n in every field but 1
+// Value texts by the field's data type:
+//   numbers (1-3, 6-8, 13, 14, 40) and decimal (10): the number as text
+//   char, diary: the rest of the line after one blank; \n, \t, \\ and \xHH
+//     stand for their bytes
+//   bytes: <byte-list type>:<hex digits>
+//   attach: <name>:<content> is kept compressed, <name>=<content> plain (the
+//     content escaped as a char value)
+//   currency: <value> <code> [<date> [<value> <code>]...], the pairs after
+//     the date being the functional currencies
+//   coords: <x>,<y> [<x>,<y>]...
+// Field 1 is the entry id: the state answers it from the entry itself.
+// Fields 3 and 6, when a form has them, get the time of the entry's
+// creation and of its last change unless a value is given.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include <zlib.h>
+
+#include "state.h"
+
+namespace testserver {
+
+namespace {
+
+const struct {
+  const char *name;
+  uint32_t type;
+} kTypeNames[] = {
+    {"keyword", 1}, {"integer", 2}, {"real", 3}, {"char", 4}, {"diary", 5}, {"selection", 6},
+    {"time", 7}, {"bitmask", 8}, {"bytes", 9}, {"decimal", 10}, {"attach", 11}, {"currency", 12},
+    {"date", 13}, {"timeofday", 14}, {"unsigned", 40}, {"coords", 41},
+};
+
+bool TypeOf(const std::string &word, uint32_t *type) {
+  for (const auto &t : kTypeNames)
+    if (word == t.name || word == std::to_string(t.type)) {
+      *type = t.type;
+      return true;
+    }
+  return false;
+}
+
+std::string Unescape(const std::string &s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); i++) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    char c = s[++i];
+    if (c == 'n') out += '\n';
+    else if (c == 't') out += '\t';
+    else if (c == 'x' && i + 2 < s.size()) {
+      out += static_cast<char>(strtoul(s.substr(i + 1, 2).c_str(), nullptr, 16));
+      i += 2;
+    } else out += c;
+  }
+  return out;
+}
+
+bool Hex(const std::string &digits, Bytes *out) {
+  if (digits.size() % 2) return false;
+  for (size_t i = 0; i < digits.size(); i += 2) {
+    char *end = nullptr;
+    std::string two = digits.substr(i, 2);
+    out->push_back(static_cast<uint8_t>(strtoul(two.c_str(), &end, 16)));
+    if (*end) return false;
+  }
+  return true;
+}
+
+bool Number(const std::string &s, double *d) {
+  char *end = nullptr;
+  *d = strtod(s.c_str(), &end);
+  return !s.empty() && *end == 0;
+}
+
+void Code(char *code, const std::string &s) { snprintf(code, sizeof(ZQCurrencyCodeType), "%s", s.c_str()); }
+
+// Builds a value of type from its fixture text, allocated as decoding
+// would allocate it.
+bool ParseValue(uint32_t type, const std::string &text, ZQValueStruct *v) {
+  v->dataType = type;
+  double d = 0;
+  std::istringstream in(text);
+  switch (type) {
+    case ZQDATA_TYPE_CHAR: case ZQDATA_TYPE_DIARY:
+      v->u.charVal = strdup(Unescape(text).c_str());
+      return true;
+    case ZQDATA_TYPE_DECIMAL:
+      v->u.decimalVal = strdup(text.c_str());
+      return Number(text, &d);
+    case ZQDATA_TYPE_REAL:
+      v->u.realVal = d;
+      return Number(text, &v->u.realVal);
+    case ZQDATA_TYPE_INTEGER: case ZQDATA_TYPE_TIME: case ZQDATA_TYPE_DATE: case ZQDATA_TYPE_TIME_OF_DAY:
+      if (!Number(text, &d)) return false;
+      v->u.intVal = static_cast<int32_t>(d);
+      return true;
+    case ZQDATA_TYPE_KEYWORD: case ZQDATA_TYPE_ENUM: case ZQDATA_TYPE_BITMASK: case ZQDATA_TYPE_ULONG:
+      if (!Number(text, &d)) return false;
+      v->u.ulongVal = static_cast<uint32_t>(d);
+      return true;
+    case ZQDATA_TYPE_BYTES: {
+      size_t colon = text.find(':');
+      Bytes b;
+      if (colon == std::string::npos || !Hex(text.substr(colon + 1), &b)) return false;
+      auto *l = static_cast<ZQByteList *>(calloc(1, sizeof(ZQByteList)));
+      l->type = static_cast<uint32_t>(strtoul(text.c_str(), nullptr, 10));
+      l->numItems = static_cast<uint32_t>(b.size());
+      l->bytes = static_cast<unsigned char *>(malloc(b.size() + 1));
+      memcpy(l->bytes, b.data(), b.size());
+      v->u.byteListVal = l;
+      return true;
+    }
+    case ZQDATA_TYPE_ATTACH: {
+      size_t sep = text.find_first_of(":=");
+      if (sep == std::string::npos) return false;
+      std::string content = Unescape(text.substr(sep + 1));
+      Bytes data(content.begin(), content.end());
+      if (text[sep] == ':') data = Compress(data);
+      auto *a = static_cast<ZQAttachStruct *>(calloc(1, sizeof(ZQAttachStruct)));
+      a->name = strdup(text.substr(0, sep).c_str());
+      a->origSize = static_cast<int32_t>(content.size());
+      a->compSize = static_cast<int32_t>(data.size());
+      a->loc.locType = data.empty() ? 0 : ZQLOC_BUFFER;
+      a->loc.u.buf.bufSize = static_cast<uint32_t>(data.size());
+      a->loc.u.buf.buffer = static_cast<unsigned char *>(malloc(data.size() + 1));
+      memcpy(a->loc.u.buf.buffer, data.data(), data.size());
+      v->u.attachVal = a;
+      return true;
+    }
+    case ZQDATA_TYPE_CURRENCY: {
+      std::string value, code;
+      double date = 0;
+      if (!(in >> value >> code) || !Number(value, &d)) return false;
+      auto *c = static_cast<ZQCurrencyStruct *>(calloc(1, sizeof(ZQCurrencyStruct)));
+      v->u.currencyVal = c;
+      c->value = strdup(value.c_str());
+      Code(c->currencyCode, code);
+      std::string word;
+      if (in >> word && !Number(word, &date)) return false;
+      c->conversionDate = static_cast<ZQTimestamp>(date);
+      std::vector<std::pair<std::string, std::string>> funcs;
+      while (in >> value >> code) funcs.emplace_back(value, code);
+      if (funcs.empty()) return true;
+      c->funcList.numItems = static_cast<uint32_t>(funcs.size());
+      c->funcList.items = static_cast<ZQFuncCurrencyStruct *>(calloc(funcs.size(), sizeof(ZQFuncCurrencyStruct)));
+      for (size_t i = 0; i < funcs.size(); i++) {
+        c->funcList.items[i].value = strdup(funcs[i].first.c_str());
+        Code(c->funcList.items[i].currencyCode, funcs[i].second);
+      }
+      return true;
+    }
+    case ZQDATA_TYPE_COORDS: {
+      std::vector<ZQCoordStruct> points;
+      std::string word;
+      while (in >> word) {
+        ZQCoordStruct p{};
+        if (sscanf(word.c_str(), "%d,%d", &p.x, &p.y) != 2) return false;
+        points.push_back(p);
+      }
+      auto *l = static_cast<ZQCoordList *>(calloc(1, sizeof(ZQCoordList)));
+      v->u.coordListVal = l;
+      l->numItems = static_cast<uint32_t>(points.size());
+      l->items = static_cast<ZQCoordStruct *>(calloc(points.size() + 1, sizeof(ZQCoordStruct)));
+      memcpy(l->items, points.data(), points.size() * sizeof(ZQCoordStruct));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// The fixture text of the n-th generated entry's value of a field.
+std::string Generated(const Field &f, unsigned n) {
+  std::string s = std::to_string(n);
+  switch (f.type) {
+    case ZQDATA_TYPE_REAL: return s + ".5";
+    case ZQDATA_TYPE_CHAR: return (f.name.empty() ? "Value" : f.name) + " " + s;
+    case ZQDATA_TYPE_DIARY: return "Diary " + s;
+    case ZQDATA_TYPE_ENUM: return std::to_string(n % 3);
+    case ZQDATA_TYPE_TIME: return std::to_string(1700000000 + 60 * n);
+    case ZQDATA_TYPE_BITMASK: return std::to_string(n & 7);
+    case ZQDATA_TYPE_BYTES: return "1:" + s + (s.size() % 2 ? "0" : "");
+    case ZQDATA_TYPE_DECIMAL: return s + ".25";
+    case ZQDATA_TYPE_ATTACH: return "file" + s + ".txt:Attachment " + s;
+    case ZQDATA_TYPE_CURRENCY: return s + ".50 USD";
+    case ZQDATA_TYPE_DATE: return std::to_string(2460000 + n);
+    case ZQDATA_TYPE_TIME_OF_DAY: return std::to_string(60 * n % 86400);
+    case ZQDATA_TYPE_ULONG: return std::to_string(10 * n);
+    case ZQDATA_TYPE_COORDS: return s + "," + s;
+    default: return s;
+  }
+}
+
+}  // namespace
+
+Bytes Compress(const Bytes &data) {
+  Bytes out(8);
+  out[0] = 0x1F, out[1] = 0x8C, out[2] = 2, out[3] = 0;
+  for (int i = 0; i < 4; i++) out[4 + i] = static_cast<uint8_t>(data.size() >> (8 * i));
+  z_stream z{};
+  deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  out.resize(8 + deflateBound(&z, data.size()));
+  z.next_in = const_cast<Bytef *>(data.data());
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = out.data() + 8;
+  z.avail_out = static_cast<uInt>(out.size() - 8);
+  deflate(&z, Z_FINISH);
+  out.resize(8 + z.total_out);
+  deflateEnd(&z);
+  uLong crc = crc32(0, data.data(), static_cast<uInt>(data.size()));
+  for (int i = 0; i < 4; i++) out.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+  return out;
+}
+
+bool State::Load(const std::string &text, std::string *error) {
+  std::istringstream lines(text);
+  std::string line;
+  Form *form = nullptr;
+  Entry *entry = nullptr;
+  for (int n = 1; std::getline(lines, line); n++) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream in(line);
+    std::string word;
+    auto fail = [&](const std::string &why) {
+      *error = "fixture line " + std::to_string(n) + ": " + why + ": " + line;
+      return false;
+    };
+    if (!(in >> word) || word[0] == '#') continue;
+    if (word == "cacheid") {
+      if (!(in >> cacheId_)) return fail("no number");
+    } else if (word == "form") {
+      std::string name;
+      std::getline(in >> std::ws, name);
+      if (name.empty() || forms_.count(name)) return fail("no name or a second form of the name");
+      form = &forms_[name];
+      form->name = name;
+      entry = nullptr;
+    } else if (!form) {
+      return fail("outside a form");
+    } else if (word == "field") {
+      Field f;
+      std::string type;
+      if (!(in >> f.id >> type) || !TypeOf(type, &f.type) || form->fields.count(f.id))
+        return fail("bad field");
+      std::getline(in >> std::ws, f.name);
+      form->fields[f.id] = f;
+    } else if (word == "entry") {
+      std::string id;
+      if (!(in >> id)) id = form->NewId();
+      if (id.size() > ZQ_MAX_ENTRYID_SIZE || form->entries.count(id)) return fail("bad entry id");
+      if (id.find_first_not_of("0123456789") == std::string::npos)
+        form->lastId = std::max<uint64_t>(form->lastId, std::stoull(id));
+      entry = &form->entries[id];
+      entry->id = id;
+    } else if (word == "generate") {
+      unsigned count = 0;
+      if (!(in >> count)) return fail("no count");
+      for (unsigned i = 1; i <= count; i++) {
+        std::string eid = form->NewId();
+        Entry &e = form->entries[eid];
+        e.id = eid;
+        for (const auto &[id, f] : form->fields) {
+          ZQValueStruct v{};
+          bool ok = id != 1 && ParseValue(f.type, Generated(f, i), &v);
+          Value owned(&v);
+          if (ok) e.values.emplace(id, std::move(owned));
+        }
+      }
+      entry = nullptr;
+    } else if (word.find_first_not_of("0123456789") == std::string::npos) {
+      if (!entry) return fail("a value outside an entry");
+      uint32_t id = static_cast<uint32_t>(std::stoul(word));
+      auto f = form->fields.find(id);
+      if (f == form->fields.end() || id == 1) return fail("no such field");
+      std::string rest;
+      if (in.get() == ' ') std::getline(in, rest);
+      ZQValueStruct v{};
+      if (rest.empty()) {
+        entry->values[id] = Value();
+        continue;
+      }
+      bool ok = ParseValue(f->second.type, rest, &v);
+      Value owned(&v);
+      if (!ok) return fail("bad value");
+      entry->values[id] = std::move(owned);
+    } else {
+      return fail("unknown statement");
+    }
+  }
+  return true;
+}
+
+}  // namespace testserver

@@ -1,0 +1,88 @@
+// Request decoding and reply coding of the stateful mode (see statewire.h).
+#include "statewire.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "zqxdrnames.h"
+#include "zqxdrtext.h"
+
+namespace testserver {
+
+Bytes Code(const std::function<bool_t(XDR *)> &coder) {
+  for (size_t size = 4096;; size *= 2) {
+    Bytes buf(size);
+    XDR x;
+    xdrmem_create(&x, reinterpret_cast<char *>(buf.data()), size, XDR_ENCODE);
+    bool ok = coder(&x);
+    u_int used = xdr_getpos(&x);
+    xdr_destroy(&x);
+    // A coding that fails with room to spare fails for another reason.
+    if (ok) {
+      buf.resize(used);
+      return buf;
+    }
+    if (size > (size_t(1) << 30)) {
+      fprintf(stderr, "zqtestserver: a reply member cannot be coded\n");
+      abort();
+    }
+  }
+}
+
+Bytes Word(uint32_t w) {
+  return {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w)};
+}
+
+Bytes Counted(const uint8_t *data, size_t n) {
+  Bytes b = Word(static_cast<uint32_t>(n));
+  b.insert(b.end(), data, data + n);
+  b.resize(b.size() + (4 - n % 4) % 4, 0);
+  return b;
+}
+
+void Append(Bytes *to, const Bytes &more) { to->insert(to->end(), more.begin(), more.end()); }
+
+Bytes StatusBytes(const Messages &m) {
+  std::vector<ZQStatusStruct> items;
+  for (const Message &s : m)
+    items.push_back({s.type, s.number, const_cast<char *>(s.text.c_str()),
+                     s.appended.empty() ? nullptr : const_cast<char *>(s.appended.c_str())});
+  ZQStatusList list{static_cast<uint32_t>(items.size()), items.empty() ? nullptr : items.data()};
+  return Code(xdr_ZQStatusList, list);
+}
+
+Bytes ControlBytes(int32_t cacheId, int32_t continuation, bool lastPart) {
+  ZQControlPart c{};
+  c.cacheId = cacheId;
+  c.operationTime = static_cast<ZQTimestamp>(time(nullptr));
+  c.continuation = continuation;
+  c.lastPart = lastPart ? 1 : 0;
+  return Code(xdr_ZQControlStruct, c);
+}
+
+size_t PartRoom(uint32_t partSize, size_t fixed) {
+  if (partSize == 0) return SIZE_MAX;
+  size_t used = ControlBytes(0, 0, true).size() + fixed;
+  return partSize > used ? partSize - used : 1;
+}
+
+Request::Request(const Bytes &args) : args_(args) {
+  xdrmem_create(&x_, reinterpret_cast<char *>(args_.data()), args_.size(), XDR_DECODE);
+}
+
+Request::~Request() {
+  for (auto it = frees_.rbegin(); it != frees_.rend(); ++it) (*it)();
+  xdr_destroy(&x_);
+}
+
+namespace {
+bool_t FormNameCoding(XDR *x, char **p) { return xdr_StringPointer(x, p, 255); }
+bool_t TextCoding(XDR *x, char **p) { return xdr_StringPointer(x, p, ZQ_XDR_UNBOUNDED); }
+}  // namespace
+
+char **Request::FormName() { return Take(FormNameCoding); }
+char **Request::Text() { return Take(TextCoding); }
+
+}  // namespace testserver
