@@ -118,6 +118,7 @@ char LocaleDecimalPoint()
   return lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
 }
 
+// Amount and code of a currency text, as the common library splits it.
 void SplitCurrency(const char* pszText, CGNString& amount, CGNString& code)
 {
   CGNCurrency currency{CGNString(pszText ? pszText : "")};
@@ -1201,9 +1202,10 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     pCur->value = ApiStrDup(amount);
     CopyCode(pCur->currencyCode, code);
     if (!amount.IsEmpty() || !code.IsEmpty()) {
-      CGNString text(amount);
-      text += " ";
-      text += code;
+      CGNCurrency currency;
+      currency.UpdateDecimalPortion(amount);
+      currency.UpdateCodePortion(code);
+      CGNString text(currency.GetBuffer());
       OSClientFormatString(text);
       Text() = text;
     } else if (m_pText) {

@@ -1,6 +1,5 @@
 // Helpers that the two source files of the typed values share: texts on the
-// API's heap, currency codes, the run-time library's decimal point and the
-// split of a currency text into amount and code.
+// API's heap, currency codes and the run-time library's decimal point.
 #pragma once
 
 #include "genstr.h"
@@ -14,7 +13,5 @@ char* ApiStrDup(const char* pszText);
 void CopyCode(ZQCurrencyCodeType& dest, const char* pszCode);
 // The decimal symbol strtod reads and printf writes.
 char LocaleDecimalPoint();
-// Amount and code of a currency text, as the common library splits it.
-void SplitCurrency(const char* pszText, CGNString& amount, CGNString& code);
 
 }  // namespace zfcvalue

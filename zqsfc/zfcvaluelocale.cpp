@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "clclocale.h"
 #include "gncurncy.h"
 #include "gndate.h"
 #include "gndecml.h"
@@ -279,7 +278,9 @@ void CZQValueStruct::SetCurrencyFromText(const char* pszText, int32_t conversion
   CGNString amount(currency.GetDecimalPortion());
   CGNString code(currency.GetCodePortion());
   CGNString neutral;
-  if (!amount.IsEmpty() && !ReadDecimalText(amount, neutral)) {
+  // Text that gives neither amount nor code (a letter or two) is refused too.
+  bool bNothing = amount.IsEmpty() && code.IsEmpty() && !t.IsEmpty();
+  if (bNothing || (!amount.IsEmpty() && !ReadDecimalText(amount, neutral))) {
     SetError(1896, t, 0);
     return;
   }

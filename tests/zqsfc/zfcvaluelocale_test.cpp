@@ -170,6 +170,7 @@ TEST_F(LocaleValueTest, CurrenciesFromText)
       {".", ",", "USD", "USD", "", "USD", "USD"},
       {".", ",", "12,34 USD", nullptr, nullptr, nullptr, nullptr},
       {".", ",", "1x USD", nullptr, nullptr, nullptr, nullptr},
+      {".", ",", "ab", nullptr, nullptr, nullptr, nullptr},
       {",", ".", "1.234,50 EUR", "1234.50 EUR", "1234.50", "EUR", "1.234,50 EUR"},
       {",", ".", "0,5 eur", "0.5 EUR", "0.5", "EUR", "0,5 EUR"},
   };
@@ -231,6 +232,11 @@ TEST_F(LocaleValueTest, CurrencyParts)
   EXPECT_STREQ(amount, "2000.125");
   EXPECT_STREQ(code, "eur");  // the structure keeps the code as given
   EXPECT_STREQ(v.GetZQValueStruct()->u.currencyVal->currencyCode, "EUR");
+
+  // A currency of definition text without a code has no blank after its amount.
+  const char* def = "12\\0\\2\\12\\0\\\\0\\0\\";
+  ASSERT_TRUE(v.ParseDefinitionText(&def, nullptr));
+  EXPECT_STREQ(v.GetCurrencyString(), "12");
 
   // An amount for a value of another type starts a currency of its own.
   CZQValueStruct w;
