@@ -79,7 +79,7 @@ class StateTest : public ::testing::Test {
   // cache id as given), then args; the reply's control part, then members,
   // then the status list into tail (procedure 134 has them the other way).
   bool Call(uint32_t proc, const Coder &args, const Coder &members, Tail *tail, uint32_t partSize = 0,
-            int32_t continuation = 0, int32_t cacheId = 0) {
+            int32_t continuation = 0, int32_t cacheId = 0, bool statusFirst = false) {
     ZQControlPart c{};
     c.cacheId = cacheId;
     c.partSize = partSize;
@@ -87,6 +87,7 @@ class StateTest : public ::testing::Test {
     c.lastPart = 1;
     Coder request = [&](XDR *x) { return xdr_ZQControlStruct(x, &c) && args(x); };
     Coder reply = [&](XDR *x) {
+      if (statusFirst) return xdr_ZQControlStruct(x, &tail->control) && xdr_ZQStatusList(x, &tail->status) && members(x);
       return xdr_ZQControlStruct(x, &tail->control) && members(x) && xdr_ZQStatusList(x, &tail->status);
     };
     timeval tv{20, 0};
@@ -119,6 +120,28 @@ class StateTest : public ::testing::Test {
                      },
                      [&](XDR *x) { return xdr_ZQFieldValueList(x, out); }, &t));
     return t.Error();
+  }
+
+  // Collects the data of a transfer in parts of procedure proc whose reply
+  // members are one counted text; the number of calls into *calls.
+  std::string Download(uint32_t proc, const Coder &args, uint32_t partSize, int *calls, int *error) {
+    std::string data;
+    int32_t continuation = 0, cacheId = 0;
+    *calls = 0;
+    for (bool last = false; !last && *calls < 100; ++*calls) {
+      char *piece = nullptr;
+      uint32_t length = 0;
+      Tail t;
+      EXPECT_TRUE(Call(proc, args, [&](XDR *x) { return xdr_CountedText(x, &piece, &length, ZQ_XDR_UNBOUNDED); },
+                       &t, partSize, continuation, cacheId));
+      *error = t.Error();
+      if (piece) data.append(piece, length);
+      free(piece);
+      continuation = t.control.continuation;
+      cacheId = t.control.cacheId;
+      last = t.control.lastPart != 0 || *error;
+    }
+    return data;
   }
 
   ZQWireState wire_;
@@ -321,23 +344,9 @@ TEST_F(StateTest, GetListWithFieldsSendsTheCompressedEntryListTextInParts) {
   one.u.enumVal = 1;
   QueryArgs query(ZQREL_OP_EQUAL, 7, one);
   query.columns = {{1, 0, ""}, {1000, 0, ""}, {1002, 0, ""}, {1001, 0, ""}};
-  Coder args = query.Args();
-  std::string packed;
-  int32_t continuation = 0, cacheId = 0;
-  int parts = 0;
-  for (bool last = false; !last && parts < 10; parts++) {
-    char *piece = nullptr;
-    uint32_t length = 0;
-    Tail t;
-    ASSERT_TRUE(Call(73, args, [&](XDR *x) { return xdr_CountedText(x, &piece, &length, ZQ_XDR_UNBOUNDED); }, &t,
-                     260, continuation, cacheId));
-    ASSERT_EQ(t.Error(), 0);
-    packed.append(piece, length);
-    free(piece);
-    continuation = t.control.continuation;
-    cacheId = t.control.cacheId;
-    last = t.control.lastPart != 0;
-  }
+  int parts = 0, error = 0;
+  std::string packed = Download(73, query.Args(), 260, &parts, &error);
+  ASSERT_EQ(error, 0);
   EXPECT_GT(parts, 1);
   char *text = nullptr;
   unsigned int length = 0;
@@ -347,6 +356,283 @@ TEST_F(StateTest, GetListWithFieldsSendsTheCompressedEntryListTextInParts) {
             "000000000000002\n2\\2\\10\n4\\6\\Banana\n3\\12\\v/QAAAAAAAA=\n"
             "000000000000004\n2\\2\\40\n4\\7\\apricot\n0\\0\\\n");
   free(text);
+}
+
+std::string Text(const ZQValueStruct &v) {
+  char b[64];
+  switch (v.dataType) {
+    case ZQDATA_TYPE_NULL: return "null";
+    case ZQDATA_TYPE_INTEGER: return std::to_string(v.u.intVal);
+    case ZQDATA_TYPE_ENUM: return std::to_string(v.u.enumVal);
+    case ZQDATA_TYPE_REAL: snprintf(b, sizeof b, "%g", v.u.realVal); return b;
+    case ZQDATA_TYPE_CHAR: return v.u.charVal;
+    default: return "?";
+  }
+}
+
+TEST_F(StateTest, StatisticsComputeOverGroupsInTheOrderOfTheirValues) {
+  static const struct {
+    uint32_t statistic;
+    ZQInternalId target;  // 0: none
+    std::vector<ZQInternalId> groupBy;
+    const char *want;
+  } kCases[] = {
+      {1, 0, {}, "=5"},
+      {2, 1000, {2}, "alice=70 bob=10 carol=20 dave=null"},
+      {3, 1000, {}, "=25"},
+      {5, 1002, {}, "=apricot"},
+      {4, 1001, {7}, "0=2.5 1=-1.25 2=100"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.want);
+    ZQQualifierStruct all{};
+    ZQFieldValueOrArithStruct target{};
+    target.tag = c.target ? ZQFIELD : 0;
+    target.u.fieldId = c.target;
+    uint32_t statistic = c.statistic;
+    std::vector<ZQInternalId> group = c.groupBy;
+    ZQInternalIdList groupBy{static_cast<uint32_t>(group.size()), group.data()};
+    ZQStatisticsResultList results{};
+    Tail t;
+    ASSERT_TRUE(Call(6,
+                     [&](XDR *x) {
+                       return Form(x) && xdr_ZQQualifierStruct(x, &all) && xdr_ZQFieldValueOrArithStruct(x, &target) &&
+                              xdr_u_int(x, &statistic) && xdr_ZQInternalIdList(x, &groupBy);
+                     },
+                     [&](XDR *x) { return xdr_ZQStatisticsResultList(x, &results); }, &t));
+    EXPECT_EQ(t.Error(), 0);
+    std::string got;
+    for (uint32_t i = 0; i < results.numItems; i++) {
+      const ZQStatisticsResultStruct &r = results.items[i];
+      got += i ? " " : "";
+      for (uint32_t g = 0; g < r.groupByValues.numItems; g++) got += Text(r.groupByValues.items[g]);
+      got += "=" + Text(r.result);
+    }
+    EXPECT_EQ(got, c.want);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQStatisticsResultList), &results);
+  }
+}
+
+// A 600-byte text does not fit a part: its head ends the first part, the
+// rest comes under the same field id, and the values that follow (a null
+// for the missing entry, then entry 2's) go on in the last part.
+TEST_F(StateTest, MultipleEntriesCutALongTextBetweenPartsUnderItsFieldId) {
+  std::string longText;
+  for (int i = 0; i < 60; i++) longText += "0123456789";
+  ZQFieldValueStruct text = Field(1002, ZQDATA_TYPE_CHAR);
+  text.value.u.charVal = longText.data();
+  std::string id = Create({1, &text});
+  ZQEntryIdType names[3] = {};
+  strcpy(names[0], id.c_str());
+  strcpy(names[1], "999");
+  strcpy(names[2], "000000000000002");
+  ZQEntryIdList lists[3] = {{1, &names[0]}, {1, &names[1]}, {1, &names[2]}};
+  ZQEntryIdListList ids{3, lists};
+  ZQInternalId field = 1002;
+  ZQInternalIdList fields{1, &field};
+  uint32_t wanted = 1;
+  Coder args = [&](XDR *x) {
+    return Form(x) && xdr_ZQEntryIdListList(x, &ids) && xdr_ZQInternalIdList(x, &fields) && xdr_u_int(x, &wanted);
+  };
+  std::vector<std::string> flags, run, joins;
+  int32_t continuation = 0, cacheId = 0;
+  for (int part = 0; part < 10; part++) {
+    ZQBooleanList exists{};
+    ZQFieldValueListList values{};
+    int32_t continues = 0, position = 0;
+    Tail t;
+    ASSERT_TRUE(Call(67, args,
+                     [&](XDR *x) {
+                       return xdr_ZQBooleanList(x, &exists) && xdr_ZQFieldValueListList(x, &values) &&
+                              xdr_int(x, &continues) && xdr_int(x, &position);
+                     },
+                     &t, 500, continuation, cacheId));
+    ASSERT_EQ(t.Error(), 0);
+    for (uint32_t i = 0; i < exists.numItems; i++) flags.push_back(std::to_string(exists.items[i]));
+    joins.push_back(std::to_string(continues) + ":" + std::to_string(position));
+    for (uint32_t l = 0; l < values.numItems; l++)
+      for (uint32_t i = 0; i < values.items[l].numItems; i++) {
+        const ZQFieldValueStruct &v = values.items[l].items[i];
+        if (l == 0 && i == 0 && continues) {
+          EXPECT_EQ(v.fieldId, 1002u);
+          run.back() += v.value.u.charVal;
+        } else {
+          run.push_back(Text(v.value));
+        }
+      }
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQBooleanList), &exists);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), &values);
+    continuation = t.control.continuation;
+    cacheId = t.control.cacheId;
+    if (t.control.lastPart) break;
+  }
+  EXPECT_EQ(flags, (std::vector<std::string>{"1", "0", "1"}));
+  EXPECT_EQ(run, (std::vector<std::string>{longText, "null", "Banana"}));
+  EXPECT_EQ(joins, (std::vector<std::string>{"0:0", "1:0", "1:0"}));
+}
+
+TEST_F(StateTest, AttachmentDataComesInPartsBehindItsHeader) {
+  static const struct {
+    const char *id;
+    unsigned char compressed;
+    const char *text;
+  } kCases[] = {
+      {"000000000000001", 1, "Notes of the first entry\n"},
+      {"000000000000002", 0, "plain bytes"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.id);
+    ZQEntryIdType name{};
+    strcpy(name, c.id);
+    ZQEntryIdList id{1, &name};
+    uint32_t field = 1008;
+    int calls = 0, error = 0;
+    std::string data = Download(
+        80, [&](XDR *x) { return Form(x) && xdr_ZQEntryIdList(x, &id) && xdr_u_int(x, &field); }, 200, &calls, &error);
+    ASSERT_EQ(error, 0);
+    EXPECT_GT(calls, 1);
+    ASSERT_GE(data.size(), 8u);
+    EXPECT_EQ(data.substr(0, 4), std::string("\0\0\0", 3) + char(c.compressed));
+    size_t length = size_t(uint8_t(data[4])) << 24 | size_t(uint8_t(data[5])) << 16 | size_t(uint8_t(data[6])) << 8 |
+                    uint8_t(data[7]);
+    ASSERT_EQ(length, data.size() - 8);
+    std::string body = data.substr(8);
+    if (c.compressed) {
+      char *plain = nullptr;
+      unsigned int n = 0;
+      ASSERT_EQ(UtlUncompressBuffer(body.data(), static_cast<int>(body.size()), &plain, &n), 0);
+      body.assign(plain, n);
+      free(plain);
+    }
+    EXPECT_EQ(body, c.text);
+  }
+}
+
+// From the second entry at most three, two to a block.
+TEST_F(StateTest, EntryBlocksHoldCompressedEntryListsOfTheirShare) {
+  ZQQualifierStruct all{};
+  ZQEntryListFieldStruct column{1000, 0, ""};
+  ZQEntryListFieldList cols{1, &column};
+  ZQSortList sort{};
+  uint32_t words[] = {1, 3, 2};
+  unsigned char locale = 0;
+  uint32_t wanted = 1;
+  std::vector<std::string> blocks;
+  uint32_t count = 0, matches = 0;
+  Tail t;
+  ASSERT_TRUE(Call(
+      135,
+      [&](XDR *x) {
+        return Form(x) && xdr_ZQQualifierStruct(x, &all) && xdr_ZQEntryListFieldList(x, &cols) &&
+               xdr_ZQSortList(x, &sort) && xdr_u_int(x, &words[0]) && xdr_u_int(x, &words[1]) &&
+               xdr_u_int(x, &words[2]) && xdr_u_char(x, &locale) && xdr_u_int(x, &wanted);
+      },
+      [&](XDR *x) -> bool_t {
+        uint32_t n = 0;
+        if (!xdr_u_int(x, &n)) return FALSE;
+        for (uint32_t i = 0; i < n; i++) {
+          char *b = nullptr;
+          u_int len = 0;
+          if (!xdr_bytes(x, &b, &len, ~0u)) return FALSE;
+          blocks.emplace_back(b, len);
+          free(b);
+        }
+        return xdr_u_int(x, &count) && xdr_u_int(x, &matches);
+      },
+      &t));
+  ASSERT_EQ(t.Error(), 0);
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(matches, 5u);
+  std::vector<std::string> got;
+  for (const std::string &b : blocks) {
+    char *plain = nullptr;
+    unsigned int n = 0;
+    ASSERT_EQ(UtlUncompressBuffer(b.data(), static_cast<int>(b.size()), &plain, &n), 0);
+    ZQEntryListFieldValueList list{};
+    XDR x;
+    xdrmem_create(&x, plain, n, XDR_DECODE);
+    ASSERT_TRUE(xdr_ZQEntryListFieldValueList(&x, &list));
+    std::string block;
+    for (uint32_t i = 0; i < list.numItems; i++) {
+      const ZQEntryListFieldValueStruct &e = list.items[i];
+      ASSERT_NE(e.entryValues, nullptr);
+      ASSERT_EQ(e.entryValues->numItems, 1u);
+      block += std::string(i ? " " : "") + e.entryId.items[0] + "=" + Text(e.entryValues->items[0].value);
+    }
+    got.push_back(block);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQEntryListFieldValueList), &list);
+    free(plain);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"000000000000002=10 000000000000003=20", "000000000000004=40"}));
+}
+
+// Create, set, delete, a merge refused for an existing id and an XML create,
+// in one call: each result has its call's type and status, in call order.
+TEST_F(StateTest, BulkTransactionAppliesItsCallsInOrder) {
+  ZQFieldValueStruct created = Field(1002, ZQDATA_TYPE_CHAR);
+  created.value.u.charVal = const_cast<char *>("Bulk");
+  ZQFieldValueList create{1, &created};
+  ZQFieldValueStruct changed = Field(1000, ZQDATA_TYPE_INTEGER);
+  changed.value.u.intVal = 77;
+  ZQFieldValueList set{1, &changed};
+  ZQFieldValueStruct existing = Field(1, ZQDATA_TYPE_CHAR);
+  existing.value.u.charVal = const_cast<char *>("000000000000001");
+  ZQFieldValueList merge{1, &existing};
+  ZQEntryIdType two = "000000000000002", three = "000000000000003";
+  ZQEntryIdList idTwo{1, &two}, idThree{1, &three};
+  ZQControlPart control{};
+  control.lastPart = 1;
+  uint32_t zero = 0, one = 1, count = 5;
+  int32_t stamp = 0;
+  char *xml = const_cast<char *>("<x/>");
+  Coder args = [&](XDR *x) {
+    auto type = [&](uint32_t t) -> bool_t { return xdr_u_int(x, &t) && xdr_ZQControlStruct(x, &control); };
+    return xdr_u_int(x, &count) && type(1) && Form(x) && xdr_ZQFieldValueList(x, &create) && type(2) && Form(x) &&
+           xdr_ZQEntryIdList(x, &idTwo) && xdr_ZQFieldValueList(x, &set) && xdr_int(x, &stamp) &&
+           xdr_u_int(x, &zero) && type(3) && Form(x) && xdr_ZQEntryIdList(x, &idThree) && xdr_u_int(x, &zero) &&
+           type(4) && Form(x) && xdr_ZQFieldValueList(x, &merge) && xdr_u_int(x, &one) && type(5) &&
+           xdr_StringPointer(x, &xml, ~0u) && xdr_StringPointer(x, &xml, ~0u) && xdr_StringPointer(x, &xml, ~0u) &&
+           xdr_StringPointer(x, &xml, ~0u);
+  };
+  std::vector<std::string> results;
+  Tail t;
+  ASSERT_TRUE(Call(
+      134, args,
+      [&](XDR *x) -> bool_t {
+        uint32_t n = 0;
+        if (!xdr_u_int(x, &n)) return FALSE;
+        for (uint32_t i = 0; i < n; i++) {
+          uint32_t type = 0;
+          ZQControlPart c{};
+          ZQEntryIdType id{};
+          char *text = nullptr;
+          uint32_t length = 0;
+          Tail item;
+          if (!xdr_u_int(x, &type) || !xdr_ZQControlStruct(x, &c) ||
+              ((type == 1 || type == 4) && !xdr_ZQEntryIdType(x, id)) ||
+              ((type == 5 || type == 6) && !xdr_CountedText(x, &text, &length, ~0u)) ||
+              !xdr_ZQStatusList(x, &item.status))
+            return FALSE;
+          free(text);
+          results.push_back(std::to_string(type) + " " + id + " " + std::to_string(item.Error()));
+        }
+        return TRUE;
+      },
+      &t, 0, 0, 0, true));
+  EXPECT_EQ(t.Error(), 0);
+  EXPECT_EQ(results, (std::vector<std::string>{"1 000000000000006 0", "2  0", "3  0", "4  8807", "5  8806"}));
+  EXPECT_EQ(server_.CallCount(134), 1);
+
+  ZQFieldValueList got{};
+  ASSERT_EQ(Get("000000000000006", {1002}, &got), 0);
+  ASSERT_EQ(got.numItems, 1u);
+  EXPECT_STREQ(got.items[0].value.u.charVal, "Bulk");
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueList), &got);
+  ASSERT_EQ(Get("000000000000002", {1000}, &got), 0);
+  ASSERT_EQ(got.numItems, 1u);
+  EXPECT_EQ(got.items[0].value.u.intVal, 77);
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueList), &got);
+  EXPECT_EQ(Get("000000000000003", {}, &got), 8802);
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ bool State::DoCreate(const char *formName, ZQFieldValueList *values, std::string
   *id = NamedId(*values);
   if (id->size() > ZQ_MAX_ENTRYID_SIZE || form->entries.count(*id)) {
     Error(err, kDuplicateEntry, "An entry with this id exists", *id);
+    id->clear();
     return false;
   }
   if (id->empty()) *id = form->NewId();
@@ -185,6 +186,7 @@ bool State::DoMerge(const char *formName, ZQFieldValueList *values, uint32_t mer
   }
   if (mergeType == 1) {
     Error(err, kDuplicateEntry, "An entry with this id exists", *id);
+    id->clear();
     return false;
   }
   if (mergeType == 3) it->second.values.clear();
