@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "zqbulk.h"
 #include "zqcallbase.h"
 #include "zqenviron.h"
 #include "zqlogout.h"
@@ -26,6 +27,7 @@ constexpr uint32_t kMainProgram = 390600;
 void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
   FreeServerEntries(session);
   FreeResultBuffers(session);
+  CloseBulkTransaction(session);
   if (session->rpcContext) {
     rpc_context_destroy(static_cast<RPC_CONTEXT *>(session->rpcContext));
     rpc_context_set_current(nullptr);

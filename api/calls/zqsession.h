@@ -18,6 +18,7 @@
 #include "zqtypes.h"
 #include "../wire/zqwirestate.h"
 
+struct BulkEntryCall;
 struct ServerEntry;
 struct ServerLogin;
 struct ServerProfile;
@@ -109,6 +110,13 @@ struct ApiSession {
   std::mutex callLock;
   std::mutex loginLock;
   int32_t preparationsInProgress;
+  // The open bulk entry transaction and its queued calls, oldest first;
+  // guarded by bulkLock, which is never held while another lock is taken.
+  uint8_t bulkTransactionOpen;
+  uint32_t bulkCallCount;
+  BulkEntryCall *bulkCalls;
+  BulkEntryCall *lastBulkCall;
+  mutable std::mutex bulkLock;
   // Threads that pinned the session (guarded by the registry's lock).
   int32_t pins;
 };
