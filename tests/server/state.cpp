@@ -19,7 +19,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
   Bytes b;
   int emptyWords = 0;
   switch (proc) {
-    case 1: case 6: case 73: case 80: emptyWords = 1; break;
+    case 1: case 6: case 36: case 73: case 80: case 97: emptyWords = 1; break;
     case 5: emptyWords = 2; break;
     case 135: emptyWords = 3; break;
     case 67: emptyWords = 4; break;
@@ -61,6 +61,8 @@ State::Handler State::Find(uint32_t proc) {
       {73, &State::GetListEntryWithFields}, {6, &State::GetEntryStatistics},
       {67, &State::GetMultipleEntries}, {80, &State::GetEntryBlob},
       {135, &State::GetListEntryBlocks}, {134, &State::BulkTransaction},
+      {36, &State::GetServerInfo},     {97, &State::GetEncryptionInfo},
+      {47, &State::Logout},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;

@@ -3,16 +3,17 @@
 // entry procedures of protocol 11 answered against them: get, set, create,
 // delete and merge one entry; get-list with short descriptions, with field
 // values (the compressed entry-list text) and as entry blocks; statistics;
-// multiple entries; attachment data; bulk transactions. Requests are decoded
+// multiple entries; attachment data; bulk transactions; and the session
+// calls around them (server information, logout). Requests are decoded
 // and replies coded with the API's own wire routines. The server is one
 // thread, so nothing here locks.
 //
 // Files: statewire.* (request decoding, reply coding, status lists, the
 // control part), statevalue.cpp (owned values, comparison, texts),
 // statefixture.cpp, statequal.cpp (qualifications, sorting, statistics),
-// stateentry.cpp (single-entry procedures, multiple entries, attachment
-// data, bulk), statequery.cpp (the queries and their transfer in parts),
-// state.cpp (the procedure table and transfers in parts).
+// stateentry.* (single-entry procedures), statemulti.cpp (multiple
+// entries, attachment data, bulk), statequery.cpp (the queries), statesession.cpp, state.cpp
+// (the procedure table and transfers in parts).
 #pragma once
 
 #include <cstdint>
@@ -165,6 +166,11 @@ class State {
   bool DoDelete(const char *form, const ZQEntryIdList &id, Messages *err);
   bool DoMerge(const char *form, ZQFieldValueList *values, uint32_t mergeType, std::string *id,
                Messages *err);
+
+  // statesession.cpp
+  bool GetServerInfo(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetEncryptionInfo(Request &r, const ZQControlPart &c, Answer *a);
+  bool Logout(Request &r, const ZQControlPart &c, Answer *a);
 
   // statequery.cpp
   bool GetListEntry(Request &r, const ZQControlPart &c, Answer *a);

@@ -337,25 +337,47 @@ TEST_F(StateTest, GetListSelectsSortsAndCutsIntoPartsThatFollowTheContinuation) 
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQEntryListList), &list);
 }
 
-// Status = 1 (entries 2 and 4) with the columns entry id, Integer, Character
-// and Real: the compressed entry-list text, in parts of at most 300 bytes.
+// The compressed entry-list text, in parts of at most 260 bytes: Status = 1
+// (entries 2 and 4) with four columns, and entry 1 with every field of the
+// form (no columns), a value of each data type.
 TEST_F(StateTest, GetListWithFieldsSendsTheCompressedEntryListTextInParts) {
   ZQValueStruct one{ZQDATA_TYPE_ENUM, {}};
   one.u.enumVal = 1;
-  QueryArgs query(ZQREL_OP_EQUAL, 7, one);
-  query.columns = {{1, 0, ""}, {1000, 0, ""}, {1002, 0, ""}, {1001, 0, ""}};
-  int parts = 0, error = 0;
-  std::string packed = Download(73, query.Args(), 260, &parts, &error);
-  ASSERT_EQ(error, 0);
-  EXPECT_GT(parts, 1);
-  char *text = nullptr;
-  unsigned int length = 0;
-  ASSERT_EQ(UtlUncompressBuffer(packed.data(), static_cast<int>(packed.size()), &text, &length), 0);
-  EXPECT_EQ(std::string(text, length),
-            "2\n2\n4\n1\n1000\n1002\n1001\n"
-            "000000000000002\n2\\2\\10\n4\\6\\Banana\n3\\12\\v/QAAAAAAAA=\n"
-            "000000000000004\n2\\2\\40\n4\\7\\apricot\n0\\0\\\n");
-  free(text);
+  ZQValueStruct first{ZQDATA_TYPE_CHAR, {}};
+  first.u.charVal = const_cast<char *>("000000000000001");
+  static const std::string kEveryType =
+      "1\n1\n20\n1\n2\n3\n6\n7\n8\n1000\n1001\n1002\n1003\n1004\n1005\n1006\n1007\n1008\n1009\n1010\n1011\n1012\n"
+      "1013\n000000000000001\n4\\5\\alice\n7\\10\\1700000000\n7\\10\\1700000000\n6\\1\\0\n4\\11\\First entry\n"
+      "2\\2\\30\n3\\12\\QAQAAAAAAAA=\n4\\5\\Apple\n5\\0\\\n7\\10\\1700003600\n8\\1\\5\n"
+      "9\\8\\7\\4\\\xde\xad\xbe\xef\n10\\5\\10.25\n11\\15\\25;39;notes.txt\n"
+      "12\\41\\5\\12.50\\3\\USD\\1700000000\\1\\5\\11.00\\3\\EUR\\\n13\\7\\2460300\n14\\4\\3600\n40\\0\\\n41\\0\\\n";
+  struct Case {
+    ZQInternalId field;
+    ZQValueStruct value;
+    std::vector<ZQEntryListFieldStruct> columns;
+    std::string want;
+  };
+  const Case kCases[] = {
+      {7, one, {{1, 0, ""}, {1000, 0, ""}, {1002, 0, ""}, {1001, 0, ""}},
+       "2\n2\n4\n1\n1000\n1002\n1001\n"
+       "000000000000002\n2\\2\\10\n4\\6\\Banana\n3\\12\\v/QAAAAAAAA=\n"
+       "000000000000004\n2\\2\\40\n4\\7\\apricot\n0\\0\\\n"},
+      {1, first, {}, kEveryType},
+  };
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.field);
+    QueryArgs query(ZQREL_OP_EQUAL, c.field, c.value);
+    query.columns = c.columns;
+    int parts = 0, error = 0;
+    std::string packed = Download(73, query.Args(), 260, &parts, &error);
+    ASSERT_EQ(error, 0);
+    EXPECT_GT(parts, 1);
+    char *text = nullptr;
+    unsigned int length = 0;
+    ASSERT_EQ(UtlUncompressBuffer(packed.data(), static_cast<int>(packed.size()), &text, &length), 0);
+    EXPECT_EQ(std::string(text, length), c.want);
+    free(text);
+  }
 }
 
 std::string Text(const ZQValueStruct &v) {
