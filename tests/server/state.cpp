@@ -69,18 +69,23 @@ State::Handler State::Find(uint32_t proc) {
   return nullptr;
 }
 
-State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply) {
+State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::string *why) {
   Handler handler = Find(proc);
   if (!handler) return Result::kNotServed;
   Request r(args);
+  auto garbage = [&] {
+    *why = "decoding stopped at byte " + std::to_string(r.Position()) + " of " + std::to_string(r.Size());
+    return Result::kGarbage;
+  };
   ZQControlPart *control = r.Take(xdr_ZQControlStruct);
-  if (!control) return Result::kGarbage;
+  if (!control) return garbage();
+  if (partSize_ && (control->partSize == 0 || control->partSize > partSize_)) control->partSize = partSize_;
   if (control->continuation != 0) {
     *reply = Continue(proc, *control);
     return Result::kReplied;
   }
   Answer a;
-  if (!(this->*handler)(r, *control, &a)) return Result::kGarbage;
+  if (!(this->*handler)(r, *control, &a)) return garbage();
   if (!a.error.empty() || a.parts.empty()) {
     *reply = ControlBytes(cacheId_, 0, true);
     Append(reply, ErrorBody(proc, a.error));

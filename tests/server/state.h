@@ -131,8 +131,9 @@ class State {
   bool Load(const std::string &text, std::string *error);
 
   enum class Result { kNotServed, kGarbage, kReplied };
-  // Answers one call; kNotServed for a procedure the state does not know.
-  Result Call(uint32_t proc, const Bytes &args, Bytes *reply);
+  // Answers one call; kNotServed for a procedure the state does not know,
+  // kGarbage with where the decoding stopped in *why.
+  Result Call(uint32_t proc, const Bytes &args, Bytes *reply, std::string *why);
 
   // What a handler hands back: the reply's members after the control part,
   // one element per part of a transfer in parts, or the error that ends the
@@ -181,6 +182,7 @@ class State {
   std::map<std::string, Form> forms_;
   ZQWireState wire_{};
   int32_t cacheId_ = 1;
+  uint32_t partSize_ = 0;  // the largest part sent whatever the request allows; 0: no cap
   // Transfers in parts under way, by the continuation their next request
   // carries: the parts not yet sent and the cache id they went out with.
   struct Transfer {

@@ -62,7 +62,12 @@ class StateTest : public ::testing::Test {
   void SetUp() override {
     wire_ = {0, 0, false, false, 11};
     SetCurrentWireState(&wire_);
-    ASSERT_TRUE(server_.StartWithState(11, TestServer::Fixture("entries.txt"))) << server_.error();
+    Start(TestServer::Fixture("entries.txt"));
+  }
+  void Start(const std::string &fixture) {
+    if (cl_) clnt_destroy(cl_);
+    cl_ = nullptr;
+    ASSERT_TRUE(server_.StartWithState(11, fixture)) << server_.error();
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -493,7 +498,9 @@ TEST_F(StateTest, MultipleEntriesCutALongTextBetweenPartsUnderItsFieldId) {
   EXPECT_EQ(joins, (std::vector<std::string>{"0:0", "1:0", "1:0"}));
 }
 
+// The fixture caps the parts below what the requests allow.
 TEST_F(StateTest, AttachmentDataComesInPartsBehindItsHeader) {
+  Start("partsize 200\n" + TestServer::Fixture("entries.txt"));
   static const struct {
     const char *id;
     unsigned char compressed;
@@ -510,7 +517,8 @@ TEST_F(StateTest, AttachmentDataComesInPartsBehindItsHeader) {
     uint32_t field = 1008;
     int calls = 0, error = 0;
     std::string data = Download(
-        80, [&](XDR *x) { return Form(x) && xdr_ZQEntryIdList(x, &id) && xdr_u_int(x, &field); }, 200, &calls, &error);
+        80, [&](XDR *x) { return Form(x) && xdr_ZQEntryIdList(x, &id) && xdr_u_int(x, &field); }, 500000, &calls,
+        &error);
     ASSERT_EQ(error, 0);
     EXPECT_GT(calls, 1);
     ASSERT_GE(data.size(), 8u);

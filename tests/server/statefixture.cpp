@@ -3,6 +3,8 @@
 // One statement per line; blank lines and lines whose first non-blank is
 // "#" are skipped.
 //   cacheid <n>                 the server's cache id in replies (default 1)
+//   partsize <n>                the largest part of a transfer in parts, when
+//                               the request allows more (default: no cap)
 //   form <name>                 starts a form; the lines below belong to it
 //   field <id> <type> [<name>]  a field; type is a data type number or name:
 //       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
@@ -250,6 +252,8 @@ bool State::Load(const std::string &text, std::string *error) {
     if (!(in >> word) || word[0] == '#') continue;
     if (word == "cacheid") {
       if (!(in >> cacheId_)) return fail("no number");
+    } else if (word == "partsize") {
+      if (!(in >> partSize_)) return fail("no number");
     } else if (word == "form") {
       std::string name;
       std::getline(in >> std::ws, name);

@@ -71,6 +71,9 @@ class Request {
   bool Unsigned(uint32_t *w) { return xdr_u_int(&x_, w); }
   bool Int(int32_t *w) { return xdr_int(&x_, w); }
   bool Byte(unsigned char *b) { return xdr_u_char(&x_, b); }
+  // Where decoding stands, in bytes, and the request's size.
+  size_t Position() { return xdr_getpos(&x_); }
+  size_t Size() const { return args_.size(); }
 
  private:
   Bytes args_;

@@ -117,10 +117,13 @@ void PortMapper(svc_req *rq, SVCXPRT *xprt) {
 // Answers a call from the state; false when it does not serve the procedure.
 bool StateAnswer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
   std::vector<uint8_t> reply;
-  switch (g_state->Call(rq->rq_proc, args, &reply)) {
+  std::string why;
+  switch (g_state->Call(rq->rq_proc, args, &reply, &why)) {
     case testserver::State::Result::kNotServed: return false;
     case testserver::State::Result::kGarbage:
-      fprintf(stderr, "zqtestserver: procedure %u: the request does not decode\n", unsigned(rq->rq_proc));
+      fprintf(stderr, "zqtestserver: procedure %u: the request does not decode: %s\n", unsigned(rq->rq_proc),
+              why.c_str());
+      fflush(stderr);
       svcerr_decode(xprt);
       return true;
     case testserver::State::Result::kReplied: break;
