@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +160,7 @@ class StateTest : public ::testing::Test {
 struct QueryArgs {
   ZQRelOpStruct rel{};
   ZQQualifierStruct qual{ZQCOND_REL_OP, {}};
+  const ZQQualifierStruct *root = &qual;
   std::vector<ZQEntryListFieldStruct> columns;
   std::vector<ZQSortStruct> keys;
   uint32_t first = 0, max = 0, wanted = 1;
@@ -170,11 +172,13 @@ struct QueryArgs {
     rel.operandRight.u.value = value;
     qual.u.relOp = &rel;
   }
+  explicit QueryArgs(const ZQQualifierStruct *q) : root(q) {}
   Coder Args() {
     return [this](XDR *x) {
       ZQEntryListFieldList cols{static_cast<uint32_t>(columns.size()), columns.data()};
       ZQSortList sort{static_cast<uint32_t>(keys.size()), keys.data()};
-      return Form(x) && xdr_ZQQualifierStruct(x, &qual) && xdr_ZQEntryListFieldList(x, &cols) &&
+      return Form(x) && xdr_ZQQualifierStruct(x, const_cast<ZQQualifierStruct *>(root)) &&
+             xdr_ZQEntryListFieldList(x, &cols) &&
              xdr_ZQSortList(x, &sort) && xdr_u_int(x, &first) && xdr_u_int(x, &max) && xdr_u_char(x, &locale) &&
              xdr_u_int(x, &wanted);
     };
@@ -340,6 +344,111 @@ TEST_F(StateTest, GetListSelectsSortsAndCutsIntoPartsThatFollowTheContinuation) 
   EXPECT_EQ(list.numItems, 3u);
   EXPECT_EQ(whole.control.lastPart, 1);
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQEntryListList), &list);
+}
+
+// Qualification trees: the nodes and operands of one test, kept alive
+// together.
+struct Trees {
+  std::deque<ZQQualifierStruct> nodes;
+  std::deque<ZQRelOpStruct> rels;
+  std::deque<ZQArithOpStruct> ariths;
+  std::deque<std::vector<ZQValueStruct>> sets;
+
+  static ZQFieldValueOrArithStruct F(ZQInternalId id) {
+    ZQFieldValueOrArithStruct o{ZQFIELD, {}};
+    o.u.fieldId = id;
+    return o;
+  }
+  static ZQFieldValueOrArithStruct V(uint32_t type, int32_t n = 0, const char *text = nullptr) {
+    ZQFieldValueOrArithStruct o{ZQVALUE, {}};
+    o.u.value.dataType = type;
+    if (text) o.u.value.u.charVal = const_cast<char *>(text);
+    else o.u.value.u.intVal = n;
+    return o;
+  }
+  ZQFieldValueOrArithStruct Set(std::vector<ZQValueStruct> values) {
+    sets.push_back(std::move(values));
+    ZQFieldValueOrArithStruct o{ZQVALUE_SET, {}};
+    o.u.valueSet = {static_cast<uint32_t>(sets.back().size()), sets.back().data()};
+    return o;
+  }
+  ZQFieldValueOrArithStruct Arith(uint32_t op, ZQFieldValueOrArithStruct l, ZQFieldValueOrArithStruct r) {
+    ariths.push_back({op, l, r});
+    ZQFieldValueOrArithStruct o{ZQARITH, {}};
+    o.u.arithOp = &ariths.back();
+    return o;
+  }
+  ZQQualifierStruct *Rel(uint32_t op, ZQFieldValueOrArithStruct l, ZQFieldValueOrArithStruct r) {
+    rels.push_back({op, l, r});
+    nodes.push_back({ZQCOND_REL_OP, {}});
+    nodes.back().u.relOp = &rels.back();
+    return &nodes.back();
+  }
+  ZQQualifierStruct *Join(uint32_t op, ZQQualifierStruct *l, ZQQualifierStruct *r) {
+    nodes.push_back({op, {}});
+    nodes.back().u.andor = {l, r};
+    return &nodes.back();
+  }
+  ZQQualifierStruct *Not(ZQQualifierStruct *q) {
+    nodes.push_back({ZQCOND_NOT, {}});
+    nodes.back().u.notQual = q;
+    return &nodes.back();
+  }
+};
+
+ZQValueStruct Enum(uint32_t n) {
+  ZQValueStruct v{ZQDATA_TYPE_ENUM, {}};
+  v.u.enumVal = n;
+  return v;
+}
+
+// The fixture's entries 1 to 5: Submitter alice, bob, carol, alice, dave;
+// Status 0, 1, 2, 1, 0; Integer 30, 10, 20, 40, none; Real 2.5, -1.25, 100,
+// none, none; Character Apple, Banana, Cherry, apricot, Date.
+TEST_F(StateTest, QualificationsSelectTheEntriesTheyDescribe) {
+  Trees t;
+  using T = Trees;
+  const struct {
+    const char *what;
+    ZQQualifierStruct *q;
+    const char *want;
+  } kCases[] = {
+      {"LIKE A%", t.Rel(ZQREL_OP_LIKE, T::F(1002), T::V(ZQDATA_TYPE_CHAR, 0, "A%")), "1"},
+      {"LIKE %a__", t.Rel(ZQREL_OP_LIKE, T::F(1002), T::V(ZQDATA_TYPE_CHAR, 0, "%a__")), "2 5"},
+      {"= null", t.Rel(ZQREL_OP_EQUAL, T::F(1000), T::V(ZQDATA_TYPE_NULL)), "5"},
+      {"!= null", t.Rel(ZQREL_OP_NOT_EQUAL, T::F(1000), T::V(ZQDATA_TYPE_NULL)), "1 2 3 4"},
+      {"< null", t.Rel(ZQREL_OP_LESS, T::F(1000), T::V(ZQDATA_TYPE_NULL)), ""},
+      {"AND NOT", t.Join(ZQCOND_AND, t.Rel(ZQREL_OP_EQUAL, T::F(2), T::V(ZQDATA_TYPE_CHAR, 0, "alice")),
+                         t.Not(t.Rel(ZQREL_OP_EQUAL, T::F(7), T::V(ZQDATA_TYPE_ENUM, 1)))),
+       "1"},
+      {"OR", t.Join(ZQCOND_OR, t.Rel(ZQREL_OP_LESS, T::F(1000), T::V(ZQDATA_TYPE_INTEGER, 15)),
+                    t.Rel(ZQREL_OP_GREATER, T::F(1001), T::V(ZQDATA_TYPE_INTEGER, 50))),
+       "2 3"},
+      {"IN", t.Rel(ZQREL_OP_IN, T::F(7), t.Set({Enum(0), Enum(2)})), "1 3 5"},
+      {"arithmetic", t.Rel(ZQREL_OP_GREATER, t.Arith(ZQARITH_OP_MULTIPLY, T::F(1000), T::V(ZQDATA_TYPE_INTEGER, 2)),
+                           T::V(ZQDATA_TYPE_INTEGER, 50)),
+       "1 4"},
+      {"negate", t.Rel(ZQREL_OP_LESS, t.Arith(ZQARITH_OP_NEGATE, {}, T::F(1001)), T::V(ZQDATA_TYPE_INTEGER, 0)),
+       "1 3"},
+      {"entry id", t.Rel(ZQREL_OP_GREATER_EQUAL, T::F(1), T::V(ZQDATA_TYPE_CHAR, 0, "000000000000004")), "4 5"},
+      {"number as text", t.Rel(ZQREL_OP_LESS_EQUAL, T::F(1000), T::V(ZQDATA_TYPE_CHAR, 0, "20")), "2 3"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    QueryArgs query(c.q);
+    ZQEntryListList list{};
+    uint32_t matches = 0;
+    Tail tail;
+    ASSERT_TRUE(Call(5, query.Args(), [&](XDR *x) { return xdr_ZQEntryListList(x, &list) && xdr_u_int(x, &matches); },
+                     &tail));
+    EXPECT_EQ(tail.Error(), 0);
+    std::string got;
+    for (uint32_t i = 0; i < list.numItems; i++)
+      got += (i ? " " : "") + std::to_string(atoi(list.items[i].entryId.items[0]));
+    EXPECT_EQ(got, c.want);
+    EXPECT_EQ(matches, list.numItems);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQEntryListList), &list);
+  }
 }
 
 // The compressed entry-list text, in parts of at most 260 bytes: Status = 1

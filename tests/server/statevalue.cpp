@@ -63,6 +63,7 @@ bool ReadNumber(const char *text, double *out) {
 Scalar ToScalar(const ZQValueStruct &v) {
   Scalar s;
   s.null = false;
+  s.text = ValueText(v);
   switch (v.dataType) {
     case ZQDATA_TYPE_NULL: s.null = true; return s;
     case ZQDATA_TYPE_KEYWORD:
@@ -89,7 +90,6 @@ Scalar ToScalar(const ZQValueStruct &v) {
       break;
     default: break;
   }
-  s.text = ValueText(v);
   return s;
 }
 

@@ -11,24 +11,23 @@
 
 namespace testserver {
 
+namespace {
+bool_t RunCoder(XDR *x, const std::function<bool_t(XDR *)> *coder) { return (*coder)(x); }
+}  // namespace
+
 Bytes Code(const std::function<bool_t(XDR *)> &coder) {
-  for (size_t size = 4096;; size *= 2) {
-    Bytes buf(size);
-    XDR x;
-    xdrmem_create(&x, reinterpret_cast<char *>(buf.data()), size, XDR_ENCODE);
-    bool ok = coder(&x);
-    u_int used = xdr_getpos(&x);
-    xdr_destroy(&x);
-    // A coding that fails with room to spare fails for another reason.
-    if (ok) {
-      buf.resize(used);
-      return buf;
-    }
-    if (size > (size_t(1) << 30)) {
-      fprintf(stderr, "zqtestserver: a reply member cannot be coded\n");
-      abort();
-    }
+  // A member the state built always codes: a failure is the state's fault.
+  unsigned long size = xdr_sizeof(reinterpret_cast<xdrproc_t>(RunCoder), const_cast<void *>(static_cast<const void *>(&coder)));
+  Bytes buf(size);
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(buf.data()), static_cast<u_int>(size), XDR_ENCODE);
+  bool ok = size > 0 && coder(&x);
+  xdr_destroy(&x);
+  if (!ok) {
+    fprintf(stderr, "zqtestserver: a reply member cannot be coded\n");
+    abort();
   }
+  return buf;
 }
 
 Bytes Word(uint32_t w) {
