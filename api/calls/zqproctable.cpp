@@ -8,6 +8,8 @@
 extern const ZQStubTable kSessionStubs;
 extern const ZQStubTable kQueryStubs;
 extern const ZQStubTable kEntryStubs;
+extern const ZQStubTable kSQLStubs;
+extern const ZQStubTable kBulkStubs;
 
 namespace {
 
@@ -15,6 +17,8 @@ const ZQStubTable *const kStubTables[] = {
     &kSessionStubs,
     &kQueryStubs,
     &kEntryStubs,
+    &kSQLStubs,
+    &kBulkStubs,
 };
 
 struct VersionRange {

@@ -29,18 +29,18 @@ TEST(BulkQueue, KeepsCallsInOrderCodedWhenQueued) {
 
   char first[] = "ab";
   Named a{first}, b{"cdefg"}, tooLong{"123456789"};
-  EXPECT_EQ(QueueBulkEntryCall(session, kBulkCreateEntry, (xdrproc_t)CodeNamed, &a), 0);
+  EXPECT_EQ(QueueBulkEntryCall(session, ZQBULK_CREATE, (xdrproc_t)CodeNamed, &a), 0);
   first[0] = 'X';  // the queue holds what the record was at queueing time
-  EXPECT_EQ(QueueBulkEntryCall(session, kBulkSetEntry, (xdrproc_t)CodeNamed, &tooLong), 154);
-  EXPECT_EQ(QueueBulkEntryCall(session, kBulkXMLDeleteEntry, (xdrproc_t)CodeNamed, &b), 0);
+  EXPECT_EQ(QueueBulkEntryCall(session, ZQBULK_SET, (xdrproc_t)CodeNamed, &tooLong), 154);
+  EXPECT_EQ(QueueBulkEntryCall(session, ZQBULK_XML_DELETE, (xdrproc_t)CodeNamed, &b), 0);
   EXPECT_EQ(QueuedBulkEntryCalls(session), 2u);
 
   ZQBulkEntryCallList list{};
   ASSERT_TRUE(ListBulkEntryCalls(session, &list));
   ASSERT_EQ(list.numItems, 2u);
-  EXPECT_EQ(list.items[0].callType, kBulkCreateEntry);
+  EXPECT_EQ(list.items[0].callType, ZQBULK_CREATE);
   EXPECT_EQ(Bytes(list.items[0]), std::string("\0\0\0\2ab\0\0", 8));
-  EXPECT_EQ(list.items[1].callType, kBulkXMLDeleteEntry);
+  EXPECT_EQ(list.items[1].callType, ZQBULK_XML_DELETE);
   EXPECT_EQ(Bytes(list.items[1]), std::string("\0\0\0\5cdefg\0\0\0", 12));
   ZQFree(list.items);
 
