@@ -129,6 +129,14 @@ int ChooseCallClass(const ZQControlStruct *control, uint32_t fixedProgram, const
 bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags, int timeout,
                   int timeoutMessage, int callClass, void *request, void **reply,
                   ZQStatusList *status) {
+  *reply = nullptr;
+  return DispatchCallAndTake(control, stub, flags, timeout, timeoutMessage, callClass, request,
+                             [reply](void *answer) { *reply = answer; }, status);
+}
+
+bool DispatchCallAndTake(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
+                         int timeout, int timeoutMessage, int callClass, void *request,
+                         const std::function<void(void *reply)> &take, ZQStatusList *status) {
   SessionPin pin(control, status);
   if (!pin) return false;
   ApiSession *session = pin.get();
@@ -136,8 +144,12 @@ bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags fla
   // Termination may have ended the session while this thread waited.
   if (!pin.StillLive(status)) return false;
   session->cancelFlag = 0;
-  return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
-                              reply, status);
+  void *reply = nullptr;
+  if (!DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
+                            &reply, status))
+    return false;
+  take(reply);
+  return true;
 }
 
 bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,

@@ -6,6 +6,8 @@
 
 #include <rpc/rpc.h>
 
+#include <functional>
+
 #include "zqserver.h"
 
 // A client stub: sends the request on the client and returns the reply
@@ -29,6 +31,13 @@ struct DispatchFlags {
 bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags, int timeout,
                   int timeoutMessage, int callClass, void *request, void **reply,
                   ZQStatusList *status);
+// The same, and runs take on the reply before the call lock is released.
+// The reply record is the session's until the stub's next call: whatever
+// an exported call hands out of it must be copied or taken over inside take,
+// or a second thread's call of the same stub could overwrite it first.
+bool DispatchCallAndTake(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
+                         int timeout, int timeoutMessage, int callClass, void *request,
+                         const std::function<void(void *reply)> &take, ZQStatusList *status);
 // The same for a caller that already holds the call lock.
 bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
                           int timeout, int timeoutMessage, int callClass, void *request,

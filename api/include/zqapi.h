@@ -17,5 +17,6 @@
 #include "zqkeyword.h"
 #include "zqstatus.h"
 #include "zqsessn.h"
+#include "zqentry.h"
 
 #endif /* ZQAPI_H */
