@@ -3,10 +3,12 @@
 // session found, the arguments checked, the call prepared in the fast class,
 // the request built and dispatched, and the reply's outputs taken while the
 // call lock is still held. Not done yet: recording to the command and
-// result logs, and queueing into an open bulk transaction.
+// result logs. While the session has an open bulk transaction, create,
+// set, delete and merge queue their prepared requests instead of sending.
 #include <string.h>
 
 #include "zqattach.h"
+#include "zqbulk.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqentry.h"
@@ -46,11 +48,21 @@ void TakeNewEntryId(ApiSession *session, const ZQEntryIdType received, ZQEntryId
   }
 }
 
+// Queues the request when a bulk transaction is open; the call then
+// answers with what it had so far, or with 154 when the queue is full.
+bool Queued(ApiSession *session, uint32_t callType, xdrproc_t coder, void *request, int *result,
+            ZQStatusList *status) {
+  if (!BulkTransactionOpen(session)) return false;
+  if (QueueBulkEntryCall(session, callType, coder, request) != 0)
+    *result = AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+  return true;
+}
+
 // Create and merge share everything but the merge type.
 template <typename Request>
 int SendValues(ZQControlStruct *control, const char *schema, ZQFieldValueList *fieldValues,
-               ZQEntryIdType entryId, ZQStatusList *status, ZQClientStub stub,
-               const std::function<void(Request *)> &fill) {
+               ZQEntryIdType entryId, ZQStatusList *status, ZQClientStub stub, uint32_t callType,
+               bool_t (*requestCoder)(XDR *, Request *), const std::function<void(Request *)> &fill) {
   if (entryId) entryId[0] = '\0';
   if (!status) return ZQRETURN_BAD_STATUS;
   ResetStatusList(status);
@@ -63,8 +75,9 @@ int SendValues(ZQControlStruct *control, const char *schema, ZQFieldValueList *f
     return result;
   request.schema = const_cast<char *>(schema);
   result = MakeWireFieldValues(session, control, fieldValues, &request.fieldValues, status);
-  if (result < ZQRETURN_ERROR) {
-    fill(&request);
+  if (result < ZQRETURN_ERROR) fill(&request);
+  if (result < ZQRETURN_ERROR &&
+      !Queued(session, callType, reinterpret_cast<xdrproc_t>(requestCoder), &request, &result, status)) {
     ZQEntryIdType received = "";
     bool replied = false;
     result = SendEntryRequest(
@@ -137,7 +150,8 @@ extern "C" int ZQSetEntry(ZQControlStruct *control, const char *schema,
   request.timestamp = timestamp;
   request.option = option;
   result = MakeWireFieldValues(session, control, fieldValues, &request.fieldValues, status);
-  if (result < ZQRETURN_ERROR)
+  if (result < ZQRETURN_ERROR &&
+      !Queued(session, kBulkSetEntry, reinterpret_cast<xdrproc_t>(xdr_SetEntryRequest), &request, &result, status))
     result = SendEntryRequest(control, CallSetEntryV11, reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult),
                               session->normalTimeout, ZQERR_TIMEOUT_CHANGE, &request, nullptr, status);
   FreeZQFieldValueList(&request.fieldValues, FALSE);
@@ -148,14 +162,15 @@ extern "C" int ZQCreateEntry(ZQControlStruct *control, const char *schema,
                              ZQFieldValueList *fieldValues, ZQEntryIdType entryId,
                              ZQStatusList *status) {
   return SendValues<ZQCreateEntryRequest>(control, schema, fieldValues, entryId, status,
-                                          CallCreateEntryV11, [](ZQCreateEntryRequest *) {});
+                                          CallCreateEntryV11, kBulkCreateEntry, xdr_CreateEntryRequest,
+                                          [](ZQCreateEntryRequest *) {});
 }
 
 extern "C" int ZQMergeEntry(ZQControlStruct *control, const char *schema,
                             ZQFieldValueList *fieldValues, uint32_t mergeType,
                             ZQEntryIdType entryId, ZQStatusList *status) {
   return SendValues<ZQMergeEntryRequest>(control, schema, fieldValues, entryId, status,
-                                         CallMergeEntryV11,
+                                         CallMergeEntryV11, kBulkMergeEntry, xdr_MergeEntryRequest,
                                          [mergeType](ZQMergeEntryRequest *r) { r->mergeType = mergeType; });
 }
 
@@ -173,6 +188,9 @@ extern "C" int ZQDeleteEntry(ZQControlStruct *control, const char *schema,
   request.schema = const_cast<char *>(schema);
   request.entryId = *entryId;
   request.option = option;
+  if (Queued(session, kBulkDeleteEntry, reinterpret_cast<xdrproc_t>(xdr_DeleteEntryRequest), &request, &result,
+             status))
+    return result;
   return SendEntryRequest(control, CallDeleteEntryV11, reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult),
                           session->normalTimeout, ZQERR_TIMEOUT_CHANGE, &request, nullptr, status);
 }
