@@ -34,6 +34,25 @@ ApiSession *BeginCall(ZQControlStruct *control, const char *schema, ZQStatusList
   return *result >= ZQRETURN_ERROR ? nullptr : session;
 }
 
+// The steps the calls on an existing entry share, up to a prepared request
+// naming the form and the entry; check runs the call's own argument checks.
+// Null with *result set when the call ends there (a null entry id ends it
+// with the result of the checks before).
+template <typename Request, typename Check>
+ApiSession *PrepareEntryRequest(ZQControlStruct *control, const char *schema,
+                                const ZQEntryIdList *entryId, Check check, Request *request,
+                                ZQStatusList *status, int *result) {
+  ApiSession *session = BeginCall(control, schema, status, result);
+  if (!session || !entryId) return nullptr;
+  if ((*result = CheckEntryIdList(entryId, false, status)) >= ZQRETURN_ERROR) return nullptr;
+  if ((*result = check()) >= ZQRETURN_ERROR) return nullptr;
+  if ((*result = PrepareCall(control, kFastClass, &request->control, status)) > ZQRETURN_WARNING)
+    return nullptr;
+  request->schema = const_cast<char *>(schema);
+  request->entryId = *entryId;
+  return session;
+}
+
 // The create and merge replies: the new entry's id to the caller and, when
 // the call went well, to the session as its last entry id.
 void TakeNewEntryId(ApiSession *session, const ZQEntryIdType received, ZQEntryIdType entryId,
@@ -103,16 +122,10 @@ extern "C" int ZQGetEntry(ZQControlStruct *control, const char *schema,
   if (!status) return ZQRETURN_BAD_STATUS;
   ResetStatusList(status);
   int result = 0;
-  ApiSession *session = BeginCall(control, schema, status, &result);
-  if (!session || !entryId) return result;
-  if ((result = CheckEntryIdList(entryId, false, status)) >= ZQRETURN_ERROR) return result;
-  if (fieldIds && (result = CheckEmptyArray(fieldIds->numItems, fieldIds->items, status)) >= ZQRETURN_ERROR)
-    return result;
   ZQGetEntryRequest request{};
-  if ((result = PrepareCall(control, kFastClass, &request.control, status)) > ZQRETURN_WARNING)
-    return result;
-  request.schema = const_cast<char *>(schema);
-  request.entryId = *entryId;
+  auto check = [&] { return fieldIds ? CheckEmptyArray(fieldIds->numItems, fieldIds->items, status) : 0; };
+  ApiSession *session = PrepareEntryRequest(control, schema, entryId, check, &request, status, &result);
+  if (!session) return result;
   if (fieldIds) request.fieldIds = *fieldIds;
   request.fieldValuesWanted = fieldValues ? 1 : 0;
   result = SendEntryRequest(
@@ -138,15 +151,10 @@ extern "C" int ZQSetEntry(ZQControlStruct *control, const char *schema,
   ResetStatusList(status);
   if (!fieldValues || !fieldValues->numItems) return ZQRETURN_OK;
   int result = 0;
-  ApiSession *session = BeginCall(control, schema, status, &result);
-  if (!session || !entryId) return result;
-  if ((result = CheckEntryIdList(entryId, false, status)) >= ZQRETURN_ERROR) return result;
-  if ((result = CheckFieldValueList(fieldValues, false, status)) >= ZQRETURN_ERROR) return result;
   ZQSetEntryRequest request{};
-  if ((result = PrepareCall(control, kFastClass, &request.control, status)) > ZQRETURN_WARNING)
-    return result;
-  request.schema = const_cast<char *>(schema);
-  request.entryId = *entryId;
+  auto check = [&] { return CheckFieldValueList(fieldValues, false, status); };
+  ApiSession *session = PrepareEntryRequest(control, schema, entryId, check, &request, status, &result);
+  if (!session) return result;
   request.timestamp = timestamp;
   request.option = option;
   result = MakeWireFieldValues(session, control, fieldValues, &request.fieldValues, status);
@@ -179,14 +187,10 @@ extern "C" int ZQDeleteEntry(ZQControlStruct *control, const char *schema,
   if (!status) return ZQRETURN_BAD_STATUS;
   ResetStatusList(status);
   int result = 0;
-  ApiSession *session = BeginCall(control, schema, status, &result);
-  if (!session || !entryId) return result;
-  if ((result = CheckEntryIdList(entryId, false, status)) >= ZQRETURN_ERROR) return result;
   ZQDeleteEntryRequest request{};
-  if ((result = PrepareCall(control, kFastClass, &request.control, status)) > ZQRETURN_WARNING)
-    return result;
-  request.schema = const_cast<char *>(schema);
-  request.entryId = *entryId;
+  ApiSession *session =
+      PrepareEntryRequest(control, schema, entryId, [] { return 0; }, &request, status, &result);
+  if (!session) return result;
   request.option = option;
   if (Queued(session, kBulkDeleteEntry, reinterpret_cast<xdrproc_t>(xdr_DeleteEntryRequest), &request, &result,
              status))

@@ -38,10 +38,21 @@ char *SecretCopy(const char *text, size_t size) {
   return copy;
 }
 
-void ReplaceText(ZQValueStruct *value, char *text) {
-  WipeSecret(value->u.charVal, strlen(value->u.charVal));
-  ZQFree(value->u.charVal);
+void WipeAndFree(char *text) {
+  WipeSecret(text, strlen(text));
+  ZQFree(text);
+}
+
+// The protected text replaces the value's on success; either way the
+// other one is wiped and freed.
+int Replace(ZQValueStruct *value, char *text, int rc) {
+  if (rc) {
+    WipeAndFree(text);
+    return rc;
+  }
+  WipeAndFree(value->u.charVal);
   value->u.charVal = text;
+  return 0;
 }
 
 int EncodePassword(ZQValueStruct *value, int protocolVersion) {
@@ -55,13 +66,7 @@ int EncodePassword(ZQValueStruct *value, int protocolVersion) {
     text[ZQCRYPT_MAX_SECRET] = '\0';  // the scrambler's longest text
     ScrambleSecret(GetCryptSeed(ZQSECRET_API_FIELD_SEED), text);
   }
-  if (rc) {
-    WipeSecret(text, strlen(text));
-    ZQFree(text);
-    return rc;
-  }
-  ReplaceText(value, text);
-  return 0;
+  return Replace(value, text, rc);
 }
 
 int EncodeEncryptedText(ZQValueStruct *value) {
@@ -77,13 +82,7 @@ int EncodeEncryptedText(ZQValueStruct *value) {
   if (!rc)
     rc = WithKeyBlob(ZQSECRET_API_FIELD_KEY,
                      [&](const ZQCryptBuffer *key) { return EncryptText(text, key, text); });
-  if (rc) {
-    WipeSecret(text, strlen(text));
-    ZQFree(text);
-    return rc;
-  }
-  ReplaceText(value, text);
-  return 0;
+  return Replace(value, text, rc);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "../server/test_server.h"
+#include "replyhex.h"
 #include "cryptsecrets.h"
 #include "utlcomp.h"
 #include "zqapi.h"
@@ -132,28 +133,6 @@ TEST(EntryProtectedFields, EncryptedTextsEndUnderTheCurrentKey) {
 }
 
 // ---- against the test server ----
-
-template <typename Record>
-std::string Hex(bool_t (*coder)(XDR *, Record *), Record *record) {
-  ZQWireState state{};
-  state.protocolVersion = 11;
-  state.noTextConversion = true;
-  ZQWireState *saved = CurrentWireState();
-  SetCurrentWireState(&state);
-  std::vector<char> buffer(1 << 16);
-  XDR xdrs;
-  xdrmem_create(&xdrs, buffer.data(), static_cast<u_int>(buffer.size()), XDR_ENCODE);
-  EXPECT_TRUE(coder(&xdrs, record));
-  u_int size = xdr_getpos(&xdrs);
-  SetCurrentWireState(saved);
-  std::string hex;
-  char two[3];
-  for (u_int i = 0; i < size; i++) {
-    snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(buffer[i]));
-    hex += two;
-  }
-  return hex;
-}
 
 // One reply of the attachment read: the chunk, the continuation and the
 // last-part byte.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../server/test_server.h"
+#include "replyhex.h"
 #include "zqapi.h"
 #include "zqdispatch.h"
 #include "zqprepare.h"
@@ -29,30 +30,6 @@ struct Status : ZQStatusList {
   }
   int32_t First() const { return numItems ? items[0].messageNum : 0; }
 };
-
-// The reply bytes of a record as the script's hex, coded by the client's
-// own routines.
-template <typename Record>
-std::string Hex(bool_t (*coder)(XDR *, Record *), Record *record) {
-  ZQWireState state{};
-  state.protocolVersion = 11;
-  ZQWireState *saved = CurrentWireState();
-  SetCurrentWireState(&state);
-  char buffer[4096];
-  XDR xdrs;
-  xdrmem_create(&xdrs, buffer, sizeof buffer, XDR_ENCODE);
-  EXPECT_TRUE(coder(&xdrs, record));
-  u_int size = xdr_getpos(&xdrs);
-  xdr_destroy(&xdrs);
-  SetCurrentWireState(saved);
-  std::string hex;
-  char two[3];
-  for (u_int i = 0; i < size; i++) {
-    snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(buffer[i]));
-    hex += two;
-  }
-  return hex;
-}
 
 ZQValueStruct Integer(int32_t n) {
   ZQValueStruct v{};

@@ -1,0 +1,35 @@
+// The reply bytes of a record as a test-server script's hex, coded by the
+// client's own routines under a protocol-11 wire state of one code set.
+#pragma once
+
+#include <rpc/rpc.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../../api/wire/zqwirestate.h"
+
+template <typename Record>
+std::string Hex(bool_t (*coder)(XDR *, Record *), Record *record) {
+  ZQWireState state{};
+  state.protocolVersion = 11;
+  ZQWireState *saved = CurrentWireState();
+  SetCurrentWireState(&state);
+  std::vector<char> buffer(1 << 16);
+  XDR xdrs;
+  xdrmem_create(&xdrs, buffer.data(), static_cast<u_int>(buffer.size()), XDR_ENCODE);
+  EXPECT_TRUE(coder(&xdrs, record));
+  u_int size = xdr_getpos(&xdrs);
+  xdr_destroy(&xdrs);
+  SetCurrentWireState(saved);
+  std::string hex;
+  char two[3];
+  for (u_int i = 0; i < size; i++) {
+    snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(buffer[i]));
+    hex += two;
+  }
+  return hex;
+}
