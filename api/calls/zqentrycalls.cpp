@@ -159,7 +159,7 @@ extern "C" int ZQSetEntry(ZQControlStruct *control, const char *schema,
   request.option = option;
   result = MakeWireFieldValues(session, control, fieldValues, &request.fieldValues, status);
   if (result < ZQRETURN_ERROR &&
-      !Queued(session, kBulkSetEntry, reinterpret_cast<xdrproc_t>(xdr_SetEntryRequest), &request, &result, status))
+      !Queued(session, ZQBULK_SET, reinterpret_cast<xdrproc_t>(xdr_SetEntryRequest), &request, &result, status))
     result = SendEntryRequest(control, CallSetEntryV11, reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult),
                               session->normalTimeout, ZQERR_TIMEOUT_CHANGE, &request, nullptr, status);
   FreeZQFieldValueList(&request.fieldValues, FALSE);
@@ -170,7 +170,7 @@ extern "C" int ZQCreateEntry(ZQControlStruct *control, const char *schema,
                              ZQFieldValueList *fieldValues, ZQEntryIdType entryId,
                              ZQStatusList *status) {
   return SendValues<ZQCreateEntryRequest>(control, schema, fieldValues, entryId, status,
-                                          CallCreateEntryV11, kBulkCreateEntry, xdr_CreateEntryRequest,
+                                          CallCreateEntryV11, ZQBULK_CREATE, xdr_CreateEntryRequest,
                                           [](ZQCreateEntryRequest *) {});
 }
 
@@ -178,7 +178,7 @@ extern "C" int ZQMergeEntry(ZQControlStruct *control, const char *schema,
                             ZQFieldValueList *fieldValues, uint32_t mergeType,
                             ZQEntryIdType entryId, ZQStatusList *status) {
   return SendValues<ZQMergeEntryRequest>(control, schema, fieldValues, entryId, status,
-                                         CallMergeEntryV11, kBulkMergeEntry, xdr_MergeEntryRequest,
+                                         CallMergeEntryV11, ZQBULK_MERGE, xdr_MergeEntryRequest,
                                          [mergeType](ZQMergeEntryRequest *r) { r->mergeType = mergeType; });
 }
 
@@ -192,7 +192,7 @@ extern "C" int ZQDeleteEntry(ZQControlStruct *control, const char *schema,
       PrepareEntryRequest(control, schema, entryId, [] { return 0; }, &request, status, &result);
   if (!session) return result;
   request.option = option;
-  if (Queued(session, kBulkDeleteEntry, reinterpret_cast<xdrproc_t>(xdr_DeleteEntryRequest), &request, &result,
+  if (Queued(session, ZQBULK_DELETE, reinterpret_cast<xdrproc_t>(xdr_DeleteEntryRequest), &request, &result,
              status))
     return result;
   return SendEntryRequest(control, CallDeleteEntryV11, reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult),
