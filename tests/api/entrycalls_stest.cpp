@@ -23,6 +23,7 @@
 #include "zqdispatch.h"
 #include "zqheap.h"
 #include "zqprepare.h"
+#include "zqproctable.h"
 #include "zqprotectfields.h"
 #include "zqsession.h"
 #include "zqstubbase.h"
@@ -130,6 +131,33 @@ TEST(EntryProtectedFields, EncryptedTextsEndUnderTheCurrentKey) {
     EXPECT_EQ(strlen(v.Text()), size_t(ZQCRYPT_ENCRYPTED_LENGTH));
     EXPECT_EQ(Decrypted(ZQSECRET_API_FIELD_KEY, v.Text()), "top secret");
   }
+}
+
+// Every single-entry procedure has a stub in every protocol version, and
+// the table finds the server's status list in each version's reply layout.
+TEST(EntryStubs, EveryVersionWithItsReplyLayout) {
+  static const uint32_t kProcedures[] = {1, 2, 3, 4, 37, 80};
+  for (uint32_t p : kProcedures)
+    for (int v = 7; v <= 11; v++) {
+      SCOPED_TRACE(std::to_string(p) + " V" + std::to_string(v));
+      ZQClientStub stub = FindStub(p, v);
+      ASSERT_NE(stub, nullptr);
+      uint32_t procedure = 0;
+      int version = 0;
+      ASSERT_TRUE(DescribeStub(stub, &procedure, &version));
+      EXPECT_EQ(procedure, p);
+      EXPECT_EQ(version, v);
+    }
+  ZQGetEntryResultV7 get7{};
+  EXPECT_EQ(GetResultStatusList(CallGetEntryV7, &get7), &get7.status);
+  ZQGetEntryResult get{};
+  EXPECT_EQ(GetResultStatusList(CallGetEntryV11, &get), &get.status);
+  ZQCreateEntryResultV7 merged{};
+  EXPECT_EQ(GetResultStatusList(CallMergeEntryV10, &merged), &merged.status);
+  ZQGetEntryBLOBResult blob{};
+  EXPECT_EQ(GetResultStatusList(CallGetEntryBLOBV11, &blob), &blob.status);
+  ZQStatusOnlyResultV7 deleted{};
+  EXPECT_EQ(GetResultStatusList(CallDeleteEntryV8, &deleted), &deleted.status);
 }
 
 // ---- against the test server ----
