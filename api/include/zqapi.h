@@ -18,5 +18,6 @@
 #include "zqstatus.h"
 #include "zqsessn.h"
 #include "zqentry.h"
+#include "zqxmlbulk.h"
 
 #endif /* ZQAPI_H */
