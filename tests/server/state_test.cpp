@@ -549,62 +549,95 @@ TEST_F(StateTest, StatisticsComputeOverGroupsInTheOrderOfTheirValues) {
   }
 }
 
+// The parts of a get-multiple of one field: per part its joining words and
+// its values as "<field id>=<text>"; the flags of the first part.
+struct MultiplePart {
+  int32_t continues, position;
+  std::vector<std::string> values;
+};
+
 // A 600-byte text does not fit a part: its head ends the first part, the
 // rest comes under the same field id, and the values that follow (a null
-// for the missing entry, then entry 2's) go on in the last part.
-TEST_F(StateTest, MultipleEntriesCutALongTextBetweenPartsUnderItsFieldId) {
+// for the missing entry, then entry 2's) go on in the last part. Short
+// values one to a part: a part that starts with a new value of the field
+// the part before ended with names field 0.
+TEST_F(StateTest, MultipleEntriesCutLongTextsUnderTheirFieldIdAndMarkNewValues) {
+  auto fetch = [&](std::vector<std::string> names, uint32_t partSize, std::string *flags) {
+    std::vector<ZQEntryIdType> ids(names.size());
+    std::vector<ZQEntryIdList> lists;
+    for (size_t i = 0; i < names.size(); i++) {
+      snprintf(ids[i], sizeof ids[i], "%s", names[i].c_str());
+      lists.push_back({1, &ids[i]});
+    }
+    ZQEntryIdListList idList{static_cast<uint32_t>(lists.size()), lists.data()};
+    ZQInternalId field = 1002;
+    ZQInternalIdList fields{1, &field};
+    uint32_t wanted = 1;
+    std::vector<MultiplePart> parts;
+    int32_t continuation = 0, cacheId = 0;
+    for (int i = 0; i < 10; i++) {
+      ZQBooleanList exists{};
+      ZQFieldValueListList values{};
+      MultiplePart part{};
+      Tail t;
+      EXPECT_TRUE(Call(
+          67,
+          [&](XDR *x) {
+            return Form(x) && xdr_ZQEntryIdListList(x, &idList) && xdr_ZQInternalIdList(x, &fields) &&
+                   xdr_u_int(x, &wanted);
+          },
+          [&](XDR *x) {
+            return xdr_ZQBooleanList(x, &exists) && xdr_ZQFieldValueListList(x, &values) &&
+                   xdr_int(x, &part.continues) && xdr_int(x, &part.position);
+          },
+          &t, partSize, continuation, cacheId));
+      EXPECT_EQ(t.Error(), 0);
+      for (uint32_t e = 0; e < exists.numItems; e++) *flags += std::to_string(exists.items[e]);
+      for (uint32_t l = 0; l < values.numItems; l++)
+        for (uint32_t v = 0; v < values.items[l].numItems; v++)
+          part.values.push_back(std::to_string(values.items[l].items[v].fieldId) + "=" +
+                                Text(values.items[l].items[v].value));
+      xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQBooleanList), &exists);
+      xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), &values);
+      parts.push_back(part);
+      continuation = t.control.continuation;
+      cacheId = t.control.cacheId;
+      if (t.control.lastPart || t.Error()) break;
+    }
+    return parts;
+  };
+
   std::string longText;
   for (int i = 0; i < 60; i++) longText += "0123456789";
   ZQFieldValueStruct text = Field(1002, ZQDATA_TYPE_CHAR);
   text.value.u.charVal = longText.data();
   std::string id = Create({1, &text});
-  ZQEntryIdType names[3] = {};
-  strcpy(names[0], id.c_str());
-  strcpy(names[1], "999");
-  strcpy(names[2], "000000000000002");
-  ZQEntryIdList lists[3] = {{1, &names[0]}, {1, &names[1]}, {1, &names[2]}};
-  ZQEntryIdListList ids{3, lists};
-  ZQInternalId field = 1002;
-  ZQInternalIdList fields{1, &field};
-  uint32_t wanted = 1;
-  Coder args = [&](XDR *x) {
-    return Form(x) && xdr_ZQEntryIdListList(x, &ids) && xdr_ZQInternalIdList(x, &fields) && xdr_u_int(x, &wanted);
-  };
-  std::vector<std::string> flags, run, joins;
-  int32_t continuation = 0, cacheId = 0;
-  for (int part = 0; part < 10; part++) {
-    ZQBooleanList exists{};
-    ZQFieldValueListList values{};
-    int32_t continues = 0, position = 0;
-    Tail t;
-    ASSERT_TRUE(Call(67, args,
-                     [&](XDR *x) {
-                       return xdr_ZQBooleanList(x, &exists) && xdr_ZQFieldValueListList(x, &values) &&
-                              xdr_int(x, &continues) && xdr_int(x, &position);
-                     },
-                     &t, 500, continuation, cacheId));
-    ASSERT_EQ(t.Error(), 0);
-    for (uint32_t i = 0; i < exists.numItems; i++) flags.push_back(std::to_string(exists.items[i]));
-    joins.push_back(std::to_string(continues) + ":" + std::to_string(position));
-    for (uint32_t l = 0; l < values.numItems; l++)
-      for (uint32_t i = 0; i < values.items[l].numItems; i++) {
-        const ZQFieldValueStruct &v = values.items[l].items[i];
-        if (l == 0 && i == 0 && continues) {
-          EXPECT_EQ(v.fieldId, 1002u);
-          run.back() += v.value.u.charVal;
-        } else {
-          run.push_back(Text(v.value));
-        }
+  std::string flags;
+  std::vector<MultiplePart> parts = fetch({id, "999", "000000000000002"}, 500, &flags);
+  EXPECT_EQ(flags, "101");
+  // Joined as the client joins: a part's first value that continues the
+  // value before goes onto it.
+  std::vector<std::string> run;
+  for (const MultiplePart &p : parts)
+    for (size_t i = 0; i < p.values.size(); i++) {
+      if (i == 0 && p.continues) {
+        ASSERT_EQ(p.values[0].substr(0, 5), "1002=");
+        run.back() += p.values[0].substr(5);
+      } else {
+        run.push_back(p.values[i]);
       }
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQBooleanList), &exists);
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), &values);
-    continuation = t.control.continuation;
-    cacheId = t.control.cacheId;
-    if (t.control.lastPart) break;
-  }
-  EXPECT_EQ(flags, (std::vector<std::string>{"1", "0", "1"}));
-  EXPECT_EQ(run, (std::vector<std::string>{longText, "null", "Banana"}));
-  EXPECT_EQ(joins, (std::vector<std::string>{"0:0", "1:0", "1:0"}));
+    }
+  EXPECT_EQ(parts.size(), 3u);
+  EXPECT_EQ(run, (std::vector<std::string>{"1002=" + longText, "1002=null", "1002=Banana"}));
+  for (size_t i = 1; i < parts.size(); i++) EXPECT_EQ(parts[i].continues, 1);
+
+  flags.clear();
+  parts = fetch({"000000000000001", "000000000000002", "000000000000003"}, 240, &flags);
+  EXPECT_EQ(flags, "111");
+  std::vector<std::string> got;
+  for (const MultiplePart &p : parts)
+    got.push_back(std::to_string(p.continues) + ":" + std::to_string(p.position) + " " + p.values.at(0));
+  EXPECT_EQ(got, (std::vector<std::string>{"0:0 1002=Apple", "0:1 0=Banana", "0:2 0=Cherry"}));
 }
 
 // The fixture caps the parts below what the requests allow.
