@@ -5,8 +5,9 @@
 #include "zqfree.h"
 #include "zqtypes.h"
 
+// The earlier array is the caller's: it is not freed here, so a list that
+// was never initialised, or whose array the caller still holds, is safe.
 inline void ResetStatusList(ZQStatusList *status) {
-  FreeZQStatusList(status, 0);
   status->numItems = 0;
   status->items = nullptr;
 }

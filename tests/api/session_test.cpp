@@ -57,6 +57,32 @@ TEST(SessionTest, StartAndEndAndStaleHandles) {
   EXPECT_EQ(ZQTermination(&control, nullptr), 4);
 }
 
+// A call empties the caller's list without freeing the array in it: the
+// array is the caller's, and a list never initialised must not be freed.
+TEST(SessionTest, StatusListIsEmptiedNotFreed) {
+  ZQControlStruct control{};
+  int notASession = 0;
+  control.sessionId = &notASession;
+  ZQStatusStruct held[2] = {};
+  held[0].messageNum = 77;
+  static const struct {
+    const char *what;
+    ZQStatusList list;
+  } kCases[] = {
+      {"array the caller holds", {2, held}},
+      {"never initialised", {0xdeadbeef, reinterpret_cast<ZQStatusStruct *>(uintptr_t{0x10})}},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    Status status;
+    static_cast<ZQStatusList &>(status) = c.list;
+    EXPECT_EQ(ZQTermination(&control, &status), 3);
+    ASSERT_EQ(status.numItems, 1u);
+    EXPECT_EQ(status.items[0].messageNum, 161);
+  }
+  EXPECT_EQ(held[0].messageNum, 77);
+}
+
 TEST(SessionTest, ProgramVariable) {
   static const struct {
     const char *value;
