@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../server/test_server.h"
-#include "replyhex.h"
+#include "sessionreplies.h"
 #include "zqapi.h"
 #include "zqdispatch.h"
 #include "zqprepare.h"
@@ -20,112 +20,7 @@
 
 namespace {
 
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  void Clear() {
-    FreeZQStatusList(this, FALSE);
-    numItems = 0;
-    items = nullptr;
-  }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
-
-ZQValueStruct Integer(int32_t n) {
-  ZQValueStruct v{};
-  v.dataType = ZQDATA_TYPE_INTEGER;
-  v.u.intVal = n;
-  return v;
-}
-
-ZQValueStruct Text(const char *s) {
-  ZQValueStruct v{};
-  v.dataType = ZQDATA_TYPE_CHAR;
-  v.u.charVal = const_cast<char *>(s);
-  return v;
-}
-
-std::string InfoReply(std::initializer_list<ZQServerInfoStruct> items, int32_t error = 0) {
-  ZQServerInfoResult r{};
-  std::vector<ZQServerInfoStruct> list(items);
-  r.info = {static_cast<uint32_t>(list.size()), list.data()};
-  ZQStatusStruct entry{};
-  if (error) {
-    entry.messageType = ZQRETURN_ERROR;
-    entry.messageNum = error;
-    r.status = {1, &entry};
-  }
-  return Hex(xdr_ServerInfoResult, &r);
-}
-
-std::string CacheIdReply(int32_t cacheId) {
-  ZQStatusOnlyResult r{};
-  r.control.cacheId = cacheId;
-  return Hex(xdr_StatusOnlyResult, &r);
-}
-
-// A request of procedure 5 that is its control part alone, sent through the
-// call wrapper like every stub's.
-bool_t XdrControlOnly(XDR *xdrs, ZQControlPart *part) { return xdr_ZQControlStruct(xdrs, part); }
-ZQStatusOnlyResult g_reply;
-int g_sent = 0;
-void *Proc5Stub(void *request, CLIENT *client) {
-  g_sent++;
-  xdr_free(reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), reinterpret_cast<char *>(&g_reply));
-  memset(&g_reply, 0, sizeof g_reply);
-  timeval tv{25, 0};
-  if (CallRpcProcedure(client, 5, reinterpret_cast<xdrproc_t>(XdrControlOnly), request,
-                       reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), &g_reply, tv) != 0)
-    return nullptr;
-  return &g_reply;
-}
-
-class PrepareTest : public ::testing::Test {
- protected:
-  void Start(const std::string &script) {
-    ASSERT_TRUE(server_.Start(11, script)) << server_.error();
-    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
-    strcpy(control_.server, "127.0.0.1");
-    strcpy(control_.user, "Demo");
-    strcpy(control_.locale, "de_DE");
-    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
-    session_ = static_cast<ApiSession *>(control_.sessionId);
-  }
-  void TearDown() override {
-    if (control_.sessionId) ZQTermination(&control_, &status_);
-  }
-  // One prepared call of procedure 5 in the fast class.
-  bool Call() {
-    ZQControlPart part{};
-    if (PrepareCall(&control_, kFastClass, &part, &status_) >= ZQRETURN_ERROR) return false;
-    void *reply = nullptr;
-    if (!DispatchCall(&control_, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &part, &reply,
-                      &status_))
-      return false;
-    control_.cacheId = static_cast<ZQStatusOnlyResult *>(reply)->control.cacheId;
-    RememberConnectionCacheId(&control_, kFastClass);
-    return true;
-  }
-  // The procedures the server was called with, in order.
-  std::vector<std::string> Procedures() {
-    std::vector<std::string> out;
-    std::string log = server_.CallLog();
-    size_t at = 0;
-    while (at < log.size()) {
-      size_t end = log.find('\n', at);
-      std::string line = log.substr(at, end - at);
-      size_t a = line.find(' '), b = line.find(' ', a + 1), c = line.find(' ', b + 1);
-      out.push_back(line.substr(b + 1, c - b - 1) + ":" + line.substr(c + 1, 8));
-      at = end + 1;
-    }
-    return out;
-  }
-
-  TestServer server_;
-  ZQControlStruct control_{};
-  ApiSession *session_ = nullptr;
-  Status status_;
-};
+class PrepareTest : public ServerSessionTest {};
 
 TEST_F(PrepareTest, LoginsPerPasswordProfileAndLogoutOfEach) {
   std::string script =

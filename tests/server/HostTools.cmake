@@ -10,14 +10,16 @@ file(GLOB zq_host_wire_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/wire/zq
 file(GLOB zq_state_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/state*.cpp)
 list(FILTER zq_state_sources EXCLUDE REGEX "_test\\.cpp$")
 add_executable(zqtestserver ${CMAKE_CURRENT_LIST_DIR}/testserver.cpp ${CMAKE_CURRENT_LIST_DIR}/script.cpp
-  ${zq_state_sources} ${zq_host_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/crypto.cpp ${zq_state_sources} ${zq_host_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
   ${CMAKE_SOURCE_DIR}/api/calls/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
 target_include_directories(zqtestserver PRIVATE ${CMAKE_SOURCE_DIR}/api/include
   ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
 target_compile_features(zqtestserver PRIVATE cxx_std_20)
 # XDR routines are called through the classic catch-all routine type.
 target_compile_options(zqtestserver PRIVATE -Wno-cast-function-type)
-target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC ZLIB::ZLIB)
+target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC ZLIB::ZLIB zqcrypt_host)
+# The encryption mode seals the replies of encrypted calls on their way out.
+target_link_options(zqtestserver PRIVATE -Wl,--wrap=svc_sendreply)
 
 # The host tree gathers only tests/*/HostTools.cmake: the native twin of the
 # wire benchmark, which shares the server's libtirpc, comes in through here.

@@ -43,6 +43,8 @@ class Script {
   bool Parse(const std::string &text, std::string *error);
   // The next answer for a call of proc in prog, or null when none fits.
   const Answer *Next(uint32_t prog, uint32_t proc);
+  // True when the script has a line for proc itself (not only "*").
+  bool HasOwnLine(uint32_t proc) const { return seqs_.count(std::to_string(proc)) != 0; }
 
  private:
   struct Sequence {

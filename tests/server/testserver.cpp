@@ -5,11 +5,14 @@
 // on that port for them. What each procedure answers comes from a canned-
 // reply script (script.h); with --state, a procedure the script does not
 // answer goes to the stateful mode (state.h), which holds forms and entries
-// from a fixture and answers the entry procedures of protocol 11.
+// from a fixture and answers the entry procedures of protocol 11. With
+// --encryption it also runs the key exchange and answers encrypted calls
+// (crypto.h).
 //
 //   zqtestserver --version N [--script FILE] [--state FIXTURE]
 //                [--port-file FILE] [--log FILE] [--port P]
 //                [--lifeline PORT] [--lifetime SECONDS] [--send-size BYTES]
+//                [--encryption required|offered]
 //
 // It listens on 127.0.0.1 only, writes its port into the port file once it
 // listens, appends "prog vers proc <argument bytes in hex>" per call to the
@@ -17,6 +20,7 @@
 // ends: with --lifeline it connects to that loopback port of the test that
 // started it, and the test's end (however it ends) closes the connection.
 // At exit it removes the port file.
+#include "crypto.h"
 #include "script.h"
 #include "state.h"
 
@@ -132,10 +136,8 @@ bool StateAnswer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
   return true;
 }
 
-void Dispatch(svc_req *rq, SVCXPRT *xprt) {
-  std::vector<uint8_t> args;
-  svc_getargs(xprt, reinterpret_cast<xdrproc_t>(XdrRest), reinterpret_cast<char *>(&args));
-  Log(rq, args);
+// Answers a call in the clear (an encrypted call's inner call too).
+void Answer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
   if (rq->rq_proc == 0) {
     svc_sendreply(xprt, reinterpret_cast<xdrproc_t>(xdr_void), nullptr);
     return;
@@ -154,9 +156,11 @@ void Dispatch(svc_req *rq, SVCXPRT *xprt) {
       svc_sendreply(xprt, reinterpret_cast<xdrproc_t>(XdrRaw), reinterpret_cast<char *>(&bytes));
       break;
     }
-    case Action::kEcho:
-      svc_sendreply(xprt, reinterpret_cast<xdrproc_t>(XdrRaw), reinterpret_cast<char *>(&args));
+    case Action::kEcho: {
+      std::vector<uint8_t> bytes = args;
+      svc_sendreply(xprt, reinterpret_cast<xdrproc_t>(XdrRaw), reinterpret_cast<char *>(&bytes));
       break;
+    }
     case Action::kProgUnavail: svcerr_noprog(xprt); break;
     case Action::kProcUnavail: svcerr_noproc(xprt); break;
     case Action::kGarbageArgs: svcerr_decode(xprt); break;
@@ -176,6 +180,14 @@ void Dispatch(svc_req *rq, SVCXPRT *xprt) {
   }
 }
 
+void Dispatch(svc_req *rq, SVCXPRT *xprt) {
+  std::vector<uint8_t> args;
+  svc_getargs(xprt, reinterpret_cast<xdrproc_t>(XdrRest), reinterpret_cast<char *>(&args));
+  Log(rq, args);
+  if (testserver::ServeEncryption(rq, xprt, args, g_opt.version, g_script, Answer)) return;
+  Answer(rq, xprt, args);
+}
+
 bool ParseArgs(int argc, char **argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string k = argv[i], v = argv[i + 1];
@@ -188,6 +200,7 @@ bool ParseArgs(int argc, char **argv) {
     else if (k == "--lifeline") g_opt.lifeline = std::stoul(v);
     else if (k == "--lifetime") g_opt.lifetime = std::stoul(v);
     else if (k == "--send-size") g_opt.send_size = std::stoul(v);
+    else if (k == "--encryption") { if (!testserver::SetEncryptionStance(v)) return false; }
     else return false;
   }
   return g_opt.version != 0 && argc % 2 == 1;
@@ -228,7 +241,8 @@ void WritePortFile() {
 int main(int argc, char **argv) {
   if (!ParseArgs(argc, argv)) {
     fprintf(stderr, "usage: %s --version N [--script FILE] [--state FIXTURE] [--port-file FILE] "
-                    "[--log FILE] [--port P] [--lifetime SECONDS] [--send-size BYTES]\n", argv[0]);
+                    "[--log FILE] [--port P] [--lifetime SECONDS] [--send-size BYTES] "
+                    "[--encryption required|offered]\n", argv[0]);
     return 2;
   }
   if (!g_opt.script.empty()) {
