@@ -23,6 +23,7 @@
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubs.h"
+#include "../support/zqcrypttab.h"
 
 namespace {
 
@@ -106,8 +107,6 @@ bool MayResend(int timeoutMessage, enum clnt_stat why) {
 }
 
 }  // namespace
-
-bool IsEncryptionLibraryBound() { return false; }
 
 int ChooseCallClass(const ZQControlStruct *control, uint32_t fixedProgram, const ServerEntry *entry,
                     int requestedClass, bool *firstContact) {

@@ -47,7 +47,3 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
 // server whose protocol is not known yet.
 int ChooseCallClass(const ZQControlStruct *control, uint32_t fixedProgram, const ServerEntry *entry,
                     int requestedClass, bool *firstContact);
-
-// True once the optional encryption library is bound; without it a server
-// that demands encryption cannot be served.
-bool IsEncryptionLibraryBound();

@@ -1,13 +1,14 @@
 // ZQInitialization and ZQTermination: a session's start (settings,
-// environment, RPC run-time context) and its end. Termination waits for
-// call preparations still talking to servers and for a call in progress,
-// logs every login out of its server, and frees the session once no other
-// thread waits for it. Not done yet: binding the optional encryption
-// library and the recording files.
+// environment, sockets, RPC run-time context, the encryption table and the
+// session's key context) and its end. Termination waits for call
+// preparations still talking to servers and for a call in progress, logs
+// every login out of its server, and frees the session once no other
+// thread waits for it. Not done yet: the recording files.
 #include <zqrpc.h>
 #include <windows.h>
 
 #include <cstring>
+#include <new>
 
 #include "zqbulk.h"
 #include "zqcallbase.h"
@@ -17,6 +18,7 @@
 #include "zqsession.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
+#include "../support/zqcrypttab.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
     rpc_context_destroy(static_cast<RPC_CONTEXT *>(session->rpcContext));
     rpc_context_set_current(nullptr);
   }
+  if (session->cryptContext) {
+    CryptReleaseContext(session->cryptContext);
+    delete session->cryptContext;
+  }
+  if (session->winsockStarted) WSACleanup();
   if (control && control->sessionId == session) control->sessionId = nullptr;
   DeleteApiSession(session);
   ClearCurrentSession();
@@ -73,6 +80,24 @@ int Initialize(ZQControlStruct *control, const char *commandLog, const char *res
   }
   session->rpcContext = context;
   rpc_context_set_current(context);
+  WSADATA winsock;
+  session->winsockStarted = WSAStartup(MAKEWORD(2, 2), &winsock) == 0;
+
+  // The optional encryption library, else the built-in routines; an
+  // incomplete library fails every session start.
+  int crypt = BindEncryptionLibrary();
+  if (crypt == 0) {
+    if (!IsEncryptionLibraryBound()) UseBuiltInEncryption();
+    auto *keyContext = new (std::nothrow) ZQCryptoContext{};
+    crypt = keyContext ? CryptInitContext(keyContext) : ZQERR_NO_MEMORY;
+    if (crypt == 0) session->cryptContext = keyContext;
+    else delete keyContext;
+  }
+  if (crypt != 0) {
+    AddStatus(status, ZQRETURN_ERROR, crypt, nullptr);
+    ReleaseSession(session, control);
+    return ZQRETURN_ERROR;
+  }
 
   ReadApiEnvironment(session, status);
   return HighestMessageType(status);

@@ -15,6 +15,7 @@
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubs.h"
+#include "../support/zqcrypttab.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ int CryptError(ZQStatusList *status, int number) {
 int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
               const EncryptionInfo &info, bool takeCallLock, ZQStatusList *status) {
   ZQExchangeRandomsRequest randoms{};
-  int rc = GetRandomBytes(kRandomSize, randoms.clientRandom);
+  int rc = CryptRandomBytes(session->cryptContext, kRandomSize, randoms.clientRandom);
   if (rc) return CryptError(status, rc);
   void *received = nullptr;
   ZQStatusList answer{};
@@ -135,14 +136,16 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
   unsigned char coded[kPreKeySize];
   unsigned char *wrapped = nullptr;
   uint32_t wrappedLength = 0;
-  rc = GetRandomBytes(kPreKeySize, preKey);
+  rc = CryptRandomBytes(session->cryptContext, kPreKeySize, preKey);
   if (!rc) {
     XDR xdrs;
     xdrmem_create(&xdrs, reinterpret_cast<char *>(coded), sizeof coded, XDR_ENCODE);
     if (!xdr_opaque(&xdrs, reinterpret_cast<char *>(preKey), kPreKeySize)) rc = ZQCRYPT_NO_MEMORY;
     xdr_destroy(&xdrs);
   }
-  if (!rc) rc = RsaEncryptWithPublicKey(&info.key, coded, sizeof coded, &wrapped, &wrappedLength);
+  if (!rc)
+    rc = CryptPublicKeyEncrypt(session->cryptContext, &info.key, coded, sizeof coded, &wrapped,
+                               &wrappedLength);
   WipeSecret(coded, sizeof coded);
   int result = ZQRETURN_OK;
   ZQWrappedKeyResult *second = nullptr;
@@ -175,16 +178,16 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
   if (result == ZQRETURN_OK) {
     ReleaseKeyContext(&login->replyKey);
     ReleaseKeyContext(&login->requestKey);
-    rc = DeriveKeyContexts(info.dataAlgorithm, preKey, serverRandom, randoms.clientRandom,
-                           &login->replyKey, &login->requestKey);
+    rc = CryptDeriveSessionKeys(session->cryptContext, info.dataAlgorithm, preKey, serverRandom,
+                                randoms.clientRandom, &login->replyKey, &login->requestKey);
     if (rc) result = CryptError(status, rc);
   }
   if (result == ZQRETURN_OK) {
     unsigned char *plain = nullptr;
     uint32_t length = 0;
-    rc = DecryptWithKeyContext(&login->replyKey,
-                               reinterpret_cast<unsigned char *>(second->confirmation),
-                               second->confirmationLength, &plain, &length);
+    rc = CryptDecryptBuffer(session->cryptContext, &login->replyKey,
+                            reinterpret_cast<unsigned char *>(second->confirmation),
+                            second->confirmationLength, &plain, &length);
     int32_t echoed = 0;
     if (!rc) {
       XDR xdrs;
@@ -220,8 +223,8 @@ int ExchangeSessionKeys(ZQControlStruct *control, ServerLogin *login, bool takeC
     ReleasePublicKey(&info.key);
     return result;
   }
-  bool keyKnown = IsKeyPairTypeSupported(info.key.type);
-  bool algorithmKnown = IsAlgorithmSupported(info.dataAlgorithm);
+  bool keyKnown = CryptIsKeyTypeSupported(info.key.type);
+  bool algorithmKnown = CryptIsSessionCipherSupported(info.dataAlgorithm);
   if (info.policy != kPolicyRequired && (info.policy != kPolicyOptional || !keyKnown || !algorithmKnown)) {
     login->encrypt = 0;
     result = ZQRETURN_OK;

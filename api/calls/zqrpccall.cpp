@@ -14,6 +14,7 @@
 #include "zqprepare.h"
 #include "zqserver.h"
 #include "zqsession.h"
+#include "../support/zqcrypttab.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ bool_t xdr_EncryptedReply(XDR *xdrs, EncryptedReply *r) {
   return xdr_bytes(xdrs, &r->body, &r->length, ~0u) && xdr_u_int(xdrs, &r->ignored);
 }
 
-int EncodeEncryptedRequest(const ZQKeyContext *key, xdrproc_t coder, void *request,
-                           unsigned char **out, uint32_t *outLength) {
+int EncodeEncryptedRequest(ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
+                           void *request, unsigned char **out, uint32_t *outLength) {
   unsigned long size = xdr_sizeof(coder, request);
   if (size == 0) return kNoSize;
   auto *plain = static_cast<char *>(calloc(1, size));
@@ -51,19 +52,20 @@ int EncodeEncryptedRequest(const ZQKeyContext *key, xdrproc_t coder, void *reque
   int result = coder(&xdrs, request) ? 0 : kCodingFailed;
   xdr_destroy(&xdrs);
   if (result == 0)
-    result = EncryptWithKeyContext(key, reinterpret_cast<unsigned char *>(plain), size, out, outLength);
+    result = CryptEncryptBuffer(context, key, reinterpret_cast<unsigned char *>(plain), size, out,
+                                outLength);
   // The plain request holds the scrambled password.
   WipeSecret(plain, size);
   free(plain);
   return result;
 }
 
-int DecodeEncryptedReply(const ZQKeyContext *key, xdrproc_t coder, const EncryptedReply &body,
-                         void *reply) {
+int DecodeEncryptedReply(ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
+                         const EncryptedReply &body, void *reply) {
   unsigned char *plain = nullptr;
   uint32_t length = 0;
-  int result = DecryptWithKeyContext(key, reinterpret_cast<unsigned char *>(body.body), body.length,
-                                     &plain, &length);
+  int result = CryptDecryptBuffer(context, key, reinterpret_cast<unsigned char *>(body.body),
+                                  body.length, &plain, &length);
   if (result != 0) return result;
   XDR xdrs;
   xdrmem_create(&xdrs, reinterpret_cast<char *>(plain), length, XDR_DECODE);
@@ -100,7 +102,8 @@ int CallRpcProcedure(CLIENT *client, uint32_t procedure, xdrproc_t requestCoder,
   }
   unsigned char *body = nullptr;
   uint32_t length = 0;
-  if (EncodeEncryptedRequest(&login->requestKey, requestCoder, request, &body, &length) != 0)
+  if (EncodeEncryptedRequest(session->cryptContext, &login->requestKey, requestCoder, request, &body,
+                             &length) != 0)
     return 1;
   EncryptedRequest envelope{reinterpret_cast<char *>(body), length,
                             static_cast<int32_t>(login->serverNonce)};
@@ -115,7 +118,7 @@ int CallRpcProcedure(CLIENT *client, uint32_t procedure, xdrproc_t requestCoder,
   session->wire.noTextConversion = saved;
   free(body);
   if (sent != RPC_SUCCESS) return 1;
-  int result = DecodeEncryptedReply(&login->replyKey, replyCoder, answer, reply);
+  int result = DecodeEncryptedReply(session->cryptContext, &login->replyKey, replyCoder, answer, reply);
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_EncryptedReply), reinterpret_cast<char *>(&answer));
   return result == 0 ? 0 : 1;
 }

@@ -23,6 +23,7 @@ struct ServerEntry;
 struct ServerLogin;
 struct ServerProfile;
 struct ZQControlPart;
+struct ZQCryptoContext;
 
 constexpr uint32_t kApiSessionMagic = 0x1a942f50;
 
@@ -98,6 +99,11 @@ struct ApiSession {
   char lastEntryId[ZQ_MAX_ENTRYID_SIZE + 1];
   // Set when a call needs session keys its login does not have yet.
   uint8_t rekeyFlag;
+  // The encryption table's context of this session.
+  ZQCryptoContext *cryptContext;
+  // The session holds a start of the process's sockets: host names may be
+  // resolved before the RPC run time starts them.
+  uint8_t winsockStarted;
   // Code sets and conversion switches of the wire coding; its no-string
   // switch is the key-exchange flag, its no-text switch the
   // conversion-off flag.

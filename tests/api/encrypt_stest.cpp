@@ -74,9 +74,9 @@ TEST_F(EncryptTest, KeysAreExchangedOnceThenRequestsTravelEncrypted) {
   static const char *kStances[] = {"required", "offered"};
   for (const char *stance : kStances) {
     SCOPED_TRACE(stance);
-    Start("36 reply " + InfoReply({}) + "\n5 reply " + CacheIdReply(0x4d) + "\n7 echo\n47 reply " +
-              CacheIdReply(0) + "\n",
-          std::string("--encryption ") + stance);
+    ASSERT_NO_FATAL_FAILURE(Start("36 reply " + InfoReply({}) + "\n5 reply " + CacheIdReply(0x4d) +
+                                      "\n7 echo\n47 reply " + CacheIdReply(0) + "\n",
+                                  std::string("--encryption ") + stance));
     strcpy(control_.password, "pw");
     ASSERT_TRUE(Call()) << status_.First();
     EXPECT_EQ(control_.cacheId, 0x4d);
@@ -106,7 +106,8 @@ TEST_F(EncryptTest, KeysAreExchangedOnceThenRequestsTravelEncrypted) {
 }
 
 TEST_F(EncryptTest, RejectedKeysAreExchangedOnceMoreThen9002) {
-  Start("36 reply " + InfoReply({}) + "\n5 auth_error 2\n", "--encryption required");
+  ASSERT_NO_FATAL_FAILURE(
+      Start("36 reply " + InfoReply({}) + "\n5 auth_error 2\n", "--encryption required"));
   strcpy(control_.password, "pw");
   EXPECT_FALSE(Call());
   EXPECT_EQ(status_.First(), ZQERR_KEY_EXCHANGE_FAILED);
@@ -144,8 +145,9 @@ TEST_F(EncryptTest, FailedExchangeAfterAnOfferIsAnError) {
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.name);
-    Start(*c.script + "\n36 reply " + InfoReply({}) + "\n5 reply " + CacheIdReply(1) + "\n",
-          "--encryption offered");
+    ASSERT_NO_FATAL_FAILURE(Start(
+        *c.script + "\n36 reply " + InfoReply({}) + "\n5 reply " + CacheIdReply(1) + "\n",
+        "--encryption offered"));
     strcpy(control_.password, "pw");
     EXPECT_FALSE(Call());
     EXPECT_EQ(status_.First(), c.error);

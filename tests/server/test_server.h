@@ -95,7 +95,7 @@ class TestServer {
     int len = sizeof a;
     if (listener_ == INVALID_SOCKET || bind(listener_, (sockaddr *)&a, sizeof a) != 0 ||
         listen(listener_, 1) != 0 || getsockname(listener_, (sockaddr *)&a, &len) != 0)
-      return Fail("cannot listen for the lifeline");
+      return Fail("cannot listen for the lifeline: error " + std::to_string(WSAGetLastError()));
 
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     HANDLE out = CreateFileA(Win(dir_ + "/server.out").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa,

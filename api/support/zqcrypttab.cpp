@@ -1,0 +1,163 @@
+// The encryption table and its forwarders (see zqcrypttab.h). A library is
+// bound into a table of its own first and copied in only when every entry
+// was found, so that sessions already running never call into a library
+// that was unloaded again for being incomplete. Until a library is bound
+// the built-in routines answer.
+#include "zqcrypttab.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "zqplugin.h"
+
+namespace {
+
+constexpr int kNoRandomBytes = 9005;
+
+struct EncryptionTable {
+  int (*randomBytes)(ZQCryptoContext *, uint32_t, unsigned char *);
+  int (*initContext)(ZQCryptoContext *);
+  int (*releaseContext)(ZQCryptoContext *);
+  int (*generateKeyPair)(uint32_t, uint32_t, ZQPublicKey *, ZQPrivateKey *);
+  int (*publicKeyEncrypt)(ZQCryptoContext *, const ZQPublicKey *, const unsigned char *, uint32_t,
+                          unsigned char **, uint32_t *);
+  int (*privateKeyDecrypt)(uint32_t, const ZQPrivateKey *, const unsigned char *, uint32_t,
+                           unsigned char **, uint32_t *);
+  int (*deriveSessionKeys)(ZQCryptoContext *, uint32_t, const unsigned char *,
+                           const unsigned char *, const unsigned char *, ZQKeyContext *,
+                           ZQKeyContext *);
+  int (*encryptBuffer)(ZQCryptoContext *, const ZQKeyContext *, const unsigned char *, uint32_t,
+                       unsigned char **, uint32_t *);
+  int (*decryptBuffer)(ZQCryptoContext *, const ZQKeyContext *, const unsigned char *, uint32_t,
+                       unsigned char **, uint32_t *);
+  int (*getVersion)(uint32_t *, uint32_t *);
+  int (*isCipherSupported)(uint32_t);
+  int (*isKeyTypeSupported)(uint32_t);
+  int (*isSessionCipherSupported)(uint32_t);
+};
+
+// The built-in routines in the table's shapes.
+int BuiltInRandomBytes(ZQCryptoContext *, uint32_t count, unsigned char *out) {
+  return GetRandomBytes(count, out) ? kNoRandomBytes : 0;
+}
+int BuiltInReleaseContext(ZQCryptoContext *) { return 0; }
+int BuiltInGenerateKeyPair(uint32_t, uint32_t keyType, ZQPublicKey *publicKey,
+                           ZQPrivateKey *privateKey) {
+  return GenerateRsaKeyPair(keyType, publicKey, privateKey);
+}
+int BuiltInPublicKeyEncrypt(ZQCryptoContext *, const ZQPublicKey *key, const unsigned char *data,
+                            uint32_t size, unsigned char **out, uint32_t *outSize) {
+  return RsaEncryptWithPublicKey(key, data, size, out, outSize);
+}
+int BuiltInPrivateKeyDecrypt(uint32_t, const ZQPrivateKey *key, const unsigned char *data,
+                             uint32_t size, unsigned char **out, uint32_t *outSize) {
+  return RsaDecryptWithPrivateKey(key, data, size, out, outSize);
+}
+int BuiltInDeriveSessionKeys(ZQCryptoContext *, uint32_t cipher, const unsigned char *block,
+                             const unsigned char *serverRandom, const unsigned char *clientRandom,
+                             ZQKeyContext *replyKey, ZQKeyContext *requestKey) {
+  return DeriveKeyContexts(cipher, block, serverRandom, clientRandom, replyKey, requestKey);
+}
+int BuiltInEncryptBuffer(ZQCryptoContext *, const ZQKeyContext *key, const unsigned char *data,
+                         uint32_t size, unsigned char **out, uint32_t *outSize) {
+  return EncryptWithKeyContext(key, data, size, out, outSize);
+}
+int BuiltInDecryptBuffer(ZQCryptoContext *, const ZQKeyContext *key, const unsigned char *data,
+                         uint32_t size, unsigned char **out, uint32_t *outSize) {
+  return DecryptWithKeyContext(key, data, size, out, outSize);
+}
+
+const EncryptionTable kBuiltIn{
+    BuiltInRandomBytes,      BeginCryptoContext,       BuiltInReleaseContext,
+    BuiltInGenerateKeyPair,  BuiltInPublicKeyEncrypt,  BuiltInPrivateKeyDecrypt,
+    BuiltInDeriveSessionKeys, BuiltInEncryptBuffer,    BuiltInDecryptBuffer,
+    GetCryptoCapabilities,   IsAlgorithmSupported,     IsKeyPairTypeSupported,
+    IsAlgorithmSupported,
+};
+
+EncryptionTable g_table = kBuiltIn;
+std::atomic<bool> g_bound{false};
+std::mutex g_tableLock;
+
+template <typename Entry>
+bool Bind(HMODULE library, int ordinal, Entry *entry) {
+  FARPROC found = GetPlugInProcAddress(library, MAKEINTRESOURCEA(ordinal));
+  *entry = reinterpret_cast<Entry>(found);
+  return found != nullptr;
+}
+
+}  // namespace
+
+int BindEncryptionLibrary() {
+  if (g_bound) return 0;
+  std::lock_guard<std::mutex> hold(g_tableLock);
+  HMODULE library = LoadPlugInLibrary("zqencrypt63.dll");
+  if (!library) return 0;
+  EncryptionTable t{};
+  bool complete = Bind(library, 2, &t.initContext) && Bind(library, 3, &t.releaseContext) &&
+                  Bind(library, 4, &t.generateKeyPair) && Bind(library, 1, &t.randomBytes) &&
+                  Bind(library, 5, &t.publicKeyEncrypt) && Bind(library, 6, &t.privateKeyDecrypt) &&
+                  Bind(library, 7, &t.deriveSessionKeys) && Bind(library, 8, &t.encryptBuffer) &&
+                  Bind(library, 9, &t.decryptBuffer) && Bind(library, 12, &t.getVersion) &&
+                  Bind(library, 13, &t.isCipherSupported) &&
+                  Bind(library, 14, &t.isKeyTypeSupported) &&
+                  Bind(library, 15, &t.isSessionCipherSupported);
+  if (!complete) {
+    FreePlugInLibrary(library);
+    return kEncryptionLibraryIncomplete;
+  }
+  // The library stays loaded for the life of the process.
+  g_table = t;
+  g_bound = true;
+  return 0;
+}
+
+void UseBuiltInEncryption() {
+  if (g_bound) return;
+  std::lock_guard<std::mutex> hold(g_tableLock);
+  g_table = kBuiltIn;
+}
+
+bool IsEncryptionLibraryBound() { return g_bound; }
+
+int CryptRandomBytes(ZQCryptoContext *context, uint32_t count, unsigned char *out) {
+  return g_table.randomBytes(context, count, out);
+}
+int CryptInitContext(ZQCryptoContext *context) { return g_table.initContext(context); }
+int CryptReleaseContext(ZQCryptoContext *context) { return g_table.releaseContext(context); }
+int CryptGenerateKeyPair(uint32_t word, uint32_t keyType, ZQPublicKey *publicKey,
+                         ZQPrivateKey *privateKey) {
+  return g_table.generateKeyPair(word, keyType, publicKey, privateKey);
+}
+int CryptPublicKeyEncrypt(ZQCryptoContext *context, const ZQPublicKey *key,
+                          const unsigned char *data, uint32_t size, unsigned char **out,
+                          uint32_t *outSize) {
+  return g_table.publicKeyEncrypt(context, key, data, size, out, outSize);
+}
+int CryptPrivateKeyDecrypt(uint32_t word, const ZQPrivateKey *key, const unsigned char *data,
+                           uint32_t size, unsigned char **out, uint32_t *outSize) {
+  return g_table.privateKeyDecrypt(word, key, data, size, out, outSize);
+}
+int CryptDeriveSessionKeys(ZQCryptoContext *context, uint32_t cipher,
+                           const unsigned char block[40], const unsigned char serverRandom[20],
+                           const unsigned char clientRandom[20], ZQKeyContext *replyKey,
+                           ZQKeyContext *requestKey) {
+  return g_table.deriveSessionKeys(context, cipher, block, serverRandom, clientRandom, replyKey,
+                                   requestKey);
+}
+int CryptEncryptBuffer(ZQCryptoContext *context, const ZQKeyContext *key,
+                       const unsigned char *data, uint32_t size, unsigned char **out,
+                       uint32_t *outSize) {
+  return g_table.encryptBuffer(context, key, data, size, out, outSize);
+}
+int CryptDecryptBuffer(ZQCryptoContext *context, const ZQKeyContext *key,
+                       const unsigned char *data, uint32_t size, unsigned char **out,
+                       uint32_t *outSize) {
+  return g_table.decryptBuffer(context, key, data, size, out, outSize);
+}
+int CryptGetVersion(uint32_t *major, uint32_t *minor) { return g_table.getVersion(major, minor); }
+int CryptIsCipherSupported(uint32_t cipher) { return g_table.isCipherSupported(cipher); }
+int CryptIsKeyTypeSupported(uint32_t keyType) { return g_table.isKeyTypeSupported(keyType); }
+int CryptIsSessionCipherSupported(uint32_t cipher) {
+  return g_table.isSessionCipherSupported(cipher);
+}
