@@ -8,9 +8,13 @@
 // more try; a server that demands encryption this client cannot give gets
 // 9001 and 9010.
 //
+// Every request with a control part carries the call's time-out in it; a
+// list call notes its program, under whose cache-id slot the reply's cache
+// id is kept.
+//
 // Not done yet: the request and reply conversions between protocol
 // versions (the stub is called as given, on a client of the entry's
-// version) and writing the time-out into the request's control part.
+// version).
 #include "zqdispatch.h"
 
 #include <zqrpc.h>
@@ -20,6 +24,7 @@
 
 #include "zqkeys.h"
 #include "zqprepare.h"
+#include "zqproctable.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubs.h"
@@ -106,6 +111,17 @@ bool MayResend(int timeoutMessage, enum clnt_stat why) {
   return timeoutMessage != ZQERR_TIMEOUT_CHANGE || why == RPC_CANTENCODEARGS || why == RPC_CANTSEND;
 }
 
+// The control part heads every request but those of procedures 90 to 93 and
+// the bare envelope of 98; its form follows the stub's protocol version.
+void WriteCallTimeout(ZQClientStub stub, void *request, int timeout) {
+  uint32_t procedure = 0;
+  int version = 0;
+  if (!request || !DescribeStub(stub, &procedure, &version)) return;
+  if ((procedure >= 90 && procedure <= 93) || procedure == 98) return;
+  if (version >= kNewestProtocol) static_cast<ZQControlPart *>(request)->timeout = uint32_t(timeout);
+  else static_cast<ZQControlPartV7 *>(request)->timeout = uint32_t(timeout);
+}
+
 }  // namespace
 
 int ChooseCallClass(const ZQControlStruct *control, uint32_t fixedProgram, const ServerEntry *entry,
@@ -171,6 +187,7 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
     callClass = kFastClass;
   session->currentCallClass = callClass;
   uint32_t program = ProgramFor(session, entry, callClass);
+  if (callClass == kListClass && session->listCallControl) session->listCallProgram = program;
 
   if (!entry->client) {
     entry->client = MakeClient(session, entry, program);
@@ -191,6 +208,7 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
     clnt_control(client, CLSET_TIMEOUT, reinterpret_cast<char *>(&tv));
     session->lastTimeout = timeout;
   }
+  WriteCallTimeout(stub, request, timeout);
 
   *reply = stub(request, client);
   if (*reply) return true;

@@ -139,6 +139,57 @@ TEST_F(PrepareTest, RefusedKeyExchangeNeverFallsBackToPlainText) {
   for (const std::string &p : Procedures()) EXPECT_NE(p.substr(0, 2), "5:") << p;
 }
 
+// The time-out word of the control part at the head of a request's bytes.
+uint32_t TimeoutOf(const std::string &hex) {
+  std::vector<char> bytes(hex.size() / 2);
+  for (size_t i = 0; i < bytes.size(); i++)
+    bytes[i] = static_cast<char>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+  ZQWireState state{};
+  state.protocolVersion = 11;
+  ZQWireState *saved = CurrentWireState();
+  SetCurrentWireState(&state);
+  XDR xdrs;
+  xdrmem_create(&xdrs, bytes.data(), static_cast<u_int>(bytes.size()), XDR_DECODE);
+  ZQControlPart part{};
+  uint32_t timeout = xdr_ZQControlStruct(&xdrs, &part) ? part.timeout : ~0u;
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct), reinterpret_cast<char *>(&part));
+  xdr_destroy(&xdrs);
+  SetCurrentWireState(saved);
+  return timeout;
+}
+
+TEST_F(PrepareTest, EveryRequestCarriesItsCallsTimeout) {
+  Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n36 reply " +
+        InfoReply({}) + "\n");
+  ZQServerInfoRequest request{};
+  ASSERT_EQ(PrepareCall(&control_, kFastClass, &request.control, &status_), ZQRETURN_OK);
+  uint32_t tag = ZQSERVER_INFO_SERVER_ID;
+  request.tags = {1, &tag};
+  void *reply = nullptr;
+  ASSERT_TRUE(DispatchCall(&control_, CallGetServerInfoV11, {}, 7, ZQERR_TIMEOUT_READ, kFastClass,
+                           &request, &reply, &status_));
+  ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_ServerInfoResult), reply);
+  // The encryption information with the long time-out, the profile with
+  // the normal one, then the call with its own.
+  std::vector<uint32_t> seen;
+  for (const std::string &hex : Arguments()) seen.push_back(TimeoutOf(hex));
+  EXPECT_EQ(seen, (std::vector<uint32_t>{300, 120, 7}));
+}
+
+// A list call (class 2 survives only on a server whose protocol is not
+// known yet) notes its program, under whose slot the reply's cache id goes.
+TEST_F(PrepareTest, ListCallNotesItsProgram) {
+  Start("5 reply " + CacheIdReply(0x51) + "\n");
+  ZQControlPart part{};
+  session_->listCallControl = &part;  // as a list-class preparation leaves it
+  void *reply = nullptr;
+  EXPECT_TRUE(DispatchCall(&control_, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kListClass, &part,
+                           &reply, &status_));
+  EXPECT_EQ(session_->listCallProgram, kListProgram);
+  session_->listCallControl = nullptr;
+  EXPECT_EQ(server_.CallLog().substr(0, 13), "390635 11 5 0");
+}
+
 TEST(VersionText, ParsedIntoFourNumbers) {
   static const struct {
     const char *text;

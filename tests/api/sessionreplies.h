@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,17 +98,25 @@ class ServerSessionTest : public ::testing::Test {
   void TearDown() override {
     if (control_.sessionId) ZQTermination(&control_, &status_);
   }
-  // One prepared call of procedure 5 in the fast class.
-  bool Call() {
+  // One prepared call of procedure 5.
+  bool Call(int callClass = kFastClass) {
     ZQControlPart part{};
-    if (PrepareCall(&control_, kFastClass, &part, &status_) >= ZQRETURN_ERROR) return false;
+    if (PrepareCall(&control_, callClass, &part, &status_) >= ZQRETURN_ERROR) return false;
     void *reply = nullptr;
-    if (!DispatchCall(&control_, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &part, &reply,
+    if (!DispatchCall(&control_, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, callClass, &part, &reply,
                       &status_))
       return false;
     control_.cacheId = static_cast<ZQStatusOnlyResult *>(reply)->control.cacheId;
-    RememberConnectionCacheId(&control_, kFastClass);
+    RememberConnectionCacheId(&control_, callClass);
     return true;
+  }
+  // The argument bytes (hex) of each call the server got, in order.
+  std::vector<std::string> Arguments() {
+    std::vector<std::string> out;
+    std::istringstream log(server_.CallLog());
+    std::string prog, vers, proc, hex;
+    while (log >> prog >> vers >> proc >> hex) out.push_back(hex);
+    return out;
   }
   // The procedures the server was called with, in order.
   std::vector<std::string> Procedures() {
