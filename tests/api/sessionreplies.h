@@ -35,7 +35,7 @@ struct Status : ZQStatusList {
   int32_t First() const { return numItems ? items[0].messageNum : 0; }
 };
 
-ZQValueStruct Integer(int32_t n) {
+inline ZQValueStruct Integer(int32_t n) {
   ZQValueStruct v{};
   v.dataType = ZQDATA_TYPE_INTEGER;
   v.u.intVal = n;
