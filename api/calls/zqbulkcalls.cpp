@@ -58,29 +58,33 @@ int SendBulkQueue(ZQControlStruct *control, ApiSession *session, ZQBulkEntryRetu
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
     return ZQRETURN_ERROR;
   }
-  void *reply = nullptr;
-  bool sent = DispatchCall(control, CallEndBulkEntryTransactionV11, {}, session->longTimeout,
-                           ZQERR_TIMEOUT_CHANGE, kListClass, &request, &reply, status);
+  // The results are taken before the call lock is released: the reply
+  // record is the session's and the next call of the stub reuses it.
+  bool taken = true;
+  bool sent = DispatchCallAndTake(
+      control, CallEndBulkEntryTransactionV11, {}, session->longTimeout, ZQERR_TIMEOUT_CHANGE,
+      kListClass, &request,
+      [&](void *reply) {
+        auto *r = static_cast<ZQEndBulkEntryTransactionResult *>(reply);
+        if (results && r->results.numItems) {
+          results->items = static_cast<ZQBulkEntryReturn *>(
+              ZQCalloc(r->results.numItems, sizeof(ZQBulkEntryReturn)));
+          taken = results->items != nullptr;
+          if (taken) {
+            results->numItems = r->results.numItems;
+            for (uint32_t i = 0; i < r->results.numItems; i++)
+              TakeResult(&r->results.items[i], &results->items[i]);
+          }
+        }
+        control->cacheId = r->control.cacheId;
+        control->operationTime = r->control.operationTime;
+        MergeStatusLists(&r->status, status, status);
+        ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_EndBulkEntryTransactionResult), reply);
+      },
+      status);
   ZQFree(request.calls.items);
   CloseBulkTransaction(session);
   if (!sent) return ZQRETURN_ERROR;
-
-  auto *r = static_cast<ZQEndBulkEntryTransactionResult *>(reply);
-  bool taken = true;
-  if (results && r->results.numItems) {
-    results->items = static_cast<ZQBulkEntryReturn *>(
-        ZQCalloc(r->results.numItems, sizeof(ZQBulkEntryReturn)));
-    taken = results->items != nullptr;
-    if (taken) {
-      results->numItems = r->results.numItems;
-      for (uint32_t i = 0; i < r->results.numItems; i++)
-        TakeResult(&r->results.items[i], &results->items[i]);
-    }
-  }
-  control->cacheId = r->control.cacheId;
-  control->operationTime = r->control.operationTime;
-  MergeStatusLists(&r->status, status, status);
-  ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_EndBulkEntryTransactionResult), reply);
   if (!taken) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
     return ZQRETURN_ERROR;

@@ -2,7 +2,8 @@
 // queued with their own prepared control parts go out as one call whose
 // arms are the queued bytes in queueing order, and the results come back in
 // that order; discarding, an empty queue, a wrong action and a missing
-// transaction send nothing.
+// transaction send nothing; a failed call closes the transaction all the
+// same.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ char g_form[] = "ZQ Test Entries";
 class BulkEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.StartWithState(11, TestServer::Fixture("entries.txt"))) << server_.error();
+    ASSERT_TRUE(server_.StartWithState(11, TestServer::Fixture("entries.txt"), Script())) << server_.error();
     ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
     strcpy(control_.user, "Demo");
     strcpy(control_.server, "127.0.0.1");
@@ -55,6 +56,8 @@ class BulkEndTest : public ::testing::Test {
   void TearDown() override {
     if (control_.sessionId) ZQTermination(&control_, &status_);
   }
+  // Canned answers that come before the stateful server's.
+  virtual std::string Script() { return ""; }
 
   // Queues a request with a freshly prepared control part and keeps the
   // bytes it should travel as.
@@ -182,6 +185,26 @@ TEST_F(BulkEndTest, EndsThatSendNothing) {
 
   EXPECT_EQ(ZQBeginBulkEntryTransaction(&control_, nullptr), 4);
   EXPECT_EQ(ZQEndBulkEntryTransaction(&control_, ZQBULK_END_SEND, &results, nullptr), 4);
+}
+
+class BulkEndFailureTest : public BulkEndTest {
+  std::string Script() override { return "134 system_err\n"; }
+};
+
+// A call that fails still ends the transaction: its queue is gone.
+TEST_F(BulkEndFailureTest, FailedCallClosesTheTransaction) {
+  ASSERT_EQ(ZQBeginBulkEntryTransaction(&control_, &status_), 0);
+  ZQFieldValueStruct value = {8, {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("x")}}};
+  ZQCreateEntryRequest create{};
+  create.schema = g_form;
+  create.fieldValues = {1, &value};
+  Queue(ZQBULK_CREATE, xdr_CreateEntryRequest, &create);
+  Results results;
+  EXPECT_EQ(ZQEndBulkEntryTransaction(&control_, ZQBULK_END_SEND, &results, &status_), 2);
+  EXPECT_EQ(BulkCalls(), 1);
+  EXPECT_EQ(results.numItems, 0u);
+  EXPECT_FALSE(BulkTransactionOpen(session_));
+  EXPECT_EQ(QueuedBulkEntryCalls(session_), 0u);
 }
 
 }  // namespace
