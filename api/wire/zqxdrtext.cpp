@@ -165,7 +165,17 @@ bool_t xdr_CountedText(XDR *xdrs, char **text, uint32_t *length, u_int n) {
     case XDR_DECODE: {
       bool fresh = *text == nullptr;
       if (!xdr_bytes(xdrs, text, count, n)) return FALSE;
-      if (!convert || !fresh || !*text) return TRUE;
+      if (!fresh || !*text) return TRUE;
+      if (!convert) {
+        // The count is the server's word: a text sent without its
+        // terminator gets one past the count, so no reader runs off the end.
+        if ((*text)[*count - 1] == '\0') return TRUE;
+        char *terminated = static_cast<char *>(realloc(*text, *count + 1));
+        if (!terminated) return FALSE;
+        terminated[*count] = '\0';
+        *text = terminated;
+        return TRUE;
+      }
       char *scratch = ConvertToScratch(*text, *length, 0, s->serverCodeSet, s->clientCodeSet, false);
       if (!scratch) return FALSE;
       free(*text);

@@ -113,8 +113,9 @@ TEST(WireSql, RequestBodiesGoldenBytes) {
   }
 }
 
-// A reply's members decode in order behind the control part; a reply cut
-// short fails and leaves nothing allocated.
+// A reply's members decode in order behind the control part; a text without
+// its terminator is terminated at its count; a reply cut short fails and
+// leaves nothing allocated.
 TEST(WireSql, RepliesDecodeMemberByMember) {
   WireState state;
   ZQControlPart control{};
@@ -140,6 +141,12 @@ TEST(WireSql, RepliesDecodeMemberByMember) {
   EXPECT_STREQ(process.output.text, "out");
   EXPECT_STREQ(process.returnedCommand.text, "cd");
   EXPECT_EQ(process.status.numItems, 0u);
+  wiretest::Free(xdr_ExecuteProcessForActiveLinkResult, &process);
+  // Texts sent without their terminator still end where their count does.
+  ASSERT_TRUE(Decode(head + " 00000000 00000003 6f757478 00000002 63640000 00000000",
+                     [&](XDR *x) { return xdr_ExecuteProcessForActiveLinkResult(x, &process); }));
+  EXPECT_STREQ(process.output.text, "out");
+  EXPECT_STREQ(process.returnedCommand.text, "cd");
   wiretest::Free(xdr_ExecuteProcessForActiveLinkResult, &process);
 
   ZQXMLEntryResultV9 xml{};
