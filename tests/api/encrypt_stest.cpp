@@ -3,7 +3,8 @@
 // under their procedure number | 0x8000 and their replies decode; a server
 // that rejects the keys gets one more exchange; and once a server offered
 // encryption, a refused or spoilt exchange is the call's error, never a
-// reason to send the request in plain text.
+// reason to send the request in plain text. With the optional encryption
+// library bound, the same work goes through it.
 #include "sessionreplies.h"
 
 namespace {
@@ -93,7 +94,8 @@ TEST_F(EncryptTest, KeysAreExchangedOnceThenRequestsTravelEncrypted) {
 
     // The exchange (97, 95, 96) once; the profile (36) and every later
     // request enveloped; the marker's clear bytes never on the wire.
-    const std::vector<std::string> kExpected = {"97", "95", "96", "32804", "32773", "32773", "32775"};
+    const std::vector<std::string> kExpected = {"97",    "95",    "96",   "32804",
+                                                "32773", "32773", "32775"};
     EXPECT_EQ(Numbers(), kExpected);
     EXPECT_EQ(server_.CallLog().find(HexOf(kMarker)), std::string::npos);
 
@@ -167,6 +169,50 @@ TEST_F(EncryptTest, FailedExchangeAfterAnOfferIsAnError) {
     End();
     server_.Stop();
   }
+}
+
+// The key exchange and the envelope through a bound encryption library: in
+// a child process of its own, since a bound library stays for the process.
+// 0 when every step worked and the library saw the work.
+int ExchangeThroughBoundLibrary() {
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string folder(path);
+  folder.erase(folder.find_last_of('\\'));
+  if (!SetDllDirectoryA((folder + "\\encfixture\\complete").c_str())) return 2;
+  TestServer server;
+  if (!server.Start(11, "36 reply " + InfoReply({}) + "\n7 echo\n", "--encryption required"))
+    return 3;
+  ZQControlStruct control{};
+  Status status;
+  if (ZQInitialization(&control, &status) != ZQRETURN_OK) return 4;
+  HMODULE library = GetModuleHandleA("zqencrypt63.dll");
+  auto count = library
+                   ? reinterpret_cast<long (*)()>(GetProcAddress(library, "FixtureCallCount"))
+                   : nullptr;
+  if (!count) return 5;
+  long before = count();
+  strcpy(control.server, "127.0.0.1");
+  strcpy(control.user, "Demo");
+  if (ZQSetServerPort(&control, control.server, server.port(), 0, &status) != 0) return 6;
+  MarkedRecord request{};
+  if (PrepareCall(&control, kFastClass, &request.control, &status) >= ZQRETURN_ERROR) return 7;
+  request.text = const_cast<char *>(kMarker);
+  void *reply = nullptr;
+  if (!DispatchCall(&control, EchoStub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &request, &reply,
+                    &status))
+    return 8;
+  if (strcmp(static_cast<MarkedRecord *>(reply)->text, kMarker) != 0) return 9;
+  // Random bytes twice, the public-key wrap, the derivation, the proof, and
+  // each way of the profile request and of the call.
+  if (count() - before < 9) return 10;
+  if (server.CallLog().find(" 32775 ") == std::string::npos) return 11;
+  ZQTermination(&control, &status);
+  return 0;
+}
+
+TEST(BoundLibraryTest, KeysAndEnvelopeGoThroughTheLibrary) {
+  EXPECT_EXIT(exit(ExchangeThroughBoundLibrary()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
