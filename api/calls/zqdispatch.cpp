@@ -6,7 +6,9 @@
 //
 // A login whose keys are missing or refused gets one key exchange and one
 // more try; a server that demands encryption this client cannot give gets
-// 9001 and 9010.
+// 9001 and 9010. A call whose connections another thread closed fails with
+// 93 and is not sent again. Every reply gives up its server log line
+// before the caller sees it.
 //
 // Every request with a control part carries the call's time-out in it; a
 // list call notes its program, under whose cache-id slot the reply's cache
@@ -23,6 +25,7 @@
 #include <string>
 
 #include "zqkeys.h"
+#include "zqlogline.h"
 #include "zqprepare.h"
 #include "zqproctable.h"
 #include "zqsessn.h"
@@ -102,6 +105,12 @@ bool StepDown(ApiSession *session, ServerEntry *entry, ZQControlStruct *control,
                            status))
     return true;
   SetVersion(session, entry, callClass, kNewestProtocol);
+  return false;
+}
+
+// Another thread closed the session's connections during the call.
+bool ConnectionsClosed(ZQStatusList *status) {
+  if (status->numItems == 0) AddStatus(status, ZQRETURN_ERROR, ZQERR_TIMEOUT_READ, nullptr);
   return false;
 }
 
@@ -190,8 +199,8 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
   if (callClass == kListClass && session->listCallControl) session->listCallProgram = program;
 
   if (!entry->client) {
-    entry->client = MakeClient(session, entry, program);
-    if (!entry->client) {
+    CLIENT *made = MakeClient(session, entry, program);
+    if (!made) {
       enum clnt_stat why = rpc_createerr.cf_stat;
       std::string text = StripLead(clnt_spcreateerror(""));
       if (why == RPC_PROGUNAVAIL || why == RPC_PROGVERSMISMATCH || why == kTransportError ||
@@ -201,8 +210,10 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
       AddError(status, ZQERR_CREATE_CLIENT, std::string(entry->name) + " : " + text);
       return false;
     }
+    InstallClient(entry, made);
   }
-  CLIENT *client = entry->client;
+  CLIENT *client = AcquireClient(session, entry);
+  if (!client) return ConnectionsClosed(status);
   if (timeout != session->lastTimeout) {
     timeval tv{timeout, 0};
     clnt_control(client, CLSET_TIMEOUT, reinterpret_cast<char *>(&tv));
@@ -211,15 +222,15 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
   WriteCallTimeout(stub, request, timeout);
 
   *reply = stub(request, client);
-  if (*reply) return true;
-
-  // The connections were closed from another thread during the call.
-  if (!entry->client) {
-    if (status->numItems == 0) AddStatus(status, ZQRETURN_ERROR, ZQERR_TIMEOUT_READ, nullptr);
-    return false;
+  if (*reply) {
+    ReleaseClient(entry);
+    MoveServerLogLines(session, GetResultStatusList(stub, *reply));
+    return true;
   }
   rpc_err error{};
   clnt_geterr(client, &error);
+  std::string text = StripLead(clnt_sperror(client, ""));
+  if (ReleaseClient(entry)) return ConnectionsClosed(status);
   ServerLogin *login = session->currentLogins[callClass];
   if (session->rekeyFlag || (error.re_status == RPC_AUTHERROR && error.re_why == AUTH_REJECTEDCRED)) {
     session->rekeyFlag = 0;
@@ -264,11 +275,10 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
                                 reply, status);
   }
   if (flags.retried) {
-    AddError(status, ZQERR_RPC_FAILED, StripLead(clnt_sperror(client, "")));
+    AddError(status, ZQERR_RPC_FAILED, text);
     DropClient(entry);
     return false;
   }
-  std::string text = StripLead(clnt_sperror(client, ""));
   DropClient(entry);
   if (error.re_status == RPC_TIMEDOUT) {
     AddError(status, timeoutMessage, entry->name);

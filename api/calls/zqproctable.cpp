@@ -10,6 +10,7 @@ extern const ZQStubTable kQueryStubs;
 extern const ZQStubTable kEntryStubs;
 extern const ZQStubTable kSQLStubs;
 extern const ZQStubTable kBulkStubs;
+extern const ZQStubTable kSessionCallStubs;
 
 namespace {
 
@@ -19,6 +20,7 @@ const ZQStubTable *const kStubTables[] = {
     &kEntryStubs,
     &kSQLStubs,
     &kBulkStubs,
+    &kSessionCallStubs,
 };
 
 struct VersionRange {

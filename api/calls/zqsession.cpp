@@ -63,7 +63,7 @@ void WaitForSessionPins(ApiSession *session) {
   }
 }
 
-SessionPin::SessionPin(const ZQControlStruct *control, ZQStatusList *status) {
+SessionPin::SessionPin(const ZQControlStruct *control, ZQStatusList *status, bool makeCurrent) {
   ApiSession *candidate = control ? static_cast<ApiSession *>(control->sessionId) : currentSession;
   {
     // Checked and pinned in one step, so that termination cannot free the
@@ -75,7 +75,7 @@ SessionPin::SessionPin(const ZQControlStruct *control, ZQStatusList *status) {
     }
   }
   if (session_) {
-    currentSession = session_;
+    if (makeCurrent) currentSession = session_;
   } else if (control && status) {
     AddStatus(status, ZQRETURN_FATAL, ZQERR_BAD_SESSION, nullptr);
   }

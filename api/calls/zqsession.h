@@ -159,10 +159,11 @@ void WaitForSessionPins(ApiSession *session);
 
 // A pin on the session of a control record (or on the thread's current
 // session with none) for as long as the object lives. Empty, with 161 in
-// the status list when one was given, when there is no live session.
+// the status list when one was given, when there is no live session. The
+// session becomes the thread's current one unless makeCurrent is false.
 class SessionPin {
  public:
-  SessionPin(const ZQControlStruct *control, ZQStatusList *status);
+  SessionPin(const ZQControlStruct *control, ZQStatusList *status, bool makeCurrent = true);
   ~SessionPin();
   SessionPin(const SessionPin &) = delete;
   SessionPin &operator=(const SessionPin &) = delete;

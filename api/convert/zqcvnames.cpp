@@ -1,0 +1,49 @@
+// Received name lists into the API's fixed-width names (see zqcvnames.h).
+#include "zqcvnames.h"
+
+#include <rpc/rpc.h>
+
+#include <cstring>
+
+#include "../calls/zqheap.h"
+
+namespace {
+
+constexpr int kNameTooLong = 103;
+constexpr int kNoMemory = 154;
+
+void Release(ZQCountedTextList *wire) {
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQCountedTextList), reinterpret_cast<char *>(wire));
+  wire->numItems = 0;
+  wire->items = nullptr;
+}
+
+}  // namespace
+
+int ConvertWireNameList(ZQCountedTextList *wire, ZQNameList *names) {
+  names->numItems = 0;
+  names->items = nullptr;
+  if (!wire->numItems || !wire->items) {
+    Release(wire);
+    return 0;
+  }
+  auto *items = static_cast<ZQNameType *>(ZQCalloc(wire->numItems, sizeof(ZQNameType)));
+  if (!items) {
+    Release(wire);
+    return kNoMemory;
+  }
+  for (uint32_t i = 0; i < wire->numItems; i++) {
+    const ZQCountedText &text = wire->items[i];
+    // The length counts the terminator.
+    if (text.length > ZQ_MAX_NAME_SIZE) {
+      ZQFree(items);
+      Release(wire);
+      return kNameTooLong;
+    }
+    if (text.length && text.text) memcpy(items[i], text.text, strnlen(text.text, text.length));
+  }
+  names->numItems = wire->numItems;
+  names->items = items;
+  Release(wire);
+  return 0;
+}
