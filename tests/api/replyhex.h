@@ -1,5 +1,6 @@
 // The reply bytes of a record as a test-server script's hex, coded by the
-// client's own routines under a protocol-11 wire state of one code set.
+// client's own routines under a protocol-11 wire state of one code set, and
+// the argument bytes the server logged decoded the same way.
 #pragma once
 
 #include <rpc/rpc.h>
@@ -32,4 +33,22 @@ std::string Hex(bool_t (*coder)(XDR *, Record *), Record *record) {
     hex += two;
   }
   return hex;
+}
+
+// Hex decoded into a record; false when it fails or leaves bytes unread.
+template <typename Record>
+bool DecodeHex(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record) {
+  std::vector<char> bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<char>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+  ZQWireState state{};
+  state.protocolVersion = 11;
+  ZQWireState *saved = CurrentWireState();
+  SetCurrentWireState(&state);
+  XDR xdrs;
+  xdrmem_create(&xdrs, bytes.data(), static_cast<u_int>(bytes.size()), XDR_DECODE);
+  bool ok = coder(&xdrs, record) && xdr_getpos(&xdrs) == bytes.size();
+  xdr_destroy(&xdrs);
+  SetCurrentWireState(saved);
+  return ok;
 }

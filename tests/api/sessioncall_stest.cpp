@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "replyhex.h"
 #include "zqapi.h"
 #include "zqsession.h"
 #include "zqstubs.h"
@@ -28,52 +29,6 @@ struct Status : ZQStatusList {
   ~Status() { FreeZQStatusList(this, FALSE); }
   int32_t First() const { return numItems ? items[0].messageNum : 0; }
 };
-
-// Runs code under a protocol-11 wire state of its own.
-template <typename F>
-bool UnderWireState(F code) {
-  ZQWireState state{};
-  state.protocolVersion = 11;
-  ZQWireState *saved = CurrentWireState();
-  SetCurrentWireState(&state);
-  bool ok = code();
-  SetCurrentWireState(saved);
-  return ok;
-}
-
-// A reply record as the script's hex, coded by the client's own routines.
-template <typename Record>
-std::string Hex(bool_t (*coder)(XDR *, Record *), Record *record) {
-  std::vector<char> buffer(8192);
-  u_int size = 0;
-  EXPECT_TRUE(UnderWireState([&] {
-    XDR xdrs;
-    xdrmem_create(&xdrs, buffer.data(), static_cast<u_int>(buffer.size()), XDR_ENCODE);
-    bool ok = coder(&xdrs, record);
-    size = xdr_getpos(&xdrs);
-    return ok;
-  }));
-  std::string hex;
-  char two[3];
-  for (u_int i = 0; i < size; i++) {
-    snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(buffer[i]));
-    hex += two;
-  }
-  return hex;
-}
-
-// A request the server logged, decoded by the client's own routine.
-template <typename Record>
-bool DecodeHex(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record) {
-  std::vector<char> bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes.push_back(static_cast<char>(std::stoul(hex.substr(i, 2), nullptr, 16)));
-  return UnderWireState([&] {
-    XDR xdrs;
-    xdrmem_create(&xdrs, bytes.data(), static_cast<u_int>(bytes.size()), XDR_DECODE);
-    return coder(&xdrs, record) && xdr_getpos(&xdrs) == bytes.size();
-  });
-}
 
 ZQStatusStruct Entry(uint32_t type, int32_t number, const char *text) {
   return {type, number, const_cast<char *>(text), nullptr};

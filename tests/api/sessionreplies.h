@@ -15,6 +15,7 @@
 
 #include "../server/test_server.h"
 #include "replyhex.h"
+#include "testvalues.h"
 #include "zqapi.h"
 #include "zqdispatch.h"
 #include "zqprepare.h"
@@ -35,19 +36,8 @@ struct Status : ZQStatusList {
   int32_t First() const { return numItems ? items[0].messageNum : 0; }
 };
 
-inline ZQValueStruct Integer(int32_t n) {
-  ZQValueStruct v{};
-  v.dataType = ZQDATA_TYPE_INTEGER;
-  v.u.intVal = n;
-  return v;
-}
-
-inline ZQValueStruct Text(const char *s) {
-  ZQValueStruct v{};
-  v.dataType = ZQDATA_TYPE_CHAR;
-  v.u.charVal = const_cast<char *>(s);
-  return v;
-}
+using testvalues::Integer;
+using testvalues::Text;
 
 inline std::string InfoReply(std::initializer_list<ZQServerInfoStruct> items, int32_t error = 0) {
   ZQServerInfoResult r{};

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "testvalues.h"
 #include "zqapi.h"
 
 namespace {
@@ -14,26 +15,9 @@ struct Status : ZQStatusList {
   ~Status() { FreeZQStatusList(this, 0); }
 };
 
-ZQValueStruct Int(int32_t n) {
-  ZQValueStruct v{};
-  v.dataType = ZQDATA_TYPE_INTEGER;
-  v.u.intVal = n;
-  return v;
-}
-
-ZQValueStruct Unsigned(uint32_t n) {
-  ZQValueStruct v{};
-  v.dataType = ZQDATA_TYPE_ULONG;
-  v.u.ulongVal = n;
-  return v;
-}
-
-ZQValueStruct Text(const char *s) {
-  ZQValueStruct v{};
-  v.dataType = ZQDATA_TYPE_CHAR;
-  v.u.charVal = const_cast<char *>(s);
-  return v;
-}
+using testvalues::Text;
+using testvalues::Unsigned;
+using testvalues::Integer;
 
 // A value read back as text for comparison: "type:value".
 std::string Show(const ZQValueStruct &v) {
@@ -69,18 +53,18 @@ TEST_F(SessionVariableTest, DefaultsSetAndReadBack) {
     ZQValueStruct value;
     std::string after;
   } kCases[] = {
-      {1, "2:500000", Int(4096), "2:4096"},
-      {2, "2:120", Int(2), "2:2"},
-      {3, "2:300", Int(7), "2:7"},
-      {4, "2:1800", Int(9), "2:9"},
+      {1, "2:500000", Integer(4096), "2:4096"},
+      {2, "2:120", Integer(2), "2:2"},
+      {3, "2:300", Integer(7), "2:7"},
+      {4, "2:1800", Integer(9), "2:9"},
       {5, "40:0", Unsigned(390699), "40:390699"},  // no range check here
-      {6, "2:0", Int(0x101), "2:1"},              // the low byte only
-      {7, "2:0", Int(21), "2:21"},
-      {8, "2:0", Int(-1), "2:-1"},
-      {9, "2:0", Int(1), "2:1"},
-      {1955, "2:1", Int(0x200), "2:0"},
-      {1956, "2:0", Int(42), "2:42"},
-      {1958, "2:0", Int(1), "2:1"},
+      {6, "2:0", Integer(0x101), "2:1"},              // the low byte only
+      {7, "2:0", Integer(21), "2:21"},
+      {8, "2:0", Integer(-1), "2:-1"},
+      {9, "2:0", Integer(1), "2:1"},
+      {1955, "2:1", Integer(0x200), "2:0"},
+      {1956, "2:0", Integer(42), "2:42"},
+      {1958, "2:0", Integer(1), "2:1"},
       {1959, "40:0", Unsigned(4000000000u), "40:4000000000"},
       {1960, "4:", Text("client.example"), "4:client.example"},
       {1960, "4:client.example", Text(nullptr), "4:"},
@@ -106,11 +90,11 @@ TEST_F(SessionVariableTest, RefusedSettingsChangeNothingAndAddNothing) {
     ZQValueStruct value;
     std::string kept;
   } kCases[] = {
-      {5, Int(390620), "40:0"},     // integer for the unsigned program
+      {5, Integer(390620), "40:0"},     // integer for the unsigned program
       {2, Unsigned(30), "2:120"},   // unsigned for an integer
-      {1960, Int(5), "4:"},         // integer for the address
-      {9, Int(2), "2:0"},           // only 0 and 1
-      {9, Int(-1), "2:0"},
+      {1960, Integer(5), "4:"},         // integer for the address
+      {9, Integer(2), "2:0"},           // only 0 and 1
+      {9, Integer(-1), "2:0"},
       {10, Text("cmd.log"), "4:"},  // read only
       {1957, Text("000000000000001"), "4:"},
   };
@@ -120,7 +104,7 @@ TEST_F(SessionVariableTest, RefusedSettingsChangeNothingAndAddNothing) {
     EXPECT_EQ(status_.numItems, 0u);
     EXPECT_EQ(Get(c.variable), c.kept);
   }
-  ZQValueStruct one = Int(1);
+  ZQValueStruct one = Integer(1);
   for (int unknown : {0, 12, 1954, 1961, -1}) {
     SCOPED_TRACE(unknown);
     EXPECT_EQ(ZQSetSessionVariable(&control_, unknown, &one, &status_), 2);
@@ -131,7 +115,7 @@ TEST_F(SessionVariableTest, RefusedSettingsChangeNothingAndAddNothing) {
 }
 
 TEST_F(SessionVariableTest, ConfigurationCallsTakeTheirOwnListsAndReport8948) {
-  ZQValueStruct timeout = Int(17), address = Text("10.1.2.3");
+  ZQValueStruct timeout = Integer(17), address = Text("10.1.2.3");
   EXPECT_EQ(ZQSetSessionConfiguration(&control_, 2, &timeout, &status_), 0);
   EXPECT_EQ(ZQSetSessionConfiguration(&control_, 1960, &address, &status_), 0);
   ZQValueStruct v{};
@@ -150,7 +134,7 @@ TEST_F(SessionVariableTest, ConfigurationCallsTakeTheirOwnListsAndReport8948) {
   } kRefused[] = {{true, 10}, {true, 1955}, {true, 1956}, {false, 1957}, {false, 1955}, {false, 12}};
   for (const auto &c : kRefused) {
     SCOPED_TRACE(c.variable);
-    ZQValueStruct value = Int(1);
+    ZQValueStruct value = Integer(1);
     int result = c.set ? ZQSetSessionConfiguration(&control_, c.variable, &value, &status_)
                        : ZQGetSessionConfiguration(&control_, c.variable, &value, &status_);
     EXPECT_EQ(result, 2);
@@ -164,7 +148,7 @@ TEST_F(SessionVariableTest, ConfigurationCallsTakeTheirOwnListsAndReport8948) {
 
 TEST(SessionVariableCalls, NoStatusListAndNoSession) {
   ZQControlStruct none{};
-  ZQValueStruct v = Int(1);
+  ZQValueStruct v = Integer(1);
   Status status;
   EXPECT_EQ(ZQSetSessionVariable(&none, 2, &v, nullptr), 4);
   EXPECT_EQ(ZQSetSessionVariable(&none, 2, &v, &status), 3);
