@@ -271,6 +271,12 @@ TEST_F(EntryTest, SetMergeAndDeleteChangeWhatGetReturns) {
   ZQEntryIdType ids[1];
   strcpy(ids[0], id);
   ZQEntryIdList entry{1, ids};
+  // The session keeps the id of the entry it created last.
+  ZQValueStruct last{};
+  ASSERT_EQ(ZQGetSessionVariable(&control_, ZQSESSION_LAST_ENTRY_ID, &last, &status_), 0);
+  EXPECT_EQ(last.dataType, ZQDATA_TYPE_CHAR);
+  EXPECT_STREQ(last.u.charVal, id);
+  ZQFree(last.u.charVal);
 
   text.value.u.charVal = (char *)"After";
   EXPECT_EQ(ZQSetEntry(&control_, kForm, &entry, &one, 0, 0, &status_), 0) << status_.First();
