@@ -20,6 +20,7 @@
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqdispatch.h"
+#include "zqentrycall.h"
 #include "zqprepare.h"
 #include "zqserver.h"
 #include "zqsession.h"
@@ -31,14 +32,23 @@
 
 namespace {
 
-// Takes a reply's cache id, operation time and status list; the result is
-// the list's highest message type.
-int TakeReply(ZQControlStruct *control, const ZQControlPart &part, ZQStatusList *replyStatus,
-              int callClass, ZQStatusList *status) {
-  control->cacheId = part.cacheId;
-  control->operationTime = part.operationTime;
-  MergeStatusLists(replyStatus, status, status);
-  RememberConnectionCacheId(control, callClass);
+// Sends a cancel request and, under the call lock, takes the reply's cache
+// id, operation time and status list into the caller's records; the cache
+// id is remembered for the main class. The result is the highest message
+// type, 2 when the dispatch failed.
+int SendCancel(ZQControlStruct *through, ZQControlStruct *control, int timeout,
+               ZQCancelRequest *request, ZQStatusList *status) {
+  auto take = [&](void *reply) {
+    auto *result = static_cast<ZQStatusOnlyResult *>(reply);
+    control->cacheId = result->control.cacheId;
+    control->operationTime = result->control.operationTime;
+    MergeStatusLists(&result->status, status, status);
+    ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), reply);
+  };
+  if (!DispatchCallAndTake(through, CallCancelV11, {}, timeout, ZQERR_TIMEOUT_CHANGE, kFastClass,
+                           request, take, status))
+    return ZQRETURN_ERROR;
+  RememberConnectionCacheId(control, kMainClass);
   return HighestMessageType(status);
 }
 
@@ -79,12 +89,7 @@ int CancelThroughOwnSession(ZQControlStruct *control, ApiSession *session, ZQSta
   ZQCancelRequest request{};
   int prepared = PrepareCall(control, kFastClass, &request.control, status);
   if (prepared > ZQRETURN_WARNING) return prepared;
-  void *reply = nullptr;
-  if (!DispatchCall(control, CallCancelV11, {}, session->normalTimeout, ZQERR_TIMEOUT_CHANGE,
-                    kFastClass, &request, &reply, status))
-    return ZQRETURN_ERROR;
-  auto *result = static_cast<ZQStatusOnlyResult *>(reply);
-  return TakeReply(control, result->control, &result->status, kMainClass, status);
+  return SendCancel(control, control, session->normalTimeout, &request, status);
 }
 
 int CancelThroughTemporarySession(ZQControlStruct *control, ApiSession *caller,
@@ -105,14 +110,7 @@ int CancelThroughTemporarySession(ZQControlStruct *control, ApiSession *caller,
   ZQCancelRequest request{};
   copy.operationTime = static_cast<ZQTimestamp>(time(nullptr));
   FillLoginPart(temp, &copy, nullptr, &request.control);
-  void *reply = nullptr;
-  if (DispatchCall(&copy, CallCancelV11, {}, temp->normalTimeout, ZQERR_TIMEOUT_CHANGE, kFastClass,
-                   &request, &reply, status)) {
-    auto *answer = static_cast<ZQStatusOnlyResult *>(reply);
-    result = TakeReply(control, answer->control, &answer->status, kMainClass, status);
-  } else {
-    result = ZQRETURN_ERROR;
-  }
+  result = SendCancel(&copy, control, temp->normalTimeout, &request, status);
   // It never logged in, so its end sends nothing.
   ZQTermination(&copy, &scratch);
   FreeZQStatusList(&scratch, FALSE);
@@ -179,12 +177,8 @@ extern "C" int ZQSignal(ZQControlStruct *control, const ZQSignalList *signals, Z
   int prepared = PrepareCall(control, kFastClass, &request.control, status);
   if (prepared > ZQRETURN_WARNING) return prepared;
   if (signals) request.signals = *signals;
-  void *reply = nullptr;
-  if (!DispatchCall(control, CallSignalV11, {}, session->normalTimeout, ZQERR_TIMEOUT_READ,
-                    kFastClass, &request, &reply, status))
-    return ZQRETURN_ERROR;
-  auto *result = static_cast<ZQStatusOnlyResult *>(reply);
-  return TakeReply(control, result->control, &result->status, kFastClass, status);
+  return SendEntryRequest(control, CallSignalV11, reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult),
+                          session->normalTimeout, ZQERR_TIMEOUT_READ, &request, nullptr, status);
 }
 
 namespace {
@@ -226,17 +220,17 @@ extern "C" int ZQValidateFormCache(ZQControlStruct *control, const char *schema,
   request.time1 = time1;
   request.time2 = time2;
   request.time3 = time3;
-  void *reply = nullptr;
-  if (!DispatchCall(control, CallValidateFormCacheV11, {}, session->normalTimeout,
-                    ZQERR_TIMEOUT_READ, kFastClass, &request, &reply, status))
-    return ZQRETURN_ERROR;
-  auto *result = static_cast<ZQValidateFormCacheResult *>(reply);
-  if (formLastChanged) *formLastChanged = result->formLastChanged;
-  if (numActiveLinks) *numActiveLinks = result->numActiveLinks;
-  if (numChangedActiveLinks) *numChangedActiveLinks = result->numChangedActiveLinks;
-  HandOverNames(&result->changedMenus, changedMenus, status);
-  if (groupsLastChanged) *groupsLastChanged = result->groupsLastChanged;
-  if (userLastChanged) *userLastChanged = result->userLastChanged;
-  HandOverNames(&result->changedGuides, changedGuides, status);
-  return TakeReply(control, result->control, &result->status, kFastClass, status);
+  auto take = [&](void *reply) {
+    auto *result = static_cast<ZQValidateFormCacheResult *>(reply);
+    if (formLastChanged) *formLastChanged = result->formLastChanged;
+    if (numActiveLinks) *numActiveLinks = result->numActiveLinks;
+    if (numChangedActiveLinks) *numChangedActiveLinks = result->numChangedActiveLinks;
+    HandOverNames(&result->changedMenus, changedMenus, status);
+    if (groupsLastChanged) *groupsLastChanged = result->groupsLastChanged;
+    if (userLastChanged) *userLastChanged = result->userLastChanged;
+    HandOverNames(&result->changedGuides, changedGuides, status);
+  };
+  return SendEntryRequest(control, CallValidateFormCacheV11,
+                          reinterpret_cast<xdrproc_t>(xdr_ValidateFormCacheResult),
+                          session->normalTimeout, ZQERR_TIMEOUT_READ, &request, take, status);
 }
