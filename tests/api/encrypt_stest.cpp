@@ -174,12 +174,17 @@ TEST_F(EncryptTest, FailedExchangeAfterAnOfferIsAnError) {
 // The key exchange and the envelope through a bound encryption library: in
 // a child process of its own, since a bound library stays for the process.
 // 0 when every step worked and the library saw the work.
-int ExchangeThroughBoundLibrary() {
+// Lets the next session start find the complete stand-in library.
+bool OfferFixtureLibrary() {
   char path[MAX_PATH];
   GetModuleFileNameA(nullptr, path, sizeof path);
   std::string folder(path);
   folder.erase(folder.find_last_of('\\'));
-  if (!SetDllDirectoryA((folder + "\\encfixture\\complete").c_str())) return 2;
+  return SetDllDirectoryA((folder + "\\encfixture\\complete").c_str());
+}
+
+int ExchangeThroughBoundLibrary() {
+  if (!OfferFixtureLibrary()) return 2;
   TestServer server;
   if (!server.Start(11, "36 reply " + InfoReply({}) + "\n7 echo\n", "--encryption required"))
     return 3;
@@ -213,6 +218,46 @@ int ExchangeThroughBoundLibrary() {
 
 TEST(BoundLibraryTest, KeysAndEnvelopeGoThroughTheLibrary) {
   EXPECT_EXIT(exit(ExchangeThroughBoundLibrary()), ::testing::ExitedWithCode(0), "");
+}
+
+// A server that offers encryption with a key type and a cipher this client
+// lacks: the login goes plain, and with the library bound warnings 9006 and
+// 9007 say why. 0 when so.
+int OfferOfUnknownAlgorithms(bool bindLibrary) {
+  if (bindLibrary && !OfferFixtureLibrary()) return 2;
+  const std::string offer = InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(0)},
+                                       {ZQSERVER_INFO_PUBLIC_KEY, Integer(0)},
+                                       {ZQSERVER_INFO_DATA_ALGORITHM, Integer(7)},
+                                       {ZQSERVER_INFO_KEY_ALGORITHM, Integer(5)}});
+  TestServer server;
+  if (!server.Start(11, "97 reply " + offer + "\n36 reply " + InfoReply({}) + "\n5 reply " +
+                            CacheIdReply(1) + "\n"))
+    return 3;
+  ZQControlStruct control{};
+  Status status;
+  if (ZQInitialization(&control, &status) != ZQRETURN_OK) return 4;
+  strcpy(control.server, "127.0.0.1");
+  strcpy(control.user, "Demo");
+  if (ZQSetServerPort(&control, control.server, server.port(), 0, &status) != 0) return 5;
+  ZQControlPart part{};
+  int prepared = PrepareCall(&control, kFastClass, &part, &status);
+  bool warned = status.numItems == 2 && status.items[0].messageType == ZQRETURN_WARNING &&
+                status.items[1].messageType == ZQRETURN_WARNING &&
+                status.items[0].messageNum + status.items[1].messageNum == 9006 + 9007;
+  if (prepared != (bindLibrary ? ZQRETURN_WARNING : ZQRETURN_OK)) return 6;
+  if (bindLibrary != warned || (!bindLibrary && status.numItems != 0)) return 7;
+  void *reply = nullptr;
+  if (!DispatchCall(&control, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &part, &reply,
+                    &status))
+    return 8;
+  if (server.CallLog().find("390620 11 5 ") == std::string::npos) return 9;  // plainly
+  ZQTermination(&control, &status);
+  return 0;
+}
+
+TEST(BoundLibraryTest, OfferOfUnknownAlgorithmsGoesPlainWithWarningsOnlyWhenBound) {
+  EXPECT_EQ(OfferOfUnknownAlgorithms(false), 0);
+  EXPECT_EXIT(exit(OfferOfUnknownAlgorithms(true)), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
