@@ -95,6 +95,10 @@ struct ApiSession {
   uint32_t variable1959;
   // Matches (or entries returned) of the last entry query without errors.
   int32_t lastMatchCount;
+  // Set by the reply conversion when a query with field values answered in
+  // the structured form of servers below protocol 10; cleared before and
+  // after each such query.
+  uint8_t protocol10Reply;
   // Id of the last entry the session created or merged.
   char lastEntryId[ZQ_MAX_ENTRYID_SIZE + 1];
   // Set when a call needs session keys its login does not have yet.

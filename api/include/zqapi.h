@@ -19,5 +19,6 @@
 #include "zqsessn.h"
 #include "zqentry.h"
 #include "zqxmlbulk.h"
+#include "zqquery.h"
 
 #endif /* ZQAPI_H */

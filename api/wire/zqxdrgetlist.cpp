@@ -6,12 +6,13 @@
 #include "zqxdrentlist.h"
 #include "zqxdrnames.h"
 #include "zqxdrqual.h"
+#include "zqxdrtext.h"
 
 namespace {
 
 template <typename R>
 bool_t Query(XDR *xdrs, R *r) {
-  return xdr_ZQNameType(xdrs, r->schema) && xdr_ZQQualifierStruct(xdrs, &r->qualifier) &&
+  return xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME) && xdr_ZQQualifierStruct(xdrs, &r->qualifier) &&
          xdr_ZQEntryListFieldList(xdrs, &r->getListFields) && xdr_ZQSortList(xdrs, &r->sortList);
 }
 
@@ -36,7 +37,7 @@ bool_t Request8(XDR *xdrs, ZQGetListEntryRequestV8 *r) {
 }
 
 bool_t Request7(XDR *xdrs, ZQGetListEntryRequestV7 *r) {
-  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_ZQAccessNameType(xdrs, r->schema) &&
+  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME_V7) &&
          xdr_ZQQualifierStructV7(xdrs, &r->qualifier) && xdr_ZQEntryListFieldList(xdrs, &r->getListFields) &&
          xdr_ZQSortList(xdrs, &r->sortList) && CodeUnsigned(xdrs, &r->maxRetrieve) &&
          CodeUnsigned(xdrs, &r->numMatchesWanted);

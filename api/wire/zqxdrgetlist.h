@@ -1,9 +1,10 @@
 // zqxdrgetlist.h: the request record of the entry queries (get-list with
 // short descriptions and get-list with field values share it) in each
 // protocol form. The forms differ in the control part (protocol 11 against
-// 7 to 10), the form name's width and qualification form (protocol 7) and
-// the retrieval words after the sort list. The replies and the stubs are
-// not here yet.
+// 7 to 10), the form name's bound and qualification form (protocol 7) and
+// the retrieval words after the sort list. Form names are text pointers:
+// a request points them at the caller's text. The replies are in
+// zqxdrquery.h.
 #pragma once
 
 #include <rpc/rpc.h>
@@ -11,10 +12,14 @@
 #include "zqqual.h"
 #include "zqxdrctrl.h"
 
+// Longest form name of a protocol-7 request, and of later ones.
+#define ZQ_XDR_FORM_NAME_V7 31
+#define ZQ_XDR_FORM_NAME 255
+
 // Protocol 11: first, maximum, locale flag, matches wanted.
 typedef struct ZQGetListEntryRequest {
   ZQControlPart control;
-  ZQNameType schema;
+  char *schema;
   ZQQualifierStruct qualifier;
   ZQEntryListFieldList getListFields;
   ZQSortList sortList;
@@ -27,7 +32,7 @@ typedef struct ZQGetListEntryRequest {
 // Protocol 10: the words of protocol 11 behind the older control part.
 typedef struct ZQGetListEntryRequestV10 {
   ZQControlPartV7 control;
-  ZQNameType schema;
+  char *schema;
   ZQQualifierStruct qualifier;
   ZQEntryListFieldList getListFields;
   ZQSortList sortList;
@@ -40,7 +45,7 @@ typedef struct ZQGetListEntryRequestV10 {
 // Protocols 8 and 9: no locale flag.
 typedef struct ZQGetListEntryRequestV8 {
   ZQControlPartV7 control;
-  ZQNameType schema;
+  char *schema;
   ZQQualifierStruct qualifier;
   ZQEntryListFieldList getListFields;
   ZQSortList sortList;
@@ -52,7 +57,7 @@ typedef struct ZQGetListEntryRequestV8 {
 // Protocol 7: no first entry either; the qualification in its own form.
 typedef struct ZQGetListEntryRequestV7 {
   ZQControlPartV7 control;
-  ZQAccessNameType schema;
+  char *schema;
   ZQQualifierStruct qualifier;
   ZQEntryListFieldList getListFields;
   ZQSortList sortList;

@@ -54,17 +54,17 @@ bool_t StatisticsTail(XDR *xdrs, R *r) {
   return CodeUnsigned(xdrs, &r->statistic) && xdr_ZQInternalIdList(xdrs, &r->groupBy);
 }
 bool_t StatisticsRequest11(XDR *xdrs, ZQGetEntryStatisticsRequest *r) {
-  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_ZQNameType(xdrs, r->schema) &&
+  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME) &&
          xdr_ZQQualifierStruct(xdrs, &r->qualifier) && xdr_ZQFieldValueOrArithStruct(xdrs, &r->target) &&
          StatisticsTail(xdrs, r);
 }
 bool_t StatisticsRequest8(XDR *xdrs, ZQGetEntryStatisticsRequestV7 *r) {
-  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_ZQNameType(xdrs, r->schema) &&
+  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME) &&
          xdr_ZQQualifierStruct(xdrs, &r->qualifier) && xdr_ZQFieldValueOrArithStruct(xdrs, &r->target) &&
          StatisticsTail(xdrs, r);
 }
 bool_t StatisticsRequest7(XDR *xdrs, ZQGetEntryStatisticsRequestV7 *r) {
-  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_ZQAccessNameType(xdrs, r->schema) &&
+  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME_V7) &&
          xdr_ZQQualifierStructV7(xdrs, &r->qualifier) && xdr_ZQFieldValueOrArithStructV7(xdrs, &r->target) &&
          StatisticsTail(xdrs, r);
 }
@@ -83,13 +83,13 @@ bool_t MultipleTail(XDR *xdrs, R *r) {
          CodeUnsigned(xdrs, &r->valuesWanted);
 }
 bool_t MultipleRequest11(XDR *xdrs, ZQGetMultipleEntriesRequest *r) {
-  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_ZQNameType(xdrs, r->schema) && MultipleTail(xdrs, r);
+  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME) && MultipleTail(xdrs, r);
 }
 bool_t MultipleRequest8(XDR *xdrs, ZQGetMultipleEntriesRequestV7 *r) {
-  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_ZQNameType(xdrs, r->schema) && MultipleTail(xdrs, r);
+  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME) && MultipleTail(xdrs, r);
 }
 bool_t MultipleRequest7(XDR *xdrs, ZQGetMultipleEntriesRequestV7 *r) {
-  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_ZQAccessNameType(xdrs, r->schema) &&
+  return xdr_ZQControlStructV7(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME_V7) &&
          MultipleTail(xdrs, r);
 }
 template <typename R>
@@ -105,7 +105,7 @@ bool_t MultipleResult7(XDR *xdrs, ZQGetMultipleEntriesResultV7 *r) {
 }
 
 bool_t BlocksRequest(XDR *xdrs, ZQGetListEntryBlocksRequest *r) {
-  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_ZQNameType(xdrs, r->schema) &&
+  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, ZQ_XDR_FORM_NAME) &&
          xdr_ZQQualifierStruct(xdrs, &r->qualifier) && xdr_ZQEntryListFieldList(xdrs, &r->getListFields) &&
          xdr_ZQSortList(xdrs, &r->sortList) && CodeUnsigned(xdrs, &r->retrieval[0]) &&
          CodeUnsigned(xdrs, &r->retrieval[1]) && CodeUnsigned(xdrs, &r->retrieval[2]) &&

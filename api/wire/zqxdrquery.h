@@ -11,6 +11,7 @@
 
 #include "zqqual.h"
 #include "zqxdrctrl.h"
+#include "zqxdrgetlist.h"
 
 // Get-list with short descriptions (procedure 5), protocol 11.
 typedef struct ZQGetListEntryResult {
@@ -55,21 +56,21 @@ typedef struct ZQGetListEntryWithFieldsResultV7 {
   ZQStatusList status;
 } ZQGetListEntryWithFieldsResultV7;
 
-// Statistics (procedure 6).
+// Statistics (procedure 6). Form names of requests are text pointers.
 typedef struct ZQGetEntryStatisticsRequest {
   ZQControlPart control;
-  ZQNameType schema;
+  char *schema;
   ZQQualifierStruct qualifier;
   ZQFieldValueOrArithStruct target;
   uint32_t statistic;
   ZQInternalIdList groupBy;
 } ZQGetEntryStatisticsRequest;
 
-// Protocols 7 to 10 (routine ...V7: the form name as name(31) and the
+// Protocols 7 to 10 (routine ...V7: the form name bound at 31 and the
 // protocol-7 qualification and operand; ...V8: the later forms).
 typedef struct ZQGetEntryStatisticsRequestV7 {
   ZQControlPartV7 control;
-  ZQNameType schema;
+  char *schema;
   ZQQualifierStruct qualifier;
   ZQFieldValueOrArithStruct target;
   uint32_t statistic;
@@ -91,16 +92,16 @@ typedef struct ZQGetEntryStatisticsResultV7 {
 // Get-multiple (procedure 67).
 typedef struct ZQGetMultipleEntriesRequest {
   ZQControlPart control;
-  ZQNameType schema;
+  char *schema;
   ZQEntryIdListList entryIds;
   ZQInternalIdList fieldIds;
   uint32_t valuesWanted;
 } ZQGetMultipleEntriesRequest;
 
-// Protocols 7 (name(31), routine ...V7) and 8 to 10 (routine ...V8).
+// Protocols 7 (form name bound at 31, routine ...V7) and 8 to 10 (...V8).
 typedef struct ZQGetMultipleEntriesRequestV7 {
   ZQControlPartV7 control;
-  ZQNameType schema;
+  char *schema;
   ZQEntryIdListList entryIds;
   ZQInternalIdList fieldIds;
   uint32_t valuesWanted;
@@ -127,7 +128,7 @@ typedef struct ZQGetMultipleEntriesResultV7 {
 // Entry blocks (procedure 135, protocol 11 only).
 typedef struct ZQGetListEntryBlocksRequest {
   ZQControlPart control;
-  ZQNameType schema;
+  char *schema;
   ZQQualifierStruct qualifier;
   ZQEntryListFieldList getListFields;
   ZQSortList sortList;

@@ -30,28 +30,28 @@ std::string Control(bool_t (*code)(XDR *, C *)) {
 }
 
 // Statistics of field 8 over a form, grouped by field 7: the protocol-7 form
-// carries the form name in 32 bytes, the later ones in 256.
+// bounds the form name at 31 bytes, the later ones at 255.
 TEST(WireQuery, StatisticsRequestPerForm) {
   WireState state;
   ZQInternalId group = 7;
   ZQGetEntryStatisticsRequestV7 r{};
-  strcpy(r.schema, "Demo");
+  r.schema = const_cast<char *>("Demo");
   r.target.tag = ZQFIELD;
   r.target.u.fieldId = 8;
   r.statistic = 3;
   r.groupBy = {1, &group};
   const std::string tail = " 00000000 00000001 00000008 00000003 00000001 00000007";
   EXPECT_EQ(EncodeWith(xdr_GetEntryStatisticsRequestV7, r),
-            Control(xdr_ZQControlStructV7) + " " + wiretest::Name("Demo", 31) + tail);
+            Control(xdr_ZQControlStructV7) + " 00000004 44656d6f" + tail);
   EXPECT_EQ(EncodeWith(xdr_GetEntryStatisticsRequestV8, r),
-            Control(xdr_ZQControlStructV7) + " " + wiretest::Name("Demo", 255) + tail);
+            Control(xdr_ZQControlStructV7) + " 00000004 44656d6f" + tail);
   ZQGetEntryStatisticsRequest r11{};
-  strcpy(r11.schema, "Demo");
+  r11.schema = const_cast<char *>("Demo");
   r11.target = r.target;
   r11.statistic = 3;
   r11.groupBy = r.groupBy;
   EXPECT_EQ(EncodeWith(xdr_GetEntryStatisticsRequest, r11),
-            Control(xdr_ZQControlStruct) + " " + wiretest::Name("Demo", 255) + tail);
+            Control(xdr_ZQControlStruct) + " 00000004 44656d6f" + tail);
 }
 
 TEST(WireQuery, MultipleEntriesRoundTrip) {
@@ -60,12 +60,12 @@ TEST(WireQuery, MultipleEntriesRoundTrip) {
   ZQEntryIdList ids{1, &id};
   ZQInternalId field = 536870913;
   ZQGetMultipleEntriesRequest r{};
-  strcpy(r.schema, "Demo");
+  r.schema = const_cast<char *>("Demo");
   r.entryIds = {1, &ids};
   r.fieldIds = {1, &field};
   r.valuesWanted = 1;
   EXPECT_EQ(EncodeWith(xdr_GetMultipleEntriesRequest, r),
-            Control(xdr_ZQControlStruct) + " " + wiretest::Name("Demo", 255) + " 00000001 00000001 " +
+            Control(xdr_ZQControlStruct) + " 00000004 44656d6f 00000001 00000001 " +
                 wiretest::Name(id, 16) + " 00000001 20000001 00000001");
 
   // Reply: one flag, one entry with one integer value, joining words 1 and

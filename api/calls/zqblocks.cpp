@@ -1,0 +1,78 @@
+// Entry blocks: the query that answers with compressed blocks of entries in
+// one reply (ZQGetListEntryBlocks), and the decoding of one block
+// (ZQGetEntryBlock), which needs no server. The call recorder is not
+// written yet.
+#include "zqdispatch.h"
+#include "zqprepare.h"
+#include "zqquery.h"
+#include "zqquerycall.h"
+#include "zqstubquery.h"
+#include "zqblockcode.h"
+#include "../wire/zqxdrquery.h"
+
+extern "C" int ZQGetListEntryBlocks(ZQControlStruct *control, const char *schema, ZQQualifierStruct *qualifier,
+                                    ZQEntryListFieldList *getListFields, ZQSortList *sortList, uint32_t retrieval1,
+                                    uint32_t retrieval2, uint32_t retrieval3, uint32_t useLocale,
+                                    ZQEntryBlockList *blocks, uint32_t *numEntries, uint32_t *numMatches,
+                                    ZQStatusList *status) {
+  if (blocks) *blocks = {};
+  if (numEntries) *numEntries = 0;
+  if (numMatches) *numMatches = 0;
+  if (!status) return ZQRETURN_BAD_STATUS;
+  ResetStatusList(status);
+  if (!blocks) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
+  ApiSession *session = GetSessionFromControl(control, status);
+  if (!session) return ZQRETURN_FATAL;
+  int rc = CheckQueryArguments(control, schema, qualifier, getListFields, sortList, true, status);
+  if (rc >= ZQRETURN_ERROR) return rc;
+  ZQGetListEntryBlocksRequest request{};
+  rc = PrepareCall(control, kListClass, &request.control, status);
+  if (rc > ZQRETURN_WARNING) return rc;
+  FillQuery(&request, schema, qualifier, getListFields, sortList);
+  request.retrieval[0] = retrieval1;
+  request.retrieval[1] = retrieval2;
+  request.retrieval[2] = retrieval3;
+  request.useLocale = static_cast<ZQBoolean>(useLocale);
+  request.numMatchesWanted = numMatches ? 1 : 0;
+
+  uint32_t entries = 0;
+  session->wire.noTextConversion = true;
+  bool ok = DispatchCallAndTake(control, CallGetListEntryBlocksV11, {}, session->longTimeout, ZQERR_TIMEOUT_QUERY,
+                                kListClass, &request, [&](void *answer) {
+                                  auto *reply = static_cast<ZQGetListEntryBlocksResult *>(answer);
+                                  ReplyGuard guard(xdr_GetListEntryBlocksResult, reply);
+                                  control->cacheId = reply->control.cacheId;
+                                  control->operationTime = reply->control.operationTime;
+                                  *blocks = reply->blocks;
+                                  reply->blocks = {};
+                                  entries = reply->numEntries;
+                                  if (numEntries) *numEntries = reply->numEntries;
+                                  if (numMatches) *numMatches = reply->numMatches;
+                                  MergeReplyStatus(&reply->status, status);
+                                }, status);
+  session->wire.noTextConversion = false;
+  if (!ok) return FailedResult(status);
+  RememberConnectionCacheId(control, kListClass);
+  rc = HighestMessageType(status);
+  KeepMatchCount(session, numMatches, entries, rc);
+  return rc;
+}
+
+extern "C" int ZQGetEntryBlock(const ZQEntryBlockList *blocks, uint32_t index, ZQEntryListFieldValueList *entryList,
+                               ZQStatusList *status) {
+  if (!status) return ZQRETURN_BAD_STATUS;
+  ResetStatusList(status);
+  if (!blocks) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_BLOCK_LIST, "entryBlockList");
+  if (!entryList) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
+  if (index >= blocks->numItems || !blocks->items)
+    return AddStatus(status, ZQRETURN_ERROR, ZQERR_BLOCK_INDEX, "entryBlockList");
+  *entryList = {};
+  const ZQEntryBlockStruct &block = blocks->items[index];
+  if (block.blockSize < 0) return AddStatus(status, ZQRETURN_ERROR, ZQERR_DECODE_TEXT, "");
+  int rc = DecodeEntryBlock(block.block, static_cast<uint32_t>(block.blockSize), entryList);
+  if (rc) {
+    *entryList = {};
+    return AddStatus(status, ZQRETURN_ERROR, rc, "");
+  }
+  return HighestMessageType(status);
+}

@@ -1,0 +1,336 @@
+// The entry-list text parser (see zqentrytext.h). Every count is checked
+// against the bytes left before anything is allocated for it, and every
+// value's length against the bytes left before it is read, so that a text
+// cut short or lying about its sizes fails with 9009 instead of reading
+// past its end.
+#include "zqentrytext.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "zqcrypt.h"
+#include "zqfree.h"
+#include "zqheap.h"
+#include "zqstatus.h"
+#include "../wire/zqxdrtext.h"
+
+namespace {
+
+constexpr int kBadText = 9009;
+constexpr int kBadCurrency = 402;
+constexpr char kLineEnd = '\n';
+constexpr char kValueMark = '\\';
+constexpr char kJoinMark = '|';
+constexpr size_t kRealBytes = 8;
+
+struct Failure {
+  int number;
+};
+
+// Signed 32-bit decimal: optional leading blanks and sign, then digits;
+// reading stops at the first other character.
+int32_t LeadingNumber(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') i++;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  uint32_t n = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; i++) n = n * 10 + static_cast<uint32_t>(s[i] - '0');
+  return static_cast<int32_t>(negative ? 0u - n : n);
+}
+
+// A count or length: nothing but digits, at most nine of them.
+bool StrictCount(std::string_view s, uint32_t *out) {
+  if (s.empty() || s.size() > 9) return false;
+  uint32_t n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<uint32_t>(c - '0');
+  }
+  *out = n;
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(const char *text, size_t length, int from, int to)
+      : p_(text), end_(text + length), from_(from), to_(to) {}
+
+  size_t Left() const { return static_cast<size_t>(end_ - p_); }
+
+  std::string_view Line() {
+    const void *at = memchr(p_, kLineEnd, Left());
+    if (!at) throw Failure{kBadText};
+    std::string_view line(p_, static_cast<size_t>(static_cast<const char *>(at) - p_));
+    p_ += line.size() + 1;
+    return line;
+  }
+
+  uint32_t CountLine() {
+    uint32_t n;
+    if (!StrictCount(Line(), &n)) throw Failure{kBadText};
+    return n;
+  }
+
+  // The text up to the next value mark, which is skipped.
+  std::string_view UpToMark() {
+    const void *at = memchr(p_, kValueMark, Left());
+    if (!at) throw Failure{kBadText};
+    std::string_view part(p_, static_cast<size_t>(static_cast<const char *>(at) - p_));
+    p_ += part.size() + 1;
+    return part;
+  }
+
+  std::string_view Take(size_t n) {
+    if (n > Left()) throw Failure{kBadText};
+    std::string_view part(p_, n);
+    p_ += n;
+    return part;
+  }
+
+  // A text on the library's heap, converted to the client's code set.
+  char *Text(std::string_view s) const {
+    char *plain = static_cast<char *>(ZQMalloc(s.size() + 1));
+    if (!plain) throw Failure{ZQERR_NO_MEMORY};
+    memcpy(plain, s.data(), s.size());
+    plain[s.size()] = 0;
+    if (from_ == to_ || s.empty()) return plain;
+    char *converted = static_cast<char *>(ZQMalloc(2 * s.size() + 1));
+    if (!converted) {
+      ZQFree(plain);
+      throw Failure{ZQERR_NO_MEMORY};
+    }
+    ConvertCharset(plain, converted, from_, to_);
+    ZQFree(plain);
+    return converted;
+  }
+
+  void EntryId(std::string_view line, ZQEntryIdList *id) const {
+    size_t members = 1;
+    for (char c : line) members += c == kJoinMark;
+    id->items = static_cast<ZQEntryIdType *>(ZQCalloc(members, sizeof(ZQEntryIdType)));
+    if (!id->items) throw Failure{ZQERR_NO_MEMORY};
+    id->numItems = static_cast<uint32_t>(members);
+    for (size_t i = 0; i < members; i++) {
+      size_t cut = line.find(kJoinMark);
+      std::string_view member = line.substr(0, cut);
+      line = cut == std::string_view::npos ? std::string_view() : line.substr(cut + 1);
+      char *text = Text(member.substr(0, ZQ_MAX_ENTRYID_SIZE));
+      strncpy(id->items[i], text, ZQ_MAX_ENTRYID_SIZE);
+      ZQFree(text);
+    }
+  }
+
+  void Value(std::string_view idLine, ZQInternalId fieldId, ZQValueStruct *v) {
+    if (fieldId == kEntryIdField) {
+      v->dataType = ZQDATA_TYPE_CHAR;
+      v->u.charVal = Text(idLine);
+      return;
+    }
+    uint32_t type, length;
+    if (!StrictCount(UpToMark(), &type) || !StrictCount(UpToMark(), &length) || length >= Left())
+      throw Failure{kBadText};
+    std::string_view s = Take(length);
+    Take(1);  // the separator
+    v->dataType = type;
+    switch (type) {
+      case ZQDATA_TYPE_KEYWORD: case ZQDATA_TYPE_INTEGER: case ZQDATA_TYPE_ENUM: case ZQDATA_TYPE_TIME:
+      case ZQDATA_TYPE_BITMASK: case ZQDATA_TYPE_DATE: case ZQDATA_TYPE_TIME_OF_DAY:
+        v->u.intVal = LeadingNumber(s);
+        return;
+      case ZQDATA_TYPE_REAL:
+        Real(s, v);
+        return;
+      case ZQDATA_TYPE_CHAR: case ZQDATA_TYPE_DECIMAL: case ZQDATA_TYPE_VIEW: case ZQDATA_TYPE_DISPLAY:
+        v->u.charVal = Text(s);
+        return;
+      case ZQDATA_TYPE_BYTES:
+        v->u.byteListVal = Bytes(s);
+        return;
+      case ZQDATA_TYPE_ATTACH:
+        v->u.attachVal = Attachment(s);
+        return;
+      case ZQDATA_TYPE_CURRENCY:
+        v->u.currencyVal = Currency(s);
+        return;
+      default:
+        return;  // no value in the text
+    }
+  }
+
+ private:
+  // Base64 of the 8-byte XDR coding; an empty text is the null value.
+  static void Real(std::string_view s, ZQValueStruct *v) {
+    if (s.empty()) {
+      v->dataType = ZQDATA_TYPE_NULL;
+      return;
+    }
+    std::string text(s);
+    unsigned char *bytes = nullptr;
+    uint32_t count = 0;
+    int rc = Base64Decode(text.c_str(), &bytes, &count);
+    if (rc != 0 || count != kRealBytes) {
+      free(bytes);
+      throw Failure{rc == ZQCRYPT_NO_MEMORY ? ZQERR_NO_MEMORY : kBadText};
+    }
+    uint64_t bits = 0;
+    for (size_t i = 0; i < kRealBytes; i++) bits = bits << 8 | bytes[i];
+    free(bytes);
+    memcpy(&v->u.realVal, &bits, sizeof bits);
+  }
+
+  // "type\length\bytes", the length within the value.
+  static ZQByteList *Bytes(std::string_view s) {
+    Parser inner(s.data(), s.size(), 0, 0);
+    uint32_t type, length;
+    if (!StrictCount(inner.UpToMark(), &type) || !StrictCount(inner.UpToMark(), &length) ||
+        length != inner.Left())
+      throw Failure{kBadText};
+    auto *list = static_cast<ZQByteList *>(ZQCalloc(1, sizeof(ZQByteList)));
+    if (!list) throw Failure{ZQERR_NO_MEMORY};
+    list->type = type;
+    if (length) {
+      list->bytes = static_cast<unsigned char *>(ZQMalloc(length));
+      if (!list->bytes) {
+        ZQFree(list);
+        throw Failure{ZQERR_NO_MEMORY};
+      }
+      memcpy(list->bytes, inner.p_, length);
+      list->numItems = length;
+    }
+    return list;
+  }
+
+  // "original size;compressed size;name"; the data stays on the server.
+  ZQAttachStruct *Attachment(std::string_view s) const {
+    size_t first = s.find(';');
+    size_t second = first == std::string_view::npos ? first : s.find(';', first + 1);
+    if (second == std::string_view::npos) throw Failure{kBadText};
+    auto *a = static_cast<ZQAttachStruct *>(ZQCalloc(1, sizeof(ZQAttachStruct)));
+    if (!a) throw Failure{ZQERR_NO_MEMORY};
+    a->origSize = LeadingNumber(s.substr(0, first));
+    a->compSize = LeadingNumber(s.substr(first + 1, second - first - 1));
+    try {
+      a->name = Text(s.substr(second + 1));
+    } catch (...) {
+      ZQFree(a);
+      throw;
+    }
+    return a;
+  }
+
+  // "<length>\<text>\": the separator must follow the counted bytes.
+  std::string_view Element() {
+    uint32_t n;
+    if (!StrictCount(UpToMark(), &n) || n + 1 > Left()) throw Failure{kBadCurrency};
+    std::string_view text = Take(n);
+    if (Take(1)[0] != kValueMark) throw Failure{kBadCurrency};
+    return text;
+  }
+
+  // One to ten digits, then the separator.
+  uint32_t NumberElement() {
+    std::string_view digits = UpToMark();
+    if (digits.empty() || digits.size() > 10) throw Failure{kBadCurrency};
+    uint64_t n = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') throw Failure{kBadCurrency};
+      n = n * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return static_cast<uint32_t>(n);
+  }
+
+  // Value, code, conversion date, then the functional currencies, each
+  // value and code; an empty text is the empty currency.
+  ZQCurrencyStruct *Currency(std::string_view s) const {
+    auto *c = static_cast<ZQCurrencyStruct *>(ZQCalloc(1, sizeof(ZQCurrencyStruct)));
+    if (!c) throw Failure{ZQERR_NO_MEMORY};
+    try {
+      if (s.empty()) return c;
+      Parser inner(s.data(), s.size(), from_, to_);
+      c->value = Text(inner.Element());
+      std::string_view code = inner.Element();
+      if (code.empty() || code.size() > ZQ_MAX_CURRENCY_CODE_SIZE) throw Failure{kBadCurrency};
+      memcpy(c->currencyCode, code.data(), code.size());
+      c->conversionDate = static_cast<ZQTimestamp>(inner.NumberElement());
+      uint32_t count = inner.NumberElement();
+      // Each functional currency takes four bytes at least.
+      if (count > inner.Left() / 4) throw Failure{kBadCurrency};
+      if (count) {
+        c->funcList.items = static_cast<ZQFuncCurrencyStruct *>(ZQCalloc(count, sizeof(ZQFuncCurrencyStruct)));
+        if (!c->funcList.items) throw Failure{ZQERR_NO_MEMORY};
+      }
+      for (uint32_t i = 0; i < count; i++) {
+        ZQFuncCurrencyStruct &f = c->funcList.items[i];
+        c->funcList.numItems = i + 1;
+        f.value = Text(inner.Element());
+        code = inner.Element();
+        if (code.empty() || code.size() > ZQ_MAX_CURRENCY_CODE_SIZE) throw Failure{kBadCurrency};
+        memcpy(f.currencyCode, code.data(), code.size());
+      }
+      return c;
+    } catch (...) {
+      ZQValueStruct v{};
+      v.dataType = ZQDATA_TYPE_CURRENCY;
+      v.u.currencyVal = c;
+      FreeZQValueStruct(&v, 0);
+      throw;
+    }
+  }
+
+  const char *p_;
+  const char *end_;
+  int from_, to_;
+};
+
+}  // namespace
+
+int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int clientCodeSet,
+                       ZQEntryListFieldValueList *list, uint32_t *numMatches) {
+  list->numItems = 0;
+  list->items = nullptr;
+  ZQInternalId *fields = nullptr;
+  try {
+    Parser parser(text, length, serverCodeSet, clientCodeSet);
+    uint32_t entries = parser.CountLine();
+    uint32_t matches = parser.CountLine();
+    uint32_t n = parser.CountLine();
+    // Each field id takes a line of two bytes at least, each entry one.
+    if (n > parser.Left() / 2) throw Failure{kBadText};
+    fields = static_cast<ZQInternalId *>(ZQCalloc(n ? n : 1, sizeof(ZQInternalId)));
+    if (!fields) throw Failure{ZQERR_NO_MEMORY};
+    for (uint32_t i = 0; i < n; i++) fields[i] = parser.CountLine();
+    if (entries > parser.Left()) throw Failure{kBadText};
+    if (entries) {
+      list->items = static_cast<ZQEntryListFieldValueStruct *>(ZQCalloc(entries, sizeof(ZQEntryListFieldValueStruct)));
+      if (!list->items) throw Failure{ZQERR_NO_MEMORY};
+    }
+    for (uint32_t e = 0; e < entries; e++) {
+      ZQEntryListFieldValueStruct *entry = &list->items[e];
+      list->numItems = e + 1;
+      std::string_view idLine = parser.Line();
+      parser.EntryId(idLine, &entry->entryId);
+      entry->entryValues = static_cast<ZQFieldValueList *>(ZQCalloc(1, sizeof(ZQFieldValueList)));
+      if (!entry->entryValues) throw Failure{ZQERR_NO_MEMORY};
+      if (!n) continue;
+      entry->entryValues->items = static_cast<ZQFieldValueStruct *>(ZQCalloc(n, sizeof(ZQFieldValueStruct)));
+      if (!entry->entryValues->items) throw Failure{ZQERR_NO_MEMORY};
+      for (uint32_t i = 0; i < n; i++) {
+        ZQFieldValueStruct *fv = &entry->entryValues->items[i];
+        entry->entryValues->numItems = i + 1;
+        fv->fieldId = fields[i];
+        parser.Value(idLine, fields[i], &fv->value);
+      }
+    }
+    ZQFree(fields);
+    if (numMatches) *numMatches = matches;
+    return 0;
+  } catch (const Failure &f) {
+    ZQFree(fields);
+    FreeZQEntryListFieldValueList(list, FALSE);
+    list->numItems = 0;
+    list->items = nullptr;
+    return f.number;
+  }
+}

@@ -1,0 +1,86 @@
+// Several known entries at once (ZQGetMultipleEntries), downloaded in
+// parts: the first part says which entries exist, every part brings a run
+// of the requested values, entry after entry, and a value cut by the end of
+// one part continues at the start of the next. The runs are joined into one
+// flat collection and split per entry at the end; nothing of a failed
+// transfer is handed out. The call recorder is not written yet.
+#include "zqattach.h"
+#include "zqdispatch.h"
+#include "zqfree.h"
+#include "zqprepare.h"
+#include "zqquery.h"
+#include "zqquerycall.h"
+#include "zqstitch.h"
+#include "zqstubquery.h"
+#include "zqtransfer.h"
+#include "../wire/zqxdrquery.h"
+
+extern "C" int ZQGetMultipleEntries(ZQControlStruct *control, const char *schema, ZQEntryIdListList *entryIds,
+                                    ZQInternalIdList *fieldIds, ZQBooleanList *exists, ZQFieldValueListList *values,
+                                    ZQStatusList *status) {
+  if (!status) return ZQRETURN_BAD_STATUS;
+  ResetStatusList(status);
+  ApiSession *session = GetSessionFromControl(control, status);
+  if (!session) return ZQRETURN_FATAL;
+  if (!exists) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_EXISTS_OUTPUT, nullptr);
+  *exists = {};
+  if (values) *values = {};
+  int rc = CheckControlAndName(control, schema, false, status);
+  if (rc >= ZQRETURN_ERROR) return rc;
+  if (!entryIds) return ZQRETURN_OK;
+  if ((rc = CheckEntryIdListList(entryIds, false, status)) >= ZQRETURN_ERROR) return rc;
+
+  ZQGetMultipleEntriesRequest request{};
+  rc = PrepareCall(control, kFastClass, &request.control, status);
+  if (rc > ZQRETURN_WARNING) return rc;
+  request.schema = const_cast<char *>(schema);
+  request.entryIds = *entryIds;
+  if (fieldIds) request.fieldIds = *fieldIds;
+  request.valuesWanted = values ? 1 : 0;
+
+  ZQBooleanList found{};
+  ZQFieldValueList flat{};
+  bool first = true;
+  session->connectionsClosed = 0;
+  bool ok = TransferInParts(control, session, CallGetMultipleEntriesV11, session->normalTimeout, ZQERR_TIMEOUT_READ,
+                            kFastClass, &request.control, &request, status, kTextParts,
+                            [&](void *answer, PartWords *words) {
+                              auto *reply = static_cast<ZQGetMultipleEntriesResult *>(answer);
+                              ReplyGuard guard(xdr_GetMultipleEntriesResult, reply);
+                              *words = WordsOf(reply->control);
+                              bool failed = ReplyFailed(&reply->status);
+                              MergeReplyStatus(&reply->status, status);
+                              if (failed) return false;
+                              if (first) {
+                                found = reply->exists;
+                                reply->exists = {};
+                                first = false;
+                              }
+                              if (!values) return true;
+                              if (int n = AppendValueRun(&flat, &reply->values)) {
+                                AddStatus(status, ZQRETURN_ERROR, n, nullptr);
+                                return false;
+                              }
+                              return true;
+                            });
+  if (ok && values) {
+    if (int n = SplitValues(&flat, found.numItems, fieldIds, values)) {
+      AddStatus(status, ZQRETURN_ERROR, n, nullptr);
+      ok = false;
+    }
+    for (uint32_t i = 0; ok && i < values->numItems; i++)
+      if (UncompressAttachmentsOfFieldValues(&values->items[i], status) >= ZQRETURN_ERROR) ok = false;
+  }
+  if (!ok) {
+    FreeZQFieldValueList(&flat, FALSE);
+    FreeZQBooleanList(&found, FALSE);
+    if (values) {
+      FreeZQFieldValueListList(values, FALSE);
+      *values = {};
+    }
+    return FailedResult(status);
+  }
+  *exists = found;
+  RememberConnectionCacheId(control, kFastClass);
+  return HighestMessageType(status);
+}

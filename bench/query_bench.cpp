@@ -1,0 +1,196 @@
+// ZQGetListEntryWithFields returning 10,000 entries of 20 fields from the
+// stateful test server on loopback, best of a few runs, against a baseline
+// of the same run: the raw transfer of the same parts (the same requests
+// through the same RPC run time, the pieces only copied, neither inflated
+// nor parsed). Prints entries per second, the call's time over the raw
+// transfer's, the share of the call that the client spends beyond the
+// transfer (joining, inflating, parsing), the share of inflating alone,
+// the client's CPU time over the call's wall time, and the time to the
+// first reply (the server generating and compressing the whole text).
+//   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
+//   ZQ_HOST_BIN=$PWD/build/host/bin wine build/win/bin/query_bench.exe
+#include <winsock2.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../tests/server/test_server.h"
+#include "utlcomp.h"
+#include "zqapi.h"
+#include "zqwirestate.h"
+#include "zqxdrgetlist.h"
+#include "zqxdrquery.h"
+
+namespace {
+
+constexpr int kEntries = 10000;
+constexpr int kRuns = 3;
+constexpr uint32_t kPartSize = 500000;
+
+const char *const kFields[] = {
+    "1 char Request ID", "2 char Submitter", "3 time Create Date", "4 char Assignee", "5 char Last Changer",
+    "6 time Modified Date", "7 selection Status", "8 char Short Description", "1000 integer Integer",
+    "1001 real Real", "1002 char Character", "1003 diary Diary", "1004 time Date Time", "1005 bitmask Bitmask",
+    "1007 decimal Decimal", "1010 date Date", "1011 timeofday Time Of Day", "1012 unsigned Unsigned",
+    "1014 char Category", "1015 integer Priority"};
+
+std::string Fixture() {
+  std::string f = "form Bench\n";
+  for (const char *field : kFields) f += std::string("field ") + field + "\n";
+  return f + "generate " + std::to_string(kEntries) + "\n";
+}
+
+// Five words of the session's first contact: no encryption, empty profile.
+std::string Preparation() {
+  std::string control;
+  for (int i = 0; i < 46; i++) control += "00000000 ";
+  return "97 reply " + control + "00000001 00000085 00000002 00000002 00000000\n" + "36 reply " + control +
+         "00000000 00000000\n";
+}
+
+double Now() {
+  LARGE_INTEGER f, c;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&c);
+  return double(c.QuadPart) / double(f.QuadPart);
+}
+
+double CpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto s = [](FILETIME t) { return (double(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
+  return s(kernel) + s(user);
+}
+
+// The raw transfer: the parts of one query through the RPC run time,
+// copied into one buffer. Returns the wall time; *first gets the time to
+// the first reply, *bytes the compressed text.
+double RawTransfer(unsigned short port, double *first, std::string *bytes) {
+  ZQWireState state{0, 0, false, true, 11};
+  SetCurrentWireState(&state);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port);
+  SOCKET sock = RPC_ANYSOCK;
+  double start = Now();
+  CLIENT *client = clnttcp_create(&addr, 390620, 11, &sock, 0, 0);
+  if (!client) return -1;
+  timeval tv{60, 0};
+  clnt_control(client, CLSET_TIMEOUT, reinterpret_cast<char *>(&tv));
+  ZQGetListEntryRequest request{};
+  request.schema = const_cast<char *>("Bench");
+  request.control.partSize = kPartSize;
+  request.control.lastPart = 1;
+  bytes->clear();
+  for (bool last = false; !last;) {
+    ZQGetListEntryWithFieldsResult reply{};
+    if (clnt_call(client, 73, reinterpret_cast<xdrproc_t>(xdr_GetListEntryRequest), reinterpret_cast<char *>(&request),
+                  reinterpret_cast<xdrproc_t>(xdr_GetListEntryWithFieldsResult), reinterpret_cast<char *>(&reply),
+                  tv) != RPC_SUCCESS) {
+      clnt_destroy(client);
+      return -1;
+    }
+    if (bytes->empty()) *first = Now() - start;
+    bytes->append(reply.part ? reply.part : "", reply.partLength);
+    last = reply.control.lastPart != 0;
+    request.control.continuation = reply.control.continuation;
+    request.control.cacheId = reply.control.cacheId;
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_GetListEntryWithFieldsResult), reinterpret_cast<char *>(&reply));
+  }
+  clnt_destroy(client);
+  SetCurrentWireState(nullptr);
+  return Now() - start;
+}
+
+// The host tools lie beside the Windows tree: build/win/bin -> build/host/bin.
+void FindHostTools() {
+  if (getenv("ZQ_HOST_BIN")) return;
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string p = path;
+  if (p.compare(0, 2, "Z:") == 0) p.erase(0, 2);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  p = p.substr(0, p.rfind('/'));           // .../build/win/bin
+  p = p.substr(0, p.rfind('/'));           // .../build/win
+  p = p.substr(0, p.rfind('/')) + "/host/bin";
+  _putenv(("ZQ_HOST_BIN=" + p).c_str());
+}
+
+}  // namespace
+
+int main() {
+  FindHostTools();
+  TestServer server;
+  if (!server.StartWithState(11, Fixture(), Preparation())) {
+    fprintf(stderr, "query_bench: %s\n", server.error().c_str());
+    return 1;
+  }
+  ZQControlStruct control{};
+  ZQStatusList status{};
+  ZQInitialization(&control, &status);
+  strcpy(control.server, "127.0.0.1");
+  strcpy(control.user, "Bench");
+  ZQSetServerPort(&control, control.server, server.port(), 0, &status);
+
+  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, firstReply = 1e9, cpuShare = 0;
+  uint32_t returned = 0, fields = 0;
+  size_t compressed = 0, plain = 0;
+  for (int run = 0; run < kRuns; run++) {
+    ZQEntryListFieldValueList list{};
+    uint32_t matches = 0;
+    double cpu = CpuSeconds(), start = Now();
+    int rc = ZQGetListEntryWithFields(&control, "Bench", nullptr, nullptr, nullptr, 0, 0, 0, &list, &matches, &status);
+    double wall = Now() - start;
+    cpu = CpuSeconds() - cpu;
+    if (rc != 0 || list.numItems != kEntries) {
+      fprintf(stderr, "query_bench: result %d, %u entries, message %d\n", rc, list.numItems,
+              status.numItems ? status.items[0].messageNum : 0);
+      return 1;
+    }
+    returned = list.numItems;
+    fields = list.items[0].entryValues ? list.items[0].entryValues->numItems : 0;
+    FreeZQEntryListFieldValueList(&list, FALSE);
+    if (wall < bestCall) {
+      bestCall = wall;
+      cpuShare = cpu / wall;
+    }
+
+    double first = 0;
+    std::string bytes;
+    double raw = RawTransfer(server.port(), &first, &bytes);
+    if (raw < 0) {
+      fprintf(stderr, "query_bench: the raw transfer failed\n");
+      return 1;
+    }
+    bestRaw = std::min(bestRaw, raw);
+    firstReply = std::min(firstReply, first);
+    compressed = bytes.size();
+    char *out = nullptr;
+    unsigned int length = 0;
+    start = Now();
+    UtlUncompressBuffer(bytes.data(), static_cast<int>(bytes.size()), &out, &length);
+    bestInflate = std::min(bestInflate, Now() - start);
+    plain = length;
+    free(out);
+  }
+  ZQTermination(&control, &status);
+  FreeZQStatusList(&status, FALSE);
+
+  printf("entries %u of %u fields; entry-list text %zu bytes, %zu compressed; best of %d\n", returned, fields, plain,
+         compressed, kRuns);
+  printf("ZQGetListEntryWithFields  %8.1f ms  %10.0f entries/s\n", bestCall * 1e3, returned / bestCall);
+  printf("raw transfer (baseline)   %8.1f ms  %10.0f entries/s\n", bestRaw * 1e3, returned / bestRaw);
+  printf("call / raw transfer       %8.2f\n", bestCall / bestRaw);
+  printf("client beyond transfer    %8.1f %% of the call (join, inflate, parse)\n",
+         100.0 * (bestCall - bestRaw) / bestCall);
+  printf("inflate alone             %8.1f %% of the call\n", 100.0 * bestInflate / bestCall);
+  printf("client CPU / call wall    %8.1f %%\n", 100.0 * cpuShare);
+  printf("first reply (server generates and compresses) %6.1f ms, %4.1f %% of the call\n", firstReply * 1e3,
+         100.0 * firstReply / bestCall);
+  return 0;
+}
