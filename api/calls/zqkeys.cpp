@@ -228,7 +228,9 @@ int ExchangeSessionKeys(ZQControlStruct *control, ServerLogin *login, bool takeC
   if (info.policy != kPolicyRequired && (info.policy != kPolicyOptional || !keyKnown || !algorithmKnown)) {
     login->encrypt = 0;
     result = ZQRETURN_OK;
-    if (info.policy == kPolicyOptional && IsEncryptionLibraryBound()) {
+    // A login that stays plain although the server offered encryption is
+    // never silent about it, whichever encryption routines are in use.
+    if (info.policy == kPolicyOptional) {
       if (!keyKnown) AddStatus(status, ZQRETURN_WARNING, kKeyTypeUnsupported, nullptr);
       if (!algorithmKnown) AddStatus(status, ZQRETURN_WARNING, kAlgorithmUnsupported, nullptr);
       result = HighestMessageType(status);

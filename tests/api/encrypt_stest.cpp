@@ -221,8 +221,8 @@ TEST(BoundLibraryTest, KeysAndEnvelopeGoThroughTheLibrary) {
 }
 
 // A server that offers encryption with a key type and a cipher this client
-// lacks: the login goes plain, and with the library bound warnings 9006 and
-// 9007 say why. 0 when so.
+// lacks: the login goes plain, and warnings 9006 and 9007 say why, with
+// the library bound or not. 0 when so.
 int OfferOfUnknownAlgorithms(bool bindLibrary) {
   if (bindLibrary && !OfferFixtureLibrary()) return 2;
   const std::string offer = InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(0)},
@@ -244,8 +244,8 @@ int OfferOfUnknownAlgorithms(bool bindLibrary) {
   bool warned = status.numItems == 2 && status.items[0].messageType == ZQRETURN_WARNING &&
                 status.items[1].messageType == ZQRETURN_WARNING &&
                 status.items[0].messageNum + status.items[1].messageNum == 9006 + 9007;
-  if (prepared != (bindLibrary ? ZQRETURN_WARNING : ZQRETURN_OK)) return 6;
-  if (bindLibrary != warned || (!bindLibrary && status.numItems != 0)) return 7;
+  if (prepared != ZQRETURN_WARNING) return 6;
+  if (!warned) return 7;
   void *reply = nullptr;
   if (!DispatchCall(&control, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &part, &reply,
                     &status))
@@ -255,7 +255,7 @@ int OfferOfUnknownAlgorithms(bool bindLibrary) {
   return 0;
 }
 
-TEST(BoundLibraryTest, OfferOfUnknownAlgorithmsGoesPlainWithWarningsOnlyWhenBound) {
+TEST(BoundLibraryTest, OfferOfUnknownAlgorithmsGoesPlainWithWarnings) {
   EXPECT_EQ(OfferOfUnknownAlgorithms(false), 0);
   EXPECT_EXIT(exit(OfferOfUnknownAlgorithms(true)), ::testing::ExitedWithCode(0), "");
 }
