@@ -176,6 +176,21 @@ bool DispatchCallAndTake(ZQControlStruct *control, ZQClientStub stub, DispatchFl
   return true;
 }
 
+bool DispatchIntoCopy(ZQControlStruct *control, ZQClientStub stub, bool takeCallLock, int timeout,
+                      int timeoutMessage, int callClass, void *request, void *copy,
+                      size_t replySize, ZQStatusList *status) {
+  auto take = [copy, replySize](void *reply) { memcpy(copy, reply, replySize); };
+  if (takeCallLock)
+    return DispatchCallAndTake(control, stub, {}, timeout, timeoutMessage, callClass, request, take,
+                               status);
+  void *reply = nullptr;
+  if (!DispatchCallUnlocked(control, stub, {}, timeout, timeoutMessage, callClass, request, &reply,
+                            status))
+    return false;
+  take(reply);
+  return true;
+}
+
 bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
                           int timeout, int timeoutMessage, int callClass, void *request,
                           void **reply, ZQStatusList *status) {

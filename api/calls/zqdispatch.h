@@ -38,6 +38,13 @@ bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags fla
 bool DispatchCallAndTake(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
                          int timeout, int timeoutMessage, int callClass, void *request,
                          const std::function<void(void *reply)> &take, ZQStatusList *status);
+// With or without taking the call lock: the reply record is copied into
+// copy (replySize bytes) before any lock is released, so what it points to
+// is the caller's to release (ReleaseReply on the copy) and no later call
+// of the same stub can overwrite it.
+bool DispatchIntoCopy(ZQControlStruct *control, ZQClientStub stub, bool takeCallLock, int timeout,
+                      int timeoutMessage, int callClass, void *request, void *copy,
+                      size_t replySize, ZQStatusList *status);
 // The same for a caller that already holds the call lock.
 bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
                           int timeout, int timeoutMessage, int callClass, void *request,

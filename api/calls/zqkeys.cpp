@@ -45,12 +45,11 @@ int IntItem(const ZQServerInfoList &info, uint32_t index, uint32_t tag, int fall
              : fallback;
 }
 
+template <typename Reply>
 bool Dispatch(ZQControlStruct *control, ZQClientStub stub, void *request, bool takeCallLock,
-              int timeout, ZQStatusList *status, void **reply) {
-  return takeCallLock ? DispatchCall(control, stub, {}, timeout, ZQERR_TIMEOUT_READ, kFastClass,
-                                     request, reply, status)
-                      : DispatchCallUnlocked(control, stub, {}, timeout, ZQERR_TIMEOUT_READ,
-                                             kFastClass, request, reply, status);
+              int timeout, ZQStatusList *status, Reply *reply) {
+  return DispatchIntoCopy(control, stub, takeCallLock, timeout, ZQERR_TIMEOUT_READ, kFastClass,
+                          request, reply, sizeof *reply, status);
 }
 
 // Procedure 97 on a control record with nothing but the server and the
@@ -68,9 +67,9 @@ int AskEncryptionInfo(ZQControlStruct *control, ApiSession *session, bool takeCa
   request.control.clientType = static_cast<uint32_t>(session->clientType);
   request.tags = {4, const_cast<uint32_t *>(kTags)};
   ZQStatusList answer{};
-  void *received = nullptr;
+  ZQServerInfoResult record{};
   if (!Dispatch(&bare, CallGetServerEncryptionInfoV11, &request, takeCallLock,
-                session->longTimeout, &answer, &received)) {
+                session->longTimeout, &answer, &record)) {
     // What a server without the procedure yields: it offers no encryption.
     if (answer.numItems && answer.items[0].messageNum == ZQERR_RPC_FAILED) {
       FreeZQStatusList(&answer, FALSE);
@@ -80,7 +79,7 @@ int AskEncryptionInfo(ZQControlStruct *control, ApiSession *session, bool takeCa
     MergeStatusLists(&answer, status, status);
     return HighestMessageType(status);
   }
-  auto *reply = static_cast<ZQServerInfoResult *>(received);
+  ZQServerInfoResult *reply = &record;
   MergeStatusLists(&reply->status, status, status);
   int result = HighestMessageType(status);
   if (result <= ZQRETURN_WARNING) {
@@ -113,15 +112,16 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
   ZQExchangeRandomsRequest randoms{};
   int rc = CryptRandomBytes(session->cryptContext, kRandomSize, randoms.clientRandom);
   if (rc) return CryptError(status, rc);
-  void *received = nullptr;
+  ZQExchangeRandomsResult firstRecord{};
   ZQStatusList answer{};
   if (!InternalCall(control, CallExchangeRandomsV11, &randoms.control, &randoms, takeCallLock,
-                    session->longTimeout, ZQERR_TIMEOUT_READ, &answer, &received)) {
+                    session->longTimeout, ZQERR_TIMEOUT_READ, &answer, &firstRecord,
+                    sizeof firstRecord)) {
     MergeStatusLists(&answer, status, status);
     return HighestMessageType(status) > ZQRETURN_WARNING ? HighestMessageType(status)
                                                          : ZQRETURN_ERROR;
   }
-  auto *first = static_cast<ZQExchangeRandomsResult *>(received);
+  ZQExchangeRandomsResult *first = &firstRecord;
   MergeStatusLists(&first->status, &answer, &answer);
   MergeStatusLists(&answer, status, status);
   if (HighestMessageType(status) >= ZQRETURN_ERROR) {
@@ -148,6 +148,7 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
                                &wrappedLength);
   WipeSecret(coded, sizeof coded);
   int result = ZQRETURN_OK;
+  ZQWrappedKeyResult secondRecord{};
   ZQWrappedKeyResult *second = nullptr;
   if (rc) {
     result = CryptError(status, rc == ZQCRYPT_NO_MEMORY ? ZQERR_NO_MEMORY : rc);
@@ -162,10 +163,10 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
     session->wire.noTextConversion = true;
     ZQStatusList proof{};
     bool ok = Dispatch(control, CallSendWrappedKeyBlockV11, &block, takeCallLock,
-                       session->longTimeout, &proof, &received);
+                       session->longTimeout, &proof, &secondRecord);
     session->wire.noTextConversion = saved;
     if (ok) {
-      second = static_cast<ZQWrappedKeyResult *>(received);
+      second = &secondRecord;
       MergeStatusLists(&second->status, &proof, &proof);
     }
     bool failed = !ok || proof.numItems != 0;

@@ -83,6 +83,7 @@ int FetchServerProfile(ZQControlStruct *control, ServerProfile *profile, bool fi
                                   ZQSERVER_INFO_ALERT_SCHEMA, ZQSERVER_INFO_VERSION};
   ApiSession *session = GetSessionFromControl(control, status);
   if (!session) return ZQRETURN_FATAL;
+  ZQServerInfoResult record{};
   ZQServerInfoResult *reply = nullptr;
   int result = ZQRETURN_OK;
   // All six tags, then the first three, then the first two.
@@ -90,10 +91,11 @@ int FetchServerProfile(ZQControlStruct *control, ServerProfile *profile, bool fi
     ZQServerInfoRequest request{};
     request.tags = {count, const_cast<uint32_t *>(kAll)};
     ZQStatusList answer{};
-    void *received = nullptr;
+    record = {};
     bool ok = InternalCall(control, CallGetServerInfoV11, &request.control, &request, takeCallLock,
-                           session->normalTimeout, ZQERR_TIMEOUT_READ, &answer, &received);
-    reply = static_cast<ZQServerInfoResult *>(received);
+                           session->normalTimeout, ZQERR_TIMEOUT_READ, &answer, &record,
+                           sizeof record);
+    reply = ok ? &record : nullptr;
     if (ok) MergeStatusLists(&reply->status, &answer, &answer);
     result = ok ? HighestMessageType(&answer) : ZQRETURN_ERROR;
     bool unknownTag = result >= ZQRETURN_ERROR && answer.numItems &&

@@ -7,17 +7,14 @@
 
 bool InternalCall(ZQControlStruct *control, ZQClientStub stub, ZQControlPart *part, void *request,
                   bool takeCallLock, int timeout, int timeoutMessage, ZQStatusList *status,
-                  void **reply) {
-  *reply = nullptr;
+                  void *reply, size_t replySize) {
   if (PrepareCallContext(control, kFastClass, part, !takeCallLock, status) >= ZQRETURN_ERROR)
     return false;
-  bool ok = takeCallLock ? DispatchCall(control, stub, {}, timeout, timeoutMessage, kFastClass,
-                                        request, reply, status)
-                         : DispatchCallUnlocked(control, stub, {}, timeout, timeoutMessage,
-                                                kFastClass, request, reply, status);
-  if (!ok) return false;
+  if (!DispatchIntoCopy(control, stub, takeCallLock, timeout, timeoutMessage, kFastClass, request,
+                        reply, replySize, status))
+    return false;
   // Every reply starts with its control part.
-  const auto *answer = static_cast<const ZQControlPart *>(*reply);
+  const auto *answer = static_cast<const ZQControlPart *>(reply);
   control->cacheId = answer->cacheId;
   control->operationTime = answer->operationTime;
   RememberConnectionCacheId(control, kFastClass);

@@ -4,12 +4,14 @@
 // time taken into the control record.
 #pragma once
 
+#include <stddef.h>
+
 #include "zqdispatch.h"
 
 struct ZQControlPart;
 
-// True when a reply arrived; *reply then holds it, its status list still
-// inside for the caller to merge.
+// True when a reply arrived; reply (replySize bytes, the caller's) then
+// holds a copy of it, its status list still inside for the caller to merge.
 bool InternalCall(ZQControlStruct *control, ZQClientStub stub, ZQControlPart *part, void *request,
                   bool takeCallLock, int timeout, int timeoutMessage, ZQStatusList *status,
-                  void **reply);
+                  void *reply, size_t replySize);
