@@ -181,7 +181,12 @@ TEST_F(ClientTest, CreationErrorsAndTheirTexts) {
   EXPECT_EQ(clnt_create("127.0.0.1", kProg, 11, "tcp"), nullptr);
   EXPECT_LT(Seconds(start), 5.0);
   EXPECT_EQ(rpc_createerr.cf_stat, RPC_PMAPFAILURE);
-  EXPECT_STREQ(clnt_spcreateerror("p"), "p: RPC: Port mapper failure - RPC: Unable to send");
+  // Nothing listening fails the send; a stopping server whose socket still
+  // takes the connection fails the receive instead.
+  std::string lookup = clnt_spcreateerror("p");
+  EXPECT_TRUE(lookup == "p: RPC: Port mapper failure - RPC: Unable to send" ||
+              lookup == "p: RPC: Port mapper failure - RPC: Unable to receive")
+      << lookup;
   // Nothing listening on a fixed port: the system's reason follows the status.
   EXPECT_EQ(FixedPort(11, gone), nullptr);
   EXPECT_EQ(rpc_createerr.cf_stat, RPC_SYSTEMERROR);
