@@ -18,25 +18,12 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "statescript.h"
 #include "zqapi.h"
 
 namespace {
 
 const char kForm[] = "Entry Types";
-
-// A protocol-11 control part of zeros, as the script's hex: 46 words.
-std::string ZeroControl() {
-  std::string hex;
-  for (int i = 0; i < 46; i++) hex += "00000000";
-  return hex;
-}
-
-// The preparation's server-information calls and the logout, answered
-// with empty lists; the stateful server answers the entry procedures.
-std::string SessionScript() {
-  return "97 reply " + ZeroControl() + "00000000 00000000\n" + "36 reply " + ZeroControl() +
-         "00000000 00000000\n" + "47 reply " + ZeroControl() + "00000000\n";
-}
 
 // Content of the plain attachment the fixture holds: long enough for
 // several chunks of 4096 bytes.

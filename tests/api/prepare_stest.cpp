@@ -141,20 +141,9 @@ TEST_F(PrepareTest, RefusedKeyExchangeNeverFallsBackToPlainText) {
 
 // The time-out word of the control part at the head of a request's bytes.
 uint32_t TimeoutOf(const std::string &hex) {
-  std::vector<char> bytes(hex.size() / 2);
-  for (size_t i = 0; i < bytes.size(); i++)
-    bytes[i] = static_cast<char>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
-  ZQWireState state{};
-  state.protocolVersion = 11;
-  ZQWireState *saved = CurrentWireState();
-  SetCurrentWireState(&state);
-  XDR xdrs;
-  xdrmem_create(&xdrs, bytes.data(), static_cast<u_int>(bytes.size()), XDR_DECODE);
   ZQControlPart part{};
-  uint32_t timeout = xdr_ZQControlStruct(&xdrs, &part) ? part.timeout : ~0u;
+  uint32_t timeout = DecodeHex(hex, xdr_ZQControlStruct, &part, true) ? part.timeout : ~0u;
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct), reinterpret_cast<char *>(&part));
-  xdr_destroy(&xdrs);
-  SetCurrentWireState(saved);
   return timeout;
 }
 

@@ -95,18 +95,8 @@ class QueryTest : public ::testing::Test {
     std::string log = server_.CallLog(), key = " 11 " + std::to_string(procedure) + " ";
     for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
       std::string hex = log.substr(at + key.size(), log.find('\n', at) - at - key.size());
-      std::vector<char> bytes;
-      for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-      ZQWireState state{};
-      state.protocolVersion = 11;
-      ZQWireState *saved = CurrentWireState();
-      SetCurrentWireState(&state);
-      XDR xdrs;
-      xdrmem_create(&xdrs, bytes.data(), static_cast<u_int>(bytes.size()), XDR_DECODE);
       ZQControlPart part{};
-      EXPECT_TRUE(xdr_ZQControlStruct(&xdrs, &part));
-      xdr_destroy(&xdrs);
-      SetCurrentWireState(saved);
+      EXPECT_TRUE(DecodeHex(hex, xdr_ZQControlStruct, &part, true));
       char words[32];
       snprintf(words, sizeof words, "%x:%d", static_cast<unsigned>(part.cacheId), part.continuation);
       out.push_back(words);

@@ -35,9 +35,11 @@ std::string Hex(bool_t (*coder)(XDR *, Record *), Record *record) {
   return hex;
 }
 
-// Hex decoded into a record; false when it fails or leaves bytes unread.
+// Hex decoded into a record; false when it fails or, unless prefix is set
+// (a record at the head of longer bytes), leaves bytes unread.
 template <typename Record>
-bool DecodeHex(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record) {
+bool DecodeHex(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record,
+               bool prefix = false) {
   std::vector<char> bytes;
   for (size_t i = 0; i + 1 < hex.size(); i += 2)
     bytes.push_back(static_cast<char>(std::stoul(hex.substr(i, 2), nullptr, 16)));
@@ -47,7 +49,7 @@ bool DecodeHex(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record 
   SetCurrentWireState(&state);
   XDR xdrs;
   xdrmem_create(&xdrs, bytes.data(), static_cast<u_int>(bytes.size()), XDR_DECODE);
-  bool ok = coder(&xdrs, record) && xdr_getpos(&xdrs) == bytes.size();
+  bool ok = coder(&xdrs, record) && (prefix || xdr_getpos(&xdrs) == bytes.size());
   xdr_destroy(&xdrs);
   SetCurrentWireState(saved);
   return ok;

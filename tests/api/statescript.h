@@ -1,0 +1,18 @@
+// What a test through the exported calls adds to a stateful test server's
+// state: the preparation's server-information calls and the logout,
+// answered with empty lists, as the server's script.
+#pragma once
+
+#include <string>
+
+// A protocol-11 control part of zeros, as the script's hex: 46 words.
+inline std::string ZeroControl() {
+  std::string hex;
+  for (int i = 0; i < 46; i++) hex += "00000000";
+  return hex;
+}
+
+inline std::string SessionScript() {
+  return "97 reply " + ZeroControl() + "00000000 00000000\n" + "36 reply " + ZeroControl() +
+         "00000000 00000000\n" + "47 reply " + ZeroControl() + "00000000\n";
+}
