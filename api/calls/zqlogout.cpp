@@ -19,6 +19,7 @@ namespace {
 constexpr int kLogoutTimeout = 1;
 
 void SendLogout(ZQControlStruct *control, int callClass, ZQLogoutRequest *request) {
+  request->cacheId = request->control.cacheId;
   ZQStatusList dropped{};
   void *reply = nullptr;
   if (DispatchCallUnlocked(control, CallProc47V11, {}, kLogoutTimeout, ZQERR_TIMEOUT_CHANGE,

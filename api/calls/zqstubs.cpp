@@ -18,7 +18,8 @@ static_assert(sizeof(ZQServerInfoStruct) == sizeof(ZQFieldValueStruct), "same la
 namespace {
 
 bool_t xdr_LogoutRequest(XDR *xdrs, ZQLogoutRequest *r) {
-  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_BoundedString(xdrs, r->user, sizeof r->user);
+  return xdr_ZQControlStruct(xdrs, &r->control) && xdr_BoundedString(xdrs, r->user, sizeof r->user) &&
+         xdr_int(xdrs, &r->cacheId);
 }
 
 bool_t xdr_ServerInfoRequest(XDR *xdrs, ZQServerInfoRequest *r) {

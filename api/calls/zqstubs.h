@@ -25,6 +25,7 @@ constexpr int kPreKeySize = 40;
 struct ZQLogoutRequest {
   ZQControlPart control;
   ZQAccessNameType user;
+  int32_t cacheId;  // the server state to end
 };
 
 struct ZQServerInfoRequest {

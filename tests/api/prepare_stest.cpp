@@ -80,7 +80,12 @@ TEST_F(PrepareTest, LoginsPerPasswordProfileAndLogoutOfEach) {
   ASSERT_EQ(after.size(), 8u);
   EXPECT_EQ(after[6], "47:0000004e");
   EXPECT_EQ(after[7], "47:0000004e");
-  EXPECT_NE(server_.CallLog().find("390620 11 47"), std::string::npos);
+  // Each logout names the cache id it ends after the user name.
+  std::string log = server_.CallLog();
+  size_t at = log.find("390620 11 47 ");
+  ASSERT_NE(at, std::string::npos);
+  std::string line = log.substr(at, log.find('\n', at) - at);
+  EXPECT_EQ(line.substr(line.size() - 8), "0000004e") << line;
 }
 
 TEST_F(PrepareTest, PasswordTravelsScrambledAndDiffersByOperationTime) {
