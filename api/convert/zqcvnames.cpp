@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "../calls/zqheap.h"
+#include "../records/zqheap.h"
 
 namespace {
 

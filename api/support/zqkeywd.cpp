@@ -18,7 +18,7 @@
 
 #include "zqkeywd.h"
 
-#include "../calls/zqheap.h"
+#include "../records/zqheap.h"
 #include "zqdates.h"
 
 namespace {

@@ -11,7 +11,7 @@ file(GLOB zq_state_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/state*.cp
 list(FILTER zq_state_sources EXCLUDE REGEX "_test\\.cpp$")
 add_executable(zqtestserver ${CMAKE_CURRENT_LIST_DIR}/testserver.cpp ${CMAKE_CURRENT_LIST_DIR}/script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/crypto.cpp ${zq_state_sources} ${zq_host_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
-  ${CMAKE_SOURCE_DIR}/api/calls/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
 target_include_directories(zqtestserver PRIVATE ${CMAKE_SOURCE_DIR}/api/include
   ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
 target_compile_features(zqtestserver PRIVATE cxx_std_20)
