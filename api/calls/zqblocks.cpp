@@ -2,8 +2,6 @@
 // one reply (ZQGetListEntryBlocks), and the decoding of one block
 // (ZQGetEntryBlock), which needs no server. The call recorder is not
 // written yet.
-#include "zqdispatch.h"
-#include "zqprepare.h"
 #include "zqquery.h"
 #include "zqquerycall.h"
 #include "zqstubquery.h"
@@ -15,18 +13,22 @@ extern "C" int ZQGetListEntryBlocks(ZQControlStruct *control, const char *schema
                                     uint32_t retrieval2, uint32_t retrieval3, uint32_t useLocale,
                                     ZQEntryBlockList *blocks, uint32_t *numEntries, uint32_t *numMatches,
                                     ZQStatusList *status) {
+  // The blocks are the list login's: its cache id is kept for the list class.
+  static constexpr ServerCall kBlocks{CallGetListEntryBlocksV11, kListClass, kLongTimeout,
+                                      ZQERR_TIMEOUT_QUERY, kListClass};
   if (blocks) *blocks = {};
   if (numEntries) *numEntries = 0;
   if (numMatches) *numMatches = 0;
+  // A missing output is reported before the session is looked at.
   if (!status) return ZQRETURN_BAD_STATUS;
   ResetStatusList(status);
   if (!blocks) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   int rc = CheckQueryArguments(control, schema, qualifier, getListFields, sortList, true, status);
   if (rc >= ZQRETURN_ERROR) return rc;
   ZQGetListEntryBlocksRequest request{};
-  rc = PrepareCall(control, kListClass, &request.control, status);
+  rc = call.Prepare(kListClass, &request.control);
   if (rc > ZQRETURN_WARNING) return rc;
   FillQuery(&request, schema, qualifier, getListFields, sortList);
   request.retrieval[0] = retrieval1;
@@ -36,24 +38,18 @@ extern "C" int ZQGetListEntryBlocks(ZQControlStruct *control, const char *schema
   request.numMatchesWanted = numMatches ? 1 : 0;
 
   uint32_t entries = 0;
-  session->wire.noTextConversion = true;
-  bool ok = DispatchCallAndTake(control, CallGetListEntryBlocksV11, {}, session->longTimeout, ZQERR_TIMEOUT_QUERY,
-                                kListClass, &request, [&](void *answer) {
-                                  auto *reply = static_cast<ZQGetListEntryBlocksResult *>(answer);
-                                  ReplyGuard guard(xdr_GetListEntryBlocksResult, reply);
-                                  control->cacheId = reply->control.cacheId;
-                                  control->operationTime = reply->control.operationTime;
-                                  *blocks = reply->blocks;
-                                  reply->blocks = {};
-                                  entries = reply->numEntries;
-                                  if (numEntries) *numEntries = reply->numEntries;
-                                  if (numMatches) *numMatches = reply->numMatches;
-                                  MergeReplyStatus(&reply->status, status);
-                                }, status);
-  session->wire.noTextConversion = false;
-  if (!ok) return FailedResult(status);
-  RememberConnectionCacheId(control, kListClass);
-  rc = HighestMessageType(status);
+  ApiSession &session = call.session();
+  session.wire.noTextConversion = true;
+  rc = call.Send(kBlocks, &request, [&](void *answer, ReplyWords *) {
+    auto *reply = static_cast<ZQGetListEntryBlocksResult *>(answer);
+    *blocks = reply->blocks;
+    reply->blocks = {};
+    entries = reply->numEntries;
+    if (numEntries) *numEntries = reply->numEntries;
+    if (numMatches) *numMatches = reply->numMatches;
+    return true;
+  });
+  session.wire.noTextConversion = false;
   KeepMatchCount(session, numMatches, entries, rc);
   return rc;
 }

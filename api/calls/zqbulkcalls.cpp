@@ -7,11 +7,7 @@
 #include "zqbulk.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
-#include "zqdispatch.h"
 #include "zqheap.h"
-#include "zqprepare.h"
-#include "zqsession.h"
-#include "zqstubbase.h"
 #include "zqstubbulk.h"
 
 namespace {
@@ -48,59 +44,47 @@ void TakeResult(ZQBulkEntryReturnRecord *from, ZQBulkEntryReturn *to) {
 
 // Sends the open transaction's queue. The transaction closes once the
 // call was made, whatever its outcome; a failed preparation or a send list
-// that cannot be had leaves it open with its queue.
-int SendBulkQueue(ZQControlStruct *control, ApiSession *session, ZQBulkEntryReturnList *results,
-                  ZQStatusList *status) {
+// that cannot be had leaves it open with its queue. The cache id is the
+// list login's.
+int SendBulkQueue(ApiCall &call, ZQBulkEntryReturnList *results) {
+  static constexpr ServerCall kEndBulk{CallEndBulkEntryTransactionV11, kListClass, kLongTimeout,
+                                       ZQERR_TIMEOUT_CHANGE, kListClass};
+  ZQStatusList *status = call.status();
   ZQEndBulkEntryTransactionRequest request{};
-  int result = PrepareCall(control, kListClass, &request.control, status);
+  int result = call.Prepare(kListClass, &request.control);
   if (result > ZQRETURN_WARNING) return result;
-  if (!ListBulkEntryCalls(session, &request.calls)) {
+  if (!ListBulkEntryCalls(call.session(), &request.calls)) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
     return ZQRETURN_ERROR;
   }
-  // The results are taken before the call lock is released: the reply
-  // record is the session's and the next call of the stub reuses it.
-  bool taken = true;
-  bool sent = DispatchCallAndTake(
-      control, CallEndBulkEntryTransactionV11, {}, session->longTimeout, ZQERR_TIMEOUT_CHANGE,
-      kListClass, &request,
-      [&](void *reply) {
-        auto *r = static_cast<ZQEndBulkEntryTransactionResult *>(reply);
-        if (results && r->results.numItems) {
-          results->items = static_cast<ZQBulkEntryReturn *>(
-              ZQCalloc(r->results.numItems, sizeof(ZQBulkEntryReturn)));
-          taken = results->items != nullptr;
-          if (taken) {
-            results->numItems = r->results.numItems;
-            for (uint32_t i = 0; i < r->results.numItems; i++)
-              TakeResult(&r->results.items[i], &results->items[i]);
-          }
-        }
-        control->cacheId = r->control.cacheId;
-        control->operationTime = r->control.operationTime;
-        MergeStatusLists(&r->status, status, status);
-        ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_EndBulkEntryTransactionResult), reply);
-      },
-      status);
+  bool kept = true;
+  result = call.Send(kEndBulk, &request, [&](void *reply, ReplyWords *) {
+    auto *r = static_cast<ZQEndBulkEntryTransactionResult *>(reply);
+    if (!results || !r->results.numItems) return true;
+    results->items =
+        static_cast<ZQBulkEntryReturn *>(ZQCalloc(r->results.numItems, sizeof(ZQBulkEntryReturn)));
+    kept = results->items != nullptr;
+    if (!kept) return false;
+    results->numItems = r->results.numItems;
+    for (uint32_t i = 0; i < r->results.numItems; i++)
+      TakeResult(&r->results.items[i], &results->items[i]);
+    return true;
+  });
   ZQFree(request.calls.items);
-  CloseBulkTransaction(session);
-  if (!sent) return ZQRETURN_ERROR;
-  if (!taken) {
+  CloseBulkTransaction(call.session());
+  if (!kept) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
     return ZQRETURN_ERROR;
   }
-  RememberConnectionCacheId(control, kListClass);
-  return HighestMessageType(status);
+  return result;
 }
 
 }  // namespace
 
 extern "C" int ZQBeginBulkEntryTransaction(ZQControlStruct *control, ZQStatusList *status) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
-  if (!BeginBulkTransaction(session)) {
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  if (!BeginBulkTransaction(call.session())) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_BULK_ALREADY_OPEN, nullptr);
     return ZQRETURN_ERROR;
   }
@@ -110,12 +94,11 @@ extern "C" int ZQBeginBulkEntryTransaction(ZQControlStruct *control, ZQStatusLis
 extern "C" int ZQEndBulkEntryTransaction(ZQControlStruct *control, int32_t action,
                                          ZQBulkEntryReturnList *results, ZQStatusList *status) {
   if (results) *results = {};
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   int result = CheckControl(control, status);
   if (result > ZQRETURN_WARNING) return result;
+  ApiSession &session = call.session();
   if (!BulkTransactionOpen(session)) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_BULK_NOT_OPEN, nullptr);
     return ZQRETURN_ERROR;
@@ -128,5 +111,5 @@ extern "C" int ZQEndBulkEntryTransaction(ZQControlStruct *control, int32_t actio
     AddStatus(status, ZQRETURN_ERROR, ZQERR_BULK_BAD_ACTION, nullptr);
     return ZQRETURN_ERROR;
   }
-  return SendBulkQueue(control, session, results, status);
+  return SendBulkQueue(call, results);
 }

@@ -16,9 +16,7 @@
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqentry.h"
-#include "zqentrycall.h"
 #include "zqheap.h"
-#include "zqprepare.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubentry.h"
@@ -139,10 +137,10 @@ class BlobCollector {
 extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
                               const ZQEntryIdList *entryId, ZQInternalId fieldId,
                               ZQLocStruct *location, ZQStatusList *status) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+  static constexpr ServerCall kGetEntryBLOB{CallGetEntryBLOBV11, kFastClass, kLongTimeout,
+                                            ZQERR_TIMEOUT_READ, kFastClass};
+  ApiCall call(control, status);
+  if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckEntryIdList(entryId, false, status)) >= ZQRETURN_ERROR) return result;
@@ -152,35 +150,32 @@ extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
   if (location->locType == ZQLOC_BUFFER) location->u.buf = {0, nullptr};
 
   ZQGetEntryBLOBRequest request{};
-  if ((result = PrepareCall(control, kFastClass, &request.control, status)) > ZQRETURN_WARNING)
-    return result;
+  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
   request.entryId = *entryId;
   request.fieldId = fieldId;
-  request.control.partSize = static_cast<uint32_t>(session->responseSize);
+  ApiSession &session = call.session();
+  request.control.partSize = static_cast<uint32_t>(session.responseSize);
 
   BlobCollector collector(location, status);
-  session->wire.noTextConversion = true;
+  session.wire.noTextConversion = true;
   bool last = false;
   while (!last) {
     char *chunk = nullptr;
     uint32_t chunkLength = 0;
     bool replied = false;
-    result = SendEntryRequest(
-        control, CallGetEntryBLOBV11, reinterpret_cast<xdrproc_t>(xdr_GetEntryBLOBResult),
-        session->longTimeout, ZQERR_TIMEOUT_READ, &request,
-        [&](void *reply) {
-          auto *r = static_cast<ZQGetEntryBLOBResult *>(reply);
-          request.control.continuation = r->control.continuation;
-          request.control.cacheId = r->control.cacheId;
-          last = r->control.lastPart != 0;
-          chunk = r->chunk;
-          chunkLength = r->chunkLength;
-          r->chunk = nullptr;
-          r->chunkLength = 0;
-          replied = true;
-        },
-        status);
+    result = call.Send(kGetEntryBLOB, &request, [&](void *reply, ReplyWords *words) {
+      auto *r = static_cast<ZQGetEntryBLOBResult *>(reply);
+      request.control.continuation = words->continuation;
+      request.control.cacheId = words->cacheId;
+      last = words->last;
+      chunk = r->chunk;
+      chunkLength = r->chunkLength;
+      r->chunk = nullptr;
+      r->chunkLength = 0;
+      replied = true;
+      return true;
+    });
     if (!replied) break;
     if (!chunk || !chunkLength) {
       if (HighestMessageType(status) < ZQRETURN_ERROR) RefuseData(status, "attachment chunk empty");
@@ -192,6 +187,6 @@ extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
     if (result >= ZQRETURN_ERROR) break;
   }
   if (last && result < ZQRETURN_ERROR) collector.Finish();
-  session->wire.noTextConversion = false;
+  session.wire.noTextConversion = false;
   return HighestMessageType(status);
 }

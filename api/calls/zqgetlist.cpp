@@ -11,17 +11,14 @@
 #include <cstring>
 #include <vector>
 
-#include "zqdispatch.h"
 #include "zqentrytext.h"
 #include "zqfree.h"
 #include "zqheap.h"
-#include "zqprepare.h"
 #include "zqquery.h"
 #include "zqquerycall.h"
 #include "zqsessn.h"
 #include "zqstitch.h"
 #include "zqstubquery.h"
-#include "zqtransfer.h"
 #include "utlcomp.h"
 #include "../wire/zqxdrgetlist.h"
 #include "../wire/zqxdrquery.h"
@@ -109,8 +106,13 @@ class Joined {
   size_t size_ = 0;
 };
 
+// Query replies name the login of the fast class.
+constexpr ServerCall kGetList{CallGetListEntryV11, kListClass, kLongTimeout, ZQERR_TIMEOUT_QUERY,
+                              kFastClass};
+constexpr ServerCall kGetListWithFields{CallGetListEntryWithFieldsV11, kListClass, kLongTimeout,
+                                        ZQERR_TIMEOUT_QUERY, kFastClass};
+
 struct Query {
-  ZQControlStruct *control;
   const char *schema;
   ZQQualifierStruct *qualifier;
   ZQEntryListFieldList *getListFields;
@@ -118,23 +120,15 @@ struct Query {
   uint32_t firstRetrieve, maxRetrieve, useLocale;
 };
 
-// The steps before the first dispatch: outputs emptied, status list,
-// session, checks, preparation in the list class, the request. Returns -1
-// to go on.
-template <typename List>
-int Begin(const Query &q, List *output, uint32_t *numMatches, ZQStatusList *status, ApiSession **session,
+// The steps after the opening and before the first dispatch: checks,
+// preparation in the list class, the request. Returns -1 to go on.
+int Begin(ApiCall &call, const Query &q, bool outputGiven, bool wantMatches,
           ZQGetListEntryRequest *request) {
-  if (output) *output = {};
-  if (numMatches) *numMatches = 0;
-  bool outputGiven = output != nullptr, wantMatches = numMatches != nullptr;
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  *session = GetSessionFromControl(q.control, status);
-  if (!*session) return ZQRETURN_FATAL;
-  int rc = CheckQueryArguments(q.control, q.schema, q.qualifier, q.getListFields, q.sortList, outputGiven, status);
+  int rc = CheckQueryArguments(call.control(), q.schema, q.qualifier, q.getListFields, q.sortList,
+                               outputGiven, call.status());
   if (rc >= ZQRETURN_ERROR) return rc;
-  (*session)->connectionsClosed = 0;
-  rc = PrepareCall(q.control, kListClass, &request->control, status);
+  call.session().connectionsClosed = 0;
+  rc = call.Prepare(kListClass, &request->control);
   if (rc > ZQRETURN_WARNING) return rc;
   FillQuery(request, q.schema, q.qualifier, q.getListFields, q.sortList);
   request->firstRetrieve = q.firstRetrieve;
@@ -143,9 +137,6 @@ int Begin(const Query &q, List *output, uint32_t *numMatches, ZQStatusList *stat
   request->numMatchesWanted = wantMatches ? 1 : 0;
   return -1;
 }
-
-// Query replies name the login of the fast class.
-void Remember(ZQControlStruct *control) { RememberConnectionCacheId(control, kFastClass); }
 
 // Structured parts of get-list with field values (protocols 7 to 9): each
 // part's entries join the collected ones, the first continuing the last
@@ -159,7 +150,7 @@ bool TakeStructuredPart(ZQGetListEntryWithFieldsResultV7 *reply, ZQEntryListFiel
 }
 
 // Inflates the joined text and parses it into the output.
-int DecodeEntryListText(ApiSession *session, const Joined &text, ZQEntryListFieldValueList *out, uint32_t *matches,
+int DecodeEntryListText(const ApiSession &session, const Joined &text, ZQEntryListFieldValueList *out, uint32_t *matches,
                         ZQStatusList *status) {
   char *plain = nullptr;
   unsigned int plainLength = 0;
@@ -171,7 +162,7 @@ int DecodeEntryListText(ApiSession *session, const Joined &text, ZQEntryListFiel
   // A text that came uncompressed is parsed as it is.
   const char *data = plain ? plain : text.data();
   size_t size = plain ? plainLength : text.size();
-  rc = ParseEntryListText(data, size, session->wire.serverCodeSet, session->wire.clientCodeSet, out, matches);
+  rc = ParseEntryListText(data, size, session.wire.serverCodeSet, session.wire.clientCodeSet, out, matches);
   free(plain);
   if (rc) return AddStatus(status, ZQRETURN_ERROR, rc, nullptr);
   return HighestMessageType(status);
@@ -183,30 +174,26 @@ extern "C" int ZQGetListEntry(ZQControlStruct *control, const char *schema, ZQQu
                               ZQEntryListFieldList *getListFields, ZQSortList *sortList, uint32_t firstRetrieve,
                               uint32_t maxRetrieve, uint32_t useLocale, ZQEntryListList *entryList,
                               uint32_t *numMatches, ZQStatusList *status) {
-  ApiSession *session = nullptr;
+  if (entryList) *entryList = {};
+  if (numMatches) *numMatches = 0;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   ZQGetListEntryRequest request{};
-  Query q{control, schema, qualifier, getListFields, sortList, firstRetrieve, maxRetrieve, useLocale};
-  int rc = Begin(q, entryList, numMatches, status, &session, &request);
+  Query q{schema, qualifier, getListFields, sortList, firstRetrieve, maxRetrieve, useLocale};
+  int rc = Begin(call, q, entryList != nullptr, numMatches != nullptr, &request);
   if (rc >= 0) return rc;
 
   Collected<ZQEntryListStruct> hits;
   uint32_t matches = 0;
   bool first = true;
-  bool ok = TransferInParts(control, session, CallGetListEntryV11, session->longTimeout, ZQERR_TIMEOUT_QUERY,
-                            kListClass, &request.control, &request, status, kTextParts, [&](void *answer, PartWords *words) {
-                              auto *reply = static_cast<ZQGetListEntryResult *>(answer);
-                              ReplyGuard guard(xdr_GetListEntryResult, reply);
-                              *words = WordsOf(reply->control);
-                              if (first) matches = reply->numMatches;
-                              first = false;
-                              bool failed = ReplyFailed(&reply->status);
-                              MergeReplyStatus(&reply->status, status);
-                              if (!hits.Append(&reply->entries.numItems, &reply->entries.items)) {
-                                AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-                                return false;
-                              }
-                              return !failed;
-                            });
+  bool ok = call.Transfer(kGetList, &request.control, &request, kTextParts, [&](void *answer, ReplyWords *) {
+    auto *reply = static_cast<ZQGetListEntryResult *>(answer);
+    if (first) matches = reply->numMatches;
+    first = false;
+    if (hits.Append(&reply->entries.numItems, &reply->entries.items)) return true;
+    AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+    return false;
+  });
   if (!ok) {
     hits.Release(FreeZQEntryListList);
     return FailedResult(status);
@@ -214,9 +201,8 @@ extern "C" int ZQGetListEntry(ZQControlStruct *control, const char *schema, ZQQu
   uint32_t returned = hits.count();
   hits.HandTo(entryList);
   if (numMatches) *numMatches = matches;
-  Remember(control);
-  rc = HighestMessageType(status);
-  KeepMatchCount(session, numMatches, returned, rc);
+  rc = call.Result();
+  KeepMatchCount(call.session(), numMatches, returned, rc);
   return rc;
 }
 
@@ -225,49 +211,40 @@ extern "C" int ZQGetListEntryWithFields(ZQControlStruct *control, const char *sc
                                         uint32_t firstRetrieve, uint32_t maxRetrieve, uint32_t useLocale,
                                         ZQEntryListFieldValueList *entryList, uint32_t *numMatches,
                                         ZQStatusList *status) {
-  ApiSession *session = nullptr;
+  if (entryList) *entryList = {};
+  if (numMatches) *numMatches = 0;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   ZQGetListEntryRequest request{};
-  Query q{control, schema, qualifier, getListFields, sortList, firstRetrieve, maxRetrieve, useLocale};
-  int rc = Begin(q, entryList, numMatches, status, &session, &request);
+  Query q{schema, qualifier, getListFields, sortList, firstRetrieve, maxRetrieve, useLocale};
+  int rc = Begin(call, q, entryList != nullptr, numMatches != nullptr, &request);
   if (rc >= 0) return rc;
 
-  session->protocol10Reply = 0;
+  ApiSession &session = call.session();
+  session.protocol10Reply = 0;
   Joined text;
   ZQEntryListFieldValueList structured{};
   uint32_t matches = 0;
   bool first = true;
   bool older = false;
-  bool ok = TransferInParts(
-      control, session, CallGetListEntryWithFieldsV11, session->longTimeout, ZQERR_TIMEOUT_QUERY, kListClass,
-      &request.control, &request, status, kBinaryParts, [&](void *answer, PartWords *words) {
-        older = session->protocol10Reply != 0;
-        bool isFirst = first;
-        first = false;
-        if (older) {
-          auto *reply = static_cast<ZQGetListEntryWithFieldsResultV7 *>(answer);
-          ReplyGuard guard(xdr_GetListEntryWithFieldsResultV7, reply);
-          *words = WordsOf(reply->control);
-          if (ReplyFailed(&reply->status)) {
-            MergeReplyStatus(&reply->status, status);
-            return false;
-          }
-          MergeReplyStatus(&reply->status, status);
-          return TakeStructuredPart(reply, &structured, isFirst, &matches, status);
-        }
-        auto *reply = static_cast<ZQGetListEntryWithFieldsResult *>(answer);
-        ReplyGuard guard(xdr_GetListEntryWithFieldsResult, reply);
-        *words = WordsOf(reply->control);
-        bool failed = ReplyFailed(&reply->status);
-        MergeReplyStatus(&reply->status, status);
-        if (failed) return false;
-        if (!text.Append(&reply->part, reply->partLength)) {
-          AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-          return false;
-        }
-        return true;
-      });
-  session->wire.noTextConversion = false;
-  session->protocol10Reply = 0;
+  bool ok = call.Transfer(kGetListWithFields, &request.control, &request, kBinaryParts,
+                          [&](void *answer, ReplyWords *words) {
+    older = session.protocol10Reply != 0;
+    bool isFirst = first;
+    first = false;
+    if (older) {
+      auto *reply = static_cast<ZQGetListEntryWithFieldsResultV7 *>(answer);
+      const ZQControlPartV7 &c = reply->control;
+      *words = {c.cacheId, c.operationTime, c.continuation, c.lastPart != 0};
+      return TakeStructuredPart(reply, &structured, isFirst, &matches, status);
+    }
+    auto *reply = static_cast<ZQGetListEntryWithFieldsResult *>(answer);
+    if (text.Append(&reply->part, reply->partLength)) return true;
+    AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+    return false;
+  });
+  session.wire.noTextConversion = false;
+  session.protocol10Reply = 0;
   if (!ok) {
     FreeZQEntryListFieldValueList(&structured, FALSE);
     return FailedResult(status);
@@ -278,8 +255,7 @@ extern "C" int ZQGetListEntryWithFields(ZQControlStruct *control, const char *sc
     return rc;
   }
   if (numMatches) *numMatches = matches;
-  Remember(control);
-  rc = HighestMessageType(status);
+  rc = call.Result();
   KeepMatchCount(session, numMatches, entryList->numItems, rc);
   return rc;
 }

@@ -11,9 +11,10 @@
 #include <new>
 
 #include "zqbulk.h"
-#include "zqcallbase.h"
+#include "zqstatusops.h"
 #include "zqenviron.h"
 #include "zqlogout.h"
+#include "zqprograms.h"
 #include "zqserver.h"
 #include "zqsession.h"
 #include "zqsessn.h"
@@ -22,14 +23,12 @@
 
 namespace {
 
-constexpr uint32_t kMainProgram = 390600;
-
 // Releases what a session owns and the session itself, and clears its
 // handle from the control record.
 void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
-  FreeServerEntries(session);
+  FreeServerEntries(*session);
   FreeResultBuffers(session);
-  CloseBulkTransaction(session);
+  CloseBulkTransaction(*session);
   if (session->rpcContext) {
     rpc_context_destroy(static_cast<RPC_CONTEXT *>(session->rpcContext));
     rpc_context_set_current(nullptr);
@@ -99,7 +98,7 @@ int Initialize(ZQControlStruct *control, const char *commandLog, const char *res
     return ZQRETURN_ERROR;
   }
 
-  ReadApiEnvironment(session, status);
+  ReadApiEnvironment(*session, status);
   return HighestMessageType(status);
 }
 
@@ -138,7 +137,7 @@ extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
     if (rounds > 0) Sleep(2000);
     // A call running on another thread ends before the session goes.
     std::unique_lock<std::mutex> call(session->callLock);
-    result = LogoutFromServers(session, control);
+    result = LogoutFromServers(*session, control);
     if (session->callerManagedConnection) return result;
     // Threads queued on either lock find the session gone once they get it.
     RetireSession(session);

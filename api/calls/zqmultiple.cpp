@@ -5,23 +5,20 @@
 // flat collection and split per entry at the end; nothing of a failed
 // transfer is handed out. The call recorder is not written yet.
 #include "zqattach.h"
-#include "zqdispatch.h"
 #include "zqfree.h"
-#include "zqprepare.h"
 #include "zqquery.h"
 #include "zqquerycall.h"
 #include "zqstitch.h"
 #include "zqstubquery.h"
-#include "zqtransfer.h"
 #include "../wire/zqxdrquery.h"
 
 extern "C" int ZQGetMultipleEntries(ZQControlStruct *control, const char *schema, ZQEntryIdListList *entryIds,
                                     ZQInternalIdList *fieldIds, ZQBooleanList *exists, ZQFieldValueListList *values,
                                     ZQStatusList *status) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+  static constexpr ServerCall kGetMultiple{CallGetMultipleEntriesV11, kFastClass, kNormalTimeout,
+                                           ZQERR_TIMEOUT_READ, kFastClass};
+  ApiCall call(control, status);
+  if (!call) return call.result();
   if (!exists) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_EXISTS_OUTPUT, nullptr);
   *exists = {};
   if (values) *values = {};
@@ -31,7 +28,7 @@ extern "C" int ZQGetMultipleEntries(ZQControlStruct *control, const char *schema
   if ((rc = CheckEntryIdListList(entryIds, false, status)) >= ZQRETURN_ERROR) return rc;
 
   ZQGetMultipleEntriesRequest request{};
-  rc = PrepareCall(control, kFastClass, &request.control, status);
+  rc = call.Prepare(kFastClass, &request.control);
   if (rc > ZQRETURN_WARNING) return rc;
   request.schema = const_cast<char *>(schema);
   request.entryIds = *entryIds;
@@ -41,28 +38,22 @@ extern "C" int ZQGetMultipleEntries(ZQControlStruct *control, const char *schema
   ZQBooleanList found{};
   ZQFieldValueList flat{};
   bool first = true;
-  session->connectionsClosed = 0;
-  bool ok = TransferInParts(control, session, CallGetMultipleEntriesV11, session->normalTimeout, ZQERR_TIMEOUT_READ,
-                            kFastClass, &request.control, &request, status, kTextParts,
-                            [&](void *answer, PartWords *words) {
-                              auto *reply = static_cast<ZQGetMultipleEntriesResult *>(answer);
-                              ReplyGuard guard(xdr_GetMultipleEntriesResult, reply);
-                              *words = WordsOf(reply->control);
-                              bool failed = ReplyFailed(&reply->status);
-                              MergeReplyStatus(&reply->status, status);
-                              if (failed) return false;
-                              if (first) {
-                                found = reply->exists;
-                                reply->exists = {};
-                                first = false;
-                              }
-                              if (!values) return true;
-                              if (int n = AppendValueRun(&flat, &reply->values)) {
-                                AddStatus(status, ZQRETURN_ERROR, n, nullptr);
-                                return false;
-                              }
-                              return true;
-                            });
+  call.session().connectionsClosed = 0;
+  bool ok = call.Transfer(kGetMultiple, &request.control, &request, kTextParts, [&](void *answer, ReplyWords *) {
+    auto *reply = static_cast<ZQGetMultipleEntriesResult *>(answer);
+    if (HighestMessageType(&reply->status) >= ZQRETURN_ERROR) return true;
+    if (first) {
+      found = reply->exists;
+      reply->exists = {};
+      first = false;
+    }
+    if (!values) return true;
+    if (int n = AppendValueRun(&flat, &reply->values)) {
+      AddStatus(status, ZQRETURN_ERROR, n, nullptr);
+      return false;
+    }
+    return true;
+  });
   if (ok && values) {
     if (int n = SplitValues(&flat, found.numItems, fieldIds, values)) {
       AddStatus(status, ZQRETURN_ERROR, n, nullptr);
@@ -81,6 +72,5 @@ extern "C" int ZQGetMultipleEntries(ZQControlStruct *control, const char *schema
     return FailedResult(status);
   }
   *exists = found;
-  RememberConnectionCacheId(control, kFastClass);
-  return HighestMessageType(status);
+  return call.Result();
 }

@@ -19,63 +19,46 @@
 
 #include "zqcallbase.h"
 #include "zqcheck.h"
-#include "zqdispatch.h"
-#include "zqentrycall.h"
-#include "zqprepare.h"
 #include "zqserver.h"
-#include "zqsession.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
-#include "zqstubbase.h"
 #include "zqstubsession.h"
 #include "../convert/zqcvnames.h"
 
 namespace {
 
-// Sends a cancel request and, under the call lock, takes the reply's cache
-// id, operation time and status list into the caller's records; the cache
-// id is remembered for the main class. The result is the highest message
-// type, 2 when the dispatch failed.
-int SendCancel(ZQControlStruct *through, ZQControlStruct *control, int timeout,
-               ZQCancelRequest *request, ZQStatusList *status) {
-  auto take = [&](void *reply) {
-    auto *result = static_cast<ZQStatusOnlyResult *>(reply);
-    control->cacheId = result->control.cacheId;
-    control->operationTime = result->control.operationTime;
-    MergeStatusLists(&result->status, status, status);
-    ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), reply);
-  };
-  if (!DispatchCallAndTake(through, CallCancelV11, {}, timeout, ZQERR_TIMEOUT_CHANGE, kFastClass,
-                           request, take, status))
-    return ZQRETURN_ERROR;
-  RememberConnectionCacheId(control, kMainClass);
-  return HighestMessageType(status);
-}
+// The cancel request's reply names the caller's main login.
+constexpr ServerCall kCancel{CallCancelV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE,
+                             kMainClass};
+constexpr ServerCall kSignal{CallSignalV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ,
+                             kFastClass};
+constexpr ServerCall kValidateFormCache{CallValidateFormCacheV11, kFastClass, kNormalTimeout,
+                                        ZQERR_TIMEOUT_READ, kFastClass};
 
 // The caller's class-1 login to the control record's server encrypts.
-bool LoginEncrypts(ApiSession *session, const ZQControlStruct *control) {
-  std::lock_guard<std::mutex> hold(session->loginLock);
-  const ServerLogin *login = session->currentLogins[kFastClass];
+bool LoginEncrypts(ApiSession &session, const ZQControlStruct *control) {
+  std::lock_guard<std::mutex> hold(session.loginLock);
+  const ServerLogin *login = session.currentLogins[kFastClass];
   return login && login->encrypt && strcmp(login->server, control->server) == 0;
 }
 
 // The temporary session reaches the server as the caller's does and sends
 // the same words in its control part.
-void TakeSettings(ApiSession *temp, ApiSession *caller, const ZQControlStruct *control) {
-  temp->normalTimeout = caller->normalTimeout;
-  temp->fixedPort = caller->fixedPort;
-  temp->fixedProgram = caller->fixedProgram;
-  temp->fixedProgramFlag = caller->fixedProgramFlag;
-  memcpy(temp->transport, caller->transport, sizeof temp->transport);
-  temp->clientType = caller->clientType;
-  temp->variable8 = caller->variable8;
-  temp->variable9 = caller->variable9;
-  temp->logMask = caller->logMask;
-  temp->loggingOptions = caller->loggingOptions;
-  temp->loggingFile = caller->loggingFile;
-  memcpy(temp->clientAddress, caller->clientAddress, sizeof temp->clientAddress);
-  temp->wire.clientCodeSet = caller->wire.clientCodeSet;
-  temp->wire.serverCodeSet = caller->wire.serverCodeSet;
+void TakeSettings(ApiSession &temp, ApiSession &caller, const ZQControlStruct *control) {
+  temp.normalTimeout = caller.normalTimeout;
+  temp.fixedPort = caller.fixedPort;
+  temp.fixedProgram = caller.fixedProgram;
+  temp.fixedProgramFlag = caller.fixedProgramFlag;
+  memcpy(temp.transport, caller.transport, sizeof temp.transport);
+  temp.clientType = caller.clientType;
+  temp.variable8 = caller.variable8;
+  temp.variable9 = caller.variable9;
+  temp.logMask = caller.logMask;
+  temp.loggingOptions = caller.loggingOptions;
+  temp.loggingFile = caller.loggingFile;
+  memcpy(temp.clientAddress, caller.clientAddress, sizeof temp.clientAddress);
+  temp.wire.clientCodeSet = caller.wire.clientCodeSet;
+  temp.wire.serverCodeSet = caller.wire.serverCodeSet;
   ServerEntry *from = FindServerEntry(caller, control->server);
   ServerEntry *to = FindServerEntry(temp, control->server);
   if (from && to) {
@@ -85,15 +68,18 @@ void TakeSettings(ApiSession *temp, ApiSession *caller, const ZQControlStruct *c
   }
 }
 
-int CancelThroughOwnSession(ZQControlStruct *control, ApiSession *session, ZQStatusList *status) {
+int CancelThroughOwnSession(ApiCall &call) {
   ZQCancelRequest request{};
-  int prepared = PrepareCall(control, kFastClass, &request.control, status);
+  int prepared = call.Prepare(kFastClass, &request.control);
   if (prepared > ZQRETURN_WARNING) return prepared;
-  return SendCancel(control, control, session->normalTimeout, &request, status);
+  return call.Send(kCancel, &request);
 }
 
-int CancelThroughTemporarySession(ZQControlStruct *control, ApiSession *caller,
-                                  ZQStatusList *status) {
+// The reply's cache id and operation time go to the caller's control
+// record and main login.
+int CancelThroughTemporarySession(ApiCall &call) {
+  ZQControlStruct *control = call.control();
+  ZQStatusList *status = call.status();
   ZQControlStruct copy = *control;
   copy.sessionId = nullptr;
   ZQStatusList scratch{};
@@ -105,16 +91,29 @@ int CancelThroughTemporarySession(ZQControlStruct *control, ApiSession *caller,
   }
   FreeZQStatusList(&scratch, FALSE);
   scratch = {};
-  auto *temp = static_cast<ApiSession *>(copy.sessionId);
-  TakeSettings(temp, caller, control);
-  ZQCancelRequest request{};
-  copy.operationTime = static_cast<ZQTimestamp>(time(nullptr));
-  FillLoginPart(temp, &copy, nullptr, &request.control);
-  result = SendCancel(&copy, control, temp->normalTimeout, &request, status);
+  bool replied = false;
+  {
+    // The pin ends before the session does: termination waits for pins.
+    SessionPin pin(&copy, nullptr);
+    ApiSession &temp = *pin.get();
+    TakeSettings(temp, call.session(), control);
+    ZQCancelRequest request{};
+    copy.operationTime = static_cast<ZQTimestamp>(time(nullptr));
+    FillLoginPart(temp, &copy, nullptr, &request.control);
+    result = CallServer(temp, &copy, kCancel, &request, [&](void *, ReplyWords *) {
+      replied = true;
+      return true;
+    }, status);
+  }
   // It never logged in, so its end sends nothing.
   ZQTermination(&copy, &scratch);
   FreeZQStatusList(&scratch, FALSE);
   GetSessionFromControl(control, nullptr);
+  if (replied) {
+    control->cacheId = copy.cacheId;
+    control->operationTime = copy.operationTime;
+    RememberConnectionCacheId(call.session(), control, kMainClass);
+  }
   return result;
 }
 
@@ -122,13 +121,12 @@ int CancelThroughTemporarySession(ZQControlStruct *control, ApiSession *caller,
 
 extern "C" int ZQSetLogging(ZQControlStruct *control, uint32_t mask, uint32_t options, FILE *file,
                             ZQStatusList *status) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
-  session->logMask = mask;
-  session->loggingOptions = options;
-  session->loggingFile = file;
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  ApiSession &session = call.session();
+  session.logMask = mask;
+  session.loggingOptions = options;
+  session.loggingFile = file;
   return ZQRETURN_OK;
 }
 
@@ -143,8 +141,8 @@ extern "C" int ZQCloseNetworkConnections(ZQControlStruct *control, ZQStatusList 
   // the thread's own current session stays as it was.
   SessionPin pin(control, status, false);
   if (!pin) return ZQRETURN_FATAL;
-  ApiSession *session = pin.get();
-  rpc_context_set_current(static_cast<RPC_CONTEXT *>(session->rpcContext));
+  ApiSession &session = *pin.get();
+  rpc_context_set_current(static_cast<RPC_CONTEXT *>(session.rpcContext));
   ServerEntry *entry = FindServerEntry(session, control->server);
   if (!entry) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
@@ -155,30 +153,25 @@ extern "C" int ZQCloseNetworkConnections(ZQControlStruct *control, ZQStatusList 
 }
 
 extern "C" int ZQCancel(ZQControlStruct *control, ZQStatusList *status) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  SessionPin pin(control, status);
-  if (!pin) return ZQRETURN_FATAL;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   int checked = CheckControl(control, status);
   if (checked > ZQRETURN_WARNING) return checked;
-  if (LoginEncrypts(pin.get(), control)) return CancelThroughOwnSession(control, pin.get(), status);
-  return CancelThroughTemporarySession(control, pin.get(), status);
+  if (LoginEncrypts(call.session(), control)) return CancelThroughOwnSession(call);
+  return CancelThroughTemporarySession(call);
 }
 
 extern "C" int ZQSignal(ZQControlStruct *control, const ZQSignalList *signals, ZQStatusList *status) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   int checked = CheckControl(control, status);
   if (checked <= ZQRETURN_WARNING && signals) checked = CheckSignalList(signals, status);
   if (checked > ZQRETURN_WARNING) return checked;
   ZQSignalRequest request{};
-  int prepared = PrepareCall(control, kFastClass, &request.control, status);
+  int prepared = call.Prepare(kFastClass, &request.control);
   if (prepared > ZQRETURN_WARNING) return prepared;
   if (signals) request.signals = *signals;
-  return SendEntryRequest(control, CallSignalV11, reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult),
-                          session->normalTimeout, ZQERR_TIMEOUT_READ, &request, nullptr, status);
+  return call.Send(kSignal, &request);
 }
 
 namespace {
@@ -207,20 +200,18 @@ extern "C" int ZQValidateFormCache(ZQControlStruct *control, const char *schema,
     if (word) *word = 0;
   for (ZQNameList *list : {changedMenus, changedGuides})
     if (list) *list = {};
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   int checked = CheckControl(control, status);
   if (checked > ZQRETURN_WARNING) return checked;
   ZQValidateFormCacheRequest request{};
-  int prepared = PrepareCall(control, kFastClass, &request.control, status);
+  int prepared = call.Prepare(kFastClass, &request.control);
   if (prepared > ZQRETURN_WARNING) return prepared;
   request.schema = const_cast<char *>(schema);
   request.time1 = time1;
   request.time2 = time2;
   request.time3 = time3;
-  auto take = [&](void *reply) {
+  auto take = [&](void *reply, ReplyWords *) {
     auto *result = static_cast<ZQValidateFormCacheResult *>(reply);
     if (formLastChanged) *formLastChanged = result->formLastChanged;
     if (numActiveLinks) *numActiveLinks = result->numActiveLinks;
@@ -229,8 +220,7 @@ extern "C" int ZQValidateFormCache(ZQControlStruct *control, const char *schema,
     if (groupsLastChanged) *groupsLastChanged = result->groupsLastChanged;
     if (userLastChanged) *userLastChanged = result->userLastChanged;
     HandOverNames(&result->changedGuides, changedGuides, status);
+    return true;
   };
-  return SendEntryRequest(control, CallValidateFormCacheV11,
-                          reinterpret_cast<xdrproc_t>(xdr_ValidateFormCacheResult),
-                          session->normalTimeout, ZQERR_TIMEOUT_READ, &request, take, status);
+  return call.Send(kValidateFormCache, &request, take);
 }

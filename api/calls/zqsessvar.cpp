@@ -9,7 +9,6 @@
 
 #include "zqcallbase.h"
 #include "zqheap.h"
-#include "zqsession.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 
@@ -56,36 +55,36 @@ bool Configurable(int number, bool reading) {
   return (number >= 1 && number <= (reading ? 11 : 9)) || number == ZQSESSION_CLIENT_ADDRESS;
 }
 
-void SetClientAddress(ApiSession *session, const char *text) {
+void SetClientAddress(ApiSession &session, const char *text) {
   size_t n = text ? strnlen(text, kClientAddressLimit) : 0;
-  memcpy(session->clientAddress, text ? text : "", n);
-  session->clientAddress[n] = '\0';
+  memcpy(session.clientAddress, text ? text : "", n);
+  session.clientAddress[n] = '\0';
 }
 
 // 0, or 2 (nothing changed) for a number that cannot be set or a value of
 // the wrong type.
-int Set(ApiSession *session, int number, const ZQValueStruct *value) {
+int Set(ApiSession &session, int number, const ZQValueStruct *value) {
   const Variable *v = Find(number);
   if (!v || v->access != Access::kReadWrite || !value || value->dataType != v->type)
     return ZQRETURN_ERROR;
   int32_t i = value->u.intVal;
   switch (number) {
-    case ZQSESSION_RESPONSE_SIZE: session->responseSize = i; break;
-    case ZQSESSION_NORMAL_TIMEOUT: session->normalTimeout = i; break;
-    case ZQSESSION_LONG_TIMEOUT: session->longTimeout = i; break;
-    case ZQSESSION_EXTRA_LONG_TIMEOUT: session->extraLongTimeout = i; break;
-    case ZQSESSION_FIXED_PROGRAM: session->fixedProgram = value->u.ulongVal; break;
-    case ZQSESSION_CALLER_CONNECTION: session->callerManagedConnection = static_cast<uint8_t>(i); break;
-    case ZQSESSION_CLIENT_TYPE: session->clientType = i; break;
-    case ZQSESSION_CLIENT_WORD: session->variable8 = i; break;
+    case ZQSESSION_RESPONSE_SIZE: session.responseSize = i; break;
+    case ZQSESSION_NORMAL_TIMEOUT: session.normalTimeout = i; break;
+    case ZQSESSION_LONG_TIMEOUT: session.longTimeout = i; break;
+    case ZQSESSION_EXTRA_LONG_TIMEOUT: session.extraLongTimeout = i; break;
+    case ZQSESSION_FIXED_PROGRAM: session.fixedProgram = value->u.ulongVal; break;
+    case ZQSESSION_CALLER_CONNECTION: session.callerManagedConnection = static_cast<uint8_t>(i); break;
+    case ZQSESSION_CLIENT_TYPE: session.clientType = i; break;
+    case ZQSESSION_CLIENT_WORD: session.variable8 = i; break;
     case ZQSESSION_REQUEST_FLAG:
       if (i != 0 && i != 1) return ZQRETURN_ERROR;
-      session->variable9 = static_cast<uint8_t>(i);
+      session.variable9 = static_cast<uint8_t>(i);
       break;
-    case ZQSESSION_FLAG_1955: session->flag1955 = static_cast<uint8_t>(i); break;
-    case ZQSESSION_LAST_MATCH_COUNT: session->lastMatchCount = i; break;
-    case ZQSESSION_FIXED_PROGRAM_FLAG: session->fixedProgramFlag = i; break;
-    case ZQSESSION_VALUE_1959: session->variable1959 = value->u.ulongVal; break;
+    case ZQSESSION_FLAG_1955: session.flag1955 = static_cast<uint8_t>(i); break;
+    case ZQSESSION_LAST_MATCH_COUNT: session.lastMatchCount = i; break;
+    case ZQSESSION_FIXED_PROGRAM_FLAG: session.fixedProgramFlag = i; break;
+    case ZQSESSION_VALUE_1959: session.variable1959 = value->u.ulongVal; break;
     case ZQSESSION_CLIENT_ADDRESS: SetClientAddress(session, value->u.charVal); break;
   }
   return ZQRETURN_OK;
@@ -101,41 +100,33 @@ int Text(const char *text, ZQValueStruct *value, ZQStatusList *status) {
   return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
 }
 
-int Get(const ApiSession *session, int number, ZQValueStruct *value, ZQStatusList *status) {
+int Get(const ApiSession &session, int number, ZQValueStruct *value, ZQStatusList *status) {
   const Variable *v = Find(number);
   if (!v || !value) return ZQRETURN_ERROR;
   ZQValueStruct out{};
   out.dataType = v->type;
   switch (number) {
-    case ZQSESSION_RESPONSE_SIZE: out.u.intVal = session->responseSize; break;
-    case ZQSESSION_NORMAL_TIMEOUT: out.u.intVal = session->normalTimeout; break;
-    case ZQSESSION_LONG_TIMEOUT: out.u.intVal = session->longTimeout; break;
-    case ZQSESSION_EXTRA_LONG_TIMEOUT: out.u.intVal = session->extraLongTimeout; break;
-    case ZQSESSION_FIXED_PROGRAM: out.u.ulongVal = session->fixedProgram; break;
-    case ZQSESSION_CALLER_CONNECTION: out.u.intVal = session->callerManagedConnection; break;
-    case ZQSESSION_CLIENT_TYPE: out.u.intVal = session->clientType; break;
-    case ZQSESSION_CLIENT_WORD: out.u.intVal = session->variable8; break;
-    case ZQSESSION_REQUEST_FLAG: out.u.intVal = session->variable9; break;
+    case ZQSESSION_RESPONSE_SIZE: out.u.intVal = session.responseSize; break;
+    case ZQSESSION_NORMAL_TIMEOUT: out.u.intVal = session.normalTimeout; break;
+    case ZQSESSION_LONG_TIMEOUT: out.u.intVal = session.longTimeout; break;
+    case ZQSESSION_EXTRA_LONG_TIMEOUT: out.u.intVal = session.extraLongTimeout; break;
+    case ZQSESSION_FIXED_PROGRAM: out.u.ulongVal = session.fixedProgram; break;
+    case ZQSESSION_CALLER_CONNECTION: out.u.intVal = session.callerManagedConnection; break;
+    case ZQSESSION_CLIENT_TYPE: out.u.intVal = session.clientType; break;
+    case ZQSESSION_CLIENT_WORD: out.u.intVal = session.variable8; break;
+    case ZQSESSION_REQUEST_FLAG: out.u.intVal = session.variable9; break;
     // The recording files are not kept yet: no names.
     case ZQSESSION_COMMAND_LOG:
     case ZQSESSION_RESULT_LOG: return Text("", value, status);
-    case ZQSESSION_FLAG_1955: out.u.intVal = session->flag1955; break;
-    case ZQSESSION_LAST_MATCH_COUNT: out.u.intVal = session->lastMatchCount; break;
-    case ZQSESSION_LAST_ENTRY_ID: return Text(session->lastEntryId, value, status);
-    case ZQSESSION_FIXED_PROGRAM_FLAG: out.u.intVal = session->fixedProgramFlag; break;
-    case ZQSESSION_VALUE_1959: out.u.ulongVal = session->variable1959; break;
-    case ZQSESSION_CLIENT_ADDRESS: return Text(session->clientAddress, value, status);
+    case ZQSESSION_FLAG_1955: out.u.intVal = session.flag1955; break;
+    case ZQSESSION_LAST_MATCH_COUNT: out.u.intVal = session.lastMatchCount; break;
+    case ZQSESSION_LAST_ENTRY_ID: return Text(session.lastEntryId, value, status);
+    case ZQSESSION_FIXED_PROGRAM_FLAG: out.u.intVal = session.fixedProgramFlag; break;
+    case ZQSESSION_VALUE_1959: out.u.ulongVal = session.variable1959; break;
+    case ZQSESSION_CLIENT_ADDRESS: return Text(session.clientAddress, value, status);
   }
   *value = out;
   return ZQRETURN_OK;
-}
-
-// The common start of the four calls: 4, 3 or 0 with *session set.
-int Begin(ZQControlStruct *control, ZQStatusList *status, ApiSession **session) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  *session = GetSessionFromControl(control, status);
-  return *session ? ZQRETURN_OK : ZQRETURN_FATAL;
 }
 
 int RefuseVariable(int variable, ZQStatusList *status) {
@@ -148,30 +139,30 @@ int RefuseVariable(int variable, ZQStatusList *status) {
 
 extern "C" int ZQSetSessionVariable(ZQControlStruct *control, int variable,
                                     const ZQValueStruct *value, ZQStatusList *status) {
-  ApiSession *session = nullptr;
-  if (int result = Begin(control, status, &session)) return result;
-  return Set(session, variable, value);
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  return Set(call.session(), variable, value);
 }
 
 extern "C" int ZQGetSessionVariable(ZQControlStruct *control, int variable, ZQValueStruct *value,
                                     ZQStatusList *status) {
-  ApiSession *session = nullptr;
-  if (int result = Begin(control, status, &session)) return result;
-  return Get(session, variable, value, status);
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  return Get(call.session(), variable, value, status);
 }
 
 extern "C" int ZQSetSessionConfiguration(ZQControlStruct *control, int variable,
                                          const ZQValueStruct *value, ZQStatusList *status) {
-  ApiSession *session = nullptr;
-  if (int result = Begin(control, status, &session)) return result;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   if (!Configurable(variable, false)) return RefuseVariable(variable, status);
-  return Set(session, variable, value);
+  return Set(call.session(), variable, value);
 }
 
 extern "C" int ZQGetSessionConfiguration(ZQControlStruct *control, int variable,
                                          ZQValueStruct *value, ZQStatusList *status) {
-  ApiSession *session = nullptr;
-  if (int result = Begin(control, status, &session)) return result;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   if (!Configurable(variable, true)) return RefuseVariable(variable, status);
-  return Get(session, variable, value, status);
+  return Get(call.session(), variable, value, status);
 }

@@ -3,8 +3,6 @@
 // written yet.
 #include <cstring>
 
-#include "zqdispatch.h"
-#include "zqprepare.h"
 #include "zqquery.h"
 #include "zqquerycall.h"
 #include "zqstubquery.h"
@@ -13,11 +11,12 @@
 extern "C" int ZQGetEntryStatistics(ZQControlStruct *control, const char *schema, ZQQualifierStruct *qualifier,
                                     ZQFieldValueOrArithStruct *target, uint32_t statistic, ZQInternalIdList *groupBy,
                                     ZQStatisticsResultList *results, ZQStatusList *status) {
+  // Replies name the login of the fast class.
+  static constexpr ServerCall kStatistics{CallGetEntryStatisticsV11, kListClass, kLongTimeout,
+                                          ZQERR_TIMEOUT_QUERY, kFastClass};
   if (results) *results = {};
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+  ApiCall call(control, status);
+  if (!call) return call.result();
   int rc = CheckControlAndName(control, schema, false, status);
   if (rc >= ZQRETURN_ERROR) return rc;
   if ((rc = CheckQualifier(qualifier, true, status)) >= ZQRETURN_ERROR) return rc;
@@ -27,25 +26,17 @@ extern "C" int ZQGetEntryStatistics(ZQControlStruct *control, const char *schema
   if (!results) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
 
   ZQGetEntryStatisticsRequest request{};
-  rc = PrepareCall(control, kListClass, &request.control, status);
+  rc = call.Prepare(kListClass, &request.control);
   if (rc > ZQRETURN_WARNING) return rc;
   request.schema = const_cast<char *>(schema);
   if (qualifier) request.qualifier = *qualifier;
   if (target) request.target = *target;
   request.statistic = statistic;
   if (groupBy) request.groupBy = *groupBy;
-
-  bool ok = DispatchCallAndTake(control, CallGetEntryStatisticsV11, {}, session->longTimeout, ZQERR_TIMEOUT_QUERY,
-                                kListClass, &request, [&](void *answer) {
-                                  auto *reply = static_cast<ZQGetEntryStatisticsResult *>(answer);
-                                  ReplyGuard guard(xdr_GetEntryStatisticsResult, reply);
-                                  control->cacheId = reply->control.cacheId;
-                                  control->operationTime = reply->control.operationTime;
-                                  *results = reply->results;
-                                  reply->results = {};
-                                  MergeReplyStatus(&reply->status, status);
-                                }, status);
-  if (!ok) return FailedResult(status);
-  RememberConnectionCacheId(control, kFastClass);
-  return HighestMessageType(status);
+  return call.Send(kStatistics, &request, [&](void *answer, ReplyWords *) {
+    auto *reply = static_cast<ZQGetEntryStatisticsResult *>(answer);
+    *results = reply->results;
+    reply->results = {};
+    return true;
+  });
 }

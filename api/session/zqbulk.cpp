@@ -40,19 +40,19 @@ char *CodeRequest(xdrproc_t requestCoder, void *request, uint32_t *length) {
 
 }  // namespace
 
-bool BulkTransactionOpen(const ApiSession *session) {
-  std::lock_guard<std::mutex> hold(session->bulkLock);
-  return session->bulkTransactionOpen != 0;
+bool BulkTransactionOpen(const ApiSession &session) {
+  std::lock_guard<std::mutex> hold(session.bulkLock);
+  return session.bulkTransactionOpen != 0;
 }
 
-bool BeginBulkTransaction(ApiSession *session) {
-  std::lock_guard<std::mutex> hold(session->bulkLock);
-  if (session->bulkTransactionOpen) return false;
-  session->bulkTransactionOpen = 1;
+bool BeginBulkTransaction(ApiSession &session) {
+  std::lock_guard<std::mutex> hold(session.bulkLock);
+  if (session.bulkTransactionOpen) return false;
+  session.bulkTransactionOpen = 1;
   return true;
 }
 
-int QueueBulkEntryCall(ApiSession *session, uint32_t callType, xdrproc_t requestCoder,
+int QueueBulkEntryCall(ApiSession &session, uint32_t callType, xdrproc_t requestCoder,
                        void *request) {
   // Coded outside the lock: the record is the caller's alone.
   auto *call = static_cast<BulkEntryCall *>(ZQCalloc(1, sizeof(BulkEntryCall)));
@@ -63,48 +63,48 @@ int QueueBulkEntryCall(ApiSession *session, uint32_t callType, xdrproc_t request
     ZQFree(call);
     return kOutOfMemory;
   }
-  std::lock_guard<std::mutex> hold(session->bulkLock);
-  if (!session->bulkTransactionOpen) {
+  std::lock_guard<std::mutex> hold(session.bulkLock);
+  if (!session.bulkTransactionOpen) {
     // Another thread ended the transaction meanwhile: the call was meant
     // for it and goes with it.
     FreeQueue(call);
     return 0;
   }
-  if (session->lastBulkCall)
-    session->lastBulkCall->next = call;
+  if (session.lastBulkCall)
+    session.lastBulkCall->next = call;
   else
-    session->bulkCalls = call;
-  session->lastBulkCall = call;
-  session->bulkCallCount++;
+    session.bulkCalls = call;
+  session.lastBulkCall = call;
+  session.bulkCallCount++;
   return 0;
 }
 
-uint32_t QueuedBulkEntryCalls(const ApiSession *session) {
-  std::lock_guard<std::mutex> hold(session->bulkLock);
-  return session->bulkCallCount;
+uint32_t QueuedBulkEntryCalls(const ApiSession &session) {
+  std::lock_guard<std::mutex> hold(session.bulkLock);
+  return session.bulkCallCount;
 }
 
-bool ListBulkEntryCalls(ApiSession *session, ZQBulkEntryCallList *list) {
-  std::lock_guard<std::mutex> hold(session->bulkLock);
+bool ListBulkEntryCalls(ApiSession &session, ZQBulkEntryCallList *list) {
+  std::lock_guard<std::mutex> hold(session.bulkLock);
   list->numItems = 0;
   list->items = nullptr;
-  if (session->bulkCallCount == 0) return true;
+  if (session.bulkCallCount == 0) return true;
   list->items = static_cast<ZQBulkEntryCallStruct *>(
-      ZQCalloc(session->bulkCallCount, sizeof(ZQBulkEntryCallStruct)));
+      ZQCalloc(session.bulkCallCount, sizeof(ZQBulkEntryCallStruct)));
   if (!list->items) return false;
-  for (BulkEntryCall *call = session->bulkCalls; call; call = call->next)
+  for (BulkEntryCall *call = session.bulkCalls; call; call = call->next)
     list->items[list->numItems++] = call->call;
   return true;
 }
 
-void CloseBulkTransaction(ApiSession *session) {
+void CloseBulkTransaction(ApiSession &session) {
   BulkEntryCall *queue;
   {
-    std::lock_guard<std::mutex> hold(session->bulkLock);
-    queue = session->bulkCalls;
-    session->bulkCalls = session->lastBulkCall = nullptr;
-    session->bulkCallCount = 0;
-    session->bulkTransactionOpen = 0;
+    std::lock_guard<std::mutex> hold(session.bulkLock);
+    queue = session.bulkCalls;
+    session.bulkCalls = session.lastBulkCall = nullptr;
+    session.bulkCallCount = 0;
+    session.bulkTransactionOpen = 0;
   }
   FreeQueue(queue);
 }

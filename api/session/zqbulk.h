@@ -22,26 +22,26 @@ struct BulkEntryCall {
 };
 
 // True while the session has an open bulk entry transaction.
-bool BulkTransactionOpen(const ApiSession *session);
+bool BulkTransactionOpen(const ApiSession &session);
 
 // Opens a transaction with an empty queue; false when one is open already.
-bool BeginBulkTransaction(ApiSession *session);
+bool BeginBulkTransaction(ApiSession &session);
 
 // Appends a call to the open transaction's queue: the request record coded
 // with requestCoder. Returns 0, or 154 when memory runs out (nothing is
 // queued then). A request the coder refuses is not queued either (also 154:
 // the coders refuse only what could not be held).
-int QueueBulkEntryCall(ApiSession *session, uint32_t callType, xdrproc_t requestCoder,
+int QueueBulkEntryCall(ApiSession &session, uint32_t callType, xdrproc_t requestCoder,
                        void *request);
 
 // The number of calls queued in the open transaction.
-uint32_t QueuedBulkEntryCalls(const ApiSession *session);
+uint32_t QueuedBulkEntryCalls(const ApiSession &session);
 
 // The queued calls, oldest first, as one list whose items share the
 // queue's coded bytes: release the item array alone, with ZQFree. False
 // when memory runs out.
-bool ListBulkEntryCalls(ApiSession *session, ZQBulkEntryCallList *list);
+bool ListBulkEntryCalls(ApiSession &session, ZQBulkEntryCallList *list);
 
 // Closes the transaction and releases its queue (also at session end).
-void CloseBulkTransaction(ApiSession *session);
+void CloseBulkTransaction(ApiSession &session);
 

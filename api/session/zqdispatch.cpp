@@ -4,9 +4,9 @@
 // and, unless the failure was a time-out or the call may already have
 // changed data on the server, sent once more on a new client.
 //
-// A login whose keys are missing or refused gets one key exchange and one
-// more try; a server that demands encryption this client cannot give gets
-// 9001 and 9010. A call whose connections another thread closed fails with
+// A login whose keys are missing or refused goes back to the caller for a
+// key exchange and one more try; a server that demands encryption this
+// client cannot give gets 9001 and 9010. A call whose connections another thread closed fails with
 // 93 and is not sent again. Every reply gives up its server log line
 // before the caller sees it.
 //
@@ -24,14 +24,13 @@
 #include <cstring>
 #include <string>
 
-#include "zqkeys.h"
+#include "zqlogin.h"
+#include "zqloginstubs.h"
 #include "zqlogline.h"
-#include "zqprepare.h"
-#include "zqproctable.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
-#include "zqstubs.h"
 #include "../support/zqcrypttab.h"
+#include "../wire/zqxdrctrl.h"
 
 namespace {
 
@@ -51,37 +50,38 @@ void AddError(ZQStatusList *status, int32_t number, const std::string &appended)
   AddStatus(status, ZQRETURN_ERROR, number, text.empty() ? nullptr : text.c_str());
 }
 
-uint32_t ProgramFor(const ApiSession *session, const ServerEntry *entry, int callClass) {
+uint32_t ProgramFor(const ApiSession &session, const ServerEntry *entry, int callClass) {
   if (callClass == kMainClass) return kMainProgram;
-  if (session->fixedProgramFlag || session->fixedProgram) return session->fixedProgram;
+  if (session.fixedProgramFlag || session.fixedProgram) return session.fixedProgram;
   if (entry->program) return entry->program;
   return callClass == kFastClass ? kFastProgram : kListProgram;
 }
 
-CLIENT *MakeClient(ApiSession *session, ServerEntry *entry, uint32_t program) {
-  session->lastTimeout = 0;
-  int port = session->fixedPort ? session->fixedPort : entry->fixedPort;
+CLIENT *MakeClient(ApiSession &session, ServerEntry *entry, uint32_t program) {
+  session.lastTimeout = 0;
+  int port = session.fixedPort ? session.fixedPort : entry->fixedPort;
   if (port)
     return CreateClientToFixedPort(entry->name, program, static_cast<uint32_t>(entry->protocolVersion),
                                    port);
   return clnt_create(entry->name, program, static_cast<rpcvers_t>(entry->protocolVersion),
-                     session->transport[0] ? session->transport : "tcp");
+                     session.transport[0] ? session.transport : "tcp");
 }
 
 // The class's current login follows the server's protocol version.
-void SetVersion(ApiSession *session, ServerEntry *entry, int callClass, int version) {
+void SetVersion(ApiSession &session, ServerEntry *entry, int callClass, int version) {
   entry->protocolVersion = version;
-  if (ServerLogin *login = session->currentLogins[callClass]) login->protocolVersion = version;
+  if (ServerLogin *login = session.currentLogins[callClass]) login->protocolVersion = version;
 }
 
 // Steps the server down one protocol version and dispatches again; at
 // version 7 there is nothing lower and the call fails with 90 (or 8203).
-bool StepDown(ApiSession *session, ServerEntry *entry, ZQControlStruct *control, ZQClientStub stub,
+bool StepDown(ApiSession &session, ServerEntry *entry, ZQControlStruct *control, ZQClientStub stub,
               DispatchFlags flags, int timeout, int timeoutMessage, int callClass, void *request,
-              void **reply, ZQStatusList *status, enum clnt_stat why, const std::string &createText) {
+              void **reply, ZQStatusList *status, const KeyExchanger &exchangeKeys,
+              enum clnt_stat why, const std::string &createText) {
   if (entry->protocolVersion <= kOldestProtocol) {
     SetVersion(session, entry, callClass, kNewestProtocol);
-    if (session->callerManagedConnection && why == RPC_PROGVERSMISMATCH) {
+    if (session.callerManagedConnection && why == RPC_PROGVERSMISMATCH) {
       AddError(status, ZQERR_NO_PROGRAM_VERSION, entry->name);
     } else if (createText.empty()) {
       AddError(status, ZQERR_CREATE_CLIENT, entry->name);
@@ -101,8 +101,8 @@ bool StepDown(ApiSession *session, ServerEntry *entry, ZQControlStruct *control,
   }
   SetVersion(session, entry, callClass, entry->protocolVersion - 1);
   flags.retried = false;
-  if (DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request, reply,
-                           status))
+  if (DispatchCallUnlocked(session, control, stub, flags, timeout, timeoutMessage, callClass,
+                           request, reply, status, exchangeKeys))
     return true;
   SetVersion(session, entry, callClass, kNewestProtocol);
   return false;
@@ -111,6 +111,11 @@ bool StepDown(ApiSession *session, ServerEntry *entry, ZQControlStruct *control,
 // Another thread closed the session's connections during the call.
 bool ConnectionsClosed(ZQStatusList *status) {
   if (status->numItems == 0) AddStatus(status, ZQRETURN_ERROR, ZQERR_TIMEOUT_READ, nullptr);
+  return false;
+}
+
+bool Fail(ZQStatusList *status, int32_t number, int type = ZQRETURN_ERROR) {
+  AddStatus(status, type, number, nullptr);
   return false;
 }
 
@@ -123,95 +128,47 @@ bool MayResend(int timeoutMessage, enum clnt_stat why) {
 // The control part heads every request but those of procedures 90 to 93 and
 // the bare envelope of 98; its form follows the stub's protocol version.
 void WriteCallTimeout(ZQClientStub stub, void *request, int timeout) {
-  uint32_t procedure = 0;
-  int version = 0;
-  if (!request || !DescribeStub(stub, &procedure, &version)) return;
-  if ((procedure >= 90 && procedure <= 93) || procedure == 98) return;
-  if (version >= kNewestProtocol) static_cast<ZQControlPart *>(request)->timeout = uint32_t(timeout);
+  uint32_t procedure = stub->procedure;
+  if (!request || (procedure >= 90 && procedure <= 93) || procedure == 98) return;
+  if (stub->version >= kNewestProtocol) static_cast<ZQControlPart *>(request)->timeout = uint32_t(timeout);
   else static_cast<ZQControlPartV7 *>(request)->timeout = uint32_t(timeout);
 }
 
 }  // namespace
 
-int ChooseCallClass(const ZQControlStruct *control, uint32_t fixedProgram, const ServerEntry *entry,
-                    int requestedClass, bool *firstContact) {
-  if (fixedProgram && requestedClass != kMainClass)
-    return fixedProgram == kMainProgram ? kMainClass : kFastClass;
-  if (entry && entry->program) {
-    if (requestedClass == kMainClass) return kMainClass;
-    return entry->program == kMainProgram ? kMainClass : kFastClass;
+bool DispatchAndTake(ApiSession &session, ZQControlStruct *control, ZQClientStub stub,
+                     bool callLockHeld, int timeout, int timeoutMessage, int callClass,
+                     void *request, const std::function<void(void *reply)> &take,
+                     ZQStatusList *status, const KeyExchanger &exchangeKeys) {
+  std::unique_lock<std::mutex> lock(session.callLock, std::defer_lock);
+  if (!callLockHeld) {
+    lock.lock();
+    // Termination may have ended the session while this thread waited.
+    if (!IsLiveSession(&session)) return Fail(status, ZQERR_BAD_SESSION, ZQRETURN_FATAL);
+    session.cancelFlag = 0;
   }
-  if (requestedClass != kListClass) return requestedClass;
-  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
-  bool known = false;
-  int version = session ? GetServerProtocolVersion(session, control, &known) : kNewestProtocol;
-  if (known) return version >= kOldestProtocol ? kFastClass : kListClass;
-  if (firstContact) *firstContact = true;
-  return kListClass;
-}
-
-bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags, int timeout,
-                  int timeoutMessage, int callClass, void *request, void **reply,
-                  ZQStatusList *status) {
-  *reply = nullptr;
-  return DispatchCallAndTake(control, stub, flags, timeout, timeoutMessage, callClass, request,
-                             [reply](void *answer) { *reply = answer; }, status);
-}
-
-bool DispatchCallAndTake(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
-                         int timeout, int timeoutMessage, int callClass, void *request,
-                         const std::function<void(void *reply)> &take, ZQStatusList *status) {
-  SessionPin pin(control, status);
-  if (!pin) return false;
-  ApiSession *session = pin.get();
-  std::lock_guard<std::mutex> hold(session->callLock);
-  // Termination may have ended the session while this thread waited.
-  if (!pin.StillLive(status)) return false;
-  session->cancelFlag = 0;
   void *reply = nullptr;
-  if (!DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
-                            &reply, status))
+  if (!DispatchCallUnlocked(session, control, stub, {}, timeout, timeoutMessage, callClass, request,
+                            &reply, status, exchangeKeys))
     return false;
-  take(reply);
+  if (take) take(reply);
   return true;
 }
 
-bool DispatchIntoCopy(ZQControlStruct *control, ZQClientStub stub, bool takeCallLock, int timeout,
-                      int timeoutMessage, int callClass, void *request, void *copy,
-                      size_t replySize, ZQStatusList *status) {
-  auto take = [copy, replySize](void *reply) { memcpy(copy, reply, replySize); };
-  if (takeCallLock)
-    return DispatchCallAndTake(control, stub, {}, timeout, timeoutMessage, callClass, request, take,
-                               status);
-  void *reply = nullptr;
-  if (!DispatchCallUnlocked(control, stub, {}, timeout, timeoutMessage, callClass, request, &reply,
-                            status))
-    return false;
-  take(reply);
-  return true;
-}
-
-bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
-                          int timeout, int timeoutMessage, int callClass, void *request,
-                          void **reply, ZQStatusList *status) {
+bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClientStub stub,
+                          DispatchFlags flags, int timeout, int timeoutMessage, int callClass,
+                          void *request, void **reply, ZQStatusList *status,
+                          const KeyExchanger &exchangeKeys) {
   *reply = nullptr;
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return false;
-  rpc_context_set_current(static_cast<RPC_CONTEXT *>(session->rpcContext));
+  rpc_context_set_current(static_cast<RPC_CONTEXT *>(session.rpcContext));
   ServerEntry *entry = FindServerEntry(session, control->server);
-  if (!entry) {
-    AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-    return false;
-  }
-  session->wire.protocolVersion = entry->protocolVersion;
-  SetCurrentWireState(&session->wire);
-  uint32_t fixed = session->fixedProgramFlag ? session->fixedProgram : 0;
-  callClass = ChooseCallClass(control, fixed, entry, callClass, nullptr);
-  if (session->fixedProgramFlag && session->fixedProgram == 0 && callClass != kMainClass)
-    callClass = kFastClass;
-  session->currentCallClass = callClass;
+  if (!entry) return Fail(status, ZQERR_NO_MEMORY);
+  session.wire.protocolVersion = entry->protocolVersion;
+  SetCurrentWireState(&session.wire);
+  callClass = ChooseCallClass(session, control, entry, callClass, kClassForCall, nullptr);
+  session.currentCallClass = callClass;
   uint32_t program = ProgramFor(session, entry, callClass);
-  if (callClass == kListClass && session->listCallControl) session->listCallProgram = program;
+  if (callClass == kListClass && session.listCallControl) session.listCallProgram = program;
 
   if (!entry->client) {
     CLIENT *made = MakeClient(session, entry, program);
@@ -221,7 +178,7 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
       if (why == RPC_PROGUNAVAIL || why == RPC_PROGVERSMISMATCH || why == kTransportError ||
           (callClass != kMainClass && why == RPC_PROGNOTREGISTERED))
         return StepDown(session, entry, control, stub, flags, timeout, timeoutMessage, callClass,
-                        request, reply, status, why, text);
+                        request, reply, status, exchangeKeys, why, text);
       AddError(status, ZQERR_CREATE_CLIENT, std::string(entry->name) + " : " + text);
       return false;
     }
@@ -229,65 +186,52 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
   }
   CLIENT *client = AcquireClient(session, entry);
   if (!client) return ConnectionsClosed(status);
-  if (timeout != session->lastTimeout) {
+  if (timeout != session.lastTimeout) {
     timeval tv{timeout, 0};
     clnt_control(client, CLSET_TIMEOUT, reinterpret_cast<char *>(&tv));
-    session->lastTimeout = timeout;
+    session.lastTimeout = timeout;
   }
   WriteCallTimeout(stub, request, timeout);
 
-  *reply = stub(request, client);
+  *reply = stub->send(*stub, session, request, client);
   if (*reply) {
     ReleaseClient(entry);
-    MoveServerLogLines(session, GetResultStatusList(stub, *reply));
+    MoveServerLogLines(session, ReplyStatusList(stub, *reply));
     return true;
   }
   rpc_err error{};
   clnt_geterr(client, &error);
   std::string text = StripLead(clnt_sperror(client, ""));
   if (ReleaseClient(entry)) return ConnectionsClosed(status);
-  ServerLogin *login = session->currentLogins[callClass];
-  if (session->rekeyFlag || (error.re_status == RPC_AUTHERROR && error.re_why == AUTH_REJECTEDCRED)) {
-    session->rekeyFlag = 0;
-    if (flags.rekeyed || !login) {
+  ServerLogin *login = session.currentLogins[callClass];
+  if (session.rekeyFlag || (error.re_status == RPC_AUTHERROR && error.re_why == AUTH_REJECTEDCRED)) {
+    session.rekeyFlag = 0;
+    if (flags.rekeyed || !login || !exchangeKeys) {
       DropClient(entry);
-      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
-      return false;
+      return Fail(status, ZQERR_KEY_EXCHANGE_FAILED);
     }
-    if (RunKeyExchange(control, login, false, status) > ZQRETURN_WARNING) return false;
+    if (!exchangeKeys(login)) return false;
     flags.rekeyed = true;
-    return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
-                                reply, status);
+    return DispatchCallUnlocked(session, control, stub, flags, timeout, timeoutMessage, callClass,
+                                request, reply, status, exchangeKeys);
   }
   if (error.re_status == RPC_AUTHERROR &&
       (error.re_why == AUTH_BADCRED || error.re_why == AUTH_TOOWEAK)) {
-    if (flags.encryptionSwitched) {
-      DropClient(entry);
-      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
-      return false;
-    }
-    if (error.re_why == AUTH_TOOWEAK && !IsEncryptionLibraryBound()) {
+    if (error.re_why == AUTH_TOOWEAK && !flags.encryptionSwitched && !IsEncryptionLibraryBound()) {
       AddStatus(status, ZQRETURN_ERROR, ZQERR_ENCRYPTION_REQUIRED, nullptr);
-      AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_ENCRYPTION_LIBRARY, nullptr);
-      return false;
-    }
-    if (!login) {
-      DropClient(entry);
-      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
-      return false;
+      return Fail(status, ZQERR_NO_ENCRYPTION_LIBRARY);
     }
     // A login that encrypts never falls back to plain text on the word of
     // a reply: that would send its next request in the clear.
-    if (error.re_why == AUTH_BADCRED && login->encrypt) {
+    if (flags.encryptionSwitched || !login || (error.re_why == AUTH_BADCRED && login->encrypt)) {
       DropClient(entry);
-      AddStatus(status, ZQRETURN_ERROR, ZQERR_KEY_EXCHANGE_FAILED, nullptr);
-      return false;
+      return Fail(status, ZQERR_KEY_EXCHANGE_FAILED);
     }
     login->encrypt = error.re_why == AUTH_TOOWEAK;
     flags.retried = true;
     flags.encryptionSwitched = true;
-    return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
-                                reply, status);
+    return DispatchCallUnlocked(session, control, stub, flags, timeout, timeoutMessage, callClass,
+                                request, reply, status, exchangeKeys);
   }
   if (flags.retried) {
     AddError(status, ZQERR_RPC_FAILED, text);
@@ -301,13 +245,13 @@ bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchF
   }
   if (error.re_status == RPC_PROGUNAVAIL || error.re_status == RPC_PROGVERSMISMATCH)
     return StepDown(session, entry, control, stub, flags, timeout, timeoutMessage, callClass,
-                    request, reply, status, error.re_status, "");
-  if (session->cancelFlag) return false;
+                    request, reply, status, exchangeKeys, error.re_status, "");
+  if (session.cancelFlag) return false;
   if (!MayResend(timeoutMessage, error.re_status)) {
     AddError(status, ZQERR_RPC_FAILED, text);
     return false;
   }
   flags.retried = true;
-  return DispatchCallUnlocked(control, stub, flags, timeout, timeoutMessage, callClass, request,
-                              reply, status);
+  return DispatchCallUnlocked(session, control, stub, flags, timeout, timeoutMessage, callClass,
+                              request, reply, status, exchangeKeys);
 }

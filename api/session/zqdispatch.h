@@ -1,24 +1,17 @@
 // zqdispatch.h: the one way every server operation goes out: the session's
 // server entry, the RPC program of the call's class, a client made when
 // there is none, the time-out, the client stub, and the handling of every
-// failure (protocol step-down, encryption switch, one retry).
+// failure (protocol step-down, encryption switch, one retry). A login that
+// needs session keys gets them from the caller's key exchanger before the
+// call is sent again: the exchange itself dispatches, so the dispatcher
+// does not know it.
 #pragma once
 
-#include <rpc/rpc.h>
-
 #include <functional>
+#include <mutex>
 
 #include "zqserver.h"
-
-// A client stub: sends the request on the client and returns the reply
-// record, or null when the call failed.
-typedef void *(*ZQClientStub)(void *request, CLIENT *client);
-
-enum ZQCallClass { kMainClass = 0, kFastClass = 1, kListClass = 2 };
-
-constexpr uint32_t kMainProgram = 390600;
-constexpr uint32_t kFastProgram = 390620;
-constexpr uint32_t kListProgram = 390635;
+#include "zqstub.h"
 
 struct DispatchFlags {
   bool retried = false;
@@ -26,31 +19,29 @@ struct DispatchFlags {
   bool encryptionSwitched = false;
 };
 
-// Holds the session's call lock for the whole dispatch. True when a reply
-// arrived (*reply then holds it); false with the reason in the status list.
-bool DispatchCall(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags, int timeout,
-                  int timeoutMessage, int callClass, void *request, void **reply,
-                  ZQStatusList *status);
-// The same, and runs take on the reply before the call lock is released.
-// The reply record is the session's until the stub's next call: whatever
-// an exported call hands out of it must be copied or taken over inside take,
-// or a second thread's call of the same stub could overwrite it first.
-bool DispatchCallAndTake(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
-                         int timeout, int timeoutMessage, int callClass, void *request,
-                         const std::function<void(void *reply)> &take, ZQStatusList *status);
-// With or without taking the call lock: the reply record is copied into
-// copy (replySize bytes) before any lock is released, so what it points to
-// is the caller's to release (ReleaseReply on the copy) and no later call
-// of the same stub can overwrite it.
-bool DispatchIntoCopy(ZQControlStruct *control, ZQClientStub stub, bool takeCallLock, int timeout,
-                      int timeoutMessage, int callClass, void *request, void *copy,
-                      size_t replySize, ZQStatusList *status);
-// The same for a caller that already holds the call lock.
-bool DispatchCallUnlocked(ZQControlStruct *control, ZQClientStub stub, DispatchFlags flags,
-                          int timeout, int timeoutMessage, int callClass, void *request,
-                          void **reply, ZQStatusList *status);
+struct ServerLogin;
 
-// The class a call goes out in; sets *firstContact when a list call meets a
-// server whose protocol is not known yet.
-int ChooseCallClass(const ZQControlStruct *control, uint32_t fixedProgram, const ServerEntry *entry,
-                    int requestedClass, bool *firstContact);
+// Exchanges session keys for a login that has none or whose keys the
+// server refused; false ends the dispatch (the status list says why).
+using KeyExchanger = std::function<bool(ServerLogin *login)>;
+
+// The dispatcher proper; the caller holds the session's call lock. True
+// when a reply arrived (*reply then holds the stub's reply record); false
+// with the reason in the status list. Without a key exchanger, or when the
+// keys of one exchange are refused again, a call that needs keys fails
+// with 9002.
+bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClientStub stub,
+                          DispatchFlags flags, int timeout, int timeoutMessage, int callClass,
+                          void *request, void **reply, ZQStatusList *status,
+                          const KeyExchanger &exchangeKeys);
+
+// The exchange with the server under the session's call lock (taken here
+// unless the caller holds it; the cancel flag is cleared when it is
+// taken): the dispatch, then take on the reply before the lock is
+// released, since the reply record is the session's and the stub's next
+// call reuses it. The caller holds a pin on the session; a session that
+// termination retired while this thread waited for the lock gives 161.
+bool DispatchAndTake(ApiSession &session, ZQControlStruct *control, ZQClientStub stub,
+                     bool callLockHeld, int timeout, int timeoutMessage, int callClass,
+                     void *request, const std::function<void(void *reply)> &take,
+                     ZQStatusList *status, const KeyExchanger &exchangeKeys = nullptr);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "zqprograms.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 
@@ -73,20 +74,15 @@ long long NumberOf(const Variable &v, bool *set) {
   return n;
 }
 
-bool IsEnvironmentProgram(long long program) {
-  return program == 0 || program == 390600 || program == 390603 ||
-         (program >= 390619 && program <= 390669) || (program >= 390680 && program <= 390694);
-}
-
 }  // namespace
 
-void ReadApiEnvironment(ApiSession *session, ZQStatusList *status) {
+void ReadApiEnvironment(ApiSession &session, ZQStatusList *status) {
   bool set = false;
   long long n = NumberOf(kLogging, &set);
-  session->recordingFlags = static_cast<int32_t>(n);
+  session.recordingFlags = static_cast<int32_t>(n);
 
   n = NumberOf(kResponseSize, &set);
-  session->responseSize =
+  session.responseSize =
       set && n >= 4096 && n <= 10000000 ? static_cast<int32_t>(n) : kDefaultResponseSize;
 
   // A value without digits counts as unset: it would otherwise pin every
@@ -94,15 +90,15 @@ void ReadApiEnvironment(ApiSession *session, ZQStatusList *status) {
   std::string text;
   if (Lookup(kProgram, &text) && ParseNumber(text, &n)) {
     if (IsEnvironmentProgram(n)) {
-      session->fixedProgram = static_cast<uint32_t>(n);
-      session->fixedProgramFlag = 1;
+      session.fixedProgram = static_cast<uint32_t>(n);
+      session.fixedProgramFlag = 1;
     } else {
       AddStatus(status, ZQRETURN_WARNING, ZQWARN_BAD_RPC_PROGRAM, text.c_str());
     }
   }
 
   n = NumberOf(kPort, &set);
-  session->fixedPort = static_cast<int32_t>(n);
+  session.fixedPort = static_cast<int32_t>(n);
 
-  strcpy(session->transport, Lookup(kProtocol, &text) && text.compare(0, 3, "udp") == 0 ? "udp" : "tcp");
+  strcpy(session.transport, Lookup(kProtocol, &text) && text.compare(0, 3, "udp") == 0 ? "udp" : "tcp");
 }

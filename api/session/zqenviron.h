@@ -6,4 +6,4 @@
 // Reads the recording flags, the response size, the fixed program, the
 // fixed port and the transport into the session, in that order; a refused
 // program adds warning 68 to the status list.
-void ReadApiEnvironment(ApiSession *session, ZQStatusList *status);
+void ReadApiEnvironment(ApiSession &session, ZQStatusList *status);

@@ -9,12 +9,12 @@
 #include <ctime>
 
 #include "zqadmin.h"
-#include "zqcallbase.h"
 #include "zqdispatch.h"
-#include "zqservercall.h"
+#include "zqloginstubs.h"
+#include "zqrpccall.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
-#include "zqstubs.h"
+#include "zqstatusops.h"
 #include "../support/zqcrypttab.h"
 
 namespace {
@@ -45,16 +45,39 @@ int IntItem(const ZQServerInfoList &info, uint32_t index, uint32_t tag, int fall
              : fallback;
 }
 
+// One request of the exchange; its reply is copied out under the call lock,
+// so what it points to is the caller's to release.
 template <typename Reply>
-bool Dispatch(ZQControlStruct *control, ZQClientStub stub, void *request, bool takeCallLock,
-              int timeout, ZQStatusList *status, Reply *reply) {
-  return DispatchIntoCopy(control, stub, takeCallLock, timeout, ZQERR_TIMEOUT_READ, kFastClass,
-                          request, reply, sizeof *reply, status);
+bool Dispatch(ApiSession &session, ZQControlStruct *control, ZQClientStub stub, void *request,
+              bool callLockHeld, ZQStatusList *status, Reply *reply) {
+  return DispatchAndTake(session, control, stub, callLockHeld, session.longTimeout,
+                         ZQERR_TIMEOUT_READ, kFastClass, request,
+                         [reply](void *answer) { memcpy(reply, answer, sizeof *reply); }, status);
+}
+
+// The random exchange goes out with the control part of the fast login of
+// the caller (the login itself when there is none yet), and its reply's
+// cache id is that login's.
+bool ExchangeRandoms(ApiSession &session, ZQControlStruct *control, const ServerLogin *login,
+                     ZQExchangeRandomsRequest *request, bool callLockHeld, ZQStatusList *status,
+                     ZQExchangeRandomsResult *reply) {
+  {
+    std::lock_guard<std::mutex> hold(session.loginLock);
+    const ServerLogin *fast = FindLogin(session, kFastClass, control, true);
+    control->operationTime = static_cast<ZQTimestamp>(time(nullptr));
+    FillLoginPart(session, control, fast ? fast : login, &request->control);
+  }
+  if (!Dispatch(session, control, CallExchangeRandomsV11, request, callLockHeld, status, reply))
+    return false;
+  control->cacheId = reply->control.cacheId;
+  control->operationTime = reply->control.operationTime;
+  RememberConnectionCacheId(session, control, kFastClass);
+  return true;
 }
 
 // Procedure 97 on a control record with nothing but the server and the
 // session: its control part carries no login.
-int AskEncryptionInfo(ZQControlStruct *control, ApiSession *session, bool takeCallLock,
+int AskEncryptionInfo(ApiSession &session, ZQControlStruct *control, bool callLockHeld,
                       EncryptionInfo *out, ZQStatusList *status) {
   static const uint32_t kTags[] = {ZQSERVER_INFO_SECURITY_POLICY, ZQSERVER_INFO_PUBLIC_KEY,
                                    ZQSERVER_INFO_DATA_ALGORITHM, ZQSERVER_INFO_KEY_ALGORITHM};
@@ -64,12 +87,12 @@ int AskEncryptionInfo(ZQControlStruct *control, ApiSession *session, bool takeCa
   ZQServerInfoRequest request{};
   request.control.lastPart = 1;
   request.control.operationTime = static_cast<ZQTimestamp>(time(nullptr));
-  request.control.clientType = static_cast<uint32_t>(session->clientType);
+  request.control.clientType = static_cast<uint32_t>(session.clientType);
   request.tags = {4, const_cast<uint32_t *>(kTags)};
   ZQStatusList answer{};
   ZQServerInfoResult record{};
-  if (!Dispatch(&bare, CallGetServerEncryptionInfoV11, &request, takeCallLock,
-                session->longTimeout, &answer, &record)) {
+  if (!Dispatch(session, &bare, CallGetServerEncryptionInfoV11, &request, callLockHeld, &answer,
+                &record)) {
     // What a server without the procedure yields: it offers no encryption.
     if (answer.numItems && answer.items[0].messageNum == ZQERR_RPC_FAILED) {
       FreeZQStatusList(&answer, FALSE);
@@ -107,16 +130,14 @@ int CryptError(ZQStatusList *status, int number) {
 
 // The random exchange, the wrapped pre-key and the proof; the login's keys
 // are replaced only by a complete exchange.
-int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
-              const EncryptionInfo &info, bool takeCallLock, ZQStatusList *status) {
+int AgreeKeys(ApiSession &session, ZQControlStruct *control, ServerLogin *login,
+              const EncryptionInfo &info, bool callLockHeld, ZQStatusList *status) {
   ZQExchangeRandomsRequest randoms{};
-  int rc = CryptRandomBytes(session->cryptContext, kRandomSize, randoms.clientRandom);
+  int rc = CryptRandomBytes(session.cryptContext, kRandomSize, randoms.clientRandom);
   if (rc) return CryptError(status, rc);
   ZQExchangeRandomsResult firstRecord{};
   ZQStatusList answer{};
-  if (!InternalCall(control, CallExchangeRandomsV11, &randoms.control, &randoms, takeCallLock,
-                    session->longTimeout, ZQERR_TIMEOUT_READ, &answer, &firstRecord,
-                    sizeof firstRecord)) {
+  if (!ExchangeRandoms(session, control, login, &randoms, callLockHeld, &answer, &firstRecord)) {
     MergeStatusLists(&answer, status, status);
     return HighestMessageType(status) > ZQRETURN_WARNING ? HighestMessageType(status)
                                                          : ZQRETURN_ERROR;
@@ -136,7 +157,7 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
   unsigned char coded[kPreKeySize];
   unsigned char *wrapped = nullptr;
   uint32_t wrappedLength = 0;
-  rc = CryptRandomBytes(session->cryptContext, kPreKeySize, preKey);
+  rc = CryptRandomBytes(session.cryptContext, kPreKeySize, preKey);
   if (!rc) {
     XDR xdrs;
     xdrmem_create(&xdrs, reinterpret_cast<char *>(coded), sizeof coded, XDR_ENCODE);
@@ -144,7 +165,7 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
     xdr_destroy(&xdrs);
   }
   if (!rc)
-    rc = CryptPublicKeyEncrypt(session->cryptContext, &info.key, coded, sizeof coded, &wrapped,
+    rc = CryptPublicKeyEncrypt(session.cryptContext, &info.key, coded, sizeof coded, &wrapped,
                                &wrappedLength);
   WipeSecret(coded, sizeof coded);
   int result = ZQRETURN_OK;
@@ -159,12 +180,12 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
     block.sessionId = static_cast<int32_t>(nonce);
     block.blockLength = wrappedLength;
     block.block = reinterpret_cast<char *>(wrapped);
-    bool saved = session->wire.noTextConversion;
-    session->wire.noTextConversion = true;
+    bool saved = session.wire.noTextConversion;
+    session.wire.noTextConversion = true;
     ZQStatusList proof{};
-    bool ok = Dispatch(control, CallSendWrappedKeyBlockV11, &block, takeCallLock,
-                       session->longTimeout, &proof, &secondRecord);
-    session->wire.noTextConversion = saved;
+    bool ok = Dispatch(session, control, CallSendWrappedKeyBlockV11, &block, callLockHeld, &proof,
+                       &secondRecord);
+    session.wire.noTextConversion = saved;
     if (ok) {
       second = &secondRecord;
       MergeStatusLists(&second->status, &proof, &proof);
@@ -179,14 +200,14 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
   if (result == ZQRETURN_OK) {
     ReleaseKeyContext(&login->replyKey);
     ReleaseKeyContext(&login->requestKey);
-    rc = CryptDeriveSessionKeys(session->cryptContext, info.dataAlgorithm, preKey, serverRandom,
+    rc = CryptDeriveSessionKeys(session.cryptContext, info.dataAlgorithm, preKey, serverRandom,
                                 randoms.clientRandom, &login->replyKey, &login->requestKey);
     if (rc) result = CryptError(status, rc);
   }
   if (result == ZQRETURN_OK) {
     unsigned char *plain = nullptr;
     uint32_t length = 0;
-    rc = CryptDecryptBuffer(session->cryptContext, &login->replyKey,
+    rc = CryptDecryptBuffer(session.cryptContext, &login->replyKey,
                             reinterpret_cast<unsigned char *>(second->confirmation),
                             second->confirmationLength, &plain, &length);
     int32_t echoed = 0;
@@ -214,12 +235,10 @@ int AgreeKeys(ZQControlStruct *control, ApiSession *session, ServerLogin *login,
 
 }  // namespace
 
-int ExchangeSessionKeys(ZQControlStruct *control, ServerLogin *login, bool takeCallLock,
-                        ZQStatusList *status) {
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+int ExchangeSessionKeys(ApiSession &session, ZQControlStruct *control, ServerLogin *login,
+                        bool callLockHeld, ZQStatusList *status) {
   EncryptionInfo info;
-  int result = AskEncryptionInfo(control, session, takeCallLock, &info, status);
+  int result = AskEncryptionInfo(session, control, callLockHeld, &info, status);
   if (result > ZQRETURN_WARNING) {
     ReleasePublicKey(&info.key);
     return result;
@@ -240,27 +259,25 @@ int ExchangeSessionKeys(ZQControlStruct *control, ServerLogin *login, bool takeC
     return result;
   }
   login->encrypt = 1;
-  result = AgreeKeys(control, session, login, info, takeCallLock, status);
+  result = AgreeKeys(session, control, login, info, callLockHeld, status);
   ReleasePublicKey(&info.key);
   return result;
 }
 
-int RunKeyExchange(ZQControlStruct *control, ServerLogin *login, bool takeCallLock,
-                   ZQStatusList *status) {
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
+int RunKeyExchange(ApiSession &session, ZQControlStruct *control, ServerLogin *login,
+                   bool callLockHeld, ZQStatusList *status) {
   if (!login->encrypt) return ZQRETURN_OK;
-  bool saved = session->wire.noStringConversion;
-  session->wire.noStringConversion = true;
+  bool saved = session.wire.noStringConversion;
+  session.wire.noStringConversion = true;
   ZQStatusList own{};
-  int result = ExchangeSessionKeys(control, login, takeCallLock, &own);
+  int result = ExchangeSessionKeys(session, control, login, callLockHeld, &own);
   if (result > ZQRETURN_WARNING && own.numItems &&
       (own.items[0].messageNum == kRetryAfter || own.items[0].messageNum == kBadProof)) {
     FreeZQStatusList(&own, FALSE);
     own = ZQStatusList{};
-    result = ExchangeSessionKeys(control, login, takeCallLock, &own);
+    result = ExchangeSessionKeys(session, control, login, callLockHeld, &own);
   }
-  session->wire.noStringConversion = saved;
+  session.wire.noStringConversion = saved;
   MergeStatusLists(&own, status, status);
   return result;
 }

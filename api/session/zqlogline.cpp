@@ -35,15 +35,15 @@ void RemoveEntry(ZQStatusList *status, uint32_t at) {
 
 }  // namespace
 
-void MoveServerLogLines(const ApiSession *session, ZQStatusList *status) {
-  if (!status || !status->items || !(session->logMask & kLoggingMaskBits)) return;
+void MoveServerLogLines(const ApiSession &session, ZQStatusList *status) {
+  if (!status || !status->items || !(session.logMask & kLoggingMaskBits)) return;
   for (uint32_t i = 0; i < status->numItems; i++) {
     const ZQStatusStruct &entry = status->items[i];
     if (entry.messageType != ZQRETURN_OK || entry.messageNum != ZQNOTE_SERVER_LOG) continue;
     bool written = true;
-    if ((session->loggingOptions & ZQLOG_TO_FILE) && session->loggingFile)
-      written = WriteLine(session->loggingFile, entry.messageText);
-    if (!(session->loggingOptions & ZQLOG_KEEP_IN_STATUS)) RemoveEntry(status, i);
+    if ((session.loggingOptions & ZQLOG_TO_FILE) && session.loggingFile)
+      written = WriteLine(session.loggingFile, entry.messageText);
+    if (!(session.loggingOptions & ZQLOG_KEEP_IN_STATUS)) RemoveEntry(status, i);
     if (!written) AddStatus(status, ZQRETURN_WARNING, ZQWARN_SERVER_LOG_WRITE, nullptr);
     return;
   }

@@ -8,4 +8,4 @@
 // do) when the session's logging mask asks the server for log lines: writes
 // it to the logging file when the options say so, and keeps it in the list
 // only when they say so. A failed write adds warning 8915 to the list.
-void MoveServerLogLines(const ApiSession *session, ZQStatusList *status);
+void MoveServerLogLines(const ApiSession &session, ZQStatusList *status);

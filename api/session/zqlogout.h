@@ -7,4 +7,4 @@
 
 // The caller holds the session's call and login locks. Failures of single
 // logouts are not reported; the result is 0.
-int LogoutFromServers(ApiSession *session, ZQControlStruct *control);
+int LogoutFromServers(ApiSession &session, ZQControlStruct *control);

@@ -5,17 +5,16 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "zqadmin.h"
-#include "zqdispatch.h"
 #include "zqheap.h"
-#include "zqprepare.h"
-#include "zqcallbase.h"
+#include "zqloginstubs.h"
+#include "zqrpccall.h"
 #include "zqservercall.h"
-#include "zqsession.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
-#include "zqstubs.h"
+#include "zqstatusops.h"
 
 namespace {
 
@@ -75,14 +74,11 @@ void FreeServerProfiles(ServerProfile **profiles) {
   }
 }
 
-int FetchServerProfile(ZQControlStruct *control, ServerProfile *profile, bool firstAttempt,
-                       bool takeCallLock, ZQStatusList *status) {
-  (void)firstAttempt;
+int FetchServerProfile(ApiSession &session, ZQControlStruct *control, const ServerLogin *login,
+                       ServerProfile *profile, bool callLockHeld, ZQStatusList *status) {
   static const uint32_t kAll[] = {ZQSERVER_INFO_SERVER_ID, ZQSERVER_INFO_SERVER_IDENT,
                                   ZQSERVER_INFO_SERVER_LANG, ZQSERVER_INFO_LOCALIZED,
                                   ZQSERVER_INFO_ALERT_SCHEMA, ZQSERVER_INFO_VERSION};
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
   ZQServerInfoResult record{};
   ZQServerInfoResult *reply = nullptr;
   int result = ZQRETURN_OK;
@@ -92,9 +88,20 @@ int FetchServerProfile(ZQControlStruct *control, ServerProfile *profile, bool fi
     request.tags = {count, const_cast<uint32_t *>(kAll)};
     ZQStatusList answer{};
     record = {};
-    bool ok = InternalCall(control, CallGetServerInfoV11, &request.control, &request, takeCallLock,
-                           session->normalTimeout, ZQERR_TIMEOUT_READ, &answer, &record,
-                           sizeof record);
+    {
+      std::lock_guard<std::mutex> hold(session.loginLock);
+      control->operationTime = static_cast<ZQTimestamp>(time(nullptr));
+      FillLoginPart(session, control, login, &request.control);
+    }
+    bool ok = SendRequest(session, control, CallGetServerInfoV11, session.normalTimeout,
+                          ZQERR_TIMEOUT_READ, kFastClass, &request,
+                          [&](void *answer) { memcpy(&record, answer, sizeof record); }, &answer,
+                          callLockHeld);
+    if (ok) {
+      control->cacheId = record.control.cacheId;
+      control->operationTime = record.control.operationTime;
+      RememberConnectionCacheId(session, control, kFastClass);
+    }
     reply = ok ? &record : nullptr;
     if (ok) MergeStatusLists(&reply->status, &answer, &answer);
     result = ok ? HighestMessageType(&answer) : ZQRETURN_ERROR;

@@ -6,6 +6,9 @@
 
 #include "zqtypes.h"
 
+struct ApiSession;
+struct ServerLogin;
+
 struct ServerProfile {
   char server[ZQ_MAX_SERVER_SIZE + 1];
   char serverId[81];
@@ -18,10 +21,12 @@ struct ServerProfile {
   ServerProfile *next;
 };
 
-// Asks the server for its facts and fills the profile; the server's status
-// entries go into the status list. Returns the highest message type.
-int FetchServerProfile(ZQControlStruct *control, ServerProfile *profile, bool firstAttempt,
-                       bool takeCallLock, ZQStatusList *status);
+// Asks the server for its facts with the control part of the login and
+// fills the profile; the server's status entries go into the status list.
+// The call lock is taken unless callLockHeld. Returns the highest message
+// type.
+int FetchServerProfile(ApiSession &session, ZQControlStruct *control, const ServerLogin *login,
+                       ServerProfile *profile, bool callLockHeld, ZQStatusList *status);
 // "major.minor[.third] [patch|Patch n]" into the profile's version; all
 // four 0 when a part is out of range. Returns the major number.
 int ParseVersionString(const char *text, ServerProfile *profile);

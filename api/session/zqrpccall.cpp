@@ -10,10 +10,8 @@
 #include <cstring>
 
 #include "zqcrypt.h"
-#include "zqdispatch.h"
-#include "zqprepare.h"
+#include "zqlogin.h"
 #include "zqserver.h"
-#include "zqsession.h"
 #include "../support/zqcrypttab.h"
 
 namespace {
@@ -76,49 +74,74 @@ int DecodeEncryptedReply(ZQCryptoContext *context, const ZQKeyContext *key, xdrp
   return result;
 }
 
-bool Enveloped(const ApiSession *session, const ServerLogin *login) {
-  if (!login || !login->encrypt || !session->lastServerEntry) return false;
-  int version = session->lastServerEntry->protocolVersion;
+bool Enveloped(const ApiSession &session, const ServerLogin *login) {
+  if (!login || !login->encrypt || !session.lastServerEntry) return false;
+  int version = session.lastServerEntry->protocolVersion;
   return version >= 10 || ((version == 8 || version == 9) && IsEncryptionLibraryBound());
 }
 
+// The stubs' own time-out is only the run time's default: the dispatcher
+// sets the call's time-out on the client before every call.
+const timeval kStubTimeout{25, 0};
+
+bool TravelsPlainly(uint32_t procedure) { return procedure >= 95 && procedure <= 97; }
+
 }  // namespace
 
-int CallRpcProcedure(CLIENT *client, uint32_t procedure, xdrproc_t requestCoder, void *request,
-                     xdrproc_t replyCoder, void *reply, timeval timeout) {
-  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
-  if (!session) return 2;
-  int callClass = session->currentCallClass;
+void *SendStubCall(const ZQStub &stub, ApiSession &session, void *request, CLIENT *client) {
+  void *reply = GetResultBuffer(session, stub.replySize, StubSlotOf(stub.procedure, stub.version));
+  if (!reply) return nullptr;
+  memset(reply, 0, stub.replySize);
+  char *in = static_cast<char *>(request);
+  char *out = static_cast<char *>(reply);
+  bool ok = TravelsPlainly(stub.procedure)
+                ? clnt_call(client, stub.procedure, stub.requestCoder, in, stub.replyCoder, out,
+                            kStubTimeout) == RPC_SUCCESS
+                : CallRpcProcedure(session, client, stub.procedure, stub.requestCoder, request,
+                                   stub.replyCoder, reply, kStubTimeout) == 0;
+  if (ok) return reply;
+  ReleaseReply(stub.replyCoder, reply);
+  return nullptr;
+}
+
+void ReleaseReply(xdrproc_t coder, void *reply) {
+  if (reply) xdr_free(coder, static_cast<char *>(reply));
+}
+
+int CallRpcProcedure(ApiSession &session, CLIENT *client, uint32_t procedure,
+                     xdrproc_t requestCoder, void *request, xdrproc_t replyCoder, void *reply,
+                     timeval timeout) {
+  int callClass = session.currentCallClass;
   ServerLogin *login =
-      callClass >= 0 && callClass < 3 ? session->currentLogins[callClass] : nullptr;
+      callClass >= 0 && callClass < 3 ? session.currentLogins[callClass] : nullptr;
   if (!Enveloped(session, login))
     return clnt_call(client, procedure, requestCoder, static_cast<char *>(request), replyCoder,
                      static_cast<char *>(reply), timeout) == RPC_SUCCESS
                ? 0
                : 1;
   if (!login->requestKey.key || !login->replyKey.key) {
-    session->rekeyFlag = 1;
+    session.rekeyFlag = 1;
     return 1;
   }
   unsigned char *body = nullptr;
   uint32_t length = 0;
-  if (EncodeEncryptedRequest(session->cryptContext, &login->requestKey, requestCoder, request, &body,
+  if (EncodeEncryptedRequest(session.cryptContext, &login->requestKey, requestCoder, request, &body,
                              &length) != 0)
     return 1;
   EncryptedRequest envelope{reinterpret_cast<char *>(body), length,
                             static_cast<int32_t>(login->serverNonce)};
   EncryptedReply answer{};
-  bool saved = session->wire.noTextConversion;
-  session->wire.noTextConversion = true;
+  bool saved = session.wire.noTextConversion;
+  session.wire.noTextConversion = true;
   enum clnt_stat sent =
       clnt_call(client, procedure | kEncryptedProcedureBit,
                 reinterpret_cast<xdrproc_t>(xdr_EncryptedRequest), reinterpret_cast<char *>(&envelope),
                 reinterpret_cast<xdrproc_t>(xdr_EncryptedReply), reinterpret_cast<char *>(&answer),
                 timeout);
-  session->wire.noTextConversion = saved;
+  session.wire.noTextConversion = saved;
   free(body);
   if (sent != RPC_SUCCESS) return 1;
-  int result = DecodeEncryptedReply(session->cryptContext, &login->replyKey, replyCoder, answer, reply);
+  int result = DecodeEncryptedReply(session.cryptContext, &login->replyKey, replyCoder, answer, reply);
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_EncryptedReply), reinterpret_cast<char *>(&answer));
   return result == 0 ? 0 : 1;
 }

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <string>
 
-#include "zqcallbase.h"
+#include "zqstatusops.h"
 #include "zqheap.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -27,28 +27,30 @@ void CopyName(char *to, const char *from) {
 
 }  // namespace
 
-bool IsAllowedServerProgram(uint32_t program) {
-  return program == 0 || program == 390600 || (program >= 390619 && program <= 390669) ||
-         (program >= 390680 && program <= 390694);
+ServerEntry *FindExistingServerEntry(ApiSession &session, const char *server) {
+  std::lock_guard<std::mutex> hold(entriesLock);
+  ServerEntry *entry = session.serverEntries;
+  while (entry && strcmp(entry->name, server) != 0) entry = entry->next;
+  return entry;
 }
 
-ServerEntry *FindServerEntry(ApiSession *session, const char *server) {
+ServerEntry *FindServerEntry(ApiSession &session, const char *server) {
   char name[ZQ_MAX_SERVER_SIZE + 1];
   CopyName(name, server);
   std::lock_guard<std::mutex> hold(entriesLock);
-  if (session->lastServerEntry && strcmp(session->lastServerEntry->name, name) == 0)
-    return session->lastServerEntry;
-  ServerEntry *entry = session->serverEntries;
+  if (session.lastServerEntry && strcmp(session.lastServerEntry->name, name) == 0)
+    return session.lastServerEntry;
+  ServerEntry *entry = session.serverEntries;
   while (entry && strcmp(entry->name, name) != 0) entry = entry->next;
   if (!entry) {
     entry = static_cast<ServerEntry *>(ZQCalloc(1, sizeof(ServerEntry)));
     if (!entry) return nullptr;
     strcpy(entry->name, name);
     entry->protocolVersion = kNewestProtocol;
-    entry->next = session->serverEntries;
-    session->serverEntries = entry;
+    entry->next = session.serverEntries;
+    session.serverEntries = entry;
   }
-  session->lastServerEntry = entry;
+  session.lastServerEntry = entry;
   return entry;
 }
 
@@ -82,9 +84,9 @@ void InstallClient(ServerEntry *entry, CLIENT *client) {
   entry->closeRequested = 0;
 }
 
-CLIENT *AcquireClient(const ApiSession *session, ServerEntry *entry) {
+CLIENT *AcquireClient(const ApiSession &session, ServerEntry *entry) {
   std::lock_guard<std::mutex> hold(entriesLock);
-  if (session->cancelFlag || !entry->client) return nullptr;
+  if (session.cancelFlag || !entry->client) return nullptr;
   entry->clientInUse = 1;
   return entry->client;
 }
@@ -104,12 +106,12 @@ bool ReleaseClient(ServerEntry *entry) {
   return true;
 }
 
-void CloseConnections(ApiSession *session, ServerEntry *entry) {
+void CloseConnections(ApiSession &session, ServerEntry *entry) {
   CLIENT *idle = nullptr;
   {
     std::lock_guard<std::mutex> hold(entriesLock);
-    session->cancelFlag = 1;
-    session->connectionsClosed = 1;
+    session.cancelFlag = 1;
+    session.connectionsClosed = 1;
     if (entry->client && entry->clientInUse) {
       SOCKET socket = INVALID_SOCKET;
       if (clnt_control(entry->client, CLGET_FD, reinterpret_cast<char *>(&socket)) &&
@@ -121,13 +123,13 @@ void CloseConnections(ApiSession *session, ServerEntry *entry) {
   if (idle) clnt_destroy(idle);
 }
 
-void FreeServerEntries(ApiSession *session) {
-  while (ServerEntry *entry = session->serverEntries) {
-    session->serverEntries = entry->next;
+void FreeServerEntries(ApiSession &session) {
+  while (ServerEntry *entry = session.serverEntries) {
+    session.serverEntries = entry->next;
     DropClient(entry);
     ZQFree(entry);
   }
-  session->lastServerEntry = nullptr;
+  session.lastServerEntry = nullptr;
 }
 
 CLIENT *CreateClientToFixedPort(const char *server, uint32_t program, uint32_t version, int port) {
@@ -144,31 +146,4 @@ CLIENT *CreateClientToFixedPort(const char *server, uint32_t program, uint32_t v
   address.sin_port = htons(static_cast<u_short>(port));
   SOCKET socket = RPC_ANYSOCK;
   return clnttcp_create(&address, program, version, &socket, 0, 0);
-}
-
-extern "C" int ZQSetServerPort(ZQControlStruct *control, const char *server, int port, int program,
-                               ZQStatusList *status) {
-  if (!status) return ZQRETURN_BAD_STATUS;
-  ResetStatusList(status);
-  ApiSession *session = GetSessionFromControl(control, status);
-  if (!session) return ZQRETURN_FATAL;
-  if (program < 0 || !IsAllowedServerProgram(static_cast<uint32_t>(program))) {
-    AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_PROGRAM, std::to_string(program).c_str());
-    return ZQRETURN_ERROR;
-  }
-  if (port < 0 || port > 65535) {
-    AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_PORT, std::to_string(port).c_str());
-    return ZQRETURN_ERROR;
-  }
-  ServerEntry *entry = FindServerEntry(session, server);
-  if (!entry) {
-    AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-    return ZQRETURN_ERROR;
-  }
-  if (entry->fixedPort == port && entry->program == static_cast<uint32_t>(program))
-    return ZQRETURN_OK;
-  DropClient(entry);
-  entry->fixedPort = port;
-  entry->program = static_cast<uint32_t>(program);
-  return ZQRETURN_OK;
 }

@@ -10,7 +10,9 @@
 #include <rpc/rpc.h>
 #include <stdint.h>
 
+#include "zqprograms.h"
 #include "zqsession.h"
+#include "zqstub.h"
 
 struct ServerEntry {
   char name[ZQ_MAX_SERVER_SIZE + 1];
@@ -24,14 +26,14 @@ struct ServerEntry {
   ServerEntry *next;
 };
 
-constexpr int kNewestProtocol = 11;
-constexpr int kOldestProtocol = 7;
 
 // The session's entry of a server (names compare case-sensitively), made
 // when missing; null only when memory runs out.
-ServerEntry *FindServerEntry(ApiSession *session, const char *server);
+ServerEntry *FindServerEntry(ApiSession &session, const char *server);
+// The entry of a server when the session has one.
+ServerEntry *FindExistingServerEntry(ApiSession &session, const char *server);
 // Destroys every entry's client and frees the entries.
-void FreeServerEntries(ApiSession *session);
+void FreeServerEntries(ApiSession &session);
 // Destroys the entry's client, if any (when a call is using it, once the
 // call is done with it).
 void DropClient(ServerEntry *entry);
@@ -40,7 +42,7 @@ void InstallClient(ServerEntry *entry, CLIENT *client);
 // The entry's client, marked in use by the calling dispatch; null when
 // there is none or the session's connections were closed since the
 // dispatch began (the cancel flag).
-CLIENT *AcquireClient(const ApiSession *session, ServerEntry *entry);
+CLIENT *AcquireClient(const ApiSession &session, ServerEntry *entry);
 // Ends the use; true when the connections were closed meanwhile: the
 // client is then destroyed and the entry has none.
 bool ReleaseClient(ServerEntry *entry);
@@ -48,9 +50,7 @@ bool ReleaseClient(ServerEntry *entry);
 // sets the cancel and connections-closed flags, and destroys the client,
 // or, while a call uses it, shuts its socket down so that the call returns
 // at once and leaves the destroying to ReleaseClient.
-void CloseConnections(ApiSession *session, ServerEntry *entry);
+void CloseConnections(ApiSession &session, ServerEntry *entry);
 // A TCP client to the host's first IPv4 address and port, without the port
 // mapper; null when the name does not resolve or creation fails.
 CLIENT *CreateClientToFixedPort(const char *server, uint32_t program, uint32_t version, int port);
-// True for the programs a caller may pin a server to (0: none).
-bool IsAllowedServerProgram(uint32_t program);

@@ -29,14 +29,13 @@ bool IsLiveSession(const void *handle) {
 
 void ClearCurrentSession() { currentSession = nullptr; }
 
-void *GetResultBuffer(size_t size, int slot, int slotCount) {
-  ApiSession *session = currentSession;
-  if (!session || slot < 0 || slot >= slotCount) return nullptr;
-  if (!session->resultBuffers) {
-    session->resultBuffers = static_cast<void **>(ZQCalloc(slotCount, sizeof(void *)));
-    if (!session->resultBuffers) return nullptr;
+void *GetResultBuffer(ApiSession &session, size_t size, int slot) {
+  if (slot < 0 || slot >= kResultBufferSlots) return nullptr;
+  if (!session.resultBuffers) {
+    session.resultBuffers = static_cast<void **>(ZQCalloc(kResultBufferSlots, sizeof(void *)));
+    if (!session.resultBuffers) return nullptr;
   }
-  void *&buffer = session->resultBuffers[slot];
+  void *&buffer = session.resultBuffers[slot];
   if (!buffer) buffer = ZQCalloc(1, size);
   return buffer;
 }

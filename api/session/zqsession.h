@@ -143,11 +143,12 @@ void DeleteApiSession(ApiSession *session);
 ApiSession *GetSessionFromControl(const ZQControlStruct *control, ZQStatusList *status);
 // True while the handle names a live session.
 bool IsLiveSession(const void *handle);
+// One reply record per procedure and protocol version (zqstub.h).
 constexpr int kResultBufferSlots = 941;
 
-// The calling thread's session's buffer of a stub's slot, made with the
-// size on first use; null without a session or memory.
-void *GetResultBuffer(size_t size, int slot, int slotCount);
+// The session's reply record of a stub's slot, made with the size on first
+// use; null without memory.
+void *GetResultBuffer(ApiSession &session, size_t size, int slot);
 // Frees the buffers and the table (what the decoder allocated inside them
 // was released by their users).
 void FreeResultBuffers(ApiSession *session);

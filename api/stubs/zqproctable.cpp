@@ -2,10 +2,8 @@
 // has them; which versions those are follows from the number alone.
 #include "zqproctable.h"
 
-#include "zqserver.h"
-#include "zqsession.h"
+#include "zqloginstubs.h"
 
-extern const ZQStubTable kSessionStubs;
 extern const ZQStubTable kQueryStubs;
 extern const ZQStubTable kEntryStubs;
 extern const ZQStubTable kSQLStubs;
@@ -14,8 +12,10 @@ extern const ZQStubTable kSessionCallStubs;
 
 namespace {
 
+const ZQStubTable kLoginStubs{kLoginStubList, kLoginStubCount};
+
 const ZQStubTable *const kStubTables[] = {
-    &kSessionStubs,
+    &kLoginStubs,
     &kQueryStubs,
     &kEntryStubs,
     &kSQLStubs,
@@ -43,7 +43,7 @@ template <typename F>
 bool ForEachStub(F f) {
   for (const ZQStubTable *table : kStubTables)
     for (size_t i = 0; i < table->count; i++)
-      if (f(table->entries[i])) return true;
+      if (f(*table->entries[i])) return true;
   return false;
 }
 
@@ -57,22 +57,22 @@ bool ProcedureExistsInVersion(uint32_t procedure, int version) {
 
 int StubSlot(uint32_t procedure, int version) {
   if (!ProcedureExistsInVersion(procedure, version)) return -1;
-  return static_cast<int>(procedure - 1) * kVersions + (version - kOldestProtocol);
+  return StubSlotOf(procedure, version);
 }
 
 ZQClientStub FindStub(uint32_t procedure, int version) {
   ZQClientStub found = nullptr;
-  ForEachStub([&](const ZQStubEntry &e) {
+  ForEachStub([&](const ZQStub &e) {
     if (e.procedure != procedure || e.version != version) return false;
-    found = e.stub;
+    found = &e;
     return true;
   });
   return found;
 }
 
 bool DescribeStub(ZQClientStub stub, uint32_t *procedure, int *version) {
-  return ForEachStub([&](const ZQStubEntry &e) {
-    if (e.stub != stub) return false;
+  return ForEachStub([&](const ZQStub &e) {
+    if (&e != stub) return false;
     *procedure = e.procedure;
     *version = e.version;
     return true;
@@ -81,10 +81,9 @@ bool DescribeStub(ZQClientStub stub, uint32_t *procedure, int *version) {
 
 ZQStatusList *GetResultStatusList(ZQClientStub stub, void *result) {
   ZQStatusList *status = nullptr;
-  ForEachStub([&](const ZQStubEntry &e) {
-    if (e.stub != stub) return false;
-    if (e.statusOffset != kNoStatusList && result)
-      status = reinterpret_cast<ZQStatusList *>(static_cast<char *>(result) + e.statusOffset);
+  ForEachStub([&](const ZQStub &e) {
+    if (&e != stub) return false;
+    status = ReplyStatusList(stub, result);
     return true;
   });
   return status;

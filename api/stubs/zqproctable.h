@@ -8,22 +8,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "zqdispatch.h"
+#include "zqstub.h"
 #include "zqtypes.h"
 
-struct ZQStubEntry {
-  uint32_t procedure;
-  int version;
-  ZQClientStub stub;
-  // Where the server's status list sits in the stub's reply record
-  // (offsetof), or kNoStatusList.
-  ptrdiff_t statusOffset;
-};
-
-constexpr ptrdiff_t kNoStatusList = -1;
-
 struct ZQStubTable {
-  const ZQStubEntry *entries;
+  const ZQClientStub *entries;
   size_t count;
 };
 
@@ -41,5 +30,5 @@ bool DescribeStub(ZQClientStub stub, uint32_t *procedure, int *version);
 
 // The server's status list inside a reply record that the stub returned,
 // in that stub's own layout; null for a stub whose reply has none or for
-// anything that is no stub.
+// anything that is no stub of the table.
 ZQStatusList *GetResultStatusList(ZQClientStub stub, void *result);

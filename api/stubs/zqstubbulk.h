@@ -5,7 +5,12 @@
 
 #include <rpc/rpc.h>
 
+#include "zqstub.h"
+
 #include "../wire/zqxdrbulk.h"
 
-void *CallEndBulkEntryTransactionV10(void *request, CLIENT *client);
-void *CallEndBulkEntryTransactionV11(void *request, CLIENT *client);
+#define ZQ_BULK_STUBS(X) \
+  X(CallEndBulkEntryTransactionV10, kProcEndBulkEntryTransaction, 10, EndBulkEntryTransactionRequestV10, EndBulkEntryTransactionResultV10) \
+  X(CallEndBulkEntryTransactionV11, kProcEndBulkEntryTransaction, 11, EndBulkEntryTransactionRequest, EndBulkEntryTransactionResult)
+
+ZQ_BULK_STUBS(ZQ_DECLARE_STUB)

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <rpc/rpc.h>
+
+#include "zqstub.h"
 #include <stdint.h>
 
 constexpr uint32_t kProcGetListEntry = 5;
@@ -17,33 +19,31 @@ constexpr uint32_t kProcEntryIdLookup132 = 132;
 constexpr uint32_t kProcEntryIdLookup133 = 133;
 constexpr uint32_t kProcGetListEntryBlocks = 135;
 
-void *CallGetListEntryV7(void *request, CLIENT *client);
-void *CallGetListEntryV8(void *request, CLIENT *client);
-void *CallGetListEntryV9(void *request, CLIENT *client);
-void *CallGetListEntryV10(void *request, CLIENT *client);
-void *CallGetListEntryV11(void *request, CLIENT *client);
+#define ZQ_QUERY_STUBS(X) \
+  X(CallGetListEntryV7, kProcGetListEntry, 7, GetListEntryRequestV7, GetListEntryResultV7) \
+  X(CallGetListEntryV8, kProcGetListEntry, 8, GetListEntryRequestV8, GetListEntryResultV8) \
+  X(CallGetListEntryV9, kProcGetListEntry, 9, GetListEntryRequestV8, GetListEntryResultV8) \
+  X(CallGetListEntryV10, kProcGetListEntry, 10, GetListEntryRequestV10, GetListEntryResultV8) \
+  X(CallGetListEntryV11, kProcGetListEntry, 11, GetListEntryRequest, GetListEntryResult) \
+  X(CallGetListEntryWithFieldsV7, kProcGetListEntryWithFields, 7, GetListEntryRequestV7, GetListEntryWithFieldsResultV7) \
+  X(CallGetListEntryWithFieldsV8, kProcGetListEntryWithFields, 8, GetListEntryRequestV8, GetListEntryWithFieldsResultV7) \
+  X(CallGetListEntryWithFieldsV9, kProcGetListEntryWithFields, 9, GetListEntryRequestV8, GetListEntryWithFieldsResultV7) \
+  X(CallGetListEntryWithFieldsV10, kProcGetListEntryWithFields, 10, GetListEntryRequestV10, GetListEntryWithFieldsResultV10) \
+  X(CallGetListEntryWithFieldsV11, kProcGetListEntryWithFields, 11, GetListEntryRequest, GetListEntryWithFieldsResult) \
+  X(CallGetEntryStatisticsV7, kProcGetEntryStatistics, 7, GetEntryStatisticsRequestV7, GetEntryStatisticsResultV7) \
+  X(CallGetEntryStatisticsV8, kProcGetEntryStatistics, 8, GetEntryStatisticsRequestV8, GetEntryStatisticsResultV7) \
+  X(CallGetEntryStatisticsV9, kProcGetEntryStatistics, 9, GetEntryStatisticsRequestV8, GetEntryStatisticsResultV7) \
+  X(CallGetEntryStatisticsV10, kProcGetEntryStatistics, 10, GetEntryStatisticsRequestV8, GetEntryStatisticsResultV7) \
+  X(CallGetEntryStatisticsV11, kProcGetEntryStatistics, 11, GetEntryStatisticsRequest, GetEntryStatisticsResult) \
+  X(CallGetMultipleEntriesV7, kProcGetMultipleEntries, 7, GetMultipleEntriesRequestV7, GetMultipleEntriesResultV7) \
+  X(CallGetMultipleEntriesV8, kProcGetMultipleEntries, 8, GetMultipleEntriesRequestV8, GetMultipleEntriesResultV7) \
+  X(CallGetMultipleEntriesV9, kProcGetMultipleEntries, 9, GetMultipleEntriesRequestV8, GetMultipleEntriesResultV7) \
+  X(CallGetMultipleEntriesV10, kProcGetMultipleEntries, 10, GetMultipleEntriesRequestV8, GetMultipleEntriesResultV7) \
+  X(CallGetMultipleEntriesV11, kProcGetMultipleEntries, 11, GetMultipleEntriesRequest, GetMultipleEntriesResult) \
+  X(CallGetListEntryBlocksV11, kProcGetListEntryBlocks, 11, GetListEntryBlocksRequest, GetListEntryBlocksResult) \
+  X(CallProc132V10, kProcEntryIdLookup132, 10, EntryIdLookupRequestV10, EntryIdLookupResultV10) \
+  X(CallProc132V11, kProcEntryIdLookup132, 11, EntryIdLookupRequest, EntryIdLookupResult) \
+  X(CallProc133V10, kProcEntryIdLookup133, 10, EntryIdLookupRequestV10, EntryIdLookupResultV10) \
+  X(CallProc133V11, kProcEntryIdLookup133, 11, EntryIdLookupRequest, EntryIdLookupResult)
 
-void *CallGetListEntryWithFieldsV7(void *request, CLIENT *client);
-void *CallGetListEntryWithFieldsV8(void *request, CLIENT *client);
-void *CallGetListEntryWithFieldsV9(void *request, CLIENT *client);
-void *CallGetListEntryWithFieldsV10(void *request, CLIENT *client);
-void *CallGetListEntryWithFieldsV11(void *request, CLIENT *client);
-
-void *CallGetEntryStatisticsV7(void *request, CLIENT *client);
-void *CallGetEntryStatisticsV8(void *request, CLIENT *client);
-void *CallGetEntryStatisticsV9(void *request, CLIENT *client);
-void *CallGetEntryStatisticsV10(void *request, CLIENT *client);
-void *CallGetEntryStatisticsV11(void *request, CLIENT *client);
-
-void *CallGetMultipleEntriesV7(void *request, CLIENT *client);
-void *CallGetMultipleEntriesV8(void *request, CLIENT *client);
-void *CallGetMultipleEntriesV9(void *request, CLIENT *client);
-void *CallGetMultipleEntriesV10(void *request, CLIENT *client);
-void *CallGetMultipleEntriesV11(void *request, CLIENT *client);
-
-void *CallGetListEntryBlocksV11(void *request, CLIENT *client);
-
-void *CallProc132V10(void *request, CLIENT *client);
-void *CallProc132V11(void *request, CLIENT *client);
-void *CallProc133V10(void *request, CLIENT *client);
-void *CallProc133V11(void *request, CLIENT *client);
+ZQ_QUERY_STUBS(ZQ_DECLARE_STUB)

@@ -6,43 +6,40 @@
 
 #include <rpc/rpc.h>
 
+#include "zqstub.h"
+
 #include "../wire/zqxdrsql.h"
 
+#define ZQ_SQL_STUBS(X) \
+  X(CallGetListSQLV7, kProcGetListSQL, 7, GetListSQLRequestV7, GetListSQLResultV7) \
+  X(CallGetListSQLV8, kProcGetListSQL, 8, GetListSQLRequestV7, GetListSQLResultV7) \
+  X(CallGetListSQLV9, kProcGetListSQL, 9, GetListSQLRequestV7, GetListSQLResultV7) \
+  X(CallGetListSQLV10, kProcGetListSQL, 10, GetListSQLRequestV7, GetListSQLResultV7) \
+  X(CallGetListSQLV11, kProcGetListSQL, 11, GetListSQLRequest, GetListSQLResult) \
+  X(CallExecuteProcessV7, kProcExecuteProcess, 7, ExecuteProcessRequestV7, ExecuteProcessResultV7) \
+  X(CallExecuteProcessV8, kProcExecuteProcess, 8, ExecuteProcessRequestV7, ExecuteProcessResultV7) \
+  X(CallExecuteProcessV9, kProcExecuteProcess, 9, ExecuteProcessRequestV7, ExecuteProcessResultV7) \
+  X(CallExecuteProcessV10, kProcExecuteProcess, 10, ExecuteProcessRequestV7, ExecuteProcessResultV7) \
+  X(CallExecuteProcessV11, kProcExecuteProcess, 11, ExecuteProcessRequest, ExecuteProcessResult) \
+  X(CallGetListSQLForActiveLinkV8, kProcGetListSQLForActiveLink, 8, GetListSQLForActiveLinkRequestV8, GetListSQLForActiveLinkResultV8) \
+  X(CallGetListSQLForActiveLinkV9, kProcGetListSQLForActiveLink, 9, GetListSQLForActiveLinkRequestV8, GetListSQLForActiveLinkResultV8) \
+  X(CallGetListSQLForActiveLinkV10, kProcGetListSQLForActiveLink, 10, GetListSQLForActiveLinkRequestV8, GetListSQLForActiveLinkResultV8) \
+  X(CallGetListSQLForActiveLinkV11, kProcGetListSQLForActiveLink, 11, GetListSQLForActiveLinkRequest, GetListSQLForActiveLinkResult) \
+  X(CallExecuteProcessForActiveLinkV8, kProcExecuteProcessForActiveLink, 8, ExecuteProcessForActiveLinkRequestV8, ExecuteProcessForActiveLinkResultV8) \
+  X(CallExecuteProcessForActiveLinkV9, kProcExecuteProcessForActiveLink, 9, ExecuteProcessForActiveLinkRequestV8, ExecuteProcessForActiveLinkResultV8) \
+  X(CallExecuteProcessForActiveLinkV10, kProcExecuteProcessForActiveLink, 10, ExecuteProcessForActiveLinkRequestV8, ExecuteProcessForActiveLinkResultV8) \
+  X(CallExecuteProcessForActiveLinkV11, kProcExecuteProcessForActiveLink, 11, ExecuteProcessForActiveLinkRequest, ExecuteProcessForActiveLinkResult) \
+  X(CallXMLCreateEntryV9, kProcXMLCreateEntry, 9, XMLCreateEntryRequestV9, XMLEntryResultV9) \
+  X(CallXMLCreateEntryV10, kProcXMLCreateEntry, 10, XMLCreateEntryRequestV9, XMLEntryResultV9) \
+  X(CallXMLCreateEntryV11, kProcXMLCreateEntry, 11, XMLCreateEntryRequest, XMLEntryResult) \
+  X(CallXMLSetEntryV9, kProcXMLSetEntry, 9, XMLSetEntryRequestV9, XMLEntryResultV9) \
+  X(CallXMLSetEntryV10, kProcXMLSetEntry, 10, XMLSetEntryRequestV9, XMLEntryResultV9) \
+  X(CallXMLSetEntryV11, kProcXMLSetEntry, 11, XMLSetEntryRequest, XMLEntryResult) \
+  X(CallXMLGetEntryV9, kProcXMLGetEntry, 9, XMLCreateEntryRequestV9, XMLEntryResultV9) \
+  X(CallXMLGetEntryV10, kProcXMLGetEntry, 10, XMLCreateEntryRequestV9, XMLEntryResultV9) \
+  X(CallXMLGetEntryV11, kProcXMLGetEntry, 11, XMLCreateEntryRequest, XMLEntryResult) \
+  X(CallXMLDeleteEntryV9, kProcXMLDeleteEntry, 9, XMLDeleteEntryRequestV9, StatusOnlyResultV7) \
+  X(CallXMLDeleteEntryV10, kProcXMLDeleteEntry, 10, XMLDeleteEntryRequestV9, StatusOnlyResultV7) \
+  X(CallXMLDeleteEntryV11, kProcXMLDeleteEntry, 11, XMLDeleteEntryRequest, StatusOnlyResult)
 
-void *CallGetListSQLV7(void *request, CLIENT *client);
-void *CallGetListSQLV8(void *request, CLIENT *client);
-void *CallGetListSQLV9(void *request, CLIENT *client);
-void *CallGetListSQLV10(void *request, CLIENT *client);
-void *CallGetListSQLV11(void *request, CLIENT *client);
-
-void *CallExecuteProcessV7(void *request, CLIENT *client);
-void *CallExecuteProcessV8(void *request, CLIENT *client);
-void *CallExecuteProcessV9(void *request, CLIENT *client);
-void *CallExecuteProcessV10(void *request, CLIENT *client);
-void *CallExecuteProcessV11(void *request, CLIENT *client);
-
-void *CallGetListSQLForActiveLinkV8(void *request, CLIENT *client);
-void *CallGetListSQLForActiveLinkV9(void *request, CLIENT *client);
-void *CallGetListSQLForActiveLinkV10(void *request, CLIENT *client);
-void *CallGetListSQLForActiveLinkV11(void *request, CLIENT *client);
-
-void *CallExecuteProcessForActiveLinkV8(void *request, CLIENT *client);
-void *CallExecuteProcessForActiveLinkV9(void *request, CLIENT *client);
-void *CallExecuteProcessForActiveLinkV10(void *request, CLIENT *client);
-void *CallExecuteProcessForActiveLinkV11(void *request, CLIENT *client);
-
-void *CallXMLCreateEntryV9(void *request, CLIENT *client);
-void *CallXMLCreateEntryV10(void *request, CLIENT *client);
-void *CallXMLCreateEntryV11(void *request, CLIENT *client);
-
-void *CallXMLSetEntryV9(void *request, CLIENT *client);
-void *CallXMLSetEntryV10(void *request, CLIENT *client);
-void *CallXMLSetEntryV11(void *request, CLIENT *client);
-
-void *CallXMLGetEntryV9(void *request, CLIENT *client);
-void *CallXMLGetEntryV10(void *request, CLIENT *client);
-void *CallXMLGetEntryV11(void *request, CLIENT *client);
-
-void *CallXMLDeleteEntryV9(void *request, CLIENT *client);
-void *CallXMLDeleteEntryV10(void *request, CLIENT *client);
-void *CallXMLDeleteEntryV11(void *request, CLIENT *client);
+ZQ_SQL_STUBS(ZQ_DECLARE_STUB)

@@ -94,6 +94,22 @@ int Occurrences(const std::string &text, const std::string &what) {
   return n;
 }
 
+// The end of a transaction keeps its reply's cache id for the list login,
+// which a server of protocol 7 or later does not get: the fast login's next
+// request still carries the cache id it had (0, from first contact).
+TEST_F(BulkTest, CacheIdOfTheEndIsTheListLogins) {
+  ASSERT_EQ(ZQBeginBulkEntryTransaction(&control_, &status_), 0);
+  ZQEntryIdType id = "";
+  EXPECT_EQ(Create("third", id), 0);
+  Results results;
+  ASSERT_EQ(ZQEndBulkEntryTransaction(&control_, ZQBULK_END_SEND, &results, &status_), 0)
+      << status_.First();
+  EXPECT_EQ(control_.cacheId, 1);
+  EXPECT_EQ(Get("000000000000001"), "first");
+  ASSERT_EQ(Calls(1).size(), 1u);
+  EXPECT_EQ(Calls(1)[0].substr(0, 8), "00000000");
+}
+
 TEST_F(BulkTest, QueuedCallsGoOutAsOneCallWithResultsInOrder) {
   ASSERT_EQ(ZQBeginBulkEntryTransaction(&control_, &status_), 0);
   ZQEntryIdType id = "untouched";

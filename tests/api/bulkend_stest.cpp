@@ -63,10 +63,10 @@ class BulkEndTest : public ::testing::Test {
   // bytes it should travel as.
   template <typename R>
   void Queue(uint32_t type, bool_t (*code)(XDR *, R *), R *r) {
-    ASSERT_LE(PrepareCall(&control_, kFastClass, &r->control, &status_), 1);
-    ASSERT_EQ(QueueBulkEntryCall(session_, type, reinterpret_cast<xdrproc_t>(code), r), 0);
+    ASSERT_LE(PrepareCall(*session_, &control_, kFastClass, &r->control, &status_), 1);
+    ASSERT_EQ(QueueBulkEntryCall(*session_, type, reinterpret_cast<xdrproc_t>(code), r), 0);
     ZQBulkEntryCallList list{};
-    ASSERT_TRUE(ListBulkEntryCalls(session_, &list));
+    ASSERT_TRUE(ListBulkEntryCalls(*session_, &list));
     const ZQBulkEntryCallStruct &last = list.items[list.numItems - 1];
     char word[9];
     snprintf(word, sizeof word, "%08x", last.callType);
@@ -118,7 +118,7 @@ TEST_F(BulkEndTest, FiveQueuedCallsGoOutAsOneCallAndComeBackInOrder) {
   Results results;
   int result = ZQEndBulkEntryTransaction(&control_, ZQBULK_END_SEND, &results, &status_);
   EXPECT_EQ(result, 0) << (status_.numItems ? status_.items[0].messageNum : 0);
-  EXPECT_FALSE(BulkTransactionOpen(session_));
+  EXPECT_FALSE(BulkTransactionOpen(*session_));
   EXPECT_EQ(BulkCalls(), 1);
 
   // The one call's argument: its control part, the count, then the arms as
@@ -165,22 +165,22 @@ TEST_F(BulkEndTest, EndsThatSendNothing) {
   Queue(ZQBULK_CREATE, xdr_CreateEntryRequest, &create);
   EXPECT_EQ(ZQBeginBulkEntryTransaction(&control_, &status_), 2);
   EXPECT_EQ(status_.items[0].messageNum, ZQERR_BULK_ALREADY_OPEN);
-  EXPECT_EQ(QueuedBulkEntryCalls(session_), 1u);
+  EXPECT_EQ(QueuedBulkEntryCalls(*session_), 1u);
 
   // Another action keeps the transaction and its queue.
   EXPECT_EQ(ZQEndBulkEntryTransaction(&control_, 3, &results, &status_), 2);
   EXPECT_EQ(status_.items[0].messageNum, ZQERR_BULK_BAD_ACTION);
-  EXPECT_EQ(QueuedBulkEntryCalls(session_), 1u);
+  EXPECT_EQ(QueuedBulkEntryCalls(*session_), 1u);
 
   // Discarding closes it without a call.
   EXPECT_EQ(ZQEndBulkEntryTransaction(&control_, ZQBULK_END_DISCARD, &results, &status_), 0);
-  EXPECT_FALSE(BulkTransactionOpen(session_));
+  EXPECT_FALSE(BulkTransactionOpen(*session_));
   EXPECT_EQ(results.numItems, 0u);
 
   // So does sending an empty queue.
   ASSERT_EQ(ZQBeginBulkEntryTransaction(&control_, &status_), 0);
   EXPECT_EQ(ZQEndBulkEntryTransaction(&control_, ZQBULK_END_SEND, &results, &status_), 0);
-  EXPECT_FALSE(BulkTransactionOpen(session_));
+  EXPECT_FALSE(BulkTransactionOpen(*session_));
   EXPECT_EQ(BulkCalls(), 0);
 
   EXPECT_EQ(ZQBeginBulkEntryTransaction(&control_, nullptr), 4);
@@ -203,8 +203,8 @@ TEST_F(BulkEndFailureTest, FailedCallClosesTheTransaction) {
   EXPECT_EQ(ZQEndBulkEntryTransaction(&control_, ZQBULK_END_SEND, &results, &status_), 2);
   EXPECT_EQ(BulkCalls(), 1);
   EXPECT_EQ(results.numItems, 0u);
-  EXPECT_FALSE(BulkTransactionOpen(session_));
-  EXPECT_EQ(QueuedBulkEntryCalls(session_), 0u);
+  EXPECT_FALSE(BulkTransactionOpen(*session_));
+  EXPECT_EQ(QueuedBulkEntryCalls(*session_), 0u);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 #include "../server/test_server.h"
 #include "zqapi.h"
-#include "zqdispatch.h"
+#include "zqservercall.h"
+#include "../../api/wire/zqxdrctrl.h"
 
 namespace {
 
@@ -19,13 +20,19 @@ struct Status : ZQStatusList {
   ~Status() { FreeZQStatusList(this, FALSE); }
 };
 
-// The test stub: sends "ping" to procedure 5 and decodes a text reply.
+// The test stub: sends "ping" to procedure 5 and decodes a text reply. Its
+// request keeps a control part for the call's time-out, which does not
+// travel.
+struct PingRequest {
+  ZQControlPart control;
+  const char *text;
+};
 char *g_reply = nullptr;
 int g_calls = 0;
 bool_t XdrText(XDR *x, char **p) { return xdr_string(x, p, 1024); }
-void *PingStub(void *request, CLIENT *client) {
+void *SendPing(const ZQStub &, ApiSession &, void *request, CLIENT *client) {
   g_calls++;
-  char *arg = static_cast<char *>(request);
+  char *arg = const_cast<char *>(static_cast<PingRequest *>(request)->text);
   free(g_reply);
   g_reply = nullptr;
   timeval tv{25, 0};
@@ -33,6 +40,7 @@ void *PingStub(void *request, CLIENT *client) {
     return nullptr;
   return g_reply;
 }
+const ZQStub kPingStub{5, 11, 0, nullptr, nullptr, kNoStatusList, SendPing};
 
 // "ok" as an XDR string.
 const char kOk[] = "5 reply 00000002 6f6b0000\n";
@@ -50,12 +58,13 @@ class DispatchTest : public ::testing::Test {
   }
   bool Call(int timeoutMessage = ZQERR_TIMEOUT_READ, int callClass = kFastClass, int timeout = 10) {
     g_calls = 0;
-    void *reply = nullptr;
-    return DispatchCall(&control_, PingStub, {}, timeout, timeoutMessage, callClass,
-                        const_cast<char *>("ping"), &reply, &status_);
+    PingRequest ping{{}, "ping"};
+    ApiSession &session = *static_cast<ApiSession *>(control_.sessionId);
+    return SendRequest(session, &control_, &kPingStub, timeout, timeoutMessage, callClass, &ping,
+                       nullptr, &status_);
   }
   ServerEntry *Entry() {
-    return FindServerEntry(static_cast<ApiSession *>(control_.sessionId), control_.server);
+    return FindServerEntry(*static_cast<ApiSession *>(control_.sessionId), control_.server);
   }
   int CallsLogged() {
     std::string log = server_.CallLog();

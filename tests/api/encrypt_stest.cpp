@@ -23,15 +23,16 @@ bool_t XdrMarked(XDR *xdrs, MarkedRecord *r) {
 }
 
 MarkedRecord g_echo;
-void *EchoStub(void *request, CLIENT *client) {
+void *SendEcho(const ZQStub &, ApiSession &session, void *request, CLIENT *client) {
   xdr_free(reinterpret_cast<xdrproc_t>(XdrMarked), reinterpret_cast<char *>(&g_echo));
   memset(&g_echo, 0, sizeof g_echo);
   timeval tv{25, 0};
-  if (CallRpcProcedure(client, 7, reinterpret_cast<xdrproc_t>(XdrMarked), request,
+  if (CallRpcProcedure(session, client, 7, reinterpret_cast<xdrproc_t>(XdrMarked), request,
                        reinterpret_cast<xdrproc_t>(XdrMarked), &g_echo, tv) != 0)
     return nullptr;
   return &g_echo;
 }
+const ZQStub kEchoStub{7, 11, 0, nullptr, nullptr, kNoStatusList, SendEcho};
 
 std::string HexOf(const char *text) {
   std::string hex;
@@ -53,12 +54,11 @@ class EncryptTest : public ServerSessionTest {
   }
   bool Echo(std::string *text) {
     MarkedRecord request{};
-    if (PrepareCall(&control_, kFastClass, &request.control, &status_) >= ZQRETURN_ERROR)
+    if (Prepare(&control_, kFastClass, &request.control, &status_) >= ZQRETURN_ERROR)
       return false;
     request.text = const_cast<char *>(kMarker);
     void *reply = nullptr;
-    if (!DispatchCall(&control_, EchoStub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &request, &reply,
-                      &status_))
+    if (!Dispatch(&control_, &kEchoStub, 5, kFastClass, &request, &reply, &status_))
       return false;
     *text = static_cast<MarkedRecord *>(reply)->text;
     return true;
@@ -201,11 +201,10 @@ int ExchangeThroughBoundLibrary() {
   strcpy(control.user, "Demo");
   if (ZQSetServerPort(&control, control.server, server.port(), 0, &status) != 0) return 6;
   MarkedRecord request{};
-  if (PrepareCall(&control, kFastClass, &request.control, &status) >= ZQRETURN_ERROR) return 7;
+  if (Prepare(&control, kFastClass, &request.control, &status) >= ZQRETURN_ERROR) return 7;
   request.text = const_cast<char *>(kMarker);
   void *reply = nullptr;
-  if (!DispatchCall(&control, EchoStub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &request, &reply,
-                    &status))
+  if (!Dispatch(&control, &kEchoStub, 5, kFastClass, &request, &reply, &status))
     return 8;
   if (strcmp(static_cast<MarkedRecord *>(reply)->text, kMarker) != 0) return 9;
   // Random bytes twice, the public-key wrap, the derivation, the proof, and
@@ -240,15 +239,14 @@ int OfferOfUnknownAlgorithms(bool bindLibrary) {
   strcpy(control.user, "Demo");
   if (ZQSetServerPort(&control, control.server, server.port(), 0, &status) != 0) return 5;
   ZQControlPart part{};
-  int prepared = PrepareCall(&control, kFastClass, &part, &status);
+  int prepared = Prepare(&control, kFastClass, &part, &status);
   bool warned = status.numItems == 2 && status.items[0].messageType == ZQRETURN_WARNING &&
                 status.items[1].messageType == ZQRETURN_WARNING &&
                 status.items[0].messageNum + status.items[1].messageNum == 9006 + 9007;
   if (prepared != ZQRETURN_WARNING) return 6;
   if (!warned) return 7;
   void *reply = nullptr;
-  if (!DispatchCall(&control, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kFastClass, &part, &reply,
-                    &status))
+  if (!Dispatch(&control, &kProc5Stub, 5, kFastClass, &part, &reply, &status))
     return 8;
   if (server.CallLog().find("390620 11 5 ") == std::string::npos) return 9;  // plainly
   ZQTermination(&control, &status);

@@ -20,13 +20,13 @@
 #include "zqapi.h"
 #include "zqbulk.h"
 #include "zqcrypt.h"
-#include "zqdispatch.h"
 #include "zqheap.h"
 #include "zqprepare.h"
 #include "zqproctable.h"
 #include "zqprotectfields.h"
+#include "zqrpccall.h"
+#include "zqservercall.h"
 #include "zqsession.h"
-#include "zqstubbase.h"
 #include "zqstubentry.h"
 
 namespace {
@@ -298,12 +298,12 @@ TEST_F(EntryCallTest, ReplyTakenUnderTheCallLock) {
   ZQEntryIdType ids[1] = {"000000000000001"};
   ZQGetEntryRequest request{};
   ZQStatusList dropped{};
-  ASSERT_LT(PrepareCall(&control_, kFastClass, &request.control, &status_), 2);
+  ASSERT_LT(PrepareCall(*session_, &control_, kFastClass, &request.control, &status_), 2);
   request.schema = const_cast<char *>("Demo");
   request.entryId = {1, ids};
   std::atomic<int> otherGotLock{-1};
-  bool taken = DispatchCallAndTake(
-      &control_, CallGetEntryV11, {}, 10, ZQERR_TIMEOUT_READ, kFastClass, &request,
+  bool taken = SendRequest(
+      *session_, &control_, CallGetEntryV11, 10, ZQERR_TIMEOUT_READ, kFastClass, &request,
       [&](void *reply) {
         std::thread other([&] {
           bool got = session_->callLock.try_lock();
@@ -311,7 +311,7 @@ TEST_F(EntryCallTest, ReplyTakenUnderTheCallLock) {
           otherGotLock = got;
         });
         other.join();
-        ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_GetEntryResult), reply);
+        ReleaseReply(CallGetEntryV11, reply);
       },
       &dropped);
   FreeZQStatusList(&dropped, FALSE);
@@ -323,7 +323,7 @@ TEST_F(EntryCallTest, ReplyTakenUnderTheCallLock) {
 // and send nothing; a get still goes out.
 TEST_F(EntryCallTest, OpenBulkTransactionQueuesInsteadOfSending) {
   Start("");
-  ASSERT_TRUE(BeginBulkTransaction(session_));
+  ASSERT_TRUE(BeginBulkTransaction(*session_));
   ZQFieldValueStruct value{8, {ZQDATA_TYPE_CHAR, {}}};
   value.value.u.charVal = const_cast<char *>("queued");
   ZQFieldValueList list{1, &value};
@@ -335,10 +335,10 @@ TEST_F(EntryCallTest, OpenBulkTransactionQueuesInsteadOfSending) {
   EXPECT_EQ(ZQSetEntry(&control_, "Demo", &entry, &list, 0, 0, &status_), 0);
   EXPECT_EQ(ZQMergeEntry(&control_, "Demo", &list, 2, id, &status_), 0);
   EXPECT_EQ(ZQDeleteEntry(&control_, "Demo", &entry, 0, &status_), 0);
-  EXPECT_EQ(QueuedBulkEntryCalls(session_), 4u);
+  EXPECT_EQ(QueuedBulkEntryCalls(*session_), 4u);
   std::string log = server_.CallLog();
   for (const char *proc : {" 2 ", " 3 ", " 4 ", " 37 "}) EXPECT_EQ(log.find(std::string(" 11") + proc), std::string::npos);
-  CloseBulkTransaction(session_);
+  CloseBulkTransaction(*session_);
 }
 
 }  // namespace

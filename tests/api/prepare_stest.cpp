@@ -16,7 +16,7 @@
 #include "zqprepare.h"
 #include "zqprofile.h"
 #include "zqrpccall.h"
-#include "zqstubs.h"
+#include "zqloginstubs.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST_F(PrepareTest, ProfileRequestFailingLeavesNoLoginAndNoProfile) {
   Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n36 reply " +
         InfoReply({}, 8745) + "\n");
   ZQControlPart part{};
-  EXPECT_EQ(PrepareCall(&control_, kFastClass, &part, &status_), ZQRETURN_ERROR);
+  EXPECT_EQ(Prepare(&control_, kFastClass, &part, &status_), ZQRETURN_ERROR);
   EXPECT_EQ(status_.First(), 8745);
   EXPECT_EQ(session_->profiles, nullptr);
   EXPECT_EQ(session_->logins[kFastClass], nullptr);
@@ -114,7 +114,7 @@ TEST_F(PrepareTest, UnknownTagIsAskedAgainWithFewerTags) {
         InfoReply({}, 123) + "\n36 reply " +
         InfoReply({{ZQSERVER_INFO_SERVER_ID, Text("old-server")}}) + "\n");
   ZQControlPart part{};
-  EXPECT_EQ(PrepareCall(&control_, kFastClass, &part, &status_), ZQRETURN_OK) << status_.First();
+  EXPECT_EQ(Prepare(&control_, kFastClass, &part, &status_), ZQRETURN_OK) << status_.First();
   ASSERT_NE(session_->profiles, nullptr);
   EXPECT_STREQ(session_->profiles->serverId, "old-server");
   std::vector<std::string> calls = Procedures();
@@ -156,11 +156,11 @@ TEST_F(PrepareTest, EveryRequestCarriesItsCallsTimeout) {
   Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n36 reply " +
         InfoReply({}) + "\n");
   ZQServerInfoRequest request{};
-  ASSERT_EQ(PrepareCall(&control_, kFastClass, &request.control, &status_), ZQRETURN_OK);
+  ASSERT_EQ(Prepare(&control_, kFastClass, &request.control, &status_), ZQRETURN_OK);
   uint32_t tag = ZQSERVER_INFO_SERVER_ID;
   request.tags = {1, &tag};
   void *reply = nullptr;
-  ASSERT_TRUE(DispatchCall(&control_, CallGetServerInfoV11, {}, 7, ZQERR_TIMEOUT_READ, kFastClass,
+  ASSERT_TRUE(Dispatch(&control_, CallGetServerInfoV11, 7, kFastClass,
                            &request, &reply, &status_));
   ReleaseReply(reinterpret_cast<xdrproc_t>(xdr_ServerInfoResult), reply);
   // The encryption information with the long time-out, the profile with
@@ -177,7 +177,7 @@ TEST_F(PrepareTest, ListCallNotesItsProgram) {
   ZQControlPart part{};
   session_->listCallControl = &part;  // as a list-class preparation leaves it
   void *reply = nullptr;
-  EXPECT_TRUE(DispatchCall(&control_, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, kListClass, &part,
+  EXPECT_TRUE(Dispatch(&control_, &kProc5Stub, 5, kListClass, &part,
                            &reply, &status_));
   EXPECT_EQ(session_->listCallProgram, kListProgram);
   session_->listCallControl = nullptr;

@@ -7,7 +7,7 @@
 #include "zqproctable.h"
 #include "zqserver.h"
 #include "zqsession.h"
-#include "zqstubs.h"
+#include "zqloginstubs.h"
 
 TEST(ProcedureTable, VersionsPerProcedure) {
   static const struct {

@@ -19,7 +19,7 @@
 #include "zqentrytext.h"
 #include "zqstitch.h"
 #include "zqsession.h"
-#include "zqstubs.h"
+#include "zqloginstubs.h"
 #include "../../api/wire/zqxdrentlist.h"
 #include "../../api/wire/zqxdrquery.h"
 

@@ -274,6 +274,38 @@ TEST_F(QueryTest, EntryBlocksHoldTheMatchesInOrder) {
   FreeZQEntryBlockList(&blocks, FALSE);
 }
 
+// A reply's cache id is kept in the login of the class each call names:
+// statistics keep it for the fast login, whose next request carries it;
+// entry blocks keep it for the list login, which a server of protocol 7 or
+// later does not get (list calls go out in the fast class), so the fast
+// login's cache id stays as it was.
+TEST_F(QueryTest, CacheIdKeptForTheClassEachCallNames) {
+  ZQEntryIdType ids[1];
+  strcpy(ids[0], Id(1).c_str());
+  ZQEntryIdList entry{1, ids};
+  auto nextRequestCacheId = [&] {
+    EXPECT_EQ(ZQGetEntry(&control_, "Query", &entry, nullptr, nullptr, &status_), 0) << status_.First();
+    return Calls(1).back().cacheId;
+  };
+  ZQEntryBlockList blocks{};
+  uint32_t count = 0;
+  ASSERT_EQ(ZQGetListEntryBlocks(&control_, "Query", &qualifier_, nullptr, &sort_, 0, 0, 100, 0, &blocks, &count,
+                                 nullptr, &status_),
+            0)
+      << status_.First();
+  FreeZQEntryBlockList(&blocks, FALSE);
+  EXPECT_EQ(control_.cacheId, kCacheId);
+  EXPECT_EQ(nextRequestCacheId(), 0u);
+
+  ZQStatisticsResultList results{};
+  ASSERT_EQ(ZQGetEntryStatistics(&control_, "Query", &qualifier_, nullptr, ZQSTAT_OP_COUNT, nullptr, &results,
+                                 &status_),
+            0)
+      << status_.First();
+  FreeZQStatisticsResultList(&results, FALSE);
+  EXPECT_EQ(nextRequestCacheId(), static_cast<uint32_t>(kCacheId));
+}
+
 TEST_F(QueryTest, ArgumentsCheckedBeforeAnyCall) {
   ZQEntryListList list{};
   EXPECT_EQ(ZQGetListEntry(&control_, "Query", &qualifier_, nullptr, &sort_, 0, 0, 0, &list, nullptr, nullptr),

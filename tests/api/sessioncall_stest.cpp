@@ -19,7 +19,7 @@
 #include "replyhex.h"
 #include "zqapi.h"
 #include "zqsession.h"
-#include "zqstubs.h"
+#include "zqloginstubs.h"
 #include "zqstubsession.h"
 
 namespace {

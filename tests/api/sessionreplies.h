@@ -17,10 +17,10 @@
 #include "replyhex.h"
 #include "testvalues.h"
 #include "zqapi.h"
-#include "zqdispatch.h"
+#include "zqloginstubs.h"
 #include "zqprepare.h"
 #include "zqrpccall.h"
-#include "zqstubs.h"
+#include "zqservercall.h"
 
 // Each test file has its own copy.
 namespace {
@@ -63,15 +63,34 @@ inline std::string CacheIdReply(int32_t cacheId) {
 inline bool_t XdrControlOnly(XDR *xdrs, ZQControlPart *part) { return xdr_ZQControlStruct(xdrs, part); }
 ZQStatusOnlyResult g_reply;
 int g_sent = 0;
-inline void *Proc5Stub(void *request, CLIENT *client) {
+inline void *SendProc5(const ZQStub &, ApiSession &session, void *request, CLIENT *client) {
   g_sent++;
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), reinterpret_cast<char *>(&g_reply));
   memset(&g_reply, 0, sizeof g_reply);
   timeval tv{25, 0};
-  if (CallRpcProcedure(client, 5, reinterpret_cast<xdrproc_t>(XdrControlOnly), request,
+  if (CallRpcProcedure(session, client, 5, reinterpret_cast<xdrproc_t>(XdrControlOnly), request,
                        reinterpret_cast<xdrproc_t>(xdr_StatusOnlyResult), &g_reply, tv) != 0)
     return nullptr;
   return &g_reply;
+}
+const ZQStub kProc5Stub{5, 11, 0, nullptr, nullptr, kNoStatusList, SendProc5};
+
+// The session of a control record, as the calls pin it.
+inline ApiSession &SessionOf(const ZQControlStruct &control) {
+  return *static_cast<ApiSession *>(control.sessionId);
+}
+
+// A call's preparation and its dispatch as the calls make them; the reply
+// record is the session's.
+inline int Prepare(ZQControlStruct *control, int callClass, ZQControlPart *part, ZQStatusList *status) {
+  return PrepareCall(SessionOf(*control), control, callClass, part, status);
+}
+inline bool Dispatch(ZQControlStruct *control, ZQClientStub stub, int timeout, int callClass,
+                     void *request, void **reply, ZQStatusList *status) {
+  *reply = nullptr;
+  SessionPin pin(control, status);
+  return pin && SendRequest(*pin.get(), control, stub, timeout, ZQERR_TIMEOUT_READ, callClass,
+                            request, [reply](void *answer) { *reply = answer; }, status);
 }
 
 class ServerSessionTest : public ::testing::Test {
@@ -91,13 +110,11 @@ class ServerSessionTest : public ::testing::Test {
   // One prepared call of procedure 5.
   bool Call(int callClass = kFastClass) {
     ZQControlPart part{};
-    if (PrepareCall(&control_, callClass, &part, &status_) >= ZQRETURN_ERROR) return false;
+    if (Prepare(&control_, callClass, &part, &status_) >= ZQRETURN_ERROR) return false;
     void *reply = nullptr;
-    if (!DispatchCall(&control_, Proc5Stub, {}, 5, ZQERR_TIMEOUT_READ, callClass, &part, &reply,
-                      &status_))
-      return false;
+    if (!Dispatch(&control_, &kProc5Stub, 5, callClass, &part, &reply, &status_)) return false;
     control_.cacheId = static_cast<ZQStatusOnlyResult *>(reply)->control.cacheId;
-    RememberConnectionCacheId(&control_, callClass);
+    RememberConnectionCacheId(*session_, &control_, callClass);
     return true;
   }
   // The argument bytes (hex) of each call the server got, in order.

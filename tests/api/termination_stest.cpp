@@ -8,9 +8,12 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "../server/test_server.h"
+#include "statescript.h"
 #include "zqapi.h"
-#include "zqdispatch.h"
+#include "zqservercall.h"
 
 namespace {
 
@@ -24,10 +27,11 @@ struct Status : ZQStatusList {
 };
 
 std::atomic<int> g_stubCalls{0};
-void *CountingStub(void *, CLIENT *) {
+void *SendCounting(const ZQStub &, ApiSession &, void *, CLIENT *) {
   g_stubCalls++;
   return nullptr;
 }
+const ZQStub kCountingStub{5, 11, 0, nullptr, nullptr, kNoStatusList, SendCounting};
 
 // Polls until the session holds the number of pins (at most five seconds).
 bool WaitForPins(ApiSession *session, int count) {
@@ -62,9 +66,9 @@ TEST(TerminationTest, CallWaitingForTheCallLockFindsTheSessionGone) {
   g_stubCalls = 0;
   std::thread waiter([&] {
     ZQControlStruct copy = control;
-    void *reply = nullptr;
-    replied = DispatchCall(&copy, CountingStub, {}, 1, ZQERR_TIMEOUT_READ, kFastClass, nullptr,
-                           &reply, &waiterStatus);
+    SessionPin pin(&copy, &waiterStatus);
+    replied = pin && SendRequest(*pin.get(), &copy, &kCountingStub, 1, ZQERR_TIMEOUT_READ,
+                                 kFastClass, nullptr, nullptr, &waiterStatus);
   });
   ASSERT_TRUE(WaitForPins(session, 1));
   // What termination does once it holds the lock.
@@ -107,6 +111,50 @@ TEST(TerminationTest, SecondTerminationWaitingForTheLocksGets161) {
   EXPECT_EQ(second, ZQRETURN_FATAL);
   EXPECT_TRUE(secondStatus.HasNoSession());
   EXPECT_FALSE(IsLiveSession(session));
+}
+
+// Entry calls on several threads while another thread ends the session:
+// each call either completes or finds the session gone (3 with 161 alone);
+// none crashes or fails otherwise.
+TEST(TerminationTest, CallsRacingTerminationCompleteOrFindTheSessionGone) {
+  TestServer server;
+  ASSERT_TRUE(server.StartWithState(11, TestServer::Fixture("entries.txt"), SessionScript()))
+      << server.error();
+  for (int round = 0; round < 8; round++) {
+    SCOPED_TRACE(round);
+    ZQControlStruct control{};
+    Status status;
+    ASSERT_EQ(ZQInitialization(&control, &status), 0);
+    strcpy(control.server, "127.0.0.1");
+    strcpy(control.user, "Demo");
+    ASSERT_EQ(ZQSetServerPort(&control, control.server, server.port(), 0, &status), 0);
+    std::atomic<int> finished{0}, gone{0}, failed{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 4; t++)
+      callers.emplace_back([&] {
+        ZQControlStruct copy = control;
+        ZQEntryIdType ids[1] = {"000000000000001"};
+        ZQEntryIdList entry{1, ids};
+        for (int i = 0; i < 100; i++) {
+          Status callStatus;
+          ZQFieldValueList values{};
+          int result = ZQGetEntry(&copy, "ZQ Test Entries", &entry, nullptr, &values, &callStatus);
+          FreeZQFieldValueList(&values, FALSE);
+          if (result == ZQRETURN_FATAL && callStatus.HasNoSession()) {
+            gone++;
+            return;
+          }
+          if (result != ZQRETURN_OK) failed++;
+        }
+        finished++;
+      });
+    // Later rounds let more calls through before the end.
+    Sleep(static_cast<DWORD>(round * 3));
+    EXPECT_EQ(ZQTermination(&control, &status), ZQRETURN_OK);
+    for (std::thread &caller : callers) caller.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(gone.load() + finished.load(), 4);
+  }
 }
 
 TEST(EnvironmentTest, ResponseSizeRange) {

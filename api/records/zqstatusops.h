@@ -1,5 +1,6 @@
-// zqcallbase.h: the first step of every exported call: the caller's status
-// list emptied of what an earlier call left in it.
+// zqstatusops.h: what every call does with the caller's status list: the
+// list emptied of what an earlier call left in it, and the call's result
+// read from it.
 #pragma once
 
 #include "zqfree.h"
@@ -16,4 +17,10 @@ inline void ResetStatusList(ZQStatusList *status) {
 // ordered highest first.
 inline int HighestMessageType(const ZQStatusList *status) {
   return status->numItems ? static_cast<int>(status->items[0].messageType) : 0;
+}
+
+// The result of a call that failed: 2, or the fatal type already listed.
+inline int FailedResult(const ZQStatusList *status) {
+  int highest = HighestMessageType(status);
+  return highest > ZQRETURN_ERROR ? highest : ZQRETURN_ERROR;
 }

@@ -1,14 +1,12 @@
-// The first client stubs (see zqstubs.h). Random bytes travel as fixed
+// The stubs a login needs (see zqloginstubs.h). Random bytes travel as fixed
 // opaque fields so that no byte of them is taken for a terminator; the
 // server-information records share the layouts of the unsigned list and of
 // the field-value list and are coded by their routines.
-#include "zqstubs.h"
+#include "zqloginstubs.h"
 
 #include <cstddef>
 #include <iterator>
 
-#include "zqproctable.h"
-#include "zqstubbase.h"
 #include "../wire/zqxdrnames.h"
 #include "../wire/zqxdrtext.h"
 #include "../wire/zqxdrvalue.h"
@@ -57,36 +55,7 @@ bool_t xdr_WrappedKeyResult(XDR *xdrs, ZQWrappedKeyResult *r) {
          xdr_ZQStatusList(xdrs, &r->status);
 }
 
-void *CallProc47V11(void *request, CLIENT *client) {
-  return SendStub(kProcLogout, 11, xdr_LogoutRequest, request, xdr_StatusOnlyResult, client);
-}
+ZQ_LOGIN_STUBS(ZQ_DEFINE_STUB)
 
-void *CallGetServerInfoV11(void *request, CLIENT *client) {
-  return SendStub(kProcGetServerInfo, 11, xdr_ServerInfoRequest, request,
-                  xdr_ServerInfoResult, client);
-}
-
-void *CallExchangeRandomsV11(void *request, CLIENT *client) {
-  return SendStub(kProcExchangeRandoms, 11, xdr_ExchangeRandomsRequest, request,
-                  xdr_ExchangeRandomsResult, client);
-}
-
-void *CallSendWrappedKeyBlockV11(void *request, CLIENT *client) {
-  return SendStub(kProcSendWrappedKeyBlock, 11, xdr_WrappedKeyRequest, request,
-                  xdr_WrappedKeyResult, client);
-}
-
-void *CallGetServerEncryptionInfoV11(void *request, CLIENT *client) {
-  return SendStub(kProcGetServerEncryptionInfo, 11, xdr_ServerInfoRequest, request,
-                  xdr_ServerInfoResult, client);
-}
-
-const ZQStubEntry kSessionStubEntries[] = {
-    {kProcGetServerInfo, 11, CallGetServerInfoV11, offsetof(ZQServerInfoResult, status)},
-    {kProcLogout, 11, CallProc47V11, offsetof(ZQStatusOnlyResult, status)},
-    {kProcExchangeRandoms, 11, CallExchangeRandomsV11, offsetof(ZQExchangeRandomsResult, status)},
-    {kProcSendWrappedKeyBlock, 11, CallSendWrappedKeyBlockV11, offsetof(ZQWrappedKeyResult, status)},
-    {kProcGetServerEncryptionInfo, 11, CallGetServerEncryptionInfoV11,
-     offsetof(ZQServerInfoResult, status)},
-};
-extern const ZQStubTable kSessionStubs{kSessionStubEntries, std::size(kSessionStubEntries)};
+extern const ZQClientStub kLoginStubList[] = {ZQ_LOGIN_STUBS(ZQ_LIST_STUB)};
+extern const size_t kLoginStubCount = std::size(kLoginStubList);
