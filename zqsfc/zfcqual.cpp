@@ -8,22 +8,15 @@
 
 #include "zfcentlst.h"
 #include "zfcqual.h"
+#include "zfcqualimpl.h"
 #include "zfcutil.h"
 #include "zqfree.h"
 
+using namespace zfcqual;
+
 namespace {
 
-const char kSource[] = "zfcqual";
 
-template <class T>
-T* Zeroed(T*& p)
-{
-  if (!p)
-    p = static_cast<T*>(ZQCalloc(1, sizeof(T)));
-  else
-    memset(p, 0, sizeof(T));
-  return p;
-}
 
 template <class T>
 void Replace(T*& p, const T* pSource)

@@ -1,28 +1,25 @@
-// The operands of qualifications: CZQFieldValueOrArith with its members
-// (status-history references, currency-field parts, query operands) and
-// arithmetic operations, their deep copies, both API forms, equality and
-// the field ids they refer to.
+// The operands of qualifications (CZQFieldValueOrArith): their deep
+// copies, both API forms, equality and the field ids they refer to.
 #include <cstring>
 #include <new>
 
 #include "zfcqual.h"
+#include "zfcqualimpl.h"
 #include "zfcutil.h"
 #include "zqfree.h"
 
+using namespace zfcqual;
+
 namespace {
 
-const char kSource[] = "zfcqual";
+template <class T>
+T* CopyOf(const T* p)
+{
+  return p ? new T(*p) : nullptr;
+}
+
 
 // The API's structure of T, zeroed, made on the API heap the first time.
-template <class T>
-T* Zeroed(T*& p)
-{
-  if (!p)
-    p = static_cast<T*>(ZQCalloc(1, sizeof(T)));
-  else
-    memset(p, 0, sizeof(T));
-  return p;
-}
 
 const struct {
   int kind;
@@ -45,103 +42,6 @@ const struct {
 };
 
 }  // namespace
-
-// ---- CZQStatHistoryRef, CZQCurrencyPartRef ----
-
-bool CZQStatHistoryRef::ExportTo(ZQStatHistoryValue* pDest) const
-{
-  if (pDest) {
-    pDest->enumVal = m_enum;
-    pDest->userOrTime = m_userOrTime;
-  }
-  return true;
-}
-
-CZQCurrencyPartRef::CZQCurrencyPartRef(ZQInternalId fieldId, uint32_t partTag, const char* pszCode)
-  : m_fieldId(fieldId), m_partTag(partTag)
-{
-  SetCurrencyCode(pszCode);
-}
-
-bool CZQCurrencyPartRef::SetCurrencyCode(const char* pszCode)
-{
-  if (pszCode && strlen(pszCode) >= sizeof m_code)
-    return false;
-  memset(m_code, 0, sizeof m_code);
-  if (pszCode)
-    memcpy(m_code, pszCode, strlen(pszCode));
-  return true;
-}
-
-bool CZQCurrencyPartRef::ExportTo(ZQCurrencyPartStruct* pDest) const
-{
-  if (pDest) {
-    pDest->fieldId = m_fieldId;
-    pDest->partTag = m_partTag;
-    memcpy(pDest->currencyCode, m_code, sizeof m_code);
-  }
-  return true;
-}
-
-// ---- CZQQueryOperand ----
-
-CZQQueryOperand::CZQQueryOperand() = default;
-
-CZQQueryOperand::CZQQueryOperand(const CZQQueryOperand& src) { *this = src; }
-
-CZQQueryOperand::~CZQQueryOperand() { delete m_pQualifier; }
-
-CZQQueryOperand& CZQQueryOperand::operator=(const CZQQueryOperand& src)
-{
-  if (this == &src)
-    return *this;
-  m_schema = src.m_schema;
-  m_server = src.m_server;
-  SetQualifier(src.m_pQualifier);
-  m_valueField = src.m_valueField;
-  m_nMultiMatch = src.m_nMultiMatch;
-  return *this;
-}
-
-void CZQQueryOperand::SetQualifier(const CZQQualifier* pQualifier)
-{
-  CZQQualifier* pCopy = pQualifier ? new (std::nothrow) CZQQualifier(*pQualifier) : nullptr;
-  delete m_pQualifier;
-  m_pQualifier = pCopy;
-}
-
-void CZQQueryOperand::Assign(const ZQQueryValueStruct& src)
-{
-  char sz[sizeof src.schema + 1] = {};
-  memcpy(sz, src.schema, sizeof src.schema);
-  m_schema.SetName(sz);
-  char szServer[sizeof src.server + 1] = {};
-  memcpy(szServer, src.server, sizeof src.server);
-  m_server.SetName(szServer);
-  delete m_pQualifier;
-  m_pQualifier = nullptr;
-  if (src.qualifier && (m_pQualifier = new (std::nothrow) CZQQualifier()) != nullptr)
-    m_pQualifier->Assign(*src.qualifier);
-  m_valueField = src.valueField;
-  uint32_t n = src.multiMatchCode;
-  m_nMultiMatch = n >= ZQQUERY_VALUE_MULTI_ERROR && n <= ZQQUERY_VALUE_MULTI_SET ? int(n) - 1 : kMatchError;
-}
-
-bool CZQQueryOperand::ExportTo(ZQQueryValueStruct* pDest)
-{
-  if (!pDest)
-    return false;
-  m_schema.Export(pDest->schema);
-  m_server.Export(pDest->server);
-  pDest->qualifier = m_pQualifier ? m_pQualifier->GetZQQualifierStruct() : nullptr;
-  pDest->valueField = m_valueField;
-  if (m_nMultiMatch < kMatchError || m_nMultiMatch > kMatchSet) {
-    ZFC_REPORT(kSource);
-    return false;
-  }
-  pDest->multiMatchCode = uint32_t(m_nMultiMatch + 1);
-  return true;
-}
 
 // ---- CZQFieldValueOrArith ----
 
@@ -212,20 +112,19 @@ CZQFieldValueOrArith& CZQFieldValueOrArith::operator=(const CZQFieldValueOrArith
   case kFieldCurrentScreen:
     m_u.pField = new CZQInternalId(src.GetFieldId());
     break;
-  case kValue: m_u.pValue = new CZQValueStruct(*src.m_u.pValue); break;
+  case kValue: m_u.pValue = CopyOf(src.m_u.pValue); break;
   case kArith:
-    if (src.m_u.pArith)
-      m_u.pArith = new CZQArithOp(*src.m_u.pArith);
+    m_u.pArith = CopyOf(src.m_u.pArith);
     break;
-  case kStatHistory: m_u.pStatHistory = new CZQStatHistoryRef(*src.m_u.pStatHistory); break;
-  case kValueSet: m_u.pValueSet = new CZQValueList(*src.m_u.pValueSet); break;
+  case kStatHistory: m_u.pStatHistory = CopyOf(src.m_u.pStatHistory); break;
+  case kValueSet: m_u.pValueSet = CopyOf(src.m_u.pValueSet); break;
   case kLocalVariable: m_u.nVariable = src.m_u.nVariable; break;
-  case kQuery: m_u.pQuery = new CZQQueryOperand(*src.m_u.pQuery); break;
+  case kQuery: m_u.pQuery = CopyOf(src.m_u.pQuery); break;
   case kCurrencyField:
   case kCurrencyFieldCurrentScreen:
   case kCurrencyFieldTransaction:
   case kCurrencyFieldDatabase:
-    m_u.pCurrency = new CZQCurrencyPartRef(*src.m_u.pCurrency);
+    m_u.pCurrency = CopyOf(src.m_u.pCurrency);
     break;
   default: ZFC_REPORT(kSource); break;
   }
@@ -443,7 +342,8 @@ void CZQFieldValueOrArith::GetZQFieldValueOrArithStruct(ZQFieldValueOrArithStruc
     break;
   case kValue:
     s.tag = ZQVALUE;
-    m_u.pValue->ExportCopy(&s.u.value);
+    if (m_u.pValue)
+      m_u.pValue->ExportCopy(&s.u.value);
     break;
   case kArith: {
     ZQArithOpStruct* p = Zeroed(m_pCachedArith);
@@ -460,14 +360,15 @@ void CZQFieldValueOrArith::GetZQFieldValueOrArithStruct(ZQFieldValueOrArithStruc
   }
   case kStatHistory:
     s.tag = ZQSTAT_HISTORY;
-    m_u.pStatHistory->ExportTo(&s.u.statHistory);
+    if (m_u.pStatHistory)
+      m_u.pStatHistory->ExportTo(&s.u.statHistory);
     break;
   case kValueSet: {
     // Value sets travel as copies, so that IN searches work.
-    CZQValueList& values = *m_u.pValueSet;
     s.tag = ZQVALUE_SET;
-    if (values.GetCount() == 0)
+    if (!m_u.pValueSet || m_u.pValueSet->GetCount() == 0)
       break;
+    CZQValueList& values = *m_u.pValueSet;
     s.u.valueSet.items =
         static_cast<ZQValueStruct*>(ZQCalloc(size_t(values.GetCount()), sizeof(ZQValueStruct)));
     if (!s.u.valueSet.items)
@@ -510,7 +411,10 @@ bool CZQFieldValueOrArith::ExportTo(ZQFieldValueOrArithStruct* pDest)
   memset(pDest, 0, sizeof *pDest);
   pDest->tag = ApiTag();
   switch (m_nKind) {
-  case kValue: m_u.pValue->ExportTo(&pDest->u.value); break;
+  case kValue:
+    if (m_u.pValue)
+      m_u.pValue->ExportTo(&pDest->u.value);
+    break;
   case kArith: {
     ZQArithOpStruct* p = Zeroed(m_pExportArith);
     pDest->u.arithOp = p;
@@ -518,9 +422,13 @@ bool CZQFieldValueOrArith::ExportTo(ZQFieldValueOrArithStruct* pDest)
       m_u.pArith->ExportTo(p);
     break;
   }
-  case kStatHistory: m_u.pStatHistory->ExportTo(&pDest->u.statHistory); break;
+  case kStatHistory:
+    if (m_u.pStatHistory)
+      m_u.pStatHistory->ExportTo(&pDest->u.statHistory);
+    break;
   case kValueSet: {
-    CZQValueList& values = *m_u.pValueSet;
+    static const CZQValueList kNone;
+    const CZQValueList& values = m_u.pValueSet ? *m_u.pValueSet : kNone;
     ZQFree(m_pExportValues);
     m_pExportValues = values.GetCount() ? static_cast<ZQValueStruct*>(ZQCalloc(
                                               size_t(values.GetCount()), sizeof(ZQValueStruct)))
@@ -553,11 +461,12 @@ bool CZQFieldValueOrArith::IsEqual(const CZQFieldValueOrArith& other) const
   switch (m_nKind) {
   case kField:
   case kFieldCurrentScreen: return GetFieldId() == other.GetFieldId();
-  case kValue: return m_u.pValue->IsEqual(*other.m_u.pValue);
+  case kValue: return m_u.pValue && other.m_u.pValue && m_u.pValue->IsEqual(*other.m_u.pValue);
   case kArith:
     return m_u.pArith && other.m_u.pArith ? m_u.pArith->IsEqual(*other.m_u.pArith)
                                           : !m_u.pArith && !other.m_u.pArith;
-  case kStatHistory: return m_u.pStatHistory->IsEqual(*other.m_u.pStatHistory);
+  case kStatHistory:
+    return m_u.pStatHistory && other.m_u.pStatHistory && m_u.pStatHistory->IsEqual(*other.m_u.pStatHistory);
   case kCurrencyField:
   case kCurrencyFieldCurrentScreen: return GetCurrencyFieldId() == other.GetCurrencyFieldId();
   default: ZFC_REPORT(kSource); return false;
@@ -566,7 +475,7 @@ bool CZQFieldValueOrArith::IsEqual(const CZQFieldValueOrArith& other) const
 
 bool CZQFieldValueOrArith::IsGreater(const CZQFieldValueOrArith& other) const
 {
-  return m_nKind == kValue && other.m_nKind == kValue && m_u.pValue->IsGreater(*other.m_u.pValue);
+  return GetValue() && other.GetValue() && GetValue()->IsGreater(*other.GetValue());
 }
 
 bool CZQFieldValueOrArith::IsGreaterOrEqual(const CZQFieldValueOrArith& other) const
@@ -576,7 +485,7 @@ bool CZQFieldValueOrArith::IsGreaterOrEqual(const CZQFieldValueOrArith& other) c
 
 bool CZQFieldValueOrArith::IsLess(const CZQFieldValueOrArith& other) const
 {
-  return m_nKind == kValue && other.m_nKind == kValue && m_u.pValue->IsLess(*other.m_u.pValue);
+  return GetValue() && other.GetValue() && GetValue()->IsLess(*other.GetValue());
 }
 
 bool CZQFieldValueOrArith::IsLessOrEqual(const CZQFieldValueOrArith& other) const
@@ -605,51 +514,4 @@ void CZQFieldValueOrArith::CollectFieldIds(CZQInternalIdList& ids) const
   }
   default: ZFC_REPORT(kSource); break;
   }
-}
-
-// ---- CZQArithOp ----
-
-CZQArithOp::CZQArithOp(const CZQArithOp& src) { *this = src; }
-
-CZQArithOp& CZQArithOp::operator=(const CZQArithOp& src)
-{
-  if (this == &src)
-    return *this;
-  m_nOperation = src.m_nOperation;
-  if (m_nOperation == kNegate)
-    m_left.SetEmptyValue();
-  else
-    m_left = src.m_left;
-  m_right = src.m_right;
-  return *this;
-}
-
-uint32_t CZQArithOp::ApiCode() const
-{
-  return m_nOperation >= kAdd && m_nOperation <= kNegate ? uint32_t(m_nOperation + 1) : ZQARITH_OP_ADD;
-}
-
-void CZQArithOp::Assign(const ZQArithOpStruct& src)
-{
-  m_left.Assign(src.operandLeft);
-  m_right.Assign(src.operandRight);
-  m_nOperation = src.operation >= ZQARITH_OP_ADD && src.operation <= ZQARITH_OP_NEGATE
-                     ? int(src.operation) - 1
-                     : kAdd;
-}
-
-bool CZQArithOp::ExportTo(ZQArithOpStruct* pDest)
-{
-  if (!pDest)
-    return true;
-  pDest->operation = ApiCode();
-  m_left.ExportTo(&pDest->operandLeft);
-  m_right.ExportTo(&pDest->operandRight);
-  return true;
-}
-
-bool CZQArithOp::IsEqual(const CZQArithOp& other) const
-{
-  return m_nOperation == other.m_nOperation && m_left.IsEqual(other.m_left) &&
-         m_right.IsEqual(other.m_right);
 }

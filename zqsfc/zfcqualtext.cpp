@@ -14,11 +14,12 @@
 
 #include "mbutil.h"
 #include "zfcqual.h"
+#include "zfcqualimpl.h"
 #include "zfcutil.h"
 
-namespace {
+using namespace zfcqual;
 
-const char kSource[] = "zfcqual";
+namespace {
 
 void AppendNumber(CGNString& text, const char* pszFormat, unsigned long n)
 {
@@ -33,6 +34,19 @@ const char* PastSeparatorOrEnd(const char* p)
 {
   const char* q = zfc::PastSeparator(p);
   return q ? q : p + strlen(p);
+}
+
+// Two numbers with "\\" between them, each read up to its first
+// non-digit (so "2l\\1" reads as "2\\1"); the cursor past the "\\" after the
+// second, or at the end of the text. Null without a "\\" after the first.
+const char* ReadTwoNumbers(const char* p, unsigned long& first, unsigned long& second)
+{
+  first = strtoul(p, nullptr, 10);
+  p = zfc::PastSeparator(p);
+  if (!p)
+    return nullptr;
+  second = strtoul(p, nullptr, 10);
+  return PastSeparatorOrEnd(p);
 }
 
 }  // namespace
@@ -71,14 +85,14 @@ bool CZQFieldValueOrArith::ToText(CGNString& text)
   case kFieldCurrentScreen:
     AppendNumber(body, "%lu", GetFieldId());
     break;
-  case kValue: bOk = m_u.pValue->ToDefinitionText(body); break;
+  case kValue: bOk = m_u.pValue && m_u.pValue->ToDefinitionText(body); break;
   case kArith: bOk = m_u.pArith && m_u.pArith->ToText(body); break;
-  case kStatHistory: bOk = m_u.pStatHistory->ToText(body); break;
+  case kStatHistory: bOk = m_u.pStatHistory && m_u.pStatHistory->ToText(body); break;
   case kCurrencyField:
   case kCurrencyFieldCurrentScreen:
   case kCurrencyFieldTransaction:
   case kCurrencyFieldDatabase:
-    bOk = m_u.pCurrency->ToText(body);
+    bOk = m_u.pCurrency && m_u.pCurrency->ToText(body);
     break;
   default: ZFC_REPORT(kSource); return false;
   }
@@ -147,27 +161,24 @@ bool CZQQualifier::ToText(CGNString& text)
 
 bool CZQStatHistoryRef::ParseText(const char** ppszCursor, CZQStatusList*)
 {
-  if (!ppszCursor || !*ppszCursor)
-    return false;
-  m_enum = uint32_t(atoi(*ppszCursor));
-  const char* p = zfc::PastSeparator(*ppszCursor);
+  unsigned long index = 0, userOrTime = 0;
+  const char* p = ppszCursor && *ppszCursor ? ReadTwoNumbers(*ppszCursor, index, userOrTime) : nullptr;
   if (!p)
     return false;
-  m_userOrTime = uint32_t(atoi(p));
-  *ppszCursor = PastSeparatorOrEnd(p);
+  m_enum = uint32_t(index);
+  m_userOrTime = uint32_t(userOrTime);
+  *ppszCursor = p;
   return true;
 }
 
 bool CZQCurrencyPartRef::ParseText(const char** ppszCursor, CZQStatusList*)
 {
-  if (!ppszCursor || !*ppszCursor)
-    return false;
-  m_fieldId = ZQInternalId(atol(*ppszCursor));
-  const char* p = zfc::PastSeparator(*ppszCursor);
+  unsigned long fieldId = 0, partTag = 0;
+  const char* p = ppszCursor && *ppszCursor ? ReadTwoNumbers(*ppszCursor, fieldId, partTag) : nullptr;
   if (!p)
     return false;
-  m_partTag = uint32_t(atoi(p));
-  p = PastSeparatorOrEnd(p);
+  m_fieldId = ZQInternalId(fieldId);
+  m_partTag = uint32_t(partTag);
   memset(m_code, 0, sizeof m_code);
   if (m_partTag == 4) {
     if (!*p)
@@ -311,8 +322,8 @@ void CZQFieldValueOrArith::GetDisplayText(CGNString& text) const
     char sz[24];
     snprintf(sz, sizeof sz, "%ld", long(GetFieldId()));
     text = sz;
-  } else if (m_nKind == kValue) {
-    m_u.pValue->ToQualifierText(text);
+  } else if (GetValue()) {
+    GetValue()->ToQualifierText(text);
   } else {
     ZFC_REPORT(kSource);
   }

@@ -96,23 +96,6 @@ bool ToDecimal(ZQValueStruct* v)
   return true;
 }
 
-// Steps shared with the relations: an integer beside a real becomes real,
-// an integer or real beside a decimal becomes decimal.
-bool Promote(ZQValueStruct* left, ZQValueStruct* right)
-{
-  if (left->dataType == ZQDATA_TYPE_REAL && right->dataType == ZQDATA_TYPE_INTEGER)
-    right->u.realVal = double(right->u.intVal), right->dataType = ZQDATA_TYPE_REAL;
-  else if (right->dataType == ZQDATA_TYPE_REAL && left->dataType == ZQDATA_TYPE_INTEGER)
-    left->u.realVal = double(left->u.intVal), left->dataType = ZQDATA_TYPE_REAL;
-  if (left->dataType == ZQDATA_TYPE_DECIMAL && right->dataType != ZQDATA_TYPE_DECIMAL &&
-      IsNumberLike(right->dataType))
-    return ToDecimal(right);
-  if (right->dataType == ZQDATA_TYPE_DECIMAL && left->dataType != ZQDATA_TYPE_DECIMAL &&
-      IsNumberLike(left->dataType))
-    return ToDecimal(left);
-  return true;
-}
-
 // The 32-bit number of an integer, real (truncated) or decimal operand,
 // or of a date or time.
 int32_t NumberOf(const ZQValueStruct* v)
@@ -272,104 +255,13 @@ int TextArithmetic(int op, const ZQValueStruct* left, const ZQValueStruct* right
   return kOk;
 }
 
-// ---- currencies ----
-
-// One operand as a currency: the neutral amount (empty: none), the code,
-// the date and, for a currency operand, its functional currencies.
-struct Money {
-  CGNString amount;
-  ZQCurrencyCodeType code = {};
-  int32_t date = 0;
-  ZQFuncCurrencyList func = {};
-
-  ZQCurrencyStruct View()
-  {
-    ZQCurrencyStruct c{};
-    c.value = const_cast<char*>(static_cast<const char*>(amount));
-    memcpy(c.currencyCode, code, sizeof code);
-    c.conversionDate = date;
-    c.funcList = func;
-    return c;
-  }
-};
-
-void NeutralText(const ZQValueStruct* v, CGNString& text)
-{
-  ZQValueStruct d{};
-  d.dataType = ZQDATA_TYPE_DECIMAL;
-  if (v->dataType == ZQDATA_TYPE_ENUM) {
-    char sz[16];
-    snprintf(sz, sizeof sz, "%d", int(v->u.intVal));
-    text = sz;
-  } else if (ConvertValueType(v, &d) && d.u.decimalVal) {
-    text = d.u.decimalVal;
-  }
-  FreeZQValueStruct(&d, 0);
-}
-
-// Step 1 of the currency rules: a non-currency takes the other's code and
-// date as its pattern.
-Money ToMoney(const ZQValueStruct* v, const ZQValueStruct* pattern)
-{
-  Money m;
-  const ZQCurrencyStruct* pc =
-      pattern->dataType == ZQDATA_TYPE_CURRENCY ? pattern->u.currencyVal : nullptr;
-  switch (v->dataType) {
-  case ZQDATA_TYPE_CURRENCY:
-    if (const ZQCurrencyStruct* c = v->u.currencyVal) {
-      m.amount = c->value;
-      CopyCode(m.code, c->currencyCode);
-      m.date = c->conversionDate;
-      m.func = c->funcList;
-    }
-    return m;
-  case ZQDATA_TYPE_INTEGER:
-  case ZQDATA_TYPE_REAL:
-  case ZQDATA_TYPE_ENUM:
-  case ZQDATA_TYPE_DECIMAL:
-    NeutralText(v, m.amount);
-    break;
-  case ZQDATA_TYPE_CHAR:
-  case ZQDATA_TYPE_DIARY: {
-    CGNCurrency currency(CGNString(v->u.charVal ? v->u.charVal : ""));
-    CGNString amount(currency.GetDecimalPortion()), code(currency.GetCodePortion());
-    CGNDecimal d(amount);
-    if (!amount.IsEmpty() && d.ConvertToCLocale(0))
-      d.GetDisplayBuffer(m.amount);
-    else
-      m.amount = amount;
-    code.ToUpper();
-    CopyCode(m.code, code);
-    if (!m.code[0] && pc)
-      CopyCode(m.code, pc->currencyCode);
-    if (pc)
-      m.date = pc->conversionDate;
-    return m;
-  }
-  default:
-    return m;
-  }
-  if (pc) {
-    CopyCode(m.code, pc->currencyCode);
-    m.date = pc->conversionDate;
-  }
-  return m;
-}
-
 int CurrencyArithmetic(int op, const ZQValueStruct* left, const ZQValueStruct* right,
                        ZQValueStruct* result)
 {
   bool bLeftWas = left->dataType == ZQDATA_TYPE_CURRENCY;
   bool bRightWas = right->dataType == ZQDATA_TYPE_CURRENCY;
-  Money l = ToMoney(left, right), r = ToMoney(right, left);
-  if (!l.code[0])
-    CopyCode(l.code, r.code);
-  if (!r.code[0])
-    CopyCode(r.code, l.code);
-  if (!l.date)
-    l.date = r.date;
-  if (!r.date)
-    r.date = l.date;
+  CurrencyOperand l, r;
+  ToCurrencyOperands(left, right, l, r);
 
   CGNString a(l.amount), b(r.amount);
   ZQCurrencyCodeType code = {};
@@ -423,6 +315,112 @@ const ZQFuncCurrencyStruct* FindFunctional(const ZQFuncCurrencyList& list, const
 
 }  // namespace
 
+// ---- steps shared with the relations ----
+
+namespace zfcvalue {
+
+bool PromoteNumbers(ZQValueStruct* left, ZQValueStruct* right)
+{
+  if (left->dataType == ZQDATA_TYPE_REAL && right->dataType == ZQDATA_TYPE_INTEGER)
+    right->u.realVal = double(right->u.intVal), right->dataType = ZQDATA_TYPE_REAL;
+  else if (right->dataType == ZQDATA_TYPE_REAL && left->dataType == ZQDATA_TYPE_INTEGER)
+    left->u.realVal = double(left->u.intVal), left->dataType = ZQDATA_TYPE_REAL;
+  if (left->dataType == ZQDATA_TYPE_DECIMAL && right->dataType != ZQDATA_TYPE_DECIMAL &&
+      IsNumberLike(right->dataType))
+    return ToDecimal(right);
+  if (right->dataType == ZQDATA_TYPE_DECIMAL && left->dataType != ZQDATA_TYPE_DECIMAL &&
+      IsNumberLike(left->dataType))
+    return ToDecimal(left);
+  return true;
+}
+
+ZQCurrencyStruct CurrencyOperand::View()
+{
+  ZQCurrencyStruct c{};
+  c.value = const_cast<char*>(static_cast<const char*>(amount));
+  memcpy(c.currencyCode, code, sizeof code);
+  c.conversionDate = date;
+  c.funcList = func;
+  return c;
+}
+
+namespace {
+
+// A non-currency takes the pattern's code and date: numbers as their
+// neutral decimal text, texts split into amount and code.
+CurrencyOperand ToCurrency(const ZQValueStruct* v, const ZQValueStruct* pattern)
+{
+  CurrencyOperand m;
+  const ZQCurrencyStruct* pc =
+      pattern->dataType == ZQDATA_TYPE_CURRENCY ? pattern->u.currencyVal : nullptr;
+  switch (v->dataType) {
+  case ZQDATA_TYPE_CURRENCY:
+    if (const ZQCurrencyStruct* c = v->u.currencyVal) {
+      m.amount = c->value;
+      CopyCode(m.code, c->currencyCode);
+      m.date = c->conversionDate;
+      m.func = c->funcList;
+    }
+    return m;
+  case ZQDATA_TYPE_ENUM: {
+    char sz[16];
+    snprintf(sz, sizeof sz, "%d", int(v->u.intVal));
+    m.amount = sz;
+    break;
+  }
+  case ZQDATA_TYPE_INTEGER:
+  case ZQDATA_TYPE_REAL:
+  case ZQDATA_TYPE_DECIMAL: {
+    ZQValueStruct d{};
+    d.dataType = ZQDATA_TYPE_DECIMAL;
+    if (ConvertValueType(v, &d) && d.u.decimalVal)
+      m.amount = d.u.decimalVal;
+    FreeZQValueStruct(&d, 0);
+    break;
+  }
+  case ZQDATA_TYPE_CHAR:
+  case ZQDATA_TYPE_DIARY: {
+    CGNCurrency currency(CGNString(v->u.charVal ? v->u.charVal : ""));
+    CGNString amount(currency.GetDecimalPortion()), code(currency.GetCodePortion());
+    CGNDecimal d(amount);
+    if (!amount.IsEmpty() && d.ConvertToCLocale(0))
+      d.GetDisplayBuffer(m.amount);
+    else
+      m.amount = amount;
+    code.ToUpper();
+    CopyCode(m.code, code);
+    break;
+  }
+  default:
+    return m;
+  }
+  if (pc) {
+    if (!m.code[0])
+      CopyCode(m.code, pc->currencyCode);
+    m.date = pc->conversionDate;
+  }
+  return m;
+}
+
+}  // namespace
+
+void ToCurrencyOperands(const ZQValueStruct* pLeft, const ZQValueStruct* pRight,
+                        CurrencyOperand& left, CurrencyOperand& right)
+{
+  left = ToCurrency(pLeft, pRight);
+  right = ToCurrency(pRight, pLeft);
+  if (!left.code[0])
+    CopyCode(left.code, right.code);
+  if (!right.code[0])
+    CopyCode(right.code, left.code);
+  if (!left.date)
+    left.date = right.date;
+  if (!right.date)
+    right.date = left.date;
+}
+
+}  // namespace zfcvalue
+
 bool FindCommonCurrency(const ZQCurrencyStruct& left, const ZQCurrencyStruct& right,
                         CGNString& leftAmount, CGNString& rightAmount, ZQCurrencyCodeType& code)
 {
@@ -469,7 +467,7 @@ int CalculateValues(int op, ZQValueStruct* left, ZQValueStruct* right, ZQValueSt
   } else {
     left = right;
   }
-  if (!Promote(left, right))
+  if (!PromoteNumbers(left, right))
     return kNoMemory;
   uint32_t l = left->dataType, r = right->dataType;
   if (l == ZQDATA_TYPE_CURRENCY || r == ZQDATA_TYPE_CURRENCY)

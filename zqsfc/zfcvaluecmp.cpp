@@ -8,8 +8,6 @@
 // list, attachment or coordinate list.
 #include <cstring>
 
-#include "gncurncy.h"
-#include "gndecml.h"
 #include "mbutil.h"
 #include "oskeepawake.h"
 #include "zfcvalue.h"
@@ -64,68 +62,6 @@ bool CompareTexts(int rel, const char* a, const char* b)
   }
 }
 
-void ToNeutralAmount(const char* pszText, CGNString& amount, CGNString& code)
-{
-  CGNCurrency currency(CGNString(pszText ? pszText : ""));
-  CGNString a(currency.GetDecimalPortion());
-  code = currency.GetCodePortion();
-  code.ToUpper();
-  CGNDecimal d(a);
-  if (!a.IsEmpty() && d.ConvertToCLocale(0))
-    d.GetDisplayBuffer(amount);
-  else
-    amount = a;
-}
-
-// A currency side of a comparison: amount, code, date and functional
-// currencies as the currency arithmetic makes them.
-struct Side {
-  CGNString amount;
-  ZQCurrencyCodeType code = {};
-  int32_t date = 0;
-  ZQFuncCurrencyList func = {};
-};
-
-Side ToSide(const ZQValueStruct* v, const ZQValueStruct* pattern)
-{
-  Side s;
-  const ZQCurrencyStruct* pc =
-      pattern->dataType == ZQDATA_TYPE_CURRENCY ? pattern->u.currencyVal : nullptr;
-  if (v->dataType == ZQDATA_TYPE_CURRENCY) {
-    if (const ZQCurrencyStruct* c = v->u.currencyVal) {
-      s.amount = c->value;
-      CopyCode(s.code, c->currencyCode);
-      s.date = c->conversionDate;
-      s.func = c->funcList;
-    }
-    return s;
-  }
-  if (IsCharOrDiary(v->dataType)) {
-    CGNString code;
-    ToNeutralAmount(v->u.charVal, s.amount, code);
-    CopyCode(s.code, code);
-  } else if (v->dataType == ZQDATA_TYPE_INTEGER || v->dataType == ZQDATA_TYPE_ENUM ||
-             v->dataType == ZQDATA_TYPE_REAL || v->dataType == ZQDATA_TYPE_DECIMAL) {
-    ZQValueStruct d{};
-    d.dataType = ZQDATA_TYPE_DECIMAL;
-    if (v->dataType == ZQDATA_TYPE_ENUM) {
-      char sz[16];
-      snprintf(sz, sizeof sz, "%d", int(v->u.intVal));
-      s.amount = sz;
-    } else if (ConvertValueType(v, &d)) {
-      s.amount = d.u.decimalVal;
-    }
-    FreeZQValueStruct(&d, 0);
-  } else {
-    return s;
-  }
-  if (pc && !s.code[0])
-    CopyCode(s.code, pc->currencyCode);
-  if (pc)
-    s.date = pc->conversionDate;
-  return s;
-}
-
 bool CompareCurrencies(int rel, const ZQValueStruct* left, const ZQValueStruct* right)
 {
   if (left->dataType == ZQDATA_TYPE_NULL || right->dataType == ZQDATA_TYPE_NULL)
@@ -134,20 +70,11 @@ bool CompareCurrencies(int rel, const ZQValueStruct* left, const ZQValueStruct* 
                        right->dataType == ZQDATA_TYPE_CURRENCY && left->u.currencyVal &&
                        right->u.currencyVal &&
                        strcmp(left->u.currencyVal->currencyCode, right->u.currencyVal->currencyCode) == 0;
-  Side l = ToSide(left, right), r = ToSide(right, left);
-  if (!l.code[0])
-    CopyCode(l.code, r.code);
-  if (!r.code[0])
-    CopyCode(r.code, l.code);
+  CurrencyOperand l, r;
+  ToCurrencyOperands(left, right, l, r);
   CGNString a(l.amount), b(r.amount);
   if (strcmp(l.code, r.code) != 0) {
-    ZQCurrencyStruct lv{}, rv{};
-    lv.value = const_cast<char*>(static_cast<const char*>(l.amount));
-    CopyCode(lv.currencyCode, l.code);
-    lv.funcList = l.func;
-    rv.value = const_cast<char*>(static_cast<const char*>(r.amount));
-    CopyCode(rv.currencyCode, r.code);
-    rv.funcList = r.func;
+    ZQCurrencyStruct lv = l.View(), rv = r.View();
     ZQCurrencyCodeType code;
     if (!FindCommonCurrency(lv, rv, a, b, code))
       return false;
@@ -268,32 +195,14 @@ void CompareValueStructs(int rel, ZQValueStruct* left, ZQValueStruct* right, boo
     return;
   }
   uint32_t l = left->dataType, r = right->dataType;
-  if (l == ZQDATA_TYPE_REAL && r == ZQDATA_TYPE_INTEGER) {
-    right->u.realVal = double(right->u.intVal);
-    right->dataType = ZQDATA_TYPE_REAL;
-  } else if (r == ZQDATA_TYPE_REAL && l == ZQDATA_TYPE_INTEGER) {
-    left->u.realVal = double(left->u.intVal);
-    left->dataType = ZQDATA_TYPE_REAL;
-  } else if (l != ZQDATA_TYPE_NULL && r == ZQDATA_TYPE_NULL) {
+  bool bRealAndInteger = (l == ZQDATA_TYPE_REAL && r == ZQDATA_TYPE_INTEGER) ||
+                         (l == ZQDATA_TYPE_INTEGER && r == ZQDATA_TYPE_REAL);
+  // A value beside a null moves right, so that the null rules decide.
+  if (!bRealAndInteger && l != ZQDATA_TYPE_NULL && r == ZQDATA_TYPE_NULL) {
     *right = *left;
     *left = ZQValueStruct{};
   }
-  // Decimal promotion converts the number beside a decimal.
-  auto promote = [](ZQValueStruct* v, const ZQValueStruct* other) {
-    if (other->dataType != ZQDATA_TYPE_DECIMAL ||
-        (v->dataType != ZQDATA_TYPE_INTEGER && v->dataType != ZQDATA_TYPE_REAL))
-      return;
-    ZQValueStruct d{};
-    d.dataType = ZQDATA_TYPE_DECIMAL;
-    if (ConvertValueType(v, &d)) {
-      FreeZQValueStruct(v, 0);
-      *v = d;
-    } else {
-      FreeZQValueStruct(&d, 0);
-    }
-  };
-  promote(left, right);
-  promote(right, left);
+  PromoteNumbers(left, right);
   l = left->dataType;
   r = right->dataType;
   if (l == ZQDATA_TYPE_CURRENCY || r == ZQDATA_TYPE_CURRENCY) {

@@ -98,8 +98,9 @@ TEST_F(NamedSearchTest, CutTextKeepsTheCompleteSearches)
     CZQNamedSearchList list;
     EXPECT_FALSE(list.ParseText(c.text));
     ASSERT_EQ(list.GetCount(), c.kept);
-    if (c.kept)
+    if (c.kept) {
       EXPECT_STREQ(list.GetItem(0)->GetName(), "a");
+    }
   }
 }
 

@@ -152,8 +152,9 @@ TEST_F(ValueCalcTest, ResultTypesAndCodes)
     SCOPED_TRACE(c.name);
     CZQValueStruct left(c.left), right(c.right), result(Char("sentinel"));
     EXPECT_EQ(left.Calculate(c.op, right, result), c.code);
-    if (c.code == 0)
+    if (c.code == 0) {
       EXPECT_EQ(Show(result), c.result);
+    }
   }
 }
 
@@ -177,8 +178,9 @@ TEST_F(ValueCalcTest, NegationOfEachKind)
     SCOPED_TRACE(c.name);
     CZQValueStruct v(c.value), result;
     EXPECT_EQ(v.Negate(result), c.code);
-    if (c.code == 0)
+    if (c.code == 0) {
       EXPECT_EQ(Show(result), c.result);
+    }
   }
 }
 
@@ -243,8 +245,9 @@ TEST_F(ValueCalcTest, Currencies)
     CGNString la("x"), ra("x");
     ZQCurrencyCodeType code = "x";
     ASSERT_EQ(FindCommonCurrency(*c.left, *c.right, la, ra, code), c.found);
-    if (c.found)
+    if (c.found) {
       EXPECT_EQ(std::string(la) + " " + static_cast<const char*>(ra) + " " + code, c.amounts);
+    }
   }
   // usd and eur share GBP in their lists too; the scan keeps the last match.
   ZQCurrencyStruct usdOnlyGbp{const_cast<char*>("1"), "USD", 0, {1, &usdFunc[1]}};
