@@ -5,7 +5,9 @@
 // pending conversion error that the value's users report. It reads typed
 // text, hands a view of itself to API calls (GetZQValueStruct, ExportTo),
 // gives independent copies (ExportCopy), shows itself as display and
-// qualification text and reads and writes its definition-text encoding.
+// qualification text, reads and writes its definition-text encoding, and
+// computes and compares with values of other data types (promoting
+// numbers, converting currencies; decimals by the decimal routines below).
 // Byte lists and coordinate lists travel in definition text in their own
 // text forms; reals are written locale-neutral ("." as decimal point) with
 // the digits needed to read the same number back.

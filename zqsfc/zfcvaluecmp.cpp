@@ -3,9 +3,9 @@
 // texts byte for byte (= and !=) or by the locale's collation, and report
 // an unsupported pair as false (and != as true).
 //
-// An integer-like or real value on the left compares only with operands
-// that store a number of its kind: never with the pointer of a text, byte
-// list, attachment or coordinate list.
+// An integer-like, real or decimal value on the left compares only with
+// operands that store a number of its kind: never with the pointer of a
+// text, byte list, attachment or coordinate list.
 #include <cstring>
 
 #include "mbutil.h"
@@ -226,10 +226,12 @@ void CompareValueStructs(int rel, ZQValueStruct* left, ZQValueStruct* right, boo
   } else if (IsCharOrDiary(l)) {
     bResult = IsCharOrDiary(r) ? CompareTexts(rel, left->u.charVal, right->u.charVal) : Unrelated(rel);
   } else if (l == ZQDATA_TYPE_DECIMAL) {
-    int cmp = r == ZQDATA_TYPE_DECIMAL && left->u.decimalVal && right->u.decimalVal
-                  ? CompareDecimalValues(left->u.decimalVal, right->u.decimalVal)
-                  : 0;
-    bResult = rel != kLike && Holds(rel, cmp);
+    // A decimal is not equal to a value of a type without a number.
+    if (r != ZQDATA_TYPE_DECIMAL)
+      bResult = Unrelated(rel);
+    else
+      bResult = rel != kLike && Holds(rel, CompareDecimalValues(left->u.decimalVal ? left->u.decimalVal : "",
+                                                                right->u.decimalVal ? right->u.decimalVal : ""));
   } else if (l == ZQDATA_TYPE_ATTACH) {
     if (r != ZQDATA_TYPE_ATTACH)
       bResult = Unrelated(rel);

@@ -291,6 +291,10 @@ TEST_F(ValueCalcTest, Relations)
   EXPECT_TRUE(Int(2).IsLess(Real(2.5)));
   EXPECT_TRUE(Decimal("2.50").IsEqual(Decimal("2.5")));
   EXPECT_TRUE(Int(3).IsGreater(Decimal("2.5")));
+  // A decimal beside a value without a number is only unequal to it.
+  EXPECT_FALSE(Decimal("2.5").IsEqual(Char("abc")));
+  EXPECT_FALSE(Decimal("2.5").IsGreaterOrEqual(Of(ZQDATA_TYPE_DATE, 3)));
+  EXPECT_TRUE(Decimal("2.5").IsNotEqual(Of(ZQDATA_TYPE_DATE, 3)));
   EXPECT_TRUE(Of(ZQDATA_TYPE_DATE, 3).IsLess(Of(ZQDATA_TYPE_DATE, 4)));
 }
 
