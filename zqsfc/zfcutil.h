@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+class CGNString;
+
 #include "gnassert.h"
 
 // Reports an impossible state or a failed copy and lets the caller go on.
@@ -18,5 +20,11 @@ char* DupText(const char* pszText);
 // The position behind the next "\\" at or after p (multibyte-aware); null
 // when there is none.
 const char* PastSeparator(const char* p);
+
+// Reads a counted text at the cursor: the byte count (in the server's
+// coding), "\\" and the bytes, and leaves the cursor behind the bytes. The
+// count never reaches past the end of the text; false, the cursor null,
+// without a "\\" after the count.
+bool ReadCountedText(const char*& p, CGNString& text);
 
 }  // namespace zfc

@@ -54,22 +54,6 @@ const CGNString& EmptyString()
   return s;
 }
 
-// Reads a counted text field at the cursor: the byte count, "\" and the
-// bytes, then steps over one "\" when it follows. The count never reaches
-// past the end of the text.
-bool ReadCountedText(const char*& p, CGNString& text)
-{
-  long nLength = atol(p);
-  p = zfc::PastSeparator(p);
-  if (!p || nLength < 0)
-    return false;
-  // The count is in the server's coding; bounded by the text first.
-  int n = OSFindPlatformStringLength(p, int(strnlen(p, size_t(nLength))));
-  text.CopyNBytes(p, unsigned(n));
-  p += n;
-  return true;
-}
-
 // The real in the locale-neutral form: "." as decimal point, and as many
 // digits as reading it back needs.
 void FormatNeutralReal(CGNString& text, double x)
@@ -1171,7 +1155,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
   case ZQDATA_TYPE_DECIMAL:
   case ZQDATA_TYPE_ATTACH: {
     CGNString text;
-    if (!ReadCountedText(p, text)) {
+    if (!zfc::ReadCountedText(p, text)) {
       *ppszCursor = p;
       return false;
     }
@@ -1191,11 +1175,11 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
       return false;
     CGNString amount, code;
     p = zfc::PastSeparator(p);  // the number before the amount is not used
-    if (!p || !ReadCountedText(p, amount))
+    if (!p || !zfc::ReadCountedText(p, amount))
       return *ppszCursor = p, false;
     if (*p)
       ++p;
-    if (!ReadCountedText(p, code))
+    if (!zfc::ReadCountedText(p, code))
       return *ppszCursor = p, false;
     if (*p)
       ++p;
@@ -1230,11 +1214,11 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     }
     for (long i = 0; i < nFunc; ++i) {
       CGNString fAmount, fCode;
-      if (!ReadCountedText(p, fAmount))
+      if (!zfc::ReadCountedText(p, fAmount))
         return *ppszCursor = p, false;
       if (*p)
         ++p;
-      if (!ReadCountedText(p, fCode))
+      if (!zfc::ReadCountedText(p, fCode))
         return *ppszCursor = p, false;
       if (*p)
         ++p;

@@ -5,7 +5,9 @@
 // pending conversion error that the value's users report. It reads typed
 // text, hands a view of itself to API calls (GetZQValueStruct, ExportTo),
 // gives independent copies (ExportCopy), shows itself as display and
-// qualification text and reads and writes its definition-text encoding.
+// qualification text, reads and writes its definition-text encoding, and
+// computes and compares with values of other data types (promoting
+// numbers, converting currencies; decimals by the decimal routines below).
 // Byte lists and coordinate lists travel in definition text in their own
 // text forms; reals are written locale-neutral ("." as decimal point) with
 // the digits needed to read the same number back.
@@ -60,6 +62,39 @@ void FormatCurrencyForDisplay(const CGNString& currency, int nPrecision, CGNStri
 // A neutral decimal text rounded half away from zero to n decimals ("0"
 // when no digit is left).
 void RoundDecimalValue(const CGNString& a, int n, CGNString& result);
+
+// Decimal arithmetic on neutral number texts. Each gives 0, or -1 with an
+// empty result when an operand is no number; division gives 350 for a
+// zero divisor and cuts the quotient after 29 decimals.
+int AddDecimalValues(const CGNString& a, const CGNString& b, CGNString& result);
+int SubtractDecimalValues(const CGNString& a, const CGNString& b, CGNString& result);
+int MultiplyDecimalValues(const CGNString& a, const CGNString& b, CGNString& result);
+int DivideDecimalValues(const CGNString& a, const CGNString& b, CGNString& result);
+// -1, 0 or 1; 0 also when either text is no number.
+int CompareDecimalValues(const CGNString& a, const CGNString& b);
+void NegateDecimalValue(const CGNString& a, CGNString& result);
+// Converts into the data type the caller set in pDest when one of the two
+// is decimal (texts on the API's heap); false when the source is no number
+// or the pair is not convertible.
+bool ConvertValueType(const ZQValueStruct* pSource, ZQValueStruct* pDest);
+
+// Arithmetic on API values: operation 1 add, 2 subtract, 3 multiply, 4
+// divide, 5 remainder, 6 negate (right operand only, left may be null).
+// The operands may be changed; the zeroed result is filled in any case.
+// Result codes: 0 success, 1 division by zero, 2 a null beside a type
+// without zero, 3 text arithmetic with a non-text, 4 memory, 5 unsupported.
+int CalculateValues(int nOperation, ZQValueStruct* pLeft, ZQValueStruct* pRight,
+                    ZQValueStruct* pResult);
+// Relation 1 =, 2 >, 3 >=, 4 <, 5 <=, 6 !=, 7 LIKE; the operands may be
+// changed.
+void CompareValueStructs(int nRelation, ZQValueStruct* pLeft, ZQValueStruct* pRight, bool* pResult);
+// Case-sensitive LIKE: "%" any run, "_" one character, "[...]" and
+// "[^...]" sets with ranges. Bounded by text length times pattern length.
+bool MatchLikePattern(const char* pszText, const char* pszPattern);
+// Both amounts in one currency through the functional currencies, and its
+// code; false when the two have none in common.
+bool FindCommonCurrency(const ZQCurrencyStruct& left, const ZQCurrencyStruct& right,
+                        CGNString& leftAmount, CGNString& rightAmount, ZQCurrencyCodeType& code);
 
 class CZQValueStruct {
 public:
@@ -187,6 +222,22 @@ public:
   // An independent copy the caller releases with FreeZQValueStruct (false).
   bool ExportCopy(ZQValueStruct* pDest);
 
+  // ---- arithmetic and relations ----
+  // This value on the left; the result is replaced whatever the code.
+  int Calculate(int nOperation, CZQValueStruct& other, CZQValueStruct& result);
+  int Add(CZQValueStruct& other, CZQValueStruct& result) { return Calculate(1, other, result); }
+  int Subtract(CZQValueStruct& other, CZQValueStruct& result) { return Calculate(2, other, result); }
+  int Multiply(CZQValueStruct& other, CZQValueStruct& result) { return Calculate(3, other, result); }
+  int Divide(CZQValueStruct& other, CZQValueStruct& result) { return Calculate(4, other, result); }
+  int Modulo(CZQValueStruct& other, CZQValueStruct& result) { return Calculate(5, other, result); }
+  int Negate(CZQValueStruct& result);
+  bool IsEqual(const CZQValueStruct& other) const { return Compare(1, other); }
+  bool IsGreater(const CZQValueStruct& other) const { return Compare(2, other); }
+  bool IsGreaterOrEqual(const CZQValueStruct& other) const { return Compare(3, other); }
+  bool IsLess(const CZQValueStruct& other) const { return Compare(4, other); }
+  bool IsLessOrEqual(const CZQValueStruct& other) const { return Compare(5, other); }
+  bool IsNotEqual(const CZQValueStruct& other) const { return Compare(6, other); }
+
   // ---- pending error ----
   void SetError(int nMessageNum, const char* pszArgument, int nCode);
   void ClearError();
@@ -214,6 +265,7 @@ public:
   void SetFromDefinitionText(uint32_t dataType, const char* pszText);
 
 private:
+  bool Compare(int nRelation, const CZQValueStruct& other) const;
   bool IsTextType() const;
   CGNString& Text();
   void CopyFrom(const CZQValueStruct& src);

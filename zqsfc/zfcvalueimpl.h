@@ -14,4 +14,26 @@ void CopyCode(ZQCurrencyCodeType& dest, const char* pszCode);
 // The decimal symbol strtod reads and printf writes.
 char LocaleDecimalPoint();
 
+// Shared steps of value arithmetic and relations.
+// An integer beside a real becomes real; an integer or real beside a
+// decimal becomes decimal. False when memory runs out.
+bool PromoteNumbers(ZQValueStruct* pLeft, ZQValueStruct* pRight);
+
+// One operand of currency arithmetic or comparison as a currency: the
+// neutral amount (empty: none), the code, the conversion date and, for a
+// currency operand, its functional currencies (a view).
+struct CurrencyOperand {
+  CGNString amount;
+  ZQCurrencyCodeType code = {};
+  int32_t date = 0;
+  ZQFuncCurrencyList func = {};
+
+  // A view for FindCommonCurrency, valid while this operand lives.
+  ZQCurrencyStruct View();
+};
+// Both operands as currencies, a non-currency taking the other's code and
+// date, and each empty code and zero date filled from the other.
+void ToCurrencyOperands(const ZQValueStruct* pLeft, const ZQValueStruct* pRight,
+                        CurrencyOperand& left, CurrencyOperand& right);
+
 }  // namespace zfcvalue
