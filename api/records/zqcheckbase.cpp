@@ -31,7 +31,8 @@ size_t FixedTextLength(const char (&text)[N]) {
 }  // namespace
 
 size_t ServerTextLength(const char *text) {
-  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
+  SessionPin pin(nullptr, nullptr);
+  ApiSession *session = pin.get();
   if (!text || !session) return 0;
   size_t length = strlen(text);
   if (session->ansiCodeSet == session->serverCodeSet) return length;

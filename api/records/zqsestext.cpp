@@ -38,8 +38,11 @@ char *FormatDouble(double value, int precision, char *buffer) {
 
 extern "C" {
 
+// Each text goes into a buffer of the thread's current session, pinned
+// while it is written so that a termination elsewhere cannot free it.
 const char *GetCatalogString(int set, int number) {
-  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
+  SessionPin pin(nullptr, nullptr);
+  ApiSession *session = pin.get();
   if (!session || OpenApiCatalog() != 0) return nullptr;
   char *text = GetCatalogMessage(nullptr, set, number, nullptr);
   if (!text) return nullptr;
@@ -49,7 +52,8 @@ const char *GetCatalogString(int set, int number) {
 }
 
 const char *GetErrnoText(const char *path) {
-  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
+  SessionPin pin(nullptr, nullptr);
+  ApiSession *session = pin.get();
   if (!session) return path;
   int error = errno;
   char *buffer = session->errorText;
@@ -64,7 +68,8 @@ const char *GetErrnoText(const char *path) {
 }
 
 const char *FormatVersionString(const char *version) {
-  ApiSession *session = GetSessionFromControl(nullptr, nullptr);
+  SessionPin pin(nullptr, nullptr);
+  ApiSession *session = pin.get();
   if (!session || !version) return version;
   const char *p = version;
   int major = ReadSmall(p);
