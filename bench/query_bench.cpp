@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kEntries = 10000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 7;
 constexpr uint32_t kPartSize = 500000;
 
 const char *const kFields[] = {
