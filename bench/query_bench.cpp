@@ -5,8 +5,11 @@
 // nor parsed). Prints entries per second, the call's time over the raw
 // transfer's, the share of the call that the client spends beyond the
 // transfer (joining, inflating, parsing), the share of inflating alone,
-// the client's CPU time over the call's wall time, and the time to the
-// first reply (the server generating and compressing the whole text).
+// the share of allocating the result's blocks alone (the records are freed
+// piece by piece, so each entry's arrays and each text is a block of its
+// own: the floor of any parser), the client's CPU time over the call's
+// wall time, and the time to the first reply (the server generating and
+// compressing the whole text).
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
 //   ZQ_HOST_BIN=$PWD/build/host/bin wine build/win/bin/query_bench.exe
 #include <winsock2.h>
@@ -28,7 +31,7 @@
 namespace {
 
 constexpr int kEntries = 10000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 7;
 constexpr uint32_t kPartSize = 500000;
 
 const char *const kFields[] = {
@@ -107,6 +110,41 @@ double RawTransfer(unsigned short port, double *first, std::string *bytes) {
   return Now() - start;
 }
 
+// The sizes of the blocks a result is made of.
+std::vector<size_t> BlockSizes(const ZQEntryListFieldValueList &list) {
+  std::vector<size_t> sizes{list.numItems * sizeof(ZQEntryListFieldValueStruct)};
+  for (uint32_t e = 0; e < list.numItems; e++) {
+    const ZQEntryListFieldValueStruct &entry = list.items[e];
+    sizes.push_back(entry.entryId.numItems * sizeof(ZQEntryIdType));
+    if (!entry.entryValues) continue;
+    sizes.push_back(sizeof(ZQFieldValueList));
+    sizes.push_back(entry.entryValues->numItems * sizeof(ZQFieldValueStruct));
+    for (uint32_t i = 0; i < entry.entryValues->numItems; i++) {
+      const ZQValueStruct &v = entry.entryValues->items[i].value;
+      switch (v.dataType) {
+        case ZQDATA_TYPE_CHAR: case ZQDATA_TYPE_DIARY: case ZQDATA_TYPE_DECIMAL: case ZQDATA_TYPE_VIEW:
+        case ZQDATA_TYPE_DISPLAY:
+          if (v.u.charVal) sizes.push_back(strlen(v.u.charVal) + 1);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return sizes;
+}
+
+// Allocates and frees blocks of the given sizes; returns the time of the
+// allocations.
+double AllocateBlocks(const std::vector<size_t> &sizes) {
+  std::vector<void *> blocks(sizes.size());
+  double start = Now();
+  for (size_t i = 0; i < sizes.size(); i++) blocks[i] = ZQMalloc(sizes[i]);
+  double took = Now() - start;
+  for (void *b : blocks) ZQFree(b);
+  return took;
+}
+
 // The host tools lie beside the Windows tree: build/win/bin -> build/host/bin.
 void FindHostTools() {
   if (getenv("ZQ_HOST_BIN")) return;
@@ -137,7 +175,8 @@ int main() {
   strcpy(control.user, "Bench");
   ZQSetServerPort(&control, control.server, server.port(), 0, &status);
 
-  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, firstReply = 1e9, cpuShare = 0;
+  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, bestBlocks = 1e9, firstReply = 1e9, cpuShare = 0;
+  std::vector<size_t> blockSizes;
   uint32_t returned = 0, fields = 0;
   size_t compressed = 0, plain = 0;
   for (int run = 0; run < kRuns; run++) {
@@ -154,6 +193,7 @@ int main() {
     }
     returned = list.numItems;
     fields = list.items[0].entryValues ? list.items[0].entryValues->numItems : 0;
+    if (blockSizes.empty()) blockSizes = BlockSizes(list);
     FreeZQEntryListFieldValueList(&list, FALSE);
     if (wall < bestCall) {
       bestCall = wall;
@@ -177,6 +217,7 @@ int main() {
     bestInflate = std::min(bestInflate, Now() - start);
     plain = length;
     free(out);
+    bestBlocks = std::min(bestBlocks, AllocateBlocks(blockSizes));
   }
   ZQTermination(&control, &status);
   FreeZQStatusList(&status, FALSE);
@@ -189,6 +230,8 @@ int main() {
   printf("client beyond transfer    %8.1f %% of the call (join, inflate, parse)\n",
          100.0 * (bestCall - bestRaw) / bestCall);
   printf("inflate alone             %8.1f %% of the call\n", 100.0 * bestInflate / bestCall);
+  printf("result's blocks alone     %8.1f %% of the call (%zu blocks allocated)\n", 100.0 * bestBlocks / bestCall,
+         blockSizes.size());
   printf("client CPU / call wall    %8.1f %%\n", 100.0 * cpuShare);
   printf("first reply (server generates and compresses) %6.1f ms, %4.1f %% of the call\n", firstReply * 1e3,
          100.0 * firstReply / bestCall);

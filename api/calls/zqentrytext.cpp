@@ -1,12 +1,14 @@
-// The entry-list text parser (see zqentrytext.h). Every count is checked
-// against the bytes left before anything is allocated for it, and every
-// value's length against the bytes left before it is read, so that a text
-// cut short or lying about its sizes fails with 9009 instead of reading
-// past its end.
+// The entry-list text parser (see zqentrytext.h). One pass over the text:
+// every count is checked against the bytes left before anything is
+// allocated for it, and every value's length against the bytes left before
+// it is read, so that a text cut short or lying about its sizes fails with
+// 9009 instead of reading past its end. The result records are freed piece
+// by piece by their Free functions, so each entry's arrays and each text
+// stay allocations of their own; nothing else is allocated per value but
+// the decoded bytes of a real.
 #include "zqentrytext.h"
 
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "zqcrypt.h"
@@ -23,10 +25,14 @@ constexpr char kLineEnd = '\n';
 constexpr char kValueMark = '\\';
 constexpr char kJoinMark = '|';
 constexpr size_t kRealBytes = 8;
+// A value other than the entry id's: type, mark, length, mark, separator.
+constexpr size_t kLeastValueBytes = 5;
 
 struct Failure {
   int number;
 };
+
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Signed 32-bit decimal: optional leading blanks and sign, then digits;
 // reading stops at the first other character.
@@ -36,7 +42,7 @@ int32_t LeadingNumber(std::string_view s) {
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
   uint32_t n = 0;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; i++) n = n * 10 + static_cast<uint32_t>(s[i] - '0');
+  for (; i < s.size() && IsDigit(s[i]); i++) n = n * 10 + static_cast<uint32_t>(s[i] - '0');
   return static_cast<int32_t>(negative ? 0u - n : n);
 }
 
@@ -45,7 +51,7 @@ bool StrictCount(std::string_view s, uint32_t *out) {
   if (s.empty() || s.size() > 9) return false;
   uint32_t n = 0;
   for (char c : s) {
-    if (c < '0' || c > '9') return false;
+    if (!IsDigit(c)) return false;
     n = n * 10 + static_cast<uint32_t>(c - '0');
   }
   *out = n;
@@ -56,6 +62,9 @@ class Parser {
  public:
   Parser(const char *text, size_t length, int from, int to)
       : p_(text), end_(text + length), from_(from), to_(to) {}
+  ~Parser() { ZQFree(scratch_); }
+  Parser(const Parser &) = delete;
+  Parser &operator=(const Parser &) = delete;
 
   size_t Left() const { return static_cast<size_t>(end_ - p_); }
 
@@ -70,6 +79,16 @@ class Parser {
   uint32_t CountLine() {
     uint32_t n;
     if (!StrictCount(Line(), &n)) throw Failure{kBadText};
+    return n;
+  }
+
+  // A count or length ended by the value mark, which is skipped.
+  uint32_t MarkedCount() {
+    const char *start = p_;
+    uint32_t n = 0;
+    while (p_ < end_ && IsDigit(*p_) && p_ - start < 10) n = n * 10 + static_cast<uint32_t>(*p_++ - '0');
+    if (p_ == start || p_ - start > 9 || p_ == end_ || *p_ != kValueMark) throw Failure{kBadText};
+    p_++;
     return n;
   }
 
@@ -89,36 +108,52 @@ class Parser {
     return part;
   }
 
-  // A text on the library's heap, converted to the client's code set.
-  char *Text(std::string_view s) const {
-    char *plain = static_cast<char *>(ZQMalloc(s.size() + 1));
-    if (!plain) throw Failure{ZQERR_NO_MEMORY};
-    memcpy(plain, s.data(), s.size());
-    plain[s.size()] = 0;
-    if (from_ == to_ || s.empty()) return plain;
-    char *converted = static_cast<char *>(ZQMalloc(2 * s.size() + 1));
-    if (!converted) {
-      ZQFree(plain);
+  // A text on the library's heap, converted to the client's code set: one
+  // allocation, the conversion reading a terminated copy in the scratch.
+  char *Text(std::string_view s) {
+    bool convert = from_ != to_ && !s.empty();
+    char *out = static_cast<char *>(ZQMalloc(convert ? 2 * s.size() + 1 : s.size() + 1));
+    if (!out) throw Failure{ZQERR_NO_MEMORY};
+    if (!convert) {
+      memcpy(out, s.data(), s.size());
+      out[s.size()] = 0;
+      return out;
+    }
+    const char *plain = Terminated(s);
+    if (!plain) {
+      ZQFree(out);
       throw Failure{ZQERR_NO_MEMORY};
     }
-    ConvertCharset(plain, converted, from_, to_);
-    ZQFree(plain);
-    return converted;
+    ConvertCharset(plain, out, from_, to_);
+    return out;
   }
 
-  void EntryId(std::string_view line, ZQEntryIdList *id) const {
+  // Each member of the line, cut to the id's size, into the id list.
+  void EntryId(std::string_view line, ZQEntryIdList *id) {
     size_t members = 1;
-    for (char c : line) members += c == kJoinMark;
+    for (const char *at = line.data(), *end = at + line.size();
+         (at = static_cast<const char *>(memchr(at, kJoinMark, static_cast<size_t>(end - at)))); at++)
+      members++;
     id->items = static_cast<ZQEntryIdType *>(ZQCalloc(members, sizeof(ZQEntryIdType)));
     if (!id->items) throw Failure{ZQERR_NO_MEMORY};
     id->numItems = static_cast<uint32_t>(members);
+    const char *at = line.data(), *end = at + line.size();
     for (size_t i = 0; i < members; i++) {
-      size_t cut = line.find(kJoinMark);
-      std::string_view member = line.substr(0, cut);
-      line = cut == std::string_view::npos ? std::string_view() : line.substr(cut + 1);
-      char *text = Text(member.substr(0, ZQ_MAX_ENTRYID_SIZE));
-      strncpy(id->items[i], text, ZQ_MAX_ENTRYID_SIZE);
-      ZQFree(text);
+      const char *cut = static_cast<const char *>(memchr(at, kJoinMark, static_cast<size_t>(end - at)));
+      if (!cut) cut = end;
+      size_t size = static_cast<size_t>(cut - at);
+      if (size > ZQ_MAX_ENTRYID_SIZE) size = ZQ_MAX_ENTRYID_SIZE;
+      // The items are zeroed: a member ends at its first NUL, if any.
+      if (from_ == to_ || !size) {
+        memcpy(id->items[i], at, strnlen(at, size));
+      } else {
+        const char *plain = Terminated(std::string_view(at, size));
+        if (!plain) throw Failure{ZQERR_NO_MEMORY};
+        char converted[2 * ZQ_MAX_ENTRYID_SIZE + 1];
+        ConvertCharset(plain, converted, from_, to_);
+        memcpy(id->items[i], converted, strnlen(converted, ZQ_MAX_ENTRYID_SIZE));
+      }
+      at = cut + 1;
     }
   }
 
@@ -128,11 +163,11 @@ class Parser {
       v->u.charVal = Text(idLine);
       return;
     }
-    uint32_t type, length;
-    if (!StrictCount(UpToMark(), &type) || !StrictCount(UpToMark(), &length) || length >= Left())
-      throw Failure{kBadText};
-    std::string_view s = Take(length);
-    Take(1);  // the separator
+    uint32_t type = MarkedCount();
+    uint32_t length = MarkedCount();
+    if (length >= Left()) throw Failure{kBadText};
+    std::string_view s(p_, length);
+    p_ += length + 1;  // the value and its separator
     v->dataType = type;
     switch (type) {
       case ZQDATA_TYPE_KEYWORD: case ZQDATA_TYPE_INTEGER: case ZQDATA_TYPE_ENUM: case ZQDATA_TYPE_TIME:
@@ -160,16 +195,33 @@ class Parser {
   }
 
  private:
+  // A NUL-terminated copy of s in the parser's scratch, which grows as
+  // needed and lives as long as the parser; null when memory runs out.
+  const char *Terminated(std::string_view s) {
+    if (s.size() >= scratchSize_) {
+      size_t size = s.size() < 64 ? 128 : 2 * s.size();
+      char *grown = static_cast<char *>(ZQMalloc(size));
+      if (!grown) return nullptr;
+      ZQFree(scratch_);
+      scratch_ = grown;
+      scratchSize_ = size;
+    }
+    memcpy(scratch_, s.data(), s.size());
+    scratch_[s.size()] = 0;
+    return scratch_;
+  }
+
   // Base64 of the 8-byte XDR coding; an empty text is the null value.
-  static void Real(std::string_view s, ZQValueStruct *v) {
+  void Real(std::string_view s, ZQValueStruct *v) {
     if (s.empty()) {
       v->dataType = ZQDATA_TYPE_NULL;
       return;
     }
-    std::string text(s);
+    const char *text = Terminated(s);
+    if (!text) throw Failure{ZQERR_NO_MEMORY};
     unsigned char *bytes = nullptr;
     uint32_t count = 0;
-    int rc = Base64Decode(text.c_str(), &bytes, &count);
+    int rc = Base64Decode(text, &bytes, &count);
     if (rc != 0 || count != kRealBytes) {
       free(bytes);
       throw Failure{rc == ZQCRYPT_NO_MEMORY ? ZQERR_NO_MEMORY : kBadText};
@@ -203,7 +255,7 @@ class Parser {
   }
 
   // "original size;compressed size;name"; the data stays on the server.
-  ZQAttachStruct *Attachment(std::string_view s) const {
+  ZQAttachStruct *Attachment(std::string_view s) {
     size_t first = s.find(';');
     size_t second = first == std::string_view::npos ? first : s.find(';', first + 1);
     if (second == std::string_view::npos) throw Failure{kBadText};
@@ -235,7 +287,7 @@ class Parser {
     if (digits.empty() || digits.size() > 10) throw Failure{kBadCurrency};
     uint64_t n = 0;
     for (char c : digits) {
-      if (c < '0' || c > '9') throw Failure{kBadCurrency};
+      if (!IsDigit(c)) throw Failure{kBadCurrency};
       n = n * 10 + static_cast<uint64_t>(c - '0');
     }
     return static_cast<uint32_t>(n);
@@ -249,7 +301,7 @@ class Parser {
     try {
       if (s.empty()) return c;
       Parser inner(s.data(), s.size(), from_, to_);
-      c->value = Text(inner.Element());
+      c->value = inner.Text(inner.Element());
       std::string_view code = inner.Element();
       if (code.empty() || code.size() > ZQ_MAX_CURRENCY_CODE_SIZE) throw Failure{kBadCurrency};
       memcpy(c->currencyCode, code.data(), code.size());
@@ -264,7 +316,7 @@ class Parser {
       for (uint32_t i = 0; i < count; i++) {
         ZQFuncCurrencyStruct &f = c->funcList.items[i];
         c->funcList.numItems = i + 1;
-        f.value = Text(inner.Element());
+        f.value = inner.Text(inner.Element());
         code = inner.Element();
         if (code.empty() || code.size() > ZQ_MAX_CURRENCY_CODE_SIZE) throw Failure{kBadCurrency};
         memcpy(f.currencyCode, code.data(), code.size());
@@ -282,6 +334,8 @@ class Parser {
   const char *p_;
   const char *end_;
   int from_, to_;
+  char *scratch_ = nullptr;
+  size_t scratchSize_ = 0;
 };
 
 }  // namespace
@@ -296,12 +350,17 @@ int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int c
     uint32_t entries = parser.CountLine();
     uint32_t matches = parser.CountLine();
     uint32_t n = parser.CountLine();
-    // Each field id takes a line of two bytes at least, each entry one.
+    // Each field id takes a line of two bytes at least.
     if (n > parser.Left() / 2) throw Failure{kBadText};
     fields = static_cast<ZQInternalId *>(ZQCalloc(n ? n : 1, sizeof(ZQInternalId)));
     if (!fields) throw Failure{ZQERR_NO_MEMORY};
-    for (uint32_t i = 0; i < n; i++) fields[i] = parser.CountLine();
-    if (entries > parser.Left()) throw Failure{kBadText};
+    size_t idValues = 0;
+    for (uint32_t i = 0; i < n; i++) idValues += (fields[i] = parser.CountLine()) == kEntryIdField;
+    // The entry id's value takes no bytes of its own, a copy of the id line:
+    // named twice, it would let the values outgrow the text.
+    if (idValues > 1) throw Failure{kBadText};
+    // Each entry takes its id line and the bytes of its other values.
+    if (entries > parser.Left() / (1 + kLeastValueBytes * (n - idValues))) throw Failure{kBadText};
     if (entries) {
       list->items = static_cast<ZQEntryListFieldValueStruct *>(ZQCalloc(entries, sizeof(ZQEntryListFieldValueStruct)));
       if (!list->items) throw Failure{ZQERR_NO_MEMORY};
@@ -314,13 +373,13 @@ int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int c
       entry->entryValues = static_cast<ZQFieldValueList *>(ZQCalloc(1, sizeof(ZQFieldValueList)));
       if (!entry->entryValues) throw Failure{ZQERR_NO_MEMORY};
       if (!n) continue;
-      entry->entryValues->items = static_cast<ZQFieldValueStruct *>(ZQCalloc(n, sizeof(ZQFieldValueStruct)));
-      if (!entry->entryValues->items) throw Failure{ZQERR_NO_MEMORY};
+      ZQFieldValueStruct *values = static_cast<ZQFieldValueStruct *>(ZQCalloc(n, sizeof(ZQFieldValueStruct)));
+      if (!values) throw Failure{ZQERR_NO_MEMORY};
+      entry->entryValues->items = values;
       for (uint32_t i = 0; i < n; i++) {
-        ZQFieldValueStruct *fv = &entry->entryValues->items[i];
         entry->entryValues->numItems = i + 1;
-        fv->fieldId = fields[i];
-        parser.Value(idLine, fields[i], &fv->value);
+        values[i].fieldId = fields[i];
+        parser.Value(idLine, fields[i], &values[i].value);
       }
     }
     ZQFree(fields);

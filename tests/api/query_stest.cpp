@@ -155,6 +155,15 @@ TEST_F(QueryTest, FieldValuesInThreePartsJoinedInflatedAndParsed) {
   EXPECT_FALSE(Session()->wire.noTextConversion);
 }
 
+// A small text naming the entry id for every one of many fields of many
+// entries: each such value takes no bytes, so the values would grow with
+// the square of the text.
+std::string EntryIdForEveryField(int entries, int fields) {
+  std::string text = std::to_string(entries) + "\n0\n" + std::to_string(fields) + "\n";
+  for (int i = 0; i < fields; i++) text += "1\n";
+  return text + std::string(entries, '\n');
+}
+
 // Every count and length of the text is checked against what is left.
 TEST_F(QueryTest, BrokenEntryListTextGivesAnErrorAndNoEntries) {
   static const struct {
@@ -169,6 +178,7 @@ TEST_F(QueryTest, BrokenEntryListTextGivesAnErrorAndNoEntries) {
       {"length that is no number", "1\n0\n1\n8\nx\n4\\-1\\short\n", true, ZQERR_DECODE_TEXT},
       {"real of the wrong size", "1\n0\n1\n9\nx\n3\\4\\AAAA\n", true, ZQERR_DECODE_TEXT},
       {"byte list longer than its value", "1\n0\n1\n9\nx\n9\\8\\1\\90\\abc\n", true, ZQERR_DECODE_TEXT},
+      {"entry id for every field", EntryIdForEveryField(2000, 30000), true, ZQERR_DECODE_TEXT},
       {"cut container", "", false, ZQERR_UNCOMPRESS},
   };
   for (const auto &c : kCases) {
@@ -446,6 +456,60 @@ TEST(QueryEntryText, ValuesOfEachKind) {
   EXPECT_STREQ(v[4].value.u.attachVal->name, "notes.txt");
   EXPECT_EQ(v[5].value.dataType, static_cast<uint32_t>(ZQDATA_TYPE_DIARY));
   EXPECT_EQ(v[5].value.u.diaryVal, nullptr);
+  FreeZQEntryListFieldValueList(&list, FALSE);
+}
+
+// Values are bounded by the text before anything is allocated for them:
+// every value but the entry id's takes bytes of its own, and the entry id's
+// is named once, so what a text can ask for grows with its length.
+TEST(QueryEntryText, ValuesBoundedByTheText) {
+  static const struct {
+    const char *what;
+    std::string text;
+    int rc;
+    uint32_t entries;
+  } kCases[] = {
+      {"entry id named twice", "1\n0\n2\n1\n1\nx\n", ZQERR_DECODE_TEXT, 0},
+      {"entry id for every field", EntryIdForEveryField(2000, 30000), ZQERR_DECODE_TEXT, 0},
+      {"more entries than their values can fill", "3\n0\n2\n1\n8\na\n4\\1\\b\nc\n", ZQERR_DECODE_TEXT, 0},
+      {"an entry per byte, the entry id its only value", EntryIdForEveryField(5000, 1), 0, 5000},
+      {"entries just long enough", "2\n0\n2\n1\n8\n\n0\\0\\\n\n0\\0\\\n", 0, 2},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    ZQEntryListFieldValueList list{};
+    EXPECT_EQ(ParseEntryListText(c.text.data(), c.text.size(), 0, 0, &list, nullptr), c.rc);
+    EXPECT_EQ(list.numItems, c.entries);
+    EXPECT_EQ(list.items == nullptr, c.entries == 0);
+    FreeZQEntryListFieldValueList(&list, FALSE);
+  }
+}
+
+// Texts from a server of another code set arrive converted: the values, the
+// entry id line and each member of the entry id, cut to the id's size.
+TEST(QueryEntryText, TextsConvertedToTheClientsCodeSet) {
+  // n Shift-JIS characters and their JIS form.
+  auto sjis = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; i++) s += "\x82\xA0";
+    return s;
+  };
+  auto jis = [](int n) {
+    std::string s = "\x1B$B";
+    for (int i = 0; i < n; i++) s += "$\"";
+    return s + "\x1B(J";
+  };
+  std::string text = "1\n0\n2\n1\n8\n" + sjis(1) + "|" + sjis(7) + "\n4\\3\\" + sjis(1) + "a\n";
+  ZQEntryListFieldValueList list{};
+  ASSERT_EQ(ParseEntryListText(text.data(), text.size(), 5, 3, &list, nullptr), 0);
+  ASSERT_EQ(list.numItems, 1u);
+  ZQEntryIdList &id = list.items[0].entryId;
+  ASSERT_EQ(id.numItems, 2u);
+  EXPECT_EQ(std::string(id.items[0]), jis(1));
+  EXPECT_EQ(std::string(id.items[1]), jis(7).substr(0, ZQ_MAX_ENTRYID_SIZE));
+  ZQFieldValueStruct *v = list.items[0].entryValues->items;
+  EXPECT_EQ(std::string(v[0].value.u.charVal), jis(1) + "|" + jis(7));
+  EXPECT_EQ(std::string(v[1].value.u.charVal), jis(1) + "a");
   FreeZQEntryListFieldValueList(&list, FALSE);
 }
 
