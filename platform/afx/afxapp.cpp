@@ -230,6 +230,12 @@ UINT CWinApp::GetProfileInt(const char* section, const char* entry, int def) {
 
 BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
   if (!m_strRegistryKey.IsEmpty()) {
+    if (!entry) {
+      // No entry: the whole section goes, as in an ini file.
+      CString path = "Software\\" + m_strRegistryKey + "\\" + m_strAppName + "\\" + section;
+      LONG rc = RegDeleteTreeA(HKEY_CURRENT_USER, path);
+      return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+    }
     HKEY hk = OpenSectionKey(m_strRegistryKey, m_strAppName, section, true);
     if (!hk) return FALSE;
     LONG rc = value ? RegSetValueExA(hk, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), DWORD(strlen(value) + 1))

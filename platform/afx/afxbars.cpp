@@ -53,6 +53,20 @@ int CControlBar::CalcHeight() const {
   return rc.bottom - rc.top;
 }
 
+void CControlBar::GetBarInfo(CControlBarInfo* info) {
+  info->m_pBar = this;
+  info->m_nBarID = UINT(GetDlgCtrlID());
+  info->m_bVisible = (GetStyle() & WS_VISIBLE) != 0;
+  info->m_bFloating = FALSE;
+  info->m_bHorz = TRUE;
+  info->m_bDockBar = FALSE;
+  RECT rc;
+  GetWindowRect(&rc);
+  POINT pt{rc.left, rc.top};
+  ::ScreenToClient(::GetParent(m_hWnd), &pt);
+  info->m_pointPos = CPoint(pt);
+}
+
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrl_style, DWORD style, UINT id) {
   RECT rc{0, 0, 0, 0};
   if (!CWnd::CreateEx(0, TOOLBARCLASSNAMEA, nullptr, style | ctrl_style | CCS_TOP | CCS_NODIVIDER, rc, parent, id))

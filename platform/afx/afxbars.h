@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "afxdock.h"
 #include "afxwnd.h"
 
 class AFX_API CControlBar : public CWnd {
@@ -21,6 +22,9 @@ class AFX_API CControlBar : public CWnd {
   // Called by the frame after it moved the bar.
   virtual void Relayout() {}
   virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) = 0;
+  // Describes the bar into `info` for a saved layout: its id, whether it is
+  // shown and where it sits in the frame (docked, never floating).
+  virtual void GetBarInfo(CControlBarInfo* info);
 };
 
 class AFX_API CToolBar : public CControlBar {

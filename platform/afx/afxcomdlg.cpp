@@ -1,25 +1,63 @@
 // File and colour common dialogs.
 #include "afxcomdlg.h"
 
+#include <exception>
+
+#include "afxmod.h"
+
+IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
+
+// The hook procedure of every file dialog of the layer. The dialog window is
+// already the CFileDialog's (subclassed at creation); the hook only brings
+// the calls that the system makes through it alone.
+UINT_PTR CALLBACK AfxFileDlgHook(HWND hwnd, UINT msg, WPARAM, LPARAM) {
+  static const UINT file_ok = RegisterWindowMessageA(FILEOKSTRINGA);
+  auto* dlg = dynamic_cast<CFileDialog*>(CWnd::FromHandlePermanent(hwnd));
+  if (!dlg) return 0;
+  try {
+    if (msg == WM_INITDIALOG) return dlg->OnInitDialog();
+    if (msg == file_ok) return dlg->OnFileNameOK();
+  } catch (const std::exception& e) {
+    CString text = "An unexpected error occurred: ";
+    text += e.what();
+    AfxMessageBox(text, MB_ICONSTOP);
+  }
+  return 0;
+}
+
 CFileDialog::CFileDialog(BOOL open, const char* def_ext, const char* file_name, DWORD flags, const char* filter,
                          CWnd* parent)
-    : m_bOpen(open), m_filter(filter ? filter : ""), m_defExt(def_ext ? def_ext : ""),
-      m_file(file_name ? file_name : "") {
+    : CDialog(0, parent), m_file(file_name ? file_name : ""), m_bOpen(open), m_filter(filter ? filter : ""),
+      m_defExt(def_ext ? def_ext : "") {
   for (char& c : m_filter)
     if (c == '|') c = '\0';
   m_file.resize(MAX_PATH * 4, '\0');
+  m_fileTitle.assign(MAX_PATH, '\0');
   m_ofn.lStructSize = sizeof m_ofn;
-  m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;
   m_ofn.lpstrFilter = m_filter.empty() ? nullptr : m_filter.c_str();
   m_ofn.nFilterIndex = 1;
   m_ofn.lpstrFile = m_file.data();
   m_ofn.nMaxFile = DWORD(m_file.size());
+  m_ofn.lpstrFileTitle = m_fileTitle.data();
+  m_ofn.nMaxFileTitle = DWORD(m_fileTitle.size());
   m_ofn.lpstrDefExt = m_defExt.empty() ? nullptr : m_defExt.c_str();
   m_ofn.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING;
 }
 
 INT_PTR CFileDialog::DoModal() {
+  CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;
+  // The hook is ours; the Explorer-style dialog hosts it in a child window,
+  // which only the old style does not have.
+  if (!(m_ofn.Flags & OFN_EXPLORER)) {
+    m_ofn.Flags |= OFN_ENABLEHOOK;
+    m_ofn.lpfnHook = AfxFileDlgHook;
+    afx_internal::HookWindowCreate(this);
+  }
+  m_bModal = TRUE;
   BOOL ok = m_bOpen ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn);
+  m_bModal = FALSE;
+  afx_internal::UnhookWindowCreate();
   m_file.resize(strlen(m_file.c_str()));
   return ok ? IDOK : IDCANCEL;
 }

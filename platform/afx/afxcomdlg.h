@@ -8,23 +8,41 @@
 
 #include <string>
 
-#include "afxwnd.h"
+#include "afxdlg.h"
 
-class AFX_API CFileDialog {
+// The file dialog is a dialog window of the layer while it runs: the
+// window is subclassed at creation and its messages go through the message
+// map; the system's hook calls reach OnInitDialog and OnFileNameOK. Without
+// OFN_EXPLORER in m_ofn.Flags it is the old-style dialog, whose template
+// (OFN_ENABLETEMPLATE, m_ofn.hInstance and lpTemplateName) replaces the whole
+// dialog.
+class AFX_API CFileDialog : public CDialog {
+  DECLARE_DYNAMIC(CFileDialog)
  public:
   // `filter` pairs texts and patterns separated by "|", ending in "||".
   CFileDialog(BOOL open, const char* def_ext = nullptr, const char* file_name = nullptr, DWORD flags = 0,
               const char* filter = nullptr, CWnd* parent = nullptr);
-  INT_PTR DoModal();
+  INT_PTR DoModal() override;
   CString GetPathName() const { return CString(m_file.c_str()); }
 
   OPENFILENAMEA m_ofn{};
 
+ protected:
+  // The system checked the name on OK; nonzero keeps the dialog open.
+  virtual BOOL OnFileNameOK() { return FALSE; }
+  // OK and Cancel belong to the system's dialog procedure.
+  void OnOK() override { Default(); }
+  void OnCancel() override { Default(); }
+
+  // The buffers m_ofn points into.
+  std::string m_file;
+  std::string m_fileTitle;
+
  private:
+  friend UINT_PTR CALLBACK AfxFileDlgHook(HWND, UINT, WPARAM, LPARAM);
   BOOL m_bOpen;
   std::string m_filter;
   std::string m_defExt;
-  std::string m_file;
 };
 
 class AFX_API CColorDialog {

@@ -170,6 +170,24 @@ void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show) {
   RecalcLayout();
 }
 
+void CFrameWnd::GetDockState(CDockState& state) const {
+  state.Clear();
+  for (CControlBar* bar : m_bars) {
+    if (!bar->m_hWnd) continue;
+    auto* info = new CControlBarInfo;
+    state.m_arrBarInfo.Add(info);
+    bar->GetBarInfo(info);
+  }
+}
+
+void CFrameWnd::SetDockState(const CDockState& state) {
+  for (INT_PTR i = 0; i < state.m_arrBarInfo.GetSize(); ++i) {
+    auto* info = static_cast<const CControlBarInfo*>(state.m_arrBarInfo[i]);
+    if (CControlBar* bar = FindBar(info->m_nBarID)) bar->ShowWindow(info->m_bVisible ? SW_SHOWNA : SW_HIDE);
+  }
+  RecalcLayout();
+}
+
 void CFrameWnd::OnBarCheck(UINT id) {
   if (CControlBar* bar = FindBar(id)) ShowControlBar(bar, !bar->IsWindowVisible());
 }

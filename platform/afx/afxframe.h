@@ -11,6 +11,7 @@
 #include "afxwnd.h"
 
 class CControlBar;
+class CDockState;
 class CDocTemplate;
 class CDocument;
 class CView;
@@ -48,6 +49,11 @@ class AFX_API CFrameWnd : public CWnd {
   virtual void OnIdleUpdateCmdUI();
   void AddControlBar(CControlBar* bar) { m_bars.push_back(bar); }
   void ShowControlBar(CControlBar* bar, BOOL show);
+  // The layout of the bars: one record per bar in the frame's order; and
+  // applying one (bars of the frame that the layout names are shown or
+  // hidden as it says).
+  void GetDockState(CDockState& state) const;
+  void SetDockState(const CDockState& state);
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
   BOOL PreTranslateMessage(MSG* msg) override;

@@ -12,10 +12,16 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace {
 
+// An extension DLL of the chain and the module searched for its resources.
+struct Extension {
+  HINSTANCE module;
+  HINSTANCE resources;
+};
+
 struct ModuleState {
   CWinApp* app = nullptr;
   HINSTANCE resources = nullptr;
-  std::vector<HINSTANCE> extensions;
+  std::vector<Extension> extensions;
 };
 
 ModuleState& State() {
@@ -41,14 +47,27 @@ HINSTANCE AfxGetResourceHandle() {
 
 void AfxSetResourceHandle(HINSTANCE inst) { State().resources = inst; }
 
-void AfxAddExtensionModule(HINSTANCE inst) {
+namespace {
+
+std::vector<Extension>::iterator FindExtension(HINSTANCE inst) {
   auto& ext = State().extensions;
-  if (std::find(ext.begin(), ext.end(), inst) == ext.end()) ext.push_back(inst);
+  return std::find_if(ext.begin(), ext.end(), [inst](const Extension& e) { return e.module == inst; });
+}
+
+}  // namespace
+
+void AfxAddExtensionModule(HINSTANCE inst) {
+  if (FindExtension(inst) == State().extensions.end()) State().extensions.push_back({inst, nullptr});
 }
 
 void AfxRemoveExtensionModule(HINSTANCE inst) {
-  auto& ext = State().extensions;
-  ext.erase(std::remove(ext.begin(), ext.end(), inst), ext.end());
+  auto it = FindExtension(inst);
+  if (it != State().extensions.end()) State().extensions.erase(it);
+}
+
+void AfxSetExtensionResourceHandle(HINSTANCE inst, HINSTANCE resources) {
+  auto it = FindExtension(inst);
+  if (it != State().extensions.end()) it->resources = resources;
 }
 
 namespace {
@@ -56,7 +75,7 @@ namespace {
 // The resource chain in search order.
 std::vector<HINSTANCE> Chain() {
   std::vector<HINSTANCE> chain{AfxGetResourceHandle()};
-  chain.insert(chain.end(), State().extensions.begin(), State().extensions.end());
+  for (const Extension& e : State().extensions) chain.push_back(e.resources ? e.resources : e.module);
   chain.push_back(LayerModule());
   return chain;
 }
@@ -92,6 +111,11 @@ int AfxMessageBox(UINT id, UINT type, UINT help_id) {
 CString AfxFormatString1(UINT id, const char* s1) {
   CString fmt;
   fmt.LoadString(id);
+  return AfxFormatText1(fmt, s1);
+}
+
+CString AfxFormatText1(const char* text, const char* s1) {
+  CString fmt(text);
   CString out;
   for (int i = 0; i < fmt.GetLength(); ++i) {
     if (fmt.GetAt(i) == '%' && i + 1 < fmt.GetLength() && fmt.GetAt(i + 1) == '1') {

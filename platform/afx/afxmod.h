@@ -23,6 +23,9 @@ AFX_API void AfxSetResourceHandle(HINSTANCE inst);
 // unloaded (call both from its DllMain).
 AFX_API void AfxAddExtensionModule(HINSTANCE inst);
 AFX_API void AfxRemoveExtensionModule(HINSTANCE inst);
+// Names the module the chain searches for an extension DLL's resources (its
+// language resource library); null gives the DLL itself back.
+AFX_API void AfxSetExtensionResourceHandle(HINSTANCE inst, HINSTANCE resources);
 // The first module of the chain that holds the resource, or null.
 AFX_API HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
 AFX_API HINSTANCE AfxFindStringHandle(UINT id);
@@ -33,6 +36,8 @@ AFX_API int AfxMessageBox(const char* text, UINT type = MB_OK, UINT help_id = 0)
 AFX_API int AfxMessageBox(UINT id, UINT type = MB_OK, UINT help_id = UINT(-1));
 // String `id` with "%1" replaced by `s1`.
 AFX_API CString AfxFormatString1(UINT id, const char* s1);
+// `fmt` with "%1" replaced by `s1`.
+AFX_API CString AfxFormatText1(const char* fmt, const char* s1);
 
 namespace afx_internal {
 // Called by CWinApp's constructor and destructor.

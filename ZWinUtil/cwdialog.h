@@ -1,0 +1,33 @@
+// CWDialog: the dialog base of the library and of host dialogs. It adds the
+// title-bar help button and answers "What's This?" help for its controls
+// from the library's compiled help file through HTML Help.
+#pragma once
+
+#include "afxdlg.h"
+#include "afxtypes.h"
+#include "zwutlapi.h"
+
+class ZWUTL_API CWDialog : public CDialog {
+  DECLARE_DYNAMIC(CWDialog)
+ public:
+  CWDialog() = default;
+  // Templates are numbered resources (a name made by MAKEINTRESOURCE).
+  CWDialog(const char* templateName, CWnd* parent);
+  CWDialog(UINT templateId, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  virtual BOOL OnInitAboutDialog();
+
+ protected:
+  void OnContextMenu(CWnd* wnd, CPoint point);
+  BOOL OnHelpInfo(HELPINFO* info);
+  LRESULT OnCommandHelp(WPARAM, LPARAM);
+
+ private:
+  LRESULT OnContextMenuMsg(WPARAM wp, LPARAM lp);
+  LRESULT OnHelpMsg(WPARAM wp, LPARAM lp);
+  DECLARE_MESSAGE_MAP()
+};
+
+// The framework's command-help message.
+constexpr UINT WM_COMMANDHELP = 0x0365;
