@@ -29,4 +29,4 @@ class ZWUTL_API ZResource {
 };
 
 // String `id` of the library with every "%1" replaced by `arg`.
-CString ZFormatString1(UINT id, const char* arg);
+ZWUTL_API CString ZFormatString1(UINT id, const char* arg);
