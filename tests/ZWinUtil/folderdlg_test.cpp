@@ -138,6 +138,7 @@ TEST(CCreateFolderDialog, ANameBelowTheFolderIsShownThenCreated) {
   CString data = (zqtest::ScratchDir() + "\\data").c_str();
   ASSERT_TRUE(ZCreateDirectory(data, nullptr));
   CString reports = data + "\\reports";
+  RemoveDirectoryA(reports);  // left by an earlier run of the same process id
   int colours = 0;
   CCreateFolderDialog dlg(nullptr, data, "Please Choose a Folder", 0x46);
   INT_PTR result = RunDialog(dlg, {
