@@ -41,6 +41,14 @@ TEST(ResourceChain, ProgramThenExtensionThenLayer) {
   EXPECT_EQ(std::string(switched), "from the extension");
   AfxSetResourceHandle(program);
 
+  // A chain entry may name another module for the DLL's resources (its
+  // language library): the DLL's own strings are then not searched.
+  AfxSetExtensionResourceHandle(ext, GetModuleHandleA(nullptr));
+  CString named;
+  EXPECT_FALSE(named.LoadString(IDS_EXT_ONLY));
+  AfxSetExtensionResourceHandle(ext, nullptr);
+  EXPECT_TRUE(named.LoadString(IDS_EXT_ONLY));
+
   FreeLibrary(ext);
   CString gone;
   EXPECT_FALSE(gone.LoadString(IDS_EXT_ONLY));
