@@ -68,6 +68,31 @@ TEST(ZWinUtilIdentity, TextSidAsTheSystemWritesIt) {
   EXPECT_FALSE(ClientGetOSUserName().IsEmpty());
 }
 
+TEST(ZWinUtilStart, TheUserClientCopiesItsHelpFileOncePerLanguage) {
+  std::string lib = ModulePath(GetModuleHandleA("zwutl63.dll"));
+  std::string chm = lib.substr(0, lib.rfind('\\')) + "\\zwutil.chm";
+  CloseHandle(CreateFileA(chm.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  std::string copy = std::string(temp) + "zwutil.chm";
+  DeleteFileA(copy.c_str());
+  DWORD language = 0;
+  UpdateZWUtilHelpLocation(language, 1);  // not the user client: nothing happens
+  EXPECT_EQ(0u, language);
+  SetClientType(3);
+  UpdateZWUtilHelpLocation(language, 1);
+  EXPECT_EQ(DWORD(GetUserDefaultLangID()), language);
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(copy.c_str()));
+  DeleteFileA(copy.c_str());
+  UpdateZWUtilHelpLocation(language, 1);  // the same language: no second copy
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(copy.c_str()));
+  UpdateZWUtilHelpLocation(language = 0, 1);
+  CleanUpZWUtilHelpFile();
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(copy.c_str()));
+  SetClientType(0);
+  DeleteFileA(chm.c_str());
+}
+
 // A browser object that records what it is asked to navigate to. Only
 // reference counting, Navigate and put_Visible are served; every other slot
 // of its table answers E_NOTIMPL.
