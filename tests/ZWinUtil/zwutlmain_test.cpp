@@ -201,6 +201,14 @@ TEST(CWDialog, ControlHelpGoesToHtmlHelp) {
   EXPECT_EQ(65640u, pairs[1]);
   EXPECT_EQ(3106u, pairs[76]);
   EXPECT_EQ(68742u, pairs[77]);
+  // Right-clicking a control asks for the "What's This?" menu.
+  RECT rc;
+  GetWindowRect(edit, &rc);
+  dlg.SendMessage(WM_CONTEXTMENU, WPARAM(dlg.m_hWnd), MAKELPARAM(rc.left + 2, rc.top + 2));
+  count = 100;
+  EXPECT_EQ(16u, last(file, sizeof file, pairs, &count));
+  EXPECT_EQ(chm + "::/whatsthis_zwutil.txt", std::string(file));
+  EXPECT_EQ(78, count);
   EXPECT_EQ(1, dlg.SendMessage(WM_COMMANDHELP));
   dlg.DestroyWindow();
   SetDllDirectoryA(nullptr);
