@@ -2,7 +2,6 @@
 #   zq_add_dll(name [DEF file.def] SOURCES ... [LIBS ...])
 #   zq_add_exe(name [WIN32] SOURCES ... [LIBS ...])
 #   zq_add_test(name SOURCES ... [LIBS ...] [DISPLAY])
-#   zq_use_pch(target...)     the shared precompiled headers (all of the above use them)
 #   zq_install(target...)     a deliverable: installed into the distribution's root
 # Every DLL with a .def file gets a test that checks its export table
 # (names and ordinals) against the .def.
@@ -36,21 +35,6 @@ set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/gtest EXCLUDE_FROM_ALL)
 
-# Precompiled headers, built once per kind and shared by every target
-# (all targets of the tree compile with the same options): the Windows and
-# standard headers, and those plus GoogleTest for the test programs.
-add_library(zq_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch/pch.cpp)
-target_precompile_headers(zq_pch PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${CMAKE_CURRENT_LIST_DIR}/pch/win.h>)
-add_library(zq_pch_test OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch/pch.cpp)
-target_precompile_headers(zq_pch_test PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${CMAKE_CURRENT_LIST_DIR}/pch/test.h>)
-target_link_libraries(zq_pch_test PRIVATE GTest::gtest)
-
-function(zq_use_pch)
-  foreach(t IN LISTS ARGN)
-    target_precompile_headers(${t} REUSE_FROM zq_pch)
-  endforeach()
-endfunction()
-
 function(zq_install)
   foreach(t IN LISTS ARGN)
     install(FILES $<TARGET_FILE:${t}> DESTINATION .)
@@ -62,7 +46,6 @@ function(zq_add_dll name)
   add_library(${name} SHARED ${A_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "" IMPORT_SUFFIX ".lib.a")
   target_link_libraries(${name} PRIVATE ${A_LIBS})
-  zq_use_pch(${name})
   if(A_DEF)
     set(def ${CMAKE_CURRENT_SOURCE_DIR}/${A_DEF})
     target_link_options(${name} PRIVATE ${def})
@@ -81,7 +64,6 @@ function(zq_add_exe name)
     add_executable(${name} ${A_SOURCES})
   endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS})
-  zq_use_pch(${name})
 endfunction()
 
 # One ctest test per test program: each test is one Wine process start.
@@ -89,7 +71,6 @@ function(zq_add_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main GTest::gmock)
-  target_precompile_headers(${name} REUSE_FROM zq_pch_test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZQ_HOST_BIN=${ZQ_HOST_BIN};ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -8,8 +8,6 @@ export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}"
 # Every clone and work tree shares one cache: paths inside the tree are
 # hashed relative to it.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-# Precompiled headers are cached only with these.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
 ssl="$(cat /var/cache/zq/openssl.current)"
 jobs="${ZQ_JOBS:-$(nproc)}"
 

@@ -1,1 +1,0 @@
-// The translation unit the precompiled headers of the Windows tree are built with.
