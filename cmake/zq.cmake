@@ -2,6 +2,7 @@
 #   zq_add_dll(name [DEF file.def] SOURCES ... [LIBS ...])
 #   zq_add_exe(name [WIN32] SOURCES ... [LIBS ...])
 #   zq_add_test(name SOURCES ... [LIBS ...] [DISPLAY])
+#   zq_install(target...)     a deliverable: installed into the distribution's root
 # Every DLL with a .def file gets a test that checks its export table
 # (names and ordinals) against the .def.
 
@@ -33,6 +34,12 @@ endif()
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/gtest EXCLUDE_FROM_ALL)
+
+function(zq_install)
+  foreach(t IN LISTS ARGN)
+    install(FILES $<TARGET_FILE:${t}> DESTINATION .)
+  endforeach()
+endfunction()
 
 function(zq_add_dll name)
   cmake_parse_arguments(A "" "DEF" "SOURCES;LIBS" ${ARGN})

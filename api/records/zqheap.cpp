@@ -6,16 +6,17 @@
 #include <stdlib.h>
 #include <string.h>
 
-#ifdef ZQAPI_HEAP_CHECK
 #include <atomic>
 
 namespace {
+// Counting costs one atomic add per block; failing costs one load while no
+// test has armed the countdown.
 std::atomic<long> liveBlocks{0};
 std::atomic<long> failCountdown{-1};
 
 // True when this allocation is the one a test asked to fail.
 bool InjectFailure() {
-  long n = failCountdown.load();
+  long n = failCountdown.load(std::memory_order_relaxed);
   while (n >= 0) {
     if (failCountdown.compare_exchange_weak(n, n - 1)) return n == 0;
   }
@@ -25,37 +26,31 @@ bool InjectFailure() {
 
 long ZQHeapLiveBlocks() { return liveBlocks.load(); }
 void ZQHeapFailAfter(long n) { failCountdown.store(n < 0 ? -1 : n); }
-#define ZQ_HEAP_FAIL() InjectFailure()
-#define ZQ_HEAP_COUNT(d) (liveBlocks += (d))
-#else
-#define ZQ_HEAP_FAIL() false
-#define ZQ_HEAP_COUNT(d) ((void)0)
-#endif
 
 extern "C" void *ZQMalloc(size_t size) {
-  if (ZQ_HEAP_FAIL()) return nullptr;
+  if (InjectFailure()) return nullptr;
   // malloc(0) may return null; the callers treat null as failure.
   void *block = malloc(size ? size : 1);
-  if (block) ZQ_HEAP_COUNT(1);
+  if (block) ++liveBlocks;
   return block;
 }
 
 extern "C" void *ZQCalloc(size_t count, size_t itemSize) {
-  if (ZQ_HEAP_FAIL()) return nullptr;
+  if (InjectFailure()) return nullptr;
   void *block = (count && itemSize) ? calloc(count, itemSize) : calloc(1, 1);
-  if (block) ZQ_HEAP_COUNT(1);
+  if (block) ++liveBlocks;
   return block;
 }
 
 extern "C" void *ZQRealloc(void *block, size_t size) {
   if (!block) return ZQMalloc(size);
-  if (ZQ_HEAP_FAIL()) return nullptr;
+  if (InjectFailure()) return nullptr;
   return realloc(block, size ? size : 1);
 }
 
 extern "C" void ZQFree(void *block) {
   if (!block) return;
-  ZQ_HEAP_COUNT(-1);
+  --liveBlocks;
   free(block);
 }
 

@@ -1,8 +1,8 @@
 // zqheap.h: the library's own heap as the record code uses it: the
-// allocation exports plus a text duplicate. Built with ZQAPI_HEAP_CHECK
-// (the leak-check test build), the heap counts live blocks and can be told
-// to fail an allocation, so that tests prove every path releases what it
-// took and no failure leaves a half-built structure behind.
+// allocation exports plus a text duplicate. The heap counts live blocks and
+// can be told to fail an allocation, so that tests linked with the library's
+// objects prove every path releases what it took and no failure leaves a
+// half-built structure behind.
 #pragma once
 
 #include <stddef.h>
@@ -13,10 +13,8 @@
 // memory runs out.
 char *ZQStrDup(const char *text);
 
-#ifdef ZQAPI_HEAP_CHECK
 // Blocks allocated and not yet released.
 long ZQHeapLiveBlocks();
 // Makes the allocation after the next n succeed ones fail (n >= 0), or
 // stops failing (n < 0).
 void ZQHeapFailAfter(long n);
-#endif

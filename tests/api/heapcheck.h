@@ -1,7 +1,7 @@
 // heapcheck.h: the record tests run twice, once against zqapi63.dll and once
-// built with the record sources on the library's counting heap
-// (ZQAPI_HEAP_CHECK). HeapTest checks, in the counting build, that a test
-// gives back every block it took; FailAllocationAfter makes a later
+// in the internal test program, linked with the library's objects, where the
+// library heap counts blocks (ZQAPI_HEAP_CHECK). HeapTest checks there that a
+// test gives back every block it took; FailAllocationAfter makes a later
 // allocation fail there. Against the DLL both do nothing.
 #pragma once
 
