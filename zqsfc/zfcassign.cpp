@@ -215,10 +215,13 @@ void CZQAssignFieldStruct::Assign(const ZQAssignFieldStruct& src)
       m_pCurrency->SetFieldId(pPart->fieldId);
       m_pCurrency->SetPartTag(pPart->partTag);
       // A code longer than its record is not taken.
-      if (pPart->partTag == kCurrencyCodePart &&
-          !m_pCurrency->SetCurrencyCode(CGNString().CopyNBytes(pPart->currencyCode,
-                                                               sizeof pPart->currencyCode)))
-        ZFC_REPORT(kSource);
+      if (pPart->partTag == kCurrencyCodePart) {
+        CGNString code;
+        code.CopyNBytes(pPart->currencyCode,
+                        unsigned(strnlen(pPart->currencyCode, sizeof pPart->currencyCode)));
+        if (!m_pCurrency->SetCurrencyCode(code))
+          ZFC_REPORT(kSource);
+      }
     }
   }
   m_fieldId = (src.tag == ZQFIELD || src.tag == ZQFIELD_CURRENT) ? src.u.fieldId : 0;
