@@ -78,6 +78,7 @@ public:
   CZQCoreList* operator=(const CZQCoreList& src);
 
   virtual int GetCount() const { return m_nCount; }
+  int CountItems() const { return GetCount(); }
   virtual int GetCurrentIndex() const { return m_nCurrent; }
   virtual CZQListItemStruct* GetCurrentItem() const;
   // The elements' texts joined with ","; returns the count.
