@@ -389,22 +389,15 @@ CZQPushFieldsList::CZQPushFieldsList(const ZQPushFieldsList& src)
 
 CZQPushFieldsList& CZQPushFieldsList::operator=(const CZQPushFieldsList& src)
 {
-  if (this == &src)
-    return *this;
-  RemoveAll(true);
-  if (!CopyElementsOf(src))
+  if (!ReplaceElementsBy(src))
     ZFC_REPORT(kListSource);
   return *this;
 }
 
 void CZQPushFieldsList::Assign(const ZQPushFieldsList& src)
 {
-  RemoveAll(true);
-  for (uint32_t i = 0; i < src.numItems; ++i) {
-    CZQPushFieldsStruct item(src.items[i]);
-    if (!Add(&item))
-      ZFC_REPORT(kListSource);
-  }
+  if (!AssignEntries<CZQPushFieldsStruct>(src))
+    ZFC_REPORT(kListSource);
 }
 
 // ---- CZQCallGuideStruct ----

@@ -628,20 +628,13 @@ CZQFieldAssignList::CZQFieldAssignList(const ZQFieldAssignList& src)
 
 CZQFieldAssignList& CZQFieldAssignList::operator=(const CZQFieldAssignList& src)
 {
-  if (this == &src)
-    return *this;
-  RemoveAll(true);
-  if (!CopyElementsOf(src))
+  if (!ReplaceElementsBy(src))
     ZFC_REPORT(kListSource);
   return *this;
 }
 
 void CZQFieldAssignList::Assign(const ZQFieldAssignList& src)
 {
-  RemoveAll(true);
-  for (uint32_t i = 0; i < src.numItems; ++i) {
-    CZQFieldAssignStruct item(src.items[i]);
-    if (!Add(&item))
-      ZFC_REPORT(kListSource);
-  }
+  if (!AssignEntries<CZQFieldAssignStruct>(src))
+    ZFC_REPORT(kListSource);
 }

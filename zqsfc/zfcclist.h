@@ -126,6 +126,27 @@ protected:
   // Appends deep copies of src's elements; false when one is missing or
   // cannot be copied (the copies made so far stay).
   bool CopyElementsOf(const CZQCoreList& src);
+  // The same after removing the list's own elements (of itself: nothing).
+  bool ReplaceElementsBy(const CZQCoreList& src)
+  {
+    if (this == &src)
+      return true;
+    RemoveAll(true);
+    return CopyElementsOf(src);
+  }
+  // Replaces the elements by TItem copies of an API list's entries; false
+  // when one cannot be added (those added stay).
+  template <class TItem, class TList>
+  bool AssignEntries(const TList& list)
+  {
+    RemoveAll(true);
+    bool bComplete = true;
+    for (uint32_t i = 0; i < list.numItems; ++i) {
+      TItem item(list.items[i]);
+      bComplete = Add(&item) && bComplete;
+    }
+    return bComplete;
+  }
   void LinkAtTail(CZQListItem* pNode);
   void FreeExportArray();
 

@@ -184,11 +184,8 @@ CZQDispInstList::CZQDispInstList(const CZQDispInstList& src)
 CZQDispInstList::CZQDispInstList(const ZQDisplayInstanceList& src)
 {
   m_common.Assign(src.commonProps);
-  for (uint32_t i = 0; i < src.numItems; ++i) {
-    CZQDispInstStruct inst(src.items[i]);
-    if (!Add(&inst))
-      ZFC_REPORT(kListSource);
-  }
+  if (!AssignEntries<CZQDispInstStruct>(src))
+    ZFC_REPORT(kListSource);
 }
 
 CZQDispInstList& CZQDispInstList::operator=(const CZQDispInstList& src)
