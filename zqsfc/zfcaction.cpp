@@ -26,14 +26,6 @@ void Fail(CZQStatusList* pStatus, int nMessageNum)
     pStatus->AddMessage(nMessageNum, ZQRETURN_ERROR);
 }
 
-template <class T>
-CZQListItemStruct* CloneAs(const CZQListItemStruct* pSource)
-{
-  if (!pSource)
-    return new (std::nothrow) T();
-  return new (std::nothrow) T(*static_cast<const T*>(pSource));
-}
-
 }  // namespace
 
 // ---- CZQMessageStruct ----
@@ -66,7 +58,7 @@ CZQMessageStruct& CZQMessageStruct::operator=(const CZQMessageStruct& src)
 
 CZQListItemStruct* CZQMessageStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  return CloneAs<CZQMessageStruct>(pSource);
+  return CloneListItem<CZQMessageStruct>(pSource);
 }
 
 bool CZQMessageStruct::Export(void* pRecord) const
@@ -118,7 +110,7 @@ void CZQMacroParmStruct::ToText(CGNString& text) const
 
 CZQListItemStruct* CZQMacroParmStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  return CloneAs<CZQMacroParmStruct>(pSource);
+  return CloneListItem<CZQMacroParmStruct>(pSource);
 }
 
 bool CZQMacroParmStruct::Export(void* pRecord) const
@@ -161,7 +153,7 @@ void CZQSQLStruct::ToText(CGNString& text) const
 
 CZQListItemStruct* CZQSQLStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  return CloneAs<CZQSQLStruct>(pSource);
+  return CloneListItem<CZQSQLStruct>(pSource);
 }
 
 bool CZQSQLStruct::Export(void* pRecord) const
@@ -248,7 +240,7 @@ void CZQCommitChangesStruct::ToText(CGNString& text) const
 
 CZQListItemStruct* CZQCommitChangesStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  return CloneAs<CZQCommitChangesStruct>(pSource);
+  return CloneListItem<CZQCommitChangesStruct>(pSource);
 }
 
 bool CZQCommitChangesStruct::Export(void* pRecord) const
@@ -265,7 +257,7 @@ CZQDisplayStruct::CZQDisplayStruct() : CZQListItemStruct(int(sizeof(ZQDisplayStr
 
 CZQListItemStruct* CZQDisplayStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  return CloneAs<CZQDisplayStruct>(pSource);
+  return CloneListItem<CZQDisplayStruct>(pSource);
 }
 
 bool CZQDisplayStruct::Export(void* pRecord) const
@@ -352,7 +344,7 @@ void CZQPushFieldsStruct::Assign(const ZQPushFieldsStruct& src)
 
 CZQListItemStruct* CZQPushFieldsStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  return CloneAs<CZQPushFieldsStruct>(pSource);
+  return CloneListItem<CZQPushFieldsStruct>(pSource);
 }
 
 bool CZQPushFieldsStruct::Export(void* pRecord) const
@@ -435,7 +427,7 @@ CZQCallGuideStruct& CZQCallGuideStruct::operator=(const CZQCallGuideStruct& src)
 
 CZQListItemStruct* CZQCallGuideStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  return CloneAs<CZQCallGuideStruct>(pSource);
+  return CloneListItem<CZQCallGuideStruct>(pSource);
 }
 
 bool CZQCallGuideStruct::Export(void* pRecord) const

@@ -581,9 +581,7 @@ void CZQFieldAssignStruct::Assign(const ZQFieldAssignStruct& src)
 
 CZQListItemStruct* CZQFieldAssignStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  if (!pSource)
-    return new (std::nothrow) CZQFieldAssignStruct();
-  return new (std::nothrow) CZQFieldAssignStruct(*static_cast<const CZQFieldAssignStruct*>(pSource));
+  return CloneListItem<CZQFieldAssignStruct>(pSource);
 }
 
 bool CZQFieldAssignStruct::Export(void* pRecord) const

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 class CGNString;
 
@@ -40,6 +41,15 @@ protected:
 
   int m_nSize;
 };
+
+// The Clone of an element class T: a copy of pSource, or a default T.
+template <class T>
+CZQListItemStruct* CloneListItem(const CZQListItemStruct* pSource)
+{
+  if (!pSource)
+    return new (std::nothrow) T();
+  return new (std::nothrow) T(*static_cast<const T*>(pSource));
+}
 
 class CZQListItem {
 public:

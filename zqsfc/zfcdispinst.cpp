@@ -70,9 +70,7 @@ CZQDispInstStruct& CZQDispInstStruct::operator=(const CZQDispInstStruct& src)
 
 CZQListItemStruct* CZQDispInstStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  if (!pSource)
-    return new (std::nothrow) CZQDispInstStruct();
-  return new (std::nothrow) CZQDispInstStruct(*static_cast<const CZQDispInstStruct*>(pSource));
+  return CloneListItem<CZQDispInstStruct>(pSource);
 }
 
 bool CZQDispInstStruct::Export(void* pRecord) const

@@ -248,9 +248,7 @@ bool CZQPropStruct::Assign(const CZQPropStruct& src)
 
 CZQListItemStruct* CZQPropStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  if (!pSource)
-    return new (std::nothrow) CZQPropStruct();
-  return new (std::nothrow) CZQPropStruct(*static_cast<const CZQPropStruct*>(pSource));
+  return CloneListItem<CZQPropStruct>(pSource);
 }
 
 bool CZQPropStruct::operator==(const CZQPropStruct& other) const

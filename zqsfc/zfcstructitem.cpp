@@ -24,9 +24,7 @@ const char* TypeWord(uint32_t type)
 
 CZQListItemStruct* CZQStructItemStruct::Clone(const CZQListItemStruct* pSource) const
 {
-  if (!pSource)
-    return new (std::nothrow) CZQStructItemStruct();
-  return new (std::nothrow) CZQStructItemStruct(*static_cast<const CZQStructItemStruct*>(pSource));
+  return CloneListItem<CZQStructItemStruct>(pSource);
 }
 
 bool CZQStructItemStruct::Export(void* pRecord) const
