@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 class CGNString;
 
@@ -40,6 +41,15 @@ protected:
 
   int m_nSize;
 };
+
+// The Clone of an element class T: a copy of pSource, or a default T.
+template <class T>
+CZQListItemStruct* CloneListItem(const CZQListItemStruct* pSource)
+{
+  if (!pSource)
+    return new (std::nothrow) T();
+  return new (std::nothrow) T(*static_cast<const T*>(pSource));
+}
 
 class CZQListItem {
 public:
@@ -78,6 +88,7 @@ public:
   CZQCoreList* operator=(const CZQCoreList& src);
 
   virtual int GetCount() const { return m_nCount; }
+  int CountItems() const { return GetCount(); }
   virtual int GetCurrentIndex() const { return m_nCurrent; }
   virtual CZQListItemStruct* GetCurrentItem() const;
   // The elements' texts joined with ","; returns the count.
@@ -125,6 +136,27 @@ protected:
   // Appends deep copies of src's elements; false when one is missing or
   // cannot be copied (the copies made so far stay).
   bool CopyElementsOf(const CZQCoreList& src);
+  // The same after removing the list's own elements (of itself: nothing).
+  bool ReplaceElementsBy(const CZQCoreList& src)
+  {
+    if (this == &src)
+      return true;
+    RemoveAll(true);
+    return CopyElementsOf(src);
+  }
+  // Replaces the elements by TItem copies of an API list's entries; false
+  // when one cannot be added (those added stay).
+  template <class TItem, class TList>
+  bool AssignEntries(const TList& list)
+  {
+    RemoveAll(true);
+    bool bComplete = true;
+    for (uint32_t i = 0; i < list.numItems; ++i) {
+      TItem item(list.items[i]);
+      bComplete = Add(&item) && bComplete;
+    }
+    return bComplete;
+  }
   void LinkAtTail(CZQListItem* pNode);
   void FreeExportArray();
 

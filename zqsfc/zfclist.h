@@ -28,6 +28,7 @@ public:
   void Assign(const ZQStatusList& list);
   void Append(CZQStatusList& other);
   bool Export(ZQStatusList* pList) { return ExportList(pList); }
+  ZQStatusStruct* GetExportArray() { return static_cast<ZQStatusStruct*>(BuildExportArray()); }
 
   bool AddMessage(int nMessageNum, int nMessageType);
   // The message text with its "%s" filled by pszArgument.
@@ -62,6 +63,7 @@ public:
   void Assign(const ZQNameList* pList);
   CZQNameList& Assign(const CZQNameList& other);
   bool Export(ZQNameList* pList) { return ExportList(pList); }
+  ZQNameType* GetExportArray() { return static_cast<ZQNameType*>(BuildExportArray()); }
   void Sort();
   // bExact: byte-exact; otherwise equal in the locale's collation.
   int Find(const char* pszName, bool bExact);

@@ -28,3 +28,10 @@ void GetApiMessageText(CGNString& text, int nMessageNum);
 // null argument, becomes empty).
 void FillMessageText(CGNString& out, const char* pszTemplate, const char* const* ppszArgs,
                      int nArgs);
+
+// Messages the foundation classes add to a caller's status list.
+constexpr int kMsgBadDisplayInstance = 108;  // a display-instance line is malformed
+constexpr int kMsgDefKindTooLow = 191;       // definition text: a kind number below 100
+constexpr int kMsgDefNoText = 192;           // definition text: no text where one starts
+constexpr int kMsgDefTextShort = 193;        // definition text: ends early, or a bad count
+constexpr int kMsgDefBadTag = 194;           // definition text: an unknown field-source tag

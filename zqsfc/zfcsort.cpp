@@ -8,6 +8,7 @@
 
 #include "mbutil.h"
 #include "zfclist.h"
+#include "zfcprop.h"
 #include "zfcutil.h"
 
 // ---- CZQSortStruct, CZQSortList ----
@@ -162,5 +163,25 @@ bool CZQNamedSearchList::ParseText(const char* pszText)
     if (!AddCopy(search))
       return false;
   }
+  return true;
+}
+
+bool CZQNamedSearchList::ReadFromPropList(CZQPropList& props, uint32_t propId, CZQStatusList*)
+{
+  Free();
+  char* pszText = nullptr;
+  if (props.GetPropTextPtr(propId, &pszText) == CZQPropStruct::kOwn && pszText) {
+    // A text cut inside a search keeps the complete searches before it.
+    ParseText(pszText);
+  }
+  delete[] pszText;
+  return true;
+}
+
+bool CZQNamedSearchList::WriteToPropList(CZQPropList& props, uint32_t propId, CZQStatusList*)
+{
+  CGNString text;
+  ToText(text);
+  props.SetPropText(propId, text);
   return true;
 }

@@ -1,8 +1,8 @@
 // Sort lists (CZQSortStruct items of field id and order, 1 ascending, 2
 // descending, wrapping the API's ZQSortList) and the named searches of a
 // view (CZQNamedSearch: a name, a second text the client only keeps, and a
-// qualification), with their text forms. Reading and writing the searches
-// as a display property of the view come with the display property lists.
+// qualification), with their text forms, kept as a text property of the
+// view.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include "zfcclist.h"
 #include "zfcqual.h"
 #include "zqapi.h"
+
+class CZQPropList;
 
 class CZQSortStruct : public CZQListItemStruct {
 public:
@@ -93,6 +95,10 @@ public:
   // Replaces the list by the searches of a list text. A text cut inside a
   // search keeps the complete ones before it and gives false.
   bool ParseText(const char* pszText);
+  // A list lacking the property reads as empty; only a search that cannot
+  // be added gives false.
+  bool ReadFromPropList(CZQPropList& props, uint32_t propId, CZQStatusList* pStatus);
+  bool WriteToPropList(CZQPropList& props, uint32_t propId, CZQStatusList* pStatus);
 
 private:
   void DestroyItems();
