@@ -15,6 +15,7 @@
 #include "zqfree.h"
 #include "zqheap.h"
 #include "zqstatus.h"
+#include "../support/zqcodec.h"
 #include "../wire/zqxdrtext.h"
 
 namespace {
@@ -272,63 +273,17 @@ class Parser {
     return a;
   }
 
-  // "<length>\<text>\": the separator must follow the counted bytes.
-  std::string_view Element() {
-    uint32_t n;
-    if (!StrictCount(UpToMark(), &n) || n + 1 > Left()) throw Failure{kBadCurrency};
-    std::string_view text = Take(n);
-    if (Take(1)[0] != kValueMark) throw Failure{kBadCurrency};
-    return text;
-  }
-
-  // One to ten digits, then the separator.
-  uint32_t NumberElement() {
-    std::string_view digits = UpToMark();
-    if (digits.empty() || digits.size() > 10) throw Failure{kBadCurrency};
-    uint64_t n = 0;
-    for (char c : digits) {
-      if (!IsDigit(c)) throw Failure{kBadCurrency};
-      n = n * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return static_cast<uint32_t>(n);
-  }
-
-  // Value, code, conversion date, then the functional currencies, each
-  // value and code; an empty text is the empty currency.
-  ZQCurrencyStruct *Currency(std::string_view s) const {
+  // The currency form of the encoded texts, converted first.
+  ZQCurrencyStruct *Currency(std::string_view s) {
+    char *text = Text(s);
     auto *c = static_cast<ZQCurrencyStruct *>(ZQCalloc(1, sizeof(ZQCurrencyStruct)));
-    if (!c) throw Failure{ZQERR_NO_MEMORY};
-    try {
-      if (s.empty()) return c;
-      Parser inner(s.data(), s.size(), from_, to_);
-      c->value = inner.Text(inner.Element());
-      std::string_view code = inner.Element();
-      if (code.empty() || code.size() > ZQ_MAX_CURRENCY_CODE_SIZE) throw Failure{kBadCurrency};
-      memcpy(c->currencyCode, code.data(), code.size());
-      c->conversionDate = static_cast<ZQTimestamp>(inner.NumberElement());
-      uint32_t count = inner.NumberElement();
-      // Each functional currency takes four bytes at least.
-      if (count > inner.Left() / 4) throw Failure{kBadCurrency};
-      if (count) {
-        c->funcList.items = static_cast<ZQFuncCurrencyStruct *>(ZQCalloc(count, sizeof(ZQFuncCurrencyStruct)));
-        if (!c->funcList.items) throw Failure{ZQERR_NO_MEMORY};
-      }
-      for (uint32_t i = 0; i < count; i++) {
-        ZQFuncCurrencyStruct &f = c->funcList.items[i];
-        c->funcList.numItems = i + 1;
-        f.value = inner.Text(inner.Element());
-        code = inner.Element();
-        if (code.empty() || code.size() > ZQ_MAX_CURRENCY_CODE_SIZE) throw Failure{kBadCurrency};
-        memcpy(f.currencyCode, code.data(), code.size());
-      }
-      return c;
-    } catch (...) {
-      ZQValueStruct v{};
-      v.dataType = ZQDATA_TYPE_CURRENCY;
-      v.u.currencyVal = c;
-      FreeZQValueStruct(&v, 0);
-      throw;
+    int rc = c ? DecodeZQCurrencyStruct(text, c) : ZQERR_NO_MEMORY;
+    ZQFree(text);
+    if (rc) {
+      ZQFree(c);
+      throw Failure{rc == kBadCurrency ? kBadCurrency : ZQERR_NO_MEMORY};
     }
+    return c;
   }
 
   const char *p_;

@@ -1,0 +1,45 @@
+// Decoding in a session of the Shift-JIS code set: a text whose length
+// prefixes were counted in UTF-8 decodes on the first try, one counted in
+// EUC-JP on the second.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zqapi.h"
+#include "zqsession.h"
+
+namespace {
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, 0); }
+};
+
+TEST(CodeSetTries, ShiftJisSessionReadsUtf8AndEucJpCounts) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  GetSessionFromControl(&control, nullptr)->wire.clientCodeSet = 5;
+  static const struct {
+    const char *text;
+    const char *encoded;
+  } kCases[] = {
+      // A kanji: two local bytes, three in UTF-8.
+      {"4\\1\\1\\8\\2\\4\\3\\\x88\x9F\\", "4\\1\\1\\8\\2\\4\\2\\\x88\x9F\\"},
+      // A half-width katakana: one local byte, two in EUC-JP.
+      {"4\\1\\1\\8\\2\\4\\2\\\xB1\\", "4\\1\\1\\8\\2\\4\\1\\\xB1\\"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.text);
+    ZQQualifierStruct q{};
+    ASSERT_EQ(ZQDecodeZQQualifierStruct(&control, c.text, &q, &status), 0);
+    char *text = nullptr;
+    ASSERT_EQ(ZQEncodeZQQualifierStruct(&control, &q, &text, &status), 0);
+    EXPECT_EQ(std::string(text), c.encoded);
+    ZQFree(text);
+    FreeZQQualifierStruct(&q, 0);
+  }
+  ZQTermination(&control, &status);
+}
+
+}  // namespace
