@@ -7,7 +7,6 @@
 
 #include "zqalloc.h"
 #include "zqcodecio.h"
-#include "../wire/zqxdrtext.h"
 
 #ifndef MBUTIL_API
 #define MBUTIL_API
@@ -58,7 +57,7 @@ char *Converted(const char *text, size_t n, int from, int to) {
   char *source = CodecCopy(text, n);
   if (!source) return nullptr;
   char *target = static_cast<char *>(ZQCalloc(1, 2 * n + 1));
-  if (target) ConvertCharset(source, target, from, to);
+  if (target) convertStrExt(source, from, target, to);
   ZQFree(source);
   return target;
 }
