@@ -58,69 +58,74 @@ int DecodeWithTries(ApiCall &call, const char *text, const Try &tryOnce) {
   return result;
 }
 
-}  // namespace
-
-extern "C" int ZQEncodeZQQualifierStruct(ZQControlStruct *control, ZQQualifierStruct *qualifier, char **text,
-                                         ZQStatusList *status) {
+// The framing both encoders share: the text emptied first, an absent or
+// empty input giving no text, the checks before the codec, and the codec's
+// error with its detail text.
+template <typename Record>
+int EncodeCall(ZQControlStruct *control, Record *record, bool empty, char **text, ZQStatusList *status,
+               int (*check)(Record *, ZQStatusList *), int (*encode)(const Record *, char **)) {
   if (text) *text = nullptr;
   ApiCall call(control, status);
   if (!call) return call.result();
   call.session().codecText[0] = '\0';
   if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
-  if (!qualifier || qualifier->operation == ZQCOND_NONE) return ZQRETURN_OK;
-  if (CheckQualifier(qualifier, true, status) >= ZQRETURN_ERROR) return call.Result();
-  if (int rc = EncodeZQQualifierStruct(qualifier, text)) return AddCodecError(call, rc);
+  if (empty) return ZQRETURN_OK;
+  if (check(record, status) >= ZQRETURN_ERROR) return call.Result();
+  if (int rc = encode(record, text)) return AddCodecError(call, rc);
   return call.Result();
 }
 
-extern "C" int ZQDecodeZQQualifierStruct(ZQControlStruct *control, const char *text, ZQQualifierStruct *qualifier,
-                                         ZQStatusList *status) {
-  if (qualifier) qualifier->operation = ZQCOND_NONE;
+// The framing both decoders share: the output emptied before each try, a
+// missing or empty text decoding to the empty output, and a failed try
+// releasing what it built.
+template <typename Record>
+int DecodeCall(ZQControlStruct *control, const char *text, Record *record, ZQStatusList *status,
+               void (*clear)(Record *), int (*decode)(CodecContext &, const char **, Record *),
+               void (*release)(Record *, ZQBoolean)) {
+  if (record) clear(record);
   ApiCall call(control, status);
   if (!call) return call.result();
-  if (!qualifier) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  if (!record) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   return DecodeWithTries(call, text, [&](int codeSet) {
-    qualifier->operation = ZQCOND_NONE;
+    clear(record);
     if (!text || !*text) return ZQRETURN_OK;
     CodecContext context = ContextOf(call.session(), codeSet);
     const char *cursor = text;
-    if (int rc = DecodeZQQualifierStruct(context, &cursor, qualifier)) return AddCodecError(call, rc);
-    return call.Result();
-  });
-}
-
-extern "C" int ZQEncodeZQAssignStruct(ZQControlStruct *control, ZQAssignStruct *assign, char **text,
-                                      ZQStatusList *status) {
-  if (text) *text = nullptr;
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  call.session().codecText[0] = '\0';
-  if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
-  if (!assign || assign->assignType == ZQASSIGN_TYPE_NONE) return ZQRETURN_OK;
-  if (CheckAssign(assign, status) >= ZQRETURN_ERROR) return call.Result();
-  if (int rc = EncodeZQAssignStruct(assign, text)) return AddCodecError(call, rc);
-  return call.Result();
-}
-
-extern "C" int ZQDecodeZQAssignStruct(ZQControlStruct *control, const char *text, ZQAssignStruct *assign,
-                                      ZQStatusList *status) {
-  if (assign) assign->assignType = ZQASSIGN_TYPE_NONE;
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  if (!assign) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
-  return DecodeWithTries(call, text, [&](int codeSet) {
-    assign->assignType = ZQASSIGN_TYPE_NONE;
-    if (!text || !*text) return ZQRETURN_OK;
-    CodecContext context = ContextOf(call.session(), codeSet);
-    const char *cursor = text;
-    if (int rc = DecodeZQAssignStruct(context, &cursor, assign)) {
-      // A partial assignment goes: the caller gets type 0 and the error.
-      FreeZQAssignStruct(assign, 0);
-      assign->assignType = ZQASSIGN_TYPE_NONE;
+    if (int rc = decode(context, &cursor, record)) {
+      release(record, 0);
+      clear(record);
       return AddCodecError(call, rc);
     }
     return call.Result();
   });
+}
+
+}  // namespace
+
+extern "C" int ZQEncodeZQQualifierStruct(ZQControlStruct *control, ZQQualifierStruct *qualifier, char **text,
+                                         ZQStatusList *status) {
+  return EncodeCall(control, qualifier, !qualifier || qualifier->operation == ZQCOND_NONE, text, status,
+                    +[](ZQQualifierStruct *q, ZQStatusList *s) { return CheckQualifier(q, true, s); },
+                    EncodeZQQualifierStruct);
+}
+
+extern "C" int ZQDecodeZQQualifierStruct(ZQControlStruct *control, const char *text, ZQQualifierStruct *qualifier,
+                                         ZQStatusList *status) {
+  return DecodeCall(control, text, qualifier, status, +[](ZQQualifierStruct *q) { q->operation = ZQCOND_NONE; },
+                    DecodeZQQualifierStruct, FreeZQQualifierStruct);
+}
+
+extern "C" int ZQEncodeZQAssignStruct(ZQControlStruct *control, ZQAssignStruct *assign, char **text,
+                                      ZQStatusList *status) {
+  return EncodeCall(control, assign, !assign || assign->assignType == ZQASSIGN_TYPE_NONE, text, status, CheckAssign,
+                    EncodeZQAssignStruct);
+}
+
+extern "C" int ZQDecodeZQAssignStruct(ZQControlStruct *control, const char *text, ZQAssignStruct *assign,
+                                      ZQStatusList *status) {
+  // A partial assignment is released: the caller gets type 0 and the error.
+  return DecodeCall(control, text, assign, status, +[](ZQAssignStruct *a) { a->assignType = ZQASSIGN_TYPE_NONE; },
+                    DecodeZQAssignStruct, FreeZQAssignStruct);
 }
 
 // Lengths in local bytes; the detail of an error goes to the thread's

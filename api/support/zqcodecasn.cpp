@@ -141,14 +141,6 @@ bool TextInto(CodecIn &in, char *into, size_t room, size_t least = 0) {
   return true;
 }
 
-// A text element into a new text; 0, 300 or 402.
-int TextCopy(CodecIn &in, char **into) {
-  const char *bytes;
-  size_t n;
-  if (int rc = in.Text(&bytes, &n)) return rc;
-  return (*into = CodecCopy(bytes, n)) ? 0 : kCodecNoMemory;
-}
-
 int DecodeValue(CodecIn &in, ZQValueStruct *v) {
   int rc = DecodeValueText(in.context(), in.Cursor(), v);
   if (rc) return rc == kCodecFormat ? in.Fail(rc, "(bad assign value -- value)") : rc;
@@ -258,11 +250,11 @@ int DecodeDde(CodecIn &in, ZQDDEStruct **dde) {
   if (!d) return kCodecNoMemory;
   *dde = d;
   for (char **text : {&d->serviceName, &d->topic})
-    if (int rc = TextCopy(in, text)) return rc == kCodecFormat ? in.Fail(rc, kBadDde) : rc;
+    if (int rc = in.TextCopy(text)) return rc == kCodecFormat ? in.Fail(rc, kBadDde) : rc;
   if (!in.Unsigned(&d->action)) return in.Fail(kCodecFormat, kBadDde);
   if (d->action < 1 || d->action > kLastDdeAction) return kCodecBadDdeAction;
   for (char **text : {&d->pathToProgram, &d->command, &d->item})
-    if (int rc = TextCopy(in, text)) return rc == kCodecFormat ? in.Fail(rc, kBadDde) : rc;
+    if (int rc = in.TextCopy(text)) return rc == kCodecFormat ? in.Fail(rc, kBadDde) : rc;
   return 0;
 }
 
@@ -272,7 +264,7 @@ int DecodeSql(CodecIn &in, ZQAssignSQLStruct **sql) {
   if (!s) return kCodecNoMemory;
   *sql = s;
   if (!TextInto(in, s->server, kMaxSqlServer + 1)) return in.Fail(kCodecFormat, kBadSql);
-  if (int rc = TextCopy(in, &s->sqlCommand)) return rc == kCodecFormat ? in.Fail(rc, kBadSql) : rc;
+  if (int rc = in.TextCopy(&s->sqlCommand)) return rc == kCodecFormat ? in.Fail(rc, kBadSql) : rc;
   if (!*s->sqlCommand || !in.Unsigned(&s->valueIndex)) return in.Fail(kCodecFormat, kBadSql);
   if (!in.Unsigned(&s->noMatchOption)) return in.Fail(kCodecFormat, "(bad assign value -- missing no match - sql)");
   if (s->noMatchOption < 1 || s->noMatchOption > kLastNoMatch) return kCodecBadNoMatch;

@@ -157,6 +157,13 @@ int CodecIn::Text(const char **bytes, size_t *n) {
   return 0;
 }
 
+int CodecIn::TextCopy(char **text) {
+  const char *bytes;
+  size_t n;
+  if (int rc = Text(&bytes, &n)) return rc;
+  return (*text = CodecCopy(bytes, n)) ? 0 : kCodecNoMemory;
+}
+
 bool CodecIn::UpTo(const char **bytes, size_t *n, size_t atMost) {
   const char *end = strchr(p_, kCodecSeparator);
   if (!end || static_cast<size_t>(end - p_) > atMost) return false;

@@ -55,6 +55,8 @@ class CodecIn {
   // A text element, its prefix counted in the decoding code set; the
   // separator after it is required and skipped. 0, 300 or 402.
   int Text(const char **bytes, size_t *n);
+  // The same into a new text on the library's heap.
+  int TextCopy(char **text);
   // The bytes up to the next separator (at most atMost), which is skipped.
   bool UpTo(const char **bytes, size_t *n, size_t atMost);
   // Moves to the end of the text.

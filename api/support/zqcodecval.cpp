@@ -144,13 +144,6 @@ int DecodeCoords(CodecIn &in, ZQValueStruct *v) {
   return in.Separator() ? 0 : kCodecFormat;
 }
 
-int DecodeText(CodecIn &in, char **text) {
-  const char *bytes;
-  size_t n;
-  if (int rc = in.Text(&bytes, &n)) return rc;
-  return (*text = CodecCopy(bytes, n)) ? 0 : kCodecNoMemory;
-}
-
 int DecodeCurrency(CodecIn &in, ZQValueStruct *v) {
   const char *bytes;
   size_t n;
@@ -174,7 +167,7 @@ int DecodeData(CodecIn &in, ZQValueStruct *v) {
     case ZQDATA_TYPE_REAL: return in.Real(&v->u.realVal) ? 0 : kCodecFormat;
     case ZQDATA_TYPE_CHAR: case ZQDATA_TYPE_DIARY: case ZQDATA_TYPE_DECIMAL: case ZQDATA_TYPE_VIEW:
     case ZQDATA_TYPE_DISPLAY:
-      return DecodeText(in, &v->u.charVal);
+      return in.TextCopy(&v->u.charVal);
     case ZQDATA_TYPE_BYTES: return DecodeBytes(in, v);
     case ZQDATA_TYPE_ATTACH: return DecodeAttachment(in, v);
     case ZQDATA_TYPE_CURRENCY: return DecodeCurrency(in, v);
