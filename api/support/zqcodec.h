@@ -19,9 +19,12 @@ constexpr int kUtf8CodeSet = 65;
 
 // EncodeValueText's answer when the element does not fit the buffer.
 constexpr int kCodecBufferFull = -3;
-// First size of an encoder's buffer, and its growth on each new start.
+// First size of an encoder's buffer, and its growth on each new start; past
+// kCodecLinearBuffer it doubles, so that a long text is not written over
+// and over a kilobyte at a time.
 constexpr int kCodecFirstBuffer = 1025;
 constexpr int kCodecBufferStep = 1024;
+constexpr int kCodecLinearBuffer = 64 * 1024;
 // Deepest nesting of qualifiers, operands and assignments a decoder takes.
 constexpr int kMaxCodecDepth = 1000;
 // Size of a session's detail buffer; the texts shown from the failing point.
@@ -61,8 +64,8 @@ struct CodecContext {
 int EncodeZQQualifierStruct(const ZQQualifierStruct *qualifier, char **text);
 int EncodeZQAssignStruct(const ZQAssignStruct *assign, char **text);
 
-// EncodeValueText (zqencode.h) writes one value; its buffer full answer:
-// kCodecBufferFull.
+// EncodeValueText (zqencode.h) writes one value into a caller's buffer and
+// answers kCodecBufferFull when it does not fit.
 
 // Decoders: read one structure at the cursor and advance it; 0 or an error
 // number. What was allocated hangs from the structure for its Free function

@@ -44,7 +44,7 @@ int CodecOut::Text(const char *text) {
 }
 
 int EncodeGrowing(const std::function<int(CodecOut &)> &encode, char **text) {
-  for (int size = kCodecFirstBuffer;; size += kCodecBufferStep) {
+  for (int size = kCodecFirstBuffer;;) {
     char *buffer = static_cast<char *>(ZQMalloc(static_cast<size_t>(size)));
     if (!buffer) return kCodecNoMemory;
     int position = 0;
@@ -57,6 +57,8 @@ int EncodeGrowing(const std::function<int(CodecOut &)> &encode, char **text) {
     }
     ZQFree(buffer);
     if (rc != kCodecBufferFull) return rc;
+    if (size > INT32_MAX / 2) return kCodecNoMemory;
+    size += size < kCodecLinearBuffer ? kCodecBufferStep : size;
   }
 }
 

@@ -26,8 +26,8 @@ struct CodecOut {
   int Text(const char *text);     // "%d\%s\"; none is the empty text
 };
 
-// Runs encode in a buffer of kCodecFirstBuffer bytes, starting over in one
-// kCodecBufferStep larger while it answers kCodecBufferFull; *text gets the
+// Runs encode in a buffer of kCodecFirstBuffer bytes, starting over in a
+// larger one (zqcodec.h) while it answers kCodecBufferFull; *text gets the
 // buffer on success. 0, 300 or encode's error.
 int EncodeGrowing(const std::function<int(CodecOut &)> &encode, char **text);
 
@@ -37,7 +37,6 @@ class CodecIn {
 
   const char *Rest() const { return p_; }
   size_t RestLength(size_t atMost) const;
-  bool AtEnd() const { return !*p_; }
   void SkipBlanks();
   // A decimal digit here and a separator somewhere ahead.
   bool StartsElement() const;

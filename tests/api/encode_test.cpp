@@ -184,11 +184,14 @@ TEST_F(EncodeTest, StructuresEncodeToExactTexts) {
   EXPECT_EQ(ZQEncodeZQAssignStruct(&control_, &a, &text, &status_), 0);
   EXPECT_EQ(Take(text), "101\\4\\3\\abc\\");
 
-  // A 5,000-byte text outgrows the first buffers and is written whole.
-  std::string big(5000, 'x');
-  a.u.value = testvalues::Text(big.c_str());
-  EXPECT_EQ(ZQEncodeZQAssignStruct(&control_, &a, &text, &status_), 0);
-  EXPECT_EQ(Take(text), "101\\4\\5000\\" + big + "\\");
+  // Long texts outgrow the first buffers and are written whole.
+  for (size_t size : {5000, 300000}) {
+    SCOPED_TRACE(size);
+    std::string big(size, 'x');
+    a.u.value = testvalues::Text(big.c_str());
+    EXPECT_EQ(ZQEncodeZQAssignStruct(&control_, &a, &text, &status_), 0);
+    EXPECT_EQ(Take(text), "101\\4\\" + std::to_string(size) + "\\" + big + "\\");
+  }
 }
 
 TEST_F(EncodeTest, EmptyInputsAndMissingArguments) {
