@@ -66,6 +66,27 @@ TEST_F(CodecHeapTest, AssignmentsFailEachAllocationCleanly) {
     FailEachAllocation<ZQAssignStruct>(text, DecodeZQAssignStruct, EncodeZQAssignStruct, FreeZQAssignStruct);
 }
 
+TEST_F(CodecHeapTest, PartialStructuresOfBadTextsAreReleased) {
+  static const char *const kAssignments[] = {
+      "104\\1\\101\\4\\3\\abc\\109\\",
+      "105\\16\\2\\101\\4\\1\\x\\102\\0\\\\1\\F\\6\\8\\4\\USD\\4\\1\\1\\1\\2\\9\\",
+      "108\\3\\svc\\2\\106\\3\\svc\\1\\t\\4\\",
+  };
+  for (const char *text : kAssignments) {
+    SCOPED_TRACE(text);
+    ZQAssignStruct a{};
+    CodecContext context;
+    const char *cursor = text;
+    EXPECT_NE(DecodeZQAssignStruct(context, &cursor, &a), 0);
+    FreeZQAssignStruct(&a, 0);
+  }
+  ZQQualifierStruct q{};
+  CodecContext context;
+  const char *cursor = "1\\4\\8\\1\\7\\5\\2\\4\\1\\x\\4\\1\\y\\4\\1\\1\\1\\2\\12\\3\\";
+  EXPECT_EQ(DecodeZQQualifierStruct(context, &cursor, &q), 402);
+  EXPECT_EQ(q.operation, 0u);
+}
+
 TEST_F(CodecHeapTest, HostileCountsAllocateNothing) {
   static const struct {
     const char *text;
