@@ -37,6 +37,26 @@ bool SameBody(size_t size11, size_t size10) {
 const char *Body(const void *record, size_t control) { return static_cast<const char *>(record) + control; }
 char *Body(void *record, size_t control) { return static_cast<char *>(record) + control; }
 
+// The fields both forms have, in the order of the table.
+template <typename From, typename To>
+void CopyCommonFields(const From &in, To *out) {
+  out->cacheId = in.cacheId;
+  out->operationTime = in.operationTime;
+  memcpy(out->user, in.user, sizeof out->user);
+  memcpy(out->password, in.password, sizeof out->password);
+  out->logMask = in.logMask;
+  out->variable8 = in.variable8;
+  out->clientType = in.clientType;
+  out->timeout = in.timeout;
+  out->reservedTime = in.reservedTime;
+  out->reserved1 = in.reserved1;
+  out->reserved2 = in.reserved2;
+  out->options = in.options;
+  out->partSize = in.partSize;
+  out->continuation = in.continuation;
+  out->lastPart = in.lastPart;
+}
+
 int CopyIdentity(const ZQByteList &in, ZQByteList *out) {
   out->type = in.type;
   if (in.numItems == 0 || !in.bytes) return 0;
@@ -171,23 +191,9 @@ int ConvertControlV11ToV10(const ZQControlPart *in, ZQControlPartV7 *out) {
     memset(out, 0, sizeof *out);
     return ZQCOPY_NO_MEMORY;
   }
-  out->cacheId = in->cacheId;
-  out->operationTime = in->operationTime;
-  memcpy(out->user, in->user, sizeof out->user);
-  memcpy(out->password, in->password, sizeof out->password);
   // Never part of a multibyte character; the last byte stays the end.
   if (in->localization[0] && *in->localization[0]) mbstrncpy(out->locale, in->localization[0], kLocaleBytes);
-  out->logMask = in->logMask;
-  out->variable8 = in->variable8;
-  out->clientType = in->clientType;
-  out->timeout = in->timeout;
-  out->reservedTime = in->reservedTime;
-  out->reserved1 = in->reserved1;
-  out->reserved2 = in->reserved2;
-  out->options = in->options;
-  out->partSize = in->partSize;
-  out->continuation = in->continuation;
-  out->lastPart = in->lastPart;
+  CopyCommonFields(*in, out);
   return 0;
 }
 
@@ -209,21 +215,7 @@ int ConvertControlV10ToV11(const ZQControlPartV7 *in, ZQControlPart *out) {
     memcpy(out->localization[0], in->locale, locale);
     out->localization[0][locale] = '\0';
   }
-  out->cacheId = in->cacheId;
-  out->operationTime = in->operationTime;
-  memcpy(out->user, in->user, sizeof out->user);
-  memcpy(out->password, in->password, sizeof out->password);
-  out->logMask = in->logMask;
-  out->variable8 = in->variable8;
-  out->clientType = in->clientType;
-  out->timeout = in->timeout;
-  out->reservedTime = in->reservedTime;
-  out->reserved1 = in->reserved1;
-  out->reserved2 = in->reserved2;
-  out->options = in->options;
-  out->partSize = in->partSize;
-  out->continuation = in->continuation;
-  out->lastPart = in->lastPart;
+  CopyCommonFields(*in, out);
   return 0;
 }
 

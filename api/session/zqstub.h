@@ -37,7 +37,7 @@ struct ZQStub {
   ptrdiff_t statusOffset;
   ZQStubSend send;
   // Size of the request record, for the version conversions' buffers.
-  size_t requestSize;
+  size_t requestSize = 0;
 };
 
 typedef const ZQStub *ZQClientStub;
