@@ -19,6 +19,7 @@
 #include "zqsession.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
+#include "../convert/zqconvert.h"
 #include "../support/zqcrypttab.h"
 
 namespace {
@@ -28,6 +29,7 @@ namespace {
 void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
   FreeServerEntries(*session);
   FreeResultBuffers(session);
+  ReleaseConversionBuffers(*session);
   CloseBulkTransaction(*session);
   if (session->rpcContext) {
     rpc_context_destroy(static_cast<RPC_CONTEXT *>(session->rpcContext));

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kNameTooLong = 103;
 constexpr int kNoMemory = 154;
+constexpr int kMissingRecord = 233;
 
 void Release(ZQCountedTextList *wire) {
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQCountedTextList), reinterpret_cast<char *>(wire));
@@ -45,5 +46,29 @@ int ConvertWireNameList(ZQCountedTextList *wire, ZQNameList *names) {
   names->numItems = wire->numItems;
   names->items = items;
   Release(wire);
+  return 0;
+}
+
+int ConvertZQNameListToTexts(const ZQNameList *names, ZQCountedTextList *texts) {
+  if (!names || !texts) return kMissingRecord;
+  texts->numItems = 0;
+  texts->items = nullptr;
+  if (!names->numItems || !names->items) return 0;
+  auto *items = static_cast<ZQCountedText *>(ZQCalloc(names->numItems, sizeof(ZQCountedText)));
+  if (!items) return kNoMemory;
+  for (uint32_t i = 0; i < names->numItems; i++) {
+    size_t length = strnlen(names->items[i], sizeof(ZQNameType) - 1) + 1;
+    items[i].text = static_cast<char *>(ZQMalloc(length));
+    if (!items[i].text) {
+      for (uint32_t j = 0; j < i; j++) ZQFree(items[j].text);
+      ZQFree(items);
+      return kNoMemory;
+    }
+    memcpy(items[i].text, names->items[i], length - 1);
+    items[i].text[length - 1] = '\0';
+    items[i].length = static_cast<uint32_t>(length);
+  }
+  texts->numItems = names->numItems;
+  texts->items = items;
   return 0;
 }

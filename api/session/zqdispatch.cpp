@@ -14,9 +14,12 @@
 // list call notes its program, under whose cache-id slot the reply's cache
 // id is kept.
 //
-// Not done yet: the request and reply conversions between protocol
-// versions (the stub is called as given, on a client of the entry's
-// version).
+// The request is converted down to the entry's protocol version before it
+// is sent, and the reply up to protocol 11 before the caller sees it
+// (../convert/zqconvert.h). Retries start again from the caller's
+// protocol-11 request; a step down goes on from the record converted for
+// the version that failed. A conversion that fails ends the call with its
+// message, as a local error.
 #include "zqdispatch.h"
 
 #include <zqrpc.h>
@@ -29,6 +32,7 @@
 #include "zqlogline.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
+#include "../convert/zqconvert.h"
 #include "../support/zqcrypttab.h"
 #include "../wire/zqxdrctrl.h"
 
@@ -94,7 +98,7 @@ bool StepDown(ApiSession &session, ServerEntry *entry, ZQControlStruct *control,
   }
   // Servers without the encryption procedure below protocol 8 offer no
   // encryption: the key exchange takes 91 for that.
-  if (entry->protocolVersion == 8 && stub == CallGetServerEncryptionInfoV11) {
+  if (entry->protocolVersion == 8 && stub->procedure == kProcGetServerEncryptionInfo) {
     SetVersion(session, entry, callClass, kNewestProtocol);
     AddError(status, ZQERR_RPC_FAILED, "");
     return false;
@@ -191,13 +195,24 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
     clnt_control(client, CLSET_TIMEOUT, reinterpret_cast<char *>(&tv));
     session.lastTimeout = timeout;
   }
-  WriteCallTimeout(stub, request, timeout);
+  ZQClientStub slot = stub;
+  void *converted = ConvertRequestToVersion(&slot, request, entry->protocolVersion);
+  if (!converted) {
+    ReleaseClient(entry);
+    return Fail(status, ZQERR_NO_MEMORY);
+  }
+  WriteCallTimeout(slot, converted, timeout);
 
-  *reply = stub->send(*stub, session, request, client);
+  *reply = slot->send(*slot, session, converted, client);
   if (*reply) {
     ReleaseClient(entry);
-    MoveServerLogLines(session, ReplyStatusList(stub, *reply));
-    return true;
+    if (slot != LocalErrorStub) MoveServerLogLines(session, ReplyStatusList(slot, *reply));
+    *reply = ConvertReplyFromVersion(&slot, *reply, entry->protocolVersion);
+    if (!*reply) return Fail(status, ZQERR_NO_MEMORY);
+    if (slot != LocalErrorStub) return true;
+    *reply = nullptr;
+    MergeStatusLists(&session.localError->status, status, status);
+    return false;
   }
   rpc_err error{};
   clnt_geterr(client, &error);
@@ -244,8 +259,8 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
     return false;
   }
   if (error.re_status == RPC_PROGUNAVAIL || error.re_status == RPC_PROGVERSMISMATCH)
-    return StepDown(session, entry, control, stub, flags, timeout, timeoutMessage, callClass,
-                    request, reply, status, exchangeKeys, error.re_status, "");
+    return StepDown(session, entry, control, slot, flags, timeout, timeoutMessage, callClass,
+                    converted, reply, status, exchangeKeys, error.re_status, "");
   if (session.cancelFlag) return false;
   if (!MayResend(timeoutMessage, error.re_status)) {
     AddError(status, ZQERR_RPC_FAILED, text);

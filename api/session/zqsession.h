@@ -19,6 +19,7 @@
 #include "../wire/zqwirestate.h"
 
 struct BulkEntryCall;
+struct LocalError;
 struct ServerEntry;
 struct ServerLogin;
 struct ServerProfile;
@@ -115,6 +116,10 @@ struct ApiSession {
   // Reply records of the client stubs, one slot per stub, made on first
   // use and reused by every later call of the stub.
   void **resultBuffers;
+  // The version conversions (../convert/zqconvert.h): their output
+  // records and the local error, each made on first use.
+  void **conversionBuffers;
+  LocalError *localError;
   // One call of the session at a time; termination takes it too, so that
   // a session is never freed under a running call.
   std::mutex callLock;

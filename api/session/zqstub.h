@@ -36,6 +36,8 @@ struct ZQStub {
   // offsetof the server's status list in the reply, or kNoStatusList.
   ptrdiff_t statusOffset;
   ZQStubSend send;
+  // Size of the request record, for the version conversions' buffers.
+  size_t requestSize = 0;
 };
 
 typedef const ZQStub *ZQClientStub;
@@ -73,7 +75,8 @@ template <typename Request, typename Reply>
 ZQStub MakeStub(uint32_t procedure, int version, bool_t (*requestCoder)(XDR *, Request *),
                 bool_t (*replyCoder)(XDR *, Reply *)) {
   return {procedure, version, sizeof(Reply), reinterpret_cast<xdrproc_t>(requestCoder),
-          reinterpret_cast<xdrproc_t>(replyCoder), ZQReplyStatus<Reply>::Offset(), SendStubCall};
+          reinterpret_cast<xdrproc_t>(replyCoder), ZQReplyStatus<Reply>::Offset(), SendStubCall,
+          sizeof(Request)};
 }
 
 #define ZQ_DECLARE_STUB(name, procedure, version, Request, Reply) \

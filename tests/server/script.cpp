@@ -38,6 +38,7 @@ bool Script::Parse(const std::string &text, std::string *error) {
       if (word == "reply") { a.action = Action::kReply; ok = ParseHex(in, &a.bytes); }
       else if (word == "raw") { a.action = Action::kRaw; ok = ParseHex(in, &a.bytes); }
       else if (word == "echo") a.action = Action::kEcho;
+      else if (word == "state") a.action = Action::kState;
       else if (word == "prog_unavail") a.action = Action::kProgUnavail;
       else if (word == "proc_unavail") a.action = Action::kProcUnavail;
       else if (word == "garbage_args") a.action = Action::kGarbageArgs;

@@ -15,6 +15,8 @@
 //   silence                  no answer at all
 //   disconnect               the connection is closed
 //   raw <hex bytes>          the bytes written to the connection as they are
+//   state                    the stateful mode answers (so that the lines
+//                            before cover only a procedure's first calls)
 #pragma once
 
 #include <cstdint>
@@ -26,7 +28,7 @@ namespace testserver {
 
 enum class Action {
   kReply, kEcho, kProgUnavail, kProcUnavail, kGarbageArgs, kSystemErr,
-  kProgMismatch, kAuthError, kSilence, kDisconnect, kRaw
+  kProgMismatch, kAuthError, kSilence, kDisconnect, kRaw, kState
 };
 
 struct Answer {

@@ -32,12 +32,22 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
   return b;
 }
 
+// The oldest protocol version that has a procedure the state serves.
+int OldestVersion(uint32_t proc) {
+  switch (proc) {
+    case 97: return 8;
+    case 132: case 133: case 134: return 10;
+    case 135: return 11;
+    default: return 7;
+  }
+}
+
 }  // namespace
 
 State::State() {
   // Both ends of the wire share one code set: nothing is converted.
   wire_.clientCodeSet = wire_.serverCodeSet = 0;
-  wire_.protocolVersion = 11;
+  wire_.protocolVersion = Protocol();
   SetCurrentWireState(&wire_);
 }
 
@@ -72,12 +82,13 @@ State::Handler State::Find(uint32_t proc) {
 State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::string *why) {
   Handler handler = Find(proc);
   if (!handler) return Result::kNotServed;
+  if (Protocol() < OldestVersion(proc)) return Result::kNoProcedure;
   Request r(args);
   auto garbage = [&] {
     *why = "decoding stopped at byte " + std::to_string(r.Position()) + " of " + std::to_string(r.Size());
     return Result::kGarbage;
   };
-  ZQControlPart *control = r.Take(xdr_ZQControlStruct);
+  ZQControlPart *control = r.Control();
   if (!control) return garbage();
   if (partSize_ && (control->partSize == 0 || control->partSize > partSize_)) control->partSize = partSize_;
   if (control->continuation != 0) {

@@ -1,12 +1,16 @@
 // The test server's stateful mode: forms with their fields and entries,
 // loaded from a fixture (statefixture.cpp documents its format), and the
-// entry procedures of protocol 11 answered against them: get, set, create,
+// entry procedures answered against them: get, set, create,
 // delete and merge one entry; get-list with short descriptions, with field
 // values (the compressed entry-list text) and as entry blocks; statistics;
 // multiple entries; attachment data; bulk transactions; and the session
 // calls around them (server information, logout). Requests are decoded
-// and replies coded with the API's own wire routines. The server is one
-// thread, so nothing here locks.
+// and replies coded with the API's own wire routines, in the forms of the
+// protocol version the server plays (7 to 11): the control part of that
+// version (36 words below 11) and the get-list words (7: maximum and
+// matches; 8 and 9: first, maximum, matches; 10 and 11 with the locale
+// byte before the matches); a procedure the version lacks is refused as
+// unavailable. The server is one thread, so nothing here locks.
 //
 // Files: statewire.* (request decoding, reply coding, status lists, the
 // control part), statevalue.cpp (owned values, comparison, texts),
@@ -130,9 +134,10 @@ class State {
   // Reads a fixture; false with a message on the first bad line.
   bool Load(const std::string &text, std::string *error);
 
-  enum class Result { kNotServed, kGarbage, kReplied };
+  enum class Result { kNotServed, kNoProcedure, kGarbage, kReplied };
   // Answers one call; kNotServed for a procedure the state does not know,
-  // kGarbage with where the decoding stopped in *why.
+  // kNoProcedure for one the protocol played lacks, kGarbage with where
+  // the decoding stopped in *why.
   Result Call(uint32_t proc, const Bytes &args, Bytes *reply, std::string *why);
 
   // What a handler hands back: the reply's members after the control part,

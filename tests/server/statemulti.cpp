@@ -169,7 +169,7 @@ bool State::BulkTransaction(Request &r, const ZQControlPart &, Answer *a) {
     if (!r.Unsigned(&type) || type > 7) return false;
     Append(&results, Word(type));
     if (type == 0) continue;
-    if (!r.Take(xdr_ZQControlStruct)) return false;
+    if (!r.Control()) return false;
     Messages err;
     Bytes body;
     std::string newId;

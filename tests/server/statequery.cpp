@@ -51,11 +51,13 @@ struct Query {
 
 // The query's members and retrieval words; those of procedure 135 carry
 // the entries per block after the maximum.
+// Protocol 7 has no first entry, protocols 7 to 9 no locale byte.
 bool DecodeQuery(Request &r, Query *q, bool blocks = false) {
+  int v = Protocol();
   return (q->form = r.FormName()) && (q->qualifier = r.Take(xdr_ZQQualifierStruct)) &&
          (q->columns = r.Take(xdr_ZQEntryListFieldList)) && (q->sort = r.Take(xdr_ZQSortList)) &&
-         r.Unsigned(&q->first) && r.Unsigned(&q->max) && (!blocks || r.Unsigned(&q->perBlock)) &&
-         r.Byte(&q->locale) && r.Unsigned(&q->wanted);
+         (v < 8 || r.Unsigned(&q->first)) && r.Unsigned(&q->max) && (!blocks || r.Unsigned(&q->perBlock)) &&
+         (v < 10 || r.Byte(&q->locale)) && r.Unsigned(&q->wanted);
 }
 
 // The entries a query returns and the number of its matches (0 unless

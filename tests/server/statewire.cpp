@@ -13,7 +13,11 @@ namespace testserver {
 
 namespace {
 bool_t RunCoder(XDR *x, const std::function<bool_t(XDR *)> *coder) { return (*coder)(x); }
+int protocol = 11;
 }  // namespace
+
+void SetProtocol(int version) { protocol = version; }
+int Protocol() { return protocol; }
 
 Bytes Code(const std::function<bool_t(XDR *)> &coder) {
   // A member the state built always codes: a failure is the state's fault.
@@ -58,7 +62,13 @@ Bytes ControlBytes(int32_t cacheId, int32_t continuation, bool lastPart) {
   c.operationTime = static_cast<ZQTimestamp>(time(nullptr));
   c.continuation = continuation;
   c.lastPart = lastPart ? 1 : 0;
-  return Code(xdr_ZQControlStruct, c);
+  if (protocol >= 11) return Code(xdr_ZQControlStruct, c);
+  ZQControlPartV7 old{};
+  old.cacheId = c.cacheId;
+  old.operationTime = c.operationTime;
+  old.continuation = c.continuation;
+  old.lastPart = c.lastPart;
+  return Code(xdr_ZQControlStructV7, old);
 }
 
 size_t PartRoom(uint32_t partSize, size_t fixed) {
@@ -80,6 +90,23 @@ namespace {
 bool_t FormNameCoding(XDR *x, char **p) { return xdr_StringPointer(x, p, 255); }
 bool_t TextCoding(XDR *x, char **p) { return xdr_StringPointer(x, p, ZQ_XDR_UNBOUNDED); }
 }  // namespace
+
+ZQControlPart *Request::Control() {
+  if (protocol >= 11) return Take(xdr_ZQControlStruct);
+  ZQControlPartV7 *old = Take(xdr_ZQControlStructV7);
+  if (!old) return nullptr;
+  // Only the words the handlers read; the locale is not carried over.
+  auto *c = new ZQControlPart{};
+  frees_.push_back([c] { delete c; });
+  c->cacheId = old->cacheId;
+  c->operationTime = old->operationTime;
+  c->timeout = old->timeout;
+  c->options = old->options;
+  c->partSize = old->partSize;
+  c->continuation = old->continuation;
+  c->lastPart = old->lastPart;
+  return c;
+}
 
 char **Request::FormName() { return Take(FormNameCoding); }
 char **Request::Text() { return Take(TextCoding); }

@@ -37,8 +37,14 @@ struct Message {
 using Messages = std::vector<Message>;
 Bytes StatusBytes(const Messages &m);
 
-// The reply's control part: the cache id, the continuation and the
-// last-part byte; the operation time is now; the rest empty.
+// The protocol version the server plays, 7 to 11: requests and replies
+// carry the control part of its form (48 words at 11, 36 below).
+void SetProtocol(int version);
+int Protocol();
+
+// The reply's control part in the form of the protocol played: the cache
+// id, the continuation and the last-part byte; the operation time is now;
+// the rest empty.
 Bytes ControlBytes(int32_t cacheId, int32_t continuation, bool lastPart);
 // The bytes a part may give its data when the reply's other members take
 // fixed bytes: the part size less the control part and those, at least 1;
@@ -64,6 +70,10 @@ class Request {
     });
     return routine(&x_, item) ? item : nullptr;
   }
+  // The control part in the form of the protocol played, as protocol 11
+  // lays it out (what older forms lack stays empty); null when it does not
+  // decode.
+  ZQControlPart *Control();
   // A form name, string(255); null when it does not decode.
   char **FormName();
   // An unbounded string.

@@ -16,7 +16,8 @@
 //
 // A stateful server holds the forms and entries of a fixture (the format
 // is described in tests/server/statefixture.cpp) and answers the entry
-// procedures of protocol 11 that its script does not answer:
+// procedures, in the records of the version it speaks, that its script
+// does not answer:
 //   ASSERT_TRUE(server.StartWithState(11, TestServer::Fixture("entries.txt")));
 //
 // Files (script, port file, call log) live in a fresh folder under /tmp,

@@ -5,7 +5,8 @@
 // on that port for them. What each procedure answers comes from a canned-
 // reply script (script.h); with --state, a procedure the script does not
 // answer goes to the stateful mode (state.h), which holds forms and entries
-// from a fixture and answers the entry procedures of protocol 11. With
+// from a fixture and answers the entry procedures in the version it
+// speaks (7 to 11). With
 // --encryption it also runs the key exchange and answers encrypted calls
 // (crypto.h).
 //
@@ -124,6 +125,9 @@ bool StateAnswer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
   std::string why;
   switch (g_state->Call(rq->rq_proc, args, &reply, &why)) {
     case testserver::State::Result::kNotServed: return false;
+    case testserver::State::Result::kNoProcedure:
+      svcerr_noproc(xprt);
+      return true;
     case testserver::State::Result::kGarbage:
       fprintf(stderr, "zqtestserver: procedure %u: the request does not decode: %s\n", unsigned(rq->rq_proc),
               why.c_str());
@@ -143,7 +147,7 @@ void Answer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
     return;
   }
   const testserver::Answer *a = g_script.Next(rq->rq_prog, rq->rq_proc);
-  if (!a) {
+  if (!a || a->action == testserver::Action::kState) {
     if (!g_state || !StateAnswer(rq, xprt, args)) svcerr_noproc(xprt);
     return;
   }
@@ -177,6 +181,7 @@ void Answer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
     case Action::kRaw:
       if (!udp && write(xprt->xp_fd, a->bytes.data(), a->bytes.size()) < 0) perror("raw");
       break;
+    case Action::kState: break;
   }
 }
 
@@ -259,9 +264,10 @@ int main(int argc, char **argv) {
     std::ifstream f(g_opt.state);
     std::stringstream text;
     text << f.rdbuf();
-    std::string error = "the stateful mode speaks protocol 11 only";
+    std::string error = "the stateful mode plays protocols 7 to 11";
+    testserver::SetProtocol(static_cast<int>(g_opt.version));
     g_state = new testserver::State;
-    if (!f || g_opt.version != 11 || !g_state->Load(text.str(), &error)) {
+    if (!f || g_opt.version < 7 || g_opt.version > 11 || !g_state->Load(text.str(), &error)) {
       fprintf(stderr, "zqtestserver: %s\n", f ? error.c_str() : "cannot read the fixture");
       return 2;
     }

@@ -1,0 +1,577 @@
+// The version conversions: the value copy and name-list conversion, the
+// control part re-laid between protocols 11 and 10 (golden bytes), and
+// the exported calls against the test server playing protocol 10: every
+// request's body as a protocol-11 server receives it, bulk transactions
+// with their own control parts, procedure 135 refused, and allocation
+// failures in the steps ending calls with 154 and leaking nothing.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../server/test_server.h"
+#include "heapcheck.h"
+#include "mbutil.h"
+#include "replyhex.h"
+#include "statescript.h"
+#include "zqapi.h"
+#include "zqproctable.h"
+#include "zqrpccall.h"
+#include "zqsession.h"
+#include "zqstubentry.h"
+#include "../../api/convert/zqconvert.h"
+#include "../../api/convert/zqcv11to10.h"
+#include "../../api/convert/zqcvnames.h"
+#include "../../api/convert/zqcvvalue.h"
+#include "../../api/wire/zqxdrbulk.h"
+
+namespace {
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+  int32_t First() const { return numItems ? items[0].messageNum : 0; }
+};
+
+const char kForm[] = "ZQ Test Entries";
+const char kLocale[] = "de_DE.ISO-8859-15";
+
+std::vector<unsigned char> Bytes(const std::string &hex) {
+  std::vector<unsigned char> b;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) b.push_back(static_cast<unsigned char>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+  return b;
+}
+
+// The 16 bytes of the locale the first localization text becomes.
+const std::string kLocaleBytes("de_DE.ISO-8859-\0", 16);
+
+// ---- values and names ----
+
+TEST(ConvertValue, CopiesOwnWhatTheUnionPointsTo) {
+  char name[] = "a.txt", text[] = "buffer";
+  ZQAttachStruct empty{name, 0, 0, {ZQLOC_BUFFER, {}}};
+  empty.loc.u.buf = {0, reinterpret_cast<unsigned char *>(text)};
+  ZQAttachStruct odd{name, 0, 0, {3, {}}};
+  odd.loc.u.buf = {6, reinterpret_cast<unsigned char *>(text)};
+  static const struct {
+    const char *what;
+    ZQAttachStruct *attach;
+    uint32_t locType, length;
+  } kCases[] = {
+      {"memory buffer of length 0", &empty, 0, 0},
+      {"type 3 with a buffer", &odd, 0, 0},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    ZQValueStruct src{ZQDATA_TYPE_ATTACH, {}}, dst{};
+    src.u.attachVal = c.attach;
+    ZQAttachStruct before = *c.attach;
+    ASSERT_EQ(CopyZQValueStruct(&dst, &src), 0);
+    ASSERT_NE(dst.u.attachVal, nullptr);
+    EXPECT_NE(dst.u.attachVal->name, name);
+    EXPECT_STREQ(dst.u.attachVal->name, name);
+    EXPECT_EQ(dst.u.attachVal->loc.locType, c.locType);
+    EXPECT_EQ(dst.u.attachVal->loc.u.buf.bufSize, c.length);
+    EXPECT_EQ(dst.u.attachVal->loc.u.buf.buffer, nullptr);
+    EXPECT_EQ(memcmp(&before, c.attach, sizeof before), 0) << "the source changed";
+    FreeZQValueStruct(&dst, FALSE);
+  }
+}
+
+TEST(ConvertValue, FileLocationCopyOwnsItsName) {
+  char name[] = "a.txt", file[] = "Z:\\tmp\\a.txt";
+  ZQAttachStruct a{name, 0, 0, {ZQLOC_FILENAME, {}}};
+  a.loc.u.filename = file;
+  ZQValueStruct src{ZQDATA_TYPE_ATTACH, {}}, dst{};
+  src.u.attachVal = &a;
+  ASSERT_EQ(CopyZQValueStruct(&dst, &src), 0);
+  EXPECT_NE(dst.u.attachVal->loc.u.filename, file);
+  EXPECT_STREQ(dst.u.attachVal->loc.u.filename, file);
+  FreeZQValueStruct(&dst, FALSE);
+}
+
+TEST(ConvertValue, CurrencyOwnsItsTextsAndFunctionalCurrencies) {
+  char value[] = "12.50", f1[] = "11.00", f2[] = "1500";
+  ZQFuncCurrencyStruct funcs[2] = {{f1, "USD"}, {f2, "JPY"}};
+  ZQCurrencyStruct currency{value, "EUR", 1700000000, {2, funcs}};
+  ZQValueStruct src{ZQDATA_TYPE_CURRENCY, {}}, dst{};
+  src.u.currencyVal = &currency;
+  ASSERT_EQ(CopyZQValueStruct(&dst, &src), 0);
+  const ZQCurrencyStruct &c = *dst.u.currencyVal;
+  EXPECT_NE(dst.u.currencyVal, &currency);
+  EXPECT_NE(c.value, value);
+  EXPECT_STREQ(c.value, "12.50");
+  ASSERT_EQ(c.funcList.numItems, 2u);
+  EXPECT_NE(c.funcList.items, funcs);
+  EXPECT_NE(c.funcList.items[1].value, f2);
+  EXPECT_STREQ(c.funcList.items[1].value, "1500");
+  EXPECT_STREQ(c.funcList.items[1].currencyCode, "JPY");
+  FreeZQValueStruct(&dst, FALSE);
+}
+
+TEST(ConvertValue, PlainValuesAndMissingArguments) {
+  ZQValueStruct src{ZQDATA_TYPE_INTEGER, {}}, dst{};
+  src.u.intVal = 42;
+  EXPECT_EQ(CopyZQValueStruct(&dst, &src), 0);
+  EXPECT_EQ(dst.u.intVal, 42);
+  EXPECT_EQ(CopyZQValueStruct(nullptr, &src), ZQERR_MISSING_RECORD);
+  EXPECT_EQ(CopyZQValueStruct(&dst, nullptr), ZQERR_MISSING_RECORD);
+}
+
+TEST(ConvertValue, NamesBecomeTextsWithTheirTerminators) {
+  ZQNameType names[1] = {"abc"};
+  ZQNameList list{1, names};
+  ZQCountedTextList texts{};
+  ASSERT_EQ(ConvertZQNameListToTexts(&list, &texts), 0);
+  ASSERT_EQ(texts.numItems, 1u);
+  EXPECT_EQ(texts.items[0].length, 4u);
+  EXPECT_STREQ(texts.items[0].text, "abc");
+  ZQFree(texts.items[0].text);
+  ZQFree(texts.items);
+  EXPECT_EQ(ConvertZQNameListToTexts(nullptr, &texts), ZQERR_MISSING_RECORD);
+}
+
+TEST(ConvertValue, DataTypesTheOlderProtocolsLack) {
+  static const struct {
+    uint32_t type;
+    bool known7, known8;
+  } kCases[] = {{ZQDATA_TYPE_CHAR, true, true}, {ZQDATA_TYPE_DATE, false, false},
+                {ZQDATA_TYPE_CURRENCY, false, false}, {ZQDATA_TYPE_VIEW, false, true},
+                {ZQDATA_TYPE_ATTACH_POOL, false, true}};
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.type);
+    ZQFieldValueStruct item{1, {c.type, {}}};
+    ZQFieldValueList list{1, &item};
+    EXPECT_EQ(FieldValueListKnownToV7(&list), c.known7);
+    EXPECT_EQ(FieldValueListKnownToV8(&list), c.known8);
+  }
+  EXPECT_TRUE(FieldValueListKnownToV8(nullptr));
+}
+
+// ---- the control part ----
+
+TEST(ConvertControl, EveryStubPairHasOneBodyBehindItsControlParts) {
+  for (uint32_t p = 1; p <= 135; p++) {
+    ZQClientStub s11 = FindStub(p, 11), s10 = FindStub(p, 10);
+    if (!s11 || !s10) continue;
+    SCOPED_TRACE(p);
+    EXPECT_EQ(s11->requestSize - sizeof(ZQControlPart), s10->requestSize - sizeof(ZQControlPartV7));
+    EXPECT_EQ(s11->replySize - sizeof(ZQControlPart), s10->replySize - sizeof(ZQControlPartV7));
+  }
+}
+
+TEST(ConvertControl, DownToThirtySixWordsWithTheLocaleCut) {
+  unsigned char identity[] = {'1', ':', 'h', 0};
+  char sjis[] = "abcdefghijklmn\x82\xa0xyz";  // a double-byte character over bytes 15 and 16
+  static const struct {
+    const char *what;
+    char *text;
+    int codeSet;
+    const char *locale;  // hex, 16 bytes
+  } kCases[] = {
+      {"locale", const_cast<char *>(kLocale), 0, "64655f44452e49534f2d383835392d00"},
+      {"Shift-JIS cut", sjis, 5, "6162636465666768696a6b6c6d6e0000"},
+      {"none", nullptr, 0, "00000000000000000000000000000000"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    InitMbutilExt(c.codeSet);
+    ZQControlPart in{};
+    in.cacheId = 7;
+    in.operationTime = 0x11223344;
+    strcpy(in.user, "Demo");
+    in.clientIdentity = {ZQ_CLIENT_IDENTITY_TYPE, sizeof identity, identity};
+    in.localization[0] = c.text;
+    in.timeout = 120;
+    in.partSize = 4096;
+    in.lastPart = 1;
+    ZQControlPartV7 out{};
+    ASSERT_EQ(ConvertControlV11ToV10(&in, &out), 0);
+    InitMbutilExt(0);
+    EXPECT_NE(out.clientIdentity.bytes, identity);
+    // 17 fields: cache id, time, user and password (fixed names), locale
+    // (16 bytes), identity (type, count, a word per byte), 11 words.
+    std::string name(2 * ((sizeof(ZQAccessNameType) + 3) / 4 * 4), '0');
+    std::string user = "44656d6f" + name.substr(8);
+    std::string expected = "00000007" "11223344" + user + name + std::string(c.locale) +
+                           "00000007" "00000004" "00000031" "0000003a" "00000068" "00000000"
+                           "00000000" "00000000" "00000000" "00000078" "00000000" "00000000"
+                           "00000000" "00000000" "00001000" "00000000" "00000001";
+    EXPECT_EQ(Hex(xdr_ZQControlStructV7, &out), expected);
+    ZQFree(out.clientIdentity.bytes);
+  }
+}
+
+TEST(ConvertControl, UpTheLocaleBecomesTheFirstText) {
+  for (const char *locale : {"de_DE", ""}) {
+    SCOPED_TRACE(locale);
+    ZQControlPartV7 in{};
+    strcpy(in.locale, locale);
+    in.cacheId = 9;
+    ZQControlPart out{};
+    ASSERT_EQ(ConvertControlV10ToV11(&in, &out), 0);
+    EXPECT_EQ(out.cacheId, 9);
+    if (*locale) EXPECT_STREQ(out.localization[0], locale);
+    else EXPECT_EQ(out.localization[0], nullptr);
+    for (int i = 1; i < ZQ_LOCALIZATION_TEXTS; i++) EXPECT_EQ(out.localization[i], nullptr);
+    EXPECT_EQ(out.reservedName[0], 0);
+    EXPECT_EQ(out.reservedList.numItems, 0u);
+    ZQFree(out.localization[0]);
+  }
+  EXPECT_EQ(ConvertControlV10ToV11(nullptr, nullptr), ZQERR_MISSING_RECORD);
+}
+
+// ---- the exported calls against a protocol-10 server ----
+
+// A session against a stateful server of one protocol version.
+struct Client {
+  TestServer server;
+  ZQControlStruct control{};
+  Status status;
+
+  bool Start(unsigned version, const std::string &script = SessionScript()) {
+    if (!server.StartWithState(version, TestServer::Fixture("entries.txt"), script)) return false;
+    if (ZQInitialization(&control, &status) != 0) return false;
+    strcpy(control.server, "127.0.0.1");
+    strcpy(control.user, "Demo");
+    strcpy(control.locale, kLocale);
+    return ZQSetServerPort(&control, control.server, server.port(), 0, &status) == 0;
+  }
+  ~Client() {
+    if (control.sessionId) ZQTermination(&control, &status);
+  }
+  // The argument bytes of the calls of a procedure, in order.
+  std::vector<std::string> Calls(unsigned proc) const {
+    std::vector<std::string> out;
+    std::string log = server.CallLog(), key = " " + std::to_string(proc) + " ";
+    size_t line = 0;
+    while (line < log.size()) {
+      size_t end = log.find('\n', line);
+      std::string l = log.substr(line, end - line);
+      size_t first = l.find(' ');
+      size_t at = first == std::string::npos ? first : l.find(key, first);
+      if (at != std::string::npos && at == l.find(' ', first + 1)) out.push_back(l.substr(at + key.size()));
+      line = end == std::string::npos ? log.size() : end + 1;
+    }
+    return out;
+  }
+};
+
+// The bytes after a request's control part, and the control part itself.
+template <typename Control>
+std::string AfterControl(const std::string &hex, bool_t (*coder)(XDR *, Control *), Control *control) {
+  std::vector<unsigned char> b = Bytes(hex);
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
+  bool ok = coder(&x, control);
+  size_t at = xdr_getpos(&x);
+  xdr_destroy(&x);
+  return ok ? hex.substr(2 * at) : "(no control part)";
+}
+
+using Call = int (*)(ZQControlStruct *, ZQStatusList *);
+
+int GetEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType id = "000000000000001";
+  ZQEntryIdList ids{1, &id};
+  ZQInternalId f = 8;
+  ZQInternalIdList fields{1, &f};
+  ZQFieldValueList values{};
+  int rc = ZQGetEntry(c, kForm, &ids, &fields, &values, s);
+  if (rc < 2 && values.numItems != 1) rc = 9;
+  FreeZQFieldValueList(&values, FALSE);
+  return rc;
+}
+
+int SetEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType id = "000000000000002";
+  ZQEntryIdList ids{1, &id};
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("changed");
+  ZQFieldValueList values{1, &v};
+  return ZQSetEntry(c, kForm, &ids, &values, 0, 0, s);
+}
+
+int CreateEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("made");
+  ZQFieldValueList values{1, &v};
+  ZQEntryIdType id = "";
+  int rc = ZQCreateEntry(c, kForm, &values, id, s);
+  return rc < 2 && !id[0] ? 9 : rc;
+}
+
+int MergeEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("merged");
+  ZQFieldValueList values{1, &v};
+  ZQEntryIdType id = "";
+  return ZQMergeEntry(c, kForm, &values, 1, id, s);
+}
+
+int DeleteEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType id = "000000000000003";
+  ZQEntryIdList ids{1, &id};
+  return ZQDeleteEntry(c, kForm, &ids, 0, s);
+}
+
+int GetList(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryListList list{};
+  uint32_t matches = 0;
+  int rc = ZQGetListEntry(c, kForm, nullptr, nullptr, nullptr, 1, 3, 0, &list, &matches, s);
+  if (rc < 2 && list.numItems != 3) rc = 9;
+  FreeZQEntryListList(&list, FALSE);
+  return rc;
+}
+
+int GetListWithFields(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryListFieldValueList list{};
+  uint32_t matches = 0;
+  int rc = ZQGetListEntryWithFields(c, kForm, nullptr, nullptr, nullptr, 0, 2, 0, &list, &matches, s);
+  if (rc < 2 && list.numItems != 2) rc = 9;
+  FreeZQEntryListFieldValueList(&list, FALSE);
+  return rc;
+}
+
+int Statistics(ZQControlStruct *c, ZQStatusList *s) {
+  ZQStatisticsResultList results{};
+  int rc = ZQGetEntryStatistics(c, kForm, nullptr, nullptr, ZQSTAT_OP_COUNT, nullptr, &results, s);
+  FreeZQStatisticsResultList(&results, FALSE);
+  return rc;
+}
+
+int GetMultiple(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType one = "000000000000001", two = "000000000000002";
+  ZQEntryIdList ids[2] = {{1, &one}, {1, &two}};
+  ZQEntryIdListList list{2, ids};
+  ZQBooleanList exists{};
+  ZQFieldValueListList values{};
+  int rc = ZQGetMultipleEntries(c, kForm, &list, nullptr, &exists, &values, s);
+  if (rc < 2 && exists.numItems != 2) rc = 9;
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQFieldValueListList(&values, FALSE);
+  return rc;
+}
+
+const struct {
+  const char *name;
+  unsigned proc;
+  Call call;
+} kEntryCalls[] = {
+    {"get", 1, GetEntry},           {"set", 2, SetEntry},
+    {"create", 3, CreateEntry},     {"merge", 37, MergeEntry},
+    {"delete", 4, DeleteEntry},     {"get-list", 5, GetList},
+    {"get-list with fields", 73, GetListWithFields}, {"statistics", 6, Statistics},
+    {"multiple", 67, GetMultiple},
+};
+
+TEST(Protocol10Server, EveryEntryCallWorksAndItsBodyIsAProtocol11Servers) {
+  Client v10, v11;
+  ASSERT_TRUE(v10.Start(10)) << v10.server.error();
+  ASSERT_TRUE(v11.Start(11)) << v11.server.error();
+  for (const auto &c : kEntryCalls) {
+    SCOPED_TRACE(c.name);
+    Status s10, s11;
+    EXPECT_LT(c.call(&v10.control, &s10), 2) << s10.First() << " " << v10.server.ServerOutput();
+    EXPECT_LT(c.call(&v11.control, &s11), 2) << s11.First();
+    std::vector<std::string> old = v10.Calls(c.proc), now = v11.Calls(c.proc);
+    ASSERT_EQ(old.size(), 1u);
+    ASSERT_EQ(now.size(), 1u);
+    ZQControlPartV7 c10{};
+    ZQControlPart c11{};
+    EXPECT_EQ(AfterControl(old[0], xdr_ZQControlStructV7, &c10), AfterControl(now[0], xdr_ZQControlStruct, &c11));
+    // The control part: the call's time-out, the identity unchanged, the
+    // first localization text as the locale.
+    EXPECT_EQ(c10.timeout, c11.timeout);
+    EXPECT_GT(c10.timeout, 0u);
+    ASSERT_EQ(c10.clientIdentity.numItems, c11.clientIdentity.numItems);
+    EXPECT_EQ(memcmp(c10.clientIdentity.bytes, c11.clientIdentity.bytes, c10.clientIdentity.numItems), 0);
+    EXPECT_EQ(std::string(c10.locale, 16), kLocaleBytes);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c10));
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct), reinterpret_cast<char *>(&c11));
+  }
+}
+
+TEST(Protocol10Server, AStepDownSendsTheConvertedRecordAsLaterCallsDo) {
+  Client v10;
+  ASSERT_TRUE(v10.Start(10)) << v10.server.error();
+  Status s;
+  ASSERT_LT(GetEntry(&v10.control, &s), 2) << s.First();
+  ASSERT_LT(GetEntry(&v10.control, &s), 2) << s.First();
+  std::vector<std::string> calls = v10.Calls(1);
+  ASSERT_EQ(calls.size(), 2u);
+  ZQControlPartV7 first{}, later{};
+  EXPECT_EQ(AfterControl(calls[0], xdr_ZQControlStructV7, &first), AfterControl(calls[1], xdr_ZQControlStructV7, &later));
+  EXPECT_EQ(first.timeout, later.timeout);
+  EXPECT_STREQ(first.locale, later.locale);
+  EXPECT_STREQ(first.user, later.user);
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&first));
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&later));
+}
+
+TEST(Protocol10Server, ThreeQueuedCreatesCarryTheirOwnControlParts) {
+  Client v10;
+  ASSERT_TRUE(v10.Start(10)) << v10.server.error();
+  Status s;
+  ASSERT_EQ(ZQBeginBulkEntryTransaction(&v10.control, &s), 0);
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("queued");
+  ZQFieldValueList values{1, &v};
+  for (int i = 0; i < 3; i++) {
+    ZQEntryIdType id = "";
+    ASSERT_LT(ZQCreateEntry(&v10.control, kForm, &values, id, &s), 2) << s.First();
+  }
+  ZQBulkEntryReturnList results{};
+  ASSERT_EQ(ZQEndBulkEntryTransaction(&v10.control, ZQBULK_END_SEND, &results, &s), 0) << s.First();
+  std::vector<std::string> calls = v10.Calls(134);
+  ASSERT_EQ(calls.size(), 1u);
+  ZQControlPartV7 control{};
+  std::vector<unsigned char> b = Bytes(AfterControl(calls[0], xdr_ZQControlStructV7, &control));
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+  // Three items of type 1, each a protocol-10 create request.
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
+  u_int count = 0;
+  ASSERT_TRUE(xdr_u_int(&x, &count));
+  EXPECT_EQ(count, 3u);
+  for (u_int i = 0; i < count; i++) {
+    SCOPED_TRACE(i);
+    u_int type = 0;
+    ASSERT_TRUE(xdr_u_int(&x, &type));
+    EXPECT_EQ(type, 1u);
+    ZQCreateEntryRequestV7 item{};
+    ASSERT_TRUE(xdr_CreateEntryRequestV8(&x, &item));
+    EXPECT_STREQ(item.schema, kForm);
+    EXPECT_STREQ(item.control.locale, "de_DE.ISO-8859-");
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_CreateEntryRequestV8), reinterpret_cast<char *>(&item));
+  }
+  EXPECT_EQ(xdr_getpos(&x), b.size());
+  xdr_destroy(&x);
+  ASSERT_EQ(results.numItems, 3u);
+  for (uint32_t i = 0; i < 3; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results.items[i].callType, static_cast<uint32_t>(ZQBULK_CREATE));
+    EXPECT_EQ(strlen(results.items[i].u.createReturn.entryId), 15u);
+  }
+  FreeZQBulkEntryReturnList(&results, FALSE);
+}
+
+TEST(Protocol10Server, EntryBlocksGoOutInProtocol11FormAndAreRefused) {
+  Client v10;
+  ASSERT_TRUE(v10.Start(10)) << v10.server.error();
+  Status s;
+  ZQEntryBlockList blocks{};
+  uint32_t entries = 0, matches = 0;
+  EXPECT_EQ(ZQGetListEntryBlocks(&v10.control, kForm, nullptr, nullptr, nullptr, 0, 10, 5, 0, &blocks,
+                                 &entries, &matches, &s),
+            ZQRETURN_ERROR);
+  EXPECT_EQ(s.First(), ZQERR_RPC_FAILED);
+  std::vector<std::string> calls = v10.Calls(135);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], calls[1]);
+  ZQControlPart control{};
+  EXPECT_NE(AfterControl(calls[0], xdr_ZQControlStruct, &control), "(no control part)");
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct), reinterpret_cast<char *>(&control));
+}
+
+TEST(ConvertChain, AProtocol11ServerGetsTheCallersOwnRequest) {
+  ZQDeleteEntryRequest request{};
+  ZQClientStub slot = CallDeleteEntryV11;
+  EXPECT_EQ(ConvertRequestToVersion(&slot, &request, 11), &request);
+  EXPECT_EQ(slot, CallDeleteEntryV11);
+}
+
+// ---- allocation failures (counting heap) ----
+
+#ifdef ZQAPI_HEAP_CHECK
+// The local error a failed step leaves, as the dispatcher merges it.
+void ExpectLocalError(ZQClientStub slot, void *result, int32_t number) {
+  ASSERT_EQ(slot, LocalErrorStub);
+  ASSERT_NE(result, nullptr);
+  Status s;
+  MergeStatusLists(static_cast<ZQStatusList *>(result), &s, &s);
+  ASSERT_EQ(s.numItems, 1u) << number;
+  EXPECT_EQ(s.items[0].messageType, static_cast<uint32_t>(ZQRETURN_ERROR));
+  EXPECT_EQ(s.items[0].messageNum, number);
+  EXPECT_EQ(s.items[0].appendedText, nullptr);
+}
+
+TEST(ConvertHeap, ABufferThatCannotBeMadeIsALocalError154) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  ApiSession *session = GetSessionFromControl(&control, nullptr);
+  ASSERT_NE(session, nullptr);
+
+  ZQDeleteEntryRequest request{};
+  ZQClientStub slot = CallDeleteEntryV11;
+  ZQHeapFailAfter(0);
+  void *local = ConvertRequestToVersion(&slot, &request, 10);
+  ZQHeapFailAfter(-1);
+  // The dispatcher calls the stub in the slot with the local request.
+  ExpectLocalError(slot, slot->send(*slot, *session, local, nullptr), ZQERR_NO_MEMORY);
+
+  // A reply step: the reply is released with its coding and not handed on.
+  auto *reply = static_cast<ZQCreateEntryResultV7 *>(calloc(1, sizeof(ZQCreateEntryResultV7)));
+  reply->status.numItems = 1;
+  reply->status.items = static_cast<ZQStatusStruct *>(calloc(1, sizeof(ZQStatusStruct)));
+  reply->status.items[0].messageText = strdup("from the server");
+  slot = CallCreateEntryV10;
+  ZQHeapFailAfter(0);
+  local = ConvertReplyFromVersion(&slot, reply, 10);
+  ZQHeapFailAfter(-1);
+  EXPECT_EQ(reply->status.items, nullptr);
+  // The chain ran the local error stub in place of the reply.
+  ExpectLocalError(slot, local, ZQERR_NO_MEMORY);
+  free(reply);
+  ZQTermination(&control, &status);
+}
+
+// Both steps with the client identity and locale copies, each allocation
+// failed in turn: the call ends as a local error or converts, and the
+// session's end gives back every block the steps took.
+int ConvertBothWays(long failAfter, bool *converted) {
+  ZQControlStruct control{};
+  Status status;
+  if (ZQInitialization(&control, &status) != 0) return -1;
+  GetSessionFromControl(&control, nullptr);
+  unsigned char identity[] = {'1', ':', 'h', 0};
+  ZQCreateEntryRequest request{};
+  request.control.clientIdentity = {ZQ_CLIENT_IDENTITY_TYPE, sizeof identity, identity};
+  request.control.localization[0] = const_cast<char *>(kLocale);
+  request.schema = const_cast<char *>(kForm);
+  auto *reply = static_cast<ZQCreateEntryResultV7 *>(calloc(1, sizeof(ZQCreateEntryResultV7)));
+  strcpy(reply->entryId, "000000000000001");
+  ZQClientStub down = CallCreateEntryV11, up = CallCreateEntryV10;
+  ZQHeapFailAfter(failAfter);
+  ConvertRequestToVersion(&down, &request, 10);
+  void *result = ConvertReplyFromVersion(&up, reply, 10);
+  ZQHeapFailAfter(-1);
+  *converted = down == CallCreateEntryV10 && up == CallCreateEntryV11;
+  if (up == CallCreateEntryV11) ReleaseReply(up, result);
+  free(reply);
+  ZQTermination(&control, &status);
+  return 0;
+}
+
+TEST(ConvertHeap, FailingEachAllocationOfBothStepsInTurnLeaksNothing) {
+  bool converted = false;
+  long before = ZQHeapLiveBlocks();
+  ASSERT_EQ(ConvertBothWays(-1, &converted), 0);
+  ASSERT_TRUE(converted);
+  long baseline = ZQHeapLiveBlocks() - before;
+  converted = false;
+  for (long n = 0; n < 50 && !converted; n++) {
+    SCOPED_TRACE(n);
+    before = ZQHeapLiveBlocks();
+    ASSERT_EQ(ConvertBothWays(n, &converted), 0);
+    EXPECT_EQ(ZQHeapLiveBlocks() - before, baseline) << "blocks leaked";
+  }
+  EXPECT_TRUE(converted);
+}
+#endif
+
+}  // namespace
