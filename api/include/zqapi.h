@@ -20,5 +20,6 @@
 #include "zqentry.h"
 #include "zqxmlbulk.h"
 #include "zqquery.h"
+#include "zqschema.h"
 
 #endif /* ZQAPI_H */
