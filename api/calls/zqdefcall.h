@@ -17,6 +17,9 @@ void TakeOutput(T *out, T &received) {
   received = {};
 }
 
+// A part's bit in a wanted or change mask: set when the caller passed it.
+inline uint32_t Bit(const void *part, uint32_t bit) { return part ? bit : 0; }
+
 // Empties every output list that was passed.
 template <typename... Lists>
 void EmptyOutputs(Lists *...lists) {

@@ -32,8 +32,6 @@ constexpr ServerCall kGetMultipleFields{CallGetMultipleFieldsV11, kFastClass, kN
 constexpr ServerCall kGetNameListForName{CallGetNameListForNameV11, kFastClass, kNormalTimeout,
                                          ZQERR_TIMEOUT_READ, kFastClass};
 
-uint32_t Bit(const void *part, uint32_t bit) { return part ? bit : 0; }
-
 int Fail(ZQStatusList *status, int number) { return AddStatus(status, ZQRETURN_ERROR, number, nullptr); }
 
 bool TextDefault(uint32_t type) {

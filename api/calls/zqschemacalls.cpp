@@ -43,8 +43,6 @@ enum : uint32_t {
   kChangeProps = 1024, kChangeDefaultVui = 2048, kChangeArchive = 4096,
 };
 
-uint32_t Bit(const void *part, uint32_t bit) { return part ? bit : 0; }
-
 // The parts set and create send, checked in the order the server expects.
 struct SchemaParts {
   ZQCompoundSchema *compound;

@@ -309,6 +309,42 @@ TEST_F(SchemaTest, FieldsOfEveryLimitArmReadBack) {
   FreeZQUnsignedIntList(&options, FALSE);
 }
 
+// Several forms at once: one entry per asked name, the archive settings
+// joined back into one type word, help texts as text pointers.
+TEST_F(SchemaTest, SeveralFormsComeBackPerName) {
+  ZQCompoundSchema kind{};
+  kind.schemaType = ZQSCHEMA_REGULAR;
+  ZQArchiveInfoStruct archive{};
+  archive.archiveType = ZQARCHIVE_OTHER | 64;
+  archive.weekDay = 1;
+  archive.hourMask = 1;
+  Status status;
+  ASSERT_LT(ZQCreateSchema(&control_, "Second", &kind, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &archive,
+                           nullptr, "Second help", nullptr, nullptr, nullptr, &status),
+            ZQRETURN_ERROR)
+      << status.First();
+  ZQNameType asked[] = {"Second", "Missing", "Fixed"};
+  ZQNameList names{3, asked};
+  ZQBooleanList exists{};
+  ZQArchiveInfoList archives{};
+  ZQTextStringList helps{};
+  ASSERT_EQ(ZQGetMultipleSchemas(&control_, 0, nullptr, &names, nullptr, &exists, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, &archives, nullptr, &helps, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, &status),
+            ZQRETURN_OK);
+  ASSERT_EQ(exists.numItems, 3u);
+  EXPECT_EQ(exists.items[1], 0);
+  ASSERT_EQ(archives.numItems, 3u);
+  EXPECT_EQ(archives.items[0].archiveType, uint32_t(ZQARCHIVE_OTHER | 64));
+  EXPECT_EQ(archives.items[0].weekDay, 1);
+  ASSERT_EQ(helps.numItems, 3u);
+  EXPECT_STREQ(helps.items[0], "Second help");
+  EXPECT_STREQ(helps.items[2], "Help of the form");
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQArchiveInfoList(&archives, FALSE);
+  FreeZQTextStringList(&helps, FALSE);
+}
+
 TEST_F(SchemaTest, RequiredOutputsAreCheckedBeforeSending) {
   Status status;
   int sent = server_.CallCount(79) + server_.CallCount(11);

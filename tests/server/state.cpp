@@ -69,7 +69,7 @@ State::Handler State::Find(uint32_t proc) {
       {13, &State::SetField},          {14, &State::CreateField},
       {15, &State::GetListField},      {43, &State::DeleteField},
       {56, &State::DeleteMultipleFields}, {79, &State::GetMultipleFields},
-      {60, &State::GetNameListForName},
+      {60, &State::GetNameListForName}, {86, &State::GetMultipleSchemas},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;

@@ -187,6 +187,7 @@ class State {
   bool CreateSchema(Request &r, const ZQControlPart &c, Answer *a);
   bool DeleteSchema(Request &r, const ZQControlPart &c, Answer *a);
   bool GetListSchema(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleSchemas(Request &r, const ZQControlPart &c, Answer *a);
   bool GetField(Request &r, const ZQControlPart &c, Answer *a);
   bool SetField(Request &r, const ZQControlPart &c, Answer *a);
   bool CreateField(Request &r, const ZQControlPart &c, Answer *a);

@@ -1,5 +1,6 @@
 // The state's form and field definitions: get, set, create and delete a
-// form or a field, list forms and field ids, get several fields, and the
+// form or a field, list forms and field ids, get several forms or fields,
+// and the
 // name list of procedure 60 (the form names that start with the name).
 // Parts are kept as the wire codes them: a get sends a kept part only when
 // its wanted bit is set (the empty part otherwise), a set replaces only the
@@ -73,6 +74,11 @@ struct SchemaParts {
   char **defaultVui = nullptr, **help = nullptr, **owner = nullptr, **diary = nullptr;
   ZQPropList *props = nullptr;
 };
+
+bool_t OptionalIds(XDR *xdrs, ZQInternalIdList **ids) {
+  return xdr_pointer(xdrs, reinterpret_cast<char **>(ids), sizeof(ZQInternalIdList),
+                     reinterpret_cast<xdrproc_t>(xdr_ZQInternalIdList));
+}
 
 bool TakeSchemaParts(Request &r, SchemaParts *p) {
   return (p->kind = r.Take(xdr_ZQCompoundSchema)) && r.Take(xdr_ZQRelatedSchemaList) &&
@@ -226,6 +232,51 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
   if (!name || !r.Unsigned(&type) || !r.Take(xdr_ZQInternalIdList) || !r.Take(xdr_ZQPropList)) return false;
   Bytes b = Word(static_cast<uint32_t>(forms_.size()));
   for (const auto &[n, f] : forms_) Append(&b, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+// One entry per asked form (every form when none is asked), as for fields.
+bool State::GetMultipleSchemas(Request &r, const ZQControlPart &, Answer *a) {
+  ZQNameList *asked = r.Take(xdr_ZQNameList);
+  uint32_t wanted = 0;
+  int32_t since = 0;
+  if (!asked || !r.Unsigned(&wanted) || !r.Int(&since) || !r.Take(xdr_ZQUnsignedIntList) || !r.Take(OptionalIds))
+    return false;
+  std::vector<const Form *> forms;
+  std::vector<std::string> names;
+  for (uint32_t i = 0; i < asked->numItems; i++) {
+    names.push_back(asked->items[i]);
+    forms.push_back(FindForm(asked->items[i]));
+  }
+  if (names.empty())
+    for (const auto &[n, f] : forms_) names.push_back(n), forms.push_back(&f);
+  uint32_t n = static_cast<uint32_t>(forms.size());
+  static const Form kNone;
+  auto list = [&](uint32_t bit, const std::function<Bytes(const Form &)> &item) {
+    if (bit && !(wanted & bit)) return Word(0);
+    Bytes b = Word(n);
+    for (const Form *fp : forms) Append(&b, item(fp ? *fp : kNone));
+    return b;
+  };
+  Bytes b = list(1, [](const Form &f) { return Word(f.name.empty() ? 0 : 1); });
+  Append(&b, list(2, [](const Form &f) { return Name(f.name, sizeof(ZQNameType)); }));
+  Append(&b, list(4, [](const Form &f) { return f.def.kind.empty() ? Word(1) : f.def.kind; }));
+  Append(&b, list(0, [](const Form &) { return EmptyList(); }));  // related forms
+  Append(&b, list(8, [](const Form &f) { return f.def.permissions.empty() ? EmptyList() : f.def.permissions; }));
+  Append(&b, list(16, [](const Form &f) { return f.def.subAdmins.empty() ? EmptyList() : f.def.subAdmins; }));
+  Append(&b, list(32, [](const Form &f) { return f.def.listFields.empty() ? EmptyList() : f.def.listFields; }));
+  Append(&b, list(64, [](const Form &f) { return f.def.sortList.empty() ? EmptyList() : f.def.sortList; }));
+  Append(&b, list(128, [](const Form &f) { return f.def.indexes.empty() ? EmptyList() : f.def.indexes; }));
+  Append(&b, list(32768, [](const Form &f) { return f.def.archive.empty() ? EmptyArchive() : f.def.archive; }));
+  Append(&b, list(256, [](const Form &f) { return Name(f.def.defaultVui, sizeof(ZQNameType)); }));
+  Append(&b, list(512, [](const Form &f) { return Text(f.def.help, true); }));
+  Append(&b, list(1024, [](const Form &f) { return Word(static_cast<uint32_t>(f.def.timestamp)); }));
+  Append(&b, list(2048, [](const Form &f) { return Name(f.def.owner, sizeof(ZQAccessNameType)); }));
+  Append(&b, list(4096, [](const Form &f) { return Name(f.def.lastChanged, sizeof(ZQAccessNameType)); }));
+  Append(&b, list(8192, [](const Form &f) { return Text(f.def.diary, true); }));
+  Append(&b, list(16384, [](const Form &f) { return f.def.props.empty() ? EmptyList() : f.def.props; }));
   Append(&b, StatusBytes({}));
   a->parts.push_back(b);
   return true;
