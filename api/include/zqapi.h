@@ -21,5 +21,6 @@
 #include "zqxmlbulk.h"
 #include "zqquery.h"
 #include "zqencode.h"
+#include "zqschema.h"
 
 #endif /* ZQAPI_H */

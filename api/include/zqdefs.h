@@ -441,6 +441,38 @@ typedef struct ZQCompoundSchemaList {
   ZQCompoundSchema *items;
 } ZQCompoundSchemaList;
 
+/* Related forms of a form as the server reports them; the library passes
+   them on without reading them. */
+typedef struct ZQRelatedObjectStruct {
+  uint32_t kind;
+  ZQNameType firstName;
+  ZQNameType secondName;
+  ZQInternalIdList ids;
+  uint32_t further[3];
+} ZQRelatedObjectStruct;
+
+typedef struct ZQRelatedObjectList {
+  uint32_t numItems;
+  ZQRelatedObjectStruct *items;
+} ZQRelatedObjectList;
+
+typedef struct ZQSchemaLinkStruct {
+  ZQNameType schema;
+  ZQBoolean flag;
+  uint32_t number;
+  ZQRelatedObjectList objects;
+} ZQSchemaLinkStruct;
+
+typedef struct ZQSchemaLinkList {
+  uint32_t numItems;
+  ZQSchemaLinkStruct *items;
+} ZQSchemaLinkList;
+
+typedef struct ZQSchemaLinkListList {
+  uint32_t numItems;
+  ZQSchemaLinkList *items;
+} ZQSchemaLinkListList;
+
 #define ZQMAX_INDEX_FIELDS 16
 
 typedef struct ZQIndexStruct {

@@ -129,6 +129,8 @@ void FreeZQCharMenuStructList(ZQCharMenuStructList *value, ZQBoolean freeStruct)
 void FreeZQFilterActionListList(ZQFilterActionListList *value, ZQBoolean freeStruct); /* 622 */
 void FreeZQArchiveInfoList(ZQArchiveInfoList *value, ZQBoolean freeStruct); /* 623 */
 void FreeZQBufStruct(ZQBufStruct *value, ZQBoolean freeStruct); /* 624 */
+void FreeZQSchemaLinkList(ZQSchemaLinkList *value, ZQBoolean freeStruct);
+void FreeZQSchemaLinkListList(ZQSchemaLinkListList *value, ZQBoolean freeStruct);
 
 #ifdef __cplusplus
 }

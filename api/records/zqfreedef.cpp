@@ -310,3 +310,17 @@ void FreeZQObjectInfoList(ZQObjectInfoList *value, ZQBoolean freeStruct) {
 }
 
 }  // extern "C"
+
+void FreeZQSchemaLinkList(ZQSchemaLinkList *value, ZQBoolean freeStruct) {
+  Release(value, freeStruct, [](ZQSchemaLinkList *l) {
+    ReleaseItems(l, [](ZQSchemaLinkStruct *s) {
+      ReleaseItems(&s->objects, [](ZQRelatedObjectStruct *o) { ReleaseArray(&o->ids); });
+    });
+  });
+}
+
+void FreeZQSchemaLinkListList(ZQSchemaLinkListList *value, ZQBoolean freeStruct) {
+  Release(value, freeStruct, [](ZQSchemaLinkListList *l) {
+    ReleaseItems(l, [](ZQSchemaLinkList *s) { FreeZQSchemaLinkList(s, 0); });
+  });
+}

@@ -9,6 +9,7 @@ extern const ZQStubTable kEntryStubs;
 extern const ZQStubTable kSQLStubs;
 extern const ZQStubTable kBulkStubs;
 extern const ZQStubTable kSessionCallStubs;
+extern const ZQStubTable kSchemaStubs;
 
 namespace {
 
@@ -21,6 +22,7 @@ const ZQStubTable *const kStubTables[] = {
     &kSQLStubs,
     &kBulkStubs,
     &kSessionCallStubs,
+    &kSchemaStubs,
 };
 
 struct VersionRange {

@@ -13,6 +13,9 @@ namespace zqrpc {
 
 // Bytes a decoding stream has left; unknown streams report no limit.
 u_int BytesLeft(XDR *xdrs);
+// Bytes of the whole message a decoding stream reads; unknown streams
+// report no limit.
+u_int BytesInMessage(XDR *xdrs);
 
 // An encoding stream into a buffer that grows as needed.
 void CreateGrowingStream(XDR *xdrs, std::vector<char> *buffer);

@@ -19,6 +19,22 @@ bool Fits(XDR *xdrs, u_int count, u_int min_unit) {
   return min_unit == 0 || count <= left / min_unit;
 }
 
+// Items of one unit on the wire can stand for records of hundreds of bytes
+// in memory (an empty union arm), so a count that fits the bytes left can
+// still ask for far more memory than the message justifies. An array may
+// take up to kArrayFloor bytes, or kArrayFactor times the message's size
+// when that is more.
+constexpr uint64_t kArrayFloor = 64u << 20;
+constexpr uint64_t kArrayFactor = 16;
+
+bool ArrayFits(XDR *xdrs, u_int count, u_int elsize) {
+  u_int message = zqrpc::BytesInMessage(xdrs);
+  if (message == LASTUNSIGNED) return true;
+  uint64_t cap = uint64_t(message) * kArrayFactor;
+  if (cap < kArrayFloor) cap = kArrayFloor;
+  return uint64_t(count) * elsize <= cap;
+}
+
 }  // namespace
 
 extern "C" {
@@ -173,7 +189,7 @@ bool_t xdr_array(XDR *xdrs, char **addrp, u_int *sizep, u_int maxsize, u_int els
     return FALSE;
   if (xdrs->x_op == XDR_DECODE && c > 0 && target == nullptr) {
     // Every element of the protocol takes at least one unit on the wire.
-    if (!Fits(xdrs, c, BYTES_PER_XDR_UNIT)) return FALSE;
+    if (!Fits(xdrs, c, BYTES_PER_XDR_UNIT) || !ArrayFits(xdrs, c, elsize)) return FALSE;
     *addrp = target = static_cast<char *>(calloc(c, elsize));
     if (target == nullptr) return FALSE;
   }

@@ -116,6 +116,9 @@ const xdr_ops kCountOps = {NoGetLong,   CountPutLong, NoGetBytes, CountPutBytes,
 namespace zqrpc {
 
 u_int BytesLeft(XDR *xdrs) { return xdrs->x_ops == &kMemOps ? xdrs->x_handy : LASTUNSIGNED; }
+u_int BytesInMessage(XDR *xdrs) {
+  return xdrs->x_ops == &kMemOps ? MemGetPos(xdrs) + xdrs->x_handy : LASTUNSIGNED;
+}
 
 void CreateGrowingStream(XDR *xdrs, std::vector<char> *buffer) {
   xdrs->x_op = XDR_ENCODE;

@@ -73,6 +73,13 @@ State::Handler State::Find(uint32_t proc) {
       {135, &State::GetListEntryBlocks}, {134, &State::BulkTransaction},
       {36, &State::GetServerInfo},     {97, &State::GetEncryptionInfo},
       {47, &State::Logout},
+      {7, &State::GetSchema},          {8, &State::SetSchema},
+      {9, &State::CreateSchema},       {10, &State::DeleteSchema},
+      {11, &State::GetListSchema},     {12, &State::GetField},
+      {13, &State::SetField},          {14, &State::CreateField},
+      {15, &State::GetListField},      {43, &State::DeleteField},
+      {56, &State::DeleteMultipleFields}, {79, &State::GetMultipleFields},
+      {60, &State::GetNameListForName}, {86, &State::GetMultipleSchemas},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;

@@ -17,7 +17,8 @@
 // statefixture.cpp, statequal.cpp (qualifications, sorting, statistics),
 // stateentry.* (single-entry procedures), statemulti.cpp (multiple
 // entries, attachment data, bulk), statequery.cpp (the queries), statesession.cpp, state.cpp
-// (the procedure table and transfers in parts).
+// (the procedure table and transfers in parts), statedef.cpp (form and field
+// definitions).
 #pragma once
 
 #include <cstdint>
@@ -74,10 +75,21 @@ Bytes ValueBytes(const ZQValueStruct &v);
 // (little-endian), raw deflate, the CRC-32 (little-endian).
 Bytes Compress(const Bytes &data);
 
+// A definition's parts are kept as the wire codes them (statedef.cpp).
 struct Field {
   uint32_t id = 0;
   uint32_t type = 0;
   std::string name;
+  uint32_t option = 1, createMode = 1;
+  Bytes mapping, defaultValue, permissions, limit, display;  // empty: the empty part
+  std::string help, owner, lastChanged, diary;
+  int32_t timestamp = 0;
+};
+
+struct SchemaDef {
+  Bytes kind, permissions, subAdmins, listFields, sortList, indexes, archive, props;  // empty: the empty part
+  std::string defaultVui, help, owner, lastChanged, diary;
+  int32_t timestamp = 0;
 };
 
 struct Entry {
@@ -87,6 +99,7 @@ struct Entry {
 
 struct Form {
   std::string name;
+  SchemaDef def;
   std::map<uint32_t, Field> fields;
   std::map<std::string, Entry> entries;  // ids are zero-padded: id order is creation order
   uint64_t lastId = 0;
@@ -172,6 +185,22 @@ class State {
   bool DoDelete(const char *form, const ZQEntryIdList &id, Messages *err);
   bool DoMerge(const char *form, ZQFieldValueList *values, uint32_t mergeType, std::string *id,
                Messages *err);
+
+  // statedef.cpp: forms and fields
+  bool GetSchema(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetSchema(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateSchema(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteSchema(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListSchema(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleSchemas(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetField(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetField(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateField(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteField(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteMultipleFields(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListField(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleFields(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetNameListForName(Request &r, const ZQControlPart &c, Answer *a);
 
   // statesession.cpp
   bool GetServerInfo(Request &r, const ZQControlPart &c, Answer *a);

@@ -10,6 +10,11 @@
 //       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
 //       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
 //       timeofday 14, unsigned 40, coords 41
+//   kind <n>                    the form's kind (1 regular, 4 dialog, ...)
+//   help <text>                 the form's help text
+//   owner <name>                the form's owner
+//   option <n>                  the last field's option (default 1)
+//   createmode <n>              the last field's create mode (default 1)
 //   entry [<id>]                starts an entry (the next free id when none:
 //                               15 digits with leading zeros, one above the
 //                               highest numeric id so far)
@@ -240,6 +245,7 @@ bool State::Load(const std::string &text, std::string *error) {
   std::istringstream lines(text);
   std::string line;
   Form *form = nullptr;
+  Field *field = nullptr;
   Entry *entry = nullptr;
   for (int n = 1; std::getline(lines, line); n++) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -260,6 +266,7 @@ bool State::Load(const std::string &text, std::string *error) {
       if (name.empty() || forms_.count(name)) return fail("no name or a second form of the name");
       form = &forms_[name];
       form->name = name;
+      field = nullptr;
       entry = nullptr;
     } else if (!form) {
       return fail("outside a form");
@@ -270,6 +277,15 @@ bool State::Load(const std::string &text, std::string *error) {
         return fail("bad field");
       std::getline(in >> std::ws, f.name);
       form->fields[f.id] = f;
+      field = &form->fields[f.id];
+    } else if (word == "kind") {
+      uint32_t kind = 0;
+      if (!(in >> kind)) return fail("no number");
+      form->def.kind = Word(kind);
+    } else if (word == "help" || word == "owner") {
+      std::getline(in >> std::ws, word == "help" ? form->def.help : form->def.owner);
+    } else if (word == "option" || word == "createmode") {
+      if (!field || !(in >> (word == "option" ? field->option : field->createMode))) return fail("no field or number");
     } else if (word == "entry") {
       std::string id;
       if (!(in >> id)) id = form->NewId();

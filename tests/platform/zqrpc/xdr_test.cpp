@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -189,6 +190,40 @@ TEST(XdrPrimitives, AbsurdCountsAreRefusedWithoutAllocating) {
                               : xdr_array(&x, &p, &n, k.max, sizeof(int), (xdrproc_t)xdr_int);
     EXPECT_FALSE(ok);
     EXPECT_EQ(p, nullptr);
+  }
+}
+
+// Elements of one unit on the wire may be large in memory: a 10 MB message
+// of such elements is refused before it asks for gigabytes, while the same
+// count of small elements, and a modest count of large ones, still decode.
+bool_t SkipUnit(XDR *xdrs, char *) {
+  u_int word;
+  return xdr_u_int(xdrs, &word);
+}
+
+TEST(XdrPrimitives, ArrayAllocationIsBoundedByTheMessageSize) {
+  static const struct {
+    const char *what;
+    u_int count;
+    u_int elsize;
+    bool ok;
+  } kCases[] = {
+      {"2.5 million words of 700 bytes each", 2500000, 700, false},
+      {"2.5 million words of 16 bytes each", 2500000, 16, true},
+      {"ten thousand words of 700 bytes each", 10000, 700, true},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.what);
+    std::vector<char> wire(size_t(k.count + 1) * 4, 0);
+    u_int be = htonl(k.count);
+    memcpy(wire.data(), &be, 4);
+    XDR x;
+    xdrmem_create(&x, wire.data(), static_cast<u_int>(wire.size()), XDR_DECODE);
+    char *p = nullptr;
+    u_int n = 0;
+    EXPECT_EQ(xdr_array(&x, &p, &n, LASTUNSIGNED, k.elsize, (xdrproc_t)SkipUnit), k.ok ? TRUE : FALSE);
+    EXPECT_EQ(p != nullptr, k.ok);
+    free(p);
   }
 }
 

@@ -1,0 +1,176 @@
+// ZQGetMultipleFields of a 1,000-field form (every field with character
+// limits, a default and display properties) from the stateful test server
+// on loopback, best of a few runs, against a baseline of the same run: the
+// same request through the same RPC run time with the reply decoded by the
+// wire routines and released, without the call's preparation, status
+// merge and list conversions. Prints the call's time over the baseline's.
+//   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
+//   ZQ_HOST_BIN=$PWD/build/host/bin wine build/win/bin/schema_bench.exe
+#include <winsock2.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../tests/server/test_server.h"
+#include "zqapi.h"
+#include "zqwirestate.h"
+#include "zqxdrfield.h"
+
+namespace {
+
+constexpr int kFields = 1000;
+constexpr int kRuns = 7;
+
+// Five words of the session's first contact: no encryption, empty profile.
+std::string Preparation() {
+  std::string control;
+  for (int i = 0; i < 46; i++) control += "00000000 ";
+  return "97 reply " + control + "00000001 00000085 00000002 00000002 00000000\n" + "36 reply " + control +
+         "00000000 00000000\n";
+}
+
+double Now() {
+  LARGE_INTEGER f, c;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&c);
+  return double(c.QuadPart) / double(f.QuadPart);
+}
+
+// The baseline: one request of every part, the reply decoded and freed.
+double RawTransfer(unsigned short port, size_t *bytes) {
+  ZQWireState state{0, 0, false, false, 11};
+  SetCurrentWireState(&state);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port);
+  SOCKET sock = RPC_ANYSOCK;
+  CLIENT *client = clnttcp_create(&addr, 390620, 11, &sock, 0, 0);
+  if (!client) return -1;
+  timeval tv{60, 0};
+  // The call's session keeps its connection: the baseline's is made first.
+  double start = Now();
+  ZQGetMultipleFieldsRequest request{};
+  request.schema = const_cast<char *>("Bench");
+  request.wanted = 0x7fff;
+  ZQGetMultipleFieldsResult reply{};
+  bool ok = clnt_call(client, kProcGetMultipleFields, reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsRequest),
+                      reinterpret_cast<char *>(&request), reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsResult),
+                      reinterpret_cast<char *>(&reply), tv) == RPC_SUCCESS;
+  double took = Now() - start;
+  *bytes = xdr_sizeof(reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsResult), &reply);
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsResult), reinterpret_cast<char *>(&reply));
+  clnt_destroy(client);
+  SetCurrentWireState(nullptr);
+  return ok ? took : -1;
+}
+
+// The host tools lie beside the Windows tree: build/win/bin -> build/host/bin.
+void FindHostTools() {
+  if (getenv("ZQ_HOST_BIN")) return;
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string p = path;
+  if (p.compare(0, 2, "Z:") == 0) p.erase(0, 2);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  p = p.substr(0, p.rfind('/'));
+  p = p.substr(0, p.rfind('/'));
+  p = p.substr(0, p.rfind('/')) + "/host/bin";
+  _putenv(("ZQ_HOST_BIN=" + p).c_str());
+}
+
+}  // namespace
+
+int main() {
+  FindHostTools();
+  TestServer server;
+  if (!server.StartWithState(11, "form Bench\n", Preparation())) {
+    fprintf(stderr, "schema_bench: %s\n", server.error().c_str());
+    return 1;
+  }
+  ZQControlStruct control{};
+  ZQStatusList status{};
+  ZQInitialization(&control, &status);
+  strcpy(control.server, "127.0.0.1");
+  strcpy(control.user, "Bench");
+  ZQSetServerPort(&control, control.server, server.port(), 0, &status);
+
+  ZQPermissionStruct perm{3, ZQPERMISSIONS_CHANGE};
+  ZQPermissionList perms{1, &perm};
+  ZQPropStruct props[] = {{20, {ZQDATA_TYPE_INTEGER, {.intVal = 1}}},
+                          {21, {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("Label of the field")}}}};
+  ZQDisplayInstanceStruct views[] = {{1, {2, props}}, {2, {1, props}}};
+  ZQDisplayInstanceList display{{2, props}, 2, views};
+  ZQFieldLimitStruct limit{};
+  limit.dataType = ZQDATA_TYPE_CHAR;
+  limit.u.charLimits = {128, 1, 1, "Menu", const_cast<char *>("%[a-z]%"), 0};
+  ZQValueStruct def{ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("Default")}};
+  for (int i = 0; i < kFields; i++) {
+    ZQInternalId id = 536870913 + i;
+    std::string name = "Field " + std::to_string(i);
+    if (ZQCreateField(&control, "Bench", &id, 1, name.c_str(), nullptr, ZQDATA_TYPE_CHAR, 1, 1, &def, &perms, &limit,
+                      &display, "Help of the field", "Bench", "Created", &status) >= ZQRETURN_ERROR) {
+      fprintf(stderr, "schema_bench: create field %d: message %d\n", i, status.numItems ? status.items[0].messageNum : 0);
+      return 1;
+    }
+  }
+
+  double bestCall = 1e9, bestRaw = 1e9;
+  size_t bytes = 0;
+  for (int run = 0; run < kRuns; run++) {
+    ZQBooleanList exists{};
+    ZQInternalIdList ids{};
+    ZQNameList names{};
+    ZQFieldMappingList maps{};
+    ZQUnsignedIntList types{}, options{}, modes{};
+    ZQValueList defaults{};
+    ZQPermissionListList permLists{};
+    ZQFieldLimitList limits{};
+    ZQDisplayInstanceListList displays{};
+    ZQTextStringList helps{}, diaries{};
+    ZQTimestampList times{};
+    ZQAccessNameList owners{}, changers{};
+    double start = Now();
+    int rc = ZQGetMultipleFields(&control, "Bench", nullptr, &exists, &ids, &names, &maps, &types, &options, &modes,
+                                 &defaults, &permLists, &limits, &displays, &helps, &times, &owners, &changers,
+                                 &diaries, &status);
+    double wall = Now() - start;
+    if (rc != 0 || exists.numItems != kFields) {
+      fprintf(stderr, "schema_bench: result %d, %u fields\n", rc, exists.numItems);
+      return 1;
+    }
+    bestCall = std::min(bestCall, wall);
+    FreeZQBooleanList(&exists, FALSE);
+    FreeZQInternalIdList(&ids, FALSE);
+    FreeZQNameList(&names, FALSE);
+    FreeZQFieldMappingList(&maps, FALSE);
+    FreeZQUnsignedIntList(&types, FALSE);
+    FreeZQUnsignedIntList(&options, FALSE);
+    FreeZQUnsignedIntList(&modes, FALSE);
+    FreeZQValueList(&defaults, FALSE);
+    FreeZQPermissionListList(&permLists, FALSE);
+    FreeZQFieldLimitList(&limits, FALSE);
+    FreeZQDisplayInstanceListList(&displays, FALSE);
+    FreeZQTextStringList(&helps, FALSE);
+    FreeZQTextStringList(&diaries, FALSE);
+    FreeZQTimestampList(&times, FALSE);
+    FreeZQAccessNameList(&owners, FALSE);
+    FreeZQAccessNameList(&changers, FALSE);
+    double raw = RawTransfer(server.port(), &bytes);
+    if (raw < 0) {
+      fprintf(stderr, "schema_bench: the raw transfer failed\n");
+      return 1;
+    }
+    bestRaw = std::min(bestRaw, raw);
+  }
+  ZQTermination(&control, &status);
+  FreeZQStatusList(&status, FALSE);
+  printf("fields %d; reply %zu bytes; best of %d\n", kFields, bytes, kRuns);
+  printf("ZQGetMultipleFields       %8.2f ms\n", bestCall * 1e3);
+  printf("raw transfer (baseline)   %8.2f ms\n", bestRaw * 1e3);
+  printf("call / raw transfer       %8.2f\n", bestCall / bestRaw);
+  return 0;
+}

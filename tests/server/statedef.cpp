@@ -1,0 +1,443 @@
+// The state's form and field definitions: get, set, create and delete a
+// form or a field, list forms and field ids, get several forms or fields,
+// and the
+// name list of procedure 60 (the form names that start with the name).
+// Parts are kept as the wire codes them: a get sends a kept part only when
+// its wanted bit is set (the empty part otherwise), a set replaces only the
+// parts whose change bit is set. Every change stamps the time and the
+// caller's user and appends the diary text it brings.
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include "state.h"
+#include "zqxdrdef.h"
+#include "zqxdrentlist.h"
+#include "zqxdrnames.h"
+#include "zqxdrtext.h"
+#include "zqxdrvalue.h"
+
+namespace testserver {
+
+namespace {
+
+Bytes EmptyList() { return Word(0); }
+
+Bytes EmptyArchive() {
+  ZQArchiveInfoWire a{};
+  return Code(xdr_ZQArchiveInfoStruct, a);
+}
+
+Bytes EmptyDisplay() {
+  Bytes b = Word(0);
+  Append(&b, Word(0));
+  return b;
+}
+
+// A kept part when wanted, else its empty form.
+Bytes Part(bool wanted, const Bytes &kept, const Bytes &empty) {
+  return wanted && !kept.empty() ? kept : empty;
+}
+
+Bytes Name(const std::string &text, size_t n) {
+  std::vector<char> name(n, 0);
+  snprintf(name.data(), n, "%s", text.c_str());
+  return Code([&](XDR *x) { return xdr_BoundedString(x, name.data(), static_cast<u_int>(n)); });
+}
+
+Bytes Text(const std::string &text, bool wanted) {
+  if (!wanted || text.empty()) return Word(0);
+  return Counted(reinterpret_cast<const uint8_t *>(text.c_str()), text.size() + 1);
+}
+
+void Stamp(int32_t *timestamp, std::string *lastChanged, std::string *diary, const ZQControlPart &c,
+           const char *added) {
+  *timestamp = static_cast<int32_t>(time(nullptr));
+  *lastChanged = c.user;
+  if (added && *added) *diary += (diary->empty() ? "" : "\n") + std::string(added);
+}
+
+void NoForm(State::Answer *a, const char *name) { a->Fail(kNoSuchForm, "The form does not exist", name ? name : ""); }
+void NoField(State::Answer *a, uint32_t id) {
+  a->Fail(kNoSuchField, "The field does not exist", std::to_string(id));
+}
+
+// The members of set and create after the names, decoded in wire order.
+struct SchemaParts {
+  ZQCompoundSchema *kind = nullptr;
+  ZQPermissionList *permissions = nullptr;
+  ZQInternalIdList *subAdmins = nullptr;
+  ZQEntryListFieldList *listFields = nullptr;
+  ZQSortList *sortList = nullptr;
+  ZQIndexList *indexes = nullptr;
+  ZQArchiveInfoWire *archive = nullptr;
+  char **defaultVui = nullptr, **help = nullptr, **owner = nullptr, **diary = nullptr;
+  ZQPropList *props = nullptr;
+};
+
+bool_t OptionalIds(XDR *xdrs, ZQInternalIdList **ids) {
+  return xdr_pointer(xdrs, reinterpret_cast<char **>(ids), sizeof(ZQInternalIdList),
+                     reinterpret_cast<xdrproc_t>(xdr_ZQInternalIdList));
+}
+
+bool TakeSchemaParts(Request &r, SchemaParts *p) {
+  return (p->kind = r.Take(xdr_ZQCompoundSchema)) && r.Take(xdr_ZQRelatedSchemaList) &&
+         (p->permissions = r.Take(xdr_ZQPermissionList)) && (p->subAdmins = r.Take(xdr_ZQInternalIdList)) &&
+         (p->listFields = r.Take(xdr_ZQEntryListFieldList)) && (p->sortList = r.Take(xdr_ZQSortList)) &&
+         (p->indexes = r.Take(xdr_ZQIndexList)) && (p->archive = r.Take(xdr_ZQArchiveInfoStruct)) &&
+         (p->defaultVui = r.FormName()) && (p->help = r.Text()) && (p->owner = r.Text()) &&
+         (p->diary = r.Text()) && (p->props = r.Take(xdr_ZQPropList));
+}
+
+// Stores the parts whose bit is set; create sets every bit.
+void StoreSchemaParts(const SchemaParts &p, uint32_t mask, SchemaDef *d) {
+  if (mask & 2) d->kind = Code(xdr_ZQCompoundSchema, *p.kind);
+  if (mask & 4) d->permissions = Code(xdr_ZQPermissionList, *p.permissions);
+  if (mask & 8) d->subAdmins = Code(xdr_ZQInternalIdList, *p.subAdmins);
+  if (mask & 16) d->listFields = Code(xdr_ZQEntryListFieldList, *p.listFields);
+  if (mask & 32) d->sortList = Code(xdr_ZQSortList, *p.sortList);
+  if (mask & 64) d->indexes = Code(xdr_ZQIndexList, *p.indexes);
+  if (mask & 128) d->help = *p.help ? *p.help : "";
+  if (mask & 256) d->owner = *p.owner ? *p.owner : "";
+  if (mask & 1024) d->props = Code(xdr_ZQPropList, *p.props);
+  if (mask & 2048) d->defaultVui = *p.defaultVui ? *p.defaultVui : "";
+  if (mask & 4096) d->archive = Code(xdr_ZQArchiveInfoStruct, *p.archive);
+}
+
+struct FieldParts {
+  ZQFieldMappingStruct *mapping = nullptr;
+  uint32_t option = 0, createMode = 0;
+  ZQValueStruct *defaultValue = nullptr;
+  ZQPermissionList *permissions = nullptr;
+  ZQFieldLimitStruct *limit = nullptr;
+  ZQDisplayInstanceList *display = nullptr;
+  char **help = nullptr, **owner = nullptr, **diary = nullptr;
+};
+
+// From the option on; the mapping comes before it.
+bool TakeFieldParts(Request &r, FieldParts *p) {
+  return r.Unsigned(&p->option) && r.Unsigned(&p->createMode) && (p->defaultValue = r.Take(xdr_ZQValueStruct)) &&
+         (p->permissions = r.Take(xdr_ZQPermissionList)) && (p->limit = r.Take(xdr_ZQFieldLimitStruct)) &&
+         (p->display = r.Take(xdr_ZQDisplayInstanceList)) && (p->help = r.Text()) && (p->owner = r.Text()) &&
+         (p->diary = r.Text());
+}
+
+void StoreFieldParts(const FieldParts &p, uint32_t mask, Field *f) {
+  if (mask & 2) f->option = p.option;
+  if (mask & 4) f->createMode = p.createMode;
+  if (mask & 8) f->defaultValue = Code(xdr_ZQValueStruct, *p.defaultValue);
+  if (mask & 16) f->permissions = Code(xdr_ZQPermissionList, *p.permissions);
+  if (mask & 32) f->limit = Code(xdr_ZQFieldLimitStruct, *p.limit);
+  if (mask & 64) f->display = Code(xdr_ZQDisplayInstanceList, *p.display);
+  if (mask & 128) f->help = *p.help ? *p.help : "";
+  if (mask & 256) f->owner = *p.owner ? *p.owner : "";
+  if (mask & 1024) f->mapping = Code(xdr_ZQFieldMappingStruct, *p.mapping);
+}
+
+Bytes FieldReply(const Field &f, uint32_t wanted) {
+  Bytes b = Name(f.name, sizeof(ZQNameType));
+  Append(&b, Part(wanted & 1, f.mapping, Word(1)));
+  Append(&b, Word(f.type));
+  Append(&b, Word(f.option));
+  Append(&b, Word(f.createMode));
+  Append(&b, Part(wanted & 2, f.defaultValue, Word(0)));
+  Append(&b, Part(wanted & 4, f.permissions, EmptyList()));
+  Append(&b, Part(wanted & 8, f.limit, Word(0)));
+  Append(&b, Part(wanted & 16, f.display, EmptyDisplay()));
+  Append(&b, Text(f.help, wanted & 32));
+  Append(&b, Word(static_cast<uint32_t>(f.timestamp)));
+  Append(&b, Name(f.owner, sizeof(ZQAccessNameType)));
+  Append(&b, Name(f.lastChanged, sizeof(ZQAccessNameType)));
+  Append(&b, Text(f.diary, wanted & 64));
+  return b;
+}
+
+}  // namespace
+
+bool State::GetSchema(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  uint32_t wanted = 0;
+  if (!name || !r.Unsigned(&wanted)) return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  const SchemaDef &d = f->def;
+  Bytes b = Part(wanted & 1, d.kind, Word(1));
+  Append(&b, EmptyList());  // related forms
+  Append(&b, Part(wanted & 2, d.permissions, EmptyList()));
+  Append(&b, Part(wanted & 4, d.subAdmins, EmptyList()));
+  Append(&b, Part(wanted & 8, d.listFields, EmptyList()));
+  Append(&b, Part(wanted & 16, d.sortList, EmptyList()));
+  Append(&b, Part(wanted & 32, d.indexes, EmptyList()));
+  Append(&b, Part(wanted & 512, d.archive, EmptyArchive()));
+  Append(&b, Name(d.defaultVui, sizeof(ZQNameType)));
+  Append(&b, Text(d.help, wanted & 64));
+  Append(&b, Word(static_cast<uint32_t>(d.timestamp)));
+  Append(&b, Name(d.owner, sizeof(ZQAccessNameType)));
+  Append(&b, Name(d.lastChanged, sizeof(ZQAccessNameType)));
+  Append(&b, Text(d.diary, wanted & 128));
+  Append(&b, Part(wanted & 256, d.props, EmptyList()));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::SetSchema(Request &r, const ZQControlPart &c, Answer *a) {
+  char **name = r.FormName();
+  uint32_t mask = 0, further = 0;
+  char **newName = name && r.Unsigned(&mask) ? r.FormName() : nullptr;
+  SchemaParts p;
+  if (!newName || !TakeSchemaParts(r, &p) || !r.Unsigned(&further)) return false;
+  auto it = forms_.find(*name);
+  if (it == forms_.end()) return NoForm(a, *name), true;
+  if ((mask & 1) && forms_.count(*newName)) return a->Fail(kBadArgument, "The new name is taken", *newName), true;
+  StoreSchemaParts(p, mask, &it->second.def);
+  Stamp(&it->second.def.timestamp, &it->second.def.lastChanged, &it->second.def.diary, c,
+        mask & 512 ? *p.diary : nullptr);
+  if (mask & 1) {
+    Form moved = std::move(it->second);
+    forms_.erase(it);
+    moved.name = *newName;
+    forms_[moved.name] = std::move(moved);
+  }
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::CreateSchema(Request &r, const ZQControlPart &c, Answer *a) {
+  char **name = r.FormName();
+  SchemaParts p;
+  if (!name || !TakeSchemaParts(r, &p)) return false;
+  if (!**name || forms_.count(*name)) return a->Fail(kBadArgument, "The form exists", *name), true;
+  Form &f = forms_[*name];
+  f.name = *name;
+  StoreSchemaParts(p, ~1u, &f.def);
+  Stamp(&f.def.timestamp, &f.def.lastChanged, &f.def.diary, c, *p.diary);
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::DeleteSchema(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  uint32_t option = 0;
+  if (!name || !r.Unsigned(&option)) return false;
+  if (!forms_.erase(*name)) return NoForm(a, *name), true;
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
+  int32_t since = 0;
+  uint32_t type = 0;
+  char **name = r.Int(&since) ? r.FormName() : nullptr;
+  if (!name || !r.Unsigned(&type) || !r.Take(xdr_ZQInternalIdList) || !r.Take(xdr_ZQPropList)) return false;
+  Bytes b = Word(static_cast<uint32_t>(forms_.size()));
+  for (const auto &[n, f] : forms_) Append(&b, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+// One entry per asked form (every form when none is asked), as for fields.
+bool State::GetMultipleSchemas(Request &r, const ZQControlPart &, Answer *a) {
+  ZQNameList *asked = r.Take(xdr_ZQNameList);
+  uint32_t wanted = 0;
+  int32_t since = 0;
+  if (!asked || !r.Unsigned(&wanted) || !r.Int(&since) || !r.Take(xdr_ZQUnsignedIntList) || !r.Take(OptionalIds))
+    return false;
+  std::vector<const Form *> forms;
+  std::vector<std::string> names;
+  for (uint32_t i = 0; i < asked->numItems; i++) {
+    names.push_back(asked->items[i]);
+    forms.push_back(FindForm(asked->items[i]));
+  }
+  if (names.empty())
+    for (const auto &[n, f] : forms_) names.push_back(n), forms.push_back(&f);
+  uint32_t n = static_cast<uint32_t>(forms.size());
+  static const Form kNone;
+  auto list = [&](uint32_t bit, const std::function<Bytes(const Form &)> &item) {
+    if (bit && !(wanted & bit)) return Word(0);
+    Bytes b = Word(n);
+    for (const Form *fp : forms) Append(&b, item(fp ? *fp : kNone));
+    return b;
+  };
+  Bytes b = list(1, [](const Form &f) { return Word(f.name.empty() ? 0 : 1); });
+  Append(&b, list(2, [](const Form &f) { return Name(f.name, sizeof(ZQNameType)); }));
+  Append(&b, list(4, [](const Form &f) { return f.def.kind.empty() ? Word(1) : f.def.kind; }));
+  Append(&b, list(0, [](const Form &) { return EmptyList(); }));  // related forms
+  Append(&b, list(8, [](const Form &f) { return f.def.permissions.empty() ? EmptyList() : f.def.permissions; }));
+  Append(&b, list(16, [](const Form &f) { return f.def.subAdmins.empty() ? EmptyList() : f.def.subAdmins; }));
+  Append(&b, list(32, [](const Form &f) { return f.def.listFields.empty() ? EmptyList() : f.def.listFields; }));
+  Append(&b, list(64, [](const Form &f) { return f.def.sortList.empty() ? EmptyList() : f.def.sortList; }));
+  Append(&b, list(128, [](const Form &f) { return f.def.indexes.empty() ? EmptyList() : f.def.indexes; }));
+  Append(&b, list(32768, [](const Form &f) { return f.def.archive.empty() ? EmptyArchive() : f.def.archive; }));
+  Append(&b, list(256, [](const Form &f) { return Name(f.def.defaultVui, sizeof(ZQNameType)); }));
+  Append(&b, list(512, [](const Form &f) { return Text(f.def.help, true); }));
+  Append(&b, list(1024, [](const Form &f) { return Word(static_cast<uint32_t>(f.def.timestamp)); }));
+  Append(&b, list(2048, [](const Form &f) { return Name(f.def.owner, sizeof(ZQAccessNameType)); }));
+  Append(&b, list(4096, [](const Form &f) { return Name(f.def.lastChanged, sizeof(ZQAccessNameType)); }));
+  Append(&b, list(8192, [](const Form &f) { return Text(f.def.diary, true); }));
+  Append(&b, list(16384, [](const Form &f) { return f.def.props.empty() ? EmptyList() : f.def.props; }));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::GetField(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  uint32_t id = 0, wanted = 0;
+  if (!name || !r.Unsigned(&id) || !r.Unsigned(&wanted)) return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  auto it = f->fields.find(id);
+  if (it == f->fields.end()) return NoField(a, id), true;
+  Bytes b = FieldReply(it->second, wanted);
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::SetField(Request &r, const ZQControlPart &c, Answer *a) {
+  char **name = r.FormName();
+  uint32_t id = 0, mask = 0;
+  char **newName = name && r.Unsigned(&id) ? r.FormName() : nullptr;
+  FieldParts p;
+  if (!newName || !r.Unsigned(&mask) || !(p.mapping = r.Take(xdr_ZQFieldMappingStruct)) || !TakeFieldParts(r, &p))
+    return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  auto it = f->fields.find(id);
+  if (it == f->fields.end()) return NoField(a, id), true;
+  StoreFieldParts(p, mask, &it->second);
+  if (mask & 1) it->second.name = *newName;
+  Stamp(&it->second.timestamp, &it->second.lastChanged, &it->second.diary, c, mask & 512 ? *p.diary : nullptr);
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::CreateField(Request &r, const ZQControlPart &c, Answer *a) {
+  char **name = r.FormName();
+  uint32_t id = 0, type = 0;
+  unsigned char flag = 0;
+  char **fieldName = name && r.Unsigned(&id) && r.Byte(&flag) ? r.FormName() : nullptr;
+  FieldParts p;
+  if (!fieldName || !(p.mapping = r.Take(xdr_ZQFieldMappingStruct)) || !r.Unsigned(&type) ||
+      !TakeFieldParts(r, &p))
+    return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  if (id == 0) id = f->fields.empty() ? 536870913 : std::max(536870913u, f->fields.rbegin()->first + 1);
+  if (f->fields.count(id)) return a->Fail(kBadArgument, "The field id is taken", std::to_string(id)), true;
+  Field &field = f->fields[id];
+  field.id = id;
+  field.type = type;
+  field.name = *fieldName ? *fieldName : "";
+  StoreFieldParts(p, ~1u, &field);
+  Stamp(&field.timestamp, &field.lastChanged, &field.diary, c, *p.diary);
+  Bytes b = Word(id);
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::DeleteField(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  uint32_t id = 0, option = 0;
+  if (!name || !r.Unsigned(&id) || !r.Unsigned(&option)) return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  if (!f->fields.erase(id)) return NoField(a, id), true;
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::DeleteMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  ZQInternalIdList *ids = name ? r.Take(xdr_ZQInternalIdList) : nullptr;
+  uint32_t option = 0;
+  if (!ids || !r.Unsigned(&option)) return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  for (uint32_t i = 0; i < ids->numItems; i++)
+    if (!f->fields.count(ids->items[i])) return NoField(a, ids->items[i]), true;
+  for (uint32_t i = 0; i < ids->numItems; i++) f->fields.erase(ids->items[i]);
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::GetListField(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  uint32_t type = 0;
+  int32_t since = 0;
+  if (!name || !r.Unsigned(&type) || !r.Int(&since)) return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  Bytes b = Word(static_cast<uint32_t>(f->fields.size()));
+  for (const auto &[id, field] : f->fields) Append(&b, Word(id));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+// Every list holds one entry per asked field (every field when none is
+// asked), empty where the field does not exist or the part is not wanted.
+bool State::GetMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  ZQInternalIdList *asked = name ? r.Take(xdr_ZQInternalIdList) : nullptr;
+  uint32_t wanted = 0;
+  int32_t since = 0;
+  if (!asked || !r.Unsigned(&wanted) || !r.Int(&since)) return false;
+  Form *f = FindForm(*name);
+  if (!f) return NoForm(a, *name), true;
+  std::vector<uint32_t> ids(asked->items, asked->items + asked->numItems);
+  if (ids.empty())
+    for (const auto &[id, field] : f->fields) ids.push_back(id);
+  std::vector<const Field *> fields;
+  for (uint32_t id : ids) {
+    auto it = f->fields.find(id);
+    fields.push_back(it == f->fields.end() ? nullptr : &it->second);
+  }
+  uint32_t n = static_cast<uint32_t>(fields.size());
+  static const Field kNone;
+  auto list = [&](uint32_t bit, const std::function<Bytes(const Field &)> &item) {
+    if (!(wanted & bit)) return Word(0);
+    Bytes b = Word(n);
+    for (const Field *fp : fields) Append(&b, item(fp ? *fp : kNone));
+    return b;
+  };
+  Bytes b = Word(n);
+  for (const Field *fp : fields) Append(&b, Word(fp ? 1 : 0));
+  Append(&b, list(1, [](const Field &x) { return Word(x.id); }));
+  Append(&b, list(2, [](const Field &x) { return Name(x.name, sizeof(ZQNameType)); }));
+  Append(&b, list(4, [](const Field &x) { return x.mapping.empty() ? Word(1) : x.mapping; }));
+  Append(&b, list(8, [](const Field &x) { return Word(x.type); }));
+  Append(&b, list(16, [](const Field &x) { return Word(x.option); }));
+  Append(&b, list(32, [](const Field &x) { return Word(x.createMode); }));
+  Append(&b, list(64, [](const Field &x) { return x.defaultValue.empty() ? Word(0) : x.defaultValue; }));
+  Append(&b, list(128, [](const Field &x) { return x.permissions.empty() ? EmptyList() : x.permissions; }));
+  Append(&b, list(256, [](const Field &x) { return x.limit.empty() ? Word(0) : x.limit; }));
+  Append(&b, list(512, [](const Field &x) { return x.display.empty() ? EmptyDisplay() : x.display; }));
+  Append(&b, list(1024, [](const Field &x) { return Text(x.help, true); }));
+  Append(&b, list(2048, [](const Field &x) { return Word(static_cast<uint32_t>(x.timestamp)); }));
+  Append(&b, list(4096, [](const Field &x) { return Name(x.owner, sizeof(ZQAccessNameType)); }));
+  Append(&b, list(8192, [](const Field &x) { return Name(x.lastChanged, sizeof(ZQAccessNameType)); }));
+  Append(&b, list(16384, [](const Field &x) { return Text(x.diary, true); }));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::GetNameListForName(Request &r, const ZQControlPart &, Answer *a) {
+  char **name = r.FormName();
+  if (!name) return false;
+  std::string prefix = *name;
+  std::vector<std::string> names;
+  for (const auto &[n, f] : forms_)
+    if (n.compare(0, prefix.size(), prefix) == 0) names.push_back(n);
+  Bytes b = Word(static_cast<uint32_t>(names.size()));
+  for (const auto &n : names) Append(&b, Name(n, sizeof(ZQNameType)));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+}  // namespace testserver
