@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../tests/server/test_server.h"
+#include "benchsession.h"
 #include "utlcomp.h"
 #include "zqapi.h"
 #include "zqwirestate.h"
@@ -45,21 +46,6 @@ std::string Fixture() {
   std::string f = "form Bench\n";
   for (const char *field : kFields) f += std::string("field ") + field + "\n";
   return f + "generate " + std::to_string(kEntries) + "\n";
-}
-
-// Five words of the session's first contact: no encryption, empty profile.
-std::string Preparation() {
-  std::string control;
-  for (int i = 0; i < 46; i++) control += "00000000 ";
-  return "97 reply " + control + "00000001 00000085 00000002 00000002 00000000\n" + "36 reply " + control +
-         "00000000 00000000\n";
-}
-
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) / double(f.QuadPart);
 }
 
 double CpuSeconds() {
@@ -143,20 +129,6 @@ double AllocateBlocks(const std::vector<size_t> &sizes) {
   double took = Now() - start;
   for (void *b : blocks) ZQFree(b);
   return took;
-}
-
-// The host tools lie beside the Windows tree: build/win/bin -> build/host/bin.
-void FindHostTools() {
-  if (getenv("ZQ_HOST_BIN")) return;
-  char path[MAX_PATH];
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string p = path;
-  if (p.compare(0, 2, "Z:") == 0) p.erase(0, 2);
-  std::replace(p.begin(), p.end(), '\\', '/');
-  p = p.substr(0, p.rfind('/'));           // .../build/win/bin
-  p = p.substr(0, p.rfind('/'));           // .../build/win
-  p = p.substr(0, p.rfind('/')) + "/host/bin";
-  _putenv(("ZQ_HOST_BIN=" + p).c_str());
 }
 
 }  // namespace

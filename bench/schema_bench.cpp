@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../tests/server/test_server.h"
+#include "benchsession.h"
 #include "zqapi.h"
 #include "zqwirestate.h"
 #include "zqxdrfield.h"
@@ -23,21 +24,6 @@ namespace {
 
 constexpr int kFields = 1000;
 constexpr int kRuns = 7;
-
-// Five words of the session's first contact: no encryption, empty profile.
-std::string Preparation() {
-  std::string control;
-  for (int i = 0; i < 46; i++) control += "00000000 ";
-  return "97 reply " + control + "00000001 00000085 00000002 00000002 00000000\n" + "36 reply " + control +
-         "00000000 00000000\n";
-}
-
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) / double(f.QuadPart);
-}
 
 // The baseline: one request of every part, the reply decoded and freed.
 double RawTransfer(unsigned short port, size_t *bytes) {
@@ -66,20 +52,6 @@ double RawTransfer(unsigned short port, size_t *bytes) {
   clnt_destroy(client);
   SetCurrentWireState(nullptr);
   return ok ? took : -1;
-}
-
-// The host tools lie beside the Windows tree: build/win/bin -> build/host/bin.
-void FindHostTools() {
-  if (getenv("ZQ_HOST_BIN")) return;
-  char path[MAX_PATH];
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string p = path;
-  if (p.compare(0, 2, "Z:") == 0) p.erase(0, 2);
-  std::replace(p.begin(), p.end(), '\\', '/');
-  p = p.substr(0, p.rfind('/'));
-  p = p.substr(0, p.rfind('/'));
-  p = p.substr(0, p.rfind('/')) + "/host/bin";
-  _putenv(("ZQ_HOST_BIN=" + p).c_str());
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// What the benchmarks against the stateful test server share: the script of
+// a session's first contact, a wall clock, and finding the host tools.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+// Five words of the session's first contact: no encryption, empty profile.
+inline std::string Preparation() {
+  std::string control;
+  for (int i = 0; i < 46; i++) control += "00000000 ";
+  return "97 reply " + control + "00000001 00000085 00000002 00000002 00000000\n" + "36 reply " + control +
+         "00000000 00000000\n";
+}
+
+inline double Now() {
+  LARGE_INTEGER f, c;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&c);
+  return double(c.QuadPart) / double(f.QuadPart);
+}
+
+// The host tools lie beside the Windows tree: build/win/bin -> build/host/bin.
+inline void FindHostTools() {
+  if (getenv("ZQ_HOST_BIN")) return;
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string p = path;
+  if (p.compare(0, 2, "Z:") == 0) p.erase(0, 2);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  p = p.substr(0, p.rfind('/'));
+  p = p.substr(0, p.rfind('/')) + "/host/bin";
+  _putenv(("ZQ_HOST_BIN=" + p).c_str());
+}
