@@ -35,6 +35,22 @@
 // Field 1 is the entry id: the state answers it from the entry itself.
 // Fields 3 and 6, when a form has them, get the time of the entry's
 // creation and of its last change unless a value is given.
+//
+// What the stateful mode answers from this state, in the records of the
+// protocol version it plays (7 to 11: the 36-word control part below 11,
+// the protocol-8 forms for 8 to 10, the protocol-7 forms for 7; a procedure
+// the version lacks gets PROC_UNAVAIL):
+//   entries       1-4, 37 (get, set, create, delete, merge), 80 (attachment
+//                 chunks with the 8-byte header), 134 (bulk, 10 and 11)
+//   queries       5, 73 (compressed entry-list text at 10-11), 6, 67, 135
+//                 (11 only), in parts with fresh cache ids and continuations
+//   definitions   7-11, 86 (forms), 12-15, 43, 56, 60, 79 (fields): only the
+//                 parts the wanted mask asks for, only the parts whose change
+//                 bit is set; update time, last-changed user and the change
+//                 diary kept; unknown forms and fields refused
+//   session       36 and 97 (an empty profile, no encryption) and 47, unless
+//                 the script answers them first; 95 and 96 in the encryption
+//                 mode; everything else as the script says
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
