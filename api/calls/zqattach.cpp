@@ -22,7 +22,7 @@ void SetBuffer(ZQAttachStruct *a, int32_t originalSize, unsigned char *data, uin
   if (length && UtlCompressBuffer(0, reinterpret_cast<const char *>(data), static_cast<int>(length),
                                   &packed, &packedLength) == 0 && packed) {
     ZQFree(data);
-    data = reinterpret_cast<unsigned char *>(packed);
+    data = static_cast<unsigned char *>(ZQHeapAdopt(packed));
     length = packedLength;
   } else {
     free(packed);
@@ -125,8 +125,8 @@ int UncompressAttachmentsOfFieldValues(ZQFieldValueList *list, ZQStatusList *sta
       return AddStatus(status, ZQRETURN_ERROR, ZQERR_UNCOMPRESS, nullptr);
     }
     if (!plain) continue;  // not a container: the bytes arrived as they are
-    free(a->loc.u.buf.buffer);
-    a->loc.u.buf = {plainLength, reinterpret_cast<unsigned char *>(plain)};
+    ZQFree(a->loc.u.buf.buffer);
+    a->loc.u.buf = {plainLength, static_cast<unsigned char *>(ZQHeapAdopt(plain))};
   }
   return ZQRETURN_OK;
 }

@@ -92,6 +92,7 @@ class BlobCollector {
     }
     if (plain) {
       ZQFree(buffer_);
+      ZQHeapAdopt(plain);
     }
     buffer_ = nullptr;
     location_->u.buf = {length, data};
@@ -183,7 +184,7 @@ extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
     } else {
       result = collector.Add(reinterpret_cast<unsigned char *>(chunk), chunkLength);
     }
-    free(chunk);
+    ZQFree(chunk);
     if (result >= ZQRETURN_ERROR) break;
   }
   if (last && result < ZQRETURN_ERROR) collector.Finish();

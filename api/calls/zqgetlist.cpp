@@ -51,7 +51,7 @@ class Collected {
       memcpy(items_ + count_, *items, *count * sizeof(Item));
       count_ += *count;
     }
-    free(*items);
+    ZQFree(*items);
     *count = 0;
     *items = nullptr;
     return true;

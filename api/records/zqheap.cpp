@@ -54,6 +54,12 @@ extern "C" void ZQFree(void *block) {
   free(block);
 }
 
+void *ZQHeapAdopt(void *block) {
+  // The library heap is the run time's heap with a count.
+  if (block) ++liveBlocks;
+  return block;
+}
+
 char *ZQStrDup(const char *text) {
   if (!text) return nullptr;
   size_t n = strlen(text) + 1;

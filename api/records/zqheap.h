@@ -13,6 +13,10 @@
 // memory runs out.
 char *ZQStrDup(const char *text);
 
+// Takes a block of the C run time's heap (what the compression routines
+// return) into the library heap, whose Free releases it from then on.
+void *ZQHeapAdopt(void *block);
+
 // Blocks allocated and not yet released.
 long ZQHeapLiveBlocks();
 // Makes the allocation after the next n succeed ones fail (n >= 0), or

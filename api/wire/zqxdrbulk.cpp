@@ -4,7 +4,7 @@
 // into bytes, so that both directions hold the same record.
 #include "zqxdrbulk.h"
 
-#include <stdlib.h>
+#include "zqalloc.h"
 
 #include "zqxdrcode.h"
 
@@ -34,12 +34,12 @@ const ArmCoder kArms10[kLastBulkCallType] = {
 };
 
 bool_t DecodeArm(XDR *xdrs, ZQBulkEntryCallStruct *c, const ArmCoder &arm) {
-  void *record = calloc(1, arm.size);
+  void *record = ZQCalloc(1, arm.size);
   if (!record) return FALSE;
   bool_t ok = arm.coder(xdrs, record);
   if (ok) {
     u_long size = xdr_sizeof(arm.coder, record);
-    c->arm = size ? static_cast<char *>(malloc(size)) : nullptr;
+    c->arm = size ? static_cast<char *>(ZQMalloc(size)) : nullptr;
     if (c->arm) {
       XDR bytes;
       xdrmem_create(&bytes, c->arm, static_cast<u_int>(size), XDR_ENCODE);
@@ -51,14 +51,14 @@ bool_t DecodeArm(XDR *xdrs, ZQBulkEntryCallStruct *c, const ArmCoder &arm) {
     }
     xdr_free(arm.coder, record);
   }
-  free(record);
+  ZQFree(record);
   return ok;
 }
 
 bool_t CallItem(XDR *xdrs, ZQBulkEntryCallStruct *c, const ArmCoder *arms) {
   if (!CodeUnsigned(xdrs, &c->callType)) return FALSE;
   if (xdrs->x_op == XDR_FREE) {
-    free(c->arm);
+    ZQFree(c->arm);
     c->arm = nullptr;
     c->armLength = 0;
     return TRUE;

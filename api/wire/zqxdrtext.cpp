@@ -136,7 +136,7 @@ bool_t xdr_StringPointer(XDR *xdrs, char **text, u_int n) {
       if (!convert || !fresh || !*text || !**text) return TRUE;
       char *scratch = ConvertToScratch(*text, strlen(*text) + 1, 0, s->serverCodeSet, s->clientCodeSet, false);
       if (!scratch) return FALSE;
-      free(*text);
+      ZQFree(*text);
       *text = scratch;
       return TRUE;
     }
@@ -170,7 +170,7 @@ bool_t xdr_CountedText(XDR *xdrs, char **text, uint32_t *length, u_int n) {
         // The count is the server's word: a text sent without its
         // terminator gets one past the count, so no reader runs off the end.
         if ((*text)[*count - 1] == '\0') return TRUE;
-        char *terminated = static_cast<char *>(realloc(*text, *count + 1));
+        char *terminated = static_cast<char *>(ZQRealloc(*text, *count + 1));
         if (!terminated) return FALSE;
         terminated[*count] = '\0';
         *text = terminated;
@@ -178,7 +178,7 @@ bool_t xdr_CountedText(XDR *xdrs, char **text, uint32_t *length, u_int n) {
       }
       char *scratch = ConvertToScratch(*text, *length, 0, s->serverCodeSet, s->clientCodeSet, false);
       if (!scratch) return FALSE;
-      free(*text);
+      ZQFree(*text);
       *text = scratch;
       *length = static_cast<uint32_t>(strlen(scratch) + 1);
       return TRUE;

@@ -5,7 +5,7 @@
 // sees data type 11.
 #include "zqxdrvalue.h"
 
-#include <stdlib.h>
+#include "zqalloc.h"
 
 #include "zqwirestate.h"
 #include "zqxdrcode.h"
@@ -24,7 +24,7 @@ bool_t Byte(XDR *xdrs, unsigned char *b) { return xdr_u_char(xdrs, b); }
 template <bool_t (*CodeBuf)(XDR *, ZQBufStruct *)>
 bool_t Location(XDR *xdrs, ZQLocStruct *l) {
   if (xdrs->x_op == XDR_FREE && l->locType == ZQLOC_FILENAME) {
-    free(l->u.filename);
+    ZQFree(l->u.filename);
     l->u.filename = nullptr;
     return TRUE;
   }

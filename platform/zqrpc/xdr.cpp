@@ -1,11 +1,14 @@
 // XDR primitives: integers, characters, doubles, opaque data, byte buffers,
 // strings, arrays, vectors and optional data, on any stream. Decoding bounds
 // every count by its maximum and by the bytes the stream has left before it
-// allocates; what it allocates is zero-filled and released with free.
+// allocates; what it allocates is zero-filled, taken from the process's
+// decoding allocator and released with it.
 #include "rpc_internal.h"
 
 #include <stdlib.h>
 #include <string.h>
+
+#include <atomic>
 
 namespace {
 
@@ -35,9 +38,30 @@ bool ArrayFits(XDR *xdrs, u_int count, u_int elsize) {
   return uint64_t(count) * elsize <= cap;
 }
 
+// The decoding allocator; a library that hands decoded records to its
+// callers sets its own heap here, so that its Free calls own every block.
+std::atomic<rpc_alloc_t> g_alloc{malloc};
+std::atomic<rpc_release_t> g_release{free};
+
+void *AllocZeroed(size_t count, size_t size) {
+  size_t bytes = count * size;
+  void *block = g_alloc.load(std::memory_order_relaxed)(bytes ? bytes : 1);
+  if (block) memset(block, 0, bytes);
+  return block;
+}
+
+void Release(void *block) {
+  if (block) g_release.load(std::memory_order_relaxed)(block);
+}
+
 }  // namespace
 
 extern "C" {
+
+void xdr_set_allocator(rpc_alloc_t alloc, rpc_release_t release) {
+  g_alloc.store(alloc ? alloc : malloc);
+  g_release.store(release ? release : free);
+}
 
 bool_t xdr_void(void) { return TRUE; }
 
@@ -136,14 +160,14 @@ bool_t xdr_bytes(XDR *xdrs, char **cpp, u_int *sizep, u_int maxsize) {
       if (nodesize == 0) return TRUE;
       if (!Fits(xdrs, nodesize, 1)) return FALSE;
       if (sp == nullptr) {
-        *cpp = sp = static_cast<char *>(calloc(1, nodesize));
+        *cpp = sp = static_cast<char *>(AllocZeroed(1, nodesize));
         if (sp == nullptr) return FALSE;
       }
       return xdr_opaque(xdrs, sp, nodesize);
     case XDR_ENCODE:
       return xdr_opaque(xdrs, sp, nodesize);
     case XDR_FREE:
-      free(sp);
+      Release(sp);
       *cpp = nullptr;
       return TRUE;
   }
@@ -156,7 +180,7 @@ bool_t xdr_string(XDR *xdrs, char **cpp, u_int maxsize) {
   u_int size = 0;
   switch (xdrs->x_op) {
     case XDR_FREE:
-      free(sp);
+      Release(sp);
       *cpp = nullptr;
       return TRUE;
     case XDR_ENCODE: {
@@ -169,7 +193,7 @@ bool_t xdr_string(XDR *xdrs, char **cpp, u_int maxsize) {
       if (!xdr_u_int(xdrs, &size)) return FALSE;
       if (size > maxsize || size == LASTUNSIGNED || !Fits(xdrs, size, 1)) return FALSE;
       if (sp == nullptr) {
-        *cpp = sp = static_cast<char *>(calloc(1, size + 1));
+        *cpp = sp = static_cast<char *>(AllocZeroed(1, size + 1));
         if (sp == nullptr) return FALSE;
       }
       sp[size] = 0;
@@ -190,14 +214,14 @@ bool_t xdr_array(XDR *xdrs, char **addrp, u_int *sizep, u_int maxsize, u_int els
   if (xdrs->x_op == XDR_DECODE && c > 0 && target == nullptr) {
     // Every element of the protocol takes at least one unit on the wire.
     if (!Fits(xdrs, c, BYTES_PER_XDR_UNIT) || !ArrayFits(xdrs, c, elsize)) return FALSE;
-    *addrp = target = static_cast<char *>(calloc(c, elsize));
+    *addrp = target = static_cast<char *>(AllocZeroed(c, elsize));
     if (target == nullptr) return FALSE;
   }
   if (target == nullptr) return TRUE;
   bool_t stat = TRUE;
   for (u_int i = 0; i < c && stat; i++) stat = (*elproc)(xdrs, target + size_t(i) * elsize, LASTUNSIGNED);
   if (xdrs->x_op == XDR_FREE) {
-    free(*addrp);
+    Release(*addrp);
     *addrp = nullptr;
   }
   return stat;
@@ -215,7 +239,7 @@ bool_t xdr_reference(XDR *xdrs, char **pp, u_int size, xdrproc_t proc) {
     switch (xdrs->x_op) {
       case XDR_FREE: return TRUE;
       case XDR_DECODE:
-        *pp = loc = static_cast<char *>(calloc(1, size));
+        *pp = loc = static_cast<char *>(AllocZeroed(1, size));
         if (loc == nullptr) return FALSE;
         break;
       case XDR_ENCODE: return FALSE;
@@ -223,7 +247,7 @@ bool_t xdr_reference(XDR *xdrs, char **pp, u_int size, xdrproc_t proc) {
   }
   bool_t stat = (*proc)(xdrs, loc, LASTUNSIGNED);
   if (xdrs->x_op == XDR_FREE) {
-    free(loc);
+    Release(loc);
     *pp = nullptr;
   }
   return stat;

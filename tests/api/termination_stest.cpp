@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "heapcheck.h"
 #include "statescript.h"
 #include "zqapi.h"
 #include "zqservercall.h"
@@ -115,8 +116,10 @@ TEST(TerminationTest, SecondTerminationWaitingForTheLocksGets161) {
 
 // Entry calls on several threads while another thread ends the session:
 // each call either completes or finds the session gone (3 with 161 alone);
-// none crashes or fails otherwise.
-TEST(TerminationTest, CallsRacingTerminationCompleteOrFindTheSessionGone) {
+// none crashes, fails otherwise or leaves a block behind.
+class TerminationRaceTest : public HeapTest {};
+
+TEST_F(TerminationRaceTest, CallsRacingTerminationCompleteOrFindTheSessionGone) {
   TestServer server;
   ASSERT_TRUE(server.StartWithState(11, TestServer::Fixture("entries.txt"), SessionScript()))
       << server.error();

@@ -1,5 +1,5 @@
 /* What zqrpc63 offers beyond the classic ONC RPC interface: run-time
- * contexts and its version text.
+ * contexts, the decoding allocator and its version text.
  *
  * A context holds the creation error and the error-text buffer of whoever
  * made it current: each API session owns one and makes it current on the
@@ -29,6 +29,12 @@ RPC_CONTEXT *rpc_context_current(void);
 /* Destroys ctx and clears it as the calling thread's current context; no
  * other thread may still have it current. */
 void rpc_context_destroy(RPC_CONTEXT *ctx);
+
+/* What decoding allocates (zero-filled) comes from alloc and what XDR_FREE
+ * releases goes back to release, for the whole process; null for the C run
+ * time's malloc and free. A library that hands decoded records to callers
+ * sets its own heap once, before any stream is used. */
+void xdr_set_allocator(rpc_alloc_t alloc, rpc_release_t release);
 
 /* Writes the run time's version text into buffer, at most
  * ZQRPC_VERSION_TEXT_SIZE bytes with the terminator. */

@@ -1,6 +1,7 @@
 /* XDR (RFC 4506) streams and primitives with their classic names and
- * semantics. Decoding into a null pointer allocates zero-filled memory with
- * the C run time's calloc, to be released with free or xdr_free; decoding
+ * semantics. Decoding into a null pointer allocates zero-filled memory from
+ * the decoding allocator (zqrpc.h; the C run time's malloc unless set), to
+ * be released with xdr_free or that allocator's release; decoding
  * into a non-null pointer reuses it. Counts and lengths received are checked
  * against their maximum and against the bytes left in the stream before
  * anything is allocated. */
