@@ -1,6 +1,7 @@
 // The conversion chain as a whole (see zqconvert.h): the order of the
 // steps, the session's buffers, and the local error stub.
 #include "zqconvert.h"
+#include "zqcv9to8.h"
 
 #include <cstring>
 
@@ -17,8 +18,22 @@ using Step = void *(*)(ZQClientStub *slot, void *record);
 
 // The request step from a version to the one below it, and the reply step
 // from a version to the one above it; null where none is built yet.
-Step RequestStepFrom(int version) { return version == 11 ? ConvertRequestV11ToV10 : nullptr; }
-Step ReplyStepFrom(int version) { return version == 10 ? ConvertReplyV10ToV11 : nullptr; }
+Step RequestStepFrom(int version) {
+  switch (version) {
+    case 11: return ConvertRequestV11ToV10;
+    case 10: return ConvertRequestV10ToV9;
+    case 9: return ConvertRequestV9ToV8;
+    default: return nullptr;
+  }
+}
+Step ReplyStepFrom(int version) {
+  switch (version) {
+    case 10: return ConvertReplyV10ToV11;
+    case 9: return ConvertReplyV9ToV10;
+    case 8: return ConvertReplyV8ToV9;
+    default: return nullptr;
+  }
+}
 
 constexpr int kConversionSlots = 2 * kResultBufferSlots;
 
@@ -87,6 +102,12 @@ void *ConvertReplyFromVersion(ZQClientStub *slot, void *reply, int version) {
   return record;
 }
 
+ZQClientStub ReplyLayout(const ApiSession &session, ZQClientStub called) {
+  if (!session.protocol10Reply || !called) return called;
+  ZQClientStub older = FindStub(called->procedure, 9);
+  return older ? older : called;
+}
+
 void *GetConversionBuffer(ApiSession &session, ZQClientStub output, ConversionDirection direction) {
   if (!session.conversionBuffers) {
     session.conversionBuffers = static_cast<void **>(ZQCalloc(kConversionSlots, sizeof(void *)));
@@ -98,13 +119,18 @@ void *GetConversionBuffer(ApiSession &session, ZQClientStub output, ConversionDi
 }
 
 void ReleaseConvertedRequest(ZQClientStub output, void *buffer) {
-  auto *control = static_cast<ZQControlPartV7 *>(buffer);
-  ReleaseControlCopies(control);
-  if (output->procedure == kProcEndBulkEntryTransaction) {
-    ZQBulkEntryCallList &calls = static_cast<ZQEndBulkEntryTransactionRequestV10 *>(buffer)->calls;
-    for (uint32_t i = 0; calls.items && i < calls.numItems; i++) ZQFree(calls.items[i].arm);
-    ZQFree(calls.items);
+  if (output->version == 10) {
+    ReleaseControlCopies(static_cast<ZQControlPartV7 *>(buffer));
+    if (output->procedure == kProcEndBulkEntryTransaction) {
+      ZQBulkEntryCallList &calls = static_cast<ZQEndBulkEntryTransactionRequestV10 *>(buffer)->calls;
+      for (uint32_t i = 0; calls.items && i < calls.numItems; i++) ZQFree(calls.items[i].arm);
+      ZQFree(calls.items);
+    }
+  } else if (output->version == 8) {
+    ReleaseConvertedRequestV8(output, buffer);
   }
+  // Below protocol 10 a buffer shares the control part of the protocol-10
+  // record.
   memset(buffer, 0, output->requestSize);
 }
 

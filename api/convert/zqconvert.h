@@ -8,8 +8,8 @@
 // in the output version into the slot; a stub it does not know passes
 // through with its record. A step that cannot convert puts the local error
 // stub into the slot, which answers in place of a server with the
-// message. Built: the steps between protocols 11 and 10; the steps below
-// protocol 10 pass every record through.
+// message. Built: the steps between protocols 11 and 8; the steps between
+// protocols 8 and 7 pass every record through.
 #pragma once
 
 #include <stddef.h>
@@ -48,6 +48,10 @@ void *SubstituteLocalErrorStub(ZQClientStub *slot, int32_t number);
 // and returns null without one.
 void *ConvertRequestV11ToV10(ZQClientStub *slot, void *request);
 void *ConvertReplyV10ToV11(ZQClientStub *slot, void *reply);
+void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request);
+void *ConvertReplyV9ToV10(ZQClientStub *slot, void *reply);
+void *ConvertRequestV9ToV8(ZQClientStub *slot, void *request);
+void *ConvertReplyV8ToV9(ZQClientStub *slot, void *reply);
 
 // The whole chain for a server of the version: the request steps down to
 // it, and the reply steps up from it. A reply step that fails leaves the
@@ -57,13 +61,19 @@ void *ConvertReplyV10ToV11(ZQClientStub *slot, void *reply);
 void *ConvertRequestToVersion(ZQClientStub *slot, void *request, int version);
 void *ConvertReplyFromVersion(ZQClientStub *slot, void *reply, int version);
 
+// The stub whose layout a reply handed up by the chain has: the called
+// one's, or the protocol-9 one's when the session's protocol-10 reply flag
+// says the caller reads the reply in the older form.
+ZQClientStub ReplyLayout(const ApiSession &session, ZQClientStub called);
+
 // The session's buffer of a step's output record for a stub of the output
 // version, zero-filled at its first use; null when it cannot be allocated.
 enum ConversionDirection { kRequestConversion, kReplyConversion };
 void *GetConversionBuffer(ApiSession &session, ZQClientStub output, ConversionDirection direction);
 
 // Releases what a buffer's last conversion allocated (the converted control
-// part's copies, and the bulk transaction's converted lists) and clears it.
+// part's copies and the bulk transaction's converted lists at protocol 10,
+// the signal types at 8) and clears it.
 void ReleaseConvertedRequest(ZQClientStub output, void *buffer);
 void ReleaseConvertedReply(ZQClientStub output, void *buffer);
 

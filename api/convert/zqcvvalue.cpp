@@ -9,8 +9,6 @@
 #include "zqcopy.h"
 #include "zqconvert.h"
 
-namespace {
-
 bool IsDataTypeKnownToV8(uint32_t type) {
   return type != ZQDATA_TYPE_CURRENCY && type != ZQDATA_TYPE_DATE && type != ZQDATA_TYPE_TIME_OF_DAY;
 }
@@ -19,6 +17,8 @@ bool IsDataTypeKnownToV7(uint32_t type) {
   return IsDataTypeKnownToV8(type) && type != ZQDATA_TYPE_ATTACH_POOL && type != ZQDATA_TYPE_VIEW &&
          type != ZQDATA_TYPE_DISPLAY;
 }
+
+namespace {
 
 bool AllKnown(const ZQFieldValueList *list, bool (*known)(uint32_t)) {
   if (!list) return true;

@@ -10,6 +10,11 @@
 // 300 when an allocation failed (the destination then holds no pointer).
 int CopyZQValueStruct(ZQValueStruct *dst, const ZQValueStruct *src);
 
+// False for the data types the protocol lacks (protocol 7: 12, 13, 14,
+// 37, 42 and 43; protocol 8: 12, 13 and 14).
+bool IsDataTypeKnownToV7(uint32_t type);
+bool IsDataTypeKnownToV8(uint32_t type);
+
 // False when the list holds a value of a data type the protocol lacks
 // (protocol 7: 12, 13, 14, 37, 42 and 43; protocol 8: 12, 13 and 14); true
 // for a missing list.

@@ -5,6 +5,7 @@
 #include "zqrpccall.h"
 #include "zqstatus.h"
 #include "zqstatusops.h"
+#include "../convert/zqconvert.h"
 #include "../wire/zqxdrctrl.h"
 
 namespace {
@@ -17,13 +18,21 @@ bool ExchangeReply(ApiSession &session, ZQControlStruct *control, const ServerCa
                    bool callLockHeld, bool inParts, ReplyWords *words, bool *failed) {
   bool taken = true;
   auto step = [&](void *reply) {
-    const auto *part = static_cast<const ZQControlPart *>(reply);
-    *words = {part->cacheId, part->operationTime, part->continuation, part->lastPart != 0};
-    ZQStatusList *server = ReplyStatusList(call.stub, reply);
+    // A reply the caller reads in an older form is read and released in
+    // that form's layout.
+    ZQClientStub layout = ReplyLayout(session, call.stub);
+    if (layout->version >= kNewestProtocol) {
+      const auto *part = static_cast<const ZQControlPart *>(reply);
+      *words = {part->cacheId, part->operationTime, part->continuation, part->lastPart != 0};
+    } else {
+      const auto *part = static_cast<const ZQControlPartV7 *>(reply);
+      *words = {part->cacheId, part->operationTime, part->continuation, part->lastPart != 0};
+    }
+    ZQStatusList *server = ReplyStatusList(layout, reply);
     *failed = server && HighestMessageType(server) >= ZQRETURN_ERROR;
     if (take) taken = take(reply, words);
     if (server) MergeStatusLists(server, status, status);
-    ReleaseReply(call.stub, reply);
+    ReleaseReply(layout, reply);
     if (!taken || (inParts && *failed)) return;
     control->cacheId = words->cacheId;
     control->operationTime = words->operationTime;
