@@ -5,7 +5,10 @@
 // Parts are kept as the wire codes them: a get sends a kept part only when
 // its wanted bit is set (the empty part otherwise), a set replaces only the
 // parts whose change bit is set. Every change stamps the time and the
-// caller's user and appends the diary text it brings.
+// caller's user and appends the diary text it brings. Parts are kept in
+// the protocol-10 form; below protocol 10 requests and replies take the
+// protocol-8 forms: no related forms, archive settings or trailing word,
+// indexes without names, table limits without sample names.
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -22,6 +25,27 @@ namespace testserver {
 namespace {
 
 Bytes EmptyList() { return Word(0); }
+
+bool Older() { return Protocol() < 10; }
+
+// A kept part in the form of the protocol played.
+template <class T>
+Bytes InForm(const Bytes &kept, bool_t (*newest)(XDR *, T *), bool_t (*older)(XDR *, T *)) {
+  if (!Older() || kept.empty()) return kept;
+  T item{};
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(const_cast<uint8_t *>(kept.data())), static_cast<u_int>(kept.size()),
+                XDR_DECODE);
+  bool ok = newest(&x, &item);
+  xdr_destroy(&x);
+  Bytes b = ok ? Code(older, item) : Bytes{};
+  xdr_free(reinterpret_cast<xdrproc_t>(newest), reinterpret_cast<char *>(&item));
+  return b;
+}
+Bytes Indexes(const Bytes &kept) { return InForm(kept, xdr_ZQIndexList, xdr_ZQIndexListV7); }
+Bytes Mapping(const Bytes &kept) { return InForm(kept, xdr_ZQFieldMappingStruct, xdr_ZQFieldMappingStructV8); }
+Bytes Limit(const Bytes &kept) { return InForm(kept, xdr_ZQFieldLimitStruct, xdr_ZQFieldLimitStructV8); }
+auto MappingCoding() { return Older() ? xdr_ZQFieldMappingStructV8 : xdr_ZQFieldMappingStruct; }
 
 Bytes EmptyArchive() {
   ZQArchiveInfoWire a{};
@@ -81,12 +105,15 @@ bool_t OptionalIds(XDR *xdrs, ZQInternalIdList **ids) {
 }
 
 bool TakeSchemaParts(Request &r, SchemaParts *p) {
-  return (p->kind = r.Take(xdr_ZQCompoundSchema)) && r.Take(xdr_ZQRelatedSchemaList) &&
-         (p->permissions = r.Take(xdr_ZQPermissionList)) && (p->subAdmins = r.Take(xdr_ZQInternalIdList)) &&
-         (p->listFields = r.Take(xdr_ZQEntryListFieldList)) && (p->sortList = r.Take(xdr_ZQSortList)) &&
-         (p->indexes = r.Take(xdr_ZQIndexList)) && (p->archive = r.Take(xdr_ZQArchiveInfoStruct)) &&
-         (p->defaultVui = r.FormName()) && (p->help = r.Text()) && (p->owner = r.Text()) &&
-         (p->diary = r.Text()) && (p->props = r.Take(xdr_ZQPropList));
+  bool older = Older();
+  return (p->kind = r.Take(xdr_ZQCompoundSchema)) &&
+         (older || r.Take(xdr_ZQRelatedSchemaList)) && (p->permissions = r.Take(xdr_ZQPermissionList)) &&
+         (p->subAdmins = r.Take(xdr_ZQInternalIdList)) && (p->listFields = r.Take(xdr_ZQEntryListFieldList)) &&
+         (p->sortList = r.Take(xdr_ZQSortList)) &&
+         (p->indexes = r.Take(older ? xdr_ZQIndexListV7 : xdr_ZQIndexList)) &&
+         (older || (p->archive = r.Take(xdr_ZQArchiveInfoStruct))) && (p->defaultVui = r.FormName()) &&
+         (p->help = r.Text()) && (p->owner = r.Text()) && (p->diary = r.Text()) &&
+         (p->props = r.Take(xdr_ZQPropList));
 }
 
 // Stores the parts whose bit is set; create sets every bit.
@@ -101,7 +128,7 @@ void StoreSchemaParts(const SchemaParts &p, uint32_t mask, SchemaDef *d) {
   if (mask & 256) d->owner = *p.owner ? *p.owner : "";
   if (mask & 1024) d->props = Code(xdr_ZQPropList, *p.props);
   if (mask & 2048) d->defaultVui = *p.defaultVui ? *p.defaultVui : "";
-  if (mask & 4096) d->archive = Code(xdr_ZQArchiveInfoStruct, *p.archive);
+  if ((mask & 4096) && p.archive) d->archive = Code(xdr_ZQArchiveInfoStruct, *p.archive);
 }
 
 struct FieldParts {
@@ -117,7 +144,8 @@ struct FieldParts {
 // From the option on; the mapping comes before it.
 bool TakeFieldParts(Request &r, FieldParts *p) {
   return r.Unsigned(&p->option) && r.Unsigned(&p->createMode) && (p->defaultValue = r.Take(xdr_ZQValueStruct)) &&
-         (p->permissions = r.Take(xdr_ZQPermissionList)) && (p->limit = r.Take(xdr_ZQFieldLimitStruct)) &&
+         (p->permissions = r.Take(xdr_ZQPermissionList)) &&
+         (p->limit = r.Take(Older() ? xdr_ZQFieldLimitStructV8 : xdr_ZQFieldLimitStruct)) &&
          (p->display = r.Take(xdr_ZQDisplayInstanceList)) && (p->help = r.Text()) && (p->owner = r.Text()) &&
          (p->diary = r.Text());
 }
@@ -136,13 +164,13 @@ void StoreFieldParts(const FieldParts &p, uint32_t mask, Field *f) {
 
 Bytes FieldReply(const Field &f, uint32_t wanted) {
   Bytes b = Name(f.name, sizeof(ZQNameType));
-  Append(&b, Part(wanted & 1, f.mapping, Word(1)));
+  Append(&b, Part(wanted & 1, Mapping(f.mapping), Word(1)));
   Append(&b, Word(f.type));
   Append(&b, Word(f.option));
   Append(&b, Word(f.createMode));
   Append(&b, Part(wanted & 2, f.defaultValue, Word(0)));
   Append(&b, Part(wanted & 4, f.permissions, EmptyList()));
-  Append(&b, Part(wanted & 8, f.limit, Word(0)));
+  Append(&b, Part(wanted & 8, Limit(f.limit), Word(0)));
   Append(&b, Part(wanted & 16, f.display, EmptyDisplay()));
   Append(&b, Text(f.help, wanted & 32));
   Append(&b, Word(static_cast<uint32_t>(f.timestamp)));
@@ -162,13 +190,13 @@ bool State::GetSchema(Request &r, const ZQControlPart &, Answer *a) {
   if (!f) return NoForm(a, *name), true;
   const SchemaDef &d = f->def;
   Bytes b = Part(wanted & 1, d.kind, Word(1));
-  Append(&b, EmptyList());  // related forms
+  if (!Older()) Append(&b, EmptyList());  // related forms
   Append(&b, Part(wanted & 2, d.permissions, EmptyList()));
   Append(&b, Part(wanted & 4, d.subAdmins, EmptyList()));
   Append(&b, Part(wanted & 8, d.listFields, EmptyList()));
   Append(&b, Part(wanted & 16, d.sortList, EmptyList()));
-  Append(&b, Part(wanted & 32, d.indexes, EmptyList()));
-  Append(&b, Part(wanted & 512, d.archive, EmptyArchive()));
+  Append(&b, Part(wanted & 32, Indexes(d.indexes), EmptyList()));
+  if (!Older()) Append(&b, Part(wanted & 512, d.archive, EmptyArchive()));
   Append(&b, Name(d.defaultVui, sizeof(ZQNameType)));
   Append(&b, Text(d.help, wanted & 64));
   Append(&b, Word(static_cast<uint32_t>(d.timestamp)));
@@ -186,7 +214,7 @@ bool State::SetSchema(Request &r, const ZQControlPart &c, Answer *a) {
   uint32_t mask = 0, further = 0;
   char **newName = name && r.Unsigned(&mask) ? r.FormName() : nullptr;
   SchemaParts p;
-  if (!newName || !TakeSchemaParts(r, &p) || !r.Unsigned(&further)) return false;
+  if (!newName || !TakeSchemaParts(r, &p) || !(Older() || r.Unsigned(&further))) return false;
   auto it = forms_.find(*name);
   if (it == forms_.end()) return NoForm(a, *name), true;
   if ((mask & 1) && forms_.count(*newName)) return a->Fail(kBadArgument, "The new name is taken", *newName), true;
@@ -263,13 +291,14 @@ bool State::GetMultipleSchemas(Request &r, const ZQControlPart &, Answer *a) {
   Bytes b = list(1, [](const Form &f) { return Word(f.name.empty() ? 0 : 1); });
   Append(&b, list(2, [](const Form &f) { return Name(f.name, sizeof(ZQNameType)); }));
   Append(&b, list(4, [](const Form &f) { return f.def.kind.empty() ? Word(1) : f.def.kind; }));
-  Append(&b, list(0, [](const Form &) { return EmptyList(); }));  // related forms
+  if (!Older()) Append(&b, list(0, [](const Form &) { return EmptyList(); }));  // related forms
   Append(&b, list(8, [](const Form &f) { return f.def.permissions.empty() ? EmptyList() : f.def.permissions; }));
   Append(&b, list(16, [](const Form &f) { return f.def.subAdmins.empty() ? EmptyList() : f.def.subAdmins; }));
   Append(&b, list(32, [](const Form &f) { return f.def.listFields.empty() ? EmptyList() : f.def.listFields; }));
   Append(&b, list(64, [](const Form &f) { return f.def.sortList.empty() ? EmptyList() : f.def.sortList; }));
-  Append(&b, list(128, [](const Form &f) { return f.def.indexes.empty() ? EmptyList() : f.def.indexes; }));
-  Append(&b, list(32768, [](const Form &f) { return f.def.archive.empty() ? EmptyArchive() : f.def.archive; }));
+  Append(&b, list(128, [](const Form &f) { return f.def.indexes.empty() ? EmptyList() : Indexes(f.def.indexes); }));
+  if (!Older())
+    Append(&b, list(32768, [](const Form &f) { return f.def.archive.empty() ? EmptyArchive() : f.def.archive; }));
   Append(&b, list(256, [](const Form &f) { return Name(f.def.defaultVui, sizeof(ZQNameType)); }));
   Append(&b, list(512, [](const Form &f) { return Text(f.def.help, true); }));
   Append(&b, list(1024, [](const Form &f) { return Word(static_cast<uint32_t>(f.def.timestamp)); }));
@@ -301,7 +330,7 @@ bool State::SetField(Request &r, const ZQControlPart &c, Answer *a) {
   uint32_t id = 0, mask = 0;
   char **newName = name && r.Unsigned(&id) ? r.FormName() : nullptr;
   FieldParts p;
-  if (!newName || !r.Unsigned(&mask) || !(p.mapping = r.Take(xdr_ZQFieldMappingStruct)) || !TakeFieldParts(r, &p))
+  if (!newName || !r.Unsigned(&mask) || !(p.mapping = r.Take(MappingCoding())) || !TakeFieldParts(r, &p))
     return false;
   Form *f = FindForm(*name);
   if (!f) return NoForm(a, *name), true;
@@ -320,7 +349,7 @@ bool State::CreateField(Request &r, const ZQControlPart &c, Answer *a) {
   unsigned char flag = 0;
   char **fieldName = name && r.Unsigned(&id) && r.Byte(&flag) ? r.FormName() : nullptr;
   FieldParts p;
-  if (!fieldName || !(p.mapping = r.Take(xdr_ZQFieldMappingStruct)) || !r.Unsigned(&type) ||
+  if (!fieldName || !(p.mapping = r.Take(MappingCoding())) || !r.Unsigned(&type) ||
       !TakeFieldParts(r, &p))
     return false;
   Form *f = FindForm(*name);
@@ -408,13 +437,13 @@ bool State::GetMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
   for (const Field *fp : fields) Append(&b, Word(fp ? 1 : 0));
   Append(&b, list(1, [](const Field &x) { return Word(x.id); }));
   Append(&b, list(2, [](const Field &x) { return Name(x.name, sizeof(ZQNameType)); }));
-  Append(&b, list(4, [](const Field &x) { return x.mapping.empty() ? Word(1) : x.mapping; }));
+  Append(&b, list(4, [](const Field &x) { return x.mapping.empty() ? Word(1) : Mapping(x.mapping); }));
   Append(&b, list(8, [](const Field &x) { return Word(x.type); }));
   Append(&b, list(16, [](const Field &x) { return Word(x.option); }));
   Append(&b, list(32, [](const Field &x) { return Word(x.createMode); }));
   Append(&b, list(64, [](const Field &x) { return x.defaultValue.empty() ? Word(0) : x.defaultValue; }));
   Append(&b, list(128, [](const Field &x) { return x.permissions.empty() ? EmptyList() : x.permissions; }));
-  Append(&b, list(256, [](const Field &x) { return x.limit.empty() ? Word(0) : x.limit; }));
+  Append(&b, list(256, [](const Field &x) { return x.limit.empty() ? Word(0) : Limit(x.limit); }));
   Append(&b, list(512, [](const Field &x) { return x.display.empty() ? EmptyDisplay() : x.display; }));
   Append(&b, list(1024, [](const Field &x) { return Text(x.help, true); }));
   Append(&b, list(2048, [](const Field &x) { return Word(static_cast<uint32_t>(x.timestamp)); }));

@@ -215,7 +215,7 @@ bool State::GetEntry(Request &r, const ZQControlPart &, Answer *a) {
 bool State::SetEntry(Request &r, const ZQControlPart &, Answer *a) {
   char **formName = r.FormName();
   ZQEntryIdList *id = formName ? r.Take(xdr_ZQEntryIdList) : nullptr;
-  ZQFieldValueList *values = id ? r.Take(xdr_ZQFieldValueList) : nullptr;
+  ZQFieldValueList *values = id ? r.Values() : nullptr;
   int32_t stamp = 0;
   uint32_t option = 0;
   if (!values || !r.Int(&stamp) || !r.Unsigned(&option)) return false;
@@ -225,7 +225,7 @@ bool State::SetEntry(Request &r, const ZQControlPart &, Answer *a) {
 
 bool State::CreateEntry(Request &r, const ZQControlPart &, Answer *a) {
   char **formName = r.FormName();
-  ZQFieldValueList *values = formName ? r.Take(xdr_ZQFieldValueList) : nullptr;
+  ZQFieldValueList *values = formName ? r.Values() : nullptr;
   if (!values) return false;
   std::string id;
   if (DoCreate(*formName, values, &id, &a->error)) a->parts.push_back(EntryIdReply(id, {}));
@@ -243,7 +243,7 @@ bool State::DeleteEntry(Request &r, const ZQControlPart &, Answer *a) {
 
 bool State::MergeEntry(Request &r, const ZQControlPart &, Answer *a) {
   char **formName = r.FormName();
-  ZQFieldValueList *values = formName ? r.Take(xdr_ZQFieldValueList) : nullptr;
+  ZQFieldValueList *values = formName ? r.Values() : nullptr;
   uint32_t mergeType = 0;
   if (!values || !r.Unsigned(&mergeType)) return false;
   std::string id;

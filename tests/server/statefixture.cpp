@@ -42,12 +42,18 @@
 // the version lacks gets PROC_UNAVAIL):
 //   entries       1-4, 37 (get, set, create, delete, merge), 80 (attachment
 //                 chunks with the 8-byte header), 134 (bulk, 10 and 11)
-//   queries       5, 73 (compressed entry-list text at 10-11), 6, 67, 135
-//                 (11 only), in parts with fresh cache ids and continuations
+//   queries       5, 73 (compressed entry-list text at 10-11; below 10
+//                 structured hits, whole hits to a part, then the matches
+//                 and both joining words, 0), 6, 67, 135 (11 only), in parts
+//                 with fresh cache ids and continuations
 //   definitions   7-11, 86 (forms), 12-15, 43, 56, 60, 79 (fields): only the
 //                 parts the wanted mask asks for, only the parts whose change
 //                 bit is set; update time, last-changed user and the change
-//                 diary kept; unknown forms and fields refused
+//                 diary kept; unknown forms and fields refused; below 10
+//                 without related forms, archive settings and the trailing
+//                 word, indexes unnamed, table limits without sample names
+//   values        a field value of a data type the version lacks (12-14
+//                 below 9; 37, 42, 43 at 7): garbage arguments
 //   session       36 and 97 (an empty profile, no encryption) and 47, unless
 //                 the script answers them first; 95 and 96 in the encryption
 //                 mode; everything else as the script says

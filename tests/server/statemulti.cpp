@@ -188,11 +188,11 @@ bool State::BulkTransaction(Request &r, const ZQControlPart &, Answer *a) {
       uint32_t word = 0;
       switch (type) {
         case 1:
-          if (!(values = r.Take(xdr_ZQFieldValueList))) return false;
+          if (!(values = r.Values())) return false;
           DoCreate(*formName, values, &newId, &err);
           break;
         case 2:
-          if (!(id = r.Take(xdr_ZQEntryIdList)) || !(values = r.Take(xdr_ZQFieldValueList)) || !r.Int(&stamp) ||
+          if (!(id = r.Take(xdr_ZQEntryIdList)) || !(values = r.Values()) || !r.Int(&stamp) ||
               !r.Unsigned(&word))
             return false;
           DoSet(*formName, *id, values, &err);
@@ -202,7 +202,7 @@ bool State::BulkTransaction(Request &r, const ZQControlPart &, Answer *a) {
           DoDelete(*formName, *id, &err);
           break;
         case 4:
-          if (!(values = r.Take(xdr_ZQFieldValueList)) || !r.Unsigned(&word)) return false;
+          if (!(values = r.Values()) || !r.Unsigned(&word)) return false;
           DoMerge(*formName, values, word, &newId, &err);
           break;
       }

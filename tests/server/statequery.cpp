@@ -1,6 +1,7 @@
 // The queries of the stateful mode: get-list with short descriptions (5),
 // with field values as the compressed entry-list text (73), as entry blocks
-// (135), and statistics (6).
+// (135), and statistics (6). Below protocol 10, procedure 73 sends
+// structured hits instead of the text.
 //
 // Retrieval: the first to retrieve counts from 0; a maximum of 0 means no
 // limit; the number of matches (all entries that meet the qualification)
@@ -183,6 +184,38 @@ std::string EntryListText(const std::vector<const Entry *> &hits, uint32_t match
   return t;
 }
 
+// Protocols 7 to 9 send the hits of procedure 73 as records, whole hits
+// to a part: the matches and both joining words (0, no hit continues the
+// part before) follow each part's hits.
+bool StructuredHits(const std::vector<const Entry *> &hits, uint32_t matches, const std::vector<uint32_t> &ids,
+                    uint32_t partSize, State::Answer *a) {
+  size_t room = PartRoom(partSize, 20);
+  size_t at = 0;
+  do {
+    Bytes items;
+    uint32_t n = 0;
+    for (; at < hits.size(); at++, n++) {
+      ZQEntryIdType id{};
+      snprintf(id, sizeof id, "%s", hits[at]->id.c_str());
+      std::vector<ZQFieldValueStruct> values;
+      for (uint32_t field : ids) values.push_back(Borrow(*hits[at], field));
+      ZQFieldValueList list{static_cast<uint32_t>(values.size()), values.empty() ? nullptr : values.data()};
+      ZQEntryListFieldValueStruct hit{{1, &id}, &list};
+      Bytes b = Code(xdr_ZQEntryListFieldValueStruct, hit);
+      if (n && items.size() + b.size() > room) break;
+      Append(&items, b);
+    }
+    Bytes part = Word(n);
+    Append(&part, items);
+    Append(&part, Word(matches));
+    Append(&part, Word(0));
+    Append(&part, Word(0));
+    Append(&part, StatusBytes({}));
+    a->parts.push_back(std::move(part));
+  } while (at < hits.size());
+  return true;
+}
+
 }  // namespace
 
 bool State::GetListEntry(Request &r, const ZQControlPart &c, Answer *a) {
@@ -223,6 +256,7 @@ bool State::GetListEntryWithFields(Request &r, const ZQControlPart &c, Answer *a
   std::vector<const Entry *> hits;
   uint32_t matches = 0;
   if (!Run(this, q, &form, &hits, &matches, a)) return true;
+  if (Protocol() < 10) return StructuredHits(hits, matches, Columns(*form, *q.columns), c.partSize, a);
   std::string text = EntryListText(hits, matches, Columns(*form, *q.columns));
   Bytes packed = Compress(Bytes(text.begin(), text.end()));
   for (const Bytes &piece : Cut(packed, PartRoom(c.partSize, 11))) {

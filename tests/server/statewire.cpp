@@ -8,6 +8,7 @@
 
 #include "zqxdrnames.h"
 #include "zqxdrtext.h"
+#include "zqxdrvalue.h"
 
 namespace testserver {
 
@@ -110,5 +111,17 @@ ZQControlPart *Request::Control() {
 
 char **Request::FormName() { return Take(FormNameCoding); }
 char **Request::Text() { return Take(TextCoding); }
+
+ZQFieldValueList *Request::Values() {
+  ZQFieldValueList *values = Take(xdr_ZQFieldValueList);
+  for (uint32_t i = 0; values && i < values->numItems; i++) {
+    uint32_t type = values->items[i].value.dataType;
+    bool lacked = (Protocol() < 9 && type >= ZQDATA_TYPE_CURRENCY && type <= ZQDATA_TYPE_TIME_OF_DAY) ||
+                  (Protocol() < 8 && (type == ZQDATA_TYPE_ATTACH_POOL || type == ZQDATA_TYPE_VIEW ||
+                                      type == ZQDATA_TYPE_DISPLAY));
+    if (lacked) return nullptr;
+  }
+  return values;
+}
 
 }  // namespace testserver

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "zqtypes.h"
 #include "zqxdrctrl.h"
 
 namespace testserver {
@@ -78,6 +79,10 @@ class Request {
   char **FormName();
   // An unbounded string.
   char **Text();
+  // A field value list; null when it does not decode or holds a data type
+  // the protocol played lacks (12 to 14 below 9; 37, 42 and 43 at 7), for
+  // which that protocol's coding has no arm.
+  ZQFieldValueList *Values();
   bool Unsigned(uint32_t *w) { return xdr_u_int(&x_, w); }
   bool Int(int32_t *w) { return xdr_int(&x_, w); }
   bool Byte(unsigned char *b) { return xdr_u_char(&x_, b); }

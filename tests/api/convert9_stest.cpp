@@ -1,0 +1,370 @@
+// The steps between protocols 10 and 9: the client identity cut to the
+// bare authentication string (golden bytes), and the exported calls against
+// the test server playing protocol 9: every entry call with the body a
+// protocol-10 server receives (get-list without its locale byte), get-list
+// with field values read as structured hits over several parts, forms
+// without what protocol 10 added, the calls protocol 9 lacks refused
+// without a call, and allocation failures in the steps leaking nothing.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "convertclient.h"
+#include "heapcheck.h"
+#include "recequal.h"
+#include "zqapi.h"
+#include "zqcopy.h"
+#include "zqrpccall.h"
+#include "zqsession.h"
+#include "zqproctable.h"
+#include "zqstubquery.h"
+#include "zqstubschema.h"
+#include "../../api/convert/zqconvert.h"
+#include "../../api/convert/zqcv10to9.h"
+#include "../../api/wire/zqxdrgetlist.h"
+
+namespace {
+
+using namespace convtest;
+
+std::string HexOf(const unsigned char *b, size_t n) {
+  std::string s;
+  char two[3];
+  for (size_t i = 0; i < n; i++) {
+    snprintf(two, sizeof two, "%02x", b[i]);
+    s += two;
+  }
+  return s;
+}
+
+TEST(Protocol9Identity, TheBareAuthenticationStringInTheUnchangedCount) {
+  static const struct {
+    const char *what;
+    std::string text;  // the identity bytes, terminator included
+    const char *cut;   // hex
+  } kCases[] = {
+      {"abc", std::string("3:abc:10.0.0.1", 15), "616263000000000000000000000000"},
+      {"no authentication", std::string("0::10.0.0.1", 12), "000000000000000000000000"},
+      {"a colon in the string", std::string("3:a:b:h", 8), "613a620000000000"},
+      {"a length beyond the bytes", std::string("9:ab", 5), "6162000000"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<unsigned char> bytes(c.text.begin(), c.text.end());
+    ZQByteList identity{ZQ_CLIENT_IDENTITY_TYPE, static_cast<uint32_t>(bytes.size()), bytes.data()};
+    CutClientIdentity(&identity);
+    EXPECT_EQ(identity.numItems, bytes.size());
+    EXPECT_EQ(HexOf(bytes.data(), bytes.size()), c.cut);
+  }
+  ZQByteList empty{ZQ_CLIENT_IDENTITY_TYPE, 0, nullptr};
+  CutClientIdentity(&empty);
+  EXPECT_EQ(empty.numItems, 0u);
+  EXPECT_EQ(empty.bytes, nullptr);
+}
+
+// The body of a protocol-10 get-list request without its locale word, the
+// one before the last.
+std::string WithoutLocaleWord(const std::string &body) {
+  if (body.size() < 16) return body;
+  return body.substr(0, body.size() - 16) + body.substr(body.size() - 8);
+}
+
+TEST(Protocol9Server, EveryEntryCallGoesWithTheIdentityCut) {
+  Client v9, v10;
+  ASSERT_TRUE(v9.Start(9)) << v9.server.error();
+  ASSERT_TRUE(v10.Start(10)) << v10.server.error();
+  strcpy(v9.control.authString, "abc");
+  strcpy(v10.control.authString, "abc");
+  for (const auto &c : kEntryCalls) {
+    SCOPED_TRACE(c.name);
+    Status s9, s10;
+    EXPECT_LT(c.call(&v9.control, &s9), 2) << s9.First() << " " << v9.server.ServerOutput();
+    EXPECT_LT(c.call(&v10.control, &s10), 2) << s10.First();
+    std::vector<std::string> old = v9.Calls(c.proc), now = v10.Calls(c.proc);
+    ASSERT_EQ(old.size(), 1u);
+    ASSERT_EQ(now.size(), 1u);
+    ZQControlPartV7 c9{}, c10{};
+    std::string body9 = AfterControl(old[0], xdr_ZQControlStructV7, &c9);
+    std::string body10 = AfterControl(now[0], xdr_ZQControlStructV7, &c10);
+    bool getList = c.proc == kProcGetListEntry || c.proc == kProcGetListEntryWithFields;
+    EXPECT_EQ(body9, getList ? WithoutLocaleWord(body10) : body10);
+    // "3:abc:<address>" at 10; at 9 "abc" and zeros up to the same count.
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(c10.clientIdentity.bytes), 6), "3:abc:");
+    ASSERT_EQ(c9.clientIdentity.numItems, c10.clientIdentity.numItems);
+    std::string cut(c9.clientIdentity.numItems, '\0');
+    cut.replace(0, 3, "abc");
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(c9.clientIdentity.bytes), c9.clientIdentity.numItems), cut);
+    EXPECT_EQ(c9.timeout, c10.timeout);
+    EXPECT_STREQ(c9.locale, c10.locale);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c9));
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c10));
+  }
+}
+
+TEST(Protocol9Server, AnEmptyIdentityStaysEmpty) {
+  ZQControlPartV7 control{};
+  ZQGetListEntryRequestV10 request{};
+  request.control = control;
+  ZQClientStub slot = CallGetListEntryV10;
+  ZQControlStruct session{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&session, &status), 0);
+  GetSessionFromControl(&session, nullptr);
+  void *out = ConvertRequestToVersion(&slot, &request, 9);
+  EXPECT_EQ(slot, CallGetListEntryV9);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(static_cast<ZQGetListEntryRequestV8 *>(out)->control.clientIdentity.numItems, 0u);
+  EXPECT_EQ(static_cast<ZQGetListEntryRequestV8 *>(out)->control.clientIdentity.bytes, nullptr);
+  ZQTermination(&session, &status);
+}
+
+TEST(Protocol9Server, GetListWithFieldsReadsStructuredHitsInPartsAsAt11) {
+  Client v9, v11;
+  ASSERT_TRUE(v9.Start(9, SessionScript(), "partsize 700\n")) << v9.server.error();
+  ASSERT_TRUE(v11.Start(11)) << v11.server.error();
+  // The columns whose values the text of protocol 11 carries whole.
+  static const ZQInternalId kColumns[] = {1, 2, 7, 8, 1000, 1001, 1002, 1004, 1005, 1006, 1007, 1009, 1010, 1011};
+  std::vector<ZQEntryListFieldStruct> columns;
+  for (ZQInternalId id : kColumns) columns.push_back({id, 20, " "});
+  ZQEntryListFieldList fields{static_cast<uint32_t>(columns.size()), columns.data()};
+  ZQEntryListFieldValueList old{}, now{};
+  uint32_t oldMatches = 0, nowMatches = 0;
+  Status s9, s11;
+  ASSERT_LT(ZQGetListEntryWithFields(&v9.control, kForm, nullptr, &fields, nullptr, 0, 0, 0, &old, &oldMatches, &s9), 2)
+      << s9.First() << " " << v9.server.ServerOutput();
+  ASSERT_LT(ZQGetListEntryWithFields(&v11.control, kForm, nullptr, &fields, nullptr, 0, 0, 0, &now, &nowMatches, &s11), 2)
+      << s11.First();
+  EXPECT_GT(v9.Calls(kProcGetListEntryWithFields).size(), 1u) << "one part only";
+  EXPECT_EQ(oldMatches, nowMatches);
+  ASSERT_EQ(old.numItems, now.numItems);
+  ASSERT_GT(old.numItems, 0u);
+  for (uint32_t i = 0; i < old.numItems; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(old.items[i].entryId.numItems, now.items[i].entryId.numItems);
+    EXPECT_STREQ(old.items[i].entryId.items[0], now.items[i].entryId.items[0]);
+    const ZQFieldValueList &a = *old.items[i].entryValues, &b = *now.items[i].entryValues;
+    ASSERT_EQ(a.numItems, b.numItems);
+    for (uint32_t f = 0; f < a.numItems; f++) {
+      receq::Diff d;
+      EXPECT_TRUE(receq::Same(d, a.items[f].value, b.items[f].value))
+          << d.where << " field " << a.items[f].fieldId << "/" << b.items[f].fieldId << " type "
+          << a.items[f].value.dataType << "/" << b.items[f].value.dataType;
+    }
+  }
+  FreeZQEntryListFieldValueList(&old, FALSE);
+  FreeZQEntryListFieldValueList(&now, FALSE);
+  // The flag that made the caller read the older layout is down again.
+  EXPECT_EQ(static_cast<ApiSession *>(v9.control.sessionId)->protocol10Reply, 0);
+  ZQEntryListList list{};
+  ASSERT_LT(ZQGetListEntry(&v9.control, kForm, nullptr, nullptr, nullptr, 0, 2, 0, &list, nullptr, &s9), 2);
+  EXPECT_EQ(list.numItems, 2u);
+  FreeZQEntryListList(&list, FALSE);
+}
+
+TEST(Protocol9Server, FormsAndFieldsComeWithoutWhatProtocol10Added) {
+  Client v9;
+  ASSERT_TRUE(v9.Start(9)) << v9.server.error();
+  ZQCompoundSchema kind{};
+  kind.schemaType = ZQSCHEMA_REGULAR;
+  ZQIndexStruct index{};
+  index.numFields = 2;
+  index.fieldIds[0] = 8;
+  index.fieldIds[1] = 2;
+  index.unique = 1;
+  strcpy(index.indexName, "byDescription");
+  index.further = 7;
+  ZQIndexList indexes{1, &index};
+  ZQArchiveInfoStruct archive{};
+  archive.enable = 1;
+  archive.archiveType = ZQARCHIVE_FORM;
+  strcpy(archive.u.formName, "Archive");
+  archive.monthDay = 1;
+  archive.hourMask = 4;
+  archive.minute = 30;
+  Status s;
+  ASSERT_LT(ZQCreateSchema(&v9.control, "Nine", &kind, nullptr, nullptr, nullptr, nullptr, nullptr, &indexes,
+                           &archive, "", "Help", "Owner", "", nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  EXPECT_STREQ(index.indexName, "byDescription") << "the caller's index changed";
+
+  ZQSchemaLinkList related{};
+  related.numItems = 99;
+  ZQIndexList indexBack{};
+  ZQArchiveInfoStruct archiveBack{};
+  archiveBack.enable = 99;
+  ASSERT_LT(ZQGetSchema(&v9.control, "Nine", nullptr, &related, nullptr, nullptr, nullptr, nullptr, &indexBack,
+                        &archiveBack, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First();
+  EXPECT_EQ(related.numItems, 0u);
+  ZQArchiveInfoStruct zero{};
+  EXPECT_EQ(memcmp(&archiveBack, &zero, sizeof zero), 0) << "archive settings not zero";
+  ASSERT_EQ(indexBack.numItems, 1u);
+  EXPECT_EQ(indexBack.items[0].numFields, 2u);
+  EXPECT_EQ(indexBack.items[0].fieldIds[1], 2u);
+  EXPECT_EQ(indexBack.items[0].unique, 1);
+  EXPECT_STREQ(indexBack.items[0].indexName, "");
+  EXPECT_EQ(indexBack.items[0].further, 0u);
+  FreeZQIndexList(&indexBack, FALSE);
+
+  // A table field: its limit's sample names stay behind.
+  ZQFieldLimitStruct limit{};
+  limit.dataType = ZQDATA_TYPE_TABLE;
+  limit.u.tableLimits.numColumns = 2;
+  limit.u.tableLimits.maxRetrieve = 10;
+  strcpy(limit.u.tableLimits.schema, "Source");
+  strcpy(limit.u.tableLimits.server, "@");
+  strcpy(limit.u.tableLimits.sampleSchema, "Sample");
+  strcpy(limit.u.tableLimits.sampleServer, "There");
+  ZQFieldMappingStruct regular{};
+  regular.fieldType = ZQFIELD_MAPPING_REGULAR;
+  ZQInternalId id = 600;
+  ASSERT_LT(ZQCreateField(&v9.control, "Nine", &id, 1, "Table", &regular, ZQDATA_TYPE_TABLE, 1, 1, nullptr, nullptr,
+                          &limit, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  ZQFieldLimitStruct limitBack{};
+  ASSERT_LT(ZQGetField(&v9.control, "Nine", id, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       &limitBack, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First();
+  EXPECT_EQ(limitBack.dataType, uint32_t(ZQDATA_TYPE_TABLE));
+  EXPECT_EQ(limitBack.u.tableLimits.maxRetrieve, 10u);
+  EXPECT_STREQ(limitBack.u.tableLimits.schema, "Source");
+  EXPECT_STREQ(limitBack.u.tableLimits.sampleSchema, "");
+  EXPECT_STREQ(limitBack.u.tableLimits.sampleServer, "");
+  FreeZQFieldLimitStruct(&limitBack, FALSE);
+}
+
+// ---- calls protocol 9 has no form for ----
+
+int EndBulk(ZQControlStruct *c, ZQStatusList *s) {
+  if (ZQBeginBulkEntryTransaction(c, s) != 0) return 9;
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("queued");
+  ZQFieldValueList values{1, &v};
+  ZQEntryIdType id = "";
+  if (ZQCreateEntry(c, kForm, &values, id, s) != 0) return 9;
+  ZQBulkEntryReturnList results{};
+  int rc = ZQEndBulkEntryTransaction(c, ZQBULK_END_SEND, &results, s);
+  FreeZQBulkEntryReturnList(&results, FALSE);
+  return rc;
+}
+
+TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
+  static const struct {
+    const char *what;
+    unsigned proc;
+    Call call;
+    int32_t message;
+  } kCases[] = {
+      {"bulk transaction", 134, EndBulk, ZQERR_NO_SUCH_OPERATION},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    Client v9;
+    ASSERT_TRUE(v9.Start(9)) << v9.server.error();
+    Status s;
+    EXPECT_EQ(c.call(&v9.control, &s), ZQRETURN_ERROR);
+    ASSERT_EQ(s.numItems, 1u);
+    EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
+    EXPECT_EQ(s.items[0].messageNum, c.message);
+    EXPECT_EQ(s.items[0].appendedText, nullptr);
+    EXPECT_TRUE(v9.Calls(c.proc).empty());
+  }
+}
+
+// The calls check a mapping of kind 5 themselves; the step refuses one
+// that reaches it before the protocol-9 coding would.
+TEST(Protocol9Server, AFieldMappingOfKind5IsRefusedBeforeTheCoding) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  ApiSession *session = GetSessionFromControl(&control, nullptr);
+  static const struct {
+    ZQClientStub stub;
+    uint32_t kind;
+    int32_t message;  // 0: the protocol-9 stub
+  } kCases[] = {
+      {CallCreateFieldV11, ZQFIELD_MAPPING_NAMED, ZQERR_NO_FORM_FOR_KIND},
+      {CallSetFieldV11, ZQFIELD_MAPPING_NAMED, ZQERR_NO_FORM_FOR_KIND},
+      {CallSetFieldV11, 6, ZQERR_NO_FORM_FOR_KIND},
+      {CallCreateFieldV11, ZQFIELD_MAPPING_VENDOR, 0},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.stub->procedure) + " kind " + std::to_string(c.kind));
+    ZQCreateFieldRequest request{};
+    request.fieldMap.fieldType = c.kind;
+    ZQClientStub slot = c.stub;
+    void *out = ConvertRequestToVersion(&slot, &request, 9);
+    if (c.message == 0) {
+      EXPECT_EQ(slot, FindStub(c.stub->procedure, 9));
+      continue;
+    }
+    ASSERT_EQ(slot, LocalErrorStub);
+    auto *errors = static_cast<ZQStatusList *>(slot->send(*slot, *session, out, nullptr));
+    ASSERT_EQ(errors->numItems, 1u);
+    EXPECT_EQ(errors->items[0].messageNum, c.message);
+  }
+  ZQTermination(&control, &status);
+}
+
+// ---- allocation failures (counting heap) ----
+
+#ifdef ZQAPI_HEAP_CHECK
+// A get-list request down to protocol 9 with the allocation failed after
+// failAfter more; *converted tells whether it reached the protocol-9 stub.
+int GetListDownTo9(long failAfter, bool *converted, int32_t *message) {
+  ZQControlStruct control{};
+  Status status;
+  if (ZQInitialization(&control, &status) != 0) return -1;
+  ApiSession *session = GetSessionFromControl(&control, nullptr);
+  unsigned char identity[] = {'3', ':', 'a', 'b', 'c', ':', 'h', 0};
+  ZQGetListEntryRequest request{};
+  request.control.clientIdentity = {ZQ_CLIENT_IDENTITY_TYPE, sizeof identity, identity};
+  request.schema = const_cast<char *>(kForm);
+  request.maxRetrieve = 5;
+  ZQClientStub slot = CallGetListEntryV11;
+  ZQHeapFailAfter(failAfter);
+  void *out = ConvertRequestToVersion(&slot, &request, 9);
+  ZQHeapFailAfter(-1);
+  *converted = slot == CallGetListEntryV9;
+  *message = 0;
+  if (slot == LocalErrorStub) {
+    auto *errors = static_cast<ZQStatusList *>(slot->send(*slot, *session, out, nullptr));
+    *message = errors && errors->numItems == 1 ? errors->items[0].messageNum : -1;
+  } else if (*converted) {
+    auto *down = static_cast<ZQGetListEntryRequestV8 *>(out);
+    if (down->maxRetrieve != 5 || memcmp(down->control.clientIdentity.bytes, "abc\0\0\0\0", 8) != 0) *message = -2;
+  }
+  ZQTermination(&control, &status);
+  return 0;
+}
+
+TEST(Convert9Heap, FailingEachAllocationInTurnGives154AndLeaksNothing) {
+  bool converted = false;
+  int32_t message = 0;
+  long before = ZQHeapLiveBlocks();
+  ASSERT_EQ(GetListDownTo9(-1, &converted, &message), 0);
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(message, 0);
+  long baseline = ZQHeapLiveBlocks() - before;
+  converted = false;
+  for (long n = 0; n < 50 && !converted; n++) {
+    SCOPED_TRACE(n);
+    before = ZQHeapLiveBlocks();
+    ASSERT_EQ(GetListDownTo9(n, &converted, &message), 0);
+    // The identity's copy one step up fails as a copy.
+    if (!converted) EXPECT_TRUE(message == ZQERR_NO_MEMORY || message == ZQCOPY_NO_MEMORY) << message;
+    EXPECT_EQ(ZQHeapLiveBlocks() - before, baseline) << "blocks leaked";
+  }
+  EXPECT_TRUE(converted);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,178 @@
+// What the version conversion tests share: a session against a stateful
+// test server of one protocol version, the call log of a procedure, and a
+// request's bytes after its control part.
+#pragma once
+
+#include <winsock2.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../server/test_server.h"
+#include "statescript.h"
+#include "zqapi.h"
+#include "zqxdrctrl.h"
+
+namespace convtest {
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+  int32_t First() const { return numItems ? items[0].messageNum : 0; }
+};
+
+inline constexpr char kForm[] = "ZQ Test Entries";
+inline constexpr char kLocale[] = "de_DE.ISO-8859-15";
+
+inline std::vector<unsigned char> Bytes(const std::string &hex) {
+  std::vector<unsigned char> b;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) b.push_back(static_cast<unsigned char>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+  return b;
+}
+
+// A session against a stateful server of one protocol version, on the
+// entries fixture with any statements added before it.
+struct Client {
+  TestServer server;
+  ZQControlStruct control{};
+  Status status;
+
+  bool Start(unsigned version, const std::string &script = SessionScript(), const std::string &fixture = "") {
+    if (!server.StartWithState(version, fixture + TestServer::Fixture("entries.txt"), script)) return false;
+    if (ZQInitialization(&control, &status) != 0) return false;
+    strcpy(control.server, "127.0.0.1");
+    strcpy(control.user, "Demo");
+    strcpy(control.locale, kLocale);
+    return ZQSetServerPort(&control, control.server, server.port(), 0, &status) == 0;
+  }
+  ~Client() {
+    if (control.sessionId) ZQTermination(&control, &status);
+  }
+  // The argument bytes of the calls of a procedure, in order.
+  std::vector<std::string> Calls(unsigned proc) const {
+    std::vector<std::string> out;
+    std::string log = server.CallLog(), key = " " + std::to_string(proc) + " ";
+    size_t line = 0;
+    while (line < log.size()) {
+      size_t end = log.find('\n', line);
+      std::string l = log.substr(line, end - line);
+      size_t first = l.find(' ');
+      size_t at = first == std::string::npos ? first : l.find(key, first);
+      if (at != std::string::npos && at == l.find(' ', first + 1)) out.push_back(l.substr(at + key.size()));
+      line = end == std::string::npos ? log.size() : end + 1;
+    }
+    return out;
+  }
+};
+
+// The bytes after a request's control part, and the control part itself.
+template <typename Control>
+std::string AfterControl(const std::string &hex, bool_t (*coder)(XDR *, Control *), Control *control) {
+  std::vector<unsigned char> b = Bytes(hex);
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
+  bool ok = coder(&x, control);
+  size_t at = xdr_getpos(&x);
+  xdr_destroy(&x);
+  return ok ? hex.substr(2 * at) : "(no control part)";
+}
+
+using Call = int (*)(ZQControlStruct *, ZQStatusList *);
+
+inline int GetEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType id = "000000000000001";
+  ZQEntryIdList ids{1, &id};
+  ZQInternalId f = 8;
+  ZQInternalIdList fields{1, &f};
+  ZQFieldValueList values{};
+  int rc = ZQGetEntry(c, kForm, &ids, &fields, &values, s);
+  if (rc < 2 && values.numItems != 1) rc = 9;
+  FreeZQFieldValueList(&values, FALSE);
+  return rc;
+}
+
+inline int SetEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType id = "000000000000002";
+  ZQEntryIdList ids{1, &id};
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("changed");
+  ZQFieldValueList values{1, &v};
+  return ZQSetEntry(c, kForm, &ids, &values, 0, 0, s);
+}
+
+inline int CreateEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("made");
+  ZQFieldValueList values{1, &v};
+  ZQEntryIdType id = "";
+  int rc = ZQCreateEntry(c, kForm, &values, id, s);
+  return rc < 2 && !id[0] ? 9 : rc;
+}
+
+inline int MergeEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQFieldValueStruct v{8, {ZQDATA_TYPE_CHAR, {}}};
+  v.value.u.charVal = const_cast<char *>("merged");
+  ZQFieldValueList values{1, &v};
+  ZQEntryIdType id = "";
+  return ZQMergeEntry(c, kForm, &values, 1, id, s);
+}
+
+inline int DeleteEntry(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType id = "000000000000003";
+  ZQEntryIdList ids{1, &id};
+  return ZQDeleteEntry(c, kForm, &ids, 0, s);
+}
+
+inline int GetList(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryListList list{};
+  uint32_t matches = 0;
+  int rc = ZQGetListEntry(c, kForm, nullptr, nullptr, nullptr, 1, 3, 0, &list, &matches, s);
+  if (rc < 2 && list.numItems != 3) rc = 9;
+  FreeZQEntryListList(&list, FALSE);
+  return rc;
+}
+
+inline int GetListWithFields(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryListFieldValueList list{};
+  uint32_t matches = 0;
+  int rc = ZQGetListEntryWithFields(c, kForm, nullptr, nullptr, nullptr, 0, 2, 0, &list, &matches, s);
+  if (rc < 2 && list.numItems != 2) rc = 9;
+  FreeZQEntryListFieldValueList(&list, FALSE);
+  return rc;
+}
+
+inline int Statistics(ZQControlStruct *c, ZQStatusList *s) {
+  ZQStatisticsResultList results{};
+  int rc = ZQGetEntryStatistics(c, kForm, nullptr, nullptr, ZQSTAT_OP_COUNT, nullptr, &results, s);
+  FreeZQStatisticsResultList(&results, FALSE);
+  return rc;
+}
+
+inline int GetMultiple(ZQControlStruct *c, ZQStatusList *s) {
+  ZQEntryIdType one = "000000000000001", two = "000000000000002";
+  ZQEntryIdList ids[2] = {{1, &one}, {1, &two}};
+  ZQEntryIdListList list{2, ids};
+  ZQBooleanList exists{};
+  ZQFieldValueListList values{};
+  int rc = ZQGetMultipleEntries(c, kForm, &list, nullptr, &exists, &values, s);
+  if (rc < 2 && exists.numItems != 2) rc = 9;
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQFieldValueListList(&values, FALSE);
+  return rc;
+}
+
+// The entry and query calls, each with the procedure it sends.
+inline const struct {
+  const char *name;
+  unsigned proc;
+  Call call;
+} kEntryCalls[] = {
+    {"get", 1, GetEntry},           {"set", 2, SetEntry},
+    {"create", 3, CreateEntry},     {"merge", 37, MergeEntry},
+    {"delete", 4, DeleteEntry},     {"get-list", 5, GetList},
+    {"get-list with fields", 73, GetListWithFields}, {"statistics", 6, Statistics},
+    {"multiple", 67, GetMultiple},
+};
+
+}  // namespace convtest
