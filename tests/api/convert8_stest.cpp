@@ -123,7 +123,7 @@ TEST(Protocol8Server, CharacterAndIntegerValuesGoOutAsToProtocol9) {
 TEST(Protocol8Server, SignalsGoAsTheirTypesAlone) {
   ZQStatusOnlyResultV7 ok{};
   Client v8;
-  ASSERT_TRUE(v8.Start(8, SessionScript() + "100 reply " + Hex(xdr_StatusOnlyResultV7, &ok) + "\n"))
+  ASSERT_TRUE(v8.Start(8, "100 reply " + Hex(xdr_StatusOnlyResultV7, &ok) + "\n"))
       << v8.server.error();
   ZQSignalStruct items[] = {{5, const_cast<char *>("reload")}, {6, nullptr}, {7, const_cast<char *>("x")}};
   ZQSignalList signals{3, items};

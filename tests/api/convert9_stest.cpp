@@ -124,7 +124,7 @@ TEST(Protocol9Server, AnEmptyIdentityStaysEmpty) {
 
 TEST(Protocol9Server, GetListWithFieldsReadsStructuredHitsInPartsAsAt11) {
   Client v9, v11;
-  ASSERT_TRUE(v9.Start(9, SessionScript(), "partsize 700\n")) << v9.server.error();
+  ASSERT_TRUE(v9.Start(9, "", "partsize 700\n")) << v9.server.error();
   ASSERT_TRUE(v11.Start(11)) << v11.server.error();
   // The columns whose values the text of protocol 11 carries whole.
   static const ZQInternalId kColumns[] = {1, 2, 7, 8, 1000, 1001, 1002, 1004, 1005, 1006, 1007, 1009, 1010, 1011};

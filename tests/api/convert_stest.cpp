@@ -1,9 +1,11 @@
 // The version conversions: the value copy and name-list conversion, the
 // control part re-laid between protocols 11 and 10 (golden bytes), and
 // the exported calls against the test server playing protocol 10: every
-// request's body as a protocol-11 server receives it, bulk transactions
-// with their own control parts, procedure 135 refused, and allocation
-// failures in the steps ending calls with 154 and leaking nothing.
+// entry and session-level request's body as a protocol-11 server receives
+// it, an encrypting login's envelope around the protocol-10 request, bulk
+// transactions with their own control parts, procedure 135 refused, and
+// allocation failures in the steps ending calls with 154 and leaking
+// nothing.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "zqrpccall.h"
 #include "zqsession.h"
 #include "zqstubentry.h"
+#include "zqstubsession.h"
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv11to10.h"
 #include "../../api/convert/zqcvnames.h"
@@ -319,6 +322,83 @@ TEST(Protocol10Server, EntryBlocksGoOutInProtocol11FormAndAreRefused) {
   ZQControlPart control{};
   EXPECT_NE(AfterControl(calls[0], xdr_ZQControlStruct, &control), "(no control part)");
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct), reinterpret_cast<char *>(&control));
+}
+
+TEST(Protocol10Server, AnEncryptingLoginEnvelopesTheProtocol10Request) {
+  Client v10;
+  ASSERT_TRUE(v10.Start(10, "", "", "--encryption required"))
+      << v10.server.error();
+  Status s;
+  ASSERT_LT(GetEntry(&v10.control, &s), 2) << s.First() << " " << v10.server.ServerOutput();
+  EXPECT_EQ(v10.Calls(32769).size(), 1u);
+  EXPECT_TRUE(v10.Calls(1).empty()) << "sent in the clear";
+}
+
+// The session-level calls: the bodies a protocol-11 server gets, the
+// protocol-10 replies read.
+TEST(Protocol10Server, SessionCallsSendTheBodiesAProtocol11ServerGets) {
+  auto script = [](bool newest) {
+    std::string status, cache;
+    if (newest) {
+      ZQStatusOnlyResult ok{};
+      ok.control.cacheId = 0x21;
+      status = Hex(xdr_StatusOnlyResult, &ok);
+      ZQValidateFormCacheResult reply{};
+      reply.formLastChanged = 1000;
+      reply.numActiveLinks = 12;
+      ZQCountedText menu{3, const_cast<char *>("M1")};
+      reply.changedMenus = {1, &menu};
+      cache = Hex(xdr_ValidateFormCacheResult, &reply);
+    } else {
+      ZQStatusOnlyResultV7 ok{};
+      ok.control.cacheId = 0x21;
+      status = Hex(xdr_StatusOnlyResultV7, &ok);
+      ZQValidateFormCacheResultV8 reply{};
+      reply.formLastChanged = 1000;
+      reply.numActiveLinks = 12;
+      ZQCountedText menu{3, const_cast<char *>("M1")};
+      reply.changedMenus = {1, &menu};
+      cache = Hex(xdr_ValidateFormCacheResultV8, &reply);
+    }
+    return "81 reply " + status + "\n100 reply " + status + "\n94 reply " + cache + "\n";
+  };
+  Client v10, v11;
+  ASSERT_TRUE(v10.Start(10, script(false))) << v10.server.error();
+  ASSERT_TRUE(v11.Start(11, script(true))) << v11.server.error();
+  ZQSignalStruct items[] = {{5, const_cast<char *>("reload")}, {6, nullptr}};
+  ZQSignalList signals{2, items};
+  for (Client *c : {&v10, &v11}) {
+    SCOPED_TRACE(c == &v10 ? "10" : "11");
+    Status s;
+    EXPECT_EQ(ZQCancel(&c->control, &s), 0) << s.First();
+    EXPECT_EQ(ZQSignal(&c->control, &signals, &s), 0) << s.First();
+    EXPECT_EQ(c->control.cacheId, 0x21);
+    ZQTimestamp form = 0, groups = 0, user = 0;
+    int32_t links = 0, changed = 0;
+    ZQNameList menus{}, guides{};
+    EXPECT_EQ(ZQValidateFormCache(&c->control, kForm, 1, 2, 3, &form, &links, &changed, &menus, &groups, &user,
+                                  &guides, &s),
+              0)
+        << s.First();
+    EXPECT_EQ(form, 1000);
+    EXPECT_EQ(links, 12);
+    ASSERT_EQ(menus.numItems, 1u);
+    EXPECT_STREQ(menus.items[0], "M1");
+    FreeZQNameList(&menus, FALSE);
+    FreeZQNameList(&guides, FALSE);
+  }
+  for (unsigned proc : {81u, 100u, 94u}) {
+    SCOPED_TRACE(proc);
+    std::vector<std::string> old = v10.Calls(proc), now = v11.Calls(proc);
+    ASSERT_EQ(old.size(), 1u);
+    ASSERT_EQ(now.size(), 1u);
+    ZQControlPartV7 c10{};
+    ZQControlPart c11{};
+    EXPECT_EQ(AfterControl(old[0], xdr_ZQControlStructV7, &c10), AfterControl(now[0], xdr_ZQControlStruct, &c11));
+    EXPECT_EQ(std::string(c10.locale, 16), kLocaleBytes);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c10));
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct), reinterpret_cast<char *>(&c11));
+  }
 }
 
 TEST(ConvertChain, AProtocol11ServerGetsTheCallersOwnRequest) {

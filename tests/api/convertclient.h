@@ -32,14 +32,19 @@ inline std::vector<unsigned char> Bytes(const std::string &hex) {
 }
 
 // A session against a stateful server of one protocol version, on the
-// entries fixture with any statements added before it.
+// entries fixture with any statements added before it. The server answers
+// the session's own calls itself below protocol 11, where the client sends
+// them in the version's form; at 11 the session script does.
 struct Client {
   TestServer server;
   ZQControlStruct control{};
   Status status;
 
-  bool Start(unsigned version, const std::string &script = SessionScript(), const std::string &fixture = "") {
-    if (!server.StartWithState(version, fixture + TestServer::Fixture("entries.txt"), script)) return false;
+  bool Start(unsigned version, const std::string &script = "", const std::string &fixture = "",
+             const std::string &serverArgs = "") {
+    std::string lines = version >= 11 ? SessionScript() + script : script;
+    if (!server.StartWithState(version, fixture + TestServer::Fixture("entries.txt"), lines, serverArgs))
+      return false;
     if (ZQInitialization(&control, &status) != 0) return false;
     strcpy(control.server, "127.0.0.1");
     strcpy(control.user, "Demo");

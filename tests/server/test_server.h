@@ -49,9 +49,10 @@ class TestServer {
   }
 
   // Starts a stateful server on the fixture text; the script answers first.
-  bool StartWithState(unsigned version, const std::string &fixture, const std::string &script = "") {
+  bool StartWithState(unsigned version, const std::string &fixture, const std::string &script = "",
+                      const std::string &extra_args = "") {
     fixture_ = fixture;
-    return StartTwice(version, script, "");
+    return StartTwice(version, script, extra_args);
   }
 
   // The text of a fixture of tests/server/fixtures.
