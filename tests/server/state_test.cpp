@@ -2,7 +2,8 @@
 // requests and replies are coded with the API's wire routines: what is
 // created reads back value for value, queries select, sort and cut their
 // results into parts that follow the continuation and cache id, and the
-// entry-list text of a get-list with fields inflates exactly.
+// entry-list text of a get-list with fields inflates exactly; at older
+// versions, values of the data types a version lacks do not decode.
 #include <rpc/rpc.h>
 
 #include <gtest/gtest.h>
@@ -805,6 +806,51 @@ TEST_F(StateTest, BulkTransactionAppliesItsCallsInOrder) {
   EXPECT_EQ(got.items[0].value.u.intVal, 77);
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueList), &got);
   EXPECT_EQ(Get("000000000000003", {}, &got), 8802);
+}
+
+}  // namespace
+
+namespace {
+
+// A create at a version whose field value is of a data type that version
+// lacks is refused as garbage, as that version's decoding has no arm for it.
+TEST(StateVersionTest, ValuesOfDataTypesAVersionLacksDoNotDecode) {
+  static const struct {
+    unsigned version;
+    uint32_t type;
+    enum clnt_stat expected;
+  } kCases[] = {
+      {8, ZQDATA_TYPE_DATE, RPC_CANTDECODEARGS},   {9, ZQDATA_TYPE_DATE, RPC_SUCCESS},
+      {7, ZQDATA_TYPE_VIEW, RPC_CANTDECODEARGS},   {8, ZQDATA_TYPE_VIEW, RPC_SUCCESS},
+      {8, ZQDATA_TYPE_INTEGER, RPC_SUCCESS},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.version) + " type " + std::to_string(c.type));
+    ZQWireState wire{0, 0, false, false, static_cast<int>(c.version)};
+    SetCurrentWireState(&wire);
+    TestServer server;
+    ASSERT_TRUE(server.StartWithState(c.version, TestServer::Fixture("entries.txt"))) << server.error();
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(server.port());
+    CLIENT *cl = clnttcp_create(&a, 390620, c.version, nullptr, 0, 0);
+    ASSERT_NE(cl, nullptr);
+    ZQFieldValueStruct value = Field(c.type == ZQDATA_TYPE_VIEW ? 8 : 1000, c.type);
+    if (c.type == ZQDATA_TYPE_VIEW) value.value.u.charVal = const_cast<char *>("view");
+    ZQFieldValueList values{1, &value};
+    ZQControlPartV7 control{};
+    control.lastPart = 1;
+    Coder request = [&](XDR *x) {
+      return xdr_ZQControlStructV7(x, &control) && Form(x) && xdr_ZQFieldValueList(x, &values);
+    };
+    timeval tv{20, 0};
+    EXPECT_EQ(clnt_call(cl, 3, reinterpret_cast<xdrproc_t>(RunCoder), reinterpret_cast<char *>(&request),
+                        reinterpret_cast<xdrproc_t>(xdr_void), nullptr, tv),
+              c.expected);
+    clnt_destroy(cl);
+    SetCurrentWireState(nullptr);
+  }
 }
 
 }  // namespace
