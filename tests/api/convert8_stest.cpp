@@ -17,6 +17,7 @@
 #include "heapcheck.h"
 #include "replyhex.h"
 #include "zqapi.h"
+#include "zqcopy.h"
 #include "zqproctable.h"
 #include "zqsession.h"
 #include "zqstubsession.h"
@@ -168,10 +169,7 @@ TEST(ConvertXml, ReachesProtocol9CutAndIsRefusedAt8) {
 
     slot = stub;
     void *local = ConvertRequestToVersion(&slot, request.bytes.data(), 8);
-    ASSERT_EQ(slot, LocalErrorStub);
-    auto *errors = static_cast<ZQStatusList *>(slot->send(*slot, *session, local, nullptr));
-    ASSERT_EQ(errors->numItems, 1u);
-    EXPECT_EQ(errors->items[0].messageNum, ZQERR_NO_SUCH_OPERATION);
+    EXPECT_EQ(LocalErrorMessage(slot, *session, local), ZQERR_NO_SUCH_OPERATION);
   }
   ZQTermination(&control, &status);
 }
@@ -179,57 +177,39 @@ TEST(ConvertXml, ReachesProtocol9CutAndIsRefusedAt8) {
 // ---- the signal types' array (counting heap) ----
 
 #ifdef ZQAPI_HEAP_CHECK
-// Signals converted down to protocol 8 twice (the second conversion with
-// the allocations failed after failAfter); *converted tells whether the
-// second reached the protocol-8 stub, *after the blocks live after it.
-int SignalsDownTo8(long failAfter, bool *converted, long *afterFirst, long *afterSecond, int32_t *message) {
+// Signals converted down to protocol 8 twice, the second time with the
+// allocations failed after failAfter: *converted tells whether the second
+// reached the protocol-8 stub, *message its local error's message (-2 for
+// a wrong conversion, -3 when the second kept more or fewer blocks than
+// the first: the first one's array is released, the second's kept).
+bool SignalsDownTo8(long failAfter, bool *converted, int32_t *message) {
   ZQControlStruct control{};
   Status status;
-  if (ZQInitialization(&control, &status) != 0) return -1;
+  if (ZQInitialization(&control, &status) != 0) return false;
   ApiSession *session = GetSessionFromControl(&control, nullptr);
   ZQSignalStruct items[] = {{5, const_cast<char *>("a")}, {6, nullptr}, {7, nullptr}};
   ZQSignalRequest request{};
   request.signals = {3, items};
   ZQClientStub slot = CallSignalV11;
   ConvertRequestToVersion(&slot, &request, 8);
-  *afterFirst = ZQHeapLiveBlocks();
+  long afterFirst = ZQHeapLiveBlocks();
   slot = CallSignalV11;
   ZQHeapFailAfter(failAfter);
   void *out = ConvertRequestToVersion(&slot, &request, 8);
   ZQHeapFailAfter(-1);
-  *afterSecond = ZQHeapLiveBlocks();
   *converted = slot == CallSignalV8;
-  *message = 0;
-  if (slot == LocalErrorStub) {
-    auto *errors = static_cast<ZQStatusList *>(slot->send(*slot, *session, out, nullptr));
-    *message = errors && errors->numItems == 1 ? errors->items[0].messageNum : -1;
-  } else if (*converted) {
+  *message = *converted ? 0 : LocalErrorMessage(slot, *session, out);
+  if (*converted) {
     const ZQSignalTypeList &types = static_cast<ZQSignalRequestV7 *>(out)->signals;
     if (types.numItems != 3 || types.items[0] != 5 || types.items[2] != 7) *message = -2;
+    if (ZQHeapLiveBlocks() != afterFirst) *message = -3;
   }
   ZQTermination(&control, &status);
-  return 0;
+  return true;
 }
 
 TEST(Convert8Heap, TheSecondSignalConversionReleasesTheFirstsArrayAndFailuresLeakNothing) {
-  bool converted = false;
-  long first = 0, second = 0;
-  int32_t message = 0;
-  long before = ZQHeapLiveBlocks();
-  ASSERT_EQ(SignalsDownTo8(-1, &converted, &first, &second, &message), 0);
-  ASSERT_TRUE(converted);
-  EXPECT_EQ(message, 0);
-  EXPECT_EQ(second, first) << "the first array was not released, or released with more";
-  long baseline = ZQHeapLiveBlocks() - before;
-  converted = false;
-  for (long n = 0; n < 50 && !converted; n++) {
-    SCOPED_TRACE(n);
-    before = ZQHeapLiveBlocks();
-    ASSERT_EQ(SignalsDownTo8(n, &converted, &first, &second, &message), 0);
-    if (!converted) EXPECT_EQ(message, ZQERR_NO_MEMORY);
-    EXPECT_EQ(ZQHeapLiveBlocks() - before, baseline) << "blocks leaked";
-  }
-  EXPECT_TRUE(converted);
+  ExpectFailuresLeakNothing(SignalsDownTo8, {ZQERR_NO_MEMORY, ZQCOPY_NO_MEMORY});
 }
 #endif
 

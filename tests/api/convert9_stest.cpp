@@ -306,10 +306,7 @@ TEST(Protocol9Server, AFieldMappingOfKind5IsRefusedBeforeTheCoding) {
       EXPECT_EQ(slot, FindStub(c.stub->procedure, 9));
       continue;
     }
-    ASSERT_EQ(slot, LocalErrorStub);
-    auto *errors = static_cast<ZQStatusList *>(slot->send(*slot, *session, out, nullptr));
-    ASSERT_EQ(errors->numItems, 1u);
-    EXPECT_EQ(errors->items[0].messageNum, c.message);
+    EXPECT_EQ(LocalErrorMessage(slot, *session, out), c.message);
   }
   ZQTermination(&control, &status);
 }
@@ -318,11 +315,12 @@ TEST(Protocol9Server, AFieldMappingOfKind5IsRefusedBeforeTheCoding) {
 
 #ifdef ZQAPI_HEAP_CHECK
 // A get-list request down to protocol 9 with the allocation failed after
-// failAfter more; *converted tells whether it reached the protocol-9 stub.
-int GetListDownTo9(long failAfter, bool *converted, int32_t *message) {
+// failAfter more; *converted tells whether it reached the protocol-9 stub,
+// *message the local error's message (-2 for a wrong conversion).
+bool GetListDownTo9(long failAfter, bool *converted, int32_t *message) {
   ZQControlStruct control{};
   Status status;
-  if (ZQInitialization(&control, &status) != 0) return -1;
+  if (ZQInitialization(&control, &status) != 0) return false;
   ApiSession *session = GetSessionFromControl(&control, nullptr);
   unsigned char identity[] = {'3', ':', 'a', 'b', 'c', ':', 'h', 0};
   ZQGetListEntryRequest request{};
@@ -334,36 +332,18 @@ int GetListDownTo9(long failAfter, bool *converted, int32_t *message) {
   void *out = ConvertRequestToVersion(&slot, &request, 9);
   ZQHeapFailAfter(-1);
   *converted = slot == CallGetListEntryV9;
-  *message = 0;
-  if (slot == LocalErrorStub) {
-    auto *errors = static_cast<ZQStatusList *>(slot->send(*slot, *session, out, nullptr));
-    *message = errors && errors->numItems == 1 ? errors->items[0].messageNum : -1;
-  } else if (*converted) {
+  *message = *converted ? 0 : LocalErrorMessage(slot, *session, out);
+  if (*converted) {
     auto *down = static_cast<ZQGetListEntryRequestV8 *>(out);
     if (down->maxRetrieve != 5 || memcmp(down->control.clientIdentity.bytes, "abc\0\0\0\0", 8) != 0) *message = -2;
   }
   ZQTermination(&control, &status);
-  return 0;
+  return true;
 }
 
-TEST(Convert9Heap, FailingEachAllocationInTurnGives154AndLeaksNothing) {
-  bool converted = false;
-  int32_t message = 0;
-  long before = ZQHeapLiveBlocks();
-  ASSERT_EQ(GetListDownTo9(-1, &converted, &message), 0);
-  ASSERT_TRUE(converted);
-  EXPECT_EQ(message, 0);
-  long baseline = ZQHeapLiveBlocks() - before;
-  converted = false;
-  for (long n = 0; n < 50 && !converted; n++) {
-    SCOPED_TRACE(n);
-    before = ZQHeapLiveBlocks();
-    ASSERT_EQ(GetListDownTo9(n, &converted, &message), 0);
-    // The identity's copy one step up fails as a copy.
-    if (!converted) EXPECT_TRUE(message == ZQERR_NO_MEMORY || message == ZQCOPY_NO_MEMORY) << message;
-    EXPECT_EQ(ZQHeapLiveBlocks() - before, baseline) << "blocks leaked";
-  }
-  EXPECT_TRUE(converted);
+// The identity's copy one step up fails as a copy (300).
+TEST(Convert9Heap, FailingEachAllocationInTurnIsALocalErrorAndLeaksNothing) {
+  ExpectFailuresLeakNothing(GetListDownTo9, {ZQERR_NO_MEMORY, ZQCOPY_NO_MEMORY});
 }
 #endif
 

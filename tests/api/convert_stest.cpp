@@ -334,37 +334,29 @@ TEST(Protocol10Server, AnEncryptingLoginEnvelopesTheProtocol10Request) {
   EXPECT_TRUE(v10.Calls(1).empty()) << "sent in the clear";
 }
 
+// The script of the session-level calls' replies in one protocol's records.
+template <typename StatusReply, typename CacheReply>
+std::string SessionCallReplies(bool_t (*statusCoder)(XDR *, StatusReply *),
+                               bool_t (*cacheCoder)(XDR *, CacheReply *)) {
+  StatusReply ok{};
+  ok.control.cacheId = 0x21;
+  std::string status = Hex(statusCoder, &ok);
+  CacheReply reply{};
+  reply.formLastChanged = 1000;
+  reply.numActiveLinks = 12;
+  ZQCountedText menu{3, const_cast<char *>("M1")};
+  reply.changedMenus = {1, &menu};
+  return "81 reply " + status + "\n100 reply " + status + "\n94 reply " + Hex(cacheCoder, &reply) + "\n";
+}
+
 // The session-level calls: the bodies a protocol-11 server gets, the
 // protocol-10 replies read.
 TEST(Protocol10Server, SessionCallsSendTheBodiesAProtocol11ServerGets) {
-  auto script = [](bool newest) {
-    std::string status, cache;
-    if (newest) {
-      ZQStatusOnlyResult ok{};
-      ok.control.cacheId = 0x21;
-      status = Hex(xdr_StatusOnlyResult, &ok);
-      ZQValidateFormCacheResult reply{};
-      reply.formLastChanged = 1000;
-      reply.numActiveLinks = 12;
-      ZQCountedText menu{3, const_cast<char *>("M1")};
-      reply.changedMenus = {1, &menu};
-      cache = Hex(xdr_ValidateFormCacheResult, &reply);
-    } else {
-      ZQStatusOnlyResultV7 ok{};
-      ok.control.cacheId = 0x21;
-      status = Hex(xdr_StatusOnlyResultV7, &ok);
-      ZQValidateFormCacheResultV8 reply{};
-      reply.formLastChanged = 1000;
-      reply.numActiveLinks = 12;
-      ZQCountedText menu{3, const_cast<char *>("M1")};
-      reply.changedMenus = {1, &menu};
-      cache = Hex(xdr_ValidateFormCacheResultV8, &reply);
-    }
-    return "81 reply " + status + "\n100 reply " + status + "\n94 reply " + cache + "\n";
-  };
   Client v10, v11;
-  ASSERT_TRUE(v10.Start(10, script(false))) << v10.server.error();
-  ASSERT_TRUE(v11.Start(11, script(true))) << v11.server.error();
+  ASSERT_TRUE(v10.Start(10, SessionCallReplies(xdr_StatusOnlyResultV7, xdr_ValidateFormCacheResultV8)))
+      << v10.server.error();
+  ASSERT_TRUE(v11.Start(11, SessionCallReplies(xdr_StatusOnlyResult, xdr_ValidateFormCacheResult)))
+      << v11.server.error();
   ZQSignalStruct items[] = {{5, const_cast<char *>("reload")}, {6, nullptr}};
   ZQSignalList signals{2, items};
   for (Client *c : {&v10, &v11}) {

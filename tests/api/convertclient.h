@@ -5,6 +5,7 @@
 
 #include <winsock2.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,7 +13,13 @@
 #include "../server/test_server.h"
 #include "statescript.h"
 #include "zqapi.h"
+#include "zqsession.h"
 #include "zqxdrctrl.h"
+#include "../../api/convert/zqconvert.h"
+
+#ifdef ZQAPI_HEAP_CHECK
+#include "zqheap.h"
+#endif
 
 namespace convtest {
 
@@ -179,5 +186,41 @@ inline const struct {
     {"get-list with fields", 73, GetListWithFields}, {"statistics", 6, Statistics},
     {"multiple", 67, GetMultiple},
 };
+
+// The message the local error stub answers with in the slot; -1 when the
+// slot holds another stub or the answer is not one error.
+inline int32_t LocalErrorMessage(ZQClientStub slot, ApiSession &session, void *local) {
+  if (slot != LocalErrorStub) return -1;
+  auto *errors = static_cast<ZQStatusList *>(slot->send(*slot, session, local, nullptr));
+  return errors && errors->numItems == 1 && errors->items[0].messageType == ZQRETURN_ERROR
+             ? errors->items[0].messageNum
+             : -1;
+}
+
+#ifdef ZQAPI_HEAP_CHECK
+// A conversion run whole, then with each allocation failed in turn until
+// one converts: every run leaves as many blocks live as the whole one, and
+// one that does not convert ends with an accepted message.
+// run(failAfter, &converted, &message) is false when it cannot start.
+template <typename Run>
+void ExpectFailuresLeakNothing(Run run, const std::vector<int32_t> &accepted) {
+  bool converted = false;
+  int32_t message = 0;
+  long before = ZQHeapLiveBlocks();
+  ASSERT_TRUE(run(-1, &converted, &message));
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(message, 0);
+  long baseline = ZQHeapLiveBlocks() - before;
+  converted = false;
+  for (long n = 0; n < 50 && !converted; n++) {
+    SCOPED_TRACE(n);
+    before = ZQHeapLiveBlocks();
+    ASSERT_TRUE(run(n, &converted, &message));
+    if (!converted) EXPECT_NE(std::find(accepted.begin(), accepted.end(), message), accepted.end()) << message;
+    EXPECT_EQ(ZQHeapLiveBlocks() - before, baseline) << "blocks leaked";
+  }
+  EXPECT_TRUE(converted);
+}
+#endif
 
 }  // namespace convtest
