@@ -1,8 +1,9 @@
 // The steps between protocols 9 and 8, and the XML procedures on their way
-// down: against the test server playing protocol 8, values and new fields
-// of the data types protocol 8 lacks are refused without a call while
-// character and integer values go out as to a protocol-9 server, and
-// signals go as their types alone; the XML procedures reach protocol 9
+// down: against the test server playing protocol 8, every entry call sends
+// a protocol-9 server's body, values and new fields of the data types
+// protocol 8 lacks are refused without a call while character and integer
+// values go out as to a protocol-9 server, and signals go as their types
+// alone; the XML procedures reach protocol 9
 // with the identity cut and are refused at 8; the signal types' array on
 // the counting heap.
 #include <winsock2.h>
@@ -111,6 +112,25 @@ TEST(Protocol8Server, CharacterAndIntegerValuesGoOutAsToProtocol9) {
     Status s8, s9;
     EXPECT_LT(c.call(&v8.control, &s8, ZQDATA_TYPE_INTEGER), ZQRETURN_ERROR) << s8.First() << v8.server.ServerOutput();
     EXPECT_LT(c.call(&v9.control, &s9, ZQDATA_TYPE_INTEGER), ZQRETURN_ERROR) << s9.First();
+    std::vector<std::string> old = v8.Calls(c.proc), now = v9.Calls(c.proc);
+    ASSERT_EQ(old.size(), 1u);
+    ASSERT_EQ(now.size(), 1u);
+    ZQControlPartV7 c8{}, c9{};
+    EXPECT_EQ(AfterControl(old[0], xdr_ZQControlStructV7, &c8), AfterControl(now[0], xdr_ZQControlStructV7, &c9));
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c8));
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c9));
+  }
+}
+
+TEST(Protocol8Server, EveryEntryCallSendsAProtocol9ServersBody) {
+  Client v8, v9;
+  ASSERT_TRUE(v8.Start(8)) << v8.server.error();
+  ASSERT_TRUE(v9.Start(9)) << v9.server.error();
+  for (const auto &c : kEntryCalls) {
+    SCOPED_TRACE(c.name);
+    Status s8, s9;
+    EXPECT_LT(c.call(&v8.control, &s8), ZQRETURN_ERROR) << s8.First() << " " << v8.server.ServerOutput();
+    EXPECT_LT(c.call(&v9.control, &s9), ZQRETURN_ERROR) << s9.First();
     std::vector<std::string> old = v8.Calls(c.proc), now = v9.Calls(c.proc);
     ASSERT_EQ(old.size(), 1u);
     ASSERT_EQ(now.size(), 1u);

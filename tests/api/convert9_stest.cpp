@@ -212,6 +212,16 @@ TEST(Protocol9Server, FormsAndFieldsComeWithoutWhatProtocol10Added) {
   EXPECT_EQ(indexBack.items[0].further, 0u);
   FreeZQIndexList(&indexBack, FALSE);
 
+  // The list request goes without its property list.
+  ZQPropStruct prop{};
+  prop.prop = 1;
+  ZQPropList props{1, &prop};
+  ZQNameList names{};
+  ASSERT_LT(ZQGetListSchema(&v9.control, 0, 0, nullptr, nullptr, &props, &names, &s), ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  EXPECT_EQ(names.numItems, 2u);
+  FreeZQNameList(&names, FALSE);
+
   // A table field: its limit's sample names stay behind.
   ZQFieldLimitStruct limit{};
   limit.dataType = ZQDATA_TYPE_TABLE;

@@ -8,7 +8,8 @@
 // caller's user and appends the diary text it brings. Parts are kept in
 // the protocol-10 form; below protocol 10 requests and replies take the
 // protocol-8 forms: no related forms, archive settings or trailing word,
-// indexes without names, table limits without sample names.
+// indexes without names, table limits without sample names, no property
+// list in the list request.
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -257,7 +258,8 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
   int32_t since = 0;
   uint32_t type = 0;
   char **name = r.Int(&since) ? r.FormName() : nullptr;
-  if (!name || !r.Unsigned(&type) || !r.Take(xdr_ZQInternalIdList) || !r.Take(xdr_ZQPropList)) return false;
+  if (!name || !r.Unsigned(&type) || !r.Take(xdr_ZQInternalIdList) || !(Older() || r.Take(xdr_ZQPropList)))
+    return false;
   Bytes b = Word(static_cast<uint32_t>(forms_.size()));
   for (const auto &[n, f] : forms_) Append(&b, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
   Append(&b, StatusBytes({}));

@@ -51,7 +51,8 @@
 //                 bit is set; update time, last-changed user and the change
 //                 diary kept; unknown forms and fields refused; below 10
 //                 without related forms, archive settings and the trailing
-//                 word, indexes unnamed, table limits without sample names
+//                 word, indexes unnamed, table limits without sample names,
+//                 the form list request without its property list
 //   values        a field value of a data type the version lacks (12-14
 //                 below 9; 37, 42, 43 at 7): garbage arguments
 //   session       36 and 97 (an empty profile, no encryption) and 47, unless
