@@ -212,6 +212,28 @@ TEST(Protocol9Server, FormsAndFieldsComeWithoutWhatProtocol10Added) {
   EXPECT_EQ(indexBack.items[0].further, 0u);
   FreeZQIndexList(&indexBack, FALSE);
 
+  // Several forms: each index list unnamed, no related forms, no archive
+  // settings.
+  ZQNameType nine = "Nine";
+  ZQNameList asked{1, &nine};
+  ZQSchemaLinkListList relatedLists{};
+  ZQIndexListList indexLists{};
+  ZQArchiveInfoList archives{};
+  ASSERT_LT(ZQGetMultipleSchemas(&v9.control, 0, nullptr, &asked, nullptr, nullptr, nullptr, nullptr, &relatedLists,
+                                 nullptr, nullptr, nullptr, nullptr, &indexLists, &archives, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  EXPECT_EQ(relatedLists.numItems, 0u);
+  EXPECT_EQ(archives.numItems, 0u);
+  ASSERT_EQ(indexLists.numItems, 1u);
+  ASSERT_EQ(indexLists.items[0].numItems, 1u);
+  EXPECT_EQ(indexLists.items[0].items[0].fieldIds[0], 8u);
+  EXPECT_STREQ(indexLists.items[0].items[0].indexName, "");
+  FreeZQIndexListList(&indexLists, FALSE);
+  FreeZQSchemaLinkListList(&relatedLists, FALSE);
+  FreeZQArchiveInfoList(&archives, FALSE);
+
   // The list request goes without its property list.
   ZQPropStruct prop{};
   prop.prop = 1;
