@@ -112,13 +112,7 @@ TEST(Protocol8Server, CharacterAndIntegerValuesGoOutAsToProtocol9) {
     Status s8, s9;
     EXPECT_LT(c.call(&v8.control, &s8, ZQDATA_TYPE_INTEGER), ZQRETURN_ERROR) << s8.First() << v8.server.ServerOutput();
     EXPECT_LT(c.call(&v9.control, &s9, ZQDATA_TYPE_INTEGER), ZQRETURN_ERROR) << s9.First();
-    std::vector<std::string> old = v8.Calls(c.proc), now = v9.Calls(c.proc);
-    ASSERT_EQ(old.size(), 1u);
-    ASSERT_EQ(now.size(), 1u);
-    ZQControlPartV7 c8{}, c9{};
-    EXPECT_EQ(AfterControl(old[0], xdr_ZQControlStructV7, &c8), AfterControl(now[0], xdr_ZQControlStructV7, &c9));
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c8));
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c9));
+    ExpectOneSameOlderBody(v8, v9, c.proc);
   }
 }
 
@@ -131,13 +125,7 @@ TEST(Protocol8Server, EveryEntryCallSendsAProtocol9ServersBody) {
     Status s8, s9;
     EXPECT_LT(c.call(&v8.control, &s8), ZQRETURN_ERROR) << s8.First() << " " << v8.server.ServerOutput();
     EXPECT_LT(c.call(&v9.control, &s9), ZQRETURN_ERROR) << s9.First();
-    std::vector<std::string> old = v8.Calls(c.proc), now = v9.Calls(c.proc);
-    ASSERT_EQ(old.size(), 1u);
-    ASSERT_EQ(now.size(), 1u);
-    ZQControlPartV7 c8{}, c9{};
-    EXPECT_EQ(AfterControl(old[0], xdr_ZQControlStructV7, &c8), AfterControl(now[0], xdr_ZQControlStructV7, &c9));
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c8));
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&c9));
+    ExpectOneSameOlderBody(v8, v9, c.proc);
   }
 }
 

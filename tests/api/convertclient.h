@@ -1,9 +1,13 @@
 // What the version conversion tests share: a session against a stateful
-// test server of one protocol version, the call log of a procedure, and a
-// request's bytes after its control part.
+// test server of one protocol version, the call log of a procedure, a
+// request's bytes after its control part, the entry calls, the local
+// error's message, and the loop that fails a conversion's allocations in
+// turn.
 #pragma once
 
 #include <winsock2.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
@@ -186,6 +190,18 @@ inline const struct {
     {"get-list with fields", 73, GetListWithFields}, {"statistics", 6, Statistics},
     {"multiple", 67, GetMultiple},
 };
+
+// Both servers got exactly one call of proc, with the same bytes after
+// their control parts of protocols 7 to 10.
+inline void ExpectOneSameOlderBody(const Client &a, const Client &b, unsigned proc) {
+  std::vector<std::string> one = a.Calls(proc), other = b.Calls(proc);
+  ASSERT_EQ(one.size(), 1u);
+  ASSERT_EQ(other.size(), 1u);
+  ZQControlPartV7 ca{}, cb{};
+  EXPECT_EQ(AfterControl(one[0], xdr_ZQControlStructV7, &ca), AfterControl(other[0], xdr_ZQControlStructV7, &cb));
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&ca));
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&cb));
+}
 
 // The message the local error stub answers with in the slot; -1 when the
 // slot holds another stub or the answer is not one error.
