@@ -22,5 +22,6 @@
 #include "zqquery.h"
 #include "zqencode.h"
 #include "zqschema.h"
+#include "zqmenu.h"
 
 #endif /* ZQAPI_H */

@@ -10,6 +10,7 @@ extern const ZQStubTable kSQLStubs;
 extern const ZQStubTable kBulkStubs;
 extern const ZQStubTable kSessionCallStubs;
 extern const ZQStubTable kSchemaStubs;
+extern const ZQStubTable kMenuStubs;
 
 namespace {
 
@@ -23,6 +24,7 @@ const ZQStubTable *const kStubTables[] = {
     &kBulkStubs,
     &kSessionCallStubs,
     &kSchemaStubs,
+    &kMenuStubs,
 };
 
 struct VersionRange {

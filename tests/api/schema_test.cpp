@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../server/test_server.h"
+#include "calllog.h"
 #include "statescript.h"
 #include "zqapi.h"
 
@@ -34,19 +35,6 @@ std::string Fixture() {
          "createmode 2\n";
 }
 
-// A request's form name as it travels: its length, the bytes and padding.
-std::string NameHex(const std::string &name) {
-  char b[16];
-  snprintf(b, sizeof b, "%08zx", name.size());
-  std::string s = b;
-  for (unsigned char c : name) {
-    snprintf(b, sizeof b, "%02x", c);
-    s += b;
-  }
-  while (s.size() % 8) s += "00";
-  return s;
-}
-
 class SchemaTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,21 +48,7 @@ class SchemaTest : public ::testing::Test {
   void TearDown() override {
     if (control_.sessionId) ZQTermination(&control_, &status_);
   }
-  // The argument bytes of the last call of a procedure, as hex.
-  std::string LastCall(unsigned proc) {
-    std::string log = server_.CallLog(), last;
-    size_t at = 0;
-    while (at < log.size()) {
-      size_t end = log.find('\n', at);
-      std::string line = log.substr(at, end - at);
-      unsigned prog, vers, p;
-      char hex[2];
-      if (sscanf(line.c_str(), "%u %u %u %1s", &prog, &vers, &p, hex) >= 3 && p == proc) last = line;
-      if (end == std::string::npos) break;
-      at = end + 1;
-    }
-    return last;
-  }
+  std::string LastCall(unsigned proc) { return ::LastCall(server_, proc); }
 
   TestServer server_;
   ZQControlStruct control_{};

@@ -35,7 +35,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
 // The oldest protocol version that has a procedure the state serves.
 int OldestVersion(uint32_t proc) {
   switch (proc) {
-    case 97: return 8;
+    case 87: case 88: case 97: return 8;
     case 132: case 133: case 134: return 10;
     case 135: return 11;
     default: return 7;
@@ -80,6 +80,16 @@ State::Handler State::Find(uint32_t proc) {
       {15, &State::GetListField},      {43, &State::DeleteField},
       {56, &State::DeleteMultipleFields}, {79, &State::GetMultipleFields},
       {60, &State::GetNameListForName}, {86, &State::GetMultipleSchemas},
+      {16, &State::GetCharMenu},       {17, &State::SetCharMenu},
+      {18, &State::CreateCharMenu},    {19, &State::DeleteCharMenu},
+      {20, &State::GetListCharMenu},   {55, &State::ExpandQueryMenu},
+      {87, &State::GetMultipleCharMenus}, {45, &State::GetServerFile},
+      {62, &State::GetVUI},            {63, &State::SetVUI},
+      {64, &State::CreateVUI},         {65, &State::DeleteVUI},
+      {66, &State::GetListVUI},        {88, &State::GetMultipleVUIs},
+      {68, &State::GetSupportFile},    {69, &State::SetSupportFile},
+      {70, &State::SetSupportFile},    {71, &State::DeleteSupportFile},
+      {72, &State::GetListSupportFile},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;
@@ -98,7 +108,8 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
   ZQControlPart *control = r.Control();
   if (!control) return garbage();
   if (partSize_ && (control->partSize == 0 || control->partSize > partSize_)) control->partSize = partSize_;
-  if (control->continuation != 0) {
+  // The later chunks of an upload go to their handler.
+  if (control->continuation != 0 && proc != 69 && proc != 70) {
     *reply = Continue(proc, *control);
     return Result::kReplied;
   }
@@ -108,7 +119,7 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
     *reply = ControlBytes(cacheId_, 0, true);
     Append(reply, ErrorBody(proc, a.error));
   } else if (a.parts.size() == 1) {
-    *reply = ControlBytes(cacheId_, 0, true);
+    *reply = ControlBytes(cacheId_, a.continuation, a.continuation == 0);
     Append(reply, a.parts[0]);
   } else {
     int32_t continuation = ++lastContinuation_;

@@ -22,8 +22,10 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "statewire.h"
@@ -89,6 +91,28 @@ struct Field {
 struct SchemaDef {
   Bytes kind, permissions, subAdmins, listFields, sortList, indexes, archive, props;  // empty: the empty part
   std::string defaultVui, help, owner, lastChanged, diary;
+  int32_t timestamp = 0;
+};
+
+// statemenu.cpp: character menus, views, support files and server files.
+struct CharMenu {
+  uint32_t refreshCode = 1;
+  Bytes menu;  // the menu union as the wire codes it
+  Bytes props;  // empty: the empty list
+  std::string help, owner, lastChanged, diary;
+  int32_t timestamp = 0;
+};
+
+struct Vui {
+  std::string name, locale;
+  uint32_t type = 0;
+  Bytes props;  // empty: the empty list
+  std::string help, owner, lastChanged, diary;
+  int32_t timestamp = 0;
+};
+
+struct SupportFile {
+  Bytes data;
   int32_t timestamp = 0;
 };
 
@@ -159,6 +183,8 @@ class State {
   struct Answer {
     std::vector<Bytes> parts;
     Messages error;
+    // An upload's next request carries it; 0 when nothing follows.
+    int32_t continuation = 0;
     void Fail(int32_t number, const std::string &text, const std::string &appended = "");
   };
 
@@ -212,6 +238,50 @@ class State {
   bool GetListEntryWithFields(Request &r, const ZQControlPart &c, Answer *a);
   bool GetListEntryBlocks(Request &r, const ZQControlPart &c, Answer *a);
   bool GetEntryStatistics(Request &r, const ZQControlPart &c, Answer *a);
+
+  // statemenu.cpp: menus, views, support files and server files
+  static bool IsMenuStatement(const std::string &word);
+  bool LoadMenuStatement(const std::string &word, std::istream &in, Form *form, std::string *why);
+  bool GetCharMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetCharMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateCharMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteCharMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListCharMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool ExpandQueryMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleCharMenus(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetServerFile(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetVUI(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetVUI(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateVUI(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteVUI(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListVUI(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleVUIs(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetSupportFile(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetSupportFile(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteSupportFile(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListSupportFile(Request &r, const ZQControlPart &c, Answer *a);
+  // A file's parts of at most partSize bytes each (one part when 0).
+  std::vector<Bytes> FileParts(const Bytes &data, uint32_t partSize) const;
+
+  std::map<std::string, CharMenu> menus_;
+  std::map<std::pair<std::string, uint32_t>, Vui> vuis_;  // by form and id
+  std::map<std::string, Bytes> serverFiles_;
+  // Support files by type, object name, second id and file id.
+  std::map<std::tuple<uint32_t, std::string, uint32_t, uint32_t>, SupportFile> supportFiles_;
+  // Uploads under way, by the continuation their next chunk carries.
+  struct Upload {
+    std::tuple<uint32_t, std::string, uint32_t, uint32_t> key;
+    Bytes data;
+    uint32_t chunks;
+  };
+  std::map<int32_t, Upload> uploads_;
+  uint32_t failChunk_ = 0;       // uploads: this chunk is answered with an error
+  bool emptyFirstPart_ = false;  // downloads: an empty part first, not the last
+  // The menu the fixture is building: its open lists, innermost last, and
+  // the labels of the open submenus.
+  CharMenu *building_ = nullptr;
+  std::vector<std::vector<Bytes>> openLists_;
+  std::vector<std::string> openLabels_;
 
   std::map<std::string, Form> forms_;
   ZQWireState wire_{};

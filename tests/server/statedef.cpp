@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "state.h"
+#include "statedefparts.h"
 #include "zqxdrdef.h"
 #include "zqxdrentlist.h"
 #include "zqxdrnames.h"
@@ -24,8 +25,6 @@
 namespace testserver {
 
 namespace {
-
-Bytes EmptyList() { return Word(0); }
 
 bool Older() { return Protocol() < 10; }
 
@@ -57,29 +56,6 @@ Bytes EmptyDisplay() {
   Bytes b = Word(0);
   Append(&b, Word(0));
   return b;
-}
-
-// A kept part when wanted, else its empty form.
-Bytes Part(bool wanted, const Bytes &kept, const Bytes &empty) {
-  return wanted && !kept.empty() ? kept : empty;
-}
-
-Bytes Name(const std::string &text, size_t n) {
-  std::vector<char> name(n, 0);
-  snprintf(name.data(), n, "%s", text.c_str());
-  return Code([&](XDR *x) { return xdr_BoundedString(x, name.data(), static_cast<u_int>(n)); });
-}
-
-Bytes Text(const std::string &text, bool wanted) {
-  if (!wanted || text.empty()) return Word(0);
-  return Counted(reinterpret_cast<const uint8_t *>(text.c_str()), text.size() + 1);
-}
-
-void Stamp(int32_t *timestamp, std::string *lastChanged, std::string *diary, const ZQControlPart &c,
-           const char *added) {
-  *timestamp = static_cast<int32_t>(time(nullptr));
-  *lastChanged = c.user;
-  if (added && *added) *diary += (diary->empty() ? "" : "\n") + std::string(added);
 }
 
 void NoForm(State::Answer *a, const char *name) { a->Fail(kNoSuchForm, "The form does not exist", name ? name : ""); }

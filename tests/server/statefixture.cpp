@@ -22,6 +22,20 @@
 //                               value the field is null
 //   generate <count>            adds count entries, the n-th of them with a
 //                               value made from n in every field but 1
+//   menu <name>                 starts a list menu; the item lines below fill it
+//   item <label>=<value>        a value item of the innermost open list
+//   submenu <label>             opens a submenu item; end closes it
+//   end                         closes the innermost open submenu
+//   querymenu <name> <form> <label field> <value field>
+//                               a query menu on a form (every entry) of
+//                               the server asked ("@")
+//   vui <id> <name>             a view of the current form
+//   serverfile <name> <text>    a file kept on the server (escaped as char)
+//   supportfile <type> <object> <second id> <file id> <content>
+//                               a support file (escaped as char)
+//   failchunk <n>               every upload's n-th chunk is refused (8808)
+//   emptyfirstpart              downloads of files start with an empty part
+//                               that is not the last
 // Value texts by the field's data type:
 //   numbers (1-3, 6-8, 13, 14, 40) and decimal (10): the number as text
 //   char, diary: the rest of the line after one blank; \n, \t, \\ and \xHH
@@ -55,6 +69,10 @@
 //                 the form list request without its property list
 //   values        a field value of a data type the version lacks (12-14
 //                 below 9; 37, 42, 43 at 7): garbage arguments
+//   menus         16-20, 55 (a query on the form's entries), 87
+//   views         62-66, 88
+//   files         45 (server files) and 68-72 (support files), in parts of
+//                 the request's part size; uploads joined by continuation
 //   session       36 and 97 (an empty profile, no encryption) and 47, unless
 //                 the script answers them first; 95 and 96 in the encryption
 //                 mode; everything else as the script says
@@ -291,6 +309,9 @@ bool State::Load(const std::string &text, std::string *error) {
       form->name = name;
       field = nullptr;
       entry = nullptr;
+    } else if (IsMenuStatement(word)) {
+      std::string why;
+      if (!LoadMenuStatement(word, in, form, &why)) return fail(why);
     } else if (!form) {
       return fail("outside a form");
     } else if (word == "field") {

@@ -9,21 +9,19 @@
 #include <string>
 
 #include "wirebytes.h"
+#include "wirerecord.h"
 #include "zqheap.h"
 #include "zqxdrfield.h"
 #include "zqxdrschema.h"
 
 namespace {
 
+using wiretest::CutEverywhere;
 using wiretest::Decode;
 using wiretest::Encode;
+using wiretest::EncodeWith;
 using wiretest::Name;
 using wiretest::WireState;
-
-template <typename T>
-std::string EncodeWith(bool_t (*code)(XDR *, T *), T item) {
-  return Encode([&](XDR *x) { return code(x, &item); });
-}
 
 template <typename C>
 std::string Control(bool_t (*code)(XDR *, C *)) {
@@ -339,27 +337,6 @@ void FillMultipleFields(R *r) {
   r->helpTexts = r->changeDiaries = {2, g_texts};
   r->timestamps = {2, g_times};
   r->owners = r->lastChanged = {2, g_users};
-}
-
-// Encodes the record, decodes it back to the same bytes, then decodes every
-// shorter whole-word prefix: each is refused and leaves no text allocated.
-template <typename R>
-void CutEverywhere(const char *what, bool_t (*code)(XDR *, R *), R r) {
-  SCOPED_TRACE(what);
-  std::string hex = EncodeWith(code, r);
-  ASSERT_NE(hex, "FAIL");
-  R back{};
-  ASSERT_TRUE(Decode(hex, [&](XDR *x) { return code(x, &back); }));
-  EXPECT_EQ(EncodeWith(code, back), hex);
-  wiretest::Free(code, &back);
-  std::vector<unsigned char> bytes = wiretest::Bytes(hex);
-  long live = ZQHeapLiveBlocks();
-  for (size_t cut = 0; cut < bytes.size(); cut += 4) {
-    std::vector<unsigned char> part(bytes.begin(), bytes.begin() + cut);
-    R partial{};
-    ASSERT_FALSE(Decode(wiretest::Hex(part), [&](XDR *x) { return code(x, &partial); })) << "cut at " << cut;
-    ASSERT_EQ(ZQHeapLiveBlocks(), live) << "cut at " << cut;
-  }
 }
 
 TEST(WireDef, RepliesCutAtAnyMemberAreRefused) {

@@ -1,0 +1,113 @@
+// The expansion of character menus: ZQExpandCharMenu works on a copy of the
+// caller's menu, which ExpandCharMenuInPlace expands level by level; a
+// query menu is run on the server (procedure 55) and becomes the list of
+// the items it finds. Not done yet: file, SQL, server-side and
+// data-dictionary menus are left as they are; recording to the command and
+// result logs.
+#include <string.h>
+
+#include "zqcallbase.h"
+#include "zqcheck.h"
+#include "zqcopy.h"
+#include "zqfree.h"
+#include "zqmenu.h"
+#include "zqmenucall.h"
+#include "zqsessn.h"
+#include "zqstatus.h"
+#include "zqstubmenu.h"
+
+namespace {
+
+constexpr ServerCall kExpandQueryMenu{CallExpandQueryMenuV11, kListClass, kLongTimeout, ZQERR_TIMEOUT_READ,
+                                      kFastClass};
+
+// The control record a menu's own server is asked with: the caller's, or
+// a copy naming that server without the caller's cache id. "@" stands for
+// the caller's server.
+const ZQControlStruct *ControlFor(const char *server, const ZQControlStruct *control, ZQControlStruct *copy) {
+  if (!server[0] || strcmp(server, "@") == 0 || strcmp(server, control->server) == 0) return control;
+  *copy = *control;
+  snprintf(copy->server, sizeof copy->server, "%s", server);
+  copy->cacheId = 0;
+  return copy;
+}
+
+}  // namespace
+
+int ExpandQueryMenu(ApiSession &session, ZQControlStruct *control, const ZQCharMenuQueryStruct *query,
+                    ZQCharMenuList *items, ZQStatusList *status) {
+  *items = {};
+  int result = CheckControl(control, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  if (!query) return AddStatus(status, ZQRETURN_ERROR, ZQERR_MISSING_MENU, nullptr);
+  ZQCharMenuStruct wrapped{};
+  wrapped.menuType = ZQCHAR_MENU_QUERY;
+  wrapped.u.menuQuery = *query;
+  if ((result = CheckCharMenu(&wrapped, false, 0, status)) >= ZQRETURN_ERROR) return result;
+  ZQExpandQueryMenuRequest request{};
+  if ((result = PrepareCall(session, control, kListClass, &request.control, status)) > ZQRETURN_WARNING)
+    return result;
+  request.query = wrapped.u.menuQuery;
+  return CallServer(session, control, kExpandQueryMenu, &request, [&](void *reply, ReplyWords *) {
+    *items = static_cast<ZQExpandQueryMenuResult *>(reply)->items;
+    static_cast<ZQExpandQueryMenuResult *>(reply)->items = {};
+    return true;
+  }, status);
+}
+
+int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu,
+                          ZQStatusList *status) {
+  switch (menu->menuType) {
+    case ZQCHAR_MENU_LIST: {
+      ZQCharMenuList &list = menu->u.menuList;
+      for (uint32_t i = 0; i < list.numItems; i++) {
+        ZQCharMenuItemStruct &item = list.items[i];
+        if (item.menuType != ZQMENU_TYPE_MENU || !item.u.childMenu) continue;
+        int result = ExpandCharMenuInPlace(session, control, item.u.childMenu, status);
+        if (result >= ZQRETURN_ERROR) return result;
+      }
+      return 0;
+    }
+    case ZQCHAR_MENU_QUERY: {
+      ZQControlStruct copy{};
+      auto *asked = const_cast<ZQControlStruct *>(ControlFor(menu->u.menuQuery.server, control, &copy));
+      ZQCharMenuList items{};
+      int result = ExpandQueryMenu(session, asked, &menu->u.menuQuery, &items, status);
+      if (result >= ZQRETURN_ERROR) {
+        FreeZQCharMenuList(&items, FALSE);
+        return result;
+      }
+      FreeZQCharMenuStruct(menu, FALSE);
+      menu->menuType = ZQCHAR_MENU_LIST;
+      menu->u.menuList = items;
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+extern "C" int ZQExpandCharMenu(ZQControlStruct *control, ZQCharMenuStruct *menu, ZQCharMenuStruct *expanded,
+                                ZQStatusList *status) {
+  if (expanded) *expanded = {};
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControl(control, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  if ((result = CheckCharMenu(menu, false, 0, status)) >= ZQRETURN_ERROR) return result;
+  if (!expanded) return 0;
+  // The preparation finds the login the expansion's calls use.
+  ZQControlPart unused{};
+  if ((result = call.Prepare(kFastClass, &unused)) > ZQRETURN_WARNING) return result;
+  if (int32_t copied = CopyZQCharMenuStruct(expanded, menu)) {
+    *expanded = {};
+    return AddStatus(status, ZQRETURN_ERROR, copied, nullptr);
+  }
+  result = ExpandCharMenuInPlace(call.session(), control, expanded, status);
+  if (result > ZQRETURN_WARNING) {
+    // No half-expanded menu is left behind, whatever kind the failure left.
+    FreeZQCharMenuStruct(expanded, FALSE);
+    *expanded = {};
+  }
+  return result;
+}
