@@ -1,0 +1,97 @@
+// The read of a file kept on the server, behind file menus, against the
+// stateful test server with parts of 100 bytes: the parts join into one
+// text, an empty file gives no text, a missing one an error, and a part
+// that promises more but carries nothing fails the read, keeping nothing.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../server/test_server.h"
+#include "statescript.h"
+#include "zqapi.h"
+#include "zqmenucall.h"
+#include "zqsession.h"
+
+namespace {
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+  int32_t First() const { return numItems ? items[0].messageNum : 0; }
+};
+
+std::string Long() {
+  std::string s;
+  for (int i = 0; s.size() < 250; i++) s += "line " + std::to_string(i) + "\\n";
+  return s;
+}
+
+class ServerFileTest : public ::testing::Test {
+ protected:
+  void Start(const std::string &extra) {
+    std::string fixture = "partsize 100\nserverfile Big " + Long() + "\nserverfile Empty\n" + extra;
+    ASSERT_TRUE(server_.StartWithState(11, fixture, SessionScript())) << server_.error();
+    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
+    strcpy(control_.server, "127.0.0.1");
+    strcpy(control_.user, "Demo");
+    strcpy(control_.password, "pw");
+    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
+  }
+  void TearDown() override {
+    if (control_.sessionId) ZQTermination(&control_, &status_);
+  }
+  int Read(const char *name, char **text, Status *status) {
+    ApiSession *session = GetSessionFromControl(&control_, status);
+    return session ? GetServerFile(*session, &control_, name, text, status) : -1;
+  }
+
+  TestServer server_;
+  ZQControlStruct control_{};
+  Status status_;
+};
+
+TEST_F(ServerFileTest, PartsJoinIntoOneText) {
+  Start("");
+  std::string want = Long();
+  for (size_t at; (at = want.find("\\n")) != std::string::npos;) want.replace(at, 2, "\n");
+  static const struct {
+    const char *name;
+    int result;
+    const char *text;  // null: no text
+    int32_t message;
+  } kCases[] = {
+      {"Big", ZQRETURN_OK, "", 0},
+      {"Empty", ZQRETURN_OK, nullptr, 0},
+      {"Missing", ZQRETURN_ERROR, nullptr, 8808},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    Status status;
+    char *text = reinterpret_cast<char *>(1);
+    int before = server_.CallCount(45);
+    EXPECT_EQ(Read(c.name, &text, &status), c.result);
+    EXPECT_EQ(status.First(), c.message);
+    if (c.text) {
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(std::string(text), want);
+      EXPECT_EQ(server_.CallCount(45) - before, 3);
+      ZQFree(text);
+    } else {
+      EXPECT_EQ(text, nullptr);
+    }
+  }
+}
+
+TEST_F(ServerFileTest, EmptyPartThatIsNotTheLastFailsTheRead) {
+  Start("emptyfirstpart\n");
+  Status status;
+  char *text = nullptr;
+  EXPECT_EQ(Read("Big", &text, &status), ZQRETURN_ERROR);
+  EXPECT_EQ(status.First(), ZQERR_RPC_FAILED);
+  EXPECT_EQ(text, nullptr);
+}
+
+}  // namespace
