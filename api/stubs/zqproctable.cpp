@@ -11,6 +11,7 @@ extern const ZQStubTable kBulkStubs;
 extern const ZQStubTable kSessionCallStubs;
 extern const ZQStubTable kSchemaStubs;
 extern const ZQStubTable kMenuStubs;
+extern const ZQStubTable kLocalStubs;
 
 namespace {
 
@@ -25,6 +26,7 @@ const ZQStubTable *const kStubTables[] = {
     &kSessionCallStubs,
     &kSchemaStubs,
     &kMenuStubs,
+    &kLocalStubs,
 };
 
 struct VersionRange {

@@ -10,6 +10,7 @@
 
 #include "wirebytes.h"
 #include "wirerecord.h"
+#include "zqxdrlocal.h"
 #include "zqxdrmenu.h"
 #include "zqxdrsupport.h"
 #include "zqxdrvui.h"
@@ -248,6 +249,32 @@ TEST(WireMenu, RepliesCutAtAnyMemberAreRefused) {
   ZQGetServerFileResultV7 serverFile{};
   serverFile.chunk = g_texts[0];
   CutEverywhere("server file", xdr_GetServerFileResultV7, serverFile);
+}
+
+// A localized request of type 0 is its name and type; any other type adds
+// two words, whatever they hold.
+TEST(WireMenu, LocalizedRequestWords) {
+  WireState state;
+  static const struct {
+    uint32_t type;
+    int32_t first, second;
+    const char *tail;
+  } kCases[] = {
+      {0, 5, 6, ""},
+      {1, 5, 6, " 00000005 00000006"},
+      {7, 0, 0, " 00000000 00000000"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.type);
+    ZQLocalizedRequestStruct r{"Msg", c.type, c.first, c.second};
+    char type[9];
+    snprintf(type, sizeof type, "%08x", c.type);
+    std::string want = Name("Msg", 255) + " " + type + c.tail;
+    EXPECT_EQ(EncodeWith(xdr_ZQLocalizedRequestStruct, r), want);
+    ZQLocalizedRequestStruct back{};
+    ASSERT_TRUE(Decode(want, [&](XDR *x) { return xdr_ZQLocalizedRequestStruct(x, &back); }));
+    EXPECT_EQ(back.number1, c.type ? c.first : 0);
+  }
 }
 
 }  // namespace
