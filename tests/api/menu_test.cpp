@@ -11,18 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "../server/test_server.h"
-#include "calllog.h"
-#include "statescript.h"
+#include "stateapi.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 std::string Fixture() {
   return "form Items\n"
@@ -56,19 +48,9 @@ std::string Describe(const ZQCharMenuStruct &m) {
 
 const char kDeep[] = "Top[t] First{A[a] Second{Third{C[c]}}}";
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public StateApiTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.StartWithState(11, Fixture(), SessionScript())) << server_.error();
-    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
-    strcpy(control_.server, "127.0.0.1");
-    strcpy(control_.user, "Demo");
-    strcpy(control_.password, "pw");
-    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
-  }
-  void TearDown() override {
-    if (control_.sessionId) ZQTermination(&control_, &status_);
-  }
+  void SetUp() override { Start(Fixture()); }
   ZQCharMenuStruct Get(const char *name, uint32_t *refresh = nullptr) {
     ZQCharMenuStruct m{};
     Status status;
@@ -78,10 +60,6 @@ class MenuTest : public ::testing::Test {
         << status.First();
     return m;
   }
-
-  TestServer server_;
-  ZQControlStruct control_{};
-  Status status_;
 };
 
 TEST_F(MenuTest, NestedMenuTravelsBothWays) {
@@ -165,7 +143,7 @@ TEST_F(MenuTest, ChangesAndRefusals) {
   ASSERT_EQ(ZQSetCharMenu(&control_, "Deep", "Renamed", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status),
             ZQRETURN_OK);
   EXPECT_EQ(status.numItems, 0u);
-  EXPECT_NE(LastCall(server_, 17).find(NameHex("Deep") + "00000001" + NameHex("Renamed") + "00000000"),
+  EXPECT_NE(LastCall(17).find(NameHex("Deep") + "00000001" + NameHex("Renamed") + "00000000"),
             std::string::npos);
   ZQCharMenuStruct renamed = Get("Renamed");
   EXPECT_EQ(Describe(renamed), kDeep);

@@ -11,18 +11,10 @@
 #include <cstring>
 #include <string>
 
-#include "../server/test_server.h"
-#include "calllog.h"
-#include "statescript.h"
+#include "stateapi.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 std::string Fixture() {
   return "form Fixed\n"
@@ -35,24 +27,9 @@ std::string Fixture() {
          "createmode 2\n";
 }
 
-class SchemaTest : public ::testing::Test {
+class SchemaTest : public StateApiTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.StartWithState(11, Fixture(), SessionScript())) << server_.error();
-    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
-    strcpy(control_.server, "127.0.0.1");
-    strcpy(control_.user, "Demo");
-    strcpy(control_.password, "pw");
-    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
-  }
-  void TearDown() override {
-    if (control_.sessionId) ZQTermination(&control_, &status_);
-  }
-  std::string LastCall(unsigned proc) { return ::LastCall(server_, proc); }
-
-  TestServer server_;
-  ZQControlStruct control_{};
-  Status status_;
+  void SetUp() override { Start(Fixture()); }
 };
 
 TEST_F(SchemaTest, CreatedFormReadsBackEqual) {

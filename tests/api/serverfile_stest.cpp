@@ -9,19 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "../server/test_server.h"
-#include "statescript.h"
+#include "stateapi.h"
 #include "zqapi.h"
 #include "zqmenucall.h"
 #include "zqsession.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 std::string Long() {
   std::string s;
@@ -29,32 +22,19 @@ std::string Long() {
   return s;
 }
 
-class ServerFileTest : public ::testing::Test {
+class ServerFileTest : public StateApiTest {
  protected:
-  void Start(const std::string &extra) {
-    std::string fixture = "partsize 100\nserverfile Big " + Long() + "\nserverfile Empty\n" + extra;
-    ASSERT_TRUE(server_.StartWithState(11, fixture, SessionScript())) << server_.error();
-    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
-    strcpy(control_.server, "127.0.0.1");
-    strcpy(control_.user, "Demo");
-    strcpy(control_.password, "pw");
-    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
-  }
-  void TearDown() override {
-    if (control_.sessionId) ZQTermination(&control_, &status_);
+  void StartWith(const std::string &extra) {
+    Start("partsize 100\nserverfile Big " + Long() + "\nserverfile Empty\n" + extra);
   }
   int Read(const char *name, char **text, Status *status) {
     ApiSession *session = GetSessionFromControl(&control_, status);
     return session ? GetServerFile(*session, &control_, name, text, status) : -1;
   }
-
-  TestServer server_;
-  ZQControlStruct control_{};
-  Status status_;
 };
 
 TEST_F(ServerFileTest, PartsJoinIntoOneText) {
-  Start("");
+  StartWith("");
   std::string want = Long();
   for (size_t at; (at = want.find("\\n")) != std::string::npos;) want.replace(at, 2, "\n");
   static const struct {
@@ -86,7 +66,7 @@ TEST_F(ServerFileTest, PartsJoinIntoOneText) {
 }
 
 TEST_F(ServerFileTest, EmptyPartThatIsNotTheLastFailsTheRead) {
-  Start("emptyfirstpart\n");
+  StartWith("emptyfirstpart\n");
   Status status;
   char *text = nullptr;
   EXPECT_EQ(Read("Big", &text, &status), ZQRETURN_ERROR);

@@ -13,23 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../server/test_server.h"
-#include "calllog.h"
-#include "statescript.h"
+#include "stateapi.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-  bool Has(int32_t number) const {
-    for (uint32_t i = 0; i < numItems; i++)
-      if (items[i].messageNum == number) return true;
-    return false;
-  }
-};
 
 constexpr size_t kChunk = 4096;
 
@@ -55,30 +42,15 @@ std::vector<unsigned char> Read(FILE *f) {
   return b;
 }
 
-class SupportFileTest : public ::testing::Test {
+class SupportFileTest : public StateApiTest {
  protected:
-  void Start(const std::string &extra = "") {
-    std::string fixture = "form Links\nfield 1 char Request ID\nsupportfile 1 Link 0 3 Report\\x00text\n" + extra;
-    ASSERT_TRUE(server_.StartWithState(11, fixture, SessionScript())) << server_.error();
-    SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", "4096");
-    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
-    SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", nullptr);
-    strcpy(control_.server, "127.0.0.1");
-    strcpy(control_.user, "Demo");
-    strcpy(control_.password, "pw");
-    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
+  void StartWith(const std::string &extra = "") {
+    Start("form Links\nfield 1 char Request ID\nsupportfile 1 Link 0 3 Report\\x00text\n" + extra, "4096");
   }
-  void TearDown() override {
-    if (control_.sessionId) ZQTermination(&control_, &status_);
-  }
-
-  TestServer server_;
-  ZQControlStruct control_{};
-  Status status_;
 };
 
 TEST_F(SupportFileTest, UploadsInChunksAndDownloadsAsSent) {
-  Start();
+  StartWith();
   static const struct {
     size_t size;
     int chunks;
@@ -118,12 +90,12 @@ TEST_F(SupportFileTest, UploadsInChunksAndDownloadsAsSent) {
 }
 
 TEST_F(SupportFileTest, ReadWithoutFileFetchesTheTimeAlone) {
-  Start();
+  StartWith();
   Status status;
   ZQTimestamp when = 0;
   ASSERT_EQ(ZQGetSupportFile(&control_, 1, "Link", 0, 3, nullptr, &when, &status), ZQRETURN_OK) << status.First();
   EXPECT_EQ(when, 1700000000);
-  std::string call = LastCall(server_, 68);
+  std::string call = LastCall(68);
   EXPECT_EQ(call.substr(call.size() - 16), "0000000300000000");  // file id, no contents wanted
   FILE *back = tmpfile();
   ASSERT_EQ(ZQGetSupportFile(&control_, 1, "Link", 0, 3, back, nullptr, &status), ZQRETURN_OK);
@@ -133,7 +105,7 @@ TEST_F(SupportFileTest, ReadWithoutFileFetchesTheTimeAlone) {
 }
 
 TEST_F(SupportFileTest, RefusalsNeverReachTheServer) {
-  Start();
+  StartWith();
   FILE *some = FileOf(Contents(10));
   FILE *empty = FileOf({});
   ZQInternalIdList ids{};
@@ -173,7 +145,7 @@ TEST_F(SupportFileTest, RefusalsNeverReachTheServer) {
 
 // The server's word on a chunk counts after the next chunk went.
 TEST_F(SupportFileTest, RefusedChunkEndsTheUploadAfterTheNext) {
-  Start("failchunk 2\n");
+  StartWith("failchunk 2\n");
   FILE *f = FileOf(Contents(4 * kChunk));
   Status status;
   EXPECT_EQ(ZQSetSupportFile(&control_, 1, "Link", 0, 9, f, &status), ZQRETURN_ERROR);
@@ -183,7 +155,7 @@ TEST_F(SupportFileTest, RefusedChunkEndsTheUploadAfterTheNext) {
 }
 
 TEST_F(SupportFileTest, EmptyPartThatIsNotTheLastFailsTheDownload) {
-  Start("emptyfirstpart\n");
+  StartWith("emptyfirstpart\n");
   FILE *back = tmpfile();
   Status status;
   EXPECT_EQ(ZQGetSupportFile(&control_, 1, "Link", 0, 3, back, nullptr, &status), ZQRETURN_ERROR);

@@ -10,37 +10,14 @@
 #include <cstring>
 #include <string>
 
-#include "../server/test_server.h"
-#include "calllog.h"
-#include "statescript.h"
+#include "stateapi.h"
 #include "zqapi.h"
 
 namespace {
 
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
-
-class VuiTest : public ::testing::Test {
+class VuiTest : public StateApiTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.StartWithState(11, "form Views\nfield 1 char Request ID\nvui 5 Main\n", SessionScript()))
-        << server_.error();
-    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
-    strcpy(control_.server, "127.0.0.1");
-    strcpy(control_.user, "Demo");
-    strcpy(control_.password, "pw");
-    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
-  }
-  void TearDown() override {
-    if (control_.sessionId) ZQTermination(&control_, &status_);
-  }
-
-  TestServer server_;
-  ZQControlStruct control_{};
-  Status status_;
+  void SetUp() override { Start("form Views\nfield 1 char Request ID\nvui 5 Main\n"); }
 };
 
 TEST_F(VuiTest, CreatedViewReadsBack) {
@@ -105,7 +82,7 @@ TEST_F(VuiTest, MasksNameWhatWasGiven) {
   ASSERT_EQ(ZQSetVUI(&control_, "Views", 5, nullptr, nullptr, &type, nullptr, nullptr, nullptr, nullptr, &status),
             ZQRETURN_OK);
   // No name, no locale, the type, then the mask.
-  EXPECT_NE(LastCall(server_, 63).find(NameHex("Views") + "00000005" + "00000000" + "00000000" + "00000003" +
+  EXPECT_NE(LastCall(63).find(NameHex("Views") + "00000005" + "00000000" + "00000000" + "00000003" +
                                        "00000040"),
             std::string::npos);
   ZQBooleanList exists{};
@@ -114,7 +91,7 @@ TEST_F(VuiTest, MasksNameWhatWasGiven) {
             ZQRETURN_OK);
   ASSERT_EQ(exists.numItems, 1u);
   FreeZQBooleanList(&exists, FALSE);
-  std::string call = LastCall(server_, 88);
+  std::string call = LastCall(88);
   EXPECT_EQ(call.substr(call.size() - 24), "000000000000040000000000");  // no ids, mask, time
 }
 

@@ -1,0 +1,83 @@
+// What the tests of the exported calls against the stateful test server
+// share: a status list that frees itself, a fixture that starts the server
+// on a fixture and opens a session on it, and what reached the server (the
+// argument bytes of a procedure's last call, a request name's bytes).
+#pragma once
+
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "../server/test_server.h"
+#include "statescript.h"
+#include "zqapi.h"
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+  int32_t First() const { return numItems ? items[0].messageNum : 0; }
+  bool Has(int32_t number) const {
+    for (uint32_t i = 0; i < numItems; i++)
+      if (items[i].messageNum == number) return true;
+    return false;
+  }
+};
+
+// The log line of the last call of a procedure: program, version,
+// procedure and the arguments as hex; empty when there was none.
+inline std::string LastCall(const TestServer &server, unsigned proc) {
+  std::string log = server.CallLog(), last;
+  size_t at = 0;
+  while (at < log.size()) {
+    size_t end = log.find('\n', at);
+    std::string line = log.substr(at, end - at);
+    unsigned prog, vers, p;
+    char hex[2];
+    if (sscanf(line.c_str(), "%u %u %u %1s", &prog, &vers, &p, hex) >= 3 && p == proc) last = line;
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return last;
+}
+
+// A request's name as it travels: its length, the bytes and padding.
+inline std::string NameHex(const std::string &name) {
+  char b[16];
+  snprintf(b, sizeof b, "%08zx", name.size());
+  std::string s = b;
+  for (unsigned char c : name) {
+    snprintf(b, sizeof b, "%02x", c);
+    s += b;
+  }
+  while (s.size() % 8) s += "00";
+  return s;
+}
+
+// A protocol-11 stateful server on the fixture and a session of user Demo
+// on it; a response size, when given, is the session's chunk size.
+class StateApiTest : public ::testing::Test {
+ protected:
+  void Start(const std::string &fixture, const char *responseSize = nullptr) {
+    ASSERT_TRUE(server_.StartWithState(11, fixture, SessionScript())) << server_.error();
+    if (responseSize) SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", responseSize);
+    int initialized = ZQInitialization(&control_, &status_);
+    if (responseSize) SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", nullptr);
+    ASSERT_EQ(initialized, 0);
+    strcpy(control_.server, "127.0.0.1");
+    strcpy(control_.user, "Demo");
+    strcpy(control_.password, "pw");
+    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
+  }
+  void TearDown() override {
+    if (control_.sessionId) ZQTermination(&control_, &status_);
+  }
+  std::string LastCall(unsigned proc) const { return ::LastCall(server_, proc); }
+
+  TestServer server_;
+  ZQControlStruct control_{};
+  Status status_;
+};
