@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <functional>
 #include <mutex>
 
 #include "zqalloc.h"
@@ -67,6 +68,30 @@ int EmptyChunk(ZQStatusList *status) {
   return ZQRETURN_ERROR;
 }
 
+// A download in chunks: the step again, with the continuation and cache
+// id of each reply, until the last. take sees each reply and gives the
+// chunk's byte count, or -1 after adding why it refuses it. Errors of the
+// server in a chunk do not end the download. False when it failed.
+bool Download(ApiSession &session, ZQControlStruct *control, const ServerCall &call, ZQControlPart *part,
+              void *request, bool raw, const std::function<long(void *reply)> &take, ZQStatusList *status) {
+  part->partSize = static_cast<uint32_t>(session.responseSize);
+  part->lastPart = 1;
+  for (;;) {
+    bool arrived = false;
+    long n = 0;
+    ReplyWords words{};
+    SendChunk(session, control, call, request, raw, [&](void *reply, ReplyWords *w) {
+      arrived = true;
+      words = *w;
+      n = take(reply);
+      return true;
+    }, status);
+    if (!arrived || n < 0 || (n == 0 && !words.last && EmptyChunk(status))) return false;
+    if (words.last) return true;
+    Continue(part, words);
+  }
+}
+
 // The checks every support-file call opens with.
 int CheckFileCall(const ZQControlStruct *control, uint32_t fileType, const char *name, ZQStatusList *status) {
   int result = CheckControl(control, status);
@@ -89,36 +114,22 @@ int GetServerFile(ApiSession &session, ZQControlStruct *control, const char *fil
   int result = PrepareCall(session, control, kFastClass, &request.control, status);
   if (result > ZQRETURN_WARNING) return result;
   request.fileName = const_cast<char *>(fileName);
-  request.control.partSize = static_cast<uint32_t>(session.responseSize);
-  request.control.lastPart = 1;
   char *collected = nullptr;
   size_t size = 0;
-  for (;;) {
-    bool arrived = false, memory = false;
-    size_t n = 0;
-    ReplyWords words{};
-    SendChunk(session, control, kGetServerFile, &request, false, [&](void *reply, ReplyWords *w) {
-      const ZQCountedText &chunk = static_cast<ZQGetServerFileResult *>(reply)->chunk;
-      arrived = true;
-      words = *w;
-      n = chunk.text ? strnlen(chunk.text, chunk.length) : 0;
-      if (!n) return true;
-      char *grown = static_cast<char *>(ZQRealloc(collected, size + n + 1));
-      if (!grown) return memory = true, true;
-      memcpy(grown + size, chunk.text, n);
-      grown[size += n] = 0;
-      collected = grown;
-      return true;
-    }, status);
-    // Errors of the server in a chunk do not end the read.
-    bool failed = !arrived || (memory && AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr)) ||
-                  (!n && !words.last && EmptyChunk(status));
-    if (failed) {
-      ZQFree(collected);
-      return FailedResult(status);
-    }
-    if (words.last) break;
-    Continue(&request.control, words);
+  bool ok = Download(session, control, kGetServerFile, &request.control, &request, false, [&](void *reply) -> long {
+    const ZQCountedText &chunk = static_cast<ZQGetServerFileResult *>(reply)->chunk;
+    size_t n = chunk.text ? strnlen(chunk.text, chunk.length) : 0;
+    if (!n) return 0;
+    char *grown = static_cast<char *>(ZQRealloc(collected, size + n + 1));
+    if (!grown) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), -1;
+    memcpy(grown + size, chunk.text, n);
+    grown[size += n] = 0;
+    collected = grown;
+    return static_cast<long>(n);
+  }, status);
+  if (!ok) {
+    ZQFree(collected);
+    return FailedResult(status);
   }
   *text = collected;
   return HighestMessageType(status);
@@ -138,29 +149,16 @@ extern "C" int ZQGetSupportFile(ZQControlStruct *control, uint32_t fileType, con
   request.objectId = id2;
   request.fileId = fileId;
   request.contentsWanted = file ? 1 : 0;
-  request.control.partSize = static_cast<uint32_t>(call.session().responseSize);
-  request.control.lastPart = 1;
-  for (;;) {
-    bool arrived = false, unwritten = false;
-    uint32_t n = 0;
-    ReplyWords words{};
-    SendChunk(call.session(), control, kGetSupportFile, &request, true, [&](void *reply, ReplyWords *w) {
-      auto *r = static_cast<ZQGetSupportFileResult *>(reply);
-      arrived = true;
-      words = *w;
-      if (timestamp && !*timestamp) *timestamp = r->timestamp;
-      n = r->chunk.text ? r->chunk.length : 0;
-      unwritten = file && n && fwrite(r->chunk.text, 1, n, file) != n;
-      return true;
-    }, status);
-    // Errors of the server in a chunk do not end the read; what was written
-    // stays in the file.
-    bool failed = !arrived || (unwritten && AddSystemError(status, ZQERR_WRITE_FILE)) ||
-                  (!n && !words.last && EmptyChunk(status));
-    if (failed) return FailedResult(status);
-    if (words.last) break;
-    Continue(&request.control, words);
-  }
+  // What was written stays in the file when the download fails.
+  bool ok = Download(call.session(), control, kGetSupportFile, &request.control, &request, true,
+                     [&](void *reply) -> long {
+    auto *r = static_cast<ZQGetSupportFileResult *>(reply);
+    if (timestamp && !*timestamp) *timestamp = r->timestamp;
+    uint32_t n = r->chunk.text ? r->chunk.length : 0;
+    if (file && n && fwrite(r->chunk.text, 1, n, file) != n) return AddSystemError(status, ZQERR_WRITE_FILE), -1;
+    return static_cast<long>(n);
+  }, status);
+  if (!ok) return FailedResult(status);
   return call.Result();
 }
 
