@@ -2,10 +2,13 @@
 // stateful test server with parts of 100 bytes: the parts join into one
 // text, an empty file gives no text, a missing one an error, and a part
 // that promises more but carries nothing fails the read, keeping nothing.
+// Support files pass unconverted only inside their own chunks' calls: the
+// session converts again as soon as a transfer returns, failed or not.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -72,6 +75,20 @@ TEST_F(ServerFileTest, EmptyPartThatIsNotTheLastFailsTheRead) {
   EXPECT_EQ(Read("Big", &text, &status), ZQRETURN_ERROR);
   EXPECT_EQ(status.First(), ZQERR_RPC_FAILED);
   EXPECT_EQ(text, nullptr);
+}
+
+TEST_F(ServerFileTest, RawTransfersLeaveConversionOn) {
+  StartWith("supportfile 1 Link 0 3 abc\nfailchunk 1\n");
+  ApiSession *session = GetSessionFromControl(&control_, nullptr);
+  ASSERT_NE(session, nullptr);
+  Status status;
+  FILE *f = tmpfile();
+  ASSERT_EQ(ZQGetSupportFile(&control_, 1, "Link", 0, 3, f, nullptr, &status), ZQRETURN_OK);
+  EXPECT_FALSE(session->wire.noTextConversion);
+  EXPECT_EQ(ZQSetSupportFile(&control_, 1, "Link", 0, 4, f, &status), ZQRETURN_ERROR);
+  EXPECT_TRUE(status.Has(8808));
+  EXPECT_FALSE(session->wire.noTextConversion);
+  fclose(f);
 }
 
 }  // namespace
