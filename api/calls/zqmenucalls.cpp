@@ -116,9 +116,9 @@ extern "C" int ZQSetCharMenu(ZQControlStruct *control, const char *name, const c
   ZQSetCharMenuRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  request.changeMask = (rename ? uint32_t(kChangeName) : 0u) | Bit(refreshCode, kChangeRefresh) | Bit(menu, kChangeMenu) |
-                       Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) |
-                       Bit(objProps, kChangeProps);
+  request.changeMask = (rename ? uint32_t(kChangeName) : 0u) | Bit(refreshCode, kChangeRefresh) |
+                       Bit(menu, kChangeMenu) | Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) |
+                       Bit(changeDiary, kChangeDiary) | Bit(objProps, kChangeProps);
   request.newName = const_cast<char *>(rename ? newName : "");
   if (refreshCode) request.refreshCode = *refreshCode;
   FillParts(menu, helpText, owner, changeDiary, objProps, &request);
