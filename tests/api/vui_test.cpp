@@ -141,8 +141,17 @@ TEST_F(VuiTest, RefusalsNeverReachTheServer) {
     if (c.message == 233) EXPECT_STREQ(status.items[0].messageText, "A required record or encoded text is missing");
   }
   EXPECT_EQ(server_.CallCount(63) + server_.CallCount(64) + server_.CallCount(66) + server_.CallCount(88), before);
-  // A locale of 15 bytes is taken.
+  // Outputs given are emptied before anything is checked; the others stay
+  // untouched.
   Status status;
+  ZQAccessNameType changers[1] = {"x"};
+  ZQAccessNameList lastChanged{1, changers};
+  EXPECT_EQ(ZQGetMultipleVUIs(&control_, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, &lastChanged, nullptr, &status),
+            ZQRETURN_ERROR);
+  EXPECT_EQ(lastChanged.numItems, 0u);
+  EXPECT_EQ(lastChanged.items, nullptr);
+  // A locale of 15 bytes is taken.
   EXPECT_EQ(ZQSetVUI(&control_, "Views", 5, nullptr, "abcdefghijklmno", nullptr, nullptr, nullptr, nullptr, nullptr,
                      &status),
             ZQRETURN_OK);
