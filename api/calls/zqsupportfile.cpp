@@ -259,7 +259,7 @@ extern "C" int ZQGetListSupportFile(ZQControlStruct *control, uint32_t fileType,
   request.objectId = id2;
   request.changedSince = changedSince;
   return call.Send(kGetListSupportFile, &request, [&](void *reply, ReplyWords *) {
-    TakeOutput(fileIds, static_cast<ZQIdListResult *>(reply)->ids);
+    TakeOutput(fileIds, static_cast<ZQGetListFieldResult *>(reply)->ids);
     return true;
   });
 }

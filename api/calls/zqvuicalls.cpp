@@ -182,7 +182,7 @@ extern "C" int ZQGetListVUI(ZQControlStruct *control, const char *schema, ZQTime
   request.schema = const_cast<char *>(schema ? schema : "");
   request.changedSince = changedSince;
   return call.Send(kGetListVUI, &request, [&](void *reply, ReplyWords *) {
-    TakeOutput(vuiIds, static_cast<ZQIdListResult *>(reply)->ids);
+    TakeOutput(vuiIds, static_cast<ZQGetListFieldResult *>(reply)->ids);
     return true;
   });
 }

@@ -19,6 +19,7 @@
 #include "../wire/zqxdrbulk.h"
 #include "../wire/zqxdrfield.h"
 #include "../wire/zqxdrgetlist.h"
+#include "../wire/zqxdrvui.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ bool WithoutControlPart(uint32_t p) { return (p >= 90 && p <= 93) || p == 98; }
 // The procedures protocol 10 added that a protocol-9 server would not
 // know by their number alone.
 bool LackedByV9(uint32_t p) { return (p >= 124 && p <= 126) || p == kProcEndBulkEntryTransaction; }
+
+// Several views are asked by form name and view ids from protocol 10 on;
+// the older request names objects alone and has no form for them, so the
+// newer record never reaches its coding.
+bool AskedInTheNewerForm(uint32_t p) { return p == kProcGetMultipleVUIs; }
 
 bool IsGetList(uint32_t p) { return p == kProcGetListEntry || p == kProcGetListEntryWithFields; }
 
@@ -74,7 +80,7 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
   ZQClientStub from = *slot;
   if (!from || from->version != 10) return request;
   uint32_t p = from->procedure;
-  if (LackedByV9(p)) return SubstituteLocalErrorStub(slot, ZQERR_NO_SUCH_OPERATION);
+  if (LackedByV9(p) || AskedInTheNewerForm(p)) return SubstituteLocalErrorStub(slot, ZQERR_NO_SUCH_OPERATION);
   // Procedures 127 to 133 go out with their protocol-10 stub and are
   // refused by the server.
   ZQClientStub to = FindStub(p, 9);

@@ -80,11 +80,11 @@
   X(CallDeleteVUIV9, kProcDeleteVUI, 9, DeleteVUIRequestV8, StatusOnlyResultV7) \
   X(CallDeleteVUIV10, kProcDeleteVUI, 10, DeleteVUIRequestV8, StatusOnlyResultV7) \
   X(CallDeleteVUIV11, kProcDeleteVUI, 11, DeleteVUIRequest, StatusOnlyResult) \
-  X(CallGetListVUIV7, kProcGetListVUI, 7, GetListVUIRequestV7, IdListResultV7) \
-  X(CallGetListVUIV8, kProcGetListVUI, 8, GetListVUIRequestV8, IdListResultV7) \
-  X(CallGetListVUIV9, kProcGetListVUI, 9, GetListVUIRequestV8, IdListResultV7) \
-  X(CallGetListVUIV10, kProcGetListVUI, 10, GetListVUIRequestV8, IdListResultV7) \
-  X(CallGetListVUIV11, kProcGetListVUI, 11, GetListVUIRequest, IdListResult) \
+  X(CallGetListVUIV7, kProcGetListVUI, 7, GetListVUIRequestV7, GetListFieldResultV7) \
+  X(CallGetListVUIV8, kProcGetListVUI, 8, GetListVUIRequestV8, GetListFieldResultV7) \
+  X(CallGetListVUIV9, kProcGetListVUI, 9, GetListVUIRequestV8, GetListFieldResultV7) \
+  X(CallGetListVUIV10, kProcGetListVUI, 10, GetListVUIRequestV8, GetListFieldResultV7) \
+  X(CallGetListVUIV11, kProcGetListVUI, 11, GetListVUIRequest, GetListFieldResult) \
   X(CallGetMultipleVUIsV8, kProcGetMultipleVUIs, 8, GetMultipleVUIsRequestV8, GetMultipleVUIsResultV8) \
   X(CallGetMultipleVUIsV9, kProcGetMultipleVUIs, 9, GetMultipleVUIsRequestV8, GetMultipleVUIsResultV8) \
   X(CallGetMultipleVUIsV10, kProcGetMultipleVUIs, 10, GetMultipleVUIsRequestV10, GetMultipleVUIsResultV8) \
@@ -116,11 +116,11 @@
   X(CallDeleteSupportFileV9, kProcDeleteSupportFile, 9, DeleteSupportFileRequestV8, StatusOnlyResultV7) \
   X(CallDeleteSupportFileV10, kProcDeleteSupportFile, 10, DeleteSupportFileRequestV8, StatusOnlyResultV7) \
   X(CallDeleteSupportFileV11, kProcDeleteSupportFile, 11, DeleteSupportFileRequest, StatusOnlyResult) \
-  X(CallGetListSupportFileV7, kProcGetListSupportFile, 7, GetListSupportFileRequestV7, IdListResultV7) \
-  X(CallGetListSupportFileV8, kProcGetListSupportFile, 8, GetListSupportFileRequestV8, IdListResultV7) \
-  X(CallGetListSupportFileV9, kProcGetListSupportFile, 9, GetListSupportFileRequestV8, IdListResultV7) \
-  X(CallGetListSupportFileV10, kProcGetListSupportFile, 10, GetListSupportFileRequestV8, IdListResultV7) \
-  X(CallGetListSupportFileV11, kProcGetListSupportFile, 11, GetListSupportFileRequest, IdListResult)
+  X(CallGetListSupportFileV7, kProcGetListSupportFile, 7, GetListSupportFileRequestV7, GetListFieldResultV7) \
+  X(CallGetListSupportFileV8, kProcGetListSupportFile, 8, GetListSupportFileRequestV8, GetListFieldResultV7) \
+  X(CallGetListSupportFileV9, kProcGetListSupportFile, 9, GetListSupportFileRequestV8, GetListFieldResultV7) \
+  X(CallGetListSupportFileV10, kProcGetListSupportFile, 10, GetListSupportFileRequestV8, GetListFieldResultV7) \
+  X(CallGetListSupportFileV11, kProcGetListSupportFile, 11, GetListSupportFileRequest, GetListFieldResult)
 
 ZQ_MENU_STUBS(ZQ_DECLARE_STUB)
 ZQ_VUI_STUBS(ZQ_DECLARE_STUB)

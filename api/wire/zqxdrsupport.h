@@ -4,13 +4,15 @@
 // chunks as one counted text per request or reply; the chunk size,
 // continuation and last-chunk byte are the control part's. Object names are
 // string(31) in protocol 7 and string(255) later; nothing else differs
-// between the protocols but the control part.
+// between the protocols but the control part. File id lists come in the
+// field list's reply (zqxdrfield.h).
 #pragma once
 
 #include <rpc/rpc.h>
 
 #include "zqtypes.h"
 #include "zqxdrctrl.h"
+#include "zqxdrfield.h"
 #include "zqxdrnames.h"
 
 constexpr uint32_t kProcGetServerFile = 45;

@@ -76,11 +76,6 @@ bool_t ListRequest(XDR *xdrs, R *r) {
 }
 
 template <typename R>
-bool_t IdListResult(XDR *xdrs, R *r) {
-  return Control(xdrs, &r->control) && xdr_ZQInternalIdList(xdrs, &r->ids) && xdr_ZQStatusList(xdrs, &r->status);
-}
-
-template <typename R>
 bool_t MultipleRequest(XDR *xdrs, R *r) {
   return Control(xdrs, &r->control) && xdr_StringPointer(xdrs, &r->schema, 255) &&
          xdr_ZQInternalIdList(xdrs, &r->vuiIds) && CodeUnsigned(xdrs, &r->wanted) &&
@@ -128,8 +123,6 @@ ZQ_VUI_CODER(xdr_DeleteVUIRequestV7, ZQDeleteVUIRequestV7, (DeleteRequest<7, ZQD
 ZQ_VUI_CODER(xdr_GetListVUIRequest, ZQGetListVUIRequest, (ListRequest<11, ZQGetListVUIRequest>))
 ZQ_VUI_CODER(xdr_GetListVUIRequestV8, ZQGetListVUIRequestV7, (ListRequest<8, ZQGetListVUIRequestV7>))
 ZQ_VUI_CODER(xdr_GetListVUIRequestV7, ZQGetListVUIRequestV7, (ListRequest<7, ZQGetListVUIRequestV7>))
-ZQ_VUI_CODER(xdr_IdListResult, ZQIdListResult, IdListResult<ZQIdListResult>)
-ZQ_VUI_CODER(xdr_IdListResultV7, ZQIdListResultV7, IdListResult<ZQIdListResultV7>)
 ZQ_VUI_CODER(xdr_GetMultipleVUIsRequest, ZQGetMultipleVUIsRequest, MultipleRequest<ZQGetMultipleVUIsRequest>)
 ZQ_VUI_CODER(xdr_GetMultipleVUIsRequestV10, ZQGetMultipleVUIsRequestV10, MultipleRequest<ZQGetMultipleVUIsRequestV10>)
 ZQ_VUI_CODER(xdr_GetMultipleVUIsRequestV8, ZQGetMultipleVUIsRequestV8, MultipleRequestV8)

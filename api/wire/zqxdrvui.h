@@ -7,7 +7,8 @@
 // locale nor view type. Procedure 88 asks by form name and view ids in
 // protocols 10 and 11; protocols 8 and 9 know only the plain multiple-get
 // request (names, mask, time), which has a record of its own, so that the
-// newer record never reaches their coding.
+// newer record never reaches their coding. View id lists come in the
+// field list's reply (zqxdrfield.h).
 #pragma once
 
 #include <rpc/rpc.h>
@@ -15,6 +16,7 @@
 #include "zqdefs.h"
 #include "zqxdrctrl.h"
 #include "zqxdrdef.h"
+#include "zqxdrfield.h"
 #include "zqxdrnames.h"
 
 constexpr uint32_t kProcGetVUI = 62;
@@ -100,13 +102,6 @@ struct ZQGetListVUIRequestT {
 };
 
 template <typename Control>
-struct ZQIdListResultT {
-  Control control;
-  ZQInternalIdList ids;
-  ZQStatusList status;
-};
-
-template <typename Control>
 struct ZQGetMultipleVUIsRequestT {
   Control control;
   char *schema;
@@ -154,8 +149,6 @@ typedef ZQDeleteVUIRequestT<ZQControlPart> ZQDeleteVUIRequest;
 typedef ZQDeleteVUIRequestT<ZQControlPartV7> ZQDeleteVUIRequestV7;
 typedef ZQGetListVUIRequestT<ZQControlPart> ZQGetListVUIRequest;
 typedef ZQGetListVUIRequestT<ZQControlPartV7> ZQGetListVUIRequestV7;
-typedef ZQIdListResultT<ZQControlPart> ZQIdListResult;
-typedef ZQIdListResultT<ZQControlPartV7> ZQIdListResultV7;
 typedef ZQGetMultipleVUIsRequestT<ZQControlPart> ZQGetMultipleVUIsRequest;
 typedef ZQGetMultipleVUIsRequestT<ZQControlPartV7> ZQGetMultipleVUIsRequestV10;
 typedef ZQGetMultipleVUIsResultT<ZQControlPart> ZQGetMultipleVUIsResult;
@@ -181,8 +174,6 @@ bool_t xdr_DeleteVUIRequestV7(XDR *xdrs, ZQDeleteVUIRequestV7 *r);
 bool_t xdr_GetListVUIRequest(XDR *xdrs, ZQGetListVUIRequest *r);
 bool_t xdr_GetListVUIRequestV8(XDR *xdrs, ZQGetListVUIRequestV7 *r);
 bool_t xdr_GetListVUIRequestV7(XDR *xdrs, ZQGetListVUIRequestV7 *r);
-bool_t xdr_IdListResult(XDR *xdrs, ZQIdListResult *r);
-bool_t xdr_IdListResultV7(XDR *xdrs, ZQIdListResultV7 *r);
 bool_t xdr_GetMultipleVUIsRequest(XDR *xdrs, ZQGetMultipleVUIsRequest *r);
 bool_t xdr_GetMultipleVUIsRequestV10(XDR *xdrs, ZQGetMultipleVUIsRequestV10 *r);
 bool_t xdr_GetMultipleVUIsRequestV8(XDR *xdrs, ZQGetMultipleVUIsRequestV8 *r);
