@@ -11,6 +11,7 @@
 #include "zqrpccall.h"
 #include "zqstatus.h"
 #include "../wire/zqxdrbulk.h"
+#include "../wire/zqxdrunsent.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ void ReleaseConvertedRequest(ZQClientStub output, void *buffer) {
       ZQBulkEntryCallList &calls = static_cast<ZQEndBulkEntryTransactionRequestV10 *>(buffer)->calls;
       for (uint32_t i = 0; calls.items && i < calls.numItems; i++) ZQFree(calls.items[i].arm);
       ZQFree(calls.items);
+    } else if (output->procedure == kProcUnsent58) {
+      ZQFree(static_cast<ZQUnsent58RequestV7 *>(buffer)->name);
     }
   } else if (output->version == 8) {
     ReleaseConvertedRequestV8(output, buffer);

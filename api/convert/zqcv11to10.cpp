@@ -2,8 +2,8 @@
 // the caller's protocol-11 request; only the control part's copies and the
 // bulk transaction's re-coded calls are its own, released when its buffer
 // is next used. A converted reply takes over what the protocol-10 reply
-// held. Procedure 58 (its name bound at 31 bytes below protocol 11) has no
-// record yet, so its stub passes through.
+// held. Procedure 58's name, bound at 31 bytes below protocol 11, gets a
+// cut copy of its own.
 #include "zqcv11to10.h"
 
 #include <cstring>
@@ -14,10 +14,12 @@
 #include "zqheap.h"
 #include "zqproctable.h"
 #include "zqstatus.h"
+#include "../wire/zqxdrunsent.h"
 
 namespace {
 
 constexpr size_t kLocaleBytes = sizeof(ZQLocaleType) - 1;
+constexpr size_t kNameV7Bytes = 31;
 
 // The procedures both protocols have whose records begin with the control
 // part; 90 to 93 and 98 have none and go out as they are.
@@ -92,6 +94,17 @@ template <typename R10, typename R11>
 int TakeReply(R10 *in, R11 *out) {
   static_assert(sizeof(R11) - sizeof(ZQControlPart) == sizeof(R10) - sizeof(ZQControlPartV7), "same body");
   return TakeReplyRecord(in, out, sizeof(R11));
+}
+
+// The name as a protocol-10 server takes it: at most 31 bytes, never part
+// of a multibyte character.
+int CutUnsent58Name(const ZQUnsent58Request *in, ZQUnsent58RequestV7 *out) {
+  out->name = nullptr;
+  if (!in->name) return 0;
+  out->name = static_cast<char *>(ZQCalloc(1, kNameV7Bytes + 1));
+  if (!out->name) return ZQERR_NO_MEMORY;
+  mbstrncpy(out->name, in->name, kNameV7Bytes);
+  return 0;
 }
 
 // The procedure whose request a queued call of each type carries.
@@ -270,6 +283,8 @@ void *ConvertRequestV11ToV10(ZQClientStub *slot, void *request) {
                ? ConvertBulkRequest(*session, static_cast<ZQEndBulkEntryTransactionRequest *>(request),
                                     static_cast<ZQEndBulkEntryTransactionRequestV10 *>(buffer))
                : ConvertRequestRecord(request, buffer, to->requestSize);
+  if (rc == 0 && from->procedure == kProcUnsent58)
+    rc = CutUnsent58Name(static_cast<ZQUnsent58Request *>(request), static_cast<ZQUnsent58RequestV7 *>(buffer));
   if (rc) {
     ReleaseConvertedRequest(to, buffer);
     return SubstituteLocalErrorStub(slot, rc);

@@ -12,6 +12,7 @@ extern const ZQStubTable kSessionCallStubs;
 extern const ZQStubTable kSchemaStubs;
 extern const ZQStubTable kMenuStubs;
 extern const ZQStubTable kLocalStubs;
+extern const ZQStubTable kUnsentStubs;
 
 namespace {
 
@@ -27,6 +28,7 @@ const ZQStubTable *const kStubTables[] = {
     &kSchemaStubs,
     &kMenuStubs,
     &kLocalStubs,
+    &kUnsentStubs,
 };
 
 struct VersionRange {

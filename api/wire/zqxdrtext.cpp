@@ -24,8 +24,9 @@
 
 namespace {
 
+// Freeing needs no state: a reply is released wherever its call ends.
 bool Converts(const ZQWireState *s, bool switched_off) {
-  return !switched_off && s->clientCodeSet != s->serverCodeSet;
+  return s && !switched_off && s->clientCodeSet != s->serverCodeSet;
 }
 
 // A NUL-terminated copy of the first len bytes of text, for texts whose
@@ -78,8 +79,8 @@ int ConvertCharset(const char *source, char *target, int from, int to) {
 
 bool_t xdr_BoundedString(XDR *xdrs, char *array, u_int n) {
   ZQWireState *s = CurrentWireState();
-  if (!s || n == 0) return FALSE;
-  bool convert = Converts(s, s->noStringConversion) && array[0] != 0;
+  if ((!s && xdrs->x_op != XDR_FREE) || n == 0) return FALSE;
+  bool convert = Converts(s, s && s->noStringConversion) && array[0] != 0;
   switch (xdrs->x_op) {
     case XDR_FREE:
       return TRUE;
@@ -112,8 +113,8 @@ bool_t xdr_BoundedString(XDR *xdrs, char *array, u_int n) {
 
 bool_t xdr_StringPointer(XDR *xdrs, char **text, u_int n) {
   ZQWireState *s = CurrentWireState();
-  if (!s) return FALSE;
-  bool convert = Converts(s, s->noStringConversion);
+  if (!s && xdrs->x_op != XDR_FREE) return FALSE;
+  bool convert = Converts(s, s && s->noStringConversion);
   switch (xdrs->x_op) {
     case XDR_FREE:
       return xdr_string(xdrs, text, n);
@@ -146,10 +147,10 @@ bool_t xdr_StringPointer(XDR *xdrs, char **text, u_int n) {
 
 bool_t xdr_CountedText(XDR *xdrs, char **text, uint32_t *length, u_int n) {
   ZQWireState *s = CurrentWireState();
-  if (!s) return FALSE;
+  if (!s && xdrs->x_op != XDR_FREE) return FALSE;
   static_assert(sizeof(uint32_t) == sizeof(u_int), "counts are 32 bits");
   u_int *count = reinterpret_cast<u_int *>(length);
-  bool convert = Converts(s, s->noTextConversion);
+  bool convert = Converts(s, s && s->noTextConversion);
   switch (xdrs->x_op) {
     case XDR_FREE:
       return xdr_bytes(xdrs, text, count, n);

@@ -28,7 +28,10 @@
 #include "../../api/convert/zqcv11to10.h"
 #include "../../api/convert/zqcvnames.h"
 #include "../../api/convert/zqcvvalue.h"
+#include "../../api/wire/zqwirestate.h"
 #include "../../api/wire/zqxdrbulk.h"
+#include "../../api/wire/zqxdrunsent.h"
+#include "zqstubunsent.h"
 
 namespace {
 
@@ -400,6 +403,51 @@ TEST(ConvertChain, AProtocol11ServerGetsTheCallersOwnRequest) {
   EXPECT_EQ(slot, CallDeleteEntryV11);
 }
 
+// Procedure 58's name reaches a protocol-10 server as at most 31 bytes,
+// cut before a double-byte character that would not fit whole; the other
+// members go as they are, the caller's request keeps its own name, and the
+// cut copy goes back with the buffer's next use or the session's end.
+class ConvertUnsent58 : public HeapTest {};
+
+TEST_F(ConvertUnsent58, TheNameReachesProtocol10AsThirtyOneBytes) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  GetSessionFromControl(&control, nullptr);
+  char forty[] = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  char sjis[] = "abcdefghijklmnopqrstuvwxyz0123\x82\xa0xyz";  // a double-byte character over bytes 31 and 32
+  static const struct {
+    const char *what;
+    char *name;
+    int codeSet;
+    const char *name10;  // hex
+  } kCases[] = {
+      {"forty bytes", forty, 0, "0000001f6162636465666768696a6b6c6d6e6f707172737475767778797a303132333400"},
+      {"Shift-JIS cut", sjis, 5, "0000001e6162636465666768696a6b6c6d6e6f707172737475767778797a303132330000"},
+      {"none", nullptr, 0, "00000000"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    ZQUnsent58Request request{};
+    request.first = 1;
+    request.second = 2;
+    request.name = c.name;
+    request.id = 3;
+    request.text = const_cast<char *>("t");
+    ZQClientStub slot = CallUnsent58V11;
+    InitMbutilExt(c.codeSet);
+    auto *out = static_cast<ZQUnsent58RequestV7 *>(ConvertRequestToVersion(&slot, &request, 10));
+    InitMbutilExt(0);
+    ASSERT_EQ(slot, CallUnsent58V10);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(request.name, c.name);
+    std::string control10 = Hex(xdr_ZQControlStructV7, &out->control);
+    EXPECT_EQ(Hex(xdr_Unsent58RequestV7, out).substr(control10.size()),
+              std::string("00000001" "00000002") + c.name10 + "00000003" "00000001" "74000000");
+  }
+  ZQTermination(&control, &status);
+}
+
 // ---- allocation failures (counting heap) ----
 
 #ifdef ZQAPI_HEAP_CHECK
@@ -430,7 +478,9 @@ TEST(ConvertHeap, ABufferThatCannotBeMadeIsALocalError154) {
   // The dispatcher calls the stub in the slot with the local request.
   ExpectLocalError(slot, slot->send(*slot, *session, local, nullptr), ZQERR_NO_MEMORY);
 
-  // A reply step: the reply is released with its coding and not handed on.
+  // A reply step: the reply is released with its coding and not handed on,
+  // whether or not the thread has a wire state.
+  SetCurrentWireState(nullptr);
   auto *reply = static_cast<ZQCreateEntryResultV7 *>(calloc(1, sizeof(ZQCreateEntryResultV7)));
   reply->status.numItems = 1;
   reply->status.items = static_cast<ZQStatusStruct *>(calloc(1, sizeof(ZQStatusStruct)));

@@ -1,0 +1,14 @@
+// The client stubs of procedure 58 (see zqstubunsent.h) and their table.
+#include "zqstubunsent.h"
+
+#include <iterator>
+
+#include "zqproctable.h"
+
+ZQ_UNSENT_STUBS(ZQ_DEFINE_STUB)
+
+namespace {
+const ZQClientStub kList[] = {ZQ_UNSENT_STUBS(ZQ_LIST_STUB)};
+}  // namespace
+
+extern const ZQStubTable kUnsentStubs{kList, std::size(kList)};
