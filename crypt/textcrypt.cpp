@@ -58,10 +58,13 @@ int DecryptText(const ZQCryptBuffer *keyBlob, char *text) {
   if (!canonical) rc = ZQCRYPT_NO_MEMORY;
   if (!rc) rc = Base64Encode(encrypted.data, encrypted.length, nullptr, canonical);
   if (!rc) {
+    // The cursor stops at the first mismatch: it must not pass the end of
+    // a canonical text shorter than the given one.
     const char *c = canonical;
     for (const char *p = text; *p && !rc; ++p) {
       if (*p == '\r' || *p == '\n') continue;
-      if (*p != *c++) rc = ZQCRYPT_BAD_AUTHENTICATION;
+      if (*p != *c) rc = ZQCRYPT_BAD_AUTHENTICATION;
+      else ++c;
     }
     if (*c) rc = ZQCRYPT_BAD_AUTHENTICATION;
   }

@@ -69,6 +69,20 @@ TEST(EncryptText, AnyChangedCharacterFailsAuthentication) {
   EXPECT_STREQ(buf, "a password");
 }
 
+// Texts no encryption makes: short ones whose canonical form is shorter
+// than the text itself (a byte outside the alphabet decodes to nothing).
+TEST(EncryptText, MalformedTextsFailAuthentication) {
+  Blob blob(1);
+  static const char *const kCases[] = {"\x05", "A", "\x05\x05", "AA\x05", "\r\n\x05", "QUJD\x05"};
+  for (const char *text : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    char buf[121];
+    strcpy(buf, text);
+    EXPECT_EQ(DecryptText(&blob.buffer, buf), 9004);
+    EXPECT_STREQ(buf, text);
+  }
+}
+
 TEST(EncryptText, OtherKeyBlobFails) {
   Blob blob(1), other(2);
   char buf[121];
