@@ -20,7 +20,8 @@ bool_t Byte(XDR *xdrs, unsigned char *b) { return xdr_u_char(xdrs, b); }
 
 // The wire location always carries a buffer; a file location must have been
 // read into one before coding, and one received would be read as a buffer
-// over the file name's place, so either is refused.
+// over the file name's place, so either is refused. A received type other
+// than the buffer form is refused too: no Free would release its buffer.
 template <bool_t (*CodeBuf)(XDR *, ZQBufStruct *)>
 bool_t Location(XDR *xdrs, ZQLocStruct *l) {
   if (xdrs->x_op == XDR_FREE && l->locType == ZQLOC_FILENAME) {
@@ -30,6 +31,7 @@ bool_t Location(XDR *xdrs, ZQLocStruct *l) {
   }
   if (xdrs->x_op == XDR_ENCODE && l->locType == ZQLOC_FILENAME) return FALSE;
   if (!CodeUnsigned(xdrs, &l->locType) || l->locType == ZQLOC_FILENAME) return FALSE;
+  if (xdrs->x_op == XDR_DECODE && l->locType != ZQLOC_BUFFER) return FALSE;
   return CodeBuf(xdrs, &l->u.buf);
 }
 

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "wirebytes.h"
+#include "zqheap.h"
 #include "zqxdrvalue.h"
 
 namespace {
@@ -127,6 +128,31 @@ TEST(WireValue, AttachmentsFollowTheServersProtocol) {
   EXPECT_FALSE(Decode("00000031 00000001 00000000 00000000 00000000 00000001 00000000",
                       [&](XDR *x) { return xdr_ZQValueStruct(x, &back); }));
   wiretest::Free(xdr_ZQValueStruct, &back);
+}
+
+// Only the buffer form is received: a location of any other type followed by
+// a buffer would leave that buffer where no Free of the records finds it.
+TEST(WireValue, ReceivedLocationTypesOtherThanBufferAreRefused) {
+  static const struct {
+    const char *what, *locType;
+    bool decodes;
+  } kCases[] = {
+      {"buffer", "00000002", true},     {"none", "00000000", false},
+      {"file name", "00000001", false}, {"three", "00000003", false},
+      {"all ones", "ffffffff", false},
+  };
+  WireState state;
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.what);
+    const long live = ZQHeapLiveBlocks();
+    ZQValueStruct back{};
+    const std::string bytes =
+        std::string("00000031 00000001 00000002 61620000 00000003 00000003 ") + k.locType + " 00000003 78797a00";
+    EXPECT_EQ(Decode(bytes, [&](XDR *x) { return xdr_ZQValueStruct(x, &back); }), k.decodes);
+    if (k.decodes) EXPECT_EQ(back.u.attachVal->loc.locType, unsigned(ZQLOC_BUFFER));
+    wiretest::Free(xdr_ZQValueStruct, &back);
+    EXPECT_EQ(ZQHeapLiveBlocks(), live);
+  }
 }
 
 TEST(WireValue, FieldValueListsRoundTrip) {
