@@ -104,9 +104,13 @@ int AppendEntryPart(ZQEntryListFieldValueList *collected, ZQEntryListFieldValueL
     collected->items = grown;
     memcpy(grown + collected->numItems, part->items + start, add * sizeof(ZQEntryListFieldValueStruct));
     collected->numItems += add;
-    part->numItems = start;
   }
-  FreeZQEntryListFieldValueList(part, 0);
+  // What is left of the part: the continued entry, if any, and the array.
+  part->numItems = start;
+  if (start)
+    FreeZQEntryListFieldValueList(part, 0);
+  else
+    ZQFree(part->items);
   part->numItems = 0;
   part->items = nullptr;
   return 0;
@@ -154,7 +158,9 @@ int AppendValueRun(ZQFieldValueList *flat, ZQFieldValueListList *part) {
 int SplitValues(ZQFieldValueList *flat, uint32_t entries, const ZQInternalIdList *fieldIds, ZQFieldValueListList *out) {
   *out = ZQFieldValueListList{};
   size_t total = flat->numItems;
-  size_t per = fieldIds && fieldIds->numItems ? fieldIds->numItems : (entries ? total / entries : 0);
+  // Without field ids the share is rounded up: every value that arrived
+  // reaches an entry, and no entry gets an empty block.
+  size_t per = fieldIds && fieldIds->numItems ? fieldIds->numItems : (entries ? (total + entries - 1) / entries : 0);
   int rc = 0;
   size_t used = 0;
   if (entries) {

@@ -23,7 +23,8 @@ int AppendEntryPart(ZQEntryListFieldValueList *collected, ZQEntryListFieldValueL
 int AppendValueRun(ZQFieldValueList *flat, ZQFieldValueListList *part);
 
 // Splits the flat collection into one list per entry, as many values each
-// as fieldIds has ids (with none: an equal share of what arrived). Values
+// as fieldIds has ids (with none: an equal share of what arrived, rounded
+// up, the last entries taking what is left). Values
 // with field id 0 take the requested id of their position. An entry the
 // values do not reach gets an empty list; values beyond the last entry are
 // dropped. flat is left empty. Returns 0 or 154.
