@@ -80,12 +80,14 @@ int ConvertCharset(const char *source, char *target, int from, int to) {
 bool_t xdr_BoundedString(XDR *xdrs, char *array, u_int n) {
   ZQWireState *s = CurrentWireState();
   if ((!s && xdrs->x_op != XDR_FREE) || n == 0) return FALSE;
-  bool convert = Converts(s, s && s->noStringConversion) && array[0] != 0;
+  // An empty field needs no conversion: received, that is decided from
+  // what arrived, not from what the field held before.
+  bool convert = Converts(s, s && s->noStringConversion);
   switch (xdrs->x_op) {
     case XDR_FREE:
       return TRUE;
     case XDR_ENCODE: {
-      if (!convert) return xdr_opaque(xdrs, array, n);
+      if (!convert || array[0] == 0) return xdr_opaque(xdrs, array, n);
       char *scratch = ConvertToScratch(array, n, size_t(n) + 1, s->clientCodeSet, s->serverCodeSet, true);
       if (!scratch) return FALSE;
       // A converted text of n bytes or more goes cut to n, without a terminator.
@@ -95,7 +97,7 @@ bool_t xdr_BoundedString(XDR *xdrs, char *array, u_int n) {
     }
     case XDR_DECODE: {
       if (!xdr_opaque(xdrs, array, n)) return FALSE;
-      if (!convert) {
+      if (!convert || array[0] == 0) {
         if (!memchr(array, 0, n)) array[n - 1] = 0;
         return TRUE;
       }

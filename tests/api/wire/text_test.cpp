@@ -129,6 +129,31 @@ TEST_F(ShiftJisClient, AConvertedNameTooLongForItsFieldKeepsWholeCharacters) {
   EXPECT_STREQ(field, "ab\xb1");
 }
 
+// Whether a received name is converted depends on what arrived, never on
+// what the field held before: a fresh record gets EUC "\xa4\xa2" converted.
+TEST_F(ShiftJisClient, ReceivedNamesConvertWhateverTheFieldHeld) {
+  static const struct {
+    const char *what, *before, *wire, *want;
+  } kCases[] = {
+      {"fresh field", "", "\xa4\xa2", "\x82\xa0"},
+      {"field held text", "x", "\xa4\xa2", "\x82\xa0"},
+      {"empty arrives", "x", "", ""},
+      {"plain text into a fresh field", "", "abc", "abc"},
+  };
+  WireState state(kSjis, kEuc);
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.what);
+    char field[16] = {};
+    strcpy(field, k.before);
+    ASSERT_TRUE(Decode(wiretest::Name(k.wire, 16), [&](XDR *x) { return xdr_ZQEntryIdType(x, field); }));
+    EXPECT_STREQ(field, k.want);
+    char code[4] = {};
+    strcpy(code, k.before);
+    ASSERT_TRUE(Decode(wiretest::Name(k.wire, 4), [&](XDR *x) { return xdr_ZQCurrencyCodeType(x, code); }));
+    EXPECT_STREQ(code, k.want);
+  }
+}
+
 // A Western client and a Western server: nothing converted, nothing
 // allocated, so the codings succeed even when the next allocation fails;
 // with a conversion the scratch buffer is needed and its failure fails.
