@@ -60,8 +60,9 @@ void CZQEntryListFieldStruct::SetSeparator(const char* pszSeparator)
 const char* CZQEntryListFieldStruct::ToText()
 {
   char sz[48];
+  // Counted as every stored text is (see zfc::ClientBytesForCount).
   snprintf(sz, sizeof sz, "%ld\\%u\\%u\\", long(int32_t(GetFieldId())), unsigned(m_nWidth),
-           unsigned(strlen(m_szSeparator)));
+           unsigned(MaxStringLengthOnWinAndUnix(m_szSeparator)));
   m_text = sz;
   m_text += m_szSeparator;
   return m_text;
@@ -80,16 +81,15 @@ bool CZQEntryListFieldStruct::ParseText(const char** ppszCursor)
   p = *ppszCursor = zfc::PastSeparator(p);
   if (!p)
     return false;
-  unsigned nLength = unsigned(atoi(p));
-  if (nLength > kMaxSeparator)
-    nLength = kMaxSeparator;
+  long nLength = atol(p);
   p = *ppszCursor = zfc::PastSeparator(p);
-  if (!p)
+  if (!p || nLength < 0)
     return false;
-  // The count is in the server's coding; bounded by the text first.
-  size_t n = size_t(OSFindPlatformStringLength(p, int(strnlen(p, nLength))));
+  // The count is in the server's coding and covers the whole separator;
+  // what does not fit the field is cut at a character.
+  size_t n = zfc::ClientBytesForCount(p, size_t(nLength));
   memset(m_szSeparator, 0, sizeof m_szSeparator);
-  mbstrncpy(m_szSeparator, p, n);
+  mbstrncpy(m_szSeparator, p, n < kMaxSeparator ? n : kMaxSeparator);
   p += n;
   if (*p == '\\')
     ++p;

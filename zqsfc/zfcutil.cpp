@@ -7,7 +7,6 @@
 
 #include "genstr.h"
 #include "mbutil.h"
-#include "osfile.h"
 
 namespace zfc {
 
@@ -28,13 +27,30 @@ const char* PastSeparator(const char* p)
   return pSep ? pSep + 1 : nullptr;
 }
 
+size_t ClientBytesForCount(const char* p, size_t count)
+{
+  size_t used = 0, counted = 0;
+  while (p[used] != '\0' && counted < count) {
+    size_t n = size_t(mbbytesinchar(p + used));
+    char one[8] = {};
+    n = strnlen(p + used, n == 0 || n >= sizeof one ? 1 : n);
+    memcpy(one, p + used, n);
+    size_t c = size_t(MaxStringLengthOnWinAndUnix(one));
+    if (counted + (c ? c : n) > count)
+      break;
+    counted += c ? c : n;
+    used += n;
+  }
+  return used;
+}
+
 bool ReadCountedText(const char*& p, CGNString& text)
 {
   long nLength = atol(p);
   p = PastSeparator(p);
   if (!p || nLength < 0)
     return false;
-  int n = OSFindPlatformStringLength(p, int(strnlen(p, size_t(nLength))));
+  size_t n = ClientBytesForCount(p, size_t(nLength));
   text.CopyNBytes(p, unsigned(n));
   p += n;
   return true;

@@ -21,6 +21,12 @@ char* DupText(const char* pszText);
 // when there is none.
 const char* PastSeparator(const char* p);
 
+// The bytes at p of the whole characters that a stored count covers: the
+// writers count each text as the larger of its local and its server byte
+// length (MaxStringLengthOnWinAndUnix), so the reader measures the same way,
+// whatever the code set. Never past the end of the text.
+size_t ClientBytesForCount(const char* p, size_t count);
+
 // Reads a counted text at the cursor: the byte count (in the server's
 // coding), "\\" and the bytes, and leaves the cursor behind the bytes. The
 // count never reaches past the end of the text; false, the cursor null,

@@ -110,6 +110,18 @@ void SplitCurrency(const char* pszText, CGNString& amount, CGNString& code)
   code = currency.GetCodePortion();
 }
 
+// The text form of an amount and a code, as a reader shows them.
+CGNString CurrencyText(const char* pszAmount, const char* pszCode)
+{
+  CGNString amount(pszAmount ? pszAmount : ""), code(pszCode ? pszCode : "");
+  CGNCurrency currency;
+  currency.UpdateDecimalPortion(amount);
+  currency.UpdateCodePortion(code);
+  CGNString text(currency.GetBuffer());
+  OSClientFormatString(text);
+  return text;
+}
+
 void CopyCode(ZQCurrencyCodeType& dest, const char* pszCode)
 {
   memset(dest, 0, sizeof dest);
@@ -694,7 +706,10 @@ ZQValueStruct* CZQValueStruct::GetZQValueStruct()
   } else if (m_api.dataType == ZQDATA_TYPE_CURRENCY) {
     if (!m_api.u.currencyVal)
       m_api.u.currencyVal = static_cast<ZQCurrencyStruct*>(ZQCalloc(1, sizeof(ZQCurrencyStruct)));
-    if (ZQCurrencyStruct* p = m_api.u.currencyVal) {
+    // The structure follows the text only when the text was changed: a
+    // stored amount the text form cannot show (not a number) is kept.
+    ZQCurrencyStruct* p = m_api.u.currencyVal;
+    if (p && strcmp(GetCharValue(), CurrencyText(p->value, p->currencyCode)) != 0) {
       CGNString amount, code;
       SplitCurrency(GetCharValue(), amount, code);
       ZQFree(p->value);
@@ -1185,16 +1200,10 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
       ++p;
     pCur->value = ApiStrDup(amount);
     CopyCode(pCur->currencyCode, code);
-    if (!amount.IsEmpty() || !code.IsEmpty()) {
-      CGNCurrency currency;
-      currency.UpdateDecimalPortion(amount);
-      currency.UpdateCodePortion(code);
-      CGNString text(currency.GetBuffer());
-      OSClientFormatString(text);
-      Text() = text;
-    } else if (m_pText) {
+    if (!amount.IsEmpty() || !code.IsEmpty())
+      Text() = CurrencyText(amount, code);
+    else if (m_pText)
       m_pText->Empty();
-    }
     pCur->conversionDate = atoi(p);
     p = zfc::PastSeparator(p);
     if (!p)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zfcentlst.h"
+#include "mbutil.h"
 
 namespace {
 
@@ -86,6 +87,35 @@ TEST(EntryListColumns, TextForms)
   ASSERT_EQ(pExport->numItems, 2u);
   EXPECT_EQ(pExport->items[0].columnWidth, 30u);
   EXPECT_STREQ(pExport->items[0].separator, " ");
+}
+
+// A separator is counted in the server's coding: Shift-JIS half-width
+// kana take two bytes each there, and read back whole.
+TEST(EntryListColumns, MultibyteSeparatorsReadBackWhole)
+{
+  static const struct {
+    int codeSet;
+    const char* separator;
+    const char* text;
+  } kCases[] = {
+      {0, " | ", "1\\30\\3\\ | "},
+      {5, "\xb1", "1\\30\\2\\\xb1"},
+      {5, "\xb1\xb2 ", "1\\30\\5\\\xb1\xb2 "},
+      {9, "\xc9\x40", "1\\30\\4\\\xc9\x40"},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(k.text)));
+    InitMbutilExt(k.codeSet);
+    CZQEntryListFieldStruct c = Column(1, 30, k.separator);
+    EXPECT_STREQ(c.ToText(), k.text);
+    std::string text = std::string(k.text) + "\\next";
+    const char* p = text.c_str();
+    CZQEntryListFieldStruct back;
+    ASSERT_TRUE(back.ParseText(&p));
+    EXPECT_STREQ(back.GetSeparator(), k.separator);
+    EXPECT_STREQ(p, "next");
+  }
+  InitMbutilExt(0);
 }
 
 TEST(EntryListItems, ColumnTexts)

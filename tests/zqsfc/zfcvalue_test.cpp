@@ -12,6 +12,7 @@
 #include "zfccoord.h"
 #include "zfclocalepin.h"
 #include "zfcvalue.h"
+#include "mbutil.h"
 
 namespace {
 
@@ -111,6 +112,37 @@ TEST_F(ValueTest, DefinitionTextPerDataType)
     CZQValueStruct copy(v);
     EXPECT_EQ(DefText(copy), c.def);
   }
+}
+
+// Stored texts read back whatever the code set: each count is the larger
+// of the local and the server byte length, and the reader measures the same
+// way (Shift-JIS half-width kana is 2 bytes in EUC, Big5 "\xc9\x40" is 4
+// in EUC-TW). A currency amount that is not a number is kept as stored.
+TEST_F(ValueTest, DefinitionTextsRoundTripUnderEveryCodeSet)
+{
+  static const struct {
+    int codeSet;
+    const char* def;
+    const char* text;
+  } kCases[] = {
+      {0, "4\\3\\abc", "abc"},
+      {5, "4\\5\\\xb1\xb2" "a", "\xb1\xb2" "a"},
+      {5, "4\\2\\\x82\xa0", "\x82\xa0"},
+      {9, "4\\5\\\xc9\x40" "a", "\xc9\x40" "a"},
+      {9, "5\\9\\\xc9\x40\xc9\x40" "a", "\xc9\x40\xc9\x40" "a"},
+      {0, "12\\0\\3\\n/a\\3\\USD\\0\\0", nullptr},
+      {0, "12\\0\\2\\1x\\3\\EUR\\5\\1\\3\\abc\\3\\GBP", nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.codeSet << " " << testing::PrintToString(std::string(c.def)));
+    InitMbutilExt(c.codeSet);
+    CZQValueStruct v;
+    RoundTrip(c.def, v);
+    if (c.text) {
+      EXPECT_STREQ(v.GetCharValue(), c.text);
+    }
+  }
+  InitMbutilExt(0);
 }
 
 TEST_F(ValueTest, DefinitionTextReaderEdges)
