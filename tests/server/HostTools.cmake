@@ -11,6 +11,7 @@ file(GLOB zq_state_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/state*.cp
 list(FILTER zq_state_sources EXCLUDE REGEX "_test\\.cpp$")
 add_executable(zqtestserver ${CMAKE_CURRENT_LIST_DIR}/testserver.cpp ${CMAKE_CURRENT_LIST_DIR}/script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/crypto.cpp ${zq_state_sources} ${zq_host_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wirebounds.cpp
   ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
 target_include_directories(zqtestserver PRIVATE ${CMAKE_SOURCE_DIR}/api/include
   ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
@@ -20,6 +21,8 @@ target_compile_options(zqtestserver PRIVATE -Wno-cast-function-type)
 target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC ZLIB::ZLIB zqcrypt_host)
 # The encryption mode seals the replies of encrypted calls on their way out.
 target_link_options(zqtestserver PRIVATE -Wl,--wrap=svc_sendreply)
+# Decoded lists, byte blocks and texts get a maximum (wirebounds.cpp).
+target_link_options(zqtestserver PRIVATE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
 
 # The host tree gathers only tests/*/HostTools.cmake: the native twin of the
 # wire benchmark, which shares the server's libtirpc, comes in through here.

@@ -193,6 +193,33 @@ ZQFieldValueStruct Field(ZQInternalId id, uint32_t type) {
   return f;
 }
 
+// Counts that the request's bytes cannot hold are refused as garbage before
+// anything is allocated for them, and the server goes on serving.
+TEST_F(StateTest, RequestsWithLyingCountsAreRefusedAndTheServerGoesOn) {
+  static const struct {
+    const char *what;
+    std::vector<uint32_t> words;  // after the form name
+  } kCases[] = {
+      {"value list", {0x08000000}},
+      {"text of a value", {1, 2, ZQDATA_TYPE_CHAR, 0x7ffffff0}},
+      {"byte list of a value", {1, 2, ZQDATA_TYPE_BYTES, 1, 0, 0x7ffffff0}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.what);
+    Tail t;
+    EXPECT_FALSE(Call(3,
+                      [&](XDR *x) {
+                        bool_t ok = Form(x);
+                        for (uint32_t w : k.words) ok = ok && xdr_u_int(x, &w);
+                        return ok;
+                      },
+                      [&](XDR *) { return TRUE; }, &t));
+  }
+  ZQFieldValueStruct f = Field(2, ZQDATA_TYPE_CHAR);
+  f.value.u.charVal = const_cast<char *>("after");
+  EXPECT_NE(Create({1, &f}), "");
+}
+
 TEST_F(StateTest, CreatedEntryReadsBackValueForValueAndChangesWithSetAndDelete) {
   unsigned char bytes[] = {1, 2, 0xfe};
   ZQByteList byteList{9, 3, bytes};
