@@ -5,3 +5,6 @@ file(GLOB zq_host_tools ${CMAKE_SOURCE_DIR}/tests/*/HostTools.cmake)
 foreach(f IN LISTS zq_host_tools)
   include(${f})
 endforeach()
+# The fuzzing harnesses: corpus replays here, libFuzzer programs in the
+# tree that tools/fuzz.sh configures with clang.
+include(${CMAKE_SOURCE_DIR}/fuzz/HostTools.cmake)

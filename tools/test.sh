@@ -5,6 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh"
 "$root/tools/build.sh"
+# The native tree's tests first: each fuzzing harness replays its
+# regression corpus under AddressSanitizer and UBSan (seconds).
+ctest --test-dir "$root/build/host" -j "${ZQ_JOBS:-$(nproc)}" --output-on-failure --timeout 120
 source "$root/tools/wine-env.sh"
 zq_start_wine
 # A test that fails is run once more before it counts: timing-bound tests

@@ -1,0 +1,70 @@
+# The fuzzing harnesses of the decoders of outside input, built natively
+# over libtirpc (lists bounded as the client's run time bounds them, see
+# tests/server/wirebounds.cpp). With ZQ_FUZZ (clang, tools/fuzz.sh) each is
+# a libFuzzer program; otherwise each replays its regression corpus under
+# AddressSanitizer and UBSan as a host test that CI runs.
+option(ZQ_FUZZ "Build the harnesses as libFuzzer programs (clang)" OFF)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
+set(zq_fuzz_dir ${CMAKE_SOURCE_DIR}/fuzz)
+set(zq_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+if(ZQ_FUZZ)
+  list(PREPEND zq_fuzz_sanitizers -fsanitize=fuzzer)
+endif()
+
+file(GLOB zq_fuzz_wire_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/wire/zqxdr*.cpp)
+add_library(zq_fuzz_wire STATIC ${zq_fuzz_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp
+  ${CMAKE_SOURCE_DIR}/tests/server/wirebounds.cpp)
+target_include_directories(zq_fuzz_wire PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
+target_compile_options(zq_fuzz_wire PRIVATE -Wno-cast-function-type
+  $<IF:$<BOOL:${ZQ_FUZZ}>,-fsanitize=fuzzer-no-link,> -fsanitize=address,undefined)
+target_link_libraries(zq_fuzz_wire PUBLIC PkgConfig::TIRPC)
+target_link_options(zq_fuzz_wire INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
+
+# The entry-list text, the compressed blocks and the joining of reply
+# parts, with the records' Free,
+# the value codecs and the compression routines (Western code set only).
+find_package(ZLIB REQUIRED)
+file(GLOB zq_fuzz_free_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/records/zqfree*.cpp)
+add_library(zq_fuzz_api STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/calls/zqentrytext.cpp
+  ${CMAKE_SOURCE_DIR}/api/calls/zqblockcode.cpp ${CMAKE_SOURCE_DIR}/api/calls/zqstitch.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqcodecval.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp
+  ${CMAKE_SOURCE_DIR}/apiutil/utlcomp.cpp ${zq_fuzz_dir}/mbwestern.cpp)
+target_include_directories(zq_fuzz_api PUBLIC ${zq_fuzz_dir}/shim ${CMAKE_SOURCE_DIR}/api/records
+  ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/calls ${CMAKE_SOURCE_DIR}/apiutil)
+target_compile_options(zq_fuzz_api PRIVATE -Wno-cast-function-type
+  $<IF:$<BOOL:${ZQ_FUZZ}>,-fsanitize=fuzzer-no-link,> -fsanitize=address,undefined)
+target_link_libraries(zq_fuzz_api PUBLIC zq_fuzz_wire zq_fuzz_crypt ZLIB::ZLIB)
+
+add_library(zq_fuzz_crypt STATIC ${zqcrypt_host_sources})
+target_include_directories(zq_fuzz_crypt PUBLIC ${CMAKE_SOURCE_DIR}/crypt)
+target_compile_options(zq_fuzz_crypt PRIVATE $<IF:$<BOOL:${ZQ_FUZZ}>,-fsanitize=fuzzer-no-link,>
+  -fsanitize=address,undefined)
+target_link_libraries(zq_fuzz_crypt PUBLIC OpenSSL::Crypto)
+
+# One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME.
+function(zq_add_fuzzer name lib)
+  set(sources ${zq_fuzz_dir}/${name}.cpp)
+  if(NOT ZQ_FUZZ)
+    list(APPEND sources ${zq_fuzz_dir}/replay.cpp)
+  endif()
+  add_executable(fuzz_${name} ${sources})
+  target_compile_features(fuzz_${name} PRIVATE cxx_std_20)
+  target_compile_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers} -Wno-cast-function-type)
+  target_link_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers})
+  target_link_libraries(fuzz_${name} PRIVATE ${lib})
+  add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${zq_fuzz_dir}/corpus/${name})
+endfunction()
+
+foreach(h wire_status wire_qual wire_replies)
+  zq_add_fuzzer(${h} zq_fuzz_wire)
+endforeach()
+zq_add_fuzzer(wire_value zq_fuzz_api)
+foreach(h crypt_base64 crypt_decrypt)
+  zq_add_fuzzer(${h} zq_fuzz_crypt)
+endforeach()
+zq_add_fuzzer(entry_text zq_fuzz_api)
+zq_add_fuzzer(reply_parts zq_fuzz_api)

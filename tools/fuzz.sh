@@ -1,0 +1,32 @@
+#!/bin/bash
+# Runs one fuzzing harness (fuzz/NAME.cpp) for SECONDS under libFuzzer with
+# AddressSanitizer and UBSan: builds build/fuzz with clang, starts from the
+# harness's regression corpus and the seeds of fuzz/seeds/NAME, keeps what
+# it learns in build/fuzz/corpus/NAME and writes a reproducer of any fault
+# to build/fuzz/found/NAME (copy it into fuzz/corpus/NAME with the mend).
+# Prints the executions and the coverage of the run. One process: the
+# machine is shared. ZQ_FUZZ_BUILD names another build folder, for runs
+# side by side.
+#   tools/fuzz.sh NAME SECONDS [more libFuzzer options]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+name="${1:?harness name}" seconds="${2:?seconds}"
+shift 2
+out="${ZQ_FUZZ_BUILD:-$root/build/fuzz}"
+export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}" CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+cmake --build "$out" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
+corpus="$out/corpus/$name" found="$out/found/$name"
+mkdir -p "$corpus" "$found"
+seeds=("$root/fuzz/corpus/$name")
+[ -d "$root/fuzz/seeds/$name" ] && seeds+=("$root/fuzz/seeds/$name")
+log="$out/$name.log"
+"$out/bin/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
+  -print_final_stats=1 -print_coverage=1 -artifact_prefix="$found/" "$@" "$corpus" "${seeds[@]}" 2>"$log" \
+  || { tail -40 "$log"; exit 1; }
+grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log"
+# -print_coverage lists each function's covered lines ("COVERED_FUNC: hits: N edges: a/b").
+awk '/COVERED_FUNC/ {split($0, a, "edges: "); split(a[2], e, "[/ ]"); c += e[1]; t += e[2]}
+     END {if (t) printf "edges covered in touched functions: %d/%d (%.0f%%)\n", c, t, 100 * c / t}' "$log"
