@@ -4,12 +4,18 @@
 # a libFuzzer program; otherwise each replays its regression corpus under
 # AddressSanitizer and UBSan as a host test that CI runs.
 option(ZQ_FUZZ "Build the harnesses as libFuzzer programs (clang)" OFF)
+option(ZQ_FUZZ_COVERAGE "Build the replays with coverage mapping instead (clang)" OFF)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
 set(zq_fuzz_dir ${CMAKE_SOURCE_DIR}/fuzz)
 set(zq_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+set(zq_fuzz_lib_flags -fsanitize=address,undefined)
 if(ZQ_FUZZ)
   list(PREPEND zq_fuzz_sanitizers -fsanitize=fuzzer)
+  list(APPEND zq_fuzz_lib_flags -fsanitize=fuzzer-no-link)
+elseif(ZQ_FUZZ_COVERAGE)
+  set(zq_fuzz_sanitizers -fprofile-instr-generate -fcoverage-mapping)
+  set(zq_fuzz_lib_flags ${zq_fuzz_sanitizers})
 endif()
 
 file(GLOB zq_fuzz_wire_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/wire/zqxdr*.cpp)
@@ -18,8 +24,7 @@ add_library(zq_fuzz_wire STATIC ${zq_fuzz_wire_sources} ${CMAKE_SOURCE_DIR}/api/
   ${CMAKE_SOURCE_DIR}/tests/server/wirebounds.cpp)
 target_include_directories(zq_fuzz_wire PUBLIC ${CMAKE_SOURCE_DIR}/api/include
   ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
-target_compile_options(zq_fuzz_wire PRIVATE -Wno-cast-function-type
-  $<IF:$<BOOL:${ZQ_FUZZ}>,-fsanitize=fuzzer-no-link,> -fsanitize=address,undefined)
+target_compile_options(zq_fuzz_wire PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_wire PUBLIC PkgConfig::TIRPC)
 target_link_options(zq_fuzz_wire INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
 
@@ -35,20 +40,18 @@ add_library(zq_fuzz_api STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/c
   ${CMAKE_SOURCE_DIR}/apiutil/utlcomp.cpp ${zq_fuzz_dir}/mbwestern.cpp)
 target_include_directories(zq_fuzz_api PUBLIC ${zq_fuzz_dir}/shim ${CMAKE_SOURCE_DIR}/api/records
   ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/calls ${CMAKE_SOURCE_DIR}/apiutil)
-target_compile_options(zq_fuzz_api PRIVATE -Wno-cast-function-type
-  $<IF:$<BOOL:${ZQ_FUZZ}>,-fsanitize=fuzzer-no-link,> -fsanitize=address,undefined)
+target_compile_options(zq_fuzz_api PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_api PUBLIC zq_fuzz_wire zq_fuzz_crypt ZLIB::ZLIB)
 
 add_library(zq_fuzz_crypt STATIC ${zqcrypt_host_sources})
 target_include_directories(zq_fuzz_crypt PUBLIC ${CMAKE_SOURCE_DIR}/crypt)
-target_compile_options(zq_fuzz_crypt PRIVATE $<IF:$<BOOL:${ZQ_FUZZ}>,-fsanitize=fuzzer-no-link,>
-  -fsanitize=address,undefined)
+target_compile_options(zq_fuzz_crypt PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_crypt PUBLIC OpenSSL::Crypto)
 
 # One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME.
 function(zq_add_fuzzer name lib)
   set(sources ${zq_fuzz_dir}/${name}.cpp)
-  if(NOT ZQ_FUZZ)
+  if(NOT ZQ_FUZZ)  # the replay main
     list(APPEND sources ${zq_fuzz_dir}/replay.cpp)
   endif()
   add_executable(fuzz_${name} ${sources})

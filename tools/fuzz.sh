@@ -4,7 +4,7 @@
 # harness's regression corpus and the seeds of fuzz/seeds/NAME, keeps what
 # it learns in build/fuzz/corpus/NAME and writes a reproducer of any fault
 # to build/fuzz/found/NAME (copy it into fuzz/corpus/NAME with the mend).
-# Prints the executions and the coverage of the run. One process: the
+# Prints the executions and the line coverage of the harness's target. One process: the
 # machine is shared. ZQ_FUZZ_BUILD names another build folder, for runs
 # side by side.
 #   tools/fuzz.sh NAME SECONDS [more libFuzzer options]
@@ -27,6 +27,22 @@ log="$out/$name.log"
   -print_final_stats=1 -print_coverage=1 -artifact_prefix="$found/" "$@" "$corpus" "${seeds[@]}" 2>"$log" \
   || { tail -40 "$log"; exit 1; }
 grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log"
-# -print_coverage lists each function's covered lines ("COVERED_FUNC: hits: N edges: a/b").
-awk '/COVERED_FUNC/ {split($0, a, "edges: "); split(a[2], e, "[/ ]"); c += e[1]; t += e[2]}
-     END {if (t) printf "edges covered in touched functions: %d/%d (%.0f%%)\n", c, t, 100 * c / t}' "$log"
+
+# Line coverage of the harness's target: the corpus replayed by a build with
+# coverage mapping.
+case "$name" in
+  wire_*) target=(api/wire) ;;
+  crypt_*) target=(crypt) ;;
+  entry_text) target=(api/calls/zqentrytext.cpp api/calls/zqblockcode.cpp apiutil/utlcomp.cpp) ;;
+  reply_parts) target=(api/calls/zqstitch.cpp api/wire/zqxdrquery.cpp) ;;
+  *) target=() ;;
+esac
+cov="$out-coverage"
+cmake -S "$root" -B "$cov" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ_COVERAGE=ON \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+cmake --build "$cov" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
+LLVM_PROFILE_FILE="$cov/$name.profraw" "$cov/bin/fuzz_$name" "$corpus" "${seeds[@]}" >/dev/null
+llvm-profdata-14 merge -o "$cov/$name.profdata" "$cov/$name.profraw"
+(cd "$root" && llvm-cov-14 report "$cov/bin/fuzz_$name" -instr-profile="$cov/$name.profdata" "${target[@]}") |
+  awk '/^TOTAL/ {print "line coverage of the target: " $10 " of " $8 " lines (" $9 " missed)"}'
