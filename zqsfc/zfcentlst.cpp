@@ -89,7 +89,7 @@ bool CZQEntryListFieldStruct::ParseText(const char** ppszCursor)
   // what does not fit the field is cut at a character.
   size_t n = zfc::ClientBytesForCount(p, size_t(nLength));
   memset(m_szSeparator, 0, sizeof m_szSeparator);
-  mbstrncpy(m_szSeparator, p, n < kMaxSeparator ? n : kMaxSeparator);
+  mbstrncpy(m_szSeparator, p, n < size_t(kMaxSeparator) ? n : size_t(kMaxSeparator));
   p += n;
   if (*p == '\\')
     ++p;

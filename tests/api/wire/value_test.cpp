@@ -149,7 +149,9 @@ TEST(WireValue, ReceivedLocationTypesOtherThanBufferAreRefused) {
     const std::string bytes =
         std::string("00000031 00000001 00000002 61620000 00000003 00000003 ") + k.locType + " 00000003 78797a00";
     EXPECT_EQ(Decode(bytes, [&](XDR *x) { return xdr_ZQValueStruct(x, &back); }), k.decodes);
-    if (k.decodes) EXPECT_EQ(back.u.attachVal->loc.locType, unsigned(ZQLOC_BUFFER));
+    if (k.decodes) {
+      EXPECT_EQ(back.u.attachVal->loc.locType, unsigned(ZQLOC_BUFFER));
+    }
     wiretest::Free(xdr_ZQValueStruct, &back);
     EXPECT_EQ(ZQHeapLiveBlocks(), live);
   }
