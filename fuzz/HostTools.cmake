@@ -8,8 +8,15 @@ option(ZQ_FUZZ_COVERAGE "Build the replays with coverage mapping instead (clang)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
 set(zq_fuzz_dir ${CMAKE_SOURCE_DIR}/fuzz)
+# XDR routines are called through the classic catch-all routine type, as
+# every ONC RPC run time calls them: not a fault the function check should
+# stop at.
 set(zq_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
 set(zq_fuzz_lib_flags -fsanitize=address,undefined)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND zq_fuzz_sanitizers -fno-sanitize=function)
+  list(APPEND zq_fuzz_lib_flags -fno-sanitize=function)
+endif()
 if(ZQ_FUZZ)
   list(PREPEND zq_fuzz_sanitizers -fsanitize=fuzzer)
   list(APPEND zq_fuzz_lib_flags -fsanitize=fuzzer-no-link)
