@@ -1,7 +1,8 @@
 // Entry blocks: the query that answers with compressed blocks of entries in
 // one reply (ZQGetListEntryBlocks), and the decoding of one block
-// (ZQGetEntryBlock), which needs no server. The call recorder is not
-// written yet.
+// (ZQGetEntryBlock), which needs no server and records nothing.
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqquery.h"
 #include "zqquerycall.h"
 #include "zqstubquery.h"
@@ -27,6 +28,13 @@ extern "C" int ZQGetListEntryBlocks(ZQControlStruct *control, const char *schema
   if (!call) return call.result();
   int rc = CheckQueryArguments(control, schema, qualifier, getListFields, sortList, true, status);
   if (rc >= ZQRETURN_ERROR) return rc;
+  call.Record([&] {
+    RecordGetListEntryBlocksCall(schema, qualifier, getListFields, sortList, retrieval1, retrieval3, useLocale,
+                                 numEntries, numMatches);
+  }, [&] {
+    PrintZQEntryBlockList(blocks);
+    PrintMatchesOutput("Number of matches:", numMatches);
+  });
   ZQGetListEntryBlocksRequest request{};
   rc = call.Prepare(kListClass, &request.control);
   if (rc > ZQRETURN_WARNING) return rc;

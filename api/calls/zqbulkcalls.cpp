@@ -3,6 +3,8 @@
 // call on the list class (or discarding it). The call is not recorded yet.
 #include <cstring>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqapi.h"
 #include "zqbulk.h"
 #include "zqcallbase.h"
@@ -84,6 +86,7 @@ int SendBulkQueue(ApiCall &call, ZQBulkEntryReturnList *results) {
 extern "C" int ZQBeginBulkEntryTransaction(ZQControlStruct *control, ZQStatusList *status) {
   ApiCall call(control, status);
   if (!call) return call.result();
+  call.Record(RecordBeginBulkEntryTransactionCall);
   if (!BeginBulkTransaction(call.session())) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_BULK_ALREADY_OPEN, nullptr);
     return ZQRETURN_ERROR;
@@ -98,6 +101,8 @@ extern "C" int ZQEndBulkEntryTransaction(ZQControlStruct *control, int32_t actio
   if (!call) return call.result();
   int result = CheckControl(control, status);
   if (result > ZQRETURN_WARNING) return result;
+  call.Record([&] { RecordEndBulkEntryTransactionCall(action); }, [&] { PrintZQBulkEntryReturnList(results); });
+  call.PrintStatusFirst();
   ApiSession &session = call.session();
   if (!BulkTransactionOpen(session)) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_BULK_NOT_OPEN, nullptr);

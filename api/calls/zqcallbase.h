@@ -3,17 +3,25 @@
 // call: every step below reads the session through this one pin, so a
 // termination on another thread can retire the session (later calls get
 // 161) but not free it under a running call. Preparation and the server
-// step go through the call, which passes the pinned session down.
+// step go through the call, which passes the pinned session down. A
+// recorded call records itself after its argument checks; its result block
+// is written when it returns.
 #pragma once
 
 #include "zqprepare.h"
 #include "zqservercall.h"
 #include "zqstatusops.h"
+#include "../support/zqreslog.h"
 
 class ApiCall {
  public:
   ApiCall(ZQControlStruct *control, ZQStatusList *status)
       : control_(control), status_(Reset(status)), pin_(control, status) {}
+  // A recorded call that returns without Return writes its block with the
+  // highest message type of its status list.
+  ~ApiCall() {
+    if (recording_.active()) recording_.End(Result(), status_);
+  }
   ApiCall(const ApiCall &) = delete;
   ApiCall &operator=(const ApiCall &) = delete;
 
@@ -27,6 +35,18 @@ class ApiCall {
   ZQStatusList *status() const { return status_; }
   // The call's result: the highest message type of the status list.
   int Result() const { return HighestMessageType(status_); }
+
+  // When the session records: writes the call's command (the recorder
+  // writes it) and keeps outputs to print the call's output values in its
+  // result block. Before the call lock is taken.
+  template <typename Recorder, typename Outputs = std::nullptr_t>
+  void Record(Recorder recorder, Outputs outputs = nullptr) {
+    recording_.Begin(session(), recorder, outputs);
+  }
+  // The block prints the status list before the output values.
+  void PrintStatusFirst() { recording_.PrintStatusFirst(); }
+  // The call's result, after its result block.
+  int Return(int result) { return recording_.End(result, status_); }
 
   // Fills the request's control part for the class (see PrepareCall).
   int Prepare(int callClass, ZQControlPart *part) {
@@ -51,4 +71,5 @@ class ApiCall {
   ZQControlStruct *control_;
   ZQStatusList *status_;
   SessionPin pin_;
+  CallRecording recording_;
 };

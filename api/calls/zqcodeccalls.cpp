@@ -2,9 +2,13 @@
 // and the ordinal-only value decoder. A text holding bytes above 0x7F may
 // have had its length prefixes counted in another code set: it is decoded
 // counting them as UTF-8, then in the other Japanese code set, then as
-// local bytes, until a try succeeds. Recording the calls comes later.
+// local bytes, until a try succeeds. Each call records itself.
 #include <string.h>
 
+#include <functional>
+
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqalloc.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
@@ -63,10 +67,12 @@ int DecodeWithTries(ApiCall &call, const char *text, const Try &tryOnce) {
 // error with its detail text.
 template <typename Record>
 int EncodeCall(ZQControlStruct *control, Record *record, bool empty, char **text, ZQStatusList *status,
-               int (*check)(Record *, ZQStatusList *), int (*encode)(const Record *, char **)) {
+               int (*check)(Record *, ZQStatusList *), int (*encode)(const Record *, char **),
+               const std::function<void()> &recorder, const char *label) {
   if (text) *text = nullptr;
   ApiCall call(control, status);
   if (!call) return call.result();
+  call.Record(recorder, [&] { if (text) PrintText(label, *text); });
   call.session().codecText[0] = '\0';
   if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   if (empty) return ZQRETURN_OK;
@@ -81,10 +87,13 @@ int EncodeCall(ZQControlStruct *control, Record *record, bool empty, char **text
 template <typename Record>
 int DecodeCall(ZQControlStruct *control, const char *text, Record *record, ZQStatusList *status,
                void (*clear)(Record *), int (*decode)(CodecContext &, const char **, Record *),
-               void (*release)(Record *, ZQBoolean)) {
+               void (*release)(Record *, ZQBoolean), const std::function<void()> &recorder,
+               void (*print)(const char *, const Record *)) {
   if (record) clear(record);
   ApiCall call(control, status);
   if (!call) return call.result();
+  // An empty text is no decoding: nothing is recorded.
+  if (text && *text) call.Record(recorder, [&] { if (record) print("", record); });
   if (!record) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   return DecodeWithTries(call, text, [&](int codeSet) {
     clear(record);
@@ -106,26 +115,28 @@ extern "C" int ZQEncodeZQQualifierStruct(ZQControlStruct *control, ZQQualifierSt
                                          ZQStatusList *status) {
   return EncodeCall(control, qualifier, !qualifier || qualifier->operation == ZQCOND_NONE, text, status,
                     +[](ZQQualifierStruct *q, ZQStatusList *s) { return CheckQualifier(q, true, s); },
-                    EncodeZQQualifierStruct);
+                    EncodeZQQualifierStruct, [&] { RecordEncodeQualifierCall(qualifier); }, "Qualifier Text:");
 }
 
 extern "C" int ZQDecodeZQQualifierStruct(ZQControlStruct *control, const char *text, ZQQualifierStruct *qualifier,
                                          ZQStatusList *status) {
   return DecodeCall(control, text, qualifier, status, +[](ZQQualifierStruct *q) { q->operation = ZQCOND_NONE; },
-                    DecodeZQQualifierStruct, FreeZQQualifierStruct);
+                    DecodeZQQualifierStruct, FreeZQQualifierStruct, [&] { RecordDecodeQualifierCall(text); },
+                    PrintZQQualifierStruct);
 }
 
 extern "C" int ZQEncodeZQAssignStruct(ZQControlStruct *control, ZQAssignStruct *assign, char **text,
                                       ZQStatusList *status) {
   return EncodeCall(control, assign, !assign || assign->assignType == ZQASSIGN_TYPE_NONE, text, status, CheckAssign,
-                    EncodeZQAssignStruct);
+                    EncodeZQAssignStruct, [&] { RecordEncodeAssignCall(assign); }, "Assign Text:");
 }
 
 extern "C" int ZQDecodeZQAssignStruct(ZQControlStruct *control, const char *text, ZQAssignStruct *assign,
                                       ZQStatusList *status) {
   // A partial assignment is released: the caller gets type 0 and the error.
   return DecodeCall(control, text, assign, status, +[](ZQAssignStruct *a) { a->assignType = ZQASSIGN_TYPE_NONE; },
-                    DecodeZQAssignStruct, FreeZQAssignStruct);
+                    DecodeZQAssignStruct, FreeZQAssignStruct, [&] { RecordDecodeAssignCall(text); },
+                    PrintZQAssignStruct);
 }
 
 // Lengths in local bytes; the detail of an error goes to the thread's

@@ -6,12 +6,14 @@
 // compressed data is inflated after the last chunk. The server's lengths are
 // never trusted: a chunk that would run past the announced total, or a
 // transfer that ends short of it, fails the call. Texts travel unconverted
-// for the whole transfer. Not done yet: recording to the logs.
+// for the whole transfer.
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "utlcomp.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
@@ -148,6 +150,7 @@ extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
   if (!location || (location->locType != ZQLOC_FILENAME && location->locType != ZQLOC_BUFFER) ||
       (location->locType == ZQLOC_FILENAME && !location->u.filename))
     return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_LOCATION, nullptr);
+  call.Record([&] { RecordGetEntryBLOBCall(schema, entryId, fieldId, location); });
   if (location->locType == ZQLOC_BUFFER) location->u.buf = {0, nullptr};
 
   ZQGetEntryBLOBRequest request{};

@@ -2,8 +2,7 @@
 // opens as every exported call does, checks its arguments, prepares the
 // call in the fast class, builds the request and takes the step to the
 // server, whose reply's outputs are taken while the call lock is still
-// held. Not done yet: recording to the command and result logs. While the
-// session has an open bulk transaction, create, set, delete and merge queue
+// held. Each records itself after its checks. While the session has an open bulk transaction, create, set, delete and merge queue
 // their prepared requests instead of sending.
 #include <string.h>
 
@@ -14,6 +13,8 @@
 #include "zqentry.h"
 #include "zqentrycall.h"
 #include "zqfree.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubentry.h"
@@ -33,17 +34,19 @@ constexpr ServerCall kMergeEntry{CallMergeEntryV11, kFastClass, kNormalTimeout,
 
 // The steps the calls on an existing entry share after the opening, up to
 // a prepared request naming the form and the entry; check runs the call's
-// own argument checks. False with *result set when the call ends there (a
-// null entry id ends it with the result of the checks before).
-template <typename Request, typename Check>
+// own argument checks and record its recording. False with *result set
+// when the call ends there (a null entry id ends it with the result of the
+// checks before).
+template <typename Request, typename Check, typename Record>
 bool PrepareEntryRequest(ApiCall &call, const char *schema, const ZQEntryIdList *entryId,
-                         Check check, Request *request, int *result) {
+                         Check check, Record record, Request *request, int *result) {
   ZQStatusList *status = call.status();
   if ((*result = CheckControlAndName(call.control(), schema, false, status)) >= ZQRETURN_ERROR ||
       !entryId)
     return false;
   if ((*result = CheckEntryIdList(entryId, false, status)) >= ZQRETURN_ERROR) return false;
   if ((*result = check()) >= ZQRETURN_ERROR) return false;
+  record();
   if ((*result = call.Prepare(kFastClass, &request->control)) > ZQRETURN_WARNING) return false;
   request->schema = const_cast<char *>(schema);
   request->entryId = *entryId;
@@ -77,13 +80,15 @@ bool Queued(ApiCall &call, uint32_t callType, ZQClientStub stub, void *request, 
 template <typename Request>
 int SendValues(ZQControlStruct *control, const char *schema, ZQFieldValueList *fieldValues,
                ZQEntryIdType entryId, ZQStatusList *status, const ServerCall &server,
-               uint32_t callType, const std::function<void(Request *)> &fill) {
+               uint32_t callType, const std::function<void(Request *)> &fill,
+               const std::function<void()> &record) {
   if (entryId) entryId[0] = '\0';
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckFieldValueList(fieldValues, true, status)) >= ZQRETURN_ERROR) return result;
+  call.Record(record, [&] { PrintEntryIdOutput("Entry id:", entryId); });
   Request request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -114,7 +119,11 @@ extern "C" int ZQGetEntry(ZQControlStruct *control, const char *schema,
   int result = 0;
   ZQGetEntryRequest request{};
   auto check = [&] { return fieldIds ? CheckEmptyArray(fieldIds->numItems, fieldIds->items, status) : 0; };
-  if (!PrepareEntryRequest(call, schema, entryId, check, &request, &result)) return result;
+  auto record = [&] {
+    call.Record([&] { RecordGetEntryCall(schema, entryId, fieldIds); },
+                [&] { if (fieldValues) PrintZQFieldValueList("", fieldValues); });
+  };
+  if (!PrepareEntryRequest(call, schema, entryId, check, record, &request, &result)) return result;
   if (fieldIds) request.fieldIds = *fieldIds;
   request.fieldValuesWanted = fieldValues ? 1 : 0;
   result = call.Send(kGetEntry, &request, [&](void *reply, ReplyWords *) {
@@ -126,8 +135,8 @@ extern "C" int ZQGetEntry(ZQControlStruct *control, const char *schema,
   });
   if (result < ZQRETURN_ERROR && fieldValues &&
       UncompressAttachmentsOfFieldValues(fieldValues, status) >= ZQRETURN_ERROR)
-    return ZQRETURN_ERROR;
-  return result;
+    return call.Return(ZQRETURN_ERROR);
+  return call.Return(result);
 }
 
 extern "C" int ZQSetEntry(ZQControlStruct *control, const char *schema,
@@ -142,7 +151,10 @@ extern "C" int ZQSetEntry(ZQControlStruct *control, const char *schema,
   int result = 0;
   ZQSetEntryRequest request{};
   auto check = [&] { return CheckFieldValueList(fieldValues, false, status); };
-  if (!PrepareEntryRequest(call, schema, entryId, check, &request, &result)) return result;
+  auto record = [&] {
+    call.Record([&] { RecordSetEntryCall(schema, entryId, fieldValues, timestamp, option); });
+  };
+  if (!PrepareEntryRequest(call, schema, entryId, check, record, &request, &result)) return result;
   request.timestamp = timestamp;
   request.option = option;
   result = MakeWireFieldValues(call.session(), control, fieldValues, &request.fieldValues, status);
@@ -157,7 +169,8 @@ extern "C" int ZQCreateEntry(ZQControlStruct *control, const char *schema,
                              ZQStatusList *status) {
   return SendValues<ZQCreateEntryRequest>(control, schema, fieldValues, entryId, status,
                                           kCreateEntry, ZQBULK_CREATE,
-                                          [](ZQCreateEntryRequest *) {});
+                                          [](ZQCreateEntryRequest *) {},
+                                          [&] { RecordCreateEntryCall(schema, fieldValues); });
 }
 
 extern "C" int ZQMergeEntry(ZQControlStruct *control, const char *schema,
@@ -165,7 +178,8 @@ extern "C" int ZQMergeEntry(ZQControlStruct *control, const char *schema,
                             ZQEntryIdType entryId, ZQStatusList *status) {
   return SendValues<ZQMergeEntryRequest>(control, schema, fieldValues, entryId, status,
                                          kMergeEntry, ZQBULK_MERGE,
-                                         [mergeType](ZQMergeEntryRequest *r) { r->mergeType = mergeType; });
+                                         [mergeType](ZQMergeEntryRequest *r) { r->mergeType = mergeType; },
+                                         [&] { RecordMergeEntryCall(schema, fieldValues, mergeType); });
 }
 
 extern "C" int ZQDeleteEntry(ZQControlStruct *control, const char *schema,
@@ -174,7 +188,8 @@ extern "C" int ZQDeleteEntry(ZQControlStruct *control, const char *schema,
   if (!call) return call.result();
   int result = 0;
   ZQDeleteEntryRequest request{};
-  if (!PrepareEntryRequest(call, schema, entryId, [] { return 0; }, &request, &result))
+  auto record = [&] { call.Record([&] { RecordDeleteEntryCall(schema, entryId, option); }); };
+  if (!PrepareEntryRequest(call, schema, entryId, [] { return 0; }, record, &request, &result))
     return result;
   request.option = option;
   if (Queued(call, ZQBULK_DELETE, kDeleteEntry.stub, &request, &result)) return result;

@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqdefcall.h"
@@ -102,6 +104,10 @@ extern "C" int ZQGetField(ZQControlStruct *control, const char *schema, ZQIntern
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetFieldCall(schema, fieldId); }, [&] {
+    PrintGetFieldOutputs(fieldName, fieldMap, dataType, option, createMode, defaultVal, permissions, limit,
+                         dInstanceList, helpText, timestamp, owner, lastChanged, changeDiary);
+  });
   ZQGetFieldRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -224,6 +230,7 @@ extern "C" int ZQDeleteField(ZQControlStruct *control, const char *schema, ZQInt
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordDeleteFieldCall(schema, fieldId, deleteOption); });
   ZQDeleteFieldRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -241,6 +248,7 @@ extern "C" int ZQDeleteMultipleFields(ZQControlStruct *control, const char *sche
   // The call names the fields it deletes: a missing list is refused.
   if (!fieldIds) return Fail(status, ZQERR_NO_OUTPUT);
   if ((result = CheckEmptyArray(fieldIds->numItems, fieldIds->items, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordDeleteMultipleFieldsCall(schema, fieldIds, deleteOption); });
   ZQDeleteFieldRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -257,6 +265,8 @@ extern "C" int ZQGetListField(ZQControlStruct *control, const char *schema, uint
   int result = CheckControlForList(control, schema, !idList, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckName(schema, false, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetListFieldCall(schema, fieldType, changedSince); },
+              [&] { PrintZQInternalIdList("Field Id List:", "   ", idList); });
   ZQGetListFieldRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -288,6 +298,7 @@ extern "C" int ZQGetMultipleFields(ZQControlStruct *control, const char *schema,
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetMultipleFieldsCall(schema, fieldIds); });
   ZQGetMultipleFieldsRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqentrytext.h"
 #include "zqfree.h"
 #include "zqheap.h"
@@ -123,10 +125,14 @@ struct Query {
 // The steps after the opening and before the first dispatch: checks,
 // preparation in the list class, the request. Returns -1 to go on.
 int Begin(ApiCall &call, const Query &q, bool outputGiven, bool wantMatches,
-          ZQGetListEntryRequest *request) {
+          ZQGetListEntryRequest *request, RecordedCall recorded, const std::function<void()> &outputs) {
   int rc = CheckQueryArguments(call.control(), q.schema, q.qualifier, q.getListFields, q.sortList,
                                outputGiven, call.status());
   if (rc >= ZQRETURN_ERROR) return rc;
+  call.Record([&] {
+    RecordGetListEntryCall(recorded, q.schema, q.qualifier, q.getListFields, q.sortList, q.firstRetrieve,
+                           q.maxRetrieve, q.useLocale, wantMatches ? &q : nullptr);
+  }, outputs);
   call.session().connectionsClosed = 0;
   rc = call.Prepare(kListClass, &request->control);
   if (rc > ZQRETURN_WARNING) return rc;
@@ -180,7 +186,10 @@ extern "C" int ZQGetListEntry(ZQControlStruct *control, const char *schema, ZQQu
   if (!call) return call.result();
   ZQGetListEntryRequest request{};
   Query q{schema, qualifier, getListFields, sortList, firstRetrieve, maxRetrieve, useLocale};
-  int rc = Begin(call, q, entryList != nullptr, numMatches != nullptr, &request);
+  int rc = Begin(call, q, entryList != nullptr, numMatches != nullptr, &request, RecordedCall::kGetListEntry, [&] {
+    if (entryList) PrintZQEntryListList(entryList);
+    PrintMatchesOutput("Number of matches:", numMatches);
+  });
   if (rc >= 0) return rc;
 
   Collected<ZQEntryListStruct> hits;
@@ -217,7 +226,11 @@ extern "C" int ZQGetListEntryWithFields(ZQControlStruct *control, const char *sc
   if (!call) return call.result();
   ZQGetListEntryRequest request{};
   Query q{schema, qualifier, getListFields, sortList, firstRetrieve, maxRetrieve, useLocale};
-  int rc = Begin(call, q, entryList != nullptr, numMatches != nullptr, &request);
+  int rc = Begin(call, q, entryList != nullptr, numMatches != nullptr, &request,
+                 RecordedCall::kGetListEntryWithFields, [&] {
+                   if (entryList) PrintZQEntryListFieldValueList(entryList);
+                   PrintMatchesOutput("Number of matches:", numMatches);
+                 });
   if (rc >= 0) return rc;
 
   ApiSession &session = call.session();

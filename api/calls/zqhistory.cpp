@@ -7,6 +7,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqalloc.h"
 #include "zqcallbase.h"
 #include "zqstatus.h"
@@ -90,6 +92,8 @@ extern "C" int ZQEncodeStatusHistory(ZQControlStruct *control, const ZQStatusHis
   if (text) *text = nullptr;
   ApiCall call(control, status);
   if (!call) return call.result();
+  call.Record([&] { RecordEncodeStatusHistoryCall(history); },
+              [&] { if (text) PrintText("Status History String:", *text); });
   if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   if (!history || !history->numItems || !history->items) return ZQRETURN_OK;
   size_t size = 1;
@@ -112,6 +116,8 @@ extern "C" int ZQDecodeStatusHistory(ZQControlStruct *control, const char *text,
   if (history) *history = ZQStatusHistoryList{};
   ApiCall call(control, status);
   if (!call) return call.result();
+  call.Record([] { RecordDecodeHistoryCall(RecordedCall::kDecodeStatusHistory); },
+              [&] { if (history) PrintZQStatusHistoryList("Status History List:", history); });
   if (!history) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   if (!text || !*text) return ZQRETURN_OK;
   long count = CountHistoryItems(text);
@@ -136,6 +142,7 @@ extern "C" int ZQEncodeDiary(ZQControlStruct *control, const ZQDiaryList *diary,
   if (text) *text = nullptr;
   ApiCall call(control, status);
   if (!call) return call.result();
+  call.Record([&] { RecordEncodeDiaryCall(diary); }, [&] { if (text) PrintText("Diary String:", *text); });
   if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   if (!diary || !diary->numItems || !diary->items) return ZQRETURN_OK;
   size_t size = 1;
@@ -162,6 +169,8 @@ extern "C" int ZQDecodeDiary(ZQControlStruct *control, const char *text, ZQDiary
   if (diary) *diary = ZQDiaryList{};
   ApiCall call(control, status);
   if (!call) return call.result();
+  call.Record([] { RecordDecodeHistoryCall(RecordedCall::kDecodeDiary); },
+              [&] { if (diary) PrintZQDiaryList("Diary List:", diary); });
   if (!diary) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   if (!text || !*text) return ZQRETURN_OK;
   long count = CountDiaryEntries(text);

@@ -3,7 +3,8 @@
 // session's key context) and its end. Termination waits for call
 // preparations still talking to servers and for a call in progress, logs
 // every login out of its server, and frees the session once no other
-// thread waits for it. Not done yet: the recording files.
+// thread waits for it. A session whose ZQAPILOGGING is set opens its
+// recording files at its start and closes them at its end.
 #include <zqrpc.h>
 #include <windows.h>
 
@@ -21,12 +22,15 @@
 #include "zqstatus.h"
 #include "../convert/zqconvert.h"
 #include "../support/zqcrypttab.h"
+#include "../support/zqrecorders.h"
+#include "../support/zqreslog.h"
 
 namespace {
 
 // Releases what a session owns and the session itself, and clears its
 // handle from the control record.
 void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
+  StopRecording(*session);
   FreeServerEntries(*session);
   FreeResultBuffers(session);
   ReleaseConversionBuffers(*session);
@@ -47,8 +51,6 @@ void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
 
 int Initialize(ZQControlStruct *control, const char *commandLog, const char *resultLog,
                ZQBoolean recordOwnCalls, ZQStatusList *status) {
-  (void)commandLog;
-  (void)resultLog;
   if (!status) return ZQRETURN_BAD_STATUS;
   ResetStatusList(status);
   if (!control) {
@@ -101,7 +103,14 @@ int Initialize(ZQControlStruct *control, const char *commandLog, const char *res
   }
 
   ReadApiEnvironment(*session, status);
-  return HighestMessageType(status);
+  StartSessionRecording(*session, commandLog, resultLog);
+  int result = HighestMessageType(status);
+  if (session->recordOwnCalls && result < ZQRETURN_ERROR) {
+    CallRecording recording;
+    recording.Begin(*session, RecordInitializationCall, nullptr);
+    recording.End(result, status);
+  }
+  return result;
 }
 
 }  // namespace
@@ -121,10 +130,12 @@ extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
   ResetStatusList(status);
   int result = ZQRETURN_OK;
   ApiSession *session = nullptr;
+  CallRecording termination;
   {
     SessionPin pin(control, status);
     if (!pin) return ZQRETURN_FATAL;
     session = pin.get();
+    if (session->recordOwnCalls) termination.Begin(*session, RecordTerminationCall, nullptr);
     // Preparations that left the login lock to talk to a server get about
     // the normal time-out to finish.
     std::unique_lock<std::mutex> login(session->loginLock);
@@ -140,6 +151,7 @@ extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
     // A call running on another thread ends before the session goes.
     std::unique_lock<std::mutex> call(session->callLock);
     result = LogoutFromServers(*session, control);
+    termination.End(result, status);
     if (session->callerManagedConnection) return result;
     // Threads queued on either lock find the session gone once they get it.
     RetireSession(session);

@@ -4,6 +4,8 @@
 // one part continues at the start of the next. The runs are joined into one
 // flat collection and split per entry at the end; nothing of a failed
 // transfer is handed out. The call recorder is not written yet.
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqattach.h"
 #include "zqfree.h"
 #include "zqquery.h"
@@ -26,6 +28,8 @@ extern "C" int ZQGetMultipleEntries(ZQControlStruct *control, const char *schema
   if (rc >= ZQRETURN_ERROR) return rc;
   if (!entryIds) return ZQRETURN_OK;
   if ((rc = CheckEntryIdListList(entryIds, false, status)) >= ZQRETURN_ERROR) return rc;
+  call.Record([&] { RecordGetMultipleEntriesCall(schema, entryIds, fieldIds); },
+              [&] { if (values) PrintZQFieldValueListList(values); });
 
   ZQGetMultipleEntriesRequest request{};
   rc = call.Prepare(kFastClass, &request.control);

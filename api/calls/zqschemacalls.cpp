@@ -6,6 +6,8 @@
 // result logs.
 #include <string.h>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqcallbase.h"
 #include "zqalloc.h"
 #include "zqcheck.h"
@@ -115,6 +117,22 @@ extern "C" int ZQGetSchema(ZQControlStruct *control, const char *schema, ZQCompo
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetSchemaCall(schema); }, [&] {
+    if (compoundSchema) PrintZQCompoundSchema("", compoundSchema);
+    if (groupList) PrintZQPermissionList("", groupList);
+    if (subAdminGroups) PrintZQInternalIdList("Sub Admin Group List:", "   ", subAdminGroups);
+    if (listFields) PrintZQEntryListFieldList("", listFields);
+    if (sortList) PrintZQSortList("", sortList);
+    if (indexList) PrintZQIndexList("", indexList);
+    if (archiveInfo) PrintZQArchiveInfoStruct("", archiveInfo);
+    if (defaultVui) PrintText("Default VUI:", defaultVui);
+    if (helpText) PrintText("Help Text:", *helpText);
+    if (timestamp) PrintLong("Last Update Time:", *timestamp);
+    if (owner) PrintText("Owner:", owner);
+    if (lastChanged) PrintText("Last Changed:", lastChanged);
+    if (changeDiary) PrintDiaryText("Change Diary:", *changeDiary);
+    if (objProps) PrintZQPropList("", objProps);
+  });
   ZQGetSchemaRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -199,6 +217,7 @@ extern "C" int ZQDeleteSchema(ZQControlStruct *control, const char *schema, uint
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordDeleteSchemaCall(schema, deleteOption); });
   ZQDeleteSchemaRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -214,6 +233,8 @@ extern "C" int ZQGetListSchema(ZQControlStruct *control, ZQTimestamp changedSinc
   if (!call) return call.result();
   int result = CheckControlForList(control, name, !nameList, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetListSchemaCall(changedSince, schemaType, name, fieldIds); },
+              [&] { PrintZQNameList("Schema List:", "   ", nameList); });
   ZQGetListSchemaRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.changedSince = changedSince;

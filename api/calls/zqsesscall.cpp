@@ -17,6 +17,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqserver.h"
@@ -167,6 +169,7 @@ extern "C" int ZQSignal(ZQControlStruct *control, const ZQSignalList *signals, Z
   int checked = CheckControl(control, status);
   if (checked <= ZQRETURN_WARNING && signals) checked = CheckSignalList(signals, status);
   if (checked > ZQRETURN_WARNING) return checked;
+  call.Record([&] { RecordSignalCall(signals); });
   ZQSignalRequest request{};
   int prepared = call.Prepare(kFastClass, &request.control);
   if (prepared > ZQRETURN_WARNING) return prepared;
@@ -204,6 +207,15 @@ extern "C" int ZQValidateFormCache(ZQControlStruct *control, const char *schema,
   if (!call) return call.result();
   int checked = CheckControl(control, status);
   if (checked > ZQRETURN_WARNING) return checked;
+  call.Record([&] { RecordValidateFormCacheCall(schema, time1, time2, time3); }, [&] {
+    if (formLastChanged) PrintLong("Form Last Changed:", *formLastChanged);
+    if (numActiveLinks) PrintInteger("Number Active Links:", *numActiveLinks);
+    if (numChangedActiveLinks) PrintInteger("Number Changed Active Links:", *numChangedActiveLinks);
+    if (changedMenus) PrintZQNameList("Changed Menu List:", "   ", changedMenus);
+    if (groupsLastChanged) PrintLong("Groups Last Changed:", *groupsLastChanged);
+    if (userLastChanged) PrintLong("User Last Changed:", *userLastChanged);
+    if (changedGuides) PrintZQNameList("Changed Guide List:", "   ", changedGuides);
+  });
   ZQValidateFormCacheRequest request{};
   int prepared = call.Prepare(kFastClass, &request.control);
   if (prepared > ZQRETURN_WARNING) return prepared;

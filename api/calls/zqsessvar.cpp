@@ -4,11 +4,13 @@
 // the configuration calls, which accept fewer numbers and report the others.
 // Settings take effect with the session's next call. The variable calls take
 // no lock: callers set variables before they start calls from several
-// threads. Not done yet: the configuration calls are not recorded.
+// threads. The configuration calls are recorded.
 #include <cstring>
 
 #include "zqcallbase.h"
 #include "zqheap.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 
@@ -115,9 +117,9 @@ int Get(const ApiSession &session, int number, ZQValueStruct *value, ZQStatusLis
     case ZQSESSION_CLIENT_TYPE: out.u.intVal = session.clientType; break;
     case ZQSESSION_CLIENT_WORD: out.u.intVal = session.variable8; break;
     case ZQSESSION_REQUEST_FLAG: out.u.intVal = session.variable9; break;
-    // The recording files are not kept yet: no names.
-    case ZQSESSION_COMMAND_LOG:
-    case ZQSESSION_RESULT_LOG: return Text("", value, status);
+    // The names of the open recording files, else empty texts.
+    case ZQSESSION_COMMAND_LOG: return Text(session.commandLogName ? session.commandLogName : "", value, status);
+    case ZQSESSION_RESULT_LOG: return Text(session.resultLogName ? session.resultLogName : "", value, status);
     case ZQSESSION_FLAG_1955: out.u.intVal = session.flag1955; break;
     case ZQSESSION_LAST_MATCH_COUNT: out.u.intVal = session.lastMatchCount; break;
     case ZQSESSION_LAST_ENTRY_ID: return Text(session.lastEntryId, value, status);
@@ -156,7 +158,8 @@ extern "C" int ZQSetSessionConfiguration(ZQControlStruct *control, int variable,
   ApiCall call(control, status);
   if (!call) return call.result();
   if (!Configurable(variable, false)) return RefuseVariable(variable, status);
-  return Set(call.session(), variable, value);
+  call.Record([&] { RecordSetSessionConfigurationCall(variable, value); });
+  return call.Return(Set(call.session(), variable, value));
 }
 
 extern "C" int ZQGetSessionConfiguration(ZQControlStruct *control, int variable,
@@ -164,5 +167,7 @@ extern "C" int ZQGetSessionConfiguration(ZQControlStruct *control, int variable,
   ApiCall call(control, status);
   if (!call) return call.result();
   if (!Configurable(variable, true)) return RefuseVariable(variable, status);
-  return Get(call.session(), variable, value, status);
+  call.Record([&] { RecordGetSessionConfigurationCall(variable); },
+              [&] { if (value) PrintZQValueStruct("", value); });
+  return call.Return(Get(call.session(), variable, value, status));
 }

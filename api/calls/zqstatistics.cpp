@@ -3,6 +3,8 @@
 // written yet.
 #include <cstring>
 
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqquery.h"
 #include "zqquerycall.h"
 #include "zqstubquery.h"
@@ -24,6 +26,8 @@ extern "C" int ZQGetEntryStatistics(ZQControlStruct *control, const char *schema
   if (statistic < ZQSTAT_OP_COUNT || statistic > ZQSTAT_OP_MAXIMUM)
     return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_STATISTIC, nullptr);
   if (!results) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
+  call.Record([&] { RecordGetEntryStatisticsCall(schema, qualifier, target, statistic); },
+              [&] { PrintZQStatisticsResultList("", results); });
 
   ZQGetEntryStatisticsRequest request{};
   rc = call.Prepare(kListClass, &request.control);

@@ -8,6 +8,9 @@
 #include <ctime>
 
 #include "zqadmin.h"
+#include "../support/zqrecorders.h"
+#include "../support/zqreslog.h"
+#include "../support/zqresprint.h"
 #include "zqheap.h"
 #include "zqloginstubs.h"
 #include "zqrpccall.h"
@@ -88,6 +91,11 @@ int FetchServerProfile(ApiSession &session, ZQControlStruct *control, const Serv
     request.tags = {count, const_cast<uint32_t *>(kAll)};
     ZQStatusList answer{};
     record = {};
+    // Recorded as the server-information call it is, nested in the call
+    // that made first contact.
+    CallRecording recording;
+    recording.Begin(session, [&] { RecordGetServerInfoCall(&request.tags); },
+                    [&] { if (reply) PrintZQServerInfoList(&reply->info); });
     {
       std::lock_guard<std::mutex> hold(session.loginLock);
       control->operationTime = static_cast<ZQTimestamp>(time(nullptr));
@@ -105,6 +113,7 @@ int FetchServerProfile(ApiSession &session, ZQControlStruct *control, const Serv
     reply = ok ? &record : nullptr;
     if (ok) MergeStatusLists(&reply->status, &answer, &answer);
     result = ok ? HighestMessageType(&answer) : ZQRETURN_ERROR;
+    recording.End(result, &answer);
     bool unknownTag = result >= ZQRETURN_ERROR && answer.numItems &&
                       answer.items[0].messageNum == kUnknownTag && count > 2;
     if (unknownTag) {

@@ -7,7 +7,7 @@
 // one of the session's locks pins the session first: termination retires
 // the session (later lookups fail), then waits until every pin is gone
 // before it frees the locks, so a waiter wakes to a "no session" answer
-// rather than to freed memory. The recording files are not kept yet.
+// rather than to freed memory.
 #pragma once
 
 #include <stdint.h>
@@ -25,6 +25,12 @@ struct ServerLogin;
 struct ServerProfile;
 struct ZQControlPart;
 struct ZQCryptoContext;
+
+// A time of the recording: seconds since 1970 and microseconds.
+struct LogStamp {
+  uint32_t seconds;
+  uint32_t microseconds;
+};
 
 constexpr uint32_t kApiSessionMagic = 0x1a942f50;
 
@@ -51,7 +57,20 @@ struct ApiSession {
   char transport[5];
   uint8_t exportFlag;
   uint8_t recordOwnCalls;
+  // ZQAPILOGGING of the session's start (0: no logs).
   int32_t recordingFlags;
+  // The command file and the result log (../support/zqreslog.h), their
+  // names, and the end of the last top-level recorded call, from which the
+  // next call's pause is measured. Set while the files are open.
+  uint8_t recording;
+  FILE *commandFile;
+  FILE *resultFile;
+  char *commandLogName;
+  char *resultLogName;
+  LogStamp previousCallEnd;
+  // A command and a result block are written whole under it; a call made
+  // while one is written (a nested call) takes it again.
+  std::recursive_mutex logLock;
   int32_t currentCallClass;
   // Set by a closing of the connections from another thread; cleared at
   // the start of every dispatch.

@@ -1,0 +1,230 @@
+// Result log printers of server information, decoded diaries and status
+// histories, and the results of bulk entry transactions.
+#include <stdio.h>
+#include <string.h>
+
+#include "zqencode.h"
+#include "zqfree.h"
+#include "zqreslog.h"
+#include "zqresprint.h"
+
+namespace {
+
+constexpr size_t kBlankLimit = 50;
+
+struct InfoName {
+  uint32_t item;
+  const char *name;
+};
+
+const InfoName kServerInfoNames[] = {
+    {1, "DB TYPE"}, {4, "VERSION"}, {5, "ALLOW GUESTS"}, {6, "USE /etc/passwd"}, {7, "CROSSREF PASSWORDS"},
+    {8, "DEBUG MODE"}, {9, "DB NAME"}, {10, "DB PASSWORD"}, {11, "HARDWARE"}, {12, "OS"},
+    {13, "SERVER DIRECTORY"}, {14, "DBHOME DIRECTORY"}, {15, "SET FILTER PROCESS TIMEOUT"},
+    {16, "EMAIL FROM ADDRESS FOR NOTIFICATIONS"}, {17, "SQL LOG FILENAME"}, {20, "ALLOW UNQUALIFIED QUERIES"},
+    {21, "FILTER LOG FILENAME"}, {22, "USER LOG FILENAME"}, {23, "ZQ SYSTEM SERVER ID"},
+    {24, "MULTI SERVER FLAG"}, {25, "EMBEDDED SQL FLAG"}, {27, "DB VERSION"}, {28, "MAX ENTRIES PER QUERY"},
+    {29, "MAX FAST PROCESSES"}, {30, "MAX LIST PROCESSES"}, {31, "ESCALATION LOG FILENAME"},
+    {32, "ESCALATION DAEMON"}, {33, "SUBMITTER MODE"}, {34, "API LOG FILENAME"},
+    {41, "UNIQUE SERVER IDENTIFIER"}, {43, "DISTRIBUTED SERVER MAPPING SCHEMA"},
+    {44, "DISTRIBUTED SERVER PENDING SCHEMA"}, {45, "DISTRIBUTED SERVER RPC SOCKET"},
+    {46, "DISTRIBUTED SERVER LOG FILENAME"}, {47, "SUPPRESSED WARNINGS"}, {48, "SERVER HOSTNAME"},
+    {49, "SERVER FULL (DNS) HOSTNAME"}, {50, "SAVE LOGIN"}, {51, "USER CACHE CHANGE TIME"},
+    {52, "GROUP CACHE CHANGE TIME"}, {53, "STRUCTURE CHANGE TIME"}, {54, "CASE SENSITIVE"},
+    {55, "SERVER LANGUAGE"}, {56, "ADMINISTRATOR ONLY"}, {57, "CACHE LOG FILENAME"},
+    {58, "HAVE VISTREL SERVER"}, {59, "THREAD LOG FILENAME"}, {60, "ADMIN TCP PORT"},
+    {61, "ESCALATION TCP PORT"}, {62, "FAST TCP PORT"}, {63, "LIST TCP PORT"}, {64, "VISTREL TCP PORT"},
+    {65, "TCD TCP PORT"}, {66, "DSO DESTINATION TCP PORT"}, {67, "INFORMIX DB SERVER NAME"},
+    {68, "INFORMIX TB CONFIG"}, {69, "INGRES VNODE"}, {70, "ORACLE SID"}, {71, "ORACLE TWO TASK"},
+    {72, "SYBASE CHARSET"}, {73, "SYBASE SERVER NAME"}, {74, "SHARED MEMORY"}, {75, "SHARED CACHE"},
+    {76, "CACHE SEGMENT SIZE"}, {77, "DATABASE USER NAME"}, {78, "NOTIFIER TCP PORT"},
+    {79, "MAXIMUM FILTERS FOR CALL"}, {80, "MAXIMUM FILTER STACK"}, {81, "DEFAULT ORDER BY"},
+    {82, "DELAYED CACHE"}, {83, "DSO MERGE STYLE"}, {84, "EMAIL LINE LENGTH"}, {85, "EMAIL SYSTEM"},
+    {86, "INFORMIX RELAY MODULE"}, {87, "PRIVATE SERVER SOCKET/PORT"}, {88, "REGISTER PORTMAPPER"},
+    {89, "SERVER NAME"}, {90, "DB CONFIG FILE CONTENT"}, {91, "APPLICATION PENDING SCHEMA"},
+    {92, "APPROVAL SERVER RPC SOCKET"}, {93, "APPROVAL LOG FILENAME"},
+    {94, "APPROVAL DEFINITION CHECK INTERVAL"}, {95, "MAXIMUM LOG FILE SIZE"}, {96, "CLUSTERED INDEX"},
+    {97, "ACTIVE LINK RUN PROCESS DIRECTORY"}, {98, "ACTIVE LINK RUN PROCESS SHELL"},
+    {99, "USER CACHE UTILITIES"}, {100, "EMAIL TIMEOUT"}, {101, "SERVER EXPORT VERSION"},
+    {102, "ENCRYPT ACTIVE LINK SQL EXPORTS"}, {103, "SOURCE CODE CONTROL ENABLED"},
+    {104, "SOURCE CODE CONTROL PROVIDER"}, {105, "SOURCE CODE CONTROL TARGET DIRECTORY"},
+    {106, "SOURCE CODE CONTROL COMMENT AT CHECKIN"}, {107, "SOURCE CODE CONTROL COMMENT AT CHECKOUT"},
+    {108, "SOURCE CODE CONTROL INTEGRATION MODE"}, {109, "ZQEA RPC SOCKET"}, {110, "ZQEA TIMEOUT"},
+    {111, "NUMBER USER HASH LISTS"}, {112, "USER INSTANCE TIMEOUT"}, {113, "CLIENT LOGGING GROUP ID"},
+    {115, "ZQEA SYNCHRONIZE TIME"}, {116, "CURRENT SERVER TIME"}, {117, "SERVER SECURITY CACHE"},
+    {118, "LOG FILE APPEND"}, {119, "MINIMUM API VERSION"}, {120, "MAXIMUM AUDIT LOG FILE SIZE"},
+    {121, "CANCEL QUERY"}, {122, "MULTIPLE ASSIGNEE GROUPS"}, {123, "ZQFORK LOG FILENAME"},
+    {124, "DSO PLACEHOLDER MODE"}, {125, "DSO POLLING INTERVAL"}, {126, "DSO SOURCE SERVER"},
+    {127, "DISTRIBUTED SERVER POOL SCHEMA"}, {128, "DISTRIBUTED SERVER API TIMEOUT"},
+    {129, "PUBLIC KEY ENCRYPTION KEY"}, {130, "PUBLIC KEY ENCRYPTION KEY EXPIRES"},
+    {131, "PUBLIC KEY ENCRYPTION SESSION EXPIRES"}, {132, "PUBLIC KEY ENCRYPTION DATA ALGORITHM"},
+    {133, "PUBLIC KEY ENCRYPTION SECURITY POLICY"}, {134, "PUBLIC KEY ENCRYPTION SESSION HASHES"},
+    {135, "DISTRIBUTED SERVER REMOTE PORTS"}, {136, "PRIORITY FOR PREFERENCE SERVER"},
+    {137, "ORACLE QUERY ON CLOB"}, {138, "MESSAGE CATALOG SCHEMA"}, {139, "ALERT EVENTS SCHEMA"},
+    {140, "LOCALIZED SERVER"}, {141, "SERVER EVENTS LIST"}, {142, "DISABLE ADMIN OPERATIONS"},
+    {143, "DISABLE ESCALATIONS"}, {144, "ALERT LOG FILENAME"}, {145, "DISABLE ALERTS"},
+    {146, "CHECK ALERT USERS"}, {147, "ALERT SEND TIMEOUT"}, {148, "ALERT OUTBOUND PORT"},
+    {149, "ALERT ZONQUEST SOURCE STRING"}, {150, "ALERT VISTRELS SOURCE STRING"}, {151, "DSO USER PASSWORD"},
+    {152, "DSO TARGET PASSWORD"}, {153, "APPLICATION SERVICE PASSWORD"}, {154, "MID TIER PASSWORD"},
+    {155, "PLUGIN LOG FILENAME"}, {156, "SERVER STATISTICS RECORDING MODE"},
+    {157, "SERVER STATISTICS RECORDING INTERVAL"}, {158, "DEFAULT WEB PATH"}, {159, "FILTER API TIMEOUT"},
+    {160, "DISABLED CLIENTS"}, {161, "PLUGIN PASSWORD"}, {162, "PLUGIN ALIAS"},
+    {163, "PLUGIN TARGET PASSWORD"}, {164, "REMOTE WORKFLOW PASSWORD"},
+    {165, "REMOTE WORKFLOW TARGET PASSWORD"}, {166, "EXPORT SERVER OPERATIONS"}, {167, "INITIAL FORM"},
+    {168, "PUBLIC KEY ENCRYPTION ALGORITHM"}, {169, "IP NAMES"},
+    {170, "DISTRIBUTED SERVER CACHE CHECK INTERVAL"}, {171, "DISTRIBUTED SERVER MARK PENDING RETRY"},
+    {172, "DISTRIBUTED SERVER RPC PROGRAM NUMBER"}, {174, "DEFAULT ALLOWABLE CURRENCY LIST"},
+    {175, "CURRENCY RATIO CLIENT REFRESH INTERVAL"}, {179, "DEFAULT FUNCTIONAL CURRENCY LIST"},
+    {182, "TWO DIGIT YEAR CUTOFF"}, {186, "CURRENCY PART VALUE STRING"}, {187, "CURRENCY PART TYPE STRING"},
+    {188, "CURRENCY PART DATE STRING"}, {189, "HOMEPAGE FORM"}, {190, "DISABLE FTS INDEXER"},
+    {191, "DISABLE ARCHIVE"}, {192, "SERVER GROUP MEMBER"}, {193, "SERVER GROUP LOG FILENAME"},
+    {195, "SERVER GROUP CHECK INTERVAL"}, {196, "JAVA VM OPTIONS"}, {198, "CONFIG FILENAME"},
+    {199, "SSTABLE CHUNK SIZE"}, {200, "SERVER GROUP EMAIL STATE"}, {201, "SERVER GROUP VISTRELS STATE"},
+    {202, "SERVER GROUP NAME"}, {203, "SERVER GROUP ADMIN SERVER NAME"},
+    {204, "SERVER LOCKED OBJECT LOG MODE"}, {205, "ROLE CHANGE TIME"},
+    {206, "SERVER GROUP ADMIN SERVER PORT"}, {207, "PLUGIN LOOPBACK RPC SOCKET"},
+    {213, "SYSTEM LOGGING OPTIONS"}, {214, "ZQEA RETURN DATA CAPABILITIES"}, {215, "DSO ERROR RETRY OPTION"},
+};
+
+const char *ServerInfoName(uint32_t item) {
+  for (const InfoName &entry : kServerInfoNames)
+    if (entry.item == item) return entry.name;
+  return nullptr;
+}
+
+size_t LeadingBlanks(const char *label) {
+  size_t n = 0;
+  while (label[n] == ' ') n++;
+  return n;
+}
+
+// n blanks, or none from the limit on.
+struct Blanks {
+  explicit Blanks(size_t count) {
+    if (count >= kBlankLimit) count = 0;
+    memset(text, ' ', count);
+    text[count] = '\0';
+  }
+  char text[kBlankLimit + 1];
+};
+
+// The control record of a decoding for the printers: the log's session.
+ZQControlStruct LogControl() {
+  ZQControlStruct control{};
+  control.sessionId = LogSession();
+  return control;
+}
+
+void PrintBulkStatusList(const char *prefix, const ZQStatusList &status) {
+  static const char *const kTypes[] = {"NOTE", "WARNING", "ERROR"};
+  uint32_t count = status.items ? status.numItems : 0;
+  PrintToResultLog("%sStatus List : %u items\n", prefix, count);
+  char label[80];
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQStatusStruct &entry = status.items[i];
+    PrintToResultLog("%sStatus Struct :\n", prefix);
+    PrintToResultLog("%s   Message type : %s\n", prefix, entry.messageType <= 2 ? kTypes[entry.messageType] : "<unknown type>");
+    snprintf(label, sizeof label, "%s   Message number : ", prefix);
+    PrintLong(label, entry.messageNum);
+    snprintf(label, sizeof label, "%s   Message: ", prefix);
+    PrintText(label, entry.messageText);
+    if (entry.appendedText && *entry.appendedText) {
+      snprintf(label, sizeof label, "%s   Appended: ", prefix);
+      PrintText(label, entry.appendedText);
+    }
+  }
+}
+
+}  // namespace
+
+void PrintZQServerInfoList(const ZQServerInfoList *list) {
+  static const ZQValueStruct kMasked{ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>(kMaskedText)}};
+  uint32_t count = list && list->items ? list->numItems : 0;
+  PrintToResultLog("Server Info List: %u items\n", count);
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQServerInfoStruct &item = list->items[i];
+    if (const char *name = ServerInfoName(item.operation)) PrintToResultLog("   Server Info Struct: %s\n", name);
+    else PrintToResultLog("   Server Info Struct: <undefined operation = %u>\n", item.operation);
+    PrintZQValueStruct("      ", IsPasswordInfoItem(item.operation) ? &kMasked : &item.value);
+  }
+}
+
+void PrintDiaryText(const char *label, const char *encoded) {
+  ZQControlStruct control = LogControl();
+  ZQDiaryList diary{};
+  ZQStatusList status{};
+  if (ZQDecodeDiary(&control, encoded, &diary, &status) < ZQRETURN_ERROR) {
+    PrintZQDiaryList(label, &diary);
+    FreeZQDiaryList(&diary, 0);
+  } else {
+    PrintToResultLog("%s   DECODE DIARY FAILURE\n", label);
+    PrintZQStatusList(&status);
+  }
+  FreeZQStatusList(&status, 0);
+}
+
+void PrintStatusHistoryText(const char *label, const char *encoded) {
+  ZQControlStruct control = LogControl();
+  ZQStatusHistoryList history{};
+  ZQStatusList status{};
+  if (ZQDecodeStatusHistory(&control, encoded, &history, &status) < ZQRETURN_ERROR) {
+    PrintZQStatusHistoryList(label, &history);
+    FreeZQStatusHistoryList(&history, 0);
+  } else {
+    PrintToResultLog("%s   DECODE STATUS-HISTORY FAILURE\n", label);
+    PrintZQStatusList(&status);
+  }
+  FreeZQStatusList(&status, 0);
+}
+
+void PrintZQDiaryList(const char *label, const ZQDiaryList *list) {
+  uint32_t count = list && list->items ? list->numItems : 0;
+  size_t n = LeadingBlanks(label);
+  Blanks entryBlanks(n + 3);
+  Blanks textBlanks(n + 3 >= kBlankLimit ? 3 : n + 6);
+  PrintToResultLog("%s %u diary entries\n", label, count);
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQDiaryStruct &entry = list->items[i];
+    PrintToResultLog("%s %ld   %s\n", entryBlanks.text, static_cast<long>(entry.timeVal), entry.user);
+    PrintText(textBlanks.text, entry.value);
+  }
+}
+
+void PrintZQStatusHistoryList(const char *label, const ZQStatusHistoryList *list) {
+  uint32_t count = list && list->items ? list->numItems : 0;
+  Blanks blanks(LeadingBlanks(label) + 3);
+  PrintToResultLog("%s %u stat hist items\n", label, count);
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQStatusHistoryStruct &item = list->items[i];
+    if (item.user[0])
+      PrintToResultLog("%s %d - %ld   %s\n", blanks.text, static_cast<int>(i), static_cast<long>(item.timeVal), item.user);
+    else
+      PrintToResultLog("%s %d - \n", blanks.text, static_cast<int>(i));
+  }
+}
+
+void PrintZQBulkEntryReturnList(const ZQBulkEntryReturnList *list) {
+  if (!list) return;
+  uint32_t count = list->items ? list->numItems : 0;
+  PrintToResultLog("Bulk Entry Result List : %u items\n", count);
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQBulkEntryReturn &result = list->items[i];
+    PrintToResultLog("   Entry Call Type : %u\n", result.callType);
+    switch (result.callType) {
+      case ZQBULK_CREATE:
+      case ZQBULK_MERGE:
+        PrintText("      Entry id: ", result.u.createReturn.entryId);
+        PrintBulkStatusList("      ", result.u.createReturn.status);
+        break;
+      case ZQBULK_XML_CREATE:
+      case ZQBULK_XML_SET:
+        PrintToResultLog("      %s\n", result.u.xmlReturn.document ? result.u.xmlReturn.document : "");
+        PrintBulkStatusList("      ", result.u.xmlReturn.status);
+        break;
+      case ZQBULK_SET:
+      case ZQBULK_DELETE:
+      case ZQBULK_XML_DELETE: PrintBulkStatusList("      ", result.u.status); break;
+      default: break;
+    }
+  }
+}

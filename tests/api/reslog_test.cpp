@@ -1,0 +1,247 @@
+// The recording through the exported calls: ZQAPILOGGING switches both
+// logs on per session and numbers the files of later logging sessions;
+// session variables 10 and 11 name the open files; against the stateful
+// test server a get writes its command (with the nested first-contact
+// server-information call inside it, without a pause) and its block; the
+// flags put commands into the result log, drop output values or add timing
+// lines; a failing call prints no outputs. Files are read byte for byte.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../server/test_server.h"
+#include "statescript.h"
+#include "zqapi.h"
+
+namespace {
+
+const char kForm[] = "Entry Types";
+
+std::string Fixture() {
+  return "cacheid 100\n"
+         "form Entry Types\n"
+         "field 1 char Request ID\n"
+         "field 2 char Submitter\n"
+         "entry 000000000000001\n"
+         "2 fixture\n";
+}
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+};
+
+std::string Crlf(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string ReadAll(const std::string &path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Runs every test in a fresh folder of its own, so that default file names
+// land there.
+class LogFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[MAX_PATH], old[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    GetCurrentDirectoryA(sizeof old, old);
+    old_ = old;
+    folder_ = std::string(dir) + "zqreslog-" + std::to_string(GetCurrentProcessId()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    CreateDirectoryA(folder_.c_str(), nullptr);
+    SetCurrentDirectoryA(folder_.c_str());
+  }
+  void TearDown() override {
+    SetEnvironmentVariableA("ZQAPILOGGING", nullptr);
+    SetCurrentDirectoryA(old_.c_str());
+    for (const char *name : {"zqapicmd.log", "zqapires.log", "zqapicmd_1.log", "zqapires_1.log", "zqapicmd_2.log",
+                             "zqapires_2.log", "cmd.log", "res.log"})
+      DeleteFileA((folder_ + "\\" + name).c_str());
+    RemoveDirectoryA(folder_.c_str());
+  }
+  std::string Path(const char *name) const { return folder_ + "\\" + name; }
+
+  std::string folder_, old_;
+};
+
+std::string Variable(ZQControlStruct *control, int number) {
+  ZQValueStruct value{};
+  Status status;
+  if (ZQGetSessionVariable(control, number, &value, &status) != 0 || value.dataType != ZQDATA_TYPE_CHAR) return "?";
+  std::string text = value.u.charVal;
+  FreeZQValueStruct(&value, FALSE);
+  return text;
+}
+
+// Must run first in this program: it sees the process's first logging
+// sessions.
+TEST_F(LogFolder, SwitchAndNumbering) {
+  for (const char *off : {static_cast<const char *>(nullptr), "", "0"}) {
+    SCOPED_TRACE(off ? off : "(unset)");
+    SetEnvironmentVariableA("ZQAPILOGGING", off);
+    ZQControlStruct control{};
+    Status status;
+    ASSERT_EQ(ZQInitialization(&control, &status), 0);
+    EXPECT_EQ(Variable(&control, 10), "");
+    EXPECT_EQ(ZQTermination(&control, &status), 0);
+    EXPECT_FALSE(Exists(Path("zqapicmd.log")));
+    EXPECT_FALSE(Exists(Path("zqapires.log")));
+  }
+  SetEnvironmentVariableA("ZQAPILOGGING", "1");
+  static const struct {
+    const char *command, *result;
+  } kSessions[] = {{"zqapicmd.log", "zqapires.log"}, {"zqapicmd_1.log", "zqapires_1.log"},
+                   {"zqapicmd_2.log", "zqapires_2.log"}};
+  ZQControlStruct controls[3] = {};
+  Status status;
+  for (ZQControlStruct &control : controls) ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  for (int i = 0; i < 3; i++) {
+    SCOPED_TRACE(kSessions[i].command);
+    EXPECT_EQ(Variable(&controls[i], 10), kSessions[i].command);
+    EXPECT_EQ(Variable(&controls[i], 11), kSessions[i].result);
+    EXPECT_EQ(ZQTermination(&controls[i], &status), 0);
+    EXPECT_EQ(ReadAll(Path(kSessions[i].command)),
+              Crlf("#\n# ZQInitialization\n#\ninit\n#\n# ZQTermination\n#\nterm\n"));
+    EXPECT_EQ(ReadAll(Path(kSessions[i].result)),
+              Crlf("\n   ZQInitialization results\nReturn Code: OK\nStatus List: 0 items\n"
+                   "\n   ZQTermination results\nReturn Code: OK\nStatus List: 0 items\n"));
+  }
+}
+
+class ServerLogs : public LogFolder {
+ protected:
+  void Start(const char *flags) {
+    ASSERT_TRUE(server_.StartWithState(11, Fixture(), SessionScript())) << server_.error();
+    SetEnvironmentVariableA("ZQAPILOGGING", flags);
+    ASSERT_EQ(ZQInitializationWithLogs(&control_, "cmd.log", "res.log", 0, &status_), 0);
+    strcpy(control_.server, "127.0.0.1");
+    strcpy(control_.user, "Demo");
+    strcpy(control_.password, "pw");
+    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
+  }
+  void TearDown() override {
+    if (control_.sessionId) ZQTermination(&control_, &status_);
+    LogFolder::TearDown();
+  }
+  int Get(const char *id) {
+    ZQEntryIdType ids[1];
+    strcpy(ids[0], id);
+    ZQEntryIdList entry{1, ids};
+    ZQInternalId field = 2;
+    ZQInternalIdList fields{1, &field};
+    ZQFieldValueList values{};
+    Status status;
+    int result = ZQGetEntry(&control_, kForm, &entry, &fields, &values, &status);
+    FreeZQFieldValueList(&values, FALSE);
+    return result;
+  }
+
+  TestServer server_;
+  ZQControlStruct control_{};
+  Status status_;
+};
+
+const char kGetCommand[] = "#\n# ZQGetEntry\n#\nge\nEntry Types\n1\n000000000000001\n1\n2\n";
+const char kServerInfoCommand[] = "#\n# ZQGetServerInfo\n#\ngsi\n6\n23\n41\n55\n140\n139\n4\n";
+const char kServerInfoBlock[] =
+    "\n   ZQGetServerInfo results\nReturn Code: OK\nServer Info List: 0 items\nStatus List: 0 items\n";
+const char kGetBlock[] =
+    "\n   ZQGetEntry results\nReturn Code: OK\nField Value List: 1 items\n   Field Value Struct:\n"
+    "      Field Id: 2\n      Value: (char) fixture\nStatus List: 0 items\n";
+
+TEST_F(ServerLogs, GetEntryWithNestedFirstContact) {
+  Start("2");
+  EXPECT_EQ(Variable(&control_, 10), "cmd.log");
+  // The pause before the get is due; the nested call inside it has none.
+  Sleep(1700);
+  ASSERT_EQ(Get("000000000000001"), 0);
+  std::string commands = ReadAll(Path("cmd.log"));
+  const std::string kPause = Crlf("#\n# (Pause)\n#\nst\n");
+  ASSERT_EQ(commands.compare(0, kPause.size(), kPause), 0) << commands;
+  size_t afterPause = commands.find("\r\n", kPause.size()) + 2;
+  EXPECT_EQ(commands.substr(afterPause), Crlf(std::string(kGetCommand) + kServerInfoCommand));
+  EXPECT_EQ(ReadAll(Path("res.log")), Crlf(std::string(kServerInfoBlock) + kGetBlock));
+}
+
+TEST_F(ServerLogs, BothQueryVariantsShareTheirCode) {
+  Start("1");
+  ZQEntryListFieldValueList entries{};
+  ZQEntryBlockList blocks{};
+  uint32_t matches = 0, count = 0;
+  Status status;
+  ZQGetListEntryWithFields(&control_, kForm, nullptr, nullptr, nullptr, 0, 10, 0, &entries, &matches, &status);
+  FreeZQEntryListFieldValueList(&entries, FALSE);
+  ZQGetListEntryBlocks(&control_, kForm, nullptr, nullptr, nullptr, 0, 5, 10, 1, &blocks, &count, &matches, &status);
+  FreeZQEntryBlockList(&blocks, FALSE);
+  std::string commands = ReadAll(Path("cmd.log"));
+  const std::string withFields = Crlf("#\n# ZQGetListEntryWithFields\n#\nglewf\nEntry Types\n0\n0\n0\n0\n10\nT\nF\n");
+  const std::string inBlocks = Crlf("#\n# ZQGetListEntryBlocks\n#\nglewf\nEntry Types\n0\n0\n0\n0\n10\nT\nT\nT\n");
+  EXPECT_EQ(commands.find(withFields), 0u) << commands;
+  EXPECT_NE(commands.find(inBlocks), std::string::npos) << commands;
+  std::string results = ReadAll(Path("res.log"));
+  EXPECT_NE(results.find(Crlf("\n   ZQGetListEntryWithFields results\nReturn Code: ")), std::string::npos);
+  EXPECT_NE(results.find(Crlf("\n   ZQGetListEntryBlocks results\nReturn Code: ")), std::string::npos);
+}
+
+TEST_F(ServerLogs, OneFileHoldsCommandsBetweenBlocks) {
+  Start("16");
+  ASSERT_EQ(Get("000000000000001"), 0);
+  EXPECT_FALSE(Exists(Path("cmd.log")));
+  EXPECT_EQ(ReadAll(Path("res.log")), Crlf(std::string(kGetCommand) + kServerInfoCommand + kServerInfoBlock + "\n" +
+                                           kGetBlock + "\n"));
+}
+
+TEST_F(ServerLogs, NoOutputsFlagAndFailedCalls) {
+  static const struct {
+    const char *flags, *id;
+    const char *block;
+  } kCases[] = {
+      {"32", "000000000000001", "\n   ZQGetEntry results\nReturn Code: OK\nStatus List: 0 items\n"},
+      {"1", "000000000000009", "\n   ZQGetEntry results\nReturn Code: ERROR\nStatus List: 1 items\n"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.flags);
+    Start(c.flags);
+    Get(c.id);
+    std::string results = ReadAll(Path("res.log"));
+    size_t block = results.find(Crlf("\n   ZQGetEntry results"));
+    ASSERT_NE(block, std::string::npos) << results;
+    EXPECT_EQ(results.compare(block, Crlf(c.block).size(), Crlf(c.block)), 0) << results;
+    EXPECT_EQ(results.find("Field Value List"), std::string::npos) << results;
+    ZQTermination(&control_, &status_);
+    server_.Stop();
+    DeleteFileA(Path("cmd.log").c_str());
+    DeleteFileA(Path("res.log").c_str());
+  }
+}
+
+TEST_F(ServerLogs, TimingFlagAddsThreeLines) {
+  Start("8");
+  ASSERT_EQ(Get("000000000000001"), 0);
+  std::string results = ReadAll(Path("res.log"));
+  size_t block = results.find(Crlf(kGetBlock));
+  ASSERT_NE(block, std::string::npos) << results;
+  size_t after = block + Crlf(kGetBlock).size();
+  EXPECT_EQ(results.compare(after, 15, "Start Time:    "), 0) << results;
+  EXPECT_NE(results.find("\r\nFinish Time:   ", after), std::string::npos);
+  EXPECT_NE(results.find("\r\nElapsed Time:  ", after), std::string::npos);
+}
+
+}  // namespace
