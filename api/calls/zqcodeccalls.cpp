@@ -72,11 +72,11 @@ int EncodeCall(ZQControlStruct *control, Record *record, bool empty, char **text
   if (text) *text = nullptr;
   ApiCall call(control, status);
   if (!call) return call.result();
-  call.Record(recorder, [&] { if (text) PrintText(label, *text); });
   call.session().codecText[0] = '\0';
   if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  if (!empty && check(record, status) >= ZQRETURN_ERROR) return call.Result();
+  call.Record(recorder, [&] { if (text) PrintText(label, *text); });
   if (empty) return ZQRETURN_OK;
-  if (check(record, status) >= ZQRETURN_ERROR) return call.Result();
   if (int rc = encode(record, text)) return AddCodecError(call, rc);
   return call.Result();
 }
@@ -92,12 +92,13 @@ int DecodeCall(ZQControlStruct *control, const char *text, Record *record, ZQSta
   if (record) clear(record);
   ApiCall call(control, status);
   if (!call) return call.result();
-  // An empty text is no decoding: nothing is recorded.
-  if (text && *text) call.Record(recorder, [&] { if (record) print("", record); });
   if (!record) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
   return DecodeWithTries(call, text, [&](int codeSet) {
     clear(record);
+    // An empty text is no decoding: nothing is recorded. Each try records
+    // its command.
     if (!text || !*text) return ZQRETURN_OK;
+    call.Record(recorder, [&] { if (record) print("", record); });
     CodecContext context = ContextOf(call.session(), codeSet);
     const char *cursor = text;
     if (int rc = decode(context, &cursor, record)) {

@@ -1,6 +1,6 @@
 // zqentrycall.h: the field values of the entry calls in the form they
 // travel in: a deep copy with attachments loaded and protected fields
-// encoded. Recording to the command and result logs is not done yet.
+// encoded.
 #pragma once
 
 #include "zqsession.h"

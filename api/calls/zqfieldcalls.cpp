@@ -1,8 +1,7 @@
 // The calls on a form's fields: get, set, create, delete, list, get and
 // delete several, and the name list of one name (procedure 60, exported by
 // ordinal only). Changes go in class 0 with the extra-long time-out, reads
-// in class 1 with the normal one. Not done yet: recording to the command
-// and result logs.
+// in class 1 with the normal one. Each records itself after its checks.
 #include <stdio.h>
 #include <string.h>
 
@@ -105,7 +104,7 @@ extern "C" int ZQGetField(ZQControlStruct *control, const char *schema, ZQIntern
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   call.Record([&] { RecordGetFieldCall(schema, fieldId); }, [&] {
-    PrintGetFieldOutputs(fieldName, fieldMap, dataType, option, createMode, defaultVal, permissions, limit,
+    PrintGetFieldOutputs("", fieldName, fieldMap, dataType, option, createMode, defaultVal, permissions, limit,
                          dInstanceList, helpText, timestamp, owner, lastChanged, changeDiary);
   });
   ZQGetFieldRequest request{};
@@ -162,6 +161,10 @@ extern "C" int ZQSetField(ZQControlStruct *control, const char *schema, ZQIntern
   }
   if ((result = CheckFieldParts(permissions, false, limit, dInstanceList, owner, status)) >= ZQRETURN_ERROR)
     return result;
+  call.Record([&] {
+    RecordSetFieldCall(schema, fieldId, fieldName, fieldMap, option, createMode, defaultVal, permissions, limit,
+                       dInstanceList, helpText, owner, changeDiary);
+  });
   ZQSetFieldRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -208,6 +211,10 @@ extern "C" int ZQCreateField(ZQControlStruct *control, const char *schema, ZQInt
   if ((result = CheckFieldParts(permissions, permissionsNeeded, limit, dInstanceList, owner, status)) >=
       ZQRETURN_ERROR)
     return result;
+  call.Record([&] {
+    RecordCreateFieldCall(schema, fieldId, reservedIdOK, fieldName, fieldMap, dataType, option, createMode,
+                          defaultVal, permissions, limit, dInstanceList, helpText, owner, changeDiary);
+  });
   ZQCreateFieldRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -298,7 +305,11 @@ extern "C" int ZQGetMultipleFields(ZQControlStruct *control, const char *schema,
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordGetMultipleFieldsCall(schema, fieldIds); });
+  call.Record([&] { RecordGetMultipleFieldsCall(schema, fieldIds); }, [&] {
+    PrintGetMultipleFieldsOutputs(fieldIds, existList, fieldIdsOut, fieldNames, fieldMaps, dataTypes, options,
+                                  createModes, defaultVals, permissions, limits, dInstanceLists, helpTexts,
+                                  timestamps, owners, lastChanged, changeDiaries);
+  });
   ZQGetMultipleFieldsRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);

@@ -2,8 +2,7 @@
 // opens as every exported call does, checks its arguments, prepares in
 // class 0 (changes, extra-long time-out) or 1 (reads, normal time-out) and
 // takes the step to the server; outputs are emptied first so they are
-// defined on every return. Not done yet: recording to the command and
-// result logs.
+// defined on every return. Each records itself after its checks.
 #include <string.h>
 
 #include "zqrecorders.h"
@@ -118,20 +117,8 @@ extern "C" int ZQGetSchema(ZQControlStruct *control, const char *schema, ZQCompo
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   call.Record([&] { RecordGetSchemaCall(schema); }, [&] {
-    if (compoundSchema) PrintZQCompoundSchema("", compoundSchema);
-    if (groupList) PrintZQPermissionList("", groupList);
-    if (subAdminGroups) PrintZQInternalIdList("Sub Admin Group List:", "   ", subAdminGroups);
-    if (listFields) PrintZQEntryListFieldList("", listFields);
-    if (sortList) PrintZQSortList("", sortList);
-    if (indexList) PrintZQIndexList("", indexList);
-    if (archiveInfo) PrintZQArchiveInfoStruct("", archiveInfo);
-    if (defaultVui) PrintText("Default VUI:", defaultVui);
-    if (helpText) PrintText("Help Text:", *helpText);
-    if (timestamp) PrintLong("Last Update Time:", *timestamp);
-    if (owner) PrintText("Owner:", owner);
-    if (lastChanged) PrintText("Last Changed:", lastChanged);
-    if (changeDiary) PrintDiaryText("Change Diary:", *changeDiary);
-    if (objProps) PrintZQPropList("", objProps);
+    PrintGetSchemaOutputs("", compoundSchema, groupList, subAdminGroups, listFields, sortList, indexList, archiveInfo,
+                          defaultVui, helpText, timestamp, owner, lastChanged, changeDiary, objProps);
   });
   ZQGetSchemaRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
@@ -182,6 +169,10 @@ extern "C" int ZQSetSchema(ZQControlStruct *control, const char *schema, const c
                   Bit(archiveInfo, kChangeArchive);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetSchemaCall(schema, newName, compoundSchema, groupList, subAdminGroups, listFields, sortList, indexList,
+                        archiveInfo, defaultVui, helpText, owner, changeDiary, objProps);
+  });
   ZQSetSchemaRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -204,6 +195,10 @@ extern "C" int ZQCreateSchema(ZQControlStruct *control, const char *schema, ZQCo
   SchemaParts parts{compoundSchema, linkList, groupList, subAdminGroups, listFields, sortList, indexList,
                     archiveInfo,    defaultVui, helpText, owner,         changeDiary, objProps};
   if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordCreateSchemaCall(schema, compoundSchema, groupList, subAdminGroups, listFields, sortList, indexList,
+                           archiveInfo, defaultVui, helpText, owner, changeDiary, objProps);
+  });
   ZQCreateSchemaRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -276,6 +271,11 @@ extern "C" int ZQGetMultipleSchemas(ZQControlStruct *control, ZQTimestamp change
     return result;
   if (fieldIds && (result = CheckEmptyArray(fieldIds->numItems, fieldIds->items, status)) >= ZQRETURN_ERROR)
     return result;
+  call.Record([&] { RecordGetMultipleSchemasCall(changedSince, schemaTypes, nameList, fieldIds); }, [&] {
+    PrintGetMultipleSchemasOutputs(existList, schemaNames, compoundSchemas, groupLists, subAdminGroups, listFields,
+                                   sortLists, indexLists, archiveInfos, defaultVuis, helpTexts, timestamps, owners,
+                                   lastChanged, changeDiaries, objProps);
+  });
   ZQGetMultipleSchemasRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

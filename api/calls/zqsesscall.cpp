@@ -10,8 +10,8 @@
 // sends it through its own session instead, so that no request of that
 // login goes out in plain text.
 //
-// Not done yet: recording of the calls, and the version conversions (the
-// requests go out in the protocol-11 form).
+// Not done yet: the version conversions (the requests go out in the
+// protocol-11 form).
 #include <zqrpc.h>
 
 #include <cstring>
@@ -144,14 +144,16 @@ extern "C" int ZQCloseNetworkConnections(ZQControlStruct *control, ZQStatusList 
   SessionPin pin(control, status, false);
   if (!pin) return ZQRETURN_FATAL;
   ApiSession &session = *pin.get();
+  CallRecording recording;
+  recording.Begin(session, RecordCloseNetworkConnectionsCall, nullptr);
   rpc_context_set_current(static_cast<RPC_CONTEXT *>(session.rpcContext));
   ServerEntry *entry = FindServerEntry(session, control->server);
   if (!entry) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-    return ZQRETURN_ERROR;
+    return recording.End(ZQRETURN_ERROR, status);
   }
   CloseConnections(session, entry);
-  return ZQRETURN_OK;
+  return recording.End(ZQRETURN_OK, status);
 }
 
 extern "C" int ZQCancel(ZQControlStruct *control, ZQStatusList *status) {

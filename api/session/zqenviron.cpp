@@ -1,7 +1,8 @@
 // The API's environment variables, read once per session at its start: a
 // later change of the environment affects only later sessions. Each name
-// may be replaced through the message catalog (set 255). Starting the
-// recording files from ZQAPILOGGING is not done yet: the flags are kept.
+// may be replaced through the message catalog (set 255). The logging
+// flags of ZQAPILOGGING are kept in the session, which starts its
+// recording from them (../support/zqreslog.h).
 #include "zqenviron.h"
 
 #include <windows.h>

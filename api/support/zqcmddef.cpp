@@ -5,13 +5,6 @@
 
 namespace {
 
-template <typename List, typename Item>
-void RecordList(const List *list, Item item) {
-  uint32_t count = list && list->items ? list->numItems : 0;
-  RecordNumber(count);
-  for (uint32_t i = 0; i < count; i++) item(list->items[i]);
-}
-
 void RecordEnumLimits(const ZQEnumLimitsStruct &limits) {
   switch (limits.listStyle) {
     case ZQENUM_STYLE_REGULAR: RecordZQNameList(&limits.u.regularList); break;

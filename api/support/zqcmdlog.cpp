@@ -16,13 +16,6 @@ constexpr size_t kLongTextLimit = 1024;
 // Process and SQL commands that start with "+" carry a password field.
 constexpr size_t kCommandSecretSize = 30;
 
-template <typename List, typename Item>
-void RecordList(const List *list, Item item) {
-  uint32_t count = list && list->items ? list->numItems : 0;
-  RecordNumber(count);
-  for (uint32_t i = 0; i < count; i++) item(list->items[i]);
-}
-
 void Header(const char *name, const char *format, ...) {
   CallRecording *call = CallRecording::Current();
   ApiSession *session = LogSession();

@@ -49,6 +49,14 @@ void RecordBitMask(uint32_t mask, int bits);
 // A command text that may carry a password field: masked, then long text.
 void RecordCommandText(const char *text);
 
+// A list: its count (0 for a null list), then each item's lines.
+template <typename List, typename Item>
+void RecordList(const List *list, Item item) {
+  uint32_t count = list && list->items ? list->numItems : 0;
+  RecordNumber(count);
+  for (uint32_t i = 0; i < count; i++) item(list->items[i]);
+}
+
 // Values: the data type line and the value lines; the body alone without
 // the data type line. A null value writes nothing.
 void RecordZQValueStruct(const ZQValueStruct *value);

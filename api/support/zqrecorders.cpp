@@ -2,6 +2,8 @@
 // header (with its data or number line) and its argument lines.
 #include "zqrecorders.h"
 
+#include <stdio.h>
+
 #include <iterator>
 
 #include "zqcmdlog.h"
@@ -23,9 +25,14 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kGetListEntryBlocks, "ZQGetListEntryBlocks", "glewf"},
     {RecordedCall::kGetEntryStatistics, "ZQGetEntryStatistics", "stat"},
     {RecordedCall::kGetSchema, "ZQGetSchema", "gs"},
+    {RecordedCall::kSetSchema, "ZQSetSchema", "ss"},
+    {RecordedCall::kCreateSchema, "ZQCreateSchema", "cs"},
     {RecordedCall::kDeleteSchema, "ZQDeleteSchema", "ds"},
     {RecordedCall::kGetListSchema, "ZQGetListSchema", "gls"},
+    {RecordedCall::kGetMultipleSchemas, "ZQGetMultipleSchemas", "gms"},
     {RecordedCall::kGetField, "ZQGetField", "gsf"},
+    {RecordedCall::kSetField, "ZQSetField", "ssf"},
+    {RecordedCall::kCreateField, "ZQCreateField", "csf"},
     {RecordedCall::kDeleteField, "ZQDeleteField", "dsf"},
     {RecordedCall::kGetListField, "ZQGetListField", "glsf"},
     {RecordedCall::kDeleteMultipleFields, "ZQDeleteMultipleFields", "dmsf"},
@@ -63,6 +70,23 @@ void HeaderWithData(RecordedCall call, const char *data) {
 void HeaderWithNumber(RecordedCall call, uint32_t number) {
   const RecordedCallRow &row = RowOf(call);
   RecordCallHeaderWithNumber(row.name, row.code, number);
+}
+
+// "T" and the structure's lines, or "F" alone when it is missing.
+template <typename T, typename Writer>
+void Optional(const T *item, Writer writer) {
+  RecordGiven(item);
+  if (item) writer(item);
+}
+
+// A form type of the form lists: the type below 1024 and whether the
+// hidden forms are wanted too; true when a name follows.
+constexpr uint32_t kHiddenToo = 1024;
+bool RecordFormType(uint32_t schemaType) {
+  uint32_t type = schemaType >= kHiddenToo ? schemaType - kHiddenToo : schemaType;
+  RecordNumber(type);
+  RecordFlag(schemaType >= kHiddenToo);
+  return type == 4 || type == 5;
 }
 
 }  // namespace
@@ -166,18 +190,113 @@ void RecordDeleteSchemaCall(const char *schema, uint32_t option) {
 
 void RecordGetListSchemaCall(ZQTimestamp changedSince, uint32_t schemaType, const char *name,
                              const ZQInternalIdList *fieldIds) {
-  constexpr uint32_t kHiddenToo = 1024;
   HeaderWithNumber(RecordedCall::kGetListSchema, static_cast<uint32_t>(changedSince));
-  uint32_t type = schemaType >= kHiddenToo ? schemaType - kHiddenToo : schemaType;
-  RecordNumber(type);
-  RecordFlag(schemaType >= kHiddenToo);
-  if (type == 4 || type == 5) RecordText(name);
+  if (RecordFormType(schemaType)) RecordText(name);
   RecordZQInternalIdList(fieldIds);
+}
+
+void RecordGetMultipleSchemasCall(ZQTimestamp changedSince, const ZQUnsignedIntList *types,
+                                  const ZQNameList *names, const ZQInternalIdList *fieldIds) {
+  HeaderWithNumber(RecordedCall::kGetMultipleSchemas, static_cast<uint32_t>(changedSince));
+  Optional(types, [](const ZQUnsignedIntList *list) {
+    for (uint32_t i = 0; i < list->numItems && list->items; i++) RecordFormType(list->items[i]);
+  });
+  Optional(fieldIds, RecordZQInternalIdList);
+  Optional(names, RecordZQNameList);
+}
+
+void RecordSetSchemaCall(const char *schema, const char *newName, const ZQCompoundSchema *compound,
+                         const ZQPermissionList *groups, const ZQInternalIdList *subAdmins,
+                         const ZQEntryListFieldList *listFields, const ZQSortList *sort, const ZQIndexList *indexes,
+                         const ZQArchiveInfoStruct *archive, const char *defaultVui, const char *helpText,
+                         const char *owner, const char *changeDiary, const ZQPropList *props) {
+  HeaderWithData(RecordedCall::kSetSchema, schema);
+  RecordOptionalText(newName);
+  Optional(compound, RecordZQCompoundSchema);
+  Optional(groups, RecordZQPermissionList);
+  Optional(subAdmins, RecordZQInternalIdList);
+  Optional(listFields, RecordZQEntryListFieldList);
+  Optional(sort, RecordZQSortList);
+  Optional(indexes, RecordZQIndexList);
+  Optional(archive, RecordZQArchiveInfoStruct);
+  Optional(defaultVui, RecordOptionalText);
+  RecordOptionalLongText(helpText);
+  RecordOptionalText(owner);
+  RecordOptionalLongText(changeDiary);
+  Optional(props, RecordZQPropList);
+}
+
+void RecordCreateSchemaCall(const char *schema, const ZQCompoundSchema *compound, const ZQPermissionList *groups,
+                            const ZQInternalIdList *subAdmins, const ZQEntryListFieldList *listFields,
+                            const ZQSortList *sort, const ZQIndexList *indexes, const ZQArchiveInfoStruct *archive,
+                            const char *defaultVui, const char *helpText, const char *owner,
+                            const char *changeDiary, const ZQPropList *props) {
+  HeaderWithData(RecordedCall::kCreateSchema, schema);
+  RecordZQCompoundSchema(compound);
+  RecordZQPermissionList(groups);
+  RecordZQInternalIdList(subAdmins);
+  RecordZQEntryListFieldList(listFields);
+  RecordZQSortList(sort);
+  RecordZQIndexList(indexes);
+  if (archive) {
+    RecordText("T");
+    RecordZQArchiveInfoStruct(archive);
+  }
+  RecordText(defaultVui);
+  RecordLongText(helpText);
+  RecordText(owner);
+  RecordLongText(changeDiary);
+  RecordZQPropList(props);
 }
 
 void RecordGetFieldCall(const char *schema, ZQInternalId fieldId) {
   HeaderWithData(RecordedCall::kGetField, schema);
   RecordNumber(fieldId);
+}
+
+void RecordSetFieldCall(const char *schema, ZQInternalId fieldId, const char *name,
+                        const ZQFieldMappingStruct *mapping, const uint32_t *option, const uint32_t *createMode,
+                        const ZQValueStruct *defaultValue, const ZQPermissionList *permissions,
+                        const ZQFieldLimitStruct *limit, const ZQDisplayInstanceList *instances,
+                        const char *helpText, const char *owner, const char *changeDiary) {
+  HeaderWithData(RecordedCall::kSetField, schema);
+  PrintToCommandLog("%u\n%u\n", fieldId, defaultValue ? defaultValue->dataType : 0);
+  RecordOptionalText(name);
+  Optional(mapping, RecordFieldMapping);
+  RecordOptionalNumber(option);
+  RecordOptionalNumber(createMode);
+  Optional(defaultValue, RecordValueBody);
+  Optional(permissions, RecordZQPermissionList);
+  Optional(limit, RecordZQFieldLimitStruct);
+  Optional(instances, RecordZQDisplayInstanceList);
+  RecordOptionalLongText(helpText);
+  RecordOptionalText(owner);
+  RecordOptionalLongText(changeDiary);
+}
+
+void RecordCreateFieldCall(const char *schema, const ZQInternalId *fieldId, uint32_t reservedIdOK, const char *name,
+                           const ZQFieldMappingStruct *mapping, uint32_t dataType, uint32_t option,
+                           uint32_t createMode, const ZQValueStruct *defaultValue,
+                           const ZQPermissionList *permissions, const ZQFieldLimitStruct *limit,
+                           const ZQDisplayInstanceList *instances, const char *helpText, const char *owner,
+                           const char *changeDiary) {
+  HeaderWithData(RecordedCall::kCreateField, schema);
+  RecordNumber(fieldId ? *fieldId : 0);
+  RecordFlag(static_cast<ZQBoolean>(reservedIdOK));
+  RecordText(name);
+  PrintToCommandLog("%u\n%u\n%u\n", dataType, option, createMode);
+  bool withDefault = defaultValue && defaultValue->dataType != ZQDATA_TYPE_NULL;
+  RecordGiven(withDefault ? defaultValue : nullptr);
+  if (withDefault) RecordValueBody(defaultValue);
+  RecordZQPermissionList(permissions);
+  bool withLimit = limit && limit->dataType != 0;
+  RecordGiven(withLimit ? limit : nullptr);
+  if (withLimit) RecordZQFieldLimitStruct(limit);
+  RecordZQDisplayInstanceList(instances);
+  RecordLongText(helpText);
+  RecordText(owner);
+  RecordLongText(changeDiary);
+  RecordFieldMapping(mapping);
 }
 
 void RecordDeleteFieldCall(const char *schema, ZQInternalId fieldId, uint32_t option) {
@@ -283,24 +402,117 @@ void PrintMatchesOutput(const char *label, const uint32_t *matches) {
   if (matches) PrintInteger(label, static_cast<int32_t>(*matches));
 }
 
-void PrintGetFieldOutputs(const ZQNameType name, const ZQFieldMappingStruct *mapping, const uint32_t *dataType,
-                          const uint32_t *option, const uint32_t *createMode, const ZQValueStruct *defaultValue,
-                          const ZQPermissionList *permissions, const ZQFieldLimitStruct *limit,
-                          const ZQDisplayInstanceList *instances, char *const *helpText,
-                          const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
-                          char *const *changeDiary) {
-  if (name) PrintText("Field Name:", name);
-  if (mapping) PrintFieldMapping("", mapping);
-  if (dataType) PrintInteger("Data Type:", static_cast<int32_t>(*dataType));
-  if (option) PrintInteger("Field Option:", static_cast<int32_t>(*option));
-  if (createMode) PrintInteger("Field Create Mode:", static_cast<int32_t>(*createMode));
-  if (defaultValue) PrintZQValueStruct("", defaultValue);
-  if (permissions) PrintZQPermissionList("", permissions);
-  if (limit) PrintZQFieldLimitStruct("", limit);
-  if (instances) PrintZQDisplayInstanceList("", instances);
-  if (helpText) PrintText("Help Text:", *helpText);
-  if (timestamp) PrintLong("Last Update Time:", *timestamp);
-  if (owner) PrintText("Owner:", owner);
-  if (lastChanged) PrintText("Last Changed:", lastChanged);
-  if (changeDiary) PrintDiaryText("Change Diary:", *changeDiary);
+void PrintGetFieldOutputs(const char *prefix, const char *name, const ZQFieldMappingStruct *mapping,
+                          const uint32_t *dataType, const uint32_t *option, const uint32_t *createMode,
+                          const ZQValueStruct *defaultValue, const ZQPermissionList *permissions,
+                          const ZQFieldLimitStruct *limit, const ZQDisplayInstanceList *instances,
+                          const char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                          const char *lastChanged, const char *const *changeDiary) {
+  char label[64];
+  auto with = [&](const char *text) {
+    snprintf(label, sizeof label, "%s%s", prefix, text);
+    return label;
+  };
+  if (name) PrintText(with("Field Name:"), name);
+  if (mapping) PrintFieldMapping(prefix, mapping);
+  if (dataType) PrintInteger(with("Data Type:"), static_cast<int32_t>(*dataType));
+  if (option) PrintInteger(with("Field Option:"), static_cast<int32_t>(*option));
+  if (createMode) PrintInteger(with("Field Create Mode:"), static_cast<int32_t>(*createMode));
+  if (defaultValue) PrintZQValueStruct(prefix, defaultValue);
+  if (permissions) PrintZQPermissionList(prefix, permissions);
+  if (limit) PrintZQFieldLimitStruct(prefix, limit);
+  if (instances) PrintZQDisplayInstanceList(prefix, instances);
+  if (helpText) PrintText(with("Help Text:"), *helpText);
+  if (timestamp) PrintLong(with("Last Update Time:"), *timestamp);
+  if (owner) PrintText(with("Owner:"), owner);
+  if (lastChanged) PrintText(with("Last Changed:"), lastChanged);
+  if (changeDiary) PrintDiaryText(with("Change Diary:"), *changeDiary);
+}
+
+namespace {
+
+// The item of a returned list for one object, or null when the caller
+// passed no list or it holds fewer items.
+template <typename List>
+auto ItemOf(const List *list, uint32_t i) -> decltype(&list->items[0]) {
+  return list && list->items && i < list->numItems ? &list->items[i] : nullptr;
+}
+
+}  // namespace
+
+void PrintGetMultipleFieldsOutputs(const ZQInternalIdList *requested, const ZQBooleanList *exists,
+                                   const ZQInternalIdList *ids, const ZQNameList *names,
+                                   const ZQFieldMappingList *mappings, const ZQUnsignedIntList *dataTypes,
+                                   const ZQUnsignedIntList *options, const ZQUnsignedIntList *createModes,
+                                   const ZQValueList *defaults, const ZQPermissionListList *permissions,
+                                   const ZQFieldLimitList *limits, const ZQDisplayInstanceListList *instances,
+                                   const ZQTextStringList *helpTexts, const ZQTimestampList *timestamps,
+                                   const ZQAccessNameList *owners, const ZQAccessNameList *lastChanged,
+                                   const ZQTextStringList *changeDiaries) {
+  uint32_t count = exists && exists->items ? exists->numItems : 0;
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQInternalId *id = ItemOf(ids, i);
+    if (!id) id = ItemOf(requested, i);
+    if (id) PrintInteger("Field ID:", static_cast<int32_t>(*id));
+    else PrintText("Field ID:", "???");
+    PrintBoolean("   Exists?:", exists->items[i]);
+    if (!exists->items[i]) continue;
+    const ZQNameType *name = ItemOf(names, i);
+    const ZQAccessNameType *owner = ItemOf(owners, i), *changer = ItemOf(lastChanged, i);
+    PrintGetFieldOutputs("   ", name ? *name : nullptr, ItemOf(mappings, i), ItemOf(dataTypes, i),
+                         ItemOf(options, i), ItemOf(createModes, i), ItemOf(defaults, i), ItemOf(permissions, i),
+                         ItemOf(limits, i), ItemOf(instances, i), ItemOf(helpTexts, i), ItemOf(timestamps, i),
+                         owner ? *owner : nullptr, changer ? *changer : nullptr, ItemOf(changeDiaries, i));
+  }
+}
+
+void PrintGetSchemaOutputs(const char *prefix, const ZQCompoundSchema *compound, const ZQPermissionList *groups,
+                           const ZQInternalIdList *subAdmins, const ZQEntryListFieldList *listFields,
+                           const ZQSortList *sort, const ZQIndexList *indexes, const ZQArchiveInfoStruct *archive,
+                           const char *defaultVui, const char *const *helpText, const ZQTimestamp *timestamp,
+                           const char *owner, const char *lastChanged, const char *const *changeDiary,
+                           const ZQPropList *props) {
+  char label[64], continuation[16];
+  auto with = [&](const char *text) {
+    snprintf(label, sizeof label, "%s%s", prefix, text);
+    return label;
+  };
+  snprintf(continuation, sizeof continuation, "%s   ", prefix);
+  if (compound) PrintZQCompoundSchema(prefix, compound);
+  if (groups) PrintZQPermissionList(prefix, groups);
+  if (subAdmins) PrintZQInternalIdList(with("Sub Admin Group List:"), continuation, subAdmins);
+  if (listFields) PrintZQEntryListFieldList(prefix, listFields);
+  if (sort) PrintZQSortList(prefix, sort);
+  if (indexes) PrintZQIndexList(prefix, indexes);
+  if (archive) PrintZQArchiveInfoStruct(prefix, archive);
+  if (defaultVui) PrintText(with("Default VUI:"), defaultVui);
+  if (helpText) PrintText(with("Help Text:"), *helpText);
+  if (timestamp) PrintLong(with("Last Update Time:"), *timestamp);
+  if (owner) PrintText(with("Owner:"), owner);
+  if (lastChanged) PrintText(with("Last Changed:"), lastChanged);
+  if (changeDiary) PrintDiaryText(with("Change Diary:"), *changeDiary);
+  if (props) PrintZQPropList(prefix, props);
+}
+
+void PrintGetMultipleSchemasOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                    const ZQCompoundSchemaList *compounds, const ZQPermissionListList *groups,
+                                    const ZQInternalIdListList *subAdmins, const ZQEntryListFieldListList *listFields,
+                                    const ZQSortListList *sorts, const ZQIndexListList *indexes,
+                                    const ZQArchiveInfoList *archives, const ZQNameList *defaultVuis,
+                                    const ZQTextStringList *helpTexts, const ZQTimestampList *timestamps,
+                                    const ZQAccessNameList *owners, const ZQAccessNameList *lastChanged,
+                                    const ZQTextStringList *changeDiaries, const ZQPropListList *props) {
+  uint32_t count = exists && exists->items ? exists->numItems : 0;
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQNameType *name = ItemOf(names, i);
+    PrintText("Schema Name:", name ? *name : "???");
+    PrintBoolean("   Exists?:", exists->items[i]);
+    if (!exists->items[i]) continue;
+    const ZQNameType *defaultVui = ItemOf(defaultVuis, i);
+    const ZQAccessNameType *owner = ItemOf(owners, i), *changer = ItemOf(lastChanged, i);
+    PrintGetSchemaOutputs("   ", ItemOf(compounds, i), ItemOf(groups, i), ItemOf(subAdmins, i), ItemOf(listFields, i),
+                          ItemOf(sorts, i), ItemOf(indexes, i), ItemOf(archives, i), defaultVui ? *defaultVui : nullptr,
+                          ItemOf(helpTexts, i), ItemOf(timestamps, i), owner ? *owner : nullptr,
+                          changer ? *changer : nullptr, ItemOf(changeDiaries, i), ItemOf(props, i));
+  }
 }

@@ -27,9 +27,14 @@ enum class RecordedCall {
   kGetListEntryBlocks,
   kGetEntryStatistics,
   kGetSchema,
+  kSetSchema,
+  kCreateSchema,
   kDeleteSchema,
   kGetListSchema,
+  kGetMultipleSchemas,
   kGetField,
+  kSetField,
+  kCreateField,
   kDeleteField,
   kGetListField,
   kDeleteMultipleFields,
@@ -84,10 +89,33 @@ void RecordGetListEntryBlocksCall(const char *schema, const ZQQualifierStruct *q
 void RecordGetEntryStatisticsCall(const char *schema, const ZQQualifierStruct *qualifier,
                                   const ZQFieldValueOrArithStruct *target, uint32_t statistic);
 void RecordGetSchemaCall(const char *schema);
+void RecordSetSchemaCall(const char *schema, const char *newName, const ZQCompoundSchema *compound,
+                         const ZQPermissionList *groups, const ZQInternalIdList *subAdmins,
+                         const ZQEntryListFieldList *listFields, const ZQSortList *sort, const ZQIndexList *indexes,
+                         const ZQArchiveInfoStruct *archive, const char *defaultVui, const char *helpText,
+                         const char *owner, const char *changeDiary, const ZQPropList *props);
+void RecordCreateSchemaCall(const char *schema, const ZQCompoundSchema *compound, const ZQPermissionList *groups,
+                            const ZQInternalIdList *subAdmins, const ZQEntryListFieldList *listFields,
+                            const ZQSortList *sort, const ZQIndexList *indexes, const ZQArchiveInfoStruct *archive,
+                            const char *defaultVui, const char *helpText, const char *owner,
+                            const char *changeDiary, const ZQPropList *props);
 void RecordDeleteSchemaCall(const char *schema, uint32_t option);
+void RecordGetMultipleSchemasCall(ZQTimestamp changedSince, const ZQUnsignedIntList *types,
+                                  const ZQNameList *names, const ZQInternalIdList *fieldIds);
 void RecordGetListSchemaCall(ZQTimestamp changedSince, uint32_t schemaType, const char *name,
                              const ZQInternalIdList *fieldIds);
 void RecordGetFieldCall(const char *schema, ZQInternalId fieldId);
+void RecordSetFieldCall(const char *schema, ZQInternalId fieldId, const char *name,
+                        const ZQFieldMappingStruct *mapping, const uint32_t *option, const uint32_t *createMode,
+                        const ZQValueStruct *defaultValue, const ZQPermissionList *permissions,
+                        const ZQFieldLimitStruct *limit, const ZQDisplayInstanceList *instances,
+                        const char *helpText, const char *owner, const char *changeDiary);
+void RecordCreateFieldCall(const char *schema, const ZQInternalId *fieldId, uint32_t reservedIdOK, const char *name,
+                           const ZQFieldMappingStruct *mapping, uint32_t dataType, uint32_t option,
+                           uint32_t createMode, const ZQValueStruct *defaultValue,
+                           const ZQPermissionList *permissions, const ZQFieldLimitStruct *limit,
+                           const ZQDisplayInstanceList *instances, const char *helpText, const char *owner,
+                           const char *changeDiary);
 void RecordDeleteFieldCall(const char *schema, ZQInternalId fieldId, uint32_t option);
 void RecordGetListFieldCall(const char *schema, uint32_t fieldType, ZQTimestamp changedSince);
 void RecordDeleteMultipleFieldsCall(const char *schema, const ZQInternalIdList *fieldIds, uint32_t option);
@@ -115,9 +143,36 @@ void RecordEndBulkEntryTransactionCall(int32_t action);
 // Output printers of result blocks.
 void PrintEntryIdOutput(const char *label, const char *entryId);
 void PrintMatchesOutput(const char *label, const uint32_t *matches);
-void PrintGetFieldOutputs(const ZQNameType name, const ZQFieldMappingStruct *mapping, const uint32_t *dataType,
-                          const uint32_t *option, const uint32_t *createMode, const ZQValueStruct *defaultValue,
-                          const ZQPermissionList *permissions, const ZQFieldLimitStruct *limit,
-                          const ZQDisplayInstanceList *instances, char *const *helpText,
-                          const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
-                          char *const *changeDiary);
+// ZQGetField's items; the multiple-object calls print them with "   "
+// before each label and as the structures' prefix.
+void PrintGetFieldOutputs(const char *prefix, const char *name, const ZQFieldMappingStruct *mapping,
+                          const uint32_t *dataType, const uint32_t *option, const uint32_t *createMode,
+                          const ZQValueStruct *defaultValue, const ZQPermissionList *permissions,
+                          const ZQFieldLimitStruct *limit, const ZQDisplayInstanceList *instances,
+                          const char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                          const char *lastChanged, const char *const *changeDiary);
+// One group per object, as many as the exists flags.
+void PrintGetMultipleFieldsOutputs(const ZQInternalIdList *requested, const ZQBooleanList *exists,
+                                   const ZQInternalIdList *ids, const ZQNameList *names,
+                                   const ZQFieldMappingList *mappings, const ZQUnsignedIntList *dataTypes,
+                                   const ZQUnsignedIntList *options, const ZQUnsignedIntList *createModes,
+                                   const ZQValueList *defaults, const ZQPermissionListList *permissions,
+                                   const ZQFieldLimitList *limits, const ZQDisplayInstanceListList *instances,
+                                   const ZQTextStringList *helpTexts, const ZQTimestampList *timestamps,
+                                   const ZQAccessNameList *owners, const ZQAccessNameList *lastChanged,
+                                   const ZQTextStringList *changeDiaries);
+// ZQGetSchema's items, and one group per object of ZQGetMultipleSchemas.
+void PrintGetSchemaOutputs(const char *prefix, const ZQCompoundSchema *compound, const ZQPermissionList *groups,
+                           const ZQInternalIdList *subAdmins, const ZQEntryListFieldList *listFields,
+                           const ZQSortList *sort, const ZQIndexList *indexes, const ZQArchiveInfoStruct *archive,
+                           const char *defaultVui, const char *const *helpText, const ZQTimestamp *timestamp,
+                           const char *owner, const char *lastChanged, const char *const *changeDiary,
+                           const ZQPropList *props);
+void PrintGetMultipleSchemasOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                    const ZQCompoundSchemaList *compounds, const ZQPermissionListList *groups,
+                                    const ZQInternalIdListList *subAdmins, const ZQEntryListFieldListList *listFields,
+                                    const ZQSortListList *sorts, const ZQIndexListList *indexes,
+                                    const ZQArchiveInfoList *archives, const ZQNameList *defaultVuis,
+                                    const ZQTextStringList *helpTexts, const ZQTimestampList *timestamps,
+                                    const ZQAccessNameList *owners, const ZQAccessNameList *lastChanged,
+                                    const ZQTextStringList *changeDiaries, const ZQPropListList *props);

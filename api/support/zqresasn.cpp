@@ -11,12 +11,6 @@ namespace {
 constexpr size_t kLimit = 40;
 constexpr size_t kFilterApiLimit = 46;
 
-struct Label {
-  Label(const char *prefix, const char *text) { snprintf(text_, sizeof text_, "%s%s", prefix, text); }
-  operator const char *() const { return text_; }
-  char text_[128];
-};
-
 const char *const kFunctionWords[] = {
     "DATE",      "TIME",     "MONTH",       "DAY",         "YEAR",         "WEEKDAY",      "HOUR",     "MINUTE",
     "SECOND",    "TRUNC",    "ROUND",       "CONVERT",     "LENGTH",       "UPPER",        "LOWER",    "SUBSTR",
@@ -30,7 +24,7 @@ void PrintFilterApi(const char *prefix, const ZQAssignFilterApiStruct *api) {
   char r[80] = "";
   if (strlen(prefix) <= kFilterApiLimit) snprintf(r, sizeof r, "%s      ", prefix);
   PrintToResultLog("%s   Assign Filter Api Struct\n", prefix);
-  PrintText(Label(r, "Service Name:"), api->serviceName);
+  PrintText(PrefixedLabel(r, "Service Name:"), api->serviceName);
   PrintToResultLog("%sInput Values List:\n", r);
   uint32_t count = api->inputValues ? api->numItems : 0;
   PrintToResultLog("%sAssign List: %u items\n", r, count);
@@ -56,7 +50,7 @@ void PrintZQAssignStruct(const char *prefix, const ZQAssignStruct *assign) {
       break;
     case ZQASSIGN_TYPE_PROCESS:
       PrintToResultLog("PROCESS\n");
-      PrintText(Label(q, "Process:"), u.process);
+      PrintText(PrefixedLabel(q, "Process:"), u.process);
       break;
     case ZQASSIGN_TYPE_ARITH:
       PrintToResultLog("ARITH\n");
@@ -84,17 +78,17 @@ void PrintZQAssignStruct(const char *prefix, const ZQAssignStruct *assign) {
 
 void PrintZQAssignFieldStruct(const char *prefix, const ZQAssignFieldStruct *field) {
   NestedPrefix q(prefix, kLimit);
-  PrintText(Label(q, "Server:"), field->server);
-  PrintText(Label(q, "Schema:"), field->schema);
+  PrintText(PrefixedLabel(q, "Server:"), field->server);
+  PrintText(PrefixedLabel(q, "Schema:"), field->schema);
   PrintToResultLog("%sTag: ", q.text);
   switch (field->tag) {
     case ZQASSIGN_FIELD_TAG_FIELD:
       PrintToResultLog("FIELD\n");
-      PrintUnsignedLong(Label(q, "Field Id:"), field->u.fieldId);
+      PrintUnsignedLong(PrefixedLabel(q, "Field Id:"), field->u.fieldId);
       break;
     case ZQASSIGN_FIELD_TAG_STAT_HISTORY:
       PrintToResultLog("STAT_HISTORY\n");
-      PrintLong(Label(q, "Enumerated value index:"), static_cast<int32_t>(field->u.statHistory.enumVal));
+      PrintLong(PrefixedLabel(q, "Enumerated value index:"), static_cast<int32_t>(field->u.statHistory.enumVal));
       PrintToResultLog("%sUser or Time: ", q.text);
       if (field->u.statHistory.userOrTime == ZQSTAT_HISTORY_USER) PrintToResultLog("USER\n");
       else if (field->u.statHistory.userOrTime == ZQSTAT_HISTORY_TIME) PrintToResultLog("TIME\n");
@@ -103,8 +97,8 @@ void PrintZQAssignFieldStruct(const char *prefix, const ZQAssignFieldStruct *fie
     case ZQASSIGN_FIELD_TAG_CURRENCY:
       PrintToResultLog("CURRENCY FIELD\n");
       if (const ZQCurrencyPartStruct *part = field->u.currencyField) {
-        PrintUnsignedLong(Label(q, "Field Id:"), part->fieldId);
-        PrintInteger(Label(q, "Currency part tag:"), static_cast<int32_t>(part->partTag));
+        PrintUnsignedLong(PrefixedLabel(q, "Field Id:"), part->fieldId);
+        PrintInteger(PrefixedLabel(q, "Currency part tag:"), static_cast<int32_t>(part->partTag));
         if (part->partTag == 4) PrintToResultLog("%sCurrency Code: %s\n", q.text, part->currencyCode);
       }
       break;
@@ -115,10 +109,10 @@ void PrintZQAssignFieldStruct(const char *prefix, const ZQAssignFieldStruct *fie
 
 void PrintZQAssignSQLStruct(const char *prefix, const ZQAssignSQLStruct *sql) {
   NestedPrefix q(prefix, kLimit);
-  PrintText(Label(q, "Server:"), sql->server);
-  if (sql->sqlCommand) PrintText(Label(q, "SQL Command:"), sql->sqlCommand);
+  PrintText(PrefixedLabel(q, "Server:"), sql->server);
+  if (sql->sqlCommand) PrintText(PrefixedLabel(q, "SQL Command:"), sql->sqlCommand);
   else PrintToResultLog("%sSQL Command: NULL\n", q.text);
-  PrintInteger(Label(q, "Value Index:"), static_cast<int32_t>(sql->valueIndex));
+  PrintInteger(PrefixedLabel(q, "Value Index:"), static_cast<int32_t>(sql->valueIndex));
   static const char *const kNoMatch[] = {"ERROR", "NULL"};
   static const char *const kMultiMatch[] = {"ERROR", "NULL", "FIRST", "PICKLIST"};
   uint32_t no = sql->noMatchOption, multi = sql->multiMatchOption;
@@ -158,10 +152,10 @@ void PrintZQFunctionAssignStruct(const char *prefix, const ZQFunctionAssignStruc
 
 void PrintZQDDEStruct(const char *prefix, const ZQDDEStruct *dde) {
   PrintToResultLog("%sDDE Struct:\n", prefix);
-  PrintText(Label(prefix, "   Service name:"), dde->serviceName);
-  PrintText(Label(prefix, "   Topic:"), dde->topic);
-  PrintInteger(Label(prefix, "   Action:"), static_cast<int32_t>(dde->action));
-  PrintText(Label(prefix, "   Path to Program:"), dde->pathToProgram);
-  PrintText(Label(prefix, "   Command:"), dde->command);
-  if (dde->item) PrintText(Label(prefix, "   Item:"), dde->item);
+  PrintText(PrefixedLabel(prefix, "   Service name:"), dde->serviceName);
+  PrintText(PrefixedLabel(prefix, "   Topic:"), dde->topic);
+  PrintInteger(PrefixedLabel(prefix, "   Action:"), static_cast<int32_t>(dde->action));
+  PrintText(PrefixedLabel(prefix, "   Path to Program:"), dde->pathToProgram);
+  PrintText(PrefixedLabel(prefix, "   Command:"), dde->command);
+  if (dde->item) PrintText(PrefixedLabel(prefix, "   Item:"), dde->item);
 }

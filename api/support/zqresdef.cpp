@@ -12,13 +12,6 @@ namespace {
 constexpr size_t kLimit = 50;
 constexpr size_t kPropertyLimit = 44;
 
-// A label made of a prefix and a text, on the stack.
-struct Label {
-  Label(const char *prefix, const char *text) { snprintf(text_, sizeof text_, "%s%s", prefix, text); }
-  operator const char *() const { return text_; }
-  char text_[128];
-};
-
 // The prefix and extra blanks while the prefix is at most the limit long.
 struct Deeper {
   Deeper(const char *prefix, const char *blanks) {
@@ -31,11 +24,11 @@ struct Deeper {
 
 void PrintSelectionQuery(const char *label, const char *continuation, const ZQEnumQueryStruct &query) {
   PrintToResultLog("%s\n", label);
-  PrintText(Label(continuation, "   Schema Name:"), query.schema);
-  PrintText(Label(continuation, "   Server Name:"), query.server);
+  PrintText(PrefixedLabel(continuation, "   Schema Name:"), query.schema);
+  PrintText(PrefixedLabel(continuation, "   Server Name:"), query.server);
   if (query.qualifier) PrintZQQualifierStruct(Deeper(continuation, "   "), query.qualifier);
-  PrintInteger(Label(continuation, "   Name Field Id:"), static_cast<int32_t>(query.nameField));
-  PrintInteger(Label(continuation, "   Number Field Id:"), static_cast<int32_t>(query.numberField));
+  PrintInteger(PrefixedLabel(continuation, "   Name Field Id:"), static_cast<int32_t>(query.nameField));
+  PrintInteger(PrefixedLabel(continuation, "   Number Field Id:"), static_cast<int32_t>(query.numberField));
 }
 
 void PrintSelectionLimits(const char *prefix, const char *nested, const ZQEnumLimitsStruct &limits,
@@ -43,9 +36,9 @@ void PrintSelectionLimits(const char *prefix, const char *nested, const ZQEnumLi
   char continuation[80];
   snprintf(continuation, sizeof continuation, "%s   ", nested);
   switch (limits.listStyle) {
-    case ZQENUM_STYLE_REGULAR: PrintZQNameList(Label(prefix, values), continuation, &limits.u.regularList); break;
-    case ZQENUM_STYLE_CUSTOM: PrintEnumItemList(Label(prefix, values), continuation, &limits.u.customList); break;
-    case ZQENUM_STYLE_QUERY: PrintSelectionQuery(Label(prefix, query), continuation, limits.u.queryList); break;
+    case ZQENUM_STYLE_REGULAR: PrintZQNameList(PrefixedLabel(prefix, values), continuation, &limits.u.regularList); break;
+    case ZQENUM_STYLE_CUSTOM: PrintEnumItemList(PrefixedLabel(prefix, values), continuation, &limits.u.customList); break;
+    case ZQENUM_STYLE_QUERY: PrintSelectionQuery(PrefixedLabel(prefix, query), continuation, limits.u.queryList); break;
     default: break;
   }
 }
@@ -86,27 +79,27 @@ void PrintZQIndexList(const char *prefix, const ZQIndexList *list) {
   for (uint32_t i = 0; i < count; i++) {
     const ZQIndexStruct &index = list->items[i];
     PrintToResultLog("%sIndex Struct:\n", nested.text);
-    PrintInteger(Label(inner, "Number of Index Fields:"), static_cast<int32_t>(index.numFields));
+    PrintInteger(PrefixedLabel(inner, "Number of Index Fields:"), static_cast<int32_t>(index.numFields));
     for (uint32_t j = 0; j < index.numFields && j < ZQMAX_INDEX_FIELDS; j++)
-      PrintLong(Label(inner, "Field Id:"), static_cast<int32_t>(index.fieldIds[j]));
-    PrintBoolean(Label(inner, "Unique Flag:"), index.unique);
+      PrintLong(PrefixedLabel(inner, "Field Id:"), static_cast<int32_t>(index.fieldIds[j]));
+    PrintBoolean(PrefixedLabel(inner, "Unique Flag:"), index.unique);
   }
 }
 
 void PrintZQArchiveInfoStruct(const char *prefix, const ZQArchiveInfoStruct *archive) {
   PrintToResultLog("%sArchive Struct:\n", prefix);
   NestedPrefix q(prefix, kLimit);
-  PrintInteger(Label(q, "Type:"), static_cast<int32_t>(archive->archiveType));
+  PrintInteger(PrefixedLabel(q, "Type:"), static_cast<int32_t>(archive->archiveType));
   if (archive->archiveType == 0) return;
-  PrintInteger(Label(q, "Enable:"), static_cast<int32_t>(archive->enable));
-  if (archive->archiveType & ZQARCHIVE_FORM) PrintText(Label(q, "Form:"), archive->u.formName);
-  else if (archive->archiveType & (ZQARCHIVE_FILE_XML | ZQARCHIVE_FILE_ZQX)) PrintText(Label(q, "Dir Path:"), archive->u.dirPath);
-  PrintInteger(Label(q, "Monthday:"), archive->monthDay);
-  PrintInteger(Label(q, "Weekday:"), archive->weekDay);
-  PrintInteger(Label(q, "Hourmask:"), archive->hourMask);
-  PrintInteger(Label(q, "Minute:"), static_cast<int32_t>(archive->minute));
+  PrintInteger(PrefixedLabel(q, "Enable:"), static_cast<int32_t>(archive->enable));
+  if (archive->archiveType & ZQARCHIVE_FORM) PrintText(PrefixedLabel(q, "Form:"), archive->u.formName);
+  else if (archive->archiveType & (ZQARCHIVE_FILE_XML | ZQARCHIVE_FILE_ZQX)) PrintText(PrefixedLabel(q, "Dir Path:"), archive->u.dirPath);
+  PrintInteger(PrefixedLabel(q, "Monthday:"), archive->monthDay);
+  PrintInteger(PrefixedLabel(q, "Weekday:"), archive->weekDay);
+  PrintInteger(PrefixedLabel(q, "Hourmask:"), archive->hourMask);
+  PrintInteger(PrefixedLabel(q, "Minute:"), static_cast<int32_t>(archive->minute));
   PrintZQQualifierStruct(q, &archive->query);
-  PrintText(Label(q, "ArchiveFrom:"), archive->archiveFrom);
+  PrintText(PrefixedLabel(q, "ArchiveFrom:"), archive->archiveFrom);
 }
 
 void PrintFieldMapping(const char *prefix, const ZQFieldMappingStruct *mapping) {
@@ -117,13 +110,13 @@ void PrintFieldMapping(const char *prefix, const ZQFieldMappingStruct *mapping) 
     case ZQFIELD_MAPPING_REGULAR: PrintToResultLog("REGULAR\n"); break;
     case ZQFIELD_MAPPING_JOIN:
       PrintToResultLog("JOIN\n");
-      PrintInteger(Label(prefix, "   Schema Index:"), static_cast<int32_t>(mapping->u.join.schemaIndex));
-      PrintUnsignedLong(Label(prefix, "   Field Id:"), mapping->u.join.realId);
+      PrintInteger(PrefixedLabel(prefix, "   Schema Index:"), static_cast<int32_t>(mapping->u.join.schemaIndex));
+      PrintUnsignedLong(PrefixedLabel(prefix, "   Field Id:"), mapping->u.join.realId);
       break;
     case ZQFIELD_MAPPING_VIEW:
     case ZQFIELD_MAPPING_VENDOR:
       PrintToResultLog(mapping->fieldType == ZQFIELD_MAPPING_VIEW ? "VIEW\n" : "VENDOR\n");
-      PrintText(Label(prefix, "   External Field Name:"), mapping->u.view.fieldName);
+      PrintText(PrefixedLabel(prefix, "   External Field Name:"), mapping->u.view.fieldName);
       break;
     default: PrintToResultLog("<undefined field type tag = %u>\n", mapping->fieldType); break;
   }
@@ -134,7 +127,7 @@ void PrintZQFieldLimitStruct(const char *prefix, const ZQFieldLimitStruct *limit
   char nested[80] = "";
   if (strlen(prefix) <= kPropertyLimit) snprintf(nested, sizeof nested, "%s   ", prefix);
   const auto &u = limit->u;
-  auto label = [prefix](const char *text) { return Label(prefix, text); };
+  auto label = [prefix](const char *text) { return PrefixedLabel(prefix, text); };
   switch (limit->dataType) {
     case 0: PrintToResultLog("NO LIMITS\n"); break;
     case ZQDATA_TYPE_INTEGER:
@@ -224,7 +217,7 @@ void PrintZQPropList(const char *prefix, const ZQPropList *list) {
   Deeper valuePrefix(prefix, "      Property ");
   for (uint32_t i = 0; i < count; i++) {
     PrintToResultLog("%s   Property Struct:\n", prefix);
-    PrintLong(Label(prefix, "      Property Tag:"), static_cast<int32_t>(list->items[i].prop));
+    PrintLong(PrefixedLabel(prefix, "      Property Tag:"), static_cast<int32_t>(list->items[i].prop));
     PrintZQValueStruct(valuePrefix, &list->items[i].value);
   }
 }
@@ -239,7 +232,7 @@ void PrintZQDisplayInstanceList(const char *prefix, const ZQDisplayInstanceList 
   char perVui[128];
   snprintf(perVui, sizeof perVui, "%s%s", common.text_, common.text_[0] ? "   " : "");
   for (uint32_t i = 0; i < count; i++) {
-    PrintLong(Label(prefix, "      For VUI Id:"), static_cast<int32_t>(list->items[i].vui));
+    PrintLong(PrefixedLabel(prefix, "      For VUI Id:"), static_cast<int32_t>(list->items[i].vui));
     PrintZQPropList(perVui, &list->items[i].props);
   }
 }
@@ -251,7 +244,7 @@ void PrintZQPermissionList(const char *prefix, const ZQPermissionList *list) {
   for (uint32_t i = 0; i < count; i++) {
     const ZQPermissionStruct &item = list->items[i];
     PrintToResultLog("%s   Permission Struct:\n", prefix);
-    PrintUnsignedLong(Label(prefix, "      Group id:"), item.groupId);
+    PrintUnsignedLong(PrefixedLabel(prefix, "      Group id:"), item.groupId);
     if (item.permissions <= 2) PrintToResultLog("%s      Permissions: %s\n", prefix, kWords[item.permissions]);
     else PrintToResultLog("%s      Permissions: <undefined permission = %u>\n", prefix, item.permissions);
   }

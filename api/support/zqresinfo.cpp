@@ -98,16 +98,6 @@ size_t LeadingBlanks(const char *label) {
   return n;
 }
 
-// n blanks, or none from the limit on.
-struct Blanks {
-  explicit Blanks(size_t count) {
-    if (count >= kBlankLimit) count = 0;
-    memset(text, ' ', count);
-    text[count] = '\0';
-  }
-  char text[kBlankLimit + 1];
-};
-
 // The control record of a decoding for the printers: the log's session.
 ZQControlStruct LogControl() {
   ZQControlStruct control{};
@@ -180,8 +170,8 @@ void PrintStatusHistoryText(const char *label, const char *encoded) {
 void PrintZQDiaryList(const char *label, const ZQDiaryList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   size_t n = LeadingBlanks(label);
-  Blanks entryBlanks(n + 3);
-  Blanks textBlanks(n + 3 >= kBlankLimit ? 3 : n + 6);
+  BlankPrefix entryBlanks(n + 3);
+  BlankPrefix textBlanks(n + 3 >= kBlankLimit ? 3 : n + 6);
   PrintToResultLog("%s %u diary entries\n", label, count);
   for (uint32_t i = 0; i < count; i++) {
     const ZQDiaryStruct &entry = list->items[i];
@@ -192,7 +182,7 @@ void PrintZQDiaryList(const char *label, const ZQDiaryList *list) {
 
 void PrintZQStatusHistoryList(const char *label, const ZQStatusHistoryList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
-  Blanks blanks(LeadingBlanks(label) + 3);
+  BlankPrefix blanks(LeadingBlanks(label) + 3);
   PrintToResultLog("%s %u stat hist items\n", label, count);
   for (uint32_t i = 0; i < count; i++) {
     const ZQStatusHistoryStruct &item = list->items[i];

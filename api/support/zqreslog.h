@@ -85,15 +85,17 @@ class CallRecording {
 
   // When the session records: writes the command (recorder writes it from
   // its header on) and keeps outputs, which prints the call's output values
-  // in its block.
+  // in its block. A call that tries again records each try's command; its
+  // block stays one.
   template <typename Recorder, typename Outputs>
   void Begin(ApiSession &session, Recorder recorder, Outputs outputs) {
-    if (!Open(session)) return;
+    bool again = session_ == &session && !ended_;
+    if (!again && !Open(session)) return;
     {
       LogScope scope(session);
       recorder();
     }
-    outputs_ = std::move(outputs);
+    if (!again) outputs_ = std::move(outputs);
   }
   // Writes the block (once) and returns the result unchanged.
   int End(int result, const ZQStatusList *status);

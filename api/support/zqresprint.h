@@ -27,6 +27,20 @@ struct NestedPrefix {
   char text[64];
 };
 
+// A label made of a prefix and a text, on the stack.
+struct PrefixedLabel {
+  PrefixedLabel(const char *prefix, const char *text);
+  operator const char *() const { return text_; }
+  char text_[128];
+};
+
+// A prefix of count blanks, empty from 50 blanks on.
+struct BlankPrefix {
+  explicit BlankPrefix(size_t count);
+  operator const char *() const { return text; }
+  char text[51];
+};
+
 // Values and value lists (zqresval.cpp).
 void PrintZQValueStruct(const char *prefix, const ZQValueStruct *value);
 void PrintZQCurrencyStruct(const char *label, const ZQCurrencyStruct *currency);

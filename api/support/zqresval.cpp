@@ -14,16 +14,6 @@ constexpr size_t kLineWidth = 78;
 constexpr size_t kBytesWidth = 80;
 constexpr char kByteContinuation[] = "         ";
 
-// A prefix of count blanks (empty from the limit on).
-struct Blanks {
-  explicit Blanks(size_t count) {
-    if (count >= kBlankLimit) count = 0;
-    memset(text, ' ', count);
-    text[count] = '\0';
-  }
-  char text[kBlankLimit + 1];
-};
-
 void PrintByteList(const char *label, const char *continuation, const ZQByteList *bytes) {
   uint32_t count = bytes ? bytes->numItems : 0;
   PrintToResultLog("%s type - %lu with %u bytes", label, static_cast<unsigned long>(bytes ? bytes->type : 0), count);
@@ -36,7 +26,7 @@ void PrintByteList(const char *label, const char *continuation, const ZQByteList
 }
 
 void PrintCoordinates(const char *label, size_t indent, const ZQCoordList *coords) {
-  Blanks blanks(indent + 3);
+  BlankPrefix blanks(indent + 3);
   uint32_t count = coords && coords->items ? coords->numItems : 0;
   PrintToResultLog("%s  %u items\n", label, count);
   for (uint32_t i = 0; i < count; i++)
@@ -45,7 +35,7 @@ void PrintCoordinates(const char *label, size_t indent, const ZQCoordList *coord
 }
 
 void PrintAttachment(const char *label, size_t indent, const ZQAttachStruct *attach) {
-  Blanks blanks(indent + 3);
+  BlankPrefix blanks(indent + 3);
   PrintToResultLog("%s\n", label);
   if (!attach) return;
   PrintToResultLog("%sOriginal Size: %ld\n", blanks.text, static_cast<long>(attach->origSize));
@@ -100,6 +90,16 @@ void PrintWrapped(const char *label, const char *continuation, const List *list,
 }
 
 }  // namespace
+
+PrefixedLabel::PrefixedLabel(const char *prefix, const char *text) {
+  snprintf(text_, sizeof text_, "%s%s", prefix, text);
+}
+
+BlankPrefix::BlankPrefix(size_t count) {
+  if (count >= kBlankLimit) count = 0;
+  memset(text, ' ', count);
+  text[count] = '\0';
+}
 
 NestedPrefix::NestedPrefix(const char *prefix, size_t limit) {
   if (strlen(prefix) < limit && strlen(prefix) + 3 < sizeof text) snprintf(text, sizeof text, "%s   ", prefix);

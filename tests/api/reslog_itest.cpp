@@ -9,13 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "logfiles.h"
 #include "zqapi.h"
 #include "zqcmdlog.h"
 #include "zqrecorders.h"
@@ -24,22 +23,6 @@
 #include "zqsession.h"
 
 namespace {
-
-std::string Crlf(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-std::string ReadAll(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 std::string TempName(const char *name) {
   char dir[MAX_PATH];
@@ -244,6 +227,7 @@ TEST_F(Recording, RecordersRunDirectly) {
   ZQEntryIdList entry{1, ids};
   ZQInternalId fieldIds[] = {1, 7};
   ZQInternalIdList fields{2, fieldIds};
+  ZQValueStruct nullValue{};
   const struct {
     const char *name;
     std::function<void()> recorder;
@@ -257,6 +241,23 @@ TEST_F(Recording, RecordersRunDirectly) {
       {"null data", [] { RecordGetSchemaCall(nullptr); }, "#\n# ZQGetSchema\n#\ngs\n\n"},
       {"empty decode", [] { RecordDecodeAssignCall(""); }, ""},
       {"number header", [] { RecordEndBulkEntryTransactionCall(2); }, "#\n# ZQEndBulkEntryTransaction\n#\nebet\n2\n"},
+      {"field without default",
+       [] {
+         RecordSetFieldCall("f", 536870913, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr);
+       },
+       "#\n# ZQSetField\n#\nssf\nf\n536870913\n0\nF\nF\nF\nF\nF\nF\nF\nF\nF\nF\nF\n"},
+      {"created field with a null default",
+       [&] {
+         RecordCreateFieldCall("f", &fieldIds[1], 1, "Name", nullptr, 4, 1, 2, &nullValue, nullptr, nullptr, nullptr,
+                               "help", "owner", nullptr);
+       },
+       "#\n# ZQCreateField\n#\ncsf\nf\n7\nT\nName\n4\n1\n2\nF\n0\nF\n0\n0\nhelp\nowner\n\n\n"},
+      {"renamed form", [] {
+         RecordSetSchemaCall("f", "g", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "vui", nullptr,
+                             nullptr, nullptr, nullptr);
+       },
+       "#\n# ZQSetSchema\n#\nss\nf\nT\ng\nF\nF\nF\nF\nF\nF\nF\nT\nT\nvui\nF\nF\nF\nF\n"},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.name);

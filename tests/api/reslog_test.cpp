@@ -10,12 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../server/test_server.h"
 #include "statescript.h"
+#include "logfiles.h"
 #include "zqapi.h"
 
 namespace {
@@ -35,22 +34,6 @@ struct Status : ZQStatusList {
   Status() : ZQStatusList{} {}
   ~Status() { FreeZQStatusList(this, FALSE); }
 };
-
-std::string Crlf(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-std::string ReadAll(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
