@@ -95,3 +95,7 @@ void RecordZQFieldLimitStruct(const ZQFieldLimitStruct *limit);
 void RecordFieldMapping(const ZQFieldMappingStruct *mapping);
 void RecordZQCompoundSchema(const ZQCompoundSchema *schema);
 void RecordZQArchiveInfoStruct(const ZQArchiveInfoStruct *archive);
+
+// Character menus (zqcmdmenu.cpp).
+void RecordZQCharMenuStruct(const ZQCharMenuStruct *menu);
+void RecordZQCharMenuSSStruct(const ZQCharMenuSSStruct *menu);

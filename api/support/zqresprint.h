@@ -7,8 +7,7 @@
 // again at the left margin. Wrapped lists fill lines up to 78 characters.
 // Password fields and password items of server information print masked.
 //
-// Not printed yet, for want of calls that return them: character menus,
-// containers and references, workflow actions, groups, roles and users,
+// Not printed yet, for want of calls that return them: containers and references, workflow actions, groups, roles and users,
 // server statistics and full-text settings.
 #pragma once
 
@@ -81,6 +80,11 @@ void PrintZQFieldLimitStruct(const char *prefix, const ZQFieldLimitStruct *limit
 void PrintZQPropList(const char *prefix, const ZQPropList *list);
 void PrintZQDisplayInstanceList(const char *prefix, const ZQDisplayInstanceList *list);
 void PrintZQPermissionList(const char *prefix, const ZQPermissionList *list);
+
+// Character menus (zqresmenu.cpp).
+void PrintZQCharMenuStruct(const char *prefix, const ZQCharMenuStruct *menu);
+void PrintZQCharMenuList(const char *prefix, const ZQCharMenuList *list);
+void PrintZQCharMenuSSStruct(const char *prefix, const ZQCharMenuSSStruct *menu);
 
 // Assignments (zqresasn.cpp).
 void PrintZQAssignStruct(const char *prefix, const ZQAssignStruct *assign);

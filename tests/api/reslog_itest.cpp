@@ -329,6 +329,44 @@ TEST_F(Recording, PrinterLayouts) {
   }
 }
 
+// A list menu with a sub-menu and a query menu, as command lines and as
+// printed lines: sub-menus stand three blanks right of their item.
+TEST_F(Recording, CharacterMenus) {
+  ZQCharMenuStruct inner{ZQCHAR_MENU_LIST, {}};
+  ZQCharMenuItemStruct innerItems[1] = {{"b", ZQMENU_TYPE_VALUE, {}}};
+  innerItems[0].u.menuValue = const_cast<char *>("y");
+  inner.u.menuList = {1, innerItems};
+  ZQCharMenuItemStruct items[2] = {{"a", ZQMENU_TYPE_VALUE, {}}, {"sub", ZQMENU_TYPE_MENU, {}}};
+  items[0].u.menuValue = const_cast<char *>("x");
+  items[1].u.childMenu = &inner;
+  ZQCharMenuStruct list{ZQCHAR_MENU_LIST, {}};
+  list.u.menuList = {2, items};
+  ZQCharMenuStruct query{ZQCHAR_MENU_QUERY, {}};
+  strcpy(query.u.menuQuery.schema, "F");
+  strcpy(query.u.menuQuery.server, "S");
+  query.u.menuQuery.labelField[0] = 1;
+  query.u.menuQuery.labelField[1] = 2;
+  query.u.menuQuery.labelField[2] = 3;
+  query.u.menuQuery.valueField = 9;
+  query.u.menuQuery.sortOnLabel = 1;
+
+  EXPECT_EQ(Command([&] { RecordZQCharMenuStruct(&list); }), Crlf("1\n2\na\n1\nx\nsub\n2\n1\n1\nb\n1\ny\n"));
+  EXPECT_EQ(Command([&] { RecordZQCharMenuStruct(&query); }), Crlf("2\nF\nS\n0\n1 2 3\n9\nT\n\n\n"));
+  EXPECT_EQ(Command([] { RecordZQCharMenuStruct(nullptr); }), Crlf("0\n"));
+  EXPECT_EQ(Printed([&] { PrintZQCharMenuStruct("", &list); }),
+            Crlf("Char Menu Struct:\n   Type of Menu: LIST\n   Character Menu List: 2 items\n"
+                 "   Char Menu Item Struct:\n      Label: a\n      Type : 1\n      Value: x\n"
+                 "   Char Menu Item Struct:\n      Label: sub\n      Type : 2\n"
+                 "      Char Menu Struct:\n         Type of Menu: LIST\n         Character Menu List: 1 items\n"
+                 "         Char Menu Item Struct:\n            Label: b\n            Type : 1\n"
+                 "            Value: y\n"));
+  EXPECT_EQ(Printed([&] { PrintZQCharMenuStruct("", &query); }),
+            Crlf("Char Menu Struct:\n   Type of Menu: QUERY\n   Char Menu Query Struct:\n      Schema name: F\n"
+                 "      Server name: S\n   Qualifier Struct:\n      Operation: <none>\n"
+                 "      Label Field Id: 1, 2, 3\n      Value Field Id: 9\n      Sort on Label: TRUE\n"
+                 "      Sample Schema name: \n      Sample Server name: \n"));
+}
+
 // The printer decodes through the exported decoder, whose own recording
 // stays out of the block it serves.
 TEST_F(Recording, HistoriesDecodeOrShowTheDecodersStatus) {
