@@ -13,6 +13,7 @@
 
 #include <stdint.h>
 
+#include "zqactns.h"
 #include "zqadmin.h"
 #include "zqdefs.h"
 #include "zqqual.h"
@@ -95,6 +96,15 @@ void RecordZQFieldLimitStruct(const ZQFieldLimitStruct *limit);
 void RecordFieldMapping(const ZQFieldMappingStruct *mapping);
 void RecordZQCompoundSchema(const ZQCompoundSchema *schema);
 void RecordZQArchiveInfoStruct(const ZQArchiveInfoStruct *archive);
+
+// Workflow (zqcmdflow.cpp).
+void RecordZQFieldAssignList(const ZQFieldAssignList *list);
+void RecordZQPushFieldsList(const ZQPushFieldsList *list);
+void RecordZQFilterActionStruct(const ZQFilterActionStruct *action);
+void RecordZQFilterActionList(const ZQFilterActionList *list);
+void RecordZQActiveLinkActionStruct(const ZQActiveLinkActionStruct *action);
+void RecordZQActiveLinkActionList(const ZQActiveLinkActionList *list);
+void RecordZQWorkflowConnectStruct(const ZQWorkflowConnectStruct *connect);
 
 // Character menus (zqcmdmenu.cpp).
 void RecordZQCharMenuStruct(const ZQCharMenuStruct *menu);

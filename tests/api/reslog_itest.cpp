@@ -329,6 +329,46 @@ TEST_F(Recording, PrinterLayouts) {
   }
 }
 
+// Workflow actions as command lines: a cross-reference notification with
+// its field list, an SQL command whose password field is masked, the flag
+// and text kinds of active links, and the connected forms.
+TEST_F(Recording, WorkflowActions) {
+  ZQInternalId ids[] = {1, 2};
+  ZQFilterActionStruct filters[2] = {};
+  filters[0].action = ZQFILTER_ACTION_NOTIFY;
+  ZQFilterActionNotify &notify = filters[0].u.notify;
+  notify.user = const_cast<char *>("u");
+  notify.notifyText = const_cast<char *>("t");
+  notify.notifyPriority = 1;
+  notify.subjectText = const_cast<char *>("s");
+  notify.notifyMechanism = ZQNOTIFY_VIA_XREF;
+  notify.notifyMechanismXRef = 8;
+  notify.fieldIdListType = ZQNOTIFY_FIELDS_LIST;
+  notify.fieldIdList = {2, ids};
+  std::string sql = "+" + std::string(30, 'p') + " x";
+  filters[1].action = ZQFILTER_ACTION_SQL;
+  strcpy(filters[1].u.sqlCommand.server, "srv");
+  filters[1].u.sqlCommand.command = sql.data();
+  ZQFilterActionList filterList{2, filters};
+  ZQActiveLinkActionStruct links[2] = {};
+  links[0].action = ZQACTIVE_LINK_ACTION_EXITGUIDE;
+  links[0].u.exitGuide.closeAll = 1;
+  links[1].action = ZQACTIVE_LINK_ACTION_WAIT;
+  links[1].u.waitAction.continueButtonTitle = const_cast<char *>("w");
+  ZQActiveLinkActionList linkList{2, links};
+  ZQNameType formNames[1] = {"A"};
+  ZQNameList forms{1, formNames};
+  ZQWorkflowConnectStruct connect{ZQWORKFLOW_CONN_SCHEMA_LIST, {}};
+  connect.u.schemaList = &forms;
+
+  EXPECT_EQ(Command([&] { RecordZQFilterActionList(&filterList); }),
+            Crlf("2\n1\nu\nt\n1\ns\n0\n0\n99\n8\n2\n2\n1\n2\n7\nsrv\n+" + std::string(30, '*') + " x\n"));
+  EXPECT_EQ(Command([&] { RecordZQActiveLinkActionList(&linkList); }), Crlf("2\n14\nT\n16\nw\n"));
+  EXPECT_EQ(Command([&] { RecordZQWorkflowConnectStruct(&connect); RecordZQWorkflowConnectStruct(nullptr); }),
+            Crlf("1\n1\nA\n0\nF\n"));
+  EXPECT_EQ(Command([] { RecordZQPushFieldsList(nullptr); }), "");
+}
+
 // A list menu with a sub-menu and a query menu, as command lines and as
 // printed lines: sub-menus stand three blanks right of their item.
 TEST_F(Recording, CharacterMenus) {
