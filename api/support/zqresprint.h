@@ -7,12 +7,14 @@
 // again at the left margin. Wrapped lists fill lines up to 78 characters.
 // Password fields and password items of server information print masked.
 //
-// Not printed yet, for want of calls that return them: containers and references, workflow actions, groups, roles and users,
-// server statistics and full-text settings.
+// Not printed yet, for want of calls that return them: containers and
+// references, groups, roles and users, server statistics and full-text
+// settings.
 #pragma once
 
 #include <stddef.h>
 
+#include "zqactns.h"
 #include "zqadmin.h"
 #include "zqdefs.h"
 #include "zqqual.h"
@@ -93,6 +95,16 @@ void PrintZQAssignSQLStruct(const char *prefix, const ZQAssignSQLStruct *sql);
 void PrintZQArithOpAssignStruct(const char *prefix, const ZQArithOpAssignStruct *operation);
 void PrintZQFunctionAssignStruct(const char *prefix, const ZQFunctionAssignStruct *function);
 void PrintZQDDEStruct(const char *prefix, const ZQDDEStruct *dde);
+
+// Workflow (zqresflow.cpp): kind names the action list ("Filter If",
+// "Escalation Else", "If", ...).
+void PrintZQFieldAssignList(const char *prefix, const ZQFieldAssignList *list);
+void PrintZQFieldAssignStruct(const char *prefix, const ZQFieldAssignStruct *item);
+void PrintZQPushFieldsList(const char *prefix, const ZQPushFieldsList *list);
+void PrintZQFilterActionList(const char *prefix, const char *kind, const ZQFilterActionList *list);
+void PrintZQFilterActionStruct(const char *prefix, const ZQFilterActionStruct *action);
+void PrintZQActiveLinkActionList(const char *prefix, const char *kind, const ZQActiveLinkActionList *list);
+void PrintZQActiveLinkActionStruct(const char *prefix, const ZQActiveLinkActionStruct *action);
 
 // Server information, histories and bulk results (zqresinfo.cpp).
 void PrintZQServerInfoList(const ZQServerInfoList *list);

@@ -369,6 +369,30 @@ TEST_F(Recording, WorkflowActions) {
   EXPECT_EQ(Command([] { RecordZQPushFieldsList(nullptr); }), "");
 }
 
+// Workflow actions as printed: items of a list stand three blanks right of
+// its header, a missing SQL command prints NULL, a mechanism without a word
+// prints its number.
+TEST_F(Recording, WorkflowActionsPrinted) {
+  ZQFilterActionStruct actions[2] = {};
+  actions[0].action = ZQFILTER_ACTION_SQL;
+  strcpy(actions[0].u.sqlCommand.server, "srv");
+  actions[1].action = ZQFILTER_ACTION_NOTIFY;
+  actions[1].u.notify.user = const_cast<char *>("u");
+  actions[1].u.notify.notifyMechanism = 7;
+  ZQFilterActionList list{2, actions};
+  EXPECT_EQ(Printed([&] { PrintZQFilterActionList("   ", "Filter If", &list); }),
+            Crlf("   Filter If Action List: 2 items\n      Filter Action Struct: DIRECT SQL\n"
+                 "         SQL Struct:\n            Server: srv\n            SQL Command: NULL\n"
+                 "      Filter Action Struct: NOTIFY\n         Notify Struct:\n            User: u\n"
+                 "            Text:\n            Priority: 0\n            Subject:\n            Behavior: 0\n"
+                 "            Permission: 0\n            Mechanism: 7\n            Field Id List: NONE\n"));
+  ZQActiveLinkActionStruct link{};
+  link.action = 18;
+  ZQActiveLinkActionList links{1, &link};
+  EXPECT_EQ(Printed([&] { PrintZQActiveLinkActionList("", "Else", &links); }),
+            Crlf("Active Link Else Action List: 1 items\n   Active Link Action Struct: <undefined action = 18>\n"));
+}
+
 // A list menu with a sub-menu and a query menu, as command lines and as
 // printed lines: sub-menus stand three blanks right of their item.
 TEST_F(Recording, CharacterMenus) {
