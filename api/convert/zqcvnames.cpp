@@ -3,6 +3,7 @@
 
 #include <rpc/rpc.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "../records/zqheap.h"
@@ -35,8 +36,7 @@ int ConvertWireNameList(ZQCountedTextList *wire, ZQNameList *names) {
   }
   for (uint32_t i = 0; i < wire->numItems; i++) {
     const ZQCountedText &text = wire->items[i];
-    // The length counts the terminator.
-    if (text.length > ZQ_MAX_NAME_SIZE) {
+    if (text.length && text.text && strnlen(text.text, text.length) > ZQ_MAX_NAME_SIZE) {
       ZQFree(items);
       Release(wire);
       return kNameTooLong;
@@ -70,5 +70,55 @@ int ConvertZQNameListToTexts(const ZQNameList *names, ZQCountedTextList *texts) 
   }
   texts->numItems = names->numItems;
   texts->items = items;
+  return 0;
+}
+
+static_assert(sizeof(ZQNameList) == sizeof(ZQCountedTextList) &&
+                  offsetof(ZQNameList, items) == offsetof(ZQCountedTextList, items),
+              "a name list and its wire form share their count and pointer words");
+
+int ConvertNameListToWire(ZQNameList *list) {
+  if (!list || !list->numItems || !list->items) return 0;
+  ZQCountedTextList texts{};
+  int failed = ConvertZQNameListToTexts(list, &texts);
+  ZQFree(list->items);
+  list->numItems = 0;
+  list->items = nullptr;
+  if (failed) return failed;
+  auto *wire = reinterpret_cast<ZQCountedTextList *>(list);
+  *wire = texts;
+  return 0;
+}
+
+namespace {
+
+bool HasFormList(const ZQWorkflowConnectStruct *connect) {
+  return connect && connect->type == ZQWORKFLOW_CONN_SCHEMA_LIST && connect->u.schemaList;
+}
+
+}  // namespace
+
+int ConvertWorkflowConnectToWire(ZQWorkflowConnectStruct *connect) {
+  return HasFormList(connect) ? ConvertNameListToWire(connect->u.schemaList) : 0;
+}
+
+int ConvertWireWorkflowConnect(ZQWorkflowConnectStruct *connect) {
+  if (!HasFormList(connect)) return 0;
+  ZQCountedTextList wire = *reinterpret_cast<ZQCountedTextList *>(connect->u.schemaList);
+  return ConvertWireNameList(&wire, connect->u.schemaList);
+}
+
+int ConvertWireWorkflowConnectList(ZQWorkflowConnectList *list) {
+  int first = 0;
+  for (uint32_t i = 0; list && list->items && i < list->numItems; i++) {
+    int failed = ConvertWireWorkflowConnect(&list->items[i]);
+    if (!first) first = failed;
+  }
+  return first;
+}
+
+int ConvertStructItemListToWire(ZQStructItemList *list) {
+  for (uint32_t i = 0; list && list->items && i < list->numItems; i++)
+    if (int failed = ConvertNameListToWire(&list->items[i].selectedElements)) return failed;
   return 0;
 }

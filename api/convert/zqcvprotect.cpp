@@ -4,9 +4,9 @@
 // and is read afresh for each protection; every clear copy of a password
 // is wiped before its memory is given back.
 //
-// An entry of a password list without any ":" is sent as the whole entry
-// followed by the protected form of an empty password; an entry of the
-// two-part form with one ":" only has its password after that one.
+// An entry of a password list that lacks a ":" its leading part needs is
+// refused like a password too long to protect: what follows the colons it
+// has may well be the password, and it must not travel in the clear.
 #include "zqcvprotect.h"
 
 #include <string.h>
@@ -53,10 +53,10 @@ const char *SkipBlanks(const char *p) {
   return p;
 }
 
-// Just past the next ":" before end, or end when there is none.
+// Just past the next ":" before end, or null when there is none.
 const char *PastColon(const char *p, const char *end) {
   const char *colon = static_cast<const char *>(memchr(p, ':', size_t(end - p)));
-  return colon ? colon + 1 : end;
+  return colon ? colon + 1 : nullptr;
 }
 
 }  // namespace
@@ -99,10 +99,11 @@ int EncryptServerInfoPasswordList(ZQValueStruct *value, bool twoLeadingParts, ZQ
     const char *end = strchr(p, ';');
     if (!end) end = p + strlen(p);
     const char *password = PastColon(p, end);
-    // An entry short of its second colon still has its password after the
-    // first one: it must not travel in the clear as a leading part.
-    if (twoLeadingParts && memchr(password, ':', size_t(end - password)))
-      password = PastColon(password, end);
+    if (password && twoLeadingParts) password = PastColon(password, end);
+    if (!password) {
+      rc = ZQCRYPT_BAD_ARGUMENT;
+      break;
+    }
     memcpy(o, p, size_t(password - p));
     o += password - p;
 

@@ -23,5 +23,6 @@
 #include "zqencode.h"
 #include "zqschema.h"
 #include "zqmenu.h"
+#include "zqworkflow.h"
 
 #endif /* ZQAPI_H */

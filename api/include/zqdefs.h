@@ -534,6 +534,32 @@ typedef struct ZQWorkflowConnectList {
   ZQWorkflowConnectStruct *items;
 } ZQWorkflowConnectList;
 
+/* Schedule of archive and escalation times. */
+typedef struct ZQDayStruct {
+  int32_t monthday;
+  int32_t weekday;
+  int32_t hourmask;
+  uint32_t minute;
+} ZQDayStruct;
+
+/* When an escalation fires: every interval seconds (type 1, above 0) or
+   at the times of a schedule (type 2). */
+#define ZQESCALATION_TYPE_INTERVAL 1
+#define ZQESCALATION_TYPE_TIMEMARK 2
+
+typedef struct ZQEscalationTimeStruct {
+  uint32_t escalationTmType;
+  union {
+    int32_t interval;
+    ZQDayStruct date;
+  } u;
+} ZQEscalationTimeStruct;
+
+typedef struct ZQEscalationTimeList {
+  uint32_t numItems;
+  ZQEscalationTimeStruct *items;
+} ZQEscalationTimeList;
+
 /* ---- containers ---- */
 
 typedef struct ZQContainerOwnerObj {

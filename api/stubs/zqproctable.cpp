@@ -13,6 +13,7 @@ extern const ZQStubTable kSchemaStubs;
 extern const ZQStubTable kMenuStubs;
 extern const ZQStubTable kLocalStubs;
 extern const ZQStubTable kUnsentStubs;
+extern const ZQStubTable kWorkflowStubs;
 
 namespace {
 
@@ -29,6 +30,7 @@ const ZQStubTable *const kStubTables[] = {
     &kMenuStubs,
     &kLocalStubs,
     &kUnsentStubs,
+    &kWorkflowStubs,
 };
 
 struct VersionRange {

@@ -15,14 +15,6 @@
 
 #include "zqdefs.h"
 
-// Schedule of archive (and escalation) times.
-typedef struct ZQDayStruct {
-  int32_t monthday;
-  int32_t weekday;
-  int32_t hourmask;
-  uint32_t minute;
-} ZQDayStruct;
-
 // Archive settings as they travel (protocols 10 and 11): the options are a
 // member of their own and the archive type is the destination's
 // discriminant alone.

@@ -10,23 +10,6 @@
 
 namespace {
 
-thread_local int t_depth = 0;
-
-// Counts one level of nesting while decoding.
-class Nesting {
- public:
-  explicit Nesting(XDR *xdrs) : counts_(xdrs->x_op == XDR_DECODE) {
-    if (counts_) ++t_depth;
-  }
-  ~Nesting() {
-    if (counts_) --t_depth;
-  }
-  bool TooDeep() const { return counts_ && t_depth > ZQ_XDR_MAX_QUAL_DEPTH; }
-
- private:
-  bool counts_;
-};
-
 // The routines of one form, so that the bodies below serve both.
 template <bool V7>
 struct Form {
@@ -45,7 +28,7 @@ struct Form {
 
 template <bool V7>
 bool_t Qualifier(XDR *xdrs, ZQQualifierStruct *q) {
-  Nesting level(xdrs);
+  DecodeNesting level(xdrs);
   if (level.TooDeep() || !CodeUnsigned(xdrs, &q->operation)) return FALSE;
   auto &u = q->u;
   switch (q->operation) {
@@ -69,7 +52,7 @@ bool_t Operation(XDR *xdrs, Op *op) {
 
 template <bool V7>
 bool_t Operand(XDR *xdrs, ZQFieldValueOrArithStruct *o) {
-  Nesting level(xdrs);
+  DecodeNesting level(xdrs);
   if (level.TooDeep() || !CodeUnsigned(xdrs, &o->tag)) return FALSE;
   auto &u = o->u;
   const uint32_t tag = o->tag;

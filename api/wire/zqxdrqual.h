@@ -11,10 +11,7 @@
 #include <rpc/rpc.h>
 
 #include "zqqual.h"
-
-// Decoding refuses qualifications nested deeper than this, so that a reply
-// cannot exhaust the calling thread's stack.
-#define ZQ_XDR_MAX_QUAL_DEPTH 1000
+#include "zqxdrcode.h"
 
 bool_t xdr_ZQQualifierStruct(XDR *xdrs, ZQQualifierStruct *q);
 bool_t xdr_ZQQualifierList(XDR *xdrs, ZQQualifierList *l);

@@ -110,8 +110,7 @@ TEST_F(ProtectTest, OlderServersGetThirtyScrambledCharacters) {
   FreeZQServerInfoList(&list, 0);
 }
 
-// The list form on its own: leading parts, blanks, protected passwords and
-// entries without their colon.
+// The list form on its own: leading parts, blanks and protected passwords.
 TEST_F(ProtectTest, PasswordListEntries) {
   unsigned char key[ZQCRYPT_PASSWORD_KEY_LENGTH];
   ZQCryptBuffer blob{uint32_t(GetCryptSecret(ZQSECRET_API_KEY_BLOCK, key, sizeof key)), key};
@@ -127,9 +126,7 @@ TEST_F(ProtectTest, PasswordListEntries) {
       {false, "a:" + protectedPart + ";b:y", "a:<E>;b:<E>", "kept|y"},
       {false, "a:x; \t b:y;  ", "a:<E>;b:<E>;", "x|y"},
       {false, "a:x:y", "a:<E>", "x:y"},
-      {false, "lonely", "lonely<E>", ""},
       {true, "s:u:x;s2:u2:y", "s:u:<E>;s2:u2:<E>", "x|y"},
-      {true, "s:x;t:u:y", "s:<E>;t:u:<E>", "x|y"},
       {false, std::string(30, 'z') + ":" + std::string(30, 'p'), std::string(30, 'z') + ":<E>", std::string(30, 'p')},
   };
   for (const auto &c : kCases) {
@@ -180,6 +177,10 @@ TEST_F(ProtectTest, RefusedValues) {
       {152, 11, "a:" + std::string(31, 'p'), -1, 9015, true},
       {165, 10, "a:x;b:" + std::string(60, 'p'), -1, 9015, true},
       {163, 11, "a:b:" + std::string(121, 'p'), -1, 9015, true},
+      // Entries short of the colons of their leading part.
+      {152, 11, "lonely", -1, 9015, true},
+      {165, 11, "a:x;lonely", -1, 9015, true},
+      {163, 11, "s:x;t:u:y", -1, 9015, true},
       {154, 11, "pw", 0, 154, true},
       {152, 11, "a:pw", 0, 154, true},
       {161, 9, "pw", 0, 154, false},

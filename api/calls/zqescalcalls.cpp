@@ -1,0 +1,235 @@
+// The calls on escalations: get, set, create, delete, list and get
+// several, built as the filter calls are, with the escalation time in
+// place of the order and operation mask. Not done yet: recording to the
+// command and result logs, and the check of the time's values beyond its
+// presence.
+#include <string.h>
+
+#include "zqcheck.h"
+#include "zqdefcall.h"
+#include "zqschema.h"
+#include "zqsessn.h"
+#include "zqstatus.h"
+#include "zqstubworkflow.h"
+#include "zqworkflowcall.h"
+
+namespace {
+
+constexpr ServerCall kGetEscalation{CallGetEscalationV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ,
+                                    kFastClass};
+constexpr ServerCall kSetEscalation{CallSetEscalationV11, kMainClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE,
+                                    kMainClass};
+constexpr ServerCall kCreateEscalation{CallCreateEscalationV11, kMainClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE,
+                                       kMainClass};
+constexpr ServerCall kDeleteEscalation{CallDeleteEscalationV11, kMainClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE,
+                                       kMainClass};
+constexpr ServerCall kGetListEscalation{CallGetListEscalationV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ,
+                                        kFastClass};
+constexpr ServerCall kGetMultipleEscalations{CallGetMultipleEscalationsV11, kFastClass, kNormalTimeout,
+                                             ZQERR_TIMEOUT_READ, kFastClass};
+
+enum : uint32_t { kWantQuery = 1, kWantIf = 2, kWantElse = 4, kWantHelp = 8, kWantDiary = 16, kWantProps = 32 };
+enum : uint32_t {
+  kChangeName = 1, kChangeTime = 2, kChangeConnect = 4, kChangeEnable = 8, kChangeQuery = 16, kChangeIf = 32,
+  kChangeElse = 64, kChangeHelp = 128, kChangeOwner = 256, kChangeDiary = 512, kChangeProps = 1024,
+};
+
+// The time an escalation set without one sends.
+constexpr int32_t kDefaultInterval = 300;
+
+struct EscalationParts {
+  ZQWorkflowConnectStruct *connect;
+  uint32_t *enable;
+  ZQQualifierStruct *query;
+  ZQFilterActionList *ifs, *elses;
+  const char *owner;
+  ZQPropList *props;
+};
+
+int CheckParts(const EscalationParts &p, bool create, ZQStatusList *status) {
+  int r = 0;
+  if ((r = CheckConnect(p.connect, status)) >= ZQRETURN_ERROR) return r;
+  if ((r = CheckEnable(p.enable, status)) >= ZQRETURN_ERROR) return r;
+  if ((r = CheckQualifier(p.query, true, status)) >= ZQRETURN_ERROR) return r;
+  if ((create || p.ifs) && (r = CheckFilterActions(p.ifs, true, false, status)) >= ZQRETURN_ERROR) return r;
+  if (p.elses && p.elses->numItems && (r = CheckFilterActions(p.elses, true, true, status)) >= ZQRETURN_ERROR)
+    return r;
+  return CheckOwnerAndProps(p.owner, p.props, status);
+}
+
+void FillParts(const EscalationParts &p, const ZQEscalationTimeStruct *time, const ConnectOnWire &connect,
+               ZQSetEscalationRequest *r) {
+  if (time) {
+    r->escalationTime = *time;
+  } else {
+    r->escalationTime.escalationTmType = ZQESCALATION_TYPE_INTERVAL;
+    r->escalationTime.u.interval = kDefaultInterval;
+  }
+  r->schemas = connect.get();
+  r->enable = p.enable ? *p.enable : 1;
+  if (p.query) r->query = *p.query;
+  if (p.ifs) r->actions = *p.ifs;
+  if (p.elses) r->elseActions = *p.elses;
+  r->owner = const_cast<char *>(p.owner);
+  if (p.props) r->objProps = *p.props;
+}
+
+}  // namespace
+
+extern "C" int ZQGetEscalation(ZQControlStruct *control, const char *name, ZQEscalationTimeStruct *escalationTime,
+                               ZQWorkflowConnectStruct *schemaList, uint32_t *enable, ZQQualifierStruct *query,
+                               ZQFilterActionList *actionList, ZQFilterActionList *elseList, char **helpText,
+                               ZQTimestamp *timestamp, ZQAccessNameType owner, ZQAccessNameType lastChanged,
+                               char **changeDiary, ZQPropList *objPropList, ZQStatusList *status) {
+  if (escalationTime) *escalationTime = {};
+  if (schemaList) *schemaList = {};
+  if (enable) *enable = 0;
+  if (query) *query = {};
+  EmptyOutputs(actionList, elseList, objPropList);
+  if (helpText) *helpText = nullptr;
+  if (timestamp) *timestamp = 0;
+  if (owner) owner[0] = 0;
+  if (lastChanged) lastChanged[0] = 0;
+  if (changeDiary) *changeDiary = nullptr;
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControlAndName(control, name, false, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  ZQObjectGetRequest request{};
+  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
+  request.name = const_cast<char *>(name);
+  request.wanted = Bit(query, kWantQuery) | Bit(actionList, kWantIf) | Bit(elseList, kWantElse) |
+                   Bit(helpText, kWantHelp) | Bit(changeDiary, kWantDiary) | Bit(objPropList, kWantProps);
+  result = call.Send(kGetEscalation, &request, [&](void *reply, ReplyWords *) {
+    auto *r = static_cast<ZQGetEscalationResult *>(reply);
+    if (escalationTime) *escalationTime = r->escalationTime;
+    TakeConnect(schemaList, r->schemas, status);
+    if (enable) *enable = r->enable;
+    TakeOutput(query, r->query);
+    TakeOutput(actionList, r->actions);
+    TakeOutput(elseList, r->elseActions);
+    TakeOutput(helpText, r->helpText.text);
+    if (timestamp) *timestamp = r->timestamp;
+    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
+    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
+    TakeOutput(changeDiary, r->changeDiary.text);
+    TakeOutput(objPropList, r->objProps);
+    return true;
+  });
+  int listed = HighestMessageType(status);
+  return listed > result ? listed : result;
+}
+
+extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const char *newName,
+                               ZQEscalationTimeStruct *escalationTime, ZQWorkflowConnectStruct *schemaList,
+                               uint32_t *enable, ZQQualifierStruct *query, ZQFilterActionList *actionList,
+                               ZQFilterActionList *elseList, const char *helpText, const char *owner,
+                               const char *changeDiary, ZQPropList *objPropList, ZQStatusList *status) {
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControlAndRename(control, name, newName, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  bool rename = newName && newName[0] && strcmp(newName, name) != 0;
+  uint32_t mask = Bit(rename ? name : nullptr, kChangeName) | Bit(escalationTime, kChangeTime) |
+                  Bit(ConnectGiven(schemaList) ? schemaList : nullptr, kChangeConnect) | Bit(enable, kChangeEnable) |
+                  Bit(query, kChangeQuery) | Bit(actionList, kChangeIf) | Bit(elseList, kChangeElse) |
+                  Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) |
+                  Bit(objPropList, kChangeProps);
+  if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
+  EscalationParts parts{schemaList, enable, query, actionList, elseList, owner, objPropList};
+  if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  ZQSetEscalationRequest request{};
+  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
+  ConnectOnWire connect;
+  if (!connect.Take(schemaList, status)) return call.Result();
+  request.name = const_cast<char *>(name);
+  request.changeMask = mask;
+  request.newName = const_cast<char *>(rename ? newName : "");
+  FillParts(parts, escalationTime, connect, &request);
+  request.helpText = const_cast<char *>(helpText);
+  request.changeDiary = const_cast<char *>(changeDiary);
+  return call.Send(kSetEscalation, &request);
+}
+
+extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQEscalationTimeStruct *escalationTime,
+                                  ZQWorkflowConnectStruct *schemaList, uint32_t enable, ZQQualifierStruct *query,
+                                  ZQFilterActionList *actionList, ZQFilterActionList *elseList,
+                                  const char *helpText, const char *owner, const char *changeDiary,
+                                  ZQPropList *objPropList, ZQStatusList *status) {
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControlAndName(control, name, false, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  if (!escalationTime) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
+  EscalationParts parts{schemaList, &enable, query, actionList, elseList, owner, objPropList};
+  if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  ZQCreateEscalationRequest request{};
+  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
+  ConnectOnWire connect;
+  if (!connect.Take(schemaList, status)) return call.Result();
+  request.name = const_cast<char *>(name);
+  FillParts(parts, escalationTime, connect, &request);
+  request.helpText = const_cast<char *>(helpText);
+  request.changeDiary = const_cast<char *>(changeDiary);
+  return call.Send(kCreateEscalation, &request);
+}
+
+extern "C" int ZQDeleteEscalation(ZQControlStruct *control, const char *name, uint32_t deleteOption,
+                                  ZQStatusList *status) {
+  return DeleteWorkflowObject(control, name, deleteOption, kDeleteEscalation, status);
+}
+
+extern "C" int ZQGetListEscalation(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
+                                   ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListEscalation, status);
+}
+
+extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *nameList,
+                                        ZQBooleanList *existList, ZQNameList *escalationNames,
+                                        ZQEscalationTimeList *escalationTimes, ZQWorkflowConnectList *schemaLists,
+                                        ZQUnsignedIntList *enables, ZQQualifierList *queries,
+                                        ZQFilterActionListList *actionLists, ZQFilterActionListList *elseLists,
+                                        ZQTextStringList *helpTexts, ZQTimestampList *timestamps,
+                                        ZQAccessNameList *owners, ZQAccessNameList *lastChanged,
+                                        ZQTextStringList *changeDiaries, ZQPropListList *objPropLists,
+                                        ZQStatusList *status) {
+  EmptyOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries, actionLists, elseLists,
+               helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControl(control, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
+    return result;
+  ZQMultipleGetRequest request{};
+  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
+  if (nameList) request.names = *nameList;
+  request.wanted = Bit(existList, 1) | Bit(escalationNames, 2) | Bit(escalationTimes, 4) | Bit(schemaLists, 8) |
+                   Bit(enables, 16) | Bit(queries, 32) | Bit(actionLists, 64) | Bit(elseLists, 128) |
+                   Bit(helpTexts, 256) | Bit(timestamps, 512) | Bit(owners, 1024) | Bit(lastChanged, 2048) |
+                   Bit(changeDiaries, 4096) | Bit(objPropLists, 8192);
+  request.changedSince = changedSince;
+  ZQCountedTextList helps{}, diaries{};
+  result = call.Send(kGetMultipleEscalations, &request, [&](void *reply, ReplyWords *) {
+    auto *r = static_cast<ZQGetMultipleEscalationsResult *>(reply);
+    TakeOutput(existList, r->exists);
+    TakeOutput(escalationNames, r->names);
+    TakeOutput(escalationTimes, r->escalationTimes);
+    TakeConnects(schemaLists, r->schemas, status);
+    TakeOutput(enables, r->enables);
+    TakeOutput(queries, r->queries);
+    TakeOutput(actionLists, r->actions);
+    TakeOutput(elseLists, r->elseActions);
+    TakeOutput(timestamps, r->timestamps);
+    TakeOutput(owners, r->owners);
+    TakeOutput(lastChanged, r->lastChanged);
+    TakeOutput(objPropLists, r->objProps);
+    TakeOutput(&helps, r->helpTexts);
+    TakeOutput(&diaries, r->changeDiaries);
+    return true;
+  });
+  TakeTextList(&helps, helpTexts, status);
+  TakeTextList(&diaries, changeDiaries, status);
+  int listed = HighestMessageType(status);
+  return listed > result ? listed : result;
+}

@@ -1,0 +1,51 @@
+// zqworkflowcall.h: what the filter, active link and escalation calls
+// share: the attachment (the forms an object is attached to) as it travels
+// and as it comes back, the checks of the parts their set and create calls
+// send, and the delete and list calls, which differ only in their
+// procedure.
+#pragma once
+
+#include "zqcallbase.h"
+#include "zqworkflow.h"
+
+// The attachment as it travels: a copy of the caller's whose form names
+// are counted texts, released with its wire coding when the call ends. An
+// attachment of type 0 travels as the empty attachment.
+class ConnectOnWire {
+ public:
+  ConnectOnWire() = default;
+  ~ConnectOnWire();
+  ConnectOnWire(const ConnectOnWire &) = delete;
+  ConnectOnWire &operator=(const ConnectOnWire &) = delete;
+
+  // Adds a failure of the copy or its conversion as an error; false then.
+  bool Take(const ZQWorkflowConnectStruct *given, ZQStatusList *status);
+  const ZQWorkflowConnectStruct &get() const { return wire_; }
+
+ private:
+  ZQWorkflowConnectStruct wire_{};
+};
+
+// Received attachments into the API's form and out to the caller, when an
+// output was given; a failure of the conversion is added as an error and
+// the rest handed over.
+void TakeConnect(ZQWorkflowConnectStruct *out, ZQWorkflowConnectStruct &received, ZQStatusList *status);
+void TakeConnects(ZQWorkflowConnectList *out, ZQWorkflowConnectList &received, ZQStatusList *status);
+
+// Checks shared by the three kinds, in the order the calls run them.
+int CheckOrder(uint32_t order, ZQStatusList *status);
+// Type 0 or 1 (1 with a valid form-name list); a null attachment passes.
+int CheckConnect(const ZQWorkflowConnectStruct *connect, ZQStatusList *status);
+// Adds warning 71 for a missing or empty group list and goes on.
+int CheckGroups(const ZQInternalIdList *groups, ZQStatusList *status);
+int CheckEnable(const uint32_t *enable, ZQStatusList *status);
+// Owner (at most 30 characters) and object properties, when given.
+int CheckOwnerAndProps(const char *owner, ZQPropList *props, ZQStatusList *status);
+// Whether an attachment counts as a part to change.
+inline bool ConnectGiven(const ZQWorkflowConnectStruct *connect) { return connect && connect->type != 0; }
+
+// Delete and list by procedure.
+int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
+                         ZQStatusList *status);
+int GetListWorkflowObjects(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
+                           ZQPropList *props, ZQNameList *names, const ServerCall &server, ZQStatusList *status);

@@ -1,0 +1,17 @@
+// The filter, active link and escalation stubs (see zqstubworkflow.h).
+#include "zqstubworkflow.h"
+
+#include <iterator>
+
+#include "zqproctable.h"
+
+ZQ_FILTER_STUBS(ZQ_DEFINE_STUB)
+ZQ_ACTIVE_LINK_STUBS(ZQ_DEFINE_STUB)
+ZQ_ESCALATION_STUBS(ZQ_DEFINE_STUB)
+
+namespace {
+const ZQClientStub kList[] = {ZQ_FILTER_STUBS(ZQ_LIST_STUB) ZQ_ACTIVE_LINK_STUBS(ZQ_LIST_STUB)
+                                  ZQ_ESCALATION_STUBS(ZQ_LIST_STUB)};
+}  // namespace
+
+extern const ZQStubTable kWorkflowStubs{kList, std::size(kList)};
