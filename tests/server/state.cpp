@@ -35,7 +35,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
 // The oldest protocol version that has a procedure the state serves.
 int OldestVersion(uint32_t proc) {
   switch (proc) {
-    case 87: case 88: case 97: return 8;
+    case 82: case 83: case 84: case 87: case 88: case 97: return 8;
     case 132: case 133: case 134: return 10;
     case 135: return 11;
     default: return 7;
@@ -90,6 +90,15 @@ State::Handler State::Find(uint32_t proc) {
       {68, &State::GetSupportFile},    {69, &State::SetSupportFile},
       {70, &State::SetSupportFile},    {71, &State::DeleteSupportFile},
       {72, &State::GetListSupportFile},
+      {21, &State::GetFilter},          {22, &State::SetFilter},
+      {23, &State::CreateFilter},       {24, &State::DeleteFilter},
+      {25, &State::GetListFilter},      {83, &State::GetMultipleFilters},
+      {38, &State::GetActiveLink},      {39, &State::SetActiveLink},
+      {40, &State::CreateActiveLink},   {41, &State::DeleteActiveLink},
+      {42, &State::GetListActiveLink},  {82, &State::GetMultipleActiveLinks},
+      {48, &State::GetEscalation},      {49, &State::SetEscalation},
+      {50, &State::CreateEscalation},   {51, &State::DeleteEscalation},
+      {52, &State::GetListEscalation},  {84, &State::GetMultipleEscalations},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;

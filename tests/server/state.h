@@ -18,7 +18,7 @@
 // stateentry.* (single-entry procedures), statemulti.cpp (multiple
 // entries, attachment data, bulk), statequery.cpp (the queries), statesession.cpp, state.cpp
 // (the procedure table and transfers in parts), statedef.cpp (form and field
-// definitions).
+// definitions), stateworkflow.cpp (filters, active links and escalations).
 #pragma once
 
 #include <cstdint>
@@ -103,6 +103,18 @@ struct CharMenu {
   int32_t timestamp = 0;
 };
 
+// A filter, active link or escalation; its parts as the wire codes them
+// (stateworkflow.cpp), empty for the empty part.
+enum class WorkflowKind { kFilter, kActiveLink, kEscalation };
+struct WorkflowObject {
+  std::string name;
+  uint32_t order = 0, opSet = 0, executeMask = 0, controlField = 0, focusField = 0, enable = 1;
+  Bytes time, connect, groups, query, ifs, elses, props;
+  std::vector<std::string> forms;  // those the attachment names
+  std::string help, owner, lastChanged, diary;
+  int32_t timestamp = 0;
+};
+
 struct Vui {
   std::string name, locale;
   uint32_t type = 0;
@@ -151,6 +163,7 @@ enum StateMessage : int32_t {
   kDuplicateEntry = 8807,
   kBadArgument = 8808,
   kNotAttachment = 8809,
+  kNoSuchObject = 8810,
 };
 
 // Qualification evaluation, sorting and statistics (statequal.cpp).
@@ -228,6 +241,33 @@ class State {
   bool GetMultipleFields(Request &r, const ZQControlPart &c, Answer *a);
   bool GetNameListForName(Request &r, const ZQControlPart &c, Answer *a);
 
+  // stateworkflow.cpp: filters, active links and escalations
+  std::map<std::string, WorkflowObject> &Objects(WorkflowKind kind);
+  bool GetWorkflow(WorkflowKind kind, Request &r, Answer *a);
+  bool SetWorkflow(WorkflowKind kind, Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateWorkflow(WorkflowKind kind, Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteWorkflow(WorkflowKind kind, Request &r, Answer *a);
+  bool GetListWorkflow(WorkflowKind kind, Request &r, Answer *a);
+  bool GetMultipleWorkflow(WorkflowKind kind, Request &r, Answer *a);
+  bool GetFilter(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetFilter(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateFilter(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteFilter(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListFilter(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleFilters(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleActiveLinks(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetEscalation(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetEscalation(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateEscalation(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteEscalation(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListEscalation(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleEscalations(Request &r, const ZQControlPart &c, Answer *a);
+
   // statesession.cpp
   bool GetServerInfo(Request &r, const ZQControlPart &c, Answer *a);
   bool GetEncryptionInfo(Request &r, const ZQControlPart &c, Answer *a);
@@ -284,6 +324,7 @@ class State {
   std::vector<std::string> openLabels_;
 
   std::map<std::string, Form> forms_;
+  std::map<std::string, WorkflowObject> filters_, activeLinks_, escalations_;
   ZQWireState wire_{};
   int32_t cacheId_ = 1;
   uint32_t partSize_ = 0;  // the largest part sent whatever the request allows; 0: no cap

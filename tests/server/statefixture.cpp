@@ -74,6 +74,10 @@
 //   views         62-66, 88
 //   files         45 (server files) and 68-72 (support files), in parts of
 //                 the request's part size; uploads joined by continuation
+//   workflow      21-25, 83 (filters), 38-42, 82 (active links), 48-52, 84
+//                 (escalations), at 10 and 11: kept as created and changed,
+//                 parts by the same masks as definitions; lists by form and
+//                 changed-since time; none in the fixture
 //   session       36 and 97 (an empty profile, no encryption) and 47, unless
 //                 the script answers them first; 95 and 96 in the encryption
 //                 mode; everything else as the script says

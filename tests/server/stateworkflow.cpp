@@ -1,0 +1,358 @@
+// The state's workflow objects: filters, active links and escalations,
+// each kept by name with its parts as the wire codes them (protocols 10
+// and 11). Get answers the parts whose wanted bit is set (the empty part
+// otherwise) and always the order, attachment, masks, fields, enable and
+// time; set replaces the parts whose change bit is set; list answers the
+// names of the objects attached to a form (all for an empty form name)
+// changed at or after the time asked (any for 0); get several answers one
+// element per asked name (every object when none is asked) in the lists
+// the wanted mask asks for. Every change stamps the time and the caller's
+// user and appends the diary text it brings.
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include "state.h"
+#include "zqxdraction.h"
+#include "zqxdrdef.h"
+#include "zqxdrnames.h"
+#include "zqxdrqual.h"
+#include "zqxdrtext.h"
+
+namespace testserver {
+
+namespace {
+
+Bytes Name(const std::string &text, size_t n) {
+  std::vector<char> name(n, 0);
+  snprintf(name.data(), n, "%s", text.c_str());
+  return Code([&](XDR *x) { return xdr_BoundedString(x, name.data(), static_cast<u_int>(n)); });
+}
+
+Bytes Counted(const std::string &text) {
+  if (text.empty()) return Word(0);
+  return testserver::Counted(reinterpret_cast<const uint8_t *>(text.c_str()), text.size() + 1);
+}
+
+Bytes Part(bool wanted, const Bytes &kept) { return wanted && !kept.empty() ? kept : Word(0); }
+
+// Bits of the change masks by kind.
+struct ChangeBits {
+  uint32_t order, time, connect, groups, opSet, execute, control, focus, enable, query, ifs, elses, help, owner,
+      diary, props;
+};
+constexpr ChangeBits kFilterChange{2, 0, 4, 0, 8, 0, 0, 0, 16, 32, 64, 128, 256, 512, 1024, 2048};
+constexpr ChangeBits kLinkChange{2, 0, 4, 8, 0, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384};
+constexpr ChangeBits kEscalationChange{0, 2, 4, 0, 0, 0, 0, 0, 8, 16, 32, 64, 128, 256, 512, 1024};
+
+const ChangeBits &ChangeBitsOf(WorkflowKind kind) {
+  return kind == WorkflowKind::kFilter ? kFilterChange
+         : kind == WorkflowKind::kActiveLink ? kLinkChange
+                                             : kEscalationChange;
+}
+
+bool_t FilterActions(XDR *x, ZQFilterActionList *l) { return xdr_ZQFilterActionList(x, l); }
+bool_t LinkActions(XDR *x, ZQActiveLinkActionList *l) { return xdr_ZQActiveLinkActionList(x, l); }
+
+// The members of set and create after the names, decoded in wire order and
+// kept as their bytes.
+struct Body {
+  uint32_t order = 0, opSet = 0, executeMask = 0, controlField = 0, focusField = 0, enable = 0;
+  Bytes time, connect, groups, query, ifs, elses, props;
+  std::vector<std::string> forms;
+  std::string help, owner, diary;
+};
+
+template <typename T>
+bool Keep(Request &r, bool_t (*routine)(XDR *, T *), Bytes *out, T **item = nullptr) {
+  T *t = r.Take(routine);
+  if (!t) return false;
+  *out = Code(routine, *t);
+  if (item) *item = t;
+  return true;
+}
+
+bool TakeText(Request &r, std::string *out) {
+  char **t = r.Text();
+  if (!t) return false;
+  *out = *t ? *t : "";
+  return true;
+}
+
+bool TakeBody(Request &r, WorkflowKind kind, Body *b) {
+  ZQWorkflowConnectStruct *connect = nullptr;
+  bool ok = kind == WorkflowKind::kEscalation ? Keep(r, xdr_ZQEscalationTimeStruct, &b->time)
+                                               : r.Unsigned(&b->order);
+  ok = ok && Keep(r, xdr_ZQWorkflowConnectStruct, &b->connect, &connect);
+  if (kind == WorkflowKind::kFilter) ok = ok && r.Unsigned(&b->opSet);
+  if (kind == WorkflowKind::kActiveLink)
+    ok = ok && Keep(r, xdr_ZQInternalIdList, &b->groups) && r.Unsigned(&b->executeMask) &&
+         r.Unsigned(&b->controlField) && r.Unsigned(&b->focusField);
+  ok = ok && r.Unsigned(&b->enable) && Keep(r, xdr_ZQQualifierStruct, &b->query);
+  if (kind == WorkflowKind::kActiveLink)
+    ok = ok && Keep(r, LinkActions, &b->ifs) && Keep(r, LinkActions, &b->elses);
+  else
+    ok = ok && Keep(r, FilterActions, &b->ifs) && Keep(r, FilterActions, &b->elses);
+  ok = ok && TakeText(r, &b->help) && TakeText(r, &b->owner) && TakeText(r, &b->diary) &&
+       Keep(r, xdr_ZQPropList, &b->props);
+  if (ok && connect->type == ZQWORKFLOW_CONN_SCHEMA_LIST && connect->u.schemaList) {
+    auto *names = reinterpret_cast<ZQCountedTextList *>(connect->u.schemaList);
+    for (uint32_t i = 0; i < names->numItems; i++) b->forms.push_back(names->items[i].text ? names->items[i].text : "");
+  }
+  return ok;
+}
+
+void Store(const Body &b, WorkflowKind kind, uint32_t mask, WorkflowObject *o) {
+  const ChangeBits &bit = ChangeBitsOf(kind);
+  if (mask & bit.order) o->order = b.order;
+  if (mask & bit.time) o->time = b.time;
+  if (mask & bit.connect) o->connect = b.connect, o->forms = b.forms;
+  if (mask & bit.groups) o->groups = b.groups;
+  if (mask & bit.opSet) o->opSet = b.opSet;
+  if (mask & bit.execute) o->executeMask = b.executeMask;
+  if (mask & bit.control) o->controlField = b.controlField;
+  if (mask & bit.focus) o->focusField = b.focusField;
+  if (mask & bit.enable) o->enable = b.enable;
+  if (mask & bit.query) o->query = b.query;
+  if (mask & bit.ifs) o->ifs = b.ifs;
+  if (mask & bit.elses) o->elses = b.elses;
+  if (mask & bit.help) o->help = b.help;
+  if (mask & bit.owner) o->owner = b.owner;
+  if (mask & bit.props) o->props = b.props;
+}
+
+void Stamp(WorkflowObject *o, const ZQControlPart &c, const std::string &diary) {
+  o->timestamp = static_cast<int32_t>(time(nullptr));
+  o->lastChanged = c.user;
+  if (!diary.empty()) o->diary += (o->diary.empty() ? "" : "\n") + diary;
+}
+
+// The wanted bits of the get requests by kind: query, if, else, help,
+// diary, properties, and groups for active links.
+struct WantedBits {
+  uint32_t groups, query, ifs, elses, help, diary, props;
+};
+constexpr WantedBits kFilterWanted{0, 1, 2, 4, 8, 16, 32};
+constexpr WantedBits kLinkWanted{1, 2, 4, 8, 16, 32, 64};
+
+Bytes GetReply(const WorkflowObject &o, WorkflowKind kind, uint32_t wanted) {
+  const WantedBits &bit = kind == WorkflowKind::kActiveLink ? kLinkWanted : kFilterWanted;
+  Bytes b = kind == WorkflowKind::kEscalation ? Part(true, o.time) : Word(o.order);
+  Append(&b, Part(true, o.connect));
+  if (kind == WorkflowKind::kFilter) Append(&b, Word(o.opSet));
+  if (kind == WorkflowKind::kActiveLink) {
+    Append(&b, Part(wanted & bit.groups, o.groups));
+    Append(&b, Word(o.executeMask));
+    Append(&b, Word(o.controlField));
+    Append(&b, Word(o.focusField));
+  }
+  Append(&b, Word(o.enable));
+  Append(&b, Part(wanted & bit.query, o.query));
+  Append(&b, Part(wanted & bit.ifs, o.ifs));
+  Append(&b, Part(wanted & bit.elses, o.elses));
+  Append(&b, wanted & bit.help ? Counted(o.help) : Word(0));
+  Append(&b, Word(static_cast<uint32_t>(o.timestamp)));
+  Append(&b, Name(o.owner, sizeof(ZQAccessNameType)));
+  Append(&b, Name(o.lastChanged, sizeof(ZQAccessNameType)));
+  Append(&b, wanted & bit.diary ? Counted(o.diary) : Word(0));
+  Append(&b, Part(wanted & bit.props, o.props));
+  return b;
+}
+
+void NoObject(State::Answer *a, const char *name) {
+  a->Fail(kNoSuchObject, "The workflow object does not exist", name ? name : "");
+}
+
+}  // namespace
+
+std::map<std::string, WorkflowObject> &State::Objects(WorkflowKind kind) {
+  return kind == WorkflowKind::kFilter ? filters_ : kind == WorkflowKind::kActiveLink ? activeLinks_ : escalations_;
+}
+
+bool State::GetWorkflow(WorkflowKind kind, Request &r, Answer *a) {
+  char **name = r.FormName();
+  uint32_t wanted = 0;
+  if (!name || !r.Unsigned(&wanted)) return false;
+  auto &objects = Objects(kind);
+  auto it = objects.find(*name);
+  // A missing object gets every member empty, then the error.
+  static const WorkflowObject kNone;
+  Bytes b = GetReply(it == objects.end() ? kNone : it->second, kind, wanted);
+  Messages error;
+  if (it == objects.end()) error.push_back({2, kNoSuchObject, "The workflow object does not exist", *name});
+  Append(&b, StatusBytes(error));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::SetWorkflow(WorkflowKind kind, Request &r, const ZQControlPart &c, Answer *a) {
+  char **name = r.FormName();
+  uint32_t mask = 0;
+  char **newName = name && r.Unsigned(&mask) ? r.FormName() : nullptr;
+  Body body;
+  if (!newName || !TakeBody(r, kind, &body)) return false;
+  auto &objects = Objects(kind);
+  auto it = objects.find(*name);
+  if (it == objects.end()) return NoObject(a, *name), true;
+  if ((mask & 1) && objects.count(*newName)) return a->Fail(kBadArgument, "The new name is taken", *newName), true;
+  Store(body, kind, mask, &it->second);
+  Stamp(&it->second, c, mask & ChangeBitsOf(kind).diary ? body.diary : "");
+  if (mask & 1) {
+    WorkflowObject moved = std::move(it->second);
+    objects.erase(it);
+    moved.name = *newName;
+    objects[moved.name] = std::move(moved);
+  }
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::CreateWorkflow(WorkflowKind kind, Request &r, const ZQControlPart &c, Answer *a) {
+  char **name = r.FormName();
+  Body body;
+  if (!name || !TakeBody(r, kind, &body)) return false;
+  auto &objects = Objects(kind);
+  if (!**name || objects.count(*name)) return a->Fail(kBadArgument, "The object exists", *name), true;
+  WorkflowObject &o = objects[*name];
+  o.name = *name;
+  Store(body, kind, ~1u, &o);
+  Stamp(&o, c, body.diary);
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::DeleteWorkflow(WorkflowKind kind, Request &r, Answer *a) {
+  char **name = r.FormName();
+  uint32_t option = 0;
+  if (!name || !r.Unsigned(&option)) return false;
+  if (!Objects(kind).erase(*name)) return NoObject(a, *name), true;
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::GetListWorkflow(WorkflowKind kind, Request &r, Answer *a) {
+  char **form = r.FormName();
+  int32_t since = 0;
+  if (!form || !r.Int(&since) || !r.Take(xdr_ZQPropList)) return false;
+  std::vector<std::string> names;
+  for (const auto &[n, o] : Objects(kind)) {
+    bool attached = !**form;
+    for (const std::string &f : o.forms) attached = attached || f == *form;
+    if (attached && o.timestamp >= since) names.push_back(n);
+  }
+  Bytes b = Word(static_cast<uint32_t>(names.size()));
+  for (const auto &n : names) Append(&b, Counted(n));
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::GetMultipleWorkflow(WorkflowKind kind, Request &r, Answer *a) {
+  ZQNameList *asked = r.Take(xdr_ZQNameList);
+  uint32_t wanted = 0;
+  int32_t since = 0;
+  if (!asked || !r.Unsigned(&wanted) || !r.Int(&since)) return false;
+  auto &objects = Objects(kind);
+  std::vector<const WorkflowObject *> found;
+  for (uint32_t i = 0; i < asked->numItems; i++) {
+    auto it = objects.find(asked->items[i]);
+    found.push_back(it == objects.end() ? nullptr : &it->second);
+  }
+  if (!asked->numItems)
+    for (const auto &[n, o] : objects)
+      if (o.timestamp >= since) found.push_back(&o);
+  static const WorkflowObject kNone;
+  uint32_t bit = 1;
+  Bytes b;
+  // Each member in reply order takes the next bit.
+  auto list = [&](const std::function<Bytes(const WorkflowObject &)> &item) {
+    bool want = wanted & bit;
+    bit <<= 1;
+    if (!want) return Append(&b, Word(0));
+    Append(&b, Word(static_cast<uint32_t>(found.size())));
+    for (const WorkflowObject *o : found) Append(&b, item(o ? *o : kNone));
+  };
+  auto orEmpty = [](const Bytes &kept) { return kept.empty() ? Word(0) : kept; };
+  list([](const WorkflowObject &o) { return Word(o.name.empty() ? 0 : 1); });
+  list([](const WorkflowObject &o) { return Name(o.name, sizeof(ZQNameType)); });
+  if (kind == WorkflowKind::kEscalation)
+    list([&](const WorkflowObject &o) { return orEmpty(o.time); });
+  else
+    list([](const WorkflowObject &o) { return Word(o.order); });
+  list([&](const WorkflowObject &o) { return orEmpty(o.connect); });
+  if (kind == WorkflowKind::kFilter) list([](const WorkflowObject &o) { return Word(o.opSet); });
+  if (kind == WorkflowKind::kActiveLink) {
+    list([&](const WorkflowObject &o) { return orEmpty(o.groups); });
+    list([](const WorkflowObject &o) { return Word(o.executeMask); });
+    list([](const WorkflowObject &o) { return Word(o.controlField); });
+    list([](const WorkflowObject &o) { return Word(o.focusField); });
+  }
+  list([](const WorkflowObject &o) { return Word(o.enable); });
+  list([&](const WorkflowObject &o) { return orEmpty(o.query); });
+  list([&](const WorkflowObject &o) { return orEmpty(o.ifs); });
+  list([&](const WorkflowObject &o) { return orEmpty(o.elses); });
+  list([](const WorkflowObject &o) { return Counted(o.help); });
+  list([](const WorkflowObject &o) { return Word(static_cast<uint32_t>(o.timestamp)); });
+  list([](const WorkflowObject &o) { return Name(o.owner, sizeof(ZQAccessNameType)); });
+  list([](const WorkflowObject &o) { return Name(o.lastChanged, sizeof(ZQAccessNameType)); });
+  list([](const WorkflowObject &o) { return Counted(o.diary); });
+  list([&](const WorkflowObject &o) { return orEmpty(o.props); });
+  Append(&b, StatusBytes({}));
+  a->parts.push_back(b);
+  return true;
+}
+
+bool State::GetFilter(Request &r, const ZQControlPart &, Answer *a) { return GetWorkflow(WorkflowKind::kFilter, r, a); }
+bool State::SetFilter(Request &r, const ZQControlPart &c, Answer *a) {
+  return SetWorkflow(WorkflowKind::kFilter, r, c, a);
+}
+bool State::CreateFilter(Request &r, const ZQControlPart &c, Answer *a) {
+  return CreateWorkflow(WorkflowKind::kFilter, r, c, a);
+}
+bool State::DeleteFilter(Request &r, const ZQControlPart &, Answer *a) {
+  return DeleteWorkflow(WorkflowKind::kFilter, r, a);
+}
+bool State::GetListFilter(Request &r, const ZQControlPart &, Answer *a) {
+  return GetListWorkflow(WorkflowKind::kFilter, r, a);
+}
+bool State::GetMultipleFilters(Request &r, const ZQControlPart &, Answer *a) {
+  return GetMultipleWorkflow(WorkflowKind::kFilter, r, a);
+}
+bool State::GetActiveLink(Request &r, const ZQControlPart &, Answer *a) {
+  return GetWorkflow(WorkflowKind::kActiveLink, r, a);
+}
+bool State::SetActiveLink(Request &r, const ZQControlPart &c, Answer *a) {
+  return SetWorkflow(WorkflowKind::kActiveLink, r, c, a);
+}
+bool State::CreateActiveLink(Request &r, const ZQControlPart &c, Answer *a) {
+  return CreateWorkflow(WorkflowKind::kActiveLink, r, c, a);
+}
+bool State::DeleteActiveLink(Request &r, const ZQControlPart &, Answer *a) {
+  return DeleteWorkflow(WorkflowKind::kActiveLink, r, a);
+}
+bool State::GetListActiveLink(Request &r, const ZQControlPart &, Answer *a) {
+  return GetListWorkflow(WorkflowKind::kActiveLink, r, a);
+}
+bool State::GetMultipleActiveLinks(Request &r, const ZQControlPart &, Answer *a) {
+  return GetMultipleWorkflow(WorkflowKind::kActiveLink, r, a);
+}
+bool State::GetEscalation(Request &r, const ZQControlPart &, Answer *a) {
+  return GetWorkflow(WorkflowKind::kEscalation, r, a);
+}
+bool State::SetEscalation(Request &r, const ZQControlPart &c, Answer *a) {
+  return SetWorkflow(WorkflowKind::kEscalation, r, c, a);
+}
+bool State::CreateEscalation(Request &r, const ZQControlPart &c, Answer *a) {
+  return CreateWorkflow(WorkflowKind::kEscalation, r, c, a);
+}
+bool State::DeleteEscalation(Request &r, const ZQControlPart &, Answer *a) {
+  return DeleteWorkflow(WorkflowKind::kEscalation, r, a);
+}
+bool State::GetListEscalation(Request &r, const ZQControlPart &, Answer *a) {
+  return GetListWorkflow(WorkflowKind::kEscalation, r, a);
+}
+bool State::GetMultipleEscalations(Request &r, const ZQControlPart &, Answer *a) {
+  return GetMultipleWorkflow(WorkflowKind::kEscalation, r, a);
+}
+
+}  // namespace testserver
