@@ -22,7 +22,10 @@ void Release(ZQCountedTextList *wire) {
 
 }  // namespace
 
-int ConvertWireNameList(ZQCountedTextList *wire, ZQNameList *names) {
+int ConvertWireNameList(ZQCountedTextList *received, ZQNameList *names) {
+  // The two may be the one record, converted in place.
+  ZQCountedTextList taken = *received, *wire = &taken;
+  *received = {};
   names->numItems = 0;
   names->items = nullptr;
   if (!wire->numItems || !wire->items) {
@@ -104,8 +107,7 @@ int ConvertWorkflowConnectToWire(ZQWorkflowConnectStruct *connect) {
 
 int ConvertWireWorkflowConnect(ZQWorkflowConnectStruct *connect) {
   if (!HasFormList(connect)) return 0;
-  ZQCountedTextList wire = *reinterpret_cast<ZQCountedTextList *>(connect->u.schemaList);
-  return ConvertWireNameList(&wire, connect->u.schemaList);
+  return ConvertWireNameList(reinterpret_cast<ZQCountedTextList *>(connect->u.schemaList), connect->u.schemaList);
 }
 
 int ConvertWireWorkflowConnectList(ZQWorkflowConnectList *list) {

@@ -5,8 +5,9 @@
 #include "zqdefs.h"
 #include "../wire/zqxdrnames.h"
 
-// Turns a received list of counted texts into names. The received texts
-// and their array are released whatever the outcome; *wire is left empty.
+// Turns a received list of counted texts into names; names may be the
+// received record itself. The received texts and their array are released
+// whatever the outcome; *wire is left empty.
 // A text counts as long as its characters, its terminator aside, whether
 // the coding counted one or not. 0; 103 when a text is longer than a name
 // holds (the list is then empty); 154 when memory runs out (the same).
