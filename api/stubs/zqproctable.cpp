@@ -14,6 +14,7 @@ extern const ZQStubTable kMenuStubs;
 extern const ZQStubTable kLocalStubs;
 extern const ZQStubTable kUnsentStubs;
 extern const ZQStubTable kWorkflowStubs;
+extern const ZQStubTable kContainerStubs;
 
 namespace {
 
@@ -31,6 +32,7 @@ const ZQStubTable *const kStubTables[] = {
     &kLocalStubs,
     &kUnsentStubs,
     &kWorkflowStubs,
+    &kContainerStubs,
 };
 
 struct VersionRange {
