@@ -93,12 +93,9 @@ extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint3
   if (focusField) *focusField = 0;
   if (enable) *enable = 0;
   if (query) *query = {};
-  EmptyOutputs(groupList, actionList, elseList, objPropList);
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
+  EmptyOutputs(groupList, actionList, elseList);
+  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objPropList};
+  tail.Empty();
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
@@ -121,12 +118,7 @@ extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint3
     TakeOutput(query, r->query);
     TakeOutput(actionList, r->actions);
     TakeOutput(elseList, r->elseActions);
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
-    TakeOutput(objPropList, r->objProps);
+    tail.Take(r);
     return true;
   });
   int listed = HighestMessageType(status);
@@ -216,8 +208,8 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
                                         ZQAccessNameList *lastChanged, ZQTextStringList *changeDiaries,
                                         ZQPropListList *objPropLists, ZQStatusList *status) {
   EmptyOutputs(existList, linkNames, orders, schemaLists, groupLists, executeMasks, controlFields, focusFields,
-               enables, queries, actionLists, elseLists, helpTexts, timestamps, owners, lastChanged, changeDiaries,
-               objPropLists);
+               enables, queries, actionLists, elseLists);
+  MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControl(control, status);
@@ -230,10 +222,8 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
   request.wanted = Bit(existList, 1) | Bit(linkNames, 2) | Bit(orders, 4) | Bit(schemaLists, 8) |
                    Bit(groupLists, 16) | Bit(executeMasks, 32) | Bit(controlFields, 64) | Bit(focusFields, 128) |
                    Bit(enables, 256) | Bit(queries, 512) | Bit(actionLists, 1024) | Bit(elseLists, 2048) |
-                   Bit(helpTexts, 4096) | Bit(timestamps, 8192) | Bit(owners, 16384) | Bit(lastChanged, 32768) |
-                   Bit(changeDiaries, 65536) | Bit(objPropLists, 131072);
+                   tail.Wanted(4096);
   request.changedSince = changedSince;
-  ZQCountedTextList helps{}, diaries{};
   result = call.Send(kGetMultipleActiveLinks, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleActiveLinksResult *>(reply);
     TakeOutput(existList, r->exists);
@@ -248,16 +238,8 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
     TakeOutput(queries, r->queries);
     TakeOutput(actionLists, r->actions);
     TakeOutput(elseLists, r->elseActions);
-    TakeOutput(timestamps, r->timestamps);
-    TakeOutput(owners, r->owners);
-    TakeOutput(lastChanged, r->lastChanged);
-    TakeOutput(objPropLists, r->objProps);
-    TakeOutput(&helps, r->helpTexts);
-    TakeOutput(&diaries, r->changeDiaries);
+    tail.Take(r);
     return true;
   });
-  TakeTextList(&helps, helpTexts, status);
-  TakeTextList(&diaries, changeDiaries, status);
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  return tail.Finish(result, status);
 }

@@ -85,12 +85,9 @@ extern "C" int ZQGetEscalation(ZQControlStruct *control, const char *name, ZQEsc
   if (schemaList) *schemaList = {};
   if (enable) *enable = 0;
   if (query) *query = {};
-  EmptyOutputs(actionList, elseList, objPropList);
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
+  EmptyOutputs(actionList, elseList);
+  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objPropList};
+  tail.Empty();
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
@@ -108,12 +105,7 @@ extern "C" int ZQGetEscalation(ZQControlStruct *control, const char *name, ZQEsc
     TakeOutput(query, r->query);
     TakeOutput(actionList, r->actions);
     TakeOutput(elseList, r->elseActions);
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
-    TakeOutput(objPropList, r->objProps);
+    tail.Take(r);
     return true;
   });
   int listed = HighestMessageType(status);
@@ -193,8 +185,8 @@ extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp ch
                                         ZQAccessNameList *owners, ZQAccessNameList *lastChanged,
                                         ZQTextStringList *changeDiaries, ZQPropListList *objPropLists,
                                         ZQStatusList *status) {
-  EmptyOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries, actionLists, elseLists,
-               helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
+  EmptyOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries, actionLists, elseLists);
+  MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControl(control, status);
@@ -205,11 +197,8 @@ extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp ch
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;
   request.wanted = Bit(existList, 1) | Bit(escalationNames, 2) | Bit(escalationTimes, 4) | Bit(schemaLists, 8) |
-                   Bit(enables, 16) | Bit(queries, 32) | Bit(actionLists, 64) | Bit(elseLists, 128) |
-                   Bit(helpTexts, 256) | Bit(timestamps, 512) | Bit(owners, 1024) | Bit(lastChanged, 2048) |
-                   Bit(changeDiaries, 4096) | Bit(objPropLists, 8192);
+                   Bit(enables, 16) | Bit(queries, 32) | Bit(actionLists, 64) | Bit(elseLists, 128) | tail.Wanted(256);
   request.changedSince = changedSince;
-  ZQCountedTextList helps{}, diaries{};
   result = call.Send(kGetMultipleEscalations, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleEscalationsResult *>(reply);
     TakeOutput(existList, r->exists);
@@ -220,16 +209,8 @@ extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp ch
     TakeOutput(queries, r->queries);
     TakeOutput(actionLists, r->actions);
     TakeOutput(elseLists, r->elseActions);
-    TakeOutput(timestamps, r->timestamps);
-    TakeOutput(owners, r->owners);
-    TakeOutput(lastChanged, r->lastChanged);
-    TakeOutput(objPropLists, r->objProps);
-    TakeOutput(&helps, r->helpTexts);
-    TakeOutput(&diaries, r->changeDiaries);
+    tail.Take(r);
     return true;
   });
-  TakeTextList(&helps, helpTexts, status);
-  TakeTextList(&diaries, changeDiaries, status);
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  return tail.Finish(result, status);
 }

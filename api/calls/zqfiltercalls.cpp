@@ -83,12 +83,9 @@ extern "C" int ZQGetFilter(ZQControlStruct *control, const char *name, uint32_t 
   if (opSet) *opSet = 0;
   if (enable) *enable = 0;
   if (query) *query = {};
-  EmptyOutputs(actionList, elseList, objPropList);
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
+  EmptyOutputs(actionList, elseList);
+  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objPropList};
+  tail.Empty();
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
@@ -107,12 +104,7 @@ extern "C" int ZQGetFilter(ZQControlStruct *control, const char *name, uint32_t 
     TakeOutput(query, r->query);
     TakeOutput(actionList, r->actions);
     TakeOutput(elseList, r->elseActions);
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
-    TakeOutput(objPropList, r->objProps);
+    tail.Take(r);
     return true;
   });
   int listed = HighestMessageType(status);
@@ -195,8 +187,8 @@ extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp change
                                     ZQAccessNameList *owners, ZQAccessNameList *lastChanged,
                                     ZQTextStringList *changeDiaries, ZQPropListList *objPropLists,
                                     ZQStatusList *status) {
-  EmptyOutputs(existList, filterNames, orders, schemaLists, opSets, enables, queries, actionLists, elseLists,
-               helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
+  EmptyOutputs(existList, filterNames, orders, schemaLists, opSets, enables, queries, actionLists, elseLists);
+  MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControl(control, status);
@@ -208,10 +200,8 @@ extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp change
   if (nameList) request.names = *nameList;
   request.wanted = Bit(existList, 1) | Bit(filterNames, 2) | Bit(orders, 4) | Bit(schemaLists, 8) |
                    Bit(opSets, 16) | Bit(enables, 32) | Bit(queries, 64) | Bit(actionLists, 128) |
-                   Bit(elseLists, 256) | Bit(helpTexts, 512) | Bit(timestamps, 1024) | Bit(owners, 2048) |
-                   Bit(lastChanged, 4096) | Bit(changeDiaries, 8192) | Bit(objPropLists, 16384);
+                   Bit(elseLists, 256) | tail.Wanted(512);
   request.changedSince = changedSince;
-  ZQCountedTextList helps{}, diaries{};
   result = call.Send(kGetMultipleFilters, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleFiltersResult *>(reply);
     TakeOutput(existList, r->exists);
@@ -223,16 +213,8 @@ extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp change
     TakeOutput(queries, r->queries);
     TakeOutput(actionLists, r->actions);
     TakeOutput(elseLists, r->elseActions);
-    TakeOutput(timestamps, r->timestamps);
-    TakeOutput(owners, r->owners);
-    TakeOutput(lastChanged, r->lastChanged);
-    TakeOutput(objPropLists, r->objProps);
-    TakeOutput(&helps, r->helpTexts);
-    TakeOutput(&diaries, r->changeDiaries);
+    tail.Take(r);
     return true;
   });
-  TakeTextList(&helps, helpTexts, status);
-  TakeTextList(&diaries, changeDiaries, status);
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  return tail.Finish(result, status);
 }

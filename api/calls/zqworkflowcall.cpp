@@ -3,7 +3,6 @@
 
 #include "zqcheck.h"
 #include "zqcopy.h"
-#include "zqdefcall.h"
 #include "zqfree.h"
 #include "zqstatus.h"
 #include "../convert/zqcvnames.h"
@@ -34,6 +33,22 @@ void TakeConnects(ZQWorkflowConnectList *out, ZQWorkflowConnectList &received, Z
   if (!out) return;
   if (int failed = ConvertWireWorkflowConnectList(&received)) AddStatus(status, ZQRETURN_ERROR, failed, nullptr);
   TakeOutput(out, received);
+}
+
+void ObjectTail::Empty() const {
+  if (helpText) *helpText = nullptr;
+  if (timestamp) *timestamp = 0;
+  if (owner) owner[0] = 0;
+  if (lastChanged) lastChanged[0] = 0;
+  if (changeDiary) *changeDiary = nullptr;
+  EmptyOutputs(objProps);
+}
+
+int MultipleTail::Finish(int result, ZQStatusList *status) {
+  TakeTextList(&helps_, helpTexts_, status);
+  TakeTextList(&diaries_, changeDiaries_, status);
+  int listed = HighestMessageType(status);
+  return listed > result ? listed : result;
 }
 
 int CheckOrder(uint32_t order, ZQStatusList *status) {

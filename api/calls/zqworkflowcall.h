@@ -5,7 +5,10 @@
 // procedure.
 #pragma once
 
+#include <string.h>
+
 #include "zqcallbase.h"
+#include "zqdefcall.h"
 #include "zqworkflow.h"
 
 // The attachment as it travels: a copy of the caller's whose form names
@@ -43,6 +46,63 @@ int CheckEnable(const uint32_t *enable, ZQStatusList *status);
 int CheckOwnerAndProps(const char *owner, ZQPropList *props, ZQStatusList *status);
 // Whether an attachment counts as a part to change.
 inline bool ConnectGiven(const ZQWorkflowConnectStruct *connect) { return connect && connect->type != 0; }
+
+// The outputs every get of one object ends with: emptied before the call,
+// taken from the reply's members of the same names.
+struct ObjectTail {
+  char **helpText;
+  ZQTimestamp *timestamp;
+  char *owner, *lastChanged;
+  char **changeDiary;
+  ZQPropList *objProps;
+
+  void Empty() const;
+  template <typename Reply>
+  void Take(Reply *r) const {
+    TakeOutput(helpText, r->helpText.text);
+    if (timestamp) *timestamp = r->timestamp;
+    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
+    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
+    TakeOutput(changeDiary, r->changeDiary.text);
+    TakeOutput(objProps, r->objProps);
+  }
+};
+
+// The lists every get of several objects ends with, and the end of such a
+// call: the received texts handed out as text arrays, the result the
+// highest of the step's and the status list's.
+class MultipleTail {
+ public:
+  MultipleTail(ZQTextStringList *helpTexts, ZQTimestampList *timestamps, ZQAccessNameList *owners,
+               ZQAccessNameList *lastChanged, ZQTextStringList *changeDiaries, ZQPropListList *objProps)
+      : helpTexts_(helpTexts), timestamps_(timestamps), owners_(owners), lastChanged_(lastChanged),
+        changeDiaries_(changeDiaries), objProps_(objProps) {
+    EmptyOutputs(helpTexts, timestamps, owners, lastChanged, changeDiaries, objProps);
+  }
+  // The wanted bit of the first of these lists; the others follow it.
+  uint32_t Wanted(uint32_t first) const {
+    return Bit(helpTexts_, first) | Bit(timestamps_, first << 1) | Bit(owners_, first << 2) |
+           Bit(lastChanged_, first << 3) | Bit(changeDiaries_, first << 4) | Bit(objProps_, first << 5);
+  }
+  template <typename Reply>
+  void Take(Reply *r) {
+    TakeOutput(&helps_, r->helpTexts);
+    TakeOutput(timestamps_, r->timestamps);
+    TakeOutput(owners_, r->owners);
+    TakeOutput(lastChanged_, r->lastChanged);
+    TakeOutput(&diaries_, r->changeDiaries);
+    TakeOutput(objProps_, r->objProps);
+  }
+  int Finish(int result, ZQStatusList *status);
+
+ private:
+  ZQTextStringList *helpTexts_;
+  ZQTimestampList *timestamps_;
+  ZQAccessNameList *owners_, *lastChanged_;
+  ZQTextStringList *changeDiaries_;
+  ZQPropListList *objProps_;
+  ZQCountedTextList helps_{}, diaries_{};
+};
 
 // Delete and list by procedure.
 int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,

@@ -108,7 +108,8 @@ bool_t OpenDialog(XDR *xdrs, ZQOpenDlgStruct *o) {
   return P == 7 ||
          (CodeInt(xdrs, &o->windowMode) && Text(xdrs, &o->targetLocation) && xdr_ZQQualifierStruct(xdrs, &o->query) &&
           Byte(xdrs, &o->noMatchContinue) && Byte(xdrs, &o->suppressEmptyLst) && xdr_ZQMessageStruct(xdrs, &o->msg) &&
-          CodeInt(xdrs, &o->pollinginterval) && Text(xdrs, &o->reportString) && xdr_ZQSortList(xdrs, &o->sortOrderList));
+          CodeInt(xdrs, &o->pollinginterval) && Text(xdrs, &o->reportString) &&
+          xdr_ZQSortList(xdrs, &o->sortOrderList));
 }
 
 bool_t ComValue(XDR *xdrs, ZQCOMValueStruct *v) {
@@ -166,7 +167,8 @@ bool_t FilterAction(XDR *xdrs, ZQFilterActionStruct *a) {
     case ZQFILTER_ACTION_SQL: return xdr_ZQSQLStruct(xdrs, &u.sqlCommand);
     case ZQFILTER_ACTION_GOTOACTION: return Goto(xdrs, &u.gotoAction);
     case ZQFILTER_ACTION_CALLGUIDE:
-      return P != 7 && (P < 10 ? xdr_ZQCallGuideStructV8(xdrs, &u.callGuide) : xdr_ZQCallGuideStruct(xdrs, &u.callGuide));
+      if (P == 7) return FALSE;
+      return P < 10 ? xdr_ZQCallGuideStructV8(xdrs, &u.callGuide) : xdr_ZQCallGuideStruct(xdrs, &u.callGuide);
     case ZQFILTER_ACTION_EXITGUIDE: return P != 7 && Byte(xdrs, &u.exitGuide.closeAll);
     case ZQFILTER_ACTION_GOTOGUIDELABEL: return P != 7 && xdr_StringPointer(xdrs, &u.gotoGuide.label, 128);
   }
@@ -230,7 +232,8 @@ bool_t Connect(XDR *xdrs, ZQWorkflowConnectStruct *w) {
   switch (w->type) {
     case 0: return TRUE;
     case ZQWORKFLOW_CONN_SCHEMA_LIST:
-      if (P == 7) return CodeOptional(xdrs, reinterpret_cast<ZQAccessNameList **>(&w->u.schemaList), xdr_ZQAccessNameList);
+      if (P == 7)
+        return CodeOptional(xdrs, reinterpret_cast<ZQAccessNameList **>(&w->u.schemaList), xdr_ZQAccessNameList);
       return CodeOptional(xdrs, reinterpret_cast<ZQCountedTextList **>(&w->u.schemaList), xdr_ZQCountedTextList);
   }
   return FALSE;

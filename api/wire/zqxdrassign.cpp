@@ -34,7 +34,9 @@ struct Form {
   static bool_t Push(XDR *x, ZQPushFieldsStruct *p) {
     return P == 7 ? xdr_ZQPushFieldsStructV7(x, p) : xdr_ZQPushFieldsStruct(x, p);
   }
-  static bool_t FormName(XDR *x, char *name) { return P == 7 ? xdr_ZQAccessNameType(x, name) : xdr_ZQNameType(x, name); }
+  static bool_t FormName(XDR *x, char *name) {
+    return P == 7 ? xdr_ZQAccessNameType(x, name) : xdr_ZQNameType(x, name);
+  }
   static bool_t Qualifier(XDR *x, ZQQualifierStruct *q) {
     return P == 7 ? xdr_ZQQualifierStructV7(x, q) : xdr_ZQQualifierStruct(x, q);
   }
