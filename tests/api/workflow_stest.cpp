@@ -529,6 +529,10 @@ TEST_F(WorkflowTest, BadArgumentsNeverReachTheServer) {
     EXPECT_EQ(status.First(), c.number);
     EXPECT_EQ(result, c.number == ZQWARN_NOTHING_TO_CHANGE ? ZQRETURN_WARNING : ZQRETURN_ERROR);
     EXPECT_TRUE(Calls(c.proc).empty());
+    // Every message has its own catalog text.
+    ASSERT_GT(status.numItems, 0u);
+    ASSERT_NE(status.items[0].messageText, nullptr);
+    EXPECT_EQ(std::string(status.items[0].messageText).find("not in catalog"), std::string::npos);
   }
 }
 
