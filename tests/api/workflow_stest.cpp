@@ -129,24 +129,20 @@ class WorkflowTest : public ::testing::Test {
     if (control_.sessionId) ZQTermination(&control_, &status_);
   }
 
-  // The argument bytes of each call of a procedure, in order: program,
-  // version and hex.
-  struct Logged {
-    std::string program, hex;
-  };
-  std::vector<Logged> Calls(unsigned proc) {
-    std::vector<Logged> out;
+  // The argument bytes (hex) of each call of a procedure, in order.
+  std::vector<std::string> Calls(unsigned proc) {
+    std::vector<std::string> out;
     std::istringstream log(server_.CallLog());
     std::string prog, vers, hex;
     unsigned p;
     while (log >> prog >> vers >> p >> hex)
-      if (p == proc) out.push_back({prog, hex});
+      if (p == proc) out.push_back(hex);
     return out;
   }
   template <typename Record>
   bool LastRequest(unsigned proc, bool_t (*coder)(XDR *, Record *), Record *r) {
-    std::vector<Logged> calls = Calls(proc);
-    return !calls.empty() && DecodeHex(calls.back().hex, coder, r);
+    std::vector<std::string> calls = Calls(proc);
+    return !calls.empty() && DecodeHex(calls.back(), coder, r);
   }
 
   // A filter with every part, its If actions of every type.
@@ -570,10 +566,10 @@ TEST_F(WorkflowTest, GetMultipleActiveLinksGoesOutOnTheListClass) {
                                      nullptr, nullptr, nullptr, nullptr, &status),
             0)
       << status.First();
-  std::vector<Logged> calls = Calls(82);
+  std::vector<std::string> calls = Calls(82);
   ASSERT_EQ(calls.size(), 1u);
   ZQMultipleGetRequest sent{};
-  ASSERT_TRUE(DecodeHex(calls[0].hex, xdr_MultipleGetRequest, &sent));
+  ASSERT_TRUE(DecodeHex(calls[0], xdr_MultipleGetRequest, &sent));
   EXPECT_EQ(sent.control.timeout, 300u);
   EXPECT_EQ(sent.wanted, 2u | 1024u);
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_MultipleGetRequest), reinterpret_cast<char *>(&sent));
