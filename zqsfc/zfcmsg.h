@@ -35,3 +35,4 @@ constexpr int kMsgDefKindTooLow = 191;       // definition text: a kind number b
 constexpr int kMsgDefNoText = 192;           // definition text: no text where one starts
 constexpr int kMsgDefTextShort = 193;        // definition text: ends early, or a bad count
 constexpr int kMsgDefBadTag = 194;           // definition text: an unknown field-source tag
+constexpr int kMsgOutOfMemory = 1894;        // the system is out of memory or resources

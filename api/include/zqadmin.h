@@ -108,6 +108,19 @@ typedef struct ZQLocalizedRequestList {
   ZQLocalizedRequestStruct *items;
 } ZQLocalizedRequestList;
 
+/* Server information, the user check and localized values. */
+int ZQGetServerInfo(ZQControlStruct *control, const ZQServerInfoRequestList *request,
+                    ZQServerInfoList *info, ZQStatusList *status);
+int ZQVerifyUser(ZQControlStruct *control, ZQBoolean *adminFlag, ZQBoolean *subAdminFlag,
+                 ZQBoolean *customizeFlag, ZQStatusList *status);
+/* Message requests "90" to "94" of type 0 are answered at once, with no
+   value; other requests need a localized server (else 9056). */
+int ZQGetLocalizedValue(ZQControlStruct *control, const ZQLocalizedRequestStruct *request,
+                        ZQValueStruct *value, ZQTimestamp *timestamp, ZQStatusList *status);
+int ZQGetMultipleLocalizedValues(ZQControlStruct *control, const ZQLocalizedRequestList *requests,
+                                 ZQValueList *values, ZQTimestampList *timestamps,
+                                 ZQStatusList *status);
+
 #ifdef __cplusplus
 }
 #endif

@@ -479,6 +479,13 @@ typedef struct ZQControlStruct {
   ZQServerNameType server;
 } ZQControlStruct;
 
+/* The workflow lock a definition export hands to the server: its type (0
+   none) and key. */
+typedef struct ZQWorkflowLockStruct {
+  int32_t lockType;
+  ZQAccessNameType lockKey;
+} ZQWorkflowLockStruct;
+
 #ifdef __cplusplus
 }
 #endif

@@ -15,6 +15,7 @@ extern const ZQStubTable kLocalStubs;
 extern const ZQStubTable kUnsentStubs;
 extern const ZQStubTable kWorkflowStubs;
 extern const ZQStubTable kContainerStubs;
+extern const ZQStubTable kAdminStubs;
 
 namespace {
 
@@ -33,6 +34,7 @@ const ZQStubTable *const kStubTables[] = {
     &kUnsentStubs,
     &kWorkflowStubs,
     &kContainerStubs,
+    &kAdminStubs,
 };
 
 struct VersionRange {

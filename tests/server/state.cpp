@@ -20,7 +20,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
   int emptyWords = 0;
   switch (proc) {
     case 1: case 6: case 36: case 73: case 80: case 97: emptyWords = 1; break;
-    case 5: emptyWords = 2; break;
+    case 5: case 99: case 114: emptyWords = 2; break;
+    case 32: emptyWords = 3; break;
     case 135: emptyWords = 3; break;
     case 67: emptyWords = 4; break;
     case 3: case 37: b.resize(16, 0); break;
@@ -35,7 +36,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
 // The oldest protocol version that has a procedure the state serves.
 int OldestVersion(uint32_t proc) {
   switch (proc) {
-    case 82: case 83: case 84: case 87: case 88: case 97: return 8;
+    case 82: case 83: case 84: case 87: case 88: case 97: case 99: case 114: return 8;
     case 132: case 133: case 134: return 10;
     case 135: return 11;
     default: return 7;
@@ -99,6 +100,8 @@ State::Handler State::Find(uint32_t proc) {
       {48, &State::GetEscalation},      {49, &State::SetEscalation},
       {50, &State::CreateEscalation},   {51, &State::DeleteEscalation},
       {52, &State::GetListEscalation},  {84, &State::GetMultipleEscalations},
+      {32, &State::VerifyUser},        {99, &State::GetLocalizedValue},
+      {114, &State::GetMultipleLocalizedValues},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;
@@ -124,6 +127,12 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
   }
   Answer a;
   if (!(this->*handler)(r, *control, &a)) return garbage();
+  Messages refused;
+  if (Failing(proc, &refused)) {
+    a.parts.clear();
+    a.error = refused;
+  }
+  if (a.error.empty() && a.parts.size() == 1) AddWarning(proc, &a.parts[0]);
   if (!a.error.empty() || a.parts.empty()) {
     *reply = ControlBytes(cacheId_, 0, true);
     Append(reply, ErrorBody(proc, a.error));

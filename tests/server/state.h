@@ -22,13 +22,14 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
+#include <istream>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "statewire.h"
+#include "zqadmin.h"
 #include "zqqual.h"
 #include "zqtypes.h"
 #include "zqwirestate.h"
@@ -68,6 +69,9 @@ Scalar ToScalar(const ZQValueStruct &v);
 // Orders two scalars: null first, numbers by value, otherwise texts by
 // bytes (a text that reads as a number compares with a number as one).
 int CompareScalars(const Scalar &a, const Scalar &b);
+// A value of a fixture: its data type by number or name (statefixture.cpp)
+// and its text; false when either does not read.
+bool FixtureValue(const std::string &type, const std::string &text, Value *out);
 // A value's plain text: numbers in decimal, texts as they are, an
 // attachment's name, a byte list in lowercase hexadecimal.
 std::string ValueText(const ZQValueStruct &v);
@@ -269,7 +273,6 @@ class State {
   bool GetMultipleEscalations(Request &r, const ZQControlPart &c, Answer *a);
 
   // statesession.cpp
-  bool GetServerInfo(Request &r, const ZQControlPart &c, Answer *a);
   bool GetEncryptionInfo(Request &r, const ZQControlPart &c, Answer *a);
   bool Logout(Request &r, const ZQControlPart &c, Answer *a);
 
@@ -322,6 +325,34 @@ class State {
   CharMenu *building_ = nullptr;
   std::vector<std::vector<Bytes>> openLists_;
   std::vector<std::string> openLabels_;
+  // stateserverinfo.cpp: server information, the user check, localized
+  // values, and the fixture's failures and warnings of any procedure.
+ public:
+  static bool IsServerStatement(const std::string &word);
+  bool LoadServerStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  bool GetServerInfo(Request &r, const ZQControlPart &c, Answer *a);
+  bool VerifyUser(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetLocalizedValue(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleLocalizedValues(Request &r, const ZQControlPart &c, Answer *a);
+  ZQValueStruct LocalizedValue(const ZQLocalizedRequestStruct &q) const;
+  // Counts the call; true with the error when the fixture refuses it.
+  bool Failing(uint32_t proc, Messages *m);
+  void AddWarning(uint32_t proc, Bytes *part);
+
+  std::map<uint32_t, Value> info_;
+  uint32_t infoLimit_ = 0;  // 0: no limit
+  unsigned char verifyFlags_[3] = {0, 0, 0};
+  std::map<std::string, std::string> localized_;  // by "<type> <name>"
+  struct Failure {
+    uint32_t proc = 0;
+    int32_t number = 0;
+    uint32_t first = 1, last = 0;  // calls of the procedure, from 1; last 0: no end
+  };
+  std::vector<Failure> failures_;
+  std::map<uint32_t, int32_t> warnings_;
+  std::map<uint32_t, uint32_t> callCounts_;
 
   std::map<std::string, Form> forms_;
   std::map<std::string, WorkflowObject> filters_, activeLinks_, escalations_;

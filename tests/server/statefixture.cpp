@@ -46,6 +46,23 @@
 //   currency: <value> <code> [<date> [<value> <code>]...], the pairs after
 //     the date being the functional currencies
 //   coords: <x>,<y> [<x>,<y>]...
+// Statements of the server as a whole (stateserverinfo.cpp), anywhere:
+//   info <item> <type> [<value>]  a server-information item (36), the value
+//                               as a field value of the type; item 55 is
+//                               "en_US.ISO8859-1" unless given
+//   infolimit <n>               requests of more than n items are refused
+//                               with message 123 alone
+//   verifyuser <a> <s> <c>      the three flags of the user check (32)
+//   localized <type> <name> [<text>]  the text of a localized value (99,
+//                               114); a request without one gets null
+//   fail <proc> <number> [<first> [<last>]]  calls first to last of the
+//                               procedure, counted from 1, are refused with
+//                               that error alone (none given: every call;
+//                               first alone: that call; last 0: every call
+//                               from first on)
+//   warn <proc> <number>        every one-part reply of the procedure that
+//                               ends with an empty status list carries that
+//                               warning
 // Field 1 is the entry id: the state answers it from the entry itself.
 // Fields 3 and 6, when a form has them, get the time of the entry's
 // creation and of its last change unless a value is given.
@@ -78,9 +95,10 @@
 //                 (escalations), at 10 and 11: kept as created and changed,
 //                 parts by the same masks as definitions; lists by form and
 //                 changed-since time; none in the fixture
-//   session       36 and 97 (an empty profile, no encryption) and 47, unless
-//                 the script answers them first; 95 and 96 in the encryption
-//                 mode; everything else as the script says
+//   session       36 (the fixture's items) and 97 (no encryption) and 47,
+//                 unless the script answers them first; 32, 99 and 114
+//                 from the fixture; 95 and 96 in the encryption mode;
+//                 everything else as the script says
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -268,6 +286,14 @@ std::string Generated(const Field &f, unsigned n) {
 
 }  // namespace
 
+bool FixtureValue(const std::string &type, const std::string &text, Value *out) {
+  uint32_t t = 0;
+  ZQValueStruct v{};
+  bool ok = TypeOf(type, &t) && ParseValue(t, text, &v);
+  *out = Value(&v);
+  return ok;
+}
+
 Bytes Compress(const Bytes &data) {
   Bytes out(8);
   out[0] = 0x1F, out[1] = 0x8C, out[2] = 2, out[3] = 0;
@@ -306,6 +332,9 @@ bool State::Load(const std::string &text, std::string *error) {
       if (!(in >> cacheId_)) return fail("no number");
     } else if (word == "partsize") {
       if (!(in >> partSize_)) return fail("no number");
+    } else if (IsServerStatement(word)) {
+      std::string why;
+      if (!LoadServerStatement(word, in, &why)) return fail(why);
     } else if (word == "form") {
       std::string name;
       std::getline(in >> std::ws, name);

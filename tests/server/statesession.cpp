@@ -1,10 +1,9 @@
 // What a stateful server answers of the calls every API session makes
 // around its entry calls, so that a session works against it without a
-// script: server information (36: item 55, the charset text,
-// "en_US.ISO8859-1"), the encryption information of the key exchange (97:
+// script: the encryption information of the key exchange (97:
 // item 133, security policy 2, no encryption) and the logout (47). Other
 // items asked for are left out of the reply. A script line for the
-// procedure answers instead.
+// procedure answers instead. Server information is stateserverinfo.cpp's.
 #include "state.h"
 #include "zqxdrnames.h"
 #include "zqxdrvalue.h"
@@ -28,13 +27,6 @@ bool Info(Request &r, uint32_t code, const ZQValueStruct &value, State::Answer *
 }
 
 }  // namespace
-
-bool State::GetServerInfo(Request &r, const ZQControlPart &, Answer *a) {
-  ZQValueStruct charset{};
-  charset.dataType = ZQDATA_TYPE_CHAR;
-  charset.u.charVal = const_cast<char *>("en_US.ISO8859-1");
-  return Info(r, 55, charset, a);
-}
 
 bool State::GetEncryptionInfo(Request &r, const ZQControlPart &, Answer *a) {
   ZQValueStruct policy{};

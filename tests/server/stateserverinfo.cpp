@@ -1,0 +1,185 @@
+// What a stateful server answers of the calls a connection makes when it
+// logs in and looks up texts: server information (36) from the fixture's
+// "info" items, the user check (32) with the fixture's flags, localized
+// values (99, 114), and the fixture's "fail" and "warn" answers of any
+// procedure the state serves (see statefixture.cpp for the statements).
+//
+// Each of these requests leaves one line on the server's standard output,
+// so that a test reads what reached the server:
+//   36 items <item>...          the items asked, in request order
+//   32 locale <locale>          the control part's locale ("-" when empty)
+//   99 <type> <name>            the localized request
+//   114 <type> <name>[ ...]     each request of the list, "|"-separated
+#include <cstdio>
+
+#include "state.h"
+#include "zqxdradmin.h"
+#include "zqxdrnames.h"
+#include "zqxdrvalue.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr int32_t kUnknownItem = 123;
+
+void Log(const std::string &line) {
+  printf("%s\n", line.c_str());
+  fflush(stdout);
+}
+
+std::string LocalizedKey(uint32_t type, const char *name) { return std::to_string(type) + " " + name; }
+
+}  // namespace
+
+bool State::LoadServerStatement(const std::string &word, std::istream &in, std::string *why) {
+  if (word == "info") {
+    uint32_t item = 0;
+    std::string type, text;
+    if (!(in >> item >> type)) return *why = "no item or type", false;
+    if (in.get() == ' ') std::getline(in, text);
+    Value v;
+    if (!FixtureValue(type, text, &v)) return *why = "bad value", false;
+    info_[item] = std::move(v);
+  } else if (word == "infolimit") {
+    if (!(in >> infoLimit_)) return *why = "no number", false;
+  } else if (word == "verifyuser") {
+    unsigned a = 0, s = 0, c = 0;
+    if (!(in >> a >> s >> c)) return *why = "three flags wanted", false;
+    verifyFlags_[0] = static_cast<unsigned char>(a);
+    verifyFlags_[1] = static_cast<unsigned char>(s);
+    verifyFlags_[2] = static_cast<unsigned char>(c);
+  } else if (word == "localized") {
+    uint32_t type = 0;
+    std::string name, text;
+    if (!(in >> type >> name)) return *why = "no type or name", false;
+    if (in.get() == ' ') std::getline(in, text);
+    localized_[LocalizedKey(type, name.c_str())] = text;
+  } else if (word == "fail") {
+    Failure f;
+    if (!(in >> f.proc >> f.number)) return *why = "no procedure or number", false;
+    if (in >> f.first) {
+      if (!(in >> f.last)) f.last = f.first;
+    } else {
+      f.first = 1;
+    }
+    failures_.push_back(f);
+  } else if (word == "warn") {
+    uint32_t proc = 0;
+    int32_t number = 0;
+    if (!(in >> proc >> number)) return *why = "no procedure or number", false;
+    warnings_[proc] = number;
+  }
+  return true;
+}
+
+bool State::IsServerStatement(const std::string &word) {
+  for (const char *w : {"info", "infolimit", "verifyuser", "localized", "fail", "warn"})
+    if (word == w) return true;
+  return false;
+}
+
+bool State::Failing(uint32_t proc, Messages *m) {
+  uint32_t n = ++callCounts_[proc];
+  for (const Failure &f : failures_)
+    if (f.proc == proc && n >= f.first && (f.last == 0 || n <= f.last)) {
+      m->push_back({2, f.number, "Refused by the fixture", ""});
+      return true;
+    }
+  return false;
+}
+
+void State::AddWarning(uint32_t proc, Bytes *part) {
+  auto w = warnings_.find(proc);
+  // Only a reply that ends with an empty status list takes the warning.
+  if (w == warnings_.end() || part->size() < 4 || Bytes(part->end() - 4, part->end()) != Word(0)) return;
+  part->resize(part->size() - 4);
+  Append(part, StatusBytes({{1, w->second, "Warning of the fixture", ""}}));
+}
+
+// Items the fixture does not give are left out of the reply; item 55 is
+// the charset text "en_US.ISO8859-1" unless the fixture says otherwise.
+bool State::GetServerInfo(Request &r, const ZQControlPart &, Answer *a) {
+  ZQUnsignedIntList *asked = r.Take(xdr_ZQUnsignedIntList);
+  if (!asked) return false;
+  std::string line = "36 items";
+  for (uint32_t i = 0; i < asked->numItems; i++) line += " " + std::to_string(asked->items[i]);
+  Log(line);
+  if (infoLimit_ && asked->numItems > infoLimit_) {
+    a->Fail(kUnknownItem, "Unknown server information item");
+    return true;
+  }
+  ZQValueStruct charset{};
+  charset.dataType = ZQDATA_TYPE_CHAR;
+  charset.u.charVal = const_cast<char *>("en_US.ISO8859-1");
+  std::vector<ZQFieldValueStruct> items;
+  for (uint32_t i = 0; i < asked->numItems; i++) {
+    uint32_t item = asked->items[i];
+    auto it = info_.find(item);
+    if (it != info_.end()) items.push_back({item, it->second.get()});
+    else if (item == 55) items.push_back({item, charset});
+  }
+  // A server information item has the layout of a field value.
+  ZQFieldValueList list{static_cast<uint32_t>(items.size()), items.empty() ? nullptr : items.data()};
+  Bytes part = Code(xdr_ZQFieldValueList, list);
+  Append(&part, StatusBytes({}));
+  a->parts.push_back(std::move(part));
+  return true;
+}
+
+bool State::VerifyUser(Request &, const ZQControlPart &c, Answer *a) {
+  const char *locale = c.localization[0];
+  Log(std::string("32 locale ") + (locale && *locale ? locale : "-"));
+  Bytes part;
+  for (unsigned char flag : verifyFlags_) Append(&part, Word(flag));
+  Append(&part, StatusBytes({}));
+  a->parts.push_back(std::move(part));
+  return true;
+}
+
+// A request the fixture has no text for gets a null value.
+ZQValueStruct State::LocalizedValue(const ZQLocalizedRequestStruct &q) const {
+  ZQValueStruct v{};
+  auto it = localized_.find(LocalizedKey(q.messageType, q.name));
+  if (it != localized_.end()) {
+    v.dataType = ZQDATA_TYPE_CHAR;
+    v.u.charVal = const_cast<char *>(it->second.c_str());
+  }
+  return v;
+}
+
+bool State::GetLocalizedValue(Request &r, const ZQControlPart &, Answer *a) {
+  ZQLocalizedRequestStruct *q = r.Take(xdr_ZQLocalizedRequestStruct);
+  uint32_t wanted = 0;
+  if (!q || !r.Unsigned(&wanted)) return false;
+  Log("99 " + LocalizedKey(q->messageType, q->name));
+  ZQValueStruct v = LocalizedValue(*q);
+  Bytes part = Code(xdr_ZQValueStruct, v);
+  Append(&part, Word(0));
+  Append(&part, StatusBytes({}));
+  a->parts.push_back(std::move(part));
+  return true;
+}
+
+bool State::GetMultipleLocalizedValues(Request &r, const ZQControlPart &, Answer *a) {
+  ZQLocalizedRequestList *list = r.Take(xdr_ZQLocalizedRequestList);
+  uint32_t wanted = 0;
+  if (!list || !r.Unsigned(&wanted)) return false;
+  std::string line = "114";
+  std::vector<ZQValueStruct> values;
+  std::vector<ZQTimestamp> times(list->numItems, 0);
+  for (uint32_t i = 0; i < list->numItems; i++) {
+    line += (i ? " | " : " ") + LocalizedKey(list->items[i].messageType, list->items[i].name);
+    values.push_back(LocalizedValue(list->items[i]));
+  }
+  Log(line);
+  ZQValueList vl{static_cast<uint32_t>(values.size()), values.empty() ? nullptr : values.data()};
+  ZQTimestampList tl{static_cast<uint32_t>(times.size()), times.empty() ? nullptr : times.data()};
+  Bytes part = Code(xdr_ZQValueList, vl);
+  Append(&part, Code(xdr_ZQTimestampList, tl));
+  Append(&part, StatusBytes({}));
+  a->parts.push_back(std::move(part));
+  return true;
+}
+
+}  // namespace testserver

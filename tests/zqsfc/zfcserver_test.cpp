@@ -1,0 +1,334 @@
+// Connections log in against the stateful test server through the exported
+// API: the server-information request shortened for older servers, what
+// the connection keeps of the answer, the user check with its localization
+// retry, and how the session finds, creates and removes connections. The
+// signed command text needs no server.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "mbutil.h"
+#include "zfcserver.h"
+#include "zfcserverfixture.h"
+#include "zfcsession.h"
+#include "zqcrypt.h"
+
+namespace {
+
+const char kHost[] = "localhost";
+
+class ServerTest : public ::testing::Test {
+protected:
+  void Start(const std::string& fixture)
+  {
+    ASSERT_TRUE(server_.StartWithState(11, fixture)) << server_.error();
+    CZQStatusList status;
+    ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
+    ASSERT_TRUE(session_.SetServerPort(kHost, server_.port(), 0));
+  }
+  void TearDown() override
+  {
+    CZQStatusList status;
+    session_.Terminate(status);
+  }
+  // A connection with the locale set before it logs in.
+  CZQServer* Connect(const char* pszLocale = nullptr)
+  {
+    CZQServer* pServer = session_.AddServer(session_.NewServer(kHost, "Demo", "pw"));
+    if (pszLocale)
+      pServer->SetLocale(pszLocale);
+    pServer->VerifyUser();
+    return pServer;
+  }
+  bool HasMessage(CZQServer* pServer, int nMessageNum, int nType)
+  {
+    CZQStatusList& status = pServer->GetStatusList();
+    for (int i = 0; i < status.GetCount(); ++i)
+      if (status.GetItem(i)->GetMessageNum() == nMessageNum)
+        return status.GetItem(i)->GetMessageType() == nType;
+    return false;
+  }
+
+  TestServer server_;
+  CZQSession session_;
+};
+
+TEST_F(ServerTest, OlderServersGetShorterRequests)
+{
+  static const struct {
+    const char* name;
+    const char* extra;
+    std::vector<int> sizes;
+    bool loggedIn;
+    int verifyCalls;
+  } kCases[] = {
+      {"knows every item", "", {33}, true, 1},
+      {"123 above 11 items", "infolimit 11\n", {33, 31, 29, 20, 19, 11}, true, 1},
+      {"123 above 8 items", "infolimit 8\n", {33, 31, 29, 20, 19, 11, 9}, false, 0},
+      // The login's request is the procedure's second call, after first contact.
+      {"another error", "fail 36 8999 2\n", {33}, false, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(LoginFixture() + c.extra);
+    CZQServer* pServer = Connect();
+    EXPECT_EQ(pServer->IsInformationLoaded(), c.loggedIn);
+    EXPECT_EQ(LoginRequestSizes(server_), c.sizes);
+    EXPECT_EQ(server_.CallCount(32), c.verifyCalls);
+    // Message 123 never reaches the connection's status.
+    EXPECT_FALSE(HasMessage(pServer, 123, 2));
+    TearDown();
+  }
+}
+
+TEST_F(ServerTest, ElevenItemsLeaveTheNewerMembersAlone)
+{
+  Start(LoginFixture() + "infolimit 11\n");
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsInformationLoaded());
+  EXPECT_STREQ(pServer->GetServerLanguage(), "de_DE");
+  EXPECT_EQ(pServer->GetExportVersion(), 6);
+  EXPECT_EQ(pServer->GetSourceControlEnabled(), 0);
+  EXPECT_TRUE(pServer->GetSourceControlProvider().IsEmpty());
+  EXPECT_STREQ(pServer->GetKnownPoolFormName(), "Distributed Pool");
+  EXPECT_EQ(pServer->GetClockOffset(), 0);
+  EXPECT_FALSE(pServer->IsLocalizedServer());
+}
+
+TEST_F(ServerTest, EveryItemIsKept)
+{
+  Start(LoginFixture() + "verifyuser 1 0 1\n");
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsInformationLoaded());
+  EXPECT_TRUE(pServer->IsAdministrator());
+  EXPECT_FALSE(pServer->IsSubAdministrator());
+  EXPECT_TRUE(pServer->CanCustomize());
+  EXPECT_TRUE(pServer->IsUserVerified());
+  EXPECT_STREQ(pServer->GetDatabaseType(), "Oracle");
+  EXPECT_STREQ(pServer->GetDatabaseVersion(), "9i");
+  EXPECT_EQ(pServer->GetSaveLoginMode(), 2);
+  EXPECT_STREQ(pServer->GetHostName(), "zqhost");
+  EXPECT_STREQ(pServer->GetReportedServerName(), "zqhost.example.com");
+  EXPECT_EQ(pServer->GetSourceControlEnabled(), 1);
+  EXPECT_STREQ(pServer->GetSourceControlProvider(), "Provider");
+  EXPECT_TRUE(pServer->CanCancelQuery());
+  EXPECT_EQ(pServer->GetClientLoggingGroupId(), 77);
+  EXPECT_TRUE(pServer->HasMultipleAssigneeGroups());
+  EXPECT_TRUE(pServer->IsLocalizedServer());
+  EXPECT_STREQ(pServer->GetKnownPoolFormName(), "My Pool");
+  EXPECT_STREQ(pServer->GetAlertEventsFormName(), "Alert Events");
+  EXPECT_STREQ(pServer->GetAlertActionSource(), "Action Source");
+  EXPECT_STREQ(pServer->GetAlertDashboardSource(), "Dashboard Source");
+  EXPECT_STREQ(pServer->GetDefaultWebPath(), "/web");
+  EXPECT_EQ(pServer->GetPort(), 2020);
+  EXPECT_STREQ(pServer->GetInitialForm(), "Start Form");
+  EXPECT_EQ(pServer->GetCurrencyRatioRefreshInterval(), 30);
+  EXPECT_STREQ(pServer->GetHomePageForm(), "Home Form");
+  // The forms asked again come from the server each time.
+  EXPECT_STREQ(pServer->GetDistributedMappingFormName(), "Mapping Form");
+  EXPECT_STREQ(pServer->GetDistributedPoolFormName(), "My Pool");
+  int16_t item173 = 0;
+  EXPECT_FALSE(pServer->GetServerInfoItem173(item173));
+  EXPECT_TRUE(pServer->RefreshHostNames());
+  EXPECT_STREQ(pServer->GetHostName(), "zqhost");
+  // A second login asks nothing.
+  int before = int(LoginRequestSizes(server_).size());
+  EXPECT_TRUE(pServer->VerifyUser());
+  EXPECT_EQ(int(LoginRequestSizes(server_).size()), before);
+}
+
+TEST_F(ServerTest, VersionSystemAndClock)
+{
+  static const struct {
+    const char* name;
+    const char* items;
+    long clockBehind;
+    int major, minor, third;
+    bool above3, v45, v51, above4;
+    int osKind;
+    const char* osText;
+    int offsetLow, offsetHigh;
+  } kCases[] = {
+      {"4.6.1", "", 90, 4, 6, 1, true, true, false, false, 1, "Linux", 90, 92},
+      {"4.5", "info 4 char 4.5\n", 90, 4, 5, 0, true, true, false, false, 1, "Linux", 90, 92},
+      {"4.4", "info 4 char 4.4\n", 90, 4, 4, 0, true, false, false, false, 1, "Linux", 90, 92},
+      {"5", "info 4 char 5\n", 90, 5, 0, 0, true, true, false, true, 1, "Linux", 90, 92},
+      {"5.1", "info 4 char 5.1\n", 90, 5, 1, 0, true, true, true, true, 1, "Linux", 90, 92},
+      {"3.2", "info 4 char 3.2\n", 90, 3, 2, 0, false, false, false, false, 1, "Linux", 90, 92},
+      {"Windows NT", "info 12 char Windows NT\n", 90, 4, 6, 1, true, true, false, false, 2, "", 90, 92},
+      {"windows", "info 12 char windows\n", 90, 4, 6, 1, true, true, false, false, 1, "windows", 90, 92},
+      {"server clock ahead", "", -100, 4, 6, 1, true, true, false, false, 1, "Linux", 0, 0},
+      // Items of another type than text: version 0, system kind 1.
+      {"numbers", "info 4 integer 4\ninfo 12 integer 2\n", 90, 0, 0, 0, false, false, false, false, 1,
+       "", 90, 92},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(LoginFixture(c.clockBehind) + c.items);
+    CZQServer* pServer = Connect();
+    ASSERT_TRUE(pServer->IsInformationLoaded());
+    EXPECT_EQ(pServer->GetMajorVersion(), c.major);
+    EXPECT_EQ(pServer->GetMinorVersion(), c.minor);
+    EXPECT_EQ(pServer->GetThirdVersionNumber(), c.third);
+    EXPECT_EQ(pServer->IsAtLeastVersion4(), c.above3);
+    EXPECT_EQ(pServer->IsAtLeastVersion45(), c.v45);
+    EXPECT_EQ(pServer->IsAtLeastVersion51(), c.v51);
+    EXPECT_EQ(pServer->IsAtLeastVersion5(), c.above4);
+    EXPECT_EQ(pServer->GetOSKind(), c.osKind);
+    EXPECT_STREQ(pServer->GetOSText(), c.osText);
+    EXPECT_GE(pServer->GetClockOffset(), c.offsetLow);
+    EXPECT_LE(pServer->GetClockOffset(), c.offsetHigh);
+    TearDown();
+  }
+}
+
+TEST_F(ServerTest, RefusedLocalizationIsDroppedOnOlderServers)
+{
+  static const struct {
+    const char* name;
+    const char* extra;
+    std::vector<std::string> locales;  // of each user check, in order
+    bool loggedIn;
+    int type173;                       // -1: no 173 kept
+  } kCases[] = {
+      {"once below 4", "info 4 char 3.2\nfail 32 173 1\n", {"de_DE", "-"}, true, -1},
+      {"twice below 4", "info 4 char 3.2\nfail 32 173\n", {"de_DE", "-"}, true, 1},
+      {"once from 4 on", "fail 32 173 1\n", {"de_DE"}, false, 2},
+      {"another error below 4", "info 4 char 3.2\nfail 32 8999 1\n", {"de_DE"}, false, -1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(LoginFixture() + c.extra);
+    CZQServer* pServer = Connect("de_DE");
+    EXPECT_EQ(pServer->IsInformationLoaded(), c.loggedIn);
+    EXPECT_EQ(OutputLines(server_, "32 locale "), c.locales);
+    if (c.type173 >= 0) {
+      EXPECT_TRUE(HasMessage(pServer, 173, c.type173));
+    }
+    TearDown();
+  }
+}
+
+TEST_F(ServerTest, AFailedCheckIsTriedAgain)
+{
+  Start(LoginFixture() + "fail 32 8999 1\n");
+  CZQServer* pServer = Connect();
+  EXPECT_FALSE(pServer->IsInformationLoaded());
+  // Any accessor that needs the login logs in again.
+  pServer->IsAdministrator();
+  EXPECT_TRUE(pServer->IsInformationLoaded());
+  EXPECT_EQ(server_.CallCount(32), 2);
+  EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>({33, 33}));
+}
+
+TEST_F(ServerTest, SessionFindsConnections)
+{
+  Start(LoginFixture());
+  CZQServer* pFirst = session_.GetServer(kHost, "Demo", "pw");
+  ASSERT_NE(pFirst, nullptr);
+  ASSERT_TRUE(pFirst->IsInformationLoaded());
+  static const struct {
+    const char* server;
+    const char* user;
+    const char* password;
+    bool found;
+  } kFinds[] = {
+      {"LOCALHOST", "Demo", "pw", true},       // the server name in other case
+      {"ZQHost", "Demo", "pw", true},          // the host name the server reported
+      {"zqhost.EXAMPLE.com", "Demo", "pw", true},  // and its full DNS name
+      {"localhost", "demo", "pw", false},      // user and password exactly
+      {"localhost", "Demo", "PW", false},
+      {"otherhost", "Demo", "pw", false},
+  };
+  for (const auto& f : kFinds) {
+    SCOPED_TRACE(std::string(f.server) + " " + f.user + " " + f.password);
+    EXPECT_EQ(session_.FindServer(f.server, f.user, f.password), f.found ? pFirst : nullptr);
+  }
+  EXPECT_EQ(session_.GetServer("LocalHost", "Demo", "pw"), pFirst);
+  EXPECT_EQ(server_.CallCount(32), 1);
+  EXPECT_TRUE(session_.GetServerList().IsSameServer("zqhost", "ZQHOST.example.com"));
+  EXPECT_TRUE(session_.GetServerList().IsSameServer("ZQHOST.example.com", "zqhost"));
+  EXPECT_FALSE(session_.GetServerList().IsSameServer("zqhost", "other"));
+
+  // Another password is another connection with a login of its own.
+  CZQServer* pSecond = session_.GetServer(kHost, "Demo", "other");
+  ASSERT_NE(pSecond, nullptr);
+  EXPECT_NE(pSecond, pFirst);
+  EXPECT_EQ(server_.CallCount(32), 2);
+
+  // Every match goes.
+  session_.AddServer(session_.NewServer(kHost, "Demo", "pw"));
+  EXPECT_EQ(session_.GetServerList().GetCount(), 3);
+  session_.RemoveServer(kHost, "Demo", "pw");
+  ASSERT_EQ(session_.GetServerList().GetCount(), 1);
+  EXPECT_EQ(session_.GetServerList().GetItem(0), pSecond);
+}
+
+TEST_F(ServerTest, NamesTooLongForTheControlRecordAreRefused)
+{
+  Start(LoginFixture());
+  const std::string k31(31, 'u'), k65(65, 's');
+  static const struct {
+    const char* name;
+    int which;  // 0 server, 1 user, 2 password
+    size_t length;
+    bool refused;
+  } kCases[] = {
+      {"user of 30", 1, 30, false}, {"user of 31", 1, 31, true},
+      {"password of 30", 2, 30, false}, {"password of 31", 2, 31, true},
+      {"server of 65", 0, 65, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string texts[3] = {kHost, "Demo", "pw"};
+    texts[c.which] = std::string(c.length, 'x');
+    int requests = server_.CallCount(36), connections = session_.GetServerList().GetCount();
+    CZQServer* pServer = session_.GetServer(texts[0].c_str(), texts[1].c_str(), texts[2].c_str());
+    EXPECT_EQ(pServer == nullptr, c.refused);
+    if (c.refused) {
+      EXPECT_EQ(server_.CallCount(36), requests);
+      EXPECT_EQ(session_.GetServerList().GetCount(), connections);
+    }
+  }
+}
+
+TEST(SignCommandTest, PasswordScrambledWithTheCommandsSum)
+{
+  static const struct {
+    const char* password;
+    const char* command;
+  } kCases[] = {
+      {"", "SELECT 1"},
+      {"secret", "SELECT 1"},
+      {"secret", "SELECT 2"},
+      {"a password of thirty bytes!!!!", "run.bat"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.password) + " / " + c.command);
+    CZQServer server(nullptr, nullptr, c.password, 0, nullptr, nullptr);
+    CGNString signedText, again;
+    server.SignCommand(signedText, c.command);
+    server.SignCommand(again, c.command);
+    EXPECT_STREQ(signedText, again);
+    std::string text(signedText);
+    ASSERT_EQ(text.size(), 1 + 30 + strlen(c.command));
+    EXPECT_EQ(text[0], '+');
+    EXPECT_EQ(text.substr(31), c.command);
+    std::string signature = text.substr(1, 30);
+    if (!*c.password) {
+      EXPECT_EQ(signature, std::string(30, ' '));
+      continue;
+    }
+    EXPECT_EQ(signature.find(c.password), std::string::npos);
+    char block[31] = {};
+    memcpy(block, signature.data(), 30);
+    UnscrambleSecret(uint32_t(AccumulateAsciiForStr(c.command)), block);
+    EXPECT_STREQ(block, c.password);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The API session object: its start (a warning still starts it, and
+// variables 7 and 8 are set whatever the start gave), its variables through
+// the API, its end, and the restart after a password change, which moves
+// every connection to the new API session.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zfcserverfixture.h"
+#include "zfcsession.h"
+
+namespace {
+
+int Configuration(CZQSession& session, int nVariable)
+{
+  ZQControlStruct control;
+  session.FillControl(control);
+  ZQValueStruct value{};
+  ZQStatusList status{};
+  int rc = ZQGetSessionConfiguration(&control, nVariable, &value, &status);
+  FreeZQStatusList(&status, FALSE);
+  return rc == 0 ? value.u.intVal : -1;
+}
+
+// The API session behind the handle still answers.
+bool IsLive(void* handle)
+{
+  ZQControlStruct control{};
+  control.sessionId = handle;
+  ZQValueStruct value{};
+  ZQStatusList status{};
+  int rc = ZQGetSessionConfiguration(&control, 7, &value, &status);
+  FreeZQStatusList(&status, FALSE);
+  return rc == 0;
+}
+
+TEST(SessionTest, StartSetsVariablesSevenAndEight)
+{
+  static const struct {
+    const char* name;
+    const char* program;  // ZQRPC, null for none
+    int result;
+    int firstMessage;
+  } kCases[] = {
+      {"plain start", nullptr, 0, 0},
+      // A program number from the environment is a warning; the session runs.
+      {"ZQRPC warning", "390670", 1, 68},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetEnvironmentVariableA("ZQRPC", c.program);
+    CZQSession session;
+    CZQStatusList status;
+    EXPECT_EQ(session.Initialize(status, 3, 1), c.result);
+    SetEnvironmentVariableA("ZQRPC", nullptr);
+    EXPECT_TRUE(session.IsInitialized());
+    if (c.firstMessage) {
+      ASSERT_GT(status.GetCount(), 0);
+      EXPECT_EQ(status.GetItem(0)->GetMessageNum(), c.firstMessage);
+    }
+    EXPECT_EQ(Configuration(session, 7), 3);
+    EXPECT_EQ(Configuration(session, 8), 1);
+    // A second start does nothing.
+    void* handle = session.GetSessionHandle();
+    EXPECT_EQ(session.Initialize(status, 0, 0), 0);
+    EXPECT_EQ(session.GetSessionHandle(), handle);
+    EXPECT_EQ(Configuration(session, 7), 3);
+    EXPECT_TRUE(session.GetCommandRecordingFile().IsEmpty());
+    // The end ends the API session of a start with a warning too.
+    EXPECT_EQ(session.Terminate(status), 0);
+    EXPECT_FALSE(session.IsInitialized());
+    EXPECT_FALSE(IsLive(handle));
+  }
+}
+
+TEST(SessionTest, UnstartedSessionCallsNothing)
+{
+  CZQSession session;
+  CGNString id("unchanged");
+  int nCount = 17;
+  EXPECT_FALSE(session.GetLastEntryId(id));
+  EXPECT_STREQ(id, "unchanged");
+  EXPECT_FALSE(session.GetLastCount(nCount));
+  EXPECT_EQ(nCount, 17);
+  EXPECT_FALSE(session.SetLastCount(5));
+  EXPECT_EQ(session.GetServer("localhost", "Demo", "pw"), nullptr);
+  EXPECT_EQ(session.FindServer("localhost", "Demo", "pw"), nullptr);
+  // The end deletes the connections and calls nothing.
+  session.AddServer(session.NewServer("localhost", "Demo", "pw"));
+  CZQStatusList status;
+  status.AddMessage(1, 0);
+  EXPECT_EQ(session.Terminate(status), 0);
+  EXPECT_EQ(session.GetServerList().GetCount(), 0);
+  EXPECT_EQ(status.GetCount(), 1);
+}
+
+TEST(SessionTest, Variables)
+{
+  TestServer server;
+  ASSERT_TRUE(server.StartWithState(11, LoginFixture() + "form Notes\nfield 1 char Request ID\nfield 8 char Text\n"))
+      << server.error();
+  CZQSession session;
+  CZQStatusList status;
+  ASSERT_EQ(session.Initialize(status, 3, 1), 0);
+  ASSERT_TRUE(session.SetServerPort("localhost", server.port(), 0));
+
+  // Variable 5: the RPC program, back to the default.
+  ZQControlStruct control;
+  session.FillControl(control);
+  ZQValueStruct program{};
+  program.dataType = ZQDATA_TYPE_ULONG;
+  program.u.ulongVal = 390621;
+  ZQStatusList api{};
+  ASSERT_EQ(ZQSetSessionVariable(&control, 5, &program, &api), 0);
+  session.ResetRpcProgram();
+  program = {};
+  ASSERT_EQ(ZQGetSessionVariable(&control, 5, &program, &api), 0);
+  EXPECT_EQ(program.u.ulongVal, 390600u);
+
+  // 1956: the last count.
+  int nCount = -1;
+  EXPECT_TRUE(session.SetLastCount(42));
+  EXPECT_TRUE(session.GetLastCount(nCount));
+  EXPECT_EQ(nCount, 42);
+
+  // 1957: the id of the entry created last in the session.
+  CZQServer* pServer = session.GetServer("localhost", "Demo", "pw");
+  ASSERT_NE(pServer, nullptr);
+  ZQFieldValueStruct text{8, {}};
+  text.value.dataType = ZQDATA_TYPE_CHAR;
+  text.value.u.charVal = const_cast<char*>("note");
+  ZQFieldValueList values{1, &text};
+  ZQEntryIdType id = "";
+  ASSERT_EQ(ZQCreateEntry(pServer->GetControl(), "Notes", &values, id, &api), 0);
+  CGNString last;
+  EXPECT_TRUE(session.GetLastEntryId(last));
+  EXPECT_STREQ(last, id);
+  EXPECT_STRNE(id, "");
+  FreeZQStatusList(&api, FALSE);
+  session.Terminate(status);
+}
+
+TEST(SessionTest, RestartMovesEveryConnection)
+{
+  TestServer server;
+  ASSERT_TRUE(server.StartWithState(11, LoginFixture())) << server.error();
+  CZQSession session;
+  CZQStatusList status;
+  ASSERT_EQ(session.Initialize(status, 3, 1), 0);
+  ASSERT_TRUE(session.SetServerPort("localhost", server.port(), 0));
+  CZQServer* pFirst = session.AddServer(session.NewServer("localhost", "Demo", "old"));
+  CZQServer* pSecond = session.AddServer(session.NewServer("localhost", "Other", "pw"));
+  // A setting of the old API session that a new one does not have.
+  EXPECT_EQ(session.SetRequestOptionFlag(), 0);
+  EXPECT_EQ(Configuration(session, 9), 1);
+
+  EXPECT_EQ(session.Reinitialize(status, *pFirst, "new", server.port(), 0, 21, 0), 0);
+  void* newHandle = session.GetSessionHandle();
+  EXPECT_TRUE(IsLive(newHandle));
+  EXPECT_EQ(Configuration(session, 9), 0);
+  EXPECT_EQ(Configuration(session, 7), 21);
+  EXPECT_STREQ(pFirst->GetPassword(), "new");
+  EXPECT_STREQ(pSecond->GetPassword(), "pw");
+  for (CZQServer* p : {pFirst, pSecond}) {
+    EXPECT_EQ(p->GetSessionHandle(), newHandle);
+    EXPECT_EQ(p->GetCacheId(), session.GetCacheId());
+  }
+  // The port was set again: the moved connection logs in.
+  EXPECT_TRUE(pSecond->VerifyUser());
+  session.Terminate(status);
+}
+
+}  // namespace

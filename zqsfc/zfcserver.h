@@ -1,0 +1,214 @@
+// CZQServer: one connection to one server for one user. It owns the API
+// control record every call takes first, what the server told about itself
+// at login, and the status of the connection's own calls. CZQServerList
+// holds the connections of an API session and owns them.
+//
+// Server calls of the connection follow one pattern (CZQServerCall below):
+// a keep-awake guard over the whole operation, the call timed into the
+// thread's "cumm_artime" counter when a host registered one, and success
+// when the API's result is below 2.
+//
+// The login reads the server information in one request, shortening it for
+// older servers that do not know the newer items, then verifies the user;
+// a server that refuses the client's localization is asked again without
+// it. The password is kept in the control record only, never written to a
+// status or trace text, and wiped when the connection goes.
+//
+// Not yet here: the wrappers of the entry, definition, group, currency,
+// container and summary calls, and the full-text check and the setting of
+// item 173, whose API calls are not there yet.
+#pragma once
+
+#include "genlist.h"
+#include "genstr.h"
+#include "gnperf.h"
+#include "oskeepawake.h"
+#include "zfclist.h"
+#include "zfcstrct.h"
+#include "zqapi.h"
+
+class CZQValueStruct;
+class CZQValueList;
+class CZQQualifier;
+class CZQSortList;
+class CZQEntryListFieldList;
+
+// The timer of one API call: adds the call's milliseconds to the thread's
+// "cumm_artime" counter, when a host registered one.
+class CZQCallTimer {
+public:
+  CZQCallTimer();
+
+private:
+  CGNCummPerf m_perf;
+};
+
+class CZQServer {
+public:
+  // Logs in at once when both the server and the user name are given.
+  CZQServer(const char* pszServer, const char* pszUser, const char* pszPassword, int32_t cacheId,
+            void* sessionHandle, const char* pszAuthentication);
+  // Copies the control record and what the login learnt; caches start empty.
+  CZQServer(const CZQServer& src);
+  CZQServer& operator=(const CZQServer& src);
+  ~CZQServer();
+
+  ZQControlStruct* GetControl() { return &m_control; }
+  const char* GetServerName() const { return m_control.server; }
+  const char* GetUserName() const { return m_control.user; }
+  const char* GetPassword() const { return m_control.password; }
+  // Each clears its field, then copies at most the field's size less one
+  // byte without splitting a character; null leaves the field empty.
+  void SetServerName(const char* pszServer);
+  void SetUserName(const char* pszUser);
+  void SetPassword(const char* pszPassword);
+  void SetLocale(const char* pszLocale);
+  void SetAuthentication(const char* pszAuthentication);
+  void SetCacheId(int32_t cacheId) { m_control.cacheId = cacheId; }
+  int32_t GetCacheId() const { return m_control.cacheId; }
+  void SetSessionHandle(void* handle) { m_control.sessionId = handle; }
+  void* GetSessionHandle() const { return m_control.sessionId; }
+
+  CZQStatusList& GetStatusList() { return m_status; }
+  // Empties the connection's status list, then continues as AddStatus.
+  bool ResetStatus(ZQStatusList* pStatus);
+  // Adds copies of the entries whose numbers the list lacks, then frees
+  // the API list; false for null or an entry that cannot be copied.
+  bool AddStatus(ZQStatusList* pStatus);
+
+  // Reads the server information and verifies the user once; true when
+  // logged in. The accessors below that need the login call it.
+  bool VerifyUser();
+  // The user check alone, on the caller's flags and status list.
+  bool VerifyUserWithFlags(CZQStatusList& status, ZQBoolean& admin, ZQBoolean& subAdmin,
+                           ZQBoolean& customize);
+  // The number of items read (the request's length), 0 when none answered.
+  int ReadServerInformation(ZQServerInfoList& info);
+  bool ReadServerInfoName(uint32_t item, CZQNameType& name);
+  bool RefreshHostNames();
+  bool GetServerInfoItem173(int16_t& value);
+
+  bool IsAdministrator() { return VerifyUser(), m_bAdmin; }
+  bool IsSubAdministrator() { return VerifyUser(), m_bSubAdmin; }
+  bool CanCustomize() { return VerifyUser(), m_bCustomize; }
+  bool IsUserVerified() { return VerifyUser(), m_bUserVerified; }
+  int GetMajorVersion() { return VerifyUser(), m_nMajor; }
+  int GetMinorVersion() { return VerifyUser(), m_nMinor; }
+  void GetVersion(int& nMajor, int& nMinor);
+  int GetThirdVersionNumber() const { return m_nThird; }
+  bool IsAtLeastVersion4() { return VerifyUser(), m_bAbove3; }
+  bool IsAtLeastVersion45() { return VerifyUser(), m_b45; }
+  bool IsAtLeastVersion51() { return VerifyUser(), m_b51; }
+  bool IsAtLeastVersion5() { return VerifyUser(), m_bAbove4; }
+  const CGNString& GetHostName() const { return m_hostName; }
+  const CGNString& GetReportedServerName() const { return m_dnsHostName; }
+  const CGNString& GetDatabaseType() { return VerifyUser(), m_dbType; }
+  const CGNString& GetDatabaseVersion() const { return m_dbVersion; }
+  int GetExportVersion() const { return m_nExportVersion; }
+  int GetSaveLoginMode() { return VerifyUser(), m_nSaveLogin; }
+  bool CanCancelQuery() { return VerifyUser(), m_nCancelQuery != 0; }
+  bool HasMultipleAssigneeGroups() { return VerifyUser(), m_nMultipleAssignee != 0; }
+  bool IsLocalizedServer() { return VerifyUser(), m_nLocalized != 0; }
+  int GetOSKind() const { return m_nOSKind; }
+  const CGNString& GetOSText() const { return m_osText; }
+  const CGNString& GetServerLanguage() const { return m_language; }
+  int GetClientLoggingGroupId() const { return m_nLoggingGroup; }
+  int GetCurrencyRatioRefreshInterval() const { return m_nRatioRefresh; }
+  int GetPort() const { return m_nFastPort; }
+  int GetClockOffset() const { return m_nClockOffset; }
+  int GetSourceControlEnabled() const { return m_nSccEnabled; }
+  const CGNString& GetSourceControlProvider() const { return m_sccProvider; }
+  const char* GetAlertEventsFormName() const { return m_alertForm.GetName(); }
+  const CGNString& GetAlertActionSource() const { return m_alertAction; }
+  const CGNString& GetAlertDashboardSource() const { return m_alertDashboard; }
+  const CGNString& GetDefaultWebPath() const { return m_webPath; }
+  const CGNString& GetInitialForm() const { return m_initialForm; }
+  const CGNString& GetHomePageForm() const { return m_homePage; }
+  // Each asks the server again for its item (43, 44, 127).
+  const char* GetDistributedMappingFormName();
+  const char* GetDistributedPendingFormName();
+  const char* GetDistributedPoolFormName();
+  // The member as the login left it, without asking the server.
+  const char* GetKnownPoolFormName() const { return m_poolForm.GetName(); }
+  void SetRpcProgram(int nProgram) { m_nRpcProgram = nProgram; }
+  int GetRpcProgram() const { return m_nRpcProgram; }
+  void SetTcpPort(int nPort) { m_nTcpPort = nPort; }
+  int GetTcpPort() const { return m_nTcpPort; }
+  void SetConnected(bool b) { m_bConnected = b; }
+  bool IsConnected() const { return m_bConnected; }
+  bool IsInformationLoaded() const { return m_bInfoLoaded; }
+
+  // Localized texts; false at once, without a call, on a server that is
+  // not localized. The caller's status list gets the call's status.
+  bool GetLocalizedValue(const ZQLocalizedRequestStruct& request, CZQValueStruct& value,
+                         ZQTimestamp& timestamp, CZQStatusList& status, bool bWantValue);
+  bool GetMultipleLocalizedValues(const ZQLocalizedRequestList& requests, CZQValueList& values,
+                                  ZQTimestampList& timestamps, CZQStatusList& status,
+                                  bool bWantValues);
+  // One chunk of a search with field values; the caller frees entries.
+  bool GetListEntryChunk(const CZQNameType& form, CZQQualifier& qualifier, uint32_t& matches,
+                         ZQEntryListFieldValueList& entries, CZQSortList& sort,
+                         CZQStatusList& status, uint32_t first, CZQEntryListFieldList* pFields,
+                         uint32_t maximum);
+  // "+", the password scrambled with the command's byte sum (30 blanks
+  // without a password), then the command.
+  void SignCommand(CGNString& out, const CGNString& command) const;
+
+private:
+  void Init();
+  void CopyLogin(const CZQServer& src);
+  // The localization retry around ZQVerifyUser; the API's result.
+  int CallVerifyUser(ZQBoolean* pAdmin, ZQBoolean* pSubAdmin, ZQBoolean* pCustomize,
+                     ZQStatusList& status);
+  void TakeServerInformation(const ZQServerInfoList& info, int nItems);
+  void SetVersion(const char* pszVersion);
+
+  // First, so that the connection is also its control record.
+  ZQControlStruct m_control;
+  int m_nSccEnabled = 0, m_nSccCheckoutComment = 0, m_nSccCheckinComment = 0, m_nSccMode = 0;
+  CGNString m_sccProvider, m_sccTargetDir;
+  CZQStatusList m_status;
+  int m_nOSKind = 1;
+  CGNString m_osText;
+  bool m_bAdmin = false, m_bSubAdmin = false, m_bCustomize = false, m_bUserVerified = false;
+  bool m_bAbove3 = false, m_b45 = false, m_b51 = false, m_bAbove4 = false;
+  int m_nMajor = 0, m_nMinor = 0, m_nThird = 0;
+  CGNString m_dbType, m_dbVersion;
+  CZQNameType m_mappingForm, m_pendingForm;
+  CGNString m_hostName, m_dnsHostName, m_language;
+  int m_nExportVersion = 3;
+  CZQNameType m_poolForm;
+  CZQNameType m_alertForm;
+  CGNString m_alertAction, m_alertDashboard, m_webPath;
+  int m_nFastPort = 0, m_nRpcProgram = 0;
+  CGNString m_initialForm;
+  int m_nRatioRefresh = 0;
+  CGNString m_homePage;
+  int m_nClockOffset = 0, m_nTcpPort = 0;
+  int m_nSaveLogin = 0, m_nCancelQuery = 0, m_nLoggingGroup = 0, m_nMultipleAssignee = 0;
+  int m_nLocalized = 0;
+  bool m_bConnected = false, m_bInfoLoaded = false;
+  int m_nItem173 = -1;
+};
+
+class CZQServerList : public CGNList {
+public:
+  CZQServerList() : CGNList(10, 10) {}
+  CZQServerList(const CZQServerList&) = delete;
+  CZQServerList& operator=(const CZQServerList&) = delete;
+  ~CZQServerList() override;
+
+  // Deletes every connection and empties the list.
+  void Free() override;
+  bool AddItem(CZQServer* pServer) { return CGNList::AddItem(reinterpret_cast<intptr_t>(pServer)); }
+  bool InsertItem(int i, CZQServer* pServer)
+  {
+    return CGNList::InsertItem(i, reinterpret_cast<intptr_t>(pServer));
+  }
+  CZQServer* GetItem(int i) const { return reinterpret_cast<CZQServer*>(CGNList::GetItem(i)); }
+  // Deletes connection i and removes its slot; a bad index is ignored.
+  void RemoveAt(int i);
+  // Names equal ignoring case, or the host name and the full DNS host name
+  // of one connection.
+  bool IsSameServer(const char* pszFirst, const char* pszSecond) const;
+};
