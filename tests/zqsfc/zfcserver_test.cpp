@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "mbutil.h"
+#include "zfcentlst.h"
+#include "zfcqual.h"
+#include "zfcsort.h"
+#include "zfcvalue.h"
 #include "zfcserver.h"
 #include "zfcserverfixture.h"
 #include "zfcsession.h"
@@ -294,6 +298,117 @@ TEST_F(ServerTest, NamesTooLongForTheControlRecordAreRefused)
       EXPECT_EQ(session_.GetServerList().GetCount(), connections);
     }
   }
+}
+
+TEST_F(ServerTest, LocalizedValues)
+{
+  Start(LoginFixture() + "localized 0 150 Server text 150\nlocalized 1 Menu Menu text\n");
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsLocalizedServer());
+  static const struct {
+    const char* name;
+    uint32_t type;
+    bool want;
+    bool result;
+    const char* text;
+  } kCases[] = {
+      {"150", 0, true, true, "Server text 150"},
+      {"Menu", 1, true, true, "Menu text"},
+      // A null value is no answer, though the call succeeded.
+      {"151", 0, true, false, ""},
+      {"151", 0, false, true, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.name) + (c.want ? " wanted" : ""));
+    ZQLocalizedRequestStruct request{};
+    strcpy(request.name, c.name);
+    request.messageType = c.type;
+    CZQValueStruct value;
+    ZQTimestamp timestamp = 9;
+    CZQStatusList status;
+    status.AddMessage(1, 0);
+    EXPECT_EQ(pServer->GetLocalizedValue(request, value, timestamp, status, c.want), c.result);
+    EXPECT_STREQ(value.GetCharValue(), c.text);
+    EXPECT_EQ(status.GetCount(), 0);  // replaced by the call's
+  }
+
+  ZQLocalizedRequestStruct requests[2] = {};
+  strcpy(requests[0].name, "150");
+  strcpy(requests[1].name, "151");
+  ZQLocalizedRequestList list{2, requests};
+  CZQValueList values;
+  CZQValueStruct first;
+  first.SetInteger(1);
+  values.Add(first);
+  ZQTimestampList times{};
+  CZQStatusList status;
+  ASSERT_TRUE(pServer->GetMultipleLocalizedValues(list, values, times, status, true));
+  ASSERT_EQ(values.GetCount(), 3);  // appended
+  EXPECT_STREQ(values.GetItem(1)->GetCharValue(), "Server text 150");
+  EXPECT_TRUE(values.GetItem(2)->IsNull());
+  EXPECT_EQ(times.numItems, 2u);
+  FreeZQTimestampList(&times, FALSE);
+  TearDown();
+
+  // Nothing is asked of a server that is not localized.
+  Start(LoginFixture() + "info 140 integer 0\n");
+  pServer = Connect();
+  CZQValueStruct value;
+  ZQTimestamp timestamp = 0;
+  status.RemoveAll(false);
+  status.AddMessage(1, 0);
+  EXPECT_FALSE(pServer->GetLocalizedValue(requests[0], value, timestamp, status, true));
+  EXPECT_FALSE(pServer->GetMultipleLocalizedValues(list, values, times, status, true));
+  EXPECT_EQ(status.GetCount(), 1);
+  EXPECT_TRUE(OutputLines(server_, "99 ").empty());
+}
+
+TEST_F(ServerTest, ListEntryChunk)
+{
+  Start(LoginFixture() + "form Tickets\nfield 1 char Request ID\nfield 8 char Name\ngenerate 30\n");
+  CZQServer* pServer = Connect();
+  CZQQualifier all;
+  CZQSortList sort;
+  CZQEntryListFieldList fields;
+  CZQEntryListFieldStruct name;
+  name.SetFieldId(8);
+  fields.Add(name);
+  static const struct {
+    const char* name;
+    uint32_t first, maximum;
+    int count;
+    const char* firstName;
+    bool withFields;
+  } kCases[] = {
+      {"from 10, at most 5", 10, 5, 5, "Name 11", true},
+      {"the tail", 28, 5, 2, "Name 29", true},
+      {"without a field list", 0, 1, 1, nullptr, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    uint32_t matches = 0;
+    ZQEntryListFieldValueList entries{};
+    CZQStatusList status;
+    ASSERT_TRUE(pServer->GetListEntryChunk(CZQNameType("Tickets"), all, matches, entries, sort, status, c.first,
+                                           c.withFields ? &fields : nullptr, c.maximum));
+    EXPECT_EQ(matches, 30u);
+    ASSERT_EQ(int(entries.numItems), c.count);
+    if (c.firstName) {
+      CZQEntryListFieldValueList rows;
+      rows.Assign(entries);
+      const CZQFieldValueList& values = rows.GetItem(0)->GetValues();
+      ASSERT_GT(values.GetCount(), 0);
+      EXPECT_STREQ(values.GetItem(0)->GetValue().GetCharValue(), c.firstName);
+    }
+    FreeZQEntryListFieldValueList(&entries, FALSE);
+  }
+  CZQStatusList status;
+  uint32_t matches = 0;
+  ZQEntryListFieldValueList entries{};
+  EXPECT_FALSE(pServer->GetListEntryChunk(CZQNameType("Missing"), all, matches, entries, sort, status, 0, nullptr, 0));
+  ASSERT_GT(status.GetCount(), 0);
+  EXPECT_EQ(status.GetItem(0)->GetMessageType(), 2);
+  FreeZQEntryListFieldValueList(&entries, FALSE);
 }
 
 TEST(SignCommandTest, PasswordScrambledWithTheCommandsSum)
