@@ -39,6 +39,25 @@ bool Fits(const CGNString& text, size_t size) { return text.GetLength() < size; 
 
 }  // namespace
 
+// A session-level API call: a fresh control record, the keep-awake guard
+// (unless bGuard is false) and the timer around the call; the call's status
+// is not kept. The API's result.
+template <typename Call>
+int CZQSession::Run(bool bGuard, Call call) const
+{
+  OSKeepAwake awake(bGuard ? 1 : 0);
+  ZQControlStruct control;
+  FillControl(control);
+  ZQStatusList api{};
+  int rc;
+  {
+    CZQCallTimer timer;
+    rc = call(&control, &api);
+  }
+  FreeZQStatusList(&api, FALSE);
+  return rc;
+}
+
 CZQSession::CZQSession() { memset(m_auth, 0, sizeof m_auth); }
 
 void CZQSession::FillControl(ZQControlStruct& control) const
@@ -226,34 +245,19 @@ void CZQSession::FreeServers() { m_servers.Free(); }
 
 bool CZQSession::SetServerPort(const char* pszServer, int nPort, int nProgram)
 {
-  OSKeepAwake awake(1);
-  ZQControlStruct control;
-  FillControl(control);
-  ZQStatusList api{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQSetServerPort(&control, pszServer, nPort, nProgram, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
-  return rc == 0;
+  return Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
+           return ZQSetServerPort(c, pszServer, nPort, nProgram, st);
+         }) == 0;
 }
 
 bool CZQSession::GetLastEntryId(CGNString& id)
 {
   if (!m_bInitialized)
     return false;
-  OSKeepAwake awake(1);
-  ZQControlStruct control;
-  FillControl(control);
   ZQValueStruct value{};
-  ZQStatusList api{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQGetSessionVariable(&control, kVarLastEntryId, &value, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
+  int rc = Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
+    return ZQGetSessionVariable(c, kVarLastEntryId, &value, st);
+  });
   bool ok = rc == 0 && value.dataType == ZQDATA_TYPE_CHAR;
   id = ok ? value.u.charVal : "";
   FreeZQValueStruct(&value, FALSE);
@@ -264,17 +268,10 @@ bool CZQSession::GetLastCount(int& nCount)
 {
   if (!m_bInitialized)
     return false;
-  OSKeepAwake awake(1);
-  ZQControlStruct control;
-  FillControl(control);
   ZQValueStruct value{};
-  ZQStatusList api{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQGetSessionVariable(&control, kVarLastCount, &value, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
+  int rc = Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
+    return ZQGetSessionVariable(c, kVarLastCount, &value, st);
+  });
   bool ok = rc == 0 && value.dataType == ZQDATA_TYPE_INTEGER;
   nCount = ok ? value.u.intVal : 0;
   FreeZQValueStruct(&value, FALSE);
@@ -285,52 +282,24 @@ bool CZQSession::SetLastCount(int nCount)
 {
   if (!m_bInitialized)
     return false;
-  OSKeepAwake awake(1);
-  ZQControlStruct control;
-  FillControl(control);
   ZQValueStruct value = Integer(nCount);
-  ZQStatusList api{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQSetSessionVariable(&control, kVarLastCount, &value, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
-  return rc == 0;
+  return Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
+           return ZQSetSessionVariable(c, kVarLastCount, &value, st);
+         }) == 0;
 }
 
 bool CZQSession::DecodeStatusHistory(const char* pszText, ZQStatusHistoryList& history)
 {
-  if (!m_bInitialized)
-    return false;
-  OSKeepAwake awake(1);
-  ZQControlStruct control;
-  FillControl(control);
-  ZQStatusList api{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQDecodeStatusHistory(&control, pszText, &history, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
-  return rc == 0;
+  return m_bInitialized && Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
+                             return ZQDecodeStatusHistory(c, pszText, &history, st);
+                           }) == 0;
 }
 
 bool CZQSession::DecodeQualifier(const char* pszText, ZQQualifierStruct& qualifier)
 {
-  if (!m_bInitialized)
-    return false;
-  OSKeepAwake awake(1);
-  ZQControlStruct control;
-  FillControl(control);
-  ZQStatusList api{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQDecodeZQQualifierStruct(&control, pszText, &qualifier, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
-  return rc == 0;
+  return m_bInitialized && Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
+                             return ZQDecodeZQQualifierStruct(c, pszText, &qualifier, st);
+                           }) == 0;
 }
 
 void CZQSession::LoadRecordingFileNames()
@@ -350,30 +319,20 @@ void CZQSession::LoadRecordingFileNames()
 
 void CZQSession::SetSessionVariable(int nVariable, int nValue)
 {
-  ZQControlStruct control;
-  FillControl(control);
   ZQValueStruct value = Integer(nValue);
-  ZQStatusList api{};
-  {
-    CZQCallTimer timer;
-    ZQSetSessionVariable(&control, nVariable, &value, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
+  Run(false, [&](ZQControlStruct* c, ZQStatusList* st) {
+    return ZQSetSessionVariable(c, nVariable, &value, st);
+  });
 }
 
 void CZQSession::ResetRpcProgram()
 {
-  ZQControlStruct control;
-  FillControl(control);
   ZQValueStruct value{};
   value.dataType = ZQDATA_TYPE_ULONG;
   value.u.ulongVal = kDefaultProgram;
-  ZQStatusList api{};
-  {
-    CZQCallTimer timer;
-    ZQSetSessionVariable(&control, kVarProgram, &value, &api);
-  }
-  FreeZQStatusList(&api, FALSE);
+  Run(false, [&](ZQControlStruct* c, ZQStatusList* st) {
+    return ZQSetSessionVariable(c, kVarProgram, &value, st);
+  });
 }
 
 int CZQSession::SetRequestOptionFlag()

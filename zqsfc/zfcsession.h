@@ -72,6 +72,8 @@ private:
   // result.
   int Start(CZQStatusList& status, int nVar7, int nVar8, bool bReplaceStatus);
   void Configure(ZQControlStruct& control, int nVariable, int nValue, CZQStatusList& status);
+  template <typename Call>
+  int Run(bool bGuard, Call call) const;
 
   int32_t m_cacheId = 0;
   void* m_sessionHandle = nullptr;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,16 +43,7 @@ protected:
     if (control_.sessionId)
       ZQTermination(&control_, &status_);
   }
-  std::vector<std::string> Output(const std::string& prefix)
-  {
-    std::istringstream out(server_.ServerOutput());
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(out, line))
-      if (line.compare(0, prefix.size(), prefix) == 0)
-        lines.push_back(line.substr(prefix.size()));
-    return lines;
-  }
+  std::vector<std::string> Output(const std::string& prefix) { return server_.OutputLines(prefix); }
 
   TestServer server_;
   ZQControlStruct control_{};

@@ -32,6 +32,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class TestServer {
  public:
@@ -164,6 +165,17 @@ class TestServer {
 
   // What the server wrote to its standard output and error.
   std::string ServerOutput() const { return ReadText(dir_ + "/server.out"); }
+
+  // The lines of the server's output that start with prefix, without it
+  // (the stateful mode names there what some requests asked).
+  std::vector<std::string> OutputLines(const std::string &prefix) const {
+    std::istringstream out(ServerOutput());
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(out, line))
+      if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
+  }
 
   // The calls received so far, one line each: "prog vers proc <hex argument bytes>".
   std::string CallLog() const { return ReadText(dir_ + "/calls.log"); }

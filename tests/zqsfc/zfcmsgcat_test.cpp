@@ -89,9 +89,9 @@ TEST_F(MessageCatalogTest, LocalizedPreferredServer)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.number);
-    size_t before = OutputLines(server, "99 ").size();
+    size_t before = server.OutputLines("99 ").size();
     EXPECT_EQ(Text(c.number), c.text);
-    std::vector<std::string> asked = OutputLines(server, "99 ");
+    std::vector<std::string> asked = server.OutputLines("99 ");
     ASSERT_EQ(asked.size(), before + (c.request ? 1 : 0));
     if (c.request) {
       EXPECT_EQ(asked.back(), c.request);
@@ -117,13 +117,13 @@ TEST_F(MessageCatalogTest, ServerListAndUnlocalizedServers)
   // The list's first localized connection is asked.
   GetMessageCatalog().SetServerList(&session_.GetServerList());
   EXPECT_EQ(Text(150), "Server text 150");
-  EXPECT_EQ(OutputLines(localized, "99 "), std::vector<std::string>{"0 150"});
-  EXPECT_TRUE(OutputLines(plain, "99 ").empty());
+  EXPECT_EQ(localized.OutputLines("99 "), std::vector<std::string>{"0 150"});
+  EXPECT_TRUE(plain.OutputLines("99 ").empty());
 
   // A preferred server that is not localized is not asked at all.
   GetMessageCatalog().SetServer(pPlain);
   EXPECT_EQ(Text(150), "Client text 150");
-  EXPECT_TRUE(OutputLines(plain, "99 ").empty());
+  EXPECT_TRUE(plain.OutputLines("99 ").empty());
 }
 
 }  // namespace

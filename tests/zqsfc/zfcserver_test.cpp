@@ -209,7 +209,7 @@ TEST_F(ServerTest, RefusedLocalizationIsDroppedOnOlderServers)
     Start(LoginFixture() + c.extra);
     CZQServer* pServer = Connect("de_DE");
     EXPECT_EQ(pServer->IsInformationLoaded(), c.loggedIn);
-    EXPECT_EQ(OutputLines(server_, "32 locale "), c.locales);
+    EXPECT_EQ(server_.OutputLines("32 locale "), c.locales);
     if (c.type173 >= 0) {
       EXPECT_TRUE(HasMessage(pServer, 173, c.type173));
     }
@@ -360,7 +360,7 @@ TEST_F(ServerTest, LocalizedValues)
   EXPECT_FALSE(pServer->GetLocalizedValue(requests[0], value, timestamp, status, true));
   EXPECT_FALSE(pServer->GetMultipleLocalizedValues(list, values, times, status, true));
   EXPECT_EQ(status.GetCount(), 1);
-  EXPECT_TRUE(OutputLines(server_, "99 ").empty());
+  EXPECT_TRUE(server_.OutputLines("99 ").empty());
 }
 
 TEST_F(ServerTest, ListEntryChunk)

@@ -33,24 +33,12 @@ inline std::string LoginFixture(long clockBehind = 90)
   return f;
 }
 
-// The lines of the server's output that start with prefix, without it.
-inline std::vector<std::string> OutputLines(const TestServer& server, const std::string& prefix)
-{
-  std::istringstream out(server.ServerOutput());
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(out, line))
-    if (line.compare(0, prefix.size(), prefix) == 0)
-      lines.push_back(line.substr(prefix.size()));
-  return lines;
-}
-
 // The sizes of the server-information requests of logins, in order; the
 // first-contact requests (which start with item 23) are left out.
 inline std::vector<int> LoginRequestSizes(const TestServer& server)
 {
   std::vector<int> sizes;
-  for (const std::string& line : OutputLines(server, "36 items ")) {
+  for (const std::string& line : server.OutputLines("36 items ")) {
     std::istringstream items(line);
     int item = 0, n = 0;
     items >> item;
