@@ -2,6 +2,7 @@
 #include "zqentrycall.h"
 
 #include "zqattach.h"
+#include "zqbulk.h"
 #include "zqcopy.h"
 #include "zqheap.h"
 #include "zqlogin.h"
@@ -24,4 +25,11 @@ int MakeWireFieldValues(const ApiSession &session, const ZQControlStruct *contro
   bool known = false;
   int version = GetServerProtocolVersion(session, control, &known);
   return EncodePasswordFieldValues(wire, version, status);
+}
+
+bool QueuedInBulk(ApiCall &call, uint32_t callType, ZQClientStub stub, void *request, int *result) {
+  if (!BulkTransactionOpen(call.session())) return false;
+  if (QueueBulkEntryCall(call.session(), callType, stub->requestCoder, request) != 0)
+    *result = AddStatus(call.status(), ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+  return true;
 }

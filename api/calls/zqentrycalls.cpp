@@ -7,7 +7,6 @@
 #include <string.h>
 
 #include "zqattach.h"
-#include "zqbulk.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqentry.h"
@@ -67,15 +66,6 @@ void TakeNewEntryId(ApiSession &session, const ZQEntryIdType received, ZQEntryId
   }
 }
 
-// Queues the request when a bulk transaction is open; the call then
-// answers with what it had so far, or with 154 when the queue is full.
-bool Queued(ApiCall &call, uint32_t callType, ZQClientStub stub, void *request, int *result) {
-  if (!BulkTransactionOpen(call.session())) return false;
-  if (QueueBulkEntryCall(call.session(), callType, stub->requestCoder, request) != 0)
-    *result = AddStatus(call.status(), ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-  return true;
-}
-
 // Create and merge share everything but the merge type.
 template <typename Request>
 int SendValues(ZQControlStruct *control, const char *schema, ZQFieldValueList *fieldValues,
@@ -94,7 +84,7 @@ int SendValues(ZQControlStruct *control, const char *schema, ZQFieldValueList *f
   request.schema = const_cast<char *>(schema);
   result = MakeWireFieldValues(call.session(), control, fieldValues, &request.fieldValues, status);
   if (result < ZQRETURN_ERROR) fill(&request);
-  if (result < ZQRETURN_ERROR && !Queued(call, callType, server.stub, &request, &result)) {
+  if (result < ZQRETURN_ERROR && !QueuedInBulk(call, callType, server.stub, &request, &result)) {
     ZQEntryIdType received = "";
     bool replied = false;
     result = call.Send(server, &request, [&](void *reply, ReplyWords *) {
@@ -158,7 +148,7 @@ extern "C" int ZQSetEntry(ZQControlStruct *control, const char *schema,
   request.timestamp = timestamp;
   request.option = option;
   result = MakeWireFieldValues(call.session(), control, fieldValues, &request.fieldValues, status);
-  if (result < ZQRETURN_ERROR && !Queued(call, ZQBULK_SET, kSetEntry.stub, &request, &result))
+  if (result < ZQRETURN_ERROR && !QueuedInBulk(call, ZQBULK_SET, kSetEntry.stub, &request, &result))
     result = call.Send(kSetEntry, &request);
   FreeZQFieldValueList(&request.fieldValues, FALSE);
   return result;
@@ -192,6 +182,6 @@ extern "C" int ZQDeleteEntry(ZQControlStruct *control, const char *schema,
   if (!PrepareEntryRequest(call, schema, entryId, [] { return 0; }, record, &request, &result))
     return result;
   request.option = option;
-  if (Queued(call, ZQBULK_DELETE, kDeleteEntry.stub, &request, &result)) return result;
+  if (QueuedInBulk(call, ZQBULK_DELETE, kDeleteEntry.stub, &request, &result)) return result;
   return call.Send(kDeleteEntry, &request);
 }

@@ -157,6 +157,7 @@ extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
     RetireSession(session);
   }
   WaitForSessionPins(session);
+  FreeZQXMLParserHandle(&session->xmlParser, FALSE);
   ReleaseSession(session, control);
   return result;
 }

@@ -24,5 +24,6 @@
 #include "zqschema.h"
 #include "zqmenu.h"
 #include "zqworkflow.h"
+#include "zqxml.h"
 
 #endif /* ZQAPI_H */

@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "zqtypes.h"
+#include "zqxml.h"
 #include "../wire/zqwirestate.h"
 
 struct BulkEntryCall;
@@ -151,6 +152,9 @@ struct ApiSession {
   BulkEntryCall *bulkCalls;
   BulkEntryCall *lastBulkCall;
   mutable std::mutex bulkLock;
+  // The XML library's parser, made by the session's first parser call and
+  // released at termination.
+  ZQXMLParserHandle xmlParser;
   // Threads that pinned the session (guarded by the registry's lock).
   int32_t pins;
 };

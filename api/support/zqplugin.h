@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
-// The module of the named library, or null when it cannot be loaded.
+// The module of the named library, or null when it cannot be loaded. The
+// library is taken by its full path from the folder of the API's own module,
+// else from the program's folder; never from the current folder or the
+// search path, where anyone could plant a library that would then see the
+// session keys.
 HMODULE LoadPlugInLibrary(const char *fileName);
 // Unloads a module; a null module is left alone.
 void FreePlugInLibrary(HMODULE module);

@@ -2,14 +2,18 @@
 // exported calls: without the library the built-in routines serve; a library
 // that lacks one of its functions is unloaded again and every session start
 // fails with 9011; a complete one is bound, stays bound and is called for
-// the session's key context at start and end. The stand-in libraries live
-// in folders of their own beside the test program.
+// the session's key context at start and end. The library is taken only
+// from the program's (or the API's) folder: one in the current folder or on
+// PATH is never loaded. Each case runs in a process of its own from a
+// private folder (privaterun.h); the stand-in libraries are built in
+// folders of their own beside the test program.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "privaterun.h"
 #include "zqapi.h"
 
 namespace {
@@ -20,12 +24,8 @@ struct Status : ZQStatusList {
   int32_t First() const { return numItems ? items[0].messageNum : 0; }
 };
 
-std::string FixtureFolder(const char *kind) {
-  char path[MAX_PATH];
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  folder.erase(folder.find_last_of('\\'));
-  return folder + "\\encfixture\\" + kind;
+std::string Fixture(const char *kind) {
+  return BuildFolder() + "\\encfixture\\" + kind + "\\zqencrypt63.dll";
 }
 
 long CallsSeenByLibrary() {
@@ -35,16 +35,20 @@ long CallsSeenByLibrary() {
   return count ? count() : -1;
 }
 
-TEST(EncryptionBinding, AbsentIncompleteThenComplete) {
+// No library in the program's folder, a complete one planted in the
+// current folder and on PATH: the built-in routines serve.
+PRIVATE_TEST(EncryptionBindingChild, Absent) {
   ZQControlStruct control{};
   Status status;
-  // No library anywhere: the built-in routines serve.
   ASSERT_EQ(ZQInitialization(&control, &status), ZQRETURN_OK) << status.First();
   EXPECT_EQ(GetModuleHandleA("zqencrypt63.dll"), nullptr);
   EXPECT_EQ(ZQTermination(&control, &status), ZQRETURN_OK);
+}
 
-  // An incomplete library fails every start and is not kept loaded.
-  ASSERT_TRUE(SetDllDirectoryA(FixtureFolder("partial").c_str()));
+// An incomplete library fails every start and is not kept loaded.
+PRIVATE_TEST(EncryptionBindingChild, Incomplete) {
+  ZQControlStruct control{};
+  Status status;
   for (int attempt = 0; attempt < 2; attempt++) {
     SCOPED_TRACE(attempt);
     EXPECT_EQ(ZQInitialization(&control, &status), ZQRETURN_ERROR);
@@ -52,20 +56,33 @@ TEST(EncryptionBinding, AbsentIncompleteThenComplete) {
     EXPECT_EQ(control.sessionId, nullptr);
     EXPECT_EQ(GetModuleHandleA("zqencrypt63.dll"), nullptr);
   }
+}
 
-  // A complete one is bound: it sets up and releases the key context.
-  ASSERT_TRUE(SetDllDirectoryA(FixtureFolder("complete").c_str()));
+// A complete one is bound: it sets up and releases the key context; once
+// bound it stays, whatever the search path says later.
+PRIVATE_TEST(EncryptionBindingChild, Complete) {
+  ZQControlStruct control{};
+  Status status;
   ASSERT_EQ(ZQInitialization(&control, &status), ZQRETURN_OK) << status.First();
   EXPECT_EQ(CallsSeenByLibrary(), 1);
   EXPECT_EQ(ZQTermination(&control, &status), ZQRETURN_OK);
   EXPECT_EQ(CallsSeenByLibrary(), 2);
 
-  // Once bound it stays, whatever the search path says later.
-  ASSERT_TRUE(SetDllDirectoryA(FixtureFolder("partial").c_str()));
+  std::string partial = Fixture("partial");
+  ASSERT_TRUE(SetDllDirectoryA(partial.substr(0, partial.find_last_of('\\')).c_str()));
   ASSERT_EQ(ZQInitialization(&control, &status), ZQRETURN_OK) << status.First();
   EXPECT_EQ(CallsSeenByLibrary(), 3);
   EXPECT_EQ(ZQTermination(&control, &status), ZQRETURN_OK);
   SetDllDirectoryA(nullptr);
+}
+
+TEST(EncryptionBinding, AbsentIncompleteThenComplete) {
+  PrivateRun absent{{}, {Fixture("complete")}, "EncryptionBindingChild.Absent"};
+  EXPECT_PRIVATE_RUN_PASSES(absent);
+  PrivateRun incomplete{{Fixture("partial")}, {}, "EncryptionBindingChild.Incomplete"};
+  EXPECT_PRIVATE_RUN_PASSES(incomplete);
+  PrivateRun complete{{Fixture("complete")}, {}, "EncryptionBindingChild.Complete"};
+  EXPECT_PRIVATE_RUN_PASSES(complete);
 }
 
 }  // namespace

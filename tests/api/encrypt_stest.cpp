@@ -7,6 +7,8 @@
 // library bound, the same work goes through it.
 #include "sessionreplies.h"
 
+#include "privaterun.h"
+
 namespace {
 
 constexpr char kMarker[] = "clear-marker-6b2f";
@@ -172,19 +174,12 @@ TEST_F(EncryptTest, FailedExchangeAfterAnOfferIsAnError) {
 }
 
 // The key exchange and the envelope through a bound encryption library: in
-// a child process of its own, since a bound library stays for the process.
-// 0 when every step worked and the library saw the work.
-// Lets the next session start find the complete stand-in library.
-bool OfferFixtureLibrary() {
-  char path[MAX_PATH];
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  folder.erase(folder.find_last_of('\\'));
-  return SetDllDirectoryA((folder + "\\encfixture\\complete").c_str());
-}
+// a process of its own, since a bound library stays for the process, run
+// from a private folder beside the complete stand-in library
+// (privaterun.h). 0 when every step worked and the library saw the work.
+std::string FixtureLibrary() { return BuildFolder() + "\\encfixture\\complete\\zqencrypt63.dll"; }
 
 int ExchangeThroughBoundLibrary() {
-  if (!OfferFixtureLibrary()) return 2;
   TestServer server;
   if (!server.Start(11, "36 reply " + InfoReply({}) + "\n7 echo\n", "--encryption required"))
     return 3;
@@ -215,15 +210,17 @@ int ExchangeThroughBoundLibrary() {
   return 0;
 }
 
+PRIVATE_TEST(BoundLibraryChild, KeysAndEnvelope) { EXPECT_EQ(ExchangeThroughBoundLibrary(), 0); }
+
 TEST(BoundLibraryTest, KeysAndEnvelopeGoThroughTheLibrary) {
-  EXPECT_EXIT(exit(ExchangeThroughBoundLibrary()), ::testing::ExitedWithCode(0), "");
+  PrivateRun run{{FixtureLibrary()}, {}, "BoundLibraryChild.KeysAndEnvelope"};
+  EXPECT_PRIVATE_RUN_PASSES(run);
 }
 
 // A server that offers encryption with a key type and a cipher this client
 // lacks: the login goes plain, and warnings 9006 and 9007 say why, with
-// the library bound or not. 0 when so.
-int OfferOfUnknownAlgorithms(bool bindLibrary) {
-  if (bindLibrary && !OfferFixtureLibrary()) return 2;
+// the library bound (in a private run beside it) or not. 0 when so.
+int OfferOfUnknownAlgorithms() {
   const std::string offer = InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(0)},
                                        {ZQSERVER_INFO_PUBLIC_KEY, Integer(0)},
                                        {ZQSERVER_INFO_DATA_ALGORITHM, Integer(7)},
@@ -253,9 +250,15 @@ int OfferOfUnknownAlgorithms(bool bindLibrary) {
   return 0;
 }
 
+PRIVATE_TEST(BoundLibraryChild, OfferOfUnknownAlgorithms) {
+  EXPECT_EQ(OfferOfUnknownAlgorithms(), 0);
+  EXPECT_NE(GetModuleHandleA("zqencrypt63.dll"), nullptr);
+}
+
 TEST(BoundLibraryTest, OfferOfUnknownAlgorithmsGoesPlainWithWarnings) {
-  EXPECT_EQ(OfferOfUnknownAlgorithms(false), 0);
-  EXPECT_EXIT(exit(OfferOfUnknownAlgorithms(true)), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(OfferOfUnknownAlgorithms(), 0);
+  PrivateRun run{{FixtureLibrary()}, {}, "BoundLibraryChild.OfferOfUnknownAlgorithms"};
+  EXPECT_PRIVATE_RUN_PASSES(run);
 }
 
 }  // namespace

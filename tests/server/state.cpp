@@ -24,6 +24,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 32: emptyWords = 3; break;
     case 135: emptyWords = 3; break;
     case 67: emptyWords = 4; break;
+    case 119: case 120: case 121: emptyWords = 1; break;
     case 3: case 37: b.resize(16, 0); break;
     default: break;
   }
@@ -39,6 +40,7 @@ int OldestVersion(uint32_t proc) {
     case 82: case 83: case 84: case 87: case 88: case 97: case 99: case 114: return 8;
     case 132: case 133: case 134: return 10;
     case 135: return 11;
+    case 119: case 120: case 121: case 122: return 9;
     default: return 7;
   }
 }
@@ -102,6 +104,8 @@ State::Handler State::Find(uint32_t proc) {
       {52, &State::GetListEscalation},  {84, &State::GetMultipleEscalations},
       {32, &State::VerifyUser},        {99, &State::GetLocalizedValue},
       {114, &State::GetMultipleLocalizedValues},
+      {119, &State::XMLCreateEntry},   {120, &State::XMLSetEntry},
+      {121, &State::XMLGetEntry},      {122, &State::XMLDeleteEntry},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;

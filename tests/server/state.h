@@ -182,6 +182,12 @@ bool Statistics(const Form &f, const std::vector<const Entry *> &entries,
                 const ZQInternalIdList &groupBy, std::vector<std::pair<std::vector<Value>, Value>> *out,
                 EvalError *err);
 
+// The reply members before the status list of XML entry call proc (119 to
+// 122, or the bulk call of type 5 to 7 as 119, 120 and 122) whose texts
+// follow in r: the document of the texts (none for delete). False when
+// they do not decode (statexml.cpp).
+bool XMLCallBody(Request &r, uint32_t proc, Bytes *body);
+
 class State {
  public:
   State();
@@ -353,6 +359,13 @@ class State {
   std::vector<Failure> failures_;
   std::map<uint32_t, int32_t> warnings_;
   std::map<uint32_t, uint32_t> callCounts_;
+  // statexml.cpp: the XML entry calls, each answered with a document of
+  // the texts it sent
+  bool XMLCreateEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool XMLSetEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool XMLGetEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool XMLDeleteEntry(Request &r, const ZQControlPart &c, Answer *a);
+  bool XMLEntry(Request &r, uint32_t proc, Answer *a);
 
   std::map<std::string, Form> forms_;
   std::map<std::string, WorkflowObject> filters_, activeLinks_, escalations_;

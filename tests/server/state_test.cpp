@@ -767,7 +767,8 @@ TEST_F(StateTest, EntryBlocksHoldCompressedEntryListsOfTheirShare) {
 }
 
 // Create, set, delete, a merge refused for an existing id and an XML create,
-// in one call: each result has its call's type and status, in call order.
+// in one call: each result has its call's type and status, in call order;
+// the XML create's holds the document of its texts.
 TEST_F(StateTest, BulkTransactionAppliesItsCallsInOrder) {
   ZQFieldValueStruct created = Field(1002, ZQDATA_TYPE_CHAR);
   created.value.u.charVal = const_cast<char *>("Bulk");
@@ -795,6 +796,7 @@ TEST_F(StateTest, BulkTransactionAppliesItsCallsInOrder) {
            xdr_StringPointer(x, &xml, ~0u);
   };
   std::vector<std::string> results;
+  std::string document;
   Tail t;
   ASSERT_TRUE(Call(
       134, args,
@@ -813,6 +815,7 @@ TEST_F(StateTest, BulkTransactionAppliesItsCallsInOrder) {
               ((type == 5 || type == 6) && !xdr_CountedText(x, &text, &length, ~0u)) ||
               !xdr_ZQStatusList(x, &item.status))
             return FALSE;
+          if (text) document = text;
           free(text);
           results.push_back(std::to_string(type) + " " + id + " " + std::to_string(item.Error()));
         }
@@ -820,7 +823,10 @@ TEST_F(StateTest, BulkTransactionAppliesItsCallsInOrder) {
       },
       &t, 0, 0, 0, true));
   EXPECT_EQ(t.Error(), 0);
-  EXPECT_EQ(results, (std::vector<std::string>{"1 000000000000006 0", "2  0", "3  0", "4  8807", "5  8806"}));
+  EXPECT_EQ(results, (std::vector<std::string>{"1 000000000000006 0", "2  0", "3  0", "4  8807", "5  0"}));
+  EXPECT_EQ(document,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<call procedure=\"119\"><text>&lt;x/&gt;</text>"
+            "<text>&lt;x/&gt;</text><text>&lt;x/&gt;</text><text>&lt;x/&gt;</text></call>");
   EXPECT_EQ(server_.CallCount(134), 1);
 
   ZQFieldValueList got{};

@@ -95,6 +95,10 @@
 //                 (escalations), at 10 and 11: kept as created and changed,
 //                 parts by the same masks as definitions; lists by form and
 //                 changed-since time; none in the fixture
+//   XML entries   119-122 (9 to 11) and bulk types 5-7: nothing is kept;
+//                 create, set and get answer with a document declared
+//                 encoding="UTF-8" holding the texts they sent (statexml.cpp
+//                 shows it), delete with an empty status list
 //   session       36 (the fixture's items) and 97 (no encryption) and 47,
 //                 unless the script answers them first; 32, 99 and 114
 //                 from the fixture; 95 and 96 in the encryption mode;

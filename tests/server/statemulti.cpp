@@ -19,7 +19,7 @@
 //
 // Bulk transactions: the calls of types 1 to 4 are applied in order, each
 // on its own; each result carries its call's status. XML calls (types 5 to
-// 7) are decoded and answered with error 8806. The transaction's own status
+// 7) are answered as alone (statexml.cpp). The transaction's own status
 // list is empty.
 #include <algorithm>
 #include <cstring>
@@ -174,11 +174,8 @@ bool State::BulkTransaction(Request &r, const ZQControlPart &, Answer *a) {
     Bytes body;
     std::string newId;
     if (type >= 5) {
-      static const int kTexts[] = {4, 6, 5};
-      for (int t = 0; t < kTexts[type - 5]; t++)
-        if (!r.Text()) return false;
-      err.push_back({2, kUnsupported, "XML entry calls are not served", ""});
-      if (type != 7) body = Word(0);
+      static const uint32_t kProcedures[] = {119, 120, 122};
+      if (!XMLCallBody(r, kProcedures[type - 5], &body)) return false;
     } else {
       char **formName = r.FormName();
       if (!formName) return false;

@@ -116,6 +116,9 @@ TEST(GenStrEnc, LibraryConversions)
   CGNString ok("abc");
   ok.ConvertFromUTF8();
   EXPECT_STREQ(ok, "abc");
+  CGNString invalid("caf\xE9");
+  invalid.ConvertFromUTF8();
+  EXPECT_TRUE(invalid.IsEmpty());
 
   CGNString url("%41%2b+");
   url.UrlDecode();

@@ -190,6 +190,14 @@ TEST_F(MbString, Utf8LimitAndConversion) {
   ASSERT_EQ(mbConvertFromUTF8("caf\xC3\xA9", &out), 1);
   EXPECT_STREQ(out, "caf\xE9");  // the test prefix runs with code page 1252
   free(out);
+  // Bytes that are not UTF-8 fail and leave the result alone.
+  static const char *const kInvalid[] = {"caf\xE9", "\xC3", "a\xC0\xAF", "\xED\xA0\x80", "\xFF"};
+  for (const char *text : kInvalid) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    out = nullptr;
+    EXPECT_EQ(mbConvertFromUTF8(text, &out), 0);
+    EXPECT_EQ(out, nullptr);
+  }
 }
 
 TEST_F(MbString, UrlDecodeTakesOnlyUpperCaseHex) {

@@ -60,13 +60,13 @@ int HexDigit(char c) {
 }
 
 // A malloc'ed conversion through UTF-16 from one Windows code page to another.
-char* Recode(const char* text, UINT from, UINT to) {
-  const int wide = MultiByteToWideChar(from, 0, text, -1, nullptr, 0);
+char* Recode(const char* text, UINT from, UINT to, DWORD fromFlags = 0) {
+  const int wide = MultiByteToWideChar(from, fromFlags, text, -1, nullptr, 0);
   if (wide <= 0) return nullptr;
   auto* w = static_cast<wchar_t*>(std::malloc(sizeof(wchar_t) * size_t(wide)));
   if (!w) return nullptr;
   char* result = nullptr;
-  if (MultiByteToWideChar(from, 0, text, -1, w, wide) == wide) {
+  if (MultiByteToWideChar(from, fromFlags, text, -1, w, wide) == wide) {
     const int bytes = WideCharToMultiByte(to, 0, w, -1, nullptr, 0, nullptr, nullptr);
     if (bytes > 0 && (result = static_cast<char*>(std::malloc(size_t(bytes))))) {
       if (WideCharToMultiByte(to, 0, w, -1, result, bytes, nullptr, nullptr) != bytes) {
@@ -163,7 +163,8 @@ int mbUrlDecode(const char* text, char** result) {
 
 int mbConvertFromUTF8(const char* text, char** result) {
   if (!text || !result) return 0;
-  char* converted = Recode(text, CP_UTF8, CP_ACP);
+  // Bytes that are not UTF-8 fail rather than turn into '?'.
+  char* converted = Recode(text, CP_UTF8, CP_ACP, MB_ERR_INVALID_CHARS);
   if (!converted) return 0;
   *result = converted;
   return 1;

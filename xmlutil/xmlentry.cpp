@@ -1,0 +1,249 @@
+// The entry calls as documents: a push writes a call's arguments and
+// results as one entryCall element, its pull reads them back out of the
+// first entryCall element of that call in a document. A pull that fails
+// leaves its outputs empty.
+#include <cstring>
+
+#include "xmlvalues.h"
+#include "zqxmlutil.h"
+
+namespace {
+
+// Writes one entryCall element of the call through write (false after
+// adding an error).
+template <typename Write>
+int Push(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *call, Write write,
+         ZQStatusList *status) {
+  XmlWriter w;
+  w.Open("entryCall", {{"call", call}});
+  if (!write(w)) return ZQRETURN_ERROR;
+  w.Close("entryCall");
+  return WriteObject(doc, flags, appBlockName, w, status);
+}
+
+const XmlNode *FindCall(const XmlNode &node, const char *call) {
+  for (const auto &c : node.children) {
+    const std::string *name = c->Attribute("call");
+    if (c->name == "entryCall" && name && *name == call) return c.get();
+    if (c->name == "application")
+      if (const XmlNode *found = FindCall(*c, call)) return found;
+  }
+  return nullptr;
+}
+
+// Reads the document and its entryCall element of the call through read;
+// on failure release runs, to empty the outputs.
+template <typename Read, typename Release>
+int Pull(ZQXMLInputDoc *doc, const char *call, Read read, Release release, ZQStatusList *status) {
+  std::string bytes;
+  std::unique_ptr<XmlNode> root;
+  if (!ReadInput(doc, &bytes, status) || !(root = ParseDocument(bytes, status))) {
+    release();
+    return ZQRETURN_ERROR;
+  }
+  const XmlNode *node = FindCall(*root, call);
+  if (!node) {
+    release();
+    return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_NO_OBJECT, call);
+  }
+  if (!read(*node)) {
+    release();
+    return ZQRETURN_ERROR;
+  }
+  return ZQRETURN_OK;
+}
+
+template <typename T>
+void Set(T *out, T value) {
+  if (out) *out = value;
+}
+
+}  // namespace
+
+ZQXMLUTIL_API int PushGetEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                    const char *schema, const ZQEntryIdList *entryId,
+                                    const ZQInternalIdList *fieldIds, const ZQFieldValueList *fieldValues,
+                                    const ZQStatusList *callStatus, ZQStatusList *status) {
+  return Push(doc, flags, appBlockName, "getEntry", [&](XmlWriter &w) {
+    return WriteName(w, "form", schema, status) && WriteEntryId(w, "entryId", entryId, status) &&
+           WriteIds(w, fieldIds) && WriteFieldValues(w, fieldValues, status) &&
+           WriteStatus(w, callStatus, status);
+  }, status);
+}
+
+ZQXMLUTIL_API int PullGetEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdList *entryId,
+                                      ZQInternalIdList *fieldIds, ZQFieldValueList *fieldValues,
+                                      ZQStatusList *callStatus, ZQStatusList *status) {
+  return Pull(doc, "getEntry", [&](const XmlNode &n) {
+    return ReadName(n, "form", schema, ZQ_MAX_NAME_SIZE + 1, status) &&
+           ReadEntryId(n.Child("entryId"), entryId, status) && ReadIds(n.Child("fieldIds"), fieldIds, status) &&
+           ReadFieldValues(n.Child("fieldValues"), fieldValues, status) &&
+           ReadStatus(n.Child("status"), callStatus, status);
+  }, [&] {
+    if (entryId) FreeZQEntryIdList(entryId, FALSE), *entryId = {};
+    if (fieldIds) FreeZQInternalIdList(fieldIds, FALSE), *fieldIds = {};
+    if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
+    if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
+  }, status);
+}
+
+ZQXMLUTIL_API int PushCreateEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                       const char *schema, const ZQFieldValueList *fieldValues,
+                                       const char *entryId, const ZQStatusList *callStatus,
+                                       ZQStatusList *status) {
+  return Push(doc, flags, appBlockName, "createEntry", [&](XmlWriter &w) {
+    return WriteName(w, "form", schema, status) && WriteFieldValues(w, fieldValues, status) &&
+           WriteName(w, "newEntryId", entryId, status) && WriteStatus(w, callStatus, status);
+  }, status);
+}
+
+ZQXMLUTIL_API int PullCreateEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQFieldValueList *fieldValues,
+                                         char *entryId, ZQStatusList *callStatus, ZQStatusList *status) {
+  return Pull(doc, "createEntry", [&](const XmlNode &n) {
+    return ReadName(n, "form", schema, ZQ_MAX_NAME_SIZE + 1, status) &&
+           ReadFieldValues(n.Child("fieldValues"), fieldValues, status) &&
+           ReadName(n, "newEntryId", entryId, ZQ_MAX_ENTRYID_SIZE + 1, status) &&
+           ReadStatus(n.Child("status"), callStatus, status);
+  }, [&] {
+    if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
+    if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
+  }, status);
+}
+
+ZQXMLUTIL_API int PushSetEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                    const char *schema, const ZQEntryIdList *entryId,
+                                    const ZQFieldValueList *fieldValues, ZQTimestamp timestamp, uint32_t option,
+                                    const ZQStatusList *callStatus, ZQStatusList *status) {
+  return Push(doc, flags, appBlockName, "setEntry", [&](XmlWriter &w) {
+    if (!WriteName(w, "form", schema, status) || !WriteEntryId(w, "entryId", entryId, status) ||
+        !WriteFieldValues(w, fieldValues, status))
+      return false;
+    w.Number("timestamp", timestamp);
+    w.Number("option", option);
+    return WriteStatus(w, callStatus, status);
+  }, status);
+}
+
+ZQXMLUTIL_API int PullSetEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdList *entryId,
+                                      ZQFieldValueList *fieldValues, ZQTimestamp *timestamp, uint32_t *option,
+                                      ZQStatusList *callStatus, ZQStatusList *status) {
+  return Pull(doc, "setEntry", [&](const XmlNode &n) {
+    Set(timestamp, static_cast<ZQTimestamp>(ReadNumber(n, "timestamp")));
+    Set(option, ReadNumber(n, "option"));
+    return ReadName(n, "form", schema, ZQ_MAX_NAME_SIZE + 1, status) &&
+           ReadEntryId(n.Child("entryId"), entryId, status) &&
+           ReadFieldValues(n.Child("fieldValues"), fieldValues, status) &&
+           ReadStatus(n.Child("status"), callStatus, status);
+  }, [&] {
+    if (entryId) FreeZQEntryIdList(entryId, FALSE), *entryId = {};
+    if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
+    if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
+  }, status);
+}
+
+ZQXMLUTIL_API int PushDeleteEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                       const char *schema, const ZQEntryIdList *entryId, uint32_t option,
+                                       const ZQStatusList *callStatus, ZQStatusList *status) {
+  return Push(doc, flags, appBlockName, "deleteEntry", [&](XmlWriter &w) {
+    if (!WriteName(w, "form", schema, status) || !WriteEntryId(w, "entryId", entryId, status)) return false;
+    w.Number("option", option);
+    return WriteStatus(w, callStatus, status);
+  }, status);
+}
+
+ZQXMLUTIL_API int PullDeleteEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdList *entryId,
+                                         uint32_t *option, ZQStatusList *callStatus, ZQStatusList *status) {
+  return Pull(doc, "deleteEntry", [&](const XmlNode &n) {
+    Set(option, ReadNumber(n, "option"));
+    return ReadName(n, "form", schema, ZQ_MAX_NAME_SIZE + 1, status) &&
+           ReadEntryId(n.Child("entryId"), entryId, status) && ReadStatus(n.Child("status"), callStatus, status);
+  }, [&] {
+    if (entryId) FreeZQEntryIdList(entryId, FALSE), *entryId = {};
+    if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
+  }, status);
+}
+
+ZQXMLUTIL_API int PushMergeEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                      const char *schema, const ZQFieldValueList *fieldValues,
+                                      uint32_t mergeType, const char *entryId, const ZQStatusList *callStatus,
+                                      ZQStatusList *status) {
+  return Push(doc, flags, appBlockName, "mergeEntry", [&](XmlWriter &w) {
+    if (!WriteName(w, "form", schema, status) || !WriteFieldValues(w, fieldValues, status)) return false;
+    w.Number("mergeType", mergeType);
+    return WriteName(w, "newEntryId", entryId, status) && WriteStatus(w, callStatus, status);
+  }, status);
+}
+
+ZQXMLUTIL_API int PullMergeEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQFieldValueList *fieldValues,
+                                        uint32_t *mergeType, char *entryId, ZQStatusList *callStatus,
+                                        ZQStatusList *status) {
+  return Pull(doc, "mergeEntry", [&](const XmlNode &n) {
+    Set(mergeType, ReadNumber(n, "mergeType"));
+    return ReadName(n, "form", schema, ZQ_MAX_NAME_SIZE + 1, status) &&
+           ReadFieldValues(n.Child("fieldValues"), fieldValues, status) &&
+           ReadName(n, "newEntryId", entryId, ZQ_MAX_ENTRYID_SIZE + 1, status) &&
+           ReadStatus(n.Child("status"), callStatus, status);
+  }, [&] {
+    if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
+    if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
+  }, status);
+}
+
+ZQXMLUTIL_API int PushGetMultipleEntriesToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                              const char *schema, const ZQEntryIdListList *entryIds,
+                                              const ZQInternalIdList *fieldIds, const ZQBooleanList *existList,
+                                              const ZQFieldValueListList *entries,
+                                              const ZQStatusList *callStatus, ZQStatusList *status) {
+  return Push(doc, flags, appBlockName, "getMultipleEntries", [&](XmlWriter &w) {
+    if (!WriteName(w, "form", schema, status)) return false;
+    if (entryIds) {
+      w.Open("entryIds");
+      for (uint32_t i = 0; i < entryIds->numItems; i++)
+        if (!WriteEntryId(w, "entryId", &entryIds->items[i], status)) return false;
+      w.Close("entryIds");
+    }
+    if (!WriteIds(w, fieldIds)) return false;
+    if (entries) {
+      w.Open("entries");
+      for (uint32_t i = 0; i < entries->numItems; i++) {
+        // An entry that does not exist is written without values.
+        bool exists = !existList || i >= existList->numItems || existList->items[i];
+        ZQFieldValueList none{};
+        if (!WriteFieldValues(w, exists ? &entries->items[i] : &none, status)) return false;
+      }
+      w.Close("entries");
+    }
+    return WriteStatus(w, callStatus, status);
+  }, status);
+}
+
+ZQXMLUTIL_API int PullGetMultipleEntriesFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdListList *entryIds,
+                                                ZQInternalIdList *fieldIds, ZQFieldValueListList *entries,
+                                                ZQStatusList *callStatus, ZQStatusList *status) {
+  auto release = [&] {
+    if (entryIds) FreeZQEntryIdListList(entryIds, FALSE), *entryIds = {};
+    if (fieldIds) FreeZQInternalIdList(fieldIds, FALSE), *fieldIds = {};
+    if (entries) FreeZQFieldValueListList(entries, FALSE), *entries = {};
+    if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
+  };
+  return Pull(doc, "getMultipleEntries", [&](const XmlNode &n) {
+    if (!ReadName(n, "form", schema, ZQ_MAX_NAME_SIZE + 1, status)) return false;
+    const XmlNode *ids = n.Child("entryIds");
+    if (entryIds) *entryIds = {};
+    if (entryIds && ids && !ids->children.empty()) {
+      entryIds->items = static_cast<ZQEntryIdList *>(ZQCalloc(ids->children.size(), sizeof(ZQEntryIdList)));
+      if (!entryIds->items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), false;
+      for (const auto &c : ids->children)
+        if (!ReadEntryId(c.get(), &entryIds->items[entryIds->numItems++], status)) return false;
+    }
+    const XmlNode *list = n.Child("entries");
+    if (entries) *entries = {};
+    if (entries && list && !list->children.empty()) {
+      entries->items = static_cast<ZQFieldValueList *>(ZQCalloc(list->children.size(), sizeof(ZQFieldValueList)));
+      if (!entries->items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), false;
+      for (const auto &c : list->children)
+        if (!ReadFieldValues(c.get(), &entries->items[entries->numItems++], status)) return false;
+    }
+    return ReadIds(n.Child("fieldIds"), fieldIds, status) && ReadStatus(n.Child("status"), callStatus, status);
+  }, release, status);
+}

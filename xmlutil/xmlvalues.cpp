@@ -1,0 +1,254 @@
+// The entry calls' members in documents (see xmlvalues.h).
+#include "xmlvalues.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "zqxmlutil.h"
+
+namespace {
+
+bool Fail(ZQStatusList *status, int32_t number, const std::string &appended = "") {
+  AddLibraryStatus(status, ZQRETURN_ERROR, number, appended);
+  return false;
+}
+
+bool NoMemory(ZQStatusList *status) {
+  AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+  return false;
+}
+
+char *HeapText(const std::string &text) {
+  char *copy = static_cast<char *>(ZQMalloc(text.size() + 1));
+  if (copy) memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+// The members of a value union that hold a text.
+char **TextMember(ZQValueStruct &v) {
+  switch (v.dataType) {
+    case ZQDATA_TYPE_CHAR: return &v.u.charVal;
+    case ZQDATA_TYPE_DIARY: return &v.u.diaryVal;
+    case ZQDATA_TYPE_DECIMAL: return &v.u.decimalVal;
+    case ZQDATA_TYPE_VIEW: return &v.u.viewVal;
+    case ZQDATA_TYPE_DISPLAY: return &v.u.displayVal;
+    default: return nullptr;
+  }
+}
+
+bool Encoded(uint32_t type) {
+  return type == ZQDATA_TYPE_BYTES || type == ZQDATA_TYPE_ATTACH || type == ZQDATA_TYPE_CURRENCY ||
+         type == ZQDATA_TYPE_COORDS;
+}
+
+bool WriteValue(XmlWriter &w, const ZQValueStruct &value, ZQStatusList *status) {
+  ZQValueStruct v = value;
+  std::string type = std::to_string(v.dataType), text;
+  char number[40];
+  switch (v.dataType) {
+    case ZQDATA_TYPE_NULL: break;
+    case ZQDATA_TYPE_INTEGER: case ZQDATA_TYPE_TIME: case ZQDATA_TYPE_DATE: case ZQDATA_TYPE_TIME_OF_DAY:
+      text = std::to_string(v.u.intVal);
+      break;
+    case ZQDATA_TYPE_KEYWORD: case ZQDATA_TYPE_ENUM: case ZQDATA_TYPE_BITMASK: case ZQDATA_TYPE_ULONG:
+      text = std::to_string(v.u.ulongVal);
+      break;
+    case ZQDATA_TYPE_REAL:
+      snprintf(number, sizeof number, "%.17g", v.u.realVal);
+      text = number;
+      break;
+    default:
+      if (char **member = TextMember(v)) {
+        if (*member && !AnsiToUtf8(*member, &text)) return Fail(status, ZQXMLERR_DATA_TYPE, type);
+      } else if (Encoded(v.dataType)) {
+        int size = 256;
+        for (;;) {
+          std::string buffer(size, '\0');
+          int position = 0;
+          int rc = EncodeValueText(&v, &position, size, buffer.data());
+          if (rc == 0) {
+            if (!AnsiToUtf8(buffer.c_str(), &text)) return Fail(status, ZQXMLERR_DATA_TYPE, type);
+            w.Element("value", text, {{"type", type}, {"encoded", "1"}});
+            return true;
+          }
+          if (rc != -3 || size > (1 << 28)) return Fail(status, ZQXMLERR_DATA_TYPE, type);
+          size *= 4;
+        }
+      } else {
+        return Fail(status, ZQXMLERR_DATA_TYPE, type);
+      }
+  }
+  w.Element("value", text, {{"type", type}});
+  return true;
+}
+
+bool ReadValue(const XmlNode &node, ZQValueStruct *v, ZQStatusList *status) {
+  *v = {};
+  const std::string *type = node.Attribute("type");
+  if (!type) return Fail(status, ZQXMLERR_NO_OBJECT, "value type");
+  uint32_t dataType = static_cast<uint32_t>(strtoul(type->c_str(), nullptr, 10));
+  if (const std::string *encoded = node.Attribute("encoded"); encoded && *encoded == "1") {
+    std::string ansi;
+    if (!Encoded(dataType) || !Utf8ToAnsi(node.text, &ansi)) return Fail(status, ZQXMLERR_DATA_TYPE, *type);
+    char *cursor = ansi.data();
+    if (DecodeValueText(&cursor, v) != 0 || v->dataType != dataType) {
+      FreeZQValueStruct(v, FALSE);
+      *v = {};
+      return Fail(status, ZQXMLERR_DATA_TYPE, *type);
+    }
+    return true;
+  }
+  v->dataType = dataType;
+  const char *text = node.text.c_str();
+  switch (dataType) {
+    case ZQDATA_TYPE_NULL: return true;
+    case ZQDATA_TYPE_INTEGER: case ZQDATA_TYPE_TIME: case ZQDATA_TYPE_DATE: case ZQDATA_TYPE_TIME_OF_DAY:
+      v->u.intVal = static_cast<int32_t>(strtol(text, nullptr, 10));
+      return true;
+    case ZQDATA_TYPE_KEYWORD: case ZQDATA_TYPE_ENUM: case ZQDATA_TYPE_BITMASK: case ZQDATA_TYPE_ULONG:
+      v->u.ulongVal = static_cast<uint32_t>(strtoul(text, nullptr, 10));
+      return true;
+    case ZQDATA_TYPE_REAL:
+      v->u.realVal = strtod(text, nullptr);
+      return true;
+    default:
+      if (char **member = TextMember(*v)) {
+        std::string ansi;
+        if (!Utf8ToAnsi(node.text, &ansi)) return Fail(status, ZQXMLERR_DATA_TYPE, *type);
+        return (*member = HeapText(ansi)) != nullptr || NoMemory(status);
+      }
+      v->dataType = 0;
+      return Fail(status, ZQXMLERR_DATA_TYPE, *type);
+  }
+}
+
+}  // namespace
+
+bool WriteName(XmlWriter &w, const char *name, const char *text, ZQStatusList *status) {
+  return w.Text(name, text) || Fail(status, ZQXMLERR_DATA_TYPE, name);
+}
+
+bool WriteEntryId(XmlWriter &w, const char *name, const ZQEntryIdList *id, ZQStatusList *status) {
+  if (!id) return true;
+  w.Open(name);
+  for (uint32_t i = 0; i < id->numItems; i++)
+    if (!WriteName(w, "id", id->items[i], status)) return false;
+  w.Close(name);
+  return true;
+}
+
+bool WriteIds(XmlWriter &w, const ZQInternalIdList *ids) {
+  if (!ids) return true;
+  w.Open("fieldIds");
+  for (uint32_t i = 0; i < ids->numItems; i++) w.Number("id", ids->items[i]);
+  w.Close("fieldIds");
+  return true;
+}
+
+bool WriteFieldValues(XmlWriter &w, const ZQFieldValueList *values, ZQStatusList *status) {
+  if (!values) return true;
+  w.Open("fieldValues");
+  for (uint32_t i = 0; i < values->numItems; i++) {
+    w.Open("fieldValue", {{"id", std::to_string(values->items[i].fieldId)}});
+    if (!WriteValue(w, values->items[i].value, status)) return false;
+    w.Close("fieldValue");
+  }
+  w.Close("fieldValues");
+  return true;
+}
+
+bool WriteStatus(XmlWriter &w, const ZQStatusList *list, ZQStatusList *status) {
+  if (!list) return true;
+  w.Open("status");
+  for (uint32_t i = 0; i < list->numItems; i++) {
+    const ZQStatusStruct &s = list->items[i];
+    w.Open("message", {{"type", std::to_string(s.messageType)}, {"number", std::to_string(s.messageNum)}});
+    if (!WriteName(w, "text", s.messageText, status) || !WriteName(w, "appended", s.appendedText, status))
+      return false;
+    w.Close("message");
+  }
+  w.Close("status");
+  return true;
+}
+
+bool ReadName(const XmlNode &call, const char *name, char *out, size_t size, ZQStatusList *status) {
+  if (!out) return true;
+  *out = '\0';
+  const XmlNode *node = call.Child(name);
+  if (!node) return true;
+  std::string ansi;
+  if (!Utf8ToAnsi(node->text, &ansi) || ansi.size() >= size) return Fail(status, ZQXMLERR_DATA_TYPE, name);
+  memcpy(out, ansi.c_str(), ansi.size() + 1);
+  return true;
+}
+
+bool ReadEntryId(const XmlNode *node, ZQEntryIdList *id, ZQStatusList *status) {
+  if (!id) return true;
+  *id = {};
+  if (!node || node->children.empty()) return true;
+  id->items = static_cast<ZQEntryIdType *>(ZQCalloc(node->children.size(), sizeof(ZQEntryIdType)));
+  if (!id->items) return NoMemory(status);
+  for (const auto &c : node->children) {
+    std::string ansi;
+    if (!Utf8ToAnsi(c->text, &ansi) || ansi.size() > ZQ_MAX_ENTRYID_SIZE)
+      return Fail(status, ZQXMLERR_DATA_TYPE, "entry id");
+    memcpy(id->items[id->numItems++], ansi.c_str(), ansi.size() + 1);
+  }
+  return true;
+}
+
+bool ReadIds(const XmlNode *node, ZQInternalIdList *ids, ZQStatusList *status) {
+  if (!ids) return true;
+  *ids = {};
+  if (!node || node->children.empty()) return true;
+  ids->items = static_cast<ZQInternalId *>(ZQCalloc(node->children.size(), sizeof(ZQInternalId)));
+  if (!ids->items) return NoMemory(status);
+  for (const auto &c : node->children)
+    ids->items[ids->numItems++] = static_cast<ZQInternalId>(strtoul(c->text.c_str(), nullptr, 10));
+  return true;
+}
+
+bool ReadFieldValues(const XmlNode *node, ZQFieldValueList *values, ZQStatusList *status) {
+  if (!values) return true;
+  *values = {};
+  if (!node || node->children.empty()) return true;
+  values->items = static_cast<ZQFieldValueStruct *>(ZQCalloc(node->children.size(), sizeof(ZQFieldValueStruct)));
+  if (!values->items) return NoMemory(status);
+  for (const auto &c : node->children) {
+    ZQFieldValueStruct &item = values->items[values->numItems];
+    const std::string *id = c->Attribute("id");
+    const XmlNode *value = c->Child("value");
+    if (!id || !value) return Fail(status, ZQXMLERR_NO_OBJECT, "fieldValue");
+    item.fieldId = static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10));
+    if (!ReadValue(*value, &item.value, status)) return false;
+    values->numItems++;
+  }
+  return true;
+}
+
+bool ReadStatus(const XmlNode *node, ZQStatusList *list, ZQStatusList *status) {
+  if (!list) return true;
+  *list = {};
+  if (!node || node->children.empty()) return true;
+  list->items = static_cast<ZQStatusStruct *>(ZQCalloc(node->children.size(), sizeof(ZQStatusStruct)));
+  if (!list->items) return NoMemory(status);
+  for (const auto &c : node->children) {
+    ZQStatusStruct &s = list->items[list->numItems++];
+    const std::string *type = c->Attribute("type"), *number = c->Attribute("number");
+    s.messageType = type ? static_cast<uint32_t>(strtoul(type->c_str(), nullptr, 10)) : 0;
+    s.messageNum = number ? static_cast<int32_t>(strtol(number->c_str(), nullptr, 10)) : 0;
+    for (auto [name, member] : {std::pair{"text", &s.messageText}, std::pair{"appended", &s.appendedText}})
+      if (const XmlNode *t = c->Child(name)) {
+        std::string ansi;
+        if (!Utf8ToAnsi(t->text, &ansi)) return Fail(status, ZQXMLERR_DATA_TYPE, name);
+        if (!(*member = HeapText(ansi))) return NoMemory(status);
+      }
+  }
+  return true;
+}
+
+uint32_t ReadNumber(const XmlNode &call, const char *name) {
+  const XmlNode *node = call.Child(name);
+  return node ? static_cast<uint32_t>(strtoul(node->text.c_str(), nullptr, 10)) : 0;
+}

@@ -1,0 +1,25 @@
+// xmlvalues.h: the members of the entry calls in documents, both ways:
+// entry ids, field ids, values, field values and status lists. Writers add
+// elements to a writer; readers fill the caller's structures on the API's
+// heap (released with the API's Free functions) and add an error when the
+// document's text cannot become the member.
+#pragma once
+
+#include "xmltree.h"
+#include "xmlwriter.h"
+
+bool WriteEntryId(XmlWriter &w, const char *name, const ZQEntryIdList *id, ZQStatusList *status);
+bool WriteIds(XmlWriter &w, const ZQInternalIdList *ids);
+bool WriteFieldValues(XmlWriter &w, const ZQFieldValueList *values, ZQStatusList *status);
+bool WriteStatus(XmlWriter &w, const ZQStatusList *list, ZQStatusList *status);
+bool WriteName(XmlWriter &w, const char *name, const char *text, ZQStatusList *status);
+
+// A text member into a buffer of size bytes (ZQ_MAX_NAME_SIZE + 1 for names);
+// left empty when the member is absent.
+bool ReadName(const XmlNode &call, const char *name, char *out, size_t size, ZQStatusList *status);
+bool ReadEntryId(const XmlNode *node, ZQEntryIdList *id, ZQStatusList *status);
+bool ReadIds(const XmlNode *node, ZQInternalIdList *ids, ZQStatusList *status);
+bool ReadFieldValues(const XmlNode *node, ZQFieldValueList *values, ZQStatusList *status);
+bool ReadStatus(const XmlNode *node, ZQStatusList *list, ZQStatusList *status);
+// A number member; 0 when absent.
+uint32_t ReadNumber(const XmlNode &call, const char *name);

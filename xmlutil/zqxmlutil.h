@@ -1,0 +1,329 @@
+// zqxmlutil.h: zqxmlutil63, the optional XML library of the client API.
+// zqapi63 loads it from its own folder (or the program's) at the first XML
+// call and forwards its XML calls here (api/include/zqxml.h gives their
+// arguments). Documents are read with MSXML 6.0 through COM; a document that
+// declares a document type (and so could declare entities, external ones
+// included) is refused before it is parsed, and nothing is ever fetched:
+// documents are texts in memory or files.
+//
+// Every function but the Free functions adds its messages to the caller's
+// status list and returns the highest type it added (0 when none). The
+// library's own messages:
+//   9950 "The XML library does not support this call yet"
+//   9951 "The XML document is not well formed" (the parser's reason appended)
+//   9952 "The XML document declares a document type: refused"
+//   9953 "The XML document does not hold the object asked for" (its name)
+//   9954 "The XML document cannot be read or written" (the file name)
+//   9955 "This data type cannot travel in an XML document" (the type)
+// Done so far: parsing and the object list, the document's header and
+// footer, and the push and pull of the entry calls get, create, set, delete,
+// merge and multiple entries. The definition objects (forms, fields, views,
+// menus, workflow), entry blobs and entry lists answer 9950.
+//
+// The document format, written in UTF-8; API texts are taken from and given
+// back in the process's ANSI code page:
+//
+//   <?xml version="1.0" encoding="UTF-8"?>          header (flag 1)
+//   <zqdocument version="1">                         header
+//     <application name="...">                       a writing call's block
+//       <entryCall call="setEntry">                  one object
+//         <form>Some Form</form>
+//         <entryId><id>000000000000001</id></entryId>
+//         <fieldIds><id>8</id></fieldIds>
+//         <fieldValues>
+//           <fieldValue id="8"><value type="4">text</value></fieldValue>
+//         </fieldValues>
+//         <entries><fieldValues>...</fieldValues>...</entries>
+//         <timestamp>0</timestamp> <option>0</option>
+//         <mergeType>1</mergeType> <newEntryId>...</newEntryId>
+//         <status>
+//           <message type="2" number="302"><text>...</text>
+//             <appended>...</appended></message>
+//         </status>
+//       </entryCall>
+//     </application>
+//   </zqdocument>                                    footer
+//
+// An element per object and per member; a list is its element with one
+// child per item, in order; a member the caller did not give is left out,
+// and one left out reads back empty. A value carries its data type as the
+// number of the API (type="0" is null, with no text); numbers, texts,
+// decimals, dates and times are written as plain text, other types as the
+// API's encoded value text with encoded="1". The call attribute names the
+// entry call: getEntry, createEntry, setEntry, deleteEntry, mergeEntry,
+// getMultipleEntries. Texts keep every character: <, &, >, " and ' are
+// escaped as the XML rules ask.
+#pragma once
+
+#include "zqapi.h"
+
+#ifdef ZQXMLUTIL_BUILD
+#define ZQXMLUTIL_API extern "C" __declspec(dllexport)
+#else
+#define ZQXMLUTIL_API extern "C" __declspec(dllimport)
+#endif
+
+// The library's messages.
+#define ZQXMLERR_NOT_SUPPORTED 9950
+#define ZQXMLERR_NOT_WELL_FORMED 9951
+#define ZQXMLERR_DOCUMENT_TYPE 9952
+#define ZQXMLERR_NO_OBJECT 9953
+#define ZQXMLERR_CANNOT_ACCESS 9954
+#define ZQXMLERR_DATA_TYPE 9955
+
+ZQXMLUTIL_API int InitXMLParser(ZQStatusList *status);
+ZQXMLUTIL_API int CreateXMLParserHandle(ZQXMLParserHandle *parser, ZQStatusList *status);
+ZQXMLUTIL_API int GetListXMLObjects(ZQXMLParserHandle *parser, ZQXMLInputDoc *doc,
+                                    ZQStructItemList *objects, ZQNameList *appBlockNames,
+                                    char *docName, uint32_t *docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int ParseXMLDocument(ZQXMLParserHandle *parser, ZQXMLInputDoc *doc,
+                                   ZQStructItemList *wanted, const char *appBlockName,
+                                   ZQXMLParsedStream *stream, ZQStructItemList *parsedObjects,
+                                   ZQStatusList *status);
+ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *objectName, char *name,
+                                   ZQCompoundSchema *compoundSchema, ZQSchemaLinkList *linkList,
+                                   ZQPermissionList *groupList, ZQInternalIdList *subAdminGroups,
+                                   ZQEntryListFieldList *listFields, ZQSortList *sortList,
+                                   ZQIndexList *indexList, ZQArchiveInfoStruct *archiveInfo,
+                                   char *defaultVui, char **helpText, ZQTimestamp *timestamp,
+                                   char *owner, char *lastChanged, char **changeDiary,
+                                   ZQPropList *objProps, ZQFieldInfoList *fields,
+                                   ZQVuiInfoList *vuis, char *appOwner, char *appBlockName,
+                                   uint32_t *docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int GetFilterFromXML(ZQXMLParsedStream *stream, const char *objectName, char *name,
+                                   uint32_t *order, ZQWorkflowConnectStruct *schemas,
+                                   uint32_t *opSet, uint32_t *enable, ZQQualifierStruct *query,
+                                   ZQFilterActionList *actions, ZQFilterActionList *elseActions,
+                                   char **helpText, ZQTimestamp *timestamp, char *owner,
+                                   char *lastChanged, char **changeDiary, ZQPropList *objProps,
+                                   uint32_t *docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int GetActiveLinkFromXML(
+    ZQXMLParsedStream *stream, const char *objectName, char *name, uint32_t *order,
+    ZQWorkflowConnectStruct *schemas, ZQInternalIdList *groups, uint32_t *executeMask,
+    ZQInternalId *controlField, ZQInternalId *focusField, uint32_t *enable,
+    ZQQualifierStruct *query, ZQActiveLinkActionList *actions, ZQActiveLinkActionList *elseActions,
+    char **helpText, ZQTimestamp *timestamp, char *owner, char *lastChanged, char **changeDiary,
+    ZQPropList *objProps, char *appBlockName, uint32_t *docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int GetEscalationFromXML(ZQXMLParsedStream *stream, const char *objectName,
+                                       char *name, int32_t *escalationInterval,
+                                       ZQWorkflowConnectStruct *schemas, uint32_t *enable,
+                                       ZQQualifierStruct *query, ZQFilterActionList *actions,
+                                       ZQFilterActionList *elseActions, char **helpText,
+                                       ZQTimestamp *timestamp, char *owner, char *lastChanged,
+                                       char **changeDiary, ZQPropList *objProps,
+                                       uint32_t *docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int GetContainerFromXML(ZQXMLParsedStream *stream, const char *objectName, char *name,
+                                      ZQPermissionList *groups, ZQInternalIdList *subAdminGroups,
+                                      ZQContainerOwnerObjList *ownerObjects, char **label,
+                                      char **description, uint32_t *type,
+                                      ZQReferenceList *references, char **helpText,
+                                      ZQTimestamp *timestamp, char *owner, char *lastChanged,
+                                      char **changeDiary, ZQPropList *objProps,
+                                      uint32_t *docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int GetMenuFromXML(ZQXMLParsedStream *stream, const char *objectName, char *name,
+                                 uint32_t *refreshCode, ZQCharMenuStruct *menu, char **helpText,
+                                 ZQTimestamp *timestamp, char *owner, char *lastChanged,
+                                 char **changeDiary, ZQPropList *objProps, uint32_t *docVersion,
+                                 ZQStatusList *status);
+ZQXMLUTIL_API int GetVUIFromXML(ZQXMLParsedStream *stream, const char *objectName,
+                                const char *schemaName, ZQVuiInfoStruct *vui,
+                                ZQTimestamp *timestamp, char *appBlockName, uint32_t *docVersion,
+                                ZQStatusList *status);
+ZQXMLUTIL_API int GetDSOMappingFromXML(
+    ZQXMLParsedStream *stream, const char *objectName, char *name, char *fromSchema,
+    char *fromServer, char *toSchema, char *toServer, uint32_t *enabled, uint32_t *updateCode,
+    uint32_t *transferMode, uint32_t *mapType, uint32_t *rtnMapType, uint32_t *defaultMap,
+    uint32_t *duplicateAction, uint32_t *patternMatch, uint32_t *requiredFields,
+    ZQPropList *mapping, ZQQualifierStruct *matchQual, char **helpText, ZQTimestamp *timestamp,
+    char *owner, char *lastChanged, char **changeDiary, ZQPropList *objProps, char *appBlockName,
+    uint32_t *docVersion, uint32_t *reserved, ZQStatusList *status);
+ZQXMLUTIL_API int GetDSOPoolFromXML(ZQXMLParsedStream *stream, const char *objectName, char *name,
+                                    uint32_t *enabled, uint32_t *defaultPool, uint32_t *threadCount,
+                                    char *connection, char **helpText, ZQTimestamp *timestamp,
+                                    char *owner, char *lastChanged, char **changeDiary,
+                                    ZQPropList *objProps, uint32_t *docVersion,
+                                    ZQStatusList *status);
+ZQXMLUTIL_API int GetFieldFromXML(ZQXMLParsedStream *stream, const char *objectName,
+                                  const char *schemaName, ZQInternalId *fieldId, char *fieldName,
+                                  ZQFieldMappingStruct *fieldMap, uint32_t *dataType,
+                                  uint32_t *option, uint32_t *createMode,
+                                  ZQValueStruct *defaultValue, ZQPermissionList *permissions,
+                                  ZQFieldLimitStruct *limit, ZQDisplayInstanceList *displays,
+                                  char **helpText, ZQTimestamp *timestamp, char *owner,
+                                  char *lastChanged, char **changeDiary, ZQStatusList *status);
+ZQXMLUTIL_API int SetDocHeaderToXML(ZQXMLOutputDoc *doc, uint32_t declaration,
+                                    ZQStatusList *status);
+ZQXMLUTIL_API int SetDocFooterToXML(ZQXMLOutputDoc *doc, uint32_t close, ZQStatusList *status);
+ZQXMLUTIL_API int SetSchemaToXML(
+    ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *name,
+    const ZQCompoundSchema *compoundSchema, const ZQSchemaLinkList *linkList,
+    const ZQPermissionList *groupList, const ZQInternalIdList *subAdminGroups,
+    const ZQEntryListFieldList *listFields, const ZQSortList *sortList,
+    const ZQIndexList *indexList, const ZQArchiveInfoStruct *archiveInfo, const char *defaultVui,
+    const char *helpText, ZQTimestamp timestamp, const char *owner, const char *lastChanged,
+    const char *changeDiary, const ZQPropList *objProps, const ZQFieldInfoList *fields,
+    const ZQVuiInfoList *vuis, const char *appOwner, uint32_t docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int SetFilterToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                 const char *name, uint32_t order,
+                                 const ZQWorkflowConnectStruct *schemas, uint32_t opSet,
+                                 uint32_t enable, const ZQQualifierStruct *query,
+                                 const ZQFilterActionList *actions,
+                                 const ZQFilterActionList *elseActions, const char *helpText,
+                                 ZQTimestamp timestamp, const char *owner, const char *lastChanged,
+                                 const char *changeDiary, const ZQPropList *objProps,
+                                 ZQStatusList *status);
+ZQXMLUTIL_API int SetActiveLinkToXML(
+    ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *name, uint32_t order,
+    const ZQWorkflowConnectStruct *schemas, const ZQInternalIdList *groups, uint32_t executeMask,
+    ZQInternalId controlField, ZQInternalId focusField, uint32_t enable,
+    const ZQQualifierStruct *query, const ZQActiveLinkActionList *actions,
+    const ZQActiveLinkActionList *elseActions, const char *helpText, ZQTimestamp timestamp,
+    const char *owner, const char *lastChanged, const char *changeDiary, const ZQPropList *objProps,
+    uint32_t docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int SetEscalationToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                     const char *name, int32_t escalationInterval,
+                                     const ZQWorkflowConnectStruct *schemas, uint32_t enable,
+                                     const ZQQualifierStruct *query,
+                                     const ZQFilterActionList *actions,
+                                     const ZQFilterActionList *elseActions, const char *helpText,
+                                     ZQTimestamp timestamp, const char *owner,
+                                     const char *lastChanged, const char *changeDiary,
+                                     const ZQPropList *objProps, ZQStatusList *status);
+ZQXMLUTIL_API int SetContainerToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                    const char *name, const ZQPermissionList *groups,
+                                    const ZQInternalIdList *subAdminGroups,
+                                    const ZQContainerOwnerObjList *ownerObjects, const char *label,
+                                    const char *description, uint32_t type,
+                                    const ZQReferenceList *references, const char *helpText,
+                                    ZQTimestamp timestamp, const char *owner,
+                                    const char *lastChanged, const char *changeDiary,
+                                    const ZQPropList *objProps, ZQStatusList *status);
+ZQXMLUTIL_API int SetMenuToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                               const char *name, uint32_t refreshCode, const ZQCharMenuStruct *menu,
+                               const char *helpText, ZQTimestamp timestamp, const char *owner,
+                               const char *lastChanged, const char *changeDiary,
+                               const ZQPropList *objProps, ZQStatusList *status);
+ZQXMLUTIL_API int SetVUIToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                              const char *schemaName, const ZQVuiInfoStruct *vui,
+                              ZQTimestamp timestamp, uint32_t docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int SetDSOMappingToXML(
+    ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *name,
+    const char *fromSchema, const char *fromServer, const char *toSchema, const char *toServer,
+    uint32_t enabled, uint32_t updateCode, uint32_t transferMode, uint32_t mapType,
+    uint32_t rtnMapType, uint32_t defaultMap, uint32_t duplicateAction, uint32_t patternMatch,
+    uint32_t requiredFields, const ZQPropList *mapping, const ZQQualifierStruct *matchQual,
+    const char *helpText, ZQTimestamp timestamp, const char *owner, const char *lastChanged,
+    const char *changeDiary, const ZQPropList *objProps, uint32_t docVersion, uint32_t reserved,
+    ZQStatusList *status);
+ZQXMLUTIL_API int SetDSOPoolToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                  const char *name, uint32_t enabled, uint32_t defaultPool,
+                                  uint32_t threadCount, const char *connection,
+                                  const char *helpText, ZQTimestamp timestamp, const char *owner,
+                                  const char *lastChanged, const char *changeDiary,
+                                  const ZQPropList *objProps, ZQStatusList *status);
+ZQXMLUTIL_API int SetFieldToXML(
+    ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *schemaName,
+    ZQInternalId fieldId, const char *fieldName, const ZQFieldMappingStruct *fieldMap,
+    uint32_t dataType, uint32_t option, uint32_t createMode, const ZQValueStruct *defaultValue,
+    const ZQPermissionList *permissions, const ZQFieldLimitStruct *limit,
+    const ZQDisplayInstanceList *displays, const char *helpText, const char *owner,
+    const char *changeDiary, uint32_t docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int GetComplexEntryCreateFromXML(ZQXMLParsedStream *stream,
+                                               ZQFieldValueListList *entries, uint32_t reserved,
+                                               uint32_t *docVersion, ZQStatusList *status);
+ZQXMLUTIL_API int GetLockBlockFromXML(ZQXMLParsedStream *stream, char **lockKey, uint32_t *lockType,
+                                      ZQStructItemList *objects, uint32_t *docVersion,
+                                      ZQStatusList *status);
+ZQXMLUTIL_API int GetSchemaDataFromXML(ZQXMLParsedStream *stream, const char *schemaName,
+                                       ZQInternalIdList *fieldIds, ZQEntryIdListList *entryIds,
+                                       ZQFieldValueListList *entries, uint32_t *docVersion,
+                                       ZQStatusList *status);
+ZQXMLUTIL_API int PushGetEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                    const char *schema, const ZQEntryIdList *entryId,
+                                    const ZQInternalIdList *fieldIds,
+                                    const ZQFieldValueList *fieldValues,
+                                    const ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PullGetEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdList *entryId,
+                                      ZQInternalIdList *fieldIds, ZQFieldValueList *fieldValues,
+                                      ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PushCreateEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags,
+                                       const char *appBlockName, const char *schema,
+                                       const ZQFieldValueList *fieldValues, const char *entryId,
+                                       const ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PullCreateEntryFromXML(ZQXMLInputDoc *doc, char *schema,
+                                         ZQFieldValueList *fieldValues, char *entryId,
+                                         ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PushSetEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                    const char *schema, const ZQEntryIdList *entryId,
+                                    const ZQFieldValueList *fieldValues, ZQTimestamp timestamp,
+                                    uint32_t option, const ZQStatusList *callStatus,
+                                    ZQStatusList *status);
+ZQXMLUTIL_API int PullSetEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdList *entryId,
+                                      ZQFieldValueList *fieldValues, ZQTimestamp *timestamp,
+                                      uint32_t *option, ZQStatusList *callStatus,
+                                      ZQStatusList *status);
+ZQXMLUTIL_API int PushDeleteEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags,
+                                       const char *appBlockName, const char *schema,
+                                       const ZQEntryIdList *entryId, uint32_t option,
+                                       const ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PullDeleteEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdList *entryId,
+                                         uint32_t *option, ZQStatusList *callStatus,
+                                         ZQStatusList *status);
+ZQXMLUTIL_API int PushMergeEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
+                                      const char *schema, const ZQFieldValueList *fieldValues,
+                                      uint32_t mergeType, const char *entryId,
+                                      const ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PullMergeEntryFromXML(ZQXMLInputDoc *doc, char *schema,
+                                        ZQFieldValueList *fieldValues, uint32_t *mergeType,
+                                        char *entryId, ZQStatusList *callStatus,
+                                        ZQStatusList *status);
+ZQXMLUTIL_API int PushGetEntryBlobToXML(ZQXMLOutputDoc *doc, uint32_t flags,
+                                        const char *appBlockName, const char *schema,
+                                        const ZQEntryIdList *entryId, ZQInternalId fieldId,
+                                        const ZQLocStruct *loc, const ZQStatusList *callStatus,
+                                        ZQStatusList *status);
+ZQXMLUTIL_API int PullGetEntryBlobFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryIdList *entryId,
+                                          ZQInternalId *fieldId, ZQLocStruct *loc,
+                                          ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PushGetListEntryWithFieldsToXML(
+    ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *schema,
+    const ZQQualifierStruct *qualifier, const ZQEntryListFieldList *fields,
+    const ZQSortList *sortList, uint32_t firstRetrieve, uint32_t maxRetrieve,
+    const ZQEntryListFieldValueList *entries, uint32_t numMatches, const ZQStatusList *callStatus,
+    ZQStatusList *status);
+ZQXMLUTIL_API int PullGetListEntryWithFieldsFromXML(
+    ZQXMLInputDoc *doc, char *schema, ZQQualifierStruct *qualifier, ZQEntryListFieldList *fields,
+    ZQSortList *sortList, uint32_t *firstRetrieve, uint32_t *maxRetrieve,
+    ZQEntryListFieldValueList *entries, uint32_t *numMatches, ZQStatusList *callStatus,
+    ZQStatusList *status);
+ZQXMLUTIL_API int PushGetMultipleEntriesToXML(ZQXMLOutputDoc *doc, uint32_t flags,
+                                              const char *appBlockName, const char *schema,
+                                              const ZQEntryIdListList *entryIds,
+                                              const ZQInternalIdList *fieldIds,
+                                              const ZQBooleanList *existList,
+                                              const ZQFieldValueListList *entries,
+                                              const ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PullGetMultipleEntriesFromXML(ZQXMLInputDoc *doc, char *schema,
+                                                ZQEntryIdListList *entryIds,
+                                                ZQInternalIdList *fieldIds,
+                                                ZQFieldValueListList *entries,
+                                                ZQStatusList *callStatus, ZQStatusList *status);
+ZQXMLUTIL_API int PushGetListEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags,
+                                        const char *appBlockName, const char *schema,
+                                        const ZQQualifierStruct *qualifier,
+                                        const ZQEntryListFieldList *fields,
+                                        const ZQSortList *sortList, uint32_t firstRetrieve,
+                                        uint32_t maxRetrieve, const ZQEntryListList *entries,
+                                        uint32_t numMatches, const ZQStatusList *callStatus,
+                                        ZQStatusList *status);
+ZQXMLUTIL_API int PullGetListEntryFromXML(ZQXMLInputDoc *doc, char *schema,
+                                          ZQQualifierStruct *qualifier,
+                                          ZQEntryListFieldList *fields, ZQSortList *sortList,
+                                          uint32_t *firstRetrieve, uint32_t *maxRetrieve,
+                                          ZQEntryListList *entries, uint32_t *numMatches,
+                                          ZQStatusList *callStatus, ZQStatusList *status);
+
+ZQXMLUTIL_API void FreeZQXMLInputDocInternal(ZQXMLInputDoc *doc, ZQBoolean freeStruct);
+ZQXMLUTIL_API void FreeZQXMLOutputDocInternal(ZQXMLOutputDoc *doc, ZQBoolean freeStruct);
+ZQXMLUTIL_API void FreeZQXMLParsedStreamInternal(ZQXMLParsedStream *stream, ZQBoolean freeStruct);
+ZQXMLUTIL_API void FreeZQXMLParserHandleInternal(ZQXMLParserHandle *parser, ZQBoolean freeStruct);
