@@ -34,7 +34,10 @@ const XmlNode *FindCall(const XmlNode &node, const char *call) {
 // Reads the document and its entryCall element of the call through read;
 // on failure release runs, to empty the outputs.
 template <typename Read, typename Release>
-int Pull(ZQXMLInputDoc *doc, const char *call, Read read, Release release, ZQStatusList *status) {
+int Pull(ZQXMLInputDoc *doc, const char *call, Read read, Release release, ZQStatusList *status,
+         std::initializer_list<char *> names) {
+  for (char *name : names)
+    if (name) *name = '\0';
   std::string bytes;
   std::unique_ptr<XmlNode> root;
   if (!ReadInput(doc, &bytes, status) || !(root = ParseDocument(bytes, status))) {
@@ -84,7 +87,7 @@ ZQXMLUTIL_API int PullGetEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryI
     if (fieldIds) FreeZQInternalIdList(fieldIds, FALSE), *fieldIds = {};
     if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
     if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
-  }, status);
+  }, status, {schema});
 }
 
 ZQXMLUTIL_API int PushCreateEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
@@ -107,7 +110,7 @@ ZQXMLUTIL_API int PullCreateEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQFie
   }, [&] {
     if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
     if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
-  }, status);
+  }, status, {schema, entryId});
 }
 
 ZQXMLUTIL_API int PushSetEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
@@ -138,7 +141,7 @@ ZQXMLUTIL_API int PullSetEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEntryI
     if (entryId) FreeZQEntryIdList(entryId, FALSE), *entryId = {};
     if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
     if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
-  }, status);
+  }, status, {schema});
 }
 
 ZQXMLUTIL_API int PushDeleteEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
@@ -160,7 +163,7 @@ ZQXMLUTIL_API int PullDeleteEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQEnt
   }, [&] {
     if (entryId) FreeZQEntryIdList(entryId, FALSE), *entryId = {};
     if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
-  }, status);
+  }, status, {schema});
 }
 
 ZQXMLUTIL_API int PushMergeEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
@@ -186,7 +189,7 @@ ZQXMLUTIL_API int PullMergeEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQFiel
   }, [&] {
     if (fieldValues) FreeZQFieldValueList(fieldValues, FALSE), *fieldValues = {};
     if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
-  }, status);
+  }, status, {schema, entryId});
 }
 
 ZQXMLUTIL_API int PushGetMultipleEntriesToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
@@ -245,5 +248,5 @@ ZQXMLUTIL_API int PullGetMultipleEntriesFromXML(ZQXMLInputDoc *doc, char *schema
         if (!ReadFieldValues(c.get(), &entries->items[entries->numItems++], status)) return false;
     }
     return ReadIds(n.Child("fieldIds"), fieldIds, status) && ReadStatus(n.Child("status"), callStatus, status);
-  }, release, status);
+  }, release, status, {schema});
 }

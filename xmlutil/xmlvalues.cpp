@@ -37,6 +37,31 @@ char **TextMember(ZQValueStruct &v) {
   }
 }
 
+std::string Hex(const std::string &bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) out += std::string{kDigits[c >> 4], kDigits[c & 15]};
+  return out;
+}
+
+bool FromHex(const std::string &hex, std::string *bytes) {
+  if (hex.size() % 2) return false;
+  bytes->clear();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    char pair[3] = {hex[i], hex[i + 1], 0}, *end = nullptr;
+    bytes->push_back(static_cast<char>(strtoul(pair, &end, 16)));
+    if (*end) return false;
+  }
+  return true;
+}
+
+// Characters XML 1.0 cannot carry at all, not even as references.
+bool HasControls(const char *text) {
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++)
+    if (*p < 0x20 && *p != '\t' && *p != '\n' && *p != '\r') return true;
+  return false;
+}
+
 bool Encoded(uint32_t type) {
   return type == ZQDATA_TYPE_BYTES || type == ZQDATA_TYPE_ATTACH || type == ZQDATA_TYPE_CURRENCY ||
          type == ZQDATA_TYPE_COORDS;
@@ -60,6 +85,10 @@ bool WriteValue(XmlWriter &w, const ZQValueStruct &value, ZQStatusList *status) 
       break;
     default:
       if (char **member = TextMember(v)) {
+        if (*member && HasControls(*member)) {
+          w.Element("value", Hex(*member), {{"type", type}, {"encoded", "hex"}});
+          return true;
+        }
         if (*member && !AnsiToUtf8(*member, &text)) return Fail(status, ZQXMLERR_DATA_TYPE, type);
       } else if (Encoded(v.dataType)) {
         int size = 256;
@@ -68,8 +97,7 @@ bool WriteValue(XmlWriter &w, const ZQValueStruct &value, ZQStatusList *status) 
           int position = 0;
           int rc = EncodeValueText(&v, &position, size, buffer.data());
           if (rc == 0) {
-            if (!AnsiToUtf8(buffer.c_str(), &text)) return Fail(status, ZQXMLERR_DATA_TYPE, type);
-            w.Element("value", text, {{"type", type}, {"encoded", "1"}});
+            w.Element("value", Hex(buffer.substr(0, position)), {{"type", type}, {"encoded", "hex"}});
             return true;
           }
           if (rc != -3 || size > (1 << 28)) return Fail(status, ZQXMLERR_DATA_TYPE, type);
@@ -88,10 +116,14 @@ bool ReadValue(const XmlNode &node, ZQValueStruct *v, ZQStatusList *status) {
   const std::string *type = node.Attribute("type");
   if (!type) return Fail(status, ZQXMLERR_NO_OBJECT, "value type");
   uint32_t dataType = static_cast<uint32_t>(strtoul(type->c_str(), nullptr, 10));
-  if (const std::string *encoded = node.Attribute("encoded"); encoded && *encoded == "1") {
-    std::string ansi;
-    if (!Encoded(dataType) || !Utf8ToAnsi(node.text, &ansi)) return Fail(status, ZQXMLERR_DATA_TYPE, *type);
-    char *cursor = ansi.data();
+  if (const std::string *encoded = node.Attribute("encoded"); encoded && *encoded == "hex") {
+    std::string bytes;
+    if (!FromHex(node.text, &bytes)) return Fail(status, ZQXMLERR_DATA_TYPE, *type);
+    v->dataType = dataType;
+    if (char **member = TextMember(*v)) return (*member = HeapText(bytes)) != nullptr || NoMemory(status);
+    v->dataType = 0;
+    if (!Encoded(dataType)) return Fail(status, ZQXMLERR_DATA_TYPE, *type);
+    char *cursor = bytes.data();
     if (DecodeValueText(&cursor, v) != 0 || v->dataType != dataType) {
       FreeZQValueStruct(v, FALSE);
       *v = {};

@@ -48,8 +48,10 @@
 // child per item, in order; a member the caller did not give is left out,
 // and one left out reads back empty. A value carries its data type as the
 // number of the API (type="0" is null, with no text); numbers, texts,
-// decimals, dates and times are written as plain text, other types as the
-// API's encoded value text with encoded="1". The call attribute names the
+// decimals, dates and times are written as plain text; byte lists,
+// attachments, currencies and coordinates as the API's encoded value text
+// in hexadecimal, with encoded="hex", and so are texts holding control
+// characters, which XML cannot carry. The call attribute names the
 // entry call: getEntry, createEntry, setEntry, deleteEntry, mergeEntry,
 // getMultipleEntries. Texts keep every character: <, &, >, " and ' are
 // escaped as the XML rules ask.

@@ -1,0 +1,375 @@
+// The XML library through the API's XML calls: each entry call's push
+// writes a document whose pull gives back what was pushed (texts with
+// < & > " ' included, values of every kind, status lists), in a text or a
+// file, inside a header and footer or an application block; parsing lists
+// the document's objects; a malformed document, bytes that are not UTF-8
+// and a document type declaration are refused, and nothing is fetched for
+// one; the calls not done yet answer 9950. The cases run in a process of
+// their own beside a copy of the library.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "privaterun.h"
+#include "testpaths.h"
+#include "zqapi.h"
+
+namespace {
+
+struct Status : ZQStatusList {
+  Status() : ZQStatusList{} {}
+  ~Status() { FreeZQStatusList(this, FALSE); }
+  int32_t First() const { return numItems ? items[0].messageNum : 0; }
+  std::string Text() const {
+    return numItems ? std::to_string(items[0].messageNum) + " " + (items[0].appendedText ? items[0].appendedText : "") : "";
+  }
+};
+
+struct Output : ZQXMLOutputDoc {
+  Output() : ZQXMLOutputDoc{ZQXML_DOC_CHAR_STRING, {nullptr}} {}
+  ~Output() { ZQFree(u.charBuffer); }
+  std::string str() const { return u.charBuffer ? u.charBuffer : ""; }
+};
+
+// A text input document over text, which must outlive it.
+ZQXMLInputDoc Input(const std::string &text) { return {ZQXML_DOC_CHAR_STRING, {const_cast<char *>(text.c_str())}}; }
+
+const char kForm[] = "Form <&> \"quoted\" 'single' caf\xE9";
+
+// Field values of every kind the format carries.
+struct Values : ZQFieldValueList {
+  ZQFieldValueStruct v[8];
+  ZQByteList bytes{1, 3, reinterpret_cast<unsigned char *>(const_cast<char *>("\x01\x02\xFF"))};
+  Values() : ZQFieldValueList{8, v} {
+    v[0] = {8, {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("a < b && c > \"d\" 'e'\r\nline")}}};
+    v[1] = {2, {ZQDATA_TYPE_INTEGER, {.intVal = -42}}};
+    v[2] = {3, {ZQDATA_TYPE_REAL, {.realVal = 0.1}}};
+    v[3] = {4, {ZQDATA_TYPE_NULL, {}}};
+    v[4] = {5, {ZQDATA_TYPE_DECIMAL, {.decimalVal = const_cast<char *>("-12.50")}}};
+    v[5] = {6, {ZQDATA_TYPE_ENUM, {.enumVal = 3}}};
+    v[6] = {7, {ZQDATA_TYPE_BYTES, {.byteListVal = &bytes}}};
+    v[7] = {9, {ZQDATA_TYPE_DATE, {.dateVal = 2460000}}};
+  }
+};
+
+void ExpectSameValues(const ZQFieldValueList &got, const ZQFieldValueList &want) {
+  ASSERT_EQ(got.numItems, want.numItems);
+  for (uint32_t i = 0; i < want.numItems; i++) {
+    SCOPED_TRACE(i);
+    const ZQValueStruct &g = got.items[i].value, &w = want.items[i].value;
+    EXPECT_EQ(got.items[i].fieldId, want.items[i].fieldId);
+    ASSERT_EQ(g.dataType, w.dataType);
+    switch (w.dataType) {
+      case ZQDATA_TYPE_CHAR: EXPECT_STREQ(g.u.charVal, w.u.charVal); break;
+      case ZQDATA_TYPE_DECIMAL: EXPECT_STREQ(g.u.decimalVal, w.u.decimalVal); break;
+      case ZQDATA_TYPE_REAL: EXPECT_EQ(g.u.realVal, w.u.realVal); break;
+      case ZQDATA_TYPE_BYTES:
+        EXPECT_EQ(g.u.byteListVal->type, w.u.byteListVal->type);
+        ASSERT_EQ(g.u.byteListVal->numItems, w.u.byteListVal->numItems);
+        EXPECT_EQ(memcmp(g.u.byteListVal->bytes, w.u.byteListVal->bytes, w.u.byteListVal->numItems), 0);
+        break;
+      case ZQDATA_TYPE_NULL: break;
+      default: EXPECT_EQ(g.u.intVal, w.u.intVal); break;
+    }
+  }
+}
+
+// A call's status list with texts that need escaping.
+struct CallStatus : ZQStatusList {
+  ZQStatusStruct s[2] = {{2, 302, const_cast<char *>("Entry <does> not exist"), const_cast<char *>("id & \"x\"")},
+                         {1, 50, const_cast<char *>("note"), nullptr}};
+  CallStatus() : ZQStatusList{2, s} {}
+};
+
+void ExpectSameStatus(const ZQStatusList &got, const ZQStatusList &want) {
+  ASSERT_EQ(got.numItems, want.numItems);
+  for (uint32_t i = 0; i < want.numItems; i++) {
+    EXPECT_EQ(got.items[i].messageType, want.items[i].messageType);
+    EXPECT_EQ(got.items[i].messageNum, want.items[i].messageNum);
+    EXPECT_STREQ(got.items[i].messageText, want.items[i].messageText);
+    EXPECT_STREQ(got.items[i].appendedText, want.items[i].appendedText);
+  }
+}
+
+ZQControlStruct g_none{};  // the writing calls need no session
+
+PRIVATE_TEST(XMLLibraryChild, EachEntryCallPushedIsPulledBack) {
+  Values values;
+  CallStatus callStatus;
+  ZQEntryIdType idText[2] = {"000000000000001", "000000000000002"};
+  ZQEntryIdList entryId{1, idText}, joinId{2, idText};
+  ZQInternalId fieldIdItems[] = {8, 2, 1};
+  ZQInternalIdList fieldIds{3, fieldIdItems};
+  Status status;
+
+  // Get, in a document with header and footer inside an application block.
+  {
+    Output out;
+    ASSERT_EQ(ZQPushGetEntryToXML(&g_none, &out, ZQXML_WITH_HEADER, "App & Co", kForm, &joinId, &fieldIds,
+                                  &values, &callStatus, &status), 0) << status.First();
+    EXPECT_EQ(out.str().rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zqdocument version=\"1\">\n", 0), 0u)
+        << out.str();
+    std::string text = out.str();
+    ZQXMLInputDoc in = Input(text);
+    ZQNameType form = "";
+    ZQEntryIdList id{};
+    ZQInternalIdList ids{};
+    ZQFieldValueList got{};
+    ZQStatusList gotStatus{};
+    ASSERT_EQ(ZQPullGetEntryFromXML(&g_none, &in, form, &id, &ids, &got, &gotStatus, &status), 0)
+        << status.Text() << text;
+    EXPECT_STREQ(form, kForm);
+    ASSERT_EQ(id.numItems, 2u);
+    EXPECT_STREQ(id.items[1], "000000000000002");
+    ASSERT_EQ(ids.numItems, 3u);
+    EXPECT_EQ(ids.items[2], 1u);
+    ExpectSameValues(got, values);
+    ExpectSameStatus(gotStatus, callStatus);
+    FreeZQEntryIdList(&id, FALSE);
+    FreeZQInternalIdList(&ids, FALSE);
+    FreeZQFieldValueList(&got, FALSE);
+    FreeZQStatusList(&gotStatus, FALSE);
+  }
+  // Create, set, delete and merge, written one after another between one
+  // header and one footer; each pull finds its own call.
+  Output out;
+  ASSERT_EQ(ZQSetDocHeaderToXML(&g_none, &out, &status), 0);
+  ASSERT_EQ(ZQPushCreateEntryToXML(&g_none, &out, 0, nullptr, kForm, &values, "000000000000009", &callStatus,
+                                   &status), 0);
+  ASSERT_EQ(ZQPushSetEntryToXML(&g_none, &out, 0, nullptr, kForm, &entryId, &values, 1700000000, 2, nullptr,
+                                &status), 0);
+  ASSERT_EQ(ZQPushDeleteEntryToXML(&g_none, &out, 0, nullptr, kForm, &entryId, 1, &callStatus, &status), 0);
+  ASSERT_EQ(ZQPushMergeEntryToXML(&g_none, &out, 0, nullptr, kForm, &values, 4, "000000000000010", nullptr,
+                                  &status), 0);
+  ASSERT_EQ(ZQSetDocFooterToXML(&g_none, &out, &status), 0);
+  std::string text = out.str();
+  ZQXMLInputDoc in = Input(text);
+  {
+    ZQNameType form = "";
+    ZQFieldValueList got{};
+    ZQEntryIdType newId = "x";
+    ZQStatusList gotStatus{};
+    ASSERT_EQ(ZQPullCreateEntryFromXML(&g_none, &in, form, &got, newId, &gotStatus, &status), 0);
+    EXPECT_STREQ(form, kForm);
+    ExpectSameValues(got, values);
+    EXPECT_STREQ(newId, "000000000000009");
+    ExpectSameStatus(gotStatus, callStatus);
+    FreeZQFieldValueList(&got, FALSE);
+    FreeZQStatusList(&gotStatus, FALSE);
+  }
+  {
+    ZQNameType form = "";
+    ZQEntryIdList id{};
+    ZQFieldValueList got{};
+    ZQTimestamp stamp = 0;
+    uint32_t option = 0;
+    ZQStatusList gotStatus{};
+    ASSERT_EQ(ZQPullSetEntryFromXML(&g_none, &in, form, &id, &got, &stamp, &option, &gotStatus, &status), 0);
+    ASSERT_EQ(id.numItems, 1u);
+    EXPECT_STREQ(id.items[0], "000000000000001");
+    ExpectSameValues(got, values);
+    EXPECT_EQ(stamp, 1700000000);
+    EXPECT_EQ(option, 2u);
+    EXPECT_EQ(gotStatus.numItems, 0u);  // none pushed
+    FreeZQEntryIdList(&id, FALSE);
+    FreeZQFieldValueList(&got, FALSE);
+  }
+  {
+    ZQNameType form = "";
+    ZQEntryIdList id{};
+    uint32_t option = 0;
+    ZQStatusList gotStatus{};
+    ASSERT_EQ(ZQPullDeleteEntryFromXML(&g_none, &in, form, &id, &option, &gotStatus, &status), 0);
+    EXPECT_STREQ(form, kForm);
+    EXPECT_EQ(option, 1u);
+    ExpectSameStatus(gotStatus, callStatus);
+    FreeZQEntryIdList(&id, FALSE);
+    FreeZQStatusList(&gotStatus, FALSE);
+  }
+  {
+    ZQNameType form = "";
+    ZQFieldValueList got{};
+    uint32_t mergeType = 0;
+    ZQEntryIdType newId = "";
+    ASSERT_EQ(ZQPullMergeEntryFromXML(&g_none, &in, form, &got, &mergeType, newId, nullptr, &status), 0);
+    ExpectSameValues(got, values);
+    EXPECT_EQ(mergeType, 4u);
+    EXPECT_STREQ(newId, "000000000000010");
+    FreeZQFieldValueList(&got, FALSE);
+  }
+  // Multiple entries: the second entry does not exist.
+  {
+    ZQEntryIdList two[2] = {{1, &idText[0]}, {1, &idText[1]}};
+    ZQEntryIdListList entryIds{2, two};
+    ZQFieldValueList lists[2] = {values, values};
+    ZQFieldValueListList entries{2, lists};
+    ZQBoolean exist[2] = {1, 0};
+    ZQBooleanList existList{2, exist};
+    Output multiple;
+    ASSERT_EQ(ZQPushGetMultipleEntriesToXML(&g_none, &multiple, ZQXML_WITH_HEADER, nullptr, kForm, &entryIds,
+                                            &fieldIds, &existList, &entries, nullptr, &status), 0);
+    std::string multipleText = multiple.str();
+    ZQXMLInputDoc m = Input(multipleText);
+    ZQNameType form = "";
+    ZQEntryIdListList ids{};
+    ZQInternalIdList fields{};
+    ZQFieldValueListList got{};
+    ASSERT_EQ(ZQPullGetMultipleEntriesFromXML(&g_none, &m, form, &ids, &fields, &got, nullptr, &status), 0);
+    ASSERT_EQ(ids.numItems, 2u);
+    EXPECT_STREQ(ids.items[1].items[0], "000000000000002");
+    EXPECT_EQ(fields.numItems, 3u);
+    ASSERT_EQ(got.numItems, 2u);
+    ExpectSameValues(got.items[0], values);
+    EXPECT_EQ(got.items[1].numItems, 0u);
+    FreeZQEntryIdListList(&ids, FALSE);
+    FreeZQInternalIdList(&fields, FALSE);
+    FreeZQFieldValueListList(&got, FALSE);
+  }
+  EXPECT_EQ(status.numItems, 0u);
+}
+
+PRIVATE_TEST(XMLLibraryChild, FilesAndTheObjectList) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  std::string file = zqtest::ScratchDir() + "\\calls.xml";
+  DeleteFileA(file.c_str());
+  ZQXMLOutputDoc out{ZQXML_DOC_FILE_NAME, {const_cast<char *>(file.c_str())}};
+  ZQEntryIdType idText = "000000000000001";
+  ZQEntryIdList entryId{1, &idText};
+  ASSERT_EQ(ZQSetDocHeaderToXML(&control, &out, &status), 0);
+  ASSERT_EQ(ZQPushDeleteEntryToXML(&control, &out, 0, "Block", kForm, &entryId, 0, nullptr, &status), 0);
+  ASSERT_EQ(ZQPushGetEntryToXML(&control, &out, 0, nullptr, kForm, &entryId, nullptr, nullptr, nullptr, &status), 0);
+  ASSERT_EQ(ZQSetDocFooterToXML(&control, &out, &status), 0);
+
+  ZQXMLInputDoc in{ZQXML_DOC_FILE_NAME, {const_cast<char *>(file.c_str())}};
+  ZQStructItemList objects{};
+  ZQNameList blocks{};
+  ZQNameType docName = "";
+  uint32_t version = 0;
+  ASSERT_EQ(ZQGetListXMLObjects(&control, &in, &objects, &blocks, docName, &version, &status), 0) << status.First();
+  ASSERT_EQ(objects.numItems, 2u);
+  EXPECT_EQ(objects.items[0].type, static_cast<uint32_t>(ZQXML_OBJECT_ENTRY_CALL));
+  EXPECT_STREQ(objects.items[0].name, "deleteEntry");
+  EXPECT_STREQ(objects.items[1].name, "getEntry");
+  ASSERT_EQ(blocks.numItems, 1u);
+  EXPECT_STREQ(blocks.items[0], "Block");
+  EXPECT_STREQ(docName, "zqdocument");
+  EXPECT_EQ(version, 1u);
+  FreeZQStructItemList(&objects, FALSE);
+  FreeZQNameList(&blocks, FALSE);
+
+  // Parsing only the block's objects; the parsed document is released.
+  ZQXMLParsedStream stream{};
+  ASSERT_EQ(ZQParseXMLDocument(&control, &in, nullptr, "Block", &stream, &objects, &status), 0);
+  ASSERT_EQ(objects.numItems, 1u);
+  EXPECT_STREQ(objects.items[0].name, "deleteEntry");
+  EXPECT_NE(stream.document, nullptr);
+  FreeZQXMLParsedStream(&stream, FALSE);
+  EXPECT_EQ(stream.document, nullptr);
+  FreeZQStructItemList(&objects, FALSE);
+  ZQTermination(&control, &status);
+  DeleteFileA(file.c_str());
+}
+
+// A listener that counts the connections made to it while it lives.
+class Listener {
+ public:
+  Listener() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(socket_, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    listen(socket_, 4);
+    int length = sizeof a;
+    getsockname(socket_, reinterpret_cast<sockaddr *>(&a), &length);
+    port_ = ntohs(a.sin_port);
+  }
+  ~Listener() {
+    closesocket(socket_);
+    WSACleanup();
+  }
+  int port() const { return port_; }
+  bool Contacted() {
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(socket_, &set);
+    timeval none{0, 200000};
+    return select(0, &set, nullptr, nullptr, &none) > 0;
+  }
+
+ private:
+  SOCKET socket_;
+  int port_ = 0;
+};
+
+PRIVATE_TEST(XMLLibraryChild, BadDocumentsAreRefused) {
+  Listener listener;
+  std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/x.dtd";
+  static const std::string kCall = "<entryCall call=\"deleteEntry\"><form>F</form></entryCall>";
+  const struct {
+    const char *what;
+    std::string text;
+    int32_t message;
+  } kCases[] = {
+      {"well formed", "<zqdocument>" + kCall + "</zqdocument>", 0},
+      {"not closed", "<zqdocument>" + kCall, 9951},
+      {"two roots", kCall + kCall, 9951},
+      {"empty", "", 9951},
+      {"not UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><zqdocument>" + kCall +
+                        "<x>caf\xE9</x></zqdocument>", 9951},
+      {"external DTD", "<?xml version=\"1.0\"?>\n<!DOCTYPE zqdocument SYSTEM \"" + url + "\">\n<zqdocument>" +
+                           kCall + "</zqdocument>", 9952},
+      {"external entity", "<!-- c --><!DOCTYPE d [<!ENTITY e SYSTEM \"" + url + "\">]><zqdocument>" + kCall +
+                              "<x>&e;</x></zqdocument>", 9952},
+      {"entity expansion", "<!DOCTYPE d [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]><zqdocument>" + kCall +
+                               "<x>&b;</x></zqdocument>", 9952},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    Status status;
+    ZQXMLInputDoc in = Input(c.text);
+    ZQNameType form = "sentinel";
+    ZQEntryIdList id{};
+    EXPECT_EQ(ZQPullDeleteEntryFromXML(&g_none, &in, form, &id, nullptr, nullptr, &status), c.message ? 2 : 0);
+    EXPECT_EQ(status.First(), c.message) << status.Text();
+    EXPECT_STREQ(form, c.message ? "" : "F");
+    EXPECT_EQ(id.numItems, 0u);
+    if (c.message) EXPECT_NE(std::string(status.items[0].messageText).find("XML document"), std::string::npos);
+  }
+  EXPECT_FALSE(listener.Contacted());
+  // A document without the call asked for.
+  Status status;
+  std::string empty = "<zqdocument/>";
+  ZQXMLInputDoc in = Input(empty);
+  EXPECT_EQ(ZQPullSetEntryFromXML(&g_none, &in, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status), 2);
+  EXPECT_EQ(status.First(), 9953);
+}
+
+PRIVATE_TEST(XMLLibraryChild, CallsNotDoneYetSaySo) {
+  Status status;
+  ZQXMLOutputDoc out{ZQXML_DOC_CHAR_STRING, {nullptr}};
+  EXPECT_EQ(ZQSetMenuToXML(&g_none, &out, 0, nullptr, "Menu", 1, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
+                           nullptr, &status), 2);
+  EXPECT_EQ(status.First(), 9950);
+  EXPECT_EQ(out.u.charBuffer, nullptr);
+  EXPECT_STREQ(status.items[0].messageText, "The XML library does not support this call yet");
+}
+
+TEST(XMLLibrary, ThroughTheAPI) {
+  std::string library = BuildFolder() + "\\xmlutil\\zqxmlutil63.dll";
+  for (const char *child : {"EachEntryCallPushedIsPulledBack", "FilesAndTheObjectList",
+                            "BadDocumentsAreRefused", "CallsNotDoneYetSaySo"}) {
+    SCOPED_TRACE(child);
+    PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
+    EXPECT_PRIVATE_RUN_PASSES(run);
+  }
+}
+
+}  // namespace
