@@ -192,6 +192,8 @@ std::unique_ptr<XmlNode> ParseDocument(const std::string &bytes, ZQStatusList *s
   dom->put_async(VARIANT_FALSE);
   dom->put_validateOnParse(VARIANT_FALSE);
   dom->put_resolveExternals(VARIANT_FALSE);
+  // Texts of blanks only are values too (a separator of one blank).
+  dom->put_preserveWhiteSpace(VARIANT_TRUE);
   VARIANT yes;
   VariantInit(&yes);
   yes.vt = VT_BOOL;

@@ -11,8 +11,6 @@ int NotSupported(ZQStatusList *status) {
 
 }  // namespace
 
-ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *, const char *, char *, ZQCompoundSchema *, ZQSchemaLinkList *, ZQPermissionList *, ZQInternalIdList *, ZQEntryListFieldList *, ZQSortList *, ZQIndexList *, ZQArchiveInfoStruct *, char *, char **, ZQTimestamp *, char *, char *, char **, ZQPropList *, ZQFieldInfoList *, ZQVuiInfoList *, char *, char *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
-
 ZQXMLUTIL_API int GetFilterFromXML(ZQXMLParsedStream *, const char *, char *, uint32_t *, ZQWorkflowConnectStruct *, uint32_t *, uint32_t *, ZQQualifierStruct *, ZQFilterActionList *, ZQFilterActionList *, char **, ZQTimestamp *, char *, char *, char **, ZQPropList *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
 
 ZQXMLUTIL_API int GetActiveLinkFromXML(ZQXMLParsedStream *, const char *, char *, uint32_t *, ZQWorkflowConnectStruct *, ZQInternalIdList *, uint32_t *, ZQInternalId *, ZQInternalId *, uint32_t *, ZQQualifierStruct *, ZQActiveLinkActionList *, ZQActiveLinkActionList *, char **, ZQTimestamp *, char *, char *, char **, ZQPropList *, char *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
@@ -21,17 +19,9 @@ ZQXMLUTIL_API int GetEscalationFromXML(ZQXMLParsedStream *, const char *, char *
 
 ZQXMLUTIL_API int GetContainerFromXML(ZQXMLParsedStream *, const char *, char *, ZQPermissionList *, ZQInternalIdList *, ZQContainerOwnerObjList *, char **, char **, uint32_t *, ZQReferenceList *, char **, ZQTimestamp *, char *, char *, char **, ZQPropList *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
 
-ZQXMLUTIL_API int GetMenuFromXML(ZQXMLParsedStream *, const char *, char *, uint32_t *, ZQCharMenuStruct *, char **, ZQTimestamp *, char *, char *, char **, ZQPropList *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int GetVUIFromXML(ZQXMLParsedStream *, const char *, const char *, ZQVuiInfoStruct *, ZQTimestamp *, char *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
-
 ZQXMLUTIL_API int GetDSOMappingFromXML(ZQXMLParsedStream *, const char *, char *, char *, char *, char *, char *, uint32_t *, uint32_t *, uint32_t *, uint32_t *, uint32_t *, uint32_t *, uint32_t *, uint32_t *, uint32_t *, ZQPropList *, ZQQualifierStruct *, char **, ZQTimestamp *, char *, char *, char **, ZQPropList *, char *, uint32_t *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
 
 ZQXMLUTIL_API int GetDSOPoolFromXML(ZQXMLParsedStream *, const char *, char *, uint32_t *, uint32_t *, uint32_t *, char *, char **, ZQTimestamp *, char *, char *, char **, ZQPropList *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int GetFieldFromXML(ZQXMLParsedStream *, const char *, const char *, ZQInternalId *, char *, ZQFieldMappingStruct *, uint32_t *, uint32_t *, uint32_t *, ZQValueStruct *, ZQPermissionList *, ZQFieldLimitStruct *, ZQDisplayInstanceList *, char **, ZQTimestamp *, char *, char *, char **, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int SetSchemaToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, const ZQCompoundSchema *, const ZQSchemaLinkList *, const ZQPermissionList *, const ZQInternalIdList *, const ZQEntryListFieldList *, const ZQSortList *, const ZQIndexList *, const ZQArchiveInfoStruct *, const char *, const char *, ZQTimestamp, const char *, const char *, const char *, const ZQPropList *, const ZQFieldInfoList *, const ZQVuiInfoList *, const char *, uint32_t, ZQStatusList *status) { return NotSupported(status); }
 
 ZQXMLUTIL_API int SetFilterToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, uint32_t, const ZQWorkflowConnectStruct *, uint32_t, uint32_t, const ZQQualifierStruct *, const ZQFilterActionList *, const ZQFilterActionList *, const char *, ZQTimestamp, const char *, const char *, const char *, const ZQPropList *, ZQStatusList *status) { return NotSupported(status); }
 
@@ -41,15 +31,9 @@ ZQXMLUTIL_API int SetEscalationToXML(ZQXMLOutputDoc *, uint32_t, const char *, c
 
 ZQXMLUTIL_API int SetContainerToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, const ZQPermissionList *, const ZQInternalIdList *, const ZQContainerOwnerObjList *, const char *, const char *, uint32_t, const ZQReferenceList *, const char *, ZQTimestamp, const char *, const char *, const char *, const ZQPropList *, ZQStatusList *status) { return NotSupported(status); }
 
-ZQXMLUTIL_API int SetMenuToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, uint32_t, const ZQCharMenuStruct *, const char *, ZQTimestamp, const char *, const char *, const char *, const ZQPropList *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int SetVUIToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, const ZQVuiInfoStruct *, ZQTimestamp, uint32_t, ZQStatusList *status) { return NotSupported(status); }
-
 ZQXMLUTIL_API int SetDSOMappingToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, const char *, const char *, const char *, const char *, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, const ZQPropList *, const ZQQualifierStruct *, const char *, ZQTimestamp, const char *, const char *, const char *, const ZQPropList *, uint32_t, uint32_t, ZQStatusList *status) { return NotSupported(status); }
 
 ZQXMLUTIL_API int SetDSOPoolToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, uint32_t, uint32_t, uint32_t, const char *, const char *, ZQTimestamp, const char *, const char *, const char *, const ZQPropList *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int SetFieldToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, ZQInternalId, const char *, const ZQFieldMappingStruct *, uint32_t, uint32_t, uint32_t, const ZQValueStruct *, const ZQPermissionList *, const ZQFieldLimitStruct *, const ZQDisplayInstanceList *, const char *, const char *, const char *, uint32_t, ZQStatusList *status) { return NotSupported(status); }
 
 ZQXMLUTIL_API int GetComplexEntryCreateFromXML(ZQXMLParsedStream *, ZQFieldValueListList *, uint32_t, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
 

@@ -67,6 +67,8 @@ bool Encoded(uint32_t type) {
          type == ZQDATA_TYPE_COORDS;
 }
 
+}  // namespace
+
 bool WriteValue(XmlWriter &w, const ZQValueStruct &value, ZQStatusList *status) {
   ZQValueStruct v = value;
   std::string type = std::to_string(v.dataType), text;
@@ -155,7 +157,10 @@ bool ReadValue(const XmlNode &node, ZQValueStruct *v, ZQStatusList *status) {
   }
 }
 
-}  // namespace
+
+bool HeapCopy(const std::string &text, char **out, ZQStatusList *status) {
+  return (*out = HeapText(text)) != nullptr || NoMemory(status);
+}
 
 bool WriteName(XmlWriter &w, const char *name, const char *text, ZQStatusList *status) {
   return w.Text(name, text) || Fail(status, ZQXMLERR_DATA_TYPE, name);

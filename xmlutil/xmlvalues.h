@@ -8,6 +8,12 @@
 #include "xmltree.h"
 #include "xmlwriter.h"
 
+// One value element; its reader leaves v null on failure.
+bool WriteValue(XmlWriter &w, const ZQValueStruct &value, ZQStatusList *status);
+bool ReadValue(const XmlNode &node, ZQValueStruct *v, ZQStatusList *status);
+// A text copied onto the API's heap; false after adding 154.
+bool HeapCopy(const std::string &text, char **out, ZQStatusList *status);
+
 bool WriteEntryId(XmlWriter &w, const char *name, const ZQEntryIdList *id, ZQStatusList *status);
 bool WriteIds(XmlWriter &w, const ZQInternalIdList *ids);
 bool WriteFieldValues(XmlWriter &w, const ZQFieldValueList *values, ZQStatusList *status);

@@ -16,9 +16,13 @@
 //   9954 "The XML document cannot be read or written" (the file name)
 //   9955 "This data type cannot travel in an XML document" (the type)
 // Done so far: parsing and the object list, the document's header and
-// footer, and the push and pull of the entry calls get, create, set, delete,
-// merge and multiple entries. The definition objects (forms, fields, views,
-// menus, workflow), entry blobs and entry lists answer 9950.
+// footer, forms (regular and dialog) with their fields and views, fields
+// and views alone, list and file menus (nested menus included), and the
+// push and pull of the entry calls get, create, set, delete, merge and
+// multiple entries. Join, view and vendor forms and mappings, field limits,
+// indexes, links, archiving, query and SQL menus, workflow objects,
+// containers, data-source mappings and pools, entry blobs and entry lists
+// answer 9950.
 //
 // The document format, written in UTF-8; API texts are taken from and given
 // back in the process's ANSI code page:
@@ -43,6 +47,26 @@
 //       </entryCall>
 //     </application>
 //   </zqdocument>                                    footer
+//
+// Definition objects (each with helpText, timestamp, owner, lastChanged and
+// changeDiary members after its own):
+//
+//   <form name="..."> <schemaType>1</schemaType>
+//     <permissions><permission group="3">1</permission></permissions>
+//     <subAdminGroups><id>5</id></subAdminGroups>
+//     <listFields><listField id="8" width="40">|</listField></listFields>
+//     <sortList><sort id="8">2</sort></sortList> <defaultVui>...</defaultVui>
+//     <props><prop id="20"><value type="4">...</value></prop></props>
+//     <appOwner>...</appOwner> <fields><field .../></fields>
+//     <vuis><vui .../></vuis> </form>
+//   <field name="..." form="..."> <id/> <mapping/> <dataType/> <option/>
+//     <createMode/> <defaultValue><value .../></defaultValue> <permissions/>
+//     <displays><props/><display vui="536870913"><props/></display></displays>
+//   <vui name="..."> <id/> <type/> <locale/> <props/> </vui>
+//   <menu name="..."> <refreshCode/> <charMenu type="1">
+//       <item label="..." type="1">value</item>
+//       <item label="..." type="2"><charMenu type="1">...</charMenu></item>
+//     </charMenu> <props/> </menu>       (type="3": <fileLocation/> <fileName/>)
 //
 // An element per object and per member; a list is its element with one
 // child per item, in order; a member the caller did not give is left out,

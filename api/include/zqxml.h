@@ -39,6 +39,7 @@ extern "C" {
 #define ZQXML_DOC_CHAR_STRING 1
 #define ZQXML_DOC_FILE_NAME 2
 
+/* FreeZQXMLInputDoc releases the text (or file name) with ZQFree. */
 typedef struct ZQXMLInputDoc {
   uint32_t docType; /* ZQXML_DOC_... */
   union {

@@ -352,11 +352,215 @@ PRIVATE_TEST(XMLLibraryChild, BadDocumentsAreRefused) {
   EXPECT_EQ(status.First(), 9953);
 }
 
+// A form with fields and a view, a view of its own, a nested menu and a
+// field of its own, written into one document, parsed, and read back equal.
+PRIVATE_TEST(XMLLibraryChild, DefinitionsWrittenAreReadBackEqual) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+
+  ZQPropStruct propItems[2] = {{20, {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("label <&>")}}},
+                               {7, {ZQDATA_TYPE_INTEGER, {.intVal = 12}}}};
+  ZQPropList props{2, propItems};
+  ZQPermissionStruct permItems[2] = {{3, 1}, {7, 2}};
+  ZQPermissionList perms{2, permItems};
+  ZQDisplayInstanceStruct displayItems[1] = {{536870913, props}};
+  ZQDisplayInstanceList displays{props, 1, displayItems};
+  ZQFieldInfoStruct fieldItems[2]{};
+  fieldItems[0].fieldId = 8;
+  strcpy(fieldItems[0].fieldName, "Short \"Description\"");
+  fieldItems[0].fieldMap.fieldType = ZQFIELD_MAPPING_REGULAR;
+  fieldItems[0].dataType = ZQDATA_TYPE_CHAR;
+  fieldItems[0].option = 1;
+  fieldItems[0].createMode = 2;
+  fieldItems[0].defaultVal = {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("it's <new>")}};
+  fieldItems[0].permList = perms;
+  fieldItems[0].dInstanceList = displays;
+  fieldItems[0].helpText = const_cast<char *>("help & more");
+  fieldItems[0].timestamp = 1700000000;
+  strcpy(fieldItems[0].owner, "Demo");
+  fieldItems[1].fieldId = 536870920;
+  strcpy(fieldItems[1].fieldName, "Count");
+  fieldItems[1].dataType = ZQDATA_TYPE_INTEGER;
+  fieldItems[1].defaultVal = {ZQDATA_TYPE_INTEGER, {.intVal = -5}};
+  ZQFieldInfoList fields{2, fieldItems};
+  ZQVuiInfoStruct vuiItems[1]{};
+  vuiItems[0].vuiId = 536870913;
+  strcpy(vuiItems[0].vuiName, "Default Admin View");
+  vuiItems[0].vuiType = 1;
+  vuiItems[0].dProperties = props;
+  strcpy(vuiItems[0].locale, "en_US");
+  vuiItems[0].changeDiary = const_cast<char *>("made\r\nthen changed");
+  ZQVuiInfoList vuis{1, vuiItems};
+  ZQInternalId subAdminItems[] = {5};
+  ZQInternalIdList subAdmins{1, subAdminItems};
+  ZQEntryListFieldStruct listItems[] = {{1, 15, " "}, {8, 40, "|"}};
+  ZQEntryListFieldList listFields{2, listItems};
+  ZQSortStruct sortItems[] = {{8, 2}};
+  ZQSortList sortList{1, sortItems};
+  ZQCompoundSchema regular{ZQSCHEMA_REGULAR, {}};
+
+  ZQCharMenuItemStruct innerItems[2] = {{"Inner <one>", ZQMENU_TYPE_VALUE, {.menuValue = const_cast<char *>("1 & 1")}},
+                                        {"Inner 'two'", ZQMENU_TYPE_VALUE, {.menuValue = const_cast<char *>("\"2\"")}}};
+  ZQCharMenuStruct inner{ZQCHAR_MENU_LIST, {.menuList = {2, innerItems}}};
+  ZQCharMenuItemStruct outerItems[2] = {{"Top", ZQMENU_TYPE_VALUE, {.menuValue = const_cast<char *>("top")}},
+                                        {"Sub", ZQMENU_TYPE_MENU, {.childMenu = &inner}}};
+  ZQCharMenuStruct menu{ZQCHAR_MENU_LIST, {.menuList = {2, outerItems}}};
+
+  Output out;
+  ASSERT_EQ(ZQSetDocHeaderToXML(&control, &out, &status), 0);
+  ASSERT_EQ(ZQSetSchemaToXML(&control, &out, 0, nullptr, kForm, &regular, nullptr, &perms, &subAdmins, &listFields,
+                             &sortList, nullptr, nullptr, "Default Admin View", "form help", 1700000001, "Demo",
+                             "Admin", "diary <1>", &props, &fields, &vuis, "App", 1, &status), 0)
+      << status.Text();
+  ASSERT_EQ(ZQSetVUIToXML(&control, &out, 0, nullptr, kForm, &vuiItems[0], 0, 1, &status), 0) << status.Text();
+  ASSERT_EQ(ZQSetMenuToXML(&control, &out, 0, nullptr, "Menu <&>", 2, &menu, "menu help", 5, "Demo", "Admin",
+                           nullptr, nullptr, &status), 0) << status.Text();
+  ASSERT_EQ(ZQSetFieldToXML(&control, &out, 0, nullptr, kForm, 8, "Short \"Description\"",
+                            &fieldItems[0].fieldMap, ZQDATA_TYPE_CHAR, 1, 2, &fieldItems[0].defaultVal, &perms,
+                            nullptr, &displays, "help & more", "Demo", nullptr, 1, &status), 0) << status.Text();
+  ASSERT_EQ(ZQSetDocFooterToXML(&control, &out, &status), 0);
+
+  std::string text = out.str();
+  ZQXMLInputDoc in = Input(text);
+  ZQXMLParsedStream stream{};
+  ZQStructItemList objects{};
+  ASSERT_EQ(ZQParseXMLDocument(&control, &in, nullptr, nullptr, &stream, &objects, &status), 0) << status.Text();
+  ASSERT_EQ(objects.numItems, 4u);
+  static const uint32_t kKinds[] = {ZQXML_OBJECT_SCHEMA, ZQXML_OBJECT_VUI, ZQXML_OBJECT_CHAR_MENU, ZQXML_OBJECT_FIELD};
+  for (uint32_t i = 0; i < 4; i++) EXPECT_EQ(objects.items[i].type, kKinds[i]) << i;
+  EXPECT_STREQ(objects.items[2].name, "Menu <&>");
+  FreeZQStructItemList(&objects, FALSE);
+
+  auto expectProps = [&](const ZQPropList &got) {
+    ASSERT_EQ(got.numItems, 2u);
+    EXPECT_EQ(got.items[0].prop, 20u);
+    EXPECT_STREQ(got.items[0].value.u.charVal, "label <&>");
+    EXPECT_EQ(got.items[1].value.u.intVal, 12);
+  };
+  auto expectField = [&](const ZQFieldInfoStruct &f) {
+    EXPECT_EQ(f.fieldId, 8u);
+    EXPECT_STREQ(f.fieldName, "Short \"Description\"");
+    EXPECT_EQ(f.fieldMap.fieldType, static_cast<uint32_t>(ZQFIELD_MAPPING_REGULAR));
+    EXPECT_EQ(f.createMode, 2u);
+    EXPECT_STREQ(f.defaultVal.u.charVal, "it's <new>");
+    ASSERT_EQ(f.permList.numItems, 2u);
+    EXPECT_EQ(f.permList.items[1].groupId, 7u);
+    EXPECT_EQ(f.permList.items[1].permissions, 2u);
+    expectProps(f.dInstanceList.commonProps);
+    ASSERT_EQ(f.dInstanceList.numItems, 1u);
+    EXPECT_EQ(f.dInstanceList.items[0].vui, 536870913u);
+    expectProps(f.dInstanceList.items[0].props);
+    EXPECT_STREQ(f.helpText, "help & more");
+    EXPECT_STREQ(f.owner, "Demo");
+  };
+  {
+    ZQNameType name = "", defaultVui = "", appOwner = "";
+    ZQCompoundSchema compound{};
+    ZQPermissionList groups{};
+    ZQInternalIdList admins{};
+    ZQEntryListFieldList list{};
+    ZQSortList sort{};
+    char *help = nullptr, *diary = nullptr;
+    ZQTimestamp stamp = 0;
+    ZQAccessNameType owner = "", lastChanged = "";
+    ZQPropList gotProps{};
+    ZQFieldInfoList gotFields{};
+    ZQVuiInfoList gotVuis{};
+    ASSERT_EQ(ZQGetSchemaFromXML(&control, &stream, kForm, name, &compound, nullptr, &groups, &admins, &list, &sort,
+                                 nullptr, nullptr, defaultVui, &help, &stamp, owner, lastChanged, &diary, &gotProps,
+                                 &gotFields, &gotVuis, appOwner, nullptr, nullptr, &status), 0) << status.Text();
+    EXPECT_STREQ(name, kForm);
+    EXPECT_EQ(compound.schemaType, static_cast<uint32_t>(ZQSCHEMA_REGULAR));
+    EXPECT_EQ(groups.numItems, 2u);
+    ASSERT_EQ(admins.numItems, 1u);
+    EXPECT_EQ(admins.items[0], 5u);
+    ASSERT_EQ(list.numItems, 2u);
+    EXPECT_EQ(list.items[1].columnWidth, 40u);
+    EXPECT_STREQ(list.items[1].separator, "|");
+    EXPECT_STREQ(list.items[0].separator, " ");
+    ASSERT_EQ(sort.numItems, 1u);
+    EXPECT_EQ(sort.items[0].sortOrder, 2u);
+    EXPECT_STREQ(defaultVui, "Default Admin View");
+    EXPECT_STREQ(help, "form help");
+    EXPECT_EQ(stamp, 1700000001);
+    EXPECT_STREQ(lastChanged, "Admin");
+    EXPECT_STREQ(diary, "diary <1>");
+    EXPECT_STREQ(appOwner, "App");
+    expectProps(gotProps);
+    ASSERT_EQ(gotFields.numItems, 2u);
+    expectField(gotFields.items[0]);
+    EXPECT_EQ(gotFields.items[1].defaultVal.u.intVal, -5);
+    ASSERT_EQ(gotVuis.numItems, 1u);
+    EXPECT_STREQ(gotVuis.items[0].changeDiary, "made\r\nthen changed");
+    FreeZQPermissionList(&groups, FALSE);
+    FreeZQInternalIdList(&admins, FALSE);
+    FreeZQEntryListFieldList(&list, FALSE);
+    FreeZQSortList(&sort, FALSE);
+    ZQFree(help);
+    ZQFree(diary);
+    FreeZQPropList(&gotProps, FALSE);
+    FreeZQFieldInfoList(&gotFields, FALSE);
+    FreeZQVuiInfoList(&gotVuis, FALSE);
+  }
+  {
+    ZQVuiInfoStruct vui{};
+    ASSERT_EQ(ZQGetVUIFromXML(&control, &stream, "Default Admin View", kForm, &vui, nullptr, nullptr, nullptr,
+                              &status), 0) << status.Text();
+    EXPECT_EQ(vui.vuiId, 536870913u);
+    EXPECT_EQ(vui.vuiType, 1u);
+    EXPECT_STREQ(vui.locale, "en_US");
+    expectProps(vui.dProperties);
+    ZQVuiInfoList one{1, static_cast<ZQVuiInfoStruct *>(ZQMalloc(sizeof vui))};
+    one.items[0] = vui;
+    FreeZQVuiInfoList(&one, FALSE);
+  }
+  {
+    ZQNameType name = "";
+    uint32_t refresh = 0;
+    ZQCharMenuStruct got{};
+    char *help = nullptr;
+    ASSERT_EQ(ZQGetMenuFromXML(&control, &stream, "Menu <&>", name, &refresh, &got, &help, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, &status), 0) << status.Text();
+    EXPECT_STREQ(name, "Menu <&>");
+    EXPECT_EQ(refresh, 2u);
+    EXPECT_STREQ(help, "menu help");
+    ASSERT_EQ(got.menuType, static_cast<uint32_t>(ZQCHAR_MENU_LIST));
+    ASSERT_EQ(got.u.menuList.numItems, 2u);
+    EXPECT_STREQ(got.u.menuList.items[0].u.menuValue, "top");
+    ASSERT_EQ(got.u.menuList.items[1].menuType, static_cast<uint32_t>(ZQMENU_TYPE_MENU));
+    const ZQCharMenuStruct *sub = got.u.menuList.items[1].u.childMenu;
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->u.menuList.numItems, 2u);
+    EXPECT_STREQ(sub->u.menuList.items[0].menuLabel, "Inner <one>");
+    EXPECT_STREQ(sub->u.menuList.items[0].u.menuValue, "1 & 1");
+    EXPECT_STREQ(sub->u.menuList.items[1].menuLabel, "Inner 'two'");
+    EXPECT_STREQ(sub->u.menuList.items[1].u.menuValue, "\"2\"");
+    FreeZQCharMenuStruct(&got, FALSE);
+    ZQFree(help);
+  }
+  {
+    ZQFieldInfoStruct f{};
+    ASSERT_EQ(ZQGetFieldFromXML(&control, &stream, "Short \"Description\"", kForm, &f.fieldId, f.fieldName,
+                                &f.fieldMap, &f.dataType, &f.option, &f.createMode, &f.defaultVal, &f.permList,
+                                nullptr, &f.dInstanceList, &f.helpText, &f.timestamp, f.owner, f.lastChanged,
+                                &f.changeDiary, &status), 0) << status.Text();
+    expectField(f);
+    FreeZQFieldInfoStruct(&f, FALSE);
+  }
+  // An object the document does not hold.
+  ZQVuiInfoStruct none{};
+  EXPECT_EQ(ZQGetVUIFromXML(&control, &stream, "No View", kForm, &none, nullptr, nullptr, nullptr, &status), 2);
+  EXPECT_EQ(status.First(), 9953);
+  FreeZQXMLParsedStream(&stream, FALSE);
+  ZQTermination(&control, &status);
+}
+
 PRIVATE_TEST(XMLLibraryChild, CallsNotDoneYetSaySo) {
   Status status;
   ZQXMLOutputDoc out{ZQXML_DOC_CHAR_STRING, {nullptr}};
-  EXPECT_EQ(ZQSetMenuToXML(&g_none, &out, 0, nullptr, "Menu", 1, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
-                           nullptr, &status), 2);
+  EXPECT_EQ(ZQSetFilterToXML(&g_none, &out, 0, nullptr, "Filter", 1, nullptr, 1, 1, nullptr, nullptr, nullptr,
+                             nullptr, 0, nullptr, nullptr, nullptr, nullptr, &status), 2);
   EXPECT_EQ(status.First(), 9950);
   EXPECT_EQ(out.u.charBuffer, nullptr);
   EXPECT_STREQ(status.items[0].messageText, "The XML library does not support this call yet");
@@ -365,7 +569,8 @@ PRIVATE_TEST(XMLLibraryChild, CallsNotDoneYetSaySo) {
 TEST(XMLLibrary, ThroughTheAPI) {
   std::string library = BuildFolder() + "\\xmlutil\\zqxmlutil63.dll";
   for (const char *child : {"EachEntryCallPushedIsPulledBack", "FilesAndTheObjectList",
-                            "BadDocumentsAreRefused", "CallsNotDoneYetSaySo"}) {
+                            "BadDocumentsAreRefused", "DefinitionsWrittenAreReadBackEqual",
+                            "CallsNotDoneYetSaySo"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);

@@ -1,0 +1,352 @@
+// Forms and fields in documents. A form element holds its parts, its
+// fields and its views; a field element stands alone too (naming its form).
+// Written and read: regular and dialog forms with their permissions,
+// sub-administrator groups, result-list fields, sort list, default view,
+// properties, fields and views; fields with their data type, options,
+// default value, permissions and display instances. Join, view and vendor
+// forms and mappings, field limits, links, indexes and archiving answer
+// 9950 when an object has them.
+#include <cstdlib>
+#include <cstring>
+
+#include "xmlobjects.h"
+#include "zqxmlutil.h"
+
+namespace {
+
+bool Fail(ZQStatusList *status, int32_t number, const std::string &appended = "") {
+  AddLibraryStatus(status, ZQRETURN_ERROR, number, appended);
+  return false;
+}
+
+bool NoMemory(ZQStatusList *status) {
+  AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+  return false;
+}
+
+// Room for a list of n items on the API's heap (none for n = 0).
+template <typename T>
+bool Items(size_t n, T **items, ZQStatusList *status) {
+  *items = nullptr;
+  if (n == 0) return true;
+  *items = static_cast<T *>(ZQCalloc(n, sizeof(T)));
+  return *items != nullptr || NoMemory(status);
+}
+
+bool WritePermissions(XmlWriter &w, const ZQPermissionList *list) {
+  if (!list) return true;
+  w.Open("permissions");
+  for (uint32_t i = 0; i < list->numItems; i++)
+    w.Element("permission", std::to_string(list->items[i].permissions),
+              {{"group", std::to_string(list->items[i].groupId)}});
+  w.Close("permissions");
+  return true;
+}
+
+bool ReadPermissions(const XmlNode *node, ZQPermissionList *list, ZQStatusList *status) {
+  if (!list) return true;
+  *list = {};
+  if (!node || !Items(node->children.size(), &list->items, status)) return node == nullptr;
+  for (const auto &c : node->children) {
+    const std::string *group = c->Attribute("group");
+    ZQPermissionStruct &p = list->items[list->numItems++];
+    p.groupId = group ? static_cast<ZQInternalId>(strtoul(group->c_str(), nullptr, 10)) : 0;
+    p.permissions = static_cast<uint32_t>(strtoul(c->text.c_str(), nullptr, 10));
+  }
+  return true;
+}
+
+// The parts of a field, in the order its create call takes them.
+struct FieldParts {
+  ZQInternalId fieldId;
+  const char *fieldName;
+  const ZQFieldMappingStruct *fieldMap;
+  uint32_t dataType, option, createMode;
+  const ZQValueStruct *defaultValue;
+  const ZQPermissionList *permissions;
+  const ZQFieldLimitStruct *limit;
+  const ZQDisplayInstanceList *displays;
+  const char *helpText;
+  ZQTimestamp timestamp;
+  const char *owner, *lastChanged, *changeDiary;
+};
+
+FieldParts PartsOf(const ZQFieldInfoStruct &f) {
+  return {f.fieldId, f.fieldName, &f.fieldMap, f.dataType, f.option, f.createMode, &f.defaultVal, &f.permList,
+          &f.limit, &f.dInstanceList, f.helpText, f.timestamp, f.owner, f.lastChanged, f.changeDiary};
+}
+
+bool WriteField(XmlWriter &w, const FieldParts &f, const char *schemaName, ZQStatusList *status) {
+  std::string name, form;
+  if (!f.fieldName || !AnsiToUtf8(f.fieldName, &name) || (schemaName && !AnsiToUtf8(schemaName, &form)))
+    return Fail(status, ZQXMLERR_DATA_TYPE, "field");
+  if (f.fieldMap && f.fieldMap->fieldType > ZQFIELD_MAPPING_REGULAR)
+    return Fail(status, ZQXMLERR_NOT_SUPPORTED, "field mapping");
+  if (f.limit && f.limit->dataType != 0) return Fail(status, ZQXMLERR_NOT_SUPPORTED, "field limit");
+  if (schemaName)
+    w.Open("field", {{"name", name}, {"form", form}});
+  else
+    w.Open("field", {{"name", name}});
+  w.Number("id", f.fieldId);
+  w.Number("mapping", f.fieldMap ? f.fieldMap->fieldType : 0);
+  w.Number("dataType", f.dataType);
+  w.Number("option", f.option);
+  w.Number("createMode", f.createMode);
+  if (f.defaultValue) {
+    w.Open("defaultValue");
+    if (!WriteValue(w, *f.defaultValue, status)) return false;
+    w.Close("defaultValue");
+  }
+  WritePermissions(w, f.permissions);
+  if (f.displays) {
+    w.Open("displays");
+    if (!WriteProps(w, &f.displays->commonProps, status)) return false;
+    for (uint32_t i = 0; i < f.displays->numItems; i++) {
+      w.Open("display", {{"vui", std::to_string(f.displays->items[i].vui)}});
+      if (!WriteProps(w, &f.displays->items[i].props, status)) return false;
+      w.Close("display");
+    }
+    w.Close("displays");
+  }
+  if (!WriteCommon(w, f.helpText, f.timestamp, f.owner, f.lastChanged, f.changeDiary, status)) return false;
+  w.Close("field");
+  return true;
+}
+
+bool ReadField(const XmlNode &n, ZQFieldInfoStruct *f, ZQStatusList *status) {
+  *f = {};
+  f->fieldId = ReadNumber(n, "id");
+  f->fieldMap.fieldType = ReadNumber(n, "mapping");
+  f->dataType = ReadNumber(n, "dataType");
+  f->option = ReadNumber(n, "option");
+  f->createMode = ReadNumber(n, "createMode");
+  if (!ReadAttributeName(n, f->fieldName, status)) return false;
+  if (const XmlNode *d = n.Child("defaultValue"))
+    if (const XmlNode *v = d->Child("value"); v && !ReadValue(*v, &f->defaultVal, status)) return false;
+  if (!ReadPermissions(n.Child("permissions"), &f->permList, status)) return false;
+  if (const XmlNode *displays = n.Child("displays")) {
+    ZQDisplayInstanceList &list = f->dInstanceList;
+    if (!ReadProps(displays->Child("props"), &list.commonProps, status) ||
+        !Items(displays->children.size(), &list.items, status))
+      return false;
+    for (const auto &c : displays->children) {
+      if (c->name != "display") continue;
+      ZQDisplayInstanceStruct &d = list.items[list.numItems++];
+      const std::string *vui = c->Attribute("vui");
+      d.vui = vui ? static_cast<ZQInternalId>(strtoul(vui->c_str(), nullptr, 10)) : 0;
+      if (!ReadProps(c->Child("props"), &d.props, status)) return false;
+    }
+  }
+  return ReadCommon(n, &f->helpText, &f->timestamp, f->owner, f->lastChanged, &f->changeDiary, status);
+}
+
+void ReleaseField(ZQFieldInfoStruct *f) {
+  FreeZQValueStruct(&f->defaultVal, FALSE);
+  FreeZQPermissionList(&f->permList, FALSE);
+  FreeZQDisplayInstanceList(&f->dInstanceList, FALSE);
+  ZQFree(f->helpText);
+  ZQFree(f->changeDiary);
+  *f = {};
+}
+
+// Moves a read field's parts to the reading call's outputs (each optional);
+// what no output takes is released.
+void GiveField(ZQFieldInfoStruct *f, ZQInternalId *fieldId, char *fieldName, ZQFieldMappingStruct *fieldMap,
+               uint32_t *dataType, uint32_t *option, uint32_t *createMode, ZQValueStruct *defaultValue,
+               ZQPermissionList *permissions, ZQFieldLimitStruct *limit, ZQDisplayInstanceList *displays,
+               char **helpText, ZQTimestamp *timestamp, char *owner, char *lastChanged, char **changeDiary) {
+  if (fieldId) *fieldId = f->fieldId;
+  if (fieldName) strcpy(fieldName, f->fieldName);
+  if (fieldMap) *fieldMap = f->fieldMap;
+  if (dataType) *dataType = f->dataType;
+  if (option) *option = f->option;
+  if (createMode) *createMode = f->createMode;
+  if (limit) *limit = {};
+  if (timestamp) *timestamp = f->timestamp;
+  if (owner) strcpy(owner, f->owner);
+  if (lastChanged) strcpy(lastChanged, f->lastChanged);
+  if (defaultValue) *defaultValue = f->defaultVal, f->defaultVal = {};
+  if (permissions) *permissions = f->permList, f->permList = {};
+  if (displays) *displays = f->dInstanceList, f->dInstanceList = {};
+  if (helpText) *helpText = f->helpText, f->helpText = nullptr;
+  if (changeDiary) *changeDiary = f->changeDiary, f->changeDiary = nullptr;
+  ReleaseField(f);
+}
+
+}  // namespace
+
+ZQXMLUTIL_API int SetFieldToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *schemaName,
+                                ZQInternalId fieldId, const char *fieldName, const ZQFieldMappingStruct *fieldMap,
+                                uint32_t dataType, uint32_t option, uint32_t createMode,
+                                const ZQValueStruct *defaultValue, const ZQPermissionList *permissions,
+                                const ZQFieldLimitStruct *limit, const ZQDisplayInstanceList *displays,
+                                const char *helpText, const char *owner, const char *changeDiary, uint32_t,
+                                ZQStatusList *status) {
+  XmlWriter w;
+  FieldParts parts{fieldId,     fieldName,   fieldMap,    dataType, option, createMode, defaultValue,
+                   permissions, limit,       displays,    helpText, 0,      owner,      nullptr,
+                   changeDiary};
+  if (!WriteField(w, parts, schemaName ? schemaName : "", status)) return ZQRETURN_ERROR;
+  return WriteObject(doc, flags, appBlockName, w, status);
+}
+
+ZQXMLUTIL_API int GetFieldFromXML(ZQXMLParsedStream *stream, const char *objectName, const char *,
+                                  ZQInternalId *fieldId, char *fieldName, ZQFieldMappingStruct *fieldMap,
+                                  uint32_t *dataType, uint32_t *option, uint32_t *createMode,
+                                  ZQValueStruct *defaultValue, ZQPermissionList *permissions,
+                                  ZQFieldLimitStruct *limit, ZQDisplayInstanceList *displays, char **helpText,
+                                  ZQTimestamp *timestamp, char *owner, char *lastChanged, char **changeDiary,
+                                  ZQStatusList *status) {
+  const XmlNode *n = ObjectOf(stream, "field", objectName, status);
+  ZQFieldInfoStruct f;
+  if (!n || !ReadField(*n, &f, status)) {
+    if (n) ReleaseField(&f);
+    return ZQRETURN_ERROR;
+  }
+  GiveField(&f, fieldId, fieldName, fieldMap, dataType, option, createMode, defaultValue, permissions, limit,
+            displays, helpText, timestamp, owner, lastChanged, changeDiary);
+  return ZQRETURN_OK;
+}
+
+ZQXMLUTIL_API int SetSchemaToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *name,
+                                 const ZQCompoundSchema *compoundSchema, const ZQSchemaLinkList *linkList,
+                                 const ZQPermissionList *groupList, const ZQInternalIdList *subAdminGroups,
+                                 const ZQEntryListFieldList *listFields, const ZQSortList *sortList,
+                                 const ZQIndexList *indexList, const ZQArchiveInfoStruct *archiveInfo,
+                                 const char *defaultVui, const char *helpText, ZQTimestamp timestamp,
+                                 const char *owner, const char *lastChanged, const char *changeDiary,
+                                 const ZQPropList *objProps, const ZQFieldInfoList *fields,
+                                 const ZQVuiInfoList *vuis, const char *appOwner, uint32_t, ZQStatusList *status) {
+  std::string utf8;
+  if (!name || !AnsiToUtf8(name, &utf8)) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_NO_OBJECT, "form");
+  uint32_t type = compoundSchema ? compoundSchema->schemaType : ZQSCHEMA_REGULAR;
+  if ((type != ZQSCHEMA_NONE && type != ZQSCHEMA_REGULAR && type != ZQSCHEMA_DIALOG) ||
+      (linkList && linkList->numItems) || (indexList && indexList->numItems) ||
+      (archiveInfo && archiveInfo->archiveType))
+    return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_NOT_SUPPORTED, "form part");
+  XmlWriter w;
+  w.Open("form", {{"name", utf8}});
+  w.Number("schemaType", type);
+  WritePermissions(w, groupList);
+  if (subAdminGroups) {
+    w.Open("subAdminGroups");
+    for (uint32_t i = 0; i < subAdminGroups->numItems; i++) w.Number("id", subAdminGroups->items[i]);
+    w.Close("subAdminGroups");
+  }
+  std::string separator;
+  if (listFields) {
+    w.Open("listFields");
+    for (uint32_t i = 0; i < listFields->numItems; i++) {
+      const ZQEntryListFieldStruct &f = listFields->items[i];
+      if (!AnsiToUtf8(f.separator, &separator)) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_DATA_TYPE);
+      w.Element("listField", separator, {{"id", std::to_string(f.fieldId)}, {"width", std::to_string(f.columnWidth)}});
+    }
+    w.Close("listFields");
+  }
+  if (sortList) {
+    w.Open("sortList");
+    for (uint32_t i = 0; i < sortList->numItems; i++)
+      w.Element("sort", std::to_string(sortList->items[i].sortOrder),
+                {{"id", std::to_string(sortList->items[i].fieldId)}});
+    w.Close("sortList");
+  }
+  if (!WriteName(w, "defaultVui", defaultVui, status) ||
+      !WriteCommon(w, helpText, timestamp, owner, lastChanged, changeDiary, status) ||
+      !WriteProps(w, objProps, status) || !WriteName(w, "appOwner", appOwner, status))
+    return ZQRETURN_ERROR;
+  if (fields) {
+    w.Open("fields");
+    for (uint32_t i = 0; i < fields->numItems; i++)
+      if (!WriteField(w, PartsOf(fields->items[i]), nullptr, status)) return ZQRETURN_ERROR;
+    w.Close("fields");
+  }
+  if (vuis) {
+    w.Open("vuis");
+    for (uint32_t i = 0; i < vuis->numItems; i++)
+      if (!WriteVui(w, vuis->items[i], status)) return ZQRETURN_ERROR;
+    w.Close("vuis");
+  }
+  w.Close("form");
+  return WriteObject(doc, flags, appBlockName, w, status);
+}
+
+ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *objectName, char *name,
+                                   ZQCompoundSchema *compoundSchema, ZQSchemaLinkList *linkList,
+                                   ZQPermissionList *groupList, ZQInternalIdList *subAdminGroups,
+                                   ZQEntryListFieldList *listFields, ZQSortList *sortList, ZQIndexList *indexList,
+                                   ZQArchiveInfoStruct *archiveInfo, char *defaultVui, char **helpText,
+                                   ZQTimestamp *timestamp, char *owner, char *lastChanged, char **changeDiary,
+                                   ZQPropList *objProps, ZQFieldInfoList *fields, ZQVuiInfoList *vuis,
+                                   char *appOwner, char *appBlockName, uint32_t *docVersion, ZQStatusList *status) {
+  if (linkList) *linkList = {};
+  if (indexList) *indexList = {};
+  if (archiveInfo) *archiveInfo = {};
+  if (appBlockName) *appBlockName = '\0';
+  if (docVersion) *docVersion = 1;
+  const XmlNode *n = ObjectOf(stream, "form", objectName, status);
+  if (!n) return ZQRETURN_ERROR;
+  if (compoundSchema) *compoundSchema = {}, compoundSchema->schemaType = ReadNumber(*n, "schemaType");
+  auto release = [&] {
+    if (groupList) FreeZQPermissionList(groupList, FALSE), *groupList = {};
+    if (subAdminGroups) FreeZQInternalIdList(subAdminGroups, FALSE), *subAdminGroups = {};
+    if (listFields) FreeZQEntryListFieldList(listFields, FALSE), *listFields = {};
+    if (sortList) FreeZQSortList(sortList, FALSE), *sortList = {};
+    if (helpText) ZQFree(*helpText), *helpText = nullptr;
+    if (changeDiary) ZQFree(*changeDiary), *changeDiary = nullptr;
+    if (objProps) FreeZQPropList(objProps, FALSE), *objProps = {};
+    if (fields) FreeZQFieldInfoList(fields, FALSE), *fields = {};
+    if (vuis) FreeZQVuiInfoList(vuis, FALSE), *vuis = {};
+    return ZQRETURN_ERROR;
+  };
+  if (subAdminGroups) *subAdminGroups = {};
+  if (listFields) *listFields = {};
+  if (sortList) *sortList = {};
+  if (fields) *fields = {};
+  if (vuis) *vuis = {};
+  if (!ReadAttributeName(*n, name, status) || !ReadPermissions(n->Child("permissions"), groupList, status) ||
+      !ReadName(*n, "defaultVui", defaultVui, ZQ_MAX_NAME_SIZE + 1, status) ||
+      !ReadCommon(*n, helpText, timestamp, owner, lastChanged, changeDiary, status) ||
+      !ReadProps(n->Child("props"), objProps, status) ||
+      !ReadName(*n, "appOwner", appOwner, ZQ_MAX_NAME_SIZE + 1, status))
+    return release();
+  if (const XmlNode *ids = n->Child("subAdminGroups"); ids && subAdminGroups) {
+    if (!Items(ids->children.size(), &subAdminGroups->items, status)) return release();
+    for (const auto &c : ids->children)
+      subAdminGroups->items[subAdminGroups->numItems++] = static_cast<ZQInternalId>(strtoul(c->text.c_str(), nullptr, 10));
+  }
+  if (const XmlNode *list = n->Child("listFields"); list && listFields) {
+    if (!Items(list->children.size(), &listFields->items, status)) return release();
+    for (const auto &c : list->children) {
+      ZQEntryListFieldStruct &f = listFields->items[listFields->numItems++];
+      const std::string *id = c->Attribute("id"), *width = c->Attribute("width");
+      f.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
+      f.columnWidth = width ? static_cast<uint32_t>(strtoul(width->c_str(), nullptr, 10)) : 0;
+      std::string ansi;
+      if (!Utf8ToAnsi(c->text, &ansi) || ansi.size() >= sizeof f.separator) {
+        Fail(status, ZQXMLERR_DATA_TYPE, "separator");
+        return release();
+      }
+      memcpy(f.separator, ansi.c_str(), ansi.size() + 1);
+    }
+  }
+  if (const XmlNode *list = n->Child("sortList"); list && sortList) {
+    if (!Items(list->children.size(), &sortList->items, status)) return release();
+    for (const auto &c : list->children) {
+      ZQSortStruct &s = sortList->items[sortList->numItems++];
+      const std::string *id = c->Attribute("id");
+      s.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
+      s.sortOrder = static_cast<uint32_t>(strtoul(c->text.c_str(), nullptr, 10));
+    }
+  }
+  if (const XmlNode *list = n->Child("fields"); list && fields) {
+    if (!Items(list->children.size(), &fields->items, status)) return release();
+    for (const auto &c : list->children)
+      if (!ReadField(*c, &fields->items[fields->numItems++], status)) return release();
+  }
+  if (const XmlNode *list = n->Child("vuis"); list && vuis) {
+    if (!Items(list->children.size(), &vuis->items, status)) return release();
+    for (const auto &c : list->children)
+      if (!ReadVui(*c, &vuis->items[vuis->numItems++], status)) return release();
+  }
+  return ZQRETURN_OK;
+}

@@ -1,0 +1,27 @@
+// xmlobjects.h: what the definition objects share in documents: finding an
+// object in a parsed document, owned texts, names kept in attributes,
+// display property lists, the parts every definition has at its end, and
+// views (VUIs), which forms hold too.
+#pragma once
+
+#include "xmlvalues.h"
+
+// The object element of that kind and name anywhere in the document (in
+// application blocks too); null after adding 9953.
+const XmlNode *ObjectOf(const ZQXMLParsedStream *stream, const char *element, const char *name,
+                        ZQStatusList *status);
+const XmlNode *FindObject(const XmlNode &node, const char *element, const std::string &name);
+
+bool ReadOwnedText(const XmlNode &node, const char *name, char **out, ZQStatusList *status);
+bool ReadAttributeName(const XmlNode &node, char *out, ZQStatusList *status);
+bool WriteProps(XmlWriter &w, const ZQPropList *props, ZQStatusList *status);
+bool ReadProps(const XmlNode *node, ZQPropList *props, ZQStatusList *status);
+bool WriteCommon(XmlWriter &w, const char *helpText, ZQTimestamp timestamp, const char *owner,
+                 const char *lastChanged, const char *changeDiary, ZQStatusList *status);
+bool ReadCommon(const XmlNode &n, char **helpText, ZQTimestamp *timestamp, char *owner, char *lastChanged,
+                char **changeDiary, ZQStatusList *status);
+
+bool WriteVui(XmlWriter &w, const ZQVuiInfoStruct &vui, ZQStatusList *status);
+bool ReadVui(const XmlNode &n, ZQVuiInfoStruct *vui, ZQStatusList *status);
+// Releases what a read view holds and empties it.
+void ReleaseVui(ZQVuiInfoStruct *vui);
