@@ -235,7 +235,7 @@ ZQXMLUTIL_API int PullGetMultipleEntriesFromXML(ZQXMLInputDoc *doc, char *schema
     if (entryIds) *entryIds = {};
     if (entryIds && ids && !ids->children.empty()) {
       entryIds->items = static_cast<ZQEntryIdList *>(ZQCalloc(ids->children.size(), sizeof(ZQEntryIdList)));
-      if (!entryIds->items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), false;
+      if (!entryIds->items) return NoMemory(status);
       for (const auto &c : ids->children)
         if (!ReadEntryId(c.get(), &entryIds->items[entryIds->numItems++], status)) return false;
     }
@@ -243,7 +243,7 @@ ZQXMLUTIL_API int PullGetMultipleEntriesFromXML(ZQXMLInputDoc *doc, char *schema
     if (entries) *entries = {};
     if (entries && list && !list->children.empty()) {
       entries->items = static_cast<ZQFieldValueList *>(ZQCalloc(list->children.size(), sizeof(ZQFieldValueList)));
-      if (!entries->items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), false;
+      if (!entries->items) return NoMemory(status);
       for (const auto &c : list->children)
         if (!ReadFieldValues(c.get(), &entries->items[entries->numItems++], status)) return false;
     }

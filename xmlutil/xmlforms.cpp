@@ -14,16 +14,6 @@
 
 namespace {
 
-bool Fail(ZQStatusList *status, int32_t number, const std::string &appended = "") {
-  AddLibraryStatus(status, ZQRETURN_ERROR, number, appended);
-  return false;
-}
-
-bool NoMemory(ZQStatusList *status) {
-  AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-  return false;
-}
-
 // Room for a list of n items on the API's heap (none for n = 0).
 template <typename T>
 bool Items(size_t n, T **items, ZQStatusList *status) {

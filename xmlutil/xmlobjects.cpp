@@ -10,15 +10,6 @@
 #include "xmlobjects.h"
 #include "zqxmlutil.h"
 
-namespace {
-
-bool Fail(ZQStatusList *status, int32_t number, const std::string &appended = "") {
-  AddLibraryStatus(status, ZQRETURN_ERROR, number, appended);
-  return false;
-}
-
-}  // namespace
-
 // The object element of that kind and name; null when there is none.
 const XmlNode *FindObject(const XmlNode &node, const char *element, const std::string &name) {
   for (const auto &c : node.children) {
@@ -77,7 +68,7 @@ bool ReadProps(const XmlNode *node, ZQPropList *props, ZQStatusList *status) {
   *props = {};
   if (!node || node->children.empty()) return true;
   props->items = static_cast<ZQPropStruct *>(ZQCalloc(node->children.size(), sizeof(ZQPropStruct)));
-  if (!props->items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), false;
+  if (!props->items) return NoMemory(status);
   for (const auto &c : node->children) {
     const std::string *id = c->Attribute("id");
     const XmlNode *value = c->Child("value");
@@ -189,7 +180,7 @@ bool ReadMenu(const XmlNode &n, ZQCharMenuStruct *menu, ZQStatusList *status) {
   ZQCharMenuList &list = menu->u.menuList;
   if (n.children.empty()) return true;
   list.items = static_cast<ZQCharMenuItemStruct *>(ZQCalloc(n.children.size(), sizeof(ZQCharMenuItemStruct)));
-  if (!list.items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), false;
+  if (!list.items) return NoMemory(status);
   for (const auto &c : n.children) {
     ZQCharMenuItemStruct &item = list.items[list.numItems];
     const std::string *label = c->Attribute("label"), *itemType = c->Attribute("type");
@@ -203,7 +194,7 @@ bool ReadMenu(const XmlNode &n, ZQCharMenuStruct *menu, ZQStatusList *status) {
       const XmlNode *child = c->Child("charMenu");
       if (!child) return Fail(status, ZQXMLERR_NO_OBJECT, "charMenu");
       item.u.childMenu = static_cast<ZQCharMenuStruct *>(ZQCalloc(1, sizeof(ZQCharMenuStruct)));
-      if (!item.u.childMenu) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr), false;
+      if (!item.u.childMenu) return NoMemory(status);
       if (!ReadMenu(*child, item.u.childMenu, status)) return false;
     } else {
       if (!Utf8ToAnsi(c->text, &ansi)) return Fail(status, ZQXMLERR_DATA_TYPE, "menu value");

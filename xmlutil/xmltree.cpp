@@ -147,6 +147,16 @@ int AddLibraryStatus(ZQStatusList *status, uint32_t type, int32_t number, const 
   return result;
 }
 
+bool Fail(ZQStatusList *status, int32_t number, const std::string &appended) {
+  AddLibraryStatus(status, ZQRETURN_ERROR, number, appended);
+  return false;
+}
+
+bool NoMemory(ZQStatusList *status) {
+  AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+  return false;
+}
+
 bool StartCom(ZQStatusList *status) {
   HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   // A thread already in an apartment of another kind works as it is.

@@ -47,6 +47,11 @@ std::unique_ptr<XmlNode> ParseDocument(const std::string &bytes, ZQStatusList *s
 // highest type.
 int AddLibraryStatus(ZQStatusList *status, uint32_t type, int32_t number, const std::string &appended = "");
 
+// The same as an error, for readers and writers that answer false; and
+// the API's 154 for memory that runs out.
+bool Fail(ZQStatusList *status, int32_t number, const std::string &appended = "");
+bool NoMemory(ZQStatusList *status);
+
 // API texts (ANSI code page) to UTF-8 and back; false when a character has
 // no form in the target.
 bool AnsiToUtf8(const char *text, std::string *out);

@@ -9,16 +9,6 @@
 
 namespace {
 
-bool Fail(ZQStatusList *status, int32_t number, const std::string &appended = "") {
-  AddLibraryStatus(status, ZQRETURN_ERROR, number, appended);
-  return false;
-}
-
-bool NoMemory(ZQStatusList *status) {
-  AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-  return false;
-}
-
 char *HeapText(const std::string &text) {
   char *copy = static_cast<char *>(ZQMalloc(text.size() + 1));
   if (copy) memcpy(copy, text.c_str(), text.size() + 1);
