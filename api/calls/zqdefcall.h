@@ -4,6 +4,8 @@
 // type word and the wire's separate options.
 #pragma once
 
+#include <string.h>
+
 #include "zqdefs.h"
 #include "../wire/zqxdrdef.h"
 #include "../wire/zqxdrnames.h"
@@ -15,6 +17,18 @@ void TakeOutput(T *out, T &received) {
   if (!out) return;
   *out = received;
   received = {};
+}
+
+// The outputs every get of one definition ends with, taken from the
+// reply's members of the same names.
+template <typename Reply>
+void TakeChangeInfo(Reply *r, char **helpText, ZQTimestamp *timestamp, char *owner, char *lastChanged,
+                    char **changeDiary) {
+  TakeOutput(helpText, r->helpText.text);
+  if (timestamp) *timestamp = r->timestamp;
+  if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
+  if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
+  TakeOutput(changeDiary, r->changeDiary.text);
 }
 
 // A part's bit in a wanted or change mask: set when the caller passed it.

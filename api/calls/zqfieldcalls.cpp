@@ -128,11 +128,7 @@ extern "C" int ZQGetField(ZQControlStruct *control, const char *schema, ZQIntern
     TakeOutput(permissions, r->permissions);
     TakeOutput(limit, r->limit);
     TakeOutput(dInstanceList, r->dInstanceList);
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
+    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
     return true;
   });
 }

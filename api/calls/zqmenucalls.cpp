@@ -85,11 +85,7 @@ extern "C" int ZQGetCharMenu(ZQControlStruct *control, const char *name, uint32_
     auto *r = static_cast<ZQGetCharMenuResult *>(reply);
     if (refreshCode) *refreshCode = r->refreshCode;
     TakeOutput(menu, r->menu);
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
+    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
     TakeOutput(objProps, r->objProps);
     return true;
   });

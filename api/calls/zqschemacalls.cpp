@@ -138,11 +138,7 @@ extern "C" int ZQGetSchema(ZQControlStruct *control, const char *schema, ZQCompo
     TakeOutput(indexList, r->indexes);
     if (archiveInfo) ArchiveFromWire(&r->archive, archiveInfo);
     if (defaultVui) memcpy(defaultVui, r->defaultVui, sizeof(ZQNameType));
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
+    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
     TakeOutput(objProps, r->objProps);
     return true;
   });

@@ -106,11 +106,7 @@ extern "C" int ZQGetVUI(ZQControlStruct *control, const char *schema, ZQInternal
     if (locale) memcpy(locale, r->locale, sizeof(ZQLocaleType));
     if (vuiType) *vuiType = r->vuiType;
     TakeOutput(dispProps, r->props);
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
+    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
     return true;
   });
 }

@@ -5,8 +5,6 @@
 // procedure.
 #pragma once
 
-#include <string.h>
-
 #include "zqcallbase.h"
 #include "zqdefcall.h"
 #include "zqworkflow.h"
@@ -59,11 +57,7 @@ struct ObjectTail {
   void Empty() const;
   template <typename Reply>
   void Take(Reply *r) const {
-    TakeOutput(helpText, r->helpText.text);
-    if (timestamp) *timestamp = r->timestamp;
-    if (owner) memcpy(owner, r->owner, sizeof(ZQAccessNameType));
-    if (lastChanged) memcpy(lastChanged, r->lastChanged, sizeof(ZQAccessNameType));
-    TakeOutput(changeDiary, r->changeDiary.text);
+    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
     TakeOutput(objProps, r->objProps);
   }
 };
