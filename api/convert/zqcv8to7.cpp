@@ -164,6 +164,12 @@ void *ConvertRequestV8ToV7(ZQClientStub *slot, void *request) {
   }
   ZQClientStub to = FindStub(p, 7);
   if (!to) return request;
+  int refusal = CheckDefinitionRequestV7(p, request);
+  if (refusal > 0) return SubstituteLocalErrorStub(slot, refusal);
+  if (refusal == 0) {
+    *slot = to;
+    return request;
+  }
   size_t nameAt = kNoName;
   if (FindSameLayout(p, &nameAt)) {
     if (int rc = CheckContents(p, request)) return SubstituteLocalErrorStub(slot, rc);

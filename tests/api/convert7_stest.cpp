@@ -24,6 +24,7 @@
 #include "zqsession.h"
 #include "zqstublocal.h"
 #include "zqstubquery.h"
+#include "zqstubschema.h"
 #include "zqstubsql.h"
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv7emul.h"
@@ -404,6 +405,108 @@ TEST(ConvertRequestV8ToV7, TreesTheCallsDoNotSend) {
     slot = CallGetEntryStatisticsV8;
     void *refused = ConvertRequestToVersion(&slot, &stats, 7);
     EXPECT_EQ(LocalErrorMessage(slot, *local.session, refused), ZQERR_NO_FORM_FOR_KIND);
+  }
+}
+
+// Form and field definitions: sent as they stand, or refused when a name
+// is too long or a kind, limit or data type has no protocol-7 form.
+TEST(ConvertRequestV8ToV7, DefinitionsGoAsTheyStandOrAreRefused) {
+  const std::string long31(31, 'n'), long40(40, 'n');
+  ZQNameType names[2] = {"Open", "Closed"};
+  ZQNameType withLong[2] = {"Open", ""};
+  strcpy(withLong[1], long40.c_str());
+  using Edit = void (*)(ZQSetSchemaRequestV7 *, ZQSetFieldRequestV7 *, const std::string &, const std::string &,
+                        ZQNameType *, ZQNameType *);
+  static const struct {
+    const char *what;
+    bool field;
+    bool create;
+    Edit edit;
+    int32_t refusal;  // 0: sent
+  } kCases[] = {
+      {"regular form", false, true, [](auto *f, auto *, auto &, auto &, auto *, auto *) { f->compound.schemaType = 1; }, 0},
+      {"vendor form", false, true, [](auto *f, auto *, auto &, auto &, auto *, auto *) { f->compound.schemaType = 5; },
+       ZQERR_NO_FORM_FOR_KIND},
+      {"form kind 6", false, false, [](auto *f, auto *, auto &, auto &, auto *, auto *) { f->compound.schemaType = 6; },
+       ZQERR_NO_FORM_FOR_KIND},
+      {"join of a 40-byte form", false, true,
+       [](auto *f, auto *, auto &, auto &l40, auto *, auto *) {
+         f->compound.schemaType = 2;
+         strcpy(f->compound.u.join.memberA, "A");
+         strcpy(f->compound.u.join.memberB, l40.c_str());
+       },
+       kNameTooLong},
+      {"view with a 31-byte key", false, true,
+       [](auto *f, auto *, auto &l31, auto &, auto *, auto *) {
+         f->compound.schemaType = 3;
+         strcpy(f->compound.u.view.keyField, l31.c_str());
+       },
+       kNameTooLong},
+      {"new form name of 31 bytes", false, false,
+       [](auto *f, auto *, auto &l31, auto &, auto *, auto *) { f->newName = const_cast<char *>(l31.c_str()); },
+       kNameTooLong},
+      {"owner of 31 bytes", false, true,
+       [](auto *f, auto *, auto &l31, auto &, auto *, auto *) { f->owner = const_cast<char *>(l31.c_str()); },
+       kNameTooLong},
+      {"selection of short names", true, true,
+       [](auto *, auto *d, auto &, auto &, auto *n, auto *) {
+         d->dataType = d->limit.dataType = ZQDATA_TYPE_ENUM;
+         d->limit.u.enumLimits = {ZQENUM_STYLE_REGULAR, {}};
+         d->limit.u.enumLimits.u.regularList = {2, n};
+       },
+       0},
+      {"selection with a 40-byte name", true, true,
+       [](auto *, auto *d, auto &, auto &, auto *, auto *w) {
+         d->dataType = d->limit.dataType = ZQDATA_TYPE_ENUM;
+         d->limit.u.enumLimits = {ZQENUM_STYLE_REGULAR, {}};
+         d->limit.u.enumLimits.u.regularList = {2, w};
+       },
+       8949},
+      {"bitmask of custom values", true, false,
+       [](auto *, auto *d, auto &, auto &, auto *, auto *) {
+         d->limit.dataType = ZQDATA_TYPE_BITMASK;
+         d->limit.u.maskLimits.listStyle = 2;
+       },
+       8949},
+      {"currency limits", true, false,
+       [](auto *, auto *d, auto &, auto &, auto *, auto *) { d->limit.dataType = ZQDATA_TYPE_CURRENCY; },
+       ZQERR_NO_FORM_FOR_KIND},
+      {"character menu of 31 bytes", true, false,
+       [](auto *, auto *d, auto &l31, auto &, auto *, auto *) {
+         d->limit.dataType = ZQDATA_TYPE_CHAR;
+         strcpy(d->limit.u.charLimits.charMenu, l31.c_str());
+       },
+       kNameTooLong},
+      {"new field of data type 43", true, true, [](auto *, auto *d, auto &, auto &, auto *, auto *) { d->dataType = 43; },
+       ZQERR_UNKNOWN_DATA_TYPE},
+      {"vendor mapping", true, true,
+       [](auto *, auto *d, auto &, auto &, auto *, auto *) { d->fieldMap.fieldType = ZQFIELD_MAPPING_VENDOR; },
+       ZQERR_NO_FORM_FOR_KIND},
+      {"field name of 31 bytes", true, false,
+       [](auto *, auto *d, auto &l31, auto &, auto *, auto *) { d->fieldName = const_cast<char *>(l31.c_str()); },
+       kNameTooLong},
+  };
+  Local local;
+  ASSERT_NE(local.session, nullptr);
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    ZQSetSchemaRequestV7 form{};
+    ZQSetFieldRequestV7 field{};
+    form.schema = field.schema = const_cast<char *>(kForm);
+    field.dataType = ZQDATA_TYPE_CHAR;
+    field.fieldMap.fieldType = ZQFIELD_MAPPING_REGULAR;
+    c.edit(&form, &field, long31, long40, names, withLong);
+    ZQClientStub stub = c.field ? (c.create ? CallCreateFieldV8 : CallSetFieldV8)
+                                : (c.create ? CallCreateSchemaV8 : CallSetSchemaV8);
+    void *request = c.field ? static_cast<void *>(&field) : static_cast<void *>(&form);
+    ZQClientStub slot = stub;
+    void *out = ConvertRequestToVersion(&slot, request, 7);
+    if (c.refusal) {
+      EXPECT_EQ(LocalErrorMessage(slot, *local.session, out), c.refusal);
+    } else {
+      EXPECT_EQ(slot, FindStub(stub->procedure, 7));
+      EXPECT_EQ(out, request);
+    }
   }
 }
 
