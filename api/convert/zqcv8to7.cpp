@@ -21,6 +21,7 @@
 #include "zqcv7def.h"
 #include "zqcv7emul.h"
 #include "zqcv7flow.h"
+#include "zqcv7menu.h"
 #include "zqcv7qual.h"
 #include "zqcvvalue.h"
 #include "zqheap.h"
@@ -165,6 +166,7 @@ void *ConvertRequestV8ToV7(ZQClientStub *slot, void *request) {
   ZQClientStub to = FindStub(p, 7);
   if (!to) return request;
   int refusal = CheckDefinitionRequestV7(p, request);
+  if (refusal < 0) refusal = CheckMenuRequestV7(p, request);
   if (refusal > 0) return SubstituteLocalErrorStub(slot, refusal);
   if (refusal == 0) {
     *slot = to;

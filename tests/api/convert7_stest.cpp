@@ -25,6 +25,7 @@
 #include "zqstublocal.h"
 #include "zqstubquery.h"
 #include "zqstubschema.h"
+#include "zqstubmenu.h"
 #include "zqstubsql.h"
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv7emul.h"
@@ -506,6 +507,80 @@ TEST(ConvertRequestV8ToV7, DefinitionsGoAsTheyStandOrAreRefused) {
     } else {
       EXPECT_EQ(slot, FindStub(stub->procedure, 7));
       EXPECT_EQ(out, request);
+    }
+  }
+}
+
+// Character menus: query and SQL menus go as they stand (the protocol-7
+// coding sends their first label); menus protocol 7 has no form for and
+// long names are refused, also inside a sub-menu.
+TEST(ConvertRequestV8ToV7, MenusGoAsTheyStandOrAreRefused) {
+  const std::string long31(31, 'm');
+  using Edit = void (*)(ZQSetCharMenuRequestV7 *, ZQCharMenuItemStruct *, ZQCharMenuStruct *, const std::string &);
+  static const struct {
+    const char *what;
+    bool create;
+    Edit edit;
+    int32_t refusal;  // 0: sent
+  } kCases[] = {
+      {"query menu", true, [](auto *r, auto *, auto *, auto &) {
+         r->menu.menuType = ZQCHAR_MENU_QUERY;
+         strcpy(r->menu.u.menuQuery.schema, "Forms");
+         for (int k = 0; k < 5; k++) r->menu.u.menuQuery.labelField[k] = 100 + k;
+       }, 0},
+      {"SQL menu", false, [](auto *r, auto *, auto *, auto &) { r->menu.menuType = ZQCHAR_MENU_SQL; }, 0},
+      {"list with a sub-menu", true, [](auto *r, auto *items, auto *sub, auto &) {
+         r->menu.menuType = ZQCHAR_MENU_LIST;
+         r->menu.u.menuList = {2, items};
+         strcpy(items[0].menuLabel, "one");
+         items[0].menuType = ZQMENU_TYPE_VALUE;
+         items[0].u.menuValue = const_cast<char *>("1");
+         strcpy(items[1].menuLabel, "more");
+         items[1].menuType = ZQMENU_TYPE_MENU;
+         items[1].u.childMenu = sub;
+       }, 0},
+      {"a sub-menu's long label", true, [](auto *r, auto *items, auto *sub, auto &l31) {
+         r->menu.menuType = ZQCHAR_MENU_LIST;
+         r->menu.u.menuList = {1, items};
+         items[0].menuType = ZQMENU_TYPE_MENU;
+         items[0].u.childMenu = sub;
+         sub->menuType = ZQCHAR_MENU_LIST;
+         sub->u.menuList = {1, items + 1};
+         strcpy(items[1].menuLabel, l31.c_str());
+       }, kNameTooLong},
+      {"item kind 3", true, [](auto *r, auto *items, auto *, auto &) {
+         r->menu.menuType = ZQCHAR_MENU_LIST;
+         r->menu.u.menuList = {1, items};
+         items[0].menuType = 3;
+       }, ZQERR_NO_FORM_FOR_KIND},
+      {"server-side menu", true, [](auto *r, auto *, auto *, auto &) { r->menu.menuType = ZQCHAR_MENU_SS; },
+       ZQERR_NO_FORM_FOR_KIND},
+      {"data-dictionary menu", false,
+       [](auto *r, auto *, auto *, auto &) { r->menu.menuType = ZQCHAR_MENU_DATA_DICTIONARY; }, ZQERR_NO_FORM_FOR_KIND},
+      {"query on a 31-byte form", true, [](auto *r, auto *, auto *, auto &l31) {
+         r->menu.menuType = ZQCHAR_MENU_QUERY;
+         strcpy(r->menu.u.menuQuery.schema, l31.c_str());
+       }, kNameTooLong},
+      {"new name of 31 bytes", false,
+       [](auto *r, auto *, auto *, auto &l31) { r->newName = const_cast<char *>(l31.c_str()); }, kNameTooLong},
+  };
+  Local local;
+  ASSERT_NE(local.session, nullptr);
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    ZQSetCharMenuRequestV7 request{};
+    ZQCharMenuItemStruct items[2] = {};
+    ZQCharMenuStruct sub{};
+    request.name = const_cast<char *>("Menu");
+    c.edit(&request, items, &sub, long31);
+    ZQClientStub stub = c.create ? CallCreateCharMenuV8 : CallSetCharMenuV8;
+    ZQClientStub slot = stub;
+    void *out = ConvertRequestToVersion(&slot, &request, 7);
+    if (c.refusal) {
+      EXPECT_EQ(LocalErrorMessage(slot, *local.session, out), c.refusal);
+    } else {
+      EXPECT_EQ(slot, FindStub(stub->procedure, 7));
+      EXPECT_EQ(out, &request);
     }
   }
 }
