@@ -18,6 +18,7 @@
 
 #include "zqconvert.h"
 #include "zqcv7cmd.h"
+#include "zqcv7cont.h"
 #include "zqcv7def.h"
 #include "zqcv7emul.h"
 #include "zqcv7flow.h"
@@ -190,6 +191,9 @@ void *ConvertRequestV8ToV7(ZQClientStub *slot, void *request) {
     case kProcExecuteProcess:
       return RebuildCommand(*session, slot, to, static_cast<ZQExecuteProcessRequestV7 *>(request),
                             &ZQExecuteProcessRequestV7::command);
-    default: return request;
+    default: {
+      void *rebuilt = ConvertContainerRequestV7(*session, slot, to, request);
+      return rebuilt ? rebuilt : request;
+    }
   }
 }

@@ -29,6 +29,7 @@
 #include "zqstubsql.h"
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv7emul.h"
+#include "../../api/wire/zqxdrcontainer.h"
 #include "../../api/wire/zqxdrgetlist.h"
 #include "../../api/wire/zqxdrquery.h"
 #include "../../api/wire/zqxdrschema.h"
@@ -582,6 +583,72 @@ TEST(ConvertRequestV8ToV7, MenusGoAsTheyStandOrAreRefused) {
       EXPECT_EQ(slot, FindStub(stub->procedure, 7));
       EXPECT_EQ(out, &request);
     }
+  }
+}
+
+// Containers: protocol 7 carries one owner; changes keep a first named
+// owner, lists the first owner's type. The caller's list stays whole.
+TEST(ConvertRequestV8ToV7, ContainersKeepTheirFirstOwner) {
+  const std::string long40(40, 'o');
+  const ZQClientStub set = FindStub(kProcSetContainer, 8), create = FindStub(kProcCreateContainer, 8),
+                     listed = FindStub(kProcGetListContainer, 8);
+  const struct {
+    const char *what;
+    ZQClientStub stub;
+    uint32_t types[2];
+    uint32_t count;
+    bool longName;
+    int32_t refusal;
+    uint32_t type;  // of the owner sent
+    const char *name;
+  } kCases[] = {
+      {"type 1 then 2", set, {1, 2}, 2, false, 0, 0, ""},
+      {"type 2 then 1", create, {2, 1}, 2, false, 0, 2, "Alice"},
+      {"no owner", set, {0, 0}, 0, false, 0, 0, ""},
+      {"a 40-byte owner", create, {2, 1}, 2, true, kNameTooLong, 0, ""},
+      {"listing type 1", listed, {1, 2}, 2, false, 0, 1, ""},
+      {"listing type 2", listed, {2, 1}, 2, false, 0, 2, "Alice"},
+  };
+  Local local;
+  ASSERT_NE(local.session, nullptr);
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    ZQContainerOwnerObj owners[2] = {{c.types[0], ""}, {c.types[1], "Bob"}};
+    strcpy(owners[0].ownerName, c.longName ? long40.c_str() : "Alice");
+    ZQSetContainerRequestV8 change{};
+    change.name = const_cast<char *>("Box");
+    change.owners = {c.count, owners};
+    ZQGetListContainerRequestV8 list{};
+    list.owners = {c.count, owners};
+    bool listing = c.stub == listed;
+    ZQClientStub slot = c.stub;
+    void *out = ConvertRequestToVersion(&slot, listing ? static_cast<void *>(&list) : &change, 7);
+    EXPECT_EQ(owners[1].type, c.types[1]) << "the caller's owners changed";
+    if (c.refusal) {
+      EXPECT_EQ(LocalErrorMessage(slot, *local.session, out), c.refusal);
+      continue;
+    }
+    ASSERT_EQ(slot, FindStub(c.stub->procedure, 7));
+    const ZQContainerOwnerObj &sent = listing ? static_cast<ZQGetListContainerRequestV7 *>(out)->owners
+                                              : static_cast<ZQSetContainerRequestV7 *>(out)->owners;
+    EXPECT_EQ(sent.type, c.type);
+    EXPECT_STREQ(sent.ownerName, c.name);
+    if (!listing) EXPECT_STREQ(static_cast<ZQSetContainerRequestV7 *>(out)->name, "Box");
+  }
+
+  // References: a server object named beyond 30 bytes, or a kind protocol
+  // 7 lacks.
+  ZQReferenceStruct refs[1] = {};
+  ZQSetContainerRequestV8 change{};
+  change.name = const_cast<char *>("Box");
+  change.references = {1, refs};
+  for (uint32_t kind : {0u, 2u}) {
+    SCOPED_TRACE(kind);
+    refs[0].dataType = kind;
+    strcpy(refs[0].u.name, long40.c_str());
+    ZQClientStub slot = set;
+    void *out = ConvertRequestToVersion(&slot, &change, 7);
+    EXPECT_EQ(LocalErrorMessage(slot, *local.session, out), kind == 0 ? kNameTooLong : ZQERR_NO_FORM_FOR_KIND);
   }
 }
 
