@@ -115,10 +115,5 @@ int CheckDefinitionRequestV7(uint32_t procedure, const void *request) {
 }
 
 bool FindSameLayoutDefinitionV7(uint32_t procedure, size_t *nameAt) {
-  for (const auto &row : kDefinitions)
-    if (row.procedure == procedure) {
-      *nameAt = row.nameAt;
-      return true;
-    }
-  return false;
+  return FindSameLayoutRow(kDefinitions, procedure, nameAt);
 }

@@ -17,6 +17,17 @@ struct SameLayoutRowV7 {
   size_t nameAt;
 };
 
+// True, with *nameAt, when the table has a row of the procedure.
+template <size_t N>
+bool FindSameLayoutRow(const SameLayoutRowV7 (&rows)[N], uint32_t procedure, size_t *nameAt) {
+  for (const auto &row : rows)
+    if (row.procedure == procedure) {
+      *nameAt = row.nameAt;
+      return true;
+    }
+  return false;
+}
+
 // True, with *nameAt, for such a form or field procedure.
 bool FindSameLayoutDefinitionV7(uint32_t procedure, size_t *nameAt);
 

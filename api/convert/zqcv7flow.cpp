@@ -25,10 +25,5 @@ const SameLayoutRowV7 kWorkflow[] = {
 }  // namespace
 
 bool FindSameLayoutWorkflowV7(uint32_t procedure, size_t *nameAt) {
-  for (const auto &row : kWorkflow)
-    if (row.procedure == procedure) {
-      *nameAt = row.nameAt;
-      return true;
-    }
-  return false;
+  return FindSameLayoutRow(kWorkflow, procedure, nameAt);
 }

@@ -71,12 +71,8 @@ const SameLayoutRowV7 kSameLayout[] = {
 };
 
 bool FindSameLayout(uint32_t p, size_t *nameAt) {
-  for (const auto &row : kSameLayout)
-    if (row.procedure == p) {
-      *nameAt = row.nameAt;
-      return true;
-    }
-  return FindSameLayoutDefinitionV7(p, nameAt) || FindSameLayoutWorkflowV7(p, nameAt);
+  return FindSameLayoutRow(kSameLayout, p, nameAt) || FindSameLayoutDefinitionV7(p, nameAt) ||
+         FindSameLayoutWorkflowV7(p, nameAt);
 }
 
 const char *NameAt(const void *request, size_t at) {
