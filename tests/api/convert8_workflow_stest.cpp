@@ -3,8 +3,9 @@
 // bare list, the notify of protocol 8 without behaviour, permission and
 // e-mail details) and read back so, alone and among several, while the
 // caller's request stays as it was; the call guide's table id comes back
-// unchanged; an active link's close-window flag travels both ways; a
-// server-side menu keeps its keywords. Actions protocol 9 has no form for
+// unchanged; an active link's close-window flag travels both ways and its
+// field characteristics come back with option 0; a server-side menu keeps
+// its keywords. Actions protocol 9 has no form for
 // are refused before sending, and on the counting heap repeated and
 // refused conversions release what they took once.
 #include <winsock2.h>
@@ -144,15 +145,21 @@ TEST(OlderWorkflowServers, FilterActionsTravelInTheOlderFormsAndTheCallersReques
   }
 }
 
-TEST(OlderWorkflowServers, TheCloseWindowFlagTravelsBothWays) {
+TEST(OlderWorkflowServers, CloseWindowKeepsItsFlagAndFieldCharacteristicsComeWithOption0) {
   for (unsigned version : {9u, 8u}) {
     SCOPED_TRACE(version);
     Client c;
     ASSERT_TRUE(c.Start(version)) << c.server.error();
-    ZQActiveLinkActionStruct close{};
-    close.action = ZQACTIVE_LINK_ACTION_CLOSEWND;
-    close.u.closeWnd.closeAll = 1;
-    ZQActiveLinkActionList ifs{1, &close}, none{};
+    ZQActiveLinkActionStruct actions[2]{};
+    actions[0].action = ZQACTIVE_LINK_ACTION_CLOSEWND;
+    actions[0].u.closeWnd.closeAll = 1;
+    actions[1].action = ZQACTIVE_LINK_ACTION_SET_CHAR;
+    ZQFieldCharacteristics &chars = actions[1].u.characteristics;
+    chars.option = 1;
+    chars.fieldId = 8;
+    chars.focus = 1;
+    chars.accessOption = 2;
+    ZQActiveLinkActionList ifs{2, actions}, none{};
     ZQInternalId group = 1;
     ZQInternalIdList groups{1, &group};
     Status status;
@@ -165,9 +172,14 @@ TEST(OlderWorkflowServers, TheCloseWindowFlagTravelsBothWays) {
                               &got, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status),
               ZQRETURN_ERROR)
         << status.First();
-    ASSERT_EQ(got.numItems, 1u);
+    ASSERT_EQ(got.numItems, 2u);
     EXPECT_EQ(got.items[0].action, uint32_t(ZQACTIVE_LINK_ACTION_CLOSEWND));
     EXPECT_EQ(got.items[0].u.closeWnd.closeAll, 1);
+    const ZQFieldCharacteristics &back = got.items[1].u.characteristics;
+    EXPECT_EQ(back.option, 0u);
+    EXPECT_EQ(back.fieldId, 8u);
+    EXPECT_EQ(back.focus, 1u);
+    EXPECT_EQ(back.accessOption, 2u);
     FreeZQActiveLinkActionList(&got, FALSE);
   }
 }
