@@ -214,6 +214,45 @@ TEST(OlderMenuServers, AServerSideMenuKeepsItsKeywords) {
   }
 }
 
+TEST(OlderMenuServers, DeleteAndListSendWhatTheVersionHas) {
+  for (unsigned version : {10u, 9u, 8u}) {
+    SCOPED_TRACE(version);
+    Client c;
+    ASSERT_TRUE(c.Start(version)) << c.server.error();
+    ZQCharMenuItemStruct item{"One", ZQMENU_TYPE_VALUE, {}};
+    item.u.menuValue = const_cast<char *>("1");
+    ZQCharMenuStruct menu{};
+    menu.menuType = ZQCHAR_MENU_LIST;
+    menu.u.menuList = {1, &item};
+    Status status;
+    ASSERT_LT(ZQCreateCharMenu(&c.control, "M", 1, &menu, nullptr, nullptr, nullptr, nullptr, &status), ZQRETURN_ERROR)
+        << status.First() << " " << c.server.ServerOutput();
+    ZQNameType one = "M";
+    ZQNameList forms{1, &one}, names{};
+    ASSERT_LT(ZQGetListCharMenu(&c.control, 5, &forms, nullptr, nullptr, &names, &status), ZQRETURN_ERROR)
+        << status.First();
+    ASSERT_EQ(names.numItems, 1u);
+    EXPECT_STREQ(names.items[0], "M");
+    FreeZQNameList(&names, FALSE);
+    ASSERT_LT(ZQDeleteCharMenu(&c.control, "M", 1, &status), ZQRETURN_ERROR) << status.First();
+    // Below 10 the time alone and the name alone; from 10 the name lists
+    // and properties follow the time, and the option the name.
+    std::string deletion = "000000014d000000";
+    if (version >= 10) deletion += "00000001";
+    ZQControlPartV7 control{};
+    std::vector<std::string> calls = c.Calls(20);
+    ASSERT_EQ(calls.size(), 1u);
+    std::string list = AfterControl(calls[0], xdr_ZQControlStructV7, &control);
+    EXPECT_EQ(list.substr(0, 16), version >= 10 ? "0000000500000001" : "00000005");
+    if (version < 10) EXPECT_EQ(list, "00000005");
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+    calls = c.Calls(19);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(AfterControl(calls[0], xdr_ZQControlStructV7, &control), deletion);
+    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+  }
+}
+
 // ---- the request step and the counting heap ----
 
 TEST(Protocol9Actions, ActionsWithoutAProtocol9FormAreRefusedWith310) {
