@@ -108,15 +108,12 @@ TEST(ContainerOlderServers, DeleteWithoutOptionAndListWithoutPropertiesBelow10) 
     std::string deletion = HexName("Box");
     if (version >= 10) list += HexWord(1) + HexWord(90) + HexWord(ZQDATA_TYPE_INTEGER) + HexWord(7);
     if (version >= 10) deletion += HexWord(1);
-    ZQControlPartV7 control{};
     std::vector<std::string> calls = c.Calls(78);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(AfterControl(calls[0], xdr_ZQControlStructV7, &control), list);
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+    EXPECT_EQ(OlderBody(calls[0]), list);
     calls = c.Calls(77);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(AfterControl(calls[0], xdr_ZQControlStructV7, &control), deletion);
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+    EXPECT_EQ(OlderBody(calls[0]), deletion);
   }
 }
 

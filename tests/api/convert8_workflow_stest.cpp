@@ -239,17 +239,14 @@ TEST(OlderMenuServers, DeleteAndListSendWhatTheVersionHas) {
     // and properties follow the time, and the option the name.
     std::string deletion = "000000014d000000";
     if (version >= 10) deletion += "00000001";
-    ZQControlPartV7 control{};
     std::vector<std::string> calls = c.Calls(20);
     ASSERT_EQ(calls.size(), 1u);
-    std::string list = AfterControl(calls[0], xdr_ZQControlStructV7, &control);
+    std::string list = OlderBody(calls[0]);
     EXPECT_EQ(list.substr(0, 16), version >= 10 ? "0000000500000001" : "00000005");
     if (version < 10) EXPECT_EQ(list, "00000005");
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
     calls = c.Calls(19);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(AfterControl(calls[0], xdr_ZQControlStructV7, &control), deletion);
-    xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+    EXPECT_EQ(OlderBody(calls[0]), deletion);
   }
 }
 
