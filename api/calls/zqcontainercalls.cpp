@@ -81,9 +81,8 @@ void FillParts(const ContainerParts &p, ZQSetContainerRequest *r) {
 int CheckTypes(const ZQContainerTypeList *containerTypes, const ZQReferenceTypeList *refTypes,
                ZQStatusList *status) {
   int r = 0;
-  if (containerTypes && (r = CheckEmptyArray(containerTypes->numItems, containerTypes->items, status)) >= ZQRETURN_ERROR)
-    return r;
-  if (refTypes && (r = CheckEmptyArray(refTypes->numItems, refTypes->items, status)) >= ZQRETURN_ERROR) return r;
+  if (containerTypes && (r = CheckEmptyArray(containerTypes->numItems, containerTypes->items, status)) > 0) return r;
+  if (refTypes && (r = CheckEmptyArray(refTypes->numItems, refTypes->items, status)) > 0) return r;
   return r;
 }
 

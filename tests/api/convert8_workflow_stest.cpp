@@ -163,8 +163,8 @@ TEST(OlderWorkflowServers, CloseWindowKeepsItsFlagAndFieldCharacteristicsComeWit
     ZQInternalId group = 1;
     ZQInternalIdList groups{1, &group};
     Status status;
-    ASSERT_LT(ZQCreateActiveLink(&c.control, "L", 10, nullptr, &groups, 1, nullptr, nullptr, 1, nullptr, &ifs, &none, nullptr,
-                                 nullptr, nullptr, nullptr, &status),
+    ASSERT_LT(ZQCreateActiveLink(&c.control, "L", 10, nullptr, &groups, 1, nullptr, nullptr, 1, nullptr, &ifs, &none,
+                                 nullptr, nullptr, nullptr, nullptr, &status),
               ZQRETURN_ERROR)
         << status.First() << " " << c.server.ServerOutput();
     ZQActiveLinkActionList got{};
