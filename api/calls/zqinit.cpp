@@ -138,7 +138,7 @@ extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
     if (session->recordOwnCalls) termination.Begin(*session, RecordTerminationCall, nullptr);
     // Preparations that left the login lock to talk to a server get about
     // the normal time-out to finish.
-    std::unique_lock<std::mutex> login(session->loginLock);
+    std::unique_lock<std::recursive_mutex> login(session->loginLock);
     if (!pin.StillLive(status)) return ZQRETURN_FATAL;
     int rounds = 0;
     while (session->preparationsInProgress > 0 && rounds < session->normalTimeout + 1) {
@@ -149,7 +149,7 @@ extern "C" int ZQTermination(ZQControlStruct *control, ZQStatusList *status) {
     }
     if (rounds > 0) Sleep(2000);
     // A call running on another thread ends before the session goes.
-    std::unique_lock<std::mutex> call(session->callLock);
+    std::unique_lock<std::recursive_mutex> call(session->callLock);
     result = LogoutFromServers(*session, control);
     termination.End(result, status);
     if (session->callerManagedConnection) return result;

@@ -39,7 +39,7 @@ constexpr ServerCall kValidateFormCache{CallValidateFormCacheV11, kFastClass, kN
 
 // The caller's class-1 login to the control record's server encrypts.
 bool LoginEncrypts(ApiSession &session, const ZQControlStruct *control) {
-  std::lock_guard<std::mutex> hold(session.loginLock);
+  std::lock_guard<std::recursive_mutex> hold(session.loginLock);
   const ServerLogin *login = session.currentLogins[kFastClass];
   return login && login->encrypt && strcmp(login->server, control->server) == 0;
 }

@@ -46,7 +46,7 @@ constexpr uint32_t kLastFileType = 1;
 int SendChunk(ApiSession &session, ZQControlStruct *control, const ServerCall &call, void *request, bool raw,
               const ReplyTaker &take, ZQStatusList *status) {
   if (!raw) return CallServer(session, control, call, request, take, status);
-  std::lock_guard<std::mutex> lock(session.callLock);
+  std::lock_guard<std::recursive_mutex> lock(session.callLock);
   // Termination may have ended the session while this thread waited.
   if (!IsLiveSession(&session)) return AddStatus(status, ZQRETURN_FATAL, ZQERR_BAD_SESSION, nullptr);
   session.cancelFlag = 0;

@@ -1,6 +1,7 @@
 // The conversion chain as a whole (see zqconvert.h): the order of the
 // steps, the session's buffers, and the local error stub.
 #include "zqconvert.h"
+#include "zqcv8to7.h"
 #include "zqcv9to8.h"
 
 #include <cstring>
@@ -24,6 +25,7 @@ Step RequestStepFrom(int version) {
     case 11: return ConvertRequestV11ToV10;
     case 10: return ConvertRequestV10ToV9;
     case 9: return ConvertRequestV9ToV8;
+    case 8: return ConvertRequestV8ToV7;
     default: return nullptr;
   }
 }
@@ -32,6 +34,7 @@ Step ReplyStepFrom(int version) {
     case 10: return ConvertReplyV10ToV11;
     case 9: return ConvertReplyV9ToV10;
     case 8: return ConvertReplyV8ToV9;
+    case 7: return ConvertReplyV7ToV8;
     default: return nullptr;
   }
 }
@@ -131,6 +134,8 @@ void ReleaseConvertedRequest(ZQClientStub output, void *buffer) {
     }
   } else if (output->version == 8) {
     ReleaseConvertedRequestV8(output, buffer);
+  } else if (output->version == 7) {
+    ReleaseConvertedRequestV7(output, buffer);
   }
   // Below protocol 10 a buffer shares the control part of the protocol-10
   // record.
@@ -139,7 +144,9 @@ void ReleaseConvertedRequest(ZQClientStub output, void *buffer) {
 
 void ReleaseConvertedReply(ZQClientStub output, void *buffer) {
   // The rest of the last reply went to the caller with it.
-  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct), static_cast<char *>(buffer));
+  xdrproc_t control = output->version >= kNewestProtocol ? reinterpret_cast<xdrproc_t>(xdr_ZQControlStruct)
+                                                         : reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7);
+  xdr_free(control, static_cast<char *>(buffer));
   memset(buffer, 0, output->replySize);
 }
 

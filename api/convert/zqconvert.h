@@ -8,8 +8,9 @@
 // in the output version into the slot; a stub it does not know passes
 // through with its record. A step that cannot convert puts the local error
 // stub into the slot, which answers in place of a server with the
-// message. Built: the steps between protocols 11 and 8; the steps between
-// protocols 8 and 7 pass every record through.
+// message. Built: the steps between protocols 11 and 8, the request step
+// from 8 to 7 and of the reply step from 7 to 8 the replies that keep
+// their layout.
 #pragma once
 
 #include <stddef.h>
@@ -52,6 +53,8 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request);
 void *ConvertReplyV9ToV10(ZQClientStub *slot, void *reply);
 void *ConvertRequestV9ToV8(ZQClientStub *slot, void *request);
 void *ConvertReplyV8ToV9(ZQClientStub *slot, void *reply);
+void *ConvertRequestV8ToV7(ZQClientStub *slot, void *request);
+void *ConvertReplyV7ToV8(ZQClientStub *slot, void *reply);
 
 // The whole chain for a server of the version: the request steps down to
 // it, and the reply steps up from it. A reply step that fails leaves the

@@ -144,7 +144,7 @@ bool DispatchAndTake(ApiSession &session, ZQControlStruct *control, ZQClientStub
                      bool callLockHeld, int timeout, int timeoutMessage, int callClass,
                      void *request, const std::function<void(void *reply)> &take,
                      ZQStatusList *status, const KeyExchanger &exchangeKeys) {
-  std::unique_lock<std::mutex> lock(session.callLock, std::defer_lock);
+  std::unique_lock<std::recursive_mutex> lock(session.callLock, std::defer_lock);
   if (!callLockHeld) {
     lock.lock();
     // Termination may have ended the session while this thread waited.
@@ -203,6 +203,7 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
   }
   WriteCallTimeout(slot, converted, timeout);
 
+  session.servedControl = control;
   *reply = slot->send(*slot, session, converted, client);
   if (*reply) {
     ReleaseClient(entry);

@@ -62,7 +62,7 @@ bool ExchangeRandoms(ApiSession &session, ZQControlStruct *control, const Server
                      ZQExchangeRandomsRequest *request, bool callLockHeld, ZQStatusList *status,
                      ZQExchangeRandomsResult *reply) {
   {
-    std::lock_guard<std::mutex> hold(session.loginLock);
+    std::lock_guard<std::recursive_mutex> hold(session.loginLock);
     const ServerLogin *fast = FindLogin(session, kFastClass, control, true);
     control->operationTime = static_cast<ZQTimestamp>(time(nullptr));
     FillLoginPart(session, control, fast ? fast : login, &request->control);

@@ -138,7 +138,7 @@ int ChooseCallClass(const ApiSession &session, const ZQControlStruct *control,
 
 void RememberConnectionCacheId(ApiSession &session, const ZQControlStruct *control, int callClass) {
   if (session.callerManagedConnection) return;
-  std::lock_guard<std::mutex> hold(session.loginLock);
+  std::lock_guard<std::recursive_mutex> hold(session.loginLock);
   callClass = ChooseCallClass(session, control, FindExistingServerEntry(session, control->server),
                               callClass, kClassForCacheId, nullptr);
   WipeSecret(session.passwordCopy, sizeof session.passwordCopy);

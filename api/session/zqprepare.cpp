@@ -155,7 +155,7 @@ class Preparation {
   ZQControlStruct *control_;
   bool callLockHeld_;
   ZQStatusList *status_;
-  std::unique_lock<std::mutex> lock_;
+  std::unique_lock<std::recursive_mutex> lock_;
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ int FetchServerProfile(ApiSession &session, ZQControlStruct *control, const Serv
     recording.Begin(session, [&] { RecordGetServerInfoCall(&request.tags); },
                     [&] { if (reply) PrintZQServerInfoList(&reply->info); });
     {
-      std::lock_guard<std::mutex> hold(session.loginLock);
+      std::lock_guard<std::recursive_mutex> hold(session.loginLock);
       control->operationTime = static_cast<ZQTimestamp>(time(nullptr));
       FillLoginPart(session, control, login, &request.control);
     }

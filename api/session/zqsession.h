@@ -141,9 +141,14 @@ struct ApiSession {
   void **conversionBuffers;
   LocalError *localError;
   // One call of the session at a time; termination takes it too, so that
-  // a session is never freed under a running call.
-  std::mutex callLock;
-  std::mutex loginLock;
+  // a session is never freed under a running call. Both locks are
+  // re-entrant: a local answer may call the API again from inside the
+  // dispatcher, on the same thread (the emulated form list with aliases).
+  std::recursive_mutex callLock;
+  std::recursive_mutex loginLock;
+  // The caller's control record of the call being dispatched, for such
+  // local answers.
+  ZQControlStruct *servedControl;
   int32_t preparationsInProgress;
   // The open bulk entry transaction and its queued calls, oldest first;
   // guarded by bulkLock, which is never held while another lock is taken.

@@ -44,7 +44,7 @@ bool WaitForPins(ApiSession *session, int count) {
 }
 
 // Polls until another thread holds the lock.
-bool WaitUntilHeld(std::mutex &lock) {
+bool WaitUntilHeld(std::recursive_mutex &lock) {
   for (int i = 0; i < 5000; i++) {
     if (!lock.try_lock()) return true;
     lock.unlock();
