@@ -75,5 +75,8 @@ function(zq_add_test name)
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZQ_HOST_BIN=${ZQ_HOST_BIN};ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # A failed check counts even when the program's exit code is lost to a
+  # crash after it.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZQ_HOST_BIN=${ZQ_HOST_BIN};ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]|wine: Unhandled")
 endfunction()

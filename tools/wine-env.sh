@@ -4,7 +4,9 @@
 zq_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export WINEPREFIX="$zq_root/build/win/wineprefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv="
+# No debugger on a crash: the program ends at once with a failing exit code
+# instead of waiting in the debugger until the test times out.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=;winedbg.exe=d"
 
 zq_stop_wine() {
   wineserver -k 2>/dev/null || true
