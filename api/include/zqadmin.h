@@ -95,6 +95,11 @@ typedef struct ZQRoleInfoList {
   ZQRoleInfoStruct *items;
 } ZQRoleInfoList;
 
+/* The four words of a new user; the first always travels as 0. */
+typedef struct ZQUserWordsStruct {
+  uint32_t words[4];
+} ZQUserWordsStruct;
+
 /* The two numbers travel only when the message type is not 0. */
 typedef struct ZQLocalizedRequestStruct {
   ZQNameType name;
@@ -120,6 +125,29 @@ int ZQGetLocalizedValue(ZQControlStruct *control, const ZQLocalizedRequestStruct
 int ZQGetMultipleLocalizedValues(ZQControlStruct *control, const ZQLocalizedRequestList *requests,
                                  ZQValueList *values, ZQTimestampList *timestamps,
                                  ZQStatusList *status);
+
+/* Server settings. Password settings are sent in the form the server's
+   protocol expects. */
+int ZQSetServerInfo(ZQControlStruct *control, const ZQServerInfoList *info, ZQStatusList *status);
+int ZQGetFullTextInfo(ZQControlStruct *control, const ZQFullTextInfoRequestList *wanted, ZQFullTextInfoList *info,
+                      ZQStatusList *status);
+int ZQSetFullTextInfo(ZQControlStruct *control, const ZQFullTextInfoList *info, ZQStatusList *status);
+int ZQGetServerStatistics(ZQControlStruct *control, const ZQServerInfoRequestList *wanted,
+                          ZQServerInfoList *statistics, ZQStatusList *status);
+
+/* Groups and users. A password is sent as the server expects it: plain or
+   encrypted, by its protocol and version. */
+int ZQGetListGroup(ZQControlStruct *control, const char *userName, const char *password,
+                   ZQGroupInfoList *groupList, ZQStatusList *status);
+int ZQGetListUser(ZQControlStruct *control, uint32_t listType, ZQTimestamp changedSince,
+                  ZQUserInfoList *userList, ZQStatusList *status);
+/* An SQL statement (the rows and, when a place is given, the number of
+   matches) and a process run on the server; the process is waited for only
+   when its status or output is asked for. */
+int ZQGetListSQL(ZQControlStruct *control, const char *sqlCommand, uint32_t maxRetrieve, ZQValueListList *rows,
+                 uint32_t *numMatches, ZQStatusList *status);
+int ZQExecuteProcess(ZQControlStruct *control, const char *command, uint32_t *returnStatus, char **output,
+                     ZQStatusList *status);
 
 #ifdef __cplusplus
 }

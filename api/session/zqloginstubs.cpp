@@ -62,8 +62,6 @@ bool_t WrappedResult(XDR *xdrs, ZQWrappedKeyResultT<C> *r) {
 
 bool_t xdr_LogoutRequest(XDR *xdrs, ZQLogoutRequest *r) { return Logout(xdrs, r); }
 bool_t xdr_LogoutRequestV7(XDR *xdrs, ZQLogoutRequestV7 *r) { return Logout(xdrs, r); }
-bool_t xdr_ServerInfoRequest(XDR *xdrs, ZQServerInfoRequest *r) { return InfoRequest(xdrs, r); }
-bool_t xdr_ServerInfoRequestV7(XDR *xdrs, ZQServerInfoRequestV7 *r) { return InfoRequest(xdrs, r); }
 bool_t xdr_ExchangeRandomsRequest(XDR *xdrs, ZQExchangeRandomsRequest *r) { return RandomsRequest(xdrs, r); }
 bool_t xdr_ExchangeRandomsRequestV7(XDR *xdrs, ZQExchangeRandomsRequestV7 *r) { return RandomsRequest(xdrs, r); }
 bool_t xdr_WrappedKeyRequest(XDR *xdrs, ZQWrappedKeyRequest *r) { return WrappedRequest(xdrs, r); }
@@ -71,6 +69,9 @@ bool_t xdr_WrappedKeyRequestV7(XDR *xdrs, ZQWrappedKeyRequestV7 *r) { return Wra
 
 }  // namespace
 
+// Server statistics share these records (zqstubadmin.h).
+bool_t xdr_ServerInfoRequest(XDR *xdrs, ZQServerInfoRequest *r) { return InfoRequest(xdrs, r); }
+bool_t xdr_ServerInfoRequestV7(XDR *xdrs, ZQServerInfoRequestV7 *r) { return InfoRequest(xdrs, r); }
 bool_t xdr_ServerInfoResult(XDR *xdrs, ZQServerInfoResult *r) { return InfoResult(xdrs, r); }
 bool_t xdr_ServerInfoResultV7(XDR *xdrs, ZQServerInfoResultV7 *r) { return InfoResult(xdrs, r); }
 bool_t xdr_ExchangeRandomsResult(XDR *xdrs, ZQExchangeRandomsResult *r) { return RandomsResult(xdrs, r); }

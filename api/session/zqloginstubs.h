@@ -93,6 +93,8 @@ typedef ZQWrappedKeyRequestT<ZQControlPartV7> ZQWrappedKeyRequestV7;
 typedef ZQWrappedKeyResultT<ZQControlPart> ZQWrappedKeyResult;
 typedef ZQWrappedKeyResultT<ZQControlPartV7> ZQWrappedKeyResultV7;
 
+bool_t xdr_ServerInfoRequest(XDR *xdrs, ZQServerInfoRequest *r);
+bool_t xdr_ServerInfoRequestV7(XDR *xdrs, ZQServerInfoRequestV7 *r);
 bool_t xdr_ServerInfoResult(XDR *xdrs, ZQServerInfoResult *r);
 bool_t xdr_ServerInfoResultV7(XDR *xdrs, ZQServerInfoResultV7 *r);
 bool_t xdr_ExchangeRandomsResult(XDR *xdrs, ZQExchangeRandomsResult *r);

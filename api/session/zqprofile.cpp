@@ -31,13 +31,15 @@ void CopyText(char *to, size_t size, const ZQValueStruct &value) {
   }
 }
 
-// One number of 0-99 at *p; false when there is none or it is larger.
-bool Number(const char *&p, int *out) {
+// One number of 0 to max at *p; false when there is none or it is larger.
+// The parts before the patch are 0-99; patch numbers run to four digits
+// and more.
+bool Number(const char *&p, int *out, long max = 99) {
   if (!isdigit(static_cast<unsigned char>(*p))) return false;
   long n = 0;
   while (isdigit(static_cast<unsigned char>(*p))) {
     n = n * 10 + (*p++ - '0');
-    if (n > 99) return false;
+    if (n > max) return false;
   }
   *out = static_cast<int>(n);
   return true;
@@ -56,7 +58,7 @@ int ParseVersionString(const char *text, ServerProfile *profile) {
     if (strncmp(q, "patch", 5) == 0 || strncmp(q, "Patch", 5) == 0) {
       q += 5;
       while (*q == ' ') q++;
-      ok = Number(q, &v[3]);
+      ok = Number(q, &v[3], 999999);
     }
   }
   for (int i = 0; i < 4; i++) profile->version[i] = ok ? v[i] : 0;

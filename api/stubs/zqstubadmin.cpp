@@ -1,4 +1,4 @@
-// The client stubs of the user check and the localized values (see
+// The client stubs of users, groups and server administration (see
 // zqstubadmin.h) and their table.
 #include "zqstubadmin.h"
 

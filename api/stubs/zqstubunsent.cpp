@@ -1,4 +1,5 @@
-// The client stubs of procedure 58 (see zqstubunsent.h) and their table.
+// The client stubs of the procedures no operation sends (see
+// zqstubunsent.h) and their table.
 #include "zqstubunsent.h"
 
 #include <iterator>

@@ -192,6 +192,8 @@ TEST(VersionText, ParsedIntoFourNumbers) {
       {"9.1.02 patch 3", {9, 1, 2, 3}}, {"7.5", {7, 5, 0, 0}},     {"10.0.1Patch12", {10, 0, 1, 12}},
       {"6.3 patch 001", {6, 3, 0, 1}},  {"100.1", {0, 0, 0, 0}},   {"0.5", {0, 0, 0, 0}},
       {"9", {0, 0, 0, 0}},              {"9.100", {0, 0, 0, 0}},   {"", {0, 0, 0, 0}},
+      // Patch numbers run past two digits.
+      {"5.1.0 patch 1191", {5, 1, 0, 1191}}, {"5.0.1 Patch 1190", {5, 0, 1, 1190}},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.text);

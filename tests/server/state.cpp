@@ -25,6 +25,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 135: emptyWords = 3; break;
     case 67: emptyWords = 4; break;
     case 119: case 120: case 121: emptyWords = 1; break;
+    case 33: case 46: emptyWords = 1; break;
+    case 59: case 61: emptyWords = 2; break;
     case 3: case 37: b.resize(16, 0); break;
     default: break;
   }
@@ -109,6 +111,8 @@ State::Handler State::Find(uint32_t proc) {
       {114, &State::GetMultipleLocalizedValues},
       {119, &State::XMLCreateEntry},   {120, &State::XMLSetEntry},
       {121, &State::XMLGetEntry},      {122, &State::XMLDeleteEntry},
+      {33, &State::GetListGroup},      {46, &State::GetListUser},
+      {59, &State::GetListSQL},        {61, &State::ExecuteProcess},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;

@@ -382,6 +382,30 @@ class State {
   std::vector<Failure> failures_;
   std::map<uint32_t, int32_t> warnings_;
   std::map<uint32_t, uint32_t> callCounts_;
+  // stateadmin.cpp: groups, users, SQL rows and the process result
+ public:
+  static bool IsAdminStatement(const std::string &word);
+  bool LoadAdminStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  bool GetListGroup(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListUser(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListSQL(Request &r, const ZQControlPart &c, Answer *a);
+  bool ExecuteProcess(Request &r, const ZQControlPart &c, Answer *a);
+  struct Group {
+    uint32_t id = 0, type = 0, category = 0;
+    std::vector<std::string> names;
+  };
+  struct User {
+    std::string name;
+    uint32_t notify = 0;
+    std::string email;
+  };
+  std::vector<Group> groups_;
+  std::vector<User> users_;
+  std::vector<std::vector<Value>> sqlRows_;
+  int32_t processStatus_ = 0;
+  std::string processOutput_;
   // statexml.cpp: the XML entry calls, each answered with a document of
   // the texts it sent
   bool XMLCreateEntry(Request &r, const ZQControlPart &c, Answer *a);

@@ -63,6 +63,12 @@
 //   warn <proc> <number>        every one-part reply of the procedure that
 //                               ends with an empty status list carries that
 //                               warning
+// Statements of users, groups and commands (stateadmin.cpp), anywhere:
+//   group <id> <type> <category> <name>...  a group and its names (33)
+//   user <name> <notify> [<email>]  a user (46)
+//   sqlrow <type> <text>[|<type> <text>]...  a row every SQL statement
+//                               answers (59), its cells as field values
+//   process <status> [<output>]  what every process run answers (61)
 // Field 1 is the entry id: the state answers it from the entry itself.
 // Fields 3 and 6, when a form has them, get the time of the entry's
 // creation and of its last change unless a value is given.
@@ -104,6 +110,7 @@
 //                 create, set and get answer with a document declared
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp
 //                 shows it), delete with an empty status list
+//   people        33 (groups), 46 (users), 59 (SQL rows), 61 (process)
 //   session       36 (the fixture's items) and 97 (no encryption) and 47,
 //                 unless the script answers them first; 32, 99 and 114
 //                 from the fixture; 95 and 96 in the encryption mode;
@@ -344,6 +351,9 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsServerStatement(word)) {
       std::string why;
       if (!LoadServerStatement(word, in, &why)) return fail(why);
+    } else if (IsAdminStatement(word)) {
+      std::string why;
+      if (!LoadAdminStatement(word, in, &why)) return fail(why);
     } else if (word == "form") {
       std::string name;
       std::getline(in >> std::ws, name);
