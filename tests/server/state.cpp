@@ -104,6 +104,7 @@ State::Handler State::Find(uint32_t proc) {
       {52, &State::GetListEscalation},  {84, &State::GetMultipleEscalations},
       {32, &State::VerifyUser},        {99, &State::GetLocalizedValue},
       {114, &State::GetMultipleLocalizedValues},
+      {108, &State::ExpandSSMenu},     {101, &State::GetListSchemaWithAlias},
       {119, &State::XMLCreateEntry},   {120, &State::XMLSetEntry},
       {121, &State::XMLGetEntry},      {122, &State::XMLDeleteEntry},
   };
