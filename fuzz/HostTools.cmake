@@ -44,7 +44,8 @@ add_library(zq_fuzz_api STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/c
   ${CMAKE_SOURCE_DIR}/api/calls/zqblockcode.cpp ${CMAKE_SOURCE_DIR}/api/calls/zqstitch.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqcodecval.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp
-  ${CMAKE_SOURCE_DIR}/apiutil/utlcomp.cpp ${zq_fuzz_dir}/mbwestern.cpp)
+  ${CMAKE_SOURCE_DIR}/apiutil/utlcomp.cpp ${zq_fuzz_dir}/mbwestern.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqalerttext.cpp)
 target_include_directories(zq_fuzz_api PUBLIC ${zq_fuzz_dir}/shim ${CMAKE_SOURCE_DIR}/api/records
   ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/calls ${CMAKE_SOURCE_DIR}/apiutil)
 target_compile_options(zq_fuzz_api PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
@@ -78,3 +79,4 @@ foreach(h crypt_base64 crypt_decrypt)
 endforeach()
 zq_add_fuzzer(entry_text zq_fuzz_api)
 zq_add_fuzzer(reply_parts zq_fuzz_api)
+zq_add_fuzzer(alert_message zq_fuzz_api)

@@ -1,6 +1,7 @@
-// The two character-length functions of the multibyte library that the
-// value codecs call, for native builds whose inputs are all in the Western
-// code set: one byte per character there, and any other set stops the run.
+// The character-length functions of the multibyte library that the value
+// codecs and the alert reader call, for native builds whose inputs are all
+// in the Western code set: one byte per character there, and any other set
+// stops the run.
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,3 +26,5 @@ int mblenExt(const char *text, int maxBytes, int codeSet) {
   Western(codeSet);
   return text && *text && maxBytes > 0 ? 1 : 0;
 }
+
+int mbbytesinchar(const char *text) { return text && *text ? 1 : 0; }

@@ -2,12 +2,14 @@
 // several, built as the filter calls are, with groups, execute mask and
 // control and focus fields in place of the operation mask. Get several
 // is prepared in class 1 but goes to the class-2 program with the long
-// time-out. Not done yet: recording to the command and result logs, and
-// the report files that actions name.
+// time-out. Report files that actions name on the user's disk go up as
+// support files of a stored active link (zqreportfiles.h). Not done yet:
+// recording to the command and result logs.
 #include <string.h>
 
 #include "zqcheck.h"
 #include "zqdefcall.h"
+#include "zqreportfiles.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -147,6 +149,8 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
   LinkParts parts{schemaList, groupList, executeMask, controlField, focusField, enable,
                   query,      actionList, elseList,   owner,        objPropList};
   if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  ReportFiles reports;
+  if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
   ZQSetActiveLinkRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -158,7 +162,8 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
   FillParts(parts, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  return call.Send(kSetActiveLink, &request);
+  result = call.Send(kSetActiveLink, &request);
+  return reports.Apply(control, rename ? newName : name, result < ZQRETURN_ERROR, status);
 }
 
 extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, uint32_t order,
@@ -175,6 +180,8 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   LinkParts parts{schemaList, groupList,  &executeMask, controlField, focusField, &enable,
                   query,      actionList, elseList,     owner,        objPropList};
   if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  ReportFiles reports;
+  if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
   ZQCreateActiveLinkRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -184,7 +191,8 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   FillParts(parts, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  return call.Send(kCreateActiveLink, &request);
+  result = call.Send(kCreateActiveLink, &request);
+  return reports.Apply(control, name, result < ZQRETURN_ERROR, status);
 }
 
 extern "C" int ZQDeleteActiveLink(ZQControlStruct *control, const char *name, uint32_t deleteOption,

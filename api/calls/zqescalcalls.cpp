@@ -1,12 +1,13 @@
 // The calls on escalations: get, set, create, delete, list and get
 // several, built as the filter calls are, with the escalation time in
-// place of the order and operation mask. Not done yet: recording to the
-// command and result logs, and the check of the time's values beyond its
-// presence.
+// place of the order and operation mask. A time that cannot fire is
+// refused with 247 whatever its fault. Not done yet: recording to the
+// command and result logs.
 #include <string.h>
 
 #include "zqcheck.h"
 #include "zqdefcall.h"
+#include "zqescaltime.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -128,6 +129,7 @@ extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const
                   Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) |
                   Bit(objPropList, kChangeProps);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
+  if (CheckEscalationTime(escalationTime)) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
   EscalationParts parts{schemaList, enable, query, actionList, elseList, owner, objPropList};
   if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
   ZQSetEscalationRequest request{};
@@ -152,7 +154,8 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  if (!escalationTime) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
+  if (!escalationTime || CheckEscalationTime(escalationTime))
+    return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
   EscalationParts parts{schemaList, &enable, query, actionList, elseList, owner, objPropList};
   if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
   ZQCreateEscalationRequest request{};

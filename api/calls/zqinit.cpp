@@ -40,7 +40,7 @@ void ReleaseSession(ApiSession *session, ZQControlStruct *control) {
     rpc_context_set_current(nullptr);
   }
   if (session->cryptContext) {
-    CryptReleaseContext(session->cryptContext);
+    CryptReleaseContext(*session->cryptTable, session->cryptContext);
     delete session->cryptContext;
   }
   if (session->winsockStarted) WSACleanup();
@@ -92,8 +92,12 @@ int Initialize(ZQControlStruct *control, const char *commandLog, const char *res
   if (crypt == 0) {
     if (!IsEncryptionLibraryBound()) UseBuiltInEncryption();
     auto *keyContext = new (std::nothrow) ZQCryptoContext{};
-    crypt = keyContext ? CryptInitContext(keyContext) : ZQERR_NO_MEMORY;
-    if (crypt == 0) session->cryptContext = keyContext;
+    const EncryptionTable &table = CurrentEncryptionTable();
+    crypt = keyContext ? CryptInitContext(table, keyContext) : ZQERR_NO_MEMORY;
+    if (crypt == 0) {
+      session->cryptContext = keyContext;
+      session->cryptTable = &table;
+    }
     else delete keyContext;
   }
   if (crypt != 0) {

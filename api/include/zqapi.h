@@ -25,5 +25,6 @@
 #include "zqmenu.h"
 #include "zqworkflow.h"
 #include "zqxml.h"
+#include "zqalert.h"
 
 #endif /* ZQAPI_H */

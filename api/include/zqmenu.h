@@ -45,6 +45,9 @@ int ZQGetMultipleCharMenus(ZQControlStruct *control, ZQTimestamp changedSince, Z
                            ZQPropListList *objProps, ZQStatusList *status);
 /* Fills expanded with a copy of menu whose query menus (also inside
    submenus) are replaced by the items the server finds. */
+/* A server-side menu expanded by the server; a null output sends nothing. */
+int ZQExpandSSMenu(ZQControlStruct *control, const ZQCharMenuSSStruct *menu, ZQCharMenuStruct *menuOut,
+                   ZQStatusList *status);
 int ZQExpandCharMenu(ZQControlStruct *control, ZQCharMenuStruct *menu, ZQCharMenuStruct *expanded,
                      ZQStatusList *status);
 

@@ -43,6 +43,11 @@ int ZQCreateSchema(ZQControlStruct *control, const char *schema, ZQCompoundSchem
 int ZQDeleteSchema(ZQControlStruct *control, const char *schema, uint32_t deleteOption, ZQStatusList *status);
 int ZQGetListSchema(ZQControlStruct *control, ZQTimestamp changedSince, uint32_t schemaType, const char *name,
                     ZQInternalIdList *fieldIds, ZQPropList *objProps, ZQNameList *nameList, ZQStatusList *status);
+/* The forms and, in the same order, their aliases (aliasList optional). */
+int ZQGetListSchemaWithAlias(ZQControlStruct *control, ZQTimestamp changedSince, uint32_t schemaType,
+                             const char *schema, ZQInternalIdList *fieldIds, const char *label,
+                             ZQPropList *objPropList, ZQNameList *schemaList, ZQNameList *aliasList,
+                             ZQStatusList *status);
 int ZQGetMultipleSchemas(ZQControlStruct *control, ZQTimestamp changedSince, ZQUnsignedIntList *schemaTypes,
                          ZQNameList *nameList, ZQInternalIdList *fieldIds, ZQBooleanList *existList,
                          ZQNameList *schemaNames, ZQCompoundSchemaList *compoundSchemas,

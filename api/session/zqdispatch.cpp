@@ -233,7 +233,7 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
   }
   if (error.re_status == RPC_AUTHERROR &&
       (error.re_why == AUTH_BADCRED || error.re_why == AUTH_TOOWEAK)) {
-    if (error.re_why == AUTH_TOOWEAK && !flags.encryptionSwitched && !IsEncryptionLibraryBound()) {
+    if (error.re_why == AUTH_TOOWEAK && !flags.encryptionSwitched && !IsLibraryTable(*session.cryptTable)) {
       AddStatus(status, ZQRETURN_ERROR, ZQERR_ENCRYPTION_REQUIRED, nullptr);
       return Fail(status, ZQERR_NO_ENCRYPTION_LIBRARY);
     }

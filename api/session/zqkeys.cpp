@@ -133,7 +133,7 @@ int CryptError(ZQStatusList *status, int number) {
 int AgreeKeys(ApiSession &session, ZQControlStruct *control, ServerLogin *login,
               const EncryptionInfo &info, bool callLockHeld, ZQStatusList *status) {
   ZQExchangeRandomsRequest randoms{};
-  int rc = CryptRandomBytes(session.cryptContext, kRandomSize, randoms.clientRandom);
+  int rc = CryptRandomBytes(*session.cryptTable, session.cryptContext, kRandomSize, randoms.clientRandom);
   if (rc) return CryptError(status, rc);
   ZQExchangeRandomsResult firstRecord{};
   ZQStatusList answer{};
@@ -157,7 +157,7 @@ int AgreeKeys(ApiSession &session, ZQControlStruct *control, ServerLogin *login,
   unsigned char coded[kPreKeySize];
   unsigned char *wrapped = nullptr;
   uint32_t wrappedLength = 0;
-  rc = CryptRandomBytes(session.cryptContext, kPreKeySize, preKey);
+  rc = CryptRandomBytes(*session.cryptTable, session.cryptContext, kPreKeySize, preKey);
   if (!rc) {
     XDR xdrs;
     xdrmem_create(&xdrs, reinterpret_cast<char *>(coded), sizeof coded, XDR_ENCODE);
@@ -165,7 +165,7 @@ int AgreeKeys(ApiSession &session, ZQControlStruct *control, ServerLogin *login,
     xdr_destroy(&xdrs);
   }
   if (!rc)
-    rc = CryptPublicKeyEncrypt(session.cryptContext, &info.key, coded, sizeof coded, &wrapped,
+    rc = CryptPublicKeyEncrypt(*session.cryptTable, session.cryptContext, &info.key, coded, sizeof coded, &wrapped,
                                &wrappedLength);
   WipeSecret(coded, sizeof coded);
   int result = ZQRETURN_OK;
@@ -200,14 +200,14 @@ int AgreeKeys(ApiSession &session, ZQControlStruct *control, ServerLogin *login,
   if (result == ZQRETURN_OK) {
     ReleaseKeyContext(&login->replyKey);
     ReleaseKeyContext(&login->requestKey);
-    rc = CryptDeriveSessionKeys(session.cryptContext, info.dataAlgorithm, preKey, serverRandom,
+    rc = CryptDeriveSessionKeys(*session.cryptTable, session.cryptContext, info.dataAlgorithm, preKey, serverRandom,
                                 randoms.clientRandom, &login->replyKey, &login->requestKey);
     if (rc) result = CryptError(status, rc);
   }
   if (result == ZQRETURN_OK) {
     unsigned char *plain = nullptr;
     uint32_t length = 0;
-    rc = CryptDecryptBuffer(session.cryptContext, &login->replyKey,
+    rc = CryptDecryptBuffer(*session.cryptTable, session.cryptContext, &login->replyKey,
                             reinterpret_cast<unsigned char *>(second->confirmation),
                             second->confirmationLength, &plain, &length);
     int32_t echoed = 0;
@@ -243,8 +243,8 @@ int ExchangeSessionKeys(ApiSession &session, ZQControlStruct *control, ServerLog
     ReleasePublicKey(&info.key);
     return result;
   }
-  bool keyKnown = CryptIsKeyTypeSupported(info.key.type);
-  bool algorithmKnown = CryptIsSessionCipherSupported(info.dataAlgorithm);
+  bool keyKnown = CryptIsKeyTypeSupported(*session.cryptTable, info.key.type);
+  bool algorithmKnown = CryptIsSessionCipherSupported(*session.cryptTable, info.dataAlgorithm);
   if (info.policy != kPolicyRequired && (info.policy != kPolicyOptional || !keyKnown || !algorithmKnown)) {
     login->encrypt = 0;
     result = ZQRETURN_OK;

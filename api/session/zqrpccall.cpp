@@ -39,7 +39,7 @@ bool_t xdr_EncryptedReply(XDR *xdrs, EncryptedReply *r) {
   return xdr_bytes(xdrs, &r->body, &r->length, ~0u) && xdr_u_int(xdrs, &r->ignored);
 }
 
-int EncodeEncryptedRequest(ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
+int EncodeEncryptedRequest(const EncryptionTable &table, ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
                            void *request, unsigned char **out, uint32_t *outLength) {
   unsigned long size = xdr_sizeof(coder, request);
   if (size == 0) return kNoSize;
@@ -50,7 +50,7 @@ int EncodeEncryptedRequest(ZQCryptoContext *context, const ZQKeyContext *key, xd
   int result = coder(&xdrs, request) ? 0 : kCodingFailed;
   xdr_destroy(&xdrs);
   if (result == 0)
-    result = CryptEncryptBuffer(context, key, reinterpret_cast<unsigned char *>(plain), size, out,
+    result = CryptEncryptBuffer(table, context, key, reinterpret_cast<unsigned char *>(plain), size, out,
                                 outLength);
   // The plain request holds the scrambled password.
   WipeSecret(plain, size);
@@ -58,11 +58,11 @@ int EncodeEncryptedRequest(ZQCryptoContext *context, const ZQKeyContext *key, xd
   return result;
 }
 
-int DecodeEncryptedReply(ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
+int DecodeEncryptedReply(const EncryptionTable &table, ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
                          const EncryptedReply &body, void *reply) {
   unsigned char *plain = nullptr;
   uint32_t length = 0;
-  int result = CryptDecryptBuffer(context, key, reinterpret_cast<unsigned char *>(body.body),
+  int result = CryptDecryptBuffer(table, context, key, reinterpret_cast<unsigned char *>(body.body),
                                   body.length, &plain, &length);
   if (result != 0) return result;
   XDR xdrs;
@@ -77,7 +77,7 @@ int DecodeEncryptedReply(ZQCryptoContext *context, const ZQKeyContext *key, xdrp
 bool Enveloped(const ApiSession &session, const ServerLogin *login) {
   if (!login || !login->encrypt || !session.lastServerEntry) return false;
   int version = session.lastServerEntry->protocolVersion;
-  return version >= 10 || ((version == 8 || version == 9) && IsEncryptionLibraryBound());
+  return version >= 10 || ((version == 8 || version == 9) && IsLibraryTable(*session.cryptTable));
 }
 
 // The stubs' own time-out is only the run time's default: the dispatcher
@@ -125,7 +125,7 @@ int CallRpcProcedure(ApiSession &session, CLIENT *client, uint32_t procedure,
   }
   unsigned char *body = nullptr;
   uint32_t length = 0;
-  if (EncodeEncryptedRequest(session.cryptContext, &login->requestKey, requestCoder, request, &body,
+  if (EncodeEncryptedRequest(*session.cryptTable, session.cryptContext, &login->requestKey, requestCoder, request, &body,
                              &length) != 0)
     return 1;
   EncryptedRequest envelope{reinterpret_cast<char *>(body), length,
@@ -141,7 +141,7 @@ int CallRpcProcedure(ApiSession &session, CLIENT *client, uint32_t procedure,
   session.wire.noTextConversion = saved;
   free(body);
   if (sent != RPC_SUCCESS) return 1;
-  int result = DecodeEncryptedReply(session.cryptContext, &login->replyKey, replyCoder, answer, reply);
+  int result = DecodeEncryptedReply(*session.cryptTable, session.cryptContext, &login->replyKey, replyCoder, answer, reply);
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_EncryptedReply), reinterpret_cast<char *>(&answer));
   return result == 0 ? 0 : 1;
 }

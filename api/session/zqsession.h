@@ -124,8 +124,10 @@ struct ApiSession {
   char lastEntryId[ZQ_MAX_ENTRYID_SIZE + 1];
   // Set when a call needs session keys its login does not have yet.
   uint8_t rekeyFlag;
-  // The encryption table's context of this session.
+  // The encryption table's context of this session, and the table the
+  // session started with (it keeps it to its end).
   ZQCryptoContext *cryptContext;
+  const struct EncryptionTable *cryptTable;
   // The session holds a start of the process's sockets: host names may be
   // resolved before the RPC run time starts them.
   uint8_t winsockStarted;

@@ -1,18 +1,14 @@
-// The encryption table and its forwarders (see zqcrypttab.h). A library is
-// bound into a table of its own first and copied in only when every entry
-// was found, so that sessions already running never call into a library
-// that was unloaded again for being incomplete. Until a library is bound
-// the built-in routines answer.
+// The encryption tables and their forwarders (see zqcrypttab.h). A library
+// is bound into a table of its own, made current only when every entry was
+// found, so that no session ever calls into a library that was unloaded
+// again for being incomplete. Until a library is bound the built-in table
+// is current. Neither table is written once sessions may read it.
 #include "zqcrypttab.h"
 
 #include <atomic>
 #include <mutex>
 
 #include "zqplugin.h"
-
-namespace {
-
-constexpr int kNoRandomBytes = 9005;
 
 struct EncryptionTable {
   int (*randomBytes)(ZQCryptoContext *, uint32_t, unsigned char *);
@@ -34,7 +30,12 @@ struct EncryptionTable {
   int (*isCipherSupported)(uint32_t);
   int (*isKeyTypeSupported)(uint32_t);
   int (*isSessionCipherSupported)(uint32_t);
+  bool library;
 };
+
+namespace {
+
+constexpr int kNoRandomBytes = 9005;
 
 // The built-in routines in the table's shapes.
 int BuiltInRandomBytes(ZQCryptoContext *, uint32_t count, unsigned char *out) {
@@ -72,10 +73,12 @@ const EncryptionTable kBuiltIn{
     BuiltInGenerateKeyPair,  BuiltInPublicKeyEncrypt,  BuiltInPrivateKeyDecrypt,
     BuiltInDeriveSessionKeys, BuiltInEncryptBuffer,    BuiltInDecryptBuffer,
     GetCryptoCapabilities,   IsAlgorithmSupported,     IsKeyPairTypeSupported,
-    IsAlgorithmSupported,
+    IsAlgorithmSupported,     false,
 };
 
-EncryptionTable g_table = kBuiltIn;
+// Written once, under the lock, before it is made current.
+EncryptionTable g_libraryTable{};
+std::atomic<const EncryptionTable *> g_current{&kBuiltIn};
 std::atomic<bool> g_bound{false};
 std::mutex g_tableLock;
 
@@ -91,6 +94,8 @@ bool Bind(HMODULE library, int ordinal, Entry *entry) {
 int BindEncryptionLibrary() {
   if (g_bound) return 0;
   std::lock_guard<std::mutex> hold(g_tableLock);
+  // Another first session may have bound it while this one waited.
+  if (g_bound) return 0;
   HMODULE library = LoadPlugInLibrary("zqencrypt63.dll");
   if (!library) return 0;
   EncryptionTable t{};
@@ -107,7 +112,9 @@ int BindEncryptionLibrary() {
     return kEncryptionLibraryIncomplete;
   }
   // The library stays loaded for the life of the process.
-  g_table = t;
+  t.library = true;
+  g_libraryTable = t;
+  g_current = &g_libraryTable;
   g_bound = true;
   return 0;
 }
@@ -115,49 +122,53 @@ int BindEncryptionLibrary() {
 void UseBuiltInEncryption() {
   if (g_bound) return;
   std::lock_guard<std::mutex> hold(g_tableLock);
-  g_table = kBuiltIn;
+  if (!g_bound) g_current = &kBuiltIn;
 }
 
 bool IsEncryptionLibraryBound() { return g_bound; }
 
-int CryptRandomBytes(ZQCryptoContext *context, uint32_t count, unsigned char *out) {
-  return g_table.randomBytes(context, count, out);
+const EncryptionTable &CurrentEncryptionTable() { return *g_current; }
+
+bool IsLibraryTable(const EncryptionTable &table) { return table.library; }
+
+int CryptRandomBytes(const EncryptionTable &table, ZQCryptoContext *context, uint32_t count, unsigned char *out) {
+  return table.randomBytes(context, count, out);
 }
-int CryptInitContext(ZQCryptoContext *context) { return g_table.initContext(context); }
-int CryptReleaseContext(ZQCryptoContext *context) { return g_table.releaseContext(context); }
-int CryptGenerateKeyPair(uint32_t word, uint32_t keyType, ZQPublicKey *publicKey,
+int CryptInitContext(const EncryptionTable &table, ZQCryptoContext *context) { return table.initContext(context); }
+int CryptReleaseContext(const EncryptionTable &table, ZQCryptoContext *context) { return table.releaseContext(context); }
+int CryptGenerateKeyPair(const EncryptionTable &table, uint32_t word, uint32_t keyType, ZQPublicKey *publicKey,
                          ZQPrivateKey *privateKey) {
-  return g_table.generateKeyPair(word, keyType, publicKey, privateKey);
+  return table.generateKeyPair(word, keyType, publicKey, privateKey);
 }
-int CryptPublicKeyEncrypt(ZQCryptoContext *context, const ZQPublicKey *key,
+int CryptPublicKeyEncrypt(const EncryptionTable &table, ZQCryptoContext *context, const ZQPublicKey *key,
                           const unsigned char *data, uint32_t size, unsigned char **out,
                           uint32_t *outSize) {
-  return g_table.publicKeyEncrypt(context, key, data, size, out, outSize);
+  return table.publicKeyEncrypt(context, key, data, size, out, outSize);
 }
-int CryptPrivateKeyDecrypt(uint32_t word, const ZQPrivateKey *key, const unsigned char *data,
+int CryptPrivateKeyDecrypt(const EncryptionTable &table, uint32_t word, const ZQPrivateKey *key, const unsigned char *data,
                            uint32_t size, unsigned char **out, uint32_t *outSize) {
-  return g_table.privateKeyDecrypt(word, key, data, size, out, outSize);
+  return table.privateKeyDecrypt(word, key, data, size, out, outSize);
 }
-int CryptDeriveSessionKeys(ZQCryptoContext *context, uint32_t cipher,
+int CryptDeriveSessionKeys(const EncryptionTable &table, ZQCryptoContext *context, uint32_t cipher,
                            const unsigned char block[40], const unsigned char serverRandom[20],
                            const unsigned char clientRandom[20], ZQKeyContext *replyKey,
                            ZQKeyContext *requestKey) {
-  return g_table.deriveSessionKeys(context, cipher, block, serverRandom, clientRandom, replyKey,
+  return table.deriveSessionKeys(context, cipher, block, serverRandom, clientRandom, replyKey,
                                    requestKey);
 }
-int CryptEncryptBuffer(ZQCryptoContext *context, const ZQKeyContext *key,
+int CryptEncryptBuffer(const EncryptionTable &table, ZQCryptoContext *context, const ZQKeyContext *key,
                        const unsigned char *data, uint32_t size, unsigned char **out,
                        uint32_t *outSize) {
-  return g_table.encryptBuffer(context, key, data, size, out, outSize);
+  return table.encryptBuffer(context, key, data, size, out, outSize);
 }
-int CryptDecryptBuffer(ZQCryptoContext *context, const ZQKeyContext *key,
+int CryptDecryptBuffer(const EncryptionTable &table, ZQCryptoContext *context, const ZQKeyContext *key,
                        const unsigned char *data, uint32_t size, unsigned char **out,
                        uint32_t *outSize) {
-  return g_table.decryptBuffer(context, key, data, size, out, outSize);
+  return table.decryptBuffer(context, key, data, size, out, outSize);
 }
-int CryptGetVersion(uint32_t *major, uint32_t *minor) { return g_table.getVersion(major, minor); }
-int CryptIsCipherSupported(uint32_t cipher) { return g_table.isCipherSupported(cipher); }
-int CryptIsKeyTypeSupported(uint32_t keyType) { return g_table.isKeyTypeSupported(keyType); }
-int CryptIsSessionCipherSupported(uint32_t cipher) {
-  return g_table.isSessionCipherSupported(cipher);
+int CryptGetVersion(const EncryptionTable &table, uint32_t *major, uint32_t *minor) { return table.getVersion(major, minor); }
+int CryptIsCipherSupported(const EncryptionTable &table, uint32_t cipher) { return table.isCipherSupported(cipher); }
+int CryptIsKeyTypeSupported(const EncryptionTable &table, uint32_t keyType) { return table.isKeyTypeSupported(keyType); }
+int CryptIsSessionCipherSupported(const EncryptionTable &table, uint32_t cipher) {
+  return table.isSessionCipherSupported(cipher);
 }

@@ -2,7 +2,8 @@
 // exported calls: without the library the built-in routines serve; a library
 // that lacks one of its functions is unloaded again and every session start
 // fails with 9011; a complete one is bound, stays bound and is called for
-// the session's key context at start and end. The library is taken only
+// the session's key context at start and end; one that appears later never
+// serves sessions started before it. The library is taken only
 // from the program's (or the API's) folder: one in the current folder or on
 // PATH is never loaded. Each case runs in a process of its own from a
 // private folder (privaterun.h); the stand-in libraries are built in
@@ -76,6 +77,23 @@ PRIVATE_TEST(EncryptionBindingChild, Complete) {
   SetDllDirectoryA(nullptr);
 }
 
+// A library that appears after a session started with the built-in
+// routines serves the sessions started later only: the first session ends
+// through the built-in routines it began with.
+PRIVATE_TEST(EncryptionBindingChild, LateLibraryLeavesEarlierSessions) {
+  ZQControlStruct early{}, late{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&early, &status), ZQRETURN_OK) << status.First();
+  EXPECT_EQ(GetModuleHandleA("zqencrypt63.dll"), nullptr);
+  ASSERT_TRUE(CopyFileA(Fixture("complete").c_str(), (ProgramFolder() + "\\zqencrypt63.dll").c_str(), FALSE));
+  ASSERT_EQ(ZQInitialization(&late, &status), ZQRETURN_OK) << status.First();
+  EXPECT_EQ(CallsSeenByLibrary(), 1);
+  EXPECT_EQ(ZQTermination(&early, &status), ZQRETURN_OK);
+  EXPECT_EQ(CallsSeenByLibrary(), 1);
+  EXPECT_EQ(ZQTermination(&late, &status), ZQRETURN_OK);
+  EXPECT_EQ(CallsSeenByLibrary(), 2);
+}
+
 TEST(EncryptionBinding, AbsentIncompleteThenComplete) {
   PrivateRun absent{{}, {Fixture("complete")}, "EncryptionBindingChild.Absent"};
   EXPECT_PRIVATE_RUN_PASSES(absent);
@@ -83,6 +101,8 @@ TEST(EncryptionBinding, AbsentIncompleteThenComplete) {
   EXPECT_PRIVATE_RUN_PASSES(incomplete);
   PrivateRun complete{{Fixture("complete")}, {}, "EncryptionBindingChild.Complete"};
   EXPECT_PRIVATE_RUN_PASSES(complete);
+  PrivateRun late{{}, {}, "EncryptionBindingChild.LateLibraryLeavesEarlierSessions"};
+  EXPECT_PRIVATE_RUN_PASSES(late);
 }
 
 }  // namespace

@@ -453,6 +453,10 @@ TEST_F(WorkflowTest, BadArgumentsNeverReachTheServer) {
   uint32_t order1001 = 1001, badOpSet = 32, badEnable = 2;
   static const ZQEscalationTimeStruct kInterval{ZQESCALATION_TYPE_INTERVAL, {60}};
   ZQEscalationTimeStruct interval = kInterval;
+  ZQEscalationTimeStruct zeroInterval{ZQESCALATION_TYPE_INTERVAL, {0}};
+  ZQEscalationTimeStruct minute60{};
+  minute60.escalationTmType = ZQESCALATION_TYPE_TIMEMARK;
+  minute60.u.date = {0, 1, 1, 60};
   ZQFilterActionList *ifs = &filterActions_;
   ZQActiveLinkActionList *links = &linkActions_;
   struct Case {
@@ -506,6 +510,16 @@ TEST_F(WorkflowTest, BadArgumentsNeverReachTheServer) {
        [&](ZQStatusList *s) {
          return ZQCreateEscalation(&control_, "E", nullptr, nullptr, 1, nullptr, ifs, nullptr, nullptr, nullptr,
                                    nullptr, nullptr, s);
+       }},
+      {"escalation every 0 seconds", 50, ZQERR_BAD_ESCALATION_TIME,
+       [&](ZQStatusList *s) {
+         return ZQCreateEscalation(&control_, "E", &zeroInterval, nullptr, 1, nullptr, ifs, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, s);
+       }},
+      {"escalation set to minute 60", 49, ZQERR_BAD_ESCALATION_TIME,
+       [&](ZQStatusList *s) {
+         return ZQSetEscalation(&control_, "E", nullptr, &minute60, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, s);
        }},
       {"active link without If actions", 40, 189,
        [&](ZQStatusList *s) {
