@@ -1,9 +1,9 @@
 // The expansion of character menus: ZQExpandCharMenu works on a copy of the
 // caller's menu, which ExpandCharMenuInPlace expands level by level; a
 // query menu is run on the server (procedure 55) and becomes the list of
-// the items it finds. Not done yet: file, SQL, server-side and
-// data-dictionary menus are left as they are; recording to the command and
-// result logs.
+// the items it finds; a file menu becomes the list its file gives. Not
+// done yet: SQL, server-side and data-dictionary menus are left as they
+// are; recording to the command and result logs.
 #include <string.h>
 
 #include "zqcallbase.h"
@@ -82,8 +82,18 @@ int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharM
       menu->u.menuList = items;
       return 0;
     }
-    default:
+    case ZQCHAR_MENU_FILE: {
+      int result = ExpandFileMenu(session, control, menu, status);
+      return result > ZQRETURN_WARNING ? result : 0;
+    }
+    case ZQCHAR_MENU_NONE:
+    case ZQCHAR_MENU_SQL:
+    case ZQCHAR_MENU_SS:
+    case ZQCHAR_MENU_DATA_DICTIONARY:
       return 0;
+    default:
+      menu->menuType = ZQCHAR_MENU_NONE;
+      return AddStatus(status, ZQRETURN_ERROR, ZQCOPY_BAD_MENU, nullptr);
   }
 }
 
