@@ -26,8 +26,9 @@ int ExpandFileMenu(ApiSession &session, ZQControlStruct *control, ZQCharMenuStru
 
 // Expands a menu in place: list menus into their submenus, query menus
 // into list menus of the items the server finds, file menus into the
-// lists their files give. SQL, server-side and data-dictionary menus are
-// left as they are for now; an unknown kind is error 206. Returns 0 or the
+// lists their files give, server-side and data-dictionary menus into what
+// the server makes of them. SQL menus are left as they are for now; an
+// unknown kind is error 206. Returns 0 or the
 // highest message type of a failure.
 int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu,
                           ZQStatusList *status);

@@ -293,6 +293,10 @@ class State {
   static bool IsFormStatement(const std::string &word);
   bool LoadFormStatement(const std::string &word, std::istream &in, Form *form, Field *field, std::string *why);
 
+  // statemenuserver.cpp: server-side and data-dictionary menus
+  bool ExpandSSMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool ExpandDataDictionaryMenu(Request &r, const ZQControlPart &c, Answer *a);
+
   // statemenu.cpp: menus, views, support files and server files
   static bool IsMenuStatement(const std::string &word);
   bool LoadMenuStatement(const std::string &word, std::istream &in, Form *form, std::string *why);

@@ -93,7 +93,9 @@
 //   values        a field value of a data type the version lacks (12-14
 //                 below 9; 37, 42, 43 at 7): garbage arguments
 //   menus         16-20, 55 (a query on the form's entries), 87, in the
-//                 protocol-10 forms at every version
+//                 protocol-10 forms at every version; 108 (a server-side
+//                 menu: the kept menu of its name), 118 (a data-dictionary
+//                 menu: the forms' names)
 //   views         62-66, 88
 //   files         45 (server files) and 68-72 (support files), in parts of
 //                 the request's part size; uploads joined by continuation

@@ -1,7 +1,8 @@
-// File menus expanded through ZQExpandCharMenu against the stateful test
-// server: a menu file on the client's disk, a missing one, one whose lines
-// cannot nest, and files kept on the server under their localized names,
-// read through a temporary file that does not outlive the call.
+// Menus expanded through ZQExpandCharMenu against the stateful test server:
+// a menu file on the client's disk, a missing one, one whose lines cannot
+// nest, files kept on the server under their localized names, read through
+// a temporary file that does not outlive the call; server-side menus (also
+// one that comes back as a query menu) and data-dictionary menus.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -58,13 +59,17 @@ std::vector<std::string> FileCalls(const TestServer &server) {
 class MenuFileTest : public StateApiTest {
  protected:
   int Expand(uint32_t location, const std::string &name, std::string *tree) {
-    ZQCharMenuStruct menu{}, out{};
+    ZQCharMenuStruct menu{};
     menu.menuType = ZQCHAR_MENU_FILE;
     menu.u.menuFile.fileLocation = location;
     menu.u.menuFile.filename = const_cast<char *>(name.c_str());
+    return Expand(menu, tree);
+  }
+  int Expand(const ZQCharMenuStruct &menu, std::string *tree) {
+    ZQCharMenuStruct out{};
     FreeZQStatusList(&status_, FALSE);
     status_ = {};
-    int r = ZQExpandCharMenu(&control_, &menu, &out, &status_);
+    int r = ZQExpandCharMenu(&control_, const_cast<ZQCharMenuStruct *>(&menu), &out, &status_);
     *tree = Describe(out);
     FreeZQCharMenuStruct(&out, FALSE);
     return r;
@@ -158,6 +163,36 @@ TEST_F(MenuFileTest, ServerFilesWithoutLocalization) {
   EXPECT_EQ(Expand(ZQMENU_FILE_SERVER, "menu", &tree), 0);
   EXPECT_EQ(tree, "A[A] B[B]");
   EXPECT_EQ(FileCalls(server_).size(), 1u);
+}
+
+TEST_F(MenuFileTest, MenusTheServerExpands) {
+  Start("form Items\nfield 1 char Request ID\nfield 8 char Short\nentry\n8 Apple\nentry\n8 Pear\n"
+        "form Other\nfield 1 char Request ID\n"
+        "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
+        "querymenu Fruit Items 8 1\n");
+  std::string tree;
+  ZQCharMenuStruct ss{};
+  ss.menuType = ZQCHAR_MENU_SS;
+  strcpy(ss.u.menuSS.menuName, "Colours");
+  EXPECT_EQ(Expand(ss, &tree), 0) << status_.numItems;
+  EXPECT_EQ(tree, "Red[r] More{Blue[b]}");
+  // Answered with a query menu, which runs here.
+  strcpy(ss.u.menuSS.menuName, "Fruit");
+  EXPECT_EQ(Expand(ss, &tree), 0);
+  EXPECT_EQ(tree, "Apple[000000000000001] Pear[000000000000002]");
+  strcpy(ss.u.menuSS.menuName, "Missing");
+  EXPECT_EQ(Expand(ss, &tree), 2);
+  EXPECT_EQ(status_.First(), 8808);
+
+  ZQCharMenuStruct dd{};
+  dd.menuType = ZQCHAR_MENU_DATA_DICTIONARY;
+  strcpy(dd.u.menuDD.server, "@");
+  dd.u.menuDD.nameType = 1;
+  dd.u.menuDD.valueFormat = 1;
+  dd.u.menuDD.structType = ZQCHAR_MENU_DD_FORM;
+  dd.u.menuDD.u.formDefn.schemaType = 1;
+  EXPECT_EQ(Expand(dd, &tree), 0) << status_.numItems;
+  EXPECT_EQ(tree, "Items[Items] Other[Other]");
 }
 
 }  // namespace
