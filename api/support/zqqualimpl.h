@@ -3,7 +3,19 @@
 // zqqualopnd.cpp).
 #pragma once
 
+#include <ctype.h>
+#include <stddef.h>
+
 #include "zqqualparse.h"
+
+// The first n bytes of a and b are the same letters in any case (ASCII).
+inline bool SameIgnoringCase(const char *a, const char *b, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    if (tolower(static_cast<unsigned char>(a[i])) != tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (!a[i]) return true;
+  }
+  return true;
+}
 
 enum QualTokenKind {
   kTokEnd, kTokOpen, kTokClose,

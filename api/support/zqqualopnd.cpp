@@ -2,8 +2,6 @@
 // label or id, status history references and currency field parts; then
 // the conversion of a relation's texts to the selection numbers, dates and
 // times of the fields they meet.
-#include <windows.h>
-
 #include <stdlib.h>
 #include <string.h>
 
@@ -106,8 +104,8 @@ int StatusHistory(QualParser &p, const std::string &text, ZQFieldValueOrArithStr
   while (IsBlank(*part)) ++part;
   size_t userLen = strlen(OperatorWordText(kWordUser)), timeLen = strlen(OperatorWordText(kWordTime));
   uint32_t userOrTime = 0;
-  if (_strnicmp(part, OperatorWordText(kWordUser), userLen) == 0) userOrTime = ZQSTAT_HISTORY_USER, part += userLen;
-  else if (_strnicmp(part, OperatorWordText(kWordTime), timeLen) == 0) userOrTime = ZQSTAT_HISTORY_TIME, part += timeLen;
+  if (SameIgnoringCase(part, OperatorWordText(kWordUser), userLen)) userOrTime = ZQSTAT_HISTORY_USER, part += userLen;
+  else if (SameIgnoringCase(part, OperatorWordText(kWordTime), timeLen)) userOrTime = ZQSTAT_HISTORY_TIME, part += timeLen;
   else if (*part == '1' || *part == '2') userOrTime = *part++ - '0';
   else return kQualBadStatusHistory;
   while (IsBlank(*part)) ++part;
@@ -131,7 +129,8 @@ int CurrencyPart(const QualParser &p, const std::string &text, ZQFieldValueOrAri
   std::string part = text.substr(dot + 1);
   part.erase(0, part.find_first_not_of(" \t") == std::string::npos ? part.size() : part.find_first_not_of(" \t"));
   auto is = [&](CurrencyPartWord word, const char *digit) {
-    return _stricmp(part.c_str(), CurrencyPartWordText(word)) == 0 || part == digit;
+    const char *text = CurrencyPartWordText(word);
+    return (part.size() == strlen(text) && SameIgnoringCase(part.c_str(), text, part.size())) || part == digit;
   };
   uint32_t tag;
   if (part == "0") tag = 0;

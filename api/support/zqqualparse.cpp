@@ -4,8 +4,6 @@
 // binds tighter than OR, times tighter than plus, and each groups from the
 // left. Every node is linked into the tree as soon as it is made, so the
 // caller frees a tree left unfinished by an error like a finished one.
-#include <windows.h>
-
 #include <string.h>
 
 #include "zqqualimpl.h"

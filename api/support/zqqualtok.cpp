@@ -2,8 +2,6 @@
 // NOT and NULL) count only as whole words, so ORDER and Notes are words of
 // their own. A number starts with a digit or a decimal point, so that words
 // such as Nancy or Infinity stay words.
-#include <windows.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -24,7 +22,7 @@ bool EndsWord(char c) { return c == '\0' || c == '\r' || strchr(kWordEnds, c) !=
 // The operator word at p, whole and in any case: its length, or 0.
 size_t WholeWord(const char *p, const char *word) {
   size_t n = strlen(word);
-  if (n == 0 || _strnicmp(p, word, n) != 0 || !EndsWord(p[n])) return 0;
+  if (n == 0 || !SameIgnoringCase(p, word, n) || !EndsWord(p[n])) return 0;
   return n;
 }
 
@@ -63,7 +61,7 @@ size_t TrimKeywordMinus(const char *word, size_t n) {
 }  // namespace
 
 void QualToken::Release() {
-  FreeZQValueStruct(&value, FALSE);
+  FreeZQValueStruct(&value, 0);
   value = {};
   ZQFree(text);
   text = nullptr;
