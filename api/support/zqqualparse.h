@@ -26,7 +26,7 @@ enum QualParseError {
 // Another message of the call: a missing qualifier structure.
 constexpr int kMissingQualifier = 213;
 
-// The view for parenthesis and operand nesting: at most this many open
+// Limits of a parse: at most this many open
 // parentheses, and at most this many nested levels of any kind (the wire
 // codes no deeper tree).
 constexpr int kMaxParentheses = 64;

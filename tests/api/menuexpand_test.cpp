@@ -16,21 +16,10 @@
 #include <vector>
 
 #include "stateapi.h"
+#include "menudescribe.h"
 #include "zqapi.h"
 
 namespace {
-
-std::string Describe(const ZQCharMenuStruct &m) {
-  if (m.menuType != ZQCHAR_MENU_LIST) return "type " + std::to_string(m.menuType);
-  std::string s;
-  for (uint32_t i = 0; i < m.u.menuList.numItems; i++) {
-    const ZQCharMenuItemStruct &item = m.u.menuList.items[i];
-    s += std::string(i ? " " : "") + item.menuLabel;
-    if (item.menuType == ZQMENU_TYPE_VALUE) s += std::string("[") + item.u.menuValue + "]";
-    if (item.menuType == ZQMENU_TYPE_MENU) s += "{" + Describe(*item.u.childMenu) + "}";
-  }
-  return s;
-}
 
 // How many temporary menu copies the temporary folder holds.
 int TemporaryCopies() {
@@ -70,7 +59,7 @@ class MenuFileTest : public StateApiTest {
     FreeZQStatusList(&status_, FALSE);
     status_ = {};
     int r = ZQExpandCharMenu(&control_, const_cast<ZQCharMenuStruct *>(&menu), &out, &status_);
-    *tree = Describe(out);
+    *tree = DescribeMenu(out);
     FreeZQCharMenuStruct(&out, FALSE);
     return r;
   }

@@ -12,23 +12,11 @@
 #include <vector>
 
 #include "heapcheck.h"
+#include "menudescribe.h"
 #include "zqapi.h"
 #include "../../api/support/zqmenutree.h"
 
 namespace {
-
-// The menu as text: labels, values in brackets, submenus in braces.
-std::string Describe(const ZQCharMenuStruct &m) {
-  if (m.menuType != ZQCHAR_MENU_LIST) return "type " + std::to_string(m.menuType);
-  std::string s;
-  for (uint32_t i = 0; i < m.u.menuList.numItems; i++) {
-    const ZQCharMenuItemStruct &item = m.u.menuList.items[i];
-    s += std::string(i ? " " : "") + item.menuLabel;
-    if (item.menuType == ZQMENU_TYPE_VALUE) s += std::string("[") + item.u.menuValue + "]";
-    if (item.menuType == ZQMENU_TYPE_MENU) s += "{" + Describe(*item.u.childMenu) + "}";
-  }
-  return s;
-}
 
 class MenuTree : public HeapTest {};
 
@@ -40,7 +28,7 @@ int FeedLines(const std::vector<std::string> &lines, std::string *tree) {
   int level = 0, error = 0;
   for (const std::string &line : lines)
     if ((error = ParseMenuFileLine(line.c_str(), &level, menus, &top))) break;
-  *tree = Describe(top);
+  *tree = DescribeMenu(top);
   FreeZQCharMenuStruct(&top, FALSE);
   return error;
 }
@@ -112,7 +100,7 @@ std::string FromRows(std::vector<std::vector<ZQValueStruct>> rows, std::vector<i
   for (size_t i = 0; i < labels.size(); ++i) columns[i] = labels[i];
   ZQCharMenuStruct menu{};
   EXPECT_EQ(BuildMenuFromRows(&all, columns, value, &menu), 0);
-  std::string tree = Describe(menu);
+  std::string tree = DescribeMenu(menu);
   FreeZQCharMenuStruct(&menu, FALSE);
   return tree;
 }
