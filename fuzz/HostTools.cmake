@@ -80,3 +80,13 @@ endforeach()
 zq_add_fuzzer(entry_text zq_fuzz_api)
 zq_add_fuzzer(reply_parts zq_fuzz_api)
 zq_add_fuzzer(alert_message zq_fuzz_api)
+
+# The qualification text parser, with stand-ins for the keyword table and
+# the date readers (fuzz/qual_text.cpp).
+add_library(zq_fuzz_qual STATIC ${CMAKE_SOURCE_DIR}/api/support/zqqualtok.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqqualparse.cpp ${CMAKE_SOURCE_DIR}/api/support/zqqualopnd.cpp)
+target_compile_features(zq_fuzz_qual PRIVATE cxx_std_17)
+target_compile_options(zq_fuzz_qual PRIVATE ${zq_fuzz_lib_flags})
+target_compile_definitions(zq_fuzz_qual PUBLIC MBUTIL_API=)
+target_link_libraries(zq_fuzz_qual PUBLIC zq_fuzz_api)
+zq_add_fuzzer(qual_text zq_fuzz_qual)

@@ -19,8 +19,16 @@ int ExpandQueryMenu(ApiSession &session, ZQControlStruct *control, const ZQCharM
 int GetServerFile(ApiSession &session, ZQControlStruct *control, const char *fileName, char **text,
                   ZQStatusList *status);
 
+// A file menu, read from the client's disk or fetched from the server,
+// becomes the list menu its lines give (zqmenufile.cpp). Returns 0 or the
+// highest message type of a failure; the menu is then of type 0.
+int ExpandFileMenu(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu, ZQStatusList *status);
+
 // Expands a menu in place: list menus into their submenus, query menus
-// into list menus of the items the server finds. Other kinds are left as
-// they are for now. Returns 0 or the highest message type of a failure.
+// into list menus of the items the server finds, file menus into the
+// lists their files give, server-side and data-dictionary menus into what
+// the server makes of them. SQL menus are left as they are for now; an
+// unknown kind is error 206. Returns 0 or the
+// highest message type of a failure.
 int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu,
                           ZQStatusList *status);

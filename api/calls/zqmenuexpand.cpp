@@ -1,9 +1,13 @@
 // The expansion of character menus: ZQExpandCharMenu works on a copy of the
 // caller's menu, which ExpandCharMenuInPlace expands level by level; a
 // query menu is run on the server (procedure 55) and becomes the list of
-// the items it finds. Not done yet: file, SQL, server-side and
-// data-dictionary menus are left as they are; recording to the command and
+// the items it finds; a file menu becomes the list its file gives;
+// server-side and data-dictionary menus are expanded by the server. Not
+// done yet: SQL menus are left as they are; recording to the command and
 // result logs.
+#include <winsock2.h>
+#include <windows.h>
+
 #include <string.h>
 
 #include "zqcallbase.h"
@@ -20,6 +24,9 @@ namespace {
 
 constexpr ServerCall kExpandQueryMenu{CallExpandQueryMenuV11, kListClass, kLongTimeout, ZQERR_TIMEOUT_READ,
                                       kFastClass};
+constexpr ServerCall kExpandSSMenu{CallExpandSSMenuV11, kListClass, kLongTimeout, ZQERR_TIMEOUT_READ, kFastClass};
+constexpr ServerCall kExpandDDMenu{CallExpandDataDictionaryMenuV11, kListClass, kLongTimeout, ZQERR_TIMEOUT_READ,
+                                   kFastClass};
 
 // The control record a menu's own server is asked with: the caller's, or
 // a copy naming that server without the caller's cache id. "@" stands for
@@ -30,6 +37,41 @@ const ZQControlStruct *ControlFor(const char *server, const ZQControlStruct *con
   snprintf(copy->server, sizeof copy->server, "%s", server);
   copy->cacheId = 0;
   return copy;
+}
+
+// Asks the server to expand a server-side (108) or data-dictionary (118)
+// menu: the menu is sent as a copy and replaced by the server's answer.
+int ExpandOnServer(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu, ZQStatusList *status) {
+  const bool serverSide = menu->menuType == ZQCHAR_MENU_SS;
+  ZQCharMenuStruct sent{};
+  if (int32_t copied = CopyZQCharMenuStruct(&sent, menu)) return AddStatus(status, ZQRETURN_ERROR, copied, nullptr);
+  FreeZQCharMenuStruct(menu, FALSE);
+  *menu = {};
+  const char *server = serverSide ? (sent.u.menuSS.server ? sent.u.menuSS.server : "") : sent.u.menuDD.server;
+  ZQControlStruct copy{};
+  auto *asked = const_cast<ZQControlStruct *>(ControlFor(server, control, &copy));
+  auto take = [&](void *reply, ReplyWords *) {
+    *menu = static_cast<ZQMenuResult *>(reply)->menu;
+    static_cast<ZQMenuResult *>(reply)->menu = {};
+    return true;
+  };
+  int result;
+  if (serverSide) {
+    ZQExpandSSMenuRequest request{};
+    if ((result = PrepareCall(session, asked, kListClass, &request.control, status)) <= ZQRETURN_WARNING) {
+      request.menu = sent.u.menuSS;
+      result = CallServer(session, asked, kExpandSSMenu, &request, take, status);
+    }
+  } else {
+    ZQExpandDataDictionaryMenuRequest request{};
+    if ((result = PrepareCall(session, asked, kListClass, &request.control, status)) <= ZQRETURN_WARNING) {
+      request.menu = sent;
+      result = CallServer(session, asked, kExpandDDMenu, &request, take, status);
+    }
+  }
+  FreeZQCharMenuStruct(&sent, FALSE);
+  SecureZeroMemory(&copy, sizeof copy);
+  return result;
 }
 
 }  // namespace
@@ -82,8 +124,27 @@ int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharM
       menu->u.menuList = items;
       return 0;
     }
-    default:
+    case ZQCHAR_MENU_FILE: {
+      int result = ExpandFileMenu(session, control, menu, status);
+      return result > ZQRETURN_WARNING ? result : 0;
+    }
+    case ZQCHAR_MENU_SS:
+    case ZQCHAR_MENU_DATA_DICTIONARY: {
+      const bool serverSide = menu->menuType == ZQCHAR_MENU_SS;
+      int result = ExpandOnServer(session, control, menu, status);
+      if (result >= ZQRETURN_ERROR) return result;
+      // A server-side menu may come back as a query or SQL menu to run
+      // here; how that goes does not change the result.
+      if (serverSide && (menu->menuType == ZQCHAR_MENU_QUERY || menu->menuType == ZQCHAR_MENU_SQL))
+        ExpandCharMenuInPlace(session, control, menu, status);
       return 0;
+    }
+    case ZQCHAR_MENU_NONE:
+    case ZQCHAR_MENU_SQL:
+      return 0;
+    default:
+      menu->menuType = ZQCHAR_MENU_NONE;
+      return AddStatus(status, ZQRETURN_ERROR, ZQCOPY_BAD_MENU, nullptr);
   }
 }
 

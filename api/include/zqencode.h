@@ -18,6 +18,11 @@ int ZQEncodeZQQualifierStruct(ZQControlStruct *control, ZQQualifierStruct *quali
                               ZQStatusList *status);
 int ZQDecodeZQQualifierStruct(ZQControlStruct *control, const char *text, ZQQualifierStruct *qualifier,
                               ZQStatusList *status);
+/* Parses a qualification typed as text against a form's fields, with the
+   labels of the view named viewLabel (the default or first view when none
+   has it). */
+int ZQLoadZQQualifierStruct(ZQControlStruct *control, const char *schema, const char *viewLabel,
+                            const char *qualText, ZQQualifierStruct *qualifier, ZQStatusList *status);
 int ZQEncodeZQAssignStruct(ZQControlStruct *control, ZQAssignStruct *assign, char **text, ZQStatusList *status);
 int ZQDecodeZQAssignStruct(ZQControlStruct *control, const char *text, ZQAssignStruct *assign,
                            ZQStatusList *status);

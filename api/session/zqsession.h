@@ -26,6 +26,7 @@ struct ServerLogin;
 struct ServerProfile;
 struct ZQControlPart;
 struct ZQCryptoContext;
+struct QualParseContext;
 
 // A time of the recording: seconds since 1970 and microseconds.
 struct LogStamp {
@@ -164,6 +165,10 @@ struct ApiSession {
   ZQXMLParserHandle xmlParser;
   // Threads that pinned the session (guarded by the registry's lock).
   int32_t pins;
+  // While a qualification text is parsed: the call's copy of the control
+  // record and the parse's form, server and view, for keyword values.
+  ZQControlStruct *keywordControl;
+  QualParseContext *keywordContext;
 };
 
 // A new zero-filled session, registered as live; null when memory runs out.

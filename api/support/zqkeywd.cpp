@@ -1,10 +1,11 @@
 // The keyword table of the client API (names from the message catalog, else
 // built in), keyword look-up, the values of keywords and SubstituteKeywords.
 //
-// The values that the session's calls and records would give are empty until
-// those join the session: the user, groups and group ids, the database and
-// the server's time, the last entry id and match count; the bulk-transaction
-// flag is "0".
+// The session values come from the calling thread's current session: the
+// user of the copy of the control record that a qualification parse lends
+// it, the last entry id and match count, the bulk-transaction flag, and the
+// database and server time asked of the server. Not yet: the user's groups
+// and group ids (empty).
 #include <windows.h>
 
 #include <stdio.h>
@@ -15,10 +16,14 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "zqkeywd.h"
 
+#include "zqadmin.h"
+#include "zqfree.h"
 #include "../records/zqheap.h"
+#include "../session/zqsession.h"
 #include "zqdates.h"
 
 namespace {
@@ -116,6 +121,46 @@ char *NewText(const std::string &text, char **newText, int *error) {
   memcpy(copy, text.c_str(), text.size() + 1);
   *newText = copy;
   return copy;
+}
+
+// Server information items of the session's lent control record; false
+// without one or when the server cannot answer.
+bool AskServerInfo(ApiSession *session, std::initializer_list<uint32_t> items, ZQServerInfoList *info) {
+  *info = {};
+  if (!session || !session->keywordControl) return false;
+  std::vector<uint32_t> wanted(items);
+  ZQServerInfoRequestList request{static_cast<uint32_t>(wanted.size()), wanted.data()};
+  ZQStatusList status{};
+  int r = ZQGetServerInfo(session->keywordControl, &request, info, &status);
+  FreeZQStatusList(&status, FALSE);
+  if (r < ZQRETURN_ERROR) return true;
+  FreeZQServerInfoList(info, FALSE);
+  *info = {};
+  return false;
+}
+
+std::string Database(ApiSession *session) {
+  ZQServerInfoList info;
+  std::string out;
+  if (!AskServerInfo(session, {1, 27}, &info)) return out;
+  for (uint32_t i = 0; i < info.numItems; ++i) {
+    const ZQValueStruct &v = info.items[i].value;
+    if (v.dataType == ZQDATA_TYPE_CHAR && v.u.charVal) out += std::string(v.u.charVal) + " ";
+  }
+  FreeZQServerInfoList(&info, FALSE);
+  return out;
+}
+
+std::string ServerTimestamp(ApiSession *session) {
+  ZQServerInfoList info;
+  time_t when = 0;
+  if (AskServerInfo(session, {116}, &info)) {
+    if (info.numItems && info.items[0].value.dataType == ZQDATA_TYPE_TIME) when = info.items[0].value.u.timeVal;
+    FreeZQServerInfoList(&info, FALSE);
+  }
+  char text[32] = "";
+  if (struct tm *local = localtime(&when)) FormatDateTime(text, 31, local);
+  return text;
 }
 
 std::string NameForm(int number) { return "$" + std::string(KeywordName(number)) + "$"; }
@@ -226,9 +271,28 @@ char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
     case 10: value = Hardware(); break;
     case 11: value = OperatingSystem(); break;
     case 15: value = FormatVersionString(kVersion); break;
-    case 35: value = "0"; break;
-    // Read from the session: none yet.
-    case 1: case 8: case 12: case 13: case 14: case 39: case 40:
+    case 1:
+      if (ApiSession *s = GetSessionFromControl(nullptr, nullptr); s && s->keywordControl)
+        value = s->keywordControl->user;
+      break;
+    case 12: value = Database(GetSessionFromControl(nullptr, nullptr)); break;
+    case 13:
+      if (ApiSession *s = GetSessionFromControl(nullptr, nullptr)) value = s->lastEntryId;
+      break;
+    case 14:
+      if (ApiSession *s = GetSessionFromControl(nullptr, nullptr)) value = std::to_string(s->lastMatchCount);
+      break;
+    case 35:
+      if (ApiSession *s = GetSessionFromControl(nullptr, nullptr)) {
+        std::lock_guard<std::mutex> hold(s->bulkLock);
+        value = s->bulkTransactionOpen ? "1" : "0";
+      } else {
+        value = "0";
+      }
+      break;
+    case 39: value = ServerTimestamp(GetSessionFromControl(nullptr, nullptr)); break;
+    // Not from the server yet: the user's groups.
+    case 8: case 40:
     case 30: case 36: case 37: case 38: case kNullKeyword:
       break;
     default:

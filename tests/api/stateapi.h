@@ -61,8 +61,9 @@ inline std::string NameHex(const std::string &name) {
 // on it; a response size, when given, is the session's chunk size.
 class StateApiTest : public ::testing::Test {
  protected:
-  void Start(const std::string &fixture, const char *responseSize = nullptr) {
-    ASSERT_TRUE(server_.StartWithState(11, fixture, SessionScript())) << server_.error();
+  void Start(const std::string &fixture, const char *responseSize = nullptr,
+             const std::string &script = SessionScript()) {
+    ASSERT_TRUE(server_.StartWithState(11, fixture, script)) << server_.error();
     if (responseSize) SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", responseSize);
     int initialized = ZQInitialization(&control_, &status_);
     if (responseSize) SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", nullptr);

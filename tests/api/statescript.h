@@ -16,3 +16,15 @@ inline std::string SessionScript() {
   return "97 reply " + ZeroControl() + "00000000 00000000\n" + "36 reply " + ZeroControl() +
          "00000000 00000000\n" + "47 reply " + ZeroControl() + "00000000\n";
 }
+
+// The same, with the server-information calls answered by the state from
+// the fixture's info items.
+inline std::string SessionScriptServingInfo() {
+  return "97 reply " + ZeroControl() + "00000000 00000000\n" + "47 reply " + ZeroControl() + "00000000\n";
+}
+
+// The info items a session asks of a server at first contact.
+inline std::string FirstContactInfo(bool localized) {
+  return std::string("info 23 char SRV\ninfo 41 char UNIQUE\ninfo 139 char Alerts\ninfo 4 char 7.1\n") +
+         "info 140 integer " + (localized ? "1" : "0") + "\n";
+}

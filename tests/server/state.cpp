@@ -89,6 +89,7 @@ State::Handler State::Find(uint32_t proc) {
       {18, &State::CreateCharMenu},    {19, &State::DeleteCharMenu},
       {20, &State::GetListCharMenu},   {55, &State::ExpandQueryMenu},
       {87, &State::GetMultipleCharMenus}, {45, &State::GetServerFile},
+      {108, &State::ExpandSSMenu},     {118, &State::ExpandDataDictionaryMenu},
       {62, &State::GetVUI},            {63, &State::SetVUI},
       {64, &State::CreateVUI},         {65, &State::DeleteVUI},
       {66, &State::GetListVUI},        {88, &State::GetMultipleVUIs},

@@ -311,6 +311,15 @@ class State {
   bool GetListEntryBlocks(Request &r, const ZQControlPart &c, Answer *a);
   bool GetEntryStatistics(Request &r, const ZQControlPart &c, Answer *a);
 
+  // stateform.cpp: field labels by view, selection names, view labels and
+  // the default view
+  static bool IsFormStatement(const std::string &word);
+  bool LoadFormStatement(const std::string &word, std::istream &in, Form *form, Field *field, std::string *why);
+
+  // statemenuserver.cpp: server-side and data-dictionary menus
+  bool ExpandSSMenu(Request &r, const ZQControlPart &c, Answer *a);
+  bool ExpandDataDictionaryMenu(Request &r, const ZQControlPart &c, Answer *a);
+
   // statemenu.cpp: menus, views, support files and server files
   static bool IsMenuStatement(const std::string &word);
   bool LoadMenuStatement(const std::string &word, std::istream &in, Form *form, std::string *why);

@@ -30,6 +30,12 @@
 //                               a query menu on a form (every entry) of
 //                               the server asked ("@")
 //   vui <id> <name>             a view of the current form
+//   label <view id> <text>      the last field's label in that view (0: its
+//                               common label)
+//   names <name>|<name>...      the last field's selection names, numbered
+//                               from 0; <n>=<name>|... numbers them
+//   vuilabel <id> <text>        the label of a view of the current form
+//   vuidefault <id>             marks that view the form's default
 //   serverfile <name> <text>    a file kept on the server (escaped as char)
 //   supportfile <type> <object> <second id> <file id> <content>
 //                               a support file (escaped as char)
@@ -95,7 +101,9 @@
 //   menus         16-20, 55 (a query on the form's entries), 87, in the
 //                 protocol-10 forms at every version but the delete and
 //                 list requests, which have no option, name lists nor
-//                 properties below 10
+//                 properties below 10; 108 (a server-side menu: the kept
+//                 menu of its name), 118 (a data-dictionary menu: the
+//                 forms' names)
 //   views         62-66, 88
 //   files         45 (server files) and 68-72 (support files), in parts of
 //                 the request's part size; uploads joined by continuation
@@ -362,6 +370,9 @@ bool State::Load(const std::string &text, std::string *error) {
       form->name = name;
       field = nullptr;
       entry = nullptr;
+    } else if (IsFormStatement(word)) {
+      std::string why;
+      if (!form || !LoadFormStatement(word, in, form, field, &why)) return fail(form ? why : "outside a form");
     } else if (IsMenuStatement(word)) {
       std::string why;
       if (!LoadMenuStatement(word, in, form, &why)) return fail(why);

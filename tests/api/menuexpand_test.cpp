@@ -1,0 +1,187 @@
+// Menus expanded through ZQExpandCharMenu against the stateful test server:
+// a menu file on the client's disk, a missing one, one whose lines cannot
+// nest, files kept on the server under their localized names, read through
+// a temporary file that does not outlive the call; server-side menus (also
+// one that comes back as a query menu) and data-dictionary menus.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "stateapi.h"
+#include "menudescribe.h"
+#include "zqapi.h"
+
+namespace {
+
+// How many temporary menu copies the temporary folder holds.
+int TemporaryCopies() {
+  char folder[MAX_PATH + 1];
+  GetTempPathA(sizeof folder, folder);
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA((std::string(folder) + "TempZQCharMenu_*").c_str(), &found);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  int n = 1;
+  while (FindNextFileA(h, &found)) ++n;
+  FindClose(h);
+  return n;
+}
+
+// Procedure 45 calls in the log, in order.
+std::vector<std::string> FileCalls(const TestServer &server) {
+  std::vector<std::string> calls;
+  std::istringstream log(server.CallLog());
+  for (std::string line; std::getline(log, line);) {
+    unsigned prog, vers, proc;
+    if (sscanf(line.c_str(), "%u %u %u", &prog, &vers, &proc) == 3 && proc == 45) calls.push_back(line);
+  }
+  return calls;
+}
+
+class MenuFileTest : public StateApiTest {
+ protected:
+  int Expand(uint32_t location, const std::string &name, std::string *tree) {
+    ZQCharMenuStruct menu{};
+    menu.menuType = ZQCHAR_MENU_FILE;
+    menu.u.menuFile.fileLocation = location;
+    menu.u.menuFile.filename = const_cast<char *>(name.c_str());
+    return Expand(menu, tree);
+  }
+  int Expand(const ZQCharMenuStruct &menu, std::string *tree) {
+    ZQCharMenuStruct out{};
+    FreeZQStatusList(&status_, FALSE);
+    status_ = {};
+    int r = ZQExpandCharMenu(&control_, const_cast<ZQCharMenuStruct *>(&menu), &out, &status_);
+    *tree = DescribeMenu(out);
+    FreeZQCharMenuStruct(&out, FALSE);
+    return r;
+  }
+  std::string WriteFile(const char *name, const std::string &text) {
+    char folder[MAX_PATH + 1];
+    GetTempPathA(sizeof folder, folder);
+    std::string path = std::string(folder) + name;
+    FILE *f = fopen(path.c_str(), "wb");
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+    written_.push_back(path);
+    return path;
+  }
+  void TearDown() override {
+    for (const std::string &p : written_) DeleteFileA(p.c_str());
+    StateApiTest::TearDown();
+  }
+  std::vector<std::string> written_;
+};
+
+TEST_F(MenuFileTest, ClientFiles) {
+  Start("form F\nfield 1 char Request ID\n");
+  std::string tree;
+  static const struct {
+    const char *name, *text;
+    int result, message;
+    const char *tree;
+  } kCases[] = {
+      {"zqmenu_colours.txt", "Red\n\tDark red\nBlue\n", 0, 0, "Red{Dark red[Dark red]} Blue[Blue]"},
+      {"zqmenu_values.txt", "# answers\r\nYes\\1\r\nMaybe\r\n", 0, 0, "Yes[1] Maybe[Maybe]"},
+      {"zqmenu_indented.txt", "\tRed\nBlue\n", 2, 130, "type 0"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string path = WriteFile(c.name, c.text);
+    EXPECT_EQ(Expand(ZQMENU_FILE_CLIENT, path, &tree), c.result);
+    EXPECT_EQ(tree, c.tree);
+    if (c.message) {
+      ASSERT_EQ(status_.numItems, 1u);
+      EXPECT_EQ(status_.items[0].messageNum, c.message);
+      EXPECT_STREQ(status_.items[0].appendedText, path.c_str());
+    }
+  }
+  // A line far longer than a read is one item.
+  std::string longLine(1000, 'x');
+  std::string path = WriteFile("zqmenu_long.txt", longLine + "\nShort\n");
+  EXPECT_EQ(Expand(ZQMENU_FILE_CLIENT, path, &tree), 0);
+  EXPECT_EQ(tree, std::string(254, 'x') + "[" + std::string(255, 'x') + "] Short[Short]");
+
+  EXPECT_EQ(Expand(ZQMENU_FILE_CLIENT, "Z:\\no\\such\\menu.txt", &tree), 2);
+  EXPECT_EQ(tree, "type 0");
+  ASSERT_GE(status_.numItems, 1u);
+  EXPECT_EQ(status_.items[0].messageNum, 67);
+  std::string appended = status_.items[0].appendedText ? status_.items[0].appendedText : "";
+  EXPECT_NE(appended.find("Z:\\no\\such\\menu.txt"), std::string::npos) << appended;
+}
+
+TEST_F(MenuFileTest, ServerFilesUnderLocalizedNames) {
+  Start(FirstContactInfo(true) + "form F\nfield 1 char Request ID\n"
+        "serverfile menu.fr Rouge\\n\\x09Rouge fonce\\nBleu\\\\1\\n\n"
+        "serverfile plain Only\\n\n",
+        nullptr, SessionScriptServingInfo());
+  strcpy(control_.locale, "fr_FR.ISO8859-1");
+  int before = TemporaryCopies();
+  std::string tree;
+  EXPECT_EQ(Expand(ZQMENU_FILE_SERVER, "menu", &tree), 0) << status_.numItems;
+  EXPECT_EQ(tree, "Rouge{Rouge fonce[Rouge fonce]} Bleu[1]");
+  std::vector<std::string> calls = FileCalls(server_);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NE(calls[0].find(NameHex("menu.fr_FR")), std::string::npos);
+  EXPECT_NE(calls[1].find(NameHex("menu.fr")), std::string::npos);
+  EXPECT_EQ(TemporaryCopies(), before);
+
+  // The plain name last; its failure is the one reported.
+  EXPECT_EQ(Expand(ZQMENU_FILE_SERVER, "plain", &tree), 0);
+  EXPECT_EQ(tree, "Only[Only]");
+  EXPECT_EQ(FileCalls(server_).size(), 5u);
+  EXPECT_EQ(Expand(ZQMENU_FILE_SERVER, "missing", &tree), 2);
+  EXPECT_EQ(tree, "type 0");
+  EXPECT_EQ(FileCalls(server_).size(), 8u);
+  EXPECT_EQ(status_.numItems, 1u);
+  EXPECT_EQ(TemporaryCopies(), before);
+}
+
+TEST_F(MenuFileTest, ServerFilesWithoutLocalization) {
+  Start(FirstContactInfo(false) + "form F\nfield 1 char Request ID\nserverfile menu A\\nB\\n\nserverfile menu.fr Rouge\\n\n",
+        nullptr, SessionScriptServingInfo());
+  strcpy(control_.locale, "fr_FR");
+  std::string tree;
+  EXPECT_EQ(Expand(ZQMENU_FILE_SERVER, "menu", &tree), 0);
+  EXPECT_EQ(tree, "A[A] B[B]");
+  EXPECT_EQ(FileCalls(server_).size(), 1u);
+}
+
+TEST_F(MenuFileTest, MenusTheServerExpands) {
+  Start("form Items\nfield 1 char Request ID\nfield 8 char Short\nentry\n8 Apple\nentry\n8 Pear\n"
+        "form Other\nfield 1 char Request ID\n"
+        "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
+        "querymenu Fruit Items 8 1\n");
+  std::string tree;
+  ZQCharMenuStruct ss{};
+  ss.menuType = ZQCHAR_MENU_SS;
+  strcpy(ss.u.menuSS.menuName, "Colours");
+  EXPECT_EQ(Expand(ss, &tree), 0) << status_.numItems;
+  EXPECT_EQ(tree, "Red[r] More{Blue[b]}");
+  // Answered with a query menu, which runs here.
+  strcpy(ss.u.menuSS.menuName, "Fruit");
+  EXPECT_EQ(Expand(ss, &tree), 0);
+  EXPECT_EQ(tree, "Apple[000000000000001] Pear[000000000000002]");
+  strcpy(ss.u.menuSS.menuName, "Missing");
+  EXPECT_EQ(Expand(ss, &tree), 2);
+  EXPECT_EQ(status_.First(), 8808);
+
+  ZQCharMenuStruct dd{};
+  dd.menuType = ZQCHAR_MENU_DATA_DICTIONARY;
+  strcpy(dd.u.menuDD.server, "@");
+  dd.u.menuDD.nameType = 1;
+  dd.u.menuDD.valueFormat = 1;
+  dd.u.menuDD.structType = ZQCHAR_MENU_DD_FORM;
+  dd.u.menuDD.u.formDefn.schemaType = 1;
+  EXPECT_EQ(Expand(dd, &tree), 0) << status_.numItems;
+  EXPECT_EQ(tree, "Items[Items] Other[Other]");
+}
+
+}  // namespace
