@@ -2,12 +2,14 @@
 // several, built as the filter calls are, with groups, execute mask and
 // control and focus fields in place of the operation mask. Get several
 // is prepared in class 1 but goes to the class-2 program with the long
-// time-out. Not done yet: recording to the command and result logs, and
-// the report files that actions name.
+// time-out. Not done yet: the result outputs of ZQGetMultipleActiveLinks,
+// and the report files that actions name.
 #include <string.h>
 
 #include "zqcheck.h"
 #include "zqdefcall.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -100,6 +102,10 @@ extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint3
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetActiveLinkCall(name); }, [&] {
+    PrintGetActiveLinkOutputs(order, schemaList, groupList, executeMask, controlField, focusField, enable, query,
+                              actionList, elseList, helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
+  });
   ZQObjectGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -147,6 +153,10 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
   LinkParts parts{schemaList, groupList, executeMask, controlField, focusField, enable,
                   query,      actionList, elseList,   owner,        objPropList};
   if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetActiveLinkCall(name, newName, order, schemaList, groupList, executeMask, controlField, focusField, enable,
+                            query, actionList, elseList, helpText, owner, changeDiary, objPropList);
+  });
   ZQSetActiveLinkRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -175,6 +185,10 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   LinkParts parts{schemaList, groupList,  &executeMask, controlField, focusField, &enable,
                   query,      actionList, elseList,     owner,        objPropList};
   if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordCreateActiveLinkCall(name, order, schemaList, groupList, executeMask, controlField, focusField, enable,
+                               query, actionList, elseList, helpText, owner, changeDiary, objPropList);
+  });
   ZQCreateActiveLinkRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -189,12 +203,13 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
 
 extern "C" int ZQDeleteActiveLink(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteActiveLink, status);
+  return DeleteWorkflowObject(control, name, deleteOption, kDeleteActiveLink, RecordDeleteActiveLinkCall, status);
 }
 
 extern "C" int ZQGetListActiveLink(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                                    ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
-  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListActiveLink, status);
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListActiveLink,
+                                RecordGetListActiveLinkCall, "Active Link List:", status);
 }
 
 extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *nameList,
@@ -216,6 +231,7 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
   if (result >= ZQRETURN_ERROR) return result;
   if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
     return result;
+  call.Record([&] { RecordGetMultipleActiveLinksCall(changedSince, nameList); });
   ZQMultipleGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

@@ -8,6 +8,7 @@
 
 #include <stdint.h>
 
+#include "zqactns.h"
 #include "zqadmin.h"
 #include "zqdefs.h"
 #include "zqqual.h"
@@ -57,6 +58,46 @@ enum class RecordedCall {
   kDecodeStatusHistory,
   kBeginBulkEntryTransaction,
   kEndBulkEntryTransaction,
+  kGetCharMenu,
+  kSetCharMenu,
+  kCreateCharMenu,
+  kDeleteCharMenu,
+  kGetListCharMenu,
+  kGetMultipleCharMenus,
+  kExpandCharMenu,
+  kGetVUI,
+  kSetVUI,
+  kCreateVUI,
+  kDeleteVUI,
+  kGetListVUI,
+  kGetMultipleVUIs,
+  kGetFilter,
+  kSetFilter,
+  kCreateFilter,
+  kDeleteFilter,
+  kGetListFilter,
+  kGetMultipleFilters,
+  kGetEscalation,
+  kSetEscalation,
+  kCreateEscalation,
+  kDeleteEscalation,
+  kGetListEscalation,
+  kGetMultipleEscalations,
+  kGetActiveLink,
+  kSetActiveLink,
+  kCreateActiveLink,
+  kDeleteActiveLink,
+  kGetListActiveLink,
+  kGetMultipleActiveLinks,
+  kVerifyUser,
+  kGetLocalizedValue,
+  kGetMultipleLocalizedValues,
+  kXMLCreateEntry,
+  kXMLSetEntry,
+  kXMLGetEntry,
+  kXMLDeleteEntry,
+  kExecuteProcessForActiveLink,
+  kExport,
 };
 
 struct RecordedCallRow {
@@ -66,6 +107,12 @@ struct RecordedCallRow {
 };
 
 const RecordedCallRow &RowOf(RecordedCall call);
+
+// The header of a recorded call by its row: alone, with its data line or
+// with its number line.
+void RecordHeader(RecordedCall call);
+void RecordHeaderWithData(RecordedCall call, const char *data);
+void RecordHeaderWithNumber(RecordedCall call, uint32_t number);
 
 // Recorders, one per recorded call, taking the call's arguments after the
 // control record.
@@ -140,9 +187,127 @@ void RecordDecodeHistoryCall(RecordedCall call);
 void RecordBeginBulkEntryTransactionCall();
 void RecordEndBulkEntryTransactionCall(int32_t action);
 
+// Character menus, views, filters, escalations and active links
+// (zqrecflow.cpp).
+void RecordGetCharMenuCall(const char *name);
+void RecordSetCharMenuCall(const char *name, const char *newName, const uint32_t *refreshCode,
+                           const ZQCharMenuStruct *menu, const char *helpText, const char *owner,
+                           const char *changeDiary, const ZQPropList *props);
+void RecordCreateCharMenuCall(const char *name, uint32_t refreshCode, const ZQCharMenuStruct *menu,
+                              const char *helpText, const char *owner, const char *changeDiary,
+                              const ZQPropList *props);
+void RecordDeleteCharMenuCall(const char *name, uint32_t option);
+void RecordGetListCharMenuCall(ZQTimestamp changedSince);
+void RecordGetMultipleCharMenusCall(ZQTimestamp changedSince, const ZQNameList *names);
+void RecordExpandCharMenuCall(const ZQCharMenuStruct *menu);
+void RecordGetVUICall(const char *schema, ZQInternalId vui);
+void RecordSetVUICall(const char *schema, ZQInternalId vui, const char *name, const char *locale,
+                      const uint32_t *type, const ZQPropList *props, const char *helpText, const char *owner,
+                      const char *changeDiary);
+void RecordCreateVUICall(const char *schema, const ZQInternalId *vui, const char *name, const char *locale,
+                         uint32_t type, const ZQPropList *props, const char *helpText, const char *owner,
+                         const char *changeDiary);
+void RecordDeleteVUICall(const char *schema, ZQInternalId vui);
+void RecordGetListVUICall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleVUIsCall(const char *schema, const ZQInternalIdList *vuis, ZQTimestamp changedSince);
+void RecordGetFilterCall(const char *name);
+void RecordSetFilterCall(const char *name, const char *newName, const uint32_t *order,
+                         const ZQWorkflowConnectStruct *connect, const uint32_t *opSet, const uint32_t *enable,
+                         const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                         const ZQFilterActionList *elseActions, const char *helpText, const char *owner,
+                         const char *changeDiary, const ZQPropList *props);
+void RecordCreateFilterCall(const char *name, uint32_t order, const ZQWorkflowConnectStruct *connect,
+                            uint32_t opSet, uint32_t enable, const ZQQualifierStruct *query,
+                            const ZQFilterActionList *actions, const ZQFilterActionList *elseActions,
+                            const char *helpText, const char *owner, const char *changeDiary,
+                            const ZQPropList *props);
+void RecordDeleteFilterCall(const char *name, uint32_t option);
+void RecordGetListFilterCall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleFiltersCall(ZQTimestamp changedSince, const ZQNameList *names);
+void RecordGetEscalationCall(const char *name);
+void RecordSetEscalationCall(const char *name, const char *newName, const ZQEscalationTimeStruct *time,
+                             const ZQWorkflowConnectStruct *connect, const uint32_t *enable,
+                             const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                             const ZQFilterActionList *elseActions, const char *helpText, const char *owner,
+                             const char *changeDiary, const ZQPropList *props);
+void RecordCreateEscalationCall(const char *name, const ZQEscalationTimeStruct *time,
+                                const ZQWorkflowConnectStruct *connect, uint32_t enable,
+                                const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                                const ZQFilterActionList *elseActions, const char *helpText, const char *owner,
+                                const char *changeDiary, const ZQPropList *props);
+void RecordDeleteEscalationCall(const char *name, uint32_t option);
+void RecordGetListEscalationCall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleEscalationsCall(ZQTimestamp changedSince, const ZQNameList *names);
+void RecordGetActiveLinkCall(const char *name);
+void RecordSetActiveLinkCall(const char *name, const char *newName, const uint32_t *order,
+                             const ZQWorkflowConnectStruct *connect, const ZQInternalIdList *groups,
+                             const uint32_t *executeMask, const ZQInternalId *controlField,
+                             const ZQInternalId *focusField, const uint32_t *enable, const ZQQualifierStruct *query,
+                             const ZQActiveLinkActionList *actions, const ZQActiveLinkActionList *elseActions,
+                             const char *helpText, const char *owner, const char *changeDiary,
+                             const ZQPropList *props);
+void RecordCreateActiveLinkCall(const char *name, uint32_t order, const ZQWorkflowConnectStruct *connect,
+                                const ZQInternalIdList *groups, uint32_t executeMask,
+                                const ZQInternalId *controlField, const ZQInternalId *focusField, uint32_t enable,
+                                const ZQQualifierStruct *query, const ZQActiveLinkActionList *actions,
+                                const ZQActiveLinkActionList *elseActions, const char *helpText,
+                                const char *owner, const char *changeDiary, const ZQPropList *props);
+void RecordDeleteActiveLinkCall(const char *name, uint32_t option);
+void RecordGetListActiveLinkCall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleActiveLinksCall(ZQTimestamp changedSince, const ZQNameList *names);
+
+// The user check, localized values, the XML entry calls, the process call
+// of active links and the export (zqrecinfo.cpp). The process call records
+// nothing for the commands the workflow engine runs for itself (number
+// 9999 with a reserved name after its first character).
+void RecordVerifyUserCall();
+void RecordGetLocalizedValueCall(const ZQLocalizedRequestStruct *request, const void *value, const void *timestamp);
+void RecordGetMultipleLocalizedValuesCall(const ZQLocalizedRequestList *requests, const void *values,
+                                          const void *timestamps);
+void RecordXMLEntryCall(RecordedCall call);
+void RecordExecuteProcessForActiveLinkCall(const char *name, uint32_t action, int32_t selector2, int32_t selector3,
+                                           ZQTimestamp time, const ZQFieldValueList *keywords,
+                                           const ZQFieldValueList *parameters, const void *returnStatus,
+                                           const void *returnedCommand);
+// The file name is written as a placeholder and the lock's key masked.
+void RecordExportCall(const ZQStructItemList *items, const char *displayTag, uint32_t vuiType,
+                      const ZQWorkflowLockStruct *lock);
+
 // Output printers of result blocks.
 void PrintEntryIdOutput(const char *label, const char *entryId);
 void PrintMatchesOutput(const char *label, const uint32_t *matches);
+// What every get of one definition ends with, each item when given: help
+// text, last update time, owner, last changer, change diary, properties.
+void PrintObjectTail(const char *prefix, char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                     const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
+void PrintGetCharMenuOutputs(const uint32_t *refreshCode, const ZQCharMenuStruct *menu, char *const *helpText,
+                             const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
+                             char *const *changeDiary, const ZQPropList *props);
+void PrintGetVUIOutputs(const char *name, const char *locale, const uint32_t *type, const ZQPropList *props,
+                        char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                        const char *lastChanged, char *const *changeDiary);
+void PrintGetFilterOutputs(const uint32_t *order, const ZQWorkflowConnectStruct *connect, const uint32_t *opSet,
+                           const uint32_t *enable, const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                           const ZQFilterActionList *elseActions, char *const *helpText,
+                           const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
+                           char *const *changeDiary, const ZQPropList *props);
+void PrintGetEscalationOutputs(const ZQEscalationTimeStruct *time, const ZQWorkflowConnectStruct *connect,
+                               const uint32_t *enable, const ZQQualifierStruct *query,
+                               const ZQFilterActionList *actions, const ZQFilterActionList *elseActions,
+                               char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                               const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
+void PrintGetActiveLinkOutputs(const uint32_t *order, const ZQWorkflowConnectStruct *connect,
+                               const ZQInternalIdList *groups, const uint32_t *executeMask,
+                               const ZQInternalId *controlField, const ZQInternalId *focusField,
+                               const uint32_t *enable, const ZQQualifierStruct *query,
+                               const ZQActiveLinkActionList *actions, const ZQActiveLinkActionList *elseActions,
+                               char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                               const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
+void PrintVerifyUserOutputs(const ZQBoolean *admin, const ZQBoolean *subAdmin, const ZQBoolean *customize);
+void PrintGetLocalizedValueOutputs(const ZQValueStruct *value, const ZQTimestamp *timestamp);
+// Per value: the request's name and type (or its index), value and time.
+void PrintGetMultipleLocalizedValuesOutputs(const ZQLocalizedRequestList *requests, const ZQValueList *values,
+                                            const ZQTimestampList *timestamps);
 // ZQGetField's items; the multiple-object calls print them with "   "
 // before each label and as the structures' prefix.
 void PrintGetFieldOutputs(const char *prefix, const char *name, const ZQFieldMappingStruct *mapping,
