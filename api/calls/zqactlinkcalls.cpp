@@ -2,8 +2,7 @@
 // several, built as the filter calls are, with groups, execute mask and
 // control and focus fields in place of the operation mask. Get several
 // is prepared in class 1 but goes to the class-2 program with the long
-// time-out. Not done yet: the result outputs of ZQGetMultipleActiveLinks,
-// and the report files that actions name.
+// time-out. Not done yet: the report files that actions name.
 #include <string.h>
 
 #include "zqcheck.h"
@@ -103,7 +102,7 @@ extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint3
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   call.Record([&] { RecordGetActiveLinkCall(name); }, [&] {
-    PrintGetActiveLinkOutputs(order, schemaList, groupList, executeMask, controlField, focusField, enable, query,
+    PrintGetActiveLinkOutputs("", order, schemaList, groupList, executeMask, controlField, focusField, enable, query,
                               actionList, elseList, helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
   });
   ZQObjectGetRequest request{};
@@ -231,7 +230,11 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
   if (result >= ZQRETURN_ERROR) return result;
   if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
     return result;
-  call.Record([&] { RecordGetMultipleActiveLinksCall(changedSince, nameList); });
+  call.Record([&] { RecordGetMultipleActiveLinksCall(changedSince, nameList); }, [&] {
+    PrintGetMultipleActiveLinksOutputs(existList, linkNames, orders, schemaLists, groupLists, executeMasks,
+                                       controlFields, focusFields, enables, queries, actionLists, elseLists,
+                                       {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+  });
   ZQMultipleGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

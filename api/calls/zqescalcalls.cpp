@@ -1,8 +1,7 @@
 // The calls on escalations: get, set, create, delete, list and get
 // several, built as the filter calls are, with the escalation time in
-// place of the order and operation mask. Not done yet: the result outputs
-// of ZQGetMultipleEscalations, and the check of the time's values beyond
-// its presence.
+// place of the order and operation mask. Not done yet: the check of the
+// time's values beyond its presence.
 #include <string.h>
 
 #include "zqcheck.h"
@@ -208,7 +207,11 @@ extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp ch
   if (result >= ZQRETURN_ERROR) return result;
   if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
     return result;
-  call.Record([&] { RecordGetMultipleEscalationsCall(changedSince, nameList); });
+  call.Record([&] { RecordGetMultipleEscalationsCall(changedSince, nameList); }, [&] {
+    PrintGetMultipleEscalationsOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries,
+                                       actionLists, elseLists,
+                                       {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+  });
   ZQMultipleGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

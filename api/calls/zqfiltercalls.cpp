@@ -2,8 +2,7 @@
 // Each opens as every exported call does, checks its arguments, prepares
 // in class 0 (changes) or 1 (reads), both with the normal time-out, and
 // takes the step to the server; outputs are emptied first so they are
-// defined on every return. Not done yet: the result outputs of
-// ZQGetMultipleFilters.
+// defined on every return.
 #include <string.h>
 
 #include "zqcheck.h"
@@ -210,7 +209,10 @@ extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp change
   if (result >= ZQRETURN_ERROR) return result;
   if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
     return result;
-  call.Record([&] { RecordGetMultipleFiltersCall(changedSince, nameList); });
+  call.Record([&] { RecordGetMultipleFiltersCall(changedSince, nameList); }, [&] {
+    PrintGetMultipleFiltersOutputs(existList, filterNames, orders, schemaLists, opSets, enables, queries, actionLists,
+                                   elseLists, {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+  });
   ZQMultipleGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

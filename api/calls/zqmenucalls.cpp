@@ -3,8 +3,7 @@
 // prepares in class 0 (changes, long time-out) or 1 (reads, normal
 // time-out) and takes the step to the server; outputs are emptied first so
 // they are defined on every return. Menus travel as the caller's records:
-// the wire codes them in the server's protocol form directly. Not done yet:
-// the result outputs of ZQGetMultipleCharMenus.
+// the wire codes them in the server's protocol form directly.
 #include <string.h>
 
 #include "zqcallbase.h"
@@ -201,7 +200,10 @@ extern "C" int ZQGetMultipleCharMenus(ZQControlStruct *control, ZQTimestamp chan
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
   if (names && names->numItems && (result = CheckNameList(names, true, status)) >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordGetMultipleCharMenusCall(changedSince, names); });
+  call.Record([&] { RecordGetMultipleCharMenusCall(changedSince, names); }, [&] {
+    PrintGetMultipleCharMenusOutputs(existList, menuNames, refreshCodes, menus,
+                                     {helpTexts, timestamps, owners, lastChanged, changeDiaries, objProps});
+  });
   ZQGetMultipleCharMenusRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (names) request.names = *names;

@@ -2,8 +2,7 @@
 // and get several. They follow the form calls: changes in class 0, reads
 // in class 1, both with the normal time-out. A locale travels in 16 bytes
 // (15 and the terminator), so a longer one is refused before anything is
-// sent rather than cut by the wire. Not done yet: the result outputs of
-// ZQGetMultipleVUIs.
+// sent rather than cut by the wire.
 #include <string.h>
 
 #include "zqalloc.h"
@@ -208,7 +207,10 @@ extern "C" int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, Z
   if (!call) return call.result();
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordGetMultipleVUIsCall(schema, wantedIds, changedSince); });
+  call.Record([&] { RecordGetMultipleVUIsCall(schema, wantedIds, changedSince); }, [&] {
+    PrintGetMultipleVUIsOutputs(existList, vuiIds, vuiNames, locales, vuiTypes,
+                                {helpTexts, timestamps, owners, lastChanged, changeDiaries, dispProps});
+  });
   ZQGetMultipleVUIsRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (!schema) return AddStatus(status, ZQRETURN_ERROR, ZQERR_MISSING_RECORD, nullptr);

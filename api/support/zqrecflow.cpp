@@ -25,7 +25,8 @@ void RecordGetMultipleCall(RecordedCall call, ZQTimestamp changedSince, const ZQ
   RecordZQNameList(names);
 }
 
-// The forms a workflow object is attached to, as the wrapped schema list.
+}  // namespace
+
 void PrintSchemaList(const char *prefix, const ZQWorkflowConnectStruct *connect) {
   if (!connect) return;
   char continuation[64];
@@ -37,8 +38,6 @@ void PrintSchemaList(const char *prefix, const ZQWorkflowConnectStruct *connect)
 void PrintOptionalInteger(const char *label, const uint32_t *value) {
   if (value) PrintInteger(label, static_cast<int32_t>(*value));
 }
-
-}  // namespace
 
 void PrintObjectTail(const char *prefix, char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
                      const char *lastChanged, char *const *changeDiary, const ZQPropList *props) {
@@ -370,22 +369,24 @@ void RecordGetMultipleActiveLinksCall(ZQTimestamp changedSince, const ZQNameList
   RecordGetMultipleCall(RecordedCall::kGetMultipleActiveLinks, changedSince, names);
 }
 
-void PrintGetActiveLinkOutputs(const uint32_t *order, const ZQWorkflowConnectStruct *connect,
+void PrintGetActiveLinkOutputs(const char *prefix, const uint32_t *order, const ZQWorkflowConnectStruct *connect,
                                const ZQInternalIdList *groups, const uint32_t *executeMask,
                                const ZQInternalId *controlField, const ZQInternalId *focusField,
                                const uint32_t *enable, const ZQQualifierStruct *query,
                                const ZQActiveLinkActionList *actions, const ZQActiveLinkActionList *elseActions,
                                char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
                                const char *lastChanged, char *const *changeDiary, const ZQPropList *props) {
-  PrintOptionalInteger("Execution order:", order);
-  PrintSchemaList("", connect);
-  if (groups) PrintZQInternalIdList("Group List:", "   ", groups);
-  PrintOptionalInteger("Execute Bitmask:", executeMask);
-  if (controlField) PrintUnsignedLong("Control Field:", *controlField);
-  if (focusField) PrintUnsignedLong("Focus Field:", *focusField);
-  PrintOptionalInteger("Enable Flag:", enable);
-  if (query) PrintZQQualifierStruct("", query);
-  if (actions) PrintZQActiveLinkActionList("", "If", actions);
-  if (elseActions) PrintZQActiveLinkActionList("", "Else", elseActions);
-  PrintObjectTail("", helpText, timestamp, owner, lastChanged, changeDiary, props);
+  char continuation[16];
+  snprintf(continuation, sizeof continuation, "%s   ", prefix);
+  PrintOptionalInteger(PrefixedLabel(prefix, "Execution order:"), order);
+  PrintSchemaList(prefix, connect);
+  if (groups) PrintZQInternalIdList(PrefixedLabel(prefix, "Group List:"), continuation, groups);
+  PrintOptionalInteger(PrefixedLabel(prefix, "Execute Bitmask:"), executeMask);
+  if (controlField) PrintUnsignedLong(PrefixedLabel(prefix, "Control Field:"), *controlField);
+  if (focusField) PrintUnsignedLong(PrefixedLabel(prefix, "Focus Field:"), *focusField);
+  PrintOptionalInteger(PrefixedLabel(prefix, "Enable Flag:"), enable);
+  if (query) PrintZQQualifierStruct(prefix, query);
+  if (actions) PrintZQActiveLinkActionList(prefix, "If", actions);
+  if (elseActions) PrintZQActiveLinkActionList(prefix, "Else", elseActions);
+  PrintObjectTail(prefix, helpText, timestamp, owner, lastChanged, changeDiary, props);
 }

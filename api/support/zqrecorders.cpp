@@ -462,17 +462,6 @@ void PrintGetFieldOutputs(const char *prefix, const char *name, const ZQFieldMap
   if (changeDiary) PrintDiaryText(with("Change Diary:"), *changeDiary);
 }
 
-namespace {
-
-// The item of a returned list for one object, or null when the caller
-// passed no list or it holds fewer items.
-template <typename List>
-auto ItemOf(const List *list, uint32_t i) -> decltype(&list->items[0]) {
-  return list && list->items && i < list->numItems ? &list->items[i] : nullptr;
-}
-
-}  // namespace
-
 void PrintGetMultipleFieldsOutputs(const ZQInternalIdList *requested, const ZQBooleanList *exists,
                                    const ZQInternalIdList *ids, const ZQNameList *names,
                                    const ZQFieldMappingList *mappings, const ZQUnsignedIntList *dataTypes,

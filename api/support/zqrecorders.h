@@ -274,8 +274,32 @@ void RecordExportCall(const ZQStructItemList *items, const char *displayTag, uin
                       const ZQWorkflowLockStruct *lock);
 
 // Output printers of result blocks.
+
+// The item of a returned list for one object, or null when the caller
+// passed no list or it holds fewer items.
+template <typename List>
+auto ItemOf(const List *list, uint32_t i) -> decltype(&list->items[0]) {
+  return list && list->items && i < list->numItems ? &list->items[i] : nullptr;
+}
+
+// The lists every get of several definitions ends with; Print writes one
+// object's common items with "   " before each label.
+struct ObjectTailLists {
+  const ZQTextStringList *helpTexts;
+  const ZQTimestampList *timestamps;
+  const ZQAccessNameList *owners, *lastChanged;
+  const ZQTextStringList *changeDiaries;
+  const ZQPropListList *props;
+  void Print(uint32_t i) const;
+};
+
 void PrintEntryIdOutput(const char *label, const char *entryId);
 void PrintMatchesOutput(const char *label, const uint32_t *matches);
+// An integer output when the caller asked for it.
+void PrintOptionalInteger(const char *label, const uint32_t *value);
+// The forms a workflow object is attached to as the wrapped list
+// "Schema List:", continued three blanks right of the prefix.
+void PrintSchemaList(const char *prefix, const ZQWorkflowConnectStruct *connect);
 // What every get of one definition ends with, each item when given: help
 // text, last update time, owner, last changer, change diary, properties.
 void PrintObjectTail(const char *prefix, char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
@@ -296,13 +320,39 @@ void PrintGetEscalationOutputs(const ZQEscalationTimeStruct *time, const ZQWorkf
                                const ZQFilterActionList *actions, const ZQFilterActionList *elseActions,
                                char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
                                const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
-void PrintGetActiveLinkOutputs(const uint32_t *order, const ZQWorkflowConnectStruct *connect,
+// With "   " before each label and as the structures' prefix, an object
+// of the get of several active links.
+void PrintGetActiveLinkOutputs(const char *prefix, const uint32_t *order, const ZQWorkflowConnectStruct *connect,
                                const ZQInternalIdList *groups, const uint32_t *executeMask,
                                const ZQInternalId *controlField, const ZQInternalId *focusField,
                                const uint32_t *enable, const ZQQualifierStruct *query,
                                const ZQActiveLinkActionList *actions, const ZQActiveLinkActionList *elseActions,
                                char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
                                const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
+// One group per object of the gets of several definitions (zqrecmulti.cpp).
+void PrintGetMultipleCharMenusOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                      const ZQUnsignedIntList *refreshCodes, const ZQCharMenuStructList *menus,
+                                      const ObjectTailLists &tail);
+void PrintGetMultipleVUIsOutputs(const ZQBooleanList *exists, const ZQInternalIdList *ids, const ZQNameList *names,
+                                 const ZQServerNameList *locales, const ZQUnsignedIntList *types,
+                                 const ObjectTailLists &tail);
+void PrintGetMultipleFiltersOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                    const ZQUnsignedIntList *orders, const ZQWorkflowConnectList *connects,
+                                    const ZQUnsignedIntList *opSets, const ZQUnsignedIntList *enables,
+                                    const ZQQualifierList *queries, const ZQFilterActionListList *actions,
+                                    const ZQFilterActionListList *elseActions, const ObjectTailLists &tail);
+void PrintGetMultipleEscalationsOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                        const ZQEscalationTimeList *times, const ZQWorkflowConnectList *connects,
+                                        const ZQUnsignedIntList *enables, const ZQQualifierList *queries,
+                                        const ZQFilterActionListList *actions,
+                                        const ZQFilterActionListList *elseActions, const ObjectTailLists &tail);
+void PrintGetMultipleActiveLinksOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                        const ZQUnsignedIntList *orders, const ZQWorkflowConnectList *connects,
+                                        const ZQInternalIdListList *groups, const ZQUnsignedIntList *executeMasks,
+                                        const ZQInternalIdList *controlFields, const ZQInternalIdList *focusFields,
+                                        const ZQUnsignedIntList *enables, const ZQQualifierList *queries,
+                                        const ZQActiveLinkActionListList *actions,
+                                        const ZQActiveLinkActionListList *elseActions, const ObjectTailLists &tail);
 void PrintVerifyUserOutputs(const ZQBoolean *admin, const ZQBoolean *subAdmin, const ZQBoolean *customize);
 void PrintGetLocalizedValueOutputs(const ZQValueStruct *value, const ZQTimestamp *timestamp);
 // Per value: the request's name and type (or its index), value and time.

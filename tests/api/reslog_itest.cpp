@@ -749,6 +749,63 @@ TEST_F(Recording, DefinitionOutputs) {
   }
 }
 
+// One group per object of the gets of several definitions: names or
+// "???", the items of existing objects only, the escalation's fire time by
+// its type, labels and structures three blanks in.
+TEST_F(Recording, SeveralDefinitionsOutputs) {
+  ZQBoolean flags[3] = {1, 0, 1};
+  ZQBooleanList exists{3, flags};
+  ZQEscalationTimeStruct times[3] = {};
+  times[0].escalationTmType = ZQESCALATION_TYPE_TIMEMARK;
+  times[0].u.date = {0x3, 0x41, 0x800001, 30};
+  times[2].escalationTmType = 7;
+  ZQEscalationTimeList timeList{3, times};
+  ZQNameType names[3] = {"E1", "E2", "E3"};
+  ZQNameList nameList{3, names};
+  ZQTimestamp stamps[3] = {10, 20, 30};
+  ZQTimestampList stampList{3, stamps};
+  ZQInternalId ids[2] = {5, 6};
+  ZQInternalIdList idList{2, ids};
+  ZQBooleanList twoFlags{2, flags};
+  uint32_t types[2] = {1, 2};
+  ZQUnsignedIntList typeList{2, types};
+  ZQInternalId groupIds[1] = {3};
+  ZQInternalIdList groups[1] = {{1, groupIds}};
+  ZQInternalIdListList groupLists{1, groups};
+  ZQBooleanList oneFlag{1, flags};
+  const struct {
+    const char *name;
+    std::function<void()> print;
+    const char *expected;
+  } kCases[] = {
+      {"escalations", [&] {
+         PrintGetMultipleEscalationsOutputs(&exists, &nameList, &timeList, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                            {nullptr, &stampList, nullptr, nullptr, nullptr, nullptr});
+       },
+       "Escalation Name: E1\n   Exists?: TRUE\n   Fire Times: mdy 0x00000003 wkdy 0x00000041 hr 0x00800001 min 30\n"
+       "   Last Update Time: 10\nEscalation Name: E2\n   Exists?: FALSE\nEscalation Name: E3\n   Exists?: TRUE\n"
+       "   Unknown Type: 7\n   Last Update Time: 30\n"},
+      {"filters without names", [&] {
+         PrintGetMultipleFiltersOutputs(&oneFlag, nullptr, &typeList, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, {});
+       },
+       "Filter Name: ???\n   Exists?: TRUE\n   Execution Order: 1\n"},
+      {"views", [&] {
+         PrintGetMultipleVUIsOutputs(&twoFlags, &idList, nullptr, nullptr, &typeList, {});
+       },
+       "VUI Id: 5\n   Exists?: TRUE\nVUI Name: ???\nVUI Type: 1\nVUI Id: 6\n   Exists?: FALSE\n"},
+      {"active links", [&] {
+         PrintGetMultipleActiveLinksOutputs(&oneFlag, &nameList, &typeList, nullptr, &groupLists, nullptr, &idList,
+                                            nullptr, nullptr, nullptr, nullptr, nullptr, {});
+       },
+       "Active Link Name: E1\n   Exists?: TRUE\n   Execution order: 1\n   Group List: (1)  3\n   Control Field: 5\n"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Printed(c.print), Crlf(c.expected));
+  }
+}
+
 // Two threads of one session: every command and block stays whole and
 // carries its own call's name.
 TEST_F(Recording, ThreadsOfOneSessionNeverMixTheirLines) {
