@@ -28,6 +28,8 @@ void PrintToCommandLog(const char *format, ...) __attribute__((format(printf, 1,
 void RecordCallHeader(const char *name, const char *code);
 void RecordCallHeaderWithData(const char *name, const char *code, const char *data);
 void RecordCallHeaderWithNumber(const char *name, const char *code, uint32_t number);
+// The data line is an SQL or process command: its password field masked.
+void RecordCallHeaderWithCommand(const char *name, const char *code, const char *command);
 // Names the current call and stamps its start without writing anything.
 void RecordCallName(const char *name);
 // The pause command between the end of the previous top-level call and

@@ -1,6 +1,8 @@
 // Recorders and result outputs of the server and session calls beside the
 // definitions: the user check, localized values, the XML entry calls, the
-// process call of active links and the definition export.
+// process call of active links, export and import, server settings,
+// statistics and full-text settings, group and role lists, SQL and process
+// commands. The calls not exported yet record through these once they are.
 #include <string.h>
 
 #include "zqcmdlog.h"
@@ -22,6 +24,8 @@ bool IsUnrecordedCommand(const char *name, uint32_t action) {
     if (strcmp(name + 1, command) == 0) return true;
   return false;
 }
+
+constexpr char kPasswordPlaceholder[] = "<password here>";
 
 // Export items of these types carry the display tag and view type.
 bool TakesDisplayTag(uint32_t type) { return type == 3 || type == 103; }
@@ -107,4 +111,54 @@ void RecordExportCall(const ZQStructItemList *items, const char *displayTag, uin
     RecordText(kMaskedText);
   }
   RecordText("****** FILE NAME ******");
+}
+
+void RecordImportCall(RecordedCall call, const ZQStructItemList *items, uint32_t option) {
+  RecordHeader(call);
+  RecordZQStructItemList(items);
+  RecordText("****** FILE NAME ******");
+  RecordNumber(option);
+}
+
+void RecordSetServerInfoCall(const ZQServerInfoList *info) {
+  RecordHeader(RecordedCall::kSetServerInfo);
+  RecordZQServerInfoList(info);
+}
+
+void RecordGetServerStatisticsCall(const ZQInternalIdList *tags) {
+  RecordHeader(RecordedCall::kGetServerStatistics);
+  RecordZQInternalIdList(tags);
+}
+
+void RecordGetFullTextInfoCall(const ZQInternalIdList *tags) {
+  RecordHeader(RecordedCall::kGetFullTextInfo);
+  RecordZQInternalIdList(tags);
+}
+
+void RecordSetFullTextInfoCall(const ZQFullTextInfoList *info) {
+  RecordHeader(RecordedCall::kSetFullTextInfo);
+  RecordZQFullTextInfoList(info);
+}
+
+void RecordGetListGroupCall(const char *user, const char *password) {
+  RecordHeader(RecordedCall::kGetListGroup);
+  RecordOptionalText(user);
+  if (user) RecordText(password && *password ? kPasswordPlaceholder : "");
+}
+
+void RecordGetListRoleCall(const char *application, const char *user) {
+  RecordHeaderWithData(RecordedCall::kGetListRole, application);
+  RecordOptionalText(user);
+  RecordText(kPasswordPlaceholder);
+}
+
+void RecordGetListSQLCall(const char *command, uint32_t maxRows, const void *numMatches) {
+  RecordHeaderWithCommand(RecordedCall::kGetListSQL, command);
+  RecordNumber(maxRows);
+  RecordGiven(numMatches);
+}
+
+void RecordExecuteProcessCall(const char *command, const void *returnStatus) {
+  RecordHeaderWithCommand(RecordedCall::kExecuteProcess, command);
+  RecordGiven(returnStatus);
 }

@@ -95,6 +95,16 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kXMLDeleteEntry, "ZQXMLDeleteEntry", "xmlde"},
     {RecordedCall::kExecuteProcessForActiveLink, "ZQExecuteProcessForActiveLink", "epal"},
     {RecordedCall::kExport, "ZQExport", "exp"},
+    {RecordedCall::kImport, "ZQImport", "imp"},
+    {RecordedCall::kUnImport, "ZQUnImport", "unimp"},
+    {RecordedCall::kSetServerInfo, "ZQSetServerInfo", "ssi"},
+    {RecordedCall::kGetServerStatistics, "ZQGetServerStatistics", "gss"},
+    {RecordedCall::kGetFullTextInfo, "ZQGetFullTextInfo", "gft"},
+    {RecordedCall::kSetFullTextInfo, "ZQSetFullTextInfo", "sft"},
+    {RecordedCall::kGetListGroup, "ZQGetListGroup", "glg"},
+    {RecordedCall::kGetListRole, "ZQGetListRole", "glr"},
+    {RecordedCall::kGetListSQL, "ZQGetListSQL", "glsql"},
+    {RecordedCall::kExecuteProcess, "ZQExecuteProcess", "proc"},
 };
 
 // A form type of the form lists: the type below 1024 and whether the
@@ -110,7 +120,7 @@ bool RecordFormType(uint32_t schemaType) {
 }  // namespace
 
 const RecordedCallRow &RowOf(RecordedCall call) {
-  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kExport) + 1,
+  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kExecuteProcess) + 1,
                 "one row per recorded call");
   return kRecordedCalls[static_cast<size_t>(call)];
 }
@@ -123,6 +133,11 @@ void RecordHeader(RecordedCall call) {
 void RecordHeaderWithData(RecordedCall call, const char *data) {
   const RecordedCallRow &row = RowOf(call);
   RecordCallHeaderWithData(row.name, row.code, data);
+}
+
+void RecordHeaderWithCommand(RecordedCall call, const char *command) {
+  const RecordedCallRow &row = RowOf(call);
+  RecordCallHeaderWithCommand(row.name, row.code, command);
 }
 
 void RecordHeaderWithNumber(RecordedCall call, uint32_t number) {

@@ -98,6 +98,16 @@ enum class RecordedCall {
   kXMLDeleteEntry,
   kExecuteProcessForActiveLink,
   kExport,
+  kImport,
+  kUnImport,
+  kSetServerInfo,
+  kGetServerStatistics,
+  kGetFullTextInfo,
+  kSetFullTextInfo,
+  kGetListGroup,
+  kGetListRole,
+  kGetListSQL,
+  kExecuteProcess,
 };
 
 struct RecordedCallRow {
@@ -113,6 +123,8 @@ const RecordedCallRow &RowOf(RecordedCall call);
 void RecordHeader(RecordedCall call);
 void RecordHeaderWithData(RecordedCall call, const char *data);
 void RecordHeaderWithNumber(RecordedCall call, uint32_t number);
+// With an SQL or process command as the data line, its password masked.
+void RecordHeaderWithCommand(RecordedCall call, const char *command);
 
 // Recorders, one per recorded call, taking the call's arguments after the
 // control record.
@@ -272,6 +284,21 @@ void RecordExecuteProcessForActiveLinkCall(const char *name, uint32_t action, in
 // The file name is written as a placeholder and the lock's key masked.
 void RecordExportCall(const ZQStructItemList *items, const char *displayTag, uint32_t vuiType,
                       const ZQWorkflowLockStruct *lock);
+// Import and un-import (call names either): the items, the file name's
+// placeholder, the option.
+void RecordImportCall(RecordedCall call, const ZQStructItemList *items, uint32_t option);
+// Server settings, statistics and full-text settings; password items of
+// the settings are masked.
+void RecordSetServerInfoCall(const ZQServerInfoList *info);
+void RecordGetServerStatisticsCall(const ZQInternalIdList *tags);
+void RecordGetFullTextInfoCall(const ZQInternalIdList *tags);
+void RecordSetFullTextInfoCall(const ZQFullTextInfoList *info);
+// Passwords are never written: a placeholder line stands for them.
+void RecordGetListGroupCall(const char *user, const char *password);
+void RecordGetListRoleCall(const char *application, const char *user);
+// SQL and process commands with their password field masked.
+void RecordGetListSQLCall(const char *command, uint32_t maxRows, const void *numMatches);
+void RecordExecuteProcessCall(const char *command, const void *returnStatus);
 
 // Output printers of result blocks.
 

@@ -598,6 +598,45 @@ TEST_F(Recording, ExportItemsAndPlaceholders) {
   }
 }
 
+// Secrets of the server and session calls never reach the command file:
+// the password field of SQL and process commands (data line included),
+// list passwords as a placeholder, password items of server settings;
+// import files as a placeholder.
+TEST_F(Recording, SecretsOfServerAndSessionCalls) {
+  std::string sql = "+" + std::string(30, 'p') + " select 1";
+  ZQServerInfoStruct info[1] = {{161, Text("plugin")}};
+  ZQServerInfoList infoList{1, info};
+  uint32_t matches = 0;
+  const struct {
+    const char *name;
+    std::function<void()> recorder;
+    std::string expected;
+  } kCases[] = {
+      {"SQL with a password field", [&] { RecordGetListSQLCall(sql.c_str(), 10, &matches); },
+       "#\n# ZQGetListSQL\n#\nglsql\n+" + std::string(30, '*') + " select 1\n10\nT\n"},
+      {"plain SQL", [] { RecordGetListSQLCall("select 1", 0, nullptr); },
+       "#\n# ZQGetListSQL\n#\nglsql\nselect 1\n0\nF\n"},
+      {"short process password", [] { RecordExecuteProcessCall("+pw", nullptr); },
+       "#\n# ZQExecuteProcess\n#\nproc\n+**\nF\n"},
+      {"null process command", [] { RecordExecuteProcessCall(nullptr, nullptr); },
+       "#\n# ZQExecuteProcess\n#\nproc\n\nF\n"},
+      {"groups with a password", [] { RecordGetListGroupCall("u", "pw"); },
+       "#\n# ZQGetListGroup\n#\nglg\nT\nu\n<password here>\n"},
+      {"groups with an empty password", [] { RecordGetListGroupCall("u", ""); },
+       "#\n# ZQGetListGroup\n#\nglg\nT\nu\n\n"},
+      {"groups of the caller", [] { RecordGetListGroupCall(nullptr, "pw"); }, "#\n# ZQGetListGroup\n#\nglg\nF\n"},
+      {"roles", [] { RecordGetListRoleCall("App", "u"); }, "#\n# ZQGetListRole\n#\nglr\nApp\nT\nu\n<password here>\n"},
+      {"server settings", [&] { RecordSetServerInfoCall(&infoList); },
+       "#\n# ZQSetServerInfo\n#\nssi\n1\n161\n4\n****\n"},
+      {"import", [] { RecordImportCall(RecordedCall::kUnImport, nullptr, 2); },
+       "#\n# ZQUnImport\n#\nunimp\n0\n****** FILE NAME ******\n2\n"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Command(c.recorder), Crlf(c.expected));
+  }
+}
+
 // Command lines of the administration structures.
 TEST_F(Recording, AdministrationLines) {
   ZQStructItemStruct newer{0x40000003u, "N", {}};
