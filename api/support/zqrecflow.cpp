@@ -25,6 +25,24 @@ void RecordGetMultipleCall(RecordedCall call, ZQTimestamp changedSince, const ZQ
   RecordZQNameList(names);
 }
 
+// What every set call ends with: the optional help text, owner, change
+// diary and properties.
+void RecordOptionalObjectTail(const char *helpText, const char *owner, const char *changeDiary,
+                              const ZQPropList *props) {
+  RecordOptionalLongText(helpText);
+  RecordOptionalText(owner);
+  RecordOptionalLongText(changeDiary);
+  RecordOptional(props, RecordZQPropList);
+}
+
+// What every create call ends with.
+void RecordObjectTail(const char *helpText, const char *owner, const char *changeDiary, const ZQPropList *props) {
+  RecordLongText(helpText);
+  RecordText(owner);
+  RecordLongText(changeDiary);
+  RecordZQPropList(props);
+}
+
 }  // namespace
 
 void PrintSchemaList(const char *prefix, const ZQWorkflowConnectStruct *connect) {
@@ -60,10 +78,7 @@ void RecordSetCharMenuCall(const char *name, const char *newName, const uint32_t
   RecordOptionalText(newName);
   RecordOptionalNumber(refreshCode);
   RecordOptional(menu, RecordZQCharMenuStruct);
-  RecordOptionalLongText(helpText);
-  RecordOptionalText(owner);
-  RecordOptionalLongText(changeDiary);
-  RecordOptional(props, RecordZQPropList);
+  RecordOptionalObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordCreateCharMenuCall(const char *name, uint32_t refreshCode, const ZQCharMenuStruct *menu,
@@ -72,10 +87,7 @@ void RecordCreateCharMenuCall(const char *name, uint32_t refreshCode, const ZQCh
   RecordHeaderWithData(RecordedCall::kCreateCharMenu, name);
   RecordNumber(refreshCode);
   RecordZQCharMenuStruct(menu);
-  RecordLongText(helpText);
-  RecordText(owner);
-  RecordLongText(changeDiary);
-  RecordZQPropList(props);
+  RecordObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordDeleteCharMenuCall(const char *name, uint32_t option) {
@@ -181,10 +193,7 @@ void RecordSetFilterCall(const char *name, const char *newName, const uint32_t *
   RecordOptional(query, RecordZQQualifierStruct);
   RecordOptional(actions, RecordZQFilterActionList);
   RecordOptional(elseActions, RecordZQFilterActionList);
-  RecordOptionalLongText(helpText);
-  RecordOptionalText(owner);
-  RecordOptionalLongText(changeDiary);
-  RecordOptional(props, RecordZQPropList);
+  RecordOptionalObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordCreateFilterCall(const char *name, uint32_t order, const ZQWorkflowConnectStruct *connect,
@@ -199,10 +208,7 @@ void RecordCreateFilterCall(const char *name, uint32_t order, const ZQWorkflowCo
   RecordZQQualifierStruct(query);
   RecordZQFilterActionList(actions);
   RecordZQFilterActionList(elseActions);
-  RecordLongText(helpText);
-  RecordText(owner);
-  RecordLongText(changeDiary);
-  RecordZQPropList(props);
+  RecordObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordDeleteFilterCall(const char *name, uint32_t option) {
@@ -249,10 +255,7 @@ void RecordSetEscalationCall(const char *name, const char *newName, const ZQEsca
   RecordOptional(query, RecordZQQualifierStruct);
   RecordOptional(actions, RecordZQFilterActionList);
   RecordOptional(elseActions, RecordZQFilterActionList);
-  RecordOptionalLongText(helpText);
-  RecordOptionalText(owner);
-  RecordOptionalLongText(changeDiary);
-  RecordOptional(props, RecordZQPropList);
+  RecordOptionalObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordCreateEscalationCall(const char *name, const ZQEscalationTimeStruct *time,
@@ -267,10 +270,7 @@ void RecordCreateEscalationCall(const char *name, const ZQEscalationTimeStruct *
   RecordZQQualifierStruct(query);
   RecordZQFilterActionList(actions);
   RecordZQFilterActionList(elseActions);
-  RecordLongText(helpText);
-  RecordText(owner);
-  RecordLongText(changeDiary);
-  RecordZQPropList(props);
+  RecordObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordDeleteEscalationCall(const char *name, uint32_t option) {
@@ -328,10 +328,7 @@ void RecordSetActiveLinkCall(const char *name, const char *newName, const uint32
   RecordOptional(query, RecordZQQualifierStruct);
   RecordOptional(actions, RecordZQActiveLinkActionList);
   RecordOptional(elseActions, RecordZQActiveLinkActionList);
-  RecordOptionalLongText(helpText);
-  RecordOptionalText(owner);
-  RecordOptionalLongText(changeDiary);
-  RecordOptional(props, RecordZQPropList);
+  RecordOptionalObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordCreateActiveLinkCall(const char *name, uint32_t order, const ZQWorkflowConnectStruct *connect,
@@ -351,10 +348,7 @@ void RecordCreateActiveLinkCall(const char *name, uint32_t order, const ZQWorkfl
   RecordZQQualifierStruct(query);
   RecordZQActiveLinkActionList(actions);
   RecordZQActiveLinkActionList(elseActions);
-  RecordLongText(helpText);
-  RecordText(owner);
-  RecordLongText(changeDiary);
-  RecordZQPropList(props);
+  RecordObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordDeleteActiveLinkCall(const char *name, uint32_t option) {

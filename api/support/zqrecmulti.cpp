@@ -37,6 +37,19 @@ void PrintFireTime(const ZQEscalationTimeStruct &time) {
   }
 }
 
+// The forms, enable flag, qualification and action lists of one filter or
+// escalation.
+void PrintFilterParts(uint32_t i, const ZQWorkflowConnectList *connects, const ZQUnsignedIntList *enables,
+                      const ZQQualifierList *queries, const ZQFilterActionListList *actions,
+                      const ZQFilterActionListList *elseActions, const ZQUnsignedIntList *opSets = nullptr) {
+  PrintSchemaList(kNested, ItemOf(connects, i));
+  PrintOptionalInteger("   Operations Bitmask:", ItemOf(opSets, i));
+  PrintOptionalInteger("   Enable Flag:", ItemOf(enables, i));
+  if (const ZQQualifierStruct *query = ItemOf(queries, i)) PrintZQQualifierStruct(kNested, query);
+  if (const ZQFilterActionList *list = ItemOf(actions, i)) PrintZQFilterActionList(kNested, "If", list);
+  if (const ZQFilterActionList *list = ItemOf(elseActions, i)) PrintZQFilterActionList(kNested, "Else", list);
+}
+
 }  // namespace
 
 void ObjectTailLists::Print(uint32_t i) const {
@@ -79,12 +92,7 @@ void PrintGetMultipleFiltersOutputs(const ZQBooleanList *exists, const ZQNameLis
   for (uint32_t i = 0; i < ObjectCount(exists); i++) {
     if (!PrintObjectHead("Filter Name:", names, exists, i)) continue;
     PrintOptionalInteger("   Execution Order:", ItemOf(orders, i));
-    PrintSchemaList(kNested, ItemOf(connects, i));
-    PrintOptionalInteger("   Operations Bitmask:", ItemOf(opSets, i));
-    PrintOptionalInteger("   Enable Flag:", ItemOf(enables, i));
-    if (const ZQQualifierStruct *query = ItemOf(queries, i)) PrintZQQualifierStruct(kNested, query);
-    if (const ZQFilterActionList *list = ItemOf(actions, i)) PrintZQFilterActionList(kNested, "If", list);
-    if (const ZQFilterActionList *list = ItemOf(elseActions, i)) PrintZQFilterActionList(kNested, "Else", list);
+    PrintFilterParts(i, connects, enables, queries, actions, elseActions, opSets);
     tail.Print(i);
   }
 }
@@ -97,11 +105,7 @@ void PrintGetMultipleEscalationsOutputs(const ZQBooleanList *exists, const ZQNam
   for (uint32_t i = 0; i < ObjectCount(exists); i++) {
     if (!PrintObjectHead("Escalation Name:", names, exists, i)) continue;
     if (const ZQEscalationTimeStruct *time = ItemOf(times, i)) PrintFireTime(*time);
-    PrintSchemaList(kNested, ItemOf(connects, i));
-    PrintOptionalInteger("   Enable Flag:", ItemOf(enables, i));
-    if (const ZQQualifierStruct *query = ItemOf(queries, i)) PrintZQQualifierStruct(kNested, query);
-    if (const ZQFilterActionList *list = ItemOf(actions, i)) PrintZQFilterActionList(kNested, "If", list);
-    if (const ZQFilterActionList *list = ItemOf(elseActions, i)) PrintZQFilterActionList(kNested, "Else", list);
+    PrintFilterParts(i, connects, enables, queries, actions, elseActions);
     tail.Print(i);
   }
 }
