@@ -105,6 +105,18 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kGetListRole, "ZQGetListRole", "glr"},
     {RecordedCall::kGetListSQL, "ZQGetListSQL", "glsql"},
     {RecordedCall::kExecuteProcess, "ZQExecuteProcess", "proc"},
+    {RecordedCall::kGetContainer, "ZQGetContainer", "gco"},
+    {RecordedCall::kSetContainer, "ZQSetContainer", "sco"},
+    {RecordedCall::kCreateContainer, "ZQCreateContainer", "cco"},
+    {RecordedCall::kDeleteContainer, "ZQDeleteContainer", "dco"},
+    {RecordedCall::kGetListContainer, "ZQGetListContainer", "glco"},
+    {RecordedCall::kGetMultipleContainers, "ZQGetMultipleContainers", "gmco"},
+    {RecordedCall::kGetListUser, "ZQGetListUser", "glu"},
+    {RecordedCall::kCreateAlertEvent, "ZQCreateAlertEvent", "cae"},
+    {RecordedCall::kRegisterForAlerts, "ZQRegisterForAlerts", "rfa"},
+    {RecordedCall::kDeregisterForAlerts, "ZQDeregisterForAlerts", "dfa"},
+    {RecordedCall::kGetListAlertUser, "ZQGetListAlertUser", "glau"},
+    {RecordedCall::kGetAlertCount, "ZQGetAlertCount", "gac"},
 };
 
 // A form type of the form lists: the type below 1024 and whether the
@@ -120,7 +132,7 @@ bool RecordFormType(uint32_t schemaType) {
 }  // namespace
 
 const RecordedCallRow &RowOf(RecordedCall call) {
-  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kExecuteProcess) + 1,
+  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kGetAlertCount) + 1,
                 "one row per recorded call");
   return kRecordedCalls[static_cast<size_t>(call)];
 }

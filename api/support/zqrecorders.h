@@ -108,6 +108,18 @@ enum class RecordedCall {
   kGetListRole,
   kGetListSQL,
   kExecuteProcess,
+  kGetContainer,
+  kSetContainer,
+  kCreateContainer,
+  kDeleteContainer,
+  kGetListContainer,
+  kGetMultipleContainers,
+  kGetListUser,
+  kCreateAlertEvent,
+  kRegisterForAlerts,
+  kDeregisterForAlerts,
+  kGetListAlertUser,
+  kGetAlertCount,
 };
 
 struct RecordedCallRow {
@@ -300,6 +312,34 @@ void RecordGetListRoleCall(const char *application, const char *user);
 void RecordGetListSQLCall(const char *command, uint32_t maxRows, const void *numMatches);
 void RecordExecuteProcessCall(const char *command, const void *returnStatus);
 
+// Containers, users and alerts (zqrecadmin.cpp).
+void RecordGetContainerCall(const char *name, const ZQReferenceTypeList *referenceTypes);
+// The references, when given, are followed by the remove flag.
+void RecordSetContainerCall(const char *name, const char *newName, const ZQPermissionList *groups,
+                            const ZQInternalIdList *subAdmins, const ZQContainerOwnerObjList *owners,
+                            const char *label, const char *description, const uint32_t *type,
+                            const ZQReferenceList *references, uint32_t removeFlag, const char *helpText,
+                            const char *owner, const char *changeDiary, const ZQPropList *props);
+void RecordCreateContainerCall(const char *name, const ZQPermissionList *groups, const ZQInternalIdList *subAdmins,
+                               const ZQContainerOwnerObjList *owners, const char *label, const char *description,
+                               uint32_t type, const ZQReferenceList *references, uint32_t removeFlag,
+                               const char *helpText, const char *owner, const char *changeDiary,
+                               const ZQPropList *props);
+void RecordDeleteContainerCall(const char *name, uint32_t option);
+void RecordGetListContainerCall(ZQTimestamp changedSince, const ZQContainerTypeList *types, uint32_t selection,
+                                const ZQContainerOwnerObjList *owners);
+void RecordGetMultipleContainersCall(ZQTimestamp changedSince, const ZQNameList *names,
+                                     const ZQContainerTypeList *types, uint32_t selection,
+                                     const ZQContainerOwnerObjList *owners,
+                                     const ZQReferenceTypeList *referenceTypes);
+void RecordGetListUserCall(uint32_t listType, ZQTimestamp changedSince);
+void RecordCreateAlertEventCall(const char *user, const char *text, int32_t priority, const char *sourceTag,
+                                const char *server, const char *form, const char *objectId);
+void RecordRegisterForAlertsCall(int32_t port, uint32_t flags);
+void RecordDeregisterForAlertsCall(int32_t port);
+void RecordGetListAlertUserCall();
+void RecordGetAlertCountCall(const ZQQualifierStruct *qualifier);
+
 // Output printers of result blocks.
 
 // The item of a returned list for one object, or null when the caller
@@ -380,6 +420,12 @@ void PrintGetMultipleActiveLinksOutputs(const ZQBooleanList *exists, const ZQNam
                                         const ZQUnsignedIntList *enables, const ZQQualifierList *queries,
                                         const ZQActiveLinkActionListList *actions,
                                         const ZQActiveLinkActionListList *elseActions, const ObjectTailLists &tail);
+void PrintGetContainerOutputs(const ZQPermissionList *groups, const ZQInternalIdList *subAdmins,
+                              const ZQContainerOwnerObjList *owners, const char *const *label,
+                              const char *const *description, const uint32_t *type,
+                              const ZQReferenceList *references, char *const *helpText,
+                              const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
+                              char *const *changeDiary, const ZQPropList *props);
 void PrintVerifyUserOutputs(const ZQBoolean *admin, const ZQBoolean *subAdmin, const ZQBoolean *customize);
 void PrintGetLocalizedValueOutputs(const ZQValueStruct *value, const ZQTimestamp *timestamp);
 // Per value: the request's name and type (or its index), value and time.

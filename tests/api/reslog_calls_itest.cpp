@@ -201,6 +201,57 @@ TEST_F(Recording, SecretsOfServerAndSessionCalls) {
   }
 }
 
+// Containers, users and alerts: the references of a set call carry the
+// remove flag only when given; type lists as numbers.
+TEST_F(Recording, ContainerUserAndAlertRecorders) {
+  int32_t referenceTypes[2] = {2, 32768};
+  ZQReferenceTypeList referenceTypeList{2, referenceTypes};
+  ZQContainerTypeList containerTypes{1, referenceTypes};
+  ZQContainerOwnerObj owner{2, "App"};
+  ZQContainerOwnerObjList owners{1, &owner};
+  ZQReferenceList noReferences{};
+  uint32_t type = 1;
+  const struct {
+    const char *name;
+    std::function<void()> recorder;
+    const char *expected;
+  } kCases[] = {
+      {"get", [&] { RecordGetContainerCall("C", &referenceTypeList); }, "#\n# ZQGetContainer\n#\ngco\nC\n2\n2\n32768\n"},
+      {"set without references",
+       [&] {
+         RecordSetContainerCall("C", nullptr, nullptr, nullptr, &owners, "L", nullptr, &type, nullptr, 256, nullptr,
+                                nullptr, nullptr, nullptr);
+       },
+       "#\n# ZQSetContainer\n#\nsco\nC\nF\nF\nF\nT\n1\n2\nApp\nT\nL\nF\nT\n1\nF\nF\nF\nF\nF\n"},
+      {"set with references",
+       [&] {
+         RecordSetContainerCall("C", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &noReferences, 256,
+                                nullptr, nullptr, nullptr, nullptr);
+       },
+       "#\n# ZQSetContainer\n#\nsco\nC\nF\nF\nF\nF\nF\nF\nF\nT\n0\nT\nF\nF\nF\nF\n"},
+      {"list", [&] { RecordGetListContainerCall(9, &containerTypes, 1, nullptr); },
+       "#\n# ZQGetListContainer\n#\nglco\n9\n1\n2\n1\n0\n"},
+      {"several", [&] { RecordGetMultipleContainersCall(0, nullptr, nullptr, 0, &owners, nullptr); },
+       "#\n# ZQGetMultipleContainers\n#\ngmco\n0\n0\n0\n0\n1\n2\nApp\n0\n"},
+      {"users", [] { RecordGetListUserCall(2, 5); }, "#\n# ZQGetListUser\n#\nglu\n2\n5\n"},
+      {"alert event", [] { RecordCreateAlertEventCall("u", "hi", 3, nullptr, "s", "f", "1"); },
+       "#\n# ZQCreateAlertEvent\n#\ncae\nu\nhi\n3\n\ns\nf\n1\n"},
+      {"registration", [] { RecordRegisterForAlertsCall(1234, 1); }, "#\n# ZQRegisterForAlerts\n#\nrfa\n1234\n1\n"},
+      {"alert count", [] { RecordGetAlertCountCall(nullptr); }, "#\n# ZQGetAlertCount\n#\ngac\n0\n"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Command(c.recorder), Crlf(c.expected));
+  }
+  const char *label = "Guide";
+  EXPECT_EQ(Printed([&] {
+              PrintGetContainerOutputs(nullptr, nullptr, &owners, &label, nullptr, &type, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr);
+            }),
+            Crlf("Container Owner Object List: 1 items\n   Container Owner Object:\n      Type: 2\n      Name: App\n"
+                 "Label: Guide\nType: 1\n"));
+}
+
 // Command lines of the administration structures.
 TEST_F(Recording, AdministrationLines) {
   ZQStructItemStruct newer{0x40000003u, "N", {}};
