@@ -1,9 +1,11 @@
 // zqrecorders.h: the recorded calls. Each has a row in the table of
 // recorded calls (its exported name and command code), a recorder that
 // writes its command (the header and the call's argument lines), and, when
-// it returns values, a printer of them for its result block. A call added
-// later adds its row, its recorder and its printer; the recording itself
-// (names, stamps, pauses, the lock, the block) is shared (zqreslog.h).
+// it returns values, a printer of them for its result block. Some calls
+// that are not exported yet have their rows and recorders already and
+// need only the Record line; a call added later adds what it lacks. The
+// recording itself (names, stamps, pauses, the lock, the block) is shared
+// (zqreslog.h).
 #pragma once
 
 #include <stdint.h>
