@@ -38,10 +38,7 @@ void RecordSetContainerCall(const char *name, const char *newName, const ZQPermi
     RecordZQReferenceList(references);
     RecordFlag(removeFlag != 0);
   }
-  RecordOptionalLongText(helpText);
-  RecordOptionalText(owner);
-  RecordOptionalLongText(changeDiary);
-  RecordOptional(props, RecordZQPropList);
+  RecordOptionalObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordCreateContainerCall(const char *name, const ZQPermissionList *groups, const ZQInternalIdList *subAdmins,
@@ -58,10 +55,7 @@ void RecordCreateContainerCall(const char *name, const ZQPermissionList *groups,
   RecordNumber(type);
   RecordZQReferenceList(references);
   RecordFlag(removeFlag != 0);
-  RecordLongText(helpText);
-  RecordText(owner);
-  RecordLongText(changeDiary);
-  RecordZQPropList(props);
+  RecordObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordDeleteContainerCall(const char *name, uint32_t option) {

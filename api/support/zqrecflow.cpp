@@ -25,6 +25,8 @@ void RecordGetMultipleCall(RecordedCall call, ZQTimestamp changedSince, const ZQ
   RecordZQNameList(names);
 }
 
+}  // namespace
+
 // What every set call ends with: the optional help text, owner, change
 // diary and properties.
 void RecordOptionalObjectTail(const char *helpText, const char *owner, const char *changeDiary,
@@ -42,8 +44,6 @@ void RecordObjectTail(const char *helpText, const char *owner, const char *chang
   RecordLongText(changeDiary);
   RecordZQPropList(props);
 }
-
-}  // namespace
 
 void PrintSchemaList(const char *prefix, const ZQWorkflowConnectStruct *connect) {
   if (!connect) return;

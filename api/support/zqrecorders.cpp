@@ -280,10 +280,7 @@ void RecordSetSchemaCall(const char *schema, const char *newName, const ZQCompou
   RecordOptional(indexes, RecordZQIndexList);
   RecordOptional(archive, RecordZQArchiveInfoStruct);
   RecordOptional(defaultVui, RecordOptionalText);
-  RecordOptionalLongText(helpText);
-  RecordOptionalText(owner);
-  RecordOptionalLongText(changeDiary);
-  RecordOptional(props, RecordZQPropList);
+  RecordOptionalObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordCreateSchemaCall(const char *schema, const ZQCompoundSchema *compound, const ZQPermissionList *groups,
@@ -303,10 +300,7 @@ void RecordCreateSchemaCall(const char *schema, const ZQCompoundSchema *compound
     RecordZQArchiveInfoStruct(archive);
   }
   RecordText(defaultVui);
-  RecordLongText(helpText);
-  RecordText(owner);
-  RecordLongText(changeDiary);
-  RecordZQPropList(props);
+  RecordObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordGetFieldCall(const char *schema, ZQInternalId fieldId) {

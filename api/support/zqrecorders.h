@@ -132,6 +132,12 @@ struct RecordedCallRow {
 
 const RecordedCallRow &RowOf(RecordedCall call);
 
+// What set calls end with: the optional help text, owner, change diary and
+// properties; what create calls end with: the same, each written as is.
+void RecordOptionalObjectTail(const char *helpText, const char *owner, const char *changeDiary,
+                              const ZQPropList *props);
+void RecordObjectTail(const char *helpText, const char *owner, const char *changeDiary, const ZQPropList *props);
+
 // The header of a recorded call by its row: alone, with its data line or
 // with its number line.
 void RecordHeader(RecordedCall call);
