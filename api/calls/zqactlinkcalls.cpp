@@ -3,13 +3,14 @@
 // control and focus fields in place of the operation mask. Get several
 // is prepared in class 1 but goes to the class-2 program with the long
 // time-out. Report files that actions name on the user's disk go up as
-// support files of a stored active link (zqreportfiles.h). Not done yet:
-// recording to the command and result logs.
+// support files of a stored active link (zqreportfiles.h).
 #include <string.h>
 
 #include "zqcheck.h"
 #include "zqdefcall.h"
+#include "zqrecorders.h"
 #include "zqreportfiles.h"
+#include "zqresprint.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -102,6 +103,10 @@ extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint3
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetActiveLinkCall(name); }, [&] {
+    PrintGetActiveLinkOutputs("", order, schemaList, groupList, executeMask, controlField, focusField, enable, query,
+                              actionList, elseList, helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
+  });
   ZQObjectGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -151,6 +156,10 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
   if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
   ReportFiles reports;
   if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetActiveLinkCall(name, newName, order, schemaList, groupList, executeMask, controlField, focusField, enable,
+                            query, actionList, elseList, helpText, owner, changeDiary, objPropList);
+  });
   ZQSetActiveLinkRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -182,6 +191,10 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
   ReportFiles reports;
   if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordCreateActiveLinkCall(name, order, schemaList, groupList, executeMask, controlField, focusField, enable,
+                               query, actionList, elseList, helpText, owner, changeDiary, objPropList);
+  });
   ZQCreateActiveLinkRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -197,12 +210,13 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
 
 extern "C" int ZQDeleteActiveLink(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteActiveLink, status);
+  return DeleteWorkflowObject(control, name, deleteOption, kDeleteActiveLink, RecordDeleteActiveLinkCall, status);
 }
 
 extern "C" int ZQGetListActiveLink(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                                    ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
-  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListActiveLink, status);
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListActiveLink,
+                                RecordGetListActiveLinkCall, "Active Link List:", status);
 }
 
 extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *nameList,
@@ -224,6 +238,11 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
   if (result >= ZQRETURN_ERROR) return result;
   if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
     return result;
+  call.Record([&] { RecordGetMultipleActiveLinksCall(changedSince, nameList); }, [&] {
+    PrintGetMultipleActiveLinksOutputs(existList, linkNames, orders, schemaLists, groupLists, executeMasks,
+                                       controlFields, focusFields, enables, queries, actionLists, elseLists,
+                                       {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+  });
   ZQMultipleGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

@@ -10,6 +10,7 @@
 #include "zqdefcall.h"
 #include "zqmenu.h"
 #include "zqquery.h"
+#include "zqrecorders.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -182,7 +183,7 @@ extern "C" int ZQCreateContainer(ZQControlStruct *control, const char *name, ZQP
 
 extern "C" int ZQDeleteContainer(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                  ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteContainer, status);
+  return DeleteWorkflowObject(control, name, deleteOption, kDeleteContainer, RecordDeleteContainerCall, status);
 }
 
 extern "C" int ZQGetListContainer(ZQControlStruct *control, ZQTimestamp changedSince,

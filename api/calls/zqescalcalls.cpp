@@ -1,13 +1,14 @@
 // The calls on escalations: get, set, create, delete, list and get
 // several, built as the filter calls are, with the escalation time in
 // place of the order and operation mask. A time that cannot fire is
-// refused with 247 whatever its fault. Not done yet: recording to the
-// command and result logs.
+// refused with 247 whatever its fault.
 #include <string.h>
 
 #include "zqcheck.h"
 #include "zqdefcall.h"
 #include "zqescaltime.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -93,6 +94,10 @@ extern "C" int ZQGetEscalation(ZQControlStruct *control, const char *name, ZQEsc
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetEscalationCall(name); }, [&] {
+    PrintGetEscalationOutputs(escalationTime, schemaList, enable, query, actionList, elseList, helpText, timestamp,
+                              owner, lastChanged, changeDiary, objPropList);
+  });
   ZQObjectGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -132,6 +137,10 @@ extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const
   if (CheckEscalationTime(escalationTime)) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
   EscalationParts parts{schemaList, enable, query, actionList, elseList, owner, objPropList};
   if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetEscalationCall(name, newName, escalationTime, schemaList, enable, query, actionList, elseList, helpText,
+                            owner, changeDiary, objPropList);
+  });
   ZQSetEscalationRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -158,6 +167,10 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
     return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
   EscalationParts parts{schemaList, &enable, query, actionList, elseList, owner, objPropList};
   if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordCreateEscalationCall(name, escalationTime, schemaList, enable, query, actionList, elseList, helpText, owner,
+                               changeDiary, objPropList);
+  });
   ZQCreateEscalationRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -171,12 +184,13 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
 
 extern "C" int ZQDeleteEscalation(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteEscalation, status);
+  return DeleteWorkflowObject(control, name, deleteOption, kDeleteEscalation, RecordDeleteEscalationCall, status);
 }
 
 extern "C" int ZQGetListEscalation(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                                    ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
-  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListEscalation, status);
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListEscalation,
+                                RecordGetListEscalationCall, "Escalation List:", status);
 }
 
 extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *nameList,
@@ -196,6 +210,11 @@ extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp ch
   if (result >= ZQRETURN_ERROR) return result;
   if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
     return result;
+  call.Record([&] { RecordGetMultipleEscalationsCall(changedSince, nameList); }, [&] {
+    PrintGetMultipleEscalationsOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries,
+                                       actionLists, elseLists,
+                                       {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+  });
   ZQMultipleGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

@@ -2,12 +2,13 @@
 // Each opens as every exported call does, checks its arguments, prepares
 // in class 0 (changes) or 1 (reads), both with the normal time-out, and
 // takes the step to the server; outputs are emptied first so they are
-// defined on every return. Not done yet: recording to the command and
-// result logs.
+// defined on every return.
 #include <string.h>
 
 #include "zqcheck.h"
 #include "zqdefcall.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -90,6 +91,10 @@ extern "C" int ZQGetFilter(ZQControlStruct *control, const char *name, uint32_t 
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetFilterCall(name); }, [&] {
+    PrintGetFilterOutputs(order, schemaList, opSet, enable, query, actionList, elseList, helpText, timestamp, owner,
+                          lastChanged, changeDiary, objPropList);
+  });
   ZQObjectGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -130,6 +135,10 @@ extern "C" int ZQSetFilter(ZQControlStruct *control, const char *name, const cha
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   FilterParts parts{schemaList, opSet, enable, query, actionList, elseList, owner, objPropList};
   if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetFilterCall(name, newName, order, schemaList, opSet, enable, query, actionList, elseList, helpText, owner,
+                        changeDiary, objPropList);
+  });
   ZQSetFilterRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -156,6 +165,10 @@ extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32
   if ((result = CheckOrder(order, status)) >= ZQRETURN_ERROR) return result;
   FilterParts parts{schemaList, &opSet, &enable, query, actionList, elseList, owner, objPropList};
   if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordCreateFilterCall(name, order, schemaList, opSet, enable, query, actionList, elseList, helpText, owner,
+                           changeDiary, objPropList);
+  });
   ZQCreateFilterRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   ConnectOnWire connect;
@@ -170,12 +183,13 @@ extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32
 
 extern "C" int ZQDeleteFilter(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                               ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteFilter, status);
+  return DeleteWorkflowObject(control, name, deleteOption, kDeleteFilter, RecordDeleteFilterCall, status);
 }
 
 extern "C" int ZQGetListFilter(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                                ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
-  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListFilter, status);
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListFilter,
+                                RecordGetListFilterCall, "Filter List:", status);
 }
 
 extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *nameList,
@@ -195,6 +209,10 @@ extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp change
   if (result >= ZQRETURN_ERROR) return result;
   if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
     return result;
+  call.Record([&] { RecordGetMultipleFiltersCall(changedSince, nameList); }, [&] {
+    PrintGetMultipleFiltersOutputs(existList, filterNames, orders, schemaLists, opSets, enables, queries, actionLists,
+                                   elseLists, {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+  });
   ZQMultipleGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (nameList) request.names = *nameList;

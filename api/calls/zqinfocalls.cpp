@@ -4,14 +4,16 @@
 // said at first contact that it is localized; the texts of the connection
 // failures 90 to 94 are the client's own and never asked of a server.
 //
-// Not done yet: recording of the calls, and the version conversions (the
-// requests go out in the protocol-11 form).
+// Not done yet: the version conversions (the requests go out in the
+// protocol-11 form).
 #include <cstring>
 
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqloginstubs.h"
 #include "zqprofile.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubadmin.h"
@@ -62,6 +64,7 @@ extern "C" int ZQGetServerInfo(ZQControlStruct *control, const ZQServerInfoReque
   int rc = CheckControl(control, status);
   if (rc <= ZQRETURN_WARNING) rc = CheckServerInfoRequest(request, status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordGetServerInfoCall(request); }, [&] { if (info) PrintZQServerInfoList(info); });
   ZQServerInfoRequest wire{};
   rc = call.Prepare(kFastClass, &wire.control);
   if (rc > ZQRETURN_WARNING) return rc;
@@ -84,6 +87,7 @@ extern "C" int ZQVerifyUser(ZQControlStruct *control, ZQBoolean *adminFlag, ZQBo
   if (!call) return call.result();
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record(RecordVerifyUserCall, [&] { PrintVerifyUserOutputs(adminFlag, subAdminFlag, customizeFlag); });
   ZQVerifyUserRequest request{};
   rc = call.Prepare(kFastClass, &request.control);
   if (rc > ZQRETURN_WARNING) return rc;
@@ -109,6 +113,8 @@ extern "C" int ZQGetLocalizedValue(ZQControlStruct *control, const ZQLocalizedRe
   if (IsConnectionFailureText(*request)) return ZQRETURN_OK;
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordGetLocalizedValueCall(request, value, timestamp); },
+              [&] { PrintGetLocalizedValueOutputs(value, timestamp); });
   ZQGetLocalizedValueRequest wire{};
   if ((rc = PrepareLocalized(call, &wire.control)) > ZQRETURN_WARNING) return rc;
   wire.request = *request;
@@ -137,6 +143,8 @@ extern "C" int ZQGetMultipleLocalizedValues(ZQControlStruct *control, const ZQLo
   if (!call) return call.result();
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordGetMultipleLocalizedValuesCall(requests, values, timestamps); },
+              [&] { PrintGetMultipleLocalizedValuesOutputs(requests, values, timestamps); });
   ZQGetMultipleLocalizedValuesRequest wire{};
   if ((rc = PrepareLocalized(call, &wire.control)) > ZQRETURN_WARNING) return rc;
   wire.requests = *requests;

@@ -3,8 +3,7 @@
 // prepares in class 0 (changes, long time-out) or 1 (reads, normal
 // time-out) and takes the step to the server; outputs are emptied first so
 // they are defined on every return. Menus travel as the caller's records:
-// the wire codes them in the server's protocol form directly. Not done yet:
-// recording to the command and result logs.
+// the wire codes them in the server's protocol form directly.
 #include <string.h>
 
 #include "zqcallbase.h"
@@ -13,6 +12,8 @@
 #include "zqdefcall.h"
 #include "zqfree.h"
 #include "zqmenu.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -76,6 +77,9 @@ extern "C" int ZQGetCharMenu(ZQControlStruct *control, const char *name, uint32_
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetCharMenuCall(name); }, [&] {
+    PrintGetCharMenuOutputs(refreshCode, menu, helpText, timestamp, owner, lastChanged, changeDiary, objProps);
+  });
   ZQGetCharMenuRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -109,6 +113,9 @@ extern "C" int ZQSetCharMenu(ZQControlStruct *control, const char *name, const c
       return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   }
   if ((result = CheckParts(menu, false, owner, objProps, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetCharMenuCall(name, newName, refreshCode, menu, helpText, owner, changeDiary, objProps);
+  });
   ZQSetCharMenuRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -130,6 +137,7 @@ extern "C" int ZQCreateCharMenu(ZQControlStruct *control, const char *name, uint
   if (result >= ZQRETURN_ERROR) return result;
   if (!RefreshCodeValid(refreshCode)) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_REFRESH_CODE, nullptr);
   if ((result = CheckParts(menu, true, owner, objProps, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordCreateCharMenuCall(name, refreshCode, menu, helpText, owner, changeDiary, objProps); });
   ZQCreateCharMenuRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -144,6 +152,7 @@ extern "C" int ZQDeleteCharMenu(ZQControlStruct *control, const char *name, uint
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordDeleteCharMenuCall(name, deleteOption); });
   ZQDeleteCharMenuRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -159,6 +168,8 @@ extern "C" int ZQGetListCharMenu(ZQControlStruct *control, ZQTimestamp changedSi
   if (!call) return call.result();
   int result = CheckControlForList(control, nullptr, !names, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetListCharMenuCall(changedSince); },
+              [&] { PrintZQNameList("Character Menu List:", "   ", names); });
   ZQGetListCharMenuRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.changedSince = changedSince;
@@ -189,6 +200,10 @@ extern "C" int ZQGetMultipleCharMenus(ZQControlStruct *control, ZQTimestamp chan
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
   if (names && names->numItems && (result = CheckNameList(names, true, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetMultipleCharMenusCall(changedSince, names); }, [&] {
+    PrintGetMultipleCharMenusOutputs(existList, menuNames, refreshCodes, menus,
+                                     {helpTexts, timestamps, owners, lastChanged, changeDiaries, objProps});
+  });
   ZQGetMultipleCharMenusRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (names) request.names = *names;

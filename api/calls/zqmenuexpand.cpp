@@ -15,6 +15,8 @@
 #include "zqcopy.h"
 #include "zqfree.h"
 #include "zqmenu.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqmenucall.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -156,6 +158,7 @@ extern "C" int ZQExpandCharMenu(ZQControlStruct *control, ZQCharMenuStruct *menu
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckCharMenu(menu, false, 0, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordExpandCharMenuCall(menu); }, [&] { if (expanded) PrintZQCharMenuStruct("", expanded); });
   if (!expanded) return 0;
   // The preparation finds the login the expansion's calls use.
   ZQControlPart unused{};

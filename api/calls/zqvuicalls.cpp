@@ -2,8 +2,7 @@
 // and get several. They follow the form calls: changes in class 0, reads
 // in class 1, both with the normal time-out. A locale travels in 16 bytes
 // (15 and the terminator), so a longer one is refused before anything is
-// sent rather than cut by the wire. Not done yet: recording to the command
-// and result logs.
+// sent rather than cut by the wire.
 #include <string.h>
 
 #include "zqalloc.h"
@@ -13,6 +12,8 @@
 #include "zqdefcall.h"
 #include "zqmenu.h"
 #include "zqquery.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -95,6 +96,9 @@ extern "C" int ZQGetVUI(ZQControlStruct *control, const char *schema, ZQInternal
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetVUICall(schema, vuiId); }, [&] {
+    PrintGetVUIOutputs(vuiName, locale, vuiType, dispProps, helpText, timestamp, owner, lastChanged, changeDiary);
+  });
   ZQGetVUIRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -123,6 +127,9 @@ extern "C" int ZQSetVUI(ZQControlStruct *control, const char *schema, ZQInternal
                   Bit(vuiType, kChangeType);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   if ((result = CheckParts(vuiName, locale, dispProps, owner, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetVUICall(schema, vuiId, vuiName, locale, vuiType, dispProps, helpText, owner, changeDiary);
+  });
   ZQSetVUIRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -142,6 +149,8 @@ extern "C" int ZQCreateVUI(ZQControlStruct *control, const char *schema, ZQInter
   if (result >= ZQRETURN_ERROR) return result;
   if (!vuiId) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_ID_OUTPUT, nullptr);
   if ((result = CheckParts(vuiName, locale, dispProps, owner, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordCreateVUICall(schema, vuiId, vuiName, locale, vuiType, dispProps, helpText, owner, changeDiary); },
+              [&] { if (vuiId) PrintUnsignedLong("VUI Id:", *vuiId); });
   ZQCreateVUIRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -159,6 +168,7 @@ extern "C" int ZQDeleteVUI(ZQControlStruct *control, const char *schema, ZQInter
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordDeleteVUICall(schema, vuiId); });
   ZQDeleteVUIRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
@@ -173,6 +183,8 @@ extern "C" int ZQGetListVUI(ZQControlStruct *control, const char *schema, ZQTime
   if (!call) return call.result();
   int result = CheckControlForList(control, schema, !vuiIds, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetListVUICall(schema, changedSince); },
+              [&] { PrintZQInternalIdList("VUI Id List:", "   ", vuiIds); });
   ZQGetListVUIRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema ? schema : "");
@@ -195,6 +207,10 @@ extern "C" int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, Z
   if (!call) return call.result();
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetMultipleVUIsCall(schema, wantedIds, changedSince); }, [&] {
+    PrintGetMultipleVUIsOutputs(existList, vuiIds, vuiNames, locales, vuiTypes,
+                                {helpTexts, timestamps, owners, lastChanged, changeDiaries, dispProps});
+  });
   ZQGetMultipleVUIsRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (!schema) return AddStatus(status, ZQRETURN_ERROR, ZQERR_MISSING_RECORD, nullptr);

@@ -4,6 +4,7 @@
 #include "zqcheck.h"
 #include "zqcopy.h"
 #include "zqfree.h"
+#include "zqresprint.h"
 #include "zqstatus.h"
 #include "../convert/zqcvnames.h"
 #include "../wire/zqxdraction.h"
@@ -80,11 +81,12 @@ int CheckOwnerAndProps(const char *owner, ZQPropList *props, ZQStatusList *statu
 }
 
 int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
-                         ZQStatusList *status) {
+                         void (*record)(const char *, uint32_t), ZQStatusList *status) {
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { record(name, option); });
   ZQNameRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -93,12 +95,14 @@ int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t op
 }
 
 int GetListWorkflowObjects(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
-                           ZQPropList *props, ZQNameList *names, const ServerCall &server, ZQStatusList *status) {
+                           ZQPropList *props, ZQNameList *names, const ServerCall &server,
+                           void (*record)(const char *, ZQTimestamp), const char *label, ZQStatusList *status) {
   if (names) *names = {};
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlForList(control, schema, !names, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { record(schema, changedSince); }, [&] { PrintZQNameList(label, "   ", names); });
   ZQObjectListRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema ? schema : "");

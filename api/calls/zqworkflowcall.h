@@ -98,8 +98,10 @@ class MultipleTail {
   ZQCountedTextList helps_{}, diaries_{};
 };
 
-// Delete and list by procedure.
+// Delete and list by procedure, each recorded by its kind's recorder; the
+// list's result block prints the names under the label.
 int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
-                         ZQStatusList *status);
+                         void (*record)(const char *, uint32_t), ZQStatusList *status);
 int GetListWorkflowObjects(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
-                           ZQPropList *props, ZQNameList *names, const ServerCall &server, ZQStatusList *status);
+                           ZQPropList *props, ZQNameList *names, const ServerCall &server,
+                           void (*record)(const char *, ZQTimestamp), const char *label, ZQStatusList *status);

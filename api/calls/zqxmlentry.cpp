@@ -3,8 +3,7 @@
 // The output document comes back with its declaration's encoding rewritten
 // to the client's code set. While a bulk transaction is open, create, set
 // and delete queue their requests; get always calls the server. The reply's
-// cache id is kept for the main class. Not done yet: recording to the
-// command and result logs.
+// cache id is kept for the main class.
 #include <initializer_list>
 
 #include "utltext.h"
@@ -13,6 +12,7 @@
 #include "zqcheck.h"
 #include "zqentrycall.h"
 #include "zqheap.h"
+#include "zqrecorders.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubsql.h"
@@ -43,7 +43,7 @@ bool TakeDocument(const ApiSession &session, char *received, char **document) {
 // delete (whose reply has no document) and for callers who want none.
 // callType is the bulk call type, 0 for a call that is never queued.
 template <typename Request>
-int XMLEntryCall(ZQControlStruct *control, const ServerCall &server, uint32_t callType,
+int XMLEntryCall(ZQControlStruct *control, const ServerCall &server, RecordedCall recorded, uint32_t callType,
                  std::initializer_list<const char *> texts, char **outputDoc,
                  ZQStatusList *status) {
   if (outputDoc) *outputDoc = nullptr;
@@ -51,6 +51,7 @@ int XMLEntryCall(ZQControlStruct *control, const ServerCall &server, uint32_t ca
   if (!call) return call.result();
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordXMLEntryCall(recorded); });
   Request request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   int i = 0;
@@ -71,14 +72,14 @@ int XMLEntryCall(ZQControlStruct *control, const ServerCall &server, uint32_t ca
 extern "C" int ZQXMLCreateEntry(ZQControlStruct *control, const char *text1, const char *text2,
                                 const char *text3, const char *text4, char **outputDoc,
                                 ZQStatusList *status) {
-  return XMLEntryCall<ZQXMLCreateEntryRequest>(control, kXMLCreate, ZQBULK_XML_CREATE,
+  return XMLEntryCall<ZQXMLCreateEntryRequest>(control, kXMLCreate, RecordedCall::kXMLCreateEntry, ZQBULK_XML_CREATE,
                                                {text1, text2, text3, text4}, outputDoc, status);
 }
 
 extern "C" int ZQXMLSetEntry(ZQControlStruct *control, const char *text1, const char *text2,
                              const char *text3, const char *text4, const char *text5,
                              const char *text6, char **outputDoc, ZQStatusList *status) {
-  return XMLEntryCall<ZQXMLSetEntryRequest>(control, kXMLSet, ZQBULK_XML_SET,
+  return XMLEntryCall<ZQXMLSetEntryRequest>(control, kXMLSet, RecordedCall::kXMLSetEntry, ZQBULK_XML_SET,
                                             {text1, text2, text3, text4, text5, text6}, outputDoc,
                                             status);
 }
@@ -86,14 +87,14 @@ extern "C" int ZQXMLSetEntry(ZQControlStruct *control, const char *text1, const 
 extern "C" int ZQXMLGetEntry(ZQControlStruct *control, const char *text1, const char *text2,
                              const char *text3, const char *text4, char **outputDoc,
                              ZQStatusList *status) {
-  return XMLEntryCall<ZQXMLGetEntryRequest>(control, kXMLGet, 0, {text1, text2, text3, text4},
+  return XMLEntryCall<ZQXMLGetEntryRequest>(control, kXMLGet, RecordedCall::kXMLGetEntry, 0, {text1, text2, text3, text4},
                                             outputDoc, status);
 }
 
 extern "C" int ZQXMLDeleteEntry(ZQControlStruct *control, const char *text1, const char *text2,
                                 const char *text3, const char *text4, const char *text5,
                                 ZQStatusList *status) {
-  return XMLEntryCall<ZQXMLDeleteEntryRequest>(control, kXMLDelete, ZQBULK_XML_DELETE,
+  return XMLEntryCall<ZQXMLDeleteEntryRequest>(control, kXMLDelete, RecordedCall::kXMLDeleteEntry, ZQBULK_XML_DELETE,
                                                {text1, text2, text3, text4, text5}, nullptr,
                                                status);
 }

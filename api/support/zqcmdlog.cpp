@@ -7,6 +7,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include "mbutil.h"
 #include "zqreslog.h"
 
@@ -28,6 +30,13 @@ void Header(const char *name, const char *format, ...) {
   va_end(args);
 }
 
+// A command with the password field after its leading "+" masked.
+std::string MaskedCommand(const char *text) {
+  std::string copy(text);
+  for (size_t i = 1; i <= kCommandSecretSize && i < copy.size(); i++) copy[i] = '*';
+  return copy;
+}
+
 }  // namespace
 
 void PrintToCommandLog(const char *format, ...) {
@@ -46,6 +55,11 @@ void RecordCallHeader(const char *name, const char *code) { Header(name, "#\n# %
 void RecordCallHeaderWithData(const char *name, const char *code, const char *data) {
   if (data) Header(name, "#\n# %s\n#\n%s\n%s\n", name, code, data);
   else Header(name, "#\n# %s\n#\n%s\n\n", name, code);
+}
+
+void RecordCallHeaderWithCommand(const char *name, const char *code, const char *command) {
+  if (!command || command[0] != '+') return RecordCallHeaderWithData(name, code, command);
+  RecordCallHeaderWithData(name, code, MaskedCommand(command).c_str());
 }
 
 void RecordCallHeaderWithNumber(const char *name, const char *code, uint32_t number) {
@@ -121,11 +135,7 @@ void RecordBitMask(uint32_t mask, int bits) {
 
 void RecordCommandText(const char *text) {
   if (!text || text[0] != '+') return RecordLongText(text);
-  char copy[kLongTextLimit];
-  mbstrncpy(copy, text, kLongTextLimit - 1);
-  copy[kLongTextLimit - 1] = '\0';
-  for (size_t i = 1; i <= kCommandSecretSize && copy[i]; i++) copy[i] = '*';
-  RecordLongText(copy);
+  RecordLongText(MaskedCommand(text).c_str());
 }
 
 // ---- values ----

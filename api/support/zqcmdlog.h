@@ -28,6 +28,8 @@ void PrintToCommandLog(const char *format, ...) __attribute__((format(printf, 1,
 void RecordCallHeader(const char *name, const char *code);
 void RecordCallHeaderWithData(const char *name, const char *code, const char *data);
 void RecordCallHeaderWithNumber(const char *name, const char *code, uint32_t number);
+// The data line is an SQL or process command: its password field masked.
+void RecordCallHeaderWithCommand(const char *name, const char *code, const char *command);
 // Names the current call and stamps its start without writing anything.
 void RecordCallName(const char *name);
 // The pause command between the end of the previous top-level call and
@@ -49,6 +51,13 @@ void RecordOptionalNumber(const uint32_t *number);
 void RecordBitMask(uint32_t mask, int bits);
 // A command text that may carry a password field: masked, then long text.
 void RecordCommandText(const char *text);
+
+// "T" and the structure's lines, or "F" alone when it is missing.
+template <typename T, typename Writer>
+void RecordOptional(const T *item, Writer writer) {
+  RecordGiven(item);
+  if (item) writer(item);
+}
 
 // A list: its count (0 for a null list), then each item's lines.
 template <typename List, typename Item>
@@ -109,3 +118,15 @@ void RecordZQWorkflowConnectStruct(const ZQWorkflowConnectStruct *connect);
 // Character menus (zqcmdmenu.cpp).
 void RecordZQCharMenuStruct(const ZQCharMenuStruct *menu);
 void RecordZQCharMenuSSStruct(const ZQCharMenuSSStruct *menu);
+
+// Administration structures (zqcmdadmin.cpp). An export item list starts
+// with its form (2 for the newer item types, else 1) when it holds items;
+// a null localized request writes "0" and an empty line; a null
+// escalation time writes nothing.
+void RecordZQContainerOwnerObjList(const ZQContainerOwnerObjList *list);
+void RecordZQReferenceList(const ZQReferenceList *list);
+void RecordZQStructItemList(const ZQStructItemList *list);
+void RecordZQLocalizedRequest(const ZQLocalizedRequestStruct *request);
+void RecordZQLocalizedRequestList(const ZQLocalizedRequestList *list);
+void RecordZQFullTextInfoList(const ZQFullTextInfoList *list);
+void RecordEscalationTime(const ZQEscalationTimeStruct *time);

@@ -55,29 +55,69 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kDecodeStatusHistory, "ZQDecodeStatusHistory", nullptr},
     {RecordedCall::kBeginBulkEntryTransaction, "ZQBeginBulkEntryTransaction", "bbet"},
     {RecordedCall::kEndBulkEntryTransaction, "ZQEndBulkEntryTransaction", "ebet"},
+    {RecordedCall::kGetCharMenu, "ZQGetCharMenu", "gc"},
+    {RecordedCall::kSetCharMenu, "ZQSetCharMenu", "sc"},
+    {RecordedCall::kCreateCharMenu, "ZQCreateCharMenu", "cc"},
+    {RecordedCall::kDeleteCharMenu, "ZQDeleteCharMenu", "dc"},
+    {RecordedCall::kGetListCharMenu, "ZQGetListCharMenu", "glc"},
+    {RecordedCall::kGetMultipleCharMenus, "ZQGetMultipleCharMenus", "gmc"},
+    {RecordedCall::kExpandCharMenu, "ZQExpandCharMenu", "ec"},
+    {RecordedCall::kGetVUI, "ZQGetVUI", "gv"},
+    {RecordedCall::kSetVUI, "ZQSetVUI", "sv"},
+    {RecordedCall::kCreateVUI, "ZQCreateVUI", "cv"},
+    {RecordedCall::kDeleteVUI, "ZQDeleteVUI", "dv"},
+    {RecordedCall::kGetListVUI, "ZQGetListVUI", "glsv"},
+    {RecordedCall::kGetMultipleVUIs, "ZQGetMultipleVUIs", "gmv"},
+    {RecordedCall::kGetFilter, "ZQGetFilter", "gf"},
+    {RecordedCall::kSetFilter, "ZQSetFilter", "sf"},
+    {RecordedCall::kCreateFilter, "ZQCreateFilter", "cf"},
+    {RecordedCall::kDeleteFilter, "ZQDeleteFilter", "df"},
+    {RecordedCall::kGetListFilter, "ZQGetListFilter", "glf"},
+    {RecordedCall::kGetMultipleFilters, "ZQGetMultipleFilters", "gmf"},
+    {RecordedCall::kGetEscalation, "ZQGetEscalation", "ges"},
+    {RecordedCall::kSetEscalation, "ZQSetEscalation", "ses"},
+    {RecordedCall::kCreateEscalation, "ZQCreateEscalation", "ces"},
+    {RecordedCall::kDeleteEscalation, "ZQDeleteEscalation", "des"},
+    {RecordedCall::kGetListEscalation, "ZQGetListEscalation", "gles"},
+    {RecordedCall::kGetMultipleEscalations, "ZQGetMultipleEscalations", "gmes"},
+    {RecordedCall::kGetActiveLink, "ZQGetActiveLink", "gal"},
+    {RecordedCall::kSetActiveLink, "ZQSetActiveLink", "sal"},
+    {RecordedCall::kCreateActiveLink, "ZQCreateActiveLink", "cal"},
+    {RecordedCall::kDeleteActiveLink, "ZQDeleteActiveLink", "dal"},
+    {RecordedCall::kGetListActiveLink, "ZQGetListActiveLink", "glal"},
+    {RecordedCall::kGetMultipleActiveLinks, "ZQGetMultipleActiveLinks", "gmal"},
+    {RecordedCall::kVerifyUser, "ZQVerifyUser", "ver"},
+    {RecordedCall::kGetLocalizedValue, "ZQGetLocalizedValue", "glv"},
+    {RecordedCall::kGetMultipleLocalizedValues, "ZQGetMultipleLocalizedValues", "gmlv"},
+    {RecordedCall::kXMLCreateEntry, "ZQXMLCreateEntry", "xmlce"},
+    {RecordedCall::kXMLSetEntry, "ZQXMLSetEntry", "xmlse"},
+    {RecordedCall::kXMLGetEntry, "ZQXMLGetEntry", "xmlge"},
+    {RecordedCall::kXMLDeleteEntry, "ZQXMLDeleteEntry", "xmlde"},
+    {RecordedCall::kExecuteProcessForActiveLink, "ZQExecuteProcessForActiveLink", "epal"},
+    {RecordedCall::kExport, "ZQExport", "exp"},
+    {RecordedCall::kImport, "ZQImport", "imp"},
+    {RecordedCall::kUnImport, "ZQUnImport", "unimp"},
+    {RecordedCall::kSetServerInfo, "ZQSetServerInfo", "ssi"},
+    {RecordedCall::kGetServerStatistics, "ZQGetServerStatistics", "gss"},
+    {RecordedCall::kGetFullTextInfo, "ZQGetFullTextInfo", "gft"},
+    {RecordedCall::kSetFullTextInfo, "ZQSetFullTextInfo", "sft"},
+    {RecordedCall::kGetListGroup, "ZQGetListGroup", "glg"},
+    {RecordedCall::kGetListRole, "ZQGetListRole", "glr"},
+    {RecordedCall::kGetListSQL, "ZQGetListSQL", "glsql"},
+    {RecordedCall::kExecuteProcess, "ZQExecuteProcess", "proc"},
+    {RecordedCall::kGetContainer, "ZQGetContainer", "gco"},
+    {RecordedCall::kSetContainer, "ZQSetContainer", "sco"},
+    {RecordedCall::kCreateContainer, "ZQCreateContainer", "cco"},
+    {RecordedCall::kDeleteContainer, "ZQDeleteContainer", "dco"},
+    {RecordedCall::kGetListContainer, "ZQGetListContainer", "glco"},
+    {RecordedCall::kGetMultipleContainers, "ZQGetMultipleContainers", "gmco"},
+    {RecordedCall::kGetListUser, "ZQGetListUser", "glu"},
+    {RecordedCall::kCreateAlertEvent, "ZQCreateAlertEvent", "cae"},
+    {RecordedCall::kRegisterForAlerts, "ZQRegisterForAlerts", "rfa"},
+    {RecordedCall::kDeregisterForAlerts, "ZQDeregisterForAlerts", "dfa"},
+    {RecordedCall::kGetListAlertUser, "ZQGetListAlertUser", "glau"},
+    {RecordedCall::kGetAlertCount, "ZQGetAlertCount", "gac"},
 };
-
-void Header(RecordedCall call) {
-  const RecordedCallRow &row = RowOf(call);
-  RecordCallHeader(row.name, row.code);
-}
-
-void HeaderWithData(RecordedCall call, const char *data) {
-  const RecordedCallRow &row = RowOf(call);
-  RecordCallHeaderWithData(row.name, row.code, data);
-}
-
-void HeaderWithNumber(RecordedCall call, uint32_t number) {
-  const RecordedCallRow &row = RowOf(call);
-  RecordCallHeaderWithNumber(row.name, row.code, number);
-}
-
-// "T" and the structure's lines, or "F" alone when it is missing.
-template <typename T, typename Writer>
-void Optional(const T *item, Writer writer) {
-  RecordGiven(item);
-  if (item) writer(item);
-}
 
 // A form type of the form lists: the type below 1024 and whether the
 // hidden forms are wanted too; true when a name follows.
@@ -92,20 +132,40 @@ bool RecordFormType(uint32_t schemaType) {
 }  // namespace
 
 const RecordedCallRow &RowOf(RecordedCall call) {
-  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kEndBulkEntryTransaction) + 1,
+  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kGetAlertCount) + 1,
                 "one row per recorded call");
   return kRecordedCalls[static_cast<size_t>(call)];
 }
 
+void RecordHeader(RecordedCall call) {
+  const RecordedCallRow &row = RowOf(call);
+  RecordCallHeader(row.name, row.code);
+}
+
+void RecordHeaderWithData(RecordedCall call, const char *data) {
+  const RecordedCallRow &row = RowOf(call);
+  RecordCallHeaderWithData(row.name, row.code, data);
+}
+
+void RecordHeaderWithCommand(RecordedCall call, const char *command) {
+  const RecordedCallRow &row = RowOf(call);
+  RecordCallHeaderWithCommand(row.name, row.code, command);
+}
+
+void RecordHeaderWithNumber(RecordedCall call, uint32_t number) {
+  const RecordedCallRow &row = RowOf(call);
+  RecordCallHeaderWithNumber(row.name, row.code, number);
+}
+
 void RecordGetEntryCall(const char *schema, const ZQEntryIdList *entryId, const ZQInternalIdList *fieldIds) {
-  HeaderWithData(RecordedCall::kGetEntry, schema);
+  RecordHeaderWithData(RecordedCall::kGetEntry, schema);
   RecordZQEntryIdList(entryId);
   RecordZQInternalIdList(fieldIds);
 }
 
 void RecordGetEntryBLOBCall(const char *schema, const ZQEntryIdList *entryId, ZQInternalId fieldId,
                             const ZQLocStruct *location) {
-  HeaderWithData(RecordedCall::kGetEntryBlob, schema);
+  RecordHeaderWithData(RecordedCall::kGetEntryBlob, schema);
   RecordZQEntryIdList(entryId);
   RecordNumber(fieldId);
   RecordAttachmentLocator(location);
@@ -113,14 +173,14 @@ void RecordGetEntryBLOBCall(const char *schema, const ZQEntryIdList *entryId, ZQ
 
 void RecordGetMultipleEntriesCall(const char *schema, const ZQEntryIdListList *entryIds,
                                   const ZQInternalIdList *fieldIds) {
-  HeaderWithData(RecordedCall::kGetMultipleEntries, schema);
+  RecordHeaderWithData(RecordedCall::kGetMultipleEntries, schema);
   RecordZQEntryIdListList(entryIds);
   RecordZQInternalIdList(fieldIds);
 }
 
 void RecordSetEntryCall(const char *schema, const ZQEntryIdList *entryId, const ZQFieldValueList *values,
                         ZQTimestamp timestamp, uint32_t option) {
-  HeaderWithData(RecordedCall::kSetEntry, schema);
+  RecordHeaderWithData(RecordedCall::kSetEntry, schema);
   RecordZQEntryIdList(entryId);
   RecordZQFieldValueList(values);
   RecordNumber(static_cast<uint32_t>(timestamp));
@@ -128,18 +188,18 @@ void RecordSetEntryCall(const char *schema, const ZQEntryIdList *entryId, const 
 }
 
 void RecordCreateEntryCall(const char *schema, const ZQFieldValueList *values) {
-  HeaderWithData(RecordedCall::kCreateEntry, schema);
+  RecordHeaderWithData(RecordedCall::kCreateEntry, schema);
   RecordZQFieldValueList(values);
 }
 
 void RecordDeleteEntryCall(const char *schema, const ZQEntryIdList *entryId, uint32_t option) {
-  HeaderWithData(RecordedCall::kDeleteEntry, schema);
+  RecordHeaderWithData(RecordedCall::kDeleteEntry, schema);
   RecordZQEntryIdList(entryId);
   RecordNumber(option);
 }
 
 void RecordMergeEntryCall(const char *schema, const ZQFieldValueList *values, uint32_t mergeType) {
-  HeaderWithData(RecordedCall::kMergeEntry, schema);
+  RecordHeaderWithData(RecordedCall::kMergeEntry, schema);
   RecordZQFieldValueList(values);
   RecordNumber(mergeType);
 }
@@ -147,7 +207,7 @@ void RecordMergeEntryCall(const char *schema, const ZQFieldValueList *values, ui
 void RecordGetListEntryCall(RecordedCall call, const char *schema, const ZQQualifierStruct *qualifier,
                             const ZQEntryListFieldList *fields, const ZQSortList *sort, uint32_t first,
                             uint32_t max, uint32_t useLocale, const void *numMatches) {
-  HeaderWithData(call, schema);
+  RecordHeaderWithData(call, schema);
   RecordZQQualifierStruct(qualifier);
   RecordZQEntryListFieldList(fields);
   RecordZQSortList(sort);
@@ -161,7 +221,7 @@ void RecordGetListEntryBlocksCall(const char *schema, const ZQQualifierStruct *q
                                   const ZQEntryListFieldList *fields, const ZQSortList *sort, uint32_t retrieval1,
                                   uint32_t retrieval3, uint32_t useLocale, const void *numEntries,
                                   const void *numMatches) {
-  HeaderWithData(RecordedCall::kGetListEntryBlocks, schema);
+  RecordHeaderWithData(RecordedCall::kGetListEntryBlocks, schema);
   RecordZQQualifierStruct(qualifier);
   RecordZQEntryListFieldList(fields);
   RecordZQSortList(sort);
@@ -174,35 +234,35 @@ void RecordGetListEntryBlocksCall(const char *schema, const ZQQualifierStruct *q
 
 void RecordGetEntryStatisticsCall(const char *schema, const ZQQualifierStruct *qualifier,
                                   const ZQFieldValueOrArithStruct *target, uint32_t statistic) {
-  HeaderWithData(RecordedCall::kGetEntryStatistics, schema);
+  RecordHeaderWithData(RecordedCall::kGetEntryStatistics, schema);
   RecordZQQualifierStruct(qualifier);
   if (target) RecordZQFieldValueOrArithStruct(target);
   else RecordText(nullptr);
   RecordNumber(statistic);
 }
 
-void RecordGetSchemaCall(const char *schema) { HeaderWithData(RecordedCall::kGetSchema, schema); }
+void RecordGetSchemaCall(const char *schema) { RecordHeaderWithData(RecordedCall::kGetSchema, schema); }
 
 void RecordDeleteSchemaCall(const char *schema, uint32_t option) {
-  HeaderWithData(RecordedCall::kDeleteSchema, schema);
+  RecordHeaderWithData(RecordedCall::kDeleteSchema, schema);
   RecordNumber(option);
 }
 
 void RecordGetListSchemaCall(ZQTimestamp changedSince, uint32_t schemaType, const char *name,
                              const ZQInternalIdList *fieldIds) {
-  HeaderWithNumber(RecordedCall::kGetListSchema, static_cast<uint32_t>(changedSince));
+  RecordHeaderWithNumber(RecordedCall::kGetListSchema, static_cast<uint32_t>(changedSince));
   if (RecordFormType(schemaType)) RecordText(name);
   RecordZQInternalIdList(fieldIds);
 }
 
 void RecordGetMultipleSchemasCall(ZQTimestamp changedSince, const ZQUnsignedIntList *types,
                                   const ZQNameList *names, const ZQInternalIdList *fieldIds) {
-  HeaderWithNumber(RecordedCall::kGetMultipleSchemas, static_cast<uint32_t>(changedSince));
-  Optional(types, [](const ZQUnsignedIntList *list) {
+  RecordHeaderWithNumber(RecordedCall::kGetMultipleSchemas, static_cast<uint32_t>(changedSince));
+  RecordOptional(types, [](const ZQUnsignedIntList *list) {
     for (uint32_t i = 0; i < list->numItems && list->items; i++) RecordFormType(list->items[i]);
   });
-  Optional(fieldIds, RecordZQInternalIdList);
-  Optional(names, RecordZQNameList);
+  RecordOptional(fieldIds, RecordZQInternalIdList);
+  RecordOptional(names, RecordZQNameList);
 }
 
 void RecordSetSchemaCall(const char *schema, const char *newName, const ZQCompoundSchema *compound,
@@ -210,20 +270,17 @@ void RecordSetSchemaCall(const char *schema, const char *newName, const ZQCompou
                          const ZQEntryListFieldList *listFields, const ZQSortList *sort, const ZQIndexList *indexes,
                          const ZQArchiveInfoStruct *archive, const char *defaultVui, const char *helpText,
                          const char *owner, const char *changeDiary, const ZQPropList *props) {
-  HeaderWithData(RecordedCall::kSetSchema, schema);
+  RecordHeaderWithData(RecordedCall::kSetSchema, schema);
   RecordOptionalText(newName);
-  Optional(compound, RecordZQCompoundSchema);
-  Optional(groups, RecordZQPermissionList);
-  Optional(subAdmins, RecordZQInternalIdList);
-  Optional(listFields, RecordZQEntryListFieldList);
-  Optional(sort, RecordZQSortList);
-  Optional(indexes, RecordZQIndexList);
-  Optional(archive, RecordZQArchiveInfoStruct);
-  Optional(defaultVui, RecordOptionalText);
-  RecordOptionalLongText(helpText);
-  RecordOptionalText(owner);
-  RecordOptionalLongText(changeDiary);
-  Optional(props, RecordZQPropList);
+  RecordOptional(compound, RecordZQCompoundSchema);
+  RecordOptional(groups, RecordZQPermissionList);
+  RecordOptional(subAdmins, RecordZQInternalIdList);
+  RecordOptional(listFields, RecordZQEntryListFieldList);
+  RecordOptional(sort, RecordZQSortList);
+  RecordOptional(indexes, RecordZQIndexList);
+  RecordOptional(archive, RecordZQArchiveInfoStruct);
+  RecordOptional(defaultVui, RecordOptionalText);
+  RecordOptionalObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordCreateSchemaCall(const char *schema, const ZQCompoundSchema *compound, const ZQPermissionList *groups,
@@ -231,7 +288,7 @@ void RecordCreateSchemaCall(const char *schema, const ZQCompoundSchema *compound
                             const ZQSortList *sort, const ZQIndexList *indexes, const ZQArchiveInfoStruct *archive,
                             const char *defaultVui, const char *helpText, const char *owner,
                             const char *changeDiary, const ZQPropList *props) {
-  HeaderWithData(RecordedCall::kCreateSchema, schema);
+  RecordHeaderWithData(RecordedCall::kCreateSchema, schema);
   RecordZQCompoundSchema(compound);
   RecordZQPermissionList(groups);
   RecordZQInternalIdList(subAdmins);
@@ -243,14 +300,11 @@ void RecordCreateSchemaCall(const char *schema, const ZQCompoundSchema *compound
     RecordZQArchiveInfoStruct(archive);
   }
   RecordText(defaultVui);
-  RecordLongText(helpText);
-  RecordText(owner);
-  RecordLongText(changeDiary);
-  RecordZQPropList(props);
+  RecordObjectTail(helpText, owner, changeDiary, props);
 }
 
 void RecordGetFieldCall(const char *schema, ZQInternalId fieldId) {
-  HeaderWithData(RecordedCall::kGetField, schema);
+  RecordHeaderWithData(RecordedCall::kGetField, schema);
   RecordNumber(fieldId);
 }
 
@@ -259,16 +313,16 @@ void RecordSetFieldCall(const char *schema, ZQInternalId fieldId, const char *na
                         const ZQValueStruct *defaultValue, const ZQPermissionList *permissions,
                         const ZQFieldLimitStruct *limit, const ZQDisplayInstanceList *instances,
                         const char *helpText, const char *owner, const char *changeDiary) {
-  HeaderWithData(RecordedCall::kSetField, schema);
+  RecordHeaderWithData(RecordedCall::kSetField, schema);
   PrintToCommandLog("%u\n%u\n", fieldId, defaultValue ? defaultValue->dataType : 0);
   RecordOptionalText(name);
-  Optional(mapping, RecordFieldMapping);
+  RecordOptional(mapping, RecordFieldMapping);
   RecordOptionalNumber(option);
   RecordOptionalNumber(createMode);
-  Optional(defaultValue, RecordValueBody);
-  Optional(permissions, RecordZQPermissionList);
-  Optional(limit, RecordZQFieldLimitStruct);
-  Optional(instances, RecordZQDisplayInstanceList);
+  RecordOptional(defaultValue, RecordValueBody);
+  RecordOptional(permissions, RecordZQPermissionList);
+  RecordOptional(limit, RecordZQFieldLimitStruct);
+  RecordOptional(instances, RecordZQDisplayInstanceList);
   RecordOptionalLongText(helpText);
   RecordOptionalText(owner);
   RecordOptionalLongText(changeDiary);
@@ -280,7 +334,7 @@ void RecordCreateFieldCall(const char *schema, const ZQInternalId *fieldId, uint
                            const ZQPermissionList *permissions, const ZQFieldLimitStruct *limit,
                            const ZQDisplayInstanceList *instances, const char *helpText, const char *owner,
                            const char *changeDiary) {
-  HeaderWithData(RecordedCall::kCreateField, schema);
+  RecordHeaderWithData(RecordedCall::kCreateField, schema);
   RecordNumber(fieldId ? *fieldId : 0);
   RecordFlag(static_cast<ZQBoolean>(reservedIdOK));
   RecordText(name);
@@ -300,96 +354,96 @@ void RecordCreateFieldCall(const char *schema, const ZQInternalId *fieldId, uint
 }
 
 void RecordDeleteFieldCall(const char *schema, ZQInternalId fieldId, uint32_t option) {
-  HeaderWithData(RecordedCall::kDeleteField, schema);
+  RecordHeaderWithData(RecordedCall::kDeleteField, schema);
   RecordNumber(fieldId);
   RecordNumber(option);
 }
 
 void RecordGetListFieldCall(const char *schema, uint32_t fieldType, ZQTimestamp changedSince) {
-  HeaderWithData(RecordedCall::kGetListField, schema);
+  RecordHeaderWithData(RecordedCall::kGetListField, schema);
   RecordNumber(static_cast<uint32_t>(changedSince));
   RecordNumber(fieldType);
 }
 
 void RecordDeleteMultipleFieldsCall(const char *schema, const ZQInternalIdList *fieldIds, uint32_t option) {
-  HeaderWithData(RecordedCall::kDeleteMultipleFields, schema);
+  RecordHeaderWithData(RecordedCall::kDeleteMultipleFields, schema);
   RecordZQInternalIdList(fieldIds);
   RecordNumber(option);
 }
 
 void RecordGetMultipleFieldsCall(const char *schema, const ZQInternalIdList *fieldIds) {
-  HeaderWithData(RecordedCall::kGetMultipleFields, schema);
+  RecordHeaderWithData(RecordedCall::kGetMultipleFields, schema);
   RecordZQInternalIdList(fieldIds);
 }
 
-void RecordInitializationCall() { Header(RecordedCall::kInitialization); }
+void RecordInitializationCall() { RecordHeader(RecordedCall::kInitialization); }
 
-void RecordTerminationCall() { Header(RecordedCall::kTermination); }
+void RecordTerminationCall() { RecordHeader(RecordedCall::kTermination); }
 
 void RecordGetServerInfoCall(const ZQServerInfoRequestList *tags) {
-  Header(RecordedCall::kGetServerInfo);
+  RecordHeader(RecordedCall::kGetServerInfo);
   RecordZQInternalIdList(reinterpret_cast<const ZQInternalIdList *>(tags));
 }
 
 void RecordSignalCall(const ZQSignalList *signals) {
-  Header(RecordedCall::kSignal);
+  RecordHeader(RecordedCall::kSignal);
   RecordZQSignalList(signals);
 }
 
-void RecordCloseNetworkConnectionsCall() { Header(RecordedCall::kCloseNetworkConnections); }
+void RecordCloseNetworkConnectionsCall() { RecordHeader(RecordedCall::kCloseNetworkConnections); }
 
 void RecordValidateFormCacheCall(const char *schema, int32_t time1, int32_t time2, int32_t time3) {
-  HeaderWithData(RecordedCall::kValidateFormCache, schema);
+  RecordHeaderWithData(RecordedCall::kValidateFormCache, schema);
   RecordNumber(static_cast<uint32_t>(time1));
   RecordNumber(static_cast<uint32_t>(time2));
   RecordNumber(static_cast<uint32_t>(time3));
 }
 
 void RecordDecodeQualifierCall(const char *text) {
-  if (text && *text) HeaderWithData(RecordedCall::kDecodeQualifier, text);
+  if (text && *text) RecordHeaderWithData(RecordedCall::kDecodeQualifier, text);
 }
 
 void RecordEncodeQualifierCall(const ZQQualifierStruct *qualifier) {
-  Header(RecordedCall::kEncodeQualifier);
+  RecordHeader(RecordedCall::kEncodeQualifier);
   RecordZQQualifierStruct(qualifier);
 }
 
 void RecordDecodeAssignCall(const char *text) {
-  if (text && *text) HeaderWithData(RecordedCall::kDecodeAssign, text);
+  if (text && *text) RecordHeaderWithData(RecordedCall::kDecodeAssign, text);
 }
 
 void RecordEncodeAssignCall(const ZQAssignStruct *assign) {
-  Header(RecordedCall::kEncodeAssign);
+  RecordHeader(RecordedCall::kEncodeAssign);
   RecordZQAssignStruct(assign);
 }
 
 void RecordGetSessionConfigurationCall(int variable) {
-  Header(RecordedCall::kGetSessionConfiguration);
+  RecordHeader(RecordedCall::kGetSessionConfiguration);
   RecordNumber(static_cast<uint32_t>(variable));
 }
 
 void RecordSetSessionConfigurationCall(int variable, const ZQValueStruct *value) {
-  Header(RecordedCall::kSetSessionConfiguration);
+  RecordHeader(RecordedCall::kSetSessionConfiguration);
   RecordNumber(static_cast<uint32_t>(variable));
   RecordZQValueStruct(value);
 }
 
 void RecordEncodeDiaryCall(const ZQDiaryList *diary) {
-  Header(RecordedCall::kEncodeDiary);
+  RecordHeader(RecordedCall::kEncodeDiary);
   RecordZQDiaryList(diary);
 }
 
 void RecordEncodeStatusHistoryCall(const ZQStatusHistoryList *history) {
-  Header(RecordedCall::kEncodeStatusHistory);
+  RecordHeader(RecordedCall::kEncodeStatusHistory);
   RecordZQStatusHistoryList(history);
 }
 
 void RecordDecodeHistoryCall(RecordedCall call) { RecordCallName(RowOf(call).name); }
 
-void RecordBeginBulkEntryTransactionCall() { Header(RecordedCall::kBeginBulkEntryTransaction); }
+void RecordBeginBulkEntryTransactionCall() { RecordHeader(RecordedCall::kBeginBulkEntryTransaction); }
 
 void RecordEndBulkEntryTransactionCall(int32_t action) {
-  HeaderWithNumber(RecordedCall::kEndBulkEntryTransaction, static_cast<uint32_t>(action));
+  RecordHeaderWithNumber(RecordedCall::kEndBulkEntryTransaction, static_cast<uint32_t>(action));
 }
 
 // ---- outputs ----
@@ -428,17 +482,6 @@ void PrintGetFieldOutputs(const char *prefix, const char *name, const ZQFieldMap
   if (lastChanged) PrintText(with("Last Changed:"), lastChanged);
   if (changeDiary) PrintDiaryText(with("Change Diary:"), *changeDiary);
 }
-
-namespace {
-
-// The item of a returned list for one object, or null when the caller
-// passed no list or it holds fewer items.
-template <typename List>
-auto ItemOf(const List *list, uint32_t i) -> decltype(&list->items[0]) {
-  return list && list->items && i < list->numItems ? &list->items[i] : nullptr;
-}
-
-}  // namespace
 
 void PrintGetMultipleFieldsOutputs(const ZQInternalIdList *requested, const ZQBooleanList *exists,
                                    const ZQInternalIdList *ids, const ZQNameList *names,

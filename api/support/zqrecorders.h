@@ -1,13 +1,16 @@
 // zqrecorders.h: the recorded calls. Each has a row in the table of
 // recorded calls (its exported name and command code), a recorder that
 // writes its command (the header and the call's argument lines), and, when
-// it returns values, a printer of them for its result block. A call added
-// later adds its row, its recorder and its printer; the recording itself
-// (names, stamps, pauses, the lock, the block) is shared (zqreslog.h).
+// it returns values, a printer of them for its result block. Some calls
+// that are not exported yet have their rows and recorders already and
+// need only the Record line; a call added later adds what it lacks. The
+// recording itself (names, stamps, pauses, the lock, the block) is shared
+// (zqreslog.h).
 #pragma once
 
 #include <stdint.h>
 
+#include "zqactns.h"
 #include "zqadmin.h"
 #include "zqdefs.h"
 #include "zqqual.h"
@@ -57,6 +60,68 @@ enum class RecordedCall {
   kDecodeStatusHistory,
   kBeginBulkEntryTransaction,
   kEndBulkEntryTransaction,
+  kGetCharMenu,
+  kSetCharMenu,
+  kCreateCharMenu,
+  kDeleteCharMenu,
+  kGetListCharMenu,
+  kGetMultipleCharMenus,
+  kExpandCharMenu,
+  kGetVUI,
+  kSetVUI,
+  kCreateVUI,
+  kDeleteVUI,
+  kGetListVUI,
+  kGetMultipleVUIs,
+  kGetFilter,
+  kSetFilter,
+  kCreateFilter,
+  kDeleteFilter,
+  kGetListFilter,
+  kGetMultipleFilters,
+  kGetEscalation,
+  kSetEscalation,
+  kCreateEscalation,
+  kDeleteEscalation,
+  kGetListEscalation,
+  kGetMultipleEscalations,
+  kGetActiveLink,
+  kSetActiveLink,
+  kCreateActiveLink,
+  kDeleteActiveLink,
+  kGetListActiveLink,
+  kGetMultipleActiveLinks,
+  kVerifyUser,
+  kGetLocalizedValue,
+  kGetMultipleLocalizedValues,
+  kXMLCreateEntry,
+  kXMLSetEntry,
+  kXMLGetEntry,
+  kXMLDeleteEntry,
+  kExecuteProcessForActiveLink,
+  kExport,
+  kImport,
+  kUnImport,
+  kSetServerInfo,
+  kGetServerStatistics,
+  kGetFullTextInfo,
+  kSetFullTextInfo,
+  kGetListGroup,
+  kGetListRole,
+  kGetListSQL,
+  kExecuteProcess,
+  kGetContainer,
+  kSetContainer,
+  kCreateContainer,
+  kDeleteContainer,
+  kGetListContainer,
+  kGetMultipleContainers,
+  kGetListUser,
+  kCreateAlertEvent,
+  kRegisterForAlerts,
+  kDeregisterForAlerts,
+  kGetListAlertUser,
+  kGetAlertCount,
 };
 
 struct RecordedCallRow {
@@ -66,6 +131,20 @@ struct RecordedCallRow {
 };
 
 const RecordedCallRow &RowOf(RecordedCall call);
+
+// What set calls end with: the optional help text, owner, change diary and
+// properties; what create calls end with: the same, each written as is.
+void RecordOptionalObjectTail(const char *helpText, const char *owner, const char *changeDiary,
+                              const ZQPropList *props);
+void RecordObjectTail(const char *helpText, const char *owner, const char *changeDiary, const ZQPropList *props);
+
+// The header of a recorded call by its row: alone, with its data line or
+// with its number line.
+void RecordHeader(RecordedCall call);
+void RecordHeaderWithData(RecordedCall call, const char *data);
+void RecordHeaderWithNumber(RecordedCall call, uint32_t number);
+// With an SQL or process command as the data line, its password masked.
+void RecordHeaderWithCommand(RecordedCall call, const char *command);
 
 // Recorders, one per recorded call, taking the call's arguments after the
 // control record.
@@ -140,9 +219,226 @@ void RecordDecodeHistoryCall(RecordedCall call);
 void RecordBeginBulkEntryTransactionCall();
 void RecordEndBulkEntryTransactionCall(int32_t action);
 
+// Character menus, views, filters, escalations and active links
+// (zqrecflow.cpp).
+void RecordGetCharMenuCall(const char *name);
+void RecordSetCharMenuCall(const char *name, const char *newName, const uint32_t *refreshCode,
+                           const ZQCharMenuStruct *menu, const char *helpText, const char *owner,
+                           const char *changeDiary, const ZQPropList *props);
+void RecordCreateCharMenuCall(const char *name, uint32_t refreshCode, const ZQCharMenuStruct *menu,
+                              const char *helpText, const char *owner, const char *changeDiary,
+                              const ZQPropList *props);
+void RecordDeleteCharMenuCall(const char *name, uint32_t option);
+void RecordGetListCharMenuCall(ZQTimestamp changedSince);
+void RecordGetMultipleCharMenusCall(ZQTimestamp changedSince, const ZQNameList *names);
+void RecordExpandCharMenuCall(const ZQCharMenuStruct *menu);
+void RecordGetVUICall(const char *schema, ZQInternalId vui);
+void RecordSetVUICall(const char *schema, ZQInternalId vui, const char *name, const char *locale,
+                      const uint32_t *type, const ZQPropList *props, const char *helpText, const char *owner,
+                      const char *changeDiary);
+void RecordCreateVUICall(const char *schema, const ZQInternalId *vui, const char *name, const char *locale,
+                         uint32_t type, const ZQPropList *props, const char *helpText, const char *owner,
+                         const char *changeDiary);
+void RecordDeleteVUICall(const char *schema, ZQInternalId vui);
+void RecordGetListVUICall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleVUIsCall(const char *schema, const ZQInternalIdList *vuis, ZQTimestamp changedSince);
+void RecordGetFilterCall(const char *name);
+void RecordSetFilterCall(const char *name, const char *newName, const uint32_t *order,
+                         const ZQWorkflowConnectStruct *connect, const uint32_t *opSet, const uint32_t *enable,
+                         const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                         const ZQFilterActionList *elseActions, const char *helpText, const char *owner,
+                         const char *changeDiary, const ZQPropList *props);
+void RecordCreateFilterCall(const char *name, uint32_t order, const ZQWorkflowConnectStruct *connect,
+                            uint32_t opSet, uint32_t enable, const ZQQualifierStruct *query,
+                            const ZQFilterActionList *actions, const ZQFilterActionList *elseActions,
+                            const char *helpText, const char *owner, const char *changeDiary,
+                            const ZQPropList *props);
+void RecordDeleteFilterCall(const char *name, uint32_t option);
+void RecordGetListFilterCall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleFiltersCall(ZQTimestamp changedSince, const ZQNameList *names);
+void RecordGetEscalationCall(const char *name);
+void RecordSetEscalationCall(const char *name, const char *newName, const ZQEscalationTimeStruct *time,
+                             const ZQWorkflowConnectStruct *connect, const uint32_t *enable,
+                             const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                             const ZQFilterActionList *elseActions, const char *helpText, const char *owner,
+                             const char *changeDiary, const ZQPropList *props);
+void RecordCreateEscalationCall(const char *name, const ZQEscalationTimeStruct *time,
+                                const ZQWorkflowConnectStruct *connect, uint32_t enable,
+                                const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                                const ZQFilterActionList *elseActions, const char *helpText, const char *owner,
+                                const char *changeDiary, const ZQPropList *props);
+void RecordDeleteEscalationCall(const char *name, uint32_t option);
+void RecordGetListEscalationCall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleEscalationsCall(ZQTimestamp changedSince, const ZQNameList *names);
+void RecordGetActiveLinkCall(const char *name);
+void RecordSetActiveLinkCall(const char *name, const char *newName, const uint32_t *order,
+                             const ZQWorkflowConnectStruct *connect, const ZQInternalIdList *groups,
+                             const uint32_t *executeMask, const ZQInternalId *controlField,
+                             const ZQInternalId *focusField, const uint32_t *enable, const ZQQualifierStruct *query,
+                             const ZQActiveLinkActionList *actions, const ZQActiveLinkActionList *elseActions,
+                             const char *helpText, const char *owner, const char *changeDiary,
+                             const ZQPropList *props);
+void RecordCreateActiveLinkCall(const char *name, uint32_t order, const ZQWorkflowConnectStruct *connect,
+                                const ZQInternalIdList *groups, uint32_t executeMask,
+                                const ZQInternalId *controlField, const ZQInternalId *focusField, uint32_t enable,
+                                const ZQQualifierStruct *query, const ZQActiveLinkActionList *actions,
+                                const ZQActiveLinkActionList *elseActions, const char *helpText,
+                                const char *owner, const char *changeDiary, const ZQPropList *props);
+void RecordDeleteActiveLinkCall(const char *name, uint32_t option);
+void RecordGetListActiveLinkCall(const char *schema, ZQTimestamp changedSince);
+void RecordGetMultipleActiveLinksCall(ZQTimestamp changedSince, const ZQNameList *names);
+
+// The user check, localized values, the XML entry calls, the process call
+// of active links and the export (zqrecinfo.cpp). The process call records
+// nothing for the commands the workflow engine runs for itself (number
+// 9999 with a reserved name after its first character).
+void RecordVerifyUserCall();
+void RecordGetLocalizedValueCall(const ZQLocalizedRequestStruct *request, const void *value, const void *timestamp);
+void RecordGetMultipleLocalizedValuesCall(const ZQLocalizedRequestList *requests, const void *values,
+                                          const void *timestamps);
+void RecordXMLEntryCall(RecordedCall call);
+void RecordExecuteProcessForActiveLinkCall(const char *name, uint32_t action, int32_t selector2, int32_t selector3,
+                                           ZQTimestamp time, const ZQFieldValueList *keywords,
+                                           const ZQFieldValueList *parameters, const void *returnStatus,
+                                           const void *returnedCommand);
+// The file name is written as a placeholder and the lock's key masked.
+void RecordExportCall(const ZQStructItemList *items, const char *displayTag, uint32_t vuiType,
+                      const ZQWorkflowLockStruct *lock);
+// Import and un-import (call names either): the items, the file name's
+// placeholder, the option.
+void RecordImportCall(RecordedCall call, const ZQStructItemList *items, uint32_t option);
+// Server settings, statistics and full-text settings; password items of
+// the settings are masked.
+void RecordSetServerInfoCall(const ZQServerInfoList *info);
+void RecordGetServerStatisticsCall(const ZQInternalIdList *tags);
+void RecordGetFullTextInfoCall(const ZQInternalIdList *tags);
+void RecordSetFullTextInfoCall(const ZQFullTextInfoList *info);
+// Passwords are never written: a placeholder line stands for them.
+void RecordGetListGroupCall(const char *user, const char *password);
+void RecordGetListRoleCall(const char *application, const char *user);
+// SQL and process commands with their password field masked.
+void RecordGetListSQLCall(const char *command, uint32_t maxRows, const void *numMatches);
+void RecordExecuteProcessCall(const char *command, const void *returnStatus);
+
+// Containers, users and alerts (zqrecadmin.cpp).
+void RecordGetContainerCall(const char *name, const ZQReferenceTypeList *referenceTypes);
+// The references, when given, are followed by the remove flag.
+void RecordSetContainerCall(const char *name, const char *newName, const ZQPermissionList *groups,
+                            const ZQInternalIdList *subAdmins, const ZQContainerOwnerObjList *owners,
+                            const char *label, const char *description, const uint32_t *type,
+                            const ZQReferenceList *references, uint32_t removeFlag, const char *helpText,
+                            const char *owner, const char *changeDiary, const ZQPropList *props);
+void RecordCreateContainerCall(const char *name, const ZQPermissionList *groups, const ZQInternalIdList *subAdmins,
+                               const ZQContainerOwnerObjList *owners, const char *label, const char *description,
+                               uint32_t type, const ZQReferenceList *references, uint32_t removeFlag,
+                               const char *helpText, const char *owner, const char *changeDiary,
+                               const ZQPropList *props);
+void RecordDeleteContainerCall(const char *name, uint32_t option);
+void RecordGetListContainerCall(ZQTimestamp changedSince, const ZQContainerTypeList *types, uint32_t selection,
+                                const ZQContainerOwnerObjList *owners);
+void RecordGetMultipleContainersCall(ZQTimestamp changedSince, const ZQNameList *names,
+                                     const ZQContainerTypeList *types, uint32_t selection,
+                                     const ZQContainerOwnerObjList *owners,
+                                     const ZQReferenceTypeList *referenceTypes);
+void RecordGetListUserCall(uint32_t listType, ZQTimestamp changedSince);
+void RecordCreateAlertEventCall(const char *user, const char *text, int32_t priority, const char *sourceTag,
+                                const char *server, const char *form, const char *objectId);
+void RecordRegisterForAlertsCall(int32_t port, uint32_t flags);
+void RecordDeregisterForAlertsCall(int32_t port);
+void RecordGetListAlertUserCall();
+void RecordGetAlertCountCall(const ZQQualifierStruct *qualifier);
+
 // Output printers of result blocks.
+
+// The item of a returned list for one object, or null when the caller
+// passed no list or it holds fewer items.
+template <typename List>
+auto ItemOf(const List *list, uint32_t i) -> decltype(&list->items[0]) {
+  return list && list->items && i < list->numItems ? &list->items[i] : nullptr;
+}
+
+// The lists every get of several definitions ends with; Print writes one
+// object's common items with "   " before each label.
+struct ObjectTailLists {
+  const ZQTextStringList *helpTexts;
+  const ZQTimestampList *timestamps;
+  const ZQAccessNameList *owners, *lastChanged;
+  const ZQTextStringList *changeDiaries;
+  const ZQPropListList *props;
+  void Print(uint32_t i) const;
+};
+
 void PrintEntryIdOutput(const char *label, const char *entryId);
 void PrintMatchesOutput(const char *label, const uint32_t *matches);
+// An integer output when the caller asked for it.
+void PrintOptionalInteger(const char *label, const uint32_t *value);
+// The forms a workflow object is attached to as the wrapped list
+// "Schema List:", continued three blanks right of the prefix.
+void PrintSchemaList(const char *prefix, const ZQWorkflowConnectStruct *connect);
+// What every get of one definition ends with, each item when given: help
+// text, last update time, owner, last changer, change diary, properties.
+void PrintObjectTail(const char *prefix, char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                     const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
+void PrintGetCharMenuOutputs(const uint32_t *refreshCode, const ZQCharMenuStruct *menu, char *const *helpText,
+                             const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
+                             char *const *changeDiary, const ZQPropList *props);
+void PrintGetVUIOutputs(const char *name, const char *locale, const uint32_t *type, const ZQPropList *props,
+                        char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                        const char *lastChanged, char *const *changeDiary);
+void PrintGetFilterOutputs(const uint32_t *order, const ZQWorkflowConnectStruct *connect, const uint32_t *opSet,
+                           const uint32_t *enable, const ZQQualifierStruct *query, const ZQFilterActionList *actions,
+                           const ZQFilterActionList *elseActions, char *const *helpText,
+                           const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
+                           char *const *changeDiary, const ZQPropList *props);
+void PrintGetEscalationOutputs(const ZQEscalationTimeStruct *time, const ZQWorkflowConnectStruct *connect,
+                               const uint32_t *enable, const ZQQualifierStruct *query,
+                               const ZQFilterActionList *actions, const ZQFilterActionList *elseActions,
+                               char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                               const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
+// With "   " before each label and as the structures' prefix, an object
+// of the get of several active links.
+void PrintGetActiveLinkOutputs(const char *prefix, const uint32_t *order, const ZQWorkflowConnectStruct *connect,
+                               const ZQInternalIdList *groups, const uint32_t *executeMask,
+                               const ZQInternalId *controlField, const ZQInternalId *focusField,
+                               const uint32_t *enable, const ZQQualifierStruct *query,
+                               const ZQActiveLinkActionList *actions, const ZQActiveLinkActionList *elseActions,
+                               char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
+                               const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
+// One group per object of the gets of several definitions (zqrecmulti.cpp).
+void PrintGetMultipleCharMenusOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                      const ZQUnsignedIntList *refreshCodes, const ZQCharMenuStructList *menus,
+                                      const ObjectTailLists &tail);
+void PrintGetMultipleVUIsOutputs(const ZQBooleanList *exists, const ZQInternalIdList *ids, const ZQNameList *names,
+                                 const ZQServerNameList *locales, const ZQUnsignedIntList *types,
+                                 const ObjectTailLists &tail);
+void PrintGetMultipleFiltersOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                    const ZQUnsignedIntList *orders, const ZQWorkflowConnectList *connects,
+                                    const ZQUnsignedIntList *opSets, const ZQUnsignedIntList *enables,
+                                    const ZQQualifierList *queries, const ZQFilterActionListList *actions,
+                                    const ZQFilterActionListList *elseActions, const ObjectTailLists &tail);
+void PrintGetMultipleEscalationsOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                        const ZQEscalationTimeList *times, const ZQWorkflowConnectList *connects,
+                                        const ZQUnsignedIntList *enables, const ZQQualifierList *queries,
+                                        const ZQFilterActionListList *actions,
+                                        const ZQFilterActionListList *elseActions, const ObjectTailLists &tail);
+void PrintGetMultipleActiveLinksOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                        const ZQUnsignedIntList *orders, const ZQWorkflowConnectList *connects,
+                                        const ZQInternalIdListList *groups, const ZQUnsignedIntList *executeMasks,
+                                        const ZQInternalIdList *controlFields, const ZQInternalIdList *focusFields,
+                                        const ZQUnsignedIntList *enables, const ZQQualifierList *queries,
+                                        const ZQActiveLinkActionListList *actions,
+                                        const ZQActiveLinkActionListList *elseActions, const ObjectTailLists &tail);
+void PrintGetContainerOutputs(const ZQPermissionList *groups, const ZQInternalIdList *subAdmins,
+                              const ZQContainerOwnerObjList *owners, const char *const *label,
+                              const char *const *description, const uint32_t *type,
+                              const ZQReferenceList *references, char *const *helpText,
+                              const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
+                              char *const *changeDiary, const ZQPropList *props);
+void PrintVerifyUserOutputs(const ZQBoolean *admin, const ZQBoolean *subAdmin, const ZQBoolean *customize);
+void PrintGetLocalizedValueOutputs(const ZQValueStruct *value, const ZQTimestamp *timestamp);
+// Per value: the request's name and type (or its index), value and time.
+void PrintGetMultipleLocalizedValuesOutputs(const ZQLocalizedRequestList *requests, const ZQValueList *values,
+                                            const ZQTimestampList *timestamps);
 // ZQGetField's items; the multiple-object calls print them with "   "
 // before each label and as the structures' prefix.
 void PrintGetFieldOutputs(const char *prefix, const char *name, const ZQFieldMappingStruct *mapping,

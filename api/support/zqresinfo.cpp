@@ -1,5 +1,6 @@
-// Result log printers of server information, decoded diaries and status
-// histories, and the results of bulk entry transactions.
+// Result log printers of server information and statistics, full-text
+// settings, decoded diaries and status histories, and the results of bulk
+// entry transactions.
 #include <stdio.h>
 #include <string.h>
 
@@ -86,10 +87,55 @@ const InfoName kServerInfoNames[] = {
     {213, "SYSTEM LOGGING OPTIONS"}, {214, "ZQEA RETURN DATA CAPABILITIES"}, {215, "DSO ERROR RETRY OPTION"},
 };
 
-const char *ServerInfoName(uint32_t item) {
-  for (const InfoName &entry : kServerInfoNames)
+const InfoName kServerStatisticsNames[] = {
+    {1, "START TIME"}, {2, "NUMBER BAD PASSWORD LOGIN ATTEMPTS"}, {5, "NUMBER CURRENT USERS"},
+    {12, "NUMBER API REQUESTS"}, {13, "API SECONDS"}, {14, "ZQxxxEntry SECONDS"}, {15, "RESTRUCTURE SECONDS"},
+    {16, "OTHER SECONDS"}, {17, "CACHE SECONDS"}, {18, "NUMBER GET ENTRY"}, {19, "GET ENTRY SECONDS"},
+    {20, "NUMBER SET ENTRY"}, {21, "SET ENTRY SECONDS"}, {22, "NUMBER CREATE ENTRY"},
+    {23, "CREATE ENTRY SECONDS"}, {24, "NUMBER DELETE ENTRY"}, {25, "DELETE ENTRY SECONDS"},
+    {26, "NUMBER MERGE ENTRY"}, {27, "MERGE ENTRY SECONDS"}, {28, "NUMBER GETLIST ENTRY"},
+    {29, "GETLIST ENTRY SECONDS"}, {30, "NUMBER ENTRY STATISTICS"}, {31, "ENTRY STATISTICS SECONDS"},
+    {32, "NUMBER FILTERS PASSED QUAL"}, {33, "NUMBER FILTERS FAILED QUAL"}, {34, "NUMBER FILTERS DISABLED"},
+    {35, "NUMBER FILTER NOTIFY ACTIONS"}, {36, "NUMBER FILTER MESSAGE ACTIONS"},
+    {37, "NUMBER FILTER LOG ACTIONS"}, {38, "NUMBER FILTER FIELDS ACTIONS"},
+    {39, "NUMBER FILTER PROCESS ACTIONS"}, {40, "FILTER SECONDS"}, {41, "NUMBER ESCALATIONS PASSED QUAL"},
+    {42, "NUMBER ESCALATIONS FAILED QUAL"}, {43, "NUMBER ESCALATIONS DISABLED"},
+    {44, "NUMBER ESCALATION NOTIFY ACTIONS"}, {45, "NUMBER ESCALATION LOG ACTIONS"},
+    {46, "NUMBER ESCALATION FIELDS ACTIONS"}, {47, "NUMBER ESCALATION PROCESS ACTIONS"},
+    {48, "ESCALATION SECONDS"}, {49, "TIMES AT LEAST ONE REQUEST IN QUEUE"},
+    {50, "TOTAL NUMBER IN QUEUE DURING RUN"}, {51, "CPU TIME FOR SERVER PROCESS"},
+    {52, "NUMBER SQL DB OPERTIONS"}, {53, "SQL DB TIME"}, {54, "NUMBER FULLTEXT SEARCH OPERTIONS"},
+    {55, "SQL FULLTEXT SEARCH TIME"}, {56, "TIME SINCE START TIME"}, {57, "IDLE TIME"},
+    {58, "TIME FOR NETWORK RESPONSE"}, {59, "NUMBER FILTER PUSH FIELDS ACTIONS"},
+    {60, "NUMBER ESCALATION PUSH FIELDS ACTIONS"}, {61, "NUMBER FILTER DIRECT SQL ACTIONS"},
+    {62, "NUMBER ESCALATION DIRECT SQL ACTIONS"}, {63, "NUMBER OF THREADS"}, {64, "NUMBER FILTER GO TO ACTIONS"},
+    {65, "NUMBER FILTER CALL GUIDE ACTIONS"}, {66, "NUMBER FILTER EXIT GUIDE ACTIONS"},
+    {67, "NUMBER FILTER GOTO LABEL ACTIONS"}, {68, "NUMBER FILTER FIELDS-SQL ACTIONS"},
+    {69, "NUMBER FILTER FIELDS-PROCESS ACTIONS"}, {70, "NUMBER FILTER FIELDS-FILTER API ACTIONS"},
+    {71, "NUMBER ESCALATION FIELDS-SQL ACTIONS"}, {72, "NUMBER ESCALATION FIELDS-PROCESS ACTIONS"},
+    {73, "NUMBER ESCALATION FIELDS-FILTER API ACTIONS"},
+};
+
+template <size_t N>
+const char *NameOf(const InfoName (&names)[N], uint32_t item) {
+  for (const InfoName &entry : names)
     if (entry.item == item) return entry.name;
   return nullptr;
+}
+
+// Server information and statistics print alike, each with its own names;
+// an item without a name still prints its value.
+template <size_t N>
+void PrintInfoList(const ZQServerInfoList *list, const InfoName (&names)[N], bool masked) {
+  static const ZQValueStruct kMasked{ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>(kMaskedText)}};
+  uint32_t count = list && list->items ? list->numItems : 0;
+  PrintToResultLog("Server Info List: %u items\n", count);
+  for (uint32_t i = 0; i < count; i++) {
+    const ZQServerInfoStruct &item = list->items[i];
+    if (const char *name = NameOf(names, item.operation)) PrintToResultLog("   Server Info Struct: %s\n", name);
+    else PrintToResultLog("   Server Info Struct: <undefined operation = %u>\n", item.operation);
+    PrintZQValueStruct("      ", masked && IsPasswordInfoItem(item.operation) ? &kMasked : &item.value);
+  }
 }
 
 size_t LeadingBlanks(const char *label) {
@@ -127,15 +173,27 @@ void PrintBulkStatusList(const char *prefix, const ZQStatusList &status) {
 
 }  // namespace
 
-void PrintZQServerInfoList(const ZQServerInfoList *list) {
-  static const ZQValueStruct kMasked{ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>(kMaskedText)}};
+void PrintZQServerInfoList(const ZQServerInfoList *list) { PrintInfoList(list, kServerInfoNames, true); }
+
+void PrintServerStatisticsList(const ZQServerInfoList *list) { PrintInfoList(list, kServerStatisticsNames, false); }
+
+void PrintZQFullTextInfoList(const ZQFullTextInfoList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
-  PrintToResultLog("Server Info List: %u items\n", count);
+  PrintToResultLog("FullText Info List: %u items\n", count);
   for (uint32_t i = 0; i < count; i++) {
-    const ZQServerInfoStruct &item = list->items[i];
-    if (const char *name = ServerInfoName(item.operation)) PrintToResultLog("   Server Info Struct: %s\n", name);
-    else PrintToResultLog("   Server Info Struct: <undefined operation = %u>\n", item.operation);
-    PrintZQValueStruct("      ", IsPasswordInfoItem(item.operation) ? &kMasked : &item.value);
+    const ZQFullTextInfoStruct &item = list->items[i];
+    PrintToResultLog("   FullText Info Struct: ");
+    switch (item.infoType) {
+      case ZQFULLTEXT_INFO_COLLECTION_DIR: PrintToResultLog("COLLECTION DIRECTORY\n"); break;
+      case ZQFULLTEXT_INFO_STOPWORD: PrintToResultLog("STOPWORD LIST\n"); break;
+      case ZQFULLTEXT_INFO_REINDEX: PrintToResultLog("COLLECTION REINDEX\n"); break;
+      case ZQFULLTEXT_INFO_CASE_SENSITIVE_SRCH: PrintToResultLog("CASE INSENSITIVE SEARCH\n"); break;
+      case ZQFULLTEXT_INFO_STATE: PrintToResultLog("FULLTEXT OPERATIONS STATE\n"); break;
+      case ZQFULLTEXT_INFO_FTS_MATCH_OP: PrintToResultLog("FULLTEXT SEARCH MATCH OPERATOR\n"); break;
+      default: PrintToResultLog("<undefined infoType = %u>\n", item.infoType); continue;
+    }
+    if (item.infoType == ZQFULLTEXT_INFO_STOPWORD) PrintZQValueList("      ", &item.u.valueList);
+    else PrintZQValueStruct("      ", &item.u.value);
   }
 }
 

@@ -196,7 +196,9 @@ int CallRecording::End(int result, const ZQStatusList *status) {
   ended_ = true;
   {
     LogScope scope(*session_);
-    if (session_->recording) {
+    // A call whose recorder wrote nothing (a command the workflow engine
+    // runs for itself) has no name to show and writes no block either.
+    if (session_->recording && name_[0]) {
       PrintCallResultsHeader(name_);
       PrintReturnCode(result);
       bool outputs = result < ZQRETURN_ERROR && !(session_->recordingFlags & kLogNoOutputs) && outputs_;

@@ -6,10 +6,6 @@
 // qualifications, value lists, statistics and assignments), and then starts
 // again at the left margin. Wrapped lists fill lines up to 78 characters.
 // Password fields and password items of server information print masked.
-//
-// Not printed yet, for want of calls that return them: containers and
-// references, groups, roles and users, server statistics and full-text
-// settings.
 #pragma once
 
 #include <stddef.h>
@@ -106,8 +102,19 @@ void PrintZQFilterActionStruct(const char *prefix, const ZQFilterActionStruct *a
 void PrintZQActiveLinkActionList(const char *prefix, const char *kind, const ZQActiveLinkActionList *list);
 void PrintZQActiveLinkActionStruct(const char *prefix, const ZQActiveLinkActionStruct *action);
 
-// Server information, histories and bulk results (zqresinfo.cpp).
+// Access and containers (zqresadmin.cpp).
+void PrintZQGroupInfoList(const ZQGroupInfoList *list);
+void PrintZQRoleInfoList(const ZQRoleInfoList *list);
+void PrintZQUserInfoList(const ZQUserInfoList *list);
+void PrintZQContainerOwnerObjList(const char *prefix, const ZQContainerOwnerObjList *list);
+void PrintZQContainerInfoList(const ZQContainerInfoList *list);
+void PrintZQReferenceList(const char *prefix, const ZQReferenceList *list);
+
+// Server information and statistics, full-text settings, histories and
+// bulk results (zqresinfo.cpp).
 void PrintZQServerInfoList(const ZQServerInfoList *list);
+void PrintServerStatisticsList(const ZQServerInfoList *list);
+void PrintZQFullTextInfoList(const ZQFullTextInfoList *list);
 void PrintDiaryText(const char *label, const char *encoded);
 void PrintStatusHistoryText(const char *label, const char *encoded);
 void PrintZQDiaryList(const char *label, const ZQDiaryList *list);

@@ -4,7 +4,8 @@
 // test server a get writes its command (with the nested first-contact
 // server-information call inside it, without a pause) and its block; the
 // flags put commands into the result log, drop output values or add timing
-// lines; a failing call prints no outputs. Files are read byte for byte.
+// lines; a failing call prints no outputs; calls beside the entries record
+// and print the same way. Files are read byte for byte.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,11 @@ std::string Fixture() {
          "field 1 char Request ID\n"
          "field 2 char Submitter\n"
          "entry 000000000000001\n"
-         "2 fixture\n";
+         "2 fixture\n"
+         "vui 5 Main\n"
+         "menu Short\n"
+         "item A=a\n"
+         "verifyuser 1 0 1\n";
 }
 
 struct Status : ZQStatusList {
@@ -161,6 +166,40 @@ TEST_F(ServerLogs, GetEntryWithNestedFirstContact) {
   size_t afterPause = commands.find("\r\n", kPause.size()) + 2;
   EXPECT_EQ(commands.substr(afterPause), Crlf(std::string(kGetCommand) + kServerInfoCommand));
   EXPECT_EQ(ReadAll(Path("res.log")), Crlf(std::string(kServerInfoBlock) + kGetBlock));
+}
+
+// Calls beside the entries record and print through the same path: the
+// user check, a view list, a menu, and a delete shared by the workflow
+// kinds (refused by this server, so its block has no outputs).
+TEST_F(ServerLogs, DefinitionAndSessionCalls) {
+  Start("1");
+  ZQBoolean admin = 0, subAdmin = 0, customize = 0;
+  Status status;
+  ASSERT_EQ(ZQVerifyUser(&control_, &admin, &subAdmin, &customize, &status), 0);
+  ZQInternalIdList vuis{};
+  ASSERT_EQ(ZQGetListVUI(&control_, kForm, 0, &vuis, &status), 0);
+  FreeZQInternalIdList(&vuis, FALSE);
+  ZQCharMenuStruct menu{};
+  ASSERT_EQ(ZQGetCharMenu(&control_, "Short", nullptr, &menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          &status), 0);
+  FreeZQCharMenuStruct(&menu, FALSE);
+  EXPECT_GE(ZQDeleteFilter(&control_, "F", 0, &status), ZQRETURN_ERROR);
+  EXPECT_EQ(ReadAll(Path("cmd.log")),
+            Crlf(std::string("#\n# ZQVerifyUser\n#\nver\n") + kServerInfoCommand +
+                 "#\n# ZQGetListVUI\n#\nglsv\nEntry Types\n0\n#\n# ZQGetCharMenu\n#\ngc\nShort\n"
+                 "#\n# ZQDeleteFilter\n#\ndf\nF\n0\n"));
+  std::string results = ReadAll(Path("res.log"));
+  for (const char *block : {
+           "\n   ZQVerifyUser results\nReturn Code: OK\nAdmin Flag: TRUE\nSubAdmin Flag: FALSE\n"
+           "Customize Flag: TRUE\nStatus List: 0 items\n",
+           "\n   ZQGetListVUI results\nReturn Code: OK\nVUI Id List: (1)  5\nStatus List: 0 items\n",
+           "\n   ZQGetCharMenu results\nReturn Code: OK\nChar Menu Struct:\n   Type of Menu: LIST\n"
+           "   Character Menu List: 1 items\n   Char Menu Item Struct:\n      Label: A\n      Type : 1\n"
+           "      Value: a\nStatus List: 0 items\n",
+           "\n   ZQDeleteFilter results\nReturn Code: ERROR\nStatus List: 1 items\n"}) {
+    SCOPED_TRACE(block);
+    EXPECT_NE(results.find(Crlf(block)), std::string::npos) << results;
+  }
 }
 
 TEST_F(ServerLogs, BothQueryVariantsShareTheirCode) {
