@@ -19,10 +19,13 @@
 // item 173, whose API calls are not there yet.
 #pragma once
 
+#include <vector>
+
 #include "genlist.h"
 #include "genstr.h"
 #include "gnperf.h"
 #include "oskeepawake.h"
+#include "zfclimit.h"
 #include "zfclist.h"
 #include "zfcstrct.h"
 #include "zqapi.h"
@@ -194,6 +197,20 @@ public:
   // The first answer the server gave is kept for the connection's life.
   bool IsDistributedPoolAvailable();
 
+  // ---- currencies ----
+  // Loads the list on first use (again after a failed call).
+  CZQCurrencyDetailList& GetCurrencyList();
+  // The first form holding every field id; true when the server answered.
+  bool FindFormByFieldIds(const ZQInternalIdList& ids, CGNString& form);
+  bool LoadCurrencyList(CZQCurrencyDetailList& list);
+  // True when the server had at least one name for the locale.
+  bool LocalizeCurrencyNames(const CGNString& locale);
+  // The display name of the code; name unchanged for an unknown or empty code.
+  void GetCurrencyName(const CGNString& code, CGNString& name);
+  void MarkCurrencyNamesPending() { m_bCurrencyNamesPending = true; }
+  // -1 for a code the loaded list lacks; does not load it.
+  int GetCurrencyPrecision(const CGNString& code) const;
+
 private:
   bool ListWithFields(const CZQNameType& form, CZQQualifier& qualifier, uint32_t& matches,
                       ZQEntryListFieldValueList& entries, CZQSortList& sort, CZQStatusList& status,
@@ -242,6 +259,27 @@ private:
   CZQNameList m_mappingNames, m_poolNames;
   bool m_bMappingNamesLoaded = false, m_bPoolNamesLoaded = false;
   int m_nPoolAvailable = -1;  // -1 not known yet
+  // A text the server may have left out (null value) is kept apart from an
+  // empty one.
+  struct OptionalText {
+    CGNString text;
+    bool bSet = false;
+    bool IsSet() const { return bSet; }
+    OptionalText& operator=(const char* psz)
+    {
+      bSet = psz != nullptr;
+      text = psz ? psz : "";
+      return *this;
+    }
+  };
+  struct CurrencyName {
+    OptionalText code, name;
+  };
+  CZQCurrencyDetailList m_currencies;
+  std::vector<CurrencyName> m_currencyNames;
+  bool m_bCurrencyListLoaded = false;
+  bool m_bCurrencyNamesPending = true;  // localized on first use
+  CGNString m_currencyNameForm;
 };
 
 class CZQServerList : public CGNList {
