@@ -13,7 +13,6 @@
 
 namespace {
 
-const char kHost[] = "localhost";
 constexpr unsigned kProcGetListSchema = 11, kProcGetListEntryWithFields = 73;
 
 // A decoy form with two of the three ids comes first; entries out of order,
@@ -32,27 +31,9 @@ const char kCurrencyForms[] =
     "entry\n1521 USD\n1523 fr\n1524 Dollar americain\n"
     "entry\n1521 EUR\n1523 de_DE\n1524 Euro (DE)\n";
 
-class CurrencyTest : public ::testing::Test {
+class CurrencyTest : public ConnectedServerTest {
 protected:
-  void Start(const std::string& fixture, const char* pszLocale = "fr_FR")
-  {
-    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + fixture)) << server_.error();
-    CZQStatusList status;
-    ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
-    ASSERT_TRUE(session_.SetServerPort(kHost, server_.port(), 0));
-    pServer_ = session_.AddServer(session_.NewServer(kHost, "Demo", "pw"));
-    pServer_->VerifyUser();
-    pServer_->SetLocale(pszLocale);
-  }
-  void TearDown() override
-  {
-    CZQStatusList status;
-    session_.Terminate(status);
-  }
-
-  TestServer server_;
-  CZQSession session_;
-  CZQServer* pServer_ = nullptr;
+  void Start(const std::string& fixture) { ConnectedServerTest::Start(fixture, "fr_FR"); }
 };
 
 TEST_F(CurrencyTest, ListOfActiveCurrenciesSortedByCode)

@@ -18,25 +18,10 @@
 
 namespace {
 
-const char kHost[] = "localhost";
 constexpr unsigned kProcGetEntry = 1, kProcGetListEntry = 5, kProcGetMultipleEntries = 67;
 
-class EntryOpsTest : public ::testing::Test {
+class EntryOpsTest : public ConnectedServerTest {
 protected:
-  void Start(const std::string& fixture)
-  {
-    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + fixture)) << server_.error();
-    CZQStatusList status;
-    ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
-    ASSERT_TRUE(session_.SetServerPort(kHost, server_.port(), 0));
-    pServer_ = session_.AddServer(session_.NewServer(kHost, "Demo", "pw"));
-    pServer_->VerifyUser();
-  }
-  void TearDown() override
-  {
-    CZQStatusList status;
-    session_.Terminate(status);
-  }
   static CZQEntryId Id(const char* pszId)
   {
     CZQEntryId id;
@@ -60,9 +45,6 @@ protected:
     return false;
   }
 
-  TestServer server_;
-  CZQSession session_;
-  CZQServer* pServer_ = nullptr;
 };
 
 const char kTickets[] =
@@ -266,7 +248,7 @@ TEST_F(EntryOpsTest, FailuresOfTheDistributedListings)
   EXPECT_GT(pServer_->GetStatusList().GetCount(), 0);
 
   // Without a user name: false and no call.
-  CZQServer* pNoUser = session_.AddServer(session_.NewServer(kHost, "", ""));
+  CZQServer* pNoUser = session_.AddServer(session_.NewServer("localhost", "", ""));
   calls = server_.CallCount(kProcGetListEntry);
   EXPECT_FALSE(pNoUser->GetDistributedMappingNames(names, true));
   EXPECT_FALSE(pNoUser->GetDistributedPoolNames(names, true));
