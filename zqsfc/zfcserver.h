@@ -14,9 +14,10 @@
 // it. The password is kept in the control record only, never written to a
 // status or trace text, and wiped when the connection goes.
 //
-// Not yet here: the wrappers of the entry, definition, group, currency,
-// container and summary calls, and the full-text check and the setting of
-// item 173, whose API calls are not there yet.
+// Not yet here: the wrappers of the definition, group, role, container and
+// summary calls, the SQL, process and export wrappers, the currency ratios
+// and their cache, and the full-text check and the setting of item 173,
+// whose API calls are not there yet.
 #pragma once
 
 #include <vector>
