@@ -85,8 +85,11 @@ bool CZQServer::LoadCurrencyList(CZQCurrencyDetailList& list)
   CGNString form;
   if (!FindFormByFieldIds(ZQInternalIdList{3, formIds}, form))
     return false;  // no answer: asked again next time
+  // Only the connection's own list counts as loaded; a caller's list is
+  // filled for the caller.
+  bool bOwnList = &list == &m_currencies;
   if (form.IsEmpty()) {
-    m_bCurrencyListLoaded = true;  // the server has no currency form
+    m_bCurrencyListLoaded = m_bCurrencyListLoaded || bOwnList;  // no currency form
     return false;
   }
   CZQValueStruct active;
@@ -118,7 +121,7 @@ bool CZQServer::LoadCurrencyList(CZQCurrencyDetailList& list)
       name.name = CharOf(ValueOf(entries.items[i], kShortDescField));
       m_currencyNames.push_back(name);
     }
-    m_bCurrencyListLoaded = true;
+    m_bCurrencyListLoaded = m_bCurrencyListLoaded || bOwnList;
     m_bCurrencyNamesPending = true;  // a new table has the default names
   }
   FreeZQEntryListFieldValueList(&entries, FALSE);

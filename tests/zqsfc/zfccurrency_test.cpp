@@ -101,6 +101,17 @@ TEST_F(CurrencyTest, NamesForTheLocaleOrItsLanguage)
   EXPECT_EQ(server_.CallCount(kProcGetListEntryWithFields), listings + 1);
 }
 
+TEST_F(CurrencyTest, ACallersOwnListLeavesTheConnectionsUnloaded)
+{
+  ASSERT_NO_FATAL_FAILURE(Start(kCurrencyForms));
+  CZQCurrencyDetailList mine;
+  ASSERT_TRUE(pServer_->LoadCurrencyList(mine));
+  EXPECT_EQ(mine.GetCount(), 3);
+  EXPECT_EQ(pServer_->GetCurrencyPrecision(CGNString("EUR")), -1);
+  EXPECT_EQ(pServer_->GetCurrencyList().GetCount(), 3);
+  EXPECT_EQ(pServer_->GetCurrencyPrecision(CGNString("EUR")), 2);
+}
+
 TEST_F(CurrencyTest, WithoutACurrencyFormTheListStaysEmpty)
 {
   ASSERT_NO_FATAL_FAILURE(Start("form Other\nfield 1 char Id\nfield 1521 char Code\n"));
