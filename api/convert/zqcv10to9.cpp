@@ -3,10 +3,11 @@
 // get-list requests, no bulk transaction and no field mapping of kind 5.
 // The records of both protocols share their memory layout: the protocol-9
 // coding leaves out what protocol 10 added (related forms, archive
-// settings, index names, the sample names of table limits) and its
-// decoding leaves those members empty, so most procedures only change
-// their stub. The workflow, menu, group, user and export records join the
-// steps with their procedures.
+// settings, index names, the sample names of table limits and of
+// workflow actions) and its decoding leaves those members empty, so most
+// procedures only change their stub; workflow actions protocol 9 lacks are
+// refused before sending. The menu, group, user and export records join
+// the steps with their procedures.
 #include "zqcv10to9.h"
 
 #include <cstdlib>
@@ -94,12 +95,13 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
   auto *control = static_cast<ZQControlPartV7 *>(request);
   CutClientIdentity(&control->clientIdentity);
   if (IsGetList(p)) return DropLocaleFlag(*session, slot, to, static_cast<ZQGetListEntryRequestV10 *>(request));
+  // A mapping or an action protocol 9 has no form for fails here rather
+  // than in the coding, which would send the call again before giving up.
   if (p == kProcSetField || p == kProcCreateField) {
-    // A mapping protocol 9 has no form for fails here rather than in the
-    // coding, which would send the call again before giving up.
     if (static_cast<ZQSetFieldRequestV7 *>(request)->fieldMap.fieldType > kLastFieldMappingV9)
       return SubstituteLocalErrorStub(slot, ZQERR_NO_FORM_FOR_KIND);
   }
+  if (HasActionBeyondV9(p, request)) return SubstituteLocalErrorStub(slot, ZQERR_NO_FORM_FOR_KIND);
   *slot = to;
   return request;
 }

@@ -1,7 +1,8 @@
 /*
  * zqmenu.h: the calls on character menus (get, set, create, delete, list,
  * get several, and expansion into their items), on the views of a form
- * (VUIs) and on the support files kept on the server for its objects.
+ * (VUIs), on the support files kept on the server for its objects, and on
+ * containers (groupings of server objects with owners and references).
  * Conventions are those of zqtypes.h; returned structures belong to the
  * caller (zqfree.h).
  */
@@ -82,6 +83,39 @@ int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, ZQInternalId
                       ZQPropListList *dispProps, ZQTextStringList *helpTexts, ZQTimestampList *timestamps,
                       ZQAccessNameList *owners, ZQAccessNameList *lastChanged, ZQTextStringList *changeDiaries,
                       ZQStatusList *status);
+
+/* Containers. Owner objects of types 0 and 1 carry no name; a reference
+   names a server object (data type 0) or holds an external value (1). */
+int ZQGetContainer(ZQControlStruct *control, const char *name, ZQReferenceTypeList *refTypes,
+                   ZQPermissionList *groupList, ZQInternalIdList *subAdminGroups,
+                   ZQContainerOwnerObjList *ownerObjects, char **label, char **description, uint32_t *type,
+                   ZQReferenceList *references, char **helpText, ZQAccessNameType owner, ZQTimestamp *timestamp,
+                   ZQAccessNameType lastChanged, char **changeDiary, ZQPropList *objProps, ZQStatusList *status);
+/* A null part leaves it unchanged; the remove flag always travels. */
+int ZQSetContainer(ZQControlStruct *control, const char *name, const char *newName, ZQPermissionList *groupList,
+                   ZQInternalIdList *subAdminGroups, ZQContainerOwnerObjList *ownerObjects, const char *label,
+                   const char *description, const uint32_t *type, ZQReferenceList *references, uint32_t removeFlag,
+                   const char *helpText, const char *owner, const char *changeDiary, ZQPropList *objProps,
+                   ZQStatusList *status);
+int ZQCreateContainer(ZQControlStruct *control, const char *name, ZQPermissionList *groupList,
+                      ZQInternalIdList *subAdminGroups, ZQContainerOwnerObjList *ownerObjects, const char *label,
+                      const char *description, uint32_t type, ZQReferenceList *references, uint32_t removeFlag,
+                      const char *helpText, const char *owner, const char *changeDiary, ZQPropList *objProps,
+                      ZQStatusList *status);
+int ZQDeleteContainer(ZQControlStruct *control, const char *name, uint32_t deleteOption, ZQStatusList *status);
+/* The selector travels as given. */
+int ZQGetListContainer(ZQControlStruct *control, ZQTimestamp changedSince, ZQContainerTypeList *containerTypes,
+                       uint32_t selector, ZQContainerOwnerObjList *ownerObjects, ZQPropList *objProps,
+                       ZQContainerInfoList *containers, ZQStatusList *status);
+int ZQGetMultipleContainers(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *names,
+                            ZQContainerTypeList *containerTypes, uint32_t selector,
+                            ZQContainerOwnerObjList *ownerObjects, ZQReferenceTypeList *refTypes,
+                            ZQBooleanList *existList, ZQNameList *containerNames, ZQPermissionListList *groupLists,
+                            ZQInternalIdListList *subAdminGroupLists, ZQContainerOwnerObjListList *ownerObjLists,
+                            ZQTextStringList *labels, ZQTextStringList *descriptions, ZQUnsignedIntList *types,
+                            ZQReferenceListList *referenceLists, ZQTextStringList *helpTexts,
+                            ZQAccessNameList *owners, ZQTimestampList *timestamps, ZQAccessNameList *lastChanged,
+                            ZQTextStringList *changeDiaries, ZQPropListList *objPropLists, ZQStatusList *status);
 
 #ifdef __cplusplus
 }

@@ -142,10 +142,10 @@ template <typename R>
 bool_t MultipleResult(XDR *xdrs, R *r) {
   return Control(xdrs, &r->control) && xdr_ZQBooleanList(xdrs, &r->exists) && xdr_ZQNameList(xdrs, &r->names) &&
          xdr_ZQPermissionListList(xdrs, &r->permissions) && xdr_ZQInternalIdListList(xdrs, &r->subAdmins) &&
-         xdr_ZQContainerOwnerObjListList(xdrs, &r->owners) && xdr_ZQCountedTextList(xdrs, &r->labels) &&
+         xdr_ZQContainerOwnerObjListList(xdrs, &r->ownerObjs) && xdr_ZQCountedTextList(xdrs, &r->labels) &&
          xdr_ZQCountedTextList(xdrs, &r->descriptions) && xdr_ZQUnsignedIntList(xdrs, &r->types) &&
          xdr_ZQReferenceListList(xdrs, &r->references) && xdr_ZQCountedTextList(xdrs, &r->helpTexts) &&
-         xdr_ZQTimestampList(xdrs, &r->timestamps) && xdr_ZQAccessNameList(xdrs, &r->owner) &&
+         xdr_ZQTimestampList(xdrs, &r->timestamps) && xdr_ZQAccessNameList(xdrs, &r->owners) &&
          xdr_ZQAccessNameList(xdrs, &r->lastChanged) && xdr_ZQCountedTextList(xdrs, &r->changeDiaries) &&
          xdr_ZQPropListList(xdrs, &r->objProps) && xdr_ZQStatusList(xdrs, &r->status);
 }

@@ -142,14 +142,14 @@ struct ZQGetMultipleContainersResultT {
   ZQNameList names;
   ZQPermissionListList permissions;
   ZQInternalIdListList subAdmins;
-  ZQContainerOwnerObjListList owners;
+  ZQContainerOwnerObjListList ownerObjs;
   ZQCountedTextList labels;
   ZQCountedTextList descriptions;
   ZQUnsignedIntList types;
   ZQReferenceListList references;
   ZQCountedTextList helpTexts;
   ZQTimestampList timestamps;
-  ZQAccessNameList owner;
+  ZQAccessNameList owners;
   ZQAccessNameList lastChanged;
   ZQCountedTextList changeDiaries;
   ZQPropListList objProps;

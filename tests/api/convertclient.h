@@ -94,6 +94,14 @@ std::string AfterControl(const std::string &hex, bool_t (*coder)(XDR *, Control 
   return ok ? hex.substr(2 * at) : "(no control part)";
 }
 
+// The bytes after the control part of a request of protocols 7 to 10.
+inline std::string OlderBody(const std::string &hex) {
+  ZQControlPartV7 control{};
+  std::string body = AfterControl(hex, xdr_ZQControlStructV7, &control);
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+  return body;
+}
+
 using Call = int (*)(ZQControlStruct *, ZQStatusList *);
 
 inline int GetEntry(ZQControlStruct *c, ZQStatusList *s) {

@@ -37,7 +37,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
 // The oldest protocol version that has a procedure the state serves.
 int OldestVersion(uint32_t proc) {
   switch (proc) {
-    case 82: case 83: case 84: case 87: case 88: case 97: case 99: case 114: return 8;
+    case 82: case 83: case 84: case 85: case 87: case 88: case 97: case 99: case 114: return 8;
     case 132: case 133: case 134: return 10;
     case 135: return 11;
     case 119: case 120: case 121: case 122: return 9;
@@ -102,6 +102,9 @@ State::Handler State::Find(uint32_t proc) {
       {48, &State::GetEscalation},      {49, &State::SetEscalation},
       {50, &State::CreateEscalation},   {51, &State::DeleteEscalation},
       {52, &State::GetListEscalation},  {84, &State::GetMultipleEscalations},
+      {74, &State::GetContainer},       {75, &State::SetContainer},
+      {76, &State::CreateContainer},    {77, &State::DeleteContainer},
+      {78, &State::GetListContainer},   {85, &State::GetMultipleContainers},
       {32, &State::VerifyUser},        {99, &State::GetLocalizedValue},
       {114, &State::GetMultipleLocalizedValues},
       {119, &State::XMLCreateEntry},   {120, &State::XMLSetEntry},

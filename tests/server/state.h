@@ -18,7 +18,8 @@
 // stateentry.* (single-entry procedures), statemulti.cpp (multiple
 // entries, attachment data, bulk), statequery.cpp (the queries), statesession.cpp, state.cpp
 // (the procedure table and transfers in parts), statedef.cpp (form and field
-// definitions), stateworkflow.cpp (filters, active links and escalations).
+// definitions), stateworkflow.cpp (filters, active links and escalations),
+// statecontainer.cpp (containers).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "statewire.h"
@@ -124,6 +126,18 @@ struct Vui {
   uint32_t type = 0;
   Bytes props;  // empty: the empty list
   std::string help, owner, lastChanged, diary;
+  int32_t timestamp = 0;
+};
+
+// A container; its parts as the wire codes them (statecontainer.cpp),
+// empty for the empty part, owners and references one by one so that
+// lists can select by them.
+struct Container {
+  uint32_t type = 0;
+  Bytes permissions, subAdmins, props;
+  std::vector<ZQContainerOwnerObj> owners;
+  std::vector<std::pair<uint32_t, Bytes>> references;  // type, coded reference
+  std::string label, description, help, owner, lastChanged, diary;
   int32_t timestamp = 0;
 };
 
@@ -277,6 +291,15 @@ class State {
   bool DeleteEscalation(Request &r, const ZQControlPart &c, Answer *a);
   bool GetListEscalation(Request &r, const ZQControlPart &c, Answer *a);
   bool GetMultipleEscalations(Request &r, const ZQControlPart &c, Answer *a);
+
+  // statecontainer.cpp: containers
+  bool GetContainer(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetContainer(Request &r, const ZQControlPart &c, Answer *a);
+  bool CreateContainer(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeleteContainer(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListContainer(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleContainers(Request &r, const ZQControlPart &c, Answer *a);
+  std::map<std::string, Container> containers_;
 
   // statesession.cpp
   bool GetEncryptionInfo(Request &r, const ZQControlPart &c, Answer *a);

@@ -89,14 +89,19 @@
 //   values        a field value of a data type the version lacks (12-14
 //                 below 9; 37, 42, 43 at 7): garbage arguments
 //   menus         16-20, 55 (a query on the form's entries), 87, in the
-//                 protocol-10 forms at every version
+//                 protocol-10 forms at every version but the delete and
+//                 list requests, which have no option, name lists nor
+//                 properties below 10
 //   views         62-66, 88
 //   files         45 (server files) and 68-72 (support files), in parts of
 //                 the request's part size; uploads joined by continuation
 //   workflow      21-25, 83 (filters), 38-42, 82 (active links), 48-52, 84
-//                 (escalations), at 10 and 11: kept as created and changed,
+//                 (escalations), at 8 to 11: kept as created and changed,
 //                 parts by the same masks as definitions; lists by form and
 //                 changed-since time; none in the fixture
+//   containers    74-78, 85 at 8 to 11: kept as created and changed, parts
+//                 by the same masks, owner objects always in a get,
+//                 references of the asked types; none in the fixture
 //   XML entries   119-122 (9 to 11) and bulk types 5-7: nothing is kept;
 //                 create, set and get answer with a document declared
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp

@@ -283,7 +283,9 @@ bool State::CreateCharMenu(Request &r, const ZQControlPart &c, Answer *a) {
 bool State::DeleteCharMenu(Request &r, const ZQControlPart &, Answer *a) {
   char **name = r.FormName();
   uint32_t option = 0;
-  if (!name || !r.Unsigned(&option)) return false;
+  // The delete option and the list's name lists and properties came with
+  // protocol 10.
+  if (!name || (Protocol() >= 10 && !r.Unsigned(&option))) return false;
   if (!menus_.erase(*name)) return a->Fail(kBadArgument, "No such menu", *name), true;
   a->parts.push_back(StatusBytes({}));
   return true;
@@ -291,7 +293,8 @@ bool State::DeleteCharMenu(Request &r, const ZQControlPart &, Answer *a) {
 
 bool State::GetListCharMenu(Request &r, const ZQControlPart &, Answer *a) {
   int32_t since = 0;
-  if (!r.Int(&since) || !r.Take(xdr_ZQNameList) || !r.Take(xdr_ZQNameList) || !r.Take(xdr_ZQPropList))
+  if (!r.Int(&since) ||
+      (Protocol() >= 10 && (!r.Take(xdr_ZQNameList) || !r.Take(xdr_ZQNameList) || !r.Take(xdr_ZQPropList))))
     return false;
   std::vector<std::string> names;
   for (const auto &[n, m] : menus_) names.push_back(n);

@@ -1,6 +1,6 @@
 // The state's workflow objects: filters, active links and escalations,
-// each kept by name with its parts as the wire codes them (protocols 10
-// and 11). Get answers the parts whose wanted bit is set (the empty part
+// each kept by name with its parts as the wire codes them (protocols 8 to
+// 11, actions in the form of the protocol played). Get answers the parts whose wanted bit is set (the empty part
 // otherwise) and always the order, attachment, masks, fields, enable and
 // time; set replaces the parts whose change bit is set; list answers the
 // names of the objects attached to a form (all for an empty form name)
@@ -51,8 +51,16 @@ const ChangeBits &ChangeBitsOf(WorkflowKind kind) {
                                              : kEscalationChange;
 }
 
-bool_t FilterActions(XDR *x, ZQFilterActionList *l) { return xdr_ZQFilterActionList(x, l); }
-bool_t LinkActions(XDR *x, ZQActiveLinkActionList *l) { return xdr_ZQActiveLinkActionList(x, l); }
+// Actions in the form of the protocol played; they are kept and answered
+// in that form.
+bool_t FilterActions(XDR *x, ZQFilterActionList *l) {
+  return Protocol() >= 10 ? xdr_ZQFilterActionList(x, l)
+         : Protocol() == 9 ? xdr_ZQFilterActionListV9(x, l)
+                           : xdr_ZQFilterActionListV8(x, l);
+}
+bool_t LinkActions(XDR *x, ZQActiveLinkActionList *l) {
+  return Protocol() >= 10 ? xdr_ZQActiveLinkActionList(x, l) : xdr_ZQActiveLinkActionListV8(x, l);
+}
 
 // The members of set and create after the names, decoded in wire order and
 // kept as their bytes.
@@ -224,7 +232,8 @@ bool State::CreateWorkflow(WorkflowKind kind, Request &r, const ZQControlPart &c
 bool State::DeleteWorkflow(WorkflowKind kind, Request &r, Answer *a) {
   char **name = r.FormName();
   uint32_t option = 0;
-  if (!name || !r.Unsigned(&option)) return false;
+  // The delete option and the list's properties came with protocol 10.
+  if (!name || (Protocol() >= 10 && !r.Unsigned(&option))) return false;
   if (!Objects(kind).erase(*name)) return NoObject(a, *name), true;
   a->parts.push_back(StatusBytes({}));
   return true;
@@ -233,7 +242,7 @@ bool State::DeleteWorkflow(WorkflowKind kind, Request &r, Answer *a) {
 bool State::GetListWorkflow(WorkflowKind kind, Request &r, Answer *a) {
   char **form = r.FormName();
   int32_t since = 0;
-  if (!form || !r.Int(&since) || !r.Take(xdr_ZQPropList)) return false;
+  if (!form || !r.Int(&since) || (Protocol() >= 10 && !r.Take(xdr_ZQPropList))) return false;
   std::vector<std::string> names;
   for (const auto &[n, o] : Objects(kind)) {
     bool attached = !**form;
