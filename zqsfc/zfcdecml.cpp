@@ -18,6 +18,8 @@ using namespace zfcvalue;
 namespace {
 
 const int kDivisionPlaces = 29;
+const int kNotDecimalValue = 8735;
+const int kBadDecimalText = 1548;
 
 // A number as its digits without a point: the value is digits / 10^scale.
 struct Decimal {
@@ -308,6 +310,14 @@ int CompareDecimalValues(const CGNString& a, const CGNString& b)
     return sx < sy ? -1 : 1;
   int n = CompareMagnitude(x.digits, y.digits);
   return sx < 0 ? -n : n;
+}
+
+int ValidateDecimalValue(const ZQValueStruct& value)
+{
+  if (value.dataType != ZQDATA_TYPE_DECIMAL)
+    return kNotDecimalValue;
+  Decimal d;
+  return ReadDecimal(value.u.decimalVal, d) ? 0 : kBadDecimalText;
 }
 
 void NegateDecimalValue(const CGNString& a, CGNString& result)

@@ -14,15 +14,19 @@
 // it. The password is kept in the control record only, never written to a
 // status or trace text, and wiped when the connection goes.
 //
-// Not yet here: the wrappers of the entry, definition, group, currency,
-// container and summary calls, and the full-text check and the setting of
-// item 173, whose API calls are not there yet.
+// Not yet here: the wrappers of the definition, group, role, container and
+// summary calls, the SQL, process and export wrappers, the currency ratios
+// and their cache, and the full-text check and the setting of item 173,
+// whose API calls are not there yet.
 #pragma once
+
+#include <vector>
 
 #include "genlist.h"
 #include "genstr.h"
 #include "gnperf.h"
 #include "oskeepawake.h"
+#include "zfclimit.h"
 #include "zfclist.h"
 #include "zfcstrct.h"
 #include "zqapi.h"
@@ -32,6 +36,9 @@ class CZQValueList;
 class CZQQualifier;
 class CZQSortList;
 class CZQEntryListFieldList;
+class CZQEntryListList;
+class CZQEntryId;
+class CZQFieldValueList;
 
 // The timer of one API call: adds the call's milliseconds to the thread's
 // "cumm_artime" counter, when a host registered one.
@@ -154,8 +161,69 @@ public:
   // without a password), then the command.
   void SignCommand(CGNString& out, const CGNString& command) const;
 
+  // ---- entries (statuses replace the caller's, SetEntry's are appended) ----
+  // The out list gets the entries whatever the result.
+  bool GetListEntry(const CZQNameType& form, CZQQualifier& qualifier, CZQEntryListList& entries,
+                    CZQStatusList& status, ZQSortList* pSort, uint32_t maximum,
+                    CZQEntryListFieldList* pFields, uint32_t* pMatches, uint32_t first,
+                    uint8_t useLocale);
+  // From the first entry; the caller frees entries.
+  bool GetListEntryWithFields(const CZQNameType& form, CZQQualifier& qualifier, uint32_t& matches,
+                              ZQEntryListFieldValueList& entries, CZQSortList& sort,
+                              CZQStatusList& status, CZQEntryListFieldList* pFields,
+                              uint32_t maximum, uint8_t useLocale);
+  // The listing, then the values of its entries in a second call; false when
+  // any entry is gone by then. The caller frees entries.
+  bool GetEntriesWithFields(const CZQNameType& form, CZQQualifier& qualifier, uint32_t& matches,
+                            ZQEntryListFieldValueList& entries, CZQSortList& sort,
+                            CZQStatusList& status, CZQEntryListFieldList* pFields,
+                            uint32_t maximum);
+  // All fields for an empty id list; values in the client's line-end form.
+  bool GetEntry(const CZQNameType& form, const CZQEntryId& id, CZQInternalIdList& fieldIds,
+                CZQFieldValueList& values, CZQStatusList& status);
+  bool GetEntryBlob(const CZQNameType& form, const CZQEntryId& id, ZQLocStruct& location,
+                    CZQStatusList& status, const CZQInternalId& fieldId);
+  // The values are left in the server's line-end form.
+  bool CreateEntry(const CZQNameType& form, CZQFieldValueList& values, CZQEntryId& id,
+                   CZQStatusList& status);
+  bool SetEntry(const CZQNameType& form, const CZQEntryId& id, CZQFieldValueList& values,
+                ZQTimestamp lastRead, CZQStatusList& status);
+  bool DeleteEntry(const CZQNameType& form, const CZQEntryId& id, CZQStatusList& status);
+
+  // ---- distributed-server forms (the connection's status list) ----
+  // Names sorted in the locale's order, cached; false, names unchanged,
+  // without a user name or when the listing fails.
+  bool GetDistributedMappingNames(CZQNameList& names, bool bRefresh);
+  bool GetDistributedPoolNames(CZQNameList& names, bool bRefresh);
+  // The first answer the server gave is kept for the connection's life.
+  bool IsDistributedPoolAvailable();
+
+  // ---- currencies ----
+  // Loads the list on first use (again after a failed call).
+  CZQCurrencyDetailList& GetCurrencyList();
+  // The first form holding every field id; true when the server answered.
+  bool FindFormByFieldIds(const ZQInternalIdList& ids, CGNString& form);
+  bool LoadCurrencyList(CZQCurrencyDetailList& list);
+  // True when the server had at least one name for the locale.
+  bool LocalizeCurrencyNames(const CGNString& locale);
+  // The display name of the code; name unchanged for an unknown or empty code.
+  void GetCurrencyName(const CGNString& code, CGNString& name);
+  void MarkCurrencyNamesPending() { m_bCurrencyNamesPending = true; }
+  // -1 for a code the loaded list lacks; does not load it.
+  int GetCurrencyPrecision(const CGNString& code) const;
+
 private:
+  bool ListWithFields(const CZQNameType& form, CZQQualifier& qualifier, uint32_t& matches,
+                      ZQEntryListFieldValueList& entries, CZQSortList& sort, CZQStatusList& status,
+                      uint32_t first, CZQEntryListFieldList* pFields, uint32_t maximum,
+                      uint8_t useLocale);
   void Init();
+  // Every entry of the form; the short descriptions, trimmed and sorted,
+  // into pNames when given.
+  bool ListDistributedForm(const char* pszForm, CZQEntryListFieldList* pFields,
+                           CZQNameList* pNames);
+  // The call never reached the server (client, RPC or time-out errors).
+  static bool IsTransportFailure(CZQStatusList& status);
   void CopyLogin(const CZQServer& src);
   // The localization retry around ZQVerifyUser; the API's result.
   int CallVerifyUser(ZQBoolean* pAdmin, ZQBoolean* pSubAdmin, ZQBoolean* pCustomize,
@@ -189,6 +257,30 @@ private:
   int m_nLocalized = 0;
   bool m_bConnected = false, m_bInfoLoaded = false;
   int m_nItem173 = -1;
+  CZQNameList m_mappingNames, m_poolNames;
+  bool m_bMappingNamesLoaded = false, m_bPoolNamesLoaded = false;
+  int m_nPoolAvailable = -1;  // -1 not known yet
+  // A text the server may have left out (null value) is kept apart from an
+  // empty one.
+  struct OptionalText {
+    CGNString text;
+    bool bSet = false;
+    bool IsSet() const { return bSet; }
+    OptionalText& operator=(const char* psz)
+    {
+      bSet = psz != nullptr;
+      text = psz ? psz : "";
+      return *this;
+    }
+  };
+  struct CurrencyName {
+    OptionalText code, name;
+  };
+  CZQCurrencyDetailList m_currencies;
+  std::vector<CurrencyName> m_currencyNames;
+  bool m_bCurrencyListLoaded = false;
+  bool m_bCurrencyNamesPending = true;  // localized on first use
+  CGNString m_currencyNameForm;
 };
 
 class CZQServerList : public CGNList {

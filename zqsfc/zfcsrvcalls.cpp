@@ -9,17 +9,31 @@
 #include "zfcqual.h"
 #include "zfcserver.h"
 #include "zfcsort.h"
+#include "zfcsrvimpl.h"
 #include "zfcvalue.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace zfcserver {
 
-// The caller's list receives copies of the entries; the API's list is freed.
 void HandOver(ZQStatusList& api, CZQStatusList& status)
 {
   status.Assign(api);
   FreeZQStatusList(&api, FALSE);
 }
+
+void AppendTo(ZQStatusList& api, CZQStatusList& status)
+{
+  CZQStatusList added;
+  added.Assign(api);
+  status.Append(added);
+  FreeZQStatusList(&api, FALSE);
+}
+
+}  // namespace zfcserver
+
+using zfcserver::HandOver;
+
+namespace {
 
 constexpr size_t kSignatureChars = 30;
 
@@ -81,6 +95,16 @@ bool CZQServer::GetListEntryChunk(const CZQNameType& form, CZQQualifier& qualifi
                                   CZQSortList& sort, CZQStatusList& status, uint32_t first,
                                   CZQEntryListFieldList* pFields, uint32_t maximum)
 {
+  return ListWithFields(form, qualifier, matches, entries, sort, status, first, pFields, maximum,
+                        0);
+}
+
+bool CZQServer::ListWithFields(const CZQNameType& form, CZQQualifier& qualifier,
+                               uint32_t& matches, ZQEntryListFieldValueList& entries,
+                               CZQSortList& sort, CZQStatusList& status, uint32_t first,
+                               CZQEntryListFieldList* pFields, uint32_t maximum,
+                               uint8_t useLocale)
+{
   OSKeepAwake awake(1);
   ZQNameType formName;
   form.Export(formName);
@@ -92,7 +116,8 @@ bool CZQServer::GetListEntryChunk(const CZQNameType& form, CZQQualifier& qualifi
   {
     CZQCallTimer timer;
     rc = ZQGetListEntryWithFields(&m_control, formName, qualifier.GetZQQualifierStruct(), pApiFields,
-                                  &apiSort, first, maximum, 0, &entries, &matches, &apiStatus);
+                                  &apiSort, first, maximum, useLocale, &entries, &matches,
+                                  &apiStatus);
   }
   HandOver(apiStatus, status);
   return rc <= ZQRETURN_WARNING;

@@ -32,6 +32,7 @@
 
 class CZQByteList;
 class CZQCoordList;
+class CZQFuncCurrencyList;
 
 // Keyword ids of the values' keyword table (id -1 is NULL).
 struct ZQKeywordRow {
@@ -72,6 +73,9 @@ int MultiplyDecimalValues(const CGNString& a, const CGNString& b, CGNString& res
 int DivideDecimalValues(const CGNString& a, const CGNString& b, CGNString& result);
 // -1, 0 or 1; 0 also when either text is no number.
 int CompareDecimalValues(const CGNString& a, const CGNString& b);
+// 0 for a decimal value whose text is a neutral number, 8735 for a value
+// of another data type, 1548 for a decimal text that is no number.
+int ValidateDecimalValue(const ZQValueStruct& value);
 void NegateDecimalValue(const CGNString& a, CGNString& result);
 // Converts into the data type the caller set in pDest when one of the two
 // is decimal (texts on the API's heap); false when the source is no number
@@ -211,6 +215,11 @@ public:
   void GetFirstFunctionalCurrencyCode(CGNString& code) const;
   // The amount of the first functional currency of exactly that code.
   void GetFunctionalCurrencyValue(const char* pszCode, CGNString& amount) const;
+  // A currency with its structure takes one functional amount per item
+  // (the previous ones released); any other value is left alone.
+  void SetFunctionalCurrencies(const CZQFuncCurrencyList& list);
+  // Copies of a currency's functional amounts; empty for any other value.
+  void GetFunctionalCurrencies(CZQFuncCurrencyList& list) const;
 
   // ---- exchange with API values ----
   // The API value brought up to date; a view owned by this value.

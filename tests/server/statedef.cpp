@@ -234,10 +234,21 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
   int32_t since = 0;
   uint32_t type = 0;
   char **name = r.Int(&since) ? r.FormName() : nullptr;
-  if (!name || !r.Unsigned(&type) || !r.Take(xdr_ZQInternalIdList) || !(Older() || r.Take(xdr_ZQPropList)))
+  ZQInternalIdList *ids = nullptr;
+  if (!name || !r.Unsigned(&type) || !(ids = r.Take(xdr_ZQInternalIdList)) ||
+      !(Older() || r.Take(xdr_ZQPropList)))
     return false;
-  Bytes b = Word(static_cast<uint32_t>(forms_.size()));
-  for (const auto &[n, f] : forms_) Append(&b, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
+  // Field ids asked: only the forms that hold every one of them.
+  auto holdsAll = [ids](const Form &f) {
+    for (uint32_t i = 0; i < ids->numItems; i++)
+      if (!f.fields.count(ids->items[i])) return false;
+    return true;
+  };
+  std::vector<std::string> names;
+  for (const auto &[n, f] : forms_)
+    if (holdsAll(f)) names.push_back(n);
+  Bytes b = Word(static_cast<uint32_t>(names.size()));
+  for (const std::string &n : names) Append(&b, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
   Append(&b, StatusBytes({}));
   a->parts.push_back(b);
   return true;

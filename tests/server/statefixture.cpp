@@ -89,6 +89,8 @@
 //                 structured hits, whole hits to a part, then the matches
 //                 and both joining words, 0), 6, 67, 135 (11 only), in parts
 //                 with fresh cache ids and continuations
+//   form lists    11 lists the forms holding every field id asked (all
+//                 forms when none is asked)
 //   definitions   7-11, 86 (forms), 12-15, 43, 56, 60, 79 (fields): only the
 //                 parts the wanted mask asks for, only the parts whose change
 //                 bit is set; update time, last-changed user and the change

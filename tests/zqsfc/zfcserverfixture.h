@@ -3,7 +3,10 @@
 // server's output shows.
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <ctime>
 #include <sstream>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "zfcserver.h"
+#include "zfcsession.h"
 
 // Every item a login asks for, the first-contact items 23 and 41 among
 // them (first contact takes its answers by position). The server's clock
@@ -50,3 +55,29 @@ inline std::vector<int> LoginRequestSizes(const TestServer& server)
   }
   return sizes;
 }
+
+// One logged-in connection of a session on a stateful test server that
+// starts with the login fixture and the test's own lines.
+class ConnectedServerTest : public ::testing::Test {
+protected:
+  void Start(const std::string& fixture, const char* pszLocale = nullptr)
+  {
+    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + fixture)) << server_.error();
+    CZQStatusList status;
+    ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
+    ASSERT_TRUE(session_.SetServerPort("localhost", server_.port(), 0));
+    pServer_ = session_.AddServer(session_.NewServer("localhost", "Demo", "pw"));
+    pServer_->VerifyUser();
+    if (pszLocale)
+      pServer_->SetLocale(pszLocale);
+  }
+  void TearDown() override
+  {
+    CZQStatusList status;
+    session_.Terminate(status);
+  }
+
+  TestServer server_;
+  CZQSession session_;
+  CZQServer* pServer_ = nullptr;
+};
