@@ -9,7 +9,7 @@
 namespace {
 
 std::string Fixture() {
-  return "cacheid 100\nform Beta\nform Alpha\n";
+  return "cacheid 100\nform Beta\nform Alpha\nmenu Sites\nitem Here=h\n";
 }
 
 class LookupTest : public StateApiTest {
@@ -31,8 +31,8 @@ TEST_F(LookupTest, ServerExpandsTheMenu) {
   ASSERT_EQ(ZQExpandSSMenu(&control_, &menu, &out, &status_), 0) << status_.First();
   ASSERT_EQ(out.menuType, uint32_t(ZQCHAR_MENU_LIST));
   ASSERT_EQ(out.u.menuList.numItems, 1u);
-  EXPECT_STREQ(out.u.menuList.items[0].menuLabel, "Sites");
-  EXPECT_STREQ(out.u.menuList.items[0].u.menuValue, "1 0 0");
+  EXPECT_STREQ(out.u.menuList.items[0].menuLabel, "Here");
+  EXPECT_STREQ(out.u.menuList.items[0].u.menuValue, "h");
   FreeZQCharMenuStruct(&out, FALSE);
   EXPECT_EQ(Requests(), std::vector<std::string>{"Sites 1 0 0"});
 }

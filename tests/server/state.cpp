@@ -110,7 +110,7 @@ State::Handler State::Find(uint32_t proc) {
       {78, &State::GetListContainer},   {85, &State::GetMultipleContainers},
       {32, &State::VerifyUser},        {99, &State::GetLocalizedValue},
       {114, &State::GetMultipleLocalizedValues},
-      {108, &State::ExpandSSMenu},     {101, &State::GetListSchemaWithAlias},
+      {101, &State::GetListSchemaWithAlias},
       {119, &State::XMLCreateEntry},   {120, &State::XMLSetEntry},
       {121, &State::XMLGetEntry},      {122, &State::XMLDeleteEntry},
       {33, &State::GetListGroup},      {46, &State::GetListUser},

@@ -375,8 +375,7 @@ class State {
   bool GetLocalizedValue(Request &r, const ZQControlPart &c, Answer *a);
   bool GetMultipleLocalizedValues(Request &r, const ZQControlPart &c, Answer *a);
 
-  // statelookup.cpp: server-side menus, the form list with aliases
-  bool ExpandSSMenu(Request &r, const ZQControlPart &c, Answer *a);
+  // statelookup.cpp: the form list with aliases
   bool GetListSchemaWithAlias(Request &r, const ZQControlPart &c, Answer *a);
   ZQValueStruct LocalizedValue(const ZQLocalizedRequestStruct &q) const;
   // Counts the call; true with the error when the fixture refuses it.

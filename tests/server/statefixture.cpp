@@ -104,8 +104,10 @@
 //                 protocol-10 forms at every version but the delete and
 //                 list requests, which have no option, name lists nor
 //                 properties below 10; 108 (a server-side menu: the kept
-//                 menu of its name), 118 (a data-dictionary menu: the
-//                 forms' names)
+//                 menu of its name; each request logged with its
+//                 keyword, parameter and qualification counts), 118 (a
+//                 data-dictionary menu: the forms' names)
+//   lookups       101 (every form, each with the alias "<form> alias")
 //   views         62-66, 88
 //   files         45 (server files) and 68-72 (support files), in parts of
 //                 the request's part size; uploads joined by continuation

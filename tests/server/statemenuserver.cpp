@@ -1,6 +1,9 @@
 // Menus the server expands: a server-side menu is answered with the kept
 // menu of its name (a query menu comes back for the client to run), a
-// data-dictionary menu with a list of the forms' names.
+// data-dictionary menu with a list of the forms' names. A server-side menu
+// request leaves one line on standard output:
+//   108 <menu name> <keywords> <parameters> <qualifications>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +16,9 @@ namespace testserver {
 bool State::ExpandSSMenu(Request &r, const ZQControlPart &, Answer *a) {
   ZQCharMenuSSStruct *menu = r.Take(xdr_ZQCharMenuSSStruct);
   if (!menu) return false;
+  printf("108 %s %u %u %u\n", menu->menuName, menu->keywordList.numItems, menu->parameterList.numItems,
+         menu->externList.numItems);
+  fflush(stdout);
   auto it = menus_.find(menu->menuName);
   Bytes b;
   if (it == menus_.end()) {
