@@ -10,15 +10,10 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 // First contact takes its six answers by position: the fixture has them all.
 std::string Fixture(const std::string &version) {

@@ -8,14 +8,10 @@
 #include <string>
 
 #include "utlcomp.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 // The text form: the total length (itself included), the version, the
 // numbers and the texts, each field ended by "\".

@@ -14,6 +14,7 @@
 
 #include "../server/test_server.h"
 #include "statescript.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
@@ -26,12 +27,6 @@ const char kFixture[] =
     "field 8 char Short Description\n"
     "entry 000000000000001\n8 first\n"
     "entry 000000000000002\n8 second\n";
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 struct Results : ZQBulkEntryReturnList {
   Results() : ZQBulkEntryReturnList{} {}

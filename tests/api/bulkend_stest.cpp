@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqbulk.h"
 #include "zqdispatch.h"
@@ -20,11 +21,6 @@
 #include "../../api/wire/zqxdrentry.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-};
 
 struct Results : ZQBulkEntryReturnList {
   Results() : ZQBulkEntryReturnList{} {}

@@ -5,15 +5,11 @@
 
 #include <string>
 
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqsession.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 TEST(CodeSetTries, ShiftJisSessionReadsUtf8AndEucJpCounts) {
   ZQControlStruct control{};

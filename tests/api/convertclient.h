@@ -16,6 +16,7 @@
 
 #include "../server/test_server.h"
 #include "statescript.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqsession.h"
 #include "zqxdrctrl.h"
@@ -26,12 +27,6 @@
 #endif
 
 namespace convtest {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 inline constexpr char kForm[] = "ZQ Test Entries";
 inline constexpr char kLocale[] = "de_DE.ISO-8859-15";

@@ -9,16 +9,12 @@
 #include <string>
 
 #include "../server/test_server.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqservercall.h"
 #include "../../api/wire/zqxdrctrl.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-};
 
 // The test stub: sends "ping" to procedure 5 and decodes a text reply. Its
 // request keeps a control part for the call's time-out, which does not

@@ -15,15 +15,10 @@
 #include <string>
 
 #include "privaterun.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 std::string Fixture(const char *kind) {
   return BuildFolder() + "\\encfixture\\" + kind + "\\zqencrypt63.dll";

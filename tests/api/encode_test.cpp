@@ -8,14 +8,10 @@
 #include <string>
 
 #include "testvalues.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 // An owned text from the library's heap.
 std::string Take(char *text) {

@@ -19,6 +19,7 @@
 
 #include "../server/test_server.h"
 #include "statescript.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
@@ -49,12 +50,6 @@ std::string Fixture() {
          "2 fixture\n"
          "1017 plain.txt=" + PlainContent() + "\n";
 }
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 std::string Hex(const unsigned char *bytes, size_t n) {
   std::string s;

@@ -17,6 +17,7 @@
 #include "replyhex.h"
 #include "cryptsecrets.h"
 #include "utlcomp.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqbulk.h"
 #include "zqcrypt.h"
@@ -30,12 +31,6 @@
 #include "zqstubentry.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 // ---- protected fields ----
 

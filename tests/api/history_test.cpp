@@ -5,14 +5,10 @@
 
 #include <string>
 
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 class HistoryTest : public ::testing::Test {
  protected:

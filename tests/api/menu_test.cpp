@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "menudescribe.h"
 #include "stateapi.h"
 #include "zqapi.h"
 
@@ -33,19 +34,6 @@ std::string Fixture() {
          "end\nend\nend\n";
 }
 
-// The menu as text: labels, values in brackets, submenus in braces.
-std::string Describe(const ZQCharMenuStruct &m) {
-  if (m.menuType != ZQCHAR_MENU_LIST) return "type " + std::to_string(m.menuType);
-  std::string s;
-  for (uint32_t i = 0; i < m.u.menuList.numItems; i++) {
-    const ZQCharMenuItemStruct &item = m.u.menuList.items[i];
-    s += std::string(i ? " " : "") + item.menuLabel;
-    if (item.menuType == ZQMENU_TYPE_VALUE) s += std::string("[") + item.u.menuValue + "]";
-    if (item.menuType == ZQMENU_TYPE_MENU) s += "{" + Describe(*item.u.childMenu) + "}";
-  }
-  return s;
-}
-
 const char kDeep[] = "Top[t] First{A[a] Second{Third{C[c]}}}";
 
 class MenuTest : public StateApiTest {
@@ -64,13 +52,13 @@ class MenuTest : public StateApiTest {
 
 TEST_F(MenuTest, NestedMenuTravelsBothWays) {
   ZQCharMenuStruct deep = Get("Deep");
-  EXPECT_EQ(Describe(deep), kDeep);
+  EXPECT_EQ(DescribeMenu(deep), kDeep);
   Status status;
   ASSERT_EQ(ZQCreateCharMenu(&control_, "Copy", 2, &deep, "Help", "Owner", "First", nullptr, &status), ZQRETURN_OK)
       << status.First();
   uint32_t refresh = 0;
   ZQCharMenuStruct copy = Get("Copy", &refresh);
-  EXPECT_EQ(Describe(copy), kDeep);
+  EXPECT_EQ(DescribeMenu(copy), kDeep);
   EXPECT_EQ(refresh, 2u);
   FreeZQCharMenuStruct(&deep, FALSE);
   FreeZQCharMenuStruct(&copy, FALSE);
@@ -88,7 +76,7 @@ TEST_F(MenuTest, NestedMenuTravelsBothWays) {
   EXPECT_EQ(exists.items[0], 1);
   EXPECT_EQ(exists.items[1], 0);
   ASSERT_EQ(menus.numItems, 2u);
-  EXPECT_EQ(Describe(menus.items[0]), kDeep);
+  EXPECT_EQ(DescribeMenu(menus.items[0]), kDeep);
   EXPECT_EQ(codes.items[0], 2u);
   EXPECT_STREQ(helps.items[0], "Help");
   FreeZQBooleanList(&exists, FALSE);
@@ -148,7 +136,7 @@ TEST_F(MenuTest, ChangesAndRefusals) {
   EXPECT_NE(LastCall(17).find(NameHex("Deep") + "00000001" + NameHex("Renamed") + "00000000"),
             std::string::npos);
   ZQCharMenuStruct renamed = Get("Renamed");
-  EXPECT_EQ(Describe(renamed), kDeep);
+  EXPECT_EQ(DescribeMenu(renamed), kDeep);
   FreeZQCharMenuStruct(&renamed, FALSE);
 }
 
@@ -166,7 +154,7 @@ TEST_F(MenuTest, QueryMenusExpandIntoItems) {
 
   ZQCharMenuStruct expanded{};
   ASSERT_EQ(ZQExpandCharMenu(&control_, &fruit, &expanded, &status), ZQRETURN_OK) << status.First();
-  EXPECT_EQ(Describe(expanded), "Apple[000000000000001] Pear[000000000000002]");
+  EXPECT_EQ(DescribeMenu(expanded), "Apple[000000000000001] Pear[000000000000002]");
   FreeZQCharMenuStruct(&expanded, FALSE);
 
   // A query submenu is expanded in place; the rest of the list stays.
@@ -176,7 +164,7 @@ TEST_F(MenuTest, QueryMenusExpandIntoItems) {
   list.menuType = ZQCHAR_MENU_LIST;
   list.u.menuList = {2, items};
   ASSERT_EQ(ZQExpandCharMenu(&control_, &list, &expanded, &status), ZQRETURN_OK) << status.First();
-  EXPECT_EQ(Describe(expanded), "Fixed[f] Fruit{Apple[000000000000001] Pear[000000000000002]}");
+  EXPECT_EQ(DescribeMenu(expanded), "Fixed[f] Fruit{Apple[000000000000001] Pear[000000000000002]}");
   EXPECT_EQ(fruit.menuType, uint32_t(ZQCHAR_MENU_QUERY));  // the caller's menu stays
   FreeZQCharMenuStruct(&expanded, FALSE);
 

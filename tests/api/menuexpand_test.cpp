@@ -56,8 +56,7 @@ class MenuFileTest : public StateApiTest {
   }
   int Expand(const ZQCharMenuStruct &menu, std::string *tree) {
     ZQCharMenuStruct out{};
-    FreeZQStatusList(&status_, FALSE);
-    status_ = {};
+    status_.Clear();
     int r = ZQExpandCharMenu(&control_, const_cast<ZQCharMenuStruct *>(&menu), &out, &status_);
     *tree = DescribeMenu(out);
     FreeZQCharMenuStruct(&out, FALSE);

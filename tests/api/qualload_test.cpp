@@ -61,8 +61,7 @@ class QualLoadTest : public StateApiTest {
     FreeZQQualifierStruct(&q_, FALSE);
     q_ = {};
     q_.operation = 99;
-    FreeZQStatusList(&status_, FALSE);
-    status_ = {};
+    status_.Clear();
     return ZQLoadZQQualifierStruct(&control_, form, view, text, &q_, &status_);
   }
   const ZQRelOpStruct &Rel() const { return *q_.u.relOp; }

@@ -15,6 +15,7 @@
 #include "../server/test_server.h"
 #include "replyhex.h"
 #include "utlcomp.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqentrytext.h"
 #include "zqstitch.h"
@@ -24,12 +25,6 @@
 #include "../../api/wire/zqxdrquery.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 std::string Compress(const std::string &text) {
   char *packed = nullptr;

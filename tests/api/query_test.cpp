@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
@@ -58,12 +59,6 @@ std::vector<int> Expected() {
   std::sort(n.begin(), n.end(), [](int a, int b) { return Rank(a) > Rank(b); });
   return n;
 }
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 // Reads the words of a protocol-11 control part that a transfer carries,
 // walking its members as they lie on the wire.

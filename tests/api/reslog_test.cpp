@@ -16,6 +16,7 @@
 #include "../server/test_server.h"
 #include "statescript.h"
 #include "logfiles.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
@@ -34,11 +35,6 @@ std::string Fixture() {
          "item A=a\n"
          "verifyuser 1 0 1\n";
 }
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-};
 
 bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

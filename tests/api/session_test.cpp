@@ -7,19 +7,10 @@
 
 #include <string>
 
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  bool Has(int32_t number) const {
-    for (uint32_t i = 0; i < numItems; i++)
-      if (items[i].messageNum == number) return true;
-    return false;
-  }
-};
 
 // Sets (or with null clears) an environment variable for one scope.
 class EnvVar {

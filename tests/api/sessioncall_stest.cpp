@@ -17,18 +17,13 @@
 
 #include "../server/test_server.h"
 #include "replyhex.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqsession.h"
 #include "zqloginstubs.h"
 #include "zqstubsession.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 ZQStatusStruct Entry(uint32_t type, int32_t number, const char *text) {
   return {type, number, const_cast<char *>(text), nullptr};

@@ -16,6 +16,7 @@
 #include "../server/test_server.h"
 #include "replyhex.h"
 #include "testvalues.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqloginstubs.h"
 #include "zqprepare.h"
@@ -24,17 +25,6 @@
 
 // Each test file has its own copy.
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  void Clear() {
-    FreeZQStatusList(this, FALSE);
-    numItems = 0;
-    items = nullptr;
-  }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 using testvalues::Integer;
 using testvalues::Text;

@@ -6,14 +6,10 @@
 #include <string>
 
 #include "testvalues.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 using testvalues::Text;
 using testvalues::Unsigned;

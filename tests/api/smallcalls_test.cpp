@@ -7,14 +7,10 @@
 
 #include <string>
 
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 class SmallCallsTest : public ::testing::Test {
  protected:

@@ -14,18 +14,8 @@
 
 #include "../server/test_server.h"
 #include "statescript.h"
+#include "apistatus.h"
 #include "zqapi.h"
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-  bool Has(int32_t number) const {
-    for (uint32_t i = 0; i < numItems; i++)
-      if (items[i].messageNum == number) return true;
-    return false;
-  }
-};
 
 // The log line of the last call of a procedure: program, version,
 // procedure and the arguments as hex; empty when there was none.

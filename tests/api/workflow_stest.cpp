@@ -19,17 +19,12 @@
 #include "recsamples.h"
 #include "replyhex.h"
 #include "statescript.h"
+#include "apistatus.h"
 #include "zqapi.h"
 #include "zqcheck.h"
 #include "zqxdrworkflow.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 // An attachment to the named forms, on the library's heap.
 ZQWorkflowConnectStruct Attach(std::initializer_list<const char *> forms) {

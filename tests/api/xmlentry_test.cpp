@@ -14,6 +14,7 @@
 
 #include "../server/test_server.h"
 #include "statescript.h"
+#include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
@@ -26,12 +27,6 @@ const char kFixture[] =
     "entry 000000000000001\n8 first\n";
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-};
 
 struct Document {
   char *text = nullptr;
