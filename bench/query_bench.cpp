@@ -7,7 +7,8 @@
 // transfer (joining, inflating, parsing), the share of inflating alone,
 // the share of allocating the result's blocks alone (the records are freed
 // piece by piece, so each entry's arrays and each text is a block of its
-// own: the floor of any parser), the client's CPU time over the call's
+// own: the floor of any parser) on the heap's pool of small blocks and, for
+// comparison, on the run time's heap, the client's CPU time over the call's
 // wall time, and the time to the first reply (the server generating and
 // compressing the whole text).
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
@@ -25,6 +26,7 @@
 #include "benchsession.h"
 #include "utlcomp.h"
 #include "zqapi.h"
+#include "zqheap.h"
 #include "zqwirestate.h"
 #include "zqxdrgetlist.h"
 #include "zqxdrquery.h"
@@ -122,12 +124,13 @@ std::vector<size_t> BlockSizes(const ZQEntryListFieldValueList &list) {
 
 // Allocates and frees blocks of the given sizes; returns the time of the
 // allocations.
-double AllocateBlocks(const std::vector<size_t> &sizes) {
+double AllocateBlocks(const std::vector<size_t> &sizes, void *(*allocate)(size_t),
+                      void (*release)(void *)) {
   std::vector<void *> blocks(sizes.size());
   double start = Now();
-  for (size_t i = 0; i < sizes.size(); i++) blocks[i] = ZQMalloc(sizes[i]);
+  for (size_t i = 0; i < sizes.size(); i++) blocks[i] = allocate(sizes[i]);
   double took = Now() - start;
-  for (void *b : blocks) ZQFree(b);
+  for (void *b : blocks) release(b);
   return took;
 }
 
@@ -147,7 +150,7 @@ int main() {
   strcpy(control.user, "Bench");
   ZQSetServerPort(&control, control.server, server.port(), 0, &status);
 
-  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, bestBlocks = 1e9, firstReply = 1e9, cpuShare = 0;
+  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, bestBlocks = 1e9, bestHeapBlocks = 1e9, firstReply = 1e9, cpuShare = 0;
   std::vector<size_t> blockSizes;
   uint32_t returned = 0, fields = 0;
   size_t compressed = 0, plain = 0;
@@ -189,7 +192,8 @@ int main() {
     bestInflate = std::min(bestInflate, Now() - start);
     plain = length;
     free(out);
-    bestBlocks = std::min(bestBlocks, AllocateBlocks(blockSizes));
+    bestBlocks = std::min(bestBlocks, AllocateBlocks(blockSizes, ZQPoolMalloc, ZQFree));
+    bestHeapBlocks = std::min(bestHeapBlocks, AllocateBlocks(blockSizes, malloc, free));
   }
   ZQTermination(&control, &status);
   FreeZQStatusList(&status, FALSE);
@@ -204,6 +208,8 @@ int main() {
   printf("inflate alone             %8.1f %% of the call\n", 100.0 * bestInflate / bestCall);
   printf("result's blocks alone     %8.1f %% of the call (%zu blocks allocated)\n", 100.0 * bestBlocks / bestCall,
          blockSizes.size());
+  printf("  on the run time's heap  %8.1f %% of the call (%.1f times the pool's)\n", 100.0 * bestHeapBlocks / bestCall,
+         bestHeapBlocks / bestBlocks);
   printf("client CPU / call wall    %8.1f %%\n", 100.0 * cpuShare);
   printf("first reply (server generates and compresses) %6.1f ms, %4.1f %% of the call\n", firstReply * 1e3,
          100.0 * firstReply / bestCall);

@@ -4,8 +4,8 @@
 // it is read, so that a text cut short or lying about its sizes fails with
 // 9009 instead of reading past its end. The result records are freed piece
 // by piece by their Free functions, so each entry's arrays and each text
-// stay allocations of their own; nothing else is allocated per value but
-// the decoded bytes of a real.
+// stay allocations of their own, small ones from the heap's pool; nothing
+// else is allocated per value but the decoded bytes of a real.
 #include "zqentrytext.h"
 
 #include <cstring>
@@ -113,7 +113,7 @@ class Parser {
   // allocation, the conversion reading a terminated copy in the scratch.
   char *Text(std::string_view s) {
     bool convert = from_ != to_ && !s.empty();
-    char *out = static_cast<char *>(ZQMalloc(convert ? 2 * s.size() + 1 : s.size() + 1));
+    char *out = static_cast<char *>(ZQPoolMalloc(convert ? 2 * s.size() + 1 : s.size() + 1));
     if (!out) throw Failure{ZQERR_NO_MEMORY};
     if (!convert) {
       memcpy(out, s.data(), s.size());
@@ -135,7 +135,7 @@ class Parser {
     for (const char *at = line.data(), *end = at + line.size();
          (at = static_cast<const char *>(memchr(at, kJoinMark, static_cast<size_t>(end - at)))); at++)
       members++;
-    id->items = static_cast<ZQEntryIdType *>(ZQCalloc(members, sizeof(ZQEntryIdType)));
+    id->items = static_cast<ZQEntryIdType *>(ZQPoolCalloc(members, sizeof(ZQEntryIdType)));
     if (!id->items) throw Failure{ZQERR_NO_MEMORY};
     id->numItems = static_cast<uint32_t>(members);
     const char *at = line.data(), *end = at + line.size();
@@ -240,11 +240,11 @@ class Parser {
     if (!StrictCount(inner.UpToMark(), &type) || !StrictCount(inner.UpToMark(), &length) ||
         length != inner.Left())
       throw Failure{kBadText};
-    auto *list = static_cast<ZQByteList *>(ZQCalloc(1, sizeof(ZQByteList)));
+    auto *list = static_cast<ZQByteList *>(ZQPoolCalloc(1, sizeof(ZQByteList)));
     if (!list) throw Failure{ZQERR_NO_MEMORY};
     list->type = type;
     if (length) {
-      list->bytes = static_cast<unsigned char *>(ZQMalloc(length));
+      list->bytes = static_cast<unsigned char *>(ZQPoolMalloc(length));
       if (!list->bytes) {
         ZQFree(list);
         throw Failure{ZQERR_NO_MEMORY};
@@ -260,7 +260,7 @@ class Parser {
     size_t first = s.find(';');
     size_t second = first == std::string_view::npos ? first : s.find(';', first + 1);
     if (second == std::string_view::npos) throw Failure{kBadText};
-    auto *a = static_cast<ZQAttachStruct *>(ZQCalloc(1, sizeof(ZQAttachStruct)));
+    auto *a = static_cast<ZQAttachStruct *>(ZQPoolCalloc(1, sizeof(ZQAttachStruct)));
     if (!a) throw Failure{ZQERR_NO_MEMORY};
     a->origSize = LeadingNumber(s.substr(0, first));
     a->compSize = LeadingNumber(s.substr(first + 1, second - first - 1));
@@ -276,7 +276,7 @@ class Parser {
   // The currency form of the encoded texts, converted first.
   ZQCurrencyStruct *Currency(std::string_view s) {
     char *text = Text(s);
-    auto *c = static_cast<ZQCurrencyStruct *>(ZQCalloc(1, sizeof(ZQCurrencyStruct)));
+    auto *c = static_cast<ZQCurrencyStruct *>(ZQPoolCalloc(1, sizeof(ZQCurrencyStruct)));
     int rc = c ? DecodeZQCurrencyStruct(text, c) : ZQERR_NO_MEMORY;
     ZQFree(text);
     if (rc) {
@@ -325,10 +325,10 @@ int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int c
       list->numItems = e + 1;
       std::string_view idLine = parser.Line();
       parser.EntryId(idLine, &entry->entryId);
-      entry->entryValues = static_cast<ZQFieldValueList *>(ZQCalloc(1, sizeof(ZQFieldValueList)));
+      entry->entryValues = static_cast<ZQFieldValueList *>(ZQPoolCalloc(1, sizeof(ZQFieldValueList)));
       if (!entry->entryValues) throw Failure{ZQERR_NO_MEMORY};
       if (!n) continue;
-      ZQFieldValueStruct *values = static_cast<ZQFieldValueStruct *>(ZQCalloc(n, sizeof(ZQFieldValueStruct)));
+      ZQFieldValueStruct *values = static_cast<ZQFieldValueStruct *>(ZQPoolCalloc(n, sizeof(ZQFieldValueStruct)));
       if (!values) throw Failure{ZQERR_NO_MEMORY};
       entry->entryValues->items = values;
       for (uint32_t i = 0; i < n; i++) {

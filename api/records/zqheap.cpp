@@ -3,10 +3,23 @@
 // allocates here so that what the API hands out is released by the API.
 #include "zqheap.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
+
+#ifdef _WIN32
+#include "zqheappool.h"
+#else
+// The native builds of the wire routines keep the run time's heap alone.
+namespace {
+void *PoolAllocate(size_t size) { return malloc(size); }
+bool PoolOwns(const void *) { return false; }
+void PoolRelease(void *) {}
+void *PoolResize(void *, size_t) { return nullptr; }
+}  // namespace
+#endif
 
 namespace {
 // Counting costs one atomic add per block; failing costs one load while no
@@ -45,13 +58,32 @@ extern "C" void *ZQCalloc(size_t count, size_t itemSize) {
 extern "C" void *ZQRealloc(void *block, size_t size) {
   if (!block) return ZQMalloc(size);
   if (InjectFailure()) return nullptr;
+  if (PoolOwns(block)) return PoolResize(block, size ? size : 1);
   return realloc(block, size ? size : 1);
 }
 
 extern "C" void ZQFree(void *block) {
   if (!block) return;
   --liveBlocks;
-  free(block);
+  if (PoolOwns(block))
+    PoolRelease(block);
+  else
+    free(block);
+}
+
+void *ZQPoolMalloc(size_t size) {
+  if (InjectFailure()) return nullptr;
+  void *block = PoolAllocate(size ? size : 1);
+  if (block) ++liveBlocks;
+  return block;
+}
+
+void *ZQPoolCalloc(size_t count, size_t itemSize) {
+  if (itemSize && count > SIZE_MAX / itemSize) return nullptr;
+  size_t size = count * itemSize;
+  void *block = ZQPoolMalloc(size);
+  if (block) memset(block, 0, size ? size : 1);
+  return block;
 }
 
 void *ZQHeapAdopt(void *block) {

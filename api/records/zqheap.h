@@ -13,6 +13,12 @@
 // memory runs out.
 char *ZQStrDup(const char *text);
 
+// Blocks for records built by the thousand (a query's entries): small ones
+// come from the pool of zqheappool.h, the rest from the run time; ZQFree
+// and ZQRealloc take them like any other block. Null on failure.
+void *ZQPoolMalloc(size_t size);
+void *ZQPoolCalloc(size_t count, size_t itemSize);
+
 // Takes a block of the C run time's heap (what the compression routines
 // return) into the library heap, whose Free releases it from then on.
 void *ZQHeapAdopt(void *block);
