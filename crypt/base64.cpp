@@ -68,33 +68,42 @@ int Base64EncodeLines(const unsigned char *bytes, uint32_t count, char **out) {
   return ZQCRYPT_OK;
 }
 
-int Base64Decode(const char *text, unsigned char **out, uint32_t *count) {
-  if (!out || !count) return ZQCRYPT_BAD_ARGUMENT;
-  *out = nullptr;
-  *count = 0;
-  if (!text) return ZQCRYPT_BAD_ARGUMENT;
-  size_t length = strlen(text);
-  unsigned char *bytes = static_cast<unsigned char *>(calloc(length / 4 * 3 + length % 4 + 1, 1));
-  if (!bytes) return ZQCRYPT_NO_MEMORY;
+uint32_t Base64DecodeInto(const char *text, size_t length, unsigned char *out, size_t room) {
   uint32_t n = 0, group = 0, v = 0;
-  for (const char *p = text; *p; ++p) {
-    int d = ValueOf((unsigned char)*p);
+  auto put = [&](uint32_t byte) {
+    if (n < room) out[n] = (unsigned char)byte;
+    n++;
+  };
+  for (size_t i = 0; i < length; ++i) {
+    int d = ValueOf((unsigned char)text[i]);
     if (d < 0) continue;
     v = v << 6 | uint32_t(d);
     if (++group == 4) {
-      bytes[n++] = (unsigned char)(v >> 16);
-      bytes[n++] = (unsigned char)(v >> 8);
-      bytes[n++] = (unsigned char)v;
+      put(v >> 16);
+      put(v >> 8);
+      put(v);
       group = v = 0;
     }
   }
   // A final group of 2 or 3 characters carries 1 or 2 bytes; 1 carries none.
   if (group >= 2) {
     v <<= 6 * (4 - group);
-    bytes[n++] = (unsigned char)(v >> 16);
-    if (group == 3) bytes[n++] = (unsigned char)(v >> 8);
+    put(v >> 16);
+    if (group == 3) put(v >> 8);
   }
+  return n;
+}
+
+int Base64Decode(const char *text, unsigned char **out, uint32_t *count) {
+  if (!out || !count) return ZQCRYPT_BAD_ARGUMENT;
+  *out = nullptr;
+  *count = 0;
+  if (!text) return ZQCRYPT_BAD_ARGUMENT;
+  size_t length = strlen(text);
+  size_t room = length / 4 * 3 + length % 4 + 1;
+  unsigned char *bytes = static_cast<unsigned char *>(calloc(room, 1));
+  if (!bytes) return ZQCRYPT_NO_MEMORY;
+  *count = Base64DecodeInto(text, length, bytes, room);
   *out = bytes;
-  *count = n;
   return ZQCRYPT_OK;
 }

@@ -111,6 +111,9 @@ int Base64EncodeLines(const unsigned char *bytes, uint32_t count, char **out);
 // Skips every character outside the alphabet; out is zero-filled and holds
 // one spare byte after the count it reports.
 int Base64Decode(const char *text, unsigned char **out, uint32_t *count);
+// The same over length characters into out, which holds room bytes: returns
+// how many bytes the text carries, of which only the first room are written.
+uint32_t Base64DecodeInto(const char *text, size_t length, unsigned char *out, size_t room);
 
 // The text-free cores of EncryptText and DecryptText. Layered adds the inner
 // encryption under a fresh random key; prefixLength random bytes lead the data.

@@ -5,7 +5,7 @@
 // 9009 instead of reading past its end. The result records are freed piece
 // by piece by their Free functions, so each entry's arrays and each text
 // stay allocations of their own, small ones from the heap's pool; nothing
-// else is allocated per value but the decoded bytes of a real.
+// else is allocated per value.
 #include "zqentrytext.h"
 
 #include <cstring>
@@ -212,24 +212,18 @@ class Parser {
     return scratch_;
   }
 
-  // Base64 of the 8-byte XDR coding; an empty text is the null value.
-  void Real(std::string_view s, ZQValueStruct *v) {
+  // Base64 of the 8-byte XDR coding, up to a NUL if any; an empty text is
+  // the null value.
+  static void Real(std::string_view s, ZQValueStruct *v) {
     if (s.empty()) {
       v->dataType = ZQDATA_TYPE_NULL;
       return;
     }
-    const char *text = Terminated(s);
-    if (!text) throw Failure{ZQERR_NO_MEMORY};
-    unsigned char *bytes = nullptr;
-    uint32_t count = 0;
-    int rc = Base64Decode(text, &bytes, &count);
-    if (rc != 0 || count != kRealBytes) {
-      free(bytes);
-      throw Failure{rc == ZQCRYPT_NO_MEMORY ? ZQERR_NO_MEMORY : kBadText};
-    }
+    unsigned char bytes[kRealBytes];
+    if (Base64DecodeInto(s.data(), strnlen(s.data(), s.size()), bytes, sizeof bytes) != kRealBytes)
+      throw Failure{kBadText};
     uint64_t bits = 0;
     for (size_t i = 0; i < kRealBytes; i++) bits = bits << 8 | bytes[i];
-    free(bytes);
     memcpy(&v->u.realVal, &bits, sizeof bits);
   }
 
