@@ -83,6 +83,30 @@ TEST(Base64, EncodeLinesCutsAtFiftySevenBytes) {
   }
 }
 
+TEST(Base64, DecodeIntoABufferStopsAtItsRoomAndLength) {
+  static const struct {
+    const char *text;
+    size_t length, room;
+    uint32_t count;
+    const char *written;
+  } kCases[] = {
+      {"Zm9vYmFy", 8, 6, 6, "foobar"},       // exactly the room
+      {"Zm9vYmFy", 8, 4, 6, "foob"},         // more than the room: counted, not written
+      {"Zm9vYmFy", 6, 6, 4, "foob"},         // the length ends the text
+      {"Zm9v\nYmE=", 9, 6, 5, "fooba"},  // line ends and padding skipped
+      {"", 0, 4, 0, ""},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.text << " " << c.length << " " << c.room);
+    unsigned char out[8];
+    memset(out, '#', sizeof out);
+    EXPECT_EQ(Base64DecodeInto(c.text, c.length, out, c.room), c.count);
+    size_t n = strlen(c.written);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(out), n), c.written);
+    EXPECT_EQ(out[n], '#');
+  }
+}
+
 TEST(Base64, MissingArguments) {
   unsigned char *out = reinterpret_cast<unsigned char *>(1);
   uint32_t n = 7;
