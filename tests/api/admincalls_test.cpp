@@ -1,17 +1,10 @@
 // Groups, users, SQL statements and processes end to end against the
 // stateful test server: what reaches the server (its output names each
 // request's members) and what the calls hand back.
-#include <winsock2.h>
-
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "../server/test_server.h"
-#include "apistatus.h"
-#include "zqapi.h"
+#include "stateapi.h"
 
 namespace {
 
@@ -25,26 +18,17 @@ std::string Fixture(const std::string &version) {
          "process 3 hello\n";
 }
 
-class AdminCallsTest : public ::testing::Test {
+// The fixture answers first contact itself (no script), at the protocol asked.
+class AdminCallsTest : public StateApiTest {
  protected:
-  void Start(int protocol, const std::string &version = "7.1") {
-    ASSERT_TRUE(server_.StartWithState(protocol, Fixture(version))) << server_.error();
-    ASSERT_EQ(ZQInitialization(&control_, &status_), 0);
-    strcpy(control_.server, "127.0.0.1");
-    strcpy(control_.user, "Demo");
-    ASSERT_EQ(ZQSetServerPort(&control_, control_.server, server_.port(), 0, &status_), 0);
-  }
-  void TearDown() override {
-    if (control_.sessionId) ZQTermination(&control_, &status_);
+  void Start(unsigned protocol, const std::string &version = "7.1") {
+    protocol_ = protocol;
+    StateApiTest::Start(Fixture(version), nullptr, "");
   }
   std::string Last(const std::string &prefix) {
     std::vector<std::string> lines = server_.OutputLines(prefix);
     return lines.empty() ? "" : lines.back();
   }
-
-  TestServer server_;
-  ZQControlStruct control_{};
-  Status status_;
 };
 
 TEST_F(AdminCallsTest, GroupListWithCategoriesAtProtocol11) {

@@ -47,13 +47,14 @@ inline std::string NameHex(const std::string &name) {
   return s;
 }
 
-// A protocol-11 stateful server on the fixture and a session of user Demo
-// on it; a response size, when given, is the session's chunk size.
+// A stateful server of protocol_ (11 unless a test sets it) on the fixture
+// and a session of user Demo on it; a response size, when given, is the
+// session's chunk size.
 class StateApiTest : public ::testing::Test {
  protected:
   void Start(const std::string &fixture, const char *responseSize = nullptr,
              const std::string &script = SessionScript()) {
-    ASSERT_TRUE(server_.StartWithState(11, fixture, script)) << server_.error();
+    ASSERT_TRUE(server_.StartWithState(protocol_, fixture, script)) << server_.error();
     if (responseSize) SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", responseSize);
     int initialized = ZQInitialization(&control_, &status_);
     if (responseSize) SetEnvironmentVariableA("ZQRPC_RESPONSE_SIZE", nullptr);
@@ -68,6 +69,7 @@ class StateApiTest : public ::testing::Test {
   }
   std::string LastCall(unsigned proc) const { return ::LastCall(server_, proc); }
 
+  unsigned protocol_ = 11;
   TestServer server_;
   ZQControlStruct control_{};
   Status status_;
