@@ -106,10 +106,7 @@ void PrintGetMultipleContainersOutputs(const ZQBooleanList *exists, const ZQName
                                        const ZQReferenceListList *references, const ObjectTailLists &tail) {
   uint32_t count = exists && exists->items ? exists->numItems : 0;
   for (uint32_t i = 0; i < count; i++) {
-    const ZQNameType *name = ItemOf(names, i);
-    PrintText("Container Name:", name ? *name : "???");
-    PrintBoolean("   Exists?:", exists->items[i]);
-    if (!exists->items[i]) continue;
+    if (!PrintObjectHead("Container Name:", names, exists, i)) continue;
     if (const ZQPermissionList *permissions = ItemOf(groups, i)) PrintZQPermissionList("Permissions", permissions);
     const ZQAccessNameType *owner = ItemOf(tail.owners, i), *changer = ItemOf(tail.lastChanged, i);
     PrintGetContainerOutputs(nullptr, ItemOf(subAdmins, i), ItemOf(owners, i), ItemOf(labels, i),

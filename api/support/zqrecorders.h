@@ -436,6 +436,9 @@ void PrintGetActiveLinkOutputs(const char *prefix, const uint32_t *order, const 
                                char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
                                const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
 // One group per object of the gets of several definitions (zqrecmulti.cpp).
+// The object's header line (its name, "???" when the names are missing)
+// and its exists flag; true when it exists.
+bool PrintObjectHead(const char *label, const ZQNameList *names, const ZQBooleanList *exists, uint32_t i);
 void PrintGetMultipleCharMenusOutputs(const ZQBooleanList *exists, const ZQNameList *names,
                                       const ZQUnsignedIntList *refreshCodes, const ZQCharMenuStructList *menus,
                                       const ObjectTailLists &tail);

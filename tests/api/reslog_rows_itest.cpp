@@ -10,13 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include "alertmessages.h"
 #include "reslog_recording.h"
-#include "utlcomp.h"
 #include "zqcmdlog.h"
 #include "zqrecorders.h"
 #include "zqresprint.h"
@@ -189,30 +188,9 @@ TEST(RecordedCallRows, HeldToTheExports) {
   }
 }
 
-// The text form of an alert message: the total length (itself included),
-// the version, the numbers and the texts, each field ended by "\".
-std::string AlertTextForm() {
-  std::string body = "\\1\\1700000000\\1\\2\\9\\disk full\\2\\AL\\4\\srv1\\3\\HPD\\1\\7\\";
-  size_t n = body.size();
-  for (;;) {
-    std::string full = std::to_string(n) + body;
-    if (full.size() == n) return full;
-    n = full.size();
-  }
-}
-
-std::string Compressed(const std::string &text) {
-  char *out = nullptr;
-  unsigned int n = 0;
-  EXPECT_EQ(UtlCompressBuffer(6, text.data(), int(text.size()), &out, &n), 0);
-  std::string c(out, n);
-  free(out);
-  uint32_t total = n + 8;
-  return std::string("2059") + char(total >> 24) + char(total >> 16) + char(total >> 8) + char(total) + c;
-}
-
 TEST_F(Recording, LookupRecorders) {
-  const std::string plain = AlertTextForm(), packed = Compressed(plain);
+  const std::string plain = TextForm(1, "1700000000\\1\\2\\" + Texts({"disk full", "AL", "srv1", "HPD", "7"}));
+  const std::string packed = Compressed(plain);
   const std::string badHeader = "2059" + std::string(4, '\0') + "xx";
   ZQFieldValueStruct keyword{1, Integer(4)};
   ZQCharMenuSSStruct menu{"Sites", {1, &keyword}, {}, {}, const_cast<char *>("srv"), const_cast<char *>("F")};
