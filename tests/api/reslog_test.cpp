@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../server/test_server.h"
+#include "alertmessages.h"
 #include "statescript.h"
 #include "logfiles.h"
 #include "apistatus.h"
@@ -36,6 +37,7 @@ std::string Fixture() {
          "item A=a\n"
          "verifyuser 1 0 1\n"
          "group 3 2 9 Admin Ops\n"
+         "user Joe 1 joe@example.com\n"
          "sqlrow char a|integer 1\n"
          "process 3 hello\n";
 }
@@ -207,7 +209,8 @@ TEST_F(ServerLogs, DefinitionAndSessionCalls) {
 // parser's own calls for the form's fields follow its command and precede
 // its block. Passwords reach neither file: the group list writes its
 // placeholder, SQL and process commands their password field masked,
-// server settings their password items (this server refuses the call).
+// server settings their password items (this server refuses them and the
+// statistics).
 TEST_F(ServerLogs, CallsBesideDefinitionsRecordAndPrint) {
   Start("1");
   ZQBoolean admin = 0;
@@ -225,6 +228,18 @@ TEST_F(ServerLogs, CallsBesideDefinitionsRecordAndPrint) {
   ZQNameList forms{}, aliases{};
   ZQValueStruct ratio{};
   ZQQualifierStruct qualifier{};
+  ZQUserInfoList users{};
+  ZQCharMenuSSStruct serverMenu{"Short", {}, {}, {}, nullptr, nullptr};
+  ZQCharMenuStruct expanded{};
+  uint32_t statisticItem = 1;
+  ZQServerInfoRequestList statisticItems{1, &statisticItem};
+  ZQServerInfoList statistics{};
+  ZQBooleanList exists{};
+  ZQNameList containerNames{};
+  ZQTextStringList labels{};
+  const std::string alert = TextForm(1, "1700000000\\1\\2\\" + Texts({"disk full", "AL", "srv1", "HPD", "7"}));
+  ZQTimestamp alertTime = 0;
+  char *alertText = nullptr;
   char *label = nullptr, *output = nullptr;
   uint32_t type = 0, matches = 0, processStatus = 0;
   const struct {
@@ -280,6 +295,41 @@ TEST_F(ServerLogs, CallsBesideDefinitionsRecordAndPrint) {
        "\n   ZQGetCurrencyRatio results\nReturn Code: OK\nValue: (decimal) 0.9\nStatus List: 0 items\n"},
       {"server settings", [&] { return ZQSetServerInfo(&control_, &settings, &status); },
        "#\n# ZQSetServerInfo\n#\nssi\n1\n10\n4\n****\n", "\n   ZQSetServerInfo results\nReturn Code: ERROR\n"},
+      {"container changed",
+       [&] {
+         return ZQSetContainer(&control_, "Box", nullptr, nullptr, nullptr, nullptr, "Guides", nullptr, nullptr,
+                               nullptr, 0, nullptr, nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQSetContainer\n#\nsco\nBox\nF\nF\nF\nF\nT\nGuides\nF\nF\nF\nF\nF\nF\nF\n",
+       "\n   ZQSetContainer results\nReturn Code: OK\nStatus List: 0 items\n"},
+      {"several containers",
+       [&] {
+         return ZQGetMultipleContainers(&control_, 0, nullptr, nullptr, 0, nullptr, nullptr, &exists, &containerNames,
+                                        nullptr, nullptr, nullptr, &labels, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQGetMultipleContainers\n#\ngmco\n0\n0\n0\n0\n0\n0\n",
+       "\n   ZQGetMultipleContainers results\nReturn Code: OK\nContainer Name: Box\n   Exists?: TRUE\n"
+       "Label: Guides\nStatus List: 0 items\n"},
+      {"users", [&] { return ZQGetListUser(&control_, 0, 0, &users, &status); },
+       "#\n# ZQGetListUser\n#\nglu\n0\n0\n",
+       "\n   ZQGetListUser results\nReturn Code: OK\nUser Info List: 1 items\n   User Info Struct:\n"
+       "      User name: Joe\n      Connect time: 0\n      Last access: 0\n      Email address: joe@example.com\n"
+       "      Default notify mechanism: 1\nStatus List: 0 items\n"},
+      {"server-side menu", [&] { return ZQExpandSSMenu(&control_, &serverMenu, &expanded, &status); },
+       "#\n# ZQExpandSSMenu\n#\nessm\nShort\n0\n0\n0\n\n\n",
+       "\n   ZQExpandSSMenu results\nReturn Code: OK\nStatus List: 0 items\n"},
+      {"statistics", [&] { return ZQGetServerStatistics(&control_, &statisticItems, &statistics, &status); },
+       "#\n# ZQGetServerStatistics\n#\ngss\n1\n1\n", "\n   ZQGetServerStatistics results\nReturn Code: ERROR\n"},
+      {"alert message",
+       [&] {
+         return ZQDecodeAlertMessage(&control_, reinterpret_cast<const unsigned char *>(alert.data()),
+                                     unsigned(alert.size()), &alertTime, nullptr, nullptr, &alertText, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQDecodeAlertMessage\n#\ndcam\n" + alert + "\n",
+       "\n   ZQDecodeAlertMessage results\nReturn Code: OK\nTimestamp: 1700000000\nAlert Text: disk full\n"
+       "Status List: 0 items\n"},
       {"qualification text",
        [&] { return ZQLoadZQQualifierStruct(&control_, kForm, nullptr, "'Submitter' = \"x\"", &qualifier, &status); },
        "#\n# ZQLoadQualifierStruct\n#\nlqs\nEntry Types\n\n'Submitter' = \"x\"\n"
@@ -311,6 +361,13 @@ TEST_F(ServerLogs, CallsBesideDefinitionsRecordAndPrint) {
   FreeZQNameList(&aliases, FALSE);
   FreeZQValueStruct(&ratio, FALSE);
   FreeZQQualifierStruct(&qualifier, FALSE);
+  FreeZQUserInfoList(&users, FALSE);
+  FreeZQCharMenuStruct(&expanded, FALSE);
+  FreeZQServerInfoList(&statistics, FALSE);
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQNameList(&containerNames, FALSE);
+  FreeZQTextStringList(&labels, FALSE);
+  ZQFree(alertText);
 }
 
 TEST_F(ServerLogs, BothQueryVariantsShareTheirCode) {
