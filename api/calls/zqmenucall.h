@@ -33,7 +33,7 @@ int ExpandSqlMenu(ZQControlStruct *control, ZQCharMenuStruct *menu, ZQStatusList
 // Expands a menu in place: list menus into their submenus, query menus
 // into list menus of the items the server finds, file and SQL menus into
 // the lists their files or rows give, server-side and data-dictionary
-// menus into what the server makes of them; an unknown kind is error 206. Returns 0 or the
-// highest message type of a failure.
+// menus into what the server makes of them; an unknown kind is error 206.
+// Returns 0 or the highest message type of a failure.
 int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu,
                           ZQStatusList *status);
