@@ -407,4 +407,36 @@ TEST_F(ExportCallsTest, OlderProtocolsGetWhatTheyCarry) {
   }
 }
 
+// The calls record themselves: the command file names the call and stands
+// a placeholder for the text, which it never holds.
+TEST_F(ExportCallsTest, CallsAreRecordedWithoutTheirTexts) {
+  char dir[MAX_PATH], old[MAX_PATH];
+  GetTempPathA(sizeof dir, dir);
+  GetCurrentDirectoryA(sizeof old, old);
+  std::string folder = std::string(dir) + "zqexport-rec-" + std::to_string(GetCurrentProcessId());
+  CreateDirectoryA(folder.c_str(), nullptr);
+  SetCurrentDirectoryA(folder.c_str());
+  SetEnvironmentVariableA("ZQAPILOGGING", "1");
+  Start(kForms);
+  SetEnvironmentVariableA("ZQAPILOGGING", nullptr);
+  Items items({"Secret"});
+  EXPECT_EQ(ZQImport(&control_, items.get(), "confidential text", 7, &status_), 0) << status_.First();
+  std::string text;
+  EXPECT_EQ(Export({"Secret"}, &text), 0) << status_.First();
+  ZQTermination(&control_, &status_);
+  control_.sessionId = nullptr;
+  std::string commands;
+  if (FILE *f = fopen((folder + "\\zqapicmd.log").c_str(), "rb")) {
+    commands = ReadAll(f);
+    fclose(f);
+  }
+  for (const char *name : {"zqapicmd.log", "zqapires.log"}) DeleteFileA((folder + "\\" + name).c_str());
+  SetCurrentDirectoryA(old);
+  RemoveDirectoryA(folder.c_str());
+  EXPECT_NE(commands.find("imp"), std::string::npos) << commands;
+  EXPECT_NE(commands.find("exp"), std::string::npos) << commands;
+  EXPECT_NE(commands.find("****** FILE NAME ******"), std::string::npos) << commands;
+  EXPECT_EQ(commands.find("confidential"), std::string::npos) << commands;
+}
+
 }  // namespace
