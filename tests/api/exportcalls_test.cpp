@@ -190,7 +190,8 @@ TEST_F(ExportCallsTest, ExportArgumentsAreCheckedBeforeAnyCall) {
 }
 
 TEST_F(ExportCallsTest, ExportToFileWritesTheTextWhole) {
-  Start(std::string(kForms) + "partsize 16\nexport 1 Empty\n");
+  // The parts end with an empty one: what came before it is written.
+  Start(std::string(kForms) + "partsize 16\nexportemptylast\nexport 1 Empty\n");
   FILE *file = TempFile("zqexport_whole.txt", "w+b");
   ASSERT_NE(file, nullptr);
   Items items({"Form1", "Form2"});
