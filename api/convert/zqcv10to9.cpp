@@ -6,8 +6,10 @@
 // settings, index names, the sample names of table limits and of
 // workflow actions) and its decoding leaves those members empty, so most
 // procedures only change their stub; workflow actions protocol 9 lacks are
-// refused before sending. The menu, group, user and export records join
-// the steps with their procedures.
+// refused before sending. The group and user records pass with their stub
+// alone too: the group list's protocol-9 password bound is its coding's
+// (the encrypted form, when the server takes it, goes whole). The menu and
+// export records join the steps with their procedures.
 #include "zqcv10to9.h"
 
 #include <cstdlib>

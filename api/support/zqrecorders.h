@@ -117,6 +117,7 @@ enum class RecordedCall {
   kGetListContainer,
   kGetMultipleContainers,
   kGetListUser,
+  kGetListServer,
   kCreateAlertEvent,
   kRegisterForAlerts,
   kDeregisterForAlerts,
@@ -434,6 +435,9 @@ void PrintGetContainerOutputs(const ZQPermissionList *groups, const ZQInternalId
                               const ZQReferenceList *references, char *const *helpText,
                               const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
                               char *const *changeDiary, const ZQPropList *props);
+// The registry's server list: its header alone, then "Server List:".
+void RecordGetListServerCall();
+void PrintGetListServerOutputs(const ZQServerNameList *servers);
 void PrintVerifyUserOutputs(const ZQBoolean *admin, const ZQBoolean *subAdmin, const ZQBoolean *customize);
 void PrintGetLocalizedValueOutputs(const ZQValueStruct *value, const ZQTimestamp *timestamp);
 // Per value: the request's name and type (or its index), value and time.
