@@ -73,6 +73,9 @@ bool_t CodeAccessName(XDR *xdrs, AccessName *n) { return xdr_ZQAccessNameType(xd
 // entries separated by ";" ("part:part:password" for 163).
 bool IsPasswordTag(uint32_t tag) { return tag == 151 || tag == 153 || tag == 154 || tag == 161 || tag == 164; }
 bool IsPasswordListTag(uint32_t tag) { return tag == 152 || tag == 163 || tag == 165; }
+// Travels as the caller gives it, but is a password all the same: never
+// written to the log.
+constexpr uint32_t kDatabasePasswordTag = 10;
 
 // A password in the form the protocol played sends it: encrypted from 10,
 // scrambled under the server-information seed before; false when it is
@@ -270,11 +273,11 @@ bool State::SetServerInfo(Request &r, const ZQControlPart &, Answer *a) {
   std::string line = "44";
   for (uint32_t i = 0; i < list->numItems; i++) {
     ZQFieldValueStruct &item = list->items[i];
-    bool password = IsPasswordTag(item.fieldId) || IsPasswordListTag(item.fieldId);
-    if (password && item.value.dataType == ZQDATA_TYPE_CHAR && item.value.u.charVal) {
+    bool list = IsPasswordListTag(item.fieldId);
+    bool secret = list || IsPasswordTag(item.fieldId) || item.fieldId == kDatabasePasswordTag;
+    if (secret && item.value.dataType == ZQDATA_TYPE_CHAR && item.value.u.charVal) {
       std::string text = item.value.u.charVal;
-      bool recovered = IsPasswordTag(item.fieldId) ? RecoverPassword(&text)
-                                                    : RecoverPasswordList(&text, item.fieldId == 163);
+      bool recovered = list ? RecoverPasswordList(&text, item.fieldId == 163) : RecoverPassword(&text);
       line += " " + std::to_string(item.fieldId) + " protected " + (recovered ? "1" : "0");
       ZQValueStruct v{ZQDATA_TYPE_CHAR, {}};
       v.u.charVal = static_cast<char *>(malloc(text.size() + 1));
