@@ -8,8 +8,10 @@
 // procedures only change their stub; workflow actions protocol 9 lacks are
 // refused before sending, as is an export with a lock; an import keeps the
 // options protocol 9 knows. Several views are asked in the older request
-// (zqcv10to9vui.cpp). The menu, group and user records join the
-// steps with their procedures.
+// (zqcv10to9vui.cpp). The group and user records pass with their stub
+// alone too: the group list's protocol-9 password bound is its coding's
+// (the encrypted form, when the server takes it, goes whole). The menu and
+// export records join the steps with their procedures.
 #include "zqcv10to9.h"
 #include "zqcv10to9vui.h"
 

@@ -30,6 +30,7 @@
 #include "zqproctable.h"
 #include "zqstubquery.h"
 #include "zqstatus.h"
+#include "../wire/zqxdradmin.h"
 #include "../wire/zqxdrcontainer.h"
 #include "../wire/zqxdrentry.h"
 #include "../wire/zqxdrgetlist.h"
@@ -39,6 +40,7 @@
 #include "../wire/zqxdrsession.h"
 #include "../wire/zqxdrsql.h"
 #include "../wire/zqxdrsupport.h"
+#include "../wire/zqxdruser.h"
 #include "../wire/zqxdrvui.h"
 
 namespace {
@@ -69,6 +71,16 @@ const SameLayoutRowV7 kSameLayout[] = {
     {kProcValidateFormCache, offsetof(ZQValidateFormCacheRequestV8, schema)},
     {kProcCancel, kNoName},
     {kProcSignal, kNoName},
+    // The user check, the user list without its second word, the group
+    // list without the password; the user and group administration, whose
+    // records are the same in protocols 7 to 9.
+    {kProcVerifyUser, kNoName},
+    {kProcGetListUser, kNoName},
+    {kProcGetListGroup, kNoName},
+    {kProcCreateUser, kNoName},
+    {kProcDeleteUser, kNoName},
+    {kProcCreateGroup, kNoName},
+    {kProcDeleteGroup, kNoName},
 };
 
 bool FindSameLayout(uint32_t p, size_t *nameAt) {

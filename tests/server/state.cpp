@@ -25,8 +25,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 135: emptyWords = 3; break;
     case 67: emptyWords = 4; break;
     case 119: case 120: case 121: emptyWords = 1; break;
-    case 33: case 46: emptyWords = 1; break;
-    case 34: emptyWords = 1; break;
+    case 33: case 34: case 46: case 54: case 57: emptyWords = 1; break;
     case 59: case 61: emptyWords = 2; break;
     case 3: case 37: b.resize(16, 0); break;
     default: break;
@@ -118,6 +117,8 @@ State::Handler State::Find(uint32_t proc) {
       {59, &State::GetListSQL},        {61, &State::ExecuteProcess},
       {34, &State::Export},            {35, &State::Import},
       {124, &State::UnImport},
+      {44, &State::SetServerInfo},     {57, &State::GetServerStatistics},
+      {53, &State::SetFullTextInfo},   {54, &State::GetFullTextInfo},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;
@@ -126,13 +127,14 @@ State::Handler State::Find(uint32_t proc) {
 
 State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::string *why) {
   Handler handler = Find(proc);
-  if (!handler) return Result::kNotServed;
+  if (!handler && !IsAdministration(proc)) return Result::kNotServed;
   if (Protocol() < OldestVersion(proc)) return Result::kNoProcedure;
   Request r(args);
   auto garbage = [&] {
     *why = "decoding stopped at byte " + std::to_string(r.Position()) + " of " + std::to_string(r.Size());
     return Result::kGarbage;
   };
+  if (IsAdministration(proc)) return Administer(proc, r, reply) ? Result::kReplied : garbage();
   ZQControlPart *control = r.Control();
   if (!control) return garbage();
   if (partSize_ && (control->partSize == 0 || control->partSize > partSize_)) control->partSize = partSize_;

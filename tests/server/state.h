@@ -407,6 +407,15 @@ class State {
   bool GetListUser(Request &r, const ZQControlPart &c, Answer *a);
   bool GetListSQL(Request &r, const ZQControlPart &c, Answer *a);
   bool ExecuteProcess(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetServerInfo(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetServerStatistics(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetFullTextInfo(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetFullTextInfo(Request &r, const ZQControlPart &c, Answer *a);
+  // Procedures 90 to 93, whose requests and replies have no control part:
+  // the reply is the status list alone; false when the request does not
+  // decode.
+  static bool IsAdministration(uint32_t proc) { return proc >= 90 && proc <= 93; }
+  bool Administer(uint32_t proc, Request &r, Bytes *reply);
   struct Group {
     uint32_t id = 0, type = 0, category = 0;
     std::vector<std::string> names;
@@ -444,6 +453,8 @@ class State {
     uint32_t chunks = 0;
   };
   std::map<int32_t, ImportUpload> imports_;
+  std::map<uint32_t, Value> statistics_;
+  std::map<uint32_t, std::vector<Value>> fullText_;  // one value, or the list of type 2
   // statexml.cpp: the XML entry calls, each answered with a document of
   // the texts it sent
   bool XMLCreateEntry(Request &r, const ZQControlPart &c, Answer *a);

@@ -85,6 +85,11 @@
 //                               or compressed (default headed)
 //   exportlength <n>            the byte count every header announces
 //   exportemptylast             an export's parts end with an empty one
+//   stat <code> <type> [<value>]  a server statistic (57)
+//   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
+//                               sets them); type 2 lines add to its list
+// Users and groups created and deleted (90 to 93) change the "user" and
+// "group" lists; settings set (44) change the "info" items.
 // Field 1 is the entry id: the state answers it from the entry itself.
 // Fields 3 and 6, when a form has them, get the time of the entry's
 // creation and of its last change unless a value is given.
