@@ -363,44 +363,48 @@ TEST_F(AdminCallsTest, NameBroadcastStopsAtTheFirstFailingClass) {
 TEST_F(AdminCallsTest, ServerSettingsWithProtectedPasswords) {
   static const unsigned kProtocols[] = {11, 10, 9, 8};
   for (unsigned protocol : kProtocols) {
-    SCOPED_TRACE(protocol);
-    Start(protocol);
-    // The session has spoken to the server: its protocol is known.
-    ZQBoolean admin = 0, subAdmin = 0, customize = 0;
-    ASSERT_EQ(ZQVerifyUser(&control_, &admin, &subAdmin, &customize, &status_), 0) << status_.First();
-    ZQServerInfoStruct items[] = {
-        {151, {ZQDATA_TYPE_CHAR, {}}},
-        {152, {ZQDATA_TYPE_CHAR, {}}},
-        {163, {ZQDATA_TYPE_CHAR, {}}},
-        {16, {ZQDATA_TYPE_CHAR, {}}},
-    };
-    char dso[] = "s3cret", targets[] = "a:pw1;b:pw2", plugin[] = "x:y:pw3", mail[] = "ops@example.com";
-    items[0].value.u.charVal = dso;
-    items[1].value.u.charVal = targets;
-    items[2].value.u.charVal = plugin;
-    items[3].value.u.charVal = mail;
-    ZQServerInfoList info{4, items};
-    ASSERT_EQ(ZQSetServerInfo(&control_, &info, &status_), 0) << status_.First();
-    // The caller's values are left as they were.
-    EXPECT_STREQ(items[1].value.u.charVal, "a:pw1;b:pw2");
-    const std::string line = Last("44 ");
-    EXPECT_EQ(line, "151 protected 1 152 protected 1 163 protected 1 16 ops@example.com");
-    for (const std::string &output : server_.OutputLines(""))
-      for (const char *secret : {"s3cret", "pw1", "pw2", "pw3"}) EXPECT_EQ(output.find(secret), std::string::npos);
-    // What the server recovered.
-    uint32_t tags[] = {151, 152, 163, 16};
-    ZQServerInfoRequestList wanted{4, tags};
-    ZQServerInfoList got{};
-    ASSERT_EQ(ZQGetServerInfo(&control_, &wanted, &got, &status_), 0) << status_.First();
-    ASSERT_EQ(got.numItems, 4u);
-    EXPECT_STREQ(got.items[0].value.u.charVal, "s3cret");
-    EXPECT_STREQ(got.items[1].value.u.charVal, "a:pw1;b:pw2");
-    EXPECT_STREQ(got.items[2].value.u.charVal, "x:y:pw3");
-    EXPECT_STREQ(got.items[3].value.u.charVal, "ops@example.com");
-    FreeZQServerInfoList(&got, FALSE);
-    ZQTermination(&control_, &status_);
-    control_ = {};
-    server_.Stop();
+    for (bool firstCall : {false, true}) {
+      SCOPED_TRACE(testing::Message() << protocol << (firstCall ? " first call" : " after a call"));
+      Start(protocol);
+      // As the session's first call it learns the server's protocol before
+      // protecting the passwords.
+      ZQBoolean admin = 0, subAdmin = 0, customize = 0;
+      if (!firstCall)
+        ASSERT_EQ(ZQVerifyUser(&control_, &admin, &subAdmin, &customize, &status_), 0) << status_.First();
+      ZQServerInfoStruct items[] = {
+          {151, {ZQDATA_TYPE_CHAR, {}}},
+          {152, {ZQDATA_TYPE_CHAR, {}}},
+          {163, {ZQDATA_TYPE_CHAR, {}}},
+          {16, {ZQDATA_TYPE_CHAR, {}}},
+      };
+      char dso[] = "s3cret", targets[] = "a:pw1;b:pw2", plugin[] = "x:y:pw3", mail[] = "ops@example.com";
+      items[0].value.u.charVal = dso;
+      items[1].value.u.charVal = targets;
+      items[2].value.u.charVal = plugin;
+      items[3].value.u.charVal = mail;
+      ZQServerInfoList info{4, items};
+      ASSERT_EQ(ZQSetServerInfo(&control_, &info, &status_), 0) << status_.First();
+      // The caller's values are left as they were.
+      EXPECT_STREQ(items[1].value.u.charVal, "a:pw1;b:pw2");
+      const std::string line = Last("44 ");
+      EXPECT_EQ(line, "151 protected 1 152 protected 1 163 protected 1 16 ops@example.com");
+      for (const std::string &output : server_.OutputLines(""))
+        for (const char *secret : {"s3cret", "pw1", "pw2", "pw3"}) EXPECT_EQ(output.find(secret), std::string::npos);
+      // What the server recovered.
+      uint32_t tags[] = {151, 152, 163, 16};
+      ZQServerInfoRequestList wanted{4, tags};
+      ZQServerInfoList got{};
+      ASSERT_EQ(ZQGetServerInfo(&control_, &wanted, &got, &status_), 0) << status_.First();
+      ASSERT_EQ(got.numItems, 4u);
+      EXPECT_STREQ(got.items[0].value.u.charVal, "s3cret");
+      EXPECT_STREQ(got.items[1].value.u.charVal, "a:pw1;b:pw2");
+      EXPECT_STREQ(got.items[2].value.u.charVal, "x:y:pw3");
+      EXPECT_STREQ(got.items[3].value.u.charVal, "ops@example.com");
+      FreeZQServerInfoList(&got, FALSE);
+      ZQTermination(&control_, &status_);
+      control_ = {};
+      server_.Stop();
+    }
   }
 }
 
