@@ -8,6 +8,9 @@ export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}"
 # Every clone and work tree shares one cache: paths inside the tree are
 # hashed relative to it.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# The precompiled headers: ccache hashes the header set itself, not the
+# macros and dates it saw.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 ssl="$(cat /var/cache/zq/openssl.current)"
 jobs="${ZQ_JOBS:-$(nproc)}"
 # Without debug information and with the test programs at -O1 by default
