@@ -35,6 +35,32 @@ set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/gtest EXCLUDE_FROM_ALL)
 
+# Precompiled headers: the Windows headers are most of a source's compile
+# time, and the test framework's headers more again in a test. Each header
+# set is compiled once, by a target of its own, and reused by every target
+# that takes it (the flags that reach the compiler must match it: the
+# tests' -O1 has its own set). -fpch-preprocess lets ccache see through it.
+if(NOT EXISTS ${CMAKE_BINARY_DIR}/zq_pch.cpp)
+  file(WRITE ${CMAKE_BINARY_DIR}/zq_pch.cpp "")
+endif()
+set(zq_windows_headers <winsock2.h> <windows.h> <cstdio> <cstdlib> <cstring> <string> <vector>)
+add_library(zq_windows_pch OBJECT ${CMAKE_BINARY_DIR}/zq_pch.cpp)
+target_precompile_headers(zq_windows_pch PRIVATE ${zq_windows_headers})
+target_compile_options(zq_windows_pch PRIVATE -fpch-preprocess)
+add_library(zq_test_pch OBJECT ${CMAKE_BINARY_DIR}/zq_pch.cpp)
+target_precompile_headers(zq_test_pch PRIVATE ${zq_windows_headers} <gtest/gtest.h>)
+target_link_libraries(zq_test_pch PRIVATE GTest::gtest)
+target_compile_options(zq_test_pch PRIVATE -fpch-preprocess $<$<CONFIG:Release>:-O1>)
+
+# Targets whose sources nearly all include the Windows headers take their
+# set: loading it costs more than a source that needs none of it.
+function(zq_windows_pch)
+  foreach(t IN LISTS ARGN)
+    target_precompile_headers(${t} REUSE_FROM zq_windows_pch)
+    target_compile_options(${t} PRIVATE -fpch-preprocess)
+  endforeach()
+endfunction()
+
 function(zq_install)
   foreach(t IN LISTS ARGN)
     install(FILES $<TARGET_FILE:${t}> DESTINATION .)
@@ -71,6 +97,9 @@ function(zq_add_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main GTest::gmock)
+  # A test program's own code needs no -O2; the code under test keeps it.
+  target_compile_options(${name} PRIVATE -fpch-preprocess $<$<CONFIG:Release>:-O1>)
+  target_precompile_headers(${name} REUSE_FROM zq_test_pch)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   # A failed check counts even when the program's exit code is lost to a

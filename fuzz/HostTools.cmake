@@ -57,16 +57,22 @@ target_compile_options(zq_fuzz_crypt PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_crypt PUBLIC OpenSSL::Crypto)
 
 # One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME.
+if(NOT ZQ_FUZZ)
+  # The replay main, the same for every harness: compiled once.
+  add_library(zq_fuzz_replay OBJECT ${zq_fuzz_dir}/replay.cpp)
+  target_compile_features(zq_fuzz_replay PRIVATE cxx_std_20)
+  target_compile_options(zq_fuzz_replay PRIVATE ${zq_fuzz_sanitizers})
+endif()
+
 function(zq_add_fuzzer name lib)
-  set(sources ${zq_fuzz_dir}/${name}.cpp)
-  if(NOT ZQ_FUZZ)  # the replay main
-    list(APPEND sources ${zq_fuzz_dir}/replay.cpp)
-  endif()
-  add_executable(fuzz_${name} ${sources})
+  add_executable(fuzz_${name} ${zq_fuzz_dir}/${name}.cpp)
   target_compile_features(fuzz_${name} PRIVATE cxx_std_20)
   target_compile_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers} -Wno-cast-function-type)
   target_link_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers})
   target_link_libraries(fuzz_${name} PRIVATE ${lib})
+  if(NOT ZQ_FUZZ)
+    target_link_libraries(fuzz_${name} PRIVATE zq_fuzz_replay)
+  endif()
   add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${zq_fuzz_dir}/corpus/${name})
 endfunction()
 

@@ -8,14 +8,21 @@ export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}"
 # Every clone and work tree shares one cache: paths inside the tree are
 # hashed relative to it.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# The precompiled headers: ccache hashes the header set itself, not the
+# macros and dates it saw.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 ssl="$(cat /var/cache/zq/openssl.current)"
 jobs="${ZQ_JOBS:-$(nproc)}"
+# Without debug information and with the test programs at -O1 by default
+# (see CMakeLists.txt); ZQ_DEBUG_INFO=1 builds with it, for debugging.
+type=Release
+[ "${ZQ_DEBUG_INFO:-0}" = 1 ] && type=RelWithDebInfo
 
-cmake -S "$root" -B "$root/build/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$root/build/host" -G Ninja -DCMAKE_BUILD_TYPE=$type \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$root/build/host" -j "$jobs"
 
-cmake -S "$root" -B "$root/build/win" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$root/build/win" -G Ninja -DCMAKE_BUILD_TYPE=$type \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DZQ_OPENSSL_ROOT="$ssl" -DZQ_HOST_BIN="$root/build/host/bin" >/dev/null

@@ -16,6 +16,9 @@ add_executable(zqtestserver ${CMAKE_CURRENT_LIST_DIR}/testserver.cpp ${CMAKE_CUR
 target_include_directories(zqtestserver PRIVATE ${CMAKE_SOURCE_DIR}/api/include
   ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
 target_compile_features(zqtestserver PRIVATE cxx_std_20)
+# The headers every state source takes are half of its compile time.
+target_precompile_headers(zqtestserver PRIVATE <rpc/rpc.h> <algorithm> <functional> <map> <sstream>
+  <string> <vector>)
 # XDR routines are called through the classic catch-all routine type.
 target_compile_options(zqtestserver PRIVATE -Wno-cast-function-type)
 target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC ZLIB::ZLIB zqcrypt_host)

@@ -3,9 +3,12 @@
 // folder: #include "../server/test_server.h" and link ws2_32.
 //
 // Wine runs a Linux program named by CreateProcess but gives no handle to
-// it (nor a pipe as its standard input), so the server's life hangs on a
-// loopback connection instead: the server connects to a port that only this
-// object listens on, and exits when that connection ends. Stop() closes it,
+// it (nor a pipe as its standard input): the handles it reports are
+// whatever its stack held, so they are never closed here (that closed some
+// other handle of the test process, now and then Winsock's own). The
+// server's life hangs on a loopback connection instead: the server connects
+// to a port that only this object listens on, and exits when that
+// connection ends. Stop() closes it,
 // and so does the end of the test process however it ends; the server then
 // removes its port file, which Stop() waits for. Each server also has a
 // lifetime bound. Its output goes to a file beside its script.
@@ -115,8 +118,6 @@ class TestServer {
     BOOL ok = CreateProcessA(Win(exe).c_str(), cmd.data(), nullptr, nullptr, TRUE, 0, nullptr,
                              nullptr, &si, &pi);
     if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
-    if (pi.hProcess) CloseHandle(pi.hProcess);
-    if (pi.hThread) CloseHandle(pi.hThread);
     if (!ok) return Fail("cannot start " + exe);
     // The server connects its lifeline before it writes its port file.
     for (int i = 0; i < 250 && port_ == 0; i++) {
