@@ -1,12 +1,16 @@
 // Application states and the id look-ups by name (ordinals 845 and 846)
 // end to end against the stateful test server: what the server keeps and
 // answers, what reached it, and the names refused before anything is sent.
+#include <winsock2.h>
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "logfiles.h"
 #include "stateapi.h"
 
 namespace {
@@ -93,6 +97,34 @@ TEST_F(AppStateTest, NamesTooLongAreRefused) {
   // 254 characters travel whole.
   ASSERT_EQ(ZQSetApplicationState(&control_, longest.c_str(), "Idle", &status_), 0) << status_.First();
   EXPECT_EQ(State(longest.c_str()), "Idle");
+}
+
+// Each call writes its command and, after its status, its outputs.
+TEST_F(AppStateTest, CallsRecordThemselves) {
+  StartStates();
+  char dir[MAX_PATH];
+  GetTempPathA(sizeof dir, dir);
+  const std::string base = std::string(dir) + "zqstaterec-" + std::to_string(GetCurrentProcessId()) + "-";
+  const std::string cmd = base + "cmd.log", res = base + "res.log";
+  ASSERT_EQ(ZQStartRecording(&control_, cmd.c_str(), res.c_str(), &status_), 0);
+  ZQNameList names{};
+  ASSERT_EQ(ZQGetListApplicationState(&control_, &names, &status_), 0);
+  FreeZQNameList(&names, FALSE);
+  ASSERT_EQ(ZQSetApplicationState(&control_, "Payroll", "Busy", &status_), 0);
+  EXPECT_EQ(State("Payroll"), "Busy");
+  ASSERT_EQ(ZQStopRecording(&control_, &status_), 0);
+  std::string commands = ReadAll(cmd), results = ReadAll(res);
+  DeleteFileA(cmd.c_str());
+  DeleteFileA(res.c_str());
+  for (const char *expected : {"# ZQGetListApplicationState\n#\nglas\n", "# ZQSetApplicationState\n#\nsas\nPayroll\nBusy\n",
+                               "# ZQGetApplicationState\n#\ngas\nPayroll\n"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_NE(commands.find(Crlf(expected)), std::string::npos) << commands;
+  }
+  for (const char *expected : {"State Name List: (3)  Idle, Busy, Maintenance", "Current State: Busy"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_NE(results.find(expected), std::string::npos) << results;
+  }
 }
 
 TEST_F(AppStateTest, EntryIdsForName) {
