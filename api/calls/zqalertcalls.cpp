@@ -7,10 +7,8 @@
 // Registration tells the server where the client listens: the local
 // host's address, the port, and, in the control part's second
 // localization text, the client's language from the Windows settings.
-#include <winsock2.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -28,7 +26,6 @@
 #include "zqstatus.h"
 #include "zqstubadmin.h"
 #include "zqstubentry.h"
-#include "utlsys.h"
 
 #ifndef MBUTIL_API
 #define MBUTIL_API
@@ -72,19 +69,6 @@ ZQFieldValueStruct TextItem(uint32_t field, const char *text) {
     item.value.u.charVal = const_cast<char *>(text);
   }
   return item;
-}
-
-// The dotted IPv4 address of a server name, or empty when it does not
-// resolve.
-void ServerAddress(const char *server, char *address) {
-  address[0] = '\0';
-  hostent result{};
-  int error = 0;
-  hostent *found = UtlGetHostByName(server, &result, nullptr, 0, &error);
-  if (found && found->h_addrtype == AF_INET && found->h_addr_list && found->h_addr_list[0]) {
-    auto *a = reinterpret_cast<const unsigned char *>(found->h_addr_list[0]);
-    snprintf(address, kServerAddressChars + 1, "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
-  }
 }
 
 bool Contains(const char *text, const char *part) { return mbstrstr(text, part) != nullptr; }
@@ -161,7 +145,8 @@ extern "C" int ZQRegisterForAlerts(ZQControlStruct *control, int32_t clientPort,
   char client[kClientAddressChars + 1], server[kServerAddressChars + 1];
   char language[kLanguageChars + sizeof kJapaneseSuffix];
   LocalHostAddress(client, sizeof client);
-  ServerAddress(control->server, server);
+  // The server's address is empty when its name does not resolve.
+  if (!DottedAddress(control->server, server, sizeof server)) server[0] = '\0';
   AlertLanguage(language);
   // The language takes the place of the second localization text, also
   // when it is empty.

@@ -35,17 +35,20 @@ const char *ClientAddress(ApiSession &session) {
 
 }  // namespace
 
+bool DottedAddress(const char *host, char *address, size_t size) {
+  hostent result{};
+  int error = 0;
+  hostent *found = host && *host ? UtlGetHostByName(host, &result, nullptr, 0, &error) : nullptr;
+  if (!found || found->h_addrtype != AF_INET || !found->h_addr_list || !found->h_addr_list[0]) return false;
+  auto *a = reinterpret_cast<const unsigned char *>(found->h_addr_list[0]);
+  snprintf(address, size, "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
+  return true;
+}
+
 void LocalHostAddress(char *address, size_t size) {
   char host[256] = "";
   if (gethostname(host, sizeof host) != 0) host[0] = '\0';
-  Copy(address, host, size - 1);
-  hostent result{};
-  int error = 0;
-  hostent *found = UtlGetHostByName(host, &result, nullptr, 0, &error);
-  if (found && found->h_addrtype == AF_INET && found->h_addr_list && found->h_addr_list[0]) {
-    auto *a = reinterpret_cast<const unsigned char *>(found->h_addr_list[0]);
-    snprintf(address, size, "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
-  }
+  if (!DottedAddress(host, address, size)) Copy(address, host, size - 1);
 }
 
 ServerLogin *FindLogin(ApiSession &session, int callClass, const ZQControlStruct *control,
