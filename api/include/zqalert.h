@@ -1,14 +1,15 @@
 /*
  * zqalert.h: the alert calls of zqapi63, the recording switches and the
- * small calls: reading an alert message a server sent to a registered
- * client, looking a currency ratio up in a ratio set, and the calls known
- * by ordinal only.
+ * small calls: alert events and registrations, reading an alert message a
+ * server sent to a registered client, application states, looking a
+ * currency ratio up in a ratio set, and the calls known by ordinal only.
  * Conventions are those of zqtypes.h.
  */
 #ifndef ZQALERT_H
 #define ZQALERT_H
 
 #include "zqtypes.h"
+#include "zqqual.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -29,6 +30,34 @@ int ZQDecodeAlertMessage(ZQControlStruct *control, const unsigned char *message,
                          ZQTimestamp *timestamp, int32_t *sourceType, int32_t *priority, char **alertText,
                          char **sourceTag, char **serverName, char **serverAddress, char **formName,
                          char **objectId, ZQStatusList *status);
+
+/* Creates an alert event for a user (at most 30 characters) on the server:
+   an entry of the server's alert events form. The alert text is required
+   (162 when missing or empty); the source tag, server, form and object id
+   may be null. entryId, when given, receives the new entry's id. */
+int ZQCreateAlertEvent(ZQControlStruct *control, const char *user, const char *alertText, int32_t priority,
+                       const char *sourceTag, const char *serverName, const char *formName, const char *objectId,
+                       ZQEntryIdType entryId, ZQStatusList *status);
+/* Registers the client's alert port with the server (the local host's
+   address, the port, the flags, the server's address and the client's
+   language), or takes the registration back. */
+int ZQRegisterForAlerts(ZQControlStruct *control, int32_t clientPort, uint32_t registrationFlags,
+                        ZQStatusList *status);
+int ZQDeregisterForAlerts(ZQControlStruct *control, int32_t clientPort, ZQStatusList *status);
+/* The users registered for alerts; the list is required (105). */
+int ZQGetListAlertUser(ZQControlStruct *control, ZQAccessNameList *userList, ZQStatusList *status);
+/* The number of alert events that meet the qualification (null or empty:
+   every one). */
+int ZQGetAlertCount(ZQControlStruct *control, ZQQualifierStruct *qualifier, uint32_t *count, ZQStatusList *status);
+
+/* The server's application states: the names of the states, an
+   application's current state (a buffer of at least 255 bytes) and
+   changing it. Names of 255 characters or more are refused (103). */
+int ZQGetListApplicationState(ZQControlStruct *control, ZQNameList *stateNames, ZQStatusList *status);
+int ZQGetApplicationState(ZQControlStruct *control, const char *application, char *currentState,
+                          ZQStatusList *status);
+int ZQSetApplicationState(ZQControlStruct *control, const char *application, const char *state,
+                          ZQStatusList *status);
 
 /* Opens the command and result logs (null names: "zqapicmd.log",
    "zqapires.log") unless open, and switches recording on. 2 without a

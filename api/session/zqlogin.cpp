@@ -27,25 +27,29 @@ bool Matches(const ServerLogin *login, const ZQControlStruct *control, bool with
          (!withAuth || strcmp(login->authString, control->authString) == 0);
 }
 
-// The client address: the local host name, or its first IPv4 address when
-// it resolves; computed once per session.
+// The client address, computed once per session.
 const char *ClientAddress(ApiSession &session) {
-  if (session.clientAddress[0]) return session.clientAddress;
-  char host[sizeof session.clientAddress] = "";
-  if (gethostname(host, sizeof host) != 0) host[0] = '\0';
-  Copy(session.clientAddress, host, sizeof session.clientAddress - 1);
-  hostent result{};
-  int error = 0;
-  hostent *found = UtlGetHostByName(host, &result, nullptr, 0, &error);
-  if (found && found->h_addrtype == AF_INET && found->h_addr_list && found->h_addr_list[0]) {
-    auto *a = reinterpret_cast<const unsigned char *>(found->h_addr_list[0]);
-    snprintf(session.clientAddress, sizeof session.clientAddress, "%d.%d.%d.%d", a[0], a[1], a[2],
-             a[3]);
-  }
+  if (!session.clientAddress[0]) LocalHostAddress(session.clientAddress, sizeof session.clientAddress);
   return session.clientAddress;
 }
 
 }  // namespace
+
+bool DottedAddress(const char *host, char *address, size_t size) {
+  hostent result{};
+  int error = 0;
+  hostent *found = host && *host ? UtlGetHostByName(host, &result, nullptr, 0, &error) : nullptr;
+  if (!found || found->h_addrtype != AF_INET || !found->h_addr_list || !found->h_addr_list[0]) return false;
+  auto *a = reinterpret_cast<const unsigned char *>(found->h_addr_list[0]);
+  snprintf(address, size, "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
+  return true;
+}
+
+void LocalHostAddress(char *address, size_t size) {
+  char host[256] = "";
+  if (gethostname(host, sizeof host) != 0) host[0] = '\0';
+  if (!DottedAddress(host, address, size)) Copy(address, host, size - 1);
+}
 
 ServerLogin *FindLogin(ApiSession &session, int callClass, const ZQControlStruct *control,
                        bool withAuth) {

@@ -5,6 +5,7 @@
 // login. The session's login lock guards the records.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "zqcrypt.h"
@@ -38,6 +39,12 @@ struct ServerLogin {
   int32_t cacheIds[kListCacheSlots];
 };
 
+// The IPv4 address of a host name in dotted form; false, with address
+// untouched, when the name does not resolve.
+bool DottedAddress(const char *host, char *address, size_t size);
+// The local host name, or its IPv4 address in dotted form when it
+// resolves, cut to size - 1 bytes: where the client can be reached.
+void LocalHostAddress(char *address, size_t size);
 // The class's current login when it matches the control record (user,
 // password, server and, when withAuth, authentication string), else the
 // first matching login of the class's list; null when none matches.

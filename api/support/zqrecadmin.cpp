@@ -1,5 +1,5 @@
-// Recorders and result outputs of the container, user and alert calls. The
-// alert calls not exported yet record through these once they are.
+// Recorders and result outputs of the container, user, alert and
+// application state calls.
 #include "zqcmdlog.h"
 #include "zqrecorders.h"
 #include "zqreslog.h"
@@ -152,4 +152,15 @@ void RecordGetListAlertUserCall() { RecordHeader(RecordedCall::kGetListAlertUser
 void RecordGetAlertCountCall(const ZQQualifierStruct *qualifier) {
   RecordHeader(RecordedCall::kGetAlertCount);
   RecordZQQualifierStruct(qualifier);
+}
+
+void RecordGetListApplicationStateCall() { RecordHeader(RecordedCall::kGetListApplicationState); }
+
+void RecordGetApplicationStateCall(const char *application) {
+  RecordHeaderWithData(RecordedCall::kGetApplicationState, application);
+}
+
+void RecordSetApplicationStateCall(const char *application, const char *state) {
+  RecordHeaderWithData(RecordedCall::kSetApplicationState, application);
+  RecordText(state);
 }

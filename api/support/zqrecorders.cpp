@@ -123,6 +123,9 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kDeregisterForAlerts, "ZQDeregisterForAlerts", "dfa"},
     {RecordedCall::kGetListAlertUser, "ZQGetListAlertUser", "glau"},
     {RecordedCall::kGetAlertCount, "ZQGetAlertCount", "gac"},
+    {RecordedCall::kGetListApplicationState, "ZQGetListApplicationState", "glas"},
+    {RecordedCall::kGetApplicationState, "ZQGetApplicationState", "gas"},
+    {RecordedCall::kSetApplicationState, "ZQSetApplicationState", "sas"},
 };
 
 // A form type of the form lists: the type below 1024 and whether the
@@ -138,7 +141,7 @@ bool RecordFormType(uint32_t schemaType) {
 }  // namespace
 
 const RecordedCallRow &RowOf(RecordedCall call) {
-  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kGetAlertCount) + 1,
+  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kSetApplicationState) + 1,
                 "one row per recorded call");
   return RecordedCallRows()[static_cast<size_t>(call)];
 }

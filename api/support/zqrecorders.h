@@ -131,6 +131,9 @@ enum class RecordedCall {
   kDeregisterForAlerts,
   kGetListAlertUser,
   kGetAlertCount,
+  kGetListApplicationState,
+  kGetApplicationState,
+  kSetApplicationState,
 };
 
 struct RecordedCallRow {
@@ -379,6 +382,9 @@ void RecordRegisterForAlertsCall(int32_t port, uint32_t flags);
 void RecordDeregisterForAlertsCall(int32_t port);
 void RecordGetListAlertUserCall();
 void RecordGetAlertCountCall(const ZQQualifierStruct *qualifier);
+void RecordGetListApplicationStateCall();
+void RecordGetApplicationStateCall(const char *application);
+void RecordSetApplicationStateCall(const char *application, const char *state);
 
 // Output printers of result blocks.
 

@@ -11,6 +11,7 @@
 
 #include "../server/test_server.h"
 #include "apistatus.h"
+#include "stateapi.h"
 #include "zqapi.h"
 
 namespace {
@@ -152,6 +153,49 @@ TEST_F(InfoCallsTest, MultipleLocalizedValues)
   FreeZQValueList(&values, FALSE);
   FreeZQTimestampList(&times, FALSE);
   EXPECT_EQ(Output("114 "), std::vector<std::string>{"0 150 | 1 Menu | 0 151"});
+}
+
+// The request's last word says which outputs are wanted: 1 the values, 2
+// the times.
+TEST_F(InfoCallsTest, LocalizedRequestsSayWhatIsWanted)
+{
+  Start(true);
+  ZQLocalizedRequestStruct request{};
+  strcpy(request.name, "150");
+  ZQLocalizedRequestList list{1, &request};
+  static const struct {
+    bool values, times;
+    const char *word;
+  } kCases[] = {
+      {false, false, "00000000"},
+      {true, false, "00000001"},
+      {false, true, "00000002"},
+      {true, true, "00000003"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.values ? "values " : "") + (c.times ? "times" : ""));
+    ZQValueStruct value{};
+    ZQTimestamp timestamp = 0;
+    ASSERT_EQ(ZQGetLocalizedValue(&control_, &request, c.values ? &value : nullptr, c.times ? &timestamp : nullptr,
+                                  &status_),
+              0)
+        << status_.First();
+    FreeZQValueStruct(&value, FALSE);
+    std::string call = LastCall(server_, 99);
+    ASSERT_GE(call.size(), 8u);
+    EXPECT_EQ(call.substr(call.size() - 8), c.word);
+    ZQValueList values{};
+    ZQTimestampList times{};
+    ASSERT_EQ(ZQGetMultipleLocalizedValues(&control_, &list, c.values ? &values : nullptr,
+                                           c.times ? &times : nullptr, &status_),
+              0)
+        << status_.First();
+    FreeZQValueList(&values, FALSE);
+    FreeZQTimestampList(&times, FALSE);
+    call = LastCall(server_, 114);
+    ASSERT_GE(call.size(), 8u);
+    EXPECT_EQ(call.substr(call.size() - 8), c.word);
+  }
 }
 
 TEST_F(InfoCallsTest, ServerThatIsNotLocalized)

@@ -23,6 +23,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 5: case 99: case 114: emptyWords = 2; break;
     case 32: emptyWords = 3; break;
     case 135: emptyWords = 3; break;
+    case 104: case 115: case 127: case 132: case 133: emptyWords = 1; break;
+    case 128: b.resize(256, 0); break;
     case 67: emptyWords = 4; break;
     case 119: case 120: case 121: emptyWords = 1; break;
     case 33: case 34: case 46: case 54: case 57: emptyWords = 1; break;
@@ -40,6 +42,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
 int OldestVersion(uint32_t proc) {
   switch (proc) {
     case 82: case 83: case 84: case 85: case 87: case 88: case 97: case 99: case 114: return 8;
+    case 102: case 103: case 104: case 115: return 8;
+    case 127: case 128: case 129: return 10;
     case 124: case 132: case 133: case 134: return 10;
     case 135: return 11;
     case 119: case 120: case 121: case 122: return 9;
@@ -115,6 +119,11 @@ State::Handler State::Find(uint32_t proc) {
       {121, &State::XMLGetEntry},      {122, &State::XMLDeleteEntry},
       {33, &State::GetListGroup},      {46, &State::GetListUser},
       {59, &State::GetListSQL},        {61, &State::ExecuteProcess},
+      {102, &State::RegisterForAlerts}, {103, &State::DeregisterForAlerts},
+      {104, &State::GetListAlertUser},  {115, &State::GetAlertCount},
+      {127, &State::GetListApplicationState}, {128, &State::GetApplicationState},
+      {129, &State::SetApplicationState},
+      {132, &State::EntryIdsForName132}, {133, &State::EntryIdsForName133},
       {34, &State::Export},            {35, &State::Import},
       {124, &State::UnImport},
       {44, &State::SetServerInfo},     {57, &State::GetServerStatistics},

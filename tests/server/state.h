@@ -19,7 +19,8 @@
 // entries, attachment data, bulk), statequery.cpp (the queries), statesession.cpp, state.cpp
 // (the procedure table and transfers in parts), statedef.cpp (form and field
 // definitions), stateworkflow.cpp (filters, active links and escalations),
-// statecontainer.cpp (containers).
+// statecontainer.cpp (containers), statealert.cpp (alert registrations),
+// stateappstate.cpp (application states, id look-ups by name).
 #pragma once
 
 #include <cstdint>
@@ -430,6 +431,37 @@ class State {
   std::vector<std::vector<Value>> sqlRows_;
   int32_t processStatus_ = 0;
   std::string processOutput_;
+  // statealert.cpp: alert registrations, the users registered and the
+  // count of alert events
+ public:
+  static bool IsAlertStatement(const std::string &word);
+  bool LoadAlertStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  bool RegisterForAlerts(Request &r, const ZQControlPart &c, Answer *a);
+  bool DeregisterForAlerts(Request &r, const ZQControlPart &c, Answer *a);
+  bool Registration(Request &r, const ZQControlPart &c, bool registering, Answer *a);
+  bool GetListAlertUser(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetAlertCount(Request &r, const ZQControlPart &c, Answer *a);
+  struct AlertRegistration {
+    std::string user, client, server, language;
+    uint32_t port = 0, flags = 0;
+  };
+  std::map<std::pair<std::string, uint32_t>, AlertRegistration> registrations_;  // by client and port
+  // stateappstate.cpp: application states and the id look-ups by name
+ public:
+  static bool IsAppStateStatement(const std::string &word);
+  bool LoadAppStateStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  bool GetListApplicationState(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetApplicationState(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetApplicationState(Request &r, const ZQControlPart &c, Answer *a);
+  bool EntryIdsForName(uint32_t proc, Request &r, Answer *a);
+  bool EntryIdsForName132(Request &r, const ZQControlPart &c, Answer *a);
+  bool EntryIdsForName133(Request &r, const ZQControlPart &c, Answer *a);
+  std::vector<std::string> stateNames_;
+  std::map<std::string, std::string> appStates_;  // by application
   // stateexport.cpp: definition export (34) from the export texts the
   // fixture and imports (35) keep, by item type and name; un-import (124)
   // takes them away.

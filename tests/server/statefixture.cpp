@@ -75,6 +75,13 @@
 //   sqlrow <type> <text>[|<type> <text>]...  a row every SQL statement
 //                               answers (59), its cells as field values
 //   process <status> [<output>]  what every process run answers (61)
+// Statements of alerts and application states (statealert.cpp,
+// stateappstate.cpp), anywhere:
+//   alertuser <user> <client address> <port>  a registration for alerts
+//                               made before the test (102 to 104)
+//   appstates <name>...         the application state names (127); a state
+//                               set (129) must be one of them
+//   appstate <application> <state>  an application's current state (128)
 // Statements of definition export and import (stateexport.cpp), anywhere:
 //   export <type> <name> <text>  the definition text of an item (escaped
 //                               as char); an export joins the texts of the
@@ -139,6 +146,15 @@
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp
 //                 shows it), delete with an empty status list
 //   people        33 (groups), 46 (users), 59 (SQL rows), 61 (process)
+//   alerts        102, 103 (registrations by client address and port; an
+//                 unknown one is refused with 8810), 104 (the users
+//                 registered), 115 (the entries of the form of item 139
+//                 that meet the qualification), at 8 to 11; alert events
+//                 are entries (3)
+//   app states    127-129 at 10 and 11 (an unknown application 8810, a
+//                 state not among the names 8808)
+//   id look-ups   132, 133 at 10 and 11: the ids of the entries of the
+//                 form the name names (8801 for no such form)
 //   export        34 in parts of the request's part size; 35 and 124 (10
 //                 and 11) joined by continuation, a compressed text
 //                 inflated; an import keeps its text for every item it
@@ -387,6 +403,12 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsAdminStatement(word)) {
       std::string why;
       if (!LoadAdminStatement(word, in, &why)) return fail(why);
+    } else if (IsAlertStatement(word)) {
+      std::string why;
+      if (!LoadAlertStatement(word, in, &why)) return fail(why);
+    } else if (IsAppStateStatement(word)) {
+      std::string why;
+      if (!LoadAppStateStatement(word, in, &why)) return fail(why);
     } else if (IsExportStatement(word)) {
       std::string why;
       if (!LoadExportStatement(word, in, &why)) return fail(why);
