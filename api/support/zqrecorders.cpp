@@ -117,6 +117,11 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kDeregisterForAlerts, "ZQDeregisterForAlerts", "dfa"},
     {RecordedCall::kGetListAlertUser, "ZQGetListAlertUser", "glau"},
     {RecordedCall::kGetAlertCount, "ZQGetAlertCount", "gac"},
+    {RecordedCall::kGetMultipleCurrencyRatioSets, "ZQGetMultipleCurrencyRatioSets", "gmcrs"},
+    {RecordedCall::kGetMultipleEntryPoints, "ZQGetMultipleEntryPoints", "gmep"},
+    {RecordedCall::kGetListExtSchemaCandidates, "ZQGetListExtSchemaCandidates", "glxsc"},
+    {RecordedCall::kGetMultipleExtFieldCandidates, "ZQGetMultipleExtFieldCandidates", "gmxfc"},
+    {RecordedCall::kGetListSQLForActiveLink, "ZQGetListSQLForActiveLink", "sqlal"},
 };
 
 // A form type of the form lists: the type below 1024 and whether the
@@ -132,7 +137,7 @@ bool RecordFormType(uint32_t schemaType) {
 }  // namespace
 
 const RecordedCallRow &RowOf(RecordedCall call) {
-  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kGetAlertCount) + 1,
+  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kGetListSQLForActiveLink) + 1,
                 "one row per recorded call");
   return kRecordedCalls[static_cast<size_t>(call)];
 }

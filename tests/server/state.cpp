@@ -40,6 +40,9 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
 int OldestVersion(uint32_t proc) {
   switch (proc) {
     case 82: case 83: case 84: case 85: case 87: case 88: case 97: case 99: case 114: return 8;
+    case 106: case 107: case 116: case 117: return 8;
+    case 123: return 9;
+    case 125: case 126: return 10;
     case 132: case 133: case 134: return 10;
     case 135: return 11;
     case 119: case 120: case 121: case 122: return 9;
@@ -115,6 +118,10 @@ State::Handler State::Find(uint32_t proc) {
       {121, &State::XMLGetEntry},      {122, &State::XMLDeleteEntry},
       {33, &State::GetListGroup},      {46, &State::GetListUser},
       {59, &State::GetListSQL},        {61, &State::ExecuteProcess},
+      {126, &State::GetListRole},      {123, &State::GetMultipleCurrencyRatioSets},
+      {125, &State::GetMultipleEntryPoints}, {106, &State::GetListExtSchemaCandidates},
+      {107, &State::GetMultipleExtFieldCandidates}, {116, &State::GetListSQLForActiveLink},
+      {117, &State::ExecuteProcessForActiveLink},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;

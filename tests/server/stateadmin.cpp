@@ -32,9 +32,15 @@ void Log(const std::string &line) {
   fflush(stdout);
 }
 
-// An encrypted password is 120 characters of Base64; false when text is
-// not one.
-bool Decrypt(std::string *text) {
+struct AccessName {
+  ZQAccessNameType name;
+};
+static_assert(sizeof(AccessName) == sizeof(ZQAccessNameType), "a name list's item");
+bool_t CodeAccessName(XDR *xdrs, AccessName *n) { return xdr_ZQAccessNameType(xdrs, n->name); }
+
+}  // namespace
+
+bool DecryptPassword(std::string *text) {
   if (text->size() != ZQCRYPT_ENCRYPTED_LENGTH) return false;
   unsigned char key[ZQCRYPT_PASSWORD_KEY_LENGTH] = {};
   ZQCryptBuffer blob{uint32_t(GetCryptSecret(ZQSECRET_API_KEY_BLOCK, key, sizeof key)), key};
@@ -44,14 +50,6 @@ bool Decrypt(std::string *text) {
   *text = buffer.data();
   return true;
 }
-
-struct AccessName {
-  ZQAccessNameType name;
-};
-static_assert(sizeof(AccessName) == sizeof(ZQAccessNameType), "a name list's item");
-bool_t CodeAccessName(XDR *xdrs, AccessName *n) { return xdr_ZQAccessNameType(xdrs, n->name); }
-
-}  // namespace
 
 bool State::IsAdminStatement(const std::string &word) {
   for (const char *w : {"group", "user", "sqlrow", "process"})
@@ -105,7 +103,7 @@ bool State::GetListGroup(Request &r, const ZQControlPart &, Answer *a) {
     char **text = r.Text();
     if (!text) return false;
     password = *text ? *text : "";
-    encrypted = Decrypt(&password);
+    encrypted = DecryptPassword(&password);
   }
   Log("33 user " + std::string(user->name) + " password " + password + " encrypted " + (encrypted ? "1" : "0"));
   std::vector<std::vector<AccessName>> names(groups_.size());

@@ -75,6 +75,20 @@
 //   sqlrow <type> <text>[|<type> <text>]...  a row every SQL statement
 //                               answers (59), its cells as field values
 //   process <status> [<output>]  what every process run answers (61)
+// Statements of roles, ratio sets, entry points, candidates and active-link
+// commands (staterole.cpp, statecandidate.cpp, statealsql.cpp), anywhere:
+//   role <application> <id> <type> <name>  a role of an application (126)
+//   ratioset <text>             a currency ratio set; the n-th time a request
+//                               (123) asks for gets the n-th set
+//   entrypoint <name> <type> <application> [<label>]  an entry point (125)
+//   schemacandidate <type> <table> <key field or vendor>  an external table
+//                               that can back a view (3) or vendor (5) form
+//                               (106)
+//   fieldcandidate <table> <column> <data type>  a column of such a table
+//                               (107)
+//   redirect <text>             116 and 117 answer with the status entry
+//                               9100 and this text (taken as it is); several
+//                               are sent in turn, the last again at the end
 // Field 1 is the entry id: the state answers it from the entry itself.
 // Fields 3 and 6, when a form has them, get the time of the entry's
 // creation and of its last change unless a value is given.
@@ -123,6 +137,13 @@
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp
 //                 shows it), delete with an empty status list
 //   people        33 (groups), 46 (users), 59 (SQL rows), 61 (process)
+//   applications  126 (roles of the application asked, all for none; 10 and
+//                 11), 123 (ratio sets, 9 to 11), 125 (entry points of the
+//                 applications asked, the optional lists by the wanted mask;
+//                 10 and 11)
+//   candidates    106, 107 (8 to 11)
+//   active links  116, 117 (8 to 11): the rows and process result above,
+//                 or the redirection
 //   session       36 (the fixture's items) and 97 (no encryption) and 47,
 //                 unless the script answers them first; 32, 99 and 114
 //                 from the fixture; 95 and 96 in the encryption mode;
@@ -366,6 +387,17 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsAdminStatement(word)) {
       std::string why;
       if (!LoadAdminStatement(word, in, &why)) return fail(why);
+    } else if (IsRoleStatement(word)) {
+      std::string why;
+      if (!LoadRoleStatement(word, in, &why)) return fail(why);
+    } else if (IsCandidateStatement(word)) {
+      std::string why;
+      if (!LoadCandidateStatement(word, in, &why)) return fail(why);
+    } else if (word == "redirect") {
+      std::string text;
+      std::getline(in >> std::ws, text);
+      if (text.empty()) return fail("no text");
+      redirects_.push_back(text);
     } else if (word == "form") {
       std::string name;
       std::getline(in >> std::ws, name);
