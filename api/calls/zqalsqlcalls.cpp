@@ -26,7 +26,7 @@
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubsql.h"
-#include "../support/zqrecorders.h"
+#include "zqrecorders.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "zqstatus.h"
 #include "zqstublocal.h"
 #include "../convert/zqconvert.h"
-#include "../support/zqrecorders.h"
+#include "zqrecorders.h"
 
 namespace {
 

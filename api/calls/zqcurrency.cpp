@@ -11,10 +11,11 @@
 #include "zqcheck.h"
 #include "zqdefcall.h"
 #include "zqheap.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubadmin.h"
-#include "../support/zqrecorders.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ extern "C" int ZQGetCurrencyRatio(ZQControlStruct *control, const char *ratioSet
   ApiCall call(control, status);
   if (!call) return call.result();
   if (!ratio) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  call.Record([&] { RecordGetCurrencyRatioCall(ratioSet, fromCode, toCode); },
+              [&] { PrintZQValueStruct("", ratio); });
   if (!ratioSet || !fromCode || !toCode || strlen(fromCode) != kCodeLength || strlen(toCode) != kCodeLength)
     return ZQRETURN_OK;
   char key[kKeyLength + 1];

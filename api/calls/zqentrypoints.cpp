@@ -12,7 +12,7 @@
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubcontainer.h"
-#include "../support/zqrecorders.h"
+#include "zqrecorders.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubadmin.h"
-#include "../support/zqrecorders.h"
-#include "../support/zqresprint.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 
 namespace {
 
