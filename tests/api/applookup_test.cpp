@@ -4,6 +4,7 @@
 // sent.
 #include <vector>
 
+#include "logfiles.h"
 #include "stateapi.h"
 
 namespace {
@@ -260,6 +261,34 @@ TEST_F(AppLookupTest, CandidateChecksSendNothing) {
   }
   EXPECT_TRUE(server_.OutputLines("106 ").empty());
   EXPECT_TRUE(server_.OutputLines("107 ").empty());
+}
+
+// The calls write their commands and outputs to the recording's logs.
+TEST_F(AppLookupTest, CallsAreRecorded) {
+  char dir[MAX_PATH];
+  GetTempPathA(sizeof dir, dir);
+  const std::string base = std::string(dir) + "zqapplookup-" + std::to_string(GetCurrentProcessId()) + "-";
+  const std::string cmd = base + "c.log", res = base + "r.log";
+  ASSERT_EQ(ZQStartRecording(&control_, cmd.c_str(), res.c_str(), &status_), 0);
+  ZQTimestamp when[] = {10, 20};
+  ZQTimestampList times{2, when};
+  ZQTextStringList sets{};
+  ASSERT_EQ(ZQGetMultipleCurrencyRatioSets(&control_, &times, &sets, &status_), 0);
+  FreeZQTextStringList(&sets, FALSE);
+  ZQCompoundSchemaList schemas{};
+  ASSERT_EQ(ZQGetListExtSchemaCandidates(&control_, ZQSCHEMA_VENDOR, &schemas, &status_), 0);
+  FreeZQCompoundSchemaList(&schemas, FALSE);
+  ASSERT_EQ(ZQStopRecording(&control_, &status_), 0);
+  const std::string commands = ReadAll(cmd), results = ReadAll(res);
+  EXPECT_NE(commands.find(Crlf("# ZQGetMultipleCurrencyRatioSets\n#\ngmcrs\n2\n10\n20\n")), std::string::npos)
+      << commands;
+  EXPECT_NE(commands.find(Crlf("# ZQGetListExtSchemaCandidates\n#\nglxsc\n5\n")), std::string::npos) << commands;
+  EXPECT_NE(results.find(Crlf("Currency Ratio Sets : 2\n   Ratio Set: EURUSD1.25/USDEUR0.8\n   Ratio Set: GBPUSD1.3\n")),
+            std::string::npos)
+      << results;
+  EXPECT_NE(results.find("Schema Candidates : 1"), std::string::npos) << results;
+  DeleteFileA(cmd.c_str());
+  DeleteFileA(res.c_str());
 }
 
 }  // namespace
