@@ -9,9 +9,10 @@
 // in a buffer of the session; a "+" command gets its password block for
 // protocol 7 in a copy. The form list with aliases is answered locally
 // (zqcv7emul.h). Procedures protocol 7 lacks go on as they are and the
-// server refuses them. Not yet here: the definition, menu, workflow,
-// container and export records that protocol 7 lays out anew; their
-// procedures pass with their protocol-8 stubs.
+// server refuses them. Not yet here: the definition, menu, workflow and
+// container records that protocol 7 lays out anew; their procedures pass
+// with their protocol-8 stubs. Export and import items keep their layout:
+// their names are checked with the definitions (zqcv7def.h).
 #include "zqcv8to7.h"
 
 #include <cstddef>

@@ -26,6 +26,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 67: emptyWords = 4; break;
     case 119: case 120: case 121: emptyWords = 1; break;
     case 33: case 46: emptyWords = 1; break;
+    case 34: emptyWords = 1; break;
     case 59: case 61: emptyWords = 2; break;
     case 3: case 37: b.resize(16, 0); break;
     default: break;
@@ -43,7 +44,7 @@ int OldestVersion(uint32_t proc) {
     case 106: case 107: case 116: case 117: return 8;
     case 123: return 9;
     case 125: case 126: return 10;
-    case 132: case 133: case 134: return 10;
+    case 124: case 132: case 133: case 134: return 10;
     case 135: return 11;
     case 119: case 120: case 121: case 122: return 9;
     default: return 7;
@@ -122,6 +123,8 @@ State::Handler State::Find(uint32_t proc) {
       {125, &State::GetMultipleEntryPoints}, {106, &State::GetListExtSchemaCandidates},
       {107, &State::GetMultipleExtFieldCandidates}, {116, &State::GetListSQLForActiveLink},
       {117, &State::ExecuteProcessForActiveLink},
+      {34, &State::Export},            {35, &State::Import},
+      {124, &State::UnImport},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;
@@ -141,7 +144,8 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
   if (!control) return garbage();
   if (partSize_ && (control->partSize == 0 || control->partSize > partSize_)) control->partSize = partSize_;
   // The later chunks of an upload go to their handler.
-  if (control->continuation != 0 && proc != 69 && proc != 70) {
+  bool upload = proc == 69 || proc == 70 || proc == 35 || proc == 124;
+  if (control->continuation != 0 && !upload) {
     *reply = Continue(proc, *control);
     return Result::kReplied;
   }

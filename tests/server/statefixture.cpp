@@ -89,6 +89,16 @@
 //   redirect <text>             116 and 117 answer with the status entry
 //                               9100 and this text (taken as it is); several
 //                               are sent in turn, the last again at the end
+// Statements of definition export and import (stateexport.cpp), anywhere:
+//   export <type> <name> <text>  the definition text of an item (escaped
+//                               as char); an export joins the texts of the
+//                               items it names, in their order
+//   exportlayout <plain|headed|compressed>  the export data: the text, or
+//                               the 8-byte header (compressed flag, byte
+//                               count, big-endian) and the text as it is
+//                               or compressed (default headed)
+//   exportlength <n>            the byte count every header announces
+//   exportemptylast             an export's parts end with an empty one
 // Field 1 is the entry id: the state answers it from the entry itself.
 // Fields 3 and 6, when a form has them, get the time of the entry's
 // creation and of its last change unless a value is given.
@@ -145,6 +155,10 @@
 //   candidates    106, 107 (8 to 11)
 //   active links  116, 117 (8 to 11): the rows and process result above,
 //                 or the redirection
+//   export        34 in parts of the request's part size; 35 and 124 (10
+//                 and 11) joined by continuation, a compressed text
+//                 inflated; an import keeps its text for every item it
+//                 names, an un-import takes the items' texts away
 //   session       36 (the fixture's items) and 97 (no encryption) and 47,
 //                 unless the script answers them first; 32, 99 and 114
 //                 from the fixture; 95 and 96 in the encryption mode;
@@ -181,23 +195,6 @@ bool TypeOf(const std::string &word, uint32_t *type) {
   return false;
 }
 
-std::string Unescape(const std::string &s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); i++) {
-    if (s[i] != '\\' || i + 1 == s.size()) {
-      out += s[i];
-      continue;
-    }
-    char c = s[++i];
-    if (c == 'n') out += '\n';
-    else if (c == 't') out += '\t';
-    else if (c == 'x' && i + 2 < s.size()) {
-      out += static_cast<char>(strtoul(s.substr(i + 1, 2).c_str(), nullptr, 16));
-      i += 2;
-    } else out += c;
-  }
-  return out;
-}
 
 bool Hex(const std::string &digits, Bytes *out) {
   if (digits.size() % 2) return false;
@@ -336,6 +333,24 @@ std::string Generated(const Field &f, unsigned n) {
 
 }  // namespace
 
+std::string Unescape(const std::string &s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); i++) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    char c = s[++i];
+    if (c == 'n') out += '\n';
+    else if (c == 't') out += '\t';
+    else if (c == 'x' && i + 2 < s.size()) {
+      out += static_cast<char>(strtoul(s.substr(i + 1, 2).c_str(), nullptr, 16));
+      i += 2;
+    } else out += c;
+  }
+  return out;
+}
+
 bool FixtureValue(const std::string &type, const std::string &text, Value *out) {
   uint32_t t = 0;
   ZQValueStruct v{};
@@ -399,6 +414,9 @@ bool State::Load(const std::string &text, std::string *error) {
       std::getline(in >> std::ws, text);
       if (text.empty()) return fail("no text");
       redirects_.push_back(text);
+    } else if (IsExportStatement(word)) {
+      std::string why;
+      if (!LoadExportStatement(word, in, &why)) return fail(why);
     } else if (word == "form") {
       std::string name;
       std::getline(in >> std::ws, name);
