@@ -1,21 +1,26 @@
-// ZQGetCurrencyRatio: a ratio looked up in a ratio set text, without a
-// server. The set is a "/"-separated run of entries, each the from-code and
-// the to-code (3 letters each) and the ratio, sorted by the six letters, so
-// the search ends at the first entry that sorts after the pair.
-//
-// Getting the ratio sets of a server (ZQGetMultipleCurrencyRatioSets) comes
-// with its wire records.
+// Currency ratios: ZQGetMultipleCurrencyRatioSets fetches a server's ratio
+// set texts, one per time asked; ZQGetCurrencyRatio looks a ratio up in
+// such a text, without a server. The set is a "/"-separated run of entries,
+// each the from-code and the to-code (3 letters each) and the ratio, sorted
+// by the six letters, so the search ends at the first entry that sorts
+// after the pair.
 #include <string.h>
 
 #include "zqalert.h"
 #include "zqcallbase.h"
+#include "zqcheck.h"
+#include "zqdefcall.h"
 #include "zqheap.h"
 #include "zqrecorders.h"
 #include "zqresprint.h"
+#include "zqsessn.h"
 #include "zqstatus.h"
+#include "zqstubadmin.h"
 
 namespace {
 
+constexpr ServerCall kGetMultipleCurrencyRatioSets{CallGetMultipleCurrencyRatioSetsV11, kFastClass, kNormalTimeout,
+                                                   ZQERR_TIMEOUT_READ, kFastClass};
 constexpr int kNoOutput = 155;
 constexpr size_t kCodeLength = 3;
 constexpr size_t kKeyLength = 2 * kCodeLength;
@@ -65,4 +70,23 @@ extern "C" int ZQGetCurrencyRatio(ZQControlStruct *control, const char *ratioSet
   ratio->dataType = ZQDATA_TYPE_DECIMAL;
   ratio->u.decimalVal = text;
   return call.Result();
+}
+
+extern "C" int ZQGetMultipleCurrencyRatioSets(ZQControlStruct *control, ZQTimestampList *changedSince,
+                                              ZQTextStringList *ratioSets, ZQStatusList *status) {
+  if (ratioSets) *ratioSets = {};
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int rc = CheckControl(control, status);
+  if (rc >= ZQRETURN_ERROR) return rc;
+  call.Record([&] { RecordGetMultipleCurrencyRatioSetsCall(changedSince); },
+              [&] { PrintCurrencyRatioSets(ratioSets); });
+  ZQGetMultipleCurrencyRatioSetsRequest request{};
+  if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
+  if (changedSince) request.times = *changedSince;
+  return call.Send(kGetMultipleCurrencyRatioSets, &request, [&](void *reply, ReplyWords *) {
+    // The texts move to the caller's list without a copy.
+    TakeTextList(&static_cast<ZQGetMultipleCurrencyRatioSetsResult *>(reply)->ratioSets, ratioSets, status);
+    return true;
+  });
 }

@@ -57,6 +57,23 @@ bool GroupPasswordTravelsEncrypted(int protocol, const ServerProfile &server) {
   return false;
 }
 
+int CopyListPassword(const char *password, bool encrypt, ZQValueStruct *sent, ZQStatusList *status) {
+  *sent = {ZQDATA_TYPE_CHAR, {}};
+  size_t n = strnlen(password, kPasswordChars);
+  sent->u.charVal = static_cast<char *>(ZQMalloc(n + 1));
+  if (!sent->u.charVal) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
+  memcpy(sent->u.charVal, password, n);
+  sent->u.charVal[n] = '\0';
+  return encrypt ? EncryptFieldValue(sent, status) : 0;
+}
+
+void ReleaseListPassword(ZQValueStruct *sent) {
+  if (!sent->u.charVal) return;
+  memset(sent->u.charVal, 0, strlen(sent->u.charVal));
+  ZQFree(sent->u.charVal);
+  sent->u.charVal = nullptr;
+}
+
 extern "C" int ZQGetListGroup(ZQControlStruct *control, const char *userName, const char *password,
                               ZQGroupInfoList *groupList, ZQStatusList *status) {
   if (groupList) *groupList = {};
@@ -74,12 +91,7 @@ extern "C" int ZQGetListGroup(ZQControlStruct *control, const char *userName, co
     int protocol = GetServerProtocolVersion(call.session(), control, &known);
     ServerProfile server{};
     if (protocol < 10 && (rc = FindServerVersion(call, &server)) > ZQRETURN_WARNING) return rc;
-    size_t n = strnlen(password, kPasswordChars);
-    sent.u.charVal = static_cast<char *>(ZQMalloc(n + 1));
-    if (!sent.u.charVal) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
-    memcpy(sent.u.charVal, password, n);
-    sent.u.charVal[n] = '\0';
-    if (GroupPasswordTravelsEncrypted(protocol, server) && (rc = EncryptFieldValue(&sent, status)))
+    if ((rc = CopyListPassword(password, GroupPasswordTravelsEncrypted(protocol, server), &sent, status)))
       return rc;
     request.password = sent.u.charVal;
   }
@@ -89,10 +101,7 @@ extern "C" int ZQGetListGroup(ZQControlStruct *control, const char *userName, co
     reply->groups = {};
     return true;
   });
-  if (sent.u.charVal) {
-    memset(sent.u.charVal, 0, strlen(sent.u.charVal));
-    ZQFree(sent.u.charVal);
-  }
+  ReleaseListPassword(&sent);
   return rc;
 }
 

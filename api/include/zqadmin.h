@@ -6,6 +6,7 @@
 #ifndef ZQADMIN_H
 #define ZQADMIN_H
 
+#include "zqdefs.h"
 #include "zqtypes.h"
 
 #ifdef __cplusplus
@@ -166,6 +167,46 @@ int ZQGetListServer(ZQControlStruct *control, ZQServerNameList *serverList, ZQSt
 /* Sends the name (at most 30 characters) to the server's three call
    classes in turn; stops with 2 at the first that fails. Ordinal only. */
 int ZQBroadcastName(ZQControlStruct *control, const char *name, ZQStatusList *status);
+/* Roles, currency ratio sets, entry points, extension candidates and the
+   SQL and processes of active links. */
+/* The roles of an application (all with none), as the user holds them when
+   one is named; a password travels encrypted. */
+int ZQGetListRole(ZQControlStruct *control, const char *application, const char *userName, const char *password,
+                  ZQRoleInfoList *roles, ZQStatusList *status);
+/* One ratio set text per time asked (ZQGetCurrencyRatio reads them). */
+int ZQGetMultipleCurrencyRatioSets(ZQControlStruct *control, ZQTimestampList *changedSince,
+                                   ZQTextStringList *ratioSets, ZQStatusList *status);
+/* Parallel lists, one item per entry point of the applications named (all
+   with none); names and types are required, every other list optional and
+   asked of the server only when given. The VUI type and the selector are
+   passed to the server as they are. */
+int ZQGetMultipleEntryPoints(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *applications,
+                             ZQReferenceTypeList *referenceTypes, const char *displayTag, int32_t *vuiType,
+                             uint32_t selector, ZQNameList *names, ZQUnsignedIntList *types,
+                             ZQTextStringList *labels, ZQNameList *ownerApplications, ZQTextStringList *ownerLabels,
+                             ZQPermissionListList *permissions, ZQContainerOwnerObjListList *owners,
+                             ZQTextStringList *descriptions, ZQReferenceListList *references,
+                             ZQTextStringList *helpTexts, ZQTimestampList *timestamps, ZQPropListList *props,
+                             ZQStatusList *status);
+/* The external tables that can back a form of the type (below 6), and the
+   columns of one such table with the mapping, limits and data type of each. */
+int ZQGetListExtSchemaCandidates(ZQControlStruct *control, uint32_t schemaType, ZQCompoundSchemaList *schemas,
+                                 ZQStatusList *status);
+int ZQGetMultipleExtFieldCandidates(ZQControlStruct *control, const ZQCompoundSchema *schema,
+                                    ZQFieldMappingList *mappings, ZQFieldLimitList *limits,
+                                    ZQUnsignedIntList *dataTypes, ZQStatusList *status);
+/* An active link's SQL command or process run by the server. A command the
+   server sends on to another server (status 9100) runs there, as the same
+   user, only when the session is logged in to that server (else 9102); a
+   malformed redirection gives 9101. */
+int ZQGetListSQLForActiveLink(ZQControlStruct *control, const char *activeLink, uint32_t selector1, int32_t selector2,
+                              ZQTimestamp time, ZQFieldValueList *keywords, ZQFieldValueList *parameters,
+                              uint32_t maxRetrieve, ZQValueListList *rows, uint32_t *numMatches,
+                              char **returnedCommand, ZQStatusList *status);
+int ZQExecuteProcessForActiveLink(ZQControlStruct *control, const char *activeLink, uint32_t selector1,
+                                  int32_t selector2, int32_t selector3, ZQTimestamp time, ZQFieldValueList *keywords,
+                                  ZQFieldValueList *parameters, int32_t *returnStatus, char **output,
+                                  char **returnedCommand, ZQStatusList *status);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,6 @@
 // Recorders and result outputs of the container, user, alert and
-// application state calls.
+// application state calls, the currency ratio sets, entry points, extension
+// candidates and the SQL of active links.
 #include "zqcmdlog.h"
 #include "zqrecorders.h"
 #include "zqreslog.h"
@@ -163,4 +164,89 @@ void RecordGetApplicationStateCall(const char *application) {
 void RecordSetApplicationStateCall(const char *application, const char *state) {
   RecordHeaderWithData(RecordedCall::kSetApplicationState, application);
   RecordText(state);
+void RecordGetMultipleCurrencyRatioSetsCall(const ZQTimestampList *changedSince) {
+  RecordHeader(RecordedCall::kGetMultipleCurrencyRatioSets);
+  RecordList(changedSince, [](ZQTimestamp t) { RecordNumber(static_cast<uint32_t>(t)); });
+}
+
+void PrintCurrencyRatioSets(const ZQTextStringList *sets) {
+  if (!sets) return;
+  uint32_t count = sets->items ? sets->numItems : 0;
+  PrintToResultLog("Currency Ratio Sets : %u\n", count);
+  for (uint32_t i = 0; i < count; i++) PrintText("   Ratio Set:", sets->items[i]);
+}
+
+void RecordGetMultipleEntryPointsCall(ZQTimestamp changedSince, const ZQNameList *applications,
+                                      const ZQReferenceTypeList *referenceTypes, const char *displayTag,
+                                      const int32_t *vuiType, uint32_t selector) {
+  RecordHeaderWithNumber(RecordedCall::kGetMultipleEntryPoints, static_cast<uint32_t>(changedSince));
+  RecordZQNameList(applications);
+  RecordTypeList(referenceTypes);
+  RecordOptionalText(displayTag);
+  RecordOptional(vuiType, [](const int32_t *type) { RecordSigned(*type); });
+  RecordNumber(selector);
+}
+
+void PrintEntryPoints(const ZQNameList *names, const ZQUnsignedIntList *types, const ZQTextStringList *labels,
+                      const ZQNameList *applications) {
+  uint32_t count = names && names->items ? names->numItems : 0;
+  PrintToResultLog("Entry Points : %u\n", count);
+  for (uint32_t i = 0; i < count; i++) {
+    PrintText("   Entry Point Name:", names->items[i]);
+    if (auto *type = ItemOf(types, i)) PrintUnsignedLong("   Entry Point Type:", *type);
+    if (auto *label = ItemOf(labels, i)) PrintText("   Display Label:", *label);
+    if (auto *application = ItemOf(applications, i)) PrintText("   Application:", *application);
+  }
+}
+
+void RecordGetListExtSchemaCandidatesCall(uint32_t schemaType) {
+  RecordHeaderWithNumber(RecordedCall::kGetListExtSchemaCandidates, schemaType);
+}
+
+void PrintSchemaCandidates(const ZQCompoundSchemaList *schemas) {
+  uint32_t count = schemas && schemas->items ? schemas->numItems : 0;
+  PrintToResultLog("Schema Candidates : %u\n", count);
+  for (uint32_t i = 0; i < count; i++) PrintZQCompoundSchema("   ", &schemas->items[i]);
+}
+
+void RecordGetMultipleExtFieldCandidatesCall(const ZQCompoundSchema *schema) {
+  RecordHeader(RecordedCall::kGetMultipleExtFieldCandidates);
+  RecordZQCompoundSchema(schema);
+}
+
+void PrintFieldCandidates(const ZQFieldMappingList *mappings, const ZQFieldLimitList *limits,
+                          const ZQUnsignedIntList *types) {
+  uint32_t count = mappings && mappings->items ? mappings->numItems : 0;
+  for (uint32_t i = 0; i < count; i++) {
+    PrintFieldMapping("", &mappings->items[i]);
+    if (auto *limit = ItemOf(limits, i)) PrintZQFieldLimitStruct("", limit);
+    if (auto *type = ItemOf(types, i)) PrintUnsignedLong("Datatype: ", *type);
+  }
+}
+
+void RecordGetListSQLForActiveLinkCall(const char *name, uint32_t action, int32_t selector2, ZQTimestamp time,
+                                       const ZQFieldValueList *keywords, const ZQFieldValueList *parameters,
+                                       uint32_t maxRows, const void *numMatches, const void *returnedCommand) {
+  RecordHeaderWithData(RecordedCall::kGetListSQLForActiveLink, name);
+  RecordNumber(action);
+  RecordSigned(selector2);
+  RecordNumber(static_cast<uint32_t>(time));
+  RecordZQFieldValueList(parameters);
+  RecordZQFieldValueList(keywords);
+  RecordNumber(maxRows);
+  RecordGiven(numMatches);
+  RecordGiven(returnedCommand);
+}
+
+void PrintActiveLinkSQLOutputs(const ZQValueListList *rows, const uint32_t *numMatches,
+                               char *const *returnedCommand) {
+  if (rows) PrintZQValueListList(rows);
+  PrintOptionalInteger("Number of Matches:", numMatches);
+  if (returnedCommand) PrintText("Returned Command:", *returnedCommand);
+}
+
+void PrintActiveLinkProcessOutputs(const int32_t *returnStatus, char *const *output, char *const *returnedCommand) {
+  if (returnStatus) PrintInteger("Return Status:", *returnStatus);
+  if (output) PrintText("Process Output:", *output);
+  if (returnedCommand) PrintText("Returned Command:", *returnedCommand);
 }

@@ -126,6 +126,11 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kGetListApplicationState, "ZQGetListApplicationState", "glas"},
     {RecordedCall::kGetApplicationState, "ZQGetApplicationState", "gas"},
     {RecordedCall::kSetApplicationState, "ZQSetApplicationState", "sas"},
+    {RecordedCall::kGetMultipleCurrencyRatioSets, "ZQGetMultipleCurrencyRatioSets", "gmcrs"},
+    {RecordedCall::kGetMultipleEntryPoints, "ZQGetMultipleEntryPoints", "gmep"},
+    {RecordedCall::kGetListExtSchemaCandidates, "ZQGetListExtSchemaCandidates", "glxsc"},
+    {RecordedCall::kGetMultipleExtFieldCandidates, "ZQGetMultipleExtFieldCandidates", "gmxfc"},
+    {RecordedCall::kGetListSQLForActiveLink, "ZQGetListSQLForActiveLink", "sqlal"},
 };
 
 // A form type of the form lists: the type below 1024 and whether the
@@ -141,7 +146,7 @@ bool RecordFormType(uint32_t schemaType) {
 }  // namespace
 
 const RecordedCallRow &RowOf(RecordedCall call) {
-  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kSetApplicationState) + 1,
+  static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kGetListSQLForActiveLink) + 1,
                 "one row per recorded call");
   return RecordedCallRows()[static_cast<size_t>(call)];
 }

@@ -134,6 +134,11 @@ enum class RecordedCall {
   kGetListApplicationState,
   kGetApplicationState,
   kSetApplicationState,
+  kGetMultipleCurrencyRatioSets,
+  kGetMultipleEntryPoints,
+  kGetListExtSchemaCandidates,
+  kGetMultipleExtFieldCandidates,
+  kGetListSQLForActiveLink,
 };
 
 struct RecordedCallRow {
@@ -385,6 +390,26 @@ void RecordGetAlertCountCall(const ZQQualifierStruct *qualifier);
 void RecordGetListApplicationStateCall();
 void RecordGetApplicationStateCall(const char *application);
 void RecordSetApplicationStateCall(const char *application, const char *state);
+// Currency ratio sets, entry points, extension candidates and the SQL of
+// active links (zqrecadmin.cpp).
+void RecordGetMultipleCurrencyRatioSetsCall(const ZQTimestampList *changedSince);
+void PrintCurrencyRatioSets(const ZQTextStringList *sets);
+void RecordGetMultipleEntryPointsCall(ZQTimestamp changedSince, const ZQNameList *applications,
+                                      const ZQReferenceTypeList *referenceTypes, const char *displayTag,
+                                      const int32_t *vuiType, uint32_t selector);
+void PrintEntryPoints(const ZQNameList *names, const ZQUnsignedIntList *types, const ZQTextStringList *labels,
+                      const ZQNameList *applications);
+void RecordGetListExtSchemaCandidatesCall(uint32_t schemaType);
+void PrintSchemaCandidates(const ZQCompoundSchemaList *schemas);
+void RecordGetMultipleExtFieldCandidatesCall(const ZQCompoundSchema *schema);
+void PrintFieldCandidates(const ZQFieldMappingList *mappings, const ZQFieldLimitList *limits,
+                          const ZQUnsignedIntList *types);
+void RecordGetListSQLForActiveLinkCall(const char *name, uint32_t action, int32_t selector2, ZQTimestamp time,
+                                       const ZQFieldValueList *keywords, const ZQFieldValueList *parameters,
+                                       uint32_t maxRows, const void *numMatches, const void *returnedCommand);
+void PrintActiveLinkSQLOutputs(const ZQValueListList *rows, const uint32_t *numMatches,
+                               char *const *returnedCommand);
+void PrintActiveLinkProcessOutputs(const int32_t *returnStatus, char *const *output, char *const *returnedCommand);
 
 // Output printers of result blocks.
 

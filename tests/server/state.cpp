@@ -44,6 +44,9 @@ int OldestVersion(uint32_t proc) {
     case 82: case 83: case 84: case 85: case 87: case 88: case 97: case 99: case 114: return 8;
     case 102: case 103: case 104: case 115: return 8;
     case 127: case 128: case 129: return 10;
+    case 106: case 107: case 116: case 117: return 8;
+    case 123: return 9;
+    case 125: case 126: return 10;
     case 124: case 132: case 133: case 134: return 10;
     case 135: return 11;
     case 119: case 120: case 121: case 122: return 9;
@@ -124,6 +127,10 @@ State::Handler State::Find(uint32_t proc) {
       {127, &State::GetListApplicationState}, {128, &State::GetApplicationState},
       {129, &State::SetApplicationState},
       {132, &State::EntryIdsForName132}, {133, &State::EntryIdsForName133},
+      {126, &State::GetListRole},      {123, &State::GetMultipleCurrencyRatioSets},
+      {125, &State::GetMultipleEntryPoints}, {106, &State::GetListExtSchemaCandidates},
+      {107, &State::GetMultipleExtFieldCandidates}, {116, &State::GetListSQLForActiveLink},
+      {117, &State::ExecuteProcessForActiveLink},
       {34, &State::Export},            {35, &State::Import},
       {124, &State::UnImport},
       {44, &State::SetServerInfo},     {57, &State::GetServerStatistics},

@@ -168,6 +168,10 @@ struct Form {
   Scalar FieldScalar(const Entry &e, uint32_t field) const;
 };
 
+// An encrypted password (120 characters of Base64) decrypted with the
+// library's key block; false when text is not one (stateadmin.cpp).
+bool DecryptPassword(std::string *text);
+
 // Evaluation errors end the call with one error message.
 struct EvalError {
   int32_t number;
@@ -494,6 +498,50 @@ class State {
   bool XMLGetEntry(Request &r, const ZQControlPart &c, Answer *a);
   bool XMLDeleteEntry(Request &r, const ZQControlPart &c, Answer *a);
   bool XMLEntry(Request &r, uint32_t proc, Answer *a);
+
+  // staterole.cpp: roles, currency ratio sets and entry points;
+  // statecandidate.cpp: external tables and columns for views and vendor
+  // forms; statealsql.cpp: an active link's SQL command and process
+ public:
+  static bool IsRoleStatement(const std::string &word);
+  bool LoadRoleStatement(const std::string &word, std::istream &in, std::string *why);
+  static bool IsCandidateStatement(const std::string &word);
+  bool LoadCandidateStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  bool GetListRole(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleCurrencyRatioSets(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleEntryPoints(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListExtSchemaCandidates(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetMultipleExtFieldCandidates(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetListSQLForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  bool ExecuteProcessForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  struct Role {
+    std::string application, name;
+    uint32_t id = 0, type = 0;
+  };
+  struct EntryPoint {
+    std::string name, application, label;
+    uint32_t type = 0;
+  };
+  struct SchemaCandidate {
+    uint32_t type = 0;
+    std::string table, second;  // the key field of a view, the vendor of a vendor form
+  };
+  struct FieldCandidate {
+    std::string table, column;
+    uint32_t dataType = 0;
+  };
+  std::vector<Role> roles_;
+  std::vector<std::string> ratioSets_;
+  std::vector<EntryPoint> entryPoints_;
+  std::vector<SchemaCandidate> schemaCandidates_;
+  std::vector<FieldCandidate> fieldCandidates_;
+  // What 116 and 117 answer with 9100, in turn (the last again once all
+  // were sent); none: no redirection.
+  std::vector<std::string> redirects_;
+  size_t redirectsSent_ = 0;
+  std::string NextRedirect();
 
   std::map<std::string, Form> forms_;
   std::map<std::string, WorkflowObject> filters_, activeLinks_, escalations_;

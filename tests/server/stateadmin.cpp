@@ -50,9 +50,17 @@ void Log(const std::string &line) {
   fflush(stdout);
 }
 
+struct AccessName {
+  ZQAccessNameType name;
+};
+static_assert(sizeof(AccessName) == sizeof(ZQAccessNameType), "a name list's item");
+bool_t CodeAccessName(XDR *xdrs, AccessName *n) { return xdr_ZQAccessNameType(xdrs, n->name); }
+
+}  // namespace
+
 // An encrypted password is 120 characters of Base64; false when text is
 // not one.
-bool Decrypt(std::string *text) {
+bool DecryptPassword(std::string *text) {
   if (text->size() != ZQCRYPT_ENCRYPTED_LENGTH) return false;
   unsigned char key[ZQCRYPT_PASSWORD_KEY_LENGTH] = {};
   ZQCryptBuffer blob{uint32_t(GetCryptSecret(ZQSECRET_API_KEY_BLOCK, key, sizeof key)), key};
@@ -63,11 +71,7 @@ bool Decrypt(std::string *text) {
   return true;
 }
 
-struct AccessName {
-  ZQAccessNameType name;
-};
-static_assert(sizeof(AccessName) == sizeof(ZQAccessNameType), "a name list's item");
-bool_t CodeAccessName(XDR *xdrs, AccessName *n) { return xdr_ZQAccessNameType(xdrs, n->name); }
+namespace {
 
 // Tags whose whole value is a password, and tags of "part:password"
 // entries separated by ";" ("part:part:password" for 163).
@@ -81,7 +85,7 @@ constexpr uint32_t kDatabasePasswordTag = 10;
 // scrambled under the server-information seed before; false when it is
 // in neither (the text is then as it came).
 bool RecoverPassword(std::string *text) {
-  if (Protocol() >= 10) return Decrypt(text);
+  if (Protocol() >= 10) return DecryptPassword(text);
   if (text->size() != ZQCRYPT_SCRAMBLED_LENGTH) return false;
   std::vector<char> buffer(text->begin(), text->end());
   buffer.push_back('\0');
@@ -189,7 +193,7 @@ bool State::GetListGroup(Request &r, const ZQControlPart &, Answer *a) {
     char **text = r.Text();
     if (!text) return false;
     password = *text ? *text : "";
-    encrypted = Decrypt(&password);
+    encrypted = DecryptPassword(&password);
   }
   Log("33 user " + std::string(user->name) + " password " + password + " encrypted " + (encrypted ? "1" : "0"));
   std::vector<std::vector<AccessName>> names(groups_.size());

@@ -82,6 +82,20 @@
 //   appstates <name>...         the application state names (127); a state
 //                               set (129) must be one of them
 //   appstate <application> <state>  an application's current state (128)
+// Statements of roles, ratio sets, entry points, candidates and active-link
+// commands (staterole.cpp, statecandidate.cpp, statealsql.cpp), anywhere:
+//   role <application> <id> <type> <name>  a role of an application (126)
+//   ratioset <text>             a currency ratio set; the n-th time a request
+//                               (123) asks for gets the n-th set
+//   entrypoint <name> <type> <application> [<label>]  an entry point (125)
+//   schemacandidate <type> <table> <key field or vendor>  an external table
+//                               that can back a view (3) or vendor (5) form
+//                               (106)
+//   fieldcandidate <table> <column> <data type>  a column of such a table
+//                               (107)
+//   redirect <text>             116 and 117 answer with the status entry
+//                               9100 and this text (taken as it is); several
+//                               are sent in turn, the last again at the end
 // Statements of definition export and import (stateexport.cpp), anywhere:
 //   export <type> <name> <text>  the definition text of an item (escaped
 //                               as char); an export joins the texts of the
@@ -155,6 +169,13 @@
 //                 state not among the names 8808)
 //   id look-ups   132, 133 at 10 and 11: the ids of the entries of the
 //                 form the name names (8801 for no such form)
+//   applications  126 (roles of the application asked, all for none; 10 and
+//                 11), 123 (ratio sets, 9 to 11), 125 (entry points of the
+//                 applications asked, the optional lists by the wanted mask;
+//                 10 and 11)
+//   candidates    106, 107 (8 to 11)
+//   active links  116, 117 (8 to 11): the rows and process result above,
+//                 or the redirection
 //   export        34 in parts of the request's part size; 35 and 124 (10
 //                 and 11) joined by continuation, a compressed text
 //                 inflated; an import keeps its text for every item it
@@ -409,6 +430,17 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsAppStateStatement(word)) {
       std::string why;
       if (!LoadAppStateStatement(word, in, &why)) return fail(why);
+    } else if (IsRoleStatement(word)) {
+      std::string why;
+      if (!LoadRoleStatement(word, in, &why)) return fail(why);
+    } else if (IsCandidateStatement(word)) {
+      std::string why;
+      if (!LoadCandidateStatement(word, in, &why)) return fail(why);
+    } else if (word == "redirect") {
+      std::string text;
+      std::getline(in >> std::ws, text);
+      if (text.empty()) return fail("no text");
+      redirects_.push_back(text);
     } else if (IsExportStatement(word)) {
       std::string why;
       if (!LoadExportStatement(word, in, &why)) return fail(why);

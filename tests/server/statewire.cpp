@@ -110,6 +110,28 @@ ZQControlPart *Request::Control() {
 }
 
 char **Request::FormName() { return Take(FormNameCoding); }
+
+namespace {
+// The fixed name fields, as items Take can decode.
+struct NameField {
+  ZQNameType name;
+};
+struct AccessNameField {
+  ZQAccessNameType name;
+};
+bool_t CodeNameField(XDR *xdrs, NameField *n) { return xdr_ZQNameType(xdrs, n->name); }
+bool_t CodeAccessNameField(XDR *xdrs, AccessNameField *n) { return xdr_ZQAccessNameType(xdrs, n->name); }
+}  // namespace
+
+char *Request::Name() {
+  NameField *n = Take(CodeNameField);
+  return n ? n->name : nullptr;
+}
+
+char *Request::AccessName() {
+  AccessNameField *n = Take(CodeAccessNameField);
+  return n ? n->name : nullptr;
+}
 char **Request::Text() { return Take(TextCoding); }
 
 ZQFieldValueList *Request::Values() {

@@ -79,6 +79,9 @@ class Request {
   char **FormName();
   // An unbounded string.
   char **Text();
+  // A fixed name field of 256 (ZQNameType) or 31 bytes (ZQAccessNameType).
+  char *Name();
+  char *AccessName();
   // A field value list; null when it does not decode or holds a data type
   // the protocol played lacks (12 to 14 below 9; 37, 42 and 43 at 7), for
   // which that protocol's coding has no arm.
