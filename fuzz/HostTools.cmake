@@ -56,9 +56,15 @@ target_include_directories(zq_fuzz_crypt PUBLIC ${CMAKE_SOURCE_DIR}/crypt)
 target_compile_options(zq_fuzz_crypt PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_crypt PUBLIC OpenSSL::Crypto)
 
-# One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME.
+# One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME (or
+# fuzz/SOURCE.cpp and fuzz/corpus/SOURCE, for one harness built twice).
 function(zq_add_fuzzer name lib)
-  set(sources ${zq_fuzz_dir}/${name}.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SOURCE" "")
+  set(source ${name})
+  if(arg_SOURCE)
+    set(source ${arg_SOURCE})
+  endif()
+  set(sources ${zq_fuzz_dir}/${source}.cpp)
   if(NOT ZQ_FUZZ)  # the replay main
     list(APPEND sources ${zq_fuzz_dir}/replay.cpp)
   endif()
@@ -67,7 +73,7 @@ function(zq_add_fuzzer name lib)
   target_compile_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers} -Wno-cast-function-type)
   target_link_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers})
   target_link_libraries(fuzz_${name} PRIVATE ${lib})
-  add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${zq_fuzz_dir}/corpus/${name})
+  add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${zq_fuzz_dir}/corpus/${source})
 endfunction()
 
 foreach(h wire_status wire_qual wire_replies)
@@ -90,3 +96,20 @@ target_compile_options(zq_fuzz_qual PRIVATE ${zq_fuzz_lib_flags})
 target_compile_definitions(zq_fuzz_qual PUBLIC MBUTIL_API=)
 target_link_libraries(zq_fuzz_qual PUBLIC zq_fuzz_api)
 zq_add_fuzzer(qual_text zq_fuzz_qual)
+
+# The multibyte library under each build's rules: as zcmn63 carries it and,
+# with MB_API_BUILD, as the API utility library does. fuzz/shim/win stands in
+# for the few Windows calls it makes.
+include(${CMAKE_SOURCE_DIR}/util/genutil/mbsources.cmake)
+foreach(rules common api)
+  add_library(zq_fuzz_mb_${rules} STATIC ${mb_shared_sources})
+  target_compile_features(zq_fuzz_mb_${rules} PRIVATE cxx_std_20)
+  target_include_directories(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_dir}/shim/win
+    PUBLIC ${CMAKE_SOURCE_DIR}/util/genutil)
+  target_compile_definitions(zq_fuzz_mb_${rules} PUBLIC MBUTIL_API=
+    PRIVATE _stricmp=strcasecmp _strnicmp=strncasecmp _strdup=strdup)
+  target_compile_options(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_lib_flags})
+endforeach()
+target_compile_definitions(zq_fuzz_mb_api PRIVATE MB_API_BUILD)
+zq_add_fuzzer(mb_text zq_fuzz_mb_common)
+zq_add_fuzzer(mb_text_api zq_fuzz_mb_api SOURCE mb_text)

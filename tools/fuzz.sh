@@ -20,8 +20,10 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=
 cmake --build "$out" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
 corpus="$out/corpus/$name" found="$out/found/$name"
 mkdir -p "$corpus" "$found"
-seeds=("$root/fuzz/corpus/$name")
-[ -d "$root/fuzz/seeds/$name" ] && seeds+=("$root/fuzz/seeds/$name")
+# A harness built under the API library's rules shares its regression corpus.
+source="${name%_api}"
+seeds=("$root/fuzz/corpus/$source")
+[ -d "$root/fuzz/seeds/$source" ] && seeds+=("$root/fuzz/seeds/$source")
 log="$out/$name.log"
 "$out/bin/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
   -print_final_stats=1 -print_coverage=1 -artifact_prefix="$found/" "$@" "$corpus" "${seeds[@]}" 2>"$log" \
@@ -35,6 +37,9 @@ case "$name" in
   crypt_*) target=(crypt) ;;
   entry_text) target=(api/calls/zqentrytext.cpp api/calls/zqblockcode.cpp apiutil/utlcomp.cpp) ;;
   reply_parts) target=(api/calls/zqstitch.cpp api/wire/zqxdrquery.cpp) ;;
+  alert_message) target=(api/support/zqalerttext.cpp) ;;
+  qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
+  mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac
 cov="$out-coverage"
