@@ -101,15 +101,40 @@ zq_add_fuzzer(qual_text zq_fuzz_qual)
 # with MB_API_BUILD, as the API utility library does. fuzz/shim/win stands in
 # for the few Windows calls it makes.
 include(${CMAKE_SOURCE_DIR}/util/genutil/mbsources.cmake)
+# The C run time's Windows names of functions glibc has under others.
+set(zq_fuzz_crt_names _stricmp=strcasecmp _strnicmp=strncasecmp _strdup=strdup
+  _msize=malloc_usable_size)
 foreach(rules common api)
   add_library(zq_fuzz_mb_${rules} STATIC ${mb_shared_sources})
   target_compile_features(zq_fuzz_mb_${rules} PRIVATE cxx_std_20)
   target_include_directories(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_dir}/shim/win
     PUBLIC ${CMAKE_SOURCE_DIR}/util/genutil)
   target_compile_definitions(zq_fuzz_mb_${rules} PUBLIC MBUTIL_API=
-    PRIVATE _stricmp=strcasecmp _strnicmp=strncasecmp _strdup=strdup)
+    PRIVATE ${zq_fuzz_crt_names})
   target_compile_options(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_lib_flags})
 endforeach()
 target_compile_definitions(zq_fuzz_mb_api PRIVATE MB_API_BUILD)
 zq_add_fuzzer(mb_text zq_fuzz_mb_common)
 zq_add_fuzzer(mb_text_api zq_fuzz_mb_api SOURCE mb_text)
+
+# The definition-text readers of the foundation classes (counted texts, byte
+# and point lists, property lists) with the text type, over the multibyte
+# library as zcmn63 carries it; fuzz/sfcstandins.cpp stands in for the
+# assertion reporter and the keep-awake guard. Export decorations are empty.
+file(GLOB zq_fuzz_sfc_frees CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/records/zqfree*.cpp)
+add_library(zq_fuzz_sfc STATIC
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcutil.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcbytes.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfccoord.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcprop.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcproplist.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcclist.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstr.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstredit.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstrfind.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrslice.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
+  ${zq_fuzz_sfc_frees} ${zq_fuzz_dir}/sfcstandins.cpp)
+target_compile_features(zq_fuzz_sfc PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_sfc PRIVATE ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/records
+  PUBLIC ${CMAKE_SOURCE_DIR}/zqsfc ${CMAKE_SOURCE_DIR}/util ${CMAKE_SOURCE_DIR}/api/include)
+target_compile_definitions(zq_fuzz_sfc PRIVATE ${zq_fuzz_crt_names})
+# The text type declares its formatting members with the Windows printf rules.
+target_compile_options(zq_fuzz_sfc PUBLIC "-D__declspec(x)=" -Wno-format PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
+target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common)
+zq_add_fuzzer(sfc_text zq_fuzz_sfc)

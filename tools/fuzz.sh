@@ -39,6 +39,7 @@ case "$name" in
   reply_parts) target=(api/calls/zqstitch.cpp api/wire/zqxdrquery.cpp) ;;
   alert_message) target=(api/support/zqalerttext.cpp) ;;
   qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
+  sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac

@@ -1,7 +1,8 @@
-// The few Windows types and calls the multibyte library uses, for its
-// native fuzzing builds: an English user locale, the Western ANSI code page
-// (1252, taken as Latin-1), no registry, and UTF-8 <-> UTF-16 conversion
-// for code pages UTF-8 and 1252 only. Any other code page fails the call.
+// The few Windows types and calls the multibyte library and the text type
+// use, for their native fuzzing builds: an English user locale, the Western
+// ANSI code page (1252, taken as Latin-1), the C run time's locale without a
+// code page, no registry, and UTF-8 <-> UTF-16 conversion for code pages
+// UTF-8 and 1252 only. Any other code page fails the call.
 #pragma once
 
 #include <cstdarg>
@@ -16,6 +17,11 @@ typedef DWORD LCID;
 typedef unsigned short LANGID;
 typedef void *HKEY;
 typedef DWORD REGSAM;
+typedef void *HANDLE;
+typedef void *HMODULE;
+struct CRITICAL_SECTION {
+  void *unused;
+};
 
 #define WINAPI
 #define CP_ACP 0u
@@ -32,6 +38,7 @@ typedef DWORD REGSAM;
 #define PRIMARYLANGID(l) (static_cast<LANGID>(l) & 0x3FF)
 
 inline UINT GetACP() { return 1252; }
+inline unsigned ___lc_codepage_func() { return 0; }
 inline LCID GetThreadLocale() { return 0x0409; }
 inline LCID GetSystemDefaultLCID() { return 0x0409; }
 inline LCID GetUserDefaultLCID() { return 0x0409; }
