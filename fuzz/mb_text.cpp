@@ -102,35 +102,32 @@ class ValidText {
   const uint8_t *end_;
 };
 
-std::string Sjis(ValidText &in, bool kana) {
-  std::string s;
-  while (in.More()) {
-    const uint8_t kind = in.Byte() % 4;
-    if (kind == 0) {
-      s += char(in.Ascii());
-    } else if (kind == 1 && kana) {
-      s += char(in.In(0xA1, 0xDF));
-    } else {
-      const unsigned lead = in.In(0, 46), trail = in.In(0, 187);
-      s += char(lead < 31 ? 0x81 + lead : 0xE0 + lead - 31);
-      s += char(trail < 63 ? 0x40 + trail : 0x80 + trail - 63);
-    }
-  }
-  return s;
+// A valid Shift-JIS pair: lead 81-9F or E0-EF, trail 40-7E or 80-FC.
+void SjisPair(ValidText &in, int &lead, int &trail) {
+  const int a = int(in.In(0, 46)), b = int(in.In(0, 187));
+  lead = a < 31 ? 0x81 + a : 0xE0 + a - 31;
+  trail = b < 63 ? 0x40 + b : 0x80 + b - 63;
 }
 
-std::string Euc(ValidText &in, bool kana) {
+// ASCII, half-width katakana (when asked for) and two-byte characters of
+// Shift-JIS or EUC-JP.
+std::string Japanese(ValidText &in, bool euc, bool kana) {
   std::string s;
   while (in.More()) {
     const uint8_t kind = in.Byte() % 4;
     if (kind == 0) {
       s += char(in.Ascii());
     } else if (kind == 1 && kana) {
-      s += '\x8E';
+      if (euc) s += '\x8E';
       s += char(in.In(0xA1, 0xDF));
+    } else if (euc) {
+      s += char(in.In(0xA1, 0xFE));
+      s += char(in.In(0xA1, 0xFE));
     } else {
-      s += char(in.In(0xA1, 0xFE));
-      s += char(in.In(0xA1, 0xFE));
+      int lead, trail;
+      SjisPair(in, lead, trail);
+      s += char(lead);
+      s += char(trail);
     }
   }
   return s;
@@ -173,16 +170,16 @@ void ThereAndBack(const std::string &text, int from, int to) {
 void RoundTrips(uint8_t which, const uint8_t *data, size_t size) {
   ValidText in(data, size);
   switch (which % 9) {
-    case 0: return ThereAndBack(Sjis(in, true), kSjis, kEuc);
-    case 1: return ThereAndBack(Euc(in, true), kEuc, kSjis);
+    case 0: return ThereAndBack(Japanese(in, false, true), kSjis, kEuc);
+    case 1: return ThereAndBack(Japanese(in, true, true), kEuc, kSjis);
     case 2: {
-      const std::string sjis = Sjis(in, false);
+      const std::string sjis = Japanese(in, false, false);
       ThereAndBack(sjis, kSjis, kJis);
       Check(Converted(Converted(sjis, kSjis, kJis), kJis, kEuc) == Converted(sjis, kSjis, kEuc),
             "Shift-JIS to EUC-JP directly and through JIS agree");
       return;
     }
-    case 3: return ThereAndBack(Euc(in, false), kEuc, kJis);
+    case 3: return ThereAndBack(Japanese(in, true, false), kEuc, kJis);
     case 4: {
       const std::string text = EucTw(in);
       const std::string big5 = Converted(text, kEucTw, kBig5);
@@ -194,9 +191,9 @@ void RoundTrips(uint8_t which, const uint8_t *data, size_t size) {
     case 7: return ThereAndBack(Bytes(in, 0x01, 0x0A), kWin1250, kIso2);
     default: {
       // The pair arithmetic alone: every valid Shift-JIS pair and back.
-      int a = int(in.In(0, 46)), b = int(in.In(0, 187));
-      const int lead = a < 31 ? 0x81 + a : 0xE0 + a - 31, trail = b < 63 ? 0x40 + b : 0x80 + b - 63;
-      a = lead, b = trail;
+      int lead, trail;
+      SjisPair(in, lead, trail);
+      int a = lead, b = trail;
       mbSjisToJisPair(&a, &b);
       Check(a >= 0x21 && a <= 0x7E && b >= 0x21 && b <= 0x7E, "a JIS pair");
       mbJisToSjisPair(&a, &b);
