@@ -121,7 +121,6 @@ zq_add_fuzzer(mb_text_api zq_fuzz_mb_api SOURCE mb_text)
 # and point lists, property lists) with the text type, over the multibyte
 # library as zcmn63 carries it; fuzz/sfcstandins.cpp stands in for the
 # assertion reporter and the keep-awake guard. Export decorations are empty.
-file(GLOB zq_fuzz_sfc_frees CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/records/zqfree*.cpp)
 add_library(zq_fuzz_sfc STATIC
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcutil.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcbytes.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfccoord.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcprop.cpp
@@ -129,7 +128,7 @@ add_library(zq_fuzz_sfc STATIC
   ${CMAKE_SOURCE_DIR}/util/genutil/genstr.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstredit.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstrfind.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrslice.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
-  ${zq_fuzz_sfc_frees} ${zq_fuzz_dir}/sfcstandins.cpp)
+  ${zq_fuzz_free_sources} ${zq_fuzz_dir}/sfcstandins.cpp)
 target_compile_features(zq_fuzz_sfc PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_sfc PRIVATE ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/records
   PUBLIC ${CMAKE_SOURCE_DIR}/zqsfc ${CMAKE_SOURCE_DIR}/util ${CMAKE_SOURCE_DIR}/api/include)
