@@ -50,5 +50,18 @@ cmake -S "$root" -B "$cov" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ_
 cmake --build "$cov" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
 LLVM_PROFILE_FILE="$cov/$name.profraw" "$cov/bin/fuzz_$name" "$corpus" "${seeds[@]}" >/dev/null
 llvm-profdata-14 merge -o "$cov/$name.profdata" "$cov/$name.profraw"
-(cd "$root" && llvm-cov-14 report "$cov/bin/fuzz_$name" -instr-profile="$cov/$name.profdata" "${target[@]}") |
-  awk '/^TOTAL/ {print "line coverage of the target: " $10 " of " $8 " lines (" $9 " missed)"}'
+# The report's own source filter does not match the paths the build records
+# (build/X/../../file), so the target's files are picked from the line
+# counts by the end of their path: a folder or one file.
+pattern=""
+for t in "${target[@]}"; do
+  case "$t" in
+    *.cpp) part="/${t//./\\.}\$" ;;
+    *) part="/$t/" ;;
+  esac
+  pattern="${pattern:+$pattern|}$part"
+done
+llvm-cov-14 export -format=lcov "$cov/bin/fuzz_$name" -instr-profile="$cov/$name.profdata" |
+  re="${pattern:-.}" awk '/^SF:/ {keep = substr($0, 4) ~ ENVIRON["re"]} keep && /^LF:/ {lines += substr($0, 4)}
+    keep && /^LH:/ {hit += substr($0, 4)}
+    END {printf "line coverage of the target: %.2f%% of %d lines (%d missed)\n", lines ? 100 * hit / lines : 0, lines, lines - hit}'
