@@ -7,6 +7,8 @@
 #include "zqcopy.h"
 #include "zqfree.h"
 #include "zqlogin.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubadmin.h"
@@ -43,6 +45,7 @@ extern "C" int ZQSetServerInfo(ZQControlStruct *control, const ZQServerInfoList 
   OwnInfoList own;
   if (rc <= ZQRETURN_WARNING) rc = CheckServerInfoList(const_cast<ZQServerInfoList *>(info), status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordSetServerInfoCall(info); });
   if (int failed = own.CopyFrom(info)) return AddStatus(status, ZQRETURN_ERROR, failed, nullptr);
   bool known = false;
   int protocol = GetServerProtocolVersion(call.session(), control, &known);
@@ -61,6 +64,9 @@ extern "C" int ZQGetFullTextInfo(ZQControlStruct *control, const ZQFullTextInfoR
   int rc = CheckControl(control, status);
   if (rc <= ZQRETURN_WARNING) rc = CheckFullTextInfoRequest(wanted, status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordGetFullTextInfoCall(wanted); }, [&] {
+    if (info) PrintZQFullTextInfoList(info);
+  });
   ZQGetFullTextInfoRequest request{};
   if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
   request.wanted = *wanted;
@@ -80,6 +86,7 @@ extern "C" int ZQSetFullTextInfo(ZQControlStruct *control, const ZQFullTextInfoL
   int rc = CheckControl(control, status);
   if (rc <= ZQRETURN_WARNING) rc = CheckFullTextInfoList(const_cast<ZQFullTextInfoList *>(info), status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordSetFullTextInfoCall(info); });
   ZQSetFullTextInfoRequest request{};
   if ((rc = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return rc;
   request.info = *info;
@@ -94,6 +101,9 @@ extern "C" int ZQGetServerStatistics(ZQControlStruct *control, const ZQServerInf
   int rc = CheckControl(control, status);
   if (rc <= ZQRETURN_WARNING) rc = CheckServerStatRequest(wanted, status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordGetServerStatisticsCall(wanted); }, [&] {
+    if (statistics) PrintServerStatisticsList(statistics);
+  });
   ZQServerInfoRequest request{};
   if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
   request.tags = *wanted;

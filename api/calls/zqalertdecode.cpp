@@ -1,9 +1,10 @@
 // ZQDecodeAlertMessage: the exported face of the alert message reader
-// (zqalerttext.h). It needs a session only for the status list's texts.
-// Recording the call comes later.
+// (zqalerttext.h). It needs a session only for the status list's texts
+// and its recording.
 #include "zqalert.h"
 #include "zqalerttext.h"
 #include "zqcallbase.h"
+#include "zqrecorders.h"
 #include "zqstatus.h"
 
 namespace {
@@ -33,6 +34,10 @@ extern "C" int ZQDecodeAlertMessage(ZQControlStruct *control, const unsigned cha
   Clear(priority);
   ApiCall call(control, status);
   if (!call) return call.result();
+  call.Record([&] { RecordDecodeAlertMessageCall(message, length); }, [&] {
+    PrintDecodeAlertMessageOutputs(timestamp, sourceType, priority, alertText, sourceTag, serverName, serverAddress,
+                                   formName, objectId);
+  });
 
   AlertMessage decoded;
   int rc = DecodeAlertMessage(message, length, Wanted(outs), &decoded);

@@ -2,8 +2,7 @@
 // They follow the workflow calls: changes in class 0 with the extra-long
 // time-out, reads in class 1 with the normal one; outputs are emptied first
 // so they are defined on every return. The remove flag of set and create
-// travels whatever else is given and never counts as a change. Not done
-// yet: recording to the command and result logs.
+// travels whatever else is given and never counts as a change.
 #include <string.h>
 
 #include "zqcheck.h"
@@ -11,6 +10,7 @@
 #include "zqmenu.h"
 #include "zqquery.h"
 #include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -106,6 +106,10 @@ extern "C" int ZQGetContainer(ZQControlStruct *control, const char *name, ZQRefe
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckTypes(nullptr, refTypes, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] { RecordGetContainerCall(name, refTypes); }, [&] {
+    PrintGetContainerOutputs(groupList, subAdminGroups, ownerObjects, label, description, type, references, helpText,
+                             timestamp, owner, lastChanged, changeDiary, objProps);
+  });
   ZQGetContainerRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -150,6 +154,10 @@ extern "C" int ZQSetContainer(ZQControlStruct *control, const char *name, const 
   ContainerParts parts{groupList,  subAdminGroups, ownerObjects, label,       description, references,
                        removeFlag, helpText,       owner,        changeDiary, objProps};
   if ((result = CheckParts(parts, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordSetContainerCall(name, newName, groupList, subAdminGroups, ownerObjects, label, description, type,
+                           references, removeFlag, helpText, owner, changeDiary, objProps);
+  });
   ZQSetContainerRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -173,6 +181,10 @@ extern "C" int ZQCreateContainer(ZQControlStruct *control, const char *name, ZQP
   ContainerParts parts{groupList,  subAdminGroups, ownerObjects, label,       description, references,
                        removeFlag, helpText,       owner,        changeDiary, objProps};
   if ((result = CheckParts(parts, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordCreateContainerCall(name, groupList, subAdminGroups, ownerObjects, label, description, type, references,
+                              removeFlag, helpText, owner, changeDiary, objProps);
+  });
   ZQCreateContainerRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
@@ -198,6 +210,8 @@ extern "C" int ZQGetListContainer(ZQControlStruct *control, ZQTimestamp changedS
   if ((result = CheckTypes(containerTypes, nullptr, status)) >= ZQRETURN_ERROR) return result;
   if ((result = CheckContainerOwners(ownerObjects, status)) >= ZQRETURN_ERROR) return result;
   if (!containers) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
+  call.Record([&] { RecordGetListContainerCall(changedSince, containerTypes, selector, ownerObjects); },
+              [&] { PrintZQContainerInfoList(containers); });
   ZQGetListContainerRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.changedSince = changedSince;
@@ -229,6 +243,13 @@ extern "C" int ZQGetMultipleContainers(
   if (names && names->numItems && (result = CheckNameList(names, true, status)) >= ZQRETURN_ERROR) return result;
   if ((result = CheckTypes(containerTypes, refTypes, status)) >= ZQRETURN_ERROR) return result;
   if ((result = CheckContainerOwners(ownerObjects, status)) >= ZQRETURN_ERROR) return result;
+  call.Record([&] {
+    RecordGetMultipleContainersCall(changedSince, names, containerTypes, selector, ownerObjects, refTypes);
+  }, [&] {
+    PrintGetMultipleContainersOutputs(existList, containerNames, groupLists, subAdminGroupLists, ownerObjLists, labels,
+                                      descriptions, types, referenceLists,
+                                      {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+  });
   ZQGetMultipleContainersRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (names) request.names = *names;

@@ -10,6 +10,8 @@
 #include "zqalert.h"
 #include "zqcallbase.h"
 #include "zqheap.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqstatus.h"
 
 namespace {
@@ -46,6 +48,8 @@ extern "C" int ZQGetCurrencyRatio(ZQControlStruct *control, const char *ratioSet
   ApiCall call(control, status);
   if (!call) return call.result();
   if (!ratio) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  call.Record([&] { RecordGetCurrencyRatioCall(ratioSet, fromCode, toCode); },
+              [&] { PrintZQValueStruct("", ratio); });
   if (!ratioSet || !fromCode || !toCode || strlen(fromCode) != kCodeLength || strlen(toCode) != kCodeLength)
     return ZQRETURN_OK;
   char key[kKeyLength + 1];

@@ -1,8 +1,7 @@
 // ZQLoadZQQualifierStruct: a qualification typed as text, parsed against
 // the fields of one form. The session holds a copy of the control record
 // and the parse's names for the keyword values while the parse runs; the
-// copy, password included, is wiped when the call ends. Not recorded in
-// the command and result logs yet.
+// copy, password included, is wiped when the call ends.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -11,6 +10,8 @@
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqfree.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqstatus.h"
 #include "../support/zqqualparse.h"
 
@@ -55,6 +56,8 @@ extern "C" int ZQLoadZQQualifierStruct(ZQControlStruct *control, const char *sch
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if (!qualifier) return AddStatus(status, ZQRETURN_ERROR, kMissingQualifier, nullptr);
+  call.Record([&] { RecordLoadQualifierCall(schema, viewLabel, qualText); },
+              [&] { PrintZQQualifierStruct("", qualifier); });
   if (!qualText || IsBlankText(qualText)) return 0;
   if ((result = LoadKeywordTable(status)) >= ZQRETURN_ERROR) return result;
 

@@ -24,11 +24,16 @@ int GetServerFile(ApiSession &session, ZQControlStruct *control, const char *fil
 // highest message type of a failure; the menu is then of type 0.
 int ExpandFileMenu(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu, ZQStatusList *status);
 
+// An SQL menu runs its command on the server (behind the "+" block of the
+// control record's password) and becomes the tree of the rows
+// (zqmenusql.cpp); without rows it is of type 0. Returns 0 or the highest
+// message type of a failure.
+int ExpandSqlMenu(ZQControlStruct *control, ZQCharMenuStruct *menu, ZQStatusList *status);
+
 // Expands a menu in place: list menus into their submenus, query menus
-// into list menus of the items the server finds, file menus into the
-// lists their files give, server-side and data-dictionary menus into what
-// the server makes of them. SQL menus are left as they are for now; an
-// unknown kind is error 206. Returns 0 or the
-// highest message type of a failure.
+// into list menus of the items the server finds, file and SQL menus into
+// the lists their files or rows give, server-side and data-dictionary
+// menus into what the server makes of them; an unknown kind is error 206.
+// Returns 0 or the highest message type of a failure.
 int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu,
                           ZQStatusList *status);

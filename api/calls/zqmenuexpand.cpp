@@ -2,9 +2,8 @@
 // caller's menu, which ExpandCharMenuInPlace expands level by level; a
 // query menu is run on the server (procedure 55) and becomes the list of
 // the items it finds; a file menu becomes the list its file gives;
-// server-side and data-dictionary menus are expanded by the server. Not
-// done yet: SQL menus are left as they are; recording to the command and
-// result logs.
+// an SQL menu becomes the tree its rows give; server-side and
+// data-dictionary menus are expanded by the server.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -130,6 +129,13 @@ int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharM
       int result = ExpandFileMenu(session, control, menu, status);
       return result > ZQRETURN_WARNING ? result : 0;
     }
+    case ZQCHAR_MENU_SQL: {
+      ZQControlStruct copy{};
+      auto *asked = const_cast<ZQControlStruct *>(ControlFor(menu->u.menuSQL.server, control, &copy));
+      int result = ExpandSqlMenu(asked, menu, status);
+      SecureZeroMemory(&copy, sizeof copy);
+      return result > ZQRETURN_WARNING ? result : 0;
+    }
     case ZQCHAR_MENU_SS:
     case ZQCHAR_MENU_DATA_DICTIONARY: {
       const bool serverSide = menu->menuType == ZQCHAR_MENU_SS;
@@ -142,7 +148,6 @@ int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharM
       return 0;
     }
     case ZQCHAR_MENU_NONE:
-    case ZQCHAR_MENU_SQL:
       return 0;
     default:
       menu->menuType = ZQCHAR_MENU_NONE;

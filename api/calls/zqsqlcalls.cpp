@@ -3,6 +3,7 @@
 // belongs to the fast class.
 #include "zqcallbase.h"
 #include "zqcheck.h"
+#include "zqrecorders.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubsql.h"
@@ -29,6 +30,8 @@ extern "C" int ZQGetListSQL(ZQControlStruct *control, const char *sqlCommand, ui
   if (rc > ZQRETURN_WARNING) return rc;
   if (!sqlCommand || !*sqlCommand) return AddStatus(status, ZQRETURN_ERROR, kEmptySQL, nullptr);
   if (!rows) return AddStatus(status, ZQRETURN_ERROR, kNoOutputList, nullptr);
+  call.Record([&] { RecordGetListSQLCall(sqlCommand, maxRetrieve, numMatches); },
+              [&] { PrintGetListSQLOutputs(rows, numMatches); });
   ZQGetListSQLRequest request{};
   if ((rc = call.Prepare(kListClass, &request.control)) > ZQRETURN_WARNING) return rc;
   request.sqlCommand = const_cast<char *>(sqlCommand);
@@ -52,6 +55,8 @@ extern "C" int ZQExecuteProcess(ZQControlStruct *control, const char *command, u
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
   if (!command) return AddStatus(status, ZQRETURN_ERROR, kNoCommand, nullptr);
+  call.Record([&] { RecordExecuteProcessCall(command, returnStatus); },
+              [&] { PrintExecuteProcessOutputs(returnStatus, output); });
   ZQExecuteProcessRequest request{};
   if ((rc = call.Prepare(kListClass, &request.control)) > ZQRETURN_WARNING) return rc;
   request.command = const_cast<char *>(command);

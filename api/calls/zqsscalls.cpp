@@ -3,8 +3,7 @@
 // menu's two client-side texts stay on the client, the reply's menu goes
 // to the caller as it arrived); ZQGetListSchemaWithAlias lists forms with
 // their aliases (101). Not done yet: the data-dictionary expansion, the
-// candidate and active-link calls, the older protocols' requests, and
-// recording.
+// candidate and active-link calls, the older protocols' requests.
 #include <string.h>
 
 #include "zqcallbase.h"
@@ -12,6 +11,7 @@
 #include "zqcvnames.h"
 #include "zqmenu.h"
 #include "zqquery.h"
+#include "zqrecorders.h"
 #include "zqschema.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
@@ -37,6 +37,7 @@ extern "C" int ZQExpandSSMenu(ZQControlStruct *control, const ZQCharMenuSSStruct
   if (result >= ZQRETURN_ERROR) return result;
   if (!menu || !menu->menuName[0] || ServerTextLength(menu->menuName) >= kMenuNameLimit)
     return AddStatus(status, ZQRETURN_ERROR, kBadMenu, nullptr);
+  call.Record([&] { RecordExpandSSMenuCall(menu); });
   if (!menuOut) return call.Result();
   ZQExpandSSMenuRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
@@ -64,6 +65,8 @@ extern "C" int ZQGetListSchemaWithAlias(ZQControlStruct *control, ZQTimestamp ch
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckName(schema, true, status)) >= ZQRETURN_ERROR) return result;
   if (!schemaList) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
+  call.Record([&] { RecordGetListSchemaWithAliasCall(changedSince, schemaType, schema, fieldIds, label); },
+              [&] { PrintGetListSchemaWithAliasOutputs(schemaList, aliasList); });
   ZQGetListSchemaWithAliasRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.changedSince = changedSince;

@@ -15,6 +15,8 @@
 #include "zqcvprotect.h"
 #include "zqlogin.h"
 #include "zqprofile.h"
+#include "zqrecorders.h"
+#include "zqresprint.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
 #include "zqstubadmin.h"
@@ -62,6 +64,7 @@ extern "C" int ZQGetListGroup(ZQControlStruct *control, const char *userName, co
   if (!call) return call.result();
   int rc = CheckControlForGroupList(control, userName, groupList == nullptr, status);
   if (rc > ZQRETURN_WARNING) return rc;
+  call.Record([&] { RecordGetListGroupCall(userName, password); }, [&] { PrintZQGroupInfoList(groupList); });
   ZQGetListGroupRequest request{};
   if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
   if (userName) strcpy(request.user, userName);
@@ -101,6 +104,7 @@ extern "C" int ZQGetListUser(ZQControlStruct *control, uint32_t listType, ZQTime
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
   if (!userList) return AddStatus(status, ZQRETURN_ERROR, kNoOutputList, nullptr);
+  call.Record([&] { RecordGetListUserCall(listType, changedSince); }, [&] { PrintZQUserInfoList(userList); });
   ZQGetListUserRequest request{};
   if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
   request.listType = listType;

@@ -1,6 +1,7 @@
 // The conversion chain as a whole (see zqconvert.h): the order of the
 // steps, the session's buffers, and the local error stub.
 #include "zqconvert.h"
+#include "zqcv10to9vui.h"
 #include "zqcv8to7.h"
 #include "zqcv9to8.h"
 
@@ -132,6 +133,8 @@ void ReleaseConvertedRequest(ZQClientStub output, void *buffer) {
     } else if (output->procedure == kProcUnsent58) {
       ZQFree(static_cast<ZQUnsent58RequestV7 *>(buffer)->name);
     }
+  } else if (output->version == 9) {
+    ReleaseConvertedRequestV9(output, buffer);
   } else if (output->version == 8) {
     ReleaseConvertedRequestV8(output, buffer);
   } else if (output->version == 7) {

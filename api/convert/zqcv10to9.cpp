@@ -6,9 +6,11 @@
 // settings, index names, the sample names of table limits and of
 // workflow actions) and its decoding leaves those members empty, so most
 // procedures only change their stub; workflow actions protocol 9 lacks are
-// refused before sending. The menu, group, user and export records join
-// the steps with their procedures.
+// refused before sending. Several views are asked in the older request
+// (zqcv10to9vui.cpp). The menu, group, user and export records join the
+// steps with their procedures.
 #include "zqcv10to9.h"
+#include "zqcv10to9vui.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -31,11 +33,6 @@ bool WithoutControlPart(uint32_t p) { return (p >= 90 && p <= 93) || p == 98; }
 // The procedures protocol 10 added that a protocol-9 server would not
 // know by their number alone.
 bool LackedByV9(uint32_t p) { return (p >= 124 && p <= 126) || p == kProcEndBulkEntryTransaction; }
-
-// Several views are asked by form name and view ids from protocol 10 on;
-// the older request names objects alone and has no form for them, so the
-// newer record never reaches its coding.
-bool AskedInTheNewerForm(uint32_t p) { return p == kProcGetMultipleVUIs; }
 
 bool IsGetList(uint32_t p) { return p == kProcGetListEntry || p == kProcGetListEntryWithFields; }
 
@@ -81,7 +78,7 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
   ZQClientStub from = *slot;
   if (!from || from->version != 10) return request;
   uint32_t p = from->procedure;
-  if (LackedByV9(p) || AskedInTheNewerForm(p)) return SubstituteLocalErrorStub(slot, ZQERR_NO_SUCH_OPERATION);
+  if (LackedByV9(p)) return SubstituteLocalErrorStub(slot, ZQERR_NO_SUCH_OPERATION);
   // Procedures 127 to 133 go out with their protocol-10 stub and are
   // refused by the server.
   ZQClientStub to = FindStub(p, 9);
@@ -95,6 +92,9 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
   auto *control = static_cast<ZQControlPartV7 *>(request);
   CutClientIdentity(&control->clientIdentity);
   if (IsGetList(p)) return DropLocaleFlag(*session, slot, to, static_cast<ZQGetListEntryRequestV10 *>(request));
+  // The newer record of several views never reaches the older coding.
+  if (p == kProcGetMultipleVUIs)
+    return AskViewsByForm(*session, slot, to, static_cast<ZQGetMultipleVUIsRequestV10 *>(request));
   // A mapping or an action protocol 9 has no form for fails here rather
   // than in the coding, which would send the call again before giving up.
   if (p == kProcSetField || p == kProcCreateField) {
@@ -116,6 +116,15 @@ void *ConvertReplyV9ToV10(ZQClientStub *slot, void *reply) {
   // Structured hits stay as they came: the caller reads them in the older
   // layout.
   if (from->procedure == kProcGetListEntryWithFields) session->protocol10Reply = 1;
+  // The views asked are in the protocol-10 request this call was converted
+  // from, the session's until its next call.
+  if (from->procedure == kProcGetMultipleVUIs) {
+    const auto *asked = static_cast<const ZQGetMultipleVUIsRequestV10 *>(
+        GetConversionBuffer(*session, to, kRequestConversion));
+    if (!asked) return SubstituteLocalErrorStub(slot, ZQERR_NO_MEMORY);
+    if (int rc = NarrowViewsToAsked(asked->vuiIds, static_cast<ZQGetMultipleVUIsResultV8 *>(reply)))
+      return SubstituteLocalErrorStub(slot, rc);
+  }
   *slot = to;
   return reply;
 }

@@ -187,3 +187,11 @@ void FreeAlertMessage(AlertMessage *message) {
     text = nullptr;
   }
 }
+
+bool AlertMessageText(const void *message, size_t length, std::string *text) {
+  if (!message || length < kHeaderBytes) return false;
+  PlainText plain;
+  if (TextOf(static_cast<const unsigned char *>(message), length, &plain)) return false;
+  text->assign(plain.bytes, plain.length);
+  return true;
+}

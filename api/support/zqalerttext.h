@@ -8,6 +8,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string>
+
 // A malformed alert message.
 constexpr int kAlertMalformed = 3317;
 
@@ -29,3 +31,6 @@ struct AlertMessage {
 // kAlertMalformed or 154 (no memory) with every text released and nulled.
 int DecodeAlertMessage(const void *message, size_t length, unsigned wanted, AlertMessage *out);
 void FreeAlertMessage(AlertMessage *message);
+// The message's text form (inflated when it came compressed) into text;
+// false when the message cannot be read that far.
+bool AlertMessageText(const void *message, size_t length, std::string *text);

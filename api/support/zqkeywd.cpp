@@ -4,8 +4,7 @@
 // The session values come from the calling thread's current session: the
 // user of the copy of the control record that a qualification parse lends
 // it, the last entry id and match count, the bulk-transaction flag, and the
-// database and server time asked of the server. Not yet: the user's groups
-// and group ids (empty).
+// database, the server time and the user's groups asked of the server.
 #include <windows.h>
 
 #include <stdio.h>
@@ -163,6 +162,37 @@ std::string ServerTimestamp(ApiSession *session) {
   return text;
 }
 
+// The groups of the lent control record's user: their names joined by
+// blanks ($GROUPS$), or ";id;id;" ($GROUPIDS$); each value stops before it
+// would pass 255 bytes. Empty without a session, groups or an answer.
+std::string Groups(ApiSession *session, bool ids) {
+  std::string out;
+  if (!session || !session->keywordControl) return out;
+  ZQControlStruct *control = session->keywordControl;
+  ZQGroupInfoList groups{};
+  ZQStatusList status{};
+  int r = ZQGetListGroup(control, control->user, control->password, &groups, &status);
+  FreeZQStatusList(&status, FALSE);
+  if (r < ZQRETURN_ERROR) {
+    for (uint32_t i = 0; i < groups.numItems; ++i) {
+      const ZQGroupInfoStruct &g = groups.items[i];
+      std::string part;
+      if (ids) {
+        part = ";" + std::to_string(g.groupId);
+        if (out.size() + part.size() + 1 > 255) break;
+      } else {
+        if (!g.groupName.numItems) continue;
+        part = (out.empty() ? "" : " ") + std::string(g.groupName.items[0]);
+        if (out.size() + part.size() > 255) break;
+      }
+      out += part;
+    }
+    if (ids && !out.empty()) out += ";";
+  }
+  FreeZQGroupInfoList(&groups, FALSE);
+  return out;
+}
+
 std::string NameForm(int number) { return "$" + std::string(KeywordName(number)) + "$"; }
 
 }  // namespace
@@ -291,8 +321,8 @@ char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
       }
       break;
     case 39: value = ServerTimestamp(GetSessionFromControl(nullptr, nullptr)); break;
-    // Not from the server yet: the user's groups.
-    case 8: case 40:
+    case 8: value = Groups(GetSessionFromControl(nullptr, nullptr), false); break;
+    case 40: value = Groups(GetSessionFromControl(nullptr, nullptr), true); break;
     case 30: case 36: case 37: case 38: case kNullKeyword:
       break;
     default:

@@ -1,5 +1,5 @@
 // Recorders and result outputs of the container, user and alert calls. The
-// calls are not exported yet; they record through these once they are.
+// alert calls not exported yet record through these once they are.
 #include "zqcmdlog.h"
 #include "zqrecorders.h"
 #include "zqreslog.h"
@@ -97,6 +97,23 @@ void PrintGetContainerOutputs(const ZQPermissionList *groups, const ZQInternalId
   PrintOptionalInteger("Type:", type);
   if (references) PrintZQReferenceList("", references);
   PrintObjectTail("", helpText, timestamp, owner, lastChanged, changeDiary, props);
+}
+
+void PrintGetMultipleContainersOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                       const ZQPermissionListList *groups, const ZQInternalIdListList *subAdmins,
+                                       const ZQContainerOwnerObjListList *owners, const ZQTextStringList *labels,
+                                       const ZQTextStringList *descriptions, const ZQUnsignedIntList *types,
+                                       const ZQReferenceListList *references, const ObjectTailLists &tail) {
+  uint32_t count = exists && exists->items ? exists->numItems : 0;
+  for (uint32_t i = 0; i < count; i++) {
+    if (!PrintObjectHead("Container Name:", names, exists, i)) continue;
+    if (const ZQPermissionList *permissions = ItemOf(groups, i)) PrintZQPermissionList("Permissions", permissions);
+    const ZQAccessNameType *owner = ItemOf(tail.owners, i), *changer = ItemOf(tail.lastChanged, i);
+    PrintGetContainerOutputs(nullptr, ItemOf(subAdmins, i), ItemOf(owners, i), ItemOf(labels, i),
+                             ItemOf(descriptions, i), ItemOf(types, i), ItemOf(references, i),
+                             ItemOf(tail.helpTexts, i), ItemOf(tail.timestamps, i), owner ? *owner : nullptr,
+                             changer ? *changer : nullptr, ItemOf(tail.changeDiaries, i), ItemOf(tail.props, i));
+  }
 }
 
 void RecordGetListUserCall(uint32_t listType, ZQTimestamp changedSince) {

@@ -2,7 +2,8 @@
 // definitions: the user check, localized values, the XML entry calls, the
 // process call of active links, export and import, server settings,
 // statistics and full-text settings, group and role lists, SQL and process
-// commands. The calls not exported yet record through these once they are.
+// commands, and the outputs of the SQL and process calls. The calls not
+// exported yet record through these once they are.
 #include <string.h>
 
 #include "zqcmdlog.h"
@@ -29,6 +30,12 @@ constexpr char kPasswordPlaceholder[] = "<password here>";
 
 // Export items of these types carry the display tag and view type.
 bool TakesDisplayTag(uint32_t type) { return type == 3 || type == 103; }
+
+// Lists of item numbers are written like lists of ids.
+template <typename List>
+void RecordItemNumbers(const List *list) {
+  RecordList(list, [](uint32_t item) { RecordNumber(item); });
+}
 
 }  // namespace
 
@@ -125,14 +132,14 @@ void RecordSetServerInfoCall(const ZQServerInfoList *info) {
   RecordZQServerInfoList(info);
 }
 
-void RecordGetServerStatisticsCall(const ZQInternalIdList *tags) {
+void RecordGetServerStatisticsCall(const ZQServerInfoRequestList *tags) {
   RecordHeader(RecordedCall::kGetServerStatistics);
-  RecordZQInternalIdList(tags);
+  RecordItemNumbers(tags);
 }
 
-void RecordGetFullTextInfoCall(const ZQInternalIdList *tags) {
+void RecordGetFullTextInfoCall(const ZQFullTextInfoRequestList *tags) {
   RecordHeader(RecordedCall::kGetFullTextInfo);
-  RecordZQInternalIdList(tags);
+  RecordItemNumbers(tags);
 }
 
 void RecordSetFullTextInfoCall(const ZQFullTextInfoList *info) {
@@ -161,4 +168,14 @@ void RecordGetListSQLCall(const char *command, uint32_t maxRows, const void *num
 void RecordExecuteProcessCall(const char *command, const void *returnStatus) {
   RecordHeaderWithCommand(RecordedCall::kExecuteProcess, command);
   RecordGiven(returnStatus);
+}
+
+void PrintGetListSQLOutputs(const ZQValueListList *rows, const uint32_t *numMatches) {
+  if (rows) PrintZQValueListList(rows);
+  PrintMatchesOutput("Number of matches:", numMatches);
+}
+
+void PrintExecuteProcessOutputs(const uint32_t *returnStatus, char *const *output) {
+  PrintOptionalInteger("Return Status:", returnStatus);
+  if (output) PrintText("Process Output:", *output);
 }

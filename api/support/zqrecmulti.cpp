@@ -14,14 +14,6 @@ constexpr char kNested[] = "   ";
 
 uint32_t ObjectCount(const ZQBooleanList *exists) { return exists && exists->items ? exists->numItems : 0; }
 
-// The object's header line and its exists flag; true when it exists.
-bool PrintObjectHead(const char *label, const ZQNameList *names, const ZQBooleanList *exists, uint32_t i) {
-  const ZQNameType *name = ItemOf(names, i);
-  PrintText(label, name ? *name : "???");
-  PrintBoolean("   Exists?:", exists->items[i]);
-  return exists->items[i] != 0;
-}
-
 void PrintFireTime(const ZQEscalationTimeStruct &time) {
   if (time.escalationTmType == ZQESCALATION_TYPE_INTERVAL) {
     PrintInteger("   Fire Interval:", time.u.interval);
@@ -51,6 +43,13 @@ void PrintFilterParts(uint32_t i, const ZQWorkflowConnectList *connects, const Z
 }
 
 }  // namespace
+
+bool PrintObjectHead(const char *label, const ZQNameList *names, const ZQBooleanList *exists, uint32_t i) {
+  const ZQNameType *name = ItemOf(names, i);
+  PrintText(label, name ? *name : "???");
+  PrintBoolean("   Exists?:", exists->items[i]);
+  return exists->items[i] != 0;
+}
 
 void ObjectTailLists::Print(uint32_t i) const {
   const ZQAccessNameType *owner = ItemOf(owners, i), *changer = ItemOf(lastChanged, i);

@@ -105,6 +105,11 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kGetListRole, "ZQGetListRole", "glr"},
     {RecordedCall::kGetListSQL, "ZQGetListSQL", "glsql"},
     {RecordedCall::kExecuteProcess, "ZQExecuteProcess", "proc"},
+    {RecordedCall::kDecodeAlertMessage, "ZQDecodeAlertMessage", "dcam"},
+    {RecordedCall::kGetCurrencyRatio, "ZQGetCurrencyRatio", "gcr"},
+    {RecordedCall::kExpandSSMenu, "ZQExpandSSMenu", "essm"},
+    {RecordedCall::kGetListSchemaWithAlias, "ZQGetListSchemaWithAlias", "glsa"},
+    {RecordedCall::kLoadQualifier, "ZQLoadQualifierStruct", "lqs"},
     {RecordedCall::kGetContainer, "ZQGetContainer", "gco"},
     {RecordedCall::kSetContainer, "ZQSetContainer", "sco"},
     {RecordedCall::kCreateContainer, "ZQCreateContainer", "cco"},
@@ -134,8 +139,10 @@ bool RecordFormType(uint32_t schemaType) {
 const RecordedCallRow &RowOf(RecordedCall call) {
   static_assert(std::size(kRecordedCalls) == static_cast<size_t>(RecordedCall::kGetAlertCount) + 1,
                 "one row per recorded call");
-  return kRecordedCalls[static_cast<size_t>(call)];
+  return RecordedCallRows()[static_cast<size_t>(call)];
 }
+
+std::span<const RecordedCallRow> RecordedCallRows() { return kRecordedCalls; }
 
 void RecordHeader(RecordedCall call) {
   const RecordedCallRow &row = RowOf(call);
@@ -252,6 +259,14 @@ void RecordGetListSchemaCall(ZQTimestamp changedSince, uint32_t schemaType, cons
                              const ZQInternalIdList *fieldIds) {
   RecordHeaderWithNumber(RecordedCall::kGetListSchema, static_cast<uint32_t>(changedSince));
   if (RecordFormType(schemaType)) RecordText(name);
+  RecordZQInternalIdList(fieldIds);
+}
+
+void RecordGetListSchemaWithAliasCall(ZQTimestamp changedSince, uint32_t schemaType, const char *name,
+                                      const ZQInternalIdList *fieldIds, const char *label) {
+  RecordHeaderWithNumber(RecordedCall::kGetListSchemaWithAlias, static_cast<uint32_t>(changedSince));
+  if (RecordFormType(schemaType)) RecordText(name);
+  RecordText(label);
   RecordZQInternalIdList(fieldIds);
 }
 

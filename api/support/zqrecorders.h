@@ -8,7 +8,10 @@
 // (zqreslog.h).
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
+
+#include <span>
 
 #include "zqactns.h"
 #include "zqadmin.h"
@@ -110,6 +113,11 @@ enum class RecordedCall {
   kGetListRole,
   kGetListSQL,
   kExecuteProcess,
+  kDecodeAlertMessage,
+  kGetCurrencyRatio,
+  kExpandSSMenu,
+  kGetListSchemaWithAlias,
+  kLoadQualifier,
   kGetContainer,
   kSetContainer,
   kCreateContainer,
@@ -131,6 +139,8 @@ struct RecordedCallRow {
 };
 
 const RecordedCallRow &RowOf(RecordedCall call);
+// Every row, in the order of RecordedCall.
+std::span<const RecordedCallRow> RecordedCallRows();
 
 // What set calls end with: the optional help text, owner, change diary and
 // properties; what create calls end with: the same, each written as is.
@@ -310,8 +320,8 @@ void RecordImportCall(RecordedCall call, const ZQStructItemList *items, uint32_t
 // Server settings, statistics and full-text settings; password items of
 // the settings are masked.
 void RecordSetServerInfoCall(const ZQServerInfoList *info);
-void RecordGetServerStatisticsCall(const ZQInternalIdList *tags);
-void RecordGetFullTextInfoCall(const ZQInternalIdList *tags);
+void RecordGetServerStatisticsCall(const ZQServerInfoRequestList *tags);
+void RecordGetFullTextInfoCall(const ZQFullTextInfoRequestList *tags);
 void RecordSetFullTextInfoCall(const ZQFullTextInfoList *info);
 // Passwords are never written: a placeholder line stands for them.
 void RecordGetListGroupCall(const char *user, const char *password);
@@ -319,6 +329,27 @@ void RecordGetListRoleCall(const char *application, const char *user);
 // SQL and process commands with their password field masked.
 void RecordGetListSQLCall(const char *command, uint32_t maxRows, const void *numMatches);
 void RecordExecuteProcessCall(const char *command, const void *returnStatus);
+
+// Calls beside the server's definitions (zqreclookup.cpp): alert messages,
+// currency ratios, server-side menus, forms with their aliases and
+// qualifications typed as text. The alert message is written as its text,
+// inflated when it came compressed, or as an empty line when it cannot be
+// read.
+void RecordDecodeAlertMessageCall(const void *message, size_t length);
+void PrintDecodeAlertMessageOutputs(const ZQTimestamp *timestamp, const int32_t *sourceType,
+                                    const int32_t *priority, char *const *alertText, char *const *sourceTag,
+                                    char *const *serverName, char *const *serverAddress, char *const *formName,
+                                    char *const *objectId);
+void RecordGetCurrencyRatioCall(const char *ratioSet, const char *fromCode, const char *toCode);
+void RecordExpandSSMenuCall(const ZQCharMenuSSStruct *menu);
+// The form type as in the form list, then the label (zqrecorders.cpp).
+void RecordGetListSchemaWithAliasCall(ZQTimestamp changedSince, uint32_t schemaType, const char *name,
+                                      const ZQInternalIdList *fieldIds, const char *label);
+void PrintGetListSchemaWithAliasOutputs(const ZQNameList *schemas, const ZQNameList *aliases);
+void RecordLoadQualifierCall(const char *schema, const char *viewLabel, const char *text);
+// The outputs of the SQL and process calls.
+void PrintGetListSQLOutputs(const ZQValueListList *rows, const uint32_t *numMatches);
+void PrintExecuteProcessOutputs(const uint32_t *returnStatus, char *const *output);
 
 // Containers, users and alerts (zqrecadmin.cpp).
 void RecordGetContainerCall(const char *name, const ZQReferenceTypeList *referenceTypes);
@@ -405,6 +436,9 @@ void PrintGetActiveLinkOutputs(const char *prefix, const uint32_t *order, const 
                                char *const *helpText, const ZQTimestamp *timestamp, const char *owner,
                                const char *lastChanged, char *const *changeDiary, const ZQPropList *props);
 // One group per object of the gets of several definitions (zqrecmulti.cpp).
+// The object's header line (its name, "???" when the names are missing)
+// and its exists flag; true when it exists.
+bool PrintObjectHead(const char *label, const ZQNameList *names, const ZQBooleanList *exists, uint32_t i);
 void PrintGetMultipleCharMenusOutputs(const ZQBooleanList *exists, const ZQNameList *names,
                                       const ZQUnsignedIntList *refreshCodes, const ZQCharMenuStructList *menus,
                                       const ObjectTailLists &tail);
@@ -434,6 +468,14 @@ void PrintGetContainerOutputs(const ZQPermissionList *groups, const ZQInternalId
                               const ZQReferenceList *references, char *const *helpText,
                               const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
                               char *const *changeDiary, const ZQPropList *props);
+// One group per container: its name, exists flag, and when it exists its
+// permissions (the word "Permissions" as their prefix), then the items of
+// the get of one container.
+void PrintGetMultipleContainersOutputs(const ZQBooleanList *exists, const ZQNameList *names,
+                                       const ZQPermissionListList *groups, const ZQInternalIdListList *subAdmins,
+                                       const ZQContainerOwnerObjListList *owners, const ZQTextStringList *labels,
+                                       const ZQTextStringList *descriptions, const ZQUnsignedIntList *types,
+                                       const ZQReferenceListList *references, const ObjectTailLists &tail);
 void PrintVerifyUserOutputs(const ZQBoolean *admin, const ZQBoolean *subAdmin, const ZQBoolean *customize);
 void PrintGetLocalizedValueOutputs(const ZQValueStruct *value, const ZQTimestamp *timestamp);
 // Per value: the request's name and type (or its index), value and time.

@@ -7,48 +7,15 @@
 #include <cstring>
 #include <string>
 
-#include "utlcomp.h"
+#include "alertmessages.h"
 #include "apistatus.h"
 #include "zqapi.h"
 
 namespace {
 
-// The text form: the total length (itself included), the version, the
-// numbers and the texts, each field ended by "\".
-std::string TextForm(int version, const std::string &rest) {
-  std::string body = "\\" + std::to_string(version) + "\\" + rest;
-  size_t n = body.size();
-  for (;;) {
-    std::string full = std::to_string(n) + body;
-    if (full.size() == n) return full;
-    n = full.size();
-  }
-}
-
-std::string Texts(std::initializer_list<std::string> texts) {
-  std::string out;
-  for (const std::string &t : texts) out += std::to_string(t.size()) + "\\" + t + "\\";
-  return out;
-}
-
 const std::string kV1Rest = "1700000000\\1\\2\\" + Texts({"disk full", "AL", "srv1", "HPD", "000000000000001"});
 const std::string kV2Rest =
     "1700000000\\1\\2\\" + Texts({"a\\b\\", "AL", "srv1", "HPD", "000000000000001", "10.0.0.1"});
-
-std::string BigEndian(uint32_t n) {
-  return {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
-}
-
-std::string Headed(const std::string &payload) { return "2059" + BigEndian(payload.size() + 8) + payload; }
-
-std::string Compressed(const std::string &text) {
-  char *out = nullptr;
-  unsigned int n = 0;
-  EXPECT_EQ(UtlCompressBuffer(6, text.data(), int(text.size()), &out, &n), 0);
-  std::string c(out, n);
-  free(out);
-  return Headed(c);
-}
 
 struct Decoded {
   ZQTimestamp timestamp = -1;

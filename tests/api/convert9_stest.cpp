@@ -288,13 +288,6 @@ int EndBulk(ZQControlStruct *c, ZQStatusList *s) {
   return rc;
 }
 
-// Several views by form and ids: protocol 9 has no request of that form.
-int GetMultipleVUIs(ZQControlStruct *c, ZQStatusList *s) {
-  ZQBooleanList exists{};
-  return ZQGetMultipleVUIs(c, "Form", nullptr, 0, &exists, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, nullptr, nullptr, s);
-}
-
 TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
   static const struct {
     const char *what;
@@ -303,7 +296,6 @@ TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
     int32_t message;
   } kCases[] = {
       {"bulk transaction", 134, EndBulk, ZQERR_NO_SUCH_OPERATION},
-      {"several views", 88, GetMultipleVUIs, ZQERR_NO_SUCH_OPERATION},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);

@@ -2,7 +2,8 @@
 // a menu file on the client's disk, a missing one, one whose lines cannot
 // nest, files kept on the server under their localized names, read through
 // a temporary file that does not outlive the call; server-side menus (also
-// one that comes back as a query menu) and data-dictionary menus.
+// one that comes back as a query menu), data-dictionary menus and SQL menus
+// (the signed command the server runs, the tree of its rows).
 #include <winsock2.h>
 #include <windows.h>
 
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "stateapi.h"
+#include "mbutil.h"
 #include "menudescribe.h"
 #include "zqapi.h"
+#include "zqcrypt.h"
 
 namespace {
 
@@ -181,6 +184,74 @@ TEST_F(MenuFileTest, MenusTheServerExpands) {
   dd.u.menuDD.u.formDefn.schemaType = 1;
   EXPECT_EQ(Expand(dd, &tree), 0) << status_.numItems;
   EXPECT_EQ(tree, "Items[Items] Other[Other]");
+}
+
+// The command as the server must receive it: "+", the password scrambled
+// with the command's seed (or blanks) and the command.
+std::string Signed(const char *password, const char *command) {
+  char block[31] = {};
+  if (*password) {
+    strcpy(block, password);
+    ScrambleSecret(uint32_t(AccumulateAsciiForStr(command)), block);
+  } else {
+    memset(block, ' ', 30);
+  }
+  return std::string("+") + block + command;
+}
+
+TEST_F(MenuFileTest, SqlMenusBecomeTheTreeOfTheirRows) {
+  Start("form F\nfield 1 char Request ID\n"
+        "sqlrow char A|char X|integer 1\nsqlrow char A|char Y|integer 2\nsqlrow char B|char |integer 3\n"
+        "sqlrow char B|char |integer 3\n");
+  static const struct {
+    const char *password, *command;
+    int32_t labels[5], value;
+    const char *tree;
+  } kCases[] = {
+      {"pw", "select a, b, c from t", {1, 2, 0, 0, 0}, 3, "A{X[1] Y[2]} B[3]"},
+      {"", "select a, b, c from t", {1, 2, 0, 0, 0}, 3, "A{X[1] Y[2]} B[3]"},
+      {"pw", "+already signed", {1, 0, 0, 0, 0}, 3, "A[1] A[2] B[3]"},
+      {"pw", "select b", {2, 0, 0, 0, 0}, 1, "X[A] Y[A] [B]"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::string(c.password) + " " + c.command);
+    strcpy(control_.password, c.password);
+    ZQCharMenuStruct menu{};
+    menu.menuType = ZQCHAR_MENU_SQL;
+    strcpy(menu.u.menuSQL.server, "@");
+    menu.u.menuSQL.sqlCommand = const_cast<char *>(c.command);
+    memcpy(menu.u.menuSQL.labelIndex, c.labels, sizeof c.labels);
+    menu.u.menuSQL.valueIndex = c.value;
+    std::string tree;
+    EXPECT_EQ(Expand(menu, &tree), 0) << status_.First();
+    EXPECT_EQ(tree, c.tree);
+    std::vector<std::string> sent = server_.OutputLines("59 max 0 count 0 ");
+    ASSERT_FALSE(sent.empty());
+    const std::string want = c.command[0] == '+' ? c.command : Signed(c.password, c.command);
+    EXPECT_EQ(sent.back(), want);
+    if (*c.password) {
+      EXPECT_EQ(sent.back().find(c.password, 1), std::string::npos);
+    }
+  }
+}
+
+TEST_F(MenuFileTest, SqlMenuFailures) {
+  Start("form F\nfield 1 char Request ID\nfail 59 552 1\n");
+  ZQCharMenuStruct menu{};
+  menu.menuType = ZQCHAR_MENU_SQL;
+  strcpy(menu.u.menuSQL.server, "@");
+  menu.u.menuSQL.sqlCommand = const_cast<char *>("select a");
+  menu.u.menuSQL.labelIndex[0] = 1;
+  menu.u.menuSQL.valueIndex = 1;
+  std::string tree;
+  // A refused statement fails the expansion and leaves no menu.
+  EXPECT_EQ(Expand(menu, &tree), 2);
+  EXPECT_EQ(tree, "type 0");
+  EXPECT_EQ(status_.First(), 552);
+  // No rows: a menu of no type.
+  EXPECT_EQ(Expand(menu, &tree), 0);
+  EXPECT_EQ(tree, "type 0");
+  EXPECT_EQ(server_.OutputLines("59 ").size(), 2u);
 }
 
 }  // namespace

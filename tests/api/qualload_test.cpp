@@ -11,6 +11,7 @@
 #include <time.h>
 
 #include <string>
+#include <vector>
 
 #include "stateapi.h"
 #include "zqapi.h"
@@ -49,9 +50,17 @@ const char kFixture[] =
     "vui 536870916 Two\n"
     "vuilabel 536870916 Two\n";
 
+// The user's groups: the first name of each is its name.
+const char kGroups[] =
+    "group 3 1 0 Support\n"
+    "group 7 2 1 Sub Submitters\n"
+    "group 1000000 1 0 Everyone\n";
+
 class QualLoadTest : public StateApiTest {
  protected:
-  void SetUp() override { Start(FirstContactInfo(false) + kFixture, nullptr, SessionScriptServingInfo()); }
+  void SetUp() override {
+    Start(FirstContactInfo(false) + kFixture + kGroups, nullptr, SessionScriptServingInfo());
+  }
   void TearDown() override {
     FreeZQQualifierStruct(&q_, FALSE);
     StateApiTest::TearDown();
@@ -206,6 +215,61 @@ TEST_F(QualLoadTest, KeywordValuesOfTheSession) {
                                  &error);
   EXPECT_STREQ(out, "xy");
   ZQFree(made);
+}
+
+TEST_F(QualLoadTest, GroupKeywordsAskTheServer) {
+  ASSERT_EQ(Load("Tickets", "Support", "'Summary' = \"$GROUPS$|$GROUPIDS$\""), 0) << status_.First();
+  EXPECT_STREQ(Rel().operandRight.u.value.u.charVal, "Support Sub Everyone|;3;7;1000000;");
+  // Asked with the session's user and password (encrypted on the wire).
+  std::vector<std::string> asked = server_.OutputLines("33 ");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0], "user Demo password pw encrypted 1");
+  // A lone keyword stays a keyword for the server.
+  ASSERT_EQ(Load("Tickets", "Support", "'Summary' = $GROUPS$"), 0);
+  EXPECT_EQ(Rel().operandRight.u.value.dataType, static_cast<uint32_t>(ZQDATA_TYPE_KEYWORD));
+  EXPECT_EQ(Rel().operandRight.u.value.u.keyNum, 8u);
+}
+
+// A user without groups.
+class QualLoadNoGroupsTest : public QualLoadTest {
+ protected:
+  void SetUp() override { Start(FirstContactInfo(false) + kFixture, nullptr, SessionScriptServingInfo()); }
+};
+
+TEST_F(QualLoadNoGroupsTest, GroupKeywordsAreEmpty) {
+  ASSERT_EQ(Load("Tickets", "Support", "'Summary' = \"x$GROUPS$|$GROUPIDS$y\""), 0) << status_.First();
+  EXPECT_STREQ(Rel().operandRight.u.value.u.charVal, "x|y");
+  EXPECT_EQ(server_.OutputLines("33 ").size(), 2u);
+}
+
+// Many groups: each value stops before it would pass 255 bytes.
+class QualLoadManyGroupsTest : public QualLoadTest {
+ protected:
+  void SetUp() override {
+    std::string groups;
+    for (int i = 0; i < 40; i++)
+      groups += "group " + std::to_string(1000000 + i) + " 1 0 Grp" + std::to_string(1000 + i) + "\n";
+    Start(FirstContactInfo(false) + kFixture + groups, nullptr, SessionScriptServingInfo());
+  }
+};
+
+TEST_F(QualLoadManyGroupsTest, GroupValuesStopAt255Bytes) {
+  // 32 names of 7 bytes and their blanks fill 255 bytes exactly; 31 ids of
+  // 8 bytes with the closing ";" make 249, one more would make 257.
+  std::string names, ids;
+  for (int i = 0; i < 32; i++) names += (i ? " Grp" : "Grp") + std::to_string(1000 + i);
+  for (int i = 0; i < 31; i++) ids += ";" + std::to_string(1000000 + i);
+  ids += ";";
+  ASSERT_EQ(names.size(), 255u);
+  static const struct {
+    const char *text;
+    const std::string *want;
+  } kCases[] = {{"'Summary' = \"$GROUPS$ \"", &names}, {"'Summary' = \"$GROUPIDS$ \"", &ids}};
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(Load("Tickets", "Support", c.text), 0) << status_.First();
+    EXPECT_EQ(std::string(Rel().operandRight.u.value.u.charVal), *c.want + " ");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Inside the recording: the command file's line forms, masked secrets and
-// pauses; the result block with its timing lines and the flags that shape
+// Inside the recording: the command file's line forms, masked secrets
+// (every password item and field, in both logs) and pauses; the result block with its timing lines and the flags that shape
 // it; the structure printers' layout (wrapped lists, deep trees, byte
 // lines, undefined codes, decoding failures); recorders run directly; and
 // two threads of one session that never mix their commands or blocks.
@@ -72,6 +72,38 @@ TEST_F(Recording, LineFormsAndMaskedSecrets) {
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Command(c.lines), Crlf(c.expected));
+  }
+}
+
+// Every password item of server information and both password fields are
+// masked in both logs; no other item or field is.
+TEST_F(Recording, EverySecretMaskedInBothLogs) {
+  static const uint32_t kPasswordItems[] = {10, 151, 152, 153, 154, 161, 163, 164, 165};
+  static const ZQInternalId kPasswordFields[] = {102, 123};
+  auto listed = [](auto number, const auto &list) {
+    for (auto n : list)
+      if (n == number) return true;
+    return false;
+  };
+  for (uint32_t number = 1; number <= 216; number++) {
+    SCOPED_TRACE(number);
+    ZQServerInfoStruct item{number, Text("secret")};
+    ZQServerInfoList items{1, &item};
+    std::string shown = listed(number, kPasswordItems) ? "****" : "secret";
+    EXPECT_EQ(Command([&] { RecordZQServerInfoList(&items); }),
+              Crlf("1\n" + std::to_string(number) + "\n4\n" + shown + "\n"));
+    std::string printed = Printed([&] { PrintZQServerInfoList(&items); });
+    EXPECT_NE(printed.find(Crlf("      Value: (char) " + shown + "\n")), std::string::npos) << printed;
+
+    if (number == 15) continue;  // prints as a status history
+    ZQFieldValueStruct field{number, Text("secret")};
+    ZQFieldValueList fields{1, &field};
+    shown = listed(number, kPasswordFields) ? "****" : "secret";
+    EXPECT_EQ(Command([&] { RecordZQFieldValueList(&fields); }),
+              Crlf("1\n" + std::to_string(number) + "\n4\n" + shown + "\n"));
+    EXPECT_EQ(Printed([&] { PrintZQFieldValueList("", &fields); }),
+              Crlf("Field Value List: 1 items\n   Field Value Struct:\n      Field Id: " + std::to_string(number) +
+                   "\n      Value: (char) " + shown + "\n"));
   }
 }
 

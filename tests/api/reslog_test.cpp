@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "../server/test_server.h"
+#include "alertmessages.h"
 #include "statescript.h"
 #include "logfiles.h"
 #include "apistatus.h"
@@ -33,7 +35,11 @@ std::string Fixture() {
          "vui 5 Main\n"
          "menu Short\n"
          "item A=a\n"
-         "verifyuser 1 0 1\n";
+         "verifyuser 1 0 1\n"
+         "group 3 2 9 Admin Ops\n"
+         "user Joe 1 joe@example.com\n"
+         "sqlrow char a|integer 1\n"
+         "process 3 hello\n";
 }
 
 bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -196,6 +202,172 @@ TEST_F(ServerLogs, DefinitionAndSessionCalls) {
     SCOPED_TRACE(block);
     EXPECT_NE(results.find(Crlf(block)), std::string::npos) << results;
   }
+}
+
+// The calls beside entries and definitions, each after first contact: the
+// command it appends and its block, byte for byte; the qualification text
+// parser's own calls for the form's fields follow its command and precede
+// its block. Passwords reach neither file: the group list writes its
+// placeholder, SQL and process commands their password field masked,
+// server settings their password items (this server refuses them and the
+// statistics).
+TEST_F(ServerLogs, CallsBesideDefinitionsRecordAndPrint) {
+  Start("1");
+  ZQBoolean admin = 0;
+  Status status;
+  ASSERT_EQ(ZQVerifyUser(&control_, &admin, nullptr, nullptr, &status), 0);
+  const std::string password(30, 'p'), masked(30, '*');
+  const std::string sql = "+" + password + " select a";
+  const std::string process = "+" + password + " run";
+  ZQServerInfoStruct setting{10, {ZQDATA_TYPE_CHAR, {}}};
+  setting.value.u.charVal = const_cast<char *>(password.c_str());
+  ZQServerInfoList settings{1, &setting};
+  ZQContainerInfoList containers{};
+  ZQGroupInfoList groups{};
+  ZQValueListList rows{};
+  ZQNameList forms{}, aliases{};
+  ZQValueStruct ratio{};
+  ZQQualifierStruct qualifier{};
+  ZQUserInfoList users{};
+  ZQCharMenuSSStruct serverMenu{"Short", {}, {}, {}, nullptr, nullptr};
+  ZQCharMenuStruct expanded{};
+  uint32_t statisticItem = 1;
+  ZQServerInfoRequestList statisticItems{1, &statisticItem};
+  ZQServerInfoList statistics{};
+  ZQBooleanList exists{};
+  ZQNameList containerNames{};
+  ZQTextStringList labels{};
+  const std::string alert = TextForm(1, "1700000000\\1\\2\\" + Texts({"disk full", "AL", "srv1", "HPD", "7"}));
+  ZQTimestamp alertTime = 0;
+  char *alertText = nullptr;
+  char *label = nullptr, *output = nullptr;
+  uint32_t type = 0, matches = 0, processStatus = 0;
+  const struct {
+    const char *name;
+    std::function<int()> call;
+    std::string command, block;
+  } kCases[] = {
+      {"container created",
+       [&] {
+         return ZQCreateContainer(&control_, "Box", nullptr, nullptr, nullptr, "Guide", nullptr, 1, nullptr, 0, nullptr,
+                                  nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQCreateContainer\n#\ncco\nBox\n0\n0\n0\nGuide\n\n1\n0\nF\n\n\n\n0\n",
+       "\n   ZQCreateContainer results\nReturn Code: OK\nStatus List: 0 items\n"},
+      {"container read",
+       [&] {
+         return ZQGetContainer(&control_, "Box", nullptr, nullptr, nullptr, nullptr, &label, nullptr, &type, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQGetContainer\n#\ngco\nBox\n0\n",
+       "\n   ZQGetContainer results\nReturn Code: OK\nLabel: Guide\nType: 1\nStatus List: 0 items\n"},
+      {"containers listed",
+       [&] { return ZQGetListContainer(&control_, 0, nullptr, 0, nullptr, nullptr, &containers, &status); },
+       "#\n# ZQGetListContainer\n#\nglco\n0\n0\n0\n0\n",
+       "\n   ZQGetListContainer results\nReturn Code: OK\nContainer Info List: 1 items\n   Container Info:\n"
+       "      Name: Box\n      Type: 1\n      Container Owner Object List: 0 items\nStatus List: 0 items\n"},
+      {"groups with a password",
+       [&] { return ZQGetListGroup(&control_, "Demo", password.c_str(), &groups, &status); },
+       "#\n# ZQGetListGroup\n#\nglg\nT\nDemo\n<password here>\n",
+       "\n   ZQGetListGroup results\nReturn Code: OK\nGroup Info List: 1 items\n   Group Info Struct:\n"
+       "      Group id: 3\n      Group type: CHANGE\n      Group name(s): (2)  Admin, Ops\nStatus List: 0 items\n"},
+      {"SQL with a password field",
+       [&] { return ZQGetListSQL(&control_, sql.c_str(), 10, &rows, &matches, &status); },
+       "#\n# ZQGetListSQL\n#\nglsql\n+" + masked + " select a\n10\nT\n",
+       "\n   ZQGetListSQL results\nReturn Code: OK\nValue List List: 1 items\n   Value List: 2 items\n"
+       "      Value: (char) a\n      Value: (integer) 1\nNumber of matches: 1\nStatus List: 0 items\n"},
+      {"process with a password field",
+       [&] { return ZQExecuteProcess(&control_, process.c_str(), &processStatus, &output, &status); },
+       "#\n# ZQExecuteProcess\n#\nproc\n+" + masked + " run\nT\n",
+       "\n   ZQExecuteProcess results\nReturn Code: OK\nReturn Status: 3\nProcess Output: hello\n"
+       "Status List: 0 items\n"},
+      {"forms with aliases",
+       [&] {
+         return ZQGetListSchemaWithAlias(&control_, 0, 0, nullptr, nullptr, nullptr, nullptr, &forms, &aliases,
+                                         &status);
+       },
+       "#\n# ZQGetListSchemaWithAlias\n#\nglsa\n0\n0\nF\n\n0\n",
+       "\n   ZQGetListSchemaWithAlias results\nReturn Code: OK\nSchema List: (1)  Entry Types\n"
+       "Alias List: (1)  Entry Types alias\nStatus List: 0 items\n"},
+      {"currency ratio",
+       [&] { return ZQGetCurrencyRatio(&control_, "USDEUR0.9/", "USD", "EUR", &ratio, &status); },
+       "#\n# ZQGetCurrencyRatio\n#\ngcr\nUSDEUR0.9/\nUSD\nEUR\n",
+       "\n   ZQGetCurrencyRatio results\nReturn Code: OK\nValue: (decimal) 0.9\nStatus List: 0 items\n"},
+      {"server settings", [&] { return ZQSetServerInfo(&control_, &settings, &status); },
+       "#\n# ZQSetServerInfo\n#\nssi\n1\n10\n4\n****\n", "\n   ZQSetServerInfo results\nReturn Code: ERROR\n"},
+      {"container changed",
+       [&] {
+         return ZQSetContainer(&control_, "Box", nullptr, nullptr, nullptr, nullptr, "Guides", nullptr, nullptr,
+                               nullptr, 0, nullptr, nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQSetContainer\n#\nsco\nBox\nF\nF\nF\nF\nT\nGuides\nF\nF\nF\nF\nF\nF\nF\n",
+       "\n   ZQSetContainer results\nReturn Code: OK\nStatus List: 0 items\n"},
+      {"several containers",
+       [&] {
+         return ZQGetMultipleContainers(&control_, 0, nullptr, nullptr, 0, nullptr, nullptr, &exists, &containerNames,
+                                        nullptr, nullptr, nullptr, &labels, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQGetMultipleContainers\n#\ngmco\n0\n0\n0\n0\n0\n0\n",
+       "\n   ZQGetMultipleContainers results\nReturn Code: OK\nContainer Name: Box\n   Exists?: TRUE\n"
+       "Label: Guides\nStatus List: 0 items\n"},
+      {"users", [&] { return ZQGetListUser(&control_, 0, 0, &users, &status); },
+       "#\n# ZQGetListUser\n#\nglu\n0\n0\n",
+       "\n   ZQGetListUser results\nReturn Code: OK\nUser Info List: 1 items\n   User Info Struct:\n"
+       "      User name: Joe\n      Connect time: 0\n      Last access: 0\n      Email address: joe@example.com\n"
+       "      Default notify mechanism: 1\nStatus List: 0 items\n"},
+      {"server-side menu", [&] { return ZQExpandSSMenu(&control_, &serverMenu, &expanded, &status); },
+       "#\n# ZQExpandSSMenu\n#\nessm\nShort\n0\n0\n0\n\n\n",
+       "\n   ZQExpandSSMenu results\nReturn Code: OK\nStatus List: 0 items\n"},
+      {"statistics", [&] { return ZQGetServerStatistics(&control_, &statisticItems, &statistics, &status); },
+       "#\n# ZQGetServerStatistics\n#\ngss\n1\n1\n", "\n   ZQGetServerStatistics results\nReturn Code: ERROR\n"},
+      {"alert message",
+       [&] {
+         return ZQDecodeAlertMessage(&control_, reinterpret_cast<const unsigned char *>(alert.data()),
+                                     unsigned(alert.size()), &alertTime, nullptr, nullptr, &alertText, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, &status);
+       },
+       "#\n# ZQDecodeAlertMessage\n#\ndcam\n" + alert + "\n",
+       "\n   ZQDecodeAlertMessage results\nReturn Code: OK\nTimestamp: 1700000000\nAlert Text: disk full\n"
+       "Status List: 0 items\n"},
+      {"qualification text",
+       [&] { return ZQLoadZQQualifierStruct(&control_, kForm, nullptr, "'Submitter' = \"x\"", &qualifier, &status); },
+       "#\n# ZQLoadQualifierStruct\n#\nlqs\nEntry Types\n\n'Submitter' = \"x\"\n"
+       "#\n# ZQGetListField\n#\nglsf\nEntry Types\n0\n1\n#\n# ZQGetListVUI\n#\nglsv\nEntry Types\n0\n"
+       "#\n# ZQGetMultipleFields\n#\ngmsf\nEntry Types\n2\n1\n2\n",
+       "Status List: 0 items\n\n   ZQLoadQualifierStruct results\nReturn Code: OK\nQualifier Struct:\n"
+       "   Operation: RELATIONAL OPERATION\n   Relational Operation:\n      Operation: EQUAL\n"
+       "      Field, Value, or Arithmetic Struct:\n         Tag: FIELD\n         Field Id: 2\n"
+       "      Field, Value, or Arithmetic Struct:\n         Tag: VALUE\n         Value: (char) x\n"
+       "Status List: 0 items\n"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    size_t commandsBefore = ReadAll(Path("cmd.log")).size(), resultsBefore = ReadAll(Path("res.log")).size();
+    c.call();
+    EXPECT_EQ(ReadAll(Path("cmd.log")).substr(commandsBefore), Crlf(c.command));
+    // A call that makes others writes its block after theirs.
+    std::string blocks = ReadAll(Path("res.log")).substr(resultsBefore);
+    EXPECT_NE(blocks.find(Crlf(c.block)), std::string::npos) << blocks;
+  }
+  EXPECT_EQ(ReadAll(Path("cmd.log")).find(password), std::string::npos);
+  EXPECT_EQ(ReadAll(Path("res.log")).find(password), std::string::npos);
+  ZQFree(label);
+  ZQFree(output);
+  FreeZQContainerInfoList(&containers, FALSE);
+  FreeZQGroupInfoList(&groups, FALSE);
+  FreeZQValueListList(&rows, FALSE);
+  FreeZQNameList(&forms, FALSE);
+  FreeZQNameList(&aliases, FALSE);
+  FreeZQValueStruct(&ratio, FALSE);
+  FreeZQQualifierStruct(&qualifier, FALSE);
+  FreeZQUserInfoList(&users, FALSE);
+  FreeZQCharMenuStruct(&expanded, FALSE);
+  FreeZQServerInfoList(&statistics, FALSE);
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQNameList(&containerNames, FALSE);
+  FreeZQTextStringList(&labels, FALSE);
+  ZQFree(alertText);
 }
 
 TEST_F(ServerLogs, BothQueryVariantsShareTheirCode) {

@@ -108,7 +108,8 @@
 //                 keyword, parameter and qualification counts), 118 (a
 //                 data-dictionary menu: the forms' names)
 //   lookups       101 (every form, each with the alias "<form> alias")
-//   views         62-66, 88
+//   views         62-66, 88 (below 10 asked by form names alone: every
+//                 view of each)
 //   files         45 (server files) and 68-72 (support files), in parts of
 //                 the request's part size; uploads joined by continuation
 //   workflow      21-25, 83 (filters), 38-42, 82 (active links), 48-52, 84

@@ -488,19 +488,31 @@ bool State::GetListVUI(Request &r, const ZQControlPart &, Answer *a) {
 }
 
 // One entry per asked id (every view of the form when none is asked).
+// Below protocol 10 the request names forms alone: every view of each.
 bool State::GetMultipleVUIs(Request &r, const ZQControlPart &, Answer *a) {
-  char **schema = r.FormName();
-  ZQInternalIdList *asked = schema ? r.Take(xdr_ZQInternalIdList) : nullptr;
+  std::vector<std::pair<std::string, uint32_t>> keys;
   uint32_t wanted = 0;
   int32_t since = 0;
-  if (!asked || !r.Unsigned(&wanted) || !r.Int(&since)) return false;
-  std::vector<uint32_t> ids(asked->items, asked->items + asked->numItems);
-  if (ids.empty())
-    for (const auto &[key, v] : vuis_)
-      if (key.first == *schema) ids.push_back(key.second);
+  if (Protocol() < 10) {
+    ZQNameList *forms = r.Take(xdr_ZQNameList);
+    if (!forms || !r.Unsigned(&wanted) || !r.Int(&since)) return false;
+    for (uint32_t i = 0; i < forms->numItems; i++)
+      for (const auto &[key, v] : vuis_)
+        if (key.first == forms->items[i]) keys.push_back(key);
+  } else {
+    char **schema = r.FormName();
+    ZQInternalIdList *asked = schema ? r.Take(xdr_ZQInternalIdList) : nullptr;
+    if (!asked || !r.Unsigned(&wanted) || !r.Int(&since)) return false;
+    for (uint32_t i = 0; i < asked->numItems; i++) keys.push_back({*schema, asked->items[i]});
+    if (keys.empty())
+      for (const auto &[key, v] : vuis_)
+        if (key.first == *schema) keys.push_back(key);
+  }
+  std::vector<uint32_t> ids;
   std::vector<const Vui *> vuis;
-  for (uint32_t id : ids) {
-    auto it = vuis_.find({*schema, id});
+  for (const auto &key : keys) {
+    auto it = vuis_.find(key);
+    ids.push_back(key.second);
     vuis.push_back(it == vuis_.end() ? nullptr : &it->second);
   }
   static const Vui kNone;
