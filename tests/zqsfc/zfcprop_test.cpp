@@ -210,6 +210,25 @@ TEST(PropList, TextEndingInALeadByteReadsBack)
   InitMbutilExt(0);
 }
 
+// A real of any size is written whole, with the separator after it, so the
+// properties after it read back too.
+TEST(PropList, LargeRealReadsBack)
+{
+  const char* kText = "2\\20\\3\\-2e+58\\4\\6\\1\\";
+  CZQPropList list;
+  const char* p = kText;
+  ASSERT_TRUE(list.ParseDefinitionText(&p));
+  const std::string written = list.ToDefinitionText();
+  ASSERT_GT(written.size(), 70u);
+  EXPECT_EQ(written.substr(written.size() - 7), "\\4\\6\\1\\");
+  CZQPropList back;
+  p = written.c_str();
+  ASSERT_TRUE(back.ParseDefinitionText(&p));
+  EXPECT_STREQ(p, "");
+  ASSERT_EQ(back.GetCount(), 2);
+  EXPECT_EQ(std::string(back.ToDefinitionText()), written);
+}
+
 TEST(PropList, BadTextIsBounded)
 {
   static const char* const kBad[] = {
