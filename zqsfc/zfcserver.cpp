@@ -97,6 +97,8 @@ void CZQServer::CopyLogin(const CZQServer& src)
   m_bConnected = src.m_bConnected;
   m_bInfoLoaded = src.m_bInfoLoaded;
   m_nItem173 = src.m_nItem173;
+  m_bFullTextAvailable = src.m_bFullTextAvailable;
+  m_bFullTextConfirmed = src.m_bFullTextConfirmed;
 }
 
 void CZQServer::SetServerName(const char* pszServer) { SetField(m_control.server, pszServer); }

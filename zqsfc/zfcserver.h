@@ -94,6 +94,11 @@ public:
   bool ReadServerInfoName(uint32_t item, CZQNameType& name);
   bool RefreshHostNames();
   bool GetServerInfoItem173(int16_t& value);
+  // Sets item 173 on the server; the kept value is not changed.
+  bool SetServerInfoItem173(int16_t value);
+  // True once the server answered a full-text request; asked again until
+  // it does.
+  bool CheckFullText();
 
   bool IsAdministrator() { return VerifyUser(), m_bAdmin; }
   bool IsSubAdministrator() { return VerifyUser(), m_bSubAdmin; }
@@ -257,6 +262,7 @@ private:
   int m_nLocalized = 0;
   bool m_bConnected = false, m_bInfoLoaded = false;
   int m_nItem173 = -1;
+  bool m_bFullTextAvailable = false, m_bFullTextConfirmed = false;
   CZQNameList m_mappingNames, m_poolNames;
   bool m_bMappingNamesLoaded = false, m_bPoolNamesLoaded = false;
   int m_nPoolAvailable = -1;  // -1 not known yet

@@ -1,6 +1,7 @@
 // The connection's login: the server information in one request, shortened
-// for older servers, then the user check with its localization retry; and
-// the single items asked again later (see zfcserver.h).
+// for older servers, then the user check with its localization retry; the
+// single items asked again later, item 173 set, and the full-text check
+// (see zfcserver.h).
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -20,6 +21,8 @@ constexpr uint32_t kLeastItems = 9;
 
 constexpr int kMsgUnknownItem = 123;
 constexpr int kMsgLocalizationRefused = 173;
+constexpr int kMsgFullTextNote = 665;
+constexpr uint32_t kItem173 = 173;
 constexpr const char kDefaultPoolForm[] = "Distributed Pool";
 
 enum InfoIndex {
@@ -308,4 +311,42 @@ bool CZQServer::GetServerInfoItem173(int16_t& value)
   }
   FreeZQServerInfoList(&info, FALSE);
   return ok;
+}
+
+bool CZQServer::SetServerInfoItem173(int16_t value)
+{
+  ZQServerInfoStruct item{kItem173, {}};
+  item.value.dataType = ZQDATA_TYPE_INTEGER;
+  item.value.u.intVal = value;
+  ZQServerInfoList info{1, &item};
+  ZQStatusList status{};
+  int rc = ZQSetServerInfo(&m_control, &info, &status);
+  ResetStatus(&status);
+  return rc <= ZQRETURN_WARNING;
+}
+
+// Only whether the server answers counts, not the state it gives.
+bool CZQServer::CheckFullText()
+{
+  if (m_bFullTextConfirmed)
+    return true;
+  m_bFullTextAvailable = false;
+  uint32_t type = ZQFULLTEXT_INFO_STATE;
+  ZQFullTextInfoRequestList request{1, &type};
+  ZQFullTextInfoList info{};
+  ZQStatusList status{};
+  int rc;
+  {
+    CZQCallTimer timer;
+    rc = ZQGetFullTextInfo(&m_control, &request, &info, &status);
+  }
+  CZQStatusList messages;
+  messages.Assign(status);
+  FreeZQStatusList(&status, FALSE);
+  messages.RemoveMessage(kMsgFullTextNote);
+  m_status.Append(messages);
+  if (rc <= ZQRETURN_WARNING)
+    m_bFullTextAvailable = m_bFullTextConfirmed = true;
+  FreeZQFullTextInfoList(&info, FALSE);
+  return m_bFullTextConfirmed;
 }

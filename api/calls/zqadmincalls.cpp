@@ -36,6 +36,18 @@ struct OwnInfoList : ZQServerInfoList {
   }
 };
 
+// The passwords must go in the form the server's protocol reads: a session
+// that has not spoken to the server yet asks it its version first, which
+// teaches the session the protocol.
+int LearnServerProtocol(ZQControlStruct *control, ZQStatusList *status) {
+  uint32_t tag = ZQSERVER_INFO_VERSION;
+  ZQServerInfoRequestList wanted{1, &tag};
+  ZQServerInfoList info{};
+  int rc = ZQGetServerInfo(control, &wanted, &info, status);
+  FreeZQServerInfoList(&info, FALSE);
+  return rc;
+}
+
 }  // namespace
 
 extern "C" int ZQSetServerInfo(ZQControlStruct *control, const ZQServerInfoList *info, ZQStatusList *status) {
@@ -49,6 +61,8 @@ extern "C" int ZQSetServerInfo(ZQControlStruct *control, const ZQServerInfoList 
   if (int failed = own.CopyFrom(info)) return AddStatus(status, ZQRETURN_ERROR, failed, nullptr);
   bool known = false;
   int protocol = GetServerProtocolVersion(call.session(), control, &known);
+  if (!known && (rc = LearnServerProtocol(control, status)) > ZQRETURN_WARNING) return rc;
+  protocol = GetServerProtocolVersion(call.session(), control, &known);
   if ((rc = ProtectServerInfoPasswords(&own, protocol, status)) > ZQRETURN_WARNING) return rc;
   ZQSetServerInfoRequest request{};
   if ((rc = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return rc;

@@ -2,7 +2,8 @@
 // (through ZQGetServerInfo, kept with the server's profile for the date
 // functions) and the two id look-ups by name (procedures 132 and 133),
 // which nothing in the suite calls: they send a name and return the ids
-// the server answers, unchecked and unrecorded.
+// the server answers, unchecked and unrecorded; and the name sent to every
+// call class of a server (procedure 47), unrecorded too.
 #include <string.h>
 
 #include "zqadmin.h"
@@ -14,6 +15,7 @@
 #include "zqprofile.h"
 #include "zqsessn.h"
 #include "zqstatus.h"
+#include "zqloginstubs.h"
 #include "zqstubquery.h"
 #include "zqxdrquery.h"
 
@@ -76,4 +78,23 @@ extern "C" int ZQGetEntryIdsForName(ZQControlStruct *control, const char *name, 
 extern "C" int ZQGetEntryIdsForName2(ZQControlStruct *control, const char *name, ZQEntryIdList *ids,
                                      ZQStatusList *status) {
   return LookUpIds(kLookup133, control, name, ids, status);
+}
+
+// The name and cache id 0 (procedure 47) to the main, fast and list call
+// classes in turn; a name the request cannot hold is refused, not cut.
+extern "C" int ZQBroadcastName(ZQControlStruct *control, const char *name, ZQStatusList *status) {
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  ZQLogoutRequest request{};
+  if (name && strlen(name) >= sizeof request.user) return AddStatus(status, ZQRETURN_ERROR, ZQERR_TEXT_TOO_LONG, name);
+  for (int callClass : {kMainClass, kFastClass, kListClass}) {
+    call.Prepare(callClass, &request.control);
+    if (name) strcpy(request.user, name);
+    request.cacheId = 0;
+    const ServerCall step{CallProc47V11, callClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE, callClass};
+    bool replied = false;
+    call.Send(step, &request, [&](void *, ReplyWords *) { return replied = true; });
+    if (!replied) return ZQRETURN_ERROR;
+  }
+  return call.Result();
 }

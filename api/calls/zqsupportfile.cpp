@@ -4,17 +4,15 @@
 // request carries the continuation and cache id of the reply before.
 // Support-file contents pass as raw bytes: the conversion-off switch is
 // set for each chunk's own dispatch only, under the call lock, so a call
-// another thread makes between two chunks converts as usual. Not done yet:
-// recording to the command and result logs.
+// another thread makes between two chunks converts as usual (zqchunks.h).
+// Not done yet: recording to the command and result logs.
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include <functional>
-#include <mutex>
-
 #include "zqalloc.h"
 #include "zqcallbase.h"
+#include "zqchunks.h"
 #include "zqcheck.h"
 #include "zqdefcall.h"
 #include "zqentry.h"
@@ -41,57 +39,6 @@ constexpr ServerCall kGetListSupportFile{CallGetListSupportFileV11, kFastClass, 
 
 constexpr uint32_t kLastFileType = 1;
 
-// One chunk's step. Raw chunks get the conversion-off switch for their
-// own dispatch: it is set and cleared under the call lock.
-int SendChunk(ApiSession &session, ZQControlStruct *control, const ServerCall &call, void *request, bool raw,
-              const ReplyTaker &take, ZQStatusList *status) {
-  if (!raw) return CallServer(session, control, call, request, take, status);
-  std::lock_guard<std::recursive_mutex> lock(session.callLock);
-  // Termination may have ended the session while this thread waited.
-  if (!IsLiveSession(&session)) return AddStatus(status, ZQRETURN_FATAL, ZQERR_BAD_SESSION, nullptr);
-  session.cancelFlag = 0;
-  session.wire.noTextConversion = true;
-  int result = CallServer(session, control, call, request, take, status, true);
-  session.wire.noTextConversion = false;
-  return result;
-}
-
-// The next request of a transfer continues where the reply left off.
-void Continue(ZQControlPart *next, const ReplyWords &words) {
-  next->continuation = words.continuation;
-  next->cacheId = words.cacheId;
-}
-
-// A reply that promises more but carries nothing would repeat for ever.
-int EmptyChunk(ZQStatusList *status) {
-  AddStatus(status, ZQRETURN_ERROR, ZQERR_RPC_FAILED, "empty part");
-  return ZQRETURN_ERROR;
-}
-
-// A download in chunks: the step again, with the continuation and cache
-// id of each reply, until the last. take sees each reply and gives the
-// chunk's byte count, or -1 after adding why it refuses it. Errors of the
-// server in a chunk do not end the download. False when it failed.
-bool Download(ApiSession &session, ZQControlStruct *control, const ServerCall &call, ZQControlPart *part,
-              void *request, bool raw, const std::function<long(void *reply)> &take, ZQStatusList *status) {
-  part->partSize = static_cast<uint32_t>(session.responseSize);
-  part->lastPart = 1;
-  for (;;) {
-    bool arrived = false;
-    long n = 0;
-    ReplyWords words{};
-    SendChunk(session, control, call, request, raw, [&](void *reply, ReplyWords *w) {
-      arrived = true;
-      words = *w;
-      n = take(reply);
-      return true;
-    }, status);
-    if (!arrived || n < 0 || (n == 0 && !words.last && EmptyChunk(status))) return false;
-    if (words.last) return true;
-    Continue(part, words);
-  }
-}
-
 // The checks every support-file call opens with.
 int CheckFileCall(const ZQControlStruct *control, uint32_t fileType, const char *name, ZQStatusList *status) {
   int result = CheckControl(control, status);
@@ -116,7 +63,8 @@ int GetServerFile(ApiSession &session, ZQControlStruct *control, const char *fil
   request.fileName = const_cast<char *>(fileName);
   char *collected = nullptr;
   size_t size = 0;
-  bool ok = Download(session, control, kGetServerFile, &request.control, &request, false, [&](void *reply) -> long {
+  bool ok = DownloadInChunks(session, control, kGetServerFile, &request.control, &request, false,
+                             [&](void *reply) -> long {
     const ZQCountedText &chunk = static_cast<ZQGetServerFileResult *>(reply)->chunk;
     size_t n = chunk.text ? strnlen(chunk.text, chunk.length) : 0;
     if (!n) return 0;
@@ -150,8 +98,8 @@ extern "C" int ZQGetSupportFile(ZQControlStruct *control, uint32_t fileType, con
   request.fileId = fileId;
   request.contentsWanted = file ? 1 : 0;
   // What was written stays in the file when the download fails.
-  bool ok = Download(call.session(), control, kGetSupportFile, &request.control, &request, true,
-                     [&](void *reply) -> long {
+  bool ok = DownloadInChunks(call.session(), control, kGetSupportFile, &request.control, &request, true,
+                             [&](void *reply) -> long {
     auto *r = static_cast<ZQGetSupportFileResult *>(reply);
     if (timestamp && !*timestamp) *timestamp = r->timestamp;
     uint32_t n = r->chunk.text ? r->chunk.length : 0;
@@ -215,7 +163,7 @@ extern "C" int ZQSetSupportFile(ZQControlStruct *control, uint32_t fileType, con
       ZQFree(buffer);
       return arrived ? highest : FailedResult(status);
     }
-    Continue(&request.control, words);
+    ContinueTransfer(&request.control, words);
     remaining -= static_cast<long>(got);
     MergeStatusLists(&held, status, status);
   }

@@ -6,9 +6,12 @@
 // settings, index names, the sample names of table limits and of
 // workflow actions) and its decoding leaves those members empty, so most
 // procedures only change their stub; workflow actions protocol 9 lacks are
-// refused before sending. Several views are asked in the older request
-// (zqcv10to9vui.cpp). The menu, group, user and export records join the
-// steps with their procedures.
+// refused before sending, as is an export with a lock; an import keeps the
+// options protocol 9 knows. Several views are asked in the older request
+// (zqcv10to9vui.cpp). The group and user records pass with their stub
+// alone too: the group list's protocol-9 password bound is its coding's
+// (the encrypted form, when the server takes it, goes whole). The menu and
+// export records join the steps with their procedures.
 #include "zqcv10to9.h"
 #include "zqcv10to9vui.h"
 
@@ -20,6 +23,7 @@
 #include "zqstatus.h"
 #include "zqstubquery.h"
 #include "../wire/zqxdrbulk.h"
+#include "../wire/zqxdrexport.h"
 #include "../wire/zqxdrfield.h"
 #include "../wire/zqxdrgetlist.h"
 #include "../wire/zqxdrvui.h"
@@ -35,6 +39,9 @@ bool WithoutControlPart(uint32_t p) { return (p >= 90 && p <= 93) || p == 98; }
 bool LackedByV9(uint32_t p) { return (p >= 124 && p <= 126) || p == kProcEndBulkEntryTransaction; }
 
 bool IsGetList(uint32_t p) { return p == kProcGetListEntry || p == kProcGetListEntryWithFields; }
+
+// The import options a protocol-9 server knows.
+constexpr uint32_t kImportOptionsV9 = 0xF;
 
 // Both get-list requests without the locale flag, in the buffer of the
 // protocol-9 stub; the buffer shares everything the request points to.
@@ -102,6 +109,10 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
       return SubstituteLocalErrorStub(slot, ZQERR_NO_FORM_FOR_KIND);
   }
   if (HasActionBeyondV9(p, request)) return SubstituteLocalErrorStub(slot, ZQERR_NO_FORM_FOR_KIND);
+  // An export's lock goes unsent; one that asks for a lock is refused.
+  if (p == kProcExport && static_cast<ZQExportRequestV10 *>(request)->lock.lockType != 0)
+    return SubstituteLocalErrorStub(slot, ZQERR_EXPORT_TAG);
+  if (p == kProcImport) static_cast<ZQImportRequestV8 *>(request)->option &= kImportOptionsV9;
   *slot = to;
   return request;
 }

@@ -5,6 +5,7 @@
 #include "zqcv7qual.h"
 #include "zqcvvalue.h"
 
+#include "../wire/zqxdrexport.h"
 #include "../wire/zqxdrfield.h"
 #include "../wire/zqxdrschema.h"
 
@@ -52,6 +53,14 @@ int CheckFieldRequest(const ZQSetFieldRequestV7 &r, bool create) {
   if (create)
     if (int rc = CheckFieldMappingV7(&r.fieldMap)) return rc;
   return CheckFieldLimitV7(&r.limit);
+}
+
+// Export and import items keep their type and name; protocol 7 sends no
+// selected elements.
+int CheckItems(const ZQStructItemList &items) {
+  for (uint32_t i = 0; items.items && i < items.numItems; i++)
+    if (int rc = NameCheck(items.items[i].name)) return rc;
+  return 0;
 }
 
 }  // namespace
@@ -110,6 +119,8 @@ int CheckDefinitionRequestV7(uint32_t procedure, const void *request) {
     case kProcCreateSchema: return CheckSchemaRequest(*static_cast<const ZQSetSchemaRequestV7 *>(request), false);
     case kProcSetField: return CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), false);
     case kProcCreateField: return CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), true);
+    case kProcExport: return CheckItems(static_cast<const ZQExportRequestV8 *>(request)->items);
+    case kProcImport: return CheckItems(static_cast<const ZQImportRequestV8 *>(request)->items);
     default: return -1;
   }
 }

@@ -9,9 +9,10 @@
 // in a buffer of the session; a "+" command gets its password block for
 // protocol 7 in a copy. The form list with aliases is answered locally
 // (zqcv7emul.h). Procedures protocol 7 lacks go on as they are and the
-// server refuses them. Not yet here: the definition, menu, workflow,
-// container and export records that protocol 7 lays out anew; their
-// procedures pass with their protocol-8 stubs.
+// server refuses them. Not yet here: the definition, menu, workflow and
+// container records that protocol 7 lays out anew; their procedures pass
+// with their protocol-8 stubs. Export and import items keep their layout:
+// their names are checked with the definitions (zqcv7def.h).
 #include "zqcv8to7.h"
 
 #include <cstddef>
@@ -29,6 +30,7 @@
 #include "zqproctable.h"
 #include "zqstubquery.h"
 #include "zqstatus.h"
+#include "../wire/zqxdradmin.h"
 #include "../wire/zqxdrcontainer.h"
 #include "../wire/zqxdrentry.h"
 #include "../wire/zqxdrgetlist.h"
@@ -38,6 +40,7 @@
 #include "../wire/zqxdrsession.h"
 #include "../wire/zqxdrsql.h"
 #include "../wire/zqxdrsupport.h"
+#include "../wire/zqxdruser.h"
 #include "../wire/zqxdrvui.h"
 
 namespace {
@@ -68,6 +71,16 @@ const SameLayoutRowV7 kSameLayout[] = {
     {kProcValidateFormCache, offsetof(ZQValidateFormCacheRequestV8, schema)},
     {kProcCancel, kNoName},
     {kProcSignal, kNoName},
+    // The user check, the user list without its second word, the group
+    // list without the password; the user and group administration, whose
+    // records are the same in protocols 7 to 9.
+    {kProcVerifyUser, kNoName},
+    {kProcGetListUser, kNoName},
+    {kProcGetListGroup, kNoName},
+    {kProcCreateUser, kNoName},
+    {kProcDeleteUser, kNoName},
+    {kProcCreateGroup, kNoName},
+    {kProcDeleteGroup, kNoName},
 };
 
 bool FindSameLayout(uint32_t p, size_t *nameAt) {

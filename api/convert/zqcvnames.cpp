@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "zqfree.h"
 #include "../records/zqheap.h"
 
 namespace {
@@ -120,7 +121,14 @@ int ConvertWireWorkflowConnectList(ZQWorkflowConnectList *list) {
 }
 
 int ConvertStructItemListToWire(ZQStructItemList *list) {
-  for (uint32_t i = 0; list && list->items && i < list->numItems; i++)
-    if (int failed = ConvertNameListToWire(&list->items[i].selectedElements)) return failed;
+  uint32_t count = list && list->items ? list->numItems : 0;
+  for (uint32_t i = 0; i < count; i++) {
+    int failed = ConvertNameListToWire(&list->items[i].selectedElements);
+    if (!failed) continue;
+    // The items not reached lose their names, so that the list is all in
+    // the wire form and its wire coding can release it.
+    for (uint32_t j = i + 1; j < count; j++) FreeZQNameList(&list->items[j].selectedElements, FALSE);
+    return failed;
+  }
   return 0;
 }

@@ -30,5 +30,6 @@ int ConvertWireWorkflowConnect(ZQWorkflowConnectStruct *connect);
 // Converts every attachment of the list, so that none is handed over in
 // its wire form, and returns the first failure.
 int ConvertWireWorkflowConnectList(ZQWorkflowConnectList *list);
-// Stops at the first failure.
+// Stops at the first failure; the items after the failing one are then
+// left without selected elements, so the list is wholly in the wire form.
 int ConvertStructItemListToWire(ZQStructItemList *list);

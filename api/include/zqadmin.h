@@ -149,6 +149,24 @@ int ZQGetListSQL(ZQControlStruct *control, const char *sqlCommand, uint32_t maxR
 int ZQExecuteProcess(ZQControlStruct *control, const char *command, uint32_t *returnStatus, char **output,
                      ZQStatusList *status);
 
+/* User and group administration on a server named by name and port (0:
+   the default), each in a session of its own. Texts longer than their
+   fields (first text 15 characters, names 30, server 64) are refused
+   with 103; the first of the four words always travels as 0. */
+int ZQCreateUser(const char *server, int port, const char *firstText, const char *userName, const char *secondName,
+                 const char *text, const ZQInternalIdList *groups, uint32_t word, const ZQUserWordsStruct *words,
+                 const char *lastText1, const char *lastName, const char *lastText2, ZQStatusList *status);
+int ZQDeleteUser(const char *server, int port, const char *firstText, const char *userName, ZQStatusList *status);
+int ZQCreateGroup(const char *server, int port, const char *firstText, const char *groupName, uint32_t groupId,
+                  uint32_t groupType, uint32_t groupCategory, const char *text, ZQStatusList *status);
+int ZQDeleteGroup(const char *server, int port, const char *firstText, const char *groupName, ZQStatusList *status);
+/* The servers named by the registry's "ServerList"; a name over 64
+   characters is left out. No value: an empty list and 0. */
+int ZQGetListServer(ZQControlStruct *control, ZQServerNameList *serverList, ZQStatusList *status);
+/* Sends the name (at most 30 characters) to the server's three call
+   classes in turn; stops with 2 at the first that fails. Ordinal only. */
+int ZQBroadcastName(ZQControlStruct *control, const char *name, ZQStatusList *status);
+
 #ifdef __cplusplus
 }
 #endif

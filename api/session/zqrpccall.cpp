@@ -13,31 +13,12 @@
 #include "zqlogin.h"
 #include "zqserver.h"
 #include "../support/zqcrypttab.h"
+#include "../wire/zqxdrenvelope.h"
 
 namespace {
 
 constexpr int kNoSize = 9008;
 constexpr int kCodingFailed = 9009;
-
-struct EncryptedRequest {
-  char *body;
-  u_int length;
-  int32_t sessionId;
-};
-
-struct EncryptedReply {
-  char *body;
-  u_int length;
-  u_int ignored;
-};
-
-bool_t xdr_EncryptedRequest(XDR *xdrs, EncryptedRequest *r) {
-  return xdr_bytes(xdrs, &r->body, &r->length, ~0u) && xdr_int(xdrs, &r->sessionId);
-}
-
-bool_t xdr_EncryptedReply(XDR *xdrs, EncryptedReply *r) {
-  return xdr_bytes(xdrs, &r->body, &r->length, ~0u) && xdr_u_int(xdrs, &r->ignored);
-}
 
 int EncodeEncryptedRequest(const EncryptionTable &table, ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
                            void *request, unsigned char **out, uint32_t *outLength) {
@@ -59,7 +40,7 @@ int EncodeEncryptedRequest(const EncryptionTable &table, ZQCryptoContext *contex
 }
 
 int DecodeEncryptedReply(const EncryptionTable &table, ZQCryptoContext *context, const ZQKeyContext *key, xdrproc_t coder,
-                         const EncryptedReply &body, void *reply) {
+                         const ZQEncryptedReply &body, void *reply) {
   unsigned char *plain = nullptr;
   uint32_t length = 0;
   int result = CryptDecryptBuffer(table, context, key, reinterpret_cast<unsigned char *>(body.body),
@@ -128,9 +109,9 @@ int CallRpcProcedure(ApiSession &session, CLIENT *client, uint32_t procedure,
   if (EncodeEncryptedRequest(*session.cryptTable, session.cryptContext, &login->requestKey, requestCoder, request, &body,
                              &length) != 0)
     return 1;
-  EncryptedRequest envelope{reinterpret_cast<char *>(body), length,
+  ZQEncryptedRequest envelope{reinterpret_cast<char *>(body), length,
                             static_cast<int32_t>(login->serverNonce)};
-  EncryptedReply answer{};
+  ZQEncryptedReply answer{};
   bool saved = session.wire.noTextConversion;
   session.wire.noTextConversion = true;
   enum clnt_stat sent =

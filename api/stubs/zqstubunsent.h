@@ -1,13 +1,15 @@
 // zqstubunsent.h: the client stubs of the procedures no operation of the
-// client sends: 58, one per protocol version 7 to 11, and 26 to 31, one per
-// protocol version 7 to 9. Their records are in ../wire/zqxdrunsent.h (30:
-// ../wire/zqxdrmenu.h).
+// client sends: 58, one per protocol version 7 to 11, 26 to 31, one per
+// protocol version 7 to 9, and 98, the bare envelope, one per protocol
+// version 8 to 11. Their records are in ../wire/zqxdrunsent.h (30:
+// ../wire/zqxdrmenu.h; 98: ../wire/zqxdrenvelope.h).
 #pragma once
 
 #include <rpc/rpc.h>
 
 #include "zqstub.h"
 
+#include "../wire/zqxdrenvelope.h"
 #include "../wire/zqxdrmenu.h"
 #include "../wire/zqxdrunsent.h"
 
@@ -34,6 +36,10 @@
   X(CallUnsent58V8, kProcUnsent58, 8, Unsent58RequestV7, Unsent58ResultV7) \
   X(CallUnsent58V9, kProcUnsent58, 9, Unsent58RequestV7, Unsent58ResultV7) \
   X(CallUnsent58V10, kProcUnsent58, 10, Unsent58RequestV7, Unsent58ResultV7) \
-  X(CallUnsent58V11, kProcUnsent58, 11, Unsent58Request, Unsent58Result)
+  X(CallUnsent58V11, kProcUnsent58, 11, Unsent58Request, Unsent58Result) \
+  X(CallEnvelopeV8, kProcEnvelope, 8, EncryptedRequest, EncryptedReply) \
+  X(CallEnvelopeV9, kProcEnvelope, 9, EncryptedRequest, EncryptedReply) \
+  X(CallEnvelopeV10, kProcEnvelope, 10, EncryptedRequest, EncryptedReply) \
+  X(CallEnvelopeV11, kProcEnvelope, 11, EncryptedRequest, EncryptedReply)
 
 ZQ_UNSENT_STUBS(ZQ_DECLARE_STUB)

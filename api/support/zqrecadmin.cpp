@@ -141,6 +141,12 @@ void RecordDeregisterForAlertsCall(int32_t port) {
   RecordHeaderWithNumber(RecordedCall::kDeregisterForAlerts, static_cast<uint32_t>(port));
 }
 
+void RecordGetListServerCall() { RecordHeader(RecordedCall::kGetListServer); }
+
+void PrintGetListServerOutputs(const ZQServerNameList *servers) {
+  PrintZQServerNameList("Server List:", "   ", servers);
+}
+
 void RecordGetListAlertUserCall() { RecordHeader(RecordedCall::kGetListAlertUser); }
 
 void RecordGetAlertCountCall(const ZQQualifierStruct *qualifier) {

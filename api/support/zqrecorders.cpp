@@ -117,6 +117,7 @@ const RecordedCallRow kRecordedCalls[] = {
     {RecordedCall::kGetListContainer, "ZQGetListContainer", "glco"},
     {RecordedCall::kGetMultipleContainers, "ZQGetMultipleContainers", "gmco"},
     {RecordedCall::kGetListUser, "ZQGetListUser", "glu"},
+    {RecordedCall::kGetListServer, "ZQGetListServer", "svr"},
     {RecordedCall::kCreateAlertEvent, "ZQCreateAlertEvent", "cae"},
     {RecordedCall::kRegisterForAlerts, "ZQRegisterForAlerts", "rfa"},
     {RecordedCall::kDeregisterForAlerts, "ZQDeregisterForAlerts", "dfa"},

@@ -125,6 +125,7 @@ enum class RecordedCall {
   kGetListContainer,
   kGetMultipleContainers,
   kGetListUser,
+  kGetListServer,
   kCreateAlertEvent,
   kRegisterForAlerts,
   kDeregisterForAlerts,
@@ -468,6 +469,9 @@ void PrintGetContainerOutputs(const ZQPermissionList *groups, const ZQInternalId
                               const ZQReferenceList *references, char *const *helpText,
                               const ZQTimestamp *timestamp, const char *owner, const char *lastChanged,
                               char *const *changeDiary, const ZQPropList *props);
+// The registry's server list: its header alone, then "Server List:".
+void RecordGetListServerCall();
+void PrintGetListServerOutputs(const ZQServerNameList *servers);
 // One group per container: its name, exists flag, and when it exists its
 // permissions (the word "Permissions" as their prefix), then the items of
 // the get of one container.

@@ -148,8 +148,8 @@ TEST(ConvertValue, DataTypesTheOlderProtocolsLack) {
 TEST(ConvertControl, EveryStubPairHasOneBodyBehindItsControlParts) {
   for (uint32_t p = 1; p <= 135; p++) {
     ZQClientStub s11 = FindStub(p, 11), s10 = FindStub(p, 10);
-    // 90 to 93 carry no control part.
-    if (!s11 || !s10 || (p >= 90 && p <= 93)) continue;
+    // 90 to 93 and the envelope (98) carry no control part.
+    if (!s11 || !s10 || (p >= 90 && p <= 93) || p == 98) continue;
     SCOPED_TRACE(p);
     EXPECT_EQ(s11->requestSize - sizeof(ZQControlPart), s10->requestSize - sizeof(ZQControlPartV7));
     EXPECT_EQ(s11->replySize - sizeof(ZQControlPart), s10->replySize - sizeof(ZQControlPartV7));

@@ -8,6 +8,7 @@
 #include "zqserver.h"
 #include "zqsession.h"
 #include "zqloginstubs.h"
+#include "zqxdrenvelope.h"
 
 TEST(ProcedureTable, VersionsPerProcedure) {
   static const struct {
@@ -58,4 +59,18 @@ TEST(ProcedureTable, StatusListOfAReplyInItsStubsLayout) {
   EXPECT_EQ(GetResultStatusList(FindStub(36, 11), &info), &info.status);
   int notAStub = 0;
   EXPECT_EQ(GetResultStatusList(reinterpret_cast<ZQClientStub>(&notAStub), &logout), nullptr);
+}
+
+// Procedure 98, the bare envelope: a stub in protocols 8 to 11 with the
+// envelope's coders, none before.
+TEST(ProcedureTable, EnvelopeStubsFromProtocol8) {
+  EXPECT_EQ(FindStub(98, 7), nullptr);
+  for (int v = 8; v <= 11; v++) {
+    SCOPED_TRACE(v);
+    ZQClientStub stub = FindStub(98, v);
+    ASSERT_NE(stub, nullptr);
+    EXPECT_EQ(stub->requestCoder, reinterpret_cast<xdrproc_t>(xdr_EncryptedRequest));
+    EXPECT_EQ(stub->replyCoder, reinterpret_cast<xdrproc_t>(xdr_EncryptedReply));
+    EXPECT_EQ(stub->statusOffset, kNoStatusList);
+  }
 }

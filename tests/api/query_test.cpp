@@ -16,6 +16,7 @@
 
 #include "../server/test_server.h"
 #include "apistatus.h"
+#include "stateapi.h"
 #include "zqapi.h"
 
 namespace {
@@ -60,47 +61,6 @@ std::vector<int> Expected() {
   return n;
 }
 
-// Reads the words of a protocol-11 control part that a transfer carries,
-// walking its members as they lie on the wire.
-struct ControlWords {
-  uint32_t cacheId = 0, partSize = 0, continuation = 0, lastPart = 0;
-};
-
-class Words {
- public:
-  explicit Words(const std::string &hex) : hex_(hex) {}
-  uint32_t Next() {
-    uint32_t w = static_cast<uint32_t>(std::stoul(hex_.substr(at_, 8), nullptr, 16));
-    at_ += 8;
-    return w;
-  }
-  void Skip(size_t bytes) { at_ += 2 * ((bytes + 3) / 4 * 4); }
-
- private:
-  std::string hex_;
-  size_t at_ = 0;
-};
-
-ControlWords ReadControl(const std::string &hex) {
-  Words w(hex);
-  ControlWords c;
-  c.cacheId = w.Next();
-  w.Next();                       // operation time
-  w.Skip(31);                     // user
-  w.Skip(31);                     // password
-  w.Next();                       // client identity: type,
-  w.Skip(4 * size_t(w.Next()));   // one unit per byte
-  w.Skip(31);                     // reserved name
-  for (int i = 0; i < 6; i++) w.Skip(w.Next());  // localization texts
-  for (int i = 0; i < 4; i++) w.Next();          // log mask, variable 8, client type, timeout
-  w.Next();                       // reserved list (empty)
-  for (int i = 0; i < 4; i++) w.Next();          // reserved time and words, options
-  c.partSize = w.Next();
-  c.continuation = w.Next();
-  c.lastPart = w.Next();
-  return c;
-}
-
 // The session's first contact with a server: no encryption (policy 2), an
 // empty profile. Each reply is an all-zero protocol-11 control part (46
 // words), the information list and an empty status list.
@@ -133,14 +93,7 @@ class QueryTest : public ::testing::Test {
   void TearDown() override {
     if (control_.sessionId) ZQTermination(&control_, &status_);
   }
-  // The control words of the calls of a procedure, in order.
-  std::vector<ControlWords> Calls(uint32_t procedure) {
-    std::vector<ControlWords> out;
-    std::string log = server_.CallLog(), key = " 11 " + std::to_string(procedure) + " ";
-    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1))
-      out.push_back(ReadControl(log.substr(at + key.size(), log.find('\n', at) - at - key.size())));
-    return out;
-  }
+  std::vector<ControlWords> Calls(uint32_t procedure) { return ControlsOfCalls(server_, procedure); }
   // Each part after the first asks with the continuation the server gave
   // (never 0) and the cache id of the transfer's first reply.
   void ExpectCarriedOver(const std::vector<ControlWords> &calls) {

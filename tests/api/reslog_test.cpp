@@ -294,7 +294,8 @@ TEST_F(ServerLogs, CallsBesideDefinitionsRecordAndPrint) {
        "#\n# ZQGetCurrencyRatio\n#\ngcr\nUSDEUR0.9/\nUSD\nEUR\n",
        "\n   ZQGetCurrencyRatio results\nReturn Code: OK\nValue: (decimal) 0.9\nStatus List: 0 items\n"},
       {"server settings", [&] { return ZQSetServerInfo(&control_, &settings, &status); },
-       "#\n# ZQSetServerInfo\n#\nssi\n1\n10\n4\n****\n", "\n   ZQSetServerInfo results\nReturn Code: ERROR\n"},
+       "#\n# ZQSetServerInfo\n#\nssi\n1\n10\n4\n****\n",
+       "\n   ZQSetServerInfo results\nReturn Code: OK\nStatus List: 0 items\n"},
       {"container changed",
        [&] {
          return ZQSetContainer(&control_, "Box", nullptr, nullptr, nullptr, nullptr, "Guides", nullptr, nullptr,
@@ -320,7 +321,8 @@ TEST_F(ServerLogs, CallsBesideDefinitionsRecordAndPrint) {
        "#\n# ZQExpandSSMenu\n#\nessm\nShort\n0\n0\n0\n\n\n",
        "\n   ZQExpandSSMenu results\nReturn Code: OK\nStatus List: 0 items\n"},
       {"statistics", [&] { return ZQGetServerStatistics(&control_, &statisticItems, &statistics, &status); },
-       "#\n# ZQGetServerStatistics\n#\ngss\n1\n1\n", "\n   ZQGetServerStatistics results\nReturn Code: ERROR\n"},
+       "#\n# ZQGetServerStatistics\n#\ngss\n1\n1\n",
+       "\n   ZQGetServerStatistics results\nReturn Code: OK\nServer Info List: 0 items\nStatus List: 0 items\n"},
       {"alert message",
        [&] {
          return ZQDecodeAlertMessage(&control_, reinterpret_cast<const unsigned char *>(alert.data()),

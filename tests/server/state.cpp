@@ -25,7 +25,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 135: emptyWords = 3; break;
     case 67: emptyWords = 4; break;
     case 119: case 120: case 121: emptyWords = 1; break;
-    case 33: case 46: emptyWords = 1; break;
+    case 33: case 34: case 46: case 54: case 57: emptyWords = 1; break;
     case 59: case 61: emptyWords = 2; break;
     case 3: case 37: b.resize(16, 0); break;
     default: break;
@@ -40,7 +40,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
 int OldestVersion(uint32_t proc) {
   switch (proc) {
     case 82: case 83: case 84: case 85: case 87: case 88: case 97: case 99: case 114: return 8;
-    case 132: case 133: case 134: return 10;
+    case 124: case 132: case 133: case 134: return 10;
     case 135: return 11;
     case 119: case 120: case 121: case 122: return 9;
     default: return 7;
@@ -115,6 +115,10 @@ State::Handler State::Find(uint32_t proc) {
       {121, &State::XMLGetEntry},      {122, &State::XMLDeleteEntry},
       {33, &State::GetListGroup},      {46, &State::GetListUser},
       {59, &State::GetListSQL},        {61, &State::ExecuteProcess},
+      {34, &State::Export},            {35, &State::Import},
+      {124, &State::UnImport},
+      {44, &State::SetServerInfo},     {57, &State::GetServerStatistics},
+      {53, &State::SetFullTextInfo},   {54, &State::GetFullTextInfo},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;
@@ -123,18 +127,20 @@ State::Handler State::Find(uint32_t proc) {
 
 State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::string *why) {
   Handler handler = Find(proc);
-  if (!handler) return Result::kNotServed;
+  if (!handler && !IsAdministration(proc)) return Result::kNotServed;
   if (Protocol() < OldestVersion(proc)) return Result::kNoProcedure;
   Request r(args);
   auto garbage = [&] {
     *why = "decoding stopped at byte " + std::to_string(r.Position()) + " of " + std::to_string(r.Size());
     return Result::kGarbage;
   };
+  if (IsAdministration(proc)) return Administer(proc, r, reply) ? Result::kReplied : garbage();
   ZQControlPart *control = r.Control();
   if (!control) return garbage();
   if (partSize_ && (control->partSize == 0 || control->partSize > partSize_)) control->partSize = partSize_;
   // The later chunks of an upload go to their handler.
-  if (control->continuation != 0 && proc != 69 && proc != 70) {
+  bool upload = proc == 69 || proc == 70 || proc == 35 || proc == 124;
+  if (control->continuation != 0 && !upload) {
     *reply = Continue(proc, *control);
     return Result::kReplied;
   }

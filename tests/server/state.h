@@ -74,6 +74,9 @@ int CompareScalars(const Scalar &a, const Scalar &b);
 // A value of a fixture: its data type by number or name (statefixture.cpp)
 // and its text; false when either does not read.
 bool FixtureValue(const std::string &type, const std::string &text, Value *out);
+// A fixture's escaped text: \n, \t and \xHH stand for their bytes, a
+// backslash before any other character for that character.
+std::string Unescape(const std::string &s);
 // A value's plain text: numbers in decimal, texts as they are, an
 // attachment's name, a byte list in lowercase hexadecimal.
 std::string ValueText(const ZQValueStruct &v);
@@ -404,6 +407,15 @@ class State {
   bool GetListUser(Request &r, const ZQControlPart &c, Answer *a);
   bool GetListSQL(Request &r, const ZQControlPart &c, Answer *a);
   bool ExecuteProcess(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetServerInfo(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetServerStatistics(Request &r, const ZQControlPart &c, Answer *a);
+  bool GetFullTextInfo(Request &r, const ZQControlPart &c, Answer *a);
+  bool SetFullTextInfo(Request &r, const ZQControlPart &c, Answer *a);
+  // Procedures 90 to 93, whose requests and replies have no control part:
+  // the reply is the status list alone; false when the request does not
+  // decode.
+  static bool IsAdministration(uint32_t proc) { return proc >= 90 && proc <= 93; }
+  bool Administer(uint32_t proc, Request &r, Bytes *reply);
   struct Group {
     uint32_t id = 0, type = 0, category = 0;
     std::vector<std::string> names;
@@ -418,6 +430,31 @@ class State {
   std::vector<std::vector<Value>> sqlRows_;
   int32_t processStatus_ = 0;
   std::string processOutput_;
+  // stateexport.cpp: definition export (34) from the export texts the
+  // fixture and imports (35) keep, by item type and name; un-import (124)
+  // takes them away.
+ public:
+  static bool IsExportStatement(const std::string &word);
+  bool LoadExportStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  bool Export(Request &r, const ZQControlPart &c, Answer *a);
+  bool Import(Request &r, const ZQControlPart &c, Answer *a);
+  bool UnImport(Request &r, const ZQControlPart &c, Answer *a);
+  bool TakeImport(uint32_t proc, Request &r, const ZQControlPart &c, Answer *a);
+  enum class ExportLayout { kPlain, kHeaded, kCompressed };
+  std::map<std::pair<uint32_t, std::string>, std::string> exports_;
+  ExportLayout exportLayout_ = ExportLayout::kHeaded;
+  int64_t exportLength_ = -1;  // what a header announces; -1: the true count
+  bool exportEmptyLast_ = false;
+  // Imports under way, by the continuation their next chunk carries.
+  struct ImportUpload {
+    Bytes data;
+    uint32_t chunks = 0;
+  };
+  std::map<int32_t, ImportUpload> imports_;
+  std::map<uint32_t, Value> statistics_;
+  std::map<uint32_t, std::vector<Value>> fullText_;  // one value, or the list of type 2
   // statexml.cpp: the XML entry calls, each answered with a document of
   // the texts it sent
   bool XMLCreateEntry(Request &r, const ZQControlPart &c, Answer *a);

@@ -1,7 +1,11 @@
 // What a stateful server answers of the people and commands of a server:
 // the group list (33) and user list (46) from the fixture's "group" and
-// "user" statements, SQL statements (59) with the fixture's "sqlrow" rows
-// and processes (61) with its "process" result (see statefixture.cpp).
+// "user" statements, which users and groups created and deleted (90 to 93)
+// change; SQL statements (59) with the fixture's "sqlrow" rows, processes
+// (61) with its "process" result; server settings (44, kept with the
+// "info" items, passwords recovered from their protected forms),
+// statistics (57) from "stat" and full-text settings (53, 54) from and
+// into "fulltext" (see statefixture.cpp).
 //
 // Each request leaves one line on the server's standard output:
 //   33 user <name> password <text> encrypted <0|1>
@@ -11,6 +15,19 @@
 //   46 type <list type> since <word>
 //   59 max <n> count <0|1> <statement>
 //   61 wait <0|1> <command>
+//   90 host <h> first <t> user <u> second <n> text <t> word <n> words <a>,<b>,<c>,<d> groups <id>,...
+//      [last <t>|<n>|<t>]      the last three from protocol 10 ("(null)"
+//                               for a null text)
+//   91 host <h> first <t> user <u>
+//   92 host <h> first <t> group <g> id <n> type <n> [category <n> text <t>]
+//   93 host <h> first <t> group <g>
+//   44 <tag> <value text>|protected <0|1> ...
+//                               a password item's value is never written:
+//                               1 when it arrived in a protected form and
+//                               was recovered, 0 when it came in clear
+//   57 items <code>...
+//   53 <type> <value text>[|<value text>...] ...
+//   54 items <type>...
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -19,6 +36,7 @@
 #include "state.h"
 #include "zqcrypt.h"
 #include "zqxdrnames.h"
+#include "zqxdrserver.h"
 #include "zqxdrtext.h"
 #include "zqxdruser.h"
 #include "zqxdrvalue.h"
@@ -51,10 +69,66 @@ struct AccessName {
 static_assert(sizeof(AccessName) == sizeof(ZQAccessNameType), "a name list's item");
 bool_t CodeAccessName(XDR *xdrs, AccessName *n) { return xdr_ZQAccessNameType(xdrs, n->name); }
 
+// Tags whose whole value is a password, and tags of "part:password"
+// entries separated by ";" ("part:part:password" for 163).
+bool IsPasswordTag(uint32_t tag) { return tag == 151 || tag == 153 || tag == 154 || tag == 161 || tag == 164; }
+bool IsPasswordListTag(uint32_t tag) { return tag == 152 || tag == 163 || tag == 165; }
+// Travels as the caller gives it, but is a password all the same: never
+// written to the log.
+constexpr uint32_t kDatabasePasswordTag = 10;
+
+// A password in the form the protocol played sends it: encrypted from 10,
+// scrambled under the server-information seed before; false when it is
+// in neither (the text is then as it came).
+bool RecoverPassword(std::string *text) {
+  if (Protocol() >= 10) return Decrypt(text);
+  if (text->size() != ZQCRYPT_SCRAMBLED_LENGTH) return false;
+  std::vector<char> buffer(text->begin(), text->end());
+  buffer.push_back('\0');
+  UnscrambleSecret(GetCryptSeed(ZQSECRET_API_SERVER_INFO_SEED), buffer.data());
+  *text = buffer.data();
+  return true;
+}
+
+// Each entry's password part recovered; false when one is not protected.
+bool RecoverPasswordList(std::string *text, bool twoLeadingParts) {
+  std::string out, entry;
+  std::istringstream entries(*text);
+  bool all = true;
+  while (std::getline(entries, entry, ';')) {
+    size_t at = entry.find(':');
+    if (at != std::string::npos && twoLeadingParts) at = entry.find(':', at + 1);
+    std::string password = at == std::string::npos ? "" : entry.substr(at + 1);
+    all = RecoverPassword(&password) && all;
+    out += (out.empty() ? "" : ";") + entry.substr(0, at + 1) + password;
+  }
+  *text = out;
+  return all;
+}
+
+// A value's text for the log, the values of a list "|"-separated.
+std::string ValuesText(const std::vector<Value> &values) {
+  std::string text;
+  for (const Value &v : values) text += (text.empty() ? "" : "|") + ValueText(v.get());
+  return text;
+}
+
+// The items of a request list that the kept ones have, in request order.
+template <typename List, typename Kept, typename Make>
+std::string AnswerItems(const char *proc, const List &asked, const Kept &kept, Make make) {
+  std::string line = std::string(proc) + " items";
+  for (uint32_t i = 0; i < asked.numItems; i++) {
+    line += " " + std::to_string(asked.items[i]);
+    auto it = kept.find(asked.items[i]);
+    if (it != kept.end()) make(it->first, it->second);
+  }
+  return line;
+}
+
 }  // namespace
 
 bool State::IsAdminStatement(const std::string &word) {
-  for (const char *w : {"group", "user", "sqlrow", "process"})
+  for (const char *w : {"group", "user", "sqlrow", "process", "stat", "fulltext"})
     if (word == w) return true;
   return false;
 }
@@ -91,6 +165,16 @@ bool State::LoadAdminStatement(const std::string &word, std::istream &in, std::s
   } else if (word == "process") {
     if (!(in >> processStatus_)) return *why = "no status", false;
     std::getline(in >> std::ws, processOutput_);
+  } else if (word == "stat" || word == "fulltext") {
+    uint32_t code = 0;
+    std::string type, text;
+    if (!(in >> code >> type)) return *why = "no code or type", false;
+    if (in.get() == ' ') std::getline(in, text);
+    Value v;
+    if (!FixtureValue(type, text, &v)) return *why = "bad value", false;
+    if (word == "stat") statistics_[code] = std::move(v);
+    else if (code == ZQFULLTEXT_INFO_STOPWORD) fullText_[code].push_back(std::move(v));
+    else fullText_[code] = {std::move(v)};
   }
   return true;
 }
@@ -178,6 +262,157 @@ bool State::ExecuteProcess(Request &r, const ZQControlPart &, Answer *a) {
   Append(&part, Code(xdr_ZQCountedText, output));
   Append(&part, StatusBytes({}));
   a->parts.push_back(std::move(part));
+  return true;
+}
+
+// Passwords are kept in clear, so that ZQGetServerInfo shows what the
+// server recovered; the log never shows them.
+bool State::SetServerInfo(Request &r, const ZQControlPart &, Answer *a) {
+  ZQFieldValueList *list = r.Take(xdr_ZQFieldValueList);
+  if (!list) return false;
+  std::string line = "44";
+  for (uint32_t i = 0; i < list->numItems; i++) {
+    ZQFieldValueStruct &item = list->items[i];
+    bool list = IsPasswordListTag(item.fieldId);
+    bool secret = list || IsPasswordTag(item.fieldId) || item.fieldId == kDatabasePasswordTag;
+    if (secret && item.value.dataType == ZQDATA_TYPE_CHAR && item.value.u.charVal) {
+      std::string text = item.value.u.charVal;
+      bool recovered = list ? RecoverPasswordList(&text, item.fieldId == 163) : RecoverPassword(&text);
+      line += " " + std::to_string(item.fieldId) + " protected " + (recovered ? "1" : "0");
+      ZQValueStruct v{ZQDATA_TYPE_CHAR, {}};
+      v.u.charVal = static_cast<char *>(malloc(text.size() + 1));
+      memcpy(v.u.charVal, text.c_str(), text.size() + 1);
+      info_[item.fieldId] = Value(&v);
+    } else {
+      line += " " + std::to_string(item.fieldId) + " " + ValueText(item.value);
+      info_[item.fieldId] = Value(&item.value);
+    }
+  }
+  Log(line);
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+bool State::GetServerStatistics(Request &r, const ZQControlPart &, Answer *a) {
+  ZQUnsignedIntList *asked = r.Take(xdr_ZQUnsignedIntList);
+  if (!asked) return false;
+  std::vector<ZQFieldValueStruct> items;
+  Log(AnswerItems("57", *asked, statistics_,
+                  [&](uint32_t code, const Value &v) { items.push_back({code, v.get()}); }));
+  ZQFieldValueList list{uint32_t(items.size()), items.empty() ? nullptr : items.data()};
+  Bytes part = Code(xdr_ZQFieldValueList, list);
+  Append(&part, StatusBytes({}));
+  a->parts.push_back(std::move(part));
+  return true;
+}
+
+bool State::GetFullTextInfo(Request &r, const ZQControlPart &, Answer *a) {
+  ZQFullTextInfoRequestList *asked = r.Take(xdr_ZQFullTextInfoRequestList);
+  if (!asked) return false;
+  std::vector<std::vector<ZQValueStruct>> lists;
+  std::vector<ZQFullTextInfoStruct> items;
+  lists.reserve(asked->numItems);
+  Log(AnswerItems("54", *asked, fullText_, [&](uint32_t type, const std::vector<Value> &values) {
+    ZQFullTextInfoStruct item{};
+    item.infoType = type;
+    if (type == ZQFULLTEXT_INFO_STOPWORD) {
+      lists.emplace_back();
+      for (const Value &v : values) lists.back().push_back(v.get());
+      item.u.valueList = {uint32_t(lists.back().size()), lists.back().empty() ? nullptr : lists.back().data()};
+    } else if (!values.empty()) {
+      item.u.value = values[0].get();
+    }
+    items.push_back(item);
+  }));
+  ZQFullTextInfoList list{uint32_t(items.size()), items.empty() ? nullptr : items.data()};
+  Bytes part = Code(xdr_ZQFullTextInfoList, list);
+  Append(&part, StatusBytes({}));
+  a->parts.push_back(std::move(part));
+  return true;
+}
+
+bool State::SetFullTextInfo(Request &r, const ZQControlPart &, Answer *a) {
+  ZQFullTextInfoList *list = r.Take(xdr_ZQFullTextInfoList);
+  if (!list) return false;
+  std::string line = "53";
+  for (uint32_t i = 0; i < list->numItems; i++) {
+    ZQFullTextInfoStruct &item = list->items[i];
+    std::vector<Value> values;
+    if (item.infoType == ZQFULLTEXT_INFO_STOPWORD) {
+      for (uint32_t j = 0; j < item.u.valueList.numItems; j++) values.emplace_back(&item.u.valueList.items[j]);
+    } else if (item.infoType != 0) {
+      values.emplace_back(&item.u.value);
+    }
+    line += " " + std::to_string(item.infoType) + " " + ValuesText(values);
+    fullText_[item.infoType] = std::move(values);
+  }
+  Log(line);
+  a->parts.push_back(StatusBytes({}));
+  return true;
+}
+
+namespace {
+
+std::string Shown(const char *text) { return text ? text : "(null)"; }
+
+std::string IdsText(const ZQInternalIdList &ids) {
+  std::string text;
+  for (uint32_t i = 0; i < ids.numItems; i++) text += (i ? "," : "") + std::to_string(ids.items[i]);
+  return text.empty() ? "-" : text;
+}
+
+}  // namespace
+
+// A user or group made twice is refused (8807), one deleted that is not
+// there too (8810).
+bool State::Administer(uint32_t proc, Request &r, Bytes *reply) {
+  bool newer = Protocol() >= 10;
+  Messages error;
+  std::string line = std::to_string(proc) + " host ";
+  auto opening = [&](const char *host, const char *first) { line += Shown(host) + " first " + Shown(first); };
+  auto userAt = [&](const char *name) {
+    for (size_t i = 0; i < users_.size(); i++)
+      if (users_[i].name == Shown(name)) return i;
+    return users_.size();
+  };
+  auto groupAt = [&](const char *name) {
+    for (size_t i = 0; i < groups_.size(); i++)
+      if (!groups_[i].names.empty() && groups_[i].names[0] == Shown(name)) return i;
+    return groups_.size();
+  };
+  if (proc == 90) {
+    ZQCreateUserRequest *q = r.Take(newer ? xdr_CreateUserRequest : xdr_CreateUserRequestV7);
+    if (!q) return false;
+    opening(q->host, q->firstText);
+    line += " user " + Shown(q->user) + " second " + Shown(q->secondName) + " text " + Shown(q->text) + " word " +
+            std::to_string(q->word) + " words ";
+    for (int i = 0; i < 4; i++) line += (i ? "," : "") + std::to_string(q->words.words[i]);
+    line += " groups " + IdsText(q->groups);
+    if (newer) line += " last " + Shown(q->lastText1) + "|" + Shown(q->lastName) + "|" + Shown(q->lastText2);
+    if (userAt(q->user) < users_.size()) error.push_back({2, kDuplicateEntry, "The user exists", Shown(q->user)});
+    else users_.push_back({Shown(q->user), q->word, ""});
+  } else if (proc == 92) {
+    ZQCreateGroupRequest *q = r.Take(newer ? xdr_CreateGroupRequest : xdr_CreateGroupRequestV7);
+    if (!q) return false;
+    opening(q->host, q->firstText);
+    line += " group " + Shown(q->group) + " id " + std::to_string(q->groupId) + " type " +
+            std::to_string(q->groupType);
+    if (newer) line += " category " + std::to_string(q->groupCategory) + " text " + Shown(q->text);
+    if (groupAt(q->group) < groups_.size()) error.push_back({2, kDuplicateEntry, "The group exists", Shown(q->group)});
+    else groups_.push_back({q->groupId, q->groupType, newer ? q->groupCategory : 0, {Shown(q->group)}});
+  } else {
+    ZQDeleteNameRequest *q = r.Take(xdr_DeleteNameRequest);
+    if (!q) return false;
+    opening(q->host, q->firstText);
+    line += (proc == 91 ? " user " : " group ") + Shown(q->name);
+    if (proc == 91 && userAt(q->name) < users_.size()) users_.erase(users_.begin() + long(userAt(q->name)));
+    else if (proc == 93 && groupAt(q->name) < groups_.size()) groups_.erase(groups_.begin() + long(groupAt(q->name)));
+    else error.push_back({2, kNoSuchObject, "No such user or group", Shown(q->name)});
+  }
+  Log(line);
+  Messages refused;
+  if (Failing(proc, &refused)) error = refused;
+  *reply = StatusBytes(error);
   return true;
 }
 

@@ -75,6 +75,21 @@
 //   sqlrow <type> <text>[|<type> <text>]...  a row every SQL statement
 //                               answers (59), its cells as field values
 //   process <status> [<output>]  what every process run answers (61)
+// Statements of definition export and import (stateexport.cpp), anywhere:
+//   export <type> <name> <text>  the definition text of an item (escaped
+//                               as char); an export joins the texts of the
+//                               items it names, in their order
+//   exportlayout <plain|headed|compressed>  the export data: the text, or
+//                               the 8-byte header (compressed flag, byte
+//                               count, big-endian) and the text as it is
+//                               or compressed (default headed)
+//   exportlength <n>            the byte count every header announces
+//   exportemptylast             an export's parts end with an empty one
+//   stat <code> <type> [<value>]  a server statistic (57)
+//   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
+//                               sets them); type 2 lines add to its list
+// Users and groups created and deleted (90 to 93) change the "user" and
+// "group" lists; settings set (44) change the "info" items.
 // Field 1 is the entry id: the state answers it from the entry itself.
 // Fields 3 and 6, when a form has them, get the time of the entry's
 // creation and of its last change unless a value is given.
@@ -124,6 +139,10 @@
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp
 //                 shows it), delete with an empty status list
 //   people        33 (groups), 46 (users), 59 (SQL rows), 61 (process)
+//   export        34 in parts of the request's part size; 35 and 124 (10
+//                 and 11) joined by continuation, a compressed text
+//                 inflated; an import keeps its text for every item it
+//                 names, an un-import takes the items' texts away
 //   session       36 (the fixture's items) and 97 (no encryption) and 47,
 //                 unless the script answers them first; 32, 99 and 114
 //                 from the fixture; 95 and 96 in the encryption mode;
@@ -160,23 +179,6 @@ bool TypeOf(const std::string &word, uint32_t *type) {
   return false;
 }
 
-std::string Unescape(const std::string &s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); i++) {
-    if (s[i] != '\\' || i + 1 == s.size()) {
-      out += s[i];
-      continue;
-    }
-    char c = s[++i];
-    if (c == 'n') out += '\n';
-    else if (c == 't') out += '\t';
-    else if (c == 'x' && i + 2 < s.size()) {
-      out += static_cast<char>(strtoul(s.substr(i + 1, 2).c_str(), nullptr, 16));
-      i += 2;
-    } else out += c;
-  }
-  return out;
-}
 
 bool Hex(const std::string &digits, Bytes *out) {
   if (digits.size() % 2) return false;
@@ -315,6 +317,24 @@ std::string Generated(const Field &f, unsigned n) {
 
 }  // namespace
 
+std::string Unescape(const std::string &s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); i++) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    char c = s[++i];
+    if (c == 'n') out += '\n';
+    else if (c == 't') out += '\t';
+    else if (c == 'x' && i + 2 < s.size()) {
+      out += static_cast<char>(strtoul(s.substr(i + 1, 2).c_str(), nullptr, 16));
+      i += 2;
+    } else out += c;
+  }
+  return out;
+}
+
 bool FixtureValue(const std::string &type, const std::string &text, Value *out) {
   uint32_t t = 0;
   ZQValueStruct v{};
@@ -367,6 +387,9 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsAdminStatement(word)) {
       std::string why;
       if (!LoadAdminStatement(word, in, &why)) return fail(why);
+    } else if (IsExportStatement(word)) {
+      std::string why;
+      if (!LoadExportStatement(word, in, &why)) return fail(why);
     } else if (word == "form") {
       std::string name;
       std::getline(in >> std::ws, name);

@@ -1,8 +1,8 @@
 // Connections log in against the stateful test server through the exported
 // API: the server-information request shortened for older servers, what
 // the connection keeps of the answer, the user check with its localization
-// retry, and how the session finds, creates and removes connections. The
-// signed command text needs no server.
+// retry, item 173 set and the full-text check, and how the session finds,
+// creates and removes connections. The signed command text needs no server.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -227,6 +227,43 @@ TEST_F(ServerTest, AFailedCheckIsTriedAgain)
   EXPECT_TRUE(pServer->IsInformationLoaded());
   EXPECT_EQ(server_.CallCount(32), 2);
   EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>({33, 33}));
+}
+
+// Item 173 goes to the server as an integer; the value kept from a read is
+// left as it was.
+TEST_F(ServerTest, Item173IsSetOnTheServer)
+{
+  Start(LoginFixture() + "info 173 integer 4\nfail 44 8999 2\n");
+  CZQServer* pServer = Connect();
+  int16_t item173 = 0;
+  ASSERT_TRUE(pServer->GetServerInfoItem173(item173));
+  EXPECT_EQ(item173, 4);
+  EXPECT_TRUE(pServer->SetServerInfoItem173(-2));
+  EXPECT_EQ(server_.OutputLines("44 ").back(), "173 -2");
+  EXPECT_TRUE(pServer->GetServerInfoItem173(item173));
+  EXPECT_EQ(item173, 4);
+  // A refusal leaves the call's status as the connection's.
+  EXPECT_FALSE(pServer->SetServerInfoItem173(7));
+  EXPECT_TRUE(HasMessage(pServer, 8999, 2));
+}
+
+// The check asks until the server answers once; the notes 665 of its
+// answers are dropped, other messages appended.
+TEST_F(ServerTest, FullTextCheckedUntilConfirmed)
+{
+  Start(LoginFixture() + "fail 54 8999 1\nwarn 54 665\n");
+  CZQServer* pServer = Connect();
+  EXPECT_FALSE(pServer->CheckFullText());
+  EXPECT_TRUE(HasMessage(pServer, 8999, 2));
+  EXPECT_TRUE(pServer->CheckFullText());
+  EXPECT_FALSE(HasMessage(pServer, 665, 1));
+  EXPECT_TRUE(pServer->CheckFullText());
+  EXPECT_EQ(server_.CallCount(54), 2);
+  EXPECT_EQ(server_.OutputLines("54 ").back(), "items 5");
+  // A copy keeps the confirmation.
+  CZQServer copy(*pServer);
+  EXPECT_TRUE(copy.CheckFullText());
+  EXPECT_EQ(server_.CallCount(54), 2);
 }
 
 TEST_F(ServerTest, SessionFindsConnections)

@@ -1,10 +1,12 @@
 // The cancel, signal and form-cache records in each protocol form: what
-// follows the control part, byte for byte, and the replies decoded.
+// follows the control part, byte for byte, and the replies decoded; the
+// envelope of an encrypted call, which has no control part.
 #include <gtest/gtest.h>
 
 #include <string.h>
 
 #include "wirebytes.h"
+#include "zqxdrenvelope.h"
 #include "zqxdrsession.h"
 
 namespace {
@@ -106,6 +108,21 @@ TEST(WireSession, FormCacheRepliesPerProtocol) {
     EXPECT_EQ(r.userLastChanged, 300);
     Free(xdr_ValidateFormCacheResultV7, &r);
   }
+}
+
+// The body's bytes pass as they are, counted and padded, then the word.
+TEST(WireSession, EnvelopeBytes) {
+  WireState state;
+  char body[] = {'\x01', '\xfe', 'a', '\x00', 'z'};
+  ZQEncryptedRequest request{body, 5, 7};
+  EXPECT_EQ(Encode([&](XDR *x) { return xdr_EncryptedRequest(x, &request); }),
+            "00000005 01fe6100 7a000000 00000007");
+  ZQEncryptedReply reply{};
+  ASSERT_TRUE(Decode("00000003 ff000100 00000009", [&](XDR *x) { return xdr_EncryptedReply(x, &reply); }));
+  ASSERT_EQ(reply.length, 3u);
+  EXPECT_EQ(std::string(reply.body, 3), std::string("\xff\x00\x01", 3));
+  EXPECT_EQ(reply.ignored, 9u);
+  Free(xdr_EncryptedReply, &reply);
 }
 
 }  // namespace
