@@ -56,7 +56,8 @@ target_include_directories(zq_fuzz_crypt PUBLIC ${CMAKE_SOURCE_DIR}/crypt)
 target_compile_options(zq_fuzz_crypt PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_crypt PUBLIC OpenSSL::Crypto)
 
-# One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME.
+# One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME (or
+# fuzz/SOURCE.cpp and fuzz/corpus/SOURCE, for one harness built twice).
 if(NOT ZQ_FUZZ)
   # The replay main, the same for every harness: compiled once.
   add_library(zq_fuzz_replay OBJECT ${zq_fuzz_dir}/replay.cpp)
@@ -65,7 +66,12 @@ if(NOT ZQ_FUZZ)
 endif()
 
 function(zq_add_fuzzer name lib)
-  add_executable(fuzz_${name} ${zq_fuzz_dir}/${name}.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SOURCE" "")
+  set(source ${name})
+  if(arg_SOURCE)
+    set(source ${arg_SOURCE})
+  endif()
+  add_executable(fuzz_${name} ${zq_fuzz_dir}/${source}.cpp)
   target_compile_features(fuzz_${name} PRIVATE cxx_std_20)
   target_compile_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers} -Wno-cast-function-type)
   target_link_options(fuzz_${name} PRIVATE ${zq_fuzz_sanitizers})
@@ -73,7 +79,7 @@ function(zq_add_fuzzer name lib)
   if(NOT ZQ_FUZZ)
     target_link_libraries(fuzz_${name} PRIVATE zq_fuzz_replay)
   endif()
-  add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${zq_fuzz_dir}/corpus/${name})
+  add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${zq_fuzz_dir}/corpus/${source})
 endfunction()
 
 foreach(h wire_status wire_qual wire_replies)
@@ -96,3 +102,44 @@ target_compile_options(zq_fuzz_qual PRIVATE ${zq_fuzz_lib_flags})
 target_compile_definitions(zq_fuzz_qual PUBLIC MBUTIL_API=)
 target_link_libraries(zq_fuzz_qual PUBLIC zq_fuzz_api)
 zq_add_fuzzer(qual_text zq_fuzz_qual)
+
+# The multibyte library under each build's rules: as zcmn63 carries it and,
+# with MB_API_BUILD, as the API utility library does. fuzz/shim/win stands in
+# for the few Windows calls it makes.
+include(${CMAKE_SOURCE_DIR}/util/genutil/mbsources.cmake)
+# The C run time's Windows names of functions glibc has under others.
+set(zq_fuzz_crt_names _stricmp=strcasecmp _strnicmp=strncasecmp _strdup=strdup
+  _msize=malloc_usable_size)
+foreach(rules common api)
+  add_library(zq_fuzz_mb_${rules} STATIC ${mb_shared_sources})
+  target_compile_features(zq_fuzz_mb_${rules} PRIVATE cxx_std_20)
+  target_include_directories(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_dir}/shim/win
+    PUBLIC ${CMAKE_SOURCE_DIR}/util/genutil)
+  target_compile_definitions(zq_fuzz_mb_${rules} PUBLIC MBUTIL_API=
+    PRIVATE ${zq_fuzz_crt_names})
+  target_compile_options(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_lib_flags})
+endforeach()
+target_compile_definitions(zq_fuzz_mb_api PRIVATE MB_API_BUILD)
+zq_add_fuzzer(mb_text zq_fuzz_mb_common)
+zq_add_fuzzer(mb_text_api zq_fuzz_mb_api SOURCE mb_text)
+
+# The definition-text readers of the foundation classes (counted texts, byte
+# and point lists, property lists) with the text type, over the multibyte
+# library as zcmn63 carries it; fuzz/sfcstandins.cpp stands in for the
+# assertion reporter and the keep-awake guard. Export decorations are empty.
+add_library(zq_fuzz_sfc STATIC
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcutil.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcbytes.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfccoord.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcprop.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcproplist.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcclist.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstr.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstredit.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstrfind.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrslice.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
+  ${zq_fuzz_free_sources} ${zq_fuzz_dir}/sfcstandins.cpp)
+target_compile_features(zq_fuzz_sfc PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_sfc PRIVATE ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/records
+  PUBLIC ${CMAKE_SOURCE_DIR}/zqsfc ${CMAKE_SOURCE_DIR}/util ${CMAKE_SOURCE_DIR}/api/include)
+target_compile_definitions(zq_fuzz_sfc PRIVATE ${zq_fuzz_crt_names})
+# The text type declares its formatting members with the Windows printf rules.
+target_compile_options(zq_fuzz_sfc PUBLIC "-D__declspec(x)=" -Wno-format PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
+target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common)
+zq_add_fuzzer(sfc_text zq_fuzz_sfc)

@@ -20,8 +20,10 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=
 cmake --build "$out" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
 corpus="$out/corpus/$name" found="$out/found/$name"
 mkdir -p "$corpus" "$found"
-seeds=("$root/fuzz/corpus/$name")
-[ -d "$root/fuzz/seeds/$name" ] && seeds+=("$root/fuzz/seeds/$name")
+# A harness built under the API library's rules shares its regression corpus.
+source="${name%_api}"
+seeds=("$root/fuzz/corpus/$source")
+[ -d "$root/fuzz/seeds/$source" ] && seeds+=("$root/fuzz/seeds/$source")
 log="$out/$name.log"
 "$out/bin/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
   -print_final_stats=1 -print_coverage=1 -artifact_prefix="$found/" "$@" "$corpus" "${seeds[@]}" 2>"$log" \
@@ -35,6 +37,10 @@ case "$name" in
   crypt_*) target=(crypt) ;;
   entry_text) target=(api/calls/zqentrytext.cpp api/calls/zqblockcode.cpp apiutil/utlcomp.cpp) ;;
   reply_parts) target=(api/calls/zqstitch.cpp api/wire/zqxdrquery.cpp) ;;
+  alert_message) target=(api/support/zqalerttext.cpp) ;;
+  qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
+  sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
+  mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac
 cov="$out-coverage"
@@ -44,5 +50,18 @@ cmake -S "$root" -B "$cov" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ_
 cmake --build "$cov" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
 LLVM_PROFILE_FILE="$cov/$name.profraw" "$cov/bin/fuzz_$name" "$corpus" "${seeds[@]}" >/dev/null
 llvm-profdata-14 merge -o "$cov/$name.profdata" "$cov/$name.profraw"
-(cd "$root" && llvm-cov-14 report "$cov/bin/fuzz_$name" -instr-profile="$cov/$name.profdata" "${target[@]}") |
-  awk '/^TOTAL/ {print "line coverage of the target: " $10 " of " $8 " lines (" $9 " missed)"}'
+# The report's own source filter does not match the paths the build records
+# (build/X/../../file), so the target's files are picked from the line
+# counts by the end of their path: a folder or one file.
+pattern=""
+for t in "${target[@]}"; do
+  case "$t" in
+    *.cpp) part="/${t//./\\.}\$" ;;
+    *) part="/$t/" ;;
+  esac
+  pattern="${pattern:+$pattern|}$part"
+done
+llvm-cov-14 export -format=lcov "$cov/bin/fuzz_$name" -instr-profile="$cov/$name.profdata" |
+  re="${pattern:-.}" awk '/^SF:/ {keep = substr($0, 4) ~ ENVIRON["re"]} keep && /^LF:/ {lines += substr($0, 4)}
+    keep && /^LH:/ {hit += substr($0, 4)}
+    END {printf "line coverage of the target: %.2f%% of %d lines (%d missed)\n", lines ? 100 * hit / lines : 0, lines, lines - hit}'

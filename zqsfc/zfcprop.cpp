@@ -3,6 +3,7 @@
 // definition text.
 #include "zfcprop.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -711,7 +712,8 @@ const char* CZQPropStruct::ToDefinitionText()
     return "";
   CGNString& out = *m_pText;
   const ZQValueStruct& v = m_prop.value;
-  char sz[64];
+  // Room for any real in "%f" form: up to 309 digits before the point.
+  char sz[DBL_MAX_10_EXP + 32];
   snprintf(sz, sizeof sz, "%u\\%u\\", unsigned(m_prop.prop), unsigned(v.dataType));
   out = sz;
   switch (v.dataType) {

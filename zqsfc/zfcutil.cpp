@@ -36,8 +36,16 @@ size_t ClientBytesForCount(const char* p, size_t count)
     n = strnlen(p + used, n == 0 || n >= sizeof one ? 1 : n);
     memcpy(one, p + used, n);
     size_t c = size_t(MaxStringLengthOnWinAndUnix(one));
-    if (counted + (c ? c : n) > count)
-      break;
+    if (counted + (c ? c : n) > count) {
+      // A lead byte that ends the text was counted alone by the writer; in
+      // the stored form the separator after it may pass for its trail byte.
+      one[1] = '\0';
+      size_t lone = size_t(MaxStringLengthOnWinAndUnix(one));
+      if (n == 1 || counted + lone > count)
+        break;
+      n = 1;
+      c = lone;
+    }
     counted += c ? c : n;
     used += n;
   }

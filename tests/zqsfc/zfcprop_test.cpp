@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "mbutil.h"
 #include "zfcprop.h"
 #include "zfcsort.h"
 #include "zqcopy.h"
@@ -172,6 +173,60 @@ TEST(PropList, DefinitionText)
   ASSERT_TRUE(empty.ParseDefinitionText(&q));
   EXPECT_STREQ(q, "next");
   EXPECT_EQ(empty.GetCount(), 0);
+}
+
+// A text ending in a lead byte is written with the count of that byte
+// alone; the separator after it, a valid trail byte in Big5 and Shift-JIS,
+// must not swallow it nor the properties that follow.
+TEST(PropList, TextEndingInALeadByteReadsBack)
+{
+  static const struct {
+    int codeSet;
+    const char* text;
+    const char* written;
+  } kCases[] = {
+    {9, "a\xa3", "2\\20\\4\\2\\a\xa3\\4\\6\\1\\"},
+    {5, "a\x82", "2\\20\\4\\2\\a\x82\\4\\6\\1\\"},
+    {5, "\x95\x5c\x82", "2\\20\\4\\3\\\x95\x5c\x82\\4\\6\\1\\"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.codeSet << " " << testing::PrintToString(std::string(c.text)));
+    InitMbutilExt(c.codeSet);
+    CZQPropList list;
+    list.SetPropText(20, c.text);
+    list.SetPropUnsigned(4, 1);
+    EXPECT_EQ(std::string(list.ToDefinitionText()), c.written);
+    CZQPropList back;
+    const char* p = c.written;
+    EXPECT_TRUE(back.ParseDefinitionText(&p));
+    EXPECT_STREQ(p, "");
+    ASSERT_EQ(back.GetCount(), 2);
+    char* psz = nullptr;
+    back.GetPropTextPtr(20, &psz);
+    EXPECT_STREQ(psz, c.text);
+    delete[] psz;
+    EXPECT_EQ(std::string(back.ToDefinitionText()), c.written);
+  }
+  InitMbutilExt(0);
+}
+
+// A real of any size is written whole, with the separator after it, so the
+// properties after it read back too.
+TEST(PropList, LargeRealReadsBack)
+{
+  const char* kText = "2\\20\\3\\-2e+58\\4\\6\\1\\";
+  CZQPropList list;
+  const char* p = kText;
+  ASSERT_TRUE(list.ParseDefinitionText(&p));
+  const std::string written = list.ToDefinitionText();
+  ASSERT_GT(written.size(), 70u);
+  EXPECT_EQ(written.substr(written.size() - 7), "\\4\\6\\1\\");
+  CZQPropList back;
+  p = written.c_str();
+  ASSERT_TRUE(back.ParseDefinitionText(&p));
+  EXPECT_STREQ(p, "");
+  ASSERT_EQ(back.GetCount(), 2);
+  EXPECT_EQ(std::string(back.ToDefinitionText()), written);
 }
 
 TEST(PropList, BadTextIsBounded)
