@@ -164,6 +164,8 @@ void RecordGetApplicationStateCall(const char *application) {
 void RecordSetApplicationStateCall(const char *application, const char *state) {
   RecordHeaderWithData(RecordedCall::kSetApplicationState, application);
   RecordText(state);
+}
+
 void RecordGetMultipleCurrencyRatioSetsCall(const ZQTimestampList *changedSince) {
   RecordHeader(RecordedCall::kGetMultipleCurrencyRatioSets);
   RecordList(changedSince, [](ZQTimestamp t) { RecordNumber(static_cast<uint32_t>(t)); });
