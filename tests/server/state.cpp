@@ -7,9 +7,18 @@
 // refused with message 8805.
 #include "state.h"
 
+#include <cstdio>
+
 #include "zqxdrctrl.h"
 
 namespace testserver {
+
+void Log(const std::string &line) {
+  printf("%s\n", line.c_str());
+  fflush(stdout);
+}
+
+std::string OrDash(const char *text) { return text && *text ? text : "-"; }
 
 namespace {
 

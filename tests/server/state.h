@@ -172,6 +172,12 @@ struct Form {
 // library's key block; false when text is not one (stateadmin.cpp).
 bool DecryptPassword(std::string *text);
 
+// A line of the server's log on its output, flushed at once so a test
+// reads it while the server runs.
+void Log(const std::string &line);
+// A text for a log line: "-" for none or empty.
+std::string OrDash(const char *text);
+
 // Evaluation errors end the call with one error message.
 struct EvalError {
   int32_t number;

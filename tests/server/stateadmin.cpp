@@ -45,11 +45,6 @@ namespace testserver {
 
 namespace {
 
-void Log(const std::string &line) {
-  printf("%s\n", line.c_str());
-  fflush(stdout);
-}
-
 struct AccessName {
   ZQAccessNameType name;
 };

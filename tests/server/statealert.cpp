@@ -24,13 +24,6 @@ namespace testserver {
 
 namespace {
 
-void Log(const std::string &line) {
-  printf("%s\n", line.c_str());
-  fflush(stdout);
-}
-
-std::string OrDash(const char *text) { return text && *text ? text : "-"; }
-
 struct AccessName {
   ZQAccessNameType name;
 };

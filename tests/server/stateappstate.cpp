@@ -20,11 +20,6 @@ namespace testserver {
 
 namespace {
 
-void Log(const std::string &line) {
-  printf("%s\n", line.c_str());
-  fflush(stdout);
-}
-
 // Names and entry ids travel in fixed fields: decoded and coded with the
 // API's routines of those fields.
 struct Name {

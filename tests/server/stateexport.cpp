@@ -32,11 +32,6 @@ namespace {
 constexpr uint8_t kMagic0 = 0x1F, kMagic1 = 0x8C;
 constexpr size_t kBlobHeader = 8;
 
-void Log(const std::string &line) {
-  printf("%s\n", line.c_str());
-  fflush(stdout);
-}
-
 std::string Escaped(const std::string &text) {
   std::string out;
   for (unsigned char c : text) {

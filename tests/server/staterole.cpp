@@ -23,13 +23,6 @@ namespace testserver {
 
 namespace {
 
-void Log(const std::string &line) {
-  printf("%s\n", line.c_str());
-  fflush(stdout);
-}
-
-std::string OrDash(const char *text) { return text && *text ? text : "-"; }
-
 // A list of counted texts, each with its terminator.
 Bytes TextList(const std::vector<std::string> &texts) {
   Bytes b = Word(uint32_t(texts.size()));

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int32_t kUnknownItem = 123;
 
-void Log(const std::string &line) {
-  printf("%s\n", line.c_str());
-  fflush(stdout);
-}
-
 std::string LocalizedKey(uint32_t type, const char *name) { return std::to_string(type) + " " + name; }
 
 }  // namespace
