@@ -8,7 +8,7 @@
 #include <string>
 
 #include "alertmessages.h"
-#include "apistatus.h"
+#include "sessiontest.h"
 #include "zqapi.h"
 
 namespace {
@@ -32,20 +32,14 @@ struct Decoded {
   std::string Text(int i) const { return texts[i] ? texts[i] : "(null)"; }
 };
 
-class AlertTest : public ::testing::Test {
+class AlertTest : public SessionTest {
  protected:
-  void SetUp() override { ASSERT_EQ(ZQInitialization(&control_, &status_), 0); }
-  void TearDown() override { ZQTermination(&control_, &status_); }
   int Decode(const std::string &message, Decoded *d) { return Decode(message, message.size(), d); }
   int Decode(const std::string &message, size_t length, Decoded *d) {
     return ZQDecodeAlertMessage(&control_, reinterpret_cast<const unsigned char *>(message.data()),
                                 unsigned(length), &d->timestamp, &d->sourceType, &d->priority, &d->texts[0],
                                 &d->texts[1], &d->texts[2], &d->texts[3], &d->texts[4], &d->texts[5], &status_);
   }
-  int FirstError() const { return status_.numItems ? status_.items[0].messageNum : 0; }
-
-  ZQControlStruct control_{};
-  Status status_;
 };
 
 // Texts in argument order: alert text, source tag, server name, server
@@ -68,7 +62,7 @@ TEST_F(AlertTest, DecodesBothVersionsPlainAndHeaded) {
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.name);
     Decoded d;
-    ASSERT_EQ(Decode(c.message, &d), 0) << FirstError();
+    ASSERT_EQ(Decode(c.message, &d), 0) << status_.First();
     EXPECT_EQ(d.timestamp, 1700000000);
     EXPECT_EQ(d.sourceType, 1);
     EXPECT_EQ(d.priority, 2);
@@ -123,14 +117,14 @@ TEST_F(AlertTest, MalformedMessagesFailAndReturnNoText) {
     SCOPED_TRACE(c.name);
     Decoded d;
     EXPECT_EQ(Decode(c.message, c.length ? c.length : c.message.size(), &d), 2);
-    EXPECT_EQ(FirstError(), ZQERR_BAD_ALERT_MESSAGE);
+    EXPECT_EQ(status_.First(), ZQERR_BAD_ALERT_MESSAGE);
     for (int i = 0; i < 6; i++) EXPECT_EQ(d.texts[i], nullptr) << i;
   }
   Decoded d;
   EXPECT_EQ(ZQDecodeAlertMessage(&control_, nullptr, 100, &d.timestamp, nullptr, nullptr, &d.texts[0], nullptr,
                                  nullptr, nullptr, nullptr, nullptr, &status_),
             2);
-  EXPECT_EQ(FirstError(), ZQERR_BAD_ALERT_MESSAGE);
+  EXPECT_EQ(status_.First(), ZQERR_BAD_ALERT_MESSAGE);
   EXPECT_EQ(d.texts[0], nullptr);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "testvalues.h"
-#include "apistatus.h"
+#include "sessiontest.h"
 #include "zqapi.h"
 
 namespace {
@@ -20,11 +20,8 @@ std::string Take(char *text) {
   return s;
 }
 
-class EncodeTest : public ::testing::Test {
+class EncodeTest : public SessionTest {
  protected:
-  void SetUp() override { ASSERT_EQ(ZQInitialization(&control_, &status_), 0); }
-  void TearDown() override { ZQTermination(&control_, &status_); }
-
   // The first status entry as "number detail".
   std::string Error() const {
     if (!status_.numItems) return "none";
@@ -52,9 +49,6 @@ class EncodeTest : public ::testing::Test {
     if (rc) return "encode " + std::to_string(rc) + ": " + Error();
     return Take(out);
   }
-
-  ZQControlStruct control_{};
-  Status status_;
 };
 
 TEST_F(EncodeTest, QualificationsRoundTrip) {

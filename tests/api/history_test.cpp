@@ -5,20 +5,12 @@
 
 #include <string>
 
-#include "apistatus.h"
+#include "sessiontest.h"
 #include "zqapi.h"
 
 namespace {
 
-class HistoryTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(ZQInitialization(&control_, &status_), 0); }
-  void TearDown() override { ZQTermination(&control_, &status_); }
-  int FirstError() const { return status_.numItems ? status_.items[0].messageNum : 0; }
-
-  ZQControlStruct control_{};
-  Status status_;
-};
+class HistoryTest : public SessionTest {};
 
 ZQStatusHistoryStruct Item(int time, const char *user) {
   ZQStatusHistoryStruct item{};
@@ -64,7 +56,7 @@ TEST_F(HistoryTest, BadStatusHistoryTexts) {
     ZQStatusHistoryList decoded{};
     decoded.numItems = 9;
     EXPECT_EQ(ZQDecodeStatusHistory(&control_, text, &decoded, &status_), 2);
-    EXPECT_EQ(FirstError(), 340);
+    EXPECT_EQ(status_.First(), 340);
     EXPECT_EQ(decoded.numItems, 0u);
     EXPECT_EQ(decoded.items, nullptr);
   }
@@ -116,7 +108,7 @@ TEST_F(HistoryTest, BadDiaryTexts) {
     SCOPED_TRACE(text);
     ZQDiaryList decoded{};
     EXPECT_EQ(ZQDecodeDiary(&control_, text, &decoded, &status_), 2);
-    EXPECT_EQ(FirstError(), 339);
+    EXPECT_EQ(status_.First(), 339);
     EXPECT_EQ(decoded.numItems, 0u);
   }
 }
@@ -130,13 +122,13 @@ TEST_F(HistoryTest, MissingStatusListOrOutput) {
   EXPECT_EQ(ZQEncodeDiary(&control_, &diary, &text, nullptr), 4);
   EXPECT_EQ(ZQDecodeDiary(&control_, "", &diary, nullptr), 4);
   EXPECT_EQ(ZQEncodeStatusHistory(&control_, &history, nullptr, &status_), 2);
-  EXPECT_EQ(FirstError(), 155);
+  EXPECT_EQ(status_.First(), 155);
   EXPECT_EQ(ZQDecodeStatusHistory(&control_, "", nullptr, &status_), 2);
-  EXPECT_EQ(FirstError(), 155);
+  EXPECT_EQ(status_.First(), 155);
   EXPECT_EQ(ZQEncodeDiary(&control_, &diary, nullptr, &status_), 2);
-  EXPECT_EQ(FirstError(), 155);
+  EXPECT_EQ(status_.First(), 155);
   EXPECT_EQ(ZQDecodeDiary(&control_, "", nullptr, &status_), 2);
-  EXPECT_EQ(FirstError(), 155);
+  EXPECT_EQ(status_.First(), 155);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "testvalues.h"
-#include "apistatus.h"
+#include "sessiontest.h"
 #include "zqapi.h"
 
 namespace {
@@ -25,10 +25,8 @@ std::string Show(const ZQValueStruct &v) {
   return "type " + std::to_string(v.dataType);
 }
 
-class SessionVariableTest : public ::testing::Test {
+class SessionVariableTest : public SessionTest {
  protected:
-  void SetUp() override { ASSERT_EQ(ZQInitialization(&control_, &status_), 0); }
-  void TearDown() override { ZQTermination(&control_, &status_); }
   std::string Get(int variable) {
     ZQValueStruct v{};
     v.dataType = 99;
@@ -37,8 +35,6 @@ class SessionVariableTest : public ::testing::Test {
     if (v.dataType == ZQDATA_TYPE_CHAR) ZQFree(v.u.charVal);
     return shown;
   }
-  ZQControlStruct control_{};
-  Status status_;
 };
 
 TEST_F(SessionVariableTest, DefaultsSetAndReadBack) {

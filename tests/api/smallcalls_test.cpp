@@ -7,20 +7,12 @@
 
 #include <string>
 
-#include "apistatus.h"
+#include "sessiontest.h"
 #include "zqapi.h"
 
 namespace {
 
-class SmallCallsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(ZQInitialization(&control_, &status_), 0); }
-  void TearDown() override { ZQTermination(&control_, &status_); }
-  int FirstError() const { return status_.numItems ? status_.items[0].messageNum : 0; }
-
-  ZQControlStruct control_{};
-  Status status_;
-};
+class SmallCallsTest : public SessionTest {};
 
 TEST_F(SmallCallsTest, CurrencyRatioFromTheSet) {
   static const struct {
@@ -54,7 +46,7 @@ TEST_F(SmallCallsTest, CurrencyRatioFromTheSet) {
     FreeZQValueStruct(&ratio, 0);
   }
   EXPECT_EQ(ZQGetCurrencyRatio(&control_, "EURUSD1.25", "EUR", "USD", nullptr, &status_), 2);
-  EXPECT_EQ(FirstError(), 155);
+  EXPECT_EQ(status_.First(), 155);
   ZQValueStruct ratio{};
   EXPECT_EQ(ZQGetCurrencyRatio(&control_, "EURUSD1.25", "EUR", "USD", &ratio, nullptr), 4);
 }
@@ -94,7 +86,7 @@ TEST_F(SmallCallsTest, IdLookupRefusesALongName) {
   for (auto call : {ZQGetEntryIdsForName, ZQGetEntryIdsForName2}) {
     ZQEntryIdList ids{};
     EXPECT_EQ(call(&control_, name.c_str(), &ids, &status_), 2);
-    EXPECT_EQ(FirstError(), 103);
+    EXPECT_EQ(status_.First(), 103);
     EXPECT_EQ(ids.numItems, 0u);
   }
 }
