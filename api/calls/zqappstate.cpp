@@ -7,6 +7,7 @@
 
 #include "zqalert.h"
 #include "zqcallbase.h"
+#include "zqcheck.h"
 #include "zqmenu.h"
 #include "zqrecorders.h"
 #include "zqresprint.h"
@@ -28,12 +29,11 @@ constexpr ServerCall kGetApplicationState{CallGetApplicationStateV11, kFastClass
 constexpr ServerCall kSetApplicationState{CallSetApplicationStateV11, kFastClass, kNormalTimeout,
                                           ZQERR_TIMEOUT_READ, kFastClass};
 
-// Copies a name into its request field; 103 when it does not fit.
+// Copies a name into its request field once the name check passes (103
+// when it does not fit).
 int PutName(const char *name, ZQNameType field, ZQStatusList *status) {
-  size_t n = name ? strlen(name) : 0;
-  if (n > ZQ_MAX_NAME_SIZE) return AddStatus(status, ZQRETURN_ERROR, ZQERR_TEXT_TOO_LONG, nullptr);
-  if (n) memcpy(field, name, n);
-  field[n] = '\0';
+  if (int rc = CheckName(name, true, status)) return rc;
+  strcpy(field, name ? name : "");
   return ZQRETURN_OK;
 }
 
