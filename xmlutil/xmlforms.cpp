@@ -14,15 +14,6 @@
 
 namespace {
 
-// Room for a list of n items on the API's heap (none for n = 0).
-template <typename T>
-bool Items(size_t n, T **items, ZQStatusList *status) {
-  *items = nullptr;
-  if (n == 0) return true;
-  *items = static_cast<T *>(ZQCalloc(n, sizeof(T)));
-  return *items != nullptr || NoMemory(status);
-}
-
 bool WritePermissions(XmlWriter &w, const ZQPermissionList *list) {
   if (!list) return true;
   w.Open("permissions");
@@ -223,23 +214,8 @@ ZQXMLUTIL_API int SetSchemaToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char
     for (uint32_t i = 0; i < subAdminGroups->numItems; i++) w.Number("id", subAdminGroups->items[i]);
     w.Close("subAdminGroups");
   }
-  std::string separator;
-  if (listFields) {
-    w.Open("listFields");
-    for (uint32_t i = 0; i < listFields->numItems; i++) {
-      const ZQEntryListFieldStruct &f = listFields->items[i];
-      if (!AnsiToUtf8(f.separator, &separator)) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_DATA_TYPE);
-      w.Element("listField", separator, {{"id", std::to_string(f.fieldId)}, {"width", std::to_string(f.columnWidth)}});
-    }
-    w.Close("listFields");
-  }
-  if (sortList) {
-    w.Open("sortList");
-    for (uint32_t i = 0; i < sortList->numItems; i++)
-      w.Element("sort", std::to_string(sortList->items[i].sortOrder),
-                {{"id", std::to_string(sortList->items[i].fieldId)}});
-    w.Close("sortList");
-  }
+  if (!WriteListFields(w, listFields, status)) return ZQRETURN_ERROR;
+  WriteSortList(w, sortList);
   if (!WriteName(w, "defaultVui", defaultVui, status) ||
       !WriteCommon(w, helpText, timestamp, owner, lastChanged, changeDiary, status) ||
       !WriteProps(w, objProps, status) || !WriteName(w, "appOwner", appOwner, status))
@@ -304,30 +280,9 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
     for (const auto &c : ids->children)
       subAdminGroups->items[subAdminGroups->numItems++] = static_cast<ZQInternalId>(strtoul(c->text.c_str(), nullptr, 10));
   }
-  if (const XmlNode *list = n->Child("listFields"); list && listFields) {
-    if (!Items(list->children.size(), &listFields->items, status)) return release();
-    for (const auto &c : list->children) {
-      ZQEntryListFieldStruct &f = listFields->items[listFields->numItems++];
-      const std::string *id = c->Attribute("id"), *width = c->Attribute("width");
-      f.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
-      f.columnWidth = width ? static_cast<uint32_t>(strtoul(width->c_str(), nullptr, 10)) : 0;
-      std::string ansi;
-      if (!Utf8ToAnsi(c->text, &ansi) || ansi.size() >= sizeof f.separator) {
-        Fail(status, ZQXMLERR_DATA_TYPE, "separator");
-        return release();
-      }
-      memcpy(f.separator, ansi.c_str(), ansi.size() + 1);
-    }
-  }
-  if (const XmlNode *list = n->Child("sortList"); list && sortList) {
-    if (!Items(list->children.size(), &sortList->items, status)) return release();
-    for (const auto &c : list->children) {
-      ZQSortStruct &s = sortList->items[sortList->numItems++];
-      const std::string *id = c->Attribute("id");
-      s.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
-      s.sortOrder = static_cast<uint32_t>(strtoul(c->text.c_str(), nullptr, 10));
-    }
-  }
+  if (!ReadListFields(n->Child("listFields"), listFields, status) ||
+      !ReadSortList(n->Child("sortList"), sortList, status))
+    return release();
   if (const XmlNode *list = n->Child("fields"); list && fields) {
     if (!Items(list->children.size(), &fields->items, status)) return release();
     for (const auto &c : list->children)

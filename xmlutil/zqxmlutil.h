@@ -18,10 +18,12 @@
 // Done so far: parsing and the object list, the document's header and
 // footer, forms (regular and dialog) with their fields and views, fields
 // and views alone, list and file menus (nested menus included), and the
-// push and pull of the entry calls get, create, set, delete, merge and
-// multiple entries. Join, view and vendor forms and mappings, field limits,
-// indexes, links, archiving, query and SQL menus, workflow objects,
-// containers, data-source mappings and pools, entry blobs and entry lists
+// push and pull of every entry call: get, create, set, delete, merge,
+// multiple entries, attachments (entry blobs) and both entry queries.
+// Join, view and vendor forms and mappings, field limits, indexes, links,
+// archiving, query, SQL, search-style and dictionary menus, workflow
+// objects (filters, active links, escalations), containers, data-source
+// mappings and pools, complex entry creation, lock blocks and form data
 // answer 9950.
 //
 // The document format, written in UTF-8; API texts are taken from and given
@@ -77,8 +79,33 @@
 // in hexadecimal, with encoded="hex", and so are texts holding control
 // characters, which XML cannot carry. The call attribute names the
 // entry call: getEntry, createEntry, setEntry, deleteEntry, mergeEntry,
-// getMultipleEntries. Texts keep every character: <, &, >, " and ' are
-// escaped as the XML rules ask.
+// getMultipleEntries, getEntryBlob, getListEntry, getListEntryWithFields.
+// Texts keep every character: <, &, >, " and ' are escaped as the XML
+// rules ask.
+//
+// The members of the attachment and query calls:
+//
+//   <fieldId>536870920</fieldId>
+//   <loc type="1">C:\file.txt</loc>        (type="2" encoded="hex": the bytes)
+//   <qualifier op="1"> <qualifier .../> <qualifier .../> </qualifier>
+//                      (op: 1 and, 2 or, 3 not with one child, 5 a field's
+//                       own qualification with the field id as text, 0 none)
+//   <qualifier op="4"> <relOp op="1"> <operand/> <operand/> </relOp>
+//   <operand tag="1">8</operand>             (field ids: tags 1, 12-26, 50,
+//                                             51, 99; the variable: 52)
+//   <operand tag="2"><value .../></operand>
+//   <operand tag="3"><arithOp op="1"><operand/><operand/></arithOp></operand>
+//                      (negation: an empty left operand, tag="0")
+//   <operand tag="4" enum="1" userOrTime="2"/>
+//   <operand tag="5"><values><value .../>...</values></operand>
+//   <operand tag="6"><currencyField id="9" part="4">USD</currencyField>
+//                      (tags 6, 54-56)
+//   <operand tag="53"><query valueField="8" multiMatch="2"> <form/>
+//       <server/> <qualifier/> </query></operand>
+//   <listFields/> <sortList/> <firstRetrieve/> <maxRetrieve/>
+//   <entries><entry><entryId/> <fieldValues/> or <shortDesc/></entry>
+//   </entries> <numMatches/>
+// A qualification is read to a depth of 200 nodes and operands at most.
 #pragma once
 
 #include "zqapi.h"
