@@ -17,14 +17,13 @@
 //   9955 "This data type cannot travel in an XML document" (the type)
 // Done so far: parsing and the object list, the document's header and
 // footer, forms (regular and dialog) with their fields and views, fields
-// and views alone, list and file menus (nested menus included), and the
-// push and pull of every entry call: get, create, set, delete, merge,
+// and views alone, menus of every kind (nested list menus included), and
+// the push and pull of every entry call: get, create, set, delete, merge,
 // multiple entries, attachments (entry blobs) and both entry queries.
 // Join, view and vendor forms and mappings, field limits, indexes, links,
-// archiving, query, SQL, search-style and dictionary menus, workflow
-// objects (filters, active links, escalations), containers, data-source
-// mappings and pools, complex entry creation, lock blocks and form data
-// answer 9950.
+// archiving, workflow objects (filters, active links, escalations),
+// containers, data-source mappings and pools, complex entry creation, lock
+// blocks and form data answer 9950.
 //
 // The document format, written in UTF-8; API texts are taken from and given
 // back in the process's ANSI code page:
@@ -69,6 +68,15 @@
 //       <item label="..." type="1">value</item>
 //       <item label="..." type="2"><charMenu type="1">...</charMenu></item>
 //     </charMenu> <props/> </menu>       (type="3": <fileLocation/> <fileName/>)
+//   type="2": <form/> <server/> <qualifier/> <labelFields><id/>x5</labelFields>
+//     <valueField/> <sortOnLabel/> <sampleForm/> <sampleServer/>
+//   type="4": <server/> <sqlCommand/> <labelIndexes><index/>x5</labelIndexes>
+//     <valueIndex/>
+//   type="5": <menuName/> <keywords><fieldValues/></keywords>
+//     <parameters><fieldValues/></parameters> <externList><qualifier/>...
+//     </externList> <server/> <form/>
+//   type="6": <server/> <nameType/> <valueFormat/> <structType/>, then
+//     <schemaType/> <includeHidden/> (forms) or <fieldType/> <form/> (fields)
 //
 // An element per object and per member; a list is its element with one
 // child per item, in order; a member the caller did not give is left out,

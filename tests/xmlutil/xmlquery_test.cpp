@@ -1,6 +1,7 @@
 // The XML library's queries and attachments: the get of an attachment (a
 // file name or the bytes themselves) and both entry queries pushed and
-// pulled back, with a qualification that holds every kind of operand; a
+// pulled back, with a qualification that holds every kind of operand;
+// query, SQL, search-style and data dictionary menus read back; a
 // qualification the format cannot hold, or a document whose qualification
 // is broken or nested without end, is refused and leaves the outputs empty.
 // Run privately by xmlutil_test.cpp's driver, beside a copy of the library.
@@ -178,6 +179,127 @@ PRIVATE_TEST(XMLLibraryChild, QueriesAndAttachmentsPushedArePulledBack) {
     FreeZQLocStruct(&gotLoc, FALSE);
     FreeZQStatusList(&gotStatus, FALSE);
   }
+  EXPECT_EQ(status.numItems, 0u);
+  ZQTermination(&control, &status);
+}
+
+// Menus of every kind but lists and files (which the definitions case
+// covers), written into one document, parsed and read back.
+PRIVATE_TEST(XMLLibraryChild, MenusOfEveryKindAreReadBack) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  Qualification q;
+  ZQCharMenuStruct query{ZQCHAR_MENU_QUERY, {}};
+  ZQCharMenuQueryStruct &mq = query.u.menuQuery;
+  strcpy(mq.schema, "Sites <&>");
+  strcpy(mq.server, "srv");
+  mq.qualifier = q.root;
+  ZQInternalId labels[5] = {8, 0, 536870913, 0, 2};
+  memcpy(mq.labelField, labels, sizeof labels);
+  mq.valueField = 536870913;
+  mq.sortOnLabel = 1;
+  strcpy(mq.sampleSchema, "Sample");
+  strcpy(mq.sampleServer, "sample-srv");
+  ZQCharMenuStruct sql{ZQCHAR_MENU_SQL, {}};
+  strcpy(sql.u.menuSQL.server, "db");
+  sql.u.menuSQL.sqlCommand = const_cast<char *>("SELECT a, b FROM t WHERE c < 'x' AND d > \"y\"");
+  int32_t indexes[5] = {1, 2, -1, 0, 0};
+  memcpy(sql.u.menuSQL.labelIndex, indexes, sizeof indexes);
+  sql.u.menuSQL.valueIndex = 2;
+  Values values;
+  ZQFieldValueStruct parameter{536870914, {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("p & q")}}};
+  ZQQualifierStruct externs[2] = {q.likeQ, q.fromField};
+  ZQCharMenuStruct ss{ZQCHAR_MENU_SS, {}};
+  strcpy(ss.u.menuSS.menuName, "Search <menu>");
+  ss.u.menuSS.keywordList = values;
+  ss.u.menuSS.parameterList = {1, &parameter};
+  ss.u.menuSS.externList = {2, externs};
+  ss.u.menuSS.server = const_cast<char *>("ss-srv");
+  ss.u.menuSS.schema = const_cast<char *>("SS Form");
+  ZQCharMenuStruct ddForm{ZQCHAR_MENU_DATA_DICTIONARY, {}}, ddField{ZQCHAR_MENU_DATA_DICTIONARY, {}};
+  strcpy(ddForm.u.menuDD.server, "dd-srv");
+  ddForm.u.menuDD.nameType = 2;
+  ddForm.u.menuDD.valueFormat = 3;
+  ddForm.u.menuDD.structType = ZQCHAR_MENU_DD_FORM;
+  ddForm.u.menuDD.u.formDefn = {ZQSCHEMA_DIALOG, 1};
+  ddField.u.menuDD = ddForm.u.menuDD;
+  ddField.u.menuDD.structType = ZQCHAR_MENU_DD_FIELD;
+  ddField.u.menuDD.u.fieldDefn.fieldType = 7;
+  strcpy(ddField.u.menuDD.u.fieldDefn.schema, "Fields of <this>");
+
+  const struct {
+    const char *name;
+    ZQCharMenuStruct *menu;
+  } kMenus[] = {{"Query", &query}, {"SQL", &sql}, {"Search", &ss}, {"Forms", &ddForm}, {"Fields", &ddField}};
+  Output out;
+  ASSERT_EQ(ZQSetDocHeaderToXML(&control, &out, &status), 0);
+  for (const auto &m : kMenus)
+    ASSERT_EQ(ZQSetMenuToXML(&control, &out, 0, nullptr, m.name, 1, m.menu, nullptr, 0, nullptr, nullptr, nullptr,
+                             nullptr, &status), 0) << m.name << " " << status.Text();
+  ASSERT_EQ(ZQSetDocFooterToXML(&control, &out, &status), 0);
+  std::string text = out.str();
+  ZQXMLInputDoc in = Input(text);
+  ZQXMLParsedStream stream{};
+  ASSERT_EQ(ZQParseXMLDocument(&control, &in, nullptr, nullptr, &stream, nullptr, &status), 0) << status.Text();
+  for (const auto &m : kMenus) {
+    SCOPED_TRACE(m.name);
+    ZQCharMenuStruct got{};
+    ASSERT_EQ(ZQGetMenuFromXML(&control, &stream, m.name, nullptr, nullptr, &got, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, &status), 0) << status.Text() << text;
+    ASSERT_EQ(got.menuType, m.menu->menuType);
+    const ZQCharMenuStruct &want = *m.menu;
+    switch (want.menuType) {
+      case ZQCHAR_MENU_QUERY:
+        EXPECT_STREQ(got.u.menuQuery.schema, mq.schema);
+        EXPECT_STREQ(got.u.menuQuery.server, mq.server);
+        EXPECT_EQ(Encoded(&control, &got.u.menuQuery.qualifier), Encoded(&control, &q.root));
+        EXPECT_EQ(memcmp(got.u.menuQuery.labelField, labels, sizeof labels), 0);
+        EXPECT_EQ(got.u.menuQuery.valueField, mq.valueField);
+        EXPECT_EQ(got.u.menuQuery.sortOnLabel, 1);
+        EXPECT_STREQ(got.u.menuQuery.sampleSchema, "Sample");
+        EXPECT_STREQ(got.u.menuQuery.sampleServer, "sample-srv");
+        break;
+      case ZQCHAR_MENU_SQL:
+        EXPECT_STREQ(got.u.menuSQL.server, "db");
+        EXPECT_STREQ(got.u.menuSQL.sqlCommand, sql.u.menuSQL.sqlCommand);
+        EXPECT_EQ(memcmp(got.u.menuSQL.labelIndex, indexes, sizeof indexes), 0);
+        EXPECT_EQ(got.u.menuSQL.valueIndex, 2);
+        break;
+      case ZQCHAR_MENU_SS:
+        EXPECT_STREQ(got.u.menuSS.menuName, "Search <menu>");
+        ExpectSameValues(got.u.menuSS.keywordList, values);
+        ExpectSameValues(got.u.menuSS.parameterList, ss.u.menuSS.parameterList);
+        ASSERT_EQ(got.u.menuSS.externList.numItems, 2u);
+        for (int i = 0; i < 2; i++)
+          EXPECT_EQ(Encoded(&control, &got.u.menuSS.externList.items[i]), Encoded(&control, &externs[i])) << i;
+        EXPECT_STREQ(got.u.menuSS.server, "ss-srv");
+        EXPECT_STREQ(got.u.menuSS.schema, "SS Form");
+        break;
+      default:
+        EXPECT_STREQ(got.u.menuDD.server, "dd-srv");
+        EXPECT_EQ(got.u.menuDD.nameType, 2u);
+        EXPECT_EQ(got.u.menuDD.valueFormat, 3u);
+        ASSERT_EQ(got.u.menuDD.structType, want.u.menuDD.structType);
+        if (want.u.menuDD.structType == ZQCHAR_MENU_DD_FORM) {
+          EXPECT_EQ(got.u.menuDD.u.formDefn.schemaType, static_cast<uint32_t>(ZQSCHEMA_DIALOG));
+          EXPECT_EQ(got.u.menuDD.u.formDefn.includeHidden, 1);
+        } else {
+          EXPECT_EQ(got.u.menuDD.u.fieldDefn.fieldType, 7u);
+          EXPECT_STREQ(got.u.menuDD.u.fieldDefn.schema, "Fields of <this>");
+        }
+    }
+    FreeZQCharMenuStruct(&got, FALSE);
+  }
+  // A menu of a kind the API does not have is refused, both ways.
+  ZQCharMenuStruct odd{9, {}};
+  Output none;
+  Status refused;
+  EXPECT_EQ(ZQSetMenuToXML(&control, &none, 0, nullptr, "Odd", 1, &odd, nullptr, 0, nullptr, nullptr, nullptr,
+                           nullptr, &refused), 2);
+  EXPECT_EQ(refused.First(), 9955);
+  EXPECT_EQ(none.u.charBuffer, nullptr);
+  FreeZQXMLParsedStream(&stream, FALSE);
   EXPECT_EQ(status.numItems, 0u);
   ZQTermination(&control, &status);
 }

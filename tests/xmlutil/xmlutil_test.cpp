@@ -503,7 +503,7 @@ TEST(XMLLibrary, ThroughTheAPI) {
   for (const char *child : {"EachEntryCallPushedIsPulledBack", "FilesAndTheObjectList",
                             "BadDocumentsAreRefused", "DefinitionsWrittenAreReadBackEqual",
                             "CallsNotDoneYetSaySo", "QueriesAndAttachmentsPushedArePulledBack",
-                            "BadQualificationsAreRefused"}) {
+                            "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);
