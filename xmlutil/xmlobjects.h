@@ -25,3 +25,15 @@ bool WriteVui(XmlWriter &w, const ZQVuiInfoStruct &vui, ZQStatusList *status);
 bool ReadVui(const XmlNode &n, ZQVuiInfoStruct *vui, ZQStatusList *status);
 // Releases what a read view holds and empties it.
 void ReleaseVui(ZQVuiInfoStruct *vui);
+
+// The parts that depend on a form's or a field's kind: the compound part
+// of join, view and vendor forms (after schemaType), a field's mapping
+// (mapping: its kind, then its members) and its limits (limit, by data
+// type; nothing for none). Readers leave what they filled for the
+// structure's Free function on failure.
+bool WriteCompound(XmlWriter &w, const ZQCompoundSchema *compound, ZQStatusList *status);
+bool ReadCompound(const XmlNode &form, ZQCompoundSchema *compound, ZQStatusList *status);
+bool WriteMapping(XmlWriter &w, const ZQFieldMappingStruct *map, ZQStatusList *status);
+bool ReadMapping(const XmlNode &field, ZQFieldMappingStruct *map, ZQStatusList *status);
+bool WriteLimit(XmlWriter &w, const ZQFieldLimitStruct *limit, ZQStatusList *status);
+bool ReadLimit(const XmlNode *node, ZQFieldLimitStruct *limit, ZQStatusList *status);

@@ -16,14 +16,15 @@
 //   9954 "The XML document cannot be read or written" (the file name)
 //   9955 "This data type cannot travel in an XML document" (the type)
 // Done so far: parsing and the object list, the document's header and
-// footer, forms (regular and dialog) with their fields and views, fields
-// and views alone, menus of every kind (nested list menus included), and
-// the push and pull of every entry call: get, create, set, delete, merge,
-// multiple entries, attachments (entry blobs) and both entry queries.
-// Join, view and vendor forms and mappings, field limits, indexes, links,
-// archiving, workflow objects (filters, active links, escalations),
-// containers, data-source mappings and pools, complex entry creation, lock
-// blocks and form data answer 9950.
+// footer, forms of every kind (join, view and vendor ones included) with
+// their fields and views, fields with every kind of mapping and the limits
+// of every data type, fields and views alone, menus of every kind (nested
+// list menus included), and the push and pull of every entry call: get,
+// create, set, delete, merge, multiple entries, attachments (entry blobs)
+// and both entry queries. Indexes, links and archiving of forms, workflow
+// objects (filters, active links, escalations), containers, data-source
+// mappings and pools, complex entry creation, lock blocks and form data
+// answer 9950.
 //
 // The document format, written in UTF-8; API texts are taken from and given
 // back in the process's ANSI code page:
@@ -63,6 +64,19 @@
 //   <field name="..." form="..."> <id/> <mapping/> <dataType/> <option/>
 //     <createMode/> <defaultValue><value .../></defaultValue> <permissions/>
 //     <displays><props/><display vui="536870913"><props/></display></displays>
+//     <limit dataType="4"> <maxLength/> <menuStyle/> <qbeMatch/> <charMenu/>
+//       <pattern/> <fullTextOptions/> </limit>   (members by data type: low,
+//       high, precision; listStyle with names, items (number="") or
+//       enumQuery; maxSize, attachType; functional and allowable currency
+//       lists (precision=""); minDate, maxDate; a table's numColumns,
+//       qualifier, maxRetrieve, form, server, sampleForm, sampleServer; a
+//       column's parent, dataField, dataSource, colLength; maxLength)
+//     after <mapping>: <joinMapping schemaIndex="" realId=""/>,
+//       <columnName/> (view and vendor) or <namedMapping><name/><number1/>
+//       <number2/></namedMapping>
+//   after a form's <schemaType>: <join><memberA/><memberB/><qualifier/>
+//     <option/></join>, <view><tableName/><keyField/></view> or
+//     <vendor><vendorName/><tableName/></vendor>
 //   <vui name="..."> <id/> <type/> <locale/> <props/> </vui>
 //   <menu name="..."> <refreshCode/> <charMenu type="1">
 //       <item label="..." type="1">value</item>

@@ -503,7 +503,8 @@ TEST(XMLLibrary, ThroughTheAPI) {
   for (const char *child : {"EachEntryCallPushedIsPulledBack", "FilesAndTheObjectList",
                             "BadDocumentsAreRefused", "DefinitionsWrittenAreReadBackEqual",
                             "CallsNotDoneYetSaySo", "QueriesAndAttachmentsPushedArePulledBack",
-                            "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack"}) {
+                            "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack",
+                            "FormsAndFieldsOfEveryKindAreReadBack"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);
