@@ -3,9 +3,9 @@
 // Written and read: forms of every kind (join, view and vendor ones with
 // their compound part) with their permissions, sub-administrator groups,
 // result-list fields, sort list, default view, properties, fields and
-// views; fields with their mapping, data type, options, default value,
-// permissions, limits and display instances. Links, indexes and archiving
-// answer 9950 when a form has them.
+// views, links, indexes and archive settings; fields with their mapping,
+// data type, options, default value, permissions, limits and display
+// instances.
 #include <cstdlib>
 #include <cstring>
 
@@ -202,13 +202,12 @@ ZQXMLUTIL_API int SetSchemaToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char
   if (!name || !AnsiToUtf8(name, &utf8)) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_NO_OBJECT, "form");
   uint32_t type = compoundSchema ? compoundSchema->schemaType : ZQSCHEMA_REGULAR;
   if (type > ZQSCHEMA_VENDOR) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_DATA_TYPE, "form type");
-  if ((linkList && linkList->numItems) || (indexList && indexList->numItems) ||
-      (archiveInfo && archiveInfo->archiveType))
-    return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_NOT_SUPPORTED, "form part");
   XmlWriter w;
   w.Open("form", {{"name", utf8}});
   w.Number("schemaType", type);
-  if (!WriteCompound(w, compoundSchema, status)) return ZQRETURN_ERROR;
+  if (!WriteCompound(w, compoundSchema, status) || !WriteLinks(w, linkList, status) ||
+      !WriteIndexes(w, indexList, status) || !WriteArchive(w, archiveInfo, status))
+    return ZQRETURN_ERROR;
   WritePermissions(w, groupList);
   if (subAdminGroups) {
     w.Open("subAdminGroups");
@@ -255,6 +254,9 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
   if (compoundSchema) *compoundSchema = {};
   auto release = [&] {
     if (compoundSchema) FreeZQCompoundSchema(compoundSchema, FALSE), *compoundSchema = {};
+    if (linkList) FreeZQSchemaLinkList(linkList, FALSE), *linkList = {};
+    if (indexList) FreeZQIndexList(indexList, FALSE), *indexList = {};
+    if (archiveInfo) FreeZQArchiveInfoStruct(archiveInfo, FALSE), *archiveInfo = {};
     if (groupList) FreeZQPermissionList(groupList, FALSE), *groupList = {};
     if (subAdminGroups) FreeZQInternalIdList(subAdminGroups, FALSE), *subAdminGroups = {};
     if (listFields) FreeZQEntryListFieldList(listFields, FALSE), *listFields = {};
@@ -272,6 +274,8 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
   if (fields) *fields = {};
   if (vuis) *vuis = {};
   if (!ReadAttributeName(*n, name, status) || (compoundSchema && !ReadCompound(*n, compoundSchema, status)) ||
+      !ReadLinks(n->Child("links"), linkList, status) || !ReadIndexes(n->Child("indexes"), indexList, status) ||
+      !ReadArchive(n->Child("archive"), archiveInfo, status) ||
       !ReadPermissions(n->Child("permissions"), groupList, status) ||
       !ReadName(*n, "defaultVui", defaultVui, ZQ_MAX_NAME_SIZE + 1, status) ||
       !ReadCommon(*n, helpText, timestamp, owner, lastChanged, changeDiary, status) ||

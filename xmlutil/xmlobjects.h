@@ -37,3 +37,11 @@ bool WriteMapping(XmlWriter &w, const ZQFieldMappingStruct *map, ZQStatusList *s
 bool ReadMapping(const XmlNode &field, ZQFieldMappingStruct *map, ZQStatusList *status);
 bool WriteLimit(XmlWriter &w, const ZQFieldLimitStruct *limit, ZQStatusList *status);
 bool ReadLimit(const XmlNode *node, ZQFieldLimitStruct *limit, ZQStatusList *status);
+// A form's indexes, links and archive settings; nothing is written for
+// none, and what is absent reads empty.
+bool WriteIndexes(XmlWriter &w, const ZQIndexList *indexes, ZQStatusList *status);
+bool ReadIndexes(const XmlNode *node, ZQIndexList *indexes, ZQStatusList *status);
+bool WriteLinks(XmlWriter &w, const ZQSchemaLinkList *links, ZQStatusList *status);
+bool ReadLinks(const XmlNode *node, ZQSchemaLinkList *links, ZQStatusList *status);
+bool WriteArchive(XmlWriter &w, const ZQArchiveInfoStruct *archive, ZQStatusList *status);
+bool ReadArchive(const XmlNode *node, ZQArchiveInfoStruct *archive, ZQStatusList *status);

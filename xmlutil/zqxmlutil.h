@@ -17,14 +17,14 @@
 //   9955 "This data type cannot travel in an XML document" (the type)
 // Done so far: parsing and the object list, the document's header and
 // footer, forms of every kind (join, view and vendor ones included) with
-// their fields and views, fields with every kind of mapping and the limits
-// of every data type, fields and views alone, menus of every kind (nested
-// list menus included), and the push and pull of every entry call: get,
-// create, set, delete, merge, multiple entries, attachments (entry blobs)
-// and both entry queries. Indexes, links and archiving of forms, workflow
-// objects (filters, active links, escalations), containers, data-source
-// mappings and pools, complex entry creation, lock blocks and form data
-// answer 9950.
+// their fields, views, links, indexes and archive settings, fields with
+// every kind of mapping and the limits of every data type, fields and
+// views alone, menus of every kind (nested list menus included), and the
+// push and pull of every entry call: get, create, set, delete, merge,
+// multiple entries, attachments (entry blobs) and both entry queries.
+// Workflow objects (filters, active links, escalations), containers,
+// data-source mappings and pools, complex entry creation, lock blocks and
+// form data answer 9950.
 //
 // The document format, written in UTF-8; API texts are taken from and given
 // back in the process's ANSI code page:
@@ -76,7 +76,13 @@
 //       <number2/></namedMapping>
 //   after a form's <schemaType>: <join><memberA/><memberB/><qualifier/>
 //     <option/></join>, <view><tableName/><keyField/></view> or
-//     <vendor><vendorName/><tableName/></vendor>
+//     <vendor><vendorName/><tableName/></vendor>; then
+//     <links><link><form/><flag/><number/><objects><object><kind/>
+//       <firstName/><secondName/><ids/><further/></object></objects></link>
+//     </links> <indexes><index><name/><unique/><further/><fieldIds/></index>
+//     </indexes> <archive><enable/><archiveType/><formName/> or <dirPath/>
+//       <monthDay/><weekDay/><hourMask/><minute/><qualifier/><archiveFrom/>
+//     </archive>
 //   <vui name="..."> <id/> <type/> <locale/> <props/> </vui>
 //   <menu name="..."> <refreshCode/> <charMenu type="1">
 //       <item label="..." type="1">value</item>

@@ -1,5 +1,6 @@
 // The parts of forms and fields that depend on their kind, through the
-// XML library: join, view and vendor forms with their compound parts, and
+// XML library: join, view and vendor forms with their compound parts,
+// forms with links, indexes and archive settings (to a file, to a form), and
 // fields with every kind of mapping and the limits of every data type,
 // written into one document, parsed and read back. Each field read back
 // writes the same element as the field first written, and the members
@@ -114,16 +115,32 @@ PRIVATE_TEST(XMLLibraryChild, FormsAndFieldsOfEveryKindAreReadBack) {
   strcpy(view.u.view.keyField, "ID");
   strcpy(vendor.u.vendor.vendorName, "Vendor 'x'");
   strcpy(vendor.u.vendor.tableName, "vtable");
+  // Links, indexes and archive settings.
+  ZQIndexStruct indexItems[2] = {{2, {1, 8}, 1, "Index <1>", 0}, {1, {536870920}, 0, "", 3}};
+  ZQIndexList indexes{2, indexItems};
+  ZQInternalId linkIds[2] = {5, 6};
+  ZQRelatedObjectStruct related{2, "First & one", "Second", {2, linkIds}, {7, 8, 9}};
+  ZQSchemaLinkStruct linkItems[2] = {{"Linked <form>", 1, 4, {1, &related}}, {"Plain", 0, 0, {}}};
+  ZQSchemaLinkList links{2, linkItems};
+  ZQArchiveInfoStruct toFile{1, ZQARCHIVE_FILE_XML, {}, 1, -1, 0x800, 30, joinOn, "From here"};
+  toFile.u.dirPath = const_cast<char *>("C:\\archive <dir>");
+  ZQArchiveInfoStruct toForm{0, ZQARCHIVE_FORM, {}, 0, 2, 1, 0, {}, ""};
+  strcpy(toForm.u.formName, "Archive 'form'");
   const struct {
     const char *name;
     const ZQCompoundSchema *compound;
-  } kForms[] = {{"Joined", &join}, {"Viewed", &view}, {"Vendored", &vendor}};
+    const ZQSchemaLinkList *links;
+    const ZQIndexList *indexes;
+    const ZQArchiveInfoStruct *archive;
+  } kForms[] = {{"Joined", &join, &links, &indexes, &toFile},
+                {"Viewed", &view, nullptr, nullptr, &toForm},
+                {"Vendored", &vendor, nullptr, nullptr, nullptr}};
 
   Output out;
   ASSERT_EQ(ZQSetDocHeaderToXML(&control, &out, &status), 0);
   for (const auto &form : kForms)
-    ASSERT_EQ(ZQSetSchemaToXML(&control, &out, 0, nullptr, form.name, form.compound, nullptr, nullptr, nullptr,
-                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
+    ASSERT_EQ(ZQSetSchemaToXML(&control, &out, 0, nullptr, form.name, form.compound, form.links, nullptr, nullptr,
+                               nullptr, nullptr, form.indexes, form.archive, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
                                nullptr, form.compound == &join ? &fields : nullptr, nullptr, nullptr, 1, &status),
               0) << form.name << " " << status.Text();
   ASSERT_EQ(ZQSetFieldToXML(&control, &out, 0, nullptr, "Joined", f[5].fieldId, f[5].fieldName, &f[5].fieldMap,
@@ -139,11 +156,17 @@ PRIVATE_TEST(XMLLibraryChild, FormsAndFieldsOfEveryKindAreReadBack) {
     SCOPED_TRACE(form.name);
     ZQCompoundSchema got{};
     ZQFieldInfoList gotFields{};
-    ASSERT_EQ(ZQGetSchemaFromXML(&control, &stream, form.name, nullptr, &got, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    ZQSchemaLinkList gotLinks{};
+    ZQIndexList gotIndexes{};
+    ZQArchiveInfoStruct gotArchive{};
+    ASSERT_EQ(ZQGetSchemaFromXML(&control, &stream, form.name, nullptr, &got, &gotLinks, nullptr, nullptr, nullptr,
+                                 nullptr, &gotIndexes, &gotArchive, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                  nullptr, &gotFields, nullptr, nullptr, nullptr, nullptr, &status), 0)
         << status.Text() << text;
     ASSERT_EQ(got.schemaType, form.compound->schemaType);
+    EXPECT_EQ(gotLinks.numItems, form.links ? 2u : 0u);
+    EXPECT_EQ(gotIndexes.numItems, form.indexes ? 2u : 0u);
+    EXPECT_EQ(gotArchive.archiveType, form.archive ? form.archive->archiveType : 0u);
     if (form.compound == &join) {
       EXPECT_STREQ(got.u.join.memberA, "Member <A>");
       EXPECT_STREQ(got.u.join.memberB, "Member B");
@@ -182,14 +205,44 @@ PRIVATE_TEST(XMLLibraryChild, FormsAndFieldsOfEveryKindAreReadBack) {
       EXPECT_STREQ(g[11].limit.u.tableLimits.sampleSchema, "Sample Rows");
       EXPECT_EQ(g[11].limit.u.tableLimits.qualifier.operation, static_cast<uint32_t>(ZQCOND_REL_OP));
       EXPECT_EQ(g[12].limit.u.columnLimits.colLength, 20u);
+      ASSERT_EQ(gotIndexes.numItems, 2u);
+      EXPECT_EQ(gotIndexes.items[0].numFields, 2u);
+      EXPECT_EQ(gotIndexes.items[0].fieldIds[1], 8u);
+      EXPECT_EQ(gotIndexes.items[0].unique, 1);
+      EXPECT_STREQ(gotIndexes.items[0].indexName, "Index <1>");
+      EXPECT_EQ(gotIndexes.items[1].further, 3u);
+      ASSERT_EQ(gotLinks.numItems, 2u);
+      EXPECT_STREQ(gotLinks.items[0].schema, "Linked <form>");
+      EXPECT_EQ(gotLinks.items[0].number, 4u);
+      ASSERT_EQ(gotLinks.items[0].objects.numItems, 1u);
+      const ZQRelatedObjectStruct &o = gotLinks.items[0].objects.items[0];
+      EXPECT_EQ(o.kind, 2u);
+      EXPECT_STREQ(o.firstName, "First & one");
+      ASSERT_EQ(o.ids.numItems, 2u);
+      EXPECT_EQ(o.ids.items[1], 6u);
+      EXPECT_EQ(o.further[2], 9u);
+      EXPECT_EQ(gotLinks.items[1].objects.numItems, 0u);
+      EXPECT_EQ(gotArchive.enable, 1u);
+      EXPECT_STREQ(gotArchive.u.dirPath, "C:\\archive <dir>");
+      EXPECT_EQ(gotArchive.weekDay, -1);
+      EXPECT_EQ(gotArchive.hourMask, 0x800);
+      EXPECT_EQ(gotArchive.minute, 30u);
+      EXPECT_EQ(gotArchive.query.operation, static_cast<uint32_t>(ZQCOND_REL_OP));
+      EXPECT_STREQ(gotArchive.archiveFrom, "From here");
     } else if (form.compound == &view) {
       EXPECT_STREQ(got.u.view.tableName, "dbo.\"Table\" & more");
       EXPECT_STREQ(got.u.view.keyField, "ID");
+      EXPECT_STREQ(gotArchive.u.formName, "Archive 'form'");
+      EXPECT_EQ(gotArchive.monthDay, 0);
+      EXPECT_EQ(gotArchive.weekDay, 2);
     } else {
       EXPECT_STREQ(got.u.vendor.vendorName, "Vendor 'x'");
       EXPECT_STREQ(got.u.vendor.tableName, "vtable");
     }
     FreeZQCompoundSchema(&got, FALSE);
+    FreeZQSchemaLinkList(&gotLinks, FALSE);
+    FreeZQIndexList(&gotIndexes, FALSE);
+    FreeZQArchiveInfoStruct(&gotArchive, FALSE);
     FreeZQFieldInfoList(&gotFields, FALSE);
   }
   // A field written and read on its own has its mapping and limits too.
