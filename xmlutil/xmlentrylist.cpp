@@ -94,6 +94,21 @@ void ReleaseQuery(ZQQualifierStruct *qualifier, ZQEntryListFieldList *fields, ZQ
   if (callStatus) FreeZQStatusList(callStatus, FALSE), *callStatus = {};
 }
 
+// The entries element with an entry element per item, written by
+// writeEntry; nothing for no list.
+template <typename List, typename WriteEntry>
+bool WriteEntries(XmlWriter &w, const List *list, WriteEntry writeEntry) {
+  if (!list) return true;
+  w.Open("entries");
+  for (uint32_t i = 0; i < list->numItems; i++) {
+    w.Open("entry");
+    if (!writeEntry(list->items[i])) return false;
+    w.Close("entry");
+  }
+  w.Close("entries");
+  return true;
+}
+
 // The entries element's children, each read by readEntry into items.
 template <typename List, typename ReadEntry>
 bool ReadEntries(const XmlNode &n, List *list, ReadEntry readEntry, ZQStatusList *status) {
@@ -143,18 +158,10 @@ ZQXMLUTIL_API int PushGetListEntryWithFieldsToXML(ZQXMLOutputDoc *doc, uint32_t 
                                                   const ZQStatusList *callStatus, ZQStatusList *status) {
   return Push(doc, flags, appBlockName, "getListEntryWithFields", [&](XmlWriter &w) {
     if (!WriteQuery(w, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, status)) return false;
-    if (entries) {
-      w.Open("entries");
-      for (uint32_t i = 0; i < entries->numItems; i++) {
-        const ZQEntryListFieldValueStruct &e = entries->items[i];
-        w.Open("entry");
-        if (!WriteEntryId(w, "entryId", &e.entryId, status) || !WriteFieldValues(w, e.entryValues, status))
-          return false;
-        w.Close("entry");
-      }
-      w.Close("entries");
-    }
-    return WriteQueryEnd(w, numMatches, callStatus, status);
+    return WriteEntries(w, entries, [&](const ZQEntryListFieldValueStruct &e) {
+             return WriteEntryId(w, "entryId", &e.entryId, status) && WriteFieldValues(w, e.entryValues, status);
+           }) &&
+           WriteQueryEnd(w, numMatches, callStatus, status);
   }, status);
 }
 
@@ -187,18 +194,10 @@ ZQXMLUTIL_API int PushGetListEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, con
                                         const ZQStatusList *callStatus, ZQStatusList *status) {
   return Push(doc, flags, appBlockName, "getListEntry", [&](XmlWriter &w) {
     if (!WriteQuery(w, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, status)) return false;
-    if (entries) {
-      w.Open("entries");
-      for (uint32_t i = 0; i < entries->numItems; i++) {
-        const ZQEntryListStruct &e = entries->items[i];
-        w.Open("entry");
-        if (!WriteEntryId(w, "entryId", &e.entryId, status) || !WriteName(w, "shortDesc", e.shortDesc, status))
-          return false;
-        w.Close("entry");
-      }
-      w.Close("entries");
-    }
-    return WriteQueryEnd(w, numMatches, callStatus, status);
+    return WriteEntries(w, entries, [&](const ZQEntryListStruct &e) {
+             return WriteEntryId(w, "entryId", &e.entryId, status) && WriteName(w, "shortDesc", e.shortDesc, status);
+           }) &&
+           WriteQueryEnd(w, numMatches, callStatus, status);
   }, status);
 }
 
