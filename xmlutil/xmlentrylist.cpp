@@ -122,6 +122,36 @@ bool ReadEntries(const XmlNode &n, List *list, ReadEntry readEntry, ZQStatusList
   return true;
 }
 
+// One query call's push: its query, then its entries through writeEntry.
+template <typename List, typename WriteEntry>
+int PushQuery(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, const char *call, const char *schema,
+              const ZQQualifierStruct *qualifier, const ZQEntryListFieldList *fields, const ZQSortList *sortList,
+              uint32_t firstRetrieve, uint32_t maxRetrieve, const List *entries, uint32_t numMatches,
+              const ZQStatusList *callStatus, ZQStatusList *status, WriteEntry writeEntry) {
+  return Push(doc, flags, appBlockName, call, [&](XmlWriter &w) {
+    return WriteQuery(w, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, status) &&
+           WriteEntries(w, entries, [&](const auto &e) { return writeEntry(w, e); }) &&
+           WriteQueryEnd(w, numMatches, callStatus, status);
+  }, status);
+}
+
+// One query call's pull: its query, then its entries through readEntry;
+// release empties the entries on failure.
+template <typename List, typename ReadEntry, typename Release>
+int PullQuery(ZQXMLInputDoc *doc, const char *call, char *schema, ZQQualifierStruct *qualifier,
+              ZQEntryListFieldList *fields, ZQSortList *sortList, uint32_t *firstRetrieve, uint32_t *maxRetrieve,
+              List *entries, uint32_t *numMatches, ZQStatusList *callStatus, ZQStatusList *status,
+              ReadEntry readEntry, Release releaseEntries) {
+  return Pull(doc, call, [&](const XmlNode &n) {
+    return ReadQuery(n, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, numMatches, callStatus,
+                     status) &&
+           ReadEntries(n, entries, readEntry, status);
+  }, [&] {
+    ReleaseQuery(qualifier, fields, sortList, callStatus);
+    if (entries) releaseEntries(entries), *entries = {};
+  }, status, {schema});
+}
+
 }  // namespace
 
 ZQXMLUTIL_API int PushGetEntryBlobToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
@@ -156,13 +186,12 @@ ZQXMLUTIL_API int PushGetListEntryWithFieldsToXML(ZQXMLOutputDoc *doc, uint32_t 
                                                   uint32_t firstRetrieve, uint32_t maxRetrieve,
                                                   const ZQEntryListFieldValueList *entries, uint32_t numMatches,
                                                   const ZQStatusList *callStatus, ZQStatusList *status) {
-  return Push(doc, flags, appBlockName, "getListEntryWithFields", [&](XmlWriter &w) {
-    if (!WriteQuery(w, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, status)) return false;
-    return WriteEntries(w, entries, [&](const ZQEntryListFieldValueStruct &e) {
-             return WriteEntryId(w, "entryId", &e.entryId, status) && WriteFieldValues(w, e.entryValues, status);
-           }) &&
-           WriteQueryEnd(w, numMatches, callStatus, status);
-  }, status);
+  return PushQuery(doc, flags, appBlockName, "getListEntryWithFields", schema, qualifier, fields, sortList,
+                   firstRetrieve, maxRetrieve, entries, numMatches, callStatus, status,
+                   [&](XmlWriter &w, const ZQEntryListFieldValueStruct &e) {
+                     return WriteEntryId(w, "entryId", &e.entryId, status) &&
+                            WriteFieldValues(w, e.entryValues, status);
+                   });
 }
 
 ZQXMLUTIL_API int PullGetListEntryWithFieldsFromXML(ZQXMLInputDoc *doc, char *schema, ZQQualifierStruct *qualifier,
@@ -170,20 +199,16 @@ ZQXMLUTIL_API int PullGetListEntryWithFieldsFromXML(ZQXMLInputDoc *doc, char *sc
                                                     uint32_t *firstRetrieve, uint32_t *maxRetrieve,
                                                     ZQEntryListFieldValueList *entries, uint32_t *numMatches,
                                                     ZQStatusList *callStatus, ZQStatusList *status) {
-  return Pull(doc, "getListEntryWithFields", [&](const XmlNode &n) {
-    return ReadQuery(n, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, numMatches, callStatus,
-                     status) &&
-           ReadEntries(n, entries, [&](const XmlNode &c, ZQEntryListFieldValueStruct *e) {
-             if (!ReadEntryId(c.Child("entryId"), &e->entryId, status)) return false;
-             const XmlNode *values = c.Child("fieldValues");
-             if (!values) return true;
-             e->entryValues = static_cast<ZQFieldValueList *>(ZQCalloc(1, sizeof(ZQFieldValueList)));
-             return (e->entryValues || NoMemory(status)) && ReadFieldValues(values, e->entryValues, status);
-           }, status);
-  }, [&] {
-    ReleaseQuery(qualifier, fields, sortList, callStatus);
-    if (entries) FreeZQEntryListFieldValueList(entries, FALSE), *entries = {};
-  }, status, {schema});
+  return PullQuery(doc, "getListEntryWithFields", schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve,
+                   entries, numMatches, callStatus, status,
+                   [&](const XmlNode &c, ZQEntryListFieldValueStruct *e) {
+                     if (!ReadEntryId(c.Child("entryId"), &e->entryId, status)) return false;
+                     const XmlNode *values = c.Child("fieldValues");
+                     if (!values) return true;
+                     e->entryValues = static_cast<ZQFieldValueList *>(ZQCalloc(1, sizeof(ZQFieldValueList)));
+                     return (e->entryValues || NoMemory(status)) && ReadFieldValues(values, e->entryValues, status);
+                   },
+                   [](ZQEntryListFieldValueList *l) { FreeZQEntryListFieldValueList(l, FALSE); });
 }
 
 ZQXMLUTIL_API int PushGetListEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName,
@@ -192,28 +217,22 @@ ZQXMLUTIL_API int PushGetListEntryToXML(ZQXMLOutputDoc *doc, uint32_t flags, con
                                         uint32_t firstRetrieve, uint32_t maxRetrieve,
                                         const ZQEntryListList *entries, uint32_t numMatches,
                                         const ZQStatusList *callStatus, ZQStatusList *status) {
-  return Push(doc, flags, appBlockName, "getListEntry", [&](XmlWriter &w) {
-    if (!WriteQuery(w, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, status)) return false;
-    return WriteEntries(w, entries, [&](const ZQEntryListStruct &e) {
-             return WriteEntryId(w, "entryId", &e.entryId, status) && WriteName(w, "shortDesc", e.shortDesc, status);
-           }) &&
-           WriteQueryEnd(w, numMatches, callStatus, status);
-  }, status);
+  return PushQuery(doc, flags, appBlockName, "getListEntry", schema, qualifier, fields, sortList, firstRetrieve,
+                   maxRetrieve, entries, numMatches, callStatus, status, [&](XmlWriter &w, const ZQEntryListStruct &e) {
+                     return WriteEntryId(w, "entryId", &e.entryId, status) &&
+                            WriteName(w, "shortDesc", e.shortDesc, status);
+                   });
 }
 
 ZQXMLUTIL_API int PullGetListEntryFromXML(ZQXMLInputDoc *doc, char *schema, ZQQualifierStruct *qualifier,
                                           ZQEntryListFieldList *fields, ZQSortList *sortList,
                                           uint32_t *firstRetrieve, uint32_t *maxRetrieve, ZQEntryListList *entries,
                                           uint32_t *numMatches, ZQStatusList *callStatus, ZQStatusList *status) {
-  return Pull(doc, "getListEntry", [&](const XmlNode &n) {
-    return ReadQuery(n, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, numMatches, callStatus,
-                     status) &&
-           ReadEntries(n, entries, [&](const XmlNode &c, ZQEntryListStruct *e) {
-             return ReadEntryId(c.Child("entryId"), &e->entryId, status) &&
-                    ReadOwnedText(c, "shortDesc", &e->shortDesc, status);
-           }, status);
-  }, [&] {
-    ReleaseQuery(qualifier, fields, sortList, callStatus);
-    if (entries) FreeZQEntryListList(entries, FALSE), *entries = {};
-  }, status, {schema});
+  return PullQuery(doc, "getListEntry", schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, entries,
+                   numMatches, callStatus, status,
+                   [&](const XmlNode &c, ZQEntryListStruct *e) {
+                     return ReadEntryId(c.Child("entryId"), &e->entryId, status) &&
+                            ReadOwnedText(c, "shortDesc", &e->shortDesc, status);
+                   },
+                   [](ZQEntryListList *l) { FreeZQEntryListList(l, FALSE); });
 }
