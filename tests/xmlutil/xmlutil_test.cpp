@@ -4,8 +4,9 @@
 // file, inside a header and footer or an application block; parsing lists
 // the document's objects; a malformed document, bytes that are not UTF-8
 // and a document type declaration are refused, and nothing is fetched for
-// one; the calls not done yet answer 9950. The cases run in a process of
-// their own beside a copy of the library.
+// one; the calls not done yet answer 9950. The cases, these and those of
+// xmlquery_test.cpp and xmlformparts_test.cpp, run in a process of their
+// own beside a copy of the library, from the driver at the end.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
