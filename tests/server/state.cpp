@@ -177,6 +177,8 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
     a.error = refused;
   }
   if (a.error.empty() && a.parts.size() == 1) AddWarning(proc, &a.parts[0]);
+  for (const Vanishing &v : vanishing_)
+    if (v.proc == proc) forms_[v.form].entries.erase(v.entry);
   if (!a.error.empty() || a.parts.empty()) {
     *reply = ControlBytes(cacheId_, 0, true);
     Append(reply, ErrorBody(proc, a.error));
