@@ -34,8 +34,12 @@ bool ExportToFile(CZQServer& server, uint32_t type, const CZQNameType& form, con
   OSKeepAwake awake(1);
   File file(path, bAppend);
   if (!file.p) {
+    // As the API reports a file it cannot open: the path appended.
+    CZQStatusStruct error;
+    error.Set(ZQRETURN_ERROR, ZQERR_OPEN_FILE);
+    error.SetAppendedText(path);
     status.RemoveAll(true);
-    status.AddMessageWithDetails(ZQERR_OPEN_FILE, path, ZQRETURN_ERROR);
+    status.Add(&error);
     return false;
   }
   if (type == kFormItem && !bAppend)
