@@ -103,23 +103,32 @@ zfcgroups::GroupFilter Filter(bool bIncludeImplicit, bool bIncludeAdministrator,
 
 }  // namespace
 
+// A list built from all groups by the filter: rebuilt when not built yet
+// or on refresh, which fetches all groups again.
+template <class Build>
+bool CZQServer::BuildFromGroups(bool& bBuilt, bool bRefresh, Build build)
+{
+  if (bBuilt && !bRefresh)
+    return true;
+  ZQGroupInfoList* pGroups = nullptr;
+  if (!LoadGroups(pGroups, bRefresh))
+    return false;
+  build(*pGroups);
+  bBuilt = true;
+  return true;
+}
+
 bool CZQServer::GetGroupNames(CGNStringList*& pNames, bool bIncludeImplicit,
                               bool bIncludeAdministrator, bool bRefresh, bool bIncludePublic,
                               bool bSkipCategory2, bool bKeepCategory2)
 {
-  if (m_bGroupNamesBuilt && !bRefresh) {
-    pNames = &m_groupNames;
-    return true;
-  }
-  ZQGroupInfoList* pGroups = nullptr;
-  if (!LoadGroups(pGroups, bRefresh))
+  auto filter = Filter(bIncludeImplicit, bIncludeAdministrator, bIncludePublic, bSkipCategory2,
+                       bKeepCategory2);
+  if (!BuildFromGroups(m_bGroupNamesBuilt, bRefresh, [&](const ZQGroupInfoList& groups) {
+        zfcgroups::FilterGroupNames(groups, filter, m_groupNames);
+      }))
     return false;
-  zfcgroups::FilterGroupNames(*pGroups,
-                              Filter(bIncludeImplicit, bIncludeAdministrator, bIncludePublic,
-                                     bSkipCategory2, bKeepCategory2),
-                              m_groupNames);
   pNames = &m_groupNames;
-  m_bGroupNamesBuilt = true;
   return true;
 }
 
@@ -127,19 +136,13 @@ bool CZQServer::GetGroupMap(zfcgroups::GroupMap*& pMap, bool bIncludeImplicit,
                             bool bIncludeAdministrator, bool bRefresh, bool bIncludePublic,
                             bool bSkipCategory2, bool bKeepCategory2)
 {
-  if (m_bGroupMapBuilt && !bRefresh) {
-    pMap = &m_groupMap;
-    return true;
-  }
-  ZQGroupInfoList* pGroups = nullptr;
-  if (!LoadGroups(pGroups, bRefresh))
+  auto filter = Filter(bIncludeImplicit, bIncludeAdministrator, bIncludePublic, bSkipCategory2,
+                       bKeepCategory2);
+  if (!BuildFromGroups(m_bGroupMapBuilt, bRefresh, [&](const ZQGroupInfoList& groups) {
+        zfcgroups::FilterGroupMap(groups, filter, m_groupMap);
+      }))
     return false;
-  zfcgroups::FilterGroupMap(*pGroups,
-                            Filter(bIncludeImplicit, bIncludeAdministrator, bIncludePublic,
-                                   bSkipCategory2, bKeepCategory2),
-                            m_groupMap);
   pMap = &m_groupMap;
-  m_bGroupMapBuilt = true;
   return true;
 }
 

@@ -151,19 +151,7 @@ bool CZQServer::UserRoles(const char* pszApplication, CZQRoleListItem*& pItem)
   return true;
 }
 
-bool CZQServer::GetUserRoleNames(CGNStringList& names, const char* pszApplication)
-{
-  if (!pszApplication || !*pszApplication || !HasLogin())
-    return false;
-  CZQRoleListItem* pItem = nullptr;
-  bool bOk = UserRoles(pszApplication, pItem);
-  names.Free();
-  for (uint32_t i = 0; pItem && pItem->GetRoles().items && i < pItem->GetRoles().numItems; ++i)
-    names.AddItem(pItem->GetRoles().items[i].roleName);
-  return bOk;
-}
-
-bool CZQServer::GetUserRoleIdTexts(CGNStringList& texts, const char* pszApplication)
+bool CZQServer::UserRoleTexts(CGNStringList& texts, const char* pszApplication, bool bIds)
 {
   if (!pszApplication || !*pszApplication || !HasLogin())
     return false;
@@ -172,10 +160,24 @@ bool CZQServer::GetUserRoleIdTexts(CGNStringList& texts, const char* pszApplicat
   texts.Free();
   CGNString text;
   for (uint32_t i = 0; pItem && pItem->GetRoles().items && i < pItem->GetRoles().numItems; ++i) {
-    zfcroles::FormatId(pItem->GetRoles().items[i].roleId, text);
+    const ZQRoleInfoStruct& role = pItem->GetRoles().items[i];
+    if (bIds)
+      zfcroles::FormatId(role.roleId, text);
+    else
+      text = role.roleName;
     texts.AddItem(text);
   }
   return bOk;
+}
+
+bool CZQServer::GetUserRoleNames(CGNStringList& names, const char* pszApplication)
+{
+  return UserRoleTexts(names, pszApplication, false);
+}
+
+bool CZQServer::GetUserRoleIdTexts(CGNStringList& texts, const char* pszApplication)
+{
+  return UserRoleTexts(texts, pszApplication, true);
 }
 
 bool CZQServer::GetUserRoleIds(CZQInternalIdList& ids, const char* pszApplication)

@@ -401,6 +401,10 @@ private:
   bool HasLogin() const { return m_control.server[0] && m_control.user[0]; }
   // The user's groups, fetched until a fetch succeeded; true when kept.
   bool LoadUserGroups();
+  template <class Build>
+  bool BuildFromGroups(bool& bBuilt, bool bRefresh, Build build);
+  // The names or id texts of the user's roles.
+  bool UserRoleTexts(CGNStringList& texts, const char* pszApplication, bool bIds);
   // The user's roles of the application, fetched when not kept yet.
   bool UserRoles(const char* pszApplication, CZQRoleListItem*& pItem);
 };
