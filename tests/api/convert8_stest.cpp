@@ -3,9 +3,9 @@
 // a protocol-9 server's body, values and new fields of the data types
 // protocol 8 lacks are refused without a call while character and integer
 // values go out as to a protocol-9 server, and signals go as their types
-// alone; the XML procedures reach protocol 9
-// with the identity cut and are refused at 8; the signal types' array on
-// the counting heap.
+// alone; the XML and currency-ratio procedures reach protocol 9 with the
+// identity cut and are refused at 8; the signal types' array on the
+// counting heap.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "zqcopy.h"
 #include "zqproctable.h"
 #include "zqsession.h"
+#include "zqstubadmin.h"
 #include "zqstubsession.h"
 #include "zqstubsql.h"
 #include "../../api/convert/zqconvert.h"
@@ -160,7 +161,7 @@ struct XmlRequest {
 
 TEST(ConvertXml, ReachesProtocol9CutAndIsRefusedAt8) {
   static const ZQClientStub kStubs[] = {CallXMLCreateEntryV11, CallXMLSetEntryV11, CallXMLGetEntryV11,
-                                        CallXMLDeleteEntryV11};
+                                        CallXMLDeleteEntryV11, CallGetMultipleCurrencyRatioSetsV11};
   ZQControlStruct control{};
   Status status;
   ASSERT_EQ(ZQInitialization(&control, &status), 0);
@@ -180,6 +181,24 @@ TEST(ConvertXml, ReachesProtocol9CutAndIsRefusedAt8) {
     EXPECT_EQ(LocalErrorMessage(slot, *session, local), ZQERR_NO_SUCH_OPERATION);
   }
   ZQTermination(&control, &status);
+}
+
+// Through the exported call: one error, no text appended, nothing sent.
+TEST(Protocol8Server, CurrencyRatioSetsAreRefusedWithoutACall) {
+  Client v8;
+  ASSERT_TRUE(v8.Start(8)) << v8.server.error();
+  ZQTimestamp since = 0;
+  ZQTimestampList times{1, &since};
+  ZQTextStringList sets{};
+  Status s;
+  EXPECT_EQ(ZQGetMultipleCurrencyRatioSets(&v8.control, &times, &sets, &s), ZQRETURN_ERROR);
+  ASSERT_EQ(s.numItems, 1u);
+  EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
+  EXPECT_EQ(s.items[0].messageNum, ZQERR_NO_SUCH_OPERATION);
+  EXPECT_EQ(s.items[0].appendedText, nullptr);
+  EXPECT_EQ(sets.numItems, 0u);
+  EXPECT_TRUE(v8.Calls(123).empty());
+  FreeZQTextStringList(&sets, FALSE);
 }
 
 // ---- the signal types' array (counting heap) ----

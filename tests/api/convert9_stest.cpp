@@ -4,7 +4,9 @@
 // protocol-10 server receives (get-list without its locale byte), get-list
 // with field values read as structured hits over several parts, forms
 // without what protocol 10 added, the calls protocol 9 lacks refused
-// without a call, and allocation failures in the steps leaking nothing.
+// without a call, the group list's password scrambled with the operation
+// time and its groups' categories, and allocation failures in the steps
+// leaking nothing.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -18,14 +20,19 @@
 #include "recequal.h"
 #include "zqapi.h"
 #include "zqcopy.h"
+#include "zqcrypt.h"
+#include "zqexport.h"
 #include "zqrpccall.h"
 #include "zqsession.h"
 #include "zqproctable.h"
 #include "zqstubquery.h"
+#include "zqstubadmin.h"
 #include "zqstubschema.h"
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv10to9.h"
+#include "../../api/convert/zqcvprotect.h"
 #include "../../api/wire/zqxdrgetlist.h"
+#include "../../api/wire/zqxdruser.h"
 
 namespace {
 
@@ -288,6 +295,40 @@ int EndBulk(ZQControlStruct *c, ZQStatusList *s) {
   return rc;
 }
 
+int UnImport(ZQControlStruct *c, ZQStatusList *s) {
+  ZQStructItemStruct item{1, "Form1", {}};
+  ZQStructItemList items{1, &item};
+  return ZQUnImport(c, &items, "text", 0, s);
+}
+
+int EntryPoints(ZQControlStruct *c, ZQStatusList *s) {
+  ZQNameList names{};
+  ZQUnsignedIntList types{};
+  int rc = ZQGetMultipleEntryPoints(c, 0, nullptr, nullptr, nullptr, nullptr, 0, &names, &types, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
+  FreeZQNameList(&names, FALSE);
+  FreeZQUnsignedIntList(&types, FALSE);
+  return rc;
+}
+
+int Roles(ZQControlStruct *c, ZQStatusList *s) {
+  ZQRoleInfoList roles{};
+  int rc = ZQGetListRole(c, "App", nullptr, nullptr, &roles, s);
+  FreeZQRoleInfoList(&roles, FALSE);
+  return rc;
+}
+
+// Protocol 9 has no room for the lock's tag.
+int ExportLocked(ZQControlStruct *c, ZQStatusList *s) {
+  ZQStructItemStruct item{1, "Form1", {}};
+  ZQStructItemList items{1, &item};
+  ZQWorkflowLockStruct lock{1, "key"};
+  char *text = nullptr;
+  int rc = ZQExport(c, &items, "V", 2, &lock, &text, s);
+  ZQFree(text);
+  return rc;
+}
+
 TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
   static const struct {
     const char *what;
@@ -296,6 +337,10 @@ TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
     int32_t message;
   } kCases[] = {
       {"bulk transaction", 134, EndBulk, ZQERR_NO_SUCH_OPERATION},
+      {"un-import", 124, UnImport, ZQERR_NO_SUCH_OPERATION},
+      {"entry points", 125, EntryPoints, ZQERR_NO_SUCH_OPERATION},
+      {"roles", 126, Roles, ZQERR_NO_SUCH_OPERATION},
+      {"export with a lock", 34, ExportLocked, ZQERR_EXPORT_TAG},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
@@ -343,6 +388,141 @@ TEST(Protocol9Server, AFieldMappingOfKind5IsRefusedBeforeTheCoding) {
   ZQTermination(&control, &status);
 }
 
+// ---- the group and user lists ----
+
+constexpr char kPeople[] =
+    "group 3 2 9 Admin Ops\ngroup 7 1 0 Staff\nuser Joe 1 joe@example.com\nuser Ann 2\n";
+
+// What a server of the protocol received for the last group list: its
+// control part's operation time and the password as sent.
+struct SentGroupList {
+  int32_t operationTime = 0;
+  std::string password;
+  bool decoded = false;
+};
+SentGroupList LastGroupList(const Client &client) {
+  SentGroupList sent;
+  std::vector<std::string> calls = client.Calls(kProcGetListGroup);
+  if (calls.empty()) return sent;
+  std::vector<unsigned char> b = Bytes(calls.back());
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
+  ZQGetListGroupRequestV8 r{};
+  sent.decoded = xdr_GetListGroupRequestV8(&x, &r);
+  xdr_destroy(&x);
+  if (sent.decoded) {
+    sent.operationTime = r.control.operationTime;
+    sent.password = r.password ? r.password : "(null)";
+  }
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_GetListGroupRequestV8), reinterpret_cast<char *>(&r));
+  return sent;
+}
+
+// Below protocol 10 the password goes as 30 characters scrambled with the
+// call's operation time, whether the call sent it plain or protected
+// (older server versions take it plain, later ones protected); the groups
+// come with the category protocol 10 gives: 1 for group 7, else 0.
+TEST(OlderGroupServers, ThePasswordScrambledWithTheOperationTimeAndCategoriesGiven) {
+  static const struct {
+    unsigned protocol;
+    const char *version;
+    const char *password;  // null: none
+    const char *clear;     // what the server reads back
+    const char *logged;
+  } kCases[] = {
+      {9, "5.1.0 patch 1190", "secret", "secret", "scrambled 1"},
+      {9, "5.1.0 patch 1191", "secret", "secret", "scrambled 1"},
+      {9, "5.1.0 patch 1191", "ppppppppppppppppppppppppppppppppp", "pppppppppppppppppppppppppppppp", "scrambled 1"},
+      {9, "5.1.0", "", "", "scrambled 0"},
+      {9, "5.1.0", nullptr, "", "scrambled 0"},
+      {8, "5.0.1 patch 1190", "secret", "secret", "scrambled 1"},
+      {8, "5.0.1", "secret", "secret", "scrambled 1"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.protocol) + " " + c.version + " " + (c.password ? c.password : "(none)"));
+    Client older;
+    ASSERT_TRUE(older.Start(c.protocol, "", std::string("info 4 char ") + c.version + "\n" + kPeople))
+        << older.server.error();
+    Status s;
+    ZQGroupInfoList groups{};
+    ASSERT_EQ(ZQGetListGroup(&older.control, "Demo", c.password, &groups, &s), 0)
+        << s.First() << " " << older.server.ServerOutput();
+    SentGroupList sent = LastGroupList(older);
+    ASSERT_TRUE(sent.decoded);
+    std::string clear = c.clear;
+    if (clear.empty()) {
+      EXPECT_EQ(sent.password, "");
+    } else {
+      ASSERT_EQ(sent.password.size(), 30u);
+      EXPECT_EQ(sent.password.find(clear), std::string::npos) << "the password went in clear";
+      std::vector<char> back(sent.password.begin(), sent.password.end());
+      back.push_back('\0');
+      UnscrambleSecret(static_cast<uint32_t>(sent.operationTime), back.data());
+      EXPECT_EQ(std::string(back.data()), clear);
+    }
+    std::vector<std::string> read = older.server.OutputLines("33 ");
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.back(), "user Demo password " + clear + " " + c.logged);
+    ASSERT_EQ(groups.numItems, 2u);
+    EXPECT_EQ(groups.items[0].groupId, 3u);
+    EXPECT_EQ(groups.items[0].groupCategory, 0u);
+    EXPECT_EQ(groups.items[1].groupId, 7u);
+    EXPECT_EQ(groups.items[1].groupCategory, 1u);
+    ASSERT_EQ(groups.items[1].groupName.numItems, 1u);
+    EXPECT_STREQ(groups.items[1].groupName.items[0], "Staff");
+    FreeZQGroupInfoList(&groups, FALSE);
+  }
+}
+
+// The user records of protocols 8 to 10 carry the same members.
+TEST(OlderGroupServers, UsersComeAsFromProtocol10) {
+  Client v10;
+  ASSERT_TRUE(v10.Start(10, "", kPeople)) << v10.server.error();
+  Status s;
+  ZQUserInfoList expected{};
+  ASSERT_EQ(ZQGetListUser(&v10.control, 1, 5, &expected, &s), 0) << s.First();
+  ASSERT_EQ(expected.numItems, 2u);
+  for (unsigned protocol : {9u, 8u}) {
+    SCOPED_TRACE(protocol);
+    Client older;
+    ASSERT_TRUE(older.Start(protocol, "", kPeople)) << older.server.error();
+    ZQUserInfoList users{};
+    ASSERT_EQ(ZQGetListUser(&older.control, 1, 5, &users, &s), 0) << s.First();
+    ASSERT_EQ(users.numItems, expected.numItems);
+    for (uint32_t i = 0; i < users.numItems; i++) {
+      EXPECT_STREQ(users.items[i].userName, expected.items[i].userName);
+      EXPECT_EQ(users.items[i].defaultNotifyMech, expected.items[i].defaultNotifyMech);
+      EXPECT_STREQ(users.items[i].emailAddr ? users.items[i].emailAddr : "",
+                   expected.items[i].emailAddr ? expected.items[i].emailAddr : "");
+    }
+    FreeZQUserInfoList(&users, FALSE);
+    ExpectOneSameOlderBody(older, v10, kProcGetListUser);
+  }
+  FreeZQUserInfoList(&expected, FALSE);
+}
+
+// A protected password that cannot be recovered ends the call with the
+// recovery's message rather than going out as scrambled ciphertext; the
+// caller's request stays as it was.
+TEST(OlderGroupServers, AProtectedPasswordThatCannotBeRecoveredFailsTheCall) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  ApiSession *session = GetSessionFromControl(&control, nullptr);
+  std::string garbled(120, 'A'), copy = garbled;
+  int32_t expected = RecoverProtectedText(&copy[0]);
+  ASSERT_NE(expected, 0);
+  ZQGetListGroupRequest request{};
+  strcpy(request.user, "Demo");
+  request.password = &garbled[0];
+  ZQClientStub slot = CallGetListGroupV11;
+  void *out = ConvertRequestToVersion(&slot, &request, 9);
+  EXPECT_EQ(LocalErrorMessage(slot, *session, out), expected);
+  EXPECT_EQ(garbled, std::string(120, 'A'));
+  EXPECT_EQ(request.password, &garbled[0]);
+  ZQTermination(&control, &status);
+}
+
 // ---- allocation failures (counting heap) ----
 
 #ifdef ZQAPI_HEAP_CHECK
@@ -376,6 +556,44 @@ bool GetListDownTo9(long failAfter, bool *converted, int32_t *message) {
 // The identity's copy one step up fails as a copy (300).
 TEST(Convert9Heap, FailingEachAllocationInTurnIsALocalErrorAndLeaksNothing) {
   ExpectFailuresLeakNothing(GetListDownTo9, {ZQERR_NO_MEMORY, ZQCOPY_NO_MEMORY});
+}
+
+// A group list converted down to protocol 9 twice, the second time with
+// the allocations failed after failAfter: *converted tells whether the
+// second reached the protocol-9 stub, *message its local error's message
+// (-2 for a password that does not unscramble to the caller's, -3 when
+// the second kept more or fewer blocks than the first).
+bool GroupListDownTo9(long failAfter, bool *converted, int32_t *message) {
+  ZQControlStruct control{};
+  Status status;
+  if (ZQInitialization(&control, &status) != 0) return false;
+  ApiSession *session = GetSessionFromControl(&control, nullptr);
+  ZQGetListGroupRequest request{};
+  strcpy(request.user, "Demo");
+  request.password = const_cast<char *>("secret");
+  request.control.operationTime = 1234567;
+  ZQClientStub slot = CallGetListGroupV11;
+  ConvertRequestToVersion(&slot, &request, 9);
+  long afterFirst = ZQHeapLiveBlocks();
+  slot = CallGetListGroupV11;
+  ZQHeapFailAfter(failAfter);
+  void *out = ConvertRequestToVersion(&slot, &request, 9);
+  ZQHeapFailAfter(-1);
+  *converted = slot == CallGetListGroupV9;
+  *message = *converted ? 0 : LocalErrorMessage(slot, *session, out);
+  if (*converted) {
+    char back[32] = {};
+    strncpy(back, static_cast<ZQGetListGroupRequestV8 *>(out)->password, 30);
+    UnscrambleSecret(1234567, back);
+    if (strcmp(back, "secret") != 0) *message = -2;
+    if (ZQHeapLiveBlocks() != afterFirst) *message = -3;
+  }
+  ZQTermination(&control, &status);
+  return true;
+}
+
+TEST(Convert9Heap, TheSecondGroupListConversionReleasesTheFirstsPasswordAndFailuresLeakNothing) {
+  ExpectFailuresLeakNothing(GroupListDownTo9, {ZQERR_NO_MEMORY, ZQCOPY_NO_MEMORY});
 }
 #endif
 
