@@ -1,7 +1,9 @@
 // Definition calls against the test server playing protocols 9 and 8 next
 // to one playing 10: the deletes of workflow objects and containers send
-// the name alone below 10, and a query
-// menu goes without its sample names and expands to the same items.
+// the name alone below 10; a query menu goes without its sample names and
+// expands to the same items; a menu the server keeps comes back through
+// the server-side expansion and the multiple get with empty sample names
+// below 10; a data-dictionary menu expands as at 10.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,60 @@ TEST(OlderDefinitionServers, AQueryMenuGoesWithoutItsSampleNamesAndExpandsAsAt10
     EXPECT_EQ(sent[0].find("53616d706c65"), std::string::npos) << "the sample form went out";
     EXPECT_EQ(sent[0].find("5468657265"), std::string::npos) << "the sample server went out";
     EXPECT_STREQ(menu.u.menuQuery.sampleSchema, "Sample") << "the caller's menu changed";
+  }
+}
+
+// The kept query menu as the server hands it back; "" when it is none.
+std::string QueryMenuText(const ZQCharMenuStruct &m) {
+  if (m.menuType != ZQCHAR_MENU_QUERY) return "";
+  const ZQCharMenuQueryStruct &q = m.u.menuQuery;
+  return std::string(q.schema) + " " + std::to_string(q.labelField[0]) + " " + std::to_string(q.valueField) +
+         " [" + q.sampleSchema + "|" + q.sampleServer + "]";
+}
+
+TEST(OlderDefinitionServers, MenusTheServerExpandsComeAsAt10) {
+  std::string dictionary10;
+  for (unsigned version : {10u, 9u, 8u}) {
+    SCOPED_TRACE(version);
+    Client c;
+    ASSERT_TRUE(c.Start(version)) << c.server.error();
+    ZQCharMenuStruct menu = QueryMenu(), out{};
+    Status s;
+    ASSERT_LT(ZQCreateCharMenu(&c.control, "Q", 1, &menu, nullptr, nullptr, nullptr, nullptr, &s), ZQRETURN_ERROR)
+        << s.First() << " " << c.server.ServerOutput();
+    std::string kept = std::string(kForm) + " 8 1 [" + (version >= 10 ? "Sample|There" : "|") + "]";
+
+    ZQCharMenuSSStruct ss{};
+    strcpy(ss.menuName, "Q");
+    ASSERT_EQ(ZQExpandSSMenu(&c.control, &ss, &out, &s), 0) << s.First();
+    EXPECT_EQ(QueryMenuText(out), kept);
+    FreeZQCharMenuStruct(&out, FALSE);
+
+    ZQNameType name = "Q";
+    ZQNameList names{1, &name};
+    ZQCharMenuStructList menus{};
+    ASSERT_EQ(ZQGetMultipleCharMenus(&c.control, 0, &names, nullptr, nullptr, nullptr, &menus, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, &s),
+              0)
+        << s.First();
+    ASSERT_EQ(menus.numItems, 1u);
+    EXPECT_EQ(QueryMenuText(menus.items[0]), kept);
+    FreeZQCharMenuStructList(&menus, FALSE);
+
+    ZQCharMenuStruct dd{};
+    dd.menuType = ZQCHAR_MENU_DATA_DICTIONARY;
+    strcpy(dd.u.menuDD.server, "@");
+    dd.u.menuDD.nameType = 1;
+    dd.u.menuDD.valueFormat = 1;
+    dd.u.menuDD.structType = ZQCHAR_MENU_DD_FORM;
+    dd.u.menuDD.u.formDefn.schemaType = 1;
+    ASSERT_EQ(ZQExpandCharMenu(&c.control, &dd, &out, &s), 0) << s.First();
+    std::string dictionary = DescribeMenu(out);
+    FreeZQCharMenuStruct(&out, FALSE);
+    if (version == 10) dictionary10 = dictionary;
+    EXPECT_FALSE(dictionary.empty());
+    EXPECT_EQ(dictionary, dictionary10);
+    EXPECT_EQ(c.Calls(118).size(), 1u);
   }
 }
 

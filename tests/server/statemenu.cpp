@@ -235,14 +235,18 @@ struct MenuParts {
   ZQPropList *props = nullptr;
 };
 
+// Protocols 8 and 9 send query menus without their sample names; a kept
+// menu stays in the form the server plays.
+auto MenuCoder() { return Protocol() == 8 || Protocol() == 9 ? xdr_ZQCharMenuStructV8 : xdr_ZQCharMenuStruct; }
+
 bool TakeMenuParts(Request &r, MenuParts *p) {
-  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(xdr_ZQCharMenuStruct)) && (p->help = r.Text()) &&
+  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(MenuCoder())) && (p->help = r.Text()) &&
          (p->owner = r.Text()) && (p->diary = r.Text()) && (p->props = r.Take(xdr_ZQPropList));
 }
 
 void StoreMenuParts(const MenuParts &p, uint32_t mask, const ZQControlPart &c, CharMenu *m) {
   if (mask & 2) m->refreshCode = p.refreshCode;
-  if (mask & 4) m->menu = Code(xdr_ZQCharMenuStruct, *p.menu);
+  if (mask & 4) m->menu = Code(MenuCoder(), *p.menu);
   if (mask & 8) m->help = *p.help ? *p.help : "";
   if (mask & 16) m->owner = *p.owner ? *p.owner : "";
   if (mask & 64) m->props = Code(xdr_ZQPropList, *p.props);
