@@ -2,8 +2,9 @@
 // bare authentication string (golden bytes), and the exported calls against
 // the test server playing protocol 9: every entry call with the body a
 // protocol-10 server receives (get-list without its locale byte), get-list
-// with field values read as structured hits over several parts, forms
-// without what protocol 10 added, the calls protocol 9 lacks refused
+// with field values read as structured hits over several parts, forms and
+// fields (alone and several, created and changed) without what protocol
+// 10 added, external columns as at 10, the calls protocol 9 lacks refused
 // without a call, the group list's password scrambled with the operation
 // time and its groups' categories, and allocation failures in the steps
 // leaking nothing.
@@ -278,6 +279,83 @@ TEST(Protocol9Server, FormsAndFieldsComeWithoutWhatProtocol10Added) {
   EXPECT_STREQ(limitBack.u.tableLimits.sampleSchema, "");
   EXPECT_STREQ(limitBack.u.tableLimits.sampleServer, "");
   FreeZQFieldLimitStruct(&limitBack, FALSE);
+
+  // Among several fields alike.
+  ZQInternalIdList ids{1, &id};
+  ZQBooleanList exists{};
+  ZQFieldMappingList maps{};
+  ZQFieldLimitList limits{};
+  ASSERT_LT(ZQGetMultipleFields(&v9.control, "Nine", &ids, &exists, nullptr, nullptr, &maps, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, &limits, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  ASSERT_EQ(maps.numItems, 1u);
+  EXPECT_EQ(maps.items[0].fieldType, uint32_t(ZQFIELD_MAPPING_REGULAR));
+  ASSERT_EQ(limits.numItems, 1u);
+  EXPECT_EQ(limits.items[0].u.tableLimits.maxRetrieve, 10u);
+  EXPECT_STREQ(limits.items[0].u.tableLimits.sampleSchema, "");
+  EXPECT_STREQ(limits.items[0].u.tableLimits.sampleServer, "");
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQFieldMappingList(&maps, FALSE);
+  FreeZQFieldLimitList(&limits, FALSE);
+}
+
+// A form changed at 9 takes its new index unnamed; the columns of an
+// external table come with their mappings as at 10.
+TEST(Protocol9Server, AChangedFormAndExternalColumns) {
+  Client v9;
+  ASSERT_TRUE(v9.Start(9, "", "fieldcandidate Orders Amount 10\nfieldcandidate Orders Customer 4\n"))
+      << v9.server.error();
+  ZQCompoundSchema kind{};
+  kind.schemaType = ZQSCHEMA_REGULAR;
+  Status s;
+  ASSERT_LT(ZQCreateSchema(&v9.control, "Nine", &kind, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           "", "Help", "Owner", "", nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  ZQIndexStruct index{};
+  index.numFields = 1;
+  index.fieldIds[0] = 8;
+  strcpy(index.indexName, "byDescription");
+  index.further = 7;
+  ZQIndexList indexes{1, &index};
+  ZQArchiveInfoStruct archive{};
+  archive.enable = 1;
+  ASSERT_LT(ZQSetSchema(&v9.control, "Nine", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &indexes,
+                        &archive, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  ZQIndexList back{};
+  ZQArchiveInfoStruct archiveBack{};
+  ASSERT_LT(ZQGetSchema(&v9.control, "Nine", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &back,
+                        &archiveBack, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First();
+  ASSERT_EQ(back.numItems, 1u);
+  EXPECT_EQ(back.items[0].fieldIds[0], 8u);
+  EXPECT_STREQ(back.items[0].indexName, "");
+  EXPECT_EQ(back.items[0].further, 0u);
+  EXPECT_EQ(archiveBack.enable, 0);
+  FreeZQIndexList(&back, FALSE);
+
+  ZQCompoundSchema orders{};
+  orders.schemaType = ZQSCHEMA_VIEW;
+  strcpy(orders.u.view.tableName, "Orders");
+  ZQFieldMappingList mappings{};
+  ZQFieldLimitList limits{};
+  ZQUnsignedIntList types{};
+  ASSERT_EQ(ZQGetMultipleExtFieldCandidates(&v9.control, &orders, &mappings, &limits, &types, &s), 0)
+      << s.First() << " " << v9.server.ServerOutput();
+  ASSERT_EQ(mappings.numItems, 2u);
+  EXPECT_EQ(mappings.items[0].fieldType, uint32_t(ZQFIELD_MAPPING_VIEW));
+  EXPECT_STREQ(mappings.items[0].u.view.fieldName, "Amount");
+  EXPECT_STREQ(mappings.items[1].u.view.fieldName, "Customer");
+  EXPECT_EQ(limits.numItems, 2u);
+  ASSERT_EQ(types.numItems, 2u);
+  EXPECT_EQ(types.items[0], 10u);
+  FreeZQFieldMappingList(&mappings, FALSE);
+  FreeZQFieldLimitList(&limits, FALSE);
+  FreeZQUnsignedIntList(&types, FALSE);
 }
 
 // ---- calls protocol 9 has no form for ----
