@@ -29,6 +29,7 @@
 #include "zqstubquery.h"
 #include "zqstubadmin.h"
 #include "zqstubschema.h"
+#include "../../api/calls/zqusercalls.h"
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv10to9.h"
 #include "../../api/convert/zqcvprotect.h"
@@ -549,6 +550,31 @@ TEST(OlderGroupServers, ThePasswordScrambledWithTheOperationTimeAndCategoriesGiv
     ASSERT_EQ(groups.items[1].groupName.numItems, 1u);
     EXPECT_STREQ(groups.items[1].groupName.items[0], "Staff");
     FreeZQGroupInfoList(&groups, FALSE);
+  }
+}
+
+// The call protects the password for the server versions that take it so;
+// below protocol 10 the conversion above recovers it before scrambling.
+TEST(OlderGroupServers, TheCallProtectsThePasswordByServerVersion) {
+  static const struct {
+    int protocol;
+    const char *version;
+    bool encrypted;
+  } kCases[] = {
+      {11, "7.1", true},
+      {10, "6.3", true},
+      {9, "5.1.0 patch 1190", false},
+      {9, "5.1.0 patch 1191", true},
+      {9, "5.1.1", true},
+      {8, "5.0.1 patch 1190", true},
+      {8, "5.0.1 patch 1189", false},
+      {7, "9.0", false},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.protocol) + " " + c.version);
+    ServerProfile server{};
+    ParseVersionString(c.version, &server);
+    EXPECT_EQ(GroupPasswordTravelsEncrypted(c.protocol, server), c.encrypted);
   }
 }
 
