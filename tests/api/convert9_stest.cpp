@@ -435,6 +435,27 @@ TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
   }
 }
 
+// Application states came with protocol 10: the protocol-10 request goes
+// out, identity uncut, the protocol-9 server refuses it, and the call
+// fails.
+TEST(Protocol9Server, ApplicationStatesGoOutAsTo10AndFail) {
+  Client v9;
+  ASSERT_TRUE(v9.Start(9)) << v9.server.error();
+  ZQNameList names{};
+  Status s;
+  EXPECT_EQ(ZQGetListApplicationState(&v9.control, &names, &s), ZQRETURN_ERROR);
+  EXPECT_GT(s.numItems, 0u);
+  EXPECT_EQ(names.numItems, 0u);
+  FreeZQNameList(&names, FALSE);
+  std::vector<std::string> calls = v9.Calls(127);
+  ASSERT_FALSE(calls.empty());
+  ZQControlPartV7 control{};
+  AfterControl(calls[0], xdr_ZQControlStructV7, &control);
+  ASSERT_GT(control.clientIdentity.numItems, 3u);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(control.clientIdentity.bytes), 3), "0::");
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
+}
+
 // The calls check a mapping of kind 5 themselves; the step refuses one
 // that reaches it before the protocol-9 coding would.
 TEST(Protocol9Server, AFieldMappingOfKind5IsRefusedBeforeTheCoding) {
