@@ -126,13 +126,7 @@ TEST(OlderDefinitionServers, MenusTheServerExpandsComeAsAt10) {
     EXPECT_EQ(QueryMenuText(menus.items[0]), kept);
     FreeZQCharMenuStructList(&menus, FALSE);
 
-    ZQCharMenuStruct dd{};
-    dd.menuType = ZQCHAR_MENU_DATA_DICTIONARY;
-    strcpy(dd.u.menuDD.server, "@");
-    dd.u.menuDD.nameType = 1;
-    dd.u.menuDD.valueFormat = 1;
-    dd.u.menuDD.structType = ZQCHAR_MENU_DD_FORM;
-    dd.u.menuDD.u.formDefn.schemaType = 1;
+    ZQCharMenuStruct dd = FormDictionaryMenu();
     ASSERT_EQ(ZQExpandCharMenu(&c.control, &dd, &out, &s), 0) << s.First();
     std::string dictionary = DescribeMenu(out);
     FreeZQCharMenuStruct(&out, FALSE);
