@@ -183,22 +183,57 @@ TEST(ConvertXml, ReachesProtocol9CutAndIsRefusedAt8) {
   ZQTermination(&control, &status);
 }
 
-// Through the exported call: one error, no text appended, nothing sent.
-TEST(Protocol8Server, CurrencyRatioSetsAreRefusedWithoutACall) {
-  Client v8;
-  ASSERT_TRUE(v8.Start(8)) << v8.server.error();
+int RatioSets(ZQControlStruct *c, ZQStatusList *s) {
   ZQTimestamp since = 0;
   ZQTimestampList times{1, &since};
   ZQTextStringList sets{};
-  Status s;
-  EXPECT_EQ(ZQGetMultipleCurrencyRatioSets(&v8.control, &times, &sets, &s), ZQRETURN_ERROR);
-  ASSERT_EQ(s.numItems, 1u);
-  EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
-  EXPECT_EQ(s.items[0].messageNum, ZQERR_NO_SUCH_OPERATION);
-  EXPECT_EQ(s.items[0].appendedText, nullptr);
-  EXPECT_EQ(sets.numItems, 0u);
-  EXPECT_TRUE(v8.Calls(123).empty());
+  int rc = ZQGetMultipleCurrencyRatioSets(c, &times, &sets, s);
+  if (sets.numItems) rc = 9;
   FreeZQTextStringList(&sets, FALSE);
+  return rc;
+}
+int XmlCreate(ZQControlStruct *c, ZQStatusList *s) {
+  char *doc = nullptr;
+  int rc = ZQXMLCreateEntry(c, "a", "b", "c", "d", &doc, s);
+  ZQFree(doc);
+  return rc;
+}
+int XmlSet(ZQControlStruct *c, ZQStatusList *s) {
+  char *doc = nullptr;
+  int rc = ZQXMLSetEntry(c, "a", "b", "c", "d", "e", "f", &doc, s);
+  ZQFree(doc);
+  return rc;
+}
+int XmlGet(ZQControlStruct *c, ZQStatusList *s) {
+  char *doc = nullptr;
+  int rc = ZQXMLGetEntry(c, "a", "b", "c", "d", &doc, s);
+  ZQFree(doc);
+  return rc;
+}
+int XmlDelete(ZQControlStruct *c, ZQStatusList *s) { return ZQXMLDeleteEntry(c, "a", "b", "c", "d", "e", s); }
+
+// Through the exported calls: one error, no text appended, nothing sent.
+TEST(Protocol8Server, TheXmlAndRatioSetCallsAreRefusedWithoutACall) {
+  static const struct {
+    const char *what;
+    unsigned proc;
+    Call call;
+  } kCases[] = {
+      {"XML create", 119, XmlCreate}, {"XML set", 120, XmlSet},         {"XML get", 121, XmlGet},
+      {"XML delete", 122, XmlDelete}, {"ratio sets", 123, RatioSets},
+  };
+  Client v8;
+  ASSERT_TRUE(v8.Start(8)) << v8.server.error();
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    Status s;
+    EXPECT_EQ(c.call(&v8.control, &s), ZQRETURN_ERROR);
+    ASSERT_EQ(s.numItems, 1u);
+    EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
+    EXPECT_EQ(s.items[0].messageNum, ZQERR_NO_SUCH_OPERATION);
+    EXPECT_EQ(s.items[0].appendedText, nullptr);
+    EXPECT_TRUE(v8.Calls(c.proc).empty());
+  }
 }
 
 // ---- the signal types' array (counting heap) ----
