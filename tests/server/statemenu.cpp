@@ -1,7 +1,8 @@
 // The state's character menus, views (VUIs), support files and server
 // files, and the fixture statements that load them. Menus and view parts
-// are kept as the wire codes them, as forms are (statedef.cpp). A query
-// menu expands into one value item per entry its qualification selects.
+// are kept as the wire codes them, as forms are (statedef.cpp): at 8 and 9
+// a query menu without its sample names. A query menu expands into one
+// value item per entry its qualification selects.
 // Support files arrive in chunks joined by continuation and are sent in
 // parts of the request's part size; so are server files.
 #include <algorithm>
