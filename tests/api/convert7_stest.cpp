@@ -40,33 +40,6 @@ using namespace convtest;
 
 constexpr int32_t kNameTooLong = 103;
 
-// One call refused locally: 2, exactly that error, and nothing sent.
-void ExpectRefused(const Client &c, unsigned proc, int rc, const Status &s, int32_t number) {
-  EXPECT_EQ(rc, ZQRETURN_ERROR);
-  ASSERT_EQ(s.numItems, 1u);
-  EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
-  EXPECT_EQ(s.items[0].messageNum, number);
-  EXPECT_EQ(s.items[0].appendedText, nullptr);
-  EXPECT_TRUE(c.Calls(proc).empty()) << "sent anyway";
-}
-
-// The logged request of a procedure decoded with the protocol-7 coding;
-// false when it does not decode or leaves bytes over.
-template <typename Record>
-bool DecodeV7(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record) {
-  std::vector<unsigned char> b = Bytes(hex);
-  XDR x;
-  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
-  ZQWireState state{};
-  state.protocolVersion = 7;
-  ZQWireState *saved = CurrentWireState();
-  SetCurrentWireState(&state);
-  bool ok = coder(&x, record) && xdr_getpos(&x) == b.size();
-  SetCurrentWireState(saved);
-  xdr_destroy(&x);
-  return ok;
-}
-
 // ---- names ----
 
 int GetEntryOf(ZQControlStruct *c, ZQStatusList *s, const char *form) {

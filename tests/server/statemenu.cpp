@@ -413,6 +413,17 @@ struct VuiParts {
   char **help = nullptr, **owner = nullptr, **diary = nullptr;
 };
 
+// The name, locale and type; protocol 7 sends the name alone.
+bool TakeVuiNaming(Request &r, VuiParts *p) {
+  static char *const kNone = nullptr;
+  if (!(p->name = r.FormName())) return false;
+  if (Protocol() < 8) {
+    p->locale = const_cast<char **>(&kNone);
+    return true;
+  }
+  return (p->locale = r.Text()) && r.Unsigned(&p->type);
+}
+
 // The members after the change mask (set) or the type (create).
 bool TakeVuiTail(Request &r, VuiParts *p) {
   return (p->props = r.Take(xdr_ZQPropList)) && (p->help = r.Text()) && (p->owner = r.Text()) &&
@@ -435,8 +446,7 @@ bool State::SetVUI(Request &r, const ZQControlPart &c, Answer *a) {
   char **schema = r.FormName();
   uint32_t id = 0, mask = 0;
   VuiParts p;
-  if (!schema || !r.Unsigned(&id) || !(p.name = r.FormName()) || !(p.locale = r.Text()) || !r.Unsigned(&p.type) ||
-      !r.Unsigned(&mask) || !TakeVuiTail(r, &p))
+  if (!schema || !r.Unsigned(&id) || !TakeVuiNaming(r, &p) || !r.Unsigned(&mask) || !TakeVuiTail(r, &p))
     return false;
   auto it = vuis_.find({*schema, id});
   if (it == vuis_.end()) return a->Fail(kBadArgument, "No such view", *schema), true;
@@ -450,8 +460,7 @@ bool State::CreateVUI(Request &r, const ZQControlPart &c, Answer *a) {
   char **schema = r.FormName();
   uint32_t id = 0;
   VuiParts p;
-  if (!schema || !r.Unsigned(&id) || !(p.name = r.FormName()) || !(p.locale = r.Text()) || !r.Unsigned(&p.type) ||
-      !TakeVuiTail(r, &p))
+  if (!schema || !r.Unsigned(&id) || !TakeVuiNaming(r, &p) || !TakeVuiTail(r, &p))
     return false;
   if (!FindForm(*schema)) return FailWith(a, Word(0), kNoSuchForm, "The form does not exist", *schema), true;
   if (id == 0)
