@@ -235,14 +235,19 @@ struct MenuParts {
   ZQPropList *props = nullptr;
 };
 
+// Protocol 7 has the older menu, kept and answered in that form.
+bool_t MenuCoding(XDR *x, ZQCharMenuStruct *m) {
+  return Protocol() < 8 ? xdr_ZQCharMenuStructV7(x, m) : xdr_ZQCharMenuStruct(x, m);
+}
+
 bool TakeMenuParts(Request &r, MenuParts *p) {
-  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(xdr_ZQCharMenuStruct)) && (p->help = r.Text()) &&
+  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(MenuCoding)) && (p->help = r.Text()) &&
          (p->owner = r.Text()) && (p->diary = r.Text()) && (p->props = r.Take(xdr_ZQPropList));
 }
 
 void StoreMenuParts(const MenuParts &p, uint32_t mask, const ZQControlPart &c, CharMenu *m) {
   if (mask & 2) m->refreshCode = p.refreshCode;
-  if (mask & 4) m->menu = Code(xdr_ZQCharMenuStruct, *p.menu);
+  if (mask & 4) m->menu = Code(MenuCoding, *p.menu);
   if (mask & 8) m->help = *p.help ? *p.help : "";
   if (mask & 16) m->owner = *p.owner ? *p.owner : "";
   if (mask & 64) m->props = Code(xdr_ZQPropList, *p.props);
