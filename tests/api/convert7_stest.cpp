@@ -320,19 +320,6 @@ TEST(Protocol7Server, EntryQueriesShareOneBufferAndLeakNothing) {
 
 // ---- the step alone ----
 
-// A session of its own as the thread's current one.
-struct Local {
-  ZQControlStruct control{};
-  Status status;
-  ApiSession *session = nullptr;
-  Local() {
-    if (ZQInitialization(&control, &status) == 0) session = GetSessionFromControl(&control, nullptr);
-  }
-  ~Local() {
-    if (session) ZQTermination(&control, &status);
-  }
-};
-
 // What the exported calls refuse before: an AND without a right child
 // goes with the child absent, and a statistics target protocol 7 has no
 // form for is refused.

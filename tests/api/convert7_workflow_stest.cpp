@@ -212,19 +212,6 @@ TEST(Protocol7Workflow, ActiveLinksGoInTheOlderFormOrAreRefused) {
 
 // ---- the step alone ----
 
-// A session of its own as the thread's current one.
-struct Local {
-  ZQControlStruct control{};
-  Status status;
-  ApiSession *session = nullptr;
-  Local() {
-    if (ZQInitialization(&control, &status) == 0) session = GetSessionFromControl(&control, nullptr);
-  }
-  ~Local() {
-    if (session) ZQTermination(&control, &status);
-  }
-};
-
 // A filter change as the step from 8 to 7 takes it: the attached forms as
 // counted texts.
 struct FilterRequestV8 {

@@ -243,6 +243,19 @@ void ExpectFailuresLeakNothing(Run run, const std::vector<int32_t> &accepted) {
 }
 #endif
 
+// A session of its own as the thread's current one.
+struct Local {
+  ZQControlStruct control{};
+  Status status;
+  ApiSession *session = nullptr;
+  Local() {
+    if (ZQInitialization(&control, &status) == 0) session = GetSessionFromControl(&control, nullptr);
+  }
+  ~Local() {
+    if (session) ZQTermination(&control, &status);
+  }
+};
+
 // One call refused locally: 2, exactly that error, and nothing sent.
 inline void ExpectRefused(const Client &c, unsigned proc, int rc, const Status &s, int32_t number) {
   EXPECT_EQ(rc, ZQRETURN_ERROR);
