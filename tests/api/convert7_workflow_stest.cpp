@@ -14,6 +14,7 @@
 
 #include "convertclient.h"
 #include "heapcheck.h"
+#include "mbutil.h"
 #include "zqapi.h"
 #include "zqproctable.h"
 #include "zqsession.h"
@@ -307,6 +308,40 @@ TEST(ConvertWorkflowV7, ActiveLinkKindsProtocol7LacksAreRefused) {
     }
     ASSERT_EQ(slot, CallCreateActiveLinkV7);
     EXPECT_EQ(static_cast<ZQSetActiveLinkRequestV7 *>(out)->actions.items, &action) << "the actions are shared";
+  }
+}
+
+// Notify texts are cut to 255 bytes before the character that would not
+// fit whole; shorter ones go as they are, in a copy.
+TEST(ConvertWorkflowV7, NotifyTextsAreCutWithoutSplittingACharacter) {
+  const std::string a254(254, 'a');
+  const struct {
+    const char *what;
+    std::string text;
+    int codeSet;
+    size_t sent;
+  } kCases[] = {
+      {"300 bytes", std::string(300, 'n'), 0, 255},
+      {"255 bytes", std::string(255, 'n'), 0, 255},
+      {"a short one", "Hello", 0, 5},
+      {"a double-byte character over bytes 255 and 256", a254 + "\x82\xa0" + "tail", 5, 254},
+  };
+  Local local;
+  ASSERT_NE(local.session, nullptr);
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    FilterRequestV8 r;
+    std::string text = c.text;
+    r.parts.items[0].u.notify.notifyText = &text[0];
+    ZQClientStub slot = CallCreateFilterV8;
+    InitMbutilExt(c.codeSet);
+    void *out = ConvertRequestToVersion(&slot, &r.request, 7);
+    InitMbutilExt(0);
+    ASSERT_EQ(slot, CallCreateFilterV7);
+    const char *sent = static_cast<ZQSetFilterRequestV7 *>(out)->actions.items[0].u.notify.notifyText;
+    EXPECT_NE(sent, text.c_str());
+    EXPECT_EQ(std::string(sent), c.text.substr(0, c.sent));
+    EXPECT_EQ(text, c.text);
   }
 }
 
