@@ -37,9 +37,11 @@
 #include "../wire/zqxdrlocal.h"
 #include "../wire/zqxdrmenu.h"
 #include "../wire/zqxdrquery.h"
+#include "../wire/zqxdrserver.h"
 #include "../wire/zqxdrsession.h"
 #include "../wire/zqxdrsql.h"
 #include "../wire/zqxdrsupport.h"
+#include "../wire/zqxdrunsent.h"
 #include "../wire/zqxdruser.h"
 #include "../wire/zqxdrvui.h"
 
@@ -83,6 +85,20 @@ const SameLayoutRowV7 kSameLayout[] = {
     {kProcDeleteUser, kNoName},
     {kProcCreateGroup, kNoName},
     {kProcDeleteGroup, kNoName},
+    // Server settings, files, full-text settings and statistics, and the
+    // procedures no call sends: the same records in protocols 7 and 8.
+    {kProcSetServerInfo, kNoName},
+    {kProcGetServerFile, kNoName},
+    {kProcSetFullTextInfo, kNoName},
+    {kProcGetFullTextInfo, kNoName},
+    {kProcGetServerStatistics, kNoName},
+    {kProcUnsent26, offsetof(ZQUnsent26RequestV7, name)},
+    {kProcUnsent27, offsetof(ZQUnsent27RequestV7, name)},
+    {kProcUnsent28, offsetof(ZQUnsent28RequestV7, name)},
+    {kProcUnsent29, offsetof(ZQUnsentNameRequestV7, name)},
+    {kProcUnsent30, kNoName},
+    {kProcUnsent31, offsetof(ZQUnsentNameRequestV7, name)},
+    {kProcUnsent58, kNoName},
 };
 
 bool FindSameLayout(uint32_t p, size_t *nameAt) {

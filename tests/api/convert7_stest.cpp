@@ -370,6 +370,29 @@ TEST(ConvertRequestV8ToV7, TreesTheCallsDoNotSend) {
   }
 }
 
+// Requests protocol 7 lays out as protocol 8 does go with the protocol-7
+// stub and are not copied; a procedure protocol 7 lacks keeps its stub.
+TEST(ConvertRequestV8ToV7, SameRecordsGoWithTheProtocol7Stub) {
+  static const uint32_t kSame[] = {20, 26, 27, 28, 29, 30, 31, 32, 33, 44, 45, 46, 53, 54, 57, 58,
+                                   63, 64, 69, 70, 81, 90, 91, 92, 93, 100};
+  Local local;
+  ASSERT_NE(local.session, nullptr);
+  alignas(8) unsigned char request[4096] = {};
+  for (uint32_t p : kSame) {
+    SCOPED_TRACE(p);
+    ZQClientStub from = FindStub(p, 8);
+    ASSERT_NE(from, nullptr);
+    ASSERT_LE(from->requestSize, sizeof request);
+    ZQClientStub slot = from;
+    EXPECT_EQ(ConvertRequestToVersion(&slot, request, 7), request);
+    EXPECT_EQ(slot, FindStub(p, 7));
+  }
+  ZQClientStub slot = FindStub(82, 8);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(ConvertRequestToVersion(&slot, request, 7), request);
+  EXPECT_EQ(slot, FindStub(82, 8));
+}
+
 // Form and field definitions: sent as they stand, or refused when a name
 // is too long or a kind, limit or data type has no protocol-7 form.
 TEST(ConvertRequestV8ToV7, DefinitionsGoAsTheyStandOrAreRefused) {
