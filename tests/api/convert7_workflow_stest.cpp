@@ -209,6 +209,19 @@ TEST(Protocol7Workflow, ActiveLinksGoInTheOlderFormOrAreRefused) {
   int rc = ZQSetActiveLink(&v7.control, "L", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, &ifs, nullptr, nullptr, nullptr, nullptr, nullptr, &refused);
   ExpectRefused(v7, 39, rc, refused, kNameTooLong);
+
+  // A change with a new name sends it.
+  const std::string renamed(30, 'R');
+  ASSERT_LT(ZQSetActiveLink(&v7.control, "L", renamed.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v7.server.ServerOutput();
+  calls = v7.Calls(39);
+  ASSERT_EQ(calls.size(), 1u);
+  ZQSetActiveLinkRequestV7 set{};
+  ASSERT_TRUE(DecodeV7(calls[0], xdr_SetActiveLinkRequestV7, &set)) << calls[0];
+  EXPECT_EQ(std::string(set.newName), renamed);
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_SetActiveLinkRequestV7), reinterpret_cast<char *>(&set));
 }
 
 // ---- the step alone ----
