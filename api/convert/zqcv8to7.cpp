@@ -27,6 +27,7 @@
 #include "zqcv7qual.h"
 #include "zqcvvalue.h"
 #include "zqheap.h"
+#include "zqloginstubs.h"
 #include "zqproctable.h"
 #include "zqstubquery.h"
 #include "zqstatus.h"
@@ -81,6 +82,8 @@ const SameLayoutRowV7 kSameLayout[] = {
     {kProcDeleteUser, kNoName},
     {kProcCreateGroup, kNoName},
     {kProcDeleteGroup, kNoName},
+    // Server information: one list of item numbers in both protocols.
+    {kProcGetServerInfo, kNoName},
 };
 
 bool FindSameLayout(uint32_t p, size_t *nameAt) {

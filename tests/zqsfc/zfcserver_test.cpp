@@ -27,9 +27,9 @@ const char kHost[] = "localhost";
 
 class ServerTest : public ::testing::Test {
 protected:
-  void Start(const std::string& fixture)
+  void Start(const std::string& fixture, unsigned version = 11)
   {
-    ASSERT_TRUE(server_.StartWithState(11, fixture)) << server_.error();
+    ASSERT_TRUE(server_.StartWithState(version, fixture)) << server_.error();
     CZQStatusList status;
     ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
     ASSERT_TRUE(session_.SetServerPort(kHost, server_.port(), 0));
@@ -212,6 +212,45 @@ TEST_F(ServerTest, RefusedLocalizationIsDroppedOnOlderServers)
     EXPECT_EQ(server_.OutputLines("32 locale "), c.locales);
     if (c.type173 >= 0) {
       EXPECT_TRUE(HasMessage(pServer, 173, c.type173));
+    }
+    TearDown();
+  }
+}
+
+// A login reads the same from a server of any protocol, the refused
+// localization of an older server dropped as at protocol 11; protocol 7
+// has no localized values and refuses the request.
+TEST_F(ServerTest, LoginThroughEveryProtocol)
+{
+  for (unsigned version = 7; version <= 11; ++version) {
+    SCOPED_TRACE(version);
+    Start(LoginFixture() + "verifyuser 1 0 1\ninfo 4 char 3.2\nfail 32 173 1\n"
+                           "localized 0 150 Server text 150\n",
+          version);
+    CZQServer* pServer = Connect("de_DE");
+    ASSERT_TRUE(pServer->IsInformationLoaded());
+    EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>{33});
+    EXPECT_EQ(server_.OutputLines("32 locale "), std::vector<std::string>({"de_DE", "-"}));
+    EXPECT_TRUE(pServer->IsAdministrator());
+    EXPECT_TRUE(pServer->CanCustomize());
+    EXPECT_EQ(pServer->GetMajorVersion(), 3);
+    EXPECT_STREQ(pServer->GetDatabaseType(), "Oracle");
+    EXPECT_STREQ(pServer->GetHomePageForm(), "Home Form");
+    EXPECT_GE(pServer->GetClockOffset(), 90);
+
+    ZQLocalizedRequestStruct request{};
+    strcpy(request.name, "150");
+    CZQValueStruct value;
+    ZQTimestamp timestamp = 0;
+    CZQStatusList status;
+    bool got = pServer->GetLocalizedValue(request, value, timestamp, status, true);
+    if (version >= 8) {
+      EXPECT_TRUE(got);
+      EXPECT_STREQ(value.GetCharValue(), "Server text 150");
+    } else {
+      EXPECT_FALSE(got);
+      ASSERT_GT(status.GetCount(), 0);
+      EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 91);
     }
     TearDown();
   }
