@@ -75,6 +75,60 @@ TEST(SessionTest, StartSetsVariablesSevenAndEight)
   }
 }
 
+// The API's recording: switched by the session, its file names read at
+// every start; a start can end the recording that the API's logging
+// variable began. Runs in a folder of its own, where the default names
+// land.
+TEST(SessionTest, RecordingFiles)
+{
+  char temp[MAX_PATH], old[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  GetCurrentDirectoryA(sizeof old, old);
+  std::string folder = std::string(temp) + "zfcsession-" + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+  CZQStatusList status;
+
+  SetEnvironmentVariableA("ZQAPILOGGING", "1");
+  CZQSession logging, stopped;
+  ASSERT_EQ(logging.Initialize(status, 3, 1), 0);
+  ASSERT_EQ(stopped.Initialize(status, 0, 0, true), 0);
+  SetEnvironmentVariableA("ZQAPILOGGING", nullptr);
+  EXPECT_FALSE(logging.GetCommandRecordingFile().IsEmpty());
+  EXPECT_FALSE(logging.GetResultRecordingFile().IsEmpty());
+  EXPECT_TRUE(stopped.GetCommandRecordingFile().IsEmpty());
+  EXPECT_TRUE(stopped.GetResultRecordingFile().IsEmpty());
+
+  // Switched on and off by the session, under names of the caller's.
+  std::string command = folder + "\\cmd.log", result = folder + "\\res.log";
+  ASSERT_TRUE(stopped.StartRecording(command.c_str(), result.c_str()));
+  stopped.LoadRecordingFileNames();
+  EXPECT_EQ(std::string(stopped.GetCommandRecordingFile()), command);
+  EXPECT_EQ(std::string(stopped.GetResultRecordingFile()), result);
+  EXPECT_NE(GetFileAttributesA(result.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(stopped.StopRecording());
+  stopped.LoadRecordingFileNames();
+  EXPECT_TRUE(stopped.GetCommandRecordingFile().IsEmpty());
+  // A file that cannot be opened is a failure.
+  std::string nowhere = folder + "\\missing\\res.log";
+  EXPECT_FALSE(stopped.StartRecording(nullptr, nowhere.c_str()));
+  EXPECT_TRUE(stopped.StopRecording());
+
+  EXPECT_EQ(logging.Terminate(status), 0);
+  EXPECT_EQ(stopped.Terminate(status), 0);
+  SetCurrentDirectoryA(old);
+  // Both starts opened logs of their own.
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((folder + "\\*.log").c_str(), &found);
+  int nLogs = 0;
+  for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found), ++nLogs)
+    DeleteFileA((folder + "\\" + found.cFileName).c_str());
+  if (find != INVALID_HANDLE_VALUE)
+    FindClose(find);
+  EXPECT_EQ(nLogs, 6);
+  EXPECT_TRUE(RemoveDirectoryA(folder.c_str()));
+}
+
 TEST(SessionTest, UnstartedSessionCallsNothing)
 {
   CZQSession session;
