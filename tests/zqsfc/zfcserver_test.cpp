@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -485,6 +487,60 @@ TEST_F(ServerTest, ListEntryChunk)
   ASSERT_GT(status.GetCount(), 0);
   EXPECT_EQ(status.GetItem(0)->GetMessageType(), 2);
   FreeZQEntryListFieldValueList(&entries, FALSE);
+}
+
+// Neither the password nor the signature made of it reaches the API's
+// recording or a status text, through a refused and a good login and a
+// signed command.
+TEST_F(ServerTest, PasswordsReachNoRecordingAndNoStatusText)
+{
+  const char kSecret[] = "Secret-Pass-4711";
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  std::string prefix = std::string(temp) + "zfcserver-" + std::to_string(GetCurrentProcessId());
+  std::string command = prefix + "-cmd.log", result = prefix + "-res.log";
+  Start(LoginFixture() + "fail 32 8999 1\nsqlrow char a\n");
+  ASSERT_TRUE(session_.StartRecording(command.c_str(), result.c_str()));
+  CZQServer* pServer = session_.AddServer(session_.NewServer(kHost, "Demo", kSecret));
+  std::string texts;
+  auto keepTexts = [&](CZQStatusList& status) {
+    for (int i = 0; i < status.GetCount(); ++i) {
+      const char* pszAppended = status.GetItem(i)->GetAppendedText();
+      texts += std::string(status.GetItem(i)->GetMessageText()) + "|" + (pszAppended ? pszAppended : "") + "\n";
+    }
+  };
+  EXPECT_FALSE(pServer->VerifyUser());
+  keepTexts(pServer->GetStatusList());
+  ASSERT_TRUE(pServer->VerifyUser());
+
+  CGNString signedText;
+  pServer->SignCommand(signedText, "SELECT 1");
+  std::string signature = std::string(signedText).substr(1, 30);
+  ZQValueListList rows{};
+  uint32_t matches = 0;
+  ZQStatusList api{};
+  EXPECT_EQ(ZQGetListSQL(pServer->GetControl(), signedText, 10, &rows, &matches, &api), 0);
+  FreeZQValueListList(&rows, FALSE);
+  CZQStatusList status;
+  status.Assign(api);
+  FreeZQStatusList(&api, FALSE);
+  keepTexts(status);
+  ASSERT_TRUE(session_.StopRecording());
+
+  std::string logs;
+  for (const std::string& path : {command, result}) {
+    std::ifstream file(path, std::ios::binary);
+    logs += std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  DeleteFileA(command.c_str());
+  DeleteFileA(result.c_str());
+  EXPECT_NE(logs.find("SELECT 1"), std::string::npos) << "nothing recorded";
+  EXPECT_NE(texts.find("Refused by the fixture"), std::string::npos);
+  for (const std::string& secret : {std::string(kSecret), signature}) {
+    SCOPED_TRACE(secret);
+    EXPECT_EQ(logs.find(secret), std::string::npos) << logs;
+    EXPECT_EQ(texts.find(secret), std::string::npos) << texts;
+  }
 }
 
 TEST(SignCommandTest, PasswordScrambledWithTheCommandsSum)
