@@ -209,9 +209,17 @@ TEST_F(ServerTest, RefusedLocalizationIsDroppedOnOlderServers)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     Start(LoginFixture() + c.extra);
-    CZQServer* pServer = Connect("de_DE");
+    // The retry clears the whole localization block, not the locale alone.
+    CZQServer* pServer = session_.AddServer(session_.NewServer(kHost, "Demo", "pw"));
+    pServer->SetLocale("de_DE");
+    strcpy(pServer->GetControl()->localeText2, "t2");
+    strcpy(pServer->GetControl()->localeText6, "t6");
+    pServer->VerifyUser();
     EXPECT_EQ(pServer->IsInformationLoaded(), c.loggedIn);
     EXPECT_EQ(server_.OutputLines("32 locale "), c.locales);
+    std::vector<std::string> blocks(c.locales.size(), "-|-|-|-|-|-");
+    blocks[0] = "de_DE|t2|-|-|-|t6";
+    EXPECT_EQ(server_.OutputLines("32 localization "), blocks);
     if (c.type173 >= 0) {
       EXPECT_TRUE(HasMessage(pServer, 173, c.type173));
     }
