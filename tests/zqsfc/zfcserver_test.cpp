@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -549,6 +550,25 @@ TEST_F(ServerTest, PasswordsReachNoRecordingAndNoStatusText)
     EXPECT_EQ(logs.find(secret), std::string::npos) << logs;
     EXPECT_EQ(texts.find(secret), std::string::npos) << texts;
   }
+}
+
+// A password leaves no bytes behind: a shorter one set over it, or the
+// connection going.
+TEST(PasswordWipeTest, NothingOfTheOldPasswordStays)
+{
+  const char kSecret[] = "Secret-Pass-4711";
+  CZQServer server(nullptr, nullptr, kSecret, 0, nullptr, nullptr);
+  server.SetPassword("ab");
+  const ZQControlStruct* pControl = server.GetControl();
+  EXPECT_STREQ(pControl->password, "ab");
+  for (size_t i = 3; i < sizeof pControl->password; ++i)
+    EXPECT_EQ(pControl->password[i], 0) << i;
+
+  alignas(CZQServer) unsigned char storage[sizeof(CZQServer)];
+  auto* pGone = new (storage) CZQServer(nullptr, nullptr, kSecret, 0, nullptr, nullptr);
+  pGone->~CZQServer();
+  std::string bytes(reinterpret_cast<const char*>(storage), sizeof storage);
+  EXPECT_EQ(bytes.find(kSecret), std::string::npos);
 }
 
 TEST(SignCommandTest, PasswordScrambledWithTheCommandsSum)
