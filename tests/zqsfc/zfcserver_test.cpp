@@ -279,6 +279,60 @@ TEST_F(ServerTest, AFailedCheckIsTriedAgain)
   EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>({33, 33}));
 }
 
+// The forms asked again one at a time: a refused pool form is the default
+// one below version 5 and keeps the connection's status; any other refusal
+// empties the name and leaves the call's status.
+TEST_F(ServerTest, RefusedSingleItems)
+{
+  static const struct {
+    const char* name;
+    const char* version;
+    const char* (CZQServer::*ask)();
+    const char* expected;
+    bool status8999;
+  } kCases[] = {
+      {"pool form below 5", "4.6.1", &CZQServer::GetDistributedPoolFormName, "Distributed Pool", false},
+      {"pool form from 5", "5.0", &CZQServer::GetDistributedPoolFormName, "", true},
+      {"mapping form", "4.6.1", &CZQServer::GetDistributedMappingFormName, "", true},
+      {"pending form", "4.6.1", &CZQServer::GetDistributedPendingFormName, "", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // First contact and the login ask first; the third request is refused.
+    Start(LoginFixture() + "info 4 char " + c.version + "\nfail 36 8999 3\n");
+    CZQServer* pServer = Connect();
+    ASSERT_TRUE(pServer->IsInformationLoaded());
+    pServer->GetStatusList().AddMessage(1, 0);
+    EXPECT_STREQ((pServer->*c.ask)(), c.expected);
+    EXPECT_EQ(HasMessage(pServer, 8999, 2), c.status8999);
+    EXPECT_EQ(HasMessage(pServer, 1, 0), !c.status8999);
+    TearDown();
+  }
+}
+
+// The user check on the caller's flags and status list; a failure leaves
+// the connection unverified without loading anything again.
+TEST_F(ServerTest, UserCheckWithTheCallersFlags)
+{
+  Start(LoginFixture() + "verifyuser 1 0 1\nfail 32 8999 3\n");
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsInformationLoaded());
+  CZQStatusList status;
+  status.AddMessage(1, 0);
+  ZQBoolean admin = 7, subAdmin = 7, customize = 7;
+  EXPECT_TRUE(pServer->VerifyUserWithFlags(status, admin, subAdmin, customize));
+  EXPECT_EQ(admin, 1);
+  EXPECT_EQ(subAdmin, 0);
+  EXPECT_EQ(customize, 1);
+  EXPECT_EQ(status.GetCount(), 0);
+  EXPECT_FALSE(pServer->VerifyUserWithFlags(status, admin, subAdmin, customize));
+  ASSERT_EQ(status.GetCount(), 1);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 8999);
+  EXPECT_FALSE(pServer->IsUserVerified());
+  EXPECT_EQ(server_.CallCount(32), 3);
+  EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>{33});
+}
+
 // Item 173 goes to the server as an integer; the value kept from a read is
 // left as it was.
 TEST_F(ServerTest, Item173IsSetOnTheServer)

@@ -129,6 +129,36 @@ TEST(SessionTest, RecordingFiles)
   EXPECT_TRUE(RemoveDirectoryA(folder.c_str()));
 }
 
+// Connections parked for a re-login come back in order, or go for good;
+// every connection the session adopts carries its authentication text, cut
+// to 254 bytes.
+TEST(SessionTest, ParkedConnectionsAndAuthentication)
+{
+  CZQSession session;
+  CZQStatusList status;
+  ASSERT_EQ(session.Initialize(status, 3, 1), 0);
+  session.SetAuthentication(std::string(300, 'a').c_str());
+  EXPECT_EQ(std::string(session.GetAuthentication()), std::string(254, 'a'));
+  CZQServer* pFirst = session.AddServer(session.NewServer("one", "Demo", "pw"));
+  CZQServer* pSecond = session.AddServer(session.NewServer("two", "Demo", "pw"));
+  EXPECT_STREQ(pFirst->GetControl()->authString, session.GetAuthentication());
+
+  session.SaveServerList();
+  EXPECT_EQ(session.GetServerList().GetCount(), 0);
+  // The restore deletes what was added meanwhile.
+  session.AddServer(session.NewServer("three", "Demo", "pw"));
+  session.RestoreServerList();
+  ASSERT_EQ(session.GetServerList().GetCount(), 2);
+  EXPECT_EQ(session.GetServerList().GetItem(0), pFirst);
+  EXPECT_EQ(session.GetServerList().GetItem(1), pSecond);
+
+  session.SaveServerList();
+  session.FreeSavedServerList();
+  session.RestoreServerList();
+  EXPECT_EQ(session.GetServerList().GetCount(), 0);
+  EXPECT_EQ(session.Terminate(status), 0);
+}
+
 TEST(SessionTest, UnstartedSessionCallsNothing)
 {
   CZQSession session;
