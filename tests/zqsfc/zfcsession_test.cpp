@@ -159,6 +159,43 @@ TEST(SessionTest, ParkedConnectionsAndAuthentication)
   EXPECT_EQ(session.Terminate(status), 0);
 }
 
+// The decodes through the session: true only for a text the API decodes
+// without a message; never on a session not started.
+TEST(SessionTest, Decodes)
+{
+  CZQSession session;
+  ZQStatusHistoryList history{};
+  ZQQualifierStruct qualifier{};
+  EXPECT_FALSE(session.DecodeStatusHistory("1000\x04" "ann\x03", history));
+  EXPECT_FALSE(session.DecodeQualifier("4\\1\\1\\8\\2\\4\\3\\abc\\", qualifier));
+  CZQStatusList status;
+  ASSERT_EQ(session.Initialize(status, 3, 1), 0);
+  static const struct {
+    const char* history;
+    bool ok;
+  } kHistories[] = {{"1000\x04" "ann\x03" "2000\x04" "bob\x03", true}, {"1000ann\x03", false}};
+  for (const auto& c : kHistories) {
+    SCOPED_TRACE(c.history);
+    EXPECT_EQ(session.DecodeStatusHistory(c.history, history), c.ok);
+    EXPECT_EQ(history.numItems, c.ok ? 2u : 0u);
+    FreeZQStatusHistoryList(&history, FALSE);
+  }
+  static const struct {
+    const char* qualifier;
+    bool ok;
+  } kQualifiers[] = {{"4\\1\\1\\8\\2\\4\\3\\abc\\", true}, {"4\\8\\1\\8\\5\\0\\", false}};
+  for (const auto& c : kQualifiers) {
+    SCOPED_TRACE(c.qualifier);
+    qualifier = {};
+    EXPECT_EQ(session.DecodeQualifier(c.qualifier, qualifier), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(qualifier.operation, uint32_t(ZQCOND_REL_OP));
+    }
+    FreeZQQualifierStruct(&qualifier, FALSE);
+  }
+  session.Terminate(status);
+}
+
 TEST(SessionTest, UnstartedSessionCallsNothing)
 {
   CZQSession session;
