@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "privaterun.h"
 #include "zfcserverfixture.h"
 #include "zfcsession.h"
 
@@ -73,6 +74,32 @@ TEST(SessionTest, StartSetsVariablesSevenAndEight)
     EXPECT_FALSE(session.IsInitialized());
     EXPECT_FALSE(IsLive(handle));
   }
+}
+
+// A start that fails (an incomplete encryption library beside the program
+// fails every API session start) still sets variables 7 and 8: their
+// statuses follow the start's own, and the session stays unstarted.
+PRIVATE_TEST(SessionChild, FailedStart)
+{
+  CZQSession session;
+  CZQStatusList status;
+  EXPECT_EQ(session.Initialize(status, 3, 1), 2);
+  EXPECT_FALSE(session.IsInitialized());
+  ASSERT_EQ(status.GetCount(), 3);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 9011);
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(status.GetItem(i)->GetMessageNum(), 9011);
+    EXPECT_GE(status.GetItem(i)->GetMessageType(), 2);
+  }
+  EXPECT_EQ(session.GetServer("localhost", "Demo", "pw"), nullptr);
+  EXPECT_EQ(session.Terminate(status), 0);
+}
+
+TEST(SessionTest, FailedStartStillSetsItsVariables)
+{
+  PrivateRun failed{{BuildFolder() + "\\encfixture\\partial\\zqencrypt63.dll"}, {}, "SessionChild.FailedStart"};
+  EXPECT_PRIVATE_RUN_PASSES(failed);
 }
 
 // The API's recording: switched by the session, its file names read at
