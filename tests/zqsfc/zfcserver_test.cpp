@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "gnlclst.h"
 #include "mbutil.h"
+#include "ostime.h"
 #include "zfcentlst.h"
 #include "zfcqual.h"
 #include "zfcsort.h"
@@ -349,6 +351,31 @@ TEST_F(ServerTest, Item173IsSetOnTheServer)
   // A refusal leaves the call's status as the connection's.
   EXPECT_FALSE(pServer->SetServerInfoItem173(7));
   EXPECT_TRUE(HasMessage(pServer, 8999, 2));
+}
+
+// The wrappers that time their call add its milliseconds to the thread's
+// "cumm_artime" counter when a host has set one; the item 173 calls are
+// not timed.
+TEST_F(ServerTest, TimedCallsAddToTheThreadsCounter)
+{
+  ASSERT_TRUE(server_.StartWithState(11, LoginFixture(), "54 delay=80 state\n44 delay=80 state\n"))
+      << server_.error();
+  CZQStatusList status;
+  ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
+  ASSERT_TRUE(session_.SetServerPort(kHost, server_.port(), 0));
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsInformationLoaded());
+  long total = 0;
+  OSSetPerf(1);
+  ASSERT_TRUE(CGNLclSt::Instance()->Init(8));
+  ASSERT_GE(CGNLclSt::Instance()->SetLocalVariable("cumm_artime", &total), 0);
+  EXPECT_TRUE(pServer->CheckFullText());
+  EXPECT_GE(total, 60);
+  long afterCheck = total;
+  EXPECT_TRUE(pServer->SetServerInfoItem173(3));
+  EXPECT_EQ(total, afterCheck);
+  CGNLclSt::Instance()->UnsetLocalVariable("cumm_artime");
+  OSSetPerf(0);
 }
 
 // The check asks until the server answers once; the notes 665 of its
