@@ -1,7 +1,8 @@
 // The state's character menus, views (VUIs), support files and server
 // files, and the fixture statements that load them. Menus and view parts
-// are kept as the wire codes them, as forms are (statedef.cpp). A query
-// menu expands into one value item per entry its qualification selects.
+// are kept as the wire codes them, as forms are (statedef.cpp): at 8 and 9
+// a query menu without its sample names. A query menu expands into one
+// value item per entry its qualification selects.
 // Support files arrive in chunks joined by continuation and are sent in
 // parts of the request's part size; so are server files.
 #include <algorithm>
@@ -235,14 +236,18 @@ struct MenuParts {
   ZQPropList *props = nullptr;
 };
 
+// Protocols 8 and 9 send query menus without their sample names; a kept
+// menu stays in the form the server plays.
+auto MenuCoder() { return Protocol() == 8 || Protocol() == 9 ? xdr_ZQCharMenuStructV8 : xdr_ZQCharMenuStruct; }
+
 bool TakeMenuParts(Request &r, MenuParts *p) {
-  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(xdr_ZQCharMenuStruct)) && (p->help = r.Text()) &&
+  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(MenuCoder())) && (p->help = r.Text()) &&
          (p->owner = r.Text()) && (p->diary = r.Text()) && (p->props = r.Take(xdr_ZQPropList));
 }
 
 void StoreMenuParts(const MenuParts &p, uint32_t mask, const ZQControlPart &c, CharMenu *m) {
   if (mask & 2) m->refreshCode = p.refreshCode;
-  if (mask & 4) m->menu = Code(xdr_ZQCharMenuStruct, *p.menu);
+  if (mask & 4) m->menu = Code(MenuCoder(), *p.menu);
   if (mask & 8) m->help = *p.help ? *p.help : "";
   if (mask & 16) m->owner = *p.owner ? *p.owner : "";
   if (mask & 64) m->props = Code(xdr_ZQPropList, *p.props);
@@ -307,7 +312,10 @@ bool State::GetListCharMenu(Request &r, const ZQControlPart &, Answer *a) {
 // One value item per selected entry: the label fields' texts joined by a
 // blank, the value field's text as the value.
 bool State::ExpandQueryMenu(Request &r, const ZQControlPart &, Answer *a) {
-  ZQCharMenuQueryStruct *q = r.Take(xdr_ZQCharMenuQueryStruct);
+  // Sample names travel from protocol 10 on.
+  ZQCharMenuQueryStruct *q = r.Take(Protocol() >= 10  ? xdr_ZQCharMenuQueryStruct
+                                    : Protocol() >= 8 ? xdr_ZQCharMenuQueryStructV8
+                                                      : xdr_ZQCharMenuQueryStructV7);
   if (!q) return false;
   Form *f = FindForm(q->schema);
   if (!f) return FailWith(a, Word(0), kNoSuchForm, "The form does not exist", q->schema), true;
