@@ -68,6 +68,10 @@ void FormatNeutralReal(CGNString& text, double x)
   text = sz;
 }
 
+}  // namespace
+
+namespace zfcvalue {
+
 // Reads a neutral or regional real at p up to the next "\"; returns the
 // bytes consumed.
 size_t ReadReal(const char* p, double& x)
@@ -80,10 +84,6 @@ size_t ReadReal(const char* p, double& x)
   x = strtod(field, &pStop);
   return size_t(pStop - static_cast<const char*>(field));
 }
-
-}  // namespace
-
-namespace zfcvalue {
 
 char* ApiStrDup(const char* pszText)
 {
