@@ -369,3 +369,74 @@ TEST(CloneApiValues, CopiesAreIndependent)
   FreeZQRelOpStruct(&relCopy, false);
   FreeZQQualifierStruct(&qualCopy, false);
 }
+
+// Operands that point at records of their own: value sets, queries, the
+// currency-field references (tags 6 and 54 to 56) and arithmetic.
+TEST(CloneApiValues, EveryOperandTagIsDeep)
+{
+  ZQCurrencyPartStruct part = {536870926, 4, "EUR"};
+  ZQQualifierStruct fromField = {};
+  fromField.operation = ZQCOND_FROM_FIELD;
+  fromField.u.fieldId = 8;
+  ZQQueryValueStruct query = {};
+  strcpy(query.schema, "Form");
+  query.qualifier = &fromField;
+  query.valueField = 9;
+  ZQValueStruct setItems[2] = {};
+  const char* p = "4\\1\\a\\";
+  ASSERT_EQ(DecodeZQValueText(&p, &setItems[0]), 0);
+  setItems[1].dataType = ZQDATA_TYPE_INTEGER;
+  setItems[1].u.intVal = 5;
+  ZQArithOpStruct arith = {};
+  arith.operation = 1;
+  arith.operandLeft.tag = ZQFIELD;
+  arith.operandLeft.u.fieldId = 3;
+  arith.operandRight.tag = ZQCURRENCY_FLD_TRAN;
+  arith.operandRight.u.currencyField = &part;
+
+  static const uint32_t kTags[] = {ZQVALUE_SET, ZQQUERY, ZQCURRENCY_FLD, ZQCURRENCY_FLD_TRAN,
+                                   ZQCURRENCY_FLD_DB, ZQCURRENCY_FLD_CURRENT, ZQARITH};
+  for (uint32_t tag : kTags) {
+    SCOPED_TRACE(tag);
+    ZQFieldValueOrArithStruct src = {};
+    src.tag = tag;
+    if (tag == ZQVALUE_SET)
+      src.u.valueSet = {2, setItems};
+    else if (tag == ZQQUERY)
+      src.u.queryValue = &query;
+    else if (tag == ZQARITH)
+      src.u.arithOp = &arith;
+    else
+      src.u.currencyField = &part;
+    ZQFieldValueOrArithStruct copy = {};
+    ASSERT_EQ(CloneZQFieldValueOrArithStruct(&copy, &src), 0);
+    ASSERT_EQ(copy.tag, tag);
+    switch (tag) {
+    case ZQVALUE_SET:
+      ASSERT_NE(copy.u.valueSet.items, setItems);
+      ASSERT_EQ(copy.u.valueSet.numItems, 2u);
+      EXPECT_NE(copy.u.valueSet.items[0].u.charVal, setItems[0].u.charVal);
+      EXPECT_STREQ(copy.u.valueSet.items[0].u.charVal, "a");
+      EXPECT_EQ(copy.u.valueSet.items[1].u.intVal, 5);
+      break;
+    case ZQQUERY:
+      ASSERT_NE(copy.u.queryValue, &query);
+      EXPECT_STREQ(copy.u.queryValue->schema, "Form");
+      ASSERT_NE(copy.u.queryValue->qualifier, &fromField);
+      EXPECT_EQ(copy.u.queryValue->qualifier->u.fieldId, 8u);
+      break;
+    case ZQARITH:
+      ASSERT_NE(copy.u.arithOp, &arith);
+      ASSERT_NE(copy.u.arithOp->operandRight.u.currencyField, &part);
+      EXPECT_STREQ(copy.u.arithOp->operandRight.u.currencyField->currencyCode, "EUR");
+      break;
+    default:
+      ASSERT_NE(copy.u.currencyField, &part);
+      EXPECT_EQ(copy.u.currencyField->fieldId, part.fieldId);
+      EXPECT_STREQ(copy.u.currencyField->currencyCode, "EUR");
+      break;
+    }
+    FreeZQFieldValueOrArithStruct(&copy, false);
+  }
+  FreeZQValueStruct(&setItems[0], false);
+}
