@@ -20,13 +20,9 @@ CZQAttachField::CZQAttachField(int fieldType) : CZQBaseField(fieldType) { m_limi
 
 CZQBaseField* CZQAttachField::Clone() const
 {
-  CZQBaseField* p = CloneBase();
-  CZQAttachField* pAttach = p ? p->AsAttachField() : nullptr;
-  if (!pAttach) {
-    ZFC_REPORT("zfcatt");
-    delete p;
+  CZQAttachField* pAttach = CloneBaseAs(&CZQBaseField::AsAttachField, "zfcatt");
+  if (!pAttach)
     return nullptr;
-  }
   pAttach->SetOption(m_option);
   pAttach->m_limits = m_limits;
   return pAttach;
@@ -49,13 +45,9 @@ bool CZQAttachField::ParseDefinition(const char** ppszCursor, CZQStatusList* pSt
 
 CZQBaseField* CZQAttachPoolField::Clone() const
 {
-  CZQBaseField* p = CloneBase();
-  CZQAttachPoolField* pPool = p ? p->AsAttachPoolField() : nullptr;
-  if (!pPool) {
-    ZFC_REPORT("zfcattpool");
-    delete p;
+  CZQAttachPoolField* pPool = CloneBaseAs(&CZQBaseField::AsAttachPoolField, "zfcattpool");
+  if (!pPool)
     return nullptr;
-  }
   pPool->m_server = m_server;
   pPool->m_form = m_form;
   return pPool;

@@ -26,13 +26,9 @@ const char kKeyFuncCodes[] = "   func-codes     : ";
 
 CZQBaseField* CZQCurrencyField::Clone() const
 {
-  CZQBaseField* p = CloneBase();
-  CZQCurrencyField* pCurrency = p ? p->AsCurrencyField() : nullptr;
-  if (!pCurrency) {
-    ZFC_REPORT(kSource);
-    delete p;
+  CZQCurrencyField* pCurrency = CloneBaseAs(&CZQBaseField::AsCurrencyField, kSource);
+  if (!pCurrency)
     return nullptr;
-  }
   pCurrency->CopyValueMembers(*this);
   pCurrency->SetDefaultValue(GetDefaultValue());
   return pCurrency;

@@ -294,6 +294,31 @@ int ReadFromFieldNode(const char*& p, ZQQualifierStruct& node)
   return 0;
 }
 
+// count items read by readItem into a new zeroed array; when an item fails,
+// the items read before it are released with releaseItem and nothing is
+// kept.
+template <class Item, class Read, class Release>
+int DecodeItems(const char*& p, size_t count, Item** ppItems, Read readItem, Release releaseItem)
+{
+  *ppItems = nullptr;
+  if (count == 0)
+    return 0;
+  auto* pItems = static_cast<Item*>(ZQCalloc(count, sizeof(Item)));
+  if (!pItems)
+    return kMsgNoMemory;
+  for (size_t i = 0; i < count; ++i) {
+    int rc = readItem(p, pItems[i]);
+    if (rc != 0) {
+      for (size_t j = 0; j < i; ++j)
+        releaseItem(pItems[j]);
+      ZQFree(pItems);
+      return rc;
+    }
+  }
+  *ppItems = pItems;
+  return 0;
+}
+
 }  // namespace
 
 int DecodeZQValueText(const char** ppszCursor, ZQValueStruct* pValue)
@@ -351,23 +376,13 @@ int DecodeZQFieldValueListText(const char* pszText, ZQFieldValueList* pList)
   long long count = 0;
   if (!ReadCountField(p, count, kFieldValueChars))
     return kMsgMalformedText;
-  if (count == 0)
-    return 0;
-  auto* pItems = static_cast<ZQFieldValueStruct*>(ZQCalloc(size_t(count), sizeof(ZQFieldValueStruct)));
-  if (!pItems)
-    return kMsgNoMemory;
-  for (long long i = 0; i < count; ++i) {
-    int rc = DecodeZQFieldValueText(&p, &pItems[i]);
-    if (rc != 0) {
-      for (long long j = 0; j < i; ++j)
-        FreeZQValueStruct(&pItems[j].value, false);
-      ZQFree(pItems);
-      return rc;
-    }
-  }
-  pList->items = pItems;
-  pList->numItems = uint32_t(count);
-  return 0;
+  int rc = DecodeItems(
+      p, size_t(count), &pList->items,
+      [](const char*& q, ZQFieldValueStruct& item) { return DecodeZQFieldValueText(&q, &item); },
+      [](ZQFieldValueStruct& item) { FreeZQValueStruct(&item.value, false); });
+  if (rc == 0)
+    pList->numItems = uint32_t(count);
+  return rc;
 }
 
 int DecodeZQFromFieldListText(const char* pszText, ZQQualifierList* pList)
@@ -386,19 +401,11 @@ int DecodeZQFromFieldListText(const char* pszText, ZQQualifierList* pList)
     return kMsgBadTextOrCount;
   if (count == 0 || count > strlen(p) / kFromFieldChars)
     return kMsgMalformedText;
-  auto* pItems = static_cast<ZQQualifierStruct*>(ZQCalloc(size_t(count), sizeof(ZQQualifierStruct)));
-  if (!pItems)
-    return kMsgNoMemory;
-  for (unsigned long long i = 0; i < count; ++i) {
-    int rc = ReadFromFieldNode(p, pItems[i]);
-    if (rc != 0) {
-      ZQFree(pItems);
-      return rc;
-    }
-  }
-  pList->items = pItems;
-  pList->numItems = uint32_t(count);
-  return 0;
+  // From-field nodes own nothing.
+  int rc = DecodeItems(p, size_t(count), &pList->items, ReadFromFieldNode, [](ZQQualifierStruct&) {});
+  if (rc == 0)
+    pList->numItems = uint32_t(count);
+  return rc;
 }
 
 int CloneZQValueStruct(ZQValueStruct* pDest, const ZQValueStruct* pSource)

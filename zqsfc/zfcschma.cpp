@@ -201,6 +201,8 @@ void CZQBaseField::SetLimits(int, ZQInternalId, const ZQFieldLimitStruct& limits
     pData->AssignFieldLimit(limits);
 }
 
+void CZQBaseField::ReportFailedClone(const char* pszSource) { ZFC_REPORT(pszSource); }
+
 CZQBaseField* CZQBaseField::CloneBase() const
 {
   CZQBaseField* p = CreateFieldByDataType(m_fieldType);
@@ -240,14 +242,9 @@ CZQDataField::~CZQDataField()
 
 CZQBaseField* CZQDataField::Clone() const
 {
-  CZQBaseField* p = CloneBase();
-  CZQDataField* pData = p ? p->AsDataField() : nullptr;
-  if (!pData) {
-    ZFC_REPORT(kSource);
-    delete p;
-    return nullptr;
-  }
-  pData->CopyValueMembers(*this);
+  CZQDataField* pData = CloneBaseAs(&CZQBaseField::AsDataField, kSource);
+  if (pData)
+    pData->CopyValueMembers(*this);
   return pData;
 }
 

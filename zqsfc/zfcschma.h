@@ -176,8 +176,23 @@ protected:
   // A new field of the same kind with this one's base members; null when
   // the factory gives none.
   CZQBaseField* CloneBase() const;
+  // CloneBase as the kind that pfnCast returns; null, reported under the
+  // source's name, when the clone is of another kind.
+  template <class Kind>
+  Kind* CloneBaseAs(Kind* (CZQBaseField::*pfnCast)(), const char* pszSource) const
+  {
+    CZQBaseField* p = CloneBase();
+    Kind* pKind = p ? (p->*pfnCast)() : nullptr;
+    if (!pKind) {
+      ReportFailedClone(pszSource);
+      delete p;
+    }
+    return pKind;
+  }
 
 private:
+  static void ReportFailedClone(const char* pszSource);
+
   bool m_bInCurrentView = false;
   bool m_bChangedByActiveLink = false;
   ZQInternalId m_fieldId = 0;
@@ -264,14 +279,14 @@ private:
 class CZQTrimField : public CZQBaseField {
 public:
   explicit CZQTrimField(int fieldType = kFieldTypeTrim) : CZQBaseField(fieldType) {}
-  CZQBaseField* Clone() const override { return CloneBase(); }
+  CZQBaseField* Clone() const override { return CloneBaseAs(&CZQBaseField::AsTrimField, "zfcschma"); }
   CZQTrimField* AsTrimField() override { return this; }
 };
 
 class CZQControlField : public CZQBaseField {
 public:
   explicit CZQControlField(int fieldType = kFieldTypeControl) : CZQBaseField(fieldType) {}
-  CZQBaseField* Clone() const override { return CloneBase(); }
+  CZQBaseField* Clone() const override { return CloneBaseAs(&CZQBaseField::AsControlField, "zfcschma"); }
   CZQControlField* AsControlField() override { return this; }
 };
 
