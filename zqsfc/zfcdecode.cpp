@@ -1,8 +1,7 @@
-// Decoders of definition-value text into API structures, and the deep
-// copies of API values and qualifications (see zfcdecode.h). Counts are
-// bounded by the text left: every item of a list takes at least a few
-// characters, so a count that the rest of the text cannot hold is refused
-// before its array is allocated.
+// Decoders of definition-value text into API structures (see zfcdecode.h).
+// Counts are bounded by the text left: every item of a list takes at least
+// a few characters, so a count that the rest of the text cannot hold is
+// refused before its array is allocated.
 #include "zfcdecode.h"
 
 #include <cctype>
@@ -13,7 +12,6 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 #include "zfcvalueimpl.h"
-#include "zqcopy.h"
 
 namespace {
 
@@ -406,25 +404,4 @@ int DecodeZQFromFieldListText(const char* pszText, ZQQualifierList* pList)
   if (rc == 0)
     pList->numItems = uint32_t(count);
   return rc;
-}
-
-int CloneZQValueStruct(ZQValueStruct* pDest, const ZQValueStruct* pSource)
-{
-  return CopyZQValue(pDest, pSource);
-}
-
-int CloneZQQualifierStruct(ZQQualifierStruct* pDest, const ZQQualifierStruct* pSource)
-{
-  return CopyZQQualifierStruct(pDest, pSource);
-}
-
-int CloneZQRelOpStruct(ZQRelOpStruct* pDest, const ZQRelOpStruct* pSource)
-{
-  return CopyZQRelOpStruct(pDest, pSource);
-}
-
-int CloneZQFieldValueOrArithStruct(ZQFieldValueOrArithStruct* pDest,
-                                   const ZQFieldValueOrArithStruct* pSource)
-{
-  return CopyZQFieldValueOrArithStruct(pDest, pSource);
 }
