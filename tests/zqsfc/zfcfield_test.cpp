@@ -517,3 +517,72 @@ TEST(CurrencyValues, FunctionalAmountsAreOwned)
   value = value;
   EXPECT_STREQ(value.GetFunctionalArray()[0].currencyCode, "EUR");
 }
+
+TEST(FieldQueries, ByKindAndId)
+{
+  static const struct {
+    int code;
+    ZQInternalId id;
+    bool sortable, ordered;
+  } kCases[] = {
+      {1, 536870913, true, false}, {2, 536870913, false, false}, {4, 536870913, true, true},
+      {4, 15, false, true},        {5, 1, true, true},           {8, 3, true, true},
+      {11, 7, false, false},       {6, 7, false, false},         {13, 7, false, false},
+      {15, 7, true, true},         {19, 7, true, true},          {20, 7, true, true},
+      {21, 7, true, true},         {3, 7, true, false},          {17, 7, true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.id));
+    std::unique_ptr<CZQBaseField> f(CreateFieldByDataType(c.code));
+    f->SetFieldId(c.id);
+    EXPECT_EQ(f->IsSortable(), c.sortable);
+    EXPECT_EQ(f->IsOrderedType(), c.ordered);
+  }
+
+  // Character menus: reserved ids and currency fields always have one.
+  std::unique_ptr<CZQBaseField> text(CreateFieldByDataType(1)), integer(CreateFieldByDataType(4)),
+      currency(CreateFieldByDataType(19));
+  CGNString name("sentinel");
+  EXPECT_FALSE(text->AsDataField()->HasCharMenu());
+  text->AsDataField()->GetFieldLimit().SetCharMenu("Menu");
+  EXPECT_TRUE(text->AsDataField()->GetCharMenuName(name));
+  EXPECT_STREQ(name, "Menu");
+  EXPECT_TRUE(text->AsDataField()->HasCharMenu());
+  EXPECT_FALSE(integer->AsDataField()->GetCharMenuName(name));
+  EXPECT_TRUE(currency->AsDataField()->HasCharMenu());
+  integer->SetFieldId(112);
+  EXPECT_TRUE(integer->AsDataField()->HasCharMenu());
+
+  // A user default from text is read as the field's data type; empty clears it.
+  CZQDataField* d = integer->AsDataField();
+  d->SetDefaultValueText("42");
+  ASSERT_TRUE(d->GetDefaultValue());
+  EXPECT_EQ(d->GetDefaultValue()->GetInteger(), 42);
+  d->SetDefaultValueText("");
+  EXPECT_EQ(d->GetDefaultValue(), nullptr);
+
+  // API limits: data kinds keep them whole, attachments their two numbers.
+  ZQFieldLimitStruct limits = {};
+  limits.dataType = ZQDATA_TYPE_INTEGER;
+  limits.u.intLimits = {-3, 3};
+  integer->SetLimits(4, 112, limits);
+  EXPECT_EQ(d->GetFieldLimit().GetLimitStruct().u.intLimits.rangeLow, -3);
+  ZQFieldLimitStruct attachLimits = {};
+  attachLimits.dataType = ZQDATA_TYPE_ATTACH;
+  attachLimits.u.attachLimits = {1024, 2};
+  CZQAttachField attach;
+  attach.SetLimits(11, 7, attachLimits);
+  EXPECT_EQ(attach.GetFieldLimit().GetLimitStruct().u.attachLimits.maxSize, 1024u);
+  EXPECT_EQ(attach.GetFieldLimit().GetLimitStruct().u.attachLimits.attachType, 2u);
+
+  // A copy of a data field takes limits, option and defaults, no names.
+  auto sel = Read(Block(6, "   enum-value     : A\n   option         : 3\n   default        : 0\n"));
+  CZQDataField copy(*sel->AsDataField());
+  EXPECT_EQ(copy.GetOption(), 2);
+  EXPECT_EQ(copy.GetEnumNames().GetCount(), 0);
+  EXPECT_EQ(copy.GetFieldLimit().GetLimitStruct().u.enumLimits.u.regularList.numItems, 1u);
+  EXPECT_TRUE(copy.GetDefinitionDefault());
+  CZQBaseField& base = copy;
+  base = base;  // unchanged
+  EXPECT_EQ(copy.GetFieldId(), 536870999u);
+}
