@@ -1,17 +1,22 @@
 // The decoders of definition values into API structures: a typed value, a
 // field value list and a from-field list. The first byte picks the decoder,
-// the rest is the text, in a block of exactly its size. A decode that
+// the second the current code set; the rest is the text, in a block of
+// exactly its size. A decode that
 // succeeds leaves its cursor inside the text and a structure the API's
 // Free releases; one that fails leaves its output empty.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "mbutil.h"
 #include "zfcdecode.h"
 #include "zqapi.h"
 
 namespace {
+
+const int kCodeSets[] = {0, 5, 4, 9, 10, 7, 11, 3, 24};
 
 void Check(bool ok, const char *what) {
   if (!ok) {
@@ -47,9 +52,12 @@ void FromFields(const char *text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  if (size < 1) return 0;
+  static const bool started = (InitMbutil(), true);  // after it, the code set stays as set
+  (void)started;
+  if (size < 2) return 0;
+  InitMbutilExt(kCodeSets[data[1] % std::size(kCodeSets)]);
   const uint8_t decoder = data[0];
-  data += 1, size -= 1;
+  data += 2, size -= 2;
   char *text = static_cast<char *>(malloc(size + 1));
   memcpy(text, data, size);
   text[size] = '\0';
