@@ -176,14 +176,15 @@ protected:
   // A new field of the same kind with this one's base members; null when
   // the factory gives none.
   CZQBaseField* CloneBase() const;
-  // CloneBase as the kind that pfnCast returns; null, reported under the
-  // source's name, when the clone is of another kind.
+  // CloneBase as the kind that pfnCast returns: null when there is no base
+  // clone, and null, reported under the source's name, when the clone is of
+  // another kind.
   template <class Kind>
   Kind* CloneBaseAs(Kind* (CZQBaseField::*pfnCast)(), const char* pszSource) const
   {
     CZQBaseField* p = CloneBase();
     Kind* pKind = p ? (p->*pfnCast)() : nullptr;
-    if (!pKind) {
+    if (p && !pKind) {
       ReportFailedClone(pszSource);
       delete p;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gnassert.h"
 #include "zfcatt.h"
 #include "zfcattpool.h"
 #include "zfcbitmask.h"
@@ -585,4 +586,27 @@ TEST(FieldQueries, ByKindAndId)
   CZQBaseField& base = copy;
   base = base;  // unchanged
   EXPECT_EQ(copy.GetFieldId(), 536870999u);
+}
+
+// A clone of another kind than its class is reported and dropped; a field
+// whose kind has no object gives no clone without a report.
+TEST(FieldList, FailedKindCastsAreReported)
+{
+  static int reports = 0;
+  reports = 0;
+  CGNAssert* reporter = CGNAssert::Instance();
+  reporter->SetNativeAssert(0);
+  reporter->Init([](void*) -> unsigned char { ++reports; return 0; }, nullptr);
+  CZQTrimField trimAsText(kFieldTypeChar);
+  CZQAttachField attachAsPage(kFieldTypePage);
+  CZQTrimField table(kFieldTypeTable);
+  CZQBaseFieldList list;
+  EXPECT_FALSE(list.AddClone(trimAsText));
+  EXPECT_FALSE(list.AddClone(attachAsPage));
+  EXPECT_EQ(reports, 2);
+  EXPECT_FALSE(list.AddClone(table));
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(list.GetCount(), 0);
+  reporter->Init(nullptr, nullptr);
+  reporter->SetNativeAssert(1);
 }
