@@ -11,19 +11,13 @@
 #include <iterator>
 
 #include "mbutil.h"
+#include "sfcharness.h"
 #include "zfcdecode.h"
 #include "zqapi.h"
 
 namespace {
 
-const int kCodeSets[] = {0, 5, 4, 9, 10, 7, 11, 3, 24};
-
-void Check(bool ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "broken: %s\n", what);
-    abort();
-  }
-}
+using sfcfuzz::Check;
 
 void Value(const char *text) {
   const char *p = text;
@@ -52,15 +46,9 @@ void FromFields(const char *text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static const bool started = (InitMbutil(), true);  // after it, the code set stays as set
-  (void)started;
-  if (size < 2) return 0;
-  InitMbutilExt(kCodeSets[data[1] % std::size(kCodeSets)]);
-  const uint8_t decoder = data[0];
-  data += 2, size -= 2;
-  char *text = static_cast<char *>(malloc(size + 1));
-  memcpy(text, data, size);
-  text[size] = '\0';
+  uint8_t decoder = 0;
+  char *text = sfcfuzz::TakeInput(data, size, decoder);
+  if (!text) return 0;
   switch (decoder % 3) {
     case 0: Value(text); break;
     case 1: FieldValues(text); break;
