@@ -5,6 +5,7 @@
 #include "zfcdecode.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,11 +36,22 @@ bool ReadNumberField(const char*& p, long long& n)
   return true;
 }
 
+// Whether the text at p holds count items of at least perItem characters
+// each; looks no further than those characters, so that reading a list
+// stays linear in its text.
+bool TextHolds(const char* p, unsigned long long count, size_t perItem)
+{
+  if (count > SIZE_MAX / perItem)
+    return false;
+  size_t need = size_t(count) * perItem;
+  return strnlen(p, need) == need;
+}
+
 // A count whose items, each at least perItem characters, fit in the text
 // left.
 bool ReadCountField(const char*& p, long long& n, size_t perItem)
 {
-  return ReadNumberField(p, n) && n >= 0 && static_cast<unsigned long long>(n) <= strlen(p) / perItem;
+  return ReadNumberField(p, n) && n >= 0 && TextHolds(p, static_cast<unsigned long long>(n), perItem);
 }
 
 bool ReadInt32Field(const char*& p, int32_t& n)
@@ -144,7 +156,7 @@ int ReadAttachment(const char*& p, ZQValueStruct& value)
   pAttach->loc.locType = uint32_t(locType);
   if (locType != ZQLOC_BUFFER || compSize < 1)
     return 0;
-  if (size_t(compSize) > strlen(p) / 2)
+  if (!TextHolds(p, static_cast<unsigned long long>(compSize), 2))
     return kMsgMalformedText;
   int rc = ReadHexField(p, size_t(compSize), &pAttach->loc.u.buf.buffer);
   if (rc == 0)
@@ -397,7 +409,7 @@ int DecodeZQFromFieldListText(const char* pszText, ZQQualifierList* pList)
   unsigned long long count = 0;
   if (!ReadDigitsField(p, count))
     return kMsgBadTextOrCount;
-  if (count == 0 || count > strlen(p) / kFromFieldChars)
+  if (count == 0 || !TextHolds(p, count, kFromFieldChars))
     return kMsgMalformedText;
   // From-field nodes own nothing.
   int rc = DecodeItems(p, size_t(count), &pList->items, ReadFromFieldNode, [](ZQQualifierStruct&) {});

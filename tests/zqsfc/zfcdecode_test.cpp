@@ -440,3 +440,19 @@ TEST(CloneApiValues, EveryOperandTagIsDeep)
   }
   FreeZQValueStruct(&setItems[0], false);
 }
+
+// A long list reads in one pass over its text: the bounds look only as far
+// as the items need.
+TEST(DecodeFieldValueList, LongListsReadInOnePass)
+{
+  const int kItems = 100000;
+  std::string text = std::to_string(kItems) + "\\";
+  for (int i = 0; i < kItems; ++i)
+    text += std::to_string(i) + "\\4\\1\\a\\";
+  ZQFieldValueList list;
+  ASSERT_EQ(DecodeZQFieldValueListText(text.c_str(), &list), 0);
+  ASSERT_EQ(list.numItems, uint32_t(kItems));
+  EXPECT_EQ(list.items[kItems - 1].fieldId, uint32_t(kItems - 1));
+  EXPECT_STREQ(list.items[kItems - 1].value.u.charVal, "a");
+  FreeZQFieldValueList(&list, false);
+}
