@@ -33,6 +33,7 @@ grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log"
 # Line coverage of the harness's target: the corpus replayed by a build with
 # coverage mapping.
 case "$name" in
+  wire_status) target=(api/wire/zqxdrctrl.cpp api/wire/zqxdrtext.cpp) ;;
   wire_*) target=(api/wire) ;;
   crypt_*) target=(crypt) ;;
   entry_text) target=(api/calls/zqentrytext.cpp api/calls/zqblockcode.cpp apiutil/utlcomp.cpp) ;;
