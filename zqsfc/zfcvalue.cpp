@@ -1216,7 +1216,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     return bOk && GetDataType() == ZQDATA_TYPE_COORDS;
   }
   default:
-    ZFC_REPORT(kSource);
+    // A stored text's unknown type is bad input, not a broken promise.
     return false;
   }
   *ppszCursor = zfc::PastSeparator(p);
