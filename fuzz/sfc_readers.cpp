@@ -61,8 +61,11 @@ void Qualification(const char *text) {
   if (!read) return;
   CGNString first;
   if (!qualifier.ToText(first)) return;
+  // Stored, a qualification's text is followed by a separator (its last
+  // node's, which the writer leaves to the caller).
+  const std::string stored = std::string(first) + "\\";
   CZQQualifier again;
-  const char *q = first;
+  const char *q = stored.c_str();
   Check(again.ParseText(&q, nullptr), "a written qualification reads");
   CGNString second;
   Check(again.ToText(second), "a qualification read back writes");
