@@ -1216,7 +1216,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     return bOk && GetDataType() == ZQDATA_TYPE_COORDS;
   }
   default:
-    // A stored text's unknown type is bad input, not a broken promise.
+    ZFC_REPORT(kSource);
     return false;
   }
   *ppszCursor = zfc::PastSeparator(p);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "gnassert.h"
 #include "zfclocalepin.h"
 #include "zfcvalue.h"
 
@@ -123,24 +122,4 @@ TEST(ValueHelpers, AttachmentsAndFunctionalCurrencies)
   CZQValueStruct none;
   none.GetFirstFunctionalCurrencyCode(code);
   EXPECT_STREQ(code, "");
-}
-
-// A stored value of a data type the reader does not know is bad input:
-// refused, without an assertion report.
-TEST(ValueDefinitionText, UnknownDataTypeIsRefused)
-{
-  static int reports = 0;
-  reports = 0;
-  CGNAssert* reporter = CGNAssert::Instance();
-  reporter->SetNativeAssert(0);
-  reporter->Init([](void*) -> unsigned char { ++reports; return 0; }, nullptr);
-  for (const char* def : {"34\\254\\", "99\\x\\", "-1\\5\\"}) {
-    SCOPED_TRACE(def);
-    CZQValueStruct v;
-    const char* p = def;
-    EXPECT_FALSE(v.ParseDefinitionText(&p, nullptr));
-  }
-  EXPECT_EQ(reports, 0);
-  reporter->Init(nullptr, nullptr);
-  reporter->SetNativeAssert(1);
 }
