@@ -33,8 +33,10 @@ void Value(const char *text) {
   if (!read) return;
   CGNString first;
   if (!value.ToDefinitionText(first)) return;
+  // The enclosing record closes a written value with its separator.
+  const std::string stored = std::string(first) + "\\";
   CZQValueStruct again;
-  const char *q = first;
+  const char *q = stored.c_str();
   Check(again.ParseDefinitionText(&q, nullptr), "a written value reads");
   CGNString second;
   Check(again.ToDefinitionText(second), "a value read back writes");
