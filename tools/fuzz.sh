@@ -41,6 +41,7 @@ case "$name" in
   alert_message) target=(api/support/zqalerttext.cpp) ;;
   qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
   sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
+  sfc_readers) target=(zqsfc/zfc{value,entlst,sort,qualtext}.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac
