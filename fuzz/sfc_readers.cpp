@@ -25,22 +25,41 @@ using sfcfuzz::Check;
 
 bool Inside(const char *p, const char *text) { return p >= text && p <= text + strlen(text); }
 
-void Value(const char *text) {
+// Reads an element with read(item, cursor), writes it with write(item,
+// text) and reads that back: the writer leaves the closing separator to
+// the enclosing record, so the text read back is followed by one. Trees
+// are not compared: a from-field node writes as an empty one, and values
+// of types without a text form never equal each other.
+template <class T, class Read, class Write>
+void ReadWriteRead(const char *text, const char *what, Read read, Write write) {
   const char *p = text;
-  CZQValueStruct value;
-  bool read = value.ParseDefinitionText(&p, nullptr);
-  Check(!p || Inside(p, text), "value cursor inside the text");
-  if (!read) return;
+  T item;
+  bool ok = read(item, &p);
+  Check(!p || Inside(p, text), what);
+  if (!ok) return;
   CGNString first;
-  if (!value.ToDefinitionText(first)) return;
-  // The enclosing record closes a written value with its separator.
+  if (!write(item, first)) return;
   const std::string stored = std::string(first) + "\\";
-  CZQValueStruct again;
+  T again;
   const char *q = stored.c_str();
-  Check(again.ParseDefinitionText(&q, nullptr), "a written value reads");
+  Check(read(again, &q), "a written text reads");
   CGNString second;
-  Check(again.ToDefinitionText(second), "a value read back writes");
-  Check(first == second, "value read, written, read and written");
+  Check(write(again, second), "a text read back writes");
+  Check(first == second, "read, written, read and written");
+}
+
+void Value(const char *text) {
+  ReadWriteRead<CZQValueStruct>(
+      text, "value cursor inside the text",
+      [](CZQValueStruct &v, const char **p) { return v.ParseDefinitionText(p, nullptr); },
+      [](CZQValueStruct &v, CGNString &out) { return v.ToDefinitionText(out); });
+}
+
+void Qualification(const char *text) {
+  ReadWriteRead<CZQQualifier>(
+      text, "qualification cursor inside the text",
+      [](CZQQualifier &q, const char **p) { return q.ParseText(p, nullptr); },
+      [](CZQQualifier &q, CGNString &out) { return q.ToText(out); });
 }
 
 void Columns(const char *text) {
@@ -54,27 +73,6 @@ void Columns(const char *text) {
   const char *q = first.c_str();
   Check(again.ParseDefinitionText(&q), "written columns read");
   Check(first == again.ToDefinitionText(), "columns read, written, read and written");
-}
-
-void Qualification(const char *text) {
-  const char *p = text;
-  CZQQualifier qualifier;
-  bool read = qualifier.ParseText(&p, nullptr);
-  Check(!p || Inside(p, text), "qualification cursor inside the text");
-  if (!read) return;
-  CGNString first;
-  if (!qualifier.ToText(first)) return;
-  // Stored, a qualification's text is followed by a separator (its last
-  // node's, which the writer leaves to the caller).
-  const std::string stored = std::string(first) + "\\";
-  CZQQualifier again;
-  const char *q = stored.c_str();
-  Check(again.ParseText(&q, nullptr), "a written qualification reads");
-  CGNString second;
-  Check(again.ToText(second), "a qualification read back writes");
-  Check(first == second, "qualification read, written, read and written");
-  // Trees are not compared: a from-field node writes as an empty one, and
-  // values of types without a text form never equal each other.
 }
 
 void Searches(const char *text) {
