@@ -6,4 +6,5 @@ set(zqodbc_portable_sources
   ${CMAKE_CURRENT_LIST_DIR}/odbcconvdate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/odbcconvsql.cpp
   ${CMAKE_CURRENT_LIST_DIR}/odbcconnect.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/odbcnames.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/odbcnames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/odbctypes.cpp)
