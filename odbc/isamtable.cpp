@@ -324,6 +324,14 @@ unsigned short ISAMOpenTable(IsamConnection *connection, const char *name, short
   return kOdbcOk;
 }
 
+IsamTable::~IsamTable() {
+  FreeZQQualifierStruct(&qualifier, 0);
+  FreeZQEntryListList(&listed, 0);
+  FreeZQFieldValueListList(&blockValues, 0);
+  FreeZQEntryListFieldValueList(&withValues, 0);
+  FreeZQSortList(&sortList, 0);
+}
+
 unsigned short ISAMCloseTable(IsamTable *table) {
   delete table;
   return kOdbcOk;

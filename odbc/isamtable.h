@@ -8,11 +8,13 @@
 
 #include <stdint.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "isamconn.h"
 #include "odbcsql.h"
+#include "zqqual.h"
 
 struct IsamColumn {
   std::string name, alternateName;
@@ -41,6 +43,27 @@ struct IsamTable {
   std::vector<IsamColumn> columns;  // in name order
   unsigned short fieldColumns = 0;
   IsamConnection *connection = nullptr;
+
+  // The fetch state (isamfetch.cpp): one list call per scan, with the
+  // values of the columns in use when the server answers the list with
+  // fields, else the entry ids and their values in blocks of 100.
+  bool listCallNeeded = true;
+  int32_t currentRow = -1;
+  ZQQualifierStruct qualifier{};
+  ZQEntryListList listed{};
+  int32_t loadedBlock = 0;
+  ZQFieldValueListList blockValues{};
+  ZQEntryListFieldValueList withValues{};
+  bool listWithFieldsTried = false, valuesCameWithList = false;
+  ZQSortList sortList{};
+  // The formatted diary of each diary column, kept from its read at offset
+  // 0 for the pieces that follow.
+  std::map<int, std::string> diaryTexts;
+
+  IsamTable() = default;
+  IsamTable(const IsamTable &) = delete;
+  IsamTable &operator=(const IsamTable &) = delete;
+  ~IsamTable();
 };
 
 // The pseudo-column of every table that hands an encoded qualification to
