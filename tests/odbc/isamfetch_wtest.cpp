@@ -17,6 +17,7 @@
 #include "odbcconv.h"
 #include "odbcmsg.h"
 #include "zqalloc.h"
+#include "zqencode.h"
 #include "zqfree.h"
 #include "zqapi.h"
 
@@ -305,4 +306,47 @@ TEST_F(IsamFetchTest, RestrictedScanAndEmptyResult) {
   ASSERT_EQ(ISAMRewind(t), 0);
   EXPECT_EQ(ISAMNextRecord(t), kIsamNoData);
   EXPECT_EQ(ISAMPutData(t), kIsamNotSupported);
+}
+
+TEST_F(IsamFetchTest, SerialQualificationTexts) {
+  Start();
+  IsamTable *t = OpenTable("Many");
+  ASSERT_TRUE(t);
+  const int text = Column(t, "Text");
+  // An encoded qualification of Text = "Text 7", made by the client API.
+  const int columns[] = {text}, ops[] = {kOpEqual};
+  const SWORD types[] = {SQL_C_CHAR};
+  const void *values[] = {"Text 7"};
+  const SDWORD lengths[] = {SQL_NTS};
+  ASSERT_EQ(ISAMRestrict(t, 1, columns, ops, types, values, lengths), 0);
+  char *encoded = nullptr;
+  ASSERT_EQ(ZQEncodeZQQualifierStruct(&connection_->control, &t->qualifier, &encoded, &status_), 0);
+  const std::string good = encoded;
+  ZQFree(encoded);
+  std::string absurd = good;
+  size_t at = absurd.find("6\\Text 7");
+  ASSERT_NE(at, std::string::npos) << good;
+  absurd.replace(at, 1, "2000000000");
+  std::string deep;
+  for (int i = 0; i < 5000; ++i) deep += "1\\";
+  static const struct {
+    const std::string *text;
+    unsigned short rc;
+  } kCases[] = {{&good, 0}, {nullptr, 402}, {&absurd, 402}, {&deep, 402}};
+  const std::string garbage = "garbage";
+  for (const auto &k : kCases) {
+    const std::string &qual = k.text ? *k.text : garbage;
+    SCOPED_TRACE(qual.substr(0, 40));
+    const int serial[] = {kSerialQualColumnNumber};
+    const void *value[] = {qual.c_str()};
+    EXPECT_EQ(ISAMRestrict(t, 1, serial, ops, types, value, lengths), k.rc);
+  }
+  // The good text restricts the scan on the server.
+  const int serial[] = {kSerialQualColumnNumber};
+  const void *value[] = {good.c_str()};
+  ASSERT_EQ(ISAMRestrict(t, 1, serial, ops, types, value, lengths), 0);
+  ASSERT_EQ(ISAMRewind(t), 0);
+  ASSERT_EQ(ISAMNextRecord(t), 0);
+  EXPECT_EQ(Text(t, text), "Text 7");
+  EXPECT_EQ(ISAMNextRecord(t), kIsamNoData);
 }

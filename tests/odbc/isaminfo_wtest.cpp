@@ -5,6 +5,7 @@
 #include <string>
 
 #include "isaminfo.h"
+#include "isamstmt.h"
 #include "odbcmsg.h"
 
 TEST(IsamInfo, ErrorMessages) {
@@ -51,4 +52,48 @@ TEST(IsamInfo, ColumnTypeRowsAndNames) {
   EXPECT_STREQ(ISAMUser(&c), "");
   EXPECT_TRUE(ISAMCaseSensitive(&c));
   EXPECT_EQ(ISAMMaxColumnNameLength(&c), 80);
+}
+
+TEST(IsamStatements, PrepareRecognisesTheLayersOwn) {
+  IsamConnection c;
+  static const struct {
+    const char *text;
+    unsigned short rc;
+    const char *table;
+    int parameters;
+  } kCases[] = {
+      {"MessageBox(?,?)", 0, "", 2},
+      {"messagebox(?,?)", 0, "", 2},
+      {"sql", 0, "SQL", 0},
+      {"SQL ", kIsamNotSupported, "", 0},
+      {"SELECT * FROM x", kIsamNotSupported, "", 0},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.text);
+    IsamStatement *s = nullptr;
+    std::string table = "#";
+    int parameters = -1;
+    EXPECT_EQ(ISAMPrepare(&c, k.text, SQL_NTS, &s, &table, &parameters), k.rc);
+    EXPECT_EQ(s != nullptr, k.rc == 0);
+    if (!s) continue;
+    EXPECT_EQ(table, k.table);
+    EXPECT_EQ(parameters, k.parameters);
+    ISAMFreeStatement(s);
+  }
+  IsamStatement *s = nullptr;
+  std::string table;
+  int parameters = 0;
+  ASSERT_EQ(ISAMPrepare(&c, "SQL", 3, &s, &table, &parameters), 0);
+  EXPECT_EQ(ISAMParameter(s, 1, SQL_C_CHAR, "Done", 4), 0);
+  EXPECT_EQ(ISAMParameter(s, 2, SQL_C_CHAR, "Report", 6), 0);
+  EXPECT_EQ(s->text, "Done");
+  EXPECT_EQ(s->caption, "Report");
+  EXPECT_EQ(ISAMParameter(s, 3, SQL_C_CHAR, "x", 1), kIsamError);
+  EXPECT_EQ(ISAMParameter(s, 1, SQL_C_LONG, "x", 1), kIsamError);
+  std::string big(1025, 'x');
+  EXPECT_EQ(ISAMParameter(s, 1, SQL_C_CHAR, big.c_str(), 1025), kIsamError);
+  SDWORD rows = -1;
+  EXPECT_EQ(ISAMExecute(s, &rows), 0);
+  EXPECT_EQ(rows, 2);
+  ISAMFreeStatement(s);
 }
