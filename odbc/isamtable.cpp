@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <new>
 
+#include "isamlabels.h"
 #include "mbutil.h"
 #include "odbclastmsg.h"
 #include "odbcmsg.h"
@@ -48,6 +49,7 @@ struct FieldDef {
   std::string name;
   uint32_t dataType = 0, option = 0;
   const ZQFieldLimitStruct *limit = nullptr;
+  const ZQDisplayInstanceList *display = nullptr;
 };
 
 std::vector<std::string> SelectionNames(const ZQFieldLimitStruct *limit) {
@@ -122,7 +124,9 @@ struct Definitions {
   ZQNameList names{};
   ZQUnsignedIntList types{}, options{};
   ZQFieldLimitList limits{};
+  ZQDisplayInstanceListList displays{};
   std::vector<ZQFieldLimitStruct> singleLimits;
+  std::vector<ZQDisplayInstanceList> singleDisplays;
   std::vector<FieldDef> fields;
   ~Definitions() {
     FreeZQInternalIdList(&ids, 0);
@@ -131,7 +135,9 @@ struct Definitions {
     FreeZQUnsignedIntList(&types, 0);
     FreeZQUnsignedIntList(&options, 0);
     FreeZQFieldLimitList(&limits, 0);
+    FreeZQDisplayInstanceListList(&displays, 0);
     for (ZQFieldLimitStruct &l : singleLimits) FreeZQFieldLimitStruct(&l, 0);
+    for (ZQDisplayInstanceList &l : singleDisplays) FreeZQDisplayInstanceList(&l, 0);
   }
 };
 
@@ -144,7 +150,7 @@ unsigned short ServerFailure(IsamConnection &c, const ZQStatusList &status) {
 unsigned short ReadFields(IsamConnection &c, const std::string &form, Definitions &d) {
   Status status;
   if (ZQGetMultipleFields(&c.control, form.c_str(), &d.ids, &d.exist, nullptr, &d.names, nullptr, &d.types,
-                          &d.options, nullptr, nullptr, nullptr, &d.limits, nullptr, nullptr, nullptr, nullptr,
+                          &d.options, nullptr, nullptr, nullptr, &d.limits, &d.displays, nullptr, nullptr, nullptr,
                           nullptr, nullptr, &status) <= 1) {
     for (uint32_t i = 0; i < d.ids.numItems; ++i) {
       if (i >= d.names.numItems) return ServerFailure(c, status);
@@ -153,21 +159,24 @@ unsigned short ReadFields(IsamConnection &c, const std::string &form, Definition
       f.dataType = i < d.types.numItems ? d.types.items[i] : 0;
       f.option = i < d.options.numItems ? d.options.items[i] : 0;
       f.limit = i < d.limits.numItems ? &d.limits.items[i] : nullptr;
+      f.display = i < d.displays.numItems ? &d.displays.items[i] : nullptr;
       d.fields.push_back(f);
     }
     return kOdbcOk;
   }
   d.singleLimits.resize(d.ids.numItems);
+  d.singleDisplays.resize(d.ids.numItems);
   for (uint32_t i = 0; i < d.ids.numItems; ++i) {
     Status one;
     ZQNameType name = {};
     FieldDef f;
     if (ZQGetField(&c.control, form.c_str(), d.ids.items[i], name, nullptr, &f.dataType, &f.option, nullptr,
-                   nullptr, nullptr, &d.singleLimits[i], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                   &one) > 1)
+                   nullptr, nullptr, &d.singleLimits[i], &d.singleDisplays[i], nullptr, nullptr, nullptr, nullptr,
+                   nullptr, &one) > 1)
       return ServerFailure(c, one);
     f.name = name;
     f.limit = &d.singleLimits[i];
+    f.display = &d.singleDisplays[i];
     d.fields.push_back(f);
   }
   return kOdbcOk;
@@ -306,6 +315,8 @@ unsigned short ISAMOpenTable(IsamConnection *connection, const char *name, short
       delete t;
       return c.lastError = kIsamError;
     }
+    if (f.dataType == ZQDATA_TYPE_ENUM && !c.reportLocale.empty())
+      col.displayNames = SelectionDisplayNames(c, form, f.display, col.selectionNames);
     columns.push_back(col);
   }
   t->fieldColumns = static_cast<unsigned short>(columns.size());

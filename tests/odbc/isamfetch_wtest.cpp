@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "../server/test_server.h"
 #include "isamdata.h"
 #include "isamfetch.h"
+#include "isamlabels.h"
 #include "odbcconv.h"
 #include "odbcmsg.h"
 #include "zqalloc.h"
@@ -55,11 +57,11 @@ std::string Fixture() {
 
 class IsamFetchTest : public ::testing::Test {
  protected:
-  void Start(const std::string &extra = "") {
+  void Start(const std::string &extra = "", const char *locale = "") {
     ASSERT_TRUE(server_.StartWithState(11, Fixture() + extra, SessionScriptServingInfo())) << server_.error();
     ASSERT_EQ(ZQInitialization(&driver_, &status_), 0);
     port_ = std::to_string(server_.port());
-    IsamOpenParams p{"127.0.0.1", port_.c_str(), "", "Demo", "pw", "", false, false, false, true, "", ""};
+    IsamOpenParams p{"127.0.0.1", port_.c_str(), "", "Demo", "pw", "", false, false, false, true, locale, ""};
     char message[513];
     ASSERT_EQ(ISAMOpen(driver_, p, &connection_, message), 0) << message;
   }
@@ -349,4 +351,49 @@ TEST_F(IsamFetchTest, SerialQualificationTexts) {
   ASSERT_EQ(ISAMNextRecord(t), 0);
   EXPECT_EQ(Text(t, text), "Text 7");
   EXPECT_EQ(ISAMNextRecord(t), kIsamNoData);
+}
+
+TEST_F(IsamFetchTest, SelectionLabelsOfTheReportLocale) {
+  // The application command names view 2; its labels stop before the third
+  // value, which keeps its own name; a label text without "\\" changes nothing.
+  Start("form Levels\nfield 1 char Entry ID\n"
+        "field 536870920 selection Level\nnames Low|High|Top\ndisplayprop 2 230 3\\0\\Bas\\1\\Haut\n"
+        "field 536870921 selection Other\nnames One|Two\ndisplayprop 2 230 Un\n"
+        "entry\n536870920 2\n536870921 1\n"
+        "entry\n536870920 1\n536870921 0\n"
+        "process 0 2\n",
+        "fr_FR");
+  IsamTable *t = OpenTable("Levels");
+  ASSERT_TRUE(t);
+  const int level = Column(t, "Level"), other = Column(t, "Other");
+  EXPECT_EQ(t->columns[size_t(level)].displayNames, (std::vector<std::string>{"Bas", "Haut", "Top"}));
+  EXPECT_EQ(t->columns[size_t(other)].displayNames, (std::vector<std::string>{"One", "Two"}));
+  std::vector<std::string> calls = server_.OutputLines("117 ");
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0].rfind("*ZorvicApplicationCommand 9999 0 0 time 0 keywords 0 parameters 4", 0), 0u) << calls[0];
+  ASSERT_EQ(ISAMRewind(t), 0);
+  std::vector<std::string> read;
+  while (ISAMNextRecord(t) == 0) read.push_back(Text(t, level) + "/" + Text(t, other));
+  std::sort(read.begin(), read.end());
+  EXPECT_EQ(read, (std::vector<std::string>{"Haut/One", "Top/Two"}));
+}
+
+TEST(IsamLabels, AliasTexts) {
+  const std::vector<std::string> names = {"A", "B", "C"};
+  static const struct {
+    const char *text;
+    std::vector<std::string> expected;
+  } kCases[] = {
+      {"3\\0\\x\\1\\y\\2\\z", {"x", "y", "z"}},
+      {"3\\0\\x", {"x", "B", "C"}},
+      {"2\\0\\x\\1\\", {"x", ""}},
+      {"no separator", {"A", "B", "C"}},
+      {"0\\", {}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(GetAliasValues(k.text, names), k.expected);
+  }
+  std::string longLabel = "1\\0\\" + std::string(300, 'l');
+  EXPECT_EQ(GetAliasValues(longLabel.c_str(), names)[0].size(), 254u);
 }

@@ -39,6 +39,8 @@
 //                               precision
 //   functional <code> <n>       adds a functional currency of that precision
 //                               to the last currency field
+//   displayprop <view> <prop> <text>  a text property of the last field's
+//                               display in that view
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuidefault <id>             marks that view the form's default
 //   serverfile <name> <text>    a file kept on the server (escaped as char)
