@@ -83,9 +83,14 @@ bool HistoryEntry(const char *history, unsigned k, time_t *seconds, std::string 
   return true;
 }
 
+// The formatter may use the run time's shared broken-down time itself: it
+// gets a copy.
 std::string LocalTimeText(time_t seconds) {
   char text[255] = {};
-  if (const tm *local = localtime(&seconds)) FormatDateTime(text, sizeof text, local);
+  if (const tm *local = localtime(&seconds)) {
+    tm copy = *local;
+    FormatDateTime(text, sizeof text, &copy);
+  }
   return text;
 }
 

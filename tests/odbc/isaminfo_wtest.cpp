@@ -5,7 +5,16 @@
 #include <string>
 
 #include "isaminfo.h"
+#include "isamdata.h"
 #include "isamstmt.h"
+#include "zqalloc.h"
+#include "zqdate.h"
+#include "zqencode.h"
+#include "zqapi.h"
+#include "zqfree.h"
+
+#include <stdio.h>
+#include <time.h>
 #include "odbcmsg.h"
 
 TEST(IsamInfo, ErrorMessages) {
@@ -96,4 +105,50 @@ TEST(IsamStatements, PrepareRecognisesTheLayersOwn) {
   EXPECT_EQ(ISAMExecute(s, &rows), 0);
   EXPECT_EQ(rows, 2);
   ISAMFreeStatement(s);
+}
+
+TEST(IsamText, DiaryInEitherOrder) {
+  ZQDiaryStruct entries[2] = {{"ann", 1000000, const_cast<char *>("first")}, {"bob", 2000000, const_cast<char *>("second")}};
+  ZQDiaryList diary{2, entries};
+  ZQControlStruct control{};
+  ZQStatusList status{};
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  FreeZQStatusList(&status, 0);
+  status = {};
+  char *stored = nullptr;
+  ASSERT_LE(ZQEncodeDiary(&control, &diary, &stored, &status), 1);
+  FreeZQStatusList(&status, 0);
+  auto line = [](time_t seconds, const char *user) {
+    char date[255] = {};
+    tm local = *localtime(&seconds);
+    FormatDateTime(date, sizeof date, &local);
+    char head[400];
+    snprintf(head, sizeof head, "%-51s %s\n", date, user);
+    return std::string(head);
+  };
+  std::string out;
+  ASSERT_TRUE(FormatDiary(&control, stored, false, &out));
+  EXPECT_EQ(out, line(1000000, "ann") + "first\n" + line(2000000, "bob") + "second\n");
+  ASSERT_TRUE(FormatDiary(&control, stored, true, &out));
+  EXPECT_EQ(out, line(2000000, "bob") + "second\n" + line(1000000, "ann") + "first\n");
+  EXPECT_FALSE(FormatDiary(&control, "", false, &out));
+  ZQFree(stored);
+  ZQTermination(&control, &status);
+  FreeZQStatusList(&status, 0);
+}
+
+TEST(IsamText, WholeStatusHistory) {
+  std::string out = FormatStatusHistory("\x03" "1000000\x04" "bob\x03", {"New", "Closed"});
+  // Status names padded to the longest, users to 254 characters, then the time.
+  const std::string first = "New   " "   " + std::string(254, ' ') + "   \n";
+  ASSERT_GT(out.size(), first.size());
+  EXPECT_EQ(out.substr(0, first.size()), first);
+  const std::string second = out.substr(first.size());
+  EXPECT_EQ(second.substr(0, 12), "Closed   bob");
+  EXPECT_EQ(second.substr(9 + 254, 3), "   ");
+  EXPECT_GT(second.size(), 9u + 254 + 3 + 1);
+  EXPECT_EQ(second.back(), '\n');
+  EXPECT_EQ(FormatStatusHistory("", {"New"}), "");
+  // An entry without its user mark ends the reading.
+  EXPECT_EQ(FormatStatusHistory("123", {"A"}), "A   " + std::string(254, ' ') + "   \n");
 }
