@@ -11,6 +11,7 @@
 #include <new>
 
 #include "odbclastmsg.h"
+#include "isamstatus.h"
 #include "odbcmsg.h"
 #include "odbcnames.h"
 #include "odbcutil.h"
@@ -25,12 +26,6 @@ const uint32_t kServerVersionItem = 4;
 const uint32_t kAllFormsSelector = 1024;
 const int32_t kGuestLoginWarning = 59;
 const int32_t kOldServerUserCheck = 173;
-
-// A status list that frees what it holds.
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 int PortNumber(const char *text) { return text && *text ? atoi(text) : 0; }
 
@@ -140,6 +135,11 @@ unsigned short ISAMOpen(const ZQControlStruct &driverControl, const IsamOpenPara
   return kOdbcOk;
 }
 
+unsigned short ServerFailure(IsamConnection &connection, const ZQStatusList &status) {
+  RecordLastServerMessage(&status);
+  return connection.lastError = kOdbcServerMessage;
+}
+
 unsigned short ISAMClose(IsamConnection *connection) {
   delete connection;
   return kOdbcOk;
@@ -175,10 +175,8 @@ unsigned short ISAMGetNextTableName(IsamTableList *list, char *name) {
   IsamConnection &c = *list->connection;
   if (list->first) {
     Status status;
-    if (ZQGetListSchema(&c.control, 0, kAllFormsSelector, "", nullptr, nullptr, &list->names, &status) > 1) {
-      RecordLastServerMessage(&status);
-      return c.lastError = kOdbcServerMessage;
-    }
+    if (ZQGetListSchema(&c.control, 0, kAllFormsSelector, "", nullptr, nullptr, &list->names, &status) > 1)
+      return ServerFailure(c, status);
     if (c.nameReplace || c.useUnderscores) LoadSchemaNameList(c, list->names);
     list->first = false;
   }

@@ -40,6 +40,9 @@ struct IsamOpenParams {
 unsigned short ISAMOpen(const ZQControlStruct &driverControl, const IsamOpenParams &params,
                         IsamConnection **connection, char *message);
 unsigned short ISAMClose(IsamConnection *connection);
+// A failed client API call: its first message becomes the last server
+// message, and 9055 the data source's last error and the answer.
+unsigned short ServerFailure(IsamConnection &connection, const ZQStatusList &status);
 // The server's name of a form whose table name the application saw rewritten.
 std::string GetRealSchemaName(const IsamConnection &connection, const std::string &name);
 

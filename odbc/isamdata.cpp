@@ -12,6 +12,7 @@
 
 #include "isamfetch.h"
 #include "odbcconv.h"
+#include "isamstatus.h"
 #include "odbcmsg.h"
 #include "zqalloc.h"
 #include "zqdate.h"
@@ -24,11 +25,6 @@ const uint32_t kStatusField = 7;
 const uint32_t kStatusHistoryField = 15;
 const uint32_t kPasswordField = 102;
 const char kEntryEnd = 0x03, kUserMark = 0x04;
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 struct Out {
   void *buffer;

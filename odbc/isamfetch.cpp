@@ -11,6 +11,7 @@
 
 #include "odbcconv.h"
 #include "odbclastmsg.h"
+#include "isamstatus.h"
 #include "odbcmsg.h"
 #include "zqalloc.h"
 #include "zqdate.h"
@@ -23,17 +24,8 @@ namespace {
 const uint32_t kStatusHistoryField = 15;
 const uint32_t kGroupListFields[] = {104, 112};
 
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
-
 unsigned short Fail(IsamTable &t, unsigned short code) { return t.connection->lastError = code; }
 
-unsigned short ServerFailure(IsamTable &t, const ZQStatusList &status) {
-  RecordLastServerMessage(&status);
-  return Fail(t, kOdbcServerMessage);
-}
 
 char *CopyText(const void *text, SDWORD length) {
   const char *source = static_cast<const char *>(text);
@@ -219,7 +211,7 @@ unsigned short LoadDataBlock(IsamTable &t) {
     if (rc > 1) {
       FreeZQFieldValueListList(&t.blockValues, 0);
       t.blockValues = {};
-      return ServerFailure(t, status);
+      return ServerFailure(*t.connection, status);
     }
   }
   if (rc == 0) {
@@ -227,7 +219,7 @@ unsigned short LoadDataBlock(IsamTable &t) {
     Status status;
     if (ZQGetListGroup(&t.connection->control, nullptr, nullptr, &groups, &status) > 1) {
       FreeZQGroupInfoList(&groups, 0);
-      return ServerFailure(t, status);
+      return ServerFailure(*t.connection, status);
     }
     if (t.valuesCameWithList) {
       for (uint32_t i = 0; i < t.withValues.numItems; ++i) ReplaceGroupIds(t.withValues.items[i].entryValues, groups);
@@ -414,7 +406,7 @@ unsigned short ISAMNextRecord(IsamTable *table) {
       Status status;
       if (ZQGetListEntry(&t.connection->control, t.formName.c_str(), &t.qualifier, nullptr, &t.sortList, 0, 0, 0,
                          &t.listed, &matches, &status) > 1)
-        return ServerFailure(t, status);
+        return ServerFailure(*t.connection, status);
     }
     if (matches == 0) return Fail(t, kIsamNoData);
     t.listCallNeeded = false;

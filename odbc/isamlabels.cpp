@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "isamstatus.h"
 #include "odbcutil.h"
 #include "zqadmin.h"
 #include "zqalloc.h"
@@ -16,11 +17,6 @@ const char kApplicationCommand[] = "*ZorvicApplicationCommand";
 const uint32_t kCommandSelector = 9999;
 const int32_t kViewOfLocale = 36;
 const uint32_t kPropAliasValues = 230;
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 ZQFieldValueStruct CharParameter(const std::string &text) {
   ZQFieldValueStruct v{};

@@ -14,6 +14,7 @@
 #include "isamlabels.h"
 #include "mbutil.h"
 #include "odbclastmsg.h"
+#include "isamstatus.h"
 #include "odbcmsg.h"
 #include "odbcnames.h"
 #include "odbcutil.h"
@@ -32,11 +33,6 @@ const uint32_t kDataFields = 1;
 const uint32_t kRequired = 1;
 const uint32_t kDisplayOnly = 4;
 const SDWORD kLongText = 65535;
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, 0); }
-};
 
 std::string Limited(const std::string &name) {
   char copy[255];
@@ -140,11 +136,6 @@ struct Definitions {
     for (ZQDisplayInstanceList &l : singleDisplays) FreeZQDisplayInstanceList(&l, 0);
   }
 };
-
-unsigned short ServerFailure(IsamConnection &c, const ZQStatusList &status) {
-  RecordLastServerMessage(&status);
-  return c.lastError = kOdbcServerMessage;
-}
 
 // Field definitions in list order: the batch call, else one call per field.
 unsigned short ReadFields(IsamConnection &c, const std::string &form, Definitions &d) {
