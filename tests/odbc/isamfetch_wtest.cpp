@@ -109,6 +109,15 @@ std::string Text(IsamTable *t, int column, SDWORD offset = 0, SDWORD capacity = 
   return len == SQL_NULL_DATA ? "<null>" : std::string(buffer.data());
 }
 
+// One restriction: column = text.
+unsigned short RestrictToText(IsamTable *t, int column, const char *text) {
+  const int columns[] = {column}, ops[] = {kOpEqual};
+  const SWORD types[] = {SQL_C_CHAR};
+  const void *values[] = {text};
+  const SDWORD lengths[] = {SQL_NTS};
+  return ISAMRestrict(t, 1, columns, ops, types, values, lengths);
+}
+
 }  // namespace
 
 TEST(IsamQualifier, RestrictionsJoinLeftDeep) {
@@ -299,12 +308,7 @@ TEST_F(IsamFetchTest, RestrictedScanAndEmptyResult) {
   Start();
   IsamTable *t = OpenTable("Many");
   ASSERT_TRUE(t);
-  const int text = Column(t, "Text");
-  const int columns[] = {text}, ops[] = {kOpEqual};
-  const SWORD types[] = {SQL_C_CHAR};
-  const void *values[] = {"No such text"};
-  const SDWORD lengths[] = {SQL_NTS};
-  ASSERT_EQ(ISAMRestrict(t, 1, columns, ops, types, values, lengths), 0);
+  ASSERT_EQ(RestrictToText(t, Column(t, "Text"), "No such text"), 0);
   ASSERT_EQ(ISAMRewind(t), 0);
   EXPECT_EQ(ISAMNextRecord(t), kIsamNoData);
   EXPECT_EQ(ISAMPutData(t), kIsamNotSupported);
@@ -316,11 +320,7 @@ TEST_F(IsamFetchTest, SerialQualificationTexts) {
   ASSERT_TRUE(t);
   const int text = Column(t, "Text");
   // An encoded qualification of Text = "Text 7", made by the client API.
-  const int columns[] = {text}, ops[] = {kOpEqual};
-  const SWORD types[] = {SQL_C_CHAR};
-  const void *values[] = {"Text 7"};
-  const SDWORD lengths[] = {SQL_NTS};
-  ASSERT_EQ(ISAMRestrict(t, 1, columns, ops, types, values, lengths), 0);
+  ASSERT_EQ(RestrictToText(t, text, "Text 7"), 0);
   char *encoded = nullptr;
   ASSERT_EQ(ZQEncodeZQQualifierStruct(&connection_->control, &t->qualifier, &encoded, &status_), 0);
   const std::string good = encoded;
@@ -339,14 +339,10 @@ TEST_F(IsamFetchTest, SerialQualificationTexts) {
   for (const auto &k : kCases) {
     const std::string &qual = k.text ? *k.text : garbage;
     SCOPED_TRACE(qual.substr(0, 40));
-    const int serial[] = {kSerialQualColumnNumber};
-    const void *value[] = {qual.c_str()};
-    EXPECT_EQ(ISAMRestrict(t, 1, serial, ops, types, value, lengths), k.rc);
+    EXPECT_EQ(RestrictToText(t, kSerialQualColumnNumber, qual.c_str()), k.rc);
   }
   // The good text restricts the scan on the server.
-  const int serial[] = {kSerialQualColumnNumber};
-  const void *value[] = {good.c_str()};
-  ASSERT_EQ(ISAMRestrict(t, 1, serial, ops, types, value, lengths), 0);
+  ASSERT_EQ(RestrictToText(t, kSerialQualColumnNumber, good.c_str()), 0);
   ASSERT_EQ(ISAMRewind(t), 0);
   ASSERT_EQ(ISAMNextRecord(t), 0);
   EXPECT_EQ(Text(t, text), "Text 7");
