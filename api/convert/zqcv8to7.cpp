@@ -27,6 +27,7 @@
 #include "zqcv7qual.h"
 #include "zqcvvalue.h"
 #include "zqheap.h"
+#include "zqloginstubs.h"
 #include "zqproctable.h"
 #include "zqstubquery.h"
 #include "zqstatus.h"
@@ -85,6 +86,8 @@ const SameLayoutRowV7 kSameLayout[] = {
     {kProcDeleteUser, kNoName},
     {kProcCreateGroup, kNoName},
     {kProcDeleteGroup, kNoName},
+    // Server information: one list of item numbers in both protocols.
+    {kProcGetServerInfo, kNoName},
     // Server settings, files, full-text settings and statistics, and the
     // procedures no call sends: the same records in protocols 7 and 8.
     {kProcSetServerInfo, kNoName},
