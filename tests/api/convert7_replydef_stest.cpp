@@ -212,4 +212,34 @@ TEST(Protocol7Replies, ContainerGetsAnOwnerListOfOneEachCallItsOwn) {
   }
 }
 
+// Each listed container's one owner becomes an owner list of one.
+TEST(Protocol7Replies, ListedContainersGetOwnerListsOfOne) {
+  ZQContainerInfoV7 items[2]{};
+  strcpy(items[0].name, kName30);
+  items[0].type = 1;
+  strcpy(items[0].ownerName, "Form A");
+  items[0].ownerType = 2;
+  strcpy(items[1].name, "C2");
+  items[1].type = 2;
+  items[1].ownerType = 0;
+  ZQGetListContainerResultV7 reply{};
+  reply.containers = {2, items};
+  Client v7;
+  ASSERT_TRUE(v7.Start(7, "78 reply " + Hex(xdr_GetListContainerResultV7, &reply) + "\n")) << v7.server.error();
+  ZQContainerInfoList got{};
+  Status s;
+  ASSERT_LT(ZQGetListContainer(&v7.control, 0, nullptr, 0, nullptr, nullptr, &got, &s), ZQRETURN_ERROR)
+      << s.First() << " " << v7.server.ServerOutput();
+  ASSERT_EQ(got.numItems, 2u);
+  for (uint32_t i = 0; i < 2; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_STREQ(got.items[i].name, items[i].name);
+    EXPECT_EQ(got.items[i].type, items[i].type);
+    ASSERT_EQ(got.items[i].ownerList.numItems, 1u);
+    EXPECT_EQ(got.items[i].ownerList.items[0].type, uint32_t(items[i].ownerType));
+    EXPECT_STREQ(got.items[i].ownerList.items[0].ownerName, items[i].ownerName);
+  }
+  FreeZQContainerInfoList(&got, FALSE);
+}
+
 }  // namespace
