@@ -8,10 +8,13 @@
 // into "fulltext" (see statefixture.cpp).
 //
 // Each request leaves one line on the server's standard output:
-//   33 user <name> password <text> encrypted <0|1>
-//                               the password as the server reads it: an
-//                               encrypted one decrypted with the library's
-//                               key block ("-" without a password)
+//   33 user <name> password <text> encrypted|scrambled <0|1>
+//                               the password as the server reads it: from
+//                               protocol 10 an encrypted one decrypted with
+//                               the library's key block ("encrypted 1"),
+//                               below a 30-character one unscrambled with
+//                               the operation time ("scrambled 1"); "-"
+//                               without a password
 //   46 type <list type> since <word>
 //   59 max <n> count <0|1> <statement>
 //   61 wait <0|1> <command>
@@ -200,19 +203,29 @@ bool State::LoadAdminStatement(const std::string &word, std::istream &in, std::s
   return true;
 }
 
-// Below protocol 10 a group has no category.
-bool State::GetListGroup(Request &r, const ZQControlPart &, Answer *a) {
+// Below protocol 10 a group has no category, and a password is read
+// scrambled with the call's operation time.
+bool State::GetListGroup(Request &r, const ZQControlPart &c, Answer *a) {
   AccessName *user = r.Take(CodeAccessName);
   if (!user) return false;
   std::string password = "-";
-  bool encrypted = false;
+  bool recovered = false;
   if (Protocol() >= 8) {
     char **text = r.Text();
     if (!text) return false;
     password = *text ? *text : "";
-    encrypted = DecryptPassword(&password);
+    if (Protocol() >= 10) {
+      recovered = DecryptPassword(&password);
+    } else if (password.size() == ZQCRYPT_SCRAMBLED_LENGTH) {
+      std::vector<char> buffer(password.begin(), password.end());
+      buffer.push_back('\0');
+      UnscrambleSecret(static_cast<uint32_t>(c.operationTime), buffer.data());
+      password = buffer.data();
+      recovered = true;
+    }
   }
-  Log("33 user " + std::string(user->name) + " password " + password + " encrypted " + (encrypted ? "1" : "0"));
+  Log("33 user " + std::string(user->name) + " password " + password +
+      (Protocol() >= 10 ? " encrypted " : " scrambled ") + (recovered ? "1" : "0"));
   std::vector<std::vector<AccessName>> names(groups_.size());
   std::vector<ZQGroupInfoStruct> items;
   for (size_t i = 0; i < groups_.size(); i++) {
