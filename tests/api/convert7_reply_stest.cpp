@@ -299,36 +299,6 @@ struct Filter7 {
   }
 };
 
-// The bytes of a record decoded under protocol 7 into a record on the
-// library's heap.
-template <typename Record>
-bool Decode7(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record) {
-  std::vector<unsigned char> b = Bytes(hex);
-  XDR x;
-  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
-  ZQWireState state{};
-  state.protocolVersion = 7;
-  ZQWireState *saved = CurrentWireState();
-  SetCurrentWireState(&state);
-  bool ok = coder(&x, record);
-  SetCurrentWireState(saved);
-  xdr_destroy(&x);
-  return ok;
-}
-
-// A session of its own as the thread's current one.
-struct Local {
-  ZQControlStruct control{};
-  Status status;
-  ApiSession *session = nullptr;
-  Local() {
-    if (ZQInitialization(&control, &status) == 0) session = GetSessionFromControl(&control, nullptr);
-  }
-  ~Local() {
-    if (session) ZQTermination(&control, &status);
-  }
-};
-
 // A decoded protocol-7 reply up the chain with the allocations failed
 // after failAfter more; a reply that arrives is released as the call step
 // releases it. *converted: it arrived at protocol 11.
@@ -336,7 +306,7 @@ template <typename V7>
 bool ReplyUp(Local &local, const std::string &hex, bool_t (*coder)(XDR *, V7 *), ZQClientStub from,
              ZQClientStub to, long failAfter, bool *converted, int32_t *message) {
   V7 reply{};
-  if (!Decode7(hex, coder, &reply)) return false;
+  if (!DecodeV7(hex, coder, &reply)) return false;
   ZQClientStub slot = from;
   ZQHeapFailAfter(failAfter);
   void *up = ConvertReplyFromVersion(&slot, &reply, 7);
@@ -371,7 +341,7 @@ TEST(Convert7ReplyHeap, FailingEachAllocationOfAFilterInTurnLeaksNothing) {
   ASSERT_NE(local.session, nullptr);
   // An earlier answer, kept by its caller through every later failure.
   ZQGetFilterResultV7 first{};
-  ASSERT_TRUE(Decode7(hex, xdr_GetFilterResultV7, &first));
+  ASSERT_TRUE(DecodeV7(hex, xdr_GetFilterResultV7, &first));
   ZQClientStub slot = CallGetFilterV7;
   auto *earlier = static_cast<ZQGetFilterResult *>(ConvertReplyFromVersion(&slot, &first, 7));
   ASSERT_EQ(slot, CallGetFilterV11);
@@ -424,7 +394,7 @@ TEST(Convert7Reply, EntryListHitsAreMovedNotCopied) {
   Local local;
   ASSERT_NE(local.session, nullptr);
   ZQGetListEntryResultV7 reply{};
-  ASSERT_TRUE(Decode7(Hex(xdr_GetListEntryResultV7, &sent), xdr_GetListEntryResultV7, &reply));
+  ASSERT_TRUE(DecodeV7(Hex(xdr_GetListEntryResultV7, &sent), xdr_GetListEntryResultV7, &reply));
   char *first = reply.entries.items[0].shortDesc;
   ZQClientStub slot = CallGetListEntryV7;
   auto *out = static_cast<ZQGetListEntryResultV7 *>(ConvertReplyV7ToV8(&slot, &reply));
