@@ -132,6 +132,7 @@ add_library(zq_fuzz_sfc STATIC
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcutil.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcbytes.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfccoord.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcprop.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcproplist.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcclist.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcdecode.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvalueimpl.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstr.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstredit.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstrfind.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrslice.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
@@ -144,3 +145,5 @@ target_compile_definitions(zq_fuzz_sfc PRIVATE ${zq_fuzz_crt_names})
 target_compile_options(zq_fuzz_sfc PUBLIC "-D__declspec(x)=" -Wno-format PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common)
 zq_add_fuzzer(sfc_text zq_fuzz_sfc)
+# The decoders of definition values into API structures, over the same.
+zq_add_fuzzer(sfc_decode zq_fuzz_sfc)

@@ -11,6 +11,7 @@
 
 #include "genstr.h"
 #include "mbutil.h"
+#include "sfcharness.h"
 #include "zfcbytes.h"
 #include "zfccoord.h"
 #include "zfcprop.h"
@@ -18,14 +19,7 @@
 
 namespace {
 
-const int kCodeSets[] = {0, 5, 4, 9, 10, 7, 11, 3, 24};
-
-void Check(bool ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "broken: %s\n", what);
-    abort();
-  }
-}
+using sfcfuzz::Check;
 
 // The counted text as the writers store it: the larger of the local and
 // the server byte length, "\", the bytes.
@@ -73,15 +67,9 @@ void Properties(const char *text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static const bool started = (InitMbutil(), true);  // after it, the code set stays as set
-  (void)started;
-  if (size < 2) return 0;
-  InitMbutilExt(kCodeSets[data[1] % std::size(kCodeSets)]);
-  const uint8_t reader = data[0];
-  data += 2, size -= 2;
-  char *text = static_cast<char *>(malloc(size + 1));
-  memcpy(text, data, size);
-  text[size] = '\0';
+  uint8_t reader = 0;
+  char *text = sfcfuzz::TakeInput(data, size, reader);
+  if (!text) return 0;
   switch (reader % 4) {
     case 0: CountedText(text); break;
     case 1:

@@ -1,11 +1,11 @@
 // Forms and fields in documents. A form element holds its parts, its
 // fields and its views; a field element stands alone too (naming its form).
-// Written and read: regular and dialog forms with their permissions,
-// sub-administrator groups, result-list fields, sort list, default view,
-// properties, fields and views; fields with their data type, options,
-// default value, permissions and display instances. Join, view and vendor
-// forms and mappings, field limits, links, indexes and archiving answer
-// 9950 when an object has them.
+// Written and read: forms of every kind (join, view and vendor ones with
+// their compound part) with their permissions, sub-administrator groups,
+// result-list fields, sort list, default view, properties, fields and
+// views, links, indexes and archive settings; fields with their mapping,
+// data type, options, default value, permissions, limits and display
+// instances.
 #include <cstdlib>
 #include <cstring>
 
@@ -13,15 +13,6 @@
 #include "zqxmlutil.h"
 
 namespace {
-
-// Room for a list of n items on the API's heap (none for n = 0).
-template <typename T>
-bool Items(size_t n, T **items, ZQStatusList *status) {
-  *items = nullptr;
-  if (n == 0) return true;
-  *items = static_cast<T *>(ZQCalloc(n, sizeof(T)));
-  return *items != nullptr || NoMemory(status);
-}
 
 bool WritePermissions(XmlWriter &w, const ZQPermissionList *list) {
   if (!list) return true;
@@ -70,15 +61,12 @@ bool WriteField(XmlWriter &w, const FieldParts &f, const char *schemaName, ZQSta
   std::string name, form;
   if (!f.fieldName || !AnsiToUtf8(f.fieldName, &name) || (schemaName && !AnsiToUtf8(schemaName, &form)))
     return Fail(status, ZQXMLERR_DATA_TYPE, "field");
-  if (f.fieldMap && f.fieldMap->fieldType > ZQFIELD_MAPPING_REGULAR)
-    return Fail(status, ZQXMLERR_NOT_SUPPORTED, "field mapping");
-  if (f.limit && f.limit->dataType != 0) return Fail(status, ZQXMLERR_NOT_SUPPORTED, "field limit");
   if (schemaName)
     w.Open("field", {{"name", name}, {"form", form}});
   else
     w.Open("field", {{"name", name}});
   w.Number("id", f.fieldId);
-  w.Number("mapping", f.fieldMap ? f.fieldMap->fieldType : 0);
+  if (!WriteMapping(w, f.fieldMap, status)) return false;
   w.Number("dataType", f.dataType);
   w.Number("option", f.option);
   w.Number("createMode", f.createMode);
@@ -88,6 +76,7 @@ bool WriteField(XmlWriter &w, const FieldParts &f, const char *schemaName, ZQSta
     w.Close("defaultValue");
   }
   WritePermissions(w, f.permissions);
+  if (!WriteLimit(w, f.limit, status)) return false;
   if (f.displays) {
     w.Open("displays");
     if (!WriteProps(w, &f.displays->commonProps, status)) return false;
@@ -106,11 +95,12 @@ bool WriteField(XmlWriter &w, const FieldParts &f, const char *schemaName, ZQSta
 bool ReadField(const XmlNode &n, ZQFieldInfoStruct *f, ZQStatusList *status) {
   *f = {};
   f->fieldId = ReadNumber(n, "id");
-  f->fieldMap.fieldType = ReadNumber(n, "mapping");
   f->dataType = ReadNumber(n, "dataType");
   f->option = ReadNumber(n, "option");
   f->createMode = ReadNumber(n, "createMode");
-  if (!ReadAttributeName(n, f->fieldName, status)) return false;
+  if (!ReadAttributeName(n, f->fieldName, status) || !ReadMapping(n, &f->fieldMap, status) ||
+      !ReadLimit(n.Child("limit"), &f->limit, status))
+    return false;
   if (const XmlNode *d = n.Child("defaultValue"))
     if (const XmlNode *v = d->Child("value"); v && !ReadValue(*v, &f->defaultVal, status)) return false;
   if (!ReadPermissions(n.Child("permissions"), &f->permList, status)) return false;
@@ -133,6 +123,7 @@ bool ReadField(const XmlNode &n, ZQFieldInfoStruct *f, ZQStatusList *status) {
 void ReleaseField(ZQFieldInfoStruct *f) {
   FreeZQValueStruct(&f->defaultVal, FALSE);
   FreeZQPermissionList(&f->permList, FALSE);
+  FreeZQFieldLimitStruct(&f->limit, FALSE);
   FreeZQDisplayInstanceList(&f->dInstanceList, FALSE);
   ZQFree(f->helpText);
   ZQFree(f->changeDiary);
@@ -151,7 +142,7 @@ void GiveField(ZQFieldInfoStruct *f, ZQInternalId *fieldId, char *fieldName, ZQF
   if (dataType) *dataType = f->dataType;
   if (option) *option = f->option;
   if (createMode) *createMode = f->createMode;
-  if (limit) *limit = {};
+  if (limit) *limit = f->limit, f->limit = {};
   if (timestamp) *timestamp = f->timestamp;
   if (owner) strcpy(owner, f->owner);
   if (lastChanged) strcpy(lastChanged, f->lastChanged);
@@ -210,36 +201,21 @@ ZQXMLUTIL_API int SetSchemaToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char
   std::string utf8;
   if (!name || !AnsiToUtf8(name, &utf8)) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_NO_OBJECT, "form");
   uint32_t type = compoundSchema ? compoundSchema->schemaType : ZQSCHEMA_REGULAR;
-  if ((type != ZQSCHEMA_NONE && type != ZQSCHEMA_REGULAR && type != ZQSCHEMA_DIALOG) ||
-      (linkList && linkList->numItems) || (indexList && indexList->numItems) ||
-      (archiveInfo && archiveInfo->archiveType))
-    return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_NOT_SUPPORTED, "form part");
+  if (type > ZQSCHEMA_VENDOR) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_DATA_TYPE, "form type");
   XmlWriter w;
   w.Open("form", {{"name", utf8}});
   w.Number("schemaType", type);
+  if (!WriteCompound(w, compoundSchema, status) || !WriteLinks(w, linkList, status) ||
+      !WriteIndexes(w, indexList, status) || !WriteArchive(w, archiveInfo, status))
+    return ZQRETURN_ERROR;
   WritePermissions(w, groupList);
   if (subAdminGroups) {
     w.Open("subAdminGroups");
     for (uint32_t i = 0; i < subAdminGroups->numItems; i++) w.Number("id", subAdminGroups->items[i]);
     w.Close("subAdminGroups");
   }
-  std::string separator;
-  if (listFields) {
-    w.Open("listFields");
-    for (uint32_t i = 0; i < listFields->numItems; i++) {
-      const ZQEntryListFieldStruct &f = listFields->items[i];
-      if (!AnsiToUtf8(f.separator, &separator)) return AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_DATA_TYPE);
-      w.Element("listField", separator, {{"id", std::to_string(f.fieldId)}, {"width", std::to_string(f.columnWidth)}});
-    }
-    w.Close("listFields");
-  }
-  if (sortList) {
-    w.Open("sortList");
-    for (uint32_t i = 0; i < sortList->numItems; i++)
-      w.Element("sort", std::to_string(sortList->items[i].sortOrder),
-                {{"id", std::to_string(sortList->items[i].fieldId)}});
-    w.Close("sortList");
-  }
+  if (!WriteListFields(w, listFields, status)) return ZQRETURN_ERROR;
+  WriteSortList(w, sortList);
   if (!WriteName(w, "defaultVui", defaultVui, status) ||
       !WriteCommon(w, helpText, timestamp, owner, lastChanged, changeDiary, status) ||
       !WriteProps(w, objProps, status) || !WriteName(w, "appOwner", appOwner, status))
@@ -275,8 +251,12 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
   if (docVersion) *docVersion = 1;
   const XmlNode *n = ObjectOf(stream, "form", objectName, status);
   if (!n) return ZQRETURN_ERROR;
-  if (compoundSchema) *compoundSchema = {}, compoundSchema->schemaType = ReadNumber(*n, "schemaType");
+  if (compoundSchema) *compoundSchema = {};
   auto release = [&] {
+    if (compoundSchema) FreeZQCompoundSchema(compoundSchema, FALSE), *compoundSchema = {};
+    if (linkList) FreeZQSchemaLinkList(linkList, FALSE), *linkList = {};
+    if (indexList) FreeZQIndexList(indexList, FALSE), *indexList = {};
+    if (archiveInfo) FreeZQArchiveInfoStruct(archiveInfo, FALSE), *archiveInfo = {};
     if (groupList) FreeZQPermissionList(groupList, FALSE), *groupList = {};
     if (subAdminGroups) FreeZQInternalIdList(subAdminGroups, FALSE), *subAdminGroups = {};
     if (listFields) FreeZQEntryListFieldList(listFields, FALSE), *listFields = {};
@@ -293,7 +273,10 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
   if (sortList) *sortList = {};
   if (fields) *fields = {};
   if (vuis) *vuis = {};
-  if (!ReadAttributeName(*n, name, status) || !ReadPermissions(n->Child("permissions"), groupList, status) ||
+  if (!ReadAttributeName(*n, name, status) || (compoundSchema && !ReadCompound(*n, compoundSchema, status)) ||
+      !ReadLinks(n->Child("links"), linkList, status) || !ReadIndexes(n->Child("indexes"), indexList, status) ||
+      !ReadArchive(n->Child("archive"), archiveInfo, status) ||
+      !ReadPermissions(n->Child("permissions"), groupList, status) ||
       !ReadName(*n, "defaultVui", defaultVui, ZQ_MAX_NAME_SIZE + 1, status) ||
       !ReadCommon(*n, helpText, timestamp, owner, lastChanged, changeDiary, status) ||
       !ReadProps(n->Child("props"), objProps, status) ||
@@ -304,30 +287,9 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
     for (const auto &c : ids->children)
       subAdminGroups->items[subAdminGroups->numItems++] = static_cast<ZQInternalId>(strtoul(c->text.c_str(), nullptr, 10));
   }
-  if (const XmlNode *list = n->Child("listFields"); list && listFields) {
-    if (!Items(list->children.size(), &listFields->items, status)) return release();
-    for (const auto &c : list->children) {
-      ZQEntryListFieldStruct &f = listFields->items[listFields->numItems++];
-      const std::string *id = c->Attribute("id"), *width = c->Attribute("width");
-      f.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
-      f.columnWidth = width ? static_cast<uint32_t>(strtoul(width->c_str(), nullptr, 10)) : 0;
-      std::string ansi;
-      if (!Utf8ToAnsi(c->text, &ansi) || ansi.size() >= sizeof f.separator) {
-        Fail(status, ZQXMLERR_DATA_TYPE, "separator");
-        return release();
-      }
-      memcpy(f.separator, ansi.c_str(), ansi.size() + 1);
-    }
-  }
-  if (const XmlNode *list = n->Child("sortList"); list && sortList) {
-    if (!Items(list->children.size(), &sortList->items, status)) return release();
-    for (const auto &c : list->children) {
-      ZQSortStruct &s = sortList->items[sortList->numItems++];
-      const std::string *id = c->Attribute("id");
-      s.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
-      s.sortOrder = static_cast<uint32_t>(strtoul(c->text.c_str(), nullptr, 10));
-    }
-  }
+  if (!ReadListFields(n->Child("listFields"), listFields, status) ||
+      !ReadSortList(n->Child("sortList"), sortList, status))
+    return release();
   if (const XmlNode *list = n->Child("fields"); list && fields) {
     if (!Items(list->children.size(), &fields->items, status)) return release();
     for (const auto &c : list->children)

@@ -25,3 +25,23 @@ bool WriteVui(XmlWriter &w, const ZQVuiInfoStruct &vui, ZQStatusList *status);
 bool ReadVui(const XmlNode &n, ZQVuiInfoStruct *vui, ZQStatusList *status);
 // Releases what a read view holds and empties it.
 void ReleaseVui(ZQVuiInfoStruct *vui);
+
+// The parts that depend on a form's or a field's kind: the compound part
+// of join, view and vendor forms (after schemaType), a field's mapping
+// (mapping: its kind, then its members) and its limits (limit, by data
+// type; nothing for none). Readers leave what they filled for the
+// structure's Free function on failure.
+bool WriteCompound(XmlWriter &w, const ZQCompoundSchema *compound, ZQStatusList *status);
+bool ReadCompound(const XmlNode &form, ZQCompoundSchema *compound, ZQStatusList *status);
+bool WriteMapping(XmlWriter &w, const ZQFieldMappingStruct *map, ZQStatusList *status);
+bool ReadMapping(const XmlNode &field, ZQFieldMappingStruct *map, ZQStatusList *status);
+bool WriteLimit(XmlWriter &w, const ZQFieldLimitStruct *limit, ZQStatusList *status);
+bool ReadLimit(const XmlNode *node, ZQFieldLimitStruct *limit, ZQStatusList *status);
+// A form's indexes, links and archive settings; nothing is written for
+// none, and what is absent reads empty.
+bool WriteIndexes(XmlWriter &w, const ZQIndexList *indexes, ZQStatusList *status);
+bool ReadIndexes(const XmlNode *node, ZQIndexList *indexes, ZQStatusList *status);
+bool WriteLinks(XmlWriter &w, const ZQSchemaLinkList *links, ZQStatusList *status);
+bool ReadLinks(const XmlNode *node, ZQSchemaLinkList *links, ZQStatusList *status);
+bool WriteArchive(XmlWriter &w, const ZQArchiveInfoStruct *archive, ZQStatusList *status);
+bool ReadArchive(const XmlNode *node, ZQArchiveInfoStruct *archive, ZQStatusList *status);

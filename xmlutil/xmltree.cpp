@@ -211,6 +211,14 @@ std::unique_ptr<XmlNode> ParseDocument(const std::string &bytes, ZQStatusList *s
   BSTR prohibit = SysAllocString(L"ProhibitDTD");
   dom->setProperty(prohibit, yes);
   SysFreeString(prohibit);
+  // The tree below is built and released recursively: bound the nesting.
+  VARIANT depth;
+  VariantInit(&depth);
+  depth.vt = VT_I4;
+  depth.lVal = 256;
+  BSTR maxDepth = SysAllocString(L"MaxElementDepth");
+  dom->setProperty(maxDepth, depth);
+  SysFreeString(maxDepth);
 
   // The bytes go in as bytes, so that the parser reads the encoding the
   // declaration names.

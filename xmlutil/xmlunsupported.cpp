@@ -40,15 +40,3 @@ ZQXMLUTIL_API int GetComplexEntryCreateFromXML(ZQXMLParsedStream *, ZQFieldValue
 ZQXMLUTIL_API int GetLockBlockFromXML(ZQXMLParsedStream *, char **, uint32_t *, ZQStructItemList *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
 
 ZQXMLUTIL_API int GetSchemaDataFromXML(ZQXMLParsedStream *, const char *, ZQInternalIdList *, ZQEntryIdListList *, ZQFieldValueListList *, uint32_t *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int PushGetEntryBlobToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, const ZQEntryIdList *, ZQInternalId, const ZQLocStruct *, const ZQStatusList *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int PullGetEntryBlobFromXML(ZQXMLInputDoc *, char *, ZQEntryIdList *, ZQInternalId *, ZQLocStruct *, ZQStatusList *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int PushGetListEntryWithFieldsToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, const ZQQualifierStruct *, const ZQEntryListFieldList *, const ZQSortList *, uint32_t, uint32_t, const ZQEntryListFieldValueList *, uint32_t, const ZQStatusList *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int PullGetListEntryWithFieldsFromXML(ZQXMLInputDoc *, char *, ZQQualifierStruct *, ZQEntryListFieldList *, ZQSortList *, uint32_t *, uint32_t *, ZQEntryListFieldValueList *, uint32_t *, ZQStatusList *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int PushGetListEntryToXML(ZQXMLOutputDoc *, uint32_t, const char *, const char *, const ZQQualifierStruct *, const ZQEntryListFieldList *, const ZQSortList *, uint32_t, uint32_t, const ZQEntryListList *, uint32_t, const ZQStatusList *, ZQStatusList *status) { return NotSupported(status); }
-
-ZQXMLUTIL_API int PullGetListEntryFromXML(ZQXMLInputDoc *, char *, ZQQualifierStruct *, ZQEntryListFieldList *, ZQSortList *, uint32_t *, uint32_t *, ZQEntryListList *, uint32_t *, ZQStatusList *, ZQStatusList *status) { return NotSupported(status); }

@@ -27,24 +27,6 @@ char **TextMember(ZQValueStruct &v) {
   }
 }
 
-std::string Hex(const std::string &bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) out += std::string{kDigits[c >> 4], kDigits[c & 15]};
-  return out;
-}
-
-bool FromHex(const std::string &hex, std::string *bytes) {
-  if (hex.size() % 2) return false;
-  bytes->clear();
-  for (size_t i = 0; i < hex.size(); i += 2) {
-    char pair[3] = {hex[i], hex[i + 1], 0}, *end = nullptr;
-    bytes->push_back(static_cast<char>(strtoul(pair, &end, 16)));
-    if (*end) return false;
-  }
-  return true;
-}
-
 // Characters XML 1.0 cannot carry at all, not even as references.
 bool HasControls(const char *text) {
   for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++)
@@ -278,4 +260,76 @@ bool ReadStatus(const XmlNode *node, ZQStatusList *list, ZQStatusList *status) {
 uint32_t ReadNumber(const XmlNode &call, const char *name) {
   const XmlNode *node = call.Child(name);
   return node ? static_cast<uint32_t>(strtoul(node->text.c_str(), nullptr, 10)) : 0;
+}
+
+std::string Hex(const std::string &bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) out += std::string{kDigits[c >> 4], kDigits[c & 15]};
+  return out;
+}
+
+bool FromHex(const std::string &hex, std::string *bytes) {
+  if (hex.size() % 2) return false;
+  bytes->clear();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    char pair[3] = {hex[i], hex[i + 1], 0}, *end = nullptr;
+    bytes->push_back(static_cast<char>(strtoul(pair, &end, 16)));
+    if (*end) return false;
+  }
+  return true;
+}
+
+bool WriteListFields(XmlWriter &w, const ZQEntryListFieldList *fields, ZQStatusList *status) {
+  if (!fields) return true;
+  w.Open("listFields");
+  std::string separator;
+  for (uint32_t i = 0; i < fields->numItems; i++) {
+    const ZQEntryListFieldStruct &f = fields->items[i];
+    if (!AnsiToUtf8(f.separator, &separator)) return Fail(status, ZQXMLERR_DATA_TYPE, "separator");
+    w.Element("listField", separator, {{"id", std::to_string(f.fieldId)}, {"width", std::to_string(f.columnWidth)}});
+  }
+  w.Close("listFields");
+  return true;
+}
+
+bool ReadListFields(const XmlNode *node, ZQEntryListFieldList *fields, ZQStatusList *status) {
+  if (!fields) return true;
+  *fields = {};
+  if (!node) return true;
+  if (!Items(node->children.size(), &fields->items, status)) return false;
+  for (const auto &c : node->children) {
+    ZQEntryListFieldStruct &f = fields->items[fields->numItems++];
+    const std::string *id = c->Attribute("id"), *width = c->Attribute("width");
+    f.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
+    f.columnWidth = width ? static_cast<uint32_t>(strtoul(width->c_str(), nullptr, 10)) : 0;
+    std::string ansi;
+    if (!Utf8ToAnsi(c->text, &ansi) || ansi.size() >= sizeof f.separator)
+      return Fail(status, ZQXMLERR_DATA_TYPE, "separator");
+    memcpy(f.separator, ansi.c_str(), ansi.size() + 1);
+  }
+  return true;
+}
+
+void WriteSortList(XmlWriter &w, const ZQSortList *sortList) {
+  if (!sortList) return;
+  w.Open("sortList");
+  for (uint32_t i = 0; i < sortList->numItems; i++)
+    w.Element("sort", std::to_string(sortList->items[i].sortOrder),
+              {{"id", std::to_string(sortList->items[i].fieldId)}});
+  w.Close("sortList");
+}
+
+bool ReadSortList(const XmlNode *node, ZQSortList *sortList, ZQStatusList *status) {
+  if (!sortList) return true;
+  *sortList = {};
+  if (!node) return true;
+  if (!Items(node->children.size(), &sortList->items, status)) return false;
+  for (const auto &c : node->children) {
+    ZQSortStruct &s = sortList->items[sortList->numItems++];
+    const std::string *id = c->Attribute("id");
+    s.fieldId = id ? static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10)) : 0;
+    s.sortOrder = static_cast<uint32_t>(strtoul(c->text.c_str(), nullptr, 10));
+  }
+  return true;
 }

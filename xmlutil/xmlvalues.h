@@ -29,3 +29,24 @@ bool ReadFieldValues(const XmlNode *node, ZQFieldValueList *values, ZQStatusList
 bool ReadStatus(const XmlNode *node, ZQStatusList *list, ZQStatusList *status);
 // A number member; 0 when absent.
 uint32_t ReadNumber(const XmlNode &call, const char *name);
+
+// Bytes as lower-case hexadecimal and back (false for a text that is not).
+std::string Hex(const std::string &bytes);
+bool FromHex(const std::string &hex, std::string *bytes);
+
+// Room for a list of n items on the API's heap (none for n = 0); false
+// after adding 154.
+template <typename T>
+bool Items(size_t n, T **items, ZQStatusList *status) {
+  *items = nullptr;
+  if (n == 0) return true;
+  *items = static_cast<T *>(ZQCalloc(n, sizeof(T)));
+  return *items != nullptr || NoMemory(status);
+}
+
+// Result-list fields (listFields: listField id width, the separator as its
+// text) and sort lists (sortList: sort id, the order as its text).
+bool WriteListFields(XmlWriter &w, const ZQEntryListFieldList *fields, ZQStatusList *status);
+bool ReadListFields(const XmlNode *node, ZQEntryListFieldList *fields, ZQStatusList *status);
+void WriteSortList(XmlWriter &w, const ZQSortList *sortList);
+bool ReadSortList(const XmlNode *node, ZQSortList *sortList, ZQStatusList *status);

@@ -16,13 +16,15 @@
 //   9954 "The XML document cannot be read or written" (the file name)
 //   9955 "This data type cannot travel in an XML document" (the type)
 // Done so far: parsing and the object list, the document's header and
-// footer, forms (regular and dialog) with their fields and views, fields
-// and views alone, list and file menus (nested menus included), and the
-// push and pull of the entry calls get, create, set, delete, merge and
-// multiple entries. Join, view and vendor forms and mappings, field limits,
-// indexes, links, archiving, query and SQL menus, workflow objects,
-// containers, data-source mappings and pools, entry blobs and entry lists
-// answer 9950.
+// footer, forms of every kind (join, view and vendor ones included) with
+// their fields, views, links, indexes and archive settings, fields with
+// every kind of mapping and the limits of every data type, fields and
+// views alone, menus of every kind (nested list menus included), and the
+// push and pull of every entry call: get, create, set, delete, merge,
+// multiple entries, attachments (entry blobs) and both entry queries.
+// Workflow objects (filters, active links, escalations), containers,
+// data-source mappings and pools, complex entry creation, lock blocks and
+// form data answer 9950.
 //
 // The document format, written in UTF-8; API texts are taken from and given
 // back in the process's ANSI code page:
@@ -62,11 +64,39 @@
 //   <field name="..." form="..."> <id/> <mapping/> <dataType/> <option/>
 //     <createMode/> <defaultValue><value .../></defaultValue> <permissions/>
 //     <displays><props/><display vui="536870913"><props/></display></displays>
+//     <limit dataType="4"> <maxLength/> <menuStyle/> <qbeMatch/> <charMenu/>
+//       <pattern/> <fullTextOptions/> </limit>   (members by data type: low,
+//       high, precision; listStyle with names, items (number="") or
+//       enumQuery; maxSize, attachType; functional and allowable currency
+//       lists (precision=""); minDate, maxDate; a table's numColumns,
+//       qualifier, maxRetrieve, form, server, sampleForm, sampleServer; a
+//       column's parent, dataField, dataSource, colLength; maxLength)
+//     after <mapping>: <joinMapping schemaIndex="" realId=""/>,
+//       <columnName/> (view and vendor) or <namedMapping><name/><number1/>
+//       <number2/></namedMapping>
+//   after a form's <schemaType>: <join><memberA/><memberB/><qualifier/>
+//     <option/></join>, <view><tableName/><keyField/></view> or
+//     <vendor><vendorName/><tableName/></vendor>; then
+//     <links><link><form/><flag/><number/><objects><object><kind/>
+//       <firstName/><secondName/><ids/><further/></object></objects></link>
+//     </links> <indexes><index><name/><unique/><further/><fieldIds/></index>
+//     </indexes> <archive><enable/><archiveType/><formName/> or <dirPath/>
+//       <monthDay/><weekDay/><hourMask/><minute/><qualifier/><archiveFrom/>
+//     </archive>
 //   <vui name="..."> <id/> <type/> <locale/> <props/> </vui>
 //   <menu name="..."> <refreshCode/> <charMenu type="1">
 //       <item label="..." type="1">value</item>
 //       <item label="..." type="2"><charMenu type="1">...</charMenu></item>
 //     </charMenu> <props/> </menu>       (type="3": <fileLocation/> <fileName/>)
+//   type="2": <form/> <server/> <qualifier/> <labelFields><id/>x5</labelFields>
+//     <valueField/> <sortOnLabel/> <sampleForm/> <sampleServer/>
+//   type="4": <server/> <sqlCommand/> <labelIndexes><index/>x5</labelIndexes>
+//     <valueIndex/>
+//   type="5": <menuName/> <keywords><fieldValues/></keywords>
+//     <parameters><fieldValues/></parameters> <externList><qualifier/>...
+//     </externList> <server/> <form/>
+//   type="6": <server/> <nameType/> <valueFormat/> <structType/>, then
+//     <schemaType/> <includeHidden/> (forms) or <fieldType/> <form/> (fields)
 //
 // An element per object and per member; a list is its element with one
 // child per item, in order; a member the caller did not give is left out,
@@ -77,8 +107,33 @@
 // in hexadecimal, with encoded="hex", and so are texts holding control
 // characters, which XML cannot carry. The call attribute names the
 // entry call: getEntry, createEntry, setEntry, deleteEntry, mergeEntry,
-// getMultipleEntries. Texts keep every character: <, &, >, " and ' are
-// escaped as the XML rules ask.
+// getMultipleEntries, getEntryBlob, getListEntry, getListEntryWithFields.
+// Texts keep every character: <, &, >, " and ' are escaped as the XML
+// rules ask.
+//
+// The members of the attachment and query calls:
+//
+//   <fieldId>536870920</fieldId>
+//   <loc type="1">C:\file.txt</loc>        (type="2" encoded="hex": the bytes)
+//   <qualifier op="1"> <qualifier .../> <qualifier .../> </qualifier>
+//                      (op: 1 and, 2 or, 3 not with one child, 5 a field's
+//                       own qualification with the field id as text, 0 none)
+//   <qualifier op="4"> <relOp op="1"> <operand/> <operand/> </relOp>
+//   <operand tag="1">8</operand>             (field ids: tags 1, 12-26, 50,
+//                                             51, 99; the variable: 52)
+//   <operand tag="2"><value .../></operand>
+//   <operand tag="3"><arithOp op="1"><operand/><operand/></arithOp></operand>
+//                      (negation: an empty left operand, tag="0")
+//   <operand tag="4" enum="1" userOrTime="2"/>
+//   <operand tag="5"><values><value .../>...</values></operand>
+//   <operand tag="6"><currencyField id="9" part="4">USD</currencyField>
+//                      (tags 6, 54-56)
+//   <operand tag="53"><query valueField="8" multiMatch="2"> <form/>
+//       <server/> <qualifier/> </query></operand>
+//   <listFields/> <sortList/> <firstRetrieve/> <maxRetrieve/>
+//   <entries><entry><entryId/> <fieldValues/> or <shortDesc/></entry>
+//   </entries> <numMatches/>
+// A qualification is read to a depth of 200 nodes and operands at most.
 #pragma once
 
 #include "zqapi.h"

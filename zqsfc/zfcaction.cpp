@@ -141,8 +141,11 @@ CZQSQLStruct::CZQSQLStruct(const ZQSQLStruct& src) : CZQSQLStruct()
 
 CZQSQLStruct& CZQSQLStruct::operator=(const CZQSQLStruct& src)
 {
+  if (this == &src)
+    return *this;
   m_server = src.m_server;
   m_command = src.m_command;
+  m_reference.Clear();
   return *this;
 }
 
@@ -170,6 +173,7 @@ bool CZQSQLStruct::Export(void* pRecord) const
 bool CZQSQLStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatus,
                                   uint32_t exportVersion)
 {
+  m_reference.Clear();
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p) {
     Fail(pStatus, kMsgDefNoText);

@@ -3,8 +3,9 @@
 // command of a Direct SQL action, the form of Commit Changes, the display
 // block of older links, push-fields items and their list, and the guide of
 // Call Guide; and the order in which a form's active links run.
-// Not yet here: the reference form of a Direct SQL command, the guide
-// call's definition keys, and the owning lists of active links and
+// A Direct SQL command may be a reference in the active-link reference form
+// (zfcalref.h), read on first use of its parts.
+// Not yet here: the guide call's definition keys, and the owning lists of active links and
 // containers.
 #pragma once
 
@@ -88,9 +89,27 @@ public:
   void GetServerName(CZQServerNameType& name) const { name = m_server; }
   const CGNString& GetCommand() const { return m_command; }
 
+  // The command's reference form, read from the command on first use (a
+  // failed read is tried again on the next call).
+  const CGNString& GetReferenceName() { return Reference().GetName(); }
+  int32_t GetReferenceNumber1() { return Reference().GetNumber(1); }
+  int32_t GetReferenceNumber2() { return Reference().GetNumber(2); }
+  int32_t GetReferenceNumber3() { return Reference().GetNumber(3); }
+  ZQFieldValueList& GetKeywordList() { return Reference().GetKeywordList(); }
+  ZQFieldValueList& GetFieldValueList() { return Reference().GetFieldValueList(); }
+  bool ParseReference() { return m_reference.Parse(m_command, 3); }
+
 private:
+  CZQActiveLinkRef& Reference()
+  {
+    if (!m_reference.IsParsed())
+      ParseReference();
+    return m_reference;
+  }
+
   CZQServerNameType m_server;
   CGNString m_command;
+  CZQActiveLinkRef m_reference;
 };
 
 class CZQCommitChangesStruct : public CZQListItemStruct {

@@ -389,6 +389,7 @@ void CZQAssignStruct::Clear()
   m_pDDEExport = nullptr;
   ZQFree(m_pszProcessExport);
   m_pszProcessExport = nullptr;
+  m_reference.Clear();
 }
 
 CZQAssignStruct& CZQAssignStruct::operator=(const CZQAssignStruct& src)
@@ -450,6 +451,11 @@ void CZQAssignStruct::Assign(const ZQAssignStruct& src)
   m_kind = src.assignType;
 }
 
+bool CZQAssignStruct::ParseProcessReference()
+{
+  return m_kind == ZQASSIGN_TYPE_PROCESS && m_reference.Parse(m_u.pszProcess, 5);
+}
+
 void CZQAssignStruct::SetCharacterValue(const char* pszText)
 {
   m_kind = ZQASSIGN_TYPE_VALUE;
@@ -499,6 +505,11 @@ bool CZQAssignStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pSt
     bRead = ReadTextField(p, text, pStatus);
     if (bRead)
       m_u.pszProcess = zfc::DupText(text);
+    // Whether the reference form reads is the workflow's concern, not the
+    // reader's.
+    if (bRead && exportVersion >= 6 && static_cast<const char*>(text)[0] == '@' &&
+        strchr(text, ':'))
+      m_reference.Parse(text, 5);
     break;
   }
   case ZQASSIGN_TYPE_DDE:

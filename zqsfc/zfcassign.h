@@ -7,13 +7,16 @@
 // and exports itself into them. Exports are views: sub-structures and the
 // copies made for an export (process text, currency part) belong to the
 // object until its next export, change or end.
-// Not yet here: the arithmetic, function and SQL sources (kinds 4, 5, 7)
-// and the reference form of a process text.
+// A process text read from definition text of export version 6 or later
+// that begins with "@" and holds a ":" is also read in the active-link
+// reference form (zfcalref.h); copies and imports drop that form.
+// Not yet here: the arithmetic, function and SQL sources (kinds 4, 5, 7).
 #pragma once
 
 #include <cstdint>
 
 #include "genstr.h"
+#include "zfcalref.h"
 #include "zfcclist.h"
 #include "zfclist.h"
 #include "zfcqual.h"
@@ -117,6 +120,9 @@ public:
   CZQAssignFieldStruct* GetField() const { return m_kind == ZQASSIGN_TYPE_FIELD ? m_u.pField : nullptr; }
   const char* GetProcess() const { return m_kind == ZQASSIGN_TYPE_PROCESS ? m_u.pszProcess : nullptr; }
   CZQDDEStruct* GetDDE() const { return m_kind == ZQASSIGN_TYPE_DDE ? m_u.pDDE : nullptr; }
+  // The reference form of a process text, parsed when it was read.
+  CZQActiveLinkRef& GetProcessReference() { return m_reference; }
+  bool ParseProcessReference();
 
 private:
   uint32_t m_exportVersion = 0;
@@ -131,6 +137,7 @@ private:
   ZQAssignFieldStruct* m_pFieldExport = nullptr;
   ZQDDEStruct* m_pDDEExport = nullptr;
   char* m_pszProcessExport = nullptr;
+  CZQActiveLinkRef m_reference;
 };
 
 class CZQFieldAssignStruct : public CZQListItemStruct {

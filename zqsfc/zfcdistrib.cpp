@@ -37,7 +37,7 @@ bool CZQServer::IsTransportFailure(CZQStatusList& status)
 bool CZQServer::ListDistributedForm(const char* pszForm, CZQEntryListFieldList* pFields,
                                     CZQNameList* pNames)
 {
-  if (!m_control.server[0] || !m_control.user[0])
+  if (!HasLogin())
     return false;
   CZQQualifier all;
   MatchAll(all);
@@ -71,7 +71,7 @@ bool CZQServer::ListDistributedForm(const char* pszForm, CZQEntryListFieldList* 
 
 bool CZQServer::GetDistributedMappingNames(CZQNameList& names, bool bRefresh)
 {
-  if (!m_control.server[0] || !m_control.user[0])
+  if (!HasLogin())
     return false;
   if (m_bMappingNamesLoaded && !bRefresh) {
     names = m_mappingNames;
@@ -92,7 +92,7 @@ bool CZQServer::GetDistributedMappingNames(CZQNameList& names, bool bRefresh)
 
 bool CZQServer::GetDistributedPoolNames(CZQNameList& names, bool bRefresh)
 {
-  if (!m_control.server[0] || !m_control.user[0])
+  if (!HasLogin())
     return false;
   if (m_bPoolNamesLoaded && !bRefresh) {
     names = m_poolNames;
@@ -110,7 +110,7 @@ bool CZQServer::IsDistributedPoolAvailable()
 {
   if (m_nPoolAvailable >= 0)
     return m_nPoolAvailable != 0;
-  if (!m_control.server[0] || !m_control.user[0])
+  if (!HasLogin())
     return false;
   OSKeepAwake awake(1);
   bool bAvailable = ListDistributedForm(GetDistributedPoolFormName(), nullptr, nullptr);

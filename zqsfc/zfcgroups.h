@@ -1,8 +1,7 @@
 // Groups of a server as the client shows them: which groups are implicit
 // or administrators, and the filter that the group-name list and the group
 // map of a connection apply to all groups (one entry per name of a kept
-// group). Not yet here: the connection's fetching and caching of groups,
-// whose API call is not there yet.
+// group). The connection fetches and keeps the groups (zfcserver.h).
 #pragma once
 
 #include <cstring>

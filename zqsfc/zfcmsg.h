@@ -36,3 +36,9 @@ constexpr int kMsgDefNoText = 192;           // definition text: no text where o
 constexpr int kMsgDefTextShort = 193;        // definition text: ends early, or a bad count
 constexpr int kMsgDefBadTag = 194;           // definition text: an unknown field-source tag
 constexpr int kMsgOutOfMemory = 1894;        // the system is out of memory or resources
+
+// Results of the definition-text decoders (API message numbers).
+constexpr int kMsgBadDataType = 110;     // a data type above the last one
+constexpr int kMsgBadTextOrCount = 233;  // no text or output, or a bad count
+constexpr int kMsgNoMemory = 300;        // an allocation failed
+constexpr int kMsgMalformedText = 402;   // the text is malformed or ends early

@@ -2,8 +2,7 @@
 // application's role records, and the name and id conversions the
 // connection answers from an application's records. A role id is shown as
 // its "%ld" text; an unknown name made of "-" and digits stands for itself.
-// Not yet here: the connection's fetching of roles, whose API call is not
-// there yet.
+// The connection fetches and keeps the roles (zfcserver.h).
 #pragma once
 
 #include "genlist.h"
@@ -57,6 +56,8 @@ private:
 
 namespace zfcroles {
 
+// The "%ld" text of a role id.
+void FormatId(ZQInternalId id, CGNString& text);
 // "-" followed by a digit.
 bool LooksLikeRoleId(const char* pszText);
 // The "%ld" text of the first role of exactly that name; false when none.

@@ -14,20 +14,24 @@
 // it. The password is kept in the control record only, never written to a
 // status or trace text, and wiped when the connection goes.
 //
-// Not yet here: the wrappers of the definition, group, role, container and
-// summary calls, the SQL, process and export wrappers, the currency ratios
-// and their cache, and the full-text check and the setting of item 173,
-// whose API calls are not there yet.
+// Not yet here: the wrappers of the definition, container and summary
+// calls, and the full-text check and the setting of item 173, whose API
+// calls are not there yet.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "genlist.h"
 #include "genstr.h"
 #include "gnperf.h"
 #include "oskeepawake.h"
+#include "zfccurcache.h"
+#include "zfcgroups.h"
 #include "zfclimit.h"
 #include "zfclist.h"
+#include "zfcroles.h"
 #include "zfcstrct.h"
 #include "zqapi.h"
 
@@ -39,6 +43,8 @@ class CZQEntryListFieldList;
 class CZQEntryListList;
 class CZQEntryId;
 class CZQFieldValueList;
+class CZQValueListList;
+class CZQInternalIdList;
 
 // The timer of one API call: adds the call's milliseconds to the thread's
 // "cumm_artime" counter, when a host registered one.
@@ -216,6 +222,92 @@ public:
   void MarkCurrencyNamesPending() { m_bCurrencyNamesPending = true; }
   // -1 for a code the loaded list lacks; does not load it.
   int GetCurrencyPrecision(const CGNString& code) const;
+  // Hands the timestamps over (freed here); one ratio-set text per time.
+  bool GetMultipleCurrencyRatioSets(ZQTimestampList& timestamps, CGNStringList& sets,
+                                    CZQStatusList& status);
+  // The ratio is taken whatever the result.
+  bool GetCurrencyRatio(const CGNString& ratioSet, const CGNString& fromCode,
+                        const CGNString& toCode, CZQValueStruct& ratio, CZQStatusList& status);
+  // Through the connection's ratio-set cache.
+  bool GetCachedCurrencyRatio(const CGNString& fromCode, const CGNString& toCode,
+                              CZQValueStruct& ratio);
+  CZQCurrencyCache& GetCurrencyCache() { return *m_pCurrencyCache; }
+
+  // ---- SQL and processes (statuses replace the caller's) ----
+  // The command goes signed; rows are taken only on success.
+  bool GetListSQL(const CGNString& command, CZQValueListList& rows, uint32_t* pMatches,
+                  CZQStatusList& status, uint32_t maximum);
+  // An active link's SQL: its name goes whole (the API refuses one over
+  // 254 bytes), unsigned.
+  bool GetListSQLForActiveLink(const char* pszActiveLink, uint32_t selector1, int32_t selector2,
+                               ZQTimestamp time, ZQFieldValueList* pKeywords,
+                               ZQFieldValueList* pParameters, CZQValueListList& rows,
+                               uint32_t* pMatches, CGNString& text, CZQStatusList& status,
+                               uint32_t maximum);
+  // Without waiting the server reports neither status nor output.
+  bool ExecuteProcess(const CGNString& command, int& returnStatus, CGNString& output,
+                      CZQStatusList& status, bool bWait);
+  bool ExecuteProcessAndWait(const CGNString& command, int& returnStatus, CGNString& output,
+                             CZQStatusList& status);
+  bool ExecuteProcessNoWait(const CGNString& command, CZQStatusList& status);
+  bool ExecuteProcessForActiveLink(const char* pszActiveLink, uint32_t selector1,
+                                   int32_t selector2, int32_t selector3, ZQTimestamp time,
+                                   ZQFieldValueList* pKeywords, ZQFieldValueList* pParameters,
+                                   int& returnStatus, CGNString& output, CGNString& command,
+                                   CZQStatusList& status, bool bWait);
+  bool ExecuteProcessForActiveLinkAndWait(const char* pszActiveLink, uint32_t selector1,
+                                          int32_t selector2, int32_t selector3, ZQTimestamp time,
+                                          ZQFieldValueList* pKeywords,
+                                          ZQFieldValueList* pParameters, int& returnStatus,
+                                          CGNString& output, CGNString& command,
+                                          CZQStatusList& status);
+  bool ExecuteProcessForActiveLinkNoWait(const char* pszActiveLink, uint32_t selector1,
+                                         int32_t selector2, int32_t selector3, ZQTimestamp time,
+                                         ZQFieldValueList* pKeywords,
+                                         ZQFieldValueList* pParameters, CGNString& command,
+                                         CZQStatusList& status);
+
+  // ---- definition exports into a file (statuses replace the caller's) ----
+  // Without append the file is truncated and begins with the line
+  // "#&<full DNS host name> <user>"; a file that cannot be opened gives
+  // an error naming its path.
+  bool ExportDefinitionsToFile(const CZQNameType& form, const CGNString& path,
+                               CZQStatusList& status, bool bAppend);
+  bool ExportViewToFile(const CZQNameType& form, const CZQNameType& view, const CGNString& path,
+                        CZQStatusList& status, bool bAppend);
+  bool ExportViewDefinitionsToFile(const CZQNameType& form, const CGNString& path,
+                                   CZQStatusList& status, bool bAppend);
+
+  // ---- groups (the connection's status list; fetched once, kept) ----
+  // pGroups is set to the kept list whenever the connection has a login.
+  bool LoadGroups(ZQGroupInfoList*& pGroups, bool bRefresh);
+  bool GetGroupNames(CGNStringList*& pNames, bool bIncludeImplicit, bool bIncludeAdministrator,
+                     bool bRefresh, bool bIncludePublic, bool bSkipCategory2,
+                     bool bKeepCategory2);
+  bool GetGroupMap(zfcgroups::GroupMap*& pMap, bool bIncludeImplicit, bool bIncludeAdministrator,
+                   bool bRefresh, bool bIncludePublic, bool bSkipCategory2, bool bKeepCategory2);
+  // The user's groups: the first name of each, or the ids.
+  bool GetUserGroupNames(CGNStringList& names);
+  bool GetListGroup(CZQInternalIdList& ids);
+  // The API's result; nothing kept, the caller's status.
+  int GetListGroupForUser(ZQGroupInfoList& groups, ZQStatusList& status);
+
+  // ---- roles of an application (kept per application) ----
+  bool GetRoleInfoList(ZQRoleInfoList*& pRoles, const char* pszApplication, bool bRefresh);
+  bool GetRoleNames(CGNStringList& names, const char* pszApplication, bool bRefresh);
+  // The user's roles; a failed fetch is asked again next time.
+  bool GetUserRoleNames(CGNStringList& names, const char* pszApplication);
+  bool GetUserRoleIdTexts(CGNStringList& texts, const char* pszApplication);
+  bool GetUserRoleIds(CZQInternalIdList& ids, const char* pszApplication);
+  // The API's result; nothing kept, the caller's status.
+  int GetListRole(ZQRoleInfoList& roles, const char* pszApplication, ZQStatusList& status);
+  bool IsApplicationRole(const char* pszRole, const char* pszApplication, bool bById);
+  bool RoleNameToId(const char* pszName, CGNString& idText, const char* pszApplication,
+                    bool bRefresh);
+  // The id text, the name itself when it reads as an id, else empty.
+  CGNString GetRoleIdText(const char* pszName, const char* pszApplication);
+  // The role's name, or the id text when none has that id.
+  void RoleIdToName(const char* pszIdText, CGNString& name, const char* pszApplication);
 
 private:
   bool ListWithFields(const CZQNameType& form, CZQQualifier& qualifier, uint32_t& matches,
@@ -287,6 +379,34 @@ private:
   bool m_bCurrencyListLoaded = false;
   bool m_bCurrencyNamesPending = true;  // localized on first use
   CGNString m_currencyNameForm;
+  // Every connection, copies too, has a cache of its own.
+  std::unique_ptr<CZQCurrencyCache> m_pCurrencyCache{new CZQCurrencyCache(this)};
+
+  // A group list the connection owns and frees.
+  struct OwnedGroups {
+    OwnedGroups() = default;
+    OwnedGroups(const OwnedGroups&) = delete;
+    OwnedGroups& operator=(const OwnedGroups&) = delete;
+    ~OwnedGroups() { Free(); }
+    void Free();
+    ZQGroupInfoList list{0, nullptr};
+    bool bLoaded = false;
+  };
+  OwnedGroups m_allGroups, m_userGroups;
+  CGNStringList m_groupNames{10, 10};
+  zfcgroups::GroupMap m_groupMap;
+  bool m_bGroupNamesBuilt = false, m_bGroupMapBuilt = false;
+  CZQRoleList m_roles, m_userRoles;
+  // Server and user name both set.
+  bool HasLogin() const { return m_control.server[0] && m_control.user[0]; }
+  // The user's groups, fetched until a fetch succeeded; true when kept.
+  bool LoadUserGroups();
+  template <class Build>
+  bool BuildFromGroups(bool& bBuilt, bool bRefresh, Build build);
+  // The names or id texts of the user's roles.
+  bool UserRoleTexts(CGNStringList& texts, const char* pszApplication, bool bIds);
+  // The user's roles of the application, fetched when not kept yet.
+  bool UserRoles(const char* pszApplication, CZQRoleListItem*& pItem);
 };
 
 class CZQServerList : public CGNList {

@@ -76,7 +76,8 @@ void CZQSession::Configure(ZQControlStruct& control, int nVariable, int nValue,
   AppendStatus(api, status);
 }
 
-int CZQSession::Start(CZQStatusList& status, int nVar7, int nVar8, bool bReplaceStatus)
+int CZQSession::Start(CZQStatusList& status, int nVar7, int nVar8, bool bReplaceStatus,
+                      bool bStopRecording)
 {
   ZQControlStruct control{};
   ZQStatusList api{};
@@ -90,17 +91,19 @@ int CZQSession::Start(CZQStatusList& status, int nVar7, int nVar8, bool bReplace
   m_cacheId = control.cacheId;
   m_sessionHandle = control.sessionId;
   SetAuthentication(nullptr);
+  if (bStopRecording)
+    StopRecording();
   LoadRecordingFileNames();
   Configure(control, kVarClientType, nVar7, status);
   Configure(control, kVarClientWord, nVar8, status);
   return rc;
 }
 
-int CZQSession::Initialize(CZQStatusList& status, int nVar7, int nVar8)
+int CZQSession::Initialize(CZQStatusList& status, int nVar7, int nVar8, bool bStopRecording)
 {
   if (m_bInitialized)
     return 0;
-  int rc = Start(status, nVar7, nVar8, true);
+  int rc = Start(status, nVar7, nVar8, true, bStopRecording);
   // A warning (such as a program number from the environment that is not
   // the default) still leaves a live API session that Terminate must end.
   m_bInitialized = rc <= ZQRETURN_WARNING;
@@ -118,7 +121,7 @@ int CZQSession::Reinitialize(CZQStatusList& status, CZQServer& server, const cha
   ZQStatusList api{};
   ZQTermination(&control, &api);
   AppendStatus(api, status);
-  int rc = Start(status, nVar7, nVar8, false);
+  int rc = Start(status, nVar7, nVar8, false, false);
   server.SetPassword(pszPassword);
   // Every connection works on the new API session from now on.
   for (int i = 0; i < m_servers.GetCount(); ++i) {
@@ -300,6 +303,18 @@ bool CZQSession::DecodeQualifier(const char* pszText, ZQQualifierStruct& qualifi
   return m_bInitialized && Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
                              return ZQDecodeZQQualifierStruct(c, pszText, &qualifier, st);
                            }) == 0;
+}
+
+bool CZQSession::StartRecording(const char* pszCommandFile, const char* pszResultFile)
+{
+  return Run(true, [&](ZQControlStruct* c, ZQStatusList* st) {
+           return ZQStartRecording(c, pszCommandFile, pszResultFile, st);
+         }) == 0;
+}
+
+bool CZQSession::StopRecording()
+{
+  return Run(true, [&](ZQControlStruct* c, ZQStatusList* st) { return ZQStopRecording(c, st); }) == 0;
 }
 
 void CZQSession::LoadRecordingFileNames()

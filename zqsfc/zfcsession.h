@@ -4,9 +4,6 @@
 // server, user and password so that every window talking to one server as
 // one user shares one connection. Unlike the connection's wrappers, the
 // session counts only an API result of 0 as success.
-//
-// Not yet here: starting and stopping the API's call recording, whose
-// calls the API does not have yet.
 #pragma once
 
 #include "genstr.h"
@@ -24,7 +21,9 @@ public:
   // Starts the API session and sets variables 7 and 8 (whatever the start
   // gave); the session counts as started only after a start without
   // errors. A warning still starts it, so that Terminate ends it.
-  int Initialize(CZQStatusList& status, int nVar7, int nVar8);
+  // bStopRecording ends a recording the API started by itself (its logging
+  // environment variable) before the recording file names are read.
+  int Initialize(CZQStatusList& status, int nVar7, int nVar8, bool bStopRecording = false);
   // Ends the API session and starts a new one for a changed password; the
   // connections of the list take the new session handle and cache id, the
   // given one the new password too.
@@ -53,6 +52,9 @@ public:
   bool SetLastCount(int nCount);
   bool DecodeStatusHistory(const char* pszText, ZQStatusHistoryList& history);
   bool DecodeQualifier(const char* pszText, ZQQualifierStruct& qualifier);
+  // Null names take the API's default file names.
+  bool StartRecording(const char* pszCommandFile, const char* pszResultFile);
+  bool StopRecording();
   void LoadRecordingFileNames();
   void SetSessionVariable(int nVariable, int nValue);
   void ResetRpcProgram();
@@ -70,7 +72,7 @@ private:
   // Starts the API session on a zeroed record, takes its cache id and
   // handle, and sets variables 7 and 8, appending each status; the start's
   // result.
-  int Start(CZQStatusList& status, int nVar7, int nVar8, bool bReplaceStatus);
+  int Start(CZQStatusList& status, int nVar7, int nVar8, bool bReplaceStatus, bool bStopRecording);
   void Configure(ZQControlStruct& control, int nVariable, int nValue, CZQStatusList& status);
   template <typename Call>
   int Run(bool bGuard, Call call) const;

@@ -68,39 +68,9 @@ void FormatNeutralReal(CGNString& text, double x)
   text = sz;
 }
 
-// Reads a neutral or regional real at p up to the next "\"; returns the
-// bytes consumed.
-size_t ReadReal(const char* p, double& x)
-{
-  const char* pEnd = mbstrchr(p, '\\');
-  CGNString field;
-  field.CopyNBytes(p, unsigned(pEnd ? size_t(pEnd - p) : strlen(p)));
-  field.Replace('.', LocaleDecimalPoint());
-  char* pStop = nullptr;
-  x = strtod(field, &pStop);
-  return size_t(pStop - static_cast<const char*>(field));
-}
-
 }  // namespace
 
 namespace zfcvalue {
-
-char* ApiStrDup(const char* pszText)
-{
-  if (!pszText)
-    pszText = "";
-  size_t n = strlen(pszText) + 1;
-  char* p = static_cast<char*>(ZQMalloc(n));
-  if (p)
-    memcpy(p, pszText, n);
-  return p;
-}
-
-char LocaleDecimalPoint()
-{
-  const lconv* lc = localeconv();
-  return lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
-}
 
 // Amount and code of a currency text, as the common library splits it.
 void SplitCurrency(const char* pszText, CGNString& amount, CGNString& code)
@@ -120,12 +90,6 @@ CGNString CurrencyText(const char* pszAmount, const char* pszCode)
   CGNString text(currency.GetBuffer());
   OSClientFormatString(text);
   return text;
-}
-
-void CopyCode(ZQCurrencyCodeType& dest, const char* pszCode)
-{
-  memset(dest, 0, sizeof dest);
-  mbstrncpy(dest, pszCode ? pszCode : "", ZQ_MAX_CURRENCY_CODE_SIZE);
 }
 
 }  // namespace zfcvalue

@@ -13,6 +13,9 @@ char* ApiStrDup(const char* pszText);
 void CopyCode(ZQCurrencyCodeType& dest, const char* pszCode);
 // The decimal symbol strtod reads and printf writes.
 char LocaleDecimalPoint();
+// Reads a neutral or regional real at p up to the next "\\"; returns the
+// bytes consumed.
+size_t ReadReal(const char* p, double& x);
 
 // Shared steps of value arithmetic and relations.
 // An integer beside a real becomes real; an integer or real beside a

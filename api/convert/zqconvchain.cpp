@@ -1,7 +1,7 @@
 // The conversion chain as a whole (see zqconvert.h): the order of the
 // steps, the session's buffers, and the local error stub.
 #include "zqconvert.h"
-#include "zqcv10to9vui.h"
+#include "zqcv10to9.h"
 #include "zqcv8to7.h"
 #include "zqcv9to8.h"
 

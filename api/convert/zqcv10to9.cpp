@@ -8,10 +8,9 @@
 // procedures only change their stub; workflow actions protocol 9 lacks are
 // refused before sending, as is an export with a lock; an import keeps the
 // options protocol 9 knows. Several views are asked in the older request
-// (zqcv10to9vui.cpp). The group and user records pass with their stub
-// alone too: the group list's protocol-9 password bound is its coding's
-// (the encrypted form, when the server takes it, goes whole). The menu and
-// export records join the steps with their procedures.
+// (zqcv10to9vui.cpp), the group list with the password scrambled and its
+// groups given their category (zqcv10to9group.cpp). The user records of
+// both protocols carry the same members.
 #include "zqcv10to9.h"
 #include "zqcv10to9vui.h"
 
@@ -113,8 +112,15 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
   if (p == kProcExport && static_cast<ZQExportRequestV10 *>(request)->lock.lockType != 0)
     return SubstituteLocalErrorStub(slot, ZQERR_EXPORT_TAG);
   if (p == kProcImport) static_cast<ZQImportRequestV8 *>(request)->option &= kImportOptionsV9;
+  if (p == kProcGetListGroup)
+    return ScrambleGroupListPassword(*session, slot, to, static_cast<ZQGetListGroupRequestV10 *>(request));
   *slot = to;
   return request;
+}
+
+void ReleaseConvertedRequestV9(ZQClientStub output, void *buffer) {
+  if (output->procedure == kProcGetMultipleVUIs) ReleaseViewsRequestV9(buffer);
+  else if (output->procedure == kProcGetListGroup) ReleaseGroupListRequestV9(buffer);
 }
 
 void *ConvertReplyV9ToV10(ZQClientStub *slot, void *reply) {
@@ -127,6 +133,7 @@ void *ConvertReplyV9ToV10(ZQClientStub *slot, void *reply) {
   // Structured hits stay as they came: the caller reads them in the older
   // layout.
   if (from->procedure == kProcGetListEntryWithFields) session->protocol10Reply = 1;
+  if (from->procedure == kProcGetListGroup) SetGroupCategories(&static_cast<ZQGetListGroupResultV7 *>(reply)->groups);
   // The views asked are in the protocol-10 request this call was converted
   // from, the session's until its next call.
   if (from->procedure == kProcGetMultipleVUIs) {

@@ -93,9 +93,7 @@ void *AskViewsByForm(ApiSession &session, ZQClientStub *slot, ZQClientStub to,
   return out;
 }
 
-void ReleaseConvertedRequestV9(ZQClientStub output, void *buffer) {
-  if (output->procedure == kProcGetMultipleVUIs) ZQFree(static_cast<ZQGetMultipleVUIsRequestV8 *>(buffer)->names.items);
-}
+void ReleaseViewsRequestV9(void *buffer) { ZQFree(static_cast<ZQGetMultipleVUIsRequestV8 *>(buffer)->names.items); }
 
 int NarrowViewsToAsked(const ZQInternalIdList &asked, ZQGetMultipleVUIsResultV8 *reply) {
   if (asked.numItems == 0 || !asked.items) return 0;

@@ -14,7 +14,7 @@
 void *AskViewsByForm(ApiSession &session, ZQClientStub *slot, ZQClientStub to,
                      const ZQGetMultipleVUIsRequestV10 *in);
 // Releases the form name of such a request.
-void ReleaseConvertedRequestV9(ZQClientStub output, void *buffer);
+void ReleaseViewsRequestV9(void *buffer);
 // Keeps one entry per asked id in every list the reply holds, in the order
 // asked (an id the reply lacks: not existing, empty members); nothing
 // changes when no id was asked. 0, or 154 with the reply unchanged.

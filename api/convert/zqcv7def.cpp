@@ -8,6 +8,7 @@
 #include "../wire/zqxdrexport.h"
 #include "../wire/zqxdrfield.h"
 #include "../wire/zqxdrschema.h"
+#include "../wire/zqxdrvui.h"
 
 namespace {
 
@@ -53,6 +54,15 @@ int CheckFieldRequest(const ZQSetFieldRequestV7 &r, bool create) {
   if (create)
     if (int rc = CheckFieldMappingV7(&r.fieldMap)) return rc;
   return CheckFieldLimitV7(&r.limit);
+}
+
+// A view's change or creation drops its locale and type at protocol 7
+// (both records share their names' places).
+template <typename Request>
+int CheckVuiRequest(const Request &r) {
+  if (int rc = NameCheck(r.schema)) return rc;
+  if (int rc = NameCheck(r.vuiName)) return rc;
+  return NameCheck(r.owner);
 }
 
 // Export and import items keep their type and name; protocol 7 sends no
@@ -119,6 +129,8 @@ int CheckDefinitionRequestV7(uint32_t procedure, const void *request) {
     case kProcCreateSchema: return CheckSchemaRequest(*static_cast<const ZQSetSchemaRequestV7 *>(request), false);
     case kProcSetField: return CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), false);
     case kProcCreateField: return CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), true);
+    case kProcSetVUI: return CheckVuiRequest(*static_cast<const ZQSetVUIRequestV7 *>(request));
+    case kProcCreateVUI: return CheckVuiRequest(*static_cast<const ZQCreateVUIRequestV7 *>(request));
     case kProcExport: return CheckItems(static_cast<const ZQExportRequestV8 *>(request)->items);
     case kProcImport: return CheckItems(static_cast<const ZQImportRequestV8 *>(request)->items);
     default: return -1;

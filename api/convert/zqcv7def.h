@@ -41,8 +41,8 @@ int CheckCompoundSchemaV7(const ZQCompoundSchema *compound);
 int CheckFieldMappingV7(const ZQFieldMappingStruct *mapping);
 int CheckFieldLimitV7(const ZQFieldLimitStruct *limit);
 
-// The refusal of a form or field change or creation (8, 9, 13, 14), or of
-// an export or import (34, 35) whose item names protocol 7 cannot hold: 0 to
+// The refusal of a form or field change or creation (8, 9, 13, 14), of a
+// view's (63, 64), or of an export or import (34, 35) whose item names protocol 7 cannot hold: 0 to
 // send it as it stands, a message number to refuse it (283 for a new field
 // of a data type protocol 7 lacks, before anything else); -1 for another
 // procedure.

@@ -1,18 +1,18 @@
 // The request step from protocol 8 to 7. Protocol 7 bounds names at 30
 // bytes, lacks the data types 12 to 14, 37, 42 and 43, some nodes and
-// operand tags of qualifications, the first-entry word of the entry
-// queries and the procedures protocol 8 added. Most requests keep their
-// memory layout (the protocol-7 codings bound the names), so the step
+// operand tags of qualifications, some actions and assignments, the
+// first-entry word of the entry queries and the procedures protocol 8
+// added. Most requests keep their memory layout (the protocol-7 codings
+// bound the names and leave out what that protocol lacks), so the step
 // checks them and changes the stub alone; the caller's request is never
 // written. A name too long for protocol 7 refuses the call (103): cut, it
-// could name another object. The entry queries drop the first-entry word
-// in a buffer of the session; a "+" command gets its password block for
-// protocol 7 in a copy. The form list with aliases is answered locally
-// (zqcv7emul.h). Procedures protocol 7 lacks go on as they are and the
-// server refuses them. Not yet here: the definition, menu, workflow and
-// container records that protocol 7 lays out anew; their procedures pass
-// with their protocol-8 stubs. Export and import items keep their layout:
-// their names are checked with the definitions (zqcv7def.h).
+// could name another object. Rebuilt in a buffer of the session: the entry
+// queries without the first-entry word, a "+" command with its password
+// block for protocol 7, containers with one owner (zqcv7cont.h), workflow
+// changes and creations with their attached forms and notify texts in the
+// protocol-7 forms (zqcv7flow.h). The form list with aliases is answered
+// locally (zqcv7emul.h). Procedures protocol 7 lacks go on as they are and
+// the server refuses them.
 #include "zqcv8to7.h"
 
 #include <cstddef>
@@ -27,6 +27,7 @@
 #include "zqcv7qual.h"
 #include "zqcvvalue.h"
 #include "zqheap.h"
+#include "zqloginstubs.h"
 #include "zqproctable.h"
 #include "zqstubquery.h"
 #include "zqstatus.h"
@@ -37,9 +38,11 @@
 #include "../wire/zqxdrlocal.h"
 #include "../wire/zqxdrmenu.h"
 #include "../wire/zqxdrquery.h"
+#include "../wire/zqxdrserver.h"
 #include "../wire/zqxdrsession.h"
 #include "../wire/zqxdrsql.h"
 #include "../wire/zqxdrsupport.h"
+#include "../wire/zqxdrunsent.h"
 #include "../wire/zqxdruser.h"
 #include "../wire/zqxdrvui.h"
 
@@ -64,6 +67,8 @@ const SameLayoutRowV7 kSameLayout[] = {
     {kProcDeleteVUI, offsetof(ZQDeleteVUIRequestV7, schema)},
     {kProcGetListVUI, offsetof(ZQGetListVUIRequestV7, schema)},
     {kProcGetSupportFile, offsetof(ZQGetSupportFileRequestV7, name)},
+    {kProcSetSupportFile, offsetof(ZQSetSupportFileRequestV7, name)},
+    {kProcCreateSupportFile, offsetof(ZQSetSupportFileRequestV7, name)},
     {kProcDeleteSupportFile, offsetof(ZQDeleteSupportFileRequestV7, name)},
     {kProcGetListSupportFile, offsetof(ZQGetListSupportFileRequestV7, name)},
     {kProcGetContainer, offsetof(ZQGetContainerRequestV7, name)},
@@ -81,6 +86,22 @@ const SameLayoutRowV7 kSameLayout[] = {
     {kProcDeleteUser, kNoName},
     {kProcCreateGroup, kNoName},
     {kProcDeleteGroup, kNoName},
+    // Server information: one list of item numbers in both protocols.
+    {kProcGetServerInfo, kNoName},
+    // Server settings, files, full-text settings and statistics, and the
+    // procedures no call sends: the same records in protocols 7 and 8.
+    {kProcSetServerInfo, kNoName},
+    {kProcGetServerFile, kNoName},
+    {kProcSetFullTextInfo, kNoName},
+    {kProcGetFullTextInfo, kNoName},
+    {kProcGetServerStatistics, kNoName},
+    {kProcUnsent26, offsetof(ZQUnsent26RequestV7, name)},
+    {kProcUnsent27, offsetof(ZQUnsent27RequestV7, name)},
+    {kProcUnsent28, offsetof(ZQUnsent28RequestV7, name)},
+    {kProcUnsent29, offsetof(ZQUnsentNameRequestV7, name)},
+    {kProcUnsent30, kNoName},
+    {kProcUnsent31, offsetof(ZQUnsentNameRequestV7, name)},
+    {kProcUnsent58, kNoName},
 };
 
 bool FindSameLayout(uint32_t p, size_t *nameAt) {
@@ -159,6 +180,7 @@ void *RebuildCommand(ApiSession &session, ZQClientStub *slot, ZQClientStub to, R
 }  // namespace
 
 void ReleaseConvertedRequestV7(ZQClientStub output, void *buffer) {
+  ReleaseWorkflowRequestV7(output, buffer);
   if (output->procedure == kProcGetListSQL) ZQFree(static_cast<ZQGetListSQLRequestV7 *>(buffer)->sqlCommand);
   else if (output->procedure == kProcExecuteProcess) ZQFree(static_cast<ZQExecuteProcessRequestV7 *>(buffer)->command);
 }
@@ -202,6 +224,7 @@ void *ConvertRequestV8ToV7(ZQClientStub *slot, void *request) {
                             &ZQExecuteProcessRequestV7::command);
     default: {
       void *rebuilt = ConvertContainerRequestV7(*session, slot, to, request);
+      if (!rebuilt) rebuilt = ConvertWorkflowRequestV7(*session, slot, to, request);
       return rebuilt ? rebuilt : request;
     }
   }

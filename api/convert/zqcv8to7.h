@@ -4,6 +4,7 @@
 
 #include "zqstub.h"
 
-// The command copies a converted SQL or process request owns (nothing for
-// other procedures); the buffer is cleared by the caller.
+// What a converted request owns: the command copy of a SQL or process
+// request, the forms and notify texts of a workflow change or creation
+// (nothing for other procedures); the buffer is cleared by the caller.
 void ReleaseConvertedRequestV7(ZQClientStub output, void *buffer);

@@ -135,3 +135,8 @@ int EncryptServerInfoPasswordList(ZQValueStruct *value, bool twoLeadingParts, ZQ
   value->u.charVal = out;
   return 0;
 }
+
+int RecoverProtectedText(char *text) {
+  KeyBlock key;
+  return DecryptText(key.Record(), text);
+}

@@ -16,3 +16,8 @@ int EncryptFieldValue(ZQValueStruct *value, ZQStatusList *status);
 // has two leading parts ("a:b:password"). A password of exactly 120
 // characters is taken as already protected.
 int EncryptServerInfoPasswordList(ZQValueStruct *value, bool twoLeadingParts, ZQStatusList *status);
+
+// Restores in place a text EncryptFieldValue protected (its 120-character
+// form) under the same key block. 0, or the crypt helpers' message; the
+// text is then not to be used.
+int RecoverProtectedText(char *text);

@@ -63,11 +63,12 @@ TEST_F(AdminCallsTest, GroupListPasswordPlainOrEncryptedByServer) {
   } kCases[] = {
       {11, "7.1", "user Demo password secret encrypted 1"},
       {10, "6.3", "user Demo password secret encrypted 1"},
-      {9, "5.1.0 patch 1190", "user Demo password secret encrypted 0"},
-      {9, "5.1.0 patch 1191", "user Demo password secret encrypted 1"},
-      {9, "5.1.1", "user Demo password secret encrypted 1"},
-      {8, "5.0.1 patch 1190", "user Demo password secret encrypted 1"},
-      {8, "5.0.1 patch 1189", "user Demo password secret encrypted 0"},
+      // Below 10 the conversion recovers a protected one and scrambles it.
+      {9, "5.1.0 patch 1190", "user Demo password secret scrambled 1"},
+      {9, "5.1.0 patch 1191", "user Demo password secret scrambled 1"},
+      {9, "5.1.1", "user Demo password secret scrambled 1"},
+      {8, "5.0.1 patch 1190", "user Demo password secret scrambled 1"},
+      {8, "5.0.1 patch 1189", "user Demo password secret scrambled 1"},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(std::to_string(c.protocol) + " " + c.version);

@@ -40,33 +40,6 @@ using namespace convtest;
 
 constexpr int32_t kNameTooLong = 103;
 
-// One call refused locally: 2, exactly that error, and nothing sent.
-void ExpectRefused(const Client &c, unsigned proc, int rc, const Status &s, int32_t number) {
-  EXPECT_EQ(rc, ZQRETURN_ERROR);
-  ASSERT_EQ(s.numItems, 1u);
-  EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
-  EXPECT_EQ(s.items[0].messageNum, number);
-  EXPECT_EQ(s.items[0].appendedText, nullptr);
-  EXPECT_TRUE(c.Calls(proc).empty()) << "sent anyway";
-}
-
-// The logged request of a procedure decoded with the protocol-7 coding;
-// false when it does not decode or leaves bytes over.
-template <typename Record>
-bool DecodeV7(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record) {
-  std::vector<unsigned char> b = Bytes(hex);
-  XDR x;
-  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
-  ZQWireState state{};
-  state.protocolVersion = 7;
-  ZQWireState *saved = CurrentWireState();
-  SetCurrentWireState(&state);
-  bool ok = coder(&x, record) && xdr_getpos(&x) == b.size();
-  SetCurrentWireState(saved);
-  xdr_destroy(&x);
-  return ok;
-}
-
 // ---- names ----
 
 int GetEntryOf(ZQControlStruct *c, ZQStatusList *s, const char *form) {
@@ -347,19 +320,6 @@ TEST(Protocol7Server, EntryQueriesShareOneBufferAndLeakNothing) {
 
 // ---- the step alone ----
 
-// A session of its own as the thread's current one.
-struct Local {
-  ZQControlStruct control{};
-  Status status;
-  ApiSession *session = nullptr;
-  Local() {
-    if (ZQInitialization(&control, &status) == 0) session = GetSessionFromControl(&control, nullptr);
-  }
-  ~Local() {
-    if (session) ZQTermination(&control, &status);
-  }
-};
-
 // What the exported calls refuse before: an AND without a right child
 // goes with the child absent, and a statistics target protocol 7 has no
 // form for is refused.
@@ -408,6 +368,29 @@ TEST(ConvertRequestV8ToV7, TreesTheCallsDoNotSend) {
     void *refused = ConvertRequestToVersion(&slot, &stats, 7);
     EXPECT_EQ(LocalErrorMessage(slot, *local.session, refused), ZQERR_NO_FORM_FOR_KIND);
   }
+}
+
+// Requests protocol 7 lays out as protocol 8 does go with the protocol-7
+// stub and are not copied; a procedure protocol 7 lacks keeps its stub.
+TEST(ConvertRequestV8ToV7, SameRecordsGoWithTheProtocol7Stub) {
+  static const uint32_t kSame[] = {20, 26, 27, 28, 29, 30, 31, 32, 33, 44, 45, 46, 53, 54, 57, 58,
+                                   63, 64, 69, 70, 81, 90, 91, 92, 93, 100};
+  Local local;
+  ASSERT_NE(local.session, nullptr);
+  alignas(8) unsigned char request[4096] = {};
+  for (uint32_t p : kSame) {
+    SCOPED_TRACE(p);
+    ZQClientStub from = FindStub(p, 8);
+    ASSERT_NE(from, nullptr);
+    ASSERT_LE(from->requestSize, sizeof request);
+    ZQClientStub slot = from;
+    EXPECT_EQ(ConvertRequestToVersion(&slot, request, 7), request);
+    EXPECT_EQ(slot, FindStub(p, 7));
+  }
+  ZQClientStub slot = FindStub(82, 8);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(ConvertRequestToVersion(&slot, request, 7), request);
+  EXPECT_EQ(slot, FindStub(82, 8));
 }
 
 // Form and field definitions: sent as they stand, or refused when a name

@@ -3,9 +3,9 @@
 // a protocol-9 server's body, values and new fields of the data types
 // protocol 8 lacks are refused without a call while character and integer
 // values go out as to a protocol-9 server, and signals go as their types
-// alone; the XML procedures reach protocol 9
-// with the identity cut and are refused at 8; the signal types' array on
-// the counting heap.
+// alone; the XML and currency-ratio procedures reach protocol 9 with the
+// identity cut and are refused at 8; the signal types' array on the
+// counting heap.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "zqcopy.h"
 #include "zqproctable.h"
 #include "zqsession.h"
+#include "zqstubadmin.h"
 #include "zqstubsession.h"
 #include "zqstubsql.h"
 #include "../../api/convert/zqconvert.h"
@@ -160,7 +161,7 @@ struct XmlRequest {
 
 TEST(ConvertXml, ReachesProtocol9CutAndIsRefusedAt8) {
   static const ZQClientStub kStubs[] = {CallXMLCreateEntryV11, CallXMLSetEntryV11, CallXMLGetEntryV11,
-                                        CallXMLDeleteEntryV11};
+                                        CallXMLDeleteEntryV11, CallGetMultipleCurrencyRatioSetsV11};
   ZQControlStruct control{};
   Status status;
   ASSERT_EQ(ZQInitialization(&control, &status), 0);
@@ -180,6 +181,59 @@ TEST(ConvertXml, ReachesProtocol9CutAndIsRefusedAt8) {
     EXPECT_EQ(LocalErrorMessage(slot, *session, local), ZQERR_NO_SUCH_OPERATION);
   }
   ZQTermination(&control, &status);
+}
+
+int RatioSets(ZQControlStruct *c, ZQStatusList *s) {
+  ZQTimestamp since = 0;
+  ZQTimestampList times{1, &since};
+  ZQTextStringList sets{};
+  int rc = ZQGetMultipleCurrencyRatioSets(c, &times, &sets, s);
+  if (sets.numItems) rc = 9;
+  FreeZQTextStringList(&sets, FALSE);
+  return rc;
+}
+int XmlCreate(ZQControlStruct *c, ZQStatusList *s) {
+  char *doc = nullptr;
+  int rc = ZQXMLCreateEntry(c, "a", "b", "c", "d", &doc, s);
+  ZQFree(doc);
+  return rc;
+}
+int XmlSet(ZQControlStruct *c, ZQStatusList *s) {
+  char *doc = nullptr;
+  int rc = ZQXMLSetEntry(c, "a", "b", "c", "d", "e", "f", &doc, s);
+  ZQFree(doc);
+  return rc;
+}
+int XmlGet(ZQControlStruct *c, ZQStatusList *s) {
+  char *doc = nullptr;
+  int rc = ZQXMLGetEntry(c, "a", "b", "c", "d", &doc, s);
+  ZQFree(doc);
+  return rc;
+}
+int XmlDelete(ZQControlStruct *c, ZQStatusList *s) { return ZQXMLDeleteEntry(c, "a", "b", "c", "d", "e", s); }
+
+// Through the exported calls: one error, no text appended, nothing sent.
+TEST(Protocol8Server, TheXmlAndRatioSetCallsAreRefusedWithoutACall) {
+  static const struct {
+    const char *what;
+    unsigned proc;
+    Call call;
+  } kCases[] = {
+      {"XML create", 119, XmlCreate}, {"XML set", 120, XmlSet},         {"XML get", 121, XmlGet},
+      {"XML delete", 122, XmlDelete}, {"ratio sets", 123, RatioSets},
+  };
+  Client v8;
+  ASSERT_TRUE(v8.Start(8)) << v8.server.error();
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    Status s;
+    EXPECT_EQ(c.call(&v8.control, &s), ZQRETURN_ERROR);
+    ASSERT_EQ(s.numItems, 1u);
+    EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
+    EXPECT_EQ(s.items[0].messageNum, ZQERR_NO_SUCH_OPERATION);
+    EXPECT_EQ(s.items[0].appendedText, nullptr);
+    EXPECT_TRUE(v8.Calls(c.proc).empty());
+  }
 }
 
 // ---- the signal types' array (counting heap) ----

@@ -2,9 +2,10 @@
 // and 8: a filter's actions go out in the older forms (set fields as the
 // bare list, the notify of protocol 8 without behaviour, permission and
 // e-mail details) and read back so, alone and among several, while the
-// caller's request stays as it was; the call guide's table id comes back
-// unchanged; an active link's close-window flag travels both ways and its
-// field characteristics come back with option 0; a server-side menu keeps
+// caller's request stays as it was, escalations' actions alike; the call
+// guide's table id comes back unchanged; an active link's close-window
+// flag travels both ways and its field characteristics come back with
+// option 0, alone and among several; a server-side menu keeps
 // its keywords. Actions protocol 9 has no form for
 // are refused before sending, and on the counting heap repeated and
 // refused conversions release what they took once.
@@ -72,9 +73,10 @@ struct FilterActions {
   }
 };
 
-// What a server of the version gives back of those actions.
-void ExpectOlderForms(const ZQFilterActionList &got, unsigned version) {
-  ASSERT_EQ(got.numItems, 3u);
+// What a server of the version gives back of those actions (the first
+// two of them when count is 2).
+void ExpectOlderForms(const ZQFilterActionList &got, unsigned version, uint32_t count = 3) {
+  ASSERT_EQ(got.numItems, count);
   const ZQFilterActionNotify &n = got.items[0].u.notify;
   EXPECT_STREQ(n.user, "Demo");
   EXPECT_STREQ(n.subjectText, "Subj");
@@ -93,6 +95,7 @@ void ExpectOlderForms(const ZQFilterActionList &got, unsigned version) {
   EXPECT_STREQ(f.fieldList.items[0].assignment.u.value.u.charVal, "x");
   EXPECT_STREQ(f.sampleServer, "");
   EXPECT_STREQ(f.sampleSchema, "");
+  if (count < 3) return;
   const ZQCallGuideStruct &g = got.items[2].u.callGuide;
   EXPECT_STREQ(g.guideName, "Guide");
   EXPECT_EQ(g.guideTableId, 536870920u);
@@ -145,6 +148,41 @@ TEST(OlderWorkflowServers, FilterActionsTravelInTheOlderFormsAndTheCallersReques
   }
 }
 
+// Escalations carry the filters' actions (a call guide they cannot run):
+// alone and among several they come back in the older forms.
+TEST(OlderWorkflowServers, EscalationActionsComeBackInTheOlderForms) {
+  for (unsigned version : {9u, 8u}) {
+    SCOPED_TRACE(version);
+    Client c;
+    ASSERT_TRUE(c.Start(version)) << c.server.error();
+    FilterActions actions;
+    ZQFilterActionList notifyAndFields{2, actions.items}, none{};
+    ZQEscalationTimeStruct when{};
+    when.escalationTmType = ZQESCALATION_TYPE_INTERVAL;
+    when.u.interval = 300;
+    Status status;
+    ASSERT_LT(ZQCreateEscalation(&c.control, "E", &when, nullptr, 1, nullptr, &notifyAndFields, &none, nullptr, nullptr,
+                                 nullptr, nullptr, &status),
+              ZQRETURN_ERROR)
+        << status.First() << " " << c.server.ServerOutput();
+    ZQFilterActionList ifs{};
+    ASSERT_LT(ZQGetEscalation(&c.control, "E", nullptr, nullptr, nullptr, nullptr, &ifs, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, &status),
+              ZQRETURN_ERROR)
+        << status.First();
+    ExpectOlderForms(ifs, version, 2);
+    FreeZQFilterActionList(&ifs, FALSE);
+    ZQFilterActionListList lists{};
+    ASSERT_LT(ZQGetMultipleEscalations(&c.control, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       &lists, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status),
+              ZQRETURN_ERROR)
+        << status.First();
+    ASSERT_EQ(lists.numItems, 1u);
+    ExpectOlderForms(lists.items[0], version, 2);
+    FreeZQFilterActionListList(&lists, FALSE);
+  }
+}
+
 TEST(OlderWorkflowServers, CloseWindowKeepsItsFlagAndFieldCharacteristicsComeWithOption0) {
   for (unsigned version : {9u, 8u}) {
     SCOPED_TRACE(version);
@@ -172,15 +210,25 @@ TEST(OlderWorkflowServers, CloseWindowKeepsItsFlagAndFieldCharacteristicsComeWit
                               &got, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status),
               ZQRETURN_ERROR)
         << status.First();
-    ASSERT_EQ(got.numItems, 2u);
-    EXPECT_EQ(got.items[0].action, uint32_t(ZQACTIVE_LINK_ACTION_CLOSEWND));
-    EXPECT_EQ(got.items[0].u.closeWnd.closeAll, 1);
-    const ZQFieldCharacteristics &back = got.items[1].u.characteristics;
-    EXPECT_EQ(back.option, 0u);
-    EXPECT_EQ(back.fieldId, 8u);
-    EXPECT_EQ(back.focus, 1u);
-    EXPECT_EQ(back.accessOption, 2u);
+    ZQActiveLinkActionListList lists{};
+    ASSERT_LT(ZQGetMultipleActiveLinks(&c.control, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, &lists, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, &status),
+              ZQRETURN_ERROR)
+        << status.First();
+    ASSERT_EQ(lists.numItems, 1u);
+    for (const ZQActiveLinkActionList *one : {&got, &lists.items[0]}) {
+      ASSERT_EQ(one->numItems, 2u);
+      EXPECT_EQ(one->items[0].action, uint32_t(ZQACTIVE_LINK_ACTION_CLOSEWND));
+      EXPECT_EQ(one->items[0].u.closeWnd.closeAll, 1);
+      const ZQFieldCharacteristics &back = one->items[1].u.characteristics;
+      EXPECT_EQ(back.option, 0u);
+      EXPECT_EQ(back.fieldId, 8u);
+      EXPECT_EQ(back.focus, 1u);
+      EXPECT_EQ(back.accessOption, 2u);
+    }
     FreeZQActiveLinkActionList(&got, FALSE);
+    FreeZQActiveLinkActionListList(&lists, FALSE);
   }
 }
 

@@ -2,9 +2,12 @@
 // bare authentication string (golden bytes), and the exported calls against
 // the test server playing protocol 9: every entry call with the body a
 // protocol-10 server receives (get-list without its locale byte), get-list
-// with field values read as structured hits over several parts, forms
-// without what protocol 10 added, the calls protocol 9 lacks refused
-// without a call, and allocation failures in the steps leaking nothing.
+// with field values read as structured hits over several parts, forms and
+// fields (alone and several, created and changed) without what protocol
+// 10 added, external columns as at 10, the calls protocol 9 lacks refused
+// without a call, the group list's password scrambled with the operation
+// time and its groups' categories, and allocation failures in the steps
+// leaking nothing.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -18,14 +21,20 @@
 #include "recequal.h"
 #include "zqapi.h"
 #include "zqcopy.h"
+#include "zqcrypt.h"
+#include "zqexport.h"
 #include "zqrpccall.h"
 #include "zqsession.h"
 #include "zqproctable.h"
 #include "zqstubquery.h"
+#include "zqstubadmin.h"
 #include "zqstubschema.h"
+#include "../../api/calls/zqusercalls.h"
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv10to9.h"
+#include "../../api/convert/zqcvprotect.h"
 #include "../../api/wire/zqxdrgetlist.h"
+#include "../../api/wire/zqxdruser.h"
 
 namespace {
 
@@ -271,6 +280,83 @@ TEST(Protocol9Server, FormsAndFieldsComeWithoutWhatProtocol10Added) {
   EXPECT_STREQ(limitBack.u.tableLimits.sampleSchema, "");
   EXPECT_STREQ(limitBack.u.tableLimits.sampleServer, "");
   FreeZQFieldLimitStruct(&limitBack, FALSE);
+
+  // Among several fields alike.
+  ZQInternalIdList ids{1, &id};
+  ZQBooleanList exists{};
+  ZQFieldMappingList maps{};
+  ZQFieldLimitList limits{};
+  ASSERT_LT(ZQGetMultipleFields(&v9.control, "Nine", &ids, &exists, nullptr, nullptr, &maps, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, &limits, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  ASSERT_EQ(maps.numItems, 1u);
+  EXPECT_EQ(maps.items[0].fieldType, uint32_t(ZQFIELD_MAPPING_REGULAR));
+  ASSERT_EQ(limits.numItems, 1u);
+  EXPECT_EQ(limits.items[0].u.tableLimits.maxRetrieve, 10u);
+  EXPECT_STREQ(limits.items[0].u.tableLimits.sampleSchema, "");
+  EXPECT_STREQ(limits.items[0].u.tableLimits.sampleServer, "");
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQFieldMappingList(&maps, FALSE);
+  FreeZQFieldLimitList(&limits, FALSE);
+}
+
+// A form changed at 9 takes its new index unnamed; the columns of an
+// external table come with their mappings as at 10.
+TEST(Protocol9Server, AChangedFormAndExternalColumns) {
+  Client v9;
+  ASSERT_TRUE(v9.Start(9, "", "fieldcandidate Orders Amount 10\nfieldcandidate Orders Customer 4\n"))
+      << v9.server.error();
+  ZQCompoundSchema kind{};
+  kind.schemaType = ZQSCHEMA_REGULAR;
+  Status s;
+  ASSERT_LT(ZQCreateSchema(&v9.control, "Nine", &kind, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           "", "Help", "Owner", "", nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  ZQIndexStruct index{};
+  index.numFields = 1;
+  index.fieldIds[0] = 8;
+  strcpy(index.indexName, "byDescription");
+  index.further = 7;
+  ZQIndexList indexes{1, &index};
+  ZQArchiveInfoStruct archive{};
+  archive.enable = 1;
+  ASSERT_LT(ZQSetSchema(&v9.control, "Nine", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &indexes,
+                        &archive, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First() << " " << v9.server.ServerOutput();
+  ZQIndexList back{};
+  ZQArchiveInfoStruct archiveBack{};
+  ASSERT_LT(ZQGetSchema(&v9.control, "Nine", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &back,
+                        &archiveBack, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &s),
+            ZQRETURN_ERROR)
+      << s.First();
+  ASSERT_EQ(back.numItems, 1u);
+  EXPECT_EQ(back.items[0].fieldIds[0], 8u);
+  EXPECT_STREQ(back.items[0].indexName, "");
+  EXPECT_EQ(back.items[0].further, 0u);
+  EXPECT_EQ(archiveBack.enable, 0);
+  FreeZQIndexList(&back, FALSE);
+
+  ZQCompoundSchema orders{};
+  orders.schemaType = ZQSCHEMA_VIEW;
+  strcpy(orders.u.view.tableName, "Orders");
+  ZQFieldMappingList mappings{};
+  ZQFieldLimitList limits{};
+  ZQUnsignedIntList types{};
+  ASSERT_EQ(ZQGetMultipleExtFieldCandidates(&v9.control, &orders, &mappings, &limits, &types, &s), 0)
+      << s.First() << " " << v9.server.ServerOutput();
+  ASSERT_EQ(mappings.numItems, 2u);
+  EXPECT_EQ(mappings.items[0].fieldType, uint32_t(ZQFIELD_MAPPING_VIEW));
+  EXPECT_STREQ(mappings.items[0].u.view.fieldName, "Amount");
+  EXPECT_STREQ(mappings.items[1].u.view.fieldName, "Customer");
+  EXPECT_EQ(limits.numItems, 2u);
+  ASSERT_EQ(types.numItems, 2u);
+  EXPECT_EQ(types.items[0], 10u);
+  FreeZQFieldMappingList(&mappings, FALSE);
+  FreeZQFieldLimitList(&limits, FALSE);
+  FreeZQUnsignedIntList(&types, FALSE);
 }
 
 // ---- calls protocol 9 has no form for ----
@@ -288,6 +374,40 @@ int EndBulk(ZQControlStruct *c, ZQStatusList *s) {
   return rc;
 }
 
+int UnImport(ZQControlStruct *c, ZQStatusList *s) {
+  ZQStructItemStruct item{1, "Form1", {}};
+  ZQStructItemList items{1, &item};
+  return ZQUnImport(c, &items, "text", 0, s);
+}
+
+int EntryPoints(ZQControlStruct *c, ZQStatusList *s) {
+  ZQNameList names{};
+  ZQUnsignedIntList types{};
+  int rc = ZQGetMultipleEntryPoints(c, 0, nullptr, nullptr, nullptr, nullptr, 0, &names, &types, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
+  FreeZQNameList(&names, FALSE);
+  FreeZQUnsignedIntList(&types, FALSE);
+  return rc;
+}
+
+int Roles(ZQControlStruct *c, ZQStatusList *s) {
+  ZQRoleInfoList roles{};
+  int rc = ZQGetListRole(c, "App", nullptr, nullptr, &roles, s);
+  FreeZQRoleInfoList(&roles, FALSE);
+  return rc;
+}
+
+// Protocol 9 has no room for the lock's tag.
+int ExportLocked(ZQControlStruct *c, ZQStatusList *s) {
+  ZQStructItemStruct item{1, "Form1", {}};
+  ZQStructItemList items{1, &item};
+  ZQWorkflowLockStruct lock{1, "key"};
+  char *text = nullptr;
+  int rc = ZQExport(c, &items, "V", 2, &lock, &text, s);
+  ZQFree(text);
+  return rc;
+}
+
 TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
   static const struct {
     const char *what;
@@ -296,6 +416,10 @@ TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
     int32_t message;
   } kCases[] = {
       {"bulk transaction", 134, EndBulk, ZQERR_NO_SUCH_OPERATION},
+      {"un-import", 124, UnImport, ZQERR_NO_SUCH_OPERATION},
+      {"entry points", 125, EntryPoints, ZQERR_NO_SUCH_OPERATION},
+      {"roles", 126, Roles, ZQERR_NO_SUCH_OPERATION},
+      {"export with a lock", 34, ExportLocked, ZQERR_EXPORT_TAG},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
@@ -309,6 +433,27 @@ TEST(Protocol9Server, WhatProtocol9LacksIsRefusedWithoutACall) {
     EXPECT_EQ(s.items[0].appendedText, nullptr);
     EXPECT_TRUE(v9.Calls(c.proc).empty());
   }
+}
+
+// Application states came with protocol 10: the protocol-10 request goes
+// out, identity uncut, the protocol-9 server refuses it, and the call
+// fails.
+TEST(Protocol9Server, ApplicationStatesGoOutAsTo10AndFail) {
+  Client v9;
+  ASSERT_TRUE(v9.Start(9)) << v9.server.error();
+  ZQNameList names{};
+  Status s;
+  EXPECT_EQ(ZQGetListApplicationState(&v9.control, &names, &s), ZQRETURN_ERROR);
+  EXPECT_GT(s.numItems, 0u);
+  EXPECT_EQ(names.numItems, 0u);
+  FreeZQNameList(&names, FALSE);
+  std::vector<std::string> calls = v9.Calls(127);
+  ASSERT_FALSE(calls.empty());
+  ZQControlPartV7 control{};
+  AfterControl(calls[0], xdr_ZQControlStructV7, &control);
+  ASSERT_GT(control.clientIdentity.numItems, 3u);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(control.clientIdentity.bytes), 3), "0::");
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQControlStructV7), reinterpret_cast<char *>(&control));
 }
 
 // The calls check a mapping of kind 5 themselves; the step refuses one
@@ -340,6 +485,166 @@ TEST(Protocol9Server, AFieldMappingOfKind5IsRefusedBeforeTheCoding) {
     }
     EXPECT_EQ(LocalErrorMessage(slot, *session, out), c.message);
   }
+  ZQTermination(&control, &status);
+}
+
+// ---- the group and user lists ----
+
+constexpr char kPeople[] =
+    "group 3 2 9 Admin Ops\ngroup 7 1 0 Staff\nuser Joe 1 joe@example.com\nuser Ann 2\n";
+
+// What a server of the protocol received for the last group list: its
+// control part's operation time and the password as sent.
+struct SentGroupList {
+  int32_t operationTime = 0;
+  std::string password;
+  bool decoded = false;
+};
+SentGroupList LastGroupList(const Client &client) {
+  SentGroupList sent;
+  std::vector<std::string> calls = client.Calls(kProcGetListGroup);
+  if (calls.empty()) return sent;
+  std::vector<unsigned char> b = Bytes(calls.back());
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
+  ZQGetListGroupRequestV8 r{};
+  sent.decoded = xdr_GetListGroupRequestV8(&x, &r);
+  xdr_destroy(&x);
+  if (sent.decoded) {
+    sent.operationTime = r.control.operationTime;
+    sent.password = r.password ? r.password : "(null)";
+  }
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_GetListGroupRequestV8), reinterpret_cast<char *>(&r));
+  return sent;
+}
+
+// Below protocol 10 the password goes as 30 characters scrambled with the
+// call's operation time, whether the call sent it plain or protected
+// (older server versions take it plain, later ones protected); the groups
+// come with the category protocol 10 gives: 1 for group 7, else 0.
+TEST(OlderGroupServers, ThePasswordScrambledWithTheOperationTimeAndCategoriesGiven) {
+  static const struct {
+    unsigned protocol;
+    const char *version;
+    const char *password;  // null: none
+    const char *clear;     // what the server reads back
+    const char *logged;
+  } kCases[] = {
+      {9, "5.1.0 patch 1190", "secret", "secret", "scrambled 1"},
+      {9, "5.1.0 patch 1191", "secret", "secret", "scrambled 1"},
+      {9, "5.1.0 patch 1191", "ppppppppppppppppppppppppppppppppp", "pppppppppppppppppppppppppppppp", "scrambled 1"},
+      {9, "5.1.0", "", "", "scrambled 0"},
+      {9, "5.1.0", nullptr, "", "scrambled 0"},
+      {8, "5.0.1 patch 1190", "secret", "secret", "scrambled 1"},
+      {8, "5.0.1", "secret", "secret", "scrambled 1"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.protocol) + " " + c.version + " " + (c.password ? c.password : "(none)"));
+    Client older;
+    ASSERT_TRUE(older.Start(c.protocol, "", std::string("info 4 char ") + c.version + "\n" + kPeople))
+        << older.server.error();
+    Status s;
+    ZQGroupInfoList groups{};
+    ASSERT_EQ(ZQGetListGroup(&older.control, "Demo", c.password, &groups, &s), 0)
+        << s.First() << " " << older.server.ServerOutput();
+    SentGroupList sent = LastGroupList(older);
+    ASSERT_TRUE(sent.decoded);
+    std::string clear = c.clear;
+    if (clear.empty()) {
+      EXPECT_EQ(sent.password, "");
+    } else {
+      ASSERT_EQ(sent.password.size(), 30u);
+      EXPECT_EQ(sent.password.find(clear), std::string::npos) << "the password went in clear";
+      std::vector<char> back(sent.password.begin(), sent.password.end());
+      back.push_back('\0');
+      UnscrambleSecret(static_cast<uint32_t>(sent.operationTime), back.data());
+      EXPECT_EQ(std::string(back.data()), clear);
+    }
+    std::vector<std::string> read = older.server.OutputLines("33 ");
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.back(), "user Demo password " + clear + " " + c.logged);
+    ASSERT_EQ(groups.numItems, 2u);
+    EXPECT_EQ(groups.items[0].groupId, 3u);
+    EXPECT_EQ(groups.items[0].groupCategory, 0u);
+    EXPECT_EQ(groups.items[1].groupId, 7u);
+    EXPECT_EQ(groups.items[1].groupCategory, 1u);
+    ASSERT_EQ(groups.items[1].groupName.numItems, 1u);
+    EXPECT_STREQ(groups.items[1].groupName.items[0], "Staff");
+    FreeZQGroupInfoList(&groups, FALSE);
+  }
+}
+
+// The call protects the password for the server versions that take it so;
+// below protocol 10 the conversion above recovers it before scrambling.
+TEST(OlderGroupServers, TheCallProtectsThePasswordByServerVersion) {
+  static const struct {
+    int protocol;
+    const char *version;
+    bool encrypted;
+  } kCases[] = {
+      {11, "7.1", true},
+      {10, "6.3", true},
+      {9, "5.1.0 patch 1190", false},
+      {9, "5.1.0 patch 1191", true},
+      {9, "5.1.1", true},
+      {8, "5.0.1 patch 1190", true},
+      {8, "5.0.1 patch 1189", false},
+      {7, "9.0", false},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.protocol) + " " + c.version);
+    ServerProfile server{};
+    ParseVersionString(c.version, &server);
+    EXPECT_EQ(GroupPasswordTravelsEncrypted(c.protocol, server), c.encrypted);
+  }
+}
+
+// The user records of protocols 8 to 10 carry the same members.
+TEST(OlderGroupServers, UsersComeAsFromProtocol10) {
+  Client v10;
+  ASSERT_TRUE(v10.Start(10, "", kPeople)) << v10.server.error();
+  Status s;
+  ZQUserInfoList expected{};
+  ASSERT_EQ(ZQGetListUser(&v10.control, 1, 5, &expected, &s), 0) << s.First();
+  ASSERT_EQ(expected.numItems, 2u);
+  for (unsigned protocol : {9u, 8u}) {
+    SCOPED_TRACE(protocol);
+    Client older;
+    ASSERT_TRUE(older.Start(protocol, "", kPeople)) << older.server.error();
+    ZQUserInfoList users{};
+    ASSERT_EQ(ZQGetListUser(&older.control, 1, 5, &users, &s), 0) << s.First();
+    ASSERT_EQ(users.numItems, expected.numItems);
+    for (uint32_t i = 0; i < users.numItems; i++) {
+      EXPECT_STREQ(users.items[i].userName, expected.items[i].userName);
+      EXPECT_EQ(users.items[i].defaultNotifyMech, expected.items[i].defaultNotifyMech);
+      EXPECT_STREQ(users.items[i].emailAddr ? users.items[i].emailAddr : "",
+                   expected.items[i].emailAddr ? expected.items[i].emailAddr : "");
+    }
+    FreeZQUserInfoList(&users, FALSE);
+    ExpectOneSameOlderBody(older, v10, kProcGetListUser);
+  }
+  FreeZQUserInfoList(&expected, FALSE);
+}
+
+// A protected password that cannot be recovered ends the call with the
+// recovery's message rather than going out as scrambled ciphertext; the
+// caller's request stays as it was.
+TEST(OlderGroupServers, AProtectedPasswordThatCannotBeRecoveredFailsTheCall) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  ApiSession *session = GetSessionFromControl(&control, nullptr);
+  std::string garbled(120, 'A'), copy = garbled;
+  int32_t expected = RecoverProtectedText(&copy[0]);
+  ASSERT_NE(expected, 0);
+  ZQGetListGroupRequest request{};
+  strcpy(request.user, "Demo");
+  request.password = &garbled[0];
+  ZQClientStub slot = CallGetListGroupV11;
+  void *out = ConvertRequestToVersion(&slot, &request, 9);
+  EXPECT_EQ(LocalErrorMessage(slot, *session, out), expected);
+  EXPECT_EQ(garbled, std::string(120, 'A'));
+  EXPECT_EQ(request.password, &garbled[0]);
   ZQTermination(&control, &status);
 }
 
@@ -376,6 +681,44 @@ bool GetListDownTo9(long failAfter, bool *converted, int32_t *message) {
 // The identity's copy one step up fails as a copy (300).
 TEST(Convert9Heap, FailingEachAllocationInTurnIsALocalErrorAndLeaksNothing) {
   ExpectFailuresLeakNothing(GetListDownTo9, {ZQERR_NO_MEMORY, ZQCOPY_NO_MEMORY});
+}
+
+// A group list converted down to protocol 9 twice, the second time with
+// the allocations failed after failAfter: *converted tells whether the
+// second reached the protocol-9 stub, *message its local error's message
+// (-2 for a password that does not unscramble to the caller's, -3 when
+// the second kept more or fewer blocks than the first).
+bool GroupListDownTo9(long failAfter, bool *converted, int32_t *message) {
+  ZQControlStruct control{};
+  Status status;
+  if (ZQInitialization(&control, &status) != 0) return false;
+  ApiSession *session = GetSessionFromControl(&control, nullptr);
+  ZQGetListGroupRequest request{};
+  strcpy(request.user, "Demo");
+  request.password = const_cast<char *>("secret");
+  request.control.operationTime = 1234567;
+  ZQClientStub slot = CallGetListGroupV11;
+  ConvertRequestToVersion(&slot, &request, 9);
+  long afterFirst = ZQHeapLiveBlocks();
+  slot = CallGetListGroupV11;
+  ZQHeapFailAfter(failAfter);
+  void *out = ConvertRequestToVersion(&slot, &request, 9);
+  ZQHeapFailAfter(-1);
+  *converted = slot == CallGetListGroupV9;
+  *message = *converted ? 0 : LocalErrorMessage(slot, *session, out);
+  if (*converted) {
+    char back[32] = {};
+    strncpy(back, static_cast<ZQGetListGroupRequestV8 *>(out)->password, 30);
+    UnscrambleSecret(1234567, back);
+    if (strcmp(back, "secret") != 0) *message = -2;
+    if (ZQHeapLiveBlocks() != afterFirst) *message = -3;
+  }
+  ZQTermination(&control, &status);
+  return true;
+}
+
+TEST(Convert9Heap, TheSecondGroupListConversionReleasesTheFirstsPasswordAndFailuresLeakNothing) {
+  ExpectFailuresLeakNothing(GroupListDownTo9, {ZQERR_NO_MEMORY, ZQCOPY_NO_MEMORY});
 }
 #endif
 

@@ -19,6 +19,7 @@
 #include "apistatus.h"
 #include "zqapi.h"
 #include "zqsession.h"
+#include "zqwirestate.h"
 #include "zqxdrctrl.h"
 #include "../../api/convert/zqconvert.h"
 
@@ -241,5 +242,45 @@ void ExpectFailuresLeakNothing(Run run, const std::vector<int32_t> &accepted) {
   EXPECT_TRUE(converted);
 }
 #endif
+
+// A session of its own as the thread's current one.
+struct Local {
+  ZQControlStruct control{};
+  Status status;
+  ApiSession *session = nullptr;
+  Local() {
+    if (ZQInitialization(&control, &status) == 0) session = GetSessionFromControl(&control, nullptr);
+  }
+  ~Local() {
+    if (session) ZQTermination(&control, &status);
+  }
+};
+
+// One call refused locally: 2, exactly that error, and nothing sent.
+inline void ExpectRefused(const Client &c, unsigned proc, int rc, const Status &s, int32_t number) {
+  EXPECT_EQ(rc, ZQRETURN_ERROR);
+  ASSERT_EQ(s.numItems, 1u);
+  EXPECT_EQ(s.items[0].messageType, uint32_t(ZQRETURN_ERROR));
+  EXPECT_EQ(s.items[0].messageNum, number);
+  EXPECT_EQ(s.items[0].appendedText, nullptr);
+  EXPECT_TRUE(c.Calls(proc).empty()) << "sent anyway";
+}
+
+// The logged request of a procedure decoded with the protocol-7 coding;
+// false when it does not decode or leaves bytes over.
+template <typename Record>
+bool DecodeV7(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *record) {
+  std::vector<unsigned char> b = Bytes(hex);
+  XDR x;
+  xdrmem_create(&x, reinterpret_cast<char *>(b.data()), static_cast<u_int>(b.size()), XDR_DECODE);
+  ZQWireState state{};
+  state.protocolVersion = 7;
+  ZQWireState *saved = CurrentWireState();
+  SetCurrentWireState(&state);
+  bool ok = coder(&x, record) && xdr_getpos(&x) == b.size();
+  SetCurrentWireState(saved);
+  xdr_destroy(&x);
+  return ok;
+}
 
 }  // namespace convtest

@@ -1,7 +1,9 @@
 // A character menu as one line of text for comparisons: labels, values in
-// brackets, submenus in braces; a menu that is no list by its type.
+// brackets, submenus in braces; a menu that is no list by its type. And a
+// data-dictionary menu of the server's regular forms.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #include "zqapi.h"
@@ -16,4 +18,16 @@ inline std::string DescribeMenu(const ZQCharMenuStruct &m) {
     if (item.menuType == ZQMENU_TYPE_MENU) s += "{" + DescribeMenu(*item.u.childMenu) + "}";
   }
   return s;
+}
+
+// The names of the server's regular forms, each its own value.
+inline ZQCharMenuStruct FormDictionaryMenu() {
+  ZQCharMenuStruct dd{};
+  dd.menuType = ZQCHAR_MENU_DATA_DICTIONARY;
+  strcpy(dd.u.menuDD.server, "@");
+  dd.u.menuDD.nameType = 1;
+  dd.u.menuDD.valueFormat = 1;
+  dd.u.menuDD.structType = ZQCHAR_MENU_DD_FORM;
+  dd.u.menuDD.u.formDefn.schemaType = 1;
+  return dd;
 }

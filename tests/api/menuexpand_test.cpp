@@ -175,13 +175,7 @@ TEST_F(MenuFileTest, MenusTheServerExpands) {
   EXPECT_EQ(Expand(ss, &tree), 2);
   EXPECT_EQ(status_.First(), 8808);
 
-  ZQCharMenuStruct dd{};
-  dd.menuType = ZQCHAR_MENU_DATA_DICTIONARY;
-  strcpy(dd.u.menuDD.server, "@");
-  dd.u.menuDD.nameType = 1;
-  dd.u.menuDD.valueFormat = 1;
-  dd.u.menuDD.structType = ZQCHAR_MENU_DD_FORM;
-  dd.u.menuDD.u.formDefn.schemaType = 1;
+  ZQCharMenuStruct dd = FormDictionaryMenu();
   EXPECT_EQ(Expand(dd, &tree), 0) << status_.numItems;
   EXPECT_EQ(tree, "Items[Items] Other[Other]");
 }

@@ -22,6 +22,11 @@ struct Status : ZQStatusList {
   Status() : ZQStatusList{} {}
   ~Status() { FreeZQStatusList(this, FALSE); }
   int32_t First() const { return numItems ? items[0].messageNum : 0; }
+  std::string TextOf(int32_t number) const {
+    for (uint32_t i = 0; i < numItems; i++)
+      if (items[i].messageNum == number) return items[i].messageText ? items[i].messageText : "(none)";
+    return "(no entry)";
+  }
   bool Has(int32_t number, uint32_t type) const {
     for (uint32_t i = 0; i < numItems; i++)
       if (items[i].messageNum == number && items[i].messageType == type) return true;
@@ -70,6 +75,8 @@ PRIVATE_TEST(XMLBindingChild, NoLibrary) {
   AddStatus(&status, ZQRETURN_OK, 4000, "kept");
   EXPECT_EQ(Parse(&control, nullptr, &status), ZQRETURN_ERROR);
   EXPECT_TRUE(status.Has(ZQERR_NO_XML_LIBRARY, ZQRETURN_ERROR));
+  EXPECT_EQ(status.TextOf(ZQERR_NO_XML_LIBRARY),
+            "The XML library zqxmlutil63.dll is not installed, or lacks a function the XML calls need");
   EXPECT_TRUE(status.Has(4000, ZQRETURN_OK));  // not reset
   EXPECT_EQ(GetSchema(&control, &status), ZQRETURN_ERROR);
   ZQXMLOutputDoc doc{};

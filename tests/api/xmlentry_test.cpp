@@ -3,7 +3,8 @@
 // document of the texts it got, declared as UTF-8: the document comes back
 // declared in the client's code set, with the texts as sent; while a bulk
 // transaction is open create, set and delete are queued and get still
-// calls; the reply's cache id is kept for the main class.
+// calls; the reply's cache id is kept for the main class. Each call
+// records its command; the XML document calls write nothing to the logs.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "../server/test_server.h"
+#include "logfiles.h"
 #include "statescript.h"
 #include "apistatus.h"
 #include "zqapi.h"
@@ -183,6 +185,38 @@ TEST_F(XMLEntryTest, CacheIdGoesToTheMainClass) {
   ASSERT_EQ(sets.size(), 1u);
   EXPECT_EQ(sets[0].substr(0, 7), "390600 ");
   EXPECT_EQ(sets[0].substr(sets[0].rfind(' ') + 1, 8), "00000007");
+}
+
+// Each call records its command, queued or not; the XML document calls
+// (here without the library) write nothing to either log.
+TEST_F(XMLEntryTest, CallsRecordThemselvesAndTheDocumentCallsDoNot) {
+  char dir[MAX_PATH];
+  GetTempPathA(sizeof dir, dir);
+  const std::string base = std::string(dir) + "zqxmlrec-" + std::to_string(GetCurrentProcessId()) + "-";
+  const std::string cmd = base + "cmd.log", res = base + "res.log";
+  ASSERT_EQ(ZQStartRecording(&control_, cmd.c_str(), res.c_str(), &status_), 0);
+  Document created, set, got;
+  ASSERT_EQ(ZQXMLCreateEntry(&control_, "c1", "c2", "c3", "c4", &created.text, &status_), 0);
+  ASSERT_EQ(ZQXMLGetEntry(&control_, "g1", "g2", "g3", "g4", &got.text, &status_), 0);
+  ASSERT_EQ(ZQBeginBulkEntryTransaction(&control_, &status_), 0);
+  ASSERT_EQ(ZQXMLSetEntry(&control_, "s1", "s2", "s3", "s4", "s5", "s6", &set.text, &status_), 0);
+  ASSERT_EQ(ZQXMLDeleteEntry(&control_, "d1", "d2", "d3", "d4", "d5", &status_), 0);
+  Results results;
+  ASSERT_EQ(ZQEndBulkEntryTransaction(&control_, ZQBULK_END_DISCARD, &results, &status_), 0);
+  Status none;
+  EXPECT_EQ(ZQParseXMLDocument(&control_, nullptr, nullptr, nullptr, nullptr, nullptr, &none), ZQRETURN_ERROR);
+  ASSERT_EQ(ZQStopRecording(&control_, &status_), 0);
+  std::string commands = ReadAll(cmd), log = ReadAll(res);
+  DeleteFileA(cmd.c_str());
+  DeleteFileA(res.c_str());
+  for (const char *expected : {"# ZQXMLCreateEntry\n#\nxmlce\n", "# ZQXMLGetEntry\n#\nxmlge\n",
+                               "# ZQXMLSetEntry\n#\nxmlse\n", "# ZQXMLDeleteEntry\n#\nxmlde\n"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_NE(commands.find(Crlf(expected)), std::string::npos) << commands;
+  }
+  EXPECT_EQ(commands.find("XMLDocument"), std::string::npos) << commands;
+  EXPECT_EQ(log.find("XMLDocument"), std::string::npos) << log;
+  EXPECT_NE(log.find("ZQXMLDeleteEntry"), std::string::npos) << log;
 }
 
 }  // namespace

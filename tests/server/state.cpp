@@ -36,7 +36,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 128: b.resize(256, 0); break;
     case 67: emptyWords = 4; break;
     case 119: case 120: case 121: emptyWords = 1; break;
-    case 33: case 34: case 46: case 54: case 57: emptyWords = 1; break;
+    case 33: case 34: case 46: case 54: case 57: case 123: case 126: emptyWords = 1; break;
     case 59: case 61: emptyWords = 2; break;
     case 3: case 37: b.resize(16, 0); break;
     default: break;
@@ -177,6 +177,8 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
     a.error = refused;
   }
   if (a.error.empty() && a.parts.size() == 1) AddWarning(proc, &a.parts[0]);
+  for (const Vanishing &v : vanishing_)
+    if (v.proc == proc) forms_[v.form].entries.erase(v.entry);
   if (!a.error.empty() || a.parts.empty()) {
     *reply = ControlBytes(cacheId_, 0, true);
     Append(reply, ErrorBody(proc, a.error));

@@ -550,6 +550,12 @@ class State {
   std::string NextRedirect();
 
   std::map<std::string, Form> forms_;
+  // Entries deleted once a call of a procedure was answered.
+  struct Vanishing {
+    uint32_t proc = 0;
+    std::string form, entry;
+  };
+  std::vector<Vanishing> vanishing_;
   std::map<std::string, WorkflowObject> filters_, activeLinks_, escalations_;
   ZQWireState wire_{};
   int32_t cacheId_ = 1;

@@ -8,13 +8,22 @@
 // into "fulltext" (see statefixture.cpp).
 //
 // Each request leaves one line on the server's standard output:
-//   33 user <name> password <text> encrypted <0|1>
-//                               the password as the server reads it: an
-//                               encrypted one decrypted with the library's
-//                               key block ("-" without a password)
+//   33 user <name> password <text> encrypted|scrambled <0|1>
+//                               the password as the server reads it: from
+//                               protocol 10 an encrypted one decrypted with
+//                               the library's key block ("encrypted 1"),
+//                               below a 30-character one unscrambled with
+//                               the operation time ("scrambled 1"); "-"
+//                               without a password
 //   46 type <list type> since <word>
 //   59 max <n> count <0|1> <statement>
 //   61 wait <0|1> <command>
+//   signed <59|61> <ok|bad> <command>
+//                               after the line above, for a command that
+//                               starts with "+": whether the 30 characters
+//                               after it are the session's password
+//                               scrambled with the byte sum of the command
+//                               that follows (30 blanks without one)
 //   90 host <h> first <t> user <u> second <n> text <t> word <n> words <a>,<b>,<c>,<d> groups <id>,...
 //      [last <t>|<n>|<t>]      the last three from protocol 10 ("(null)"
 //                               for a null text)
@@ -67,6 +76,22 @@ bool DecryptPassword(std::string *text) {
 }
 
 namespace {
+
+// A signed command: "+", the session's password scrambled with the byte
+// sum of the command as seed, then the command.
+void LogSignature(uint32_t proc, const ZQControlPart &c, const char *text) {
+  if (!text || text[0] != '+' || strlen(text) < 1 + ZQCRYPT_SCRAMBLED_LENGTH) return;
+  const char *command = text + 1 + ZQCRYPT_SCRAMBLED_LENGTH;
+  uint32_t seed = 0;
+  for (const char *p = command; *p; ++p) seed += static_cast<unsigned char>(*p);
+  char block[ZQCRYPT_SCRAMBLED_LENGTH + 1] = {};
+  memcpy(block, c.password, strnlen(c.password, ZQCRYPT_SCRAMBLED_LENGTH));
+  UnscrambleSecret(static_cast<uint32_t>(c.operationTime), block);
+  if (block[0]) ScrambleSecret(seed, block);
+  else memset(block, ' ', ZQCRYPT_SCRAMBLED_LENGTH);
+  bool ok = memcmp(block, text + 1, ZQCRYPT_SCRAMBLED_LENGTH) == 0;
+  Log("signed " + std::to_string(proc) + (ok ? " ok " : " bad ") + command);
+}
 
 // Tags whose whole value is a password, and tags of "part:password"
 // entries separated by ";" ("part:part:password" for 163).
@@ -178,19 +203,29 @@ bool State::LoadAdminStatement(const std::string &word, std::istream &in, std::s
   return true;
 }
 
-// Below protocol 10 a group has no category.
-bool State::GetListGroup(Request &r, const ZQControlPart &, Answer *a) {
+// Below protocol 10 a group has no category, and a password is read
+// scrambled with the call's operation time.
+bool State::GetListGroup(Request &r, const ZQControlPart &c, Answer *a) {
   AccessName *user = r.Take(CodeAccessName);
   if (!user) return false;
   std::string password = "-";
-  bool encrypted = false;
+  bool recovered = false;
   if (Protocol() >= 8) {
     char **text = r.Text();
     if (!text) return false;
     password = *text ? *text : "";
-    encrypted = DecryptPassword(&password);
+    if (Protocol() >= 10) {
+      recovered = DecryptPassword(&password);
+    } else if (password.size() == ZQCRYPT_SCRAMBLED_LENGTH) {
+      std::vector<char> buffer(password.begin(), password.end());
+      buffer.push_back('\0');
+      UnscrambleSecret(static_cast<uint32_t>(c.operationTime), buffer.data());
+      password = buffer.data();
+      recovered = true;
+    }
   }
-  Log("33 user " + std::string(user->name) + " password " + password + " encrypted " + (encrypted ? "1" : "0"));
+  Log("33 user " + std::string(user->name) + " password " + password +
+      (Protocol() >= 10 ? " encrypted " : " scrambled ") + (recovered ? "1" : "0"));
   std::vector<std::vector<AccessName>> names(groups_.size());
   std::vector<ZQGroupInfoStruct> items;
   for (size_t i = 0; i < groups_.size(); i++) {
@@ -229,11 +264,12 @@ bool State::GetListUser(Request &r, const ZQControlPart &, Answer *a) {
   return true;
 }
 
-bool State::GetListSQL(Request &r, const ZQControlPart &, Answer *a) {
+bool State::GetListSQL(Request &r, const ZQControlPart &c, Answer *a) {
   char **sql = r.Text();
   uint32_t max = 0, count = 0;
   if (!sql || !r.Unsigned(&max) || !r.Unsigned(&count)) return false;
   Log("59 max " + std::to_string(max) + " count " + std::to_string(count) + " " + (*sql ? *sql : ""));
+  LogSignature(59, c, *sql);
   size_t n = max && max < sqlRows_.size() ? max : sqlRows_.size();
   std::vector<std::vector<ZQValueStruct>> cells(n);
   std::vector<ZQValueList> rows;
@@ -249,11 +285,12 @@ bool State::GetListSQL(Request &r, const ZQControlPart &, Answer *a) {
   return true;
 }
 
-bool State::ExecuteProcess(Request &r, const ZQControlPart &, Answer *a) {
+bool State::ExecuteProcess(Request &r, const ZQControlPart &c, Answer *a) {
   char **command = r.Text();
   uint32_t wait = 0;
   if (!command || !r.Unsigned(&wait)) return false;
   Log("61 wait " + std::to_string(wait) + " " + (*command ? *command : ""));
+  LogSignature(61, c, *command);
   ZQCountedText output{};
   std::string text = wait ? processOutput_ : "";
   if (!text.empty()) output = {uint32_t(text.size() + 1), text.data()};

@@ -1,6 +1,7 @@
 // The state's containers, kept by name with their parts as the wire codes
 // them (protocols 8 to 11, whose container records differ only in the
-// delete option and the list request's property list from 10 on). Get
+// delete option and the list request's property list from 10 on; changes
+// and creations of protocol 7, with their one owner). Get
 // answers the parts whose wanted bit is set and, as a server may, the owner
 // objects whatever the mask says; references are those of the asked
 // reference types (all when none are asked). Set replaces the parts whose
@@ -10,6 +11,7 @@
 // lists the wanted mask asks for. The selector and the remove flag are
 // taken and not used. Every change stamps the time and the caller's user
 // and appends the diary text it brings.
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -36,10 +38,27 @@ struct ContainerBody {
   ZQPropList *props = nullptr;
 };
 
+// Protocol 7 sends one owner where later ones send a list: taken as a list
+// of one.
+bool_t OneOwner(XDR *x, ZQContainerOwnerObjList *l) {
+  if (x->x_op == XDR_FREE) {
+    free(l->items);
+    *l = {};
+    return TRUE;
+  }
+  if (x->x_op == XDR_DECODE) {
+    l->items = static_cast<ZQContainerOwnerObj *>(calloc(1, sizeof(ZQContainerOwnerObj)));
+    l->numItems = l->items ? 1 : 0;
+  }
+  return l->items && xdr_ZQContainerOwnerObjV7(x, l->items);
+}
+
 bool TakeContainerBody(Request &r, ContainerBody *b) {
+  bool older = Protocol() < 8;
   return (b->permissions = r.Take(xdr_ZQPermissionList)) && (b->subAdmins = r.Take(xdr_ZQInternalIdList)) &&
-         (b->owners = r.Take(xdr_ZQContainerOwnerObjList)) && (b->label = r.Text()) &&
-         (b->description = r.Text()) && r.Unsigned(&b->type) && (b->references = r.Take(xdr_ZQReferenceList)) &&
+         (b->owners = r.Take(older ? OneOwner : xdr_ZQContainerOwnerObjList)) && (b->label = r.Text()) &&
+         (b->description = r.Text()) && r.Unsigned(&b->type) &&
+         (b->references = r.Take(older ? xdr_ZQReferenceListV7 : xdr_ZQReferenceList)) &&
          r.Byte(&b->flag) && (b->help = r.Text()) && (b->owner = r.Text()) && (b->diary = r.Text()) &&
          (b->props = r.Take(xdr_ZQPropList));
 }

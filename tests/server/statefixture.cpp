@@ -42,6 +42,9 @@
 //   failchunk <n>               every upload's n-th chunk is refused (8808)
 //   emptyfirstpart              downloads of files start with an empty part
 //                               that is not the last
+//   vanish <proc> <entry id>    that entry of the current form is deleted
+//                               once a call of the procedure was answered
+//                               (an entry gone between two calls)
 // Value texts by the field's data type:
 //   numbers (1-3, 6-8, 13, 14, 40) and decimal (10): the number as text
 //   char, diary: the rest of the line after one blank; \n, \t, \\ and \xHH
@@ -159,7 +162,9 @@
 //                 create, set and get answer with a document declared
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp
 //                 shows it), delete with an empty status list
-//   people        33 (groups), 46 (users), 59 (SQL rows), 61 (process)
+//   people        33 (groups), 46 (users), 59 (SQL rows), 61 (process);
+//                 a command that starts with "+" is signed: the log says
+//                 whether the signature holds the session's password
 //   alerts        102, 103 (registrations by client address and port; an
 //                 unknown one is refused with 8810), 104 (the users
 //                 registered), 115 (the entries of the form of item 139
@@ -468,6 +473,11 @@ bool State::Load(const std::string &text, std::string *error) {
       std::getline(in >> std::ws, f.name);
       form->fields[f.id] = f;
       field = &form->fields[f.id];
+    } else if (word == "vanish") {
+      Vanishing v;
+      if (!(in >> v.proc >> v.entry)) return fail("no procedure or entry id");
+      v.form = form->name;
+      vanishing_.push_back(v);
     } else if (word == "kind") {
       uint32_t kind = 0;
       if (!(in >> kind)) return fail("no number");

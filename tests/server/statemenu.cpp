@@ -1,7 +1,8 @@
 // The state's character menus, views (VUIs), support files and server
 // files, and the fixture statements that load them. Menus and view parts
-// are kept as the wire codes them, as forms are (statedef.cpp). A query
-// menu expands into one value item per entry its qualification selects.
+// are kept as the wire codes them, as forms are (statedef.cpp): at 8 and 9
+// a query menu without its sample names. A query menu expands into one
+// value item per entry its qualification selects.
 // Support files arrive in chunks joined by continuation and are sent in
 // parts of the request's part size; so are server files.
 #include <algorithm>
@@ -235,14 +236,21 @@ struct MenuParts {
   ZQPropList *props = nullptr;
 };
 
+// Protocol 7 has the older menu, protocols 8 and 9 send query menus without
+// their sample names; a kept menu stays in the form the server plays.
+bool_t MenuCoding(XDR *x, ZQCharMenuStruct *m) {
+  if (Protocol() < 8) return xdr_ZQCharMenuStructV7(x, m);
+  return Protocol() < 10 ? xdr_ZQCharMenuStructV8(x, m) : xdr_ZQCharMenuStruct(x, m);
+}
+
 bool TakeMenuParts(Request &r, MenuParts *p) {
-  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(xdr_ZQCharMenuStruct)) && (p->help = r.Text()) &&
+  return r.Unsigned(&p->refreshCode) && (p->menu = r.Take(MenuCoding)) && (p->help = r.Text()) &&
          (p->owner = r.Text()) && (p->diary = r.Text()) && (p->props = r.Take(xdr_ZQPropList));
 }
 
 void StoreMenuParts(const MenuParts &p, uint32_t mask, const ZQControlPart &c, CharMenu *m) {
   if (mask & 2) m->refreshCode = p.refreshCode;
-  if (mask & 4) m->menu = Code(xdr_ZQCharMenuStruct, *p.menu);
+  if (mask & 4) m->menu = Code(MenuCoding, *p.menu);
   if (mask & 8) m->help = *p.help ? *p.help : "";
   if (mask & 16) m->owner = *p.owner ? *p.owner : "";
   if (mask & 64) m->props = Code(xdr_ZQPropList, *p.props);
@@ -307,7 +315,10 @@ bool State::GetListCharMenu(Request &r, const ZQControlPart &, Answer *a) {
 // One value item per selected entry: the label fields' texts joined by a
 // blank, the value field's text as the value.
 bool State::ExpandQueryMenu(Request &r, const ZQControlPart &, Answer *a) {
-  ZQCharMenuQueryStruct *q = r.Take(xdr_ZQCharMenuQueryStruct);
+  // Sample names travel from protocol 10 on.
+  ZQCharMenuQueryStruct *q = r.Take(Protocol() >= 10  ? xdr_ZQCharMenuQueryStruct
+                                    : Protocol() >= 8 ? xdr_ZQCharMenuQueryStructV8
+                                                      : xdr_ZQCharMenuQueryStructV7);
   if (!q) return false;
   Form *f = FindForm(q->schema);
   if (!f) return FailWith(a, Word(0), kNoSuchForm, "The form does not exist", q->schema), true;
@@ -413,6 +424,17 @@ struct VuiParts {
   char **help = nullptr, **owner = nullptr, **diary = nullptr;
 };
 
+// The name, locale and type; protocol 7 sends the name alone.
+bool TakeVuiNaming(Request &r, VuiParts *p) {
+  static char *const kNone = nullptr;
+  if (!(p->name = r.FormName())) return false;
+  if (Protocol() < 8) {
+    p->locale = const_cast<char **>(&kNone);
+    return true;
+  }
+  return (p->locale = r.Text()) && r.Unsigned(&p->type);
+}
+
 // The members after the change mask (set) or the type (create).
 bool TakeVuiTail(Request &r, VuiParts *p) {
   return (p->props = r.Take(xdr_ZQPropList)) && (p->help = r.Text()) && (p->owner = r.Text()) &&
@@ -435,8 +457,7 @@ bool State::SetVUI(Request &r, const ZQControlPart &c, Answer *a) {
   char **schema = r.FormName();
   uint32_t id = 0, mask = 0;
   VuiParts p;
-  if (!schema || !r.Unsigned(&id) || !(p.name = r.FormName()) || !(p.locale = r.Text()) || !r.Unsigned(&p.type) ||
-      !r.Unsigned(&mask) || !TakeVuiTail(r, &p))
+  if (!schema || !r.Unsigned(&id) || !TakeVuiNaming(r, &p) || !r.Unsigned(&mask) || !TakeVuiTail(r, &p))
     return false;
   auto it = vuis_.find({*schema, id});
   if (it == vuis_.end()) return a->Fail(kBadArgument, "No such view", *schema), true;
@@ -450,8 +471,7 @@ bool State::CreateVUI(Request &r, const ZQControlPart &c, Answer *a) {
   char **schema = r.FormName();
   uint32_t id = 0;
   VuiParts p;
-  if (!schema || !r.Unsigned(&id) || !(p.name = r.FormName()) || !(p.locale = r.Text()) || !r.Unsigned(&p.type) ||
-      !TakeVuiTail(r, &p))
+  if (!schema || !r.Unsigned(&id) || !TakeVuiNaming(r, &p) || !TakeVuiTail(r, &p))
     return false;
   if (!FindForm(*schema)) return FailWith(a, Word(0), kNoSuchForm, "The form does not exist", *schema), true;
   if (id == 0)

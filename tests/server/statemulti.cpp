@@ -1,7 +1,8 @@
 // Multiple entries (67), attachment data (80) and bulk transactions (134)
 // of the stateful mode.
 //
-// Multiple entries: the reply's flags tell which requested entries exist;
+// Multiple entries: each request leaves "67 ids <count>" on the server's
+// standard output; the reply's flags tell which requested entries exist;
 // the values of all entries follow as one run, entry after entry, each with
 // a value for every requested field (null for an entry that does not
 // exist; every field of the form when none are named). A run longer than a
@@ -23,6 +24,7 @@
 // list is empty.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "state.h"
 #include "stateentry.h"
@@ -37,6 +39,7 @@ bool State::GetMultipleEntries(Request &r, const ZQControlPart &c, Answer *a) {
   ZQInternalIdList *fields = ids ? r.Take(xdr_ZQInternalIdList) : nullptr;
   uint32_t wanted = 0;
   if (!fields || !r.Unsigned(&wanted)) return false;
+  Log("67 ids " + std::to_string(ids->numItems));
   Form *form = FindForm(*formName);
   std::vector<uint32_t> fieldIds;
   if (!form) {

@@ -8,6 +8,7 @@
 // so that a test reads what reached the server:
 //   36 items <item>...          the items asked, in request order
 //   32 locale <locale>          the control part's locale ("-" when empty)
+//   32 localization <t>|...     its six localization texts, locale first
 //   99 <type> <name>            the localized request
 //   114 <type> <name>[ ...]     each request of the list, "|"-separated
 #include <cstdio>
@@ -123,8 +124,10 @@ bool State::GetServerInfo(Request &r, const ZQControlPart &, Answer *a) {
 }
 
 bool State::VerifyUser(Request &, const ZQControlPart &c, Answer *a) {
-  const char *locale = c.localization[0];
-  Log(std::string("32 locale ") + (locale && *locale ? locale : "-"));
+  Log("32 locale " + OrDash(c.localization[0]));
+  std::string texts = "32 localization ";
+  for (int i = 0; i < ZQ_LOCALIZATION_TEXTS; i++) texts += (i ? "|" : "") + OrDash(c.localization[i]);
+  Log(texts);
   Bytes part;
   for (unsigned char flag : verifyFlags_) Append(&part, Word(flag));
   Append(&part, StatusBytes({}));

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "zqxdrnames.h"
 #include "zqxdrtext.h"
@@ -96,9 +98,14 @@ ZQControlPart *Request::Control() {
   if (protocol >= 11) return Take(xdr_ZQControlStruct);
   ZQControlPartV7 *old = Take(xdr_ZQControlStructV7);
   if (!old) return nullptr;
-  // Only the words the handlers read; the locale is not carried over.
+  // Only the words the handlers read, and the locale as the first text.
   auto *c = new ZQControlPart{};
-  frees_.push_back([c] { delete c; });
+  std::string *locale = new std::string(old->locale, strnlen(old->locale, sizeof old->locale));
+  if (!locale->empty()) c->localization[0] = &(*locale)[0];
+  frees_.push_back([c, locale] {
+    delete c;
+    delete locale;
+  });
   c->cacheId = old->cacheId;
   c->operationTime = old->operationTime;
   c->timeout = old->timeout;

@@ -1,13 +1,14 @@
-// The state's workflow objects: filters, active links and escalations,
-// each kept by name with its parts as the wire codes them (protocols 8 to
-// 11, actions in the form of the protocol played). Get answers the parts whose wanted bit is set (the empty part
+// The state's workflow objects: filters, active links and escalations, each
+// kept by name with its parts as the wire codes them (protocols 7 to 11,
+// actions, attached forms and qualification in the form of the protocol
+// played). Get answers the parts whose wanted bit is set (the empty part
 // otherwise) and always the order, attachment, masks, fields, enable and
 // time; set replaces the parts whose change bit is set; list answers the
 // names of the objects attached to a form (all for an empty form name)
 // changed at or after the time asked (any for 0); get several answers one
-// element per asked name (every object when none is asked) in the lists
-// the wanted mask asks for. Every change stamps the time and the caller's
-// user and appends the diary text it brings.
+// element per asked name (every object when none is asked) in the lists the
+// wanted mask asks for. Every change stamps the time and the caller's user
+// and appends the diary text it brings.
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -54,12 +55,23 @@ const ChangeBits &ChangeBitsOf(WorkflowKind kind) {
 // Actions in the form of the protocol played; they are kept and answered
 // in that form.
 bool_t FilterActions(XDR *x, ZQFilterActionList *l) {
-  return Protocol() >= 10 ? xdr_ZQFilterActionList(x, l)
+  return Protocol() >= 10  ? xdr_ZQFilterActionList(x, l)
          : Protocol() == 9 ? xdr_ZQFilterActionListV9(x, l)
-                           : xdr_ZQFilterActionListV8(x, l);
+         : Protocol() == 8 ? xdr_ZQFilterActionListV8(x, l)
+                           : xdr_ZQFilterActionListV7(x, l);
 }
 bool_t LinkActions(XDR *x, ZQActiveLinkActionList *l) {
-  return Protocol() >= 10 ? xdr_ZQActiveLinkActionList(x, l) : xdr_ZQActiveLinkActionListV8(x, l);
+  return Protocol() >= 10  ? xdr_ZQActiveLinkActionList(x, l)
+         : Protocol() >= 8 ? xdr_ZQActiveLinkActionListV8(x, l)
+                           : xdr_ZQActiveLinkActionListV7(x, l);
+}
+// Protocol 7 names the attached forms in 31 bytes and has the older
+// qualification.
+bool_t Connect(XDR *x, ZQWorkflowConnectStruct *c) {
+  return Protocol() >= 8 ? xdr_ZQWorkflowConnectStruct(x, c) : xdr_ZQWorkflowConnectStructV7(x, c);
+}
+bool_t Query(XDR *x, ZQQualifierStruct *q) {
+  return Protocol() >= 8 ? xdr_ZQQualifierStruct(x, q) : xdr_ZQQualifierStructV7(x, q);
 }
 
 // The members of set and create after the names, decoded in wire order and
@@ -91,19 +103,22 @@ bool TakeBody(Request &r, WorkflowKind kind, Body *b) {
   ZQWorkflowConnectStruct *connect = nullptr;
   bool ok = kind == WorkflowKind::kEscalation ? Keep(r, xdr_ZQEscalationTimeStruct, &b->time)
                                                : r.Unsigned(&b->order);
-  ok = ok && Keep(r, xdr_ZQWorkflowConnectStruct, &b->connect, &connect);
+  ok = ok && Keep(r, Connect, &b->connect, &connect);
   if (kind == WorkflowKind::kFilter) ok = ok && r.Unsigned(&b->opSet);
   if (kind == WorkflowKind::kActiveLink)
     ok = ok && Keep(r, xdr_ZQInternalIdList, &b->groups) && r.Unsigned(&b->executeMask) &&
          r.Unsigned(&b->controlField) && r.Unsigned(&b->focusField);
-  ok = ok && r.Unsigned(&b->enable) && Keep(r, xdr_ZQQualifierStruct, &b->query);
+  ok = ok && r.Unsigned(&b->enable) && Keep(r, Query, &b->query);
   if (kind == WorkflowKind::kActiveLink)
     ok = ok && Keep(r, LinkActions, &b->ifs) && Keep(r, LinkActions, &b->elses);
   else
     ok = ok && Keep(r, FilterActions, &b->ifs) && Keep(r, FilterActions, &b->elses);
   ok = ok && TakeText(r, &b->help) && TakeText(r, &b->owner) && TakeText(r, &b->diary) &&
        Keep(r, xdr_ZQPropList, &b->props);
-  if (ok && connect->type == ZQWORKFLOW_CONN_SCHEMA_LIST && connect->u.schemaList) {
+  if (ok && connect->type == ZQWORKFLOW_CONN_SCHEMA_LIST && connect->u.schemaList && Protocol() < 8) {
+    auto *names = reinterpret_cast<ZQAccessNameList *>(connect->u.schemaList);
+    for (uint32_t i = 0; i < names->numItems; i++) b->forms.push_back(names->items[i]);
+  } else if (ok && connect->type == ZQWORKFLOW_CONN_SCHEMA_LIST && connect->u.schemaList) {
     auto *names = reinterpret_cast<ZQCountedTextList *>(connect->u.schemaList);
     for (uint32_t i = 0; i < names->numItems; i++) b->forms.push_back(names->items[i].text ? names->items[i].text : "");
   }
@@ -249,8 +264,9 @@ bool State::GetListWorkflow(WorkflowKind kind, Request &r, Answer *a) {
     for (const std::string &f : o.forms) attached = attached || f == *form;
     if (attached && o.timestamp >= since) names.push_back(n);
   }
+  // Protocol 7 lists names of 31 bytes.
   Bytes b = Word(static_cast<uint32_t>(names.size()));
-  for (const auto &n : names) Append(&b, Counted(n));
+  for (const auto &n : names) Append(&b, Protocol() < 8 ? Name(n, sizeof(ZQAccessNameType)) : Counted(n));
   Append(&b, StatusBytes({}));
   a->parts.push_back(b);
   return true;

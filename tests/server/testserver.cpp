@@ -147,11 +147,11 @@ void Answer(svc_req *rq, SVCXPRT *xprt, const std::vector<uint8_t> &args) {
     return;
   }
   const testserver::Answer *a = g_script.Next(rq->rq_prog, rq->rq_proc);
+  if (a && a->delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(a->delay_ms));
   if (!a || a->action == testserver::Action::kState) {
     if (!g_state || !StateAnswer(rq, xprt, args)) svcerr_noproc(xprt);
     return;
   }
-  if (a->delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(a->delay_ms));
   bool udp = g_udp.count(xprt) != 0;
   using testserver::Action;
   switch (a->action) {

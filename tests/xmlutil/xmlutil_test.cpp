@@ -4,8 +4,9 @@
 // file, inside a header and footer or an application block; parsing lists
 // the document's objects; a malformed document, bytes that are not UTF-8
 // and a document type declaration are refused, and nothing is fetched for
-// one; the calls not done yet answer 9950. The cases run in a process of
-// their own beside a copy of the library.
+// one; the calls not done yet answer 9950. The cases, these and those of
+// xmlquery_test.cpp and xmlformparts_test.cpp, run in a process of their
+// own beside a copy of the library, from the driver at the end.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -15,86 +16,10 @@
 
 #include "privaterun.h"
 #include "testpaths.h"
+#include "xmlcases.h"
 #include "zqapi.h"
 
 namespace {
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-  std::string Text() const {
-    return numItems ? std::to_string(items[0].messageNum) + " " + (items[0].appendedText ? items[0].appendedText : "") : "";
-  }
-};
-
-struct Output : ZQXMLOutputDoc {
-  Output() : ZQXMLOutputDoc{ZQXML_DOC_CHAR_STRING, {nullptr}} {}
-  ~Output() { ZQFree(u.charBuffer); }
-  std::string str() const { return u.charBuffer ? u.charBuffer : ""; }
-};
-
-// A text input document over text, which must outlive it.
-ZQXMLInputDoc Input(const std::string &text) { return {ZQXML_DOC_CHAR_STRING, {const_cast<char *>(text.c_str())}}; }
-
-const char kForm[] = "Form <&> \"quoted\" 'single' caf\xE9";
-
-// Field values of every kind the format carries.
-struct Values : ZQFieldValueList {
-  ZQFieldValueStruct v[8];
-  ZQByteList bytes{1, 3, reinterpret_cast<unsigned char *>(const_cast<char *>("\x01\x02\xFF"))};
-  Values() : ZQFieldValueList{8, v} {
-    v[0] = {8, {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("a < b && c > \"d\" 'e'\r\nline")}}};
-    v[1] = {2, {ZQDATA_TYPE_INTEGER, {.intVal = -42}}};
-    v[2] = {3, {ZQDATA_TYPE_REAL, {.realVal = 0.1}}};
-    v[3] = {4, {ZQDATA_TYPE_NULL, {}}};
-    v[4] = {5, {ZQDATA_TYPE_DECIMAL, {.decimalVal = const_cast<char *>("-12.50")}}};
-    v[5] = {6, {ZQDATA_TYPE_ENUM, {.enumVal = 3}}};
-    v[6] = {7, {ZQDATA_TYPE_BYTES, {.byteListVal = &bytes}}};
-    v[7] = {9, {ZQDATA_TYPE_DATE, {.dateVal = 2460000}}};
-  }
-};
-
-void ExpectSameValues(const ZQFieldValueList &got, const ZQFieldValueList &want) {
-  ASSERT_EQ(got.numItems, want.numItems);
-  for (uint32_t i = 0; i < want.numItems; i++) {
-    SCOPED_TRACE(i);
-    const ZQValueStruct &g = got.items[i].value, &w = want.items[i].value;
-    EXPECT_EQ(got.items[i].fieldId, want.items[i].fieldId);
-    ASSERT_EQ(g.dataType, w.dataType);
-    switch (w.dataType) {
-      case ZQDATA_TYPE_CHAR: EXPECT_STREQ(g.u.charVal, w.u.charVal); break;
-      case ZQDATA_TYPE_DECIMAL: EXPECT_STREQ(g.u.decimalVal, w.u.decimalVal); break;
-      case ZQDATA_TYPE_REAL: EXPECT_EQ(g.u.realVal, w.u.realVal); break;
-      case ZQDATA_TYPE_BYTES:
-        EXPECT_EQ(g.u.byteListVal->type, w.u.byteListVal->type);
-        ASSERT_EQ(g.u.byteListVal->numItems, w.u.byteListVal->numItems);
-        EXPECT_EQ(memcmp(g.u.byteListVal->bytes, w.u.byteListVal->bytes, w.u.byteListVal->numItems), 0);
-        break;
-      case ZQDATA_TYPE_NULL: break;
-      default: EXPECT_EQ(g.u.intVal, w.u.intVal); break;
-    }
-  }
-}
-
-// A call's status list with texts that need escaping.
-struct CallStatus : ZQStatusList {
-  ZQStatusStruct s[2] = {{2, 302, const_cast<char *>("Entry <does> not exist"), const_cast<char *>("id & \"x\"")},
-                         {1, 50, const_cast<char *>("note"), nullptr}};
-  CallStatus() : ZQStatusList{2, s} {}
-};
-
-void ExpectSameStatus(const ZQStatusList &got, const ZQStatusList &want) {
-  ASSERT_EQ(got.numItems, want.numItems);
-  for (uint32_t i = 0; i < want.numItems; i++) {
-    EXPECT_EQ(got.items[i].messageType, want.items[i].messageType);
-    EXPECT_EQ(got.items[i].messageNum, want.items[i].messageNum);
-    EXPECT_STREQ(got.items[i].messageText, want.items[i].messageText);
-    EXPECT_STREQ(got.items[i].appendedText, want.items[i].appendedText);
-  }
-}
-
-ZQControlStruct g_none{};  // the writing calls need no session
 
 PRIVATE_TEST(XMLLibraryChild, EachEntryCallPushedIsPulledBack) {
   Values values;
@@ -309,6 +234,12 @@ class Listener {
   int port_ = 0;
 };
 
+std::string Repeated(const char *text, int times) {
+  std::string out;
+  for (int i = 0; i < times; i++) out += text;
+  return out;
+}
+
 PRIVATE_TEST(XMLLibraryChild, BadDocumentsAreRefused) {
   Listener listener;
   std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/x.dtd";
@@ -328,6 +259,8 @@ PRIVATE_TEST(XMLLibraryChild, BadDocumentsAreRefused) {
                            kCall + "</zqdocument>", 9952},
       {"external entity", "<!-- c --><!DOCTYPE d [<!ENTITY e SYSTEM \"" + url + "\">]><zqdocument>" + kCall +
                               "<x>&e;</x></zqdocument>", 9952},
+      {"nested without end", "<zqdocument>" + kCall + Repeated("<x>", 100000) + Repeated("</x>", 100000) + "</zqdocument>",
+       9951},
       {"entity expansion", "<!DOCTYPE d [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]><zqdocument>" + kCall +
                                "<x>&b;</x></zqdocument>", 9952},
   };
@@ -570,7 +503,9 @@ TEST(XMLLibrary, ThroughTheAPI) {
   std::string library = BuildFolder() + "\\xmlutil\\zqxmlutil63.dll";
   for (const char *child : {"EachEntryCallPushedIsPulledBack", "FilesAndTheObjectList",
                             "BadDocumentsAreRefused", "DefinitionsWrittenAreReadBackEqual",
-                            "CallsNotDoneYetSaySo"}) {
+                            "CallsNotDoneYetSaySo", "QueriesAndAttachmentsPushedArePulledBack",
+                            "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack",
+                            "FormsAndFieldsOfEveryKindAreReadBack"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);

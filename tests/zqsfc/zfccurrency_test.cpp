@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zfcserver.h"
 #include "zfcserverfixture.h"
 #include "zfcsession.h"
+#include "zfcvalue.h"
 
 namespace {
 
@@ -143,6 +145,90 @@ TEST_F(CurrencyTest, AFailedLoadIsTriedAgain)
     EXPECT_EQ(pServer_->GetCurrencyList().GetCount(), 0);
     EXPECT_EQ(pServer_->GetCurrencyList().GetCount(), 3);
   }
+}
+
+constexpr unsigned kProcGetRatioSets = 123;
+
+// The n-th time one request asks for gets the n-th set.
+const char kRatioSets[] = "ratioset EURUSD1.25/USDEUR0.8\nratioset EURUSD1.5/USDEUR0.6\n";
+
+TEST_F(CurrencyTest, RatiosFromTheCachedSet)
+{
+  ASSERT_NO_FATAL_FAILURE(Start(kRatioSets));
+  CZQValueStruct ratio;
+  // An empty code: false without a call.
+  EXPECT_FALSE(pServer_->GetCurrencyCache().GetRatio(CGNString(""), CGNString("USD"), ratio));
+  EXPECT_FALSE(pServer_->GetCurrencyCache().GetRatio(CGNString("EUR"), CGNString(""), ratio));
+  EXPECT_EQ(server_.CallCount(kProcGetRatioSets), 0);
+
+  ASSERT_TRUE(pServer_->GetCachedCurrencyRatio(CGNString("EUR"), CGNString("USD"), ratio));
+  EXPECT_EQ(ratio.GetDataType(), uint32_t(ZQDATA_TYPE_DECIMAL));
+  EXPECT_STREQ(ratio.GetDecimalString(), "1.25");
+  EXPECT_EQ(server_.OutputLines("123 times ").size(), 1u);
+  EXPECT_EQ(server_.OutputLines("123 times ").back().substr(0, 2), "1 ");
+  // A pair the set lacks gives a null value.
+  ASSERT_TRUE(pServer_->GetCachedCurrencyRatio(CGNString("EUR"), CGNString("JPY"), ratio));
+  EXPECT_EQ(ratio.GetDataType(), uint32_t(ZQDATA_TYPE_NULL));
+  EXPECT_EQ(server_.CallCount(kProcGetRatioSets), 1);
+}
+
+TEST_F(CurrencyTest, TheSetIsLoadedAgainOnceTheIntervalPassed)
+{
+  // The login fixture's interval is 30 seconds.
+  ASSERT_NO_FATAL_FAILURE(Start(kRatioSets));
+  CZQCurrencyCache& cache = pServer_->GetCurrencyCache();
+  const ZQTimestamp t0 = 1700000000;
+  static const struct {
+    ZQTimestamp at;
+    int calls;  // requests so far
+  } kSteps[] = {
+      {t0, 1},  // never loaded
+      {t0 + 1, 1},
+      {t0 + 29, 1},
+      {t0 + 30, 2},  // the interval has passed
+      {t0 + 59, 2},
+      {t0 + 60, 3},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.at - t0);
+    EXPECT_TRUE(cache.RefreshAt(step.at));
+    EXPECT_STREQ(cache.GetRatioSet(), "EURUSD1.25/USDEUR0.8");
+    EXPECT_EQ(server_.CallCount(kProcGetRatioSets), step.calls);
+  }
+  // Each load asks for the set of its own time.
+  EXPECT_EQ(server_.OutputLines("123 times "),
+            (std::vector<std::string>{"1 " + std::to_string(t0), "1 " + std::to_string(t0 + 30),
+                                      "1 " + std::to_string(t0 + 60)}));
+  EXPECT_EQ(cache.GetLoadTime(), t0 + 60);
+  cache.Clear();
+  EXPECT_EQ(cache.GetLoadTime(), 0);
+  EXPECT_TRUE(cache.GetRatioSet().IsEmpty());
+}
+
+TEST_F(CurrencyTest, IntervalZeroLoadsEveryTimeAndAFailedLoadLeavesTheCacheClear)
+{
+  ASSERT_NO_FATAL_FAILURE(Start(std::string(kRatioSets) + "info 175 integer 0\nfail 123 552 3\n"));
+  CZQCurrencyCache& cache = pServer_->GetCurrencyCache();
+  EXPECT_TRUE(cache.RefreshAt(1000));
+  EXPECT_TRUE(cache.RefreshAt(1000));
+  EXPECT_STREQ(cache.GetRatioSet(), "EURUSD1.25/USDEUR0.8");
+  EXPECT_FALSE(cache.RefreshAt(1000));
+  EXPECT_TRUE(cache.GetRatioSet().IsEmpty());
+  EXPECT_EQ(cache.GetLoadTime(), 0);
+  EXPECT_EQ(server_.CallCount(kProcGetRatioSets), 3);
+
+  // The set-list call hands its timestamps over and empties the out list.
+  CGNStringList sets(10, 10);
+  sets.AddItem("stale");
+  ZQTimestampList times{2, static_cast<ZQTimestamp*>(ZQCalloc(2, sizeof(ZQTimestamp)))};
+  times.items[0] = 5;
+  times.items[1] = 6;
+  CZQStatusList status;
+  ASSERT_TRUE(pServer_->GetMultipleCurrencyRatioSets(times, sets, status));
+  EXPECT_EQ(times.items, nullptr);
+  EXPECT_EQ(server_.OutputLines("123 times ").back(), "2 5 6");
+  ASSERT_EQ(sets.GetCount(), 2);
+  EXPECT_STREQ(*sets.GetItem(1), "EURUSD1.5/USDEUR0.6");
 }
 
 }  // namespace

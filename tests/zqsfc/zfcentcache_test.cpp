@@ -86,24 +86,25 @@ TEST_F(EntryCacheTest, WindowsOfAHundred)
   static const struct {
     const char* name;
     std::vector<int> positions;
-    int calls;
+    std::vector<std::string> calls;  // the ids each call asks for
   } kWalks[] = {
-      {"in order", {}, 3},  // every position, 0 to 249
-      {"150 then 99", {150, 99}, 2},
-      {"within one window", {0, 99, 50}, 1},
-      {"back and forth", {0, 100, 0, 249}, 4},
+      {"in order", {}, {"100", "100", "50"}},  // every position, 0 to 249
+      {"150 then 99", {150, 99}, {"100", "100"}},
+      {"within one window", {0, 99, 50}, {"100"}},
+      {"back and forth", {0, 100, 0, 249}, {"100", "100", "100", "50"}},
   };
   for (const auto& w : kWalks) {
     SCOPED_TRACE(w.name);
     CZQEntryCache cache(pServer_, CZQNameType("Tickets"), &ids_, &allFields_);
-    int before = server_.CallCount(67);
+    size_t before = server_.OutputLines("67 ids ").size();
     std::vector<int> positions = w.positions;
     if (positions.empty())
       for (int i = 0; i < kEntries; ++i)
         positions.push_back(i);
     for (int p : positions)
       EXPECT_EQ(NameAt(cache, p), "Name " + std::to_string(p + 1)) << p;
-    EXPECT_EQ(server_.CallCount(67) - before, w.calls);
+    std::vector<std::string> calls = server_.OutputLines("67 ids ");
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + long(before), calls.end()), w.calls);
   }
 }
 

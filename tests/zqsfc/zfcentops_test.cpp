@@ -265,4 +265,33 @@ TEST_F(EntryOpsTest, PoolAnswerFalseIsKept)
   EXPECT_EQ(server_.CallCount(kProcGetListEntry), calls);
 }
 
+TEST_F(EntryOpsTest, TheTwoCallReadFailsWhenAnEntryVanishedBetween)
+{
+  // The second entry is deleted once the listing was answered.
+  ASSERT_NO_FATAL_FAILURE(Start(std::string(kTickets) + "vanish 5 000000000000002\n"));
+  CZQQualifier all;
+  CZQSortList sort;
+  CZQStatusList status;
+  uint32_t matches = 0;
+  ZQEntryListFieldValueList rows{};
+  EXPECT_FALSE(pServer_->GetEntriesWithFields(CZQNameType("Tickets"), all, matches, rows, sort,
+                                              status, nullptr, 0));
+  EXPECT_EQ(matches, 2u);
+  EXPECT_EQ(rows.numItems, 0u);
+  EXPECT_EQ(rows.items, nullptr);
+  EXPECT_EQ(server_.CallCount(kProcGetMultipleEntries), 1);
+}
+
+TEST_F(EntryOpsTest, PoolNamesAreCutTo254Bytes)
+{
+  // The pool listing asks for the server's default columns, which bring
+  // the whole short description: at most 255 bytes on the wire.
+  ASSERT_NO_FATAL_FAILURE(Start("form My Pool\nfield 1 char Request ID\nfield 8 char Name\nentry\n8 " +
+                                std::string(255, 'p') + "\n"));
+  CZQNameList pools;
+  ASSERT_TRUE(pServer_->GetDistributedPoolNames(pools, false));
+  ASSERT_EQ(pools.GetCount(), 1);
+  EXPECT_EQ(std::string(pools.GetItem(0)->GetName()), std::string(254, 'p'));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 // The group filter: implicit, public, administrator and category tests, and
-// the names and map built from all groups.
+// the names and map built from all groups; the groups a connection fetches
+// from the stateful test server and keeps.
+#include <winsock2.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +10,8 @@
 #include <vector>
 
 #include "zfcgroups.h"
+#include "zfcserver.h"
+#include "zfcserverfixture.h"
 
 namespace {
 
@@ -106,4 +111,96 @@ TEST(GroupFilter, NamesAndMapFromAllGroups)
   EXPECT_EQ(map[CGNString("Support")], 20u);  // the first id stays
   EXPECT_EQ(map[CGNString("Helpdesk")], 20u);
   EXPECT_EQ(map[CGNString("Public")], 0u);
+}
+
+namespace {
+
+constexpr unsigned kProcGetListGroup = 33;
+
+// Implicit, administrator and category-2 groups, and one with two names.
+const char kGroups[] =
+    "group 0 1 1 Public\ngroup 1 2 1 Administrator\ngroup 3 2 1 Submitter\n"
+    "group 4 2 1 Assignee\ngroup 7 2 1 Assignee-Group\ngroup 60500 2 1 Dynamic\n"
+    "group 61000 2 1 Big\ngroup 2000 2 2 Computed\ngroup 3000 2 1 Support Helpdesk\n";
+
+using GroupsTest = ConnectedServerTest;
+
+std::vector<std::string> Names(const CGNStringList& list)
+{
+  std::vector<std::string> names;
+  for (int i = 0; i < list.GetCount(); ++i)
+    names.push_back(static_cast<const char*>(*list.GetItem(i)));
+  return names;
+}
+
+}  // namespace
+
+TEST_F(GroupsTest, AllGroupsFetchedOnceFilteredIntoNamesAndMap)
+{
+  ASSERT_NO_FATAL_FAILURE(Start(kGroups));
+  ZQGroupInfoList* pGroups = nullptr;
+  ASSERT_TRUE(pServer_->LoadGroups(pGroups, false));
+  ASSERT_NE(pGroups, nullptr);
+  EXPECT_EQ(pGroups->numItems, 9u);
+  // Include-implicit off, include-public on: 0 stays, 3, 4, 7 and 60500 go.
+  CGNStringList* pNames = nullptr;
+  ASSERT_TRUE(pServer_->GetGroupNames(pNames, false, false, false, true, false, false));
+  EXPECT_EQ(Names(*pNames),
+            (std::vector<std::string>{"Public", "Big", "Computed", "Support", "Helpdesk"}));
+  zfcgroups::GroupMap* pMap = nullptr;
+  ASSERT_TRUE(pServer_->GetGroupMap(pMap, false, false, false, true, true, false));
+  EXPECT_EQ(pMap->size(), 4u);  // category 2 skipped
+  EXPECT_EQ(pMap->at(CGNString("Support")), 3000u);
+  EXPECT_EQ(pMap->at(CGNString("Helpdesk")), 3000u);
+  EXPECT_EQ(server_.OutputLines("33 user "), std::vector<std::string>{" password  encrypted 0"});
+
+  // Built lists answer without a call; a refresh fetches and rebuilds.
+  ASSERT_TRUE(pServer_->GetGroupNames(pNames, true, true, false, false, false, false));
+  EXPECT_EQ(pNames->GetCount(), 5);
+  ASSERT_TRUE(pServer_->GetGroupNames(pNames, true, true, true, false, false, false));
+  EXPECT_EQ(pNames->GetCount(), 10);
+  EXPECT_EQ(server_.CallCount(kProcGetListGroup), 2);
+}
+
+TEST_F(GroupsTest, TheUsersGroupsAndFailures)
+{
+  // The first fetch of all groups and the first of the user's fail.
+  ASSERT_NO_FATAL_FAILURE(Start(std::string(kGroups) + "fail 33 552 1 2\n"));
+  CGNStringList* pNames = nullptr;
+  EXPECT_FALSE(pServer_->GetGroupNames(pNames, false, false, false, false, false, false));
+  EXPECT_EQ(pNames, nullptr);
+  EXPECT_GT(pServer_->GetStatusList().GetCount(), 0);
+  CGNStringList userNames(10, 10);
+  userNames.AddItem("stale");
+  EXPECT_FALSE(pServer_->GetUserGroupNames(userNames));
+  EXPECT_EQ(userNames.GetCount(), 0);
+  // Both asked again; the user's groups are then kept.
+  ASSERT_TRUE(pServer_->GetGroupNames(pNames, false, false, false, false, false, false));
+  EXPECT_EQ(pNames->GetCount(), 4);
+  ASSERT_TRUE(pServer_->GetUserGroupNames(userNames));
+  ASSERT_EQ(userNames.GetCount(), 9);
+  EXPECT_STREQ(*userNames.GetItem(8), "Support");  // the first name only
+  CZQInternalIdList ids;
+  ASSERT_TRUE(pServer_->GetListGroup(ids));
+  ASSERT_EQ(ids.GetCount(), 9);
+  EXPECT_EQ(ids.GetItem(6)->GetId(), 61000u);
+  EXPECT_EQ(server_.CallCount(kProcGetListGroup), 4);
+  EXPECT_EQ(server_.OutputLines("33 user Demo ").back(), "password pw encrypted 1");
+
+  // The raw call keeps nothing and leaves the connection's status alone.
+  ZQGroupInfoList raw{};
+  ZQStatusList rawStatus{};
+  EXPECT_EQ(pServer_->GetListGroupForUser(raw, rawStatus), 0);
+  EXPECT_EQ(raw.numItems, 9u);
+  FreeZQGroupInfoList(&raw, FALSE);
+  FreeZQStatusList(&rawStatus, FALSE);
+
+  // Without a user name: false and no call.
+  CZQServer* pNoUser = session_.AddServer(session_.NewServer("localhost", "", ""));
+  int calls = server_.CallCount(kProcGetListGroup);
+  ZQGroupInfoList* pGroups = nullptr;
+  EXPECT_FALSE(pNoUser->LoadGroups(pGroups, true));
+  EXPECT_FALSE(pNoUser->GetUserGroupNames(userNames));
+  EXPECT_FALSE(pNoUser->GetListGroup(ids));
+  EXPECT_EQ(server_.CallCount(kProcGetListGroup), calls);
 }

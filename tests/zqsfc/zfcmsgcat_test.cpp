@@ -82,7 +82,10 @@ TEST_F(MessageCatalogTest, LocalizedPreferredServer)
       // Outside the server's ranges: never asked.
       {2000, "Client text 2000", nullptr},
       // Connection failures are the API's to answer, without a call.
+      {90, "Client text 90", nullptr},
+      {91, "Client text 91", nullptr},
       {92, "Client text 92", nullptr},
+      {93, "Client text 93", nullptr},
       {94, "Client text 94", nullptr},
       // A request the server has no text for.
       {151, "", "0 151"},

@@ -8,10 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "gnlclst.h"
 #include "mbutil.h"
+#include "ostime.h"
 #include "zfcentlst.h"
 #include "zfcqual.h"
 #include "zfcsort.h"
@@ -27,9 +32,9 @@ const char kHost[] = "localhost";
 
 class ServerTest : public ::testing::Test {
 protected:
-  void Start(const std::string& fixture)
+  void Start(const std::string& fixture, unsigned version = 11)
   {
-    ASSERT_TRUE(server_.StartWithState(11, fixture)) << server_.error();
+    ASSERT_TRUE(server_.StartWithState(version, fixture)) << server_.error();
     CZQStatusList status;
     ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
     ASSERT_TRUE(session_.SetServerPort(kHost, server_.port(), 0));
@@ -207,11 +212,58 @@ TEST_F(ServerTest, RefusedLocalizationIsDroppedOnOlderServers)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     Start(LoginFixture() + c.extra);
-    CZQServer* pServer = Connect("de_DE");
+    // The retry clears the whole localization block, not the locale alone.
+    CZQServer* pServer = session_.AddServer(session_.NewServer(kHost, "Demo", "pw"));
+    pServer->SetLocale("de_DE");
+    strcpy(pServer->GetControl()->localeText2, "t2");
+    strcpy(pServer->GetControl()->localeText6, "t6");
+    pServer->VerifyUser();
     EXPECT_EQ(pServer->IsInformationLoaded(), c.loggedIn);
     EXPECT_EQ(server_.OutputLines("32 locale "), c.locales);
+    std::vector<std::string> blocks(c.locales.size(), "-|-|-|-|-|-");
+    blocks[0] = "de_DE|t2|-|-|-|t6";
+    EXPECT_EQ(server_.OutputLines("32 localization "), blocks);
     if (c.type173 >= 0) {
       EXPECT_TRUE(HasMessage(pServer, 173, c.type173));
+    }
+    TearDown();
+  }
+}
+
+// A login reads the same from a server of any protocol, the refused
+// localization of an older server dropped as at protocol 11; protocol 7
+// has no localized values and refuses the request.
+TEST_F(ServerTest, LoginThroughEveryProtocol)
+{
+  for (unsigned version = 7; version <= 11; ++version) {
+    SCOPED_TRACE(version);
+    Start(LoginFixture() + "verifyuser 1 0 1\ninfo 4 char 3.2\nfail 32 173 1\n"
+                           "localized 0 150 Server text 150\n",
+          version);
+    CZQServer* pServer = Connect("de_DE");
+    ASSERT_TRUE(pServer->IsInformationLoaded());
+    EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>{33});
+    EXPECT_EQ(server_.OutputLines("32 locale "), std::vector<std::string>({"de_DE", "-"}));
+    EXPECT_TRUE(pServer->IsAdministrator());
+    EXPECT_TRUE(pServer->CanCustomize());
+    EXPECT_EQ(pServer->GetMajorVersion(), 3);
+    EXPECT_STREQ(pServer->GetDatabaseType(), "Oracle");
+    EXPECT_STREQ(pServer->GetHomePageForm(), "Home Form");
+    EXPECT_GE(pServer->GetClockOffset(), 90);
+
+    ZQLocalizedRequestStruct request{};
+    strcpy(request.name, "150");
+    CZQValueStruct value;
+    ZQTimestamp timestamp = 0;
+    CZQStatusList status;
+    bool got = pServer->GetLocalizedValue(request, value, timestamp, status, true);
+    if (version >= 8) {
+      EXPECT_TRUE(got);
+      EXPECT_STREQ(value.GetCharValue(), "Server text 150");
+    } else {
+      EXPECT_FALSE(got);
+      ASSERT_GT(status.GetCount(), 0);
+      EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 91);
     }
     TearDown();
   }
@@ -227,6 +279,60 @@ TEST_F(ServerTest, AFailedCheckIsTriedAgain)
   EXPECT_TRUE(pServer->IsInformationLoaded());
   EXPECT_EQ(server_.CallCount(32), 2);
   EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>({33, 33}));
+}
+
+// The forms asked again one at a time: a refused pool form is the default
+// one below version 5 and keeps the connection's status; any other refusal
+// empties the name and leaves the call's status.
+TEST_F(ServerTest, RefusedSingleItems)
+{
+  static const struct {
+    const char* name;
+    const char* version;
+    const char* (CZQServer::*ask)();
+    const char* expected;
+    bool status8999;
+  } kCases[] = {
+      {"pool form below 5", "4.6.1", &CZQServer::GetDistributedPoolFormName, "Distributed Pool", false},
+      {"pool form from 5", "5.0", &CZQServer::GetDistributedPoolFormName, "", true},
+      {"mapping form", "4.6.1", &CZQServer::GetDistributedMappingFormName, "", true},
+      {"pending form", "4.6.1", &CZQServer::GetDistributedPendingFormName, "", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // First contact and the login ask first; the third request is refused.
+    Start(LoginFixture() + "info 4 char " + c.version + "\nfail 36 8999 3\n");
+    CZQServer* pServer = Connect();
+    ASSERT_TRUE(pServer->IsInformationLoaded());
+    pServer->GetStatusList().AddMessage(1, 0);
+    EXPECT_STREQ((pServer->*c.ask)(), c.expected);
+    EXPECT_EQ(HasMessage(pServer, 8999, 2), c.status8999);
+    EXPECT_EQ(HasMessage(pServer, 1, 0), !c.status8999);
+    TearDown();
+  }
+}
+
+// The user check on the caller's flags and status list; a failure leaves
+// the connection unverified without loading anything again.
+TEST_F(ServerTest, UserCheckWithTheCallersFlags)
+{
+  Start(LoginFixture() + "verifyuser 1 0 1\nfail 32 8999 3\n");
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsInformationLoaded());
+  CZQStatusList status;
+  status.AddMessage(1, 0);
+  ZQBoolean admin = 7, subAdmin = 7, customize = 7;
+  EXPECT_TRUE(pServer->VerifyUserWithFlags(status, admin, subAdmin, customize));
+  EXPECT_EQ(admin, 1);
+  EXPECT_EQ(subAdmin, 0);
+  EXPECT_EQ(customize, 1);
+  EXPECT_EQ(status.GetCount(), 0);
+  EXPECT_FALSE(pServer->VerifyUserWithFlags(status, admin, subAdmin, customize));
+  ASSERT_EQ(status.GetCount(), 1);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 8999);
+  EXPECT_FALSE(pServer->IsUserVerified());
+  EXPECT_EQ(server_.CallCount(32), 3);
+  EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>{33});
 }
 
 // Item 173 goes to the server as an integer; the value kept from a read is
@@ -245,6 +351,31 @@ TEST_F(ServerTest, Item173IsSetOnTheServer)
   // A refusal leaves the call's status as the connection's.
   EXPECT_FALSE(pServer->SetServerInfoItem173(7));
   EXPECT_TRUE(HasMessage(pServer, 8999, 2));
+}
+
+// The wrappers that time their call add its milliseconds to the thread's
+// "cumm_artime" counter when a host has set one; the item 173 calls are
+// not timed.
+TEST_F(ServerTest, TimedCallsAddToTheThreadsCounter)
+{
+  ASSERT_TRUE(server_.StartWithState(11, LoginFixture(), "54 delay=80 state\n44 delay=80 state\n"))
+      << server_.error();
+  CZQStatusList status;
+  ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
+  ASSERT_TRUE(session_.SetServerPort(kHost, server_.port(), 0));
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsInformationLoaded());
+  long total = 0;
+  OSSetPerf(1);
+  ASSERT_TRUE(CGNLclSt::Instance()->Init(8));
+  ASSERT_GE(CGNLclSt::Instance()->SetLocalVariable("cumm_artime", &total), 0);
+  EXPECT_TRUE(pServer->CheckFullText());
+  EXPECT_GE(total, 60);
+  long afterCheck = total;
+  EXPECT_TRUE(pServer->SetServerInfoItem173(3));
+  EXPECT_EQ(total, afterCheck);
+  CGNLclSt::Instance()->UnsetLocalVariable("cumm_artime");
+  OSSetPerf(0);
 }
 
 // The check asks until the server answers once; the notes 665 of its
@@ -446,6 +577,79 @@ TEST_F(ServerTest, ListEntryChunk)
   ASSERT_GT(status.GetCount(), 0);
   EXPECT_EQ(status.GetItem(0)->GetMessageType(), 2);
   FreeZQEntryListFieldValueList(&entries, FALSE);
+}
+
+// Neither the password nor the signature made of it reaches the API's
+// recording or a status text, through a refused and a good login and a
+// signed command.
+TEST_F(ServerTest, PasswordsReachNoRecordingAndNoStatusText)
+{
+  const char kSecret[] = "Secret-Pass-4711";
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  std::string prefix = std::string(temp) + "zfcserver-" + std::to_string(GetCurrentProcessId());
+  std::string command = prefix + "-cmd.log", result = prefix + "-res.log";
+  Start(LoginFixture() + "fail 32 8999 1\nsqlrow char a\n");
+  ASSERT_TRUE(session_.StartRecording(command.c_str(), result.c_str()));
+  CZQServer* pServer = session_.AddServer(session_.NewServer(kHost, "Demo", kSecret));
+  std::string texts;
+  auto keepTexts = [&](CZQStatusList& status) {
+    for (int i = 0; i < status.GetCount(); ++i) {
+      const char* pszAppended = status.GetItem(i)->GetAppendedText();
+      texts += std::string(status.GetItem(i)->GetMessageText()) + "|" + (pszAppended ? pszAppended : "") + "\n";
+    }
+  };
+  EXPECT_FALSE(pServer->VerifyUser());
+  keepTexts(pServer->GetStatusList());
+  ASSERT_TRUE(pServer->VerifyUser());
+
+  CGNString signedText;
+  pServer->SignCommand(signedText, "SELECT 1");
+  std::string signature = std::string(signedText).substr(1, 30);
+  ZQValueListList rows{};
+  uint32_t matches = 0;
+  ZQStatusList api{};
+  EXPECT_EQ(ZQGetListSQL(pServer->GetControl(), signedText, 10, &rows, &matches, &api), 0);
+  FreeZQValueListList(&rows, FALSE);
+  CZQStatusList status;
+  status.Assign(api);
+  FreeZQStatusList(&api, FALSE);
+  keepTexts(status);
+  ASSERT_TRUE(session_.StopRecording());
+
+  std::string logs;
+  for (const std::string& path : {command, result}) {
+    std::ifstream file(path, std::ios::binary);
+    logs += std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  DeleteFileA(command.c_str());
+  DeleteFileA(result.c_str());
+  EXPECT_NE(logs.find("SELECT 1"), std::string::npos) << "nothing recorded";
+  EXPECT_NE(texts.find("Refused by the fixture"), std::string::npos);
+  for (const std::string& secret : {std::string(kSecret), signature}) {
+    SCOPED_TRACE(secret);
+    EXPECT_EQ(logs.find(secret), std::string::npos) << logs;
+    EXPECT_EQ(texts.find(secret), std::string::npos) << texts;
+  }
+}
+
+// A password leaves no bytes behind: a shorter one set over it, or the
+// connection going.
+TEST(PasswordWipeTest, NothingOfTheOldPasswordStays)
+{
+  const char kSecret[] = "Secret-Pass-4711";
+  CZQServer server(nullptr, nullptr, kSecret, 0, nullptr, nullptr);
+  server.SetPassword("ab");
+  const ZQControlStruct* pControl = server.GetControl();
+  EXPECT_STREQ(pControl->password, "ab");
+  for (size_t i = 3; i < sizeof pControl->password; ++i)
+    EXPECT_EQ(pControl->password[i], 0) << i;
+
+  alignas(CZQServer) unsigned char storage[sizeof(CZQServer)];
+  auto* pGone = new (storage) CZQServer(nullptr, nullptr, kSecret, 0, nullptr, nullptr);
+  pGone->~CZQServer();
+  std::string bytes(reinterpret_cast<const char*>(storage), sizeof storage);
+  EXPECT_EQ(bytes.find(kSecret), std::string::npos);
 }
 
 TEST(SignCommandTest, PasswordScrambledWithTheCommandsSum)

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "privaterun.h"
 #include "zfcserverfixture.h"
 #include "zfcsession.h"
 
@@ -73,6 +74,153 @@ TEST(SessionTest, StartSetsVariablesSevenAndEight)
     EXPECT_FALSE(session.IsInitialized());
     EXPECT_FALSE(IsLive(handle));
   }
+}
+
+// A start that fails (an incomplete encryption library beside the program
+// fails every API session start) still sets variables 7 and 8: their
+// statuses follow the start's own, and the session stays unstarted.
+PRIVATE_TEST(SessionChild, FailedStart)
+{
+  CZQSession session;
+  CZQStatusList status;
+  EXPECT_EQ(session.Initialize(status, 3, 1), 2);
+  EXPECT_FALSE(session.IsInitialized());
+  ASSERT_EQ(status.GetCount(), 3);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 9011);
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(status.GetItem(i)->GetMessageNum(), 9011);
+    EXPECT_GE(status.GetItem(i)->GetMessageType(), 2);
+  }
+  EXPECT_EQ(session.GetServer("localhost", "Demo", "pw"), nullptr);
+  EXPECT_EQ(session.Terminate(status), 0);
+}
+
+TEST(SessionTest, FailedStartStillSetsItsVariables)
+{
+  PrivateRun failed{{BuildFolder() + "\\encfixture\\partial\\zqencrypt63.dll"}, {}, "SessionChild.FailedStart"};
+  EXPECT_PRIVATE_RUN_PASSES(failed);
+}
+
+// The API's recording: switched by the session, its file names read at
+// every start; a start can end the recording that the API's logging
+// variable began. Runs in a folder of its own, where the default names
+// land.
+TEST(SessionTest, RecordingFiles)
+{
+  char temp[MAX_PATH], old[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  GetCurrentDirectoryA(sizeof old, old);
+  std::string folder = std::string(temp) + "zfcsession-" + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+  CZQStatusList status;
+
+  SetEnvironmentVariableA("ZQAPILOGGING", "1");
+  CZQSession logging, stopped;
+  ASSERT_EQ(logging.Initialize(status, 3, 1), 0);
+  ASSERT_EQ(stopped.Initialize(status, 0, 0, true), 0);
+  SetEnvironmentVariableA("ZQAPILOGGING", nullptr);
+  EXPECT_FALSE(logging.GetCommandRecordingFile().IsEmpty());
+  EXPECT_FALSE(logging.GetResultRecordingFile().IsEmpty());
+  EXPECT_TRUE(stopped.GetCommandRecordingFile().IsEmpty());
+  EXPECT_TRUE(stopped.GetResultRecordingFile().IsEmpty());
+
+  // Switched on and off by the session, under names of the caller's.
+  std::string command = folder + "\\cmd.log", result = folder + "\\res.log";
+  ASSERT_TRUE(stopped.StartRecording(command.c_str(), result.c_str()));
+  stopped.LoadRecordingFileNames();
+  EXPECT_EQ(std::string(stopped.GetCommandRecordingFile()), command);
+  EXPECT_EQ(std::string(stopped.GetResultRecordingFile()), result);
+  EXPECT_NE(GetFileAttributesA(result.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(stopped.StopRecording());
+  stopped.LoadRecordingFileNames();
+  EXPECT_TRUE(stopped.GetCommandRecordingFile().IsEmpty());
+  // A file that cannot be opened is a failure.
+  std::string nowhere = folder + "\\missing\\res.log";
+  EXPECT_FALSE(stopped.StartRecording(nullptr, nowhere.c_str()));
+  EXPECT_TRUE(stopped.StopRecording());
+
+  EXPECT_EQ(logging.Terminate(status), 0);
+  EXPECT_EQ(stopped.Terminate(status), 0);
+  SetCurrentDirectoryA(old);
+  // Both starts opened logs of their own.
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((folder + "\\*.log").c_str(), &found);
+  int nLogs = 0;
+  for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found), ++nLogs)
+    DeleteFileA((folder + "\\" + found.cFileName).c_str());
+  if (find != INVALID_HANDLE_VALUE)
+    FindClose(find);
+  EXPECT_EQ(nLogs, 6);
+  EXPECT_TRUE(RemoveDirectoryA(folder.c_str()));
+}
+
+// Connections parked for a re-login come back in order, or go for good;
+// every connection the session adopts carries its authentication text, cut
+// to 254 bytes.
+TEST(SessionTest, ParkedConnectionsAndAuthentication)
+{
+  CZQSession session;
+  CZQStatusList status;
+  ASSERT_EQ(session.Initialize(status, 3, 1), 0);
+  session.SetAuthentication(std::string(300, 'a').c_str());
+  EXPECT_EQ(std::string(session.GetAuthentication()), std::string(254, 'a'));
+  CZQServer* pFirst = session.AddServer(session.NewServer("one", "Demo", "pw"));
+  CZQServer* pSecond = session.AddServer(session.NewServer("two", "Demo", "pw"));
+  EXPECT_STREQ(pFirst->GetControl()->authString, session.GetAuthentication());
+
+  session.SaveServerList();
+  EXPECT_EQ(session.GetServerList().GetCount(), 0);
+  // The restore deletes what was added meanwhile.
+  session.AddServer(session.NewServer("three", "Demo", "pw"));
+  session.RestoreServerList();
+  ASSERT_EQ(session.GetServerList().GetCount(), 2);
+  EXPECT_EQ(session.GetServerList().GetItem(0), pFirst);
+  EXPECT_EQ(session.GetServerList().GetItem(1), pSecond);
+
+  session.SaveServerList();
+  session.FreeSavedServerList();
+  session.RestoreServerList();
+  EXPECT_EQ(session.GetServerList().GetCount(), 0);
+  EXPECT_EQ(session.Terminate(status), 0);
+}
+
+// The decodes through the session: true only for a text the API decodes
+// without a message; never on a session not started.
+TEST(SessionTest, Decodes)
+{
+  CZQSession session;
+  ZQStatusHistoryList history{};
+  ZQQualifierStruct qualifier{};
+  EXPECT_FALSE(session.DecodeStatusHistory("1000\x04" "ann\x03", history));
+  EXPECT_FALSE(session.DecodeQualifier("4\\1\\1\\8\\2\\4\\3\\abc\\", qualifier));
+  CZQStatusList status;
+  ASSERT_EQ(session.Initialize(status, 3, 1), 0);
+  static const struct {
+    const char* history;
+    bool ok;
+  } kHistories[] = {{"1000\x04" "ann\x03" "2000\x04" "bob\x03", true}, {"1000ann\x03", false}};
+  for (const auto& c : kHistories) {
+    SCOPED_TRACE(c.history);
+    EXPECT_EQ(session.DecodeStatusHistory(c.history, history), c.ok);
+    EXPECT_EQ(history.numItems, c.ok ? 2u : 0u);
+    FreeZQStatusHistoryList(&history, FALSE);
+  }
+  static const struct {
+    const char* qualifier;
+    bool ok;
+  } kQualifiers[] = {{"4\\1\\1\\8\\2\\4\\3\\abc\\", true}, {"4\\8\\1\\8\\5\\0\\", false}};
+  for (const auto& c : kQualifiers) {
+    SCOPED_TRACE(c.qualifier);
+    qualifier = {};
+    EXPECT_EQ(session.DecodeQualifier(c.qualifier, qualifier), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(qualifier.operation, uint32_t(ZQCOND_REL_OP));
+    }
+    FreeZQQualifierStruct(&qualifier, FALSE);
+  }
+  session.Terminate(status);
 }
 
 TEST(SessionTest, UnstartedSessionCallsNothing)

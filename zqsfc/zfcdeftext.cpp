@@ -1,0 +1,93 @@
+// The shared lexical rules of definition text (see zfcdeftext.h).
+#include "zfcdeftext.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "genstr.h"
+#include "mbutil.h"
+
+bool MatchDefinitionLine(const char* pszLine, const char* pszPrefix, int n)
+{
+  if (!pszLine || !*pszLine || !pszPrefix || n <= 0)
+    return false;
+  return strncmp(pszLine, pszPrefix, size_t(n)) == 0 && strnlen(pszPrefix, size_t(n)) == size_t(n);
+}
+
+bool NextDefinitionLine(const char** ppszCursor)
+{
+  if (!ppszCursor || !*ppszCursor)
+    return false;
+  const char* pLineFeed = mbstrchr(*ppszCursor, '\n');
+  *ppszCursor = pLineFeed ? pLineFeed + 1 : nullptr;
+  return *ppszCursor != nullptr;
+}
+
+namespace {
+
+// The value start of a key line; the empty text when the line is shorter
+// than a prefix.
+const char* ValueStart(const char* pszLine)
+{
+  if (!pszLine)
+    return "";
+  size_t n = strnlen(pszLine, kDefinitionKeyLength);
+  return n < size_t(kDefinitionKeyLength) ? "" : pszLine + kDefinitionKeyLength;
+}
+
+void DropOneAmpersand(CGNString& text)
+{
+  unsigned n = text.GetLength();
+  if (n > 0 && static_cast<const char*>(text)[n - 1] == '&') {
+    CGNString cut;
+    cut.CopyNBytes(text, n - 1);
+    text = cut;
+  }
+}
+
+}  // namespace
+
+void ReadDefinitionText(const char* pszLine, CGNString& text)
+{
+  text.CopyUntil(ValueStart(pszLine), '\n');
+}
+
+int32_t ReadDefinitionNumber(const char* pszLine)
+{
+  return int32_t(strtol(ValueStart(pszLine), nullptr, 10));
+}
+
+uint32_t ReadDefinitionId(const char* pszLine)
+{
+  return uint32_t(strtoul(ValueStart(pszLine), nullptr, 10));
+}
+
+void ReadDefinitionDefault(const char* pszLine, CGNString& text)
+{
+  ReadDefinitionText(pszLine, text);
+  text.Replace('\x01', '\n');
+  text.ClientFormat();
+}
+
+void ReadContinuedDefinitionValue(const char** ppszCursor, const char* pszPrefix, CGNString& text)
+{
+  text.Empty();
+  const char* pLine = *ppszCursor;
+  const char* pNext = pLine;
+  bool bContinued = false;
+  CGNString part;
+  while (NextDefinitionLine(&pNext) && MatchDefinitionKey(pNext, pszPrefix)) {
+    ReadDefinitionText(pLine, part);
+    text += part;
+    DropOneAmpersand(text);
+    pLine = pNext;
+    bContinued = true;
+  }
+  ReadDefinitionText(pLine, part);
+  text += part;
+  if (!bContinued)
+    return;
+  DropOneAmpersand(text);
+  *ppszCursor = pLine;
+  NextDefinitionLine(ppszCursor);
+}
