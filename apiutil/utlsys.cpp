@@ -33,11 +33,10 @@ struct hostent* UtlGetHostByName(const char* name, struct hostent* result, char*
 
 struct tm* UtlLocalTime(const int* time, struct tm* result) {
   if (!time || !result) return nullptr;
+  // Into the caller's record only: callers may still hold the run time's
+  // shared result of localtime().
   const time_t t = *time;
-  const struct tm* local = localtime(&t);
-  if (!local) return nullptr;
-  *result = *local;
-  return result;
+  return localtime_s(result, &t) == 0 ? result : nullptr;
 }
 
 int UtlGetTimeOfDay(struct UtlTimeOfDay* now) {

@@ -10,6 +10,7 @@ add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX _CRT_SECURE_N
 add_compile_options(-Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type)
 # Static runtime: the programs and DLLs need only Windows' own DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
+include(${CMAKE_CURRENT_LIST_DIR}/unity.cmake)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 

@@ -55,6 +55,7 @@ add_library(zq_fuzz_crypt STATIC ${zqcrypt_host_sources})
 target_include_directories(zq_fuzz_crypt PUBLIC ${CMAKE_SOURCE_DIR}/crypt)
 target_compile_options(zq_fuzz_crypt PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_crypt PUBLIC OpenSSL::Crypto)
+zq_unity(zq_fuzz_crypt)
 
 # One harness: fuzz/NAME.cpp, its regression corpus fuzz/corpus/NAME (or
 # fuzz/SOURCE.cpp and fuzz/corpus/SOURCE, for one harness built twice).

@@ -8,9 +8,7 @@
 // in the output version into the slot; a stub it does not know passes
 // through with its record. A step that cannot convert puts the local error
 // stub into the slot, which answers in place of a server with the
-// message. Built: the steps between protocols 11 and 8, the request step
-// from 8 to 7 and of the reply step from 7 to 8 the replies that keep
-// their layout.
+// message. Built: every step between protocols 11 and 7.
 #pragma once
 
 #include <stddef.h>

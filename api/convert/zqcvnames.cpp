@@ -53,15 +53,21 @@ int ConvertWireNameList(ZQCountedTextList *received, ZQNameList *names) {
   return 0;
 }
 
-int ConvertZQNameListToTexts(const ZQNameList *names, ZQCountedTextList *texts) {
+namespace {
+
+// Each name, cut at its terminator or at the end of its array, as a
+// counted text that counts its terminator.
+template <typename Names>
+int NamesToTexts(const Names *names, ZQCountedTextList *texts) {
   if (!names || !texts) return kMissingRecord;
   texts->numItems = 0;
   texts->items = nullptr;
   if (!names->numItems || !names->items) return 0;
   auto *items = static_cast<ZQCountedText *>(ZQCalloc(names->numItems, sizeof(ZQCountedText)));
   if (!items) return kNoMemory;
+  constexpr size_t kRoom = sizeof names->items[0];
   for (uint32_t i = 0; i < names->numItems; i++) {
-    size_t length = strnlen(names->items[i], sizeof(ZQNameType) - 1) + 1;
+    size_t length = strnlen(names->items[i], kRoom - 1) + 1;
     items[i].text = static_cast<char *>(ZQMalloc(length));
     if (!items[i].text) {
       for (uint32_t j = 0; j < i; j++) ZQFree(items[j].text);
@@ -75,6 +81,16 @@ int ConvertZQNameListToTexts(const ZQNameList *names, ZQCountedTextList *texts) 
   texts->numItems = names->numItems;
   texts->items = items;
   return 0;
+}
+
+}  // namespace
+
+int ConvertZQNameListToTexts(const ZQNameList *names, ZQCountedTextList *texts) {
+  return NamesToTexts(names, texts);
+}
+
+int ConvertZQAccessNameListToTexts(const ZQAccessNameList *names, ZQCountedTextList *texts) {
+  return NamesToTexts(names, texts);
 }
 
 static_assert(sizeof(ZQNameList) == sizeof(ZQCountedTextList) &&

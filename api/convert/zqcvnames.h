@@ -18,6 +18,8 @@ int ConvertWireNameList(ZQCountedTextList *wire, ZQNameList *names);
 // 0; 233 when an argument is missing; 154 when memory runs out (the
 // destination is then empty).
 int ConvertZQNameListToTexts(const ZQNameList *names, ZQCountedTextList *texts);
+// The same for the 31-byte names of protocol 7.
+int ConvertZQAccessNameListToTexts(const ZQAccessNameList *names, ZQCountedTextList *texts);
 
 // The in-place forms the calls apply to their own copies: the same count
 // and pointer words hold the names before and the counted texts after

@@ -141,7 +141,7 @@ struct ZQGetMultipleFieldsResultT {
 };
 
 template <typename Control>
-struct ZQNameRequestT {
+struct ZQNameListForNameRequestT {
   Control control;
   char *name;
 };
@@ -173,8 +173,8 @@ typedef ZQGetMultipleFieldsRequestT<ZQControlPart> ZQGetMultipleFieldsRequest;
 typedef ZQGetMultipleFieldsRequestT<ZQControlPartV7> ZQGetMultipleFieldsRequestV7;
 typedef ZQGetMultipleFieldsResultT<ZQControlPart> ZQGetMultipleFieldsResult;
 typedef ZQGetMultipleFieldsResultT<ZQControlPartV7> ZQGetMultipleFieldsResultV7;
-typedef ZQNameRequestT<ZQControlPart> ZQGetNameListForNameRequest;
-typedef ZQNameRequestT<ZQControlPartV7> ZQGetNameListForNameRequestV7;
+typedef ZQNameListForNameRequestT<ZQControlPart> ZQGetNameListForNameRequest;
+typedef ZQNameListForNameRequestT<ZQControlPartV7> ZQGetNameListForNameRequestV7;
 typedef ZQNameListResultT<ZQControlPart> ZQGetNameListForNameResult;
 typedef ZQNameListResultT<ZQControlPartV7> ZQGetNameListForNameResultV7;
 

@@ -2,6 +2,8 @@
 // exported calls make on it.
 #pragma once
 
+#include <string>
+
 #include "zqapi.h"
 
 struct Status : ZQStatusList {
@@ -16,6 +18,10 @@ struct Status : ZQStatusList {
     items = nullptr;
   }
   int32_t First() const { return numItems ? items[0].messageNum : 0; }
+  // The first entry as "<number> <appended text>"; empty without entries.
+  std::string Text() const {
+    return numItems ? std::to_string(items[0].messageNum) + " " + (items[0].appendedText ? items[0].appendedText : "") : "";
+  }
   bool Has(int32_t number) const {
     for (uint32_t i = 0; i < numItems; i++)
       if (items[i].messageNum == number) return true;

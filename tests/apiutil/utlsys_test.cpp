@@ -75,4 +75,16 @@ TEST(UtlSys, Clock) {
   EXPECT_EQ(UtlLocalTime(nullptr, &local), nullptr);
 }
 
+TEST(UtlSys, LocalTimeLeavesTheSharedResultAlone) {
+  const time_t day = 86400 * 365;
+  const struct tm *shared = localtime(&day);
+  ASSERT_NE(shared, nullptr);
+  const int year = shared->tm_year;
+  const int later = 1700000000;
+  tm local{};
+  ASSERT_EQ(UtlLocalTime(&later, &local), &local);
+  EXPECT_EQ(year, shared->tm_year);
+  EXPECT_EQ(123, local.tm_year);
+}
+
 }  // namespace

@@ -330,6 +330,11 @@ class State {
   static bool IsFormStatement(const std::string &word);
   bool LoadFormStatement(const std::string &word, std::istream &in, Form *form, Field *field, std::string *why);
 
+  // statelimits.cpp: a field's maximum length, precision, functional
+  // currencies and display properties
+  static bool IsLimitStatement(const std::string &word);
+  bool LoadLimitStatement(const std::string &word, std::istream &in, Field *field, std::string *why);
+
   // statemenuserver.cpp: server-side and data-dictionary menus
   bool ExpandSSMenu(Request &r, const ZQControlPart &c, Answer *a);
   bool ExpandDataDictionaryMenu(Request &r, const ZQControlPart &c, Answer *a);

@@ -34,6 +34,13 @@
 //                               common label)
 //   names <name>|<name>...      the last field's selection names, numbered
 //                               from 0; <n>=<name>|... numbers them
+//   maxlength <n>               the last (char) field's maximum length
+//   precision <n>               the last real, decimal or currency field's
+//                               precision
+//   functional <code> <n>       adds a functional currency of that precision
+//                               to the last currency field
+//   displayprop <view> <prop> <text>  a text property of the last field's
+//                               display in that view
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuidefault <id>             marks that view the form's default
 //   serverfile <name> <text>    a file kept on the server (escaped as char)
@@ -460,6 +467,9 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsFormStatement(word)) {
       std::string why;
       if (!form || !LoadFormStatement(word, in, form, field, &why)) return fail(form ? why : "outside a form");
+    } else if (IsLimitStatement(word)) {
+      std::string why;
+      if (!form || !LoadLimitStatement(word, in, field, &why)) return fail(form ? why : "outside a form");
     } else if (IsMenuStatement(word)) {
       std::string why;
       if (!LoadMenuStatement(word, in, form, &why)) return fail(why);

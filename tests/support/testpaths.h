@@ -8,14 +8,19 @@
 
 namespace zqtest {
 
+// One folder per test process. Process ids come round again between runs in
+// one prefix, so the start time keeps a run from finding an earlier run's files.
 inline std::string ScratchDir() {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  char exe[MAX_PATH];
-  GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string name(exe);
-  name = name.substr(name.find_last_of('\\') + 1);
-  std::string dir = std::string(temp) + "zqtest-" + name + "-" + std::to_string(GetCurrentProcessId());
+  static const std::string dir = [] {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string name(exe);
+    name = name.substr(name.find_last_of('\\') + 1);
+    return std::string(temp) + "zqtest-" + name + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount64());
+  }();
   CreateDirectoryA(dir.c_str(), nullptr);
   return dir;
 }

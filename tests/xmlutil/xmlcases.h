@@ -9,15 +9,7 @@
 #include <string>
 
 #include "zqapi.h"
-
-struct Status : ZQStatusList {
-  Status() : ZQStatusList{} {}
-  ~Status() { FreeZQStatusList(this, FALSE); }
-  int32_t First() const { return numItems ? items[0].messageNum : 0; }
-  std::string Text() const {
-    return numItems ? std::to_string(items[0].messageNum) + " " + (items[0].appendedText ? items[0].appendedText : "") : "";
-  }
-};
+#include "../api/apistatus.h"
 
 struct Output : ZQXMLOutputDoc {
   Output() : ZQXMLOutputDoc{ZQXML_DOC_CHAR_STRING, {nullptr}} {}

@@ -1,0 +1,33 @@
+// The driver's message numbers: every driver routine answers 0 or one of
+// these (1 to 9000 are the client API's catalog numbers). Each names an entry
+// of the driver's string table.
+#pragma once
+
+enum OdbcMessage : unsigned short {
+  kOdbcOk = 0,
+  kOdbcMemory = 9001,
+  kOdbcTruncated = 9002,        // the work is done: success with information
+  kOdbcNotSupported = 9003,
+  kOdbcConnectionInUse = 9006,
+  kOdbcCursorState = 9007,
+  kOdbcColumnId = 9008,
+  kOdbcConversion = 9009,
+  kOdbcNotCapable = 9010,
+  kOdbcOutOfRange = 9011,
+  kOdbcAssignment = 9012,
+  kOdbcBadConnectString = 9038,
+  kOdbcUnableToConnect = 9039,
+  kOdbcLoginMessage = 9054,     // the argument is the server's answer to the login
+  kOdbcServerMessage = 9055,    // the argument is the last server message
+
+  kIsamNoData = 10001,
+  kIsamTruncated = 10002,
+  kIsamNotSupported = 10003,
+  kIsamError = 10004,
+};
+
+// Strings of the driver's dialogs in the same table.
+enum OdbcDialogString : unsigned short {
+  kOdbcStrSetupCaption = 5000,
+  kOdbcStrNoServer = 5004,
+};

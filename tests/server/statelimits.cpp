@@ -1,0 +1,94 @@
+// Fixture statements that give a field what the table layer reads of it: a
+// character field's maximum length, the precision of a real, decimal or
+// currency field, a currency field's functional currencies, and a text
+// property of its display in a view. Each decodes the field's kept part,
+// changes it and codes it again.
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "state.h"
+#include "zqxdrdef.h"
+
+namespace testserver {
+
+bool State::IsLimitStatement(const std::string &word) {
+  return word == "maxlength" || word == "precision" || word == "functional" || word == "displayprop";
+}
+
+namespace {
+
+// Adds a text property to the field's display in a view.
+bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
+  uint32_t view = 0, prop = 0;
+  std::string text;
+  if (!(in >> view >> prop)) return *why = "no view or property", false;
+  std::getline(in >> std::ws, text);
+  const Bytes kept = field->display.empty() ? Code(xdr_ZQDisplayInstanceList, ZQDisplayInstanceList{}) : field->display;
+  Request r(kept);
+  ZQDisplayInstanceList *decoded = r.Take(xdr_ZQDisplayInstanceList);
+  if (!decoded) return *why = "bad kept display", false;
+  std::vector<ZQDisplayInstanceStruct> items(decoded->items, decoded->items + decoded->numItems);
+  ZQDisplayInstanceStruct *instance = nullptr;
+  for (ZQDisplayInstanceStruct &i : items)
+    if (i.vui == view) instance = &i;
+  if (!instance) {
+    items.push_back(ZQDisplayInstanceStruct{view, {}});
+    instance = &items.back();
+  }
+  std::vector<ZQPropStruct> props(instance->props.items, instance->props.items + instance->props.numItems);
+  ZQPropStruct added{};
+  added.prop = prop;
+  added.value.dataType = ZQDATA_TYPE_CHAR;
+  added.value.u.charVal = const_cast<char *>(text.c_str());
+  props.push_back(added);
+  instance->props = ZQPropList{static_cast<uint32_t>(props.size()), props.data()};
+  ZQDisplayInstanceList changed = *decoded;
+  changed.numItems = static_cast<uint32_t>(items.size());
+  changed.items = items.data();
+  field->display = Code(xdr_ZQDisplayInstanceList, changed);
+  return true;
+}
+
+}  // namespace
+
+bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field *field, std::string *why) {
+  auto fail = [&](const char *text) { return *why = text, false; };
+  if (!field) return fail("no field");
+  if (word == "displayprop") return AddDisplayProperty(in, field, why);
+  // The decoded limits stay with the request until they are coded again.
+  ZQFieldLimitStruct none{};
+  none.dataType = field->type;
+  const Bytes kept = field->limit.empty() ? Code(xdr_ZQFieldLimitStruct, none) : field->limit;
+  Request r(kept);
+  ZQFieldLimitStruct *decoded = r.Take(xdr_ZQFieldLimitStruct);
+  if (!decoded) return fail("bad kept limits");
+  ZQFieldLimitStruct limit = *decoded;
+  limit.dataType = field->type;
+  if (word == "maxlength") {
+    if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.maxLength)) return fail("no char field or length");
+  } else if (word == "precision") {
+    int32_t precision = 0;
+    if (!(in >> precision)) return fail("no precision");
+    if (field->type == ZQDATA_TYPE_REAL) limit.u.realLimits.precision = precision;
+    else if (field->type == ZQDATA_TYPE_DECIMAL) limit.u.decimalLimits.precision = precision;
+    else if (field->type == ZQDATA_TYPE_CURRENCY) limit.u.currencyLimits.precision = precision;
+    else return fail("no real, decimal or currency field");
+  } else {
+    ZQCurrencyDetailStruct detail{};
+    std::string code;
+    if (field->type != ZQDATA_TYPE_CURRENCY || !(in >> code >> detail.precision) || code.size() >= sizeof detail.currencyCode)
+      return fail("no currency field, code or precision");
+    strcpy(detail.currencyCode, code.c_str());
+    ZQCurrencyDetailList &list = limit.u.currencyLimits.functionalCurrencies;
+    std::vector<ZQCurrencyDetailStruct> items(list.items, list.items + list.numItems);
+    items.push_back(detail);
+    list = ZQCurrencyDetailList{static_cast<uint32_t>(items.size()), items.data()};
+    field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+    return true;
+  }
+  field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+  return true;
+}
+
+}  // namespace testserver
