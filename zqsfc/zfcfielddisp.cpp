@@ -11,9 +11,9 @@
 
 namespace {
 
-const char kSource[] = "zfcschma";
-const char kInstanceKey[] = " display-instance : ";
-const char kCommonKey[] = "   display-prop   : ";
+const char kFieldDispSource[] = "zfcschma";
+const char kFieldInstanceKey[] = " display-instance : ";
+const char kFieldCommonKey[] = "   display-prop   : ";
 
 CZQPropStore* FrozenStore(CZQSchema* pSchema)
 {
@@ -96,14 +96,14 @@ bool CZQBaseField::HasDisplayInstance(uint32_t vui)
 CZQDispInstList& CZQBaseField::GetDispInstList()
 {
   if (FrozenStore(m_pSchema))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(kFieldDispSource);
   return m_dispInsts;
 }
 
 const CZQDispInstList& CZQBaseField::GetDispInstList() const
 {
   if (FrozenStore(m_pSchema))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(kFieldDispSource);
   return m_dispInsts;
 }
 
@@ -133,7 +133,7 @@ bool CZQBaseField::ReadDisplayDefinition(const char** ppszCursor, CZQStatusList*
   const char* p = *ppszCursor;
   NextDefinitionLine(&p);
   while (p && *p && *p != '}') {
-    if (MatchDefinitionKey(p, kInstanceKey)) {
+    if (MatchDefinitionKey(p, kFieldInstanceKey)) {
       // Both readers take every display-instance line in a row.
       bool bRead = pStore ? pStore->ReadDisplayInstances(m_fieldId, &p, pStatus)
                           : m_dispInsts.ParseDefinitionText(&p, pStatus, true);
@@ -143,10 +143,10 @@ bool CZQBaseField::ReadDisplayDefinition(const char** ppszCursor, CZQStatusList*
       }
       continue;
     }
-    if (MatchDefinitionKey(p, kCommonKey)) {
+    if (MatchDefinitionKey(p, kFieldCommonKey)) {
       const char* pLine = p;
       CGNString value;
-      ReadContinuedDefinitionValue(&p, kCommonKey, value);
+      ReadContinuedDefinitionValue(&p, kFieldCommonKey, value);
       const char* q = value;
       bool bRead = q && (pStore ? pStore->ReadCommonProps(m_fieldId, &q)
                                 : m_dispInsts.GetCommonProps().ParseDefinitionText(&q));

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kSource[] = "zfcpropstore";
+const char kStoreSource[] = "zfcpropstore";
 
 // Headers of list blocks in the value arena: the API's list records with
 // the pointer replaced by an offset.
@@ -221,7 +221,7 @@ bool CZQPropStoreSpecialValueManager::SetCoords(int32_t offset, const CZQCoordLi
   if (!h)
     return false;
   if (coords.GetCount() > h->count) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(kStoreSource);
     return false;
   }
   int32_t* p = static_cast<int32_t*>(GetPointer(h->offset, h->count * 2 * sizeof(int32_t)));

@@ -16,9 +16,9 @@
 
 namespace {
 
-const char kSource[] = "zfcpropstore";
-const char kInstanceKey[] = " display-instance : ";
-const size_t kInstanceKeyLength = 20;
+const char kStoreReadSource[] = "zfcpropstore";
+const char kStoreInstanceKey[] = " display-instance : ";
+const size_t kStoreInstanceKeyLength = 20;
 
 // Kinds whose value word is an offset into the value arena.
 bool IsBlockKind(uint32_t kind)
@@ -49,10 +49,10 @@ bool CZQPropStore::ReadDisplayInstances(uint32_t fieldId, const char** ppszCurso
     return false;
   const char* p = *ppszCursor;
   bool bRead = MakeCurrentField(fieldId);
-  while (bRead && strncmp(p, kInstanceKey, kInstanceKeyLength) == 0) {
+  while (bRead && strncmp(p, kStoreInstanceKey, kStoreInstanceKeyLength) == 0) {
     CGNString joined;
-    const char* pRead = zfc::JoinContinuedLines(p, kInstanceKey, kInstanceKeyLength, joined);
-    const char* pCursor = pRead + kInstanceKeyLength;
+    const char* pRead = zfc::JoinContinuedLines(p, kStoreInstanceKey, kStoreInstanceKeyLength, joined);
+    const char* pCursor = pRead + kStoreInstanceKeyLength;
     uint32_t vui = uint32_t(strtoul(pCursor, nullptr, 10));
     pCursor = zfc::PastSeparator(pCursor);
     bRead = pCursor && m_instances.AddDispInst(m_fields.GetCurrent(), vui) &&
@@ -94,7 +94,7 @@ bool CZQPropStore::ReadProp(const char*& p)
     kind = ZQDATA_TYPE_BITMASK;
   uint32_t expected = GetDisplayPropertyType(id);
   if (kind != expected) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(kStoreReadSource);
     // A word read where a known id keeps an offset (or the reverse) would
     // send its getter outside the value arena.
     if (expected != 0 && (IsBlockKind(kind) || IsBlockKind(expected)))

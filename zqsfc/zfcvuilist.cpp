@@ -13,18 +13,18 @@
 namespace {
 
 const char kVuiStart[] = "vui  {";
-const char kIdKey[] = "   id             : ";
-const char kLabelKey[] = "   label          : ";
-const char kNameKey[] = "   name           : ";
-const char kLocaleKey[] = "   vui-locale     : ";
-const char kTypeKey[] = "   vui-type       : ";
-const char kPropsKey[] = "   display-prop   : ";
+const char kVuiIdKey[] = "   id             : ";
+const char kVuiLabelKey[] = "   label          : ";
+const char kVuiNameKey[] = "   name           : ";
+const char kVuiLocaleKey[] = "   vui-locale     : ";
+const char kVuiTypeKey[] = "   vui-type       : ";
+const char kVuiPropsKey[] = "   display-prop   : ";
 
-const uint32_t kLabelProp = 20;
-const uint32_t kDefaultProp = 161;
+const uint32_t kVuiLabelProp = 20;
+const uint32_t kVuiDefaultProp = 161;
 
 // A text key's value; a last line without a line feed carries none.
-bool TextValue(const char* pLine, CGNString& value)
+bool VuiTextValue(const char* pLine, CGNString& value)
 {
   if (!strchr(pLine, '\n'))
     return false;
@@ -32,7 +32,7 @@ bool TextValue(const char* pLine, CGNString& value)
   return true;
 }
 
-const char* Text(const CGNString& s)
+const char* VuiText(const CGNString& s)
 {
   const char* p = s;
   return p ? p : "";
@@ -51,23 +51,23 @@ bool CZQVui::Parse(const char** ppszCursor)
   NextDefinitionLine(&p);
   CGNString value;
   while (p && *p && *p != '}') {
-    if (MatchDefinitionKey(p, kIdKey)) {
+    if (MatchDefinitionKey(p, kVuiIdKey)) {
       m_id = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kLabelKey)) {
-      TextValue(p, m_label);
-    } else if (MatchDefinitionKey(p, kNameKey)) {
-      TextValue(p, m_name);
-    } else if (MatchDefinitionKey(p, kLocaleKey)) {
+    } else if (MatchDefinitionKey(p, kVuiLabelKey)) {
+      VuiTextValue(p, m_label);
+    } else if (MatchDefinitionKey(p, kVuiNameKey)) {
+      VuiTextValue(p, m_name);
+    } else if (MatchDefinitionKey(p, kVuiLocaleKey)) {
       CGNString trimmed;
-      if (TextValue(p, value)) {
+      if (VuiTextValue(p, value)) {
         value.LeftTrim(trimmed);
         m_locale = trimmed.IsEmpty() ? CGNString("NOLOCALE") : trimmed;
       }
-    } else if (MatchDefinitionKey(p, kTypeKey)) {
+    } else if (MatchDefinitionKey(p, kVuiTypeKey)) {
       m_type = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kPropsKey)) {
+    } else if (MatchDefinitionKey(p, kVuiPropsKey)) {
       const char* pLine = p;
-      ReadContinuedDefinitionValue(&p, kPropsKey, value);
+      ReadContinuedDefinitionValue(&p, kVuiPropsKey, value);
       const char* q = value;
       if (!q || !m_pProps->ParseDefinitionText(&q))
         return false;
@@ -94,7 +94,7 @@ const char* CZQVui::ToText()
   snprintf(sz, sizeof sz, "vui  {\n   id             : %ld\n   timestamp      : %ld\n",
            long(int32_t(m_id)), long(m_timestamp));
   m_text = sz;
-  m_text += kPropsKey;
+  m_text += kVuiPropsKey;
   if (m_pProps)
     m_text += m_pProps->ToDefinitionText();
   else
@@ -142,9 +142,9 @@ bool CZQVuiList::SetDefaultVui(uint32_t id, bool bUpdate161)
   for (auto& p : m_vuis) {
     p->m_state = CZQVui::kChanged;
     if (bUpdate161 && p->m_pProps) {
-      p->m_pProps->RemoveProp(kDefaultProp);
+      p->m_pProps->RemoveProp(kVuiDefaultProp);
       if (p->m_id == id)
-        p->m_pProps->SetPropUnsigned(kDefaultProp, 1);
+        p->m_pProps->SetPropUnsigned(kVuiDefaultProp, 1);
     }
   }
   return true;
@@ -181,7 +181,7 @@ int CZQVuiList::AddVui(const char* pszLabel, uint32_t& id, bool bSave, bool bUni
   const char* pszNew = pszLabel ? pszLabel : "";
   if (bUnique)
     for (const auto& p : m_vuis)
-      if (p && mbstricmp(Text(LabelOf(*p)), pszNew) == 0)
+      if (p && mbstricmp(VuiText(LabelOf(*p)), pszNew) == 0)
         return 2;
   std::unique_ptr<CZQVui> pVui(new (std::nothrow) CZQVui());
   if (!pVui)
@@ -189,7 +189,7 @@ int CZQVuiList::AddVui(const char* pszLabel, uint32_t& id, bool bSave, bool bUni
   pVui->m_pProps.reset(new (std::nothrow) CZQPropList());
   if (!pVui->m_pProps)
     return 2;
-  pVui->m_pProps->SetPropText(kLabelProp, pszNew);
+  pVui->m_pProps->SetPropText(kVuiLabelProp, pszNew);
   pVui->m_id = id = NewVuiId();
   pVui->m_state = CZQVui::kNew;
   pVui->m_bSave = bSave;
@@ -203,8 +203,8 @@ CGNString CZQVuiList::LabelOf(const CZQVui& vui)
     return vui.m_label;
   CGNString label;
   char* psz = nullptr;
-  if (vui.m_pProps && vui.m_pProps->HasProp(kLabelProp) &&
-      vui.m_pProps->GetPropTextPtr(kLabelProp, &psz) == 0 && psz)
+  if (vui.m_pProps && vui.m_pProps->HasProp(kVuiLabelProp) &&
+      vui.m_pProps->GetPropTextPtr(kVuiLabelProp, &psz) == 0 && psz)
     label = psz;
   delete[] psz;
   return label;
@@ -230,7 +230,7 @@ bool CZQVuiList::SetVuiLabel(uint32_t id, const char* pszLabel)
     p->m_pProps.reset(new (std::nothrow) CZQPropList());
   if (!p->m_pProps)
     return false;
-  p->m_pProps->SetPropText(kLabelProp, pszLabel);
+  p->m_pProps->SetPropText(kVuiLabelProp, pszLabel);
   p->m_label = pszLabel;
   MarkChanged(*p);
   return true;
@@ -243,7 +243,7 @@ int32_t CZQVuiList::FindVuiIdByLabel(const char* pszLabel) const
   if (m_vuis.empty())
     return -1;
   for (const auto& p : m_vuis)
-    if (p && strcmp(Text(LabelOf(*p)), pszLabel) == 0)
+    if (p && strcmp(VuiText(LabelOf(*p)), pszLabel) == 0)
       return int32_t(p->m_id);
   return 0;
 }
@@ -284,7 +284,7 @@ bool CZQVuiList::ReadVui(const char** ppszCursor)
     return false;
   DeleteVui(pVui->m_id);
   uint32_t n = 0;
-  bool bDefault = pVui->m_pProps->GetPropUnsigned(kDefaultProp, n) == 0 && n != 0;
+  bool bDefault = pVui->m_pProps->GetPropUnsigned(kVuiDefaultProp, n) == 0 && n != 0;
   uint32_t id = pVui->m_id;
   m_vuis.push_back(std::move(pVui));
   if (bDefault)

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* Element(const CGNStringList& list, int i)
+const char* SplitElement(const CGNStringList& list, int i)
 {
   const CGNString* p = list.GetItem(i);
   return p ? static_cast<const char*>(*p) : nullptr;
@@ -30,11 +30,11 @@ bool CZQValueMapSpec::Parse(const char* pszText)
   CGNString(pszText ? pszText : "").Split(parts, '\\');
   if (parts.GetCount() < 1)
     return true;
-  m_id = ZQInternalId(strtoul(Element(parts, 0), nullptr, 10));
-  long nPairs = parts.GetCount() > 1 ? atol(Element(parts, 1)) : 0;
+  m_id = ZQInternalId(strtoul(SplitElement(parts, 0), nullptr, 10));
+  long nPairs = parts.GetCount() > 1 ? atol(SplitElement(parts, 1)) : 0;
   for (long i = 0; i < nPairs && 3 + 2 * i < parts.GetCount(); ++i) {
-    int32_t value = int32_t(atol(Element(parts, int(2 + 2 * i))));
-    int32_t number = int32_t(atol(Element(parts, int(3 + 2 * i))));
+    int32_t value = int32_t(atol(SplitElement(parts, int(2 + 2 * i))));
+    int32_t number = int32_t(atol(SplitElement(parts, int(3 + 2 * i))));
     if (value == -1) {
       m_bHasNull = true;
       m_nNull = number;
@@ -71,11 +71,11 @@ int CZQEnumNameList::Parse(const char* pszText)
   CGNString(pszText ? pszText : "").Split(parts, '\\');
   if (parts.GetCount() < 1)
     return kMsgNameMissing;
-  long nCount = atol(Element(parts, 0));
+  long nCount = atol(SplitElement(parts, 0));
   for (int i = 2; i < parts.GetCount(); i += 2) {
-    if (!*Element(parts, i))
+    if (!*SplitElement(parts, i))
       return kMsgNameMissing;
-    AddItem(Element(parts, i));
+    AddItem(SplitElement(parts, i));
   }
   return GetCount() == nCount ? 0 : kMsgNameCountDiffers;
 }
@@ -116,12 +116,12 @@ bool CZQKeyedTextList::Parse(const char* pszText)
   if (parts.GetCount() < 1)
     return true;
   // The stated count only bounds the items: what is kept is what was read.
-  long nCount = atol(Element(parts, 0));
+  long nCount = atol(SplitElement(parts, 0));
   for (long i = 0; i < nCount && 3 + 3 * i < parts.GetCount(); ++i) {
     Item item;
-    item.key = int32_t(atol(Element(parts, int(1 + 3 * i))));
-    item.first = Element(parts, int(2 + 3 * i));
-    item.second = Element(parts, int(3 + 3 * i));
+    item.key = int32_t(atol(SplitElement(parts, int(1 + 3 * i))));
+    item.first = SplitElement(parts, int(2 + 3 * i));
+    item.second = SplitElement(parts, int(3 + 3 * i));
     m_items.push_back(item);
   }
   return true;
