@@ -497,29 +497,7 @@ bool CZQDispInstList::ParseDefinitionText(const char** ppszCursor, CZQStatusList
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   while (p && strncmp(p, kKey, kKeyLength) == 0) {
     CGNString joined;
-    const char* pRead = p;
-    const char* pEnd = strchr(p, '\n');
-    if (pEnd && pEnd > p && pEnd[-1] == '&') {
-      // Continued: the key once, then each line's content behind its key
-      // without the "&".
-      joined = kKey;
-      for (;;) {
-        const char* pLineEnd = strchr(p, '\n');
-        const char* pContent = p + kKeyLength;
-        if (size_t(pLineEnd ? pLineEnd - p : strlen(p)) < kKeyLength) {
-          pContent = pLineEnd ? pLineEnd : p + strlen(p);
-        }
-        bool bMore = pLineEnd && pLineEnd > pContent && pLineEnd[-1] == '&';
-        size_t n = pLineEnd ? size_t(pLineEnd - pContent) : strlen(pContent);
-        CGNString piece;
-        piece.CopyNBytes(pContent, unsigned(bMore ? n - 1 : n));
-        joined += piece;
-        p = pLineEnd ? pLineEnd + 1 : pContent + n;
-        if (!bMore)
-          break;
-      }
-      pRead = joined;
-    }
+    const char* pRead = zfc::JoinContinuedLines(p, kKey, kKeyLength, joined);
     CZQDispInstStruct* pInst = new (std::nothrow) CZQDispInstStruct();
     if (!pInst || !AddNoCopy(pInst)) {
       delete pInst;

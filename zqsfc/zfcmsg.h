@@ -36,6 +36,8 @@ constexpr int kMsgDefNoText = 192;           // definition text: no text where o
 constexpr int kMsgDefTextShort = 193;        // definition text: ends early, or a bad count
 constexpr int kMsgDefBadTag = 194;           // definition text: an unknown field-source tag
 constexpr int kMsgOutOfMemory = 1894;        // the system is out of memory or resources
+constexpr int kMsgNameCountDiffers = 211;    // selection names: not as many as counted
+constexpr int kMsgNameMissing = 326;         // selection names: none, or an empty one
 
 // Results of the definition-text decoders (API message numbers).
 constexpr int kMsgBadDataType = 110;     // a data type above the last one

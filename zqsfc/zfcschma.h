@@ -5,8 +5,7 @@
 // text, and CZQBaseFieldList, which owns the fields of a form. The other
 // kinds live beside it (zfccurr, zfcview, zfcbitmask, zfcumeasure, zfcatt,
 // zfcattpool). Not yet here: the table and column kinds (type codes 9 and
-// 10 make no object yet), loading and saving through a server, display
-// properties and the written field section.
+// 10 make no object yet) and loading and saving through a server.
 #pragma once
 
 #include <cstdint>
@@ -172,6 +171,34 @@ public:
   // The part of API limits that the kind keeps.
   void SetLimits(int fieldType, ZQInternalId id, const ZQFieldLimitStruct& limits);
 
+  // Display properties (zfcfielddisp.cpp): from the form's property store
+  // once the form is frozen, else from the field's own list. Getters give 0
+  // stored, 1 the default, -1 no display instance for the view. Setters
+  // give false, nothing changed, when they cannot store: a frozen form keeps
+  // no new texts and no property it lacks.
+  int GetDisplayPropInt(uint32_t vui, uint32_t propId, uint32_t& n);
+  int GetDisplayPropNumber(uint32_t vui, uint32_t propId, int32_t& n);
+  // *ppszText is a new[] copy the caller deletes.
+  int GetDisplayPropStringCopy(uint32_t vui, uint32_t propId, char** ppszText);
+  int GetDisplayPropString(uint32_t vui, uint32_t propId, char* pszBuffer, int nSize);
+  int GetDisplayPropCoords(uint32_t vui, uint32_t propId, CZQCoordList& coords);
+  int GetDisplayPropBytes(uint32_t vui, uint32_t propId, CZQByteList& bytes);
+  bool SetDisplayPropLong(uint32_t vui, uint32_t propId, int32_t n);
+  bool SetDisplayPropCoords(uint32_t vui, uint32_t propId, const CZQCoordList& coords);
+  bool SetDisplayPropText(uint32_t vui, uint32_t propId, const char* pszText);
+  bool HasDisplayInstance(uint32_t vui);
+  // The field's own list; asking for it while the form is frozen is reported.
+  CZQDispInstList& GetDispInstList();
+  const CZQDispInstList& GetDispInstList() const;
+  void SetCurrentVui(uint32_t vui);
+  // Reads the display lines of one "field {" section, leaving the cursor on
+  // its "}" line; without bKeep the field's list is emptied first.
+  bool ReadDisplayDefinition(const char** ppszCursor, CZQStatusList* pStatus, bool bKeep);
+  // The field's section of a form's view text: id, data type, timestamp and
+  // the field's own display instances.
+  const char* WriteDefinition();
+  const char* GetCachedDefinitionText() const { return m_definitionText; }
+
 protected:
   // A new field of the same kind with this one's base members; null when
   // the factory gives none.
@@ -201,6 +228,7 @@ private:
   int m_fieldType = kFieldTypeNone;
   uint32_t m_createMode = 0;
   CZQDispInstList m_dispInsts;
+  CGNString m_definitionText;
   CGNString m_helpText;
   bool m_bHelpTextLoaded = false;
   int32_t m_timestamp = 0;

@@ -64,4 +64,27 @@ bool ReadCountedText(const char*& p, CGNString& text)
   return true;
 }
 
+const char* JoinContinuedLines(const char*& p, const char* pszKey, size_t nKeyLength,
+                               CGNString& joined)
+{
+  const char* pEnd = strchr(p, '\n');
+  if (!pEnd || pEnd == p || pEnd[-1] != '&')
+    return p;
+  joined = pszKey;
+  for (;;) {
+    const char* pLineEnd = strchr(p, '\n');
+    const char* pContent = p + nKeyLength;
+    if (size_t(pLineEnd ? pLineEnd - p : strlen(p)) < nKeyLength)
+      pContent = pLineEnd ? pLineEnd : p + strlen(p);
+    bool bMore = pLineEnd && pLineEnd > pContent && pLineEnd[-1] == '&';
+    size_t n = pLineEnd ? size_t(pLineEnd - pContent) : strlen(pContent);
+    CGNString piece;
+    piece.CopyNBytes(pContent, unsigned(bMore ? n - 1 : n));
+    joined += piece;
+    p = pLineEnd ? pLineEnd + 1 : pContent + n;
+    if (!bMore)
+      return joined;
+  }
+}
+
 }  // namespace zfc

@@ -33,4 +33,11 @@ size_t ClientBytesForCount(const char* p, size_t count);
 // without a "\\" after the count.
 bool ReadCountedText(const char*& p, CGNString& text);
 
+// The text to read for the definition line at p that starts with a key of
+// nKeyLength characters: the line itself, or, when it ends in "&", the key
+// and then each continued line's content behind its key without the "&",
+// joined into joined; p then moves past the group.
+const char* JoinContinuedLines(const char*& p, const char* pszKey, size_t nKeyLength,
+                               CGNString& joined);
+
 }  // namespace zfc
