@@ -147,3 +147,29 @@ target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common)
 zq_add_fuzzer(sfc_text zq_fuzz_sfc)
 # The decoders of definition values into API structures, over the same.
 zq_add_fuzzer(sfc_decode zq_fuzz_sfc)
+# The readers of typed values (currency values included), entry-list
+# columns, qualifications and named searches, with the decimal, currency,
+# time and message layers their files call; fuzz/sfcdefstandins.cpp stands
+# in for the date, Windows file, code-page and catalog layers.
+add_library(zq_fuzz_sfcdef STATIC
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcvalue.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluecalc.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluecmp.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluelocale.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcentlst.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcsort.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcqual.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcqualop.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcqualref.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcqualtext.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfclist.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcfunccur.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcstrct.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcentry.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcclone.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcdecml.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcdeftext.cpp
+  ${CMAKE_SOURCE_DIR}/util/gncurncy.cpp ${CMAKE_SOURCE_DIR}/util/gndecml.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstrenc.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrpath.cpp
+  ${CMAKE_SOURCE_DIR}/api/records/zqcopyval.cpp ${CMAKE_SOURCE_DIR}/util/clclocale.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcmsg.cpp ${CMAKE_SOURCE_DIR}/util/gntime.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstrfmt.cpp ${zq_fuzz_dir}/sfcdefstandins.cpp)
+target_include_directories(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_definitions(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_crt_names} _stat=stat _vsnprintf=vsnprintf)
+# The C run time's measuring printf, which glibc spells with a null buffer.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/util/genutil/genstrfmt.cpp TARGET_DIRECTORY zq_fuzz_sfcdef
+  PROPERTIES COMPILE_OPTIONS "-D_vscprintf(f,a)=vsnprintf(nullptr,0,f,a)")
+target_compile_options(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
+target_link_libraries(zq_fuzz_sfcdef PUBLIC zq_fuzz_sfc)
+zq_add_fuzzer(sfc_readers zq_fuzz_sfcdef)

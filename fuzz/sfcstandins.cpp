@@ -15,12 +15,19 @@ CGNAssert* CGNAssert::Instance() {
   return &instance;
 }
 
+// A harness whose readers report bad input by design takes the reports
+// through a callback, as a program does; without one a report stops.
+bool CGNAssert::Init(CGNAssertCallback pfnCallback, void* pArg) {
+  m_pfnCallback = pfnCallback;
+  m_pCallbackArg = pArg;
+  return true;
+}
+
 unsigned char CGNAssert::cgnassert(bool bCondition, const char* pszFile, int nLine) {
-  if (!bCondition) {
-    fprintf(stderr, "assertion report from %s:%d\n", pszFile, nLine);
-    abort();
-  }
-  return 1;
+  if (bCondition) return 1;
+  if (m_pfnCallback) return m_pfnCallback(m_pCallbackArg);
+  fprintf(stderr, "assertion report from %s:%d\n", pszFile, nLine);
+  abort();
 }
 
 OSKeepAwake::OSKeepAwake(unsigned char keepAwake) : m_keepAwake(keepAwake) {}

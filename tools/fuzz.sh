@@ -33,6 +33,7 @@ grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log"
 # Line coverage of the harness's target: the corpus replayed by a build with
 # coverage mapping.
 case "$name" in
+  wire_status) target=(api/wire/zqxdrctrl.cpp api/wire/zqxdrtext.cpp) ;;
   wire_*) target=(api/wire) ;;
   crypt_*) target=(crypt) ;;
   entry_text) target=(api/calls/zqentrytext.cpp api/calls/zqblockcode.cpp apiutil/utlcomp.cpp) ;;
@@ -40,6 +41,7 @@ case "$name" in
   alert_message) target=(api/support/zqalerttext.cpp) ;;
   qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
   sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
+  sfc_readers) target=(zqsfc/zfc{value,entlst,sort,qualtext}.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac

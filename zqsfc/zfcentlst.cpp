@@ -89,7 +89,12 @@ bool CZQEntryListFieldStruct::ParseText(const char** ppszCursor)
   // what does not fit the field is cut at a character.
   size_t n = zfc::ClientBytesForCount(p, size_t(nLength));
   memset(m_szSeparator, 0, sizeof m_szSeparator);
-  mbstrncpy(m_szSeparator, p, n < size_t(kMaxSeparator) ? n : size_t(kMaxSeparator));
+  // A separator that fits is taken whole: cutting at a character would
+  // join a lone lead byte at its end with the "\" after it and drop it.
+  if (n <= size_t(kMaxSeparator))
+    memcpy(m_szSeparator, p, n);
+  else
+    mbstrncpy(m_szSeparator, p, size_t(kMaxSeparator));
   p += n;
   if (*p == '\\')
     ++p;

@@ -460,7 +460,10 @@ bool CZQFieldValueOrArith::IsEqual(const CZQFieldValueOrArith& other) const
     return false;
   switch (m_nKind) {
   case kField:
+  case kFieldTransaction:
+  case kFieldDatabase:
   case kFieldCurrentScreen: return GetFieldId() == other.GetFieldId();
+  case kLocalVariable: return GetLocalVariable() == other.GetLocalVariable();
   case kValue: return m_u.pValue && other.m_u.pValue && m_u.pValue->IsEqual(*other.m_u.pValue);
   case kArith:
     return m_u.pArith && other.m_u.pArith ? m_u.pArith->IsEqual(*other.m_u.pArith)
@@ -468,7 +471,9 @@ bool CZQFieldValueOrArith::IsEqual(const CZQFieldValueOrArith& other) const
   case kStatHistory:
     return m_u.pStatHistory && other.m_u.pStatHistory && m_u.pStatHistory->IsEqual(*other.m_u.pStatHistory);
   case kCurrencyField:
-  case kCurrencyFieldCurrentScreen: return GetCurrencyFieldId() == other.GetCurrencyFieldId();
+  case kCurrencyFieldCurrentScreen:
+  case kCurrencyFieldTransaction:
+  case kCurrencyFieldDatabase: return GetCurrencyFieldId() == other.GetCurrencyFieldId();
   default: ZFC_REPORT(kSource); return false;
   }
 }

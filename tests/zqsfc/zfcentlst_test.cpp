@@ -102,6 +102,8 @@ TEST(EntryListColumns, MultibyteSeparatorsReadBackWhole)
       {5, "\xb1", "1\\30\\2\\\xb1"},
       {5, "\xb1\xb2 ", "1\\30\\5\\\xb1\xb2 "},
       {9, "\xc9\x40", "1\\30\\4\\\xc9\x40"},
+      // A lone lead byte at the end, which the "\\" after it could complete.
+      {9, "a\xae", "1\\30\\2\\a\xae"},
   };
   for (const auto& k : kCases) {
     SCOPED_TRACE(testing::PrintToString(std::string(k.text)));

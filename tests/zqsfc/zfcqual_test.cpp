@@ -248,6 +248,37 @@ TEST(Qualifier, ExportIntoCallerStructure)
   EXPECT_FALSE(f.Evaluate());
 }
 
+TEST(Qualifier, OperandsOfEveryFieldKindCompareByField)
+{
+  // Transaction, database and currency-part operands as stored texts, each
+  // with the same operand of another field.
+  static const struct {
+    const char* text;
+    const char* other;
+  } kCases[] = {
+      {"50\\8\\", "50\\9\\"},
+      {"51\\8\\", "51\\9\\"},
+      {"54\\700\\2\\", "54\\701\\2\\"},
+      {"55\\700\\2\\", "55\\701\\2\\"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    CZQFieldValueOrArith a, b;
+    const char* p = c.text;
+    ASSERT_TRUE(a.ParseText(&p, nullptr));
+    p = c.other;
+    ASSERT_TRUE(b.ParseText(&p, nullptr));
+    EXPECT_TRUE(a.IsEqual(CZQFieldValueOrArith(a)));
+    EXPECT_FALSE(a.IsEqual(b));
+    EXPECT_FALSE(a.IsNotEqual(CZQFieldValueOrArith(a)));
+  }
+  CZQFieldValueOrArith three, four;
+  three.SetLocalVariable(3);
+  four.SetLocalVariable(4);
+  EXPECT_TRUE(three.IsEqual(CZQFieldValueOrArith(three)));
+  EXPECT_FALSE(three.IsEqual(four));
+}
+
 TEST(Qualifier, EqualityEvaluationAndCopies)
 {
   CZQQualifier a = Rel(ZQREL_OP_GREATER, IntValue(5), IntValue(3));

@@ -1,0 +1,111 @@
+// The foundation classes' readers of typed values (currency values with
+// their functional amounts included), entry-list columns, qualifications
+// and named searches. The first byte picks the reader, the second the
+// current code set; the rest is the text, in a block of exactly its size.
+// What reads must write a text that reads back and writes the same again
+// (read, write, read, write: both writes equal), and a reader's cursor
+// never leaves the text (a value's reader leaves it null at the text's
+// end).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "genstr.h"
+#include "gnassert.h"
+#include "sfcharness.h"
+#include "zfcentlst.h"
+#include "zfcqual.h"
+#include "zfcsort.h"
+#include "zfcvalue.h"
+
+namespace {
+
+using sfcfuzz::Check;
+
+bool Inside(const char *p, const char *text) { return p >= text && p <= text + strlen(text); }
+
+// Reads an element with read(item, cursor), writes it with write(item,
+// text) and reads that back: the writer leaves the closing separator to
+// the enclosing record, so the text read back is followed by one. Trees
+// are not compared: a from-field node writes as an empty one, and values
+// of types without a text form never equal each other.
+template <class T, class Read, class Write>
+void ReadWriteRead(const char *text, const char *what, Read read, Write write) {
+  const char *p = text;
+  T item;
+  bool ok = read(item, &p);
+  Check(!p || Inside(p, text), what);
+  if (!ok) return;
+  CGNString first;
+  if (!write(item, first)) return;
+  const std::string stored = std::string(first) + "\\";
+  T again;
+  const char *q = stored.c_str();
+  Check(read(again, &q), "a written text reads");
+  CGNString second;
+  Check(write(again, second), "a text read back writes");
+  Check(first == second, "read, written, read and written");
+}
+
+void Value(const char *text) {
+  ReadWriteRead<CZQValueStruct>(
+      text, "value cursor inside the text",
+      [](CZQValueStruct &v, const char **p) { return v.ParseDefinitionText(p, nullptr); },
+      [](CZQValueStruct &v, CGNString &out) { return v.ToDefinitionText(out); });
+}
+
+void Qualification(const char *text) {
+  ReadWriteRead<CZQQualifier>(
+      text, "qualification cursor inside the text",
+      [](CZQQualifier &q, const char **p) { return q.ParseText(p, nullptr); },
+      [](CZQQualifier &q, CGNString &out) { return q.ToText(out); });
+}
+
+void Columns(const char *text) {
+  const char *p = text;
+  CZQEntryListFieldList columns;
+  bool read = columns.ParseDefinitionText(&p);
+  Check(!p || Inside(p, text), "column cursor inside the text");
+  if (!read) return;
+  const std::string first = columns.ToDefinitionText();
+  CZQEntryListFieldList again;
+  const char *q = first.c_str();
+  Check(again.ParseDefinitionText(&q), "written columns read");
+  Check(first == again.ToDefinitionText(), "columns read, written, read and written");
+}
+
+void Searches(const char *text) {
+  CZQNamedSearchList searches;
+  if (!searches.ParseText(text)) return;
+  CGNString first;
+  searches.ToText(first);
+  CZQNamedSearchList again;
+  Check(again.ParseText(first), "written searches read");
+  CGNString second;
+  again.ToText(second);
+  Check(first == second, "searches read, written, read and written");
+}
+
+// The readers report an unknown data type and an operand kind without a
+// text form through the assertion reporter and go on: bad input, not a
+// broken promise, so the harness takes those reports and goes on too.
+unsigned char TakeReport(void *) { return 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static const bool reporting = CGNAssert::Instance()->Init(TakeReport, nullptr);
+  (void)reporting;
+  uint8_t reader = 0;
+  char *text = sfcfuzz::TakeInput(data, size, reader);
+  if (!text) return 0;
+  switch (reader % 4) {
+    case 0: Value(text); break;
+    case 1: Columns(text); break;
+    case 2: Qualification(text); break;
+    default: Searches(text);
+  }
+  free(text);
+  return 0;
+}
