@@ -16,6 +16,7 @@
 #include "recequal.h"
 #include "replyhex.h"
 #include "zqapi.h"
+#include "zqcopy.h"
 #include "zqproctable.h"
 #include "zqrpccall.h"
 #include "zqstubworkflow.h"
@@ -379,6 +380,53 @@ TEST(Convert7ReplyHeap, ALaterActiveLinkActionLeftInTheReplyLeaksNothing) {
                       &converted, &message));
   EXPECT_TRUE(converted);
   EXPECT_EQ(ZQHeapLiveBlocks(), before) << "blocks leaked";
+}
+
+// The whole call with each allocation failed in turn, the request's
+// narrowing, the reply's decoding (which the call sends again) and its
+// conversion included: the call succeeds whole or gives 2 with 154 or 300,
+// and nothing leaks. A whole call after each brings the session back to
+// what it keeps between calls.
+TEST(Convert7ReplyHeap, FailingEachAllocationOfAFilterCallInTurnLeaksNothing) {
+  Forms forms;
+  Workflow flow;
+  ZQGetFilterResultV7 r7{};
+  flow.Fill(r7);
+  r7.schemas = forms.V7();
+  Client v7;
+  ASSERT_TRUE(v7.Start(7, ReplyLine(21, Hex(xdr_GetFilterResultV7, &r7)))) << v7.server.error();
+  // 0 or the first message; -1 when a call fails without one.
+  auto call = [&](long failAfter, bool *whole) {
+    Got got;
+    Status s;
+    ZQHeapFailAfter(failAfter);
+    int rc = GetFilter(v7, nullptr, nullptr, &got, &s);
+    ZQHeapFailAfter(-1);
+    *whole = rc < ZQRETURN_ERROR && got.actions.numItems == 8;
+    return *whole ? 0 : rc == ZQRETURN_ERROR && s.numItems ? s.First() : -1;
+  };
+  // A first pass lets the session take what it keeps once some of its
+  // calls failed (its local error, a connection made again).
+  constexpr long kRuns = 120;  // far past the call's last allocation
+  bool whole = false;
+  for (long n = 0; n < kRuns; n++) {
+    call(n, &whole);
+    call(-1, &whole);
+  }
+  long baseline = ZQHeapLiveBlocks();
+  int failed = 0;
+  for (long n = 0; n < kRuns; n++) {
+    SCOPED_TRACE(n);
+    int32_t message = call(n, &whole);
+    if (!whole) {
+      failed++;
+      EXPECT_TRUE(message == ZQERR_NO_MEMORY || message == ZQCOPY_NO_MEMORY) << message;
+    }
+    ASSERT_EQ(call(-1, &whole), 0);
+    EXPECT_EQ(ZQHeapLiveBlocks(), baseline) << "blocks leaked";
+  }
+  EXPECT_EQ(call(kRuns, &whole), 0);
+  EXPECT_GT(failed, 0);
 }
 
 #endif
