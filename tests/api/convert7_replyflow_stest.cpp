@@ -3,7 +3,9 @@
 // at 11 through the exported calls, forms, qualification, every action
 // protocol 7 has and the members around them; operands of the tags
 // without a name (and tag 0) are carried as at 11; an active link action
-// of a type protocol 7 has no form for passes as its type alone.
+// of a type protocol 7 has no form for passes as its type alone; and on
+// the counting heap the filter call with each allocation failed in turn
+// gives 154 or 300 and leaks nothing.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -320,9 +322,11 @@ TEST(Protocol7Replies, OperandTagsWithoutANameComeAsAt11) {
   }
 }
 
-// An active link action of a type protocol 7 has no form for comes as its
-// type alone and passes so, between actions that keep what they hold.
-TEST(Protocol7Replies, ALaterActiveLinkActionPassesAsItsTypeAlone) {
+// An active link's actions: run process "~~~~", an action of type 20
+// and run process "after". The client does not code type 20: the reply
+// is coded with a commit action (its type alone too) whose type word,
+// after the marker process, then becomes 20.
+std::string LaterActionReply() {
   char marker[5] = "~~~~", after[6] = "after";
   ZQActiveLinkActionStruct actions[3]{};
   actions[0].action = ZQACTIVE_LINK_ACTION_PROCESS;
@@ -332,8 +336,13 @@ TEST(Protocol7Replies, ALaterActiveLinkActionPassesAsItsTypeAlone) {
   actions[2].u.process = after;
   ZQGetActiveLinkResultV7 link{};
   link.actions = {3, actions};
-  // The commit action's type word, after the marker process, becomes 20.
-  std::string hex = Patched(Hex(xdr_GetActiveLinkResultV7, &link), "00000003000000047e7e7e7e", "00000014");
+  return Patched(Hex(xdr_GetActiveLinkResultV7, &link), "00000003000000047e7e7e7e", "00000014");
+}
+
+// An active link action of a type protocol 7 has no form for comes as its
+// type alone and passes so, between actions that keep what they hold.
+TEST(Protocol7Replies, ALaterActiveLinkActionPassesAsItsTypeAlone) {
+  std::string hex = LaterActionReply();
   Client v7;
   ASSERT_TRUE(v7.Start(7, ReplyLine(38, hex))) << v7.server.error();
   ZQActiveLinkActionList got{};
@@ -357,16 +366,7 @@ TEST(Protocol7Replies, ALaterActiveLinkActionPassesAsItsTypeAlone) {
 // Such an action left in the reply (no place for the actions given) is
 // released with the rest: the actions after it leak nothing.
 TEST(Convert7ReplyHeap, ALaterActiveLinkActionLeftInTheReplyLeaksNothing) {
-  char marker[5] = "~~~~", after[6] = "after";
-  ZQActiveLinkActionStruct actions[3]{};
-  actions[0].action = ZQACTIVE_LINK_ACTION_PROCESS;
-  actions[0].u.process = marker;
-  actions[1].action = ZQACTIVE_LINK_ACTION_COMMITC;
-  actions[2].action = ZQACTIVE_LINK_ACTION_PROCESS;
-  actions[2].u.process = after;
-  ZQGetActiveLinkResultV7 link{};
-  link.actions = {3, actions};
-  std::string hex = Patched(Hex(xdr_GetActiveLinkResultV7, &link), "00000003000000047e7e7e7e", "00000014");
+  std::string hex = LaterActionReply();
   Local local;
   ASSERT_NE(local.session, nullptr);
   bool converted = false;
