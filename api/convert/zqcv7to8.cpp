@@ -4,9 +4,8 @@
 // changes; a form of a kind protocol 8 reads otherwise is refused, and so
 // is a menu of a type protocol 7 has no form for (it decodes as its type
 // alone), while an active link action of such a type passes as its type
-// alone. The
-// replies whose records differ are rebuilt in the session's buffer of the
-// protocol-8 stub, their members moved over and cleared in the
+// alone. The replies whose records differ are rebuilt in the session's
+// buffer of the protocol-8 stub, their members moved over and cleared in the
 // protocol-7 record; the name lists of the form and workflow lists become
 // counted texts in place; the workflow records get their form lists as
 // counted texts; the emulated form list with aliases gets its aliases.
