@@ -104,3 +104,12 @@ private:
   bool m_bTypeRead = false;
   bool m_bPermissionRead = false;
 };
+
+namespace zfc {
+
+// The localized help text of a form (kind 4) or of one of its fields (kind
+// 5, number the field id); false, text empty, when the server has none.
+bool GetLocalizedHelpText(CZQServer& server, const char* pszForm, uint32_t kind, int32_t number,
+                          CGNString& text);
+
+}  // namespace zfc

@@ -3,6 +3,7 @@
 // Each call runs under a keep-awake guard with the call timed; success is
 // an API result below 2, and the caller's status list holds the call's
 // status afterwards.
+#include "mbutil.h"
 #include "oskeepawake.h"
 #include "zfcform.h"
 #include "zfcmsg.h"
@@ -114,20 +115,29 @@ void CZQSchema::LoadSubAdminPermission(CZQServer& server)
   FreeZQStatusList(&apiStatus, FALSE);
 }
 
-bool CZQSchema::GetHelpText(CZQServer& server, CGNString& text, CZQStatusList& status)
+bool zfc::GetLocalizedHelpText(CZQServer& server, const char* pszForm, uint32_t kind, int32_t number,
+                               CGNString& text)
 {
   text.Empty();
   ZQLocalizedRequestStruct request{};
-  m_name.Export(request.name);
-  request.messageType = kLocalizedFormHelp;
+  if (pszForm)
+    mbstrncpy(request.name, pszForm, sizeof request.name - 1);
+  request.messageType = kind;
+  request.number1 = number;
   CZQValueStruct localized;
   ZQTimestamp timestamp = 0;
   CZQStatusList localStatus;
-  if (server.GetLocalizedValue(request, localized, timestamp, localStatus, true) &&
-      localized.GetDataType() == ZQDATA_TYPE_CHAR) {
-    text = localized.GetCharValue();
+  if (!server.GetLocalizedValue(request, localized, timestamp, localStatus, true) ||
+      localized.GetDataType() != ZQDATA_TYPE_CHAR)
+    return false;
+  text = localized.GetCharValue();
+  return true;
+}
+
+bool CZQSchema::GetHelpText(CZQServer& server, CGNString& text, CZQStatusList& status)
+{
+  if (zfc::GetLocalizedHelpText(server, m_name.GetName(), kLocalizedFormHelp, 0, text))
     return true;
-  }
   status.RemoveAll(true);
   if (!m_bHelpTextLoaded) {
     OSKeepAwake awake(1);

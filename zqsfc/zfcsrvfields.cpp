@@ -365,20 +365,8 @@ bool CZQBaseField::GetHelpText(const char* pszForm, CZQServer& server, CGNString
                                CZQStatusList& status, bool bLoad)
 {
   OSKeepAwake awake(1);
-  text.Empty();
-  ZQLocalizedRequestStruct request{};
-  if (pszForm)
-    mbstrncpy(request.name, pszForm, sizeof request.name - 1);
-  request.messageType = kLocalizedFieldHelp;
-  request.number1 = int32_t(m_fieldId);
-  CZQValueStruct localized;
-  ZQTimestamp timestamp = 0;
-  CZQStatusList localStatus;
-  if (server.GetLocalizedValue(request, localized, timestamp, localStatus, true) &&
-      localized.GetDataType() == ZQDATA_TYPE_CHAR) {
-    text = localized.GetCharValue();
+  if (zfc::GetLocalizedHelpText(server, pszForm, kLocalizedFieldHelp, int32_t(m_fieldId), text))
     return true;
-  }
   if (!m_bHelpTextLoaded && bLoad) {
     char* pszHelp = nullptr;
     ZQStatusList apiStatus{};

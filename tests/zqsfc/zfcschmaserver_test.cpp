@@ -345,3 +345,25 @@ TEST_F(SchemaServerTest, FieldHelpDiaryDisplayAndDelete)
   EXPECT_FALSE(pField->DeleteFromServer("Orders", *pServer_, 0, status));
   EXPECT_TRUE(HasMessage(status, 8803));
 }
+
+namespace {
+
+class PlainUserTest : public ConnectedServerTest {
+protected:
+  void SetUp() override { Start("verifyuser 0 0 0\nform Orders\n"); }
+};
+
+}  // namespace
+
+TEST_F(PlainUserTest, ThePermissionAloneIsFalseWithoutAsking)
+{
+  CZQSchema form;
+  form.m_name.SetName("Orders");
+  CZQStatusList status;
+  ASSERT_TRUE(form.LoadFromServer(*pServer_, status));
+  ASSERT_TRUE(form.GetSubAdminPermission());  // the form's answer alone
+  int before = server_.CallCount(kProcGetSchema);
+  form.LoadSubAdminPermission(*pServer_);
+  EXPECT_FALSE(form.GetSubAdminPermission());
+  EXPECT_EQ(server_.CallCount(kProcGetSchema), before);
+}
