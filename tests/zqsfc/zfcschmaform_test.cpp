@@ -9,6 +9,8 @@
 
 #include "zfcform.h"
 #include "zfclist.h"
+#include "zfcschma.h"
+#include "zfcvalue.h"
 
 namespace {
 
@@ -206,5 +208,38 @@ TEST(SchemaCopy, FormTypeAndJoinMembers)
     EXPECT_EQ(form.GetJoinMembers(a, b), c.join);
     EXPECT_STREQ(a, c.join && c.compoundType == ZQSCHEMA_JOIN ? "A" : "");
     EXPECT_TRUE(b.IsEmpty());
+  }
+}
+
+TEST(FieldsFromApi, KindByDataTypeAndReservedIds)
+{
+  ZQValueStruct deflt{};
+  deflt.dataType = ZQDATA_TYPE_INTEGER;
+  deflt.u.intVal = 42;
+  static const struct {
+    uint32_t dataType;
+    ZQInternalId id;
+    int fieldType;  // 0: no field
+  } kCases[] = {
+      {ZQDATA_TYPE_CHAR, 2100, kFieldTypeReservedChar}, {ZQDATA_TYPE_INTEGER, 60500, kFieldTypeReservedChar},
+      {ZQDATA_TYPE_INTEGER, 536870913, kFieldTypeInteger}, {ZQDATA_TYPE_BYTES, 536870914, 0},
+      {ZQDATA_TYPE_TRIM, 536870915, kFieldTypeTrim},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    std::unique_ptr<CZQBaseField> p(CreateFieldFromApi(c.dataType, c.id, "Name", nullptr, &deflt));
+    ASSERT_EQ(p != nullptr, c.fieldType != 0);
+    if (!p)
+      continue;
+    EXPECT_EQ(p->GetFieldType(), c.fieldType);
+    EXPECT_EQ(p->GetFieldId(), c.id);
+    EXPECT_STREQ(p->GetName(), "Name");
+    // Only data kinds keep a default.
+    if (CZQDataField* pData = p->AsDataField()) {
+      ASSERT_NE(pData->GetDefinitionDefault(), nullptr);
+      EXPECT_EQ(pData->GetDefinitionDefault()->GetDataType(), uint32_t(ZQDATA_TYPE_INTEGER));
+    } else {
+      EXPECT_EQ(c.fieldType, kFieldTypeTrim);
+    }
   }
 }
