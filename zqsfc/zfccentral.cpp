@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kCentralEveryFormKind = 1024;
 constexpr ZQInternalId kCentralUserField = 2, kCentralTypeField = 20010, kCentralContentField = 20020,
                        kCentralModifiedField = 6, kCentralNameField = 20030;
 
@@ -36,18 +35,9 @@ const CZQInternalIdList& GetCentralFileFieldIds() { return g_fieldIds; }
 CGNString FindCentralFileForm(CZQServer* pServer)
 {
   g_formName.Empty();
-  if (!pServer)
-    return g_formName;
   ZQInternalId field = kCentralFileFormField;
-  ZQInternalIdList ids{1, &field};
-  ZQNameList names{};
-  ZQStatusList status{};
-  int rc = ZQGetListSchema(pServer->GetControl(), 0, kCentralEveryFormKind, nullptr, &ids, nullptr,
-                           &names, &status);
-  if (rc <= ZQRETURN_WARNING && names.numItems > 0 && names.items)
-    g_formName = names.items[0];
-  FreeZQNameList(&names, FALSE);
-  FreeZQStatusList(&status, FALSE);
+  if (pServer)
+    pServer->FindFormByFieldIds(ZQInternalIdList{1, &field}, g_formName);
   return g_formName;
 }
 
@@ -209,15 +199,8 @@ bool CZQPreferenceFileListList::LoadFromServer(CZQServer* pServer)
   if (!pServer || FindCentralFileForm(pServer).IsEmpty())
     return false;
   ZQControlStruct* pControl = pServer->GetControl();
-  CZQFieldValueOrArith field, user;
-  field.SetField(kCentralUserField);
-  CZQValueStruct name;
-  name.SetChar(pControl->user, false);
-  user.SetValue(name);
-  CZQRelOp op;
-  op.SetEqual(field, user);
   CZQQualifier qualifier;
-  qualifier.SetRelOp(op);
+  SetUserQualifier(qualifier, kCentralUserField, pControl->user);
   CZQEntryListFieldList columns;
   for (ZQInternalId id : {kCentralTypeField, kCentralContentField, kCentralModifiedField, kCentralNameField}) {
     CZQEntryListFieldStruct column;

@@ -92,6 +92,9 @@ private:
   // A new file made by a store run from a name and a path.
   bool StoreNew(const RunArgs& args, const CGNString& name, const CGNString& path);
   bool Run(const RunArgs& args, CGNStringList* pNames, CGNStringList* pPaths);
+  // By object names, or by local paths; pOthers is the parallel list a new
+  // file of a store takes its path (or name) from.
+  bool RunBy(const RunArgs& args, CGNStringList& keys, CGNStringList* pOthers, bool bByPath);
   void RemoveFiles(CGNList& removals);
 
   CentralFileType m_type;

@@ -98,7 +98,7 @@ bool CZQPreferenceFileList::StoreNew(const RunArgs& args, const CGNString& name,
   CGNString form, error;
   pFile->FindFormName(pControl, kCentralFileFormField, form);
   if (form.IsEmpty()) {
-    bool bContinue = ReportFile(args.pTracker, false, CGNString("Schema name is empty"), *pFile);
+    bool bContinue = ReportFile(args.pTracker, false, CGNString(kCentralErrNoSchema), *pFile);
     delete pFile;
     return bContinue;
   }
@@ -128,21 +128,23 @@ void CZQPreferenceFileList::RemoveFiles(CGNList& removals)
       }
 }
 
-bool CZQPreferenceFileList::RunByNames(const RunArgs& args, CGNStringList& names,
-                                       CGNStringList* pPaths)
+bool CZQPreferenceFileList::RunBy(const RunArgs& args, CGNStringList& keys,
+                                  CGNStringList* pOthers, bool bByPath)
 {
   CGNList removals;
-  for (int n = 0; n < names.GetCount(); ++n) {
-    const CGNString& name = *names.GetItem(n);
+  for (int n = 0; n < keys.GetCount(); ++n) {
+    const CGNString& key = *keys.GetItem(n);
     CZQPreferenceFile* pFile = nullptr;
     for (int i = 0; !pFile && i < GetCount(); ++i)
-      if (GetItem(i)->GetObjectName() == name)
+      if ((bByPath ? GetItem(i)->GetLocalPath() : GetItem(i)->GetObjectName()) == key)
         pFile = GetItem(i);
     bool bContinue = true;
-    if (pFile)
+    if (pFile) {
       bContinue = Handle(args, *pFile, n, removals);
-    else if (args.nOperation == kStore && CentralItemAt(pPaths, n))
-      bContinue = StoreNew(args, name, *CentralItemAt(pPaths, n));
+    } else if (args.nOperation == kStore && CentralItemAt(pOthers, n)) {
+      const CGNString& other = *CentralItemAt(pOthers, n);
+      bContinue = bByPath ? StoreNew(args, other, key) : StoreNew(args, key, other);
+    }
     if (!bContinue)
       break;
   }
@@ -150,26 +152,16 @@ bool CZQPreferenceFileList::RunByNames(const RunArgs& args, CGNStringList& names
   return true;
 }
 
+bool CZQPreferenceFileList::RunByNames(const RunArgs& args, CGNStringList& names,
+                                       CGNStringList* pPaths)
+{
+  return RunBy(args, names, pPaths, false);
+}
+
 bool CZQPreferenceFileList::RunByPaths(const RunArgs& args, CGNStringList& paths,
                                        CGNStringList* pNames)
 {
-  CGNList removals;
-  for (int n = 0; n < paths.GetCount(); ++n) {
-    const CGNString& path = *paths.GetItem(n);
-    CZQPreferenceFile* pFile = nullptr;
-    for (int i = 0; !pFile && i < GetCount(); ++i)
-      if (GetItem(i)->GetLocalPath() == path)
-        pFile = GetItem(i);
-    bool bContinue = true;
-    if (pFile)
-      bContinue = Handle(args, *pFile, n, removals);
-    else if (args.nOperation == kStore && CentralItemAt(pNames, n))
-      bContinue = StoreNew(args, *CentralItemAt(pNames, n), path);
-    if (!bContinue)
-      break;
-  }
-  RemoveFiles(removals);
-  return true;
+  return RunBy(args, paths, pNames, true);
 }
 
 bool CZQPreferenceFileList::RunAll(const RunArgs& args)

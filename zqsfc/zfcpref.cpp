@@ -46,6 +46,18 @@ void SetPreferenceValueFromText(CZQValueStruct& value, int32_t dataType, const c
   }
 }
 
+void SetUserQualifier(CZQQualifier& qualifier, ZQInternalId userField, const char* pszUser)
+{
+  CZQFieldValueOrArith field, user;
+  field.SetField(userField);
+  CZQValueStruct name;
+  name.SetChar(pszUser, false);
+  user.SetValue(name);
+  CZQRelOp op;
+  op.SetEqual(field, user);
+  qualifier.SetRelOp(op);
+}
+
 // ---- definitions ----
 
 CZQPreferenceDef::CZQPreferenceDef(const PreferenceDefEntry& row)
@@ -232,15 +244,8 @@ int CZQPreferenceSet::FindUserEntry(ZQControlStruct* pControl, const CGNString& 
 {
   if (m_bHasEntry)
     return 0;
-  CZQFieldValueOrArith field, user;
-  field.SetField(m_userFieldId.GetId());
-  CZQValueStruct name;
-  name.SetChar(pControl->user, false);
-  user.SetValue(name);
-  CZQRelOp op;
-  op.SetEqual(field, user);
   CZQQualifier qualifier;
-  qualifier.SetRelOp(op);
+  SetUserQualifier(qualifier, m_userFieldId.GetId(), pControl->user);
 
   CZQNameType formName(form);
   ZQEntryListList entries{};
@@ -274,18 +279,26 @@ bool CZQPreferenceSet::LoadFieldIds(ZQControlStruct* pControl)
   return PrefSucceeded(rc);
 }
 
-long CZQPreferenceSet::LoadPreferenceValues(void* context, ZQStatusList& status)
+ZQControlStruct* CZQPreferenceSet::LookUpForm(void* context)
 {
-  status = ZQStatusList{};
   CZQServer* pServer = static_cast<CZQServer*>(context);
   if (!pServer)
-    return 0;
+    return nullptr;
   ZQControlStruct* pControl = pServer->GetControl();
   CGNString form;
   FindFormName(pControl, m_formFieldId.GetId(), form);
   if (form.IsEmpty())
-    return 0;
+    return nullptr;
   m_formName = form;
+  return pControl;
+}
+
+long CZQPreferenceSet::LoadPreferenceValues(void* context, ZQStatusList& status)
+{
+  status = ZQStatusList{};
+  ZQControlStruct* pControl = LookUpForm(context);
+  if (!pControl)
+    return 0;
   m_serverName = pControl->server;
 
   int rc = FindUserEntry(pControl, m_formName, status);
@@ -311,15 +324,10 @@ long CZQPreferenceSet::LoadPreferenceValues(void* context, ZQStatusList& status)
 long CZQPreferenceSet::SavePreferenceValues(void* context, ZQStatusList& status)
 {
   status = ZQStatusList{};
-  CZQServer* pServer = static_cast<CZQServer*>(context);
-  if (m_bFormMissing || !pServer)
+  // Nothing is called before a load or lookup has found the form.
+  ZQControlStruct* pControl = m_bFormMissing ? nullptr : LookUpForm(context);
+  if (!pControl)
     return 0;
-  ZQControlStruct* pControl = pServer->GetControl();
-  CGNString form;
-  FindFormName(pControl, m_formFieldId.GetId(), form);
-  if (form.IsEmpty())
-    return 0;
-  m_formName = form;
 
   for (int i = m_pending.GetCount() - 1; i >= 0; --i)
     if (m_knownIds.Find(m_pending.GetItem(i)->GetFieldId()) < 0)

@@ -40,6 +40,10 @@ struct PreferenceDefEntry {
 // 6 an unsigned decimal; any other type, or no text, a null value.
 void SetPreferenceValueFromText(CZQValueStruct& value, int32_t dataType, const char* pszText);
 
+class CZQQualifier;
+// The qualification that the user field equals the user's login name.
+void SetUserQualifier(CZQQualifier& qualifier, ZQInternalId userField, const char* pszUser);
+
 class CZQPreferenceDef : public CZQInternalId {
 public:
   explicit CZQPreferenceDef(const PreferenceDefEntry& row);
@@ -112,6 +116,9 @@ public:
   int GetPendingCount() const { return m_pending.GetCount(); }
 
 protected:
+  // The connection's control record once the form is found; null without
+  // a connection or a form.
+  ZQControlStruct* LookUpForm(void* context);
   // What a list load hands a file set: the entry, its values and status.
   void TakeEntry(const CZQEntryId& id, const CZQFieldValueList& values, const CGNString& server);
   void ReplaceLastStatus(ZQStatusList& api);

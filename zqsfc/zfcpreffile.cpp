@@ -17,6 +17,13 @@
 #include "zfccentral.h"
 #include "zfcserver.h"
 
+const char kCentralErrRefreshNoModifiedDate[] = "Unable to retrieve value for Modified Date";
+const char kCentralErrNoSchema[] = "Schema name is empty";
+const char kCentralErrNoFileContent[] = "Unable to retrieve value for File Content";
+const char kCentralErrStoreNoModifiedDate[] = "Unable to retrive value of Modified Date field";
+const char kCentralErrWrongEntry[] = "Wrong entry in the cache file";
+const char kCentralErrNoFile[] = "File doesn't exist in the disk";
+
 namespace {
 
 const char kPrefFileModifiedDate[] = "Modified Date";
@@ -251,7 +258,7 @@ bool CZQPreferenceFile::Refresh(CZQServer* pServer, CGNString& error, bool bForc
     return true;
   uint32_t serverTime = 0;
   if (!GetModifiedDate(serverTime)) {
-    error = "Unable to retrieve value for Modified Date";
+    error = kCentralErrRefreshNoModifiedDate;
     return false;
   }
   bool bNameChanged = false;
@@ -274,13 +281,13 @@ bool CZQPreferenceFile::Refresh(CZQServer* pServer, CGNString& error, bool bForc
   CGNString form;
   FindFormName(pControl, kCentralFileFormField, form);
   if (form.IsEmpty()) {
-    error = "Schema name is empty";
+    error = kCentralErrNoSchema;
     return false;
   }
   m_formName = form;
   CZQValueStruct content;
   if (!GetValue(kPrefFileContent, content)) {
-    error = "Unable to retrieve value for File Content";
+    error = kCentralErrNoFileContent;
     return false;
   }
 
@@ -341,7 +348,7 @@ bool CZQPreferenceFile::Store(CZQServer* pServer, CGNString& error, bool bForce)
 {
   uint32_t seconds = 0;
   if (!GetModifiedDate(seconds)) {
-    error = "Unable to retrive value of Modified Date field";
+    error = kCentralErrStoreNoModifiedDate;
     return false;
   }
   CGNString path = GetLocalPath();
@@ -352,7 +359,7 @@ bool CZQPreferenceFile::Store(CZQServer* pServer, CGNString& error, bool bForce)
   if (bForce && nState == 2)
     nState = 1;
   if (nState == 3) {
-    error = "Wrong entry in the cache file";
+    error = kCentralErrWrongEntry;
     return false;
   }
   if (nState == 2)
@@ -375,7 +382,7 @@ bool CZQPreferenceFile::Store(CZQServer* pServer, CGNString& error, bool bForce)
     SetValue(kPrefFileContent, sized);
   }
   if (!PrefFileExists(path)) {
-    error = "File doesn't exist in the disk";
+    error = kCentralErrNoFile;
     return false;
   }
   ZQStatusList status{};

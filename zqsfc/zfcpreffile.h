@@ -26,6 +26,14 @@ class CZQPreferenceFileList;
 
 constexpr ZQInternalId kCentralFileFormField = 30006;
 
+// The error texts of the file operations, as the user sees them.
+extern const char kCentralErrRefreshNoModifiedDate[];
+extern const char kCentralErrNoSchema[];
+extern const char kCentralErrNoFileContent[];
+extern const char kCentralErrStoreNoModifiedDate[];
+extern const char kCentralErrWrongEntry[];
+extern const char kCentralErrNoFile[];
+
 class CZQPreferenceFile : public CZQPreferenceSet {
 public:
   // Known field ids start as the process-wide central-file field ids.

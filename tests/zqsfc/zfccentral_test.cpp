@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../support/testpaths.h"
+#include "osconfig.h"
 #include "zfccentral.h"
 #include "zfcpreffixture.h"
 #include "zfcserverfixture.h"
@@ -168,12 +169,21 @@ TEST_F(CentralFileListTest, StoreHonoursTheStoreSettingAndMakesNewFiles)
 
   std::string path = folder_ + "\\new.zqq";
   std::ofstream(path, std::ios::binary) << "new macro";
+  // A record left from elsewhere does not make a file without an entry current.
+  OSSetConfig(CGNString("5,SERVER_REFRESHED"), CGNString("Macros"), CGNString(path.c_str()),
+              GetCentralFileLocalStatePath());
   CGNStringList names = List({"M1", "Fresh"});
   CGNStringList paths = List({folder_ + "\\m1.zqq", path});
   std::ofstream(folder_ + "\\m1.zqq", std::ios::binary) << "macro 1";
   EXPECT_TRUE(list_->StoreFiles(pServer_, &names, &paths, 0, &tracker, 3, false));
   EXPECT_EQ(tracker.reports, (std::vector<std::string>{"failed M1: File doesn't exist in the disk",
                                                        "ok Fresh"}));
+  // The new file made a new entry of the list's type and recorded the server's time.
+  CGNString record;
+  OSGetConfig(record, CGNString(""), CGNString("Macros"), CGNString(path.c_str()),
+              GetCentralFileLocalStatePath());
+  EXPECT_NE(std::string(record).find(",SERVER_REFRESHED"), std::string::npos) << record;
+  EXPECT_NE(std::string(record), "5,SERVER_REFRESHED");
   EXPECT_EQ(server_.CallCount(kProcCreateEntry), 1);
   EXPECT_EQ(Names(0), (std::vector<std::string>{"M1", "M2", "M3", "Fresh"}));
 
@@ -201,6 +211,20 @@ TEST_F(CentralFileListTest, DeleteRemovesOnlyWhatTheServerDeleted)
   ASSERT_EQ(tracker.reports.size(), 1u);
   EXPECT_EQ(tracker.reports[0].rfind("failed M2: ", 0), 0u) << tracker.reports[0];
   EXPECT_EQ(Names(0), std::vector<std::string>{"M2"});
+}
+
+TEST_F(CentralFileListTest, ARunByANameTwoFilesShareHandlesTheFirst)
+{
+  ASSERT_NO_FATAL_FAILURE(StartList(CentralFileForm() + kFiles +
+                                    "entry\n2 Demo\n6 100\n20010 0\n20020 t1.zqq=1\n20030 Twin\n"
+                                    "entry\n2 Demo\n6 100\n20010 0\n20020 t2.zqq=2\n20030 Twin\n"));
+  CGNStringList names = List({"Twin"});
+  RecordingTracker tracker;
+  EXPECT_TRUE(list_->DeleteFiles(pServer_, &names, nullptr, 0, &tracker));
+  EXPECT_EQ(tracker.reports, std::vector<std::string>{"ok Twin"});
+  EXPECT_EQ(Names(0), (std::vector<std::string>{"M1", "M2", "M3", "Twin"}));
+  EXPECT_EQ(server_.OutputLines("process "),
+            std::vector<std::string>{"*ZorvicDeleteUserCentralFile deletes 000000000000007"});
 }
 
 TEST_F(CentralFileListTest, ATrackerStopsTheRunAfterTheFirstFile)

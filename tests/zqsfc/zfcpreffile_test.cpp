@@ -84,6 +84,52 @@ TEST(PreferenceFileNames, NamesFromTheServerAreMadeSafe)
   }
 }
 
+TEST(PreferenceFileNames, ErrorTextsAreTheUsersOwn)
+{
+  // Texts users and their scripts know; the misspelt one included.
+  static const struct {
+    const char* text;
+    const char* expected;
+  } kCases[] = {
+      {kCentralErrRefreshNoModifiedDate, "Unable to retrieve value for Modified Date"},
+      {kCentralErrNoSchema, "Schema name is empty"},
+      {kCentralErrNoFileContent, "Unable to retrieve value for File Content"},
+      {kCentralErrStoreNoModifiedDate, "Unable to retrive value of Modified Date field"},
+      {kCentralErrWrongEntry, "Wrong entry in the cache file"},
+      {kCentralErrNoFile, "File doesn't exist in the disk"},
+  };
+  for (const auto& c : kCases)
+    EXPECT_STREQ(c.text, c.expected);
+}
+
+TEST(PreferenceFileNames, AnEntryWithoutTheFieldTakesNoValue)
+{
+  CZQPreferenceFile file(nullptr);
+  file.GetKnownFieldIds().AddUnique(CZQInternalId(20020));
+  file.GetKnownFieldIds().AddUnique(CZQInternalId(20030));
+  CZQFieldValueStruct content;
+  content.SetFieldId(20020);
+  content.GetValue().SetAttachment("x.srh", 0, 0, ZQLOC_FILENAME);
+  CZQFieldValueList values;
+  values.Add(content);
+  CZQEntryId id;
+  ASSERT_TRUE(id.SetFromText(CGNString("000000000000007")));
+  ZQStatusList none{};
+  file.TakeListedEntry(id, values, CGNString("srv"), none);
+  // The loaded entry lacks "Object Name": nothing is stored, and it says so.
+  EXPECT_EQ(file.SetPreferenceValue("Object Name", CGNString("x"), nullptr, nullptr), 0);
+  CZQValueStruct name;
+  name.SetChar("x");
+  EXPECT_FALSE(file.SetValue("Object Name", name));
+  EXPECT_EQ(file.GetPendingCount(), 0);
+  // A field it has takes one.
+  CZQValueStruct moved;
+  moved.SetAttachment("y.srh", 0, 0, ZQLOC_FILENAME);
+  EXPECT_TRUE(file.SetValue("File Content", moved));
+  EXPECT_EQ(std::string(file.GetLocalPath()), "y.srh");
+  EXPECT_EQ(std::string(file.GetServerName()), "srv");
+}
+
 // One central file of type 3 ("Search Files", folder in the scratch
 // folder) per fixture entry, through the process-wide list.
 class PreferenceFileTest : public ConnectedServerTest {
@@ -316,6 +362,16 @@ TEST_F(PreferenceFileTest, StoreByTheLocalState)
       EXPECT_EQ(Record(path), std::to_string(modified.GetTimeValue()) + ",SERVER_REFRESHED");
     }
   }
+}
+
+TEST_F(PreferenceFileTest, WithoutTheFormARefreshFindsNoSchema)
+{
+  // The creation asks for the form twice and once per file; later lookups fail.
+  ASSERT_NO_FATAL_FAILURE(StartFiles(std::string(kTwoFiles) + "fail 11 9001 5 0\n"));
+  CGNString error;
+  EXPECT_FALSE(Refresh(File("A"), error));
+  EXPECT_STREQ(error, "Schema name is empty");
+  EXPECT_EQ(server_.CallCount(kProcGetEntryBlob), 0);
 }
 
 TEST_F(PreferenceFileTest, AModifiedFileThatCannotBeExaminedSaysWhy)
