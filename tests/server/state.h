@@ -528,8 +528,9 @@ class State {
   bool GetListSQLForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
   bool ExecuteProcessForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
   // statecentral.cpp: the server's own processes ("*" names) of 117;
-  // false with the error in *err.
-  bool RunServerProcess(const std::string &name, const ZQFieldValueList &parameters, Messages *err);
+  // kFailed with the error in *err.
+  enum class OwnProcess { kDone, kAsAnyProcess, kFailed };
+  OwnProcess RunServerProcess(const std::string &name, const ZQFieldValueList &parameters, Messages *err);
   struct Role {
     std::string application, name;
     uint32_t id = 0, type = 0;

@@ -7,7 +7,8 @@
 // "<active link> command".
 //
 // A name that starts with "*" is one of the server's own processes
-// (statecentral.cpp): its output is empty, a failure its status alone.
+// (statecentral.cpp): what it does itself answers with an empty output, a
+// failure with its status alone.
 //
 // Each request leaves one line on the server's standard output:
 //   116 <active link> <selector> <selector> time <t> keywords <n>
@@ -89,8 +90,9 @@ bool State::ExecuteProcessForActiveLink(Request &r, const ZQControlPart &, Answe
   printf("117 %s %u %d %d time %d keywords %u parameters %u wanted %u\n", name, selector1, selector2, selector3,
          time, keywords->numItems, parameters->numItems, wanted);
   fflush(stdout);
-  if (name[0] == '*') {
-    if (!RunServerProcess(name, *parameters, &a->error)) return true;
+  OwnProcess own = name[0] == '*' ? RunServerProcess(name, *parameters, &a->error) : OwnProcess::kAsAnyProcess;
+  if (own == OwnProcess::kFailed) return true;
+  if (own == OwnProcess::kDone) {
     Bytes part = Word(0);
     Append(&part, CountedText(""));
     Append(&part, CountedText(wanted & kWantCommand ? std::string(name) + " command" : ""));

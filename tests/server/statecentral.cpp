@@ -1,8 +1,10 @@
 // The server's own processes, named with a leading "*" where an active
 // link's name would stand (117): "*ZorvicDeleteUserCentralFile" deletes
 // the entry of the central-file form (the first form holding field 30006)
-// whose id field 1 of the second value list names. Any other such name is
-// refused with 8810; a missing or unknown entry with 8802.
+// whose id field 1 of the second value list names (a missing or unknown
+// entry: 8802); "*ZorvicApplicationCommand" and "*ZorvicDeleteAlert" answer
+// as any process does (the fixture's "process" statement). Any other such
+// name is refused with 8810.
 #include "state.h"
 
 namespace testserver {
@@ -13,10 +15,12 @@ constexpr uint32_t kCentralFileFormField = 30006;
 
 }  // namespace
 
-bool State::RunServerProcess(const std::string &name, const ZQFieldValueList &parameters, Messages *err) {
+State::OwnProcess State::RunServerProcess(const std::string &name, const ZQFieldValueList &parameters,
+                                          Messages *err) {
+  if (name == "*ZorvicApplicationCommand" || name == "*ZorvicDeleteAlert") return OwnProcess::kAsAnyProcess;
   if (name != "*ZorvicDeleteUserCentralFile") {
     err->push_back({2, kNoSuchObject, "No such server process", name});
-    return false;
+    return OwnProcess::kFailed;
   }
   std::string id;
   for (uint32_t i = 0; i < parameters.numItems; i++)
@@ -28,12 +32,12 @@ bool State::RunServerProcess(const std::string &name, const ZQFieldValueList &pa
     if (!form && f.fields.count(kCentralFileFormField)) form = &f;
   if (!form) {
     err->push_back({2, kNoSuchForm, "No form holds the field", std::to_string(kCentralFileFormField)});
-    return false;
+    return OwnProcess::kFailed;
   }
   ZQEntryIdType entry{};
   snprintf(entry, sizeof entry, "%s", id.c_str());
   Log("process " + name + " deletes " + OrDash(id.c_str()));
-  return DoDelete(form->name.c_str(), ZQEntryIdList{1, &entry}, err);
+  return DoDelete(form->name.c_str(), ZQEntryIdList{1, &entry}, err) ? OwnProcess::kDone : OwnProcess::kFailed;
 }
 
 }  // namespace testserver
