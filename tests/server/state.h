@@ -20,7 +20,8 @@
 // (the procedure table and transfers in parts), statedef.cpp (form and field
 // definitions), stateworkflow.cpp (filters, active links and escalations),
 // statecontainer.cpp (containers), statealert.cpp (alert registrations),
-// stateappstate.cpp (application states, id look-ups by name).
+// stateappstate.cpp (application states, id look-ups by name),
+// statecentral.cpp (the server's own processes: central-file deletion).
 #pragma once
 
 #include <cstdint>
