@@ -236,7 +236,8 @@ TEST_F(SectionTextTest, WritesReplaceTheLineAtTheEnd)
     const char* value;
     const char* after;
   } kCases[] = {
-      {"b=1\na=2", " a ", " x ", "b=1\na=\" x \"\n"},
+      {"b=1\na=2", "a", " x ", "b=1\na=\" x \"\n"},
+      {"b=1\na=2\n", " b ", "3", "a=2\nb=3\n"},
       {"", "k", "v", "k=v\n"},
       {"a=1\n\nb=2\n", "A", "9", "\nb=2\nA=9\n"},
       {"a=1\nb=2\n", "c", "", "a=1\nb=2\nc=\n"},
@@ -251,8 +252,10 @@ TEST_F(SectionTextTest, WritesReplaceTheLineAtTheEnd)
       set_.SetPreferenceValue("Recent Forms", CGNString(""), nullptr, nullptr);
     EXPECT_EQ(set_.SetPreferenceValue(c.key, CGNString(c.value), "Recent Forms", nullptr), 1);
     EXPECT_EQ(Text(), c.after);
+    // Read back by the key in capitals: keys inside a section ignore case.
     CGNString trimmedKey;
     CGNString(c.key).LeftRightTrim(trimmedKey);
+    trimmedKey.ToUpper();
     long result = 0;
     EXPECT_EQ(Get(trimmedKey, "Recent Forms", &result), c.value);
     EXPECT_EQ(result, 1);
