@@ -12,7 +12,6 @@
 #include "odbcutil.h"
 #include "sqllocaldec.h"
 #include "zqalloc.h"
-#include "zqencode.h"
 #include "zqfree.h"
 
 namespace {
@@ -91,17 +90,20 @@ int EncodeValue(Writer &w, const ZQValueStruct &v) {
     }
     return 0;
   }
-  // Every other form is the client API's own.
-  for (int size = int(kBufferStep);; size += int(kBufferStep)) {
-    std::vector<char> buffer(size_t(size), '\0');
-    int position = 0;
-    int rc = EncodeValueText(&v, &position, size, buffer.data());
-    if (rc == 0) {
-      w.Raw(buffer.data());
-      return 0;
-    }
-    if (rc != -3 || size > (1 << 30)) return rc == -3 ? kQualNoMemory : rc;
+  w.Number(v.dataType);
+  if (IsSignedType(v.dataType)) {
+    w.Number(v.u.intVal);
+  } else if (IsUnsignedType(v.dataType)) {
+    w.Number(v.u.ulongVal);
+  } else if (v.dataType == ZQDATA_TYPE_REAL) {
+    char text[40];
+    snprintf(text, sizeof text, "%.10lg", v.u.realVal);
+    w.Raw(text);
+    w.Raw("\\");
+  } else if (v.dataType != ZQDATA_TYPE_NULL) {
+    return kQualBadDataType;  // structured values have no use here
   }
+  return 0;
 }
 
 // One step of the walk: a qualifier or an operand still to write.
@@ -272,7 +274,7 @@ int DecodeValue(Reader &in, ZQValueStruct *v) {
   if (type == ZQDATA_TYPE_NULL) {
     ok = true;
   } else if (IsSignedType(type)) {
-    long long n;
+    long long n = 0;
     ok = in.Number(&n);
     v->u.intVal = static_cast<int32_t>(n);
   } else if (IsUnsignedType(type)) {

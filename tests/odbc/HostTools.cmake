@@ -12,9 +12,15 @@ if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
   target_compile_features(zqodbc_host PUBLIC cxx_std_20)
   target_include_directories(zqodbc_host PUBLIC ${CMAKE_SOURCE_DIR}/odbc)
   target_compile_options(zqodbc_host PRIVATE ${zqodbc_host_flags})
-  target_include_directories(zqodbc_host PUBLIC ${CMAKE_SOURCE_DIR}/api/include)
-  # The API's allocation, Free functions and value writer, natively.
-  target_link_libraries(zqodbc_host PUBLIC zq_fuzz_mb_api zq_fuzz_api)
+  # The client API's heap and Free functions, which the driver's
+  # qualifications are built on and released with.
+  file(GLOB zqodbc_host_api_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/records/zqfree*.cpp)
+  add_library(zqodbc_host_api STATIC ${zqodbc_host_api_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  target_compile_features(zqodbc_host_api PUBLIC cxx_std_20)
+  target_include_directories(zqodbc_host_api PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+    PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
+  target_compile_options(zqodbc_host_api PRIVATE ${zqodbc_host_flags})
+  target_link_libraries(zqodbc_host PUBLIC zq_fuzz_mb_api zqodbc_host_api)
   file(GLOB zqodbc_host_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/odbc/*_test.cpp)
   add_executable(zqodbc_host_test ${zqodbc_host_tests})
   target_compile_options(zqodbc_host_test PRIVATE ${zqodbc_host_flags})
