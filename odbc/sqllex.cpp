@@ -8,6 +8,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+
 #include "mbutil.h"
 #include "odbcmsg.h"
 #include "odbcutil.h"
@@ -30,7 +32,7 @@ bool IsSymbolStart(char c) { return c && strchr("()*+,/=?-<>", c); }
 class Scanner {
  public:
   Scanner(StatementRecord &statement, SqlCursor &cursor, char *buffer)
-      : statement_(statement), p_(cursor.text), left_(cursor.remaining), buffer_(buffer),
+      : statement_(statement), cursor_(cursor), p_(cursor.text), left_(cursor.remaining), buffer_(buffer),
         max_(statement.simpleQuery ? kSimpleElementMax : kElementMax) {
     buffer_[0] = '\0';
   }
@@ -58,18 +60,36 @@ class Scanner {
     while (left_ > 0 && IsWhite(*p_)) Skip();
   }
   unsigned short Fail(unsigned short number, const char *argument) {
-    statement_.previousWord.clear();
+    forget_ = true;
     if (argument) SetMessageArgument(statement_, argument);
     return number;
   }
+  // The word just scanned becomes the previous word.
+  void RememberWord(const char *start) {
+    word_ = start;
+    wordLength_ = SDWORD(p_ - start);
+  }
+  const char *position() const { return p_; }
   void Store(SqlCursor &cursor) const {
     cursor.text = p_;
     cursor.remaining = left_;
+    if (forget_) {
+      cursor.previousWord = nullptr;
+      cursor.previousLength = 0;
+    } else if (word_) {
+      cursor.previousWord = word_;
+      cursor.previousLength = wordLength_;
+    }
   }
   char *buffer() { return buffer_; }
+  const SqlCursor &cursor() const { return cursor_; }
 
  private:
   StatementRecord &statement_;
+  const SqlCursor &cursor_;
+  const char *word_ = nullptr;
+  SDWORD wordLength_ = 0;
+  bool forget_ = false;
   const char *p_;
   SDWORD left_;
   char *buffer_;
@@ -118,15 +138,16 @@ unsigned short ScanNumber(Scanner &s, SWORD *elementClass) {
   }
 }
 
-unsigned short ScanWord(StatementRecord &statement, Scanner &s, SWORD *elementClass) {
+unsigned short ScanWord(Scanner &s, SWORD *elementClass) {
+  const char *start = s.position();
   while (!s.AtEnd() && !EndsWord(s.Current()))
     if (unsigned short rc = s.Take()) return rc;
-  *elementClass = ClassifyWord(statement, s.buffer(), s.Current());
-  statement.previousWord = s.buffer();
+  *elementClass = ClassifyWord(s.cursor(), s.buffer(), s.Current());
+  s.RememberWord(start);
   return 0;
 }
 
-unsigned short ScanElement(StatementRecord &statement, Scanner &s, SWORD *elementClass) {
+unsigned short ScanElement(Scanner &s, SWORD *elementClass) {
   s.SkipWhite();
   if (s.AtEnd() || s.Current() == '\0') {
     *elementClass = ELEMENT_END;
@@ -200,7 +221,7 @@ unsigned short ScanElement(StatementRecord &statement, Scanner &s, SWORD *elemen
       return 0;
     default:
       if (IsDigit(c)) return ScanNumber(s, elementClass);
-      return ScanWord(statement, s, elementClass);
+      return ScanWord(s, elementClass);
   }
 }
 
@@ -220,14 +241,15 @@ void SetMessageArgument(StatementRecord &statement, const char *text, size_t len
   statement.messageArgument[n] = '\0';
 }
 
-SWORD ClassifyWord(const StatementRecord &statement, const char *word, char next) {
+SWORD ClassifyWord(const SqlCursor &cursor, const char *word, char next) {
   bool reserved = false;
   for (const char *r : kReservedWords)
     if (EqualNoCase(word, r)) reserved = true;
   if (!reserved) return ELEMENT_IDENTIFIER;
   bool user = EqualNoCase(word, "USER");
   if (user || EqualNoCase(word, "GROUP")) {
-    const char *previous = statement.previousWord.c_str();
+    std::string last(cursor.previousWord ? cursor.previousWord : "", size_t(cursor.previousLength));
+    const char *previous = last.c_str();
     if (next == '.' || EqualNoCase(previous, "FROM") || (user && EqualNoCase(previous, "USER")))
       return ELEMENT_IDENTIFIER;
   }
@@ -236,7 +258,7 @@ SWORD ClassifyWord(const StatementRecord &statement, const char *word, char next
 
 unsigned short GetToken(StatementRecord &statement, SqlCursor &cursor, char *buffer, SWORD *elementClass) {
   Scanner s(statement, cursor, buffer);
-  unsigned short rc = ScanElement(statement, s, elementClass);
+  unsigned short rc = ScanElement(s, elementClass);
   s.Store(cursor);
   return rc;
 }

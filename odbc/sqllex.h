@@ -16,9 +16,14 @@ constexpr SDWORD kSimpleElementMax = 1025;
 constexpr SDWORD kElementMax = 32501;
 constexpr SDWORD kElementBuffer = 32504;
 
+// A position in the text with the lexer's previous word there (the last
+// plain word scanned, which decides USER and GROUP), so that restoring a
+// cursor also restores the word.
 struct SqlCursor {
   const char *text;
   SDWORD remaining;
+  const char *previousWord = nullptr;
+  SDWORD previousLength = 0;
 };
 
 unsigned short GetToken(StatementRecord &statement, SqlCursor &cursor, char *buffer, SWORD *elementClass);
@@ -30,5 +35,6 @@ unsigned short GetString(StatementRecord &statement, SqlCursor &cursor, ParseNod
                          char *buffer);
 unsigned short GetInteger(StatementRecord &statement, SqlCursor &cursor, UDWORD *value, char *buffer);
 unsigned short GetNumber(StatementRecord &statement, SqlCursor &cursor, double *value, char *buffer, SWORD *scale);
-// ELEMENT_KEYWORD or ELEMENT_IDENTIFIER for a word followed by next.
-SWORD ClassifyWord(const StatementRecord &statement, const char *word, char next);
+// ELEMENT_KEYWORD or ELEMENT_IDENTIFIER for a word followed by next, after
+// the cursor's previous word.
+SWORD ClassifyWord(const SqlCursor &cursor, const char *word, char next);

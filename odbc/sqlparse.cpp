@@ -388,13 +388,8 @@ Status ComparisonTail(Parser &p, SDWORD left, SDWORD *out) {
     return GetKeyword(p.st, p.cursor, nullptr, p.buffer());
   }
   bool negated = Same(word, "NOT");
-  if (negated) {
-    if (Status rc = GetKeyword(p.st, p.cursor, nullptr, p.buffer())) return rc;
-    if (!Same(p.buffer(), "LIKE") && !Same(p.buffer(), "IN")) {
-      SetMessageArgument(p.st, "IN");
-      return kSqlExpected;
-    }
-  }
+  if (negated && !p.ProbeKeyword("LIKE"))
+    if (Status rc = GetKeyword(p.st, p.cursor, "IN", p.buffer())) return rc;
   if (Same(p.buffer(), "IN")) {
     if (Status rc = GetSymbol(p.st, p.cursor, "(", p.buffer())) return rc;
     SDWORD list;
@@ -929,10 +924,9 @@ unsigned short Parse(StatementRecord &statement, IsamConnection *isam, const cha
                      ParseNode **tree) {
   *tree = nullptr;
   statement.simpleQuery = 1;
-  statement.previousWord.clear();
   statement.messageArgument[0] = '\0';
   Parser p{statement};
-  p.cursor = {text, length == SQL_NTS ? SDWORD(strlen(text)) : length};
+  p.cursor = {text, length == SQL_NTS ? SDWORD(strlen(text)) : length, nullptr, 0};
   if (Status rc = GetKeyword(statement, p.cursor, nullptr, p.buffer())) return rc;
   if (Status rc = CreateTree(&p.tree, isam)) return rc;
   SDWORD node = kNoNode;

@@ -4,7 +4,7 @@
 // statement handle's own record grows around these fields.
 #pragma once
 
-#include <string>
+#include <stddef.h>
 
 #include "odbcsql.h"
 
@@ -19,8 +19,6 @@ struct StatementRecord {
   SDWORD simpleQuery = 1;
   char messageArgument[kMessageArgumentSize + 1] = {};
   char isamMessage[kIsamMessageSize + 1] = {};
-  // The lexer's last plain word of the current parse.
-  std::string previousWord;
 };
 
 // Puts text (cut to the field's capacity) into the message argument.

@@ -43,10 +43,15 @@ SDWORD AllocateNode(ParseNode **tree, SWORD kind) {
   ParseNode *nodes = *tree;
   auto &root = nodes[0].node.root;
   if (root.lastNode + 1 >= root.capacity) {
-    SDWORD capacity = root.capacity + kNodeStep;
+    // Steps of 16 nodes, grown with the block so that a statement of
+    // thousands of terms is not copied over and over.
+    SDWORD step = root.capacity / 2 / kNodeStep * kNodeStep;
+    if (step < kNodeStep) step = kNodeStep;
+    if (root.capacity > INT32_MAX / int(sizeof(ParseNode)) - step) return kNoNode;
+    SDWORD capacity = root.capacity + step;
     auto *grown = static_cast<ParseNode *>(ZQRealloc(nodes, size_t(capacity) * sizeof(ParseNode)));
     if (!grown) return kNoNode;
-    memset(grown + grown[0].node.root.capacity, 0, size_t(kNodeStep) * sizeof(ParseNode));
+    memset(grown + grown[0].node.root.capacity, 0, size_t(step) * sizeof(ParseNode));
     grown[0].node.root.capacity = capacity;
     *tree = nodes = grown;
   }
