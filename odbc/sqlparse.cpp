@@ -519,7 +519,8 @@ Status TablePrimary(Parser &p, SDWORD *out) {
   if (Status rc = GetIdentifier(p.st, p.cursor, &p.tree, &name, p.buffer())) return rc;
   p.ProbeKeyword("AS");
   SqlCursor start = p.cursor;
-  if (GetIdentifier(p.st, p.cursor, &p.tree, &alias, p.buffer()) != 0) {
+  if (Status rc = GetIdentifier(p.st, p.cursor, &p.tree, &alias, p.buffer())) {
+    if (rc == kOdbcMemory) return rc;
     p.cursor = start;
     alias = kNoNode;
   }
@@ -681,7 +682,8 @@ Status SelectList(Parser &p, SDWORD *first) {
       if (Status rc = GetIdentifier(p.st, p.cursor, &p.tree, &alias, p.buffer())) return rc;
     } else {
       SqlCursor start = p.cursor;
-      if (GetIdentifier(p.st, p.cursor, &p.tree, &alias, p.buffer()) != 0) {
+      if (Status rc = GetIdentifier(p.st, p.cursor, &p.tree, &alias, p.buffer())) {
+        if (rc == kOdbcMemory) return rc;
         p.cursor = start;
         alias = kNoNode;
       }

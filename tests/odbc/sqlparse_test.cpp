@@ -64,6 +64,12 @@ TEST_F(SqlParseTest, SimpleQueriesGoToTheServerWhole) {
   }
 }
 
+TEST_F(SqlParseTest, DecimalTheFirstColumnToo) {
+  source_.AddTable("d", {MemColumn("amount", SQL_DECIMAL, 10, 2, 30), MemColumn("b", SQL_INTEGER, 10, 0, 31)});
+  ASSERT_EQ(ParseOnly("SELECT * FROM d WHERE amount = 1.25"), 0);
+  EXPECT_EQ(WhereText(), "4\\1\\1\\30\\2\\10\\4\\1.25\\");
+}
+
 TEST_F(SqlParseTest, DecimalLiteralsFollowTheLocale) {
   // Written with "." and then put in the local format; never 125.
   const char *old = setlocale(LC_NUMERIC, nullptr);

@@ -198,3 +198,22 @@ TEST_F(SqlSemanticTest, LongChainsCheckWithoutDeepRecursion) {
     EXPECT_EQ(FirstValue().valueType, SQL_INTEGER);
   }
 }
+
+TEST_F(SqlSemanticTest, BoundColumnsAreMarkedInUse) {
+  // The table layer reads only the columns the statement uses.
+  ASSERT_EQ(Prepare("SELECT a FROM t WHERE b > 1 AND cost < 2"), 0);
+  const ParseNode &table = Node(Node(Statement().node.select.tables).node.tables.table);
+  ASSERT_TRUE(table.node.table.handle);
+  const IsamTable &t = *table.node.table.handle;
+  for (const IsamColumn &c : t.columns) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.inUse, c.name == "a" || c.name == kSerialQualColumn);
+  }
+  EXPECT_FALSE(t.listWithFieldsTried);
+  // A display-only column makes the layer try the list with fields.
+  IsamColumn shown = MemColumn("shown", SQL_CHAR, 10, -1, 20);
+  shown.displayOnly = true;
+  source_.AddTable("v", {shown});
+  ASSERT_EQ(Prepare("SELECT shown FROM v"), 0);
+  EXPECT_TRUE(Node(Node(Statement().node.select.tables).node.tables.table).node.table.handle->listWithFieldsTried);
+}
