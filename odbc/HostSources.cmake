@@ -17,6 +17,7 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqltree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqllex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlparseexpr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlqualify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlsemantic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqltypecheck.cpp)
