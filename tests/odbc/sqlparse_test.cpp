@@ -157,6 +157,13 @@ TEST_F(SqlParseTest, Shapes) {
   EXPECT_EQ(sort.node.sortColumns.descending, 1);
   EXPECT_EQ(Node(Node(sort.node.sortColumns.next).node.sortColumns.column).kind, NODE_COLUMN);
   EXPECT_EQ(Text(Node(Statement().node.select.values).node.values.alias), "first");
+  // A reserved word after FROM names a table; a plain word after an
+  // expression is its alias.
+  source_.AddTable("user", {MemColumn("name", SQL_CHAR, 30, -1, 40)});
+  ASSERT_EQ(ParseOnly("SELECT name n FROM user WHERE name = 'x'"), 0) << st_.messageArgument;
+  EXPECT_EQ(Text(Node(Node(Statement().node.select.tables).node.tables.table).node.table.name), "user");
+  EXPECT_EQ(Text(Node(Statement().node.select.values).node.values.alias), "n");
+  EXPECT_EQ(WhereText(), "4\\1\\1\\40\\2\\4\\1\\x\\");
   // Parameters are numbered in text order.
   ASSERT_EQ(ParseOnly("SELECT ? FROM t WHERE b = ? AND a LIKE ?"), 0);
   SDWORD p = tree_[0].node.root.firstParameter;
