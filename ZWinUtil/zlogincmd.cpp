@@ -302,8 +302,10 @@ int CLoginCommand::SpawnLoginThreads() {
       PostEnd(thread, m_nThreadID, m_bAbandoned);
     } else if (accessViolation) {
       m_loginDlg.Reset();
-      CAppEnv::SetLastUserAndPassword(const_cast<char*>(""), const_cast<char*>(""),
-                                      const_cast<char*>(static_cast<const char*>(m_homePath)));
+      // The user's own stored password goes too, not only the last user.
+      char* home = const_cast<char*>(static_cast<const char*>(m_homePath));
+      CAppEnv::SetLastUserAndPassword(const_cast<char*>(static_cast<const char*>(m_user)), const_cast<char*>(""), home);
+      CAppEnv::SetLastUserAndPassword(const_cast<char*>(""), const_cast<char*>(""), home);
       CAppEnv::SetLastAuthentication(CGNString(m_user), CGNString());
       m_password.Empty();
     }
@@ -382,7 +384,7 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
     return;
   }
   ResetEvent(m_hStatusGUIEvent);
-  bool posted = false;
+  bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
   while (WaitForSingleObject(m_hStatusGUIEvent, 5) == WAIT_TIMEOUT) {
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
     PumpWaitingMessages();
