@@ -93,16 +93,18 @@ END_MESSAGE_MAP()
 
 CLoginDlg::CLoginDlg(CLoginOwner* owner, CString& user, CString& password, CWnd* parent)
     : CWDialog(IDD_ZWUTL_LOGIN, parent), m_user(user), m_password(password), m_pOwner(owner), m_advanced(this) {
-  if (!m_user.IsEmpty()) {
-    unsigned char used = 0;
-    CGNString server, tcp, rpc;
-    CAppEnv::GetLastUserPrefServer(CGNString(m_user), used, server, tcp, rpc);
-    m_bUsingPrefServer = used;
-    m_prefServer = static_cast<const char*>(server);
-    m_tcpPort = static_cast<const char*>(tcp);
-    m_rpcNumber = static_cast<const char*>(rpc);
-  }
+  if (!m_user.IsEmpty()) ReadLastPrefServer();
   m_previousUser = m_user;
+}
+
+void CLoginDlg::ReadLastPrefServer() {
+  unsigned char used = 0;
+  CGNString server, tcp, rpc;
+  CAppEnv::GetLastUserPrefServer(CGNString(m_user), used, server, tcp, rpc);
+  m_bUsingPrefServer = used;
+  m_prefServer = static_cast<const char*>(server);
+  m_tcpPort = static_cast<const char*>(tcp);
+  m_rpcNumber = static_cast<const char*>(rpc);
 }
 
 INT_PTR CLoginDlg::DoModal() {
@@ -201,13 +203,7 @@ int CLoginDlg::PopulatePrefCombo() {
   m_prefServerBox.ResetContent();
   m_prefServerBox.SendMessage(CB_INSERTSTRING, 0, LPARAM(static_cast<const char*>(zwutl::LoginText(IDS_ZWUTL_NOPREFSERVER))));
   if (m_user.IsEmpty()) return 0;
-  unsigned char used = 0;
-  CGNString server, tcp, rpc;
-  CAppEnv::GetLastUserPrefServer(CGNString(m_user), used, server, tcp, rpc);
-  m_bUsingPrefServer = used;
-  m_prefServer = static_cast<const char*>(server);
-  m_tcpPort = static_cast<const char*>(tcp);
-  m_rpcNumber = static_cast<const char*>(rpc);
+  ReadLastPrefServer();
   if (m_prefServer.IsEmpty()) {
     m_prefServerBox.SetCurSel(0);
     return 1;

@@ -73,6 +73,8 @@ class ZWUTL_API CLoginDlg : public CWDialog {
   // preference server box; `offset` pixels out from the hidden position.
   POINT PanelOrigin(int offset) const;
   void OnPanelLostFocus();
+  // The user's last preference server, port and number into the members.
+  void ReadLastPrefServer();
 
   CButton m_okButton;
   CButton m_accountsButton;

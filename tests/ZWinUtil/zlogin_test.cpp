@@ -460,6 +460,70 @@ TEST_F(LoginTest, APreferenceServerHandsOverItsList) {
   EXPECT_EQ(std::string("390620"), std::string(rpc));
 }
 
+// The dialog alone: buttons follow the user, the user box is case
+// sensitive, a typed server brings the panel and "(none)" takes it away
+// and clears the server's values on OK.
+INT_PTR RunDialog(CLoginDlg& dlg, std::vector<Step> steps) {
+  g_steps = &steps;
+  g_next = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  INT_PTR result = dlg.DoModal();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(steps.size(), g_next);
+  return result;
+}
+
+TEST_F(LoginTest, TheButtonsAndTheUserBoxFollowTheUser) {
+  static const struct {
+    const char* user;
+    bool enabled;
+    int selected;
+  } kCases[] = {{"", false, -1}, {"joe", true, 0}, {"JOE", true, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.user);
+    CString user = c.user, password;
+    CLoginDlg dlg(&host_, user, password, nullptr);
+    bool ok = !c.enabled, accounts = !c.enabled;
+    int selected = -2;
+    EXPECT_EQ(IDCANCEL, RunDialog(dlg, {{"Login", [&](HWND d) {
+                                           ok = IsWindowEnabled(GetDlgItem(d, IDOK));
+                                           accounts = IsWindowEnabled(GetDlgItem(d, IDC_ZWUTL_ACCOUNTS));
+                                           selected = int(SendDlgItemMessageA(d, IDC_ZWUTL_USER, CB_GETCURSEL, 0, 0));
+                                           Click(d, IDCANCEL);
+                                         }}}));
+    EXPECT_EQ(c.enabled, ok);
+    EXPECT_EQ(c.enabled, accounts);
+    EXPECT_EQ(c.selected, selected);
+  }
+}
+
+TEST_F(LoginTest, NoneTakesThePanelAwayAndClearsTheServer) {
+  CString user = "joe", password;
+  CLoginDlg dlg(&host_, user, password, nullptr);
+  bool panelOut = false, panelIn = true;
+  std::vector<Step> steps{{"Login", [&](HWND d) { Type(d, IDC_ZWUTL_PREFSERVER, "prefhost"); }}};
+  for (const Step& p : Pause(20)) steps.push_back(p);
+  steps.push_back({"Login", [&](HWND d) {
+                     panelOut = dlg.IsAdvancedShown() != 0;
+                     HWND box = GetDlgItem(d, IDC_ZWUTL_PREFSERVER);
+                     SendMessageA(box, CB_SETCURSEL, 0, 0);
+                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_ZWUTL_PREFSERVER, CBN_SELCHANGE), LPARAM(box));
+                   }});
+  for (const Step& p : Pause(20)) steps.push_back(p);
+  steps.push_back({"Login", [&](HWND d) {
+                     panelIn = dlg.IsAdvancedShown() != 0;
+                     Click(d, IDOK);
+                   }});
+  EXPECT_EQ(IDOK, RunDialog(dlg, steps));
+  EXPECT_TRUE(panelOut);
+  EXPECT_FALSE(panelIn);
+  CString server;
+  EXPECT_EQ(0, dlg.GetPrefServer(&server));
+  EXPECT_EQ(0, dlg.IsUsingPrefServer());
+  EXPECT_TRUE(dlg.GetPrefTCP().IsEmpty());
+  EXPECT_TRUE(dlg.GetPrefRPC().IsEmpty());
+}
+
 // A server that takes connections and never answers.
 SOCKET SilentServer(int* port) {
   SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
