@@ -4,7 +4,7 @@
 // types into the login dialog and clicks, reads the status window and the
 // error dialog; the test application answers the message boxes. Three runs
 // leave screenshots in the scratch folder (loginpanel.bmp, loginstatus.bmp,
-// loginerror.bmp).
+// loginerror.bmp; the .png files beside this file are such, converted).
 #include <winsock2.h>
 #include <windows.h>
 
