@@ -8,6 +8,7 @@
 // thread sets between two waits is never lost.
 #include "zlogincmd.h"
 
+#include <cstdint>
 #include <ctime>
 #include <vector>
 

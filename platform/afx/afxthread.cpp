@@ -30,7 +30,6 @@ unsigned __stdcall ThreadEntry(void* param) {
 
 CWinThread::~CWinThread() {
   if (m_hThread) CloseHandle(m_hThread);
-  if (t_thread == this) t_thread = nullptr;
 }
 
 BOOL CWinThread::CreateThread(DWORD flags, UINT stack_size, LPSECURITY_ATTRIBUTES security) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zfcschma.h"
+#include "zlogincmd.h"
 #include "zloginerr.h"
 #include "zmultierr.h"
 #include "zserverinfo.h"
@@ -197,6 +198,22 @@ TEST(CLoginErrorDlg, AConnectionConflictLastsUntilCleared) {
     dlg.AddMessage("Plain", c.user, c.server);
     EXPECT_EQ(std::string(c.line), std::string(dlg.DetailsText()));
   }
+}
+
+TEST(CLoginCommand, ThreadIdsOfOneMomentGrowWithTheIndex) {
+  // The ids come from the time in 4-second steps: taken again when a step
+  // passed between the calls.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int first = CLoginCommand::GenerateThreadID(0);
+    int second = CLoginCommand::GenerateThreadID(1);
+    int third = CLoginCommand::GenerateThreadID(2);
+    if (CLoginCommand::GenerateThreadID(0) != first) continue;
+    EXPECT_NE(0, first);
+    EXPECT_EQ(int32_t(uint32_t(first) * 2u), second);
+    EXPECT_EQ(int32_t(uint32_t(first) * 3u), third);
+    return;
+  }
+  ADD_FAILURE() << "the clock moved on every time";
 }
 
 TEST(ZReadListOfServers, TheAccountsDialogsReading) {
