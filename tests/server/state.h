@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -416,6 +417,21 @@ class State {
   std::vector<Failure> failures_;
   std::map<uint32_t, int32_t> warnings_;
   std::map<uint32_t, uint32_t> callCounts_;
+  // statelogin.cpp: passwords and users logged in elsewhere, checked by
+  // the user check
+ public:
+  static bool IsLoginStatement(const std::string &word);
+  bool LoadLoginStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  // True with the refusal in the answer when the user check fails.
+  bool RefuseLogin(const ZQControlPart &c, Answer *a);
+  std::map<std::string, std::string> passwords_;
+  std::set<std::string> connectedElsewhere_;
+  struct {
+    int32_t number = 623;
+    std::string text = "Authentication failed";
+  } loginError_;
   // stateadmin.cpp: groups, users, SQL rows and the process result
  public:
   static bool IsAdminStatement(const std::string &word);
