@@ -52,9 +52,14 @@ size_t ClientBytesForCount(const char* p, size_t count)
   return used;
 }
 
+long long ReadCount(const char* p)
+{
+  return p ? strtoll(p, nullptr, 10) : 0;
+}
+
 bool ReadCountedText(const char*& p, CGNString& text)
 {
-  long nLength = atol(p);
+  long long nLength = ReadCount(p);
   p = PastSeparator(p);
   if (!p || nLength < 0)
     return false;
