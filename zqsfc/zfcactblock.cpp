@@ -249,13 +249,12 @@ CZQActionBlockReader::Step CZQActionBlockReader::MacroParm(const char*& p)
   // The name's character count, as bytes of this line; never past it.
   long long nChars = zfc::ReadCount(v);
   size_t nBytes = zfc::ClientBytesForCount(pName, size_t(nChars < 0 ? 0 : nChars));
-  if (nChars < 0 || nBytes > strlen(pName) || (nChars > 0 && nBytes == 0))
+  // A count that runs past the line finds no separator behind the name.
+  if (nChars < 0 || pName[nBytes] != '\\')
     return kFailed;
   CGNString name;
   name.CopyNBytes(pName, unsigned(nBytes));
-  const char* pValue = pName + nBytes;
-  if (*pValue == '\\')
-    ++pValue;
+  const char* pValue = pName + nBytes + 1;
   CZQMacroParmStruct* pParm = new (std::nothrow) CZQMacroParmStruct();
   if (!pParm)
     return kFailed;

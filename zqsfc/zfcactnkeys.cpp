@@ -88,6 +88,7 @@ int Decipher(const char* pszSource, int32_t keyNumber, CGNString& text)
       bytes += char(hi * 16 + lo);
     }
     body = bytes;
+    nLength = body.size();
   } else {
     body = Convert(body, WindowsCodingToUnixCodingExt);
   }
