@@ -4,8 +4,7 @@
 // and page-holder kinds, the reader of "field {" sections of definition
 // text, and CZQBaseFieldList, which owns the fields of a form. The other
 // kinds live beside it (zfccurr, zfcview, zfcbitmask, zfcumeasure, zfcatt,
-// zfcattpool). Not yet here: the table and column kinds (type codes 9 and
-// 10 make no object yet) and loading and saving through a server.
+// zfcattpool, zfctable). Not yet here: loading and saving through a server.
 #pragma once
 
 #include <cstdint>
