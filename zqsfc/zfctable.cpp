@@ -252,7 +252,8 @@ uint32_t CZQTableField::GetColumnProp220(uint32_t vui, ZQInternalId columnId)
 bool CZQTableField::SetColumnProp220(uint32_t vui, ZQInternalId columnId, uint32_t value)
 {
   CZQColumnField* p = DisplayedColumn(vui, columnId);
-  return p && p->SetDisplayPropLong(vui, kPropColumnOrder, int32_t(value));
+  // The order is the column's own setting, kept in its own list.
+  return p && p->GetDispInstList().SetPropUnsigned(vui, kPropColumnOrder, value) >= 0;
 }
 
 uint32_t CZQTableField::GetColumnProp223(uint32_t vui, ZQInternalId columnId)
