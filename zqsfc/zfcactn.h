@@ -156,6 +156,8 @@ private:
   void FreeExtension();
   void FromActiveLink(const ZQActiveLinkActionStruct& src);
   void FromFilter(const ZQFilterActionStruct& src);
+  template <class TUnion>
+  bool ExportCommonArm(TUnion& u);
   friend class CZQActionBlockReader;  // the block reader of zfcactblock.cpp
 
   uint32_t m_type = kNone;

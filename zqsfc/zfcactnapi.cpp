@@ -97,6 +97,25 @@ void CZQActionStruct::FromFilter(const ZQFilterActionStruct& src)
   m_bFilterForm = bFilterForm;
 }
 
+// The arms that both records have, filled alike.
+template <class TUnion>
+bool CZQActionStruct::ExportCommonArm(TUnion& u)
+{
+  switch (m_type) {
+  case kSetFields: return !m_pAssignments || m_pAssignments->Export(&u.setFields.fieldList);
+  case kProcess: u.process = Writable(m_texts[0]); return true;
+  case kPushFields: return !m_pPushFields || m_pPushFields->Export(&u.pushFields.pushFieldsList);
+  case kSQL: return !m_pSQL || m_pSQL->Export(&u.sqlCommand);
+  case kGotoGuideLabel: return !m_pGotoLabel || m_pGotoLabel->Export(&u.gotoGuide);
+  case kExitGuide: u.exitGuide.closeAll = m_pExitGuide && m_pExitGuide->GetCloseAll(); return true;
+  case kGoto:
+    u.gotoAction.tag = m_gotoTag;
+    u.gotoAction.fieldIdOrValue = m_number;
+    return true;
+  default: return false;
+  }
+}
+
 bool CZQActionStruct::ExportToActiveLinkAction(ZQActiveLinkActionStruct* pDest)
 {
   if (!pDest)
@@ -115,11 +134,10 @@ bool CZQActionStruct::ExportToActiveLinkAction(ZQActiveLinkActionStruct* pDest)
     return true;
   case kSetFields:
     pDest->action = ZQACTIVE_LINK_ACTION_FIELDS;
-    return !m_pAssignments || m_pAssignments->Export(&u.setFields.fieldList);
+    return ExportCommonArm(u);
   case kProcess:
     pDest->action = ZQACTIVE_LINK_ACTION_PROCESS;
-    u.process = Writable(m_texts[0]);
-    return true;
+    return ExportCommonArm(u);
   case kCharacteristics:
     pDest->action = ZQACTIVE_LINK_ACTION_SET_CHAR;
     u.characteristics.option = m_option;
@@ -146,10 +164,10 @@ bool CZQActionStruct::ExportToActiveLinkAction(ZQActiveLinkActionStruct* pDest)
     return m_parms.Export(&u.macro.macroParms);
   case kPushFields:
     pDest->action = ZQACTIVE_LINK_ACTION_FIELDP;
-    return !m_pPushFields || m_pPushFields->Export(&u.pushFields.pushFieldsList);
+    return ExportCommonArm(u);
   case kSQL:
     pDest->action = ZQACTIVE_LINK_ACTION_SQL;
-    return !m_pSQL || m_pSQL->Export(&u.sqlCommand);
+    return ExportCommonArm(u);
   case kOpenDialog:
     pDest->action = ZQACTIVE_LINK_ACTION_OPENDLG;
     return !m_pOpenDialog || m_pOpenDialog->ExportTo(&u.openDlg);
@@ -166,7 +184,7 @@ bool CZQActionStruct::ExportToActiveLinkAction(ZQActiveLinkActionStruct* pDest)
     return !m_pAutomation || m_pAutomation->ExportTo(&u.automation);
   case kGotoGuideLabel:
     pDest->action = ZQACTIVE_LINK_ACTION_GOTOGUIDELABEL;
-    return !m_pGotoLabel || m_pGotoLabel->Export(&u.gotoGuide);
+    return ExportCommonArm(u);
   case kCallGuide:
     pDest->action = ZQACTIVE_LINK_ACTION_CALLGUIDE;
     return !m_pCallGuide || m_pCallGuide->ExportToAction(&u.callGuide);
@@ -176,13 +194,10 @@ bool CZQActionStruct::ExportToActiveLinkAction(ZQActiveLinkActionStruct* pDest)
     return true;
   case kExitGuide:
     pDest->action = ZQACTIVE_LINK_ACTION_EXITGUIDE;
-    u.exitGuide.closeAll = m_pExitGuide && m_pExitGuide->GetCloseAll();
-    return true;
+    return ExportCommonArm(u);
   case kGoto:
     pDest->action = ZQACTIVE_LINK_ACTION_GOTOACTION;
-    u.gotoAction.tag = m_gotoTag;
-    u.gotoAction.fieldIdOrValue = m_number;
-    return true;
+    return ExportCommonArm(u);
   case kReserved:
   case kServerProcess:
     // Client-only types: the record stays empty.
@@ -216,20 +231,19 @@ bool CZQActionStruct::ExportToFilterAction(ZQFilterActionStruct* pDest)
     return true;
   case kSetFields:
     pDest->action = ZQFILTER_ACTION_FIELDS;
-    return !m_pAssignments || m_pAssignments->Export(&u.setFields.fieldList);
+    return ExportCommonArm(u);
   case kProcess:
     pDest->action = ZQFILTER_ACTION_PROCESS;
-    u.process = Writable(m_texts[0]);
-    return true;
+    return ExportCommonArm(u);
   case kPushFields:
     pDest->action = ZQFILTER_ACTION_FIELDP;
-    return !m_pPushFields || m_pPushFields->Export(&u.pushFields.pushFieldsList);
+    return ExportCommonArm(u);
   case kSQL:
     pDest->action = ZQFILTER_ACTION_SQL;
-    return !m_pSQL || m_pSQL->Export(&u.sqlCommand);
+    return ExportCommonArm(u);
   case kGotoGuideLabel:
     pDest->action = ZQFILTER_ACTION_GOTOGUIDELABEL;
-    return !m_pGotoLabel || m_pGotoLabel->Export(&u.gotoGuide);
+    return ExportCommonArm(u);
   case kCallGuide:
     pDest->action = ZQFILTER_ACTION_CALLGUIDE;
     // Server, guide and mode: a filter's guide has no table and no mappings.
@@ -238,13 +252,10 @@ bool CZQActionStruct::ExportToFilterAction(ZQFilterActionStruct* pDest)
     return true;
   case kExitGuide:
     pDest->action = ZQFILTER_ACTION_EXITGUIDE;
-    u.exitGuide.closeAll = m_pExitGuide && m_pExitGuide->GetCloseAll();
-    return true;
+    return ExportCommonArm(u);
   case kGoto:
     pDest->action = ZQFILTER_ACTION_GOTOACTION;
-    u.gotoAction.tag = m_gotoTag;
-    u.gotoAction.fieldIdOrValue = m_number;
-    return true;
+    return ExportCommonArm(u);
   case kReserved:
     ZFC_REPORT(kSource);
     return true;

@@ -10,6 +10,7 @@
 #include "genstr.h"
 #include "mbutil.h"
 #include "zfcdeftext.h"
+#include "zfcutil.h"
 #include "zqcrypt.h"
 
 namespace {
@@ -26,15 +27,6 @@ size_t LineBytes(const char* p)
 bool StartsWithKey(const char* p, const char* pszKey)
 {
   return p && *p && MatchDefinitionKey(p, pszKey);
-}
-
-int HexDigit(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
 }
 
 // A field of the envelope: the text up to the next "\" (false without one).
@@ -82,7 +74,7 @@ int Decipher(const char* pszSource, int32_t keyNumber, CGNString& text)
   if (flags.size() > 1 && flags[1] == '1') {
     std::string bytes;
     for (size_t i = 0; i + 1 < body.size(); i += 2) {
-      int hi = HexDigit(body[i]), lo = HexDigit(body[i + 1]);
+      int hi = zfc::HexDigit(body[i]), lo = zfc::HexDigit(body[i + 1]);
       if (hi < 0 || lo < 0)
         return kDecipherMalformed;
       bytes += char(hi * 16 + lo);

@@ -54,6 +54,19 @@ size_t LineLength(const char* p)
   return n && p[n - 1] == '\r' ? n - 1 : n;
 }
 
+// The values (after the colon and one blank) of the consecutive lines of
+// the key, joined; the cursor moves past them.
+void JoinAutoLines(const char*& p, const char* pszWord, CGNString& joined)
+{
+  while (IsAutoKey(p, pszWord)) {
+    const char* pValue = AutoValue(p, 1);
+    CGNString part;
+    part.CopyNBytes(pValue, unsigned(LineLength(pValue)));
+    joined += part;
+    NextDefinitionLine(&p);
+  }
+}
+
 // A zero-filled buffer of nSize bytes with at most nSize - 1 bytes of the
 // text; null when memory runs out.
 char* NewBuffer(size_t nSize, const char* pText, size_t n)
@@ -398,24 +411,12 @@ void CZQAutomationStruct::ParseDefinition(const char** ppszCursor)
   }
   if (IsAutoKey(p, "auto-action")) {
     CGNString action;
-    while (IsAutoKey(p, "auto-action")) {
-      pValue = AutoValue(p, 1);
-      CGNString part;
-      part.CopyNBytes(pValue, unsigned(LineLength(pValue)));
-      action += part;
-      NextDefinitionLine(&p);
-    }
+    JoinAutoLines(p, "auto-action", action);
     m_pszAction = NewBuffer(kActionBuffer, action, action.GetLength());
   }
   if (IsAutoKey(p, "auto-COM")) {
     CGNString methods;
-    while (IsAutoKey(p, "auto-COM")) {
-      pValue = AutoValue(p, 1);
-      CGNString part;
-      part.CopyNBytes(pValue, unsigned(LineLength(pValue)));
-      methods += part;
-      NextDefinitionLine(&p);
-    }
+    JoinAutoLines(p, "auto-COM", methods);
     MethodReader(methods).Read(m_methods);
   }
   m_bRead = true;

@@ -519,6 +519,27 @@ TEST(ActionCopy, ServerProcessExtensionIsReadAgain)
   delete pCopy;
   EXPECT_EQ(action.GetExtensionList1().items[0].fieldId, 7u);
 
+  // Hostile extensions keep what was read before the fault, and no more.
+  static const struct {
+    const char* command;
+    const char* text;
+    uint32_t firstCount;
+  } kCases[] = {
+    {"0\\-3\\ext\\", "", 0},
+    {"0\\99999999999\\ext", "", 0},
+    {"-1\\3\\ext\\", "", 0},
+    {"0\\3\\ext\\1\\2\\3\\4\\5\\4000000000\\1\\7\\", "ext", 0},
+    {"0\\3\\ext\\1\\2\\3\\4\\5\\8\\1\\7\\2\\5\\x2\\0\\\\", "ext", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.command);
+    CZQActionStruct hostile;
+    hostile.SetExportVersion(6);
+    hostile.SetServerProcess("srv", c.command);
+    EXPECT_STREQ(hostile.GetExtensionText(), c.text);
+    EXPECT_EQ(hostile.GetExtensionList1().numItems, c.firstCount);
+  }
+
   CZQActionStruct old;
   old.SetExportVersion(5);
   old.SetServerProcess("srv", "0\\3\\ext\\");

@@ -73,6 +73,21 @@ TEST(Automation, AllKeys)
   EXPECT_EQ(a.GetParmWord(1, 0), 4u);
 }
 
+TEST(Automation, LongValuesAreCutToTheirBuffers)
+{
+  std::string text = "   action {\n      auto-server : " + std::string(3000, 's') + "\n      auto-clsId  : " +
+                     std::string(300, 'c') + "\n      auto-action : " + std::string(1500, 'a') +
+                     "\n      auto-action : " + std::string(1500, 'b') + "\n   }\n";
+  CZQActionStruct action;
+  const char* p = text.c_str();
+  ASSERT_TRUE(action.ParseActionDefinition(&p, nullptr));
+  CZQAutomationStruct* a = action.GetAutomation();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(std::string(a->GetServerName()), std::string(1023, 's'));
+  EXPECT_EQ(std::string(a->GetClassId()), std::string(127, 'c'));
+  EXPECT_EQ(std::string(a->GetAction()), std::string(1500, 'a') + std::string(499, 'b'));
+}
+
 TEST(Automation, OptionalKeysAndMethodLists)
 {
   static const struct {
