@@ -529,7 +529,7 @@ TEST(ActionCopy, ServerProcessExtensionIsReadAgain)
     {"0\\99999999999\\ext", "", 0},
     {"-1\\3\\ext\\", "", 0},
     {"0\\3\\ext\\1\\2\\3\\4\\5\\4000000000\\1\\7\\", "ext", 0},
-    {"0\\3\\ext\\1\\2\\3\\4\\5\\8\\1\\7\\2\\5\\x2\\0\\\\", "ext", 1},
+    {"0\\3\\ext\\1\\2\\3\\4\\5\\8\\1\\7\\2\\5\\\\2\\0\\x", "ext", 1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.command);
