@@ -41,7 +41,8 @@ case "$name" in
   alert_message) target=(api/support/zqalerttext.cpp) ;;
   qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
   sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
-  sfc_readers) target=(zqsfc/zfc{value,entlst,sort,qualtext}.cpp) ;;
+  sfc_readers) target=(zqsfc/zfc{value,valuelocale,entlst,sort,qualtext,currcodes}.cpp
+    util/gnd{ate,atefmt,ateparse,ttm,ttmfmt,ttmmatch,ttmparse,tutil}.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac
