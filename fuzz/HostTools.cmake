@@ -156,9 +156,10 @@ zq_add_fuzzer(sfc_text zq_fuzz_sfc)
 zq_add_fuzzer(sfc_decode zq_fuzz_sfc)
 # The readers of typed values (currency values included), entry-list
 # columns, qualifications, named searches and currency lists (with the
-# limits that hold them), with the decimal, currency,
-# time and message layers their files call; fuzz/sfcdefstandins.cpp stands
-# in for the date, Windows file, code-page and catalog layers.
+# limits that hold them), and dates and times as typed, with the decimal,
+# currency, date, time, calendar and message layers their files call;
+# fuzz/sfcdefstandins.cpp stands in for the locks and time zone of the
+# date classes, the Windows file, code-page, catalog and resource layers.
 add_library(zq_fuzz_sfcdef STATIC
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcvalue.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluecalc.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluecmp.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluelocale.cpp
