@@ -130,6 +130,9 @@ endforeach()
 target_compile_definitions(zq_fuzz_mb_api PRIVATE MB_API_BUILD)
 zq_add_fuzzer(mb_text zq_fuzz_mb_common)
 zq_add_fuzzer(mb_text_api zq_fuzz_mb_api SOURCE mb_text)
+# The whole-file converters, over files of their own.
+zq_add_fuzzer(mb_file zq_fuzz_mb_common)
+zq_add_fuzzer(mb_file_api zq_fuzz_mb_api SOURCE mb_file)
 
 # The definition-text readers of the foundation classes (counted texts, byte
 # and point lists, property lists) with the text type, over the multibyte
