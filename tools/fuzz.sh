@@ -43,6 +43,7 @@ case "$name" in
   sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
   sfc_readers) target=(zqsfc/zfc{value,valuelocale,entlst,sort,qualtext,currcodes}.cpp
     util/gnd{ate,atefmt,ateparse,ttm,ttmfmt,ttmmatch,ttmparse,tutil}.cpp) ;;
+  mb_file*) target=(util/genutil/mbfile.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac
