@@ -101,6 +101,19 @@ zq_add_fuzzer(entry_text zq_fuzz_api)
 zq_add_fuzzer(reply_parts zq_fuzz_api)
 zq_add_fuzzer(alert_message zq_fuzz_api)
 
+# The API's codecs of the texts the server keeps qualifications and
+# assignments in, over the multibyte library as the API utility library
+# carries it (their lengths may count in other code sets).
+add_library(zq_fuzz_codec STATIC ${CMAKE_SOURCE_DIR}/api/support/zqcodecqual.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqcodecasn.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecval.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp
+  ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+target_include_directories(zq_fuzz_codec PUBLIC ${zq_fuzz_dir}/shim ${CMAKE_SOURCE_DIR}/api/records
+  ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/api/wire)
+target_compile_options(zq_fuzz_codec PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_codec PUBLIC zq_fuzz_mb_api PkgConfig::TIRPC)
+zq_add_fuzzer(api_codec zq_fuzz_codec)
+
 # The qualification text parser, with stand-ins for the keyword table and
 # the date readers (fuzz/qual_text.cpp).
 add_library(zq_fuzz_qual STATIC ${CMAKE_SOURCE_DIR}/api/support/zqqualtok.cpp

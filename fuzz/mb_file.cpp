@@ -3,7 +3,7 @@
 // second the current code set, the third the file's; the rest is the text,
 // written to a file as many times as it takes to pass the converters'
 // first block and line, so that every cut falls somewhere in it. The block
-// converter must give what converting the whole text at once gives.
+// converter must give for a valid text what converting it at once gives.
 #include <unistd.h>
 
 #include <cstdint>
@@ -93,10 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   in.Write(file);
   out.Write("");
   switch (work % 3) {
-    case 0:
-      if (mbconvertfile2native_ex(in.Path(), out.Path(), 0, fileSet))
+    case 0: {
+      // The block reader and the converters step over invalid bytes each
+      // their own way: only a valid text must convert as a whole.
+      int offset = 0;
+      if (mbconvertfile2native_ex(in.Path(), out.Path(), 0, fileSet) && mbvalidatestring(file.c_str(), &offset, fileSet))
         Check(out.Read() == Converted(file, fileSet, current), "blocks convert as the whole text does");
       break;
+    }
     case 1: mbconvertfile2native(in.Path(), out.Path(), 0, fileSet); break;
     default: mbconvertnativefile(in.Path(), out.Path(), 0, fileSet);
   }

@@ -38,6 +38,7 @@ case "$name" in
   crypt_*) target=(crypt) ;;
   entry_text) target=(api/calls/zqentrytext.cpp api/calls/zqblockcode.cpp apiutil/utlcomp.cpp) ;;
   reply_parts) target=(api/calls/zqstitch.cpp api/wire/zqxdrquery.cpp) ;;
+  api_codec) target=(api/support/zqcodec{qual,asn,val,io,set}.cpp) ;;
   alert_message) target=(api/support/zqalerttext.cpp) ;;
   qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
   sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
