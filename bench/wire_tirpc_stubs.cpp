@@ -17,4 +17,4 @@ namespace {
 
 int mbvalidatestring(const char *, int *, int) { Unexpected("mbvalidatestring"); }
 char *convertStrExt(const char *, int, char *, int) { Unexpected("convertStrExt"); }
-char *mbstrncpy(char *, const char *, size_t) { Unexpected("mbstrncpy"); }
+int mbbytesinchartype(const char *, int) { Unexpected("mbbytesinchartype"); }

@@ -25,15 +25,21 @@ elseif(ZQ_FUZZ_COVERAGE)
   set(zq_fuzz_lib_flags ${zq_fuzz_sanitizers})
 endif()
 
+# Built twice: zq_fuzz_wire codes between equal code sets only (the
+# multibyte functions stop the run if reached), zq_fuzz_wire_codesets
+# converts with the multibyte library as the API utility library carries it.
 file(GLOB zq_fuzz_wire_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/wire/zqxdr*.cpp)
-add_library(zq_fuzz_wire STATIC ${zq_fuzz_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
-  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp
-  ${CMAKE_SOURCE_DIR}/tests/server/wirebounds.cpp)
-target_include_directories(zq_fuzz_wire PUBLIC ${CMAKE_SOURCE_DIR}/api/include
-  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
-target_compile_options(zq_fuzz_wire PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
-target_link_libraries(zq_fuzz_wire PUBLIC PkgConfig::TIRPC)
-target_link_options(zq_fuzz_wire INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
+foreach(lib zq_fuzz_wire zq_fuzz_wire_codesets)
+  add_library(${lib} STATIC ${zq_fuzz_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
+    ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/tests/server/wirebounds.cpp)
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+    ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
+  target_compile_options(${lib} PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
+  target_link_libraries(${lib} PUBLIC PkgConfig::TIRPC)
+  target_link_options(${lib} INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
+endforeach()
+target_sources(zq_fuzz_wire PRIVATE ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
+target_link_libraries(zq_fuzz_wire_codesets PUBLIC zq_fuzz_mb_api)
 
 # The entry-list text, the compressed blocks and the joining of reply
 # parts, with the records' Free,
@@ -83,9 +89,10 @@ function(zq_add_fuzzer name lib)
   add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${zq_fuzz_dir}/corpus/${source})
 endfunction()
 
-foreach(h wire_status wire_qual wire_replies)
+foreach(h wire_qual wire_replies)
   zq_add_fuzzer(${h} zq_fuzz_wire)
 endforeach()
+zq_add_fuzzer(wire_status zq_fuzz_wire_codesets)
 zq_add_fuzzer(wire_value zq_fuzz_api)
 foreach(h crypt_base64 crypt_decrypt)
   zq_add_fuzzer(${h} zq_fuzz_crypt)
@@ -93,6 +100,19 @@ endforeach()
 zq_add_fuzzer(entry_text zq_fuzz_api)
 zq_add_fuzzer(reply_parts zq_fuzz_api)
 zq_add_fuzzer(alert_message zq_fuzz_api)
+
+# The API's codecs of the texts the server keeps qualifications and
+# assignments in, over the multibyte library as the API utility library
+# carries it (their lengths may count in other code sets).
+add_library(zq_fuzz_codec STATIC ${CMAKE_SOURCE_DIR}/api/support/zqcodecqual.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqcodecasn.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecval.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp
+  ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+target_include_directories(zq_fuzz_codec PUBLIC ${zq_fuzz_dir}/shim ${CMAKE_SOURCE_DIR}/api/records
+  ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/api/wire)
+target_compile_options(zq_fuzz_codec PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_codec PUBLIC zq_fuzz_mb_api PkgConfig::TIRPC)
+zq_add_fuzzer(api_codec zq_fuzz_codec)
 
 # The qualification text parser, with stand-ins for the keyword table and
 # the date readers (fuzz/qual_text.cpp).
@@ -123,6 +143,9 @@ endforeach()
 target_compile_definitions(zq_fuzz_mb_api PRIVATE MB_API_BUILD)
 zq_add_fuzzer(mb_text zq_fuzz_mb_common)
 zq_add_fuzzer(mb_text_api zq_fuzz_mb_api SOURCE mb_text)
+# The whole-file converters, over files of their own.
+zq_add_fuzzer(mb_file zq_fuzz_mb_common)
+zq_add_fuzzer(mb_file_api zq_fuzz_mb_api SOURCE mb_file)
 
 # The definition-text readers of the foundation classes (counted texts, byte
 # and point lists, property lists) with the text type, over the multibyte
@@ -148,9 +171,11 @@ zq_add_fuzzer(sfc_text zq_fuzz_sfc)
 # The decoders of definition values into API structures, over the same.
 zq_add_fuzzer(sfc_decode zq_fuzz_sfc)
 # The readers of typed values (currency values included), entry-list
-# columns, qualifications and named searches, with the decimal, currency,
-# time and message layers their files call; fuzz/sfcdefstandins.cpp stands
-# in for the date, Windows file, code-page and catalog layers.
+# columns, qualifications, named searches and currency lists (with the
+# limits that hold them), and dates and times as typed, with the decimal,
+# currency, date, time, calendar and message layers their files call;
+# fuzz/sfcdefstandins.cpp stands in for the locks and time zone of the
+# date classes, the Windows file, code-page, catalog and resource layers.
 add_library(zq_fuzz_sfcdef STATIC
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcvalue.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluecalc.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluecmp.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvaluelocale.cpp
@@ -164,12 +189,24 @@ add_library(zq_fuzz_sfcdef STATIC
   ${CMAKE_SOURCE_DIR}/util/genutil/genstrenc.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrpath.cpp
   ${CMAKE_SOURCE_DIR}/api/records/zqcopyval.cpp ${CMAKE_SOURCE_DIR}/util/clclocale.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcmsg.cpp ${CMAKE_SOURCE_DIR}/util/gntime.cpp
-  ${CMAKE_SOURCE_DIR}/util/genutil/genstrfmt.cpp ${zq_fuzz_dir}/sfcdefstandins.cpp)
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstrfmt.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfccurrcodes.cpp
+  ${CMAKE_SOURCE_DIR}/util/gndate.cpp ${CMAKE_SOURCE_DIR}/util/gndatefmt.cpp
+  ${CMAKE_SOURCE_DIR}/util/gndateparse.cpp ${CMAKE_SOURCE_DIR}/util/gndttm.cpp
+  ${CMAKE_SOURCE_DIR}/util/gndttmfmt.cpp ${CMAKE_SOURCE_DIR}/util/gndttmmatch.cpp
+  ${CMAKE_SOURCE_DIR}/util/gndttmparse.cpp ${CMAKE_SOURCE_DIR}/util/gndtutil.cpp
+  ${CMAKE_SOURCE_DIR}/util/gntmconv.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcalndr.cpp
+  ${CMAKE_SOURCE_DIR}/api/calls/zqdaynum.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfclimit.cpp ${CMAKE_SOURCE_DIR}/api/records/zqcopydef.cpp
+  ${CMAKE_SOURCE_DIR}/api/records/zqcopyqual.cpp
+  ${zq_fuzz_dir}/sfcdefstandins.cpp)
 target_include_directories(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_definitions(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_crt_names} _stat=stat _vsnprintf=vsnprintf)
 # The C run time's measuring printf, which glibc spells with a null buffer.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/util/genutil/genstrfmt.cpp TARGET_DIRECTORY zq_fuzz_sfcdef
   PROPERTIES COMPILE_OPTIONS "-D_vscprintf(f,a)=vsnprintf(nullptr,0,f,a)")
+# The Windows headers' FALSE, which the limits take from them.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/zqsfc/zfclimit.cpp TARGET_DIRECTORY zq_fuzz_sfcdef
+  PROPERTIES COMPILE_DEFINITIONS FALSE=0)
 target_compile_options(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfcdef PUBLIC zq_fuzz_sfc)
 zq_add_fuzzer(sfc_readers zq_fuzz_sfcdef)

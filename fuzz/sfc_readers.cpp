@@ -1,7 +1,9 @@
 // The foundation classes' readers of typed values (currency values with
-// their functional amounts included), entry-list columns, qualifications
-// and named searches. The first byte picks the reader, the second the
-// current code set; the rest is the text, in a block of exactly its size.
+// their functional amounts included), entry-list columns, qualifications,
+// named searches and currency lists, and dates and times as typed. The
+// first byte picks the reader (its low three bits) and the locale's date
+// formats, the second the current code set; the rest is the text, in a
+// block of exactly its size.
 // What reads must write a text that reads back and writes the same again
 // (read, write, read, write: both writes equal), and a reader's cursor
 // never leaves the text (a value's reader leaves it null at the text's
@@ -11,9 +13,11 @@
 #include <cstring>
 #include <string>
 
+#include "clclocale.h"
 #include "genstr.h"
 #include "gnassert.h"
 #include "sfcharness.h"
+#include "zfccurr.h"
 #include "zfcentlst.h"
 #include "zfcqual.h"
 #include "zfcsort.h"
@@ -87,6 +91,52 @@ void Searches(const char *text) {
   Check(first == second, "searches read, written, read and written");
 }
 
+// A currency list (of a currency field or the server's): a list read whole
+// holds as many currencies as its count says, each code of three
+// characters at most.
+void CurrencyCodes(const char *text) {
+  CZQCurrencyDetailList list;
+  const bool whole = CZQCurrencyField::ParseCurrencyCodes(text, list);
+  const long count = atol(text);
+  Check(!whole || list.GetCount() == (count > 0 ? count : 0), "a whole currency list holds its count");
+  for (int i = 0; i < list.GetCount(); ++i)
+    Check(strlen(list.GetItem(i)->GetCurrencyCode()) <= 3, "a currency code of three characters at most");
+}
+
+// A date, a date-time or a time of day as typed (the text's first byte
+// picks which, and the display format), shown: the text shown reads back
+// to a value that shows the same.
+void Typed(const char *text) {
+  if (!*text) return;
+  const uint8_t pick = uint8_t(*text++);
+  const int selector = pick / 3 % 4;
+  auto readShow = [&](const char *typed, CGNString &shown) {
+    CZQValueStruct value;
+    switch (pick % 3) {
+      case 0: value.SetDateFromText(typed, false); break;
+      case 1: value.SetTimeFromText(typed, selector, false); break;
+      default: value.SetTimeOfDayFromText(typed, false);
+    }
+    value.SetDateFormat(selector);
+    value.FormatForDisplay(shown);
+  };
+  CGNString shown, again;
+  readShow(text, shown);
+  readShow(shown, again);
+  Check(shown == again, "a date or time shown reads back the same");
+}
+
+// The process-wide locale with its defaults (0) or with one of its short
+// and long date formats, either one the display's choice.
+void UseLocale(unsigned pick) {
+  CLCLocale &locale = *CLCGlobalLocale::Instance();
+  locale.InitDefault();
+  if (pick == 0) return;
+  locale.SetDateFormatString(1, CLCLocale::ShortDateFormats()[pick % 24]);
+  locale.SetDateFormatString(2, CLCLocale::LongDateFormats()[pick]);
+  locale.SetLongOrShort(pick % 2 ? 2 : 1);
+}
+
 // The readers report an unknown data type and an operand kind without a
 // text form through the assertion reporter and go on: bad input, not a
 // broken promise, so the harness takes those reports and goes on too.
@@ -100,11 +150,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   uint8_t reader = 0;
   char *text = sfcfuzz::TakeInput(data, size, reader);
   if (!text) return 0;
-  switch (reader % 4) {
+  UseLocale(reader >> 3);
+  switch (reader % 8) {
     case 0: Value(text); break;
     case 1: Columns(text); break;
     case 2: Qualification(text); break;
-    default: Searches(text);
+    case 3: Searches(text); break;
+    case 4: CurrencyCodes(text); break;
+    default: Typed(text);
   }
   free(text);
   return 0;

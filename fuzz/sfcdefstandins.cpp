@@ -1,90 +1,41 @@
 // Stand-ins for the layers the value, column, qualification and search
-// readers share their files with and that need Windows or the API's
-// calendar: dates and date-times (a date is its day number, a date-time
-// its seconds, both shown and read as plain numbers), the Windows file
-// layer, the locale's code pages and the system locale (the defaults
-// stay), and the API's message catalog and the resource texts (no texts).
-#include <cerrno>
-#include <climits>
+// readers share their files with and that need Windows: the locks and the
+// time zone of the date classes (one thread, universal time), the Windows
+// file layer, the locale's code pages and the system locale (the defaults
+// stay), the API's message catalog (no texts) and the program's texts.
 #include <cstdlib>
+#include <ctime>
 
 #include "clclocale.h"
 #include "genstr.h"
-#include "gndate.h"
-#include "gndttm.h"
 #include "mblocale.h"
 #include "osfile.h"
 #include "osres.h"
+#include "osthread.h"
+#include "ostime.h"
 #include "zqstatus.h"
 
-namespace {
+// One thread: no lock is needed.
+_osmutex *OSMutexCreate() { return nullptr; }
+void OSMutexWait(_osmutex *) {}
+void OSMutexRelease(_osmutex *) {}
 
-// A whole decimal number, or false.
-bool ReadNumber(const char *text, long &value) {
-  char *end = nullptr;
-  errno = 0;
-  value = strtol(text, &end, 10);
-  return end != text && *end == '\0' && errno == 0;
+// Every conversion in universal time, whatever zone the machine has.
+OSTimeZone *OSTimeZone::m_instance = nullptr;
+OSTimeZone::OSTimeZone() {
+  setenv("TZ", "UTC0", 1);
+  tzset();
 }
-
-CGNString NumberText(long value) {
-  CGNString text;
-  text.sprintf("%ld", value);
-  return text;
+OSTimeZone *OSTimeZone::GetInstance() {
+  if (!m_instance) m_instance = new OSTimeZone;
+  return m_instance;
 }
-
-}  // namespace
-
-CGNDate::CGNDate() = default;
-CGNDate::CGNDate(int dayNumber) : m_day(dayNumber) {}
-CGNDate::~CGNDate() = default;
-int CGNDate::GetDateValue() const { return int(m_day); }
-
-bool CGNDate::FormatForDisplay(long) {
-  m_display = NumberText(m_day);
-  return true;
-}
-
-bool CGNDate::parseDate(CGNString text, CGNString &rest) {
-  long day = 0;
-  if (!ReadNumber(text, day) || day < INT_MIN || day > INT_MAX) {
-    rest = text;
-    return false;
-  }
-  m_day = day;
-  rest.Empty();
-  return true;
-}
-
-CGNDateTime::CGNDateTime() = default;
-CGNDateTime::CGNDateTime(long seconds) : m_seconds(seconds) {}
-CGNDateTime::~CGNDateTime() = default;
-
-bool CGNDateTime::FormatForDisplay(long) {
-  m_display = NumberText(m_seconds);
-  return true;
-}
-
-bool CGNDateTime::parseDateTime(const CGNString &text, unsigned char *flag, long) {
-  if (flag) *flag = 0;
-  long seconds = 0;
-  if (!ReadNumber(text, seconds) || seconds < INT_MIN || seconds > INT_MAX) return false;
-  m_seconds = seconds;
-  return true;
-}
-
-void CGNDateTime::GetMinMaxDateTimeRange(CGNString &min, CGNString &max, long) {
-  min = NumberText(INT_MIN);
-  max = NumberText(INT_MAX);
-}
-
-void CGNDateTime::GetMinMaxDateRange(CGNString &min, CGNString &max, long fmt) {
-  GetMinMaxDateTimeRange(min, max, fmt);
-}
-
-void CGNDateTime::GetMinMaxTimeRange(CGNString &min, CGNString &max) { GetMinMaxDateTimeRange(min, max, 0); }
+CGNString OSTimeZone::GetSystemTZ() const { return "UTC0"; }
+void OSTimeZone::SetTZ(const char *) {}
+void OSTimeZone::SetThreadTZ() {}
 
 unsigned char CLCLocale::Init() { return 1; }
+void CLCLocale::InitControlPanelDateSettings() {}
 void CLCLocale::InitControlPanelTimeSettings() {}
 
 int OSClientFormatString(CGNString &text) { return int(text.GetLengthInBytes()); }
@@ -96,7 +47,13 @@ const char *mbDefaultCodePageForLocale(const char *) { return nullptr; }
 int mbConvertToUTF8(const char *, char **, const char *) { return 0; }
 
 char *ZQGetTextForErrorMessage(int32_t) { return nullptr; }
-int OSLoadString(CGNString &text, long) {
+const char *GetCatalogString(int, int) { return nullptr; }
+// The program's texts: the B.C. marks of dates, in their usual form; no
+// other.
+int OSLoadString(CGNString &text, long id) {
+  static const char *const kBCMarks[] = {"B.C.", "b.c.", "BC", "bc", "B.C", "b.c"};
   text.Empty();
-  return 0;
+  if (id < 25048 || id > 25053) return 0;
+  text = kBCMarks[id - 25048];
+  return int(text.GetLengthInBytes());
 }

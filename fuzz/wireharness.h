@@ -16,11 +16,19 @@
 
 namespace fuzzwire {
 
-// A wire state with equal code sets (no conversion) for one input's life.
+// The client's and the server's code sets and the two conversion switches
+// of a session.
+struct CodeSets {
+  int client = 0, server = 0;
+  bool noStringConversion = false, noTextConversion = false;
+};
+
+// A wire state for one input's life: with equal code sets (Western) unless
+// given, so nothing converts.
 class State {
  public:
-  explicit State(int protocol) {
-    state_ = {0, 0, false, false, protocol};
+  explicit State(int protocol, CodeSets sets = {}) {
+    state_ = {sets.client, sets.server, sets.noStringConversion, sets.noTextConversion, protocol};
     SetCurrentWireState(&state_);
   }
   ~State() { SetCurrentWireState(nullptr); }
@@ -58,11 +66,16 @@ void Release(bool_t (*code)(XDR *, T *), T *item) {
 }
 
 // Decodes, then checks that what decoded encodes to bytes that decode and
-// encode to the same bytes again. What decoded is released with the
-// caller's Free when one is given (a failed decoding with the routine).
+// encode to the same bytes again. Between different code sets only the
+// decoding of the encoding must succeed: the converters copy what they
+// cannot map byte for byte, which the other code set may read otherwise.
+// What decoded is released with the caller's Free when one is given (a
+// failed decoding with the routine).
 template <class T>
 void RoundTrip(bool_t (*code)(XDR *, T *), const uint8_t *data, size_t size,
                void (*callerFree)(T *, ZQBoolean) = nullptr) {
+  const ZQWireState *state = CurrentWireState();
+  const bool repeats = !state || state->clientCodeSet == state->serverCodeSet;
   T first{};
   if (Decode(code, reinterpret_cast<const char *>(data), size, &first)) {
     // An encoding can grow: a protocol-7 attachment takes a unit per byte.
@@ -71,7 +84,8 @@ void RoundTrip(bool_t (*code)(XDR *, T *), const uint8_t *data, size_t size,
     if (Encode(code, &first, &once, room)) {
       T second{};
       if (!Decode(code, once.data(), once.size(), &second)) abort();
-      if (!Encode(code, &second, &twice, room) || once != twice) abort();
+      const bool again = Encode(code, &second, &twice, room);
+      if (repeats && (!again || once != twice)) abort();
       Release(code, &second);
     }
     if (callerFree) {

@@ -38,10 +38,13 @@ case "$name" in
   crypt_*) target=(crypt) ;;
   entry_text) target=(api/calls/zqentrytext.cpp api/calls/zqblockcode.cpp apiutil/utlcomp.cpp) ;;
   reply_parts) target=(api/calls/zqstitch.cpp api/wire/zqxdrquery.cpp) ;;
+  api_codec) target=(api/support/zqcodec{qual,asn,val,io,set}.cpp) ;;
   alert_message) target=(api/support/zqalerttext.cpp) ;;
   qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
   sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
-  sfc_readers) target=(zqsfc/zfc{value,entlst,sort,qualtext}.cpp) ;;
+  sfc_readers) target=(zqsfc/zfc{value,valuelocale,entlst,sort,qualtext,currcodes}.cpp
+    util/gnd{ate,atefmt,ateparse,ttm,ttmfmt,ttmmatch,ttmparse,tutil}.cpp) ;;
+  mb_file*) target=(util/genutil/mbfile.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac

@@ -1,11 +1,9 @@
 // Currency fields and currency values (see zfccurr.h).
 #include "zfccurr.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "mbutil.h"
 #include "zfcdeftext.h"
 #include "zfcmsg.h"
 #include "zfcserver.h"
@@ -53,35 +51,6 @@ bool CZQCurrencyField::ParseDefinition(const char** ppszCursor, CZQStatusList* p
     GetFieldLimit().SetAllowedCurrencies(list);
   else
     GetFieldLimit().SetFunctionalCurrencies(list);
-  return true;
-}
-
-bool CZQCurrencyField::ParseCurrencyCodes(const char* pszText, CZQCurrencyDetailList& list)
-{
-  if (!pszText || !*pszText)
-    return true;
-  long count = atol(pszText);
-  if (count <= 0)
-    return true;
-  const char* p = zfc::PastSeparator(pszText);
-  if (!p)
-    return false;
-  for (long i = 0; i < count; ++i) {
-    const char* pEnd = mbstrchr(p, '\\');
-    if (!pEnd)
-      return false;
-    CGNString code;
-    code.CopyNBytes(p, unsigned(pEnd - p));
-    ZQCurrencyDetailStruct detail = {};
-    CopyCode(detail.currencyCode, code);
-    p = pEnd + 1;
-    detail.precision = int32_t(atol(p));
-    if (!list.Add(detail))
-      return false;
-    p = zfc::PastSeparator(p);
-    if (!p)
-      return i == count - 1;
-  }
   return true;
 }
 

@@ -108,7 +108,9 @@ int OtherSetBytes(const CodecContext &c, const char *text, size_t n, size_t *loc
   if (!back) return kCodecNoMemory;
   *local = strlen(back);
   ZQFree(back);
-  return 0;
+  // Bytes the conversions cannot map come back in another length: a count
+  // that reaches past the text is not a text element.
+  return *local <= rest ? 0 : kCodecFormat;
 }
 
 }  // namespace

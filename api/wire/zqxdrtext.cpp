@@ -63,6 +63,18 @@ char *ConvertToScratch(const char *text, size_t len, size_t min_size, int from, 
   return scratch;
 }
 
+// The bytes of the whole characters of text, in codeSet, that fit in room
+// bytes: a name cut to its field never ends in part of a character.
+size_t WholeCharacters(const char *text, size_t room, int codeSet) {
+  size_t used = 0;
+  while (text[used]) {
+    size_t next = used + size_t(mbbytesinchartype(text + used, codeSet));
+    if (next > room) break;
+    used = next;
+  }
+  return used;
+}
+
 }  // namespace
 
 int ConvertCharsetChecked(const char *source, char *target, int from, int to) {
@@ -90,7 +102,10 @@ bool_t xdr_BoundedString(XDR *xdrs, char *array, u_int n) {
       if (!convert || array[0] == 0) return xdr_opaque(xdrs, array, n);
       char *scratch = ConvertToScratch(array, n, size_t(n) + 1, s->clientCodeSet, s->serverCodeSet, true);
       if (!scratch) return FALSE;
-      // A converted text of n bytes or more goes cut to n, without a terminator.
+      // A converted text of n bytes or more goes cut to n, without a
+      // terminator, at a character's end (the rest of the field zero).
+      size_t kept = WholeCharacters(scratch, n, s->serverCodeSet);
+      memset(scratch + kept, 0, n - kept);
       bool_t ok = xdr_opaque(xdrs, scratch, n);
       ZQFree(scratch);
       return ok;
@@ -103,9 +118,10 @@ bool_t xdr_BoundedString(XDR *xdrs, char *array, u_int n) {
       }
       char *scratch = ConvertToScratch(array, n, 0, s->serverCodeSet, s->clientCodeSet, false);
       if (!scratch) return FALSE;
-      // Whole characters only, the rest of the field zero.
-      mbstrncpy(array, scratch, n);
-      array[n - 1] = 0;
+      // Whole characters before the terminator, the rest of the field zero.
+      size_t kept = WholeCharacters(scratch, n - 1, s->clientCodeSet);
+      memcpy(array, scratch, kept);
+      memset(array + kept, 0, n - kept);
       ZQFree(scratch);
       return TRUE;
     }

@@ -38,4 +38,19 @@ TEST(CodeSetTries, ShiftJisSessionReadsUtf8AndEucJpCounts) {
   ZQTermination(&control, &status);
 }
 
+// In an EUC session a lone lead byte counted in Shift-JIS measures more
+// local bytes than the text holds: no try may read past its end, so the
+// byte after the terminator (a separator here) must not end the element.
+TEST(CodeSetTries, ACountReachingPastTheTextFails) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  GetSessionFromControl(&control, nullptr)->wire.clientCodeSet = 4;
+  static const char kText[] = "4\\1\\1\\8\\2\\4\\2\\\xCC\\\0\\";
+  ZQQualifierStruct q{};
+  EXPECT_GE(ZQDecodeZQQualifierStruct(&control, kText, &q, &status), ZQRETURN_ERROR);
+  FreeZQQualifierStruct(&q, 0);
+  ZQTermination(&control, &status);
+}
+
 }  // namespace

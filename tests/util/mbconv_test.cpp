@@ -212,6 +212,34 @@ TEST_F(MbFileConv, LargeFileKeepsCharactersWhole) {
   EXPECT_EQ(Read(out), expect);
 }
 
+// A JIS file converts in blocks of 21,000 bytes: where a block ends inside
+// an escape, inside a two-byte character or in two-byte mode, the next one
+// still reads the characters as the whole file would.
+TEST_F(MbFileConv, LargeJisFileKeepsItsModeAcrossBlocks) {
+  auto repeat = [](const char* s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct {
+    const char* what;
+    std::string jis, sjis;
+  } kCases[] = {
+      {"block ends inside an escape", std::string(20999, 'a') + "\x1B$B$\"\x1B(B\n",
+       std::string(20999, 'a') + "\x82\xA0\n"},
+      {"block ends inside a character", std::string(20996, 'a') + "\x1B$B" + repeat("$\"", 10) + "\x1B(B",
+       std::string(20996, 'a') + repeat("\x82\xA0", 10)},
+      {"block ends in two-byte mode", std::string(11, 'a') + "\x1B$B" + repeat("$\"", 15000) + "\x1B(Bz",
+       std::string(11, 'a') + repeat("\x82\xA0", 15000) + "z"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Write(in, c.jis);
+    ASSERT_EQ(mbconvertfile2native_ex(in.c_str(), out.c_str(), 0, 3), 1);
+    EXPECT_EQ(Read(out), c.sjis);
+  }
+}
+
 TEST_F(MbFileConv, LinesEndWithLf) {
   Write(in, "\xA4\xA2\r\n\r\nb");
   ASSERT_EQ(mbconvertfile2native(in.c_str(), out.c_str(), 0, 4), 1);

@@ -41,6 +41,55 @@ int ReadWhole(char* buffer, int n, FILE* file, int cs) {
   return cut;
 }
 
+// JIS text carries a mode: two-byte pairs follow ESC $ B (or ESC $ @, ESC
+// K) up to the next escape or line end. The bytes of count that form whole
+// escapes and characters, as the converter reads them from the mode given;
+// the mode becomes the one after them.
+int WholeJisUnits(const char* text, int count, bool& twoByte) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  int pos = 0;
+  bool mode = twoByte;
+  while (pos < count) {
+    int len = 1;
+    bool next = mode;
+    if (s[pos] == 0x1B) {
+      const bool designates = pos + 1 < count && (s[pos + 1] == '$' || s[pos + 1] == '(');
+      len = designates ? 3 : 2;
+      if (pos + len > count) break;
+      next = designates ? s[pos + 1] == '$' : s[pos + 1] == 'K';
+    } else if (s[pos] == '\r' || s[pos] == '\n') {
+      next = false;
+    } else if (mode) {
+      len = 2;
+      if (pos + len > count) break;
+    }
+    pos += len;
+    mode = next;
+  }
+  twoByte = mode;
+  return pos;
+}
+
+// Reads up to n bytes of JIS text into buffer + 3 (which holds n + 1)
+// without cutting an escape or a character, the file moved back to the cut.
+// Each block converts on its own, so one read in two-byte mode starts with
+// the escape that selects it: the block to convert, null at the end.
+char* ReadJisBlock(char* buffer, int n, FILE* file, bool& twoByte) {
+  char* text = buffer + 3;
+  int count = int(std::fread(text, 1, size_t(n), file));
+  text[count] = 0;
+  if (count == 0) return nullptr;
+  const bool startsTwoByte = twoByte;
+  const int cut = WholeJisUnits(text, count, twoByte);
+  if (count == n && cut > 0 && cut < count) {
+    std::fseek(file, -long(count - cut), SEEK_CUR);
+    text[cut] = 0;
+  }
+  if (!startsTwoByte) return text;
+  std::memcpy(buffer, "\x1B$B", 3);
+  return buffer;
+}
+
 bool ConvertiblePair(int from, int to) {
   return (from == 5 && to == 4) || (from == 4 && to == 5) || (from == 9 && to == 10) ||
          (from == 10 && to == 9) || (from == 3 && to == 5) || (from == 3 && to == 4);
@@ -154,15 +203,22 @@ int mbconvertfile2native_ex(const char* input, const char* output, int append, i
   if (!ConvertiblePair(fileCodeSet, cs)) return 0;
   Files files;
   if (!files.Open(input, output, append != 0, false)) return 0;
-  char* block = static_cast<char*>(std::malloc(kBlockRead + 1));
-  const size_t convertedSize = mbConvertedSize(kBlockRead, cs);
+  // Room before the block for the escape of a JIS block in two-byte mode.
+  char* block = static_cast<char*>(std::malloc(kBlockRead + 4));
+  const size_t convertedSize = mbConvertedSize(kBlockRead + 3, cs);
   char* converted = static_cast<char*>(std::malloc(convertedSize));
   int ok = block && converted;
+  bool twoByte = false;
   while (ok) {
-    const int count = ReadWhole(block, kBlockRead, files.in, fileCodeSet);
-    if (count <= 0) break;
+    const char* text = block;
+    if (fileCodeSet == mb::kJis) {
+      text = ReadJisBlock(block, kBlockRead, files.in, twoByte);
+      if (!text) break;
+    } else if (ReadWhole(block, kBlockRead, files.in, fileCodeSet) <= 0) {
+      break;
+    }
     mb::Out out(converted, convertedSize);
-    mb::Convert(block, fileCodeSet, out, cs);
+    mb::Convert(text, fileCodeSet, out, cs);
     std::fputs(converted, files.out);
   }
   std::free(block);

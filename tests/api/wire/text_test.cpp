@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include <string>
+
 #include "wirebytes.h"
 #include "zqheap.h"
 #include "zqxdrnames.h"
@@ -127,6 +129,41 @@ TEST_F(ShiftJisClient, AConvertedNameTooLongForItsFieldKeepsWholeCharacters) {
   std::string wire = wiretest::Name("ab\x8e\xb1", 4);
   ASSERT_TRUE(Decode(wire, [&](XDR *x) { return xdr_ZQCurrencyCodeType(x, field); }));
   EXPECT_STREQ(field, "ab\xb1");
+}
+
+// A name whose converted form does not fit its field is cut between
+// characters both ways: the server never gets half a character, nor the
+// client a lead byte alone before the terminator.
+TEST_F(ShiftJisClient, ConvertedNamesAreCutBetweenCharacters) {
+  WireState state(kSjis, kEuc);
+  static const struct {
+    const char *what, *sent, *wire;
+  } kSent[] = {
+      // "a" and two katakana take five EUC bytes: the second does not fit.
+      {"cut before a character", "a\xb1\xb2", "a\x8e\xb1"},
+      // A kanji and a katakana take exactly the four bytes, without a terminator.
+      {"fills the field", "\x82\xa0\xb1", "\xa4\xa2\x8e\xb1"},
+  };
+  for (const auto &k : kSent) {
+    SCOPED_TRACE(k.what);
+    char code[4] = {};
+    strcpy(code, k.sent);
+    EXPECT_EQ(Encode([&](XDR *x) { return xdr_ZQCurrencyCodeType(x, code); }), wiretest::Name(k.wire, 4));
+  }
+  static const struct {
+    const char *what, *wire, *want;
+  } kReceived[] = {
+      // Two kanji fill the field: only the first fits before the terminator.
+      {"two kanji", "\xa4\xa2\xa4\xa2", "\x82\xa0"},
+      {"kanji and katakana", "\xa4\xa2\x8e\xb1", "\x82\xa0\xb1"},
+  };
+  for (const auto &k : kReceived) {
+    SCOPED_TRACE(k.what);
+    char code[4];
+    memset(code, 'x', sizeof code);
+    ASSERT_TRUE(Decode(wiretest::Name(k.wire, 4), [&](XDR *x) { return xdr_ZQCurrencyCodeType(x, code); }));
+    EXPECT_EQ(std::string(code, sizeof code), std::string(k.want) + std::string(4 - strlen(k.want), '\0'));
+  }
 }
 
 // Whether a received name is converted depends on what arrived, never on
