@@ -150,7 +150,9 @@ function(zq_add_test_program name)
     get_filename_component(n ${src} NAME_WE)
     add_library(${A_PREFIX}${n} OBJECT ${CMAKE_BINARY_DIR}/zq_test_file.h)
     set_target_properties(${A_PREFIX}${n} PROPERTIES LINKER_LANGUAGE CXX)
-    target_link_libraries(${name} PRIVATE ${A_PREFIX}${n})
+    # The program takes the file's libraries with their headers too.
+    target_link_libraries(${name} PRIVATE ${A_PREFIX}${n}
+      "$<TARGET_PROPERTY:${A_PREFIX}${n},LINK_LIBRARIES>")
     zq_register_test(${A_PREFIX}${n} ${name} --zq_source=${file})
   endforeach()
 endfunction()
