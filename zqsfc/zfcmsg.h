@@ -39,6 +39,10 @@ constexpr int kMsgOutOfMemory = 1894;        // the system is out of memory or r
 constexpr int kMsgNameCountDiffers = 211;    // selection names: not as many as counted
 constexpr int kMsgNameMissing = 326;         // selection names: none, or an empty one
 
+// Messages of form, field and view definitions on a server.
+constexpr int kMsgNoSubAdminAccess = 53;  // the user may not administer the form
+constexpr int kMsgNoSuchView = 388;       // the form has no view of that id
+
 // Results of the definition-text decoders (API message numbers).
 constexpr int kMsgBadDataType = 110;     // a data type above the last one
 constexpr int kMsgBadTextOrCount = 233;  // no text or output, or a bad count

@@ -4,8 +4,9 @@
 // and page-holder kinds, the reader of "field {" sections of definition
 // text, and CZQBaseFieldList, which owns the fields of a form. The other
 // kinds live beside it (zfccurr, zfcview, zfcbitmask, zfcumeasure, zfcatt,
-// zfcattpool). Not yet here: the table and column kinds (type codes 9 and
-// 10 make no object yet) and loading and saving through a server.
+// zfcattpool). Loading and saving through a server are in zfcsrvfields.cpp.
+// Not yet here: the table and column kinds (type codes 9 and 10 make no
+// object yet).
 #pragma once
 
 #include <cstdint>
@@ -86,6 +87,17 @@ int GetFieldTypeFromDefinition(const char* pszCursor);
 // A field read from the "field {" block at the cursor, which is left on the
 // block's "}" line; null for a block without a kind or a bad block.
 CZQBaseField* ReadFieldDefinition(const char** ppszCursor, CZQServer* pServer, CZQStatusList* pStatus);
+
+// Fields on a server (zfcsrvfields.cpp). A new field owned by the caller,
+// null on failure with the reason in the status list: the server's status,
+// or a message naming a field whose data type has no kind.
+CZQBaseField* GetFieldFromServer(const char* pszForm, ZQInternalId id, CZQServer& server,
+                                 CZQStatusList& status, ZQFieldMappingStruct* pMapping,
+                                 bool bPermissions, bool bHelpText, bool bDiary);
+// A field of the data type (a character field for a reserved id) from
+// what a connection fetched; null for a data type without a kind.
+CZQBaseField* CreateFieldFromApi(uint32_t dataType, ZQInternalId id, const char* pszName,
+                                 const ZQFieldLimitStruct* pLimits, const ZQValueStruct* pDefault);
 
 class CZQBaseField {
 public:
@@ -170,6 +182,21 @@ public:
   bool IsOrderedType() const;
   // The part of API limits that the kind keeps.
   void SetLimits(int fieldType, ZQInternalId id, const ZQFieldLimitStruct& limits);
+
+  // On a server (zfcsrvfields.cpp); each replaces the status list by the
+  // status of its last call. A localized help text wins; the field's own is
+  // fetched once, and only with bLoad.
+  bool GetHelpText(const char* pszForm, CZQServer& server, CGNString& text, CZQStatusList& status,
+                   bool bLoad);
+  bool LoadTimestampAndDiary(const char* pszForm, CZQServer& server, CZQStatusList& status);
+  // Creates a field that is not on the server (or has id 0), modifies a
+  // changed one, and sends nothing for one that is unchanged.
+  bool SaveToServer(const char* pszForm, CZQServer& server, CZQStatusList& status,
+                    ZQFieldMappingStruct* pMapping, bool bSendPermissions, uint32_t createFlag,
+                    bool bSendLimits);
+  bool SaveDisplayInstances(const char* pszForm, CZQServer& server, CZQStatusList& status);
+  bool DeleteFromServer(const char* pszForm, CZQServer& server, uint32_t deleteOption,
+                        CZQStatusList& status);
 
   // Display properties (zfcfielddisp.cpp): from the form's property store
   // once the form is frozen, else from the field's own list. Getters give 0
@@ -281,6 +308,8 @@ public:
   const CZQValueStruct* GetDefaultValue() const;
   const CZQValueStruct* GetUserDefault() const { return m_pUserDefault; }
   const CZQValueStruct* GetDefinitionDefault() const { return m_pDefinitionDefault; }
+  // A copy of a server's default; a null value clears it.
+  void SetDefinitionDefaultValue(const ZQValueStruct& value);
   const CZQNameList& GetEnumNames() const { return m_enumNames; }
 
   bool GetCharMenuName(CGNString& name) const;

@@ -141,13 +141,19 @@ bool CZQVuiList::SetDefaultVui(uint32_t id, bool bUpdate161)
   m_defaultVui = int32_t(id);
   for (auto& p : m_vuis) {
     p->m_state = CZQVui::kChanged;
-    if (bUpdate161 && p->m_pProps) {
-      p->m_pProps->RemoveProp(kVuiDefaultProp);
-      if (p->m_id == id)
-        p->m_pProps->SetPropUnsigned(kVuiDefaultProp, 1);
-    }
+    if (bUpdate161)
+      SetDefaultFlag(*p, p->m_id == id);
   }
   return true;
+}
+
+void CZQVuiList::SetDefaultFlag(CZQVui& vui, bool bDefault)
+{
+  if (!vui.m_pProps)
+    return;
+  vui.m_pProps->RemoveProp(kVuiDefaultProp);
+  if (bDefault)
+    vui.m_pProps->SetPropUnsigned(kVuiDefaultProp, 1);
 }
 
 bool CZQVuiList::DeleteVui(uint32_t id)
@@ -234,18 +240,6 @@ bool CZQVuiList::SetVuiLabel(uint32_t id, const char* pszLabel)
   p->m_label = pszLabel;
   MarkChanged(*p);
   return true;
-}
-
-int32_t CZQVuiList::FindVuiIdByLabel(const char* pszLabel) const
-{
-  if (!pszLabel || !*pszLabel)
-    return m_defaultVui;
-  if (m_vuis.empty())
-    return -1;
-  for (const auto& p : m_vuis)
-    if (p && strcmp(VuiText(LabelOf(*p)), pszLabel) == 0)
-      return int32_t(p->m_id);
-  return 0;
 }
 
 const char* CZQVuiList::ToText()

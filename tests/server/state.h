@@ -102,6 +102,7 @@ struct SchemaDef {
   Bytes kind, permissions, subAdmins, listFields, sortList, indexes, archive, props;  // empty: the empty part
   std::string defaultVui, help, owner, lastChanged, diary;
   int32_t timestamp = 0;
+  int32_t getWarning = 0;  // a warning every get of the form carries (0: none)
 };
 
 // statemenu.cpp: character menus, views, support files and server files.
@@ -196,6 +197,7 @@ enum StateMessage : int32_t {
   kBadArgument = 8808,
   kNotAttachment = 8809,
   kNoSuchObject = 8810,
+  kNoSuchView = 388,  // a view set that the form lacks
 };
 
 // Qualification evaluation, sorting and statistics (statequal.cpp).
@@ -326,7 +328,7 @@ class State {
   bool GetEntryStatistics(Request &r, const ZQControlPart &c, Answer *a);
 
   // stateform.cpp: field labels by view, selection names, view labels and
-  // the default view
+  // the default view; a form's warning, join members and default view name
   static bool IsFormStatement(const std::string &word);
   bool LoadFormStatement(const std::string &word, std::istream &in, Form *form, Field *field, std::string *why);
 

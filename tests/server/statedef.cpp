@@ -164,8 +164,9 @@ bool State::GetSchema(Request &r, const ZQControlPart &, Answer *a) {
   uint32_t wanted = 0;
   if (!name || !r.Unsigned(&wanted)) return false;
   Form *f = FindForm(*name);
-  if (!f) return NoForm(a, *name), true;
-  const SchemaDef &d = f->def;
+  // A missing form still gets every member, empty, before its error.
+  static const SchemaDef kNone;
+  const SchemaDef &d = f ? f->def : kNone;
   Bytes b = Part(wanted & 1, d.kind, Word(1));
   if (!Older()) Append(&b, EmptyList());  // related forms
   Append(&b, Part(wanted & 2, d.permissions, EmptyList()));
@@ -181,7 +182,9 @@ bool State::GetSchema(Request &r, const ZQControlPart &, Answer *a) {
   Append(&b, Name(d.lastChanged, sizeof(ZQAccessNameType)));
   Append(&b, Text(d.diary, wanted & 128));
   Append(&b, Part(wanted & 256, d.props, EmptyList()));
-  Append(&b, StatusBytes({}));
+  if (!f) Append(&b, StatusBytes({{2, kNoSuchForm, "The form does not exist", *name}}));
+  else if (d.getWarning) Append(&b, StatusBytes({{1, d.getWarning, "Warning of the form", ""}}));
+  else Append(&b, StatusBytes({}));
   a->parts.push_back(b);
   return true;
 }
@@ -305,11 +308,14 @@ bool State::GetField(Request &r, const ZQControlPart &, Answer *a) {
   uint32_t id = 0, wanted = 0;
   if (!name || !r.Unsigned(&id) || !r.Unsigned(&wanted)) return false;
   Form *f = FindForm(*name);
-  if (!f) return NoForm(a, *name), true;
-  auto it = f->fields.find(id);
-  if (it == f->fields.end()) return NoField(a, id), true;
-  Bytes b = FieldReply(it->second, wanted);
-  Append(&b, StatusBytes({}));
+  auto it = f ? f->fields.find(id) : std::map<uint32_t, Field>::iterator();
+  // A missing form or field still gets every member, empty, before its error.
+  static const Field kNone;
+  bool found = f && it != f->fields.end();
+  Bytes b = FieldReply(found ? it->second : kNone, found ? wanted : 0);
+  if (!f) Append(&b, StatusBytes({{2, kNoSuchForm, "The form does not exist", *name}}));
+  else if (!found) Append(&b, StatusBytes({{2, kNoSuchField, "The field does not exist", std::to_string(id)}}));
+  else Append(&b, StatusBytes({}));
   a->parts.push_back(b);
   return true;
 }
@@ -404,8 +410,10 @@ bool State::GetMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
   uint32_t wanted = 0;
   int32_t since = 0;
   if (!asked || !r.Unsigned(&wanted) || !r.Int(&since)) return false;
-  Form *f = FindForm(*name);
-  if (!f) return NoForm(a, *name), true;
+  // A missing form gets every list, empty, before its error.
+  static Form kNoForm;
+  Form *found = FindForm(*name);
+  Form *f = found ? found : &kNoForm;
   std::vector<uint32_t> ids(asked->items, asked->items + asked->numItems);
   if (ids.empty())
     for (const auto &[id, field] : f->fields) ids.push_back(id);
@@ -439,7 +447,8 @@ bool State::GetMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
   Append(&b, list(4096, [](const Field &x) { return Name(x.owner, sizeof(ZQAccessNameType)); }));
   Append(&b, list(8192, [](const Field &x) { return Name(x.lastChanged, sizeof(ZQAccessNameType)); }));
   Append(&b, list(16384, [](const Field &x) { return Text(x.diary, true); }));
-  Append(&b, StatusBytes({}));
+  if (found) Append(&b, StatusBytes({}));
+  else Append(&b, StatusBytes({{2, kNoSuchForm, "The form does not exist", *name}}));
   a->parts.push_back(b);
   return true;
 }

@@ -43,6 +43,10 @@
 //                               display in that view
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuidefault <id>             marks that view the form's default
+//   formwarn <n>                every get of the current form's definition
+//                               carries warning n (53: not administered)
+//   joinforms <form A> <form B>  the current form is a join of the two
+//   defaultvui <name>           the current form's default view name
 //   serverfile <name> <text>    a file kept on the server (escaped as char)
 //   supportfile <type> <object> <second id> <file id> <content>
 //                               a support file (escaped as char)
@@ -155,7 +159,7 @@
 //                 data-dictionary menu: the forms' names)
 //   lookups       101 (every form, each with the alias "<form> alias")
 //   views         62-66, 88 (below 10 asked by form names alone: every
-//                 view of each)
+//                 view of each); a set of a view the form lacks gets 388
 //   files         45 (server files) and 68-72 (support files), in parts of
 //                 the request's part size; uploads joined by continuation
 //   workflow      21-25, 83 (filters), 38-42, 82 (active links), 48-52, 84

@@ -1,6 +1,8 @@
 // Fixture statements that give a form's fields and views what labels and
 // selection names need: a field's label per view (or common to all), its
-// selection names, a view's label and the default view. The parts stay
+// selection names, a view's label and the default view; and of the form
+// itself a warning its gets carry, the member forms of a join and the
+// default view name. The parts stay
 // in wire form; each statement decodes the part, adds to it and codes it
 // again.
 #include <algorithm>
@@ -58,7 +60,8 @@ std::vector<std::string> Split(const std::string &s, char bar) {
 }  // namespace
 
 bool State::IsFormStatement(const std::string &word) {
-  static const char *const kWords[] = {"label", "names", "vuilabel", "vuidefault"};
+  static const char *const kWords[] = {"label",    "names",     "vuilabel", "vuidefault",
+                                       "formwarn", "joinforms", "defaultvui"};
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char *w) { return word == w; });
 }
 
@@ -67,6 +70,21 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
   auto fail = [&](const char *text) { return *why = text, false; };
   uint32_t id = 0;
   std::string rest;
+  if (word == "formwarn") return in >> form->def.getWarning ? true : fail("no number");
+  if (word == "defaultvui") {
+    std::getline(in >> std::ws, form->def.defaultVui);
+    return !form->def.defaultVui.empty() || fail("no name");
+  }
+  if (word == "joinforms") {
+    ZQCompoundSchema join{};
+    join.schemaType = ZQSCHEMA_JOIN;
+    std::string a, b;
+    if (!(in >> a >> b)) return fail("no member forms");
+    snprintf(join.u.join.memberA, sizeof(ZQNameType), "%s", a.c_str());
+    snprintf(join.u.join.memberB, sizeof(ZQNameType), "%s", b.c_str());
+    form->def.kind = Code(xdr_ZQCompoundSchema, join);
+    return true;
+  }
   if (word != "names" && !(in >> id)) return fail("no id");
   std::getline(in >> std::ws, rest);
   if (word == "label") {

@@ -460,7 +460,9 @@ bool State::SetVUI(Request &r, const ZQControlPart &c, Answer *a) {
   if (!schema || !r.Unsigned(&id) || !TakeVuiNaming(r, &p) || !r.Unsigned(&mask) || !TakeVuiTail(r, &p))
     return false;
   auto it = vuis_.find({*schema, id});
-  if (it == vuis_.end()) return a->Fail(kBadArgument, "No such view", *schema), true;
+  // The server's own message for a view it does not have, so that clients
+  // can fall back to creating it.
+  if (it == vuis_.end()) return a->Fail(kNoSuchView, "No such view", *schema), true;
   StoreVuiParts(p, mask, c, &it->second);
   a->parts.push_back(StatusBytes({}));
   return true;
