@@ -20,7 +20,8 @@
 // (the procedure table and transfers in parts), statedef.cpp (form and field
 // definitions), stateworkflow.cpp (filters, active links and escalations),
 // statecontainer.cpp (containers), statealert.cpp (alert registrations),
-// stateappstate.cpp (application states, id look-ups by name).
+// stateappstate.cpp (application states, id look-ups by name),
+// statecentral.cpp (the server's own processes: central-file deletion).
 #pragma once
 
 #include <cstdint>
@@ -529,6 +530,10 @@ class State {
   bool GetMultipleExtFieldCandidates(Request &r, const ZQControlPart &c, Answer *a);
   bool GetListSQLForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
   bool ExecuteProcessForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  // statecentral.cpp: the server's own processes ("*" names) of 117;
+  // kFailed with the error in *err.
+  enum class OwnProcess { kDone, kAsAnyProcess, kFailed };
+  OwnProcess RunServerProcess(const std::string &name, const ZQFieldValueList &parameters, Messages *err);
   struct Role {
     std::string application, name;
     uint32_t id = 0, type = 0;

@@ -192,6 +192,12 @@
 //   candidates    106, 107 (8 to 11)
 //   active links  116, 117 (8 to 11): the rows and process result above,
 //                 or the redirection
+//   own processes 117 with a name starting with "*" (statecentral.cpp):
+//                 "*ZorvicDeleteUserCentralFile" deletes the entry of the
+//                 first form holding field 30006 that field 1 of the second
+//                 value list names; "*ZorvicApplicationCommand" and
+//                 "*ZorvicDeleteAlert" answer as any process; any other
+//                 such name is an error (8810)
 //   export        34 in parts of the request's part size; 35 and 124 (10
 //                 and 11) joined by continuation, a compressed text
 //                 inflated; an import keeps its text for every item it
