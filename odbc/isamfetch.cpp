@@ -13,6 +13,7 @@
 #include "odbclastmsg.h"
 #include "isamstatus.h"
 #include "odbcmsg.h"
+#include "odbcqualcodec.h"
 #include "zqalloc.h"
 #include "zqdate.h"
 #include "zqencode.h"
@@ -119,11 +120,10 @@ unsigned short RelOp(IsamTable &t, int column, int op, SWORD type, const void *v
     // An encoded qualification goes to the server as it stands.
     std::string text(static_cast<const char *>(value),
                      length == SQL_NTS ? strlen(static_cast<const char *>(value)) : length < 0 ? 0 : size_t(length));
-    Status status;
-    int rc = ZQDecodeZQQualifierStruct(&t.connection->control, text.c_str(), node, &status);
-    if (rc <= 1) return kOdbcOk;
+    const char *cursor = text.c_str();
     // The decoder's own code (402 for a malformed text) is this call's result.
-    return Fail(t, status.numItems ? uint16_t(status.items[0].messageNum) : uint16_t(kIsamError));
+    int rc = DecodeZQQualifierStruct(&cursor, node);
+    return rc ? Fail(t, uint16_t(rc)) : kOdbcOk;
   }
   if (op < kOpEqual || op > kOpGreater || column < 0 || size_t(column) >= t.columns.size()) return kIsamError;
   const IsamColumn &col = t.columns[size_t(column)];

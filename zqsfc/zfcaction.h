@@ -5,8 +5,8 @@
 // Call Guide; and the order in which a form's active links run.
 // A Direct SQL command may be a reference in the active-link reference form
 // (zfcalref.h), read on first use of its parts.
-// Not yet here: the guide call's definition keys, and the owning lists of active links and
-// containers.
+// The guide call's definition keys are read in zfcmember.cpp.
+// Not yet here: the owning lists of active links and containers.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,9 @@ public:
   int32_t GetMessageNum() const { return m_msg.messageNum; }
   const char* GetMessageText() const { return m_msg.messageText; }
   bool GetPromptingPane() const { return m_msg.usePromptingPane != 0; }
+  // Type and number alone, for readers that take the text from elsewhere.
+  void SetMessageType(uint32_t type) { m_msg.messageType = type; }
+  void SetMessageNum(int32_t number) { m_msg.messageNum = number; }
   void SetPromptingPane(bool b) { m_msg.usePromptingPane = b; }
 
 private:
@@ -204,6 +207,13 @@ public:
   ZQInternalId GetGuideTableId() const { return m_tableId; }
   CZQFieldAssignList& GetInputMapping() { return m_input; }
   CZQFieldAssignList& GetOutputMapping() { return m_output; }
+  void SetGuideMode(uint32_t mode) { m_mode = mode; }
+  void SetGuideTableId(ZQInternalId id) { m_tableId = id; }
+  // The action's form: server, guide, mode and both mappings (views).
+  bool ExportToAction(ZQCallGuideStruct* pDest);
+  // Reads from the "call-server" line to the block's "   }" line (left at
+  // it) or the end of the text.
+  bool ParseDefinition(const char** ppszCursor, CZQStatusList* pStatus, uint32_t exportVersion);
 
 private:
   CZQServerNameType m_server;

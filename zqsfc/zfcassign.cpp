@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "zfcassignsrc.h"
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
@@ -83,6 +84,43 @@ bool ReadNumber(const char*& p, uint32_t& n, CZQStatusList* pStatus)
     return false;
   }
   return true;
+}
+
+// Sources inside sources nest no deeper than this, so that a hostile text
+// cannot run the reader's stack out.
+const int kMaxSourceDepth = 200;
+thread_local int tSourceDepth = 0;
+
+// Reads a computed source of class T into a new object; null, with the
+// reader's messages (or 193 past the depth), on failure.
+template <class T>
+T* ReadComputedSource(const char*& p, CZQStatusList* pStatus, uint32_t exportVersion)
+{
+  if (tSourceDepth >= kMaxSourceDepth) {
+    Fail(pStatus, kMsgDefTextShort);
+    return nullptr;
+  }
+  T* pSource = new (std::nothrow) T();
+  ++tSourceDepth;
+  bool bRead = pSource && pSource->ParseDefinition(&p, pStatus, exportVersion);
+  --tSourceDepth;
+  if (!bRead) {
+    delete pSource;
+    return nullptr;
+  }
+  return pSource;
+}
+
+// Exports a computed source into a record of the API's heap that the
+// assignment keeps until its next export.
+template <class TRecord, class T>
+TRecord* ExportComputedSource(T* pSource, void*& pKeep, bool& bResult)
+{
+  ZQFree(pKeep);
+  auto* pRecord = static_cast<TRecord*>(ZQCalloc(1, sizeof(TRecord)));
+  pKeep = pRecord;
+  bResult = pRecord && pSource && pSource->Export(pRecord);
+  return pRecord;
 }
 
 // A name of at most nMax bytes: its count must be below nMax + 1.
@@ -379,9 +417,14 @@ void CZQAssignStruct::Clear()
   case ZQASSIGN_TYPE_FIELD: delete m_u.pField; break;
   case ZQASSIGN_TYPE_PROCESS: delete[] m_u.pszProcess; break;
   case ZQASSIGN_TYPE_DDE: delete m_u.pDDE; break;
+  case ZQASSIGN_TYPE_ARITH: delete m_u.pArith; break;
+  case ZQASSIGN_TYPE_FUNCTION: delete m_u.pFunction; break;
+  case ZQASSIGN_TYPE_SQL: delete m_u.pSQL; break;
   default: break;
   }
   m_u.pNone = nullptr;
+  ZQFree(m_pSourceExport);
+  m_pSourceExport = nullptr;
   m_kind = ZQASSIGN_TYPE_NONE;
   ZQFree(m_pFieldExport);
   m_pFieldExport = nullptr;
@@ -410,6 +453,16 @@ CZQAssignStruct& CZQAssignStruct::operator=(const CZQAssignStruct& src)
     break;
   case ZQASSIGN_TYPE_DDE:
     m_u.pDDE = src.m_u.pDDE ? new (std::nothrow) CZQDDEStruct(*src.m_u.pDDE) : nullptr;
+    break;
+  case ZQASSIGN_TYPE_ARITH:
+    m_u.pArith = src.m_u.pArith ? new (std::nothrow) CZQArithOpAssignStruct(*src.m_u.pArith) : nullptr;
+    break;
+  case ZQASSIGN_TYPE_FUNCTION:
+    m_u.pFunction =
+        src.m_u.pFunction ? new (std::nothrow) CZQFunctionAssignStruct(*src.m_u.pFunction) : nullptr;
+    break;
+  case ZQASSIGN_TYPE_SQL:
+    m_u.pSQL = src.m_u.pSQL ? new (std::nothrow) CZQAssignSQLStruct(*src.m_u.pSQL) : nullptr;
     break;
   default:
     break;
@@ -442,9 +495,20 @@ void CZQAssignStruct::Assign(const ZQAssignStruct& src)
         m_u.pDDE->Assign(*src.u.dde);
     }
     break;
+  case ZQASSIGN_TYPE_ARITH:
+    if (src.u.arithOp)
+      m_u.pArith = new (std::nothrow) CZQArithOpAssignStruct(*src.u.arithOp);
+    break;
+  case ZQASSIGN_TYPE_FUNCTION:
+    if (src.u.function)
+      m_u.pFunction = new (std::nothrow) CZQFunctionAssignStruct(*src.u.function);
+    break;
+  case ZQASSIGN_TYPE_SQL:
+    if (src.u.sql)
+      m_u.pSQL = new (std::nothrow) CZQAssignSQLStruct(*src.u.sql);
+    break;
   default:
-    // The arithmetic, function and SQL sources are not held yet; the API's
-    // filter-API tag has no client kind.
+    // The API's filter-API tag has no client kind.
     ZFC_REPORT(kSource);
     return;
   }
@@ -516,11 +580,18 @@ bool CZQAssignStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pSt
     m_u.pDDE = new (std::nothrow) CZQDDEStruct();
     bRead = m_u.pDDE && m_u.pDDE->ReadDefinition(&p, pStatus);
     break;
-  default:
-    // The arithmetic, function and SQL sources are not read yet.
-    ZFC_REPORT(kSource);
-    Fail(pStatus, kMsgDefKindTooLow);
-    return false;
+  case ZQASSIGN_TYPE_ARITH:
+    m_u.pArith = ReadComputedSource<CZQArithOpAssignStruct>(p, pStatus, exportVersion);
+    bRead = m_u.pArith != nullptr;
+    break;
+  case ZQASSIGN_TYPE_FUNCTION:
+    m_u.pFunction = ReadComputedSource<CZQFunctionAssignStruct>(p, pStatus, exportVersion);
+    bRead = m_u.pFunction != nullptr;
+    break;
+  case ZQASSIGN_TYPE_SQL:
+    m_u.pSQL = ReadComputedSource<CZQAssignSQLStruct>(p, pStatus, exportVersion);
+    bRead = m_u.pSQL != nullptr;
+    break;
   }
   m_kind = kind;
   *ppszCursor = p;
@@ -556,6 +627,23 @@ bool CZQAssignStruct::Export(ZQAssignStruct* pDest)
     m_pDDEExport = static_cast<ZQDDEStruct*>(ZQCalloc(1, sizeof(ZQDDEStruct)));
     pDest->u.dde = m_pDDEExport;
     return m_pDDEExport && m_u.pDDE && m_u.pDDE->Export(m_pDDEExport);
+  case ZQASSIGN_TYPE_ARITH: {
+    bool bResult = false;
+    pDest->u.arithOp =
+        ExportComputedSource<ZQArithOpAssignStruct>(m_u.pArith, m_pSourceExport, bResult);
+    return bResult;
+  }
+  case ZQASSIGN_TYPE_FUNCTION: {
+    bool bResult = false;
+    pDest->u.function =
+        ExportComputedSource<ZQFunctionAssignStruct>(m_u.pFunction, m_pSourceExport, bResult);
+    return bResult;
+  }
+  case ZQASSIGN_TYPE_SQL: {
+    bool bResult = false;
+    pDest->u.sql = ExportComputedSource<ZQAssignSQLStruct>(m_u.pSQL, m_pSourceExport, bResult);
+    return bResult;
+  }
   default:
     ZFC_REPORT(kSource);
     memset(pDest, 0, sizeof *pDest);

@@ -10,7 +10,8 @@
 // A process text read from definition text of export version 6 or later
 // that begins with "@" and holds a ":" is also read in the active-link
 // reference form (zfcalref.h); copies and imports drop that form.
-// Not yet here: the arithmetic, function and SQL sources (kinds 4, 5, 7).
+// The arithmetic, function and SQL sources (kinds 4, 5, 7) are the classes
+// of zfcassignsrc.h.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,10 @@
 #include "zfcstrct.h"
 #include "zfcvalue.h"
 #include "zqapi.h"
+
+class CZQArithOpAssignStruct;
+class CZQFunctionAssignStruct;
+class CZQAssignSQLStruct;
 
 class CZQDDEStruct {
 public:
@@ -120,6 +125,12 @@ public:
   CZQAssignFieldStruct* GetField() const { return m_kind == ZQASSIGN_TYPE_FIELD ? m_u.pField : nullptr; }
   const char* GetProcess() const { return m_kind == ZQASSIGN_TYPE_PROCESS ? m_u.pszProcess : nullptr; }
   CZQDDEStruct* GetDDE() const { return m_kind == ZQASSIGN_TYPE_DDE ? m_u.pDDE : nullptr; }
+  CZQArithOpAssignStruct* GetArithOp() const { return m_kind == ZQASSIGN_TYPE_ARITH ? m_u.pArith : nullptr; }
+  CZQFunctionAssignStruct* GetFunction() const
+  {
+    return m_kind == ZQASSIGN_TYPE_FUNCTION ? m_u.pFunction : nullptr;
+  }
+  CZQAssignSQLStruct* GetSQL() const { return m_kind == ZQASSIGN_TYPE_SQL ? m_u.pSQL : nullptr; }
   // The reference form of a process text, parsed when it was read.
   CZQActiveLinkRef& GetProcessReference() { return m_reference; }
   bool ParseProcessReference();
@@ -133,7 +144,12 @@ private:
     CZQAssignFieldStruct* pField;
     char* pszProcess;
     CZQDDEStruct* pDDE;
+    CZQArithOpAssignStruct* pArith;
+    CZQFunctionAssignStruct* pFunction;
+    CZQAssignSQLStruct* pSQL;
   } m_u = {nullptr};
+  // The API record of an arithmetic, function or SQL source.
+  void* m_pSourceExport = nullptr;
   ZQAssignFieldStruct* m_pFieldExport = nullptr;
   ZQDDEStruct* m_pDDEExport = nullptr;
   char* m_pszProcessExport = nullptr;

@@ -15,16 +15,6 @@ namespace {
 
 const char kSource[] = "zfcbytes";
 
-int HexDigit(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
-
 }  // namespace
 
 CZQByteList::CZQByteList() : m_list{0, 0, nullptr} {}
@@ -170,8 +160,8 @@ bool CZQByteList::Parse(const char** ppszCursor)
     m_list.numItems = uint32_t(nCount);
   }
   for (long i = 0; i < nCount; ++i) {
-    int hi = HexDigit(p[0]);
-    int lo = hi < 0 ? -1 : HexDigit(p[1]);
+    int hi = zfc::HexDigit(p[0]);
+    int lo = hi < 0 ? -1 : zfc::HexDigit(p[1]);
     if (lo < 0) {
       *ppszCursor = p;
       return false;

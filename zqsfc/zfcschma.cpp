@@ -9,6 +9,7 @@
 #include "zfcattpool.h"
 #include "zfcbitmask.h"
 #include "zfccurr.h"
+#include "zfctable.h"
 #include "zfcumeasure.h"
 #include "zfcutil.h"
 #include "zfcview.h"
@@ -103,7 +104,13 @@ CZQBaseField* CreateFieldByDataType(int fieldType)
   case kFieldTypeBitmask:
     p = new (std::nothrow) CZQBitmaskField();
     break;
-  default:  // none, and the table and column kinds not built yet
+  case kFieldTypeTable:
+    p = new (std::nothrow) CZQTableField();
+    break;
+  case kFieldTypeColumn:
+    p = new (std::nothrow) CZQColumnField();
+    break;
+  default:  // none
     return nullptr;
   }
   if (p)
@@ -191,8 +198,17 @@ bool CZQBaseField::IsOrderedType() const
   }
 }
 
-void CZQBaseField::SetLimits(int, ZQInternalId, const ZQFieldLimitStruct& limits)
+void CZQBaseField::SetLimits(int, ZQInternalId id, const ZQFieldLimitStruct& limits)
 {
+  if (CZQTableField* pTable = AsTableField()) {
+    pTable->SetFromZQTableLimits(limits.u.tableLimits);
+    return;
+  }
+  if (CZQColumnField* pColumn = AsColumnField()) {
+    pColumn->SetFromZQColumnLimits(limits.u.columnLimits);
+    pColumn->SetOwnIdCopy(id);
+    return;
+  }
   if (CZQAttachField* pAttach = AsAttachField()) {
     pAttach->GetFieldLimit().SetAttachLimits(limits.u.attachLimits.maxSize, limits.u.attachLimits.attachType);
     return;

@@ -4,9 +4,8 @@
 // and page-holder kinds, the reader of "field {" sections of definition
 // text, and CZQBaseFieldList, which owns the fields of a form. The other
 // kinds live beside it (zfccurr, zfcview, zfcbitmask, zfcumeasure, zfcatt,
-// zfcattpool). Loading and saving through a server are in zfcsrvfields.cpp.
-// Not yet here: the table and column kinds (type codes 9 and 10 make no
-// object yet).
+// zfcattpool, zfctable). Loading and saving through a server are in
+// zfcsrvfields.cpp.
 #pragma once
 
 #include <cstdint>

@@ -52,9 +52,23 @@ size_t ClientBytesForCount(const char* p, size_t count)
   return used;
 }
 
+int HexDigit(char c)
+{
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return -1;
+}
+
+long long ReadCount(const char* p)
+{
+  return p ? strtoll(p, nullptr, 10) : 0;
+}
+
 bool ReadCountedText(const char*& p, CGNString& text)
 {
-  long nLength = atol(p);
+  long long nLength = ReadCount(p);
   p = PastSeparator(p);
   if (!p || nLength < 0)
     return false;

@@ -27,6 +27,13 @@ const char* PastSeparator(const char* p);
 // whatever the code set. Never past the end of the text.
 size_t ClientBytesForCount(const char* p, size_t count);
 
+// The value of a lower-case hexadecimal digit; -1 for any other character.
+int HexDigit(char c);
+
+// The decimal count at p, sign included, saturated rather than wrapped, so
+// that a huge count fails a bounds check instead of turning small.
+long long ReadCount(const char* p);
+
 // Reads a counted text at the cursor: the byte count (in the server's
 // coding), "\\" and the bytes, and leaves the cursor behind the bytes. The
 // count never reaches past the end of the text; false, the cursor null,

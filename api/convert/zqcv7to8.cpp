@@ -1,9 +1,11 @@
 // The reply step from protocol 7 to 8. Most replies keep their memory
 // layout: the protocol-7 codings decode names, qualifications, actions,
 // limits and menus straight into the protocol-8 form, so the stub alone
-// changes; a form of a kind protocol 8 reads otherwise is refused. The
-// replies whose records differ are rebuilt in the session's buffer of the
-// protocol-8 stub, their members moved over and cleared in the
+// changes; a form of a kind protocol 8 reads otherwise is refused, and so
+// is a menu of a type protocol 7 has no form for (it decodes as its type
+// alone), while an active link action of such a type passes as its type
+// alone. The replies whose records differ are rebuilt in the session's
+// buffer of the protocol-8 stub, their members moved over and cleared in the
 // protocol-7 record; the name lists of the form and workflow lists become
 // counted texts in place; the workflow records get their form lists as
 // counted texts; the emulated form list with aliases gets its aliases.
@@ -17,6 +19,7 @@
 #include "zqcv7emul.h"
 #include "zqcv8cont.h"
 #include "zqcv8flow.h"
+#include "zqcv8menu.h"
 #include "zqcvnames.h"
 #include "zqheap.h"
 #include "zqproctable.h"
@@ -164,6 +167,8 @@ int WidenInPlace(uint32_t procedure, void *reply) {
     case kProcGetListActiveLink:
     case kProcGetListEscalation: return WidenNames<ZQGetListSchemaResultV7, ZQGetListSchemaResultV8>(reply);
     case kProcGetListCharMenu: return WidenNames<ZQGetListCharMenuResultV7, ZQGetListCharMenuResultV8>(reply);
+    case kProcGetCharMenu: return CheckCharMenuV7(static_cast<ZQGetCharMenuResultV7 *>(reply)->menu);
+    case kProcExpandQueryMenu: return CheckCharMenuListV7(static_cast<ZQExpandQueryMenuResultV7 *>(reply)->items);
     case kProcGetFilter: return ConvertWorkflowConnectV7ToV8(&static_cast<ZQGetFilterResultV7 *>(reply)->schemas);
     case kProcGetActiveLink:
       return ConvertWorkflowConnectV7ToV8(&static_cast<ZQGetActiveLinkResultV7 *>(reply)->schemas);

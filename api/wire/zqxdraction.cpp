@@ -212,7 +212,9 @@ bool_t LinkAction(XDR *xdrs, ZQActiveLinkActionStruct *a) {
     case ZQACTIVE_LINK_ACTION_WAIT: return xdr_StringPointer(xdrs, &u.waitAction.continueButtonTitle, 64);
     case ZQACTIVE_LINK_ACTION_GOTOACTION: return Goto(xdrs, &u.gotoAction);
   }
-  return FALSE;
+  // A protocol-7 server sends a later action as its type alone; the reply
+  // step decides on it. No such action holds anything to release.
+  return xdrs->x_op == XDR_FREE || (P == 7 && xdrs->x_op == XDR_DECODE);
 }
 
 template <bool_t (*Item)(XDR *, ZQFilterActionStruct *)>

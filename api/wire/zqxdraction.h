@@ -8,12 +8,13 @@
 // unsuffixed routine being the newest. Filter actions: V7, V8, V9 and the
 // unsuffixed 10 form; active link actions: V7, V8 (protocols 8 and 9) and
 // the unsuffixed 10 form. A type the form has no arm for fails right after
-// its discriminant. The routines code the API records (zqactns.h), with
-// two wire forms kept in API records: the set-fields and push-fields
-// actions travel as the bare list before the 10 form, and the workflow
-// connect's form-name list is held in its wire form while it travels (a
-// list of 31-byte names in the 7 form, counted texts in the 8 form; see
-// the name-list conversions).
+// its discriminant, but for an active link action above 17 decoded from a
+// protocol-7 reply, which comes as its type alone. The routines code the
+// API records (zqactns.h), with two wire forms kept in API records: the
+// set-fields and push-fields actions travel as the bare list before the
+// 10 form, and the workflow connect's form-name list is held in its wire
+// form while it travels (a list of 31-byte names in the 7 form, counted
+// texts in the 8 form; see the name-list conversions).
 #pragma once
 
 #include <rpc/rpc.h>

@@ -141,10 +141,16 @@ bool_t Menu(XDR *xdrs, ZQCharMenuStruct *m) {
     case ZQCHAR_MENU_FILE: return xdr_ZQCharMenuFileStruct(xdrs, &m->u.menuFile);
     case ZQCHAR_MENU_SQL:
       return F == 7 ? xdr_ZQCharMenuSQLStructV7(xdrs, &m->u.menuSQL) : xdr_ZQCharMenuSQLStruct(xdrs, &m->u.menuSQL);
-    case ZQCHAR_MENU_SS: return F >= 8 && xdr_ZQCharMenuSSStruct(xdrs, &m->u.menuSS);
-    case ZQCHAR_MENU_DATA_DICTIONARY: return F >= 8 && xdr_ZQCharMenuDDStruct(xdrs, &m->u.menuDD);
-    default: return FALSE;
+    case ZQCHAR_MENU_SS:
+      if (F >= 8) return xdr_ZQCharMenuSSStruct(xdrs, &m->u.menuSS);
+      break;
+    case ZQCHAR_MENU_DATA_DICTIONARY:
+      if (F >= 8) return xdr_ZQCharMenuDDStruct(xdrs, &m->u.menuDD);
+      break;
   }
+  // A protocol-7 server sends a later menu type as its type alone, for the
+  // reply step to refuse. No such menu holds anything to release.
+  return xdrs->x_op == XDR_FREE || (F == 7 && xdrs->x_op == XDR_DECODE);
 }
 
 bool_t MenuList(XDR *xdrs, ZQCharMenuStructList *l) { return CodeList(xdrs, l, xdr_ZQCharMenuStruct); }

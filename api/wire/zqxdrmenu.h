@@ -6,9 +6,10 @@
 // expansion (118).
 //
 // Forms: V7 codes protocol 7 (names of 31 bytes, one label field or
-// column, no server-side nor data-dictionary menus), V8 protocols 8 and 9,
-// the unsuffixed routines protocols 10 and 11 (query menus with the sample
-// form and server). Every form codes the API's own records (zqdefs.h).
+// column, no server-side nor data-dictionary menus: a later menu type is
+// decoded as its type alone), V8 protocols 8 and 9, the unsuffixed
+// routines protocols 10 and 11 (query menus with the sample form and
+// server). Every form codes the API's own records (zqdefs.h).
 // Submenus travel inside their item in the form of their parent; a decoded
 // menu nested deeper than kMaxMenuDepth is refused, so that a hostile reply
 // cannot exhaust the stack.

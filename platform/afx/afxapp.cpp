@@ -120,6 +120,12 @@ void CRecentFileList::UpdateMenu(CCmdUI* ui) {
 }
 
 BOOL CWinThread::PreTranslateMessage(MSG* msg) {
+  // A thread message goes to the thread's message map.
+  if (!msg->hwnd)
+    if (const AFX_MSGMAP_ENTRY* e = FindEntry(msg->message, CN_THREAD_MESSAGE, 0)) {
+      e->pfn(this, msg->wParam, msg->lParam, nullptr);
+      return TRUE;
+    }
   HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
   for (HWND h = msg->hwnd; h; h = ::GetParent(h)) {
     CWnd* w = CWnd::FromHandlePermanent(h);

@@ -61,6 +61,22 @@ class AFX_API CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
  public:
   CWnd* m_pMainWnd = nullptr;
+  // A thread of its own (afxthread.cpp): the handle and id once started;
+  // with m_bAutoDelete the object deletes itself when the thread ends.
+  HANDLE m_hThread = nullptr;
+  DWORD m_nThreadID = 0;
+  BOOL m_bAutoDelete = TRUE;
+
+  CWinThread() = default;
+  ~CWinThread() override;
+  // Starts the thread: InitInstance, then Run until WM_QUIT. Returns once
+  // the thread has its message queue, so thread messages posted afterwards
+  // are not lost; false when the thread cannot be started. A thread never
+  // starts suspended (CREATE_SUSPENDED is ignored).
+  BOOL CreateThread(DWORD flags = 0, UINT stack_size = 0, LPSECURITY_ATTRIBUTES security = nullptr);
+  BOOL PostThreadMessage(UINT msg, WPARAM wp, LPARAM lp) const {
+    return ::PostThreadMessageA(m_nThreadID, msg, wp, lp);
+  }
 
   virtual BOOL InitInstance() { return TRUE; }
   virtual int ExitInstance() { return 0; }
@@ -138,6 +154,13 @@ class AFX_API CWinApp : public CWinThread {
   std::vector<std::unique_ptr<CDocTemplate>> m_templates;
   DECLARE_MESSAGE_MAP()
 };
+
+// The thread object of the calling thread (the application's on the thread
+// that made it), or null.
+AFX_API CWinThread* AfxGetThread();
+// Ends the calling thread with `code`, deleting its thread object first
+// when asked; it does not return.
+[[noreturn]] AFX_API void AfxEndThread(UINT code, BOOL delete_thread = TRUE);
 
 // Splits a command line by the system's rules (quotes group blanks,
 // backslashes escape quotes).

@@ -36,6 +36,7 @@ class CAfxArray {
 
 class CUIntArray : public CAfxArray<UINT> {};
 class CPtrArray : public CAfxArray<void*> {};
+class CStringArray : public CAfxArray<CString> {};
 
 template <class T>
 class CAfxList {

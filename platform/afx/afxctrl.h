@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 #include <richedit.h>
 
 #include "afxwnd.h"
@@ -35,6 +36,37 @@ class AFX_API CComboBox : public CWnd {
   void* GetItemDataPtr(int i) const { return reinterpret_cast<void*>(SendMessage(CB_GETITEMDATA, WPARAM(i))); }
   int SetItemDataPtr(int i, void* p) { return int(SendMessage(CB_SETITEMDATA, WPARAM(i), LPARAM(p))); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
+};
+
+// The extended combo box (comctl32 "ComboBoxEx32"): items with images and
+// its own edit control; the plain combo-box messages reach its list.
+class AFX_API CComboBoxEx : public CComboBox {
+ public:
+  int InsertItem(const COMBOBOXEXITEMA* item) { return int(SendMessage(CBEM_INSERTITEMA, 0, LPARAM(item))); }
+  DWORD SetExtendedStyle(DWORD mask, DWORD style) {
+    return DWORD(SendMessage(CBEM_SETEXTENDEDSTYLE, WPARAM(mask), LPARAM(style)));
+  }
+  HWND GetEditCtrl() const { return reinterpret_cast<HWND>(SendMessage(CBEM_GETEDITCONTROL)); }
+  HWND GetComboBoxCtrl() const { return reinterpret_cast<HWND>(SendMessage(CBEM_GETCOMBOCONTROL)); }
+  int FindStringExact(int start, const char* s) const {
+    return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(start), LPARAM(s)));
+  }
+};
+
+// The animation control (comctl32 "SysAnimate32"): plays an AVI clip from
+// a module's resources.
+class AFX_API CAnimateCtrl : public CWnd {
+ public:
+  BOOL Open(HINSTANCE module, UINT id) {
+    return BOOL(SendMessage(ACM_OPENA, WPARAM(module), LPARAM(MAKEINTRESOURCEA(id))));
+  }
+  // `repeat` -1 plays without end.
+  BOOL Play(UINT from, UINT to, UINT repeat) {
+    return BOOL(SendMessage(ACM_PLAY, WPARAM(repeat), MAKELPARAM(from, to)));
+  }
+  BOOL Stop() { return BOOL(SendMessage(ACM_STOP)); }
+  BOOL Close() { return BOOL(SendMessage(ACM_OPENA)); }
+  BOOL IsPlaying() const { return BOOL(SendMessage(ACM_ISPLAYING)); }
 };
 
 // The rich-edit control (RichEdit 2.0, class "RichEdit20A").

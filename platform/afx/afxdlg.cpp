@@ -1,6 +1,8 @@
 // CDialog over the system dialog manager, and the data exchange functions.
 #include "afxdlg.h"
 
+#include <commctrl.h>
+
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -15,11 +17,39 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
+namespace {
+
+// The system's modal loop knows nothing of PreTranslateMessage: while a
+// modal dialog runs, its thread's keyboard messages are offered to the
+// windows they are for, from the control up to the modal dialog. A
+// modeless popup the dialog owns (a panel beside it) thus gets its own
+// dialog keys; a message a window took is dropped.
+thread_local HHOOK t_modalHook = nullptr;
+thread_local HWND t_modalDialog = nullptr;
+
+LRESULT CALLBACK ModalKeyFilter(int code, WPARAM wp, LPARAM lp) {
+  auto* msg = reinterpret_cast<MSG*>(lp);
+  if (code == HC_ACTION && wp == PM_REMOVE && msg->hwnd && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) {
+    for (HWND h = msg->hwnd; h; h = ::GetParent(h)) {
+      CWnd* w = CWnd::FromHandlePermanent(h);
+      if (w && w->PreTranslateMessage(msg)) {
+        msg->message = WM_NULL;
+        break;
+      }
+      if (h == t_modalDialog) break;
+    }
+  }
+  return CallNextHookEx(t_modalHook, code, wp, lp);
+}
+
+}  // namespace
+
 // The dialog manager's procedure: every message but WM_INITDIALOG already
 // went through the message map (the window is subclassed at creation).
 INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM, LPARAM) {
   if (msg != WM_INITDIALOG) return FALSE;
   auto* dlg = static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd));
+  if (dlg && dlg->m_bModal) t_modalDialog = hwnd;
   return dlg ? dlg->OnInitDialog() : TRUE;
 }
 
@@ -27,15 +57,22 @@ LRESULT CDialog::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
   return CallWindowProcA(m_pfnSuper, m_hWnd, msg, wp, lp);
 }
 
+
 INT_PTR CDialog::DoModal() {
   LPCSTR name = MAKEINTRESOURCEA(m_nIDHelp);
   HINSTANCE inst = AfxFindResourceHandle(name, RT_DIALOG);
   if (!inst) return -1;
   CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
   m_bModal = TRUE;
+  HHOOK outerHook = t_modalHook;
+  HWND outerDialog = t_modalDialog;
+  t_modalHook = SetWindowsHookExA(WH_GETMESSAGE, ModalKeyFilter, nullptr, GetCurrentThreadId());
   afx_internal::HookWindowCreate(this);
   INT_PTR result = DialogBoxParamA(inst, name, parent ? parent->m_hWnd : nullptr, AfxDlgProc, 0);
   afx_internal::UnhookWindowCreate();
+  if (t_modalHook) UnhookWindowsHookEx(t_modalHook);
+  t_modalHook = outerHook;
+  t_modalDialog = outerDialog;
   m_bModal = FALSE;
   return result;
 }
@@ -79,7 +116,26 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
   return IsDialogMessageA(m_hWnd, msg);
 }
 
-HWND CDataExchange::PrepareCtrl(int id) { return ::GetDlgItem(m_pDlgWnd->m_hWnd, id); }
+HWND CDataExchange::PrepareCtrl(int id) { return m_hWndLastControl = ::GetDlgItem(m_pDlgWnd->m_hWnd, id); }
+
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int count) {
+  if (dx->m_bFailed) return;
+  HWND ctrl = dx->m_hWndLastControl;
+  if (!dx->m_bSaveAndValidate) {
+    char cls[32] = "";
+    GetClassNameA(ctrl, cls, sizeof cls);
+    bool combo = !lstrcmpiA(cls, "ComboBox") || !lstrcmpiA(cls, WC_COMBOBOXEXA);
+    SendMessageA(ctrl, combo ? CB_LIMITTEXT : EM_LIMITTEXT, WPARAM(count), 0);
+    return;
+  }
+  // Characters, not bytes: a double-byte character counts once.
+  if (MultiByteToWideChar(CP_ACP, 0, value, -1, nullptr, 0) - 1 <= count) return;
+  CString n;
+  n.Format("%d", count);
+  AfxMessageBox(AfxFormatString1(AFX_IDP_PARSE_STRING_SIZE, n), MB_ICONEXCLAMATION);
+  SetFocus(ctrl);
+  dx->Fail();
+}
 
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
   if (dx->m_bFailed) return;

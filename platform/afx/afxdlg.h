@@ -16,6 +16,8 @@ class AFX_API CDataExchange {
   CDataExchange(CDialog* dlg, BOOL save) : m_pDlgWnd(dlg), m_bSaveAndValidate(save) {}
   HWND PrepareCtrl(int id);
   void Fail() { m_bFailed = TRUE; }
+  // The control of the last exchange (validation works on it).
+  HWND m_hWndLastControl = nullptr;
 
   CDialog* m_pDlgWnd;
   BOOL m_bSaveAndValidate;
@@ -26,6 +28,9 @@ AFX_API void DDX_Text(CDataExchange* dx, int id, CString& value);
 AFX_API void DDX_Text(CDataExchange* dx, int id, int& value);
 AFX_API void DDX_Check(CDataExchange* dx, int id, int& value);
 AFX_API void DDX_CBIndex(CDataExchange* dx, int id, int& index);
+// After a DDX_Text: limits the control to `count` characters; saving
+// refuses a longer value (a message, the focus, a failed pass).
+AFX_API void DDV_MaxChars(CDataExchange* dx, const CString& value, int count);
 // Routes control `id`'s messages through `ctrl` (once).
 AFX_API void DDX_Control(CDataExchange* dx, int id, CWnd& ctrl);
 

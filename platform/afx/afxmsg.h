@@ -107,6 +107,7 @@ template <auto F> LRESULT Notify(CCmdTarget* t, WPARAM, LPARAM hdr, void* result
   return 1;
 }
 template <auto F> LRESULT Message(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) { return (Self<F>(t)->*F)(wp, lp); }
+template <auto F> LRESULT ThreadMessage(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) { (Self<F>(t)->*F)(wp, lp); return 1; }
 template <auto F> LRESULT Void(CCmdTarget* t, WPARAM, LPARAM, void*) { (Self<F>(t)->*F)(); return 0; }
 template <auto F> LRESULT Create(CCmdTarget* t, WPARAM, LPARAM lp, void*) {
   return (Self<F>(t)->*F)(reinterpret_cast<LPCREATESTRUCTA>(lp));
@@ -170,6 +171,9 @@ template <auto F> LRESULT MDIActivate(CCmdTarget* t, WPARAM wp, LPARAM lp, void*
 #define ON_NOTIFY_REFLECT(code, f) {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, &afx_internal::Notify<f>},
 // Any message: LRESULT F(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, f) {UINT(msg), 0, 0, 0, &afx_internal::Message<f>},
+// Thread messages (posted to a CWinThread, no window): void F(WPARAM, LPARAM).
+constexpr UINT CN_THREAD_MESSAGE = UINT(-2);
+#define ON_THREAD_MESSAGE(msg, f) {UINT(msg), CN_THREAD_MESSAGE, 0, 0, &afx_internal::ThreadMessage<f>},
 // Window messages with their usual handler names and signatures.
 #define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &afx_internal::Create<&ThisClass::OnCreate>},        // int (LPCREATESTRUCTA)
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, &afx_internal::Void<&ThisClass::OnDestroy>},      // void ()

@@ -11,7 +11,8 @@ ZLoadLocalizedResourceDll URLNavigateByPOST ClientGetBinarySid ClientGetTextSid
 ClientGetOSUserName ZEncodeURL ZGotoURL ZSetForegroundWindow ZValidatePaths
 ZValidatePathWithCreate ZIsValidDirectory ZIsAccessDirectory ZGetDiskCaseOfDirectory
 ZCreateDirectory ZCopyDirectory ZHexToInt ZMergeMenu ZResource ZLockWindowUpdate
-CCreateFolderDialog ZDockState""".split()
+CCreateFolderDialog ZDockState CLoginCommand CLoginOwner CLoginThread CLoginDlg
+CStatusListEx CMultiErrorDlg""".split()
 
 
 def main():

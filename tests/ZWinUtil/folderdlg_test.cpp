@@ -7,14 +7,13 @@
 #include <windows.h>
 #include <dlgs.h>
 
-#include <algorithm>
-
 #include <functional>
 #include <vector>
 
 #include "ccreatefolderdialog.h"
 #include "zutils.h"
 #include "zwutlres.h"
+#include "zwutlshot.h"
 #include "zwutltest.h"
 
 namespace {
@@ -60,42 +59,6 @@ INT_PTR RunDialog(CCreateFolderDialog& dlg, std::vector<Step> steps) {
   KillTimer(nullptr, timer);
   EXPECT_EQ(steps.size() - 1, g_next) << "steps left undone";
   return result;
-}
-
-// The dialog as shown, from its window's device context, as a 24-bit BMP.
-bool SaveScreenshot(HWND wnd, const char* path, int* colours) {
-  RECT rc;
-  GetWindowRect(wnd, &rc);
-  int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  HDC src = GetWindowDC(wnd);
-  HDC mem = CreateCompatibleDC(src);
-  BITMAPINFO bi{};
-  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(mem, 0, 0, w, h, src, 0, 0, SRCCOPY);
-  GdiFlush();
-  int stride = (w * 3 + 3) & ~3;
-  std::vector<DWORD> seen;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const BYTE* p = static_cast<BYTE*>(bits) + y * stride + x * 3;
-      DWORD c = p[0] | (p[1] << 8) | (p[2] << 16);
-      if (seen.size() < 64 && std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
-    }
-  *colours = int(seen.size());
-  BITMAPFILEHEADER fh{0x4D42, DWORD(sizeof fh + sizeof bi.bmiHeader + stride * h), 0, 0,
-                      DWORD(sizeof fh + sizeof bi.bmiHeader)};
-  FILE* f = fopen(path, "wb");
-  bool ok = f && fwrite(&fh, sizeof fh, 1, f) && fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) &&
-            fwrite(bits, size_t(stride) * h, 1, f);
-  if (f) fclose(f);
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(wnd, src);
-  return ok;
 }
 
 TEST(CCreateFolderDialog, AtARootTheDriveGetsItsBackslash) {
@@ -150,7 +113,7 @@ TEST(CCreateFolderDialog, ANameBelowTheFolderIsShownThenCreated) {
         EXPECT_TRUE(app.boxes.empty());
       },
       [&](HWND d) {
-        EXPECT_TRUE(SaveScreenshot(d, zqtest::ScratchPath("folderchooser.bmp").c_str(), &colours));
+        EXPECT_TRUE(zwutltest::SaveScreenshot(d, zqtest::ScratchPath("folderchooser.bmp").c_str(), &colours));
         PressOK(d);
       },
   });

@@ -299,28 +299,6 @@ struct Filter7 {
   }
 };
 
-// A decoded protocol-7 reply up the chain with the allocations failed
-// after failAfter more; a reply that arrives is released as the call step
-// releases it. *converted: it arrived at protocol 11.
-template <typename V7>
-bool ReplyUp(Local &local, const std::string &hex, bool_t (*coder)(XDR *, V7 *), ZQClientStub from,
-             ZQClientStub to, long failAfter, bool *converted, int32_t *message) {
-  V7 reply{};
-  if (!DecodeV7(hex, coder, &reply)) return false;
-  ZQClientStub slot = from;
-  ZQHeapFailAfter(failAfter);
-  void *up = ConvertReplyFromVersion(&slot, &reply, 7);
-  ZQHeapFailAfter(-1);
-  *converted = slot == to;
-  auto *errors = static_cast<ZQStatusList *>(up);
-  *message = *converted ? 0 : slot == LocalErrorStub && errors && errors->numItems ? errors->items[0].messageNum : -1;
-  if (*converted) ReleaseReply(to->replyCoder, up);
-  // What the step left in the protocol-7 record is the result buffer's,
-  // which the stub's next call clears: it must own nothing.
-  xdr_free(reinterpret_cast<xdrproc_t>(coder), reinterpret_cast<char *>(&reply));
-  return local.session != nullptr;
-}
-
 // What the session keeps from its first uses on: the conversion buffers
 // of the reply and the local error with its status list.
 template <typename V7>

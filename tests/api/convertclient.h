@@ -25,6 +25,7 @@
 
 #ifdef ZQAPI_HEAP_CHECK
 #include "zqheap.h"
+#include "zqrpccall.h"
 #endif
 
 namespace convtest {
@@ -282,5 +283,47 @@ bool DecodeV7(const std::string &hex, bool_t (*coder)(XDR *, Record *), Record *
   xdr_destroy(&x);
   return ok;
 }
+
+// The hex with the word after a marker replaced: the bytes of a reply the
+// client's coding refuses to write, made from one it writes. The marker
+// must occur once.
+inline std::string Patched(const std::string &hex, const std::string &marker, const char *word) {
+  size_t at = hex.find(marker);
+  EXPECT_NE(at, std::string::npos) << "no marker";
+  EXPECT_EQ(hex.find(marker, at + 1), std::string::npos) << "marker twice";
+  if (at == std::string::npos) return hex;
+  std::string out = hex;
+  out.replace(at + marker.size(), 8, word);
+  return out;
+}
+
+// A test-server script line answering a procedure with the hex.
+inline std::string ReplyLine(unsigned proc, const std::string &hex) {
+  return std::to_string(proc) + " reply " + hex + "\n";
+}
+
+#ifdef ZQAPI_HEAP_CHECK
+// A decoded protocol-7 reply up the chain with the allocations failed
+// after failAfter more; a reply that arrives is released as the call step
+// releases it. *converted: it arrived at protocol 11.
+template <typename V7>
+bool ReplyUp(Local &local, const std::string &hex, bool_t (*coder)(XDR *, V7 *), ZQClientStub from,
+             ZQClientStub to, long failAfter, bool *converted, int32_t *message) {
+  V7 reply{};
+  if (!DecodeV7(hex, coder, &reply)) return false;
+  ZQClientStub slot = from;
+  ZQHeapFailAfter(failAfter);
+  void *up = ConvertReplyFromVersion(&slot, &reply, 7);
+  ZQHeapFailAfter(-1);
+  *converted = slot == to;
+  auto *errors = static_cast<ZQStatusList *>(up);
+  *message = *converted ? 0 : slot == LocalErrorStub && errors && errors->numItems ? errors->items[0].messageNum : -1;
+  if (*converted) ReleaseReply(to->replyCoder, up);
+  // What the step left in the protocol-7 record is the result buffer's,
+  // which the stub's next call clears: it must own nothing.
+  xdr_free(reinterpret_cast<xdrproc_t>(coder), reinterpret_cast<char *>(&reply));
+  return local.session != nullptr;
+}
+#endif
 
 }  // namespace convtest

@@ -38,6 +38,7 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 119: case 120: case 121: emptyWords = 1; break;
     case 33: case 34: case 46: case 54: case 57: case 123: case 126: emptyWords = 1; break;
     case 59: case 61: emptyWords = 2; break;
+    case 117: emptyWords = 3; break;
     case 3: case 37: b.resize(16, 0); break;
     default: break;
   }

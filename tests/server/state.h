@@ -20,12 +20,14 @@
 // (the procedure table and transfers in parts), statedef.cpp (form and field
 // definitions), stateworkflow.cpp (filters, active links and escalations),
 // statecontainer.cpp (containers), statealert.cpp (alert registrations),
-// stateappstate.cpp (application states, id look-ups by name).
+// stateappstate.cpp (application states, id look-ups by name),
+// statecentral.cpp (the server's own processes: central-file deletion).
 #pragma once
 
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -415,6 +417,21 @@ class State {
   std::vector<Failure> failures_;
   std::map<uint32_t, int32_t> warnings_;
   std::map<uint32_t, uint32_t> callCounts_;
+  // statelogin.cpp: passwords and users logged in elsewhere, checked by
+  // the user check
+ public:
+  static bool IsLoginStatement(const std::string &word);
+  bool LoadLoginStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  // True with the refusal in the answer when the user check fails.
+  bool RefuseLogin(const ZQControlPart &c, Answer *a);
+  std::map<std::string, std::string> passwords_;
+  std::set<std::string> connectedElsewhere_;
+  struct {
+    int32_t number = 623;
+    std::string text = "Authentication failed";
+  } loginError_;
   // stateadmin.cpp: groups, users, SQL rows and the process result
  public:
   static bool IsAdminStatement(const std::string &word);
@@ -529,6 +546,10 @@ class State {
   bool GetMultipleExtFieldCandidates(Request &r, const ZQControlPart &c, Answer *a);
   bool GetListSQLForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
   bool ExecuteProcessForActiveLink(Request &r, const ZQControlPart &c, Answer *a);
+  // statecentral.cpp: the server's own processes ("*" names) of 117;
+  // kFailed with the error in *err.
+  enum class OwnProcess { kDone, kAsAnyProcess, kFailed };
+  OwnProcess RunServerProcess(const std::string &name, const ZQFieldValueList &parameters, Messages *err);
   struct Role {
     std::string application, name;
     uint32_t id = 0, type = 0;

@@ -6,6 +6,10 @@
 // (116) or as the process output (117). A returned command, when asked for, is
 // "<active link> command".
 //
+// A name that starts with "*" is one of the server's own processes
+// (statecentral.cpp): what it does itself answers with an empty output, a
+// failure with its status alone.
+//
 // Each request leaves one line on the server's standard output:
 //   116 <active link> <selector> <selector> time <t> keywords <n>
 //       parameters <n> max <n> wanted <mask>
@@ -86,6 +90,16 @@ bool State::ExecuteProcessForActiveLink(Request &r, const ZQControlPart &, Answe
   printf("117 %s %u %d %d time %d keywords %u parameters %u wanted %u\n", name, selector1, selector2, selector3,
          time, keywords->numItems, parameters->numItems, wanted);
   fflush(stdout);
+  OwnProcess own = name[0] == '*' ? RunServerProcess(name, *parameters, &a->error) : OwnProcess::kAsAnyProcess;
+  if (own == OwnProcess::kFailed) return true;
+  if (own == OwnProcess::kDone) {
+    Bytes part = Word(0);
+    Append(&part, CountedText(""));
+    Append(&part, CountedText(wanted & kWantCommand ? std::string(name) + " command" : ""));
+    Append(&part, StatusBytes({}));
+    a->parts.push_back(std::move(part));
+    return true;
+  }
   std::string redirect = NextRedirect();
   bool redirected = !redirect.empty();
   bool output = redirected || (wanted & kWantMatchesOrOutput);

@@ -123,6 +123,16 @@
 //   stat <code> <type> [<value>]  a server statistic (57)
 //   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
 //                               sets them); type 2 lines add to its list
+// Statements of logins (statelogin.cpp), anywhere; a login warning is
+// "warn 32 <number>":
+//   password <user> <text>      the user's password: a user check (32) of
+//                               the user with another is refused with the
+//                               login error
+//   loginerror <number> <text>  that error (623 "Authentication failed"
+//                               unless given)
+//   connected <user>            the user is logged in elsewhere: user checks
+//                               are refused with 9093 until one carries the
+//                               take-over flag (option bit 0)
 // Users and groups created and deleted (90 to 93) change the "user" and
 // "group" lists; settings set (44) change the "info" items.
 // Field 1 is the entry id: the state answers it from the entry itself.
@@ -192,6 +202,12 @@
 //   candidates    106, 107 (8 to 11)
 //   active links  116, 117 (8 to 11): the rows and process result above,
 //                 or the redirection
+//   own processes 117 with a name starting with "*" (statecentral.cpp):
+//                 "*ZorvicDeleteUserCentralFile" deletes the entry of the
+//                 first form holding field 30006 that field 1 of the second
+//                 value list names; "*ZorvicApplicationCommand" and
+//                 "*ZorvicDeleteAlert" answer as any process; any other
+//                 such name is an error (8810)
 //   export        34 in parts of the request's part size; 35 and 124 (10
 //                 and 11) joined by continuation, a compressed text
 //                 inflated; an import keeps its text for every item it
@@ -457,6 +473,9 @@ bool State::Load(const std::string &text, std::string *error) {
       std::getline(in >> std::ws, text);
       if (text.empty()) return fail("no text");
       redirects_.push_back(text);
+    } else if (IsLoginStatement(word)) {
+      std::string why;
+      if (!LoadLoginStatement(word, in, &why)) return fail(why);
     } else if (IsExportStatement(word)) {
       std::string why;
       if (!LoadExportStatement(word, in, &why)) return fail(why);

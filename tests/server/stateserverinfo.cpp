@@ -124,6 +124,7 @@ bool State::GetServerInfo(Request &r, const ZQControlPart &, Answer *a) {
 }
 
 bool State::VerifyUser(Request &, const ZQControlPart &c, Answer *a) {
+  if (RefuseLogin(c, a)) return true;
   Log("32 locale " + OrDash(c.localization[0]));
   std::string texts = "32 localization ";
   for (int i = 0; i < ZQ_LOCALIZATION_TEXTS; i++) texts += (i ? "|" : "") + OrDash(c.localization[i]);

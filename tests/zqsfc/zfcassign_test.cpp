@@ -31,7 +31,7 @@ TEST(AssignStruct, KindNumbers)
     {"100", false, 0, 192},
     {"103\\3\\abc\\", true, 3, 0},
     {"103\\", false, 3, 193},
-    {"104\\", false, 0, 191},  // arithmetic sources are not read yet
+    {"104\\", false, 4, 193},  // an arithmetic source without its operands
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -18,6 +18,7 @@
 #include "zfclocalepin.h"
 #include "zfcmsg.h"
 #include "zfcschma.h"
+#include "zfctable.h"
 #include "zfcumeasure.h"
 #include "zfcview.h"
 
@@ -43,6 +44,8 @@ bool HasKindOf(CZQBaseField& f, int type)
     return f.AsDataField() == &f && !f.AsCurrencyField() && !f.AsDateField() && !f.AsViewField();
   case 6: return f.AsTrimField() == &f && !f.AsDataField();
   case 7: return f.AsControlField() == &f && !f.AsDataField();
+  case 9: return f.AsTableField() == &f && !f.AsDataField() && !f.AsColumnField();
+  case 10: return f.AsColumnField() == &f && !f.AsDataField() && !f.AsTableField();
   case 11: return f.AsAttachField() == &f && !f.AsDataField();
   case 13: return f.AsPageField() == &f && !f.AsDataField();
   case 14: return f.AsPageHolderField() == &f && !f.AsDataField();
@@ -97,8 +100,8 @@ TEST(FieldFactory, EveryCodeMakesItsKind)
   for (int code = -1; code <= 24; ++code) {
     SCOPED_TRACE(code);
     std::unique_ptr<CZQBaseField> f(CreateFieldByDataType(code));
-    // No kind for 0, the table and column codes and codes outside the table.
-    bool bKind = code >= 1 && code <= 23 && code != 9 && code != 10;
+    // No kind for 0 and codes outside the table.
+    bool bKind = code >= 1 && code <= 23;
     ASSERT_EQ(f != nullptr, bKind);
     if (!f)
       continue;
@@ -398,7 +401,7 @@ TEST(FieldList, ClonesKeepKindsAndValues)
     }
     ASSERT_TRUE(list.AddClone(*f)) << code;
   }
-  ASSERT_EQ(list.GetCount(), 21);
+  ASSERT_EQ(list.GetCount(), 23);
   for (int i = 0; i < list.GetCount(); ++i) {
     CZQBaseField* f = list.GetItem(i);
     int code = int(f->GetFieldId()) - 1000;
@@ -419,7 +422,8 @@ TEST(FieldList, ClonesKeepKindsAndValues)
     }
   }
   EXPECT_EQ(list.FindById(1019)->GetFieldType(), 19);
-  EXPECT_EQ(list.FindById(1009), nullptr);
+  EXPECT_EQ(list.FindById(1009)->GetFieldType(), 9);
+  EXPECT_EQ(list.FindById(1024), nullptr);
 
   CZQBaseFieldList copy(list);
   EXPECT_EQ(copy.GetCount(), list.GetCount());
@@ -434,10 +438,10 @@ TEST(FieldList, ClonesKeepKindsAndValues)
   copy.Free();
   EXPECT_EQ(copy.GetCount(), 0);
 
-  // A field whose kind has no object yet gives no clone, and the list stays.
-  CZQTrimField table(kFieldTypeTable);
-  EXPECT_FALSE(list.AddClone(table));
-  EXPECT_EQ(list.GetCount(), 21);
+  // A field whose kind has no object gives no clone, and the list stays.
+  CZQTrimField none(kFieldTypeNone);
+  EXPECT_FALSE(list.AddClone(none));
+  EXPECT_EQ(list.GetCount(), 23);
 }
 
 TEST(FieldList, CurrencyCloneTakesTheEffectiveDefault)
@@ -599,12 +603,12 @@ TEST(FieldList, FailedKindCastsAreReported)
   reporter->Init([](void*) -> unsigned char { ++reports; return 0; }, nullptr);
   CZQTrimField trimAsText(kFieldTypeChar);
   CZQAttachField attachAsPage(kFieldTypePage);
-  CZQTrimField table(kFieldTypeTable);
+  CZQTrimField none(kFieldTypeNone);
   CZQBaseFieldList list;
   EXPECT_FALSE(list.AddClone(trimAsText));
   EXPECT_FALSE(list.AddClone(attachAsPage));
   EXPECT_EQ(reports, 2);
-  EXPECT_FALSE(list.AddClone(table));
+  EXPECT_FALSE(list.AddClone(none));
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(list.GetCount(), 0);
   reporter->Init(nullptr, nullptr);

@@ -64,6 +64,36 @@ TEST(WireMenu, MenuKindsPerForm) {
   EXPECT_EQ(EncodeWith(xdr_ZQCharMenuStructV8, dd), "FAIL");
 }
 
+// A protocol-7 reply may hold a menu of a later type: the 7 form reads it
+// as its type alone, the later forms refuse what they have no arm for.
+TEST(WireMenu, ALaterMenuTypeDecodesAsItsTypeAloneAt7Only) {
+  WireState state;
+  static const struct {
+    const char *bytes;
+    uint32_t type;
+    bool ok[3];  // protocols 7, 8 and 10
+  } kCases[] = {
+      {"00000005", ZQCHAR_MENU_SS, {true, false, false}},
+      {"00000006", ZQCHAR_MENU_DATA_DICTIONARY, {true, false, false}},
+      {"00000009", 9, {true, false, false}},
+  };
+  for (const auto &c : kCases) {
+    for (int f = 0; f < 3; f++) {
+      SCOPED_TRACE(testing::Message() << "type " << c.type << " form " << f);
+      ZQCharMenuStruct back{};
+      // The 8 and 10 forms read the server-side and dictionary arms, which
+      // these bytes lack.
+      bool ok = Decode(c.bytes, [&](XDR *x) { return kMenuForms[f](x, &back); });
+      EXPECT_EQ(ok, c.ok[f]);
+      if (!ok) continue;
+      ZQCharMenuStruct alone{};
+      alone.menuType = c.type;
+      EXPECT_EQ(memcmp(&back, &alone, sizeof alone), 0);
+      wiretest::Free(kMenuForms[f], &back);
+    }
+  }
+}
+
 // An item of type 0 is its label and type; 1 adds the value, 2 the
 // submenu behind a presence word; 3 has no coding.
 TEST(WireMenu, ItemKinds) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "wirebytes.h"
+#include "zqheap.h"
 #include "zqxdrassign.h"
 #include "zqxdrqual.h"
 #include "zqxdrworkflow.h"
@@ -53,6 +54,45 @@ TEST(WireWorkflow, ActiveLinkActionsWithoutRecords) {
       a.u.closeWnd.closeAll = 1;
       EXPECT_EQ(EncodeWith(kForms[f], a), c.want[f]);
     }
+  }
+}
+
+// A protocol-7 reply may hold an active link action of a later type: the
+// 7 form reads it as its type alone, the later forms refuse it; none
+// writes it. Released, it holds nothing and the actions after it are
+// released too.
+TEST(WireWorkflow, ALaterActiveLinkActionDecodesAsItsTypeAloneAt7Only) {
+  WireState state;
+  typedef bool_t (*ListCoder)(XDR *, ZQActiveLinkActionList *);
+  static const struct {
+    ListCoder code;
+    bool decodes;
+  } kForms[] = {{xdr_ZQActiveLinkActionListV7, true},
+                {xdr_ZQActiveLinkActionListV8, false},
+                {xdr_ZQActiveLinkActionList, false}};
+  // Three actions: 20, 18 and run process "ab".
+  const std::string bytes = "00000003 00000014 00000012 00000003 00000002 61620000";
+  for (int f = 0; f < 3; f++) {
+    SCOPED_TRACE(f);
+    long live = ZQHeapLiveBlocks();
+    ZQActiveLinkActionList back{};
+    bool ok = Decode(bytes, [&](XDR *x) { return kForms[f].code(x, &back); });
+    ASSERT_EQ(ok, kForms[f].decodes);
+    if (!ok) {
+      EXPECT_EQ(back.items, nullptr);
+      continue;
+    }
+    ASSERT_EQ(back.numItems, 3u);
+    ZQActiveLinkActionStruct alone{};
+    alone.action = 20;
+    EXPECT_EQ(memcmp(&back.items[0], &alone, sizeof alone), 0);
+    EXPECT_EQ(back.items[1].action, 18u);
+    EXPECT_EQ(EncodeWith(xdr_ZQActiveLinkActionStructV7, back.items[0]), "FAIL");
+    // Every form's release runs past the later actions to the process.
+    EXPECT_STREQ(back.items[2].u.process, "ab");
+    wiretest::Free(xdr_ZQActiveLinkActionList, &back);
+    EXPECT_EQ(back.items, nullptr);
+    EXPECT_EQ(ZQHeapLiveBlocks(), live) << "blocks leaked";
   }
 }
 

@@ -8,3 +8,20 @@
 #define IDC_COUNT 11
 #define IDC_FLAG 12
 #define IDC_CHOICE 13
+
+#ifndef RC_INVOKED
+#include <string>
+#include <vector>
+
+#include "afxwin.h"
+
+// An application object whose message boxes are recorded and answered OK.
+class TestApp : public CWinApp {
+ public:
+  std::vector<std::string> boxes;
+  int DoMessageBox(const char* text, UINT, UINT) override {
+    boxes.emplace_back(text);
+    return IDOK;
+  }
+};
+#endif

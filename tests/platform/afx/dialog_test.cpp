@@ -9,15 +9,6 @@
 
 namespace {
 
-class TestApp : public CWinApp {
- public:
-  std::vector<std::string> boxes;
-  int DoMessageBox(const char* text, UINT, UINT) override {
-    boxes.emplace_back(text);
-    return IDOK;
-  }
-};
-
 class CExchangeDlg : public CDialog {
  public:
   CExchangeDlg() : CDialog(IDD_TEST) {}

@@ -1,0 +1,93 @@
+// CLoginCommand: the multi-server login that every windowed client runs. It
+// shows the login dialog (unless an automatic login is asked for), finds the
+// user's home folder and servers, starts the status window and logs in to
+// the servers strictly one after the other, each on a login thread the host
+// creates, pumping the host's messages while it waits. One status list per
+// server is gathered into the login error dialog.
+//
+// The command and the threads meet through named kernel objects scoped to
+// the process (CLoginThread::LoginObjectName).
+#pragma once
+
+#include <memory>
+
+#include "afxcoll.h"
+#include "genlist.h"
+#include "genstr.h"
+#include "osconfig.h"
+#include "zfclist.h"
+#include "zlogin.h"
+#include "zlogindlg.h"
+#include "zloginerr.h"
+#include "zwutlapi.h"
+
+class CLoginStatusThread;
+
+class ZWUTL_API CLoginCommand {
+ public:
+  CLoginCommand(CLoginOwner* owner, CString& user, CString& password, int usePrefList, int autoLogin,
+                CWnd* parent, int noStatusWindow);
+  virtual ~CLoginCommand();
+  CLoginCommand(const CLoginCommand&) = delete;
+  CLoginCommand& operator=(const CLoginCommand&) = delete;
+
+  // Nonzero when at least one server was logged in and the user did not
+  // cancel.
+  int BeginCommand();
+  IZQPreferenceSet* GetPrefSet() const { return m_pPrefSet; }
+  static int GenerateThreadID(int index);
+
+ private:
+  int DoLogin();
+  int InitializeUserData();
+  int ProcessPrefData();
+  int SpawnLoginThreads();
+  int ManageLoginThreads(CLoginThread* thread, int* cancelled, int* accessViolation);
+  unsigned long WaitForLoginThreadEvent();
+  void SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp);
+  void WaitForAllLoginThreads(CLoginThread* thread, int count);
+  void UpdateStatusConnections(int connected, int total, CZQStatusList* list);
+  void ProcessErrorMessages(int total, int connected);
+  void AllocateStatusLists(int count);
+  void AddServer(const char* name, const char* tcp, const char* rpc);
+  void FreeServers();
+  void AddPrefServerFailure(const char* server);
+  CZQSession* Session();
+
+  CLoginOwner* m_pOwner;
+  CLoginDlg m_loginDlg;
+  CLoginErrorDlg m_errorDlg;
+  CLoginStatusThread* m_pStatusThread = nullptr;
+  IZQPreferenceSet* m_pPrefSet = nullptr;
+  CWnd* m_pParent;
+  CZQServerNameList m_servers;
+  CGNStringList m_tcpPorts{10, 10};
+  CGNStringList m_rpcNumbers{10, 10};
+  std::unique_ptr<CZQStatusList[]> m_statusLists;
+  int m_nStatusLists = 0;
+  HANDLE m_hLoginComplete;
+  HANDLE m_hLoginSkip;
+  HANDLE m_hLoginCancelled;
+  HANDLE m_hLoginSignal;
+  HANDLE m_hLoginStatusUpdate;
+  HANDLE m_hStatusGUIEvent;
+  HANDLE m_hLoginThreadSemaphore;
+  HANDLE m_hStatusStringSemaphore;
+  HANDLE m_hLoginCloseSemaphore;
+  HANDLE m_waitSet[4];
+  CStringList m_serverNames{10};
+  CString m_user;
+  CString m_password;
+  CString m_statusText;
+  CGNString m_homePath;
+  int m_bUsePrefList;
+  int m_bAutoLogin;
+  int m_bUsingPrefServer = 0;
+  int m_bNoStatusWindow;
+  int m_nThreadID = -1;
+  int m_nErrorCount = 0;
+  int m_nWarningCount = 0;
+  int m_nCloseCounter = 0;
+  int m_bAbandoned = 0;
+  int m_bHomePathValid = 1;
+};

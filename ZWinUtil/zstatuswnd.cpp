@@ -1,0 +1,162 @@
+// The login status window and its thread.
+#include "zstatuswnd.h"
+
+#include <commctrl.h>
+
+#include "afxmod.h"
+#include "zlogin.h"
+#include "zresource.h"
+#include "zutils.h"
+#include "zwutlmain.h"
+#include "zwutlres.h"
+
+namespace {
+
+constexpr UINT_PTR kClockTimer = 1;
+
+void SetNamedEvent(const char* name) {
+  if (HANDLE h = CLoginThread::OpenLoginEvent(name)) {
+    SetEvent(h);
+    CloseHandle(h);
+  }
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CLoginStatusDlg, CWDialog)
+  ON_BN_CLICKED(IDC_ZWUTL_SKIP, &CLoginStatusDlg::OnSkip)  // void ()
+  ON_WM_TIMER()                                            // void (UINT_PTR)
+END_MESSAGE_MAP()
+
+CLoginStatusDlg::CLoginStatusDlg(CLoginOwner* owner, CWnd* parent)
+    : CWDialog(IDD_ZWUTL_LOGINSTATUS, parent), m_pOwner(owner) {}
+
+BOOL CLoginStatusDlg::OnInitDialog() {
+  CWDialog::OnInitDialog();
+  ZResource res(nullptr, FALSE);
+  m_titleFormat = res.LoadString(IDS_ZWUTL_STATUSTITLE);
+  m_animation.SubclassDlgItem(IDC_ZWUTL_ANIMATION, this);
+  if (m_animation.Open(zwutl::ResourceModule(), IDR_ZWUTL_LOGINANIMATION)) m_animation.Play(0, UINT(-1), UINT(-1));
+  if (m_pOwner) m_pOwner->OnInitDialog(this);
+  m_caption = GetWindowText();
+  ZSetForegroundWindow(m_hWnd);
+  SetTimer(kClockTimer, 1000);
+  return TRUE;
+}
+
+void CLoginStatusDlg::NewServer(const char* name) {
+  SetDlgItemText(IDC_ZWUTL_STATUSSERVER, name);
+  m_nServerSeconds = 0;
+}
+
+void CLoginStatusDlg::ShowStatusLine(const char* line) {
+  m_statusLine = line;
+  SetDlgItemText(IDC_ZWUTL_STATUSLINE, line);
+}
+
+void CLoginStatusDlg::OnTimer(UINT_PTR id) {
+  if (id != kClockTimer) return;
+  CString title;
+  title.Format(m_titleFormat, static_cast<const char*>(m_caption), m_nServerSeconds / 60, m_nServerSeconds % 60,
+               m_nTotalSeconds / 60, m_nTotalSeconds % 60);
+  SetWindowText(title);
+  ++m_nServerSeconds;
+  ++m_nTotalSeconds;
+  // Dots grow for four seconds, then the line starts over.
+  if (m_nServerSeconds % 5) SetDlgItemText(IDC_ZWUTL_STATUSLINE, GetDlgItemText(IDC_ZWUTL_STATUSLINE) + ".");
+  else SetDlgItemText(IDC_ZWUTL_STATUSLINE, m_statusLine);
+}
+
+void CLoginStatusDlg::OnSkip() { SetNamedEvent("LoginSkip"); }
+
+void CLoginStatusDlg::OnCancel() {
+  SetNamedEvent("LoginCancelled");
+  EndDialog(IDCANCEL);
+}
+
+IMPLEMENT_DYNCREATE(CLoginStatusThread, CWinThread)
+
+BEGIN_MESSAGE_MAP(CLoginStatusThread, CWinThread)
+  ON_THREAD_MESSAGE(WM_STATUS_DONE, &CLoginStatusThread::OnDone)      // void (WPARAM, LPARAM)
+  ON_THREAD_MESSAGE(WM_STATUS_SERVER, &CLoginStatusThread::OnServer)  // void (WPARAM, LPARAM)
+  ON_THREAD_MESSAGE(WM_STATUS_START, &CLoginStatusThread::OnStart)    // void (WPARAM, LPARAM)
+  ON_THREAD_MESSAGE(WM_STATUS_COUNTS, &CLoginStatusThread::OnCounts)  // void (WPARAM, LPARAM)
+END_MESSAGE_MAP()
+
+CLoginStatusThread::CLoginStatusThread(CLoginOwner* owner, CWnd* parent)
+    : m_pDialog(new CLoginStatusDlg(owner, nullptr)), m_pParent(parent) {}
+
+CLoginStatusThread::~CLoginStatusThread() {
+  if (m_pParent && m_pParent->m_hWnd) {
+    m_pParent->EnableWindow(TRUE);
+    ::BringWindowToTop(m_pParent->m_hWnd);
+  }
+  if (m_pDialog->m_hWnd) m_pDialog->DestroyWindow();
+  delete m_pDialog;
+}
+
+BOOL CLoginStatusThread::InitInstance() {
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_ANIMATE_CLASS};
+  InitCommonControlsEx(&icc);
+  // The template is found through the resource chain: the process's
+  // resource handle is the host thread's to switch, not this thread's.
+  ZResource res(nullptr, FALSE);
+  if (m_pDialog->Create(IDD_ZWUTL_LOGINSTATUS, nullptr)) {
+    m_pMainWnd = m_pDialog;
+    m_pDialog->CenterWindow();
+    m_pDialog->ShowWindow(SW_SHOW);
+  }
+  m_countsFormat = res.LoadString(IDS_ZWUTL_STATUSCOUNTS);
+  Acknowledge();
+  return TRUE;
+}
+
+void CLoginStatusThread::Acknowledge() { SetNamedEvent("StatusGUIEvent"); }
+
+void CLoginStatusThread::OnDone(WPARAM, LPARAM) {
+  m_bClosing = 1;
+  PostQuitMessage(0);
+  Acknowledge();
+}
+
+void CLoginStatusThread::OnServer(WPARAM wp, LPARAM) {
+  m_pDialog->NewServer(*reinterpret_cast<CGNString*>(wp));
+  Acknowledge();
+}
+
+void CLoginStatusThread::OnCounts(WPARAM wp, LPARAM lp) {
+  CString counts;
+  counts.Format(m_countsFormat, int(LOWORD(wp)), int(HIWORD(wp)), int(LOWORD(lp)), int(HIWORD(lp)));
+  m_pDialog->SetDlgItemText(IDC_ZWUTL_STATUSCOUNTS, counts);
+  Acknowledge();
+}
+
+// The status-line loop: the other status messages and the window's own
+// are handled from within it until the command says it is done.
+void CLoginStatusThread::OnStart(WPARAM, LPARAM) {
+  HANDLE update = CLoginThread::OpenLoginEvent("LoginStatusUpdate");
+  HANDLE lock = CLoginThread::OpenLoginSemaphore("StatusStringSemaphore");
+  MSG msg;
+  while (update && lock) {
+    if (WaitForSingleObject(update, 5) == WAIT_TIMEOUT) {
+      bool quit = false;
+      while (!quit && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (!PumpMessage()) {
+          // WM_QUIT belongs to the thread's own loop.
+          PostQuitMessage(0);
+          quit = true;
+        }
+      }
+      if (m_bClosing || quit) break;
+      continue;
+    }
+    // Cleared under the lock, before the read: a line written after the
+    // read sets the event again.
+    WaitForSingleObject(lock, INFINITE);
+    ResetEvent(update);
+    if (m_pStatusText) m_pDialog->ShowStatusLine(*m_pStatusText);
+    ReleaseSemaphore(lock, 1, nullptr);
+  }
+  if (update) CloseHandle(update);
+  if (lock) CloseHandle(lock);
+}

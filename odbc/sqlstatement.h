@@ -1,0 +1,25 @@
+// What the SQL engine keeps of a statement while it parses and checks it:
+// the simple-query flag, the argument of the message being reported, the
+// table layer's text of an ISAM failure and the lexer's previous word. The
+// statement handle's own record grows around these fields.
+#pragma once
+
+#include <stddef.h>
+
+#include "odbcsql.h"
+
+struct IsamConnection;
+
+constexpr size_t kMessageArgumentSize = 1024;
+constexpr size_t kIsamMessageSize = 512;
+
+struct StatementRecord {
+  IsamConnection *isam = nullptr;
+  // Set while the WHERE clause may still go to the server whole.
+  SDWORD simpleQuery = 1;
+  char messageArgument[kMessageArgumentSize + 1] = {};
+  char isamMessage[kIsamMessageSize + 1] = {};
+};
+
+// Puts text (cut to the field's capacity) into the message argument.
+void SetMessageArgument(StatementRecord &statement, const char *text, size_t length = size_t(-1));

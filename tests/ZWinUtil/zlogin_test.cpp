@@ -1,0 +1,729 @@
+// The multi-server login end to end, under a display: a test host (owner
+// and login threads that call ZQVerifyUser under "LoginThreadSemaphore")
+// runs BeginCommand against stateful test servers; a driver on a timer
+// types into the login dialog and clicks, reads the status window and the
+// error dialog; the test application answers the message boxes. Three runs
+// leave screenshots in the scratch folder (loginpanel.bmp, loginstatus.bmp,
+// loginerror.bmp; the .png files beside this file are such, converted).
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../server/test_server.h"
+#include "../zqsfc/zfcserverfixture.h"
+#include "cappenv.h"
+#include "zlogincmd.h"
+#include "zwutlres.h"
+#include "zwutlshot.h"
+#include "zwutltest.h"
+
+namespace {
+
+// ---- the host ----
+
+// The preference server's set: values by key, in memory.
+class MemoryPrefSet : public IZQPreferenceSet {
+ public:
+  long GetPreferenceValue(const char* key, CGNString& value, const char* def, const char*, const char*) override {
+    auto it = values.find(key);
+    value = it == values.end() ? def : it->second.c_str();
+    return 1;
+  }
+  long SetPreferenceValue(const char* key, const CGNString& value, const char*, const char*) override {
+    values[key] = static_cast<const char*>(value);
+    return 1;
+  }
+  std::map<std::string, std::string> values;
+};
+
+class HostThread;
+
+class TestHost : public CLoginOwner {
+ public:
+  TestHost() {
+    CZQStatusList status;
+    session.Initialize(status, 3, 1);
+  }
+  ~TestHost() override {
+    CZQStatusList status;
+    session.Terminate(status);
+  }
+  int InitLogin(CString& user, CString& password, CString&, int autoLogin) override {
+    Log("init " + std::string(user) + " auto " + std::to_string(autoLogin));
+    passwordSeen = password;
+    return 1;
+  }
+  void FinishLogin(int result, int autoLogin) override {
+    Log("finish " + std::to_string(result) + " " + std::to_string(autoLogin));
+  }
+  CLoginThread* CreateLoginThread(CString& user, CString& password, CGNString& server, CZQStatusList* status,
+                                  CString& statusText) override;
+  void SetClientPreferences(IZQPreferenceSet* prefs, int using_) override {
+    Log(std::string("prefs ") + (prefs ? "set" : "none") + " " + std::to_string(using_));
+  }
+  int DoThreadSignalLogin(int index) override {
+    Log("signal " + std::to_string(index));
+    return 1;
+  }
+  CZQSession& GetSession() override { return session; }
+  // Closes the silent server's socket: a call blocked on it ends.
+  void CloseSilent() {
+    if (silent != INVALID_SOCKET) closesocket(silent);
+    silent = INVALID_SOCKET;
+  }
+  void Log(const std::string& line) {
+    if (getenv("ZQ_TRACE_STEPS")) fprintf(stderr, "host: %s\n", line.c_str());
+    std::lock_guard<std::mutex> lock(mutex);
+    log.push_back(line);
+  }
+  std::vector<std::string> Lines(const std::string& prefix) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+      if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
+    return out;
+  }
+
+  CZQSession session;
+  std::mutex mutex;
+  std::vector<std::string> log;
+  CString passwordSeen;
+  SOCKET silent = INVALID_SOCKET;
+  MemoryPrefSet* prefs = nullptr;  // what the preference server's thread hands over
+  int signalsPerThread = 0;
+  bool instant = false;  // threads signal and complete without a server
+};
+
+class HostThread : public CLoginThread {
+ public:
+  HostThread(TestHost* host, const CString& user, const CString& password, const char* server, CZQStatusList* status,
+             CString* statusText)
+      : host_(host), user_(user), password_(password), server_(server), status_(status), statusText_(statusText) {}
+
+  void DoThreadLogin(UINT, LONG) override {
+    Publish("Logging in to " + server_);
+    HANDLE token = OpenLoginSemaphore("LoginThreadSemaphore");
+    HANDLE signal = OpenLoginEvent("LoginSignal");
+    WaitForSingleObject(token, INFINITE);
+    for (int i = 0; i < host_->signalsPerThread; ++i) {
+      SetEvent(signal);
+      WaitForSingleObject(token, INFINITE);
+    }
+    int rc = ZQRETURN_OK;
+    ZQStatusList status{};
+    if (!host_->instant && !cancelled_) {
+      host_->session.SetServerPort(server_.c_str(), GetTCPPort(), GetRPC());
+      ZQControlStruct c;
+      host_->session.FillControl(c);
+      lstrcpynA(c.user, user_, sizeof c.user);
+      lstrcpynA(c.password, password_, sizeof c.password);
+      lstrcpynA(c.server, server_.c_str(), sizeof c.server);
+      ZQBoolean admin = 0, sub = 0, customize = 0;
+      rc = ZQVerifyUser(&c, &admin, &sub, &customize, &status);
+    }
+    ReleaseSemaphore(token, 1, nullptr);
+    CloseHandle(token);
+    CloseHandle(signal);
+    // An abandoned login leaves the command's lists alone.
+    if (!cancelled_) {
+      status_->Assign(status);
+      connected_ = rc < ZQRETURN_ERROR;
+      if (connected_ && IsPrefServer()) SetPreferenceSet(host_->prefs);
+      if (!connected_ && IsAutoLogin()) SetAccessViolation(1);
+    }
+    FreeZQStatusList(&status, FALSE);
+    complete_ = 1;
+    HANDLE event = OpenLoginEvent(IsAccessViolation() ? "LoginCancelled" : "LoginComplete");
+    SetEvent(event);
+    CloseHandle(event);
+  }
+  int IsConnected() override { return connected_; }
+  int IsComplete() override { return complete_; }
+  void SignalCancelThread() override { cancelled_ = 1; }
+  void CancelThread() override {
+    host_->Log("cancel " + server_);
+    host_->CloseSilent();
+  }
+
+ private:
+  void Publish(const std::string& line) {
+    HANDLE lock = OpenLoginSemaphore("StatusStringSemaphore");
+    HANDLE update = OpenLoginEvent("LoginStatusUpdate");
+    WaitForSingleObject(lock, INFINITE);
+    *statusText_ = line.c_str();
+    SetEvent(update);
+    ReleaseSemaphore(lock, 1, nullptr);
+    CloseHandle(update);
+    CloseHandle(lock);
+  }
+
+  TestHost* host_;
+  CString user_, password_;
+  std::string server_;
+  CZQStatusList* status_;
+  CString* statusText_;
+  std::atomic<int> cancelled_{0}, connected_{0}, complete_{0};
+};
+
+CLoginThread* TestHost::CreateLoginThread(CString& user, CString& password, CGNString& server, CZQStatusList* status,
+                                          CString& statusText) {
+  Log(std::string("thread ") + static_cast<const char*>(server));
+  return new HostThread(this, user, password, server, status, &statusText);
+}
+
+// ---- the driver ----
+
+struct Step {
+  const char* title;  // a visible window of this title
+  std::function<void(HWND)> action;
+};
+
+std::vector<Step>* g_steps;
+size_t g_next;
+
+std::string Text(HWND w) {
+  char buf[4096] = "";
+  GetWindowTextA(w, buf, sizeof buf);
+  return buf;
+}
+
+HWND FindShown(const char* title) {
+  struct Find {
+    const char* title;
+    HWND found;
+  } f{title, nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM p) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(p);
+        if (!IsWindowVisible(w) || Text(w) != f->title) return TRUE;
+        f->found = w;
+        return FALSE;
+      },
+      LPARAM(&f));
+  return f.found;
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_next >= g_steps->size()) return;
+  Step& s = (*g_steps)[g_next];
+  if (HWND w = FindShown(s.title)) {
+    if (getenv("ZQ_TRACE_STEPS")) fprintf(stderr, "step %d %s\n", int(g_next), s.title);
+    ++g_next;
+    s.action(w);
+  }
+}
+
+// Keystrokes into a control: focus it, then its characters.
+void Type(HWND dlg, int id, const char* text) {
+  HWND ctrl = GetDlgItem(dlg, id);
+  char cls[32] = "";
+  GetClassNameA(ctrl, cls, sizeof cls);
+  if (!strcmp(cls, "ComboBoxEx32")) ctrl = reinterpret_cast<HWND>(SendMessageA(ctrl, CBEM_GETEDITCONTROL, 0, 0));
+  else if (!strcmp(cls, "ComboBox")) ctrl = GetWindow(ctrl, GW_CHILD);
+  SetFocus(ctrl);
+  SendMessageA(ctrl, EM_SETSEL, 0, -1);  // typing replaces what is there
+  for (const char* p = text; *p; ++p) PostMessageA(ctrl, WM_CHAR, WPARAM(static_cast<unsigned char>(*p)), 1);
+}
+
+void PressKey(UINT vk) {
+  HWND focus = GetFocus();
+  PostMessageA(focus, WM_KEYDOWN, vk, 1);
+  PostMessageA(focus, WM_KEYUP, vk, 0xC0000001);
+}
+
+void Click(HWND dlg, int id) { PostMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
+
+// Logs in as joe with the password: the login dialog's first steps.
+Step LoginAs(const char* password) {
+  return {"Login", [password](HWND d) {
+            Type(d, IDC_ZWUTL_USER, "joe");
+            Type(d, IDC_ZWUTL_PASSWORD, password);
+          }};
+}
+Step PressOK() {
+  return {"Login", [](HWND d) {
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDOK)));
+            Click(d, IDOK);
+          }};
+}
+// Ticks with nothing to do (the panel's slide takes about 0.7 s).
+std::vector<Step> Pause(int ticks) { return std::vector<Step>(size_t(ticks), Step{"Login", [](HWND) {}}); }
+
+Step CancelLogin() {
+  return {"Login", [](HWND d) { Click(d, IDCANCEL); }};
+}
+
+struct ErrorSeen {
+  std::string title, problem, hint, details;
+};
+Step ReadError(const char* title, ErrorSeen* seen, const char* shot = nullptr) {
+  return {title, [seen, shot](HWND d) {
+            seen->title = Text(d);
+            seen->problem = Text(GetDlgItem(d, IDC_ZWUTL_PROBLEMTEXT));
+            seen->hint = Text(GetDlgItem(d, IDC_ZWUTL_HINTTEXT));
+            seen->details = Text(GetDlgItem(d, IDC_ZWUTL_DETAILS));
+            int colours = 0;
+            if (shot) EXPECT_TRUE(zwutltest::SaveScreenshot(d, zqtest::ScratchPath(shot).c_str(), &colours));
+            Click(d, IDOK);
+          }};
+}
+
+// ---- the fixture ----
+
+class LoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zwutltest::ClearEnvironment();
+    home_ = zqtest::ScratchPath(("home" + std::to_string(++serial_)).c_str());
+    CreateDirectoryA(home_.c_str(), nullptr);
+    CGNString joe("joe"), folder(home_.c_str());
+    ASSERT_EQ(1, CAppEnv::AddUser(joe, folder));
+  }
+  void TearDown() override { zwutltest::ClearEnvironment(); }
+
+  void StartServer(TestServer& server, const std::string& lines) {
+    ASSERT_TRUE(server.StartWithState(11, LoginFixture() + lines)) << server.error();
+  }
+  void WriteServerFile(const std::string& text) {
+    FILE* f = fopen((home_ + "\\ZQ").c_str(), "wb");
+    ASSERT_TRUE(f);
+    fputs(text.c_str(), f);
+    fclose(f);
+  }
+  static std::string Line(const char* name, int port) {
+    return std::string(name) + " ZQ;NT;" + std::to_string(port) + ";;390620\r\n";
+  }
+
+  // Runs BeginCommand with the driver's steps; every step must have run.
+  int Run(std::vector<Step> steps, int autoLogin = 0, int usePrefList = 1, int noStatus = 0,
+          CString password = "") {
+    g_steps = &steps;
+    g_next = 0;
+    UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+    CString user = autoLogin ? "joe" : "";
+    CLoginCommand command(&host_, user, password, usePrefList, autoLogin, nullptr, noStatus);
+    int result = command.BeginCommand();
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(steps.size(), g_next) << "steps left undone";
+    return result;
+  }
+
+  zwutltest::TestApp app_;
+  TestHost host_;
+  std::string home_;
+  static int serial_;
+};
+
+int LoginTest::serial_ = 0;
+
+TEST_F(LoginTest, TheServersOfTheListInOrder) {
+  TestServer a, b, c;
+  StartServer(a, "");
+  StartServer(b, "");
+  StartServer(c, "");
+  WriteServerFile(Line("127.0.0.1", a.port()) + Line("localhost", b.port()) + "#off ZQ;;1;;\r\n" +
+                  "alertonly ;NT;5;;\r\n" + Line("127.1", c.port()));
+  host_.signalsPerThread = 2;
+  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK()}));
+  EXPECT_EQ((std::vector<std::string>{"thread 127.0.0.1", "thread localhost", "thread 127.1"}), host_.Lines("thread"));
+  EXPECT_EQ((std::vector<std::string>{"finish 1 0"}), host_.Lines("finish"));
+  // Each thread's signals count from 0.
+  EXPECT_EQ((std::vector<std::string>{"signal 0", "signal 1", "signal 0", "signal 1", "signal 0", "signal 1"}),
+            host_.Lines("signal"));
+  for (TestServer* s : {&a, &b, &c}) EXPECT_EQ(1u, s->OutputLines("32 user joe options 0").size());
+  EXPECT_TRUE(app_.boxes.empty());
+}
+
+TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
+  TestServer a;
+  StartServer(a, "password joe right\n");
+  WriteServerFile(Line("localhost", a.port()) + Line("127.0.0.1", 1));
+  ErrorSeen seen;
+  EXPECT_EQ(0, Run({LoginAs("wrong"), PressOK(), ReadError("Not Logged In to All Servers", &seen, "loginerror.bmp"), CancelLogin()}));
+  EXPECT_EQ("Not Logged In to All Servers", seen.title);
+  EXPECT_EQ("One (or more) servers were unavailable for login!", seen.problem);
+  EXPECT_EQ("Is the server included in the server list in the Account dialog?", seen.hint);
+  EXPECT_EQ(0u, seen.details.find("ZQERR [623] Authentication failed\r\n\tuser: joe,  server: localhost\r\n\r\n"))
+      << seen.details;
+  EXPECT_NE(std::string::npos, seen.details.find("\r\n\tuser: joe,  server: 127.0.0.1\r\n\r\n")) << seen.details;
+  EXPECT_NE(std::string::npos, seen.details.find("Unable to successfully log in to any server.\r\n"));
+  EXPECT_TRUE(host_.Lines("finish").empty());
+}
+
+TEST_F(LoginTest, NoServerAtAllShowsTheDialogAgain) {
+  WriteServerFile("");
+  ErrorSeen seen;
+  EXPECT_EQ(0, Run({LoginAs("pw"), PressOK(), ReadError("Not Logged In to All Servers", &seen), CancelLogin()}));
+  EXPECT_EQ("Unable to successfully log in to any server.\r\n", seen.details);
+  EXPECT_TRUE(host_.Lines("thread").empty());
+}
+
+TEST_F(LoginTest, WarningsOnlyLogIn) {
+  TestServer a;
+  StartServer(a, "warn 32 9050\n");
+  WriteServerFile(Line("localhost", a.port()));
+  ErrorSeen seen;
+  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK(), ReadError("Logged In to All Servers", &seen)}));
+  EXPECT_EQ("Logged In to All Servers", seen.title);
+  EXPECT_EQ("One (or more) servers returned warnings during login!", seen.problem);
+  EXPECT_EQ("ZQWARN [9050] Warning of the fixture\r\n\tuser: joe,  server: localhost\r\n\r\n", seen.details);
+}
+
+TEST_F(LoginTest, AConnectionElsewhereIsTakenOverOnYes) {
+  // No first: a Yes leaves the session's take-over flag on.
+  static const struct {
+    int answer;
+    int result;
+  } kCases[] = {{IDNO, 0}, {IDYES, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    TestServer a;
+    StartServer(a, "connected joe\n");
+    WriteServerFile(Line("localhost", a.port()));
+    app_.boxes.clear();
+    app_.answer = c.answer;
+    ErrorSeen seen;
+    std::vector<Step> steps{LoginAs("pw"), PressOK()};
+    if (c.answer == IDNO) {
+      steps.push_back(ReadError("Not Logged In to All Servers", &seen));
+      steps.push_back(CancelLogin());
+    }
+    EXPECT_EQ(c.result, Run(steps));
+    ASSERT_EQ(1u, app_.boxes.size());
+    EXPECT_EQ("This user is currently connected from another machine.  Would you like to attempt to override the "
+              "existing connection?",
+              app_.boxes[0]);
+    EXPECT_EQ(UINT(MB_YESNO | MB_ICONQUESTION), app_.types[0]);
+    if (c.answer == IDYES) {
+      EXPECT_EQ(1u, a.OutputLines("32 user joe options 1").size());
+    } else {
+      EXPECT_EQ(0u, seen.details.find("ZQERR [9093] User is currently connected from another machine")) << seen.details;
+      EXPECT_TRUE(a.OutputLines("32 user joe options 1").empty());
+    }
+  }
+}
+
+TEST_F(LoginTest, APreferenceServerHandsOverItsList) {
+  TestServer pref, b;
+  StartServer(pref, "");
+  StartServer(b, "");
+  MemoryPrefSet prefs;
+  host_.prefs = &prefs;
+  std::string port = std::to_string(pref.port());
+  prefs.values["ListOfServers"] =
+      ";127.0.0.1;" + std::to_string(b.port()) + ";390620;\n#;c;;;\n;localhost;;;\n";
+  bool tabbed = false;
+  std::vector<Step> steps{LoginAs("pw"),
+                    {"Login", [](HWND d) { Type(d, IDC_ZWUTL_PREFSERVER, "localhost"); }},
+                    {"Login", [](HWND) { PressKey(VK_TAB); }},
+                    {"Login",
+                     [&tabbed, port](HWND d) {
+                       HWND focus = GetFocus();
+                       tabbed = GetDlgCtrlID(focus) == IDC_ZWUTL_PREFTCP;
+                       for (char ch : port) PostMessageA(focus, WM_CHAR, WPARAM(ch), 1);
+                       (void)d;
+                     }},
+                    {"Login", [](HWND) { PressKey(VK_TAB); }},
+                    {"Login",
+                     [](HWND) {
+                       for (char ch : std::string("390620")) PostMessageA(GetFocus(), WM_CHAR, WPARAM(ch), 1);
+                     }},
+                    };
+  for (const Step& s : Pause(20)) steps.push_back(s);
+  steps.push_back({"Login",
+                     [](HWND d) {
+                       int colours = 0;
+                       EXPECT_TRUE(zwutltest::SaveScreenArea(d, 120, zqtest::ScratchPath("loginpanel.bmp").c_str(),
+                                                             &colours));
+                       EXPECT_GT(colours, 3);
+                       Click(d, IDOK);
+                     }});
+  EXPECT_EQ(1, Run(steps));
+  EXPECT_TRUE(tabbed);
+  EXPECT_EQ((std::vector<std::string>{"thread localhost", "thread 127.0.0.1"}), host_.Lines("thread"));
+  EXPECT_EQ((std::vector<std::string>{"prefs set 1"}), host_.Lines("prefs"));
+  unsigned char used = 0;
+  CGNString server, tcp, rpc;
+  ASSERT_EQ(1, CAppEnv::GetLastUserPrefServer(CGNString("joe"), used, server, tcp, rpc));
+  EXPECT_EQ(1, used);
+  EXPECT_EQ(std::string("localhost"), std::string(server));
+  EXPECT_EQ(port, std::string(tcp));
+  EXPECT_EQ(std::string("390620"), std::string(rpc));
+}
+
+// The dialog alone: buttons follow the user, the user box is case
+// sensitive, a typed server brings the panel and "(none)" takes it away
+// and clears the server's values on OK.
+INT_PTR RunDialog(CLoginDlg& dlg, std::vector<Step> steps) {
+  g_steps = &steps;
+  g_next = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  INT_PTR result = dlg.DoModal();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(steps.size(), g_next);
+  return result;
+}
+
+TEST_F(LoginTest, TheButtonsAndTheUserBoxFollowTheUser) {
+  static const struct {
+    const char* user;
+    bool enabled;
+    int selected;
+  } kCases[] = {{"", false, -1}, {"joe", true, 0}, {"JOE", true, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.user);
+    CString user = c.user, password;
+    CLoginDlg dlg(&host_, user, password, nullptr);
+    bool ok = !c.enabled, accounts = !c.enabled;
+    int selected = -2;
+    EXPECT_EQ(IDCANCEL, RunDialog(dlg, {{"Login", [&](HWND d) {
+                                           ok = IsWindowEnabled(GetDlgItem(d, IDOK));
+                                           accounts = IsWindowEnabled(GetDlgItem(d, IDC_ZWUTL_ACCOUNTS));
+                                           selected = int(SendDlgItemMessageA(d, IDC_ZWUTL_USER, CB_GETCURSEL, 0, 0));
+                                           Click(d, IDCANCEL);
+                                         }}}));
+    EXPECT_EQ(c.enabled, ok);
+    EXPECT_EQ(c.enabled, accounts);
+    EXPECT_EQ(c.selected, selected);
+  }
+}
+
+TEST_F(LoginTest, NoneTakesThePanelAwayAndClearsTheServer) {
+  CString user = "joe", password;
+  CLoginDlg dlg(&host_, user, password, nullptr);
+  bool panelOut = false, panelIn = true;
+  std::vector<Step> steps{{"Login", [&](HWND d) { Type(d, IDC_ZWUTL_PREFSERVER, "prefhost"); }}};
+  for (const Step& p : Pause(20)) steps.push_back(p);
+  steps.push_back({"Login", [&](HWND d) {
+                     panelOut = dlg.IsAdvancedShown() != 0;
+                     HWND box = GetDlgItem(d, IDC_ZWUTL_PREFSERVER);
+                     SendMessageA(box, CB_SETCURSEL, 0, 0);
+                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_ZWUTL_PREFSERVER, CBN_SELCHANGE), LPARAM(box));
+                   }});
+  for (const Step& p : Pause(20)) steps.push_back(p);
+  steps.push_back({"Login", [&](HWND d) {
+                     panelIn = dlg.IsAdvancedShown() != 0;
+                     Click(d, IDOK);
+                   }});
+  EXPECT_EQ(IDOK, RunDialog(dlg, steps));
+  EXPECT_TRUE(panelOut);
+  EXPECT_FALSE(panelIn);
+  CString server;
+  EXPECT_EQ(0, dlg.GetPrefServer(&server));
+  EXPECT_EQ(0, dlg.IsUsingPrefServer());
+  EXPECT_TRUE(dlg.GetPrefTCP().IsEmpty());
+  EXPECT_TRUE(dlg.GetPrefRPC().IsEmpty());
+}
+
+// A server that takes connections and never answers.
+SOCKET SilentServer(int* port) {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int len = sizeof a;
+  bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  listen(s, 4);
+  getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  *port = ntohs(a.sin_port);
+  return s;
+}
+
+TEST_F(LoginTest, SkipMovesOnAndCancelHandsNothingOver) {
+  static const struct {
+    const char* name;
+    int button;
+  } kCases[] = {{"skip", IDC_ZWUTL_SKIP}, {"cancel", IDCANCEL}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    host_.log.clear();
+    TestServer b;
+    StartServer(b, "");
+    int silentPort = 0;
+    host_.silent = SilentServer(&silentPort);
+    WriteServerFile(Line("localhost", silentPort) + Line("127.0.0.1", b.port()));
+    DWORD clicked = 0;
+    std::string server, line, title;
+    int button = c.button;
+    std::vector<Step> steps{LoginAs("pw"), PressOK(),
+                            // Two ticks of the status window's clock first.
+                            {"Login Status [0:01/0:01]", [&, button](HWND w) {
+                               server = Text(GetDlgItem(w, IDC_ZWUTL_STATUSSERVER));
+                               line = Text(GetDlgItem(w, IDC_ZWUTL_STATUSLINE));
+                               title = Text(w);
+                               int colours = 0;
+                               if (button == IDC_ZWUTL_SKIP)
+                                 EXPECT_TRUE(zwutltest::SaveScreenshot(
+                                     w, zqtest::ScratchPath("loginstatus.bmp").c_str(), &colours));
+                               clicked = GetTickCount();
+                               Click(w, button);
+                             }}};
+    if (c.button == IDCANCEL) steps.push_back(CancelLogin());
+    int result = Run(steps);
+    DWORD took = GetTickCount() - clicked;
+    EXPECT_EQ("localhost", server);
+    EXPECT_EQ(0u, line.find("Logging in to localhost")) << line;
+    EXPECT_EQ("Login Status [0:01/0:01]", title);
+    // Once by the command, once more by the end message of an abandoned thread.
+    EXPECT_EQ((std::vector<std::string>{"cancel localhost", "cancel localhost"}), host_.Lines("cancel"));
+    if (c.button == IDC_ZWUTL_SKIP) {
+      EXPECT_EQ(1, result);
+      EXPECT_LT(took, 2000u);
+      EXPECT_EQ((std::vector<std::string>{"thread localhost", "thread 127.0.0.1"}), host_.Lines("thread"));
+      EXPECT_EQ((std::vector<std::string>{"finish 1 0"}), host_.Lines("finish"));
+    } else {
+      EXPECT_EQ(0, result);
+      EXPECT_EQ((std::vector<std::string>{"thread localhost"}), host_.Lines("thread"));
+      EXPECT_TRUE(host_.Lines("finish").empty());
+      EXPECT_TRUE(host_.Lines("prefs").empty());
+    }
+    host_.CloseSilent();
+  }
+}
+
+TEST_F(LoginTest, ARefusedAutomaticLoginForgetsTheCredentials) {
+  TestServer a;
+  StartServer(a, "password joe right\n");
+  WriteServerFile(Line("localhost", a.port()));
+  char user[] = "joe", password[] = "wrong", unused[] = "";
+  ASSERT_EQ(1, CAppEnv::SetLastUserAndPassword(user, password, unused));
+  ASSERT_EQ(1, CAppEnv::SetLastAuthentication(CGNString("joe"), CGNString("realm")));
+  std::string passwordShown = "<unread>";
+  EXPECT_EQ(0, Run({{"Login",
+                     [&](HWND d) {
+                       passwordShown = Text(GetDlgItem(d, IDC_ZWUTL_PASSWORD));
+                       Click(d, IDCANCEL);
+                     }}},
+                   1, 1, 0, "wrong"));
+  EXPECT_EQ("", passwordShown);
+  char lastUser[1024] = "x", lastPassword[1024] = "x";
+  EXPECT_EQ(0, CAppEnv::GetLastUserAndPassword(lastUser, lastPassword)) << "no last user";
+  char stored[64] = "<missing>";
+  DWORD size = sizeof stored;
+  RegGetValueA(HKEY_CURRENT_USER, "SOFTWARE\\Zorvic\\ZQUser\\Users\\joe", "LastPassword", RRF_RT_REG_SZ, nullptr,
+               stored, &size);
+  EXPECT_STREQ("", stored);
+  CGNString auth("x");
+  CAppEnv::GetLastAuthentication(CGNString("joe"), auth);
+  EXPECT_TRUE(auth.IsEmpty());
+  EXPECT_EQ((std::vector<std::string>{"init joe auto 1"}), host_.Lines("init"));
+}
+
+// Threads that signal and complete at once: no event may be lost. A bare
+// "LoginCancelled" (another program's) cancels nothing.
+TEST_F(LoginTest, ThreadsThatSignalAndCompleteAtOnceNeverHangTheCommand) {
+  std::string list;
+  for (int i = 0; i < 40; ++i) list += "s" + std::to_string(i) + " ZQ;;;;\r\n";
+  WriteServerFile(list);
+  host_.instant = true;
+  host_.signalsPerThread = 1;
+  HANDLE other = CreateEventA(nullptr, TRUE, TRUE, "LoginCancelled");
+  EXPECT_NE(std::string::npos, std::string(CLoginThread::LoginObjectName("LoginCancelled"))
+                                   .find(std::to_string(GetCurrentProcessId())));
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 600 && !done; ++i) Sleep(50);
+    if (!done) {
+      ADD_FAILURE() << "the command hangs";
+      fflush(stdout);
+      ExitProcess(3);
+    }
+  });
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    host_.log.clear();
+    CString password = "pw";
+    EXPECT_EQ(1, Run({}, 1, 1, round == 2 ? 0 : 1, password));
+    EXPECT_EQ(40u, host_.Lines("thread").size());
+    EXPECT_EQ(40u, host_.Lines("signal 0").size());
+  }
+  done = true;
+  watchdog.join();
+  CloseHandle(other);
+}
+
+// With the profile trace on, the password is in no file, profile, registry
+// value or server log.
+bool Contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+
+std::string ReadAll(const std::string& path) {
+  std::string text;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+  }
+  return text;
+}
+
+void FilesBelow(const std::string& dir, std::vector<std::string>& files) {
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string name = fd.cFileName;
+    if (name == "." || name == "..") continue;
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) FilesBelow(dir + "\\" + name, files);
+    else files.push_back(dir + "\\" + name);
+  } while (FindNextFileA(h, &fd));
+  FindClose(h);
+}
+
+void RegistryValues(HKEY root, const std::string& path, std::string& all) {
+  HKEY key;
+  if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+  char name[512];
+  BYTE data[4096];
+  for (DWORD i = 0;; ++i) {
+    DWORD n = sizeof name, size = sizeof data - 1, type = 0;
+    if (RegEnumValueA(key, i, name, &n, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
+    all += std::string(name) + "=" + std::string(reinterpret_cast<char*>(data), size) + "\n";
+  }
+  for (DWORD i = 0;; ++i) {
+    DWORD n = sizeof name;
+    if (RegEnumKeyExA(key, i, name, &n, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    RegistryValues(root, path + "\\" + name, all);
+  }
+  RegCloseKey(key);
+}
+
+TEST_F(LoginTest, ThePasswordIsWrittenNowhere) {
+  WritePrivateProfileStringA("Debug", "Trace", "1", app_.m_strProfileName);
+  const std::string secret = "Sesame-Secret-17";
+  TestServer a;
+  StartServer(a, "password joe " + secret + "\n");
+  WriteServerFile(Line("localhost", a.port()));
+  EXPECT_EQ(1, Run({LoginAs(secret.c_str()), PressOK()}));
+  EXPECT_EQ(std::string(secret), std::string(host_.passwordSeen));
+  std::string hex;
+  for (unsigned char ch : secret) {
+    char two[3];
+    snprintf(two, sizeof two, "%02x", ch);
+    hex += two;
+  }
+  std::vector<std::string> files;
+  FilesBelow(zqtest::ScratchDir(), files);
+  ASSERT_FALSE(files.empty());
+  for (const std::string& f : files) EXPECT_FALSE(Contains(ReadAll(f), secret)) << f;
+  EXPECT_TRUE(Contains(ReadAll(std::string(app_.m_strProfileName)), ":Enter")) << "the trace is on";
+  std::string registry;
+  RegistryValues(HKEY_CURRENT_USER, "SOFTWARE\\Zorvic", registry);
+  EXPECT_FALSE(Contains(registry, secret)) << registry;
+  for (const std::string& log : {a.ServerOutput(), a.CallLog()}) {
+    EXPECT_FALSE(Contains(log, secret));
+    EXPECT_FALSE(Contains(log, hex));
+  }
+  EXPECT_EQ(1u, a.OutputLines("32 user joe options 0").size());
+}
+
+}  // namespace

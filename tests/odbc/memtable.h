@@ -1,0 +1,40 @@
+// The memory table source: the table layer's calls served from tables
+// described in the test, with real IsamTable and IsamColumn records, so the
+// SQL engine runs without a server. One source is current at a time; it
+// counts the tables it has open.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "isamconn.h"
+#include "isamtable.h"
+
+IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD scale, uint32_t fieldId);
+
+class MemoryTableSource {
+ public:
+  MemoryTableSource();
+  ~MemoryTableSource();
+  MemoryTableSource(const MemoryTableSource &) = delete;
+  MemoryTableSource &operator=(const MemoryTableSource &) = delete;
+
+  void AddTable(const std::string &name, std::vector<IsamColumn> columns);
+  IsamConnection *connection() { return &connection_; }
+  int openTables() const { return openTables_; }
+
+  static MemoryTableSource *current;
+
+  std::string user;
+  // The error of an open of this name.
+  std::map<std::string, unsigned short> openFailures;
+
+ private:
+  friend unsigned short ISAMOpenTable(IsamConnection *, const char *, short, IsamTable **);
+  friend unsigned short ISAMCloseTable(IsamTable *);
+  friend unsigned short ISAMGetNextTableName(IsamTableList *, char *);
+  std::map<std::string, std::vector<IsamColumn>> tables_;
+  IsamConnection connection_;
+  int openTables_ = 0;
+};
