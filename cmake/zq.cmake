@@ -53,6 +53,14 @@ target_precompile_headers(zq_test_pch PRIVATE ${zq_windows_headers} <gtest/gtest
 target_link_libraries(zq_test_pch PRIVATE GTest::gtest)
 target_compile_options(zq_test_pch PRIVATE -fpch-preprocess $<$<CONFIG:Release>:-O1>)
 
+# The main of the test programs built from several files, compiled once; the
+# header that stands for each of their files' own targets.
+add_library(zq_test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
+target_link_libraries(zq_test_main PRIVATE GTest::gtest)
+if(NOT EXISTS ${CMAKE_BINARY_DIR}/zq_test_file.h)
+  file(WRITE ${CMAKE_BINARY_DIR}/zq_test_file.h "")
+endif()
+
 # Targets whose sources nearly all include the Windows headers take their
 # set: loading it costs more than a source that needs none of it.
 function(zq_windows_pch)
@@ -98,13 +106,53 @@ function(zq_add_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main GTest::gmock)
+  zq_test_options(${name})
+  zq_register_test(${name} ${name})
+endfunction()
+
+function(zq_test_options name)
   # A test program's own code needs no -O2; the code under test keeps it.
   target_compile_options(${name} PRIVATE -fpch-preprocess $<$<CONFIG:Release>:-O1>)
   target_precompile_headers(${name} REUSE_FROM zq_test_pch)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+endfunction()
+
+function(zq_register_test name program)
+  add_test(NAME ${name} COMMAND ${program} ${ARGN} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   # A failed check counts even when the program's exit code is lost to a
   # crash after it.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZQ_HOST_BIN=${ZQ_HOST_BIN};ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]|wine: Unhandled")
+endfunction()
+
+# Several test files in one program, compiled in batches (most of a test
+# file's compile time goes to what every test file shares: the test
+# framework's templates, the precompiled headers' load, the link). Each file
+# is still its own ctest test, <PREFIX><file name>, that runs only that
+# file's tests in a process of its own (tests/support/testmain.cpp), so
+# tests are named, isolated and run in parallel as before. Each file also
+# names a target of its own, linked into the program, that takes what that
+# file alone needs: target_link_libraries, target_sources (resources),
+# add_dependencies. A file whose file-local names clash with another's in
+# its batch is named in SKIP and compiled alone (zq_unity).
+#   zq_add_test_program(program PREFIX p SOURCES file... [LIBS ...] [SKIP file...])
+function(zq_add_test_program name)
+  cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS;SKIP" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} zq_test_main GTest::gtest GTest::gmock)
+  zq_test_options(${name})
+  # A fixture in a file's anonymous namespace is a header's to the compiler
+  # in a batch: not a fault here.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  zq_unity(${name} BATCH 8 SKIP ${A_SKIP})
+  foreach(src IN LISTS A_SOURCES)
+    get_filename_component(file ${src} NAME)
+    get_filename_component(n ${src} NAME_WE)
+    add_library(${A_PREFIX}${n} OBJECT ${CMAKE_BINARY_DIR}/zq_test_file.h)
+    set_target_properties(${A_PREFIX}${n} PROPERTIES LINKER_LANGUAGE CXX)
+    # The program takes the file's libraries with their headers too.
+    target_link_libraries(${name} PRIVATE ${A_PREFIX}${n}
+      "$<TARGET_PROPERTY:${A_PREFIX}${n},LINK_LIBRARIES>")
+    zq_register_test(${A_PREFIX}${n} ${name} --zq_source=${file})
+  endforeach()
 endfunction()

@@ -20,7 +20,10 @@ type=Release
 
 cmake -S "$root" -B "$root/build/host" -G Ninja -DCMAKE_BUILD_TYPE=$type \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build "$root/build/host" -j "$jobs"
+# Of the native tree, the suite's tests and benchmarks run only the test
+# server and the wire benchmark's twin; the fuzzing replays and the driver
+# core's native tests are tests of their own, built by tools/test.sh.
+cmake --build "$root/build/host" -j "$jobs" --target zqtestserver wire_bench_tirpc
 
 cmake -S "$root" -B "$root/build/win" -G Ninja -DCMAKE_BUILD_TYPE=$type \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \

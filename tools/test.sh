@@ -7,6 +7,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/build.sh"
 # The native tree's tests first: each fuzzing harness replays its
 # regression corpus under AddressSanitizer and UBSan (seconds).
+cmake --build "$root/build/host" -j "${ZQ_JOBS:-$(nproc)}"
 ctest --test-dir "$root/build/host" -j "${ZQ_JOBS:-$(nproc)}" --output-on-failure --timeout 120
 source "$root/tools/wine-env.sh"
 zq_start_wine

@@ -11,6 +11,9 @@
 // lists the wanted mask asks for. The selector and the remove flag are
 // taken and not used. Every change stamps the time and the caller's user
 // and appends the diary text it brings.
+// Output (for the tests):
+//   74 reftypes <name> <type>...  the reference types a get asked, in
+//                                 request order
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -130,6 +133,9 @@ bool State::GetContainer(Request &r, const ZQControlPart &, Answer *a) {
   uint32_t wanted = 0;
   ZQReferenceTypeList *types = name && r.Unsigned(&wanted) ? r.Take(xdr_ZQReferenceTypeList) : nullptr;
   if (!types) return false;
+  std::string asked = "74 reftypes " + std::string(*name);
+  for (uint32_t i = 0; i < types->numItems; i++) asked += " " + std::to_string(types->items[i]);
+  Log(asked);
   auto it = containers_.find(*name);
   // A missing container gets every member empty, then the error.
   static const Container kNone;

@@ -9,13 +9,9 @@
 #include "gnassert.h"
 #include "zfcactn.h"
 #include "zfclist.h"
+#include "zfcstatustest.h"
 
 namespace {
-
-int FirstMessage(CZQStatusList& status)
-{
-  return status.GetCount() ? status.GetItem(0)->GetMessageNum() : 0;
-}
 
 // Reads one block; the cursor's rest comes back in rest ("<null>" at the end).
 bool ReadBlock(CZQActionStruct& action, const std::string& text, CZQStatusList& status, std::string& rest,

@@ -8,13 +8,9 @@
 
 #include "zfcassign.h"
 #include "zqcopy.h"
+#include "zfcstatustest.h"
 
 namespace {
-
-int FirstMessage(CZQStatusList& status)
-{
-  return status.GetCount() ? status.GetItem(0)->GetMessageNum() : 0;
-}
 
 TEST(AssignStruct, KindNumbers)
 {

@@ -8,13 +8,9 @@
 
 #include "zfcassignsrc.h"
 #include "zfclist.h"
+#include "zfcstatustest.h"
 
 namespace {
-
-int FirstMessage(CZQStatusList& status)
-{
-  return status.GetCount() ? status.GetItem(0)->GetMessageNum() : 0;
-}
 
 int32_t IntValue(CZQAssignStruct& a)
 {

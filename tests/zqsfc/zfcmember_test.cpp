@@ -9,13 +9,9 @@
 #include "zfcactn.h"
 #include "zfclist.h"
 #include "zfcmember.h"
+#include "zfcstatustest.h"
 
 namespace {
-
-int FirstMessage(CZQStatusList& status)
-{
-  return status.GetCount() ? status.GetItem(0)->GetMessageNum() : 0;
-}
 
 const char kOpenHead[] =
   "      open-server : srv\n      open-schema : Form\n      open-vui    : View\n"
