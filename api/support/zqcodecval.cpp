@@ -62,7 +62,14 @@ int EncodeCurrencyText(CodecOut &out, const ZQCurrencyStruct *c) {
   return 0;
 }
 
+// The currency that the empty text decodes to; its form would carry an
+// empty code, which no decoder takes.
+bool IsEmptyCurrency(const ZQCurrencyStruct &c) {
+  return (!c.value || !*c.value) && !c.currencyCode[0] && !c.conversionDate && !(c.funcList.items && c.funcList.numItems);
+}
+
 int EncodeCurrency(CodecOut &out, const ZQCurrencyStruct *c) {
+  if (c && IsEmptyCurrency(*c)) return out.Text("");
   // The form is written once into a buffer of its own to learn its length.
   char *text = nullptr;
   int rc = EncodeGrowing([c](CodecOut &inner) { return EncodeCurrencyText(inner, c); }, &text);

@@ -231,6 +231,9 @@ TEST_F(MbFileConv, LargeJisFileKeepsItsModeAcrossBlocks) {
        std::string(20996, 'a') + repeat("\x82\xA0", 10)},
       {"block ends in two-byte mode", std::string(11, 'a') + "\x1B$B" + repeat("$\"", 15000) + "\x1B(Bz",
        std::string(11, 'a') + repeat("\x82\xA0", 15000) + "z"},
+      // 0xA0 0x40 lies outside the rows and converts to 0x00 0xBE.
+      {"a pair converts to a NUL, which ends the text", "\x1B$@\x03\x40\xA0\x40" + std::string(25000, 'a'),
+       "\x72\x5F"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -24,6 +24,8 @@ class Out {
     if (size_) *p_ = 0;
     return start_;
   }
+  // The bytes put so far, a NUL among them included.
+  size_t Written() const { return size_t(p_ - start_); }
 
  private:
   char* p_;

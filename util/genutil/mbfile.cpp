@@ -220,6 +220,9 @@ int mbconvertfile2native_ex(const char* input, const char* output, int append, i
     mb::Out out(converted, convertedSize);
     mb::Convert(text, fileCodeSet, out, cs);
     std::fputs(converted, files.out);
+    // A pair outside the rows may convert to a NUL, which ends the text as
+    // it ends the whole text converted at once: nothing after it is written.
+    if (std::strlen(converted) < out.Written()) break;
   }
   std::free(block);
   std::free(converted);
