@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "zfcenvelope.h"
 #include "zfcmenu.h"
@@ -23,7 +24,7 @@ constexpr uint32_t kExportCharMenu = 9;
 const char kFixture[] =
     "form Form1\nfield 1 char\nfield 8 char Name\nentry\n8 Alpha\nentry\n8 Beta\n"
     "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\nitem White=w\n"
-    "querymenu People Form1 8 8\n";
+    "querymenu People Form1 8 8\nserverfile colours.txt Red\\nBlue\\n\n";
 
 int CallCount(const TestServer& server)
 {
@@ -33,6 +34,18 @@ int CallCount(const TestServer& server)
   while (std::getline(log, line))
     ++n;
   return n;
+}
+
+// A counted text as the chunks hold it.
+std::string CountedText(const std::string& s) { return std::to_string(s.size()) + "\\" + s + "\\"; }
+
+bool ParseMenu(CZQMenu& menu, const std::vector<std::string>& chunks, CZQStatusList& status)
+{
+  std::string text = "begin char menu\n";
+  for (const std::string& chunk : chunks)
+    text += "   char-menu      : " + chunk + "\n";
+  const char* p = text.c_str();
+  return menu.ParseCharMenuDefinition(&p, status);
 }
 
 // The fixture's char escaping of a definition text.
@@ -184,4 +197,76 @@ TEST_F(MenuServerTest, ExportVersionFiveRefusesPlainSqlAndReadsItEnciphered)
       EXPECT_EQ(status.GetItem(0)->GetMessageNum(), kMsgMalformedText);
     }
   }
+}
+
+TEST_F(MenuServerTest, FileMenusAndListsHoldingThemAreExpandedByTheServer)
+{
+  Start(kFixture);
+  const struct {
+    const char* why;
+    std::vector<std::string> chunks;
+    bool bExpands;
+  } kCases[] = {
+    {"a file menu", {"0\\3\\1\\" + CountedText("colours.txt")}, true},
+    {"a list with a file submenu", {"0\\1\\" + CountedText("Files"), "1\\3\\1\\" + CountedText("colours.txt")}, true},
+    {"a missing file", {"0\\3\\1\\" + CountedText("missing.txt")}, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    CZQMenu menu;
+    CZQStatusList status;
+    ASSERT_TRUE(ParseMenu(menu, c.chunks, status));
+    CZQExpandedMenu out;
+    ASSERT_EQ(menu.Expand(*pServer_, out, status), c.bExpands);
+    EXPECT_TRUE(out.IsOwned());
+    if (!c.bExpands) {
+      ASSERT_GT(status.GetCount(), 0);
+      continue;
+    }
+    ZQCharMenuList* pList = out.GetList();
+    ASSERT_NE(pList, nullptr);
+    if (menu.GetMenuType() == ZQCHAR_MENU_LIST)
+      pList = &pList->items[0].u.childMenu->u.menuList;
+    ASSERT_EQ(pList->numItems, 2u);
+    EXPECT_STREQ(pList->items[0].menuLabel, "Red");
+    EXPECT_STREQ(pList->items[1].menuLabel, "Blue");
+    // The menu itself stays as it was read.
+    EXPECT_EQ(menu.GetMenu()->menuType, menu.GetMenuType());
+  }
+}
+
+TEST_F(MenuServerTest, DataDictionaryAndServerSideMenusAreSentChanged)
+{
+  Start(kFixture);
+  CZQMenu forms, search, request;
+  CZQStatusList status;
+  ASSERT_TRUE(ParseMenu(forms, {"0\\6\\" + CountedText("elsewhere") + "1\\2\\1\\3\\1\\"}, status));
+  // Name, keyword and parameter lists, from-field list, server and form.
+  const std::string none = CountedText("0\\") + CountedText("0\\") + CountedText("") + CountedText("") +
+                           CountedText("");
+  ASSERT_TRUE(ParseMenu(search, {"0\\5\\" + CountedText("Search") + none}, status));
+  ASSERT_TRUE(ParseMenu(request, {"0\\5\\" + CountedText("Colours") + CountedText("1\\8\\2\\5\\") +
+                                  CountedText("0\\") + CountedText("") + CountedText("") + CountedText("")},
+                        status));
+
+  CZQExpandedMenu out;
+  EXPECT_FALSE(forms.ExpandServerSide(*pServer_, out, request, status));
+  EXPECT_FALSE(search.ExpandDataDictionary(*pServer_, out, "", "", status));
+  // The plain expansion leaves both kinds to their own.
+  ASSERT_TRUE(forms.Expand(*pServer_, out, status));
+  EXPECT_EQ(out.GetMenu(), nullptr);
+
+  // The server named here replaces the menu's.
+  ASSERT_TRUE(forms.ExpandDataDictionary(*pServer_, out, pServer_->GetServerName(), "", status));
+  ASSERT_NE(out.GetList(), nullptr);
+  ASSERT_EQ(out.GetList()->numItems, 1u);
+  EXPECT_STREQ(out.GetList()->items[0].menuLabel, "Form1");
+  EXPECT_STREQ(forms.GetMenu()->u.menuDD.server, "elsewhere");
+
+  // The request menu's structure is sent: the server answers with the kept
+  // menu of that name.
+  ASSERT_TRUE(search.ExpandServerSide(*pServer_, out, request, status));
+  EXPECT_EQ(server_.OutputLines("108 "), std::vector<std::string>{"Colours 1 0 0"});
+  ASSERT_NE(out.GetList(), nullptr);
+  EXPECT_EQ(out.GetList()->numItems, 3u);
 }
