@@ -151,6 +151,15 @@ TEST(CZQMenu, MalformedChunksGiveTheirMessageAndLeaveNoMenu)
     {"plain SQL at export version 5", {"0\\4\\" + C("srv") + "1\\1\\" + C("select 1")}, 5, kMsgMalformedText},
     {"SQL without a command", {"0\\4\\" + C("srv") + "1\\1\\0\\\\"}, 0, kMsgMalformedText},
     {"field menu without a form", {"0\\6\\" + C("srv") + "1\\2\\2\\4\\0\\\\"}, 0, kMsgMalformedText},
+    {"query form name of 255", {"0\\2\\" + C(std::string(255, 'f')) + C("@") + "8\\1\\0\\0\\"}, 0,
+     kMsgMalformedText},
+    {"file name of 255", {"0\\3\\1\\" + C(std::string(255, 'f'))}, 0, kMsgMalformedText},
+    {"SQL without a server", {"0\\4\\0\\\\1\\1\\" + C("select 1")}, 0, kMsgMalformedText},
+    {"keyword text of 255", {"0\\5\\" + C("S") + C(std::string(255, 'k')) + C("0\\") + C("") + C("") + C("")}, 0,
+     kMsgMalformedText},
+    {"server-side form of 255", {"0\\5\\" + C("S") + C("0\\") + C("0\\") + C("") + C("") + C(std::string(255, 'f'))},
+     0, kMsgMalformedText},
+    {"dictionary without a server", {"0\\6\\0\\\\1\\2\\1\\3\\1\\"}, 0, kMsgMalformedText},
     {"sixteen levels", Nested(15), 0, kMsgMalformedText},
     {"a hundred levels", Nested(100), 0, kMsgMalformedText},
   };
@@ -212,6 +221,11 @@ TEST(CZQMenu, EveryKindReadsAndCopiesDeeply)
   CZQServerNameType server;
   ASSERT_TRUE(query.GetQueryServerName(server));
   EXPECT_STREQ(server.GetName(), "@");
+  // A longer server name is cut to the 64 bytes its field holds.
+  CZQMenu longServer;
+  ASSERT_TRUE(Parse(longServer, Section({"0\\2\\" + C("Form1") + C(std::string(100, 's')) + "8\\1\\0\\" + qual}),
+                    status));
+  EXPECT_EQ(std::string(longServer.GetMenu()->u.menuQuery.server), std::string(64, 's'));
   CZQQualifier q;
   ASSERT_TRUE(query.GetQueryQualifier(q));
   CGNString display;
