@@ -15,6 +15,7 @@
 #include "zfcobject.h"
 #include "zfcqual.h"
 #include "zqexport.h"
+#include "zqmenu.h"
 
 namespace {
 
@@ -269,4 +270,42 @@ TEST_F(MenuServerTest, DataDictionaryAndServerSideMenusAreSentChanged)
   EXPECT_EQ(server_.OutputLines("108 "), std::vector<std::string>{"Colours 1 0 0"});
   ASSERT_NE(out.GetList(), nullptr);
   EXPECT_EQ(out.GetList()->numItems, 3u);
+}
+
+TEST_F(MenuServerTest, LoadTakesTheChangeRecordHelpAndRefreshCode)
+{
+  Start(kFixture);
+  ZQCharMenuItemStruct item{};
+  snprintf(item.menuLabel, sizeof item.menuLabel, "One");
+  item.menuType = ZQMENU_TYPE_VALUE;
+  char value[] = "1";
+  item.u.menuValue = value;
+  ZQCharMenuStruct made{};
+  made.menuType = ZQCHAR_MENU_LIST;
+  made.u.menuList = ZQCharMenuList{1, &item};
+  ZQStatusList apiStatus{};
+  ASSERT_LT(ZQCreateCharMenu(pServer_->GetControl(), "Made", 3, &made, "Pick one", "Owner1", nullptr, nullptr,
+                             &apiStatus),
+            ZQRETURN_ERROR);
+  FreeZQStatusList(&apiStatus, FALSE);
+
+  CZQMenu menu(CGNString("Made"));
+  CZQStatusList status;
+  ASSERT_TRUE(menu.LoadFromServer(*pServer_, status));
+  EXPECT_TRUE(menu.IsRefreshCode3());
+  EXPECT_FALSE(menu.IsRefreshCode1());
+  EXPECT_STREQ(menu.GetHelpText(), "Pick one");
+  EXPECT_STREQ(menu.GetChangeRecord().GetOwner(), "Owner1");
+  EXPECT_STREQ(menu.GetChangeRecord().GetLastChangedBy(), "Demo");
+  EXPECT_NE(menu.GetTimestamp(), 0u);
+  EXPECT_EQ(menu.GetChangeRecord().GetLastUpdateTime(), menu.GetTimestamp());
+  ASSERT_EQ(menu.GetMenu()->u.menuList.numItems, 1u);
+  EXPECT_STREQ(menu.GetMenu()->u.menuList.items[0].u.menuValue, "1");
+
+  // Copies take neither the help text nor the change record.
+  CZQMenu copy(menu);
+  EXPECT_STREQ(copy.GetHelpText(), "");
+  EXPECT_STREQ(copy.GetChangeRecord().GetOwner(), "");
+  EXPECT_EQ(copy.GetTimestamp(), menu.GetTimestamp());
+  EXPECT_TRUE(copy.IsRefreshCode3());
 }
