@@ -1,8 +1,11 @@
 // Character menus against the stateful test server: a nested list loads
 // and expands without a call; a query menu whose server is "@" is expanded
 // on the menu's own server (the server's log names it); failed loads leave
-// the menu empty; a menu's definition text exported by a server of export
-// version 5 refuses a plain SQL menu and reads its enciphered form.
+// the menu empty; definition texts the server exports build the tree (a
+// level jump gives 402), and at export version 5 a plain SQL menu is
+// refused while its enciphered form reads; file, data-dictionary and
+// server-side menus are expanded by the server; a load takes the change
+// record.
 #include "zfcserverfixture.h"
 
 #include <sstream>
@@ -198,6 +201,36 @@ TEST_F(MenuServerTest, ExportVersionFiveRefusesPlainSqlAndReadsItEnciphered)
       EXPECT_EQ(status.GetItem(0)->GetMessageNum(), kMsgMalformedText);
     }
   }
+}
+
+TEST_F(MenuServerTest, ExportedListTextBuildsTheTreeOrGivesItsMessage)
+{
+  const std::string kKey = "   char-menu      : ";
+  const std::string kHead = "begin char menu\n   name           : Tree\n";
+  std::string tree = kHead + kKey + "0\\1\\3\\Red\\1\\r\\\n" + kKey + "0\\1\\4\\More\\\n" + kKey +
+                     "1\\1\\4\\Blue\\1\\b\\\n" + kKey + "0\\1\\5\\White\\1\\w\\\nend\n";
+  std::string jump = kHead + kKey + "0\\1\\4\\More\\\n" + kKey + "2\\1\\4\\Blue\\1\\b\\\nend\n";
+  Start("export 9 Tree " + Escaped(tree) + "\nexport 9 Jump " + Escaped(jump) + "\n");
+
+  CZQMenu menu;
+  CZQStatusList status;
+  std::string text = Export("Tree");
+  const char* p = text.c_str();
+  ASSERT_TRUE(menu.ParseCharMenuDefinition(&p, status));
+  const ZQCharMenuList& top = menu.GetMenu()->u.menuList;
+  ASSERT_EQ(top.numItems, 3u);
+  EXPECT_STREQ(top.items[1].u.childMenu->u.menuList.items[0].menuLabel, "Blue");
+  EXPECT_STREQ(top.items[2].menuLabel, "White");
+  CZQExpandedMenu out;
+  ASSERT_TRUE(menu.Expand(*pServer_, out, status));
+  EXPECT_FALSE(out.IsOwned());
+
+  text = Export("Jump");
+  p = text.c_str();
+  EXPECT_FALSE(menu.ParseCharMenuDefinition(&p, status));
+  EXPECT_FALSE(menu.IsLoaded());
+  ASSERT_EQ(status.GetCount(), 1);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), kMsgMalformedText);
 }
 
 TEST_F(MenuServerTest, FileMenusAndListsHoldingThemAreExpandedByTheServer)
