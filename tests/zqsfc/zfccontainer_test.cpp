@@ -2,66 +2,15 @@
 // and loads that read them back (owners, references with the permission
 // list's groups, message 53 and warning 8840), the single reference fetch,
 // and the "begin container" reader with hostile owner counts.
-#include "zfcserverfixture.h"
-
 #include <string>
 
-#include "zfccontainer.h"
+#include "zfccontainerfixture.h"
 
 namespace {
 
 constexpr unsigned kProcGetContainer = 74;
 constexpr unsigned kProcSetContainer = 75;
 constexpr unsigned kProcCreateContainer = 76;
-
-bool HasMessage(CZQStatusList& status, int n)
-{
-  for (int i = 0; i < status.GetCount(); ++i)
-    if (status.GetItem(i)->GetMessageNum() == n)
-      return true;
-  return false;
-}
-
-CZQReferenceStruct FormRef(const char* pszForm)
-{
-  CZQReferenceStruct r;
-  r.SetType(2);
-  r.SetDataType(ZQREF_DATA_SERVER_OBJECT);
-  r.SetObjectName(pszForm);
-  r.SetLabel("form");
-  return r;
-}
-
-CZQReferenceStruct TextRef(uint32_t type, const char* pszText)
-{
-  CZQReferenceStruct r;
-  r.SetType(type);
-  r.SetDataType(ZQREF_DATA_EXTERNAL);
-  r.GetValue().SetChar(pszText);
-  return r;
-}
-
-class ContainerServerTest : public ConnectedServerTest {
-protected:
-  // A container with owners, two groups and one reference of each data type.
-  void Fill(CZQContainer& c, const char* pszName)
-  {
-    c.SetName(pszName);
-    c.SetLabel("Label");
-    c.SetDescription("Description");
-    c.SetContainerType(1);
-    CZQNameList owners;
-    CZQNameType a("Form1"), b("Form2");
-    owners.Add(&a);
-    owners.Add(&b);
-    c.SetOwnerNames(owners);
-    CZQPermissionStruct g3(3, 1), g5(5, 2);
-    c.GetPermissionList().Add(&g3);
-    c.GetPermissionList().Add(&g5);
-    c.GetReferenceList().Add(FormRef("Form1"));
-    c.GetReferenceList().Add(TextRef(32776, "help"));
-  }
-};
 
 TEST_F(ContainerServerTest, SaveAndLoadRoundTrip)
 {
