@@ -128,6 +128,8 @@ protected:
     const char* pszLastChanged = nullptr;
     uint32_t timestamp = 0;
   };
+  bool LoadParts(CZQServer& server, const char* pszName, CZQStatusList& status,
+                 const ZQReferenceTypeList* pFilter, bool bSummary);
   // Takes the values as a full load does, the complete flag aside.
   bool TakeValues(const char* pszName, const Values& v);
   void TakeProps(const ZQPropList& props, uint32_t timestamp, bool bTexts);

@@ -5,6 +5,7 @@
 // language.
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "oskeepawake.h"
 #include "zfccontainer.h"
@@ -42,6 +43,9 @@ struct ContainerReply {
   ZQAccessNameType lastChanged{};
   char* diary = nullptr;
   ZQPropList props{};
+  // Owner and last changer may fill their fields without a terminating zero.
+  std::string Owner() const { return std::string(owner, strnlen(owner, sizeof owner)); }
+  std::string LastChanged() const { return std::string(lastChanged, strnlen(lastChanged, sizeof lastChanged)); }
   ~ContainerReply()
   {
     FreeZQPermissionList(&permissions, FALSE);
@@ -176,39 +180,45 @@ bool CZQContainer::TakeValues(const char* pszName, const Values& v)
   return !v.pReferences || TakeReferences(*v.pReferences);
 }
 
-bool CZQContainer::LoadFromServer(CZQServer& server, const char* pszName, CZQStatusList& status,
-                                  const ZQReferenceTypeList* pFilter)
+// The full load and the summary: what was asked is taken alike.
+bool CZQContainer::LoadParts(CZQServer& server, const char* pszName, CZQStatusList& status,
+                             const ZQReferenceTypeList* pFilter, bool bSummary)
 {
   OSKeepAwake awake(1);
   m_bComplete = false;
   CZQNameType name = NameOf(pszName);
   ContainerReply r;
-  if (GetContainer(server, name.GetName(), pFilter, kAll, r, status) >=
-      ZQRETURN_ERROR)
+  if (GetContainer(server, name.GetName(), pFilter, bSummary ? kOwners | kTexts | kType | kReferences | kProps : kAll,
+                   r, status) >= ZQRETURN_ERROR)
     return false;
-  // Owner and last changer may fill their fields without a terminating zero.
-  char owner[sizeof r.owner + 1] = {}, lastChanged[sizeof r.lastChanged + 1] = {};
-  memcpy(owner, r.owner, sizeof r.owner);
-  memcpy(lastChanged, r.lastChanged, sizeof r.lastChanged);
+  std::string owner = r.Owner(), lastChanged = r.LastChanged();
   Values v;
   v.pProps = &r.props;
   v.pOwners = &r.owners;
   v.ppszLabel = &r.label;
   v.ppszDescription = &r.description;
   v.pType = &r.type;
-  v.ppszHelp = &r.help;
-  v.pPermissions = &r.permissions;
-  v.pSubAdmins = &r.subAdmins;
   v.pReferences = &r.references;
-  v.ppszDiary = &r.diary;
-  v.pszOwner = owner;
-  v.pszLastChanged = lastChanged;
   v.timestamp = uint32_t(r.timestamp);
+  if (!bSummary) {
+    v.ppszHelp = &r.help;
+    v.pPermissions = &r.permissions;
+    v.pSubAdmins = &r.subAdmins;
+    v.ppszDiary = &r.diary;
+    v.pszOwner = owner.c_str();
+    v.pszLastChanged = lastChanged.c_str();
+  }
   m_bComplete = TakePartialNotice(status);
   if (!TakeValues(name.GetName(), v))
     return false;
   m_bLoaded = true;
   return true;
+}
+
+bool CZQContainer::LoadFromServer(CZQServer& server, const char* pszName, CZQStatusList& status,
+                                  const ZQReferenceTypeList* pFilter)
+{
+  return LoadParts(server, pszName, status, pFilter, false);
 }
 
 bool CZQContainer::LoadWithReferenceType(CZQServer& server, const char* pszName, uint32_t refType,
@@ -222,26 +232,7 @@ bool CZQContainer::LoadWithReferenceType(CZQServer& server, const char* pszName,
 bool CZQContainer::LoadSummary(CZQServer& server, const char* pszName, CZQStatusList& status,
                                const ZQReferenceTypeList* pFilter)
 {
-  OSKeepAwake awake(1);
-  m_bComplete = false;
-  CZQNameType name = NameOf(pszName);
-  ContainerReply r;
-  if (GetContainer(server, name.GetName(), pFilter, kOwners | kTexts | kType | kReferences | kProps, r,
-                   status) >= ZQRETURN_ERROR)
-    return false;
-  Values v;
-  v.pProps = &r.props;
-  v.pOwners = &r.owners;
-  v.ppszLabel = &r.label;
-  v.ppszDescription = &r.description;
-  v.pType = &r.type;
-  v.pReferences = &r.references;
-  v.timestamp = uint32_t(r.timestamp);
-  m_bComplete = TakePartialNotice(status);
-  if (!TakeValues(name.GetName(), v))
-    return false;
-  m_bLoaded = true;
-  return true;
+  return LoadParts(server, pszName, status, pFilter, true);
 }
 
 bool CZQContainer::LoadTexts(CZQServer& server, const char* pszName, CGNString& label, CGNString& description,
@@ -251,8 +242,7 @@ bool CZQContainer::LoadTexts(CZQServer& server, const char* pszName, CGNString& 
   OSKeepAwake awake(1);
   CZQNameType name = NameOf(pszName);
   ContainerReply r;
-  if (GetContainer(server, name.GetName(), pFilter, kTexts | kProps, r,
-                   status) >= ZQRETURN_ERROR)
+  if (GetContainer(server, name.GetName(), pFilter, kTexts | kProps, r, status) >= ZQRETURN_ERROR)
     return false;
   TakeProps(r.props, uint32_t(r.timestamp), false);
   timestamp = m_timestamp;
@@ -290,15 +280,12 @@ bool CZQContainer::LoadChangeInfo(CZQServer& server, const char* pszName, CZQSta
   if (GetContainer(server, name.GetName(), pFilter, kChangeRecord | kProps, r,
                    status) >= ZQRETURN_ERROR)
     return false;
-  char owner[sizeof r.owner + 1] = {}, lastChanged[sizeof r.lastChanged + 1] = {};
-  memcpy(owner, r.owner, sizeof r.owner);
-  memcpy(lastChanged, r.lastChanged, sizeof r.lastChanged);
   TakeProps(r.props, uint32_t(r.timestamp), false);
   m_changeRecord.SetChangeDiary(r.diary);
   m_changeRecord.SetLastUpdateTime(m_timestamp);
-  m_changeRecord.SetLastChangedBy(lastChanged);
-  if (owner[0])
-    m_changeRecord.SetOwner(owner);
+  m_changeRecord.SetLastChangedBy(r.LastChanged().c_str());
+  if (r.owner[0])
+    m_changeRecord.SetOwner(r.Owner().c_str());
   return true;
 }
 
