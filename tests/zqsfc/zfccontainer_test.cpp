@@ -265,3 +265,44 @@ TEST(Container, CopiesCarryReferencesAndOwners)
 }
 
 }  // namespace
+
+namespace {
+
+// Reference values from hostile text: lengths past the text, negative and
+// huge counts, unknown types. The reader refuses them and keeps no
+// reference; good values around them read as written.
+TEST(ContainerDefinition, HostileReferenceValues)
+{
+  static const struct {
+    const char* value;
+    bool ok;
+    const char* text;  // the character value read, when ok
+  } kCases[] = {
+      {"4\\3\\abc\\", true, "abc"},
+      {"4\\0\\\\", true, ""},
+      {"4\\99999999\\abc\\", false, nullptr},
+      {"4\\-1\\abc\\", false, nullptr},
+      {"4\\4294967299\\abc\\", false, nullptr},
+      {"4\\3\\ab", false, nullptr},
+      {"9\\99999\\1:00\\", false, nullptr},
+      {"999\\1\\", false, nullptr},
+      // A null value.
+      {"0\\", true, ""},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.value);
+    std::string text = std::string("begin container\n   name           : Box\nreference {\n"
+                                   "   type           : 32831\n   datatype       : 1\n"
+                                   "   value          : ") +
+                       k.value + "\n}\nend\n";
+    const char* p = text.c_str();
+    CZQContainer box;
+    EXPECT_EQ(box.ParseContainerDefinition(&p), k.ok);
+    CZQReferenceList& refs = box.GetReferenceList();
+    ASSERT_EQ(refs.GetCount(), k.ok ? 1 : 0);
+    if (k.ok)
+      EXPECT_STREQ(refs.GetItem(0)->GetValue().GetCharString(), k.text);
+  }
+}
+
+}  // namespace
