@@ -33,6 +33,13 @@ public:
   {
     return CZQContainer::LoadSummary(server, pszName, status, pFilter);
   }
+  // The label to show; the localized value's time stamp is not kept.
+  using CZQContainer::GetLocalizedLabel;
+  const CGNString& GetLocalizedLabel(const char* pszName, CZQServer& server, CZQStatusList& status)
+  {
+    ZQTimestamp stamp = 0;
+    return CZQContainer::GetLocalizedLabel(pszName, server, stamp, status);
+  }
   bool Save(CZQServer& server, CZQStatusList& status, bool bCreate);
 
   // ---- permission lists ----

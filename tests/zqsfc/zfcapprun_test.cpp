@@ -196,8 +196,7 @@ TEST_F(ApplicationTextServerTest, SummaryAndTextsInTheUsersLanguage)
   EXPECT_EQ(Joined(names), "F1");
   EXPECT_EQ(Joined(numbers), "3");
 
-  ZQTimestamp stamp = 0;
-  EXPECT_STREQ(summary.GetLocalizedLabel("App1", *pServer_, stamp, status), "Anwendung");
+  EXPECT_STREQ(summary.GetLocalizedLabel("App1", *pServer_, status), "Anwendung");
   int gets = server_.CallCount(kProcAppGet);
   EXPECT_STREQ(summary.GetLocalizedHelpText("App1", *pServer_, status), "Application help");
   EXPECT_EQ(server_.CallCount(kProcAppGet), gets + 1);
