@@ -110,6 +110,9 @@ class ZWUTL_API CLoginThread : public CWinThread {
   void IncrementCounter();
   // The command no longer waits for this thread.
   void Abandon();
+  // Tells the thread to end (WM_LOGIN_EXIT with its id), posting until its
+  // queue takes the message; the thread deletes itself as it ends.
+  void PostExit(int abandoned);
 
   // The login objects of this process by their names ("LoginComplete",
   // "LoginThreadSemaphore", ...); null when the command has not made them.

@@ -53,12 +53,6 @@ void WaitPumping(HANDLE handle, DWORD step) {
   while (WaitForSingleObject(handle, step) == WAIT_TIMEOUT) PumpWaitingMessages();
 }
 
-// The end message, posted until the thread's queue takes it (a queue that
-// refuses it for long belongs to a thread that is gone).
-void PostEnd(CLoginThread* thread, int threadId, int abandoned) {
-  for (int i = 0; i < 500 && !thread->PostThreadMessage(WM_LOGIN_EXIT, WPARAM(threadId), abandoned); ++i) Sleep(10);
-}
-
 bool SameServer(const char* a, const char* b) { return _stricoll(a, b) == 0; }
 
 }  // namespace
@@ -300,7 +294,7 @@ int CLoginCommand::SpawnLoginThreads() {
           }
         }
       }
-      PostEnd(thread, m_nThreadID, m_bAbandoned);
+      thread->PostExit(m_bAbandoned);
     } else if (accessViolation) {
       m_loginDlg.Reset();
       // The user's own stored password goes too, not only the last user.
@@ -358,7 +352,7 @@ int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int*
   }
   // Read before the end message: the thread deletes itself once it ends.
   *accessViolation = thread->IsAccessViolation();
-  if (!connected) PostEnd(thread, m_nThreadID, m_bAbandoned);
+  if (!connected) thread->PostExit(m_bAbandoned);
   return connected;
 }
 
