@@ -33,7 +33,7 @@ const char kSection[] = "Desktop";
 const char kAdvancedKey[] = "AdvancedServerOptions";
 const char kListKey[] = "ListOfServers";
 constexpr DWORD kTickMs = 5;
-constexpr int kTicksPerDot = 50;  // 250 ms
+constexpr DWORD kDotMs = 250;
 constexpr DWORD kEndWaitMs = 5000;
 
 ZServerInfo* Record(const CListCtrl& list, int item) {
@@ -345,14 +345,16 @@ int CLoginAccount::SpawnPrefServerThread(CLoginThread* thread, int id, int* canc
   }
   thread->PostThreadMessage(WM_LOGIN_START, WPARAM(id), 1);
   CString shown = statusText;
-  int ticks = 0, dots = 0, connected = 0;
+  int dots = 0, connected = 0;
+  // Dots by the clock: a short wait can take far longer than asked.
+  DWORD lastDot = GetTickCount();
   for (bool done = false; !done;) {
     DWORD rc = WaitForMultipleObjects(2, events, FALSE, kTickMs);
     if (rc == WAIT_TIMEOUT) {
-      bool dot = ++ticks == kTicksPerDot;
+      bool dot = GetTickCount() - lastDot >= kDotMs;
       WaitForSingleObject(statusLock_, INFINITE);
       if (dot) {
-        ticks = 0;
+        lastDot = GetTickCount();
         statusText += ".";
         if (++dots == 5) {
           statusText = statusText.Left(statusText.GetLength() - 3);

@@ -103,8 +103,15 @@ INT_PTR RunSteps(CLoginAccount& dlg, std::vector<Step> steps) {
 }
 
 Step At(std::function<void(HWND)> action) { return {kTitle, std::move(action)}; }
-Step Wait() {
-  return At([](HWND) {});
+// A step that waits (tick by tick) until the dialog is ready: list and
+// OK enabled, or until `done` says so.
+Step Until(std::function<bool(HWND)> done) {
+  return At([done](HWND d) {
+    if (!done(d)) --g_next;
+  });
+}
+Step Ready() {
+  return Until([](HWND d) { return IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE; });
 }
 
 // Non-background pixels in the lower half of the list (the empty-list text).
@@ -491,7 +498,7 @@ TEST_F(AccountsTest, APreferenceServersListIsReadAndSavedByteForByte) {
   std::vector<std::string> table;
   std::string label, renamed;
   COLORREF icon = 0;
-  EXPECT_EQ(IDOK, RunSteps(dlg, {At([&](HWND d) {
+  EXPECT_EQ(IDOK, RunSteps(dlg, {Ready(), At([&](HWND d) {
                                    table = Table(d);
                                    label = Label(d);
                                    icon = IconPixel(d);
@@ -527,12 +534,14 @@ TEST_F(AccountsTest, ASilentPreferenceServerShowsDotsUntilCancelled) {
   CLoginAccount dlg(user, password, server, port, 390620, &host_, nullptr);
   std::vector<std::string> labels;
   bool okEnabled = true;
-  std::vector<Step> steps{At([&](HWND d) { labels.push_back(Label(d)); })};
-  for (int i = 0; i < 8; ++i) steps.push_back(Wait());
-  steps.push_back(At([&](HWND d) {
-    labels.push_back(Label(d));
-    Click(d, IDCANCEL);
-  }));
+  std::vector<Step> steps{Until([](HWND d) { return !Label(d).empty(); }),
+                          At([&](HWND d) { labels.push_back(Label(d)); }),
+                          Until([&](HWND d) { return Label(d) != labels[0]; }),
+                          At([&](HWND d) {
+                            labels.push_back(Label(d));
+                            Click(d, IDCANCEL);
+                          }),
+                          Until([](HWND d) { return Label(d).find("Logging") == std::string::npos; })};
   steps.push_back(At([&](HWND d) {
     labels.push_back(Label(d));
     okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
@@ -558,7 +567,8 @@ TEST_F(AccountsTest, ARefusedPreferenceLoginShowsTheErrorDialog) {
   CLoginAccount dlg(user, password, server, pref.port(), 390620, &host_, nullptr);
   ErrorSeen seen;
   std::string label;
-  EXPECT_EQ(IDCANCEL, RunSteps(dlg, {ReadError("Not Logged In to All Servers", &seen), At([&](HWND d) {
+  EXPECT_EQ(IDCANCEL, RunSteps(dlg, {ReadError("Not Logged In to All Servers", &seen),
+                                     Until([](HWND d) { return Label(d).find("Failed") == 0; }), At([&](HWND d) {
                                        label = Label(d);
                                        Click(d, IDCANCEL);
                                      })}));
@@ -600,7 +610,7 @@ TEST_F(AccountsTest, AFailedSaveKeepsTheDialogOpen) {
   CLoginAccount dlg(user, password, server, pref.port(), 390620, &host_, nullptr);
   std::string details;
   bool stillOpen = false;
-  EXPECT_EQ(IDCANCEL, RunSteps(dlg, {At([&](HWND d) { Click(d, IDOK); }),
+  EXPECT_EQ(IDCANCEL, RunSteps(dlg, {Ready(), At([&](HWND d) { Click(d, IDOK); }),
                                      {"Errors",
                                       [&](HWND e) {
                                         details = Text(GetDlgItem(e, IDC_ZWUTL_MULTIDETAILS));
