@@ -43,13 +43,7 @@ CAboutDlg::~CAboutDlg() {
   if (windowLibrary) FreeLibrary(windowLibrary);
 }
 
-INT_PTR CAboutDlg::DoModal() {
-  savedResource = AfxGetResourceHandle();
-  AfxSetResourceHandle(zwutl::ResourceModule());
-  INT_PTR result = CWDialog::DoModal();
-  AfxSetResourceHandle(savedResource);
-  return result;
-}
+INT_PTR CAboutDlg::DoModal() { return DoModalWithLibraryResources(savedResource); }
 
 void CAboutDlg::DoDataExchange(CDataExchange* dx) {
   CWDialog::DoDataExchange(dx);

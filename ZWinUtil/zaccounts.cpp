@@ -40,18 +40,6 @@ ZServerInfo* Record(const CListCtrl& list, int item) {
   return reinterpret_cast<ZServerInfo*>(list.GetItemData(item));
 }
 
-void PumpWaitingMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(int(msg.wParam));
-      return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 // A decimal number that stops at the first character that is no digit.
 int LeadingNumber(const char* text) { return atoi(text ? text : ""); }
 
@@ -122,15 +110,7 @@ CLoginAccount::~CLoginAccount() {
     if (h) CloseHandle(h);
 }
 
-INT_PTR CLoginAccount::DoModal() {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&icc);
-  savedResourceHandle = AfxGetResourceHandle();
-  AfxSetResourceHandle(zwutl::ResourceModule());
-  INT_PTR result = CWDialog::DoModal();
-  AfxSetResourceHandle(savedResourceHandle);
-  return result;
-}
+INT_PTR CLoginAccount::DoModal() { return DoModalWithLibraryResources(savedResourceHandle); }
 
 void CLoginAccount::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_ZWUTL_ACCOUNTSTATUS, statusLabel);
@@ -310,7 +290,7 @@ int CLoginAccount::GetPrefSet() {
     int closed = closeCounter_;
     ReleaseSemaphore(closeLock_, 1, nullptr);
     if (closed) break;
-    PumpWaitingMessages();
+    zwutl::PumpWaitingMessages();
     Sleep(kTickMs);
   }
   if (prefSet) return 1;
@@ -369,7 +349,7 @@ int CLoginAccount::SpawnPrefServerThread(CLoginThread* thread, int id, int* canc
         ::RedrawWindow(statusLabel.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         UpdateWindow();
       }
-      PumpWaitingMessages();
+      zwutl::PumpWaitingMessages();
     } else if (rc == WAIT_OBJECT_0) {
       ResetEvent(events[0]);
       thread->SignalCancelThread();

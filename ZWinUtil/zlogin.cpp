@@ -106,3 +106,16 @@ void CLoginThread::DoExitMessage(WPARAM, LPARAM lp) {
 }
 
 CString zwutl::LoginText(UINT id) { return ZResource(nullptr, FALSE).LoadString(id); }
+
+void zwutl::PumpWaitingMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Not ours to take: the host's own loop ends on it.
+      PostQuitMessage(int(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}

@@ -140,4 +140,7 @@ class ZWUTL_API CLoginThread : public CWinThread {
 namespace zwutl {
 // A text of the library's string table.
 CString LoginText(UINT id);
+// Removes, translates and dispatches every message waiting for this
+// thread; a WM_QUIT is posted again for the host's own loop.
+void PumpWaitingMessages();
 }  // namespace zwutl

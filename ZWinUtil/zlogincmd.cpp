@@ -34,23 +34,9 @@ HANDLE MakeSemaphore(SECURITY_ATTRIBUTES* sa, const char* name) {
   return CreateSemaphoreA(sa, 1, 1, CLoginThread::LoginObjectName(name));
 }
 
-// Removes, translates and dispatches every message waiting for this thread.
-void PumpWaitingMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      // Not ours to take: the host's own loop ends on it.
-      PostQuitMessage(int(msg.wParam));
-      return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 // Waits for one object in short steps, pumping after every time-out.
 void WaitPumping(HANDLE handle, DWORD step) {
-  while (WaitForSingleObject(handle, step) == WAIT_TIMEOUT) PumpWaitingMessages();
+  while (WaitForSingleObject(handle, step) == WAIT_TIMEOUT) zwutl::PumpWaitingMessages();
 }
 
 bool SameServer(const char* a, const char* b) { return _stricoll(a, b) == 0; }
@@ -364,7 +350,7 @@ unsigned long CLoginCommand::WaitForLoginThreadEvent() {
       ResetEvent(m_waitSet[rc - WAIT_OBJECT_0]);
       return rc - WAIT_OBJECT_0;
     }
-    PumpWaitingMessages();
+    zwutl::PumpWaitingMessages();
   }
 }
 
@@ -382,7 +368,7 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
   while (WaitForSingleObject(m_hStatusGUIEvent, 5) == WAIT_TIMEOUT) {
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
-    PumpWaitingMessages();
+    zwutl::PumpWaitingMessages();
   }
   if (message == WM_STATUS_DONE) m_pStatusThread = nullptr;  // it deletes itself
 }

@@ -109,15 +109,7 @@ void CLoginDlg::ReadLastPrefServer() {
   m_rpcNumber = static_cast<const char*>(rpc);
 }
 
-INT_PTR CLoginDlg::DoModal() {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&icc);
-  m_hSavedResource = AfxGetResourceHandle();
-  AfxSetResourceHandle(zwutl::ResourceModule());
-  INT_PTR result = CWDialog::DoModal();
-  AfxSetResourceHandle(m_hSavedResource);
-  return result;
-}
+INT_PTR CLoginDlg::DoModal() { return DoModalWithLibraryResources(m_hSavedResource); }
 
 void CLoginDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDOK, m_okButton);

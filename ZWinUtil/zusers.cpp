@@ -47,15 +47,7 @@ int CLoginUserManager::CompareUsers(const char* a, const char* b) {
 
 CString CLoginUserManager::DefaultUser() const { return LibraryText(IDS_ZWUTL_DEFAULTUSER); }
 
-INT_PTR CLoginUserManager::DoModal() {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&icc);
-  savedResourceHandle = AfxGetResourceHandle();
-  AfxSetResourceHandle(zwutl::ResourceModule());
-  INT_PTR result = CWDialog::DoModal();
-  AfxSetResourceHandle(savedResourceHandle);
-  return result;
-}
+INT_PTR CLoginUserManager::DoModal() { return DoModalWithLibraryResources(savedResourceHandle); }
 
 void CLoginUserManager::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDOK, okButton);
@@ -251,13 +243,7 @@ CLoginUserManagerEntry::CLoginUserManagerEntry(int mode_, CString user, CString 
       mode(mode_),
       savedResourceHandle(savedResource) {}
 
-INT_PTR CLoginUserManagerEntry::DoModal() {
-  savedResourceHandle = AfxGetResourceHandle();
-  AfxSetResourceHandle(zwutl::ResourceModule());
-  INT_PTR result = CWDialog::DoModal();
-  AfxSetResourceHandle(savedResourceHandle);
-  return result;
-}
+INT_PTR CLoginUserManagerEntry::DoModal() { return DoModalWithLibraryResources(savedResourceHandle); }
 
 void CLoginUserManagerEntry::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_ZWUTL_ENTRYNAME, nameEdit);

@@ -121,16 +121,6 @@ HWND InfoFace() {
   return found;
 }
 
-INT_PTR RunAbout(CAboutDlg& dlg, std::vector<Step> steps) {
-  g_steps = &steps;
-  g_next = 0;
-  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-  INT_PTR result = dlg.DoModal();
-  KillTimer(nullptr, timer);
-  EXPECT_EQ(steps.size(), g_next) << "steps left undone";
-  return result;
-}
-
 // The picture face offers Help > More, which opens the information face
 // (with the build line); any key closes that, a click the picture face.
 TEST(AboutBox, ThePictureFaceAndItsInformationFace) {
@@ -156,7 +146,7 @@ TEST(AboutBox, ThePictureFaceAndItsInformationFace) {
   RECT client{};
   std::string build, info;
   bool infoMenu = true, infoPictureShown = false;
-  EXPECT_EQ(IDOK, RunAbout(dlg, {{"About ZQ Test", [&](HWND d) {
+  EXPECT_EQ(IDOK, RunModal(dlg, {{"About ZQ Test", [&](HWND d) {
                                style = GetWindowLongA(d, GWL_STYLE);
                                menu = GetMenu(d) != nullptr;
                                GetClientRect(d, &client);
@@ -210,7 +200,7 @@ TEST(AboutBox, TheInformationFaceWithAnIconHidesThePicture) {
   CAboutDlg dlg(CGNString("ZQ Test"), major, minor, language, nullptr, icon, CGNString());
   bool pictureShown = true, menu = true;
   std::string name, title;
-  EXPECT_EQ(IDOK, RunAbout(dlg, {{"About ZQ Test", [&](HWND d) {
+  EXPECT_EQ(IDOK, RunModal(dlg, {{"About ZQ Test", [&](HWND d) {
                                pictureShown = IsWindowVisible(GetDlgItem(d, IDC_ZWUTL_ABOUTPICTURE));
                                menu = GetMenu(d) != nullptr;
                                name = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTNAME));

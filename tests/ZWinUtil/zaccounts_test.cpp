@@ -32,15 +32,7 @@ const char kTitle[] = "Account - joe";
 HWND List(HWND d) { return GetDlgItem(d, IDC_ZWUTL_SERVERLIST); }
 HWND Editor(HWND d) { return GetDlgItem(List(d), 128); }
 
-std::string Cell(HWND d, int row, int column) {
-  char buf[256] = "";
-  LVITEMA item{};
-  item.iSubItem = column;
-  item.pszText = buf;
-  item.cchTextMax = sizeof buf;
-  SendMessageA(List(d), LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
-  return buf;
-}
+std::string Cell(HWND d, int row, int column) { return ListText(List(d), row, column); }
 
 int Rows(HWND d) { return int(SendMessageA(List(d), LVM_GETITEMCOUNT, 0, 0)); }
 int Enabled(HWND d, int row) { return int(SendMessageA(d, WM_USER + 101, WPARAM(row), 0)); }
@@ -89,17 +81,6 @@ void SetShift(bool down) {
   GetKeyboardState(keys);
   keys[VK_SHIFT] = down ? 0x80 : 0;
   SetKeyboardState(keys);
-}
-
-// The steps of one modal run; every step must have run.
-INT_PTR RunSteps(CLoginAccount& dlg, std::vector<Step> steps) {
-  g_steps = &steps;
-  g_next = 0;
-  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-  INT_PTR result = dlg.DoModal();
-  KillTimer(nullptr, timer);
-  EXPECT_EQ(steps.size(), g_next) << "steps left undone";
-  return result;
 }
 
 Step At(std::function<void(HWND)> action) { return {kTitle, std::move(action)}; }
@@ -213,7 +194,7 @@ class AccountsTest : public ::testing::Test {
   INT_PTR RunLocal(std::vector<Step> steps) {
     CString user = "joe", password = "pw", pref;
     CLoginAccount dlg(user, password, pref, -1, -1, &host_, nullptr);
-    return RunSteps(dlg, std::move(steps));
+    return RunModal(dlg, std::move(steps));
   }
   std::string AdvancedStored() {
     char value[16] = "<none>";
@@ -498,7 +479,7 @@ TEST_F(AccountsTest, APreferenceServersListIsReadAndSavedByteForByte) {
   std::vector<std::string> table;
   std::string label, renamed;
   COLORREF icon = 0;
-  EXPECT_EQ(IDOK, RunSteps(dlg, {Ready(), At([&](HWND d) {
+  EXPECT_EQ(IDOK, RunModal(dlg, {Ready(), At([&](HWND d) {
                                    table = Table(d);
                                    label = Label(d);
                                    icon = IconPixel(d);
@@ -547,7 +528,7 @@ TEST_F(AccountsTest, ASilentPreferenceServerShowsDotsUntilCancelled) {
     okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
     Click(d, IDCANCEL);
   }));
-  EXPECT_EQ(IDCANCEL, RunSteps(dlg, steps));
+  EXPECT_EQ(IDCANCEL, RunModal(dlg, steps));
   ASSERT_EQ(3u, labels.size());
   EXPECT_EQ(0u, labels[0].find("Logging in to localhost")) << labels[0];
   EXPECT_EQ(0u, labels[1].find("Logging in to localhost.")) << labels[1];
@@ -567,7 +548,7 @@ TEST_F(AccountsTest, ARefusedPreferenceLoginShowsTheErrorDialog) {
   CLoginAccount dlg(user, password, server, pref.port(), 390620, &host_, nullptr);
   ErrorSeen seen;
   std::string label;
-  EXPECT_EQ(IDCANCEL, RunSteps(dlg, {ReadError("Not Logged In to All Servers", &seen),
+  EXPECT_EQ(IDCANCEL, RunModal(dlg, {ReadError("Not Logged In to All Servers", &seen),
                                      Until([](HWND d) { return Label(d).find("Failed") == 0; }), At([&](HWND d) {
                                        label = Label(d);
                                        Click(d, IDCANCEL);
@@ -584,7 +565,7 @@ TEST_F(AccountsTest, FromAHostWindowADifferentLastPreferenceServerFailsSilently)
   CLoginAccount dlg(user, password, server, -1, -1, &host_, nullptr);
   std::string label = "<unread>";
   bool listEnabled = true, usersEnabled = false;
-  EXPECT_EQ(IDCANCEL, RunSteps(dlg, {At([&](HWND d) {
+  EXPECT_EQ(IDCANCEL, RunModal(dlg, {At([&](HWND d) {
     label = Label(d);
     listEnabled = IsWindowEnabled(List(d));
     usersEnabled = IsWindowEnabled(GetDlgItem(d, IDC_ZWUTL_USERSBUTTON));
@@ -610,7 +591,7 @@ TEST_F(AccountsTest, AFailedSaveKeepsTheDialogOpen) {
   CLoginAccount dlg(user, password, server, pref.port(), 390620, &host_, nullptr);
   std::string details;
   bool stillOpen = false;
-  EXPECT_EQ(IDCANCEL, RunSteps(dlg, {Ready(), At([&](HWND d) { Click(d, IDOK); }),
+  EXPECT_EQ(IDCANCEL, RunModal(dlg, {Ready(), At([&](HWND d) { Click(d, IDOK); }),
                                      {"Errors",
                                       [&](HWND e) {
                                         details = Text(GetDlgItem(e, IDC_ZWUTL_MULTIDETAILS));

@@ -235,16 +235,6 @@ TEST_F(LoginTest, APreferenceServerHandsOverItsList) {
 // The dialog alone: buttons follow the user, the user box is case
 // sensitive, a typed server brings the panel and "(none)" takes it away
 // and clears the server's values on OK.
-INT_PTR RunDialog(CLoginDlg& dlg, std::vector<Step> steps) {
-  g_steps = &steps;
-  g_next = 0;
-  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-  INT_PTR result = dlg.DoModal();
-  KillTimer(nullptr, timer);
-  EXPECT_EQ(steps.size(), g_next);
-  return result;
-}
-
 TEST_F(LoginTest, TheButtonsAndTheUserBoxFollowTheUser) {
   static const struct {
     const char* user;
@@ -257,7 +247,7 @@ TEST_F(LoginTest, TheButtonsAndTheUserBoxFollowTheUser) {
     CLoginDlg dlg(&host_, user, password, nullptr);
     bool ok = !c.enabled, accounts = !c.enabled;
     int selected = -2;
-    EXPECT_EQ(IDCANCEL, RunDialog(dlg, {{"Login", [&](HWND d) {
+    EXPECT_EQ(IDCANCEL, RunModal(dlg, {{"Login", [&](HWND d) {
                                            ok = IsWindowEnabled(GetDlgItem(d, IDOK));
                                            accounts = IsWindowEnabled(GetDlgItem(d, IDC_ZWUTL_ACCOUNTS));
                                            selected = int(SendDlgItemMessageA(d, IDC_ZWUTL_USER, CB_GETCURSEL, 0, 0));
@@ -286,7 +276,7 @@ TEST_F(LoginTest, NoneTakesThePanelAwayAndClearsTheServer) {
                      panelIn = dlg.IsAdvancedShown() != 0;
                      Click(d, IDOK);
                    }});
-  EXPECT_EQ(IDOK, RunDialog(dlg, steps));
+  EXPECT_EQ(IDOK, RunModal(dlg, steps));
   EXPECT_TRUE(panelOut);
   EXPECT_FALSE(panelIn);
   CString server;

@@ -272,4 +272,27 @@ inline SOCKET SilentServer(int* port) {
   return s;
 }
 
+// Runs a modal dialog with the driver's steps; every step must have run.
+template <class Dialog>
+INT_PTR RunModal(Dialog& dlg, std::vector<Step> steps) {
+  g_steps = &steps;
+  g_next = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  INT_PTR result = dlg.DoModal();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(steps.size(), g_next) << "steps left undone";
+  return result;
+}
+
+// The text of a list view's cell, as the list gives it.
+inline std::string ListText(HWND list, int row, int column) {
+  char buf[512] = "";
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.pszText = buf;
+  item.cchTextMax = sizeof buf;
+  SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+  return buf;
+}
+
 }  // namespace

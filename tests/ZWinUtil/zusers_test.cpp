@@ -21,15 +21,7 @@ namespace {
 
 HWND UserList(HWND d) { return GetDlgItem(d, IDC_ZWUTL_USERLIST); }
 
-std::string UserCell(HWND d, int row, int column) {
-  char buf[512] = "";
-  LVITEMA item{};
-  item.iSubItem = column;
-  item.pszText = buf;
-  item.cchTextMax = sizeof buf;
-  SendMessageA(UserList(d), LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
-  return buf;
-}
+std::string UserCell(HWND d, int row, int column) { return ListText(UserList(d), row, column); }
 
 std::vector<std::string> Names(HWND d) {
   std::vector<std::string> names;
@@ -88,13 +80,7 @@ class UsersTest : public ::testing::Test {
 
   INT_PTR Run(std::vector<Step> steps) {
     CLoginUserManager dlg("joe", nullptr);
-    g_steps = &steps;
-    g_next = 0;
-    UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-    INT_PTR result = dlg.DoModal();
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(steps.size(), g_next) << "steps left undone";
-    return result;
+    return RunModal(dlg, std::move(steps));
   }
   // The stored users in their order, "name=home".
   std::vector<std::string> Stored() {
