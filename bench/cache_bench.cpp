@@ -57,7 +57,10 @@ double TimeOpen(CQDKSession& qdk, std::unique_ptr<CCSSchema>& keep)
   const double start = Now();
   const bool ok = keep->Open("Bench", "Main", "localhost", status);
   const double t = Now() - start;
-  return ok && keep->GetFieldInstances().GetCount() == kFields ? t : -1;
+  return ok && keep->GetFieldInstances().GetCount() == kFields &&
+                 keep->GetActiveLinkEngine()->GetActiveLinkList().GetCount() == kActiveLinks
+             ? t
+             : -1;
 }
 
 }  // namespace

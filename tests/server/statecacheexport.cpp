@@ -95,7 +95,7 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
       for (const std::string &attached : al.forms)
         if (attached == name)
           out << "begin active link\n" << Key("name") << alName << "\n" << Key("timestamp") << al.timestamp
-              << "\n" << Key("order") << al.order << "\n" << Key("schema-name") << name << "\n"
+              << "\n" << Key("actlink-order") << al.order << "\n" << Key("schema-name") << name << "\n"
               << Key("enable") << al.enable << "\nend\n";
   } else {
     return false;

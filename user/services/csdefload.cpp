@@ -148,6 +148,10 @@ bool CCSSchemaFactory::GetFormFilePath(const char* pszForm, const char* pszServe
 
 bool CCSSchemaDef::FormPath(CGNString& path)
 {
+  if (!m_formPath.IsEmpty()) {
+    path = m_formPath;
+    return true;
+  }
   return m_pSchemaFactory->GetFormFilePath(GetName().GetName(), m_server.GetName(), path);
 }
 
@@ -204,6 +208,7 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
     OSRemoveDirectoryAndContents(folder);
     return false;
   }
+  m_formPath = folder;
   CZQNameType view;
   ResolveViewName(pszView, view, bViewExt);
   CGNString formPath = folder;
@@ -248,15 +253,22 @@ bool CCSSchemaDef::ReloadViews(const char* pszView, CZQStatusList& status, CCSSc
   CZQNameType exportName(pszView ? pszView : static_cast<const char*>(Preference(*this, "DefSchemaView")));
   CZQNameType view;
   ResolveViewName(pszView, view, false);
-  CGNString slotPath, viewPath;
-  CUserWorkspace& workspace = GetFactory()->GetOwnerSession()->GetWorkspace();
-  // The view file lies in the form's folder whether or not the field file
-  // is still found there.
-  if (bAllViews || !workspace.FindCacheFile(slotPath, GetName().GetName(), m_server.GetName(), 0, nullptr, nullptr) ||
-      !(workspace.FindCacheFile(viewPath, GetName().GetName(), m_server.GetName(), 1, view.GetName(),
-                                WithExtension(slotPath, ".zqf")),
-        !viewPath.IsEmpty()))
+  CGNString viewPath;
+  if (bAllViews) {
     viewPath = formPath;
+  } else {
+    // The view file lies in the form's folder, whether or not the field
+    // file is still found there.
+    CGNString home, slot, fieldFile;
+    formPath.SplitFilePath(home, slot);
+    fieldFile.MakeFilePath(formPath, slot);
+    fieldFile += ".zqf";
+    CUserWorkspace& workspace = GetFactory()->GetOwnerSession()->GetWorkspace();
+    if (!Exists(fieldFile) ||
+        (workspace.FindCacheFile(viewPath, GetName().GetName(), m_server.GetName(), 1, view.GetName(), fieldFile),
+         viewPath.IsEmpty()))
+      viewPath.MakeFilePath(formPath, MakeSlotName(view.GetName()).base);
+  }
   viewPath += ".zqv";
   return WriteViewFile(*pConn, viewPath, view, exportName, bAllViews, status) &&
          ReadViewFile(viewPath, nullptr, status, pRequester, nPropMode, false);

@@ -60,6 +60,8 @@ public:
   bool ParseView(const char** ppszCursor, const char* pszView, uint32_t* pId, int nPropMode,
                  bool bViewExt);
   bool AddSyntheticView(const char* pszLabel);
+  bool ParseActiveLinks(const char* pszFirst, CZQStatusList& status);
+  bool MergeViewActiveLinks(const char* pszFirst, CZQStatusList& status);
 
   CZQContainer* FindContainer(const CGNString& name) const;
   void AddContainer(const CZQContainer* pContainer);
@@ -96,6 +98,7 @@ private:
   std::vector<CGNString> m_viewKeys;
   long m_loadTime = 0;
   long m_fieldFileTime = 0;
+  CGNString m_formPath;  // <home>\<slot> once the files were found
   int m_propMode = 1;
 };
 

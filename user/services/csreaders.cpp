@@ -2,11 +2,13 @@
 // lines rejoined, the field file walked section by section into the entry
 // (form, fields, character menus, containers), and a view file walked into
 // the form's views and the fields' display parts, with the synthetic view
-// of a file that holds none. Active links of the files are not read yet:
-// their sections are passed over. Every read failure adds message 1651.
+// of a file that holds none, and the active links of both kinds of file
+// into the form's engine in run order. Every read failure adds message
+// 1651.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 
@@ -15,6 +17,7 @@
 #include "csmenufactry.h"
 #include "csschema.h"
 #include "osfile.h"
+#include "zfcactlink.h"
 #include "zfccontainer.h"
 #include "zfcdeftext.h"
 #include "zfcform.h"
@@ -208,7 +211,64 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
     }
     NextDefinitionLine(&p);
   }
+  if (firstActiveLink && !ParseActiveLinks(firstActiveLink, status))
+    return false;
   return m_pFields->ResolveFieldLinks(&status);
+}
+
+namespace {
+
+// Each "begin active link" section from p on, read with the connection's
+// export version and handed to take; false at the first that does not read.
+template <class Take>
+bool ReadActiveLinks(const char* p, CZQServer& server, CZQStatusList& status, Take take)
+{
+  while ((p = FindLine(p, "begin active link")) != nullptr) {
+    auto pLink = std::make_unique<CZQActiveLink>();
+    pLink->SetExportVersion(uint32_t(server.GetExportVersion()));
+    if (!pLink->ParseActiveLinkDefinition(&p, &status))
+      return false;
+    take(std::move(pLink));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CCSSchemaDef::ParseActiveLinks(const char* pszFirst, CZQStatusList& status)
+{
+  CZQServer* pConn = GetServer();
+  if (!pConn)
+    return false;
+  CZQActiveLinkList& links = m_engine.GetActiveLinkList();
+  const bool ok = ReadActiveLinks(pszFirst, *pConn, status, [&](std::unique_ptr<CZQActiveLink> p) {
+    if (links.AddItem(p.get()))
+      p.release();
+  });
+  links.Sort();
+  return ok;
+}
+
+bool CCSSchemaDef::MergeViewActiveLinks(const char* pszFirst, CZQStatusList& status)
+{
+  CZQServer* pConn = GetServer();
+  if (!pConn)
+    return false;
+  CZQActiveLinkList& links = m_engine.GetActiveLinkList();
+  // A view's active link replaces the form's of the same name; one the form
+  // lacks is not kept.
+  const bool ok = ReadActiveLinks(pszFirst, *pConn, status, [&](std::unique_ptr<CZQActiveLink> p) {
+    for (int i = 0; i < links.GetCount(); ++i) {
+      if (strcmp(links.GetItem(i)->GetName(), p->GetName()) != 0)
+        continue;
+      links.RemoveAt(i);
+      if (links.InsertItem(i, p.get()))
+        p.release();
+      return;
+    }
+  });
+  links.Sort();
+  return ok;
 }
 
 bool CCSSchemaDef::ParseView(const char** ppszCursor, const char* pszView, uint32_t* pId, int nPropMode, bool)
@@ -261,6 +321,7 @@ bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQS
   const CGNString locale = FirstLineLocale(text);
   m_viewKeys.clear();
   bool bViewRead = false;
+  const char* firstActiveLink = nullptr;
   const char* p = text;
   while (p && *p) {
     if (Starts(p, "end")) {
@@ -283,6 +344,8 @@ bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQS
       bViewRead = true;
       continue;
     } else if (Starts(p, "begin active link")) {
+      if (!firstActiveLink)
+        firstActiveLink = p;
       const char* menu = FindLine(p, "begin char menu");
       if (!menu)
         break;
@@ -294,6 +357,8 @@ bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQS
     }
     NextDefinitionLine(&p);
   }
+  if (firstActiveLink && !MergeViewActiveLinks(firstActiveLink, status))
+    return false;
   if (!bViewRead && !AddSyntheticView(pszView))
     return Fail(status);
   return true;

@@ -7,7 +7,9 @@
 #include "cscachefile.h"
 #include "csschema.h"
 #include "zfcform.h"
+#include "zfcactlink.h"
 #include "zfcschma.h"
+#include "zfcvalue.h"
 
 namespace {
 
@@ -139,6 +141,117 @@ TEST_F(FactoryTest, AUsersOwnViewFileIsNeverExportedOver)
   auto session = NewSession();
   ASSERT_TRUE(Open(*session, "Requests1"));
   EXPECT_EQ(ReadAll(home_ / "Requests.zqv"), user);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> LinkNames(CCSSchema& form)
+{
+  std::vector<std::string> names;
+  CZQActiveLinkList& links = form.GetActiveLinkEngine()->GetActiveLinkList();
+  for (int i = 0; i < links.GetCount(); ++i)
+    names.push_back(std::string(links.GetItem(i)->GetName()) + "/" +
+                    std::to_string(links.GetItem(i)->GetExecutionOrder()));
+  return names;
+}
+
+// An active link section as the server exports one.
+std::string LinkSection(const char* pszName, int order)
+{
+  return std::string("begin active link\n   name           : ") + pszName +
+         "\n   actlink-order  : " + std::to_string(order) + "\n   schema-name    : Requests1\nend\n";
+}
+
+class FactoryMoreTest : public CacheTest {};
+
+TEST_F(FactoryMoreTest, ActiveLinksComeByOrderThenNameAndViewFilesReplaceThem)
+{
+  StartCache("activelink Requests1 5 Zeta\nactivelink Requests1 1 Beta\nactivelink Requests1 5 Alpha\n"
+             "activelink Requests2 0 Other\n");
+  auto form = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(form) << StatusText();
+  const std::vector<std::string> kOrder = {"Beta/1", "Alpha/5", "Zeta/5"};
+  EXPECT_EQ(LinkNames(*form), kOrder);
+  auto other = NewSession();
+  auto fromFiles = Open(*other, "Requests1");
+  ASSERT_TRUE(fromFiles);
+  EXPECT_EQ(LinkNames(*fromFiles), kOrder);
+
+  // A view file's active link replaces the form's of that name; one the
+  // form lacks is dropped.
+  const std::string view = home_ / "Requests\\Main.zqv";
+  std::string text = ReadAll(view);
+  text = text.substr(0, text.rfind("#&END ")) + LinkSection("Beta", 9) + LinkSection("Unknown", 0);
+  WriteAll(view + ".src", text);
+  {
+    CCSCacheFile file(CGNString(view.c_str()));
+    ASSERT_TRUE(file.Open() && file.AppendFile(CGNString((view + ".src").c_str())) && file.Commit());
+  }
+  DeleteFileA((view + ".src").c_str());
+  auto third = NewSession();
+  auto merged = Open(*third, "Requests1");
+  ASSERT_TRUE(merged) << StatusText();
+  const std::vector<std::string> kMerged = {"Alpha/5", "Zeta/5", "Beta/9"};
+  EXPECT_EQ(LinkNames(*merged), kMerged);
+}
+
+TEST_F(FactoryMoreTest, LookUpsSkipOutdatedEntries)
+{
+  StartCache();
+  auto first = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(first);
+  qdk_->GetSchemaFactory()->GetList().GetItem(0)->SetOutdated(true);
+  auto second = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->GetSchema(), first->GetSchema());
+  EXPECT_EQ(qdk_->GetSchemaFactory()->GetList().GetCount(), 2);
+  // Once its last window closes the outdated entry goes.
+  first.reset();
+  EXPECT_EQ(qdk_->GetSchemaFactory()->GetList().GetCount(), 1);
+}
+
+TEST_F(FactoryMoreTest, ReloadedViewsWithoutAFieldFileStayInTheFormsFolder)
+{
+  StartCache();
+  auto first = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(first);
+  DeleteFileA((home_ / "Requests\\Requests.zqf").c_str());
+  DeleteFileA((home_ / "Requests\\Main.zqv").c_str());
+  char current[MAX_PATH];
+  GetCurrentDirectoryA(sizeof current, current);
+  DeleteFileA((std::string(current) + "\\.zqv").c_str());
+  // Another property mode makes the memory entry reload its views.
+  CCSSchema second(qdk_.get());
+  ASSERT_TRUE(qdk_->GetSchemaFactory()->GetSchema(&second, CZQNameType("Requests1"), "Main",
+                                                  CZQServerNameType("localhost"), second.GetFieldInstances(),
+                                                  status_, true, false, false, 0, false, true, nullptr))
+      << StatusText();
+  EXPECT_FALSE(FileExists(std::string(current) + "\\.zqv"));
+  EXPECT_EQ(FirstLine(home_ / "Requests\\Main.zqv"), "#&ADMIN 4\\Main\\5\\en_US\\");
+}
+
+TEST_F(FactoryMoreTest, DefaultsFileGivesFieldsTheirDefaultValues)
+{
+  StartCache();
+  ASSERT_TRUE(Open(*qdk_, "Requests1"));
+  WriteAll(home_ / "Requests.zqd", "Defaults of Requests1\r\n8 abc\\\r\ndef\r\n1 \\\r\nnext\r\n99 unknown\r\n");
+  auto other = NewSession();
+  auto form = Open(*other, "Requests1");
+  ASSERT_TRUE(form);
+  static const struct {
+    ZQInternalId id;
+    const char* value;
+  } kCases[] = {{8, "abc\r\ndef"}, {1, " \r\nnext"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    CCSFieldInstance* p = form->GetFieldInstances().FindById(c.id);
+    ASSERT_TRUE(p && p->GetField()->AsDataField());
+    const CZQValueStruct* pValue = p->GetField()->AsDataField()->GetUserDefault();
+    ASSERT_TRUE(pValue);
+    EXPECT_STREQ(pValue->GetCharValue(), c.value);
+  }
 }
 
 }  // namespace
