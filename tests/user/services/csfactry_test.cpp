@@ -67,9 +67,10 @@ TEST_F(FactoryTest, AnotherUsersOrServersFileMovesTheSearchOn)
 {
   static const struct {
     const char* what;
-    const char* firstLine;
+    std::string firstLine;
     const char* slot;  // where Requests1 goes
   } kCases[] = {
+      {"an overlong first line is read to its bound", "#&" + std::string(5000, 'h') + " Demo", "Reque001"},
       {"another server", "#&otherhost Demo", "Reque001"},
       {"another user", "#&localhost Other", "Reque001"},
       {"the same server in another case", "#&LOCALHOST Demo", "Requests"},
@@ -82,7 +83,7 @@ TEST_F(FactoryTest, AnotherUsersOrServersFileMovesTheSearchOn)
     TempHome::Remove(home_ / "Reque001");
     CreateDirectoryA((home_ / "Requests").c_str(), nullptr);
     WriteAll(home_ / "Requests\\Requests.zqf",
-             std::string(c.firstLine) + "\nbegin schema\n   name           : Requests1\n");
+             c.firstLine + "\nbegin schema\n   name           : Requests1\n");
     auto session = NewSession();
     auto form = Open(*session, "Requests1");
     ASSERT_TRUE(form);
@@ -252,6 +253,47 @@ TEST_F(FactoryMoreTest, DefaultsFileGivesFieldsTheirDefaultValues)
     ASSERT_TRUE(pValue);
     EXPECT_STREQ(pValue->GetCharValue(), c.value);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FactoryMoreTest, WithoutTheCacheTheServerAnswersAndLookUpsPassTheEntryBy)
+{
+  StartCache();
+  CCSSchema direct(qdk_.get());
+  ASSERT_TRUE(qdk_->GetSchemaFactory()->GetSchema(&direct, CZQNameType("Requests1"), "Main",
+                                                  CZQServerNameType("localhost"), direct.GetFieldInstances(),
+                                                  status_, false, false, false, 1, false, true, nullptr))
+      << StatusText();
+  EXPECT_EQ(direct.GetFieldInstances().GetCount(), 3);
+  EXPECT_TRUE(Exports().empty());
+  EXPECT_FALSE(FileExists(home_ / "Requests\\Requests.zqf"));
+  // Kept without view keys: a window that uses the cache gets an entry of its own.
+  auto window = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(qdk_->GetSchemaFactory()->GetList().GetCount(), 2);
+  EXPECT_EQ(Exports().size(), 2u);
+}
+
+TEST_F(FactoryMoreTest, AViewFileFirstLineWithLengthsPastItsEndStillReads)
+{
+  StartCache();
+  ASSERT_TRUE(Open(*qdk_, "Requests1"));
+  const std::string view = home_ / "Requests\\Main.zqv";
+  std::string text = ReadAll(view);
+  text = "#&ADMIN 4\\Main\\99999\\en_US\\" + text.substr(text.find('\n'), text.rfind("#&END ") - text.find('\n'));
+  WriteAll(view + ".src", text);
+  {
+    CCSCacheFile file(CGNString(view.c_str()));
+    ASSERT_TRUE(file.Open() && file.AppendFile(CGNString((view + ".src").c_str())) && file.Commit());
+  }
+  DeleteFileA((view + ".src").c_str());
+  auto other = NewSession();
+  auto form = Open(*other, "Requests1");
+  ASSERT_TRUE(form) << StatusText();
+  EXPECT_EQ(form->GetCurrentVui(), 536870912u);
 }
 
 }  // namespace
