@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "osthread.h"
 #include "zfcstrct.h"
 
 class CCSSchema;
@@ -97,6 +98,10 @@ protected:
   // equal times); -1 for none.
   template <class List>
   int PickLeastRecentlyUsed(const List& list, long memoryUse);
+  // The clean-up pass over a factory's list: entries without users that
+  // the rule accepts, or the one picked, go (traced under pszTag).
+  template <class List>
+  void CleanupList(List& list, long now, long memoryUse, bool bTakeLock, const char* pszTag);
 
 private:
   std::string m_accessText;  // the access-control record: empty here
@@ -127,4 +132,21 @@ int CCSFactory::PickLeastRecentlyUsed(const List& list, long memoryUse)
       pick = i;
   }
   return pick;
+}
+
+template <class List>
+void CCSFactory::CleanupList(List& list, long now, long memoryUse, bool bTakeLock, const char* pszTag)
+{
+  if (bTakeLock)
+    OSRWLockWriteWait(list.GetLock());
+  const int pick = PickLeastRecentlyUsed(list, memoryUse);
+  for (int i = list.GetCount() - 1; i >= 0; --i) {
+    const CCSDefinition* p = list.GetItem(i);
+    if (p->HasUsers() || !(i == pick || p->IsCleanRequired(now, memoryUse)))
+      continue;
+    FactoryTrace(pszTag, "Cleaning up [%s]", p->GetName().GetName());
+    list.RemoveAt(i);
+  }
+  if (bTakeLock)
+    OSRWLockWriteRelease(list.GetLock());
 }

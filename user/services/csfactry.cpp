@@ -197,18 +197,7 @@ void CCSSchemaFactory::ReleaseSchema(CCSSchema* pForm)
 
 void CCSSchemaFactory::Cleanup(long now, long memoryUse, bool bTakeLock)
 {
-  if (bTakeLock)
-    OSRWLockWriteWait(m_list.GetLock());
-  const int pick = PickLeastRecentlyUsed(m_list, memoryUse);
-  for (int i = m_list.GetCount() - 1; i >= 0; --i) {
-    CCSSchemaDef* p = m_list.GetItem(i);
-    if (p->HasUsers() || !(i == pick || p->IsCleanRequired(now, memoryUse)))
-      continue;
-    FactoryTrace("Factory::SCleanup", "Cleaning up [%s]", p->GetName().GetName());
-    m_list.RemoveAt(i);
-  }
-  if (bTakeLock)
-    OSRWLockWriteRelease(m_list.GetLock());
+  CleanupList(m_list, now, memoryUse, bTakeLock, "Factory::SCleanup");
 }
 
 void CCSSchemaFactory::ApplyDefaultValues(CCSSchemaDef& entry, CCSFieldInstanceList& fields)

@@ -53,16 +53,5 @@ void CCSMenuFactory::ReleaseMenus(CCSSchema* pForm)
 
 void CCSMenuFactory::Cleanup(long now, long memoryUse, bool bTakeLock)
 {
-  if (bTakeLock)
-    OSRWLockWriteWait(m_list.GetLock());
-  const int pick = PickLeastRecentlyUsed(m_list, memoryUse);
-  for (int i = m_list.GetCount() - 1; i >= 0; --i) {
-    CCSMenuDef* p = m_list.GetItem(i);
-    if (p->HasUsers() || !(i == pick || p->IsCleanRequired(now, memoryUse)))
-      continue;
-    FactoryTrace("Factory::MCleanup", "Cleaning up [%s]", p->GetName().GetName());
-    m_list.RemoveAt(i);
-  }
-  if (bTakeLock)
-    OSRWLockWriteRelease(m_list.GetLock());
+  CleanupList(m_list, now, memoryUse, bTakeLock, "Factory::MCleanup");
 }

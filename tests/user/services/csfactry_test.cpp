@@ -185,12 +185,7 @@ TEST_F(FactoryMoreTest, ActiveLinksComeByOrderThenNameAndViewFilesReplaceThem)
   const std::string view = home_ / "Requests\\Main.zqv";
   std::string text = ReadAll(view);
   text = text.substr(0, text.rfind("#&END ")) + LinkSection("Beta", 9) + LinkSection("Unknown", 0);
-  WriteAll(view + ".src", text);
-  {
-    CCSCacheFile file(CGNString(view.c_str()));
-    ASSERT_TRUE(file.Open() && file.AppendFile(CGNString((view + ".src").c_str())) && file.Commit());
-  }
-  DeleteFileA((view + ".src").c_str());
+  ASSERT_TRUE(WriteTrusted(view, text));
   auto third = NewSession();
   auto merged = Open(*third, "Requests1");
   ASSERT_TRUE(merged) << StatusText();
@@ -284,12 +279,7 @@ TEST_F(FactoryMoreTest, AViewFileFirstLineWithLengthsPastItsEndStillReads)
   const std::string view = home_ / "Requests\\Main.zqv";
   std::string text = ReadAll(view);
   text = "#&ADMIN 4\\Main\\99999\\en_US\\" + text.substr(text.find('\n'), text.rfind("#&END ") - text.find('\n'));
-  WriteAll(view + ".src", text);
-  {
-    CCSCacheFile file(CGNString(view.c_str()));
-    ASSERT_TRUE(file.Open() && file.AppendFile(CGNString((view + ".src").c_str())) && file.Commit());
-  }
-  DeleteFileA((view + ".src").c_str());
+  ASSERT_TRUE(WriteTrusted(view, text));
   auto other = NewSession();
   auto form = Open(*other, "Requests1");
   ASSERT_TRUE(form) << StatusText();

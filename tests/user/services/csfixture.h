@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../zqsfc/zfcserverfixture.h"
+#include "cscachefile.h"
 #include "csschema.h"
 #include "cssession.h"
 #include "gntrace.h"
@@ -44,6 +45,18 @@ inline void WriteAll(const std::string& path, const std::string& text)
 {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
+}
+
+// A cache file of ours with text as its contents, the end record vouching
+// for it.
+inline bool WriteTrusted(const std::string& path, const std::string& text)
+{
+  const std::string scratch = path + ".src";
+  WriteAll(scratch, text);
+  CCSCacheFile file(CGNString(path.c_str()));
+  const bool ok = file.Open() && file.AppendFile(CGNString(scratch.c_str())) && file.Commit();
+  DeleteFileA(scratch.c_str());
+  return ok;
 }
 
 inline bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

@@ -40,18 +40,7 @@ TEST(JoinContinuationLines, RejoinsSplitValues)
   }
 }
 
-class ReaderTest : public CacheTest {
-protected:
-  // A file of ours that the end record vouches for.
-  static void WriteTrusted(const std::string& path, const std::string& text)
-  {
-    const std::string scratch = path + ".src";
-    WriteAll(scratch, text);
-    CCSCacheFile file(CGNString(path.c_str()));
-    ASSERT_TRUE(file.Open() && file.AppendFile(CGNString(scratch.c_str())) && file.Commit());
-    DeleteFileA(scratch.c_str());
-  }
-};
+class ReaderTest : public CacheTest {};
 
 TEST_F(ReaderTest, UnreadableFilesGive1651AndAreRemoved)
 {
@@ -74,9 +63,9 @@ TEST_F(ReaderTest, UnreadableFilesGive1651AndAreRemoved)
     SCOPED_TRACE(c.what);
     TempHome::Remove(home_ / "Requests");
     CreateDirectoryA((home_ / "Requests").c_str(), nullptr);
-    WriteTrusted(home_ / "Requests\\Requests.zqf", c.field);
+    ASSERT_TRUE(WriteTrusted(home_ / "Requests\\Requests.zqf", c.field));
     if (!c.view.empty())
-      WriteTrusted(home_ / "Requests\\Main.zqv", c.view);
+      ASSERT_TRUE(WriteTrusted(home_ / "Requests\\Main.zqv", c.view));
     auto session = NewSession();
     EXPECT_FALSE(Open(*session, "Requests1"));
     bool b1651 = false;
@@ -96,7 +85,7 @@ TEST_F(ReaderTest, AViewFileWithoutViewsGetsTheSyntheticView)
 {
   StartCache();
   ASSERT_TRUE(Open(*qdk_, "Requests1"));
-  WriteTrusted(home_ / "Requests\\Main.zqv", "#&ADMIN 4\\Main\\5\\en_US\\\nend\n");
+  ASSERT_TRUE(WriteTrusted(home_ / "Requests\\Main.zqv", "#&ADMIN 4\\Main\\5\\en_US\\\nend\n"));
   auto session = NewSession();
   auto form = Open(*session, "Requests1");
   ASSERT_TRUE(form);
