@@ -11,7 +11,6 @@
 
 #include <cstdint>
 
-#include "genlist.h"
 #include "zfclist.h"
 #include "zfcprop.h"
 #include "zfcrule.h"
@@ -94,24 +93,19 @@ private:
 };
 
 // Owned active links, sortable into the order they run.
-class CZQActiveLinkList : public CGNList {
+class CZQActiveLinkList : public CZQOwningList<CZQActiveLink> {
 public:
-  CZQActiveLinkList() : CGNList(10, 10) {}
-  ~CZQActiveLinkList() override;
+  CZQActiveLinkList() = default;
 
-  // Deletes every active link, then empties the list.
-  void Free() override;
-  // The list owns pLink from here on; false when memory runs out (the
-  // caller keeps it then).
-  bool AddItem(CZQActiveLink* pLink) { return CGNList::AddItem(intptr_t(pLink)); }
-  bool InsertItem(int nIndex, CZQActiveLink* pLink) { return CGNList::InsertItem(nIndex, intptr_t(pLink)); }
-  CZQActiveLink* GetItem(int nIndex) const { return reinterpret_cast<CZQActiveLink*>(CGNList::GetItem(nIndex)); }
-  // Deletes item i; nothing for an index out of range.
-  void RemoveAt(int nIndex);
+  // The list takes the link over; on false (a null pointer or no room) the
+  // caller still owns it.
+  bool AddItem(CZQActiveLink* pLink) { return pLink && CGNList::AddItem(reinterpret_cast<intptr_t>(pLink)); }
+  // At 0 to count; otherwise false, the caller still owning it.
+  bool InsertItem(int nIndex, CZQActiveLink* pLink)
+  {
+    return pLink && nIndex >= 0 && nIndex <= GetCount() &&
+           CGNList::InsertItem(nIndex, reinterpret_cast<intptr_t>(pLink));
+  }
   // By execution order, then by name byte for byte; missing links last.
   void Sort();
-
-private:
-  CZQActiveLinkList(const CZQActiveLinkList&) = delete;
-  CZQActiveLinkList& operator=(const CZQActiveLinkList&) = delete;
 };

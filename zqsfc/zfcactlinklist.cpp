@@ -1,27 +1,10 @@
-// The owning list of active links and its sort into the order they run
+// The sort of the owning list of active links into the order they run
 // (see zfcactlink.h). The sort uses the strict run order of zfcaction, so
 // that links of one order never trade places by a wrapped difference.
 #include <algorithm>
 
 #include "zfcaction.h"
 #include "zfcactlink.h"
-
-CZQActiveLinkList::~CZQActiveLinkList() { Free(); }
-
-void CZQActiveLinkList::Free()
-{
-  for (int i = 0; i < GetCount(); ++i)
-    delete GetItem(i);
-  CGNList::Free();
-}
-
-void CZQActiveLinkList::RemoveAt(int nIndex)
-{
-  if (nIndex < 0 || nIndex >= GetCount())
-    return;
-  delete GetItem(nIndex);
-  DeleteItem(nIndex);
-}
 
 void CZQActiveLinkList::Sort()
 {

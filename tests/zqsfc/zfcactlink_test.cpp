@@ -428,13 +428,21 @@ TEST(ActiveLinkCopy, CopiesAreIndependent)
 
 TEST(ActiveLinkList, OwnsSortsAndRemoves)
 {
+  CountedLink outside("o", 0);
   g_deleted = 0;
   {
     CZQActiveLinkList list;
     ASSERT_TRUE(list.AddItem(new CountedLink("x", 2)));
     ASSERT_TRUE(list.AddItem(new CountedLink("b", 1)));
     ASSERT_TRUE(list.AddItem(new CountedLink("a", 1)));
-    ASSERT_TRUE(list.InsertItem(0, nullptr));
+    EXPECT_FALSE(list.AddItem(nullptr));
+    EXPECT_FALSE(list.InsertItem(0, nullptr));
+    EXPECT_FALSE(list.InsertItem(5, &outside));
+    ASSERT_TRUE(list.InsertItem(0, new CountedLink("gone", 0)));
+    // A slot emptied behind the list's back.
+    delete list.GetItem(0);
+    ASSERT_TRUE(list.SetItem(0, 0));
+    g_deleted = 0;
     ASSERT_TRUE(list.AddItem(new CountedLink("c", 1000)));
     ASSERT_TRUE(list.AddItem(new CountedLink("a", 0)));
     list.Sort();

@@ -121,7 +121,9 @@ TEST_F(ActiveLinkServerTest, CreateWithFormsThenSetUnderTheStoredName)
   EXPECT_EQ(loaded.GetTimestamp(), 0u);
 
   // Forced creation of a stored link creates again (the name is taken).
+  loaded.SetStoredName("Old");
   EXPECT_FALSE(loaded.SaveToServer(*pServer_, true));
+  EXPECT_STREQ(loaded.GetStoredName(), "Old");
   EXPECT_EQ(server_.CallCount(kProcCreateActiveLink), 2);
   EXPECT_GT(pServer_->GetStatusList().GetCount(), 0);
 }
