@@ -513,6 +513,16 @@ class State {
   ExportLayout exportLayout_ = ExportLayout::kHeaded;
   int64_t exportLength_ = -1;  // what a header announces; -1: the true count
   bool exportEmptyLast_ = false;
+  // Definition text made of the held forms, views and active links when the
+  // fixture gave none (statecacheexport.cpp), and the fixture's delay of
+  // every export.
+ public:
+  bool LoadCacheExportStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  bool HeldExportText(uint32_t type, const std::string &name, const std::string &tag, std::string *text) const;
+  void DelayExport() const;
+  int exportDelayMs_ = 0;
   // Imports under way, by the continuation their next chunk carries.
   struct ImportUpload {
     Bytes data;

@@ -88,12 +88,13 @@ bool Inflate(const Bytes &blob, std::string *text) {
 }  // namespace
 
 bool State::IsExportStatement(const std::string &word) {
-  for (const char *w : {"export", "exportlayout", "exportlength", "exportemptylast"})
+  for (const char *w : {"export", "exportlayout", "exportlength", "exportemptylast", "exportdelay", "activelink"})
     if (word == w) return true;
   return false;
 }
 
 bool State::LoadExportStatement(const std::string &word, std::istream &in, std::string *why) {
+  if (word == "exportdelay" || word == "activelink") return LoadCacheExportStatement(word, in, why);
   if (word == "export") {
     uint32_t type = 0;
     std::string name, text;
@@ -131,11 +132,14 @@ bool State::Export(Request &r, const ZQControlPart &c, Answer *a) {
     line += " lock " + std::to_string(lock->lockType) + " " + lock->lockKey;
   }
   Log(line);
+  DelayExport();
   std::string text;
   for (uint32_t i = 0; items->items && i < items->numItems; i++) {
     auto it = exports_.find({items->items[i].type, items->items[i].name});
-    if (it == exports_.end()) return a->Fail(kNoSuchObject, "No such object", items->items[i].name), true;
-    text += it->second;
+    std::string held;
+    if (it != exports_.end()) text += it->second;
+    else if (HeldExportText(items->items[i].type, items->items[i].name, *tag ? *tag : "", &held)) text += held;
+    else return a->Fail(kNoSuchObject, "No such object", items->items[i].name), true;
   }
   Bytes data;
   Bytes plain(text.begin(), text.end());

@@ -120,6 +120,13 @@
 //                               or compressed (default headed)
 //   exportlength <n>            the byte count every header announces
 //   exportemptylast             an export's parts end with an empty one
+//   exportdelay <ms>            every export is answered that much later
+//   activelink <form> <order> <name>  an active link attached to the form
+//                               (38-42 answer it); an export of a held
+//                               form (2), view (3, the tag naming it) or
+//                               its views (103) without an "export" text
+//                               is made from the held definitions
+//                               (statecacheexport.cpp)
 //   stat <code> <type> [<value>]  a server statistic (57)
 //   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
 //                               sets them); type 2 lines add to its list

@@ -1,0 +1,121 @@
+// The form definition factory: a 500-field form with 50 active links opened
+// from the session's memory (a second window), from current cache files (a
+// new session) and by export (an empty home folder), against the stateful
+// test server, best of several runs each. Reports the ratios of the three.
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "../tests/server/test_server.h"
+#include "benchsession.h"
+#include "csschema.h"
+#include "cssession.h"
+#include "zfcserver.h"
+#include "zfcsession.h"
+
+namespace {
+
+constexpr int kFields = 500, kActiveLinks = 50, kRuns = 5;
+
+std::string Fixture()
+{
+  std::string f = "info 4 char 7.1.0\ninfo 55 char en_US\nform Bench\n";
+  for (int i = 0; i < kFields; ++i)
+    f += "field " + std::to_string(536870913 + i) + " char Field " + std::to_string(i) + "\n";
+  f += "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  for (int i = 0; i < kActiveLinks; ++i)
+    f += "activelink Bench " + std::to_string(i % 7) + " Bench:Link" + std::to_string(i) + "\n";
+  return f;
+}
+
+void RemoveTree(const std::string& dir)
+{
+  WIN32_FIND_DATAA data;
+  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &data);
+  if (h != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = data.cFileName, full = dir + "\\" + name;
+      if (name == "." || name == "..")
+        continue;
+      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        RemoveTree(full);
+      else
+        DeleteFileA(full.c_str());
+    } while (FindNextFileA(h, &data));
+    FindClose(h);
+  }
+  RemoveDirectoryA(dir.c_str());
+}
+
+// Seconds one open takes; negative when it fails.
+double TimeOpen(CQDKSession& qdk, std::unique_ptr<CCSSchema>& keep)
+{
+  CZQStatusList status;
+  keep = std::make_unique<CCSSchema>(&qdk);
+  const double start = Now();
+  const bool ok = keep->Open("Bench", "Main", "localhost", status);
+  const double t = Now() - start;
+  return ok && keep->GetFieldInstances().GetCount() == kFields &&
+                 keep->GetActiveLinkEngine()->GetActiveLinkList().GetCount() == kActiveLinks
+             ? t
+             : -1;
+}
+
+}  // namespace
+
+int main()
+{
+  FindHostTools();
+  TestServer server;
+  if (!server.StartWithState(11, Fixture())) {
+    fprintf(stderr, "cache_bench: %s\n", server.error().c_str());
+    return 1;
+  }
+  CZQSession session;
+  CZQStatusList status;
+  session.Initialize(status, 3, 1);
+  session.SetServerPort("localhost", server.port(), 0);
+  CZQServer* pServer = session.AddServer(session.NewServer("localhost", "Bench", "pw"));
+  pServer->VerifyUser();
+  pServer->SetLocale("en_US");
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  const std::string home = std::string(temp) + "zqcache-bench-" + std::to_string(GetCurrentProcessId());
+
+  double bestExport = 1e9, bestFiles = 1e9, bestMemory = 1e9;
+  for (int run = 0; run < kRuns; ++run) {
+    RemoveTree(home);
+    CreateDirectoryA(home.c_str(), nullptr);
+    std::unique_ptr<CCSSchema> first, second, fromFiles;
+    {
+      CQDKSession exporting(session, home.c_str(), "Bench");
+      const double t = TimeOpen(exporting, first);
+      if (t < 0)
+        return fprintf(stderr, "cache_bench: the export failed\n"), 1;
+      bestExport = std::min(bestExport, t);
+      const double m = TimeOpen(exporting, second);
+      if (m < 0)
+        return fprintf(stderr, "cache_bench: the memory look-up failed\n"), 1;
+      bestMemory = std::min(bestMemory, m);
+      first.reset();
+      second.reset();
+    }
+    CQDKSession reading(session, home.c_str(), "Bench");
+    const double f = TimeOpen(reading, fromFiles);
+    if (f < 0)
+      return fprintf(stderr, "cache_bench: reading the files failed\n"), 1;
+    bestFiles = std::min(bestFiles, f);
+    fromFiles.reset();
+  }
+  RemoveTree(home);
+  session.Terminate(status);
+  printf("fields %d, active links %d; best of %d\n", kFields, kActiveLinks, kRuns);
+  printf("from memory (baseline)    %10.3f ms\n", bestMemory * 1e3);
+  printf("from current files        %10.3f ms\n", bestFiles * 1e3);
+  printf("by export                 %10.3f ms\n", bestExport * 1e3);
+  printf("files / memory            %10.1f\n", bestFiles / bestMemory);
+  printf("export / files            %10.2f\n", bestExport / bestFiles);
+  return 0;
+}

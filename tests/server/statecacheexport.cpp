@@ -1,0 +1,107 @@
+// The definition text an export (34) makes of what the state holds, when
+// the fixture gave no text of its own for the item: a form (type 2) as its
+// "begin schema" section with the form's views, its "field {" sections and
+// the "begin active link" sections of the active links attached to it; one
+// view (type 3, named by the export's tag) or every view (type 103) as
+// "vui  {" sections. Ids, names, labels, data types and timestamps are those
+// the other procedures answer. An "exportdelay" holds every export back.
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "state.h"
+#include "statewire.h"
+#include "zqxdrdef.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint32_t kFormItem = 2, kViewItem = 3, kViewsItem = 103;
+constexpr uint32_t kPropLabel = 20;
+
+std::string Key(const char *key) {
+  std::string k = std::string("   ") + key;
+  k.resize(18, ' ');
+  return k + ": ";
+}
+
+// The view's label property, else its name.
+std::string VuiLabel(const Vui &v) {
+  if (!v.props.empty()) {
+    Request r(v.props);
+    ZQPropList *props = r.Take(xdr_ZQPropList);
+    for (uint32_t i = 0; props && i < props->numItems; i++)
+      if (props->items[i].prop == kPropLabel && props->items[i].value.dataType == ZQDATA_TYPE_CHAR &&
+          props->items[i].value.u.charVal)
+        return props->items[i].value.u.charVal;
+  }
+  return v.name;
+}
+
+std::string VuiText(uint32_t id, const Vui &v) {
+  std::ostringstream out;
+  out << "vui  {\n" << Key("id") << id << "\n" << Key("timestamp") << v.timestamp << "\n"
+      << Key("label") << VuiLabel(v) << "\n}\n";
+  return out.str();
+}
+
+}  // namespace
+
+bool State::LoadCacheExportStatement(const std::string &word, std::istream &in, std::string *why) {
+  if (word == "exportdelay") return in >> exportDelayMs_ ? true : (*why = "no number", false);
+  WorkflowObject o;
+  std::string form;
+  if (!(in >> form >> o.order >> o.name)) return *why = "no form, order or name", false;
+  o.forms.push_back(form);
+  o.timestamp = 1700000000;
+  activeLinks_[o.name] = o;
+  return true;
+}
+
+void State::DelayExport() const {
+  if (exportDelayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(exportDelayMs_));
+}
+
+bool State::HeldExportText(uint32_t type, const std::string &name, const std::string &tag, std::string *text) const {
+  auto f = forms_.find(name);
+  if (f == forms_.end()) return false;
+  std::ostringstream out;
+  auto views = [&](const std::string *only) {
+    bool any = false;
+    for (const auto &[key, v] : vuis_)
+      if (key.first == name && (!only || VuiLabel(v) == *only || v.name == *only)) {
+        out << VuiText(key.second, v);
+        any = true;
+      }
+    return any;
+  };
+  if (type == kViewItem) {
+    if (!views(&tag)) return false;
+  } else if (type == kViewsItem) {
+    views(nullptr);
+  } else if (type == kFormItem) {
+    const Form &form = f->second;
+    out << "begin schema\n" << Key("name") << name << "\n" << Key("timestamp") << form.def.timestamp << "\n"
+        << Key("schema-type") << 1 << "\n" << Key("admin-sub-perm") << 1 << "\n";
+    if (!form.def.defaultVui.empty()) out << Key("default-vui") << form.def.defaultVui << "\n";
+    views(nullptr);
+    out << "end\n";
+    for (const auto &[id, field] : form.fields)
+      out << "field {\n" << Key("id") << id << "\n" << Key("name") << field.name << "\n" << Key("datatype")
+          << field.type << "\n" << Key("timestamp") << field.timestamp << "\n" << Key("create-mode")
+          << field.createMode << "\n" << Key("option") << field.option << "\n}\n";
+    for (const auto &[alName, al] : activeLinks_)
+      for (const std::string &attached : al.forms)
+        if (attached == name)
+          out << "begin active link\n" << Key("name") << alName << "\n" << Key("timestamp") << al.timestamp
+              << "\n" << Key("actlink-order") << al.order << "\n" << Key("schema-name") << name << "\n"
+              << Key("enable") << al.enable << "\nend\n";
+  } else {
+    return false;
+  }
+  *text = out.str();
+  return true;
+}
+
+}  // namespace testserver

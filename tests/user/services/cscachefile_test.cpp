@@ -1,0 +1,84 @@
+// Cache files through a temporary file: a write failing at any point leaves
+// the old file whole and nothing under a cache name, and the end record
+// tells an intact file from one cut, changed or without a record.
+#include "csfixture.h"
+
+#include "cscachefile.h"
+
+namespace {
+
+int g_failAt = 0;
+bool FailNth(int n) { return n != g_failAt; }
+
+bool WriteCacheFile(const std::string& path, const std::string& first, const std::string& exportPath)
+{
+  CCSCacheFile file(CGNString(path.c_str()));
+  return file.Open() && file.WriteText(first.c_str()) && file.AppendFile(CGNString(exportPath.c_str())) &&
+         file.Commit();
+}
+
+TEST(CacheFile, AFailedWriteLeavesTheOldFileWhole)
+{
+  TempHome home;
+  const std::string path = home / "Requests.zqf";
+  const std::string exportPath = home.path() + ".export";
+  WriteAll(exportPath, std::string(40000, 'a') + "\n");
+  ASSERT_TRUE(WriteCacheFile(path, "#&old Demo\n", exportPath));
+  const std::string old = ReadAll(path);
+  // First line, three blocks of the export, end record.
+  for (g_failAt = 1; g_failAt <= 5; ++g_failAt) {
+    SCOPED_TRACE(g_failAt);
+    SetCacheWriteSeam(FailNth);
+    EXPECT_FALSE(WriteCacheFile(path, "#&new Demo\n", exportPath));
+    SetCacheWriteSeam(nullptr);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(TempHome::Files(home.path()), std::vector<std::string>{"Requests.zqf"});
+  }
+  g_failAt = 6;
+  SetCacheWriteSeam(FailNth);
+  EXPECT_TRUE(WriteCacheFile(path, "#&new Demo\n", exportPath));
+  SetCacheWriteSeam(nullptr);
+  EXPECT_EQ(FirstLine(path), "#&new Demo");
+  EXPECT_TRUE(IsCacheFileIntact(CGNString(path.c_str())));
+  DeleteFileA(exportPath.c_str());
+}
+
+TEST(CacheFile, EndRecordTellsAnIntactFile)
+{
+  TempHome home;
+  const std::string path = home / "Main.zqv";
+  const std::string exportPath = home.path() + ".export";
+  WriteAll(exportPath, "vui  {\n   id             : 5\n}\n");
+  ASSERT_TRUE(WriteCacheFile(path, "#&ADMIN 4\\Main\\5\\en_US\\\n", exportPath));
+  const std::string good = ReadAll(path);
+  const size_t record = good.rfind("#&END ");
+  ASSERT_NE(record, std::string::npos);
+  EXPECT_EQ(good.substr(record, 6 + std::to_string(record).size() + 1), "#&END " + std::to_string(record) + " ");
+  const std::string trailer = "# EndOfFieldOffset : 000000000000031\n";
+  static const struct {
+    const char* what;
+    std::string text;
+    bool intact;
+  } kCases[] = {
+      {"as written", good, true},
+      {"with a field-offset trailer", good + trailer, true},
+      {"with a bad trailer", good + "# EndOfFieldOffset : 12\n", false},
+      {"with a line after the record", good + "more\n", false},
+      {"cut mid-line", good.substr(0, 20), false},
+      {"cut at a line end", good.substr(0, record), false},
+      {"cut inside the record", good.substr(0, good.size() - 3), false},
+      {"cut to nothing", "", false},
+      {"a changed byte", std::string(good).replace(10, 1, "X"), false},
+      {"a changed length", std::string(good).replace(record + 6, 1, "9"), false},
+      {"no line end after the record", good.substr(0, good.size() - 1), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(path, c.text);
+    EXPECT_EQ(IsCacheFileIntact(CGNString(path.c_str())), c.intact);
+  }
+  EXPECT_FALSE(IsCacheFileIntact(CGNString((home / "missing.zqv").c_str())));
+  DeleteFileA(exportPath.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// What the definition-cache tests share: a stateful test server holding two
+// forms whose names share a slot base, one logged-in connection in locale
+// en_US, a home folder of the test's own in the temporary folder, the
+// session's factories over them, and the factory trace in a file.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../zqsfc/zfcserverfixture.h"
+#include "cscachefile.h"
+#include "csschema.h"
+#include "cssession.h"
+#include "gntrace.h"
+
+// Requests1 and Requests2: a few fields and the view "Main".
+inline std::string FormsFixture()
+{
+  return "form Requests1\nfield 1 char Request ID\nfield 8 char Short Description\n"
+         "field 536870913 integer Count\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+         "form Requests2\nfield 1 char Request ID\nfield 8 char Title\n"
+         "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+}
+
+inline std::string ReadAll(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+inline void WriteAll(const std::string& path, const std::string& text)
+{
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// A cache file of ours with text as its contents, the end record vouching
+// for it.
+inline bool WriteTrusted(const std::string& path, const std::string& text)
+{
+  const std::string scratch = path + ".src";
+  WriteAll(scratch, text);
+  CCSCacheFile file(CGNString(path.c_str()));
+  const bool ok = file.Open() && file.AppendFile(CGNString(scratch.c_str())) && file.Commit();
+  DeleteFileA(scratch.c_str());
+  return ok;
+}
+
+inline bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+inline std::string FirstLine(const std::string& path)
+{
+  std::string text = ReadAll(path);
+  return text.substr(0, text.find('\n'));
+}
+
+// A fresh folder under the temporary folder, removed with what it holds.
+class TempHome {
+public:
+  TempHome()
+  {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    static int n = 0;
+    path_ = std::string(temp) + "zqcache-" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(GetTickCount()) + "-" + std::to_string(++n);
+    CreateDirectoryA(path_.c_str(), nullptr);
+  }
+  ~TempHome() { Remove(path_); }
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& rest) const { return path_ + "\\" + rest; }
+
+  static void Remove(const std::string& dir)
+  {
+    WIN32_FIND_DATAA data;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &data);
+    if (h != INVALID_HANDLE_VALUE) {
+      do {
+        std::string name = data.cFileName;
+        if (name == "." || name == "..")
+          continue;
+        std::string full = dir + "\\" + name;
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+          Remove(full);
+        else
+          DeleteFileA(full.c_str());
+      } while (FindNextFileA(h, &data));
+      FindClose(h);
+    }
+    RemoveDirectoryA(dir.c_str());
+  }
+
+  // The names of a folder's files, sorted.
+  static std::vector<std::string> Files(const std::string& dir)
+  {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &data);
+    if (h == INVALID_HANDLE_VALUE)
+      return names;
+    do {
+      std::string name = data.cFileName;
+      if (name != "." && name != "..")
+        names.push_back(name);
+    } while (FindNextFileA(h, &data));
+    FindClose(h);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+private:
+  std::string path_;
+};
+
+class CacheTest : public ConnectedServerTest {
+protected:
+  void StartCache(const std::string& extra = "")
+  {
+    Start(FormsFixture() + extra, "en_US");
+    trace_ = home_.path() + ".trace.log";
+    DeleteFileA(trace_.c_str());
+    CGNGlobalTrace* pTrace = CGNGlobalTrace::Instance();
+    pTrace->Init();
+    pTrace->ResetMask(kFactoryTrace);
+    pTrace->ResetOutput(CGNTrace::OutputFile, CGNString(trace_.c_str()), 0);
+    qdk_ = NewSession();
+  }
+  void TearDown() override
+  {
+    qdk_.reset();
+    CGNGlobalTrace::Instance()->ResetOutput(0);
+    DeleteFileA(trace_.c_str());
+    ConnectedServerTest::TearDown();
+  }
+
+  std::unique_ptr<CQDKSession> NewSession()
+  {
+    return std::make_unique<CQDKSession>(session_, home_.path().c_str(), "Demo");
+  }
+
+  // Opens the form in a new window of the session.
+  std::unique_ptr<CCSSchema> Open(CQDKSession& qdk, const char* pszForm, const char* pszView = "Main")
+  {
+    auto p = std::make_unique<CCSSchema>(&qdk);
+    status_.RemoveAll(true);
+    if (!p->Open(pszForm, pszView, "localhost", status_))
+      return nullptr;
+    return p;
+  }
+
+  // The exports the server answered: "<type>:<form> tag <tag>".
+  std::vector<std::string> Exports() const
+  {
+    std::vector<std::string> out;
+    for (std::string line : server_.OutputLines("34 items ")) {
+      size_t vui = line.find(" vui ");
+      out.push_back(line.substr(0, vui));
+    }
+    return out;
+  }
+
+  std::string Trace() const { return ReadAll(trace_); }
+
+  // The status list as "<number> <text>" lines, for failure messages.
+  std::string StatusText()
+  {
+    std::string out;
+    for (int i = 0; i < status_.GetCount(); ++i)
+      out += std::to_string(status_.GetItem(i)->GetMessageNum()) + " " +
+             (status_.GetItem(i)->GetMessageText() ? status_.GetItem(i)->GetMessageText() : "") + "\n";
+    return out;
+  }
+
+  TempHome home_;
+  std::string trace_;
+  std::unique_ptr<CQDKSession> qdk_;
+  CZQStatusList status_;
+};

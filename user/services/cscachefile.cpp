@@ -1,0 +1,167 @@
+// Cache files through a temporary file, the end record and its check (see
+// cscachefile.h).
+#include "cscachefile.h"
+
+#include <windows.h>
+
+#include <zlib.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char kEndKey[] = "#&END ";
+const char kTrailerKey[] = "# EndOfFieldOffset :";
+constexpr size_t kBlock = 16384;
+
+CCSCacheWriteSeam g_pfnSeam = nullptr;
+std::atomic<int> g_writes{0};
+std::atomic<unsigned> g_counter{0};
+
+bool ReadWholeFile(const CGNString& path, std::string& data)
+{
+  FILE* f = fopen(path, "rb");
+  if (!f)
+    return false;
+  char block[kBlock];
+  size_t n;
+  while ((n = fread(block, 1, sizeof block, f)) > 0)
+    data.append(block, n);
+  const bool ok = !ferror(f);
+  fclose(f);
+  return ok;
+}
+
+// A whole line "# EndOfFieldOffset : <15 digits>\n".
+bool IsTrailer(const std::string& line)
+{
+  const size_t key = sizeof kTrailerKey - 1;
+  if (line.size() != key + 1 + 15 + 1 || line.compare(0, key, kTrailerKey) != 0 || line[key] != ' ' ||
+      line.back() != '\n')
+    return false;
+  for (size_t i = key + 1; i < key + 16; ++i)
+    if (line[i] < '0' || line[i] > '9')
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void SetCacheWriteSeam(CCSCacheWriteSeam pfnSeam)
+{
+  g_pfnSeam = pfnSeam;
+  g_writes = 0;
+}
+
+CCSCacheFile::CCSCacheFile(const CGNString& path) : m_path(path)
+{
+  char suffix[64];
+  snprintf(suffix, sizeof suffix, ".%lu-%u", GetCurrentProcessId(), ++g_counter);
+  m_temp = path;
+  m_temp += suffix;
+  m_scratch = m_temp;
+  m_temp += ".part";
+  m_scratch += ".export";
+}
+
+CCSCacheFile::~CCSCacheFile()
+{
+  Discard();
+  remove(m_scratch);
+}
+
+void CCSCacheFile::Discard()
+{
+  if (m_file)
+    fclose(m_file);
+  m_file = nullptr;
+  if (!m_bCommitted)
+    remove(m_temp);
+}
+
+bool CCSCacheFile::Open()
+{
+  m_file = fopen(m_temp, "wb");
+  m_bFailed = m_file == nullptr;
+  return !m_bFailed;
+}
+
+bool CCSCacheFile::Write(const void* pData, size_t n)
+{
+  if (m_bFailed || !m_file)
+    return false;
+  if (g_pfnSeam && !g_pfnSeam(++g_writes))
+    return m_bFailed = true, false;
+  if (n && fwrite(pData, 1, n, m_file) != n)
+    return m_bFailed = true, false;
+  m_crc = crc32(m_crc, static_cast<const Bytef*>(pData), uInt(n));
+  m_length += (unsigned long)n;
+  return true;
+}
+
+bool CCSCacheFile::WriteText(const char* pszText) { return Write(pszText, strlen(pszText)); }
+
+bool CCSCacheFile::AppendFile(const CGNString& path)
+{
+  FILE* f = fopen(path, "rb");
+  if (!f)
+    return m_bFailed = true, false;
+  std::unique_ptr<char[]> block(new char[kBlock]);
+  size_t n;
+  bool ok = true;
+  while (ok && (n = fread(block.get(), 1, kBlock, f)) > 0)
+    ok = Write(block.get(), n);
+  ok = ok && !ferror(f);
+  fclose(f);
+  return ok;
+}
+
+bool CCSCacheFile::Commit()
+{
+  char record[64];
+  snprintf(record, sizeof record, "%s%lu %08lx\n", kEndKey, m_length, m_crc);
+  const size_t n = strlen(record);
+  if (m_bFailed || !m_file || (g_pfnSeam && !g_pfnSeam(++g_writes)) || fwrite(record, 1, n, m_file) != n) {
+    Discard();
+    return false;
+  }
+  const bool closed = fclose(m_file) == 0;
+  m_file = nullptr;
+  if (!closed || !MoveFileExA(m_temp, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    Discard();
+    return false;
+  }
+  m_bCommitted = true;
+  return true;
+}
+
+bool IsCacheFileIntact(const CGNString& path)
+{
+  std::string data;
+  if (!ReadWholeFile(path, data) || data.empty() || data.back() != '\n')
+    return false;
+  // The end record is the last line, or the one before a trailer.
+  size_t end = data.size();
+  size_t start = data.rfind('\n', end - 2);
+  start = start == std::string::npos ? 0 : start + 1;
+  if (IsTrailer(data.substr(start))) {
+    if (start == 0)
+      return false;
+    end = start;
+    start = data.rfind('\n', end - 2);
+    start = start == std::string::npos ? 0 : start + 1;
+  }
+  const std::string line = data.substr(start, end - start);
+  if (line.compare(0, sizeof kEndKey - 1, kEndKey) != 0)
+    return false;
+  unsigned long length = 0, crc = 0;
+  char rest[2] = {};
+  if (sscanf(line.c_str() + sizeof kEndKey - 1, "%lu %8lx%1[\n]", &length, &crc, rest) != 3 || length != start)
+    return false;
+  char expected[64];
+  snprintf(expected, sizeof expected, "%s%lu %08lx\n", kEndKey, length, crc);
+  return line == expected && crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(start)) == crc;
+}

@@ -1,0 +1,51 @@
+// Cache files written so that nothing is lost or half-written: every file
+// goes to a temporary file in its own folder and is renamed over the old
+// one only once it is complete, and it ends with the client's own end
+// record ("#&END <length> <CRC-32>", covering every byte before it), which
+// a table source form's field-offset trailer may follow. A file whose end
+// record is missing or does not match is not trusted.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "genstr.h"
+
+class CCSCacheFile {
+public:
+  // The temporary file lies beside path, under a name no cache file has.
+  explicit CCSCacheFile(const CGNString& path);
+  CCSCacheFile(const CCSCacheFile&) = delete;
+  CCSCacheFile& operator=(const CCSCacheFile&) = delete;
+  // Removes the temporary file unless it was committed.
+  ~CCSCacheFile();
+
+  bool Open();
+  bool Write(const void* pData, size_t n);
+  bool WriteText(const char* pszText);
+  // Copies a whole file (an export's scratch file) in blocks.
+  bool AppendFile(const CGNString& path);
+  // Writes the end record, closes and renames over the cache file.
+  bool Commit();
+  // Where the export goes before it is copied in.
+  const CGNString& GetScratchPath() const { return m_scratch; }
+
+private:
+  void Discard();
+
+  CGNString m_path, m_temp, m_scratch;
+  FILE* m_file = nullptr;
+  unsigned long m_crc = 0;
+  unsigned long m_length = 0;
+  bool m_bFailed = false;
+  bool m_bCommitted = false;
+};
+
+// True when the file ends with an end record that matches the bytes before
+// it (an optional field-offset trailer after it).
+bool IsCacheFileIntact(const CGNString& path);
+
+// Test seam: called before every write of a cache file with its number
+// (from 1); false fails that write.
+typedef bool (*CCSCacheWriteSeam)(int nWrite);
+void SetCacheWriteSeam(CCSCacheWriteSeam pfnSeam);

@@ -1,0 +1,305 @@
+// Filling a cached form definition: straight from the server, or through
+// the user's cache files: slot search, export into trusted files (written
+// through a temporary file, ended by the client's end record), reading, and
+// removal of what failed. Also the view name rule, reloading views of an
+// entry found in memory, the defaults file and the entry's containers.
+#include <cstring>
+#include <sys/stat.h>
+
+#include "cscachefile.h"
+#include "csfactry.h"
+#include "csschema.h"
+#include "cssession.h"
+#include "csslot.h"
+#include "osfile.h"
+#include "zfccontainer.h"
+#include "zfcform.h"
+#include "zfcschma.h"
+#include "zfcserver.h"
+#include "clclocale.h"
+
+const char kBadDefinitionFileText[] = "Incorrect format in the definition file.";
+
+namespace {
+
+bool Exists(const CGNString& path)
+{
+  struct _stat st;
+  return OSFileStat(path, st) == 0;
+}
+
+CGNString WithExtension(const CGNString& path, const char* pszExt)
+{
+  CGNString out = path;
+  out += pszExt;
+  return out;
+}
+
+CGNString FolderOf(const CGNString& path)
+{
+  CGNString folder, file;
+  path.SplitFilePath(folder, file);
+  return folder;
+}
+
+unsigned char IsViewFileName(CGNString name)
+{
+  const int n = int(name.GetLength());
+  return n >= 4 && strcmp(static_cast<const char*>(name) + n - 4, ".zqv") == 0;
+}
+
+// "#&USER" at the start of the form-level view file.
+bool IsUserViewFile(const CGNString& path)
+{
+  CGNString line;
+  return ReadFirstLine(path, line, 64) && strncmp(line, "#&USER", 6) == 0;
+}
+
+CGNString Preference(CCSSchemaDef& entry, const char* pszKey)
+{
+  CQDKSession* pOwner = entry.GetFactory()->GetOwnerSession();
+  return pOwner ? pOwner->GetWorkspace().GetPreferences().GetPreference("Move", pszKey, "") : CGNString();
+}
+
+}  // namespace
+
+CCSSchemaDef::CCSSchemaDef(CCSSchemaFactory* pFactory)
+    : CCSDefinition(pFactory), m_pSchemaFactory(pFactory), m_pSchema(new CZQSchema())
+{
+}
+
+CCSSchemaDef::~CCSSchemaDef() = default;
+
+CZQServer* CCSSchemaDef::GetServer() const
+{
+  CQDKSession* pOwner = GetFactory()->GetOwnerSession();
+  return pOwner ? pOwner->GetWorkspace().GetServer(m_server.GetName()) : nullptr;
+}
+
+bool CCSSchemaDef::Load(const char* pszForm, const char* pszView, const char* pszServer,
+                        CZQStatusList& status, CCSSchema* pRequester, bool bUseCache, bool bAllViews,
+                        int nPropMode, bool bViewExt, bool bValidate)
+{
+  SetName(pszForm);
+  m_server.SetName(pszServer);
+  m_pSchema.reset(new CZQSchema());
+  m_propMode = nPropMode;
+  if (bUseCache)
+    return LoadThroughCache(pszForm, pszView, pszServer, status, pRequester, bAllViews, nPropMode, bViewExt,
+                            bValidate);
+  return LoadFromServer(pszForm, pszView, pszServer, status);
+}
+
+bool CCSSchemaDef::LoadFromServer(const char* pszForm, const char* pszView, const char*, CZQStatusList& status)
+{
+  CZQServer* pConn = GetServer();
+  if (!pConn)
+    return false;
+  m_pSchema->m_name.SetName(pszForm);
+  if (!m_pSchema->LoadFromServer(*pConn, status))
+    return false;
+  CZQNameType view;
+  ResolveViewName(pszView, view, false);
+  CGNString locale(pConn->GetControl()->locale);
+  CLCLocale::GetShortLocaleString(locale);
+  m_pFields.reset(CZQSchema::LoadFields(*pConn, pszForm, status, nullptr, nullptr, false, false, false));
+  if (!m_pFields)
+    return false;
+  const int32_t vui = m_pSchema->GetVuiList().FindVuiId(view.GetName(), locale, false);
+  for (int i = 0; i < m_pFields->GetCount(); ++i)
+    m_pFields->GetItem(i)->SetCurrentVui(uint32_t(vui));
+  m_loadTime = FactoryNow();
+  return true;
+}
+
+void CCSSchemaDef::ResolveViewName(const char* pszView, CZQNameType& name, bool bViewExt)
+{
+  CGNString view;
+  if (pszView)
+    view = pszView;
+  else if (!m_bUserView)
+    view = Preference(*this, "DefSchemaView");
+  if (view.IsEmpty() && m_pSchema) {
+    CGNString label;
+    m_pSchema->GetVuiList().GetVuiLabel(uint32_t(m_pSchema->GetVuiList().GetDefaultVuiId()), label);
+    view = label;
+  }
+  CZQServer* pConn = GetServer();
+  if (bViewExt && pConn && pConn->GetMajorVersion() >= 6) {
+    const CGNString ext = Preference(*this, "SchemaViewExt");
+    if (!ext.IsEmpty()) {
+      view += '\x01';
+      view += ext;
+    }
+  }
+  name.SetName(view);
+}
+
+bool CCSSchemaFactory::GetFormFilePath(const char* pszForm, const char* pszServer, CGNString& path)
+{
+  CQDKSession* pOwner = GetOwnerSession();
+  if (!pOwner)
+    return false;
+  CGNString fieldPath;
+  pOwner->GetWorkspace().FindCacheFile(fieldPath, pszForm, pszServer, 0, nullptr, nullptr);
+  path = FolderOf(fieldPath);
+  return !path.IsEmpty();
+}
+
+bool CCSSchemaDef::FormPath(CGNString& path)
+{
+  if (!m_formPath.IsEmpty()) {
+    path = m_formPath;
+    return true;
+  }
+  return m_pSchemaFactory->GetFormFilePath(GetName().GetName(), m_server.GetName(), path);
+}
+
+void CCSSchemaFactory::RemoveViewFiles(const CGNString& fieldFilePath)
+{
+  OSRemovePatternFromDirectory(FolderOf(fieldFilePath), IsViewFileName);
+}
+
+bool CCSSchemaDef::WriteViewFile(CZQServer& server, const CGNString& path, const CZQNameType& view,
+                                 const CZQNameType& exportName, bool bAllViews, CZQStatusList& status)
+{
+  CCSCacheFile file(path);
+  if (!file.Open() || !file.WriteText(ViewFileFirstLine(view.GetName(), server.GetControl()->locale)))
+    return false;
+  const CZQNameType form(GetName());
+  const bool exported = bAllViews ? server.ExportViewDefinitionsToFile(form, file.GetScratchPath(), status, true)
+                                  : server.ExportViewToFile(form, exportName, file.GetScratchPath(), status, true);
+  return exported && file.AppendFile(file.GetScratchPath()) && file.Commit();
+}
+
+bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, const char* pszServer,
+                                    CZQStatusList& status, CCSSchema* pRequester, bool bAllViews,
+                                    int nPropMode, bool bViewExt, bool bValidate)
+{
+  CQDKSession* pOwner = GetFactory()->GetOwnerSession();
+  if (!pOwner)
+    return false;
+  CUserWorkspace& workspace = pOwner->GetWorkspace();
+  CGNString slotPath;
+  const bool bFound = workspace.FindCacheFile(slotPath, pszForm, pszServer, 0, nullptr, nullptr);
+  CZQServer* pConn = workspace.GetServer(pszServer);
+  if (!pConn || slotPath.IsEmpty())
+    return false;
+  const CGNString fieldFile = WithExtension(slotPath, ".zqf");
+  const CGNString folder = FolderOf(slotPath);
+  // Only a file whose end record matches is trusted; validation against the
+  // server then takes an intact file as current (bValidate and the
+  // administrator view flag wait for it).
+  (void)bValidate;
+  const bool bCurrent = bFound && IsCacheFileIntact(fieldFile);
+  if (!bCurrent) {
+    if (Exists(fieldFile))
+      CCSSchemaFactory::RemoveViewFiles(fieldFile);
+    CCSCacheFile file(fieldFile);
+    const bool bWritten = file.Open() && file.WriteText(FieldFileFirstLine(pConn->GetServerName(), pConn->GetUserName())) &&
+                          pConn->ExportDefinitionsToFile(CZQNameType(pszForm), file.GetScratchPath(), status, true) &&
+                          file.AppendFile(file.GetScratchPath()) && file.Commit();
+    if (!bWritten) {
+      OSRemoveDirectoryAndContents(folder);
+      return false;
+    }
+  }
+  if (!ReadFieldFile(pszServer, fieldFile, status, pRequester)) {
+    OSRemoveDirectoryAndContents(folder);
+    return false;
+  }
+  m_formPath = folder;
+  CZQNameType view;
+  ResolveViewName(pszView, view, bViewExt);
+  CGNString formPath = folder;
+  CGNString viewPath;
+  bool bViewFound = false;
+  if (nPropMode == 1)
+    bViewFound = workspace.FindCacheFile(viewPath, pszForm, pszServer, 1, view.GetName(), fieldFile);
+  else
+    viewPath = formPath;
+  viewPath += ".zqv";
+  bViewFound = bViewFound || (nPropMode != 1 && Exists(viewPath));
+  const CGNString formView = WithExtension(formPath, ".zqv");
+  if (IsUserViewFile(formView)) {
+    // A user's own view: read as it is, never exported over.
+    m_bUserView = true;
+    return ReadViewFile(formView, nullptr, status, pRequester, 0, false);
+  }
+  CZQNameType exportName(view);
+  if (view.GetName()[0] == 0)
+    exportName.SetName(Preference(*this, "DefSchemaView"));
+  if (!bViewFound || !bCurrent || !IsCacheFileIntact(viewPath)) {
+    if (!WriteViewFile(*pConn, viewPath, view, exportName, bAllViews, status))
+      return false;
+  }
+  if (ReadViewFile(viewPath, view.GetName(), status, pRequester, nPropMode, bViewExt))
+    return true;
+  OSRemoveFile(fieldFile);
+  CCSSchemaFactory::RemoveViewFiles(fieldFile);
+  return false;
+}
+
+bool CCSSchemaDef::ReloadViews(const char* pszView, CZQStatusList& status, CCSSchema* pRequester, bool bAllViews,
+                               int nPropMode, bool)
+{
+  CZQServer* pConn = GetServer();
+  CGNString formPath;
+  if (!pConn || !FormPath(formPath))
+    return false;
+  const CGNString formView = WithExtension(formPath, ".zqv");
+  if (IsUserViewFile(formView))
+    return ReadViewFile(formView, nullptr, status, pRequester, 0, false);
+  CZQNameType exportName(pszView ? pszView : static_cast<const char*>(Preference(*this, "DefSchemaView")));
+  CZQNameType view;
+  ResolveViewName(pszView, view, false);
+  CGNString viewPath;
+  if (bAllViews) {
+    viewPath = formPath;
+  } else {
+    // The view file lies in the form's folder, whether or not the field
+    // file is still found there.
+    CGNString home, slot, fieldFile;
+    formPath.SplitFilePath(home, slot);
+    fieldFile.MakeFilePath(formPath, slot);
+    fieldFile += ".zqf";
+    CUserWorkspace& workspace = GetFactory()->GetOwnerSession()->GetWorkspace();
+    if (!Exists(fieldFile) ||
+        (workspace.FindCacheFile(viewPath, GetName().GetName(), m_server.GetName(), 1, view.GetName(), fieldFile),
+         viewPath.IsEmpty()))
+      viewPath.MakeFilePath(formPath, MakeSlotName(view.GetName()).base);
+  }
+  viewPath += ".zqv";
+  return WriteViewFile(*pConn, viewPath, view, exportName, bAllViews, status) &&
+         ReadViewFile(viewPath, nullptr, status, pRequester, nPropMode, false);
+}
+
+bool CCSSchemaDef::ReadDefaultsText(CGNString& text)
+{
+  CGNString formPath;
+  if (!FormPath(formPath))
+    return false;
+  char* pBuffer = nullptr;
+  if (!OSGetFileContents(pBuffer, WithExtension(formPath, ".zqd")))
+    return false;
+  const char* p = strchr(pBuffer, '\n');
+  CGNString rest(p ? p + 1 : "");
+  delete[] pBuffer;
+  rest.LeftTrim(text);
+  return true;
+}
+
+CZQContainer* CCSSchemaDef::FindContainer(const CGNString& name) const
+{
+  for (const auto& p : m_containers)
+    if (name == p->GetName())
+      return p.get();
+  return nullptr;
+}
+
+void CCSSchemaDef::AddContainer(const CZQContainer* pContainer)
+{
+  if (!pContainer || FindContainer(CGNString(pContainer->GetName())))
+    return;
+  m_containers.push_back(std::make_unique<CZQContainer>(*pContainer));
+}

@@ -1,0 +1,149 @@
+// The form definition factory of a session: CCSSchemaFactory hands every
+// open form of the session the cached definition of its form
+// (CCSSchemaDef): from memory when a current entry is there, else from the
+// user's cache files (exported from the server when missing or not
+// trusted), else straight from the server; the entry is shared by every
+// window of that form. Loading and cache files are in csdefload.cpp, the
+// file readers in csreaders.cpp, the memory look-up, attach, release and
+// clean-up in csfactry.cpp.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "csalengine.h"
+#include "csdeflist.h"
+#include "csdefn.h"
+#include "zfcstrct.h"
+
+class CCSMenuFactory;
+class CCSSchema;
+class CCSFieldInstanceList;
+class CZQBaseFieldList;
+class CZQContainer;
+class CZQSchema;
+class CZQServer;
+class CZQStatusList;
+
+// Message of a definition file that cannot be read.
+constexpr int kMsgBadDefinitionFile = 1651;
+extern const char kBadDefinitionFileText[];
+
+// Rejoins the values the export split over lines that repeat their key.
+bool JoinContinuationLines(CGNString& text);
+
+class CCSSchemaFactory;
+
+class CCSSchemaDef : public CCSDefinition {
+public:
+  explicit CCSSchemaDef(CCSSchemaFactory* pFactory);
+  ~CCSSchemaDef() override;
+
+  bool Load(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
+            CCSSchema* pRequester, bool bUseCache, bool bAllViews, int nPropMode, bool bViewExt,
+            bool bValidate);
+  bool LoadFromServer(const char* pszForm, const char* pszView, const char* pszServer,
+                      CZQStatusList& status);
+  bool LoadThroughCache(const char* pszForm, const char* pszView, const char* pszServer,
+                        CZQStatusList& status, CCSSchema* pRequester, bool bAllViews, int nPropMode,
+                        bool bViewExt, bool bValidate);
+  bool ReloadViews(const char* pszView, CZQStatusList& status, CCSSchema* pRequester, bool bAllViews,
+                   int nPropMode, bool bViewExt);
+  void ResolveViewName(const char* pszView, CZQNameType& name, bool bViewExt);
+  bool ReadDefaultsText(CGNString& text);
+
+  // File readers (csreaders.cpp).
+  bool ReadFieldFile(const char* pszServer, const CGNString& path, CZQStatusList& status,
+                     CCSSchema* pRequester);
+  bool ReadViewFile(const CGNString& path, const char* pszView, CZQStatusList& status,
+                    CCSSchema* pRequester, int nPropMode, bool bViewExt);
+  bool ParseView(const char** ppszCursor, const char* pszView, uint32_t* pId, int nPropMode,
+                 bool bViewExt);
+  bool AddSyntheticView(const char* pszLabel);
+  bool ParseActiveLinks(const char* pszFirst, CZQStatusList& status);
+  bool MergeViewActiveLinks(const char* pszFirst, CZQStatusList& status);
+
+  CZQContainer* FindContainer(const CGNString& name) const;
+  void AddContainer(const CZQContainer* pContainer);
+
+  const CZQServerNameType& GetServerName() const { return m_server; }
+  CZQSchema* GetSchema() const { return m_pSchema.get(); }
+  CZQBaseFieldList* GetFieldList() const { return m_pFields.get(); }
+  CActiveLinkEngine& GetActiveLinkEngine() { return m_engine; }
+  const std::vector<CGNString>& GetLoadedViewKeys() const { return m_viewKeys; }
+  long GetLoadTime() const { return m_loadTime; }
+  void SetLoadTime(long t) { m_loadTime = t; }
+  int GetPropertyMode() const { return m_propMode; }
+  bool IsUserView() const { return m_bUserView; }
+  CCSSchemaFactory* GetSchemaFactory() const { return m_pSchemaFactory; }
+  // The connection of the entry's server through the owner session.
+  CZQServer* GetServer() const;
+
+private:
+  // <home>\<slot> of the entry's form.
+  bool FormPath(CGNString& path);
+  // The view file at path written through a temporary file: the first line
+  // of the view and locale, then the export of one view or of all.
+  bool WriteViewFile(CZQServer& server, const CGNString& path, const CZQNameType& view,
+                     const CZQNameType& exportName, bool bAllViews, CZQStatusList& status);
+  bool ReadMenuSection(const char** ppszCursor, CCSSchema* pRequester, bool bForced);
+
+  CCSSchemaFactory* m_pSchemaFactory;
+  CZQServerNameType m_server;
+  std::unique_ptr<CZQSchema> m_pSchema;
+  CActiveLinkEngine m_engine;
+  std::vector<std::unique_ptr<CZQContainer>> m_containers;
+  bool m_bUserView = false;
+  std::unique_ptr<CZQBaseFieldList> m_pFields;
+  std::vector<CGNString> m_viewKeys;
+  long m_loadTime = 0;
+  long m_fieldFileTime = 0;
+  CGNString m_formPath;  // <home>\<slot> once the files were found
+  int m_propMode = 1;
+};
+
+class CCSSchemaDefList : public CCSDefList<CCSSchemaDef> {
+public:
+  // A current entry for the request, or null; bStale tells that the
+  // entry found failed its server check.
+  CCSSchemaDef* FindSchema(const char* pszForm, const char* pszServer, const char* pszView,
+                           bool bViewExt, bool bViewMatching, bool bValidate, bool* pbStale);
+};
+
+class CCSSchemaFactory : public CCSFactory {
+public:
+  CCSSchemaFactory() = default;
+
+  // The request of a form window; the named lock of the form is held
+  // around LoadSchema.
+  CZQSchema* GetSchema(CCSSchema* pRequester, const CZQNameType& form, const char* pszView,
+                       const CZQServerNameType& server, CCSFieldInstanceList& fields,
+                       CZQStatusList& status, bool bUseCache, bool bAllViews, bool bFreshCopy,
+                       int nPropMode, bool bViewExt, bool bValidate, const char* pszLocale);
+  CZQSchema* LoadSchema(CCSSchema* pRequester, const CZQNameType& form, const char* pszView,
+                        const CZQServerNameType& server, CCSFieldInstanceList& fields,
+                        CZQStatusList& status, bool bUseCache, bool bAllViews, bool bFreshCopy,
+                        int nPropMode, bool bViewExt, bool bValidate, const char* pszLocale);
+  void ReleaseSchema(CCSSchema* pForm);
+  void Cleanup(long now, long memoryUse, bool bTakeLock);
+  void ApplyDefaultValues(CCSSchemaDef& entry, CCSFieldInstanceList& fields);
+
+  bool GetFormFilePath(const char* pszForm, const char* pszServer, CGNString& path);
+  static void RemoveViewFiles(const CGNString& fieldFilePath);
+
+  CCSSchemaDefList& GetList() { return m_list; }
+  CCSMenuFactory* GetMenuFactory() const { return m_pMenuFactory; }
+  void SetMenuFactory(CCSMenuFactory* p) { m_pMenuFactory = p; }
+  bool IsAdminView() const { return m_bAdminView; }
+  void SetAdminView(bool b) { m_bAdminView = b; }
+
+private:
+  // Field instances, view, engine and defaults for the requester.
+  bool Attach(CCSSchemaDef& entry, CCSSchema* pRequester, const char* pszView,
+              const CZQServerNameType& server, CCSFieldInstanceList& fields, CZQStatusList& status,
+              bool bViewExt, const char* pszLocale);
+
+  CCSSchemaDefList m_list;
+  CCSMenuFactory* m_pMenuFactory = nullptr;  // not owned
+  bool m_bAdminView = false;
+};

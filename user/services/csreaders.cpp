@@ -1,0 +1,365 @@
+// Readers of the definition cache files: values the export split over
+// lines rejoined, the field file walked section by section into the entry
+// (form, fields, character menus, containers), and a view file walked into
+// the form's views and the fields' display parts, with the synthetic view
+// of a file that holds none, and the active links of both kinds of file
+// into the form's engine in run order. Every read failure adds message
+// 1651.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+#include "clclocale.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csschema.h"
+#include "osfile.h"
+#include "zfcactlink.h"
+#include "zfccontainer.h"
+#include "zfcdeftext.h"
+#include "zfcform.h"
+#include "zfcschma.h"
+#include "zfcserver.h"
+
+namespace {
+
+const char kSetFieldKey[] = "      set-field   : ";
+const char kDisplayInstanceKey[] = " display-instance : ";
+const char* const kJoinedKeys[] = {"   display-prop   : ", "   get-list-flds  : ", "   default        : ",
+                                   "   help-text      : ", "      macro-text  : "};
+const char kIdKey[] = "   id             : ";
+
+bool Starts(const char* p, const char* pszText) { return p && strncmp(p, pszText, strlen(pszText)) == 0; }
+
+// The next line at or after p that begins with the text; null for none.
+const char* FindLine(const char* p, const char* pszText)
+{
+  while (p && *p) {
+    if (Starts(p, pszText))
+      return p;
+    NextDefinitionLine(&p);
+  }
+  return nullptr;
+}
+
+bool Fail(CZQStatusList& status)
+{
+  CZQStatusStruct entry;
+  entry.SetMessageType(ZQRETURN_ERROR);
+  entry.SetMessageNum(kMsgBadDefinitionFile);
+  entry.SetMessageText(kBadDefinitionFileText);
+  status.Add(&entry);
+  return false;
+}
+
+bool ReadFile(const CGNString& path, CGNString& text)
+{
+  char* pBuffer = nullptr;
+  if (!OSGetFileContents(pBuffer, path))
+    return false;
+  text = pBuffer;
+  delete[] pBuffer;
+  return JoinContinuationLines(text);
+}
+
+// The locale of a view file's first line "<n>\<view>\<n>\<locale>\" after
+// its first blank; every length is checked against what the line holds.
+CGNString FirstLineLocale(const char* pszText)
+{
+  const char* end = strchr(pszText, '\n');
+  std::string line(pszText, end ? size_t(end - pszText) : strlen(pszText));
+  size_t at = line.find(' ');
+  CGNString locale;
+  for (int part = 0; part < 2 && at != std::string::npos; ++part) {
+    char* pAfter = nullptr;
+    const unsigned long n = strtoul(line.c_str() + at + 1, &pAfter, 10);
+    at = size_t(pAfter - line.c_str());
+    if (at >= line.size() || line[at] != '\\' || n > line.size() - at - 1)
+      return CGNString();
+    if (part == 1) {
+      std::string text = line.substr(at + 1, n);
+      locale = text.substr(0, text.find('\\')).c_str();
+    }
+    at += 1 + n;
+    if (at >= line.size() || line[at] != '\\')
+      return CGNString();
+  }
+  CLCLocale::GetShortLocaleString(locale);
+  return locale;
+}
+
+}  // namespace
+
+bool JoinContinuationLines(CGNString& text)
+{
+  std::string out;
+  out.reserve(text.GetLength());
+  std::string previous;
+  long lastAssignment = 0;
+  const char* p = text;
+  while (p && *p) {
+    const char* end = strchr(p, '\n');
+    const std::string line(p, end ? size_t(end - p + 1) : strlen(p));
+    p = end ? end + 1 : nullptr;
+    const std::string key = line.substr(0, kDefinitionKeyLength);
+    if (previous.empty() || key != previous) {
+      previous = key;
+      if (key == kSetFieldKey)
+        lastAssignment = strtol(line.c_str() + kDefinitionKeyLength, nullptr, 10);
+      out += line;
+      continue;
+    }
+    bool bJoined = false;
+    for (const char* joined : kJoinedKeys)
+      bJoined = bJoined || key == joined;
+    const bool bHasNewline = !out.empty() && out.back() == '\n';
+    if (bJoined && bHasNewline) {
+      out.pop_back();
+      out += line.substr(kDefinitionKeyLength);
+    } else if (key == kSetFieldKey) {
+      const long n = strtol(line.c_str() + kDefinitionKeyLength, nullptr, 10);
+      const size_t slash = line.find('\\', kDefinitionKeyLength);
+      if (n == lastAssignment && slash != std::string::npos && bHasNewline) {
+        out.pop_back();
+        out += line.substr(slash + 1);
+      } else {
+        lastAssignment = n;
+        out += line;
+      }
+    } else if (key == kDisplayInstanceKey && out.size() >= 2 && out.compare(out.size() - 2, 2, "&\n") == 0) {
+      out.resize(out.size() - 2);
+      out += line.substr(kDefinitionKeyLength);
+    } else {
+      out += line;
+    }
+  }
+  text = out.c_str();
+  return true;
+}
+
+bool CCSSchemaDef::ReadMenuSection(const char** ppszCursor, CCSSchema* pRequester, bool bForced)
+{
+  const char* p = *ppszCursor;
+  const char* end = FindLine(p, "end");
+  const char* after = end;
+  if (after)
+    NextDefinitionLine(&after);
+  CGNString section;
+  section.CopyNBytes(p, unsigned(after && *after ? after - p : strlen(p)));
+  CCSMenuFactory* pMenus = m_pSchemaFactory->GetMenuFactory();
+  if (pMenus)
+    pMenus->AddMenu(m_server.GetName(), section, pRequester, bForced, bForced);
+  *ppszCursor = end;
+  return end != nullptr;
+}
+
+bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, CZQStatusList& status,
+                                 CCSSchema* pRequester)
+{
+  CZQServer* pConn = GetServer();
+  if (!pConn)
+    return Fail(status);
+  m_pSchema.reset(new CZQSchema());
+  m_pFields.reset(new CZQBaseFieldList());
+  if (m_fieldFileTime == 0) {
+    struct _stat st;
+    if (OSFileStat(path, st) != 0)
+      return Fail(status);
+    m_fieldFileTime = long(st.st_mtime);
+  }
+  if (GetLoadTime() == 0)
+    SetLoadTime(FactoryNow());
+  CGNString text;
+  if (!ReadFile(path, text))
+    return Fail(status);
+  const char* firstActiveLink = nullptr;
+  const char* p = text;
+  while (p && *p) {
+    if (Starts(p, "begin active link")) {
+      if (!firstActiveLink)
+        firstActiveLink = p;
+      const char* next = FindLine(p, "begin char menu");
+      p = next ? next : FindLine(firstActiveLink, "begin container");
+      continue;
+    }
+    if (Starts(p, "begin schema")) {
+      const char* q = p;
+      if (!m_pSchema->ParseSchemaDefinition(&q, &status))
+        return Fail(status);
+      if (!m_pSchema->HasTypeAndSubAdminKeys())
+        m_pSchema->LoadSubAdminPermission(*pConn);
+    } else if (Starts(p, "field {")) {
+      std::unique_ptr<CZQBaseField> pField(ReadFieldDefinition(&p, pConn, &status));
+      if (!pField)
+        return Fail(status);
+      pField->SetServerName(pszServer);
+      pField->SetSchema(m_pSchema.get());
+      if (!m_pFields->AddClone(*pField))
+        return Fail(status);
+    } else if (Starts(p, "begin char menu")) {
+      if (!ReadMenuSection(&p, pRequester, false))
+        return Fail(status);
+    } else if (Starts(p, "begin container")) {
+      auto pContainer = std::make_unique<CZQContainer>();
+      const char* q = p;
+      if (!pContainer->ParseContainerDefinition(&q))
+        return Fail(status);
+      m_containers.push_back(std::move(pContainer));
+    }
+    NextDefinitionLine(&p);
+  }
+  if (firstActiveLink && !ParseActiveLinks(firstActiveLink, status))
+    return false;
+  return m_pFields->ResolveFieldLinks(&status);
+}
+
+namespace {
+
+// Each "begin active link" section from p on, read with the connection's
+// export version and handed to take; false at the first that does not read.
+template <class Take>
+bool ReadActiveLinks(const char* p, CZQServer& server, CZQStatusList& status, Take take)
+{
+  while ((p = FindLine(p, "begin active link")) != nullptr) {
+    auto pLink = std::make_unique<CZQActiveLink>();
+    pLink->SetExportVersion(uint32_t(server.GetExportVersion()));
+    if (!pLink->ParseActiveLinkDefinition(&p, &status))
+      return false;
+    take(std::move(pLink));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CCSSchemaDef::ParseActiveLinks(const char* pszFirst, CZQStatusList& status)
+{
+  CZQServer* pConn = GetServer();
+  if (!pConn)
+    return false;
+  CZQActiveLinkList& links = m_engine.GetActiveLinkList();
+  const bool ok = ReadActiveLinks(pszFirst, *pConn, status, [&](std::unique_ptr<CZQActiveLink> p) {
+    if (links.AddItem(p.get()))
+      p.release();
+  });
+  links.Sort();
+  return ok;
+}
+
+bool CCSSchemaDef::MergeViewActiveLinks(const char* pszFirst, CZQStatusList& status)
+{
+  CZQServer* pConn = GetServer();
+  if (!pConn)
+    return false;
+  CZQActiveLinkList& links = m_engine.GetActiveLinkList();
+  // A view's active link replaces the form's of the same name; one the form
+  // lacks is not kept.
+  const bool ok = ReadActiveLinks(pszFirst, *pConn, status, [&](std::unique_ptr<CZQActiveLink> p) {
+    for (int i = 0; i < links.GetCount(); ++i) {
+      if (strcmp(links.GetItem(i)->GetName(), p->GetName()) != 0)
+        continue;
+      links.RemoveAt(i);
+      if (links.InsertItem(i, p.get()))
+        p.release();
+      return;
+    }
+  });
+  links.Sort();
+  return ok;
+}
+
+bool CCSSchemaDef::ParseView(const char** ppszCursor, const char* pszView, uint32_t* pId, int nPropMode, bool)
+{
+  const char* next = *ppszCursor;
+  NextDefinitionLine(&next);
+  const uint32_t id = Starts(next, kIdKey) ? ReadDefinitionId(next) : 0;
+  if (pId)
+    *pId = id;
+  CZQVuiList& vuis = m_pSchema->GetVuiList();
+  if (!vuis.ReadVui(ppszCursor))
+    return false;
+  CGNString name(pszView ? pszView : "");
+  if (nPropMode == 0) {
+    CGNString label;
+    vuis.GetVuiLabel(id, label);
+    name = label;
+  }
+  if (!name.IsEmpty()) {
+    vuis.SetVuiCacheLabel(id, name);
+    CZQServer* pConn = GetServer();
+    if (!pConn)
+      return false;
+    name += "\\";
+    name += pConn->GetControl()->locale;
+    m_viewKeys.push_back(name);
+  }
+  return true;
+}
+
+bool CCSSchemaDef::AddSyntheticView(const char* pszLabel)
+{
+  if (!pszLabel || !*pszLabel)
+    return false;
+  char text[1024];
+  snprintf(text, sizeof text,
+           "vui  {\n%s%d\n   label          :  %s\n   display-prop   : 1\\20\\4\\%d\\%s\\\n}\n", kIdKey,
+           int(m_pSchema->GetVuiList().GetDefaultVuiId()), pszLabel, int(strlen(pszLabel)), pszLabel);
+  const char* p = text;
+  return ParseView(&p, pszLabel, nullptr, 1, false);
+}
+
+bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQStatusList& status,
+                                CCSSchema* pRequester, int nPropMode, bool bViewExt)
+{
+  CGNString text;
+  if (!ReadFile(path, text))
+    return Fail(status);
+  m_propMode = nPropMode;
+  const CGNString locale = FirstLineLocale(text);
+  m_viewKeys.clear();
+  bool bViewRead = false;
+  const char* firstActiveLink = nullptr;
+  const char* p = text;
+  while (p && *p) {
+    if (Starts(p, "end")) {
+      // passed over
+    } else if (Starts(p, "field {")) {
+      const char* next = p;
+      NextDefinitionLine(&next);
+      CZQBaseField* pField = Starts(next, kIdKey) && m_pFields ? m_pFields->FindById(ReadDefinitionId(next)) : nullptr;
+      if (pField) {
+        if (!pField->ReadDisplayDefinition(&p, &status, true))
+          return Fail(status);
+      } else if (Starts(next, kIdKey)) {
+        m_pSchema->SetDisplayChanged(true);
+      }
+    } else if (Starts(p, "vui  {")) {
+      uint32_t id = 0;
+      if (!ParseView(&p, pszView, &id, nPropMode, bViewExt))
+        return Fail(status);
+      m_pSchema->GetVuiList().SetVuiCacheLocale(id, locale);
+      bViewRead = true;
+      continue;
+    } else if (Starts(p, "begin active link")) {
+      if (!firstActiveLink)
+        firstActiveLink = p;
+      const char* menu = FindLine(p, "begin char menu");
+      if (!menu)
+        break;
+      p = menu;
+      continue;
+    } else if (Starts(p, "begin char menu")) {
+      if (!ReadMenuSection(&p, pRequester, true))
+        return Fail(status);
+    }
+    NextDefinitionLine(&p);
+  }
+  if (firstActiveLink && !MergeViewActiveLinks(firstActiveLink, status))
+    return false;
+  if (!bViewRead && !AddSyntheticView(pszView))
+    return Fail(status);
+  return true;
+}

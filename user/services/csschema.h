@@ -1,0 +1,45 @@
+// CCSSchema as the definition caches use it: the open form that asks the
+// session's factory for its definition, holding the field instances, the
+// current view and the shared active-link engine it gets back, and giving
+// the definition back when it closes. Keywords, query-by-example and the
+// entry operations come with the form object itself.
+#pragma once
+
+#include <cstdint>
+
+#include "csfldinst.h"
+#include "zfcstrct.h"
+
+class CActiveLinkEngine;
+class CQDKSession;
+class CZQSchema;
+
+class CCSSchema {
+public:
+  explicit CCSSchema(CQDKSession* pSession) : m_pSession(pSession) {}
+  CCSSchema(const CCSSchema&) = delete;
+  CCSSchema& operator=(const CCSSchema&) = delete;
+  // Gives the definition and the menus back to the session's factories.
+  ~CCSSchema();
+
+  // The form's definition through the session's form factory, the way a
+  // form window opens it (cache used, validated, property mode 1); false
+  // with the reason in the status list.
+  bool Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
+            const char* pszLocale = nullptr);
+
+  CQDKSession* GetSession() const { return m_pSession; }
+  CZQSchema* GetSchema() const { return m_pSchema; }
+  CCSFieldInstanceList& GetFieldInstances() { return m_fields; }
+  uint32_t GetCurrentVui() const { return m_currentVui; }
+  void SetCurrentVui(uint32_t vui) { m_currentVui = vui; }
+  CActiveLinkEngine* GetActiveLinkEngine() const { return m_pEngine; }
+  void SetActiveLinkEngine(CActiveLinkEngine* pEngine) { m_pEngine = pEngine; }
+
+private:
+  CQDKSession* m_pSession;
+  CZQSchema* m_pSchema = nullptr;  // the cached entry's
+  CCSFieldInstanceList m_fields;
+  uint32_t m_currentVui = 0;
+  CActiveLinkEngine* m_pEngine = nullptr;  // the cached entry's
+};
