@@ -19,6 +19,7 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqlhash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlsort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqloptimize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqllex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparseexpr.cpp

@@ -22,6 +22,8 @@ IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD sc
   c.precision = precision;
   c.scale = scale;
   c.fieldId = fieldId;
+  // The server searches every kind but byte lists.
+  c.searchable = sqlType == SQL_BINARY ? 0 : 1;
   return c;
 }
 
