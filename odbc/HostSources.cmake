@@ -20,6 +20,9 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqlfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlsort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqloptimize.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqleval.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlevalnum.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlevaldate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqllex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparseexpr.cpp

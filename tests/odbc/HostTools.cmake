@@ -23,6 +23,7 @@ if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
   target_link_libraries(zqodbc_host PUBLIC zq_fuzz_mb_api zqodbc_host_api)
   file(GLOB zqodbc_host_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/odbc/*_test.cpp)
   add_executable(zqodbc_host_test ${zqodbc_host_tests} ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp
+    ${CMAKE_SOURCE_DIR}/tests/odbc/memscan.cpp
     ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp)
   target_compile_options(zqodbc_host_test PRIVATE ${zqodbc_host_flags})
   target_link_options(zqodbc_host_test PRIVATE ${zqodbc_host_flags})
