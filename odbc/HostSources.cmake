@@ -23,6 +23,8 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqleval.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlevalnum.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlevaldate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlexec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlresult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqllex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparseexpr.cpp

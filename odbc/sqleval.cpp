@@ -12,6 +12,7 @@
 #include "odbcconv.h"
 #include "odbcmsg.h"
 #include "sqlbcd.h"
+#include "sqlexec.h"
 
 namespace {
 
@@ -150,7 +151,14 @@ Status Evaluator::Comparison(SDWORD node) {
   // The server decided the serial qualification and the restrictions it
   // took; what it refused is decided here.
   if (left.kind == NODE_COLUMN && left.node.column.column == kSerialQualColumnNumber) {
-    SetTruth(N(node), 1);
+    SDWORD condition = c.condition;
+    if (c.serialQual == kRestrictionApplied || condition < 0) {
+      SetTruth(N(node), 1);
+      return kOdbcOk;
+    }
+    if (Status rc = Evaluate(condition)) return rc;
+    N(node).isNull = N(condition).isNull;
+    N(node).value.number = IsTrue(N(condition)) ? 1.0 : 0.0;
     return kOdbcOk;
   }
   if (c.serialQual == kRestrictionApplied) {
@@ -290,6 +298,11 @@ Status PointAtBuffer(ParseNode *tree, ParseNode &n, SDWORD buffer) {
 // The +, -, * and / chains lean left: walk down the left operands, then
 // apply the operators on the way back up.
 Status Evaluator::Algebraic(SDWORD node) {
+  auto &top = N(node).node.algebraic;
+  if (st_.tempFile.IsOpen() && st_.distinctFile && top.distinctPosition > 0) {
+    if (Status rc = PointAtBuffer(t_, N(node), top.result)) return rc;
+    return RetrieveSortRecordValue(st_, t_, node, top.distinctPosition, top.distinctLength);
+  }
   std::vector<SDWORD> spine;
   for (SDWORD q = node; N(q).kind == NODE_ALGEBRAIC; q = N(q).node.algebraic.left) spine.push_back(q);
   if (Status rc = Evaluate(N(spine.back()).node.algebraic.left)) return rc;
@@ -327,6 +340,14 @@ Status Evaluator::Column(SDWORD node) {
   if (Status rc = PointAtBuffer(t_, n, c.buffer)) return rc;
   n.fetchKind = 0;
   n.fetchLength = -1;
+  // Values of the result file: the DISTINCT file holds the select list,
+  // the group file the grouped columns.
+  if (st_.tempFile.IsOpen()) {
+    if (st_.distinctFile && c.distinctPosition > 0)
+      return RetrieveSortRecordValue(st_, t_, node, c.distinctPosition, c.distinctLength);
+    if (!st_.distinctFile && c.inGroup && c.groupPosition > 0)
+      return RetrieveSortRecordValue(st_, t_, node, c.groupPosition, c.groupLength);
+  }
   if (c.column == kSerialQualColumnNumber) {
     n.fetchKind = 2;
     n.isNull = 0;
@@ -382,6 +403,15 @@ Status Evaluator::Evaluate(SDWORD node) {
     case NODE_COMPARISON: N(node).valueType = SQL_INTEGER; return Comparison(node);
     case NODE_ALGEBRAIC: return Algebraic(node);
     case NODE_COLUMN: return Column(node);
+    case NODE_AGGREGATE: {
+      // Aggregates are computed by the grouping; here they are read back.
+      auto &a = n.node.aggregate;
+      if (n.valueType == SQL_BINARY) return kSqlInternal;
+      if (Status rc = PointAtBuffer(t_, n, a.buffer)) return rc;
+      if (!st_.tempFile.IsOpen()) return kSqlInternal;
+      if (st_.distinctFile) return RetrieveSortRecordValue(st_, t_, node, a.distinctPosition, a.distinctLength);
+      return RetrieveSortRecordValue(st_, t_, node, a.groupPosition, a.length);
+    }
     case NODE_STRING:
       n.isNull = 0;
       n.value.text = S(n.node.string.text);

@@ -32,6 +32,8 @@ int Order(const SortKey &key, const unsigned char *x, const unsigned char *y) {
       return a < b ? -1 : a > b ? 1 : 0;
     }
     case 'N': {
+      // A NULL (zero bytes) is below every text.
+      if (!x[0] || !y[0]) return int(x[0] != 0) - int(y[0] != 0);
       bool xn = x[0] == '-', yn = y[0] == '-';
       if (yn && !xn) return 1;
       if (xn && !yn) return -1;

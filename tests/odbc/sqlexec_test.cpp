@@ -1,0 +1,94 @@
+// Statements run end to end over the memory table source: WHERE filters,
+// joins of table lists, ORDER BY, grouping with the five aggregates,
+// HAVING and DISTINCT, NULLs, push-down of restrictions and sorts with
+// their refusals, and result files that never outlive the statement.
+#include <dirent.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "odbcmsg.h"
+#include "sqlrun.h"
+
+namespace {
+
+class SqlExecTest : public SqlRunTest {
+ protected:
+  SqlExecTest() {
+    source_.AddTable("p", {MemColumn("a", SQL_VARCHAR, 20, -1, 8), MemColumn("b", SQL_INTEGER, 10, 0, 9),
+                           MemColumn("cost", SQL_DECIMAL, 10, 2, 10), MemColumn("x", SQL_VARCHAR, 5, -1, 11)});
+    source_.AddTable("q", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("x", SQL_INTEGER, 10, 0, 9)});
+    auto v = [](const char *s) { return s ? std::optional<std::string>(s) : std::nullopt; };
+    static const char *kRows[][4] = {{"pear", "3", "1.10", "k1"},  {"apple", "1", "2.25", "k2"},
+                                     {"fig", nullptr, "3.00", "k1"}, {"apple", "7", nullptr, "k3"},
+                                     {"", "0", ".50", nullptr},      {nullptr, "3", "1.10", "k2"}};
+    for (const auto &r : kRows) source_.AddRow("p", {v(r[0]), v(r[1]), v(r[2]), v(r[3])});
+    source_.AddRow("q", {"k1", "10"});
+    source_.AddRow("q", {"k2", "20"});
+    source_.AddRow("q", {"k9", "30"});
+  }
+  std::vector<std::string> Rows(const std::string &sql, bool sorted) {
+    std::vector<std::string> rows;
+    EXPECT_EQ(Run(sql, &rows), 0) << sql << ": " << st_.messageArgument;
+    if (sorted) std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+};
+
+int LemFiles() {
+  const char *dir = getenv("TMPDIR");
+  DIR *d = opendir(dir && *dir ? dir : "/tmp");
+  int n = 0;
+  if (!d) return 0;
+  while (dirent *e = readdir(d)) n += strncmp(e->d_name, "LEM", 3) == 0;
+  closedir(d);
+  return n;
+}
+
+}  // namespace
+
+TEST_F(SqlExecTest, Results) {
+  static const struct {
+    const char *sql;
+    bool ordered;  // compared in order, else as a multiset
+    std::vector<std::string> rows;
+  } kCases[] = {
+      {"SELECT a, b FROM p ORDER BY b DESC, a", true,
+       {"apple|7", "NULL|3", "pear|3", "apple|1", "|0", "fig|NULL"}},
+      {"SELECT a FROM p ORDER BY a", true, {"NULL", "", "apple", "apple", "fig", "pear"}},
+      {"SELECT DISTINCT a FROM p", false, {"NULL", "", "apple", "fig", "pear"}},
+      {"SELECT DISTINCT a FROM p ORDER BY a DESC", true, {"pear", "fig", "apple", "", "NULL"}},
+      {"SELECT a, COUNT(*), COUNT(b), SUM(b), AVG(b), MIN(cost), MAX(cost), SUM(cost) FROM p GROUP BY a", false,
+       {"NULL|1|1|3|3|1.10|1.10|1.10", "|1|1|0|0|.50|.50|.50", "apple|2|2|8|4|2.25|2.25|2.25",
+        "fig|1|0|NULL|NULL|3.00|3.00|3.00", "pear|1|1|3|3|1.10|1.10|1.10"}},
+      {"SELECT COUNT(*), SUM(cost), MIN(a), MAX(a) FROM p", false, {"6|7.95||pear"}},
+      {"SELECT a, COUNT(*) FROM p GROUP BY a HAVING COUNT(*) > 1", false, {"apple|2"}},
+      {"SELECT a, COUNT(*) FROM p GROUP BY a HAVING NOT COUNT(*) > 1", false,
+       {"NULL|1", "|1", "fig|1", "pear|1"}},
+      {"SELECT b, COUNT(*) FROM p GROUP BY b ORDER BY b", true, {"NULL|1", "0|1", "1|1", "3|2", "7|1"}},
+      {"SELECT p.a, q.x FROM p, q WHERE p.x = q.c ORDER BY q.x, p.a", true,
+       {"fig|10", "pear|10", "NULL|20", "apple|20"}},
+      {"SELECT p.a, q.x FROM p, q WHERE p.x = q.c AND (b > 2 OR b IS NULL)", false, {"pear|10", "fig|10", "NULL|20"}},
+      {"SELECT a, q.x FROM p, q WHERE q.c = 'k9' AND a LIKE '%p%'", false, {"pear|30", "apple|30", "apple|30"}},
+      {"SELECT a FROM p, q WHERE q.c = 'k9' AND b NOT IN (1, 3)", false, {"apple", ""}},
+      {"SELECT DISTINCT b FROM p, q WHERE c = 'k1' ORDER BY b", true, {"NULL", "0", "1", "3", "7"}},
+      // One table: the WHERE goes as a serial qualification, which this
+      // source refuses, so the engine decides the clause it came from.
+      {"SELECT a FROM p WHERE a = 'nothing'", false, {}},
+      {"SELECT a FROM p WHERE b >= 3 AND NOT a LIKE 'p%'", false, {"apple"}},  // NOT NULL is NULL
+      {"SELECT a FROM p WHERE b IN (0, 1) OR cost IS NULL ORDER BY a", true, {"", "apple", "apple"}},
+  };
+  int before = LemFiles();
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.sql);
+    std::vector<std::string> want = k.rows;
+    if (!k.ordered) std::sort(want.begin(), want.end());
+    EXPECT_EQ(Rows(k.sql, !k.ordered), want);
+    CloseResult(st_);
+    EXPECT_EQ(LemFiles(), before);
+  }
+}
