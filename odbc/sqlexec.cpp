@@ -84,6 +84,8 @@ void Parts(ParseNode *tree, SDWORD node, SDWORD *element, SDWORD *rest) {
 
 }  // namespace
 
+static Status NextCombination(StatementRecord &st, ParseNode *tree, SDWORD node);
+
 Status Rewind(StatementRecord &st, ParseNode *tree, SDWORD node) {
   if (node < 0) return kSqlInternal;
   if (tree[node].kind == NODE_TABLE) return RewindTable(st, tree, node);
@@ -102,6 +104,23 @@ Status Rewind(StatementRecord &st, ParseNode *tree, SDWORD node) {
 
 Status NextRawRecord(StatementRecord &st, ParseNode *tree, SDWORD node) {
   if (node < 0) return kSqlInternal;
+  if (tree[node].kind == NODE_JOIN) {
+    // An inner or cross join gives the combinations its ON condition takes;
+    // outer, natural and union joins are not run by this row source.
+    SWORD type = tree[node].node.join.type;
+    if (type != JOIN_CROSS && type != JOIN_INNER) return kOdbcNotSupported;
+    SDWORD on = tree[node].node.join.on;
+    for (;;) {
+      if (Status rc = NextCombination(st, tree, node)) return rc;
+      if (on < 0) return kOdbcOk;
+      if (Status rc = EvaluateExpression(st, tree, on)) return rc;
+      if (IsTrue(tree[on])) return kOdbcOk;
+    }
+  }
+  return NextCombination(st, tree, node);
+}
+
+static Status NextCombination(StatementRecord &st, ParseNode *tree, SDWORD node) {
   if (tree[node].kind == NODE_TABLE) {
     IsamTable *table = tree[node].node.table.handle;
     Status rc = ISAMNextRecord(table);
