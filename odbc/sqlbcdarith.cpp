@@ -271,7 +271,7 @@ unsigned short BCDAlgebra(ParseNode *result, ParseNode *left, int op, ParseNode 
   bool bn = b && *b == '-';
   if (bn) b++;
   // The result may share its buffer with an operand: work from copies.
-  char x[1100], y[1100];
+  char x[1100], y[1100] = "";
   strcpy(x, a);
   if (b) strcpy(y, b);
   switch (op) {

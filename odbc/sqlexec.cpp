@@ -26,11 +26,11 @@ Status IsamFailure(StatementRecord &st, IsamTable *table, Status rc) {
 Status RewindTable(StatementRecord &st, ParseNode *tree, SDWORD node) {
   auto &t = tree[node].node.table;
   if (t.restricted > 0) {
-    int columns[10], operators[10];
-    SWORD types[10];
-    const void *values[10];
-    SDWORD lengths[10];
-    SDWORD taken[10];
+    int columns[10] = {}, operators[10] = {};
+    SWORD types[10] = {};
+    const void *values[10] = {};
+    SDWORD lengths[10] = {};
+    SDWORD taken[10] = {};
     int count = 0;
     for (SDWORD r = t.firstRestriction; r >= 0 && count < 10; r = tree[r].node.comparison.nextRestriction) {
       auto &c = tree[r].node.comparison;
@@ -125,7 +125,7 @@ static Status NextCombination(StatementRecord &st, ParseNode *tree, SDWORD node)
     IsamTable *table = tree[node].node.table.handle;
     Status rc = ISAMNextRecord(table);
     if (rc == kIsamNoData) return kSqlNoData;
-    return rc ? IsamFailure(st, table, rc) : kOdbcOk;
+    return rc ? IsamFailure(st, table, rc) : Status(kOdbcOk);
   }
   if (tree[node].kind != NODE_TABLES && tree[node].kind != NODE_JOIN) return kSqlInternal;
   SDWORD a, b;

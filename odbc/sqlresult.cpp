@@ -157,7 +157,7 @@ Status Sort(StatementRecord &st, ParseNode *tree, bool noRows) {
   st.rowCount = 0;
   std::string record;
   for (;;) {
-    Status rc = noRows ? kSqlNoData : NextRecord(st, tree, sel.tables, sel.where);
+    Status rc = noRows ? Status(kSqlNoData) : NextRecord(st, tree, sel.tables, sel.where);
     if (rc == kSqlNoData) break;
     if (rc) return rc;
     record.clear();
@@ -441,9 +441,9 @@ Status RetrieveSortRecordValue(StatementRecord &st, ParseNode *tree, SDWORD node
     }
     case SQL_INTEGER:
     case SQL_DOUBLE: memcpy(&n.value.number, bytes, 8); return kOdbcOk;
-    case SQL_DATE: return n.isNull ? kOdbcOk : CharToDate(bytes, width, &n.value.date);
-    case SQL_TIME: return n.isNull ? kOdbcOk : CharToTime(bytes, width, &n.value.time);
-    case SQL_TIMESTAMP: return n.isNull ? kOdbcOk : CharToTimestamp(bytes, width, &n.value.timestamp);
+    case SQL_DATE: return n.isNull ? Status(kOdbcOk) : CharToDate(bytes, width, &n.value.date);
+    case SQL_TIME: return n.isNull ? Status(kOdbcOk) : CharToTime(bytes, width, &n.value.time);
+    case SQL_TIMESTAMP: return n.isNull ? Status(kOdbcOk) : CharToTimestamp(bytes, width, &n.value.timestamp);
     case SQL_BINARY: return kSqlInternal;
     default: return kOdbcNotSupported;
   }

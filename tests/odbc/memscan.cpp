@@ -100,7 +100,7 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
   auto &state = scans[table];
   state.restrictions.clear();
   for (int i = 0; i < count; i++) {
-    Restriction r{columns[i], operators[i], valueTypes[i]};
+    Restriction r{columns[i], operators[i], valueTypes[i], {}, 0, false};
     r.null = lengths[i] == SQL_NULL_DATA;
     if (r.null) {
     } else if (valueTypes[i] == SQL_C_DOUBLE) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "odbcmsg.h"
+#include "sqljoinplan.h"
 #include "sqlrun.h"
 
 namespace {
@@ -91,4 +92,48 @@ TEST_F(SqlExecTest, Results) {
     CloseResult(st_);
     EXPECT_EQ(LemFiles(), before);
   }
+}
+
+TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
+  static const struct {
+    const char *sql;
+    std::vector<std::string> calls;
+  } kCases[] = {
+      {"SELECT a, b FROM p ORDER BY b, a", {"sort p 2"}},
+      {"SELECT p.a FROM p, q WHERE p.b = 3 AND q.c = 'k1' AND p.a LIKE 'p%'", {"restrict p 1", "restrict q 1"}},
+  };
+  for (const auto &k : kCases) {
+    for (bool server : {true, false}) {
+      SCOPED_TRACE(std::string(k.sql) + (server ? " (taken)" : " (refused)"));
+      source_.sorts = source_.restricts = true;
+      std::vector<std::string> want = Rows(k.sql, false);
+      source_.sorts = source_.restricts = server;
+      source_.calls.clear();
+      EXPECT_EQ(Rows(k.sql, false), want);
+      std::vector<std::string> calls = k.calls;
+      // A refused sort is taken back from every table and the engine sorts.
+      if (!server && k.calls[0].rfind("sort", 0) == 0) calls.push_back("sort p 0");
+      // The inner table takes its restrictions again at every rewind.
+      source_.calls.erase(std::unique(source_.calls.begin(), source_.calls.end()), source_.calls.end());
+      EXPECT_EQ(source_.calls, calls);
+    }
+  }
+  EXPECT_EQ(Rows("SELECT a, b FROM p ORDER BY b, a", false),
+            (std::vector<std::string>{"fig|NULL", "|0", "apple|1", "NULL|3", "pear|3", "apple|7"}));
+}
+
+TEST_F(SqlExecTest, Joins) {
+  EXPECT_EQ(Rows("SELECT p.a, q.x FROM p INNER JOIN q ON p.x = q.c WHERE q.x < 20", true),
+            (std::vector<std::string>{"fig|10", "pear|10"}));
+  EXPECT_EQ(Rows("SELECT p.a FROM p CROSS JOIN q WHERE q.c = 'k9' AND p.b = 1", true),
+            (std::vector<std::string>{"apple"}));
+  ASSERT_EQ(Prepare("SELECT p.a FROM p FULL OUTER JOIN q ON p.x = q.c"), 0);
+  source_.connection()->lastError = 0;
+  EXPECT_EQ(PlanJoinQuery(source_.connection(), tree_), kIsamError);
+  EXPECT_EQ(source_.connection()->lastError, kIsamNotSupported);
+  ASSERT_EQ(Prepare("SELECT p.a FROM p LEFT OUTER JOIN q ON p.x = q.c"), 0);
+  EXPECT_EQ(PlanJoinQuery(source_.connection(), tree_), 0);
+  std::vector<std::string> rows;
+  EXPECT_EQ(Run("SELECT p.a FROM p LEFT OUTER JOIN q ON p.x = q.c", &rows), kOdbcNotSupported);
+  EXPECT_EQ(Run("SELECT p.a FROM p NATURAL JOIN q", &rows), kOdbcNotSupported);
 }
