@@ -212,3 +212,50 @@ TEST(NumericAlgebra, IntegerWithDecimalKeepsTheWholeValue) {
   c.valueType = SQL_CHAR;
   EXPECT_EQ(NumericCompare(&truth, &c, OP_EQUAL, &r), kSqlInternal);
 }
+
+TEST_F(SqlEvalTest, ParameterValues) {
+  ASSERT_EQ(Prepare("SELECT a FROM t, u WHERE cost > ? AND b = ? AND a = ?"), 0);
+  SDWORD cost = tree_[0].node.root.firstParameter;
+  ASSERT_GE(cost, 0);
+  SDWORD b = Node(cost).node.parameter.next, a = Node(b).node.parameter.next;
+  ASSERT_GE(a, 0);
+  ASSERT_EQ(Node(cost).valueType, SQL_NUMERIC);
+  static const struct {
+    const char *text;
+    unsigned short rc;
+    const char *value;  // the stored decimal, or the message argument
+  } kDecimals[] = {
+      {"12a", kSqlMalformedNumber, "12a"}, {" -12.50 ", 0, "-12.50"}, {"1.239", kOdbcTruncated, "1.23"},
+      {"123456789012", kOdbcOutOfRange, nullptr}, {"-", kSqlMalformedNumber, "-"}, {"7", 0, "7.00"},
+  };
+  for (const auto &k : kDecimals) {
+    SCOPED_TRACE(k.text);
+    st_.messageArgument[0] = '\0';
+    EXPECT_EQ(SetParameterValue(st_, tree_, cost, nullptr, SQL_C_CHAR, k.text, SQL_NTS), k.rc);
+    if (k.rc == kSqlMalformedNumber) {
+      EXPECT_STREQ(st_.messageArgument, k.value);
+    } else if (k.value) {
+      EXPECT_STREQ(Node(cost).value.text, k.value);
+    }
+  }
+  int32_t seven = 7;
+  EXPECT_EQ(SetParameterValue(st_, tree_, b, nullptr, SQL_C_SLONG, &seven, 4), 0);
+  EXPECT_EQ(Node(b).value.number, 7.0);
+  DATE_STRUCT day{2001, 1, 1};
+  EXPECT_EQ(SetParameterValue(st_, tree_, b, nullptr, SQL_C_DATE, &day, 6), kOdbcConversion);
+  // Text sent in parts is appended at the offset.
+  SDWORD offset = 0;
+  EXPECT_EQ(SetParameterValue(st_, tree_, a, &offset, SQL_C_CHAR, "Al", SQL_NTS), 0);
+  EXPECT_EQ(SetParameterValue(st_, tree_, a, &offset, SQL_C_CHAR, "pha", 3), 0);
+  EXPECT_EQ(offset, 5);
+  EXPECT_STREQ(Node(a).value.text, "Alpha");
+  // The statement then filters with them.
+  EXPECT_EQ(SetParameterValue(st_, tree_, cost, nullptr, SQL_C_CHAR, "12.49", SQL_NTS), 0);
+  OnRow(0);
+  SDWORD where = Statement().node.select.where;
+  ASSERT_EQ(EvaluateExpression(st_, tree_, where), 0);
+  EXPECT_EQ(Node(where).value.number, 1.0);
+  EXPECT_EQ(SetParameterValue(st_, tree_, a, nullptr, SQL_C_CHAR, nullptr, SQL_NULL_DATA), 0);
+  ASSERT_EQ(EvaluateExpression(st_, tree_, where), 0);
+  EXPECT_TRUE(Node(where).isNull);
+}
