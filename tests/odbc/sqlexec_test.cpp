@@ -4,6 +4,9 @@
 // their refusals, and result files that never outlive the statement.
 #include <dirent.h>
 #include <stdlib.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -40,9 +43,16 @@ class SqlExecTest : public SqlRunTest {
   }
 };
 
+// The result files in the temporary directory.
 int LemFiles() {
+#ifdef _WIN32
+  char dir[MAX_PATH + 1];
+  GetTempPathA(sizeof dir, dir);
+#else
   const char *dir = getenv("TMPDIR");
-  DIR *d = opendir(dir && *dir ? dir : "/tmp");
+  if (!dir || !*dir) dir = "/tmp";
+#endif
+  DIR *d = opendir(dir);
   int n = 0;
   if (!d) return 0;
   while (dirent *e = readdir(d)) n += strncmp(e->d_name, "LEM", 3) == 0;
@@ -136,4 +146,30 @@ TEST_F(SqlExecTest, Joins) {
   std::vector<std::string> rows;
   EXPECT_EQ(Run("SELECT p.a FROM p LEFT OUTER JOIN q ON p.x = q.c", &rows), kOdbcNotSupported);
   EXPECT_EQ(Run("SELECT p.a FROM p NATURAL JOIN q", &rows), kOdbcNotSupported);
+}
+
+TEST_F(SqlExecTest, DistinctOrderOverManyRowsAndFilesGoneAfterFailures) {
+  // 100,000 rows: the row numbers of the DISTINCT file do not wrap.
+  source_.AddTable("big", {MemColumn("n", SQL_INTEGER, 10, 0, 8), MemColumn("s", SQL_VARCHAR, 8, -1, 9)});
+  for (int i = 0; i < 100000; i++)
+    source_.AddRow("big", {std::to_string((i * 7919) % 100000), "v" + std::to_string(i % 3)});
+  int before = LemFiles();
+  std::vector<std::string> rows;
+  ASSERT_EQ(Run("SELECT DISTINCT n, s FROM big ORDER BY n DESC", &rows), 0);
+  ASSERT_EQ(rows.size(), 100000u);
+  size_t outOfOrder = 0;
+  for (size_t i = 1; i < rows.size(); i++) outOfOrder += atoi(rows[i - 1].c_str()) < atoi(rows[i].c_str());
+  EXPECT_EQ(outOfOrder, 0u);
+  EXPECT_EQ(LemFiles(), before + 1);  // the statement's own result file
+  CloseResult(st_);
+  EXPECT_EQ(LemFiles(), before);
+  // A failure while a result file is written leaves none behind.
+  static const char *kFailing[] = {"SELECT SUM(b / 0) FROM p", "SELECT a, MAX(b / 0) FROM p GROUP BY a",
+                                   "SELECT DISTINCT b / 0 FROM p", "SELECT a FROM p, q WHERE b / 0 = 1 ORDER BY a"};
+  for (const char *sql : kFailing) {
+    SCOPED_TRACE(sql);
+    unsigned short rc = Run(sql, &rows);
+    EXPECT_EQ(rc, kSqlDivisionByZero);
+    EXPECT_EQ(LemFiles(), before);
+  }
 }
