@@ -11,11 +11,11 @@
 #include "odbcconv.h"
 #include "odbcmsg.h"
 #include "sqleval.h"
-#include "sqlfixture.h"
+#include "sqlrun.h"
 
 namespace {
 
-class SqlEvalTest : public SqlTest {
+class SqlEvalTest : public SqlRunTest {
  protected:
   SqlEvalTest() {
     // a, b, status, cost, dec2, day, ts, long, x, bin
@@ -34,19 +34,7 @@ class SqlEvalTest : public SqlTest {
     }
   }
   SDWORD FirstValue() { return Node(Statement().node.select.values).node.values.value; }
-  // The value as text: "NULL", a decimal text, a double with %g, a date.
-  std::string Show(SDWORD node) {
-    ParseNode &n = Node(node);
-    if (n.isNull) return "NULL";
-    char text[64];
-    switch (n.valueType) {
-      case SQL_CHAR:
-      case SQL_NUMERIC: return n.value.text;
-      case SQL_DATE: DateToChar(&n.value.date, text); return text;
-      case SQL_TIMESTAMP: TimestampToChar(&n.value.timestamp, text); return text;
-      default: snprintf(text, sizeof text, "%g", n.value.number); return text;
-    }
-  }
+  std::string Show(SDWORD node) { return Cell(Node(node)); }
 };
 
 }  // namespace

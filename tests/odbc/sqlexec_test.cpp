@@ -23,9 +23,7 @@ namespace {
 class SqlExecTest : public SqlRunTest {
  protected:
   SqlExecTest() {
-    source_.AddTable("p", {MemColumn("a", SQL_VARCHAR, 20, -1, 8), MemColumn("b", SQL_INTEGER, 10, 0, 9),
-                           MemColumn("cost", SQL_DECIMAL, 10, 2, 10), MemColumn("x", SQL_VARCHAR, 5, -1, 11)});
-    source_.AddTable("q", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("x", SQL_INTEGER, 10, 0, 9)});
+    AddTablesPQ();
     auto v = [](const char *s) { return s ? std::optional<std::string>(s) : std::nullopt; };
     static const char *kRows[][4] = {{"pear", "3", "1.10", "k1"},  {"apple", "1", "2.25", "k2"},
                                      {"fig", nullptr, "3.00", "k1"}, {"apple", "7", nullptr, "k3"},

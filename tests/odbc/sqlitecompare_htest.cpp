@@ -58,9 +58,7 @@ std::string Keys(const std::string &row, int keys) {
 class SqliteCompareTest : public SqlRunTest {
  protected:
   SqliteCompareTest() {
-    source_.AddTable("p", {MemColumn("a", SQL_VARCHAR, 20, -1, 8), MemColumn("b", SQL_INTEGER, 10, 0, 9),
-                           MemColumn("cost", SQL_DECIMAL, 10, 2, 10), MemColumn("x", SQL_VARCHAR, 5, -1, 11)});
-    source_.AddTable("q", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("x", SQL_INTEGER, 10, 0, 9)});
+    AddTablesPQ();
     auto v = [](const char *s) { return s ? std::optional<std::string>(s) : std::nullopt; };
     EXPECT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
     Exec("PRAGMA case_sensitive_like = ON");

@@ -19,6 +19,14 @@ class SqlRunTest : public SqlTest {
  protected:
   ~SqlRunTest() override { CloseResult(st_); }
 
+  // p(a, b, cost, x) and q(c, x): texts, integers and decimals to join on
+  // x = c; each test adds its own rows.
+  void AddTablesPQ() {
+    source_.AddTable("p", {MemColumn("a", SQL_VARCHAR, 20, -1, 8), MemColumn("b", SQL_INTEGER, 10, 0, 9),
+                           MemColumn("cost", SQL_DECIMAL, 10, 2, 10), MemColumn("x", SQL_VARCHAR, 5, -1, 11)});
+    source_.AddTable("q", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("x", SQL_INTEGER, 10, 0, 9)});
+  }
+
   static std::string Cell(const ParseNode &n) {
     if (n.isNull) return "NULL";
     char text[64];
