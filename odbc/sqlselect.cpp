@@ -143,7 +143,12 @@ Status Semantic::SelectCheck(SDWORD select) {
       if (N(N(item).node.tables.table).kind == NODE_TABLE)
         if (IsamTable *handle = N(N(item).node.tables.table).node.table.handle)
           for (IsamColumn &c : handle->columns) used.push_back({&c, c.inUse});
-    if (Status rc = Check(N(w).node.comparison.condition, false)) return rc;
+    // A clause only the server can read (a selection compared with its
+    // name) keeps no fallback: the qualification alone decides.
+    if (Check(N(w).node.comparison.condition, false) != 0) {
+      N(w).node.comparison.condition = kNoNode;
+      st_.messageArgument[0] = '\0';
+    }
     for (auto &[column, inUse] : used) column->inUse = inUse;
   }
   if (Status rc = Check(sel().having, grouped)) return rc;

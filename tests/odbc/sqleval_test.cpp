@@ -105,6 +105,9 @@ TEST_F(SqlEvalTest, WhereIsThreeValued) {
       {"dec2 < cost", 0, "1"},
       {"b = 7.0", 0, "1"},
       {"u.x = 1 AND c = 'x'", 0, "1"},
+      // A selection column compares by its value, as on the server.
+      {"status = 2", 0, "1"},
+      {"status <> 1", 0, "1"},
   };
   for (const auto &k : kCases) {
     SCOPED_TRACE(k.condition);
@@ -246,4 +249,15 @@ TEST_F(SqlEvalTest, ParameterValues) {
   EXPECT_EQ(SetParameterValue(st_, tree_, a, nullptr, SQL_C_CHAR, nullptr, SQL_NULL_DATA), 0);
   ASSERT_EQ(EvaluateExpression(st_, tree_, where), 0);
   EXPECT_TRUE(Node(where).isNull);
+}
+
+TEST_F(SqlEvalTest, SelectionColumnComparedWithItsName) {
+  // One table: the clause goes to the server whole, the name as its value.
+  // Only the server reads the name, so the statement prepares without a
+  // fallback clause for the engine.
+  ASSERT_EQ(Prepare("SELECT a FROM t WHERE status = 'Closed'"), 0) << st_.messageArgument;
+  SDWORD where = Statement().node.select.where;
+  EXPECT_EQ(Node(where).node.comparison.condition, kNoNode);
+  ASSERT_EQ(Prepare("SELECT a FROM t WHERE status = 2"), 0);
+  EXPECT_GE(Node(Statement().node.select.where).node.comparison.condition, 0);
 }
