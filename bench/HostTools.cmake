@@ -12,3 +12,19 @@ target_include_directories(wire_bench_tirpc PRIVATE ${CMAKE_SOURCE_DIR}/api/incl
 target_compile_features(wire_bench_tirpc PRIVATE cxx_std_20)
 target_compile_options(wire_bench_tirpc PRIVATE -O2 -Wno-cast-function-type)
 target_link_libraries(wire_bench_tirpc PRIVATE PkgConfig::TIRPC)
+# The SQL engine against SQLite on the same rows: the engine built without
+# the sanitizers of its test build, over the memory table source.
+if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE AND TARGET zqodbc_host)
+  find_library(zq_bench_sqlite3 sqlite3 REQUIRED)
+  add_executable(odbc_engine_bench ${CMAKE_SOURCE_DIR}/bench/odbc_engine_bench.cpp
+    ${zqodbc_portable_sources} ${zqodbc_engine_sources}
+    ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp ${CMAKE_SOURCE_DIR}/tests/odbc/memscan.cpp
+    ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp)
+  target_compile_features(odbc_engine_bench PRIVATE cxx_std_20)
+  target_include_directories(odbc_engine_bench PRIVATE ${CMAKE_SOURCE_DIR}/odbc ${CMAKE_SOURCE_DIR}/tests/odbc)
+  target_compile_options(odbc_engine_bench PRIVATE -O2)
+  # The multibyte and heap libraries it shares with the tests are built
+  # with the sanitizers, so their run time is linked in.
+  target_link_options(odbc_engine_bench PRIVATE -fsanitize=address,undefined)
+  target_link_libraries(odbc_engine_bench PRIVATE zq_fuzz_mb_api zqodbc_host_api ${zq_bench_sqlite3})
+endif()

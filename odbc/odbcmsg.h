@@ -46,6 +46,11 @@ enum OdbcMessage : unsigned short {
   kSqlStarWithGroupBy = 9049,
   kSqlHavingWithoutGroup = 9051,
   kSqlTooComplex = 9056,
+  // Execution: evaluation, sorting and grouping.
+  kSqlNoData = 9037,
+  kSqlCannotSort = 9045,
+  kSqlCannotGroup = 9050,
+  kSqlDivisionByZero = 9052,
   kOdbcBadConnectString = 9038,
   kOdbcUnableToConnect = 9039,
   kOdbcLoginMessage = 9054,     // the argument is the server's answer to the login

@@ -1,10 +1,12 @@
 // Exact decimal values as digit texts: an optional "-", the integer digits
 // without leading zeros (none for zero), then "." and the fraction digits.
-// Only the normalisation to a declared precision and scale lives here yet;
-// the digit arithmetic comes with the evaluator.
+// The digit routines take unsigned texts and write into buffers their
+// callers size; nothing here allocates.
 #pragma once
 
 #include <stddef.h>
+
+struct ParseNode;
 
 // Removes the sign of a negative zero ("-.00" becomes ".00") in place,
 // looking at no more than size - 1 characters.
@@ -18,3 +20,30 @@ void BCDFixNegZero(char *text, size_t size);
 // checked to be digits.
 unsigned short BCDNormalize(const char *source, size_t sourceLength, char *destination, size_t size, int precision,
                             int scale);
+
+// Digit routines on unsigned texts. Sums and differences keep the longer
+// fraction, products the sum of the fraction lengths.
+void BCDMultiplyByTen(char *text);
+void BCDDivideByTen(char *text);
+// 1, 0 or -1 as a is above, equal to or below b.
+int BCDCompareValues(const char *a, const char *b);
+void BCDAdd(char *result, const char *a, const char *b);
+// a - b, written with a leading "-" when b is the larger.
+void BCDSubtract(char *result, const char *a, const char *b);
+// a and b are changed during the call and restored; work is scratch space
+// as long as the product.
+void BCDTimes(char *result, char *a, char *b, char *work);
+// a / b with scale fraction digits, truncated toward zero; 9052 for a zero
+// divisor (result untouched). The work buffers hold the dividend, the
+// divisor and a difference.
+unsigned short BCDDivide(char *result, int scale, const char *a, const char *b, char *work1, char *work2,
+                         char *work3);
+
+// Node-level routines on SQL_NUMERIC nodes whose value points at the text.
+// BCDCompare writes 1.0 or 0.0 into an SQL_INTEGER result node; both give
+// 9019 for wrong operand types or an operator they do not take.
+unsigned short BCDCompare(ParseNode *result, const ParseNode *left, int op, const ParseNode *right);
+// OP_NEGATE (right absent), OP_PLUS, OP_MINUS, OP_TIMES, OP_DIVIDEDBY into
+// the text result's value points at; division at the result node's scale.
+unsigned short BCDAlgebra(ParseNode *result, ParseNode *left, int op, ParseNode *right, char *work1, char *work2,
+                          char *work3);

@@ -50,6 +50,7 @@ Status Where(Parser &p, SDWORD *out) {
     }
     if (!rc) {
       p[comparison].node.comparison.serialQual = 1;
+      p[comparison].node.comparison.condition = *out;
       *out = comparison;
     }
   }

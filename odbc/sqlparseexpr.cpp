@@ -276,6 +276,7 @@ Status Comparison(Parser &p, SWORD op, SDWORD left, SDWORD right, SDWORD *out) {
   c.left = left;
   c.right = right;
   c.nextRestriction = kNoNode;
+  c.condition = kNoNode;
   return 0;
 }
 

@@ -4,6 +4,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <utility>
+#include <vector>
+
 #include "sqlsemanticstate.h"
 
 namespace sqlsemantic {
@@ -131,6 +134,23 @@ Status Semantic::SelectCheck(SDWORD select) {
   }
   if (Status rc = Check(sel().values, grouped)) return rc;
   if (Status rc = Check(sel().where, false)) return rc;
+  // The clause a serial qualification was made from stays decidable by the
+  // engine for a table that refuses the qualification; its columns are not
+  // asked of a server that takes it.
+  if (SDWORD w = sel().where; w >= 0 && N(w).kind == NODE_COMPARISON && N(w).node.comparison.condition >= 0) {
+    std::vector<std::pair<IsamColumn *, bool>> used;
+    for (SDWORD item = sel().tables; item >= 0; item = N(item).node.tables.next)
+      if (N(N(item).node.tables.table).kind == NODE_TABLE)
+        if (IsamTable *handle = N(N(item).node.tables.table).node.table.handle)
+          for (IsamColumn &c : handle->columns) used.push_back({&c, c.inUse});
+    // A clause only the server can read (a selection compared with its
+    // name) keeps no fallback: the qualification alone decides.
+    if (Check(N(w).node.comparison.condition, false) != 0) {
+      N(w).node.comparison.condition = kNoNode;
+      st_.messageArgument[0] = '\0';
+    }
+    for (auto &[column, inUse] : used) column->inUse = inUse;
+  }
   if (Status rc = Check(sel().having, grouped)) return rc;
   bool plain = !sel().implicitGroup && sel().groupBy < 0;
   if (sel().sortColumns >= 0) {

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -533,7 +534,19 @@ using sqlsemantic::Semantic;
 
 unsigned short SemanticCheck(StatementRecord &statement, ParseNode **tree, SDWORD node, bool grouped,
                              bool caseSensitive) {
-  return Semantic(statement, tree, caseSensitive).Check(node, grouped);
+  if (unsigned short rc = Semantic(statement, tree, caseSensitive).Check(node, grouped)) return rc;
+  // Each parameter gets the buffer its values are loaded into: room for
+  // the longest text (1,024 bytes and the terminator), the widest decimal
+  // or 255 bytes after a count.
+  if (node != 0) return 0;
+  for (SDWORD p = (*tree)[0].node.root.firstParameter; p >= 0; p = (*tree)[p].node.parameter.next) {
+    if ((*tree)[p].node.parameter.buffer >= 0) continue;
+    SDWORD size = std::max<SDWORD>({1025, 4 + 255, (*tree)[p].precision + 3});
+    SDWORD offset = AllocateSpace(tree, size);
+    if (offset < 0) return kOdbcMemory;
+    (*tree)[p].node.parameter.buffer = offset;
+  }
+  return 0;
 }
 
 void FreeTreeSemantic(ParseNode *tree, SDWORD) {

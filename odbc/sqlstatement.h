@@ -7,6 +7,7 @@
 #include <stddef.h>
 
 #include "odbcsql.h"
+#include "sqlfile.h"
 
 struct IsamConnection;
 
@@ -19,6 +20,13 @@ struct StatementRecord {
   SDWORD simpleQuery = 1;
   char messageArgument[kMessageArgumentSize + 1] = {};
   char isamMessage[kIsamMessageSize + 1] = {};
+  // Execution: rows counted, the position in the result file (-1 before
+  // the first record, -2 past the last) and the file itself, which is the
+  // DISTINCT file when distinctFile is set.
+  int32_t rowCount = -1, rowPosition = -1;
+  SqlFile tempFile;
+  char tempName[kTempNameSize] = {};
+  bool distinctFile = false;
 };
 
 // Puts text (cut to the field's capacity) into the message argument.

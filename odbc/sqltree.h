@@ -80,7 +80,9 @@ struct ParseNode {
       SWORD typeRow;
     } createCols;
     struct { SWORD op; SDWORD left, right; } boolean;
-    struct { SWORD op; SDWORD left, right; SWORD serialQual; SDWORD nextRestriction; } comparison;
+    // condition: of a serial qualification made from the WHERE clause, the
+    // clause itself, which the engine decides when the table refuses it.
+    struct { SWORD op; SDWORD left, right; SWORD serialQual; SDWORD nextRestriction, condition; } comparison;
     struct {
       SWORD op;
       SDWORD left, right, result, work[3], distinctPosition, distinctLength;

@@ -16,3 +16,7 @@ for exe in "$root"/build/win/bin/*_bench.exe; do
 done
 echo "== wire_bench"
 "$root/bench/wire_bench.sh"
+# The SQL engine against SQLite on the same rows (native).
+cmake --build "$root/build/host" -j "${ZQ_JOBS:-$(nproc)}" --target odbc_engine_bench
+echo "== odbc_engine_bench"
+"$root/build/host/bin/odbc_engine_bench"

@@ -23,9 +23,19 @@ if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
   target_link_libraries(zqodbc_host PUBLIC zq_fuzz_mb_api zqodbc_host_api)
   file(GLOB zqodbc_host_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/odbc/*_test.cpp)
   add_executable(zqodbc_host_test ${zqodbc_host_tests} ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp
+    ${CMAKE_SOURCE_DIR}/tests/odbc/memscan.cpp
     ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp)
   target_compile_options(zqodbc_host_test PRIVATE ${zqodbc_host_flags})
   target_link_options(zqodbc_host_test PRIVATE ${zqodbc_host_flags})
   target_link_libraries(zqodbc_host_test PRIVATE zqodbc_host GTest::gtest_main)
   add_test(NAME zqodbc_host_test COMMAND zqodbc_host_test)
+  # The engine's results against SQLite's on the same rows.
+  find_library(zq_sqlite3 sqlite3 REQUIRED)
+  add_executable(zqodbc_sqlite_test ${CMAKE_SOURCE_DIR}/tests/odbc/sqlitecompare_htest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp ${CMAKE_SOURCE_DIR}/tests/odbc/memscan.cpp
+    ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp)
+  target_compile_options(zqodbc_sqlite_test PRIVATE ${zqodbc_host_flags})
+  target_link_options(zqodbc_sqlite_test PRIVATE ${zqodbc_host_flags})
+  target_link_libraries(zqodbc_sqlite_test PRIVATE zqodbc_host GTest::gtest_main ${zq_sqlite3})
+  add_test(NAME zqodbc_sqlite_test COMMAND zqodbc_sqlite_test)
 endif()

@@ -22,11 +22,15 @@ IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD sc
   c.precision = precision;
   c.scale = scale;
   c.fieldId = fieldId;
+  // The server searches every kind but byte lists.
+  c.searchable = sqlType == SQL_BINARY ? 0 : 1;
   return c;
 }
 
 MemoryTableSource::MemoryTableSource() { current = this; }
 MemoryTableSource::~MemoryTableSource() { current = nullptr; }
+
+void MemoryTableSource::AddRow(const std::string &table, Row row) { rows_[table].push_back(std::move(row)); }
 
 void MemoryTableSource::AddTable(const std::string &name, std::vector<IsamColumn> columns) {
   IsamColumn serial = MemColumn(kSerialQualColumn, SQL_VARCHAR, 32000, 0, 0);
@@ -84,8 +88,11 @@ unsigned short ISAMOpenTable(IsamConnection *connection, const char *name, short
   return 0;
 }
 
+void MemForgetScan(const IsamTable *table);
+
 unsigned short ISAMCloseTable(IsamTable *table) {
   if (table) MemoryTableSource::current->openTables_--;
+  MemForgetScan(table);
   delete table;
   return 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class MemoryTableSource {
   MemoryTableSource &operator=(const MemoryTableSource &) = delete;
 
   void AddTable(const std::string &name, std::vector<IsamColumn> columns);
+  // A row of text values in the order the columns were given (the serial
+  // column takes none); nullopt is NULL.
+  using Row = std::vector<std::optional<std::string>>;
+  void AddRow(const std::string &table, Row row);
   IsamConnection *connection() { return &connection_; }
   int openTables() const { return openTables_; }
 
@@ -29,12 +34,19 @@ class MemoryTableSource {
   std::string user;
   // The error of an open of this name.
   std::map<std::string, unsigned short> openFailures;
+  // How the source answers restrictions and sorts: applied as a server
+  // would, or refused with 10003 so the engine does the work.
+  bool restricts = true, sorts = true;
+  // What reached the source: "restrict t 2", "sort t 1", "sort t 0".
+  std::vector<std::string> calls;
 
  private:
   friend unsigned short ISAMOpenTable(IsamConnection *, const char *, short, IsamTable **);
   friend unsigned short ISAMCloseTable(IsamTable *);
   friend unsigned short ISAMGetNextTableName(IsamTableList *, char *);
+  friend struct MemScan;
   std::map<std::string, std::vector<IsamColumn>> tables_;
+  std::map<std::string, std::vector<Row>> rows_;
   IsamConnection connection_;
   int openTables_ = 0;
 };

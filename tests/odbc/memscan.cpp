@@ -1,0 +1,220 @@
+// The memory table source's rows: scans in row order or in the order a
+// sort asked for, restrictions applied as a server applies them (a NULL
+// value matches nothing), bookmarks, and column values in the buffer type
+// the engine asks for.
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "isamdata.h"
+#include "isamfetch.h"
+#include "memtable.h"
+#include "odbcconv.h"
+#include "odbcmsg.h"
+
+namespace {
+
+struct Restriction {
+  int column, op;
+  SWORD type;
+  std::string text;
+  double number = 0;
+  bool null = false;
+};
+
+// The scan state of each open table: the order of its rows and its
+// restrictions.
+struct ScanState {
+  std::vector<size_t> order;
+  std::vector<Restriction> restrictions;
+  std::vector<std::pair<int, bool>> sort;
+  size_t at = 0;
+};
+
+std::map<const IsamTable *, ScanState> scans;
+
+}  // namespace
+
+struct MemScan {
+  static const std::vector<MemoryTableSource::Row> &Rows(const IsamTable *table) {
+    static const std::vector<MemoryTableSource::Row> none;
+    auto &rows = MemoryTableSource::current->rows_;
+    auto found = rows.find(table->formName);
+    return found == rows.end() ? none : found->second;
+  }
+};
+
+namespace {
+
+const std::optional<std::string> &Value(const IsamTable *table, size_t row, int column) {
+  static const std::optional<std::string> null;
+  const auto &r = MemScan::Rows(table)[row];
+  return size_t(column) < r.size() ? r[size_t(column)] : null;
+}
+
+bool IsNumeric(SWORD sqlType) {
+  return sqlType == SQL_INTEGER || sqlType == SQL_DOUBLE || sqlType == SQL_DECIMAL || sqlType == SQL_NUMERIC ||
+         sqlType == SQL_SMALLINT || sqlType == SQL_REAL || sqlType == SQL_FLOAT;
+}
+
+int CompareCell(const IsamTable *table, int column, const std::string &a, const std::string &b) {
+  if (IsNumeric(table->columns[size_t(column)].sqlType)) {
+    double x = strtod(a.c_str(), nullptr), y = strtod(b.c_str(), nullptr);
+    return x < y ? -1 : x > y;
+  }
+  int c = a.compare(b);  // dates and times in their text forms order too
+  return c < 0 ? -1 : c > 0;
+}
+
+bool Passes(const IsamTable *table, size_t row, const Restriction &r) {
+  const auto &v = Value(table, row, r.column);
+  if (!v || r.null) return false;
+  int c;
+  if (r.type == SQL_C_DOUBLE) {
+    double x = strtod(v->c_str(), nullptr);
+    c = x < r.number ? -1 : x > r.number;
+  } else {
+    c = CompareCell(table, r.column, *v, r.text);
+  }
+  switch (r.op) {
+    case kOpEqual: return c == 0;
+    case kOpNotEqual: return c != 0;
+    case kOpLessEqual: return c <= 0;
+    case kOpLess: return c < 0;
+    case kOpGreaterEqual: return c >= 0;
+    default: return c > 0;
+  }
+}
+
+}  // namespace
+
+unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, const int *operators,
+                            const SWORD *valueTypes, const void *const *values, const SDWORD *lengths) {
+  MemoryTableSource &source = *MemoryTableSource::current;
+  source.calls.push_back("restrict " + table->formName + " " + std::to_string(count));
+  if (!source.restricts) return kIsamNotSupported;
+  auto &state = scans[table];
+  state.restrictions.clear();
+  for (int i = 0; i < count; i++) {
+    Restriction r{columns[i], operators[i], valueTypes[i], {}, 0, false};
+    r.null = lengths[i] == SQL_NULL_DATA;
+    if (r.null) {
+    } else if (valueTypes[i] == SQL_C_DOUBLE) {
+      memcpy(&r.number, values[i], 8);
+    } else if (valueTypes[i] == SQL_C_CHAR) {
+      r.text.assign(static_cast<const char *>(values[i]), size_t(lengths[i]));
+    } else if (valueTypes[i] == SQL_C_DATE) {
+      char text[16];
+      DateToChar(static_cast<const DATE_STRUCT *>(values[i]), text);
+      r.text = text;
+    } else if (valueTypes[i] == SQL_C_TIMESTAMP) {
+      char text[32];
+      TimestampToChar(static_cast<const TIMESTAMP_STRUCT *>(values[i]), text);
+      r.text = text;
+    } else {
+      return kIsamNotSupported;
+    }
+    if (r.column < 0 || size_t(r.column) >= table->columns.size() || table->columns[size_t(r.column)].serial)
+      return kIsamNotSupported;
+    state.restrictions.push_back(r);
+  }
+  return 0;
+}
+
+unsigned short ISAMSort(IsamTable *table, int count, const int *columns, const bool *descending) {
+  MemoryTableSource &source = *MemoryTableSource::current;
+  source.calls.push_back("sort " + table->formName + " " + std::to_string(count));
+  auto &state = scans[table];
+  state.sort.clear();
+  if (count && !source.sorts) return kIsamNotSupported;
+  for (int i = 0; i < count; i++) state.sort.push_back({columns[i], descending[i]});
+  return 0;
+}
+
+unsigned short ISAMRewind(IsamTable *table) {
+  auto &state = scans[table];
+  const auto &rows = MemScan::Rows(table);
+  state.order.clear();
+  for (size_t i = 0; i < rows.size(); i++) {
+    bool pass = true;
+    for (const auto &r : state.restrictions) pass = pass && Passes(table, i, r);
+    if (pass) state.order.push_back(i);
+  }
+  // NULLs first, as the engine orders them.
+  std::stable_sort(state.order.begin(), state.order.end(), [&](size_t a, size_t b) {
+    for (const auto &[column, descending] : state.sort) {
+      const auto &x = Value(table, a, column), &y = Value(table, b, column);
+      int c = !x || !y ? int(bool(x)) - int(bool(y)) : CompareCell(table, column, *x, *y);
+      if (descending) c = -c;
+      if (c) return c < 0;
+    }
+    return false;
+  });
+  state.at = 0;
+  table->currentRow = -1;
+  return 0;
+}
+
+unsigned short ISAMNextRecord(IsamTable *table) {
+  auto &state = scans[table];
+  if (state.at >= state.order.size()) {
+    table->connection->lastError = kIsamNoData;
+    return kIsamNoData;
+  }
+  table->currentRow = int32_t(state.order[state.at++]);
+  return 0;
+}
+
+unsigned short ISAMGetBookmark(const IsamTable *table, int32_t *bookmark) {
+  *bookmark = table->currentRow;
+  return 0;
+}
+
+unsigned short ISAMPosition(IsamTable *table, int32_t bookmark) {
+  if (bookmark < 0 || size_t(bookmark) >= MemScan::Rows(table).size()) return kIsamError;
+  table->currentRow = bookmark;
+  return 0;
+}
+
+unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferType, void *buffer, SDWORD capacity,
+                           SDWORD *length, SWORD *selectionFlag, SDWORD *selectionValue) {
+  *selectionFlag = 0;
+  *selectionValue = -1;
+  if (table->currentRow < 0) return kIsamError;
+  const auto &v = Value(table, size_t(table->currentRow), column);
+  if (!v) {
+    *length = SQL_NULL_DATA;
+    return 0;
+  }
+  const std::string &text = *v;
+  *length = SDWORD(text.size());
+  switch (bufferType) {
+    case SQL_C_CHAR: {
+      size_t n = std::min(text.size(), size_t(capacity - 1));
+      memcpy(buffer, text.data(), n);
+      static_cast<char *>(buffer)[n] = '\0';
+      return n < text.size() ? kIsamTruncated : 0;
+    }
+    case SQL_C_DOUBLE: {
+      double d = strtod(text.c_str(), nullptr);
+      memcpy(buffer, &d, 8);
+      return 0;
+    }
+    case SQL_C_DATE: return CharToDate(text.c_str(), SDWORD(text.size()), static_cast<DATE_STRUCT *>(buffer)) ? kIsamError : 0;
+    case SQL_C_TIME: return CharToTime(text.c_str(), SDWORD(text.size()), static_cast<TIME_STRUCT *>(buffer)) ? kIsamError : 0;
+    case SQL_C_TIMESTAMP:
+      return CharToTimestamp(text.c_str(), SDWORD(text.size()), static_cast<TIMESTAMP_STRUCT *>(buffer)) ? kIsamError : 0;
+    default: {
+      size_t n = std::min(text.size(), size_t(capacity));
+      memcpy(buffer, text.data(), n);
+      return 0;
+    }
+  }
+}
+
+// Forget a closed table's scan.
+void MemForgetScan(const IsamTable *table) { scans.erase(table); }

@@ -1,0 +1,178 @@
+// The external sort on test-made record files: key types, duplicate
+// removal, files many times the memory budget, and bad input.
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "odbcmsg.h"
+#include "sqlfile.h"
+#include "sqlsort.h"
+
+namespace {
+
+struct TempFile {
+  char name[kTempNameSize] = {};
+  TempFile() { EXPECT_TRUE(MakeTempFile(name)); }
+  ~TempFile() { RemoveTempFile(name); }
+  void Put(const std::string &bytes) {
+    FILE *f = fopen(name, "wb");
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+  }
+  std::string Get() const {
+    std::string s;
+    FILE *f = fopen(name, "rb");
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    fclose(f);
+    return s;
+  }
+};
+
+std::string Double(double d) {
+  std::string s(8, '\0');
+  memcpy(&s[0], &d, 8);
+  return s;
+}
+
+struct BudgetGuard {
+  size_t saved = SortBudget();
+  ~BudgetGuard() { SetSortBudget(saved); }
+};
+
+}  // namespace
+
+TEST(ExternalSort, KeyTypes) {
+  static const struct {
+    const char *what, *instructions;
+    std::vector<std::string> records, sorted;
+  } kCases[] = {
+      {"E doubles", "S(1,8,E,A)F(FIX,8)", {Double(2.0), Double(-1.5), Double(0)}, {Double(-1.5), Double(0), Double(2.0)}},
+      {"N decimal texts",
+       "S(1,3,N,A)F(FIX,3)",
+       {"12 ", "5  ", "   ", "-5 ", ".5 ", "-12"},
+       {"-12", "-5 ", "   ", ".5 ", "5  ", "12 "}},
+      {"C descending on three bytes", "S(1,3,C,D)F(FIX,4)", {"abc1", "abd2", "aaa3"}, {"abd2", "abc1", "aaa3"}},
+      {"W taken as C, second key", "S(1,1,W,A,2,1,C,D)F(FIX,2)", {"b1", "a1", "a2"}, {"a2", "a1", "b1"}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.what);
+    TempFile in, out;
+    std::string all;
+    for (const auto &r : k.records) all += r;
+    in.Put(all);
+    int32_t count = -1;
+    unsigned short status = 1;
+    s_1mains(in.name, out.name, k.instructions, &count, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count, int32_t(k.records.size()));
+    std::string want;
+    for (const auto &r : k.sorted) want += r;
+    EXPECT_EQ(out.Get(), want);
+  }
+}
+
+TEST(ExternalSort, DuplicatesKeepTheLastOfEquals) {
+  TempFile in, out;
+  // Equal in bytes 6-10 three times and twice; the sort puts the first
+  // five bytes in order within them, and the last one stays.
+  in.Put("a0001KEY_Bb0002KEY_Ac0003KEY_Bd0004KEY_Ce0005KEY_A");
+  out.Put("stale content that is longer than the result");
+  int32_t count = 0;
+  unsigned short status = 1;
+  s_1mains(in.name, out.name, "S(6,5,C,A,1,5,C,A)DUPO(B10,6,5)F(FIX,10)", &count, &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(out.Get(), "e0005KEY_Ac0003KEY_Bd0004KEY_C");
+}
+
+TEST(ExternalSort, ManyTimesTheBudget) {
+  BudgetGuard guard;
+  SetSortBudget(64 * 1024);  // the smallest budget: 55 runs
+  const int kRecords = 300000;
+  std::string all;
+  all.reserve(size_t(kRecords) * 12);
+  uint32_t x = 12345;
+  for (int i = 0; i < kRecords; i++) {
+    x = x * 1103515245u + 12345u;
+    all += Double(double(x >> 8) - 8e6);
+    all.append(reinterpret_cast<const char *>(&i), 4);
+  }
+  TempFile file;
+  file.Put(all);
+  int32_t count = 0;
+  unsigned short status = 1;
+  s_1mains(file.name, file.name, "S(1,8,E,A)F(FIX,12)", &count, &status);  // in place
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(count, kRecords);
+  std::string sorted = file.Get();
+  ASSERT_EQ(sorted.size(), all.size());
+  std::vector<char> seen(kRecords, 0);
+  double previous = -1e300;
+  size_t outOfOrder = 0;
+  for (int i = 0; i < kRecords; i++) {
+    double d;
+    int32_t index;
+    memcpy(&d, &sorted[size_t(i) * 12], 8);
+    memcpy(&index, &sorted[size_t(i) * 12 + 8], 4);
+    if (d < previous) outOfOrder++;
+    previous = d;
+    ASSERT_TRUE(index >= 0 && index < kRecords);
+    seen[size_t(index)]++;
+  }
+  EXPECT_EQ(outOfOrder, 0u);
+  for (int i = 0; i < kRecords; i++) ASSERT_EQ(seen[size_t(i)], 1) << i;
+}
+
+TEST(ExternalSort, EmptyAndBadInput) {
+  {
+    TempFile in, out;
+    out.Put("old");
+    int32_t count = 9;
+    unsigned short status = 1;
+    s_1mains(in.name, out.name, "S(1,2,C,A)DUPO(B2,1,2)F(FIX,2)", &count, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(out.Get(), "");
+  }
+  {
+    TempFile in, out;
+    in.Put("abcde");
+    out.Put("keep");
+    int32_t count;
+    unsigned short status = 0;
+    s_1mains(in.name, out.name, "S(1,2,C,A)F(FIX,2)", &count, &status);
+    EXPECT_EQ(status, kSqlCannotSort);
+    EXPECT_EQ(in.Get(), "abcde");
+    EXPECT_EQ(out.Get(), "keep");
+  }
+  std::string keys = "S(";
+  for (int i = 0; i < 21; i++) keys += std::string(i ? "," : "") + "1,1,C,A";
+  keys += ")F(FIX,1)";
+  SortDescription d;
+  EXPECT_EQ(SortInstructions(keys.c_str(), &d), kSqlCannotSort);
+  int32_t count;
+  unsigned short status = 0;
+  s_1mains("/nonexistent/LEM", "/nonexistent/LEM2", "S(1,1,C,A)F(FIX,1)", &count, &status);
+  EXPECT_EQ(status, kSqlCannotSort);
+}
+
+TEST(ExternalSort, Instructions) {
+  SortDescription d;
+  ASSERT_EQ(SortInstructions("S(1,10,C,A,12,8,E,D)DUPO(B31,11,21)F(FIX,24)", &d), 0);
+  EXPECT_EQ(d.keyCount, 2);
+  EXPECT_EQ(d.keys[0].start, 0);
+  EXPECT_EQ(d.keys[0].length, 10);
+  EXPECT_EQ(d.keys[0].descending, 0);
+  EXPECT_EQ(d.keys[1].start, 11);
+  EXPECT_EQ(d.keys[1].type, 'E');
+  EXPECT_EQ(d.keys[1].descending, 1);
+  EXPECT_EQ(d.dupStart, 10);
+  EXPECT_EQ(d.dupLength, 21);
+  EXPECT_EQ(d.recordLength, 24);
+}
