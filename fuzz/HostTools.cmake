@@ -216,6 +216,9 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/zqsfc/zfclimit.cpp TARGET_DIRECT
 target_compile_options(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfcdef PUBLIC zq_fuzz_sfc)
 zq_add_fuzzer(sfc_readers zq_fuzz_sfcdef)
+# The display texts kept with a form's views, over the same.
+target_sources(zq_fuzz_sfcdef PRIVATE ${CMAKE_SOURCE_DIR}/zqsfc/zfcvuitext.cpp)
+zq_add_fuzzer(sfc_views zq_fuzz_sfcdef)
 
 # The ODBC driver's SQL engine and connection strings, over the tests'
 # tables in memory and their stand-ins for the API's dates.
