@@ -260,3 +260,18 @@ target_compile_definitions(zq_fuzz_api_texts PRIVATE FALSE=0 TRUE=1 _stat64=stat
 target_compile_options(zq_fuzz_api_texts PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_api_texts PUBLIC zq_fuzz_mb_api)
 zq_add_fuzzer(api_texts zq_fuzz_api_texts)
+
+# The XML library's readers of call members and definition parts, with the
+# API's status lists and Free, over trees the harness spells: the
+# documents' parser is the system's DOM, on Windows only.
+add_library(zq_fuzz_xml STATIC ${CMAKE_SOURCE_DIR}/xmlutil/xmlvalues.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlqual.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlobjects.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlwriter.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlnode.cpp
+  ${CMAKE_SOURCE_DIR}/api/records/zqstatus.cpp ${zq_fuzz_free_sources}
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+target_compile_features(zq_fuzz_xml PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_xml PUBLIC ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/xmlutil
+  ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_options(zq_fuzz_xml PUBLIC "-D__declspec(x)=" PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_xml PUBLIC zq_fuzz_codec)
+zq_add_fuzzer(xml_readers zq_fuzz_xml)
