@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "gnassert.h"
 #include "sfcharness.h"
 #include "zfcvuitext.h"
 
@@ -42,14 +41,10 @@ void KeyedList(const char *text) {
   Check(once == back.ToText(), "a keyed list writes the same twice");
 }
 
-// Reports of bad input go on, as the reporter does in the client.
-unsigned char TakeReport(void *) { return 0; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static const bool reporting = CGNAssert::Instance()->Init(TakeReport, nullptr);
-  (void)reporting;
+  sfcfuzz::GoOnAfterReports();
   uint8_t reader = 0;
   char *text = sfcfuzz::TakeInput(data, size, reader);
   if (!text) return 0;

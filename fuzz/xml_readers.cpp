@@ -84,63 +84,31 @@ class Spelling {
   const uint8_t *at_, *end_;
 };
 
+// Reads one member into an empty record and releases it with its Free.
+template <typename T>
+void ReadThenFree(bool (*read)(const XmlNode *, T *, ZQStatusList *), void (*release)(T *, ZQBoolean),
+                  const XmlNode &node, ZQStatusList *status) {
+  T record{};
+  read(&node, &record, status);
+  release(&record, 0);
+}
+
+bool ReadOneValue(const XmlNode *node, ZQValueStruct *value, ZQStatusList *status) {
+  return ReadValue(*node, value, status);
+}
+
 void Read(uint8_t reader, const XmlNode &node) {
   ZQStatusList status{};
   switch (reader % 12) {
-    case 0: {
-      ZQValueStruct value{};
-      ReadValue(node, &value, &status);
-      FreeZQValueStruct(&value, 0);
-      break;
-    }
-    case 1: {
-      ZQFieldValueList values{};
-      ReadFieldValues(&node, &values, &status);
-      FreeZQFieldValueList(&values, 0);
-      break;
-    }
-    case 2: {
-      ZQEntryIdList id{};
-      ReadEntryId(&node, &id, &status);
-      FreeZQEntryIdList(&id, 0);
-      break;
-    }
-    case 3: {
-      ZQInternalIdList ids{};
-      ReadIds(&node, &ids, &status);
-      FreeZQInternalIdList(&ids, 0);
-      break;
-    }
-    case 4: {
-      ZQStatusList list{};
-      ReadStatus(&node, &list, &status);
-      FreeZQStatusList(&list, 0);
-      break;
-    }
-    case 5: {
-      ZQQualifierStruct qualifier{};
-      ReadQualifier(&node, &qualifier, &status);
-      FreeZQQualifierStruct(&qualifier, 0);
-      break;
-    }
-    case 6: {
-      ZQEntryListFieldList fields{};
-      ReadListFields(&node, &fields, &status);
-      FreeZQEntryListFieldList(&fields, 0);
-      break;
-    }
-    case 7: {
-      ZQSortList sortList{};
-      ReadSortList(&node, &sortList, &status);
-      FreeZQSortList(&sortList, 0);
-      break;
-    }
-    case 8: {
-      ZQPropList props{};
-      ReadProps(&node, &props, &status);
-      FreeZQPropList(&props, 0);
-      break;
-    }
+    case 0: ReadThenFree(ReadOneValue, FreeZQValueStruct, node, &status); break;
+    case 1: ReadThenFree(ReadFieldValues, FreeZQFieldValueList, node, &status); break;
+    case 2: ReadThenFree(ReadEntryId, FreeZQEntryIdList, node, &status); break;
+    case 3: ReadThenFree(ReadIds, FreeZQInternalIdList, node, &status); break;
+    case 4: ReadThenFree(ReadStatus, FreeZQStatusList, node, &status); break;
+    case 5: ReadThenFree(ReadQualifier, FreeZQQualifierStruct, node, &status); break;
+    case 6: ReadThenFree(ReadListFields, FreeZQEntryListFieldList, node, &status); break;
+    case 7: ReadThenFree(ReadSortList, FreeZQSortList, node, &status); break;
+    case 8: ReadThenFree(ReadProps, FreeZQPropList, node, &status); break;
     case 9: {
       ZQVuiInfoStruct vui{};
       ReadVui(node, &vui, &status);
