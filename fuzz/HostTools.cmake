@@ -275,3 +275,11 @@ target_include_directories(zq_fuzz_xml PUBLIC ${zq_fuzz_dir}/shim/win ${CMAKE_SO
 target_compile_options(zq_fuzz_xml PUBLIC "-D__declspec(x)=" PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_xml PUBLIC zq_fuzz_codec)
 zq_add_fuzzer(xml_readers zq_fuzz_xml)
+
+# The rewriting of a definition export file's server references.
+add_library(zq_fuzz_defrw STATIC ${CMAKE_SOURCE_DIR}/apiutil/utldefrw.cpp)
+target_include_directories(zq_fuzz_defrw PUBLIC ${CMAKE_SOURCE_DIR}/apiutil
+  PRIVATE ${zq_fuzz_dir}/shim ${zq_fuzz_dir}/shim/win)
+target_compile_options(zq_fuzz_defrw PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_defrw PUBLIC zq_fuzz_mb_api)
+zq_add_fuzzer(def_rewrite zq_fuzz_defrw)

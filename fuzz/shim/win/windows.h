@@ -54,6 +54,10 @@ inline LCID GetUserDefaultLCID() { return 0x0409; }
 inline LANGID GetUserDefaultLangID() { return 0x0409; }
 inline LONG RegOpenKeyExA(HKEY, const char *, DWORD, REGSAM, HKEY *) { return ERROR_FILE_NOT_FOUND; }
 inline LONG RegCloseKey(HKEY) { return ERROR_SUCCESS; }
+// No temporary files by name: the native harnesses open theirs unnamed.
+#define MAX_PATH 260
+inline UINT GetTempFileNameA(const char *, const char *, UINT, char *) { return 0; }
+inline BOOL DeleteFileA(const char *) { return FALSE; }
 inline void *LocalFree(void *block) {
   std::free(block);
   return nullptr;
