@@ -50,6 +50,7 @@ case "$name" in
   date_text) target=(api/support/zqdtparse.cpp api/support/zqdtlocl.cpp) ;;
   api_texts) target=(api/support/zqmenutree.cpp api/calls/zqreportfiles.cpp) ;;
   xml_readers) target=(xmlutil) ;;
+  def_rewrite) target=(apiutil/utldefrw.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac
