@@ -1,7 +1,8 @@
 // The rewriting of a definition export file's references to a named server
 // into references to the current one: the input holds the server's name up
-// to its first NUL, then the file. A file the rewriting changed must come
-// out unchanged from a second rewriting against the same server.
+// to its first NUL, then the file, which is read back after the rewriting.
+// (A second rewriting may change more: a value can hold a later reference,
+// as a direct SQL text can, that the first one leaves.)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,13 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FILE *definition = std::tmpfile(), *work = std::tmpfile();
   if (!definition || !work) abort();
   std::fwrite(text.data(), 1, text.size(), definition);
-  if (UtlRewriteDefinitionServer(definition, work, "", server.c_str())) {
-    const std::string once = Contents(definition);
-    if (once != text) {
-      UtlRewriteDefinitionServer(definition, work, "", server.c_str());
-      if (Contents(definition) != once) abort();
-    }
-  }
+  if (UtlRewriteDefinitionServer(definition, work, "", server.c_str())) Contents(definition);
   std::fclose(definition);
   std::fclose(work);
   return 0;
