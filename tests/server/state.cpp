@@ -40,6 +40,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 59: case 61: emptyWords = 2; break;
     case 117: emptyWords = 3; break;
     case 3: case 37: b.resize(16, 0); break;
+    // The container summaries.
+    case 78: emptyWords = 1; break;
     default: break;
   }
   for (int i = 0; i < emptyWords; i++) Append(&b, Word(0));

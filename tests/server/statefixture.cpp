@@ -160,7 +160,9 @@
 //                 the form list request without its property list
 //   values        a field value of a data type the version lacks (12-14
 //                 below 9; 37, 42, 43 at 7): garbage arguments
-//   menus         16-20, 55 (a query on the form's entries), 87, in the
+//   menus         16-20, 55 (a query on the form's entries; the log's
+//                 "55 query <form> <server>" names the server the query
+//                 names), 87, in the
 //                 protocol-10 forms at every version but the delete and
 //                 list requests, which have no option, name lists nor
 //                 properties below 10; 108 (a server-side menu: the kept
@@ -179,7 +181,8 @@
 //   containers    74-78, 85 at 8 to 11: kept as created and changed, parts
 //                 by the same masks, owner objects always in a get,
 //                 references of the asked types (the log's "74 reftypes
-//                 <name> <type>..." line lists them); none in the fixture
+//                 <name> <type>..." line lists them, "74 wanted <name>
+//                 <mask>" the parts asked); none in the fixture
 //   XML entries   119-122 (9 to 11) and bulk types 5-7: nothing is kept;
 //                 create, set and get answer with a document declared
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp
