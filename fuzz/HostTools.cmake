@@ -174,8 +174,6 @@ target_compile_definitions(zq_fuzz_sfc PRIVATE ${zq_fuzz_crt_names})
 target_compile_options(zq_fuzz_sfc PUBLIC "-D__declspec(x)=" -Wno-format PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common)
 zq_add_fuzzer(sfc_text zq_fuzz_sfc)
-# The decoders of definition values into API structures, over the same.
-zq_add_fuzzer(sfc_decode zq_fuzz_sfc)
 # The readers of typed values (currency values included), entry-list
 # columns, qualifications, named searches and currency lists (with the
 # limits that hold them), and dates and times as typed, with the decimal,
@@ -216,6 +214,10 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/zqsfc/zfclimit.cpp TARGET_DIRECT
 target_compile_options(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfcdef PUBLIC zq_fuzz_sfc)
 zq_add_fuzzer(sfc_readers zq_fuzz_sfcdef)
+# The decoders of definition values and character-menu chunks into API
+# structures, over the same.
+target_sources(zq_fuzz_sfcdef PRIVATE ${CMAKE_SOURCE_DIR}/zqsfc/zfcmenudecode.cpp)
+zq_add_fuzzer(sfc_decode zq_fuzz_sfcdef)
 # The display texts kept with a form's views, over the same.
 target_sources(zq_fuzz_sfcdef PRIVATE ${CMAKE_SOURCE_DIR}/zqsfc/zfcvuitext.cpp)
 zq_add_fuzzer(sfc_views zq_fuzz_sfcdef)
