@@ -91,16 +91,21 @@ BOOL CCreateFolderDialog::OnFileNameOK() {
       folder = text;
     }
   }
-  if (folder.Find('\\') < 0) {
-    AfxMessageBox(ZFormatString1(IDS_ZWUTL_RELATIVEFOLDER, folder), MB_OK | MB_ICONSTOP, 0);
-    return TRUE;
-  }
-  if (!ZValidatePathWithCreate(folder, this)) {
-    AfxMessageBox(ZFormatString1(IDS_ZWUTL_INVALIDPATH, folder), MB_OK | MB_ICONSTOP, 0);
-    return TRUE;
-  }
+  if (!AcceptFolder(folder, this)) return TRUE;
   m_strFolder = folder;
   lstrcpynA(m_ofn.lpstrFile, folder, int(m_ofn.nMaxFile));
   if (m_ofn.lpstrFileTitle) m_ofn.lpstrFileTitle[0] = 0;
   return FALSE;
+}
+
+BOOL CCreateFolderDialog::AcceptFolder(const CString& folder, CWnd* parent) {
+  if (folder.Find('\\') < 0) {
+    AfxMessageBox(ZFormatString1(IDS_ZWUTL_RELATIVEFOLDER, folder), MB_OK | MB_ICONSTOP, 0);
+    return FALSE;
+  }
+  if (!ZValidatePathWithCreate(folder, parent)) {
+    AfxMessageBox(ZFormatString1(IDS_ZWUTL_INVALIDPATH, folder), MB_OK | MB_ICONSTOP, 0);
+    return FALSE;
+  }
+  return TRUE;
 }

@@ -33,6 +33,9 @@ class ZWUTL_API CCreateFolderDialog : public CFileDialog {
 
   CString GetFolder() const { return m_strFolder; }
   void SetFolderText(const CString& text);
+  // The chooser's test of a folder: a full path that exists or that the
+  // user has it create (messages 3059 or 3054 otherwise).
+  static BOOL AcceptFolder(const CString& folder, CWnd* parent);
 
  protected:
   BOOL OnInitDialog() override;

@@ -2,6 +2,10 @@
 // needed, so a machine without it only loses the help.
 #include "cwdialog.h"
 
+#include <commctrl.h>
+
+#include "afxmod.h"
+
 #include "zwutlmain.h"
 
 IMPLEMENT_DYNAMIC(CWDialog, CDialog)
@@ -46,6 +50,16 @@ BOOL CWDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowLongPtrA(m_hWnd, GWL_EXSTYLE, GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE) | WS_EX_CONTEXTHELP);
   return TRUE;
+}
+
+INT_PTR CWDialog::DoModalWithLibraryResources(HINSTANCE& saved) {
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES | ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&icc);
+  saved = AfxGetResourceHandle();
+  AfxSetResourceHandle(zwutl::ResourceModule());
+  INT_PTR result = CWDialog::DoModal();
+  AfxSetResourceHandle(saved);
+  return result;
 }
 
 BOOL CWDialog::OnInitAboutDialog() {

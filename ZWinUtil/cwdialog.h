@@ -19,6 +19,14 @@ class ZWUTL_API CWDialog : public CDialog {
   virtual BOOL OnInitAboutDialog();
 
  protected:
+  // Runs the dialog modally with the library's resource module current
+  // (its template and texts load from there); `saved` receives the module
+  // that was current, which is current again afterwards.
+  INT_PTR DoModalWithLibraryResources(HINSTANCE& saved);
+
+ public:
+
+ protected:
   void OnContextMenu(CWnd* wnd, CPoint point);
   BOOL OnHelpInfo(HELPINFO* info);
   LRESULT OnCommandHelp(WPARAM, LPARAM);

@@ -90,6 +90,11 @@ void CLoginThread::Abandon() {
   IncrementCounter();
 }
 
+void CLoginThread::PostExit(int abandoned) {
+  // A queue that refuses the message for long belongs to a thread that is gone.
+  for (int i = 0; i < 500 && !PostThreadMessage(WM_LOGIN_EXIT, WPARAM(m_nID), abandoned); ++i) Sleep(10);
+}
+
 void CLoginThread::DoLoginMessage(WPARAM wp, LPARAM lp) { DoThreadLogin(UINT(wp), LONG(lp)); }
 
 void CLoginThread::DoExitMessage(WPARAM, LPARAM lp) {
@@ -101,3 +106,16 @@ void CLoginThread::DoExitMessage(WPARAM, LPARAM lp) {
 }
 
 CString zwutl::LoginText(UINT id) { return ZResource(nullptr, FALSE).LoadString(id); }
+
+void zwutl::PumpWaitingMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Not ours to take: the host's own loop ends on it.
+      PostQuitMessage(int(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}

@@ -110,6 +110,9 @@ class ZWUTL_API CLoginThread : public CWinThread {
   void IncrementCounter();
   // The command no longer waits for this thread.
   void Abandon();
+  // Tells the thread to end (WM_LOGIN_EXIT with its id), posting until its
+  // queue takes the message; the thread deletes itself as it ends.
+  void PostExit(int abandoned);
 
   // The login objects of this process by their names ("LoginComplete",
   // "LoginThreadSemaphore", ...); null when the command has not made them.
@@ -137,4 +140,7 @@ class ZWUTL_API CLoginThread : public CWinThread {
 namespace zwutl {
 // A text of the library's string table.
 CString LoginText(UINT id);
+// Removes, translates and dispatches every message waiting for this
+// thread; a WM_QUIT is posted again for the host's own loop.
+void PumpWaitingMessages();
 }  // namespace zwutl

@@ -34,29 +34,9 @@ HANDLE MakeSemaphore(SECURITY_ATTRIBUTES* sa, const char* name) {
   return CreateSemaphoreA(sa, 1, 1, CLoginThread::LoginObjectName(name));
 }
 
-// Removes, translates and dispatches every message waiting for this thread.
-void PumpWaitingMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      // Not ours to take: the host's own loop ends on it.
-      PostQuitMessage(int(msg.wParam));
-      return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 // Waits for one object in short steps, pumping after every time-out.
 void WaitPumping(HANDLE handle, DWORD step) {
-  while (WaitForSingleObject(handle, step) == WAIT_TIMEOUT) PumpWaitingMessages();
-}
-
-// The end message, posted until the thread's queue takes it (a queue that
-// refuses it for long belongs to a thread that is gone).
-void PostEnd(CLoginThread* thread, int threadId, int abandoned) {
-  for (int i = 0; i < 500 && !thread->PostThreadMessage(WM_LOGIN_EXIT, WPARAM(threadId), abandoned); ++i) Sleep(10);
+  while (WaitForSingleObject(handle, step) == WAIT_TIMEOUT) zwutl::PumpWaitingMessages();
 }
 
 bool SameServer(const char* a, const char* b) { return _stricoll(a, b) == 0; }
@@ -300,7 +280,7 @@ int CLoginCommand::SpawnLoginThreads() {
           }
         }
       }
-      PostEnd(thread, m_nThreadID, m_bAbandoned);
+      thread->PostExit(m_bAbandoned);
     } else if (accessViolation) {
       m_loginDlg.Reset();
       // The user's own stored password goes too, not only the last user.
@@ -358,7 +338,7 @@ int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int*
   }
   // Read before the end message: the thread deletes itself once it ends.
   *accessViolation = thread->IsAccessViolation();
-  if (!connected) PostEnd(thread, m_nThreadID, m_bAbandoned);
+  if (!connected) thread->PostExit(m_bAbandoned);
   return connected;
 }
 
@@ -370,7 +350,7 @@ unsigned long CLoginCommand::WaitForLoginThreadEvent() {
       ResetEvent(m_waitSet[rc - WAIT_OBJECT_0]);
       return rc - WAIT_OBJECT_0;
     }
-    PumpWaitingMessages();
+    zwutl::PumpWaitingMessages();
   }
 }
 
@@ -388,7 +368,7 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
   while (WaitForSingleObject(m_hStatusGUIEvent, 5) == WAIT_TIMEOUT) {
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
-    PumpWaitingMessages();
+    zwutl::PumpWaitingMessages();
   }
   if (message == WM_STATUS_DONE) m_pStatusThread = nullptr;  // it deletes itself
 }

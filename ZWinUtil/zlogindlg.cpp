@@ -3,10 +3,12 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "afxmod.h"
 #include "cappenv.h"
+#include "zaccounts.h"
 #include "zlogin.h"
 #include "zresource.h"
 #include "zutils.h"
@@ -107,15 +109,7 @@ void CLoginDlg::ReadLastPrefServer() {
   m_rpcNumber = static_cast<const char*>(rpc);
 }
 
-INT_PTR CLoginDlg::DoModal() {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&icc);
-  m_hSavedResource = AfxGetResourceHandle();
-  AfxSetResourceHandle(zwutl::ResourceModule());
-  INT_PTR result = CWDialog::DoModal();
-  AfxSetResourceHandle(m_hSavedResource);
-  return result;
-}
+INT_PTR CLoginDlg::DoModal() { return DoModalWithLibraryResources(m_hSavedResource); }
 
 void CLoginDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDOK, m_okButton);
@@ -348,8 +342,6 @@ void CLoginDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-// The accounts dialog is not part of the library yet: the button asks what
-// it must ask first and refreshes the users as it will after the dialog.
 void CLoginDlg::OnLoginAccounts() {
   UpdateData(TRUE);
   bool prefChosen = m_prefServer != zwutl::LoginText(IDS_ZWUTL_NOPREFSERVER);
@@ -359,6 +351,17 @@ void CLoginDlg::OnLoginAccounts() {
     if (AfxMessageBox(ZResource(nullptr, FALSE).Format(IDS_ZWUTL_LOGOUTUSER, static_cast<const char*>(loggedIn)),
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
       return;
+  }
+  if (m_bPanelShown) {
+    m_advanced.UpdateData(TRUE);
+    m_rpcNumber = m_advanced.m_rpcNumber;
+    m_tcpPort = m_advanced.m_tcpPort;
+  }
+  CString prefServer = prefChosen ? m_prefServer : CString();
+  int tcp = prefChosen ? atoi(m_tcpPort) : 0, rpc = prefChosen ? atoi(m_rpcNumber) : 0;
+  {
+    CLoginAccount accounts(m_user, m_password, prefServer, tcp, rpc, m_pOwner, nullptr);
+    accounts.DoModal();
   }
   m_userBox.ResetContent();
   m_users.Free();

@@ -1,7 +1,7 @@
 // CLoginDlg: the modal "Login" dialog of every windowed client: user,
 // password, an optional preference server (its TCP port and RPC number in
 // a panel that slides out beside the dialog) and an authentication text;
-// the accounts dialog is not built yet, so its button opens nothing.
+// its Accounts button opens the accounts dialog.
 #pragma once
 
 #include "afxctrl.h"

@@ -37,3 +37,12 @@ void ZReadListOfServers(const char* value, std::vector<ZServerInfo>& rows) {
     }
   }
 }
+
+CString ZWriteListOfServers(const std::vector<ZServerInfo>& rows) {
+  CString text;
+  for (const ZServerInfo& row : rows) {
+    text += row.enabled ? ";" : "#;";
+    text += row.server + ";" + row.tcpPort + ";" + row.rpcNumber + ";\n";
+  }
+  return text;
+}

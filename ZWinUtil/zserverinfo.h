@@ -25,3 +25,6 @@ struct ZServerInfo {
 // first is not empty; of more, groups of four, a group without a name
 // skipped.
 ZWUTL_API void ZReadListOfServers(const char* value, std::vector<ZServerInfo>& rows);
+// The "ListOfServers" value of rows, in their order: one line per server,
+// "#" first for a disabled one; reading it back gives the same rows.
+ZWUTL_API CString ZWriteListOfServers(const std::vector<ZServerInfo>& rows);

@@ -67,6 +67,8 @@ public:
 
   void Clear();
   uint32_t GetType() const { return m_type; }
+  // The type's name in the workflow log; empty for none and the reserved type.
+  const char* GetTypeName() const;
   bool IsFilterForm() const { return m_bFilterForm; }
   void SetExportVersion(uint32_t n) { m_exportVersion = n; }
   uint32_t GetExportVersion() const { return m_exportVersion; }
@@ -156,9 +158,8 @@ private:
   void FreeExtension();
   void FromActiveLink(const ZQActiveLinkActionStruct& src);
   void FromFilter(const ZQFilterActionStruct& src);
-  template <class TUnion>
-  bool ExportCommonArm(TUnion& u);
   friend class CZQActionBlockReader;  // the block reader of zfcactblock.cpp
+  friend class CZQActionRecords;      // the API records' arms, zfcactnapi.cpp
 
   uint32_t m_type = kNone;
   bool m_bFilterForm = false;

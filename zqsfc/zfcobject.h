@@ -3,7 +3,7 @@
 // text, and the named object with the name it has here and the name it is
 // stored under. Also the key number that unlocks the values a server keeps
 // enciphered in a definition's text (an obfuscation, not a protection).
-// The rule-based base with its action lists is not here yet.
+// The base of workflow rules is CZQRuleBasedObject (zfcrule.h).
 #pragma once
 
 #include <cstdint>

@@ -13,6 +13,8 @@ class AFX_API CStatic : public CWnd {
   BOOL Create(const char* text, DWORD style, const RECT& rc, CWnd* parent, UINT id = 0xffff) {
     return CreateEx(0, "STATIC", text, style | WS_CHILD, rc, parent, id);
   }
+  HICON SetIcon(HICON icon) { return reinterpret_cast<HICON>(SendMessage(STM_SETICON, WPARAM(icon))); }
+  HICON GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
 };
 
 class AFX_API CButton : public CWnd {

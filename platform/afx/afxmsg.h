@@ -133,6 +133,16 @@ template <auto F> LRESULT MDIActivate(CCmdTarget* t, WPARAM wp, LPARAM lp, void*
   return 0;
 }
 
+// WM_CTLCOLOR*: the kind (CTLCOLOR_EDIT, _STATIC, ...) by entry; the
+// control's object when the layer knows one, else null. (DC and W are
+// parameters so that the types need only be complete where a map is.)
+template <auto F, UINT K, class DC = CDC, class W = CWnd>
+LRESULT CtlColor(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) {
+  DC dc(reinterpret_cast<HDC>(wp));
+  W* ctrl = W::FromHandlePermanent(reinterpret_cast<HWND>(lp));
+  return reinterpret_cast<LRESULT>((Self<F>(t)->*F)(&dc, ctrl, K));
+}
+
 }  // namespace afx_internal
 
 #define DECLARE_MESSAGE_MAP()                    \
@@ -188,3 +198,9 @@ constexpr UINT CN_THREAD_MESSAGE = UINT(-2);
   {WM_MENUSELECT, 0, 0, 0, &afx_internal::MenuSelect<&ThisClass::OnMenuSelect>},  // void (UINT, UINT, HMENU)
 #define ON_WM_MDIACTIVATE() \
   {WM_MDIACTIVATE, 0, 0, 0, &afx_internal::MDIActivate<&ThisClass::OnMDIActivate>},  // void (BOOL, HWND, HWND)
+// HBRUSH (CDC*, CWnd*, UINT kind), for every kind of control colour.
+#define ON_WM_CTLCOLOR_ONE(msg) \
+  {UINT(msg), 0, 0, 0, &afx_internal::CtlColor<&ThisClass::OnCtlColor, UINT(msg - WM_CTLCOLORMSGBOX)>},
+#define ON_WM_CTLCOLOR()                                                                                      \
+  ON_WM_CTLCOLOR_ONE(WM_CTLCOLOREDIT) ON_WM_CTLCOLOR_ONE(WM_CTLCOLORLISTBOX) ON_WM_CTLCOLOR_ONE(WM_CTLCOLORBTN) \
+  ON_WM_CTLCOLOR_ONE(WM_CTLCOLORDLG) ON_WM_CTLCOLOR_ONE(WM_CTLCOLORSCROLLBAR) ON_WM_CTLCOLOR_ONE(WM_CTLCOLORSTATIC)

@@ -94,6 +94,7 @@ void CWnd::Unhook() {
 BOOL CWnd::SubclassWindow(HWND hwnd) {
   if (!hwnd || FromHandlePermanent(hwnd)) return FALSE;
   Hook(hwnd);
+  PreSubclassWindow();
   return TRUE;
 }
 

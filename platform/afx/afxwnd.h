@@ -23,6 +23,39 @@ class AFX_API CDC {
   HDC m_hDC = nullptr;
   explicit CDC(HDC dc = nullptr) : m_hDC(dc) {}
   HDC GetSafeHdc() const { return m_hDC; }
+
+  int SaveDC() { return ::SaveDC(m_hDC); }
+  BOOL RestoreDC(int saved) { return ::RestoreDC(m_hDC, saved); }
+  HGDIOBJ SelectObject(HGDIOBJ obj) { return ::SelectObject(m_hDC, obj); }
+  COLORREF SetTextColor(COLORREF c) { return ::SetTextColor(m_hDC, c); }
+  COLORREF SetBkColor(COLORREF c) { return ::SetBkColor(m_hDC, c); }
+  int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
+  void FillSolidRect(const RECT& rc, COLORREF c) {
+    COLORREF old = ::SetBkColor(m_hDC, c);
+    ::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+    ::SetBkColor(m_hDC, old);
+  }
+  int DrawText(const char* text, RECT* rc, UINT format) { return ::DrawTextA(m_hDC, text, -1, rc, format); }
+  SIZE GetTextExtent(const char* text) const {
+    SIZE size{};
+    ::GetTextExtentPoint32A(m_hDC, text, lstrlenA(text), &size);
+    return size;
+  }
+  int IntersectClipRect(const RECT& rc) { return ::IntersectClipRect(m_hDC, rc.left, rc.top, rc.right, rc.bottom); }
+  BOOL DrawFocusRect(const RECT& rc) { return ::DrawFocusRect(m_hDC, &rc); }
+  BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
+};
+
+// GetDC/ReleaseDC of a window for the lifetime of the object.
+class AFX_API CClientDC : public CDC {
+ public:
+  explicit CClientDC(HWND wnd) : CDC(::GetDC(wnd)), hwnd_(wnd) {}
+  ~CClientDC() { ::ReleaseDC(hwnd_, m_hDC); }
+  CClientDC(const CClientDC&) = delete;
+  CClientDC& operator=(const CClientDC&) = delete;
+
+ private:
+  HWND hwnd_;
 };
 
 // BeginPaint/EndPaint for the lifetime of the object.
@@ -70,6 +103,9 @@ class AFX_API CWnd : public CCmdTarget {
   virtual LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);
   virtual BOOL PreTranslateMessage(MSG* msg);
   virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
+  // After SubclassWindow has routed an existing window here (a control of
+  // a dialog template binding its children).
+  virtual void PreSubclassWindow() {}
   // The message being handled, sent on to DefWindowProc.
   LRESULT Default();
 

@@ -12,7 +12,7 @@ ClientGetOSUserName ZEncodeURL ZGotoURL ZSetForegroundWindow ZValidatePaths
 ZValidatePathWithCreate ZIsValidDirectory ZIsAccessDirectory ZGetDiskCaseOfDirectory
 ZCreateDirectory ZCopyDirectory ZHexToInt ZMergeMenu ZResource ZLockWindowUpdate
 CCreateFolderDialog ZDockState CLoginCommand CLoginOwner CLoginThread CLoginDlg
-CStatusListEx CMultiErrorDlg""".split()
+CStatusListEx CMultiErrorDlg CLoginAccount CAboutDlg""".split()
 
 
 def main():

@@ -241,4 +241,16 @@ TEST(ZReadListOfServers, TheAccountsDialogsReading) {
   }
 }
 
+// What the accounts dialog stores reads back as the same rows, and rows
+// read from a stored value are written back byte for byte.
+TEST(ZWriteListOfServers, TheAccountsDialogsWritingReadsBack) {
+  static const char* const kValues[] = {";a;1;2;\n#;b;;;\n", "", ";one;;;\n", "#;x;65535;390600;\n;y;;390694;\n"};
+  for (const char* value : kValues) {
+    SCOPED_TRACE(value);
+    std::vector<ZServerInfo> rows;
+    ZReadListOfServers(value, rows);
+    EXPECT_EQ(std::string(value), std::string(ZWriteListOfServers(rows)));
+  }
+}
+
 }  // namespace

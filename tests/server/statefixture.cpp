@@ -177,7 +177,10 @@
 //   workflow      21-25, 83 (filters), 38-42, 82 (active links), 48-52, 84
 //                 (escalations), at 8 to 11: kept as created and changed,
 //                 parts by the same masks as definitions; lists by form and
-//                 changed-since time; none in the fixture
+//                 changed-since time; none in the fixture; an active
+//                 link's create and set log "40 <name> forms <n> <form>..."
+//                 and "39 <name> to <new name> mask <change mask> forms
+//                 <n> <form>..." (the forms the request attaches)
 //   containers    74-78, 85 at 8 to 11: kept as created and changed, parts
 //                 by the same masks, owner objects always in a get,
 //                 references of the asked types (the log's "74 reftypes

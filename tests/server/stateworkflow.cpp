@@ -182,6 +182,18 @@ Bytes GetReply(const WorkflowObject &o, WorkflowKind kind, uint32_t wanted) {
   return b;
 }
 
+// What a create (40) or set (39) of an active link brought, for tests to
+// read on the server's output: "<proc> <name> [to <new name> mask <change
+// mask>] forms <n>[ <form>]..." (forms: those the request attaches).
+void LogLinkChange(const char *proc, const std::string &name, const std::string *set, uint32_t mask,
+                   const Body &b) {
+  std::string line = std::string(proc) + " " + name;
+  if (set) line += " to " + OrDash(set->c_str()) + " mask " + std::to_string(mask);
+  line += " forms " + std::to_string(b.forms.size());
+  for (const std::string &f : b.forms) line += " " + f;
+  Log(line);
+}
+
 void NoObject(State::Answer *a, const char *name) {
   a->Fail(kNoSuchObject, "The workflow object does not exist", name ? name : "");
 }
@@ -214,6 +226,10 @@ bool State::SetWorkflow(WorkflowKind kind, Request &r, const ZQControlPart &c, A
   char **newName = name && r.Unsigned(&mask) ? r.FormName() : nullptr;
   Body body;
   if (!newName || !TakeBody(r, kind, &body)) return false;
+  if (kind == WorkflowKind::kActiveLink) {
+    std::string to = *newName;
+    LogLinkChange("39", *name, &to, mask, body);
+  }
   auto &objects = Objects(kind);
   auto it = objects.find(*name);
   if (it == objects.end()) return NoObject(a, *name), true;
@@ -234,6 +250,7 @@ bool State::CreateWorkflow(WorkflowKind kind, Request &r, const ZQControlPart &c
   char **name = r.FormName();
   Body body;
   if (!name || !TakeBody(r, kind, &body)) return false;
+  if (kind == WorkflowKind::kActiveLink) LogLinkChange("40", *name, nullptr, 0, body);
   auto &objects = Objects(kind);
   if (!**name || objects.count(*name)) return a->Fail(kBadArgument, "The object exists", *name), true;
   WorkflowObject &o = objects[*name];

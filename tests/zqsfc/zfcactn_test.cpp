@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "gnassert.h"
 #include "zfcactn.h"
+#include "zfcassertcount.h"
 #include "zfclist.h"
 #include "zfcstatustest.h"
 
@@ -24,26 +24,6 @@ bool ReadBlock(CZQActionStruct& action, const std::string& text, CZQStatusList& 
   return bRead;
 }
 
-// Counts the programming-error reports while it lives.
-class AssertCounter {
-public:
-  AssertCounter()
-  {
-    s_count = 0;
-    CGNAssert::Instance()->SetNativeAssert(0);
-    CGNAssert::Instance()->Init([](void*) -> unsigned char { ++s_count; return 0; }, nullptr);
-  }
-  ~AssertCounter()
-  {
-    CGNAssert::Instance()->Init(nullptr, nullptr);
-    CGNAssert::Instance()->SetNativeAssert(1);
-  }
-  int Count() const { return s_count; }
-
-private:
-  static int s_count;
-};
-int AssertCounter::s_count = 0;
 
 }  // namespace
 
@@ -393,7 +373,7 @@ TEST(ActionApi, CodesOfEveryType)
     {"exit guide", [](CZQActionStruct& a, void* p) { a.SetExitGuide(*static_cast<CZQExitGuideStruct*>(p)); }, &exitGuide, 14, 10},
     {"goto", [](CZQActionStruct& a, void*) { a.SetGoto(3, 4); }, nullptr, 17, 8},
   };
-  AssertCounter asserts;
+  AssertCount asserts;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     CZQActionStruct action;
@@ -417,7 +397,7 @@ TEST(ActionApi, CodesOfEveryType)
 
 TEST(ActionApi, UnknownCodesLeaveTheActionEmpty)
 {
-  AssertCounter asserts;
+  AssertCount asserts;
   ZQActiveLinkActionStruct al = {};
   al.action = 99;
   CZQActionStruct fromLink(&al);
