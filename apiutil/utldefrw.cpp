@@ -196,11 +196,11 @@ std::string Value(const std::string& line, size_t prefix) {
 bool CopyBack(FILE* definition, FILE* work, const std::vector<std::string>& lines) {
   std::rewind(work);
   for (const std::string& line : lines)
-    if (std::fputs(line.c_str(), work) < 0) return false;
+    if (std::fwrite(line.data(), 1, line.size(), work) != line.size()) return false;
   std::fflush(work);
   std::rewind(definition);
   for (const std::string& line : lines)
-    if (std::fputs(line.c_str(), definition) < 0) return false;
+    if (std::fwrite(line.data(), 1, line.size(), definition) != line.size()) return false;
   std::fflush(definition);
   const long length = std::ftell(definition);
   return length >= 0 && _chsize(_fileno(definition), length) == 0;
@@ -215,7 +215,15 @@ int UtlRewriteDefinitionServer(FILE* definition, FILE* work, const char*, const 
   std::vector<std::string> lines;
   char buffer[kLine];
   std::rewind(definition);
-  while (std::fgets(buffer, sizeof buffer, definition)) lines.emplace_back(buffer);
+  // A piece may hold NUL bytes: it ends at the last NUL fgets wrote into a
+  // buffer filled with other bytes.
+  std::memset(buffer, '\n', sizeof buffer);
+  while (std::fgets(buffer, sizeof buffer, definition)) {
+    size_t length = sizeof buffer - 1;
+    while (buffer[length] != '\0') --length;
+    lines.emplace_back(buffer, length);
+    std::memset(buffer, '\n', sizeof buffer);
+  }
 
   Rewriter rw(server);
   std::vector<std::string> out;

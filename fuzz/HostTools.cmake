@@ -93,6 +93,12 @@ foreach(h wire_qual wire_replies)
   zq_add_fuzzer(${h} zq_fuzz_wire)
 endforeach()
 zq_add_fuzzer(wire_status zq_fuzz_wire_codesets)
+# The replies of the other procedures, from the client's stub lists (the
+# login stubs' reply coders live with their rows).
+zq_add_fuzzer(wire_objects zq_fuzz_wire)
+target_sources(fuzz_wire_objects PRIVATE ${CMAKE_SOURCE_DIR}/api/session/zqloginstubs.cpp)
+target_include_directories(fuzz_wire_objects PRIVATE ${CMAKE_SOURCE_DIR}/api/session
+  ${CMAKE_SOURCE_DIR}/api/stubs)
 zq_add_fuzzer(wire_value zq_fuzz_api)
 foreach(h crypt_base64 crypt_decrypt)
   zq_add_fuzzer(${h} zq_fuzz_crypt)
@@ -168,8 +174,6 @@ target_compile_definitions(zq_fuzz_sfc PRIVATE ${zq_fuzz_crt_names})
 target_compile_options(zq_fuzz_sfc PUBLIC "-D__declspec(x)=" -Wno-format PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common)
 zq_add_fuzzer(sfc_text zq_fuzz_sfc)
-# The decoders of definition values into API structures, over the same.
-zq_add_fuzzer(sfc_decode zq_fuzz_sfc)
 # The readers of typed values (currency values included), entry-list
 # columns, qualifications, named searches and currency lists (with the
 # limits that hold them), and dates and times as typed, with the decimal,
@@ -210,3 +214,74 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/zqsfc/zfclimit.cpp TARGET_DIRECT
 target_compile_options(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfcdef PUBLIC zq_fuzz_sfc)
 zq_add_fuzzer(sfc_readers zq_fuzz_sfcdef)
+# The decoders of definition values and character-menu chunks into API
+# structures, over the same.
+target_sources(zq_fuzz_sfcdef PRIVATE ${CMAKE_SOURCE_DIR}/zqsfc/zfcmenudecode.cpp)
+zq_add_fuzzer(sfc_decode zq_fuzz_sfcdef)
+# The display texts kept with a form's views, over the same.
+target_sources(zq_fuzz_sfcdef PRIVATE ${CMAKE_SOURCE_DIR}/zqsfc/zfcvuitext.cpp)
+zq_add_fuzzer(sfc_views zq_fuzz_sfcdef)
+
+# The ODBC driver's SQL engine and connection strings, over the tests'
+# tables in memory and their stand-ins for the API's dates.
+include(${CMAKE_SOURCE_DIR}/odbc/HostSources.cmake)
+add_library(zq_fuzz_odbc STATIC ${zqodbc_portable_sources} ${zqodbc_engine_sources}
+  ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp
+  ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+target_compile_features(zq_fuzz_odbc PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_odbc PUBLIC ${CMAKE_SOURCE_DIR}/odbc ${CMAKE_SOURCE_DIR}/tests/odbc
+  ${CMAKE_SOURCE_DIR}/api/include PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_options(zq_fuzz_odbc PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_odbc PUBLIC zq_fuzz_mb_api)
+zq_add_fuzzer(odbc_text zq_fuzz_odbc)
+
+# The API's readers of date and time texts and their locale tables, over a
+# United States English stand-in of the system locale (fuzz/date_text.cpp).
+add_library(zq_fuzz_dates STATIC ${CMAKE_SOURCE_DIR}/api/support/zqdtparse.cpp
+  ${CMAKE_SOURCE_DIR}/api/support/zqdtlocl.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcalndr.cpp)
+target_compile_features(zq_fuzz_dates PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_dates PUBLIC ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/include
+  ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/apiutil)
+target_compile_options(zq_fuzz_dates PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_dates PUBLIC zq_fuzz_mb_api)
+zq_add_fuzzer(date_text zq_fuzz_dates)
+
+# The client API's line readers: menu files and the report lines of
+# active-link actions, with the records' Free (fuzz/api_texts.cpp stands in
+# for the server steps a store would take afterwards).
+add_library(zq_fuzz_api_texts STATIC ${CMAKE_SOURCE_DIR}/api/support/zqmenutree.cpp
+  ${CMAKE_SOURCE_DIR}/api/calls/zqreportfiles.cpp ${zq_fuzz_free_sources}
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+target_compile_features(zq_fuzz_api_texts PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_api_texts PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+  ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/calls ${CMAKE_SOURCE_DIR}/api/records
+  PRIVATE ${zq_fuzz_dir}/shim/win)
+# The Windows headers' truth values and the C run time's file status names.
+target_compile_definitions(zq_fuzz_api_texts PRIVATE FALSE=0 TRUE=1 _stat64=stat _fstat64=fstat
+  _fileno=fileno _S_IFMT=S_IFMT _S_IFREG=S_IFREG)
+target_compile_options(zq_fuzz_api_texts PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_api_texts PUBLIC zq_fuzz_mb_api)
+zq_add_fuzzer(api_texts zq_fuzz_api_texts)
+
+# The XML library's readers of call members and definition parts, with the
+# API's status lists and Free, over trees the harness spells: the
+# documents' parser is the system's DOM, on Windows only.
+add_library(zq_fuzz_xml STATIC ${CMAKE_SOURCE_DIR}/xmlutil/xmlvalues.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlqual.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlobjects.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlwriter.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlnode.cpp
+  ${CMAKE_SOURCE_DIR}/api/records/zqstatus.cpp ${zq_fuzz_free_sources}
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+target_compile_features(zq_fuzz_xml PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_xml PUBLIC ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/xmlutil
+  ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_options(zq_fuzz_xml PUBLIC "-D__declspec(x)=" PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_xml PUBLIC zq_fuzz_codec)
+zq_add_fuzzer(xml_readers zq_fuzz_xml)
+
+# The rewriting of a definition export file's server references.
+add_library(zq_fuzz_defrw STATIC ${CMAKE_SOURCE_DIR}/apiutil/utldefrw.cpp)
+target_include_directories(zq_fuzz_defrw PUBLIC ${CMAKE_SOURCE_DIR}/apiutil
+  PRIVATE ${zq_fuzz_dir}/shim ${zq_fuzz_dir}/shim/win)
+target_compile_options(zq_fuzz_defrw PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_defrw PUBLIC zq_fuzz_mb_api)
+zq_add_fuzzer(def_rewrite zq_fuzz_defrw)

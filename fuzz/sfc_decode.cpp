@@ -1,5 +1,6 @@
 // The decoders of definition values into API structures: a typed value, a
-// field value list and a from-field list. The first byte picks the decoder,
+// field value list, a from-field list and character-menu chunks (lines of
+// the text, into one tree under each export version's rules). The first byte picks the decoder,
 // the second the current code set; the rest is the text, in a block of
 // exactly its size. A decode that
 // succeeds leaves its cursor inside the text and a structure the API's
@@ -9,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "mbutil.h"
 #include "sfcharness.h"
 #include "zfcdecode.h"
+#include "zfcmenu.h"
 #include "zqapi.h"
 
 namespace {
@@ -43,16 +46,29 @@ void FromFields(const char *text) {
   ZQFree(list.items);
 }
 
+void MenuChunks(const char *text, uint32_t exportVersion) {
+  ZQCharMenuStruct root{};
+  CZQMenuChunkDecoder decoder(&root, exportVersion, exportVersion % 2);
+  for (const char *line = text; *line;) {
+    const char *end = strchr(line, '\n');
+    const std::string chunk(line, end ? size_t(end - line) : strlen(line));
+    if (decoder.Decode(chunk.c_str()) != 0) break;
+    line = end ? end + 1 : line + chunk.size();
+  }
+  FreeZQCharMenuStruct(&root, false);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   uint8_t decoder = 0;
   char *text = sfcfuzz::TakeInput(data, size, decoder);
   if (!text) return 0;
-  switch (decoder % 3) {
+  switch (decoder % 4) {
     case 0: Value(text); break;
     case 1: FieldValues(text); break;
-    default: FromFields(text);
+    case 2: FromFields(text); break;
+    default: MenuChunks(text, decoder >> 2);
   }
   free(text);
   return 0;

@@ -15,7 +15,6 @@
 
 #include "clclocale.h"
 #include "genstr.h"
-#include "gnassert.h"
 #include "sfcharness.h"
 #include "zfccurr.h"
 #include "zfcentlst.h"
@@ -137,16 +136,10 @@ void UseLocale(unsigned pick) {
   locale.SetLongOrShort(pick % 2 ? 2 : 1);
 }
 
-// The readers report an unknown data type and an operand kind without a
-// text form through the assertion reporter and go on: bad input, not a
-// broken promise, so the harness takes those reports and goes on too.
-unsigned char TakeReport(void *) { return 0; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static const bool reporting = CGNAssert::Instance()->Init(TakeReport, nullptr);
-  (void)reporting;
+  sfcfuzz::GoOnAfterReports();
   uint8_t reader = 0;
   char *text = sfcfuzz::TakeInput(data, size, reader);
   if (!text) return 0;

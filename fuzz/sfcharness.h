@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "gnassert.h"
 #include "mbutil.h"
 
 namespace sfcfuzz {
@@ -34,6 +35,15 @@ inline char *TakeInput(const uint8_t *data, size_t size, uint8_t &reader) {
   memcpy(text, data + 2, size - 2);
   text[size - 2] = '\0';
   return text;
+}
+
+// The readers report bad input (an unknown data type, an operand kind
+// without a text form) through the assertion reporter and go on: bad
+// input, not a broken promise, so the harness takes those reports and goes
+// on too.
+inline void GoOnAfterReports() {
+  static const bool installed = CGNAssert::Instance()->Init([](void *) -> unsigned char { return 0; }, nullptr);
+  (void)installed;
 }
 
 }  // namespace sfcfuzz

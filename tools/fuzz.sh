@@ -45,6 +45,12 @@ case "$name" in
   sfc_readers) target=(zqsfc/zfc{value,valuelocale,entlst,sort,qualtext,currcodes}.cpp
     util/gnd{ate,atefmt,ateparse,ttm,ttmfmt,ttmmatch,ttmparse,tutil}.cpp) ;;
   mb_file*) target=(util/genutil/mbfile.cpp) ;;
+  sfc_views) target=(zqsfc/zfcvuitext.cpp) ;;
+  odbc_text) target=(odbc/sql{lex,parse,parseexpr,semantic,select,qualify,typecheck,tree}.cpp odbc/odbcconnect.cpp) ;;
+  date_text) target=(api/support/zqdtparse.cpp api/support/zqdtlocl.cpp) ;;
+  api_texts) target=(api/support/zqmenutree.cpp api/calls/zqreportfiles.cpp) ;;
+  xml_readers) target=(xmlutil) ;;
+  def_rewrite) target=(apiutil/utldefrw.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac

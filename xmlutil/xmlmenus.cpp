@@ -166,14 +166,14 @@ bool ReadMenu(const XmlNode &n, ZQCharMenuStruct *menu, ZQStatusList *status) {
   list.items = static_cast<ZQCharMenuItemStruct *>(ZQCalloc(n.children.size(), sizeof(ZQCharMenuItemStruct)));
   if (!list.items) return NoMemory(status);
   for (const auto &c : n.children) {
-    ZQCharMenuItemStruct &item = list.items[list.numItems];
+    // Counted at once: the Free releases the list's room only when it counts items.
+    ZQCharMenuItemStruct &item = list.items[list.numItems++];
     const std::string *label = c->Attribute("label"), *itemType = c->Attribute("type");
     std::string ansi;
     if (!label || !itemType || !Utf8ToAnsi(*label, &ansi) || ansi.size() > ZQ_MAX_NAME_SIZE)
       return Fail(status, ZQXMLERR_DATA_TYPE, "menu item");
     memcpy(item.menuLabel, ansi.c_str(), ansi.size() + 1);
     item.menuType = static_cast<uint32_t>(strtoul(itemType->c_str(), nullptr, 10));
-    list.numItems++;
     if (item.menuType == ZQMENU_TYPE_MENU) {
       const XmlNode *child = c->Child("charMenu");
       if (!child) return Fail(status, ZQXMLERR_NO_OBJECT, "charMenu");

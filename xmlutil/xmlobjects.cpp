@@ -68,13 +68,13 @@ bool ReadProps(const XmlNode *node, ZQPropList *props, ZQStatusList *status) {
   props->items = static_cast<ZQPropStruct *>(ZQCalloc(node->children.size(), sizeof(ZQPropStruct)));
   if (!props->items) return NoMemory(status);
   for (const auto &c : node->children) {
+    // Counted at once: the Free releases the list's room only when it counts items.
+    ZQPropStruct &p = props->items[props->numItems++];
     const std::string *id = c->Attribute("id");
     const XmlNode *value = c->Child("value");
     if (!id || !value) return Fail(status, ZQXMLERR_NO_OBJECT, "prop");
-    ZQPropStruct &p = props->items[props->numItems];
     p.prop = static_cast<uint32_t>(strtoul(id->c_str(), nullptr, 10));
     if (!ReadValue(*value, &p.value, status)) return false;
-    props->numItems++;
   }
   return true;
 }

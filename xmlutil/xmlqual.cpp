@@ -148,8 +148,8 @@ bool ReadOperand(const XmlNode &n, ZQFieldValueOrArithStruct *o, int depth, ZQSt
       ZQValueList &set = o->u.valueSet;
       if (!Items(values->children.size(), &set.items, status)) return false;
       for (const auto &c : values->children) {
-        if (!ReadValue(*c, &set.items[set.numItems], status)) return false;
-        set.numItems++;
+        // Counted at once: the Free releases the set's room only when it counts values.
+        if (!ReadValue(*c, &set.items[set.numItems++], status)) return false;
       }
       return true;
     }

@@ -52,6 +52,9 @@ int AddLibraryStatus(ZQStatusList *status, uint32_t type, int32_t number, const 
 bool Fail(ZQStatusList *status, int32_t number, const std::string &appended = "");
 bool NoMemory(ZQStatusList *status);
 
+// UTF-16 text in a code page's bytes; empty for null.
+std::string Narrow(const wchar_t *text, UINT codePage);
+
 // API texts (ANSI code page) to UTF-8 and back; false when a character has
 // no form in the target.
 bool AnsiToUtf8(const char *text, std::string *out);

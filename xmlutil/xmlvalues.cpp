@@ -199,10 +199,12 @@ bool ReadEntryId(const XmlNode *node, ZQEntryIdList *id, ZQStatusList *status) {
   id->items = static_cast<ZQEntryIdType *>(ZQCalloc(node->children.size(), sizeof(ZQEntryIdType)));
   if (!id->items) return NoMemory(status);
   for (const auto &c : node->children) {
+    // Counted at once: the Free releases the list's room only when it counts items.
+    char *item = id->items[id->numItems++];
     std::string ansi;
     if (!Utf8ToAnsi(c->text, &ansi) || ansi.size() > ZQ_MAX_ENTRYID_SIZE)
       return Fail(status, ZQXMLERR_DATA_TYPE, "entry id");
-    memcpy(id->items[id->numItems++], ansi.c_str(), ansi.size() + 1);
+    memcpy(item, ansi.c_str(), ansi.size() + 1);
   }
   return true;
 }
@@ -225,13 +227,13 @@ bool ReadFieldValues(const XmlNode *node, ZQFieldValueList *values, ZQStatusList
   values->items = static_cast<ZQFieldValueStruct *>(ZQCalloc(node->children.size(), sizeof(ZQFieldValueStruct)));
   if (!values->items) return NoMemory(status);
   for (const auto &c : node->children) {
-    ZQFieldValueStruct &item = values->items[values->numItems];
+    // Counted at once: the Free releases the list's room only when it counts items.
+    ZQFieldValueStruct &item = values->items[values->numItems++];
     const std::string *id = c->Attribute("id");
     const XmlNode *value = c->Child("value");
     if (!id || !value) return Fail(status, ZQXMLERR_NO_OBJECT, "fieldValue");
     item.fieldId = static_cast<ZQInternalId>(strtoul(id->c_str(), nullptr, 10));
     if (!ReadValue(*value, &item.value, status)) return false;
-    values->numItems++;
   }
   return true;
 }

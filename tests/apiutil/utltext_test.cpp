@@ -155,7 +155,7 @@ std::string Rewrite(const std::string& text, const char* server, bool* changed =
   GetTempPathA(sizeof dir, dir);
   GetTempFileNameA(dir, "def", 0, path);
   FILE* f = fopen(path, "w");
-  fputs(text.c_str(), f);
+  fwrite(text.data(), 1, text.size(), f);
   fclose(f);
   FILETIME before{};
   if (HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr); h != INVALID_HANDLE_VALUE) {
@@ -170,8 +170,8 @@ std::string Rewrite(const std::string& text, const char* server, bool* changed =
   SetCurrentDirectoryA(saved);
   std::string out;
   f = fopen(path, "r");
-  char line[2048];
-  while (fgets(line, sizeof line, f)) out += line;
+  char block[2048];
+  for (size_t n; (n = fread(block, 1, sizeof block, f)) > 0;) out.append(block, n);
   fclose(f);
   DeleteFileA(path);
   if (changed) *changed = out != text;
@@ -240,6 +240,13 @@ TEST(UtlRewriteDefinition, JoinedSetFieldLines) {
       "      set-field   : 4\\keep\n"
       "end\n";
   EXPECT_EQ(Rewrite(in, "Srv1"), expect);
+}
+
+TEST(UtlRewriteDefinition, NulBytesInALineAreKept) {
+  InitMbutilExt(0);
+  static const char kIn[] = "begin active link\n      open-server : Srv1\n      call-server : a\0b\nend\n";
+  static const char kExpect[] = "begin active link\n      open-server : @\n      call-server : a\0b\nend\n";
+  EXPECT_EQ(Rewrite(std::string(kIn, sizeof kIn - 1), "Srv1"), std::string(kExpect, sizeof kExpect - 1));
 }
 
 TEST(UtlRewriteDefinition, UnchangedFileIsLeftAlone) {

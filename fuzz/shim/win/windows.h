@@ -7,9 +7,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
+typedef int BOOL;
 typedef unsigned int UINT;
 typedef unsigned long DWORD;
 typedef long LONG;
@@ -26,6 +28,13 @@ struct CRITICAL_SECTION {
 #define WINAPI
 #define CP_ACP 0u
 #define CP_UTF8 65001u
+#define WC_NO_BEST_FIT_CHARS 0x400ul
+#ifndef FALSE
+#define FALSE 0
+#endif
+#ifndef TRUE
+#define TRUE 1
+#endif
 #define MB_ERR_INVALID_CHARS 0x8ul
 #define ERROR_SUCCESS 0L
 #define ERROR_FILE_NOT_FOUND 2L
@@ -45,6 +54,14 @@ inline LCID GetUserDefaultLCID() { return 0x0409; }
 inline LANGID GetUserDefaultLangID() { return 0x0409; }
 inline LONG RegOpenKeyExA(HKEY, const char *, DWORD, REGSAM, HKEY *) { return ERROR_FILE_NOT_FOUND; }
 inline LONG RegCloseKey(HKEY) { return ERROR_SUCCESS; }
+// No temporary files by name: the native harnesses open theirs unnamed.
+#define MAX_PATH 260
+inline UINT GetTempFileNameA(const char *, const char *, UINT, char *) { return 0; }
+inline BOOL DeleteFileA(const char *) { return FALSE; }
+inline void *LocalFree(void *block) {
+  std::free(block);
+  return nullptr;
+}
 
 inline int wsprintfA(char *out, const char *format, ...) {
   va_list args;
@@ -97,7 +114,7 @@ inline int MultiByteToWideChar(UINT codePage, DWORD flags, const char *text, int
 }
 
 inline int WideCharToMultiByte(UINT codePage, DWORD, const wchar_t *wide, int count, char *out, int room,
-                               const char *, int *) {
+                               const char *, BOOL *lost) {
   if (codePage != CP_UTF8 && codePage != CP_ACP && codePage != 1252) return 0;
   const size_t length = count < 0 ? std::wcslen(wide) + 1 : size_t(count);
   int n = 0;
@@ -108,6 +125,7 @@ inline int WideCharToMultiByte(UINT codePage, DWORD, const wchar_t *wide, int co
   for (size_t i = 0; i < length; ++i) {
     const unsigned long c = static_cast<unsigned long>(wide[i]);
     if (codePage != CP_UTF8) {
+      if (c > 0xFF && lost) *lost = TRUE;
       put(c <= 0xFF ? unsigned(c) : '?');
     } else if (c < 0x80) {
       put(unsigned(c));
