@@ -484,6 +484,9 @@ class State {
   std::map<std::pair<std::string, uint32_t>, AlertRegistration> registrations_;  // by client and port
   // stateappstate.cpp: application states and the id look-ups by name
  public:
+  // stateworkflow.cpp: active links, filters and escalations of the fixture.
+  static bool IsWorkflowStatement(const std::string &word);
+  bool LoadWorkflowStatement(const std::string &word, std::istream &in, std::string *why);
   static bool IsAppStateStatement(const std::string &word);
   bool LoadAppStateStatement(const std::string &word, std::istream &in, std::string *why);
 

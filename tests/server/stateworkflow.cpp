@@ -380,4 +380,19 @@ bool State::GetMultipleEscalations(Request &r, const ZQControlPart &, Answer *a)
   return GetMultipleWorkflow(WorkflowKind::kEscalation, r, a);
 }
 
+bool State::IsWorkflowStatement(const std::string &word) {
+  return word == "activelink" || word == "filter" || word == "escalation";
+}
+
+bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std::string *why) {
+  WorkflowKind kind = word == "activelink" ? WorkflowKind::kActiveLink
+                      : word == "filter"   ? WorkflowKind::kFilter
+                                           : WorkflowKind::kEscalation;
+  WorkflowObject o;
+  if (!(in >> o.name)) return *why = "no name", false;
+  for (std::string form; in >> form;) o.forms.push_back(form);
+  Objects(kind)[o.name] = o;
+  return true;
+}
+
 }  // namespace testserver
