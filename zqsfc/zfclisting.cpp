@@ -18,6 +18,8 @@ namespace {
 // The form kinds listed apart, in the order of the caches.
 const uint32_t kKindOrder[] = {ZQSCHEMA_REGULAR, ZQSCHEMA_JOIN, 6, 8, ZQSCHEMA_VIEW};
 const uint32_t kIncludeHidden = 1024;
+// The localized value kind of an active link's help text.
+const uint32_t kLocalizedActiveLinkHelp = 3;
 
 const char kMacroQuery[] =
     "select DISTINCT al.name from actlink al, actlink_macro ame where al.actlinkId = "
@@ -186,6 +188,68 @@ bool CZQServer::GetListMacroActiveLinks(ZQNameList& names)
     ToNameField(names.items[names.numItems++], bText ? pCell->u.charVal : "");
   }
   FreeZQValueListList(&rows, false);
+  return bOk;
+}
+
+// ---- help texts of active links ----
+
+bool CZQServer::GetActiveLinkHelpTexts(CGNStringList& names, CGNStringList& texts,
+                                       CZQStatusList& status)
+{
+  texts.Free();
+  int n = names.GetCount();
+  std::unique_ptr<ZQLocalizedRequestStruct[]> requests(
+      new (std::nothrow) ZQLocalizedRequestStruct[n ? n : 1]());
+  if (!requests)
+    return false;
+  for (int i = 0; i < n; ++i) {
+    ToNameField(requests[i].name, *names.GetItem(i));
+    requests[i].messageType = kLocalizedActiveLinkHelp;
+  }
+  ZQLocalizedRequestList list{uint32_t(n), requests.get()};
+  CZQValueList values;
+  ZQTimestampList stamps{};
+  bool bAll = GetMultipleLocalizedValues(list, values, stamps, status, true);
+  FreeZQTimestampList(&stamps, false);
+  for (int i = 0; bAll && i < n; ++i)
+    bAll = i < values.GetCount() && values.GetItem(i)->GetDataType() != ZQDATA_TYPE_NULL;
+
+  ZQTextStringList helps{};
+  bool bOk = true;
+  if (!bAll && n) {
+    CZQNameList asked;
+    for (int i = 0; i < n; ++i) {
+      CZQNameType name(*names.GetItem(i));
+      asked.Add(&name);
+    }
+    ZQNameList apiAsked{};
+    asked.Export(&apiAsked);
+    ZQStatusList apiStatus{};
+    int rc;
+    {
+      CZQCallTimer timer;
+      rc = ZQGetMultipleActiveLinks(&m_control, 0, &apiAsked, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, &helps, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    &apiStatus);
+    }
+    status.Assign(apiStatus);
+    FreeZQStatusList(&apiStatus, false);
+    bOk = rc <= ZQRETURN_WARNING;
+  }
+  // One text per name, whatever came back.
+  for (int i = 0; i < n; ++i) {
+    const CZQValueStruct* pValue = i < values.GetCount() ? values.GetItem(i) : nullptr;
+    uint32_t type = pValue ? pValue->GetDataType() : ZQDATA_TYPE_NULL;
+    if (type == ZQDATA_TYPE_CHAR && *pValue->GetCharValue())
+      texts.AddItem(pValue->GetCharValue());
+    else if (type != ZQDATA_TYPE_NULL && type != ZQDATA_TYPE_CHAR)
+      texts.AddItem("");
+    else
+      texts.AddItem(helps.items && uint32_t(i) < helps.numItems && helps.items[i] ? helps.items[i]
+                                                                                  : "");
+  }
+  FreeZQTextStringList(&helps, false);
   return bOk;
 }
 

@@ -327,6 +327,9 @@ public:
   // caller frees the list (FreeZQNameList). False, no call, on a flat-file
   // database, and on a warning.
   bool GetListMacroActiveLinks(ZQNameList& names);
+  // One text per name: the localized help text, else the server's (asked
+  // only when some name is not localized), else empty. The caller's status.
+  bool GetActiveLinkHelpTexts(CGNStringList& names, CGNStringList& texts, CZQStatusList& status);
   // The (kind, cache) pairs of a form selection 0 to 6 on this server's
   // version; the caller deletes both arrays.
   int GetFormKinds(int nSelection, uint32_t*& pKinds, CZQNameList**& ppCaches);

@@ -463,6 +463,7 @@ class State {
   std::vector<Group> groups_;
   std::vector<User> users_;
   std::vector<std::vector<Value>> sqlRows_;
+  int32_t sqlCount_ = -1;  // the match count SQL reports; -1: the rows
   int32_t processStatus_ = 0;
   std::string processOutput_;
   // statealert.cpp: alert registrations, the users registered and the

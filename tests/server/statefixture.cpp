@@ -88,9 +88,12 @@
 //   user <name> <notify> [<email>]  a user (46)
 //   sqlrow <type> <text>[|<type> <text>]...  a row every SQL statement
 //                               answers (59), its cells as field values
+//   sqlcount <n>                the match count SQL statements report
+//                               (default: the rows)
 //   process <status> [<output>]  what every process run answers (61)
 // Statements of workflow (stateworkflow.cpp), anywhere:
-//   activelink <name> [<form>...]  an active link attached to the forms
+//   activelink <name> [<form>...] [help=<text>]  an active link attached to
+//                               the forms, with its help text
 //   filter <name> [<form>...], escalation <name> [<form>...]  the same
 // Form lists (11) answer the kind asked (0: every kind; 1024 added asks
 // for hidden forms too) and log "11 type <the kind as asked>".

@@ -13,6 +13,8 @@
 #include <ctime>
 #include <functional>
 
+#include <sstream>
+
 #include "state.h"
 #include "zqxdraction.h"
 #include "zqxdrdef.h"
@@ -390,7 +392,12 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
                                            : WorkflowKind::kEscalation;
   WorkflowObject o;
   if (!(in >> o.name)) return *why = "no name", false;
-  for (std::string form; in >> form;) o.forms.push_back(form);
+  std::string rest;
+  std::getline(in, rest);
+  size_t help = rest.find("help=");
+  if (help != std::string::npos) o.help = rest.substr(help + 5), rest.erase(help);
+  std::istringstream forms(rest);
+  for (std::string form; forms >> form;) o.forms.push_back(form);
   Objects(kind)[o.name] = o;
   return true;
 }

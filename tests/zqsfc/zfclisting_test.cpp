@@ -109,6 +109,22 @@ TEST_F(ListingTest, MacroActiveLinksFromTheExactQuery)
                                      "where al.actlinkId = ame.actlinkId ORDER BY al.name"});
 }
 
+TEST_F(ListingTest, MacroNamesFollowTheRowsNotTheCount)
+{
+  // Hostile: a match count below and above the rows that came.
+  for (const char* count : {"1", "9", "0"}) {
+    SCOPED_TRACE(count);
+    Start(std::string("sqlrow 4 a\nsqlrow 4 b\nsqlrow 4 c\nsqlcount ") + count + "\n");
+    ZQNameList names{};
+    ASSERT_TRUE(pServer_->GetListMacroActiveLinks(names));
+    ASSERT_EQ(names.numItems, 3u);
+    EXPECT_STREQ(names.items[2], "c");
+    FreeZQNameList(&names, false);
+    TearDown();
+    server_.Stop();
+  }
+}
+
 TEST_F(ListingTest, MacroActiveLinksRefusedOnWarningsAndFlatFiles)
 {
   static const struct {
@@ -130,9 +146,57 @@ TEST_F(ListingTest, MacroActiveLinksRefusedOnWarningsAndFlatFiles)
   }
 }
 
+TEST_F(ListingTest, HelpTextsOnePerName)
+{
+  static const struct {
+    const char* localized;
+    std::vector<std::string> texts;
+    int serverCalls;
+  } kCases[] = {
+      {"localized 3 AL1 Local one\n", {"Local one", "Server two", ""}, 1},
+      // An empty localized text takes the server's when that was fetched,
+      // and is empty when every name was localized.
+      {"localized 3 AL1\nlocalized 3 AL2 Local two\n", {"Server one", "Local two", ""}, 1},
+      {"localized 3 AL1\nlocalized 3 AL2 Local two\nlocalized 3 AL3 Three\n",
+       {"", "Local two", "Three"}, 0},
+      {"localized 3 AL1 a\nlocalized 3 AL2 b\nlocalized 3 AL3 c\n", {"a", "b", "c"}, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.localized);
+    Start(std::string("activelink AL1 FormA help=Server one\nactivelink AL2 FormA help=Server two\n") +
+          c.localized);
+    CGNStringList names, texts;
+    for (const char* n : {"AL1", "AL2", "AL3"})
+      names.AddItem(n);
+    texts.AddItem("stale");
+    CZQStatusList status;
+    ASSERT_TRUE(pServer_->GetActiveLinkHelpTexts(names, texts, status));
+    std::vector<std::string> got;
+    for (int i = 0; i < texts.GetCount(); ++i)
+      got.push_back(static_cast<const char*>(*texts.GetItem(i)));
+    EXPECT_EQ(got, c.texts);
+    EXPECT_EQ(server_.CallCount(82), c.serverCalls);
+    TearDown();
+    server_.Stop();
+  }
+}
+
 const char kKinds[] =
     "form Regular\nkind 1\nform Joined\nkind 2\nform Display\nkind 6\nform Vendor\nkind 8\n"
     "form Viewed\nkind 3\nform Another\n";
+
+TEST_F(ListingTest, UnreadableFormsLeaveTheSelection)
+{
+  // A warning on the form's definition counts as unreadable, only when both
+  // flags ask for the check.
+  Start(std::string(kKinds) + "form Hidden Away\nformwarn 53\n");
+  CZQError error;
+  CZQNameList names;
+  ASSERT_TRUE(pServer_->GetListSchema(names, 0, error, false, true, false, 0, true));
+  EXPECT_EQ(Names(names), (std::vector<std::string>{"Another", "Hidden Away", "Regular"}));
+  ASSERT_TRUE(pServer_->GetListSchema(names, 0, error, false, true, true, 0, true));
+  EXPECT_EQ(Names(names), (std::vector<std::string>{"Another", "Regular"}));
+}
 
 TEST_F(ListingTest, SelectionsByServerVersion)
 {
