@@ -26,17 +26,18 @@ const char kMacroQuery[] =
     "ame.actlinkId ORDER BY al.name";
 const char kFlatFile[] = "Flat File";
 
-// Replaces the list by the API's names, sorted in the locale's order.
-void TakeSortedNames(CZQNameList& names, ZQNameList& api)
+// One timed call; its status replaces the connection's.
+template <class Call>
+int TimedCall(CZQServer& server, Call call)
 {
-  if (api.items && api.numItems > 1)
-    qsort(api.items, api.numItems, sizeof(ZQNameType), CompareNameCollation);
-  names.RemoveAll(true);
-  for (uint32_t i = 0; api.items && i < api.numItems; ++i) {
-    CZQNameType name(api.items[i]);
-    names.Add(&name);
+  ZQStatusList status{};
+  int rc;
+  {
+    CZQCallTimer timer;
+    rc = call(&status);
   }
-  FreeZQNameList(&api, false);
+  server.ResetStatus(&status);
+  return rc;
 }
 
 // Appends the API's names (and the aliases beside them) in server order.
@@ -70,6 +71,18 @@ bool Report(CZQError& error, CZQStatusList& status, bool bFailed)
 
 }  // namespace
 
+void TakeSortedNames(CZQNameList& names, ZQNameList& api)
+{
+  if (api.items && api.numItems > 1)
+    qsort(api.items, api.numItems, sizeof(ZQNameType), CompareNameCollation);
+  names.RemoveAll(true);
+  for (uint32_t i = 0; api.items && i < api.numItems; ++i) {
+    CZQNameType name(api.items[i]);
+    names.Add(&name);
+  }
+  FreeZQNameList(&api, false);
+}
+
 int CompareNameCollation(const void* pFirst, const void* pSecond)
 {
   return mbstrcoll(static_cast<const char*>(pFirst), static_cast<const char*>(pSecond));
@@ -89,13 +102,9 @@ bool CZQServer::ListWorkflowNames(WorkflowListCall call, NameCache& cache, CZQNa
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{};
-  ZQStatusList status{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = call(&m_control, bAllForms ? nullptr : pszForm, changedSince, nullptr, &api, &status);
-  }
-  ResetStatus(&status);
+  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+    return call(&m_control, bAllForms ? nullptr : pszForm, changedSince, nullptr, &api, st);
+  });
   if (rc > ZQRETURN_WARNING) {
     FreeZQNameList(&api, false);
     return false;
@@ -140,13 +149,9 @@ bool CZQServer::GetListActiveLinkForForms(CZQNameList& names, CZQNameList& forms
     ZQNameType form = {};
     ToNameField(form, forms.GetItem(i)->GetName());
     ZQNameList api{};
-    ZQStatusList status{};
-    int rc;
-    {
-      CZQCallTimer timer;
-      rc = ZQGetListActiveLink(&m_control, form, changedSince, nullptr, &api, &status);
-    }
-    ResetStatus(&status);
+    int rc = TimedCall(*this, [&](ZQStatusList* st) {
+      return ZQGetListActiveLink(&m_control, form, changedSince, nullptr, &api, st);
+    });
     for (uint32_t j = 0; rc <= ZQRETURN_WARNING && api.items && j < api.numItems; ++j)
       if (!merged.Contains(api.items[j], true)) {
         CZQNameType name(api.items[j]);
@@ -330,15 +335,11 @@ bool CZQServer::GetListSchema(CZQNameList& names, int nSelection, CZQError& erro
     OSKeepAwake awake(1);
     for (int i = 0; i < n; ++i) {
       ZQNameList api{};
-      ZQStatusList status{};
-      int rc;
-      {
-        CZQCallTimer timer;
-        rc = ZQGetListSchema(&m_control, changedSince,
-                             kinds[i] + (bIncludeHidden ? kIncludeHidden : 0), "", nullptr,
-                             &apiProps, &api, &status);
-      }
-      ResetStatus(&status);
+      int rc = TimedCall(*this, [&](ZQStatusList* st) {
+        return ZQGetListSchema(&m_control, changedSince,
+                               kinds[i] + (bIncludeHidden ? kIncludeHidden : 0), "", nullptr,
+                               &apiProps, &api, st);
+      });
       if (!Report(error, m_status, rc > ZQRETURN_WARNING)) {
         FreeZQNameList(&api, false);
         return false;
@@ -411,18 +412,14 @@ bool CZQServer::GetListSchemaOfKind(uint32_t kind, CZQNameList& names, CZQError&
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{}, apiAliases{};
-  ZQStatusList status{};
   uint32_t type = kind + (bIncludeHidden ? kIncludeHidden : 0);
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = bWithAlias ? ZQGetListSchemaWithAlias(&m_control, changedSince, type, "", nullptr,
-                                               pszViewLabel ? pszViewLabel : "", nullptr, &api,
-                                               &apiAliases, &status)
-                    : ZQGetListSchema(&m_control, changedSince, type, "", nullptr, nullptr, &api,
-                                      &status);
-  }
-  ResetStatus(&status);
+  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+    return bWithAlias ? ZQGetListSchemaWithAlias(&m_control, changedSince, type, "", nullptr,
+                                                 pszViewLabel ? pszViewLabel : "", nullptr, &api,
+                                                 &apiAliases, st)
+                      : ZQGetListSchema(&m_control, changedSince, type, "", nullptr, nullptr,
+                                        &api, st);
+  });
   bool bOk = Report(error, m_status, rc > ZQRETURN_WARNING);
   if (bOk) {
     names.RemoveAll(true);
@@ -467,14 +464,10 @@ bool CZQServer::GetListSchemaWithFields(ZQInternalIdList& fieldIds, CZQNameList&
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{};
-  ZQStatusList status{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQGetListSchema(&m_control, changedSince, kIncludeHidden, "", &fieldIds, nullptr, &api,
-                         &status);
-  }
-  ResetStatus(&status);
+  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+    return ZQGetListSchema(&m_control, changedSince, kIncludeHidden, "", &fieldIds, nullptr, &api,
+                           st);
+  });
   bool bOk = Report(error, m_status, rc > ZQRETURN_WARNING);
   if (bOk) {
     names.RemoveAll(true);
@@ -491,14 +484,10 @@ bool CZQServer::GetListAllSchemas(CZQNameList& names, CZQError& error, bool bInc
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{};
-  ZQStatusList status{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQGetListSchema(&m_control, 0, bIncludeHidden ? kIncludeHidden : 0, nullptr, nullptr,
-                         nullptr, &api, &status);
-  }
-  ResetStatus(&status);
+  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+    return ZQGetListSchema(&m_control, 0, bIncludeHidden ? kIncludeHidden : 0, nullptr, nullptr,
+                           nullptr, &api, st);
+  });
   bool bOk = Report(error, m_status, rc > ZQRETURN_WARNING);
   if (bOk)
     TakeSortedNames(names, api);
@@ -514,13 +503,9 @@ bool CZQServer::GetListField(const CZQNameType& form, CZQInternalIdList& ids,
     return false;
   OSKeepAwake awake(1);
   ZQInternalIdList api{};
-  ZQStatusList status{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQGetListField(&m_control, form.GetName(), fieldTypeMask, changedSince, &api, &status);
-  }
-  ResetStatus(&status);
+  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+    return ZQGetListField(&m_control, form.GetName(), fieldTypeMask, changedSince, &api, st);
+  });
   if (rc > ZQRETURN_WARNING) {
     FreeZQInternalIdList(&api, false);
     return false;

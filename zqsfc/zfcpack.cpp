@@ -60,23 +60,41 @@ void RemoveType(CZQReferenceList& refs, uint32_t refType)
     refs.RemoveAt(i);
 }
 
-// Every reference is permitted to the groups of the container's own
-// permissions before the container goes to the server.
-bool SaveWithGroups(CZQContainer& container, CZQServer& server, CZQStatusList& status,
-                    bool bCreate)
+}  // namespace
+
+// ---- what both share ----
+
+CZQReferenceStruct* CZQSettingsContainer::FindReference(uint32_t refType)
+{
+  return FirstReference(m_references, refType);
+}
+
+bool CZQSettingsContainer::Load(CZQServer& server, const char* pszName, CZQStatusList& status)
+{
+  return LoadWithReferenceType(server, pszName, 1, status);
+}
+
+bool CZQSettingsContainer::Save(CZQServer& server, CZQStatusList& status, bool bCreate)
 {
   CZQInternalIdList ids;
-  ids.AssignGroupIds(container.GetPermissionList());
-  CZQReferenceList& refs = container.GetReferenceList();
-  for (int i = 0; i < refs.GetCount(); ++i) {
-    CZQInternalIdList& groups = refs.GetItem(i)->GetPermittedGroups();
+  ids.AssignGroupIds(m_permissions);
+  for (int i = 0; i < m_references.GetCount(); ++i) {
+    CZQInternalIdList& groups = m_references.GetItem(i)->GetPermittedGroups();
     groups.RemoveAll(true);
     groups = ids;
   }
-  return container.SaveToServer(server, status, bCreate);
+  return SaveToServer(server, status, bCreate);
 }
 
-}  // namespace
+void CZQSettingsContainer::CopySummaryMembers(const CZQSettingsContainer& src)
+{
+  SetName(src.GetName());
+  m_label = src.m_label;
+  m_description = src.m_description;
+  m_timestamp = src.m_timestamp;
+  m_prop90003 = src.m_prop90003;
+  m_props = src.m_props;
+}
 
 // ---- packing lists ----
 
@@ -140,37 +158,7 @@ bool CZQPackingList::SetContents(CZQNameList lists[kContentLists])
   return bOk;
 }
 
-CZQReferenceStruct* CZQPackingList::FindReference(uint32_t refType)
-{
-  return FirstReference(m_references, refType);
-}
-
-bool CZQPackingList::Load(CZQServer& server, const char* pszName, CZQStatusList& status)
-{
-  return LoadWithReferenceType(server, pszName, 1, status);
-}
-
-bool CZQPackingList::Save(CZQServer& server, CZQStatusList& status, bool bCreate)
-{
-  return SaveWithGroups(*this, server, status, bCreate);
-}
-
-void CZQPackingList::CopySummaryOf(const CZQPackingList& src)
-{
-  SetName(src.GetName());
-  m_label = src.m_label;
-  m_description = src.m_description;
-  m_timestamp = src.m_timestamp;
-  m_prop90003 = src.m_prop90003;
-  m_props = src.m_props;
-}
-
 // ---- web services ----
-
-CZQReferenceStruct* CZQWebService::FindReference(uint32_t refType)
-{
-  return FirstReference(m_references, refType);
-}
 
 void CZQWebService::GetValues(uint32_t refType, CZQValueList& values)
 {
@@ -221,24 +209,9 @@ bool CZQWebService::SetText(uint32_t refType, const char* pszText)
   return AddTextReference(m_references, refType, pszText);
 }
 
-bool CZQWebService::Load(CZQServer& server, const char* pszName, CZQStatusList& status)
-{
-  return LoadWithReferenceType(server, pszName, 1, status);
-}
-
-bool CZQWebService::Save(CZQServer& server, CZQStatusList& status, bool bCreate)
-{
-  return SaveWithGroups(*this, server, status, bCreate);
-}
-
 void CZQWebService::CopySummaryOf(const CZQWebService& src)
 {
-  SetName(src.GetName());
-  m_label = src.m_label;
-  m_description = src.m_description;
-  m_timestamp = src.m_timestamp;
-  m_prop90003 = src.m_prop90003;
-  m_props = src.m_props;
+  CopySummaryMembers(src);
   FreeOwners();
   if (src.GetOwnerCount() > 0) {
     CZQNameList owner;

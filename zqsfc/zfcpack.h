@@ -17,7 +17,22 @@ class CZQValueStruct;
 // Container types with classes of their own.
 enum : uint32_t { kContainerTypePackingList = 3, kContainerTypeWebService = 5 };
 
-class CZQPackingList : public CZQContainer {
+// What packing lists and web services share: loads of every reference,
+// saves that permit every reference to the container's groups, and the
+// summary copy.
+class CZQSettingsContainer : public CZQContainer {
+public:
+  CZQReferenceStruct* FindReference(uint32_t refType);
+  bool Load(CZQServer& server, const char* pszName, CZQStatusList& status);
+  bool Save(CZQServer& server, CZQStatusList& status, bool bCreate);
+
+protected:
+  // The summary members only: name, label, description, timestamp, the
+  // property 90003 value and the object properties.
+  void CopySummaryMembers(const CZQSettingsContainer& src);
+};
+
+class CZQPackingList : public CZQSettingsContainer {
 public:
   // The list numbers of the contents, the object kinds of the object lists.
   enum {
@@ -37,18 +52,10 @@ public:
   // Replaces every reference by those of the lists, in list order, each
   // container kind led by its marker (written also for an empty list).
   bool SetContents(CZQNameList lists[kContentLists]);
-  CZQReferenceStruct* FindReference(uint32_t refType);
-
-  bool Load(CZQServer& server, const char* pszName, CZQStatusList& status);
-  // Every reference gets the groups of the container's permissions.
-  bool Save(CZQServer& server, CZQStatusList& status, bool bCreate);
-
-  // The summary members only: name, label, description, timestamp, the
-  // property 90003 value and the object properties.
-  void CopySummaryOf(const CZQPackingList& src);
+  void CopySummaryOf(const CZQPackingList& src) { CopySummaryMembers(src); }
 };
 
-class CZQWebService : public CZQContainer {
+class CZQWebService : public CZQSettingsContainer {
 public:
   // The reference types of the settings, each an external text.
   enum : uint32_t {
@@ -64,8 +71,6 @@ public:
   CZQWebService(const CZQWebService& src) = default;
   CZQWebService& operator=(const CZQWebService& src) = default;
 
-  CZQReferenceStruct* FindReference(uint32_t refType);
-
   // Every value of the type, in order (the list is emptied first).
   void GetValues(uint32_t refType, CZQValueList& values);
   // The value of the last operation reference; null when there is none.
@@ -80,10 +85,7 @@ public:
   bool GetText(uint32_t refType, CGNString& text);
   bool SetText(uint32_t refType, const char* pszText);
 
-  bool Load(CZQServer& server, const char* pszName, CZQStatusList& status);
-  bool Save(CZQServer& server, CZQStatusList& status, bool bCreate);
-
-  // As the packing list's, plus the source's first owner as the only
+  // The summary members, plus the source's first owner as the only
   // owner (none when the source has none).
   void CopySummaryOf(const CZQWebService& src);
 };

@@ -530,6 +530,8 @@ private:
 
 // qsort's comparator of 255-byte names in the locale's collation.
 int CompareNameCollation(const void* pFirst, const void* pSecond);
+// Replaces the list by the API's names in the locale's order and frees them.
+void TakeSortedNames(CZQNameList& names, ZQNameList& api);
 
 class CZQServerList : public CGNList {
 public:

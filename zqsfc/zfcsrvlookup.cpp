@@ -238,14 +238,7 @@ bool CZQServer::GetListCharMenu(CZQNameList& names, CZQNameList* pForms, CZQName
     FreeZQNameList(&api, false);
     return false;
   }
-  if (api.items && api.numItems > 1)
-    qsort(api.items, api.numItems, sizeof(ZQNameType), CompareNameCollation);
-  names.RemoveAll(true);
-  for (uint32_t i = 0; api.items && i < api.numItems; ++i) {
-    CZQNameType name(api.items[i]);
-    names.Add(&name);
-  }
-  FreeZQNameList(&api, false);
+  TakeSortedNames(names, api);
   names.Sort();
   m_charMenuNames.names.Assign(names);
   m_charMenuNames.bLoaded = true;
