@@ -1,9 +1,8 @@
 // CZQApplication: a container of type 2 whose settings live in references
 // of type 32768 and up: icons, picture or picture form, forms with labels,
 // five help entries with their files (fetched only when first asked for),
-// named images, and eight permission lists packed into one text. Not here
-// yet: the 32833 and 32840 runs and the further text and flag settings
-// (32831, 32832, 32836 to 32839).
+// named images, further texts, flags and a number, runs of form and
+// container references, and eight permission lists packed into one text.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +21,25 @@ public:
   CZQApplication(const CZQApplication& src);
   CZQApplication& operator=(const CZQApplication&) = delete;
 
+  // The container's own help text, beside the help entries' texts below.
+  using CZQCoreObject::GetHelpText;
+  using CZQCoreObject::SetHelpText;
+
   // ---- loading and saving ----
   bool Load(CZQServer& server, const char* pszName, CZQStatusList& status);
   bool LoadForDisplay(CZQServer& server, const char* pszName, CZQStatusList& status);
+  bool LoadSummary(CZQServer& server, const char* pszName, const ZQReferenceTypeList* pFilter,
+                   CZQStatusList& status)
+  {
+    return CZQContainer::LoadSummary(server, pszName, status, pFilter);
+  }
+  // The label to show; the localized value's time stamp is not kept.
+  using CZQContainer::GetLocalizedLabel;
+  const CGNString& GetLocalizedLabel(const char* pszName, CZQServer& server, CZQStatusList& status)
+  {
+    ZQTimestamp stamp = 0;
+    return CZQContainer::GetLocalizedLabel(pszName, server, stamp, status);
+  }
   bool Save(CZQServer& server, CZQStatusList& status, bool bCreate);
 
   // ---- permission lists ----
@@ -88,6 +103,33 @@ public:
   void ClearHelpEntry(int i);
   bool HasHelp(CZQServer& server);
 
+  // ---- further settings ----
+  // Texts (kTextSetting...): a missing one leaves the text as it is; set
+  // replaces every reference of the type by one. Flags (kFlagSetting...):
+  // false when missing or not an integer. Other types are refused.
+  static constexpr uint32_t kTextSetting1 = 32831;
+  static constexpr uint32_t kTextSetting2 = 32832;
+  static constexpr uint32_t kTextSetting3 = 32838;
+  static constexpr uint32_t kFlagSetting1 = 32836;
+  static constexpr uint32_t kFlagSetting2 = 32837;
+  bool GetTextSetting(uint32_t type, CGNString& text);
+  void SetTextSetting(uint32_t type, const char* pszText);
+  bool GetFlagSetting(uint32_t type, bool& bFlag);
+  void SetFlagSetting(uint32_t type, bool bFlag);
+  // A missing number is added with the value 1.
+  int32_t GetNumberSetting();
+  void SetNumberSetting(int32_t n);
+
+  // Runs of a text, a second text, a number and a form, one per name; the
+  // other lists may be shorter: their missing items are empty.
+  void GetFormRuns(CGNStringList& names, CGNStringList& texts, CGNStringList& secondTexts,
+                   CGNStringList& numbers);
+  void SetFormRuns(const CGNStringList& names, const CGNStringList& texts, const CGNStringList& secondTexts,
+                   const CGNStringList& numbers);
+  // Containers named in pairs of references.
+  void GetContainerRuns(CGNStringList& names);
+  void SetContainerRuns(const CGNStringList& names);
+
   // ---- named images ----
   void AddNamedImage(const char* pszName, const CZQByteList& bytes);
   void GetNamedImage(const char* pszName, CZQByteList& bytes);
@@ -104,6 +146,8 @@ private:
   void RemoveEvery(uint32_t type);
   // Removes the reference at i and, when the next one has the type, that too.
   void RemoveWithFollower(int i, uint32_t followerType);
+  // The type of the reference at i, or 0 outside the list.
+  uint32_t TypeAt(int i) const;
   void AppendObject(uint32_t type, uint32_t dataType, const char* pszObject);
   bool GetBytes(uint32_t type, CZQByteList& bytes);
   void SetBytes(uint32_t type, const CZQByteList& bytes);

@@ -1,7 +1,5 @@
-// Containers against a server: the load with its reference filter (message
-// 53 first means the user sees only part of the container), the single
-// reference fetch, the save (the server's warning 8840 is not passed on)
-// and the delete; owners, copies and the reset.
+// Containers: copies, the reset, owners, the save (the server's warning
+// 8840 is not passed on) and the delete.
 #include "zfccontainer.h"
 
 #include <cstring>
@@ -18,47 +16,11 @@
 
 namespace {
 
-constexpr int kMsgPartialContainer = 53;
 constexpr int kMsgContainerSaveNote = 8840;
 constexpr uint32_t kOwnerNamed = 2;
-constexpr uint32_t kContainerApplication = 2;
 constexpr uint32_t kPropLabel = 60020;
 constexpr uint32_t kPropSecondText = 90002;
 constexpr uint32_t kPropNumber = 90003;
-
-// What one get hands back; freed once, whatever the outcome.
-struct ContainerReply {
-  ZQPermissionList permissions{};
-  ZQInternalIdList subAdmins{};
-  ZQContainerOwnerObjList owners{};
-  char* label = nullptr;
-  char* description = nullptr;
-  uint32_t type = 0;
-  ZQReferenceList references{};
-  char* help = nullptr;
-  ZQAccessNameType owner{};
-  ZQTimestamp timestamp = 0;
-  ZQAccessNameType lastChanged{};
-  char* diary = nullptr;
-  ZQPropList props{};
-  ~ContainerReply()
-  {
-    FreeZQPermissionList(&permissions, FALSE);
-    FreeZQInternalIdList(&subAdmins, FALSE);
-    FreeZQContainerOwnerObjList(&owners, FALSE);
-    FreeZQReferenceList(&references, FALSE);
-    FreeZQPropList(&props, FALSE);
-    ZQFree(label);
-    ZQFree(description);
-    ZQFree(help);
-    ZQFree(diary);
-  }
-};
-
-bool FirstIs(CZQStatusList& status, int nMessage)
-{
-  return status.GetCount() > 0 && status.GetItem(0)->GetMessageNum() == nMessage;
-}
 
 }  // namespace
 
@@ -86,6 +48,8 @@ void CZQContainer::CopyFrom(const CZQContainer& src)
   m_permissions = src.m_permissions;
   m_bLoaded = src.m_bLoaded;
   m_bComplete = src.m_bComplete;
+  m_bFirstFlag = src.m_bFirstFlag;
+  m_bSecondFlag = src.m_bSecondFlag;
   m_label = src.m_label;
   m_localizedLabel = src.m_localizedLabel;
   m_description = src.m_description;
@@ -165,6 +129,27 @@ void CZQContainer::SetOwnerNames(const CZQNameList& names)
   m_ownerKind = kOwnerNamed;
 }
 
+void CZQContainer::SetOwnerNames(const ZQNameList& names)
+{
+  if (names.numItems == 0 || !names.items || names.numItems > uint32_t(INT32_MAX) ||
+      !MakeOwnerSlots(int(names.numItems)))
+    return;
+  for (uint32_t i = 0; i < names.numItems; ++i) {
+    // A name may fill its slot without a terminating zero.
+    char name[sizeof(ZQNameType)] = {};
+    memcpy(name, names.items[i], sizeof(ZQNameType) - 1);
+    m_pOwners[m_nOwners++].SetName(name);
+  }
+  m_ownerKind = kOwnerNamed;
+}
+
+void CZQContainer::GetOwnerNames(CZQNameList& names) const
+{
+  names.RemoveAll(true);
+  for (int i = 0; i < m_nOwners; ++i)
+    names.Add(&m_pOwners[i]);
+}
+
 bool CZQContainer::TakeOwners(const ZQContainerOwnerObjList& owners)
 {
   if (owners.numItems == 0 || owners.items[0].type != kOwnerNamed) {
@@ -180,117 +165,6 @@ bool CZQContainer::TakeOwners(const ZQContainerOwnerObjList& owners)
   }
   m_ownerKind = kOwnerNamed;
   return true;
-}
-
-bool CZQContainer::LoadFromServer(CZQServer& server, const char* pszName, CZQStatusList& status,
-                                  const ZQReferenceTypeList* pFilter)
-{
-  OSKeepAwake awake(1);
-  m_bComplete = false;
-  CZQNameType name(pszName);
-  ZQReferenceTypeList all{};
-  ContainerReply r;
-  ZQStatusList apiStatus{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQGetContainer(server.GetControl(), name.GetName(),
-                        const_cast<ZQReferenceTypeList*>(pFilter ? pFilter : &all), &r.permissions,
-                        &r.subAdmins, &r.owners, &r.label, &r.description, &r.type, &r.references, &r.help,
-                        r.owner, &r.timestamp, r.lastChanged, &r.diary, &r.props, &apiStatus);
-  }
-  zfcserver::HandOver(apiStatus, status);
-  if (rc >= ZQRETURN_ERROR)
-    return false;
-
-  m_props.Assign(r.props);
-  m_timestamp = uint32_t(r.timestamp);
-  if (!TakeOwners(r.owners))
-    return false;
-  if (r.type == kContainerApplication)
-    m_ownerKind = 0;
-  SetHelpText(r.help);
-  SetName(name.GetName());
-  SetStoredName(name.GetName());
-  m_label = r.label ? r.label : "";
-  m_localizedLabel = m_label;
-  m_description = r.description ? r.description : "";
-  m_type = r.type;
-  char* pszText = nullptr;
-  if (m_props.GetPropTextPtr(kPropLabel, &pszText) == 0 && pszText)
-    m_prop60020 = m_prop60020Second = pszText;
-  delete[] pszText;
-  pszText = nullptr;
-  if (m_props.GetPropTextPtr(kPropSecondText, &pszText) == 0 && pszText)
-    m_prop90002 = pszText;
-  delete[] pszText;
-  uint32_t n = 0;
-  m_prop90003 = m_props.GetPropUnsigned(kPropNumber, n) == 0 ? n : 0;
-
-  m_changeRecord.SetChangeDiary(r.diary);
-  m_changeRecord.SetLastUpdateTime(uint32_t(r.timestamp));
-  m_changeRecord.SetLastChangedBy(r.lastChanged);
-  if (r.owner[0])
-    m_changeRecord.SetOwner(r.owner);
-
-  // Message 53 first: the user may see only part of the container.
-  if (FirstIs(status, kMsgPartialContainer)) {
-    status.RemoveAt(0);
-    if (FirstIs(status, kMsgPartialContainer))
-      status.RemoveAt(0);
-  } else {
-    m_bComplete = true;
-  }
-
-  m_permissions.RemoveAll(true);
-  m_permissions.Assign(r.permissions);
-  m_subAdmins.RemoveAll(true);
-  m_subAdmins.Assign(r.subAdmins);
-  m_references.Free();
-  for (uint32_t i = 0; i < r.references.numItems; ++i) {
-    CZQReferenceStruct* p = new (std::nothrow) CZQReferenceStruct(r.references.items[i]);
-    if (!m_references.AddNoCopy(p)) {
-      delete p;
-      return false;
-    }
-  }
-  m_bLoaded = true;
-  return true;
-}
-
-bool CZQContainer::LoadWithReferenceType(CZQServer& server, const char* pszName, uint32_t refType,
-                                         CZQStatusList& status)
-{
-  int32_t type = int32_t(refType);
-  ZQReferenceTypeList filter{1, &type};
-  return LoadFromServer(server, pszName, status, &filter);
-}
-
-bool CZQContainer::LoadReference(CZQServer& server, uint32_t refType)
-{
-  OSKeepAwake awake(1);
-  int32_t type = int32_t(refType);
-  ZQReferenceTypeList filter{1, &type};
-  ZQReferenceList references{};
-  ZQStatusList apiStatus{};
-  int rc;
-  {
-    CZQCallTimer timer;
-    rc = ZQGetContainer(server.GetControl(), GetName(), &filter, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, &references, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &apiStatus);
-  }
-  FreeZQStatusList(&apiStatus, FALSE);
-  bool bTaken = false;
-  if (rc < ZQRETURN_ERROR && references.numItems == 1) {
-    CZQReferenceStruct* p = new (std::nothrow) CZQReferenceStruct(references.items[0]);
-    bTaken = m_references.AddNoCopy(p);
-    if (!bTaken)
-      delete p;
-    else
-      m_bLoaded = true;
-  }
-  FreeZQReferenceList(&references, FALSE);
-  return bTaken;
 }
 
 bool CZQContainer::SaveToServer(CZQServer& server, CZQStatusList& status, bool bCreate)

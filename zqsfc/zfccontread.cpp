@@ -102,7 +102,10 @@ bool CZQContainer::ParseReference(const char** ppszCursor)
     } else if (MatchDefinitionKey(p, kKeyValue)) {
       CZQStatusList status;
       const char* pValue = p + kDefinitionKeyLength;
-      if (!pRef->GetValue().ParseDefinitionText(&pValue, &status))
+      // A value never spans lines (line breaks in it are coded): a count
+      // that reaches past its line is malformed.
+      const char* pLineEnd = strchr(pValue, '\n');
+      if (!pRef->GetValue().ParseDefinitionText(&pValue, &status) || (pLineEnd && pValue > pLineEnd))
         return false;
     }
     NextDefinitionLine(&p);

@@ -42,6 +42,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 11: case 15: case 20: case 25: case 42: case 52: emptyWords = 1; break;
     case 117: emptyWords = 3; break;
     case 3: case 37: b.resize(16, 0); break;
+    // The container summaries.
+    case 78: emptyWords = 1; break;
     default: break;
   }
   for (int i = 0; i < emptyWords; i++) Append(&b, Word(0));

@@ -14,6 +14,10 @@
 // Output (for the tests):
 //   74 reftypes <name> <type>...  the reference types a get asked, in
 //                                 request order
+//   74 wanted <name> <mask>       the parts a get asked for (1 permissions,
+//                                 2 sub-administrators, 4 owners, 8 label,
+//                                 16 description, 32 type, 64 references,
+//                                 128 help, 256 diary, 512 properties)
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -136,6 +140,7 @@ bool State::GetContainer(Request &r, const ZQControlPart &, Answer *a) {
   std::string asked = "74 reftypes " + std::string(*name);
   for (uint32_t i = 0; i < types->numItems; i++) asked += " " + std::to_string(types->items[i]);
   Log(asked);
+  Log("74 wanted " + std::string(*name) + " " + std::to_string(wanted));
   auto it = containers_.find(*name);
   // A missing container gets every member empty, then the error.
   static const Container kNone;

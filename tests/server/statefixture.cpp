@@ -187,7 +187,8 @@
 //   containers    74-78, 85 at 8 to 11: kept as created and changed, parts
 //                 by the same masks, owner objects always in a get,
 //                 references of the asked types (the log's "74 reftypes
-//                 <name> <type>..." line lists them); none in the fixture
+//                 <name> <type>..." line lists them, "74 wanted <name>
+//                 <mask>" the parts asked); none in the fixture
 //   XML entries   119-122 (9 to 11) and bulk types 5-7: nothing is kept;
 //                 create, set and get answer with a document declared
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp

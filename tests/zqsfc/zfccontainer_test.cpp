@@ -2,66 +2,15 @@
 // and loads that read them back (owners, references with the permission
 // list's groups, message 53 and warning 8840), the single reference fetch,
 // and the "begin container" reader with hostile owner counts.
-#include "zfcserverfixture.h"
-
 #include <string>
 
-#include "zfccontainer.h"
+#include "zfccontainerfixture.h"
 
 namespace {
 
 constexpr unsigned kProcGetContainer = 74;
 constexpr unsigned kProcSetContainer = 75;
 constexpr unsigned kProcCreateContainer = 76;
-
-bool HasMessage(CZQStatusList& status, int n)
-{
-  for (int i = 0; i < status.GetCount(); ++i)
-    if (status.GetItem(i)->GetMessageNum() == n)
-      return true;
-  return false;
-}
-
-CZQReferenceStruct FormRef(const char* pszForm)
-{
-  CZQReferenceStruct r;
-  r.SetType(2);
-  r.SetDataType(ZQREF_DATA_SERVER_OBJECT);
-  r.SetObjectName(pszForm);
-  r.SetLabel("form");
-  return r;
-}
-
-CZQReferenceStruct TextRef(uint32_t type, const char* pszText)
-{
-  CZQReferenceStruct r;
-  r.SetType(type);
-  r.SetDataType(ZQREF_DATA_EXTERNAL);
-  r.GetValue().SetChar(pszText);
-  return r;
-}
-
-class ContainerServerTest : public ConnectedServerTest {
-protected:
-  // A container with owners, two groups and one reference of each data type.
-  void Fill(CZQContainer& c, const char* pszName)
-  {
-    c.SetName(pszName);
-    c.SetLabel("Label");
-    c.SetDescription("Description");
-    c.SetContainerType(1);
-    CZQNameList owners;
-    CZQNameType a("Form1"), b("Form2");
-    owners.Add(&a);
-    owners.Add(&b);
-    c.SetOwnerNames(owners);
-    CZQPermissionStruct g3(3, 1), g5(5, 2);
-    c.GetPermissionList().Add(&g3);
-    c.GetPermissionList().Add(&g5);
-    c.GetReferenceList().Add(FormRef("Form1"));
-    c.GetReferenceList().Add(TextRef(32776, "help"));
-  }
-};
 
 TEST_F(ContainerServerTest, SaveAndLoadRoundTrip)
 {
@@ -313,6 +262,47 @@ TEST(Container, CopiesCarryReferencesAndOwners)
   EXPECT_STREQ(copy.GetOwnerName(0), "Form1");
   c.SetOwnerName("Ignored", 5);
   EXPECT_STREQ(c.GetOwnerName(0), "Other");
+}
+
+}  // namespace
+
+namespace {
+
+// Reference values from hostile text: lengths past the text, negative and
+// huge counts, unknown types. The reader refuses them and keeps no
+// reference; good values around them read as written.
+TEST(ContainerDefinition, HostileReferenceValues)
+{
+  static const struct {
+    const char* value;
+    bool ok;
+    const char* text;  // the character value read, when ok
+  } kCases[] = {
+      {"4\\3\\abc\\", true, "abc"},
+      {"4\\0\\\\", true, ""},
+      {"4\\99999999\\abc\\", false, nullptr},
+      {"4\\-1\\abc\\", false, nullptr},
+      {"4\\4294967299\\abc\\", false, nullptr},
+      {"4\\3\\ab", false, nullptr},
+      {"9\\99999\\1:00\\", false, nullptr},
+      {"999\\1\\", false, nullptr},
+      // A null value.
+      {"0\\", true, ""},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.value);
+    std::string text = std::string("begin container\n   name           : Box\nreference {\n"
+                                   "   type           : 32831\n   datatype       : 1\n"
+                                   "   value          : ") +
+                       k.value + "\n}\nend\n";
+    const char* p = text.c_str();
+    CZQContainer box;
+    EXPECT_EQ(box.ParseContainerDefinition(&p), k.ok);
+    CZQReferenceList& refs = box.GetReferenceList();
+    ASSERT_EQ(refs.GetCount(), k.ok ? 1 : 0);
+    if (k.ok)
+      EXPECT_STREQ(refs.GetItem(0)->GetValue().GetCharString(), k.text);
+  }
 }
 
 }  // namespace
