@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "zfccontainer.h"
+#include "zfccontlist.h"
 #include "zfcserver.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool CZQServer::GetMultipleEntryPoints(CZQNameList& applications,
                                        CZQNameList& names, CGNStringList& labels,
                                        ZQUnsignedIntList& types, CZQNameListList& owners,
                                        CZQNameList& ownerApplications,
-                                       CGNStringList& ownerLabels, CGNList& entryPoints,
+                                       CGNStringList& ownerLabels, CZQContainerList& entryPoints,
                                        CZQStatusList& status)
 {
   OSKeepAwake awake(1);
@@ -101,11 +101,12 @@ bool CZQServer::GetMultipleEntryPoints(CZQNameList& applications,
       p->SetName(pszName);
       p->SetStoredName(pszName);
       p->SetLabel(TextAt(apiLabels, i));
+      p->SetLocalizedLabel(TextAt(apiLabels, i));
       bool bGuide = types.items && i < types.numItems && types.items[i] == kEntryPointGuide;
       p->SetContainerType(bGuide ? 1 : 0);
       if (apiOwners.items && i < apiOwners.numItems && owners.GetItem(int(i))->GetCount())
         p->SetOwnerNames(*owners.GetItem(int(i)));
-      if (!entryPoints.AddItem(reinterpret_cast<intptr_t>(p))) {
+      if (!entryPoints.AddItem(p)) {
         delete p;
         bOk = false;
       }

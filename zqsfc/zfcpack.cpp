@@ -69,6 +69,12 @@ CZQReferenceStruct* CZQSettingsContainer::FindReference(uint32_t refType)
   return FirstReference(m_references, refType);
 }
 
+bool CZQSettingsContainer::LoadSummary(const char* pszName, const ZQReferenceTypeList* pFilter,
+                                       CZQServer& server, CZQStatusList& status)
+{
+  return CZQContainer::LoadSummary(server, pszName, status, pFilter);
+}
+
 bool CZQSettingsContainer::Load(CZQServer& server, const char* pszName, CZQStatusList& status)
 {
   return LoadWithReferenceType(server, pszName, 1, status);
@@ -94,6 +100,8 @@ void CZQSettingsContainer::CopySummaryMembers(const CZQSettingsContainer& src)
   m_timestamp = src.m_timestamp;
   m_prop90003 = src.m_prop90003;
   m_props = src.m_props;
+  SetFirstFlag(src.GetFirstFlag());
+  SetSecondFlag(src.GetSecondFlag());
 }
 
 // ---- packing lists ----

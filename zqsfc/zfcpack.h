@@ -4,9 +4,6 @@
 // marker reference before them. A web service keeps its settings as
 // references carrying external text values. Neither adds members of its
 // own to the container.
-//
-// Not here yet: the summary load (the container's summary load is not
-// there yet) and the two container flags of summary copies.
 #pragma once
 
 #include "zfccontainer.h"
@@ -24,11 +21,13 @@ class CZQSettingsContainer : public CZQContainer {
 public:
   CZQReferenceStruct* FindReference(uint32_t refType);
   bool Load(CZQServer& server, const char* pszName, CZQStatusList& status);
+  bool LoadSummary(const char* pszName, const ZQReferenceTypeList* pFilter, CZQServer& server,
+                   CZQStatusList& status);
   bool Save(CZQServer& server, CZQStatusList& status, bool bCreate);
 
 protected:
   // The summary members only: name, label, description, timestamp, the
-  // property 90003 value and the object properties.
+  // property 90003 value, the object properties and both flags.
   void CopySummaryMembers(const CZQSettingsContainer& src);
 };
 

@@ -47,6 +47,8 @@ class CZQValueListList;
 class CZQInternalIdList;
 struct CZQServerSummaries;
 class CZQBaseFieldList;
+class CZQContainerList;
+class CZQContainerInfoList;
 
 // The timer of one API call: adds the call's milliseconds to the thread's
 // "cumm_artime" counter, when a host registered one.
@@ -388,14 +390,22 @@ public:
                           const ZQTimestamp* pChangedSince, CZQInternalIdList& ids,
                           CZQStatusList& status);
 
+  // ---- container summaries ----
+  // Answered from the connection's cache when it was filled for the same
+  // request; only a request whose owner list begins with an owner of type 1
+  // fills it.
+  bool GetListContainerCached(CZQContainerInfoList& list, uint32_t type, uint32_t attributes,
+                              const ZQContainerOwnerObjList* pOwners, ZQTimestamp changedSince,
+                              bool bRefresh);
+
   // ---- entry points and application states (the caller's status list) ----
-  // Name and label lists are replaced; entryPoints receives one new
-  // container per entry point (the list's owner deletes them).
+  // Name and label lists are replaced; entryPoints receives one container
+  // per entry point.
   bool GetMultipleEntryPoints(CZQNameList& applications, ZQReferenceTypeList* pReferenceTypes,
                               const CZQNameType& displayTag, bool bFlag, CZQNameList& names,
                               CGNStringList& labels, ZQUnsignedIntList& types,
                               CZQNameListList& owners, CZQNameList& ownerApplications,
-                              CGNStringList& ownerLabels, CGNList& entryPoints,
+                              CGNStringList& ownerLabels, CZQContainerList& entryPoints,
                               CZQStatusList& status);
   // The status list is touched only on failure.
   bool GetListApplicationState(CZQNameList& states, CZQStatusList& status);
@@ -501,6 +511,9 @@ private:
     bool bLoaded = false;
   };
   NameCache m_activeLinkNames, m_filterNames, m_escalationNames, m_charMenuNames;
+  std::unique_ptr<CZQContainerInfoList, void (*)(CZQContainerInfoList*)> m_pContainerCache{
+      nullptr, nullptr};
+  bool m_bContainerCacheLoaded = false;
   // Kinds 1, 2, 6, 8 and 3, each with its names and aliases.
   static constexpr int kFormKinds = 5;
   CZQNameList m_formNames[kFormKinds], m_formAliases[kFormKinds];

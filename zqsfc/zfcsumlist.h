@@ -5,9 +5,8 @@
 // each, and lists of object copies (guides, applications, packing lists,
 // web services, distributed mappings and pools).
 //
-// A name search passes over the records whose search flag is set. The
-// object lists do not yet pass over flagged objects: the containers' two
-// flags are not there yet.
+// A name search passes over the records whose search flag is set, and
+// over the containers whose second flag is set.
 #pragma once
 
 #include <cstdint>
@@ -168,7 +167,8 @@ public:
     if (!pszName)
       return false;
     for (int i = nStart < 0 ? 0 : nStart; i < this->GetCount(); ++i)
-      if (this->GetItem(i) && CompareNames(pszName, this->GetItem(i)->GetName(), bExact) == 0) {
+      if (this->GetItem(i) && !this->GetItem(i)->GetSecondFlag() &&
+          CompareNames(pszName, this->GetItem(i)->GetName(), bExact) == 0) {
         nIndex = i;
         return true;
       }

@@ -6,23 +6,11 @@
 
 #include <string>
 
-#include "zfccontainer.h"
+#include "zfccontlist.h"
 
 namespace {
 
 class EntryPointTest : public ConnectedServerTest {};
-
-// Deletes the containers it holds.
-struct EntryPointHolder : CGNList {
-  ~EntryPointHolder() override { Free(); }
-  void Free() override
-  {
-    for (int i = 0; i < GetCount(); ++i)
-      delete reinterpret_cast<CZQContainer*>(GetItem(i));
-    CGNList::Free();
-  }
-  CZQContainer* At(int i) const { return reinterpret_cast<CZQContainer*>(GetItem(i)); }
-};
 
 TEST_F(EntryPointTest, EntryPointsBecomeContainers)
 {
@@ -34,7 +22,7 @@ TEST_F(EntryPointTest, EntryPointsBecomeContainers)
   CGNStringList labels, ownerLabels;
   ZQUnsignedIntList types{};
   CZQNameListList owners;
-  EntryPointHolder entryPoints;
+  CZQContainerList entryPoints;
   CZQStatusList status;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -48,11 +36,11 @@ TEST_F(EntryPointTest, EntryPointsBecomeContainers)
     ASSERT_EQ(ownerLabels.GetCount(), 2);
     EXPECT_STREQ(*labels.GetItem(1), "Other One");
     ASSERT_EQ(entryPoints.GetCount(), 2);
-    EXPECT_STREQ(entryPoints.At(0)->GetName(), "Start");
-    EXPECT_STREQ(entryPoints.At(0)->GetStoredName(), "Start");
-    EXPECT_STREQ(entryPoints.At(0)->GetLabel(), "Start Here");
-    EXPECT_EQ(entryPoints.At(0)->GetContainerType(), 1u);
-    EXPECT_EQ(entryPoints.At(1)->GetContainerType(), 0u);
+    EXPECT_STREQ(entryPoints.GetItem(0)->GetName(), "Start");
+    EXPECT_STREQ(entryPoints.GetItem(0)->GetStoredName(), "Start");
+    EXPECT_STREQ(entryPoints.GetItem(0)->GetLabel(), "Start Here");
+    EXPECT_EQ(entryPoints.GetItem(0)->GetContainerType(), 1u);
+    EXPECT_EQ(entryPoints.GetItem(1)->GetContainerType(), 0u);
   }
   FreeZQUnsignedIntList(&types, false);
   EXPECT_EQ(server_.OutputLines("125 wanted ").back().substr(server_.OutputLines("125 wanted ").back().find("tag")),

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "zfccontlist.h"
+
 namespace {
 
 constexpr unsigned kProcListSchema = 11, kProcListField = 15, kProcListSQL = 59;
@@ -285,6 +287,34 @@ TEST_F(ListingTest, AllFormsSortedAndFieldIds)
   EXPECT_EQ(ids.GetCount(), 3);
   EXPECT_FALSE(pServer_->GetListField(CZQNameType("Nowhere"), ids, 1, 0));
   EXPECT_EQ(ids.GetCount(), 0);
+}
+
+TEST_F(ListingTest, ContainerSummariesCachedOnlyForOwnerType1)
+{
+  static const struct {
+    uint32_t ownerType;
+    int calls;  // of three requests, the last with refresh
+  } kCases[] = {{1, 2}, {2, 3}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.ownerType);
+    Start("");
+    ZQContainerOwnerObj owner{};
+    owner.type = c.ownerType;
+    if (c.ownerType == 2)  // an owner of type 2 is a named form
+      snprintf(owner.ownerName, sizeof owner.ownerName, "FormA");
+    ZQContainerOwnerObjList owners{1, &owner};
+    CZQContainerInfoList list;
+    ASSERT_TRUE(pServer_->GetListContainerCached(list, 1, 0, &owners, 0, false));
+    ASSERT_TRUE(pServer_->GetListContainerCached(list, 1, 0, &owners, 0, false));
+    EXPECT_TRUE(list.IsQuery(pServer_->GetServerName(), 1, 0, &owners));
+    // Another type is another request.
+    CZQContainerInfoList other;
+    ASSERT_TRUE(pServer_->GetListContainerCached(other, 2, 0, &owners, 0, false));
+    ASSERT_TRUE(pServer_->GetListContainerCached(list, 1, 0, &owners, 0, true));
+    EXPECT_EQ(server_.CallCount(78), c.calls + 1);
+    TearDown();
+    server_.Stop();
+  }
 }
 
 }  // namespace

@@ -135,6 +135,9 @@ TEST(ObjectSummaryList, OrderSearchAndRemoval)
   EXPECT_TRUE(list.FindFrom("gamma", index, 0, true));
   EXPECT_EQ(index, 3);
   EXPECT_FALSE(list.FindFrom("gamma", index, 4, true));
+  // A container whose second flag is set is passed over.
+  list.GetItem(3)->SetSecondFlag(true);
+  EXPECT_FALSE(list.FindFrom("gamma", index, 0, true));
   for (int bad : {-1, 4}) {
     list.RemoveAt(bad);
     EXPECT_EQ(list.GetCount(), 4);
