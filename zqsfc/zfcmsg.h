@@ -48,3 +48,8 @@ constexpr int kMsgBadDataType = 110;     // a data type above the last one
 constexpr int kMsgBadTextOrCount = 233;  // no text or output, or a bad count
 constexpr int kMsgNoMemory = 300;        // an allocation failed
 constexpr int kMsgMalformedText = 402;   // the text is malformed or ends early
+
+// Messages of character-menu definitions.
+constexpr int kMsgNoMenuText = 112;        // no definition text to read
+constexpr int kMsgMenuBadQualifier = 142;  // a query menu's qualification is unreadable
+constexpr int kMsgMenuBadType = 206;       // a menu type outside 0 to 6

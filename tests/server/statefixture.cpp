@@ -168,7 +168,9 @@
 //                 the form list request without its property list
 //   values        a field value of a data type the version lacks (12-14
 //                 below 9; 37, 42, 43 at 7): garbage arguments
-//   menus         16-20, 55 (a query on the form's entries), 87, in the
+//   menus         16-20, 55 (a query on the form's entries; the log's
+//                 "55 query <form> <server>" names the server the query
+//                 names), 87, in the
 //                 protocol-10 forms at every version but the delete and
 //                 list requests, which have no option, name lists nor
 //                 properties below 10; 108 (a server-side menu: the kept

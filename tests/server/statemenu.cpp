@@ -313,13 +313,15 @@ bool State::GetListCharMenu(Request &r, const ZQControlPart &, Answer *a) {
 }
 
 // One value item per selected entry: the label fields' texts joined by a
-// blank, the value field's text as the value.
+// blank, the value field's text as the value. Each request is logged as
+// "55 query <form> <server>" with the server the query names.
 bool State::ExpandQueryMenu(Request &r, const ZQControlPart &, Answer *a) {
   // Sample names travel from protocol 10 on.
   ZQCharMenuQueryStruct *q = r.Take(Protocol() >= 10  ? xdr_ZQCharMenuQueryStruct
                                     : Protocol() >= 8 ? xdr_ZQCharMenuQueryStructV8
                                                       : xdr_ZQCharMenuQueryStructV7);
   if (!q) return false;
+  Log("55 query " + std::string(q->schema) + " " + q->server);
   Form *f = FindForm(q->schema);
   if (!f) return FailWith(a, Word(0), kNoSuchForm, "The form does not exist", q->schema), true;
   std::vector<const Entry *> entries;

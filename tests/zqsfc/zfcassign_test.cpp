@@ -52,6 +52,8 @@ TEST(AssignStruct, ProcessTextKeptUnderEveryVersion)
     EXPECT_STREQ(assign.GetProcess(), "@x:y");
     EXPECT_EQ(assign.GetExportVersion(), version);
     EXPECT_EQ(status.GetCount(), 0);
+    // Not the reference form: from version 6 on it is tried and not taken.
+    EXPECT_FALSE(assign.GetProcessReference().IsParsed());
     CZQAssignStruct copy(assign);
     EXPECT_STREQ(copy.GetProcess(), "@x:y");
     EXPECT_EQ(copy.GetExportVersion(), 0u);
