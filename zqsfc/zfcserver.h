@@ -45,6 +45,10 @@ class CZQEntryId;
 class CZQFieldValueList;
 class CZQValueListList;
 class CZQInternalIdList;
+struct CZQServerSummaries;
+class CZQBaseFieldList;
+class CZQContainerList;
+class CZQContainerInfoList;
 
 // The timer of one API call: adds the call's milliseconds to the thread's
 // "cumm_artime" counter, when a host registered one.
@@ -309,6 +313,110 @@ public:
   // The role's name, or the id text when none has that id.
   void RoleIdToName(const char* pszIdText, CGNString& name, const char* pszApplication);
 
+  // ---- definition listings (the connection's status list) ----
+  // Names in the locale's order. Without a form name and without refresh a
+  // loaded cache answers, with no call; a form name never uses the cache.
+  bool GetListActiveLink(CZQNameList& names, const char* pszForm, ZQTimestamp changedSince,
+                         bool bRefresh);
+  bool GetListFilter(CZQNameList& names, const char* pszForm, ZQTimestamp changedSince,
+                     bool bRefresh);
+  bool GetListEscalation(CZQNameList& names, const char* pszForm, ZQTimestamp changedSince,
+                         bool bRefresh);
+  // Each name once; a form whose call fails adds none.
+  bool GetListActiveLinkForForms(CZQNameList& names, CZQNameList& forms,
+                                 ZQTimestamp changedSince, bool bRefresh);
+  // The names of active links that run macros, in the query's order; the
+  // caller frees the list (FreeZQNameList). False, no call, on a flat-file
+  // database, and on a warning.
+  bool GetListMacroActiveLinks(ZQNameList& names);
+  // One text per name: the localized help text, else the server's (asked
+  // only when some name is not localized), else empty. The caller's status.
+  bool GetActiveLinkHelpTexts(CGNStringList& names, CGNStringList& texts, CZQStatusList& status);
+  // The (kind, cache) pairs of a form selection 0 to 6 on this server's
+  // version; the caller deletes both arrays.
+  int GetFormKinds(int nSelection, uint32_t*& pKinds, CZQNameList**& ppCaches);
+  bool GetListSchema(CZQNameList& names, int nSelection, CZQError& error, bool bIncludeHidden,
+                     bool bRemoveUnreadable1, bool bRemoveUnreadable2, ZQTimestamp changedSince,
+                     bool bRefresh, const char* pszProperty = nullptr, int32_t nProperty = 0);
+  bool GetListSchemaWithAlias(CZQNameList& names, int nSelection, const char* pszViewLabel,
+                              CZQNameList& aliases, CZQError& error, bool bIncludeHidden,
+                              bool bRemoveUnreadable1, bool bRemoveUnreadable2,
+                              ZQTimestamp changedSince, bool bRefresh);
+  bool LoadFormCaches(CZQError& error, bool bIncludeHidden, bool bRemoveUnreadable1,
+                      bool bRemoveUnreadable2, ZQTimestamp changedSince, bool bWithAlias,
+                      const char* pszViewLabel);
+  bool GetListSchemaOfKind(uint32_t kind, CZQNameList& names, CZQError& error,
+                           bool bIncludeHidden, bool bRemoveUnreadable1, bool bRemoveUnreadable2,
+                           ZQTimestamp changedSince, bool bWithAlias, const char* pszViewLabel,
+                           CZQNameList* pAliases);
+  // Removes the forms the user cannot read (a warning counts); always true.
+  bool RemoveUnreadableForms(CZQNameList& names, bool bAliasesToo, CZQNameList* pAliases);
+  bool GetListSchemaWithFields(ZQInternalIdList& fieldIds, CZQNameList& names, CZQError& error,
+                               ZQTimestamp changedSince);
+  bool GetListAllSchemas(CZQNameList& names, CZQError& error, bool bIncludeHidden);
+  // False without a call for an empty form name.
+  bool GetListField(const CZQNameType& form, CZQInternalIdList& ids, uint32_t fieldTypeMask,
+                    ZQTimestamp changedSince);
+
+  // ---- fields, groups, character menus and support files ----
+  // nWhat: 1 names, 2 default values, 4 limits. Servers before 4.5 are asked
+  // field by field and need the ids. A result of 2 or more fails with the
+  // server's status.
+  bool GetMultipleFields(const CZQNameType& form, CZQInternalIdList* pIds, int nWhat,
+                         CZQBaseFieldList& fields, CZQStatusList& status);
+  // A field with a warning is left out; an error fails; every call's status
+  // is added.
+  bool GetFieldsOneByOne(const CZQNameType& form, const ZQInternalIdList& ids, int nWhat,
+                         CZQBaseFieldList& fields, CZQStatusList& status);
+  // In the cached group information, loaded on first use; false (0) when it
+  // cannot be had.
+  bool IsGroupId(ZQInternalId id);
+  bool IsGroupName(const char* pszText);
+  bool FindGroupId(const char* pszText, ZQInternalId& id, bool bRefresh);
+  ZQInternalId GetGroupId(const char* pszText);
+  void GetGroupName(ZQInternalId id, CGNString& text);
+  // Cached once loaded; the connection's status list.
+  bool GetListCharMenu(CZQNameList& names, CZQNameList* pForms, CZQNameList* pSecond,
+                       ZQTimestamp changedSince, bool bRefresh);
+  bool SetSupportFile(uint32_t fileType, const CZQNameType& name, ZQInternalId id2,
+                      ZQInternalId fileId, FILE* pFile, CZQStatusList& status);
+  bool GetSupportFile(uint32_t fileType, const CZQNameType& name, ZQInternalId id2,
+                      ZQInternalId fileId, FILE* pFile, ZQTimestamp& timestamp,
+                      CZQStatusList& status);
+  bool DeleteSupportFile(uint32_t fileType, const CZQNameType& name, ZQInternalId id2,
+                         ZQInternalId fileId, CZQStatusList& status);
+  // The ids are taken whatever the result.
+  bool GetListSupportFile(uint32_t fileType, const CZQNameType& name, ZQInternalId id2,
+                          const ZQTimestamp* pChangedSince, CZQInternalIdList& ids,
+                          CZQStatusList& status);
+
+  // ---- container summaries ----
+  // Answered from the connection's cache when it was filled for the same
+  // request; only a request whose owner list begins with an owner of type 1
+  // fills it.
+  bool GetListContainerCached(CZQContainerInfoList& list, uint32_t type, uint32_t attributes,
+                              const ZQContainerOwnerObjList* pOwners, ZQTimestamp changedSince,
+                              bool bRefresh);
+
+  // ---- entry points and application states (the caller's status list) ----
+  // Name and label lists are replaced; entryPoints receives one container
+  // per entry point.
+  bool GetMultipleEntryPoints(CZQNameList& applications, ZQReferenceTypeList* pReferenceTypes,
+                              const CZQNameType& displayTag, bool bFlag, CZQNameList& names,
+                              CGNStringList& labels, ZQUnsignedIntList& types,
+                              CZQNameListList& owners, CZQNameList& ownerApplications,
+                              CGNStringList& ownerLabels, CZQContainerList& entryPoints,
+                              CZQStatusList& status);
+  // The status list is touched only on failure.
+  bool GetListApplicationState(CZQNameList& states, CZQStatusList& status);
+  bool GetApplicationState(const CZQNameType& application, CZQNameType& state,
+                           CZQStatusList& status);
+  bool SetApplicationState(const CZQNameType& application, const CZQNameType& state,
+                           CZQStatusList& status);
+
+  // ---- summary lists, two of each kind ----
+  CZQServerSummaries& GetSummaryLists() { return *m_pSummaries; }
+
 private:
   bool ListWithFields(const CZQNameType& form, CZQQualifier& qualifier, uint32_t& matches,
                       ZQEntryListFieldValueList& entries, CZQSortList& sort, CZQStatusList& status,
@@ -397,6 +505,30 @@ private:
   zfcgroups::GroupMap m_groupMap;
   bool m_bGroupNamesBuilt = false, m_bGroupMapBuilt = false;
   CZQRoleList m_roles, m_userRoles;
+  // The listing caches.
+  struct NameCache {
+    CZQNameList names;
+    bool bLoaded = false;
+  };
+  NameCache m_activeLinkNames, m_filterNames, m_escalationNames, m_charMenuNames;
+  std::unique_ptr<CZQContainerInfoList, void (*)(CZQContainerInfoList*)> m_pContainerCache{
+      nullptr, nullptr};
+  bool m_bContainerCacheLoaded = false;
+  // Kinds 1, 2, 6, 8 and 3, each with its names and aliases.
+  static constexpr int kFormKinds = 5;
+  CZQNameList m_formNames[kFormKinds], m_formAliases[kFormKinds];
+  bool m_bFormsLoaded = false, m_bAliasesLoaded = false, m_bFormsHidden = false;
+  using WorkflowListCall = int (*)(ZQControlStruct*, const char*, ZQTimestamp, ZQPropList*,
+                                   ZQNameList*, ZQStatusList*);
+  bool ListWorkflowNames(WorkflowListCall call, NameCache& cache, CZQNameList& names,
+                         const char* pszForm, ZQTimestamp changedSince, bool bRefresh);
+  int FormKindIndex(uint32_t kind) const;
+  struct SummariesDeleter {
+    void operator()(CZQServerSummaries* p) const;
+  };
+  std::unique_ptr<CZQServerSummaries, SummariesDeleter> m_pSummaries{NewSummaries()};
+  static CZQServerSummaries* NewSummaries();
+
   // Server and user name both set.
   bool HasLogin() const { return m_control.server[0] && m_control.user[0]; }
   // The user's groups, fetched until a fetch succeeded; true when kept.
@@ -408,6 +540,11 @@ private:
   // The user's roles of the application, fetched when not kept yet.
   bool UserRoles(const char* pszApplication, CZQRoleListItem*& pItem);
 };
+
+// qsort's comparator of 255-byte names in the locale's collation.
+int CompareNameCollation(const void* pFirst, const void* pSecond);
+// Replaces the list by the API's names in the locale's order and frees them.
+void TakeSortedNames(CZQNameList& names, ZQNameList& api);
 
 class CZQServerList : public CGNList {
 public:

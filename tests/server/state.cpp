@@ -38,6 +38,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 119: case 120: case 121: emptyWords = 1; break;
     case 33: case 34: case 46: case 54: case 57: case 123: case 126: emptyWords = 1; break;
     case 59: case 61: emptyWords = 2; break;
+    // Name and id listings: the empty list.
+    case 11: case 15: case 20: case 25: case 42: case 52: emptyWords = 1; break;
     case 117: emptyWords = 3; break;
     case 3: case 37: b.resize(16, 0); break;
     // The container summaries.

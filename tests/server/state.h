@@ -463,6 +463,7 @@ class State {
   std::vector<Group> groups_;
   std::vector<User> users_;
   std::vector<std::vector<Value>> sqlRows_;
+  int32_t sqlCount_ = -1;  // the match count SQL reports; -1: the rows
   int32_t processStatus_ = 0;
   std::string processOutput_;
   // statealert.cpp: alert registrations, the users registered and the
@@ -484,6 +485,9 @@ class State {
   std::map<std::pair<std::string, uint32_t>, AlertRegistration> registrations_;  // by client and port
   // stateappstate.cpp: application states and the id look-ups by name
  public:
+  // stateworkflow.cpp: active links, filters and escalations of the fixture.
+  static bool IsWorkflowStatement(const std::string &word);
+  bool LoadWorkflowStatement(const std::string &word, std::istream &in, std::string *why);
   static bool IsAppStateStatement(const std::string &word);
   bool LoadAppStateStatement(const std::string &word, std::istream &in, std::string *why);
 

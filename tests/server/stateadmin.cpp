@@ -152,7 +152,7 @@ std::string AnswerItems(const char *proc, const List &asked, const Kept &kept, M
 }  // namespace
 
 bool State::IsAdminStatement(const std::string &word) {
-  for (const char *w : {"group", "user", "sqlrow", "process", "stat", "fulltext"})
+  for (const char *w : {"group", "user", "sqlrow", "sqlcount", "process", "stat", "fulltext"})
     if (word == w) return true;
   return false;
 }
@@ -170,6 +170,8 @@ bool State::LoadAdminStatement(const std::string &word, std::istream &in, std::s
     if (!(in >> u.name >> u.notify)) return *why = "no name or notify mechanism", false;
     in >> u.email;
     users_.push_back(u);
+  } else if (word == "sqlcount") {
+    if (!(in >> sqlCount_)) return *why = "no count", false;
   } else if (word == "sqlrow") {
     // Cells "<type> <text>" separated by "|".
     std::string rest, cell;
@@ -279,7 +281,7 @@ bool State::GetListSQL(Request &r, const ZQControlPart &c, Answer *a) {
   }
   ZQValueListList list{uint32_t(rows.size()), rows.empty() ? nullptr : rows.data()};
   Bytes part = Code(xdr_ZQValueListList, list);
-  Append(&part, Word(count ? uint32_t(sqlRows_.size()) : 0));
+  Append(&part, Word(count ? (sqlCount_ >= 0 ? uint32_t(sqlCount_) : uint32_t(sqlRows_.size())) : 0));
   Append(&part, StatusBytes({}));
   a->parts.push_back(std::move(part));
   return true;

@@ -247,9 +247,19 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
       if (!f.fields.count(ids->items[i])) return false;
     return true;
   };
+  // The kind asked (1024 added for hidden forms): 0 lists every kind; a
+  // form without a kind is a regular one.
+  uint32_t kind = type & ~1024u;
+  auto ofKind = [kind](const Form &f) {
+    uint32_t k = f.def.kind.size() >= 4 ? (uint32_t(f.def.kind[0]) << 24 | uint32_t(f.def.kind[1]) << 16 |
+                                           uint32_t(f.def.kind[2]) << 8 | f.def.kind[3])
+                                        : 1;
+    return !kind || k == kind;
+  };
+  Log("11 type " + std::to_string(type));
   std::vector<std::string> names;
   for (const auto &[n, f] : forms_)
-    if (holdsAll(f)) names.push_back(n);
+    if (holdsAll(f) && ofKind(f)) names.push_back(n);
   Bytes b = Word(static_cast<uint32_t>(names.size()));
   for (const std::string &n : names) Append(&b, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
   Append(&b, StatusBytes({}));

@@ -212,6 +212,15 @@ bool State::GetEntry(Request &r, const ZQControlPart &, Answer *a) {
   return true;
 }
 
+// "<proc> fields <id>:<data type>..." of what a set or create sent, in its
+// order, so that tests see which fields went and as what.
+static void LogFieldTypes(uint32_t proc, const ZQFieldValueList &values) {
+  std::string line = std::to_string(proc) + " fields";
+  for (uint32_t i = 0; i < values.numItems; i++)
+    line += " " + std::to_string(values.items[i].fieldId) + ":" + std::to_string(values.items[i].value.dataType);
+  Log(line);
+}
+
 bool State::SetEntry(Request &r, const ZQControlPart &, Answer *a) {
   char **formName = r.FormName();
   ZQEntryIdList *id = formName ? r.Take(xdr_ZQEntryIdList) : nullptr;
@@ -219,6 +228,7 @@ bool State::SetEntry(Request &r, const ZQControlPart &, Answer *a) {
   int32_t stamp = 0;
   uint32_t option = 0;
   if (!values || !r.Int(&stamp) || !r.Unsigned(&option)) return false;
+  LogFieldTypes(2, *values);
   if (DoSet(*formName, *id, values, &a->error)) a->parts.push_back(StatusBytes({}));
   return true;
 }
@@ -227,6 +237,7 @@ bool State::CreateEntry(Request &r, const ZQControlPart &, Answer *a) {
   char **formName = r.FormName();
   ZQFieldValueList *values = formName ? r.Values() : nullptr;
   if (!values) return false;
+  LogFieldTypes(3, *values);
   std::string id;
   if (DoCreate(*formName, values, &id, &a->error)) a->parts.push_back(EntryIdReply(id, {}));
   return true;

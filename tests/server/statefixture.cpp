@@ -88,7 +88,15 @@
 //   user <name> <notify> [<email>]  a user (46)
 //   sqlrow <type> <text>[|<type> <text>]...  a row every SQL statement
 //                               answers (59), its cells as field values
+//   sqlcount <n>                the match count SQL statements report
+//                               (default: the rows)
 //   process <status> [<output>]  what every process run answers (61)
+// Statements of workflow (stateworkflow.cpp), anywhere:
+//   activelink <name> [<form>...] [help=<text>]  an active link attached to
+//                               the forms, with its help text
+//   filter <name> [<form>...], escalation <name> [<form>...]  the same
+// Form lists (11) answer the kind asked (0: every kind; 1024 added asks
+// for hidden forms too) and log "11 type <the kind as asked>".
 // Statements of alerts and application states (statealert.cpp,
 // stateappstate.cpp), anywhere:
 //   alertuser <user> <client address> <port>  a registration for alerts
@@ -473,6 +481,9 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsAlertStatement(word)) {
       std::string why;
       if (!LoadAlertStatement(word, in, &why)) return fail(why);
+    } else if (IsWorkflowStatement(word)) {
+      std::string why;
+      if (!LoadWorkflowStatement(word, in, &why)) return fail(why);
     } else if (IsAppStateStatement(word)) {
       std::string why;
       if (!LoadAppStateStatement(word, in, &why)) return fail(why);

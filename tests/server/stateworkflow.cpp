@@ -13,6 +13,8 @@
 #include <ctime>
 #include <functional>
 
+#include <sstream>
+
 #include "state.h"
 #include "zqxdraction.h"
 #include "zqxdrdef.h"
@@ -395,6 +397,26 @@ bool State::GetListEscalation(Request &r, const ZQControlPart &, Answer *a) {
 }
 bool State::GetMultipleEscalations(Request &r, const ZQControlPart &, Answer *a) {
   return GetMultipleWorkflow(WorkflowKind::kEscalation, r, a);
+}
+
+bool State::IsWorkflowStatement(const std::string &word) {
+  return word == "activelink" || word == "filter" || word == "escalation";
+}
+
+bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std::string *why) {
+  WorkflowKind kind = word == "activelink" ? WorkflowKind::kActiveLink
+                      : word == "filter"   ? WorkflowKind::kFilter
+                                           : WorkflowKind::kEscalation;
+  WorkflowObject o;
+  if (!(in >> o.name)) return *why = "no name", false;
+  std::string rest;
+  std::getline(in, rest);
+  size_t help = rest.find("help=");
+  if (help != std::string::npos) o.help = rest.substr(help + 5), rest.erase(help);
+  std::istringstream forms(rest);
+  for (std::string form; forms >> form;) o.forms.push_back(form);
+  Objects(kind)[o.name] = o;
+  return true;
 }
 
 }  // namespace testserver

@@ -132,8 +132,7 @@ TEST_F(CurrencyTest, AFailedLoadIsTriedAgain)
     const char* name;
     const char* failure;
   } kCases[] = {
-      // Both requests the API makes for a refused form search fail.
-      {"the form search", "fail 11 9130 1 2\n"},
+      {"the form search", "fail 11 9130 1\n"},
       {"the listing", "fail 73 9130 1\n"},
   };
   for (const auto& c : kCases) {
