@@ -26,7 +26,7 @@ std::string Fixture()
     f += "field " + std::to_string(536870913 + i) + " char Field " + std::to_string(i) + "\n";
   f += "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
   for (int i = 0; i < kActiveLinks; ++i)
-    f += "activelink Bench " + std::to_string(i % 7) + " Bench:Link" + std::to_string(i) + "\n";
+    f += "activelink Bench:Link" + std::to_string(i) + " Bench order=" + std::to_string(i % 7) + "\n";
   return f;
 }
 

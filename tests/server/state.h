@@ -521,7 +521,6 @@ class State {
   // fixture gave none (statecacheexport.cpp), and the fixture's delay of
   // every export.
  public:
-  bool LoadCacheExportStatement(const std::string &word, std::istream &in, std::string *why);
 
  private:
   bool HeldExportText(uint32_t type, const std::string &name, const std::string &tag, std::string *text) const;

@@ -48,17 +48,6 @@ std::string VuiText(uint32_t id, const Vui &v) {
 
 }  // namespace
 
-bool State::LoadCacheExportStatement(const std::string &word, std::istream &in, std::string *why) {
-  if (word == "exportdelay") return in >> exportDelayMs_ ? true : (*why = "no number", false);
-  WorkflowObject o;
-  std::string form;
-  if (!(in >> form >> o.order >> o.name)) return *why = "no form, order or name", false;
-  o.forms.push_back(form);
-  o.timestamp = 1700000000;
-  activeLinks_[o.name] = o;
-  return true;
-}
-
 void State::DelayExport() const {
   if (exportDelayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(exportDelayMs_));
 }

@@ -88,13 +88,13 @@ bool Inflate(const Bytes &blob, std::string *text) {
 }  // namespace
 
 bool State::IsExportStatement(const std::string &word) {
-  for (const char *w : {"export", "exportlayout", "exportlength", "exportemptylast", "exportdelay", "activelink"})
+  for (const char *w : {"export", "exportlayout", "exportlength", "exportemptylast", "exportdelay"})
     if (word == w) return true;
   return false;
 }
 
 bool State::LoadExportStatement(const std::string &word, std::istream &in, std::string *why) {
-  if (word == "exportdelay" || word == "activelink") return LoadCacheExportStatement(word, in, why);
+  if (word == "exportdelay") return in >> exportDelayMs_ ? true : (*why = "no number", false);
   if (word == "export") {
     uint32_t type = 0;
     std::string name, text;

@@ -92,8 +92,9 @@
 //                               (default: the rows)
 //   process <status> [<output>]  what every process run answers (61)
 // Statements of workflow (stateworkflow.cpp), anywhere:
-//   activelink <name> [<form>...] [help=<text>]  an active link attached to
-//                               the forms, with its help text
+//   activelink <name> [<form>...] [order=<n>] [help=<text>]  an active link
+//                               attached to the forms, with its order and
+//                               help text
 //   filter <name> [<form>...], escalation <name> [<form>...]  the same
 // Form lists (11) answer the kind asked (0: every kind; 1024 added asks
 // for hidden forms too) and log "11 type <the kind as asked>".
@@ -129,12 +130,9 @@
 //   exportlength <n>            the byte count every header announces
 //   exportemptylast             an export's parts end with an empty one
 //   exportdelay <ms>            every export is answered that much later
-//   activelink <form> <order> <name>  an active link attached to the form
-//                               (38-42 answer it); an export of a held
-//                               form (2), view (3, the tag naming it) or
-//                               its views (103) without an "export" text
-//                               is made from the held definitions
-//                               (statecacheexport.cpp)
+//   An export of a held form (2), view (3, the tag naming it) or its
+//   views (103) without an "export" text is made from the held
+//   definitions and active links (statecacheexport.cpp).
 //   stat <code> <type> [<value>]  a server statistic (57)
 //   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
 //                               sets them); type 2 lines add to its list

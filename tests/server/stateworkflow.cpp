@@ -10,6 +10,7 @@
 // wanted mask asks for. Every change stamps the time and the caller's user
 // and appends the diary text it brings.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 
@@ -413,8 +414,16 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
   std::getline(in, rest);
   size_t help = rest.find("help=");
   if (help != std::string::npos) o.help = rest.substr(help + 5), rest.erase(help);
-  std::istringstream forms(rest);
-  for (std::string form; forms >> form;) o.forms.push_back(form);
+  std::istringstream words(rest);
+  for (std::string w; words >> w;) {
+    if (w.rfind("order=", 0) != 0) {
+      o.forms.push_back(w);
+      continue;
+    }
+    char *end = nullptr;
+    o.order = uint32_t(strtoul(w.c_str() + 6, &end, 10));
+    if (end == w.c_str() + 6 || *end) return *why = "a bad order", false;
+  }
   Objects(kind)[o.name] = o;
   return true;
 }

@@ -169,8 +169,8 @@ class FactoryMoreTest : public CacheTest {};
 
 TEST_F(FactoryMoreTest, ActiveLinksComeByOrderThenNameAndViewFilesReplaceThem)
 {
-  StartCache("activelink Requests1 5 Zeta\nactivelink Requests1 1 Beta\nactivelink Requests1 5 Alpha\n"
-             "activelink Requests2 0 Other\n");
+  StartCache("activelink Zeta Requests1 order=5\nactivelink Beta Requests1 order=1\n"
+             "activelink Alpha Requests1 order=5\nactivelink Other Requests2 order=0\n");
   auto form = Open(*qdk_, "Requests1");
   ASSERT_TRUE(form) << StatusText();
   const std::vector<std::string> kOrder = {"Beta/1", "Alpha/5", "Zeta/5"};
