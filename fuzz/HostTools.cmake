@@ -226,8 +226,8 @@ zq_add_fuzzer(sfc_views zq_fuzz_sfcdef)
 # tables in memory and their stand-ins for the API's dates.
 include(${CMAKE_SOURCE_DIR}/odbc/HostSources.cmake)
 add_library(zq_fuzz_odbc STATIC ${zqodbc_portable_sources} ${zqodbc_engine_sources}
-  ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp
-  ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp ${CMAKE_SOURCE_DIR}/tests/odbc/memscan.cpp
+  ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
 target_compile_features(zq_fuzz_odbc PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_odbc PUBLIC ${CMAKE_SOURCE_DIR}/odbc ${CMAKE_SOURCE_DIR}/tests/odbc
   ${CMAKE_SOURCE_DIR}/api/include PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
