@@ -78,6 +78,9 @@ public:
                const ZQContainerOwnerObjList* pOwners) const;
   bool IsLoaded() const { return m_bLoaded; }
   CZQServer* GetServer() const { return m_pServer; }
+  // The request's types, valid while the list is unchanged.
+  ZQContainerTypeList GetTypeList() { return {uint32_t(m_types.size()), m_types.data()}; }
+  uint32_t GetAttributes() const { return m_attributes; }
 
 private:
   CZQServer* m_pServer = nullptr;

@@ -49,6 +49,7 @@ struct CZQServerSummaries;
 class CZQBaseFieldList;
 class CZQContainerList;
 class CZQContainerInfoList;
+class CZQActiveLinkList;
 
 // The timer of one API call: adds the call's milliseconds to the thread's
 // "cumm_artime" counter, when a host registered one.
@@ -332,6 +333,11 @@ public:
   // One text per name: the localized help text, else the server's (asked
   // only when some name is not localized), else empty. The caller's status.
   bool GetActiveLinkHelpTexts(CGNStringList& names, CGNStringList& texts, CZQStatusList& status);
+  // One object per definition the server has, in its order; unknown names
+  // make none. Any result but OK fails; bAllocFailed tells a failed
+  // allocation (the list is then empty).
+  bool GetMultipleActiveLinks(CZQNameList& names, CZQActiveLinkList& links, bool& bAllocFailed,
+                              ZQTimestamp changedSince);
   // The (kind, cache) pairs of a form selection 0 to 6 on this server's
   // version; the caller deletes both arrays.
   int GetFormKinds(int nSelection, uint32_t*& pKinds, CZQNameList**& ppCaches);
@@ -397,6 +403,18 @@ public:
   bool GetListContainerCached(CZQContainerInfoList& list, uint32_t type, uint32_t attributes,
                               const ZQContainerOwnerObjList* pOwners, ZQTimestamp changedSince,
                               bool bRefresh);
+  // The definitions of the named containers (an empty list asks for every
+  // one of the types) in server order, built even from a failed call's
+  // lists; the timestamps go to the caller's list. The caller's status
+  // list receives the call's. True when the result is below 2.
+  bool GetMultipleContainers(CZQNameList& names, ZQContainerTypeList* pTypes, uint32_t attributes,
+                             ZQReferenceTypeList* pReferenceTypes, CZQContainerList& containers,
+                             ZQTimestampList& timestamps, CZQStatusList& status);
+  // The labels, descriptions and timestamps of the summaries' containers;
+  // the caller frees the three lists.
+  bool GetContainerLabels(CZQContainerInfoList& summaries, ZQTextStringList& labels,
+                          ZQTextStringList& descriptions, ZQTimestampList& timestamps,
+                          CZQStatusList& status);
 
   // ---- entry points and application states (the caller's status list) ----
   // Name and label lists are replaced; entryPoints receives one container

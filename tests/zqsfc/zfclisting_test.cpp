@@ -2,18 +2,22 @@
 // counting calls in its log: the all-forms caches of workflow names (a form
 // name never uses them), the active links of several forms merged, the
 // macro query's exact text and its rows, form selections by server version,
-// the reload when the include-hidden flag changes, and field ids.
+// the reload when the include-hidden flag changes, field ids, and the full
+// definitions of several active links and containers in one call.
 #include "zfcserverfixture.h"
 
 #include <string>
 #include <vector>
 
+#include "zfcactlink.h"
+#include "zfccontainerfixture.h"
 #include "zfccontlist.h"
 
 namespace {
 
 constexpr unsigned kProcListSchema = 11, kProcListField = 15, kProcListSQL = 59;
 constexpr unsigned kProcListFilter = 25, kProcListActiveLink = 42, kProcListEscalation = 52;
+constexpr unsigned kProcMultipleActiveLinks = 82, kProcMultipleContainers = 85;
 
 std::vector<std::string> Names(CZQNameList& list)
 {
@@ -315,6 +319,148 @@ TEST_F(ListingTest, ContainerSummariesCachedOnlyForOwnerType1)
     TearDown();
     server_.Stop();
   }
+}
+
+TEST_F(ListingTest, ActiveLinkDefinitionsLeaveOutUnknownNames)
+{
+  Start("activelink beta FormA FormB order=7 help=Beta help\nactivelink alpha FormC order=3\n");
+  CZQNameList asked;
+  for (const char* psz : {"beta", "missing", "alpha"}) {
+    CZQNameType name(psz);
+    asked.Add(&name);
+  }
+  CZQActiveLinkList links;
+  links.AddItem(new CZQActiveLink("stale"));
+  bool bAllocFailed = true;
+  ASSERT_TRUE(pServer_->GetMultipleActiveLinks(asked, links, bAllocFailed, 0));
+  EXPECT_FALSE(bAllocFailed);
+  EXPECT_EQ(server_.CallCount(kProcMultipleActiveLinks), 1);
+  ASSERT_EQ(links.GetCount(), 2);
+  CZQActiveLink& beta = *links.GetItem(0);
+  EXPECT_STREQ(beta.GetName(), "beta");
+  EXPECT_STREQ(beta.GetStoredName(), "beta");
+  EXPECT_EQ(beta.GetOrder(), 7u);
+  EXPECT_EQ(beta.GetEnable(), 1u);
+  EXPECT_STREQ(static_cast<const char*>(beta.GetHelpText()), "Beta help");
+  CZQActiveLink& alpha = *links.GetItem(1);
+  EXPECT_STREQ(alpha.GetName(), "alpha");
+  EXPECT_EQ(alpha.GetOrder(), 3u);
+  EXPECT_STREQ(static_cast<const char*>(alpha.GetHelpText()), "");
+}
+
+TEST_F(ListingTest, ActiveLinkDefinitionsFailOnErrorsAndWarnings)
+{
+  static const struct {
+    const char* fixture;
+    int type;     // of the first status entry
+    int message;  // 0: any
+  } kCases[] = {
+      {"fail 82 8800\n", ZQRETURN_ERROR, 0},
+      {"warn 82 8801\n", ZQRETURN_WARNING, 8801},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.fixture);
+    Start(std::string("activelink one FormA\n") + c.fixture);
+    CZQNameList asked;
+    CZQNameType name("one");
+    asked.Add(&name);
+    CZQActiveLinkList links;
+    links.AddItem(new CZQActiveLink("kept"));
+    bool bAllocFailed = true;
+    EXPECT_FALSE(pServer_->GetMultipleActiveLinks(asked, links, bAllocFailed, 0));
+    EXPECT_FALSE(bAllocFailed);
+    // A failed call leaves the caller's list as it was.
+    ASSERT_EQ(links.GetCount(), 1);
+    EXPECT_STREQ(links.GetItem(0)->GetName(), "kept");
+    ASSERT_GT(pServer_->GetStatusList().GetCount(), 0);
+    EXPECT_EQ(pServer_->GetStatusList().GetItem(0)->GetMessageType(), c.type);
+    if (c.message)
+      EXPECT_EQ(pServer_->GetStatusList().GetItem(0)->GetMessageNum(), c.message);
+    TearDown();
+    server_.Stop();
+  }
+}
+
+class ContainerListingTest : public ContainerServerTest {
+protected:
+  // Two saved containers of type 1.
+  void StartWithBoxes()
+  {
+    Start("");
+    for (const char* psz : {"Box1", "Box2"}) {
+      CZQContainer c;
+      Fill(c, psz);
+      CZQStatusList status;
+      ASSERT_TRUE(c.SaveToServer(*pServer_, status, true)) << psz;
+    }
+  }
+};
+
+TEST_F(ContainerListingTest, FullDefinitionsInServerOrder)
+{
+  StartWithBoxes();
+  CZQNameList asked;
+  for (const char* psz : {"Box2", "Box1"}) {
+    CZQNameType name(psz);
+    asked.Add(&name);
+  }
+  int32_t type = 1;
+  ZQContainerTypeList types{1, &type};
+  ZQReferenceTypeList allRefs{};
+  CZQContainerList containers;
+  ZQTimestampList stamps{};
+  CZQStatusList status;
+  ASSERT_TRUE(pServer_->GetMultipleContainers(asked, &types, 0, &allRefs, containers, stamps, status));
+  EXPECT_EQ(server_.CallCount(kProcMultipleContainers), 1);
+  EXPECT_EQ(stamps.numItems, 2u);
+  ASSERT_EQ(containers.GetCount(), 2);
+  EXPECT_STREQ(containers.GetItem(0)->GetName(), "Box2");
+  CZQContainer& box = *containers.GetItem(1);
+  EXPECT_STREQ(box.GetName(), "Box1");
+  EXPECT_STREQ(box.GetStoredName(), "Box1");
+  EXPECT_TRUE(box.IsLoaded());
+  EXPECT_STREQ(box.GetLabel(), "Label");
+  EXPECT_STREQ(box.GetDescription(), "Description");
+  EXPECT_EQ(box.GetContainerType(), 1u);
+  ASSERT_EQ(box.GetOwnerCount(), 2);
+  EXPECT_STREQ(box.GetOwnerName(1), "Form2");
+  EXPECT_EQ(box.GetPermissionList().GetCount(), 2);
+  ASSERT_EQ(box.GetReferenceList().GetCount(), 2);
+  EXPECT_STREQ(box.GetReferenceList().GetItem(0)->GetObjectName(), "Form1");
+  FreeZQTimestampList(&stamps, FALSE);
+
+  // A refused call gives false and its status in the caller's list.
+  TearDown();
+  server_.Stop();
+  Start("fail 85 8800\n");
+  CZQContainerList none;
+  ZQTimestampList noStamps{};
+  EXPECT_FALSE(pServer_->GetMultipleContainers(asked, &types, 0, &allRefs, none, noStamps, status));
+  EXPECT_EQ(none.GetCount(), 0);
+  ASSERT_GT(status.GetCount(), 0);
+  EXPECT_EQ(status.GetItem(0)->GetMessageType(), ZQRETURN_ERROR);
+  FreeZQTimestampList(&noStamps, FALSE);
+}
+
+TEST_F(ContainerListingTest, LabelsOfASummaryList)
+{
+  StartWithBoxes();
+  CZQContainerInfoList summaries;
+  ASSERT_TRUE(pServer_->GetListContainerCached(summaries, 1, 0, nullptr, 0, false));
+  ASSERT_EQ(summaries.GetCount(), 2);
+  ZQTextStringList labels{}, descriptions{};
+  ZQTimestampList stamps{};
+  CZQStatusList status;
+  ASSERT_TRUE(pServer_->GetContainerLabels(summaries, labels, descriptions, stamps, status));
+  EXPECT_EQ(server_.CallCount(kProcMultipleContainers), 1);
+  ASSERT_EQ(labels.numItems, 2u);
+  ASSERT_EQ(descriptions.numItems, 2u);
+  EXPECT_EQ(stamps.numItems, 2u);
+  EXPECT_STREQ(labels.items[1], "Label");
+  EXPECT_STREQ(descriptions.items[0], "Description");
+  FreeZQTextStringList(&labels, FALSE);
+  FreeZQTextStringList(&descriptions, FALSE);
+  FreeZQTimestampList(&stamps, FALSE);
 }
 
 }  // namespace
