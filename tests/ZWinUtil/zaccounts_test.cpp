@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../server/test_server.h"
@@ -61,6 +62,15 @@ void ClickCell(HWND d, int row, int column) {
 }
 
 std::string Label(HWND d) { return Text(GetDlgItem(d, IDC_ZWUTL_ACCOUNTSTATUS)); }
+
+// A window's text as stored, without a message to its (maybe busy) thread.
+std::string StoredText(HWND w) {
+  wchar_t wide[512] = L"";
+  InternalGetWindowText(w, wide, 512);
+  char text[1024] = "";
+  WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+  return text;
+}
 
 // The editor's column, from where it stands.
 int EditorColumn(HWND d) {
@@ -617,6 +627,53 @@ TEST_F(AccountsTest, AFailedSaveKeepsTheDialogOpen) {
   ASSERT_FALSE(app_.boxes.empty());
   EXPECT_EQ(0u, app_.boxes.back().find("Invalid access to your home path")) << app_.boxes.back();
   RemoveDirectoryA((home_ + "\\ZQ").c_str());
+}
+
+TEST_F(AccountsTest, TheDotsWaitWhileAnotherThreadHoldsTheStatusText) {
+  int port = 0;
+  host_.silent = SilentServer(&port);
+  CString user = "joe", password = "pw", server = "localhost";
+  CLoginAccount dlg(user, password, server, port, 390620, &host_, nullptr);
+  // Another thread takes "StatusStringSemaphore" for a second (four dot
+  // periods); the label is read without a message, as the dialog's thread
+  // waits for the semaphore.
+  std::thread holder;
+  volatile LONG released = 0;
+  bool took = false;
+  std::string heldFirst, heldLast, after;
+  std::vector<Step> steps{Until([](HWND d) { return Label(d).find("Logging") == 0; }),
+                          At([&](HWND d) {
+                            HWND label = GetDlgItem(d, IDC_ZWUTL_ACCOUNTSTATUS);
+                            holder = std::thread([&, label] {
+                              HANDLE lock = CLoginThread::OpenLoginSemaphore("StatusStringSemaphore");
+                              took = lock && WaitForSingleObject(lock, 5000) == WAIT_OBJECT_0;
+                              if (took) {
+                                Sleep(150);  // a label change begun before the take ends
+                                heldFirst = StoredText(label);
+                                Sleep(1000);
+                                heldLast = StoredText(label);
+                                ReleaseSemaphore(lock, 1, nullptr);
+                              }
+                              if (lock) CloseHandle(lock);
+                              InterlockedExchange(&released, 1);
+                            });
+                          }),
+                          Until([&](HWND) { return released != 0; }),
+                          Until([&](HWND d) { return Label(d) != heldLast; }),
+                          At([&](HWND d) {
+                            after = Label(d);
+                            Click(d, IDCANCEL);
+                          }),
+                          Until([](HWND d) { return Label(d).find("Logging") == std::string::npos; }),
+                          At([](HWND d) { Click(d, IDCANCEL); })};
+  EXPECT_EQ(IDCANCEL, RunModal(dlg, steps));
+  if (holder.joinable()) holder.join();
+  ASSERT_TRUE(took);
+  EXPECT_EQ(0u, heldFirst.find("Logging in to localhost")) << heldFirst;
+  EXPECT_EQ(heldFirst, heldLast) << "no dot while the text is held";
+  EXPECT_EQ(0u, after.find("Logging in to localhost")) << after;
+  EXPECT_NE(heldLast, after) << "the dots go on once it is free";
+  host_.CloseSilent();
 }
 
 }  // namespace

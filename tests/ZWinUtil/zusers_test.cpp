@@ -5,6 +5,7 @@
 // this file are such, converted).
 #include <windows.h>
 
+#include <aclapi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +40,47 @@ std::string UsersValue(const char* name) {
     return "<missing>";
   return value;
 }
+
+// Makes the users key readable only, until destroyed: every write and
+// delete under it fails. The handle keeps the right to put the old
+// permissions back.
+class ReadOnlyUsersKey {
+ public:
+  ReadOnlyUsersKey() {
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Zorvic\\ZQUser\\Users", 0, READ_CONTROL | WRITE_DAC, &key_) !=
+        ERROR_SUCCESS)
+      return;
+    DWORD size = 0;
+    RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, nullptr, &size);
+    old_.resize(size);
+    if (RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, old_.data(), &size) != ERROR_SUCCESS) return;
+    EXPLICIT_ACCESS_A read{};
+    read.grfAccessPermissions = KEY_READ;
+    read.grfAccessMode = SET_ACCESS;
+    read.Trustee.TrusteeForm = TRUSTEE_IS_NAME;
+    read.Trustee.ptstrName = const_cast<char*>("EVERYONE");
+    PACL acl = nullptr;
+    if (SetEntriesInAclA(1, &read, nullptr, &acl) != ERROR_SUCCESS) return;
+    SECURITY_DESCRIPTOR sd;
+    InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+    SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE);
+    locked_ = RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, &sd) == ERROR_SUCCESS;
+    LocalFree(acl);
+  }
+  ~ReadOnlyUsersKey() { Unlock(); }
+  bool Locked() const { return locked_; }
+  void Unlock() {
+    if (locked_) RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, old_.data());
+    locked_ = false;
+    if (key_) RegCloseKey(key_);
+    key_ = nullptr;
+  }
+
+ private:
+  HKEY key_ = nullptr;
+  std::vector<BYTE> old_;
+  bool locked_ = false;
+};
 
 int Selected(HWND d) { return int(SendMessageA(UserList(d), LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); }
 
@@ -243,6 +285,40 @@ TEST_F(UsersTest, TheEntryDialogChecksItsFolder) {
   EXPECT_EQ(missing + "\n\nThis folder does not exist - create?", app_.boxes[1]);
   DWORD attributes = GetFileAttributesA((missing + "\\ZQCmds").c_str());
   EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+}
+
+TEST_F(UsersTest, AFailedListWriteKeepsTheDialogOpenAndTheStoredListWhole) {
+  std::string bobHome = zqtest::ScratchPath("users-bob");
+  CreateDirectoryA(bobHome.c_str(), nullptr);
+  const std::vector<std::string> before{"joe=" + folders_[0], "Zed=" + folders_[1], "amy=" + folders_[2]};
+  ReadOnlyUsersKey key;
+  ASSERT_TRUE(key.Locked());
+  CGNString probe("probe"), probeHome("C:\\");
+  ASSERT_EQ(0, CAppEnv::AddUser(probe, probeHome)) << "the key must refuse writes";
+  std::vector<std::string> namesAfterFailure, storedAfterFailure;
+  std::string defaultAfterFailure, lastAfterFailure;
+  EXPECT_EQ(IDOK, Run({{"Users", [](HWND d) { Click(d, IDC_ZWUTL_ADDUSER); }},
+                       Entry("Add User", "bob", bobHome.c_str()),
+                       {"Users", [](HWND d) { Click(d, IDOK); }},
+                       {"Users", [&](HWND d) {
+                          namesAfterFailure = Names(d);
+                          storedAfterFailure = Stored();
+                          defaultAfterFailure = UsersValue("ZQPATH0");
+                          lastAfterFailure = UsersValue("LastUserLoggedIn");
+                          key.Unlock();
+                          Click(d, IDOK);
+                        }}}));
+  EXPECT_EQ((std::vector<std::string>{"Default User", "amy", "bob", "joe", "Zed"}), namesAfterFailure);
+  EXPECT_EQ(before, storedAfterFailure);
+  EXPECT_EQ(folders_[3], defaultAfterFailure);
+  EXPECT_EQ("1", lastAfterFailure) << "joe is still the last user";
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ("Could not initialize user data.", app_.boxes[0]);
+  EXPECT_EQ(UINT(MB_OK | MB_ICONERROR), app_.types[0]);
+  // OK again, once the key takes writes, stores the rows the dialog kept.
+  EXPECT_EQ((std::vector<std::string>{"amy=" + folders_[2], "bob=" + bobHome, "joe=" + folders_[0],
+                                      "Zed=" + folders_[1]}),
+            Stored());
 }
 
 }  // namespace
