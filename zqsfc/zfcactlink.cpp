@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "oskeepawake.h"
+#include "zfcform.h"
 #include "zfcserver.h"
 #include "zfcsrvimpl.h"
 #include "zfcutil.h"
@@ -231,19 +232,9 @@ bool CZQActiveLink::DeleteFromServer(CZQServer& server, uint32_t deleteOption)
 
 bool CZQActiveLink::GetHelpText(const char* pszName, CZQServer& server, CGNString& text, CZQStatusList& status)
 {
-  text.Empty();
-  ZQLocalizedRequestStruct request{};
-  CZQNameType name(pszName);
-  name.Export(request.name);
-  request.messageType = kLocalizedActiveLinkHelp;
-  CZQValueStruct value;
-  ZQTimestamp timestamp = 0;
-  CZQStatusList localizedStatus;
-  if (server.GetLocalizedValue(request, value, timestamp, localizedStatus, true) &&
-      value.GetDataType() == ZQDATA_TYPE_CHAR) {
-    text = value.GetCharValue();
+  if (zfc::GetLocalizedHelpText(server, pszName, kLocalizedActiveLinkHelp, 0, text))
     return true;
-  }
+  CZQNameType name(pszName);
   char* pszHelp = nullptr;
   ZQStatusList apiStatus{};
   int rc = ZQGetActiveLink(server.GetControl(), name.GetName(), nullptr, nullptr, nullptr, nullptr, nullptr,

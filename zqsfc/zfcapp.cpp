@@ -77,13 +77,7 @@ bool CZQApplication::Save(CZQServer& server, CZQStatusList& status, bool bCreate
     m_bListsInStep = true;
   }
   BuildPermissionText();
-  CZQInternalIdList ids;
-  ids.AssignGroupIds(m_permissions);
-  for (int i = 0; i < m_references.GetCount(); ++i) {
-    CZQInternalIdList& groups = m_references.GetItem(i)->GetPermittedGroups();
-    groups.RemoveAll(true);
-    groups = ids;
-  }
+  PermitReferencesToGroups();
   return SaveToServer(server, status, bCreate);
 }
 

@@ -167,6 +167,17 @@ bool CZQContainer::TakeOwners(const ZQContainerOwnerObjList& owners)
   return true;
 }
 
+void CZQContainer::PermitReferencesToGroups()
+{
+  CZQInternalIdList ids;
+  ids.AssignGroupIds(m_permissions);
+  for (int i = 0; i < m_references.GetCount(); ++i) {
+    CZQInternalIdList& groups = m_references.GetItem(i)->GetPermittedGroups();
+    groups.RemoveAll(true);
+    groups = ids;
+  }
+}
+
 bool CZQContainer::SaveToServer(CZQServer& server, CZQStatusList& status, bool bCreate)
 {
   OSKeepAwake awake(1);

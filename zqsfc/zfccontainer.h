@@ -52,6 +52,9 @@ public:
   // added, unless exactly one comes back.
   bool LoadReference(CZQServer& server, uint32_t refType);
   bool SaveToServer(CZQServer& server, CZQStatusList& status, bool bCreate);
+  // Every reference is permitted to the container's own groups, as a save
+  // of an application or packing list sends them.
+  void PermitReferencesToGroups();
   bool DeleteFromServer(CZQServer& server, const char* pszName, uint32_t deleteOption,
                         CZQStatusList& status);
   // The text to show: the server's localized one when it has a character

@@ -107,9 +107,10 @@ private:
 
 namespace zfc {
 
-// The localized help text of a form (kind 4) or of one of its fields (kind
-// 5, number the field id); false, text empty, when the server has none.
-bool GetLocalizedHelpText(CZQServer& server, const char* pszForm, uint32_t kind, int32_t number,
+// The localized help text of a form (kind 4), of one of its fields (kind
+// 5, number the field id) or of an active link (kind 3); false, text
+// empty, when the server has none.
+bool GetLocalizedHelpText(CZQServer& server, const char* pszName, uint32_t kind, int32_t number,
                           CGNString& text);
 
 }  // namespace zfc

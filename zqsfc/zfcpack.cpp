@@ -82,13 +82,7 @@ bool CZQSettingsContainer::Load(CZQServer& server, const char* pszName, CZQStatu
 
 bool CZQSettingsContainer::Save(CZQServer& server, CZQStatusList& status, bool bCreate)
 {
-  CZQInternalIdList ids;
-  ids.AssignGroupIds(m_permissions);
-  for (int i = 0; i < m_references.GetCount(); ++i) {
-    CZQInternalIdList& groups = m_references.GetItem(i)->GetPermittedGroups();
-    groups.RemoveAll(true);
-    groups = ids;
-  }
+  PermitReferencesToGroups();
   return SaveToServer(server, status, bCreate);
 }
 

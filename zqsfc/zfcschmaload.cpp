@@ -115,13 +115,13 @@ void CZQSchema::LoadSubAdminPermission(CZQServer& server)
   FreeZQStatusList(&apiStatus, FALSE);
 }
 
-bool zfc::GetLocalizedHelpText(CZQServer& server, const char* pszForm, uint32_t kind, int32_t number,
+bool zfc::GetLocalizedHelpText(CZQServer& server, const char* pszName, uint32_t kind, int32_t number,
                                CGNString& text)
 {
   text.Empty();
   ZQLocalizedRequestStruct request{};
-  if (pszForm)
-    mbstrncpy(request.name, pszForm, sizeof request.name - 1);
+  if (pszName)
+    mbstrncpy(request.name, pszName, sizeof request.name - 1);
   request.messageType = kind;
   request.number1 = number;
   CZQValueStruct localized;
