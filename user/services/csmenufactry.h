@@ -1,8 +1,9 @@
 // The character-menu factory of a session as the form definition files feed
 // it: each "begin char menu" section a field or view file carries is read
 // into a menu and added as an entry (CCSMenuDef) that the reading form uses.
-// For now AddMenu appends; the look-up by name, the version check against entries already
-// cached and the loading from the server come with the menu cache.
+// For now AddMenu appends; the look-up by name, the version check against
+// entries already cached and the loading from the server come with the menu
+// cache.
 #pragma once
 
 #include <memory>
