@@ -87,7 +87,10 @@ bool CCSSchemaDef::Load(const char* pszForm, const char* pszView, const char* ps
   if (bUseCache)
     return LoadThroughCache(pszForm, pszView, pszServer, status, pRequester, bAllViews, nPropMode, bViewExt,
                             bValidate);
-  return LoadFromServer(pszForm, pszView, pszServer, status);
+  if (!LoadFromServer(pszForm, pszView, pszServer, status))
+    return false;
+  CZQServer* pConn = GetServer();
+  return pConn && m_engine.LoadFromServer(*pConn, pszForm, status);
 }
 
 bool CCSSchemaDef::LoadFromServer(const char* pszForm, const char* pszView, const char*, CZQStatusList& status)

@@ -5,32 +5,25 @@
 #include <memory>
 
 #include "osinfo.h"
-#include "zfcdeftext.h"
 
-CCSMenuDef::CCSMenuDef(CCSFactory* pFactory, const char* pszServer, const CGNString& text)
-    : CCSDefinition(pFactory), m_server(pszServer), m_text(text)
+CCSMenuDef::CCSMenuDef(CCSFactory* pFactory, const char* pszServer, std::unique_ptr<CZQMenu> pMenu)
+    : CCSDefinition(pFactory), m_server(pszServer), m_pMenu(std::move(pMenu))
 {
-  const char* p = text;
-  while (p && *p && !MatchDefinitionKey(p, "   name           : "))
-    NextDefinitionLine(&p);
-  CGNString name;
-  if (p && *p)
-    ReadDefinitionText(p, name);
-  SetName(name);
+  SetName(m_pMenu->GetName());
 }
 
-void CCSMenuFactory::AddMenu(const char* pszServer, const CGNString& section, CCSSchema* pRequester, bool,
+void CCSMenuFactory::AddMenu(const char* pszServer, std::unique_ptr<CZQMenu> pMenu, CCSSchema* pRequester, bool,
                              bool bDetach)
 {
-  auto pMenu = std::make_unique<CCSMenuDef>(this, pszServer, section);
-  NamedLock(pMenu->GetName(), true);
+  auto pEntry = std::make_unique<CCSMenuDef>(this, pszServer, std::move(pMenu));
+  NamedLock(pEntry->GetName(), true);
   if (!bDetach && pRequester)
-    pMenu->AddUser(pRequester);
+    pEntry->AddUser(pRequester);
   {
     OSRWLockWriteHold hold(GetList().GetLock());
-    FactoryTrace("Factory:AddMenu", "Adding menu [%s] to memory cache", pMenu->GetName().GetName());
-    const CZQNameType name = pMenu->GetName();
-    m_list.Append(std::move(pMenu));
+    FactoryTrace("Factory:AddMenu", "Adding menu [%s] to memory cache", pEntry->GetName().GetName());
+    const CZQNameType name = pEntry->GetName();
+    m_list.Append(std::move(pEntry));
     NamedLock(name, false);
   }
 }

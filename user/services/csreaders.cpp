@@ -17,10 +17,12 @@
 #include "csmenufactry.h"
 #include "csschema.h"
 #include "osfile.h"
+#include "oskeepawake.h"
 #include "zfcactlink.h"
 #include "zfccontainer.h"
 #include "zfcdeftext.h"
 #include "zfcform.h"
+#include "zfcmenu.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
 
@@ -53,6 +55,30 @@ bool Fail(CZQStatusList& status)
   entry.SetMessageText(kBadDefinitionFileText);
   status.Add(&entry);
   return false;
+}
+
+// A form section without its type or permission items: the server gives
+// both. It answers the permission only to administrators, but the type to
+// every user, so others ask for the type alone.
+void CompleteFromServer(CZQSchema& schema, CZQServer& server)
+{
+  schema.LoadSubAdminPermission(server);
+  if (server.IsAdministrator() || server.IsSubAdministrator() || !*schema.m_name.GetName())
+    return;
+  OSKeepAwake awake(1);
+  ZQCompoundSchema compound{};
+  ZQStatusList apiStatus{};
+  int rc;
+  {
+    CZQCallTimer timer;
+    rc = ZQGetSchema(server.GetControl(), schema.m_name.GetName(), &compound, nullptr, nullptr, nullptr, nullptr,
+                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     &apiStatus);
+  }
+  if (rc < ZQRETURN_ERROR)
+    schema.SetCompoundSchema(compound);
+  FreeZQCompoundSchema(&compound, FALSE);
+  FreeZQStatusList(&apiStatus, FALSE);
 }
 
 bool ReadFile(const CGNString& path, CGNString& text)
@@ -142,16 +168,21 @@ bool JoinContinuationLines(CGNString& text)
 
 bool CCSSchemaDef::ReadMenuSection(const char** ppszCursor, CCSSchema* pRequester, bool bForced)
 {
-  const char* p = *ppszCursor;
-  const char* end = FindLine(p, "end");
-  const char* after = end;
-  if (after)
-    NextDefinitionLine(&after);
-  CGNString section;
-  section.CopyNBytes(p, unsigned(after && *after ? after - p : strlen(p)));
+  CZQServer* pConn = GetServer();
+  if (!pConn)
+    return false;
+  auto pMenu = std::make_unique<CZQMenu>();
+  pMenu->SetExportVersion(uint32_t(pConn->GetExportVersion()));
+  // The caller reports the file as unreadable; the parser's own reason
+  // would only repeat it.
+  CZQStatusList parseStatus;
+  const char* q = *ppszCursor;
+  if (!pMenu->ParseCharMenuDefinition(&q, parseStatus))
+    return false;
+  const char* end = FindLine(*ppszCursor, "end");
   CCSMenuFactory* pMenus = m_pSchemaFactory->GetMenuFactory();
   if (pMenus)
-    pMenus->AddMenu(m_server.GetName(), section, pRequester, bForced, bForced);
+    pMenus->AddMenu(m_server.GetName(), std::move(pMenu), pRequester, bForced, bForced);
   *ppszCursor = end;
   return end != nullptr;
 }
@@ -190,7 +221,7 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
       if (!m_pSchema->ParseSchemaDefinition(&q, &status))
         return Fail(status);
       if (!m_pSchema->HasTypeAndSubAdminKeys())
-        m_pSchema->LoadSubAdminPermission(*pConn);
+        CompleteFromServer(*m_pSchema, *pConn);
     } else if (Starts(p, "field {")) {
       std::unique_ptr<CZQBaseField> pField(ReadFieldDefinition(&p, pConn, &status));
       if (!pField)

@@ -272,6 +272,43 @@ TEST_F(FactoryMoreTest, WithoutTheCacheTheServerAnswersAndLookUpsPassTheEntryBy)
   EXPECT_EQ(Exports().size(), 2u);
 }
 
+// Without the cache the engine's links come from the server's listing of
+// the form, each read in full, in run order; a link the server refuses
+// fails the load, the server's reason in the status list, and nothing is
+// kept.
+TEST_F(FactoryMoreTest, WithoutTheCacheTheActiveLinksComeFromTheServer)
+{
+  // The fourth read of an active link on is refused.
+  StartCache("activelink Zeta Requests1 order=5\nactivelink Beta Requests1 order=1\n"
+             "activelink Alpha Requests1 order=5\nfail 38 8777 4 0\n");
+  static const struct {
+    const char* form;
+    bool loads;
+    std::vector<std::string> links;
+  } kCases[] = {
+      {"Requests1", true, {"Beta/1", "Alpha/5", "Zeta/5"}},
+      {"Requests2", true, {}},
+      {"Requests1", false, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    const int before = qdk_->GetSchemaFactory()->GetList().GetCount();
+    CCSSchema direct(qdk_.get());
+    status_.RemoveAll(true);
+    CZQSchema* pSchema = qdk_->GetSchemaFactory()->GetSchema(
+        &direct, CZQNameType(c.form), "Main", CZQServerNameType("localhost"), direct.GetFieldInstances(),
+        status_, false, false, false, 1, false, true, nullptr);
+    EXPECT_EQ(pSchema != nullptr, c.loads) << StatusText();
+    if (c.loads) {
+      EXPECT_EQ(LinkNames(direct), c.links);
+    } else {
+      EXPECT_GT(status_.GetCount(), 0);
+      EXPECT_EQ(qdk_->GetSchemaFactory()->GetList().GetCount(), before);
+    }
+  }
+  EXPECT_TRUE(Exports().empty());
+}
+
 TEST_F(FactoryMoreTest, AViewFileFirstLineWithLengthsPastItsEndStillReads)
 {
   StartCache();

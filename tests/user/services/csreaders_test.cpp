@@ -4,7 +4,9 @@
 #include "csfixture.h"
 
 #include "cscachefile.h"
+#include "csmenufactry.h"
 #include "csschema.h"
+#include "zfcmenu.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ TEST_F(ReaderTest, UnreadableFilesGive1651AndAreRemoved)
       {"a field of no kind", head + "field {\n   id             : 8\n   datatype       : 999\n}\n", "", {}},
       {"a form section that does not read",
        "#&localhost Demo\nbegin schema\n   name           : Requests1\n   get-list-flds  : 2\\8\n", "", {}},
+      {"a character menu that does not read",
+       head + "begin char menu\n   name           : Colours\n   char-menu      : 0\\9\\\nend\n", "", {}},
       {"a view section that does not read", head,
        "#&ADMIN 4\\Main\\5\\en_US\\\nvui  {\n   display-prop   : -1\\\n}\n", {}},
   };
@@ -90,6 +94,81 @@ TEST_F(ReaderTest, AViewFileWithoutViewsGetsTheSyntheticView)
   auto form = Open(*session, "Requests1");
   ASSERT_TRUE(form);
   EXPECT_EQ(form->GetCurrentVui(), 536870912u);
+}
+
+// A form section lacking its type or permission item is completed from the
+// server, which gives a user who administers nothing the type alone; items
+// the file holds are taken as they are.
+TEST_F(ReaderTest, AFormSectionWithoutItsTypeTakesTheServersType)
+{
+  StartCache("verifyuser 0 0 0\nform Joined\nfield 1 char Request ID\nvui 536870912 Main\n"
+             "vuilabel 536870912 Main\ndefaultvui Main\njoinforms Requests1 Requests2\n");
+  ASSERT_TRUE(Open(*qdk_, "Joined")) << StatusText();
+  const std::string path = home_ / "Joined\\Joined.zqf";
+  std::string exported = ReadAll(path);
+  exported = exported.substr(0, exported.rfind("#&END "));
+  const std::string kType = "   schema-type    : ", kPermission = "   admin-sub-perm : ";
+  ASSERT_NE(exported.find(kType), std::string::npos);
+  ASSERT_NE(exported.find(kPermission), std::string::npos);
+  // The item's whole line, whatever ends it.
+  auto without = [](std::string text, const std::string& key) {
+    const size_t at = text.find(key);
+    return text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  static const struct {
+    const char* what;
+    bool type, permission;  // the items left in the file
+    bool join;
+  } kCases[] = {
+      {"both items", true, true, false},
+      {"no type item", false, true, true},
+      {"no permission item", true, false, false},
+      {"neither item", false, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::string text = exported;
+    if (!c.type)
+      text = without(text, kType);
+    if (!c.permission)
+      text = without(text, kPermission);
+    ASSERT_TRUE(WriteTrusted(path, text));
+    auto session = NewSession();
+    auto form = Open(*session, "Joined");
+    ASSERT_TRUE(form) << StatusText();
+    EXPECT_EQ(form->GetSchema()->IsJoinForm(), c.join);
+  }
+  // Read from the files, not exported again.
+  EXPECT_EQ(Exports().size(), 2u);
+}
+
+// A character menu the field file carries is read into a menu object of the
+// session's menu factory, used by the window that read it.
+TEST_F(ReaderTest, CharacterMenusOfTheFieldFileGoToTheMenuFactory)
+{
+  StartCache();
+  ASSERT_TRUE(Open(*qdk_, "Requests1"));
+  const std::string path = home_ / "Requests\\Requests.zqf";
+  std::string text = ReadAll(path);
+  text = text.substr(0, text.rfind("#&END ")) +
+         "begin char menu\n   name           : Colours\n   refresh-code   : 3\n"
+         "   char-menu      : 0\\1\\3\\Red\\1\\r\\\n   char-menu      : 0\\1\\4\\Blue\\1\\b\\\nend\n";
+  ASSERT_TRUE(WriteTrusted(path, text));
+  auto session = NewSession();
+  auto form = Open(*session, "Requests1");
+  ASSERT_TRUE(form) << StatusText();
+  CCSMenuDefList& menus = session->GetMenuFactory()->GetList();
+  ASSERT_EQ(menus.GetCount(), 1);
+  CCSMenuDef* pEntry = menus.GetItem(0);
+  EXPECT_STREQ(pEntry->GetName().GetName(), "Colours");
+  EXPECT_STREQ(pEntry->GetServerName().GetName(), "localhost");
+  ASSERT_TRUE(pEntry->GetMenu());
+  EXPECT_TRUE(pEntry->GetMenu()->IsLoaded());
+  EXPECT_EQ(pEntry->GetMenu()->GetRefreshCode(), 3u);
+  EXPECT_TRUE(pEntry->IsUsedBy(form.get()));
+  // Closing the window lets the menu go.
+  form.reset();
+  EXPECT_TRUE(menus.GetCount() == 0 || !menus.GetItem(0)->HasUsers());
 }
 
 }  // namespace
