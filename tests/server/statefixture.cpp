@@ -157,7 +157,9 @@
 // the protocol-8 forms for 8 to 10, the protocol-7 forms for 7; a procedure
 // the version lacks gets PROC_UNAVAIL):
 //   entries       1-4, 37 (get, set, create, delete, merge), 80 (attachment
-//                 chunks with the 8-byte header), 134 (bulk, 10 and 11)
+//                 chunks with the 8-byte header), 134 (bulk, 10 and 11);
+//                 set and create log "2 fields <id>:<data type>..." and
+//                 "3 fields ..." of the values sent, in their order
 //   queries       5, 73 (compressed entry-list text at 10-11; below 10
 //                 structured hits, whole hits to a part, then the matches
 //                 and both joining words, 0), 6, 67, 135 (11 only), in parts
