@@ -188,6 +188,8 @@ struct StaleCase {
   long serverBehind = 0;  // seconds behind the client's (negative: ahead)
 };
 
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.what; }
+
 class StaleTest : public ValidateTest, public ::testing::WithParamInterface<StaleCase> {};
 
 TEST_P(StaleTest, StaleFilesAreExportedAgainWithTheirViewFiles)
