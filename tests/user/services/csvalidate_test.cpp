@@ -356,3 +356,57 @@ TEST_F(ValidateTest, TableSourceFilesGetTheQuickCheck)
 }
 
 }  // namespace
+
+namespace {
+
+// The server's answer to the one-call check at the protocols that carry it
+// differently: names of 30 bytes and no container times at 7.
+TEST(CacheCheckAnswer, EveryProtocolCarriesTimesCountsAndChangedNames)
+{
+  static const struct {
+    unsigned version;
+    std::vector<std::string> guides;
+  } kCases[] = {{11, {"Tour"}}, {8, {"Tour"}}, {7, {}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.version);
+    TestServer server;
+    ASSERT_TRUE(server.StartWithState(c.version, LoginFixture() + FormsFixture() +
+                                                     "stamp form Requests1 700\nactivelink Beta Requests1\n"
+                                                     "activelink Gamma Requests1\nstamp activelink Beta 100\n"
+                                                     "menu Colours\nitem Red=r\nstamp menu Colours 300\n"
+                                                     "menu Sizes\nitem S=s\nstamp menu Sizes 200\n"
+                                                     "stamp guide Tour 400\ninfo 52 integer 500\nusercache 600\n"))
+        << server.error();
+    CZQSession session;
+    CZQStatusList status;
+    ASSERT_EQ(session.Initialize(status, 3, 1), 0);
+    ASSERT_TRUE(session.SetServerPort("localhost", server.port(), 0));
+    CZQServer* pServer = session.AddServer(session.NewServer("localhost", "Demo", "pw"));
+    ASSERT_TRUE(pServer->VerifyUser());
+    ZQTimestamp form = 0, groups = 0, users = 0;
+    int32_t links = 0, changed = 0;
+    ZQNameList menus{}, guides{};
+    ZQStatusList result{};
+    EXPECT_EQ(ZQValidateFormCache(pServer->GetControl(), "Requests1", 50, 200, 350, &form, &links, &changed, &menus,
+                                  &groups, &users, &guides, &result),
+              0);
+    EXPECT_EQ(form, 700);
+    EXPECT_EQ(links, 2);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(groups, 500);
+    EXPECT_EQ(users, 600);
+    std::vector<std::string> menuNames, guideNames;
+    for (uint32_t i = 0; i < menus.numItems; ++i)
+      menuNames.push_back(menus.items[i]);
+    for (uint32_t i = 0; i < guides.numItems; ++i)
+      guideNames.push_back(guides.items[i]);
+    EXPECT_EQ(menuNames, std::vector<std::string>{"Colours"});
+    EXPECT_EQ(guideNames, c.guides);
+    FreeZQNameList(&menus, FALSE);
+    FreeZQNameList(&guides, FALSE);
+    FreeZQStatusList(&result, FALSE);
+    session.Terminate(status);
+  }
+}
+
+}  // namespace
