@@ -13,7 +13,8 @@ ZValidatePathWithCreate ZIsValidDirectory ZIsAccessDirectory ZGetDiskCaseOfDirec
 ZCreateDirectory ZCopyDirectory ZHexToInt ZMergeMenu ZResource ZLockWindowUpdate
 CCreateFolderDialog ZDockState CLoginCommand CLoginOwner CLoginThread CLoginDlg
 CStatusListEx CMultiErrorDlg CLoginAccount CAboutDlg
-CServerUtil CObjTreeItem IServerObjectExtensionOwner CRelatedObjects CRelatedItem""".split()
+CServerUtil CObjTreeItem IServerObjectExtensionOwner CRelatedObjects CRelatedItem
+CObjectTree ZTreeCtrl""".split()
 
 
 def main():

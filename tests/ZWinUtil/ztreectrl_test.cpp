@@ -200,6 +200,9 @@ TEST_F(TreeTest, GetSelectedCountCountsOnlyVisibleItems) {
 }
 
 TEST_F(TreeTest, TheParentHearsSelectionsAndShiftKeys) {
+  // Taking the focus the control makes its first item the caret on its own.
+  tree.SetFocus();
+  parent.notes.clear();
   for (const char* s : {"a", "^c", "e", "+v"}) Run(s);
   // The control's own caret changes are heard too; what counts is that each
   // click ends with the clicked item and Shift+Down with the key.
