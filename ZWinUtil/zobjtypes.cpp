@@ -41,6 +41,14 @@ const TypeRow* RowOf(CServerUtil::OBJECT_TYPE type) {
 // The container code names five kinds, so it names none.
 const unsigned kContainerCode = 12, kContainerXmlCode = 0x4000000C;
 
+// The kind a code of the table names; none for 0 and the container code.
+CServerUtil::OBJECT_TYPE FromCode(unsigned code, unsigned TypeRow::*column, unsigned container) {
+  if (code != 0 && code != container)
+    for (const TypeRow& row : kTypes)
+      if (row.*column == code) return row.type;
+  return CServerUtil::OBJ_UNKNOWN;
+}
+
 const struct {
   int code;
   UINT message;
@@ -73,10 +81,7 @@ unsigned CServerUtil::MapToZQType(OBJECT_TYPE type) {
 }
 
 CServerUtil::OBJECT_TYPE CServerUtil::MapFromZQType(unsigned code) {
-  if (code != 0 && code != kContainerCode)
-    for (const TypeRow& row : kTypes)
-      if (row.code == code) return row.type;
-  return OBJ_UNKNOWN;
+  return FromCode(code, &TypeRow::code, kContainerCode);
 }
 
 unsigned CServerUtil::MapToXMLZQType(OBJECT_TYPE type) {
@@ -85,10 +90,7 @@ unsigned CServerUtil::MapToXMLZQType(OBJECT_TYPE type) {
 }
 
 CServerUtil::OBJECT_TYPE CServerUtil::MapFromXMLZQType(unsigned code) {
-  if (code != 0 && code != kContainerXmlCode)
-    for (const TypeRow& row : kTypes)
-      if (row.xmlCode == code) return row.type;
-  return OBJ_UNKNOWN;
+  return FromCode(code, &TypeRow::xmlCode, kContainerXmlCode);
 }
 
 const char* CServerUtil::TypeToCharStr(OBJECT_TYPE type) {

@@ -182,15 +182,16 @@ bool CRelatedSearch::GuideScope(const char* name) {
   return true;
 }
 
-bool CRelatedSearch::ApplicationScope(const char* name) {
+bool CRelatedSearch::ApplicationForms(const char* name, bool recurse) {
   CZQContainer application;
   CZQStatusList status;
   if (!application.LoadFromServer(m_server, name, status)) return true;
   CZQReferenceList& refs = application.GetReferenceList();
-  for (int i = 0; i < refs.GetCount(); ++i)
-    if (refs.GetItem(i)->GetType() == zcont::kReferenceForm &&
-        !AddAndRecurse(refs.GetItem(i)->GetObjectName(), CServerUtil::OBJ_FORM))
-      return false;
+  for (int i = 0; i < refs.GetCount(); ++i) {
+    if (refs.GetItem(i)->GetType() != zcont::kReferenceForm) continue;
+    const char* form = refs.GetItem(i)->GetObjectName();
+    if (!(recurse ? AddAndRecurse(form, CServerUtil::OBJ_FORM) : Add(form, CServerUtil::OBJ_FORM))) return false;
+  }
   return true;
 }
 

@@ -63,54 +63,40 @@ void CRelatedSearch::Begin(CRelatedObjects& list, CZQServer* server, int mapping
 
 bool CRelatedSearch::WalkAll() {
   OSKeepAwake awake(1);
+  // What each kind gets: its status text, the forms it names and its scope.
+  static const struct {
+    unsigned long type;
+    UINT status;
+    bool scope;
+  } kSteps[] = {
+      {CServerUtil::OBJ_ACTIVE_LINK, IDS_ZWUTL_REL_ACTIVELINK, true},
+      {CServerUtil::OBJ_FILTER, IDS_ZWUTL_REL_FILTER, true},
+      {CServerUtil::OBJ_ESCALATION, IDS_ZWUTL_REL_ESCALATION, false},
+      {CServerUtil::OBJ_AL_GUIDE, IDS_ZWUTL_REL_ALGUIDE, true},
+      {CServerUtil::OBJ_FILTER_GUIDE, IDS_ZWUTL_REL_FILTERGUIDE, true},
+      {CServerUtil::OBJ_APPLICATION, IDS_ZWUTL_REL_APPLICATION, false},
+      {CServerUtil::OBJ_DIST_MAP, IDS_ZWUTL_REL_DISTMAP, false},
+      {CServerUtil::OBJ_WEB_SERVICE, IDS_ZWUTL_REL_WEBSERVICE, false},
+  };
   bool ok = true;
   // Objects added on the way are walked too.
   for (int i = 0; ok && i < m_list.GetCount(); ++i) {
     const CRelatedItem item = *m_list.GetItem(i);
     const char* name = item.GetName();
-    switch (item.GetType()) {
-      case CServerUtil::OBJ_FORM:
-        ok = FormScope(name);
-        break;
-      case CServerUtil::OBJ_ACTIVE_LINK:
-        Status(IDS_ZWUTL_REL_ACTIVELINK, name);
-        ok = FormsOf(item) && Scope(item);
-        break;
-      case CServerUtil::OBJ_FILTER:
-        Status(IDS_ZWUTL_REL_FILTER, name);
-        ok = FormsOf(item) && Scope(item);
-        break;
-      case CServerUtil::OBJ_ESCALATION:
-        Status(IDS_ZWUTL_REL_ESCALATION, name);
-        ok = FormsOf(item);
-        break;
-      case CServerUtil::OBJ_AL_GUIDE:
-        Status(IDS_ZWUTL_REL_ALGUIDE, name);
-        ok = FormsOf(item) && Scope(item);
-        break;
-      case CServerUtil::OBJ_FILTER_GUIDE:
-        Status(IDS_ZWUTL_REL_FILTERGUIDE, name);
-        ok = FormsOf(item) && Scope(item);
-        break;
-      case CServerUtil::OBJ_APPLICATION:
-        Status(IDS_ZWUTL_REL_APPLICATION, name);
-        ok = FormsOf(item);
-        break;
-      case CServerUtil::OBJ_PACKING_LIST:
-        Status(IDS_ZWUTL_REL_PACKINGLIST, name);
-        ok = PackingListMembers(name, false);
-        break;
-      case CServerUtil::OBJ_DIST_MAP:
-        if (!m_list.m_mappings) break;
-        Status(IDS_ZWUTL_REL_DISTMAP, name);
-        ok = FormsOf(item);
-        break;
-      case CServerUtil::OBJ_WEB_SERVICE:
-        Status(IDS_ZWUTL_REL_WEBSERVICE, name);
-        ok = FormsOf(item);
-        break;
-      default:
-        break;
+    if (item.GetType() == CServerUtil::OBJ_FORM) {
+      ok = FormScope(name);
+      continue;
+    }
+    if (item.GetType() == CServerUtil::OBJ_PACKING_LIST) {
+      Status(IDS_ZWUTL_REL_PACKINGLIST, name);
+      ok = PackingListMembers(name, false);
+      continue;
+    }
+    if (item.GetType() == CServerUtil::OBJ_DIST_MAP && !m_list.m_mappings) continue;
+    for (const auto& step : kSteps) {
+      if (step.type != item.GetType()) continue;
+      Status(step.status, name);
+      ok = FormsOf(item) && (!step.scope || Scope(item));
     }
   }
   ClearStatus();
@@ -157,7 +143,7 @@ bool CRelatedSearch::Scope(const CRelatedItem& item) {
     case CServerUtil::OBJ_FILTER_GUIDE:
       return GuideScope(name);
     case CServerUtil::OBJ_APPLICATION:
-      return ApplicationScope(name);
+      return ApplicationForms(name, true);
     case CServerUtil::OBJ_PACKING_LIST:
       return PackingListMembers(name, true);
     default:
@@ -224,17 +210,8 @@ bool CRelatedSearch::FormsOf(const CRelatedItem& item) {
       if (container.GetOwnerKind() == zcont::kOwnedByForms && owner && *owner) return Add(owner, CServerUtil::OBJ_FORM);
       return true;
     }
-    case CServerUtil::OBJ_APPLICATION: {
-      CZQContainer container;
-      CZQStatusList status;
-      if (!container.LoadFromServer(m_server, name, status)) return true;
-      CZQReferenceList& refs = container.GetReferenceList();
-      for (int i = 0; i < refs.GetCount(); ++i)
-        if (refs.GetItem(i)->GetType() == zcont::kReferenceForm &&
-            !Add(refs.GetItem(i)->GetObjectName(), CServerUtil::OBJ_FORM))
-          return false;
-      return true;
-    }
+    case CServerUtil::OBJ_APPLICATION:
+      return ApplicationForms(name, false);
     case CServerUtil::OBJ_DIST_MAP:
       return MappingForms(name);
     default:

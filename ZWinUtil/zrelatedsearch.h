@@ -68,7 +68,8 @@ class CRelatedSearch {
   bool ActiveLinkScope(const char* name);
   bool FilterScope(const char* name);
   bool GuideScope(const char* name);
-  bool ApplicationScope(const char* name);
+  // The forms an application holds, each with its scope when recurse.
+  bool ApplicationForms(const char* name, bool recurse);
   bool PackingListMembers(const char* name, bool recurse);
 
   // ---- workflow ----
