@@ -22,6 +22,7 @@
 #include "testpaths.h"
 #include "zfclist.h"
 #include "zobjecttree.h"
+#include "zobjfixture.h"
 #include "zobjecttreeres.h"
 #include "zwutlshot.h"
 #include "zwutltest.h"
@@ -434,21 +435,13 @@ TEST_F(PickerTest, ADragDropsOnTheOtherTreeOnly) {
 
 // ---- with data from a server ----
 
-// Two forms with their workflow and a list menu; no mapping form, so the
-// related-object searches leave mappings out.
-const char kObjects[] =
-    "info 43 char\n"
-    "form Alpha\nfield 1 char Request ID\nfield 8 char Short Description\n"
-    "form Bravo\nfield 1 char Request ID\n"
-    "filter FilterA Alpha\nfilter FilterB Bravo\nactivelink LinkA Alpha\n"
-    "menu MenuOne\nitem x=1\n";
 // Forms, active links, filters, active link guides and menus.
 constexpr unsigned kTypes = 0x1 | 0x4 | 0x8 | 0x20 | 0x200;
 
 class DataPickerTest : public PickerTest {
  protected:
   void Connect(const std::string& extra = "") {
-    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + kObjects + extra)) << server_.error();
+    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + zobjtest::ServerObjects() + extra)) << server_.error();
     CZQStatusList status;
     ASSERT_EQ(0, session_.Initialize(status, 3, 1));
     ASSERT_TRUE(session_.SetServerPort("localhost", server_.port(), 0));
@@ -480,18 +473,16 @@ TEST_F(DataPickerTest, CtrlAtTheDropAddsEverythingRelated) {
     bool ctrl;
     const char* right;
   } kCases[] = {
-      {false, "Forms() Active Links() Filters(FilterA) Active Link Guides() Menus()"},
-      {true, "Forms(Alpha) Active Links(LinkA) Filters(FilterA) Active Link Guides() Menus()"},
+      {false, "Forms(Other) Active Links() Filters() Active Link Guides() Menus()"},
+      {true, "Forms(Other) Active Links(ALOther) Filters() Active Link Guides(GuideOther) Menus(OtherSearch)"},
   };
   Connect();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.ctrl ? "with Ctrl" : "without");
     Create();
     ASSERT_EQ(1, picker->Init(server, kTypes, nullptr, "", "", TRUE, RecordError, FALSE));
-    EXPECT_EQ("Forms(Alpha,Bravo) Active Links(LinkA) Filters(FilterA,FilterB) Active Link Guides() Menus(MenuOne)",
-              Contents(available));
-    POINT at = DragOver(available, "FilterA", selected);
-    EXPECT_EQ(Find(selected, "Filters"), selected.GetDropHilightItem());
+    POINT at = DragOver(available, "Other", selected);
+    EXPECT_EQ(Find(selected, "Forms"), selected.GetDropHilightItem());
     // The drop comes through the message loop, which lets the picker see Ctrl.
     SetKeys(c.ctrl ? std::vector<int>{VK_CONTROL} : std::vector<int>{});
     picker->PostMessage(WM_LBUTTONUP, c.ctrl ? MK_CONTROL : 0, MAKELPARAM(at.x, at.y));
@@ -500,6 +491,9 @@ TEST_F(DataPickerTest, CtrlAtTheDropAddsEverythingRelated) {
     EXPECT_EQ(c.right, Contents(selected));
     EXPECT_TRUE(g_errors.empty()) << g_errors[0];
     if (c.ctrl) {
+      for (CTreeCtrl* tree : {&available, &selected})
+        for (HTREEITEM g = tree->GetRootItem(); g; g = tree->GetNextSiblingItem(g)) tree->Expand(g, TVE_EXPAND);
+      available.EnsureVisible(available.GetRootItem());
       int colours = 0;
       UpdateWindow(host.m_hWnd);
       EXPECT_TRUE(zwutltest::SaveScreenshot(host.m_hWnd, zqtest::ScratchPath("objectpicker.bmp").c_str(), &colours));
@@ -514,6 +508,7 @@ TEST_F(DataPickerTest, AddContentsNeedsAContainerFirst) {
   Create();
   ASSERT_EQ(1, picker->Init(server, kTypes, nullptr, "", "", TRUE, RecordError, FALSE));
   Fill(available, {{0, {"Alpha"}}, {5, {"Guide1"}}});
+  EXPECT_EQ("Forms(Alpha) Active Links() Filters() Active Link Guides(Guide1) Menus()", Contents(available));
   static const struct {
     std::vector<std::string> pick;
     bool contents;
