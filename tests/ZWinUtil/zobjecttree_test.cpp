@@ -468,6 +468,17 @@ TEST_F(DataPickerTest, AFailedListLeavesTheTreesEmptyAndSaysWhy) {
   EXPECT_EQ(0, picker->GetParentNodeCount());
 }
 
+TEST_F(DataPickerTest, AMaskOfNoTypesBuildsNoGroups) {
+  Connect();
+  Create();
+  EXPECT_EQ(1, picker->Init(server, 0, nullptr, "", "", TRUE, RecordError, TRUE));
+  EXPECT_EQ("", Contents(available));
+  EXPECT_EQ("", Contents(selected));
+  for (int id : {IDC_ZWUTL_OBJADD, IDC_ZWUTL_OBJADDDIRECT, IDC_ZWUTL_OBJADDCONTENTS, IDC_ZWUTL_OBJADDALLRELATED,
+                 IDC_ZWUTL_OBJADDALL, IDC_ZWUTL_OBJREMOVE, IDC_ZWUTL_OBJREMOVEALL})
+    EXPECT_FALSE(Enabled(id)) << id;
+}
+
 TEST_F(DataPickerTest, CtrlAtTheDropAddsEverythingRelated) {
   static const struct {
     bool ctrl;

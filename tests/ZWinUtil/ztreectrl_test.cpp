@@ -273,4 +273,21 @@ TEST_F(TreeTest, SelectionCallsWithoutTheMouse) {
   EXPECT_EQ("", Selected());
 }
 
+TEST_F(TreeTest, AClickOnTheCaretsLabelEditsItWhenLabelsAreEditable) {
+  Run("b");
+  EXPECT_EQ(nullptr, tree.GetEditControl()) << "labels not editable yet";
+  Run("b");
+  EXPECT_EQ(nullptr, tree.GetEditControl());
+  SetWindowLongPtrA(tree.m_hWnd, GWL_STYLE, GetWindowLongPtrA(tree.m_hWnd, GWL_STYLE) | TVS_EDITLABELS);
+  Run("^d");
+  // Not the caret's label, or with Ctrl: a selection click.
+  Run("b");
+  EXPECT_EQ(nullptr, tree.GetEditControl());
+  EXPECT_EQ("b", Selected());
+  Press("b", 0);
+  EXPECT_NE(nullptr, tree.GetEditControl());
+  EXPECT_EQ("b", Caret());
+  tree.SendMessage(TVM_ENDEDITLABELNOW, TRUE);
+}
+
 }  // namespace
