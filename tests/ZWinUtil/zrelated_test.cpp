@@ -141,6 +141,22 @@ TEST_F(RelatedTest, AllRelatedClosesOverTheFormsOfTheWorkflow) {
   EXPECT_EQ(g_status.back(), "");
 }
 
+TEST_F(RelatedTest, AFailedMenuListEndsTheSearch) {
+  // The menu list of a form's scope is the one list whose failure ends it.
+  TearDown();
+  server_.Stop();
+  Start(ServerObjects() + "fail 20 8950\n");
+  Seed(related_, "Orders", CServerUtil::OBJ_FORM);
+  Seed(related_, "FOrders", CServerUtil::OBJ_FILTER);
+  EXPECT_EQ(related_.GetScopeRelatedItems(pServer_, 1, &error_, 0), 0);
+  // The steps before it stay; the walk stops before the second seed.
+  ASSERT_GE(related_.GetCount(), 3);
+  EXPECT_EQ(Entries(related_)[2], "Form:OrdersArchive");
+  EXPECT_EQ(std::find(g_status.begin(), g_status.end(), "filter FOrders"), g_status.end());
+  EXPECT_EQ(g_status.back(), "");
+  EXPECT_NE(std::string(error_).find("8950"), std::string::npos) << error_;
+}
+
 TEST_F(RelatedTest, ApplicationsAndGuidesNameTheirForms) {
   static const struct {
     const char* name;
