@@ -127,6 +127,14 @@ class CStringList : public CAfxList<CString> {
   using CAfxList::CAfxList;
 };
 
+// A list of values of any copyable type (the second parameter, the
+// framework's argument type, is accepted and not needed).
+template <class TYPE, class ARG_TYPE = const TYPE&>
+class CList : public CAfxList<TYPE> {
+ public:
+  using CAfxList<TYPE>::CAfxList;
+};
+
 // A pointer list that hands out its items as TYPE.
 template <class BASE, class TYPE>
 class CTypedPtrList : public BASE {

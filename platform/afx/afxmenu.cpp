@@ -50,6 +50,24 @@ BOOL CImageList::Create(HINSTANCE inst, UINT id, int cx, int grow, COLORREF mask
   return m_hImageList != nullptr;
 }
 
+BOOL CImageList::Create(int cx, int cy, UINT flags, int initial, int grow) {
+  DeleteImageList();
+  m_hImageList = ImageList_Create(cx, cy, flags, initial, grow);
+  return m_hImageList != nullptr;
+}
+
+BOOL CImageList::Attach(HIMAGELIST list) {
+  DeleteImageList();
+  m_hImageList = list;
+  return list != nullptr;
+}
+
+HIMAGELIST CImageList::Detach() {
+  HIMAGELIST list = m_hImageList;
+  m_hImageList = nullptr;
+  return list;
+}
+
 BOOL CImageList::DeleteImageList() {
   if (!m_hImageList) return FALSE;
   BOOL ok = ImageList_Destroy(m_hImageList);

@@ -38,6 +38,13 @@ class AFX_API CMenu {
   BOOL InsertMenu(UINT pos, UINT flags, UINT_PTR id = 0, const char* text = nullptr) {
     return ::InsertMenuA(m_hMenu, pos, flags, id, text);
   }
+  UINT EnableMenuItem(UINT item, UINT flags) { return ::EnableMenuItem(m_hMenu, item, flags); }
+  // Takes an item out without destroying its popup.
+  BOOL RemoveMenu(UINT item, UINT flags) { return ::RemoveMenu(m_hMenu, item, flags); }
+  // Sends the chosen command to `wnd`; with TPM_RETURNCMD returns it instead.
+  BOOL TrackPopupMenu(UINT flags, int x, int y, HWND wnd) {
+    return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, wnd, nullptr);
+  }
 };
 
 class AFX_API CImageList {
@@ -55,6 +62,25 @@ class AFX_API CImageList {
   // process's resource handle).
   BOOL Create(UINT id, int cx, int grow, COLORREF mask);
   BOOL Create(HINSTANCE inst, UINT id, int cx, int grow, COLORREF mask);
+  // An empty list of `cx` by `cy` images (ILC_* flags).
+  BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+  BOOL Attach(HIMAGELIST list);
+  HIMAGELIST Detach();
   int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
+  // Appends the images of a bitmap, `mask` being the transparent colour.
+  int Add(HBITMAP bitmap, COLORREF mask) { return ImageList_AddMasked(m_hImageList, bitmap, mask); }
+  int Add(HICON icon) { return ImageList_ReplaceIcon(m_hImageList, -1, icon); }
+  BOOL Draw(HDC dc, int image, POINT at, UINT style) const {
+    return ImageList_Draw(m_hImageList, image, dc, at.x, at.y, style);
+  }
   BOOL DeleteImageList();
+
+  // Dragging: one drag image per thread, moved in the coordinates of the
+  // window that `DragEnter` locked (null: the screen).
+  BOOL BeginDrag(int image, POINT hotSpot) { return ImageList_BeginDrag(m_hImageList, image, hotSpot.x, hotSpot.y); }
+  static BOOL DragEnter(HWND lock, POINT at) { return ImageList_DragEnter(lock, at.x, at.y); }
+  static BOOL DragMove(POINT at) { return ImageList_DragMove(at.x, at.y); }
+  static BOOL DragLeave(HWND lock) { return ImageList_DragLeave(lock); }
+  static BOOL DragShowNolock(BOOL show) { return ImageList_DragShowNolock(show); }
+  static void EndDrag() { ImageList_EndDrag(); }
 };

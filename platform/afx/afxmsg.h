@@ -17,6 +17,7 @@
 
 class CCmdTarget;
 class CCmdUI;
+struct CPoint;
 class CDC;
 class CWnd;
 
@@ -108,7 +109,26 @@ template <auto F> LRESULT Notify(CCmdTarget* t, WPARAM, LPARAM hdr, void* result
 }
 template <auto F> LRESULT Message(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) { return (Self<F>(t)->*F)(wp, lp); }
 template <auto F> LRESULT ThreadMessage(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) { (Self<F>(t)->*F)(wp, lp); return 1; }
+template <auto F> LRESULT NotifyEx(CCmdTarget* t, WPARAM, LPARAM hdr, void* result) {
+  return (Self<F>(t)->*F)(reinterpret_cast<NMHDR*>(hdr), static_cast<LRESULT*>(result));
+}
 template <auto F> LRESULT Void(CCmdTarget* t, WPARAM, LPARAM, void*) { (Self<F>(t)->*F)(); return 0; }
+// Mouse buttons and moves: the MK_* flags and the client point.
+template <auto F, class P = CPoint> LRESULT Mouse(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) {
+  (Self<F>(t)->*F)(UINT(wp), P(lp));
+  return 0;
+}
+template <auto F, class P = CPoint> LRESULT MouseWheel(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) {
+  return (Self<F>(t)->*F)(UINT(LOWORD(wp)), short(HIWORD(wp)), P(lp));
+}
+template <auto F> LRESULT Key(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) {
+  (Self<F>(t)->*F)(UINT(wp), UINT(LOWORD(lp)), UINT(HIWORD(lp)));
+  return 0;
+}
+template <auto F> LRESULT Scroll(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) {
+  (Self<F>(t)->*F)(UINT(LOWORD(wp)), UINT(HIWORD(wp)), reinterpret_cast<HWND>(lp));
+  return 0;
+}
 template <auto F> LRESULT Create(CCmdTarget* t, WPARAM, LPARAM lp, void*) {
   return (Self<F>(t)->*F)(reinterpret_cast<LPCREATESTRUCTA>(lp));
 }
@@ -179,6 +199,8 @@ LRESULT CtlColor(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) {
 // Notifications reflected back to the control that sent them.
 #define ON_CONTROL_REFLECT(code, f) {WM_REFLECT_BASE + WM_COMMAND, UINT(code), 0, 0, &afx_internal::Command<f>},
 #define ON_NOTIFY_REFLECT(code, f) {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, &afx_internal::Notify<f>},
+// BOOL F(NMHDR*, LRESULT*): false lets the parent handle the notification too.
+#define ON_NOTIFY_REFLECT_EX(code, f) {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, &afx_internal::NotifyEx<f>},
 // Any message: LRESULT F(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, f) {UINT(msg), 0, 0, 0, &afx_internal::Message<f>},
 // Thread messages (posted to a CWinThread, no window): void F(WPARAM, LPARAM).
@@ -192,6 +214,14 @@ constexpr UINT CN_THREAD_MESSAGE = UINT(-2);
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &afx_internal::Size<&ThisClass::OnSize>},              // void (UINT, int, int)
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, &afx_internal::Timer<&ThisClass::OnTimer>},           // void (UINT_PTR)
 #define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, 0, &afx_internal::Focus<&ThisClass::OnSetFocus>},  // void (HWND)
+#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, 0, &afx_internal::Mouse<&ThisClass::OnLButtonDown>},  // void (UINT, CPoint)
+#define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, &afx_internal::Mouse<&ThisClass::OnLButtonUp>},      // void (UINT, CPoint)
+#define ON_WM_RBUTTONDOWN() {WM_RBUTTONDOWN, 0, 0, 0, &afx_internal::Mouse<&ThisClass::OnRButtonDown>},  // void (UINT, CPoint)
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, &afx_internal::Mouse<&ThisClass::OnMouseMove>},      // void (UINT, CPoint)
+#define ON_WM_MOUSEWHEEL() \
+  {WM_MOUSEWHEEL, 0, 0, 0, &afx_internal::MouseWheel<&ThisClass::OnMouseWheel>},  // BOOL (UINT, short, CPoint)
+#define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, &afx_internal::Key<&ThisClass::OnKeyDown>},  // void (UINT, UINT, UINT)
+#define ON_WM_VSCROLL() {WM_VSCROLL, 0, 0, 0, &afx_internal::Scroll<&ThisClass::OnVScroll>},  // void (UINT, UINT, HWND)
 #define ON_WM_INITMENUPOPUP() \
   {WM_INITMENUPOPUP, 0, 0, 0, &afx_internal::InitMenuPopup<&ThisClass::OnInitMenuPopup>},  // void (HMENU, UINT, BOOL)
 #define ON_WM_MENUSELECT() \

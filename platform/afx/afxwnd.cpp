@@ -249,8 +249,8 @@ BOOL CWnd::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     const AFX_MSGMAP_ENTRY* e = FindEntry(WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<NMHDR*>(lp)->code, 0);
     if (!e) return FALSE;
     *result = 0;
-    e->pfn(this, 0, lp, result);
-    return TRUE;
+    // A plain entry answers true; an _EX entry answers whether the parent is done.
+    return BOOL(e->pfn(this, 0, lp, result));
   }
   return FALSE;
 }

@@ -12,7 +12,9 @@ ClientGetOSUserName ZEncodeURL ZGotoURL ZSetForegroundWindow ZValidatePaths
 ZValidatePathWithCreate ZIsValidDirectory ZIsAccessDirectory ZGetDiskCaseOfDirectory
 ZCreateDirectory ZCopyDirectory ZHexToInt ZMergeMenu ZResource ZLockWindowUpdate
 CCreateFolderDialog ZDockState CLoginCommand CLoginOwner CLoginThread CLoginDlg
-CStatusListEx CMultiErrorDlg CLoginAccount CAboutDlg""".split()
+CStatusListEx CMultiErrorDlg CLoginAccount CAboutDlg
+CServerUtil CObjTreeItem IServerObjectExtensionOwner CRelatedObjects CRelatedItem
+CObjectTree ZTreeCtrl""".split()
 
 
 def main():

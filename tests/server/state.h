@@ -105,6 +105,7 @@ struct SchemaDef {
   std::string defaultVui, help, owner, lastChanged, diary;
   int32_t timestamp = 0;
   int32_t getWarning = 0;  // a warning every get of the form carries (0: none)
+  bool hidden = false;     // listed only when hidden forms are asked for
 };
 
 // statemenu.cpp: character menus, views, support files and server files.
@@ -119,8 +120,18 @@ struct CharMenu {
 // A filter, active link or escalation; its parts as the wire codes them
 // (stateworkflow.cpp), empty for the empty part.
 enum class WorkflowKind { kFilter, kActiveLink, kEscalation };
+// An action a fixture gives a workflow object, coded in the protocol a
+// get plays: kind 3 run process (first: the command), 4 set
+// characteristics (first: the menu), 16 call guide (first: the server,
+// second: the guide).
+struct FixtureAction {
+  uint32_t kind = 0;
+  std::string first, second;
+};
+
 struct WorkflowObject {
   std::string name;
+  std::vector<FixtureAction> fixtureIfs, fixtureElses;  // when ifs, elses are empty
   uint32_t order = 0, opSet = 0, executeMask = 0, controlField = 0, focusField = 0, enable = 1;
   Bytes time, connect, groups, query, ifs, elses, props;
   std::vector<std::string> forms;  // those the attachment names
@@ -486,6 +497,8 @@ class State {
   // stateappstate.cpp: application states and the id look-ups by name
  public:
   // stateworkflow.cpp: active links, filters and escalations of the fixture.
+  static bool IsContainerStatement(const std::string &word);
+  bool LoadContainerStatement(std::istream &in, std::string *why);
   static bool IsWorkflowStatement(const std::string &word);
   bool LoadWorkflowStatement(const std::string &word, std::istream &in, std::string *why);
   static bool IsAppStateStatement(const std::string &word);
@@ -617,6 +630,9 @@ class State {
   };
   std::vector<Vanishing> vanishing_;
   std::map<std::string, WorkflowObject> filters_, activeLinks_, escalations_;
+  // The workflow object the fixture named last (its actions follow it).
+  WorkflowKind lastWorkflowKind_ = WorkflowKind::kFilter;
+  std::string lastWorkflow_;
   ZQWireState wire_{};
   int32_t cacheId_ = 1;
   uint32_t partSize_ = 0;  // the largest part sent whatever the request allows; 0: no cap

@@ -113,13 +113,18 @@ Bytes ReferenceBytes(const Container &k, const ZQReferenceTypeList &types) {
   return b;
 }
 
+// An owner entry of this kind asks for every container.
+constexpr uint32_t kAnyOwner = 1;
+
 // Of the asked types (any when none) and with one of the asked owners (any
-// when none).
+// when none, or when one of them is of kind 1).
 bool Selected(const Container &k, int32_t since, const ZQContainerTypeList &types,
               const ZQContainerOwnerObjList &owners) {
   if (k.timestamp < since) return false;
   if (!Listed(static_cast<int32_t>(k.type), ZQReferenceTypeList{types.numItems, types.items})) return false;
   if (!owners.numItems) return true;
+  for (uint32_t i = 0; i < owners.numItems; i++)
+    if (owners.items[i].type == kAnyOwner) return true;
   for (const auto &o : k.owners)
     for (uint32_t i = 0; i < owners.numItems; i++)
       if (o.type == owners.items[i].type && std::string(o.ownerName) == owners.items[i].ownerName) return true;
@@ -272,6 +277,39 @@ bool State::GetMultipleContainers(Request &r, const ZQControlPart &, Answer *a) 
   list([&](const std::string &, const Container &k) { return orEmpty(k.props); });
   Append(&b, StatusBytes({}));
   a->parts.push_back(b);
+  return true;
+}
+
+bool State::IsContainerStatement(const std::string &word) { return word == "container"; }
+
+bool State::LoadContainerStatement(std::istream &in, std::string *why) {
+  std::string name;
+  Container k;
+  if (!(in >> name >> k.type)) return *why = "no name or type", false;
+  for (std::string w; in >> w;) {
+    size_t eq = w.find('='), colon = w.find(':');
+    std::string key = w.substr(0, eq == std::string::npos ? 0 : eq);
+    std::string value = eq == std::string::npos ? "" : w.substr(eq + 1);
+    std::string text = colon == std::string::npos ? "" : w.substr(colon + 1);
+    uint32_t number = static_cast<uint32_t>(strtoul(value.c_str(), nullptr, 10));
+    if (key == "owner") {
+      ZQContainerOwnerObj o{};
+      o.type = number;
+      snprintf(o.ownerName, sizeof o.ownerName, "%s", text.c_str());
+      k.owners.push_back(o);
+    } else if (key == "ref" && !text.empty()) {
+      ZQReferenceStruct ref{};
+      ref.label = const_cast<char *>("");
+      ref.description = const_cast<char *>("");
+      ref.type = number;
+      ref.dataType = ZQREF_DATA_SERVER_OBJECT;
+      snprintf(ref.u.name, sizeof ref.u.name, "%s", text.c_str());
+      k.references.emplace_back(number, Code(xdr_ZQReferenceStruct, ref));
+    } else {
+      return *why = "neither owner=<kind>[:<name>] nor ref=<type>:<name>", false;
+    }
+  }
+  containers_[name] = k;
   return true;
 }
 

@@ -250,11 +250,11 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
   // The kind asked (1024 added for hidden forms): 0 lists every kind; a
   // form without a kind is a regular one.
   uint32_t kind = type & ~1024u;
-  auto ofKind = [kind](const Form &f) {
+  auto ofKind = [kind, type](const Form &f) {
     uint32_t k = f.def.kind.size() >= 4 ? (uint32_t(f.def.kind[0]) << 24 | uint32_t(f.def.kind[1]) << 16 |
                                            uint32_t(f.def.kind[2]) << 8 | f.def.kind[3])
                                         : 1;
-    return !kind || k == kind;
+    return (!kind || k == kind) && (!f.def.hidden || (type & 1024));
   };
   Log("11 type " + std::to_string(type));
   std::vector<std::string> names;

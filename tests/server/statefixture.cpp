@@ -35,6 +35,7 @@
 //   names <name>|<name>...      the last field's selection names, numbered
 //                               from 0; <n>=<name>|... numbers them
 //   maxlength <n>               the last (char) field's maximum length
+//   charmenu <menu>             the menu the last (char) field's limits name
 //   precision <n>               the last real, decimal or currency field's
 //                               precision
 //   functional <code> <n>       adds a functional currency of that precision
@@ -46,6 +47,11 @@
 //   formwarn <n>                every get of the current form's definition
 //                               carries warning n (53: not administered)
 //   joinforms <form A> <form B>  the current form is a join of the two
+//   archive <type> <form>|- [<from form>]  the current form's archive
+//                               settings: the type, the archive form and
+//                               the form it archives
+//   hidden                      the current form is hidden: form lists
+//                               name it only when 1024 is added to the kind
 //   defaultvui <name>           the current form's default view name
 //   serverfile <name> <text>    a file kept on the server (escaped as char)
 //   supportfile <type> <object> <second id> <file id> <content>
@@ -96,6 +102,20 @@
 //                               attached to the forms, with its order and
 //                               help text
 //   filter <name> [<form>...], escalation <name> [<form>...]  the same
+//   action <what>, elseaction <what>  an action of the active link or
+//                               filter named last, on its if or else
+//                               branch: "process <command>" (the rest of
+//                               the line), "menu <menu>" (active links: set
+//                               characteristics of field 536870913 to the
+//                               menu), "guide <server> <guide>" (call guide)
+// Workflow gets answer the forms and actions given here unless a set or
+// create replaced them.
+// Statements of containers (statecontainer.cpp), anywhere:
+//   container <name> <type> [owner=<kind>[:<name>]]... [ref=<type>:<name>]...
+//                               a container with its owners and its
+//                               references to server objects; a list whose
+//                               owner filter holds an entry of kind 1 lists
+//                               containers of every owner
 // Form lists (11) answer the kind asked (0: every kind; 1024 added asks
 // for hidden forms too) and log "11 type <the kind as asked>".
 // Statements of alerts and application states (statealert.cpp,
@@ -202,7 +222,7 @@
 //   workflow      21-25, 83 (filters), 38-42, 82 (active links), 48-52, 84
 //                 (escalations), at 8 to 11: kept as created and changed,
 //                 parts by the same masks as definitions; lists by form and
-//                 changed-since time; none in the fixture; an active
+//                 changed-since time; the fixture's as above; an active
 //                 link's create and set log "40 <name> forms <n> <form>..."
 //                 and "39 <name> to <new name> mask <change mask> forms
 //                 <n> <form>..." (the forms the request attaches)
@@ -210,7 +230,7 @@
 //                 by the same masks, owner objects always in a get,
 //                 references of the asked types (the log's "74 reftypes
 //                 <name> <type>..." line lists them, "74 wanted <name>
-//                 <mask>" the parts asked); none in the fixture
+//                 <mask>" the parts asked); the fixture's as above
 //   XML entries   119-122 (9 to 11) and bulk types 5-7: nothing is kept;
 //                 create, set and get answer with a document declared
 //                 encoding="UTF-8" holding the texts they sent (statexml.cpp
@@ -493,6 +513,9 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsAlertStatement(word)) {
       std::string why;
       if (!LoadAlertStatement(word, in, &why)) return fail(why);
+    } else if (IsContainerStatement(word)) {
+      std::string why;
+      if (!LoadContainerStatement(in, &why)) return fail(why);
     } else if (IsWorkflowStatement(word)) {
       std::string why;
       if (!LoadWorkflowStatement(word, in, &why)) return fail(why);

@@ -60,8 +60,8 @@ std::vector<std::string> Split(const std::string &s, char bar) {
 }  // namespace
 
 bool State::IsFormStatement(const std::string &word) {
-  static const char *const kWords[] = {"label",    "names",     "vuilabel", "vuidefault",
-                                       "formwarn", "joinforms", "defaultvui"};
+  static const char *const kWords[] = {"label",     "names",      "vuilabel", "vuidefault", "formwarn",
+                                       "joinforms", "defaultvui", "archive",  "hidden"};
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char *w) { return word == w; });
 }
 
@@ -74,6 +74,17 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
   if (word == "defaultvui") {
     std::getline(in >> std::ws, form->def.defaultVui);
     return !form->def.defaultVui.empty() || fail("no name");
+  }
+  if (word == "hidden") return form->def.hidden = true;
+  if (word == "archive") {
+    ZQArchiveInfoWire archive{};
+    std::string to, from;
+    if (!(in >> archive.archiveType >> to)) return fail("no archive type or form");
+    archive.enable = 1;
+    if (to != "-") snprintf(archive.u.formName, sizeof(ZQNameType), "%s", to.c_str());
+    if (in >> from) snprintf(archive.archiveFrom, sizeof(ZQNameType), "%s", from.c_str());
+    form->def.archive = Code(xdr_ZQArchiveInfoStruct, archive);
+    return true;
   }
   if (word == "joinforms") {
     ZQCompoundSchema join{};

@@ -1,5 +1,5 @@
 // Fixture statements that give a field what the table layer reads of it: a
-// character field's maximum length, the precision of a real, decimal or
+// character field's maximum length and menu, the precision of a real, decimal or
 // currency field, a currency field's functional currencies, and a text
 // property of its display in a view. Each decodes the field's kept part,
 // changes it and codes it again.
@@ -13,7 +13,8 @@
 namespace testserver {
 
 bool State::IsLimitStatement(const std::string &word) {
-  return word == "maxlength" || word == "precision" || word == "functional" || word == "displayprop";
+  return word == "maxlength" || word == "precision" || word == "functional" || word == "displayprop" ||
+         word == "charmenu";
 }
 
 namespace {
@@ -67,6 +68,10 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
   limit.dataType = field->type;
   if (word == "maxlength") {
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.maxLength)) return fail("no char field or length");
+  } else if (word == "charmenu") {
+    std::string menu;
+    if (field->type != ZQDATA_TYPE_CHAR || !(in >> menu)) return fail("no char field or menu");
+    snprintf(limit.u.charLimits.charMenu, sizeof(ZQNameType), "%s", menu.c_str());
   } else if (word == "precision") {
     int32_t precision = 0;
     if (!(in >> precision)) return fail("no precision");

@@ -77,6 +77,63 @@ bool_t Query(XDR *x, ZQQualifierStruct *q) {
   return Protocol() >= 8 ? xdr_ZQQualifierStruct(x, q) : xdr_ZQQualifierStructV7(x, q);
 }
 
+// The attachment and actions a fixture gave (kept parts win), coded in the
+// protocol played.
+Bytes ConnectOf(const WorkflowObject &o) {
+  if (!o.connect.empty() || o.forms.empty()) return o.connect;
+  ZQWorkflowConnectStruct c{};
+  c.type = ZQWORKFLOW_CONN_SCHEMA_LIST;
+  std::vector<ZQCountedText> texts;
+  std::vector<ZQAccessNameType> older(o.forms.size());
+  for (size_t i = 0; i < o.forms.size(); i++) {
+    texts.push_back({static_cast<uint32_t>(o.forms[i].size() + 1), const_cast<char *>(o.forms[i].c_str())});
+    snprintf(older[i], sizeof(ZQAccessNameType), "%s", o.forms[i].c_str());
+  }
+  ZQCountedTextList counted{static_cast<uint32_t>(texts.size()), texts.data()};
+  ZQAccessNameList names{static_cast<uint32_t>(older.size()), older.data()};
+  c.u.schemaList = Protocol() >= 8 ? reinterpret_cast<ZQNameList *>(&counted) : reinterpret_cast<ZQNameList *>(&names);
+  return Code(Connect, c);
+}
+
+Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
+  const Bytes &kept = elses ? o.elses : o.ifs;
+  const std::vector<FixtureAction> &given = elses ? o.fixtureElses : o.fixtureIfs;
+  if (!kept.empty() || given.empty()) return kept;
+  if (kind == WorkflowKind::kActiveLink) {
+    std::vector<ZQActiveLinkActionStruct> actions(given.size());
+    for (size_t i = 0; i < given.size(); i++) {
+      ZQActiveLinkActionStruct &a = actions[i];
+      const FixtureAction &f = given[i];
+      if (f.kind == 3) a.action = ZQACTIVE_LINK_ACTION_PROCESS, a.u.process = const_cast<char *>(f.first.c_str());
+      if (f.kind == 4) {
+        a.action = ZQACTIVE_LINK_ACTION_SET_CHAR;
+        a.u.characteristics.fieldId = 536870913;
+        a.u.characteristics.charMenu = const_cast<char *>(f.first.c_str());
+      }
+      if (f.kind == 16) {
+        a.action = ZQACTIVE_LINK_ACTION_CALLGUIDE;
+        snprintf(a.u.callGuide.serverName, sizeof(ZQServerNameType), "%s", f.first.c_str());
+        snprintf(a.u.callGuide.guideName, sizeof(ZQNameType), "%s", f.second.c_str());
+      }
+    }
+    ZQActiveLinkActionList l{static_cast<uint32_t>(actions.size()), actions.data()};
+    return Code(LinkActions, l);
+  }
+  std::vector<ZQFilterActionStruct> actions(given.size());
+  for (size_t i = 0; i < given.size(); i++) {
+    ZQFilterActionStruct &a = actions[i];
+    const FixtureAction &f = given[i];
+    if (f.kind == 3) a.action = ZQFILTER_ACTION_PROCESS, a.u.process = const_cast<char *>(f.first.c_str());
+    if (f.kind == 16) {
+      a.action = ZQFILTER_ACTION_CALLGUIDE;
+      snprintf(a.u.callGuide.serverName, sizeof(ZQServerNameType), "%s", f.first.c_str());
+      snprintf(a.u.callGuide.guideName, sizeof(ZQNameType), "%s", f.second.c_str());
+    }
+  }
+  ZQFilterActionList l{static_cast<uint32_t>(actions.size()), actions.data()};
+  return Code(FilterActions, l);
+}
+
 // The members of set and create after the names, decoded in wire order and
 // kept as their bytes.
 struct Body {
@@ -164,7 +221,7 @@ constexpr WantedBits kLinkWanted{1, 2, 4, 8, 16, 32, 64};
 Bytes GetReply(const WorkflowObject &o, WorkflowKind kind, uint32_t wanted) {
   const WantedBits &bit = kind == WorkflowKind::kActiveLink ? kLinkWanted : kFilterWanted;
   Bytes b = kind == WorkflowKind::kEscalation ? Part(true, o.time) : Word(o.order);
-  Append(&b, Part(true, o.connect));
+  Append(&b, Part(true, ConnectOf(o)));
   if (kind == WorkflowKind::kFilter) Append(&b, Word(o.opSet));
   if (kind == WorkflowKind::kActiveLink) {
     Append(&b, Part(wanted & bit.groups, o.groups));
@@ -174,8 +231,8 @@ Bytes GetReply(const WorkflowObject &o, WorkflowKind kind, uint32_t wanted) {
   }
   Append(&b, Word(o.enable));
   Append(&b, Part(wanted & bit.query, o.query));
-  Append(&b, Part(wanted & bit.ifs, o.ifs));
-  Append(&b, Part(wanted & bit.elses, o.elses));
+  Append(&b, Part(wanted & bit.ifs, ActionsOf(o, kind, false)));
+  Append(&b, Part(wanted & bit.elses, ActionsOf(o, kind, true)));
   Append(&b, wanted & bit.help ? Counted(o.help) : Word(0));
   Append(&b, Word(static_cast<uint32_t>(o.timestamp)));
   Append(&b, Name(o.owner, sizeof(ZQAccessNameType)));
@@ -324,7 +381,7 @@ bool State::GetMultipleWorkflow(WorkflowKind kind, Request &r, Answer *a) {
     list([&](const WorkflowObject &o) { return orEmpty(o.time); });
   else
     list([](const WorkflowObject &o) { return Word(o.order); });
-  list([&](const WorkflowObject &o) { return orEmpty(o.connect); });
+  list([&](const WorkflowObject &o) { return orEmpty(ConnectOf(o)); });
   if (kind == WorkflowKind::kFilter) list([](const WorkflowObject &o) { return Word(o.opSet); });
   if (kind == WorkflowKind::kActiveLink) {
     list([&](const WorkflowObject &o) { return orEmpty(o.groups); });
@@ -334,8 +391,8 @@ bool State::GetMultipleWorkflow(WorkflowKind kind, Request &r, Answer *a) {
   }
   list([](const WorkflowObject &o) { return Word(o.enable); });
   list([&](const WorkflowObject &o) { return orEmpty(o.query); });
-  list([&](const WorkflowObject &o) { return orEmpty(o.ifs); });
-  list([&](const WorkflowObject &o) { return orEmpty(o.elses); });
+  list([&](const WorkflowObject &o) { return orEmpty(ActionsOf(o, kind, false)); });
+  list([&](const WorkflowObject &o) { return orEmpty(ActionsOf(o, kind, true)); });
   list([](const WorkflowObject &o) { return Counted(o.help); });
   list([](const WorkflowObject &o) { return Word(static_cast<uint32_t>(o.timestamp)); });
   list([](const WorkflowObject &o) { return Name(o.owner, sizeof(ZQAccessNameType)); });
@@ -401,10 +458,25 @@ bool State::GetMultipleEscalations(Request &r, const ZQControlPart &, Answer *a)
 }
 
 bool State::IsWorkflowStatement(const std::string &word) {
-  return word == "activelink" || word == "filter" || word == "escalation";
+  return word == "activelink" || word == "filter" || word == "escalation" || word == "action" ||
+         word == "elseaction";
 }
 
 bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std::string *why) {
+  if (word == "action" || word == "elseaction") {
+    auto it = Objects(lastWorkflowKind_).find(lastWorkflow_);
+    if (it == Objects(lastWorkflowKind_).end() || lastWorkflowKind_ == WorkflowKind::kEscalation)
+      return *why = "no active link or filter before it", false;
+    FixtureAction a;
+    std::string what;
+    in >> what;
+    if (what == "process") a.kind = 3, std::getline(in >> std::ws, a.first);
+    else if (what == "menu" && lastWorkflowKind_ == WorkflowKind::kActiveLink) a.kind = 4, in >> a.first;
+    else if (what == "guide") a.kind = 16, in >> a.first >> a.second;
+    if (!a.kind || a.first.empty() || (a.kind == 16 && a.second.empty())) return *why = "a bad action", false;
+    (word == "action" ? it->second.fixtureIfs : it->second.fixtureElses).push_back(a);
+    return true;
+  }
   WorkflowKind kind = word == "activelink" ? WorkflowKind::kActiveLink
                       : word == "filter"   ? WorkflowKind::kFilter
                                            : WorkflowKind::kEscalation;
@@ -425,6 +497,8 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     if (end == w.c_str() + 6 || *end) return *why = "a bad order", false;
   }
   Objects(kind)[o.name] = o;
+  lastWorkflowKind_ = kind;
+  lastWorkflow_ = o.name;
   return true;
 }
 
