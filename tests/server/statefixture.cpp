@@ -79,7 +79,8 @@
 //                               procedure, counted from 1, are refused with
 //                               that error alone (none given: every call;
 //                               first alone: that call; last 0: every call
-//                               from first on)
+//                               from first on); a listing or multiple get
+//                               answers its lists empty before the error
 //   warn <proc> <number>        every one-part reply of the procedure that
 //                               ends with an empty status list carries that
 //                               warning
