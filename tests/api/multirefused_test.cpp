@@ -10,8 +10,18 @@ namespace {
 
 using MultipleGet = std::function<int(ZQControlStruct *, ZQStatusList *)>;
 
-// Each call asks for the names (or ids) it lists, and what the call's checks
-// want, and frees what it got.
+// Runs a call into a fresh list, expects the list empty and frees it.
+template <class List>
+int IntoEmpty(void (*free)(List *, ZQBoolean), const std::function<int(List *)> &call) {
+  List list{};
+  int rc = call(&list);
+  EXPECT_EQ(list.numItems, 0u);
+  free(&list, FALSE);
+  return rc;
+}
+
+// Each call asks for one list of what it gets (and what the call's checks
+// want besides).
 const struct {
   const char *what;
   unsigned proc;
@@ -20,84 +30,65 @@ const struct {
 } kCalls[] = {
     {"fields", 79, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQInternalIdList ids{};
-       ZQBooleanList exist{};
-       int rc = ZQGetMultipleFields(c, "Alpha", nullptr, &exist, &ids, nullptr, nullptr, nullptr, nullptr, nullptr,
+       return IntoEmpty<ZQBooleanList>(FreeZQBooleanList, [&](ZQBooleanList *exist) {
+         return ZQGetMultipleFields(c, "Alpha", nullptr, exist, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(ids.numItems, 0u);
-       EXPECT_EQ(exist.numItems, 0u);
-       FreeZQInternalIdList(&ids, FALSE);
-       FreeZQBooleanList(&exist, FALSE);
-       return rc;
+       });
      }},
     {"active links", 82, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQNameList names{};
-       int rc = ZQGetMultipleActiveLinks(c, 0, nullptr, nullptr, &names, nullptr, nullptr, nullptr, nullptr, nullptr,
+       return IntoEmpty<ZQNameList>(FreeZQNameList, [&](ZQNameList *n) {
+         return ZQGetMultipleActiveLinks(c, 0, nullptr, nullptr, n, nullptr, nullptr, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(names.numItems, 0u);
-       FreeZQNameList(&names, FALSE);
-       return rc;
+       });
      }},
     {"filters", 83, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQNameList names{};
-       int rc = ZQGetMultipleFilters(c, 0, nullptr, nullptr, &names, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(names.numItems, 0u);
-       FreeZQNameList(&names, FALSE);
-       return rc;
+       return IntoEmpty<ZQNameList>(FreeZQNameList, [&](ZQNameList *n) {
+         return ZQGetMultipleFilters(c, 0, nullptr, nullptr, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
+       });
      }},
     {"escalations", 84, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQNameList names{};
-       int rc = ZQGetMultipleEscalations(c, 0, nullptr, nullptr, &names, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(names.numItems, 0u);
-       FreeZQNameList(&names, FALSE);
-       return rc;
+       return IntoEmpty<ZQNameList>(FreeZQNameList, [&](ZQNameList *n) {
+         return ZQGetMultipleEscalations(c, 0, nullptr, nullptr, n, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
+       });
      }},
     {"containers", 85, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQNameList names{};
        int32_t type = 1;
        ZQContainerTypeList types{1, &type};
        ZQReferenceTypeList refTypes{};
-       int rc = ZQGetMultipleContainers(c, 0, nullptr, &types, 0, nullptr, &refTypes, nullptr, &names, nullptr,
+       return IntoEmpty<ZQNameList>(FreeZQNameList, [&](ZQNameList *n) {
+         return ZQGetMultipleContainers(c, 0, nullptr, &types, 0, nullptr, &refTypes, nullptr, n, nullptr, nullptr,
                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(names.numItems, 0u);
-       FreeZQNameList(&names, FALSE);
-       return rc;
+                                        nullptr, nullptr, nullptr, s);
+       });
      }},
     {"forms", 86, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQNameList names{};
-       int rc = ZQGetMultipleSchemas(c, 0, nullptr, nullptr, nullptr, nullptr, &names, nullptr, nullptr, nullptr,
+       return IntoEmpty<ZQNameList>(FreeZQNameList, [&](ZQNameList *n) {
+         return ZQGetMultipleSchemas(c, 0, nullptr, nullptr, nullptr, nullptr, n, nullptr, nullptr, nullptr, nullptr,
                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(names.numItems, 0u);
-       FreeZQNameList(&names, FALSE);
-       return rc;
+                                     nullptr, nullptr, s);
+       });
      }},
     {"character menus", 87, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQNameList names{};
-       int rc = ZQGetMultipleCharMenus(c, 0, nullptr, nullptr, &names, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(names.numItems, 0u);
-       FreeZQNameList(&names, FALSE);
-       return rc;
+       return IntoEmpty<ZQNameList>(FreeZQNameList, [&](ZQNameList *n) {
+         return ZQGetMultipleCharMenus(c, 0, nullptr, nullptr, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, s);
+       });
      }},
     {"views", 88, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQInternalIdList ids{};
-       int rc = ZQGetMultipleVUIs(c, "Alpha", nullptr, 0, nullptr, &ids, nullptr, nullptr, nullptr, nullptr, nullptr,
+       return IntoEmpty<ZQInternalIdList>(FreeZQInternalIdList, [&](ZQInternalIdList *ids) {
+         return ZQGetMultipleVUIs(c, "Alpha", nullptr, 0, nullptr, ids, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(ids.numItems, 0u);
-       FreeZQInternalIdList(&ids, FALSE);
-       return rc;
+       });
      }},
     {"field candidates", 107, 8,
      [](ZQControlStruct *c, ZQStatusList *s) {
@@ -106,23 +97,22 @@ const struct {
        strcpy(form.u.view.tableName, "T");
        ZQFieldMappingList mappings{};
        ZQFieldLimitList limits{};
-       ZQUnsignedIntList types{};
-       int rc = ZQGetMultipleExtFieldCandidates(c, &form, &mappings, &limits, &types, s);
-       EXPECT_EQ(types.numItems, 0u);
+       int rc = IntoEmpty<ZQUnsignedIntList>(FreeZQUnsignedIntList, [&](ZQUnsignedIntList *types) {
+         return ZQGetMultipleExtFieldCandidates(c, &form, &mappings, &limits, types, s);
+       });
        FreeZQFieldMappingList(&mappings, FALSE);
        FreeZQFieldLimitList(&limits, FALSE);
-       FreeZQUnsignedIntList(&types, FALSE);
        return rc;
      }},
     {"entry points", 125, 10,
      [](ZQControlStruct *c, ZQStatusList *s) {
-       ZQNameList names{}, apps{};
+       ZQNameList apps{};
        int32_t vuiType = 1;
        ZQUnsignedIntList types{};
-       int rc = ZQGetMultipleEntryPoints(c, 0, &apps, nullptr, "", &vuiType, 0, &names, &types, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
-       EXPECT_EQ(names.numItems, 0u);
-       FreeZQNameList(&names, FALSE);
+       int rc = IntoEmpty<ZQNameList>(FreeZQNameList, [&](ZQNameList *n) {
+         return ZQGetMultipleEntryPoints(c, 0, &apps, nullptr, "", &vuiType, 0, n, &types, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s);
+       });
        FreeZQUnsignedIntList(&types, FALSE);
        return rc;
      }},
