@@ -2,7 +2,9 @@
 // from version 5 on the form names its default view; older servers flag it
 // with view property 161, and are asked when no view of the cached text
 // settles it. Each case checks the view chosen, the view file written and
-// its first line, and whether the server was asked for its views.
+// its first line, whether the server was asked for its views, and whether
+// a second window of the session finds the entry in memory (a view read
+// without a name leaves the entry no key to be found by).
 #include "csfixture.h"
 
 namespace {
@@ -36,6 +38,7 @@ TEST_F(ViewNameTest, ViewChosenByServerVersionFlagAndRequest)
     const char* viewFile;     // in the form's folder
     const char* firstLine;
     bool asked;               // the server listed the form's views
+    bool shared = true;       // a second window takes the memory entry
   } kCases[] = {
       {"old: the flagged view", "4.6.1", std::string(kViews) + "vuidefault 100 0\nvuidefault 200\n", nullptr,
        "", 200, "Second.zqv", "#&ADMIN 6\\Second\\5\\en_US\\", false},
@@ -44,7 +47,7 @@ TEST_F(ViewNameTest, ViewChosenByServerVersionFlagAndRequest)
       {"old: the preference beats the flag", "4.6.1", std::string(kViews) + "vuidefault 200\n", nullptr, "First",
        100, "First.zqv", "#&ADMIN 5\\First\\5\\en_US\\", false},
       {"old: a lone view with its flag needs no name", "4.6.1", std::string(kOneView) + "vuidefault 100 0\n",
-       nullptr, "", 100, "Views.zqv", "#&ADMIN 0\\\\5\\en_US\\", false},
+       nullptr, "", 100, "Views.zqv", "#&ADMIN 0\\\\5\\en_US\\", false, false},
       {"old: a lone view without its flag asks the server", "4.6.1", kOneView, nullptr, "", 100, "Only.zqv",
        "#&ADMIN 4\\Only\\5\\en_US\\", true},
       {"old: no flag anywhere asks the server, then the first", "4.6.1", kViews, nullptr, "", 100, "First.zqv",
@@ -72,6 +75,11 @@ TEST_F(ViewNameTest, ViewChosenByServerVersionFlagAndRequest)
     EXPECT_EQ(TempHome::Files(home_ / "Views"), files);
     EXPECT_EQ(FirstLine(home_ / (std::string("Views\\") + c.viewFile)), c.firstLine);
     EXPECT_EQ(server_.CallCount(kProcListVui) > 0, c.asked);
+    auto second = Open(*qdk_, "Views", c.pszView);
+    ASSERT_TRUE(second) << StatusText();
+    EXPECT_EQ(second->GetSchema() == form->GetSchema(), c.shared);
+    EXPECT_EQ(second->GetCurrentVui(), c.chosen);
+    second.reset();
     form.reset();
     TearDown();
     server_.Stop();
