@@ -1,5 +1,6 @@
-// Summary lists: the summary record item, ordered insertion and search by
-// name, the stable sort, and the summary copies of the object lists.
+// Summary lists: the summary records of both layouts, ordered insertion and
+// search by name, the stable sort, and the summary copies of the object
+// lists.
 #include "zfcsumlist.h"
 
 #include <cstring>
@@ -14,10 +15,10 @@ int CompareNames(const char* pszFirst, const char* pszSecond, bool bExact)
                 : mbstrcoll(first.GetName(), second.GetName());
 }
 
-// ---- the summary record ----
+// ---- the summary records ----
 
 CZQEscalSummaryStruct::CZQEscalSummaryStruct(const CZQEscalSummaryStruct& src)
-    : CZQListItemStruct(src)
+    : CZQSummaryItemStruct(src)
 {
   *this = src;
 }
@@ -26,14 +27,13 @@ CZQEscalSummaryStruct& CZQEscalSummaryStruct::operator=(const CZQEscalSummaryStr
 {
   if (this == &src)
     return *this;
-  m_name = src.m_name;
+  CZQSummaryItemStruct::operator=(src);
   m_secondName = src.m_secondName;
   m_thirdName = src.m_thirdName;
   m_firstNumber = src.m_firstNumber;
   m_secondNumber = src.m_secondNumber;
   m_thirdNumber = src.m_thirdNumber;
   SetEscalationTime(src.m_pTime);
-  m_bSkip = src.m_bSkip;
   m_bSecond = src.m_bSecond;
   return *this;
 }
@@ -90,6 +90,21 @@ bool CZQEscalSummaryStruct::IsEqualTo(const CZQListItemStruct& other) const
          m_thirdNumber == o.m_thirdNumber && bSameTime;
 }
 
+bool CZQDefinitionSummaryStruct::Export(void* pRecord) const
+{
+  if (!pRecord)
+    return false;
+  auto* p = static_cast<ZQDefinitionSummaryRecord*>(pRecord);
+  memset(p, 0, sizeof *p);
+  m_name.Export(p->name);
+  p->firstNumber = m_firstNumber;
+  p->secondNumber = m_secondNumber;
+  p->thirdNumber = m_thirdNumber;
+  m_secondName.Export(p->secondName);
+  p->fourthNumber = m_fourthNumber;
+  return true;
+}
+
 // ---- the record lists ----
 
 bool CZQSummaryRecordList::ContainsName(const char* pszName)
@@ -97,7 +112,7 @@ bool CZQSummaryRecordList::ContainsName(const char* pszName)
   if (!pszName)
     return false;
   for (int i = 0; i < GetCount(); ++i)
-    if (strcmp(GetSummary(i)->GetName(), pszName) == 0)
+    if (strcmp(GetSummaryItem(i)->GetName(), pszName) == 0)
       return true;
   return false;
 }
@@ -107,7 +122,7 @@ bool CZQSummaryRecordList::FindFrom(const char* pszName, int& nIndex, int nStart
   if (!pszName)
     return false;
   for (int i = nStart < 0 ? 0 : nStart; i < GetCount(); ++i) {
-    CZQEscalSummaryStruct* pItem = GetSummary(i);
+    const CZQSummaryItemStruct* pItem = GetSummaryItem(i);
     if (!pItem->IsSearchSkipped() && CompareNames(pszName, pItem->GetName(), bExact) == 0) {
       nIndex = i;
       return true;
@@ -116,10 +131,10 @@ bool CZQSummaryRecordList::FindFrom(const char* pszName, int& nIndex, int nStart
   return false;
 }
 
-bool CZQSummaryRecordList::AddSorted(const CZQEscalSummaryStruct& item, bool bExact)
+bool CZQSummaryRecordList::AddSortedItem(const CZQSummaryItemStruct& item, bool bExact)
 {
   for (int i = 0; i < GetCount(); ++i)
-    if (CompareNames(item.GetName(), GetSummary(i)->GetName(), bExact) <= 0)
+    if (CompareNames(item.GetName(), GetSummaryItem(i)->GetName(), bExact) <= 0)
       return InsertAt(i, &item);
   return Add(&item);
 }
@@ -129,7 +144,7 @@ void CZQSummaryRecordList::SortByName()
   for (bool bSwapped = true; bSwapped;) {
     bSwapped = false;
     for (int i = 0; i + 1 < GetCount(); ++i)
-      if (CompareNames(GetSummary(i)->GetName(), GetSummary(i + 1)->GetName(), false) > 0) {
+      if (CompareNames(GetSummaryItem(i)->GetName(), GetSummaryItem(i + 1)->GetName(), false) > 0) {
         Swap(i, i + 1);
         bSwapped = true;
       }

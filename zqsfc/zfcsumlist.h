@@ -5,8 +5,9 @@
 // each, and lists of object copies (guides, applications, packing lists,
 // web services, distributed mappings and pools).
 //
-// A name search passes over the records whose search flag is set, and
-// over the containers whose second flag is set.
+// The records come in two layouts: the escalation lists' and that of the
+// other four record lists. A name search passes over the records whose
+// search flag is set, and over the containers whose second flag is set.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@
 // The comparison of the summary lists: the first name cut to 254 bytes.
 int CompareNames(const char* pszFirst, const char* pszSecond, bool bExact);
 
-// The exported summary record.
+// The exported escalation summary record.
 struct ZQSummaryRecord {
   ZQNameType name;
   ZQNameType secondName;
@@ -33,9 +34,39 @@ struct ZQSummaryRecord {
   uint32_t thirdNumber;
 };
 
-class CZQEscalSummaryStruct : public CZQListItemStruct {
+// The exported summary record of forms, filters, active links and menus.
+struct ZQDefinitionSummaryRecord {
+  ZQNameType name;
+  uint32_t firstNumber;
+  uint32_t secondNumber;
+  uint32_t thirdNumber;
+  ZQNameType secondName;
+  uint32_t fourthNumber;
+};
+
+// What the record lists order and search by, whatever the record's layout:
+// its first name and the flag byte that hides it from name searches.
+class CZQSummaryItemStruct : public CZQListItemStruct {
 public:
-  CZQEscalSummaryStruct() : CZQListItemStruct(sizeof(ZQSummaryRecord)) {}
+  const char* GetName() const { return m_name.GetName(); }
+  void SetName(const char* pszName) { m_name.SetName(pszName); }
+  // Set: name searches pass over the item.
+  void SetSearchSkipped(bool b) { m_bSkip = b; }
+  bool IsSearchSkipped() const { return m_bSkip; }
+
+protected:
+  explicit CZQSummaryItemStruct(int nSize) : CZQListItemStruct(nSize) {}
+  CZQSummaryItemStruct(const CZQSummaryItemStruct&) = default;
+  CZQSummaryItemStruct& operator=(const CZQSummaryItemStruct&) = default;
+
+  CZQNameType m_name;
+  bool m_bSkip = false;
+};
+
+// The escalation layout; its first flag byte is the search flag.
+class CZQEscalSummaryStruct : public CZQSummaryItemStruct {
+public:
+  CZQEscalSummaryStruct() : CZQSummaryItemStruct(sizeof(ZQSummaryRecord)) {}
   CZQEscalSummaryStruct(const CZQEscalSummaryStruct& src);
   CZQEscalSummaryStruct& operator=(const CZQEscalSummaryStruct& src);
   ~CZQEscalSummaryStruct() override;
@@ -47,8 +78,6 @@ public:
   bool Export(void* pRecord) const override;
   bool IsEqualTo(const CZQListItemStruct& other) const override;
 
-  const char* GetName() const { return m_name.GetName(); }
-  void SetName(const char* pszName) { m_name.SetName(pszName); }
   void SetSecondName(const char* psz) { m_secondName.SetName(psz); }
   void SetThirdName(const char* psz) { m_thirdName.SetName(psz); }
   void SetNumbers(uint32_t first, uint32_t second, uint32_t third)
@@ -59,48 +88,86 @@ public:
   // four values. False, no time kept, when memory runs out.
   bool SetEscalationTime(const ZQEscalationTimeStruct* pTime);
   const ZQEscalationTimeStruct* GetEscalationTime() const { return m_pTime; }
-  // Set: name searches pass over the item.
-  void SetSearchSkipped(bool b) { m_bSkip = b; }
-  bool IsSearchSkipped() const { return m_bSkip; }
   void SetSecondFlag(bool b) { m_bSecond = b; }
   bool GetSecondFlag() const { return m_bSecond; }
 
 private:
-  CZQNameType m_name;
   CZQNameType m_secondName;
   uint32_t m_firstNumber = 0;
   ZQEscalationTimeStruct* m_pTime = nullptr;
   uint32_t m_secondNumber = 0;
   CZQNameType m_thirdName;
   uint32_t m_thirdNumber = 0;
-  bool m_bSkip = false;
   bool m_bSecond = false;
 };
 
-// The record lists; items are CZQEscalSummaryStruct copies. Names compare
-// in the locale's collation, or byte for byte with the exact flag.
+// The layout of forms, filters, active links and menus; its second flag
+// byte is the search flag. Without pointers, so the base compares the
+// exported records.
+class CZQDefinitionSummaryStruct : public CZQSummaryItemStruct {
+public:
+  CZQDefinitionSummaryStruct() : CZQSummaryItemStruct(sizeof(ZQDefinitionSummaryRecord)) {}
+  CZQDefinitionSummaryStruct(const CZQDefinitionSummaryStruct&) = default;
+  CZQDefinitionSummaryStruct& operator=(const CZQDefinitionSummaryStruct&) = default;
+
+  CZQListItemStruct* Clone(const CZQListItemStruct* pSource) const override
+  {
+    return CloneListItem<CZQDefinitionSummaryStruct>(pSource);
+  }
+  bool Export(void* pRecord) const override;
+
+  void SetSecondName(const char* psz) { m_secondName.SetName(psz); }
+  void SetNumbers(uint32_t first, uint32_t second, uint32_t third, uint32_t fourth)
+  {
+    m_firstNumber = first, m_secondNumber = second, m_thirdNumber = third, m_fourthNumber = fourth;
+  }
+  void SetFirstFlag(bool b) { m_bFirst = b; }
+  bool GetFirstFlag() const { return m_bFirst; }
+
+private:
+  uint32_t m_firstNumber = 0;
+  uint32_t m_secondNumber = 0;
+  uint32_t m_thirdNumber = 0;
+  CZQNameType m_secondName;
+  uint32_t m_fourthNumber = 0;
+  bool m_bFirst = false;
+};
+
+// The operations of the record lists, over either layout. Names compare in
+// the locale's collation, or byte for byte with the exact flag.
 class CZQSummaryRecordList : public CZQCoreList {
 public:
-  CZQEscalSummaryStruct* GetSummary(int i)
+  CZQSummaryItemStruct* GetSummaryItem(int i)
   {
-    return static_cast<CZQEscalSummaryStruct*>(GetItemAt(i));
+    return static_cast<CZQSummaryItemStruct*>(GetItemAt(i));
   }
   // Byte-exact; flags are not consulted.
   bool ContainsName(const char* pszName);
   // The first item at or after nStart, not flagged, whose name equals.
   bool FindFrom(const char* pszName, int& nIndex, int nStart, bool bExact);
-  // Before the first item whose name is not before the new one (so before
-  // an equal name), else at the end.
-  bool AddSorted(const CZQEscalSummaryStruct& item, bool bExact);
   // Stable: equal names keep their order.
   void SortByName();
+
+protected:
+  // Before the first item whose name is not before the new one (so before
+  // an equal name), else at the end.
+  bool AddSortedItem(const CZQSummaryItemStruct& item, bool bExact);
 };
 
-class CZQSchemaSummaryList : public CZQSummaryRecordList {};
-class CZQFilterSummaryList : public CZQSummaryRecordList {};
-class CZQActLinkSummaryList : public CZQSummaryRecordList {};
-class CZQEscalationSummaryList : public CZQSummaryRecordList {};
-class CZQMenuSummaryList : public CZQSummaryRecordList {};
+// A record list whose items are of one layout.
+template <class Item>
+class CZQSummaryListOf : public CZQSummaryRecordList {
+public:
+  using ItemType = Item;
+  Item* GetSummary(int i) { return static_cast<Item*>(GetItemAt(i)); }
+  bool AddSorted(const Item& item, bool bExact) { return AddSortedItem(item, bExact); }
+};
+
+class CZQSchemaSummaryList : public CZQSummaryListOf<CZQDefinitionSummaryStruct> {};
+class CZQFilterSummaryList : public CZQSummaryListOf<CZQDefinitionSummaryStruct> {};
+class CZQActLinkSummaryList : public CZQSummaryListOf<CZQDefinitionSummaryStruct> {};
+class CZQEscalationSummaryList : public CZQSummaryListOf<CZQEscalSummaryStruct> {};
+class CZQMenuSummaryList : public CZQSummaryListOf<CZQDefinitionSummaryStruct> {};
 
 // A list of object pointers. Neither its end nor Free deletes the objects:
 // the owner of a pair of lists calls DeleteAll on the owning one.

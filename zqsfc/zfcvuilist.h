@@ -109,6 +109,9 @@ public:
   bool SetVuiCacheLabel(uint32_t id, const char* pszLabel);
   // Property 264; 0 when absent.
   unsigned char GetVuiLocaleFlag(uint32_t id) const;
+  // Property 161, the default-view flag of servers before version 5; false
+  // when the view lacks it or it does not read as a number.
+  bool GetVuiDefaultFlag(uint32_t id, uint32_t& flag) const;
   bool SetVuiLocaleFlag(uint32_t id, unsigned char flag);
   // Other views of the locale lose property 264; returns how many.
   int ClearLocaleFlagOfOthers(uint32_t id, const char* pszLocale);

@@ -11,6 +11,7 @@ namespace {
 
 const uint32_t kVuiWebAliasProp = 60019;
 const uint32_t kVuiLocaleFlagProp = 264;
+const uint32_t kVuiDefaultFlagProp = 161;
 constexpr int kMaxPropText = 254;
 
 bool Equal(const CGNString& a, const char* pszB)
@@ -252,6 +253,14 @@ unsigned char CZQVuiList::GetVuiLocaleFlag(uint32_t id) const
       p->m_pProps->GetPropUnsigned(kVuiLocaleFlagProp, n) != 0)
     return 0;
   return static_cast<unsigned char>(n);
+}
+
+bool CZQVuiList::GetVuiDefaultFlag(uint32_t id, uint32_t& flag) const
+{
+  CZQVui* p = FindVui(id);
+  flag = 0;
+  return p && p->m_pProps && p->m_pProps->HasProp(kVuiDefaultFlagProp) &&
+         p->m_pProps->GetPropUnsigned(kVuiDefaultFlagProp, flag) == 0;
 }
 
 bool CZQVuiList::SetVuiLocaleFlag(uint32_t id, unsigned char flag)

@@ -23,10 +23,11 @@ std::string OrDash(const char *text) { return text && *text ? text : "-"; }
 namespace {
 
 // The reply members of a call that failed: the procedure's outputs empty,
-// then the status list (which procedure 134 sends first).
-Bytes ErrorBody(uint32_t proc, const Messages &m) {
+// then the status list (which procedure 134 sends first). A multiple get
+// names its lists.
+Bytes ErrorBody(uint32_t proc, const Messages &m, uint32_t lists = 0) {
   Bytes b;
-  int emptyWords = 0;
+  int emptyWords = static_cast<int>(lists);
   switch (proc) {
     case 1: case 6: case 36: case 73: case 80: case 97: emptyWords = 1; break;
     case 5: case 99: case 114: emptyWords = 2; break;
@@ -190,7 +191,7 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
   ApplyDefinitionChanges(proc);
   if (!a.error.empty() || a.parts.empty()) {
     *reply = ControlBytes(cacheId_, 0, true);
-    Append(reply, ErrorBody(proc, a.error));
+    Append(reply, ErrorBody(proc, a.error, a.lists));
   } else if (a.parts.size() == 1) {
     *reply = ControlBytes(cacheId_, a.continuation, a.continuation == 0);
     Append(reply, a.parts[0]);

@@ -251,6 +251,9 @@ class State {
     Messages error;
     // An upload's next request carries it; 0 when nothing follows.
     int32_t continuation = 0;
+    // The members a multiple get answers before its status: an error
+    // answers each of them as an empty list.
+    uint32_t lists = 0;
     void Fail(int32_t number, const std::string &text, const std::string &appended = "");
   };
 

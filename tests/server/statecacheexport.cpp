@@ -3,8 +3,10 @@
 // "begin schema" section with the form's views, its "field {" sections and
 // the "begin active link" sections of the active links attached to it; one
 // view (type 3, named by the export's tag) or every view (type 103) as
-// "vui  {" sections. Ids, names, labels, data types and timestamps are those
-// the other procedures answer. An "exportdelay" holds every export back.
+// "vui  {" sections. Ids, names, labels, data types, timestamps and default
+// view flags are those the other procedures answer; a view export without
+// a view name gives the form's first view. An "exportdelay" holds every
+// export back.
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr uint32_t kFormItem = 2, kViewItem = 3, kViewsItem = 103;
 constexpr uint32_t kPropLabel = 20;
+constexpr uint32_t kPropDefaultView = 161;
 
 std::string Key(const char *key) {
   std::string k = std::string("   ") + key;
@@ -26,23 +29,32 @@ std::string Key(const char *key) {
   return k + ": ";
 }
 
-// The view's label property, else its name.
-std::string VuiLabel(const Vui &v) {
-  if (!v.props.empty()) {
-    Request r(v.props);
-    ZQPropList *props = r.Take(xdr_ZQPropList);
-    for (uint32_t i = 0; props && i < props->numItems; i++)
-      if (props->items[i].prop == kPropLabel && props->items[i].value.dataType == ZQDATA_TYPE_CHAR &&
-          props->items[i].value.u.charVal)
-        return props->items[i].value.u.charVal;
-  }
-  return v.name;
+// The view's property of that id, or null.
+const ZQValueStruct *VuiProp(Request &r, const Vui &v, uint32_t prop) {
+  ZQPropList *props = v.props.empty() ? nullptr : r.Take(xdr_ZQPropList);
+  for (uint32_t i = 0; props && i < props->numItems; i++)
+    if (props->items[i].prop == prop) return &props->items[i].value;
+  return nullptr;
 }
 
+// The view's label property, else its name.
+std::string VuiLabel(const Vui &v) {
+  Request r(v.props);
+  const ZQValueStruct *label = VuiProp(r, v, kPropLabel);
+  return label && label->dataType == ZQDATA_TYPE_CHAR && label->u.charVal ? label->u.charVal : v.name;
+}
+
+// The default-view flag goes out as a display property, as the client
+// reads it.
 std::string VuiText(uint32_t id, const Vui &v) {
   std::ostringstream out;
   out << "vui  {\n" << Key("id") << id << "\n" << Key("timestamp") << v.timestamp << "\n"
-      << Key("label") << VuiLabel(v) << "\n}\n";
+      << Key("label") << VuiLabel(v) << "\n";
+  Request r(v.props);
+  if (const ZQValueStruct *flag = VuiProp(r, v, kPropDefaultView))
+    out << Key("display-prop") << "1\\" << kPropDefaultView << "\\" << flag->dataType << "\\" << flag->u.enumVal
+        << "\\\n";
+  out << "}\n";
   return out.str();
 }
 
@@ -56,10 +68,11 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
   auto f = forms_.find(name);
   if (f == forms_.end()) return false;
   std::ostringstream out;
+  // A view export without a view name gives the form's first view.
   auto views = [&](const std::string *only) {
     bool any = false;
     for (const auto &[key, v] : vuis_)
-      if (key.first == name && (!only || VuiLabel(v) == *only || v.name == *only)) {
+      if (key.first == name && (!only || VuiLabel(v) == *only || v.name == *only || (only->empty() && !any))) {
         out << VuiText(key.second, v);
         any = true;
       }

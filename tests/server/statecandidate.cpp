@@ -89,6 +89,7 @@ bool State::GetMultipleExtFieldCandidates(Request &r, const ZQControlPart &, Ans
   Append(&part, Code(xdr_ZQFieldLimitList, limitList));
   Append(&part, Code(xdr_ZQUnsignedIntList, typeList));
   Append(&part, StatusBytes({}));
+  a->lists = 3;
   a->parts.push_back(std::move(part));
   return true;
 }

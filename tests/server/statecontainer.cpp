@@ -253,6 +253,7 @@ bool State::GetMultipleContainers(Request &r, const ZQControlPart &, Answer *a) 
   Bytes b;
   // Each member in reply order takes the next bit.
   auto list = [&](const std::function<Bytes(const std::string &, const Container &)> &item) {
+    ++a->lists;
     bool want = wanted & bit;
     bit <<= 1;
     if (!want) return Append(&b, EmptyList());

@@ -285,6 +285,7 @@ bool State::GetMultipleSchemas(Request &r, const ZQControlPart &, Answer *a) {
   uint32_t n = static_cast<uint32_t>(forms.size());
   static const Form kNone;
   auto list = [&](uint32_t bit, const std::function<Bytes(const Form &)> &item) {
+    ++a->lists;
     if (bit && !(wanted & bit)) return Word(0);
     Bytes b = Word(n);
     for (const Form *fp : forms) Append(&b, item(fp ? *fp : kNone));
@@ -435,11 +436,13 @@ bool State::GetMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
   uint32_t n = static_cast<uint32_t>(fields.size());
   static const Field kNone;
   auto list = [&](uint32_t bit, const std::function<Bytes(const Field &)> &item) {
+    ++a->lists;
     if (!(wanted & bit)) return Word(0);
     Bytes b = Word(n);
     for (const Field *fp : fields) Append(&b, item(fp ? *fp : kNone));
     return b;
   };
+  a->lists = 1;
   Bytes b = Word(n);
   for (const Field *fp : fields) Append(&b, Word(fp ? 1 : 0));
   Append(&b, list(1, [](const Field &x) { return Word(x.id); }));

@@ -43,7 +43,10 @@
 //   displayprop <view> <prop> <text>  a text property of the last field's
 //                               display in that view
 //   vuilabel <id> <text>        the label of a view of the current form
-//   vuidefault <id>             marks that view the form's default
+//   vuidefault <id> [<n>]       marks that view the form's default: its
+//                               property 161 (a servers before version 5
+//                               flag) is n, 1 unless given; the exports
+//                               carry it
 //   formwarn <n>                every get of the current form's definition
 //                               carries warning n (53: not administered)
 //   joinforms <form A> <form B>  the current form is a join of the two
@@ -85,7 +88,8 @@
 //                               procedure, counted from 1, are refused with
 //                               that error alone (none given: every call;
 //                               first alone: that call; last 0: every call
-//                               from first on)
+//                               from first on); a listing or multiple get
+//                               answers its lists empty before the error
 //   warn <proc> <number>        every one-part reply of the procedure that
 //                               ends with an empty status list carries that
 //                               warning
@@ -150,9 +154,9 @@
 //   exportlength <n>            the byte count every header announces
 //   exportemptylast             an export's parts end with an empty one
 //   exportdelay <ms>            every export is answered that much later
-//   An export of a held form (2), view (3, the tag naming it) or its
-//   views (103) without an "export" text is made from the held
-//   definitions and active links (statecacheexport.cpp).
+//   An export of a held form (2), view (3, the tag naming it; the first
+//   view for an empty tag) or its views (103) without an "export" text is
+//   made from the held definitions and active links (statecacheexport.cpp).
 //   stat <code> <type> [<value>]  a server statistic (57)
 //   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
 //                               sets them); type 2 lines add to its list

@@ -143,10 +143,10 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
   if (v == vuis_.end()) return fail("no such view");
   bool ok = Rewrite<ZQPropList>(&v->second.props, xdr_ZQPropList, [&](ZQPropList *props) {
     if (word == "vuilabel") return AddProp(props, kPropLabel, CharValue(rest));
-    ZQValueStruct yes{};
-    yes.dataType = ZQDATA_TYPE_ENUM;
-    yes.u.enumVal = 1;
-    AddProp(props, kPropDefaultView, yes);
+    ZQValueStruct flag{};
+    flag.dataType = ZQDATA_TYPE_ENUM;
+    flag.u.enumVal = rest.empty() ? 1 : static_cast<uint32_t>(strtoul(rest.c_str(), nullptr, 10));
+    AddProp(props, kPropDefaultView, flag);
   });
   return ok || fail("bad property list");
 }

@@ -361,6 +361,7 @@ bool State::GetMultipleCharMenus(Request &r, const ZQControlPart &, Answer *a) {
   }
   static const CharMenu kNone;
   auto list = [&](uint32_t bit, const std::function<Bytes(size_t, const CharMenu &)> &item) {
+    ++a->lists;
     if (!(wanted & bit)) return Word(0);
     Bytes b = Word(static_cast<uint32_t>(menus.size()));
     for (size_t i = 0; i < menus.size(); i++) Append(&b, item(i, menus[i] ? *menus[i] : kNone));
@@ -541,6 +542,7 @@ bool State::GetMultipleVUIs(Request &r, const ZQControlPart &, Answer *a) {
   }
   static const Vui kNone;
   auto list = [&](uint32_t bit, const std::function<Bytes(size_t, const Vui &)> &item) {
+    ++a->lists;
     if (!(wanted & bit)) return Word(0);
     Bytes b = Word(static_cast<uint32_t>(vuis.size()));
     for (size_t i = 0; i < vuis.size(); i++) Append(&b, item(i, vuis[i] ? *vuis[i] : kNone));

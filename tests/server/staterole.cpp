@@ -159,6 +159,7 @@ bool State::GetMultipleEntryPoints(Request &r, const ZQControlPart &, Answer *a)
   Append(&part, pick(256, times));
   Append(&part, pick(512, EmptyLists(n)));
   Append(&part, StatusBytes({}));
+  a->lists = 12;
   a->parts.push_back(std::move(part));
   return true;
 }

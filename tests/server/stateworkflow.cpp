@@ -368,6 +368,7 @@ bool State::GetMultipleWorkflow(WorkflowKind kind, Request &r, Answer *a) {
   Bytes b;
   // Each member in reply order takes the next bit.
   auto list = [&](const std::function<Bytes(const WorkflowObject &)> &item) {
+    ++a->lists;
     bool want = wanted & bit;
     bit <<= 1;
     if (!want) return Append(&b, Word(0));

@@ -47,6 +47,24 @@ TEST_F(EntryPointTest, EntryPointsBecomeContainers)
             "tag tag 1 1");
 }
 
+TEST_F(EntryPointTest, ARefusalHandsItsNumberOver)
+{
+  Start("entrypoint Start 1 AppA Start Here\nfail 125 8800\n");
+  CZQNameList apps, names, ownerApps;
+  CGNStringList labels, ownerLabels;
+  ZQUnsignedIntList types{};
+  CZQNameListList owners;
+  CZQContainerList entryPoints;
+  CZQStatusList status;
+  EXPECT_FALSE(pServer_->GetMultipleEntryPoints(apps, nullptr, CZQNameType("tag"), true, names, labels, types,
+                                                owners, ownerApps, ownerLabels, entryPoints, status));
+  ASSERT_GT(status.GetCount(), 0);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 8800);
+  EXPECT_EQ(names.GetCount(), 0);
+  EXPECT_EQ(entryPoints.GetCount(), 0);
+  FreeZQUnsignedIntList(&types, false);
+}
+
 TEST_F(EntryPointTest, ApplicationStates)
 {
   Start("appstates Active Maintenance\nappstate AppA Active\n");

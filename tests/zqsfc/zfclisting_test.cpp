@@ -353,9 +353,9 @@ TEST_F(ListingTest, ActiveLinkDefinitionsFailOnErrorsAndWarnings)
   static const struct {
     const char* fixture;
     int type;     // of the first status entry
-    int message;  // 0: any
+    int message;
   } kCases[] = {
-      {"fail 82 8800\n", ZQRETURN_ERROR, 0},
+      {"fail 82 8800\n", ZQRETURN_ERROR, 8800},
       {"warn 82 8801\n", ZQRETURN_WARNING, 8801},
   };
   for (const auto& c : kCases) {
@@ -374,8 +374,7 @@ TEST_F(ListingTest, ActiveLinkDefinitionsFailOnErrorsAndWarnings)
     EXPECT_STREQ(links.GetItem(0)->GetName(), "kept");
     ASSERT_GT(pServer_->GetStatusList().GetCount(), 0);
     EXPECT_EQ(pServer_->GetStatusList().GetItem(0)->GetMessageType(), c.type);
-    if (c.message)
-      EXPECT_EQ(pServer_->GetStatusList().GetItem(0)->GetMessageNum(), c.message);
+    EXPECT_EQ(pServer_->GetStatusList().GetItem(0)->GetMessageNum(), c.message);
     TearDown();
     server_.Stop();
   }
@@ -439,6 +438,7 @@ TEST_F(ContainerListingTest, FullDefinitionsInServerOrder)
   EXPECT_EQ(none.GetCount(), 0);
   ASSERT_GT(status.GetCount(), 0);
   EXPECT_EQ(status.GetItem(0)->GetMessageType(), ZQRETURN_ERROR);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 8800);
   FreeZQTimestampList(&noStamps, FALSE);
 }
 

@@ -80,7 +80,8 @@ TEST_F(LookupTest, AFailedManyFieldReadIsNoSuccess)
   CZQBaseFieldList fields;
   CZQStatusList status;
   EXPECT_FALSE(pServer_->GetMultipleFields(CZQNameType("Lookup"), nullptr, 1, fields, status));
-  EXPECT_GT(status.GetCount(), 0);
+  ASSERT_GT(status.GetCount(), 0);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 9350);
   EXPECT_EQ(fields.GetCount(), 0);
 }
 

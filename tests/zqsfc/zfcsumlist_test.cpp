@@ -1,8 +1,11 @@
 // Summary lists: ordered insertion (an equal name goes before), the search
-// that passes over flagged records, the stable sort, the removal at bad
-// indexes, the object lists' summary copies, and the ownership of a pair.
+// that passes over flagged records of either layout, the stable sort, the
+// removal at bad indexes, the object lists' summary copies, and the
+// ownership of a pair.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,39 +13,83 @@
 
 namespace {
 
-CZQEscalSummaryStruct Summary(const char* pszName, uint32_t tag = 0, bool bSkip = false)
-{
-  CZQEscalSummaryStruct s;
-  s.SetName(pszName);
-  s.SetNumbers(tag, 0, 0);
-  s.SetSearchSkipped(bSkip);
-  return s;
-}
+// A record of either layout, tagged through its first number, and the flag
+// byte of its layout that is not the search flag.
+template <class Item>
+struct Layout;
 
-// The names with each record's tag: "beta/2".
-std::vector<std::string> Names(CZQSummaryRecordList& list)
-{
-  std::vector<std::string> v;
-  for (int i = 0; i < list.GetCount(); ++i) {
+template <>
+struct Layout<CZQEscalSummaryStruct> {
+  static void SetTag(CZQEscalSummaryStruct& s, uint32_t tag) { s.SetNumbers(tag, 0, 0); }
+  static uint32_t Tag(const CZQEscalSummaryStruct& s)
+  {
     ZQSummaryRecord r;
-    list.GetSummary(i)->Export(&r);
-    v.push_back(std::string(r.name) + "/" + std::to_string(r.firstNumber));
+    s.Export(&r);
+    return r.firstNumber;
   }
-  return v;
-}
+  static void SetOtherFlag(CZQEscalSummaryStruct& s) { s.SetSecondFlag(true); }
+};
 
-TEST(SummaryRecordList, AddSortedPutsAnEqualNameFirst)
+template <>
+struct Layout<CZQDefinitionSummaryStruct> {
+  static void SetTag(CZQDefinitionSummaryStruct& s, uint32_t tag) { s.SetNumbers(tag, 0, 0, 0); }
+  static uint32_t Tag(const CZQDefinitionSummaryStruct& s)
+  {
+    ZQDefinitionSummaryRecord r;
+    s.Export(&r);
+    return r.firstNumber;
+  }
+  static void SetOtherFlag(CZQDefinitionSummaryStruct& s) { s.SetFirstFlag(true); }
+};
+
+// The record lists' operations, run over every record list: the escalation
+// list holds the escalation layout, the others the second layout.
+template <class List>
+class SummaryRecordList : public ::testing::Test {
+protected:
+  using Item = typename List::ItemType;
+
+  static Item Summary(const char* pszName, uint32_t tag = 0, bool bSkip = false, bool bOtherFlag = false)
+  {
+    Item s;
+    s.SetName(pszName);
+    Layout<Item>::SetTag(s, tag);
+    s.SetSearchSkipped(bSkip);
+    if (bOtherFlag)
+      Layout<Item>::SetOtherFlag(s);
+    return s;
+  }
+
+  // The names with each record's tag: "beta/2".
+  static std::vector<std::string> Names(List& list)
+  {
+    std::vector<std::string> v;
+    for (int i = 0; i < list.GetCount(); ++i)
+      v.push_back(std::string(list.GetSummary(i)->GetName()) + "/" +
+                  std::to_string(Layout<Item>::Tag(*list.GetSummary(i))));
+    return v;
+  }
+};
+
+using RecordLists = ::testing::Types<CZQSchemaSummaryList, CZQFilterSummaryList, CZQActLinkSummaryList,
+                                     CZQEscalationSummaryList, CZQMenuSummaryList>;
+TYPED_TEST_SUITE(SummaryRecordList, RecordLists);
+
+TYPED_TEST(SummaryRecordList, AddSortedPutsAnEqualNameFirst)
 {
-  CZQEscalationSummaryList list;
-  for (auto s : {Summary("beta", 1), Summary("alpha", 1), Summary("gamma", 1), Summary("beta", 2)})
+  TypeParam list;
+  for (auto s : {this->Summary("beta", 1), this->Summary("alpha", 1), this->Summary("gamma", 1),
+                 this->Summary("beta", 2)})
     ASSERT_TRUE(list.AddSorted(s, false));
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"alpha/1", "beta/2", "beta/1", "gamma/1"}));
+  EXPECT_EQ(this->Names(list), (std::vector<std::string>{"alpha/1", "beta/2", "beta/1", "gamma/1"}));
 }
 
-TEST(SummaryRecordList, FindFromPassesFlaggedRecords)
+TYPED_TEST(SummaryRecordList, FindFromPassesFlaggedRecords)
 {
-  CZQFilterSummaryList list;
-  for (auto s : {Summary("a"), Summary("b", 0, true), Summary("c"), Summary("b")})
+  TypeParam list;
+  // c carries the layout's other flag byte, which hides nothing.
+  for (auto s : {this->Summary("a"), this->Summary("b", 0, true), this->Summary("c", 0, false, true),
+                 this->Summary("b")})
     list.Add(&s);
   static const struct {
     const char* name;
@@ -70,26 +117,58 @@ TEST(SummaryRecordList, FindFromPassesFlaggedRecords)
   EXPECT_FALSE(list.ContainsName(nullptr));
 }
 
-TEST(SummaryRecordList, SortByNameIsStable)
+TYPED_TEST(SummaryRecordList, SortByNameIsStable)
 {
-  CZQSchemaSummaryList list;
-  for (auto s : {Summary("gamma", 1), Summary("beta", 1), Summary("alpha", 1), Summary("beta", 2),
-                 Summary("alpha", 2)})
+  TypeParam list;
+  for (auto s : {this->Summary("gamma", 1), this->Summary("beta", 1), this->Summary("alpha", 1),
+                 this->Summary("beta", 2), this->Summary("alpha", 2)})
     list.Add(&s);
   list.SortByName();
-  EXPECT_EQ(Names(list),
+  EXPECT_EQ(this->Names(list),
             (std::vector<std::string>{"alpha/1", "alpha/2", "beta/1", "beta/2", "gamma/1"}));
 }
 
-TEST(SummaryRecordList, NamesAreComparedAsStoredNames)
+TYPED_TEST(SummaryRecordList, NamesAreComparedAsStoredNames)
 {
   // A name over 254 bytes is stored cut; a search with the long text finds it.
   std::string longName(300, 'x');
-  CZQMenuSummaryList list;
-  auto s = Summary(longName.c_str());
+  TypeParam list;
+  auto s = this->Summary(longName.c_str());
   list.Add(&s);
   int index = -1;
   EXPECT_TRUE(list.FindFrom(longName.c_str(), index, 0, true));
+}
+
+TEST(DefinitionSummaryStruct, ExportsItsRecordAndCopiesBothFlags)
+{
+  CZQDefinitionSummaryStruct s;
+  s.SetName("Form A");
+  s.SetNumbers(1, 2, 3, 4);
+  s.SetSecondName("second");
+  s.SetFirstFlag(true);
+  s.SetSearchSkipped(true);
+  ZQDefinitionSummaryRecord r;
+  memset(&r, 0x5a, sizeof r);
+  ASSERT_TRUE(s.Export(&r));
+  EXPECT_STREQ(r.name, "Form A");
+  EXPECT_EQ(r.firstNumber, 1u);
+  EXPECT_EQ(r.secondNumber, 2u);
+  EXPECT_EQ(r.thirdNumber, 3u);
+  EXPECT_STREQ(r.secondName, "second");
+  EXPECT_EQ(r.fourthNumber, 4u);
+  EXPECT_FALSE(s.Export(nullptr));
+
+  std::unique_ptr<CZQListItemStruct> pClone(s.Clone(&s));
+  auto& copy = static_cast<CZQDefinitionSummaryStruct&>(*pClone);
+  EXPECT_TRUE(copy == s);
+  EXPECT_TRUE(copy.GetFirstFlag());
+  EXPECT_TRUE(copy.IsSearchSkipped());
+  copy.SetNumbers(1, 2, 3, 5);
+  EXPECT_FALSE(copy == s);
+  // A default item for no source, and no equality across layouts.
+  std::unique_ptr<CZQListItemStruct> pEmpty(s.Clone(nullptr));
+  EXPECT_STREQ(static_cast<CZQDefinitionSummaryStruct&>(*pEmpty).GetName(), "");
+  EXPECT_FALSE(s == CZQEscalSummaryStruct());
 }
 
 TEST(EscalSummaryStruct, TimesAreKeptByKind)
@@ -204,7 +283,8 @@ TEST(ServerSummaries, PairsShareTheirItems)
   // The view list of each pair holds the owner's items; ending the set
   // deletes each item once (the heap check would see a second delete).
   auto* p = new CZQServerSummaries();
-  auto s = Summary("form");
+  CZQDefinitionSummaryStruct s;
+  s.SetName("form");
   ASSERT_TRUE(p->forms.Add(&s));
   p->formsView.AddNoCopy(p->forms.GetItemAt(0));
   CZQContainer guide;

@@ -1,8 +1,9 @@
 // Filling a cached form definition: straight from the server, or through
 // the user's cache files: slot search, export into trusted files (written
 // through a temporary file, ended by the client's end record), reading, and
-// removal of what failed. Also the view name rule, reloading views of an
-// entry found in memory, the defaults file and the entry's containers.
+// removal of what failed. Also the view name rules (servers before version 5
+// flag their default view), reloading views of an entry found in memory,
+// the defaults file and the entry's containers.
 #include <cstring>
 #include <sys/stat.h>
 
@@ -61,6 +62,15 @@ CGNString Preference(CCSSchemaDef& entry, const char* pszKey)
   return pOwner ? pOwner->GetWorkspace().GetPreferences().GetPreference("Move", pszKey, "") : CGNString();
 }
 
+// The requested name; without one, none for a user's own view, else the
+// preferred view.
+CGNString RequestedView(CCSSchemaDef& entry, const char* pszView)
+{
+  if (pszView)
+    return CGNString(pszView);
+  return entry.IsUserView() ? CGNString() : Preference(entry, "DefSchemaView");
+}
+
 }  // namespace
 
 CCSSchemaDef::CCSSchemaDef(CCSSchemaFactory* pFactory)
@@ -117,11 +127,7 @@ bool CCSSchemaDef::LoadFromServer(const char* pszForm, const char* pszView, cons
 
 void CCSSchemaDef::ResolveViewName(const char* pszView, CZQNameType& name, bool bViewExt)
 {
-  CGNString view;
-  if (pszView)
-    view = pszView;
-  else if (!m_bUserView)
-    view = Preference(*this, "DefSchemaView");
+  CGNString view = RequestedView(*this, pszView);
   if (view.IsEmpty() && m_pSchema) {
     CGNString label;
     m_pSchema->GetVuiList().GetVuiLabel(uint32_t(m_pSchema->GetVuiList().GetDefaultVuiId()), label);
@@ -136,6 +142,47 @@ void CCSSchemaDef::ResolveViewName(const char* pszView, CZQNameType& name, bool 
     }
   }
   name.SetName(view);
+}
+
+void CCSSchemaDef::CacheViewName(const char* pszView, CZQNameType& name, bool bViewExt, CZQServer& server)
+{
+  if (server.GetMajorVersion() >= 5) {
+    ResolveViewName(pszView, name, bViewExt);
+    return;
+  }
+  CGNString view = RequestedView(*this, pszView);
+  if (view.IsEmpty())
+    view = FlaggedDefaultViewLabel(server);
+  name.SetName(view);
+}
+
+CGNString CCSSchemaDef::FlaggedDefaultViewLabel(CZQServer& server)
+{
+  CZQVuiList& vuis = m_pSchema->GetVuiList();
+  CGNString label;
+  bool bReadable = false;
+  for (int i = 0; i < vuis.GetCount(); ++i) {
+    const uint32_t id = vuis.GetVuiIdAt(i);
+    uint32_t flag = 0;
+    bReadable = vuis.GetVuiDefaultFlag(id, flag);
+    if (bReadable && flag != 0) {
+      vuis.GetVuiLabel(id, label);
+      return label;
+    }
+  }
+  // A lone view whose flag reads is the default, and needs no name.
+  if (vuis.GetCount() == 1 && bReadable)
+    return label;
+  // The cached text may predate the flag: the server knows it.
+  int32_t id = -1;
+  bool bFound = false;
+  ZQStatusList status{};
+  vuis.FindServerDefaultVui(server, GetName().GetName(), id, bFound, server.GetControl(), &status);
+  FreeZQStatusList(&status, FALSE);
+  if (bFound)
+    vuis.SetDefaultVui(uint32_t(id), false);
+  vuis.GetVuiLabel(uint32_t(vuis.GetDefaultVuiId()), label);
+  return label;
 }
 
 bool CCSSchemaFactory::GetFormFilePath(const char* pszForm, const char* pszServer, CGNString& path)
@@ -215,7 +262,7 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
   CGNString headerServer, headerForm;
   ReadFileHeader(fieldFile, headerServer, headerForm);
   CZQNameType view;
-  ResolveViewName(pszView, view, bViewExt);
+  CacheViewName(pszView, view, bViewExt, *pConn);
   CGNString formPath = folder;
   CGNString viewPath;
   bool bViewFound = false;

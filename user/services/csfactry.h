@@ -100,6 +100,11 @@ private:
   bool WriteViewFile(CZQServer& server, const CGNString& path, const CZQNameType& view,
                      const CZQNameType& exportName, bool bAllViews, CZQStatusList& status);
   bool ReadMenuSection(const char** ppszCursor, CCSSchema* pRequester, bool bForced);
+  // The view a load through the cache reads: the resolved name on servers
+  // of version 5 on; older ones keep their default view as a flag of one
+  // view, not as a name of the form.
+  void CacheViewName(const char* pszView, CZQNameType& name, bool bViewExt, CZQServer& server);
+  CGNString FlaggedDefaultViewLabel(CZQServer& server);
 
   CCSSchemaFactory* m_pSchemaFactory;
   CZQServerNameType m_server;

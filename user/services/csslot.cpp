@@ -141,6 +141,11 @@ bool CUserWorkspace::FindCacheFile(CGNString& path, const char* pszForm, const c
   if (nMode == 1) {
     CGNString file;
     CGNString(pszFieldFile).SplitFilePath(folder, file);
+    // Without a view name the view takes the field file's slot, not its
+    // file name.
+    const int dot = file.ReverseFind(".");
+    if (dot >= 0)
+      file.Truncate(unsigned(dot));
     if (name.IsEmpty())
       name = file;
   }
