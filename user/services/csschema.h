@@ -29,6 +29,12 @@ public:
             const char* pszLocale = nullptr);
 
   CQDKSession* GetSession() const { return m_pSession; }
+  // The connection's own name of the server the form was opened on.
+  const CZQServerNameType& GetServerName() const { return m_server; }
+  // The open form's views and its fields' display parts as definition
+  // text: "begin schema", the name line, the views, each field's section
+  // in instance order, and "end". False, the text empty, without a form.
+  bool GetDefinitionText(CGNString& text);
   CZQSchema* GetSchema() const { return m_pSchema; }
   CCSFieldInstanceList& GetFieldInstances() { return m_fields; }
   uint32_t GetCurrentVui() const { return m_currentVui; }
@@ -38,6 +44,7 @@ public:
 
 private:
   CQDKSession* m_pSession;
+  CZQServerNameType m_server;
   CZQSchema* m_pSchema = nullptr;  // the cached entry's
   CCSFieldInstanceList m_fields;
   uint32_t m_currentVui = 0;

@@ -59,6 +59,9 @@ inline bool WriteTrusted(const std::string& path, const std::string& text)
   return ok;
 }
 
+// A cache file's text without its end record.
+inline std::string WithoutRecord(const std::string& text) { return text.substr(0, text.rfind("#&END ")); }
+
 inline bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 inline std::string FirstLine(const std::string& path)
