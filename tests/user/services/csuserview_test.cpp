@@ -252,6 +252,47 @@ TEST_F(UserViewTest, AdministratorViewMergesByFieldId)
     EXPECT_EQ(pEntry->GetSchema()->GetVuiList().GetDefaultVuiId(), int32_t(kMain));
     EXPECT_FALSE(FileExists(home_ / "Tickets.tmp"));
   }
+
+  // Reopened on the administrator view, the load itself takes the server's.
+  auto session = NewSession();
+  session->GetSchemaFactory()->SetAdminView(true);
+  auto form = Open(*session, "Tickets");
+  session->GetSchemaFactory()->SetAdminView(false);
+  ASSERT_TRUE(form) << StatusText();
+  char label[64] = {};
+  form->GetFieldInstances().FindById(8)->GetField()->GetDisplayPropString(kMain, 20, label, sizeof label);
+  EXPECT_STREQ(label, "Summary");
+  EXPECT_EQ(ReadAll(home_ / "Tickets.zqv"), text);
+}
+
+// Only a file that begins with "#&USER" and a line end is the user's; a
+// file that cannot be opened leaves the marker as it was.
+TEST(UserViewMarker, TellsTheUsersOwnFile)
+{
+  static const struct {
+    const char* what;
+    const char* text;  // null: no file
+    bool mine;
+  } kCases[] = {
+      {"another word", "#&USERS\nbegin schema\n", false},
+      {"the marker alone", "#&USER", false},
+      {"written in text mode", "#&USER\r\nbegin schema\r\n", true},
+      {"an administrator's", "#&ADMIN 4\\Main\\5\\en_US\\\n", false},
+      {"the user's", "#&USER\nbegin schema\n", true},
+      {"no file after the user's", nullptr, true},
+  };
+  TempHome home;
+  const std::string path = home / "Tickets.zqv";
+  CCSSchemaFactory factory;
+  CCSSchemaDef entry(&factory);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    DeleteFileA(path.c_str());
+    if (c.text)
+      WriteAll(path, c.text);
+    EXPECT_EQ(entry.ReadUserViewMarker(CGNString(path.c_str())), c.text && c.mine);
+    EXPECT_EQ(entry.IsUserView(), c.mine);
+  }
 }
 
 }  // namespace
