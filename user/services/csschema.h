@@ -1,8 +1,9 @@
 // CCSSchema as the definition caches use it: the open form that asks the
 // session's factory for its definition, holding the field instances, the
-// current view and the shared active-link engine it gets back, and giving
-// the definition back when it closes. Keywords, query-by-example and the
-// entry operations come with the form object itself.
+// current view and the shared active-link engine it gets back, writing its
+// view as definition text for a saved view, and giving the definition back
+// when it closes. Keywords, query-by-example and the entry operations come
+// with the form object itself.
 #pragma once
 
 #include <cstdint>

@@ -83,6 +83,27 @@ TEST_F(UserViewTest, SavedViewIsTheFormsViewTextUnderItsFirstLine)
   EXPECT_EQ(TempHome::Files(home_.path()), kFiles);
 }
 
+// The view the window shows becomes the form's default, property 161 with
+// it, before the views are written.
+TEST_F(UserViewTest, SavedViewBecomesTheDefault)
+{
+  StartCache(TicketsFixture("vui 536870915 Wide\nvuilabel 536870915 Wide\n"));
+  auto form = Open(*qdk_, "Tickets", "Wide");
+  ASSERT_TRUE(form) << StatusText();
+  ASSERT_EQ(form->GetCurrentVui(), 536870915u);
+  ASSERT_EQ(form->GetSchema()->GetVuiList().GetDefaultVuiId(), int32_t(kMain));
+  ASSERT_TRUE(qdk_->GetSchemaFactory()->SaveViewFile(*form, false));
+  EXPECT_EQ(form->GetSchema()->GetVuiList().GetDefaultVuiId(), 536870915);
+  EXPECT_EQ(FirstLine(home_ / "Tickets.zqv"), "#&ADMIN 4\\Wide\\5\\en_US\\");
+  const std::string text = ReadAll(home_ / "Tickets.zqv");
+  const size_t main = text.find("vui  {\n   id             : 536870912\n");
+  const size_t wide = text.find("vui  {\n   id             : 536870915\n");
+  ASSERT_TRUE(main != std::string::npos && wide != std::string::npos);
+  auto section = [&](size_t at) { return text.substr(at, text.find("}", at) - at); };
+  EXPECT_EQ(section(main).find("\\161\\"), std::string::npos) << section(main);
+  EXPECT_NE(section(wide).find("\\161\\"), std::string::npos) << section(wide);
+}
+
 TEST_F(UserViewTest, NextLoadReconcilesTheUsersViewWithTheServers)
 {
   static const struct {
