@@ -44,6 +44,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m) {
     case 3: case 37: b.resize(16, 0); break;
     // The container summaries.
     case 78: emptyWords = 1; break;
+    // The form-cache check: its times, counts and name lists.
+    case 94: emptyWords = Protocol() >= 8 ? 7 : 6; break;
     default: break;
   }
   for (int i = 0; i < emptyWords; i++) Append(&b, Word(0));
@@ -149,6 +151,7 @@ State::Handler State::Find(uint32_t proc) {
       {124, &State::UnImport},
       {44, &State::SetServerInfo},     {57, &State::GetServerStatistics},
       {53, &State::SetFullTextInfo},   {54, &State::GetFullTextInfo},
+      {94, &State::ValidateFormCache},
   };
   for (const auto &p : kProcedures)
     if (p.proc == proc) return p.handler;
@@ -184,6 +187,7 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
   if (a.error.empty() && a.parts.size() == 1) AddWarning(proc, &a.parts[0]);
   for (const Vanishing &v : vanishing_)
     if (v.proc == proc) forms_[v.form].entries.erase(v.entry);
+  ApplyDefinitionChanges(proc);
   if (!a.error.empty() || a.parts.empty()) {
     *reply = ControlBytes(cacheId_, 0, true);
     Append(reply, ErrorBody(proc, a.error));

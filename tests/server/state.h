@@ -590,6 +590,25 @@ class State {
   size_t redirectsSent_ = 0;
   std::string NextRedirect();
 
+  // statecachecheck.cpp: the form-cache check and the fixture's timestamps
+  // of definitions, also changed once a call was answered
+ public:
+  static bool IsCacheCheckStatement(const std::string &word);
+  bool LoadCacheCheckStatement(const std::string &word, std::istream &in, std::string *why);
+
+ private:
+  struct DefinitionChange {
+    uint32_t proc = 0, call = 0;  // once this call of the procedure was answered
+    std::string kind, name;       // form, activelink, menu or guide
+    bool gone = false;            // deleted; otherwise it takes the time
+    int32_t time = 0;
+  };
+  bool ValidateFormCache(Request &r, const ZQControlPart &c, Answer *a);
+  bool ChangeDefinition(const DefinitionChange &c);
+  void ApplyDefinitionChanges(uint32_t proc);
+  std::vector<DefinitionChange> changes_;
+  int32_t userCacheTime_ = 0;
+
   std::map<std::string, Form> forms_;
   // Entries deleted once a call of a procedure was answered.
   struct Vanishing {

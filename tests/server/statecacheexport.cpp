@@ -1,13 +1,13 @@
 // The definition text an export (34) makes of what the state holds, when
 // the fixture gave no text of its own for the item: a form (type 2) as its
-// "begin schema" section with the form's views, its "field {" sections (a
-// selection field with its names) and the "begin active link" sections of
-// the active links attached to it; one view (type 3, named by the export's
-// tag) or every view (type 103) as "vui  {" sections followed by a
-// "field {" section of each field shown in those views, carrying its
-// display instances there. Ids, names, labels, data types and timestamps
-// are those the other procedures answer. An "exportdelay" holds every
-// export back.
+// "begin schema" section (export version 9) with the form's views, its
+// "field {" sections (a selection field with its names) and the "begin
+// active link" sections of the active links attached to it; one view (type
+// 3, named by the export's tag) or every view (type 103) as "vui  {"
+// sections followed by a "field {" section of each field shown in those
+// views, carrying its display instances there. Ids, names, labels, data
+// types and timestamps are those the other procedures answer. An
+// "exportdelay" holds every export back.
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -136,7 +136,8 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
   } else if (type == kFormItem) {
     const Form &form = f->second;
     out << "begin schema\n" << Key("name") << name << "\n" << Key("timestamp") << form.def.timestamp << "\n"
-        << Key("schema-type") << 1 << "\n" << Key("admin-sub-perm") << 1 << "\n";
+        << Key("export-version") << 9 << "\n" << Key("schema-type") << 1 << "\n" << Key("admin-sub-perm") << 1
+        << "\n";
     if (!form.def.defaultVui.empty()) out << Key("default-vui") << form.def.defaultVui << "\n";
     views(nullptr);
     out << "end\n";

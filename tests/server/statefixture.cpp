@@ -139,6 +139,16 @@
 //   stat <code> <type> [<value>]  a server statistic (57)
 //   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
 //                               sets them); type 2 lines add to its list
+// Statements of the form-cache check (statecachecheck.cpp), anywhere after
+// the definition they name; its refusal with 91 is "fail 94 91":
+//   usercache <time>            the user-cache change time 94 answers
+//                               (default 0; the group-change time is item 52)
+//   stamp <kind> <name> <time>  the timestamp of a definition: kind form,
+//                               activelink, menu or guide (a guide the
+//                               server lacks is made, a container of type 1)
+//   change <proc> <n> <kind> <name> <time|gone>  the same, or the
+//                               definition deleted, once the n-th call of
+//                               the procedure was answered
 // Statements of logins (statelogin.cpp), anywhere; a login warning is
 // "warn 32 <number>":
 //   password <user> <text>      the user's password: a user check (32) of
@@ -237,6 +247,8 @@
 //                 and 11) joined by continuation, a compressed text
 //                 inflated; an import keeps its text for every item it
 //                 names, an un-import takes the items' texts away
+//   cache check   94 from the held timestamps and counts
+//                 (statecachecheck.cpp documents the answer and its log)
 //   session       36 (the fixture's items) and 97 (no encryption) and 47,
 //                 unless the script answers them first; 32, 99 and 114
 //                 from the fixture; 95 and 96 in the encryption mode;
@@ -507,6 +519,9 @@ bool State::Load(const std::string &text, std::string *error) {
     } else if (IsExportStatement(word)) {
       std::string why;
       if (!LoadExportStatement(word, in, &why)) return fail(why);
+    } else if (IsCacheCheckStatement(word)) {
+      std::string why;
+      if (!LoadCacheCheckStatement(word, in, &why)) return fail(why);
     } else if (word == "form") {
       std::string name;
       std::getline(in >> std::ws, name);

@@ -213,11 +213,11 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
     return false;
   const CGNString fieldFile = WithExtension(slotPath, ".zqf");
   const CGNString folder = FolderOf(slotPath);
-  // Only a file whose end record matches is trusted; validation against the
-  // server then takes an intact file as current (bValidate and the
-  // administrator view flag wait for it).
-  (void)bValidate;
-  const bool bCurrent = bFound && IsCacheFileIntact(fieldFile);
+  // Only a file whose end record matches is trusted. One that the server
+  // check refuses is still used while the administrator's view is reopened.
+  const bool bIntact = bFound && IsCacheFileIntact(fieldFile);
+  const bool bCurrent =
+      bIntact && (!bValidate || IsFileUpToDate(fieldFile) || m_pSchemaFactory->IsAdminView());
   if (!bCurrent) {
     if (Exists(fieldFile))
       CCSSchemaFactory::RemoveViewFiles(fieldFile);
@@ -231,6 +231,8 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
     return false;
   }
   m_formPath = folder;
+  CGNString headerServer, headerForm;
+  ReadFileHeader(fieldFile, headerServer, headerForm);
   CZQNameType view;
   ResolveViewName(pszView, view, bViewExt);
   CGNString formPath = folder;

@@ -138,14 +138,15 @@ CCSSchemaDef* CCSSchemaDefList::FindSchema(const char* pszForm, const char* pszS
       }
     }
   }
-  // Until entries are checked against the server, one read from intact
-  // files counts as current (bValidate and bStale wait for that check).
-  (void)bValidate;
+  *pbStale = false;
+  if (pBest && bValidate && !pBest->IsUpToDate(*pbStale)) {
+    pBest->SetOutdated(true);
+    pBest = nullptr;
+  }
   if (pBest)
     FactoryTrace(kTag, "Found schema in memory cache with timestamp %ld", pBest->GetLoadTime());
   else
     FactoryTrace(kTag, "Could not find up-to-date schema in memory cache");
-  *pbStale = false;
   return pBest;
 }
 

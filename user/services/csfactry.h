@@ -4,7 +4,8 @@
 // user's cache files (exported from the server when missing or not
 // trusted), else straight from the server; the entry is shared by every
 // window of that form. Loading and cache files are in csdefload.cpp, the
-// file readers in csreaders.cpp, the memory look-up, attach, release and
+// file readers in csreaders.cpp, the checks of files and entries against
+// the server in cscachecheck.cpp, the memory look-up, attach, release and
 // clean-up in csfactry.cpp, the user's own view files in csuserview.cpp and
 // the definitions of table columns in cstablecols.cpp.
 #pragma once
@@ -15,6 +16,7 @@
 #include "csalengine.h"
 #include "csdeflist.h"
 #include "csdefn.h"
+#include "csvalidate.h"
 #include "zfcstrct.h"
 
 class CCSMenuFactory;
@@ -79,6 +81,17 @@ public:
   bool ParseActiveLinks(const char* pszFirst, CZQStatusList& status);
   bool MergeViewActiveLinks(const char* pszFirst, CZQStatusList& status);
 
+  // Checks against the server (cscachecheck.cpp). The header scan runs
+  // once per entry; a refused export version or a file not of ours fails.
+  bool ReadFileHeader(const CGNString& path, CGNString& server, CGNString& form);
+  // The field file may be used; a stale one loses the header data.
+  bool IsFileUpToDate(const CGNString& path);
+  // The memory entry may be used; bStale tells that it is known to be out
+  // of date (not merely unchecked).
+  bool IsUpToDate(bool& bStale);
+  void ResetFileHeader();
+  const CCSFileHeader& GetFileHeader() const { return m_header; }
+
   CZQContainer* FindContainer(const CGNString& name) const;
   void AddContainer(const CZQContainer* pContainer);
 
@@ -125,7 +138,7 @@ private:
   std::unique_ptr<CZQBaseFieldList> m_pFields;
   std::vector<CGNString> m_viewKeys;
   long m_loadTime = 0;
-  long m_fieldFileTime = 0;
+  CCSFileHeader m_header;
   CGNString m_formPath;  // <home>\<slot> once the files were found
   int m_propMode = 1;
 };
@@ -157,6 +170,8 @@ public:
   void ApplyDefaultValues(CCSSchemaDef& entry, CCSFieldInstanceList& fields);
 
   bool GetFormFilePath(const char* pszForm, const char* pszServer, CGNString& path);
+  // The quick check of a table source form's field file (cscachecheck.cpp).
+  bool IsTableSourceFileUpToDate(const CGNString& path);
   static void RemoveViewFiles(const CGNString& fieldFilePath);
 
   CCSSchemaDefList& GetList() { return m_list; }

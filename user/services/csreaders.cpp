@@ -197,11 +197,11 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
     return Fail(status);
   m_pSchema.reset(new CZQSchema());
   m_pFields.reset(new CZQBaseFieldList());
-  if (m_fieldFileTime == 0) {
+  if (m_header.fileTime == 0) {
     struct _stat st;
     if (OSFileStat(path, st) != 0)
       return Fail(status);
-    m_fieldFileTime = long(st.st_mtime);
+    m_header.fileTime = long(st.st_mtime);
   }
   if (GetLoadTime() == 0)
     SetLoadTime(FactoryNow());

@@ -12,6 +12,8 @@ CCSSchema::~CCSSchema()
   if (!m_pSession)
     return;
   m_pSession->GetSchemaFactory()->ReleaseSchema(this);
+  // The release may have cleaned the definition up.
+  m_pSchema = nullptr;
   m_pSession->GetMenuFactory()->ReleaseMenus(this);
 }
 

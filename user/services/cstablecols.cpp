@@ -7,8 +7,8 @@
 // date-time columns (localized selection names, display views). Columns of
 // data source 1 take the displaying form's own field. Environment and "$"
 // references in the source names are expanded by the hook the value layer
-// sets; the check of a source file against the server is not made yet: a
-// file whose end record holds is trusted, as form field files are.
+// sets. A source file is current when its end record holds and the quick
+// check against the server accepts it.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -132,7 +132,7 @@ bool CCSSchemaFactory::LoadTableColumns(CCSFieldInstance* pTable, CZQServer& ser
   CGNString fieldFile(slotPath), folder, slot;
   fieldFile += ".zqf";
   slotPath.SplitFilePath(folder, slot);
-  const bool bCurrent = bFound && IsCacheFileIntact(fieldFile);
+  const bool bCurrent = bFound && IsCacheFileIntact(fieldFile) && IsTableSourceFileUpToDate(fieldFile);
   if (!bCurrent) {
     struct _stat st;
     if (OSFileStat(fieldFile, st) == 0)

@@ -62,6 +62,13 @@ inline bool WriteTrusted(const std::string& path, const std::string& text)
 // A cache file's text without its end record.
 inline std::string WithoutRecord(const std::string& text) { return text.substr(0, text.rfind("#&END ")); }
 
+// A character menu section as the server exports one: one item.
+inline std::string MenuSection(const char* pszName, long t)
+{
+  return std::string("begin char menu\n   name           : ") + pszName + "\n   refresh-code   : 3\n" +
+         "   timestamp      : " + std::to_string(t) + "\n   char-menu      : 0\\1\\3\\Red\\1\\r\\\nend\n";
+}
+
 inline bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 inline std::string FirstLine(const std::string& path)
