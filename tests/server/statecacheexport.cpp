@@ -1,13 +1,17 @@
 // The definition text an export (34) makes of what the state holds, when
 // the fixture gave no text of its own for the item: a form (type 2) as its
-// "begin schema" section with the form's views, its "field {" sections and
-// the "begin active link" sections of the active links attached to it; one
-// view (type 3, named by the export's tag) or every view (type 103) as
-// "vui  {" sections. Ids, names, labels, data types, timestamps and default
-// view flags are those the other procedures answer; a view export without
-// a view name gives the form's first view. An "exportdelay" holds every
-// export back.
+// "begin schema" section (export version 9) with the form's views, its
+// "field {" sections (a selection field with its names) and the "begin
+// active link" sections of the active links attached to it; one view (type
+// 3, named by the export's tag) or every view (type 103) as "vui  {"
+// sections followed by a "field {" section of each field shown in those
+// views, carrying its display instances there. A view section carries the
+// view's own properties, the default-view flag among them, as the client
+// reads them. Ids, names, labels, data types and timestamps are those the
+// other procedures answer; a view export without a view name gives the
+// form's first view. An "exportdelay" holds every export back.
 #include <chrono>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -44,17 +48,65 @@ std::string VuiLabel(const Vui &v) {
   return label && label->dataType == ZQDATA_TYPE_CHAR && label->u.charVal ? label->u.charVal : v.name;
 }
 
-// The default-view flag goes out as a display property, as the client
-// reads it.
+// A property list as definition text: the count, then per property its id,
+// data type and value, each ended by "\" (texts by their length first).
+std::string PropListText(const ZQPropList &props) {
+  std::ostringstream out;
+  out << props.numItems << "\\";
+  for (uint32_t i = 0; i < props.numItems; i++) {
+    const ZQValueStruct &v = props.items[i].value;
+    out << props.items[i].prop << "\\" << v.dataType << "\\";
+    if (v.dataType == ZQDATA_TYPE_CHAR) {
+      const std::string text = v.u.charVal ? v.u.charVal : "";
+      out << text.size() << "\\" << text << "\\";
+    } else if (v.dataType == ZQDATA_TYPE_INTEGER || v.dataType == ZQDATA_TYPE_TIME) {
+      out << v.u.intVal << "\\";
+    } else {
+      out << v.u.ulongVal << "\\";
+    }
+  }
+  return out.str();
+}
+
+// A view section: id, timestamp, label and the view's own properties.
 std::string VuiText(uint32_t id, const Vui &v) {
   std::ostringstream out;
   out << "vui  {\n" << Key("id") << id << "\n" << Key("timestamp") << v.timestamp << "\n"
       << Key("label") << VuiLabel(v) << "\n";
-  Request r(v.props);
-  if (const ZQValueStruct *flag = VuiProp(r, v, kPropDefaultView))
-    out << Key("display-prop") << "1\\" << kPropDefaultView << "\\" << flag->dataType << "\\" << flag->u.enumVal
-        << "\\\n";
+  if (!v.props.empty()) {
+    Request r(v.props);
+    if (ZQPropList *props = r.Take(xdr_ZQPropList)) out << Key("display-prop") << PropListText(*props) << "\n";
+  }
   out << "}\n";
+  return out.str();
+}
+
+// A selection field's names, one "enum-value" line each.
+std::string EnumValueLines(const Field &field) {
+  if (field.type != ZQDATA_TYPE_ENUM || field.limit.empty()) return "";
+  Request r(field.limit);
+  ZQFieldLimitStruct *limit = r.Take(xdr_ZQFieldLimitStruct);
+  if (!limit || limit->dataType != ZQDATA_TYPE_ENUM || limit->u.enumLimits.listStyle != ZQENUM_STYLE_REGULAR) return "";
+  std::ostringstream out;
+  const ZQNameList &names = limit->u.enumLimits.u.regularList;
+  for (uint32_t i = 0; i < names.numItems; i++) out << Key("enum-value") << names.items[i] << "\n";
+  return out.str();
+}
+
+// The field's "field {" section with its display instances in the views;
+// empty when it shows in none of them.
+std::string FieldDisplayText(uint32_t id, const Field &field, const std::set<uint32_t> &views) {
+  if (field.display.empty()) return "";
+  Request r(field.display);
+  ZQDisplayInstanceList *display = r.Take(xdr_ZQDisplayInstanceList);
+  std::ostringstream lines;
+  for (uint32_t i = 0; display && i < display->numItems; i++)
+    if (views.count(display->items[i].vui))
+      lines << " display-instance : " << display->items[i].vui << "\\" << PropListText(display->items[i].props)
+            << "\n";
+  if (lines.str().empty()) return "";
+  std::ostringstream out;
+  out << "field {\n" << Key("id") << id << "\n" << lines.str() << "}\n";
   return out.str();
 }
 
@@ -69,30 +121,36 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
   if (f == forms_.end()) return false;
   std::ostringstream out;
   // A view export without a view name gives the form's first view.
+  std::set<uint32_t> shown;
   auto views = [&](const std::string *only) {
-    bool any = false;
     for (const auto &[key, v] : vuis_)
-      if (key.first == name && (!only || VuiLabel(v) == *only || v.name == *only || (only->empty() && !any))) {
+      if (key.first == name && (!only || VuiLabel(v) == *only || v.name == *only || (only->empty() && shown.empty()))) {
         out << VuiText(key.second, v);
-        any = true;
+        shown.insert(key.second);
       }
-    return any;
+    return !shown.empty();
+  };
+  auto fieldDisplays = [&] {
+    for (const auto &[id, field] : f->second.fields) out << FieldDisplayText(id, field, shown);
   };
   if (type == kViewItem) {
     if (!views(&tag)) return false;
+    fieldDisplays();
   } else if (type == kViewsItem) {
     views(nullptr);
+    fieldDisplays();
   } else if (type == kFormItem) {
     const Form &form = f->second;
     out << "begin schema\n" << Key("name") << name << "\n" << Key("timestamp") << form.def.timestamp << "\n"
-        << Key("schema-type") << 1 << "\n" << Key("admin-sub-perm") << 1 << "\n";
+        << Key("export-version") << 9 << "\n" << Key("schema-type") << 1 << "\n" << Key("admin-sub-perm") << 1
+        << "\n";
     if (!form.def.defaultVui.empty()) out << Key("default-vui") << form.def.defaultVui << "\n";
     views(nullptr);
     out << "end\n";
     for (const auto &[id, field] : form.fields)
       out << "field {\n" << Key("id") << id << "\n" << Key("name") << field.name << "\n" << Key("datatype")
           << field.type << "\n" << Key("timestamp") << field.timestamp << "\n" << Key("create-mode")
-          << field.createMode << "\n" << Key("option") << field.option << "\n}\n";
+          << field.createMode << "\n" << Key("option") << field.option << "\n" << EnumValueLines(field) << "}\n";
     for (const auto &[alName, al] : activeLinks_)
       for (const std::string &attached : al.forms)
         if (attached == name)

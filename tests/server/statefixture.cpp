@@ -9,7 +9,8 @@
 //   field <id> <type> [<name>]  a field; type is a data type number or name:
 //       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
 //       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
-//       timeofday 14, unsigned 40, coords 41
+//       timeofday 14, table 33, column 34 (fields without values), unsigned
+//       40, coords 41
 //   kind <n>                    the form's kind (1 regular, 4 dialog, ...)
 //   help <text>                 the form's help text
 //   owner <name>                the form's owner
@@ -156,7 +157,10 @@
 //   exportdelay <ms>            every export is answered that much later
 //   An export of a held form (2), view (3, the tag naming it; the first
 //   view for an empty tag) or its views (103) without an "export" text is
-//   made from the held definitions and active links (statecacheexport.cpp).
+//   made from the held definitions and active links (statecacheexport.cpp);
+//   a view export carries the view's own properties (the default-view flag
+//   among them) and the display instances ("label", "displayprop") of the
+//   fields shown in its views.
 //   stat <code> <type> [<value>]  a server statistic (57)
 //   fulltext <type> <value type> [<value>]  a full-text setting (54, 53
 //                               sets them); type 2 lines add to its list
@@ -294,7 +298,7 @@ const struct {
 } kTypeNames[] = {
     {"keyword", 1}, {"integer", 2}, {"real", 3}, {"char", 4}, {"diary", 5}, {"selection", 6},
     {"time", 7}, {"bitmask", 8}, {"bytes", 9}, {"decimal", 10}, {"attach", 11}, {"currency", 12},
-    {"date", 13}, {"timeofday", 14}, {"unsigned", 40}, {"coords", 41},
+    {"date", 13}, {"timeofday", 14}, {"table", 33}, {"column", 34}, {"unsigned", 40}, {"coords", 41},
 };
 
 bool TypeOf(const std::string &word, uint32_t *type) {

@@ -121,10 +121,11 @@ bool CCSCacheFile::AppendFile(const CGNString& path)
 
 bool CCSCacheFile::Commit()
 {
-  char record[64];
-  snprintf(record, sizeof record, "%s%lu %08lx\n", kEndKey, m_length, m_crc);
-  const size_t n = strlen(record);
-  if (m_bFailed || !m_file || (g_pfnSeam && !g_pfnSeam(++g_writes)) || fwrite(record, 1, n, m_file) != n) {
+  char line[64];
+  snprintf(line, sizeof line, "%s%lu %08lx\n", kEndKey, m_length, m_crc);
+  const std::string record = line + m_trailer;
+  const size_t n = record.size();
+  if (m_bFailed || !m_file || (g_pfnSeam && !g_pfnSeam(++g_writes)) || fwrite(record.data(), 1, n, m_file) != n) {
     Discard();
     return false;
   }
@@ -138,30 +139,57 @@ bool CCSCacheFile::Commit()
   return true;
 }
 
-bool IsCacheFileIntact(const CGNString& path)
+namespace {
+
+// The length of what the end record covers; npos when the data do not end
+// with a matching record (and at most one trailer after it).
+size_t CoveredLength(const std::string& data)
 {
-  std::string data;
-  if (!ReadWholeFile(path, data) || data.empty() || data.back() != '\n')
-    return false;
+  const size_t npos = std::string::npos;
+  if (data.empty() || data.back() != '\n')
+    return npos;
   // The end record is the last line, or the one before a trailer.
   size_t end = data.size();
   size_t start = data.rfind('\n', end - 2);
-  start = start == std::string::npos ? 0 : start + 1;
+  start = start == npos ? 0 : start + 1;
   if (IsTrailer(data.substr(start))) {
     if (start == 0)
-      return false;
+      return npos;
     end = start;
     start = data.rfind('\n', end - 2);
-    start = start == std::string::npos ? 0 : start + 1;
+    start = start == npos ? 0 : start + 1;
   }
   const std::string line = data.substr(start, end - start);
   if (line.compare(0, sizeof kEndKey - 1, kEndKey) != 0)
-    return false;
+    return npos;
   unsigned long length = 0, crc = 0;
   char rest[2] = {};
   if (sscanf(line.c_str() + sizeof kEndKey - 1, "%lu %8lx%1[\n]", &length, &crc, rest) != 3 || length != start)
-    return false;
+    return npos;
   char expected[64];
   snprintf(expected, sizeof expected, "%s%lu %08lx\n", kEndKey, length, crc);
-  return line == expected && crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(start)) == crc;
+  if (line != expected || crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(start)) != crc)
+    return npos;
+  return start;
+}
+
+}  // namespace
+
+bool IsCacheFileIntact(const CGNString& path)
+{
+  std::string data;
+  return ReadWholeFile(path, data) && CoveredLength(data) != std::string::npos;
+}
+
+bool WriteCacheFileTrailer(const CGNString& path, const char* pszTrailer)
+{
+  std::string data;
+  if (!ReadWholeFile(path, data))
+    return false;
+  const size_t covered = CoveredLength(data);
+  if (covered == std::string::npos)
+    return false;
+  CCSCacheFile file(path);
+  file.SetTrailer(pszTrailer);
+  return file.Open() && file.Write(data.data(), covered) && file.Commit();
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "genstr.h"
 
@@ -25,6 +26,8 @@ public:
   bool WriteText(const char* pszText);
   // Copies a whole file (an export's scratch file) in blocks.
   bool AppendFile(const CGNString& path);
+  // A line Commit writes after the end record, which does not cover it.
+  void SetTrailer(const char* pszTrailer) { m_trailer = pszTrailer; }
   // Writes the end record, closes and renames over the cache file.
   bool Commit();
   // Where the export goes before it is copied in.
@@ -34,6 +37,7 @@ private:
   void Discard();
 
   CGNString m_path, m_temp, m_scratch;
+  std::string m_trailer;
   FILE* m_file = nullptr;
   unsigned long m_crc = 0;
   unsigned long m_length = 0;
@@ -44,6 +48,10 @@ private:
 // True when the file ends with an end record that matches the bytes before
 // it (an optional field-offset trailer after it).
 bool IsCacheFileIntact(const CGNString& path);
+// Rewrites an intact cache file, through a temporary file, with the
+// trailer line after its end record (in place of one already there);
+// false, the file unchanged, when it is not intact or cannot be rewritten.
+bool WriteCacheFileTrailer(const CGNString& path, const char* pszTrailer);
 
 // Test seam: called before every write of a cache file with its number
 // (from 1); false fails that write.

@@ -4,6 +4,7 @@
 // removal of what failed. Also the view name rules (servers before version 5
 // flag their default view), reloading views of an entry found in memory,
 // the defaults file and the entry's containers.
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -49,11 +50,23 @@ unsigned char IsViewFileName(CGNString name)
   return n >= 4 && strcmp(static_cast<const char*>(name) + n - 4, ".zqv") == 0;
 }
 
-// "#&USER" at the start of the form-level view file.
-bool IsUserViewFile(const CGNString& path)
+// A form-level view file whose first line is the view file's, which the
+// reader takes the locale from; an old "#&ADMIN <label>" line is not one,
+// and its file is exported over.
+bool HasViewFileFirstLine(const CGNString& path)
 {
   CGNString line;
-  return ReadFirstLine(path, line, 64) && strncmp(line, "#&USER", 6) == 0;
+  if (!ReadFirstLine(path, line, 1024) || strncmp(line, "#&ADMIN ", 8) != 0)
+    return false;
+  const char* p = static_cast<const char*>(line) + 8;
+  for (int part = 0; part < 2; ++part) {
+    char* pAfter = nullptr;
+    const unsigned long n = strtoul(p, &pAfter, 10);
+    if (pAfter == p || *pAfter != '\\' || strlen(pAfter + 1) < n + 1 || pAfter[1 + n] != '\\')
+      return false;
+    p = pAfter + 2 + n;
+  }
+  return true;
 }
 
 CGNString Preference(CCSSchemaDef& entry, const char* pszKey)
@@ -210,13 +223,23 @@ void CCSSchemaFactory::RemoveViewFiles(const CGNString& fieldFilePath)
   OSRemovePatternFromDirectory(FolderOf(fieldFilePath), IsViewFileName);
 }
 
-bool CCSSchemaDef::WriteViewFile(CZQServer& server, const CGNString& path, const CZQNameType& view,
-                                 const CZQNameType& exportName, bool bAllViews, CZQStatusList& status)
+bool CCSSchemaFactory::ExportFieldFile(CZQServer& server, const char* pszForm, const CGNString& path,
+                                       CZQStatusList& status)
+{
+  CCSCacheFile file(path);
+  return file.Open() && file.WriteText(FieldFileFirstLine(server.GetServerName(), server.GetUserName())) &&
+         server.ExportDefinitionsToFile(CZQNameType(pszForm), file.GetScratchPath(), status, true) &&
+         file.AppendFile(file.GetScratchPath()) && file.Commit();
+}
+
+bool CCSSchemaFactory::WriteViewFile(CZQServer& server, const char* pszForm, const CGNString& path,
+                                     const CZQNameType& view, const CZQNameType& exportName, bool bAllViews,
+                                     CZQStatusList& status)
 {
   CCSCacheFile file(path);
   if (!file.Open() || !file.WriteText(ViewFileFirstLine(view.GetName(), server.GetControl()->locale)))
     return false;
-  const CZQNameType form(GetName());
+  const CZQNameType form(pszForm);
   const bool exported = bAllViews ? server.ExportViewDefinitionsToFile(form, file.GetScratchPath(), status, true)
                                   : server.ExportViewToFile(form, exportName, file.GetScratchPath(), status, true);
   return exported && file.AppendFile(file.GetScratchPath()) && file.Commit();
@@ -245,11 +268,7 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
   if (!bCurrent) {
     if (Exists(fieldFile))
       CCSSchemaFactory::RemoveViewFiles(fieldFile);
-    CCSCacheFile file(fieldFile);
-    const bool bWritten = file.Open() && file.WriteText(FieldFileFirstLine(pConn->GetServerName(), pConn->GetUserName())) &&
-                          pConn->ExportDefinitionsToFile(CZQNameType(pszForm), file.GetScratchPath(), status, true) &&
-                          file.AppendFile(file.GetScratchPath()) && file.Commit();
-    if (!bWritten) {
+    if (!CCSSchemaFactory::ExportFieldFile(*pConn, pszForm, fieldFile, status)) {
       OSRemoveDirectoryAndContents(folder);
       return false;
     }
@@ -271,18 +290,21 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
   else
     viewPath = formPath;
   viewPath += ".zqv";
-  bViewFound = bViewFound || (nPropMode != 1 && Exists(viewPath));
+  bViewFound = bViewFound || (nPropMode != 1 && HasViewFileFirstLine(viewPath));
   const CGNString formView = WithExtension(formPath, ".zqv");
-  if (IsUserViewFile(formView)) {
-    // A user's own view: read as it is, never exported over.
-    m_bUserView = true;
-    return ReadViewFile(formView, nullptr, status, pRequester, 0, false);
+  if (ReadUserViewMarker(formView)) {
+    // A user's own view, never exported over: reconciled with the server's.
+    if (!ReadViewFile(formView, nullptr, status, pRequester, 0, false))
+      return false;
+    return GetSchemaFactory()->IsAdminView()
+               ? MergeServerView(slotPath, pszForm, pRequester, view.GetName(), pszServer, status)
+               : MergeUserView(slotPath, pszForm, pRequester, view.GetName(), pszServer, status, bAllViews);
   }
   CZQNameType exportName(view);
   if (view.GetName()[0] == 0)
     exportName.SetName(Preference(*this, "DefSchemaView"));
   if (!bViewFound || !bCurrent || !IsCacheFileIntact(viewPath)) {
-    if (!WriteViewFile(*pConn, viewPath, view, exportName, bAllViews, status))
+    if (!CCSSchemaFactory::WriteViewFile(*pConn, pszForm, viewPath, view, exportName, bAllViews, status))
       return false;
   }
   if (ReadViewFile(viewPath, view.GetName(), status, pRequester, nPropMode, bViewExt))
@@ -300,7 +322,7 @@ bool CCSSchemaDef::ReloadViews(const char* pszView, CZQStatusList& status, CCSSc
   if (!pConn || !FormPath(formPath))
     return false;
   const CGNString formView = WithExtension(formPath, ".zqv");
-  if (IsUserViewFile(formView))
+  if (ReadUserViewMarker(formView))
     return ReadViewFile(formView, nullptr, status, pRequester, 0, false);
   CZQNameType exportName(pszView ? pszView : static_cast<const char*>(Preference(*this, "DefSchemaView")));
   CZQNameType view;
@@ -322,7 +344,8 @@ bool CCSSchemaDef::ReloadViews(const char* pszView, CZQStatusList& status, CCSSc
       viewPath.MakeFilePath(formPath, MakeSlotName(view.GetName()).base);
   }
   viewPath += ".zqv";
-  return WriteViewFile(*pConn, viewPath, view, exportName, bAllViews, status) &&
+  return CCSSchemaFactory::WriteViewFile(*pConn, GetName().GetName(), viewPath, view, exportName, bAllViews,
+                                         status) &&
          ReadViewFile(viewPath, nullptr, status, pRequester, nPropMode, false);
 }
 

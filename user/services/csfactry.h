@@ -6,7 +6,8 @@
 // window of that form. Loading and cache files are in csdefload.cpp, the
 // file readers in csreaders.cpp, the checks of files and entries against
 // the server in cscachecheck.cpp, the memory look-up, attach, release and
-// clean-up in csfactry.cpp.
+// clean-up in csfactry.cpp, the user's own view files in csuserview.cpp and
+// the definitions of table columns in cstablecols.cpp.
 #pragma once
 
 #include <memory>
@@ -20,8 +21,10 @@
 
 class CCSMenuFactory;
 class CCSSchema;
+class CCSFieldInstance;
 class CCSFieldInstanceList;
 class CZQBaseFieldList;
+class CZQColumnFieldPtrList;
 class CZQContainer;
 class CZQSchema;
 class CZQServer;
@@ -30,9 +33,22 @@ class CZQStatusList;
 // Message of a definition file that cannot be read.
 constexpr int kMsgBadDefinitionFile = 1651;
 extern const char kBadDefinitionFileText[];
+// Adds message 1651 as an error; false, for the caller to return.
+bool AddBadDefinitionFile(CZQStatusList& status);
+// Warning of fields that joined a user's view hidden.
+constexpr int kMsgFieldsAddedHidden = 1205;
+extern const char kFieldsAddedHiddenText[];
 
 // Rejoins the values the export split over lines that repeat their key.
 bool JoinContinuationLines(CGNString& text);
+// A definition file read whole, its values rejoined.
+bool ReadDefinitionFile(const CGNString& path, CGNString& text);
+
+// Expands environment variables and "$" references to fields and keywords
+// of the open form in a table's source form or server name; the client's
+// value layer sets it. Without it the names are taken as they are.
+typedef bool (*CCSExpandFormReferences)(CCSSchema& form, CGNString& text);
+void SetExpandFormReferences(CCSExpandFormReferences pfn);
 
 class CCSSchemaFactory;
 
@@ -92,13 +108,25 @@ public:
   // The connection of the entry's server through the owner session.
   CZQServer* GetServer() const;
 
+  // A user's own view file (csuserview.cpp): the marker, and the merges
+  // with the server's current views after the file was read into the
+  // entry. fieldPath is the field file's path without its extension.
+  bool ReadUserViewMarker(const CGNString& path);
+  bool MergeUserView(const CGNString& fieldPath, const char* pszForm, CCSSchema* pRequester,
+                     const char* pszView, const char* pszServer, CZQStatusList& status, bool bAllViews);
+  bool MergeServerView(const CGNString& fieldPath, const char* pszForm, CCSSchema* pRequester,
+                       const char* pszView, const char* pszServer, CZQStatusList& status);
+  bool ReadUserViewSection(const CGNString& path, const char* pszView, CZQStatusList& status, int nPropMode);
+
 private:
   // <home>\<slot> of the entry's form.
   bool FormPath(CGNString& path);
-  // The view file at path written through a temporary file: the first line
-  // of the view and locale, then the export of one view or of all.
-  bool WriteViewFile(CZQServer& server, const CGNString& path, const CZQNameType& view,
-                     const CZQNameType& exportName, bool bAllViews, CZQStatusList& status);
+  // A scratch entry of the same factory filled with the field file and the
+  // server's current views (all of them, or the one named), exported into
+  // <form path>.tmp, which is emptied first and removed on every exit.
+  std::unique_ptr<CCSSchemaDef> ReadServerViews(const CGNString& fieldPath, const char* pszForm,
+                                                CCSSchema* pRequester, const char* pszView,
+                                                const char* pszServer, bool bAllViews, CZQStatusList& status);
   bool ReadMenuSection(const char** ppszCursor, CCSSchema* pRequester, bool bForced);
   // The view a load through the cache reads: the resolved name on servers
   // of version 5 on; older ones keep their default view as a flag of one
@@ -156,6 +184,31 @@ public:
   void SetMenuFactory(CCSMenuFactory* p) { m_pMenuFactory = p; }
   bool IsAdminView() const { return m_bAdminView; }
   void SetAdminView(bool b) { m_bAdminView = b; }
+
+  // Cache files written through a temporary file: the field file (its
+  // first line, then the form's export) and a view file (the first line of
+  // the view and locale, then the export of one view or of all).
+  static bool ExportFieldFile(CZQServer& server, const char* pszForm, const CGNString& path,
+                              CZQStatusList& status);
+  static bool WriteViewFile(CZQServer& server, const char* pszForm, const CGNString& path,
+                            const CZQNameType& view, const CZQNameType& exportName, bool bAllViews,
+                            CZQStatusList& status);
+
+  // The open form's current view as its default, written to the form-level
+  // view file: the user's own ("#&USER") or, without bUser, under the view
+  // file's first line of the view's label (csuserview.cpp).
+  bool SaveViewFile(CCSSchema& form, bool bUser);
+
+  // Table columns (cstablecols.cpp): the definitions of the source form's
+  // fields a table's columns show, from the source form's cache files, and
+  // of the displaying form's fields for columns of data source 1.
+  bool LoadTableColumns(CCSFieldInstance* pTable, CZQServer& server, CZQStatusList& status, CCSSchema& form);
+  bool ResolveDisplayFormColumns(CCSFieldInstance* pTable);
+  bool ParseColumnFields(CZQColumnFieldPtrList& columns, CCSFieldInstanceList& fields, long& endOfFields,
+                         const char* pszText, CZQServer& server, CZQStatusList& status,
+                         CZQBaseFieldList* pSourceFields);
+  bool ParseColumnViews(CZQColumnFieldPtrList& columns, CCSFieldInstanceList& fields, const char* pszText,
+                        CZQStatusList& status);
 
 private:
   // Field instances, view, engine and defaults for the requester.

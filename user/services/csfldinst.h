@@ -25,6 +25,7 @@ public:
   // The field is the cached definition's, not owned.
   bool Init(CZQBaseField* pField, CCSSchema* pForm, CZQStatusList& status);
   CZQBaseField* GetField() const { return m_pField; }
+  CCSSchema* GetOwnerForm() const { return m_pForm; }
   ZQInternalId GetFieldId() const;
 
 private:

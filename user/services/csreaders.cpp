@@ -47,15 +47,7 @@ const char* FindLine(const char* p, const char* pszText)
   return nullptr;
 }
 
-bool Fail(CZQStatusList& status)
-{
-  CZQStatusStruct entry;
-  entry.SetMessageType(ZQRETURN_ERROR);
-  entry.SetMessageNum(kMsgBadDefinitionFile);
-  entry.SetMessageText(kBadDefinitionFileText);
-  status.Add(&entry);
-  return false;
-}
+bool Fail(CZQStatusList& status) { return AddBadDefinitionFile(status); }
 
 // A form section without its type or permission items: the server gives
 // both. It answers the permission only to administrators, but the type to
@@ -79,16 +71,6 @@ void CompleteFromServer(CZQSchema& schema, CZQServer& server)
     schema.SetCompoundSchema(compound);
   FreeZQCompoundSchema(&compound, FALSE);
   FreeZQStatusList(&apiStatus, FALSE);
-}
-
-bool ReadFile(const CGNString& path, CGNString& text)
-{
-  char* pBuffer = nullptr;
-  if (!OSGetFileContents(pBuffer, path))
-    return false;
-  text = pBuffer;
-  delete[] pBuffer;
-  return JoinContinuationLines(text);
 }
 
 // The locale of a view file's first line "<n>\<view>\<n>\<locale>\" after
@@ -118,6 +100,26 @@ CGNString FirstLineLocale(const char* pszText)
 }
 
 }  // namespace
+
+bool AddBadDefinitionFile(CZQStatusList& status)
+{
+  CZQStatusStruct entry;
+  entry.SetMessageType(ZQRETURN_ERROR);
+  entry.SetMessageNum(kMsgBadDefinitionFile);
+  entry.SetMessageText(kBadDefinitionFileText);
+  status.Add(&entry);
+  return false;
+}
+
+bool ReadDefinitionFile(const CGNString& path, CGNString& text)
+{
+  char* pBuffer = nullptr;
+  if (!OSGetFileContents(pBuffer, path))
+    return false;
+  text = pBuffer;
+  delete[] pBuffer;
+  return JoinContinuationLines(text);
+}
 
 bool JoinContinuationLines(CGNString& text)
 {
@@ -204,7 +206,7 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
   if (GetLoadTime() == 0)
     SetLoadTime(FactoryNow());
   CGNString text;
-  if (!ReadFile(path, text))
+  if (!ReadDefinitionFile(path, text))
     return Fail(status);
   const char* firstActiveLink = nullptr;
   const char* p = text;
@@ -346,7 +348,7 @@ bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQS
                                 CCSSchema* pRequester, int nPropMode, bool bViewExt)
 {
   CGNString text;
-  if (!ReadFile(path, text))
+  if (!ReadDefinitionFile(path, text))
     return Fail(status);
   m_propMode = nPropMode;
   const CGNString locale = FirstLineLocale(text);

@@ -1,9 +1,11 @@
-// The open form's request and release of its definition, and its field
-// instances (see csschema.h, csfldinst.h).
+// The open form's request and release of its definition, its view as
+// definition text, and its field instances (see csschema.h, csfldinst.h).
 #include "csschema.h"
 
 #include "cssession.h"
+#include "zfcform.h"
 #include "zfcschma.h"
+#include "zfcserver.h"
 
 CCSSchema::~CCSSchema()
 {
@@ -18,11 +20,29 @@ CCSSchema::~CCSSchema()
 bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
                      const char* pszLocale)
 {
+  CZQServer* pConn = m_pSession->GetWorkspace().GetServer(pszServer);
+  m_server.SetName(pConn ? pConn->GetServerName() : pszServer);
   CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory();
   pFactory->SetMenuFactory(m_pSession->GetMenuFactory());
   m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
                                   status, true, false, false, 1, false, true, pszLocale);
   return m_pSchema != nullptr;
+}
+
+bool CCSSchema::GetDefinitionText(CGNString& text)
+{
+  text.Empty();
+  if (!m_pSchema)
+    return false;
+  text = "begin schema\n   name           : ";
+  text += m_pSchema->m_name.GetName();
+  text += "\n";
+  text += m_pSchema->RefreshVuiText();
+  for (int i = 0; i < m_fields.GetCount(); ++i)
+    if (CZQBaseField* pField = m_fields.GetItem(i)->GetField())
+      text += pField->WriteDefinition();
+  text += "end";
+  return true;
 }
 
 bool CCSFieldInstance::Init(CZQBaseField* pField, CCSSchema* pForm, CZQStatusList&)

@@ -1,8 +1,9 @@
 // CCSSchema as the definition caches use it: the open form that asks the
 // session's factory for its definition, holding the field instances, the
-// current view and the shared active-link engine it gets back, and giving
-// the definition back when it closes. Keywords, query-by-example and the
-// entry operations come with the form object itself.
+// current view and the shared active-link engine it gets back, writing its
+// view as definition text for a saved view, and giving the definition back
+// when it closes. Keywords, query-by-example and the entry operations come
+// with the form object itself.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,12 @@ public:
             const char* pszLocale = nullptr);
 
   CQDKSession* GetSession() const { return m_pSession; }
+  // The connection's own name of the server the form was opened on.
+  const CZQServerNameType& GetServerName() const { return m_server; }
+  // The open form's views and its fields' display parts as definition
+  // text: "begin schema", the name line, the views, each field's section
+  // in instance order, and "end". False, the text empty, without a form.
+  bool GetDefinitionText(CGNString& text);
   CZQSchema* GetSchema() const { return m_pSchema; }
   CCSFieldInstanceList& GetFieldInstances() { return m_fields; }
   uint32_t GetCurrentVui() const { return m_currentVui; }
@@ -38,6 +45,7 @@ public:
 
 private:
   CQDKSession* m_pSession;
+  CZQServerNameType m_server;
   CZQSchema* m_pSchema = nullptr;  // the cached entry's
   CCSFieldInstanceList m_fields;
   uint32_t m_currentVui = 0;

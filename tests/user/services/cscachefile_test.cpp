@@ -81,4 +81,39 @@ TEST(CacheFile, EndRecordTellsAnIntactFile)
   DeleteFileA(exportPath.c_str());
 }
 
+// The field-offset trailer goes in through a temporary file as well: a
+// failed write leaves the file as it was, a second trailer replaces the
+// first, and a file whose end record does not hold gets none.
+TEST(CacheFile, TrailerIsWrittenAfterTheEndRecord)
+{
+  TempHome home;
+  const std::string path = home / "Parts.zqf";
+  const std::string exportPath = home.path() + ".export";
+  WriteAll(exportPath, "field {\n}\nbegin active link\nend\n");
+  ASSERT_TRUE(WriteCacheFile(path, "#&localhost Demo\n", exportPath));
+  const std::string plain = ReadAll(path);
+  const CGNString cpath(path.c_str());
+  g_failAt = 1;  // the body, then the end record with the trailer
+  for (; g_failAt <= 2; ++g_failAt) {
+    SCOPED_TRACE(g_failAt);
+    SetCacheWriteSeam(FailNth);
+    EXPECT_FALSE(WriteCacheFileTrailer(cpath, "# EndOfFieldOffset : 000000000000027\n"));
+    SetCacheWriteSeam(nullptr);
+    EXPECT_EQ(ReadAll(path), plain);
+    EXPECT_EQ(TempHome::Files(home.path()), std::vector<std::string>{"Parts.zqf"});
+  }
+  static const char* const kTrailers[] = {"# EndOfFieldOffset : 000000000000027\n",
+                                          "# EndOfFieldOffset : 000000000000011\n"};
+  for (const char* trailer : kTrailers) {
+    SCOPED_TRACE(trailer);
+    EXPECT_TRUE(WriteCacheFileTrailer(cpath, trailer));
+    EXPECT_EQ(ReadAll(path), plain + trailer);
+    EXPECT_TRUE(IsCacheFileIntact(cpath));
+  }
+  WriteAll(path, plain.substr(0, plain.size() - 2));
+  EXPECT_FALSE(WriteCacheFileTrailer(cpath, kTrailers[0]));
+  EXPECT_EQ(ReadAll(path), plain.substr(0, plain.size() - 2));
+  DeleteFileA(exportPath.c_str());
+}
+
 }  // namespace

@@ -59,6 +59,9 @@ inline bool WriteTrusted(const std::string& path, const std::string& text)
   return ok;
 }
 
+// A cache file's text without its end record.
+inline std::string WithoutRecord(const std::string& text) { return text.substr(0, text.rfind("#&END ")); }
+
 // A character menu section as the server exports one: one item.
 inline std::string MenuSection(const char* pszName, long t)
 {
