@@ -14,6 +14,7 @@
 #include "odbcmsg.h"
 #include "sqleval.h"
 #include "sqlexec.h"
+#include "sqljoinplan.h"
 #include "sqloptimize.h"
 #include "sqlparse.h"
 #include "sqlsort.h"
@@ -33,7 +34,7 @@ long RunEngine(MemoryTableSource &source, const char *sql) {
   ParseNode *tree = nullptr;
   long rows = -1;
   if (Parse(st, source.connection(), sql, SQL_NTS, &tree) == 0 && SemanticCheck(st, &tree, 0, false, true) == 0 &&
-      Optimize(tree, true) == 0 && ExecuteQuery(st, tree) == 0) {
+      PlanJoinQuery(source.connection(), &tree) == 0 && Optimize(tree, true) == 0 && ExecuteQuery(st, tree) == 0) {
     SDWORD s = tree[0].node.root.statement;
     rows = 0;
     while (NextResultRow(st, tree) == 0) {

@@ -26,6 +26,7 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqlexec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlresult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqljoinplan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqljoinfetch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqllex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparse.cpp

@@ -1,8 +1,8 @@
-// Running a checked SELECT: the row source walks the FROM list in nested
-// loops (tables rewound with their restrictions, the last table varying
-// fastest), filters each row by the WHERE condition as far as the tables
-// did not, and the ORDER BY, grouping and DISTINCT result files are built
-// when the statement needs them. Changes (INSERT, UPDATE, DELETE, CREATE,
+// Running a checked SELECT: the row source reads one table (rewound with
+// its restrictions), or the joined rows of several tables and joins (the
+// join fetch, sqljoinplan.h), filters each row by the WHERE condition as
+// far as the tables did not, and the ORDER BY, grouping and DISTINCT result
+// files are built when the statement needs them. Changes (INSERT, UPDATE, DELETE, CREATE,
 // DROP) and passthrough statements are not run here yet.
 #pragma once
 
@@ -24,6 +24,8 @@ unsigned short NextResultRow(StatementRecord &statement, ParseNode *tree);
 // Closes and deletes the statement's result file; nothing of it outlives
 // a close, a failure or a free.
 void CloseResult(StatementRecord &statement);
+// Closes and deletes the result file alone (a step replacing it).
+void CloseResultFile(StatementRecord &statement);
 
 // The result files (sqlresult.cpp).
 // noRows: the FROM tree has no row (an implicit group still gives one).
