@@ -160,7 +160,8 @@ Status ExecuteQuery(StatementRecord &st, ParseNode *tree) {
   CloseResult(st);
   st.rowCount = -1;
   SDWORD s = tree[0].node.root.statement;
-  if (s < 0 || tree[s].kind != NODE_SELECT) return kSqlInternal;
+  if (s < 0) return kSqlInternal;
+  if (tree[s].kind != NODE_SELECT) return ExecuteChange(st, tree);
   auto sel = [&]() -> auto & { return tree[s].node.select; };
   if (sel().sortColumns >= 0 && sel().orderPushedDown) {
     // Each leading table with pushed keys sorts itself; one refusal and

@@ -218,3 +218,33 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
 
 // Forget a closed table's scan.
 void MemForgetScan(const IsamTable *table) { scans.erase(table); }
+
+// Changes: refused as the read-only table layer refuses them, each call
+// recorded ("insert t", "put t 1", "update t", "delete t", "create x",
+// "add x c", "drop x").
+namespace {
+
+unsigned short Refuse(IsamConnection *connection, const std::string &call) {
+  MemoryTableSource::current->calls.push_back(call);
+  if (connection) connection->lastError = kIsamNotSupported;
+  return kIsamNotSupported;
+}
+
+}  // namespace
+
+unsigned short ISAMCreateTable(IsamConnection *connection, const char *name, IsamTable **table) {
+  *table = nullptr;
+  return Refuse(connection, std::string("create ") + name);
+}
+unsigned short ISAMAddColumn(IsamTable *table, const char *name, SWORD, UDWORD, UDWORD) {
+  return Refuse(table ? table->connection : nullptr, std::string("add ") + name);
+}
+unsigned short ISAMDeleteTable(IsamConnection *connection, const char *name) {
+  return Refuse(connection, std::string("drop ") + name);
+}
+unsigned short ISAMInsertRecord(IsamTable *table) { return Refuse(table->connection, "insert " + table->formName); }
+unsigned short ISAMPutData(IsamTable *table, int column, SWORD, const void *, SDWORD) {
+  return Refuse(table->connection, "put " + table->formName + " " + std::to_string(column));
+}
+unsigned short ISAMUpdateRecord(IsamTable *table) { return Refuse(table->connection, "update " + table->formName); }
+unsigned short ISAMDeleteRecord(IsamTable *table) { return Refuse(table->connection, "delete " + table->formName); }

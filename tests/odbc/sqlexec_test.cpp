@@ -221,6 +221,39 @@ TEST_F(SqlExecTest, JoinTablesAreNamedByACounterAndTakeParameters) {
   }
 }
 
+TEST_F(SqlExecTest, ChangesReachTheReadOnlyTableLayerAndFail) {
+  static const struct {
+    const char *sql;
+    unsigned short rc;
+    int32_t rowCount;
+    std::vector<std::string> calls;
+  } kCases[] = {
+      {"CREATE TABLE n (a CHAR(10), c INTEGER)", kIsamNotSupported, -1, {"create n"}},
+      {"DROP TABLE p", kIsamNotSupported, -1, {"drop p"}},
+      {"INSERT INTO p (a, b) VALUES ('x', 2)", kIsamNotSupported, -1, {"insert p"}},
+      // No row qualifies: nothing to change, success.
+      {"UPDATE p SET b = 1 WHERE b = 99", 0, 0, {"restrict p 1"}},
+      {"DELETE FROM p WHERE b > 100", 0, 0, {"restrict p 1"}},
+      // The first row fails at its first change; values are computed first.
+      {"UPDATE p SET b = b + 1 WHERE a = 'fig'", kIsamNotSupported, 0, {"restrict p 1", "put p 1"}},
+      {"UPDATE p SET b = 1 / 0 WHERE a = 'fig'", kSqlDivisionByZero, 0, {"restrict p 1"}},
+      {"DELETE FROM p WHERE a LIKE 'p%'", kIsamNotSupported, 0, {"delete p"}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.sql);
+    ASSERT_EQ(PrepareQuery(k.sql), 0) << st_.messageArgument;
+    source_.calls.clear();
+    st_.isamMessage[0] = '\0';
+    EXPECT_EQ(ExecuteQuery(st_, tree_), k.rc);
+    EXPECT_EQ(st_.rowCount, k.rowCount);
+    EXPECT_EQ(source_.calls, k.calls);
+    if (k.rc == kIsamNotSupported) {
+      EXPECT_EQ(source_.connection()->lastError, kIsamNotSupported);
+      EXPECT_NE(std::string(st_.isamMessage).find("10003"), std::string::npos) << st_.isamMessage;
+    }
+  }
+}
+
 TEST_F(SqlExecTest, DistinctOrderOverManyRowsAndFilesGoneAfterFailures) {
   // 100,000 rows: the row numbers of the DISTINCT file do not wrap.
   source_.AddTable("big", {MemColumn("n", SQL_INTEGER, 10, 0, 8), MemColumn("s", SQL_VARCHAR, 8, -1, 9)});
