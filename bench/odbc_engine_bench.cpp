@@ -96,22 +96,29 @@ int main() {
     sqlite3_exec(db, ("INSERT INTO q VALUES ('" + c + "', " + x + ")").c_str(), nullptr, nullptr, nullptr);
   }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  // The ORDER BY twice: handed to the table source (which sorts as a
+  // server would), and refused by it, so that the engine's own external
+  // sort orders the rows.
   static const struct {
     const char *what, *sql;
+    bool sourceSorts;
   } kQueries[] = {
-      {"join", "SELECT p.a, q.x FROM p, q WHERE p.x = q.c"},
-      {"group by", "SELECT x, COUNT(*), SUM(cost), AVG(b), MAX(a) FROM p GROUP BY x"},
-      {"order by", "SELECT a, b, cost FROM p ORDER BY b, a"},
+      {"join", "SELECT p.a, q.x FROM p, q WHERE p.x = q.c", true},
+      {"left join", "SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c", true},
+      {"group by", "SELECT x, COUNT(*), SUM(cost), AVG(b), MAX(a) FROM p GROUP BY x", true},
+      {"order by", "SELECT a, b, cost FROM p ORDER BY b, a", true},
+      {"order by, engine sort", "SELECT a, b, cost FROM p ORDER BY b, a", false},
   };
   printf("%d rows in p, %d in q; the sort budget is %zu bytes\n", kRows, kKeys, SortBudget());
   for (const auto &q : kQueries) {
+    source.sorts = q.sourceSorts;
     auto start = std::chrono::steady_clock::now();
     long ours = RunEngine(source, q.sql);
     double engine = Seconds(start);
     start = std::chrono::steady_clock::now();
     long theirs = RunSqlite(db, q.sql);
     double lite = Seconds(start);
-    printf("%-9s engine %8.3f s (%ld rows)  sqlite %8.3f s (%ld rows)  ratio %.2f\n", q.what, engine, ours, lite,
+    printf("%-21s engine %8.3f s (%ld rows)  sqlite %8.3f s (%ld rows)  ratio %.2f\n", q.what, engine, ours, lite,
            theirs, engine / lite);
   }
   sqlite3_close(db);

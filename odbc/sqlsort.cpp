@@ -76,8 +76,10 @@ class SortRun {
 
 bool SortRun::SortRuns(SqlFile &target) {
   size_t l = d_.recordLength;
-  std::vector<unsigned char> run(size_t(m_) * l), sorted(size_t(m_) * l);
-  std::vector<const unsigned char *> order(static_cast<size_t>(m_));
+  // A file smaller than the budget takes only its own size.
+  size_t capacity = size_t(std::min(m_, n_));
+  std::vector<unsigned char> run(capacity * l), sorted(capacity * l);
+  std::vector<const unsigned char *> order(capacity);
   for (int32_t first = 0; first < n_; first += m_) {
     int32_t k = std::min(m_, n_ - first);
     if (!Read(in_, first, run.data(), k)) return false;
