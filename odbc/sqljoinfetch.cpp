@@ -76,6 +76,25 @@ uint32_t ValueHash(uint32_t h, const ParseNode &n) {
   }
 }
 
+// Positions each table on its bookmark, or marks it as standing on the
+// NULL row of an outer join (bookmark -1).
+Status PlaceTables(StatementRecord &st, IsamTable *const *tables, const int32_t *bookmarks, size_t width) {
+  auto &nulls = st.join.nullTables;
+  for (size_t i = 0; i < width; i++) {
+    auto at = std::find(nulls.begin(), nulls.end(), tables[i]);
+    if (bookmarks[i] < 0) {
+      if (at == nulls.end()) nulls.push_back(tables[i]);
+      continue;
+    }
+    if (at != nulls.end()) nulls.erase(at);
+    if (Status rc = ISAMPosition(tables[i], bookmarks[i])) {
+      ISAMGetErrorMessage(tables[i]->connection, st.isamMessage);
+      return rc;
+    }
+  }
+  return kOdbcOk;
+}
+
 class JoinFetch {
  public:
   JoinFetch(StatementRecord &st, ParseNode *tree, SDWORD where) : st_(st), t_(tree) {
@@ -167,22 +186,7 @@ Status JoinFetch::Build(SDWORD node, bool inner, Relation *out) {
 
 Status JoinFetch::Position(const Relation &rel, size_t row) {
   const size_t width = rel.tables.size();
-  for (size_t i = 0; i < width; i++) {
-    IsamTable *table = rel.tables[i];
-    int32_t bookmark = rel.rows[row * width + i];
-    auto &nulls = st_.join.nullTables;
-    auto at = std::find(nulls.begin(), nulls.end(), table);
-    if (bookmark < 0) {
-      if (at == nulls.end()) nulls.push_back(table);
-      continue;
-    }
-    if (at != nulls.end()) nulls.erase(at);
-    if (Status rc = ISAMPosition(table, bookmark)) {
-      ISAMGetErrorMessage(table->connection, st_.isamMessage);
-      return rc;
-    }
-  }
-  return kOdbcOk;
+  return PlaceTables(st_, rel.tables.data(), rel.rows.data() + row * width, width);
 }
 
 Status JoinFetch::Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash) {
@@ -328,18 +332,7 @@ unsigned short PositionJoinRow(StatementRecord &st, int32_t row) {
   if (row < 0 || row >= j.count) return kSqlInternal;
   j.current = row;
   const size_t width = j.tables.size();
-  j.nullTables.clear();
-  for (size_t i = 0; i < width; i++) {
-    IsamTable *table = j.tables[i];
-    int32_t bookmark = j.bookmarks[size_t(row) * width + i];
-    if (bookmark < 0) {
-      j.nullTables.push_back(table);
-    } else if (Status rc = ISAMPosition(table, bookmark)) {
-      ISAMGetErrorMessage(table->connection, st.isamMessage);
-      return rc;
-    }
-  }
-  return kOdbcOk;
+  return PlaceTables(st, j.tables.data(), j.bookmarks.data() + size_t(row) * width, width);
 }
 
 unsigned short NextJoinRow(StatementRecord &st) {
