@@ -121,8 +121,7 @@ TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
       std::vector<std::string> calls = k.calls;
       // A refused sort is taken back from every table and the engine sorts.
       if (!server && k.calls[0].rfind("sort", 0) == 0) calls.push_back("sort p 0");
-      // The inner table takes its restrictions again at every rewind.
-      source_.calls.erase(std::unique(source_.calls.begin(), source_.calls.end()), source_.calls.end());
+      // Each table of a join is read once, with its restrictions.
       EXPECT_EQ(source_.calls, calls);
     }
   }

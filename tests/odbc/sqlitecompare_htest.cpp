@@ -156,6 +156,9 @@ TEST_F(SqliteCompareTest, SameResults) {
       {"SELECT q.x, r.z FROM q NATURAL LEFT JOIN r", 0, nullptr},
       {"SELECT p.a, q.x, r.z FROM p, q, r WHERE p.x = q.c AND q.c = r.c AND p.b >= 3", 0, nullptr},
       {"SELECT p.a, q.x FROM p CROSS JOIN q WHERE q.x > p.b * 5", 0, nullptr},
+      // No equality of two columns: a nested loop decides the ON condition.
+      {"SELECT p.a, q.x FROM p LEFT JOIN q ON q.x > p.b * 5", 0, nullptr},
+      {"SELECT p.a, p.b, q.x FROM p JOIN q ON p.b * 10 = q.x", 0, nullptr},
   };
   for (const auto &k : kCases) {
     SCOPED_TRACE(k.sql);
