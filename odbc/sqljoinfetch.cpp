@@ -5,11 +5,12 @@
 // is kept when its key equalities and its ON condition are TRUE. Rows are
 // bookmark tuples, so values are read from the tables only when a
 // condition, a key or the result needs them.
-#include <math.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "isamfetch.h"
@@ -317,7 +318,15 @@ unsigned short FetchJoinRows(StatementRecord &st, ParseNode *tree, SDWORD select
   const auto &sel = tree[select].node.select;
   JoinFetch fetch(st, tree, sel.where);
   Relation rows;
-  Status rc = fetch.Build(sel.tables, true, &rows);
+  Status rc;
+  // The joined rows are held in memory: a join too large for it fails
+  // like any other allocation, and so does one past 32-bit row numbers.
+  try {
+    rc = fetch.Build(sel.tables, true, &rows);
+    if (!rc && rows.Count() > size_t(INT32_MAX)) rc = kOdbcMemory;
+  } catch (const std::bad_alloc &) {
+    rc = kOdbcMemory;
+  }
   st.join.nullTables.clear();
   if (rc) return rc;
   st.join.from = sel.tables;
