@@ -62,7 +62,9 @@ long RunSqlite(sqlite3 *db, const char *sql) {
 
 }  // namespace
 
-int main() {
+// An argument runs only the queries whose name starts with it (for a
+// profiler).
+int main(int argc, char **argv) {
   MemoryTableSource source;
   source.AddTable("p", {MemColumn("a", SQL_VARCHAR, 20, -1, 8), MemColumn("b", SQL_INTEGER, 10, 0, 9),
                         MemColumn("cost", SQL_DECIMAL, 10, 2, 10), MemColumn("x", SQL_VARCHAR, 5, -1, 11)});
@@ -111,6 +113,7 @@ int main() {
   };
   printf("%d rows in p, %d in q; the sort budget is %zu bytes\n", kRows, kKeys, SortBudget());
   for (const auto &q : kQueries) {
+    if (argc > 1 && strncmp(q.what, argv[1], strlen(argv[1])) != 0) continue;
     source.sorts = q.sourceSorts;
     auto start = std::chrono::steady_clock::now();
     long ours = RunEngine(source, q.sql);
