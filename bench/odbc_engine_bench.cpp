@@ -14,6 +14,7 @@
 #include "odbcmsg.h"
 #include "sqleval.h"
 #include "sqlexec.h"
+#include "sqljoinplan.h"
 #include "sqloptimize.h"
 #include "sqlparse.h"
 #include "sqlsort.h"
@@ -33,7 +34,7 @@ long RunEngine(MemoryTableSource &source, const char *sql) {
   ParseNode *tree = nullptr;
   long rows = -1;
   if (Parse(st, source.connection(), sql, SQL_NTS, &tree) == 0 && SemanticCheck(st, &tree, 0, false, true) == 0 &&
-      Optimize(tree, true) == 0 && ExecuteQuery(st, tree) == 0) {
+      PlanJoinQuery(source.connection(), &tree) == 0 && Optimize(tree, true) == 0 && ExecuteQuery(st, tree) == 0) {
     SDWORD s = tree[0].node.root.statement;
     rows = 0;
     while (NextResultRow(st, tree) == 0) {
@@ -61,7 +62,9 @@ long RunSqlite(sqlite3 *db, const char *sql) {
 
 }  // namespace
 
-int main() {
+// An argument runs only the queries whose name starts with it (for a
+// profiler).
+int main(int argc, char **argv) {
   MemoryTableSource source;
   source.AddTable("p", {MemColumn("a", SQL_VARCHAR, 20, -1, 8), MemColumn("b", SQL_INTEGER, 10, 0, 9),
                         MemColumn("cost", SQL_DECIMAL, 10, 2, 10), MemColumn("x", SQL_VARCHAR, 5, -1, 11)});
@@ -95,22 +98,30 @@ int main() {
     sqlite3_exec(db, ("INSERT INTO q VALUES ('" + c + "', " + x + ")").c_str(), nullptr, nullptr, nullptr);
   }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  // The ORDER BY twice: handed to the table source (which sorts as a
+  // server would), and refused by it, so that the engine's own external
+  // sort orders the rows.
   static const struct {
     const char *what, *sql;
+    bool sourceSorts;
   } kQueries[] = {
-      {"join", "SELECT p.a, q.x FROM p, q WHERE p.x = q.c"},
-      {"group by", "SELECT x, COUNT(*), SUM(cost), AVG(b), MAX(a) FROM p GROUP BY x"},
-      {"order by", "SELECT a, b, cost FROM p ORDER BY b, a"},
+      {"join", "SELECT p.a, q.x FROM p, q WHERE p.x = q.c", true},
+      {"left join", "SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c", true},
+      {"group by", "SELECT x, COUNT(*), SUM(cost), AVG(b), MAX(a) FROM p GROUP BY x", true},
+      {"order by", "SELECT a, b, cost FROM p ORDER BY b, a", true},
+      {"order by, engine sort", "SELECT a, b, cost FROM p ORDER BY b, a", false},
   };
   printf("%d rows in p, %d in q; the sort budget is %zu bytes\n", kRows, kKeys, SortBudget());
   for (const auto &q : kQueries) {
+    if (argc > 1 && strncmp(q.what, argv[1], strlen(argv[1])) != 0) continue;
+    source.sorts = q.sourceSorts;
     auto start = std::chrono::steady_clock::now();
     long ours = RunEngine(source, q.sql);
     double engine = Seconds(start);
     start = std::chrono::steady_clock::now();
     long theirs = RunSqlite(db, q.sql);
     double lite = Seconds(start);
-    printf("%-9s engine %8.3f s (%ld rows)  sqlite %8.3f s (%ld rows)  ratio %.2f\n", q.what, engine, ours, lite,
+    printf("%-21s engine %8.3f s (%ld rows)  sqlite %8.3f s (%ld rows)  ratio %.2f\n", q.what, engine, ours, lite,
            theirs, engine / lite);
   }
   sqlite3_close(db);

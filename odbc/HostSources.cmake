@@ -24,8 +24,10 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqlevalnum.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlevaldate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlexec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlchange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlresult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqljoinplan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqljoinfetch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqllex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparse.cpp

@@ -431,7 +431,7 @@ unsigned short ISAMPosition(IsamTable *table, int32_t bookmark) {
   return kOdbcOk;
 }
 
-unsigned short ISAMPutData(IsamTable *) { return kIsamNotSupported; }
+unsigned short ISAMPutData(IsamTable *, int, SWORD, const void *, SDWORD) { return kIsamNotSupported; }
 unsigned short ISAMInsertRecord(IsamTable *) { return kIsamNotSupported; }
 unsigned short ISAMUpdateRecord(IsamTable *) { return kIsamNotSupported; }
 unsigned short ISAMDeleteRecord(IsamTable *) { return kIsamNotSupported; }

@@ -26,7 +26,7 @@ unsigned short ISAMNextRecord(IsamTable *table);
 unsigned short ISAMGetBookmark(const IsamTable *table, int32_t *bookmark);
 unsigned short ISAMPosition(IsamTable *table, int32_t bookmark);
 // The layer is read-only.
-unsigned short ISAMPutData(IsamTable *table);
+unsigned short ISAMPutData(IsamTable *table, int column, SWORD bufferType, const void *value, SDWORD length);
 unsigned short ISAMInsertRecord(IsamTable *table);
 unsigned short ISAMUpdateRecord(IsamTable *table);
 unsigned short ISAMDeleteRecord(IsamTable *table);

@@ -383,6 +383,6 @@ unsigned short ISAMCreateTable(IsamConnection *, const char *, IsamTable **table
   return kIsamNotSupported;
 }
 
-unsigned short ISAMAddColumn(IsamTable *, const char *) { return kIsamNotSupported; }
+unsigned short ISAMAddColumn(IsamTable *, const char *, SWORD, UDWORD, UDWORD) { return kIsamNotSupported; }
 
 unsigned short ISAMDeleteTable(IsamConnection *, const char *) { return kIsamNotSupported; }

@@ -77,5 +77,5 @@ unsigned short ISAMFindColumnIdByName(const IsamTable *table, const char *name, 
 unsigned short ISAMFindColumnById(const IsamTable *table, uint32_t fieldId, int *column);
 // The layer is read-only.
 unsigned short ISAMCreateTable(IsamConnection *connection, const char *name, IsamTable **table);
-unsigned short ISAMAddColumn(IsamTable *table, const char *name);
+unsigned short ISAMAddColumn(IsamTable *table, const char *name, SWORD typeRow, UDWORD first, UDWORD second);
 unsigned short ISAMDeleteTable(IsamConnection *connection, const char *name);

@@ -13,6 +13,7 @@
 #include "odbcmsg.h"
 #include "sqlbcd.h"
 #include "sqlexec.h"
+#include "sqljoinplan.h"
 
 namespace {
 
@@ -347,6 +348,11 @@ Status Evaluator::Column(SDWORD node) {
       return RetrieveSortRecordValue(st_, t_, node, c.distinctPosition, c.distinctLength);
     if (!st_.distinctFile && c.inGroup && c.groupPosition > 0)
       return RetrieveSortRecordValue(st_, t_, node, c.groupPosition, c.groupLength);
+  }
+  if (!st_.join.nullTables.empty() && OnNullRow(st_, c.table)) {  // an outer join's NULL row
+    n.isNull = 1;
+    if (n.valueType == SQL_BINARY) memset(n.value.text, 0, 4);
+    return kOdbcOk;
   }
   if (c.column == kSerialQualColumnNumber) {
     n.fetchKind = 2;

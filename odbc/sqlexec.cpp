@@ -7,6 +7,7 @@
 #include "isaminfo.h"
 #include "odbcmsg.h"
 #include "sqleval.h"
+#include "sqljoinplan.h"
 
 namespace {
 
@@ -104,19 +105,8 @@ Status Rewind(StatementRecord &st, ParseNode *tree, SDWORD node) {
 
 Status NextRawRecord(StatementRecord &st, ParseNode *tree, SDWORD node) {
   if (node < 0) return kSqlInternal;
-  if (tree[node].kind == NODE_JOIN) {
-    // An inner or cross join gives the combinations its ON condition takes;
-    // outer, natural and union joins are not run by this row source.
-    SWORD type = tree[node].node.join.type;
-    if (type != JOIN_CROSS && type != JOIN_INNER) return kOdbcNotSupported;
-    SDWORD on = tree[node].node.join.on;
-    for (;;) {
-      if (Status rc = NextCombination(st, tree, node)) return rc;
-      if (on < 0) return kOdbcOk;
-      if (Status rc = EvaluateExpression(st, tree, on)) return rc;
-      if (IsTrue(tree[on])) return kOdbcOk;
-    }
-  }
+  // A FROM list with joins or several tables gives the joined rows.
+  if (node == st.join.from) return NextJoinRow(st);
   return NextCombination(st, tree, node);
 }
 
@@ -154,18 +144,24 @@ Status NextRecord(StatementRecord &st, ParseNode *tree, SDWORD from, SDWORD wher
   }
 }
 
-void CloseResult(StatementRecord &st) {
+void CloseResultFile(StatementRecord &st) {
   st.tempFile.Close();
   RemoveTempFile(st.tempName);
   st.tempName[0] = '\0';
   st.distinctFile = false;
 }
 
+void CloseResult(StatementRecord &st) {
+  ClearJoinRows(st);
+  CloseResultFile(st);
+}
+
 Status ExecuteQuery(StatementRecord &st, ParseNode *tree) {
   CloseResult(st);
   st.rowCount = -1;
   SDWORD s = tree[0].node.root.statement;
-  if (s < 0 || tree[s].kind != NODE_SELECT) return kSqlInternal;
+  if (s < 0) return kSqlInternal;
+  if (tree[s].kind != NODE_SELECT) return ExecuteChange(st, tree);
   auto sel = [&]() -> auto & { return tree[s].node.select; };
   if (sel().sortColumns >= 0 && sel().orderPushedDown) {
     // Each leading table with pushed keys sorts itself; one refusal and
@@ -195,7 +191,10 @@ Status ExecuteQuery(StatementRecord &st, ParseNode *tree) {
     }
   }
   st.rowPosition = -1;
-  Status rc = Rewind(st, tree, sel().tables);
+  // Joins are read through the plan the prepare made for them.
+  bool joined = IsJoinQuery(tree, s);
+  if (joined && sel().joinPlan < 0) return kSqlInternal;
+  Status rc = joined ? FetchJoinRows(st, tree, s) : Rewind(st, tree, sel().tables);
   bool empty = rc == kSqlNoData;
   if (rc && !empty) return rc;
   if (empty && !sel().implicitGroup) {

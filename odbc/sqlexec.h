@@ -1,9 +1,10 @@
-// Running a checked SELECT: the row source walks the FROM list in nested
-// loops (tables rewound with their restrictions, the last table varying
-// fastest), filters each row by the WHERE condition as far as the tables
-// did not, and the ORDER BY, grouping and DISTINCT result files are built
-// when the statement needs them. Changes (INSERT, UPDATE, DELETE, CREATE,
-// DROP) and passthrough statements are not run here yet.
+// Running a checked SELECT: the row source reads one table (rewound with
+// its restrictions), or the joined rows of several tables and joins (the
+// join fetch, sqljoinplan.h), filters each row by the WHERE condition as
+// far as the tables did not, and the ORDER BY, grouping and DISTINCT result
+// files are built when the statement needs them. Changes (INSERT, UPDATE,
+// DELETE, CREATE, DROP) go to the table layer's change calls; passthrough
+// statements are not run here yet.
 #pragma once
 
 #include "sqlstatement.h"
@@ -21,9 +22,14 @@ unsigned short NextRecord(StatementRecord &statement, ParseNode *tree, SDWORD fr
 // next record of the result file that passes HAVING, with the tables
 // positioned on its bookmarks; 9037 past the last.
 unsigned short NextResultRow(StatementRecord &statement, ParseNode *tree);
+// CREATE TABLE, DROP TABLE, INSERT, UPDATE and DELETE through the table
+// layer's change calls (sqlchange.cpp); the row count is the rows changed.
+unsigned short ExecuteChange(StatementRecord &statement, ParseNode *tree);
 // Closes and deletes the statement's result file; nothing of it outlives
 // a close, a failure or a free.
 void CloseResult(StatementRecord &statement);
+// Closes and deletes the result file alone (a step replacing it).
+void CloseResultFile(StatementRecord &statement);
 
 // The result files (sqlresult.cpp).
 // noRows: the FROM tree has no row (an implicit group still gives one).

@@ -15,6 +15,12 @@ typedef int64_t off_t64;
 typedef off_t off_t64;
 #endif
 
+namespace {
+
+const size_t kReadAhead = 1 << 16;
+
+}  // namespace
+
 bool SqlFile::Open(const char *name, bool readOnly) {
   Close();
   file_ = fopen(name, readOnly ? "rb" : "r+b");
@@ -25,28 +31,80 @@ bool SqlFile::Open(const char *name, bool readOnly) {
 void SqlFile::Close() {
   if (file_) fclose(file_);
   file_ = nullptr;
+  position_ = 0;
+  streamAt_ = -1;
+  writing_ = false;
+  aheadLength_ = 0;
 }
 
 int64_t SqlFile::Size() {
   if (!file_ || fseeko(file_, 0, SEEK_END) != 0) return -1;
-  return int64_t(ftello(file_));
+  streamAt_ = int64_t(ftello(file_));
+  writing_ = false;
+  return streamAt_;
 }
 
-bool SqlFile::Seek(int64_t offset) { return file_ && fseeko(file_, off_t64(offset), SEEK_SET) == 0; }
+bool SqlFile::Seek(int64_t offset) {
+  if (!file_ || offset < 0) return false;
+  position_ = offset;
+  return true;
+}
 
-bool SqlFile::Read(void *to, size_t bytes) { return file_ && fread(to, 1, bytes, file_) == bytes; }
+// The C library wants a seek between a write and a read; a run of writes
+// or of reads goes on without one.
+bool SqlFile::Place(bool writing) {
+  if (streamAt_ == position_ && writing_ == writing) return true;
+  if (fseeko(file_, off_t64(position_), SEEK_SET) != 0) {
+    streamAt_ = -1;
+    return false;
+  }
+  streamAt_ = position_;
+  writing_ = writing;
+  return true;
+}
+
+bool SqlFile::Read(void *to, size_t bytes) {
+  if (!file_) return false;
+  if (position_ >= aheadStart_ && position_ - aheadStart_ + int64_t(bytes) <= int64_t(aheadLength_)) {
+    memcpy(to, ahead_.data() + (position_ - aheadStart_), bytes);
+    position_ += int64_t(bytes);
+    return true;
+  }
+  if (!Place(false)) return false;
+  if (bytes >= kReadAhead / 2) {
+    size_t got = fread(to, 1, bytes, file_);
+    streamAt_ += int64_t(got);
+    position_ += int64_t(got);
+    return got == bytes;
+  }
+  ahead_.resize(kReadAhead);
+  aheadStart_ = position_;
+  aheadLength_ = fread(ahead_.data(), 1, kReadAhead, file_);
+  streamAt_ += int64_t(aheadLength_);
+  if (aheadLength_ < bytes) return false;
+  memcpy(to, ahead_.data(), bytes);
+  position_ += int64_t(bytes);
+  return true;
+}
 
 bool SqlFile::Write(const void *from, size_t bytes) {
-  return file_ && (bytes == 0 || fwrite(from, 1, bytes, file_) == bytes);
+  if (!file_) return false;
+  if (bytes == 0) return true;
+  aheadLength_ = 0;
+  if (!Place(true)) return false;
+  size_t put = fwrite(from, 1, bytes, file_);
+  streamAt_ += int64_t(put);
+  position_ += int64_t(put);
+  return put == bytes;
 }
 
 bool SqlFile::Truncate() {
-  if (!file_ || fflush(file_) != 0) return false;
-  int64_t at = ftello(file_);
+  if (!file_ || !Place(true) || fflush(file_) != 0) return false;
+  aheadLength_ = 0;
 #ifdef _WIN32
-  return _chsize_s(_fileno(file_), at) == 0;
+  return _chsize_s(_fileno(file_), position_) == 0;
 #else
-  return ftruncate(fileno(file_), off_t64(at)) == 0;
+  return ftruncate(fileno(file_), off_t64(position_)) == 0;
 #endif
 }
 

@@ -87,7 +87,8 @@ unsigned short Optimizer::Comparison(SDWORD table, SDWORD q) {
     return kOdbcOk;
   }
   if (N(l).kind == NODE_COLUMN && N(r).kind == NODE_COLUMN) {
-    if (select < 0) return kOdbcOk;
+    // A join reads each table once: the other column has no value then.
+    if (select < 0 || N(select).node.select.joinPlan >= 0) return kOdbcOk;
     column = l;
     value = r;
     if (Same(N(r).node.column.tableName, Alias(table))) {
@@ -226,7 +227,9 @@ unsigned short Optimize(ParseNode *tree, bool caseSensitive) {
   switch (st.kind) {
     case NODE_SELECT: {
       o.select = s;
-      if (unsigned short rc = o.PushSort(s)) return rc;
+      // Joined rows come in the join's order; the engine sorts them.
+      if (tree[s].node.select.joinPlan < 0)
+        if (unsigned short rc = o.PushSort(s)) return rc;
       where = tree[s].node.select.where;
       for (SDWORD item = tree[s].node.select.tables; item >= 0; item = tree[item].node.tables.next)
         restrict(tree[item].node.tables.table);

@@ -17,6 +17,7 @@
 #include "odbcconv.h"
 #include "odbcmsg.h"
 #include "sqleval.h"
+#include "sqljoinplan.h"
 #include "sqlexec.h"
 #include "sqlsort.h"
 
@@ -92,7 +93,7 @@ struct NewFile {
   // The finished file becomes the statement's result file.
   bool HandOver(StatementRecord &st) {
     file.Close();
-    CloseResult(st);
+    CloseResultFile(st);
     if (!st.tempFile.Open(name, true)) return false;
     memcpy(st.tempName, name, sizeof name);
     made = false;
@@ -132,7 +133,15 @@ Status AggregateField(StatementRecord &st, ParseNode *tree, SDWORD a, std::strin
 }
 
 Status WriteBookmarks(StatementRecord &st, ParseNode *tree, SDWORD tables, std::string &record) {
+  // Joined rows: the row number in the first slot, the others unused.
+  bool joined = st.join.from == tables;
   for (SDWORD item = tables; item >= 0; item = tree[item].node.tables.next) {
+    if (joined) {
+      int32_t row = item == tables ? st.join.current : 0;
+      unsigned char bytes[4] = {uint8_t(row), uint8_t(row >> 8), uint8_t(row >> 16), uint8_t(row >> 24)};
+      record.append(reinterpret_cast<const char *>(bytes), 4);
+      continue;
+    }
     IsamTable *table = tree[tree[item].node.tables.table].node.table.handle;
     int32_t bookmark;
     if (Status rc = ISAMGetBookmark(table, &bookmark)) {
@@ -458,6 +467,7 @@ Status PositionOnBookmarks(StatementRecord &st, ParseNode *tree) {
     unsigned char b[4];
     if (!st.tempFile.Read(b, 4)) return kSqlCannotSort;
     int32_t bookmark = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    if (st.join.from == sel.tables) return PositionJoinRow(st, bookmark);
     IsamTable *table = tree[tree[item].node.tables.table].node.table.handle;
     if (Status rc = ISAMPosition(table, bookmark)) {
       ISAMGetErrorMessage(table->connection, st.isamMessage);

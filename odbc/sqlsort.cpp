@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "odbcmsg.h"
@@ -13,7 +14,16 @@
 
 namespace {
 
-size_t budget = 4u << 20;
+size_t budget = 16u << 20;
+const size_t kOutputBlock = 1 << 16;
+
+// Record memory that is read into before it is used, so it is not cleared
+// first.
+struct Buffer {
+  explicit Buffer(size_t bytes) : bytes_(new unsigned char[bytes ? bytes : 1]) {}
+  unsigned char *get() { return bytes_.get(); }
+  std::unique_ptr<unsigned char[]> bytes_;
+};
 
 unsigned ReadNumber(const char *&p) {
   unsigned n = 0;
@@ -76,16 +86,26 @@ class SortRun {
 
 bool SortRun::SortRuns(SqlFile &target) {
   size_t l = d_.recordLength;
-  std::vector<unsigned char> run(size_t(m_) * l), sorted(size_t(m_) * l);
-  std::vector<const unsigned char *> order(static_cast<size_t>(m_));
+  // A file smaller than the budget takes only its own size; the sorted
+  // records go out through a small block, not a second copy of the run.
+  size_t capacity = size_t(std::min(m_, n_));
+  Buffer run(capacity * l);
+  std::vector<const unsigned char *> order(capacity);
+  const size_t blockRecords = std::max<size_t>(1, kOutputBlock / l);
+  Buffer block(blockRecords * l);
   for (int32_t first = 0; first < n_; first += m_) {
     int32_t k = std::min(m_, n_ - first);
-    if (!Read(in_, first, run.data(), k)) return false;
-    for (int32_t i = 0; i < k; i++) order[size_t(i)] = run.data() + size_t(i) * l;
+    if (!Read(in_, first, run.get(), k)) return false;
+    for (int32_t i = 0; i < k; i++) order[size_t(i)] = run.get() + size_t(i) * l;
     std::sort(order.begin(), order.begin() + k,
               [this](const unsigned char *x, const unsigned char *y) { return Before(x, y); });
-    for (int32_t i = 0; i < k; i++) memcpy(sorted.data() + size_t(i) * l, order[size_t(i)], l);
-    if (!Write(target, first, sorted.data(), k)) return false;
+    if (!target.Seek(int64_t(first) * int64_t(l))) return false;
+    for (size_t i = 0; i < size_t(k);) {
+      size_t n = std::min(blockRecords, size_t(k) - i);
+      for (size_t j = 0; j < n; j++) memcpy(block.get() + j * l, order[i + j], l);
+      if (!target.Write(block.get(), n * l)) return false;
+      i += n;
+    }
   }
   return true;
 }
@@ -97,35 +117,35 @@ bool SortRun::Merge(SqlFile &file) {
   if (n_ <= m_) return true;
   size_t l = d_.recordLength;
   int32_t runs = (n_ + m_ - 1) / m_;
-  std::vector<unsigned char> a(size_t(m_) * l), b(size_t(m_) * l), out(size_t(m_) * l);
+  Buffer a(size_t(m_) * l), b(size_t(m_) * l), out(size_t(m_) * l);
   for (int32_t d = runs - 2; d >= 0; d--) {
-    if (!Read(file, d * m_, a.data(), m_)) return false;
+    if (!Read(file, d * m_, a.get(), m_)) return false;
     int32_t aPos = 0, bPos = 0, bCount = 0, next = d + 1, o = 0, outPos = d * m_;
     for (;;) {
       if (aPos == m_) break;
       if (bPos == bCount) {
         if (next >= runs) break;
         bCount = std::min(m_, n_ - next * m_);
-        if (!Read(file, next * m_, b.data(), bCount)) return false;
+        if (!Read(file, next * m_, b.get(), bCount)) return false;
         bPos = 0;
         next++;
       }
-      const unsigned char *x = a.data() + size_t(aPos) * l, *y = b.data() + size_t(bPos) * l;
+      const unsigned char *x = a.get() + size_t(aPos) * l, *y = b.get() + size_t(bPos) * l;
       // Equal keys keep the left run first.
       bool fromB = Before(y, x);
-      memcpy(out.data() + size_t(o) * l, fromB ? y : x, l);
+      memcpy(out.get() + size_t(o) * l, fromB ? y : x, l);
       fromB ? bPos++ : aPos++;
       if (++o == m_) {
-        if (!Write(file, outPos, out.data(), o)) return false;
+        if (!Write(file, outPos, out.get(), o)) return false;
         outPos += o;
         o = 0;
       }
     }
-    if (!Write(file, outPos, out.data(), o)) return false;
+    if (!Write(file, outPos, out.get(), o)) return false;
     outPos += o;
-    if (!Write(file, outPos, b.data() + size_t(bPos) * l, bCount - bPos)) return false;
+    if (!Write(file, outPos, b.get() + size_t(bPos) * l, bCount - bPos)) return false;
     outPos += bCount - bPos;
-    if (!Write(file, outPos, a.data() + size_t(aPos) * l, m_ - aPos)) return false;
+    if (!Write(file, outPos, a.get() + size_t(aPos) * l, m_ - aPos)) return false;
   }
   return true;
 }

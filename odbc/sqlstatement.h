@@ -6,10 +6,24 @@
 
 #include <stddef.h>
 
+#include <vector>
+
 #include "odbcsql.h"
 #include "sqlfile.h"
 
 struct IsamConnection;
+struct IsamTable;
+
+// The rows of a join, made once per execution: one bookmark per table of
+// the FROM tree and row, -1 where an outer join extended the row with
+// NULLs. The tables on such a NULL now read NULL in every column.
+struct JoinRows {
+  SDWORD from = -1;  // the FROM list these rows stand for; -1 none
+  std::vector<IsamTable *> tables;
+  std::vector<int32_t> bookmarks;
+  int32_t count = 0, current = -1;
+  std::vector<const IsamTable *> nullTables;
+};
 
 constexpr size_t kMessageArgumentSize = 1024;
 constexpr size_t kIsamMessageSize = 512;
@@ -27,6 +41,7 @@ struct StatementRecord {
   SqlFile tempFile;
   char tempName[kTempNameSize] = {};
   bool distinctFile = false;
+  JoinRows join;
 };
 
 // Puts text (cut to the field's capacity) into the message argument.

@@ -311,7 +311,7 @@ TEST_F(IsamFetchTest, RestrictedScanAndEmptyResult) {
   ASSERT_EQ(RestrictToText(t, Column(t, "Text"), "No such text"), 0);
   ASSERT_EQ(ISAMRewind(t), 0);
   EXPECT_EQ(ISAMNextRecord(t), kIsamNoData);
-  EXPECT_EQ(ISAMPutData(t), kIsamNotSupported);
+  EXPECT_EQ(ISAMPutData(t, 0, SQL_C_CHAR, "x", 1), kIsamNotSupported);
 }
 
 TEST_F(IsamFetchTest, SerialQualificationTexts) {

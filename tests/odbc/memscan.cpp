@@ -40,13 +40,26 @@ std::map<const IsamTable *, ScanState> scans;
 }  // namespace
 
 struct MemScan {
+  // The table asked last is asked again and again: its rows are kept at
+  // hand (the source's rows do not change while a statement runs).
+  static const IsamTable *lastTable;
+  static const MemoryTableSource *lastSource;
+  static const std::vector<MemoryTableSource::Row> *lastRows;
   static const std::vector<MemoryTableSource::Row> &Rows(const IsamTable *table) {
     static const std::vector<MemoryTableSource::Row> none;
+    if (table == lastTable && MemoryTableSource::current == lastSource) return *lastRows;
     auto &rows = MemoryTableSource::current->rows_;
     auto found = rows.find(table->formName);
-    return found == rows.end() ? none : found->second;
+    lastTable = table;
+    lastSource = MemoryTableSource::current;
+    lastRows = found == rows.end() ? &none : &found->second;
+    return *lastRows;
   }
 };
+
+const IsamTable *MemScan::lastTable = nullptr;
+const MemoryTableSource *MemScan::lastSource = nullptr;
+const std::vector<MemoryTableSource::Row> *MemScan::lastRows = nullptr;
 
 namespace {
 
@@ -144,16 +157,30 @@ unsigned short ISAMRewind(IsamTable *table) {
     for (const auto &r : state.restrictions) pass = pass && Passes(table, i, r);
     if (pass) state.order.push_back(i);
   }
-  // NULLs first, as the engine orders them.
-  std::stable_sort(state.order.begin(), state.order.end(), [&](size_t a, size_t b) {
-    for (const auto &[column, descending] : state.sort) {
-      const auto &x = Value(table, a, column), &y = Value(table, b, column);
-      int c = !x || !y ? int(bool(x)) - int(bool(y)) : CompareCell(table, column, *x, *y);
-      if (descending) c = -c;
-      if (c) return c < 0;
+  // NULLs first, as the engine orders them; numbers read once per row.
+  if (!state.sort.empty()) {
+    std::vector<std::vector<double>> numbers(state.sort.size());
+    for (size_t k = 0; k < state.sort.size(); k++) {
+      int column = state.sort[k].first;
+      if (!IsNumeric(table->columns[size_t(column)].sqlType)) continue;
+      numbers[k].resize(rows.size());
+      for (size_t i : state.order)
+        if (const auto &v = Value(table, i, column)) numbers[k][i] = strtod(v->c_str(), nullptr);
     }
-    return false;
-  });
+    std::stable_sort(state.order.begin(), state.order.end(), [&](size_t a, size_t b) {
+      for (size_t k = 0; k < state.sort.size(); k++) {
+        const auto &[column, descending] = state.sort[k];
+        const auto &x = Value(table, a, column), &y = Value(table, b, column);
+        int c;
+        if (!x || !y) c = int(bool(x)) - int(bool(y));
+        else if (!numbers[k].empty()) c = numbers[k][a] < numbers[k][b] ? -1 : numbers[k][a] > numbers[k][b];
+        else c = CompareCell(table, column, *x, *y);
+        if (descending) c = -c;
+        if (c) return c < 0;
+      }
+      return false;
+    });
+  }
   state.at = 0;
   table->currentRow = -1;
   return 0;
@@ -217,4 +244,37 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
 }
 
 // Forget a closed table's scan.
-void MemForgetScan(const IsamTable *table) { scans.erase(table); }
+void MemForgetScan(const IsamTable *table) {
+  scans.erase(table);
+  if (table == MemScan::lastTable) MemScan::lastTable = nullptr;  // the address may come back
+}
+
+// Changes: refused as the read-only table layer refuses them, each call
+// recorded ("insert t", "put t 1", "update t", "delete t", "create x",
+// "add x c", "drop x").
+namespace {
+
+unsigned short Refuse(IsamConnection *connection, const std::string &call) {
+  MemoryTableSource::current->calls.push_back(call);
+  if (connection) connection->lastError = kIsamNotSupported;
+  return kIsamNotSupported;
+}
+
+}  // namespace
+
+unsigned short ISAMCreateTable(IsamConnection *connection, const char *name, IsamTable **table) {
+  *table = nullptr;
+  return Refuse(connection, std::string("create ") + name);
+}
+unsigned short ISAMAddColumn(IsamTable *table, const char *name, SWORD, UDWORD, UDWORD) {
+  return Refuse(table ? table->connection : nullptr, std::string("add ") + name);
+}
+unsigned short ISAMDeleteTable(IsamConnection *connection, const char *name) {
+  return Refuse(connection, std::string("drop ") + name);
+}
+unsigned short ISAMInsertRecord(IsamTable *table) { return Refuse(table->connection, "insert " + table->formName); }
+unsigned short ISAMPutData(IsamTable *table, int column, SWORD, const void *, SDWORD) {
+  return Refuse(table->connection, "put " + table->formName + " " + std::to_string(column));
+}
+unsigned short ISAMUpdateRecord(IsamTable *table) { return Refuse(table->connection, "update " + table->formName); }
+unsigned short ISAMDeleteRecord(IsamTable *table) { return Refuse(table->connection, "delete " + table->formName); }

@@ -121,8 +121,7 @@ TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
       std::vector<std::string> calls = k.calls;
       // A refused sort is taken back from every table and the engine sorts.
       if (!server && k.calls[0].rfind("sort", 0) == 0) calls.push_back("sort p 0");
-      // The inner table takes its restrictions again at every rewind.
-      source_.calls.erase(std::unique(source_.calls.begin(), source_.calls.end()), source_.calls.end());
+      // Each table of a join is read once, with its restrictions.
       EXPECT_EQ(source_.calls, calls);
     }
   }
@@ -131,19 +130,127 @@ TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
 }
 
 TEST_F(SqlExecTest, Joins) {
-  EXPECT_EQ(Rows("SELECT p.a, q.x FROM p INNER JOIN q ON p.x = q.c WHERE q.x < 20", true),
-            (std::vector<std::string>{"fig|10", "pear|10"}));
-  EXPECT_EQ(Rows("SELECT p.a FROM p CROSS JOIN q WHERE q.c = 'k9' AND p.b = 1", true),
-            (std::vector<std::string>{"apple"}));
+  // r shares the name c with q (for NATURAL joins); NULL keys match nothing.
+  source_.AddTable("r", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("z", SQL_INTEGER, 10, 0, 9)});
+  int z = 100;
+  for (const char *c : std::vector<const char *>{"k1", "k2", "k2", nullptr}) {
+    source_.AddRow("r", {c ? std::optional<std::string>(c) : std::nullopt, std::to_string(z++)});
+  }
+  static const struct {
+    const char *sql;
+    std::vector<std::string> rows;
+    bool ordered;
+  } kCases[] = {
+      {"SELECT p.a, q.x FROM p INNER JOIN q ON p.x = q.c WHERE q.x < 20", {"fig|10", "pear|10"}, false},
+      {"SELECT p.a FROM p CROSS JOIN q WHERE q.c = 'k9' AND p.b = 1", {"apple"}, false},
+      {"SELECT p.a, q.x FROM p LEFT OUTER JOIN q ON p.x = q.c",
+       {"pear|10", "apple|20", "fig|10", "apple|NULL", "|NULL", "NULL|20"}, false},
+      // The ON condition decides the partner; the left row stays.
+      {"SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c AND p.b > 2",
+       {"pear|10", "apple|NULL", "fig|NULL", "apple|NULL", "|NULL", "NULL|20"}, false},
+      // The WHERE clause sees the NULL-extended rows.
+      {"SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c WHERE q.x IS NULL", {"apple|NULL", "|NULL"}, false},
+      {"SELECT p.a, q.c FROM p RIGHT OUTER JOIN q ON p.x = q.c",
+       {"pear|k1", "fig|k1", "apple|k2", "NULL|k2", "NULL|k9"}, false},
+      {"SELECT q.x, r.z FROM q NATURAL JOIN r", {"10|100", "20|101", "20|102"}, false},
+      {"SELECT q.x, r.z FROM q NATURAL LEFT JOIN r", {"10|100", "20|101", "20|102", "30|NULL"}, false},
+      {"SELECT q.x, r.z FROM q NATURAL RIGHT JOIN r", {"10|100", "20|101", "20|102", "NULL|103"}, false},
+      {"SELECT q.c, r.z FROM q UNION JOIN r",
+       {"k1|NULL", "k2|NULL", "k9|NULL", "NULL|100", "NULL|101", "NULL|102", "NULL|103"}, false},
+      // Joins nest to the right; the inner join's rows are NULL-extended whole.
+      {"SELECT p.a, q.x, r.z FROM p LEFT JOIN (q JOIN r ON q.c = r.c) ON p.x = q.c",
+       {"pear|10|100", "fig|10|100", "apple|20|101", "apple|20|102", "NULL|20|101", "NULL|20|102",
+        "apple|NULL|NULL", "|NULL|NULL"}, false},
+      {"SELECT p.a, q.x, r.z FROM p, q, r WHERE p.x = q.c AND r.c = p.x AND r.z > 100",
+       {"apple|20|101", "apple|20|102", "NULL|20|101", "NULL|20|102"}, false},
+      // The sort, grouping and DISTINCT run over the joined rows.
+      {"SELECT p.a, q.x FROM p, q WHERE p.x = q.c ORDER BY q.x DESC, p.a",
+       {"NULL|20", "apple|20", "fig|10", "pear|10"}, true},
+      {"SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c ORDER BY 2, 1",
+       {"|NULL", "apple|NULL", "fig|10", "pear|10", "NULL|20", "apple|20"}, true},
+      {"SELECT p.x, COUNT(q.c), COUNT(*), SUM(q.x) FROM p LEFT JOIN q ON p.x = q.c GROUP BY p.x",
+       {"NULL|0|1|NULL", "k1|2|2|20", "k2|2|2|40", "k3|0|1|NULL"}, true},
+      {"SELECT DISTINCT q.c FROM p JOIN q ON p.x = q.c", {"k1", "k2"}, false},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.sql);
+    std::vector<std::string> want = k.rows;
+    if (!k.ordered) std::sort(want.begin(), want.end());
+    EXPECT_EQ(Rows(k.sql, !k.ordered), want);
+  }
+  // A FULL join cannot be expressed: the prepare fails.
   ASSERT_EQ(Prepare("SELECT p.a FROM p FULL OUTER JOIN q ON p.x = q.c"), 0);
   source_.connection()->lastError = 0;
-  EXPECT_EQ(PlanJoinQuery(source_.connection(), tree_), kIsamError);
+  EXPECT_EQ(PlanJoinQuery(source_.connection(), &tree_), kIsamError);
   EXPECT_EQ(source_.connection()->lastError, kIsamNotSupported);
-  ASSERT_EQ(Prepare("SELECT p.a FROM p LEFT OUTER JOIN q ON p.x = q.c"), 0);
-  EXPECT_EQ(PlanJoinQuery(source_.connection(), tree_), 0);
+  // Columns of different types share a name: the NATURAL join's equality
+  // fails the checks as a written one would.
   std::vector<std::string> rows;
-  EXPECT_EQ(Run("SELECT p.a FROM p LEFT OUTER JOIN q ON p.x = q.c", &rows), kOdbcNotSupported);
-  EXPECT_EQ(Run("SELECT p.a FROM p NATURAL JOIN q", &rows), kOdbcNotSupported);
+  EXPECT_EQ(Run("SELECT p.a FROM p NATURAL JOIN q", &rows), kSqlInvalidOperand);
+}
+
+TEST_F(SqlExecTest, JoinTablesAreNamedByACounterAndTakeParameters) {
+  EXPECT_EQ(PrepareQuery("SELECT a FROM p"), 0);
+  EXPECT_EQ(Statement().node.select.joinPlan, -1);
+  std::vector<std::string> names;
+  for (int i = 0; i < 2; i++) {
+    ASSERT_EQ(PrepareQuery("SELECT p.a FROM p JOIN q ON p.x = q.c AND q.x > ? WHERE p.b < ?"), 0);
+    SDWORD plan = Statement().node.select.joinPlan;
+    ASSERT_GE(plan, 0);
+    const ParseNode &table = Node(Node(plan).node.joinPlan.plan[0]);
+    ASSERT_EQ(table.kind, NODE_TABLE);
+    names.push_back(Text(table.node.table.name));
+    EXPECT_EQ(names.back().rfind("JTABLE", 0), 0u) << names.back();
+  }
+  EXPECT_NE(names[0], names[1]);
+  SDWORD first = tree_[0].node.root.firstParameter, second = Node(first).node.parameter.next;
+  ASSERT_GE(second, 0);
+  static const struct {
+    int32_t x, b;
+    std::vector<std::string> rows;
+  } kValues[] = {{10, 9, {"NULL", "apple"}}, {0, 2, {"apple"}}, {20, 9, {}}};
+  for (const auto &v : kValues) {
+    SCOPED_TRACE(std::to_string(v.x) + " " + std::to_string(v.b));
+    ASSERT_EQ(SetParameterValue(st_, tree_, first, nullptr, SQL_C_SLONG, &v.x, 4), 0);
+    ASSERT_EQ(SetParameterValue(st_, tree_, second, nullptr, SQL_C_SLONG, &v.b, 4), 0);
+    std::vector<std::string> rows;
+    ASSERT_EQ(Fetch(&rows), 0);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, v.rows);
+  }
+}
+
+TEST_F(SqlExecTest, ChangesReachTheReadOnlyTableLayerAndFail) {
+  static const struct {
+    const char *sql;
+    unsigned short rc;
+    int32_t rowCount;
+    std::vector<std::string> calls;
+  } kCases[] = {
+      {"CREATE TABLE n (a CHAR(10), c INTEGER)", kIsamNotSupported, -1, {"create n"}},
+      {"DROP TABLE p", kIsamNotSupported, -1, {"drop p"}},
+      {"INSERT INTO p (a, b) VALUES ('x', 2)", kIsamNotSupported, -1, {"insert p"}},
+      // No row qualifies: nothing to change, success.
+      {"UPDATE p SET b = 1 WHERE b = 99", 0, 0, {"restrict p 1"}},
+      {"DELETE FROM p WHERE b > 100", 0, 0, {"restrict p 1"}},
+      // The first row fails at its first change; values are computed first.
+      {"UPDATE p SET b = b + 1 WHERE a = 'fig'", kIsamNotSupported, 0, {"restrict p 1", "put p 1"}},
+      {"UPDATE p SET b = 1 / 0 WHERE a = 'fig'", kSqlDivisionByZero, 0, {"restrict p 1"}},
+      {"DELETE FROM p WHERE a LIKE 'p%'", kIsamNotSupported, 0, {"delete p"}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.sql);
+    ASSERT_EQ(PrepareQuery(k.sql), 0) << st_.messageArgument;
+    source_.calls.clear();
+    st_.isamMessage[0] = '\0';
+    EXPECT_EQ(ExecuteQuery(st_, tree_), k.rc);
+    EXPECT_EQ(st_.rowCount, k.rowCount);
+    EXPECT_EQ(source_.calls, k.calls);
+    if (k.rc == kIsamNotSupported) {
+      EXPECT_EQ(source_.connection()->lastError, kIsamNotSupported);
+      EXPECT_NE(std::string(st_.isamMessage).find("10003"), std::string::npos) << st_.isamMessage;
+    }
+  }
 }
 
 TEST_F(SqlExecTest, DistinctOrderOverManyRowsAndFilesGoneAfterFailures) {

@@ -17,13 +17,14 @@
 
 namespace {
 
-// p(a, b, cost, x) and q(c, x), NULLs in every column.
+// p(a, b, cost, x), q(c, x) and r(c, z), NULLs in every column.
 const char *const kP[][4] = {
     {"pear", "3", "1.10", "k1"}, {"apple", "1", "2.25", "k2"}, {"fig", nullptr, "3.00", "k1"},
     {"apple", "7", nullptr, "k3"}, {"", "0", ".50", nullptr}, {nullptr, "3", "1.10", "k2"},
     {"Pear", "-2", "-4.75", "k9"}, {"kiwi", "12", "10.05", "k2"}, {"plum", "3", "0.01", "k1"},
 };
 const char *const kQ[][2] = {{"k1", "10"}, {"k2", "20"}, {"k9", "30"}, {nullptr, "40"}, {"k2", nullptr}};
+const char *const kR[][2] = {{"k1", "100"}, {"k2", "200"}, {"k7", "300"}, {nullptr, "400"}, {"k2", nullptr}};
 
 // A cell as SQLite and the engine both print it: numbers by value.
 std::string Normal(const std::string &cell) {
@@ -70,9 +71,13 @@ class SqliteCompareTest : public SqlRunTest {
       Exec("INSERT INTO p VALUES (" + quote(r[0]) + "," + (r[1] ? r[1] : "NULL") + "," + (r[2] ? r[2] : "NULL") +
            "," + quote(r[3]) + ")");
     }
-    for (const auto &r : kQ) {
-      source_.AddRow("q", {v(r[0]), v(r[1])});
-      Exec("INSERT INTO q VALUES (" + quote(r[0]) + "," + (r[1] ? r[1] : "NULL") + ")");
+    source_.AddTable("r", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("z", SQL_INTEGER, 10, 0, 9)});
+    Exec("CREATE TABLE r (c TEXT, z INTEGER)");
+    for (const char *table : {"q", "r"}) {
+      for (const auto &r : table[0] == 'q' ? kQ : kR) {
+        source_.AddRow(table, {v(r[0]), v(r[1])});
+        Exec("INSERT INTO " + std::string(table) + " VALUES (" + quote(r[0]) + "," + (r[1] ? r[1] : "NULL") + ")");
+      }
     }
   }
   ~SqliteCompareTest() override { sqlite3_close(db_); }
@@ -137,6 +142,23 @@ TEST_F(SqliteCompareTest, SameResults) {
       {"SELECT b / 2 FROM p", 0, "SELECT b / 2.0 FROM p"},  // 7/2 is 3.5 here
       {"SELECT p.a, q.c FROM p, q WHERE p.x = q.c AND p.b = 3 ORDER BY q.c", 1, nullptr},
       {"SELECT q.c, COUNT(*), SUM(p.cost) FROM p, q WHERE p.x = q.c GROUP BY q.c", 0, nullptr},
+      // Outer joins, their NULL-extended rows included.
+      {"SELECT p.a, p.b, q.c, q.x FROM p LEFT JOIN q ON p.x = q.c", 0, nullptr},
+      {"SELECT p.a, q.x FROM p LEFT OUTER JOIN q ON p.x = q.c AND q.x > 10", 0, nullptr},
+      {"SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c WHERE q.c IS NULL OR p.b > 2", 0, nullptr},
+      {"SELECT p.x, COUNT(*), COUNT(q.x), SUM(q.x), MAX(p.cost) FROM p LEFT JOIN q ON p.x = q.c GROUP BY p.x", 0,
+       nullptr},
+      {"SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c ORDER BY q.x DESC, p.a", 2, nullptr},
+      {"SELECT p.a, q.c, r.z FROM p LEFT JOIN (q LEFT JOIN r ON q.c = r.c) ON p.x = q.c", 0, nullptr},
+      {"SELECT p.a, q.c FROM p RIGHT JOIN q ON p.x = q.c", 0, nullptr},
+      {"SELECT DISTINCT q.c, r.z FROM q RIGHT OUTER JOIN r ON q.c = r.c", 0, nullptr},
+      {"SELECT q.x, r.z FROM q NATURAL JOIN r", 0, nullptr},
+      {"SELECT q.x, r.z FROM q NATURAL LEFT JOIN r", 0, nullptr},
+      {"SELECT p.a, q.x, r.z FROM p, q, r WHERE p.x = q.c AND q.c = r.c AND p.b >= 3", 0, nullptr},
+      {"SELECT p.a, q.x FROM p CROSS JOIN q WHERE q.x > p.b * 5", 0, nullptr},
+      // No equality of two columns: a nested loop decides the ON condition.
+      {"SELECT p.a, q.x FROM p LEFT JOIN q ON q.x > p.b * 5", 0, nullptr},
+      {"SELECT p.a, p.b, q.x FROM p JOIN q ON p.b * 10 = q.x", 0, nullptr},
   };
   for (const auto &k : kCases) {
     SCOPED_TRACE(k.sql);

@@ -13,6 +13,7 @@
 #include "sqleval.h"
 #include "sqlexec.h"
 #include "sqlfixture.h"
+#include "sqljoinplan.h"
 #include "sqloptimize.h"
 
 class SqlRunTest : public SqlTest {
@@ -44,8 +45,18 @@ class SqlRunTest : public SqlTest {
   unsigned short Run(const std::string &sql, std::vector<std::string> *rows) {
     rows->clear();
     CloseResult(st_);
+    if (unsigned short rc = PrepareQuery(sql)) return rc;
+    return Fetch(rows);
+  }
+  // The prepare's steps: parse, checks, join plan, optimizer.
+  unsigned short PrepareQuery(const std::string &sql) {
     if (unsigned short rc = Prepare(sql)) return rc;
-    if (unsigned short rc = Optimize(tree_, true)) return rc;
+    if (unsigned short rc = PlanJoinQuery(source_.connection(), &tree_)) return rc;
+    return Optimize(tree_, true);
+  }
+  // Executes the prepared statement and fetches every row.
+  unsigned short Fetch(std::vector<std::string> *rows) {
+    rows->clear();
     if (unsigned short rc = ExecuteQuery(st_, tree_)) return rc;
     SDWORD s = tree_[0].node.root.statement;
     for (;;) {

@@ -1,0 +1,362 @@
+// The join fetch (see sqljoinplan.h). Each form is read once, with the
+// restrictions its table took, into a list of bookmarks; two sides are
+// joined by a hash table (sqlhash) of the right side's key values when an
+// equality relates a column of each side, else by a nested loop. A pair
+// is kept when its key equalities and its ON condition are TRUE. Rows are
+// bookmark tuples, so values are read from the tables only when a
+// condition, a key or the result needs them.
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "isamfetch.h"
+#include "isaminfo.h"
+#include "odbcmsg.h"
+#include "sqleval.h"
+#include "sqlexec.h"
+#include "sqlhash.h"
+#include "sqljoinplan.h"
+
+namespace {
+
+using Status = unsigned short;
+
+// Joined rows of a subtree: its tables and one bookmark per table and row.
+struct Relation {
+  std::vector<IsamTable *> tables;
+  std::vector<int32_t> rows;
+  size_t Count() const { return tables.empty() ? 0 : rows.size() / tables.size(); }
+};
+
+// A key equality: a column of the left side against one of the right.
+struct Key {
+  SDWORD comparison, left, right;
+};
+
+int CompareWords(HashWord a, HashWord b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+// Values that compare equal share a class and a hash: numbers by their
+// double, texts by their bytes, dates and timestamps as timestamps.
+int ValueClass(SWORD valueType) {
+  switch (valueType) {
+    case SQL_INTEGER: case SQL_DOUBLE: case SQL_NUMERIC: return 1;
+    case SQL_CHAR: return 2;
+    case SQL_DATE: case SQL_TIMESTAMP: return 3;
+    case SQL_TIME: return 4;
+    default: return 0;
+  }
+}
+
+uint32_t Mix(uint32_t h, const void *bytes, size_t n) {
+  const unsigned char *p = static_cast<const unsigned char *>(bytes);
+  for (size_t i = 0; i < n; i++) h = (h ^ p[i]) * 16777619u;
+  return h;
+}
+
+uint32_t ValueHash(uint32_t h, const ParseNode &n) {
+  switch (n.valueType) {
+    case SQL_INTEGER: case SQL_DOUBLE: case SQL_NUMERIC: {
+      double d = n.valueType == SQL_NUMERIC ? strtod(n.value.text, nullptr) : n.value.number;
+      if (d == 0) d = 0;  // -0 and 0 are equal
+      return Mix(h, &d, sizeof d);
+    }
+    case SQL_CHAR: return Mix(h, n.value.text, strlen(n.value.text));
+    case SQL_DATE: case SQL_TIMESTAMP: {
+      TIMESTAMP_STRUCT t = n.valueType == SQL_DATE ? ConvertDateToTimestamp(n.value.date) : n.value.timestamp;
+      uint32_t parts[] = {uint32_t(t.year), t.month, t.day, t.hour, t.minute, t.second, t.fraction};
+      return Mix(h, parts, sizeof parts);
+    }
+    default: {
+      uint32_t parts[] = {n.value.time.hour, n.value.time.minute, n.value.time.second};
+      return Mix(h, parts, sizeof parts);
+    }
+  }
+}
+
+// Positions each table on its bookmark, or marks it as standing on the
+// NULL row of an outer join (bookmark -1).
+Status PlaceTables(StatementRecord &st, IsamTable *const *tables, const int32_t *bookmarks, size_t width) {
+  auto &nulls = st.join.nullTables;
+  for (size_t i = 0; i < width; i++) {
+    auto at = std::find(nulls.begin(), nulls.end(), tables[i]);
+    if (bookmarks[i] < 0) {
+      if (at == nulls.end()) nulls.push_back(tables[i]);
+      continue;
+    }
+    if (at != nulls.end()) nulls.erase(at);
+    if (Status rc = ISAMPosition(tables[i], bookmarks[i])) {
+      ISAMGetErrorMessage(tables[i]->connection, st.isamMessage);
+      return rc;
+    }
+  }
+  return kOdbcOk;
+}
+
+class JoinFetch {
+ public:
+  JoinFetch(StatementRecord &st, ParseNode *tree, SDWORD where) : st_(st), t_(tree) {
+    Conjuncts(where, &whereEqualities_);
+  }
+  // inner: the subtree is not on the NULL side of an outer join, so the
+  // WHERE clause's equalities may join it.
+  Status Build(SDWORD node, bool inner, Relation *out);
+
+ private:
+  Status Read(SDWORD table, Relation *out);
+  Status Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool inner, Relation *out);
+  Status Position(const Relation &rel, size_t row);
+  Status Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash);
+  Status Matches(const std::vector<Key> &keys, SDWORD on, bool *match);
+  void Conjuncts(SDWORD condition, std::vector<SDWORD> *out);
+  bool Holds(const Relation &rel, SDWORD column) const {
+    const IsamTable *table = t_[column].node.column.table;
+    return std::find(rel.tables.begin(), rel.tables.end(), table) != rel.tables.end();
+  }
+
+  StatementRecord &st_;
+  ParseNode *t_;
+  std::vector<SDWORD> whereEqualities_;
+};
+
+// The column = column equalities among the top-level conjuncts.
+void JoinFetch::Conjuncts(SDWORD q, std::vector<SDWORD> *out) {
+  std::vector<SDWORD> pending;
+  if (q >= 0) pending.push_back(q);
+  while (!pending.empty()) {
+    q = pending.back();
+    pending.pop_back();
+    const ParseNode &n = t_[q];
+    if (n.kind == NODE_BOOLEAN && n.node.boolean.op == OP_AND) {
+      pending.push_back(n.node.boolean.right);
+      pending.push_back(n.node.boolean.left);
+      continue;
+    }
+    if (n.kind != NODE_COMPARISON || n.node.comparison.op != OP_EQUAL) continue;
+    const ParseNode &l = t_[n.node.comparison.left], &r = t_[n.node.comparison.right];
+    if (l.kind != NODE_COLUMN || r.kind != NODE_COLUMN) continue;
+    if (l.node.column.column == kSerialQualColumnNumber || r.node.column.column == kSerialQualColumnNumber) continue;
+    if (!ValueClass(l.valueType) || ValueClass(l.valueType) != ValueClass(r.valueType)) continue;
+    out->push_back(q);
+  }
+}
+
+Status JoinFetch::Read(SDWORD table, Relation *out) {
+  IsamTable *handle = t_[table].node.table.handle;
+  out->tables = {handle};
+  Status rc = Rewind(st_, t_, table);
+  while (rc == kOdbcOk && (rc = NextRawRecord(st_, t_, table)) == kOdbcOk) {
+    int32_t bookmark;
+    if (Status e = ISAMGetBookmark(handle, &bookmark)) {
+      ISAMGetErrorMessage(handle->connection, st_.isamMessage);
+      return e;
+    }
+    out->rows.push_back(bookmark);
+  }
+  return rc == kSqlNoData ? Status(kOdbcOk) : rc;
+}
+
+Status JoinFetch::Build(SDWORD node, bool inner, Relation *out) {
+  const ParseNode &n = t_[node];
+  if (n.kind == NODE_TABLE) return Read(node, out);
+  if (n.kind == NODE_TABLES) {
+    if (Status rc = Build(n.node.tables.table, inner, out)) return rc;
+    for (SDWORD item = n.node.tables.next; item >= 0; item = t_[item].node.tables.next) {
+      Relation right, joined;
+      if (Status rc = Build(t_[item].node.tables.table, inner, &right)) return rc;
+      if (Status rc = Combine(*out, right, JOIN_CROSS, kNoNode, inner, &joined)) return rc;
+      *out = std::move(joined);
+    }
+    return kOdbcOk;
+  }
+  if (n.kind != NODE_JOIN) return kSqlInternal;
+  SWORD type = n.node.join.type;
+  SDWORD left = n.node.join.left, right = n.node.join.right, on = n.node.join.on;
+  // The planner turns NATURAL joins into plain ones with their equalities.
+  if (type != JOIN_CROSS && type != JOIN_INNER && type != JOIN_LEFT && type != JOIN_RIGHT && type != JOIN_UNION)
+    return kOdbcNotSupported;
+  bool sidesInner = inner && (type == JOIN_CROSS || type == JOIN_INNER);
+  Relation l, r;
+  if (Status rc = Build(left, sidesInner, &l)) return rc;
+  if (Status rc = Build(right, sidesInner, &r)) return rc;
+  return Combine(l, r, type, on, sidesInner, out);
+}
+
+Status JoinFetch::Position(const Relation &rel, size_t row) {
+  const size_t width = rel.tables.size();
+  return PlaceTables(st_, rel.tables.data(), rel.rows.data() + row * width, width);
+}
+
+Status JoinFetch::Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash) {
+  uint32_t h = 2166136261u;
+  *null = false;
+  for (const Key &k : keys) {
+    SDWORD column = left ? k.left : k.right;
+    if (Status rc = EvaluateExpression(st_, t_, column)) return rc;
+    if (t_[column].isNull) {
+      *null = true;  // equal to nothing
+      return kOdbcOk;
+    }
+    h = ValueHash(h, t_[column]);
+  }
+  *hash = h;
+  return kOdbcOk;
+}
+
+Status JoinFetch::Matches(const std::vector<Key> &keys, SDWORD on, bool *match) {
+  *match = false;
+  for (const Key &k : keys) {
+    if (Status rc = EvaluateExpression(st_, t_, k.comparison)) return rc;
+    if (!IsTrue(t_[k.comparison])) return kOdbcOk;
+  }
+  if (on >= 0) {
+    if (Status rc = EvaluateExpression(st_, t_, on)) return rc;
+    if (!IsTrue(t_[on])) return kOdbcOk;
+  }
+  *match = true;
+  return kOdbcOk;
+}
+
+void Append(Relation *out, const Relation &rel, size_t row) {
+  const size_t width = rel.tables.size();
+  if (row == size_t(-1)) {
+    out->rows.insert(out->rows.end(), width, -1);
+  } else {
+    out->rows.insert(out->rows.end(), rel.rows.begin() + ptrdiff_t(row * width),
+                     rel.rows.begin() + ptrdiff_t((row + 1) * width));
+  }
+}
+
+struct HashOwner {
+  HashTable *table;
+  ~HashOwner() { HashDestroy(table); }
+};
+
+Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool inner, Relation *out) {
+  out->tables = l.tables;
+  out->tables.insert(out->tables.end(), r.tables.begin(), r.tables.end());
+  out->rows.clear();
+  const size_t nl = l.Count(), nr = r.Count();
+  const size_t none = size_t(-1);
+  if (type == JOIN_UNION) {  // every row of each side, the other side NULL
+    for (size_t i = 0; i < nl; i++) Append(out, l, i), Append(out, r, none);
+    for (size_t j = 0; j < nr; j++) Append(out, l, none), Append(out, r, j);
+    return kOdbcOk;
+  }
+  std::vector<SDWORD> equalities;
+  Conjuncts(on, &equalities);
+  if (inner) equalities.insert(equalities.end(), whereEqualities_.begin(), whereEqualities_.end());
+  std::vector<Key> keys;
+  for (SDWORD q : equalities) {
+    SDWORD a = t_[q].node.comparison.left, b = t_[q].node.comparison.right;
+    if (Holds(l, a) && Holds(r, b)) keys.push_back({q, a, b});
+    else if (Holds(l, b) && Holds(r, a)) keys.push_back({q, b, a});
+  }
+  std::vector<char> rightMatched(type == JOIN_RIGHT ? nr : 0, 0);
+  // The right side's rows by key hash: chains in row order, so the
+  // result keeps the order of both sides.
+  std::vector<int32_t> next;
+  HashOwner chains{nullptr};
+  if (!keys.empty()) {
+    chains.table = HashCreate(0, -1, nullptr, CompareWords);
+    if (!chains.table) return kOdbcMemory;
+    next.assign(nr, -1);
+    for (size_t j = nr; j-- > 0;) {
+      if (Status rc = Position(r, j)) return rc;
+      bool null;
+      uint32_t h;
+      if (Status rc = Hash(keys, false, &null, &h)) return rc;
+      if (null) continue;
+      HashWord head;
+      if (HashGet(chains.table, h, &head) == 0) next[j] = int32_t(head);
+      if (HashPut(chains.table, h, HashWord(j), nullptr)) return kOdbcMemory;
+    }
+  }
+  const bool plainCross = keys.empty() && on < 0;
+  for (size_t i = 0; i < nl; i++) {
+    if (Status rc = Position(l, i)) return rc;
+    bool matched = false;
+    auto consider = [&](size_t j) -> Status {
+      if (!plainCross) {
+        if (Status rc = Position(r, j)) return rc;
+        bool match;
+        if (Status rc = Matches(keys, on, &match)) return rc;
+        if (!match) return kOdbcOk;
+      }
+      matched = true;
+      if (!rightMatched.empty()) rightMatched[j] = 1;
+      Append(out, l, i);
+      Append(out, r, j);
+      return kOdbcOk;
+    };
+    if (!keys.empty()) {
+      bool null;
+      uint32_t h;
+      if (Status rc = Hash(keys, true, &null, &h)) return rc;
+      HashWord head;
+      if (!null && HashGet(chains.table, h, &head) == 0)
+        for (int32_t j = int32_t(head); j >= 0; j = next[size_t(j)])
+          if (Status rc = consider(size_t(j))) return rc;
+    } else {
+      for (size_t j = 0; j < nr; j++)
+        if (Status rc = consider(j)) return rc;
+    }
+    if (!matched && type == JOIN_LEFT) Append(out, l, i), Append(out, r, none);
+  }
+  for (size_t j = 0; j < rightMatched.size(); j++)
+    if (!rightMatched[j]) Append(out, l, none), Append(out, r, j);
+  return kOdbcOk;
+}
+
+}  // namespace
+
+unsigned short FetchJoinRows(StatementRecord &st, ParseNode *tree, SDWORD select) {
+  ClearJoinRows(st);
+  const auto &sel = tree[select].node.select;
+  JoinFetch fetch(st, tree, sel.where);
+  Relation rows;
+  Status rc;
+  // The joined rows are held in memory: a join too large for it fails
+  // like any other allocation, and so does one past 32-bit row numbers.
+  try {
+    rc = fetch.Build(sel.tables, true, &rows);
+    if (!rc && rows.Count() > size_t(INT32_MAX)) rc = kOdbcMemory;
+  } catch (const std::bad_alloc &) {
+    rc = kOdbcMemory;
+  }
+  st.join.nullTables.clear();
+  if (rc) return rc;
+  st.join.from = sel.tables;
+  st.join.count = int32_t(rows.Count());
+  st.join.tables = std::move(rows.tables);
+  st.join.bookmarks = std::move(rows.rows);
+  return st.join.count ? Status(kOdbcOk) : Status(kSqlNoData);
+}
+
+unsigned short PositionJoinRow(StatementRecord &st, int32_t row) {
+  JoinRows &j = st.join;
+  if (row < 0 || row >= j.count) return kSqlInternal;
+  j.current = row;
+  const size_t width = j.tables.size();
+  return PlaceTables(st, j.tables.data(), j.bookmarks.data() + size_t(row) * width, width);
+}
+
+unsigned short NextJoinRow(StatementRecord &st) {
+  if (st.join.current + 1 >= st.join.count) {
+    st.join.current = st.join.count;
+    return kSqlNoData;
+  }
+  return PositionJoinRow(st, st.join.current + 1);
+}
+
+void ClearJoinRows(StatementRecord &st) {
+  st.join = JoinRows{};
+}
+
+bool OnNullRow(const StatementRecord &st, const IsamTable *table) {
+  const auto &nulls = st.join.nullTables;
+  return std::find(nulls.begin(), nulls.end(), table) != nulls.end();
+}
