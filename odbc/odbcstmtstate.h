@@ -1,0 +1,36 @@
+// What the statement functions share: discarding a prepared statement,
+// resetting and closing a statement's result, and the column and parameter
+// bindings in zero-filled movable global memory.
+#pragma once
+
+#include <windows.h>
+
+#include <new>
+
+#include "odbchandles.h"
+
+// The tree, the passthrough statement and the data-at-execution state go.
+void DiscardPrepared(DriverStatement &s);
+// DiscardPrepared, row count unknown, the result file closed and deleted.
+void ResetStatement(DriverStatement &s);
+// SQLFreeStmt(SQL_CLOSE): no result; an executed, not prepared statement
+// loses its tree. The row count stays.
+void CloseCursor(DriverStatement &s);
+
+template <typename T>
+T *NewBinding() {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(T));
+  void *place = memory ? GlobalLock(memory) : nullptr;
+  if (!place) {
+    if (memory) GlobalFree(memory);
+    return nullptr;
+  }
+  return new (place) T();
+}
+
+template <typename T>
+void FreeBinding(T *binding) {
+  HGLOBAL memory = GlobalHandle(binding);
+  GlobalUnlock(memory);
+  GlobalFree(memory);
+}
