@@ -15,29 +15,26 @@ inline SQLRETURN StatusResult(unsigned short &errorCode, unsigned short status) 
   return status == kOdbcTruncated ? SQL_SUCCESS_WITH_INFO : SQL_ERROR;
 }
 
-template <typename F>
-SQLRETURN OnEnvironment(SQLHENV handle, const char *trace, F body) {
-  EnvironmentRecord *record = FindEnvironment(handle);
+// The live record or SQL_INVALID_HANDLE; the body runs with its error cleared.
+template <typename Record, typename F>
+SQLRETURN OnHandle(Record *record, const char *trace, F body) {
   if (!record) return SQL_INVALID_HANDLE;
   TraceHook(trace);
   record->errorCode = 0;
   return body(*record);
+}
+
+template <typename F>
+SQLRETURN OnEnvironment(SQLHENV handle, const char *trace, F body) {
+  return OnHandle(FindEnvironment(handle), trace, body);
 }
 
 template <typename F>
 SQLRETURN OnConnection(SQLHDBC handle, const char *trace, F body) {
-  ConnectionRecord *record = FindConnection(handle);
-  if (!record) return SQL_INVALID_HANDLE;
-  TraceHook(trace);
-  record->errorCode = 0;
-  return body(*record);
+  return OnHandle(FindConnection(handle), trace, body);
 }
 
 template <typename F>
 SQLRETURN OnStatement(SQLHSTMT handle, const char *trace, F body) {
-  DriverStatement *record = FindStatement(handle);
-  if (!record) return SQL_INVALID_HANDLE;
-  TraceHook(trace);
-  record->errorCode = 0;
-  return body(*record);
+  return OnHandle(FindStatement(handle), trace, body);
 }

@@ -302,11 +302,8 @@ SQLRETURN SQL_API SQLBindParameter(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLIN
     if (fParamType == SQL_PARAM_OUTPUT) return SQL_SUCCESS;
     ParameterBinding *b = FindParameter(s, ipar);
     if (!b) {
-      b = NewBinding<ParameterBinding>();
-      if (!b) return StatusResult(s.errorCode, kOdbcMemory);
+      if (!(b = PushBinding(s.parameterBindings))) return StatusResult(s.errorCode, kOdbcMemory);
       b->number = ipar;
-      b->next = s.parameterBindings;
-      s.parameterBindings = b;
     }
     b->cType = cType;
     b->value = rgbValue;

@@ -349,11 +349,8 @@ SQLRETURN SQL_API SQLBindCol(SQLHSTMT hstmt, SQLUSMALLINT icol, SQLSMALLINT fCTy
       return SQL_SUCCESS;
     }
     if (!b) {
-      b = NewBinding<ColumnBinding>();
-      if (!b) return StatusResult(s.errorCode, kOdbcMemory);
+      if (!(b = PushBinding(s.columnBindings))) return StatusResult(s.errorCode, kOdbcMemory);
       b->column = icol;
-      b->next = s.columnBindings;
-      s.columnBindings = b;
     }
     b->cType = fCType;
     b->value = rgbValue;

@@ -98,28 +98,6 @@ bool RunLoginDialog(HWND parent, LoginDialogFields &fields) {
 }
 
 extern "C" INT_PTR CALLBACK dlgLogin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
-      InitDialog(hwnd, *reinterpret_cast<LoginDialogFields *>(lParam));
-      return FALSE;
-    case WM_COMMAND: {
-      auto *fields = reinterpret_cast<LoginDialogFields *>(GetWindowLongPtrA(hwnd, DWLP_USER));
-      int id = LOWORD(wParam);
-      if (HIWORD(wParam) == EN_CHANGE && (id == kIdServer || id == kIdUser)) {
-        CheckForRequiredFields(hwnd, kRequired);
-        return TRUE;
-      }
-      if (id == IDOK && fields) {
-        OnOk(hwnd, *fields);
-        return TRUE;
-      }
-      if (id == IDCANCEL) {
-        EndDialog(hwnd, 0);
-        return TRUE;
-      }
-      return FALSE;
-    }
-    default: return FALSE;
-  }
+  return DriverDialogProc<LoginDialogFields>(hwnd, message, wParam, lParam, kRequired, FALSE, InitDialog,
+                                             OnOk);
 }

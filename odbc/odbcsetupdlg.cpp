@@ -102,28 +102,6 @@ bool RunSetupDialog(HWND parent, DsnSetupRecord &record) {
 }
 
 extern "C" INT_PTR CALLBACK dlgSetup(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
-      InitDialog(hwnd, *reinterpret_cast<DsnSetupRecord *>(lParam));
-      return TRUE;
-    case WM_COMMAND: {
-      auto *record = reinterpret_cast<DsnSetupRecord *>(GetWindowLongPtrA(hwnd, DWLP_USER));
-      int id = LOWORD(wParam);
-      if (id == kIdDsnName && HIWORD(wParam) == EN_CHANGE) {
-        CheckForRequiredFields(hwnd, kRequired);
-        return TRUE;
-      }
-      if (id == IDOK && record) {
-        OnOk(hwnd, *record);
-        return TRUE;
-      }
-      if (id == IDCANCEL) {
-        EndDialog(hwnd, 0);
-        return TRUE;
-      }
-      return FALSE;
-    }
-    default: return FALSE;
-  }
+  return DriverDialogProc<DsnSetupRecord>(hwnd, message, wParam, lParam, kRequired, TRUE, InitDialog,
+                                          OnOk);
 }

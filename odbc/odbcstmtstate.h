@@ -28,6 +28,17 @@ T *NewBinding() {
   return new (place) T();
 }
 
+// A new binding in front of a list; null without memory.
+template <typename T>
+T *PushBinding(T *&head) {
+  T *binding = NewBinding<T>();
+  if (binding) {
+    binding->next = head;
+    head = binding;
+  }
+  return binding;
+}
+
 template <typename T>
 void FreeBinding(T *binding) {
   HGLOBAL memory = GlobalHandle(binding);

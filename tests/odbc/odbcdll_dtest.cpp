@@ -182,8 +182,9 @@ TEST_F(OdbcTest, UnknownHandlesAreRefused) {
 
 // Freeing cascades: the environment frees its connections, they drop their
 // statements; each freed handle is then unknown. A new environment after
-// the last one is gone opens the session again.
+// the last one is gone opens the session again, and connects through it.
 TEST_F(OdbcTest, FreeingCascadesAndTheSessionFollowsTheEnvironments) {
+  StartServer("form Items\nfield 1 char Entry ID\n");
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     SQLHENV env = nullptr, second = nullptr;
@@ -196,6 +197,9 @@ TEST_F(OdbcTest, FreeingCascadesAndTheSessionFollowsTheEnvironments) {
     ASSERT_EQ(AllocHandle(SQL_HANDLE_STMT, dbc[0], &stmt[0]), SQL_SUCCESS);
     ASSERT_EQ(AllocHandle(SQL_HANDLE_STMT, dbc[0], &stmt[1]), SQL_SUCCESS);
     ASSERT_EQ(AllocHandle(SQL_HANDLE_STMT, dbc[1], &stmt[2]), SQL_SUCCESS);
+    dbc_ = dbc[0];
+    ConnectDirect();
+    ASSERT_EQ(ZQ_CALL(SQLExecDirect)(stmt[0], (SQLCHAR *)"SELECT * FROM Items", SQL_NTS), SQL_SUCCESS);
     // A statement is dropped from the middle of its connection's list.
     ASSERT_EQ(FreeHandle(SQL_HANDLE_STMT, stmt[1]), SQL_SUCCESS);
     EXPECT_EQ(ZQ_CALL(SQLFreeStmt)(stmt[0], SQL_CLOSE), SQL_SUCCESS);
