@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+#include <sstream>
+
 namespace {
 
 
@@ -279,8 +281,19 @@ TEST_F(OdbcQueryTest, HostileStatementReachesTheServerOnlyAsAQualification) {
     for (unsigned char c : text) snprintf(two, sizeof two, "%02x", c), out += two;
     return out;
   };
-  // The whole value, as one text, is in a call: the comparison's operand.
-  EXPECT_NE(calls.find(hex(hostile)), std::string::npos) << calls;
+  // The whole value, as one text, travels only in list calls (procedures
+  // 5, 73 and 135): the qualification's operand.
+  std::istringstream lines(calls);
+  std::string line;
+  int carrying = 0;
+  while (std::getline(lines, line)) {
+    if (line.find(hex(hostile)) == std::string::npos) continue;
+    unsigned program = 0, version = 0, procedure = 0;
+    std::istringstream(line) >> program >> version >> procedure;
+    EXPECT_TRUE(procedure == 5 || procedure == 73 || procedure == 135) << line.substr(0, 40);
+    ++carrying;
+  }
+  EXPECT_GT(carrying, 0) << calls;
   // The statement around it is not.
   EXPECT_EQ(calls.find(hex("SELECT")), std::string::npos);
   EXPECT_EQ(calls.find(hex("ORDER BY")), std::string::npos);
