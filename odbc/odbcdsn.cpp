@@ -53,6 +53,16 @@ bool DecodeDsnPassword(const char *dsn, char *password, size_t size) {
   return ok;
 }
 
+bool EncodeDsnPassword(char *password, size_t size) {
+  if (strlen(password) > ZQCRYPT_MAX_SECRET) return false;
+  char stored[ZQCRYPT_ENCRYPTED_LENGTH + 1] = {};
+  bool ok = WithDsnKey([&](const ZQCryptBuffer *key) { return EncryptText(password, key, stored); }) == 0 &&
+            strlen(stored) < size && strlen(stored) != kLegacyLength;
+  if (ok) memcpy(password, stored, strlen(stored) + 1);
+  WipeSecret(stored, sizeof stored);
+  return ok;
+}
+
 bool GetDefaultableConnectParams(ConnectParams *params) {
   if (!params->dsn.given) return false;
   for (const ConnectKey &key : kSectionKeys) {

@@ -16,3 +16,10 @@ bool GetDefaultableConnectParams(ConnectParams *params);
 // scrambled form: it is decoded and stored again encrypted. False when an
 // encrypted text does not decrypt; the text is then left as it is.
 bool DecodeDsnPassword(const char *dsn, char *password, size_t size);
+
+// Encrypts a password in place (a buffer of size bytes, at least 121) under
+// the DSN key, for storing as a data source's "PWD". False, the text left
+// as it is, for a password longer than the encryption takes (30
+// characters): the stored forms never have the 30 characters of the older
+// scrambled form.
+bool EncodeDsnPassword(char *password, size_t size);

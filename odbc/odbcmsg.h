@@ -8,6 +8,8 @@ enum OdbcMessage : unsigned short {
   kOdbcMemory = 9001,
   kOdbcTruncated = 9002,        // the work is done: success with information
   kOdbcNotSupported = 9003,
+  kOdbcCursorName = 9004,
+  kOdbcCursorInUse = 9005,
   kOdbcConnectionInUse = 9006,
   kOdbcCursorState = 9007,
   kOdbcColumnId = 9008,
@@ -53,6 +55,12 @@ enum OdbcMessage : unsigned short {
   kSqlDivisionByZero = 9052,
   kOdbcBadConnectString = 9038,
   kOdbcUnableToConnect = 9039,
+  kOdbcIsamFailure = 9020,
+  kOdbcParameterMissing = 9040,
+  kOdbcDescriptorRange = 9041,
+  kOdbcOptionRange = 9042,
+  kOdbcInfoRange = 9043,
+  kSqlParameterInSelect = 9053,
   kOdbcLoginMessage = 9054,     // the argument is the server's answer to the login
   kOdbcServerMessage = 9055,    // the argument is the last server message
 
@@ -65,5 +73,8 @@ enum OdbcMessage : unsigned short {
 // Strings of the driver's dialogs in the same table.
 enum OdbcDialogString : unsigned short {
   kOdbcStrSetupCaption = 5000,
+  kOdbcStrOverwrite = 5001,
+  kOdbcStrNoDsnName = 5002,
+  kOdbcStrBadDsnName = 5003,
   kOdbcStrNoServer = 5004,
 };

@@ -14,3 +14,27 @@ for f in "$dist"/*.dll "$dist"/*.exe; do
   n="$(x86_64-w64-mingw32-objdump -p "$f" | awk '/\[Ordinal\/Name Pointer\] Table/ {t=1; next} t && /^\s*$/ {t=0} t' | wc -l)"
   echo "  $(basename "$f")  ($n exports)"
 done
+
+# The demo: a query with a join and an ORDER BY through the ODBC driver
+# under Wine. Without ZQ_DEMO_CONNECT it starts the test server on loopback
+# with the sample forms and entries of tools/demo/odbc.fixture; with it, the
+# connection string names another server. ZQ_DEMO_SQL replaces the query.
+source "$root/tools/wine-env.sh"
+zq_start_wine >/dev/null
+query="${ZQ_DEMO_SQL:-SELECT r.Summary, r.Priority, p.Team FROM Requests r, People p WHERE r.Owner = p.Name ORDER BY r.Priority DESC, r.Summary}"
+connect="${ZQ_DEMO_CONNECT:-}"
+if [ -z "$connect" ]; then
+  demo="$(mktemp -d)"
+  # The session calls a login makes, answered with empty control records.
+  zeros="$(printf '0%.0s' $(seq 368))"
+  printf '97 reply %s00000000 00000000\n47 reply %s00000000\n' "$zeros" "$zeros" >"$demo/script"
+  "$root/build/host/bin/zqtestserver" --version 11 --script "$demo/script" \
+    --state "$root/tools/demo/odbc.fixture" --port-file "$demo/port" --lifetime 60 >"$demo/server.out" 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [ -s "$demo/port" ] && break; sleep 0.1; done
+  connect="DRIVER={ZQ System ODBC Driver};ZQServer=127.0.0.1;ZQServerPort=$(cat "$demo/port");UID=Demo;PWD=demo;ZQAuthentication="
+fi
+echo
+echo "ODBC demo: $query"
+wine "$dist/zqodbcdemo.exe" "$connect" "$query" || true
+[ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
