@@ -149,7 +149,7 @@ SQLRETURN Prepare(DriverStatement &s, const char *text, SQLINTEGER length) {
   if ((rc = Parse(s, source, text, length, &s.tree)) != 0) return fail(rc);
   if (own != "SQL") {
     if ((rc = SemanticCheck(s, &s.tree, 0, false, true)) != 0) return fail(rc);
-    if ((rc = PlanJoinQuery(source, s.tree)) != 0) return fail(rc);
+    if ((rc = PlanJoinQuery(source, &s.tree)) != 0) return fail(rc);
     if ((rc = Optimize(s.tree, true)) != 0) return fail(rc);
   }
   if ((rc = AddDriverParameters(s, parameters)) != 0) return fail(rc);
