@@ -104,6 +104,29 @@ TEST_F(LoadObjectsTest, WhatVersionsAndMasksLeaveOut) {
   }
 }
 
+TEST_F(LoadObjectsTest, ASubAdministratorsListsAndMissingMappings) {
+  constexpr unsigned kProcGetListActiveLink = 42;
+  // A sub-administrator whom the mapping and pool forms refuse.
+  Start(ServerObjects() + "verifyuser 0 1 0\nfail 5 8950\n");
+  ASSERT_TRUE(pServer_->IsSubAdministrator());
+  CServerUtil types(nullptr);
+  ASSERT_EQ(types.LoadObjects(pServer_, 0x1 | 0x4 | 0x800 | 0x1000), 0);
+  // The active links of each form, each once.
+  EXPECT_EQ(server_.CallCount(kProcGetListActiveLink), 8);
+  EXPECT_EQ(Sorted(Names(types.GetObjectList(CServerUtil::OBJ_ACTIVE_LINK))),
+            (std::vector<std::string>{"ALInGuide", "ALOrders", "ALOther", "ALParts", "ALShared"}));
+  // No mappings is no error for a sub-administrator; without a pool form
+  // that answers there are no pools.
+  EXPECT_TRUE(types.HasObjectType(CServerUtil::OBJ_DIST_MAP));
+  EXPECT_TRUE(Names(types.GetObjectList(CServerUtil::OBJ_DIST_MAP)).empty());
+  EXPECT_FALSE(types.HasObjectType(CServerUtil::OBJ_DIST_POOL));
+  // For anyone else the refused mapping list fails the load.
+  TearDown();
+  server_.Stop();
+  Start(ServerObjects() + "fail 5 8950\n");
+  EXPECT_EQ(types.LoadObjects(pServer_, 0x1 | 0x4 | 0x800 | 0x1000), 1007);
+}
+
 TEST_F(LoadObjectsTest, AFailingListStopsTheLoadAndNamesItsHost) {
   Start(ServerObjects() + "fail 25 8950\n");
   CServerUtil types(nullptr);

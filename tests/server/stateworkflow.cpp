@@ -95,6 +95,18 @@ Bytes ConnectOf(const WorkflowObject &o) {
   return Code(Connect, c);
 }
 
+// An action of either kind from the fixture's: the kind's codes of run
+// process and call guide.
+template <class Action>
+void FromFixture(const FixtureAction &f, uint32_t process, uint32_t callGuide, Action *a) {
+  if (f.kind == 3) a->action = process, a->u.process = const_cast<char *>(f.first.c_str());
+  if (f.kind == 16) {
+    a->action = callGuide;
+    snprintf(a->u.callGuide.serverName, sizeof(ZQServerNameType), "%s", f.first.c_str());
+    snprintf(a->u.callGuide.guideName, sizeof(ZQNameType), "%s", f.second.c_str());
+  }
+}
+
 Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
   const Bytes &kept = elses ? o.elses : o.ifs;
   const std::vector<FixtureAction> &given = elses ? o.fixtureElses : o.fixtureIfs;
@@ -102,34 +114,18 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
   if (kind == WorkflowKind::kActiveLink) {
     std::vector<ZQActiveLinkActionStruct> actions(given.size());
     for (size_t i = 0; i < given.size(); i++) {
-      ZQActiveLinkActionStruct &a = actions[i];
-      const FixtureAction &f = given[i];
-      if (f.kind == 3) a.action = ZQACTIVE_LINK_ACTION_PROCESS, a.u.process = const_cast<char *>(f.first.c_str());
-      if (f.kind == 4) {
-        a.action = ZQACTIVE_LINK_ACTION_SET_CHAR;
-        a.u.characteristics.fieldId = 536870913;
-        a.u.characteristics.charMenu = const_cast<char *>(f.first.c_str());
-      }
-      if (f.kind == 16) {
-        a.action = ZQACTIVE_LINK_ACTION_CALLGUIDE;
-        snprintf(a.u.callGuide.serverName, sizeof(ZQServerNameType), "%s", f.first.c_str());
-        snprintf(a.u.callGuide.guideName, sizeof(ZQNameType), "%s", f.second.c_str());
-      }
+      FromFixture(given[i], ZQACTIVE_LINK_ACTION_PROCESS, ZQACTIVE_LINK_ACTION_CALLGUIDE, &actions[i]);
+      if (given[i].kind != 4) continue;
+      actions[i].action = ZQACTIVE_LINK_ACTION_SET_CHAR;
+      actions[i].u.characteristics.fieldId = 536870913;
+      actions[i].u.characteristics.charMenu = const_cast<char *>(given[i].first.c_str());
     }
     ZQActiveLinkActionList l{static_cast<uint32_t>(actions.size()), actions.data()};
     return Code(LinkActions, l);
   }
   std::vector<ZQFilterActionStruct> actions(given.size());
-  for (size_t i = 0; i < given.size(); i++) {
-    ZQFilterActionStruct &a = actions[i];
-    const FixtureAction &f = given[i];
-    if (f.kind == 3) a.action = ZQFILTER_ACTION_PROCESS, a.u.process = const_cast<char *>(f.first.c_str());
-    if (f.kind == 16) {
-      a.action = ZQFILTER_ACTION_CALLGUIDE;
-      snprintf(a.u.callGuide.serverName, sizeof(ZQServerNameType), "%s", f.first.c_str());
-      snprintf(a.u.callGuide.guideName, sizeof(ZQNameType), "%s", f.second.c_str());
-    }
-  }
+  for (size_t i = 0; i < given.size(); i++)
+    FromFixture(given[i], ZQFILTER_ACTION_PROCESS, ZQFILTER_ACTION_CALLGUIDE, &actions[i]);
   ZQFilterActionList l{static_cast<uint32_t>(actions.size()), actions.data()};
   return Code(FilterActions, l);
 }
