@@ -21,7 +21,7 @@ done
 # connection string names another server. ZQ_DEMO_SQL replaces the query.
 source "$root/tools/wine-env.sh"
 zq_start_wine >/dev/null
-query="${ZQ_DEMO_SQL:-SELECT r.Summary, r.Priority, p.Team FROM Requests r, People p WHERE r.Owner = p.Name ORDER BY r.Priority DESC, r.Summary}"
+query="${ZQ_DEMO_SQL:-SELECT r.Summary, r.Priority, p.Team FROM Requests r INNER JOIN People p ON r.Owner = p.Name ORDER BY r.Priority DESC, r.Summary}"
 connect="${ZQ_DEMO_CONNECT:-}"
 if [ -z "$connect" ]; then
   demo="$(mktemp -d)"
@@ -36,5 +36,7 @@ if [ -z "$connect" ]; then
 fi
 echo
 echo "ODBC demo: $query"
-wine "$dist/zqodbcdemo.exe" "$connect" "$query" || true
-[ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
+status=0
+wine "$dist/zqodbcdemo.exe" "$connect" "$query" || status=$?
+[ -n "${server:-}" ] && kill "$server" 2>/dev/null
+exit $status
