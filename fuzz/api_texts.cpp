@@ -97,7 +97,7 @@ class Rows {
     std::vector<ZQValueList> rows;
     while (at_ < end_ && rows.size() < 64) {
       ZQValueList row{Byte() % 8u, nullptr};
-      row.items = static_cast<ZQValueStruct *>(ZQCalloc(row.numItems + 1, sizeof(ZQValueStruct)));
+      if (row.numItems) row.items = static_cast<ZQValueStruct *>(ZQCalloc(row.numItems, sizeof(ZQValueStruct)));
       for (uint32_t i = 0; i < row.numItems; i++) Value(&row.items[i]);
       rows.push_back(row);
     }
