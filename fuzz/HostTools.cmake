@@ -154,7 +154,8 @@ zq_add_fuzzer(mb_file zq_fuzz_mb_common)
 zq_add_fuzzer(mb_file_api zq_fuzz_mb_api SOURCE mb_file)
 
 # The definition-text readers of the foundation classes (counted texts, byte
-# and point lists, property lists) with the text type, over the multibyte
+# and point lists, property lists, the local state records of central user
+# files) with the text type, over the multibyte
 # library as zcmn63 carries it; fuzz/sfcstandins.cpp stands in for the
 # assertion reporter and the keep-awake guard. Export decorations are empty.
 add_library(zq_fuzz_sfc STATIC
@@ -162,6 +163,7 @@ add_library(zq_fuzz_sfc STATIC
   ${CMAKE_SOURCE_DIR}/zqsfc/zfccoord.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcprop.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcproplist.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcclist.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcdecode.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvalueimpl.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcprefstate.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstr.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstredit.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstrfind.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrslice.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
@@ -221,6 +223,17 @@ zq_add_fuzzer(sfc_decode zq_fuzz_sfcdef)
 # The display texts kept with a form's views, over the same.
 target_sources(zq_fuzz_sfcdef PRIVATE ${CMAKE_SOURCE_DIR}/zqsfc/zfcvuitext.cpp)
 zq_add_fuzzer(sfc_views zq_fuzz_sfcdef)
+# The container reader of the definition caches, with the container and
+# reference classes; fuzz/sfccontstandins.cpp stands in for the server calls
+# the container's file holds besides it.
+add_library(zq_fuzz_sfccont STATIC ${CMAKE_SOURCE_DIR}/zqsfc/zfccontread.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfccontainer.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcobject.cpp
+  ${CMAKE_SOURCE_DIR}/zqsfc/zfcref.cpp ${zq_fuzz_dir}/sfccontstandins.cpp)
+target_include_directories(zq_fuzz_sfccont PRIVATE ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_definitions(zq_fuzz_sfccont PRIVATE ${zq_fuzz_crt_names})
+target_compile_options(zq_fuzz_sfccont PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
+target_link_libraries(zq_fuzz_sfccont PUBLIC zq_fuzz_sfcdef)
+zq_add_fuzzer(sfc_container zq_fuzz_sfccont)
 
 # The ODBC driver's SQL engine and connection strings, over the tests'
 # tables in memory and their stand-ins for the API's dates.
@@ -270,13 +283,22 @@ add_library(zq_fuzz_xml STATIC ${CMAKE_SOURCE_DIR}/xmlutil/xmlvalues.cpp
   ${CMAKE_SOURCE_DIR}/xmlutil/xmlqual.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlobjects.cpp
   ${CMAKE_SOURCE_DIR}/xmlutil/xmlwriter.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlnode.cpp
   ${CMAKE_SOURCE_DIR}/api/records/zqstatus.cpp ${zq_fuzz_free_sources}
-  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${zq_fuzz_dir}/xmlstandins.cpp)
 target_compile_features(zq_fuzz_xml PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_xml PUBLIC ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/xmlutil
   ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_options(zq_fuzz_xml PUBLIC "-D__declspec(x)=" PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_xml PUBLIC zq_fuzz_codec)
 zq_add_fuzzer(xml_readers zq_fuzz_xml)
+# Its reading and writing calls of entry calls and definitions, over the
+# harness's own reader of written documents (fuzz/xml_objects.cpp).
+add_library(zq_fuzz_xml_objects STATIC ${CMAKE_SOURCE_DIR}/xmlutil/xmlentry.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlentrylist.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlforms.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlformparts.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlfieldparts.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlmenus.cpp)
+target_compile_options(zq_fuzz_xml_objects PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_xml_objects PUBLIC zq_fuzz_xml)
+zq_add_fuzzer(xml_objects zq_fuzz_xml_objects)
 
 # The rewriting of a definition export file's server references.
 add_library(zq_fuzz_defrw STATIC ${CMAKE_SOURCE_DIR}/apiutil/utldefrw.cpp)
@@ -285,3 +307,12 @@ target_include_directories(zq_fuzz_defrw PUBLIC ${CMAKE_SOURCE_DIR}/apiutil
 target_compile_options(zq_fuzz_defrw PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_defrw PUBLIC zq_fuzz_mb_api)
 zq_add_fuzzer(def_rewrite zq_fuzz_defrw)
+
+# The definition caches' file writer and its end-record check, over the
+# text type of the foundation classes' harness.
+add_library(zq_fuzz_cachefile STATIC ${CMAKE_SOURCE_DIR}/user/services/cscachefile.cpp)
+target_include_directories(zq_fuzz_cachefile PUBLIC ${CMAKE_SOURCE_DIR}/user/services
+  PRIVATE ${zq_fuzz_dir}/shim/win)
+target_compile_options(zq_fuzz_cachefile PRIVATE ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_cachefile PUBLIC zq_fuzz_sfc ZLIB::ZLIB)
+zq_add_fuzzer(cache_file zq_fuzz_cachefile)

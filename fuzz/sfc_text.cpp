@@ -1,5 +1,6 @@
 // The definition-text readers of the foundation classes over stored text:
-// counted texts, byte lists, point lists and property lists. The first byte
+// counted texts, byte lists, point lists, property lists, and the local
+// state records of central user files. The first byte
 // picks the reader, the second the current code set; the rest is the text,
 // in a block of exactly its size. What reads must write a text that reads
 // back to the same thing (read, write, read: both writes equal).
@@ -14,6 +15,7 @@
 #include "sfcharness.h"
 #include "zfcbytes.h"
 #include "zfccoord.h"
+#include "zfcprefstate.h"
 #include "zfcprop.h"
 #include "zfcutil.h"
 
@@ -64,13 +66,23 @@ void Properties(const char *text) {
   Check(written == again.ToDefinitionText(), "both writes equal");
 }
 
+// A record with a time and a word writes a record that reads back to both.
+void PrefState(const char *text) {
+  const zfc::PrefLocalState first{CGNString(text)};
+  Check(first.nParts >= 0 && (first.nParts > 0 || first.word.IsEmpty()), "no word without a part");
+  if (!first.bTime || first.word.IsEmpty()) return;
+  const CGNString written = zfc::PrefStateRecord(first.time, first.word);
+  const zfc::PrefLocalState again(written);
+  Check(again.bTime && again.time == first.time && again.word == first.word, "a written record reads back");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   uint8_t reader = 0;
   char *text = sfcfuzz::TakeInput(data, size, reader);
   if (!text) return 0;
-  switch (reader % 4) {
+  switch (reader % 5) {
     case 0: CountedText(text); break;
     case 1:
       ReadWriteRead<CZQByteList>(text, [](CZQByteList &l, const char **p) { return l.Parse(p); });
@@ -78,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     case 2:
       ReadWriteRead<CZQCoordList>(text, [](CZQCoordList &l, const char **p) { return l.ParseText(p); });
       break;
-    default: Properties(text);
+    case 3: Properties(text); break;
+    default: PrefState(text);
   }
   free(text);
   return 0;

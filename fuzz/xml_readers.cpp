@@ -7,33 +7,13 @@
 // the reader; the rest spells the tree: per node a name, then
 // attributes, text and children until an end mark.
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
-#include <memory>
-#include <string>
 
 #include "xmlobjects.h"
 #include "xmlqual.h"
+#include "xmlspelling.h"
 #include "xmlvalues.h"
-#include "zqcodec.h"
-#include "zqencode.h"
 #include "zqfree.h"
-#include "zqheap.h"
-
-// Without a message catalog, a status takes the library's fallback text.
-int OpenApiCatalog(void) { return 1; }
-char *GetCatalogMessage(void *, int, int, const char *) { abort(); }
-
-// The exported value decoder as it runs on a thread without a session:
-// lengths in local bytes.
-int DecodeValueText(char **cursor, ZQValueStruct *value) {
-  if (!cursor || !*cursor || !value) return kCodecMissing;
-  CodecContext context;
-  const char *at = *cursor;
-  const int rc = DecodeValueText(context, &at, value);
-  *cursor += at - *cursor;
-  return rc;
-}
 
 namespace {
 
@@ -45,44 +25,6 @@ const char *const kNames[] = {
     "locale", "message", "multiMatch", "name", "number", "op", "operand", "owner", "part", "prop", "props",
     "qualifier", "query", "relOp", "separator", "server", "sort", "sortList", "status", "tag", "text",
     "timestamp", "type", "userOrTime", "value", "valueField", "values", "vui", "width", "entryId", "other"};
-
-class Spelling {
- public:
-  Spelling(const uint8_t *data, size_t size) : at_(data), end_(data + size) {}
-
-  std::unique_ptr<XmlNode> Node(int depth) {
-    auto node = std::make_unique<XmlNode>();
-    node->name = Name();
-    while (at_ < end_) {
-      switch (*at_++ % 4) {
-        case 0: return node;
-        case 1: {
-          const std::string name = Name();
-          node->attributes[name] = Text();
-          break;
-        }
-        case 2: node->text += Text(); break;
-        default:
-          if (depth < 12) node->children.push_back(Node(depth + 1));
-      }
-    }
-    return node;
-  }
-
- private:
-  std::string Name() { return at_ < end_ ? kNames[*at_++ % std::size(kNames)] : "value"; }
-  // A length byte, then the text's bytes.
-  std::string Text() {
-    if (at_ >= end_) return {};
-    const size_t stated = *at_++;
-    const size_t length = std::min(stated, size_t(end_ - at_));
-    std::string text(reinterpret_cast<const char *>(at_), length);
-    at_ += length;
-    return text;
-  }
-
-  const uint8_t *at_, *end_;
-};
 
 // Reads one member into an empty record and releases it with its Free.
 template <typename T>
@@ -138,7 +80,7 @@ void Read(uint8_t reader, const XmlNode &node) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 1) return 0;
-  Spelling spelling(data + 1, size - 1);
+  Spelling spelling(data + 1, size - 1, kNames);
   Read(data[0], *spelling.Node(0));
   return 0;
 }

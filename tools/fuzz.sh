@@ -41,16 +41,19 @@ case "$name" in
   api_codec) target=(api/support/zqcodec{qual,asn,val,io,set}.cpp) ;;
   alert_message) target=(api/support/zqalerttext.cpp) ;;
   qual_text) target=(api/support/zqqualtok.cpp api/support/zqqualparse.cpp api/support/zqqualopnd.cpp) ;;
-  sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist}.cpp) ;;
+  sfc_text) target=(zqsfc/zfc{util,bytes,coord,prop,proplist,prefstate}.cpp) ;;
   sfc_readers) target=(zqsfc/zfc{value,valuelocale,entlst,sort,qualtext,currcodes}.cpp
     util/gnd{ate,atefmt,ateparse,ttm,ttmfmt,ttmmatch,ttmparse,tutil}.cpp) ;;
   mb_file*) target=(util/genutil/mbfile.cpp) ;;
   sfc_views) target=(zqsfc/zfcvuitext.cpp) ;;
+  sfc_container) target=(zqsfc/zfccontread.cpp) ;;
   odbc_text) target=(odbc/sql{lex,parse,parseexpr,semantic,select,qualify,typecheck,tree}.cpp odbc/odbcconnect.cpp) ;;
   date_text) target=(api/support/zqdtparse.cpp api/support/zqdtlocl.cpp) ;;
   api_texts) target=(api/support/zqmenutree.cpp api/calls/zqreportfiles.cpp) ;;
   xml_readers) target=(xmlutil) ;;
+  xml_objects) target=(xmlutil/xml{entry,entrylist,forms,formparts,fieldparts,menus}.cpp) ;;
   def_rewrite) target=(apiutil/utldefrw.cpp) ;;
+  cache_file) target=(user/services/cscachefile.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac

@@ -6,6 +6,7 @@
 // views, links, indexes and archive settings; fields with their mapping,
 // data type, options, default value, permissions, limits and display
 // instances.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -106,8 +107,11 @@ bool ReadField(const XmlNode &n, ZQFieldInfoStruct *f, ZQStatusList *status) {
   if (!ReadPermissions(n.Child("permissions"), &f->permList, status)) return false;
   if (const XmlNode *displays = n.Child("displays")) {
     ZQDisplayInstanceList &list = f->dInstanceList;
-    if (!ReadProps(displays->Child("props"), &list.commonProps, status) ||
-        !Items(displays->children.size(), &list.items, status))
+    // Room for the display elements only: the common props beside them
+    // would leave an array of count 0, which the list's Free skips.
+    const size_t shown = std::count_if(displays->children.begin(), displays->children.end(),
+                                       [](const auto &c) { return c->name == "display"; });
+    if (!ReadProps(displays->Child("props"), &list.commonProps, status) || !Items(shown, &list.items, status))
       return false;
     for (const auto &c : displays->children) {
       if (c->name != "display") continue;

@@ -180,9 +180,12 @@ bool ReadMenu(const XmlNode &n, ZQCharMenuStruct *menu, ZQStatusList *status) {
       item.u.childMenu = static_cast<ZQCharMenuStruct *>(ZQCalloc(1, sizeof(ZQCharMenuStruct)));
       if (!item.u.childMenu) return NoMemory(status);
       if (!ReadMenu(*child, item.u.childMenu, status)) return false;
-    } else {
+    } else if (item.menuType == ZQMENU_TYPE_VALUE) {
       if (!Utf8ToAnsi(c->text, &ansi)) return Fail(status, ZQXMLERR_DATA_TYPE, "menu value");
       if (!HeapCopy(ansi, &item.u.menuValue, status)) return false;
+    } else {
+      // An item is a value or a submenu: the Free releases no other kind.
+      return Fail(status, ZQXMLERR_DATA_TYPE, "menu item type " + *itemType);
     }
   }
   return true;

@@ -14,6 +14,7 @@
 #include "osconfig.h"
 #include "osfile.h"
 #include "zfccentral.h"
+#include "zfcprefstate.h"
 #include "zfcserver.h"
 
 const char kCentralErrRefreshNoModifiedDate[] = "Unable to retrieve value for Modified Date";
@@ -35,34 +36,6 @@ const PreferenceDefEntry kCentralFileDefs[] = {
     {20010, "File Type", "0", ZQDATA_TYPE_ENUM, "", ""},
     {20020, kPrefFileContent, "", ZQDATA_TYPE_ATTACH, "", ""},
     {20030, "Object Name", "", ZQDATA_TYPE_CHAR, "", ""},
-};
-
-// A state record: the time before the first comma and the state word
-// after it (the whole record when it has no comma). A trailing empty part
-// does not count, so "1000," has one part.
-struct PrefLocalState {
-  explicit PrefLocalState(const CGNString& record)
-  {
-    CGNStringList parts;
-    if (!record.IsEmpty())
-      record.Split(parts, ',');
-    nParts = parts.GetCount();
-    if (nParts > 0)
-      word = *parts.GetItem(nParts > 1 ? 1 : 0);
-    // At most ten digits that fit 32 bits; anything else is no time.
-    if (nParts > 1) {
-      const char* psz = *parts.GetItem(0);
-      size_t n = strlen(psz);
-      bool bDigits = n > 0 && n <= 10 && strspn(psz, "0123456789") == n;
-      unsigned long long t = bDigits ? strtoull(psz, nullptr, 10) : 0;
-      bTime = bDigits && t <= 0xFFFFFFFFull;
-      time = uint32_t(t);
-    }
-  }
-  int nParts = 0;
-  CGNString word;
-  bool bTime = false;
-  uint32_t time = 0;
 };
 
 bool PrefFileExists(const CGNString& path)
@@ -216,9 +189,7 @@ void CZQPreferenceFile::WriteRefreshed(const CGNString& path)
   CGNString stateFile = GetCentralFileLocalStatePath();
   if (stateFile.IsEmpty())
     return;
-  char record[48];
-  snprintf(record, sizeof record, "%lu,SERVER_REFRESHED", static_cast<unsigned long>(seconds));
-  OSSetConfig(CGNString(record), GetSectionName(), path, stateFile);
+  OSSetConfig(zfc::PrefStateRecord(seconds, "SERVER_REFRESHED"), GetSectionName(), path, stateFile);
 }
 
 bool CZQPreferenceFile::RelocateLocalPath(const CGNString& folder, const CGNString& fileName,
@@ -266,7 +237,7 @@ bool CZQPreferenceFile::Refresh(CZQServer* pServer, CGNString& error, bool bForc
     return false;
   }
   CGNString path = GetLocalPath();
-  PrefLocalState state(ReadLocalState(path));
+  zfc::PrefLocalState state(ReadLocalState(path));
   bool bExists = PrefFileExists(path);
   if (!bForce && state.bTime && state.time >= serverTime && bExists)
     return true;
@@ -354,7 +325,7 @@ bool CZQPreferenceFile::Store(CZQServer* pServer, CGNString& error, bool bForce)
   int nState = 0;
   CGNString record = ReadLocalState(path);
   if (!record.IsEmpty() && m_bHasEntry)
-    nState = ParseLocalState(PrefLocalState(record).word);
+    nState = ParseLocalState(zfc::PrefLocalState(record).word);
   if (bForce && nState == 2)
     nState = 1;
   if (nState == 3) {

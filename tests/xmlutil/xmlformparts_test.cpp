@@ -274,4 +274,49 @@ PRIVATE_TEST(XMLLibraryChild, FormsAndFieldsOfEveryKindAreReadBack) {
   ZQTermination(&control, &status);
 }
 
+// A field's display parts read back with exactly their instances: the
+// common properties beside them take no room in the instance array, which
+// the list's Free would skip at a count of 0.
+PRIVATE_TEST(XMLLibraryChild, DisplayPartsReadBackWithTheirInstancesOnly) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  ZQPropStruct common[1] = {{20, {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("label")}}}};
+  ZQDisplayInstanceStruct shown[2] = {{536870913, {1, common}}, {536870914, {0, nullptr}}};
+  static const struct {
+    const char *name;
+    uint32_t commonProps, instances;
+  } kCases[] = {
+      {"Nothing", 0, 0},
+      {"Common only", 1, 0},
+      {"Common and two", 1, 2},
+      {"Two only", 0, 2},
+  };
+  Output out;
+  for (const auto &c : kCases) {
+    ZQDisplayInstanceList displays{{c.commonProps, common}, c.instances, c.instances ? shown : nullptr};
+    ASSERT_EQ(ZQSetFieldToXML(&control, &out, 0, nullptr, "Form", 8, c.name, nullptr, ZQDATA_TYPE_CHAR, 1, 1,
+                              nullptr, nullptr, nullptr, &displays, nullptr, nullptr, nullptr, 1, &status), 0)
+        << status.Text();
+  }
+  std::string text = "<zqdocument>" + out.str() + "</zqdocument>";
+  ZQXMLInputDoc in = Input(text);
+  ZQXMLParsedStream stream{};
+  ASSERT_EQ(ZQParseXMLDocument(&control, &in, nullptr, nullptr, &stream, nullptr, &status), 0) << status.Text();
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    ZQDisplayInstanceList got{};
+    ASSERT_EQ(ZQGetFieldFromXML(&control, &stream, c.name, "Form", nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, &got, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                &status), 0) << status.Text();
+    EXPECT_EQ(got.commonProps.numItems, c.commonProps);
+    ASSERT_EQ(got.numItems, c.instances);
+    EXPECT_EQ(got.items == nullptr, c.instances == 0);
+    if (c.instances) EXPECT_EQ(got.items[1].vui, 536870914u);
+    FreeZQDisplayInstanceList(&got, FALSE);
+  }
+  FreeZQXMLParsedStream(&stream, FALSE);
+  ZQTermination(&control, &status);
+}
+
 }  // namespace

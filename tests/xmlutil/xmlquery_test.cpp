@@ -366,4 +366,40 @@ PRIVATE_TEST(XMLLibraryChild, BadQualificationsAreRefused) {
   EXPECT_EQ(out.u.charBuffer, nullptr);
 }
 
+// A list menu's items are values or submenus, the two kinds the API's
+// Free releases: an item of any other type is refused, and the menu comes
+// back empty.
+PRIVATE_TEST(XMLLibraryChild, MenuItemsOfOtherTypesAreRefused) {
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  static const struct {
+    const char *type;
+    int rc;
+  } kCases[] = {{"1", 0}, {"0", 2}, {"3", 2}, {"7", 2}};
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.type);
+    std::string text = std::string("<zqdocument><menu name=\"M\"><charMenu type=\"1\">") +
+                       "<item label=\"a\" type=\"1\">first</item><item label=\"b\" type=\"" + c.type +
+                       "\">second</item></charMenu></menu></zqdocument>";
+    ZQXMLInputDoc in = Input(text);
+    ZQXMLParsedStream stream{};
+    ASSERT_EQ(ZQParseXMLDocument(&control, &in, nullptr, nullptr, &stream, nullptr, &status), 0) << status.Text();
+    Status read;
+    ZQCharMenuStruct got{};
+    EXPECT_EQ(ZQGetMenuFromXML(&control, &stream, "M", nullptr, nullptr, &got, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, &read), c.rc) << read.Text();
+    if (c.rc == 0) {
+      ASSERT_EQ(got.u.menuList.numItems, 2u);
+      EXPECT_STREQ(got.u.menuList.items[1].u.menuValue, "second");
+    } else {
+      EXPECT_EQ(read.First(), 9955);
+      EXPECT_EQ(got.menuType, 0u);
+    }
+    FreeZQCharMenuStruct(&got, FALSE);
+    FreeZQXMLParsedStream(&stream, FALSE);
+  }
+  ZQTermination(&control, &status);
+}
+
 }  // namespace

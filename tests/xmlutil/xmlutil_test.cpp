@@ -505,7 +505,8 @@ TEST(XMLLibrary, ThroughTheAPI) {
                             "BadDocumentsAreRefused", "DefinitionsWrittenAreReadBackEqual",
                             "CallsNotDoneYetSaySo", "QueriesAndAttachmentsPushedArePulledBack",
                             "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack",
-                            "FormsAndFieldsOfEveryKindAreReadBack"}) {
+                            "FormsAndFieldsOfEveryKindAreReadBack", "DisplayPartsReadBackWithTheirInstancesOnly",
+                            "MenuItemsOfOtherTypesAreRefused"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);

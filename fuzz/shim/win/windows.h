@@ -140,3 +140,9 @@ inline int WideCharToMultiByte(UINT codePage, DWORD, const wchar_t *wide, int co
   }
   return room && n > room ? 0 : n;
 }
+
+// Files renamed over others, for the cache files' commit.
+#define MOVEFILE_REPLACE_EXISTING 0x1ul
+#define MOVEFILE_WRITE_THROUGH 0x8ul
+inline DWORD GetCurrentProcessId() { return 1; }
+inline BOOL MoveFileExA(const char *from, const char *to, DWORD) { return std::rename(from, to) == 0; }
