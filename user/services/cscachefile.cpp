@@ -99,6 +99,8 @@ bool CCSCacheFile::Write(const void* pData, size_t n)
     return m_bFailed = true, false;
   m_crc = crc32(m_crc, static_cast<const Bytef*>(pData), uInt(n));
   m_length += (unsigned long)n;
+  if (n)
+    m_last = static_cast<const char*>(pData)[n - 1];
   return true;
 }
 
@@ -121,6 +123,11 @@ bool CCSCacheFile::AppendFile(const CGNString& path)
 
 bool CCSCacheFile::Commit()
 {
+  // The reader finds the record as the file's last line.
+  if (m_last != '\n' && !Write("\n", 1)) {
+    Discard();
+    return false;
+  }
   char line[64];
   snprintf(line, sizeof line, "%s%lu %08lx\n", kEndKey, m_length, m_crc);
   const std::string record = line + m_trailer;

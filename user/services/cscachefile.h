@@ -28,7 +28,9 @@ public:
   bool AppendFile(const CGNString& path);
   // A line Commit writes after the end record, which does not cover it.
   void SetTrailer(const char* pszTrailer) { m_trailer = pszTrailer; }
-  // Writes the end record, closes and renames over the cache file.
+  // Writes the end record (on a line of its own: a line end goes first
+  // when the content does not end with one), closes and renames over the
+  // cache file.
   bool Commit();
   // Where the export goes before it is copied in.
   const CGNString& GetScratchPath() const { return m_scratch; }
@@ -41,6 +43,7 @@ private:
   FILE* m_file = nullptr;
   unsigned long m_crc = 0;
   unsigned long m_length = 0;
+  char m_last = '\n';
   bool m_bFailed = false;
   bool m_bCommitted = false;
 };

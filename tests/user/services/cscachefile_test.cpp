@@ -116,4 +116,27 @@ TEST(CacheFile, TrailerIsWrittenAfterTheEndRecord)
   DeleteFileA(exportPath.c_str());
 }
 
+// The end record stands on a line of its own even when the content ends
+// without a line end (else the file would never be trusted and every open
+// would export again); the line end it gets is covered by the record.
+TEST(CacheFile, ContentWithoutALastLineEndIsStillIntact)
+{
+  TempHome home;
+  const std::string path = home / "Orders.zqf";
+  const std::string exportPath = home.path() + ".export";
+  static const char* const kExports[] = {"field {\n}", "", "\n", "end\n"};
+  for (const char* text : kExports) {
+    SCOPED_TRACE(text);
+    WriteAll(exportPath, text);
+    ASSERT_TRUE(WriteCacheFile(path, "#&localhost Demo", exportPath));
+    EXPECT_TRUE(IsCacheFileIntact(CGNString(path.c_str())));
+    std::string content = std::string("#&localhost Demo") + text;
+    if (content.back() != '\n')
+      content += '\n';
+    const std::string written = ReadAll(path);
+    EXPECT_EQ(written.substr(0, written.rfind("#&END ")), content);
+  }
+  DeleteFileA(exportPath.c_str());
+}
+
 }  // namespace
