@@ -39,23 +39,37 @@ SWORD StatementKind(const DriverStatement &s) {
 
 bool IsDataAtExecution(SQLLEN length) { return length == SQL_DATA_AT_EXEC || length <= SQL_LEN_DATA_AT_EXEC_OFFSET; }
 
-// The table layer's own statement runs with its parameters' texts; a
-// SELECT through the engine, whose result the fetch then steps.
+// The table layer's own statement runs first, with its parameters' texts
+// (NULL as length -1); a passthrough ends there with the layer's row count.
+// The layer may instead have named a table, whose SELECT the engine then
+// runs: its row count is the layer's unless a result file counted rows.
 unsigned short RunStatement(DriverStatement &s) {
-  if (StatementKind(s) == NODE_PASSTHROUGH && s.passthrough) {
-    for (SDWORD p = s.tree[0].node.root.firstParameter; p >= 0; p = s.tree[p].node.parameter.next) {
-      const ParseNode &node = s.tree[p];
-      unsigned short rc = ISAMParameter(s.passthrough, node.node.parameter.number, SQL_C_CHAR,
-                                        node.isNull ? "" : node.value.text, SQL_NTS);
-      if (rc) return rc;
+  const SWORD kind = StatementKind(s);
+  SDWORD layerRows = -1;
+  if (s.passthrough && (kind == NODE_PASSTHROUGH || kind == NODE_SELECT)) {
+    s.rowCount = -1;
+    unsigned short rc = kOdbcOk;
+    if (s.tree[0].node.root.driverParameters) {
+      for (SDWORD p = s.tree[0].node.root.firstParameter; p >= 0 && !rc; p = s.tree[p].node.parameter.next) {
+        const ParseNode &node = s.tree[p];
+        const char *text = node.isNull || !node.value.text ? nullptr : node.value.text;
+        rc = ISAMParameter(s.passthrough, node.node.parameter.number, SQL_C_CHAR, text ? text : "",
+                           text ? SDWORD(strlen(text)) : SQL_NULL_DATA);
+      }
     }
-    SDWORD rows = -1;
-    unsigned short rc = ISAMExecute(s.passthrough, &rows);
-    s.rowCount = rows;
-    return rc;
+    if (!rc) rc = ISAMExecute(s.passthrough, &layerRows);
+    if (rc) {
+      ISAMGetErrorMessage(s.connection->dataSource, s.isamMessage);
+      return rc;
+    }
+    if (kind == NODE_PASSTHROUGH) {
+      s.rowCount = layerRows;
+      return kOdbcOk;
+    }
   }
   unsigned short rc = ExecuteQuery(s, s.tree);
-  if ((rc == kOdbcOk || rc == kOdbcTruncated) && StatementKind(s) == NODE_SELECT) s.resultKind = SELECT;
+  if (s.passthrough && s.rowCount == -1) s.rowCount = layerRows;
+  if ((rc == kOdbcOk || rc == kOdbcTruncated) && kind == NODE_SELECT) s.resultKind = SELECT;
   return rc;
 }
 
