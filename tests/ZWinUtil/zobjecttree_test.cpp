@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -276,6 +277,43 @@ TEST_F(PickerTest, ButtonsFollowTheSelection) {
   EXPECT_TRUE(Enabled(IDC_ZWUTL_OBJADD));
   EXPECT_TRUE(Enabled(IDC_ZWUTL_OBJREMOVEALL));
   EXPECT_FALSE(Enabled(IDC_ZWUTL_OBJREMOVE));
+}
+
+// Every button shows its whole caption in the dialog font. A push button
+// keeps its text 4 pixels inside its edges (frame and padding). A multi-line
+// one centres the text block as it wraps across that width, but draws lines
+// wrapped as narrowly as 15 pixels a side: the drawn block, from where the
+// centring puts it, must end inside the button, or its last line is cut.
+TEST_F(PickerTest, EveryButtonShowsItsWholeCaption) {
+  static const int kButtons[] = {IDC_ZWUTL_OBJADD,    IDC_ZWUTL_OBJADDDIRECT, IDC_ZWUTL_OBJADDCONTENTS,
+                                 IDC_ZWUTL_OBJADDALLRELATED, IDC_ZWUTL_OBJADDALL, IDC_ZWUTL_OBJREMOVE,
+                                 IDC_ZWUTL_OBJREMOVEALL};
+  Create();
+  HDC dc = GetDC(picker->m_hWnd);
+  for (int id : kButtons) {
+    HWND button = picker->GetDlgItem(id);
+    char text[128] = "";
+    GetWindowTextA(button, text, sizeof text);
+    SCOPED_TRACE(text);
+    RECT client;
+    GetClientRect(button, &client);
+    bool multi = (GetWindowLongA(button, GWL_STYLE) & BS_MULTILINE) != 0;
+    int width = client.right - 8, height = client.bottom - 8;
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageA(button, WM_GETFONT, 0, 0)));
+    auto wrapped = [&](int w) {
+      RECT need = {0, 0, w, 0};
+      DrawTextA(dc, text, -1, &need, DT_CALCRECT | (multi ? DT_WORDBREAK : DT_SINGLELINE));
+      EXPECT_LE(need.right, w);
+      return int(need.bottom);
+    };
+    int centred = wrapped(width), drawn = centred;
+    for (int w = multi ? client.right - 30 : width; w < width; ++w) drawn = std::max(drawn, wrapped(w));
+    SelectObject(dc, old);
+    int top = (height - centred) / 2;
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + drawn, height);
+  }
+  ReleaseDC(picker->m_hWnd, dc);
 }
 
 TEST_F(PickerTest, WithoutAllButtonsAddAllAndRemoveAllAreHidden) {
