@@ -5,10 +5,10 @@
 // "# EndOfFieldOffset : " trailer with that offset so that later reads stop
 // there. Views of the source form are read only for selection and
 // date-time columns (localized selection names, display views). Columns of
-// data source 1 take the displaying form's own field. Environment and "$"
-// references in the source names are expanded by the hook the value layer
-// sets. A source file is current when its end record holds and the quick
-// check against the server accepts it.
+// data source 1 take the displaying form's own field, unless the table has
+// no limits. Environment and "$" references in the source names are
+// expanded by the hook the value layer sets. A source file is current when
+// its end record holds and the quick check against the server accepts it.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -258,6 +258,10 @@ bool CCSSchemaFactory::ResolveDisplayFormColumns(CCSFieldInstance* pTable)
   CZQTableField* pTableField = pTable && pTable->GetField() ? pTable->GetField()->AsTableField() : nullptr;
   if (!pTableField)
     return false;
+  // Limits always name the source form: a table without them (neither the
+  // server nor its definition gave any) has no columns to resolve.
+  if (!*pTableField->GetSourceFormName())
+    return true;
   CCSSchema* pForm = pTable->GetOwnerForm();
   CZQColumnFieldPtrList& columns = pTableField->GetColumnList();
   for (int i = 0; pForm && i < columns.GetCount(); ++i) {

@@ -1,7 +1,8 @@
 // What the definition-cache tests share: a stateful test server holding two
 // forms whose names share a slot base, one logged-in connection in locale
-// en_US, a home folder of the test's own in the temporary folder, the
-// session's factories over them, and the factory trace in a file.
+// en_US (more on request), a home folder of the test's own in the
+// temporary folder, the session's factories over them, and the factory
+// trace in a file.
 #pragma once
 
 #include <winsock2.h>
@@ -159,6 +160,18 @@ protected:
   std::unique_ptr<CQDKSession> NewSession()
   {
     return std::make_unique<CQDKSession>(session_, home_.path().c_str(), "Demo");
+  }
+
+  // A second logged-in connection to the test server under another server
+  // name, for caches that keep one entry per server.
+  CZQServer* AddConnection(const char* pszServer)
+  {
+    if (!session_.SetServerPort(pszServer, server_.port(), 0))
+      return nullptr;
+    CZQServer* p = session_.AddServer(session_.NewServer(pszServer, "Demo", "pw"));
+    if (p)
+      p->VerifyUser();
+    return p;
   }
 
   // Opens the form in a new window of the session.

@@ -150,6 +150,47 @@ TEST_F(MenuCacheTest, MenusNobodyCachedComeFromTheServer)
   Menus().ReleaseMenus(&second);
 }
 
+// The same menu on two servers is two entries, whether the server or a
+// definition file brings it, and each server's requests find their own.
+TEST_F(MenuCacheTest, EachServerGetsItsOwnEntryOfAMenu)
+{
+  static const struct {
+    const char* what;
+    bool fromServer;
+  } kCases[] = {
+      {"loaded from the servers", true},
+      {"added from definition files", false},
+  };
+  StartCache("menu Colours\nitem Red=r\nitem Blue=b\n");
+  ASSERT_TRUE(AddConnection("127.0.0.1"));
+  const char* const kServers[] = {"localhost", "127.0.0.1"};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    List().Free();
+    CCSSchema form(qdk_.get());
+    const int calls = server_.CallCount(16);
+    for (const char* pszServer : kServers) {
+      if (c.fromServer)
+        ASSERT_TRUE(Menus().GetMenu(&form, CZQNameType("Colours"), pszServer, status_)) << pszServer << StatusText();
+      else
+        Menus().AddMenu(pszServer, Menu("Colours", 5), &form, false, false);
+    }
+    ASSERT_EQ(List().GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(kServers[i]);
+      CCSMenuDef* pEntry = List().GetItem(i);
+      EXPECT_STREQ(pEntry->GetServerName().GetName(), kServers[i]);
+      EXPECT_TRUE(pEntry->IsUsedBy(&form));
+      EXPECT_EQ(Find("Colours", kServers[i]), pEntry);
+      // Asking again hands out the server's own entry, without a load.
+      EXPECT_EQ(Menus().GetMenu(&form, CZQNameType("Colours"), kServers[i], status_), pEntry->GetMenu());
+    }
+    EXPECT_EQ(server_.CallCount(16) - calls, c.fromServer ? 2 : 0);
+    Menus().ReleaseMenus(&form);
+    List().Free();
+  }
+}
+
 // The files of two forms carry the same menu: the second form's field file
 // adds nothing; a view file's copy is added, and later look-ups take it.
 TEST_F(MenuCacheTest, DefinitionFilesFeedTheCache)

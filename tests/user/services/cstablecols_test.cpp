@@ -32,12 +32,14 @@ struct Column {
 };
 
 // The "field {" sections of a table of Parts (or of the form the source
-// text names) and its columns.
+// text names; none: a table without limits) and its columns.
 std::string TableSections(const std::vector<Column>& columns, const std::string& source = "Parts")
 {
   std::string text = "field {\n   id             : 536870950\n   name           : Items\n"
-                     "   datatype       : 33\ntablefield-schema : " +
-                     source + "\ntablefield-server : localhost\n}\n";
+                     "   datatype       : 33\n";
+  if (!source.empty())
+    text += "tablefield-schema : " + source + "\ntablefield-server : localhost\n";
+  text += "}\n";
   for (const Column& c : columns)
     text += "field {\n   id             : " + std::to_string(c.id) + "\n   name           : Column " +
             std::to_string(c.id) + "\n   datatype       : 34\ncolfield-parent   : 536870950\n"
@@ -71,10 +73,13 @@ protected:
   // Orders' field file with the table put in, read by a new session.
   std::unique_ptr<CCSSchema> OpenOrdersWithTable(const std::string& sections)
   {
-    if (!Open(*qdk_, "Orders"))
-      return nullptr;
     const std::string path = home_ / "Orders\\Orders.zqf";
-    if (!WriteTrusted(path, WithoutRecord(ReadAll(path)) + sections))
+    if (orders_.empty()) {
+      if (!Open(*qdk_, "Orders"))
+        return nullptr;
+      orders_ = WithoutRecord(ReadAll(path));
+    }
+    if (!WriteTrusted(path, orders_ + sections))
       return nullptr;
     session_ = NewSession();
     return Open(*session_, "Orders");
@@ -101,6 +106,7 @@ protected:
   }
 
   std::unique_ptr<CQDKSession> session_;
+  std::string orders_;  // Orders' field file as the server gave it
 };
 
 TEST_F(TableColumnsTest, AFreshSourceFileGetsItsTrailerAndLaterReadsStopThere)
@@ -187,6 +193,34 @@ TEST_F(TableColumnsTest, ColumnsTakeTheFieldsTheyShow)
   EXPECT_EQ(std::count(exports.begin(), exports.end(), "3:Parts tag Main"), 1);
   // The table keeps the source form's data fields it read.
   EXPECT_GE(form->GetFieldInstances().FindById(kTable)->GetField()->AsTableField()->GetSourceFields().GetCount(), 3);
+}
+
+// Columns of the displaying form's fields are taken only for a table with
+// limits; one without keeps them empty and still succeeds.
+TEST_F(TableColumnsTest, OnlyATableWithLimitsTakesTheDisplayingFormsFields)
+{
+  static const struct {
+    const char* source;
+    bool takes;
+  } kCases[] = {
+      {"Parts", true},
+      {"", false},
+  };
+  StartCache(TablesFixture());
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.source);
+    auto form = OpenOrdersWithTable(TableSections({{536870954, 536870940, 1}, {536870955, 536870999, 1}}, c.source));
+    ASSERT_TRUE(form) << StatusText();
+    CCSFieldInstance* pTable = form->GetFieldInstances().FindById(kTable);
+    ASSERT_TRUE(pTable && pTable->GetField()->AsTableField());
+    EXPECT_STREQ(pTable->GetField()->AsTableField()->GetSourceFormName(), c.source);
+    EXPECT_TRUE(session_->GetSchemaFactory()->ResolveDisplayFormColumns(pTable));
+    CZQBaseField* pData = ColumnOf(*form, 536870954)->GetDataField();
+    ASSERT_EQ(pData != nullptr, c.takes);
+    if (pData)
+      EXPECT_STREQ(pData->GetName(), "Region");
+    EXPECT_FALSE(ColumnOf(*form, 536870955)->GetDataField());  // Orders has no such field
+  }
 }
 
 TEST_F(TableColumnsTest, ASourceNameReferenceIsExpandedByTheHook)
