@@ -44,15 +44,14 @@ std::string Get() {
   return bytes;
 }
 
-// What the writer makes of the pieces; the file's bytes. The bytes the
-// pieces hold go to content.
-std::string Written(const std::string &pieces, std::string *content = nullptr) {
+// What the writer makes of the pieces (a length byte, then that many
+// bytes, in turn): the file's bytes.
+std::string Written(const std::string &pieces) {
   CCSCacheFile file{CGNString(Path().c_str())};
   Check(file.Open(), "a cache file opens");
   for (size_t at = 0; at < pieces.size();) {
     const size_t n = std::min<size_t>(static_cast<uint8_t>(pieces[at]), pieces.size() - at - 1);
     Check(file.Write(pieces.data() + at + 1, n), "a piece is written");
-    if (content) content->append(pieces, at + 1, n);
     at += 1 + n;
   }
   Check(file.Commit(), "a cache file commits");
@@ -67,17 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 1) return 0;
   const std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
   if (data[0] & 1) {
-    std::string content;
-    std::string file = Written(rest, &content);
+    std::string file = Written(rest);
     if (data[0] & 2) {
       file += kTrailer;
       Put(file);
     }
-    // The end record is a line of its own only after whole lines: the
-    // writer adds no line end of its own (the exports it copies end with
-    // one), so only such contents are asked to check.
-    if (content.empty() || content.back() == '\n')
-      Check(IsCacheFileIntact(CGNString(Path().c_str())), "a written file is intact");
+    // Whatever the content ends with, the end record is a line of its own.
+    Check(IsCacheFileIntact(CGNString(Path().c_str())), "a written file is intact");
   } else {
     Put(rest);
     if (IsCacheFileIntact(CGNString(Path().c_str()))) {
