@@ -47,6 +47,8 @@ void FromFields(const char *text) {
 }
 
 void MenuChunks(const char *text, uint32_t exportVersion) {
+  // A query menu's qualification reads values, which report unknown types.
+  sfcfuzz::GoOnAfterReports();
   ZQCharMenuStruct root{};
   CZQMenuChunkDecoder decoder(&root, exportVersion, exportVersion % 2);
   for (const char *line = text; *line;) {
