@@ -521,7 +521,9 @@ void CZQValueStruct::SetAttachment(const char* pszPath, int32_t origSize, int32_
   pAttach->name = ApiStrDup(OSGetFileFromPath(Text()));
   pAttach->origSize = origSize;
   pAttach->compSize = compSize;
-  pAttach->loc.locType = locType;
+  // Any location but a buffer is the path: typed as a file name, so that
+  // the API's Free releases it.
+  pAttach->loc.locType = locType == ZQLOC_BUFFER ? ZQLOC_BUFFER : ZQLOC_FILENAME;
   if (locType != ZQLOC_BUFFER)
     pAttach->loc.u.filename = ApiStrDup(pszPath);
   m_api.dataType = ZQDATA_TYPE_ATTACH;
@@ -664,6 +666,7 @@ ZQValueStruct* CZQValueStruct::GetZQValueStruct()
       p->name = ApiStrDup(OSGetFileFromPath(GetCharString()));
       if (p->loc.locType != ZQLOC_BUFFER) {
         ZQFree(p->loc.u.filename);
+        p->loc.locType = ZQLOC_FILENAME;
         p->loc.u.filename = ApiStrDup(GetCharValue());
       }
     }

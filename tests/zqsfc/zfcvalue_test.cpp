@@ -398,6 +398,18 @@ TEST_F(ValueTest, ApiExchange)
   EXPECT_STREQ(name, "a.txt");
   EXPECT_EQ(orig, 10);
   EXPECT_EQ(comp, 5);
+  // A location that is not a buffer is the path, typed so that the API's
+  // Free releases it.
+  static const uint32_t kOtherLocations[] = {0, ZQLOC_FILENAME, 7};
+  for (uint32_t locType : kOtherLocations) {
+    SCOPED_TRACE(locType);
+    CZQValueStruct other;
+    other.SetAttachment("d:\\b.txt", 3, 0, locType);
+    const ZQAttachStruct* p = other.GetZQValueStruct()->u.attachVal;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->loc.locType, uint32_t(ZQLOC_FILENAME));
+    EXPECT_STREQ(p->loc.u.filename, "d:\\b.txt");
+  }
   CZQValueStruct noComp;
   noComp.SetAttachment("x.bin", 10, 0, ZQLOC_FILENAME);
   comp = 77;
