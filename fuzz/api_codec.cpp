@@ -28,36 +28,6 @@ void Check(bool ok, const char *what) {
   }
 }
 
-// An assignment of the older form may hold a currency of an amount alone,
-// backslashes included, which the current currency form cannot hold (it
-// takes a code of one to three characters and no backslash in a text):
-// such an assignment, or one that holds one, is not compared.
-bool HasCurrentForm(const ZQAssignStruct &a);
-
-bool AllHaveCurrentForm(uint32_t count, const ZQAssignStruct *items) {
-  for (uint32_t i = 0; items && i < count; ++i)
-    if (!HasCurrentForm(items[i])) return false;
-  return true;
-}
-
-bool HasCurrentForm(const ZQAssignStruct &a) {
-  switch (a.assignType) {
-    case ZQASSIGN_TYPE_VALUE:
-      return a.u.value.dataType != ZQDATA_TYPE_CURRENCY || !a.u.value.u.currencyVal ||
-             a.u.value.u.currencyVal->currencyCode[0] != '\0';
-    case ZQASSIGN_TYPE_ARITH:
-      return !a.u.arithOp || (HasCurrentForm(a.u.arithOp->operandLeft) && HasCurrentForm(a.u.arithOp->operandRight));
-    case ZQASSIGN_TYPE_FUNCTION:
-      return !a.u.function || AllHaveCurrentForm(a.u.function->numItems, a.u.function->parameterList);
-    case ZQASSIGN_TYPE_FILTER_API:
-      return !a.u.filterApi || AllHaveCurrentForm(a.u.filterApi->numItems, a.u.filterApi->inputValues);
-    default:
-      return true;
-  }
-}
-
-bool HasCurrentForm(const ZQQualifierStruct &) { return true; }
-
 template <class T>
 void RoundTrip(CodecContext context, const char *text, int (*decode)(CodecContext &, const char **, T *),
                int (*encode)(const T *, char **), void (*release)(T *, ZQBoolean)) {
@@ -66,7 +36,7 @@ void RoundTrip(CodecContext context, const char *text, int (*decode)(CodecContex
   const int rc = decode(context, &cursor, &first);
   Check(cursor >= text && cursor <= text + strlen(text), "cursor inside the text");
   char *once = nullptr;
-  if (rc == 0 && HasCurrentForm(first) && encode(&first, &once) == 0 && once) {
+  if (rc == 0 && encode(&first, &once) == 0 && once) {
     // The encoder counts lengths in the session's own bytes.
     CodecContext local{kNoDecodeCodeSet, context.localCodeSet, nullptr, 0};
     T second{};

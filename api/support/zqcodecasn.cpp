@@ -2,7 +2,9 @@
 // type's data; a first number below 100 is the older form, a data type
 // followed by the value as the whole rest of the text. Values use the value
 // form (byte lists, unsigned numbers and coordinates included, which the
-// writer produces); an attachment read here keeps no data.
+// writer produces); an attachment read here keeps no data. A currency of an
+// amount alone (what the older form reads) is written back in the older form
+// where it ends the text, since the current form needs a code.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,7 +28,9 @@ constexpr const char *kBadValue = "(bad assign value -- %.*s)";
 
 // ---- encoding ----
 
-int EncodeAssignNode(CodecOut &out, const ZQAssignStruct *a);
+// atEnd: nothing is written after this assignment, so the older form, which
+// takes the whole rest of the text, may stand here.
+int EncodeAssignNode(CodecOut &out, const ZQAssignStruct *a, bool atEnd);
 
 int EncodeText(CodecOut &out, const char *text) { return out.Text(text); }
 
@@ -64,26 +68,26 @@ int EncodeAssignField(CodecOut &out, const ZQAssignFieldStruct *f) {
   return out.Number(f->multiMatchOption);
 }
 
-int EncodeArithOpAssign(CodecOut &out, const ZQArithOpAssignStruct *a) {
+int EncodeArithOpAssign(CodecOut &out, const ZQArithOpAssignStruct *a, bool atEnd) {
   if (!a || a->operation < ZQARITH_OP_ADD || a->operation > ZQARITH_OP_NEGATE) return kCodecBadArithOp;
   if (int rc = out.Number(a->operation)) return rc;
   if (a->operation != ZQARITH_OP_NEGATE)
-    if (int rc = EncodeAssignNode(out, &a->operandLeft)) return rc;
-  return EncodeAssignNode(out, &a->operandRight);
+    if (int rc = EncodeAssignNode(out, &a->operandLeft, false)) return rc;
+  return EncodeAssignNode(out, &a->operandRight, atEnd);
 }
 
-int EncodeAssignList(CodecOut &out, uint32_t count, const ZQAssignStruct *items) {
+int EncodeAssignList(CodecOut &out, uint32_t count, const ZQAssignStruct *items, bool atEnd) {
   if (!items) count = 0;
   if (int rc = out.Number(count)) return rc;
   for (uint32_t i = 0; i < count; i++)
-    if (int rc = EncodeAssignNode(out, &items[i])) return rc;
+    if (int rc = EncodeAssignNode(out, &items[i], atEnd && i + 1 == count)) return rc;
   return 0;
 }
 
-int EncodeFunctionAssign(CodecOut &out, const ZQFunctionAssignStruct *f) {
+int EncodeFunctionAssign(CodecOut &out, const ZQFunctionAssignStruct *f, bool atEnd) {
   if (!f) return kCodecMissing;
   if (int rc = out.Number(f->functionCode)) return rc;
-  return EncodeAssignList(out, f->numItems, f->parameterList);
+  return EncodeAssignList(out, f->numItems, f->parameterList, atEnd);
 }
 
 int EncodeDde(CodecOut &out, const ZQDDEStruct *d) {
@@ -108,19 +112,34 @@ int EncodeSql(CodecOut &out, const ZQAssignSQLStruct *s) {
 int EncodeFilterApi(CodecOut &out, const ZQAssignFilterApiStruct *f) {
   if (!f) return kCodecMissing;
   if (int rc = out.Text(f->serviceName)) return rc;
-  if (int rc = EncodeAssignList(out, f->numItems, f->inputValues)) return rc;
+  if (int rc = EncodeAssignList(out, f->numItems, f->inputValues, false)) return rc;
   return out.Number(f->valueIndex);
 }
 
-int EncodeAssignNode(CodecOut &out, const ZQAssignStruct *a) {
+// A currency of an amount and no code, date or functional currencies: only
+// the older form holds it (its amount may even hold a separator). Without an
+// amount it is the empty currency, which the current form holds.
+bool IsAmountAlone(const ZQAssignStruct *a) {
+  if (a->assignType != ZQASSIGN_TYPE_VALUE || a->u.value.dataType != ZQDATA_TYPE_CURRENCY) return false;
+  const ZQCurrencyStruct *c = a->u.value.u.currencyVal;
+  return c && c->value && *c->value && !c->currencyCode[0] && !c->conversionDate &&
+         !(c->funcList.items && c->funcList.numItems);
+}
+
+int EncodeAssignNode(CodecOut &out, const ZQAssignStruct *a, bool atEnd) {
   if (a->assignType == ZQASSIGN_TYPE_NONE || a->assignType > ZQASSIGN_TYPE_FILTER_API) return kCodecMissing;
+  if (atEnd && IsAmountAlone(a)) {
+    const char *amount = a->u.value.u.currencyVal->value;
+    if (int rc = out.Number(ZQDATA_TYPE_CURRENCY)) return rc;
+    return out.Put(amount, strlen(amount));
+  }
   if (int rc = out.Number(a->assignType + kTypeBase)) return rc;
   switch (a->assignType) {
     case ZQASSIGN_TYPE_VALUE: return EncodeValueText(&a->u.value, out.position, out.size, out.buffer);
     case ZQASSIGN_TYPE_FIELD: return EncodeAssignField(out, a->u.field);
     case ZQASSIGN_TYPE_PROCESS: return EncodeText(out, a->u.process);
-    case ZQASSIGN_TYPE_ARITH: return EncodeArithOpAssign(out, a->u.arithOp);
-    case ZQASSIGN_TYPE_FUNCTION: return EncodeFunctionAssign(out, a->u.function);
+    case ZQASSIGN_TYPE_ARITH: return EncodeArithOpAssign(out, a->u.arithOp, atEnd);
+    case ZQASSIGN_TYPE_FUNCTION: return EncodeFunctionAssign(out, a->u.function, atEnd);
     case ZQASSIGN_TYPE_DDE: return EncodeDde(out, a->u.dde);
     case ZQASSIGN_TYPE_SQL: return EncodeSql(out, a->u.sql);
     default: return EncodeFilterApi(out, a->u.filterApi);
@@ -349,7 +368,7 @@ int DecodeAssign(CodecIn &in, ZQAssignStruct *a) {
 int EncodeZQAssignStruct(const ZQAssignStruct *assign, char **text) {
   *text = nullptr;
   if (!assign || assign->assignType == ZQASSIGN_TYPE_NONE) return 0;
-  return EncodeGrowing([assign](CodecOut &out) { return EncodeAssignNode(out, assign); }, text);
+  return EncodeGrowing([assign](CodecOut &out) { return EncodeAssignNode(out, assign, true); }, text);
 }
 
 int DecodeZQAssignStruct(CodecContext &context, const char **cursor, ZQAssignStruct *assign) {

@@ -147,10 +147,18 @@ TEST_F(EncodeTest, OlderAssignmentFormTakesTheWholeRest) {
       {"4\\", "101\\4\\0\\\\"},
       {"2\\42", "101\\2\\42\\"},
       {"0\\", "101\\0\\"},
+      // A currency of an amount alone has no current form: it stays in the
+      // older form where it ends the text, separators in the amount included.
+      {"12\\1.50", "12\\1.50"},
+      {"12\\1\\50\\", "12\\1\\50\\"},
+      {"104\\1\\101\\2\\1\\12\\7.25", "104\\1\\101\\2\\1\\12\\7.25"},
+      {"105\\16\\2\\101\\2\\1\\12\\9.99", "105\\16\\2\\101\\2\\1\\12\\9.99"},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(AssignRoundTrip(c.text), c.encoded);
+    // What is written reads back to the same text.
+    EXPECT_EQ(AssignRoundTrip(c.encoded), c.encoded);
   }
 }
 
