@@ -102,6 +102,10 @@ protected:
   // the rule accepts, or the one picked, go (traced under pszTag).
   template <class List>
   void CleanupList(List& list, long now, long memoryUse, bool bTakeLock, const char* pszTag);
+  // A requester leaves every entry of the list it uses (the caller holds
+  // the write lock); true when an entry was left without users.
+  template <class List>
+  static bool RemoveUserFromList(List& list, CCSSchema* pForm);
 
 private:
   std::string m_accessText;  // the access-control record: empty here
@@ -132,6 +136,20 @@ int CCSFactory::PickLeastRecentlyUsed(const List& list, long memoryUse)
       pick = i;
   }
   return pick;
+}
+
+template <class List>
+bool CCSFactory::RemoveUserFromList(List& list, CCSSchema* pForm)
+{
+  bool bUnused = false;
+  for (int i = list.GetCount() - 1; i >= 0; --i) {
+    CCSDefinition* p = list.GetItem(i);
+    if (!p->IsUsedBy(pForm))
+      continue;
+    p->RemoveUser(pForm);
+    bUnused = bUnused || !p->HasUsers();
+  }
+  return bUnused;
 }
 
 template <class List>

@@ -184,15 +184,7 @@ void CCSSchemaFactory::ReleaseSchema(CCSSchema* pForm)
   OSRWLockWriteHold hold(m_list.GetLock());
   if (pForm->GetSchema())
     FactoryTrace("Factory::SchmDeref", "Dereferencing %s", pForm->GetSchema()->m_name.GetName());
-  bool bCleanup = false;
-  for (int i = m_list.GetCount() - 1; i >= 0; --i) {
-    CCSSchemaDef* p = m_list.GetItem(i);
-    if (!p->IsUsedBy(pForm))
-      continue;
-    p->RemoveUser(pForm);
-    bCleanup = bCleanup || !p->HasUsers();
-  }
-  if (bCleanup)
+  if (RemoveUserFromList(m_list, pForm))
     Cleanup(FactoryNow(), OSUtilPercentMemoryUsed(), false);
 }
 

@@ -130,15 +130,7 @@ void CCSMenuFactory::ReleaseMenus(CCSSchema* pForm)
   OSRWLockWriteHold hold(m_list.GetLock());
   if (pForm->GetSchema())
     FactoryTrace("Factory::MenDeref", "Dereferencing %s", pForm->GetSchema()->m_name.GetName());
-  bool bCleanup = false;
-  for (int i = m_list.GetCount() - 1; i >= 0; --i) {
-    CCSMenuDef* p = m_list.GetItem(i);
-    if (!p->IsUsedBy(pForm))
-      continue;
-    p->RemoveUser(pForm);
-    bCleanup = bCleanup || !p->HasUsers();
-  }
-  if (bCleanup)
+  if (RemoveUserFromList(m_list, pForm))
     Cleanup(FactoryNow(), OSUtilPercentMemoryUsed(), false);
 }
 
