@@ -3,13 +3,16 @@
 // byte picks the structure, the second the code set the text's lengths
 // count in and the session's own; the rest is the text, in a block of
 // exactly its size. The cursor stays inside the text; what decodes must
-// encode to a text that decodes and encodes to the same text again, and
-// what was built goes with its Free, failed or not.
+// encode to a text that decodes and encodes to the same text again, every
+// value keeping its data type (and a currency its amount, since one without
+// is sent as the null value), and what was built goes with its Free, failed
+// or not.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "mbutil.h"
 #include "zqalloc.h"
@@ -28,6 +31,74 @@ void Check(bool ok, const char *what) {
   }
 }
 
+// The kinds of the values in a tree, in order: each data type, and for a
+// currency whether it has an amount.
+struct Kinds {
+  std::string seen;
+
+  template <class Op>
+  void Operands(const Op *o) {
+    if (!o) return;
+    if (o->operation != ZQARITH_OP_NEGATE) Add(o->operandLeft);
+    Add(o->operandRight);
+  }
+  template <class T>
+  void Each(const T *items, uint32_t count) {
+    for (uint32_t i = 0; items && i < count; i++) Add(items[i]);
+  }
+  void Add(const ZQValueStruct &v) {
+    seen += std::to_string(v.dataType);
+    if (v.dataType == ZQDATA_TYPE_CURRENCY && v.u.currencyVal && v.u.currencyVal->value) seen += 'a';
+    seen += ' ';
+  }
+  void Add(const ZQQualifierStruct &q) { Add(&q); }
+  void Add(const ZQQualifierStruct *q) {
+    if (!q) return;
+    switch (q->operation) {
+      case ZQCOND_AND: case ZQCOND_OR: Add(q->u.andor.operandLeft); Add(q->u.andor.operandRight); break;
+      case ZQCOND_NOT: Add(q->u.notQual); break;
+      case ZQCOND_REL_OP:
+        if (q->u.relOp) Add(q->u.relOp->operandLeft), Add(q->u.relOp->operandRight);
+        break;
+      default: break;
+    }
+  }
+  void Add(const ZQFieldValueOrArithStruct &o) {
+    switch (o.tag) {
+      case ZQVALUE: Add(o.u.value); break;
+      case ZQARITH: Operands(o.u.arithOp); break;
+      case ZQVALUE_SET: Each(o.u.valueSet.items, o.u.valueSet.numItems); break;
+      case ZQQUERY:
+        if (o.u.queryValue) Add(o.u.queryValue->qualifier);
+        break;
+      default: break;
+    }
+  }
+  void Add(const ZQAssignStruct &a) {
+    switch (a.assignType) {
+      case ZQASSIGN_TYPE_VALUE: Add(a.u.value); break;
+      case ZQASSIGN_TYPE_FIELD:
+        if (a.u.field) Add(&a.u.field->qualifier);
+        break;
+      case ZQASSIGN_TYPE_ARITH: Operands(a.u.arithOp); break;
+      case ZQASSIGN_TYPE_FUNCTION:
+        if (a.u.function) Each(a.u.function->parameterList, a.u.function->numItems);
+        break;
+      case ZQASSIGN_TYPE_FILTER_API:
+        if (a.u.filterApi) Each(a.u.filterApi->inputValues, a.u.filterApi->numItems);
+        break;
+      default: break;
+    }
+  }
+};
+
+template <class T>
+std::string KindsOf(const T &tree) {
+  Kinds k;
+  k.Add(tree);
+  return k.seen;
+}
+
 template <class T>
 void RoundTrip(CodecContext context, const char *text, int (*decode)(CodecContext &, const char **, T *),
                int (*encode)(const T *, char **), void (*release)(T *, ZQBoolean)) {
@@ -42,6 +113,7 @@ void RoundTrip(CodecContext context, const char *text, int (*decode)(CodecContex
     T second{};
     const char *again = once;
     Check(decode(local, &again, &second) == 0, "an encoded text decodes");
+    Check(KindsOf(first) == KindsOf(second), "the values keep their kinds");
     char *twice = nullptr;
     Check(encode(&second, &twice) == 0 && twice && strcmp(once, twice) == 0,
           "decoded, encoded, decoded and encoded");

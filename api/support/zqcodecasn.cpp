@@ -3,8 +3,10 @@
 // followed by the value as the whole rest of the text. Values use the value
 // form (byte lists, unsigned numbers and coordinates included, which the
 // writer produces); an attachment read here keeps no data. A currency of an
-// amount alone (what the older form reads) is written back in the older form
-// where it ends the text, since the current form needs a code.
+// amount alone (what the older form reads, an empty amount included) is
+// written back in the older form where it ends the text, so that the text
+// reads as before even when the amount holds a separator; elsewhere it takes
+// the current form without a code.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -116,14 +118,13 @@ int EncodeFilterApi(CodecOut &out, const ZQAssignFilterApiStruct *f) {
   return out.Number(f->valueIndex);
 }
 
-// A currency of an amount and no code, date or functional currencies: only
-// the older form holds it (its amount may even hold a separator). Without an
-// amount it is the empty currency, which the current form holds.
+// A currency of an amount (empty or not) and no code, date or functional
+// currencies: what the older form reads. Without an amount it is the empty
+// currency, which the current form holds.
 bool IsAmountAlone(const ZQAssignStruct *a) {
   if (a->assignType != ZQASSIGN_TYPE_VALUE || a->u.value.dataType != ZQDATA_TYPE_CURRENCY) return false;
   const ZQCurrencyStruct *c = a->u.value.u.currencyVal;
-  return c && c->value && *c->value && !c->currencyCode[0] && !c->conversionDate &&
-         !(c->funcList.items && c->funcList.numItems);
+  return c && c->value && !c->currencyCode[0] && !c->conversionDate && !(c->funcList.items && c->funcList.numItems);
 }
 
 int EncodeAssignNode(CodecOut &out, const ZQAssignStruct *a, bool atEnd) {

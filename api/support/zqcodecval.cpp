@@ -1,7 +1,9 @@
 // The value and currency forms of the encoded texts: the data type, then
 // the data by type. An attachment is written with its location type (0,
 // no data) so that the reader, which expects one, reads what was written; a
-// coordinate list ends with a separator, as its empty form does.
+// coordinate list ends with a separator, as its empty form does. A currency
+// may come without a code (the writer gives what the caller built), and its
+// conversion date is written as the unsigned number the reader takes.
 #include <stdio.h>
 #include <string.h>
 
@@ -52,7 +54,7 @@ int EncodeCurrencyText(CodecOut &out, const ZQCurrencyStruct *c) {
   if (!c) return kCodecMissing;
   if (int rc = out.Text(c->value)) return rc;
   if (int rc = out.Text(c->currencyCode)) return rc;
-  if (int rc = out.Number(c->conversionDate)) return rc;
+  if (int rc = out.Number(static_cast<uint32_t>(c->conversionDate))) return rc;
   uint32_t count = c->funcList.items ? c->funcList.numItems : 0;
   if (int rc = out.Number(count)) return rc;
   for (uint32_t i = 0; i < count; i++) {
@@ -62,10 +64,11 @@ int EncodeCurrencyText(CodecOut &out, const ZQCurrencyStruct *c) {
   return 0;
 }
 
-// The currency that the empty text decodes to; its form would carry an
-// empty code, which no decoder takes.
+// The currency that the empty text decodes to: no amount at all. An empty
+// amount is kept in the form, since a currency without an amount is sent
+// as the null value.
 bool IsEmptyCurrency(const ZQCurrencyStruct &c) {
-  return (!c.value || !*c.value) && !c.currencyCode[0] && !c.conversionDate && !(c.funcList.items && c.funcList.numItems);
+  return !c.value && !c.currencyCode[0] && !c.conversionDate && !(c.funcList.items && c.funcList.numItems);
 }
 
 int EncodeCurrency(CodecOut &out, const ZQCurrencyStruct *c) {
@@ -184,7 +187,8 @@ int DecodeData(CodecIn &in, ZQValueStruct *v) {
 }
 
 // The currency form's own elements: a text may not hold a separator, and
-// a number has 1 to 10 digits.
+// a number has 1 to 10 digits. A code has at most 3 characters; an empty
+// one is a currency without a code, which the writer produces.
 class CurrencyReader {
  public:
   explicit CurrencyReader(const char *text) : p_(text) {}
@@ -208,7 +212,7 @@ class CurrencyReader {
   bool Code(char *code) {
     const char *bytes;
     size_t n;
-    if (!Text(&bytes, &n) || n < 1 || n > ZQ_MAX_CURRENCY_CODE_SIZE) return false;
+    if (!Text(&bytes, &n) || n > ZQ_MAX_CURRENCY_CODE_SIZE) return false;
     memcpy(code, bytes, n);
     code[n] = '\0';
     return true;
@@ -232,8 +236,8 @@ int DecodeCurrencyForm(const char *text, ZQCurrencyStruct *c) {
   uint32_t date, count;
   if (!in.Code(c->currencyCode) || !in.Number(&date) || !in.Number(&count)) return kCodecFormat;
   c->conversionDate = static_cast<ZQTimestamp>(date);
-  // A functional currency takes seven bytes at least: "0\\1\X\".
-  if (count > in.Left() / 7) return kCodecFormat;
+  // A functional currency takes six bytes at least: "0\\0\\".
+  if (count > in.Left() / 6) return kCodecFormat;
   if (count) {
     c->funcList.items = static_cast<ZQFuncCurrencyStruct *>(ZQCalloc(count, sizeof(ZQFuncCurrencyStruct)));
     if (!c->funcList.items) return kCodecNoMemory;

@@ -5,7 +5,10 @@
 // with bytes above 0x7F is tried in.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
+#include <utility>
 
 #include "testvalues.h"
 #include "sessiontest.h"
@@ -64,6 +67,7 @@ TEST_F(EncodeTest, QualificationsRoundTrip) {
       "4\\8\\1\\7\\5\\1\\4\\1\\x\\",  // a value set of one value
       "4\\1\\6\\8\\4\\USD\\2\\12\\16\\3\\1.5\\3\\USD\\0\\0\\\\",
       "4\\1\\54\\8\\1\\2\\12\\29\\1\\5\\3\\USD\\100\\1\\4\\4.50\\3\\EUR\\\\",
+      "4\\1\\1\\8\\2\\12\\14\\4\\2.50\\0\\\\0\\0\\\\",  // a currency without a code
       "4\\1\\52\\3\\2\\4\\0\\\\",
       "4\\1\\1\\8\\53\\4\\Form\\12\\remoteserver\\536870913\\2\\4\\1\\1\\1\\2\\2\\0\\\\",
       "4\\1\\1\\8\\53\\4\\Form\\1\\s\\7\\1\\0\\\\",
@@ -78,7 +82,8 @@ TEST_F(EncodeTest, ValuesRoundTripByOrdinal) {
   static const char *const kCases[] = {
       "0\\", "1\\7\\", "2\\-5\\", "3\\1.5\\", "3\\0.1234567891\\", "4\\0\\\\", "5\\2\\hi\\", "6\\2\\",
       "7\\1000\\", "8\\5\\", "9\\1\\3\\616263\\", "9\\0\\0\\\\", "10\\4\\1.25\\", "11\\10\\5\\a.txt\\0\\",
-      "12\\16\\3\\1.5\\3\\USD\\0\\0\\\\", "12\\0\\\\", "13\\730000\\", "14\\3600\\", "40\\4000000000\\",
+      "12\\16\\3\\1.5\\3\\USD\\0\\0\\\\", "12\\0\\\\", "12\\14\\4\\2.50\\0\\\\0\\0\\\\",
+      "12\\10\\0\\\\0\\\\0\\0\\\\", "12\\25\\3\\1.5\\3\\USD\\4294967295\\0\\\\", "13\\730000\\", "14\\3600\\", "40\\4000000000\\",
       "41\\2\\1\\2\\-3\\4\\\\", "41\\0\\\\", "42\\1\\v\\", "43\\1\\d\\",
   };
   for (const char *text : kCases) {
@@ -120,6 +125,10 @@ TEST_F(EncodeTest, AssignmentsRoundTrip) {
       "101\\41\\1\\3\\4\\\\",
       "101\\11\\10\\5\\a.txt\\0\\",
       "101\\12\\16\\3\\1.5\\3\\USD\\0\\0\\\\",
+      // Currencies without a code where the older form cannot stand.
+      "104\\1\\101\\12\\14\\4\\2.50\\0\\\\0\\0\\\\101\\2\\1\\",
+      "105\\16\\2\\101\\12\\14\\4\\2.50\\0\\\\0\\0\\\\101\\2\\1\\",
+      "108\\3\\svc\\2\\101\\12\\10\\0\\\\0\\\\0\\0\\\\101\\2\\1\\1\\",
       "102\\6\\server\\4\\Form\\1\\8\\0\\1\\1\\",
       "102\\0\\\\4\\Form\\4\\3 1\\4\\1\\1\\1\\2\\2\\0\\2\\3\\",
       "102\\0\\\\1\\F\\6\\8\\4\\USD\\0\\1\\7\\",
@@ -150,6 +159,7 @@ TEST_F(EncodeTest, OlderAssignmentFormTakesTheWholeRest) {
       // A currency of an amount alone has no current form: it stays in the
       // older form where it ends the text, separators in the amount included.
       {"12\\1.50", "12\\1.50"},
+      {"12\\", "12\\"},  // an empty amount is still a currency
       {"12\\1\\50\\", "12\\1\\50\\"},
       {"104\\1\\101\\2\\1\\12\\7.25", "104\\1\\101\\2\\1\\12\\7.25"},
       {"105\\16\\2\\101\\2\\1\\12\\9.99", "105\\16\\2\\101\\2\\1\\12\\9.99"},
@@ -159,6 +169,65 @@ TEST_F(EncodeTest, OlderAssignmentFormTakesTheWholeRest) {
     EXPECT_EQ(AssignRoundTrip(c.text), c.encoded);
     // What is written reads back to the same text.
     EXPECT_EQ(AssignRoundTrip(c.encoded), c.encoded);
+  }
+}
+
+// A currency the caller built with an amount and no code reads back with
+// that amount wherever it stands: in the current form without a code where
+// the older form cannot stand, in the older form where it ends the text.
+TEST_F(EncodeTest, CurrencyWithoutCodeReadsBackWhereverItStands) {
+  enum Place { kArithLeft, kArithRight, kFunctionFirst, kFilterItem };
+  static const struct {
+    Place place;
+    const char *amount;
+    const char *encoded;
+  } kCases[] = {
+      {kArithLeft, "2.50", "104\\1\\101\\12\\14\\4\\2.50\\0\\\\0\\0\\\\101\\2\\1\\"},
+      {kFunctionFirst, "2.50", "105\\16\\2\\101\\12\\14\\4\\2.50\\0\\\\0\\0\\\\101\\2\\1\\"},
+      {kFilterItem, "2.50", "108\\3\\svc\\1\\101\\12\\14\\4\\2.50\\0\\\\0\\0\\\\1\\"},
+      {kFilterItem, "", "108\\3\\svc\\1\\101\\12\\10\\0\\\\0\\\\0\\0\\\\1\\"},
+      {kArithRight, "2.50", "104\\1\\101\\2\\1\\12\\2.50"},
+      {kArithRight, "", "104\\1\\101\\2\\1\\12\\"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.encoded);
+    ZQCurrencyStruct currency{};
+    currency.value = const_cast<char *>(c.amount);
+    ZQAssignStruct items[2]{};
+    items[0].assignType = items[1].assignType = ZQASSIGN_TYPE_VALUE;
+    items[0].u.value.dataType = ZQDATA_TYPE_CURRENCY;
+    items[0].u.value.u.currencyVal = &currency;
+    items[1].u.value = testvalues::Integer(1);
+    ZQArithOpAssignStruct arith{ZQARITH_OP_ADD, items[0], items[1]};
+    if (c.place == kArithRight) std::swap(arith.operandLeft, arith.operandRight);
+    ZQFunctionAssignStruct function{16, 2, items};
+    ZQAssignFilterApiStruct filter{};
+    strcpy(filter.serviceName, "svc");
+    filter.numItems = 1;
+    filter.inputValues = items;
+    filter.valueIndex = 1;
+    ZQAssignStruct a{};
+    a.assignType = c.place == kFunctionFirst ? ZQASSIGN_TYPE_FUNCTION
+                   : c.place == kFilterItem  ? ZQASSIGN_TYPE_FILTER_API
+                                             : ZQASSIGN_TYPE_ARITH;
+    a.u.arithOp = &arith;
+    if (c.place == kFunctionFirst) a.u.function = &function;
+    if (c.place == kFilterItem) a.u.filterApi = &filter;
+    char *text = nullptr;
+    ASSERT_EQ(ZQEncodeZQAssignStruct(&control_, &a, &text, &status_), 0);
+    ASSERT_EQ(Take(text), c.encoded);
+
+    ZQAssignStruct back{};
+    ASSERT_EQ(ZQDecodeZQAssignStruct(&control_, c.encoded, &back, &status_), 0) << Error();
+    const ZQAssignStruct &read = c.place == kArithLeft    ? back.u.arithOp->operandLeft
+                                 : c.place == kArithRight ? back.u.arithOp->operandRight
+                                 : c.place == kFunctionFirst ? back.u.function->parameterList[0]
+                                                             : back.u.filterApi->inputValues[0];
+    ASSERT_EQ(read.u.value.dataType, static_cast<uint32_t>(ZQDATA_TYPE_CURRENCY));
+    ASSERT_NE(read.u.value.u.currencyVal->value, nullptr);
+    EXPECT_STREQ(read.u.value.u.currencyVal->value, c.amount);
+    EXPECT_STREQ(read.u.value.u.currencyVal->currencyCode, "");
+    FreeZQAssignStruct(&back, 0);
   }
 }
 
@@ -254,6 +323,7 @@ TEST_F(EncodeTest, BadQualificationTexts) {
       {"4\\1\\1\\8\\2\\41\\99999\\\\", "402 (value format -- 99999\\\\)"},
       {"4\\1\\1\\8\\2\\11\\1\\99999\\n\\2\\", "402 (value format -- )"},
       {"4\\1\\1\\8\\2\\12\\5\\1\\x\\3\\", "402 (value format -- )"},
+      {"4\\1\\1\\8\\2\\12\\15\\1\\1\\4\\ABCD\\0\\0\\\\", "402 (value format -- )"},  // a code of 4
       {"4\\8\\1\\8\\5\\99999\\2\\1\\", "402 (bad value set -- 2\\1\\)"},
       {"4\\8\\1\\8\\5\\0\\", "402 (bad value set -- )"},
       {"4\\1\\1\\8\\53\\0\\\\1\\s\\1\\1\\0\\\\", "402 (bad embedded query -- 1\\s\\1\\1\\0\\\\)"},
