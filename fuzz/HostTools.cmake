@@ -316,3 +316,33 @@ target_include_directories(zq_fuzz_cachefile PUBLIC ${CMAKE_SOURCE_DIR}/user/ser
 target_compile_options(zq_fuzz_cachefile PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_cachefile PUBLIC zq_fuzz_sfc ZLIB::ZLIB)
 zq_add_fuzzer(cache_file zq_fuzz_cachefile)
+
+# The definition caches' file readers (field and view files) as a load
+# through the cache calls them, with the real readers of forms, fields and
+# their displays, views, character menus, containers and active links
+# with their actions, the cache entry, session, connection, menu factory
+# and the cache's other files they link with; fuzz/csreadersstandins.cpp
+# stands in for the client API (no server answers), the Windows thread,
+# lock, file, memory and timing layers and the named locks between
+# processes.
+set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry cssession csworkspace cspref
+  csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry)
+set(zq_fuzz_cs_sfc schma schmaform schmaread schmaload fielddisp att curr table vuilist vuilistfind vuilistsrv
+  menu menuread actlink actlinkread actlinklist action rule actblock actn actnkeys actnapi assign assignsrc
+  automation alref member dispinst propstore propstoreread contread container containerload object ref
+  entcache pack sumlist app apphelp roles groups server session srvinfo srvfields srvcalls srvactlinks
+  listing export currency entops)
+list(TRANSFORM zq_fuzz_cs_services PREPEND ${CMAKE_SOURCE_DIR}/user/services/)
+list(TRANSFORM zq_fuzz_cs_services APPEND .cpp)
+list(TRANSFORM zq_fuzz_cs_sfc PREPEND ${CMAKE_SOURCE_DIR}/zqsfc/zfc)
+list(TRANSFORM zq_fuzz_cs_sfc APPEND .cpp)
+add_library(zq_fuzz_csreaders STATIC ${zq_fuzz_cs_services} ${zq_fuzz_cs_sfc}
+  ${CMAKE_SOURCE_DIR}/util/gnperf.cpp ${CMAKE_SOURCE_DIR}/util/gnlclst.cpp ${CMAKE_SOURCE_DIR}/util/gntrace.cpp
+  ${CMAKE_SOURCE_DIR}/util/ostimelog.cpp ${zq_fuzz_dir}/csreadersstandins.cpp)
+# The services' headers name the Windows types the shim gives.
+target_include_directories(zq_fuzz_csreaders PUBLIC ${CMAKE_SOURCE_DIR}/user/services ${zq_fuzz_dir}/shim/win
+  PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_definitions(zq_fuzz_csreaders PRIVATE ${zq_fuzz_crt_names} _stat=stat)
+target_compile_options(zq_fuzz_csreaders PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
+target_link_libraries(zq_fuzz_csreaders PUBLIC zq_fuzz_sfcdef zq_fuzz_crypt ZLIB::ZLIB)
+zq_add_fuzzer(cs_readers zq_fuzz_csreaders)

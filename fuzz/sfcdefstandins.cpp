@@ -5,6 +5,7 @@
 // stay), the API's message catalog (no texts) and the program's texts.
 #include <cstdlib>
 #include <ctime>
+#include <sys/stat.h>
 
 #include "clclocale.h"
 #include "genstr.h"
@@ -41,7 +42,8 @@ void CLCLocale::InitControlPanelTimeSettings() {}
 int OSClientFormatString(CGNString &text) { return int(text.GetLengthInBytes()); }
 int OSServerFormatString(CGNString &text) { return int(text.GetLengthInBytes()); }
 CGNString OSGetFileFromPath(const CGNString &path) { return path; }
-int OSFileStat(const CGNString &, struct _stat &) { return -1; }
+// A file's status from the C run time, as the Windows file layer asks it.
+int OSFileStat(const CGNString &path, struct _stat &st) { return _stat(path, &st) == 0 ? 0 : -1; }
 
 const char *mbDefaultCodePageForLocale(const char *) { return nullptr; }
 int mbConvertToUTF8(const char *, char **, const char *) { return 0; }

@@ -54,6 +54,8 @@ case "$name" in
   xml_objects) target=(xmlutil/xml{entry,entrylist,forms,formparts,fieldparts,menus}.cpp) ;;
   def_rewrite) target=(apiutil/utldefrw.cpp) ;;
   cache_file) target=(user/services/cscachefile.cpp) ;;
+  cs_readers) target=(user/services/csreaders.cpp zqsfc/zfc{schmaform,schmaread,fielddisp,vuilist,menuread,contread}.cpp
+    zqsfc/zfc{actlinkread,actblock,actnkeys,deftext,dispinst,propstoreread}.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac

@@ -214,8 +214,11 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
     if (Starts(p, "begin active link")) {
       if (!firstActiveLink)
         firstActiveLink = p;
+      // Without a menu after it the walk goes on at the next container,
+      // never at one already read: a container between two active links
+      // would otherwise be read again and again.
       const char* next = FindLine(p, "begin char menu");
-      p = next ? next : FindLine(firstActiveLink, "begin container");
+      p = next ? next : FindLine(p, "begin container");
       continue;
     }
     if (Starts(p, "begin schema")) {

@@ -171,4 +171,35 @@ TEST_F(ReaderTest, CharacterMenusOfTheFieldFileGoToTheMenuFactory)
   EXPECT_TRUE(menus.GetCount() == 0 || !menus.GetItem(0)->HasUsers());
 }
 
+
+// Active links without a character menu after them send the walk on to the
+// next container; one that lies between two active links is read once and
+// the walk ends.
+TEST_F(ReaderTest, AContainerBetweenActiveLinksIsReadOnce)
+{
+  StartCache();
+  ASSERT_TRUE(Open(*qdk_, "Requests1"));
+  CCSSchemaDefList& entries = qdk_->GetSchemaFactory()->GetList();
+  ASSERT_EQ(entries.GetCount(), 1);
+  CCSSchemaDef& entry = *entries.GetItem(0);
+  auto link = [](const char* pszName, int order) {
+    return std::string("begin active link\n   name           : ") + pszName +
+           "\n   timestamp      : 1000\n   actlink-order  : " + std::to_string(order) +
+           "\n   schema-name    : Requests1\n   enable         : 1\n"
+           "   action {\n      message-type: 2\n      message-num : 10\n   }\nend\n";
+  };
+  const std::string path = home_ / "Requests\\Links.zqf";
+  WriteAll(path, "#&localhost Demo\nbegin schema\n   name           : Requests1\n   schema-type    : 1\n"
+                 "   admin-sub-perm : 1\nend\n" +
+                     link("Second", 9) + "begin container\n   name           : Box\n"
+                     "   owning-obj     : 1\\2\\9\\Requests1\\\nend\n" + link("First", 3));
+  CZQStatusList status;
+  ASSERT_TRUE(entry.ReadFieldFile("localhost", CGNString(path.c_str()), status, nullptr));
+  EXPECT_EQ(status.GetCount(), 0);
+  EXPECT_TRUE(entry.FindContainer(CGNString("Box")));
+  CZQActiveLinkList& links = entry.GetActiveLinkEngine().GetActiveLinkList();
+  ASSERT_EQ(links.GetCount(), 2);
+  EXPECT_STREQ(links.GetItem(0)->GetName(), "First");
+  EXPECT_STREQ(links.GetItem(1)->GetName(), "Second");
+}
 }  // namespace
