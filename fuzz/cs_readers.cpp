@@ -62,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // no server to answer it.
     sfcfuzz::Check(!entry.Load("Requests", nullptr, kServer, status, nullptr, false, false, 1, false, false),
                    "no server answers");
-    // A file whose active links do not read fails without a message, as
-    // the caller expects; any failure is an answer.
-    if (!bField || entry.ReadFieldFile(kServer, CGNString(fieldPath.c_str()), status, nullptr)) {
-      if (bView) entry.ReadViewFile(CGNString(viewPath.c_str()), pszView, status, nullptr, nPropMode, bViewExt);
-    }
+    // Any failure is an answer, but one that says why.
+    const int nLoadMessages = status.GetCount();
+    bool ok = !bField || entry.ReadFieldFile(kServer, CGNString(fieldPath.c_str()), status, nullptr);
+    if (ok && bView) ok = entry.ReadViewFile(CGNString(viewPath.c_str()), pszView, status, nullptr, nPropMode, bViewExt);
+    sfcfuzz::Check(ok || status.GetCount() > nLoadMessages, "a failed read gives its message");
   }
   remove(fieldPath.c_str());
   remove(viewPath.c_str());

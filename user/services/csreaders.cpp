@@ -248,7 +248,7 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
     NextDefinitionLine(&p);
   }
   if (firstActiveLink && !ParseActiveLinks(firstActiveLink, status))
-    return false;
+    return Fail(status);
   return m_pFields->ResolveFieldLinks(&status);
 }
 
@@ -394,7 +394,7 @@ bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQS
     NextDefinitionLine(&p);
   }
   if (firstActiveLink && !MergeViewActiveLinks(firstActiveLink, status))
-    return false;
+    return Fail(status);
   if (!bViewRead && !AddSyntheticView(pszView))
     return Fail(status);
   return true;

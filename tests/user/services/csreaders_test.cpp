@@ -61,6 +61,8 @@ TEST_F(ReaderTest, UnreadableFilesGive1651AndAreRemoved)
        head + "begin char menu\n   name           : Colours\n   char-menu      : 0\\9\\\nend\n", "", {}},
       {"a view section that does not read", head,
        "#&ADMIN 4\\Main\\5\\en_US\\\nvui  {\n   display-prop   : -1\\\n}\n", {}},
+      {"a view's active link that does not read", head,
+       "#&ADMIN 4\\Main\\5\\en_US\\\nbegin active link\n   actlink-query  : 4\\1\\1\\8\\\n", {}},
   };
   StartCache();
   for (const auto& c : kCases) {
