@@ -75,7 +75,9 @@ uint32_t ZQDefinitionKeyNumber(const char* pszName, uint32_t timestamp)
 {
   if (!pszName)
     return timestamp;
-  std::unique_ptr<char[]> coded(new (std::nothrow) char[size_t(MaxStringLengthOnWinAndUnix(pszName)) + 3]());
+  // The server's coding of a Japanese name can take up to three times its
+  // bytes, whatever the current code set measures.
+  std::unique_ptr<char[]> coded(new (std::nothrow) char[3 * strlen(pszName) + 5]());
   if (!coded)
     return timestamp;
   WindowsCodingToUnixCodingExt(pszName, coded.get());

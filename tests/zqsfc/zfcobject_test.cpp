@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "mbutil.h"
 #include "zfcobject.h"
 
 namespace {
@@ -98,6 +99,12 @@ TEST(DefinitionKeyNumber, AddsSignedBytesAndWraps)
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ZQDefinitionKeyNumber(c.name, c.timestamp), c.key);
   }
+  // Under EUC-JP each half-width kana is counted as its two server bytes
+  // (0x8E, then the kana), so the server's form is twice the name's length.
+  InitMbutilExt(4);
+  const std::string kana(40, '\xB1');
+  EXPECT_EQ(ZQDefinitionKeyNumber(kana.c_str(), 1000), uint32_t(1000 + 40 * (-114 - 79)));
+  InitMbutilExt(0);
 }
 
 }  // namespace
