@@ -37,8 +37,16 @@ Status Column(Parser &p, SDWORD *out) {
   return 0;
 }
 
+// Called with the cursor just past the "?". A marker read again after a
+// backtrack is the node of its first reading, so that the chain holds each
+// marker once, in text order.
 Status Parameter(Parser &p, SDWORD *out) {
+  if (auto known = p.markers.find(p.cursor.text); known != p.markers.end()) {
+    *out = known->second;
+    return 0;
+  }
   if (Status rc = p.Node(NODE_PARAMETER, out)) return rc;
+  p.markers.emplace(p.cursor.text, *out);
   auto &param = p[*out].node.parameter;
   param.next = kNoNode;
   param.buffer = kNoNode;

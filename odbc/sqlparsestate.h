@@ -49,8 +49,10 @@ struct Parser {
   // Set while a WHERE clause that began with the simple-query flag is read.
   bool qualifying = false;
   int depth = 0;
-  // The end of the root's parameter chain.
+  // The root's parameter chain: its end, and its markers by the text just
+  // past their "?".
   SDWORD lastParameter = kNoNode;
+  std::unordered_map<const char *, SDWORD> markers{};
   // The deepest nesting so far, for the levels a reading went below.
   int peak = 0;
   std::unordered_map<const char *, ReadExpression> expressions{};

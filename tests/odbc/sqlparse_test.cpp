@@ -172,7 +172,8 @@ TEST_F(SqlParseTest, Shapes) {
     SWORD markers;
   } kParameters[] = {{"SELECT ? FROM t WHERE b = ? AND a LIKE ?", 3},
                      {"SELECT ? FROM t WHERE (b + ?) = 1 AND ((?)) < b", 3},
-                     {"SELECT * FROM t WHERE ((? - b) * ?) IN (?, (?))", 4}};
+                     {"SELECT * FROM t WHERE ((? - b) * ?) IN (?, (?))", 4},
+                     {"SELECT * FROM t WHERE (? + (?)) = 1 OR (?) LIKE ?", 4}};
   for (const auto &k : kParameters) {
     SCOPED_TRACE(k.sql);
     ASSERT_EQ(ParseOnly(k.sql), 0) << st_.messageArgument;
@@ -183,11 +184,13 @@ TEST_F(SqlParseTest, Shapes) {
     }
     EXPECT_EQ(p, -1);
   }
-  // The marker in the tree is the one in the chain.
-  ASSERT_EQ(ParseOnly("SELECT * FROM t WHERE (b + ?) = 1"), 0);
+  // The markers in the tree are the chain's, in text order.
+  ASSERT_EQ(ParseOnly("SELECT * FROM t WHERE (? + (?)) = 1"), 0);
   const ParseNode &sum = Node(Node(Statement().node.select.where).node.comparison.left);
   ASSERT_EQ(sum.kind, NODE_ALGEBRAIC);
-  EXPECT_EQ(sum.node.algebraic.right, tree_[0].node.root.firstParameter);
+  const SDWORD first = tree_[0].node.root.firstParameter;
+  EXPECT_EQ(sum.node.algebraic.left, first);
+  EXPECT_EQ(sum.node.algebraic.right, Node(first).node.parameter.next);
   // The other statements.
   for (const char *sql : {"INSERT INTO t VALUES (1, NULL, 'x')", "INSERT INTO t (a, b) VALUES (1, 2)",
                           "UPDATE t SET a = NULL, b = b + 1 WHERE b = 2", "DELETE FROM t WHERE b = 1",
