@@ -256,8 +256,9 @@ Status ReadSum(Parser &p, SDWORD *out) {
 
 // An expression is read once per place in the text (see ReadExpression);
 // reading it again gives the same nodes, cursor, simple-query flag and
-// message argument, so a remembered reading stands in for it. Fatal errors
-// end the statement and are not kept.
+// message argument, so a remembered reading stands in for it (the element
+// buffer is not restored: every caller scans anew after an expression).
+// Fatal errors end the statement and are not kept.
 Status Expression(Parser &p, SDWORD *out) {
   const SqlCursor start = p.cursor;
   auto found = p.expressions.find(start.text);
