@@ -239,6 +239,7 @@ void SetMessageArgument(StatementRecord &statement, const char *text, size_t len
   if (length < n) n = length;
   memcpy(statement.messageArgument, text, n);
   statement.messageArgument[n] = '\0';
+  ++statement.messageArgumentSets;
 }
 
 SWORD ClassifyWord(const SqlCursor &cursor, const char *word, char next) {

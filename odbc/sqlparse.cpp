@@ -1,7 +1,8 @@
 // The SQL grammar (see sqlparse.h): recursive descent with backtracking over
 // the lexer; a rule that may not apply saves the cursor, tries, and restores
-// it when the attempt fails. The statements and the FROM list are read
-// here, expressions and conditions in sqlparseexpr.cpp.
+// it when the attempt fails; an expression read once is not read again
+// (sqlparseexpr.cpp). The statements and the FROM list are read here,
+// expressions and conditions in sqlparseexpr.cpp.
 #include "sqlparse.h"
 
 #include <string.h>

@@ -4,7 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "isamtable.h"
@@ -35,20 +37,29 @@ Status Column(Parser &p, SDWORD *out) {
   return 0;
 }
 
+// Called with the cursor just past the "?". A marker read again after a
+// backtrack is the node of its first reading, so that the chain holds each
+// marker once, in text order.
 Status Parameter(Parser &p, SDWORD *out) {
+  if (auto known = p.markers.find(p.cursor.text); known != p.markers.end()) {
+    *out = known->second;
+    return 0;
+  }
   if (Status rc = p.Node(NODE_PARAMETER, out)) return rc;
+  p.markers.emplace(p.cursor.text, *out);
   auto &param = p[*out].node.parameter;
   param.next = kNoNode;
   param.buffer = kNoNode;
   param.dataAtExecution = 0;
   param.number = 1;
   // Appended to the root's chain, numbered in text order.
-  SDWORD *link = &p[0].node.root.firstParameter;
-  while (*link >= 0) {
-    p[*out].node.parameter.number = SWORD(p[*link].node.parameter.number + 1);
-    link = &p[*link].node.parameter.next;
+  if (p.lastParameter < 0) {
+    p[0].node.root.firstParameter = *out;
+  } else {
+    param.number = SWORD(p[p.lastParameter].node.parameter.number + 1);
+    p[p.lastParameter].node.parameter.next = *out;
   }
-  *link = *out;
+  p.lastParameter = *out;
   return 0;
 }
 
@@ -237,10 +248,55 @@ Status LeftChain(Parser &p, SDWORD *out, const char *first, SWORD firstOp, const
 
 Status Term(Parser &p, SDWORD *out) { return LeftChain(p, out, "*", OP_TIMES, "/", OP_DIVIDEDBY, FactorValue); }
 
-Status Expression(Parser &p, SDWORD *out) {
+Status ReadSum(Parser &p, SDWORD *out) {
   Nesting nesting(p);
   if (nesting.TooDeep()) return kSqlTooComplex;
   return LeftChain(p, out, "+", OP_PLUS, "-", OP_MINUS, Term);
+}
+
+// An expression is read once per place in the text (see ReadExpression);
+// reading it again gives the same nodes, cursor, simple-query flag and
+// message argument, so a remembered reading stands in for it (the element
+// buffer is not restored: every caller scans anew after an expression).
+// Fatal errors end the statement and are not kept.
+Status Expression(Parser &p, SDWORD *out) {
+  const SqlCursor start = p.cursor;
+  auto found = p.expressions.find(start.text);
+  if (found != p.expressions.end()) {
+    const ReadExpression &r = found->second;
+    if (r.previousWord == start.previousWord && r.previousLength == start.previousLength &&
+        r.simpleQuery == p.st.simpleQuery && r.qualifying == p.qualifying && r.queryTable == p.queryTable &&
+        p.depth + r.nesting <= kMaxSqlNesting) {
+      if (p.depth + r.nesting > p.peak) p.peak = p.depth + r.nesting;
+      if (r.argument) {
+        SetMessageArgument(p.st, r.argument->c_str());
+        p.keptArgument = r.argument;
+        p.keptArgumentSets = p.st.messageArgumentSets;
+      }
+      p.cursor = r.end;
+      if (r.rc == 0) *out = r.node;
+      return r.rc;
+    }
+  }
+  const int outerPeak = p.peak;
+  const unsigned sets = p.st.messageArgumentSets;
+  const SDWORD simpleQuery = p.st.simpleQuery;
+  p.peak = p.depth;
+  Status rc = ReadSum(p, out);
+  ReadExpression r{start.previousWord, start.previousLength, simpleQuery, p.qualifying, p.queryTable,
+                   p.peak - p.depth, rc, rc == 0 ? *out : kNoNode, p.cursor, nullptr};
+  if (outerPeak > p.peak) p.peak = outerPeak;
+  if (IsFatal(rc)) return rc;
+  if (p.st.messageArgumentSets != sets) {
+    // Nested readings that failed at the same element share its text.
+    if (!p.keptArgument || p.keptArgumentSets != p.st.messageArgumentSets) {
+      p.keptArgument = std::make_shared<const std::string>(p.st.messageArgument);
+      p.keptArgumentSets = p.st.messageArgumentSets;
+    }
+    r.argument = p.keptArgument;
+  }
+  p.expressions.insert_or_assign(start.text, std::move(r));
+  return rc;
 }
 
 bool IsPlainValue(SWORD kind) {

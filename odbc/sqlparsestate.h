@@ -3,6 +3,9 @@
 // expression rules (sqlparseexpr.cpp). Private to the grammar.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "mbutil.h"
@@ -18,6 +21,25 @@ using Status = unsigned short;
 
 inline bool Same(const char *a, const char *b) { return mbstricmp(a, b) == 0; }
 
+// One reading of an expression, kept by the text it starts at: "(" opens a
+// condition or an expression, and the grammar tries the condition first,
+// so without this every level of parentheses would read the expression
+// inside again, and the levels around it again each time.
+struct ReadExpression {
+  // What the reading depended on besides the text.
+  const char *previousWord;
+  SDWORD previousLength;
+  SDWORD simpleQuery;
+  bool qualifying;
+  const IsamTable *queryTable;
+  int nesting;  // the levels it went below where it started
+  // What it gave; the message argument it set, or null when it set none.
+  Status rc;
+  SDWORD node;
+  SqlCursor end;
+  std::shared_ptr<const std::string> argument;
+};
+
 struct Parser {
   StatementRecord &st;
   ParseNode *tree = nullptr;
@@ -27,6 +49,16 @@ struct Parser {
   // Set while a WHERE clause that began with the simple-query flag is read.
   bool qualifying = false;
   int depth = 0;
+  // The root's parameter chain: its end, and its markers by the text just
+  // past their "?".
+  SDWORD lastParameter = kNoNode;
+  std::unordered_map<const char *, SDWORD> markers{};
+  // The deepest nesting so far, for the levels a reading went below.
+  int peak = 0;
+  std::unordered_map<const char *, ReadExpression> expressions{};
+  // The argument last kept for a reading, while no other has been set.
+  std::shared_ptr<const std::string> keptArgument{};
+  unsigned keptArgumentSets = 0;
 
   char *buffer() { return element.data(); }
   ParseNode &operator[](SDWORD i) { return tree[i]; }
@@ -69,7 +101,9 @@ inline bool IsFatal(Status rc) { return rc == kOdbcMemory || rc == kSqlTooComple
 // Counts one level of nesting for as long as it lives.
 class Nesting {
  public:
-  explicit Nesting(Parser &p) : p_(p) { ++p_.depth; }
+  explicit Nesting(Parser &p) : p_(p) {
+    if (++p_.depth > p_.peak) p_.peak = p_.depth;
+  }
   ~Nesting() { --p_.depth; }
   bool TooDeep() const { return p_.depth > kMaxSqlNesting; }
 

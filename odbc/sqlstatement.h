@@ -33,6 +33,9 @@ struct StatementRecord {
   // Set while the WHERE clause may still go to the server whole.
   SDWORD simpleQuery = 1;
   char messageArgument[kMessageArgumentSize + 1] = {};
+  // Counts the arguments set, so that the grammar can tell whether a reading
+  // it remembers left one.
+  unsigned messageArgumentSets = 0;
   char isamMessage[kIsamMessageSize + 1] = {};
   // Execution: rows counted, the position in the result file (-1 before
   // the first record, -2 past the last) and the file itself, which is the

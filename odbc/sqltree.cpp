@@ -71,8 +71,12 @@ SDWORD AllocateSpace(ParseNode **tree, SDWORD length) {
   }
   SDWORD size = root.stringSize;
   while (int64_t(root.lastByte) + length >= size) {
-    if (size > INT32_MAX - kStringStep) break;
-    size += kStringStep;
+    // Steps of 128 bytes, grown with the area as the node block grows, so
+    // that a statement of thousands of names is not copied over and over.
+    SDWORD step = size / 2 / kStringStep * kStringStep;
+    if (step < kStringStep || size > INT32_MAX - step) step = kStringStep;
+    if (size > INT32_MAX - step) break;
+    size += step;
   }
   if (size != root.stringSize) {
     char *grown = int64_t(root.lastByte) + length < size

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <string.h>
 
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -164,14 +165,32 @@ TEST_F(SqlParseTest, Shapes) {
   EXPECT_EQ(Text(Node(Node(Statement().node.select.tables).node.tables.table).node.table.name), "user");
   EXPECT_EQ(Text(Node(Statement().node.select.values).node.values.alias), "n");
   EXPECT_EQ(WhereText(), "4\\1\\1\\40\\2\\4\\1\\x\\");
-  // Parameters are numbered in text order.
-  ASSERT_EQ(ParseOnly("SELECT ? FROM t WHERE b = ? AND a LIKE ?"), 0);
-  SDWORD p = tree_[0].node.root.firstParameter;
-  for (SWORD number = 1; number <= 3; ++number, p = Node(p).node.parameter.next) {
-    ASSERT_GE(p, 0);
-    EXPECT_EQ(Node(p).node.parameter.number, number);
+  // Parameters are numbered in text order, once each, also inside the
+  // parentheses the grammar reads first as a condition's.
+  static const struct {
+    const char *sql;
+    SWORD markers;
+  } kParameters[] = {{"SELECT ? FROM t WHERE b = ? AND a LIKE ?", 3},
+                     {"SELECT ? FROM t WHERE (b + ?) = 1 AND ((?)) < b", 3},
+                     {"SELECT * FROM t WHERE ((? - b) * ?) IN (?, (?))", 4},
+                     {"SELECT * FROM t WHERE (? + (?)) = 1 OR (?) LIKE ?", 4}};
+  for (const auto &k : kParameters) {
+    SCOPED_TRACE(k.sql);
+    ASSERT_EQ(ParseOnly(k.sql), 0) << st_.messageArgument;
+    SDWORD p = tree_[0].node.root.firstParameter;
+    for (SWORD number = 1; number <= k.markers; ++number, p = Node(p).node.parameter.next) {
+      ASSERT_GE(p, 0);
+      EXPECT_EQ(Node(p).node.parameter.number, number);
+    }
+    EXPECT_EQ(p, -1);
   }
-  EXPECT_EQ(p, -1);
+  // The markers in the tree are the chain's, in text order.
+  ASSERT_EQ(ParseOnly("SELECT * FROM t WHERE (? + (?)) = 1"), 0);
+  const ParseNode &sum = Node(Node(Statement().node.select.where).node.comparison.left);
+  ASSERT_EQ(sum.kind, NODE_ALGEBRAIC);
+  const SDWORD first = tree_[0].node.root.firstParameter;
+  EXPECT_EQ(sum.node.algebraic.left, first);
+  EXPECT_EQ(sum.node.algebraic.right, Node(first).node.parameter.next);
   // The other statements.
   for (const char *sql : {"INSERT INTO t VALUES (1, NULL, 'x')", "INSERT INTO t (a, b) VALUES (1, 2)",
                           "UPDATE t SET a = NULL, b = b + 1 WHERE b = 2", "DELETE FROM t WHERE b = 1",
@@ -282,4 +301,39 @@ TEST_F(SqlParseTest, LongChainsAndDeepNesting) {
   nested += "b = 1";
   for (int i = 0; i < 20; ++i) nested += ")";
   EXPECT_EQ(ParseOnly(nested), 0);
+}
+
+TEST_F(SqlParseTest, DeepParenthesesAroundLongArithmeticReadOnce) {
+  // "(" opens a condition or an expression and the condition is tried
+  // first; the text inside is still read once, so the time and the tree
+  // grow with the text, not with the depth times the length.
+  constexpr int kDepth = 180;  // within the nesting limit
+  constexpr int kTerms = 12800;
+  static const struct {
+    const char *term, *close;
+    unsigned short rc;
+    const char *argument;
+  } kCases[] = {
+      {" - 1", "", kSqlExpected, "<identifier>"},  // never closed
+      {" - 1", ") = 1", 0, nullptr},
+      {" / -2.2 - - -2", "", kSqlExpected, "<identifier>"},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(std::string(k.term) + "|" + k.close);
+    std::string sql = "SELECT * FROM t WHERE " + std::string(kDepth, '(') + "b";
+    for (int i = 0; i < kTerms; ++i) sql += k.term;
+    if (*k.close) {
+      sql += std::string(kDepth - 1, ')');
+      sql += k.close;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ParseOnly(sql), k.rc);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    if (k.argument) {
+      EXPECT_STREQ(st_.messageArgument, k.argument);
+    }
+    if (tree_) {
+      EXPECT_LT(tree_[0].node.root.lastNode, 3 * kTerms);
+    }
+  }
 }

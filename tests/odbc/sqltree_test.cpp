@@ -1,5 +1,5 @@
-// The parse tree's blocks: growth by 16 nodes and 128 string bytes with
-// earlier indexes and offsets intact.
+// The parse tree's blocks: growth in steps of 16 nodes and 128 string bytes
+// with earlier indexes and offsets intact.
 #include <string.h>
 
 #include <string>
