@@ -47,6 +47,7 @@ case "$name" in
   mb_file*) target=(util/genutil/mbfile.cpp) ;;
   sfc_views) target=(zqsfc/zfcvuitext.cpp) ;;
   sfc_container) target=(zqsfc/zfccontread.cpp) ;;
+  sfc_decode) target=(zqsfc/zfcdecode.cpp zqsfc/zfcmenudecode.cpp) ;;
   odbc_text) target=(odbc/sql{lex,parse,parseexpr,semantic,select,qualify,typecheck,tree}.cpp odbc/odbcconnect.cpp) ;;
   date_text) target=(api/support/zqdtparse.cpp api/support/zqdtlocl.cpp) ;;
   api_texts) target=(api/support/zqmenutree.cpp api/calls/zqreportfiles.cpp) ;;
