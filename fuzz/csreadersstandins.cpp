@@ -1,7 +1,7 @@
 // Stand-ins for what the definition caches' file readers reach besides
 // real code: the client API's calls (no server answers: each fails and
 // fills nothing, so what a file lacks stays missing), the Windows thread,
-// lock, file, memory, timing and locale layers (one thread, files under
+// lock, file, memory and timing layers (one thread, files under
 // the C run time), and the named locks between processes (one process).
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clclocale.h"
 #include "csdefn.h"
 #include "osfile.h"
 #include "osinfo.h"
@@ -292,13 +291,3 @@ void OSPerfTime(long &, long &) {}
 long OSGetMsTimeDiff(long, long, long, long) { return 0; }
 long OSGetMsTimeDiff(long, long) { return 0; }
 void OSGetTime(long &seconds, long &microseconds) { seconds = microseconds = 0; }
-
-// The default locale: a decimal point, and locale names of five characters.
-unsigned char CLCLocale::RegionalizeDecimalSeparator(CGNString &) const { return 0; }
-unsigned char CLCLocale::GetShortLocaleString(CGNString &text) {
-  if (text.GetLengthInChars() > 5) {
-    CGNString whole(text);
-    text.CopyNChars(whole, 5);
-  }
-  return 1;
-}

@@ -1,6 +1,9 @@
-// The client locale's record, defaults, accessors, eras and offered formats,
+// The client locale's record, defaults, accessors (the decimal separator
+// put into a number, the short locale name among them), eras and offered formats,
 // and the process-wide instance.
 #include "clclocale.h"
+
+#include <cstring>
 
 namespace {
 
@@ -146,4 +149,23 @@ CLCGlobalLocale* CLCGlobalLocale::Instance() {
     m_pInstance->Init();
   }
   return m_pInstance;
+}
+
+unsigned char CLCLocale::RegionalizeDecimalSeparator(CGNString& text) const {
+  if (m_decimalSymbol == "." || strchr(text, '.') == nullptr) return 0;
+  CGNString out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '.') out += m_decimalSymbol;
+    else out += *p;
+  }
+  text = out;
+  return 1;
+}
+
+unsigned char CLCLocale::GetShortLocaleString(CGNString& text) {
+  if (text.GetLengthInChars() > 5) {
+    CGNString whole(text);
+    text.CopyNChars(whole, 5);
+  }
+  return 1;
 }

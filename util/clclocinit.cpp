@@ -305,28 +305,9 @@ void CLCLocale::ConvertOldImportShortDateFormat(CGNString& old) {
   m_shortDate = format;
 }
 
-unsigned char CLCLocale::RegionalizeDecimalSeparator(CGNString& text) const {
-  if (m_decimalSymbol == "." || strchr(text, '.') == nullptr) return 0;
-  CGNString out;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p == '.') out += m_decimalSymbol;
-    else out += *p;
-  }
-  text = out;
-  return 1;
-}
-
 void CLCLocale::GetFileSuffix(char* out) const {
   out[0] = '\0';
   strncat(out, m_langAbbrev, 2);
-}
-
-unsigned char CLCLocale::GetShortLocaleString(CGNString& text) {
-  if (text.GetLengthInChars() > 5) {
-    CGNString whole(text);
-    text.CopyNChars(whole, 5);
-  }
-  return 1;
 }
 
 void CLCGlobalLocale::Free() {
