@@ -31,7 +31,8 @@ inline void FindHostTools() {
   std::string p = path;
   if (p.compare(0, 2, "Z:") == 0) p.erase(0, 2);
   std::replace(p.begin(), p.end(), '\\', '/');
-  p = p.substr(0, p.rfind('/'));
-  p = p.substr(0, p.rfind('/')) + "/host/bin";
+  // build/win/bin/x.exe: the native tools are in build/host/bin.
+  for (int up = 0; up < 3; up++) p = p.substr(0, p.rfind('/'));
+  p += "/host/bin";
   _putenv(("ZQ_HOST_BIN=" + p).c_str());
 }

@@ -150,7 +150,8 @@ int main() {
   strcpy(control.user, "Bench");
   ZQSetServerPort(&control, control.server, server.port(), 0, &status);
 
-  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, bestBlocks = 1e9, bestHeapBlocks = 1e9, firstReply = 1e9, cpuShare = 0;
+  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, bestBlocks = 1e9, bestHeapBlocks = 1e9, firstReply = 1e9, cpuShare = 0,
+         bestCpu = 1e9;
   std::vector<size_t> blockSizes;
   uint32_t returned = 0, fields = 0;
   size_t compressed = 0, plain = 0;
@@ -161,6 +162,9 @@ int main() {
     int rc = ZQGetListEntryWithFields(&control, "Bench", nullptr, nullptr, nullptr, 0, 0, 0, &list, &matches, &status);
     double wall = Now() - start;
     cpu = CpuSeconds() - cpu;
+    // The client's own time, steadier than the wall time's share, which
+    // swings with the server's load.
+    bestCpu = std::min(bestCpu, cpu);
     if (rc != 0 || list.numItems != kEntries) {
       fprintf(stderr, "query_bench: result %d, %u entries, message %d\n", rc, list.numItems,
               status.numItems ? status.items[0].messageNum : 0);
@@ -211,6 +215,8 @@ int main() {
   printf("  on the run time's heap  %8.1f %% of the call (%.1f times the pool's)\n", 100.0 * bestHeapBlocks / bestCall,
          bestHeapBlocks / bestBlocks);
   printf("client CPU / call wall    %8.1f %%\n", 100.0 * cpuShare);
+  printf("client CPU per call       %8.1f ms  (%.2f times the raw transfer's wall time)\n", bestCpu * 1e3,
+         bestCpu / bestRaw);
   printf("first reply (server generates and compresses) %6.1f ms, %4.1f %% of the call\n", firstReply * 1e3,
          100.0 * firstReply / bestCall);
   return 0;

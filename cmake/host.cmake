@@ -9,3 +9,19 @@ endforeach()
 # The fuzzing harnesses: corpus replays here, libFuzzer programs in the
 # tree that tools/fuzz.sh configures with clang.
 include(${CMAKE_SOURCE_DIR}/fuzz/HostTools.cmake)
+
+# Product sources that the native tools build compile without a warning
+# under GCC, as in the Windows tree (tests/, bench/ and fuzz/ excepted).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  get_property(zq_host_targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS zq_host_targets)
+    get_target_property(sources ${t} SOURCES)
+    foreach(src IN LISTS sources)
+      get_filename_component(src ${src} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR})
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+      if(rel MATCHES "\\.(c|cpp)$" AND NOT rel MATCHES "^(tests|bench|fuzz|\\.\\.)/")
+        set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -Werror)
+      endif()
+    endforeach()
+  endforeach()
+endif()

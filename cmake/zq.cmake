@@ -70,9 +70,36 @@ function(zq_windows_pch)
   endforeach()
 endfunction()
 
+# A deliverable is installed into dist/ and built by the `deliverables`
+# target (tools/run.sh), which leaves out the tests and the benchmarks.
 function(zq_install)
-  foreach(t IN LISTS ARGN)
-    install(FILES $<TARGET_FILE:${t}> DESTINATION .)
+  cmake_parse_arguments(A "" "DESTINATION" "" ${ARGN})
+  if(NOT A_DESTINATION)
+    set(A_DESTINATION .)
+  endif()
+  foreach(t IN LISTS A_UNPARSED_ARGUMENTS)
+    install(FILES $<TARGET_FILE:${t}> DESTINATION ${A_DESTINATION})
+    set_property(GLOBAL APPEND PROPERTY ZQ_DELIVERABLES ${t})
+  endforeach()
+endfunction()
+
+# Product code builds without a warning: every target defined below dir,
+# but in tests/, bench/ and outside the tree (the test framework), takes
+# warnings as errors.
+function(zq_product_warnings_as_errors dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(INTERFACE_LIBRARY|UTILITY)$")
+      target_compile_options(${t} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Werror>)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${sub})
+    if(NOT rel MATCHES "^(tests|bench|\\.\\.)(/|$)")
+      zq_product_warnings_as_errors(${sub})
+    endif()
   endforeach()
 endfunction()
 

@@ -21,8 +21,6 @@
 
 namespace {
 
-const uint32_t kStatusField = 7;
-const uint32_t kStatusHistoryField = 15;
 const uint32_t kPasswordField = 102;
 const char kEntryEnd = 0x03, kUserMark = 0x04;
 

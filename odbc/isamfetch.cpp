@@ -22,7 +22,6 @@
 
 namespace {
 
-const uint32_t kStatusHistoryField = 15;
 const uint32_t kGroupListFields[] = {104, 112};
 
 unsigned short Fail(IsamTable &t, unsigned short code) { return t.connection->lastError = code; }
@@ -123,7 +122,7 @@ unsigned short RelOp(IsamTable &t, int column, int op, SWORD type, const void *v
     const char *cursor = text.c_str();
     // The decoder's own code (402 for a malformed text) is this call's result.
     int rc = DecodeZQQualifierStruct(&cursor, node);
-    return rc ? Fail(t, uint16_t(rc)) : kOdbcOk;
+    return rc ? Fail(t, uint16_t(rc)) : uint16_t(kOdbcOk);
   }
   if (op < kOpEqual || op > kOpGreater || column < 0 || size_t(column) >= t.columns.size()) return kIsamError;
   const IsamColumn &col = t.columns[size_t(column)];

@@ -26,8 +26,6 @@ const char kSerialQualColumnAlias[] = "ZQ-SERIAL-QUAL-44923";
 
 namespace {
 
-const uint32_t kStatusField = 7;
-const uint32_t kStatusHistoryField = 15;
 const uint32_t kEntryIdField = 1;
 const uint32_t kDataFields = 1;
 const uint32_t kRequired = 1;

@@ -16,6 +16,10 @@
 #include "odbcsql.h"
 #include "zqqual.h"
 
+// The core fields a table treats apart: the status and its history.
+constexpr uint32_t kStatusField = 7;
+constexpr uint32_t kStatusHistoryField = 15;
+
 struct IsamColumn {
   std::string name, alternateName;
   SWORD sqlType = 0;

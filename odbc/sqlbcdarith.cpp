@@ -74,12 +74,6 @@ bool IsZeroText(const char *text) {
   return true;
 }
 
-void Prefix(char *text, const char *prefix) {
-  size_t n = strlen(prefix);
-  memmove(text + n, text, strlen(text) + 1);
-  memcpy(text, prefix, n);
-}
-
 // Drops the point of text in place; its former position from the end (0:
 // none).
 size_t RemovePoint(char *text) {
@@ -195,8 +189,12 @@ void BCDTimes(char *result, char *a, char *b, char *work) {
   RestorePoint(a, aPoint);
   RestorePoint(b, bPoint);
   if (scale) {
+    // Zeros before the digits, so that there is one before the point.
     size_t digits = strlen(result);
-    for (; digits < scale; digits++) Prefix(result, "0");
+    if (digits < scale) {
+      memmove(result + (scale - digits), result, digits + 1);
+      memset(result, '0', scale - digits);
+    }
     RestorePoint(result, scale + 1);
   }
 }

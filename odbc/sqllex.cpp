@@ -235,8 +235,8 @@ unsigned short Expected(StatementRecord &statement, const char *expected, const 
 }  // namespace
 
 void SetMessageArgument(StatementRecord &statement, const char *text, size_t length) {
-  size_t n = strnlen(text, kMessageArgumentSize);
-  if (length < n) n = length;
+  size_t n = 0;
+  while (n < kMessageArgumentSize && n < length && text[n]) n++;
   memcpy(statement.messageArgument, text, n);
   statement.messageArgument[n] = '\0';
   ++statement.messageArgumentSets;

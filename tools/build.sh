@@ -2,6 +2,9 @@
 # Configures and builds the two trees: build/win (the suite, cross-built for
 # Windows x64) and build/host (native Linux tools the tests use).
 # Run tools/setup.sh first (the run and test scripts do).
+#   tools/build.sh                 everything the tests need
+#   tools/build.sh deliverables    the deliverables and the test server the
+#                                  demo starts, without tests and benchmarks
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}"
@@ -20,13 +23,18 @@ type=Release
 
 cmake -S "$root" -B "$root/build/host" -G Ninja -DCMAKE_BUILD_TYPE=$type \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-# Of the native tree, the suite's tests and benchmarks run only the test
-# server and the wire benchmark's twin; the fuzzing replays and the driver
-# core's native tests are tests of their own, built by tools/test.sh.
-cmake --build "$root/build/host" -j "$jobs" --target zqtestserver wire_bench_tirpc
+# Of the native tree, the suite's tests and the demo run only the test
+# server; the fuzzing replays and the driver core's native tests are tests of
+# their own, built by tools/test.sh, the benchmarks' native halves by
+# tools/bench.sh.
+cmake --build "$root/build/host" -j "$jobs" --target zqtestserver
 
 cmake -S "$root" -B "$root/build/win" -G Ninja -DCMAKE_BUILD_TYPE=$type \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DZQ_OPENSSL_ROOT="$ssl" -DZQ_HOST_BIN="$root/build/host/bin" >/dev/null
-cmake --build "$root/build/win" -j "$jobs"
+if [ "${1:-}" = deliverables ]; then
+  cmake --build "$root/build/win" -j "$jobs" --target deliverables
+else
+  cmake --build "$root/build/win" -j "$jobs"
+fi

@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh"
-"$root/tools/build.sh"
+"$root/tools/build.sh" deliverables
 dist="$root/dist"
 rm -rf "$dist"
 cmake --install "$root/build/win" --prefix "$dist" >/dev/null

@@ -9,6 +9,7 @@
 #include "zqattach.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
+#include "zqcopytext.h"
 #include "zqentry.h"
 #include "zqentrycall.h"
 #include "zqfree.h"
@@ -56,14 +57,10 @@ bool PrepareEntryRequest(ApiCall &call, const char *schema, const ZQEntryIdList 
 // the call went well, to the session as its last entry id.
 void TakeNewEntryId(ApiSession &session, const ZQEntryIdType received, ZQEntryIdType entryId,
                     int result) {
-  if (entryId) {
-    strncpy(entryId, received, ZQ_MAX_ENTRYID_SIZE);
-    entryId[ZQ_MAX_ENTRYID_SIZE] = '\0';
-  }
-  if (result < ZQRETURN_ERROR) {
-    strncpy(session.lastEntryId, received, ZQ_MAX_ENTRYID_SIZE);
-    session.lastEntryId[ZQ_MAX_ENTRYID_SIZE] = '\0';
-  }
+  // The decoder bounds an entry id to the id's size; anything longer would
+  // be cut there.
+  if (entryId) CopyTextCut(entryId, sizeof(ZQEntryIdType), received);
+  if (result < ZQRETURN_ERROR) CopyTextCut(session.lastEntryId, sizeof session.lastEntryId, received);
 }
 
 // Create and merge share everything but the merge type.

@@ -157,7 +157,7 @@ extern "C" int ZQSetSchema(ZQControlStruct *control, const char *schema, const c
   bool rename = newName && newName[0] && strcmp(newName, schema) != 0;
   SchemaParts parts{compoundSchema, linkList, groupList, subAdminGroups, listFields, sortList, indexList,
                     archiveInfo,    defaultVui, helpText, owner,         changeDiary, objProps};
-  uint32_t mask = (rename ? kChangeName : 0) | Bit(compoundSchema, kChangeKind) |
+  uint32_t mask = (rename ? uint32_t(kChangeName) : 0u) | Bit(compoundSchema, kChangeKind) |
                   Bit(groupList, kChangePermissions) | Bit(subAdminGroups, kChangeSubAdmins) |
                   Bit(listFields, kChangeListFields) | Bit(sortList, kChangeSort) | Bit(indexList, kChangeIndexes) |
                   Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) |

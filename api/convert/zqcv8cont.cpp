@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "zqconvert.h"
+#include "zqcopytext.h"
 #include "zqheap.h"
 #include "zqstatus.h"
 
@@ -12,8 +13,9 @@ int MakeOwnerListV8(int32_t type, const char *name, ZQContainerOwnerObjList *own
   auto *owner = static_cast<ZQContainerOwnerObj *>(ZQCalloc(1, sizeof(ZQContainerOwnerObj)));
   if (!owner) return ZQERR_NO_MEMORY;
   owner->type = static_cast<uint32_t>(type);
-  // A protocol-7 name of at most 30 bytes fits the wider array.
-  strncpy(owner->ownerName, name, sizeof(ZQAccessNameType) - 1);
+  // A protocol-7 name has at most 30 bytes, all the array holds: a longer
+  // one is cut there.
+  CopyTextCut(owner->ownerName, sizeof owner->ownerName, name);
   *owners = {1, owner};
   return 0;
 }
@@ -32,7 +34,7 @@ int ConvertContainerInfoListV7ToV8(const ZQContainerInfoListV7 *in, ZQContainerI
       ZQFree(items);
       return rc;
     }
-    strncpy(items[i].name, from.name, sizeof(ZQAccessNameType) - 1);
+    CopyTextCut(items[i].name, sizeof items[i].name, from.name);
     items[i].type = from.type;
   }
   *out = {count, items};

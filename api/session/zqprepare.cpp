@@ -3,6 +3,8 @@
 // the fast login of the caller asks for), and the request's control part
 // with the scrambled password. The login lock guards the records; it is
 // left while the key exchange and the profile request talk to the server.
+#include <winsock2.h>
+
 #include "zqprepare.h"
 
 #include <windows.h>

@@ -14,7 +14,6 @@
 namespace {
 
 const char kEndKey[] = "#&END ";
-const char kTrailerKey[] = "# EndOfFieldOffset :";
 constexpr size_t kBlock = 16384;
 
 CCSCacheWriteSeam g_pfnSeam = nullptr;

@@ -12,6 +12,10 @@
 
 #include "genstr.h"
 
+// The key of the field-offset trailer a table source form's field file ends
+// with.
+constexpr char kTrailerKey[] = "# EndOfFieldOffset :";
+
 class CCSCacheFile {
 public:
   // The temporary file lies beside path, under a name no cache file has.

@@ -27,7 +27,6 @@
 
 namespace {
 
-const char kTrailerKey[] = "# EndOfFieldOffset :";
 const char kIdKey[] = "   id             : ";
 const char kDefaultVuiKey[] = "   default-vui    : ";
 // Display property 230: the localized names of a selection field's values.
