@@ -13,12 +13,12 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "convertclient.h"
 #include "heapcheck.h"
+#include "logfiles.h"
 #include "zqapi.h"
 
 namespace {
@@ -52,13 +52,6 @@ std::string TempPath(const char *name) {
   char dir[MAX_PATH];
   GetTempPathA(sizeof dir, dir);
   return std::string(dir) + "zqattach-" + std::to_string(GetCurrentProcessId()) + "-" + name;
-}
-
-std::string ReadFileText(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // An empty attachment as a get gives it back: name, sizes, location type,
@@ -173,7 +166,7 @@ TEST_F(EmptyAttachments, TravelAsLocationTypeZeroAndReadBackEmpty) {
       file.u.filename = const_cast<char *>(path.c_str());
       ASSERT_EQ(ZQGetEntryBLOB(&c.control, kAttachForm, &which, r.field, &file, &status), ZQRETURN_OK)
           << status.Text();
-      EXPECT_EQ(ReadFileText(path), want);
+      EXPECT_EQ(ReadAll(path), want);
       DeleteFileA(path.c_str());
     }
 
