@@ -33,8 +33,10 @@ void SetBuffer(ZQAttachStruct *a, int32_t originalSize, unsigned char *data, uin
   a->compSize = static_cast<int32_t>(length);
 }
 
+// No bytes travel as location type 0 with an empty buffer and sizes 0,
+// whatever sizes the caller stated.
 void SetEmpty(ZQAttachStruct *a) {
-  a->loc.locType = ZQLOC_BUFFER;
+  a->loc.locType = 0;
   a->loc.u.buf = {0, nullptr};
   a->origSize = 0;
   a->compSize = 0;
@@ -96,6 +98,7 @@ int LoadAttachmentsOfFieldValues(ZQFieldValueList *list, ZQStatusList *status) {
     int rc = ZQRETURN_OK;
     switch (a->loc.locType) {
       case 0:
+        SetEmpty(a);
         break;
       case ZQLOC_FILENAME:
         rc = LoadFile(a, status);

@@ -8,8 +8,10 @@
 
 // Reads each attachment of the list (the call's own copy) into a buffer:
 // files are read from disk, memory buffers taken as they are; both are
-// compressed, or sent as read when compression fails. Returns the highest
-// message type; the first failing attachment ends the work.
+// compressed, or sent as read when compression fails. One without bytes (an
+// empty file or buffer, or no location) becomes location type 0 with an
+// empty buffer and sizes 0. Returns the highest message type; the first
+// failing attachment ends the work.
 int LoadAttachmentsOfFieldValues(ZQFieldValueList *list, ZQStatusList *status);
 
 // Inflates every attachment buffer of the list that arrived compressed.

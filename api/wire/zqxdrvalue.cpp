@@ -18,10 +18,13 @@ bool_t Text(XDR *xdrs, char **text) { return xdr_StringPointer(xdrs, text, ZQ_XD
 
 bool_t Byte(XDR *xdrs, unsigned char *b) { return xdr_u_char(xdrs, b); }
 
-// The wire location always carries a buffer; a file location must have been
-// read into one before coding, and one received would be read as a buffer
-// over the file name's place, so either is refused. A received type other
-// than the buffer form is refused too: no Free would release its buffer.
+// The wire location always carries a buffer: type 2 with the attachment's
+// bytes, or type 0 with an empty one. A file location must have been read
+// into a buffer before coding, and one received would be read as a buffer
+// over the file name's place, so no type but these two travels either way.
+// A received one would leave its buffer where no Free of the records finds
+// it (they release the buffer of type 2 only), and so would bytes under
+// type 0: type 0 codes nothing but its count 0 and takes nothing.
 template <bool_t (*CodeBuf)(XDR *, ZQBufStruct *)>
 bool_t Location(XDR *xdrs, ZQLocStruct *l) {
   if (xdrs->x_op == XDR_FREE && l->locType == ZQLOC_FILENAME) {
@@ -29,10 +32,14 @@ bool_t Location(XDR *xdrs, ZQLocStruct *l) {
     l->u.filename = nullptr;
     return TRUE;
   }
-  if (xdrs->x_op == XDR_ENCODE && l->locType == ZQLOC_FILENAME) return FALSE;
-  if (!CodeUnsigned(xdrs, &l->locType) || l->locType == ZQLOC_FILENAME) return FALSE;
-  if (xdrs->x_op == XDR_DECODE && l->locType != ZQLOC_BUFFER) return FALSE;
-  return CodeBuf(xdrs, &l->u.buf);
+  if (xdrs->x_op == XDR_ENCODE && l->locType != 0 && l->locType != ZQLOC_BUFFER) return FALSE;
+  if (!CodeUnsigned(xdrs, &l->locType)) return FALSE;
+  if (l->locType == ZQLOC_BUFFER || xdrs->x_op == XDR_FREE) return CodeBuf(xdrs, &l->u.buf);
+  if (l->locType != 0) return FALSE;
+  uint32_t count = xdrs->x_op == XDR_ENCODE ? l->u.buf.bufSize : 0;
+  if (!CodeUnsigned(xdrs, &count) || count != 0) return FALSE;
+  if (xdrs->x_op == XDR_DECODE) l->u.buf = {0, nullptr};
+  return TRUE;
 }
 
 template <bool_t (*CodeLoc)(XDR *, ZQLocStruct *)>

@@ -72,7 +72,8 @@
 //     stand for their bytes
 //   bytes: <byte-list type>:<hex digits>
 //   attach: <name>:<content> is kept compressed, <name>=<content> plain (the
-//     content escaped as a char value)
+//     content escaped as a char value); <name>= is an empty attachment
+//     (location type 0, no buffer)
 //   currency: <value> <code> [<date> [<value> <code>]...], the pairs after
 //     the date being the functional currencies
 //   coords: <x>,<y> [<x>,<y>]...
@@ -376,11 +377,12 @@ bool ParseValue(uint32_t type, const std::string &text, ZQValueStruct *v) {
       a->name = strdup(text.substr(0, sep).c_str());
       a->origSize = static_cast<int32_t>(content.size());
       a->compSize = static_cast<int32_t>(data.size());
-      a->loc.locType = data.empty() ? 0 : ZQLOC_BUFFER;
-      a->loc.u.buf.bufSize = static_cast<uint32_t>(data.size());
-      a->loc.u.buf.buffer = static_cast<unsigned char *>(malloc(data.size() + 1));
-      memcpy(a->loc.u.buf.buffer, data.data(), data.size());
       v->u.attachVal = a;
+      if (data.empty()) return true;  // location type 0: an empty buffer
+      a->loc.locType = ZQLOC_BUFFER;
+      a->loc.u.buf.bufSize = static_cast<uint32_t>(data.size());
+      a->loc.u.buf.buffer = static_cast<unsigned char *>(malloc(data.size()));
+      memcpy(a->loc.u.buf.buffer, data.data(), data.size());
       return true;
     }
     case ZQDATA_TYPE_CURRENCY: {

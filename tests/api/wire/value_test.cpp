@@ -1,6 +1,6 @@
 // Values on the wire: the union's arms in golden bytes, attachments in the
-// form of the server's protocol, absent optional arms, and data types that
-// have no arm.
+// form of the server's protocol with the two locations that travel (a
+// buffer, or empty), absent optional arms, and data types that have no arm.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -130,31 +130,119 @@ TEST(WireValue, AttachmentsFollowTheServersProtocol) {
   wiretest::Free(xdr_ZQValueStruct, &back);
 }
 
-// Only the buffer form is received: a location of any other type followed by
-// a buffer would leave that buffer where no Free of the records finds it.
-TEST(WireValue, ReceivedLocationTypesOtherThanBufferAreRefused) {
+// A received location is a buffer (type 2) or empty (type 0 with a count
+// of 0, taking nothing), in the form of either protocol; any other type, or
+// bytes under type 0, would leave a buffer where no Free of the records
+// finds it, so it is refused, and the decoding releases what it took.
+TEST(WireValue, ReceivedLocationsAreBuffersOrEmpty) {
   static const struct {
-    const char *what, *locType;
+    int protocol;
+    const char *dataType;
+  } kForms[] = {{11, "00000031"}, {7, "0000000b"}};
+  static const struct {
+    const char *what;
+    const char *location[2];  // sizes and location, protocol 11 and protocol 7 form
     bool decodes;
+    uint32_t locType, bufSize;
+    long blocks;  // taken by a decoding that succeeds: record, name, buffer
   } kCases[] = {
-      {"buffer", "00000002", true},     {"none", "00000000", false},
-      {"file name", "00000001", false}, {"three", "00000003", false},
-      {"all ones", "ffffffff", false},
+      {"buffer",
+       {"00000003 00000003 00000002 00000003 78797a00",
+        "00000003 00000003 00000002 00000003 00000078 00000079 0000007a"},
+       true, ZQLOC_BUFFER, 3, 3},
+      {"empty", {"00000000 00000000 00000000 00000000", "00000000 00000000 00000000 00000000"}, true, 0, 0, 2},
+      {"empty with bytes",
+       {"00000003 00000003 00000000 00000003 78797a00",
+        "00000003 00000003 00000000 00000003 00000078 00000079 0000007a"},
+       false, 0, 0, 0},
+      {"empty with a count only", {"00000000 00000000 00000000 00000001", "00000000 00000000 00000000 00000001"},
+       false, 0, 0, 0},
+      {"file name",
+       {"00000003 00000003 00000001 00000003 78797a00",
+        "00000003 00000003 00000001 00000003 00000078 00000079 0000007a"},
+       false, 0, 0, 0},
+      {"three",
+       {"00000003 00000003 00000003 00000003 78797a00",
+        "00000003 00000003 00000003 00000003 00000078 00000079 0000007a"},
+       false, 0, 0, 0},
+      {"all ones", {"00000000 00000000 ffffffff 00000000", "00000000 00000000 ffffffff 00000000"}, false, 0, 0, 0},
   };
-  WireState state;
-  for (const auto &k : kCases) {
-    SCOPED_TRACE(k.what);
-    const long live = ZQHeapLiveBlocks();
-    ZQValueStruct back{};
-    const std::string bytes =
-        std::string("00000031 00000001 00000002 61620000 00000003 00000003 ") + k.locType + " 00000003 78797a00";
-    EXPECT_EQ(Decode(bytes, [&](XDR *x) { return xdr_ZQValueStruct(x, &back); }), k.decodes);
-    if (k.decodes) {
-      EXPECT_EQ(back.u.attachVal->loc.locType, unsigned(ZQLOC_BUFFER));
+  for (const auto &f : kForms) {
+    WireState state(0, 0, f.protocol);
+    for (const auto &k : kCases) {
+      SCOPED_TRACE(std::to_string(f.protocol) + " " + k.what);
+      const long live = ZQHeapLiveBlocks();
+      ZQValueStruct back{};
+      const std::string bytes = std::string(f.dataType) + " 00000001 00000002 61620000 " +
+                                k.location[f.protocol == 7];
+      ASSERT_EQ(Decode(bytes, [&](XDR *x) { return xdr_ZQValueStruct(x, &back); }), k.decodes);
+      if (k.decodes) {
+        EXPECT_EQ(ZQHeapLiveBlocks() - live, k.blocks);
+        const ZQAttachStruct *a = back.u.attachVal;
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(back.dataType, unsigned(ZQDATA_TYPE_ATTACH));
+        EXPECT_STREQ(a->name, "ab");
+        EXPECT_EQ(a->loc.locType, k.locType);
+        EXPECT_EQ(a->loc.u.buf.bufSize, k.bufSize);
+        EXPECT_EQ(a->loc.u.buf.buffer == nullptr, k.bufSize == 0);
+        // What was received goes out in the same bytes.
+        EXPECT_EQ(EncodeValue(back), bytes);
+      }
+      wiretest::Free(xdr_ZQValueStruct, &back);
+      EXPECT_EQ(ZQHeapLiveBlocks(), live);
     }
-    wiretest::Free(xdr_ZQValueStruct, &back);
+  }
+}
+
+// An empty attachment goes out as location type 0 with an empty buffer and
+// sizes 0 in the form of every protocol, and reads back the same beside its
+// neighbours in one list.
+TEST(WireValue, EmptyAttachmentTravelsBesideItsNeighbours) {
+  ZQAttachStruct empty{const_cast<char *>("ab"), 0, 0, {0, {}}};
+  ZQFieldValueStruct fields[3] = {{1, Value(ZQDATA_TYPE_CHAR)}, {2, Value(ZQDATA_TYPE_ATTACH)},
+                                  {3, Value(ZQDATA_TYPE_INTEGER)}};
+  fields[0].value.u.charVal = const_cast<char *>("xyz");
+  fields[1].value.u.attachVal = &empty;
+  fields[2].value.u.intVal = 5;
+  ZQFieldValueList list{3, fields};
+  const std::string head = "00000003 00000001 00000004 00000003 78797a00 00000002 ";
+  const std::string tail = " 00000001 00000002 61620000 00000000 00000000 00000000 00000000 00000003 00000002 00000005";
+  static const struct {
+    int protocol;
+    const char *dataType;
+  } kCases[] = {{7, "0000000b"}, {8, "00000031"}, {9, "00000031"}, {10, "00000031"}, {11, "00000031"}};
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.protocol);
+    WireState state(0, 0, k.protocol);
+    const std::string want = head + k.dataType + tail;
+    EXPECT_EQ(Encode([&](XDR *x) { return xdr_ZQFieldValueList(x, &list); }), want);
+    const long live = ZQHeapLiveBlocks();
+    ZQFieldValueList back{};
+    ASSERT_TRUE(Decode(want, [&](XDR *x) { return xdr_ZQFieldValueList(x, &back); }));
+    ASSERT_EQ(back.numItems, 3u);
+    EXPECT_STREQ(back.items[0].value.u.charVal, "xyz");
+    EXPECT_EQ(back.items[2].value.u.intVal, 5);
+    const ZQValueStruct &v = back.items[1].value;
+    EXPECT_EQ(v.dataType, unsigned(ZQDATA_TYPE_ATTACH));
+    ASSERT_NE(v.u.attachVal, nullptr);
+    EXPECT_STREQ(v.u.attachVal->name, "ab");
+    EXPECT_EQ(v.u.attachVal->origSize, 0);
+    EXPECT_EQ(v.u.attachVal->compSize, 0);
+    EXPECT_EQ(v.u.attachVal->loc.locType, 0u);
+    EXPECT_EQ(v.u.attachVal->loc.u.buf.bufSize, 0u);
+    EXPECT_EQ(v.u.attachVal->loc.u.buf.buffer, nullptr);
+    EXPECT_EQ(Encode([&](XDR *x) { return xdr_ZQFieldValueList(x, &back); }), want);
+    wiretest::Free(xdr_ZQFieldValueList, &back);
     EXPECT_EQ(ZQHeapLiveBlocks(), live);
   }
+  // Bytes under type 0 are not sent, nor a location of a type that does not
+  // travel.
+  WireState state;
+  unsigned char data[1] = {'x'};
+  empty.loc.u.buf = {1, data};
+  EXPECT_EQ(Encode([&](XDR *x) { return xdr_ZQFieldValueList(x, &list); }), "FAIL");
+  empty.loc.locType = 3;
+  EXPECT_EQ(Encode([&](XDR *x) { return xdr_ZQFieldValueList(x, &list); }), "FAIL");
 }
 
 TEST(WireValue, FieldValueListsRoundTrip) {
