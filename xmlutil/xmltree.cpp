@@ -1,8 +1,8 @@
 // Reading documents through MSXML 6.0 into the library's tree (see
-// xmltree.h). The DOM is asked not to resolve externals and to refuse
-// document types; the library also refuses a document type itself, from
-// the prolog's bytes, so that a parser that ignores the setting still
-// never sees one.
+// xmltree.h). The library decodes the bytes itself (xmltext.h), refuses a
+// document type from the characters, and hands MSXML that same text, so
+// that no encoding can hide a declaration from the check. The DOM is also
+// asked not to resolve externals and to refuse document types.
 #include "xmltree.h"
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "xmltext.h"
 #include "zqxmlutil.h"
 
 namespace {
@@ -23,21 +24,20 @@ const IID kIXMLDOMDocument2 = {0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0x
 
 // True when the prolog (after the declaration, comments, processing
 // instructions and blanks) goes on with a document type declaration.
-bool DeclaresDocumentType(const std::string &bytes) {
+bool DeclaresDocumentType(const std::wstring &text) {
   size_t at = 0;
-  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
   for (;;) {
-    while (at < bytes.size() && strchr(" \t\r\n", bytes[at])) at++;
-    if (bytes.compare(at, 4, "<!--") == 0) {
-      size_t end = bytes.find("-->", at + 4);
-      if (end == std::string::npos) return false;
+    while (at < text.size() && wcschr(L" \t\r\n", text[at])) at++;
+    if (text.compare(at, 4, L"<!--") == 0) {
+      size_t end = text.find(L"-->", at + 4);
+      if (end == std::wstring::npos) return false;
       at = end + 3;
-    } else if (bytes.compare(at, 2, "<?") == 0) {
-      size_t end = bytes.find("?>", at + 2);
-      if (end == std::string::npos) return false;
+    } else if (text.compare(at, 2, L"<?") == 0) {
+      size_t end = text.find(L"?>", at + 2);
+      if (end == std::wstring::npos) return false;
       at = end + 2;
     } else {
-      return bytes.compare(at, 2, "<!") == 0;
+      return text.compare(at, 2, L"<!") == 0;
     }
   }
 }
@@ -123,7 +123,9 @@ bool ReadInput(const ZQXMLInputDoc *doc, std::string *bytes, ZQStatusList *statu
 }
 
 std::unique_ptr<XmlNode> ParseDocument(const std::string &bytes, ZQStatusList *status) {
-  if (DeclaresDocumentType(bytes)) {
+  std::wstring text;
+  if (!DecodeDocument(bytes, &text, status)) return nullptr;
+  if (DeclaresDocumentType(text)) {
     AddLibraryStatus(status, ZQRETURN_ERROR, ZQXMLERR_DOCUMENT_TYPE);
     return nullptr;
   }
@@ -155,24 +157,15 @@ std::unique_ptr<XmlNode> ParseDocument(const std::string &bytes, ZQStatusList *s
   dom->setProperty(maxDepth, depth);
   SysFreeString(maxDepth);
 
-  // The bytes go in as bytes, so that the parser reads the encoding the
-  // declaration names.
-  SAFEARRAY *array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
-  if (!array) {
+  // The checked characters go in as a text: MSXML does not decode again.
+  BSTR source = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  if (!source) {
     AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
     return nullptr;
   }
-  void *data = nullptr;
-  SafeArrayAccessData(array, &data);
-  memcpy(data, bytes.data(), bytes.size());
-  SafeArrayUnaccessData(array);
-  VARIANT source;
-  VariantInit(&source);
-  source.vt = VT_ARRAY | VT_UI1;
-  source.parray = array;
   VARIANT_BOOL loaded = VARIANT_FALSE;
-  HRESULT hr = dom->load(source, &loaded);
-  VariantClear(&source);
+  HRESULT hr = dom->loadXML(source, &loaded);
+  SysFreeString(source);
   ComPtr<IXMLDOMElement> root;
   if (FAILED(hr) || loaded != VARIANT_TRUE || dom->get_documentElement(&root) != S_OK || !root.p) {
     std::string reason;

@@ -38,9 +38,9 @@ bool StartCom(ZQStatusList *status);
 // after adding an error.
 bool ReadInput(const ZQXMLInputDoc *doc, std::string *bytes, ZQStatusList *status);
 
-// Parses a document's bytes (the encoding its declaration names, UTF-8
-// without one). A document type declaration is refused before MSXML sees
-// the bytes. Null after adding an error.
+// Parses a document's bytes, decoded by the library (xmltext.h). A
+// document type declaration is refused before MSXML sees the text. Null
+// after adding an error.
 std::unique_ptr<XmlNode> ParseDocument(const std::string &bytes, ZQStatusList *status);
 
 // Adds a library message (zqxmlutil.h) with its text; returns the list's

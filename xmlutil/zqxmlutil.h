@@ -4,7 +4,9 @@
 // arguments). Documents are read with MSXML 6.0 through COM; a document that
 // declares a document type (and so could declare entities, external ones
 // included) is refused before it is parsed, and nothing is ever fetched:
-// documents are texts in memory or files.
+// documents are texts in memory or files. Documents are read in UTF-8,
+// UTF-16 (either byte order, with or without a byte-order mark) and the
+// encodings of xmltext.cpp's table that an XML declaration names.
 //
 // Every function but the Free functions adds its messages to the caller's
 // status list and returns the highest type it added (0 when none). The

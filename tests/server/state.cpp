@@ -58,7 +58,8 @@ Bytes ErrorBody(uint32_t proc, const Messages &m, uint32_t lists = 0) {
 // The oldest protocol version that has a procedure the state serves.
 int OldestVersion(uint32_t proc) {
   switch (proc) {
-    case 82: case 83: case 84: case 85: case 87: case 88: case 97: case 99: case 114: return 8;
+    case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 97: case 99: case 114: return 8;
+    case 101: case 108: case 118: return 8;
     case 102: case 103: case 104: case 115: return 8;
     case 127: case 128: case 129: return 10;
     case 106: case 107: case 116: case 117: return 8;

@@ -9,7 +9,10 @@
 // the protocol-10 form; below protocol 10 requests and replies take the
 // protocol-8 forms: no related forms, archive settings or trailing word,
 // indexes without names, table limits without sample names, no property
-// list in the list request.
+// list in the list request. Protocol 7 has its own forms besides: form
+// kinds, mappings and limits of that protocol (a part it cannot carry goes
+// empty), names of 31 bytes in replies, no default view, no field ids in
+// the form list request, no time in the request for several fields.
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -27,25 +30,39 @@ namespace testserver {
 namespace {
 
 bool Older() { return Protocol() < 10; }
+bool Seventh() { return Protocol() < 8; }
 
-// A kept part in the form of the protocol played.
+// A kept part in the form of the protocol played (its coder played); empty
+// when that form cannot carry it.
 template <class T>
-Bytes InForm(const Bytes &kept, bool_t (*newest)(XDR *, T *), bool_t (*older)(XDR *, T *)) {
-  if (!Older() || kept.empty()) return kept;
+Bytes InForm(const Bytes &kept, bool_t (*newest)(XDR *, T *), bool_t (*played)(XDR *, T *)) {
+  if (played == newest || kept.empty()) return kept;
   T item{};
   XDR x;
   xdrmem_create(&x, reinterpret_cast<char *>(const_cast<uint8_t *>(kept.data())), static_cast<u_int>(kept.size()),
                 XDR_DECODE);
   bool ok = newest(&x, &item);
   xdr_destroy(&x);
-  Bytes b = ok ? Code(older, item) : Bytes{};
+  ok = ok && xdr_sizeof(reinterpret_cast<xdrproc_t>(played), &item) > 0;
+  Bytes b = ok ? Code(played, item) : Bytes{};
   xdr_free(reinterpret_cast<xdrproc_t>(newest), reinterpret_cast<char *>(&item));
   return b;
 }
-Bytes Indexes(const Bytes &kept) { return InForm(kept, xdr_ZQIndexList, xdr_ZQIndexListV7); }
-Bytes Mapping(const Bytes &kept) { return InForm(kept, xdr_ZQFieldMappingStruct, xdr_ZQFieldMappingStructV8); }
-Bytes Limit(const Bytes &kept) { return InForm(kept, xdr_ZQFieldLimitStruct, xdr_ZQFieldLimitStructV8); }
-auto MappingCoding() { return Older() ? xdr_ZQFieldMappingStructV8 : xdr_ZQFieldMappingStruct; }
+auto KindCoding() { return Seventh() ? xdr_ZQCompoundSchemaV7 : xdr_ZQCompoundSchema; }
+auto MappingCoding() {
+  return Seventh() ? xdr_ZQFieldMappingStructV7 : Older() ? xdr_ZQFieldMappingStructV8 : xdr_ZQFieldMappingStruct;
+}
+auto LimitCoding() {
+  return Seventh() ? xdr_ZQFieldLimitStructV7 : Older() ? xdr_ZQFieldLimitStructV8 : xdr_ZQFieldLimitStruct;
+}
+Bytes Kind(const Bytes &kept) { return InForm(kept, xdr_ZQCompoundSchema, KindCoding()); }
+Bytes Indexes(const Bytes &kept) {
+  return InForm(kept, xdr_ZQIndexList, Older() ? xdr_ZQIndexListV7 : xdr_ZQIndexList);
+}
+Bytes Mapping(const Bytes &kept) { return InForm(kept, xdr_ZQFieldMappingStruct, MappingCoding()); }
+Bytes Limit(const Bytes &kept) { return InForm(kept, xdr_ZQFieldLimitStruct, LimitCoding()); }
+// The bytes of a form or field name in a reply.
+size_t NameBytes() { return Seventh() ? sizeof(ZQAccessNameType) : sizeof(ZQNameType); }
 
 Bytes EmptyArchive() {
   ZQArchiveInfoWire a{};
@@ -83,12 +100,12 @@ bool_t OptionalIds(XDR *xdrs, ZQInternalIdList **ids) {
 
 bool TakeSchemaParts(Request &r, SchemaParts *p) {
   bool older = Older();
-  return (p->kind = r.Take(xdr_ZQCompoundSchema)) &&
+  return (p->kind = r.Take(KindCoding())) &&
          (older || r.Take(xdr_ZQRelatedSchemaList)) && (p->permissions = r.Take(xdr_ZQPermissionList)) &&
          (p->subAdmins = r.Take(xdr_ZQInternalIdList)) && (p->listFields = r.Take(xdr_ZQEntryListFieldList)) &&
          (p->sortList = r.Take(xdr_ZQSortList)) &&
          (p->indexes = r.Take(older ? xdr_ZQIndexListV7 : xdr_ZQIndexList)) &&
-         (older || (p->archive = r.Take(xdr_ZQArchiveInfoStruct))) && (p->defaultVui = r.FormName()) &&
+         (older || (p->archive = r.Take(xdr_ZQArchiveInfoStruct))) && (Seventh() || (p->defaultVui = r.FormName())) &&
          (p->help = r.Text()) && (p->owner = r.Text()) && (p->diary = r.Text()) &&
          (p->props = r.Take(xdr_ZQPropList));
 }
@@ -104,7 +121,7 @@ void StoreSchemaParts(const SchemaParts &p, uint32_t mask, SchemaDef *d) {
   if (mask & 128) d->help = *p.help ? *p.help : "";
   if (mask & 256) d->owner = *p.owner ? *p.owner : "";
   if (mask & 1024) d->props = Code(xdr_ZQPropList, *p.props);
-  if (mask & 2048) d->defaultVui = *p.defaultVui ? *p.defaultVui : "";
+  if ((mask & 2048) && p.defaultVui) d->defaultVui = *p.defaultVui ? *p.defaultVui : "";
   if ((mask & 4096) && p.archive) d->archive = Code(xdr_ZQArchiveInfoStruct, *p.archive);
 }
 
@@ -122,7 +139,7 @@ struct FieldParts {
 bool TakeFieldParts(Request &r, FieldParts *p) {
   return r.Unsigned(&p->option) && r.Unsigned(&p->createMode) && (p->defaultValue = r.Take(xdr_ZQValueStruct)) &&
          (p->permissions = r.Take(xdr_ZQPermissionList)) &&
-         (p->limit = r.Take(Older() ? xdr_ZQFieldLimitStructV8 : xdr_ZQFieldLimitStruct)) &&
+         (p->limit = r.Take(LimitCoding())) &&
          (p->display = r.Take(xdr_ZQDisplayInstanceList)) && (p->help = r.Text()) && (p->owner = r.Text()) &&
          (p->diary = r.Text());
 }
@@ -136,11 +153,11 @@ void StoreFieldParts(const FieldParts &p, uint32_t mask, Field *f) {
   if (mask & 64) f->display = Code(xdr_ZQDisplayInstanceList, *p.display);
   if (mask & 128) f->help = *p.help ? *p.help : "";
   if (mask & 256) f->owner = *p.owner ? *p.owner : "";
-  if (mask & 1024) f->mapping = Code(xdr_ZQFieldMappingStruct, *p.mapping);
+  if ((mask & 1024) && p.mapping) f->mapping = Code(xdr_ZQFieldMappingStruct, *p.mapping);
 }
 
 Bytes FieldReply(const Field &f, uint32_t wanted) {
-  Bytes b = Name(f.name, sizeof(ZQNameType));
+  Bytes b = Name(f.name, NameBytes());
   Append(&b, Part(wanted & 1, Mapping(f.mapping), Word(1)));
   Append(&b, Word(f.type));
   Append(&b, Word(f.option));
@@ -167,7 +184,7 @@ bool State::GetSchema(Request &r, const ZQControlPart &, Answer *a) {
   // A missing form still gets every member, empty, before its error.
   static const SchemaDef kNone;
   const SchemaDef &d = f ? f->def : kNone;
-  Bytes b = Part(wanted & 1, d.kind, Word(1));
+  Bytes b = Part(wanted & 1, Kind(d.kind), Word(1));
   if (!Older()) Append(&b, EmptyList());  // related forms
   Append(&b, Part(wanted & 2, d.permissions, EmptyList()));
   Append(&b, Part(wanted & 4, d.subAdmins, EmptyList()));
@@ -175,7 +192,7 @@ bool State::GetSchema(Request &r, const ZQControlPart &, Answer *a) {
   Append(&b, Part(wanted & 16, d.sortList, EmptyList()));
   Append(&b, Part(wanted & 32, Indexes(d.indexes), EmptyList()));
   if (!Older()) Append(&b, Part(wanted & 512, d.archive, EmptyArchive()));
-  Append(&b, Name(d.defaultVui, sizeof(ZQNameType)));
+  if (!Seventh()) Append(&b, Name(d.defaultVui, sizeof(ZQNameType)));
   Append(&b, Text(d.help, wanted & 64));
   Append(&b, Word(static_cast<uint32_t>(d.timestamp)));
   Append(&b, Name(d.owner, sizeof(ZQAccessNameType)));
@@ -237,8 +254,10 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
   int32_t since = 0;
   uint32_t type = 0;
   char **name = r.Int(&since) ? r.FormName() : nullptr;
-  ZQInternalIdList *ids = nullptr;
-  if (!name || !r.Unsigned(&type) || !(ids = r.Take(xdr_ZQInternalIdList)) ||
+  // Protocol 7 asks no field ids.
+  static ZQInternalIdList kNoIds{};
+  ZQInternalIdList *ids = &kNoIds;
+  if (!name || !r.Unsigned(&type) || !(Seventh() || (ids = r.Take(xdr_ZQInternalIdList))) ||
       !(Older() || r.Take(xdr_ZQPropList)))
     return false;
   // Field ids asked: only the forms that hold every one of them.
@@ -260,8 +279,11 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
   std::vector<std::string> names;
   for (const auto &[n, f] : forms_)
     if (holdsAll(f) && ofKind(f)) names.push_back(n);
+  // Protocol 7 answers names of 31 bytes, later ones counted texts.
   Bytes b = Word(static_cast<uint32_t>(names.size()));
-  for (const std::string &n : names) Append(&b, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
+  for (const std::string &n : names)
+    Append(&b, Seventh() ? Name(n, sizeof(ZQAccessNameType))
+                         : Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
   Append(&b, StatusBytes({}));
   a->parts.push_back(b);
   return true;
@@ -336,7 +358,9 @@ bool State::SetField(Request &r, const ZQControlPart &c, Answer *a) {
   uint32_t id = 0, mask = 0;
   char **newName = name && r.Unsigned(&id) ? r.FormName() : nullptr;
   FieldParts p;
-  if (!newName || !r.Unsigned(&mask) || !(p.mapping = r.Take(MappingCoding())) || !TakeFieldParts(r, &p))
+  // Protocol 7 changes no mapping.
+  if (!newName || !r.Unsigned(&mask) || !(Seventh() || (p.mapping = r.Take(MappingCoding()))) ||
+      !TakeFieldParts(r, &p))
     return false;
   Form *f = FindForm(*name);
   if (!f) return NoForm(a, *name), true;
@@ -420,7 +444,7 @@ bool State::GetMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
   ZQInternalIdList *asked = name ? r.Take(xdr_ZQInternalIdList) : nullptr;
   uint32_t wanted = 0;
   int32_t since = 0;
-  if (!asked || !r.Unsigned(&wanted) || !r.Int(&since)) return false;
+  if (!asked || !r.Unsigned(&wanted) || !(Seventh() || r.Int(&since))) return false;
   // A missing form gets every list, empty, before its error.
   static Form kNoForm;
   Form *found = FindForm(*name);
@@ -446,14 +470,14 @@ bool State::GetMultipleFields(Request &r, const ZQControlPart &, Answer *a) {
   Bytes b = Word(n);
   for (const Field *fp : fields) Append(&b, Word(fp ? 1 : 0));
   Append(&b, list(1, [](const Field &x) { return Word(x.id); }));
-  Append(&b, list(2, [](const Field &x) { return Name(x.name, sizeof(ZQNameType)); }));
-  Append(&b, list(4, [](const Field &x) { return x.mapping.empty() ? Word(1) : Mapping(x.mapping); }));
+  Append(&b, list(2, [](const Field &x) { return Name(x.name, NameBytes()); }));
+  Append(&b, list(4, [](const Field &x) { return Part(true, Mapping(x.mapping), Word(1)); }));
   Append(&b, list(8, [](const Field &x) { return Word(x.type); }));
   Append(&b, list(16, [](const Field &x) { return Word(x.option); }));
   Append(&b, list(32, [](const Field &x) { return Word(x.createMode); }));
   Append(&b, list(64, [](const Field &x) { return x.defaultValue.empty() ? Word(0) : x.defaultValue; }));
   Append(&b, list(128, [](const Field &x) { return x.permissions.empty() ? EmptyList() : x.permissions; }));
-  Append(&b, list(256, [](const Field &x) { return x.limit.empty() ? Word(0) : Limit(x.limit); }));
+  Append(&b, list(256, [](const Field &x) { return Part(true, Limit(x.limit), Word(0)); }));
   Append(&b, list(512, [](const Field &x) { return x.display.empty() ? EmptyDisplay() : x.display; }));
   Append(&b, list(1024, [](const Field &x) { return Text(x.help, true); }));
   Append(&b, list(2048, [](const Field &x) { return Word(static_cast<uint32_t>(x.timestamp)); }));
@@ -474,7 +498,7 @@ bool State::GetNameListForName(Request &r, const ZQControlPart &, Answer *a) {
   for (const auto &[n, f] : forms_)
     if (n.compare(0, prefix.size(), prefix) == 0) names.push_back(n);
   Bytes b = Word(static_cast<uint32_t>(names.size()));
-  for (const auto &n : names) Append(&b, Name(n, sizeof(ZQNameType)));
+  for (const auto &n : names) Append(&b, Name(n, NameBytes()));
   Append(&b, StatusBytes({}));
   a->parts.push_back(b);
   return true;

@@ -211,7 +211,11 @@
 //                 diary kept; unknown forms and fields refused; below 10
 //                 without related forms, archive settings and the trailing
 //                 word, indexes unnamed, table limits without sample names,
-//                 the form list request without its property list
+//                 the form list request without its property list; at 7
+//                 also form kinds, mappings and limits of that protocol,
+//                 names of 31 bytes in replies, no default view, no field
+//                 ids in the form list, no time in the get of several
+//                 fields (86, the get of several forms, from 8)
 //   values        a field value of a data type the version lacks (12-14
 //                 below 9; 37, 42, 43 at 7): garbage arguments
 //   menus         16-20, 55 (a query on the form's entries; the log's
@@ -223,7 +227,8 @@
 //                 menu of its name; each request logged with its
 //                 keyword, parameter and qualification counts), 118 (a
 //                 data-dictionary menu: the forms' names)
-//   lookups       101 (every form, each with the alias "<form> alias")
+//   lookups       101 (every form, each with the alias "<form> alias"; 8 to
+//                 11)
 //   views         62-66, 88 (below 10 asked by form names alone: every
 //                 view of each); a set of a view the form lacks gets 388
 //   files         45 (server files) and 68-72 (support files), in parts of

@@ -87,10 +87,18 @@ Bytes EmptyMenuReply() {
   return b;
 }
 
+// A view's name, locale and type in a get's reply: protocol 7 has a name of
+// 31 bytes alone.
+Bytes VuiNaming(const std::string &name, const std::string &locale, uint32_t type) {
+  if (Protocol() < 8) return Name(name, sizeof(ZQAccessNameType));
+  Bytes b = Name(name, sizeof(ZQNameType));
+  Append(&b, Name(locale, sizeof(ZQLocaleType)));
+  Append(&b, Word(type));
+  return b;
+}
+
 Bytes EmptyVuiReply() {
-  Bytes b = Name("", sizeof(ZQNameType));
-  Append(&b, Name("", sizeof(ZQLocaleType)));
-  Append(&b, Word(0));
+  Bytes b = VuiNaming("", "", 0);
   Append(&b, EmptyList());
   Append(&b, Word(0));
   Append(&b, Word(0));
@@ -404,9 +412,7 @@ bool State::GetVUI(Request &r, const ZQControlPart &, Answer *a) {
   auto it = vuis_.find({*schema, id});
   if (it == vuis_.end()) return FailWith(a, EmptyVuiReply(), kBadArgument, "No such view", *schema), true;
   const Vui &v = it->second;
-  Bytes b = Name(v.name, sizeof(ZQNameType));
-  Append(&b, Name(v.locale, sizeof(ZQLocaleType)));
-  Append(&b, Word(v.type));
+  Bytes b = VuiNaming(v.name, v.locale, v.type);
   Append(&b, Part(wanted & 1, v.props, EmptyList()));
   Append(&b, Text(v.help, wanted & 2));
   Append(&b, Word(static_cast<uint32_t>(v.timestamp)));

@@ -12,7 +12,9 @@
 // A hit's short description is each column's value text, cut or padded
 // with blanks to the column's width (0: as it is), each but the last
 // followed by its separator; without columns it is field 8's text. At most 254
-// bytes.
+// bytes at every protocol, so that a protocol-7 client is seen refusing
+// more than 129. Protocol-7 qualifications and statistics targets are read
+// in that protocol's form.
 //
 // The entry-list text: the number of entries, of matches and of fields,
 // the field ids, then per entry its id and each value but field 1's as
@@ -55,7 +57,8 @@ struct Query {
 // Protocol 7 has no first entry, protocols 7 to 9 no locale byte.
 bool DecodeQuery(Request &r, Query *q, bool blocks = false) {
   int v = Protocol();
-  return (q->form = r.FormName()) && (q->qualifier = r.Take(xdr_ZQQualifierStruct)) &&
+  return (q->form = r.FormName()) &&
+         (q->qualifier = r.Take(v < 8 ? xdr_ZQQualifierStructV7 : xdr_ZQQualifierStruct)) &&
          (q->columns = r.Take(xdr_ZQEntryListFieldList)) && (q->sort = r.Take(xdr_ZQSortList)) &&
          (v < 8 || r.Unsigned(&q->first)) && r.Unsigned(&q->max) && (!blocks || r.Unsigned(&q->perBlock)) &&
          (v < 10 || r.Byte(&q->locale)) && r.Unsigned(&q->wanted);
@@ -306,8 +309,11 @@ bool State::GetListEntryBlocks(Request &r, const ZQControlPart &, Answer *a) {
 
 bool State::GetEntryStatistics(Request &r, const ZQControlPart &, Answer *a) {
   char **formName = r.FormName();
-  ZQQualifierStruct *qualifier = formName ? r.Take(xdr_ZQQualifierStruct) : nullptr;
-  ZQFieldValueOrArithStruct *target = qualifier ? r.Take(xdr_ZQFieldValueOrArithStruct) : nullptr;
+  bool seventh = Protocol() < 8;
+  ZQQualifierStruct *qualifier =
+      formName ? r.Take(seventh ? xdr_ZQQualifierStructV7 : xdr_ZQQualifierStruct) : nullptr;
+  ZQFieldValueOrArithStruct *target =
+      qualifier ? r.Take(seventh ? xdr_ZQFieldValueOrArithStructV7 : xdr_ZQFieldValueOrArithStruct) : nullptr;
   uint32_t statistic = 0;
   ZQInternalIdList *groupBy = target && r.Unsigned(&statistic) ? r.Take(xdr_ZQInternalIdList) : nullptr;
   if (!groupBy) return false;

@@ -5,8 +5,9 @@
 // the document's objects; a malformed document, bytes that are not UTF-8
 // and a document type declaration are refused, and nothing is fetched for
 // one; the calls not done yet answer 9950. The cases, these and those of
-// xmlquery_test.cpp and xmlformparts_test.cpp, run in a process of their
-// own beside a copy of the library, from the driver at the end.
+// xmlquery_test.cpp, xmlformparts_test.cpp and xmldoctype_test.cpp, run in
+// a process of their own beside a copy of the library, from the driver at
+// the end.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -506,7 +507,8 @@ TEST(XMLLibrary, ThroughTheAPI) {
                             "CallsNotDoneYetSaySo", "QueriesAndAttachmentsPushedArePulledBack",
                             "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack",
                             "FormsAndFieldsOfEveryKindAreReadBack", "DisplayPartsReadBackWithTheirInstancesOnly",
-                            "MenuItemsOfOtherTypesAreRefused"}) {
+                            "MenuItemsOfOtherTypesAreRefused", "DocumentTypesAreRefusedInEveryEncoding",
+                            "DocumentsWithoutATypeParseInEveryEncoding", "BytesNotInTheirEncodingAreRefused"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);
