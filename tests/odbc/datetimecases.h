@@ -3,6 +3,10 @@
 // its date part and its time part are in the range the driver accepts.
 #pragma once
 
+#include <string.h>
+
+#include <string>
+
 #include "odbcsql.h"
 
 struct DateTimeCase {
@@ -11,6 +15,10 @@ struct DateTimeCase {
   bool timestamp, date, time;
   DATE_STRUCT Date() const { return {value.year, value.month, value.day}; }
   TIME_STRUCT Time() const { return {value.hour, value.minute, value.second}; }
+  // The texts of the date and the time part: before the blank, and from
+  // there to the fraction.
+  std::string DateText() const { return std::string(text, strchr(text, ' ')); }
+  std::string TimeText() const { return std::string(strchr(text, ' ') + 1, strrchr(text, '.')); }
 };
 
 inline const DateTimeCase kDateTimeCases[] = {

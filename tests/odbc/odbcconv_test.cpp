@@ -473,7 +473,6 @@ TEST(OdbcConvert, DateTimeTextsOfAnyFields) {
   for (const DateTimeCase &c : kDateTimeCases) {
     SCOPED_TRACE(c.text);
     const std::string whole = c.text;
-    const size_t blank = whole.find(' '), point = whole.rfind('.');
     const DATE_STRUCT date = c.Date();
     const TIME_STRUCT time = c.Time();
     const struct {
@@ -483,9 +482,9 @@ TEST(OdbcConvert, DateTimeTextsOfAnyFields) {
       std::string text;
       int (*format)(const void *, char *, size_t);
     } kForms[] = {
-        {SQL_DATE, &date, 6, whole.substr(0, blank),
+        {SQL_DATE, &date, 6, c.DateText(),
          [](const void *v, char *d, size_t n) { return DateToChar(static_cast<const DATE_STRUCT *>(v), d, n); }},
-        {SQL_TIME, &time, 6, whole.substr(blank + 1, point - blank - 1),
+        {SQL_TIME, &time, 6, c.TimeText(),
          [](const void *v, char *d, size_t n) { return TimeToChar(static_cast<const TIME_STRUCT *>(v), d, n); }},
         {SQL_TIMESTAMP, &c.value, 16, whole,
          [](const void *v, char *d, size_t n) {

@@ -27,7 +27,6 @@ TEST_F(SqlTest, DateTimeParametersOutOfRangeAreRefused) {
   for (const DateTimeCase &c : kDateTimeCases) {
     SCOPED_TRACE(c.text);
     const std::string whole = c.text;
-    const size_t blank = whole.find(' '), point = whole.rfind('.');
     const DATE_STRUCT date = c.Date();
     const TIME_STRUCT clock = c.Time();
     const struct {
@@ -48,8 +47,8 @@ TEST_F(SqlTest, DateTimeParametersOutOfRangeAreRefused) {
         {SQL_C_BINARY, &clock, 6, time, c.time, ""},
         {SQL_C_TIMESTAMP, &c.value, 16, time, c.timestamp, ""},
         {SQL_C_TIMESTAMP, &c.value, 16, text, c.timestamp, whole},
-        {SQL_C_DATE, &date, 6, text, c.date, whole.substr(0, blank)},
-        {SQL_C_TIME, &clock, 6, text, c.time, whole.substr(blank + 1, point - blank - 1)},
+        {SQL_C_DATE, &date, 6, text, c.date, c.DateText()},
+        {SQL_C_TIME, &clock, 6, text, c.time, c.TimeText()},
     };
     for (const auto &b : kBinds) {
       SCOPED_TRACE(std::to_string(b.bufferType) + " into " + std::to_string(Node(b.parameter).valueType));
