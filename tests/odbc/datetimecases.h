@@ -17,8 +17,11 @@ struct DateTimeCase {
   TIME_STRUCT Time() const { return {value.hour, value.minute, value.second}; }
   // The texts of the date and the time part: before the blank, and from
   // there to the fraction.
-  std::string DateText() const { return std::string(text, strchr(text, ' ')); }
-  std::string TimeText() const { return std::string(strchr(text, ' ') + 1, strrchr(text, '.')); }
+  std::string DateText() const { return std::string(text, size_t(strchr(text, ' ') - text)); }
+  std::string TimeText() const {
+    const char *from = strchr(text, ' ') + 1;
+    return std::string(from, size_t(strrchr(text, '.') - from));
+  }
 };
 
 inline const DateTimeCase kDateTimeCases[] = {
