@@ -247,6 +247,8 @@ target_include_directories(zq_fuzz_odbc PUBLIC ${CMAKE_SOURCE_DIR}/odbc ${CMAKE_
 target_compile_options(zq_fuzz_odbc PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_odbc PUBLIC zq_fuzz_mb_api)
 zq_add_fuzzer(odbc_text zq_fuzz_odbc)
+# The driver's value conversions, over the same.
+zq_add_fuzzer(odbc_values zq_fuzz_odbc)
 
 # The API's readers of date and time texts and their locale tables, over a
 # United States English stand-in of the system locale (fuzz/date_text.cpp).

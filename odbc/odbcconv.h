@@ -25,10 +25,21 @@ unsigned short CharToDouble(const char *text, SDWORD length, bool reportFraction
 // a terminator, and 1.
 int DoubleToChar(double value, char *destination, SDWORD destinationLength);
 
-// Destinations hold at least 11, 9 and 24 bytes; each answers the characters written.
-int DateToChar(const DATE_STRUCT *date, char *destination);
-int TimeToChar(const TIME_STRUCT *time, char *destination);
-int TimestampToChar(const TIMESTAMP_STRUCT *timestamp, char *destination);
+// The text forms of dates, times and timestamps. Each writes at most size - 1
+// characters and a terminator (nothing when size is 0) and answers the
+// characters written. Fields in range make 10, 8 and 23 characters; the
+// widest fields an application can bind make 41, which kDateTimeTextSize
+// holds whole.
+constexpr size_t kDateTimeTextSize = 48;
+int DateToChar(const DATE_STRUCT *date, char *destination, size_t size);
+int TimeToChar(const TIME_STRUCT *time, char *destination, size_t size);
+int TimestampToChar(const TIMESTAMP_STRUCT *timestamp, char *destination, size_t size);
+// True when every field is in the range the text readers accept (year 0 to
+// 9999, a day of its month, a time of day, a fraction below a second), or
+// when the whole value is zero.
+bool DateInRange(const DATE_STRUCT *date);
+bool TimeInRange(const TIME_STRUCT *time);
+bool TimestampInRange(const TIMESTAMP_STRUCT *timestamp);
 // Plain text, {d '...'} or the long escape form; 0 or 9009.
 unsigned short CharToDate(const char *text, SDWORD length, DATE_STRUCT *date);
 unsigned short CharToTime(const char *text, SDWORD length, TIME_STRUCT *time);

@@ -1,30 +1,21 @@
-// Dates, times and timestamps as text: the fixed forms the driver writes and
-// the three forms it reads (the value alone, the short escape {d '...'} and
-// the long "--(*vendor(...),product(...) d '...'*)--" form), and the server's
-// time values. Every malformed text answers 9009.
+// Dates, times and timestamps as text: the fixed forms the driver writes
+// (bounded by the size given, whatever the fields hold), the three forms it
+// reads (the value alone, the short escape {d '...'} and the long
+// "--(*vendor(...),product(...) d '...'*)--" form) with the ranges they
+// accept, and the server's time values. Every malformed text answers 9009.
 #include <stdio.h>
 #include <string.h>
 
 #include "odbcconv.h"
 #include "odbcmsg.h"
 
-int DateToChar(const DATE_STRUCT *date, char *destination) {
-  return sprintf(destination, "%04d-%02u-%02u", int(date->year), unsigned(date->month),
-                 unsigned(date->day));
-}
-
-int TimeToChar(const TIME_STRUCT *time, char *destination) {
-  return sprintf(destination, "%02u:%02u:%02u", unsigned(time->hour), unsigned(time->minute),
-                 unsigned(time->second));
-}
-
-int TimestampToChar(const TIMESTAMP_STRUCT *ts, char *destination) {
-  return sprintf(destination, "%04d-%02u-%02u %02u:%02u:%02u.%03lu", int(ts->year), unsigned(ts->month),
-                 unsigned(ts->day), unsigned(ts->hour), unsigned(ts->minute), unsigned(ts->second),
-                 static_cast<unsigned long>(ts->fraction / 1000000));
-}
-
 namespace {
+
+// What snprintf wrote of what it wanted to.
+int Written(int wanted, size_t size) {
+  if (wanted < 0 || size == 0) return 0;
+  return size_t(wanted) < size ? wanted : int(size - 1);
+}
 
 enum class Form { kPlain, kEscape };
 
@@ -68,10 +59,11 @@ bool LeapYear(unsigned year) {
   return year % 400 == 0 ? true : year % 100 == 0 ? false : year % 4 == 0;
 }
 
-bool DateInRange(unsigned year, unsigned month, unsigned day) {
+// A day of the four-digit years' calendar.
+bool DayOfMonth(int year, unsigned month, unsigned day) {
   static const unsigned kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1) return false;
-  unsigned last = kDays[month - 1] + (month == 2 && LeapYear(year) ? 1 : 0);
+  if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  unsigned last = kDays[month - 1] + (month == 2 && LeapYear(unsigned(year)) ? 1 : 0);
   return day <= last;
 }
 
@@ -121,17 +113,36 @@ unsigned short ReadFramed(const char *text, SDWORD length, const char *marker, F
   return c.AtEnd() ? kOdbcOk : kOdbcConversion;
 }
 
-bool TimeInRange(unsigned hour, unsigned minute, unsigned second) {
+bool TimeOfDay(unsigned hour, unsigned minute, unsigned second) {
   return hour <= 23 && minute <= 59 && second <= 59;
 }
 
 }  // namespace
 
+int DateToChar(const DATE_STRUCT *date, char *destination, size_t size) {
+  return Written(snprintf(destination, size, "%04d-%02u-%02u", int(date->year), unsigned(date->month),
+                          unsigned(date->day)),
+                 size);
+}
+
+int TimeToChar(const TIME_STRUCT *time, char *destination, size_t size) {
+  return Written(snprintf(destination, size, "%02u:%02u:%02u", unsigned(time->hour), unsigned(time->minute),
+                          unsigned(time->second)),
+                 size);
+}
+
+int TimestampToChar(const TIMESTAMP_STRUCT *ts, char *destination, size_t size) {
+  return Written(snprintf(destination, size, "%04d-%02u-%02u %02u:%02u:%02u.%03lu", int(ts->year),
+                          unsigned(ts->month), unsigned(ts->day), unsigned(ts->hour), unsigned(ts->minute),
+                          unsigned(ts->second), static_cast<unsigned long>(ts->fraction / 1000000)),
+                 size);
+}
+
 unsigned short CharToDate(const char *text, SDWORD length, DATE_STRUCT *date) {
   return ReadFramed(text, length, "d", [&](Cursor &c, Form) {
     unsigned y, m, d;
     if (!ReadDate(c, &y, &m, &d)) return false;
-    if (!(y == 0 && m == 0 && d == 0) && !DateInRange(y, m, d)) return false;
+    if (!(y == 0 && m == 0 && d == 0) && !DayOfMonth(y, m, d)) return false;
     *date = {int16_t(y), uint16_t(m), uint16_t(d)};
     return true;
   });
@@ -157,7 +168,7 @@ unsigned short CharToTime(const char *text, SDWORD length, TIME_STRUCT *time) {
         c.at = mark;
       }
     }
-    if (!TimeInRange(h, m, s)) return false;
+    if (!TimeOfDay(h, m, s)) return false;
     *time = {uint16_t(h), uint16_t(m), uint16_t(s)};
     return true;
   });
@@ -175,10 +186,24 @@ unsigned short CharToTimestamp(const char *text, SDWORD length, TIMESTAMP_STRUCT
       for (; digits < 9; ++digits) fraction *= 10;
     }
     bool zero = y == 0 && mo == 0 && d == 0 && h == 0 && mi == 0 && s == 0 && fraction == 0;
-    if (!zero && (!DateInRange(y, mo, d) || !TimeInRange(h, mi, s))) return false;
+    if (!zero && (!DayOfMonth(y, mo, d) || !TimeOfDay(h, mi, s))) return false;
     *timestamp = {int16_t(y), uint16_t(mo), uint16_t(d), uint16_t(h), uint16_t(mi), uint16_t(s), fraction};
     return true;
   });
+}
+
+bool DateInRange(const DATE_STRUCT *date) {
+  bool zero = date->year == 0 && date->month == 0 && date->day == 0;
+  return zero || DayOfMonth(date->year, date->month, date->day);
+}
+
+bool TimeInRange(const TIME_STRUCT *time) { return TimeOfDay(time->hour, time->minute, time->second); }
+
+bool TimestampInRange(const TIMESTAMP_STRUCT *ts) {
+  bool zero = ts->year == 0 && ts->month == 0 && ts->day == 0 && ts->hour == 0 && ts->minute == 0 &&
+              ts->second == 0 && ts->fraction == 0;
+  return zero || (DayOfMonth(ts->year, ts->month, ts->day) && TimeOfDay(ts->hour, ts->minute, ts->second) &&
+                  ts->fraction <= 999999999);
 }
 
 void UtilConvertTIMEToCTime(const TIME_STRUCT *time, time_t *seconds) {

@@ -88,6 +88,13 @@ struct Output {
     if (lengthOut) *lengthOut = size;
     return kOdbcOk;
   }
+  // A number's, date's or time's own bytes as binary: a variable target, so
+  // the bytes go whole into a destination with room for them, or the call
+  // answers 9011 and writes nothing (a part of a number is no value).
+  unsigned short Raw(const void *bytes, SDWORD size) {
+    if (destination && destinationLength < size) return kOdbcOutOfRange;
+    return Fixed(bytes, size);
+  }
   unsigned short Integer(const IntegerTarget &t, int64_t value) {
     if (value < t.lowest || value > t.highest) return kOdbcOutOfRange;
     if (t.size == 1) {
@@ -185,7 +192,7 @@ unsigned short FromInteger(SWORD sqlType, bool isUnsigned, const void *value, SW
       width = 1;
       if (cType == SQL_C_BINARY || cType == SQL_C_DEFAULT) {
         uint8_t bit = uint8_t(number);
-        return out.Fixed(&bit, 1);
+        return cType == SQL_C_BINARY ? out.Raw(&bit, 1) : out.Fixed(&bit, 1);
       }
       if (cType == SQL_C_CHAR) return out.Text(number ? "1" : "0");
       break;
@@ -214,7 +221,7 @@ unsigned short FromInteger(SWORD sqlType, bool isUnsigned, const void *value, SW
   }
   if (const IntegerTarget *t = FindIntegerTarget(cType)) return out.Integer(*t, number);
   switch (cType) {
-    case SQL_C_BINARY:
+    case SQL_C_BINARY: return out.Raw(value, width);
     case SQL_C_DEFAULT: return out.Fixed(value, width);
     case SQL_C_FLOAT: return out.Float(double(number));
     case SQL_C_DOUBLE: return out.Double(double(number));
@@ -238,7 +245,7 @@ unsigned short FromFloating(bool isReal, const void *value, SWORD cType, Output 
   }
   if (const IntegerTarget *t = FindIntegerTarget(cType)) return out.IntegerFromDouble(*t, number);
   switch (cType) {
-    case SQL_C_BINARY:
+    case SQL_C_BINARY: return out.Raw(value, isReal ? 4 : 8);
     case SQL_C_DEFAULT: return out.Fixed(value, isReal ? 4 : 8);
     case SQL_C_FLOAT:
       if (isReal) return out.Fixed(&real, 4);
@@ -318,19 +325,20 @@ unsigned short FromText(const void *value, SDWORD length, SWORD cType, Output &o
 }
 
 unsigned short FromDateTime(SWORD sqlType, const void *value, SWORD cType, Output &out) {
-  char text[32];
+  // Room for the text of any fields, in range or not, so none is cut here.
+  char text[kDateTimeTextSize];
   if (sqlType == SQL_DATE) {
     DATE_STRUCT d;
     memcpy(&d, value, 6);
     switch (cType) {
+      case SQL_C_BINARY: return out.Raw(&d, 6);
       case SQL_C_DATE:
-      case SQL_C_BINARY:
       case SQL_C_DEFAULT: return out.Fixed(&d, 6);
       case SQL_C_TIMESTAMP: {
         TIMESTAMP_STRUCT ts{d.year, d.month, d.day, 0, 0, 0, 0};
         return out.Fixed(&ts, 16);
       }
-      case SQL_C_CHAR: DateToChar(&d, text); return out.Text(text);
+      case SQL_C_CHAR: DateToChar(&d, text, sizeof text); return out.Text(text);
       default: return kOdbcConversion;
     }
   }
@@ -338,8 +346,8 @@ unsigned short FromDateTime(SWORD sqlType, const void *value, SWORD cType, Outpu
     TIME_STRUCT t;
     memcpy(&t, value, 6);
     switch (cType) {
+      case SQL_C_BINARY: return out.Raw(&t, 6);
       case SQL_C_TIME:
-      case SQL_C_BINARY:
       case SQL_C_DEFAULT: return out.Fixed(&t, 6);
       case SQL_C_TIMESTAMP: {
         TIMESTAMP_STRUCT ts{};
@@ -350,15 +358,15 @@ unsigned short FromDateTime(SWORD sqlType, const void *value, SWORD cType, Outpu
         ts.fraction = 0;
         return out.Fixed(&ts, 16);
       }
-      case SQL_C_CHAR: TimeToChar(&t, text); return out.Text(text);
+      case SQL_C_CHAR: TimeToChar(&t, text, sizeof text); return out.Text(text);
       default: return kOdbcConversion;
     }
   }
   TIMESTAMP_STRUCT ts;
   memcpy(&ts, value, 16);
   switch (cType) {
+    case SQL_C_BINARY: return out.Raw(&ts, 16);
     case SQL_C_TIMESTAMP:
-    case SQL_C_BINARY:
     case SQL_C_DEFAULT: return out.Fixed(&ts, 16);
     case SQL_C_DATE: {
       DATE_STRUCT d{ts.year, ts.month, ts.day};
@@ -368,7 +376,7 @@ unsigned short FromDateTime(SWORD sqlType, const void *value, SWORD cType, Outpu
       TIME_STRUCT t{ts.hour, ts.minute, ts.second};
       return out.Fixed(&t, 6);
     }
-    case SQL_C_CHAR: TimestampToChar(&ts, text); return out.Text(text);
+    case SQL_C_CHAR: TimestampToChar(&ts, text, sizeof text); return out.Text(text);
     default: return kOdbcConversion;
   }
 }

@@ -49,6 +49,31 @@ bool ReadsAsDecimal(const char *text, size_t length) {
   return i == length && digits > 0;
 }
 
+// Whether a date, time or timestamp buffer holds fields in range (other
+// buffers hold no such fields). Binary data for a date, time or timestamp
+// target is read as that target's structure.
+bool FieldsInRange(SWORD bufferType, SWORD valueType, const void *data) {
+  SWORD structure = bufferType == SQL_C_BINARY ? valueType : bufferType;
+  switch (structure) {
+    case SQL_C_DATE: {
+      DATE_STRUCT d;
+      memcpy(&d, data, 6);
+      return DateInRange(&d);
+    }
+    case SQL_C_TIME: {
+      TIME_STRUCT t;
+      memcpy(&t, data, 6);
+      return TimeInRange(&t);
+    }
+    case SQL_C_TIMESTAMP: {
+      TIMESTAMP_STRUCT ts;
+      memcpy(&ts, data, 16);
+      return TimestampInRange(&ts);
+    }
+    default: return true;
+  }
+}
+
 }  // namespace
 
 Status SetParameterValue(StatementRecord &st, ParseNode *tree, SDWORD parameter, SDWORD *offset, SWORD bufferType,
@@ -66,6 +91,9 @@ Status SetParameterValue(StatementRecord &st, ParseNode *tree, SDWORD parameter,
       default: return kOdbcNotSupported;
     }
   }
+  // A value with fields out of range is refused as it enters, the parameter
+  // left as it was, so none reaches a comparison, a result file or a text.
+  if (!FieldsInRange(bufferType, p.valueType, data)) return kOdbcOutOfRange;
   p.isNull = 0;
   SDWORD at = offset ? *offset : 0;
   const char *text = static_cast<const char *>(data);
@@ -79,11 +107,11 @@ Status SetParameterValue(StatementRecord &st, ParseNode *tree, SDWORD parameter,
     } else if (IsIntegerBuffer(bufferType)) {
       snprintf(formatted, sizeof formatted, "%.0f", IntegerValue(bufferType, data));
     } else if (bufferType == SQL_C_DATE) {
-      DateToChar(static_cast<const DATE_STRUCT *>(data), formatted);
+      DateToChar(static_cast<const DATE_STRUCT *>(data), formatted, sizeof formatted);
     } else if (bufferType == SQL_C_TIME) {
-      TimeToChar(static_cast<const TIME_STRUCT *>(data), formatted);
+      TimeToChar(static_cast<const TIME_STRUCT *>(data), formatted, sizeof formatted);
     } else if (bufferType == SQL_C_TIMESTAMP) {
-      TimestampToChar(static_cast<const TIMESTAMP_STRUCT *>(data), formatted);
+      TimestampToChar(static_cast<const TIMESTAMP_STRUCT *>(data), formatted, sizeof formatted);
     } else {
       return false;
     }

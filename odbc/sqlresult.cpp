@@ -48,7 +48,7 @@ Status AppendField(std::string &record, const ParseNode &n, SDWORD width) {
     record += 'N';
     return kOdbcOk;
   }
-  char text[32];
+  char text[kDateTimeTextSize];
   switch (n.valueType) {
     case SQL_CHAR:
     case SQL_NUMERIC: {
@@ -59,9 +59,9 @@ Status AppendField(std::string &record, const ParseNode &n, SDWORD width) {
     }
     case SQL_INTEGER:
     case SQL_DOUBLE: record.append(reinterpret_cast<const char *>(&n.value.number), 8); break;
-    case SQL_DATE: DateToChar(&n.value.date, text); record.append(text, 10); break;
-    case SQL_TIME: TimeToChar(&n.value.time, text); record.append(text, 8); break;
-    case SQL_TIMESTAMP: TimestampToChar(&n.value.timestamp, text); record.append(text, 23); break;
+    case SQL_DATE: DateToChar(&n.value.date, text, sizeof text); record.append(text, 10); break;
+    case SQL_TIME: TimeToChar(&n.value.time, text, sizeof text); record.append(text, 8); break;
+    case SQL_TIMESTAMP: TimestampToChar(&n.value.timestamp, text, sizeof text); record.append(text, 23); break;
     case SQL_BINARY: {
       uint32_t count;
       memcpy(&count, n.value.text, 4);

@@ -49,6 +49,7 @@ case "$name" in
   sfc_container) target=(zqsfc/zfccontread.cpp) ;;
   sfc_decode) target=(zqsfc/zfcdecode.cpp zqsfc/zfcmenudecode.cpp) ;;
   odbc_text) target=(odbc/sql{lex,parse,parseexpr,semantic,select,qualify,typecheck,tree}.cpp odbc/odbcconnect.cpp) ;;
+  odbc_values) target=(odbc/odbcconv{sql,date,num}.cpp) ;;
   date_text) target=(api/support/zqdtparse.cpp api/support/zqdtlocl.cpp) ;;
   api_texts) target=(api/support/zqmenutree.cpp api/calls/zqreportfiles.cpp) ;;
   xml_readers) target=(xmlutil) ;;

@@ -121,12 +121,12 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
     } else if (valueTypes[i] == SQL_C_CHAR) {
       r.text.assign(static_cast<const char *>(values[i]), size_t(lengths[i]));
     } else if (valueTypes[i] == SQL_C_DATE) {
-      char text[16];
-      DateToChar(static_cast<const DATE_STRUCT *>(values[i]), text);
+      char text[kDateTimeTextSize];
+      DateToChar(static_cast<const DATE_STRUCT *>(values[i]), text, sizeof text);
       r.text = text;
     } else if (valueTypes[i] == SQL_C_TIMESTAMP) {
-      char text[32];
-      TimestampToChar(static_cast<const TIMESTAMP_STRUCT *>(values[i]), text);
+      char text[kDateTimeTextSize];
+      TimestampToChar(static_cast<const TIMESTAMP_STRUCT *>(values[i]), text, sizeof text);
       r.text = text;
     } else {
       return kIsamNotSupported;

@@ -1,13 +1,16 @@
 // Value conversions: column values to C types (ranges, truncation, pieces),
-// the strict number reader and writer, the date and time text forms, and
-// selection values given as text.
+// the strict number reader and writer, the date and time text forms (for
+// any field values, bounded by their buffers), and selection values given
+// as text.
 #include <gtest/gtest.h>
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "datetimecases.h"
 #include "odbcconv.h"
 #include "odbcmsg.h"
 
@@ -118,6 +121,32 @@ TEST(OdbcConvert, ValuesToText) {
     EXPECT_EQ(out.rc, 0);
     EXPECT_STREQ(reinterpret_cast<char *>(out.bytes), c.expected);
     EXPECT_EQ(out.length, SDWORD(strlen(c.expected)));
+  }
+}
+
+// A number's, date's or time's own bytes go whole into a binary
+// destination with room for them; with less room the call answers 9011 and
+// writes nothing.
+TEST(OdbcConvert, FixedValuesAsBytesNeedTheirRoom) {
+  static const struct {
+    SWORD sqlType;
+    SDWORD size;
+  } kCases[] = {
+      {SQL_BIT, 1},  {SQL_TINYINT, 1}, {SQL_SMALLINT, 2}, {SQL_INTEGER, 4},   {SQL_REAL, 4},
+      {SQL_FLOAT, 8}, {SQL_DOUBLE, 8}, {SQL_DATE, 6},     {SQL_TIME, 6},      {SQL_TIMESTAMP, 16},
+  };
+  const unsigned char value[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.sqlType);
+    Converted fits = Convert(c.sqlType, false, value, c.size, SQL_C_BINARY, c.size);
+    EXPECT_EQ(fits.rc, 0);
+    EXPECT_EQ(fits.length, c.size);
+    EXPECT_EQ(memcmp(fits.bytes, value, size_t(c.size)), 0);
+    EXPECT_EQ(fits.bytes[c.size], 0xEE);
+    Converted cut = Convert(c.sqlType, false, value, c.size, SQL_C_BINARY, c.size - 1);
+    EXPECT_EQ(cut.rc, kOdbcOutOfRange);
+    EXPECT_EQ(cut.bytes[0], 0xEE);
+    EXPECT_EQ(cut.length, -99);
   }
 }
 
@@ -433,8 +462,88 @@ TEST(OdbcConvert, TimestampTexts) {
   EXPECT_EQ(back.year, 2006);
   EXPECT_EQ(back.second, 59);
   char text[32];
-  EXPECT_EQ(TimestampToChar(&back, text), 23);
+  EXPECT_EQ(TimestampToChar(&back, text, sizeof text), 23);
   EXPECT_STREQ(text, "2006-12-31 23:59:59.500");
+}
+
+// Every field value an application can bind: each formatter writes a
+// buffer of exactly the size it is given and never past it, and the column
+// conversion delivers the whole text, in one piece or in several.
+TEST(OdbcConvert, DateTimeTextsOfAnyFields) {
+  for (const DateTimeCase &c : kDateTimeCases) {
+    SCOPED_TRACE(c.text);
+    const std::string whole = c.text;
+    const DATE_STRUCT date = c.Date();
+    const TIME_STRUCT time = c.Time();
+    const struct {
+      SWORD sqlType;
+      const void *value;
+      SDWORD valueLength;
+      std::string text;
+      int (*format)(const void *, char *, size_t);
+    } kForms[] = {
+        {SQL_DATE, &date, 6, c.DateText(),
+         [](const void *v, char *d, size_t n) { return DateToChar(static_cast<const DATE_STRUCT *>(v), d, n); }},
+        {SQL_TIME, &time, 6, c.TimeText(),
+         [](const void *v, char *d, size_t n) { return TimeToChar(static_cast<const TIME_STRUCT *>(v), d, n); }},
+        {SQL_TIMESTAMP, &c.value, 16, whole,
+         [](const void *v, char *d, size_t n) {
+           return TimestampToChar(static_cast<const TIMESTAMP_STRUCT *>(v), d, n);
+         }},
+    };
+    for (const auto &f : kForms) {
+      SCOPED_TRACE(f.sqlType);
+      const size_t length = f.text.size();
+      ASSERT_LT(length, kDateTimeTextSize);
+      for (size_t size = 0; size <= length + 1; ++size) {
+        // A buffer of size bytes and a guard after it, preset to a sentinel.
+        std::vector<char> buffer(size + 4, char(0xEE));
+        const size_t written = size ? std::min(length, size - 1) : 0;
+        EXPECT_EQ(f.format(f.value, buffer.data(), size), int(written)) << size;
+        EXPECT_EQ(std::string(buffer.data(), written), f.text.substr(0, written));
+        if (size) {
+          EXPECT_EQ(buffer[written], '\0') << size;
+        }
+        for (size_t i = size; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], char(0xEE)) << size << " at " << i;
+      }
+      // The column conversion: whole into room for it and its terminator, cut
+      // by one in one byte less, and joined from pieces of three characters.
+      std::vector<char> exact(length + 1);
+      SDWORD offset = 0, lengthOut = 0;
+      EXPECT_EQ(ConvertSqlToC(f.sqlType, 0, f.value, f.valueLength, &offset, SQL_C_CHAR, exact.data(),
+                              SDWORD(length + 1), &lengthOut),
+                0);
+      EXPECT_EQ(exact.data(), f.text);
+      EXPECT_EQ(lengthOut, SDWORD(length));
+      offset = 0;
+      EXPECT_EQ(ConvertSqlToC(f.sqlType, 0, f.value, f.valueLength, &offset, SQL_C_CHAR, exact.data(),
+                              SDWORD(length), &lengthOut),
+                kOdbcTruncated);
+      EXPECT_EQ(exact.data(), f.text.substr(0, length - 1));
+      std::string joined;
+      offset = 0;
+      for (int call = 0; call < 20 && joined.size() < length; ++call) {
+        char piece[4];
+        unsigned short rc = ConvertSqlToC(f.sqlType, 0, f.value, f.valueLength, &offset, SQL_C_CHAR, piece,
+                                          sizeof piece, &lengthOut);
+        EXPECT_EQ(rc, lengthOut >= SDWORD(sizeof piece) ? kOdbcTruncated : 0);
+        EXPECT_EQ(lengthOut, SDWORD(length - joined.size()));
+        joined += piece;
+      }
+      EXPECT_EQ(joined, f.text);
+    }
+    // The ranges the parameters are held to, and the texts of values in
+    // range read back.
+    EXPECT_EQ(TimestampInRange(&c.value), c.timestamp);
+    EXPECT_EQ(DateInRange(&date), c.date);
+    EXPECT_EQ(TimeInRange(&time), c.time);
+    if (c.timestamp) {
+      TIMESTAMP_STRUCT back{};
+      EXPECT_EQ(CharToTimestamp(c.text, SQL_NTS, &back), 0);
+      EXPECT_EQ(memcmp(&back, &c.value, 12), 0);
+      EXPECT_EQ(back.fraction, c.value.fraction / 1000000 * 1000000);
+    }
+  }
 }
 
 TEST(OdbcConvert, ServerTimes) {

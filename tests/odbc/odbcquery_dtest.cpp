@@ -24,9 +24,10 @@ std::string Forms() {
          "field 8 char Title\nmaxlength 40\n"
          "field 536870913 integer Qty\n"
          "field 536870914 char Notes\n"
-         "entry\n8 Apple\n536870913 5\n536870914 " + LongText() + "\n"
-         "entry\n8 Banana\n536870913 3\n536870914 short\n"
-         "entry\n8 Cherry\n536870913 9\n536870914 short\n";
+         "field 3 time Created\n"
+         "entry\n8 Apple\n536870913 5\n536870914 " + LongText() + "\n3 1000000000\n"
+         "entry\n8 Banana\n536870913 3\n536870914 short\n3 1100000000\n"
+         "entry\n8 Cherry\n536870913 9\n536870914 short\n3 1200000000\n";
 }
 
 class OdbcQueryTest : public OdbcTest {
@@ -151,6 +152,48 @@ TEST_F(OdbcQueryTest, ParameterDataAtExecution) {
   ASSERT_EQ(ZQ_CALL(SQLPutData)(stmt_, (SQLPOINTER) "ana", SQL_NTS), SQL_SUCCESS) << Why(stmt_);
   ASSERT_EQ(ZQ_CALL(SQLParamData)(stmt_, &which), SQL_SUCCESS) << Why(stmt_);
   EXPECT_EQ(Rows(stmt_), std::vector<std::string>{"3"});
+}
+
+// A timestamp parameter with a field out of range, bound as a timestamp or
+// as its bytes, is refused at execution with 22003 before anything reaches
+// the server; one in range selects.
+TEST_F(OdbcQueryTest, TimestampParameterOutOfRangeIsRefused) {
+  ASSERT_EQ(Prepare(stmt_, "SELECT Title FROM Items WHERE Created > ? ORDER BY Title"), SQL_SUCCESS)
+      << Why(stmt_);
+  TIMESTAMP_STRUCT at{};
+  SQLLEN size = sizeof at;
+  static const struct {
+    SQLSMALLINT cType;
+    TIMESTAMP_STRUCT value;
+    bool inRange;
+  } kCases[] = {
+      {SQL_C_TIMESTAMP, {2003, 1, 1, 0, 0, 0, 0}, true},
+      {SQL_C_TIMESTAMP, {2003, 1, 1, 99, 0, 0, 0}, false},
+      {SQL_C_TIMESTAMP, {2003, 1, 1, 23, 59, 59, 1000000000}, false},
+      {SQL_C_TIMESTAMP, {2003, 2, 29, 0, 0, 0, 0}, false},
+      {SQL_C_BINARY, {2003, 1, 1, 0, 0, 0, 0}, true},
+      {SQL_C_BINARY, {-32768, 65535, 65535, 65535, 65535, 65535, 4294967295u}, false},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::to_string(c.cType) + " " + std::to_string(c.value.year) + "-" + std::to_string(c.value.hour));
+    ASSERT_EQ(ZQ_CALL(SQLBindParameter)(stmt_, 1, SQL_PARAM_INPUT, c.cType, SQL_TIMESTAMP, 23, 3, &at, sizeof at,
+                                        &size),
+              SQL_SUCCESS);
+    at = c.value;
+    const std::string before = server_.CallLog();
+    if (c.inRange) {
+      ASSERT_EQ(ZQ_CALL(SQLExecute)(stmt_), SQL_SUCCESS) << Why(stmt_);
+      EXPECT_EQ(Rows(stmt_), (std::vector<std::string>{"Banana", "Cherry"}));
+      ASSERT_EQ(ZQ_CALL(SQLFreeStmt)(stmt_, SQL_CLOSE), SQL_SUCCESS);
+      continue;
+    }
+    EXPECT_EQ(ZQ_CALL(SQLExecute)(stmt_), SQL_ERROR);
+    Diagnostic d = GetDiagRec(SQL_HANDLE_STMT, stmt_);
+    EXPECT_EQ(d.native, 9011);
+    EXPECT_EQ(d.state, "22003");
+    EXPECT_EQ(d.text, kDriverPrefix + "Out of range");
+    EXPECT_EQ(server_.CallLog(), before);
+  }
 }
 
 // Cursor names: SELECTs are named CUR00000, CUR00001 ... as they are

@@ -34,9 +34,9 @@ class SqlRunTest : public SqlTest {
     switch (n.valueType) {
       case SQL_CHAR:
       case SQL_NUMERIC: return n.value.text;
-      case SQL_DATE: DateToChar(&n.value.date, text); return text;
-      case SQL_TIME: TimeToChar(&n.value.time, text); return text;
-      case SQL_TIMESTAMP: TimestampToChar(&n.value.timestamp, text); return text;
+      case SQL_DATE: DateToChar(&n.value.date, text, sizeof text); return text;
+      case SQL_TIME: TimeToChar(&n.value.time, text, sizeof text); return text;
+      case SQL_TIMESTAMP: TimestampToChar(&n.value.timestamp, text, sizeof text); return text;
       default: snprintf(text, sizeof text, "%.15g", n.value.number); return text;
     }
   }
