@@ -406,8 +406,8 @@ Status Distinct(StatementRecord &st, ParseNode *tree) {
       if (!grouped)
         if (Status rc = PositionOnBookmarks(st, tree)) return rc;
     }
-    char number[16];
-    snprintf(number, sizeof number, "%010u", unsigned(st.rowPosition));
+    char number[10];
+    for (unsigned n = unsigned(st.rowPosition), i = 10; i-- > 0; n /= 10) number[i] = char('0' + n % 10);
     record.assign(number, 10);
     for (SDWORD item = sel.values; item >= 0; item = tree[item].node.values.next) {
       SDWORD value = tree[item].node.values.value;

@@ -3,7 +3,6 @@
 // value matches nothing), bookmarks, and column values in the buffer type
 // the engine asks for. A selection column holds the index of each value
 // and reads as its name.
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -239,7 +238,9 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
     *selectionFlag = 1;
     *selectionValue = SDWORD(index);
     *length = SDWORD(name.size());
-    snprintf(static_cast<char *>(buffer), size_t(capacity), "%s", name.c_str());
+    size_t n = std::min(name.size(), size_t(capacity - 1));
+    memcpy(buffer, name.data(), n);
+    static_cast<char *>(buffer)[n] = '\0';
     return 0;
   }
   const std::string &text = *v;
