@@ -1,12 +1,20 @@
-// The SQL engine against SQLite on the same 100,000 rows, in one run: a
-// join, a GROUP BY and an ORDER BY, each timed through to the last value
-// of the last row. Prints both times and the engine's ratio to SQLite.
+// The SQL engine against SQLite on the same rows, in one run: 200,000
+// orders with 500,000 lines and 1,000 products; GROUP BY on integer,
+// character and selection keys, DISTINCT of two columns, joins of two and
+// three tables and ORDER BY on two keys, each timed through to the last
+// value of the last row. Prints both times, the engine's ratio to SQLite
+// and the peak memory of the process after each (the tables of both are
+// loaded first, so a rise is what a query took).
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -22,7 +30,8 @@
 
 namespace {
 
-const int kRows = 100000, kKeys = 20;
+const int kOrders = 200000, kLines = 500000, kProducts = 1000;
+const char *const kStatus[] = {"New", "Open", "Shipped", "Closed"};
 
 double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -60,69 +69,111 @@ long RunSqlite(sqlite3 *db, const char *sql) {
   return rows;
 }
 
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// One table in both: the engine's rows as texts, SQLite's through one
+// prepared INSERT in a transaction.
+void Fill(MemoryTableSource &source, sqlite3 *db, const char *table, int columns, int rows,
+          const std::function<void(int, std::vector<std::string> &)> &row) {
+  std::string insert = std::string("INSERT INTO ") + table + " VALUES (?";
+  for (int c = 1; c < columns; c++) insert += ", ?";
+  sqlite3_stmt *stmt;
+  sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &stmt, nullptr);
+  std::vector<std::string> cells(static_cast<size_t>(columns));
+  for (int i = 0; i < rows; i++) {
+    row(i, cells);
+    MemoryTableSource::Row r;
+    for (int c = 0; c < columns; c++) {
+      r.push_back(cells[size_t(c)]);
+      sqlite3_bind_text(stmt, c + 1, cells[size_t(c)].c_str(), -1, SQLITE_TRANSIENT);
+    }
+    source.AddRow(table, std::move(r));
+    sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+}
+
 }  // namespace
 
 // An argument runs only the queries whose name starts with it (for a
 // profiler).
 int main(int argc, char **argv) {
   MemoryTableSource source;
-  source.AddTable("p", {MemColumn("a", SQL_VARCHAR, 20, -1, 8), MemColumn("b", SQL_INTEGER, 10, 0, 9),
-                        MemColumn("cost", SQL_DECIMAL, 10, 2, 10), MemColumn("x", SQL_VARCHAR, 5, -1, 11)});
-  source.AddTable("q", {MemColumn("c", SQL_VARCHAR, 5, -1, 8), MemColumn("x", SQL_INTEGER, 10, 0, 9)});
+  IsamColumn status = MemColumn("status", SQL_CHAR, 255, -1, 10);
+  status.selectionNames.assign(std::begin(kStatus), std::end(kStatus));
+  source.AddTable("orders", {MemColumn("id", SQL_INTEGER, 10, 0, 8), MemColumn("customer", SQL_VARCHAR, 20, -1, 9),
+                             status, MemColumn("region", SQL_VARCHAR, 10, -1, 11)});
+  source.AddTable("lines", {MemColumn("order_id", SQL_INTEGER, 10, 0, 8), MemColumn("product", SQL_INTEGER, 10, 0, 9),
+                            MemColumn("qty", SQL_INTEGER, 10, 0, 10), MemColumn("price", SQL_DECIMAL, 10, 2, 11)});
+  source.AddTable("products", {MemColumn("pid", SQL_INTEGER, 10, 0, 8), MemColumn("name", SQL_VARCHAR, 20, -1, 9)});
   sqlite3 *db;
   sqlite3_open(":memory:", &db);
-  sqlite3_exec(db, "CREATE TABLE p (a TEXT, b INTEGER, cost REAL, x TEXT); CREATE TABLE q (c TEXT, x INTEGER);"
-                   "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt *insert;
-  sqlite3_prepare_v2(db, "INSERT INTO p VALUES (?, ?, ?, ?)", -1, &insert, nullptr);
+  // SQLite holds the selection by its name, as a reader sees it.
+  sqlite3_exec(db, "CREATE TABLE orders (id INTEGER, customer TEXT, status TEXT, region TEXT);"
+                   "CREATE TABLE lines (order_id INTEGER, product INTEGER, qty INTEGER, price REAL);"
+                   "CREATE TABLE products (pid INTEGER, name TEXT); BEGIN", nullptr, nullptr, nullptr);
   uint32_t seed = 7;
-  for (int i = 0; i < kRows; i++) {
-    seed = seed * 1103515245u + 12345u;
-    char a[24], b[16], cost[16], x[8];
-    snprintf(a, sizeof a, "name%06u", (seed >> 8) % 500000);
-    snprintf(b, sizeof b, "%u", (seed >> 4) % 1000);
-    snprintf(cost, sizeof cost, "%u.%02u", (seed >> 12) % 10000, (seed >> 3) % 100);
-    snprintf(x, sizeof x, "k%u", (seed >> 16) % 1000);
-    source.AddRow("p", {a, b, cost, x});
-    sqlite3_bind_text(insert, 1, a, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(insert, 2, atoi(b));
-    sqlite3_bind_double(insert, 3, atof(cost));
-    sqlite3_bind_text(insert, 4, x, -1, SQLITE_TRANSIENT);
-    sqlite3_step(insert);
-    sqlite3_reset(insert);
-  }
-  sqlite3_finalize(insert);
-  for (int k = 0; k < kKeys; k++) {
-    std::string c = "k" + std::to_string(k * 7), x = std::to_string(k);
-    source.AddRow("q", {c, x});
-    sqlite3_exec(db, ("INSERT INTO q VALUES ('" + c + "', " + x + ")").c_str(), nullptr, nullptr, nullptr);
-  }
+  auto next = [&seed]() { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  Fill(source, db, "orders", 4, kOrders, [&](int i, std::vector<std::string> &c) {
+    char customer[24];
+    snprintf(customer, sizeof customer, "cust%05u", next() % 20000);
+    c[0] = std::to_string(i);
+    c[1] = customer;
+    c[2] = std::to_string(next() % 4);
+    c[3] = "region" + std::to_string(next() % 50);
+  });
+  // SQLite's status column gets the names the engine reads.
+  for (int k = 0; k < 4; k++)
+    sqlite3_exec(db, ("UPDATE orders SET status = '" + std::string(kStatus[k]) + "' WHERE status = '" +
+                      std::to_string(k) + "'").c_str(), nullptr, nullptr, nullptr);
+  Fill(source, db, "lines", 4, kLines, [&](int, std::vector<std::string> &c) {
+    char price[16];
+    snprintf(price, sizeof price, "%u.%02u", next() % 1000, next() % 100);
+    c[0] = std::to_string(next() % kOrders);
+    c[1] = std::to_string(next() % kProducts);
+    c[2] = std::to_string(1 + next() % 20);
+    c[3] = price;
+  });
+  Fill(source, db, "products", 2, kProducts, [&](int i, std::vector<std::string> &c) {
+    c[0] = std::to_string(i);
+    c[1] = "product" + std::to_string(i);
+  });
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  // The ORDER BY twice: handed to the table source (which sorts as a
-  // server would), and refused by it, so that the engine's own external
-  // sort orders the rows.
+  // Each ORDER BY is refused by the table source, so that the engine's own
+  // external sort orders the rows.
   static const struct {
     const char *what, *sql;
-    bool sourceSorts;
   } kQueries[] = {
-      {"join", "SELECT p.a, q.x FROM p, q WHERE p.x = q.c", true},
-      {"left join", "SELECT p.a, q.x FROM p LEFT JOIN q ON p.x = q.c", true},
-      {"group by", "SELECT x, COUNT(*), SUM(cost), AVG(b), MAX(a) FROM p GROUP BY x", true},
-      {"order by", "SELECT a, b, cost FROM p ORDER BY b, a", true},
-      {"order by, engine sort", "SELECT a, b, cost FROM p ORDER BY b, a", false},
+      {"group by integer", "SELECT product, COUNT(*), SUM(qty), MIN(price), MAX(qty) FROM lines GROUP BY product"},
+      {"group by character", "SELECT region, COUNT(*), SUM(id), MIN(customer), MAX(id) FROM orders GROUP BY region"},
+      {"group by selection", "SELECT status, COUNT(*), SUM(id), MIN(customer), MAX(id) FROM orders GROUP BY status"},
+      {"distinct", "SELECT DISTINCT status, region FROM orders"},
+      {"join two", "SELECT orders.customer, lines.qty FROM orders, lines WHERE orders.id = lines.order_id"},
+      {"join three",
+       "SELECT orders.customer, products.name, lines.qty FROM orders, lines, products "
+       "WHERE orders.id = lines.order_id AND lines.product = products.pid"},
+      {"order by", "SELECT customer, id FROM orders ORDER BY region, customer"},
   };
-  printf("%d rows in p, %d in q; the sort budget is %zu bytes\n", kRows, kKeys, SortBudget());
+  source.sorts = false;
+  printf("%d orders, %d lines, %d products; the sort budget is %zu bytes\n", kOrders, kLines, kProducts,
+         SortBudget());
   for (const auto &q : kQueries) {
     if (argc > 1 && strncmp(q.what, argv[1], strlen(argv[1])) != 0) continue;
-    source.sorts = q.sourceSorts;
     auto start = std::chrono::steady_clock::now();
     long ours = RunEngine(source, q.sql);
     double engine = Seconds(start);
+    long enginePeak = PeakKilobytes() / 1024;
     start = std::chrono::steady_clock::now();
     long theirs = RunSqlite(db, q.sql);
     double lite = Seconds(start);
-    printf("%-21s engine %8.3f s (%ld rows)  sqlite %8.3f s (%ld rows)  ratio %.2f\n", q.what, engine, ours, lite,
-           theirs, engine / lite);
+    printf("%-19s engine %6.3f s (%ld rows)  sqlite %6.3f s (%ld rows)  ratio %5.2f  peak after engine %ld MB, "
+           "after sqlite %ld MB\n", q.what, engine, ours, lite, theirs, engine / lite, enginePeak,
+           PeakKilobytes() / 1024);
   }
   sqlite3_close(db);
   return 0;

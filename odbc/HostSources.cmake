@@ -33,6 +33,7 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqlparse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlparseexpr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlqualify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlselection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlsemantic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlselect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqltypecheck.cpp)

@@ -216,8 +216,7 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD offset, SWORD bu
     case SQL_C_CHAR:
       switch (value->dataType) {
         case ZQDATA_TYPE_ENUM: {
-          const std::vector<std::string> &names =
-              !c.reportLocale.empty() && !col.displayNames.empty() ? col.displayNames : col.selectionNames;
+          const std::vector<std::string> &names = SelectionLabels(t, col);
           uint32_t v = value->u.enumVal;
           if (selectionFlag) *selectionFlag = 1;
           if (selectionValue) *selectionValue = SDWORD(v);

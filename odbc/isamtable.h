@@ -70,6 +70,14 @@ struct IsamTable {
   ~IsamTable();
 };
 
+// The names a selection column's values read as: the display names of the
+// report locale's view when the data source has a report locale, else the
+// selection names.
+inline const std::vector<std::string> &SelectionLabels(const IsamTable &table, const IsamColumn &column) {
+  bool reportLocale = table.connection && !table.connection->reportLocale.empty();
+  return reportLocale && !column.displayNames.empty() ? column.displayNames : column.selectionNames;
+}
+
 // The pseudo-column of every table that hands an encoded qualification to
 // the server; the second spelling is also accepted.
 extern const char kSerialQualColumn[];

@@ -9,6 +9,9 @@
 #include <stddef.h>
 #include <time.h>
 
+#include <string>
+#include <vector>
+
 #include "odbcsql.h"
 
 // One column value to cType. offset is the retrieval offset of the column
@@ -55,5 +58,6 @@ bool UtilConvertCTimeToTIMESTAMP(time_t seconds, TIMESTAMP_STRUCT *timestamp);
 // A selection value's text to its number: the index of the exactly equal
 // name, else the text's number when it is one, else -1.
 SDWORD UtilMapStringToEnumValue(const char *text, unsigned count, const char (*names)[255]);
+SDWORD UtilMapStringToEnumValue(const char *text, const std::vector<std::string> &names);
 bool StringIsNumber(const char *text);
 double StringConvertToNumber(const char *text);

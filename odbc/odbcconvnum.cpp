@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "mbutil.h"
 #include "odbcconv.h"
@@ -109,11 +110,26 @@ bool StringIsNumber(const char *text) {
 
 double StringConvertToNumber(const char *text) { return strtod(text, nullptr); }
 
-SDWORD UtilMapStringToEnumValue(const char *text, unsigned count, const char (*names)[255]) {
-  for (unsigned i = 0; i < count; ++i)
-    if (strcmp(names[i], text) == 0) return SDWORD(i);
+namespace {
+
+// The value a text that is no name writes as a number.
+SDWORD EnumNumber(const char *text) {
   if (!StringIsNumber(text)) return -1;
   // A number past the 32-bit range names no selection value.
   double number = StringConvertToNumber(text);
   return number > 2147483647.0 ? -1 : SDWORD(number);
+}
+
+}  // namespace
+
+SDWORD UtilMapStringToEnumValue(const char *text, unsigned count, const char (*names)[255]) {
+  for (unsigned i = 0; i < count; ++i)
+    if (strcmp(names[i], text) == 0) return SDWORD(i);
+  return EnumNumber(text);
+}
+
+SDWORD UtilMapStringToEnumValue(const char *text, const std::vector<std::string> &names) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == text) return SDWORD(i);
+  return EnumNumber(text);
 }

@@ -21,6 +21,11 @@ void BCDFixNegZero(char *text, size_t size);
 unsigned short BCDNormalize(const char *source, size_t sourceLength, char *destination, size_t size, int precision,
                             int scale);
 
+// Puts a signed decimal text in the form above in place: no leading zeros
+// of the integer part ("-00.50" becomes "-.50", "0" the empty text) and no
+// sign on a zero. Trailing fraction digits stay.
+void BCDCanonical(char *text);
+
 // Digit routines on unsigned texts. Sums and differences keep the longer
 // fraction, products the sum of the fraction lengths.
 void BCDMultiplyByTen(char *text);

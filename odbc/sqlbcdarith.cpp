@@ -197,6 +197,8 @@ void BCDTimes(char *result, char *a, char *b, char *work) {
     }
     RestorePoint(result, scale + 1);
   }
+  // The running sum starts as zeros as wide as b.
+  StripLeadingZeros(result);
 }
 
 unsigned short BCDDivide(char *result, int scale, const char *a, const char *b, char *dividend, char *divisor,
@@ -304,6 +306,11 @@ unsigned short BCDAlgebra(ParseNode *result, ParseNode *left, int op, ParseNode 
     default:
       return kSqlInternal;
   }
-  BCDFixNegZero(out, strlen(out) + 1);
+  BCDCanonical(out);
   return kOdbcOk;
+}
+
+void BCDCanonical(char *text) {
+  StripLeadingZeros(text + (*text == '-'));
+  BCDFixNegZero(text, strlen(text) + 1);
 }

@@ -14,6 +14,7 @@
 #include "sqlbcd.h"
 #include "sqlexec.h"
 #include "sqljoinplan.h"
+#include "sqlselection.h"
 
 namespace {
 
@@ -119,6 +120,10 @@ Status Evaluator::CompareValues(ParseNode &l, ParseNode &r, int *order) {
                                  : CharToTimestamp(r.value.text, n, &converted.value.timestamp);
     if (rc) return rc;
     return CompareValues(l, converted, order);
+  }
+  if (lt == SQL_CHAR && rt == SQL_CHAR && (l.fetchKind == kSelectionValue || r.fetchKind == kSelectionValue)) {
+    *order = SelectionOrder(t_, l, r);
+    return kOdbcOk;
   }
   if (lt == SQL_CHAR && rt == SQL_CHAR) {
     int c = strcmp(l.value.text, r.value.text);

@@ -54,6 +54,7 @@ unsigned short DoubleArithmetic(ParseNode *result, double l, int op, double r) {
     char text[400];
     DoubleToChar(v, text, sizeof text - 1);
     text[sizeof text - 1] = '\0';
+    BCDCanonical(text);
     strcpy(result->value.text, text);
     return kOdbcOk;
   }

@@ -20,6 +20,7 @@
 #include "sqlexec.h"
 #include "sqlhash.h"
 #include "sqljoinplan.h"
+#include "sqlselection.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ uint32_t ValueHash(uint32_t h, const ParseNode &n) {
       if (d == 0) d = 0;  // -0 and 0 are equal
       return Mix(h, &d, sizeof d);
     }
-    case SQL_CHAR: return Mix(h, n.value.text, strlen(n.value.text));
+    case SQL_CHAR:
+      if (n.fetchKind == kSelectionValue) return Mix(h, &n.fetchLength, sizeof n.fetchLength);
+      return Mix(h, n.value.text, strlen(n.value.text));
     case SQL_DATE: case SQL_TIMESTAMP: {
       TIMESTAMP_STRUCT t = n.valueType == SQL_DATE ? ConvertDateToTimestamp(n.value.date) : n.value.timestamp;
       uint32_t parts[] = {uint32_t(t.year), t.month, t.day, t.hour, t.minute, t.second, t.fraction};
@@ -140,6 +143,9 @@ void JoinFetch::Conjuncts(SDWORD q, std::vector<SDWORD> *out) {
     if (l.kind != NODE_COLUMN || r.kind != NODE_COLUMN) continue;
     if (l.node.column.column == kSerialQualColumnNumber || r.node.column.column == kSerialQualColumnNumber) continue;
     if (!ValueClass(l.valueType) || ValueClass(l.valueType) != ValueClass(r.valueType)) continue;
+    // A selection equals a text by index, which a hash of the text misses.
+    bool ls = SelectionSource(t_, n.node.comparison.left) >= 0, rs = SelectionSource(t_, n.node.comparison.right) >= 0;
+    if (ls != rs) continue;
     out->push_back(q);
   }
 }

@@ -9,7 +9,6 @@
 #include <string.h>
 #include <time.h>
 
-#include <array>
 #include <new>
 #include <vector>
 
@@ -131,24 +130,15 @@ class Builder {
   }
 
   // A text value compared with a selection column becomes its index.
-  static void MapSelection(const IsamColumn *col, ZQValueStruct *v, bool reportLocale) {
-    if (!col || v->dataType != ZQDATA_TYPE_CHAR) return;
-    const std::vector<std::string> &names =
-        reportLocale && !col->displayNames.empty() ? col->displayNames : col->selectionNames;
+  void MapSelection(const IsamColumn *col, ZQValueStruct *v) const {
+    if (!col || !table_ || v->dataType != ZQDATA_TYPE_CHAR) return;
+    const std::vector<std::string> &names = SelectionLabels(*table_, *col);
     if (names.empty()) return;
-    std::vector<std::array<char, 255>> table(names.size());
-    for (size_t i = 0; i < names.size(); ++i) {
-      table[i].fill('\0');
-      strncpy(table[i].data(), names[i].c_str(), 254);
-    }
-    SDWORD index = UtilMapStringToEnumValue(v->u.charVal, unsigned(names.size()),
-                                            reinterpret_cast<const char (*)[255]>(table.data()));
+    SDWORD index = UtilMapStringToEnumValue(v->u.charVal, names);
     ZQFree(v->u.charVal);
     v->dataType = ZQDATA_TYPE_ENUM;
     v->u.enumVal = uint32_t(index);
   }
-
-  bool ReportLocale() const { return table_ && table_->connection && !table_->connection->reportLocale.empty(); }
 
   bool Comparison(SDWORD node, ZQQualifierStruct *q) {
     const auto &c = N(node).node.comparison;
@@ -180,7 +170,7 @@ class Builder {
       size_t at = 0;
       for (SDWORD i = c.right; i >= 0; i = N(i).node.values.next, at++) {
         if (!Value(N(i).node.values.value, &items[at])) return false;
-        MapSelection(col, &items[at], ReportLocale());
+        MapSelection(col, &items[at]);
       }
       stack_.push_back({c.left, nullptr, &rel->operandLeft});
       return true;
@@ -196,7 +186,7 @@ class Builder {
       if (!Field(columnLeft ? c.left : c.right, &field)) return false;
       text.tag = ZQVALUE;
       if (!Value(columnLeft ? c.right : c.left, &text.u.value)) return false;
-      MapSelection(col, &text.u.value, ReportLocale());
+      MapSelection(col, &text.u.value);
       return true;
     }
     if (ordered && leftKind == NODE_COLUMN && rightKind == NODE_NUMERIC) {

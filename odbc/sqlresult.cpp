@@ -19,13 +19,16 @@
 #include "sqleval.h"
 #include "sqljoinplan.h"
 #include "sqlexec.h"
+#include "sqlselection.h"
 #include "sqlsort.h"
 
 namespace {
 
 using Status = unsigned short;
 
-SDWORD FieldWidth(const ParseNode &n) {
+SDWORD FieldWidth(const ParseNode *tree, SDWORD node) {
+  const ParseNode &n = tree[node];
+  if (SelectionSource(tree, node) >= 0) return 8;
   switch (n.valueType) {
     case SQL_CHAR: case SQL_BINARY: return n.precision;
     case SQL_NUMERIC: return n.precision + 2;
@@ -77,6 +80,18 @@ Status AppendField(std::string &record, const ParseNode &n, SDWORD width) {
   return kOdbcOk;
 }
 
+// Appends the value of an evaluated node; a selection value goes as its
+// index, which orders it.
+Status AppendValue(std::string &record, const ParseNode *tree, SDWORD node, SDWORD width) {
+  const ParseNode &n = tree[node];
+  if (SelectionSource(tree, node) < 0) return AppendField(record, n, width);
+  ParseNode index{};
+  index.valueType = SQL_DOUBLE;
+  index.isNull = n.isNull;
+  index.value.number = double(uint32_t(n.fetchLength));
+  return AppendField(record, index, width);
+}
+
 // A result file being written: removed again unless it is handed over.
 struct NewFile {
   char name[kTempNameSize] = {};
@@ -119,7 +134,10 @@ Status AggregateField(StatementRecord &st, ParseNode *tree, SDWORD a, std::strin
   if (Status rc = EvaluateExpression(st, tree, ag.operand)) return rc;
   ParseNode &operand = tree[ag.operand];
   field.isNull = operand.isNull;
-  if (!field.isNull) {
+  if (SelectionSource(tree, a) >= 0) {
+    field.valueType = SQL_DOUBLE;
+    field.value.number = double(uint32_t(operand.fetchLength));
+  } else if (!field.isNull) {
     if ((field.valueType == SQL_INTEGER || field.valueType == SQL_DOUBLE) && operand.valueType == SQL_NUMERIC) {
       if (Status rc = CharToDouble(operand.value.text, SDWORD(strlen(operand.value.text)), false, -1.7e308, 1.7e308,
                                    &field.value.number))
@@ -174,13 +192,13 @@ Status Sort(StatementRecord &st, ParseNode *tree, bool noRows) {
       for (SDWORD g = sel.groupBy; g >= 0; g = tree[g].node.groupBy.next) {
         SDWORD column = tree[g].node.groupBy.column;
         if ((rc = EvaluateExpression(st, tree, column)) != 0) return rc;
-        if ((rc = AppendField(record, tree[column], tree[column].node.column.groupLength)) != 0) return rc;
+        if ((rc = AppendValue(record, tree, column, tree[column].node.column.groupLength)) != 0) return rc;
       }
     } else if (plain) {
       for (SDWORD k = sel.sortColumns; k >= 0; k = tree[k].node.sortColumns.next) {
         SDWORD key = tree[k].node.sortColumns.column;
         if ((rc = EvaluateExpression(st, tree, key)) != 0) return rc;
-        if ((rc = AppendField(record, tree[key], FieldWidth(tree[key]))) != 0) return rc;
+        if ((rc = AppendValue(record, tree, key, FieldWidth(tree, key))) != 0) return rc;
       }
     }
     for (SDWORD a = sel.aggregates; a >= 0; a = tree[a].node.aggregate.next)
@@ -234,7 +252,8 @@ struct NumericText {
   }
 };
 
-Status Fold(ParseNode &agg, unsigned char *acc, const unsigned char *next, double *count) {
+// selection: MIN or MAX of selection values, held as their indexes.
+Status Fold(ParseNode &agg, bool selection, unsigned char *acc, const unsigned char *next, double *count) {
   auto &ag = agg.node.aggregate;
   SDWORD width = ag.length;
   if (next[width] != ' ') return kOdbcOk;
@@ -244,8 +263,8 @@ Status Fold(ParseNode &agg, unsigned char *acc, const unsigned char *next, doubl
     return kOdbcOk;
   }
   SWORD type = agg.valueType;
-  bool number = type == SQL_INTEGER || type == SQL_DOUBLE;
-  bool bytesType = type == SQL_CHAR || type == SQL_DATE || type == SQL_TIME || type == SQL_TIMESTAMP;
+  bool number = type == SQL_INTEGER || type == SQL_DOUBLE || selection;
+  bool bytesType = !selection && (type == SQL_CHAR || type == SQL_DATE || type == SQL_TIME || type == SQL_TIMESTAMP);
   double a, b;
   memcpy(&a, acc, 8);
   memcpy(&b, next, 8);
@@ -350,7 +369,8 @@ Status GroupBy(StatementRecord &st, ParseNode *tree) {
     for (size_t a = 0; a < aggregates.size(); a++) {
       ParseNode &agg = tree[aggregates[a]];
       size_t at = size_t(agg.node.aggregate.groupPosition - 1);
-      if (Status rc = Fold(agg, acc.data() + at, next.data() + at, &counts[a])) return rc;
+      bool selection = SelectionSource(tree, aggregates[a]) >= 0;
+      if (Status rc = Fold(agg, selection, acc.data() + at, next.data() + at, &counts[a])) return rc;
     }
   }
   if (!finish()) return kSqlCannotGroup;
@@ -386,8 +406,8 @@ Status Distinct(StatementRecord &st, ParseNode *tree) {
       if (!grouped)
         if (Status rc = PositionOnBookmarks(st, tree)) return rc;
     }
-    char number[16];
-    snprintf(number, sizeof number, "%010u", unsigned(st.rowPosition));
+    char number[10];
+    for (unsigned n = unsigned(st.rowPosition), i = 10; i-- > 0; n /= 10) number[i] = char('0' + n % 10);
     record.assign(number, 10);
     for (SDWORD item = sel.values; item >= 0; item = tree[item].node.values.next) {
       SDWORD value = tree[item].node.values.value;
@@ -395,7 +415,7 @@ Status Distinct(StatementRecord &st, ParseNode *tree) {
       if (kind == NODE_TABLE) return kSqlInternal;
       if (kind != NODE_ALGEBRAIC && kind != NODE_AGGREGATE && kind != NODE_COLUMN) continue;
       if (Status rc = EvaluateExpression(st, tree, value)) return rc;
-      if (Status rc = AppendField(record, tree[value], FieldWidth(tree[value]))) return rc;
+      if (Status rc = AppendValue(record, tree, value, FieldWidth(tree, value))) return rc;
     }
     // A list without fields: one constant byte, so the rows are one row.
     if (record.size() < size_t(sel.distinctRecordLength)) record.append(size_t(sel.distinctRecordLength) - record.size(), ' ');
@@ -439,6 +459,14 @@ Status RetrieveSortRecordValue(StatementRecord &st, ParseNode *tree, SDWORD node
   ParseNode &n = tree[node];
   n.isNull = marker == 'N';
   bytes[width] = '\0';
+  if (n.valueType == SQL_CHAR && SelectionSource(tree, node) >= 0) {
+    double index;
+    memcpy(&index, bytes, 8);
+    n.fetchKind = n.isNull ? 0 : kSelectionValue;
+    n.fetchLength = n.isNull ? -1 : SDWORD(uint32_t(index));
+    strcpy(n.value.text, n.isNull ? "" : SelectionName(tree, n, uint32_t(index)));
+    return kOdbcOk;
+  }
   switch (n.valueType) {
     case SQL_CHAR:
     case SQL_NUMERIC: {

@@ -7,15 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "sqlselection.h"
 #include "sqlsemanticstate.h"
 
 namespace sqlsemantic {
 
 namespace {
 
-std::string Key(SDWORD position, SDWORD length, SWORD valueType, bool descending) {
+// A selection's field holds its index as a number.
+std::string Key(const ParseNode *tree, SDWORD node, SDWORD position, SDWORD length, bool descending) {
   char key[64];
-  const char *code = valueType == SQL_NUMERIC ? "N" : valueType == SQL_INTEGER || valueType == SQL_DOUBLE ? "E" : "C";
+  SWORD valueType = node < 0 ? SWORD(SQL_CHAR) : tree[node].valueType;
+  bool number = valueType == SQL_INTEGER || valueType == SQL_DOUBLE || SelectionSource(tree, node) >= 0;
+  const char *code = valueType == SQL_NUMERIC ? "N" : number ? "E" : "C";
   snprintf(key, sizeof key, "%ld,%ld,%s,%s", long(position), long(length), code, descending ? "D" : "A");
   return key;
 }
@@ -65,6 +69,10 @@ Status Semantic::ExpandStar(SDWORD reference, SDWORD select, SDWORD *last) {
 // The length of a sort field of the node, or the message that refuses it.
 Status Semantic::FieldLength(SDWORD node, SDWORD maxChar, SDWORD maxBinary, SDWORD *length) {
   const ParseNode &n = N(node);
+  if (SelectionSource(*tree_, node) >= 0) {
+    *length = 8;
+    return 0;
+  }
   switch (n.valueType) {
     case SQL_CHAR: *length = n.precision; return n.precision > maxChar ? 1 : 0;
     case SQL_NUMERIC: *length = n.precision + 2; return 0;
@@ -172,7 +180,7 @@ Status Semantic::SelectCheck(SDWORD select) {
         at = N(key).node.column.groupPosition;
         length = N(key).node.column.groupLength;
       }
-      keys += (keys.empty() ? "" : ",") + Key(at, length, N(key).valueType, N(s).node.sortColumns.descending);
+      keys += (keys.empty() ? "" : ",") + Key(*tree_, key, at, length, N(s).node.sortColumns.descending);
     }
     sel().sortKeyLength = position - 1;
     if (plain) {
@@ -217,12 +225,12 @@ Status Semantic::SelectCheck(SDWORD select) {
                                                       : v.node.algebraic.distinctLength;
     distinctPosition = position;
     distinctLength = length;
-    keys += (keys.empty() ? "" : ",") + Key(position, length, N(value).valueType, false);
+    keys += (keys.empty() ? "" : ",") + Key(*tree_, value, position, length, false);
     position += length + 1;
   }
   // Without fields the rows differ by one constant byte, so all but one go.
   SDWORD record = keys.empty() ? kDistinctFirst : position - 1;
-  if (keys.empty()) keys = Key(kDistinctFirst, 1, SQL_CHAR, false);
+  if (keys.empty()) keys = Key(*tree_, kNoNode, kDistinctFirst, 1, false);
   if (record == kDistinctFirst) record++;
   const std::string text = "S(" + keys + ")DUPO(B" + std::to_string(record) + "," + std::to_string(kDistinctFirst) +
                            "," + std::to_string(record - kDistinctFirst + 1) + ")F(FIX," + std::to_string(record) + ")";

@@ -15,6 +15,7 @@
 #include "odbctypes.h"
 #include "sqlbcd.h"
 #include "sqltypecheck.h"
+#include "sqlselection.h"
 #include "sqlsemanticstate.h"
 
 namespace sqlsemantic {
@@ -268,7 +269,11 @@ Status Semantic::Aggregate(SDWORD node, bool grouped) {
   }
   SDWORD length = 0, buffer = -1;
   switch (result.valueType) {
-    case SQL_CHAR: length = result.precision; buffer = length + 1; break;
+    case SQL_CHAR:
+      // MIN or MAX of a selection keeps the index, the buffer its name.
+      buffer = result.precision + 1;
+      length = SelectionSource(*tree_, node) >= 0 ? 8 : result.precision;
+      break;
     case SQL_NUMERIC:
       if (result.sqlType == SQL_BIGINT) length = result.precision + 1;
       else if (result.sqlType == SQL_NUMERIC || result.sqlType == SQL_DECIMAL) length = result.precision + 2;

@@ -1,7 +1,8 @@
 // The memory table source's rows: scans in row order or in the order a
 // sort asked for, restrictions applied as a server applies them (a NULL
 // value matches nothing), bookmarks, and column values in the buffer type
-// the engine asks for.
+// the engine asks for. A selection column holds the index of each value
+// and reads as its name.
 #include <stdlib.h>
 #include <string.h>
 
@@ -69,13 +70,15 @@ const std::optional<std::string> &Value(const IsamTable *table, size_t row, int 
   return size_t(column) < r.size() ? r[size_t(column)] : null;
 }
 
-bool IsNumeric(SWORD sqlType) {
-  return sqlType == SQL_INTEGER || sqlType == SQL_DOUBLE || sqlType == SQL_DECIMAL || sqlType == SQL_NUMERIC ||
+// A selection's rows hold its index: it orders and compares as a number.
+bool IsNumeric(const IsamColumn &column) {
+  SWORD sqlType = column.sqlType;
+  return !column.selectionNames.empty() || sqlType == SQL_INTEGER || sqlType == SQL_DOUBLE || sqlType == SQL_DECIMAL || sqlType == SQL_NUMERIC ||
          sqlType == SQL_SMALLINT || sqlType == SQL_REAL || sqlType == SQL_FLOAT;
 }
 
 int CompareCell(const IsamTable *table, int column, const std::string &a, const std::string &b) {
-  if (IsNumeric(table->columns[size_t(column)].sqlType)) {
+  if (IsNumeric(table->columns[size_t(column)])) {
     double x = strtod(a.c_str(), nullptr), y = strtod(b.c_str(), nullptr);
     return x < y ? -1 : x > y;
   }
@@ -120,6 +123,15 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
       memcpy(&r.number, values[i], 8);
     } else if (valueTypes[i] == SQL_C_CHAR) {
       r.text.assign(static_cast<const char *>(values[i]), size_t(lengths[i]));
+      // A text against a selection stands for the index it names, as the
+      // server takes it.
+      if (r.column >= 0 && size_t(r.column) < table->columns.size()) {
+        const IsamColumn &c = table->columns[size_t(r.column)];
+        if (!c.selectionNames.empty()) {
+          r.type = SQL_C_DOUBLE;
+          r.number = double(uint32_t(UtilMapStringToEnumValue(r.text.c_str(), SelectionLabels(*table, c))));
+        }
+      }
     } else if (valueTypes[i] == SQL_C_DATE) {
       char text[kDateTimeTextSize];
       DateToChar(static_cast<const DATE_STRUCT *>(values[i]), text, sizeof text);
@@ -162,7 +174,7 @@ unsigned short ISAMRewind(IsamTable *table) {
     std::vector<std::vector<double>> numbers(state.sort.size());
     for (size_t k = 0; k < state.sort.size(); k++) {
       int column = state.sort[k].first;
-      if (!IsNumeric(table->columns[size_t(column)].sqlType)) continue;
+      if (!IsNumeric(table->columns[size_t(column)])) continue;
       numbers[k].resize(rows.size());
       for (size_t i : state.order)
         if (const auto &v = Value(table, i, column)) numbers[k][i] = strtod(v->c_str(), nullptr);
@@ -215,6 +227,20 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
   const auto &v = Value(table, size_t(table->currentRow), column);
   if (!v) {
     *length = SQL_NULL_DATA;
+    return 0;
+  }
+  const IsamColumn &col = table->columns[size_t(column)];
+  if (bufferType == SQL_C_CHAR && !col.selectionNames.empty()) {
+    // The row holds the index; the engine reads the name.
+    uint32_t index = uint32_t(strtoul(v->c_str(), nullptr, 10));
+    const std::vector<std::string> &names = SelectionLabels(*table, col);
+    std::string name = index < names.size() ? names[index] : std::string();
+    *selectionFlag = 1;
+    *selectionValue = SDWORD(index);
+    *length = SDWORD(name.size());
+    size_t n = std::min(name.size(), size_t(capacity - 1));
+    memcpy(buffer, name.data(), n);
+    static_cast<char *>(buffer)[n] = '\0';
     return 0;
   }
   const std::string &text = *v;

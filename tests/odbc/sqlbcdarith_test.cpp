@@ -49,6 +49,8 @@ TEST(BCDDigits, AddSubtractTimesDivide) {
       {'*', ".5", ".5", 0, ".25"},    {'*', ".01", "3", 0, ".03"},   {'*', "12", "12", 0, "144"},
       {'/', "1", "3", 4, ".3333"},    {'/', "10", "4", 0, "2"},      {'/', "", "5", 2, ".00"},
       {'/', "25", "2", 1, "12.5"},    {'/', "7", "2", 1, "3.5"},     {'/', "1", "3", 0, ""},
+      // A zero product has no integer digits.
+      {'*', "", "12", 0, ""},         {'*', ".0", "100.00", 0, ".000"}, {'*', ".5", ".02", 0, ".010"},
   };
   for (const auto &k : kCases) {
     SCOPED_TRACE(std::string(k.a) + k.op + k.b);
@@ -143,4 +145,20 @@ TEST(BCDCompare, TruthIntoAnIntegerNode) {
   EXPECT_EQ(BCDCompare(&wrong, &l.node, OP_EQUAL, &r.node), kSqlInternal);
   wrong.valueType = SQL_INTEGER;
   EXPECT_EQ(BCDCompare(&wrong, &l.node, OP_IN, &r.node), kSqlInternal);
+}
+
+TEST(BCDDigits, CanonicalText) {
+  static const struct {
+    const char *in, *out;
+  } kCases[] = {
+      {"000.00", ".00"}, {"-02.5000", "-2.5000"}, {"0", ""}, {"-0", ""}, {"-000.0", ".0"},
+      {"0.5", ".5"},     {"-0.25", "-.25"},       {"120", "120"}, {"", ""}, {"-.5", "-.5"},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.in);
+    char text[32];
+    strcpy(text, k.in);
+    BCDCanonical(text);
+    EXPECT_STREQ(text, k.out);
+  }
 }

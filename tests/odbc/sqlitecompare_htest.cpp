@@ -178,3 +178,94 @@ TEST_F(SqliteCompareTest, SameResults) {
     EXPECT_EQ(ours, theirs);
   }
 }
+
+namespace {
+
+// m(g, s0..s4, d0..d4): signed decimals of scales 0 to 4 with zeros among
+// them, and divisors whose quotients end within the quotient's scale
+// (halves and quarters), so both engines compute exact values.
+const char *const kM[][11] = {
+    {"1", "0", ".5", ".25", ".125", ".0625", "1", ".5", ".25", ".25", ".25"},
+    {"1", "3", "-1.5", "-.75", "0", "-.5", "-1", "-1", "-.5", "-.5", "-.5"},
+    {"2", "-2", "0", "1.5", "-.375", "0", "1", "-.5", "1", ".5", ".25"},
+    {"2", "0", "2.5", "0", "2.5", "1.0625", "1", "1", "-.25", "-1", "1"},
+    {"3", "5", "-.5", "-2.25", ".125", "-.0625", "-1", ".5", ".5", ".25", "-.25"},
+    {"3", "-1", "0", ".25", "-1.25", "0", "1", "-.5", "-1", "-.25", ".5"},
+    {"1", "2", "1.5", "0", "0", ".25", "-1", "1", ".25", "1", "-1"},
+    {"2", "0", "3", "-1", ".5", "-3", "1", "-1", ".5", "-.5", ".25"},
+};
+
+class DecimalCompareTest : public SqliteCompareTest {
+ protected:
+  DecimalCompareTest() {
+    std::vector<IsamColumn> columns{MemColumn("g", SQL_INTEGER, 10, 0, 8)};
+    std::string create = "CREATE TABLE m (g INTEGER";
+    for (char kind : {'s', 'd'})
+      for (int scale = 0; scale <= 4; scale++) {
+        std::string name = kind + std::to_string(scale);
+        columns.push_back(MemColumn(name.c_str(), SQL_DECIMAL, 8, SWORD(scale), uint32_t(9 + columns.size())));
+        create += ", " + name + " REAL";
+      }
+    source_.AddTable("m", columns);
+    Exec(create + ")");
+    for (const auto &r : kM) {
+      MemoryTableSource::Row row;
+      std::string values;
+      for (const char *cell : r) {
+        row.push_back(std::string(cell));
+        values += (values.empty() ? "" : ",") + std::string(cell);
+      }
+      source_.AddRow("m", row);
+      Exec("INSERT INTO m VALUES (" + values + ")");
+    }
+  }
+};
+
+// Every cell a number: the empty text is the decimal zero of scale 0.
+std::string NumberRow(const std::string &row) {
+  std::string out, cell;
+  for (size_t i = 0; i <= row.size(); i++) {
+    if (i < row.size() && row[i] != '|') {
+      cell += row[i];
+      continue;
+    }
+    out += (i == cell.size() ? "" : "|") + Normal(cell.empty() ? "0" : cell);
+    cell.clear();
+  }
+  return out;
+}
+
+}  // namespace
+
+// Products and quotients of every pair of scales, each shown, compared,
+// made DISTINCT and aggregated by group, against SQLite on the same values.
+TEST_F(DecimalCompareTest, ProductsAndQuotientsOfEveryScale) {
+  static const char *const kShapes[] = {
+      "SELECT g, sI * sJ, sI / dJ, -(sI * sJ), sI * sJ + sI FROM m",
+      "SELECT g FROM m WHERE sI * sJ > 1",
+      "SELECT g FROM m WHERE sI * sJ = 0",
+      "SELECT g FROM m WHERE sI / dJ < -.5",
+      "SELECT DISTINCT sI * sJ FROM m",
+      "SELECT DISTINCT sI / dJ FROM m",
+      "SELECT DISTINCT sI * sJ, sI / dJ FROM m",
+      "SELECT g, COUNT(*), SUM(sI * sJ), MIN(sI * sJ), MAX(sI / dJ), SUM(sI / dJ) FROM m GROUP BY g",
+      "SELECT DISTINCT SUM(sI * sJ) FROM m GROUP BY g",
+  };
+  for (int i = 0; i <= 4; i++)
+    for (int j = 0; j <= 4; j++)
+      for (const char *shape : kShapes) {
+        std::string sql = shape;
+        for (size_t at; (at = sql.find("sI")) != std::string::npos;) sql.replace(at, 2, "s" + std::to_string(i));
+        for (size_t at; (at = sql.find("sJ")) != std::string::npos;) sql.replace(at, 2, "s" + std::to_string(j));
+        for (size_t at; (at = sql.find("dJ")) != std::string::npos;) sql.replace(at, 2, "d" + std::to_string(j));
+        SCOPED_TRACE(sql);
+        std::vector<std::string> ours, theirs = SqliteRows(sql);
+        ASSERT_EQ(Run(sql, &ours), 0) << st_.messageArgument;
+        CloseResult(st_);
+        for (auto &r : ours) r = NumberRow(r);
+        for (auto &r : theirs) r = NumberRow(r);
+        std::sort(ours.begin(), ours.end());
+        std::sort(theirs.begin(), theirs.end());
+        EXPECT_EQ(ours, theirs);
+      }
+}
