@@ -116,6 +116,19 @@ class GridTest : public ::testing::Test {
     SetKeys(0);
     host.DestroyWindow();
   }
+  // The grid as created, for the next case of a table.
+  void Reset() {
+    grid.SelectAllRows(0);
+    grid.SetUnloaded(0);
+    grid.RemoveAllRows();
+    while (grid.GetColumnCount()) grid.RemoveColumn(grid.GetColumnKey(0));
+    grid.ClearSortKeys();
+    grid.ClearPendingRowChange();
+    grid.SetSelectionNone(0);
+    grid.SetSingleSelection(0);
+    grid.SetInteractive(1);
+    grid.calls.clear();
+  }
   // Columns 11 (text), 12 (integer), 13 (date) and rows with keys 101.. in
   // the given order of texts "text|integer|date".
   void Fill(const std::vector<std::string>& rows) {
