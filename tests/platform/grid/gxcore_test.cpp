@@ -1,0 +1,153 @@
+// The grid layer on a real window: composed styles, sorting through the key
+// hook, the selection veto and change hook, the read-only lock and its
+// guard, printing steps and the background colour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "afxapp.h"
+#include "afxtypes.h"
+#include "gxwnd.h"
+
+namespace {
+
+class RecordingGrid : public CGXGridWnd {
+ public:
+  std::vector<std::string> log;
+  bool vetoRanges = false;
+
+ protected:
+  void GetSortKey(ROWCOL row, ROWCOL col, const CGXSortInfo& info, CString& key) override {
+    CGXGridWnd::GetSortKey(row, col, info, key);
+    if (key == "ten") key = "10";
+  }
+  BOOL CanChangeSelection(const CGXRange& rows, BOOL select) override {
+    return !(vetoRanges && select && rows.bottom > rows.top);
+  }
+  void OnChangedSelection(const CGXRange& rows, BOOL select) override {
+    log.push_back(std::to_string(rows.top) + "-" + std::to_string(rows.bottom) + (select ? "+" : "-"));
+  }
+};
+
+class CoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "grid host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              CRect(0, 0, 320, 240), nullptr, 0));
+    ASSERT_TRUE(grid.Create(WS_VISIBLE, CRect(0, 0, 300, 200), &host, 1));
+    grid.Initialize();
+    grid.SetColCount(2);
+    grid.SetRowCount(4);
+  }
+  void TearDown() override { host.DestroyWindow(); }
+  std::string Column(ROWCOL col) {
+    std::string out;
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r) out += (r > 1 ? "," : "") + grid.GetValueRowCol(r, col).str();
+    return out;
+  }
+  void Click(ROWCOL row, UINT keys) {
+    RECT rc;
+    ASSERT_TRUE(grid.CalcCellRect(row, 1, &rc));
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(rc.left + 3, rc.top + 3));
+    grid.SendMessage(WM_LBUTTONUP, keys, MAKELPARAM(rc.left + 3, rc.top + 3));
+  }
+
+  CWinApp app;
+  CWnd host;
+  RecordingGrid grid;
+};
+
+TEST_F(CoreTest, StylesComposeStandardColumnRowCell) {
+  grid.SetStyleRange(CGXRange::Cols(1, 1), CGXStyle().SetControl(GRID_CTRL_CHECKBOX).SetValue("0"));
+  grid.SetStyleRange(CGXRange::Rows(2, 2), CGXStyle().SetTextColor(RGB(1, 2, 3)));
+  grid.SetStyleRange(CGXRange::Cell(2, 1), CGXStyle().SetValue("1").SetUserAttribute(GRID_ATTR_TOOLTIP, "tip"));
+  CGXStyle s;
+  grid.ComposeStyleRowCol(2, 1, &s);
+  EXPECT_EQ(GRID_CTRL_CHECKBOX, s.GetControl());
+  EXPECT_EQ("1", s.GetValue().str());
+  EXPECT_EQ(RGB(1, 2, 3), s.GetTextColor());
+  EXPECT_EQ("tip", grid.GetTipText(2, 1).str());
+  grid.ComposeStyleRowCol(1, 1, &s);
+  EXPECT_EQ("0", s.GetValue().str());
+  // The header row keeps its static look.
+  grid.ComposeStyleRowCol(0, 1, &s);
+  EXPECT_EQ(GRID_CTRL_STATIC, s.GetControl());
+  EXPECT_EQ(2, CGXStyle().SetChoiceList("a\nb").GetChoiceCount());
+  EXPECT_EQ("b", CGXStyle().SetChoiceList("a\nb").GetChoice(1).str());
+}
+
+TEST_F(CoreTest, SortsByTheHooksKeysAndTypes) {
+  static const struct {
+    int type;
+    BOOL ascending;
+    const char* order;
+  } kCases[] = {
+      {CGXSortInfo::kNumeric, TRUE, "2,9,ten,x"},
+      {CGXSortInfo::kNumeric, FALSE, "x,ten,9,2"},
+      {CGXSortInfo::kText, TRUE, "ten,2,9,x"},  // keys "10", "2", "9", "x"
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.type * 10 + c.ascending);
+    const char* values[] = {"9", "ten", "x", "2"};
+    for (ROWCOL r = 1; r <= 4; ++r) grid.SetValueRange(CGXRange::Cell(r, 1), values[r - 1]);
+    ASSERT_TRUE(grid.SortRows(1, 4, {{1, c.type, c.ascending}}));
+    EXPECT_EQ(c.order, Column(1));
+  }
+  EXPECT_FALSE(grid.SortRows(1, 9, {{1, 0, TRUE}}));
+}
+
+TEST_F(CoreTest, ClicksSelectRowsThroughTheHooks) {
+  Click(1, 0);
+  Click(3, MK_CONTROL);
+  std::vector<ROWCOL> rows;
+  EXPECT_EQ(2u, grid.GetSelectedRows(rows));
+  Click(2, MK_SHIFT);
+  grid.GetSelectedRows(rows);
+  EXPECT_EQ((std::vector<ROWCOL>{2, 3}), rows);
+  grid.vetoRanges = true;
+  grid.log.clear();
+  Click(4, MK_SHIFT);
+  EXPECT_EQ((std::vector<std::string>{"1-4-"}), grid.log);
+  EXPECT_EQ(0u, grid.GetSelectedCount());
+  ROWCOL hitRow = 0, hitCol = 0;
+  EXPECT_EQ(GRID_HIT_HEADER, grid.HitTest(CPoint(5, 2), &hitRow, &hitCol));
+  EXPECT_EQ(0u, hitRow);
+}
+
+TEST_F(CoreTest, ReadOnlyRefusesChangesUnlessLifted) {
+  grid.SetReadOnly(TRUE);
+  EXPECT_FALSE(grid.SetValueRange(CGXRange::Cell(1, 1), "x"));
+  EXPECT_FALSE(grid.RemoveRows(1, 1));
+  {
+    CGXGridCore::ReadOnlyGuard lift(grid);
+    EXPECT_TRUE(grid.SetValueRange(CGXRange::Cell(1, 1), "x"));
+  }
+  EXPECT_TRUE(grid.IsReadOnly());
+  EXPECT_EQ("x", grid.GetValueRowCol(1, 1).str());
+}
+
+TEST_F(CoreTest, PrintsPagesOfWholeRowsAndPaintsTheBackground) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 300, 200);
+  SelectObject(dc, bmp);
+  grid.BeginPrinting(dc);
+  grid.PrepareDC(dc);
+  int rowHeight = grid.GetRowHeight(1);
+  // Room for the header and two rows: the third starts the next page.
+  RECT page{0, 0, 300, rowHeight * 3 + 1};
+  EXPECT_EQ(3u, grid.PrintRect(dc, page, 1));
+  EXPECT_EQ(5u, grid.PrintRect(dc, page, 3));
+  grid.EndPrinting();
+  DeleteDC(dc);
+  DeleteObject(bmp);
+  ReleaseDC(nullptr, screen);
+  grid.SetPropertyColor(GRID_COLOR_BACKGROUND, RGB(0, 128, 0));
+  grid.UpdateWindow();
+  HDC wdc = GetDC(grid.m_hWnd);
+  EXPECT_EQ(RGB(0, 128, 0), GetPixel(wdc, 290, 190));
+  ReleaseDC(grid.m_hWnd, wdc);
+}
+
+}  // namespace
