@@ -1,6 +1,7 @@
 // Assignments in documents (see xmlassign.h).
 #include "xmlassign.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,8 +11,16 @@
 
 namespace {
 
-// Deeper than any assignment a person or a program writes.
-constexpr int kMaxDepth = 200;
+// Deeper than any assignment a person or a program writes, and within the
+// nesting the parser allows (each level is two elements).
+constexpr int kMaxDepth = 100;
+
+// The most assign elements on one path down from node, node included.
+int Depth(const XmlNode &node) {
+  int deepest = 0;
+  for (const auto &c : node.children) deepest = std::max(deepest, Depth(*c));
+  return deepest + (node.name == "assign");
+}
 
 template <typename T>
 bool New(T **out, ZQStatusList *status) {
@@ -20,7 +29,7 @@ bool New(T **out, ZQStatusList *status) {
 }
 
 // Assignments listed under node (its assign children) into room for them.
-bool ReadAssigns(const XmlNode &node, uint32_t *count, ZQAssignStruct **items, int depth, ZQStatusList *status);
+bool ReadAssigns(const XmlNode &node, uint32_t *count, ZQAssignStruct **items, ZQStatusList *status);
 
 bool WriteAssigns(XmlWriter &w, uint32_t count, const ZQAssignStruct *items, ZQStatusList *status) {
   for (uint32_t i = 0; i < count; i++)
@@ -28,10 +37,10 @@ bool WriteAssigns(XmlWriter &w, uint32_t count, const ZQAssignStruct *items, ZQS
   return true;
 }
 
-bool ReadAssignAt(const XmlNode &n, ZQAssignStruct *a, int depth, ZQStatusList *status) {
+// Reads an assignment whose depth was checked.
+bool ReadAssignAt(const XmlNode &n, ZQAssignStruct *a, ZQStatusList *status) {
   *a = {};
   if (n.name != "assign") return Fail(status, ZQXMLERR_NO_OBJECT, "assign");
-  if (depth > kMaxDepth) return Fail(status, ZQXMLERR_NO_OBJECT, "assign too deep");
   const std::string *typeText = n.Attribute("type");
   if (!typeText) return Fail(status, ZQXMLERR_NO_OBJECT, "assign type");
   char *end = nullptr;
@@ -66,8 +75,8 @@ bool ReadAssignAt(const XmlNode &n, ZQAssignStruct *a, int depth, ZQStatusList *
       ZQArithOpAssignStruct &op = *a->u.arithOp;
       const std::string *operation = arith->Attribute("op");
       op.operation = operation ? static_cast<uint32_t>(strtoul(operation->c_str(), nullptr, 10)) : 0;
-      return ReadAssignAt(*arith->children[0], &op.operandLeft, depth + 1, status) &&
-             ReadAssignAt(*arith->children[1], &op.operandRight, depth + 1, status);
+      return ReadAssignAt(*arith->children[0], &op.operandLeft, status) &&
+             ReadAssignAt(*arith->children[1], &op.operandRight, status);
     }
     case ZQASSIGN_TYPE_FUNCTION: {
       const XmlNode *function = member("function");
@@ -76,7 +85,7 @@ bool ReadAssignAt(const XmlNode &n, ZQAssignStruct *a, int depth, ZQStatusList *
       if (!New(&a->u.function, status)) return false;
       const std::string *code = function->Attribute("code");
       a->u.function->functionCode = code ? static_cast<uint32_t>(strtoul(code->c_str(), nullptr, 10)) : 0;
-      return ReadAssigns(*function, &a->u.function->numItems, &a->u.function->parameterList, depth, status);
+      return ReadAssigns(*function, &a->u.function->numItems, &a->u.function->parameterList, status);
     }
     case ZQASSIGN_TYPE_DDE: {
       const XmlNode *dde = member("dde");
@@ -106,20 +115,20 @@ bool ReadAssignAt(const XmlNode &n, ZQAssignStruct *a, int depth, ZQStatusList *
           !ReadNumber(*api, "valueIndex", &f.valueIndex, status))
         return false;
       const XmlNode *inputs = api->Child("inputs");
-      return !inputs || ReadAssigns(*inputs, &f.numItems, &f.inputValues, depth, status);
+      return !inputs || ReadAssigns(*inputs, &f.numItems, &f.inputValues, status);
     }
     default:
       return Fail(status, ZQXMLERR_DATA_TYPE, "assign type " + *typeText);
   }
 }
 
-bool ReadAssigns(const XmlNode &node, uint32_t *count, ZQAssignStruct **items, int depth, ZQStatusList *status) {
+bool ReadAssigns(const XmlNode &node, uint32_t *count, ZQAssignStruct **items, ZQStatusList *status) {
   size_t n = 0;
   for (const auto &c : node.children) n += c->name == "assign";
   if (!Items(n, items, status)) return false;
   for (const auto &c : node.children)
     // Counted at once: the Free releases the list's room only when it counts items.
-    if (c->name == "assign" && !ReadAssignAt(*c, &(*items)[(*count)++], depth + 1, status)) return false;
+    if (c->name == "assign" && !ReadAssignAt(*c, &(*items)[(*count)++], status)) return false;
   return true;
 }
 
@@ -192,7 +201,10 @@ bool WriteAssign(XmlWriter &w, const ZQAssignStruct &a, ZQStatusList *status) {
 }
 
 bool ReadAssign(const XmlNode &node, ZQAssignStruct *assign, ZQStatusList *status) {
-  return ReadAssignAt(node, assign, 0, status);
+  *assign = {};
+  // Refused before anything is allocated.
+  if (Depth(node) > kMaxDepth) return Fail(status, ZQXMLERR_NO_OBJECT, "assign too deep");
+  return ReadAssignAt(node, assign, status);
 }
 
 bool WriteAssignField(XmlWriter &w, const ZQAssignFieldStruct &f, ZQStatusList *status) {

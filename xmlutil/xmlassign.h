@@ -4,8 +4,9 @@
 // value, assignField, process, arithOp (two assign elements), function
 // (code, its parameters as assign elements), dde, sql or filterApi member.
 // Readers hang every part into the structure as soon as it is allocated,
-// so that the structure's Free releases one read halfway; assignments are
-// read to a depth of 200 at most.
+// so that the structure's Free releases one read halfway. An assignment
+// nested more than 100 deep is refused (9953) before anything is
+// allocated.
 #pragma once
 
 #include "xmlvalues.h"

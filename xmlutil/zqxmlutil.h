@@ -146,7 +146,7 @@
 //       <assign/></arithOp>; 5 <function code="1"><assign/>...</function>;
 //       6 <dde/>; 7 <sql><server/> <sqlCommand/> <valueIndex/> <noMatch/>
 //       <multiMatch/></sql>; 8 <filterApi><serviceName/> <inputs><assign/>
-//       ...</inputs> <valueIndex/></filterApi>), read to a depth of 200
+//       ...</inputs> <valueIndex/></filterApi>), nested 100 deep at most
 //   <container name="..."> <type/> <label/> <description/> <permissions/>
 //     <subAdminGroups/> <owners><owner type="2">name</owner></owners>
 //     <references><reference type="" dataType="0"><label/> <description/>

@@ -20,6 +20,8 @@ struct Output : ZQXMLOutputDoc {
 // A text input document over text, which must outlive it.
 inline ZQXMLInputDoc Input(const std::string &text) { return {ZQXML_DOC_CHAR_STRING, {const_cast<char *>(text.c_str())}}; }
 
+inline char *Mutable(const char *text) { return const_cast<char *>(text); }
+
 inline const char kForm[] = "Form <&> \"quoted\" 'single' caf\xE9";
 
 // Field values of every kind the format carries.

@@ -497,7 +497,8 @@ TEST(XMLLibrary, ThroughTheAPI) {
                             "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack",
                             "FormsAndFieldsOfEveryKindAreReadBack", "DisplayPartsReadBackWithTheirInstancesOnly",
                             "MenuItemsOfOtherTypesAreRefused", "WorkflowObjectsAreReadBackEqual",
-                            "ContainersMappingsAndPoolsAreReadBackEqual"}) {
+                            "ContainersMappingsAndPoolsAreReadBackEqual", "EntryDataOfAnotherWriterIsRead",
+                            "WorkflowOfAnotherWriterIsRead", "BrokenObjectsAreRefusedAndOutputsKept"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);

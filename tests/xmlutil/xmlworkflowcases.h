@@ -11,8 +11,6 @@
 
 inline const char kFilterName[] = "Filter <&> \"q\" 'a' caf\xE9";
 
-inline char *Mutable(const char *text) { return const_cast<char *>(text); }
-
 // Assignments of every type: a value, a field of another form with its
 // qualification, a process, arithmetic over a function whose parameters
 // are a value and a status-history field, DDE, SQL, a filter API call over
