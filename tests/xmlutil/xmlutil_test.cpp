@@ -498,7 +498,8 @@ TEST(XMLLibrary, ThroughTheAPI) {
                             "FormsAndFieldsOfEveryKindAreReadBack", "DisplayPartsReadBackWithTheirInstancesOnly",
                             "MenuItemsOfOtherTypesAreRefused", "WorkflowObjectsAreReadBackEqual",
                             "ContainersMappingsAndPoolsAreReadBackEqual", "EntryDataOfAnotherWriterIsRead",
-                            "WorkflowOfAnotherWriterIsRead", "BrokenObjectsAreRefusedAndOutputsKept"}) {
+                            "WorkflowOfAnotherWriterIsRead", "BrokenObjectsAreRefusedAndOutputsKept",
+                            "CallsOfARecordedSessionWriteTheirRows"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);
