@@ -506,4 +506,12 @@ TEST(XMLLibrary, ThroughTheAPI) {
   }
 }
 
+// The same library under code page 932: its own test run (CMakeLists.txt)
+// asks for it; elsewhere it skips.
+TEST(XMLLibrary, UnderCodePage932) {
+  if (GetACP() != 932) GTEST_SKIP() << "code page " << GetACP();
+  PrivateRun run{{BuildFolder() + "\\xmlutil\\zqxmlutil63.dll"}, {}, "XMLLibraryChild.JapaneseTextKeepsEveryCharacter"};
+  EXPECT_PRIVATE_RUN_PASSES(run);
+}
+
 }  // namespace

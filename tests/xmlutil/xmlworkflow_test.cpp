@@ -304,4 +304,39 @@ PRIVATE_TEST(XMLLibraryChild, ContainersMappingsAndPoolsAreReadBackEqual) {
   ZQTermination(&control, &status);
 }
 
+// Under code page 932 (run by its own driver): double-byte characters,
+// one of them with a trail byte that is a backslash, and half-width kana
+// travel as UTF-8 and come back byte for byte.
+PRIVATE_TEST(XMLLibraryChild, JapaneseTextKeepsEveryCharacter) {
+  ASSERT_EQ(GetACP(), 932u);
+  ZQControlStruct control{};
+  Status status;
+  ASSERT_EQ(ZQInitialization(&control, &status), 0);
+  const char kName[] = "\x93\xfa\x96\x7b\x8c\xea \x95\x5c <&> \xb1\xb2";  // nihongo, hyou, half-width a i
+  const char kText[] = "\x83\x65\x83\x4c\x83\x58\x83\x67 '\x95\x5c' \"\x83\x5c\"";
+  ZQActiveLinkActionStruct process{ZQACTIVE_LINK_ACTION_PROCESS, {.process = Mutable(kText)}};
+  ZQActiveLinkActionList actions{1, &process};
+  Output out;
+  ASSERT_EQ(ZQSetActiveLinkToXML(&control, &out, ZQXML_WITH_HEADER, nullptr, kName, 1, nullptr, nullptr, 0, 0, 0, 1,
+                                 nullptr, &actions, nullptr, kText, 0, nullptr, nullptr, nullptr, nullptr, 1, &status),
+            0) << status.Text();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe8\xa1\xa8 &lt;&amp;&gt; \xef\xbd\xb1\xef\xbd\xb2"),
+            std::string::npos) << text;
+  Parsed parsed(&control, text);
+  ZQNameType name = "";
+  ZQActiveLinkActionList got{};
+  char *help = nullptr;
+  ASSERT_EQ(ZQGetActiveLinkFromXML(&control, &parsed, kName, name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, &got, nullptr, &help, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, &status), 0) << status.Text();
+  EXPECT_STREQ(name, kName);
+  EXPECT_STREQ(help, kText);
+  ASSERT_EQ(got.numItems, 1u);
+  EXPECT_STREQ(got.items[0].u.process, kText);
+  FreeZQActiveLinkActionList(&got, FALSE);
+  ZQFree(help);
+  ZQTermination(&control, &status);
+}
+
 }  // namespace
