@@ -90,7 +90,8 @@ bool WriteNotify(XmlWriter &w, const ZQFilterActionNotify &n, ZQStatusList *stat
   w.Number("mechanismXRef", n.notifyMechanismXRef);
   if (!WriteName(w, "subject", n.subjectText, status)) return false;
   w.Number("fieldIdListType", n.fieldIdListType);
-  WriteIds(w, &n.fieldIdList);
+  // The field ids count for a list of fields only (their Free says so too).
+  if (n.fieldIdListType == ZQNOTIFY_FIELDS_LIST) WriteIds(w, &n.fieldIdList);
   w.Number("behavior", n.notifyBehavior);
   w.Number("permission", n.notifyPermission);
   if (const ZQNotifyAdvancedStruct *a = n.notifyAdvanced) {
@@ -112,7 +113,7 @@ bool ReadNotify(const XmlNode &n, ZQFilterActionNotify *f, ZQStatusList *status)
       !ReadNumber(n, "mechanismXRef", &f->notifyMechanismXRef, status) ||
       !ReadOwnedText(n, "subject", &f->subjectText, status) ||
       !ReadNumber(n, "fieldIdListType", &f->fieldIdListType, status) ||
-      !ReadIds(n.Child("fieldIds"), &f->fieldIdList, status) ||
+      (f->fieldIdListType == ZQNOTIFY_FIELDS_LIST && !ReadIds(n.Child("fieldIds"), &f->fieldIdList, status)) ||
       !ReadNumber(n, "behavior", &f->notifyBehavior, status) ||
       !ReadNumber(n, "permission", &f->notifyPermission, status))
     return false;

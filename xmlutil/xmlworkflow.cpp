@@ -13,10 +13,13 @@
 
 namespace {
 
+// No forms (type 0) are left out, and read back as none.
 bool WriteForms(XmlWriter &w, const ZQWorkflowConnectStruct *forms, ZQStatusList *status) {
-  if (!forms) return true;
+  if (!forms || forms->type == 0) return true;
+  if (forms->type != ZQWORKFLOW_CONN_SCHEMA_LIST)
+    return Fail(status, ZQXMLERR_DATA_TYPE, "forms type " + std::to_string(forms->type));
   w.Open("forms", {{"type", std::to_string(forms->type)}});
-  if (forms->type == ZQWORKFLOW_CONN_SCHEMA_LIST && forms->u.schemaList)
+  if (forms->u.schemaList)
     for (uint32_t i = 0; i < forms->u.schemaList->numItems; i++)
       if (!WriteName(w, "form", forms->u.schemaList->items[i], status)) return false;
   w.Close("forms");
