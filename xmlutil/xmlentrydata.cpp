@@ -25,10 +25,12 @@ bool ReadObjects(const XmlNode *node, ZQStructItemList *objects, ZQStatusList *s
     ZQNameList &selected = item.selectedElements;
     if (!Items(c->children.size(), &selected.items, status)) return false;
     for (const auto &e : c->children) {
+      // Counted at once: the Free releases the list's room only when it counts items.
+      char *element = selected.items[selected.numItems++];
       std::string ansi;
       if (!Utf8ToAnsi(e->text, &ansi) || ansi.size() > ZQ_MAX_NAME_SIZE)
         return Fail(status, ZQXMLERR_DATA_TYPE, "element");
-      memcpy(selected.items[selected.numItems++], ansi.c_str(), ansi.size() + 1);
+      memcpy(element, ansi.c_str(), ansi.size() + 1);
     }
   }
   return true;

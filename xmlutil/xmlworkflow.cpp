@@ -36,9 +36,11 @@ bool ReadForms(const XmlNode *node, ZQWorkflowConnectStruct *forms, ZQStatusList
   ZQNameList &list = *forms->u.schemaList;
   if (!Items(node->children.size(), &list.items, status)) return false;
   for (const auto &c : node->children) {
+    // Counted at once: the Free releases the list's room only when it counts items.
+    char *form = list.items[list.numItems++];
     std::string ansi;
     if (!Utf8ToAnsi(c->text, &ansi) || ansi.size() > ZQ_MAX_NAME_SIZE) return Fail(status, ZQXMLERR_DATA_TYPE, "form");
-    memcpy(list.items[list.numItems++], ansi.c_str(), ansi.size() + 1);
+    memcpy(form, ansi.c_str(), ansi.size() + 1);
   }
   return true;
 }
@@ -72,6 +74,11 @@ struct Workflow {
     return ReadAttributeName(n, name, status) && ReadNumber(n, "enable", &enable, status) &&
            ReadForms(n.Child("forms"), &forms, status) && ReadQualifier(n.Child("qualifier"), &query, status) &&
            common.Read(n, status);
+  }
+  // The actions the server runs (filters and escalations).
+  bool ReadServerActions(const XmlNode &n, ZQStatusList *status) {
+    return ReadFilterActions(n.Child("actions"), &actions, status) &&
+           ReadFilterActions(n.Child("elseActions"), &elseActions, status);
   }
 };
 
@@ -116,8 +123,7 @@ ZQXMLUTIL_API int GetFilterFromXML(ZQXMLParsedStream *stream, const char *object
   const XmlNode *n = ObjectWith(stream, "filter", objectName, {"order", "actions"}, status);
   Workflow f;
   if (!n || !f.Read(*n, status) || !ReadNumber(*n, "order", &f.order, status) ||
-      !ReadNumber(*n, "opSet", &f.opSet, status) || !ReadFilterActions(n->Child("actions"), &f.actions, status) ||
-      !ReadFilterActions(n->Child("elseActions"), &f.elseActions, status))
+      !ReadNumber(*n, "opSet", &f.opSet, status) || !f.ReadServerActions(*n, status))
     return ZQRETURN_ERROR;
   GiveName(name, f.name);
   Give(order, f.order);
@@ -155,8 +161,7 @@ ZQXMLUTIL_API int GetEscalationFromXML(ZQXMLParsedStream *stream, const char *ob
   const XmlNode *n = ObjectWith(stream, "escalation", objectName, {"interval", "actions"}, status);
   Workflow e;
   if (!n || !e.Read(*n, status) || !ReadNumber(*n, "interval", &e.interval, status) ||
-      !ReadFilterActions(n->Child("actions"), &e.actions, status) ||
-      !ReadFilterActions(n->Child("elseActions"), &e.elseActions, status))
+      !e.ReadServerActions(*n, status))
     return ZQRETURN_ERROR;
   GiveName(name, e.name);
   Give(escalationInterval, e.interval);

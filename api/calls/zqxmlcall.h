@@ -68,23 +68,26 @@ int ParserCall(XMLLibraryFunction function, ZQControlStruct *control, Recorder r
   return recorded.End(Fold(Call(function, parser, args..., status)), status);
 }
 
+// Reading calls only bind; writing calls (the push and pull calls too)
+// also initialise the parser first.
 template <typename Recorder, typename Outputs, typename... A>
-int ReadingCall(XMLLibraryFunction function, ZQControlStruct *control, Recorder recorder, Outputs outputs,
-                ZQStatusList *status, A... args) {
+int Forwarded(bool initParser, XMLLibraryFunction function, ZQControlStruct *control, Recorder recorder,
+              Outputs outputs, ZQStatusList *status, A... args) {
   Recorded recorded(control, recorder, outputs);
   int result = 0;
   if (!Bound(status, &result)) return recorded.End(result, status);
+  if (initParser && (result = Call(kXMLInitXMLParser, status)) >= ZQRETURN_ERROR) return recorded.End(result, status);
   return recorded.End(Fold(Call(function, args..., status)), status);
 }
 
-template <typename Recorder, typename Outputs, typename... A>
-int WritingCall(XMLLibraryFunction function, ZQControlStruct *control, Recorder recorder, Outputs outputs,
-                ZQStatusList *status, A... args) {
-  Recorded recorded(control, recorder, outputs);
-  int result = 0;
-  if (!Bound(status, &result)) return recorded.End(result, status);
-  if ((result = Call(kXMLInitXMLParser, status)) >= ZQRETURN_ERROR) return recorded.End(result, status);
-  return recorded.End(Fold(Call(function, args..., status)), status);
+template <typename... A>
+int ReadingCall(A... args) {
+  return Forwarded(false, args...);
+}
+
+template <typename... A>
+int WritingCall(A... args) {
+  return Forwarded(true, args...);
 }
 
 }  // namespace xmlcall

@@ -24,6 +24,35 @@ void RecordCount(const List *list) {
   RecordNumber(list ? list->numItems : 0);
 }
 
+// Both entry queries: their arguments and results around the entries.
+template <typename Entries>
+void RecordQuery(const ZQQualifierStruct *qualifier, const ZQEntryListFieldList *fields, const ZQSortList *sortList,
+                 uint32_t firstRetrieve, uint32_t maxRetrieve, const Entries *entries, uint32_t numMatches,
+                 const ZQStatusList *callStatus) {
+  RecordOptional(qualifier, RecordZQQualifierStruct);
+  RecordOptional(fields, RecordZQEntryListFieldList);
+  RecordOptional(sortList, RecordZQSortList);
+  PrintToCommandLog("%u\n%u\n", firstRetrieve, maxRetrieve);
+  RecordCount(entries);
+  RecordNumber(numMatches);
+  RecordXMLCallStatus(callStatus);
+}
+
+template <typename PrintEntries>
+void PrintQuery(const char *schema, const ZQQualifierStruct *qualifier, const ZQEntryListFieldList *fields,
+                const ZQSortList *sortList, const uint32_t *firstRetrieve, const uint32_t *maxRetrieve,
+                PrintEntries printEntries, const uint32_t *numMatches, const ZQStatusList *callStatus) {
+  PrintSchema(schema);
+  if (qualifier) PrintZQQualifierStruct("", qualifier);
+  if (fields) PrintZQEntryListFieldList("", fields);
+  if (sortList) PrintZQSortList("", sortList);
+  PrintOptionalInteger("First Retrieve:", firstRetrieve);
+  PrintOptionalInteger("Max Retrieve:", maxRetrieve);
+  printEntries();
+  PrintOptionalInteger("Number of Matches:", numMatches);
+  PrintXMLCallStatus(callStatus);
+}
+
 }  // namespace
 
 extern "C" int ZQGetComplexEntryCreateFromXML(ZQControlStruct *control, ZQXMLParsedStream *stream,
@@ -274,13 +303,7 @@ extern "C" int ZQPushGetListEntryWithFieldsToXML(
       kXMLPushGetListEntryWithFieldsToXML, control,
       [&] {
         RecordXMLWritingCall(RecordedCall::kXMLPushGetListEntryWithFields, schema, doc, flags, appBlockName);
-        RecordOptional(qualifier, RecordZQQualifierStruct);
-        RecordOptional(fields, RecordZQEntryListFieldList);
-        RecordOptional(sortList, RecordZQSortList);
-        PrintToCommandLog("%u\n%u\n", firstRetrieve, maxRetrieve);
-        RecordCount(entries);
-        RecordNumber(numMatches);
-        RecordXMLCallStatus(callStatus);
+        RecordQuery(qualifier, fields, sortList, firstRetrieve, maxRetrieve, entries, numMatches, callStatus);
       },
       nullptr, status, doc, flags, appBlockName, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve,
       entries, numMatches, callStatus);
@@ -295,15 +318,9 @@ extern "C" int ZQPullGetListEntryWithFieldsFromXML(
       kXMLPullGetListEntryWithFieldsFromXML, control,
       [&] { RecordXMLInputCall(RecordedCall::kXMLPullGetListEntryWithFields, doc); },
       [&] {
-        PrintSchema(schema);
-        if (qualifier) PrintZQQualifierStruct("", qualifier);
-        if (fields) PrintZQEntryListFieldList("", fields);
-        if (sortList) PrintZQSortList("", sortList);
-        PrintOptionalInteger("First Retrieve:", firstRetrieve);
-        PrintOptionalInteger("Max Retrieve:", maxRetrieve);
-        if (entries) PrintZQEntryListFieldValueList(entries);
-        PrintOptionalInteger("Number of Matches:", numMatches);
-        PrintXMLCallStatus(callStatus);
+        PrintQuery(schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, [&] {
+          if (entries) PrintZQEntryListFieldValueList(entries);
+        }, numMatches, callStatus);
       },
       status, doc, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, entries, numMatches,
       callStatus);
@@ -360,13 +377,7 @@ extern "C" int ZQPushGetListEntryToXML(ZQControlStruct *control, ZQXMLOutputDoc 
       kXMLPushGetListEntryToXML, control,
       [&] {
         RecordXMLWritingCall(RecordedCall::kXMLPushGetListEntry, schema, doc, flags, appBlockName);
-        RecordOptional(qualifier, RecordZQQualifierStruct);
-        RecordOptional(fields, RecordZQEntryListFieldList);
-        RecordOptional(sortList, RecordZQSortList);
-        PrintToCommandLog("%u\n%u\n", firstRetrieve, maxRetrieve);
-        RecordCount(entries);
-        RecordNumber(numMatches);
-        RecordXMLCallStatus(callStatus);
+        RecordQuery(qualifier, fields, sortList, firstRetrieve, maxRetrieve, entries, numMatches, callStatus);
       },
       nullptr, status, doc, flags, appBlockName, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve,
       entries, numMatches, callStatus);
@@ -381,15 +392,9 @@ extern "C" int ZQPullGetListEntryFromXML(ZQControlStruct *control, ZQXMLInputDoc
   return WritingCall(
       kXMLPullGetListEntryFromXML, control, [&] { RecordXMLInputCall(RecordedCall::kXMLPullGetListEntry, doc); },
       [&] {
-        PrintSchema(schema);
-        if (qualifier) PrintZQQualifierStruct("", qualifier);
-        if (fields) PrintZQEntryListFieldList("", fields);
-        if (sortList) PrintZQSortList("", sortList);
-        PrintOptionalInteger("First Retrieve:", firstRetrieve);
-        PrintOptionalInteger("Max Retrieve:", maxRetrieve);
-        if (entries) PrintZQEntryListList(entries);
-        PrintOptionalInteger("Number of Matches:", numMatches);
-        PrintXMLCallStatus(callStatus);
+        PrintQuery(schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, [&] {
+          if (entries) PrintZQEntryListList(entries);
+        }, numMatches, callStatus);
       },
       status, doc, schema, qualifier, fields, sortList, firstRetrieve, maxRetrieve, entries, numMatches,
       callStatus);
