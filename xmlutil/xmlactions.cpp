@@ -382,7 +382,8 @@ bool ReadActiveLinkAction(const XmlNode &n, uint32_t type, ZQActiveLinkActionStr
         const std::string *name = c->Attribute("name");
         std::string ansi;
         if (!name) return Fail(status, ZQXMLERR_NO_OBJECT, "parm name");
-        if (!Utf8ToAnsi(*name, &ansi) || ansi.size() > ZQ_MAX_NAME_SIZE) return Fail(status, ZQXMLERR_DATA_TYPE, "parm");
+        if (!Utf8ToAnsi(*name, &ansi) || ansi.size() > ZQ_MAX_NAME_SIZE)
+          return Fail(status, ZQXMLERR_DATA_TYPE, "parm");
         memcpy(p.name, ansi.c_str(), ansi.size() + 1);
         if (!Utf8ToAnsi(c->text, &ansi)) return Fail(status, ZQXMLERR_DATA_TYPE, "parm");
         if (!HeapCopy(ansi, &p.value, status)) return false;

@@ -259,7 +259,8 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
       !ReadProps(n->Child("props"), objProps, status) ||
       !ReadName(*n, "appOwner", appOwner, ZQ_MAX_NAME_SIZE + 1, status))
     return release();
-  if (!ReadIds(n->Child("subAdminGroups"), subAdminGroups, status) || !ReadListFields(n->Child("listFields"), listFields, status) ||
+  if (!ReadIds(n->Child("subAdminGroups"), subAdminGroups, status) ||
+      !ReadListFields(n->Child("listFields"), listFields, status) ||
       !ReadSortList(n->Child("sortList"), sortList, status))
     return release();
   if (const XmlNode *list = n->Child("fields"); list && fields) {
