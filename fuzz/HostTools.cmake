@@ -297,7 +297,9 @@ zq_add_fuzzer(xml_readers zq_fuzz_xml)
 add_library(zq_fuzz_xml_objects STATIC ${CMAKE_SOURCE_DIR}/xmlutil/xmlentry.cpp
   ${CMAKE_SOURCE_DIR}/xmlutil/xmlentrylist.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlforms.cpp
   ${CMAKE_SOURCE_DIR}/xmlutil/xmlformparts.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlfieldparts.cpp
-  ${CMAKE_SOURCE_DIR}/xmlutil/xmlmenus.cpp)
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlmenus.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlworkflow.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlactions.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlassign.cpp
+  ${CMAKE_SOURCE_DIR}/xmlutil/xmlcontainers.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlentrydata.cpp)
 target_compile_options(zq_fuzz_xml_objects PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_xml_objects PUBLIC zq_fuzz_xml)
 zq_add_fuzzer(xml_objects zq_fuzz_xml_objects)

@@ -1,11 +1,16 @@
 // The XML library's reading calls of whole objects: the entry calls (get,
 // create, set, delete, merge, several entries, attachments and both entry
-// queries) and the definitions of forms, fields, views and menus, with
-// every part they hold (mappings, limits of each data type, compound
-// parts, links, indexes, archive settings, nested menus). The first byte
-// picks the call; the rest spells the object's tree. What reads is written
-// by the matching writing call, the document read back and written again:
-// both documents must be equal. Everything read goes with its Free.
+// queries), the definitions of forms, fields, views and menus, with every
+// part they hold (mappings, limits of each data type, compound parts,
+// links, indexes, archive settings, nested menus), filters, escalations
+// and active links with their actions and assignments, containers,
+// data-source mappings and pools, and the entry data of other writers
+// (complex entry creation, lock blocks, form data). The first byte picks
+// the call; the rest spells the object's tree. What reads is written by
+// the matching writing call, the document read back and written again:
+// both documents must be equal (entry data has no writer: it is read and
+// released; a read of it that fails leaves its outputs as they were).
+// Everything read goes with its Free.
 //
 // The system's parser runs on Windows only: the document the call reads
 // first is the spelled tree, and the documents the writers make are read
@@ -51,6 +56,32 @@ const char *const kNames[] = {
     "tableName", "tag", "text", "timestamp", "type", "unique", "userOrTime", "value", "valueField",
     "valueFormat", "valueIndex", "values", "vendor", "vendorName", "view", "vui", "vuis", "weekDay", "width",
     "other"};
+
+// The same for the workflow objects, containers, mappings, pools and entry
+// data: their own members and the shared ones they hold (within the 256 a
+// spelling byte picks from).
+const char *const kWorkflowNames[] = {
+    "accessOption", "action", "actions", "activeLink", "advanced", "arithOp", "assign", "assignField", "autoAction",
+    "autoServerName", "behavior", "cc", "changeDiary", "charMenu", "closeAll", "closeBox", "clsId", "code",
+    "command", "complexEntryCreate", "connection", "container", "continueButtonTitle", "controlField",
+    "currencyField", "dataType", "dde", "defaultMap", "defaultPool", "description", "dsoMapping", "dsoPool",
+    "element", "elseActions", "enable", "enabled", "encoded", "entries", "entryId", "entryIds", "enum",
+    "escalation", "executeMask", "fieldAssign", "fieldId", "fieldIdListType", "fieldIdOrValue", "fieldIds",
+    "fieldList", "fieldValue", "fieldValues", "filter", "filterApi", "focus", "focusField", "form", "formData",
+    "forms", "fromForm", "fromServer", "function", "gotoTag", "group", "groups", "guideMode", "guideName",
+    "guideTableId", "helpText", "hex", "id", "inputPairs", "inputs", "interval", "isVisible", "item", "label",
+    "lastChanged", "lockBlock", "lockKey", "lockType", "logFile", "macroName", "macroParms", "macroText", "mapType",
+    "mapping", "mechanism", "message", "messageNum", "messageText", "messageType", "method", "methodIId",
+    "methodName", "methodType", "methodValue", "methods", "multiMatch", "name", "noMatch", "noMatchContinue",
+    "notifyText", "object", "objects", "op", "opSet", "operand", "option", "order", "outputPairs", "owner",
+    "owners", "parm", "parmName", "parmType", "parmValue", "parms", "part", "path", "patternMatch", "permission",
+    "permissions", "permittedGroups", "pollingInterval", "priority", "process", "prop", "props", "pushField",
+    "pushFields", "qualifier", "query", "reference", "references", "relOp", "reportString", "requiredFields",
+    "rtnMapType", "sampleForm", "sampleGuide", "sampleServer", "server", "serviceName", "sort", "sortList", "sql",
+    "sqlCommand", "statHistory", "subAdminGroups", "subject", "suppressEmptyList", "tag", "targetLocation",
+    "threadCount", "timestamp", "toForm", "toServer", "topic", "transId", "transferMode", "type", "updateCode",
+    "usePromptingPane", "user", "userOrTime", "value", "valueField", "valueIId", "valueIndex", "valueType",
+    "values", "vuiLabel", "windowMode", "other"};
 
 void Check(bool ok, const char *what) {
   if (!ok) {
@@ -483,6 +514,167 @@ struct Menu {
   }
 };
 
+// The workflow objects, containers, mappings and pools: the same round.
+struct CommonTail {
+  char *helpText = nullptr, *changeDiary = nullptr;
+  ZQTimestamp timestamp = 0;
+  ZQAccessNameType owner{}, lastChanged{};
+  ZQPropList props{};
+  ~CommonTail() {
+    ZQFree(helpText);
+    ZQFree(changeDiary);
+    FreeZQPropList(&props, 0);
+  }
+};
+
+struct Filter : CommonTail {
+  static constexpr const char *kElement = "filter";
+  ZQNameType name{};
+  uint32_t order = 0, opSet = 0, enable = 0, docVersion = 0;
+  ZQWorkflowConnectStruct forms{};
+  ZQQualifierStruct query{};
+  ZQFilterActionList actions{}, elseActions{};
+  const char *Name() const { return name; }
+  int Get(ZQXMLParsedStream *p, const char *objectName, ZQStatusList *s) {
+    return GetFilterFromXML(p, objectName, name, &order, &forms, &opSet, &enable, &query, &actions, &elseActions,
+                            &helpText, &timestamp, owner, lastChanged, &changeDiary, &props, &docVersion, s);
+  }
+  int Set(ZQXMLOutputDoc *d, ZQStatusList *s) const {
+    return SetFilterToXML(d, ZQXML_WITH_HEADER, nullptr, name, order, &forms, opSet, enable, &query, &actions,
+                          &elseActions, helpText, timestamp, owner, lastChanged, changeDiary, &props, s);
+  }
+  ~Filter() {
+    FreeZQWorkflowConnectStruct(&forms, 0);
+    FreeZQQualifierStruct(&query, 0);
+    FreeZQFilterActionList(&actions, 0);
+    FreeZQFilterActionList(&elseActions, 0);
+  }
+};
+
+struct Escalation : CommonTail {
+  static constexpr const char *kElement = "escalation";
+  ZQNameType name{};
+  int32_t interval = 0;
+  uint32_t enable = 0, docVersion = 0;
+  ZQWorkflowConnectStruct forms{};
+  ZQQualifierStruct query{};
+  ZQFilterActionList actions{}, elseActions{};
+  const char *Name() const { return name; }
+  int Get(ZQXMLParsedStream *p, const char *objectName, ZQStatusList *s) {
+    return GetEscalationFromXML(p, objectName, name, &interval, &forms, &enable, &query, &actions, &elseActions,
+                                &helpText, &timestamp, owner, lastChanged, &changeDiary, &props, &docVersion, s);
+  }
+  int Set(ZQXMLOutputDoc *d, ZQStatusList *s) const {
+    return SetEscalationToXML(d, ZQXML_WITH_HEADER, nullptr, name, interval, &forms, enable, &query, &actions,
+                              &elseActions, helpText, timestamp, owner, lastChanged, changeDiary, &props, s);
+  }
+  ~Escalation() {
+    FreeZQWorkflowConnectStruct(&forms, 0);
+    FreeZQQualifierStruct(&query, 0);
+    FreeZQFilterActionList(&actions, 0);
+    FreeZQFilterActionList(&elseActions, 0);
+  }
+};
+
+struct ActiveLink : CommonTail {
+  static constexpr const char *kElement = "activeLink";
+  ZQNameType name{}, appBlock{};
+  uint32_t order = 0, executeMask = 0, enable = 0, docVersion = 0;
+  ZQInternalId controlField = 0, focusField = 0;
+  ZQWorkflowConnectStruct forms{};
+  ZQInternalIdList groups{};
+  ZQQualifierStruct query{};
+  ZQActiveLinkActionList actions{}, elseActions{};
+  const char *Name() const { return name; }
+  int Get(ZQXMLParsedStream *p, const char *objectName, ZQStatusList *s) {
+    return GetActiveLinkFromXML(p, objectName, name, &order, &forms, &groups, &executeMask, &controlField,
+                                &focusField, &enable, &query, &actions, &elseActions, &helpText, &timestamp, owner,
+                                lastChanged, &changeDiary, &props, appBlock, &docVersion, s);
+  }
+  int Set(ZQXMLOutputDoc *d, ZQStatusList *s) const {
+    return SetActiveLinkToXML(d, ZQXML_WITH_HEADER, nullptr, name, order, &forms, &groups, executeMask,
+                              controlField, focusField, enable, &query, &actions, &elseActions, helpText, timestamp,
+                              owner, lastChanged, changeDiary, &props, 1, s);
+  }
+  ~ActiveLink() {
+    FreeZQWorkflowConnectStruct(&forms, 0);
+    FreeZQInternalIdList(&groups, 0);
+    FreeZQQualifierStruct(&query, 0);
+    FreeZQActiveLinkActionList(&actions, 0);
+    FreeZQActiveLinkActionList(&elseActions, 0);
+  }
+};
+
+struct Container : CommonTail {
+  static constexpr const char *kElement = "container";
+  ZQNameType name{};
+  ZQPermissionList groups{};
+  ZQInternalIdList subAdmins{};
+  ZQContainerOwnerObjList owners{};
+  char *label = nullptr, *description = nullptr;
+  uint32_t type = 0, docVersion = 0;
+  ZQReferenceList references{};
+  const char *Name() const { return name; }
+  int Get(ZQXMLParsedStream *p, const char *objectName, ZQStatusList *s) {
+    return GetContainerFromXML(p, objectName, name, &groups, &subAdmins, &owners, &label, &description, &type,
+                               &references, &helpText, &timestamp, owner, lastChanged, &changeDiary, &props,
+                               &docVersion, s);
+  }
+  int Set(ZQXMLOutputDoc *d, ZQStatusList *s) const {
+    return SetContainerToXML(d, ZQXML_WITH_HEADER, nullptr, name, &groups, &subAdmins, &owners, label, description,
+                             type, &references, helpText, timestamp, owner, lastChanged, changeDiary, &props, s);
+  }
+  ~Container() {
+    FreeZQPermissionList(&groups, 0);
+    FreeZQInternalIdList(&subAdmins, 0);
+    FreeZQContainerOwnerObjList(&owners, 0);
+    ZQFree(label);
+    ZQFree(description);
+    FreeZQReferenceList(&references, 0);
+  }
+};
+
+struct Mapping : CommonTail {
+  static constexpr const char *kElement = "dsoMapping";
+  ZQNameType name{}, fromForm{}, toForm{}, appBlock{};
+  ZQServerNameType fromServer{}, toServer{};
+  uint32_t codes[9]{}, docVersion = 0, reserved = 0;
+  ZQPropList mapping{};
+  ZQQualifierStruct match{};
+  const char *Name() const { return name; }
+  int Get(ZQXMLParsedStream *p, const char *objectName, ZQStatusList *s) {
+    return GetDSOMappingFromXML(p, objectName, name, fromForm, fromServer, toForm, toServer, &codes[0], &codes[1],
+                                &codes[2], &codes[3], &codes[4], &codes[5], &codes[6], &codes[7], &codes[8],
+                                &mapping, &match, &helpText, &timestamp, owner, lastChanged, &changeDiary, &props,
+                                appBlock, &docVersion, &reserved, s);
+  }
+  int Set(ZQXMLOutputDoc *d, ZQStatusList *s) const {
+    return SetDSOMappingToXML(d, ZQXML_WITH_HEADER, nullptr, name, fromForm, fromServer, toForm, toServer,
+                              codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], codes[6], codes[7],
+                              codes[8], &mapping, &match, helpText, timestamp, owner, lastChanged, changeDiary,
+                              &props, 1, 0, s);
+  }
+  ~Mapping() {
+    FreeZQPropList(&mapping, 0);
+    FreeZQQualifierStruct(&match, 0);
+  }
+};
+
+struct Pool : CommonTail {
+  static constexpr const char *kElement = "dsoPool";
+  ZQNameType name{}, connection{};
+  uint32_t enabled = 0, defaultPool = 0, threadCount = 0, docVersion = 0;
+  const char *Name() const { return name; }
+  int Get(ZQXMLParsedStream *p, const char *objectName, ZQStatusList *s) {
+    return GetDSOPoolFromXML(p, objectName, name, &enabled, &defaultPool, &threadCount, connection, &helpText,
+                             &timestamp, owner, lastChanged, &changeDiary, &props, &docVersion, s);
+  }
+  int Set(ZQXMLOutputDoc *d, ZQStatusList *s) const {
+    return SetDSOPoolToXML(d, ZQXML_WITH_HEADER, nullptr, name, enabled, defaultPool, threadCount, connection,
+                           helpText, timestamp, owner, lastChanged, changeDiary, &props, s);
+  }
+};
+
 // A written document, on the API's heap.
 struct Written {
   ZQXMLOutputDoc doc{ZQXML_DOC_CHAR_STRING, {nullptr}};
@@ -549,13 +741,61 @@ void Definition(std::unique_ptr<XmlNode> spelled) {
   FreeZQStatusList(&status, 0);
 }
 
+// Entry data of other writers: read and released; a failed read leaves
+// its outputs as they were.
+void EntryData(std::unique_ptr<XmlNode> spelled, uint8_t kind) {
+  static const char *const kElements[] = {"complexEntryCreate", "lockBlock", "formData"};
+  ZQStatusList status{};
+  XmlDocument document{Root(std::move(spelled), kElements[kind % 3], "name", "o")};
+  ZQXMLParsedStream stream{&document};
+  const uint32_t kSentinel = 0xDEAD;
+  ZQFieldValueListList entries{kSentinel, nullptr};
+  ZQEntryIdListList entryIds{kSentinel, nullptr};
+  ZQInternalIdList fieldIds{kSentinel, nullptr};
+  ZQStructItemList objects{kSentinel, nullptr};
+  char *key = nullptr;
+  int result = 0;
+  switch (kind % 3) {
+    case 0: result = GetComplexEntryCreateFromXML(&stream, &entries, 0, nullptr, &status); break;
+    case 1: result = GetLockBlockFromXML(&stream, &key, nullptr, &objects, nullptr, &status); break;
+    default: result = GetSchemaDataFromXML(&stream, "o", &fieldIds, &entryIds, &entries, nullptr, &status); break;
+  }
+  if (result != ZQRETURN_OK) {
+    Check(entries.numItems == kSentinel && entryIds.numItems == kSentinel && fieldIds.numItems == kSentinel &&
+              objects.numItems == kSentinel && !key,
+          "a failed read of entry data leaves its outputs");
+  } else {
+    if (entries.numItems != kSentinel) FreeZQFieldValueListList(&entries, 0);
+    if (entryIds.numItems != kSentinel) FreeZQEntryIdListList(&entryIds, 0);
+    if (fieldIds.numItems != kSentinel) FreeZQInternalIdList(&fieldIds, 0);
+    if (objects.numItems != kSentinel) FreeZQStructItemList(&objects, 0);
+    ZQFree(key);
+  }
+  FreeZQStatusList(&status, 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 1) return 0;
+  const uint8_t call = data[0] % 22;
+  if (call >= 13) {
+    Spelling spelling(data + 1, size - 1, kWorkflowNames);
+    auto tree = spelling.Node(0);
+    switch (call) {
+      case 13: Definition<Filter>(std::move(tree)); break;
+      case 14: Definition<Escalation>(std::move(tree)); break;
+      case 15: Definition<ActiveLink>(std::move(tree)); break;
+      case 16: Definition<Container>(std::move(tree)); break;
+      case 17: Definition<Mapping>(std::move(tree)); break;
+      case 18: Definition<Pool>(std::move(tree)); break;
+      default: EntryData(std::move(tree), call - 19); break;
+    }
+    return 0;
+  }
   Spelling spelling(data + 1, size - 1, kNames);
   auto tree = spelling.Node(0);
-  switch (data[0] % 13) {
+  switch (call) {
     case 0: EntryCall<GetEntry>(std::move(tree)); break;
     case 1: EntryCall<CreateEntry>(std::move(tree)); break;
     case 2: EntryCall<SetEntry>(std::move(tree)); break;

@@ -53,7 +53,7 @@ case "$name" in
   date_text) target=(api/support/zqdtparse.cpp api/support/zqdtlocl.cpp) ;;
   api_texts) target=(api/support/zqmenutree.cpp api/calls/zqreportfiles.cpp) ;;
   xml_readers) target=(xmlutil) ;;
-  xml_objects) target=(xmlutil/xml{entry,entrylist,forms,formparts,fieldparts,menus}.cpp) ;;
+  xml_objects) target=(xmlutil/xml{entry,entrylist,forms,formparts,fieldparts,menus,workflow,actions,assign,containers,entrydata}.cpp) ;;
   def_rewrite) target=(apiutil/utldefrw.cpp) ;;
   cache_file) target=(user/services/cscachefile.cpp) ;;
   cs_readers) target=(user/services/csreaders.cpp zqsfc/zfc{schmaform,schmaread,fielddisp,vuilist,menuread,contread}.cpp

@@ -172,22 +172,9 @@ ZQXMLUTIL_API int PullGetMultipleEntriesFromXML(ZQXMLInputDoc *doc, char *schema
   };
   return Pull(doc, "getMultipleEntries", [&](const XmlNode &n) {
     if (!ReadName(n, "form", schema, ZQ_MAX_NAME_SIZE + 1, status)) return false;
-    const XmlNode *ids = n.Child("entryIds");
-    if (entryIds) *entryIds = {};
-    if (entryIds && ids && !ids->children.empty()) {
-      entryIds->items = static_cast<ZQEntryIdList *>(ZQCalloc(ids->children.size(), sizeof(ZQEntryIdList)));
-      if (!entryIds->items) return NoMemory(status);
-      for (const auto &c : ids->children)
-        if (!ReadEntryId(c.get(), &entryIds->items[entryIds->numItems++], status)) return false;
-    }
-    const XmlNode *list = n.Child("entries");
-    if (entries) *entries = {};
-    if (entries && list && !list->children.empty()) {
-      entries->items = static_cast<ZQFieldValueList *>(ZQCalloc(list->children.size(), sizeof(ZQFieldValueList)));
-      if (!entries->items) return NoMemory(status);
-      for (const auto &c : list->children)
-        if (!ReadFieldValues(c.get(), &entries->items[entries->numItems++], status)) return false;
-    }
+    if (!ReadEntryIdLists(n.Child("entryIds"), entryIds, status) ||
+        !ReadFieldValueLists(n.Child("entries"), entries, status))
+      return false;
     return ReadIds(n.Child("fieldIds"), fieldIds, status) && ReadStatus(n.Child("status"), callStatus, status);
   }, release, status, {schema});
 }

@@ -15,29 +15,6 @@
 
 namespace {
 
-bool WritePermissions(XmlWriter &w, const ZQPermissionList *list) {
-  if (!list) return true;
-  w.Open("permissions");
-  for (uint32_t i = 0; i < list->numItems; i++)
-    w.Element("permission", std::to_string(list->items[i].permissions),
-              {{"group", std::to_string(list->items[i].groupId)}});
-  w.Close("permissions");
-  return true;
-}
-
-bool ReadPermissions(const XmlNode *node, ZQPermissionList *list, ZQStatusList *status) {
-  if (!list) return true;
-  *list = {};
-  if (!node || !Items(node->children.size(), &list->items, status)) return node == nullptr;
-  for (const auto &c : node->children) {
-    const std::string *group = c->Attribute("group");
-    ZQPermissionStruct &p = list->items[list->numItems++];
-    p.groupId = group ? static_cast<ZQInternalId>(strtoul(group->c_str(), nullptr, 10)) : 0;
-    p.permissions = static_cast<uint32_t>(strtoul(c->text.c_str(), nullptr, 10));
-  }
-  return true;
-}
-
 // The parts of a field, in the order its create call takes them.
 struct FieldParts {
   ZQInternalId fieldId;
@@ -213,11 +190,7 @@ ZQXMLUTIL_API int SetSchemaToXML(ZQXMLOutputDoc *doc, uint32_t flags, const char
       !WriteIndexes(w, indexList, status) || !WriteArchive(w, archiveInfo, status))
     return ZQRETURN_ERROR;
   WritePermissions(w, groupList);
-  if (subAdminGroups) {
-    w.Open("subAdminGroups");
-    for (uint32_t i = 0; i < subAdminGroups->numItems; i++) w.Number("id", subAdminGroups->items[i]);
-    w.Close("subAdminGroups");
-  }
+  WriteIds(w, subAdminGroups, "subAdminGroups");
   if (!WriteListFields(w, listFields, status)) return ZQRETURN_ERROR;
   WriteSortList(w, sortList);
   if (!WriteName(w, "defaultVui", defaultVui, status) ||
@@ -286,12 +259,8 @@ ZQXMLUTIL_API int GetSchemaFromXML(ZQXMLParsedStream *stream, const char *object
       !ReadProps(n->Child("props"), objProps, status) ||
       !ReadName(*n, "appOwner", appOwner, ZQ_MAX_NAME_SIZE + 1, status))
     return release();
-  if (const XmlNode *ids = n->Child("subAdminGroups"); ids && subAdminGroups) {
-    if (!Items(ids->children.size(), &subAdminGroups->items, status)) return release();
-    for (const auto &c : ids->children)
-      subAdminGroups->items[subAdminGroups->numItems++] = static_cast<ZQInternalId>(strtoul(c->text.c_str(), nullptr, 10));
-  }
-  if (!ReadListFields(n->Child("listFields"), listFields, status) ||
+  if (!ReadIds(n->Child("subAdminGroups"), subAdminGroups, status) ||
+      !ReadListFields(n->Child("listFields"), listFields, status) ||
       !ReadSortList(n->Child("sortList"), sortList, status))
     return release();
   if (const XmlNode *list = n->Child("fields"); list && fields) {

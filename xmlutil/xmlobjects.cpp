@@ -8,11 +8,12 @@
 #include "xmlobjects.h"
 #include "zqxmlutil.h"
 
-// The object element of that kind and name; null when there is none.
-const XmlNode *FindObject(const XmlNode &node, const char *element, const std::string &name) {
+// The object element of that kind and name (any name for null); null
+// when there is none.
+const XmlNode *FindObject(const XmlNode &node, const char *element, const std::string *name) {
   for (const auto &c : node.children) {
     const std::string *n = c->Attribute("name");
-    if (c->name == element && n && *n == name) return c.get();
+    if (c->name == element && (!name || (n && *n == *name))) return c.get();
     if (c->name == "application")
       if (const XmlNode *found = FindObject(*c, element, name)) return found;
   }
@@ -23,9 +24,42 @@ const XmlNode *ObjectOf(const ZQXMLParsedStream *stream, const char *element, co
                         ZQStatusList *status) {
   std::string utf8;
   auto *doc = stream ? static_cast<const XmlDocument *>(stream->document) : nullptr;
-  const XmlNode *found = doc && name && AnsiToUtf8(name, &utf8) ? FindObject(*doc->root, element, utf8) : nullptr;
+  const XmlNode *found = doc && name && AnsiToUtf8(name, &utf8) ? FindObject(*doc->root, element, &utf8) : nullptr;
   if (!found) Fail(status, ZQXMLERR_NO_OBJECT, name ? name : "");
   return found;
+}
+
+const XmlNode *FirstOf(const ZQXMLParsedStream *stream, const char *element, ZQStatusList *status) {
+  auto *doc = stream ? static_cast<const XmlDocument *>(stream->document) : nullptr;
+  const XmlNode *found = doc ? FindObject(*doc->root, element, nullptr) : nullptr;
+  if (!found) Fail(status, ZQXMLERR_NO_OBJECT, element);
+  return found;
+}
+
+const XmlNode *ObjectWith(const ZQXMLParsedStream *stream, const char *element, const char *name,
+                          std::initializer_list<const char *> required, ZQStatusList *status) {
+  const XmlNode *n = ObjectOf(stream, element, name, status);
+  if (!n) return nullptr;
+  for (const char *member : required)
+    if (!Required(*n, member, status)) return nullptr;
+  return n;
+}
+
+bool OpenObject(XmlWriter &w, const char *element, const char *name, ZQStatusList *status) {
+  std::string utf8;
+  if (!name || !AnsiToUtf8(name, &utf8)) return Fail(status, ZQXMLERR_NO_OBJECT, element);
+  w.Open(element, {{"name", utf8}});
+  return true;
+}
+
+int CloseObject(ZQXMLOutputDoc *doc, uint32_t flags, const char *appBlockName, XmlWriter &w, const char *element,
+                const char *helpText, ZQTimestamp timestamp, const char *owner, const char *lastChanged,
+                const char *changeDiary, const ZQPropList *objProps, ZQStatusList *status) {
+  if (!WriteCommon(w, helpText, timestamp, owner, lastChanged, changeDiary, status) ||
+      !WriteProps(w, objProps, status))
+    return ZQRETURN_ERROR;
+  w.Close(element);
+  return WriteObject(doc, flags, appBlockName, w, status);
 }
 
 // The text of a member as an owned API text (null when absent).
@@ -49,15 +83,15 @@ bool ReadAttributeName(const XmlNode &node, char *out, ZQStatusList *status) {
   return true;
 }
 
-bool WriteProps(XmlWriter &w, const ZQPropList *props, ZQStatusList *status) {
+bool WriteProps(XmlWriter &w, const ZQPropList *props, ZQStatusList *status, const char *name) {
   if (!props) return true;
-  w.Open("props");
+  w.Open(name);
   for (uint32_t i = 0; i < props->numItems; i++) {
     w.Open("prop", {{"id", std::to_string(props->items[i].prop)}});
     if (!WriteValue(w, props->items[i].value, status)) return false;
     w.Close("prop");
   }
-  w.Close("props");
+  w.Close(name);
   return true;
 }
 
@@ -79,6 +113,29 @@ bool ReadProps(const XmlNode *node, ZQPropList *props, ZQStatusList *status) {
   return true;
 }
 
+bool WritePermissions(XmlWriter &w, const ZQPermissionList *list) {
+  if (!list) return true;
+  w.Open("permissions");
+  for (uint32_t i = 0; i < list->numItems; i++)
+    w.Element("permission", std::to_string(list->items[i].permissions),
+              {{"group", std::to_string(list->items[i].groupId)}});
+  w.Close("permissions");
+  return true;
+}
+
+bool ReadPermissions(const XmlNode *node, ZQPermissionList *list, ZQStatusList *status) {
+  if (!list) return true;
+  *list = {};
+  if (!node || !Items(node->children.size(), &list->items, status)) return node == nullptr;
+  for (const auto &c : node->children) {
+    const std::string *group = c->Attribute("group");
+    ZQPermissionStruct &p = list->items[list->numItems++];
+    p.groupId = group ? static_cast<ZQInternalId>(strtoul(group->c_str(), nullptr, 10)) : 0;
+    p.permissions = static_cast<uint32_t>(strtoul(c->text.c_str(), nullptr, 10));
+  }
+  return true;
+}
+
 // The parts every definition object has after its own.
 bool WriteCommon(XmlWriter &w, const char *helpText, ZQTimestamp timestamp, const char *owner,
                  const char *lastChanged, const char *changeDiary, ZQStatusList *status) {
@@ -95,6 +152,27 @@ bool ReadCommon(const XmlNode &n, char **helpText, ZQTimestamp *timestamp, char 
          ReadName(n, "owner", owner, ZQ_MAX_ACCESS_NAME_SIZE + 1, status) &&
          ReadName(n, "lastChanged", lastChanged, ZQ_MAX_ACCESS_NAME_SIZE + 1, status) &&
          ReadOwnedText(n, "changeDiary", changeDiary, status);
+}
+
+CommonParts::~CommonParts() {
+  ZQFree(helpText);
+  ZQFree(changeDiary);
+  FreeZQPropList(&props, FALSE);
+}
+
+bool CommonParts::Read(const XmlNode &n, ZQStatusList *status) {
+  return ReadCommon(n, &helpText, &timestamp, owner, lastChanged, &changeDiary, status) &&
+         ReadProps(n.Child("props"), &props, status);
+}
+
+void CommonParts::Give(char **helpTextOut, ZQTimestamp *timestampOut, char *ownerOut, char *lastChangedOut,
+                       char **changeDiaryOut, ZQPropList *propsOut) {
+  ::Give(helpTextOut, helpText);
+  ::Give(timestampOut, timestamp);
+  GiveName(ownerOut, owner);
+  GiveName(lastChangedOut, lastChanged);
+  ::Give(changeDiaryOut, changeDiary);
+  ::Give(propsOut, props);
 }
 
 void ReleaseVui(ZQVuiInfoStruct *vui) {

@@ -1,6 +1,7 @@
 // The entry calls' members in documents (see xmlvalues.h).
 #include "xmlvalues.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,11 +148,11 @@ bool WriteEntryId(XmlWriter &w, const char *name, const ZQEntryIdList *id, ZQSta
   return true;
 }
 
-bool WriteIds(XmlWriter &w, const ZQInternalIdList *ids) {
+bool WriteIds(XmlWriter &w, const ZQInternalIdList *ids, const char *name) {
   if (!ids) return true;
-  w.Open("fieldIds");
+  w.Open(name);
   for (uint32_t i = 0; i < ids->numItems; i++) w.Number("id", ids->items[i]);
-  w.Close("fieldIds");
+  w.Close(name);
   return true;
 }
 
@@ -262,6 +263,45 @@ bool ReadStatus(const XmlNode *node, ZQStatusList *list, ZQStatusList *status) {
 uint32_t ReadNumber(const XmlNode &call, const char *name) {
   const XmlNode *node = call.Child(name);
   return node ? static_cast<uint32_t>(strtoul(node->text.c_str(), nullptr, 10)) : 0;
+}
+
+bool ReadNumber(const XmlNode &node, const char *name, long long low, long long high, long long *out,
+                ZQStatusList *status) {
+  *out = 0;
+  const XmlNode *member = node.Child(name);
+  if (!member) return true;
+  const char *text = member->text.c_str();
+  char *end = nullptr;
+  errno = 0;
+  long long value = strtoll(text, &end, 10);
+  while (end && (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n')) end++;
+  if (end == text || *end || errno || value < low || value > high) return Fail(status, ZQXMLERR_DATA_TYPE, name);
+  *out = value;
+  return true;
+}
+
+const XmlNode *Required(const XmlNode &node, const char *name, ZQStatusList *status) {
+  const XmlNode *member = node.Child(name);
+  if (!member) Fail(status, ZQXMLERR_NO_OBJECT, name);
+  return member;
+}
+
+bool ReadEntryIdLists(const XmlNode *node, ZQEntryIdListList *lists, ZQStatusList *status) {
+  if (!lists) return true;
+  *lists = {};
+  if (!node || !Items(node->children.size(), &lists->items, status)) return !node;
+  for (const auto &c : node->children)
+    if (!ReadEntryId(c.get(), &lists->items[lists->numItems++], status)) return false;
+  return true;
+}
+
+bool ReadFieldValueLists(const XmlNode *node, ZQFieldValueListList *lists, ZQStatusList *status) {
+  if (!lists) return true;
+  *lists = {};
+  if (!node || !Items(node->children.size(), &lists->items, status)) return !node;
+  for (const auto &c : node->children)
+    if (!ReadFieldValues(c.get(), &lists->items[lists->numItems++], status)) return false;
+  return true;
 }
 
 std::string Hex(const std::string &bytes) {

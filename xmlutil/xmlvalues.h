@@ -5,6 +5,8 @@
 // document's text cannot become the member.
 #pragma once
 
+#include <limits>
+
 #include "xmltree.h"
 #include "xmlwriter.h"
 
@@ -15,7 +17,8 @@ bool ReadValue(const XmlNode &node, ZQValueStruct *v, ZQStatusList *status);
 bool HeapCopy(const std::string &text, char **out, ZQStatusList *status);
 
 bool WriteEntryId(XmlWriter &w, const char *name, const ZQEntryIdList *id, ZQStatusList *status);
-bool WriteIds(XmlWriter &w, const ZQInternalIdList *ids);
+// An id list (fieldIds unless named otherwise), one id element per item.
+bool WriteIds(XmlWriter &w, const ZQInternalIdList *ids, const char *name = "fieldIds");
 bool WriteFieldValues(XmlWriter &w, const ZQFieldValueList *values, ZQStatusList *status);
 bool WriteStatus(XmlWriter &w, const ZQStatusList *list, ZQStatusList *status);
 bool WriteName(XmlWriter &w, const char *name, const char *text, ZQStatusList *status);
@@ -29,6 +32,25 @@ bool ReadFieldValues(const XmlNode *node, ZQFieldValueList *values, ZQStatusList
 bool ReadStatus(const XmlNode *node, ZQStatusList *list, ZQStatusList *status);
 // A number member; 0 when absent.
 uint32_t ReadNumber(const XmlNode &call, const char *name);
+// The same, checked: false after adding 9955 (naming the member) when its
+// text is not a whole number of the output's type.
+bool ReadNumber(const XmlNode &node, const char *name, long long low, long long high, long long *out,
+                ZQStatusList *status);
+template <typename T>
+bool ReadNumber(const XmlNode &node, const char *name, T *out, ZQStatusList *status) {
+  long long value = 0;
+  if (!ReadNumber(node, name, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), &value, status))
+    return false;
+  *out = static_cast<T>(value);
+  return true;
+}
+// A member the object cannot do without; null after adding 9953 naming it.
+const XmlNode *Required(const XmlNode &node, const char *name, ZQStatusList *status);
+// Lists of entry ids and of field value lists (an entryIds element of
+// entryId elements, an entries element of fieldValues elements); absent
+// ones read empty. Readers leave what they filled for the list's Free.
+bool ReadEntryIdLists(const XmlNode *node, ZQEntryIdListList *lists, ZQStatusList *status);
+bool ReadFieldValueLists(const XmlNode *node, ZQFieldValueListList *lists, ZQStatusList *status);
 
 // Bytes as lower-case hexadecimal and back (false for a text that is not).
 std::string Hex(const std::string &bytes);

@@ -23,10 +23,12 @@
 // every kind of mapping and the limits of every data type, fields and
 // views alone, menus of every kind (nested list menus included), and the
 // push and pull of every entry call: get, create, set, delete, merge,
-// multiple entries, attachments (entry blobs) and both entry queries.
-// Workflow objects (filters, active links, escalations), containers,
-// data-source mappings and pools, complex entry creation, lock blocks and
-// form data answer 9950.
+// multiple entries, attachments (entry blobs) and both entry queries,
+// workflow objects (filters, active links, escalations) with actions of
+// every kind, containers, data-source mappings and pools, and the entry
+// data other writers give for import: complex entry creation, lock blocks
+// and form data. A reading call reads its object whole before it touches
+// an output: on failure the outputs are as the caller left them.
 //
 // The document format, written in UTF-8; API texts are taken from and given
 // back in the process's ANSI code page:
@@ -99,6 +101,82 @@
 //     </externList> <server/> <form/>
 //   type="6": <server/> <nameType/> <valueFormat/> <structType/>, then
 //     <schemaType/> <includeHidden/> (forms) or <fieldType/> <form/> (fields)
+//
+// Workflow objects, containers, mappings and pools (each with the parts
+// every definition has after its own, and props):
+//
+//   <filter name="..."> <order/> <opSet/> <enable/>
+//     <forms type="1"><form>A</form><form>B</form></forms> <qualifier/>
+//     <actions><action type="4">...</action></actions> <elseActions/>
+//   <escalation name="..."> <interval/>, then as a filter's from <enable/>
+//   <activeLink name="..."> <order/> <groups><id/></groups> <executeMask/>
+//     <controlField/> <focusField/>, then as a filter's from <enable/>
+//   an action's members by type (filters and escalations): 1 <user/>
+//     <notifyText/> <priority/> <mechanism/> <mechanismXRef/> <subject/>
+//     <fieldIdListType/> <fieldIds/> <behavior/> <permission/> <advanced>
+//     <from/> <replyTo/> <cc/> <bcc/> <organization/> <mailboxName/>
+//     <headerTemplate/> <footerTemplate/> <contentTemplate/></advanced>;
+//     2 <messageType/> <messageNum/> <messageText/>; 3 <logFile/>;
+//     4 <fieldList><fieldAssign id="8"><assign/></fieldAssign></fieldList>
+//     <sampleServer/> <sampleForm/>; 5 <process/>; 6 <pushFields><pushField>
+//     <assignField/> <assign/></pushField></pushFields> <sampleServer/>
+//     <sampleForm/>; 7 <server/> <sqlCommand/>; 8 <gotoTag/>
+//     <fieldIdOrValue/>; 9 <server/> <guideName/> <guideMode/>
+//     <guideTableId/> <inputPairs/> <outputPairs/> (as fieldList)
+//     <sampleServer/> <sampleGuide/>; 10 <closeAll/>; 11 <label/>
+//   (active links): 1 <macroName/> <macroText/> <macroParms><parm
+//     name="...">value</parm></macroParms>; 2 as 4 above; 3 <process/>;
+//     4 a message's members and <usePromptingPane/>; 5 <option/> <fieldId/>
+//     <charMenu/> <props/> <focus/> <accessOption/>; 6 <dde><serviceName/>
+//     <topic/> <item/> <action/> <path/> <command/></dde>; 7 as 6 above;
+//     8 <server/> <sqlCommand/>; 9 <autoServerName/> <clsId/> <autoAction/>
+//     <isVisible/> <methods><method><methodName/> <methodIId/>
+//     <methodType/> <methodValue valueType="1" transId=""><valueIId/>
+//     <fieldId/> or <value/></methodValue> <parms><parm><parmName/>
+//     <parmType/> <parmValue .../></parm></parms></method></methods>;
+//     10 <server/> <form/> <vuiLabel/> <closeBox/> <inputPairs/>
+//     <outputPairs/> <windowMode/> <targetLocation/> <qualifier/>
+//     <noMatchContinue/> <suppressEmptyList/> <message>(a message's
+//     members)</message> <pollingInterval/> <reportString/> <sortList/>;
+//     11 nothing; 12 and 14 <closeAll/>; 13 as 9 above; 15 <label/>;
+//     16 <continueButtonTitle/>; 17 as 8 above
+//   <assign type="1"><value/></assign>  (type: 0 none, 1 value;
+//     2 <assignField tag="1"><server/> <form/> <qualifier/> <fieldId/>, or
+//       <statHistory enum="" userOrTime=""/> (tag 4) or <currencyField id=""
+//       part="">USD</currencyField> (tag 6), <noMatch/> <multiMatch/>
+//       </assignField>; 3 <process/>; 4 <arithOp op="1"><assign/>
+//       <assign/></arithOp>; 5 <function code="1"><assign/>...</function>;
+//       6 <dde/>; 7 <sql><server/> <sqlCommand/> <valueIndex/> <noMatch/>
+//       <multiMatch/></sql>; 8 <filterApi><serviceName/> <inputs><assign/>
+//       ...</inputs> <valueIndex/></filterApi>), nested 100 deep at most
+//   <container name="..."> <type/> <label/> <description/> <permissions/>
+//     <subAdminGroups/> <owners><owner type="2">name</owner></owners>
+//     <references><reference type="" dataType="0"><label/> <description/>
+//       <name/> (dataType="1": <permittedGroups><id/></permittedGroups>
+//       <value/>)</reference></references>
+//   <dsoMapping name="..."> <fromForm/> <fromServer/> <toForm/> <toServer/>
+//     <enabled/> <updateCode/> <transferMode/> <mapType/> <rtnMapType/>
+//     <defaultMap/> <duplicateAction/> <patternMatch/> <requiredFields/>
+//     <mapping><prop id=""><value/></prop></mapping> <qualifier/>
+//   <dsoPool name="..."> <enabled/> <defaultPool/> <threadCount/>
+//     <connection/>  (at most 254 bytes, as a name)
+//
+// Entry data for import, written by other writers and read here:
+//
+//   <complexEntryCreate> <entries><fieldValues/>...</entries>
+//   </complexEntryCreate>                 (one field value list per form)
+//   <lockBlock> <lockKey/> <lockType/> <objects><object type="2"
+//     name="..."><element>selected</element></object></objects> </lockBlock>
+//   <formData name="Form"> <fieldIds><id/></fieldIds> <entryIds><entryId>
+//     <id/></entryId>...</entryIds> <entries><fieldValues/>...</entries>
+//   </formData>
+//
+// Members the readers cannot do without (9953 names the one missing): a
+// filter's and an active link's order and actions, an escalation's
+// interval and actions, a container's type, a mapping's fromForm and
+// toForm, a pool's connection, the entries of complex entry creation, a
+// lock block's lockKey and form data's fieldIds. A number member that is
+// not a whole number of its type gives 9955 naming it.
 //
 // An element per object and per member; a list is its element with one
 // child per item, in order; a member the caller did not give is left out,

@@ -4,7 +4,10 @@
  * the folder of zqapi63.dll (or of the program) at the first XML call. Without
  * the library, or with one that lacks a function, every call fails with
  * error 8953 and the Free calls do nothing. The document format is the
- * library's (xmlutil/zqxmlutil.h describes it).
+ * library's (xmlutil/zqxmlutil.h describes it). In a recording session the
+ * calls (all but the Free calls) write their commands and result blocks as
+ * the other calls do; a document's text and the secrets it carries are
+ * never written.
  *
  * Arguments: the control record first, the caller's status list last, and
  * between them what the library takes. Parser calls need a session (they

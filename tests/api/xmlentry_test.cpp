@@ -187,9 +187,10 @@ TEST_F(XMLEntryTest, CacheIdGoesToTheMainClass) {
   EXPECT_EQ(sets[0].substr(sets[0].rfind(' ') + 1, 8), "00000007");
 }
 
-// Each call records its command, queued or not; the XML document calls
-// (here without the library) write nothing to either log.
-TEST_F(XMLEntryTest, CallsRecordThemselvesAndTheDocumentCallsDoNot) {
+// Each call records its command, queued or not; an XML document call
+// records itself too, also when the library is missing (its block then
+// holds 8953).
+TEST_F(XMLEntryTest, CallsRecordThemselvesAndSoDoTheDocumentCalls) {
   char dir[MAX_PATH];
   GetTempPathA(sizeof dir, dir);
   const std::string base = std::string(dir) + "zqxmlrec-" + std::to_string(GetCurrentProcessId()) + "-";
@@ -214,8 +215,10 @@ TEST_F(XMLEntryTest, CallsRecordThemselvesAndTheDocumentCallsDoNot) {
     SCOPED_TRACE(expected);
     EXPECT_NE(commands.find(Crlf(expected)), std::string::npos) << commands;
   }
-  EXPECT_EQ(commands.find("XMLDocument"), std::string::npos) << commands;
-  EXPECT_EQ(log.find("XMLDocument"), std::string::npos) << log;
+  EXPECT_NE(commands.find(Crlf("#\n# ZQParseXMLDocument\n#\nxpd\nF\nF\nF\n")), std::string::npos) << commands;
+  EXPECT_NE(log.find(Crlf("\n   ZQParseXMLDocument results\nReturn Code: ERROR\nStatus List: 1 items\n")),
+            std::string::npos) << log;
+  EXPECT_NE(log.find(Crlf("   Message number: 8953\n")), std::string::npos) << log;
   EXPECT_NE(log.find("ZQXMLDeleteEntry"), std::string::npos) << log;
 }
 

@@ -18,32 +18,6 @@
 
 namespace {
 
-// A qualification with every kind of operand and node:
-//   ('8' LIKE "a <&> \"%\"" AND NOT ($TRAN 2$ + 3 > -$4)) OR
-//   (status history IN (1, 2) AND (currency 9 = query AND from field 7))
-struct Qualification {
-  ZQValueStruct set[2] = {{ZQDATA_TYPE_INTEGER, {.intVal = 1}}, {ZQDATA_TYPE_INTEGER, {.intVal = 2}}};
-  ZQCurrencyPartStruct currency{9, 4, "USD"};
-  ZQRelOpStruct inner{ZQREL_OP_EQUAL, {ZQFIELD, {.fieldId = 1}}, {ZQFIELD_CURRENT, {.fieldId = 1}}};
-  ZQQualifierStruct innerQual{ZQCOND_REL_OP, {.relOp = &inner}};
-  ZQQueryValueStruct query{"Other <Form>", "srv", &innerQual, 8, ZQQUERY_VALUE_MULTI_FIRST};
-  ZQArithOpStruct add{ZQARITH_OP_ADD, {ZQFIELD_TRAN, {.fieldId = 2}}, {ZQVALUE, {.value = {ZQDATA_TYPE_INTEGER, {.intVal = 3}}}}};
-  ZQArithOpStruct negate{ZQARITH_OP_NEGATE, {}, {ZQLOCAL_VARIABLE, {.variable = 4}}};
-  ZQRelOpStruct like{ZQREL_OP_LIKE, {ZQFIELD, {.fieldId = 8}},
-                     {ZQVALUE, {.value = {ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>("a <&> \"%\"")}}}}};
-  ZQRelOpStruct greater{ZQREL_OP_GREATER, {ZQARITH, {.arithOp = &add}}, {ZQARITH, {.arithOp = &negate}}};
-  ZQRelOpStruct in{ZQREL_OP_IN, {ZQSTAT_HISTORY, {.statHistory = {1, ZQSTAT_HISTORY_TIME}}}, {ZQVALUE_SET, {}}};
-  ZQRelOpStruct equal{ZQREL_OP_EQUAL, {ZQCURRENCY_FLD, {.currencyField = &currency}}, {ZQQUERY, {.queryValue = &query}}};
-  ZQQualifierStruct likeQ{ZQCOND_REL_OP, {.relOp = &like}}, greaterQ{ZQCOND_REL_OP, {.relOp = &greater}};
-  ZQQualifierStruct notQ{ZQCOND_NOT, {.notQual = &greaterQ}};
-  ZQQualifierStruct inQ{ZQCOND_REL_OP, {.relOp = &in}}, equalQ{ZQCOND_REL_OP, {.relOp = &equal}};
-  ZQQualifierStruct fromField{ZQCOND_FROM_FIELD, {.fieldId = 7}};
-  ZQQualifierStruct right2{ZQCOND_AND, {.andor = {&equalQ, &fromField}}};
-  ZQQualifierStruct left{ZQCOND_AND, {.andor = {&likeQ, &notQ}}}, right{ZQCOND_AND, {.andor = {&inQ, &right2}}};
-  ZQQualifierStruct root{ZQCOND_OR, {.andor = {&left, &right}}};
-  Qualification() { in.operandRight.u.valueSet = {2, set}; }
-};
-
 // The API's own text of a qualification: equal texts, equal trees.
 std::string Encoded(ZQControlStruct *control, ZQQualifierStruct *q) {
   char *text = nullptr;

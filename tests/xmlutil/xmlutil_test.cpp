@@ -4,9 +4,9 @@
 // file, inside a header and footer or an application block; parsing lists
 // the document's objects; a malformed document, bytes that are not UTF-8
 // and a document type declaration are refused, and nothing is fetched for
-// one; the calls not done yet answer 9950. The cases, these and those of
-// xmlquery_test.cpp, xmlformparts_test.cpp and xmldoctype_test.cpp, run in
-// a process of their own beside a copy of the library, from the driver at
+// one. The cases, these and those of xmlquery_test.cpp,
+// xmlformparts_test.cpp, xmlworkflow_test.cpp and xmldoctype_test.cpp, run
+// in a process of their own beside a copy of the library, from the driver at
 // the end.
 #include <winsock2.h>
 
@@ -490,29 +490,30 @@ PRIVATE_TEST(XMLLibraryChild, DefinitionsWrittenAreReadBackEqual) {
   ZQTermination(&control, &status);
 }
 
-PRIVATE_TEST(XMLLibraryChild, CallsNotDoneYetSaySo) {
-  Status status;
-  ZQXMLOutputDoc out{ZQXML_DOC_CHAR_STRING, {nullptr}};
-  EXPECT_EQ(ZQSetFilterToXML(&g_none, &out, 0, nullptr, "Filter", 1, nullptr, 1, 1, nullptr, nullptr, nullptr,
-                             nullptr, 0, nullptr, nullptr, nullptr, nullptr, &status), 2);
-  EXPECT_EQ(status.First(), 9950);
-  EXPECT_EQ(out.u.charBuffer, nullptr);
-  EXPECT_STREQ(status.items[0].messageText, "The XML library does not support this call yet");
-}
-
 TEST(XMLLibrary, ThroughTheAPI) {
   std::string library = BuildFolder() + "\\xmlutil\\zqxmlutil63.dll";
   for (const char *child : {"EachEntryCallPushedIsPulledBack", "FilesAndTheObjectList",
                             "BadDocumentsAreRefused", "DefinitionsWrittenAreReadBackEqual",
-                            "CallsNotDoneYetSaySo", "QueriesAndAttachmentsPushedArePulledBack",
+                            "QueriesAndAttachmentsPushedArePulledBack",
                             "BadQualificationsAreRefused", "MenusOfEveryKindAreReadBack",
                             "FormsAndFieldsOfEveryKindAreReadBack", "DisplayPartsReadBackWithTheirInstancesOnly",
-                            "MenuItemsOfOtherTypesAreRefused", "DocumentTypesAreRefusedInEveryEncoding",
+                            "MenuItemsOfOtherTypesAreRefused", "WorkflowObjectsAreReadBackEqual",
+                            "ContainersMappingsAndPoolsAreReadBackEqual", "EntryDataOfAnotherWriterIsRead",
+                            "WorkflowOfAnotherWriterIsRead", "BrokenObjectsAreRefusedAndOutputsKept",
+                            "CallsOfARecordedSessionWriteTheirRows", "DocumentTypesAreRefusedInEveryEncoding",
                             "DocumentsWithoutATypeParseInEveryEncoding", "BytesNotInTheirEncodingAreRefused"}) {
     SCOPED_TRACE(child);
     PrivateRun run{{library}, {}, std::string("XMLLibraryChild.") + child};
     EXPECT_PRIVATE_RUN_PASSES(run);
   }
+}
+
+// The same library under code page 932: its own test run (CMakeLists.txt)
+// asks for it; elsewhere it skips.
+TEST(XMLLibrary, UnderCodePage932) {
+  if (GetACP() != 932) GTEST_SKIP() << "code page " << GetACP();
+  PrivateRun run{{BuildFolder() + "\\xmlutil\\zqxmlutil63.dll"}, {}, "XMLLibraryChild.JapaneseTextKeepsEveryCharacter"};
+  EXPECT_PRIVATE_RUN_PASSES(run);
 }
 
 }  // namespace
