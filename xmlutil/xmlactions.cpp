@@ -9,15 +9,10 @@
 #include "xmlassign.h"
 #include "xmlobjects.h"
 #include "xmlqual.h"
+#include "xmlvalues.h"
 #include "zqxmlutil.h"
 
 namespace {
-
-template <typename T>
-bool New(T **out, ZQStatusList *status) {
-  *out = static_cast<T *>(ZQCalloc(1, sizeof(T)));
-  return *out != nullptr || NoMemory(status);
-}
 
 // ---- kinds both lists hold ----
 

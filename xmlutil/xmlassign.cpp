@@ -7,6 +7,7 @@
 
 #include "xmlobjects.h"
 #include "xmlqual.h"
+#include "xmlvalues.h"
 #include "zqxmlutil.h"
 
 namespace {
@@ -20,12 +21,6 @@ int Depth(const XmlNode &node) {
   int deepest = 0;
   for (const auto &c : node.children) deepest = std::max(deepest, Depth(*c));
   return deepest + (node.name == "assign");
-}
-
-template <typename T>
-bool New(T **out, ZQStatusList *status) {
-  *out = static_cast<T *>(ZQCalloc(1, sizeof(T)));
-  return *out != nullptr || NoMemory(status);
 }
 
 // Assignments listed under node (its assign children) into room for them.

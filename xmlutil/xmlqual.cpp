@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "xmlvalues.h"
 #include "zqxmlutil.h"
 
 namespace {
@@ -26,12 +27,6 @@ bool IsCurrencyField(uint32_t tag) {
 
 uint32_t Number(const std::string *text) {
   return text ? static_cast<uint32_t>(strtoul(text->c_str(), nullptr, 10)) : 0;
-}
-
-template <typename T>
-bool New(T **out, ZQStatusList *status) {
-  *out = static_cast<T *>(ZQCalloc(1, sizeof(T)));
-  return *out != nullptr || NoMemory(status);
 }
 
 bool WriteOperand(XmlWriter &w, const ZQFieldValueOrArithStruct &o, ZQStatusList *status);

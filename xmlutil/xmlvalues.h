@@ -66,6 +66,13 @@ bool Items(size_t n, T **items, ZQStatusList *status) {
   return *items != nullptr || NoMemory(status);
 }
 
+// Room for one record on the API's heap; false after adding 154.
+template <typename T>
+bool New(T **out, ZQStatusList *status) {
+  *out = static_cast<T *>(ZQCalloc(1, sizeof(T)));
+  return *out != nullptr || NoMemory(status);
+}
+
 // Result-list fields (listFields: listField id width, the separator as its
 // text) and sort lists (sortList: sort id, the order as its text).
 bool WriteListFields(XmlWriter &w, const ZQEntryListFieldList *fields, ZQStatusList *status);
