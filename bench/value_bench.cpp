@@ -1,15 +1,19 @@
 // Display texts of the window's field values: 100,000 values of each kind
 // formatted through the kind (CCSValue) against the same contents
-// formatted by CZQValueStruct::FormatForDisplay alone. Prints the best of
-// several runs of each and the ratio kind / base; the kinds should stay
-// within twice the base.
-#include <chrono>
+// formatted by CZQValueStruct::FormatForDisplay alone. A diary shows its
+// entries' time stamps, which its raw text does not: its base is the
+// display of the same time stamps as date-time values plus that of the
+// raw text. Prints the best of several runs of each and the ratio
+// kind / base; the kinds should stay within twice the base. An argument
+// names the one type code to measure.
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "benchbest.h"
 #include "clclocale.h"
 #include "csvalue.h"
 #include "zfcschma.h"
@@ -17,21 +21,6 @@
 namespace {
 
 const int kValues = 100000;
-const int kRuns = 5;
-
-template <typename F>
-double BestMs(F f)
-{
-  double best = 1e30;
-  for (int i = 0; i < kRuns; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms < best)
-      best = ms;
-  }
-  return best;
-}
 
 volatile size_t g_sink;
 
@@ -77,8 +66,9 @@ std::string Text(int nKind, int i)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+  const int nOnly = argc > 1 ? atoi(argv[1]) : 0;
   setlocale(LC_ALL, "C");
   CLCGlobalLocale::Instance()->InitDefault();
   static const int kKinds[] = {kFieldTypeChar,    kFieldTypeDiary,    kFieldTypeEnum,
@@ -92,14 +82,18 @@ int main()
   }
   printf("%-12s %12s %12s %8s\n", "kind", "CCSValue ms", "base ms", "ratio");
   for (int nKind : kKinds) {
+    if (nOnly && nKind != nOnly)
+      continue;
     std::vector<std::unique_ptr<CCSValue>> values;
-    std::vector<CZQValueStruct> bases(kValues);
+    std::vector<CZQValueStruct> bases(kValues), stamps(nKind == kFieldTypeDiary ? kValues : 0);
     values.reserve(kValues);
     for (int i = 0; i < kValues; ++i) {
       values.emplace_back(CreateValueByKind(nKind));
       values.back()->SetEnumNames(names);
       values.back()->SetFromText(Text(nKind, i).c_str());
       bases[size_t(i)] = *values.back();
+      if (!stamps.empty())
+        stamps[size_t(i)].SetTime(100000000 + i);
     }
     double kind = BestMs([&] {
       CGNString text;
@@ -115,6 +109,10 @@ int main()
       size_t n = 0;
       for (auto& v : bases) {
         v.CZQValueStruct::FormatForDisplay(text);
+        n += text.GetLength();
+      }
+      for (auto& v : stamps) {
+        v.FormatForDisplay(text);
         n += text.GetLength();
       }
       g_sink = n;

@@ -52,11 +52,12 @@ void CCSEnumValue::ParseText(const char* pszText, const CCSFieldInstance*, int)
 void CCSEnumValue::FormatForDisplay(CGNString& text)
 {
   // The base's display text of any other type comes back here.
-  text.Empty();
-  if (GetDataType() == ZQDATA_TYPE_ENUM)
+  if (GetDataType() == ZQDATA_TYPE_ENUM) {
     GetDisplayText(text);
-  if (text.IsEmpty())
-    CCSValue::FormatForDisplay(text);
+    if (!text.IsEmpty())
+      return;
+  }
+  CCSValue::FormatForDisplay(text);
 }
 
 void CCSEnumValue::ToText(CGNString& text, CCSSchema*)

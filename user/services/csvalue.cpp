@@ -95,21 +95,12 @@ void CCSValue::GetDisplayText(CGNString& text, int, int nPrecision, unsigned)
 
 void CCSValue::ToText(CGNString& text, CCSSchema*)
 {
-  switch (GetDataType()) {
-  case ZQDATA_TYPE_NULL:
-    text.Empty();
-    break;
-  case ZQDATA_TYPE_CHAR:
-  case ZQDATA_TYPE_DIARY:
-  case ZQDATA_TYPE_ATTACH:
-  case ZQDATA_TYPE_VIEW:
-  case ZQDATA_TYPE_DISPLAY:
+  // A diary's own text, not its history; every other display text reads
+  // back as the same value.
+  if (IsCharOrDiary())
     text = GetCharString();
-    break;
-  default:
+  else
     FormatForDisplay(text);
-    break;
-  }
 }
 
 // ---- the kinds' readers ----
