@@ -79,7 +79,7 @@ bool ComputeValueArithmetic(CZQValueStruct& result, int nOperation, CZQValueStru
     status.AddMessage(kMsgDivisionByZero, ZQRETURN_ERROR);
     return false;
   case 4:
-    status.AddMessage(kMsgArithNoMemory, ZQRETURN_ERROR);
+    status.AddMessage(ZQERR_NO_MEMORY, ZQRETURN_ERROR);
     return false;
   default:
     status.AddMessage(kMsgArithTypes, ZQRETURN_ERROR);

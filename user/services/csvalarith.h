@@ -9,9 +9,9 @@
 class CZQArithOp;
 class CZQStatusList;
 
-// Messages of the value arithmetic (errors).
+// Messages of the value arithmetic (errors); memory running out is the
+// API's ZQERR_NO_MEMORY.
 constexpr int kMsgDivisionByZero = 350;
-constexpr int kMsgArithNoMemory = 154;
 constexpr int kMsgArithTypes = 312;
 
 // The arithmetic of two values into result with the operation codes of
