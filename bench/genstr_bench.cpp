@@ -4,30 +4,16 @@
 #include "genlist.h"
 #include "genstr.h"
 
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "benchbest.h"
+
 namespace {
 
 const size_t kSize = 1 << 20;
-const int kRuns = 5;
-
-template <typename F>
-double BestMs(F f)
-{
-  double best = 1e30;
-  for (int i = 0; i < kRuns; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms < best)
-      best = ms;
-  }
-  return best;
-}
 
 void Report(const char* what, double gn, double std)
 {

@@ -260,6 +260,9 @@ void CZQValueStruct::Reset()
 CZQValueStruct& CZQValueStruct::SetNull()
 {
   Reset();
+  // A null holds no text: readers of the text see it empty.
+  delete m_pText;
+  m_pText = nullptr;
   m_bExplicitNull = false;
   return *this;
 }
@@ -509,8 +512,6 @@ void CZQValueStruct::SetAttachment(const char* pszPath, int32_t origSize, int32_
 {
   if (!pszPath || !*pszPath) {
     SetNull();
-    if (m_pText)
-      m_pText->Empty();
     return;
   }
   Reset();

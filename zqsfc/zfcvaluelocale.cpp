@@ -268,8 +268,6 @@ void CZQValueStruct::SetCurrencyFromText(const char* pszText, int32_t conversion
   ClearError();
   if (!pszText || !*pszText) {
     SetNull();
-    if (m_pText)
-      m_pText->Empty();
     return;
   }
   CGNString t;
@@ -278,9 +276,10 @@ void CZQValueStruct::SetCurrencyFromText(const char* pszText, int32_t conversion
   CGNString amount(currency.GetDecimalPortion());
   CGNString code(currency.GetCodePortion());
   CGNString neutral;
-  // Text that gives neither amount nor code (a letter or two) is refused too.
+  // Text that gives neither amount nor code (a letter or two) is refused too,
+  // and so is a "\\", which the definition text of a currency cannot carry.
   bool bNothing = amount.IsEmpty() && code.IsEmpty() && !t.IsEmpty();
-  if (bNothing || (!amount.IsEmpty() && !ReadDecimalText(amount, neutral))) {
+  if (bNothing || strchr(t, '\\') || (!amount.IsEmpty() && !ReadDecimalText(amount, neutral))) {
     SetError(1896, t, 0);
     return;
   }

@@ -467,6 +467,14 @@ TEST_F(ValueTest, OwnershipRules)
   target = flagged;
   EXPECT_FALSE(target.IsExplicitNull());
   EXPECT_TRUE(CZQValueStruct(flagged).IsExplicitNull());
+
+  // A null holds no text: what the value held before is gone.
+  CZQValueStruct text;
+  text.SetChar("abc");
+  text.SetNull();
+  EXPECT_STREQ(text.GetCharValue(), "");
+  EXPECT_TRUE(text.GetCharString().IsEmpty());
+  EXPECT_EQ(Display(text), "");
 }
 
 TEST_F(ValueTest, ValueLists)

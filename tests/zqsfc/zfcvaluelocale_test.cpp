@@ -171,6 +171,9 @@ TEST_F(LocaleValueTest, CurrenciesFromText)
       {".", ",", "12,34 USD", nullptr, nullptr, nullptr, nullptr},
       {".", ",", "1x USD", nullptr, nullptr, nullptr, nullptr},
       {".", ",", "ab", nullptr, nullptr, nullptr, nullptr},
+      // A backslash has no form in a currency's definition text.
+      {".", ",", "1\\2 USD", nullptr, nullptr, nullptr, nullptr},
+      {".", ",", "12 U\\D", nullptr, nullptr, nullptr, nullptr},
       {",", ".", "1.234,50 EUR", "1234.50 EUR", "1234.50", "EUR", "1.234,50 EUR"},
       {",", ".", "0,5 eur", "0.5 EUR", "0.5", "EUR", "0,5 EUR"},
   };
