@@ -3,13 +3,13 @@
 // character and selection keys, DISTINCT of two columns, joins of two and
 // three tables and ORDER BY on two keys, each timed through to the last
 // value of the last row. Prints both times, the engine's ratio to SQLite
-// and the peak memory of the process after each (the tables of both are
-// loaded first, so a rise is what a query took).
+// and the peak memory each query took above what the process held before
+// it (the tables of both are loaded first).
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <functional>
@@ -69,10 +69,34 @@ long RunSqlite(sqlite3 *db, const char *sql) {
   return rows;
 }
 
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+// A line of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:"); -1 when
+// it cannot be read.
+long StatusKilobytes(const char *field) {
+  FILE *f = fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  while (kb < 0 && fgets(line, sizeof line, f))
+    if (strncmp(line, field, strlen(field)) == 0) kb = strtol(line + strlen(field), nullptr, 10);
+  fclose(f);
+  return kb;
+}
+
+// Starts a measurement of the peak memory one query takes: the freed heap
+// goes back to the system and the process's high-water mark is reset to
+// what it holds now, which is returned (kilobytes).
+long StartPeak() {
+  malloc_trim(0);
+  if (FILE *f = fopen("/proc/self/clear_refs", "w")) {
+    fputs("5", f);
+    fclose(f);
+  }
+  return StatusKilobytes("VmRSS:");
+}
+
+// Megabytes the process rose above base since StartPeak.
+double PeakRise(long base) {
+  return double(StatusKilobytes("VmHWM:") - base) / 1024;
 }
 
 // One table in both: the engine's rows as texts, SQLite's through one
@@ -164,16 +188,17 @@ int main(int argc, char **argv) {
          SortBudget());
   for (const auto &q : kQueries) {
     if (argc > 1 && strncmp(q.what, argv[1], strlen(argv[1])) != 0) continue;
+    long base = StartPeak();
     auto start = std::chrono::steady_clock::now();
     long ours = RunEngine(source, q.sql);
     double engine = Seconds(start);
-    long enginePeak = PeakKilobytes() / 1024;
+    double enginePeak = PeakRise(base);
+    base = StartPeak();
     start = std::chrono::steady_clock::now();
     long theirs = RunSqlite(db, q.sql);
     double lite = Seconds(start);
-    printf("%-19s engine %6.3f s (%ld rows)  sqlite %6.3f s (%ld rows)  ratio %5.2f  peak after engine %ld MB, "
-           "after sqlite %ld MB\n", q.what, engine, ours, lite, theirs, engine / lite, enginePeak,
-           PeakKilobytes() / 1024);
+    printf("%-19s engine %6.3f s (%ld rows)  sqlite %6.3f s (%ld rows)  ratio %5.2f  peak rise engine %6.1f MB, "
+           "sqlite %6.1f MB\n", q.what, engine, ours, lite, theirs, engine / lite, enginePeak, PeakRise(base));
   }
   sqlite3_close(db);
   return 0;

@@ -1,8 +1,10 @@
 // The join fetch (see sqljoinplan.h). Each form is read once, with the
 // restrictions its table took, into a list of bookmarks; two sides are
-// joined by a hash table (sqlhash) of the right side's key values when an
+// joined by a hash table (sqlhash) of the smaller side's key values when an
 // equality relates a column of each side, else by a nested loop. A pair
-// is kept when its key equalities and its ON condition are TRUE. Rows are
+// is kept when its key equalities and its ON condition are TRUE; the
+// joined rows come in the order of the left side, then of the right,
+// whichever side was hashed. Rows are
 // bookmark tuples, so values are read from the tables only when a
 // condition, a key or the result needs them.
 #include <stdint.h>
@@ -113,6 +115,8 @@ class JoinFetch {
   Status Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool inner, Relation *out);
   Status Position(const Relation &rel, size_t row);
   Status Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash);
+  Status Chain(const Relation &rel, const std::vector<Key> &keys, bool left, HashTable *table,
+               std::vector<int32_t> *next);
   Status Matches(const std::vector<Key> &keys, SDWORD on, bool *match);
   void Conjuncts(SDWORD condition, std::vector<SDWORD> *out);
   bool Holds(const Relation &rel, SDWORD column) const {
@@ -212,6 +216,25 @@ Status JoinFetch::Hash(const std::vector<Key> &keys, bool left, bool *null, uint
   return kOdbcOk;
 }
 
+// The rows of rel by key hash: the table holds each hash's first row and
+// next the row after it, so a chain runs in row order. Rows with a NULL
+// key equal nothing and are left out.
+Status JoinFetch::Chain(const Relation &rel, const std::vector<Key> &keys, bool left, HashTable *table,
+                        std::vector<int32_t> *next) {
+  next->assign(rel.Count(), -1);
+  for (size_t j = rel.Count(); j-- > 0;) {
+    if (Status rc = Position(rel, j)) return rc;
+    bool null;
+    uint32_t h;
+    if (Status rc = Hash(keys, left, &null, &h)) return rc;
+    if (null) continue;
+    HashWord head;
+    if (HashGet(table, h, &head) == 0) (*next)[j] = int32_t(head);
+    if (HashPut(table, h, HashWord(j), nullptr)) return kOdbcMemory;
+  }
+  return kOdbcOk;
+}
+
 Status JoinFetch::Matches(const std::vector<Key> &keys, SDWORD on, bool *match) {
   *match = false;
   for (const Key &k : keys) {
@@ -262,53 +285,85 @@ Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool 
     else if (Holds(l, b) && Holds(r, a)) keys.push_back({q, b, a});
   }
   std::vector<char> rightMatched(type == JOIN_RIGHT ? nr : 0, 0);
-  // The right side's rows by key hash: chains in row order, so the
-  // result keeps the order of both sides.
-  std::vector<int32_t> next;
+  const bool plainCross = keys.empty() && on < 0;
+  // Whether the row of rel joins the other side's row in place.
+  auto joins = [&](const Relation &rel, size_t row, bool *match) -> Status {
+    *match = true;
+    if (plainCross) return kOdbcOk;
+    if (Status rc = Position(rel, row)) return rc;
+    return Matches(keys, on, match);
+  };
+  // The rows of the right side joined to each left row, in right order:
+  // all of them, the hash partners, or (the smaller side hashed) the pairs
+  // found from the right in a stable order by left row. Either way the
+  // result has the order of the left side, then of the right.
+  std::vector<uint32_t> firstPair;
+  std::vector<int32_t> pairedRight;
   HashOwner chains{nullptr};
+  std::vector<int32_t> next;
+  const bool hashLeft = !keys.empty() && nl < nr;
   if (!keys.empty()) {
     chains.table = HashCreate(0, -1, nullptr, CompareWords);
     if (!chains.table) return kOdbcMemory;
-    next.assign(nr, -1);
-    for (size_t j = nr; j-- > 0;) {
+    if (Status rc = Chain(hashLeft ? l : r, keys, hashLeft, chains.table, &next)) return rc;
+  }
+  if (hashLeft) {
+    std::vector<int32_t> pairedLeft;  // with pairedRight, in right order
+    for (size_t j = 0; j < nr; j++) {
       if (Status rc = Position(r, j)) return rc;
       bool null;
       uint32_t h;
       if (Status rc = Hash(keys, false, &null, &h)) return rc;
-      if (null) continue;
       HashWord head;
-      if (HashGet(chains.table, h, &head) == 0) next[j] = int32_t(head);
-      if (HashPut(chains.table, h, HashWord(j), nullptr)) return kOdbcMemory;
-    }
-  }
-  const bool plainCross = keys.empty() && on < 0;
-  for (size_t i = 0; i < nl; i++) {
-    if (Status rc = Position(l, i)) return rc;
-    bool matched = false;
-    auto consider = [&](size_t j) -> Status {
-      if (!plainCross) {
-        if (Status rc = Position(r, j)) return rc;
+      if (null || HashGet(chains.table, h, &head) != 0) continue;
+      for (int32_t i = int32_t(head); i >= 0; i = next[size_t(i)]) {
         bool match;
-        if (Status rc = Matches(keys, on, &match)) return rc;
-        if (!match) return kOdbcOk;
+        if (Status rc = joins(l, size_t(i), &match)) return rc;
+        if (!match) continue;
+        pairedLeft.push_back(i);
+        pairedRight.push_back(int32_t(j));
       }
+    }
+    firstPair.assign(nl + 1, 0);
+    for (int32_t i : pairedLeft) firstPair[size_t(i) + 1]++;
+    for (size_t i = 0; i < nl; i++) firstPair[i + 1] += firstPair[i];
+    std::vector<uint32_t> fill(firstPair.begin(), firstPair.end() - 1);
+    std::vector<int32_t> byLeft(pairedRight.size());
+    for (size_t k = 0; k < pairedLeft.size(); k++) byLeft[fill[size_t(pairedLeft[k])]++] = pairedRight[k];
+    pairedRight = std::move(byLeft);
+    // The result's size is known now: one allocation holds it.
+    size_t rows = pairedRight.size() + (type == JOIN_LEFT ? nl : 0) + rightMatched.size();
+    out->rows.reserve(rows * out->tables.size());
+  }
+  for (size_t i = 0; i < nl; i++) {
+    bool matched = false;
+    auto take = [&](size_t j) {
       matched = true;
       if (!rightMatched.empty()) rightMatched[j] = 1;
       Append(out, l, i);
       Append(out, r, j);
-      return kOdbcOk;
     };
-    if (!keys.empty()) {
+    if (hashLeft) {
+      for (uint32_t k = firstPair[i]; k < firstPair[i + 1]; k++) take(size_t(pairedRight[k]));
+    } else if (Status rc = Position(l, i)) {
+      return rc;
+    } else if (!keys.empty()) {
       bool null;
       uint32_t h;
       if (Status rc = Hash(keys, true, &null, &h)) return rc;
       HashWord head;
       if (!null && HashGet(chains.table, h, &head) == 0)
-        for (int32_t j = int32_t(head); j >= 0; j = next[size_t(j)])
-          if (Status rc = consider(size_t(j))) return rc;
+        for (int32_t j = int32_t(head); j >= 0; j = next[size_t(j)]) {
+          bool match;
+          if (Status rc = joins(r, size_t(j), &match)) return rc;
+          if (match) take(size_t(j));
+        }
     } else {
-      for (size_t j = 0; j < nr; j++)
-        if (Status rc = consider(j)) return rc;
+      for (size_t j = 0; j < nr; j++) {
+        bool match;
+        if (Status rc = joins(r, j, &match)) return rc;
+        if (match) take(j);
+      }
     }
     if (!matched && type == JOIN_LEFT) Append(out, l, i), Append(out, r, none);
   }

@@ -189,6 +189,35 @@ TEST_F(SqlExecTest, Joins) {
   EXPECT_EQ(Run("SELECT p.a FROM p NATURAL JOIN q", &rows), kSqlInvalidOperand);
 }
 
+// The smaller side of an equi-join is hashed, yet the joined rows keep the
+// order of the left side, then of the right: s (3 rows) is hashed when on
+// the left, and its keys come in another order than t's.
+TEST_F(SqlExecTest, JoinsKeepTheOrderOfBothSidesWhicheverIsHashed) {
+  source_.AddTable("s", {MemColumn("k", SQL_VARCHAR, 10, -1, 8), MemColumn("n", SQL_INTEGER, 10, 0, 9)});
+  source_.AddTable("t", {MemColumn("k", SQL_VARCHAR, 10, -1, 8), MemColumn("m", SQL_INTEGER, 10, 0, 9)});
+  source_.AddRow("s", {"b", "1"});
+  source_.AddRow("s", {"a", "2"});
+  source_.AddRow("s", {"c", "3"});
+  int m = 10;
+  for (const char *k : {"a", "b", "a", "b", static_cast<const char *>(nullptr)})
+    source_.AddRow("t", {k ? std::optional<std::string>(k) : std::nullopt, std::to_string(m++)});
+  static const struct {
+    const char *sql;
+    std::vector<std::string> rows;
+  } kCases[] = {
+      {"SELECT s.n, t.m FROM s JOIN t ON s.k = t.k", {"1|11", "1|13", "2|10", "2|12"}},
+      {"SELECT s.n, t.m FROM s, t WHERE t.k = s.k", {"1|11", "1|13", "2|10", "2|12"}},
+      {"SELECT s.n, t.m FROM s LEFT JOIN t ON s.k = t.k", {"1|11", "1|13", "2|10", "2|12", "3|NULL"}},
+      {"SELECT s.n, t.m FROM s LEFT JOIN t ON s.k = t.k AND t.m > 10", {"1|11", "1|13", "2|12", "3|NULL"}},
+      {"SELECT s.n, t.m FROM s RIGHT JOIN t ON s.k = t.k", {"1|11", "1|13", "2|10", "2|12", "NULL|14"}},
+      {"SELECT t.m, s.n FROM t JOIN s ON s.k = t.k", {"10|2", "11|1", "12|2", "13|1"}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Rows(k.sql, false), k.rows);
+  }
+}
+
 TEST_F(SqlExecTest, JoinTablesAreNamedByACounterAndTakeParameters) {
   EXPECT_EQ(PrepareQuery("SELECT a FROM p"), 0);
   EXPECT_EQ(Statement().node.select.joinPlan, -1);
