@@ -161,3 +161,13 @@ TEST(UserPreferences, SortCriteriaRoundTripAndRejectShortValues)
   int mode = 0;
   EXPECT_FALSE(none.GetSortCriteria("F", "srv", read, mode));
 }
+
+// The services' texts reach the program that links them.
+TEST(ServiceTexts, TheStringTableHoldsTheWorkspaceTexts)
+{
+  char text[128] = "";
+  ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 25044, text, sizeof text), 0);
+  EXPECT_STREQ(text, "<No Search Criteria>");
+  ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 25238, text, sizeof text), 0);
+  EXPECT_STREQ(text, "Not Logged In to All Servers");
+}
