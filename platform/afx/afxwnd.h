@@ -44,6 +44,33 @@ class AFX_API CDC {
   int IntersectClipRect(const RECT& rc) { return ::IntersectClipRect(m_hDC, rc.left, rc.top, rc.right, rc.bottom); }
   BOOL DrawFocusRect(const RECT& rc) { return ::DrawFocusRect(m_hDC, &rc); }
   BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
+  int SetROP2(int mode) { return ::SetROP2(m_hDC, mode); }
+  BOOL MoveTo(int x, int y) { return ::MoveToEx(m_hDC, x, y, nullptr); }
+  BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+  BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
+  BOOL Rectangle(const RECT& rc) { return ::Rectangle(m_hDC, rc.left, rc.top, rc.right, rc.bottom); }
+  int FillRect(const RECT& rc, HBRUSH brush) { return ::FillRect(m_hDC, &rc, brush); }
+  BOOL BitBlt(int x, int y, int cx, int cy, HDC src, int sx, int sy, DWORD rop) {
+    return ::BitBlt(m_hDC, x, y, cx, cy, src, sx, sy, rop);
+  }
+  // The top and left edges in one colour, the bottom and right in the other.
+  void Draw3dRect(const RECT& rc, COLORREF top_left, COLORREF bottom_right);
+  // Inverts a frame `size` thick with the half-tone pattern: the rectangle
+  // `last` (when given) is inverted back first, which erases it.
+  void DrawDragRect(const RECT& rc, SIZE size, const RECT* last, SIZE last_size);
+};
+
+// GetWindowDC/ReleaseDC (the whole window, frame included) for the lifetime
+// of the object.
+class AFX_API CWindowDC : public CDC {
+ public:
+  explicit CWindowDC(HWND wnd) : CDC(::GetWindowDC(wnd)), hwnd_(wnd) {}
+  ~CWindowDC() { ::ReleaseDC(hwnd_, m_hDC); }
+  CWindowDC(const CWindowDC&) = delete;
+  CWindowDC& operator=(const CWindowDC&) = delete;
+
+ private:
+  HWND hwnd_;
 };
 
 // GetDC/ReleaseDC of a window for the lifetime of the object.

@@ -1,6 +1,10 @@
 // Resource ids of the user client (string table texts and commands).
 #pragma once
 
+// Texts shared by several windows: the default face of the form fonts
+// (localized by the language resources of Far East languages).
+#define IDS_FONT_FACE 40079
+
 // Table grid: commands.
 #define ID_TABLE_DESELECT_ALL 40021
 #define ID_TABLE_SELECT_ALL 40022
@@ -25,7 +29,6 @@
 #define IDS_TABLE_REFRESH_ALL 40058
 #define IDS_TABLE_CLEAR 40059
 #define IDS_TABLE_NO_COLUMNS 40074
-#define IDS_TABLE_FONT_FACE 40079
 #define IDS_TABLE_SORT_ASCENDING 40101
 #define IDS_TABLE_SORT_DESCENDING 40102
 #define IDS_TABLE_SORT 40103

@@ -412,7 +412,7 @@ void CTblGridWnd::SetFonts(const LOGFONTA& header, const LOGFONTA& cell) {
   LANGID lang = UserLanguage();
   if (!EnglishOrCJK(lang, false)) {
     CString face;
-    face.LoadString(IDS_TABLE_FONT_FACE);
+    face.LoadString(IDS_FONT_FACE);
     for (LOGFONTA* lf : {&m_headerFont, &m_cellFont})
       if (lstrcmpiA(lf->lfFaceName, "MS Sans Serif") == 0) lstrcpynA(lf->lfFaceName, face, LF_FACESIZE);
   }

@@ -1,0 +1,36 @@
+// Temporary GDI objects: a wrapper per handle and thread that views the
+// handle without owning it, so that code written against the object types can
+// use handles others own. The wrappers stay until the thread ends.
+#include "afxgdi.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+template <class T>
+struct TempGdiMap {
+  std::map<HGDIOBJ, std::unique_ptr<T>> objects;
+  ~TempGdiMap() {
+    for (auto& entry : objects) entry.second->Detach();
+  }
+};
+
+template <class T>
+T* TempGdiObject(HGDIOBJ h) {
+  if (!h) return nullptr;
+  thread_local TempGdiMap<T> temps;
+  std::unique_ptr<T>& slot = temps.objects[h];
+  if (!slot) {
+    slot.reset(new T);
+    slot->m_hObject = h;
+  }
+  return slot.get();
+}
+
+}  // namespace
+
+CFont* CFont::FromHandle(HFONT h) { return TempGdiObject<CFont>(h); }
+CBrush* CBrush::FromHandle(HBRUSH h) { return TempGdiObject<CBrush>(h); }
+CPen* CPen::FromHandle(HPEN h) { return TempGdiObject<CPen>(h); }
+CRgn* CRgn::FromHandle(HRGN h) { return TempGdiObject<CRgn>(h); }
