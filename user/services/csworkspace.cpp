@@ -11,6 +11,7 @@ CUserWorkspace::CUserWorkspace(CAppAdapter* pSession) : m_pSession(pSession) {}
 CUserWorkspace::~CUserWorkspace()
 {
   m_pPreferences.reset();
+  FreeSearchLists();
   m_password.SetName(nullptr);
 }
 
