@@ -5,8 +5,7 @@
 // one status item the workflow engine leaves for later. It reaches the
 // program only through its session's adapter.
 //
-// Not yet here: the log-in over the user's server list and the
-// workflow-log switch.
+// Not yet here: the workflow-log switch.
 #pragma once
 
 #include <memory>
@@ -20,6 +19,7 @@
 
 class CAppAdapter;
 class CZQServer;
+class CZQServerNameList;
 class IZQPreferenceSet;
 
 // The client's capability bits; all of 1 to 64 are on.
@@ -66,6 +66,25 @@ public:
   CZQServerList& GetServerList() { return m_session.GetServerList(); }
   // True when the API session started with a message type below 2.
   bool Initialize(CZQStatusList& status, int nClientType, int nVariable8, bool bStopRecording = false);
+  // Ends the API session and writes the current user's search files;
+  // false when the end gave an error or a file could not be written
+  // (1655, 1656 in the list).
+  bool Terminate(CZQStatusList& status);
+  // Fills servers with the user's list and keeps a verified connection to
+  // each server of major version 3 or later; the others are removed with
+  // their messages in status (the verification's own notes dropped, 1650
+  // for an old server). True when a connection remains.
+  bool LoginToServerList(CZQServerNameList& servers, CZQStatusList& status);
+  // The log-in: the server list, a second pass when the host takes over a
+  // connection held elsewhere (9093), the last user's search files
+  // written and the user's read, the display locale in every connection.
+  // Shows 1010 (no server), 25238 (not every server) or 25271 (messages
+  // collected) with the list, which is emptied then.
+  bool Login(CZQStatusList& status);
+  // On a true flag: reads the macro and report lists again, writes the
+  // last user's search files into the previous home folder and reads the
+  // current user's.
+  bool ReloadUserFiles(bool bReload);
   // The session's connection for the server name (the connection list's
   // rule of one server under two names); null when there is none.
   CZQServer* GetServer(const char* pszServer);
@@ -139,6 +158,12 @@ public:
   bool SaveSearchFiles(CZQStatusList& status);
 
 private:
+  // Shows the message with the list at the severity, then empties it.
+  void ShowLoginMessage(int nMessage, CZQStatusList& status, int nSeverity);
+  // Writes the last user's files into the previous home folder and
+  // empties the search lists.
+  void SwitchSearchFiles(CZQStatusList& status);
+
   CAppAdapter* m_pSession;
   CZQNameType m_user, m_lastUser, m_password;
   CZQSession m_session;
