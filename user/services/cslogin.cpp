@@ -38,13 +38,16 @@ bool CUserWorkspace::LoginToServerList(CZQServerNameList& servers, CZQStatusList
   const CGNString user(GetUserName()), password(GetPassword());
   for (int i = 0; i < servers.GetCount(); ++i) {
     const CGNString server(servers.GetItem(i)->GetName());
+    // A connection made here logs in as it is made: what it carries then is
+    // its own verification's, whose notes and warnings are dropped below.
+    const bool bExisting = m_session.FindServer(server, user, password) != nullptr;
     CZQServer* pServer = m_session.GetServer(server, user, password);
     if (!pServer) {
       m_session.RemoveServer(server, user, password);
       continue;
     }
     CZQStatusList& carried = pServer->GetStatusList();
-    if (carried.GetCount() > 0) {
+    if (carried.GetCount() > 0 && (bExisting || HasErrorEntry(carried))) {
       for (int n : {329, 612, 59})
         carried.AddUserAndServer(user, server, n);
       const bool bFailed = HasErrorEntry(carried);
