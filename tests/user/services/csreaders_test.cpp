@@ -6,6 +6,7 @@
 #include "cscachefile.h"
 #include "csmenufactry.h"
 #include "csschema.h"
+#include "zfcform.h"
 #include "zfcmenu.h"
 
 namespace {
