@@ -330,12 +330,12 @@ zq_add_fuzzer(cache_file zq_fuzz_cachefile)
 # lock, file, memory and timing layers and the named locks between
 # processes.
 set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry csadapter csworkspace cspref
-  csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry)
+  csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry cssearch cswssearch cssrhfile)
 set(zq_fuzz_cs_sfc schma schmaform schmaread schmaload fielddisp att curr table vuilist vuilistfind vuilistsrv
   menu menuread actlink actlinkread actlinklist action rule actblock actn actnkeys actnapi assign assignsrc
   automation alref member dispinst propstore propstoreread contread container containerload object ref
   entcache pack sumlist app apphelp roles groups server session srvinfo srvfields srvcalls srvactlinks
-  listing export currency entops)
+  listing export currency entops openwnd msgcat)
 list(TRANSFORM zq_fuzz_cs_services PREPEND ${CMAKE_SOURCE_DIR}/user/services/)
 list(TRANSFORM zq_fuzz_cs_services APPEND .cpp)
 list(TRANSFORM zq_fuzz_cs_sfc PREPEND ${CMAKE_SOURCE_DIR}/zqsfc/zfc)
