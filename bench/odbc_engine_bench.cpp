@@ -31,6 +31,15 @@
 namespace {
 
 const int kOrders = 200000, kLines = 500000, kProducts = 1000;
+
+}  // namespace
+
+// The sanitizer run time that the shared libraries bring would hold every
+// freed block in its quarantine, so a query's peak would count all it ever
+// freed: freed memory is reused at once, as with the plain allocator.
+extern "C" const char *__asan_default_options() { return "quarantine_size_mb=0"; }
+
+namespace {
 const char *const kStatus[] = {"New", "Open", "Shipped", "Closed"};
 
 double Seconds(std::chrono::steady_clock::time_point start) {

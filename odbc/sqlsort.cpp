@@ -61,17 +61,72 @@ int Order(const SortKey &key, const unsigned char *x, const unsigned char *y) {
   }
 }
 
+// The keys of a run are turned, in place, into bytes that order as the
+// key does, so that records compare by memcmp: a double becomes its bits
+// big-endian with the sign flipped (negatives all bits inverted), and a
+// descending key is inverted byte by byte. -0 sorts just before 0.
+// Decimal texts have no such form of their width; a description with one
+// compares key by key instead.
+bool ByteComparable(const SortDescription &d) {
+  for (uint16_t i = 0; i < d.keyCount; i++)
+    if (d.keys[i].type != 'C' && d.keys[i].type != 'E') return false;
+  return true;
+}
+
+void ToOrderBytes(const SortDescription &d, unsigned char *record) {
+  for (uint16_t i = 0; i < d.keyCount; i++) {
+    const SortKey &k = d.keys[i];
+    unsigned char *f = record + k.start;
+    if (k.type == 'E') {
+      uint64_t u;
+      memcpy(&u, f, 8);
+      u = u >> 63 ? ~u : u | uint64_t(1) << 63;
+      for (int b = 7; b >= 0; b--, u >>= 8) f[b] = uint8_t(u);
+    }
+    if (k.descending)
+      for (uint16_t b = 0; b < k.length; b++) f[b] = uint8_t(~f[b]);
+  }
+}
+
+void FromOrderBytes(const SortDescription &d, unsigned char *record) {
+  for (uint16_t i = 0; i < d.keyCount; i++) {
+    const SortKey &k = d.keys[i];
+    unsigned char *f = record + k.start;
+    if (k.descending)
+      for (uint16_t b = 0; b < k.length; b++) f[b] = uint8_t(~f[b]);
+    if (k.type == 'E') {
+      uint64_t u = 0;
+      for (int b = 0; b < 8; b++) u = u << 8 | f[b];
+      u = u >> 63 ? u & ~(uint64_t(1) << 63) : ~u;
+      memcpy(f, &u, 8);
+    }
+  }
+}
+
 class SortRun {
  public:
   SortRun(const SortDescription &d, SqlFile &in, SqlFile &out, int32_t n, int32_t m)
-      : d_(d), in_(in), out_(out), n_(n), m_(m) {}
+      : d_(d), in_(in), out_(out), n_(n), m_(m), bytes_(ByteComparable(d)) {}
 
   bool SortRuns(SqlFile &target);
   bool Merge(SqlFile &file);
   bool RemoveDups(int32_t *count);
 
  private:
-  bool Before(const unsigned char *x, const unsigned char *y) const { return SortKeyCompare(&d_, x, y) == 0; }
+  bool Before(const unsigned char *x, const unsigned char *y) const {
+    if (!bytes_) return SortKeyCompare(&d_, x, y) == 0;
+    for (uint16_t i = 0; i < d_.keyCount; i++) {
+      const SortKey &k = d_.keys[i];
+      if (int c = memcmp(x + k.start, y + k.start, k.length)) return c < 0;
+    }
+    return false;
+  }
+  // Records leave the sort with their keys as they came.
+  bool WriteOut(SqlFile &f, int32_t record, unsigned char *from, int32_t count) {
+    if (bytes_)
+      for (int32_t i = 0; i < count; i++) FromOrderBytes(d_, from + size_t(i) * d_.recordLength);
+    return Write(f, record, from, count);
+  }
   bool Read(SqlFile &f, int32_t record, unsigned char *to, int32_t count) {
     return f.Seek(int64_t(record) * d_.recordLength) && f.Read(to, size_t(count) * d_.recordLength);
   }
@@ -82,12 +137,15 @@ class SortRun {
   const SortDescription &d_;
   SqlFile &in_, &out_;
   int32_t n_, m_;
+  bool bytes_;  // keys compared by memcmp (ToOrderBytes)
 };
 
 bool SortRun::SortRuns(SqlFile &target) {
   size_t l = d_.recordLength;
   // A file smaller than the budget takes only its own size; the sorted
   // records go out through a small block, not a second copy of the run.
+  // Runs that are merged afterwards keep their keys as order bytes.
+  const bool oneRun = n_ <= m_;
   size_t capacity = size_t(std::min(m_, n_));
   Buffer run(capacity * l);
   std::vector<const unsigned char *> order(capacity);
@@ -96,14 +154,18 @@ bool SortRun::SortRuns(SqlFile &target) {
   for (int32_t first = 0; first < n_; first += m_) {
     int32_t k = std::min(m_, n_ - first);
     if (!Read(in_, first, run.get(), k)) return false;
-    for (int32_t i = 0; i < k; i++) order[size_t(i)] = run.get() + size_t(i) * l;
+    for (int32_t i = 0; i < k; i++) {
+      order[size_t(i)] = run.get() + size_t(i) * l;
+      if (bytes_) ToOrderBytes(d_, run.get() + size_t(i) * l);
+    }
     std::sort(order.begin(), order.begin() + k,
               [this](const unsigned char *x, const unsigned char *y) { return Before(x, y); });
-    if (!target.Seek(int64_t(first) * int64_t(l))) return false;
     for (size_t i = 0; i < size_t(k);) {
       size_t n = std::min(blockRecords, size_t(k) - i);
       for (size_t j = 0; j < n; j++) memcpy(block.get() + j * l, order[i + j], l);
-      if (!target.Write(block.get(), n * l)) return false;
+      int32_t at = first + int32_t(i);
+      if (!(oneRun ? WriteOut(target, at, block.get(), int32_t(n)) : Write(target, at, block.get(), int32_t(n))))
+        return false;
       i += n;
     }
   }
@@ -112,40 +174,53 @@ bool SortRun::SortRuns(SqlFile &target) {
 
 // Merges run d with the already merged runs after it, for d from the
 // second last run down to the first: run d is held in memory, so the
-// output can go to its place and on, never past what has been read.
+// output can go to its place and on, never past what has been read; the
+// merged runs are read and the output written through small blocks. The
+// last merge (run 0) writes every record, restoring its keys.
 bool SortRun::Merge(SqlFile &file) {
   if (n_ <= m_) return true;
   size_t l = d_.recordLength;
   int32_t runs = (n_ + m_ - 1) / m_;
-  Buffer a(size_t(m_) * l), b(size_t(m_) * l), out(size_t(m_) * l);
+  const int32_t blockRecords = int32_t(std::max<size_t>(1, kOutputBlock / l));
+  Buffer a(size_t(m_) * l), b(size_t(blockRecords) * l), out(size_t(blockRecords) * l);
   for (int32_t d = runs - 2; d >= 0; d--) {
+    auto put = [&](int32_t record, unsigned char *from, int32_t count) {
+      return d == 0 ? WriteOut(file, record, from, count) : Write(file, record, from, count);
+    };
     if (!Read(file, d * m_, a.get(), m_)) return false;
-    int32_t aPos = 0, bPos = 0, bCount = 0, next = d + 1, o = 0, outPos = d * m_;
+    // Unread records of the merged runs, from record bNext on.
+    int32_t aPos = 0, bPos = 0, bCount = 0, bNext = (d + 1) * m_, o = 0, outPos = d * m_;
     for (;;) {
       if (aPos == m_) break;
       if (bPos == bCount) {
-        if (next >= runs) break;
-        bCount = std::min(m_, n_ - next * m_);
-        if (!Read(file, next * m_, b.get(), bCount)) return false;
+        if (bNext >= n_) break;
+        bCount = std::min(blockRecords, n_ - bNext);
+        if (!Read(file, bNext, b.get(), bCount)) return false;
+        bNext += bCount;
         bPos = 0;
-        next++;
       }
       const unsigned char *x = a.get() + size_t(aPos) * l, *y = b.get() + size_t(bPos) * l;
       // Equal keys keep the left run first.
       bool fromB = Before(y, x);
       memcpy(out.get() + size_t(o) * l, fromB ? y : x, l);
       fromB ? bPos++ : aPos++;
-      if (++o == m_) {
-        if (!Write(file, outPos, out.get(), o)) return false;
+      if (++o == blockRecords) {
+        if (!put(outPos, out.get(), o)) return false;
         outPos += o;
         o = 0;
       }
     }
-    if (!Write(file, outPos, out.get(), o)) return false;
+    if (!put(outPos, out.get(), o)) return false;
     outPos += o;
-    if (!Write(file, outPos, b.get() + size_t(bPos) * l, bCount - bPos)) return false;
+    if (!put(outPos, b.get() + size_t(bPos) * l, bCount - bPos)) return false;
     outPos += bCount - bPos;
-    if (!Write(file, outPos, a.get() + size_t(aPos) * l, m_ - aPos)) return false;
+    // The rest of the merged runs is in place already, unless it must
+    // leave with its keys restored.
+    for (; d == 0 && bNext < n_; bNext += bCount) {
+      bCount = std::min(blockRecords, n_ - bNext);
+      if (!Read(file, bNext, b.get(), bCount) || !put(bNext, b.get(), bCount)) return false;
+    }
+    if (!put(outPos, a.get() + size_t(aPos) * l, m_ - aPos)) return false;
   }
   return true;
 }
@@ -155,11 +230,12 @@ bool SortRun::Merge(SqlFile &file) {
 // one file: the writes never pass the reads.
 bool SortRun::RemoveDups(int32_t *count) {
   size_t l = d_.recordLength;
-  std::vector<unsigned char> block(size_t(m_) * l), last(l);
+  const int32_t blockRecords = int32_t(std::max<size_t>(1, kOutputBlock / l));
+  std::vector<unsigned char> block(size_t(blockRecords) * l), last(l);
   bool haveLast = false;
   int32_t written = 0;
-  for (int32_t first = 0; first < n_; first += m_) {
-    int32_t k = std::min(m_, n_ - first);
+  for (int32_t first = 0; first < n_; first += blockRecords) {
+    int32_t k = std::min(blockRecords, n_ - first);
     if (!Read(in_, first, block.data(), k)) return false;
     for (int32_t i = 0; i < k; i++) {
       const unsigned char *r = block.data() + size_t(i) * l;
@@ -244,7 +320,9 @@ void s_1mains(const char *input, const char *output, const char *instructions, i
   if (size < 0 || size % d.recordLength) return;
   int32_t n = int32_t(size / d.recordLength);
   size_t l = d.recordLength;
-  int32_t m = size > int64_t(budget) - int64_t(l) ? int32_t((budget - l) / l) : n;
+  // A run's records and the pointers that order them share the budget.
+  const size_t perRecord = l + sizeof(const unsigned char *);
+  int32_t m = size_t(n) * perRecord > budget ? int32_t(budget / perRecord) : n;
   if (m < 1) m = 1;
   bool same = strcmp(input, output) == 0;
   if (!same && !second.Open(output)) return;

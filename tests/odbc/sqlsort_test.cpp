@@ -1,8 +1,10 @@
 // The external sort on test-made record files: key types, duplicate
 // removal, files many times the memory budget, and bad input.
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,77 @@ TEST(ExternalSort, ManyTimesTheBudget) {
   }
   EXPECT_EQ(outOfOrder, 0u);
   for (int i = 0; i < kRecords; i++) ASSERT_EQ(seen[size_t(i)], 1) << i;
+}
+
+// Keys that the sort compares as order bytes: every record leaves with its
+// own bytes, in key order, whether one run or many runs hold the file and
+// whether duplicates go.
+TEST(ExternalSort, ByteKeysComeBackUnchanged) {
+  static const struct {
+    const char *what;
+    size_t budget;
+    bool dups;
+  } kCases[] = {{"one run", 16u << 20, false}, {"many runs", 64 * 1024, false}, {"many runs, duplicates", 64 * 1024, true}};
+  const int kRecords = 20000;
+  std::string all;
+  uint32_t x = 99;
+  for (int i = 0; i < kRecords; i++) {
+    x = x * 1103515245u + 12345u;
+    // Doubles of both signs with many repeats, -0 among them.
+    double d = double(int(x >> 20) % 41 - 20) * 0.75;
+    if (d == 0 && (x & 0x100)) d = -0.0;
+    all += Double(d);
+    all += char('a' + (x >> 9) % 3);
+    all += char('A' + (x >> 12) % 26);
+    all.append(reinterpret_cast<const char *>(&i), 4);
+  }
+  auto before = [](const std::string &a, const std::string &b) {
+    double p, q;
+    memcpy(&p, a.data(), 8);
+    memcpy(&q, b.data(), 8);
+    if (p != q) return p < q;
+    if (signbit(p) != signbit(q)) return bool(signbit(p));  // -0 first
+    return memcmp(a.data() + 8, b.data() + 8, 2) > 0;  // descending
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.what);
+    BudgetGuard guard;
+    SetSortBudget(k.budget);
+    TempFile in, out;
+    in.Put(all);
+    int32_t count = 0;
+    unsigned short status = 1;
+    s_1mains(in.name, out.name, k.dups ? "S(1,8,E,A,9,2,C,D)DUPO(B14,1,10)F(FIX,14)" : "S(1,8,E,A,9,2,C,D)F(FIX,14)",
+             &count, &status);
+    ASSERT_EQ(status, 0);
+    std::string sorted = out.Get();
+    ASSERT_EQ(sorted.size(), size_t(count) * 14);
+    std::vector<std::string> got, want;
+    for (int32_t i = 0; i < count; i++) got.push_back(sorted.substr(size_t(i) * 14, 14));
+    for (int32_t i = 1; i < count; i++) ASSERT_FALSE(before(got[size_t(i)], got[size_t(i - 1)])) << i;
+    for (int i = 0; i < kRecords; i++) want.push_back(all.substr(size_t(i) * 14, 14));
+    if (k.dups) {
+      // Of each run of equal keys one record stays: no two keys repeat.
+      for (int32_t i = 1; i < count; i++)
+        EXPECT_NE(got[size_t(i)].substr(0, 10), got[size_t(i - 1)].substr(0, 10)) << i;
+      std::sort(want.begin(), want.end(), [](const std::string &a, const std::string &b) {
+        return a.compare(0, 10, b, 0, 10) < 0;
+      });
+      EXPECT_EQ(size_t(count), size_t(std::unique(want.begin(), want.end(), [](const std::string &a,
+                                                                               const std::string &b) {
+                                    return a.compare(0, 10, b, 0, 10) == 0;
+                                  }) - want.begin()));
+    } else {
+      auto byIndex = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end(), [](const std::string &a, const std::string &b) {
+          return memcmp(a.data() + 10, b.data() + 10, 4) < 0;
+        });
+        return v;
+      };
+      EXPECT_EQ(count, kRecords);
+      EXPECT_TRUE(byIndex(got) == byIndex(want));
+    }
+  }
 }
 
 TEST(ExternalSort, EmptyAndBadInput) {
