@@ -1,8 +1,9 @@
-// The workspace's user, home folder, preferences, API session and file
-// lists (see csworkspace.h); the slot search is in csslot.cpp.
+// The workspace's user, home folder, preferences, workflow-log switch, API
+// session and file lists (see csworkspace.h); the slot search is in csslot.cpp.
 #include "csworkspace.h"
 
 #include "csadapter.h"
+#include "gntrace.h"
 #include "osconfig.h"
 #include "zfcserver.h"
 #include "zqcrypt.h"
@@ -47,6 +48,31 @@ void CUserWorkspace::SetLocalPreferences(IZQPreferenceSet* pSet)
     m_pPreferenceSet.release();
     m_pPreferenceSet.reset(pSet);
   }
+}
+
+bool CUserWorkspace::ApplyLoggingSettings()
+{
+  if (!m_capabilities.CanLog())
+    return true;
+  CGNGlobalTrace* trace = CGNGlobalTrace::Instance();
+  trace->Init();
+  if (!m_pPreferences)
+    return true;
+  CPreferenceItem& enabled = m_pPreferences->WorkflowLogEnabled;
+  bool ok = true;
+  if (enabled == "1") {
+    if (!trace->ResetOutput(CGNTrace::OutputFile, m_pPreferences->ActiveLinkFile, 0)) {
+      trace->ResetOutput(0);
+      enabled = "0";
+      enabled.Save();
+      ok = false;
+    }
+  } else {
+    trace->ResetOutput(0);
+  }
+  trace->ResetMask(enabled == "1" ? 514 : 0);
+  trace->DisableFileLine();
+  return ok;
 }
 
 bool CUserWorkspace::Initialize(CZQStatusList& status, int nClientType, int nVariable8, bool bStopRecording)

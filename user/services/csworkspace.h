@@ -2,10 +2,9 @@
 // user, the previous user and the password, the API session with its server
 // connections, the home folder and profile, the macro and report lists, the
 // preferences (rebuilt on each home folder), the client capabilities and
-// one status item the workflow engine leaves for later. It reaches the
+// one status item the workflow engine leaves for later. It switches the
+// workflow log's trace output from the preferences, and reaches the
 // program only through its session's adapter.
-//
-// Not yet here: the workflow-log switch.
 #pragma once
 
 #include <memory>
@@ -61,6 +60,12 @@ public:
   void SetLocalPreferences(IZQPreferenceSet* pSet);
   IZQPreferenceSet* GetPreferenceSet() const { return m_pPreferenceSet.get(); }
   const CClientCapabilities& GetCapabilities() const { return m_capabilities; }
+  // Points the global trace at the "ActiveLinkFile" under mask 514 while
+  // "WorkflowLogEnabled" is "1", and switches it off otherwise, without the
+  // source-line suffix. False when the file cannot be opened: the trace
+  // is then off and "WorkflowLogEnabled" saved as "0". Nothing changes
+  // for a client that may not log.
+  bool ApplyLoggingSettings();
 
   CZQSession& GetSession() { return m_session; }
   CZQServerList& GetServerList() { return m_session.GetServerList(); }
