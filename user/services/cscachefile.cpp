@@ -20,20 +20,6 @@ CCSCacheWriteSeam g_pfnSeam = nullptr;
 std::atomic<int> g_writes{0};
 std::atomic<unsigned> g_counter{0};
 
-bool ReadWholeFile(const CGNString& path, std::string& data)
-{
-  FILE* f = fopen(path, "rb");
-  if (!f)
-    return false;
-  char block[kBlock];
-  size_t n;
-  while ((n = fread(block, 1, sizeof block, f)) > 0)
-    data.append(block, n);
-  const bool ok = !ferror(f);
-  fclose(f);
-  return ok;
-}
-
 // A whole line "# EndOfFieldOffset : <15 digits>\n".
 bool IsTrailer(const std::string& line)
 {
@@ -48,6 +34,20 @@ bool IsTrailer(const std::string& line)
 }
 
 }  // namespace
+
+bool ReadWholeFile(const CGNString& path, std::string& data)
+{
+  FILE* f = fopen(path, "rb");
+  if (!f)
+    return false;
+  char block[kBlock];
+  size_t n;
+  while ((n = fread(block, 1, sizeof block, f)) > 0)
+    data.append(block, n);
+  const bool ok = !ferror(f);
+  fclose(f);
+  return ok;
+}
 
 void SetCacheWriteSeam(CCSCacheWriteSeam pfnSeam)
 {
@@ -123,15 +123,15 @@ bool CCSCacheFile::AppendFile(const CGNString& path)
 bool CCSCacheFile::Commit()
 {
   // The reader finds the record as the file's last line.
-  if (m_last != '\n' && !Write("\n", 1)) {
+  if (m_bEndRecord && m_last != '\n' && !Write("\n", 1)) {
     Discard();
     return false;
   }
   char line[64];
   snprintf(line, sizeof line, "%s%lu %08lx\n", kEndKey, m_length, m_crc);
-  const std::string record = line + m_trailer;
+  const std::string record = m_bEndRecord ? line + m_trailer : std::string();
   const size_t n = record.size();
-  if (m_bFailed || !m_file || (g_pfnSeam && !g_pfnSeam(++g_writes)) || fwrite(record.data(), 1, n, m_file) != n) {
+  if (m_bFailed || !m_file || (n && ((g_pfnSeam && !g_pfnSeam(++g_writes)) || fwrite(record.data(), 1, n, m_file) != n))) {
     Discard();
     return false;
   }

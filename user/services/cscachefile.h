@@ -30,11 +30,14 @@ public:
   bool WriteText(const char* pszText);
   // Copies a whole file (an export's scratch file) in blocks.
   bool AppendFile(const CGNString& path);
+  // For files other programs read as they are (search files): Commit
+  // writes no end record and no trailer.
+  void OmitEndRecord() { m_bEndRecord = false; }
   // A line Commit writes after the end record, which does not cover it.
   void SetTrailer(const char* pszTrailer) { m_trailer = pszTrailer; }
   // Writes the end record (on a line of its own: a line end goes first
   // when the content does not end with one), closes and renames over the
-  // cache file.
+  // cache file; false, the old file whole, when any step fails.
   bool Commit();
   // Where the export goes before it is copied in.
   const CGNString& GetScratchPath() const { return m_scratch; }
@@ -50,7 +53,11 @@ private:
   char m_last = '\n';
   bool m_bFailed = false;
   bool m_bCommitted = false;
+  bool m_bEndRecord = true;
 };
+
+// The file's bytes; false when it cannot be read whole.
+bool ReadWholeFile(const CGNString& path, std::string& data);
 
 // True when the file ends with an end record that matches the bytes before
 // it (an optional field-offset trailer after it).

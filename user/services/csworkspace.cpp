@@ -5,13 +5,15 @@
 #include "csadapter.h"
 #include "osconfig.h"
 #include "zfcserver.h"
+#include "zqcrypt.h"
 
 CUserWorkspace::CUserWorkspace(CAppAdapter* pSession) : m_pSession(pSession) {}
 
 CUserWorkspace::~CUserWorkspace()
 {
   m_pPreferences.reset();
-  m_password.SetName(nullptr);
+  FreeSearchLists();
+  WipeSecret(const_cast<char*>(m_password.GetName()), sizeof(ZQNameType));
 }
 
 void CUserWorkspace::SetUser(const char* pszUser)
@@ -20,7 +22,12 @@ void CUserWorkspace::SetUser(const char* pszUser)
   m_user.SetName(pszUser);
 }
 
-void CUserWorkspace::SetPassword(const char* pszPassword) { m_password.SetName(pszPassword); }
+void CUserWorkspace::SetPassword(const char* pszPassword)
+{
+  // Wiped in full first: the new one may be shorter.
+  WipeSecret(const_cast<char*>(m_password.GetName()), sizeof(ZQNameType));
+  m_password.SetName(pszPassword);
+}
 
 void CUserWorkspace::SetHomeDirectory(const CGNString& home, const CGNString& profile)
 {

@@ -5,13 +5,13 @@
 // one status item the workflow engine leaves for later. It reaches the
 // program only through its session's adapter.
 //
-// Not yet here: the log-in over the user's server list, the search lists
-// and their files, and the workflow-log switch.
+// Not yet here: the workflow-log switch.
 #pragma once
 
 #include <memory>
 
 #include "cspref.h"
+#include "cssearch.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "zfcsession.h"
@@ -19,6 +19,7 @@
 
 class CAppAdapter;
 class CZQServer;
+class CZQServerNameList;
 class IZQPreferenceSet;
 
 // The client's capability bits; all of 1 to 64 are on.
@@ -65,6 +66,25 @@ public:
   CZQServerList& GetServerList() { return m_session.GetServerList(); }
   // True when the API session started with a message type below 2.
   bool Initialize(CZQStatusList& status, int nClientType, int nVariable8, bool bStopRecording = false);
+  // Ends the API session and writes the current user's search files;
+  // false when the end gave an error or a file could not be written
+  // (1655, 1656 in the list).
+  bool Terminate(CZQStatusList& status);
+  // Fills servers with the user's list and keeps a verified connection to
+  // each server of major version 3 or later; the others are removed with
+  // their messages in status (the verification's own notes dropped, 1650
+  // for an old server). True when a connection remains.
+  bool LoginToServerList(CZQServerNameList& servers, CZQStatusList& status);
+  // The log-in: the server list, a second pass when the host takes over a
+  // connection held elsewhere (9093), the last user's search files
+  // written and the user's read, the display locale in every connection.
+  // Shows 1010 (no server), 25238 (not every server) or 25271 (messages
+  // collected) with the list, which is emptied then.
+  bool Login(CZQStatusList& status);
+  // On a true flag: reads the macro and report lists again, writes the
+  // last user's search files into the previous home folder and reads the
+  // current user's.
+  bool ReloadUserFiles(bool bReload);
   // The session's connection for the server name (the connection list's
   // rule of one server under two names); null when there is none.
   CZQServer* GetServer(const char* pszServer);
@@ -87,7 +107,63 @@ public:
   bool FindCacheFile(CGNString& path, const char* pszForm, const char* pszServer, int nMode,
                      const char* pszView, const char* pszFieldFile);
 
+  // The search lists of a form on a server (see cssearch.h). Every
+  // operation taking a form index answers 0, null or false for an index
+  // out of range.
+  int FindOrAddRecentSearchList(const char* pszForm, const char* pszServer);
+  int FindOrAddSavedSearchList(const char* pszForm, const char* pszServer);
+  int FindOrAddDefinedSearchList(const char* pszForm, const char* pszServer);
+  CRecentSearchList* GetRecentSearchList(int nForm) const { return m_recentSearches.GetList(nForm); }
+  CSavedSearchList* GetSavedSearchList(int nForm) const { return m_savedSearches.GetList(nForm); }
+  CDefinedSearchList* GetDefinedSearchList(int nForm) const { return m_definedSearches.GetList(nForm); }
+  // The labels for the menu: at most min("SchemasToRemember", 9).
+  bool GetRecentSearchLabels(int nForm, CGNStringList& labels) const;
+  bool GetSavedSearchNames(int nForm, CGNStringList& names) const;
+  bool GetDefinedSearchNames(int nForm, CGNStringList& names) const;
+  int GetRecentSearchCount(int nForm) const;
+  int GetSavedSearchCount(int nForm) const;
+  int GetDefinedSearchCount(int nForm) const;
+  CRecentSearch* GetRecentSearch(int nForm, int nEntry) const;
+  CSavedSearch* GetSavedSearch(int nForm, int nEntry) const;
+  CDefinedSearch* GetDefinedSearch(int nForm, int nEntry) const;
+  // At the front, keeping "SchemasToRemember" searches.
+  bool AddRecentSearch(int nForm, const CFieldIdTextList& qbe, const CGNString& text, const CGNString& qbeString);
+  bool HasRecentSearch(int nForm, const CGNString& qbeString, const CGNString& text) const;
+  bool AddSavedSearch(int nForm, const CGNString& name, const CFieldIdTextList& qbe, const CGNString& text);
+  bool HasSavedSearch(int nForm, const CGNString& name) const;
+  // The first saved search of the name takes the new data.
+  bool ReplaceSavedSearch(int nForm, const CGNString& name, const CFieldIdTextList& qbe, const CGNString& text);
+  bool DeleteSavedSearch(int nForm, int nEntry);
+  bool AddDefinedSearch(int nForm, const CGNString& name, const CGNString& qualification);
+  bool ClearDefinedSearches(int nForm);
+  // Deletes every per-form list and empties the three containers.
+  void FreeSearchLists();
+
+  // The search files "<home>\<user>_recent.srh" and "_saved.srh". The
+  // readers append to the containers (callers empty them first) and keep
+  // at most nLimit searches of each form, the first (newest) of the file;
+  // false without a message when the file is missing, empty or the user
+  // name could leave the folder, false with 1653 or 1654 when its text
+  // does not follow the format (what was read stays). The writers leave
+  // the file untouched when no per-form list exists; a failed write
+  // leaves the old file whole and adds 1655 or 1656. A line break in a
+  // name, a QBE string or a search text is written as the line end and
+  // a tab that starts the next line.
+  bool ReadRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home, int nLimit);
+  bool ReadSavedSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home);
+  bool WriteRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home);
+  bool WriteSavedSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home);
+  // The current user's recent and then saved file into the home folder;
+  // the saved file's result.
+  bool SaveSearchFiles(CZQStatusList& status);
+
 private:
+  // Shows the message with the list at the severity, then empties it.
+  void ShowLoginMessage(int nMessage, CZQStatusList& status, int nSeverity);
+  // Writes the last user's files into the previous home folder and
+  // empties the search lists.
+  void SwitchSearchFiles(CZQStatusList& status);
+
   CAppAdapter* m_pSession;
   CZQNameType m_user, m_lastUser, m_password;
   CZQSession m_session;
@@ -99,6 +175,9 @@ private:
   // Declared after the profile path it refers to.
   std::unique_ptr<CUserPreferences> m_pPreferences;
   CClientCapabilities m_capabilities;
+  CRecentSearchListList m_recentSearches;
+  CSavedSearchListList m_savedSearches;
+  CDefinedSearchListList m_definedSearches;
   std::unique_ptr<IZQPreferenceSet> m_pPreferenceSet;
   bool m_bSavedStatus = false;
   CZQStatusStruct m_savedStatus;
