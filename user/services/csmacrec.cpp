@@ -1,0 +1,25 @@
+// The session's macro recorder (see csmacrec.h).
+#include "csmacrec.h"
+
+#include <cstring>
+
+CCSMacroSetUserAction::~CCSMacroSetUserAction()
+{
+  // The password leaves no copy in freed memory.
+  if (!m_password.IsEmpty())
+    memset(const_cast<char*>(static_cast<const char*>(m_password)), 0, m_password.GetLength());
+}
+
+void CCSMacroRecorder::SetCurrentWindow(CQDKSchemaAdapter* pWindow)
+{
+  if (IsRecording())
+    m_pWindow = pWindow;
+}
+
+void CCSMacroRecorder::AddAction(std::unique_ptr<CCSMacroAction> step)
+{
+  if (!step || !IsRecording())
+    return;
+  step->SetWindow(m_pWindow);
+  m_steps.push_back(std::move(step));
+}

@@ -1,0 +1,60 @@
+// CCSMacroRecorder: the macro recorder a session embeds. While it records
+// and is not paused, the session, its windows and the application hand it
+// the steps of what the user does, each tagged with the window the steps
+// apply to; saving them as a macro file and the player are the macro
+// engine's. The steps here are those the session itself records.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "genstr.h"
+
+class CQDKSchemaAdapter;
+
+// One recorded step: its keyword (as the macro file writes it) and the
+// window it applies to (null: none).
+class CCSMacroAction {
+public:
+  virtual ~CCSMacroAction() = default;
+  virtual const char* GetKeyword() const = 0;
+  CQDKSchemaAdapter* GetWindow() const { return m_pWindow; }
+  void SetWindow(CQDKSchemaAdapter* pWindow) { m_pWindow = pWindow; }
+
+private:
+  CQDKSchemaAdapter* m_pWindow = nullptr;
+};
+
+// "Set-user": the user a macro logs in as. The password is kept as given;
+// the macro file stores it scrambled.
+class CCSMacroSetUserAction : public CCSMacroAction {
+public:
+  CCSMacroSetUserAction(const char* pszUser, const char* pszPassword) : m_user(pszUser), m_password(pszPassword) {}
+  ~CCSMacroSetUserAction() override;
+  const char* GetKeyword() const override { return "Set-user: "; }
+  const CGNString& GetUser() const { return m_user; }
+  const CGNString& GetPassword() const { return m_password; }
+
+private:
+  CGNString m_user, m_password;
+};
+
+class CCSMacroRecorder {
+public:
+  void Start() { m_bRecording = true, m_bPaused = false, m_steps.clear(), m_pWindow = nullptr; }
+  void Stop() { m_bRecording = false, m_bPaused = false; }
+  void Pause(bool bPaused) { m_bPaused = bPaused; }
+  bool IsRecording() const { return m_bRecording && !m_bPaused; }
+  // The window the next steps apply to; kept only while recording.
+  void SetCurrentWindow(CQDKSchemaAdapter* pWindow);
+  // Keeps the step, tagged with the current window, only while recording;
+  // otherwise the step is dropped.
+  void AddAction(std::unique_ptr<CCSMacroAction> step);
+  const std::vector<std::unique_ptr<CCSMacroAction>>& GetActions() const { return m_steps; }
+
+private:
+  bool m_bRecording = false;
+  bool m_bPaused = false;
+  CQDKSchemaAdapter* m_pWindow = nullptr;
+  std::vector<std::unique_ptr<CCSMacroAction>> m_steps;
+};

@@ -1,0 +1,158 @@
+// The session: life, log-in, server lists and the slots it answers itself
+// (see qdksession.h). The slots that need windows are in qdksessionwnd.cpp.
+#include "qdksession.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "cappenv.h"
+#include "csworkspace.h"
+#include "userapp.h"
+
+CQDKSession::CQDKSession(CQDKSessionMgr* pManager, long id, CAppEnv* pEnv, unsigned char bInteractive,
+                         long ownSession)
+  : m_pManager(pManager), m_pEnv(pEnv), m_id(id), m_bInteractive(bInteractive), m_ownSession(ownSession)
+{
+  m_schemaFactory.SetOwnerSession(this);
+  m_menuFactory.SetOwnerSession(this);
+  m_schemaFactory.SetMenuFactory(&m_menuFactory);
+  m_pWorkspace = new (std::nothrow) CUserWorkspace(this);
+}
+
+CQDKSession::~CQDKSession() { delete m_pWorkspace; }
+
+bool CQDKSession::FindHomeDirectory(const CGNString& user, CGNString& home)
+{
+  return CAppEnv::FindHomeDirectory(user, home, nullptr) != 0;
+}
+
+bool CQDKSession::GetServerList(const CGNString& home, CZQServerNameList& servers)
+{
+  bool bOk = CAppEnv::GetServerList(home, servers, 0, 1) != 0;
+  CUserApp* pApp = GetUserApp();
+  if (pApp && pApp->HasCommandLineApplication()) {
+    const CGNString& first = pApp->GetCommandLineServer();
+    for (int i = 0; i < servers.GetCount(); ++i)
+      if (CGNString(servers.GetItem(i)->GetName()).IsEqualNoCase(first)) {
+        servers.RemoveAt(i);
+        break;
+      }
+    servers.InsertAt(0, CZQServerNameType(first));
+  }
+  return bOk;
+}
+
+void CQDKSession::GetMacroPathList(const CGNString& home, CGNStringList& paths) { CAppEnv::GetMacroPathList(home, paths); }
+
+void CQDKSession::GetReportPathList(const CGNString& home, CGNStringList& paths)
+{
+  CAppEnv::GetReportPathList(home, paths);
+}
+
+bool CQDKSession::LoginUser(const CGNString& user, const CGNString& password)
+{
+  CGNString home;
+  if (!m_pWorkspace || !FindHomeDirectory(user, home))
+    return false;
+  m_pWorkspace->SetUser(user);
+  m_pWorkspace->SetPassword(password);
+  m_pWorkspace->SetHomeDirectory(home, CGNString("\\zq.ini"));
+  // The ports of the home folder's server list go on this session's own
+  // API session: an automation client reaches its own user's servers.
+  CZQServerNameList servers;
+  CAppEnv::GetServerList(home, servers, 0, 1);
+  for (int i = 0; i < servers.GetCount(); ++i) {
+    const char* pszServer = servers.GetItem(i)->GetName();
+    unsigned char disabled = 0, userClient = 0, alertClient = 0;
+    CGNString port, program;
+    if (!CAppEnv::GetServerAttributes(home, CGNString(pszServer), disabled, userClient, alertClient, port, program) ||
+        port.IsEmpty())
+      continue;
+    m_pWorkspace->GetSession().SetServerPort(pszServer, int(strtol(port, nullptr, 16)),
+                                             int(strtol(program, nullptr, 16)));
+  }
+  CZQStatusList status;
+  if (!m_pWorkspace->Login(status)) {
+    SetLoggedIn(0);
+    return false;
+  }
+  SetLoggedIn(1);
+  // The application's own user and password stay those of its log-in: an
+  // automation client's log-in does not change them.
+  m_recorder.AddAction(std::make_unique<CCSMacroSetUserAction>(user, password));
+  return true;
+}
+
+void CQDKSession::SetLoggedIn(long flag)
+{
+  m_loggedIn = flag;
+  m_serverNames.Free();
+  if (!flag || !m_pWorkspace)
+    return;
+  CZQServerList& connections = m_pWorkspace->GetServerList();
+  for (int i = 0; i < connections.GetCount(); ++i)
+    m_serverNames.AddServerName(CZQServerNameType(connections.GetItem(i)->GetServerName()));
+}
+
+void CQDKSession::AddDocument(CDocument* pDocument)
+{
+  if (pDocument)
+    m_documents.AddItem(reinterpret_cast<intptr_t>(pDocument));
+}
+
+void CQDKSession::RemoveDocument(CDocument* pDocument)
+{
+  for (int i = 0; i < m_documents.GetCount(); ++i)
+    if (m_documents.GetItem(i) == pDocument) {
+      m_documents.DeleteItem(i);
+      return;
+    }
+}
+
+CCSSchemaFactory* CQDKSession::GetSchemaFactory(CZQServer*, CZQStatusList*) { return &m_schemaFactory; }
+CCSMenuFactory* CQDKSession::GetMenuFactory(CZQServer*, CZQStatusList*) { return &m_menuFactory; }
+
+bool CQDKSession::UseChangedPassword(const CGNString& password)
+{
+  CUserApp* pApp = GetUserApp();
+  return pApp && pApp->UseChangedPassword(*this, password);
+}
+
+void CQDKSession::GetVersionText(CGNString& text)
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->GetVersionText(text);
+}
+
+void CQDKSession::GetStartupText(CGNString& text, int nKind)
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->GetStartupText(text, nKind);
+}
+
+void CQDKSession::OpenURL(const CGNString& url)
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->OpenURL(url);
+}
+
+int CQDKSession::ShowMessage(const CGNString& text, int nSeverity)
+{
+  if (!m_bInteractive)
+    return 3;
+  CUserApp* pApp = GetUserApp();
+  return pApp ? pApp->ShowSessionMessage(text, nSeverity) : 3;
+}
+
+bool CQDKSession::HandleConnectedElsewhere(CZQStatusList& status, bool bSay)
+{
+  CUserApp* pApp = GetUserApp();
+  return pApp && pApp->HandleConnectedElsewhere(*this, status, bSay);
+}
+
+void CQDKSession::GetDisplayLocale(CGNString& locale)
+{
+  locale.Empty();
+  if (CUserApp* pApp = GetUserApp())
+    pApp->GetPreferenceValue("DisplayLocale", locale, "", "Desktop", pApp->m_strProfileName);
+}

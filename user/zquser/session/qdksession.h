@@ -1,0 +1,194 @@
+// CQDKSession: one signed-in user of the user client with one API session,
+// and the way the client services reach the program (CAppAdapter). It owns
+// the user's workspace, the two definition factories and the macro
+// recorder, keeps its documents and dialog windows and the names of the
+// servers it is logged in to. CQDKSessionList keeps the sessions of the
+// program in creation order.
+//
+// Not yet here: the window, report and support-file slots answer as a
+// program without windows does (no window: null, false or empty), QA and
+// help answer as without a main window, a message is a plain message box,
+// the program's own log-in (slot 26) and the logging switch do nothing.
+#pragma once
+
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmacrec.h"
+#include "csmenufactry.h"
+#include "genlist.h"
+#include "zfclist.h"
+
+class CAppEnv;
+class CDocument;
+class CQDKSessionMgr;
+class CQdkDialog;
+class CUserWorkspace;
+
+// Documents of a session, not owned.
+class CDocumentList : public CGNList {
+public:
+  CDocumentList() : CGNList(10, 10) {}
+  CDocument* GetItem(int i) const { return reinterpret_cast<CDocument*>(CGNList::GetItem(i)); }
+};
+
+// Dialog windows a session runs, newest last, not owned.
+class CDialogList : public CGNList {
+public:
+  CDialogList() : CGNList(10, 10) {}
+  CQdkDialog* GetItem(int i) const { return reinterpret_cast<CQdkDialog*>(CGNList::GetItem(i)); }
+};
+
+class CQDKSession : public CAppAdapter {
+public:
+  CQDKSession(CQDKSessionMgr* pManager, long id, CAppEnv* pEnv, unsigned char bInteractive, long ownSession);
+  virtual ~CQDKSession();
+
+  // 0 to 6.
+  CUserWorkspace* GetWorkspace() override { return m_pWorkspace; }
+  bool FindHomeDirectory(const CGNString& user, CGNString& home) override;
+  // The user client's servers of the home folder; with "app=" and
+  // "server=" on the command line that server comes first, once.
+  bool GetServerList(const CGNString& home, CZQServerNameList& servers) override;
+  void GetMacroPathList(const CGNString& home, CGNStringList& paths) override;
+  bool GetMacroFiles(const CGNStringList& folders, CGNStringList& macros) override;
+  void GetReportPathList(const CGNString& home, CGNStringList& paths) override;
+  bool GetReportFiles(const CGNStringList& folders, CGNStringList& reports) override;
+  // 7 to 17.
+  bool OpenSearchWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) override;
+  bool OpenSubmitWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) override;
+  bool OpenDisplayWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) override;
+  bool OpenModifyWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) override;
+  bool OpenSearchWindowForView(const CGNString& form, const CGNString& view, const CGNString& server,
+                               COpenWindowInfo& info) override;
+  bool OpenSubmitWindowForView(const CGNString& form, const CGNString& view, const CGNString& server,
+                               COpenWindowInfo& info) override;
+  bool OpenResultsWindow(const CGNString& form, const CGNString& server, CZQQualifier& qualifier,
+                         COpenWindowInfo& info) override;
+  bool OpenSearchWindowWithQuery(const CGNString& form, const CGNString& server, CFieldIdTextList& values,
+                                 COpenWindowInfo& info) override;
+  bool OpenModifyWindowWithEntries(const CGNString& form, const CGNString& server, CZQEntryIdList& entries,
+                                   COpenWindowInfo& info) override;
+  bool OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info) override;
+  // 18 to 24.
+  bool RunReportToScreen(CCSSchema& form, const CGNString& report, CZQStatusList& status) override;
+  bool RunReportToFile(CCSSchema& form, const CGNString& report, const CGNString& path,
+                       CZQStatusList& status) override;
+  bool RunReportToPrinter(CCSSchema& form, const CGNString& report, CZQStatusList& status) override;
+  bool RunReportToApplication(CCSSchema& form, const CGNString& report, CZQStatusList& status) override;
+  bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination, CZQStatusList& status) override;
+  bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) override;
+  bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
+                      const CGNString& extension, CGNString& path) override;
+  // 25 and 26.
+  bool PlayMacroInHost(const CGNString& macro, const CGNString& value) override;
+  bool Login(const CGNString& user, const CGNString& password, CZQStatusList& status) override;
+  // 27 to 34.
+  bool ShowSqlPickList(CGNList& rows, CQDKSchemaAdapter* pWindow) override;
+  bool ShowEntryPickList(CGNList& entries, CQDKSchemaAdapter* pWindow) override;
+  int ShowStatusList(CZQStatusList& status, CQDKSchemaAdapter* pWindow) override;
+  bool RunDialogWindow(COpenWindowInfo& request) override;
+  bool CommitChanges(CQDKSchemaAdapter* pWindow) override;
+  void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) override;
+  bool IsWindowChanged(CQDKSchemaAdapter* pWindow) override;
+  bool CloseWindow(CQDKSchemaAdapter* pWindow) override;
+  // 35 to 45.
+  void GetSearchWindows(CGNList& windows) override;
+  void GetSubmitWindows(CGNList& windows) override;
+  CQDKSchemaAdapter* GetCurrentWindow() override;
+  bool CloseAllWindows() override;
+  void ExitApplication() override;
+  void OpenURL(const CGNString& url) override;
+  void ReportTable(CCSFieldInstanceList& fields, unsigned long fieldId) override;
+  void SelectAllTableRows(CCSFieldInstanceList& fields, unsigned long fieldId) override;
+  void DeselectAllTableRows(CCSFieldInstanceList& fields, unsigned long fieldId) override;
+  void ResetTable(CCSFieldInstanceList& fields, unsigned long fieldId) override;
+  bool GetTableRowState(CGNString& text, CCSFieldInstance* pField) override;
+  // 46 to 56.
+  bool UseChangedPassword(const CGNString& password) override;
+  void NextTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) override;
+  void PreviousTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) override;
+  void LoadTableFromRow(COpenWindowInfo& request) override;
+  void GetFormWindows(CGNList& windows) override;
+  // No macro player yet: every name is unknown (1620).
+  bool RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
+                CZQStatusList& status) override;
+  void GetVersionText(CGNString& text) override;
+  void GetStartupText(CGNString& text, int nKind) override;
+  // A session that may not show windows shows nothing and answers 3.
+  int ShowMessage(const CGNString& text, int nSeverity) override;
+  bool AskMacroParameters(const CGNStringList& parameters, CGNStringList& values) override;
+  // 57 to 59: one factory of each kind for all servers.
+  CCSSchemaFactory* GetSchemaFactory(CZQServer* pServer, CZQStatusList* pStatus) override;
+  CCSMenuFactory* GetMenuFactory(CZQServer* pServer, CZQStatusList* pStatus) override;
+  CCSMacroRecorder* GetMacroRecorder() override { return &m_recorder; }
+  // 62 to 69.
+  int GetCurrentWindowMode() override;
+  void OpenHomePage() override;
+  void AddRecentEntryPoint(const CGNString& name, const CGNString& server, const CGNString& label) override;
+  void RefreshHomeField(CCSFieldInstanceList& fields) override;
+  void SetInteractive(bool bInteractive) override { m_bInteractive = bInteractive ? 1 : 0; }
+  bool IsInteractive() override { return m_bInteractive != 0; }
+  int WaitForQACommand() override;
+  bool IsQABreakRequested() override;
+  // 70 to 75.
+  CQDKSchemaAdapter* GetRegisteredWindow(const CGNString& name) override;
+  CQDKSchemaAdapter* GetParentOfRegisteredWindow(const CGNString& name) override;
+  void GetWindowsOpenedFrom(const CGNString& name, CGNList& windows) override;
+  void GetRegisteredWindows(CGNList& windows) override;
+  void SetRegistryName(const CGNString& name) override;
+  CGNString GetRegistryName() override;
+  // 76 to 79.
+  void ShowHelpTopics() override;
+  void ApplyLoggingPreferences(CUserPreferences* pPreferences, bool bRestart, const CGNString& oldFile,
+                               const CGNString& newFile) override;
+  bool HandleConnectedElsewhere(CZQStatusList& status, bool bSay) override;
+  void GetDisplayLocale(CGNString& locale) override;
+
+  virtual CDialogList& GetDialogList() { return m_dialogs; }
+
+  // An automation client's log-in: the user's home folder, preferences and
+  // servers (on this session's API session); true when logged in. A user
+  // without home folder changes nothing.
+  bool LoginUser(const CGNString& user, const CGNString& password);
+  // Refills the server names from the workspace's connections (flag set)
+  // or empties them.
+  void SetLoggedIn(long flag);
+  long IsLoggedIn() const { return m_loggedIn; }
+  long GetId() const { return m_id; }
+  long IsOwnSession() const { return m_ownSession; }
+  CZQServerNameList& GetServerNameList() { return m_serverNames; }
+  CQDKSessionMgr* GetManager() const { return m_pManager; }
+  CAppEnv* GetAppEnv() const { return m_pEnv; }
+  // Each window adapter of the session takes the next number, from 1.
+  long NextAdapterNumber() { return m_adapterCounter++; }
+  long GetAdapterCounter() const { return m_adapterCounter; }
+
+  void AddDocument(CDocument* pDocument);
+  void RemoveDocument(CDocument* pDocument);
+  CDocumentList& GetDocumentList() { return m_documents; }
+
+private:
+  long m_adapterCounter = 1;
+  CQDKSessionMgr* m_pManager;
+  CAppEnv* m_pEnv;
+  CUserWorkspace* m_pWorkspace = nullptr;
+  CCSSchemaFactory m_schemaFactory;
+  CCSMenuFactory m_menuFactory;
+  CCSMacroRecorder m_recorder;
+  long m_id;
+  unsigned char m_bInteractive;
+  CDocumentList m_documents;
+  CDialogList m_dialogs;
+  long m_loggedIn = 0;
+  long m_ownSession;
+  CZQServerNameList m_serverNames;
+};
+
+// The program's sessions in creation order, not owned: the session manager
+// deletes them before the list goes.
+class CQDKSessionList : public CGNList {
+public:
+  CQDKSessionList() : CGNList(10, 10) {}
+  bool AddItem(CQDKSession* pSession) { return CGNList::AddItem(reinterpret_cast<intptr_t>(pSession)); }
+  CQDKSession* GetItem(int i) const { return reinterpret_cast<CQDKSession*>(CGNList::GetItem(i)); }
+};

@@ -1,0 +1,91 @@
+// The session's slots that need the program's windows, reports and macro
+// player. Until those exist they answer as a program without them does: no
+// window (null, false, empty), nothing shown, no main window for the QA
+// driver and help, and no macro found by name.
+#include "qdksession.h"
+
+namespace {
+
+// Message of a macro name missing from the user's macro list.
+constexpr int kMsgMacroNotFound = 1620;
+
+}  // namespace
+
+bool CQDKSession::GetMacroFiles(const CGNStringList&, CGNStringList&) { return false; }
+bool CQDKSession::GetReportFiles(const CGNStringList&, CGNStringList&) { return false; }
+bool CQDKSession::OpenSearchWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
+bool CQDKSession::OpenSubmitWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
+bool CQDKSession::OpenDisplayWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
+bool CQDKSession::OpenModifyWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
+bool CQDKSession::OpenSearchWindowForView(const CGNString&, const CGNString&, const CGNString&, COpenWindowInfo&)
+{
+  return false;
+}
+bool CQDKSession::OpenSubmitWindowForView(const CGNString&, const CGNString&, const CGNString&, COpenWindowInfo&)
+{
+  return false;
+}
+bool CQDKSession::OpenResultsWindow(const CGNString&, const CGNString&, CZQQualifier&, COpenWindowInfo&) { return false; }
+bool CQDKSession::OpenSearchWindowWithQuery(const CGNString&, const CGNString&, CFieldIdTextList&, COpenWindowInfo&)
+{
+  return false;
+}
+bool CQDKSession::OpenModifyWindowWithEntries(const CGNString&, const CGNString&, CZQEntryIdList&, COpenWindowInfo&)
+{
+  return false;
+}
+bool CQDKSession::OpenReportWindow(CZQServer&, const CGNString&, COpenWindowInfo&) { return false; }
+bool CQDKSession::RunReportToScreen(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
+bool CQDKSession::RunReportToFile(CCSSchema&, const CGNString&, const CGNString&, CZQStatusList&) { return false; }
+bool CQDKSession::RunReportToPrinter(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
+bool CQDKSession::RunReportToApplication(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
+bool CQDKSession::RunCrystalReport(CCSSchema&, const CGNString&, int, CZQStatusList&) { return false; }
+bool CQDKSession::FetchReportFromReportServer(CCSSchema&, CGNString&) { return false; }
+bool CQDKSession::GetSupportFile(CZQServer&, const CGNString&, int, int, const CGNString&, CGNString&) { return false; }
+// The workspace's capabilities never ask the user client to play a macro.
+bool CQDKSession::PlayMacroInHost(const CGNString&, const CGNString&) { return false; }
+bool CQDKSession::Login(const CGNString&, const CGNString&, CZQStatusList&) { return false; }
+bool CQDKSession::ShowSqlPickList(CGNList&, CQDKSchemaAdapter*) { return false; }
+bool CQDKSession::ShowEntryPickList(CGNList&, CQDKSchemaAdapter*) { return false; }
+int CQDKSession::ShowStatusList(CZQStatusList&, CQDKSchemaAdapter*) { return 0; }
+bool CQDKSession::RunDialogWindow(COpenWindowInfo&) { return false; }
+bool CQDKSession::CommitChanges(CQDKSchemaAdapter*) { return false; }
+void CQDKSession::SetWindowChanged(bool, CQDKSchemaAdapter*) {}
+bool CQDKSession::IsWindowChanged(CQDKSchemaAdapter*) { return false; }
+bool CQDKSession::CloseWindow(CQDKSchemaAdapter*) { return false; }
+void CQDKSession::GetSearchWindows(CGNList&) {}
+void CQDKSession::GetSubmitWindows(CGNList&) {}
+CQDKSchemaAdapter* CQDKSession::GetCurrentWindow() { return nullptr; }
+bool CQDKSession::CloseAllWindows() { return true; }
+void CQDKSession::ExitApplication() {}
+void CQDKSession::ReportTable(CCSFieldInstanceList&, unsigned long) {}
+void CQDKSession::SelectAllTableRows(CCSFieldInstanceList&, unsigned long) {}
+void CQDKSession::DeselectAllTableRows(CCSFieldInstanceList&, unsigned long) {}
+void CQDKSession::ResetTable(CCSFieldInstanceList&, unsigned long) {}
+bool CQDKSession::GetTableRowState(CGNString&, CCSFieldInstance*) { return false; }
+void CQDKSession::NextTableChunk(CCSFieldInstanceList&, unsigned long) {}
+void CQDKSession::PreviousTableChunk(CCSFieldInstanceList&, unsigned long) {}
+void CQDKSession::LoadTableFromRow(COpenWindowInfo&) {}
+void CQDKSession::GetFormWindows(CGNList&) {}
+
+bool CQDKSession::RunMacro(const CGNString&, const CGNStringList&, const CGNStringList&, CZQStatusList& status)
+{
+  status.AddMessage(kMsgMacroNotFound, 2);
+  return false;
+}
+
+bool CQDKSession::AskMacroParameters(const CGNStringList&, CGNStringList&) { return false; }
+int CQDKSession::GetCurrentWindowMode() { return 0; }
+void CQDKSession::OpenHomePage() {}
+void CQDKSession::AddRecentEntryPoint(const CGNString&, const CGNString&, const CGNString&) {}
+void CQDKSession::RefreshHomeField(CCSFieldInstanceList&) {}
+int CQDKSession::WaitForQACommand() { return 1; }
+bool CQDKSession::IsQABreakRequested() { return false; }
+CQDKSchemaAdapter* CQDKSession::GetRegisteredWindow(const CGNString&) { return nullptr; }
+CQDKSchemaAdapter* CQDKSession::GetParentOfRegisteredWindow(const CGNString&) { return nullptr; }
+void CQDKSession::GetWindowsOpenedFrom(const CGNString&, CGNList&) {}
+void CQDKSession::GetRegisteredWindows(CGNList&) {}
+void CQDKSession::SetRegistryName(const CGNString&) {}
+CGNString CQDKSession::GetRegistryName() { return CGNString(); }
+void CQDKSession::ShowHelpTopics() {}
+void CQDKSession::ApplyLoggingPreferences(CUserPreferences*, bool, const CGNString&, const CGNString&) {}

@@ -1,0 +1,140 @@
+// CUserApp: the user client's application object. It carries out what the
+// sessions hand to the program (version and start-up texts, the password
+// switch, the take-over of a connection held elsewhere, links, cache
+// preferences), keeps the client preference set and the central-file
+// state, the temporary files deleted at exit, the report engine library
+// and the registry of open form windows.
+//
+// Not yet here: start-up, log-in and exit, the main window and its
+// windows, the session manager (which sets the default session), the
+// workflow-log switch and the locale set-up.
+#pragma once
+
+#include <windows.h>
+
+#include "afxapp.h"
+#include "genlist.h"
+#include "genstr.h"
+#include "osconfig.h"
+#include "schemawndlist.h"
+#include "zfccentral.h"
+
+class CAppAdapter;
+class CZQStatusList;
+
+// The central-file kinds in the order the application keeps them.
+enum { kCentralFileKinds = 6 };
+
+class CUserApp : public CWinApp, public IZQPreferenceSet {
+public:
+  CUserApp();
+  ~CUserApp() override;
+
+  // The session that stands for the program's own user; null before the
+  // session manager made it.
+  CAppAdapter* GetDefaultSession() const { return m_pDefaultSession; }
+  void SetDefaultSession(CAppAdapter* pSession) { m_pDefaultSession = pSession; }
+
+  // Version and start-up texts.
+  void GetVersionText(CGNString& text);
+  // Kind 20: the application named on the command line; kind 21: the
+  // locale name (short form); other kinds leave the text alone.
+  void GetStartupText(CGNString& text, int nKind);
+  // The display locale the user chose, else the user's locale: language,
+  // "_" and country; with bEncoding "." and the ANSI code page after it.
+  // The full form is the same name (the locale data keeps no other here).
+  void GetLocaleName(CGNString& text, bool bShort, bool bEncoding);
+  void SetCommandLineApplication(const char* pszApp, const char* pszServer);
+  // Both "app=" and "server=" were on the command line.
+  bool HasCommandLineApplication() const { return !m_cmdApp.IsEmpty() && !m_cmdServer.IsEmpty(); }
+  const CGNString& GetCommandLineApplication() const { return m_cmdApp; }
+  const CGNString& GetCommandLineServer() const { return m_cmdServer; }
+
+  // The session's password after the user changed it: with more than one
+  // server the user is asked (5580) first; false when refused.
+  bool UseChangedPassword(CAppAdapter& session, const CGNString& password);
+  // Message 9093 in the list: asks (25965) whether to take the other
+  // connection over; on yes the session's next log-in asks the server to,
+  // 9093 leaves the list and, with bSay, 25966 is shown. A session that may
+  // not ask the user answers false.
+  bool HandleConnectedElsewhere(CAppAdapter& session, CZQStatusList& status, bool bSay);
+  // The "Performance" preferences of the session's user on both factories.
+  void ApplyCachePreferences(CAppAdapter& session);
+  // Web and mail links only (see IsWebLink); true when one was opened.
+  bool OpenURL(const CGNString& url);
+  // The message box of a session: 0 note, 1 warning, 2 error.
+  int ShowSessionMessage(const CGNString& text, int nSeverity);
+
+  // The client preference set: the one the log-in handed over (not owned:
+  // the default session's workspace owns it) or the local one.
+  IZQPreferenceSet* GetPreferenceSet() { return m_pPreferenceSet ? m_pPreferenceSet : &m_localSet; }
+  void SetPreferenceSet(IZQPreferenceSet* pSet, bool bServer);
+  long GetPreferenceValue(const char* key, CGNString& value, const char* defaultValue, const char* section,
+                          const char* file) override;
+  long SetPreferenceValue(const char* key, const CGNString& value, const char* section, const char* file) override;
+
+  // Settings of the client environment.
+  unsigned char GetDefaultHomePath(CGNString& home);
+  unsigned int GetMenuDisplayMethod();
+  void SetMenuDisplayMethod(unsigned int style);
+  unsigned char ExpandMenuItemsAtStartup();
+  void GetMenuThresholds(unsigned int& level, unsigned int& items);
+  void SetMenuThresholds(unsigned int level, unsigned int items);
+  int GetMaxInQuery();
+  void SetMaxInQuery(int count);
+  unsigned char GetIsLimitedQuery();
+  void SetIsLimitedQuery(unsigned char flag);
+
+  // Central user files: transfers only when both flags hold.
+  bool HasServerPreferences() const { return m_bServerPreferences; }
+  bool HasCentralFiles() const { return m_bCentralFiles; }
+  void SetCentralFiles(bool b) { m_bCentralFiles = b; }
+  // Records the file as changed here since its last transfer, in
+  // "ZQFile.ini" of the default session's home folder, under the kind's
+  // section. False without a session or when the file cannot be written.
+  bool MarkLocalModified(const char* pszKind, const CGNString& path);
+  // The six kinds' rows (macros, ZQ reports, Crystal reports, search
+  // files, user data files, customized field defaults) from the "Central
+  // File" preferences and the default session's folders.
+  CentralFileType* CentralFileSettings() { return m_centralFiles; }
+  void LoadCentralFileSettings();
+  // Files of central kinds whose storing waits for the end of the program.
+  CGNStringList& GetDeferredTitles() { return m_deferredTitles; }
+  CGNStringList& GetDeferredPaths() { return m_deferredPaths; }
+
+  // Files deleted when the program ends (and by DeleteTemporaryFiles).
+  CGNStringList& GetTemporaryFiles() { return m_tempFiles; }
+  void DeleteTemporaryFiles();
+
+  // The report engine library, loaded once from the program's folder or
+  // the system folder and kept; null when neither holds it.
+  HMODULE LoadCrystalEngine();
+
+  CSchemaWndList& GetSchemaWndList() { return m_schemaWnds; }
+
+  // Hands the dashboard program the form and server over DDE (win.ini
+  // section "VISTRELS": "Service", "Topic" and "Program", the program
+  // started when no server answers). 0 on success, else 1 when DDE cannot
+  // start, 2 when the transaction failed.
+  int OpenDashboard(const CGNString& name, const CGNString& server, int nFlag);
+
+private:
+  CAppAdapter* m_pDefaultSession = nullptr;
+  CGNString m_cmdApp, m_cmdServer;
+  OSLocalPreferenceSet m_localSet;
+  IZQPreferenceSet* m_pPreferenceSet = nullptr;
+  bool m_bServerPreferences = false;
+  bool m_bCentralFiles = false;
+  CentralFileType m_centralFiles[kCentralFileKinds];
+  CGNStringList m_deferredTitles{10, 10};
+  CGNStringList m_deferredPaths{10, 10};
+  CGNStringList m_tempFiles{10, 10};
+  HMODULE m_hCrystal = nullptr;
+  CSchemaWndList m_schemaWnds;
+};
+
+// "http://", "https://", "ftp://" or "mailto:" at the start, in any case.
+bool IsWebLink(const char* pszUrl);
+
+// The application object (null when the process has none of this type).
+CUserApp* GetUserApp();

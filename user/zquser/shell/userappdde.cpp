@@ -1,0 +1,56 @@
+// The dashboard program reached over DDE (see userapp.h). Where it listens
+// is the user's to set in win.ini, section "VISTRELS":
+//   Service  the DDE service name (default "VISTRELS")
+//   Topic    the topic (default "Dashboard")
+//   Program  the program started when no server answers (default none)
+// The execute command is [Open("<form>","<server>",<flag>)]; a double
+// quote inside a name is doubled.
+#include "userapp.h"
+
+#include "osdde.h"
+
+namespace {
+
+HDDEDATA CALLBACK DashboardCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
+
+CGNString WinIniText(const char* pszKey, const char* pszDefault)
+{
+  char text[1024] = {};
+  GetProfileStringA("VISTRELS", pszKey, pszDefault, text, sizeof text);
+  return CGNString(text);
+}
+
+CGNString Quoted(const CGNString& text)
+{
+  CGNString quoted(text);
+  quoted.ExpandQuotes('"');
+  CGNString out("\"");
+  out += quoted;
+  out += "\"";
+  return out;
+}
+
+}  // namespace
+
+int CUserApp::OpenDashboard(const CGNString& name, const CGNString& server, int nFlag)
+{
+  static bool s_bStarted = false;
+  if (!s_bStarted) {
+    long instance = 0;
+    if (!OSDDEInit(APPCMD_CLIENTONLY, DashboardCallback, CGNString(""), instance))
+      return 1;
+    s_bStarted = true;
+  }
+  CGNString command("[Open(");
+  command += Quoted(name);
+  command += ",";
+  command += Quoted(server);
+  char flag[16];
+  snprintf(flag, sizeof flag, ",%d)]", nFlag);
+  command += flag;
+  CGNString result;
+  if (!OSDDESend(WinIniText("Service", "VISTRELS"), WinIniText("Topic", "Dashboard"), CGNString(""), OS_DDE_EXECUTE,
+                 WinIniText("Program", ""), command, 10, 10, result))
+    return 2;
+  return result.IsEmpty() ? 0 : 2;
+}
