@@ -81,7 +81,7 @@ BOOL CNotifierApp::InitInstance() {
   // The start-up user only decides whether the login is automatic.
   CString user = cmd.m_user;
   if (user.IsEmpty()) {
-    char last[256] = "", password[256] = "";
+    char last[kLoginTextBytes] = "", password[kLoginTextBytes] = "";
     CAppEnv::GetLastUserAndPassword(last, password);
     user = last;
     CGNString home;

@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "../api/alertmessages.h"
+#include "alerttest.h"
 #include "notifysocket.h"
 #include "zfcsession.h"
 
 namespace {
+
+using alerttest::Pump;
 
 const std::string kAck("ack\0", 4);
 
@@ -33,15 +36,6 @@ class RecordingTarget : public CNotifierAlertTarget {
 std::string Message(const std::string& text, const std::string& address, int sourceType = 1) {
   return Compressed(TextForm(2, "1700000000\\" + std::to_string(sourceType) + "\\2\\" +
                                     Texts({text, "AR", "srv", "HelpDesk", "000000000000001", address})));
-}
-
-void Pump(int ms) {
-  DWORD end = GetTickCount() + DWORD(ms);
-  MSG msg;
-  while (int(end - GetTickCount()) > 0) {
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    Sleep(5);
-  }
 }
 
 class TransportTest : public ::testing::Test {
