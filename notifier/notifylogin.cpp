@@ -15,23 +15,8 @@ namespace {
 
 constexpr DWORD kCancelStep = 5;  // milliseconds
 
-// Opens a login object by name for one use.
-class LoginObject {
- public:
-  explicit LoginObject(HANDLE h) : h_(h) {}
-  ~LoginObject() {
-    if (h_) CloseHandle(h_);
-  }
-  LoginObject(const LoginObject&) = delete;
-  LoginObject& operator=(const LoginObject&) = delete;
-  HANDLE get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
-
 void SetLoginEvent(const char* name) {
-  LoginObject event(CLoginThread::OpenLoginEvent(name));
+  zq::UniqueKernelHandle event(CLoginThread::OpenLoginEvent(name));
   if (event.get()) SetEvent(event.get());
 }
 
@@ -60,14 +45,11 @@ CNotifierLoginThread::CNotifierLoginThread(CString& user, CString& password, CGN
       m_pListenPort(listenPort),
       m_hSemaphore(OpenLoginSemaphore("LoginThreadSemaphore")) {}
 
-CNotifierLoginThread::~CNotifierLoginThread() {
-  if (m_hCancelEvent) CloseHandle(m_hCancelEvent);
-  if (m_hSemaphore) CloseHandle(m_hSemaphore);
-}
+CNotifierLoginThread::~CNotifierLoginThread() = default;
 
 void CNotifierLoginThread::SetLoginStatus(const char* text) {
-  LoginObject lock(OpenLoginSemaphore("StatusStringSemaphore"));
-  LoginObject update(OpenLoginEvent("LoginStatusUpdate"));
+  zq::UniqueKernelHandle lock(OpenLoginSemaphore("StatusStringSemaphore"));
+  zq::UniqueKernelHandle update(OpenLoginEvent("LoginStatusUpdate"));
   if (!lock.get()) return;
   WaitForSingleObject(lock.get(), INFINITE);
   *m_pStatusText = text;
@@ -77,7 +59,7 @@ void CNotifierLoginThread::SetLoginStatus(const char* text) {
 
 bool CNotifierLoginThread::IsCancelled() {
   if (!m_bCancelRequested) return false;
-  SetEvent(m_hCancelEvent);
+  SetEvent(m_hCancelEvent.get());
   return true;
 }
 
@@ -126,7 +108,7 @@ void CNotifierLoginThread::DoThreadLogin(UINT, LONG releaseFlag) {
   CString name;
   name.Format("LoginThreadCancelled:%i", GetID());
   SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-  m_hCancelEvent = CreateEventA(&sa, TRUE, FALSE, LoginObjectName(name));
+  m_hCancelEvent = zq::UniqueKernelHandle(CreateEventA(&sa, TRUE, FALSE, LoginObjectName(name)));
   CGNString home;
   CAppEnv::FindHomeDirectory(CGNString(m_user), home, nullptr);
   int tcp = GetTCPPort(), rpc = GetRPC();
@@ -286,7 +268,7 @@ void CNotifierLoginThread::CancelThread() {
     m_bConnected = 0;
     return;
   }
-  while (!m_bRolledBack && m_hCancelEvent && WaitForSingleObject(m_hCancelEvent, kCancelStep) == WAIT_TIMEOUT)
+  while (!m_bRolledBack && m_hCancelEvent && WaitForSingleObject(m_hCancelEvent.get(), kCancelStep) == WAIT_TIMEOUT)
     zwutl::PumpWaitingMessages();
   if (!m_bRolledBack) Rollback(false);
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "notifyserverinfo.h"
+#include "winhandle.h"
 #include "zlogin.h"
 
 class CZQSession;
@@ -35,8 +36,8 @@ class CNotifierLoginThread : public CLoginThread {
   bool IsCancelled();
   void SignalComplete();
   void Rollback(bool signal);
-  void Acquire() { WaitForSingleObject(m_hSemaphore, INFINITE); }
-  void Release() { ReleaseSemaphore(m_hSemaphore, 1, nullptr); }
+  void Acquire() { WaitForSingleObject(m_hSemaphore.get(), INFINITE); }
+  void Release() { ReleaseSemaphore(m_hSemaphore.get(), 1, nullptr); }
   // Appends the API status to the thread's list (unless the command no
   // longer waits for it); true when it holds an error.
   bool Report(const ZQStatusList& status);
@@ -63,6 +64,6 @@ class CNotifierLoginThread : public CLoginThread {
   std::atomic<int> m_nStepsDone{0};
   int* m_pListenPort;
   int m_nRegisteredPort = 0;
-  HANDLE m_hCancelEvent = nullptr;
-  HANDLE m_hSemaphore;
+  zq::UniqueKernelHandle m_hCancelEvent;
+  zq::UniqueKernelHandle m_hSemaphore;
 };
