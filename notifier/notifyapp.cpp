@@ -40,7 +40,9 @@ void CopyTipText(char* tip, const char* text) {
   mbstrncpy(tip, text, kTipBytes - 1);
 }
 
-CNotifierApp::CNotifierApp() : m_pServerRecords(std::make_unique<CNotifierServerInfoList>()) {}
+CNotifierApp::CNotifierApp() : m_pServerRecords(std::make_unique<CNotifierServerInfoList>()) {
+  SetClientMessageSource(&ClientMessageText);
+}
 
 CNotifierApp::~CNotifierApp() {
   if (m_bTrayIconAdded) Shell_NotifyIconA(NIM_DELETE, &m_trayIcon);
@@ -51,7 +53,6 @@ CMainFrame* CNotifierApp::MainFrame() const { return static_cast<CMainFrame*>(m_
 BOOL CNotifierApp::InitInstance() {
   m_pKeepAwake = std::make_unique<OSKeepAwake>(0);
   m_nCmdShow = SW_SHOWMINIMIZED;
-  SetClientMessageSource(&ClientMessageText);
   if (!AfxOleInit()) {
     AfxMessageBox(IDS_ALERT_OLE_FAILED);
     return FALSE;

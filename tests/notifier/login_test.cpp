@@ -2,8 +2,9 @@
 // program runs it: the remembered login makes it automatic, the login
 // thread registers the listener's real port, the server's first contact
 // and an alert event come back over loopback and are answered "ack", and
-// the end of the alert session withdraws the registration. A server that
-// forbids saved logins clears the remembered one.
+// the end of the alert session withdraws the registration. Servers too old
+// for alerts get no record; a server that forbids saved logins clears the
+// remembered one.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -60,6 +61,9 @@ class AlertLoginTest : public ::testing::Test {
   void TearDown() override {
     if (app_.m_pMainWnd) frame_->DestroyWindow();
     app_.EndAlertSession();
+    // The main window's end asked the loop to end: not the next test's.
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     zwutltest::ClearEnvironment();
   }
   void StartServer(const std::string& lines) {
@@ -155,11 +159,29 @@ TEST_F(AlertLoginTest, MessagesInFragmentsAndTwoAtOnceAreEachAnswered) {
   EXPECT_TRUE(app_.GetServerRecords()->GetAt(0)->m_bContacted);
 }
 
+TEST_F(AlertLoginTest, AServerOlderThanVersion5GetsNoRecord) {
+  StartServer("info 4 char 4.6.1\ninfo 50 integer 0\n");
+  Remember("joe", "pw");
+  ErrorSeen seen;
+  // The failed automatic login reports, then offers the login dialog.
+  EXPECT_FALSE(Login(true, true, {ReadError("Not Logged In to All Servers", &seen),
+                                  {"Login", [](HWND d) { Click(d, IDCANCEL); }}}));
+  EXPECT_NE(std::string::npos, seen.details.find("Server is not compatible with ZQ System Alert.")) << seen.details;
+  EXPECT_TRUE(server_.OutputLines("102 ").empty());
+  EXPECT_TRUE(server_.OutputLines("103 ").empty());
+  // A login that began and failed ends the program.
+  EXPECT_EQ(nullptr, app_.m_pMainWnd);
+  EXPECT_STREQ("Zorvic Alert - Disabled", app_.GetTrayTip());
+}
+
 TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
   StartServer("info 4 char 7.1.0\ninfo 50 integer 2\n");
   Remember("joe", "pw");
-  // The menu's login: not automatic, from the remembered login.
-  ASSERT_TRUE(Login(false, false));
+  // The menu's login: the dialog, filled from the remembered login.
+  ASSERT_TRUE(Login(false, false, {{"Login", [](HWND d) {
+                                      EXPECT_EQ("joe", Text(GetDlgItem(d, IDC_ZWUTL_USER)));
+                                      Click(d, IDOK);
+                                    }}}));
   EXPECT_EQ(2, app_.m_nSaveLoginPolicy);
   EXPECT_EQ("", LastUser());
   EXPECT_EQ(1u, server_.OutputLines("102 user joe ").size());
