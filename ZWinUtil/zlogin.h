@@ -142,5 +142,5 @@ namespace zwutl {
 CString LoginText(UINT id);
 // Removes, translates and dispatches every message waiting for this
 // thread; a WM_QUIT is posted again for the host's own loop.
-void PumpWaitingMessages();
+ZWUTL_API void PumpWaitingMessages();
 }  // namespace zwutl

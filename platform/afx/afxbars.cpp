@@ -154,7 +154,7 @@ void CStatusBar::Relayout() {
     text.LoadString(m_ids[i]);
     SIZE sz{};
     GetTextExtentPoint32A(dc, text, text.GetLength(), &sz);
-    right -= sz.cx + 12;
+    right -= i < m_widths.size() && m_widths[i] > 0 ? m_widths[i] : sz.cx + 12;
   }
   edges[0] = right;
   if (m_ids.size() > 1) edges.back() = -1;
@@ -168,6 +168,13 @@ BOOL CStatusBar::SetPaneText(int index, const char* text) {
   if (m_texts[size_t(index)] == text && index) return TRUE;
   m_texts[size_t(index)] = text;
   return BOOL(SendMessage(SB_SETTEXTA, WPARAM(index), LPARAM(text)));
+}
+
+void CStatusBar::SetPaneWidth(int index, int width) {
+  if (index < 0) return;
+  if (m_widths.size() <= size_t(index)) m_widths.resize(size_t(index) + 1);
+  m_widths[size_t(index)] = width;
+  Relayout();
 }
 
 CString CStatusBar::GetPaneText(int index) const {

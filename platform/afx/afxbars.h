@@ -53,6 +53,8 @@ class AFX_API CStatusBar : public CControlBar {
   BOOL SetIndicators(const UINT* ids, int count);
   BOOL SetPaneText(int index, const char* text);
   CString GetPaneText(int index) const;
+  // A pane after the first as wide as `width` pixels, whatever its text.
+  void SetPaneWidth(int index, int width);
   void Relayout() override;
   BOOL IsTop() const override { return FALSE; }
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
@@ -60,4 +62,5 @@ class AFX_API CStatusBar : public CControlBar {
  private:
   std::vector<UINT> m_ids;
   std::vector<CString> m_texts;
+  std::vector<int> m_widths;  // fixed widths by pane, 0: the indicator's
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "afxapp.h"
 #include "afxids.h"
 #include "afxmod.h"
 
@@ -15,6 +16,7 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, &CDialog::OnOK)
   ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+  ON_WM_DESTROY()  // void ()
 END_MESSAGE_MAP()
 
 namespace {
@@ -110,6 +112,15 @@ void CDialog::OnOK() {
 }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnDestroy() {
+  CWnd::OnDestroy();
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    app->m_pMainWnd = nullptr;
+    PostQuitMessage(0);
+  }
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (m_bModal || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;

@@ -49,6 +49,9 @@ class AFX_API CDialog : public CWnd {
   virtual void OnOK();
   virtual void OnCancel();
   BOOL PreTranslateMessage(MSG* msg) override;
+  // A modeless dialog that is the application's main window ends the
+  // message loop as it goes.
+  void OnDestroy() override;
 
   UINT m_nIDHelp;
 

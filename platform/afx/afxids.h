@@ -29,6 +29,7 @@
 // Application commands.
 #define ID_APP_ABOUT 57664
 #define ID_APP_EXIT 57665
+#define ID_HELP_FINDER 57667
 // Bars and their switches.
 #define ID_VIEW_TOOLBAR 59392
 #define ID_VIEW_STATUS_BAR 59393

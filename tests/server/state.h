@@ -497,6 +497,30 @@ class State {
     uint32_t port = 0, flags = 0;
   };
   std::map<std::pair<std::string, uint32_t>, AlertRegistration> registrations_;  // by client and port
+  // statealertsend.cpp: alert messages sent to registered clients
+ public:
+  struct AlertSendPlan {
+    size_t fragment = 0;        // bytes per send; 0: the whole message at once
+    unsigned delayMs = 0;       // before each send
+    int64_t length = -1;        // the length field's value; -1: the true length
+    int64_t closeAfter = -1;    // bytes sent before closing; -1: all of them
+    bool badBody = false;       // the body is `body` in place of the text
+    Bytes body;
+    bool twice = false;         // two connections at once for every message
+    bool ownAddress = true;     // the message carries the server's address
+    std::string address;        // else this one ("-": none)
+  };
+
+ private:
+  AlertSendPlan alertSend_;
+  bool LoadAlertSendStatement(std::istream &in, std::string *why);
+  // Sends one message of the source type to the registration's port on
+  // loopback, in the background; the reply is logged.
+  void SendAlert(const AlertRegistration &g, int32_t sourceType, int32_t priority, const std::string &text,
+                 const std::string &tag, const std::string &formName, const std::string &objectId) const;
+  // An entry created in the alert events form reaches every registration
+  // of its user.
+  void DeliverAlertEvent(const char *formName, const std::string &id);
   // stateappstate.cpp: application states and the id look-ups by name
  public:
   // stateworkflow.cpp: active links, filters and escalations of the fixture.

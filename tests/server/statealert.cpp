@@ -6,6 +6,9 @@
 // created as entries of that form (3). The fixture's "alertuser"
 // statements are registrations made before the test (statefixture.cpp).
 //
+// A registration is followed by the first contact with the client
+// (statealertsend.cpp).
+//
 // Each request leaves one line on the server's standard output:
 //   102 user <user> client <address> port <n> flags <n> server <address> language <text>
 //   103 user <user> client <address> port <n> flags <n> server <address> language <text>
@@ -17,6 +20,7 @@
 #include <set>
 
 #include "state.h"
+#include "zqalert.h"
 #include "zqxdrnames.h"
 #include "zqxdrqual.h"
 
@@ -31,9 +35,10 @@ static_assert(sizeof(AccessName) == sizeof(ZQAccessNameType), "a name list's ite
 
 }  // namespace
 
-bool State::IsAlertStatement(const std::string &word) { return word == "alertuser"; }
+bool State::IsAlertStatement(const std::string &word) { return word == "alertuser" || word == "alertsend"; }
 
-bool State::LoadAlertStatement(const std::string &, std::istream &in, std::string *why) {
+bool State::LoadAlertStatement(const std::string &word, std::istream &in, std::string *why) {
+  if (word == "alertsend") return LoadAlertSendStatement(in, why);
   AlertRegistration g;
   if (!(in >> g.user >> g.client >> g.port)) return *why = "no user, client address or port", false;
   registrations_[{g.client, g.port}] = g;
@@ -55,6 +60,7 @@ bool State::Registration(Request &r, const ZQControlPart &c, bool registering, A
   auto key = std::make_pair(g.client, g.port);
   if (registering) {
     registrations_[key] = g;
+    SendAlert(g, ZQALERT_SOURCE_FIRST_CONTACT, 0, "", "", "", "");
   } else if (!registrations_.erase(key)) {
     a->Fail(kNoSuchObject, "No registration for this address and port", g.client + " " + std::to_string(g.port));
     return true;

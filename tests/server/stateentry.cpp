@@ -239,7 +239,9 @@ bool State::CreateEntry(Request &r, const ZQControlPart &, Answer *a) {
   if (!values) return false;
   LogFieldTypes(3, *values);
   std::string id;
-  if (DoCreate(*formName, values, &id, &a->error)) a->parts.push_back(EntryIdReply(id, {}));
+  if (!DoCreate(*formName, values, &id, &a->error)) return true;
+  a->parts.push_back(EntryIdReply(id, {}));
+  DeliverAlertEvent(*formName, id);
   return true;
 }
 

@@ -128,6 +128,20 @@
 // stateappstate.cpp), anywhere:
 //   alertuser <user> <client address> <port>  a registration for alerts
 //                               made before the test (102 to 104)
+//   alertsend <how>             how alert messages are sent to a registered
+//                               client (statealertsend.cpp): after each
+//                               registration its first contact (source type
+//                               3), and one message (type 1) per alert event
+//                               created for its user. <how> is one of:
+//     fragment <n>              sends of n bytes, apart in time
+//     delay <ms>                a pause before every send
+//     length <n>                the length field says n
+//     close <bytes>             only that many bytes, then the sending ends
+//     body <hex>                these bytes follow the header in place of
+//                               the compressed text
+//     twice                     every message over two connections at once
+//     address <text>            the address the text carries ("-": an empty
+//                               one) in place of the server's
 //   appstates <name>...         the application state names (127); a state
 //                               set (129) must be one of them
 //   appstate <application> <state>  an application's current state (128)

@@ -1,0 +1,184 @@
+// The login of the alert client: the login command, the steps before and
+// after the login threads, the remembered login and the listener that the
+// first login thread's signal asks for.
+#include <cstdlib>
+#include <cstring>
+
+#include "afxole.h"
+#include "cappenv.h"
+#include "mainfrm.h"
+#include "notifyapp.h"
+#include "notifyres.h"
+#include "zaccounts.h"
+#include "zlogincmd.h"
+#include "zqcrypt.h"
+
+namespace {
+
+constexpr UINT kContactPeriod = 1800000;    // milliseconds
+constexpr UINT kFirstContactWait = 60000;   // milliseconds
+constexpr int kVariableClientType = 21;     // session variable 7: the alert client
+constexpr int kVariable8 = 1;
+
+// The password scrambler's seed of a user: from the name without its
+// first character.
+uint32_t PasswordSeed(const char* user) {
+  CString rest(*user ? user + 1 : user);
+  return uint32_t(CAppEnv::GetZQIniPasswordSeed(const_cast<char*>(static_cast<const char*>(rest))));
+}
+
+CGNString HomeOf(const char* user) {
+  CGNString home;
+  CAppEnv::FindHomeDirectory(CGNString(user), home, nullptr);
+  return home;
+}
+
+}  // namespace
+
+BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
+  CString user = m_user, password = m_password;
+  if ((!m_pListener && automatic) || !atStartup) {
+    char lastUser[kLoginTextBytes] = "", lastPassword[kLoginTextBytes] = "";
+    CAppEnv::GetLastUserAndPassword(lastUser, lastPassword);
+    if (*lastUser) {
+      UnscrambleSecret(PasswordSeed(lastUser), lastPassword);
+      user = lastUser;
+      password = lastPassword;
+    } else {
+      automatic = false;
+    }
+  }
+  m_bDisabled = 0;
+  CMainFrame* frame = MainFrame();
+  CLoginCommand command(&m_loginOwner, user, password, 1, automatic, frame, 0);
+  SetForegroundWindow(frame->m_hWnd);
+  frame->m_bReady = FALSE;
+  int ok = command.BeginCommand();
+  frame->m_bReady = TRUE;
+  if (ok) {
+    if (m_bStartVisible) frame->ShowSummary(TRUE);
+    return TRUE;
+  }
+  // A login that began and did not complete ends the program.
+  if (m_bDisabled) {
+    FinishLogin(FALSE);
+    frame->DestroyWindow();
+  }
+  return FALSE;
+}
+
+void CNotifierApp::ShowAccountDialog() {
+  CString user = m_user, password, prefServer;
+  if (!m_pListener) {
+    char lastUser[kLoginTextBytes] = "", lastPassword[kLoginTextBytes] = "";
+    CAppEnv::GetLastUserAndPassword(lastUser, lastPassword);
+    user = lastUser;
+    password = lastPassword;
+  }
+  m_loginOwner.GetClientPreferences(prefServer);
+  MainFrame()->m_bReady = FALSE;
+  CLoginAccount dialog(user, password, prefServer, -1, -1, &m_loginOwner, MainFrame());
+  dialog.DoModal();
+  MainFrame()->m_bReady = TRUE;
+}
+
+int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath, int flag) {
+  m_bDisabled = 1;
+  CWaitCursor wait;
+  CMainFrame* frame = MainFrame();
+  frame->KillTimer(CMainFrame::kContactTimer);
+  frame->KillTimer(CMainFrame::kFirstContactTimer);
+  SavePreferenceSet();
+  frame->m_bReady = FALSE;
+  EndAlertSession();
+  CZQStatusList status;
+  if (m_session.Initialize(status, kVariableClientType, kVariable8) != 0) return FALSE;
+  m_pServerRecords = std::make_unique<CNotifierServerInfoList>();
+  // The login threads read "Listen Port" afresh: a new listener may take
+  // another port.
+  m_nListenPort = 0;
+  if (flag == 0) {
+    CString home = homePath;
+    if (home.IsEmpty() || static_cast<const char*>(home)[home.GetLength() - 1] != '\\') home += "\\";
+    m_strProfileName = home + "zq.ini";
+  }
+  CString ready;
+  ready.LoadString(AFX_IDS_IDLEMESSAGE);
+  frame->SetStatusText(ready);
+  m_user = user;
+  m_password = password;
+  return TRUE;
+}
+
+void CNotifierApp::FinishLogin(int result) {
+  CMainFrame* frame = MainFrame();
+  CString text;
+  if (!result) {
+    EndAlertSession();
+    text.LoadString(IDS_ALERT_DISABLED);
+    frame->SetStatusUser(text);
+    m_user.Empty();
+    ApplyRestingIcon();
+    return;
+  }
+  m_bDisabled = 0;
+  frame->SetTimer(CMainFrame::kContactTimer, kContactPeriod);
+  frame->SetTimer(CMainFrame::kFirstContactTimer, kFirstContactWait);
+  m_nSaveLoginPolicy = 0;
+  for (int i = 0; m_pServerRecords && i < m_pServerRecords->GetCount(); ++i) {
+    CZQServer* server = m_pServerRecords->GetAt(i)->m_pServer;
+    int v = server ? server->GetSaveLoginMode() : 0;
+    if (v == 2 || (v == 1 && m_nSaveLoginPolicy < 1)) m_nSaveLoginPolicy = v;
+  }
+  m_bForbidSave = m_nSaveLoginPolicy == 2;
+  if (m_bForbidSave) ForgetLogin();
+  CGNString value;
+  if (m_pPrefSet) m_pPrefSet->GetPreferenceValue("PromptForLogin", value, "0", "Desktop", m_strProfileName);
+  SaveLogin(value.Number() != 0);
+  frame->SetStatusUser(m_user);
+  ApplyRestingIcon();
+  if (!m_pPrefSet) return;
+  m_pPrefSet->GetPreferenceValue("TZ", value, "", "Desktop", m_strProfileName);
+  CString tz = "TZ=";
+  tz += static_cast<const char*>(value);
+  _putenv(tz);
+  m_pPrefSet->GetPreferenceValue("OLE Timeout", value, "30", "Desktop", m_strProfileName);
+  if (long seconds = value.Number()) AfxOleGetMessageFilter()->SetMessagePendingDelay(DWORD(seconds) * 1000);
+}
+
+void CNotifierApp::ForgetLogin() {
+  CGNString home = HomeOf(m_user);
+  CAppEnv::SetLastUserAndPassword(const_cast<char*>(""), const_cast<char*>(""),
+                                  const_cast<char*>(static_cast<const char*>(home)));
+  CAppEnv::SetLastAuthentication(CGNString(m_user), CGNString());
+}
+
+void CNotifierApp::SaveLogin(bool promptForLogin) {
+  m_bPromptForLogin = promptForLogin;
+  if (m_bPromptForLogin || m_bForbidSave) return ForgetLogin();
+  CGNString user(m_user);
+  CAppEnv::SetLastUserLoggedIn(user);
+  char scrambled[256] = "";
+  lstrcpynA(scrambled, m_password, sizeof scrambled);
+  ScrambleSecret(PasswordSeed(m_user), scrambled);
+  CAppEnv::SetLastUserAndPassword(const_cast<char*>(static_cast<const char*>(m_user)), scrambled, nullptr);
+}
+
+bool CNotifierApp::SavePreferenceSet() {
+  if (!m_bUsingPrefServer) return false;
+  if (m_pPrefSet && m_pServerRecords && m_pServerRecords->GetCount() > 0) {
+    ZQStatusList status{};
+    m_pPrefSet->SavePreferenceValues(m_pServerRecords->GetAt(0)->m_pServer, status);
+    FreeZQStatusList(&status, FALSE);
+  }
+  return true;
+}
+
+void CNotifierApp::CreateListener() {
+  if (m_pListener) return;
+  auto listener = std::make_unique<CNotifierAsyncSocket>(this, nullptr);
+  m_nListenPort = listener->Listen(m_nListenPort);
+  // A listener that cannot listen is not kept: the waiting login thread
+  // finds port 0 and fails its server's registration.
+  if (m_nListenPort) m_pListener = std::move(listener);
+}

@@ -1,0 +1,178 @@
+// The listener, its connections, the framing of one message, its
+// acknowledgement and the match with a server record.
+#include "notifysocket.h"
+
+#include <map>
+
+#include "afxapp.h"
+#include "zqapi.h"
+
+namespace {
+
+constexpr int kReadSize = 1024;
+constexpr int kHeader = 8;
+constexpr DWORD kIdleCheck = 1000;  // milliseconds between idle checks
+const char kAck[] = "ack";
+
+// The listeners by their idle timer (a thread timer has no window to
+// carry the object).
+std::map<UINT_PTR, CNotifierAsyncSocket*>& IdleTimers() {
+  static std::map<UINT_PTR, CNotifierAsyncSocket*> timers;
+  return timers;
+}
+
+uint32_t BigEndian(const unsigned char* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// A decoded text owned by the library, taken over and freed.
+void Take(CGNString& into, char*& text) {
+  if (text) into = text;
+  ZQFree(text);
+  text = nullptr;
+}
+
+}  // namespace
+
+void CSocketList::Free() {
+  for (int i = 0; i < GetCount(); ++i) delete GetAt(i);
+  CGNList::Free();
+}
+
+bool CSocketList::Add(CNotifierAsyncSocket* socket) {
+  return socket && AddItem(reinterpret_cast<intptr_t>(socket));
+}
+
+int CSocketList::IndexOf(const CNotifierAsyncSocket* socket) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (GetAt(i) == socket) return i;
+  return -1;
+}
+
+void CSocketList::RemoveAt(int index) {
+  if (index < 0 || index >= GetCount()) return;
+  CNotifierAsyncSocket* socket = GetAt(index);
+  DeleteItem(index);
+  delete socket;
+}
+
+CNotifierAsyncSocket::CNotifierAsyncSocket(CNotifierAlertTarget* target, CNotifierAsyncSocket* owner)
+    : m_pTarget(target), m_pOwner(owner), m_nLastActivity(GetTickCount()) {}
+
+CNotifierAsyncSocket::~CNotifierAsyncSocket() {
+  if (m_nIdleTimer) {
+    KillTimer(nullptr, m_nIdleTimer);
+    IdleTimers().erase(m_nIdleTimer);
+  }
+  m_connections.Free();
+}
+
+int CNotifierAsyncSocket::Listen(int port) {
+  sockaddr_in bound{};
+  int length = sizeof bound;
+  if (!Create(UINT(port), SOCK_STREAM, FD_ACCEPT) || !CAsyncSocket::Listen(5) ||
+      !GetSockName(reinterpret_cast<sockaddr*>(&bound), &length)) {
+    Close();
+    return 0;
+  }
+  m_nIdleTimer = SetTimer(nullptr, 0, kIdleCheck, &IdleTick);
+  if (m_nIdleTimer) IdleTimers()[m_nIdleTimer] = this;
+  return ntohs(bound.sin_port);
+}
+
+void CALLBACK CNotifierAsyncSocket::IdleTick(HWND, UINT, UINT_PTR id, DWORD) {
+  auto it = IdleTimers().find(id);
+  if (it != IdleTimers().end()) it->second->DropIdleConnections();
+}
+
+void CNotifierAsyncSocket::DropIdleConnections() {
+  DWORD now = GetTickCount();
+  for (int i = m_connections.GetCount() - 1; i >= 0; --i)
+    if (now - m_connections.GetAt(i)->m_nLastActivity > m_nIdleTimeout) m_connections.RemoveAt(i);
+}
+
+void CNotifierAsyncSocket::OnAccept(int error) {
+  CAsyncSocket::OnAccept(error);
+  CWaitCursor wait;
+  auto conn = std::make_unique<CNotifierAsyncSocket>(m_pTarget, this);
+  sockaddr_in peer{};
+  int length = sizeof peer;
+  // A failed accept leaves nothing behind.
+  if (!Accept(*conn, reinterpret_cast<sockaddr*>(&peer), &length)) return;
+  conn->m_peerAddress = inet_ntoa(peer.sin_addr);
+  if (!conn->AsyncSelect(FD_READ | FD_CLOSE)) return;
+  if (m_connections.Add(conn.get())) conn.release();
+}
+
+void CNotifierAsyncSocket::OnClose(int error) {
+  CAsyncSocket::OnClose(error);
+  // The peer gave up before the message was complete: no answer.
+  if (m_pOwner) m_pOwner->m_connections.Remove(this);
+}
+
+void CNotifierAsyncSocket::OnReceive(int error) {
+  CAsyncSocket::OnReceive(error);
+  unsigned char data[kReadSize] = {};
+  int n = Receive(data, kReadSize);
+  bool drop = false, done = false;
+  if (n == SOCKET_ERROR) {
+    int e = GetLastError();
+    drop = e != WSAEWOULDBLOCK && e != 0;
+  } else if (n > 0) {
+    m_nLastActivity = GetTickCount();
+    // Bytes beyond the announced length are not kept.
+    size_t want = m_nExpected < 0 ? size_t(n) : std::min(size_t(n), size_t(m_nExpected) - m_buffer.size());
+    m_buffer.insert(m_buffer.end(), data, data + want);
+    if (m_nExpected < 0 && m_buffer.size() >= kHeader) {
+      uint32_t announced = BigEndian(&m_buffer[4]);
+      if (announced < kHeader || announced > kMaxMessage) drop = true;
+      else m_nExpected = int32_t(announced);
+      if (!drop) m_buffer.reserve(announced);
+      if (!drop && m_buffer.size() > announced) m_buffer.resize(announced);
+    }
+    if (!drop && m_nExpected >= 0 && m_buffer.size() == size_t(m_nExpected)) {
+      ProcessAlertMessage();
+      done = true;
+    }
+  }
+  // One message per connection: processed or dropped, it is gone, and
+  // nothing of this object is touched afterwards.
+  if ((drop || done) && m_pOwner) m_pOwner->m_connections.Remove(this);
+}
+
+bool CNotifierAsyncSocket::ProcessAlertMessage() {
+  CNotifierServerInfoList* records = m_pTarget->GetServerRecords();
+  ZQControlStruct control{};
+  // A message before any record exists is answered and dropped.
+  if (!records || !records->GetFirstControl(&control)) {
+    SendAck();
+    return false;
+  }
+  CNotification alert;
+  char *text = nullptr, *tag = nullptr, *server = nullptr, *address = nullptr, *form = nullptr, *object = nullptr;
+  ZQStatusList status{};
+  int rc = ZQDecodeAlertMessage(&control, m_buffer.data(), unsigned(m_buffer.size()), &alert.m_timestamp,
+                                &alert.m_nSourceType, &alert.m_nPriority, &text, &tag, &server, &address, &form,
+                                &object, &status);
+  Take(alert.m_text, text);
+  Take(alert.m_sourceTag, tag);
+  Take(alert.m_serverName, server);
+  Take(alert.m_serverAddress, address);
+  Take(alert.m_formName, form);
+  Take(alert.m_objectId, object);
+  SendAck();
+  FreeZQStatusList(&status, FALSE);
+  if (rc >= ZQRETURN_ERROR) return false;
+  const char* key = alert.m_serverAddress.IsEmpty() ? static_cast<const char*>(m_peerAddress)
+                                                    : static_cast<const char*>(alert.m_serverAddress);
+  CNotifierServerInfo record(nullptr, "", "", 0);
+  if (!records->MarkContact(key, &record)) return false;
+  m_pTarget->OnAlert(alert, record);
+  return true;
+}
+
+bool CNotifierAsyncSocket::SendAck() {
+  int sent = Send(kAck, sizeof kAck);
+  Close();
+  return sent != SOCKET_ERROR;
+}

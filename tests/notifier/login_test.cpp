@@ -1,0 +1,190 @@
+// The alert client's login against the stateful test server, as the
+// program runs it: the remembered login makes it automatic, the login
+// thread registers the listener's real port, the server's first contact
+// and an alert event come back over loopback and are answered "ack", and
+// the end of the alert session withdraws the registration. Servers too old
+// for alerts get no record; a server that forbids saved logins clears the
+// remembered one.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../server/test_server.h"
+#include "alerttest.h"
+#include "../zqsfc/zfcserverfixture.h"
+#include "cappenv.h"
+#include "mainfrm.h"
+#include "notifyapp.h"
+#include "notifyres.h"
+#include "zlogintesthost.h"
+#include "zqcrypt.h"
+#include "zwutltest.h"
+
+namespace {
+
+using alerttest::PumpUntil;
+
+const char kAlertForm[] =
+    "form Alert Events\n"
+    "field 2 char User\nfield 704 char Text\nfield 705 integer Priority\nfield 4 char Source\n"
+    "field 703 char Server\nfield 701 char Form\nfield 702 char Object\n";
+// A server that serves alerts and lets clients keep a login.
+const char kModern[] = "info 4 char 7.1.0\ninfo 50 integer 0\n";
+
+class TestAlertApp : public CNotifierApp {
+ public:
+  int DoMessageBox(const char* prompt, UINT, UINT) override {
+    boxes.emplace_back(prompt);
+    return IDOK;
+  }
+  std::vector<std::string> boxes;
+};
+
+class AlertLoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zwutltest::ClearEnvironment();
+    home_ = zqtest::ScratchPath(("alerthome" + std::to_string(GetTickCount())).c_str());
+    CreateDirectoryA(home_.c_str(), nullptr);
+    CGNString joe("joe"), folder(home_.c_str());
+    ASSERT_EQ(1, CAppEnv::AddUser(joe, folder));
+    app_.m_strProfileName = (home_ + "\\zq.ini").c_str();
+    ASSERT_TRUE(AfxSocketInit());
+    frame_ = new CMainFrame;
+    app_.m_pMainWnd = frame_;
+    ASSERT_TRUE(frame_->Create(IDD_ALERT_SUMMARY));
+  }
+  void TearDown() override {
+    if (app_.m_pMainWnd) frame_->DestroyWindow();
+    app_.EndAlertSession();
+    // The main window's end asked the loop to end: not the next test's.
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    zwutltest::ClearEnvironment();
+  }
+  void StartServer(const std::string& lines) {
+    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + kAlertForm + lines)) << server_.error();
+    std::string line = "localhost ZQ;NT;" + std::to_string(server_.port()) + ";;390620\r\n";
+    FILE* f = fopen((home_ + "\\ZQ").c_str(), "wb");
+    ASSERT_TRUE(f);
+    fputs(line.c_str(), f);
+    fclose(f);
+  }
+  // The login the profile remembers: the password stored scrambled.
+  void Remember(const char* user, const char* password) {
+    char scrambled[256] = "";
+    lstrcpynA(scrambled, password, sizeof scrambled);
+    ScrambleSecret(uint32_t(CAppEnv::GetZQIniPasswordSeed(const_cast<char*>(user + 1))), scrambled);
+    CAppEnv::SetLastUserAndPassword(const_cast<char*>(user), scrambled, nullptr);
+  }
+  std::string LastUser() {
+    char user[kLoginTextBytes] = "", password[kLoginTextBytes] = "";
+    CAppEnv::GetLastUserAndPassword(user, password);
+    return user;
+  }
+  // Runs the login command with the driver's steps on the windows shown.
+  BOOL Login(bool atStartup, bool automatic, std::vector<Step> steps = {}) {
+    g_steps = &steps;
+    g_next = 0;
+    UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+    BOOL ok = app_.RunLoginCommand(atStartup, automatic);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(steps.size(), g_next) << "steps left undone";
+    return ok;
+  }
+  std::string Reply(int port) { return "port " + std::to_string(port) + " 61636b00"; }
+  size_t Replies(int port) {
+    size_t n = 0;
+    for (const std::string& l : server_.OutputLines("alertreply ")) n += l == Reply(port);
+    return n;
+  }
+
+  TestAlertApp app_;
+  CMainFrame* frame_ = nullptr;
+  TestServer server_;
+  std::string home_;
+};
+
+TEST_F(AlertLoginTest, RegistersTheListenersPortAndAnswersEveryMessage) {
+  StartServer(kModern);
+  Remember("joe", "pw");
+  ASSERT_TRUE(Login(true, true));
+  int port = app_.m_nListenPort;
+  ASSERT_GT(port, 0);
+  std::vector<std::string> registered = server_.OutputLines("102 user joe ");
+  ASSERT_EQ(1u, registered.size());
+  EXPECT_NE(std::string::npos, registered[0].find(" port " + std::to_string(port) + " flags 0 ")) << registered[0];
+  EXPECT_STREQ("Zorvic Alert - joe", app_.GetTrayTip());
+  EXPECT_EQ(UINT(IDI_ALERT_ACTIVE), app_.GetTrayIconId());
+
+  // The first contact marks the record; it is no alert.
+  ASSERT_TRUE(PumpUntil([&] { return Replies(port) == 1; })) << server_.ServerOutput();
+  ASSERT_EQ(1, app_.GetServerRecords()->GetCount());
+  CNotifierServerInfo* record = app_.GetServerRecords()->GetAt(0);
+  EXPECT_TRUE(record->m_bContacted);
+  EXPECT_STREQ("localhost", record->m_serverName);
+  EXPECT_STREQ("127.0.0.1", record->m_hostAddress);
+  EXPECT_EQ(0, app_.m_nAlertCount);
+
+  // An alert event for joe reaches the listener.
+  ZQStatusList status{};
+  EXPECT_LT(ZQCreateAlertEvent(record->m_pServer->GetControl(), "joe", "Disk full", 1, "AR", nullptr, nullptr,
+                               nullptr, nullptr, &status),
+            ZQRETURN_ERROR);
+  FreeZQStatusList(&status, FALSE);
+  ASSERT_TRUE(PumpUntil([&] { return Replies(port) == 2; })) << server_.ServerOutput();
+  EXPECT_TRUE(PumpUntil([&] { return app_.m_nAlertCount == 1; }));
+
+  // The login was remembered again, scrambled.
+  EXPECT_EQ("joe", LastUser());
+
+  // Exit withdraws the registration of the port registered.
+  frame_->SendMessage(WM_COMMAND, ID_APP_EXIT);
+  EXPECT_EQ(nullptr, app_.m_pMainWnd);
+  std::vector<std::string> withdrawn = server_.OutputLines("103 user joe ");
+  ASSERT_EQ(1u, withdrawn.size());
+  EXPECT_NE(std::string::npos, withdrawn[0].find(" port " + std::to_string(port) + " ")) << withdrawn[0];
+}
+
+TEST_F(AlertLoginTest, MessagesInFragmentsAndTwoAtOnceAreEachAnswered) {
+  StartServer(std::string(kModern) + "alertsend fragment 5\nalertsend twice\n");
+  Remember("joe", "pw");
+  ASSERT_TRUE(Login(true, true));
+  int port = app_.m_nListenPort;
+  EXPECT_TRUE(PumpUntil([&] { return Replies(port) == 2; })) << server_.ServerOutput();
+  EXPECT_TRUE(app_.GetServerRecords()->GetAt(0)->m_bContacted);
+}
+
+TEST_F(AlertLoginTest, AServerOlderThanVersion5GetsNoRecord) {
+  StartServer("info 4 char 4.6.1\ninfo 50 integer 0\n");
+  Remember("joe", "pw");
+  ErrorSeen seen;
+  // The failed automatic login reports, then offers the login dialog.
+  EXPECT_FALSE(Login(true, true, {ReadError("Not Logged In to All Servers", &seen),
+                                  {"Login", [](HWND d) { Click(d, IDCANCEL); }}}));
+  EXPECT_NE(std::string::npos, seen.details.find("Server is not compatible with ZQ System Alert.")) << seen.details;
+  EXPECT_TRUE(server_.OutputLines("102 ").empty());
+  EXPECT_TRUE(server_.OutputLines("103 ").empty());
+  // A login that began and failed ends the program.
+  EXPECT_EQ(nullptr, app_.m_pMainWnd);
+  EXPECT_STREQ("Zorvic Alert - Disabled", app_.GetTrayTip());
+}
+
+TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
+  StartServer("info 4 char 7.1.0\ninfo 50 integer 2\n");
+  Remember("joe", "pw");
+  // The menu's login: the dialog, filled from the remembered login.
+  ASSERT_TRUE(Login(false, false, {{"Login", [](HWND d) {
+                                      EXPECT_EQ("joe", Text(GetDlgItem(d, IDC_ZWUTL_USER)));
+                                      Click(d, IDOK);
+                                    }}}));
+  EXPECT_EQ(2, app_.m_nSaveLoginPolicy);
+  EXPECT_EQ("", LastUser());
+  EXPECT_EQ(1u, server_.OutputLines("102 user joe ").size());
+}
+
+}  // namespace
