@@ -11,7 +11,7 @@
 #include "../tests/server/test_server.h"
 #include "benchsession.h"
 #include "csschema.h"
-#include "cssession.h"
+#include "../tests/user/services/csadaptertest.h"
 #include "zfcserver.h"
 #include "zfcsession.h"
 
@@ -50,7 +50,7 @@ void RemoveTree(const std::string& dir)
 }
 
 // Seconds one open takes; negative when it fails.
-double TimeOpen(CQDKSession& qdk, std::unique_ptr<CCSSchema>& keep)
+double TimeOpen(CAppAdapter& qdk, std::unique_ptr<CCSSchema>& keep)
 {
   CZQStatusList status;
   keep = std::make_unique<CCSSchema>(&qdk);
@@ -63,6 +63,31 @@ double TimeOpen(CQDKSession& qdk, std::unique_ptr<CCSSchema>& keep)
              : -1;
 }
 
+// A session of user Bench on the home folder with its own logged-in
+// connection to the server.
+class BenchSession : public RecordingAdapter {
+public:
+  BenchSession(const std::string& home, int port)
+  {
+    CUserWorkspace& ws = *GetWorkspace();
+    ws.SetUser("Bench");
+    ws.SetPassword("pw");
+    ws.SetHomeDirectory(CGNString(home.c_str()));
+    CZQStatusList status;
+    ws.Initialize(status, 3, 1);
+    ws.GetSession().SetServerPort("localhost", port, 0);
+    if (CZQServer* p = ws.GetSession().AddServer(ws.GetSession().NewServer("localhost", "Bench", "pw"))) {
+      p->VerifyUser();
+      p->SetLocale("en_US");
+    }
+  }
+  ~BenchSession() override
+  {
+    CZQStatusList status;
+    GetWorkspace()->GetSession().Terminate(status);
+  }
+};
+
 }  // namespace
 
 int main()
@@ -73,13 +98,6 @@ int main()
     fprintf(stderr, "cache_bench: %s\n", server.error().c_str());
     return 1;
   }
-  CZQSession session;
-  CZQStatusList status;
-  session.Initialize(status, 3, 1);
-  session.SetServerPort("localhost", server.port(), 0);
-  CZQServer* pServer = session.AddServer(session.NewServer("localhost", "Bench", "pw"));
-  pServer->VerifyUser();
-  pServer->SetLocale("en_US");
   char temp[MAX_PATH];
   GetTempPathA(sizeof temp, temp);
   const std::string home = std::string(temp) + "zqcache-bench-" + std::to_string(GetCurrentProcessId());
@@ -90,7 +108,7 @@ int main()
     CreateDirectoryA(home.c_str(), nullptr);
     std::unique_ptr<CCSSchema> first, second, fromFiles;
     {
-      CQDKSession exporting(session, home.c_str(), "Bench");
+      BenchSession exporting(home, server.port());
       const double t = TimeOpen(exporting, first);
       if (t < 0)
         return fprintf(stderr, "cache_bench: the export failed\n"), 1;
@@ -102,7 +120,7 @@ int main()
       first.reset();
       second.reset();
     }
-    CQDKSession reading(session, home.c_str(), "Bench");
+    BenchSession reading(home, server.port());
     const double f = TimeOpen(reading, fromFiles);
     if (f < 0)
       return fprintf(stderr, "cache_bench: reading the files failed\n"), 1;
@@ -110,7 +128,6 @@ int main()
     fromFiles.reset();
   }
   RemoveTree(home);
-  session.Terminate(status);
   printf("fields %d, active links %d; best of %d\n", kFields, kActiveLinks, kRuns);
   printf("from memory (baseline)    %10.3f ms\n", bestMemory * 1e3);
   printf("from current files        %10.3f ms\n", bestFiles * 1e3);

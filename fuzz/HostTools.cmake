@@ -329,7 +329,7 @@ zq_add_fuzzer(cache_file zq_fuzz_cachefile)
 # stands in for the client API (no server answers), the Windows thread,
 # lock, file, memory and timing layers and the named locks between
 # processes.
-set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry cssession csworkspace cspref
+set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry csadapter csworkspace cspref
   csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry)
 set(zq_fuzz_cs_sfc schma schmaform schmaread schmaload fielddisp att curr table vuilist vuilistfind vuilistsrv
   menu menuread actlink actlinkread actlinklist action rule actblock actn actnkeys actnapi assign assignsrc

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "csfactry.h"
-#include "cssession.h"
+#include "../tests/user/services/csadaptertest.h"
 #include "sfcharness.h"
 #include "zfcserver.h"
 #include "zfcsession.h"
@@ -53,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (bField) Put(fieldPath, text);
   if (bView) Put(viewPath, bField ? viewText : text);
   {
-    CZQSession session;
+    RecordingAdapter qdk;
+    qdk.GetWorkspace()->SetUser("Demo");
+    qdk.GetWorkspace()->SetHomeDirectory(CGNString("/tmp"));
+    CZQSession& session = qdk.GetWorkspace()->GetSession();
     session.AddServer(session.NewServer(kServer, "Demo", "pw"));
-    CQDKSession qdk(session, "/tmp", "Demo");
     CCSSchemaDef entry(qdk.GetSchemaFactory());
     CZQStatusList status;
     // A load from the server names the entry's form and server; there is

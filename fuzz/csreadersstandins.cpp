@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "csdefn.h"
+#include "osconfig.h"
 #include "osfile.h"
 #include "osinfo.h"
 #include "osthread.h"
@@ -291,3 +292,11 @@ void OSPerfTime(long &, long &) {}
 long OSGetMsTimeDiff(long, long, long, long) { return 0; }
 long OSGetMsTimeDiff(long, long) { return 0; }
 void OSGetTime(long &seconds, long &microseconds) { seconds = microseconds = 0; }
+
+// The preference-set interface the workspace holds: the fuzzed sessions
+// have no set, so only the interface itself is needed.
+IZQPreferenceSet::~IZQPreferenceSet() = default;
+long IZQPreferenceSet::LoadPreferenceValues(void *, ZQStatusList &) { return 1; }
+long IZQPreferenceSet::SavePreferenceValues(void *, ZQStatusList &) { return 1; }
+long IZQPreferenceSet::Reload(void *, unsigned char, ZQStatusList &) { return 1; }
+IZQPreferenceSet::PreferenceType IZQPreferenceSet::GetPreferenceType() const { return m_preferenceType; }

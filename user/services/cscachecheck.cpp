@@ -8,7 +8,10 @@
 #include <cstring>
 
 #include "csfactry.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "csvalidate.h"
 #include "zfcserver.h"
 
@@ -58,8 +61,8 @@ private:
 // The owner session's connection for a server name.
 CZQServer* ConnectionFor(const CCSFactory& factory, const char* pszServer)
 {
-  CQDKSession* pOwner = factory.GetOwnerSession();
-  return pOwner ? pOwner->GetWorkspace().GetServer(pszServer) : nullptr;
+  CAppAdapter* pOwner = factory.GetOwnerSession();
+  return pOwner ? pOwner->GetWorkspace()->GetServer(pszServer) : nullptr;
 }
 
 }  // namespace

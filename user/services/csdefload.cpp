@@ -11,7 +11,10 @@
 #include "cscachefile.h"
 #include "csfactry.h"
 #include "csschema.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "csslot.h"
 #include "osfile.h"
 #include "zfccontainer.h"
@@ -69,10 +72,13 @@ bool HasViewFileFirstLine(const CGNString& path)
   return true;
 }
 
-CGNString Preference(CCSSchemaDef& entry, const char* pszKey)
+// A "Move" preference of the owner's user; empty without one.
+CGNString Preference(CCSSchemaDef& entry, CPreferenceItem CUserPreferences::*pItem)
 {
-  CQDKSession* pOwner = entry.GetFactory()->GetOwnerSession();
-  return pOwner ? pOwner->GetWorkspace().GetPreferences().GetPreference("Move", pszKey, "") : CGNString();
+  CAppAdapter* pOwner = entry.GetFactory()->GetOwnerSession();
+  CUserWorkspace* pWorkspace = pOwner ? pOwner->GetWorkspace() : nullptr;
+  CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
+  return pPrefs ? CGNString(pPrefs->*pItem) : CGNString();
 }
 
 // The requested name; without one, none for a user's own view, else the
@@ -81,7 +87,7 @@ CGNString RequestedView(CCSSchemaDef& entry, const char* pszView)
 {
   if (pszView)
     return CGNString(pszView);
-  return entry.IsUserView() ? CGNString() : Preference(entry, "DefSchemaView");
+  return entry.IsUserView() ? CGNString() : Preference(entry, &CUserPreferences::DefSchemaView);
 }
 
 }  // namespace
@@ -95,8 +101,8 @@ CCSSchemaDef::~CCSSchemaDef() = default;
 
 CZQServer* CCSSchemaDef::GetServer() const
 {
-  CQDKSession* pOwner = GetFactory()->GetOwnerSession();
-  return pOwner ? pOwner->GetWorkspace().GetServer(m_server.GetName()) : nullptr;
+  CAppAdapter* pOwner = GetFactory()->GetOwnerSession();
+  return pOwner ? pOwner->GetWorkspace()->GetServer(m_server.GetName()) : nullptr;
 }
 
 bool CCSSchemaDef::Load(const char* pszForm, const char* pszView, const char* pszServer,
@@ -148,7 +154,7 @@ void CCSSchemaDef::ResolveViewName(const char* pszView, CZQNameType& name, bool 
   }
   CZQServer* pConn = GetServer();
   if (bViewExt && pConn && pConn->GetMajorVersion() >= 6) {
-    const CGNString ext = Preference(*this, "SchemaViewExt");
+    const CGNString ext = Preference(*this, &CUserPreferences::SchemaViewExt);
     if (!ext.IsEmpty()) {
       view += '\x01';
       view += ext;
@@ -200,11 +206,11 @@ CGNString CCSSchemaDef::FlaggedDefaultViewLabel(CZQServer& server)
 
 bool CCSSchemaFactory::GetFormFilePath(const char* pszForm, const char* pszServer, CGNString& path)
 {
-  CQDKSession* pOwner = GetOwnerSession();
+  CAppAdapter* pOwner = GetOwnerSession();
   if (!pOwner)
     return false;
   CGNString fieldPath;
-  pOwner->GetWorkspace().FindCacheFile(fieldPath, pszForm, pszServer, 0, nullptr, nullptr);
+  pOwner->GetWorkspace()->FindCacheFile(fieldPath, pszForm, pszServer, 0, nullptr, nullptr);
   path = FolderOf(fieldPath);
   return !path.IsEmpty();
 }
@@ -249,10 +255,10 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
                                     CZQStatusList& status, CCSSchema* pRequester, bool bAllViews,
                                     int nPropMode, bool bViewExt, bool bValidate)
 {
-  CQDKSession* pOwner = GetFactory()->GetOwnerSession();
+  CAppAdapter* pOwner = GetFactory()->GetOwnerSession();
   if (!pOwner)
     return false;
-  CUserWorkspace& workspace = pOwner->GetWorkspace();
+  CUserWorkspace& workspace = *pOwner->GetWorkspace();
   CGNString slotPath;
   const bool bFound = workspace.FindCacheFile(slotPath, pszForm, pszServer, 0, nullptr, nullptr);
   CZQServer* pConn = workspace.GetServer(pszServer);
@@ -302,7 +308,7 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
   }
   CZQNameType exportName(view);
   if (view.GetName()[0] == 0)
-    exportName.SetName(Preference(*this, "DefSchemaView"));
+    exportName.SetName(Preference(*this, &CUserPreferences::DefSchemaView));
   if (!bViewFound || !bCurrent || !IsCacheFileIntact(viewPath)) {
     if (!CCSSchemaFactory::WriteViewFile(*pConn, pszForm, viewPath, view, exportName, bAllViews, status))
       return false;
@@ -324,7 +330,7 @@ bool CCSSchemaDef::ReloadViews(const char* pszView, CZQStatusList& status, CCSSc
   const CGNString formView = WithExtension(formPath, ".zqv");
   if (ReadUserViewMarker(formView))
     return ReadViewFile(formView, nullptr, status, pRequester, 0, false);
-  CZQNameType exportName(pszView ? pszView : static_cast<const char*>(Preference(*this, "DefSchemaView")));
+  CZQNameType exportName(pszView ? pszView : static_cast<const char*>(Preference(*this, &CUserPreferences::DefSchemaView)));
   CZQNameType view;
   ResolveViewName(pszView, view, false);
   CGNString viewPath;
@@ -337,7 +343,7 @@ bool CCSSchemaDef::ReloadViews(const char* pszView, CZQStatusList& status, CCSSc
     formPath.SplitFilePath(home, slot);
     fieldFile.MakeFilePath(formPath, slot);
     fieldFile += ".zqf";
-    CUserWorkspace& workspace = GetFactory()->GetOwnerSession()->GetWorkspace();
+    CUserWorkspace& workspace = *GetFactory()->GetOwnerSession()->GetWorkspace();
     if (!Exists(fieldFile) ||
         (workspace.FindCacheFile(viewPath, GetName().GetName(), m_server.GetName(), 1, view.GetName(), fieldFile),
          viewPath.IsEmpty()))

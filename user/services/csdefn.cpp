@@ -42,7 +42,7 @@ bool CCSDefinition::IsUsedBy(const CCSSchema* pForm) const
   return std::find(m_users.begin(), m_users.end(), pForm) != m_users.end();
 }
 
-bool CCSDefinition::IsUsedBySession(const CQDKSession* pSession) const
+bool CCSDefinition::IsUsedBySession(const CAppAdapter* pSession) const
 {
   for (const CCSSchema* p : m_users)
     if (p->GetSession() == pSession)
@@ -101,9 +101,6 @@ void CCSFactory::SetThresholds(long minAge, long maxAge, int usageThreshold, int
 
 void CCSFactory::ApplyPreferences(const CUserPreferences& prefs)
 {
-  const char kSection[] = "Performance";
-  SetThresholds(prefs.GetPreference(kSection, "MinAgeInMinutes", "180").Number() * 60,
-                prefs.GetPreference(kSection, "MaxAgeInMinutes", "720").Number() * 60,
-                int(prefs.GetPreference(kSection, "UsageThreshold", "3").Number()),
-                int(prefs.GetPreference(kSection, "PercentOfMemory", "20").Number()));
+  SetThresholds(prefs.MinAgeInMinutes.Number() * 60, prefs.MaxAgeInMinutes.Number() * 60,
+                int(prefs.UsageThreshold.Number()), int(prefs.PercentOfMemory.Number()));
 }

@@ -14,7 +14,7 @@
 #include "zfcstrct.h"
 
 class CCSSchema;
-class CQDKSession;
+class CAppAdapter;
 class CUserPreferences;
 class CCSFactory;
 
@@ -36,7 +36,7 @@ public:
   // Every occurrence; the last use time becomes now.
   void RemoveUser(CCSSchema* pForm);
   bool IsUsedBy(const CCSSchema* pForm) const;
-  bool IsUsedBySession(const CQDKSession* pSession) const;
+  bool IsUsedBySession(const CAppAdapter* pSession) const;
   bool HasUsers() const { return !m_users.empty(); }
   int GetUserCount() const { return int(m_users.size()); }
   // now 0 is a flush; memory use in percent, -1 unknown.
@@ -70,8 +70,8 @@ public:
   CCSFactory& operator=(const CCSFactory&) = delete;
   virtual ~CCSFactory();
 
-  CQDKSession* GetOwnerSession() const { return m_pOwner; }
-  void SetOwnerSession(CQDKSession* pSession) { m_pOwner = pSession; }
+  CAppAdapter* GetOwnerSession() const { return m_pOwner; }
+  void SetOwnerSession(CAppAdapter* pSession) { m_pOwner = pSession; }
 
   // The "Performance" preferences: ages in minutes, the use count and the
   // memory percentage (non-numeric text reads 0).
@@ -109,7 +109,7 @@ protected:
 
 private:
   std::string m_accessText;  // the access-control record: empty here
-  CQDKSession* m_pOwner = nullptr;
+  CAppAdapter* m_pOwner = nullptr;
   bool m_bNamedLocking = false;
   // Held system-wide locks by mutex name, with their hold counts.
   std::map<std::string, std::pair<void*, int>> m_held;

@@ -9,7 +9,10 @@
 
 #include "clclocale.h"
 #include "csschema.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "osinfo.h"
 #include "zfcform.h"
 #include "zfcschma.h"
@@ -108,11 +111,11 @@ CCSSchemaDef* CCSSchemaDefList::FindSchema(const char* pszForm, const char* pszS
       // An entry whose server check failed is never handed out again.
       if (p->IsOutdated() || strcmp(p->GetName().GetName(), pszForm) != 0)
         continue;
-      CQDKSession* pOwner = p->GetFactory()->GetOwnerSession();
+      CAppAdapter* pOwner = p->GetFactory()->GetOwnerSession();
       const bool bServer =
           strcmp(p->GetServerName().GetName(), pszServer) == 0 ||
-          (pOwner && pOwner->GetWorkspace().GetServer(pszServer) &&
-           pOwner->GetWorkspace().GetServer(pszServer) == pOwner->GetWorkspace().GetServer(p->GetServerName().GetName()));
+          (pOwner && pOwner->GetWorkspace()->GetServer(pszServer) &&
+           pOwner->GetWorkspace()->GetServer(pszServer) == pOwner->GetWorkspace()->GetServer(p->GetServerName().GetName()));
       if (!bServer)
         continue;
       CZQNameType view;
@@ -154,7 +157,7 @@ bool CCSSchemaFactory::Attach(CCSSchemaDef& entry, CCSSchema* pRequester, const 
                               const CZQServerNameType& server, CCSFieldInstanceList& fields,
                               CZQStatusList& status, bool bViewExt, const char* pszLocale)
 {
-  CZQServer* pConn = pRequester->GetSession()->GetWorkspace().GetServer(server.GetName());
+  CZQServer* pConn = pRequester->GetSession()->GetWorkspace()->GetServer(server.GetName());
   if (!pConn)
     return false;
   const CGNString locale = RequestLocale(pszLocale, *pConn);

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "csschema.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "osinfo.h"
 #include "zfcform.h"
 
@@ -21,8 +24,8 @@ bool CCSMenuDef::LoadFromServer(const CZQNameType& menu, const char* pszServer, 
   SetName(menu.GetName());
   m_server.SetName(pszServer);
   m_pMenu.reset();
-  CQDKSession* pOwner = GetFactory()->GetOwnerSession();
-  CZQServer* pConn = pOwner ? pOwner->GetWorkspace().GetServer(pszServer) : nullptr;
+  CAppAdapter* pOwner = GetFactory()->GetOwnerSession();
+  CZQServer* pConn = pOwner ? pOwner->GetWorkspace()->GetServer(pszServer) : nullptr;
   if (!pConn)
     return false;
   auto pMenu = std::make_unique<CZQMenu>(CGNString(menu.GetName()));

@@ -11,16 +11,19 @@
 #include <string>
 
 #include "csdefn.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "csslot.h"
 #include "gnlclst.h"
 
 namespace {
 
 // "ZQ.FormCache.<CRC-32 of the folder, lower case>.<slot base>".
-std::string MutexName(CQDKSession* pOwner, const CZQNameType& name)
+std::string MutexName(CAppAdapter* pOwner, const CZQNameType& name)
 {
-  std::string home = pOwner ? static_cast<const char*>(pOwner->GetWorkspace().GetHomeDirectory()) : "";
+  std::string home = pOwner ? static_cast<const char*>(pOwner->GetWorkspace()->GetHomeDirectory()) : "";
   for (char& c : home)
     c = char(tolower(static_cast<unsigned char>(c)));
   char text[64];

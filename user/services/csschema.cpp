@@ -2,7 +2,10 @@
 // definition text, and its field instances (see csschema.h, csfldinst.h).
 #include "csschema.h"
 
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "zfcform.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
@@ -11,19 +14,19 @@ CCSSchema::~CCSSchema()
 {
   if (!m_pSession)
     return;
-  m_pSession->GetSchemaFactory()->ReleaseSchema(this);
+  m_pSession->GetSchemaFactory(nullptr, nullptr)->ReleaseSchema(this);
   // The release may have cleaned the definition up.
   m_pSchema = nullptr;
-  m_pSession->GetMenuFactory()->ReleaseMenus(this);
+  m_pSession->GetMenuFactory(nullptr, nullptr)->ReleaseMenus(this);
 }
 
 bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
                      const char* pszLocale)
 {
-  CZQServer* pConn = m_pSession->GetWorkspace().GetServer(pszServer);
+  CZQServer* pConn = m_pSession->GetWorkspace()->GetServer(pszServer);
   m_server.SetName(pConn ? pConn->GetServerName() : pszServer);
-  CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory();
-  pFactory->SetMenuFactory(m_pSession->GetMenuFactory());
+  CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory(nullptr, nullptr);
+  pFactory->SetMenuFactory(m_pSession->GetMenuFactory(nullptr, nullptr));
   m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
                                   status, true, false, false, 1, false, true, pszLocale);
   return m_pSchema != nullptr;

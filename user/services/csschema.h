@@ -12,12 +12,12 @@
 #include "zfcstrct.h"
 
 class CActiveLinkEngine;
-class CQDKSession;
+class CAppAdapter;
 class CZQSchema;
 
 class CCSSchema {
 public:
-  explicit CCSSchema(CQDKSession* pSession) : m_pSession(pSession) {}
+  explicit CCSSchema(CAppAdapter* pSession) : m_pSession(pSession) {}
   CCSSchema(const CCSSchema&) = delete;
   CCSSchema& operator=(const CCSSchema&) = delete;
   // Gives the definition and the menus back to the session's factories.
@@ -29,7 +29,7 @@ public:
   bool Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
             const char* pszLocale = nullptr);
 
-  CQDKSession* GetSession() const { return m_pSession; }
+  CAppAdapter* GetSession() const { return m_pSession; }
   // The connection's own name of the server the form was opened on.
   const CZQServerNameType& GetServerName() const { return m_server; }
   // The open form's views and its fields' display parts as definition
@@ -44,7 +44,7 @@ public:
   void SetActiveLinkEngine(CActiveLinkEngine* pEngine) { m_pEngine = pEngine; }
 
 private:
-  CQDKSession* m_pSession;
+  CAppAdapter* m_pSession;
   CZQServerNameType m_server;
   CZQSchema* m_pSchema = nullptr;  // the cached entry's
   CCSFieldInstanceList m_fields;

@@ -201,7 +201,7 @@ bool CUserWorkspace::FindCacheFile(CGNString& path, const char* pszForm, const c
       CZQServer* pOther = GetServer(server);
       serverMatch = pConn && pOther && CGNString(pConn->GetServerName()).IsEqualNoCase(pOther->GetServerName());
     }
-    if (!serverMatch || user != m_user)
+    if (!serverMatch || user != GetUserName())
       continue;
     // Ours but not trusted (cut or changed): the slot is exported again.
     if (!IsCacheFileIntact(file))

@@ -17,7 +17,10 @@
 #include "cscachefile.h"
 #include "csfactry.h"
 #include "csschema.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "osfile.h"
 #include "zfcdeftext.h"
 #include "zfcschma.h"
@@ -111,14 +114,14 @@ bool CCSSchemaFactory::LoadTableColumns(CCSFieldInstance* pTable, CZQServer& ser
                                         CCSSchema& form)
 {
   CZQTableField* pTableField = pTable && pTable->GetField() ? pTable->GetField()->AsTableField() : nullptr;
-  CQDKSession* pOwner = GetOwnerSession();
+  CAppAdapter* pOwner = GetOwnerSession();
   if (!pTableField || !pOwner)
     return false;
   CGNString formName(pTableField->GetSourceFormName());
   CGNString serverName(pTableField->GetSourceServerName());
   if (g_pfnExpand && !(g_pfnExpand(form, formName) && g_pfnExpand(form, serverName)))
     return false;
-  CUserWorkspace& workspace = pOwner->GetWorkspace();
+  CUserWorkspace& workspace = *pOwner->GetWorkspace();
   CZQServer* pSource = workspace.GetServer(serverName);
   if (!pSource)
     return false;
@@ -166,7 +169,8 @@ bool CCSSchemaFactory::LoadTableColumns(CCSFieldInstance* pTable, CZQServer& ser
 
   CGNString view = FirstValue(text, kDefaultVuiKey);
   if (pSource->GetMajorVersion() >= 5) {
-    const CGNString preferred = workspace.GetPreferences().GetPreference("Move", "DefSchemaView", "");
+    const CUserPreferences* pPrefs = workspace.GetPreferences();
+    const CGNString preferred = pPrefs ? CGNString(pPrefs->DefSchemaView) : CGNString();
     if (!preferred.IsEmpty())
       view = preferred;
   }

@@ -14,7 +14,10 @@
 #include "cscachefile.h"
 #include "csfactry.h"
 #include "csschema.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "csslot.h"
 #include "osfile.h"
 #include "zfcdeftext.h"
@@ -48,7 +51,7 @@ private:
 bool CCSSchemaFactory::SaveViewFile(CCSSchema& form, bool bUser)
 {
   CZQSchema* pSchema = form.GetSchema();
-  CQDKSession* pSession = form.GetSession();
+  CAppAdapter* pSession = form.GetSession();
   if (!pSchema || !pSession)
     return false;
   CZQVuiList& vuis = pSchema->GetVuiList();
@@ -59,7 +62,7 @@ bool CCSSchemaFactory::SaveViewFile(CCSSchema& form, bool bUser)
   CGNString firstLine("#&USER\n");
   if (!bUser) {
     // The view file's own first line, so that the loader reads it back.
-    CZQServer* pConn = pSession->GetWorkspace().GetServer(form.GetServerName().GetName());
+    CZQServer* pConn = pSession->GetWorkspace()->GetServer(form.GetServerName().GetName());
     if (!pConn)
       return false;
     CGNString label;
@@ -93,8 +96,8 @@ std::unique_ptr<CCSSchemaDef> CCSSchemaDef::ReadServerViews(const CGNString& fie
                                                             const char* pszServer, bool bAllViews,
                                                             CZQStatusList& status)
 {
-  CQDKSession* pOwner = GetFactory()->GetOwnerSession();
-  CZQServer* pConn = pOwner ? pOwner->GetWorkspace().GetServer(pszServer) : nullptr;
+  CAppAdapter* pOwner = GetFactory()->GetOwnerSession();
+  CZQServer* pConn = pOwner ? pOwner->GetWorkspace()->GetServer(pszServer) : nullptr;
   CGNString scratch;
   if (!pConn || !FormPath(scratch))
     return nullptr;

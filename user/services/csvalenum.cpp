@@ -7,7 +7,10 @@
 #include <cstring>
 
 #include "csschema.h"
-#include "cssession.h"
+#include "csadapter.h"
+#include "csfactry.h"
+#include "csmenufactry.h"
+#include "csworkspace.h"
 #include "csvalue.h"
 #include "zfcserver.h"
 
@@ -67,7 +70,7 @@ void CCSEnumValue::ToText(CGNString& text, CCSSchema*)
 
 // ---- group lists ----
 
-CCSGroupValue::CCSGroupValue(const char* pszServer, CQDKSession* pSession, bool bRead, bool bDynamic)
+CCSGroupValue::CCSGroupValue(const char* pszServer, CAppAdapter* pSession, bool bRead, bool bDynamic)
     : CCSGroupValue()
 {
   m_server = pszServer ? pszServer : "";
@@ -97,9 +100,9 @@ void CCSGroupValue::ToText(CGNString& text, CCSSchema* pForm)
   CCSValue::ToText(text, pForm);
   if (!pForm || !m_bRead || text.IsEmpty())
     return;
-  CQDKSession* pSession = m_pSession ? m_pSession : pForm->GetSession();
+  CAppAdapter* pSession = m_pSession ? m_pSession : pForm->GetSession();
   const char* pszServer = m_server.IsEmpty() ? pForm->GetServerName().GetName() : static_cast<const char*>(m_server);
-  CZQServer* pServer = pSession ? pSession->GetWorkspace().GetServer(pszServer) : nullptr;
+  CZQServer* pServer = pSession ? pSession->GetWorkspace()->GetServer(pszServer) : nullptr;
   ZQGroupInfoList* pGroups = nullptr;
   if (!pServer || !pServer->LoadGroups(pGroups, false) || !pGroups)
     return;

@@ -250,7 +250,7 @@ CCSValue* CreateValueForField(const CCSFieldInstance* pField, CCSSchema* pForm)
     return nullptr;
   if (!pForm)
     pForm = pField->GetOwnerForm();
-  CQDKSession* pSession = pForm ? pForm->GetSession() : nullptr;
+  CAppAdapter* pSession = pForm ? pForm->GetSession() : nullptr;
   ZQInternalId id = pBase->GetFieldId();
   int nType = FieldTypeForFieldId(id, pBase->GetFieldType());
   CCSValue* pValue = nullptr;

@@ -20,7 +20,7 @@
 
 class CCSFieldInstance;
 class CCSSchema;
-class CQDKSession;
+class CAppAdapter;
 
 class CCSValue : public CZQValueStruct {
 public:
@@ -202,14 +202,14 @@ public:
   CCSGroupValue() : CCSCharValue(12, ZQDATA_TYPE_CHAR) {}
   // The groups of that server through the session; bDynamic reads the
   // list as a dynamic group list (ids 112 and 60000-60999).
-  CCSGroupValue(const char* pszServer, CQDKSession* pSession, bool bRead, bool bDynamic);
+  CCSGroupValue(const char* pszServer, CAppAdapter* pSession, bool bRead, bool bDynamic);
   CCSValue* Copy() const override { return new CCSGroupValue(*this); }
   void ToText(CGNString& text, CCSSchema* pForm = nullptr) override;
   bool IsDynamic() const { return m_bDynamic; }
 
 private:
   CGNString m_server;
-  CQDKSession* m_pSession = nullptr;
+  CAppAdapter* m_pSession = nullptr;
   bool m_bRead = true;
   bool m_bDynamic = false;
 };
@@ -270,10 +270,10 @@ protected:
 // values come from the selections of the form's field 7.
 class CCSStatusHistoryValue : public CCSCharValue {
 public:
-  explicit CCSStatusHistoryValue(CQDKSession* pSession = nullptr)
+  explicit CCSStatusHistoryValue(CAppAdapter* pSession = nullptr)
     : CCSCharValue(1, ZQDATA_TYPE_CHAR), m_pSession(pSession) {}
   CCSValue* Copy() const override { return new CCSStatusHistoryValue(*this); }
-  CQDKSession* GetSession() const { return m_pSession; }
+  CAppAdapter* GetSession() const { return m_pSession; }
 
   struct HistoryRow {
     CGNString name;
@@ -287,7 +287,7 @@ public:
   void ToText(CGNString& text, CCSSchema* pForm = nullptr) override;
 
 private:
-  CQDKSession* m_pSession;
+  CAppAdapter* m_pSession;
 };
 
 // A new empty value of the class for the field type code; null for a code

@@ -1,13 +1,50 @@
-// The workspace's home folder, user and connections (see csworkspace.h);
-// the slot search is in csslot.cpp.
+// The workspace's user, home folder, preferences, API session and file
+// lists (see csworkspace.h); the slot search is in csslot.cpp.
 #include "csworkspace.h"
 
+#include "csadapter.h"
+#include "osconfig.h"
 #include "zfcserver.h"
-#include "zfcsession.h"
 
-CUserWorkspace::CUserWorkspace(CZQSession& session, const char* pszHome, const char* pszUser)
-    : m_session(session), m_home(pszHome), m_user(pszUser)
+CUserWorkspace::CUserWorkspace(CAppAdapter* pSession) : m_pSession(pSession) {}
+
+CUserWorkspace::~CUserWorkspace()
 {
+  m_pPreferences.reset();
+  m_password.SetName(nullptr);
+}
+
+void CUserWorkspace::SetUser(const char* pszUser)
+{
+  m_lastUser.SetName(m_user.IsEmpty() ? pszUser : m_user.GetName());
+  m_user.SetName(pszUser);
+}
+
+void CUserWorkspace::SetPassword(const char* pszPassword) { m_password.SetName(pszPassword); }
+
+void CUserWorkspace::SetHomeDirectory(const CGNString& home, const CGNString& profile)
+{
+  m_previousHome = m_home.IsEmpty() ? home : m_home;
+  m_home = home;
+  m_pPreferences.reset();
+  m_profile = home;
+  m_profile += profile;
+  m_pPreferences.reset(new CUserPreferences(&m_profile, m_pPreferenceSet.get()));
+}
+
+void CUserWorkspace::SetLocalPreferences(IZQPreferenceSet* pSet)
+{
+  // A set the workspace held is the caller's to have replaced; the one
+  // stored last is deleted with the workspace.
+  if (pSet != m_pPreferenceSet.get()) {
+    m_pPreferenceSet.release();
+    m_pPreferenceSet.reset(pSet);
+  }
+}
+
+bool CUserWorkspace::Initialize(CZQStatusList& status, int nClientType, int nVariable8, bool bStopRecording)
+{
+  return m_session.Initialize(status, nClientType, nVariable8, bStopRecording) < 2;
 }
 
 CZQServer* CUserWorkspace::GetServer(const char* pszServer)
@@ -19,4 +56,28 @@ CZQServer* CUserWorkspace::GetServer(const char* pszServer)
       return p;
   }
   return nullptr;
+}
+
+void CUserWorkspace::RefreshPathLists()
+{
+  m_pSession->GetMacroPathList(m_home, m_macroFolders);
+  m_pSession->GetReportPathList(m_home, m_reportFolders);
+}
+
+void CUserWorkspace::RefreshMacroLists()
+{
+  m_pSession->GetMacroPathList(m_home, m_macroFolders);
+  m_pSession->GetMacroFiles(m_macroFolders, m_macroFiles);
+}
+
+void CUserWorkspace::RefreshReportLists()
+{
+  m_pSession->GetReportPathList(m_home, m_reportFolders);
+  m_pSession->GetReportFiles(m_reportFolders, m_reportFiles);
+}
+
+void CUserWorkspace::SetSavedStatus(const CZQStatusStruct& status)
+{
+  m_savedStatus = status;
+  m_bSavedStatus = true;
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "csfactry.h"
+#include "csadaptertest.h"
 #include "cspref.h"
 #include "csschema.h"
 
@@ -20,7 +21,8 @@ constexpr long kNow = 2000000000;
 struct DefaultFactory : CCSSchemaFactory {
   DefaultFactory()
   {
-    ApplyPreferences(CUserPreferences());
+    MemoryPreferenceSet none;
+    ApplyPreferences(CUserPreferences(nullptr, &none));
     SetNamedLocking(false);
   }
   CCSSchemaDef* Add(const char* pszName, int nUsed, long idle)
@@ -48,9 +50,10 @@ TEST(Cleanup, PreferenceDefaults)
   EXPECT_EQ(f.GetMaxAge(), 43200);
   EXPECT_EQ(f.GetUsageThreshold(), 3);
   EXPECT_EQ(f.GetPercentOfMemory(), 20);
-  CUserPreferences prefs;
-  prefs.SetPreference("Performance", "MinAgeInMinutes", "many");
-  prefs.SetPreference("Performance", "PercentOfMemory", "35");
+  MemoryPreferenceSet none;
+  CUserPreferences prefs(nullptr, &none);
+  prefs.MinAgeInMinutes = "many";
+  prefs.PercentOfMemory = "35";
   f.ApplyPreferences(prefs);
   EXPECT_EQ(f.GetMinAge(), 0);
   EXPECT_EQ(f.GetPercentOfMemory(), 35);

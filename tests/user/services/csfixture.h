@@ -22,8 +22,9 @@
 #include "../../zqsfc/zfcserverfixture.h"
 #include "cscachefile.h"
 #include "csschema.h"
-#include "cssession.h"
+#include "csadaptertest.h"
 #include "gntrace.h"
+#include "osconfig.h"
 
 // Requests1 and Requests2: a few fields and the view "Main".
 inline std::string FormsFixture()
@@ -136,6 +137,35 @@ private:
   std::string path_;
 };
 
+// A test host whose workspace (user Demo, password pw, the home folder
+// given) has its own API session with one logged-in connection to the test
+// server at the port; the API session ends with the host.
+class ConnectedAdapter : public RecordingAdapter {
+public:
+  ConnectedAdapter(const std::string& home, int port, const char* pszLocale = "en_US")
+  {
+    CUserWorkspace& ws = *GetWorkspace();
+    ws.SetUser("Demo");
+    ws.SetPassword("pw");
+    ws.SetLocalPreferences(new OSLocalPreferenceSet);
+    ws.SetHomeDirectory(CGNString(home.c_str()));
+    CZQStatusList status;
+    ws.Initialize(status, 3, 1);
+    if (port && ws.GetSession().SetServerPort("localhost", port, 0)) {
+      CZQServer* p = ws.GetSession().AddServer(ws.GetSession().NewServer("localhost", "Demo", "pw"));
+      if (p) {
+        p->VerifyUser();
+        p->SetLocale(pszLocale);
+      }
+    }
+  }
+  ~ConnectedAdapter() override
+  {
+    CZQStatusList status;
+    GetWorkspace()->GetSession().Terminate(status);
+  }
+};
+
 class CacheTest : public ConnectedServerTest {
 protected:
   void StartCache(const std::string& extra = "")
@@ -157,25 +187,26 @@ protected:
     ConnectedServerTest::TearDown();
   }
 
-  std::unique_ptr<CQDKSession> NewSession()
+  std::unique_ptr<ConnectedAdapter> NewSession()
   {
-    return std::make_unique<CQDKSession>(session_, home_.path().c_str(), "Demo");
+    return std::make_unique<ConnectedAdapter>(home_.path(), server_.port());
   }
 
   // A second logged-in connection to the test server under another server
   // name, for caches that keep one entry per server.
   CZQServer* AddConnection(const char* pszServer)
   {
-    if (!session_.SetServerPort(pszServer, server_.port(), 0))
+    CZQSession& session = qdk_->GetWorkspace()->GetSession();
+    if (!session.SetServerPort(pszServer, server_.port(), 0))
       return nullptr;
-    CZQServer* p = session_.AddServer(session_.NewServer(pszServer, "Demo", "pw"));
+    CZQServer* p = session.AddServer(session.NewServer(pszServer, "Demo", "pw"));
     if (p)
       p->VerifyUser();
     return p;
   }
 
   // Opens the form in a new window of the session.
-  std::unique_ptr<CCSSchema> Open(CQDKSession& qdk, const char* pszForm, const char* pszView = "Main")
+  std::unique_ptr<CCSSchema> Open(CAppAdapter& qdk, const char* pszForm, const char* pszView = "Main")
   {
     auto p = std::make_unique<CCSSchema>(&qdk);
     status_.RemoveAll(true);
@@ -209,6 +240,6 @@ protected:
 
   TempHome home_;
   std::string trace_;
-  std::unique_ptr<CQDKSession> qdk_;
+  std::unique_ptr<ConnectedAdapter> qdk_;
   CZQStatusList status_;
 };

@@ -49,19 +49,10 @@ TEST(NamedLockChild, OpensTheForm)
     GTEST_SKIP() << "run by the named-lock tests only";
   std::string spec = pszChild;
   const size_t a = spec.find('|'), b = spec.find('|', a + 1);
-  CZQSession session;
   CZQStatusList status;
-  ASSERT_EQ(session.Initialize(status, 3, 1), 0);
-  ASSERT_TRUE(session.SetServerPort("localhost", std::stoi(spec.substr(0, a)), 0));
-  CZQServer* pServer = session.AddServer(session.NewServer("localhost", "Demo", "pw"));
-  pServer->VerifyUser();
-  pServer->SetLocale("en_US");
-  {
-    CQDKSession qdk(session, spec.substr(a + 1, b - a - 1).c_str(), "Demo");
-    CCSSchema form(&qdk);
-    EXPECT_TRUE(form.Open(spec.substr(b + 1).c_str(), "Main", "localhost", status));
-  }
-  session.Terminate(status);
+  ConnectedAdapter qdk(spec.substr(a + 1, b - a - 1), std::stoi(spec.substr(0, a)));
+  CCSSchema form(&qdk);
+  EXPECT_TRUE(form.Open(spec.substr(b + 1).c_str(), "Main", "localhost", status));
 }
 
 class NamedLockTest : public CacheTest {
@@ -100,9 +91,8 @@ TEST_F(NamedLockTest, TwoFormsOfOneSlotBaseGetDifferentSlots)
 
 TEST(NamedLock, AnAbandonedLockCountsAsTaken)
 {
-  CZQSession session;
   TempHome home;
-  CQDKSession qdk(session, home.path().c_str(), "Demo");
+  ConnectedAdapter qdk(home.path(), 0);
   CCSSchemaFactory dying, waiting;
   dying.SetOwnerSession(&qdk);
   waiting.SetOwnerSession(&qdk);

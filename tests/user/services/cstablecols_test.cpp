@@ -90,7 +90,7 @@ protected:
     status_.RemoveAll(true);
     CCSFieldInstance* pTable = form.GetFieldInstances().FindById(kTable);
     CCSSchemaFactory* pFactory = session_->GetSchemaFactory();
-    return pFactory->LoadTableColumns(pTable, *pServer_, status_, form) &&
+    return pFactory->LoadTableColumns(pTable, *session_->GetWorkspace()->GetServer("localhost"), status_, form) &&
            pFactory->ResolveDisplayFormColumns(pTable);
   }
 
@@ -105,7 +105,7 @@ protected:
     CacheTest::TearDown();
   }
 
-  std::unique_ptr<CQDKSession> session_;
+  std::unique_ptr<ConnectedAdapter> session_;
   std::string orders_;  // Orders' field file as the server gave it
 };
 

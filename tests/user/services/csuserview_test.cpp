@@ -214,7 +214,7 @@ TEST_F(UserViewTest, AdministratorsViewFilesReadBack)
     const size_t before = Exports().size();
     auto session = NewSession();
     CCSSchema window(session.get());
-    window.GetSession()->GetSchemaFactory()->SetMenuFactory(session->GetMenuFactory());
+    window.GetSession()->GetSchemaFactory(nullptr, nullptr)->SetMenuFactory(session->GetMenuFactory());
     ASSERT_TRUE(session->GetSchemaFactory()->GetSchema(&window, CZQNameType("Tickets"), "Main",
                                                       CZQServerNameType("localhost"), window.GetFieldInstances(),
                                                       status_, true, false, false, 0, false, true, nullptr))

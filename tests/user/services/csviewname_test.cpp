@@ -66,7 +66,7 @@ TEST_F(ViewNameTest, ViewChosenByServerVersionFlagAndRequest)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     StartCache(c.fixture + "info 4 char " + c.version + "\n");
-    qdk_->GetWorkspace().GetPreferences().SetPreference("Move", "DefSchemaView", c.pszDefault);
+    qdk_->GetWorkspace()->GetPreferences()->DefSchemaView = c.pszDefault ? c.pszDefault : "";
     auto form = Open(*qdk_, "Views", c.pszView);
     ASSERT_TRUE(form) << StatusText();
     EXPECT_EQ(form->GetCurrentVui(), c.chosen);

@@ -123,10 +123,7 @@ TEST(SymbolFontTable, TextIndentByFaceAndDpi) {
   }
 }
 
-struct NdxFixture : ::testing::Test {
-  SymbolSession session{GetModuleHandleA(nullptr)};
-  TestRoot root{&session};
-};
+using NdxFixture = symtest::RootFixture;
 
 TEST_F(NdxFixture, NodeListCursorAndMembership) {
   SymbolNodeList list;

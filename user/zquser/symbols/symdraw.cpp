@@ -19,14 +19,13 @@ struct SharedBrush {
 };
 SharedBrush g_highContrastBrush;
 
-// The closed path left-top, left-bottom, right-bottom, right-top, left-top
-// (or the open one without the last side) with a pen.
-void DrawPath(CDC* dc, const RECT& r, int width, COLORREF colour, BOOL closed) {
+// A polyline with a solid pen of the given width and colour.
+template <int N>
+void DrawPath(CDC* dc, const POINT (&points)[N], int width, COLORREF colour) {
   CPen pen;
   pen.CreatePen(PS_SOLID, width, colour);
   HGDIOBJ old = dc->SelectObject(pen);
-  POINT pts[5] = {{r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
-  dc->Polyline(pts, closed ? 5 : 4);
+  dc->Polyline(points, N);
   dc->SelectObject(old);
 }
 
@@ -199,8 +198,10 @@ void SymbolBase::DrawDragFrame(CDC* dc, SymbolList* list) {
 
 void SymbolBase::DrawFocusFrame(HWND window, CDC* dc, BOOL draw) {
   if (draw) {
-    if (dc) DrawPath(dc, RECT{m_bounds.left - 1, m_bounds.top - 1, m_bounds.right + 2, m_bounds.bottom + 2}, 2,
-                     GetSysColor(COLOR_INFOBK), TRUE);
+    if (!dc) return;
+    RECT r = GrownRect(m_bounds, 1, 2);
+    const POINT closed[] = {{r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
+    DrawPath(dc, closed, 2, GetSysColor(COLOR_INFOBK));
     return;
   }
   RECT r = GrownRect(m_bounds, 2, 3);
@@ -209,18 +210,17 @@ void SymbolBase::DrawFocusFrame(HWND window, CDC* dc, BOOL draw) {
 
 void SymbolBase::DrawTabStopMark(HWND, CDC* dc) {
   if (GetDesignMode() != 1 || !m_tabStopMark) return;
-  DrawPath(dc, GrownRect(m_bounds, 2, 2), 2, RGB(0, 128, 0), FALSE);
+  // Left, top and right sides: the mark opens downwards.
+  RECT r = GrownRect(m_bounds, 2, 2);
+  const POINT sides[] = {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}};
+  DrawPath(dc, sides, 2, RGB(0, 128, 0));
 }
 
 void SymbolBase::DrawGroupMark(HWND, CDC* dc) {
   if (GetDesignMode() != 1 || !m_groupMark) return;
   RECT r = GrownRect(m_bounds, 2, 2);
-  CPen pen;
-  pen.CreatePen(PS_SOLID, 2, RGB(0, 0, 128));
-  HGDIOBJ old = dc->SelectObject(pen);
-  dc->MoveTo(r.left, r.top);
-  dc->LineTo(r.right, r.top);
-  dc->SelectObject(old);
+  const POINT top[] = {{r.left, r.top}, {r.right, r.top}};
+  DrawPath(dc, top, 2, RGB(0, 0, 128));
 }
 
 void SymbolBase::DrawLabelText(CDC* dc, const RECT& rect, int, const char* text, HFONT font, BOOL colour, BOOL gap) {

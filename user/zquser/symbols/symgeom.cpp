@@ -193,9 +193,11 @@ void SymbolBase::NotifySelectionRect(const RECT& b) {
 }
 
 BOOL SymbolBase::SetBoundsRect(HWND window, int x, int y, int cx, int cy, BOOL notifyList, BOOL message) {
-  ClampToForm(x, y, cx, cy);
+  // The minimum size first, so that the clamp keeps the grown symbol inside
+  // the form too.
   cx = std::max(cx, GetMinWidth());
   cy = std::max(cy, GetMinHeight());
+  ClampToForm(x, y, cx, cy);
   RECT old = m_bounds;
   int dw = cx - Width(), dh = cy - Height();
   if (dw && m_labelLeft == 1) {

@@ -1,0 +1,11 @@
+// The four answers of CAppAdapter for a host with nothing to add (see
+// csadapter.h).
+#include "csadapter.h"
+
+bool CAppAdapter::ReloadResults(CQDKSchemaAdapter*, int) { return true; }
+
+bool CAppAdapter::SetDefaultView(const CGNString&) { return false; }
+
+const char* CAppAdapter::GetViewForForm(CZQServer*, const char*, int) { return nullptr; }
+
+void CAppAdapter::BeforeActionList(CQDKSchemaAdapter*, CZQActionList&) {}

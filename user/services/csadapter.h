@@ -1,0 +1,147 @@
+// CAppAdapter: the one way the client services (form objects, definition
+// factories, workflow, macros and reports) reach the program that hosts
+// them. The slots keep their order: hosts and the workflow's client commands
+// count on positions. Four slots answer for a host that has nothing to add;
+// every other one the host implements.
+#pragma once
+
+#include "genstr.h"
+
+class CCSFieldInstance;
+class CCSFieldInstanceList;
+class CCSMacroRecorder;
+class CCSMenuFactory;
+class CCSSchema;
+class CCSSchemaFactory;
+class CFieldIdTextList;
+class COpenWindowInfo;
+class CQDKSchemaAdapter;
+class CUserPreferences;
+class CUserWorkspace;
+class CZQActionList;
+class CZQEntryIdList;
+class CZQNameType;
+class CZQQualifier;
+class CZQServer;
+class CZQServerNameList;
+class CZQStatusList;
+class CZQValueList;
+class CGNList;
+
+class CAppAdapter {
+public:
+  CAppAdapter() = default;
+  CAppAdapter(const CAppAdapter&) = delete;
+  CAppAdapter& operator=(const CAppAdapter&) = delete;
+
+  // 0 to 6: the user and the files of the home folder.
+  virtual CUserWorkspace* GetWorkspace() = 0;
+  virtual bool FindHomeDirectory(const CGNString& user, CGNString& home) = 0;
+  virtual bool GetServerList(const CGNString& home, CZQServerNameList& servers) = 0;
+  virtual void GetMacroPathList(const CGNString& home, CGNStringList& paths) = 0;
+  virtual bool GetMacroFiles(const CGNStringList& folders, CGNStringList& macros) = 0;
+  virtual void GetReportPathList(const CGNString& home, CGNStringList& paths) = 0;
+  virtual bool GetReportFiles(const CGNStringList& folders, CGNStringList& reports) = 0;
+  // 7 to 17: form windows.
+  virtual bool OpenSearchWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) = 0;
+  virtual bool OpenSubmitWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) = 0;
+  virtual bool OpenDisplayWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) = 0;
+  virtual bool OpenModifyWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) = 0;
+  virtual bool OpenSearchWindowForView(const CGNString& form, const CGNString& view, const CGNString& server,
+                                       COpenWindowInfo& info) = 0;
+  virtual bool OpenSubmitWindowForView(const CGNString& form, const CGNString& view, const CGNString& server,
+                                       COpenWindowInfo& info) = 0;
+  virtual bool OpenResultsWindow(const CGNString& form, const CGNString& server, CZQQualifier& qualifier,
+                                 COpenWindowInfo& info) = 0;
+  virtual bool OpenSearchWindowWithQuery(const CGNString& form, const CGNString& server,
+                                         CFieldIdTextList& values, COpenWindowInfo& info) = 0;
+  virtual bool OpenModifyWindowWithEntries(const CGNString& form, const CGNString& server,
+                                           CZQEntryIdList& entries, COpenWindowInfo& info) = 0;
+  virtual bool ReloadResults(CQDKSchemaAdapter* pWindow, int nFlag);
+  virtual bool OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info) = 0;
+  // 18 to 24: reports and support files.
+  virtual bool RunReportToScreen(CCSSchema& form, const CGNString& report, CZQStatusList& status) = 0;
+  virtual bool RunReportToFile(CCSSchema& form, const CGNString& report, const CGNString& path,
+                               CZQStatusList& status) = 0;
+  virtual bool RunReportToPrinter(CCSSchema& form, const CGNString& report, CZQStatusList& status) = 0;
+  virtual bool RunReportToApplication(CCSSchema& form, const CGNString& report, CZQStatusList& status) = 0;
+  virtual bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination,
+                                CZQStatusList& status) = 0;
+  virtual bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) = 0;
+  virtual bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
+                              const CGNString& extension, CGNString& path) = 0;
+  // 25 and 26: macros and log-ins asked for by workflow and macros.
+  virtual bool PlayMacroInHost(const CGNString& macro, const CGNString& value) = 0;
+  virtual bool Login(const CGNString& user, const CGNString& password, CZQStatusList& status) = 0;
+  // 27 to 34: lists and window state.
+  virtual bool ShowSqlPickList(CGNList& rows, CQDKSchemaAdapter* pWindow) = 0;
+  virtual bool ShowEntryPickList(CGNList& entries, CQDKSchemaAdapter* pWindow) = 0;
+  virtual int ShowStatusList(CZQStatusList& status, CQDKSchemaAdapter* pWindow) = 0;
+  virtual bool RunDialogWindow(COpenWindowInfo& request) = 0;
+  virtual bool CommitChanges(CQDKSchemaAdapter* pWindow) = 0;
+  virtual void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) = 0;
+  virtual bool IsWindowChanged(CQDKSchemaAdapter* pWindow) = 0;
+  virtual bool CloseWindow(CQDKSchemaAdapter* pWindow) = 0;
+  // 35 to 45: windows of the session, the program, tables.
+  virtual void GetSearchWindows(CGNList& windows) = 0;
+  virtual void GetSubmitWindows(CGNList& windows) = 0;
+  virtual CQDKSchemaAdapter* GetCurrentWindow() = 0;
+  virtual bool CloseAllWindows() = 0;
+  virtual void ExitApplication() = 0;
+  virtual void OpenURL(const CGNString& url) = 0;
+  virtual void ReportTable(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
+  virtual void SelectAllTableRows(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
+  virtual void DeselectAllTableRows(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
+  virtual void ResetTable(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
+  virtual bool GetTableRowState(CGNString& text, CCSFieldInstance* pField) = 0;
+  // 46 to 56.
+  virtual bool UseChangedPassword(const CGNString& password) = 0;
+  virtual void NextTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
+  virtual void PreviousTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
+  virtual void LoadTableFromRow(COpenWindowInfo& request) = 0;
+  virtual void GetFormWindows(CGNList& windows) = 0;
+  virtual bool RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
+                        CZQStatusList& status) = 0;
+  virtual bool SetDefaultView(const CGNString& view);
+  virtual void GetVersionText(CGNString& text) = 0;
+  virtual void GetStartupText(CGNString& text, int nKind) = 0;
+  // The text in a message box of the severity (0 note, 1 warning, 2
+  // error); the box's answer.
+  virtual int ShowMessage(const CGNString& text, int nSeverity) = 0;
+  virtual bool AskMacroParameters(const CGNStringList& parameters, CGNStringList& values) = 0;
+  // 57 to 61: the session's factories and recorder.
+  virtual CCSSchemaFactory* GetSchemaFactory(CZQServer* pServer, CZQStatusList* pStatus) = 0;
+  virtual CCSMenuFactory* GetMenuFactory(CZQServer* pServer, CZQStatusList* pStatus) = 0;
+  virtual CCSMacroRecorder* GetMacroRecorder() = 0;
+  virtual const char* GetViewForForm(CZQServer* pServer, const char* pszForm, int nNumber);
+  virtual void BeforeActionList(CQDKSchemaAdapter* pWindow, CZQActionList& actions);
+  // 62 to 69.
+  virtual int GetCurrentWindowMode() = 0;
+  virtual void OpenHomePage() = 0;
+  virtual void AddRecentEntryPoint(const CGNString& name, const CGNString& server, const CGNString& label) = 0;
+  virtual void RefreshHomeField(CCSFieldInstanceList& fields) = 0;
+  virtual void SetInteractive(bool bInteractive) = 0;
+  virtual bool IsInteractive() = 0;
+  virtual int WaitForQACommand() = 0;
+  virtual bool IsQABreakRequested() = 0;
+  // 70 to 75: windows registered by name.
+  virtual CQDKSchemaAdapter* GetRegisteredWindow(const CGNString& name) = 0;
+  virtual CQDKSchemaAdapter* GetParentOfRegisteredWindow(const CGNString& name) = 0;
+  virtual void GetWindowsOpenedFrom(const CGNString& name, CGNList& windows) = 0;
+  virtual void GetRegisteredWindows(CGNList& windows) = 0;
+  virtual void SetRegistryName(const CGNString& name) = 0;
+  virtual CGNString GetRegistryName() = 0;
+  // 76 to 79.
+  virtual void ShowHelpTopics() = 0;
+  virtual void ApplyLoggingPreferences(CUserPreferences* pPreferences, bool bRestart, const CGNString& oldFile,
+                                       const CGNString& newFile) = 0;
+  // True when the list held 9093, the user agreed to take the other
+  // connection over and the log-in was done again (9093 then leaves the
+  // list); bSay tells the user so.
+  virtual bool HandleConnectedElsewhere(CZQStatusList& status, bool bSay) = 0;
+  virtual void GetDisplayLocale(CGNString& locale) = 0;
+
+protected:
+  // Hosts are deleted through their own type.
+  ~CAppAdapter() = default;
+};
