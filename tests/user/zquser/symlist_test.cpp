@@ -206,7 +206,7 @@ TEST_F(SymbolListTest, HelpHitTestPostsTheSymbolAndRestoresTheMode) {
   EXPECT_EQ(LPARAM(field), view->got.back().lp);
 }
 
-TEST_F(SymbolListTest, DISABLED_TabWrapsAtTheRootAndStaysOnALoneField) {
+TEST_F(SymbolListTest, TabWrapsAtTheRootAndStaysOnALoneField) {
   Field* lone = Add(root, "lone", RECT{10, 10, 150, 30});
   lone->SetFocus(*view);
   ASSERT_EQ(lone, root->GetActiveSymbol());

@@ -335,9 +335,11 @@ SymbolBase* SymbolList::FirstTabFrom(SymbolBase* candidate) {
 }
 
 SymbolBase* SymbolList::GetFirstTabSymbol(BOOL includeReadOnly) {
+  // From the reset cursor only a wrapping step reaches the head; past the
+  // tail the cursor resets and the walk ends.
   m_children.ResetCursor();
   SymbolBase* candidate = nullptr;
-  while (SymbolBase* child = m_children.NextSymbol(FALSE)) {
+  while (SymbolBase* child = m_children.NextSymbol(TRUE)) {
     if (TabCandidate(child, includeReadOnly)) {
       candidate = child;
       break;
