@@ -83,6 +83,7 @@ class SymbolBase {
   BOOL HasNoHideBits() const { return m_hideBits == 0; }
   int GetHideBits() const { return m_hideBits; }
   BOOL IsHiddenFlag() const { return m_hidden; }
+  COLORREF GetLabelColor() const { return m_labelColor; }
   BOOL IsEditable() const { return m_accessMode != 0 && !m_hidden && IsVisible(FALSE); }
   void SetSoleSelection(BOOL on) { m_soleSelection = on; }
   BOOL IsSoleSelection() const { return m_soleSelection; }
