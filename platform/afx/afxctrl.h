@@ -40,6 +40,71 @@ class AFX_API CComboBox : public CWnd {
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
 };
 
+// The tab control (comctl32 "SysTabControl32"). An owner-drawn one draws
+// its items in DrawItem: the parent's WM_DRAWITEM is offered back to it.
+class AFX_API CTabCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rc, CWnd* parent, UINT id) {
+    return CreateEx(0, WC_TABCONTROLA, "", style, rc, parent, id);
+  }
+  int GetItemCount() const { return int(SendMessage(TCM_GETITEMCOUNT)); }
+  int GetCurSel() const { return int(SendMessage(TCM_GETCURSEL)); }
+  int SetCurSel(int i) { return int(SendMessage(TCM_SETCURSEL, WPARAM(i))); }
+  BOOL GetItem(int i, TCITEMA* item) const { return BOOL(SendMessage(TCM_GETITEMA, WPARAM(i), LPARAM(item))); }
+  BOOL SetItem(int i, TCITEMA* item) { return BOOL(SendMessage(TCM_SETITEMA, WPARAM(i), LPARAM(item))); }
+  int InsertItem(int i, TCITEMA* item) { return int(SendMessage(TCM_INSERTITEMA, WPARAM(i), LPARAM(item))); }
+  BOOL DeleteItem(int i) { return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(i))); }
+  BOOL DeleteAllItems() { return BOOL(SendMessage(TCM_DELETEALLITEMS)); }
+  BOOL GetItemRect(int i, RECT* r) const { return BOOL(SendMessage(TCM_GETITEMRECT, WPARAM(i), LPARAM(r))); }
+  void AdjustRect(BOOL larger, RECT* r) { SendMessage(TCM_ADJUSTRECT, WPARAM(larger), LPARAM(r)); }
+  void SetItemSize(SIZE s) { SendMessage(TCM_SETITEMSIZE, 0, MAKELPARAM(s.cx, s.cy)); }
+  int SetMinTabWidth(int cx) { return int(SendMessage(TCM_SETMINTABWIDTH, 0, LPARAM(cx))); }
+  int GetRowCount() const { return int(SendMessage(TCM_GETROWCOUNT)); }
+  void SetFont(HFONT font) { SendMessage(WM_SETFONT, WPARAM(font), TRUE); }
+  virtual void DrawItem(DRAWITEMSTRUCT*) {}
+
+ protected:
+  BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override {
+    if (msg != WM_DRAWITEM) return CWnd::OnChildNotify(msg, wp, lp, result);
+    DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+    *result = TRUE;
+    return TRUE;
+  }
+};
+
+// The tooltip control: tools by rectangle of a window, text given or asked
+// for (LPSTR_TEXTCALLBACKA), mouse messages relayed by the owner.
+class AFX_API CToolTipCtrl : public CWnd {
+ public:
+  BOOL Create(CWnd* owner, DWORD style) {
+    return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | style, RECT{}, owner, 0);
+  }
+  BOOL AddTool(HWND wnd, const char* text, const RECT& rect, UINT id) {
+    TOOLINFOA ti = Info(wnd, id);
+    ti.lpszText = const_cast<char*>(text);
+    ti.rect = rect;
+    return BOOL(SendMessage(TTM_ADDTOOLA, 0, LPARAM(&ti)));
+  }
+  void DelTool(HWND wnd, UINT id) {
+    TOOLINFOA ti = Info(wnd, id);
+    SendMessage(TTM_DELTOOLA, 0, LPARAM(&ti));
+  }
+  int GetToolCount() const { return int(SendMessage(TTM_GETTOOLCOUNT)); }
+  int SetMaxTipWidth(int cx) { return int(SendMessage(TTM_SETMAXTIPWIDTH, 0, LPARAM(cx))); }
+  void SetDelayTime(DWORD which, int ms) { SendMessage(TTM_SETDELAYTIME, WPARAM(which), LPARAM(ms)); }
+  void Activate(BOOL on) { SendMessage(TTM_ACTIVATE, WPARAM(on)); }
+  void RelayEvent(MSG* msg) { SendMessage(TTM_RELAYEVENT, 0, LPARAM(msg)); }
+
+ private:
+  static TOOLINFOA Info(HWND wnd, UINT id) {
+    TOOLINFOA ti{};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = wnd;
+    ti.uId = id;
+    return ti;
+  }
+};
+
 // The extended combo box (comctl32 "ComboBoxEx32"): items with images and
 // its own edit control; the plain combo-box messages reach its list.
 class AFX_API CComboBoxEx : public CComboBox {

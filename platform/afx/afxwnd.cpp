@@ -64,9 +64,13 @@ void UnhookWindowCreate() {
 
 }  // namespace afx_internal
 
-CPaintDC::CPaintDC(CWnd* wnd) : hwnd_(wnd->m_hWnd) { m_hDC = BeginPaint(hwnd_, &m_ps); }
+CPaintDC::CPaintDC(CWnd* wnd) : m_ps{}, hwnd_(wnd->GetPrintDC() ? nullptr : wnd->m_hWnd) {
+  m_hDC = hwnd_ ? BeginPaint(hwnd_, &m_ps) : wnd->GetPrintDC();
+}
 
-CPaintDC::~CPaintDC() { EndPaint(hwnd_, &m_ps); }
+CPaintDC::~CPaintDC() {
+  if (hwnd_) EndPaint(hwnd_, &m_ps);
+}
 
 CWnd::~CWnd() {
   if (m_hWnd && m_pfnSuper) ::DestroyWindow(m_hWnd);
@@ -206,6 +210,20 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     return TRUE;
   }
   if (msg == WM_NOTIFY) return OnNotify(wp, lp, result);
+  if (msg == WM_DRAWITEM && wp) {
+    // An owner-drawn control draws its own items.
+    CWnd* child = FromHandlePermanent(reinterpret_cast<DRAWITEMSTRUCT*>(lp)->hwndItem);
+    if (child && child != this && child->OnChildNotify(msg, wp, lp, result)) return TRUE;
+  }
+  if (msg == WM_PRINTCLIENT) {
+    // The paint handler draws into the given DC (WM_PRINT reaches here
+    // through DefWindowProc).
+    const AFX_MSGMAP_ENTRY* e = FindEntry(WM_PAINT, 0, 0);
+    if (!e) return FALSE;
+    e->pfn(this, 0, 0, nullptr);
+    *result = 0;
+    return TRUE;
+  }
   if (const AFX_MSGMAP_ENTRY* e = FindEntry(msg, 0, 0)) {
     *result = e->pfn(this, wp, lp, nullptr);
     return TRUE;

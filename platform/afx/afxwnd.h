@@ -95,7 +95,7 @@ class AFX_API CPaintDC : public CDC {
   PAINTSTRUCT m_ps;
 
  private:
-  HWND hwnd_;
+  HWND hwnd_;  // null while printing into a given DC
 };
 
 class AFX_API CWnd : public CCmdTarget {
@@ -111,6 +111,9 @@ class AFX_API CWnd : public CCmdTarget {
 
   operator HWND() const { return m_hWnd; }
   HWND GetSafeHwnd() const { return m_hWnd; }
+  // While the window answers WM_PRINTCLIENT: the DC its paint handler draws
+  // into (CPaintDC takes it in place of BeginPaint); null otherwise.
+  HDC GetPrintDC() const { return m_current.msg == WM_PRINTCLIENT ? reinterpret_cast<HDC>(m_current.wp) : nullptr; }
   // The object that receives the window's messages, or null.
   static CWnd* FromHandlePermanent(HWND hwnd);
 

@@ -83,6 +83,7 @@ class SymbolBase {
   BOOL HasNoHideBits() const { return m_hideBits == 0; }
   int GetHideBits() const { return m_hideBits; }
   BOOL IsHiddenFlag() const { return m_hidden; }
+  COLORREF GetLabelColor() const { return m_labelColor; }
   BOOL IsEditable() const { return m_accessMode != 0 && !m_hidden && IsVisible(FALSE); }
   void SetSoleSelection(BOOL on) { m_soleSelection = on; }
   BOOL IsSoleSelection() const { return m_soleSelection; }
@@ -99,6 +100,8 @@ class SymbolBase {
   int GetHandleMask() const { return m_handleMask; }
   void SetTabStopMark(BOOL on) { m_tabStopMark = on; }
   void SetGroupMark(BOOL on) { m_groupMark = on; }
+  BOOL HasTabStopMark() const { return m_tabStopMark; }
+  BOOL HasGroupMark() const { return m_groupMark; }
   int GetImeMode() const { return m_imeMode; }
   // The font of the label font class, else by label style.
   HFONT GetLabelFont() const;
@@ -269,6 +272,22 @@ class SymbolBase {
   virtual void Repaint(BOOL erase);
   virtual SymbolList* AsSymbolList() { return nullptr; }
   virtual double GetScaleFactor();
+
+  // Input and values the lists route to the field symbols (none here).
+  virtual BOOL HitTestEditText(int, int) { return FALSE; }
+  virtual const char* GetTextAt(int, int) { return ""; }
+  virtual SymbolBase* AsCurrencyField() { return nullptr; }
+  virtual void OnKeyDown(HWND, UINT, UINT, UINT) {}
+  // A zero answer drops the mouse move before the list acts on it.
+  virtual BOOL FilterMouseMove(UINT, int, int) { return TRUE; }
+  virtual void AfterMouseMove(UINT, int, int) {}
+  // Whether ScaleLayout resizes the symbol as well as moving it.
+  virtual BOOL ScalesSize() { return TRUE; }
+  // The offset of the page holders around the symbol: their left edges
+  // across, their top edges plus the tab strip down.
+  POINT GetPageHolderOffset() const;
+  // Tab arrives: the active symbol may veto, then this one takes the focus.
+  virtual BOOL ActivateByKey(HWND host, SymbolNode* node, BOOL backward, int how);
 
  protected:
   // Clamps a top-left corner into the form for a symbol of size cx by cy.

@@ -1,22 +1,38 @@
-// SymbolList: a symbol that holds other symbols. This is the part of the
-// list the symbol base relies on: its session, its scroll position and
-// redrawing switch, and the notifications a child sends up (repaint, shown
-// or hidden, focus moves). Children, painting and input routing of the list
-// are built over it; until then a root of this type answers the window-wide
-// questions itself.
+// SymbolList: a symbol that holds other symbols, in tab order (index, then
+// top, then left) and in z-order (windowless children below those with a
+// window). It finds the symbol under a point, routes the mouse of its host
+// window to the children in run and help modes, moves the focus with Tab
+// and paints its children directly or through an off-screen bitmap. Lists
+// nest; the root of every tree is the form window's SymbolMainList, which
+// answers the window-wide questions.
+//
+// Points handed to HitTest are relative to the symbol's top-left corner, as
+// for every symbol; FindSymbolAt and the mouse handlers take points in the
+// list's own coordinates (logical coordinates of its host window).
 #pragma once
 
+#include <commctrl.h>
+
 #include "symbase.h"
+#include "symndx.h"
+
+class CClientDC;
+class SymbolMainList;
 
 class SymbolList : public SymbolBase {
  public:
-  SymbolList(SymbolList* parent, SymbolSession* session) : SymbolBase(parent), m_pSession(session) {}
+  SymbolList(SymbolList* parent, SymbolSession* session);
+  ~SymbolList() override;
 
   SymbolList* AsSymbolList() override { return this; }
   SymbolSession* GetListSession() const { return m_pSession; }
   virtual SymbolList* AsPageHolder() { return nullptr; }
+  virtual SymbolList* AsPage() { return nullptr; }
+  virtual SymbolMainList* AsMainList() { return nullptr; }
+  SymbolMainList* GetMainList() const { return m_pMainList; }
   // A page holder shows one of its pages.
   virtual BOOL HasCurrentPage() { return TRUE; }
+  virtual BOOL AcceptsDroppedSymbols() { return TRUE; }
 
   // The scroll origin of the list's window (the root's for windowless lists).
   virtual POINT GetScrollPosition();
@@ -24,15 +40,96 @@ class SymbolList : public SymbolBase {
   void SetRedraw(BOOL on) { m_redraw = on; }
   // Paints `area` (parent coordinates of the child) of the host window now.
   virtual void Paint(HWND window, const RECT& area);
-  virtual void MoveChildToEnd(SymbolBase*) {}
   virtual BOOL OnChildHidden(SymbolBase* child, BOOL hidden);
   virtual BOOL OnChildShown(SymbolBase* child, BOOL shown);
-  virtual void FocusNextSymbol(SymbolBase* from, HWND window, BOOL backward);
   virtual BOOL OnSymbolFocused(SymbolBase* symbol);
   virtual BOOL CanFocusLeave(SymbolBase* from, SymbolBase* to);
   virtual void SetActiveSymbol(SymbolBase* symbol);
+  virtual SymbolNodeList* GetSelection() { return m_pParent ? m_pParent->GetSelection() : nullptr; }
+  virtual void OnChildAdded(SymbolBase*) {}
+  virtual void OnChildRemoved(SymbolBase*) {}
+  virtual void SetTitle(const char* text);
+  virtual void ShowChild(SymbolBase*) {}
+  virtual void SelectPage(SymbolList*) {}
+  virtual void ScaleChildren(double factor);
+  double ApplyScaleFactor();
+  // Forms are laid out at their stored scale: a list never asks for more.
+  double GetScaleFactor() override { return 1.0; }
+
+  // Children, kept in tab order. A list owns its children.
+  BOOL AddChild(SymbolBase* symbol);
+  void InsertChildSorted(SymbolBase* symbol);
+  void AppendChild(SymbolBase* symbol);
+  BOOL RemoveChild(SymbolBase* symbol, BOOL fromRegistry);
+  virtual void MoveChildToEnd(SymbolBase* symbol);
+  void DeleteAllChildren() { m_children.RemoveAll(TRUE); m_zorder.m_dirty = TRUE; }
+  BOOL ContainsChild(SymbolBase* symbol) const { return m_children.Contains(symbol); }
+  SymbolBase* FindChildAncestor(SymbolBase* symbol);
+  SymbolBase* GetFirstChild() const { return m_children.GetHeadSymbol(); }
+  SymbolBase* GetNextChild(SymbolBase* symbol) const;
+  int GetChildCount() const { return m_children.m_count; }
+  SymbolNodeList& GetChildren() { return m_children; }
+
+  // Z-order.
+  void ApplyZOrder(BOOL recursive);
+  BOOL FindInZOrder(SymbolBase* symbol);
+  void ResetZOrderCursor();
+  void GetZOrderRange(UINT* lowest, UINT* highest);
+  int CountOverlappingChildren(SymbolBase* symbol);
+
+  // The union of the children's bounds with the origin; topLeft the smallest
+  // left and top (0x7FFFFFFF each without children).
+  void GetContentBounds(POINT* topLeft, RECT* bounds, BOOL includeHidden);
+
+  // Hit testing.
+  SymbolBase* HitTest(int x, int y, int& code, BOOL strict) override;
+  SymbolBase* FindSymbolAt(int x, int y, SymbolBase** marked, BOOL wholeBounds);
+  BOOL IsCoveredChild(SymbolBase* symbol);
+
+  // Mouse messages of the host window, in the list's coordinates.
+  virtual void OnLButtonDownReflect(HWND host, UINT flags, int x, int y);
+  virtual void OnLButtonUpReflect(HWND host, UINT flags, int x, int y);
+  virtual void OnLButtonDblClkReflect(HWND host, UINT flags, int x, int y);
+  virtual void OnMouseMoveReflect(HWND host, UINT flags, int x, int y);
+
+  // Focus and keyboard. FocusNextSymbol moves from the root's active symbol
+  // (the caller's `from` is where the request came from).
+  virtual void FocusNextSymbol(SymbolBase* from, HWND window, BOOL backward);
+  virtual BOOL FocusFromChild(HWND host, SymbolBase* child, BOOL backward, int how);
+  virtual SymbolBase* GetFirstTabSymbol(BOOL includeReadOnly);
+  virtual SymbolBase* GetLastTabSymbol(BOOL includeReadOnly);
+  virtual void ForwardKeyToActive(HWND host, UINT key, UINT repeat, UINT flags);
+  BOOL RevealSymbol(SymbolBase* symbol);
+
+  // Tooltip text of the value under the cursor (one process-wide buffer);
+  // FALSE when the cursor is outside the host window's client area.
+  BOOL GetToolTipText(HWND measureWindow, NMTTDISPINFOA* info, SymbolBase** symbol);
+
+  // Painting: see symlistpaint.cpp.
+  void PaintDC(HDC dc);
+  void Paint(HWND host, HDC dc, const RECT* update, BOOL erase, BOOL direct);
+  void DrawChildren(const RECT* update, HDC dc);
+  void DrawGrid(HDC dc, const RECT* area);
+  void Draw(CDC* dc) override;
+  HDC GetDC() override;
+  void Repaint(BOOL erase) override;
+  void OnAttached(SymbolList* list) override;
+  BOOL OnShowChanged(BOOL shown) override;
+  POINT GetScrollOrigin() const { return m_scrollOrigin; }
 
  protected:
+  // The first child at or after (before) `start` that takes the focus, or
+  // the active symbol when the walk reaches it first.
+  SymbolNode* WalkToFocusable(SymbolNode* start, BOOL backward, SymbolBase* active);
+  BOOL TabCandidate(SymbolBase* child, BOOL includeReadOnly);
+  SymbolBase* FirstTabFrom(SymbolBase* candidate);
+
   SymbolSession* m_pSession;
+  SymbolNodeList m_children;
+  ZOrderNdxList m_zorder;
+  CClientDC* m_pClientDC = nullptr;
+  SymbolMainList* m_pMainList = nullptr;
+  SymbolBase* m_pPressedChild = nullptr;
   BOOL m_redraw = TRUE;
+  POINT m_scrollOrigin{};
 };

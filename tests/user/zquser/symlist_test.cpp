@@ -1,0 +1,221 @@
+// Symbol lists and the root list of a form view, hosted in a test scroll
+// view that records the messages of the symbols and answers them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <map>
+#include <vector>
+
+#include "afxscroll.h"
+#include "symlist.h"
+#include "symmain.h"
+#include "symsession.h"
+#include "symviewtest.h"
+#include "zwutlshot.h"
+
+namespace {
+
+using symviewtest::Field;
+using symviewtest::TestView;
+using symviewtest::Box;
+
+class SymbolListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session = new SymbolSession(GetModuleHandleA(nullptr));
+    view = new TestView;
+    ASSERT_TRUE(view->CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW)), "Form",
+                               WS_POPUP | WS_VISIBLE, RECT{10, 10, 330, 250}, nullptr, 0));
+    root = new SymbolMainList(view, session, 0, "Form (server)", nullptr, 0);
+    view->root = root;
+  }
+  void TearDown() override {
+    view->root = nullptr;
+    delete root;
+    view->DestroyWindow();
+    delete session;
+  }
+  Field* Add(SymbolList* list, const char* label, RECT b, int index = -1) {
+    Field* f = new Field(list, label, b, index);
+    list->AddChild(f);
+    return f;
+  }
+  std::vector<const char*> Order(SymbolList* list) {
+    std::vector<const char*> names;
+    for (SymbolBase* s = list->GetFirstChild(); s; s = list->GetNextChild(s)) names.push_back(s->GetNameBuffer());
+    return names;
+  }
+  void Pump() {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  }
+  SymbolSession* session;
+  TestView* view;
+  SymbolMainList* root;
+};
+
+TEST_F(SymbolListTest, ChildrenKeepTabOrder) {
+  Add(root, "c", RECT{50, 10, 90, 30}, 2);
+  Add(root, "free-low", RECT{0, 100, 40, 120});
+  Add(root, "a", RECT{10, 10, 40, 30}, 2);     // same index and top: by left
+  Add(root, "first", RECT{200, 200, 240, 220}, 1);
+  Add(root, "free-high", RECT{80, 50, 120, 70});
+  Add(root, "same", RECT{10, 10, 40, 30}, 2);  // a taken position: goes first
+  std::vector<const char*> want{"first", "same", "a", "c", "free-high", "free-low"};
+  auto got = Order(root);
+  ASSERT_EQ(want.size(), got.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_STREQ(want[i], got[i]) << i;
+  EXPECT_TRUE(root->IsRegistered(root->GetFirstChild()));
+}
+
+TEST_F(SymbolListTest, AdoptingAnAncestorFailsAndContentBoundsHoldTheOrigin) {
+  POINT corner;
+  RECT bounds;
+  root->GetContentBounds(&corner, &bounds, FALSE);
+  EXPECT_EQ(0x7FFFFFFF, corner.x);
+  EXPECT_EQ(0x7FFFFFFF, corner.y);
+  RECT none{0, 0, 0, 0};
+  EXPECT_TRUE(EqualRect(&bounds, &none));
+  Add(root, "a", RECT{30, 40, 70, 60});
+  Add(root, "b", RECT{100, 20, 150, 90});
+  root->GetContentBounds(&corner, &bounds, FALSE);
+  EXPECT_EQ(30, corner.x);
+  EXPECT_EQ(20, corner.y);
+  RECT want{0, 0, 150, 90};
+  EXPECT_TRUE(EqualRect(&bounds, &want));
+  EXPECT_FALSE(root->AddChild(root));
+  Field* f = Add(root, "c", RECT{0, 0, 10, 10});
+  EXPECT_FALSE(root->AddChild(f));  // already a child
+}
+
+TEST_F(SymbolListTest, RunModeClicksAndCursors) {
+  Field* field = Add(root, "field", RECT{10, 10, 150, 30});
+  Box* box = new Box(root, "box", RECT{100, 100, 250, 200});
+  box->SetZOrder(5);
+  root->AddChild(box);
+  Field* under = Add(root, "under", RECT{120, 120, 200, 140});
+  under->SetZOrder(1);
+  // A label click reports the symbol; a value click presses it.
+  SendMessageA(*view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
+  ASSERT_EQ(1, view->Count(WM_USER + 1007));
+  EXPECT_EQ(LPARAM(field), view->got.back().lp);
+  EXPECT_EQ(WPARAM(0), view->got.back().wp);
+  SendMessageA(*view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 15));
+  EXPECT_EQ(1, field->downs);
+  // The child wholly inside a box drawn over it is empty space.
+  SendMessageA(*view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(170, 130));
+  EXPECT_EQ(0, under->downs);
+  EXPECT_EQ(nullptr, root->GetPressedSymbol());
+  SendMessageA(*view, WM_LBUTTONUP, 0, MAKELPARAM(170, 130));
+  // I-beam over a value, the arrow elsewhere.
+  SendMessageA(*view, WM_MOUSEMOVE, 0, MAKELPARAM(100, 15));
+  EXPECT_EQ(LoadCursor(nullptr, IDC_IBEAM), GetCursor());
+  SendMessageA(*view, WM_MOUSEMOVE, 0, MAKELPARAM(15, 15));
+  EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), GetCursor());
+}
+
+TEST_F(SymbolListTest, HelpHitTestPostsTheSymbolAndRestoresTheMode) {
+  Field* field = Add(root, "field", RECT{10, 10, 150, 30});
+  SendMessageA(*view, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+  EXPECT_EQ(99999, SendMessageA(*view, WM_HELPHITTEST, 0, MAKELPARAM(20, 20)));
+  EXPECT_EQ(0, root->GetDesignMode());
+  EXPECT_EQ(0, view->Count(WM_USER + 1011));  // posted, not sent
+  Pump();
+  ASSERT_EQ(1, view->Count(WM_USER + 1011));
+  EXPECT_EQ(LPARAM(field), view->got.back().lp);
+}
+
+TEST_F(SymbolListTest, TabWrapsAtTheRootAndStaysOnALoneField) {
+  Field* lone = Add(root, "lone", RECT{10, 10, 150, 30});
+  lone->SetFocus(*view);
+  ASSERT_EQ(lone, root->GetActiveSymbol());
+  EXPECT_EQ(1, view->Count(WM_USER + 1023));
+  lone->TabToNext(FALSE);
+  EXPECT_EQ(lone, root->GetActiveSymbol());
+  Field* second = Add(root, "second", RECT{10, 50, 150, 70});
+  Field* readOnly = Add(root, "none", RECT{10, 90, 150, 110});
+  readOnly->SetAccessMode(nullptr, 0);
+  second->TabToNext(FALSE);  // from the active one, whoever asks
+  EXPECT_EQ(second, root->GetActiveSymbol());
+  second->TabToNext(FALSE);
+  EXPECT_EQ(lone, root->GetActiveSymbol());
+  lone->TabToNext(TRUE);
+  EXPECT_EQ(second, root->GetActiveSymbol());
+  EXPECT_EQ(lone, root->GetFirstTabSymbol(TRUE));
+  EXPECT_EQ(second, root->GetLastTabSymbol(TRUE));
+}
+
+TEST_F(SymbolListTest, AlignmentResizeCursorAndAttachmentWindow) {
+  static const struct {
+    int how;
+    POINT want;
+  } kCases[] = {{1, {10, 60}}, {3, {50, 60}}, {5, {30, 60}}, {6, {60, 10}}, {7, {60, 30}}, {2, {10, 60}}, {4, {50, 60}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.how);
+    Field* anchor = Add(root, "anchor", RECT{10, 10, 110, 50});
+    Field* other = Add(root, "other", RECT{60, 60, 120, 80});
+    root->GetSelection()->AddTail(anchor);
+    root->GetSelection()->AddTail(other);
+    root->AlignSelected(*view, c.how);
+    EXPECT_EQ(c.want.x, other->GetBoundsRect().left);
+    EXPECT_EQ(c.want.y, other->GetBoundsRect().top);
+    root->GetSelection()->RemoveAll(FALSE);
+    root->RemoveChild(anchor, TRUE), delete anchor;
+    root->RemoveChild(other, TRUE), delete other;
+  }
+  Field* label = Add(root, "label", RECT{10, 10, 110, 50});
+  EXPECT_FALSE(root->SetResizeCursor(16 + 1));
+  root->GetSelection()->AddTail(label);
+  label->SetLabelPosition(1, FALSE);
+  EXPECT_TRUE(root->SetResizeCursor(16));
+  EXPECT_EQ(LoadCursor(nullptr, IDC_SIZEWE), GetCursor());
+  label->SetLabelPosition(0, FALSE);
+  root->SetResizeCursor(16);
+  EXPECT_EQ(LoadCursor(nullptr, IDC_SIZENS), GetCursor());
+  root->GetSelection()->RemoveAll(FALSE);
+
+  Field* a1 = Add(root, "a1", RECT{0, 0, 10, 10});
+  Field* a2 = Add(root, "a2", RECT{0, 20, 10, 30});
+  a1->kind = a2->kind = 1;
+  HWND shared = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, *view, nullptr, nullptr, nullptr);
+  root->SetAttachmentWindow(shared, a1);
+  root->HandOverAttachmentWindow(a1);
+  EXPECT_EQ(a2, root->GetAttachmentOwner());
+  root->RemoveChild(a1, TRUE), delete a1;
+  root->HandOverAttachmentWindow(a2);
+  EXPECT_FALSE(IsWindow(shared));
+  EXPECT_EQ(nullptr, root->GetAttachmentWindow());
+}
+
+TEST_F(SymbolListTest, DirectAndBufferedPaintLeaveTheSamePixelsAndTheGridStartsBelowTheTop) {
+  Add(root, "a", RECT{10, 10, 150, 30});
+  Add(root, "b", RECT{40, 60, 200, 90});
+  root->m_mode = 1;
+  session->GetOptions().showGrid = 1;
+  session->GetOptions().gridWidth = 10;
+  session->GetOptions().gridHeight = 10;
+  auto grab = [&](BOOL buffered) {
+    view->bufferedPaint = buffered;
+    RedrawWindow(*view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::vector<COLORREF> px;
+    HDC dc = GetDC(*view);
+    for (int y = 0; y < 120; y += 3)
+      for (int x = 0; x < 240; x += 3) px.push_back(GetPixel(dc, x, y));
+    ReleaseDC(*view, dc);
+    return px;
+  };
+  auto direct = grab(FALSE);
+  auto buffered = grab(TRUE);
+  EXPECT_EQ(direct, buffered);
+  HDC dc = GetDC(*view);
+  EXPECT_EQ(RGB(160, 160, 164), GetPixel(dc, 5, 10));   // first line below the top
+  EXPECT_NE(RGB(160, 160, 164), GetPixel(dc, 5, 0));    // not on the top edge
+  EXPECT_EQ(RGB(0, 0, 200), GetPixel(dc, 20, 20));
+  ReleaseDC(*view, dc);
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(*view, "symlist_design_grid.bmp", &colours));
+  EXPECT_GE(colours, 3);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Pages and page holders in a test form view: tab placement and selection,
+// Ctrl+Page Up/Down, hidden pages, floating symbols, Tab through a holder,
+// the design sizes, the hit test on the tab strip and the value tooltip.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "sympage.h"
+#include "symsession.h"
+#include "symviewtest.h"
+#include "zwutlshot.h"
+
+namespace {
+
+using symviewtest::Field;
+using symviewtest::TestView;
+
+class PageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session = new SymbolSession(GetModuleHandleA(nullptr));
+    view = new TestView;
+    ASSERT_TRUE(view->CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW)), "Form",
+                               WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{10, 10, 410, 310}, nullptr, 0));
+    root = new SymbolMainList(view, session, 0, "Form (server)", nullptr, 0);
+    view->root = root;
+    RECT b{20, 40, 320, 240};
+    holder = new SymPageHolder(root, &b);
+    root->AddChild(holder);
+  }
+  void TearDown() override {
+    view->root = nullptr;
+    delete root;
+    view->DestroyWindow();
+    delete session;
+  }
+  SymPage* AddPage(const char* label, int index) {
+    RECT b{0, 0, 100, 100};
+    SymPage* page = new SymPage(holder, &b, label);
+    page->SetPageName(label);
+    page->SymbolList::SetIndex(index);
+    holder->AddChild(page);
+    return page;
+  }
+  std::string Tabs() {
+    std::string names;
+    for (int i = 0; i < holder->GetItemCount(); ++i) names += holder->GetPageAt(i)->GetNameBuffer();
+    return names;
+  }
+  SymbolSession* session;
+  TestView* view;
+  SymbolMainList* root;
+  SymPageHolder* holder;
+};
+
+TEST_F(PageTest, TabsFollowThePageIndexAndSelectTabClamps) {
+  AddPage("A", 1);
+  AddPage("C", 3);
+  SymPage* b = AddPage("B", 2);
+  EXPECT_EQ("ABC", Tabs());
+  EXPECT_EQ(0, holder->GetCurSel());  // the first tab after each insertion
+  EXPECT_EQ(3, holder->GetPageCount());
+  EXPECT_EQ(1, holder->FindTabByName("B"));
+  EXPECT_EQ(-1, holder->FindTabByName("none"));
+  static const struct {
+    int asked, want;
+  } kCases[] = {{1, 1}, {99, 2}, {3, 2}, {0, 0}, {-5, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.asked);
+    holder->SelectTab(c.asked);
+    EXPECT_EQ(c.want, holder->GetCurSel());
+  }
+  EXPECT_EQ(nullptr, holder->GetCurrentPage());
+  EXPECT_TRUE(holder->SelectPageByName("B", FALSE, TRUE));
+  EXPECT_EQ(b, holder->GetCurrentPage());
+  EXPECT_STREQ("B", holder->GetValueText());
+  EXPECT_TRUE(b->WasShown());
+  // Only the current page is without the page-hidden bit.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(i == 1, holder->GetPageAt(i)->HasNoHideBits()) << i;
+}
+
+TEST_F(PageTest, PageKeysWithoutCtrlOrInDesignModeAreNotConsumed) {
+  AddPage("A", 1);
+  AddPage("B", 2);
+  auto press = [&](UINT key) {
+    MSG m{*holder, WM_KEYDOWN, key, 0, 0, {}};
+    return holder->PreTranslateMessage(&m);
+  };
+  EXPECT_FALSE(press(VK_PRIOR));
+  EXPECT_FALSE(press(VK_NEXT));
+  root->m_mode = 1;
+  EXPECT_FALSE(press(VK_PRIOR));
+  EXPECT_EQ(0, holder->GetCurSel());
+}
+
+TEST_F(PageTest, HidingTheCurrentPageRemovesItsTabInRunModeOnly) {
+  AddPage("A", 1);
+  SymPage* b = AddPage("B", 2);
+  SymPage* c = AddPage("C", 3);
+  holder->SelectPage(c, FALSE, FALSE);
+  c->SetVisible(FALSE);
+  EXPECT_EQ("AB", Tabs());
+  EXPECT_EQ(b, holder->GetCurrentPage());
+  c->SetVisible(TRUE);
+  EXPECT_EQ("ABC", Tabs());
+  root->m_mode = 1;
+  b->SetVisible(FALSE);
+  EXPECT_EQ("ABC", Tabs());
+}
+
+TEST_F(PageTest, AFloatingSymbolFollowsTheCurrentPageAndEachSwitchIsReported) {
+  SymPage* a = AddPage("A", 1);
+  SymPage* b = AddPage("B", 2);
+  Field* dropped = new Field(holder, "dropped", RECT{5, 5, 60, 25});
+  holder->AddChild(dropped);
+  EXPECT_TRUE(holder->IsFloatingSymbol(dropped));
+  EXPECT_EQ(a, dropped->GetParent());
+  int shown = view->Count(WM_USER + 1033);
+  holder->SelectPage(b, TRUE, TRUE);
+  EXPECT_EQ(b, dropped->GetParent());
+  EXPECT_EQ(shown + 1, view->Count(WM_USER + 1033));
+  EXPECT_EQ(LPARAM(static_cast<CWnd*>(holder)), view->got.back().lp);
+  // A refusal of the form window keeps the page the user clicked away from.
+  view->answers[WM_USER + 1027] = 1;
+  NMHDR hdr{*holder, UINT_PTR(holder->GetDlgCtrlID()), UINT(TCN_SELCHANGING)};
+  EXPECT_EQ(1, SendMessageA(*view, WM_NOTIFY, hdr.idFrom, LPARAM(&hdr)));
+}
+
+TEST_F(PageTest, DesignWidthOfAnEmptyHolderAndTheHitTestOnTheTabStrip) {
+  EXPECT_EQ(0, holder->GetMinWidth());
+  root->m_mode = 1;
+  EXPECT_EQ(50, holder->GetMinWidth());
+  root->m_mode = 0;
+  SymPage* a = AddPage("A", 1);
+  SymPage* b = AddPage("B", 2);
+  RECT tab;
+  ASSERT_TRUE(holder->GetItemRect(1, &tab));
+  int code = 0;
+  // The point is relative to the holder, which lies at 20, 40 in the form.
+  EXPECT_EQ(b, holder->HitTest(tab.left + 2, tab.top + 2, code, FALSE));
+  ASSERT_TRUE(holder->GetItemRect(0, &tab));
+  EXPECT_EQ(a, holder->HitTest(tab.left + 2, tab.top + 2, code, FALSE));
+}
+
+TEST_F(PageTest, TabEntersTheHolderOnTheStripThenThePageAndLeavesAfterTheLastField) {
+  Field* before = new Field(root, "before", RECT{20, 5, 200, 25}, 1);
+  root->AddChild(before);
+  holder->SymbolList::SetIndex(2);
+  SymPage* page = AddPage("A", 1);
+  Field* first = new Field(page, "first", RECT{5, 5, 150, 25});
+  page->AddChild(first);
+  Field* last = new Field(page, "last", RECT{5, 35, 150, 55});
+  page->AddChild(last);
+  Field* after = new Field(root, "after", RECT{20, 260, 200, 280}, 3);
+  root->AddChild(after);
+  before->SetFocus(*view);
+  before->TabToNext(FALSE);
+  EXPECT_EQ(page, root->GetActiveSymbol());
+  EXPECT_EQ(holder->m_hWnd, GetFocus());
+  view->answers[WM_USER + 1019] = 0;  // the form window stops Tab
+  SendMessageA(*holder, WM_CHAR, VK_TAB, 0);
+  EXPECT_EQ(page, root->GetActiveSymbol());
+  view->answers[WM_USER + 1019] = 1;
+  SendMessageA(*holder, WM_CHAR, VK_TAB, 0);
+  EXPECT_EQ(first, root->GetActiveSymbol());
+  first->TabToNext(FALSE);
+  EXPECT_EQ(last, root->GetActiveSymbol());
+  last->TabToNext(FALSE);
+  EXPECT_EQ(after, root->GetActiveSymbol());
+}
+
+TEST_F(PageTest, AHolderWithTwoPagesInRunAndDesignMode) {
+  SymPage* a = AddPage("General", 1);
+  AddPage("Details", 2);
+  a->AddChild(new Field(a, "name", RECT{10, 10, 200, 30}));
+  a->AddChild(new Field(a, "state", RECT{10, 40, 200, 60}));
+  RedrawWindow(*view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(*view, "sympage_run.bmp", &colours));
+  EXPECT_GE(colours, 3);
+  root->m_mode = 1;
+  session->GetOptions().showGrid = 1;
+  session->GetOptions().gridWidth = 10;
+  session->GetOptions().gridHeight = 10;
+  RedrawWindow(*view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  HDC dc = GetDC(*view);
+  EXPECT_EQ(RGB(160, 160, 164), GetPixel(dc, 5, 10));
+  ReleaseDC(*view, dc);
+  EXPECT_TRUE(zwutltest::SaveScreenshot(*view, "sympage_design.bmp", &colours));
+}
+
+}  // namespace
