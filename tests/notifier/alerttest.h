@@ -7,7 +7,19 @@
 #include <cstdio>
 #include <string>
 
+#include "cappenv.h"
+#include "zqcrypt.h"
+
 namespace alerttest {
+
+// The login the profile remembers: the password stored scrambled. The
+// start-up login is automatic only with a remembered one.
+inline void Remember(const char* user, const char* password) {
+  char scrambled[CAppEnv::kLastLoginBytes] = "";
+  lstrcpynA(scrambled, password, sizeof scrambled);
+  ScrambleSecret(uint32_t(CAppEnv::GetZQIniPasswordSeed(const_cast<char*>(user + 1))), scrambled);
+  CAppEnv::SetLastUserAndPassword(const_cast<char*>(user), scrambled, nullptr);
+}
 
 // The form alert events are created in, as the test server knows it.
 inline const char kAlertForm[] =

@@ -66,13 +66,6 @@ class AlertLoginTest : public ::testing::Test {
     ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + kAlertForm + lines)) << server_.error();
     ASSERT_TRUE(alerttest::WriteServerFile(home_, server_.port()));
   }
-  // The login the profile remembers: the password stored scrambled.
-  void Remember(const char* user, const char* password) {
-    char scrambled[256] = "";
-    lstrcpynA(scrambled, password, sizeof scrambled);
-    ScrambleSecret(uint32_t(CAppEnv::GetZQIniPasswordSeed(const_cast<char*>(user + 1))), scrambled);
-    CAppEnv::SetLastUserAndPassword(const_cast<char*>(user), scrambled, nullptr);
-  }
   std::string LastUser() {
     char user[CAppEnv::kLastLoginBytes] = "", password[CAppEnv::kLastLoginBytes] = "";
     CAppEnv::GetLastUserAndPassword(user, password);
@@ -109,7 +102,7 @@ class AlertLoginTest : public ::testing::Test {
 
 TEST_F(AlertLoginTest, RegistersTheListenersPortAndAnswersEveryMessage) {
   StartServer(kModern);
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ASSERT_TRUE(Login(true, true));
   int port = app_.m_nListenPort;
   ASSERT_GT(port, 0);
@@ -150,7 +143,7 @@ TEST_F(AlertLoginTest, RegistersTheListenersPortAndAnswersEveryMessage) {
 
 TEST_F(AlertLoginTest, MessagesInFragmentsAndTwoAtOnceAreEachAnswered) {
   StartServer(std::string(kModern) + "alertsend fragment 5\nalertsend twice\n");
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ASSERT_TRUE(Login(true, true));
   int port = app_.m_nListenPort;
   EXPECT_TRUE(PumpUntil([&] { return Replies(port) == 2; })) << server_.ServerOutput();
@@ -159,7 +152,7 @@ TEST_F(AlertLoginTest, MessagesInFragmentsAndTwoAtOnceAreEachAnswered) {
 
 TEST_F(AlertLoginTest, AServerOlderThanVersion5GetsNoRecord) {
   StartServer("info 4 char 4.6.1\ninfo 50 integer 0\n");
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ErrorSeen seen;
   // The failed automatic login reports, then offers the login dialog.
   EXPECT_FALSE(Login(true, true, {ReadError("Not Logged In to All Servers", &seen),
@@ -174,7 +167,7 @@ TEST_F(AlertLoginTest, AServerOlderThanVersion5GetsNoRecord) {
 
 TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
   StartServer("info 4 char 7.1.0\ninfo 50 integer 2\n");
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   // The menu's login: the dialog, filled from the remembered login.
   ASSERT_TRUE(Login(false, false, {{"Login", [](HWND d) {
                                       EXPECT_EQ("joe", Text(GetDlgItem(d, IDC_ZWUTL_USER)));
@@ -187,7 +180,7 @@ TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
 
 TEST_F(AlertLoginTest, TheAboutBoxNamesTheProductAndTheContactedServers) {
   StartServer(kModern);
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ASSERT_TRUE(Login(true, true));
   ASSERT_TRUE(PumpUntil([&] { return Replies(app_.m_nListenPort) == 1; })) << server_.ServerOutput();
   std::string name, info;
@@ -213,7 +206,7 @@ class AlertSendTest : public AlertLoginTest, public ::testing::WithParamInterfac
 TEST_P(AlertSendTest, AnswersOnlyCompleteMessagesAndMatchesOnlyGoodOnes) {
   const SendCase& c = GetParam();
   StartServer(std::string(kModern) + c.statement + "\n");
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ASSERT_TRUE(Login(true, true));
   int port = app_.m_nListenPort;
   ASSERT_TRUE(PumpUntil([&] { return server_.OutputLines("alertreply ").size() == 1; }, 15000))
