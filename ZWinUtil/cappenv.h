@@ -41,6 +41,9 @@ class ZWUTL_API CAppEnv {
   static unsigned char SetLastUserLoggedIn(CGNString& user);
   // home receives at most 1023 characters (a 1024-byte buffer).
   static void GetLastUserAndPath(unsigned int* entry, char* home, int unused);
+  // user and password are buffers of kLastLoginBytes bytes each; a longer
+  // stored text comes back cut to kLastLoginBytes - 1 characters.
+  static constexpr size_t kLastLoginBytes = 256;
   static unsigned char GetLastUserAndPassword(char* user, char* password);
   static unsigned char SetLastUserAndPassword(char* user, char* password, char* unused);
   static unsigned char GetLastAuthentication(CGNString user, CGNString& text);

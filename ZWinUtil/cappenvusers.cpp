@@ -190,10 +190,10 @@ unsigned char CAppEnv::GetLastUserAndPassword(char* user, char* password) {
   if (entry == unsigned(-1)) return 0;
   CGNString name;
   if (!Read(kUsersKey, Numbered("USER%u", entry), name) || name.IsEmpty()) return 0;
-  CopyOut(user, name, 1024);
+  CopyOut(user, name, kLastLoginBytes);
   CGNString key, stored;
   bool found = UserKey(name, key) && Read(key, "LastPassword", stored);
-  CopyOut(password, stored, 1024);
+  CopyOut(password, stored, kLastLoginBytes);
   return found;
 }
 

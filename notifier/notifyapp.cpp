@@ -82,7 +82,7 @@ BOOL CNotifierApp::InitInstance() {
   // The start-up user only decides whether the login is automatic.
   CString user = cmd.m_user;
   if (user.IsEmpty()) {
-    char last[kLoginTextBytes] = "", password[kLoginTextBytes] = "";
+    char last[CAppEnv::kLastLoginBytes] = "", password[CAppEnv::kLastLoginBytes] = "";
     CAppEnv::GetLastUserAndPassword(last, password);
     user = last;
     CGNString home;

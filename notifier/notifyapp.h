@@ -108,10 +108,6 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   bool m_bTrayIconAdded = false;
 };
 
-// The remembered login's buffers: the client profile fills 1024 bytes of
-// each, whatever the length of the text.
-constexpr size_t kLoginTextBytes = 1024;
-
 // The application object of the process.
 CNotifierApp* NotifierApp();
 // The tip field of the version-1 icon record: 63 bytes and the NUL.

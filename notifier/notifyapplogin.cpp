@@ -38,7 +38,7 @@ CGNString HomeOf(const char* user) {
 BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   CString user = m_user, password = m_password;
   if ((!m_pListener && automatic) || !atStartup) {
-    char lastUser[kLoginTextBytes] = "", lastPassword[kLoginTextBytes] = "";
+    char lastUser[CAppEnv::kLastLoginBytes] = "", lastPassword[CAppEnv::kLastLoginBytes] = "";
     CAppEnv::GetLastUserAndPassword(lastUser, lastPassword);
     if (*lastUser) {
       UnscrambleSecret(PasswordSeed(lastUser), lastPassword);
@@ -70,7 +70,7 @@ BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
 void CNotifierApp::ShowAccountDialog() {
   CString user = m_user, password, prefServer;
   if (!m_pListener) {
-    char lastUser[kLoginTextBytes] = "", lastPassword[kLoginTextBytes] = "";
+    char lastUser[CAppEnv::kLastLoginBytes] = "", lastPassword[CAppEnv::kLastLoginBytes] = "";
     CAppEnv::GetLastUserAndPassword(lastUser, lastPassword);
     user = lastUser;
     password = lastPassword;

@@ -153,6 +153,43 @@ TEST_F(AppEnvTest, LastUserPasswordAndPath) {
   EXPECT_EQ(0, CAppEnv::SetLastUserAndPassword(bad, pw, unused));
 }
 
+// The remembered login's buffers hold 256 bytes: nothing past them is
+// written, short texts included (a padding copy would fill far beyond), and
+// longer texts come back cut.
+TEST_F(AppEnvTest, LastUserAndPasswordStayWithinTheirBuffers) {
+  const std::string longName(300, 'n'), longPassword(300, 'p');
+  static const struct {
+    const char* what;
+    std::string user, password;
+    int result;
+  } kCases[] = {
+      {"short texts", "joe", "secret", 1},
+      {"long password", "joe", longPassword, 1},
+      // No per-user key can have so long a name: no password.
+      {"long user", longName, "", 0},
+  };
+  const size_t n = CAppEnv::kLastLoginBytes;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ClearEnvironment();
+    SetUsers({{c.user.c_str(), "c:\home"}});
+    SetReg("LastUserLoggedIn", "1");
+    RegSetKeyValueA(HKEY_CURRENT_USER, (std::string(kUsers) + "\\" + c.user).c_str(), "LastPassword", REG_SZ,
+                    c.password.c_str(), DWORD(c.password.size() + 1));
+    struct Guarded {
+      char text[CAppEnv::kLastLoginBytes];
+      char guard[64];
+    } user, password;
+    memset(&user, 0x5A, sizeof user);
+    memset(&password, 0x5A, sizeof password);
+    EXPECT_EQ(c.result, CAppEnv::GetLastUserAndPassword(user.text, password.text));
+    EXPECT_EQ(c.user.substr(0, n - 1), user.text);
+    EXPECT_EQ(c.password.substr(0, n - 1), password.text);
+    EXPECT_EQ(std::string(sizeof user.guard, 0x5A), std::string(user.guard, sizeof user.guard));
+    EXPECT_EQ(std::string(sizeof password.guard, 0x5A), std::string(password.guard, sizeof password.guard));
+  }
+}
+
 TEST_F(AppEnvTest, AuthenticationSkipsTheFirstCharacterOfTheSeed) {
   CGNString joe("joe"), xoe("Xoe"), jim("jim"), text("token-1234"), back;
   EXPECT_EQ(1, CAppEnv::SetLastAuthentication(joe, text));

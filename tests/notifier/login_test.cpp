@@ -28,12 +28,8 @@ namespace {
 
 using alerttest::PumpUntil;
 
-const char kAlertForm[] =
-    "form Alert Events\n"
-    "field 2 char User\nfield 704 char Text\nfield 705 integer Priority\nfield 4 char Source\n"
-    "field 703 char Server\nfield 701 char Form\nfield 702 char Object\n";
-// A server that serves alerts and lets clients keep a login.
-const char kModern[] = "info 4 char 7.1.0\ninfo 50 integer 0\n";
+using alerttest::kAlertForm;
+using alerttest::kModern;
 
 class TestAlertApp : public CNotifierApp {
  public:
@@ -68,33 +64,28 @@ class AlertLoginTest : public ::testing::Test {
   }
   void StartServer(const std::string& lines) {
     ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + kAlertForm + lines)) << server_.error();
-    std::string line = "localhost ZQ;NT;" + std::to_string(server_.port()) + ";;390620\r\n";
-    FILE* f = fopen((home_ + "\\ZQ").c_str(), "wb");
-    ASSERT_TRUE(f);
-    fputs(line.c_str(), f);
-    fclose(f);
-  }
-  // The login the profile remembers: the password stored scrambled.
-  void Remember(const char* user, const char* password) {
-    char scrambled[256] = "";
-    lstrcpynA(scrambled, password, sizeof scrambled);
-    ScrambleSecret(uint32_t(CAppEnv::GetZQIniPasswordSeed(const_cast<char*>(user + 1))), scrambled);
-    CAppEnv::SetLastUserAndPassword(const_cast<char*>(user), scrambled, nullptr);
+    ASSERT_TRUE(alerttest::WriteServerFile(home_, server_.port()));
   }
   std::string LastUser() {
-    char user[kLoginTextBytes] = "", password[kLoginTextBytes] = "";
+    char user[CAppEnv::kLastLoginBytes] = "", password[CAppEnv::kLastLoginBytes] = "";
     CAppEnv::GetLastUserAndPassword(user, password);
     return user;
   }
   // Runs the login command with the driver's steps on the windows shown.
   BOOL Login(bool atStartup, bool automatic, std::vector<Step> steps = {}) {
+    BOOL ok = FALSE;
+    Drive(std::move(steps), [&] { ok = app_.RunLoginCommand(atStartup, automatic); });
+    return ok;
+  }
+  // Runs `run`, taking the driver's steps on the windows it shows.
+  template <class Run>
+  void Drive(std::vector<Step> steps, Run run) {
     g_steps = &steps;
     g_next = 0;
     UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-    BOOL ok = app_.RunLoginCommand(atStartup, automatic);
+    run();
     KillTimer(nullptr, timer);
     EXPECT_EQ(steps.size(), g_next) << "steps left undone";
-    return ok;
   }
   std::string Reply(int port) { return "port " + std::to_string(port) + " 61636b00"; }
   size_t Replies(int port) {
@@ -111,7 +102,7 @@ class AlertLoginTest : public ::testing::Test {
 
 TEST_F(AlertLoginTest, RegistersTheListenersPortAndAnswersEveryMessage) {
   StartServer(kModern);
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ASSERT_TRUE(Login(true, true));
   int port = app_.m_nListenPort;
   ASSERT_GT(port, 0);
@@ -152,7 +143,7 @@ TEST_F(AlertLoginTest, RegistersTheListenersPortAndAnswersEveryMessage) {
 
 TEST_F(AlertLoginTest, MessagesInFragmentsAndTwoAtOnceAreEachAnswered) {
   StartServer(std::string(kModern) + "alertsend fragment 5\nalertsend twice\n");
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ASSERT_TRUE(Login(true, true));
   int port = app_.m_nListenPort;
   EXPECT_TRUE(PumpUntil([&] { return Replies(port) == 2; })) << server_.ServerOutput();
@@ -161,7 +152,7 @@ TEST_F(AlertLoginTest, MessagesInFragmentsAndTwoAtOnceAreEachAnswered) {
 
 TEST_F(AlertLoginTest, AServerOlderThanVersion5GetsNoRecord) {
   StartServer("info 4 char 4.6.1\ninfo 50 integer 0\n");
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   ErrorSeen seen;
   // The failed automatic login reports, then offers the login dialog.
   EXPECT_FALSE(Login(true, true, {ReadError("Not Logged In to All Servers", &seen),
@@ -176,7 +167,7 @@ TEST_F(AlertLoginTest, AServerOlderThanVersion5GetsNoRecord) {
 
 TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
   StartServer("info 4 char 7.1.0\ninfo 50 integer 2\n");
-  Remember("joe", "pw");
+  alerttest::Remember("joe", "pw");
   // The menu's login: the dialog, filled from the remembered login.
   ASSERT_TRUE(Login(false, false, {{"Login", [](HWND d) {
                                       EXPECT_EQ("joe", Text(GetDlgItem(d, IDC_ZWUTL_USER)));
@@ -186,5 +177,63 @@ TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
   EXPECT_EQ("", LastUser());
   EXPECT_EQ(1u, server_.OutputLines("102 user joe ").size());
 }
+
+TEST_F(AlertLoginTest, TheAboutBoxNamesTheProductAndTheContactedServers) {
+  StartServer(kModern);
+  alerttest::Remember("joe", "pw");
+  ASSERT_TRUE(Login(true, true));
+  ASSERT_TRUE(PumpUntil([&] { return Replies(app_.m_nListenPort) == 1; })) << server_.ServerOutput();
+  std::string name, info;
+  Drive({{"About Zorvic Alert", [&](HWND d) {
+          name = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTNAME));
+          info = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTINFO));
+          PostMessageA(d, WM_CLOSE, 0, 0);
+        }}},
+        [&] { frame_->SendMessage(WM_COMMAND, ID_APP_ABOUT); });
+  EXPECT_EQ("Zorvic Alert", name);
+  EXPECT_EQ(0u, info.find("Connected Active Alert Servers:\r\nlocalhost\r\n\r\n")) << info;
+}
+
+// How the server sends bends the first contact; what the client answers and
+// whether the record counts as contacted follows from the message alone.
+struct SendCase {
+  const char* statement;
+  bool answered, contacted;
+};
+
+class AlertSendTest : public AlertLoginTest, public ::testing::WithParamInterface<SendCase> {};
+
+TEST_P(AlertSendTest, AnswersOnlyCompleteMessagesAndMatchesOnlyGoodOnes) {
+  const SendCase& c = GetParam();
+  StartServer(std::string(kModern) + c.statement + "\n");
+  alerttest::Remember("joe", "pw");
+  ASSERT_TRUE(Login(true, true));
+  int port = app_.m_nListenPort;
+  ASSERT_TRUE(PumpUntil([&] { return server_.OutputLines("alertreply ").size() == 1; }, 15000))
+      << server_.ServerOutput();
+  EXPECT_EQ(c.answered ? Reply(port) : "port " + std::to_string(port) + " -", server_.OutputLines("alertreply ")[0]);
+  ASSERT_EQ(1, app_.GetServerRecords()->GetCount());
+  EXPECT_EQ(c.contacted, bool(app_.GetServerRecords()->GetAt(0)->m_bContacted));
+  // Nothing is left open, whatever became of the message.
+  EXPECT_TRUE(PumpUntil([&] { return app_.m_pListener->GetConnections().GetCount() == 0; }));
+  EXPECT_EQ(0, app_.m_nAlertCount);
+}
+
+static const SendCase kSendCases[] = {
+    // Slow sends are still one message.
+    {"alertsend delay 300", true, true},
+    // Lengths outside 8 bytes to 1 MiB close the connection unanswered.
+    {"alertsend length 4", false, false},
+    {"alertsend length 1048577", false, false},
+    // A length of the header alone: a complete message, the rest ignored,
+    // that decodes to nothing.
+    {"alertsend length 8", true, false},
+    // The server gave up within the header: no answer.
+    {"alertsend close 6", false, false},
+    // A body that does not decode is answered and matched with nothing.
+    {"alertsend body deadbeef00112233", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Statements, AlertSendTest, ::testing::ValuesIn(kSendCases));
 
 }  // namespace
