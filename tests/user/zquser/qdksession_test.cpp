@@ -296,7 +296,8 @@ TEST_F(SessionTest, ApplyLoggingSwitchesTheLogAndTheServersLogs)
     // API 16.
     p->RefreshHostNames();
     std::vector<std::string> masks = server_.OutputLines("logmask ");
-    EXPECT_EQ(masks, c.may ? std::vector<std::string>{"19 proc 36"} : std::vector<std::string>{});
+    const std::vector<std::string> kOn = {"19 proc 36"};
+    EXPECT_EQ(masks, c.may ? kOn : std::vector<std::string>());
     EXPECT_TRUE(app_.boxes.empty());
 
     // Off again: the closing line goes to the file, then the file is let go.
@@ -313,7 +314,8 @@ TEST_F(SessionTest, ApplyLoggingSwitchesTheLogAndTheServersLogs)
     EXPECT_EQ(text.find("after"), std::string::npos) << text;
     p->RefreshHostNames();
     masks = server_.OutputLines("logmask ");
-    EXPECT_EQ(masks, c.may ? std::vector<std::string>{"19 proc 36", "0 proc 36"} : std::vector<std::string>{});
+    const std::vector<std::string> kBoth = {"19 proc 36", "0 proc 36"};
+    EXPECT_EQ(masks, c.may ? kBoth : std::vector<std::string>());
     LeaveTraceOff();
   }
 }

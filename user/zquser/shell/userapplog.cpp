@@ -18,11 +18,12 @@ constexpr uint32_t kLogApi = 16;
 // The administrator group.
 constexpr ZQInternalId kAdministratorGroup = 1;
 
-CGNString LoadText(long id)
+// One "<WFLG> " line of the string table's text.
+void WriteSwitchLine(CWorkflowLog& log, long id)
 {
   CGNString text;
   OSLoadString(text, id);
-  return text;
+  log.WriteLogSwitchTrace(text);
 }
 
 void Store(CPreferenceItem& item, const char* pszValue)
@@ -67,9 +68,11 @@ bool CUserApp::ApplyLogging(CUserPreferences* pPrefs, bool bWasOn, const CGNStri
   const bool bFileChanged = !oldFile.IsEqualNoCase(newFile);
   // The old file gets its closing line before the log moves or stops.
   if ((bWasOn && !bOn) || bFileChanged)
-    log.WriteLogSwitchTrace(LoadText(IDS_WORKFLOW_LOG_OFF));
+    WriteSwitchLine(log, IDS_WORKFLOW_LOG_OFF);
   if (!pWorkspace->ApplyLoggingSettings()) {
-    m_pDefaultSession->ShowMessage(LoadText(IDS_LOG_FILE_CANNOT_OPEN), 2);
+    CGNString text;
+    OSLoadString(text, IDS_LOG_FILE_CANNOT_OPEN);
+    m_pDefaultSession->ShowMessage(text, 2);
     return false;
   }
   // Server-side logs are only for users the servers allow them to.
@@ -88,6 +91,6 @@ bool CUserApp::ApplyLogging(CUserPreferences* pPrefs, bool bWasOn, const CGNStri
     FreeZQStatusList(&status, FALSE);
   }
   if (bOn && (!bWasOn || bFileChanged))
-    log.WriteLogSwitchTrace(LoadText(IDS_WORKFLOW_LOG_ON));
+    WriteSwitchLine(log, IDS_WORKFLOW_LOG_ON);
   return true;
 }
