@@ -172,6 +172,10 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
   if (IsAdministration(proc)) return Administer(proc, r, reply) ? Result::kReplied : garbage();
   ZQControlPart *control = r.Control();
   if (!control) return garbage();
+  if (control->logMask != logMask_) {
+    logMask_ = control->logMask;
+    Log("logmask " + std::to_string(logMask_) + " proc " + std::to_string(proc));
+  }
   if (partSize_ && (control->partSize == 0 || control->partSize > partSize_)) control->partSize = partSize_;
   // The later chunks of an upload go to their handler.
   bool upload = proc == 69 || proc == 70 || proc == 35 || proc == 124;

@@ -673,6 +673,8 @@ class State {
   };
   std::map<int32_t, Transfer> transfers_;
   int32_t lastContinuation_ = 0;
+  // The log mask of the last request's control part.
+  uint32_t logMask_ = 0;
 };
 
 }  // namespace testserver

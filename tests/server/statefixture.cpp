@@ -294,6 +294,9 @@
 //                 names, an un-import takes the items' texts away
 //   cache check   94 from the held timestamps and counts
 //                 (statecachecheck.cpp documents the answer and its log)
+//   log mask      a request whose control part carries another log mask
+//                 than the request before (0 at the start) logs "logmask
+//                 <mask> proc <procedure>" first
 //   session       36 (the fixture's items) and 97 (no encryption) and 47,
 //                 unless the script answers them first; 32, 99 and 114
 //                 from the fixture; 95 and 96 in the encryption mode;

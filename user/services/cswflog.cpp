@@ -25,6 +25,15 @@ void CWorkflowLog::WriteMacroTrace(const char* pszText, int nIndent, bool bFlush
   Write("<MACR> ", pszText, nIndent, bFlush);
 }
 
+void CWorkflowLog::WriteLogSwitchTrace(const char* pszText) { Write("<WFLG> ", pszText, 0, true); }
+
+void CWorkflowLog::WriteLoginTrace(const char* pszUser)
+{
+  CGNString text("Log-in -- ");
+  text += pszUser ? pszUser : "";
+  Write("<WFLG> ", text, 0, true);
+}
+
 void CWorkflowLog::Write(const char* pszTag, const char* pszText, int nIndent, bool bFlush)
 {
   m_pending += pszTag;

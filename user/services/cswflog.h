@@ -2,7 +2,8 @@
 // and session of the process. It holds which of the five logs the user
 // switched on (active links, macros, filters, SQL, API) and the text
 // waiting to be written. Lines carry their tag ("<ACTL> " active links,
-// "<MACR> " macros) and their indent in blanks; a flushed line goes out,
+// "<MACR> " macros, "<WFLG> " the log's own switching and log-ins) and
+// their indent in blanks; a flushed line goes out,
 // with what waited before it, as one message of the global trace under
 // mask 514, which CUserWorkspace::ApplyLoggingSettings points at the
 // user's log file. Without that output the text is dropped.
@@ -23,6 +24,10 @@ public:
 
   void WriteActiveLinkTrace(const char* pszText, int nIndent, bool bFlush);
   void WriteMacroTrace(const char* pszText, int nIndent, bool bFlush);
+  // One "<WFLG> " line: the log switched on or off (the caller's text).
+  void WriteLogSwitchTrace(const char* pszText);
+  // "<WFLG> Log-in -- <user>": a user logged in (never the password).
+  void WriteLoginTrace(const char* pszUser);
 
 private:
   void Write(const char* pszTag, const char* pszText, int nIndent, bool bFlush);

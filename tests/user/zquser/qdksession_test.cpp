@@ -16,8 +16,12 @@
 
 #include "../../zqsfc/zfcserverfixture.h"
 #include "cappenv.h"
+#include "cspref.h"
+#include "cswflog.h"
 #include "csworkspace.h"
+#include "gntrace.h"
 #include "qdksession.h"
+#include "mblocale.h"
 #include "osdde.h"
 #include "userapp.h"
 
@@ -63,6 +67,27 @@ std::vector<std::string> Names(CZQServerNameList& list)
   for (int i = 0; i < list.GetCount(); ++i)
     names.push_back(list.GetItem(i)->GetName());
   return names;
+}
+
+// The workflow log on a file of the home folder with all five switches,
+// through the application as the logging options page asks for it. The
+// global trace is the whole program's: LeaveTraceOff puts it back.
+void SwitchAllLogs(CUserPreferences& prefs, const char* pszValue, const std::string& file)
+{
+  CPreferenceItem* items[] = {&prefs.ActiveLinkLogEnabled, &prefs.MacroLogEnabled, &prefs.FilterLogEnabled,
+                              &prefs.SQLLogEnabled, &prefs.APILogEnabled, &prefs.ActiveLinkFile};
+  for (CPreferenceItem* p : items) {
+    *p = p == &prefs.ActiveLinkFile ? file.c_str() : pszValue;
+    p->Save();
+  }
+}
+
+void LeaveTraceOff()
+{
+  CGNGlobalTrace* trace = CGNGlobalTrace::Instance();
+  trace->ResetOutput(0);
+  trace->ResetMask(0);
+  trace->EnableFileLine();
 }
 
 class SessionTest : public ::testing::Test {
@@ -202,8 +227,17 @@ TEST_F(SessionTest, LoginUserListsConnectionsAndRecordsSetUser)
   CGNString user("SessTestUser"), home(home_.c_str());
   ASSERT_TRUE(CAppEnv::AddUser(user, home));
   session_->GetMacroRecorder()->Start();
+  // With the workflow log on, the log-in is written to it.
+  UseHome();
+  const std::string file = home_ + "\\wf.log";
+  SwitchAllLogs(*session_->GetWorkspace()->GetPreferences(), "1", file);
+  ASSERT_TRUE(app_.ApplyLogging(nullptr, false, CGNString(""), CGNString(file.c_str())));
   bool ok = session_->LoginUser(user, CGNString("pw"));
   CAppEnv::DeleteUser(user);
+  const std::string log = ReadText(file);
+  LeaveTraceOff();
+  EXPECT_NE(log.find("<WFLG> Log-in -- SessTestUser"), std::string::npos) << log;
+  EXPECT_EQ(log.find("pw"), std::string::npos) << log;
   ASSERT_TRUE(ok) << (app_.boxes.empty() ? "" : app_.boxes[0]);
   EXPECT_EQ(session_->IsLoggedIn(), 1);
   EXPECT_EQ(Names(session_->GetServerNameList()), std::vector<std::string>{"localhost"});
@@ -216,6 +250,114 @@ TEST_F(SessionTest, LoginUserListsConnectionsAndRecordsSetUser)
   EXPECT_STREQ(step->GetPassword(), "pw");
   session_->SetLoggedIn(0);
   EXPECT_EQ(session_->GetServerNameList().GetCount(), 0);
+}
+
+TEST_F(SessionTest, ApplyLoggingSwitchesTheLogAndTheServersLogs)
+{
+  // The login fixture's server is 4.6.1 with client logging group 77.
+  static const struct {
+    const char* fixture;
+    bool may;
+  } kCases[] = {
+      {"group 1 1 0 Administrator\n", true},
+      {"group 77 1 0 Loggers\n", true},
+      {"group 3 1 0 Others\n", false},
+      {"group 3 1 0 Others\ninfo 4 char 4.4.0\n", true},  // older than 4.5
+  };
+  bool bFirst = true;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.fixture);
+    if (!bFirst) {
+      TearDown();
+      server_.Stop();
+      SetUp();
+    }
+    bFirst = false;
+    UseHome();
+    StartServer(c.fixture);
+    Connect("localhost");
+    CZQServer* p = session_->GetWorkspace()->GetServerList().GetItem(0);
+    ASSERT_TRUE(p->VerifyUser());
+    CUserPreferences& prefs = *session_->GetWorkspace()->GetPreferences();
+    const std::string file = home_ + "\\wf.log";
+    SwitchAllLogs(prefs, "1", file);
+    EXPECT_EQ(app_.MayLogOnServers(), c.may);
+    EXPECT_TRUE(app_.ApplyLogging(&prefs, false, CGNString(""), CGNString(file.c_str())));
+    EXPECT_STREQ(prefs.WorkflowLogEnabled, "1");
+    // A user who may not has the three server-side switches stored off.
+    const char* serverSide = c.may ? "1" : "0";
+    EXPECT_STREQ(prefs.FilterLogEnabled, serverSide);
+    EXPECT_STREQ(prefs.SQLLogEnabled, serverSide);
+    EXPECT_STREQ(prefs.APILogEnabled, serverSide);
+    EXPECT_STREQ(prefs.MacroLogEnabled, "1");
+    const std::string ini = ReadText(home_ + "\\zq.ini");
+    EXPECT_NE(ini.find(std::string("SQLLogEnabled=") + serverSide), std::string::npos) << ini;
+    // The mask reaches the server with the next request: filter 2, SQL 1,
+    // API 16.
+    p->RefreshHostNames();
+    std::vector<std::string> masks = server_.OutputLines("logmask ");
+    const std::vector<std::string> kOn = {"19 proc 36"};
+    EXPECT_EQ(masks, c.may ? kOn : std::vector<std::string>());
+    EXPECT_TRUE(app_.boxes.empty());
+
+    // Off again: the closing line goes to the file, then the file is let go.
+    SwitchAllLogs(prefs, "0", file);
+    EXPECT_TRUE(app_.ApplyLogging(&prefs, true, CGNString(file.c_str()), CGNString(file.c_str())));
+    EXPECT_STREQ(prefs.WorkflowLogEnabled, "0");
+    GetWorkflowLog().WriteActiveLinkTrace("after", 0, true);
+    const std::string text = ReadText(file);
+    size_t on = text.find("<WFLG> Workflow Trace Log -- ON");
+    size_t off = text.find("<WFLG> Workflow Trace Log -- OFF");
+    EXPECT_NE(on, std::string::npos) << text;
+    EXPECT_NE(off, std::string::npos) << text;
+    EXPECT_LT(on, off);
+    EXPECT_EQ(text.find("after"), std::string::npos) << text;
+    p->RefreshHostNames();
+    masks = server_.OutputLines("logmask ");
+    const std::vector<std::string> kBoth = {"19 proc 36", "0 proc 36"};
+    EXPECT_EQ(masks, c.may ? kBoth : std::vector<std::string>());
+    LeaveTraceOff();
+  }
+}
+
+TEST_F(SessionTest, ApplyLoggingToAFileThatCannotOpen)
+{
+  UseHome();
+  CUserPreferences& prefs = *session_->GetWorkspace()->GetPreferences();
+  const std::string file = home_ + "\\missing\\wf.log";
+  SwitchAllLogs(prefs, "1", file);
+  EXPECT_FALSE(app_.ApplyLogging(nullptr, false, CGNString(""), CGNString(file.c_str())));
+  EXPECT_STREQ(prefs.WorkflowLogEnabled, "0");
+  ASSERT_EQ(app_.boxes.size(), 1u);
+  EXPECT_EQ(app_.boxes[0],
+            "The workflow logging file specified in the logging options dialog cannot be opened. [error]");
+  // The session's slot takes the same way; shown again.
+  session_->ApplyLoggingPreferences(&prefs, false, CGNString(""), CGNString(file.c_str()));
+  EXPECT_EQ(app_.boxes.size(), 2u);
+  LeaveTraceOff();
+}
+
+TEST_F(SessionTest, ApplyLocaleSetsTheZoneAndTheConnections)
+{
+  StartServer();
+  Connect("localhost");
+  app_.SetPreferenceValue("DisplayLocale", CGNString("fr_FR"), "Desktop", app_.m_strProfileName);
+  app_.SetPreferenceValue("TZ", CGNString("EST5EDT"), "Desktop", app_.m_strProfileName);
+  CZQServer* p = session_->GetWorkspace()->GetServerList().GetItem(0);
+  app_.ApplyLocale(false);
+  EXPECT_STREQ(getenv("TZ"), "EST5EDT");
+  EXPECT_STRNE(p->GetControl()->locale, "fr_FR");
+  app_.ApplyLocale(true);
+  EXPECT_STREQ(p->GetControl()->locale, "fr_FR");
+  MBLocaleHdl* pCurrent = mbSetLocaleHdl(nullptr);
+  ASSERT_NE(pCurrent, nullptr);
+  EXPECT_EQ(std::string(pCurrent->name).substr(0, 5), "fr_FR");
+  // Back to the user's own locale for the tests that follow.
+  app_.SetPreferenceValue("DisplayLocale", CGNString(""), "Desktop", app_.m_strProfileName);
+  app_.SetPreferenceValue("TZ", CGNString(""), "Desktop", app_.m_strProfileName);
+  app_.ApplyLocale(true);
+  EXPECT_STREQ(p->GetControl()->locale, "");
+  _putenv("TZ=");
 }
 
 TEST_F(SessionTest, ConnectedElsewhereAskedAndOverridden)

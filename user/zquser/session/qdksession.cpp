@@ -6,6 +6,7 @@
 #include <new>
 
 #include "cappenv.h"
+#include "cswflog.h"
 #include "csworkspace.h"
 #include "userapp.h"
 
@@ -77,6 +78,11 @@ bool CQDKSession::LoginUser(const CGNString& user, const CGNString& password)
     return false;
   }
   SetLoggedIn(1);
+  // The fonts and menu settings follow the user once the program has its
+  // symbol session and main window.
+  CWorkflowLog& log = GetWorkflowLog();
+  if (log.IsEnabled())
+    log.WriteLoginTrace(user);
   // The application's own user and password stay those of its log-in: an
   // automation client's log-in does not change them.
   m_recorder.AddAction(std::make_unique<CCSMacroSetUserAction>(user, password));
@@ -148,6 +154,13 @@ bool CQDKSession::HandleConnectedElsewhere(CZQStatusList& status, bool bSay)
 {
   CUserApp* pApp = GetUserApp();
   return pApp && pApp->HandleConnectedElsewhere(*this, status, bSay);
+}
+
+void CQDKSession::ApplyLoggingPreferences(CUserPreferences* pPreferences, bool bRestart, const CGNString& oldFile,
+                                          const CGNString& newFile)
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->ApplyLogging(pPreferences, bRestart, oldFile, newFile);
 }
 
 void CQDKSession::GetDisplayLocale(CGNString& locale)

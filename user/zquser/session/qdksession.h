@@ -8,7 +8,7 @@
 // Not yet here: the window, report and support-file slots answer as a
 // program without windows does (no window: null, false or empty), QA and
 // help answer as without a main window, a message is a plain message box,
-// the program's own log-in (slot 26) and the logging switch do nothing.
+// the program's own log-in (slot 26) does nothing.
 #pragma once
 
 #include "csadapter.h"

@@ -88,4 +88,3 @@ void CQDKSession::GetRegisteredWindows(CGNList&) {}
 void CQDKSession::SetRegistryName(const CGNString&) {}
 CGNString CQDKSession::GetRegistryName() { return CGNString(); }
 void CQDKSession::ShowHelpTopics() {}
-void CQDKSession::ApplyLoggingPreferences(CUserPreferences*, bool, const CGNString&, const CGNString&) {}

@@ -6,8 +6,8 @@
 // and the registry of open form windows.
 //
 // Not yet here: start-up, log-in and exit, the main window and its
-// windows, the session manager (which sets the default session), the
-// workflow-log switch and the locale set-up.
+// windows, the session manager (which sets the default session), and what
+// the locale set-up changes in the main window.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include "zfccentral.h"
 
 class CAppAdapter;
+class CUserPreferences;
 class CZQStatusList;
 
 // The central-file kinds in the order the application keeps them.
@@ -58,6 +59,22 @@ public:
   // 9093 leaves the list and, with bSay, 25966 is shown. A session that may
   // not ask the user answers false.
   bool HandleConnectedElsewhere(CAppAdapter& session, CZQStatusList& status, bool bSay);
+  // The workflow log after the user changed its preferences (the default
+  // session's when none are given): "WorkflowLogEnabled" from the five
+  // switches, the "OFF" line to the old log when it stops or moves, the
+  // log opened again, the servers' own logs (filter, SQL, API; cleared
+  // first for a user who may not) sent to every server of the default
+  // session, and the "ON" line when it starts or moved. A file that cannot
+  // be opened is reported (1400) and answers false.
+  bool ApplyLogging(CUserPreferences* pPrefs, bool bWasOn, const CGNString& oldFile, const CGNString& newFile);
+  // Every logged-in server of the default session is older than 4.5 or
+  // has the user in the administrator group or in its client logging
+  // group.
+  bool MayLogOnServers();
+  // The client locale from "DisplayLocale" (the user's own when empty);
+  // with bChanged the server connections of the default session take it;
+  // a "TZ" preference becomes the process's time zone.
+  void ApplyLocale(bool bChanged);
   // The "Performance" preferences of the session's user on both factories.
   void ApplyCachePreferences(CAppAdapter& session);
   // Web and mail links only (see IsWebLink); true when one was opened.
