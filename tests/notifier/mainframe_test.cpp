@@ -102,14 +102,20 @@ TEST_F(MainFrameTest, ADoubleClickShowsTheSummaryAndEscapeHidesIt) {
 
 TEST_F(MainFrameTest, TheTrayMenuSendsItsCommandsToTheWindow) {
   frame_->m_bReady = TRUE;
-  // While the menu tracks: a picture of it, then "Alert Summary".
+  // While the menu tracks: a picture of it, then "Alert Summary" by its
+  // mnemonic, posted to the menu itself: a key typed into the desktop
+  // would reach whichever window another test has in the foreground, and
+  // the menu would wait for good.
   SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     HWND menu = FindWindowA("#32768", nullptr);
     int colours = 0;
-    if (menu) zwutltest::SaveScreenshot(menu, zqtest::ScratchPath("alerttraymenu.bmp").c_str(), &colours);
-    keybd_event('S', 0, 0, 0);
-    keybd_event('S', 0, KEYEVENTF_KEYUP, 0);
+    if (!menu) {
+      EndMenu();
+      return;
+    }
+    zwutltest::SaveScreenshot(menu, zqtest::ScratchPath("alerttraymenu.bmp").c_str(), &colours);
+    PostMessageA(menu, WM_CHAR, 's', 0);
   });
   Icon(WM_RBUTTONUP);
   Pump(300);
