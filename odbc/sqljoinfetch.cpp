@@ -1,6 +1,6 @@
 // The join fetch (see sqljoinplan.h). Each form is read once, with the
 // restrictions its table took, into a list of bookmarks; two sides are
-// joined by a hash table (sqlhash) of the smaller side's key values when an
+// joined by a flat hash table of the smaller side's key values when an
 // equality relates a column of each side, else by a nested loop. A pair
 // is kept when its key equalities and its ON condition are TRUE; the
 // joined rows come in the order of the left side, then of the right,
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "isamfetch.h"
@@ -20,7 +21,6 @@
 #include "odbcmsg.h"
 #include "sqleval.h"
 #include "sqlexec.h"
-#include "sqlhash.h"
 #include "sqljoinplan.h"
 #include "sqlselection.h"
 
@@ -40,7 +40,41 @@ struct Key {
   SDWORD comparison, left, right;
 };
 
-int CompareWords(HashWord a, HashWord b) { return a < b ? -1 : a > b ? 1 : 0; }
+// The rows of one side by key hash in flat arrays, about 12 bytes a row:
+// a power-of-two array of chain heads, and per row the next row of its
+// chain and its key's hash. Chains are linked from the last row down, so
+// each runs in row order; a chain's rows of other hashes are passed over
+// by their saved hash, and a pair found still has its equalities checked.
+// A row with a NULL key equals nothing and is in no chain.
+struct RowHash {
+  std::vector<int32_t> heads, next;
+  std::vector<uint32_t> hashes;
+  uint32_t mask = 0;
+
+  void Reset(size_t rows) {
+    size_t size = 1;
+    while (size < rows) size *= 2;
+    heads.assign(size, -1);
+    next.assign(rows, -1);
+    hashes.assign(rows, 0);
+    mask = uint32_t(size - 1);
+  }
+  // Rows must be added from the last to the first.
+  void Add(int32_t row, uint32_t hash) {
+    hashes[size_t(row)] = hash;
+    next[size_t(row)] = std::exchange(heads[hash & mask], row);
+  }
+  // The first row of the hash, or the row after row; -1 at the end.
+  int32_t First(uint32_t hash) const { return Skip(heads[hash & mask], hash); }
+  int32_t After(int32_t row, uint32_t hash) const { return Skip(next[size_t(row)], hash); }
+  void Release() { *this = RowHash{}; }
+
+ private:
+  int32_t Skip(int32_t row, uint32_t hash) const {
+    while (row >= 0 && hashes[size_t(row)] != hash) row = next[size_t(row)];
+    return row;
+  }
+};
 
 // Values that compare equal share a class and a hash: numbers by their
 // double, texts by their bytes, dates and timestamps as timestamps.
@@ -115,8 +149,7 @@ class JoinFetch {
   Status Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool inner, Relation *out);
   Status Position(const Relation &rel, size_t row);
   Status Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash);
-  Status Chain(const Relation &rel, const std::vector<Key> &keys, bool left, HashTable *table,
-               std::vector<int32_t> *next);
+  Status Chain(const Relation &rel, const std::vector<Key> &keys, bool left, RowHash *table);
   Status Matches(const std::vector<Key> &keys, SDWORD on, bool *match);
   void Conjuncts(SDWORD condition, std::vector<SDWORD> *out);
   bool Holds(const Relation &rel, SDWORD column) const {
@@ -216,21 +249,15 @@ Status JoinFetch::Hash(const std::vector<Key> &keys, bool left, bool *null, uint
   return kOdbcOk;
 }
 
-// The rows of rel by key hash: the table holds each hash's first row and
-// next the row after it, so a chain runs in row order. Rows with a NULL
-// key equal nothing and are left out.
-Status JoinFetch::Chain(const Relation &rel, const std::vector<Key> &keys, bool left, HashTable *table,
-                        std::vector<int32_t> *next) {
-  next->assign(rel.Count(), -1);
+// The rows of rel by key hash.
+Status JoinFetch::Chain(const Relation &rel, const std::vector<Key> &keys, bool left, RowHash *table) {
+  table->Reset(rel.Count());
   for (size_t j = rel.Count(); j-- > 0;) {
     if (Status rc = Position(rel, j)) return rc;
     bool null;
     uint32_t h;
     if (Status rc = Hash(keys, left, &null, &h)) return rc;
-    if (null) continue;
-    HashWord head;
-    if (HashGet(table, h, &head) == 0) (*next)[j] = int32_t(head);
-    if (HashPut(table, h, HashWord(j), nullptr)) return kOdbcMemory;
+    if (!null) table->Add(int32_t(j), h);
   }
   return kOdbcOk;
 }
@@ -258,11 +285,6 @@ void Append(Relation *out, const Relation &rel, size_t row) {
                      rel.rows.begin() + ptrdiff_t((row + 1) * width));
   }
 }
-
-struct HashOwner {
-  HashTable *table;
-  ~HashOwner() { HashDestroy(table); }
-};
 
 Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool inner, Relation *out) {
   out->tables = l.tables;
@@ -299,14 +321,10 @@ Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool 
   // result has the order of the left side, then of the right.
   std::vector<uint32_t> firstPair;
   std::vector<int32_t> pairedRight;
-  HashOwner chains{nullptr};
-  std::vector<int32_t> next;
+  RowHash chains;
   const bool hashLeft = !keys.empty() && nl < nr;
-  if (!keys.empty()) {
-    chains.table = HashCreate(0, -1, nullptr, CompareWords);
-    if (!chains.table) return kOdbcMemory;
-    if (Status rc = Chain(hashLeft ? l : r, keys, hashLeft, chains.table, &next)) return rc;
-  }
+  if (!keys.empty())
+    if (Status rc = Chain(hashLeft ? l : r, keys, hashLeft, &chains)) return rc;
   if (hashLeft) {
     std::vector<int32_t> pairedLeft;  // with pairedRight, in right order
     for (size_t j = 0; j < nr; j++) {
@@ -314,9 +332,8 @@ Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool 
       bool null;
       uint32_t h;
       if (Status rc = Hash(keys, false, &null, &h)) return rc;
-      HashWord head;
-      if (null || HashGet(chains.table, h, &head) != 0) continue;
-      for (int32_t i = int32_t(head); i >= 0; i = next[size_t(i)]) {
+      if (null) continue;
+      for (int32_t i = chains.First(h); i >= 0; i = chains.After(i, h)) {
         bool match;
         if (Status rc = joins(l, size_t(i), &match)) return rc;
         if (!match) continue;
@@ -324,13 +341,18 @@ Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool 
         pairedRight.push_back(int32_t(j));
       }
     }
+    chains.Release();
+    // The pairs by left row, each row's in right order: firstPair[i] is
+    // row i's cursor while they are placed, and ends as row i + 1's first.
     firstPair.assign(nl + 1, 0);
     for (int32_t i : pairedLeft) firstPair[size_t(i) + 1]++;
     for (size_t i = 0; i < nl; i++) firstPair[i + 1] += firstPair[i];
-    std::vector<uint32_t> fill(firstPair.begin(), firstPair.end() - 1);
     std::vector<int32_t> byLeft(pairedRight.size());
-    for (size_t k = 0; k < pairedLeft.size(); k++) byLeft[fill[size_t(pairedLeft[k])]++] = pairedRight[k];
+    for (size_t k = 0; k < pairedLeft.size(); k++) byLeft[firstPair[size_t(pairedLeft[k])]++] = pairedRight[k];
+    std::copy_backward(firstPair.begin(), firstPair.end() - 1, firstPair.end());
+    firstPair[0] = 0;
     pairedRight = std::move(byLeft);
+    std::vector<int32_t>().swap(pairedLeft);
     // The result's size is known now: one allocation holds it.
     size_t rows = pairedRight.size() + (type == JOIN_LEFT ? nl : 0) + rightMatched.size();
     out->rows.reserve(rows * out->tables.size());
@@ -351,9 +373,8 @@ Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool 
       bool null;
       uint32_t h;
       if (Status rc = Hash(keys, true, &null, &h)) return rc;
-      HashWord head;
-      if (!null && HashGet(chains.table, h, &head) == 0)
-        for (int32_t j = int32_t(head); j >= 0; j = next[size_t(j)]) {
+      if (!null)
+        for (int32_t j = chains.First(h); j >= 0; j = chains.After(j, h)) {
           bool match;
           if (Status rc = joins(r, size_t(j), &match)) return rc;
           if (match) take(size_t(j));

@@ -103,23 +103,82 @@ void FromOrderBytes(const SortDescription &d, unsigned char *record) {
   }
 }
 
+// Eight bytes as a big-endian number, so that numbers order as memcmp
+// orders the bytes.
+uint64_t BigEndian64(const unsigned char *p) {
+  uint64_t v;
+  memcpy(&v, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  v = __builtin_bswap64(v);
+#endif
+  return v;
+}
+
+// memcmp's order, inline and eight bytes at a time: most keys are short,
+// and a call per key dominated the sort.
+int CompareBytes(const unsigned char *x, const unsigned char *y, size_t n) {
+  for (; n >= 8; x += 8, y += 8, n -= 8) {
+    uint64_t a = BigEndian64(x), b = BigEndian64(y);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  for (; n > 0; x++, y++, n--)
+    if (*x != *y) return *x < *y ? -1 : 1;
+  return 0;
+}
+
+// Bytes of a record that are compared as one.
+struct Span {
+  size_t start, length;
+};
+
+// A record of a run in its place in the order, with the first eight bytes
+// of its order bytes (the keys' bytes one after another, zero-padded), so
+// that most comparisons touch neither record.
+struct Entry {
+  uint64_t prefix;
+  const unsigned char *record;
+};
+
 class SortRun {
  public:
   SortRun(const SortDescription &d, SqlFile &in, SqlFile &out, int32_t n, int32_t m)
-      : d_(d), in_(in), out_(out), n_(n), m_(m), bytes_(ByteComparable(d)) {}
+      : d_(d), in_(in), out_(out), n_(n), m_(m), bytes_(ByteComparable(d)) {
+    if (!bytes_) return;
+    for (uint16_t i = 0; i < d.keyCount; i++) {
+      Span k{d.keys[i].start, d.keys[i].length};
+      if (!spans_.empty() && spans_.back().start + spans_.back().length == k.start) spans_.back().length += k.length;
+      else if (k.length) spans_.push_back(k);
+    }
+    size_t skip = 8;
+    for (const Span &k : spans_) {
+      size_t drop = std::min(skip, k.length);
+      skip -= drop;
+      if (drop < k.length) rest_.push_back({k.start + drop, k.length - drop});
+    }
+  }
 
   bool SortRuns(SqlFile &target);
   bool Merge(SqlFile &file);
   bool RemoveDups(int32_t *count);
 
  private:
-  bool Before(const unsigned char *x, const unsigned char *y) const {
+  bool Before(const unsigned char *x, const unsigned char *y, const std::vector<Span> &spans) const {
     if (!bytes_) return SortKeyCompare(&d_, x, y) == 0;
-    for (uint16_t i = 0; i < d_.keyCount; i++) {
-      const SortKey &k = d_.keys[i];
-      if (int c = memcmp(x + k.start, y + k.start, k.length)) return c < 0;
-    }
+    for (const Span &k : spans)
+      if (int c = CompareBytes(x + k.start, y + k.start, k.length)) return c < 0;
     return false;
+  }
+  bool Before(const unsigned char *x, const unsigned char *y) const { return Before(x, y, spans_); }
+  bool Before(const Entry &x, const Entry &y) const {
+    if (x.prefix != y.prefix) return x.prefix < y.prefix;
+    return Before(x.record, y.record, rest_);
+  }
+  uint64_t Prefix(const unsigned char *record) const {
+    uint64_t p = 0;
+    int n = 0;
+    for (const Span &k : spans_)
+      for (size_t b = 0; b < k.length && n < 8; b++, n++) p = p << 8 | record[k.start + b];
+    return n ? p << (64 - 8 * n) : 0;
   }
   // Records leave the sort with their keys as they came.
   bool WriteOut(SqlFile &f, int32_t record, unsigned char *from, int32_t count) {
@@ -138,6 +197,8 @@ class SortRun {
   SqlFile &in_, &out_;
   int32_t n_, m_;
   bool bytes_;  // keys compared by memcmp (ToOrderBytes)
+  std::vector<Span> spans_;  // the keys' bytes, adjacent keys joined
+  std::vector<Span> rest_;   // the same past the prefix
 };
 
 bool SortRun::SortRuns(SqlFile &target) {
@@ -148,21 +209,22 @@ bool SortRun::SortRuns(SqlFile &target) {
   const bool oneRun = n_ <= m_;
   size_t capacity = size_t(std::min(m_, n_));
   Buffer run(capacity * l);
-  std::vector<const unsigned char *> order(capacity);
+  std::vector<Entry> order(capacity);
   const size_t blockRecords = std::max<size_t>(1, kOutputBlock / l);
   Buffer block(blockRecords * l);
   for (int32_t first = 0; first < n_; first += m_) {
     int32_t k = std::min(m_, n_ - first);
     if (!Read(in_, first, run.get(), k)) return false;
     for (int32_t i = 0; i < k; i++) {
-      order[size_t(i)] = run.get() + size_t(i) * l;
-      if (bytes_) ToOrderBytes(d_, run.get() + size_t(i) * l);
+      unsigned char *record = run.get() + size_t(i) * l;
+      if (bytes_) ToOrderBytes(d_, record);
+      order[size_t(i)] = {bytes_ ? Prefix(record) : 0, record};
     }
     std::sort(order.begin(), order.begin() + k,
-              [this](const unsigned char *x, const unsigned char *y) { return Before(x, y); });
+              [this](const Entry &x, const Entry &y) { return Before(x, y); });
     for (size_t i = 0; i < size_t(k);) {
       size_t n = std::min(blockRecords, size_t(k) - i);
-      for (size_t j = 0; j < n; j++) memcpy(block.get() + j * l, order[i + j], l);
+      for (size_t j = 0; j < n; j++) memcpy(block.get() + j * l, order[i + j].record, l);
       int32_t at = first + int32_t(i);
       if (!(oneRun ? WriteOut(target, at, block.get(), int32_t(n)) : Write(target, at, block.get(), int32_t(n))))
         return false;
@@ -320,8 +382,8 @@ void s_1mains(const char *input, const char *output, const char *instructions, i
   if (size < 0 || size % d.recordLength) return;
   int32_t n = int32_t(size / d.recordLength);
   size_t l = d.recordLength;
-  // A run's records and the pointers that order them share the budget.
-  const size_t perRecord = l + sizeof(const unsigned char *);
+  // A run's records and the entries that order them share the budget.
+  const size_t perRecord = l + sizeof(Entry);
   int32_t m = size_t(n) * perRecord > budget ? int32_t(budget / perRecord) : n;
   if (m < 1) m = 1;
   bool same = strcmp(input, output) == 0;

@@ -39,9 +39,9 @@ int SortKeyCompare(const SortDescription *description, const unsigned char *x, c
 void s_1mains(const char *input, const char *output, const char *instructions, int32_t *count,
               unsigned short *status);
 
-// Bytes one run holds in memory, its records and a pointer to each; the
-// default (16 MB) keeps 100,000-row result files of records up to 150
-// bytes to one run. Merging and duplicate removal add two 64 KB blocks.
+// Bytes one run holds in memory, its records and a 16-byte order entry
+// (key prefix and pointer) for each; the default (16 MB) keeps
+// 100,000-row result files of records up to 150 bytes to one run. Merging and duplicate removal add two 64 KB blocks.
 // Values below 64 KB are raised to 64 KB.
 void SetSortBudget(size_t bytes);
 size_t SortBudget();

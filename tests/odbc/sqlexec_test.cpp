@@ -218,6 +218,43 @@ TEST_F(SqlExecTest, JoinsKeepTheOrderOfBothSidesWhicheverIsHashed) {
   }
 }
 
+// Many keys share the hash table's buckets: whichever side is hashed,
+// each row finds exactly its equal partners, in the order of the left
+// side, then of the right, as a nested loop finds them.
+TEST_F(SqlExecTest, JoinsOfManyKeysSharingBucketsMatchANestedLoop) {
+  source_.AddTable("u", {MemColumn("k", SQL_INTEGER, 10, 0, 8), MemColumn("n", SQL_INTEGER, 10, 0, 9)});
+  source_.AddTable("w", {MemColumn("k", SQL_INTEGER, 10, 0, 8), MemColumn("m", SQL_INTEGER, 10, 0, 9)});
+  std::vector<int> uKeys, wKeys;
+  for (int i = 0; i < 300; i++) uKeys.push_back(i * 37 % 150);
+  for (int i = 0; i < 100; i++) wKeys.push_back(i * 11 % 60 + 100);
+  for (size_t i = 0; i < uKeys.size(); i++) source_.AddRow("u", {std::to_string(uKeys[i]), std::to_string(i)});
+  for (size_t i = 0; i < wKeys.size(); i++) source_.AddRow("w", {std::to_string(wKeys[i]), std::to_string(i)});
+  // outer: a left row without partners joins the NULL row.
+  auto nestedLoop = [](const std::vector<int> &left, const std::vector<int> &right, bool outer) {
+    std::vector<std::string> rows;
+    for (size_t i = 0; i < left.size(); i++) {
+      bool matched = false;
+      for (size_t j = 0; j < right.size(); j++)
+        if (left[i] == right[j]) rows.push_back(std::to_string(i) + "|" + std::to_string(j)), matched = true;
+      if (!matched && outer) rows.push_back(std::to_string(i) + "|NULL");
+    }
+    return rows;
+  };
+  static const struct {
+    const char *sql;
+    bool uLeft, outer;
+  } kCases[] = {
+      {"SELECT u.n, w.m FROM u JOIN w ON u.k = w.k", true, false},
+      {"SELECT w.m, u.n FROM w JOIN u ON u.k = w.k", false, false},
+      {"SELECT u.n, w.m FROM u LEFT JOIN w ON u.k = w.k", true, true},
+      {"SELECT w.m, u.n FROM w LEFT JOIN u ON w.k = u.k", false, true},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Rows(k.sql, false), k.uLeft ? nestedLoop(uKeys, wKeys, k.outer) : nestedLoop(wKeys, uKeys, k.outer));
+  }
+}
+
 TEST_F(SqlExecTest, JoinTablesAreNamedByACounterAndTakeParameters) {
   EXPECT_EQ(PrepareQuery("SELECT a FROM p"), 0);
   EXPECT_EQ(Statement().node.select.joinPlan, -1);

@@ -202,6 +202,61 @@ TEST(ExternalSort, ByteKeysComeBackUnchanged) {
   }
 }
 
+// Records are ordered by their keys' leading bytes first and by the rest
+// only on a tie: whatever the layout of the keys (short keys before long
+// ones, gaps, descending keys, keys joined end to end), the result is in
+// the order that comparing key by key gives, in one run or many.
+TEST(ExternalSort, KeyLayoutsOrderAsTheKeyByKeyComparison) {
+  static const char *const kLayouts[] = {
+      "S(9,3,C,A,1,8,E,D)F(FIX,24)",      "S(10,2,C,D,13,4,C,A,1,8,E,A)F(FIX,24)",
+      "S(9,12,C,A)F(FIX,24)",             "S(1,8,E,A,9,12,C,D)F(FIX,24)",
+      "S(12,1,C,A,11,1,C,D)F(FIX,24)",
+  };
+  // No -0: as order bytes it sorts before 0, which compares equal to it.
+  static const double kDoubles[] = {-1.0, -0.25, 0.0, 0.5, 2.0};
+  const int kRecords = 20000;
+  std::string all;
+  uint32_t x = 4242;
+  for (int i = 0; i < kRecords; i++) {
+    x = x * 1103515245u + 12345u;
+    all += Double(kDoubles[(x >> 16) % 5]);
+    // Two letters, so that leading bytes tie often.
+    for (int b = 0; b < 12; b++) all += char('a' + ((x >> (b + 4)) & 1));
+    all.append(reinterpret_cast<const char *>(&i), 4);
+  }
+  for (const char *layout : kLayouts) {
+    for (size_t budget : {size_t(16) << 20, size_t(64) * 1024}) {
+      SCOPED_TRACE(std::string(layout) + (budget < 65537 ? ", many runs" : ", one run"));
+      BudgetGuard guard;
+      SetSortBudget(budget);
+      TempFile file;
+      file.Put(all);
+      int32_t count = 0;
+      unsigned short status = 1;
+      s_1mains(file.name, file.name, layout, &count, &status);
+      ASSERT_EQ(status, 0);
+      ASSERT_EQ(count, kRecords);
+      std::string sorted = file.Get();
+      ASSERT_EQ(sorted.size(), all.size());
+      SortDescription d;
+      ASSERT_EQ(SortInstructions(layout, &d), 0);
+      std::vector<char> seen(kRecords, 0);
+      for (int i = 0; i < kRecords; i++) {
+        const unsigned char *r = reinterpret_cast<const unsigned char *>(sorted.data()) + size_t(i) * 24;
+        if (i > 0) {
+          ASSERT_EQ(SortKeyCompare(&d, r, r - 24), 1) << i;
+        }
+        int32_t index;
+        memcpy(&index, r + 20, 4);
+        ASSERT_TRUE(index >= 0 && index < kRecords);
+        ASSERT_EQ(memcmp(r, all.data() + size_t(index) * 24, 24), 0) << i;
+        seen[size_t(index)]++;
+      }
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kRecords);
+    }
+  }
+}
+
 TEST(ExternalSort, EmptyAndBadInput) {
   {
     TempFile in, out;
