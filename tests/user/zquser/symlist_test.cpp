@@ -19,6 +19,7 @@ namespace {
 using symviewtest::Field;
 using symviewtest::TestView;
 using symviewtest::Box;
+using symviewtest::Pump;
 
 class SymbolListTest : public ::testing::Test {
  protected:
@@ -45,10 +46,6 @@ class SymbolListTest : public ::testing::Test {
     std::vector<const char*> names;
     for (SymbolBase* s = list->GetFirstChild(); s; s = list->GetNextChild(s)) names.push_back(s->GetNameBuffer());
     return names;
-  }
-  void Pump() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
   }
   SymbolSession* session;
   TestView* view;

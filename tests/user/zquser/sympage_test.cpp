@@ -15,6 +15,7 @@
 namespace {
 
 using symviewtest::Field;
+using symviewtest::Pump;
 using symviewtest::TestView;
 
 class PageTest : public ::testing::Test {
@@ -171,24 +172,53 @@ TEST_F(PageTest, TabEntersTheHolderOnTheStripThenThePageAndLeavesAfterTheLastFie
   EXPECT_EQ(after, root->GetActiveSymbol());
 }
 
+// Both tabs carry their text, the current page's fields are drawn on it,
+// and in design mode the grid runs through the form and the page alike.
 TEST_F(PageTest, AHolderWithTwoPagesInRunAndDesignMode) {
   SymPage* a = AddPage("General", 1);
   AddPage("Details", 2);
   a->AddChild(new Field(a, "name", RECT{10, 10, 200, 30}));
   a->AddChild(new Field(a, "state", RECT{10, 40, 200, 60}));
-  RedrawWindow(*view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  int colours = 0;
-  EXPECT_TRUE(zwutltest::SaveScreenshot(*view, "sympage_run.bmp", &colours));
-  EXPECT_GE(colours, 3);
-  root->m_mode = 1;
-  session->GetOptions().showGrid = 1;
-  session->GetOptions().gridWidth = 10;
-  session->GetOptions().gridHeight = 10;
-  RedrawWindow(*view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  HDC dc = GetDC(*view);
-  EXPECT_EQ(RGB(160, 160, 164), GetPixel(dc, 5, 10));
-  ReleaseDC(*view, dc);
-  EXPECT_TRUE(zwutltest::SaveScreenshot(*view, "sympage_design.bmp", &colours));
+  RECT tabs[2];
+  ASSERT_TRUE(holder->GetItemRect(0, &tabs[0]));
+  ASSERT_TRUE(holder->GetItemRect(1, &tabs[1]));
+  POINT page{0, 0};
+  MapWindowPoints(*a, *view, &page, 1);
+  // The darkest pixels inside a tab: its text, when there is any.
+  auto textPixels = [&](HDC dc, const RECT& tab) {
+    int dark = 0;
+    for (int y = tab.top + 2; y < tab.bottom - 2; ++y)
+      for (int x = tab.left + 2; x < tab.right - 2; ++x) {
+        COLORREF c = GetPixel(dc, x + 20, y + 40);
+        dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+      }
+    return dark;
+  };
+  static const struct {
+    int mode;
+    const char* shot;
+  } kCases[] = {{0, "sympage_run.bmp"}, {1, "sympage_design.bmp"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shot);
+    root->m_mode = c.mode;
+    session->GetOptions().showGrid = 1;
+    session->GetOptions().gridWidth = 10;
+    session->GetOptions().gridHeight = 10;
+    RedrawWindow(*view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    HDC dc = GetDC(*view);
+    EXPECT_GT(textPixels(dc, tabs[0]), 10);
+    EXPECT_GT(textPixels(dc, tabs[1]), 10);
+    // Inside both fields, in the view's coordinates.
+    EXPECT_EQ(RGB(0, 0, 200), GetPixel(dc, page.x + 100, page.y + 20));
+    EXPECT_EQ(RGB(0, 0, 200), GetPixel(dc, page.x + 100, page.y + 50));
+    // The form's grid only in design mode, on a multiple of the grid step.
+    EXPECT_EQ(c.mode == 1, GetPixel(dc, 5, 10) == RGB(160, 160, 164));
+    ReleaseDC(*view, dc);
+    int colours = 0;
+    EXPECT_TRUE(zwutltest::SaveScreenshot(*view, c.shot, &colours));
+    EXPECT_GE(colours, 4);
+  }
 }
 
 }  // namespace

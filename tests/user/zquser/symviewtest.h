@@ -29,6 +29,8 @@ class TestView : public CScrollView {
 
   void OnDraw(CDC* dc) override {
     if (!root) return;
+    // The visible rectangle bounds the run-mode redraw of nested lists.
+    if (GetClipBox(dc->m_hDC, &root->m_visibleRect) == ERROR) SetRectEmpty(&root->m_visibleRect);
     root->ResetZOrderCursor();
     if (bufferedPaint) root->Paint(m_hWnd, dc->m_hDC, nullptr, FALSE, FALSE);
     else root->Paint(m_hWnd, dc->m_hDC, nullptr, TRUE, TRUE);
@@ -67,6 +69,13 @@ class TestView : public CScrollView {
     return n;
   }
 };
+
+// Dispatches what is queued: the paints that the windows of nested lists
+// still owe after a redraw of the form.
+inline void Pump() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+}
 
 // A field: label on the left 40 pixels, the value after it, filled.
 class Field : public SymbolBase {

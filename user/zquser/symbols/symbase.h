@@ -339,6 +339,10 @@ class SymbolBase {
   BOOL m_tabStopMark = FALSE;
   int m_markerStyle = 0;
 
+  // TRUE while the form window answers WM_PRINTCLIENT (see Draw).
+  BOOL IsFormPrintingClient();
+
  private:
   void BuildFullName();
+  void RedrawOwnWindow(HWND own);
 };

@@ -10,6 +10,7 @@
 #include "symbase.h"
 #include "symfonts.h"
 #include "symlist.h"
+#include "symmain.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void SymbolBase::Draw(CDC* dc) {
   if (!IsRenderingToDC()) {
     DrawDesignMarker(dc, m_bounds.left, m_bounds.top);
     DrawSizeHandles(dc);
-    if (own) RedrawWindow(own, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    if (own && !IsFormPrintingClient()) RedrawOwnWindow(own);
     return;
   }
   if (!own) return;
@@ -117,6 +118,44 @@ void SymbolBase::Draw(CDC* dc) {
   SelectObject(mem, old);
   DeleteObject(bitmap);
   DeleteDC(mem);
+}
+
+// A form window that answers WM_PRINTCLIENT draws into a DC it was given,
+// most often for a themed child control that asks for its parent's
+// background (the page holder's tab strip does, under its selected tab).
+// The symbols' own windows are left alone then: one of them is the window
+// that asked, and redrawing it (or a transparent page over it) would ask
+// again, without end.
+BOOL SymbolBase::IsFormPrintingClient() {
+  SymbolList* root = GetRootOwner();
+  CWnd* form = root ? CWnd::FromHandlePermanent(root->GetWindow()) : nullptr;
+  return form && form->GetPrintDC();
+}
+
+// A page redraws only its part inside the form's visible area, without
+// erasing (its children paint over it); another list with a window is
+// invalidated with erase and paints when its turn comes, so that a paint
+// of the form never paints a nested list synchronously; any other window
+// is redrawn at once.
+void SymbolBase::RedrawOwnWindow(HWND own) {
+  SymbolList* list = AsSymbolList();
+  if (!list) {
+    RedrawWindow(own, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    return;
+  }
+  SymbolMainList* root = list->GetMainList();
+  if (!list->AsPage() || GetDesignMode() == 1 || !root || !root->GetWindow()) {
+    ::InvalidateRect(own, nullptr, TRUE);
+    return;
+  }
+  RECT r;
+  ::GetClientRect(own, &r);
+  HWND rootWindow = root->GetWindow();
+  MapWindowPoints(own, rootWindow, reinterpret_cast<POINT*>(&r), 2);
+  if (!IntersectRect(&r, &r, &root->m_visibleRect)) return;
+  MapWindowPoints(rootWindow, own, reinterpret_cast<POINT*>(&r), 2);
+  if (r.right - r.left < 1 || r.bottom - r.top < 1) return;
+  RedrawWindow(own, &r, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
 }
 
 void SymbolBase::DrawFrame(CDC* dc, BOOL output) {

@@ -33,25 +33,27 @@ SymPageHolder::SymPageHolder(SymbolList* parent, const RECT* bounds)
 }
 
 SymPageHolder::~SymPageHolder() {
-  if (m_bgDC) {
-    SelectObject(m_bgDC->m_hDC, m_bgOldBitmap);
-    DeleteObject(m_bgBitmap);
-    DeleteDC(m_bgDC->m_hDC);
-    delete m_bgDC;
-  }
+  ReleaseBackgroundBitmap();
   m_floating.RemoveAll();
   // Pages go before the tab control that holds their windows.
   DeleteAllChildren();
   DestroyWindow();
 }
 
+// Puts the replaced bitmap back into the memory DC before both go.
+void SymPageHolder::ReleaseBackgroundBitmap() {
+  if (!m_bgDC) return;
+  SelectObject(m_bgDC->m_hDC, m_bgOldBitmap);
+  DeleteObject(m_bgBitmap);
+  DeleteDC(m_bgDC->m_hDC);
+  delete m_bgDC;
+  m_bgDC = nullptr;
+  m_bgBitmap = nullptr;
+  m_bgOldBitmap = nullptr;
+}
+
 void SymPageHolder::CreateBackgroundBitmap(CDC* formDC, COLORREF colour, const RECT* rect) {
-  if (m_bgDC) {
-    SelectObject(m_bgDC->m_hDC, m_bgOldBitmap);
-    DeleteObject(m_bgBitmap);
-    DeleteDC(m_bgDC->m_hDC);
-    delete m_bgDC;
-  }
+  ReleaseBackgroundBitmap();
   HDC mem = CreateCompatibleDC(formDC->m_hDC);
   m_bgBitmap = CreateCompatibleBitmap(formDC->m_hDC, rect->right, rect->bottom);
   m_bgOldBitmap = SelectObject(mem, m_bgBitmap);

@@ -59,8 +59,10 @@ void SymbolList::Paint(HWND host, HDC dc, const RECT* update, BOOL erase, BOOL d
     } else {
       RECT clip = area;
       OffsetRect(&clip, -m_scrollOrigin.x, -m_scrollOrigin.y);
+      // Within the clipping the DC came with: a control that asks for its
+      // parent's background clips the DC to the part it needs.
       HRGN rgn = CreateRectRgnIndirect(&clip);
-      SelectClipRgn(dc, rgn);
+      ExtSelectClipRgn(dc, rgn, hadClip ? RGN_AND : RGN_COPY);
       DeleteObject(rgn);
     }
     if ((rendering && !m_pParent) || (!rendering && (erase || (!m_pParent && GetDesignMode() == 1))))
@@ -136,6 +138,10 @@ void SymbolList::DrawGrid(HDC dc, const RECT* area) {
 
 void SymbolList::Draw(CDC* dc) {
   if (!IsVisible(FALSE)) return;
+  // A list with a window of its own paints itself; while the host prints
+  // its client for a child's background, painting it here would erase what
+  // that window has drawn so far (the tab strip's other tabs).
+  if (GetWindow() && IsFormPrintingClient()) return;
   SymbolBase::Draw(dc);
   HWND host = GetHostWindow();
   if (IsRenderingToDC()) {

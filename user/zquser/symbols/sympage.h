@@ -98,6 +98,7 @@ class SymPageHolder : public CTabCtrl, public SymbolList {
   // logical coordinates.
   POINT ToParentList(LPARAM point);
   void InsertTabAt(int position, SymPage* page);
+  void ReleaseBackgroundBitmap();
 
   CPtrList m_floating{10};
   BOOL m_resorting = FALSE;
