@@ -219,6 +219,8 @@ class GRID_API CGXGridCore {
   void CloseEditor(bool store);
   void ClickControl(ROWCOL row, ROWCOL col, POINT pt);
   void ChangeRowSelection(const CGXRange& rows, BOOL select);
+  void SelectRowSpan(ROWCOL anchor, ROWCOL row);
+  void SelectOnlyRow(ROWCOL row);
   void MoveCurrentRow(int delta, bool extend);
   void UpdateTip(POINT pt);
 

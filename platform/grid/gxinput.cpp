@@ -44,21 +44,15 @@ void CGXGridCore::OnGridLButtonDown(UINT flags, POINT pt) {
   SetCapture(m_hGrid);
   if (hit != GRID_HIT_CELL) return;
   if (m_selFlags & GRID_SEL_ROW) {
-    std::vector<ROWCOL> selected;
-    GetSelectedRows(selected);
     if ((flags & MK_CONTROL) && (m_selFlags & GRID_SEL_MULTIPLE)) {
       ChangeRowSelection(CGXRange::Rows(row, row), !IsRowSelected(row));
       m_anchorRow = row;
     } else if ((flags & MK_SHIFT) && (m_selFlags & GRID_SEL_SHIFT) && (m_anchorRow || m_curRow)) {
       ROWCOL anchor = m_anchorRow ? m_anchorRow : m_curRow;
       if (anchor > GetRowCount()) anchor = row;
-      if (!selected.empty()) ChangeRowSelection(CGXRange::Rows(1, GetRowCount()), FALSE);
-      ChangeRowSelection(CGXRange::Rows(std::min(anchor, row), std::max(anchor, row)), TRUE);
+      SelectRowSpan(anchor, row);
     } else {
-      if (!selected.empty() && !(selected.size() == 1 && selected[0] == row))
-        ChangeRowSelection(CGXRange::Rows(1, GetRowCount()), FALSE);
-      if (!IsRowSelected(row)) ChangeRowSelection(CGXRange::Rows(row, row), TRUE);
-      m_anchorRow = row;
+      SelectOnlyRow(row);
     }
   }
   bool same = row == m_curRow && col == m_curCol;
@@ -143,23 +137,33 @@ BOOL CGXGridCore::OnGridKeyDown(UINT key, UINT flags) {
   }
 }
 
+// The rows from anchor to row become the selection.
+void CGXGridCore::SelectRowSpan(ROWCOL anchor, ROWCOL row) {
+  std::vector<ROWCOL> selected;
+  if (GetSelectedRows(selected)) ChangeRowSelection(CGXRange::Rows(1, GetRowCount()), FALSE);
+  ChangeRowSelection(CGXRange::Rows(std::min(anchor, row), std::max(anchor, row)), TRUE);
+}
+
+// Row alone becomes the selection, and the anchor of the next span; a row
+// already alone in it reports no change.
+void CGXGridCore::SelectOnlyRow(ROWCOL row) {
+  std::vector<ROWCOL> selected;
+  GetSelectedRows(selected);
+  if (!selected.empty() && !(selected.size() == 1 && selected[0] == row))
+    ChangeRowSelection(CGXRange::Rows(1, GetRowCount()), FALSE);
+  if (!IsRowSelected(row)) ChangeRowSelection(CGXRange::Rows(row, row), TRUE);
+  m_anchorRow = row;
+}
+
 void CGXGridCore::MoveCurrentRow(int delta, bool extend) {
   if (GetRowCount() == 0) return;
   int target = std::clamp(int(m_curRow ? m_curRow : 0) + delta, 1, int(GetRowCount()));
   ROWCOL row = ROWCOL(target);
   if (m_selFlags & GRID_SEL_ROW) {
-    std::vector<ROWCOL> selected;
-    GetSelectedRows(selected);
-    if (extend && (m_selFlags & GRID_SEL_SHIFT)) {
-      ROWCOL anchor = m_anchorRow && m_anchorRow <= GetRowCount() ? m_anchorRow : row;
-      if (!selected.empty()) ChangeRowSelection(CGXRange::Rows(1, GetRowCount()), FALSE);
-      ChangeRowSelection(CGXRange::Rows(std::min(anchor, row), std::max(anchor, row)), TRUE);
-    } else {
-      if (!selected.empty() && !(selected.size() == 1 && selected[0] == row))
-        ChangeRowSelection(CGXRange::Rows(1, GetRowCount()), FALSE);
-      if (!IsRowSelected(row)) ChangeRowSelection(CGXRange::Rows(row, row), TRUE);
-      m_anchorRow = row;
-    }
+    if (extend && (m_selFlags & GRID_SEL_SHIFT))
+      SelectRowSpan(m_anchorRow && m_anchorRow <= GetRowCount() ? m_anchorRow : row, row);
+    else
+      SelectOnlyRow(row);
   }
   ROWCOL col = m_curCol;
   for (ROWCOL c = 1; !col && c <= GetColCount(); ++c)
