@@ -216,3 +216,50 @@ TEST_F(SymbolListTest, DirectAndBufferedPaintLeaveTheSamePixelsAndTheGridStartsB
 }
 
 }  // namespace
+
+namespace {
+
+// The grid on its own: the first line strictly below a top (or right of a
+// left) that lies on a grid line, at the edge itself when it is negative.
+TEST_F(SymbolListTest, TheGridStartsBelowTheEdgeOrAtANegativeEdge) {
+  root->m_mode = 1;
+  session->GetOptions().showGrid = 1;
+  session->GetOptions().gridWidth = 10;
+  session->GetOptions().gridHeight = 10;
+  static const struct {
+    int edge;
+    int lines[3];  // the first three lines, in logical units
+  } kCases[] = {{0, {10, 20, 30}}, {10, {20, 30, 40}}, {3, {10, 20, 30}}, {-13, {-13, -3, 7}}, {-10, {-10, 0, 10}}};
+  const COLORREF kGrid = RGB(160, 160, 164);
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 100, 100);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  // Logical -20 is the bitmap's first pixel.
+  SetViewportOrgEx(mem, 20, 20, nullptr);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.edge);
+    PatBlt(mem, -20, -20, 100, 100, WHITENESS);
+    RECT area{c.edge, c.edge, 70, 70};
+    root->DrawGrid(mem, &area);
+    // Along the diagonal just inside the area: a line exactly where asked.
+    for (int at = c.edge; at < c.lines[2] + 1; ++at) {
+      SCOPED_TRACE(at);
+      bool line = at == c.lines[0] || at == c.lines[1] || at == c.lines[2];
+      EXPECT_EQ(line, GetPixel(mem, 65, at) == kGrid);  // horizontal line
+      EXPECT_EQ(line, GetPixel(mem, at, 65) == kGrid);  // vertical line
+    }
+  }
+  // Neither outside design mode nor with the grid option off.
+  root->m_mode = 0;
+  PatBlt(mem, -20, -20, 100, 100, WHITENESS);
+  RECT area{-13, -13, 70, 70};
+  root->DrawGrid(mem, &area);
+  EXPECT_NE(kGrid, GetPixel(mem, 65, -13));
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace

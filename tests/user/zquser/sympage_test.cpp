@@ -214,6 +214,13 @@ TEST_F(PageTest, AHolderWithTwoPagesInRunAndDesignMode) {
     EXPECT_EQ(RGB(0, 0, 200), GetPixel(dc, page.x + 100, page.y + 50));
     // The form's grid only in design mode, on a multiple of the grid step.
     EXPECT_EQ(c.mode == 1, GetPixel(dc, 5, 10) == RGB(160, 160, 164));
+    // Inside the page below its fields the lines fall on the form's own grid
+    // lines: a column and a row of the form's grid, and nothing between.
+    int gx = (page.x / 10 + 1) * 10 + 10, gy = (page.y / 10 + 1) * 10 + 80;
+    EXPECT_EQ(c.mode == 1, GetPixel(dc, gx, gy + 5) == RGB(160, 160, 164));
+    EXPECT_EQ(c.mode == 1, GetPixel(dc, gx + 5, gy) == RGB(160, 160, 164));
+    EXPECT_NE(RGB(160, 160, 164), GetPixel(dc, gx + 5, gy + 5));
+    EXPECT_NE(RGB(160, 160, 164), GetPixel(dc, gx + 4, gy + 4));
     ReleaseDC(*view, dc);
     int colours = 0;
     EXPECT_TRUE(zwutltest::SaveScreenshot(*view, c.shot, &colours));
