@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "afxscroll.h"
+#include "mbutil.h"
 #include "symlist.h"
 #include "symmain.h"
 #include "symsession.h"
@@ -260,6 +262,91 @@ TEST_F(SymbolListTest, TheGridStartsBelowTheEdgeOrAtANegativeEdge) {
   DeleteObject(bmp);
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+
+namespace {
+
+// A field whose value text the tooltip reads.
+class TextField : public Field {
+ public:
+  TextField(SymbolList* parent, RECT b, const std::string& value) : Field(parent, "f", b), value(value) {}
+  BOOL HitTestEditText(int x, int y) override { return HitTestValue(x, y); }
+  const char* GetTextAt(int, int) override { return value.c_str(); }
+  std::string value;
+};
+
+// The tooltip of the value under the cursor: none when the value fits its
+// data rectangle (30 by 20 pixels here), the whole value when it does not,
+// and a value too long for the work area cut with "..." between characters
+// (Shift-JIS: a lead byte is never left without its trail byte).
+TEST_F(SymbolListTest, TheValueTooltipOnlyWhenTheValueDoesNotFitCutOnCharacters) {
+  // Two-byte characters and spaces after one, two or three letters: one of
+  // them puts the cut on a trail byte.
+  auto kana = [](const char* start) {
+    std::string text = start;
+    while (text.size() < 1500) text += "\x82\xa0 ";
+    return text;
+  };
+  static const struct {
+    const char* name;
+    std::string value;
+    bool shown, cut;
+  } kCases[] = {
+      {"fits", "ab", false, false},
+      {"too wide", "abcdefghijklmnop", true, false},
+      {"too tall", "ab cd ef gh", true, false},
+      {"too long 1", kana("x"), true, true},
+      {"too long 2", kana("xy"), true, true},
+      {"too long 3", kana("xyz"), true, true},
+  };
+  InitMbutilExt(5);
+  // The form lies at 10, 10 on the screen; the value of the field from 41.
+  TextField* f = new TextField(root, RECT{20, 20, 91, 40}, "");
+  root->AddChild(f);
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    f->value = c.value;
+    SetCursorPos(10 + 20 + 50, 10 + 30);
+    NMTTDISPINFOA info{};
+    SymbolBase* hit = nullptr;
+    ASSERT_TRUE(root->GetToolTipText(*view, &info, &hit));
+    EXPECT_EQ(f, hit);
+    std::string tip = info.lpszText;
+    if (!c.shown) {
+      EXPECT_EQ("", tip);
+      continue;
+    }
+    if (!c.cut) {
+      EXPECT_EQ(c.value, tip);
+      continue;
+    }
+    ASSERT_GT(tip.size(), 4u);
+    EXPECT_EQ("...", tip.substr(tip.size() - 3));
+    EXPECT_LT(tip.size(), 1000u);
+    std::string kept = tip.substr(0, tip.size() - 3);
+    EXPECT_EQ(c.value.substr(0, kept.size()), kept);
+    EXPECT_NE('\x82', kept.back());  // no lead byte without its trail
+    // The cut tip fits below the cursor in the work area.
+    HDC dc = GetDC(*view);
+    RECT r{0, 0, 30, 20};
+    DrawTextA(dc, tip.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK);
+    ReleaseDC(*view, dc);
+    EXPECT_LE(r.bottom - r.top, work.bottom - 40 - 20);
+  }
+  InitMbutilExt(0);
+  // Empty space gives no symbol and no text; outside the form no tooltip.
+  SetCursorPos(10 + 200, 10 + 200);
+  NMTTDISPINFOA info{};
+  SymbolBase* hit = f;
+  EXPECT_TRUE(root->GetToolTipText(*view, &info, &hit));
+  EXPECT_EQ(nullptr, hit);
+  EXPECT_STREQ("", info.lpszText);
+  SetCursorPos(600, 600);
+  EXPECT_FALSE(root->GetToolTipText(*view, &info, &hit));
 }
 
 }  // namespace
