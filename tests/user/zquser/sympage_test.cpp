@@ -229,3 +229,81 @@ TEST_F(PageTest, AHolderWithTwoPagesInRunAndDesignMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shift+Tab from the first field of a page stops on the tab strip, and the
+// next Shift+Tab leaves the holder backwards.
+TEST_F(PageTest, ShiftTabFromAPagesFirstFieldReturnsToTheTabStrip) {
+  Field* before = new Field(root, "before", RECT{20, 5, 200, 25}, 1);
+  root->AddChild(before);
+  holder->SymbolList::SetIndex(2);
+  SymPage* page = AddPage("A", 1);
+  Field* first = new Field(page, "first", RECT{5, 5, 150, 25});
+  page->AddChild(first);
+  page->AddChild(new Field(page, "last", RECT{5, 35, 150, 55}));
+  holder->SelectPage(page, FALSE, FALSE);
+  first->SetFocus(*view);
+  ASSERT_EQ(first, root->GetActiveSymbol());
+  first->TabToNext(TRUE);
+  EXPECT_EQ(holder->m_hWnd, GetFocus());
+  EXPECT_NE(first, root->GetActiveSymbol());
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageA(*holder, WM_CHAR, VK_TAB, 0);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(before, root->GetActiveSymbol());
+}
+
+// The form window is asked with WM_USER+1028 when the tab strip gets the
+// focus; a non-zero answer hands the focus back to where it came from.
+TEST_F(PageTest, FocusOnTheTabStripIsReportedAndCanBeGivenBack) {
+  SymPage* a = AddPage("A", 1);
+  holder->SelectPage(a, FALSE, FALSE);
+  HWND other = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 20, 260, 100, 20, *view, nullptr, nullptr, nullptr);
+  static const struct {
+    LRESULT answer;
+    bool back;
+  } kCases[] = {{0, false}, {1, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    view->answers[WM_USER + 1028] = c.answer;
+    SetFocus(other);
+    int asked = view->Count(WM_USER + 1028);
+    SetFocus(*holder);
+    EXPECT_EQ(asked + 1, view->Count(WM_USER + 1028));
+    EXPECT_EQ(c.back ? other : holder->m_hWnd, GetFocus());
+  }
+  DestroyWindow(other);
+}
+
+// A click on another tab asks the form window with WM_USER+1027: a non-zero
+// answer keeps the current page, zero lets the clicked page become current.
+TEST_F(PageTest, AClickOnATabAsksTheFormWhetherThePageMayChange) {
+  SymPage* a = AddPage("A", 1);
+  SymPage* b = AddPage("B", 2);
+  holder->SelectPage(a, FALSE, FALSE);
+  RECT tab;
+  ASSERT_TRUE(holder->GetItemRect(1, &tab));
+  LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+  static const struct {
+    LRESULT answer;
+    int tab;
+  } kCases[] = {{1, 0}, {0, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    view->answers[WM_USER + 1027] = c.answer;
+    int asked = view->Count(WM_USER + 1027);
+    SendMessageA(*holder, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(*holder, WM_LBUTTONUP, 0, at);
+    Pump();
+    EXPECT_EQ(asked + 1, view->Count(WM_USER + 1027));
+    EXPECT_EQ(c.tab, holder->GetCurSel());
+    EXPECT_EQ(c.tab ? b : a, holder->GetCurrentPage());
+  }
+}
+
+}  // namespace
