@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "afxapp.h"
 #include "sympage.h"
 #include "symsession.h"
 #include "symviewtest.h"
@@ -304,6 +305,51 @@ TEST_F(PageTest, AClickOnATabAsksTheFormWhetherThePageMayChange) {
     EXPECT_EQ(c.tab, holder->GetCurSel());
     EXPECT_EQ(c.tab ? b : a, holder->GetCurrentPage());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+Page Up on the first tab goes to the last, Ctrl+Page Down from the
+// last back to the first; both are consumed. Ctrl is down in the thread's
+// key state, as it is while the key message of Ctrl+Page Up is handled.
+TEST_F(PageTest, CtrlPageUpAndDownWrapAroundTheTabs) {
+  AddPage("A", 1);
+  AddPage("B", 2);
+  AddPage("C", 3);
+  holder->SelectTab(0);
+  // The key goes through the message loop; what the holder leaves goes on
+  // to the tab control, which the recorded selection shows.
+  CWinApp app;
+  app.m_pMainWnd = view;
+  auto press = [&](UINT key) {
+    SetFocus(*holder);
+    PostMessageA(*holder, WM_KEYDOWN, key, 1);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) app.PumpMessage();
+  };
+  auto ctrl = [](bool down) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+  };
+  ctrl(true);
+  static const struct {
+    UINT key;
+    int tab;
+  } kCases[] = {{VK_PRIOR, 2}, {VK_NEXT, 0}, {VK_NEXT, 1}, {VK_PRIOR, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tab);
+    press(c.key);
+    EXPECT_EQ(c.tab, holder->GetCurSel());
+  }
+  root->m_mode = 1;
+  press(VK_PRIOR);
+  EXPECT_EQ(0, holder->GetCurSel());
+  ctrl(false);
+  app.m_pMainWnd = nullptr;
 }
 
 }  // namespace
