@@ -46,6 +46,26 @@ class PageTest : public ::testing::Test {
     holder->AddChild(page);
     return page;
   }
+  // A field before the holder (index 1), the holder (index 2) with one page
+  // of two fields, for the Tab walks.
+  struct TabForm {
+    Field* before;
+    SymPage* page;
+    Field* first;
+    Field* last;
+  };
+  TabForm AddTabForm() {
+    TabForm f;
+    f.before = new Field(root, "before", RECT{20, 5, 200, 25}, 1);
+    root->AddChild(f.before);
+    holder->SymbolList::SetIndex(2);
+    f.page = AddPage("A", 1);
+    f.first = new Field(f.page, "first", RECT{5, 5, 150, 25});
+    f.page->AddChild(f.first);
+    f.last = new Field(f.page, "last", RECT{5, 35, 150, 55});
+    f.page->AddChild(f.last);
+    return f;
+  }
   std::string Tabs() {
     std::string names;
     for (int i = 0; i < holder->GetItemCount(); ++i) names += holder->GetPageAt(i)->GetNameBuffer();
@@ -147,14 +167,7 @@ TEST_F(PageTest, DesignWidthOfAnEmptyHolderAndTheHitTestOnTheTabStrip) {
 }
 
 TEST_F(PageTest, TabEntersTheHolderOnTheStripThenThePageAndLeavesAfterTheLastField) {
-  Field* before = new Field(root, "before", RECT{20, 5, 200, 25}, 1);
-  root->AddChild(before);
-  holder->SymbolList::SetIndex(2);
-  SymPage* page = AddPage("A", 1);
-  Field* first = new Field(page, "first", RECT{5, 5, 150, 25});
-  page->AddChild(first);
-  Field* last = new Field(page, "last", RECT{5, 35, 150, 55});
-  page->AddChild(last);
+  auto [before, page, first, last] = AddTabForm();
   Field* after = new Field(root, "after", RECT{20, 260, 200, 280}, 3);
   root->AddChild(after);
   before->SetFocus(*view);
@@ -236,13 +249,7 @@ namespace {
 // Shift+Tab from the first field of a page stops on the tab strip, and the
 // next Shift+Tab leaves the holder backwards.
 TEST_F(PageTest, ShiftTabFromAPagesFirstFieldReturnsToTheTabStrip) {
-  Field* before = new Field(root, "before", RECT{20, 5, 200, 25}, 1);
-  root->AddChild(before);
-  holder->SymbolList::SetIndex(2);
-  SymPage* page = AddPage("A", 1);
-  Field* first = new Field(page, "first", RECT{5, 5, 150, 25});
-  page->AddChild(first);
-  page->AddChild(new Field(page, "last", RECT{5, 35, 150, 55}));
+  auto [before, page, first, last] = AddTabForm();
   holder->SelectPage(page, FALSE, FALSE);
   first->SetFocus(*view);
   ASSERT_EQ(first, root->GetActiveSymbol());
