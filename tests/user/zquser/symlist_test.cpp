@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "afxscroll.h"
+#include "mbutil.h"
 #include "symlist.h"
 #include "symmain.h"
 #include "symsession.h"
@@ -213,6 +215,138 @@ TEST_F(SymbolListTest, DirectAndBufferedPaintLeaveTheSamePixelsAndTheGridStartsB
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(*view, "symlist_design_grid.bmp", &colours));
   EXPECT_GE(colours, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid on its own: the first line strictly below a top (or right of a
+// left) that lies on a grid line, at the edge itself when it is negative.
+TEST_F(SymbolListTest, TheGridStartsBelowTheEdgeOrAtANegativeEdge) {
+  root->m_mode = 1;
+  session->GetOptions().showGrid = 1;
+  session->GetOptions().gridWidth = 10;
+  session->GetOptions().gridHeight = 10;
+  static const struct {
+    int edge;
+    int lines[3];  // the first three lines, in logical units
+  } kCases[] = {{0, {10, 20, 30}}, {10, {20, 30, 40}}, {3, {10, 20, 30}}, {-13, {-13, -3, 7}}, {-10, {-10, 0, 10}}};
+  const COLORREF kGrid = RGB(160, 160, 164);
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 100, 100);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  // Logical -20 is the bitmap's first pixel.
+  SetViewportOrgEx(mem, 20, 20, nullptr);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.edge);
+    PatBlt(mem, -20, -20, 100, 100, WHITENESS);
+    RECT area{c.edge, c.edge, 70, 70};
+    root->DrawGrid(mem, &area);
+    // Along the diagonal just inside the area: a line exactly where asked.
+    for (int at = c.edge; at < c.lines[2] + 1; ++at) {
+      SCOPED_TRACE(at);
+      bool line = at == c.lines[0] || at == c.lines[1] || at == c.lines[2];
+      EXPECT_EQ(line, GetPixel(mem, 65, at) == kGrid);  // horizontal line
+      EXPECT_EQ(line, GetPixel(mem, at, 65) == kGrid);  // vertical line
+    }
+  }
+  // Neither outside design mode nor with the grid option off.
+  root->m_mode = 0;
+  PatBlt(mem, -20, -20, 100, 100, WHITENESS);
+  RECT area{-13, -13, 70, 70};
+  root->DrawGrid(mem, &area);
+  EXPECT_NE(kGrid, GetPixel(mem, 65, -13));
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+
+namespace {
+
+// A field whose value text the tooltip reads.
+class TextField : public Field {
+ public:
+  TextField(SymbolList* parent, RECT b, const std::string& value) : Field(parent, "f", b), value(value) {}
+  BOOL HitTestEditText(int x, int y) override { return HitTestValue(x, y); }
+  const char* GetTextAt(int, int) override { return value.c_str(); }
+  std::string value;
+};
+
+// The tooltip of the value under the cursor: none when the value fits its
+// data rectangle (30 by 20 pixels here), the whole value when it does not,
+// and a value too long for the work area cut with "..." between characters
+// (Shift-JIS: a lead byte is never left without its trail byte).
+TEST_F(SymbolListTest, TheValueTooltipOnlyWhenTheValueDoesNotFitCutOnCharacters) {
+  // Two-byte characters and spaces after one, two or three letters: one of
+  // them puts the cut on a trail byte.
+  auto kana = [](const char* start) {
+    std::string text = start;
+    while (text.size() < 1500) text += "\x82\xa0 ";
+    return text;
+  };
+  static const struct {
+    const char* name;
+    std::string value;
+    bool shown, cut;
+  } kCases[] = {
+      {"fits", "ab", false, false},
+      {"too wide", "abcdefghijklmnop", true, false},
+      {"too tall", "ab cd ef gh", true, false},
+      {"too long 1", kana("x"), true, true},
+      {"too long 2", kana("xy"), true, true},
+      {"too long 3", kana("xyz"), true, true},
+  };
+  InitMbutilExt(5);
+  // The form lies at 10, 10 on the screen; the value of the field from 41.
+  TextField* f = new TextField(root, RECT{20, 20, 91, 40}, "");
+  root->AddChild(f);
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    f->value = c.value;
+    SetCursorPos(10 + 20 + 50, 10 + 30);
+    NMTTDISPINFOA info{};
+    SymbolBase* hit = nullptr;
+    ASSERT_TRUE(root->GetToolTipText(*view, &info, &hit));
+    EXPECT_EQ(f, hit);
+    std::string tip = info.lpszText;
+    if (!c.shown) {
+      EXPECT_EQ("", tip);
+      continue;
+    }
+    if (!c.cut) {
+      EXPECT_EQ(c.value, tip);
+      continue;
+    }
+    ASSERT_GT(tip.size(), 4u);
+    EXPECT_EQ("...", tip.substr(tip.size() - 3));
+    EXPECT_LT(tip.size(), 1000u);
+    std::string kept = tip.substr(0, tip.size() - 3);
+    EXPECT_EQ(c.value.substr(0, kept.size()), kept);
+    EXPECT_NE('\x82', kept.back());  // no lead byte without its trail
+    // The cut tip fits below the cursor in the work area.
+    HDC dc = GetDC(*view);
+    RECT r{0, 0, 30, 20};
+    DrawTextA(dc, tip.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK);
+    ReleaseDC(*view, dc);
+    EXPECT_LE(r.bottom - r.top, work.bottom - 40 - 20);
+  }
+  InitMbutilExt(0);
+  // Empty space gives no symbol and no text; outside the form no tooltip.
+  SetCursorPos(10 + 200, 10 + 200);
+  NMTTDISPINFOA info{};
+  SymbolBase* hit = f;
+  EXPECT_TRUE(root->GetToolTipText(*view, &info, &hit));
+  EXPECT_EQ(nullptr, hit);
+  EXPECT_STREQ("", info.lpszText);
+  SetCursorPos(600, 600);
+  EXPECT_FALSE(root->GetToolTipText(*view, &info, &hit));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "afxapp.h"
 #include "sympage.h"
 #include "symsession.h"
 #include "symviewtest.h"
@@ -44,6 +45,26 @@ class PageTest : public ::testing::Test {
     page->SymbolList::SetIndex(index);
     holder->AddChild(page);
     return page;
+  }
+  // A field before the holder (index 1), the holder (index 2) with one page
+  // of two fields, for the Tab walks.
+  struct TabForm {
+    Field* before;
+    SymPage* page;
+    Field* first;
+    Field* last;
+  };
+  TabForm AddTabForm() {
+    TabForm f;
+    f.before = new Field(root, "before", RECT{20, 5, 200, 25}, 1);
+    root->AddChild(f.before);
+    holder->SymbolList::SetIndex(2);
+    f.page = AddPage("A", 1);
+    f.first = new Field(f.page, "first", RECT{5, 5, 150, 25});
+    f.page->AddChild(f.first);
+    f.last = new Field(f.page, "last", RECT{5, 35, 150, 55});
+    f.page->AddChild(f.last);
+    return f;
   }
   std::string Tabs() {
     std::string names;
@@ -146,14 +167,7 @@ TEST_F(PageTest, DesignWidthOfAnEmptyHolderAndTheHitTestOnTheTabStrip) {
 }
 
 TEST_F(PageTest, TabEntersTheHolderOnTheStripThenThePageAndLeavesAfterTheLastField) {
-  Field* before = new Field(root, "before", RECT{20, 5, 200, 25}, 1);
-  root->AddChild(before);
-  holder->SymbolList::SetIndex(2);
-  SymPage* page = AddPage("A", 1);
-  Field* first = new Field(page, "first", RECT{5, 5, 150, 25});
-  page->AddChild(first);
-  Field* last = new Field(page, "last", RECT{5, 35, 150, 55});
-  page->AddChild(last);
+  auto [before, page, first, last] = AddTabForm();
   Field* after = new Field(root, "after", RECT{20, 260, 200, 280}, 3);
   root->AddChild(after);
   before->SetFocus(*view);
@@ -214,11 +228,135 @@ TEST_F(PageTest, AHolderWithTwoPagesInRunAndDesignMode) {
     EXPECT_EQ(RGB(0, 0, 200), GetPixel(dc, page.x + 100, page.y + 50));
     // The form's grid only in design mode, on a multiple of the grid step.
     EXPECT_EQ(c.mode == 1, GetPixel(dc, 5, 10) == RGB(160, 160, 164));
+    // Inside the page below its fields the lines fall on the form's own grid
+    // lines: a column and a row of the form's grid, and nothing between.
+    int gx = (page.x / 10 + 1) * 10 + 10, gy = (page.y / 10 + 1) * 10 + 80;
+    EXPECT_EQ(c.mode == 1, GetPixel(dc, gx, gy + 5) == RGB(160, 160, 164));
+    EXPECT_EQ(c.mode == 1, GetPixel(dc, gx + 5, gy) == RGB(160, 160, 164));
+    EXPECT_NE(RGB(160, 160, 164), GetPixel(dc, gx + 5, gy + 5));
+    EXPECT_NE(RGB(160, 160, 164), GetPixel(dc, gx + 4, gy + 4));
     ReleaseDC(*view, dc);
     int colours = 0;
     EXPECT_TRUE(zwutltest::SaveScreenshot(*view, c.shot, &colours));
     EXPECT_GE(colours, 4);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Shift+Tab from the first field of a page stops on the tab strip, and the
+// next Shift+Tab leaves the holder backwards.
+TEST_F(PageTest, ShiftTabFromAPagesFirstFieldReturnsToTheTabStrip) {
+  auto [before, page, first, last] = AddTabForm();
+  holder->SelectPage(page, FALSE, FALSE);
+  first->SetFocus(*view);
+  ASSERT_EQ(first, root->GetActiveSymbol());
+  first->TabToNext(TRUE);
+  EXPECT_EQ(holder->m_hWnd, GetFocus());
+  EXPECT_NE(first, root->GetActiveSymbol());
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageA(*holder, WM_CHAR, VK_TAB, 0);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(before, root->GetActiveSymbol());
+}
+
+// The form window is asked with WM_USER+1028 when the tab strip gets the
+// focus; a non-zero answer hands the focus back to where it came from.
+TEST_F(PageTest, FocusOnTheTabStripIsReportedAndCanBeGivenBack) {
+  SymPage* a = AddPage("A", 1);
+  holder->SelectPage(a, FALSE, FALSE);
+  HWND other = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 20, 260, 100, 20, *view, nullptr, nullptr, nullptr);
+  static const struct {
+    LRESULT answer;
+    bool back;
+  } kCases[] = {{0, false}, {1, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    view->answers[WM_USER + 1028] = c.answer;
+    SetFocus(other);
+    int asked = view->Count(WM_USER + 1028);
+    SetFocus(*holder);
+    EXPECT_EQ(asked + 1, view->Count(WM_USER + 1028));
+    EXPECT_EQ(c.back ? other : holder->m_hWnd, GetFocus());
+  }
+  DestroyWindow(other);
+}
+
+// A click on another tab asks the form window with WM_USER+1027: a non-zero
+// answer keeps the current page, zero lets the clicked page become current.
+TEST_F(PageTest, AClickOnATabAsksTheFormWhetherThePageMayChange) {
+  SymPage* a = AddPage("A", 1);
+  SymPage* b = AddPage("B", 2);
+  holder->SelectPage(a, FALSE, FALSE);
+  RECT tab;
+  ASSERT_TRUE(holder->GetItemRect(1, &tab));
+  LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+  static const struct {
+    LRESULT answer;
+    int tab;
+  } kCases[] = {{1, 0}, {0, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    view->answers[WM_USER + 1027] = c.answer;
+    int asked = view->Count(WM_USER + 1027);
+    SendMessageA(*holder, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(*holder, WM_LBUTTONUP, 0, at);
+    Pump();
+    EXPECT_EQ(asked + 1, view->Count(WM_USER + 1027));
+    EXPECT_EQ(c.tab, holder->GetCurSel());
+    EXPECT_EQ(c.tab ? b : a, holder->GetCurrentPage());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+Page Up on the first tab goes to the last, Ctrl+Page Down from the
+// last back to the first; both are consumed. Ctrl is down in the thread's
+// key state, as it is while the key message of Ctrl+Page Up is handled.
+TEST_F(PageTest, CtrlPageUpAndDownWrapAroundTheTabs) {
+  AddPage("A", 1);
+  AddPage("B", 2);
+  AddPage("C", 3);
+  holder->SelectTab(0);
+  // The key goes through the message loop; what the holder leaves goes on
+  // to the tab control, which the recorded selection shows.
+  CWinApp app;
+  app.m_pMainWnd = view;
+  auto press = [&](UINT key) {
+    SetFocus(*holder);
+    PostMessageA(*holder, WM_KEYDOWN, key, 1);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) app.PumpMessage();
+  };
+  auto ctrl = [](bool down) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+  };
+  ctrl(true);
+  static const struct {
+    UINT key;
+    int tab;
+  } kCases[] = {{VK_PRIOR, 2}, {VK_NEXT, 0}, {VK_NEXT, 1}, {VK_PRIOR, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tab);
+    press(c.key);
+    EXPECT_EQ(c.tab, holder->GetCurSel());
+  }
+  root->m_mode = 1;
+  press(VK_PRIOR);
+  EXPECT_EQ(0, holder->GetCurSel());
+  ctrl(false);
+  app.m_pMainWnd = nullptr;
 }
 
 }  // namespace

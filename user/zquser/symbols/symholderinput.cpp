@@ -33,9 +33,11 @@ BOOL FormAllowsTab(SymbolBase* symbol, CWnd* window) {
 
 // Keyboard
 
+// Ctrl as it was when the key message was queued, not as it is now: a
+// user who lets go of Ctrl before a busy form reads the key still paged.
 BOOL SymPageHolder::PreTranslateMessage(MSG* msg) {
   if (GetDesignMode() != 1 && msg->message == WM_KEYDOWN && (msg->wParam == VK_PRIOR || msg->wParam == VK_NEXT) &&
-      GetAsyncKeyState(VK_CONTROL) < 0) {
+      GetKeyState(VK_CONTROL) < 0) {
     int count = GetItemCount();
     if (count > 0) {
       int tab = GetCurSel() + (msg->wParam == VK_PRIOR ? -1 : 1);
