@@ -265,14 +265,21 @@ void SymbolBase::DrawGroupMark(HWND, CDC* dc) {
 void SymbolBase::DrawLabelText(CDC* dc, const RECT& rect, int, const char* text, HFONT font, BOOL colour, BOOL gap) {
   if (!text || !*text) return;
   if (!font) font = GetLabelFont();
-  int saved = dc->SaveDC();
-  dc->SelectObject(font);
+  // Selecting a font realises it again: a label in the font the DC already
+  // holds (the one a list paint selects for all its children) keeps it.
+  HGDIOBJ oldFont = GetCurrentObject(dc->m_hDC, OBJ_FONT);
+  if (oldFont != font) SelectObject(dc->m_hDC, font);
+  COLORREF oldColour = GetTextColor(dc->m_hDC);
+  int oldMode = GetBkMode(dc->m_hDC);
   if (colour) {
+    // The scheme asks the system for its high-contrast state: only the
+    // colours that come from it pay for that, not every label of a paint.
     BOOL grey = m_accessMode == 0 || m_hidden;
-    const ColorScheme* scheme = GetSession()->GetDrawScheme(GetWindowKind());
-    COLORREF c = grey ? scheme->current[kColorGrayText]
-                      : GetSession()->GetAccessibleMode() ? scheme->current[kColorText] : m_labelColor;
-    dc->SetTextColor(c);
+    SymbolSession* session = GetSession();
+    COLORREF c = m_labelColor;
+    if (grey || session->GetAccessibleMode())
+      c = session->GetDrawScheme(GetWindowKind())->current[grey ? kColorGrayText : kColorText];
+    SetTextColor(dc->m_hDC, c);
   }
   RECT r = rect;
   if (r.right == r.left) {
@@ -287,7 +294,9 @@ void SymbolBase::DrawLabelText(CDC* dc, const RECT& rect, int, const char* text,
   }
   dc->SetBkMode(TRANSPARENT);
   dc->DrawText(text, &r, flags | DT_SINGLELINE | DT_NOPREFIX);
-  dc->RestoreDC(saved);
+  if (oldFont != font) SelectObject(dc->m_hDC, oldFont);
+  SetTextColor(dc->m_hDC, oldColour);
+  SetBkMode(dc->m_hDC, oldMode);
 }
 
 namespace {

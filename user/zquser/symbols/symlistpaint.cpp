@@ -110,6 +110,9 @@ void SymbolList::DrawChildren(const RECT* update, HDC dc) {
   m_zorder.Rebuild(m_children.GetHeadNode(), FALSE);
   HWND host = GetHostWindow();
   CDC cdc(dc);
+  // Most labels use the list's label font: selected once here, the labels
+  // need not select and restore it each (see DrawLabelText).
+  HGDIOBJ oldFont = SelectObject(dc, GetLabelFont());
   RECT overlap;
   while (SymbolBase* child = m_zorder.Next()) {
     if (!child->IsVisible(FALSE) || !IntersectRect(&overlap, update, &child->GetBoundsRect())) continue;
@@ -117,6 +120,7 @@ void SymbolList::DrawChildren(const RECT* update, HDC dc) {
     if (child->HasTabStopMark()) child->DrawTabStopMark(host, &cdc);
     if (child->HasGroupMark()) child->DrawGroupMark(host, &cdc);
   }
+  SelectObject(dc, oldFont);
 }
 
 void SymbolList::DrawGrid(HDC dc, const RECT* area) {
