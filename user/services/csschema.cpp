@@ -5,6 +5,7 @@
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
+#include "cswinadapter.h"
 #include "csworkspace.h"
 #include "zfcform.h"
 #include "zfcschma.h"
@@ -29,7 +30,51 @@ bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszSe
   pFactory->SetMenuFactory(m_pSession->GetMenuFactory(nullptr, nullptr));
   m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
                                   status, true, false, false, 1, false, true, pszLocale);
-  return m_pSchema != nullptr;
+  if (!m_pSchema)
+    return false;
+  SaveDefinitionStates();
+  return true;
+}
+
+void CCSSchema::SaveDefinitionStates()
+{
+  for (int i = 0; i < m_fields.GetCount(); ++i)
+    m_fields.GetItem(i)->SaveDefinitionState();
+}
+
+bool CCSSchema::RestoreDefinitionStates(CSchemaAdapter* pWindow)
+{
+  bool bAny = false;
+  for (int i = 0; i < m_fields.GetCount(); ++i) {
+    CCSFieldInstance* p = m_fields.GetItem(i);
+    if (!p->RestoreDefinitionState())
+      continue;
+    bAny = true;
+    if (pWindow)
+      PushCharacteristics(*p, *pWindow);
+  }
+  return bAny;
+}
+
+void CCSSchema::PushCharacteristics(CCSFieldInstance& field, CSchemaAdapter& window)
+{
+  const uint32_t id = uint32_t(field.GetFieldId());
+  field.IsHidden() ? window.HideField(id) : window.ShowField(id);
+  // The adapter's access requests 1, 2 and 0 leave access 0, 1 and 2.
+  switch (field.GetAccess()) {
+  case CCSFieldInstance::kReadOnly:
+    window.SetFieldAccess1(id);
+    break;
+  case CCSFieldInstance::kReadWrite:
+    window.SetFieldAccess2(id);
+    break;
+  default:
+    window.SetFieldAccess0(id);
+    break;
+  }
+  window.SetFieldAppearance(id, field.GetColour());
+  window.SetFieldLabel(&field, field.GetCurrentLabel());
+  window.SetFieldFont(&field, field.GetFont());
 }
 
 bool CCSSchema::GetDefinitionText(CGNString& text)
@@ -46,21 +91,4 @@ bool CCSSchema::GetDefinitionText(CGNString& text)
       text += pField->WriteDefinition();
   text += "end";
   return true;
-}
-
-bool CCSFieldInstance::Init(CZQBaseField* pField, CCSSchema* pForm, CZQStatusList&)
-{
-  m_pField = pField;
-  m_pForm = pForm;
-  return pField != nullptr;
-}
-
-ZQInternalId CCSFieldInstance::GetFieldId() const { return m_pField ? m_pField->GetFieldId() : 0; }
-
-CCSFieldInstance* CCSFieldInstanceList::FindById(ZQInternalId id) const
-{
-  for (const auto& p : m_items)
-    if (p->GetFieldId() == id)
-      return p.get();
-  return nullptr;
 }

@@ -13,6 +13,7 @@
 
 class CActiveLinkEngine;
 class CAppAdapter;
+class CSchemaAdapter;
 class CZQSchema;
 
 class CCSSchema {
@@ -42,12 +43,23 @@ public:
   void SetCurrentVui(uint32_t vui) { m_currentVui = vui; }
   CActiveLinkEngine* GetActiveLinkEngine() const { return m_pEngine; }
   void SetActiveLinkEngine(CActiveLinkEngine* pEngine) { m_pEngine = pEngine; }
+  // Set A of every field instance, as the view defines them.
+  void SaveDefinitionStates();
+  // Set A back into every instance; the characteristics of each one that
+  // differed go to the window (when given). True when any differed.
+  bool RestoreDefinitionStates(CSchemaAdapter* pWindow);
+  // True while the window is in search mode; the form document sets it.
+  bool IsQueryMode() const { return m_bQueryMode; }
+  void SetQueryMode(bool bQuery) { m_bQueryMode = bQuery; }
 
 private:
+  static void PushCharacteristics(CCSFieldInstance& field, CSchemaAdapter& window);
+
   CAppAdapter* m_pSession;
   CZQServerNameType m_server;
   CZQSchema* m_pSchema = nullptr;  // the cached entry's
   CCSFieldInstanceList m_fields;
   uint32_t m_currentVui = 0;
   CActiveLinkEngine* m_pEngine = nullptr;  // the cached entry's
+  bool m_bQueryMode = false;
 };
