@@ -47,6 +47,7 @@
 //                               "int:<n>" an integer, "enum:<n>" an enum,
 //                               "mask:<n>" a bitmask
 //   vuilabel <id> <text>        the label of a view of the current form
+//   vuiprop <id> <prop> <text>  a text property of a view of the current form
 //   vuidefault <id> [<n>]       marks that view the form's default: its
 //                               property 161 (a servers before version 5
 //                               flag) is n, 1 unless given; the exports

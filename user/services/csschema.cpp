@@ -33,6 +33,7 @@ bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszSe
   if (!m_pSchema)
     return false;
   SaveDefinitionStates();
+  ReadViewCommandFlags();
   return true;
 }
 

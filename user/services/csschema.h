@@ -48,6 +48,13 @@ public:
   // Set A back into every instance; the characteristics of each one that
   // differed go to the window (when given). True when any differed.
   bool RestoreDefinitionStates(CSchemaAdapter* pWindow);
+  // Display property 213 of the current view: "<count>\<id>\<flags>..."
+  // switches window commands 401 to 403 and 406 to 418 off (flags 2) or on
+  // (flags 3). A missing separator ends the walk; the text's end bounds it
+  // whatever the count says. Without the property every command is on.
+  void ReadViewCommandFlags();
+  // Commands the view does not name are on.
+  bool IsViewCommandEnabled(long commandId) const;
   // True while the window is in search mode; the form document sets it.
   bool IsQueryMode() const { return m_bQueryMode; }
   void SetQueryMode(bool bQuery) { m_bQueryMode = bQuery; }
@@ -62,4 +69,5 @@ private:
   uint32_t m_currentVui = 0;
   CActiveLinkEngine* m_pEngine = nullptr;  // the cached entry's
   bool m_bQueryMode = false;
+  int m_viewCommands[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
