@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "csenumnames.h"
 #include "csschema.h"
 #include "csvalue.h"
 #include "zfcschma.h"
@@ -66,6 +67,7 @@ void CCSFieldInstance::Reset()
   m_access = 5;      // current and set A read and write
   m_pOperator.reset();
   m_bPreset = false;
+  m_limit = CZQFieldLimit();
 }
 
 void CCSFieldInstance::Attach(CCSSchema* pForm, CZQBaseField* pField)
@@ -82,6 +84,12 @@ bool CCSFieldInstance::InitForView(CCSSchema* pForm, CZQBaseField* pField, CZQSt
   if (!pField)
     return false;
   m_pValue.reset(CreateValueForField(this, pForm));
+  if (pField->GetFieldType() == kFieldTypeEnum) {
+    CZQNameList names;
+    GetFieldLimit().GetEnumNames(names);
+    if (auto* pEnum = dynamic_cast<CCSEnumValue*>(m_pValue.get()))
+      pEnum->SetEnumNames(names);
+  }
   if (pField->HasDisplayInstance(m_vui)) {
     uint32_t n = 1;
     pField->GetDisplayPropInt(m_vui, kPropVisible, n);
@@ -238,6 +246,32 @@ void CCSFieldInstance::GetValueText(CGNString& text)
   GetValue()->ToText(value, nullptr);
   text = m_pOperator ? *m_pOperator : CGNString();
   text += value;
+}
+
+const CZQFieldLimit& CCSFieldInstance::GetFieldLimit()
+{
+  CZQDataField* pData = m_pField ? m_pField->AsDataField() : nullptr;
+  if (!pData || m_pField->GetFieldType() != kFieldTypeEnum || m_limit.GetDataType() != 0)
+    return m_limit;
+  CZQNameList names;
+  pData->GetFieldLimit().GetEnumNames(names);
+  if (!ReadLocalizedEnumNames(*m_pField, m_vui, names))
+    return pData->GetFieldLimit();
+  m_limit = pData->GetFieldLimit();
+  m_limit.SetEnumNames(names);
+  return m_limit;
+}
+
+void CCSFieldInstance::SetLocalizedSelectionNames(const CZQFieldLimit& limit)
+{
+  m_limit = limit;
+  CZQDataField* pData = m_pField ? m_pField->AsDataField() : nullptr;
+  if (!pData)
+    return;
+  CZQNameList defined, localized;
+  pData->GetFieldLimit().GetEnumNames(defined);
+  limit.GetEnumNames(localized);
+  m_pField->SetDisplayPropText(m_vui, kPropLocalizedEnumNames, LocalizedEnumNamesText(defined, localized));
 }
 
 // ---- characteristics ----

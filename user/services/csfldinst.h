@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "genstr.h"
+#include "zfclimit.h"
 #include "zqapi.h"
 
 class CCSSchema;
@@ -80,6 +81,14 @@ public:
   // operator leaves the text as it was.
   static void SplitQueryOperator(CGNString& text, CGNString& op);
 
+  // The field's limits with the selection names as the view localizes
+  // them (display property 230); the definition's limits for a selection
+  // field without it. Other fields answer an empty limit.
+  const CZQFieldLimit& GetFieldLimit();
+  // Keeps the limit and writes its selection names back to the view's
+  // property 230, empty where a name equals the definition's.
+  void SetLocalizedSelectionNames(const CZQFieldLimit& limit);
+
   // Characteristics.
   bool IsHidden() const { return (m_state & kHidden) != 0; }
   void Hide();
@@ -129,6 +138,7 @@ private:
   uint16_t m_access = 0;  // bits 0-1 current, 2-3 set A; set B is in the state word
   std::unique_ptr<CGNString> m_pOperator;
   bool m_bPreset = false;
+  CZQFieldLimit m_limit;  // empty until a selection field's names are localized
 };
 
 class CCSFieldInstanceList {

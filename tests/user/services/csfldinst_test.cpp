@@ -30,6 +30,8 @@ std::string DisplayFixture()
          "displayprop 536870912 80 Text80\ndisplayprop 536870912 24 0x123\n"
          "field 536870919 trim Plain Trim\ndisplayprop 536870912 1 enum:1\ndisplayprop 536870912 80 Text80\n"
          "field 536870920 time Stamp\nlabel 536870912 Stamp\n"
+         "field 536870921 selection Phase\nnames Open|Fixed|Closed|Gone\nlabel 536870912 Phase\n"
+         "displayprop 536870912 230 3\\0\\Offen\\1\\\\2\\Zu\n"
          "vui 536870912 Main\nvuilabel 536870912 Main\nvui 536870915 Other\nvuilabel 536870915 Other\n"
          "defaultvui Main\n";
 }
@@ -197,6 +199,39 @@ TEST_F(FieldInstanceTest, RestoringSetAPushesEveryDifferenceThroughTheAdapter)
   EXPECT_TRUE(count.RestoreWindowState());
   EXPECT_STREQ(count.GetCurrentLabel(), "Count");
   EXPECT_FALSE(count.RestoreWindowState());
+}
+
+TEST_F(FieldInstanceTest, ViewLocalizesSelectionNamesAndWritesThemBack)
+{
+  CCSFieldInstance& phase = Field(536870921);
+  CZQNameList names;
+  phase.GetFieldLimit().GetEnumNames(names);
+  ASSERT_EQ(names.GetCount(), 4);
+  // The empty and the missing entry keep the definition's names.
+  const char* const kNames[] = {"Offen", "Fixed", "Zu", "Gone"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_STREQ(names.GetItem(i)->GetName(), kNames[i]) << i;
+  // The value reads the view's names.
+  phase.SetValueFromText("Zu", 1);
+  EXPECT_EQ(phase.GetValue()->GetEnumValue(), 2u);
+
+  // Without the property: the definition's names.
+  CZQNameList plain;
+  Field(7).GetFieldLimit().GetEnumNames(plain);
+  ASSERT_EQ(plain.GetCount(), 2);
+  EXPECT_STREQ(plain.GetItem(0)->GetName(), "New");
+
+  CZQFieldLimit limit(phase.GetFieldLimit());
+  CZQNameList changed;
+  limit.GetEnumNames(changed);
+  changed.GetItem(0)->SetName("Open");
+  changed.GetItem(3)->SetName("Weg");
+  limit.SetEnumNames(changed);
+  phase.SetLocalizedSelectionNames(limit);
+  char* pszText = nullptr;
+  phase.GetField()->GetDisplayPropStringCopy(kMain, 230, &pszText);
+  EXPECT_STREQ(pszText, "4\\0\\\\1\\\\2\\Zu\\3\\Weg");
+  delete[] pszText;
 }
 
 }  // namespace
