@@ -29,6 +29,8 @@ enum : uint32_t {
   kPropControlLabel = 110,
 };
 const uint32_t kFlaggedControl = 0x10;
+const ZQInternalId kStatusId = 7;
+const ZQInternalId kStatusHistoryId = 15;
 const uint32_t kFlaggedControlColour = 0xff0000;
 
 // A text property; false when it is unset or empty.
@@ -323,14 +325,28 @@ void CCSFieldInstance::SetFont(const char* pszFont)
   m_font = pszFont;
 }
 
+bool CCSFieldInstance::ReadViewLabel(CGNString& text) const
+{
+  text.Empty();
+  char* psz = nullptr;
+  const bool bRead = m_pField && m_pField->HasDisplayInstance(m_vui) &&
+                     m_pField->GetDisplayPropStringCopy(m_vui, kPropLabel, &psz) == 0 && psz;
+  if (bRead)
+    text = psz;
+  delete[] psz;
+  return bRead;
+}
+
 void CCSFieldInstance::GetLabel(CGNString& text)
 {
   text.Empty();
-  if (m_pField && m_pField->HasDisplayInstance(m_vui)) {
-    CGNString label;
-    ReadText(m_pField, m_vui, kPropLabel, label);
-    label.LeftRightTrim(text);
+  if (GetFieldId() == kStatusHistoryId && m_pForm) {
+    m_pForm->GetFieldInstances().GetStatusHistoryLabel(text);
+    return;
   }
+  CGNString label;
+  ReadViewLabel(label);
+  label.LeftRightTrim(text);
   if (text.IsEmpty() && m_pField) {
     char sz[32];
     snprintf(sz, sizeof sz, "(%ld)", long(GetFieldId()));
@@ -407,6 +423,24 @@ CCSFieldInstance* CCSFieldInstanceList::FindById(ZQInternalId id) const
     if (p->GetFieldId() == id)
       return p.get();
   return nullptr;
+}
+
+void CCSFieldInstanceList::GetStatusHistoryLabel(CGNString& text) const
+{
+  const CCSFieldInstance* pHistory = FindById(kStatusHistoryId);
+  if (pHistory && pHistory->ReadViewLabel(text))
+    return;
+  const CCSFieldInstance* pStatus = FindById(kStatusId);
+  if (!pStatus || !pStatus->GetField() || !pStatus->GetField()->HasDisplayInstance(pStatus->GetVui())) {
+    text = "Status-History";
+    return;
+  }
+  CGNString label;
+  if (!pStatus->ReadViewLabel(label))
+    label = pStatus->GetField()->GetName();
+  const char kSuffix[] = "-History";
+  label.LeftStringInBytes(text, unsigned(254 - (sizeof kSuffix - 1)));
+  text += kSuffix;
 }
 
 void CCSFieldInstanceList::SaveFieldStates()

@@ -102,8 +102,12 @@ public:
   const CGNString& GetFont() const { return m_font; }
   void SetFont(const char* pszFont);
   // The label property of the view, trimmed; an empty one gives the field
-  // name and id, "%s(%ld)".
+  // name and id, "%s(%ld)". The status history (15) of a form is labelled
+  // as the form's list says.
   void GetLabel(CGNString& text);
+  // The label property (20) of the field in the instance's view; false
+  // when the view does not show the field or the label cannot be read.
+  bool ReadViewLabel(CGNString& text) const;
   bool IsVisible() const { return !IsHidden(); }
   // Set A: as the view defines the field; set B: as the window saved it.
   void SaveDefinitionState();
@@ -148,6 +152,10 @@ public:
   CCSFieldInstance* GetItem(int i) const { return i >= 0 && i < GetCount() ? m_items[i].get() : nullptr; }
   void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.push_back(std::move(p)); }
   CCSFieldInstance* FindById(ZQInternalId id) const;
+  // The label of the status history (field 15) when the view shows it;
+  // else the Status field's (7) label, or name, with "-History", at most
+  // 254 characters in all; else "Status-History".
+  void GetStatusHistoryLabel(CGNString& text) const;
   // Set B of every instance.
   void SaveFieldStates();
 

@@ -33,7 +33,12 @@ std::string DisplayFixture()
          "field 536870921 selection Phase\nnames Open|Fixed|Closed|Gone\nlabel 536870912 Phase\n"
          "displayprop 536870912 230 3\\0\\Offen\\1\\\\2\\Zu\n"
          "vui 536870912 Main\nvuilabel 536870912 Main\nvui 536870915 Other\nvuilabel 536870915 Other\n"
-         "defaultvui Main\n";
+         "defaultvui Main\n"
+         "form Named\nfield 7 selection Status\nnames A|B\nlabel 536870912 " + std::string(300, 'P') + "\n"
+         "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+         "form History\nfield 7 selection Status\nnames A|B\nlabel 536870912 Phase\n"
+         "field 15 diary Status History\nlabel 536870912 Trail\n"
+         "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 }
 
 class FieldInstanceTest : public CacheTest {
@@ -199,6 +204,28 @@ TEST_F(FieldInstanceTest, RestoringSetAPushesEveryDifferenceThroughTheAdapter)
   EXPECT_TRUE(count.RestoreWindowState());
   EXPECT_STREQ(count.GetCurrentLabel(), "Count");
   EXPECT_FALSE(count.RestoreWindowState());
+}
+
+TEST_F(FieldInstanceTest, StatusHistoryLabelFromFieldFifteenOrTheStatusField)
+{
+  // Display's view does not show Status (7); Requests1 has none.
+  CGNString label;
+  form_->GetFieldInstances().GetStatusHistoryLabel(label);
+  EXPECT_STREQ(label, "Status-History");
+  auto plain = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(plain);
+  plain->GetFieldInstances().GetStatusHistoryLabel(label);
+  EXPECT_STREQ(label, "Status-History");
+  auto named = Open(*qdk_, "Named");
+  ASSERT_TRUE(named) << StatusText();
+  named->GetFieldInstances().GetStatusHistoryLabel(label);
+  EXPECT_EQ(std::string(label), std::string(246, 'P') + "-History");
+  auto history = Open(*qdk_, "History");
+  ASSERT_TRUE(history) << StatusText();
+  CCSFieldInstance* p15 = history->GetFieldInstances().FindById(15);
+  ASSERT_TRUE(p15);
+  p15->GetLabel(label);
+  EXPECT_STREQ(label, "Trail");
 }
 
 TEST_F(FieldInstanceTest, ViewLocalizesSelectionNamesAndWritesThemBack)
