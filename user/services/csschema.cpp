@@ -2,6 +2,8 @@
 // definition text, and its field instances (see csschema.h, csfldinst.h).
 #include "csschema.h"
 
+#include <cstring>
+
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
@@ -24,17 +26,46 @@ CCSSchema::~CCSSchema()
 bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
                      const char* pszLocale)
 {
-  CZQServer* pConn = m_pSession->GetWorkspace()->GetServer(pszServer);
-  m_server.SetName(pConn ? pConn->GetServerName() : pszServer);
-  CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory(nullptr, nullptr);
-  pFactory->SetMenuFactory(m_pSession->GetMenuFactory(nullptr, nullptr));
-  m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
-                                  status, true, false, false, 1, false, true, pszLocale);
-  if (!m_pSchema)
+  if (!pszForm || !*pszForm)
     return false;
+  CUserWorkspace* pWorkspace = m_pSession->GetWorkspace();
+  CZQServer* pConn = pWorkspace->GetServer(pszServer);
+  m_server.SetName(pConn ? pConn->GetServerName() : pszServer);
+  if (pConn) {
+    CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory(nullptr, nullptr);
+    pFactory->SetMenuFactory(m_pSession->GetMenuFactory(nullptr, nullptr));
+    m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
+                                    status, true, false, false, 1, false, true, pszLocale);
+  }
+  if (!m_pSchema) {
+    NameUserAndServer(status, pWorkspace->GetUserName());
+    return false;
+  }
   SaveDefinitionStates();
   ReadViewCommandFlags();
   return true;
+}
+
+void CCSSchema::NameUserAndServer(CZQStatusList& status, const char* pszUser) const
+{
+  const char* pszServer = m_server.GetName();
+  CGNString suffix("\r\n\tuser: ");
+  suffix += pszUser;
+  suffix += ", server: ";
+  suffix += pszServer;
+  for (int i = 0; i < status.GetCount(); ++i) {
+    CZQStatusStruct* p = status.GetItem(i);
+    const int num = p->GetMessageNum();
+    if (num != 329 && num != 612 && num != 59)
+      continue;
+    CGNString text(p->GetMessageText() ? p->GetMessageText() : "");
+    text += suffix;
+    p->SetMessageText(text);
+    // The suffix names them now.
+    const char* pszAppended = p->GetAppendedText();
+    if (pszAppended && (strcmp(pszAppended, pszUser) == 0 || strcmp(pszAppended, pszServer) == 0))
+      p->SetAppendedText(nullptr);
+  }
 }
 
 void CCSSchema::SaveDefinitionStates()

@@ -26,7 +26,9 @@ public:
 
   // The form's definition through the session's form factory, the way a
   // form window opens it (cache used, validated, property mode 1); false
-  // with the reason in the status list.
+  // with the reason in the status list. An empty name fails at once; a
+  // failure names the user and the server under messages 329, 612 and 59.
+  // On success set A of every field is saved and the view's commands read.
   bool Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
             const char* pszLocale = nullptr);
 
@@ -60,6 +62,9 @@ public:
   void SetQueryMode(bool bQuery) { m_bQueryMode = bQuery; }
 
 private:
+  // Appends "\r\n\tuser: <user>, server: <server>" to messages 329, 612
+  // and 59, clearing an appended text that named either.
+  void NameUserAndServer(CZQStatusList& status, const char* pszUser) const;
   static void PushCharacteristics(CCSFieldInstance& field, CSchemaAdapter& window);
 
   CAppAdapter* m_pSession;
