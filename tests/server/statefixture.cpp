@@ -9,7 +9,8 @@
 //   field <id> <type> [<name>]  a field; type is a data type number or name:
 //       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
 //       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
-//       timeofday 14, table 33, column 34 (fields without values), unsigned
+//       timeofday 14, trim 31, control 32, table 33, column 34 (fields
+//       without values), unsigned
 //       40, coords 41
 //   kind <n>                    the form's kind (1 regular, 4 dialog, ...)
 //   help <text>                 the form's help text
@@ -41,9 +42,12 @@
 //                               precision
 //   functional <code> <n>       adds a functional currency of that precision
 //                               to the last currency field
-//   displayprop <view> <prop> <text>  a text property of the last field's
-//                               display in that view
+//   displayprop <view> <prop> <text>  a property of the last field's
+//                               display in that view: a text, or
+//                               "int:<n>" an integer, "enum:<n>" an enum,
+//                               "mask:<n>" a bitmask
 //   vuilabel <id> <text>        the label of a view of the current form
+//   vuiprop <id> <prop> <text>  a text property of a view of the current form
 //   vuidefault <id> [<n>]       marks that view the form's default: its
 //                               property 161 (a servers before version 5
 //                               flag) is n, 1 unless given; the exports
@@ -321,7 +325,7 @@ const struct {
 } kTypeNames[] = {
     {"keyword", 1}, {"integer", 2}, {"real", 3}, {"char", 4}, {"diary", 5}, {"selection", 6},
     {"time", 7}, {"bitmask", 8}, {"bytes", 9}, {"decimal", 10}, {"attach", 11}, {"currency", 12},
-    {"date", 13}, {"timeofday", 14}, {"table", 33}, {"column", 34}, {"unsigned", 40}, {"coords", 41},
+    {"date", 13}, {"timeofday", 14}, {"trim", 31}, {"control", 32}, {"table", 33}, {"column", 34}, {"unsigned", 40}, {"coords", 41},
 };
 
 bool TypeOf(const std::string &word, uint32_t *type) {

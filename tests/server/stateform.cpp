@@ -60,8 +60,8 @@ std::vector<std::string> Split(const std::string &s, char bar) {
 }  // namespace
 
 bool State::IsFormStatement(const std::string &word) {
-  static const char *const kWords[] = {"label",     "names",      "vuilabel", "vuidefault", "formwarn",
-                                       "joinforms", "defaultvui", "archive",  "hidden"};
+  static const char *const kWords[] = {"label",      "names",   "vuilabel", "vuidefault", "vuiprop",
+                                       "formwarn",   "joinforms", "defaultvui", "archive",  "hidden"};
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char *w) { return word == w; });
 }
 
@@ -139,10 +139,17 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
     field->limit = Code(xdr_ZQFieldLimitStruct, limit);
     return true;
   }
+  uint32_t prop = 0;
+  if (word == "vuiprop") {
+    std::istringstream words(rest);
+    if (!(words >> prop)) return fail("no property");
+    std::getline(words >> std::ws, rest);
+  }
   auto v = vuis_.find({form->name, id});
   if (v == vuis_.end()) return fail("no such view");
   bool ok = Rewrite<ZQPropList>(&v->second.props, xdr_ZQPropList, [&](ZQPropList *props) {
     if (word == "vuilabel") return AddProp(props, kPropLabel, CharValue(rest));
+    if (word == "vuiprop") return AddProp(props, prop, CharValue(rest));
     ZQValueStruct flag{};
     flag.dataType = ZQDATA_TYPE_ENUM;
     flag.u.enumVal = rest.empty() ? 1 : static_cast<uint32_t>(strtoul(rest.c_str(), nullptr, 10));

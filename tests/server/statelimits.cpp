@@ -3,6 +3,7 @@
 // currency field, a currency field's functional currencies, and a text
 // property of its display in a view. Each decodes the field's kept part,
 // changes it and codes it again.
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -40,8 +41,21 @@ bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
   std::vector<ZQPropStruct> props(instance->props.items, instance->props.items + instance->props.numItems);
   ZQPropStruct added{};
   added.prop = prop;
-  added.value.dataType = ZQDATA_TYPE_CHAR;
-  added.value.u.charVal = const_cast<char *>(text.c_str());
+  // "int:<n>", "enum:<n>" and "mask:<n>" are typed values; any other text
+  // is a text.
+  if (text.rfind("int:", 0) == 0) {
+    added.value.dataType = ZQDATA_TYPE_INTEGER;
+    added.value.u.intVal = static_cast<int32_t>(std::strtol(text.c_str() + 4, nullptr, 10));
+  } else if (text.rfind("enum:", 0) == 0) {
+    added.value.dataType = ZQDATA_TYPE_ENUM;
+    added.value.u.enumVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 10));
+  } else if (text.rfind("mask:", 0) == 0) {
+    added.value.dataType = ZQDATA_TYPE_BITMASK;
+    added.value.u.maskVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 0));
+  } else {
+    added.value.dataType = ZQDATA_TYPE_CHAR;
+    added.value.u.charVal = const_cast<char *>(text.c_str());
+  }
   props.push_back(added);
   instance->props = ZQPropList{static_cast<uint32_t>(props.size()), props.data()};
   ZQDisplayInstanceList changed = *decoded;

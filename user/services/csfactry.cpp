@@ -173,7 +173,7 @@ bool CCSSchemaFactory::Attach(CCSSchemaDef& entry, CCSSchema* pRequester, const 
     pField->SetCurrentVui(uint32_t(vui));
     auto pInstance = std::make_unique<CCSFieldInstance>();
     pInstance->SetVui(uint32_t(vui));
-    pInstance->Init(pField, pRequester, status);
+    pInstance->InitForView(pRequester, pField, status);
     fields.Append(std::move(pInstance));
   }
   pRequester->SetCurrentVui(uint32_t(vui));

@@ -2,9 +2,12 @@
 // definition text, and its field instances (see csschema.h, csfldinst.h).
 #include "csschema.h"
 
+#include <cstring>
+
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
+#include "cswinadapter.h"
 #include "csworkspace.h"
 #include "zfcform.h"
 #include "zfcschma.h"
@@ -23,13 +26,87 @@ CCSSchema::~CCSSchema()
 bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
                      const char* pszLocale)
 {
-  CZQServer* pConn = m_pSession->GetWorkspace()->GetServer(pszServer);
+  if (!pszForm || !*pszForm)
+    return false;
+  CUserWorkspace* pWorkspace = m_pSession->GetWorkspace();
+  CZQServer* pConn = pWorkspace->GetServer(pszServer);
   m_server.SetName(pConn ? pConn->GetServerName() : pszServer);
-  CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory(nullptr, nullptr);
-  pFactory->SetMenuFactory(m_pSession->GetMenuFactory(nullptr, nullptr));
-  m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
-                                  status, true, false, false, 1, false, true, pszLocale);
-  return m_pSchema != nullptr;
+  if (pConn) {
+    CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory(nullptr, nullptr);
+    pFactory->SetMenuFactory(m_pSession->GetMenuFactory(nullptr, nullptr));
+    m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
+                                    status, true, false, false, 1, false, true, pszLocale);
+  }
+  if (!m_pSchema) {
+    NameUserAndServer(status, pWorkspace->GetUserName());
+    return false;
+  }
+  SaveDefinitionStates();
+  ReadViewCommandFlags();
+  return true;
+}
+
+void CCSSchema::NameUserAndServer(CZQStatusList& status, const char* pszUser) const
+{
+  const char* pszServer = m_server.GetName();
+  CGNString suffix("\r\n\tuser: ");
+  suffix += pszUser;
+  suffix += ", server: ";
+  suffix += pszServer;
+  for (int i = 0; i < status.GetCount(); ++i) {
+    CZQStatusStruct* p = status.GetItem(i);
+    const int num = p->GetMessageNum();
+    if (num != 329 && num != 612 && num != 59)
+      continue;
+    CGNString text(p->GetMessageText() ? p->GetMessageText() : "");
+    text += suffix;
+    p->SetMessageText(text);
+    // The suffix names them now.
+    const char* pszAppended = p->GetAppendedText();
+    if (pszAppended && (strcmp(pszAppended, pszUser) == 0 || strcmp(pszAppended, pszServer) == 0))
+      p->SetAppendedText(nullptr);
+  }
+}
+
+void CCSSchema::SaveDefinitionStates()
+{
+  for (int i = 0; i < m_fields.GetCount(); ++i)
+    m_fields.GetItem(i)->SaveDefinitionState();
+}
+
+bool CCSSchema::RestoreDefinitionStates(CSchemaAdapter* pWindow)
+{
+  bool bAny = false;
+  for (int i = 0; i < m_fields.GetCount(); ++i) {
+    CCSFieldInstance* p = m_fields.GetItem(i);
+    if (!p->RestoreDefinitionState())
+      continue;
+    bAny = true;
+    if (pWindow)
+      PushCharacteristics(*p, *pWindow);
+  }
+  return bAny;
+}
+
+void CCSSchema::PushCharacteristics(CCSFieldInstance& field, CSchemaAdapter& window)
+{
+  const uint32_t id = uint32_t(field.GetFieldId());
+  field.IsHidden() ? window.HideField(id) : window.ShowField(id);
+  // The adapter's access requests 1, 2 and 0 leave access 0, 1 and 2.
+  switch (field.GetAccess()) {
+  case CCSFieldInstance::kReadOnly:
+    window.SetFieldAccess1(id);
+    break;
+  case CCSFieldInstance::kReadWrite:
+    window.SetFieldAccess2(id);
+    break;
+  default:
+    window.SetFieldAccess0(id);
+    break;
+  }
+  window.SetFieldAppearance(id, field.GetColour());
+  window.SetFieldLabel(&field, field.GetCurrentLabel());
+  window.SetFieldFont(&field, field.GetFont());
 }
 
 bool CCSSchema::GetDefinitionText(CGNString& text)
@@ -46,21 +123,4 @@ bool CCSSchema::GetDefinitionText(CGNString& text)
       text += pField->WriteDefinition();
   text += "end";
   return true;
-}
-
-bool CCSFieldInstance::Init(CZQBaseField* pField, CCSSchema* pForm, CZQStatusList&)
-{
-  m_pField = pField;
-  m_pForm = pForm;
-  return pField != nullptr;
-}
-
-ZQInternalId CCSFieldInstance::GetFieldId() const { return m_pField ? m_pField->GetFieldId() : 0; }
-
-CCSFieldInstance* CCSFieldInstanceList::FindById(ZQInternalId id) const
-{
-  for (const auto& p : m_items)
-    if (p->GetFieldId() == id)
-      return p.get();
-  return nullptr;
 }

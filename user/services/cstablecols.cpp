@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "cscachefile.h"
+#include "csenumnames.h"
 #include "csfactry.h"
 #include "csschema.h"
 #include "csadapter.h"
@@ -32,8 +33,6 @@ namespace {
 
 const char kIdKey[] = "   id             : ";
 const char kDefaultVuiKey[] = "   default-vui    : ";
-// Display property 230: the localized names of a selection field's values.
-constexpr uint32_t kPropEnumNames = 230;
 
 CCSExpandFormReferences g_pfnExpand = nullptr;
 
@@ -84,26 +83,13 @@ CGNString FirstValue(const char* pszText, const char* pszKey)
   return CGNString();
 }
 
-// The selection names of the field's limit, each replaced by the localized
-// name of its position when that is there and not empty.
+// The selection names of the field's limit as the view localizes them.
 void LocalizeEnumNames(CZQDataField& field, uint32_t vui)
 {
-  char* pszNames = nullptr;
-  if (field.GetDisplayPropStringCopy(vui, kPropEnumNames, &pszNames) != 0 || !pszNames) {
-    delete[] pszNames;
-    return;
-  }
-  CZQEnumNameList localized;
-  localized.Parse(pszNames);
-  delete[] pszNames;
   CZQNameList names;
   field.GetFieldLimit().GetEnumNames(names);
-  for (int i = 0; i < names.GetCount(); ++i) {
-    CGNString name;
-    if (localized.GetItem(i, name) && !name.IsEmpty())
-      names.GetItem(i)->SetName(name);
-  }
-  field.GetFieldLimit().SetEnumNames(names);
+  if (ReadLocalizedEnumNames(field, vui, names))
+    field.GetFieldLimit().SetEnumNames(names);
 }
 
 }  // namespace

@@ -324,3 +324,40 @@ TEST_F(FactoryMoreTest, AViewFileFirstLineWithLengthsPastItsEndStillReads)
 }
 
 }  // namespace
+
+namespace {
+
+class FormOpenTest : public CacheTest {};
+
+TEST_F(FormOpenTest, EmptyNameFailsWithoutAskingTheServer)
+{
+  StartCache();
+  EXPECT_FALSE(Open(*qdk_, ""));
+  EXPECT_EQ(status_.GetCount(), 0);
+  EXPECT_TRUE(Exports().empty());
+}
+
+TEST_F(FormOpenTest, FailureNamesTheUserAndTheServer)
+{
+  for (int num : {612, 329, 59, 303}) {
+    SCOPED_TRACE(num);
+    StartCache("fail 34 " + std::to_string(num) + "\n");
+    EXPECT_FALSE(Open(*qdk_, "Requests1"));
+    bool bSeen = false;
+    for (int i = 0; i < status_.GetCount(); ++i) {
+      const CZQStatusStruct* p = status_.GetItem(i);
+      if (p->GetMessageNum() != num)
+        continue;
+      bSeen = true;
+      const std::string text = p->GetMessageText() ? p->GetMessageText() : "";
+      const std::string kSuffix = "\r\n\tuser: Demo, server: localhost";
+      const bool bNamed = text.size() >= kSuffix.size() && text.compare(text.size() - kSuffix.size(),
+                                                                        kSuffix.size(), kSuffix) == 0;
+      EXPECT_EQ(bNamed, num != 303) << text;
+    }
+    EXPECT_TRUE(bSeen) << StatusText();
+    TearDown();
+  }
+}
+
+}  // namespace

@@ -47,8 +47,7 @@ protected:
       pField->GetFieldLimit().SetEnumNames(list);
     }
     auto pInstance = std::make_unique<CCSFieldInstance>();
-    CZQStatusList status;
-    pInstance->Init(pField.get(), &form_, status);
+    pInstance->Attach(&form_, pField.get());
     CCSFieldInstance* p = pInstance.get();
     form_.GetFieldInstances().Append(std::move(pInstance));
     fields_.push_back(std::move(pField));
