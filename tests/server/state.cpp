@@ -183,6 +183,7 @@ State::Result State::Call(uint32_t proc, const Bytes &args, Bytes *reply, std::s
     *reply = Continue(proc, *control);
     return Result::kReplied;
   }
+  Hold(proc);
   Answer a;
   if (!(this->*handler)(r, *control, &a)) return garbage();
   Messages refused;

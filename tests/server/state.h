@@ -418,6 +418,8 @@ class State {
   // Counts the call; true with the error when the fixture refuses it.
   bool Failing(uint32_t proc, Messages *m);
   void AddWarning(uint32_t proc, Bytes *part);
+  // Answers nothing for the fixture's time when it holds the procedure.
+  void Hold(uint32_t proc);
 
   std::map<uint32_t, Value> info_;
   uint32_t infoLimit_ = 0;  // 0: no limit
@@ -430,6 +432,7 @@ class State {
   };
   std::vector<Failure> failures_;
   std::map<uint32_t, int32_t> warnings_;
+  std::map<uint32_t, uint32_t> holds_;  // milliseconds by procedure
   std::map<uint32_t, uint32_t> callCounts_;
   // statelogin.cpp: passwords and users logged in elsewhere, checked by
   // the user check

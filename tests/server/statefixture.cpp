@@ -99,6 +99,8 @@
 //   warn <proc> <number>        every one-part reply of the procedure that
 //                               ends with an empty status list carries that
 //                               warning
+//   hold <proc> <ms>            every call of the procedure is answered that
+//                               much later; its arrival logs "hold <proc>"
 // Statements of users, groups and commands (stateadmin.cpp), anywhere:
 //   group <id> <type> <category> <name>...  a group and its names (33)
 //   user <name> <notify> [<email>]  a user (46)

@@ -1,8 +1,8 @@
 // What a stateful server answers of the calls a connection makes when it
 // logs in and looks up texts: server information (36) from the fixture's
 // "info" items, the user check (32) with the fixture's flags, localized
-// values (99, 114), and the fixture's "fail" and "warn" answers of any
-// procedure the state serves (see statefixture.cpp for the statements).
+// values (99, 114), and the fixture's "fail", "warn" and "hold" answers of
+// any procedure the state serves (see statefixture.cpp for the statements).
 //
 // Each of these requests leaves one line on the server's standard output,
 // so that a test reads what reached the server:
@@ -11,7 +11,10 @@
 //   32 localization <t>|...     its six localization texts, locale first
 //   99 <type> <name>            the localized request
 //   114 <type> <name>[ ...]     each request of the list, "|"-separated
+//   hold <proc>                 a held call of the procedure has arrived
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "state.h"
 #include "zqxdradmin.h"
@@ -65,12 +68,16 @@ bool State::LoadServerStatement(const std::string &word, std::istream &in, std::
     int32_t number = 0;
     if (!(in >> proc >> number)) return *why = "no procedure or number", false;
     warnings_[proc] = number;
+  } else if (word == "hold") {
+    uint32_t proc = 0, ms = 0;
+    if (!(in >> proc >> ms)) return *why = "no procedure or time", false;
+    holds_[proc] = ms;
   }
   return true;
 }
 
 bool State::IsServerStatement(const std::string &word) {
-  for (const char *w : {"info", "infolimit", "verifyuser", "localized", "fail", "warn"})
+  for (const char *w : {"info", "infolimit", "verifyuser", "localized", "fail", "warn", "hold"})
     if (word == w) return true;
   return false;
 }
@@ -83,6 +90,13 @@ bool State::Failing(uint32_t proc, Messages *m) {
       return true;
     }
   return false;
+}
+
+void State::Hold(uint32_t proc) {
+  auto h = holds_.find(proc);
+  if (h == holds_.end()) return;
+  Log("hold " + std::to_string(proc));
+  std::this_thread::sleep_for(std::chrono::milliseconds(h->second));
 }
 
 void State::AddWarning(uint32_t proc, Bytes *part) {
