@@ -54,6 +54,10 @@ BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   SetForegroundWindow(frame->m_hWnd);
   frame->m_bReady = FALSE;
   int ok = command.BeginCommand();
+  // The framework dispatches the main window's messages while it runs: an
+  // Exit given meanwhile destroyed (and deleted) the window and ended the
+  // session, and its quit message ended the login. Nothing is left to do.
+  if (!MainFrame()) return FALSE;
   frame->m_bReady = TRUE;
   if (ok) {
     if (m_bStartVisible) frame->ShowSummary(TRUE);
@@ -112,6 +116,9 @@ int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath,
 
 void CNotifierApp::FinishLogin(int result) {
   CMainFrame* frame = MainFrame();
+  // Exited while the threads ran: the program is ending, so whatever the
+  // login built is ended with it.
+  if (!frame) return EndAlertSession();
   CString text;
   if (!result) {
     EndAlertSession();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,25 +62,40 @@ class AlertProcessTest : public ::testing::Test {
     if (p.hProcess) started_.push_back(p);
     return p;
   }
-  // The process's summary window (its dialog), or null.
-  static HWND MainWindow(DWORD pid) {
+  // The first top-level window of the process that `match` accepts, or null.
+  static HWND WindowOf(DWORD pid, const std::function<bool(HWND)>& match) {
     struct Find {
       DWORD pid;
+      const std::function<bool(HWND)>& match;
       HWND found;
-    } f{pid, nullptr};
+    } f{pid, match, nullptr};
     EnumWindows(
         [](HWND w, LPARAM l) -> BOOL {
           auto* f = reinterpret_cast<Find*>(l);
           DWORD owner = 0;
           GetWindowThreadProcessId(w, &owner);
-          char cls[16] = "";
-          GetClassNameA(w, cls, sizeof cls);
-          if (owner != f->pid || strcmp(cls, "#32770") || !GetDlgItem(w, AFX_IDW_STATUS_BAR)) return TRUE;
+          if (owner != f->pid || !f->match(w)) return TRUE;
           f->found = w;
           return FALSE;
         },
         LPARAM(&f));
     return f.found;
+  }
+  // The process's summary window (its dialog), or null.
+  static HWND MainWindow(DWORD pid) {
+    return WindowOf(pid, [](HWND w) {
+      char cls[16] = "";
+      GetClassNameA(w, cls, sizeof cls);
+      return !strcmp(cls, "#32770") && GetDlgItem(w, AFX_IDW_STATUS_BAR);
+    });
+  }
+  // A shown window of the process whose title starts with `title`, or null.
+  static HWND ShownWindowOf(DWORD pid, const char* title) {
+    return WindowOf(pid, [title](HWND w) {
+      char text[128] = "";
+      GetWindowTextA(w, text, sizeof text);
+      return IsWindowVisible(w) && !strncmp(text, title, strlen(title));
+    });
   }
   // The titles of the started processes' shown windows, for a failure.
   std::string ShownWindows() {

@@ -1,6 +1,8 @@
 // alert.exe as a person starts it: one instance at a time, the summary
 // window shown at start-up only when asked for, and the menu's exit that
-// withdraws the registration.
+// withdraws the registration; a login cancelled while the server holds its
+// user check undoes nothing it did not do, and an Exit while the login runs
+// ends the program cleanly.
 #include "alertprocess.h"
 
 namespace {
@@ -46,6 +48,36 @@ TEST_F(AlertProcessTest, StartVisibleOneShowsTheSummaryAndAnythingElseNot) {
     PostMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(p.hProcess, 10000));
   }
+}
+
+// The user check is the login's first step: cancelled while the server
+// holds it, the login has neither a registration to withdraw nor a record,
+// so nothing reaches the server after it, even once the held call returns.
+// The login dialog then asks again; an Exit given while it is up ends the
+// program cleanly, although the login command is still on the stack.
+TEST_F(AlertProcessTest, CancelWhileTheUserCheckHangsWithdrawsNothingAndExitEndsCleanly) {
+  constexpr int kHoldMs = 4000;
+  StartServer(std::string(alerttest::kModern) + "hold 32 " + std::to_string(kHoldMs) + "\n");
+  PROCESS_INFORMATION p = Start("-user=joe -password=pw");
+  ASSERT_TRUE(PumpUntil([&] { return !server_.OutputLines("hold 32").empty(); }, 20000)) << server_.ServerOutput();
+  HWND status = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (status = ShownWindowOf(p.dwProcessId, "Login Status")) != nullptr; }))
+      << ShownWindows();
+  PostMessageA(status, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(status); })) << "the status window stayed";
+  alerttest::Pump(kHoldMs + 2000);
+  ASSERT_EQ(WAIT_TIMEOUT, WaitForSingleObject(p.hProcess, 0)) << "the program ended before the Exit";
+  HWND main = MainWindow(p.dwProcessId);
+  ASSERT_NE(nullptr, main) << ShownWindows();
+  PostMessageA(main, WM_COMMAND, ID_APP_EXIT, 0);
+  EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(p.hProcess, 0) == WAIT_OBJECT_0; }, 10000))
+      << "the program stayed after the Exit";
+  DWORD code = 0;
+  GetExitCodeProcess(p.hProcess, &code);
+  EXPECT_LT(code, 0xC0000000u) << "the program ended on an exception";
+  EXPECT_TRUE(server_.OutputLines("102 ").empty()) << server_.ServerOutput();
+  EXPECT_TRUE(server_.OutputLines("103 ").empty()) << server_.ServerOutput();
+  EXPECT_EQ(1u, server_.OutputLines("hold 32").size()) << "the login was tried again";
 }
 
 }  // namespace
