@@ -1,5 +1,5 @@
 // The font table: built-in defaults per language, loading from the profile
-// or the preference set, font specifications, saving and the text indent.
+// or the preference set, font descriptions, saving and the text indent.
 #include "symfonts.h"
 
 #include <stdio.h>
@@ -25,7 +25,7 @@ struct FontClassInfo {
   const char* spec2;
 };
 
-// The spaces inside the specifications belong to the stored defaults.
+// The spaces inside the descriptions belong to the stored defaults.
 const FontClassInfo kClasses[SymbolFontTable::kClassCount] = {
     {"Default", "", "", "", ""},
     {"Editor", "Edit Field Font", "Edit Field", "MS Sans Serif, 8,400,0", "ZQ Sans Serif,10,400,0"},
@@ -46,7 +46,7 @@ const FontClassInfo kClasses[SymbolFontTable::kClassCount] = {
 };
 
 // Far East languages: the national face (bytes in the national code page)
-// and the sizes of both specifications; weights and italic flags are those of
+// and the sizes of both descriptions; weights and italic flags are those of
 // the default table.
 struct NationalDefaults {
   int primaryLanguage;
@@ -73,7 +73,7 @@ const NationalDefaults* UserNational() {
 
 bool ValidClass(int c) { return c >= 0 && c < SymbolFontTable::kClassCount; }
 
-// The default specification of a class in the user's language (which 1 or 2).
+// The default description of a class in the user's language (which 1 or 2).
 CGNString DefaultSpec(int c, int which) {
   const char* base = which == 1 ? kClasses[c].spec1 : kClasses[c].spec2;
   const NationalDefaults* n = UserNational();

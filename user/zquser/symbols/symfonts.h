@@ -53,7 +53,7 @@ class SymbolFontTable {
   int m_textIndent = -1;
 };
 
-// The font a specification ("face,size,weight,italic", fields may be left
+// The font a text "face,size,weight,italic" (fields may be left
 // off from the right) describes; the stock system font when none can be
 // made. `size` receives the size in points.
 HFONT CreateFontFromSpec(const char* spec, int* size);
