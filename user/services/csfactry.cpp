@@ -208,7 +208,7 @@ void CCSSchemaFactory::ApplyDefaultValues(CCSSchemaDef& entry, CCSFieldInstanceL
     std::string line(p, end ? size_t(end - p) : strlen(p));
     p = end ? end + 1 : nullptr;
     const size_t blank = line.find(' ');
-    CCSFieldInstance* pInstance = fields.FindById(ZQInternalId(strtoul(line.c_str(), nullptr, 10)));
+    CCSFieldInstance* pInstance = fields.FindField(ZQInternalId(strtoul(line.c_str(), nullptr, 10)));
     CZQDataField* pData = pInstance && pInstance->GetField() ? pInstance->GetField()->AsDataField() : nullptr;
     std::string value = blank == std::string::npos ? std::string() : line.substr(blank + 1);
     // A value ending in "\" goes on over the following lines.

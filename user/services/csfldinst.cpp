@@ -417,7 +417,7 @@ void CCSFieldInstance::ClearChangeFlags(bool bFlag)
 
 // ---- the list ----
 
-CCSFieldInstance* CCSFieldInstanceList::FindById(ZQInternalId id) const
+CCSFieldInstance* CCSFieldInstanceList::FindField(ZQInternalId id) const
 {
   for (const auto& p : m_items)
     if (p->GetFieldId() == id)
@@ -427,10 +427,10 @@ CCSFieldInstance* CCSFieldInstanceList::FindById(ZQInternalId id) const
 
 void CCSFieldInstanceList::GetStatusHistoryLabel(CGNString& text) const
 {
-  const CCSFieldInstance* pHistory = FindById(kStatusHistoryId);
+  const CCSFieldInstance* pHistory = FindField(kStatusHistoryId);
   if (pHistory && pHistory->ReadViewLabel(text))
     return;
-  const CCSFieldInstance* pStatus = FindById(kStatusId);
+  const CCSFieldInstance* pStatus = FindField(kStatusId);
   if (!pStatus || !pStatus->GetField() || !pStatus->GetField()->HasDisplayInstance(pStatus->GetVui())) {
     text = "Status-History";
     return;

@@ -151,7 +151,7 @@ public:
   int GetCount() const { return int(m_items.size()); }
   CCSFieldInstance* GetItem(int i) const { return i >= 0 && i < GetCount() ? m_items[i].get() : nullptr; }
   void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.push_back(std::move(p)); }
-  CCSFieldInstance* FindById(ZQInternalId id) const;
+  CCSFieldInstance* FindField(ZQInternalId id) const;
   // The label of the status history (field 15) when the view shows it;
   // else the Status field's (7) label, or name, with "-History", at most
   // 254 characters in all; else "Status-History".

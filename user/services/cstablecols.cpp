@@ -194,7 +194,7 @@ bool CCSSchemaFactory::ParseColumnFields(CZQColumnFieldPtrList& columns, CCSFiel
       pSourceFields->AddClone(*pField);
     for (int i = 0; i < columns.GetCount(); ++i) {
       CZQColumnField* pColumn = columns.GetItem(i);
-      if (!fields.FindById(pColumn->GetFieldId()) || pColumn->GetDataFieldId() != pField->GetFieldId())
+      if (!fields.FindField(pColumn->GetFieldId()) || pColumn->GetDataFieldId() != pField->GetFieldId())
         continue;
       CZQBaseField* pClone = pField->Clone();
       if (!pClone)
@@ -258,8 +258,8 @@ bool CCSSchemaFactory::ResolveDisplayFormColumns(CCSFieldInstance* pTable)
     if (pColumn->GetDataSource() != 1)
       continue;
     CCSFieldInstanceList& fields = pForm->GetFieldInstances();
-    CCSFieldInstance* pShown = fields.FindById(pColumn->GetDataFieldId());
-    if (!fields.FindById(pColumn->GetFieldId()) || !pShown || !pShown->GetField())
+    CCSFieldInstance* pShown = fields.FindField(pColumn->GetDataFieldId());
+    if (!fields.FindField(pColumn->GetFieldId()) || !pShown || !pShown->GetField())
       continue;
     CZQBaseField* pClone = pShown->GetField()->Clone();
     if (!pClone)

@@ -64,7 +64,7 @@ bool SplitHistory(const char* pszText, std::vector<HistoryItem>& items)
 // The selection names of the form's status field.
 void StatusNames(CCSSchema* pForm, CZQNameList& names)
 {
-  CCSFieldInstance* pStatus = pForm ? pForm->GetFieldInstances().FindById(kStatusField) : nullptr;
+  CCSFieldInstance* pStatus = pForm ? pForm->GetFieldInstances().FindField(kStatusField) : nullptr;
   CZQDataField* pData = pStatus && pStatus->GetField() ? pStatus->GetField()->AsDataField() : nullptr;
   if (!pData)
     return;

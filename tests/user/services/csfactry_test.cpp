@@ -242,7 +242,7 @@ TEST_F(FactoryMoreTest, DefaultsFileGivesFieldsTheirDefaultValues)
   } kCases[] = {{8, "abc\r\ndef"}, {1, " \r\nnext"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
-    CCSFieldInstance* p = form->GetFieldInstances().FindById(c.id);
+    CCSFieldInstance* p = form->GetFieldInstances().FindField(c.id);
     ASSERT_TRUE(p && p->GetField()->AsDataField());
     const CZQValueStruct* pValue = p->GetField()->AsDataField()->GetUserDefault();
     ASSERT_TRUE(pValue);

@@ -57,7 +57,7 @@ protected:
   }
   CCSFieldInstance& Field(ZQInternalId id)
   {
-    CCSFieldInstance* p = form_->GetFieldInstances().FindById(id);
+    CCSFieldInstance* p = form_->GetFieldInstances().FindField(id);
     EXPECT_TRUE(p) << id;
     return *p;
   }
@@ -222,7 +222,7 @@ TEST_F(FieldInstanceTest, StatusHistoryLabelFromFieldFifteenOrTheStatusField)
   EXPECT_EQ(std::string(label), std::string(246, 'P') + "-History");
   auto history = Open(*qdk_, "History");
   ASSERT_TRUE(history) << StatusText();
-  CCSFieldInstance* p15 = history->GetFieldInstances().FindById(15);
+  CCSFieldInstance* p15 = history->GetFieldInstances().FindField(15);
   ASSERT_TRUE(p15);
   p15->GetLabel(label);
   EXPECT_STREQ(label, "Trail");

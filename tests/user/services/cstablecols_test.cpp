@@ -88,7 +88,7 @@ protected:
   bool LoadColumns(CCSSchema& form)
   {
     status_.RemoveAll(true);
-    CCSFieldInstance* pTable = form.GetFieldInstances().FindById(kTable);
+    CCSFieldInstance* pTable = form.GetFieldInstances().FindField(kTable);
     CCSSchemaFactory* pFactory = session_->GetSchemaFactory();
     return pFactory->LoadTableColumns(pTable, *session_->GetWorkspace()->GetServer("localhost"), status_, form) &&
            pFactory->ResolveDisplayFormColumns(pTable);
@@ -96,7 +96,7 @@ protected:
 
   CZQColumnField* ColumnOf(CCSSchema& form, ZQInternalId id)
   {
-    return form.GetFieldInstances().FindById(id)->GetField()->AsColumnField();
+    return form.GetFieldInstances().FindField(id)->GetField()->AsColumnField();
   }
 
   void TearDown() override
@@ -192,7 +192,7 @@ TEST_F(TableColumnsTest, ColumnsTakeTheFieldsTheyShow)
   std::vector<std::string> exports = Exports();
   EXPECT_EQ(std::count(exports.begin(), exports.end(), "3:Parts tag Main"), 1);
   // The table keeps the source form's data fields it read.
-  EXPECT_GE(form->GetFieldInstances().FindById(kTable)->GetField()->AsTableField()->GetSourceFields().GetCount(), 3);
+  EXPECT_GE(form->GetFieldInstances().FindField(kTable)->GetField()->AsTableField()->GetSourceFields().GetCount(), 3);
 }
 
 // Columns of the displaying form's fields are taken only for a table with
@@ -211,7 +211,7 @@ TEST_F(TableColumnsTest, OnlyATableWithLimitsTakesTheDisplayingFormsFields)
     SCOPED_TRACE(c.source);
     auto form = OpenOrdersWithTable(TableSections({{536870954, 536870940, 1}, {536870955, 536870999, 1}}, c.source));
     ASSERT_TRUE(form) << StatusText();
-    CCSFieldInstance* pTable = form->GetFieldInstances().FindById(kTable);
+    CCSFieldInstance* pTable = form->GetFieldInstances().FindField(kTable);
     ASSERT_TRUE(pTable && pTable->GetField()->AsTableField());
     EXPECT_STREQ(pTable->GetField()->AsTableField()->GetSourceFormName(), c.source);
     EXPECT_TRUE(session_->GetSchemaFactory()->ResolveDisplayFormColumns(pTable));

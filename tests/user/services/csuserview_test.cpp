@@ -142,7 +142,7 @@ TEST_F(UserViewTest, NextLoadReconcilesTheUsersViewWithTheServers)
     }
     for (ZQInternalId id : {ZQInternalId(1), ZQInternalId(8), kCount, kColumn}) {
       SCOPED_TRACE(id);
-      CZQBaseField* pField = form->GetFieldInstances().FindById(id)->GetField();
+      CZQBaseField* pField = form->GetFieldInstances().FindField(id)->GetField();
       ASSERT_TRUE(pField->HasDisplayInstance(kMain));
       uint32_t visible = 99;
       const int found = pField->GetDisplayPropInt(kMain, 4, visible);
@@ -151,7 +151,7 @@ TEST_F(UserViewTest, NextLoadReconcilesTheUsersViewWithTheServers)
       else
         EXPECT_TRUE(found == 1 && visible == 1) << found << " " << visible;
     }
-    EXPECT_FALSE(form->GetFieldInstances().FindById(kGone)->GetField()->HasDisplayInstance(kMain));
+    EXPECT_FALSE(form->GetFieldInstances().FindField(kGone)->GetField()->HasDisplayInstance(kMain));
     // The user's file stays as it is; the scratch export is gone.
     EXPECT_EQ(ReadAll(home_ / "Tickets.zqv"), text);
     EXPECT_FALSE(FileExists(home_ / "Tickets.tmp"));
@@ -281,7 +281,7 @@ TEST_F(UserViewTest, AdministratorViewMergesByFieldId)
   session->GetSchemaFactory()->SetAdminView(false);
   ASSERT_TRUE(form) << StatusText();
   char label[64] = {};
-  form->GetFieldInstances().FindById(8)->GetField()->GetDisplayPropString(kMain, 20, label, sizeof label);
+  form->GetFieldInstances().FindField(8)->GetField()->GetDisplayPropString(kMain, 20, label, sizeof label);
   EXPECT_STREQ(label, "Summary");
   EXPECT_EQ(ReadAll(home_ / "Tickets.zqv"), text);
 }

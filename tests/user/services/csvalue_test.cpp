@@ -147,7 +147,7 @@ TEST_F(ValueTest, FactoriesChooseTheClassOfTheField)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
-    std::unique_ptr<CCSValue> v(CreateValueForField(form_.GetFieldInstances().FindById(c.id)));
+    std::unique_ptr<CCSValue> v(CreateValueForField(form_.GetFieldInstances().FindField(c.id)));
     std::string kind;
     if (!v)
       kind = "";
