@@ -16,21 +16,28 @@ namespace {
 
 TEST(CBrowseDialog, OpensOnItsStartFolder) {
   ctltest::TestUserApp app;
-  std::string start = zqtest::ScratchPath("macros");
+  // Away from the temporary folder, whose changes by other tests make the
+  // shell's tree refresh itself.
+  std::string root = "C:\\zqbrowse-" + std::to_string(GetCurrentProcessId());
+  std::string start = root + "\\macros";
+  CreateDirectoryA(root.c_str(), nullptr);
   CreateDirectoryA(start.c_str(), nullptr);
   CBrowseDialog dlg(nullptr, start.c_str(), "Current Path:", "Select Search Path",
                     BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT | BIF_RETURNFSANCESTORS);
   std::string text, status;
-  RECT tree{}, ok{}, cancel{};
+  RECT tree{}, ok{}, cancel{}, client{};
   ctltest::WhenWindowAppears("Select Search Path", [&](HWND h) {
-    ctltest::Pump(100);
+    // The shell may take the selection a moment after it shows.
+    for (int i = 0; i < 40 && ctltest::TextOf(GetDlgItem(h, CBrowseDialog::kStatus)).empty(); ++i) ctltest::Pump(50);
     text = ctltest::TextOf(GetDlgItem(h, CBrowseDialog::kText));
     status = ctltest::TextOf(GetDlgItem(h, CBrowseDialog::kStatus));
     dlg.SetTreeSize(25, -1);
     tree = ctltest::ClientRectIn(GetDlgItem(h, CBrowseDialog::kTree), h);
     ok = ctltest::ClientRectIn(GetDlgItem(h, IDOK), h);
     cancel = ctltest::ClientRectIn(GetDlgItem(h, IDCANCEL), h);
-    ctltest::Pump(50);
+    GetClientRect(h, &client);
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ctltest::Pump(200);
     EXPECT_TRUE(ctltest::Shot(h, "browsedlg.bmp"));
     PostMessageA(h, WM_COMMAND, IDOK, 0);
   });
@@ -45,6 +52,10 @@ TEST(CBrowseDialog, OpensOnItsStartFolder) {
   EXPECT_LT(ok.right, cancel.left);
   EXPECT_GT(cancel.top, tree.bottom);
   EXPECT_EQ(ok.top, cancel.top);
+  EXPECT_LE(cancel.bottom, client.bottom);
+  EXPECT_LE(cancel.right, client.right);
+  RemoveDirectoryA(start.c_str());
+  RemoveDirectoryA(root.c_str());
 }
 
 TEST(CBrowseDialog, CancelChoosesNothing) {

@@ -10,6 +10,10 @@
 #include "compactpath.h"
 #include "ctlgeom.h"
 
+BEGIN_MESSAGE_MAP(CBrowseDialog, CCommonDialog)
+  ON_WM_TIMER()  // void (UINT_PTR)
+END_MESSAGE_MAP()
+
 namespace {
 
 CBrowseDialog* g_current = nullptr;
@@ -67,10 +71,15 @@ INT_PTR CBrowseDialog::DoModal() {
 }
 
 int CBrowseDialog::OnInitialized(LPARAM) {
-  // Some shells take a selection only once their initialisation is over:
-  // the request waits in the queue (the text is the object's).
-  if (!m_strStartFolder.IsEmpty())
-    PostMessage(BFFM_SETSELECTIONA, TRUE, LPARAM(static_cast<const char*>(m_strStartFolder)));
+  if (!m_strStartFolder.IsEmpty()) {
+    SetSelection(m_strStartFolder);
+    // Some shells take a selection only after their own start-up: the
+    // request is repeated a few times until the folder shows as selected.
+    if (!m_bStartSelected) {
+      m_nSelectTries = kSelectTries;
+      SetTimer(kSelectTimer, kSelectDelay);
+    }
+  }
   if (!m_strCaption.IsEmpty()) SetWindowText(m_strCaption);
   if (!m_strText.IsEmpty()) SetDlgItemText(kText, m_strText);
   if (GetDlgItem(kTree) && (m_nRows != -1 || m_nWidth != -1)) ApplyTreeSize();
@@ -78,9 +87,19 @@ int CBrowseDialog::OnInitialized(LPARAM) {
   return 0;
 }
 
+void CBrowseDialog::OnTimer(UINT_PTR id) {
+  if (id != kSelectTimer) return CCommonDialog::OnTimer(id);
+  if (m_bStartSelected || --m_nSelectTries < 0) {
+    KillTimer(kSelectTimer);
+    return;
+  }
+  SetSelection(m_strStartFolder);
+}
+
 int CBrowseDialog::OnSelChanged(LPCITEMIDLIST item) {
   char path[MAX_PATH] = "";
   if (!item || !SHGetPathFromIDListA(item, path)) return 0;
+  if (!lstrcmpiA(path, m_strStartFolder)) m_bStartSelected = TRUE;
   CString shown = CompactPath(GetDlgItem(kStatus), path);
   if (shown.GetLength() < int(sizeof path)) lstrcpynA(path, shown, sizeof path);
   SetStatusText(path);
@@ -139,6 +158,9 @@ void CBrowseDialog::ApplyTreeSize() {
   const int m = treeRect.left - window.left;
   SetWindowPos(nullptr, 0, 0, treeRect.right + m - window.left, treeRect.bottom + (ok.bottom - ok.top) + 2 * m - window.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A shell dialog that lays itself out on resizing has stretched the tree
+  // with it: the tree gets its size back.
+  ::SetWindowPos(tree, nullptr, 0, 0, width, m_nItemHeight * rows, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   WidenStatics();
   // Cancel, then OK to its left, under the tree and right-aligned with it.
   RECT treeClient = WindowRectIn(tree, m_hWnd);

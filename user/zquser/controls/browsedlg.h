@@ -28,6 +28,7 @@ class CBrowseDialog : public CCommonDialog {
 
   virtual int OnInitialized(LPARAM data);
   virtual int OnSelChanged(LPCITEMIDLIST item);
+  void OnTimer(UINT_PTR id) override;
 
   BROWSEINFOA m_bi{};
   CString m_strSelectedPath;
@@ -49,4 +50,8 @@ class CBrowseDialog : public CCommonDialog {
   LPITEMIDLIST m_pRoot = nullptr;
   int m_nRows = -1, m_nWidth = -1;
   int m_nVisibleRows = 0, m_nTreeWidth = 0, m_nItemHeight = 0;
+  BOOL m_bStartSelected = FALSE;
+  int m_nSelectTries = 0;
+  enum { kSelectTimer = 1, kSelectTries = 20, kSelectDelay = 50 };
+  DECLARE_MESSAGE_MAP()
 };
