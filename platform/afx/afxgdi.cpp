@@ -1,8 +1,10 @@
 // Temporary GDI objects: a wrapper per handle and thread that views the
 // handle without owning it, so that code written against the object types can
-// use handles others own. The wrappers stay until the thread ends.
+// use handles others own. The wrappers stay until the thread ends. Fonts
+// made by point size.
 #include "afxgdi.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -34,3 +36,23 @@ CFont* CFont::FromHandle(HFONT h) { return TempGdiObject<CFont>(h); }
 CBrush* CBrush::FromHandle(HBRUSH h) { return TempGdiObject<CBrush>(h); }
 CPen* CPen::FromHandle(HPEN h) { return TempGdiObject<CPen>(h); }
 CRgn* CRgn::FromHandle(HRGN h) { return TempGdiObject<CRgn>(h); }
+
+BOOL CFont::CreatePointFontIndirect(const LOGFONTA* lf) {
+  LOGFONTA font = *lf;
+  HDC screen = ::GetDC(nullptr);
+  POINT pt{0, MulDiv(::GetDeviceCaps(screen, LOGPIXELSY), lf->lfHeight, 720)};
+  POINT origin{0, 0};
+  ::DPtoLP(screen, &pt, 1);
+  ::DPtoLP(screen, &origin, 1);
+  ::ReleaseDC(nullptr, screen);
+  font.lfHeight = -abs(pt.y - origin.y);
+  return CreateFontIndirect(&font);
+}
+
+BOOL CFont::CreatePointFont(int tenths, const char* face) {
+  LOGFONTA lf{};
+  lf.lfHeight = tenths;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
+  return CreatePointFontIndirect(&lf);
+}
