@@ -8,7 +8,7 @@
 
 BEGIN_MESSAGE_MAP(CWPropertyPage, CPropertyPage)
   ON_MESSAGE(WM_HELP, &CWPropertyPage::OnHelpMsg)                // BOOL OnHelpInfo(HELPINFO*)
-  ON_MESSAGE(WM_CONTEXTMENU, &CWPropertyPage::OnContextMenuMsg)  // HWND OnContextMenu(CWnd*, CPoint)
+  ON_MESSAGE(WM_CONTEXTMENU, &CWPropertyPage::OnContextMenuMsg)  // HWND OnContextMenu(HWND, CPoint)
   ON_MESSAGE(WM_COMMANDHELP, &CWPropertyPage::OnCommandHelp)     // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
@@ -29,17 +29,7 @@ CWPropertyPage::CWPropertyPage(const char* templateName, UINT captionId)
 
 BOOL CWPropertyPage::OnHelpInfo(HELPINFO* info) { return PopupHelpInfo(info); }
 
-HWND CWPropertyPage::OnContextMenu(CWnd* wnd, CPoint point) {
-  return PopupHelpContextMenu(wnd ? wnd->m_hWnd : m_hWnd, point);
-}
-
-LRESULT CWPropertyPage::OnContextMenuMsg(WPARAM wp, LPARAM lp) {
-  CWnd view;
-  view.Attach(reinterpret_cast<HWND>(wp));
-  HWND answer = OnContextMenu(&view, CPoint(lp));
-  view.Detach();
-  return reinterpret_cast<LRESULT>(answer);
-}
+HWND CWPropertyPage::OnContextMenu(HWND wnd, CPoint point) { return PopupHelpContextMenu(wnd ? wnd : m_hWnd, point); }
 
 BOOL CQDKPropertySheet::OnInitDialog() {
   BOOL result = CPropertySheet::OnInitDialog();
@@ -64,10 +54,5 @@ LRESULT CQDKPropertySheet::OnHelpMsg(WPARAM, LPARAM lp) {
 
 LRESULT CQDKPropertySheet::OnContextMenuMsg(WPARAM wp, LPARAM lp) {
   CWPropertyPage* page = ActivePage();
-  if (!page) return Default();
-  CWnd view;
-  view.Attach(reinterpret_cast<HWND>(wp));
-  HWND answer = page->OnContextMenu(&view, CPoint(lp));
-  view.Detach();
-  return reinterpret_cast<LRESULT>(answer);
+  return page ? reinterpret_cast<LRESULT>(page->OnContextMenu(reinterpret_cast<HWND>(wp), CPoint(lp))) : Default();
 }

@@ -14,12 +14,15 @@ class CWPropertyPage : public CPropertyPage {
   CWPropertyPage(const char* templateName, UINT captionId);
 
   BOOL OnHelpInfo(HELPINFO* info);
-  HWND OnContextMenu(CWnd* wnd, CPoint point);
+  // The window right-clicked (the page or a control) and the screen point.
+  HWND OnContextMenu(HWND wnd, CPoint point);
   LRESULT OnCommandHelp(WPARAM, LPARAM) { return TRUE; }
 
  private:
   LRESULT OnHelpMsg(WPARAM, LPARAM lp) { return OnHelpInfo(reinterpret_cast<HELPINFO*>(lp)); }
-  LRESULT OnContextMenuMsg(WPARAM wp, LPARAM lp);
+  LRESULT OnContextMenuMsg(WPARAM wp, LPARAM lp) {
+    return reinterpret_cast<LRESULT>(OnContextMenu(reinterpret_cast<HWND>(wp), CPoint(lp)));
+  }
   DECLARE_MESSAGE_MAP()
 };
 
