@@ -1,8 +1,9 @@
 // Fixture of the shared dialogs' tests: the application object with its
 // profile in a scratch file, message boxes recorded instead of shown (as
 // the log display's tests record them), the recording stand-in for HTML
-// Help, a way to work a modal dialog from inside its loop, and screenshots
-// kept in the scratch folder.
+// Help, a way to work a modal dialog from inside its loop, and screenshots:
+// runs leave <name>.bmp in the scratch folder; the <name>.png beside the
+// tests are those pictures.
 #pragma once
 
 #include <gtest/gtest.h>

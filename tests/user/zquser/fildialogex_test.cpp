@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <fstream>
 #include <functional>
@@ -118,6 +119,14 @@ TEST_F(SaveFixture, ChoosingAFilterChangesTheTypedName) {
     bare = choose(1);
     okText = ctltest::TextOf(GetDlgItem(host, IDOK));
     promptEnabled = IsWindowEnabled(GetDlgItem(child, IDC_SAVE_PROMPT));
+    // What the user sees: a combo box's own edit field.
+    char cls[32] = "";
+    GetClassNameA(NameField(host), cls, sizeof cls);
+    if (!lstrcmpiA(cls, WC_COMBOBOXEXA)) {
+      EXPECT_EQ("Report.csv",
+                ctltest::TextOf(reinterpret_cast<HWND>(SendMessageA(NameField(host), CBEM_GETEDITCONTROL, 0, 0))));
+    }
+    ctltest::Pump(50);
     EXPECT_TRUE(ctltest::Shot(host, "fildialogex.bmp"));
     PostMessageA(host, WM_COMMAND, IDCANCEL, 0);
   });

@@ -1,6 +1,8 @@
 // The Save dialog's extra options (see fildialogex.h).
 #include "fildialogex.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 #include "genstr.h"
@@ -72,6 +74,12 @@ void CFilDialogEx::OnTypeChange() {
   char typed[MAX_PATH * 2] = "";
   ::GetWindowTextA(field, typed, sizeof typed);
   CString name = FileNameForFilter(typed, m_ofn.lpstrFilter, int(m_ofn.nFilterIndex));
-  if (name != typed) ::SetWindowTextA(field, name);
+  if (name == typed) return ApplyOverwritePrompt();
+  ::SetWindowTextA(field, name);
+  // A combo box shows the text in its own edit field.
+  char cls[32] = "";
+  ::GetClassNameA(field, cls, sizeof cls);
+  if (!lstrcmpiA(cls, WC_COMBOBOXEXA))
+    ::SetWindowTextA(reinterpret_cast<HWND>(::SendMessageA(field, CBEM_GETEDITCONTROL, 0, 0)), name);
   ApplyOverwritePrompt();
 }
