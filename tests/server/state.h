@@ -133,6 +133,7 @@ struct WorkflowObject {
   std::string name;
   std::vector<FixtureAction> fixtureIfs, fixtureElses;  // when ifs, elses are empty
   uint32_t order = 0, opSet = 0, executeMask = 0, controlField = 0, focusField = 0, enable = 1;
+  uint32_t interval = 0;  // seconds between runs, for the definition text alone
   Bytes time, connect, groups, query, ifs, elses, props;
   std::vector<std::string> forms;  // those the attachment names
   std::string help, owner, lastChanged, diary;

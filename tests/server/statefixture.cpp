@@ -110,9 +110,13 @@
 //                               (default: the rows)
 //   process <status> [<output>]  what every process run answers (61)
 // Statements of workflow (stateworkflow.cpp), anywhere:
-//   activelink <name> [<form>...] [order=<n>] [help=<text>]  an active link
-//                               attached to the forms, with its order and
-//                               help text
+//   activelink <name> [<form>...] [order=<n>] [execute=<mask>] [field=<id>]
+//              [enable=<0|1>] [interval=<s>] [help=<text>]  an active link
+//                               attached to the forms, with its order, the
+//                               events it runs on, its focus field, whether
+//                               it is enabled (default 1), the seconds
+//                               between its runs (in exported definition
+//                               text only) and its help text
 //   filter <name> [<form>...], escalation <name> [<form>...]  the same
 //   action <what>, elseaction <what>  an action of the active link or
 //                               filter named last, on its if or else

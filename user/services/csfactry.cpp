@@ -176,7 +176,7 @@ bool CCSSchemaFactory::Attach(CCSSchemaDef& entry, CCSSchema* pRequester, const 
     pInstance->InitForView(pRequester, pField, status);
     fields.Append(std::move(pInstance));
   }
-  pRequester->SetCurrentVui(uint32_t(vui));
+  pRequester->SetVuiId(uint32_t(vui));
   pRequester->SetActiveLinkEngine(&entry.GetActiveLinkEngine());
   ApplyDefaultValues(entry, fields);
   return true;

@@ -120,6 +120,11 @@ public:
   bool IsModified() const { return (m_state & kModified) != 0; }
   // Setting also clears the preset flag.
   void SetModified(bool bModified);
+  // Set when the field's character menu was replaced.
+  void SetMenuChanged(bool bChanged)
+  {
+    m_state = uint16_t(bChanged ? m_state | kMenuChanged : m_state & ~kMenuChanged);
+  }
   // Sets or clears every change bit (changed, visibility, access, menu,
   // contents, colour, label, font).
   void ClearChangeFlags(bool bFlag);

@@ -1,5 +1,6 @@
-// Message numbers of the workspace and its search files; their texts are
-// in csstrings.rc, which the program linking the services compiles.
+// Message numbers of the workspace and its search files, and the texts of
+// active-link help; their texts are in csstrings.rc, which the program
+// linking the services compiles.
 #pragma once
 
 #define IDS_NO_SERVERS_DEFINED 1010
@@ -11,3 +12,17 @@
 #define IDS_NO_SEARCH_CRITERIA 25044
 #define IDS_NOT_LOGGED_IN_TO_ALL 25238
 #define IDS_LOGIN_WARNINGS 25271
+#define IDS_HELP_ACTIVE_LINK 25523
+#define IDS_HELP_EXECUTE 25525
+#define IDS_HELP_TEXT 25526
+#define IDS_EVENT_ON_CONTROL 25703
+#define IDS_EVENT_ON_AFTER_SUBMIT 25704
+#define IDS_EVENT_ON_MODIFY 25707
+#define IDS_EVENT_ON_AFTER_MODIFY 25708
+#define IDS_EVENT_ON_WINDOW_OPEN 25709
+#define IDS_EVENT_ON_WINDOW_CLOSE 25710
+#define IDS_EVENT_ON_SET_DEFAULT 25711
+#define IDS_EVENT_ON_QUERY 25714
+#define IDS_EVENT_ON_DISPLAY 25715
+#define IDS_EVENT_ON_SUBMIT 25716
+#define IDS_EVENT_ON_COPY_TO_NEW 25791
