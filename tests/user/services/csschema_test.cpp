@@ -192,6 +192,15 @@ TEST_F(FormObjectTest, FindersNamesAndFlags)
   EXPECT_FALSE(closed.GetCurrentVui());
   EXPECT_FALSE(closed.GetResultListFields());
   EXPECT_FALSE(closed.CanDeleteEntries());
+  // Without a connection the server's keywords leave the text alone.
+  for (int n : {8, 12, 28, 30, 40}) {
+    CGNString text("kept");
+    closed.GetKeywordValue(text, n);
+    EXPECT_STREQ(text, "kept") << n;
+  }
+  long port = 5;
+  closed.GetNumericKeywordValue(port, 28);
+  EXPECT_EQ(port, 5);
 
   form_->SetAllModified(true);
   for (int i = 0; i < form_->GetFieldInstances().GetCount(); ++i)
