@@ -1,5 +1,6 @@
-// Message numbers of the workspace and its search files; their texts are
-// in csstrings.rc, which the program linking the services compiles.
+// Message numbers of the workspace and its search files, and the texts of
+// the field help; the texts are in csstrings.rc, which the program linking
+// the services compiles.
 #pragma once
 
 #define IDS_NO_SERVERS_DEFINED 1010
@@ -11,3 +12,52 @@
 #define IDS_NO_SEARCH_CRITERIA 25044
 #define IDS_NOT_LOGGED_IN_TO_ALL 25238
 #define IDS_LOGIN_WARNINGS 25271
+
+// Field descriptions (csfldhelp.cpp).
+#define IDS_FIELDHELP_CHAR 25650
+#define IDS_FIELDHELP_DIARY 25651
+#define IDS_FIELDHELP_SELECTION 25652
+#define IDS_FIELDHELP_INTEGER 25653
+#define IDS_FIELDHELP_REAL 25654
+#define IDS_FIELDHELP_DATETIME 25655
+#define IDS_FIELDHELP_ATTACHMENT 25656
+#define IDS_FIELDHELP_DECIMAL 25657
+#define IDS_FIELDHELP_CURRENCY 25658
+#define IDS_FIELDHELP_DATE 25659
+#define IDS_FIELDHELP_TIME 25660
+#define IDS_FIELDHELP_MAX_LENGTH 25661
+#define IDS_FIELDHELP_REQUIRED 25662
+#define IDS_FIELDHELP_SET_BY_SYSTEM 25663
+#define IDS_FIELDHELP_NOT_CHANGEABLE 25664
+#define IDS_FIELDHELP_MATCH_ANYWHERE 25665
+#define IDS_FIELDHELP_MATCH_LEADING 25666
+#define IDS_FIELDHELP_MATCH_EQUAL 25667
+#define IDS_FIELDHELP_OPERATORS 25668
+#define IDS_FIELDHELP_MENU 25669
+#define IDS_FIELDHELP_CHOICES 25670
+#define IDS_FIELDHELP_RANGE 25671
+#define IDS_FIELDHELP_PATTERN 25672
+#define IDS_FIELDHELP_KEYWORDS 25673
+#define IDS_PRESS_TAB_TO_CONTINUE 25690
+
+// A field's active links in its help (csalhelp.cpp).
+#define IDS_ACTIVE_LINK 25523
+#define IDS_EXECUTE 25525
+#define IDS_HELP_TEXT 25526
+#define IDS_ON_CONTROL 25703
+#define IDS_ON_AFTER_SUBMIT 25704
+#define IDS_ON_RETURN 25705
+#define IDS_ON_MENU_CHOICE 25706
+#define IDS_ON_MODIFY 25707
+#define IDS_ON_AFTER_MODIFY 25708
+#define IDS_ON_WINDOW_OPEN 25709
+#define IDS_ON_WINDOW_CLOSE 25710
+#define IDS_ON_SET_DEFAULT 25711
+#define IDS_ON_LOSE_FOCUS 25712
+#define IDS_ON_GAIN_FOCUS 25713
+#define IDS_ON_QUERY 25714
+#define IDS_ON_DISPLAY 25715
+#define IDS_ON_SUBMIT 25716
+#define IDS_ON_LOADED 25790
+#define IDS_ON_COPY_TO_NEW 25791
+#define IDS_ON_EVENT 25803

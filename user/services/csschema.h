@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "cscharmenu.h"
+#include "csfldhelp.h"
 #include "csfldinst.h"
 #include "zfcstrct.h"
 
@@ -18,7 +20,7 @@ class CZQSchema;
 
 class CCSSchema {
 public:
-  explicit CCSSchema(CAppAdapter* pSession) : m_pSession(pSession) {}
+  explicit CCSSchema(CAppAdapter* pSession) : m_pSession(pSession), m_helpText(this) { m_menuTable.Init(this); }
   CCSSchema(const CCSSchema&) = delete;
   CCSSchema& operator=(const CCSSchema&) = delete;
   // Gives the definition and the menus back to the session's factories.
@@ -60,6 +62,14 @@ public:
   // True while the window is in search mode; the form document sets it.
   bool IsQueryMode() const { return m_bQueryMode; }
   void SetQueryMode(bool bQuery) { m_bQueryMode = bQuery; }
+  // The character menus its fields use.
+  CCSCharMenuTable& GetMenuTable() { return m_menuTable; }
+  // Describes fields for the field help and the prompt pane.
+  CFieldHelpText& GetFieldHelpText() { return m_helpText; }
+  // The field whose default is being applied, for the keywords of its
+  // default text.
+  void SetDefaultedField(ZQInternalId id) { m_defaultedField = id; }
+  ZQInternalId GetDefaultedField() const { return m_defaultedField; }
 
 private:
   // Appends "\r\n\tuser: <user>, server: <server>" to messages 329, 612
@@ -73,6 +83,9 @@ private:
   CCSFieldInstanceList m_fields;
   uint32_t m_currentVui = 0;
   CActiveLinkEngine* m_pEngine = nullptr;  // the cached entry's
+  CCSCharMenuTable m_menuTable;
+  CFieldHelpText m_helpText;
+  ZQInternalId m_defaultedField = 0;
   bool m_bQueryMode = false;
   int m_viewCommands[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
