@@ -67,8 +67,14 @@ CCSFieldInstance& CCSFieldInstance::operator=(const CCSFieldInstance& src)
   if (this == &src)
     return *this;
   const uint16_t owns = m_state & kOwnsDefinition;
+  CZQBaseField* pOwned = owns ? m_pField : nullptr;
   CopyMembers(src);
   m_state = uint16_t((m_state & ~kOwnsDefinition) | owns);
+  // An owner stays one: it takes its own clone of the new definition.
+  if (owns) {
+    delete pOwned;
+    m_pField = m_pValueField = src.m_pField ? src.m_pField->Clone() : nullptr;
+  }
   m_pForm = nullptr;
   m_pRows.reset();
   return *this;
@@ -247,6 +253,34 @@ void CCSFieldInstance::SetViewId(uint32_t vui)
   SetLabel(text);
   ReadViewText(kPropFont, text);
   SetFont(text);
+}
+
+// ---- localized selection names ----
+
+const CZQFieldLimit& CCSFieldInstance::GetFieldLimit()
+{
+  CZQDataField* pData = m_pField ? m_pField->AsDataField() : nullptr;
+  if (!pData || m_pField->GetFieldType() != kFieldTypeEnum || m_limit.GetDataType() != 0)
+    return m_limit;
+  CZQNameList names;
+  pData->GetFieldLimit().GetEnumNames(names);
+  if (!ReadLocalizedEnumNames(*m_pField, m_vui, names))
+    return pData->GetFieldLimit();
+  m_limit = pData->GetFieldLimit();
+  m_limit.SetEnumNames(names);
+  return m_limit;
+}
+
+void CCSFieldInstance::SetLocalizedSelectionNames(const CZQFieldLimit& limit)
+{
+  m_limit = limit;
+  CZQDataField* pData = m_pField ? m_pField->AsDataField() : nullptr;
+  if (!pData)
+    return;
+  CZQNameList defined, localized;
+  pData->GetFieldLimit().GetEnumNames(defined);
+  limit.GetEnumNames(localized);
+  m_pField->SetDisplayPropText(m_vui, kPropLocalizedEnumNames, LocalizedEnumNamesText(defined, localized));
 }
 
 // ---- characteristics ----

@@ -56,8 +56,8 @@ public:
   ~CCSFieldInstance();
   // Copies share the definition and take copies of the value, the loaded
   // value and the pending operator. A copy owns no definition and belongs
-  // to no form; an assignment also drops the form link and the table rows
-  // and keeps its own ownership bit.
+  // to no form; an assignment also drops the form link and the table rows,
+  // and an instance that owns its definition takes a clone of the new one.
   CCSFieldInstance(const CCSFieldInstance& src);
   CCSFieldInstance& operator=(const CCSFieldInstance& src);
 

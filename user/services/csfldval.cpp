@@ -2,6 +2,7 @@
 // search operator, the unchanged test against the loaded value, the texts
 // and values for the server, defaults and initial contents, and the cells
 // of table columns (see csfldinst.h).
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -293,17 +294,24 @@ void CCSFieldInstance::ApplyDefaultValue()
     ClearToNull();
     return;
   }
+  // A selection default shows as its index: the default carries no names.
   CZQValueStruct copy(*pDefault);
   CGNString text;
-  copy.GetDisplayText(text);
+  if (copy.GetDataType() == ZQDATA_TYPE_ENUM) {
+    char sz[16];
+    snprintf(sz, sizeof sz, "%lu", static_cast<unsigned long>(copy.GetEnumValue()));
+    text = sz;
+  } else {
+    copy.GetDisplayText(text);
+  }
   if (m_pForm)
     m_pForm->SetDefaultedField(GetFieldId());
   ExpandDefaultText(text, m_pForm);
   uint32_t index = 0;
   CZQNameList names;
   GetFieldLimit().GetEnumNames(names);
-  // A selection default is its index; a default that names its selection
-  // reads as that selection too.
+  // A selection default is its index; an expanded default that names its
+  // selection reads as that selection too.
   if (m_pField->GetFieldType() == kFieldTypeEnum && !text.IsEmpty() && FindSelectionIndex(names, text, index)) {
     if (!m_pValue)
       m_pValue.reset(CreateValueForField(this, m_pForm));
