@@ -1,8 +1,9 @@
 // The definition text an export (34) makes of what the state holds, when
 // the fixture gave no text of its own for the item: a form (type 2) as its
 // "begin schema" section (export version 9) with the form's views, its
-// "field {" sections (a selection field with its names) and the "begin
-// active link" sections of the active links attached to it; one view (type
+// "field {" sections (a selection field with its names, a character field
+// with its maximum length and menu) and the "begin active link" sections
+// of the active links attached to it; one view (type
 // 3, named by the export's tag) or every view (type 103) as "vui  {"
 // sections followed by a "field {" section of each field shown in those
 // views, carrying its display instances there. A view section carries the
@@ -61,6 +62,13 @@ std::string PropListText(const ZQPropList &props) {
       out << text.size() << "\\" << text << "\\";
     } else if (v.dataType == ZQDATA_TYPE_INTEGER || v.dataType == ZQDATA_TYPE_TIME) {
       out << v.u.intVal << "\\";
+    } else if (v.dataType == ZQDATA_TYPE_COORDS) {
+      // The count, then x and y of each point; an empty list doubles the
+      // separator.
+      const uint32_t n = v.u.coordListVal ? v.u.coordListVal->numItems : 0;
+      out << n << "\\" << (n ? "" : "\\");
+      for (uint32_t p = 0; p < n; p++)
+        out << v.u.coordListVal->items[p].x << "\\" << v.u.coordListVal->items[p].y << "\\";
     } else {
       out << v.u.ulongVal << "\\";
     }
@@ -90,6 +98,18 @@ std::string EnumValueLines(const Field &field) {
   std::ostringstream out;
   const ZQNameList &names = limit->u.enumLimits.u.regularList;
   for (uint32_t i = 0; i < names.numItems; i++) out << Key("enum-value") << names.items[i] << "\n";
+  return out.str();
+}
+
+// A character field's maximum length and menu, when the fixture gave them.
+std::string CharLimitLines(const Field &field) {
+  if (field.type != ZQDATA_TYPE_CHAR || field.limit.empty()) return "";
+  Request r(field.limit);
+  ZQFieldLimitStruct *limit = r.Take(xdr_ZQFieldLimitStruct);
+  if (!limit || limit->dataType != ZQDATA_TYPE_CHAR) return "";
+  std::ostringstream out;
+  if (limit->u.charLimits.maxLength) out << Key("maxlength") << limit->u.charLimits.maxLength << "\n";
+  if (limit->u.charLimits.charMenu[0]) out << Key("char-menu") << limit->u.charLimits.charMenu << "\n";
   return out.str();
 }
 
@@ -150,7 +170,8 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
     for (const auto &[id, field] : form.fields)
       out << "field {\n" << Key("id") << id << "\n" << Key("name") << field.name << "\n" << Key("datatype")
           << field.type << "\n" << Key("timestamp") << field.timestamp << "\n" << Key("create-mode")
-          << field.createMode << "\n" << Key("option") << field.option << "\n" << EnumValueLines(field) << "}\n";
+          << field.createMode << "\n" << Key("option") << field.option << "\n" << EnumValueLines(field)
+          << CharLimitLines(field) << "}\n";
     for (const auto &[alName, al] : activeLinks_)
       for (const std::string &attached : al.forms)
         if (attached == name)

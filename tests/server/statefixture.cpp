@@ -44,7 +44,8 @@
 //                               to the last currency field
 //   displayprop <view> <prop> <text>  a property of the last field's
 //                               display in that view: a text, or
-//                               "int:<n>" an integer, "enum:<n>" an enum,
+//                               "int:<n>" an integer, "uint:<n>" an
+//                               unsigned number, "enum:<n>" an enum,
 //                               "mask:<n>" a bitmask, "coords:<x>,<y>
 //                               [<x>,<y>]..." a coordinate list
 //   vuilabel <id> <text>        the label of a view of the current form

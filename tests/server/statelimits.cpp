@@ -42,8 +42,8 @@ bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
   std::vector<ZQPropStruct> props(instance->props.items, instance->props.items + instance->props.numItems);
   ZQPropStruct added{};
   added.prop = prop;
-  // "int:<n>", "enum:<n>", "mask:<n>" and "coords:<x>,<y> ..." are typed
-  // values; any other text is a text.
+  // "int:<n>", "uint:<n>", "enum:<n>", "mask:<n>" and "coords:<x>,<y> ..."
+  // are typed values; any other text is a text.
   std::vector<ZQCoordStruct> points;
   ZQCoordList coords{};
   if (text.rfind("int:", 0) == 0) {
@@ -52,6 +52,9 @@ bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
   } else if (text.rfind("enum:", 0) == 0) {
     added.value.dataType = ZQDATA_TYPE_ENUM;
     added.value.u.enumVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 10));
+  } else if (text.rfind("uint:", 0) == 0) {
+    added.value.dataType = ZQDATA_TYPE_ULONG;
+    added.value.u.ulongVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 10));
   } else if (text.rfind("mask:", 0) == 0) {
     added.value.dataType = ZQDATA_TYPE_BITMASK;
     added.value.u.maskVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 0));
