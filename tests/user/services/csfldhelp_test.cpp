@@ -22,34 +22,20 @@ std::string DescribedFixture()
          "menu Colours\nitem Red=r\n";
 }
 
-class FieldHelpTextTest : public CacheTest {
+class FieldHelpTextTest : public OpenFormTest {
 protected:
   void SetUp() override
   {
     CacheTest::SetUp();
-    StartCache(DescribedFixture());
-    form_ = Open(*qdk_, "Described");
-    ASSERT_TRUE(form_) << StatusText();
+    OpenForm(DescribedFixture(), "Described");
   }
-  void TearDown() override
-  {
-    form_.reset();
-    CacheTest::TearDown();
-  }
-  CZQBaseField* Definition(ZQInternalId id)
-  {
-    CCSFieldInstance* p = form_->GetFieldInstances().FindField(id);
-    EXPECT_TRUE(p) << id;
-    return p ? p->GetField() : nullptr;
-  }
-  std::unique_ptr<CCSSchema> form_;
 };
 
 TEST_F(FieldHelpTextTest, EachModeDescribesWhatTheUserMayDo)
 {
-  Definition(536870913)->AsDataField()->GetFieldLimit().SetIntegerLimits(1, 10);
-  Definition(8)->AsDataField()->GetFieldLimit().SetPattern("$-101$$-105$x$-100$");
-  Definition(8)->AsDataField()->GetFieldLimit().SetQbeMatch(1);
+  Field(536870913).GetField()->AsDataField()->GetFieldLimit().SetIntegerLimits(1, 10);
+  Field(8).GetField()->AsDataField()->GetFieldLimit().SetPattern("$-101$$-105$x$-100$");
+  Field(8).GetField()->AsDataField()->GetFieldLimit().SetQbeMatch(1);
   const struct {
     ZQInternalId id;
     int mode;
@@ -77,7 +63,7 @@ TEST_F(FieldHelpTextTest, EachModeDescribesWhatTheUserMayDo)
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.id) + " mode " + std::to_string(c.mode));
     CGNString text("sentinel");
-    help.Build(c.mode, Definition(c.id), text);
+    help.Build(c.mode, Field(c.id).GetField(), text);
     EXPECT_STREQ(text, c.text);
     EXPECT_STREQ(help.GetFirstText(), c.text);
   }

@@ -47,25 +47,12 @@ uint32_t MaskBit(uint32_t event)
   return 0;
 }
 
-class FieldInfoTest : public CacheTest {
+class FieldInfoTest : public OpenFormTest {
 protected:
   void SetUp() override
   {
     CacheTest::SetUp();
-    StartCache(InfoFixture());
-    form_ = Open(*qdk_, "Info");
-    ASSERT_TRUE(form_) << StatusText();
-  }
-  void TearDown() override
-  {
-    form_.reset();
-    CacheTest::TearDown();
-  }
-  CCSFieldInstance& Field(ZQInternalId id)
-  {
-    CCSFieldInstance* p = form_->GetFieldInstances().FindField(id);
-    EXPECT_TRUE(p) << id;
-    return *p;
+    OpenForm(InfoFixture(), "Info");
   }
   CZQActiveLink* Link(const char* pszName)
   {
@@ -90,7 +77,6 @@ protected:
     p->SetFocusField(bControl ? 0 : field);
     p->SetControlField(bControl ? field : 0);
   }
-  std::unique_ptr<CCSSchema> form_;
 };
 
 TEST_F(FieldInfoTest, HelpNamesTheFieldsEnabledActiveLinksInEventOrderAndIsBuiltOnce)

@@ -28,28 +28,18 @@ std::string ValueFixture()
 // Noon of a day, so that an hour either way keeps the date.
 const int32_t kNoon = 1700000000 - 1700000000 % 86400 + 43200;
 
-class FieldValueTest : public CacheTest {
+class FieldValueTest : public OpenFormTest {
 protected:
   void SetUp() override
   {
     CacheTest::SetUp();
-    StartCache(ValueFixture());
-    form_ = Open(*qdk_, "Values");
-    ASSERT_TRUE(form_) << StatusText();
+    OpenForm(ValueFixture(), "Values");
   }
   void TearDown() override
   {
     qdk_->currentWindow = nullptr;
-    form_.reset();
-    CacheTest::TearDown();
+    OpenFormTest::TearDown();
   }
-  CCSFieldInstance& Field(ZQInternalId id)
-  {
-    CCSFieldInstance* p = form_->GetFieldInstances().FindField(id);
-    EXPECT_TRUE(p) << id;
-    return *p;
-  }
-  std::unique_ptr<CCSSchema> form_;
 };
 
 TEST_F(FieldValueTest, HourLaterShowingTheSameTextIsUnchangedHourEarlierIsNot)
