@@ -1,5 +1,8 @@
-// The field instance: set-up for a view, values with the search operator,
-// and the display characteristics with their saved sets (see csfldinst.h).
+// The field instance: its life cycle and copies, set-up for a view with
+// its character menu, the localized selection names, and the display
+// characteristics with their saved sets, display parents and position
+// (see csfldinst.h). Values are in csfldval.cpp, help and menus in
+// csfldinfo.cpp.
 #include "csfldinst.h"
 
 #include <cstdio>
@@ -391,10 +394,8 @@ int CCSFieldInstance::GetPositionAndSize(int32_t& x, int32_t& y, int32_t& width,
     return -1;
   CZQCoordList coords;
   const int result = m_pField->GetDisplayPropCoords(m_vui, kPropCoords, coords);
-  if (coords.GetCount() == 1 || coords.GetCount() == 2) {
+  if (coords.GetCount() == 1 || coords.GetCount() == 2)
     coords.GetPositionAndSize(x, y, width, height);
-    return result;
-  }
   return result;
 }
 

@@ -1,7 +1,8 @@
 // The field instance's value: setting it from text and from values, the
 // search operator, the unchanged test against the loaded value, the texts
 // and values for the server, defaults and initial contents, and the cells
-// of table columns (see csfldinst.h).
+// of table columns (see csfldinst.h). A column shows its table's current
+// row; the row a running guide loops over comes with the workflow engine.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -151,7 +152,7 @@ void CCSFieldInstance::SetValueFromText(const char* pszText, int nFlag)
   }
   std::unique_ptr<CCSValue> pBefore(m_pValue->Copy());
   if (pszText) {
-    if (m_pValue->GetDataType() == ZQDATA_TYPE_ENUM || m_pValue->GetKind() == kFieldTypeEnum) {
+    if (m_pValue->GetKind() == kFieldTypeEnum) {
       CZQNameList names;
       GetFieldLimit().GetEnumNames(names);
       if (names.GetCount())

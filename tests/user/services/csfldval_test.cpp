@@ -1,12 +1,14 @@
 // Field values on a form opened through the session from the stateful test
 // server: values set from values, the unchanged test against the loaded
 // value, texts for the server, defaults and initial contents, the search
-// bar's field, a recorded macro's keywords, and copies.
+// bar's field, a recorded macro's keywords, copies, and table columns.
 #include "csfixture.h"
 
 #include "csvalue.h"
 #include "cswinadaptertest.h"
+#include "zfcentlst.h"
 #include "zfcschma.h"
+#include "zfctable.h"
 #include "zfcvalue.h"
 
 namespace {
@@ -257,6 +259,111 @@ TEST_F(FieldValueTest, CopiesShareTheDefinitionAndOwnTheirValue)
   EXPECT_EQ(global.GetOwnerForm(), nullptr);
   global.ReleaseCopy();
   EXPECT_EQ(global.GetField(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::string TableFixture()
+{
+  return "form Tables\n"
+         "field 1 char Request ID\n"
+         "field 7 selection Status\nnames New|Open|Done\n"
+         "field 536870930 table Rows\n"
+         "field 536870931 column Row Status\n"
+         "field 536870932 attach Picture\n"
+         "field 104 char Assigned Group\n"
+         "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+}
+
+class ColumnTest : public OpenFormTest {
+protected:
+  void SetUp() override
+  {
+    CacheTest::SetUp();
+    OpenForm(TableFixture(), "Tables");
+  }
+};
+
+TEST_F(ColumnTest, ColumnShowsItsTablesCurrentRow)
+{
+  CCSFieldInstance& table = Field(536870930);
+  CCSFieldInstance& column = Field(536870931);
+  CZQColumnField* pColumn = column.GetField()->AsColumnField();
+  ASSERT_TRUE(pColumn);
+  pColumn->SetParentFieldId(536870930);
+  pColumn->SetDataFieldId(7);
+  // Other fields have no column data.
+  EXPECT_TRUE(Field(1).SetColumnDataField(nullptr));
+  EXPECT_FALSE(column.SetColumnDataField(nullptr));
+  EXPECT_EQ(column.GetDataKind(), 0);
+  ASSERT_TRUE(column.SetColumnDataField(Field(7).GetField()->Clone()));
+  EXPECT_EQ(column.GetDataKind(), int(kFieldTypeEnum));
+  EXPECT_TRUE(column.IsSelection());
+
+  CZQValueStruct cell;
+  cell.SetInteger(9);
+  column.GetColumnValue(cell);
+  EXPECT_TRUE(cell.IsNull());  // no rows yet
+
+  auto rows = std::make_unique<CZQEntryListFieldValueList>();
+  for (uint32_t status : {0u, 2u}) {
+    auto* pRow = new CZQEntryListFieldValueItem();
+    CZQFieldValueStruct pair;
+    pair.SetFieldId(7);
+    pair.GetValue().SetEnum(status);
+    pRow->GetValues().Add(pair);
+    rows->AddItem(pRow);
+  }
+  table.SetTableRows(std::move(rows));
+  table.SetCurrentRow(1);
+  column.GetColumnValue(cell);
+  EXPECT_EQ(cell.GetEnumValue(), 2u);
+  CGNString text;
+  cell.GetDisplayText(text);
+  EXPECT_STREQ(text, "Done");  // with the data field's names
+  table.SetCurrentRow(2);
+  column.GetColumnValue(cell);
+  EXPECT_TRUE(cell.IsNull());
+}
+
+TEST_F(ColumnTest, KindsAndRanges)
+{
+  const struct {
+    ZQInternalId id;
+    int kind;
+    bool characterOrDiary;
+    bool menu;
+  } kCases[] = {
+      {1, kFieldTypeChar, true, true},
+      {7, kFieldTypeEnum, false, false},
+      {536870930, 0, false, false},
+      {536870932, kFieldTypeAttach, false, false},
+      {104, kFieldTypeReservedChar, false, false},  // a group list without a menu
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(Field(c.id).GetDataKind(), c.kind);
+    EXPECT_EQ(Field(c.id).IsCharacterOrDiary(), c.characterOrDiary);
+    EXPECT_EQ(Field(c.id).HasCharMenu(), c.menu);
+  }
+  const struct {
+    ZQInternalId id;
+    bool first, second;
+  } kGlobal[] = {{999999, false, false},  {1000000, true, false},  {1999999, true, false},
+                 {2000000, false, false}, {3000000, false, true}, {3999999, false, true},
+                 {4000000, false, false}};
+  for (const auto& g : kGlobal) {
+    SCOPED_TRACE(g.id);
+    CZQDataField def(kFieldTypeChar);
+    def.SetFieldId(g.id);
+    CCSFieldInstance field;
+    field.Attach(nullptr, &def);
+    EXPECT_EQ(field.IsFirstGlobalRange(), g.first);
+    EXPECT_EQ(field.IsSecondGlobalRange(), g.second);
+    EXPECT_EQ(field.IsGlobalField(), g.first || g.second);
+  }
 }
 
 }  // namespace
