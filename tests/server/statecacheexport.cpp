@@ -2,7 +2,7 @@
 // fixture gave no text of its own for the item: a form (type 2) as its "begin
 // schema" section (export version 9) with the form's views, its "field {"
 // sections (a selection field with its names, a real or decimal one with its
-// precision) and the "begin active link" sections of the active links attached
+// precision, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
 // to it (order, events, fields, enable and interval); one view (type 3, named
 // by the export's tag) or every view (type 103) as "vui  {" sections followed
 // by a "field {" section of each field shown in those views, carrying its
@@ -62,6 +62,13 @@ std::string PropListText(const ZQPropList &props) {
       out << text.size() << "\\" << text << "\\";
     } else if (v.dataType == ZQDATA_TYPE_INTEGER || v.dataType == ZQDATA_TYPE_TIME) {
       out << v.u.intVal << "\\";
+    } else if (v.dataType == ZQDATA_TYPE_COORDS) {
+      // The count, then x and y of each point; an empty list doubles the
+      // separator.
+      const uint32_t n = v.u.coordListVal ? v.u.coordListVal->numItems : 0;
+      out << n << "\\" << (n ? "" : "\\");
+      for (uint32_t p = 0; p < n; p++)
+        out << v.u.coordListVal->items[p].x << "\\" << v.u.coordListVal->items[p].y << "\\";
     } else {
       out << v.u.ulongVal << "\\";
     }
@@ -92,6 +99,10 @@ std::string LimitLines(const Field &field) {
   std::ostringstream out;
   if (limit->dataType == ZQDATA_TYPE_REAL) out << Key("precision") << limit->u.realLimits.precision << "\n";
   if (limit->dataType == ZQDATA_TYPE_DECIMAL) out << Key("precision") << limit->u.decimalLimits.precision << "\n";
+  if (field.type == ZQDATA_TYPE_CHAR && limit->dataType == ZQDATA_TYPE_CHAR) {
+    if (limit->u.charLimits.maxLength) out << Key("maxlength") << limit->u.charLimits.maxLength << "\n";
+    if (limit->u.charLimits.charMenu[0]) out << Key("char-menu") << limit->u.charLimits.charMenu << "\n";
+  }
   if (field.type != ZQDATA_TYPE_ENUM || limit->dataType != ZQDATA_TYPE_ENUM ||
       limit->u.enumLimits.listStyle != ZQENUM_STYLE_REGULAR)
     return out.str();

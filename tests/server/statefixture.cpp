@@ -44,8 +44,10 @@
 //                               to the last currency field
 //   displayprop <view> <prop> <text>  a property of the last field's
 //                               display in that view: a text, or
-//                               "int:<n>" an integer, "enum:<n>" an enum,
-//                               "mask:<n>" a bitmask
+//                               "int:<n>" an integer, "uint:<n>" an
+//                               unsigned number, "enum:<n>" an enum,
+//                               "mask:<n>" a bitmask, "coords:<x>,<y>
+//                               [<x>,<y>]..." a coordinate list
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuiprop <id> <prop> <text>  a text property of a view of the current form
 //   vuidefault <id> [<n>]       marks that view the form's default: its

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cscharmenu.h"
+#include "csfldhelp.h"
 #include "csfldinst.h"
 #include "zfcentlst.h"
 #include "zfcstrct.h"
@@ -34,7 +36,7 @@ struct CCSIntervalEntry {
 
 class CCSSchema {
 public:
-  explicit CCSSchema(CAppAdapter* pSession) : m_pSession(pSession) {}
+  explicit CCSSchema(CAppAdapter* pSession) : m_pSession(pSession), m_helpText(this) { m_menuTable.Init(this); }
   CCSSchema(const CCSSchema&) = delete;
   CCSSchema& operator=(const CCSSchema&) = delete;
   // Gives the definition and the menus back to the session's factories.
@@ -84,9 +86,6 @@ public:
   // "CREATE", "QUERY", "GET", "SET", "SET ALL" or "DIALOG": the window's.
   const CGNString& GetOperation() const { return m_operation; }
   void SetOperation(const char* pszOperation) { m_operation = pszOperation; }
-  // The field whose default value is being applied.
-  uint32_t GetDefaultedField() const { return m_defaultedField; }
-  void SetDefaultedField(uint32_t id) { m_defaultedField = id; }
   const CZQEntryId& GetCurrentEntry() const { return m_currentEntry; }
   void SetCurrentEntry(const CZQEntryId& id) { m_currentEntry = id; }
   // The window's id text, the value of CURRENTWINID.
@@ -116,6 +115,14 @@ public:
   // True while the window is in search mode; the form document sets it.
   bool IsQueryMode() const { return m_bQueryMode; }
   void SetQueryMode(bool bQuery) { m_bQueryMode = bQuery; }
+  // The character menus its fields use.
+  CCSCharMenuTable& GetMenuTable() { return m_menuTable; }
+  // Describes fields for the field help and the prompt pane.
+  CFieldHelpText& GetFieldHelpText() { return m_helpText; }
+  // The field whose default is being applied, for the keywords of its
+  // default text.
+  void SetDefaultedField(ZQInternalId id) { m_defaultedField = id; }
+  ZQInternalId GetDefaultedField() const { return m_defaultedField; }
 
   // The value of a keyword that depends on the form (numbers of zqsfc's
   // keyword table); every other keyword is the session's. A keyword that
@@ -166,7 +173,9 @@ private:
   CActiveLinkEngine* m_pEngine = nullptr;  // the cached entry's
   CZQNameType m_user;
   CGNString m_operation;
-  uint32_t m_defaultedField = 0;
+  CCSCharMenuTable m_menuTable;
+  CFieldHelpText m_helpText;
+  ZQInternalId m_defaultedField = 0;
   bool m_bQueryMode = false;
   int m_viewCommands[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   std::vector<CCSIntervalEntry> m_intervals;

@@ -1,31 +1,15 @@
 // The form's help information: its help text and its form-wide active
 // links (see csschema.h).
-#include <iterator>
+#include <vector>
 
 #include "csalengine.h"
 #include "csalhelp.h"
-#include "csmsg.h"
 #include "csschema.h"
 #include "zfcactlink.h"
 #include "zfcform.h"
 #include "zfcserver.h"
 
 namespace {
-
-// The events of a link that no field starts, in the order help names them.
-const CActiveLinkHelpEvent kFormEvents[] = {
-    {CZQActiveLink::kOnControl, IDS_EVENT_ON_CONTROL},
-    {CZQActiveLink::kOnAfterSubmit, IDS_EVENT_ON_AFTER_SUBMIT},
-    {CZQActiveLink::kOnModify, IDS_EVENT_ON_MODIFY},
-    {CZQActiveLink::kOnAfterModify, IDS_EVENT_ON_AFTER_MODIFY},
-    {CZQActiveLink::kOnWindowOpen, IDS_EVENT_ON_WINDOW_OPEN},
-    {CZQActiveLink::kOnWindowClose, IDS_EVENT_ON_WINDOW_CLOSE},
-    {CZQActiveLink::kOnSetDefault, IDS_EVENT_ON_SET_DEFAULT},
-    {CZQActiveLink::kOnQuery, IDS_EVENT_ON_QUERY},
-    {CZQActiveLink::kOnDisplay, IDS_EVENT_ON_DISPLAY},
-    {CZQActiveLink::kOnSubmit, IDS_EVENT_ON_SUBMIT},
-    {CZQActiveLink::kOnCopyToNew, IDS_EVENT_ON_COPY_TO_NEW},
-};
 
 bool IsFormWide(const CZQActiveLink& link)
 {
@@ -64,26 +48,12 @@ void CCSSchema::BuildActiveLinkHelp(CZQServer& server)
   if (!m_pEngine)
     return;
   CZQActiveLinkList& links = m_pEngine->GetActiveLinkList();
-  CGNStringList names, texts;
+  std::vector<CZQActiveLink*> formWide;
   for (int i = 0; i < links.GetCount(); ++i)
     if (links.GetItem(i) && IsFormWide(*links.GetItem(i)))
-      names.AddItem(links.GetItem(i)->GetName());
-  CZQStatusList status;
-  // Newer servers answer every text in one call.
-  const bool bOneCall = server.GetMajorVersion() >= 5;
-  if (bOneCall && names.GetCount())
-    server.GetActiveLinkHelpTexts(names, texts, status);
-  int n = 0;
-  for (int i = 0; i < links.GetCount(); ++i) {
-    CZQActiveLink* pLink = links.GetItem(i);
-    if (!pLink || !IsFormWide(*pLink))
-      continue;
-    CGNString help;
-    if (!bOneCall)
-      pLink->GetHelpText(pLink->GetName(), server, help, status);
-    else if (n < texts.GetCount())
-      help = *texts.GetItem(n);
-    ++n;
-    AppendActiveLinkHelp(m_activeLinkHelp, *pLink, kFormEvents, int(std::size(kFormEvents)), help);
-  }
+      formWide.push_back(links.GetItem(i));
+  std::vector<CGNString> helps;
+  ReadActiveLinkHelpTexts(server, formWide, helps);
+  for (size_t i = 0; i < formWide.size(); ++i)
+    AppendActiveLinkHelp(m_activeLinkHelp, *formWide[i], helps[i], ActiveLinkEvents::kForm);
 }
