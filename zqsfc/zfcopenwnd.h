@@ -38,12 +38,43 @@ public:
   // character 2. bSkipBlank drops pairs whose text is only blanks. An item
   // without "=" or without its ending character 1 ends the read; true.
   bool Parse(const char* pszText, bool bSkipBlank);
+  // The short form for descriptions: "<id>=<text>" joined by ","; with
+  // "QBE: " in front for a macro step's description.
+  void FormatPairs(CGNString& text);
+  void FormatForDescription(CGNString& text);
+  // The short form with the field names of a window's field instances
+  // (anything with FindField(id) giving an instance whose GetField() has a
+  // name); an id the window lacks gives a single blank.
+  template <class FieldList>
+  void FormatWithFieldNames(const FieldList& fields, CGNString& text);
+  // Equal when both text forms are: the order of the pairs counts.
+  bool operator==(CFieldIdTextList& other) { return Format() == other.Format(); }
+  bool operator!=(CFieldIdTextList& other) { return !(*this == other); }
 
 private:
   CZQInternalIdList m_ids;
   CGNStringList m_texts{10, 10};
   CGNString m_text;
 };
+
+template <class FieldList>
+void CFieldIdTextList::FormatWithFieldNames(const FieldList& fields, CGNString& text)
+{
+  text.Empty();
+  for (int i = 0; i < GetCount(); ++i) {
+    CZQInternalId id;
+    CGNString value;
+    if (!GetAt(i, id, value))
+      continue;
+    auto* pInstance = fields.FindField(id.GetId());
+    const char* pszName = pInstance && pInstance->GetField() ? pInstance->GetField()->GetName() : " ";
+    if (i > 0)
+      text += ",";
+    text += pszName;
+    text += "=";
+    text += value;
+  }
+}
 
 class COpenWindowInfo {
 public:

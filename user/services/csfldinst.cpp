@@ -52,6 +52,28 @@ CCSFieldInstance::CCSFieldInstance() { Reset(); }
 
 CCSFieldInstance::~CCSFieldInstance() = default;
 
+CCSFieldInstance::CCSFieldInstance(const CCSFieldInstance& src)
+  : m_pField(src.m_pField),
+    m_vui(src.m_vui),
+    m_pValue(src.m_pValue ? src.m_pValue->Copy() : nullptr),
+    m_pForm(src.m_pForm),
+    m_colourB(src.m_colourB),
+    m_colour(src.m_colour),
+    m_colourA(src.m_colourA),
+    m_labelB(src.m_labelB),
+    m_label(src.m_label),
+    m_labelA(src.m_labelA),
+    m_fontB(src.m_fontB),
+    m_font(src.m_font),
+    m_fontA(src.m_fontA),
+    m_state(uint16_t(src.m_state & ~kOwnBit)),
+    m_access(src.m_access),
+    m_pOperator(src.m_pOperator ? new CGNString(*src.m_pOperator) : nullptr),
+    m_bPreset(src.m_bPreset),
+    m_limit(src.m_limit)
+{
+}
+
 void CCSFieldInstance::Reset()
 {
   m_pField = nullptr;

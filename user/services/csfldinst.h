@@ -17,6 +17,9 @@
 class CCSSchema;
 class CCSValue;
 class CZQBaseField;
+class CZQBaseFieldList;
+class CZQFieldValueOrArith;
+class CZQQualifier;
 class CZQStatusList;
 
 class CCSFieldInstance {
@@ -33,6 +36,7 @@ public:
     kMenuChanged = 1 << 7,
     kContentsLoaded = 1 << 8,
     kColourChanged = 1 << 9,
+    kOwnBit = 1 << 10,
     kLabelChanged = 1 << 11,
     kFontChanged = 1 << 12,
   };
@@ -41,7 +45,9 @@ public:
 
   CCSFieldInstance();
   ~CCSFieldInstance();
-  CCSFieldInstance(const CCSFieldInstance&) = delete;
+  // A copy keeps the form link and copies the value; the state bit the
+  // instance keeps for itself (kOwnBit) starts clear.
+  CCSFieldInstance(const CCSFieldInstance& src);
   CCSFieldInstance& operator=(const CCSFieldInstance&) = delete;
 
   void Reset();
@@ -152,6 +158,37 @@ public:
   CCSFieldInstance* GetItem(int i) const { return i >= 0 && i < GetCount() ? m_items[i].get() : nullptr; }
   void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.push_back(std::move(p)); }
   CCSFieldInstance* FindField(ZQInternalId id) const;
+  // Ownership (csfldlist.cpp): the list owns its instances. AddCopy and
+  // InsertCopy store a new copy; AddItem takes the pointer itself. False
+  // when the list cannot grow (a copy is deleted then).
+  bool AddCopy(const CCSFieldInstance& field);
+  bool InsertCopy(int nIndex, const CCSFieldInstance& field);
+  bool AddItem(CCSFieldInstance* pField);
+  // Deletes the instance; an index outside the list does nothing.
+  void DeleteAt(int nIndex);
+  // By the label the view shows, then by field name; bDataOnly passes
+  // over fields that hold no data (neither data nor attachment fields).
+  CCSFieldInstance* FindFieldByText(const char* pszText, bool bDataOnly) const;
+  // The form of the first instance; null for an empty list.
+  CCSSchema* GetForm() const;
+  // The order in which a form view creates its field symbols: tables,
+  // columns, pages, page holders, attachment pools, views (attachments
+  // from server version 5, flagged buttons) first, each display parent
+  // before its children, then every other field in the order it had.
+  // Display parents in a cycle stop the passes after one per field.
+  bool SortForSymbols();
+  // Each data field takes the value text of the same field of the other
+  // list (SetValueFromText with nFlag); false when the lists differ in
+  // size or a field is missing or of another type there.
+  bool CopyValuesFrom(CCSFieldInstanceList& other, int nFlag);
+  // Prepares a qualification against this window: operands of the tag
+  // become the window's values, keyword values their values, brought to
+  // the type of the field or value they are compared with. pFields gives
+  // the compared fields' types where the window lacks them.
+  void ResolveQualifier(CZQQualifier& qualifier, int nTag, CCSSchema* pForm, bool bEmptyText,
+                        CZQBaseFieldList* pFields);
+  // Keyword values of relational operations become the keywords' texts.
+  void ResolveKeywordsInQualifier(CZQQualifier& qualifier, CCSSchema* pForm);
   // The label of the status history (field 15) when the view shows it;
   // else the Status field's (7) label, or name, with "-History", at most
   // 254 characters in all; else "Status-History".
@@ -160,5 +197,9 @@ public:
   void SaveFieldStates();
 
 private:
+  void ResolveOperand(CZQFieldValueOrArith& operand, CZQFieldValueOrArith& other, int nTag, CCSSchema* pForm,
+                      bool bEmptyText, CZQBaseFieldList* pFields);
+  void ReplaceByWindowValue(CZQFieldValueOrArith& operand, int nTag, CCSSchema* pForm, bool bEmptyText);
+
   std::vector<std::unique_ptr<CCSFieldInstance>> m_items;
 };

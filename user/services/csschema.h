@@ -60,6 +60,12 @@ public:
   // True while the window is in search mode; the form document sets it.
   bool IsQueryMode() const { return m_bQueryMode; }
   void SetQueryMode(bool bQuery) { m_bQueryMode = bQuery; }
+  // The text of a keyword that depends on the open form (USER, SCHEMA,
+  // SERVER, ...); the session answers the others.
+  void GetKeywordValue(CGNString& text, int nKeyword);
+  // TCPPORT: the port of the connection to the form's server; false for
+  // any other keyword or without the connection.
+  bool GetNumericKeywordValue(long& n, int nKeyword);
 
 private:
   // Appends "\r\n\tuser: <user>, server: <server>" to messages 329, 612
