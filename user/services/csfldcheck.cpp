@@ -8,6 +8,7 @@
 #include "csadapter.h"
 #include "csfldinst.h"
 #include "csmacrec.h"
+#include "csmsg.h"
 #include "cspref.h"
 #include "csschema.h"
 #include "csvalue.h"
@@ -61,7 +62,7 @@ int CheckRange(CCSFieldInstance& field, CCSValue& value, CGNString& range)
     if (n >= raw.u.intLimits.rangeLow && n <= raw.u.intLimits.rangeHigh)
       return 0;
     range.sprintf(" (%ld-%ld) ", long(raw.u.intLimits.rangeLow), long(raw.u.intLimits.rangeHigh));
-    return kMsgOutOfRange;
+    return ZQMSG_VALUE_OUT_OF_RANGE;
   }
   case kFieldTypeReal: {
     if (raw.dataType != ZQDATA_TYPE_REAL)
@@ -70,34 +71,34 @@ int CheckRange(CCSFieldInstance& field, CCSValue& value, CGNString& range)
     if (x >= raw.u.realLimits.rangeLow && x <= raw.u.realLimits.rangeHigh)
       return 0;
     range.sprintf(" (%le - %le) ", raw.u.realLimits.rangeLow, raw.u.realLimits.rangeHigh);
-    return kMsgOutOfRange;
+    return ZQMSG_VALUE_OUT_OF_RANGE;
   }
   case kFieldTypeDecimal: {
     if (raw.dataType != ZQDATA_TYPE_DECIMAL || limit.IsInDecimalRange(value.GetDecimalString()))
       return 0;
     range.sprintf(" (%s-%s) ", raw.u.decimalLimits.rangeLow ? raw.u.decimalLimits.rangeLow : "",
                   raw.u.decimalLimits.rangeHigh ? raw.u.decimalLimits.rangeHigh : "");
-    return kMsgOutOfRange;
+    return ZQMSG_VALUE_OUT_OF_RANGE;
   }
   case kFieldTypeCurrency: {
     CGNString amount, code;
     int32_t date = 0;
     value.GetCurrencyParts(amount, code, date);
     if (!amount.IsEmpty() && code.IsEmpty())
-      return kMsgCurrencyNoCode;
+      return ZQMSG_CURRENCY_NO_CODE;
     if (amount.IsEmpty() && !code.IsEmpty())
-      return kMsgCurrencyNoAmount;
+      return ZQMSG_CURRENCY_NO_AMOUNT;
     if (raw.dataType != ZQDATA_TYPE_CURRENCY)
       return 0;
     if (!limit.IsAllowedCurrency(code)) {
       range.sprintf(" (%s-%s) ", raw.u.currencyLimits.rangeLow ? raw.u.currencyLimits.rangeLow : "",
                     raw.u.currencyLimits.rangeHigh ? raw.u.currencyLimits.rangeHigh : "");
-      return kMsgOutOfRange;
+      return ZQMSG_VALUE_OUT_OF_RANGE;
     }
     if (limit.IsInCurrencyRange(value.GetCharString()))
       return 0;
     range.sprintf("(%s)", static_cast<const char*>(code));
-    return kMsgOutOfRange;
+    return ZQMSG_VALUE_OUT_OF_RANGE;
   }
   default:
     return 0;
@@ -147,7 +148,7 @@ bool CheckFieldValues(CCSFieldInstanceList& fields, CZQStatusList& status, CCSFi
         continue;
       const CZQValueStruct* pDefault = pData->GetDefaultValue();
       if (bCheckRequired && pData->GetOption() == 0 && value.IsNull() && (!pDefault || pDefault->IsNull()))
-        nMessage = kMsgRequiredField;
+        nMessage = ZQMSG_REQUIRED_FIELD;
       else if (!value.IsNull())
         nMessage = CheckRange(field, value, range);
     }

@@ -14,14 +14,6 @@ class CUserPreferences;
 class CZQStatusStruct;
 class CZQStatusList;
 
-// Message numbers of the checks.
-enum : int {
-  kMsgOutOfRange = 306,
-  kMsgRequiredField = 307,
-  kMsgCurrencyNoAmount = 980,
-  kMsgCurrencyNoCode = 981,
-};
-
 // Both empty the status list and the bad-field list first and give true
 // when no field failed. The preferences give the date display mode of the
 // range messages (3 without them).

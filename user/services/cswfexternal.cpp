@@ -7,6 +7,7 @@
 
 #include "csadapter.h"
 #include "csfldinst.h"
+#include "csmsg.h"
 #include "csschema.h"
 #include "csvalue.h"
 #include "csworkspace.h"
@@ -166,7 +167,7 @@ struct Expansion {
     if (text.IsEmpty())
       return false;
     if (std::find(chain.begin(), chain.end(), id) != chain.end()) {
-      status.AddMessage(kMsgExternalExpansion, kWarningType);
+      status.AddMessage(IDS_EXTERNAL_EXPANSION, kWarningType);
       bFailed = true;
       return false;
     }
@@ -205,7 +206,7 @@ void ReportApplicationCommandErrors(CZQStatusList& status, CZQStatusList& callSt
       continue;
     }
     CZQStatusList warning;
-    warning.AddMessage(kMsgExternalExpansion, kWarningType);
+    warning.AddMessage(IDS_EXTERNAL_EXPANSION, kWarningType);
     CZQStatusStruct* pWarning = warning.GetItem(0);
     if (!pWarning)
       continue;

@@ -13,16 +13,13 @@ class CCSSchema;
 class CZQQualifier;
 class CZQStatusList;
 
-// Message of a failed expansion (a warning).
-constexpr int kMsgExternalExpansion = 1244;
-
 // Changes the qualification in place. pFormFields are the form's field
 // instances (fields when null); bOtherForm asks the server on behalf of
 // pszOtherForm. An expansion that leads back to a field being expanded
-// ends there: the node becomes false with warning 1244.
+// ends there: the node becomes false with warning IDS_EXTERNAL_EXPANSION (csmsg.h).
 void ExpandExternalQualifiers(CCSFieldInstanceList& fields, CZQQualifier& qualifier, CCSSchema* pForm,
                               CCSFieldInstanceList* pFormFields, bool bOtherForm, CZQStatusList& status,
                               const char* pszOtherForm);
 // Copies the statuses of a failed application command into the caller's
-// list; 4558 becomes warning 1244 with its text and the next status's.
+// list; 4558 becomes warning IDS_EXTERNAL_EXPANSION with its text and the next status's.
 void ReportApplicationCommandErrors(CZQStatusList& status, CZQStatusList& callStatus);
