@@ -54,6 +54,7 @@ public:
   bool agreeToTakeOver = false;      // HandleConnectedElsewhere on 9093
   std::string displayLocale;
   std::vector<std::string> calls;    // what reached the host
+  CCSMacroRecorder* recorder = nullptr;  // the session's macro recorder
 
   CUserWorkspace* GetWorkspace() override { return &workspace_; }
   bool FindHomeDirectory(const CGNString&, CGNString&) override { return false; }
@@ -136,7 +137,7 @@ public:
   CCSMenuFactory* GetMenuFactory(CZQServer*, CZQStatusList*) override { return &menus_; }
   CCSSchemaFactory* GetSchemaFactory() { return &schemas_; }
   CCSMenuFactory* GetMenuFactory() { return &menus_; }
-  CCSMacroRecorder* GetMacroRecorder() override { return nullptr; }
+  CCSMacroRecorder* GetMacroRecorder() override { return recorder; }
   int GetCurrentWindowMode() override { return 0; }
   void OpenHomePage() override {}
   void AddRecentEntryPoint(const CGNString&, const CGNString&, const CGNString&) override {}
