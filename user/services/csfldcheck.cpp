@@ -88,7 +88,8 @@ int CheckRange(CCSFieldInstance& field, CCSValue& value, CGNString& range)
       return ZQMSG_CURRENCY_NO_CODE;
     if (amount.IsEmpty() && !code.IsEmpty())
       return ZQMSG_CURRENCY_NO_AMOUNT;
-    if (raw.dataType != ZQDATA_TYPE_CURRENCY)
+    // Limits without allowed currencies restrict nothing.
+    if (raw.dataType != ZQDATA_TYPE_CURRENCY || raw.u.currencyLimits.allowableCurrencies.numItems == 0)
       return 0;
     if (!limit.IsAllowedCurrency(code)) {
       range.sprintf(" (%s-%s) ", raw.u.currencyLimits.rangeLow ? raw.u.currencyLimits.rangeLow : "",
