@@ -16,7 +16,8 @@
 //   117 <active link> <selector> <selector> <selector> time <t> keywords <n>
 //       parameters <n> wanted <mask>
 // followed, when there are parameters, by
-//   117 items <field id>:<type> <text>|...  (type int, char or the number)
+//   params 117 <field id>:<type> <text>|...  (type int, char or the
+//       number)
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -105,7 +106,7 @@ bool State::ExecuteProcessForActiveLink(Request &r, const ZQControlPart &, Answe
   if (!parameters || !r.Unsigned(&wanted)) return false;
   printf("117 %s %u %d %d time %d keywords %u parameters %u wanted %u\n", name, selector1, selector2, selector3,
          time, keywords->numItems, parameters->numItems, wanted);
-  if (parameters->numItems) printf("117 items %s\n", ItemsText(*parameters).c_str());
+  if (parameters->numItems) printf("params 117 %s\n", ItemsText(*parameters).c_str());
   fflush(stdout);
   OwnProcess own = name[0] == '*' ? RunServerProcess(name, *parameters, &a->error) : OwnProcess::kAsAnyProcess;
   if (own == OwnProcess::kFailed) return true;

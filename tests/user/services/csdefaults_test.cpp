@@ -117,7 +117,8 @@ TEST_F(DefaultsFileTest, ReadingSkipsWhatItCannotUse)
   EXPECT_STREQ(text, "one\ntwo");
   // The definition keeps the client's line ends.
   EXPECT_STREQ(Field(8).GetField()->AsDataField()->GetDefaultValue()->GetCharValue(), "one\r\ntwo");
-  EXPECT_EQ(Field(536870915).GetField()->AsDataField()->GetUserDefault(), nullptr);  // attachments skipped
+  Field(536870915).GetValueText(text);
+  EXPECT_STREQ(text, "");  // attachments are skipped
   Field(536870913).GetValueText(text);
   EXPECT_STREQ(text, "a\rb");  // only a CR before a LF is dropped
   Field(536870914).GetValueText(text);

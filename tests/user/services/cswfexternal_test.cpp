@@ -138,10 +138,11 @@ TEST_F(ExternalTest, OtherTextsGoToTheServerAsTheApplicationCommand)
   Expand(q);
   EXPECT_TRUE(q.IsEqual(ShortDescriptionIs("from server"))) << Expand(q);
   const std::vector<std::string> lines = server_.OutputLines("117 ");
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].substr(0, lines[0].find(" wanted")),
             "*ZorvicApplicationCommand 9999 0 0 time 0 keywords 0 parameters 3");
-  EXPECT_EQ(lines[1], "items 0:int 2|0:char \"Lists\"|0:char open items");
+  EXPECT_EQ(server_.OutputLines("params 117 "),
+            std::vector<std::string>{"0:int 2|0:char \"Lists\"|0:char open items"});
 }
 
 TEST_F(ExternalTest, ServerFailuresMakeTheNodeFalse)
