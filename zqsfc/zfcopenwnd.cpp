@@ -88,17 +88,7 @@ bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank)
 
 void CFieldIdTextList::FormatPairs(CGNString& text)
 {
-  text.Empty();
-  for (int i = 0; i < GetCount(); ++i) {
-    CZQInternalId id;
-    CGNString value;
-    if (!GetAt(i, id, value))
-      continue;
-    char sz[16];
-    snprintf(sz, sizeof sz, "%s%u=", i > 0 ? "," : "", unsigned(id.GetId()));
-    text += sz;
-    text += value;
-  }
+  FormatJoined(text, [](ZQInternalId id, CGNString& name) { name.sprintf("%u", unsigned(id)); });
 }
 
 void CFieldIdTextList::FormatForDescription(CGNString& text)

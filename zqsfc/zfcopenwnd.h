@@ -52,6 +52,25 @@ public:
   bool operator!=(CFieldIdTextList& other) { return !(*this == other); }
 
 private:
+  // "<name>=<text>" per pair joined by ",", nameOf(id, name) naming each.
+  template <class NameOf>
+  void FormatJoined(CGNString& text, NameOf nameOf)
+  {
+    text.Empty();
+    for (int i = 0; i < GetCount(); ++i) {
+      CZQInternalId id;
+      CGNString value, name;
+      if (!GetAt(i, id, value))
+        continue;
+      nameOf(id.GetId(), name);
+      if (i > 0)
+        text += ",";
+      text += name;
+      text += "=";
+      text += value;
+    }
+  }
+
   CZQInternalIdList m_ids;
   CGNStringList m_texts{10, 10};
   CGNString m_text;
@@ -60,20 +79,10 @@ private:
 template <class FieldList>
 void CFieldIdTextList::FormatWithFieldNames(const FieldList& fields, CGNString& text)
 {
-  text.Empty();
-  for (int i = 0; i < GetCount(); ++i) {
-    CZQInternalId id;
-    CGNString value;
-    if (!GetAt(i, id, value))
-      continue;
-    auto* pInstance = fields.FindField(id.GetId());
-    const char* pszName = pInstance && pInstance->GetField() ? pInstance->GetField()->GetName() : " ";
-    if (i > 0)
-      text += ",";
-    text += pszName;
-    text += "=";
-    text += value;
-  }
+  FormatJoined(text, [&fields](ZQInternalId id, CGNString& name) {
+    auto* pInstance = fields.FindField(id);
+    name = pInstance && pInstance->GetField() ? pInstance->GetField()->GetName() : " ";
+  });
 }
 
 class COpenWindowInfo {

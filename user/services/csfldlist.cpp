@@ -209,27 +209,12 @@ bool CCSFieldInstanceList::CopyValuesFrom(CCSFieldInstanceList& other, int nFlag
 void CCSFieldInstanceList::ResolveQualifier(CZQQualifier& qualifier, int nTag, CCSSchema* pForm, bool bEmptyText,
                                             CZQBaseFieldList* pFields)
 {
-  switch (qualifier.GetOperation()) {
-  case ZQCOND_AND:
-  case ZQCOND_OR:
-    if (qualifier.GetLeft())
-      ResolveQualifier(*qualifier.GetLeft(), nTag, pForm, bEmptyText, pFields);
-    if (qualifier.GetRight())
-      ResolveQualifier(*qualifier.GetRight(), nTag, pForm, bEmptyText, pFields);
-    break;
-  case ZQCOND_NOT:
-    if (qualifier.GetNot())
-      ResolveQualifier(*qualifier.GetNot(), nTag, pForm, bEmptyText, pFields);
-    break;
-  case ZQCOND_REL_OP:
-    if (CZQRelOp* pOp = qualifier.GetRelOp()) {
+  qualifier.ForEachLeaf([&](CZQQualifier& node) {
+    if (CZQRelOp* pOp = node.GetOperation() == ZQCOND_REL_OP ? node.GetRelOp() : nullptr) {
       ResolveOperand(pOp->GetLeftOperand(), pOp->GetRightOperand(), nTag, pForm, bEmptyText, pFields);
       ResolveOperand(pOp->GetRightOperand(), pOp->GetLeftOperand(), nTag, pForm, bEmptyText, pFields);
     }
-    break;
-  default:
-    break;
-  }
+  });
 }
 
 void CCSFieldInstanceList::ResolveOperand(CZQFieldValueOrArith& operand, CZQFieldValueOrArith& other, int nTag,
@@ -343,41 +328,22 @@ void CCSFieldInstanceList::ReplaceByWindowValue(CZQFieldValueOrArith& operand, i
 
 void CCSFieldInstanceList::ResolveKeywordsInQualifier(CZQQualifier& qualifier, CCSSchema* pForm)
 {
-  struct Walker {
+  struct Operands {
     CCSSchema* pForm;
-    void Operand(CZQFieldValueOrArith& operand)
+    void Resolve(CZQFieldValueOrArith& operand)
     {
       if (CZQValueStruct* pValue = operand.GetValue()) {
         ResolveKeywordValue(*pValue, pForm, false, nullptr);
       } else if (CZQArithOp* pArith = operand.GetArithOp()) {
-        Operand(pArith->GetLeftOperand());
-        Operand(pArith->GetRightOperand());
+        Resolve(pArith->GetLeftOperand());
+        Resolve(pArith->GetRightOperand());
       }
     }
-    void Node(CZQQualifier& node)
-    {
-      switch (node.GetOperation()) {
-      case ZQCOND_AND:
-      case ZQCOND_OR:
-        if (node.GetLeft())
-          Node(*node.GetLeft());
-        if (node.GetRight())
-          Node(*node.GetRight());
-        break;
-      case ZQCOND_NOT:
-        if (node.GetNot())
-          Node(*node.GetNot());
-        break;
-      case ZQCOND_REL_OP:
-        if (CZQRelOp* pOp = node.GetRelOp()) {
-          Operand(pOp->GetLeftOperand());
-          Operand(pOp->GetRightOperand());
-        }
-        break;
-      default:
-        break;
-      }
+  } operands{pForm};
+  qualifier.ForEachLeaf([&](CZQQualifier& node) {
+    if (CZQRelOp* pOp = node.GetOperation() == ZQCOND_REL_OP ? node.GetRelOp() : nullptr) {
+      operands.Resolve(pOp->GetLeftOperand());
+      operands.Resolve(pOp->GetRightOperand());
     }
-  };
-  Walker{pForm}.Node(qualifier);
+  });
 }

@@ -117,25 +117,17 @@ struct Expansion {
     return ok;
   }
 
-  void Node(CZQQualifier& node)
+  void Node(CZQQualifier& qualifier)
   {
-    switch (node.GetOperation()) {
-    case ZQCOND_NOT:
-      if (node.GetNot())
-        Node(*node.GetNot());
-      return;
-    case ZQCOND_AND:
-    case ZQCOND_OR:
-      if (node.GetLeft())
-        Node(*node.GetLeft());
-      if (node.GetRight())
-        Node(*node.GetRight());
-      return;
-    case ZQCOND_FROM_FIELD:
-      break;
-    default:
-      return;
-    }
+    qualifier.ForEachLeaf([this](CZQQualifier& node) {
+      if (node.GetOperation() == ZQCOND_FROM_FIELD)
+        Leaf(node);
+    });
+  }
+
+  // An EXTERNAL node: the field's qualification, or a constant comparison.
+  void Leaf(CZQQualifier& node)
+  {
     bool bFailed = false;
     if (pForm && Expand(node, bFailed))
       return;
