@@ -26,10 +26,9 @@ const int kWarningType = 1;
 const int kCommandWithForm = 2;
 const int kCommandForOtherForm = 4;
 
-bool IsGroupListId(ZQInternalId id)
-{
-  return id == 104 || id == 112 || (id >= 2000 && id <= 2199) || (id >= 60000 && id <= 60999);
-}
+// Group lists (104, 112, 2000-2199, 60000-60999) are character fields
+// whose text the form renders.
+bool IsGroupListId(ZQInternalId id) { return FieldTypeForFieldId(id, kFieldTypeChar) == kFieldTypeReservedChar; }
 
 struct Expansion {
   CCSFieldInstanceList& fields;
@@ -149,7 +148,8 @@ struct Expansion {
   {
     const ZQInternalId id = node.GetFieldId();
     CCSFieldInstance* pField = fields.FindField(id);
-    if (!pField || !pField->GetField() || pField->GetField()->GetFieldType() != kFieldTypeChar)
+    const int nType = pField && pField->GetField() ? pField->GetField()->GetFieldType() : kFieldTypeNone;
+    if (nType != kFieldTypeChar && nType != kFieldTypeReservedChar)
       return false;
     CGNString text;
     if (IsGroupListId(id))
