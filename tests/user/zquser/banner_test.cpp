@@ -20,7 +20,7 @@ namespace {
 using bannertest::BannerHost;
 using bannertest::TopWindow;
 
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
+using bannertest::kMagenta;
 
 // A banner of the system font height `height`, its fonts made for it.
 std::unique_ptr<CPaneButtonBanner> BannerForFont(int height) {

@@ -18,6 +18,9 @@
 
 namespace bannertest {
 
+// The transparent colour of the banners' button bitmaps.
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
 inline const char* LayerClass() {
   return AfxRegisterWndClass(CS_DBLCLKS, LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)),
                              reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
@@ -52,6 +55,10 @@ class BannerHost : public CWnd {
 
  protected:
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (msg == WM_COMMAND) {
+      commands.push_back(std::to_string(LOWORD(wp)) + (HWND(lp) == m_hWnd ? " host" : " other"));
+      return 0;
+    }
     if (!banner) return CWnd::WindowProc(msg, wp, lp);
     switch (msg) {
       case WM_NCCALCSIZE: {
@@ -79,9 +86,6 @@ class BannerHost : public CWnd {
       case WM_LBUTTONUP: banner->OnLButtonUp(short(LOWORD(lp)), short(HIWORD(lp))); break;
       case WM_MOUSEMOVE: banner->OnMouseMove(UINT(wp), short(LOWORD(lp)), short(HIWORD(lp))); break;
       case WM_SYSCOLORCHANGE: banner->OnSysColorChange(); break;
-      case WM_COMMAND:
-        commands.push_back(std::to_string(LOWORD(wp)) + (HWND(lp) == m_hWnd ? " host" : " other"));
-        return 0;
       default: break;
     }
     return CWnd::WindowProc(msg, wp, lp);
