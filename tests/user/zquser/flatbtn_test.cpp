@@ -166,6 +166,18 @@ TEST_F(FlatButtons, NavigatorSendsByHalf) {
   }
 }
 
+TEST_F(FlatButtons, NavigatorDrawsItsIcon) {
+  CNavigatorButton nav(&host, banner.get());
+  nav.Create(nullptr, 0, CRect(0, 0, 32, 32), &host, 0);
+  for (int state : {0, 1, 2, 7}) {
+    SCOPED_TRACE(state);
+    nav.m_nState = state;
+    // The icons are round: the corners keep the background, the centre does not.
+    EXPECT_GT(PaintedPixels(nav, nav.GetBackColor()), 100);
+    EXPECT_LT(PaintedPixels(nav, nav.GetBackColor()), 32 * 32 - 200);
+  }
+}
+
 // A window holding a menu button: records whether its menu opened and
 // closes it at once.
 class MenuOwner : public CWnd {

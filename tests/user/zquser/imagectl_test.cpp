@@ -221,6 +221,21 @@ TEST(ImageControl, BordersAreDrawnAroundTheClippedPicture) {
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveArea(dc, 0, 0, 160, 40, "imagectl.bmp", &colours));
   EXPECT_GT(colours, 8);
+  // A size of 0 by 0 is the picture's own, and no picture fills with the face colour.
+  FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+  CImage small;
+  Load(small, Ramp(6, 5));
+  small.Draw(dc, 0, 0, 0, 0, 0, FALSE);
+  EXPECT_EQ(RGB(100, 80, 7), GetPixel(dc, 5, 4));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 6, 4));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 5, 5));
+  CZQPropList props;
+  CZQByteList odd;
+  odd.Set(7, 1, reinterpret_cast<const unsigned char*>("x"));
+  props.SetPropBytes(kProp, odd);
+  small.LoadFromPropList(&props, kProp);
+  small.Draw(dc, 20, 0, 10, 10, 1, FALSE);
+  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), GetPixel(dc, 20, 0));
   SelectObject(dc, old);
   DeleteObject(canvas);
   DeleteDC(dc);
