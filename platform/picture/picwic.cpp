@@ -3,19 +3,12 @@
 // in memory. COM is initialised for the call when the thread has not done so.
 #include <wincodec.h>
 
+#include "comptr.h"
 #include "picwin.h"
 
 namespace {
 
-template <class T>
-struct ComPtr {
-  T* p = nullptr;
-  ~ComPtr() {
-    if (p) p->Release();
-  }
-  T** operator&() { return &p; }
-  T* operator->() const { return p; }
-};
+using zq::ComPtr;
 
 class ComScope {
  public:

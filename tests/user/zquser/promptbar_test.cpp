@@ -49,6 +49,15 @@ class PromptBar : public ::testing::Test {
     if (frame.m_hWnd) frame.DestroyWindow();
   }
   bool HasScrollBar() { return (GetWindowLongA(bar.GetTextBox().m_hWnd, GWL_STYLE) & WS_VSCROLL) != 0; }
+  // A guide's two buttons under a message, in `layout`.
+  void GuideButtons(const char* message, int layout) {
+    bar.SetMessage(message, 1);
+    bar.BeginUpdate();
+    bar.AddButton("Continue", Clicked);
+    bar.AddButton("Exit Guide", Other);
+    bar.SetLayout(layout);
+    bar.EndUpdate();
+  }
   RECT ChildRect(HWND child) {
     RECT r;
     GetWindowRect(child, &r);
@@ -175,12 +184,7 @@ TEST_F(PromptBar, ButtonIdsStayUniqueAndClicksFindTheirAction) {
 }
 
 TEST_F(PromptBar, LayoutTwoPutsAColumnAtTheRight) {
-  bar.SetMessage("Press Continue to go on with the guide, or Exit to leave it.", 1);
-  bar.BeginUpdate();
-  bar.AddButton("Continue", Clicked);
-  bar.AddButton("Exit Guide", Other);
-  bar.SetLayout(2);
-  bar.EndUpdate();
+  GuideButtons("Press Continue to go on with the guide, or Exit to leave it.", 2);
   const RECT first = ChildRect(bar.GetButton(0)->m_hWnd), second = ChildRect(bar.GetButton(1)->m_hWnd);
   const RECT text = ChildRect(bar.GetTextBox().m_hWnd);
   RECT client;
@@ -199,11 +203,7 @@ TEST_F(PromptBar, LayoutTwoPutsAColumnAtTheRight) {
 }
 
 TEST_F(PromptBar, FourLayoutsDrawn) {
-  bar.SetMessage("Line one of a workflow message.\r\nLine two.", 0);
-  bar.BeginUpdate();
-  bar.AddButton("Continue", Clicked);
-  bar.AddButton("Exit Guide", Other);
-  bar.EndUpdate();
+  GuideButtons("Line one of a workflow message.\r\nLine two.", 0);
   for (int layout = 3; layout >= 0; --layout) {
     SCOPED_TRACE(layout);
     bar.SetLayout(layout);

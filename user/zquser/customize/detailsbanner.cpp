@@ -102,22 +102,12 @@ void CDetailsBanner::CreateChunkButtons(BOOL next, BOOL previous) {
   }
 }
 
-void CDetailsBanner::ShowPreviousChunk(BOOL show) {
+void CDetailsBanner::ShowChunk(Slot slot, BOOL show) {
   if (show) {
-    CreateChunkButtons(FALSE, TRUE);
+    CreateChunkButtons(slot == kNextChunk, slot == kPrevChunk);
   } else {
-    delete m_slots[kPrevChunk];
-    m_slots[kPrevChunk] = nullptr;
-  }
-  Register();
-}
-
-void CDetailsBanner::ShowNextChunk(BOOL show) {
-  if (show) {
-    CreateChunkButtons(TRUE, FALSE);
-  } else {
-    delete m_slots[kNextChunk];
-    m_slots[kNextChunk] = nullptr;
+    delete m_slots[slot];
+    m_slots[slot] = nullptr;
   }
   Register();
 }

@@ -145,8 +145,8 @@ class CDetailsBanner : public CPaneButtonBanner {
   void CreateActionButton();
   void ShowNavigation(BOOL show);
   void CreateChunkButtons(BOOL next, BOOL previous);
-  void ShowPreviousChunk(BOOL show);
-  void ShowNextChunk(BOOL show);
+  void ShowPreviousChunk(BOOL show) { ShowChunk(kPrevChunk, show); }
+  void ShowNextChunk(BOOL show) { ShowChunk(kNextChunk, show); }
   CFlatButton* GetSlot(int i) const { return m_slots[i]; }
 
   enum Slot { kPrev, kNext, kPrevChunk, kNextChunk, kAction, kSlots };
@@ -154,6 +154,7 @@ class CDetailsBanner : public CPaneButtonBanner {
  protected:
   void CreateNavigation();
   void Register();
+  void ShowChunk(Slot slot, BOOL show);
 
   int m_nMode = 0;
   CFlatButton* m_slots[kSlots] = {};
