@@ -103,4 +103,16 @@ TEST_F(Splitters, ARowUnderItsMinimumCollapses) {
   EXPECT_EQ(400, PaneHeight(1));
 }
 
+TEST_F(Splitters, DeletingARowGivesTheNextItsPlace) {
+  CBanSplitterWnd splitter;
+  Build(splitter, 150);
+  const HWND lower = panes[1]->m_hWnd;
+  splitter.DeleteRow(0);
+  EXPECT_EQ(1, splitter.GetRowCount());
+  EXPECT_EQ(lower, splitter.GetPane(0, 0)->m_hWnd);
+  EXPECT_EQ(400, PaneHeight(1));
+  splitter.DeleteRow(0);
+  EXPECT_EQ(1, splitter.GetRowCount()) << "the last row stays";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -135,6 +136,35 @@ TEST_F(FlatButtons, DisabledTextIsLightGrey) {
   EXPECT_EQ(0, PaintedPixels(button, GetSysColor(COLOR_3DDKSHADOW)));
   button.SetEnabled(TRUE);
   EXPECT_GT(PaintedPixels(button, GetSysColor(COLOR_3DDKSHADOW)), 10);
+}
+
+TEST_F(FlatButtons, DropDownPutsItsImageAtTheRight) {
+  CFlatDropDown drop(&host, banner.get());
+  drop.SetText("Advanced");
+  drop.SetBitmap(IDB_NAV_NEXT, kMagenta);
+  drop.Create(nullptr, 0, CRect(0, 0, 150, 30), &host, 0);
+  EXPECT_EQ(banner->GetTitleFont(), drop.GetFont());
+  const COLORREF caption = GetSysColor(COLOR_CAPTIONTEXT);
+  // The arrow bitmap's black pixels sit within 4 + 16 pixels of the right edge.
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, 150, 30);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(mem, canvas);
+  CDC dc(mem);
+  drop.Paint(&dc);
+  int blackLeft = 150, textRight = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 150; ++x) {
+      const COLORREF c = GetPixel(mem, x, y);
+      if (c == RGB(0, 0, 0) && x > 100) blackLeft = std::min(blackLeft, x);
+      if (c == caption && x < 100) textRight = std::max(textRight, x);
+    }
+  SelectObject(mem, old);
+  DeleteObject(canvas);
+  DeleteDC(mem);
+  EXPECT_GE(blackLeft, 150 - 4 - 16);
+  EXPECT_GT(textRight, 4) << "the text starts at the left";
 }
 
 TEST_F(FlatButtons, StatesReportChanges) {

@@ -191,6 +191,23 @@ TEST(ImageControl, SaveAsBitmapStoresABitmapFile) {
   EXPECT_EQ(kImageNotLoaded, empty.SaveToPropList(&props, kProp));
 }
 
+TEST(ImageControl, BitmapFromABitmapFile) {
+  const std::vector<uint8_t> file = ZQWriteBmp(Ramp(3, 2));
+  HBITMAP bmp = CImage::CreateBitmapFromFile(file.data(), file.size());
+  ASSERT_TRUE(bmp);
+  BITMAP bm{};
+  GetObjectA(bmp, sizeof bm, &bm);
+  EXPECT_EQ(3, bm.bmWidth);
+  EXPECT_EQ(2, bm.bmHeight);
+  DeleteObject(bmp);
+  static const BYTE kNotBm[] = {'X', 'M', 0, 0};
+  EXPECT_EQ(nullptr, CImage::CreateBitmapFromFile(kNotBm, sizeof kNotBm));
+  EXPECT_EQ(nullptr, CImage::CreateBitmapFromFile(file.data(), 20)) << "a cut file";
+  CZQByteList bytes;
+  EXPECT_FALSE(CImage::MakeEmptyBitmapBytes(nullptr));
+  EXPECT_FALSE(CImage::MakeEmptyBitmapBytes(&bytes)) << "an empty picture makes no bitmap file";
+}
+
 TEST(ImageControl, BordersAreDrawnAroundTheClippedPicture) {
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);

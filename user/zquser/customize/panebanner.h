@@ -13,7 +13,6 @@
 
 #include <windows.h>
 
-#include "afxcoll.h"
 #include "afxtypes.h"
 #include "afxwnd.h"
 
@@ -79,7 +78,6 @@ class CPaneBanner : public CObject {
   CString m_strTitle;
   CString m_strShortTitle;
   const CString* m_pShownTitle;
-  CStringList m_strings;
   COLORREF m_crBanner = 0;
   COLORREF m_crFrame = 0;
   COLORREF m_crText = 0;
