@@ -54,9 +54,12 @@ ZQPictureStatus ParseDib(const uint8_t* p, size_t n, DibLayout& d) {
   size_t after = hsize;
   if (d.compression == kBitFields) {
     if (d.bpp != 16 && d.bpp != 32) return kPictureBadHeader;
+    // The masks follow a 40-byte header and sit inside the longer ones.
     if (hsize == 40) {
       if (n < 52) return kPictureTruncated;
       after = 52;
+    } else if (hsize < 52) {
+      return kPictureBadHeader;
     }
     for (int i = 0; i < 3; ++i) d.masks[i] = U32(p + 40 + 4 * i);
   } else if (d.compression != kRgb) {
