@@ -170,6 +170,19 @@ TEST(PictureRead, CodecStreamsRoundTripAndCutOnesFail) {
   }
 }
 
+TEST(PictureRead, AbsurdJpegSizeAllocatesNothing) {
+  Bytes jpeg = ZQWriteWic(Checker(16, 8), ZQCodec::kJpeg);
+  // The frame header (FF C0 or FF C2: length, precision, height, width).
+  size_t sof = 0;
+  for (size_t i = 2; i + 8 < jpeg.size() && !sof; ++i)
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) sof = i;
+  ASSERT_NE(0u, sof);
+  jpeg[sof + 5] = jpeg[sof + 6] = jpeg[sof + 7] = jpeg[sof + 8] = 0xFF;
+  ZQPicture pic;
+  EXPECT_NE(kPictureOk, ZQReadWic(jpeg.data(), jpeg.size(), pic));
+  EXPECT_TRUE(pic.pixels.empty());
+}
+
 TEST(PictureRead, CropKeepsTheTopLeftWithinThePicture) {
   ZQPicture pic = Checker(8, 8);
   const ZQPicture whole = pic;
