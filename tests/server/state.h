@@ -133,6 +133,7 @@ struct WorkflowObject {
   std::string name;
   std::vector<FixtureAction> fixtureIfs, fixtureElses;  // when ifs, elses are empty
   uint32_t order = 0, opSet = 0, executeMask = 0, controlField = 0, focusField = 0, enable = 1;
+  uint32_t interval = 0;  // seconds between runs, for the definition text alone
   Bytes time, connect, groups, query, ifs, elses, props;
   std::vector<std::string> forms;  // those the attachment names
   std::string help, owner, lastChanged, diary;
@@ -429,6 +430,7 @@ class State {
     uint32_t proc = 0;
     int32_t number = 0;
     uint32_t first = 1, last = 0;  // calls of the procedure, from 1; last 0: no end
+    int32_t second = 0;            // a second status after the first, 0: none
   };
   std::vector<Failure> failures_;
   std::map<uint32_t, int32_t> warnings_;

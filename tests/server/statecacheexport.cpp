@@ -1,15 +1,16 @@
-// The definition text an export (34) makes of what the state holds, when
-// the fixture gave no text of its own for the item: a form (type 2) as its
-// "begin schema" section (export version 9) with the form's views, its
-// "field {" sections (a selection field with its names) and the "begin
-// active link" sections of the active links attached to it; one view (type
-// 3, named by the export's tag) or every view (type 103) as "vui  {"
-// sections followed by a "field {" section of each field shown in those
-// views, carrying its display instances there. A view section carries the
-// view's own properties, the default-view flag among them, as the client
-// reads them. Ids, names, labels, data types and timestamps are those the
-// other procedures answer; a view export without a view name gives the
-// form's first view. An "exportdelay" holds every export back.
+// The definition text an export (34) makes of what the state holds, when the
+// fixture gave no text of its own for the item: a form (type 2) as its "begin
+// schema" section (export version 9) with the form's views, its "field {"
+// sections (a selection field with its names, a real or decimal one with its
+// precision, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
+// to it (order, events, fields, enable and interval); one view (type 3, named
+// by the export's tag) or every view (type 103) as "vui  {" sections followed
+// by a "field {" section of each field shown in those views, carrying its
+// display instances there. A view section carries the view's own properties,
+// the default-view flag among them, as the client reads them. Ids, names,
+// labels, data types and timestamps are those the other procedures answer; a
+// view export without a view name gives the form's first view. An "exportdelay"
+// holds every export back.
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -61,6 +62,13 @@ std::string PropListText(const ZQPropList &props) {
       out << text.size() << "\\" << text << "\\";
     } else if (v.dataType == ZQDATA_TYPE_INTEGER || v.dataType == ZQDATA_TYPE_TIME) {
       out << v.u.intVal << "\\";
+    } else if (v.dataType == ZQDATA_TYPE_COORDS) {
+      // The count, then x and y of each point; an empty list doubles the
+      // separator.
+      const uint32_t n = v.u.coordListVal ? v.u.coordListVal->numItems : 0;
+      out << n << "\\" << (n ? "" : "\\");
+      for (uint32_t p = 0; p < n; p++)
+        out << v.u.coordListVal->items[p].x << "\\" << v.u.coordListVal->items[p].y << "\\";
     } else {
       out << v.u.ulongVal << "\\";
     }
@@ -81,13 +89,23 @@ std::string VuiText(uint32_t id, const Vui &v) {
   return out.str();
 }
 
-// A selection field's names, one "enum-value" line each.
-std::string EnumValueLines(const Field &field) {
-  if (field.type != ZQDATA_TYPE_ENUM || field.limit.empty()) return "";
+// A selection field's names, one "enum-value" line each, and the precision
+// of a real or decimal field.
+std::string LimitLines(const Field &field) {
+  if (field.limit.empty()) return "";
   Request r(field.limit);
   ZQFieldLimitStruct *limit = r.Take(xdr_ZQFieldLimitStruct);
-  if (!limit || limit->dataType != ZQDATA_TYPE_ENUM || limit->u.enumLimits.listStyle != ZQENUM_STYLE_REGULAR) return "";
+  if (!limit) return "";
   std::ostringstream out;
+  if (limit->dataType == ZQDATA_TYPE_REAL) out << Key("precision") << limit->u.realLimits.precision << "\n";
+  if (limit->dataType == ZQDATA_TYPE_DECIMAL) out << Key("precision") << limit->u.decimalLimits.precision << "\n";
+  if (field.type == ZQDATA_TYPE_CHAR && limit->dataType == ZQDATA_TYPE_CHAR) {
+    if (limit->u.charLimits.maxLength) out << Key("maxlength") << limit->u.charLimits.maxLength << "\n";
+    if (limit->u.charLimits.charMenu[0]) out << Key("char-menu") << limit->u.charLimits.charMenu << "\n";
+  }
+  if (field.type != ZQDATA_TYPE_ENUM || limit->dataType != ZQDATA_TYPE_ENUM ||
+      limit->u.enumLimits.listStyle != ZQENUM_STYLE_REGULAR)
+    return out.str();
   const ZQNameList &names = limit->u.enumLimits.u.regularList;
   for (uint32_t i = 0; i < names.numItems; i++) out << Key("enum-value") << names.items[i] << "\n";
   return out.str();
@@ -150,13 +168,18 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
     for (const auto &[id, field] : form.fields)
       out << "field {\n" << Key("id") << id << "\n" << Key("name") << field.name << "\n" << Key("datatype")
           << field.type << "\n" << Key("timestamp") << field.timestamp << "\n" << Key("create-mode")
-          << field.createMode << "\n" << Key("option") << field.option << "\n" << EnumValueLines(field) << "}\n";
+          << field.createMode << "\n" << Key("option") << field.option << "\n" << LimitLines(field) << "}\n";
     for (const auto &[alName, al] : activeLinks_)
       for (const std::string &attached : al.forms)
-        if (attached == name)
+        if (attached == name) {
           out << "begin active link\n" << Key("name") << alName << "\n" << Key("timestamp") << al.timestamp
               << "\n" << Key("actlink-order") << al.order << "\n" << Key("schema-name") << name << "\n"
-              << Key("enable") << al.enable << "\nend\n";
+              << Key("actlink-mask") << al.executeMask << "\n" << Key("actlink-control") << al.controlField
+              << "\n" << Key("actlink-focus") << al.focusField << "\n" << Key("enable") << al.enable << "\n";
+          // The period follows the third backslash of the value.
+          if (al.interval) out << Key("interval") << "0\\0\\0\\" << al.interval << "\n";
+          out << "end\n";
+        }
   } else {
     return false;
   }

@@ -44,8 +44,10 @@
 //                               to the last currency field
 //   displayprop <view> <prop> <text>  a property of the last field's
 //                               display in that view: a text, or
-//                               "int:<n>" an integer, "enum:<n>" an enum,
-//                               "mask:<n>" a bitmask
+//                               "int:<n>" an integer, "uint:<n>" an
+//                               unsigned number, "enum:<n>" an enum,
+//                               "mask:<n>" a bitmask, "coords:<x>,<y>
+//                               [<x>,<y>]..." a coordinate list
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuiprop <id> <prop> <text>  a text property of a view of the current form
 //   vuidefault <id> [<n>]       marks that view the form's default: its
@@ -95,7 +97,9 @@
 //                               that error alone (none given: every call;
 //                               first alone: that call; last 0: every call
 //                               from first on); a listing or multiple get
-//                               answers its lists empty before the error
+//                               answers its lists empty before the error;
+//                               "also <number>" anywhere after the number
+//                               adds a second error (appended text "more")
 //   warn <proc> <number>        every one-part reply of the procedure that
 //                               ends with an empty status list carries that
 //                               warning
@@ -110,9 +114,13 @@
 //                               (default: the rows)
 //   process <status> [<output>]  what every process run answers (61)
 // Statements of workflow (stateworkflow.cpp), anywhere:
-//   activelink <name> [<form>...] [order=<n>] [help=<text>]  an active link
-//                               attached to the forms, with its order and
-//                               help text
+//   activelink <name> [<form>...] [order=<n>] [execute=<mask>] [field=<id>]
+//              [enable=<0|1>] [interval=<s>] [help=<text>]  an active link
+//                               attached to the forms, with its order, the
+//                               events it runs on, its focus field, whether
+//                               it is enabled (default 1), the seconds
+//                               between its runs (in exported definition
+//                               text only) and its help text
 //   filter <name> [<form>...], escalation <name> [<form>...]  the same
 //   action <what>, elseaction <what>  an action of the active link or
 //                               filter named last, on its if or else

@@ -3,6 +3,7 @@
 // currency field, a currency field's functional currencies, and a text
 // property of its display in a view. Each decodes the field's kept part,
 // changes it and codes it again.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -41,17 +42,33 @@ bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
   std::vector<ZQPropStruct> props(instance->props.items, instance->props.items + instance->props.numItems);
   ZQPropStruct added{};
   added.prop = prop;
-  // "int:<n>", "enum:<n>" and "mask:<n>" are typed values; any other text
-  // is a text.
+  // "int:<n>", "uint:<n>", "enum:<n>", "mask:<n>" and "coords:<x>,<y> ..."
+  // are typed values; any other text is a text.
+  std::vector<ZQCoordStruct> points;
+  ZQCoordList coords{};
   if (text.rfind("int:", 0) == 0) {
     added.value.dataType = ZQDATA_TYPE_INTEGER;
     added.value.u.intVal = static_cast<int32_t>(std::strtol(text.c_str() + 4, nullptr, 10));
   } else if (text.rfind("enum:", 0) == 0) {
     added.value.dataType = ZQDATA_TYPE_ENUM;
     added.value.u.enumVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 10));
+  } else if (text.rfind("uint:", 0) == 0) {
+    added.value.dataType = ZQDATA_TYPE_ULONG;
+    added.value.u.ulongVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 10));
   } else if (text.rfind("mask:", 0) == 0) {
     added.value.dataType = ZQDATA_TYPE_BITMASK;
     added.value.u.maskVal = static_cast<uint32_t>(std::strtoul(text.c_str() + 5, nullptr, 0));
+  } else if (text.rfind("coords:", 0) == 0) {
+    std::istringstream pairs(text.substr(7));
+    std::string pair;
+    while (pairs >> pair) {
+      ZQCoordStruct point{};
+      if (std::sscanf(pair.c_str(), "%d,%d", &point.x, &point.y) != 2) return *why = "bad point", false;
+      points.push_back(point);
+    }
+    coords = ZQCoordList{static_cast<uint32_t>(points.size()), points.data()};
+    added.value.dataType = ZQDATA_TYPE_COORDS;
+    added.value.u.coordListVal = &coords;
   } else {
     added.value.dataType = ZQDATA_TYPE_CHAR;
     added.value.u.charVal = const_cast<char *>(text.c_str());

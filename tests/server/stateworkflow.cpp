@@ -11,6 +11,7 @@
 // and appends the diary text it brings.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -483,15 +484,23 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
   std::getline(in, rest);
   size_t help = rest.find("help=");
   if (help != std::string::npos) o.help = rest.substr(help + 5), rest.erase(help);
+  // Numbers given as <key>=<n>; every other word names a form.
+  const std::pair<const char *, uint32_t *> numbers[] = {
+      {"order=", &o.order},  {"execute=", &o.executeMask}, {"field=", &o.focusField},
+      {"enable=", &o.enable}, {"interval=", &o.interval}};
   std::istringstream words(rest);
   for (std::string w; words >> w;) {
-    if (w.rfind("order=", 0) != 0) {
+    uint32_t *target = nullptr;
+    size_t keyLength = 0;
+    for (const auto &[key, member] : numbers)
+      if (w.rfind(key, 0) == 0) target = member, keyLength = strlen(key);
+    if (!target) {
       o.forms.push_back(w);
       continue;
     }
     char *end = nullptr;
-    o.order = uint32_t(strtoul(w.c_str() + 6, &end, 10));
-    if (end == w.c_str() + 6 || *end) return *why = "a bad order", false;
+    *target = uint32_t(strtoul(w.c_str() + keyLength, &end, 10));
+    if (end == w.c_str() + keyLength || *end) return *why = "a bad " + w.substr(0, keyLength - 1), false;
   }
   Objects(kind)[o.name] = o;
   lastWorkflowKind_ = kind;

@@ -16,6 +16,7 @@ class CCSSchemaFactory;
 class CFieldIdTextList;
 class COpenWindowInfo;
 class CQDKSchemaAdapter;
+class CSchemaAdapter;
 class CUserPreferences;
 class CUserWorkspace;
 class CZQActionList;
@@ -85,7 +86,9 @@ public:
   // 35 to 45: windows of the session, the program, tables.
   virtual void GetSearchWindows(CGNList& windows) = 0;
   virtual void GetSubmitWindows(CGNList& windows) = 0;
-  virtual CQDKSchemaAdapter* GetCurrentWindow() = 0;
+  // The window the user works in, as the services see every form window;
+  // the program may answer with its own adapter type (a covariant return).
+  virtual CSchemaAdapter* GetCurrentWindow() = 0;
   virtual bool CloseAllWindows() = 0;
   virtual void ExitApplication() = 0;
   virtual void OpenURL(const CGNString& url) = 0;

@@ -1,15 +1,22 @@
-// The field instance: set-up for a view, values with the search operator,
-// and the display characteristics with their saved sets (see csfldinst.h).
+// The field instance: its life cycle and copies, set-up for a view with
+// its character menu, the localized selection names, and the display
+// characteristics with their saved sets, display parents and position
+// (see csfldinst.h). Values are in csfldval.cpp, help and menus in
+// csfldinfo.cpp.
 #include "csfldinst.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "cscharmenu.h"
 #include "csenumnames.h"
 #include "csschema.h"
 #include "csvalue.h"
+#include "zfccoord.h"
+#include "zfcentlst.h"
 #include "zfcschma.h"
+#include "zfctable.h"
 
 namespace {
 
@@ -27,22 +34,13 @@ enum : uint32_t {
   kPropAltText = 83,
   kPropFlaggedColour = 84,
   kPropControlLabel = 110,
+  kPropDisplayParent = 170,
+  kPropCoords = 3,
 };
 const uint32_t kFlaggedControl = 0x10;
 const ZQInternalId kStatusId = 7;
 const ZQInternalId kStatusHistoryId = 15;
 const uint32_t kFlaggedControlColour = 0xff0000;
-
-// A text property; false when it is unset or empty.
-bool ReadText(CZQBaseField* pField, uint32_t vui, uint32_t prop, CGNString& text)
-{
-  char* psz = nullptr;
-  text.Empty();
-  if (pField->GetDisplayPropStringCopy(vui, prop, &psz) == 0 && psz)
-    text = psz;
-  delete[] psz;
-  return !text.IsEmpty();
-}
 
 int AccessFromProperty(uint32_t n) { return n == 1 ? 0 : n == 3 ? 2 : 1; }
 
@@ -50,14 +48,79 @@ int AccessFromProperty(uint32_t n) { return n == 1 ? 0 : n == 3 ? 2 : 1; }
 
 CCSFieldInstance::CCSFieldInstance() { Reset(); }
 
-CCSFieldInstance::~CCSFieldInstance() = default;
+bool CCSFieldInstance::ReadViewText(uint32_t prop, CGNString& text) const
+{
+  char* psz = nullptr;
+  text.Empty();
+  if (m_pField && m_pField->GetDisplayPropStringCopy(m_vui, prop, &psz) == 0 && psz)
+    text = psz;
+  delete[] psz;
+  return !text.IsEmpty();
+}
+
+CCSFieldInstance::CCSFieldInstance(const CCSFieldInstance& src)
+{
+  Reset();
+  CopyMembers(src);
+  m_state &= ~kOwnsDefinition;
+  m_pForm = src.m_pForm;
+}
+
+CCSFieldInstance& CCSFieldInstance::operator=(const CCSFieldInstance& src)
+{
+  if (this == &src)
+    return *this;
+  const uint16_t owns = m_state & kOwnsDefinition;
+  CZQBaseField* pOwned = owns ? m_pField : nullptr;
+  CopyMembers(src);
+  m_state = uint16_t((m_state & ~kOwnsDefinition) | owns);
+  // An owner stays one: it takes its own clone of the new definition.
+  if (owns) {
+    delete pOwned;
+    m_pField = m_pValueField = src.m_pField ? src.m_pField->Clone() : nullptr;
+  }
+  m_pForm = nullptr;
+  m_pRows.reset();
+  return *this;
+}
+
+CCSFieldInstance::~CCSFieldInstance()
+{
+  // A global-list copy that was never released still owns its definition.
+  if (m_state & kOwnsDefinition)
+    ReleaseCopy();
+}
+
+void CCSFieldInstance::CopyMembers(const CCSFieldInstance& src)
+{
+  m_pField = src.m_pField;
+  m_pValueField = src.m_pValueField;
+  m_vui = src.m_vui;
+  m_colourB = src.m_colourB, m_colour = src.m_colour, m_colourA = src.m_colourA;
+  m_labelB = src.m_labelB, m_label = src.m_label, m_labelA = src.m_labelA;
+  m_fontB = src.m_fontB, m_font = src.m_font, m_fontA = src.m_fontA;
+  m_state = src.m_state;
+  m_access = src.m_access;
+  m_pOperator = src.m_pOperator ? std::make_unique<CGNString>(*src.m_pOperator) : nullptr;
+  m_pWindowLink = src.m_pWindowLink;
+  m_pValue.reset(src.m_pValue ? src.m_pValue->Copy() : nullptr);
+  m_loaded = src.m_loaded;
+}
 
 void CCSFieldInstance::Reset()
 {
-  m_pField = nullptr;
+  m_pField = m_pValueField = nullptr;
   m_pForm = nullptr;
   m_vui = 0;
   m_pValue.reset();
+  m_loaded.SetNull();
+  m_pRows.reset();
+  m_pWindowLink = nullptr;
+  m_helpText.Empty();
+  m_activeLinkText.Empty();
+  m_bHelpBuilt = m_bActiveLinksBuilt = false;
+  m_currentRow = 0;
+  m_bCurrencyDateChanged = false;
   m_colourB = m_colour = m_colourA = 0;
   m_labelB.Empty();
   m_label.Empty();
@@ -75,10 +138,50 @@ void CCSFieldInstance::Reset()
 void CCSFieldInstance::Attach(CCSSchema* pForm, CZQBaseField* pField)
 {
   m_pForm = pForm;
-  m_pField = pField;
+  m_pField = m_pValueField = pField;
 }
 
 ZQInternalId CCSFieldInstance::GetFieldId() const { return m_pField ? m_pField->GetFieldId() : 0; }
+
+CZQDataField* CCSFieldInstance::GetDataFieldOrColumnData() const
+{
+  if (!m_pField)
+    return nullptr;
+  if (CZQColumnField* pColumn = m_pField->AsColumnField())
+    return pColumn->GetDataField() ? pColumn->GetDataField()->AsDataField() : nullptr;
+  return m_pField->AsDataField();
+}
+
+int CCSFieldInstance::GetDataKind() const
+{
+  if (m_pField && m_pField->GetFieldType() == kFieldTypeAttach)
+    return kFieldTypeAttach;
+  const CZQDataField* pData = GetDataFieldOrColumnData();
+  return pData ? pData->GetFieldType() : 0;
+}
+
+bool CCSFieldInstance::HasCharMenu() const
+{
+  if (!m_pField)
+    return false;
+  CGNString menu;
+  const int type = m_pField->GetFieldType();
+  CZQDataField* pData = m_pField->AsDataField();
+  return type == kFieldTypeChar ||
+         (type == kFieldTypeReservedChar && pData && pData->GetCharMenuName(menu) && !menu.IsEmpty());
+}
+
+void CCSFieldInstance::RegisterCharMenu()
+{
+  if (!m_pForm || !m_pField || !m_pField->AsDataField())
+    return;
+  CGNString menu;
+  if (HasCharMenu())
+    m_pField->AsDataField()->GetCharMenuName(menu);
+  if (IsNullReference(menu))
+    menu.Empty();
+  m_pForm->GetMenuTable().RegisterMenu(GetFieldId(), menu);
+}
 
 bool CCSFieldInstance::InitForView(CCSSchema* pForm, CZQBaseField* pField, CZQStatusList&)
 {
@@ -100,7 +203,7 @@ bool CCSFieldInstance::InitForView(CCSSchema* pForm, CZQBaseField* pField, CZQSt
     pField->GetDisplayPropInt(m_vui, kPropAccess, n);
     SetAccess(AccessFromProperty(n));
     CGNString text;
-    if (ReadText(pField, m_vui, kPropColour, text))
+    if (ReadViewText(kPropColour, text))
       SetColour(uint32_t(strtoul(text, nullptr, 0)));
   }
   const int type = pField->GetFieldType();
@@ -112,21 +215,22 @@ bool CCSFieldInstance::InitForView(CCSSchema* pForm, CZQBaseField* pField, CZQSt
   if (type == kFieldTypeTrim || bFlagged) {
     uint32_t displayType = 0;
     if (pField->GetDisplayPropInt(m_vui, kPropDisplayType, displayType) == 0 && displayType == 3) {
-      if (!ReadText(pField, m_vui, kPropAltText, label))
-        ReadText(pField, m_vui, kPropText, label);
-      ReadText(pField, m_vui, kPropTextFont, font);
+      if (!ReadViewText(kPropAltText, label))
+        ReadViewText(kPropText, label);
+      ReadViewText(kPropTextFont, font);
     }
   } else {
-    ReadText(pField, m_vui, type == kFieldTypeControl ? kPropControlLabel : kPropLabel, label);
-    ReadText(pField, m_vui, kPropFont, font);
+    ReadViewText(type == kFieldTypeControl ? kPropControlLabel : kPropLabel, label);
+    ReadViewText(kPropFont, font);
   }
   SetLabel(label);
   SetFont(font);
   if (bFlagged) {
     CGNString text;
-    SetColour(ReadText(pField, m_vui, kPropFlaggedColour, text) ? uint32_t(strtoul(text, nullptr, 0))
+    SetColour(ReadViewText(kPropFlaggedColour, text) ? uint32_t(strtoul(text, nullptr, 0))
                                                                   : kFlaggedControlColour);
   }
+  RegisterCharMenu();
   SetModified(false);
   ClearChangeFlags(false);
   return true;
@@ -149,106 +253,13 @@ void CCSFieldInstance::SetViewId(uint32_t vui)
   m_pField->GetDisplayPropInt(vui, kPropAccess, n);
   SetAccess(AccessFromProperty(n));
   CGNString text;
-  ReadText(m_pField, vui, m_pField->GetFieldType() == kFieldTypeControl ? kPropControlLabel : kPropLabel, text);
+  ReadViewText(m_pField->GetFieldType() == kFieldTypeControl ? kPropControlLabel : kPropLabel, text);
   SetLabel(text);
-  ReadText(m_pField, vui, kPropFont, text);
+  ReadViewText(kPropFont, text);
   SetFont(text);
 }
 
-// ---- values ----
-
-bool CCSFieldInstance::HoldsValue() const
-{
-  if (!m_pField)
-    return false;
-  const int type = m_pField->GetFieldType();
-  return m_pField->HasValue() || type == kFieldTypeColumn || type == kFieldTypeTable ||
-         type == kFieldTypeAttach || type == kFieldTypePageHolder;
-}
-
-bool CCSFieldInstance::InSearchMode() const { return m_pForm && m_pForm->IsQueryMode(); }
-
-CCSValue* CCSFieldInstance::GetValue()
-{
-  if (!m_pValue) {
-    m_pValue.reset(CreateValueByKind(kFieldTypeChar));
-    m_pValue->Reset();
-  }
-  return m_pValue.get();
-}
-
-void CCSFieldInstance::SetPendingOperator(const char* pszOperator)
-{
-  if (pszOperator && *pszOperator)
-    m_pOperator = std::make_unique<CGNString>(pszOperator);
-  else
-    m_pOperator.reset();
-}
-
-void CCSFieldInstance::SplitQueryOperator(CGNString& text, CGNString& op)
-{
-  CGNString trimmed;
-  text.LeftTrim(trimmed);
-  const char* p = trimmed;
-  size_t n = 0;
-  if (p[0] == '!' && p[1] == '=')
-    n = 2;
-  else if (p[0] == '<')
-    n = p[1] == '=' || p[1] == '>' ? 2 : 1;
-  else if (p[0] == '>')
-    n = p[1] == '=' ? 2 : 1;
-  else if (p[0] == '=')
-    n = p[1] == '=' ? 2 : 1;
-  op.Empty();
-  if (!n)
-    return;
-  const char sz[3] = {p[0], n == 2 ? p[1] : '\0', '\0'};
-  op = sz;
-  CGNString rest(p + n);
-  rest.LeftTrim(text);
-}
-
-void CCSFieldInstance::SetValueFromText(const char* pszText, int nFlag)
-{
-  if (!HoldsValue())
-    return;
-  std::unique_ptr<CGNString> pOld = std::move(m_pOperator);
-  CGNString text(pszText ? pszText : "");
-  const int type = m_pField->GetFieldType();
-  if (pszText && InSearchMode() && type != kFieldTypeEnum && type != kFieldTypeView) {
-    CGNString op;
-    SplitQueryOperator(text, op);
-    SetPendingOperator(op);
-  }
-  const uint32_t dataType = m_pField->GetDataType();
-  if (m_pValue && (m_pValue->GetKindDataType() != dataType || type == kFieldTypeReservedChar) &&
-      !m_pValue->IsNull()) {
-    std::unique_ptr<CCSValue> pNew(CreateValueForField(this, m_pForm));
-    pNew->Assign(*m_pValue, m_pForm, this);
-    m_pValue = std::move(pNew);
-  } else if (!m_pValue) {
-    m_pValue.reset(CreateValueForField(this, m_pForm));
-  }
-  std::unique_ptr<CCSValue> pBefore(m_pValue->Copy());
-  if (pszText)
-    m_pValue->SetFromText(text, this, nFlag);
-  else
-    m_pValue->Reset();
-  const bool bOperatorChanged = (pOld ? CGNString(*pOld) : CGNString()) !=
-                                (m_pOperator ? CGNString(*m_pOperator) : CGNString());
-  if (!m_pValue->IsEqual(*pBefore) || bOperatorChanged)
-    m_state |= kModified | kChanged;
-}
-
-void CCSFieldInstance::GetValueText(CGNString& text)
-{
-  if (!InSearchMode())
-    m_pOperator.reset();
-  CGNString value;
-  GetValue()->ToText(value, nullptr);
-  text = m_pOperator ? *m_pOperator : CGNString();
-  text += value;
-}
+// ---- localized selection names ----
 
 const CZQFieldLimit& CCSFieldInstance::GetFieldLimit()
 {
@@ -355,6 +366,59 @@ void CCSFieldInstance::GetLabel(CGNString& text)
   }
 }
 
+bool CCSFieldInstance::IsVisible(bool bParents) const
+{
+  if (IsHidden())
+    return false;
+  if (!bParents || !m_pForm || !m_pField)
+    return true;
+  // Display parents nest as deep as the form's fields go; a parent chain
+  // that loops back is cut there.
+  const CCSFieldInstance* p = this;
+  for (int depth = m_pForm->GetFieldInstances().GetCount(); depth > 0; --depth) {
+    int32_t parentId = 0;
+    if (p->m_pField->GetDisplayPropNumber(p->m_vui, kPropDisplayParent, parentId) != 0 || parentId == 0)
+      return true;
+    p = m_pForm->GetFieldInstances().FindField(ZQInternalId(parentId));
+    if (!p || !p->m_pField)
+      return true;
+    if (p->IsHidden())
+      return false;
+  }
+  return true;
+}
+
+int CCSFieldInstance::GetPositionAndSize(int32_t& x, int32_t& y, int32_t& width, int32_t& height)
+{
+  x = y = width = height = -1;
+  if (!m_pField)
+    return -1;
+  CZQCoordList coords;
+  const int result = m_pField->GetDisplayPropCoords(m_vui, kPropCoords, coords);
+  if (coords.GetCount() == 1 || coords.GetCount() == 2)
+    coords.GetPositionAndSize(x, y, width, height);
+  return result;
+}
+
+void CCSFieldInstance::ReleaseCopy()
+{
+  if (m_state & kOwnsDefinition)
+    delete m_pField;
+  m_pField = m_pValueField = nullptr;
+  m_state &= ~kOwnsDefinition;
+  m_pValue.reset();
+}
+
+void CCSFieldInstance::CopyFrom(const CCSFieldInstance& other)
+{
+  if (!m_pField && other.m_pField) {
+    m_pField = m_pValueField = other.m_pField->Clone();
+    if (m_pField)
+      m_state |= kOwnsDefinition;
+  }
+  m_pValue.reset(other.m_pValue ? other.m_pValue->Copy() : nullptr);
+}
+
 void CCSFieldInstance::SaveDefinitionState()
 {
   m_state = uint16_t((m_state & ~kHiddenA) | (m_state & kHidden ? kHiddenA : 0));
@@ -389,13 +453,19 @@ bool CCSFieldInstance::RestoreSet(uint16_t hiddenBit, int access, uint32_t colou
 bool CCSFieldInstance::RestoreDefinitionState()
 {
   const CGNString label(m_labelA), font(m_fontA);
-  return RestoreSet(kHiddenA, (m_access >> 2) & 3, m_colourA, label, font);
+  const bool bDiffered = RestoreSet(kHiddenA, (m_access >> 2) & 3, m_colourA, label, font);
+  if (m_state & kMenuChanged)
+    RegisterCharMenu();
+  return bDiffered;
 }
 
 bool CCSFieldInstance::RestoreWindowState()
 {
   const CGNString label(m_labelB), font(m_fontB);
-  return RestoreSet(kHiddenB, (m_state >> 14) & 3, m_colourB, label, font);
+  const bool bDiffered = RestoreSet(kHiddenB, (m_state >> 14) & 3, m_colourB, label, font);
+  if (m_state & kMenuChanged)
+    RegisterCharMenu();
+  return bDiffered;
 }
 
 void CCSFieldInstance::SetModified(bool bModified)

@@ -1,10 +1,12 @@
 // The open form's request and release of its definition, its view as
-// definition text, and its field instances (see csschema.h, csfldinst.h).
+// definition text, its field instances and their saved sets, and its
+// interval list (see csschema.h, csfldinst.h).
 #include "csschema.h"
 
 #include <cstring>
 
 #include "csadapter.h"
+#include "csalengine.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "cswinadapter.h"
@@ -41,9 +43,85 @@ bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszSe
     NameUserAndServer(status, pWorkspace->GetUserName());
     return false;
   }
+  BuildIntervalList();
+  SetResultListFieldNames();
+  m_user.SetName(pWorkspace->GetUserName());
   SaveDefinitionStates();
   ReadViewCommandFlags();
   return true;
+}
+
+void CCSSchema::BuildIntervalList()
+{
+  m_intervals.clear();
+  if (!m_pEngine)
+    return;
+  CZQActiveLinkList& links = m_pEngine->GetActiveLinkList();
+  for (int i = 0; i < links.GetCount(); ++i) {
+    const CZQActiveLink* p = links.GetItem(i);
+    if (p && p->GetEnable() && p->IsExecuteOn(CZQActiveLink::kOnInterval))
+      m_intervals.push_back({CZQNameType(p->GetName()), p->GetInterval()});
+  }
+}
+
+const CCSIntervalEntry* CCSSchema::FindIntervalEntry(const CZQActiveLink& link) const
+{
+  for (const CCSIntervalEntry& entry : m_intervals)
+    if (strcmp(entry.name.GetName(), link.GetName()) == 0)
+      return &entry;
+  return nullptr;
+}
+
+CZQServer* CCSSchema::GetConnection() const
+{
+  return m_pSession ? m_pSession->GetWorkspace()->GetServer(m_server.GetName()) : nullptr;
+}
+
+const CZQNameType& CCSSchema::GetSchemaName() const
+{
+  static const CZQNameType kNone;
+  return m_pSchema ? m_pSchema->m_name : kNone;
+}
+
+const char* CCSSchema::FindFieldNameById(ZQInternalId id) const
+{
+  const CCSFieldInstance* p = m_fields.FindField(id);
+  return p && p->GetField() ? p->GetField()->GetName() : nullptr;
+}
+
+ZQInternalId CCSSchema::FindFieldIdByName(const char* pszName) const
+{
+  for (int i = 0; pszName && i < m_fields.GetCount(); ++i) {
+    const CZQBaseField* pField = m_fields.GetItem(i)->GetField();
+    if (pField && strcmp(pField->GetName(), pszName) == 0)
+      return pField->GetFieldId();
+  }
+  return 0;
+}
+
+CZQVui* CCSSchema::GetCurrentVui() const { return m_pSchema ? m_pSchema->GetVuiList().FindVui(m_vuiId) : nullptr; }
+
+bool CCSSchema::GetVuiLabel(CGNString& label) const
+{
+  label.Empty();
+  return m_pSchema && m_pSchema->GetVuiList().GetVuiLabel(m_vuiId, label);
+}
+
+CZQEntryListFieldList* CCSSchema::GetResultListFields() const { return m_pSchema ? &m_pSchema->m_listFields : nullptr; }
+
+void CCSSchema::SetResultListFieldNames()
+{
+  CZQEntryListFieldList* pColumns = GetResultListFields();
+  for (int i = 0; pColumns && i < pColumns->GetCount(); ++i) {
+    CZQEntryListFieldStruct* pColumn = pColumns->GetItem(i);
+    pColumn->SetLabel(FindFieldNameById(pColumn->GetFieldId()));
+  }
+}
+
+bool CCSSchema::CanDeleteEntries() const
+{
+  CZQServer* pConn = GetConnection();
+  return pConn && m_pSchema && m_pSchema->HasSubAdminAccess(*pConn);
 }
 
 void CCSSchema::NameUserAndServer(CZQStatusList& status, const char* pszUser) const
@@ -74,18 +152,40 @@ void CCSSchema::SaveDefinitionStates()
     m_fields.GetItem(i)->SaveDefinitionState();
 }
 
-bool CCSSchema::RestoreDefinitionStates(CSchemaAdapter* pWindow)
+bool CCSSchema::RestoreStates(bool (CCSFieldInstance::*restore)(), CSchemaAdapter* pWindow)
 {
   bool bAny = false;
   for (int i = 0; i < m_fields.GetCount(); ++i) {
     CCSFieldInstance* p = m_fields.GetItem(i);
-    if (!p->RestoreDefinitionState())
+    if (!(p->*restore)())
       continue;
     bAny = true;
     if (pWindow)
       PushCharacteristics(*p, *pWindow);
   }
   return bAny;
+}
+
+bool CCSSchema::RestoreDefinitionStates(CSchemaAdapter* pWindow)
+{
+  return RestoreStates(&CCSFieldInstance::RestoreDefinitionState, pWindow);
+}
+
+bool CCSSchema::RestoreWindowStates(CSchemaAdapter* pWindow)
+{
+  return RestoreStates(&CCSFieldInstance::RestoreWindowState, pWindow);
+}
+
+void CCSSchema::SetAllModified(bool bModified)
+{
+  for (int i = 0; i < m_fields.GetCount(); ++i)
+    m_fields.GetItem(i)->SetModified(bModified);
+}
+
+void CCSSchema::SetMenuChanged(ZQInternalId id, bool bChanged)
+{
+  if (CCSFieldInstance* p = m_fields.FindField(id))
+    p->SetMenuChanged(bChanged);
 }
 
 void CCSSchema::PushCharacteristics(CCSFieldInstance& field, CSchemaAdapter& window)

@@ -55,7 +55,7 @@ bool CCSSchemaFactory::SaveViewFile(CCSSchema& form, bool bUser)
   if (!pSchema || !pSession)
     return false;
   CZQVuiList& vuis = pSchema->GetVuiList();
-  vuis.SetDefaultVui(form.GetCurrentVui(), true);
+  vuis.SetDefaultVui(form.GetVuiId(), true);
   CGNString text;
   if (!form.GetDefinitionText(text))
     return false;
@@ -66,7 +66,7 @@ bool CCSSchemaFactory::SaveViewFile(CCSSchema& form, bool bUser)
     if (!pConn)
       return false;
     CGNString label;
-    vuis.GetVuiLabel(form.GetCurrentVui(), label);
+    vuis.GetVuiLabel(form.GetVuiId(), label);
     firstLine = ViewFileFirstLine(label, pConn->GetControl()->locale);
   }
   CGNString path;

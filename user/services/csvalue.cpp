@@ -16,7 +16,14 @@ const ZQInternalId kSecondPasswordField = 123;
 const ZQInternalId kAssigneeGroupField = 104;
 const ZQInternalId kDynamicGroupField = 112;
 
-// The NULL keyword's reference, "$NULL$", by the keyword table's name.
+bool IsDynamicGroupField(ZQInternalId id)
+{
+  return id == kDynamicGroupField || (id >= 60000 && id <= 60999);
+}
+
+}  // namespace
+
+// By the keyword table's name of the NULL keyword.
 bool IsNullReference(const char* pszText)
 {
   const char* pszName = GetKeywordName(-1);
@@ -24,13 +31,6 @@ bool IsNullReference(const char* pszText)
   return pszText[0] == '$' && strncmp(pszText + 1, pszName, n) == 0 && pszText[n + 1] == '$' &&
          pszText[n + 2] == '\0';
 }
-
-bool IsDynamicGroupField(ZQInternalId id)
-{
-  return id == kDynamicGroupField || (id >= 60000 && id <= 60999);
-}
-
-}  // namespace
 
 // ---- the base ----
 

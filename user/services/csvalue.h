@@ -140,6 +140,9 @@ protected:
   void ParseText(const char* pszText, const CCSFieldInstance* pField, int nFlag) override;
 };
 
+// The text "$NULL$": the NULL keyword's reference.
+bool IsNullReference(const char* pszText);
+
 // Message of a selection text that names no selection.
 constexpr int kMsgUnknownSelection = 1524;
 // The index of the first selection name equal to the text, else the text

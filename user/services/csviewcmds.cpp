@@ -45,7 +45,7 @@ void CCSSchema::ReadViewCommandFlags()
 {
   for (int& flag : m_viewCommands)
     flag = 1;
-  CZQVui* pVui = m_pSchema ? m_pSchema->GetVuiList().FindVui(m_currentVui) : nullptr;
+  CZQVui* pVui = GetCurrentVui();
   char* pszText = nullptr;
   if (!pVui || !pVui->m_pProps || pVui->m_pProps->GetPropTextPtr(kPropViewCommands, &pszText) != 0 || !pszText) {
     delete[] pszText;

@@ -11,6 +11,7 @@
 
 #include "csadapter.h"
 #include "csfactry.h"
+#include "csmacrec.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
 #include "osconfig.h"
@@ -54,6 +55,8 @@ public:
   bool agreeToTakeOver = false;      // HandleConnectedElsewhere on 9093
   std::string displayLocale;
   std::vector<std::string> calls;    // what reached the host
+  CSchemaAdapter* currentWindow = nullptr;
+  CCSMacroRecorder recorder;
 
   CUserWorkspace* GetWorkspace() override { return &workspace_; }
   bool FindHomeDirectory(const CGNString&, CGNString&) override { return false; }
@@ -109,7 +112,7 @@ public:
   bool CloseWindow(CQDKSchemaAdapter*) override { return false; }
   void GetSearchWindows(CGNList&) override {}
   void GetSubmitWindows(CGNList&) override {}
-  CQDKSchemaAdapter* GetCurrentWindow() override { return nullptr; }
+  CSchemaAdapter* GetCurrentWindow() override { return currentWindow; }
   bool CloseAllWindows() override { return true; }
   void ExitApplication() override {}
   void OpenURL(const CGNString&) override {}
@@ -136,7 +139,7 @@ public:
   CCSMenuFactory* GetMenuFactory(CZQServer*, CZQStatusList*) override { return &menus_; }
   CCSSchemaFactory* GetSchemaFactory() { return &schemas_; }
   CCSMenuFactory* GetMenuFactory() { return &menus_; }
-  CCSMacroRecorder* GetMacroRecorder() override { return nullptr; }
+  CCSMacroRecorder* GetMacroRecorder() override { return &recorder; }
   int GetCurrentWindowMode() override { return 0; }
   void OpenHomePage() override {}
   void AddRecentEntryPoint(const CGNString&, const CGNString&, const CGNString&) override {}

@@ -33,7 +33,7 @@ TEST_F(FactoryTest, FirstOpensExportIntoSlotsWithTheirFirstLines)
   ASSERT_TRUE(a->GetSchema());
   EXPECT_STREQ(a->GetSchema()->m_name.GetName(), "Requests1");
   EXPECT_EQ(a->GetFieldInstances().GetCount(), 3);
-  EXPECT_EQ(a->GetCurrentVui(), 536870912u);
+  EXPECT_EQ(a->GetVuiId(), 536870912u);
   EXPECT_EQ(b->GetFieldInstances().GetCount(), 2);
   // Nothing half-written is left beside the cache files.
   const std::vector<std::string> kFiles = {"Main.zqv", "Requests.zqf"};
@@ -320,7 +320,7 @@ TEST_F(FactoryMoreTest, AViewFileFirstLineWithLengthsPastItsEndStillReads)
   auto other = NewSession();
   auto form = Open(*other, "Requests1");
   ASSERT_TRUE(form) << StatusText();
-  EXPECT_EQ(form->GetCurrentVui(), 536870912u);
+  EXPECT_EQ(form->GetVuiId(), 536870912u);
 }
 
 }  // namespace

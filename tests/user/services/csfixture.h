@@ -243,3 +243,27 @@ protected:
   std::unique_ptr<ConnectedAdapter> qdk_;
   CZQStatusList status_;
 };
+
+// One form of a fixture opened through the session for each test, with its
+// field instances by id.
+class OpenFormTest : public CacheTest {
+protected:
+  void OpenForm(const std::string& fixture, const char* pszForm)
+  {
+    StartCache(fixture);
+    form_ = Open(*qdk_, pszForm);
+    ASSERT_TRUE(form_) << StatusText();
+  }
+  void TearDown() override
+  {
+    form_.reset();
+    CacheTest::TearDown();
+  }
+  CCSFieldInstance& Field(ZQInternalId id)
+  {
+    CCSFieldInstance* p = form_->GetFieldInstances().FindField(id);
+    EXPECT_TRUE(p) << id;
+    return *p;
+  }
+  std::unique_ptr<CCSSchema> form_;
+};

@@ -5,6 +5,7 @@
 
 #include "csvalue.h"
 #include "cswinadaptertest.h"
+#include "zfcschma.h"
 #include "zfcvalue.h"
 
 namespace {
@@ -41,27 +42,13 @@ std::string DisplayFixture()
          "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 }
 
-class FieldInstanceTest : public CacheTest {
+class FieldInstanceTest : public OpenFormTest {
 protected:
   void SetUp() override
   {
     CacheTest::SetUp();
-    StartCache(DisplayFixture());
-    form_ = Open(*qdk_, "Display");
-    ASSERT_TRUE(form_) << StatusText();
+    OpenForm(DisplayFixture(), "Display");
   }
-  void TearDown() override
-  {
-    form_.reset();
-    CacheTest::TearDown();
-  }
-  CCSFieldInstance& Field(ZQInternalId id)
-  {
-    CCSFieldInstance* p = form_->GetFieldInstances().FindField(id);
-    EXPECT_TRUE(p) << id;
-    return *p;
-  }
-  std::unique_ptr<CCSSchema> form_;
 };
 
 TEST_F(FieldInstanceTest, ViewPropertiesSetHiddenAccessColourLabelAndFont)

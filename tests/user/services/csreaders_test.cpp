@@ -96,7 +96,7 @@ TEST_F(ReaderTest, AViewFileWithoutViewsGetsTheSyntheticView)
   auto session = NewSession();
   auto form = Open(*session, "Requests1");
   ASSERT_TRUE(form);
-  EXPECT_EQ(form->GetCurrentVui(), 536870912u);
+  EXPECT_EQ(form->GetVuiId(), 536870912u);
 }
 
 // A form section lacking its type or permission item is completed from the

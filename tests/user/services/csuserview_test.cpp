@@ -90,7 +90,7 @@ TEST_F(UserViewTest, SavedViewBecomesTheDefault)
   StartCache(TicketsFixture("vui 536870915 Wide\nvuilabel 536870915 Wide\n"));
   auto form = Open(*qdk_, "Tickets", "Wide");
   ASSERT_TRUE(form) << StatusText();
-  ASSERT_EQ(form->GetCurrentVui(), 536870915u);
+  ASSERT_EQ(form->GetVuiId(), 536870915u);
   ASSERT_EQ(form->GetSchema()->GetVuiList().GetDefaultVuiId(), int32_t(kMain));
   ASSERT_TRUE(qdk_->GetSchemaFactory()->SaveViewFile(*form, false));
   EXPECT_EQ(form->GetSchema()->GetVuiList().GetDefaultVuiId(), 536870915);
@@ -222,7 +222,7 @@ TEST_F(UserViewTest, AdministratorsViewFilesReadBack)
     EXPECT_FALSE(session->GetSchemaFactory()->GetList().GetItem(0)->IsUserView());
     EXPECT_EQ(Exports().size() - before, c.exportedAgain ? 1u : 0u);
     EXPECT_EQ(FirstLine(home_ / "Tickets.zqv"), "#&ADMIN 4\\Main\\5\\en_US\\");
-    EXPECT_EQ(window.GetCurrentVui(), kMain);
+    EXPECT_EQ(window.GetVuiId(), kMain);
   }
 }
 

@@ -69,7 +69,7 @@ TEST_F(ViewNameTest, ViewChosenByServerVersionFlagAndRequest)
     qdk_->GetWorkspace()->GetPreferences()->DefSchemaView = c.pszDefault ? c.pszDefault : "";
     auto form = Open(*qdk_, "Views", c.pszView);
     ASSERT_TRUE(form) << StatusText();
-    EXPECT_EQ(form->GetCurrentVui(), c.chosen);
+    EXPECT_EQ(form->GetVuiId(), c.chosen);
     std::vector<std::string> files = {c.viewFile, "Views.zqf"};
     std::sort(files.begin(), files.end());
     EXPECT_EQ(TempHome::Files(home_ / "Views"), files);
@@ -78,7 +78,7 @@ TEST_F(ViewNameTest, ViewChosenByServerVersionFlagAndRequest)
     auto second = Open(*qdk_, "Views", c.pszView);
     ASSERT_TRUE(second) << StatusText();
     EXPECT_EQ(second->GetSchema() == form->GetSchema(), c.shared);
-    EXPECT_EQ(second->GetCurrentVui(), c.chosen);
+    EXPECT_EQ(second->GetVuiId(), c.chosen);
     second.reset();
     form.reset();
     TearDown();

@@ -11,6 +11,7 @@
 
 #include "afxctrl.h"
 #include "afxmod.h"
+#include "bannerres.h"
 #include "osres.h"
 #include "winhandle.h"
 #include "zquserres.h"
@@ -36,7 +37,8 @@ CMsgWnd::CMsgWnd() {
   LOGFONTA lf{};
   lf.lfHeight = 100;  // tenths of a point
   CGNString face;
-  OSLoadString(face, IDS_NOTE_FACE);
+  // The face the pane banners use too (one text of the program).
+  OSLoadString(face, IDS_BANNER_FONT_FACE);
   lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
   lf.lfCharSet = BYTE(OSLangIDToFontCharSet(GetUserDefaultLangID()));
   m_font.CreatePointFontIndirect(&lf);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "csadapter.h"
 #include "csworkspace.h"
 #include "ctlgeom.h"
 #include "userapp.h"

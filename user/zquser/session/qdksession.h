@@ -94,7 +94,7 @@ public:
   // 35 to 45.
   void GetSearchWindows(CGNList& windows) override;
   void GetSubmitWindows(CGNList& windows) override;
-  CQDKSchemaAdapter* GetCurrentWindow() override;
+  CSchemaAdapter* GetCurrentWindow() override;
   bool CloseAllWindows() override;
   void ExitApplication() override;
   void OpenURL(const CGNString& url) override;

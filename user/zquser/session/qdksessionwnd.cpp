@@ -55,7 +55,7 @@ bool CQDKSession::IsWindowChanged(CQDKSchemaAdapter*) { return false; }
 bool CQDKSession::CloseWindow(CQDKSchemaAdapter*) { return false; }
 void CQDKSession::GetSearchWindows(CGNList&) {}
 void CQDKSession::GetSubmitWindows(CGNList&) {}
-CQDKSchemaAdapter* CQDKSession::GetCurrentWindow() { return nullptr; }
+CSchemaAdapter* CQDKSession::GetCurrentWindow() { return nullptr; }
 bool CQDKSession::CloseAllWindows() { return true; }
 void CQDKSession::ExitApplication() {}
 void CQDKSession::ReportTable(CCSFieldInstanceList&, unsigned long) {}

@@ -1,0 +1,79 @@
+// What a field instance tells about its field: the help information with
+// the field's active links, and its character menu (see csfldinst.h).
+#include "csadapter.h"
+#include "csalengine.h"
+#include "csalhelp.h"
+#include "csfldinst.h"
+#include "csschema.h"
+#include "csworkspace.h"
+#include "zfcform.h"
+#include "zfcschma.h"
+#include "zfcserver.h"
+
+CZQServer* CCSFieldInstance::GetFormServer() const
+{
+  if (!m_pForm || !m_pForm->GetSession())
+    return nullptr;
+  return m_pForm->GetSession()->GetWorkspace()->GetServer(m_pForm->GetServerName().GetName());
+}
+
+bool CCSFieldInstance::GetHelpInfo(CGNString& text, bool bBrief)
+{
+  bool bResult = bBrief;
+  if (!m_bHelpBuilt) {
+    m_bHelpBuilt = true;
+    CZQServer* pServer = GetFormServer();
+    CZQStatusList status;
+    // Servers before version 4 send no help texts with the definition.
+    bResult = pServer && m_pField && m_pForm->GetSchema() &&
+              m_pField->GetHelpText(m_pForm->GetSchema()->m_name.GetName(), *pServer, m_helpText, status,
+                                    !pServer->IsAtLeastVersion4());
+  }
+  text = m_helpText;
+  if (bBrief)
+    return bResult;
+  BuildActiveLinkHelp();
+  if (!m_activeLinkText.IsEmpty()) {
+    if (!text.IsEmpty())
+      text += "\n\n";
+    text += m_activeLinkText;
+  }
+  return bResult;
+}
+
+void CCSFieldInstance::BuildActiveLinkHelp()
+{
+  if (m_bActiveLinksBuilt)
+    return;
+  m_bActiveLinksBuilt = true;
+  CActiveLinkEngine* pEngine = m_pForm ? m_pForm->GetActiveLinkEngine() : nullptr;
+  CZQServer* pServer = GetFormServer();
+  if (!pEngine || !pServer)
+    return;
+  const ZQInternalId id = GetFieldId();
+  std::vector<CZQActiveLink*> links;
+  CZQActiveLinkList& all = pEngine->GetActiveLinkList();
+  for (int i = 0; i < all.GetCount(); ++i) {
+    CZQActiveLink* p = all.GetItem(i);
+    if (p && p->GetEnable() && (p->GetFocusField() == id || p->GetControlField() == id))
+      links.push_back(p);
+  }
+  std::vector<CGNString> helps;
+  ReadActiveLinkHelpTexts(*pServer, links, helps);
+  for (size_t i = 0; i < links.size(); ++i)
+    AppendActiveLinkHelp(m_activeLinkText, *links[i], helps[i], ActiveLinkEvents::kField);
+  // The list ends with a blank line like every block that has a help text.
+  const unsigned n = m_activeLinkText.GetLength();
+  if (n && !(n >= 2 && static_cast<const char*>(m_activeLinkText)[n - 2] == '\n'))
+    m_activeLinkText += "\n";
+}
+
+CZQMenu* CCSFieldInstance::GetMenu(CZQStatusList& status)
+{
+  return m_pForm ? m_pForm->GetMenuTable().GetMenu(GetFieldId(), status) : nullptr;
+}
+
+void CCSFieldInstance::GetMenuText(CGNString& text)
+{
+  text = m_pForm ? m_pForm->GetMenuTable().GetMenuName(GetFieldId()) : CGNString();
+}

@@ -1,0 +1,174 @@
+// The keywords an open form answers itself (see csschema.h). Keyword
+// numbers are those of zqsfc's keyword table; the session answers the rest.
+#include <cstdio>
+
+#include "csadapter.h"
+#include "csschema.h"
+#include "csworkspace.h"
+#include "zfcform.h"
+#include "zfcserver.h"
+#include "zfcvuilist.h"
+
+namespace {
+
+// The keyword numbers the form answers (zqsfc's table names them).
+enum : int {
+  kKwUser = 1,
+  kKwSchema = 5,
+  kKwServer = 6,
+  kKwGroups = 8,
+  kKwOperation = 9,
+  kKwDatabase = 12,
+  kKwVersion = 15,
+  kKwVui = 16,
+  kKwGuideText = 17,
+  kKwFieldHelp = 18,
+  kKwGuide = 19,
+  kKwSchemaAlias = 23,
+  kKwRowChanged = 25,
+  kKwTcpPort = 28,
+  kKwRoles = 30,
+  kKwEventType = 31,
+  kKwEventSourceWinId = 32,
+  kKwCurrentWinId = 33,
+  kKwLastOpenedWinId = 34,
+  kKwFieldId = 36,
+  kKwFieldName = 37,
+  kKwFieldLabel = 38,
+  kKwGroupIds = 40,
+};
+
+// The view property holding the form's alias, and the form property naming
+// its application.
+const uint32_t kPropFormAlias = 206;
+const uint32_t kPropApplication = 90002;
+
+void JoinWithBlanks(const CGNStringList& items, CGNString& text)
+{
+  text.Empty();
+  for (int i = 0; i < items.GetCount(); ++i) {
+    if (i)
+      text += " ";
+    text += *items.GetItem(i);
+  }
+}
+
+// A text property of a property list, at most 255 bytes; empty when unset.
+CGNString PropertyText(CZQPropList* pProps, uint32_t prop)
+{
+  char sz[256] = {};
+  if (!pProps || pProps->GetPropText(prop, sz, int(sizeof sz)) != 0)
+    return CGNString();
+  sz[sizeof sz - 1] = '\0';
+  return CGNString(sz);
+}
+
+}  // namespace
+
+void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
+{
+  switch (nKeyword) {
+  case kKwUser:
+    text = m_user.GetName();
+    return;
+  case kKwSchema:
+    text = GetSchemaName().GetName();
+    return;
+  case kKwServer:
+    text = m_server.GetName();
+    return;
+  case kKwOperation:
+    text = m_operation;
+    return;
+  case kKwVersion:
+    m_pSession->GetVersionText(text);
+    return;
+  case kKwVui:
+    GetVuiLabel(text);
+    return;
+  case kKwGuide:
+    // No guide runs on a form before the workflow engine starts one.
+    text.Empty();
+    return;
+  case kKwSchemaAlias: {
+    CZQVui* pVui = GetCurrentVui();
+    text = PropertyText(pVui ? pVui->m_pProps.get() : nullptr, kPropFormAlias);
+    return;
+  }
+  case kKwCurrentWinId:
+    text = m_windowId;
+    return;
+  case kKwLastOpenedWinId:
+    text = m_pSession->GetRegistryName();
+    return;
+  case kKwGuideText:
+  case kKwRowChanged:
+  case kKwFieldHelp:
+  case kKwEventType:
+  case kKwEventSourceWinId:
+  case kKwFieldId:
+  case kKwFieldName:
+  case kKwFieldLabel:
+    // A running guide, the session's current event and its current
+    // window give these; without them the text stays.
+    return;
+  case kKwGroups:
+  case kKwDatabase:
+  case kKwTcpPort:
+  case kKwRoles:
+  case kKwGroupIds:
+    break;
+  default:
+    m_pSession->GetStartupText(text, nKeyword);
+    return;
+  }
+  CZQServer* pConn = GetConnection();
+  if (!pConn)
+    return;
+  switch (nKeyword) {
+  case kKwGroups: {
+    CGNStringList names;
+    pConn->GetUserGroupNames(names);
+    JoinWithBlanks(names, text);
+    break;
+  }
+  case kKwDatabase:
+    text = pConn->GetDatabaseType();
+    text += " ";
+    text += pConn->GetDatabaseVersion();
+    break;
+  case kKwTcpPort: {
+    char sz[24];
+    snprintf(sz, sizeof sz, "%ld", long(pConn->GetPort()));
+    text = sz;
+    break;
+  }
+  case kKwRoles: {
+    CGNStringList names;
+    pConn->GetUserRoleNames(names, PropertyText(m_pSchema ? &m_pSchema->m_objProps : nullptr, kPropApplication));
+    JoinWithBlanks(names, text);
+    break;
+  }
+  case kKwGroupIds: {
+    CZQInternalIdList ids;
+    pConn->GetListGroup(ids);
+    text.Empty();
+    for (int i = 0; i < ids.GetCount(); ++i) {
+      char sz[24];
+      snprintf(sz, sizeof sz, ";%ld", long(ids.GetItem(i)->GetId()));
+      text += sz;
+    }
+    if (!text.IsEmpty())
+      text += ";";
+    break;
+  }
+  }
+}
+
+bool CCSSchema::GetNumericKeywordValue(long& value, int nKeyword) const
+{
+  CZQServer* pConn = nKeyword == kKwTcpPort ? GetConnection() : nullptr;
+  if (pConn)
+    value = pConn->GetPort();
+  return pConn != nullptr;
+}
