@@ -46,7 +46,7 @@ TEST(CompactPath, StepsOfAPass) {
 TEST(CompactPath, FitsTheWindow) {
   ctltest::TestUserApp app;
   CWnd host;
-  ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "Host", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 200}, nullptr, 0));
+  ASSERT_TRUE(ctltest::CreateTopWindow(host, "Host"));
   HWND status = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 20, host.m_hWnd, nullptr, nullptr, nullptr);
   HDC dc = GetDC(status);
   auto width = [&](const char* s) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "afxwnd.h"
 #include "testpaths.h"
 #include "userapp.h"
 #include "zwutlshot.h"
@@ -132,6 +133,12 @@ inline bool Shot(HWND wnd, const char* name) {
   bool ok = zwutltest::SaveScreenshot(wnd, zqtest::ScratchPath(name).c_str(), &colours);
   printf("screenshot %s\n", zqtest::ScratchPath(name).c_str());
   return ok && colours > 1;
+}
+
+// A shown top-level window of the layer (an owner, a frame, a host).
+inline bool CreateTopWindow(CWnd& wnd, const char* caption) {
+  return wnd.CreateEx(0, AfxRegisterWndClass(0), caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 650, 350},
+                      nullptr, 0);
 }
 
 inline std::string TextOf(HWND wnd) {
