@@ -17,6 +17,7 @@
 #include "csvalue.h"
 #include "cswfexternal.h"
 #include "cswinadapter.h"
+#include "osoleauto.h"
 #include "csworkspace.h"
 #include "zfclist.h"
 #include "zfcmsgcat.h"
@@ -112,6 +113,14 @@ void CActiveLinkEngine::AddActionNote(CZQStatusList& status, const char* pszLink
   item.SetMessageNum(IDS_ACTIVE_LINK_ACTION_NOTE);
   item.SetMessageText(text);
   status.Add(&item);
+}
+
+void CActiveLinkEngine::ReleaseAutomationObjects()
+{
+  if (m_automation.empty())
+    return;
+  COSOLEAutomation invoker;
+  ReleaseAutomationObjectList(m_automation, invoker);
 }
 
 bool CActiveLinkEngine::EvaluateRunIf(CZQQualifier& qualifier, bool& bResult, CZQStatusList& status)

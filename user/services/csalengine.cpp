@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "osoleauto.h"
+#include "cswflog.h"
 #include "zfclist.h"
 #include "zfcserver.h"
 
@@ -17,17 +17,7 @@ constexpr int kMsgNoMemory = 154;
 
 }  // namespace
 
-CActiveLinkEngine::CActiveLinkEngine() { RefreshTraceOn(); }
-
-CActiveLinkEngine::~CActiveLinkEngine() { ReleaseAutomationObjects(); }
-
-void CActiveLinkEngine::ReleaseAutomationObjects()
-{
-  if (m_automation.empty())
-    return;
-  COSOLEAutomation invoker;
-  ReleaseAutomationObjectList(m_automation, invoker);
-}
+CActiveLinkEngine::CActiveLinkEngine() : m_bTraceOn(GetWorkflowLog().IsActiveLinkLogOn()) {}
 
 bool CActiveLinkEngine::LoadActiveLinks(CZQServer& server, const char* pszForm, CZQStatusList& status)
 {

@@ -43,8 +43,9 @@ public:
   CActiveLinkEngine();
   CActiveLinkEngine(const CActiveLinkEngine&) = delete;
   CActiveLinkEngine& operator=(const CActiveLinkEngine&) = delete;
-  // Releases the automation objects still held; the lists delete their links.
-  ~CActiveLinkEngine();
+  // The lists delete their links; the automation entries go without a
+  // release (every action list that was not stopped released its own).
+  ~CActiveLinkEngine() = default;
 
   CZQActiveLinkList& GetActiveLinkList() { return m_links; }
   const CZQNameType& GetFormName() const { return m_form; }
