@@ -309,6 +309,21 @@ TEST_F(ActionTest, TheHookSwitchesOnOnlyUnderTheTestSwitch)
                       "If  Action = 1\x01" "Action Type = 2\x01");
   hook.GetContextText(context);
   EXPECT_STREQ(context, "");
+
+  // The stop comes before the qualification is looked at: the wait, then
+  // the qualification's error.
+  fields().FindField(7)->SetValueFromText("Fixed", 0);
+  SetQualifier(*engine().GetActiveLinkList().GetItem(0), "4\\1\\1\\7\\2\\4\\5\\Bogus\\");
+  host_->commands = {WorkflowTestHook::kCommandRun};
+  const size_t again = host_->calls.size();
+  EXPECT_FALSE(engine().OnSubmit(*window_, fields()));
+  const std::vector<std::string> order = HostCalls(again);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0].rfind("WaitForQACommand ", 0), 0u);
+  EXPECT_EQ(order[2].rfind("ShowMessage 2 ", 0), 0u);
+  // A failed run leaves no context behind.
+  hook.GetContextText(context);
+  EXPECT_STREQ(context, "");
   hook.SetOn(false);
 }
 
