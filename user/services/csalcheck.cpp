@@ -108,11 +108,7 @@ void CActiveLinkEngine::AddActionNote(CZQStatusList& status, const char* pszLink
   CGNString format, text;
   GetMessageTextByNumber(GetMessageCatalog(), format, IDS_ACTIVE_LINK_ACTION_NOTE);
   text.sprintf(format, pszLink ? pszLink : "", nAction);
-  CZQStatusStruct item;
-  item.SetMessageType(0);
-  item.SetMessageNum(IDS_ACTIVE_LINK_ACTION_NOTE);
-  item.SetMessageText(text);
-  status.Add(&item);
+  status.AddEntryWithText(IDS_ACTIVE_LINK_ACTION_NOTE, 0, text);
 }
 
 void CActiveLinkEngine::ReleaseAutomationObjects()

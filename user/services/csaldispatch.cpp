@@ -74,10 +74,6 @@ bool CActiveLinkEngine::PerformAction(CZQActiveLink& link, int nNumber, CZQActio
   CGNString format, text;
   GetMessageTextByNumber(GetMessageCatalog(), format, IDS_ACTION_NOT_AVAILABLE);
   text.sprintf(format, static_cast<const char*>(name), link.GetName());
-  CZQStatusStruct item;
-  item.SetMessageType(ZQRETURN_WARNING);
-  item.SetMessageNum(IDS_ACTION_NOT_AVAILABLE);
-  item.SetMessageText(text);
-  status.Add(&item);
+  status.AddEntryWithText(IDS_ACTION_NOT_AVAILABLE, ZQRETURN_WARNING, text);
   return true;
 }

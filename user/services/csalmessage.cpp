@@ -51,11 +51,7 @@ bool CActiveLinkEngine::PerformMessageAction(CZQActiveLink& link, int nNumber, C
     ExpandFieldReferences(message.GetMessageText(), window.GetSchema(), false, traced, true);
 
   CZQStatusList local;
-  CZQStatusStruct item;
-  item.SetMessageType(int(type));
-  item.SetMessageNum(message.GetMessageNum());
-  item.SetMessageText(shown);
-  local.Add(&item);
+  local.AddEntryWithText(message.GetMessageNum(), int(type), shown);
   const bool bNote = IsAdministratorOfWindow(window);
   if (bNote)
     AddActionNote(local, link.GetName(), nNumber);

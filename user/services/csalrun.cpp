@@ -169,12 +169,8 @@ bool CActiveLinkEngine::RunLoop(uint32_t event, CSchemaAdapter& window, CCSField
         CGNString format, message;
         GetMessageTextByNumber(GetMessageCatalog(), format, IDS_RESTART_LIMIT);
         message.sprintf(format, pLink->GetName(), m_restartLimit);
-        CZQStatusStruct item;
-        item.SetMessageType(ZQRETURN_ERROR);
-        item.SetMessageNum(IDS_RESTART_LIMIT);
-        item.SetMessageText(message);
         CZQStatusList status;
-        status.Add(&item);
+        status.AddEntryWithText(IDS_RESTART_LIMIT, ZQRETURN_ERROR, message);
         ShowStatus(window, status, ZQRETURN_ERROR);
         m_bRestart = false;
         CloseTraceBlock(bHeader, label);
