@@ -31,7 +31,8 @@ class CZQVui;
 // workflow engine's timers find their period here.
 struct CCSIntervalEntry {
   CZQNameType name;
-  uint32_t interval = 0;  // seconds
+  uint32_t interval = 0;   // seconds
+  uint32_t countdown = 0;  // seconds to the link's next run in this window
 };
 
 class CCSSchema {
@@ -151,6 +152,10 @@ public:
   // The interval-list entry of the active link's name; null when the link
   // is not timed or not enabled.
   const CCSIntervalEntry* FindIntervalEntry(const CZQActiveLink& link) const;
+  CCSIntervalEntry* FindIntervalEntry(const CZQActiveLink& link)
+  {
+    return const_cast<CCSIntervalEntry*>(static_cast<const CCSSchema*>(this)->FindIntervalEntry(link));
+  }
   const std::vector<CCSIntervalEntry>& GetIntervalList() const { return m_intervals; }
 
 private:
