@@ -179,7 +179,7 @@ void CMainFrame::SetStatusUser(const char* text) {
   m_statusBar.SetPaneText(1, text);
 }
 
-void CMainFrame::OnExit() { DestroyWindow(); }
+void CMainFrame::OnExit() { NotifierApp()->Exit(); }
 void CMainFrame::OnLogin() { NotifierApp()->RunLoginCommand(false, false); }
 void CMainFrame::OnAccount() { NotifierApp()->ShowAccountDialog(); }
 void CMainFrame::OnAbout() { NotifierApp()->ShowAboutBox(); }

@@ -11,8 +11,10 @@
 #include "notifyres.h"
 #include "osres.h"
 #include "osversion.h"
+#include "winhandle.h"
 #include "zabout.h"
 #include "zfcmsg.h"
+#include "zlogin.h"
 #include "zqcrypt.h"
 
 namespace {
@@ -40,7 +42,7 @@ void CopyTipText(char* tip, const char* text) {
   mbstrncpy(tip, text, kTipBytes - 1);
 }
 
-CNotifierApp::CNotifierApp() : m_pServerRecords(std::make_unique<CNotifierServerInfoList>()) {
+CNotifierApp::CNotifierApp() : m_pServerRecords(std::make_shared<CNotifierServerInfoList>()) {
   SetClientMessageSource(&ClientMessageText);
 }
 
@@ -128,6 +130,27 @@ void CNotifierApp::EndAlertSession() {
   m_pListener.reset();
   CZQStatusList status;
   m_session.Terminate(status);
+}
+
+void CNotifierApp::Exit() {
+  if (!m_bInLogin) {
+    MainFrame()->DestroyWindow();
+    return;
+  }
+  m_bExitRequested = true;
+  // The login's own Cancel: the command wakes the call a thread is blocked
+  // in and undoes what the thread did.
+  zq::UniqueKernelHandle cancel(CLoginThread::OpenLoginEvent("LoginCancelled"));
+  if (cancel.get()) SetEvent(cancel.get());
+  // The dialogs of the login that are up are cancelled too (the login
+  // owner cancels those that open from now on).
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM frame) -> BOOL {
+        if (GetWindow(w, GW_OWNER) == HWND(frame)) ::PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+        return TRUE;
+      },
+      LPARAM(MainFrame()->m_hWnd));
 }
 
 int CNotifierApp::ExitInstance() {

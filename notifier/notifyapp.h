@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <atomic>
 #include <memory>
 
 #include "afxapp.h"
@@ -44,6 +45,11 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   // Ends the alert session: registrations withdrawn, records, listener
   // and API session gone. The only place that ends one.
   void EndAlertSession();
+  // The menu's Exit. While a login runs (the login command or the account
+  // dialog) its threads still use the session: the login is cancelled and
+  // the program ends once the login has returned.
+  void Exit();
+  bool IsExitRequested() const { return m_bExitRequested; }
   void ShowAboutBox();
 
   // The login (notifyapplogin.cpp).
@@ -84,7 +90,9 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   std::unique_ptr<OSKeepAwake> m_pKeepAwake;
   int m_nSaveLoginPolicy = 0;
   std::unique_ptr<CNotifierAsyncSocket> m_pListener;
-  std::unique_ptr<CNotifierServerInfoList> m_pServerRecords;
+  // Shared with the login threads that register into it: a thread that
+  // outlives its login (abandoned by a cancel) still holds a live list.
+  std::shared_ptr<CNotifierServerInfoList> m_pServerRecords;
   CZQSession m_session;
   HANDLE m_hMutex = nullptr;
   NOTIFYICONDATAA m_trayIcon{};
@@ -102,10 +110,17 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   CString m_password;
 
  private:
+  // Runs the login command or the account dialog; then carries out an Exit
+  // given meanwhile (false then).
+  template <class Login>
+  bool RunLogin(Login login);
   // Adds the icon (first time) or modifies it.
   void UpdateTrayIcon(DWORD message);
   UINT m_nTrayIconId = 0;
   bool m_bTrayIconAdded = false;
+  bool m_bInLogin = false;
+  // Read by the login status window's thread too.
+  std::atomic<bool> m_bExitRequested{false};
 };
 
 // The application object of the process.

@@ -35,6 +35,16 @@ CGNString HomeOf(const char* user) {
 
 }  // namespace
 
+template <class Login>
+bool CNotifierApp::RunLogin(Login login) {
+  m_bInLogin = true;
+  login();
+  m_bInLogin = false;
+  if (!m_bExitRequested) return true;
+  MainFrame()->DestroyWindow();
+  return false;
+}
+
 BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   CString user = m_user, password = m_password;
   if ((!m_pListener && automatic) || !atStartup) {
@@ -53,11 +63,8 @@ BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   CLoginCommand command(&m_loginOwner, user, password, 1, automatic, frame, 0);
   SetForegroundWindow(frame->m_hWnd);
   frame->m_bReady = FALSE;
-  int ok = command.BeginCommand();
-  // The framework dispatches the main window's messages while it runs: an
-  // Exit given meanwhile destroyed (and deleted) the window and ended the
-  // session, and its quit message ended the login. Nothing is left to do.
-  if (!MainFrame()) return FALSE;
+  int ok = 0;
+  if (!RunLogin([&] { ok = command.BeginCommand(); })) return FALSE;
   frame->m_bReady = TRUE;
   if (ok) {
     if (m_bStartVisible) frame->ShowSummary(TRUE);
@@ -82,8 +89,7 @@ void CNotifierApp::ShowAccountDialog() {
   m_loginOwner.GetClientPreferences(prefServer);
   MainFrame()->m_bReady = FALSE;
   CLoginAccount dialog(user, password, prefServer, -1, -1, &m_loginOwner, MainFrame());
-  dialog.DoModal();
-  MainFrame()->m_bReady = TRUE;
+  if (RunLogin([&] { dialog.DoModal(); })) MainFrame()->m_bReady = TRUE;
 }
 
 int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath, int flag) {
@@ -97,7 +103,7 @@ int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath,
   EndAlertSession();
   CZQStatusList status;
   if (m_session.Initialize(status, kVariableClientType, kVariable8) != 0) return FALSE;
-  m_pServerRecords = std::make_unique<CNotifierServerInfoList>();
+  m_pServerRecords = std::make_shared<CNotifierServerInfoList>();
   // The login threads read "Listen Port" afresh: a new listener may take
   // another port.
   m_nListenPort = 0;
@@ -116,9 +122,6 @@ int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath,
 
 void CNotifierApp::FinishLogin(int result) {
   CMainFrame* frame = MainFrame();
-  // Exited while the threads ran: the program is ending, so whatever the
-  // login built is ended with it.
-  if (!frame) return EndAlertSession();
   CString text;
   if (!result) {
     EndAlertSession();
