@@ -2,6 +2,9 @@
 // flashing icon, the status bar and the window's commands.
 #include "mainfrm.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "afxids.h"
 #include "notifyapp.h"
 #include "notifyres.h"
@@ -28,6 +31,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CDialog)
   ON_MESSAGE(WM_ACTIVATE, &CMainFrame::OnActivateMsg)               // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_MENUSELECT, &CMainFrame::OnMenuSelectMsg)           // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_QUERYENDSESSION, &CMainFrame::OnQueryEndSession)    // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_ALERT_POPUP, &CMainFrame::OnAlertPopup)             // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::OnInitDialog() {
@@ -179,6 +183,47 @@ void CMainFrame::SetStatusUser(const char* text) {
   m_statusBar.SetPaneText(1, text);
 }
 
+void CMainFrame::AddServerRow(const char* server, uint32_t newCount, uint32_t totalCount) {
+  // Rows in ascending order of the names: the control does not sort
+  // owner-drawn rows itself.
+  int row = 0;
+  while (row < m_summaryList.GetItemCount() && lstrcmpiA(m_summaryList.GetItemText(row, 0), server) <= 0) ++row;
+  LVITEMA item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = row;
+  item.pszText = const_cast<char*>(server);
+  row = m_summaryList.InsertItem(&item);
+  if (row < 0) return;
+  char number[16];
+  snprintf(number, sizeof number, "%u", unsigned(newCount));
+  m_summaryList.SetItemText(row, 1, number);
+  snprintf(number, sizeof number, "%u", unsigned(totalCount));
+  m_summaryList.SetItemText(row, 2, number);
+  if (newCount > 0) m_summaryList.SetItemData(row, CSummaryList::kMarkNew);
+}
+
+void CMainFrame::CountNewAlert(const char* server) {
+  for (int row = 0; row < m_summaryList.GetItemCount(); ++row) {
+    if (!(m_summaryList.GetItemText(row, 0) == server)) continue;
+    for (int col = 1; col <= 2; ++col) {
+      char number[16];
+      snprintf(number, sizeof number, "%ld", atol(m_summaryList.GetItemText(row, col)) + 1);
+      m_summaryList.SetItemText(row, col, number);
+    }
+    m_summaryList.SetItemData(row, CSummaryList::kMarkArrived);
+    m_summaryList.RedrawItems(row, row);
+    return;
+  }
+}
+
+LRESULT CMainFrame::OnAlertPopup(WPARAM, LPARAM) {
+  // Nothing of this window is touched after the popup: an Exit given
+  // while it was up destroyed the window.
+  NotifierApp()->RunPopup();
+  return 0;
+}
+
+void CMainFrame::OnRefresh() { NotifierApp()->RefreshAlertCounts(true); }
 void CMainFrame::OnExit() { NotifierApp()->Exit(); }
 void CMainFrame::OnLogin() { NotifierApp()->RunLoginCommand(false, false); }
 void CMainFrame::OnAccount() { NotifierApp()->ShowAccountDialog(); }

@@ -8,7 +8,11 @@
 
 #include "afxbars.h"
 #include "afxdlg.h"
-#include "afxlist.h"
+#include "summarylist.h"
+
+// Posted by the alert handling: run the popup now that the connection that
+// delivered an alert is done.
+constexpr UINT WM_ALERT_POPUP = WM_APP + 1;
 
 class CMainFrame : public CDialog {
  public:
@@ -24,6 +28,12 @@ class CMainFrame : public CDialog {
   void ShowSummary(BOOL show);
   void SetStatusText(const char* text);
   void SetStatusUser(const char* text);
+  // The summary rows (one per server): added by the refresh, counted up
+  // as alerts arrive.
+  void AddServerRow(const char* server, uint32_t newCount, uint32_t totalCount);
+  void CountNewAlert(const char* server);
+  void DeleteServerRows() { m_summaryList.DeleteAllItems(); }
+  CSummaryList& GetSummaryList() { return m_summaryList; }
   void SetFlashing(BOOL on) { m_bFlashing = on; }
   BOOL IsFlashing() const { return m_bFlashing; }
   CString GetStatusText(int pane) const { return m_statusBar.GetPaneText(pane); }
@@ -47,15 +57,16 @@ class CMainFrame : public CDialog {
   void OnExit();
   void OnAlertSummary() { ShowSummary(TRUE); }
   void OnCloseSummary() { ShowSummary(FALSE); }
-  void OnRefresh() { ShowSummary(TRUE); }
+  void OnRefresh();
   void OnLogin();
   void OnAccount();
   void OnAbout();
   LRESULT OnActivateMsg(WPARAM wp, LPARAM lp);
   LRESULT OnMenuSelectMsg(WPARAM wp, LPARAM lp);
   LRESULT OnQueryEndSession(WPARAM wp, LPARAM lp);
+  LRESULT OnAlertPopup(WPARAM wp, LPARAM lp);
 
-  CListCtrl m_summaryList;
+  CSummaryList m_summaryList;
   CStatusBar m_statusBar;
   int m_nAnimationStep = 1;
   BOOL m_bFlashing = FALSE;

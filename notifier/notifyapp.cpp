@@ -2,12 +2,15 @@
 // session, exit, the about box and the notification icon.
 #include "notifyapp.h"
 
+#include <mmsystem.h>
+
 #include <cstring>
 
 #include "afxsock.h"
 #include "cappenv.h"
 #include "mainfrm.h"
 #include "mbutil.h"
+#include "notifypopup.h"
 #include "notifyres.h"
 #include "osres.h"
 #include "osversion.h"
@@ -27,13 +30,13 @@ void ClientMessageText(CGNString& text, int number) {
   if (loaded.LoadString(UINT(number))) text = static_cast<const char*>(loaded);
 }
 
+}  // namespace
+
 CString LoadText(UINT id) {
   CString text;
   text.LoadString(id);
   return text;
 }
-
-}  // namespace
 
 CNotifierApp* NotifierApp() { return static_cast<CNotifierApp*>(AfxGetApp()); }
 
@@ -42,7 +45,8 @@ void CopyTipText(char* tip, const char* text) {
   mbstrncpy(tip, text, kTipBytes - 1);
 }
 
-CNotifierApp::CNotifierApp() : m_pServerRecords(std::make_shared<CNotifierServerInfoList>()) {
+CNotifierApp::CNotifierApp()
+    : m_pServerRecords(std::make_shared<CNotifierServerInfoList>()), m_pfnPlaySound(&PlaySoundA) {
   SetClientMessageSource(&ClientMessageText);
 }
 
@@ -179,13 +183,6 @@ void CNotifierApp::ShowAboutBox() {
                   CGNString(extra));
   about.buildLine = __DATE__ " " __TIME__;
   about.DoModal();
-}
-
-void CNotifierApp::OnAlert(const CNotification& alert, const CNotifierServerInfo&) {
-  // First contact and user checks only mark the contact.
-  if (alert.m_nSourceType == ZQALERT_SOURCE_FIRST_CONTACT || alert.m_nSourceType == ZQALERT_SOURCE_CHECK_USER)
-    return;
-  ++m_nAlertCount;
 }
 
 void CNotifierApp::GetLoggedInServers(CGNStringList& names, bool contactedOnly) {

@@ -68,6 +68,7 @@ BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   frame->m_bReady = TRUE;
   if (ok) {
     if (m_bStartVisible) frame->ShowSummary(TRUE);
+    RefreshAlertCounts(m_bDisplaySummary || m_bStartVisible);
     return TRUE;
   }
   // A login that began and did not complete ends the program.
@@ -117,6 +118,7 @@ int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath,
   frame->SetStatusText(ready);
   m_user = user;
   m_password = password;
+  TraceLoginStart();
   return TRUE;
 }
 
@@ -142,12 +144,11 @@ void CNotifierApp::FinishLogin(int result) {
   }
   m_bForbidSave = m_nSaveLoginPolicy == 2;
   if (m_bForbidSave) ForgetLogin();
-  CGNString value;
-  if (m_pPrefSet) m_pPrefSet->GetPreferenceValue("PromptForLogin", value, "0", "Desktop", m_strProfileName);
-  SaveLogin(value.Number() != 0);
+  LoadAlertPreferences();
   frame->SetStatusUser(m_user);
   ApplyRestingIcon();
   if (!m_pPrefSet) return;
+  CGNString value;
   m_pPrefSet->GetPreferenceValue("TZ", value, "", "Desktop", m_strProfileName);
   CString tz = "TZ=";
   tz += static_cast<const char*>(value);

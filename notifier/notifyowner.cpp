@@ -34,7 +34,7 @@ CLoginThread* CNotifierLoginOwner::CreateLoginThread(CString& user, CString& pas
 
 void CNotifierLoginOwner::SetClientPreferences(IZQPreferenceSet* prefs, int usingPrefServer) {
   CNotifierApp* app = NotifierApp();
-  if (app->m_pPrefSet.get() == prefs) return;  // handed over before
+  if (prefs && app->m_pPrefSet.get() == prefs) return;  // handed over before
   app->m_pPrefSet.reset(prefs ? prefs : new OSLocalPreferenceSet);
   app->m_bUsingPrefServer = prefs ? usingPrefServer : 0;
 }

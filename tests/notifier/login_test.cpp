@@ -73,6 +73,8 @@ class AlertLoginTest : public ::testing::Test {
   }
   // Runs the login command with the driver's steps on the windows shown.
   BOOL Login(bool atStartup, bool automatic, std::vector<Step> steps = {}) {
+    // The popup would hold the test's loop: these tests count alerts only.
+    WritePrivateProfileStringA("Alert", "Popup Windows", "0", app_.m_strProfileName);
     BOOL ok = FALSE;
     Drive(std::move(steps), [&] { ok = app_.RunLoginCommand(atStartup, automatic); });
     return ok;
