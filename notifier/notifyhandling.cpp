@@ -62,7 +62,7 @@ void CNotifierApp::OnAlert(const CNotification& alert, const char* recordName) {
     if (m_bFlash && ::IsIconic(frame->m_hWnd)) frame->SetFlashing(TRUE);
     if (m_bBeep) MessageBeep(MB_ICONEXCLAMATION);
     if (m_bWav && !m_wavFile.IsEmpty()) m_pfnPlaySound(m_wavFile, nullptr, SND_FILENAME | SND_ASYNC);
-    if (m_bRunProcess) RunAlertProcess(frame, m_runProcessFile, alert);
+    if (m_bRunProcess) RunAlertProcess(m_runProcessFile, alert);
     if (m_bPopupWindows) {
       if (!m_pPopup) m_pPopup = std::make_unique<CNotificationPopup>();
       m_pPopup->AddAlert(alert);

@@ -57,17 +57,15 @@ bool HoldsBlank(const char* value) {
   return blank && blank != value;
 }
 
-void ReportStartFailure(CWnd* owner, const char* why) {
+void ReportStartFailure(const char* why) {
   CString text;
   text.Format(LoadText(IDS_ALERT_PROCESS_FAILED), why);
-  CWnd* main = AfxGetMainWnd();
-  HWND parent = main ? main->m_hWnd : owner ? owner->m_hWnd : nullptr;
-  MessageBoxA(parent, text, LoadText(IDS_ALERT_PRODUCT), MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
 }  // namespace
 
-void SubstituteAlertKeywords(CGNString& text, const CNotification& alert, const char* user) {
+void SubstituteAlertKeywords(CGNString& text, const CNotification& alert, const char* user, bool quote) {
   CGNString out;
   for (const char* p = text; *p;) {
     int found = -1;
@@ -79,8 +77,8 @@ void SubstituteAlertKeywords(CGNString& text, const CNotification& alert, const 
       continue;
     }
     CGNString value = KeywordValue(found, alert, user);
-    bool quoted = kKeywords[found].quote == Quote::kAlways ||
-                  (kKeywords[found].quote == Quote::kWithBlank && HoldsBlank(value));
+    bool quoted = quote && (kKeywords[found].quote == Quote::kAlways ||
+                            (kKeywords[found].quote == Quote::kWithBlank && HoldsBlank(value)));
     if (quoted) out += '"';
     out += value;
     if (quoted) out += '"';
@@ -118,14 +116,14 @@ void SplitAlertCommand(const char* command, CGNString& program, CGNStringList& p
   if (any) parameters.AddItem(current);
 }
 
-bool RunAlertProcess(CWnd* owner, const char* command, const CNotification& alert) {
+bool RunAlertProcess(const char* command, const CNotification& alert) {
   CGNString trimmed;
   CGNString(command).RightTrim(trimmed);
   CGNString program;
   CGNStringList parameters(10, 10);
   SplitAlertCommand(trimmed, program, parameters);
   for (int i = 0; i < parameters.GetCount(); ++i)
-    SubstituteAlertKeywords(*parameters.GetItem(i), alert, NotifierApp()->m_user);
+    SubstituteAlertKeywords(*parameters.GetItem(i), alert, NotifierApp()->m_user, false);
   char drive[_MAX_DRIVE] = "", dir[_MAX_DIR] = "", name[_MAX_FNAME] = "", ext[_MAX_EXT] = "";
   _splitpath(program, drive, dir, name, ext);
   ext[4] = '\0';  // the extension's first four characters
@@ -136,6 +134,6 @@ bool RunAlertProcess(CWnd* owner, const char* command, const CNotification& aler
   file += ext;
   CGNString why;
   if (OSRunAsyncProcess(file, parameters, folder, why)) return true;
-  ReportStartFailure(owner, why);
+  ReportStartFailure(why);
   return false;
 }
