@@ -58,6 +58,7 @@ class CMainFrame : public CDialog {
   void OnAlertSummary() { ShowSummary(TRUE); }
   void OnCloseSummary() { ShowSummary(FALSE); }
   void OnRefresh();
+  void OnOpenAlertList();
   void OnLogin();
   void OnAccount();
   void OnAbout();

@@ -46,7 +46,9 @@ void CopyTipText(char* tip, const char* text) {
 }
 
 CNotifierApp::CNotifierApp()
-    : m_pServerRecords(std::make_shared<CNotifierServerInfoList>()), m_pfnPlaySound(&PlaySoundA) {
+    : m_pServerRecords(std::make_shared<CNotifierServerInfoList>()),
+      m_pfnPlaySound(&PlaySoundA),
+      m_pfnNavigateByPost(&URLNavigateByPOST) {
   SetClientMessageSource(&ClientMessageText);
 }
 

@@ -21,6 +21,7 @@
 #include "notifysocket.h"
 #include "oskeepawake.h"
 #include "zfcsession.h"
+#include "zwebpost.h"
 
 class CMainFrame;
 class CNotificationPopup;
@@ -84,6 +85,10 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   // that it runs after the connection that delivered the alert is done).
   void RunPopup();
   CNotificationPopup* GetPopup() const { return m_pPopup.get(); }
+
+  // Opens the alert list in a browser window on the web client of the
+  // "Web Server" setting's server (notifyopenlist.cpp).
+  void OpenAlertListOnWeb();
 
   // The trace log (notifytrace.cpp): `format` itself when `argument` is
   // null, else formatted with it (one %s).
@@ -153,8 +158,10 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   // "Listen Port" as set (-1 read through NTTCPCLIENTPORT); the listener's
   // own port is m_nListenPort.
   int m_nListenPortSetting = 0;
-  // Seam: how a sound file is played (tests hear nothing).
+  // Seams: how a sound file is played and how a browser posts a form
+  // (tests hear and open nothing).
   BOOL(WINAPI* m_pfnPlaySound)(LPCSTR, HMODULE, DWORD);
+  HRESULT (*m_pfnNavigateByPost)(const char* url, const char* postData, IWebBrowserApp* browser);
 
  private:
   // Runs the login command or the account dialog; then carries out an Exit
