@@ -18,7 +18,7 @@ constexpr int kFlashSteps = 13;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CMainFrame, CDialog)
+BEGIN_MESSAGE_MAP(CMainFrame, CNotifierDialog)
   ON_COMMAND(ID_APP_EXIT, &CMainFrame::OnExit)                      // void ()
   ON_COMMAND(ID_ALERT_SUMMARY, &CMainFrame::OnAlertSummary)         // void ()
   ON_COMMAND(IDC_ALERT_CLOSE, &CMainFrame::OnCloseSummary)          // void ()
@@ -36,7 +36,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CDialog)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CNotifierDialog::OnInitDialog();
   HINSTANCE res = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_ALERT_PROGRAM), RT_GROUP_ICON);
   HICON icon = LoadIconA(res, MAKEINTRESOURCEA(IDI_ALERT_PROGRAM));
   SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon));
@@ -71,11 +71,11 @@ void CMainFrame::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_ALERT_S
 
 BOOL CMainFrame::DestroyWindow() {
   NotifierApp()->EndAlertSession();
-  return CDialog::DestroyWindow();
+  return CNotifierDialog::DestroyWindow();
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wp, LPARAM lp) {
-  if (LOWORD(wp) != ID_ALERT_TRAYICON) return CDialog::OnCommand(wp, lp);
+  if (LOWORD(wp) != ID_ALERT_TRAYICON) return CNotifierDialog::OnCommand(wp, lp);
   OnTrayIcon(UINT(lp));
   return TRUE;
 }
@@ -154,7 +154,7 @@ LRESULT CMainFrame::OnQueryEndSession(WPARAM, LPARAM) {
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
+  CNotifierDialog::OnSize(type, cx, cy);
   if (!m_statusBar.m_hWnd) return;
   RECT rc;
   GetClientRect(&rc);

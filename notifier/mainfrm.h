@@ -8,13 +8,14 @@
 
 #include "afxbars.h"
 #include "afxdlg.h"
+#include "notifyhelp.h"
 #include "summarylist.h"
 
 // Posted by the alert handling: run the popup now that the connection that
 // delivered an alert is done.
 constexpr UINT WM_ALERT_POPUP = WM_APP + 1;
 
-class CMainFrame : public CDialog {
+class CMainFrame : public CNotifierDialog {
  public:
   // Flashing runs steps 1 to 13; the icon timer ticks every 350 ms.
   static constexpr UINT_PTR kFlashTimer = 1;
@@ -23,7 +24,7 @@ class CMainFrame : public CDialog {
   static constexpr UINT_PTR kContactTimer = 0;
   static constexpr UINT_PTR kFirstContactTimer = 2;
 
-  CMainFrame() : CDialog(0, nullptr) {}
+  CMainFrame() : CNotifierDialog(0, nullptr) {}
 
   void ShowSummary(BOOL show);
   void SetStatusText(const char* text);

@@ -4,11 +4,11 @@
 #include "notifyapp.h"
 #include "notifyres.h"
 
-BEGIN_MESSAGE_MAP(CNotificationPopup, CWDialog)
+BEGIN_MESSAGE_MAP(CNotificationPopup, CNotifierDialog)
   ON_COMMAND(IDC_ALERT_OPENLIST, &CNotificationPopup::OnOpenAlertList)  // void ()
 END_MESSAGE_MAP()
 
-CNotificationPopup::CNotificationPopup() : CWDialog(IDD_ALERT_POPUP, nullptr) {}
+CNotificationPopup::CNotificationPopup() : CNotifierDialog(IDD_ALERT_POPUP, nullptr) {}
 
 CNotificationPopup::~CNotificationPopup() = default;
 
@@ -27,7 +27,7 @@ void CNotificationPopup::AddAlert(const CNotification& alert) {
 }
 
 BOOL CNotificationPopup::OnInitDialog() {
-  CWDialog::OnInitDialog();
+  CNotifierDialog::OnInitDialog();
   HINSTANCE res = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_ALERT_PROGRAM), RT_GROUP_ICON);
   HICON icon = LoadIconA(res, MAKEINTRESOURCEA(IDI_ALERT_PROGRAM));
   SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon));
@@ -61,5 +61,5 @@ void CNotificationPopup::OnOpenAlertList() {
 void CNotificationPopup::OnCancel() {
   m_nCount = 0;
   m_bShowing = false;
-  CWDialog::OnCancel();
+  CNotifierDialog::OnCancel();
 }

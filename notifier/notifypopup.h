@@ -4,10 +4,10 @@
 // the alert list. Alerts that arrive while it is up only update it.
 #pragma once
 
-#include "cwdialog.h"
 #include "notification.h"
+#include "notifyhelp.h"
 
-class CNotificationPopup : public CWDialog {
+class CNotificationPopup : public CNotifierDialog {
  public:
   CNotificationPopup();
   ~CNotificationPopup() override;
