@@ -34,6 +34,9 @@
 #define IDI_ALERT_FLASH_FIRST 2104
 #define IDI_ALERT_FLASH_LAST 2115
 
+// The bitmap of the options' Keywords button.
+#define IDB_ALERT_KEYWORDS 2128
+
 // Texts.
 #define IDS_ALERT_INCOMPATIBLE 1017
 #define IDS_ALERT_COUNT 2016
