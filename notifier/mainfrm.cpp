@@ -37,10 +37,7 @@ END_MESSAGE_MAP()
 
 BOOL CMainFrame::OnInitDialog() {
   CNotifierDialog::OnInitDialog();
-  HINSTANCE res = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_ALERT_PROGRAM), RT_GROUP_ICON);
-  HICON icon = LoadIconA(res, MAKEINTRESOURCEA(IDI_ALERT_PROGRAM));
-  SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon));
-  SendMessage(WM_SETICON, ICON_SMALL, LPARAM(icon));
+  SetProgramIcon(m_hWnd);
   static const UINT kPanes[] = {ID_SEPARATOR, ID_SEPARATOR};
   if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE, AFX_IDW_STATUS_BAR) ||
       !m_statusBar.SetIndicators(kPanes, 2))

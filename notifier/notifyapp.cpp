@@ -38,6 +38,13 @@ CString LoadText(UINT id) {
   return text;
 }
 
+void SetProgramIcon(HWND window) {
+  HINSTANCE res = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_ALERT_PROGRAM), RT_GROUP_ICON);
+  HICON icon = LoadIconA(res, MAKEINTRESOURCEA(IDI_ALERT_PROGRAM));
+  ::SendMessageA(window, WM_SETICON, ICON_BIG, LPARAM(icon));
+  ::SendMessageA(window, WM_SETICON, ICON_SMALL, LPARAM(icon));
+}
+
 CNotifierApp* NotifierApp() { return static_cast<CNotifierApp*>(AfxGetApp()); }
 
 void CopyTipText(char* tip, const char* text) {

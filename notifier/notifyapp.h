@@ -188,3 +188,5 @@ constexpr size_t kTipBytes = 64;
 void CopyTipText(char* tip, const char* text);
 // A text of the alert client's string table.
 CString LoadText(UINT id);
+// Gives a window the program's icon, big and small.
+void SetProgramIcon(HWND window);

@@ -28,10 +28,7 @@ void CNotificationPopup::AddAlert(const CNotification& alert) {
 
 BOOL CNotificationPopup::OnInitDialog() {
   CNotifierDialog::OnInitDialog();
-  HINSTANCE res = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_ALERT_PROGRAM), RT_GROUP_ICON);
-  HICON icon = LoadIconA(res, MAKEINTRESOURCEA(IDI_ALERT_PROGRAM));
-  SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon));
-  SendMessage(WM_SETICON, ICON_SMALL, LPARAM(icon));
+  SetProgramIcon(m_hWnd);
   // A taskbar button of its own: the alert client has no other one.
   SetWindowLongPtrA(m_hWnd, GWL_EXSTYLE, GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE) | WS_EX_APPWINDOW);
   BringToFront();

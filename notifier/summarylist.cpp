@@ -20,13 +20,6 @@ HFONT BoldCopy(HFONT font) {
 
 }  // namespace
 
-BOOL CSummaryList::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
-  if (msg != WM_DRAWITEM) return CListCtrl::OnChildNotify(msg, wp, lp, result);
-  DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
-  *result = TRUE;
-  return TRUE;
-}
-
 void CSummaryList::DrawItem(DRAWITEMSTRUCT* dis) {
   HDC dc = dis->hDC;
   int row = int(dis->itemID);

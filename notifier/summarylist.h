@@ -6,13 +6,11 @@
 #pragma once
 
 #include "afxlist.h"
+#include "ownerdrawn.h"
 
-class CSummaryList : public CListCtrl {
+class CSummaryList : public COwnerDrawn<CListCtrl> {
  public:
   enum Mark { kMarkNone = 0, kMarkNew = 1, kMarkArrived = 2 };
 
   void DrawItem(DRAWITEMSTRUCT* dis) override;
-
- protected:
-  BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 };

@@ -109,13 +109,6 @@ void CSXButton::SetImageOnRight(BOOL on) {
   Redraw();
 }
 
-BOOL CSXButton::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
-  if (msg != WM_DRAWITEM) return CButton::OnChildNotify(msg, wp, lp, result);
-  DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
-  *result = TRUE;
-  return TRUE;
-}
-
 void CSXButton::DrawItem(DRAWITEMSTRUCT* dis) {
   HDC dc = dis->hDC;
   RECT rc = dis->rcItem;

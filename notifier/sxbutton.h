@@ -6,9 +6,10 @@
 #pragma once
 
 #include "afxctrl.h"
+#include "ownerdrawn.h"
 #include "winhandle.h"
 
-class CSXButton : public CButton {
+class CSXButton : public COwnerDrawn<CButton> {
  public:
   CSXButton() = default;
   ~CSXButton() override;
@@ -30,10 +31,7 @@ class CSXButton : public CButton {
   POINT SetTextPos(POINT at);
   void SetImageOnRight(BOOL on);
 
-  void DrawItem(DRAWITEMSTRUCT* dis);
-
- protected:
-  BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
+  void DrawItem(DRAWITEMSTRUCT* dis) override;
 
  private:
   void Redraw();

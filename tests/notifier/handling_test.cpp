@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../util/mbfiles.h"
 #include "alerttest.h"
 #include "mainfrm.h"
 #include "notifyapp.h"
@@ -52,17 +53,6 @@ CDecodedAlert Decoded(int32_t sourceType, const char* text, const char* server =
   a.m_formName = "HelpDesk";
   a.m_objectId = "000000000000001";
   return a;
-}
-
-std::string ReadText(const std::string& path) {
-  std::string text;
-  if (FILE* f = fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    fclose(f);
-  }
-  return text;
 }
 
 class AlertHandlingTest : public ::testing::Test {
@@ -166,7 +156,7 @@ TEST_F(AlertHandlingTest, SignsOfLifeOnlyReachTheLogAndTheReceivedLineIsTextNotA
       "Check user: main\r\n"
       "Received Data (main): Tue Nov 14 22:13:20 2023\r\n"
       "/AR/2/50% done %s %n/000000000000001/HelpDesk/@\r\n",
-      ReadText(log_));
+      Read(log_));
   MSG msg;
   PeekMessageA(&msg, frame_->m_hWnd, WM_ALERT_POPUP, WM_ALERT_POPUP, PM_REMOVE);
 }
@@ -174,7 +164,7 @@ TEST_F(AlertHandlingTest, SignsOfLifeOnlyReachTheLogAndTheReceivedLineIsTextNotA
 TEST_F(AlertHandlingTest, TheLogStartsEveryLoginWithItsHeader) {
   StartLog();
   app_.TraceLoginStart();
-  std::string text = ReadText(log_);
+  std::string text = Read(log_);
   const std::string head = "--------ZQ System Alert Log Entry: ";
   ASSERT_EQ(head, text.substr(0, head.size())) << text;
   // asctime's 24 characters and its line feed, then the user.

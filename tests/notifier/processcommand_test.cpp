@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../util/mbfiles.h"
 #include "alerttest.h"
 #include "notifyapp.h"
 #include "notifyprocess.h"
@@ -112,15 +113,7 @@ TEST_F(ProcessCommandTest, TheProgramGetsEachParameterAsOneArgumentInItsOwnFolde
   std::string command = program + " -o $MESSAGE$ $TIMESTAMP$ $UTCSECONDS$ x$USER$y $PRIORITY$ \"two words\"  \t ";
   ASSERT_TRUE(RunAlertProcess(command.c_str(), alert));
   std::string got;
-  ASSERT_TRUE(alerttest::PumpUntil([&] {
-    FILE* f = fopen(out.c_str(), "rb");
-    if (!f) return false;
-    char buf[2048];
-    size_t n = fread(buf, 1, sizeof buf, f);
-    fclose(f);
-    got.assign(buf, n);
-    return got.find("[two words]") != std::string::npos;
-  }));
+  ASSERT_TRUE(alerttest::PumpUntil([&] { return (got = Read(out)).find("[two words]") != std::string::npos; }));
   std::string folder = program.substr(0, program.find_last_of('\\'));
   EXPECT_EQ(folder + "\n"
                 "[-o]\n"
