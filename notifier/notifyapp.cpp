@@ -211,6 +211,8 @@ void CNotifierApp::ReportAcknowledgementTimeouts() {
   for (int i = 0; i < all.GetCount(); ++i) {
     bool heard = false;
     for (int j = 0; j < contacted.GetCount() && !heard; ++j) heard = *contacted.GetItem(j) == *all.GetItem(i);
+    // The success entry keeps the spelling the log always had.
+    Trace(heard ? "TimoutCheck Success: %s\n" : "TimeoutCheck Failure: %s\n", *all.GetItem(i));
     if (heard || !MainFrame()) continue;
     CString text;
     text.Format(LoadText(IDS_ALERT_ACK_TIMEOUT), static_cast<const char*>(*all.GetItem(i)));

@@ -161,6 +161,18 @@ TEST_F(AlertHandlingTest, SignsOfLifeOnlyReachTheLogAndTheReceivedLineIsTextNotA
   PeekMessageA(&msg, frame_->m_hWnd, WM_ALERT_POPUP, WM_ALERT_POPUP, PM_REMOVE);
 }
 
+TEST_F(AlertHandlingTest, TheFirstMinutesCheckLogsEachServerAndShowsTheSilentOne) {
+  StartLog();
+  CNotifierServerInfoList& records = *app_.m_pServerRecords;
+  ASSERT_TRUE(records.Add(CNotifierServerInfo(nullptr, "heard", "127.0.0.2", 0)));
+  ASSERT_TRUE(records.Add(CNotifierServerInfo(nullptr, "silent", "127.0.0.3", 0)));
+  CNotifierServerInfo copy(nullptr, "", "", 0);
+  ASSERT_TRUE(records.MarkContact("127.0.0.2", &copy));
+  app_.ReportAcknowledgementTimeouts();
+  EXPECT_EQ("TimoutCheck Success: heard\r\nTimeoutCheck Failure: silent\r\n", Read(log_));
+  EXPECT_STREQ("Acknowledgement Timeout: silent.", frame_->GetStatusText(0));
+}
+
 TEST_F(AlertHandlingTest, TheLogStartsEveryLoginWithItsHeader) {
   StartLog();
   app_.TraceLoginStart();
