@@ -96,8 +96,7 @@ TEST_F(EditFieldTest, EditorStyleFollowsRowsButtonsAndFlags) {
     EXPECT_EQ(GetDlgCtrlID(editor), 0x8000);
     EXPECT_EQ(created.styles[editor], c.style);
     EXPECT_EQ(::GetParent(editor), HWND(*host.view));
-    host.root->RemoveChild(f, TRUE);
-    delete f;
+    host.Remove(f);
     EXPECT_EQ(EditField::GetLiveEditor(), nullptr);
   }
 }
@@ -280,8 +279,7 @@ TEST_F(EditFieldTest, DrawnTexts) {
     f->SetAccessibleLabel(c.accessible);
     f->SetText(c.value);
     EXPECT_EQ(Joined(DrawnTexts(f, *host.view)), Joined(c.texts));
-    host.root->RemoveChild(f, TRUE);
-    delete f;
+    host.Remove(f);
   }
 }
 

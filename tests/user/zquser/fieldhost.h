@@ -244,6 +244,12 @@ class FieldHost {
     SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     Pump();
   }
+  // Takes the field off the form, its focus first.
+  void Remove(EditField* f) {
+    if (root->GetActiveSymbol() == f) root->ActivateSymbol(*view, nullptr);
+    root->RemoveChild(f, TRUE);
+    delete f;
+  }
   HWND Editor() const { return EditField::GetLiveEditor() ? EditField::GetLiveEditor()->m_hWnd : nullptr; }
 
   SymbolSession* session;
@@ -330,26 +336,29 @@ inline std::pair<long, long> Selection(HWND w) {
 
 // The browser of the test's own Wine prefix: web and mail links (and, to
 // catch what must never open, file links) open a command that appends the
-// link to a log file. Removed again with the object.
+// link to a log file. The schemes' own commands come back with the object.
 class BrowserStub {
  public:
   BrowserStub() : log(TempPath("zqbrowser.log")) {
     DeleteFileA(log.c_str());
     for (const char* scheme : kSchemes) {
-      std::string key = std::string("Software\\Classes\\") + scheme;
+      std::string key = std::string(scheme) + "\\shell\\open\\command";
+      char old[1024] = "";
+      LONG size = sizeof old;
+      saved.push_back(RegQueryValueA(HKEY_CLASSES_ROOT, key.c_str(), old, &size) == ERROR_SUCCESS ? old : "");
       HKEY k = nullptr;
-      RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr);
+      RegCreateKeyExA(HKEY_CLASSES_ROOT, scheme, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr);
       RegSetValueExA(k, "URL Protocol", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
       RegCloseKey(k);
       std::string command = "cmd.exe /c echo %1>>\"" + log + "\"";
-      RegCreateKeyExA(HKEY_CURRENT_USER, (key + "\\shell\\open\\command").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                      &k, nullptr);
-      RegSetValueExA(k, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()), DWORD(command.size() + 1));
-      RegCloseKey(k);
+      RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, command.c_str(), DWORD(command.size()));
     }
   }
   ~BrowserStub() {
-    for (const char* scheme : kSchemes) RegDeleteTreeA(HKEY_CURRENT_USER, (std::string("Software\\Classes\\") + scheme).c_str());
+    for (size_t i = 0; i < std::size(kSchemes); ++i) {
+      std::string key = std::string(kSchemes[i]) + "\\shell\\open\\command";
+      RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, saved[i].c_str(), DWORD(saved[i].size()));
+    }
     DeleteFileA(log.c_str());
   }
   BrowserStub(const BrowserStub&) = delete;
@@ -374,6 +383,7 @@ class BrowserStub {
  private:
   static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file"};
   std::string log;
+  std::vector<std::string> saved;
 };
 
 }  // namespace fieldhost
