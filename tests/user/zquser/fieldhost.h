@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <functional>
 #include <list>
 #include <map>
 #include <sstream>
@@ -308,6 +309,65 @@ class CreationStyles {
   }
   static inline CreationStyles* s_self = nullptr;
   HHOOK hook;
+};
+
+// Runs `step` every few milliseconds from the thread's message loops (the
+// modal loops of menus, dialogs and message boxes among them) until it
+// answers true.
+class ModalStep {
+ public:
+  explicit ModalStep(std::function<bool()> step) {
+    s_step = std::move(step);
+    timer = SetTimer(nullptr, 0, 30, Proc);
+  }
+  ~ModalStep() {
+    KillTimer(nullptr, timer);
+    s_step = nullptr;
+  }
+  ModalStep(const ModalStep&) = delete;
+  ModalStep& operator=(const ModalStep&) = delete;
+
+ private:
+  static void CALLBACK Proc(HWND, UINT, UINT_PTR, DWORD) {
+    if (s_step && s_step()) s_step = nullptr;
+  }
+  static inline std::function<bool()> s_step;
+  UINT_PTR timer;
+};
+
+// The top-level dialog (class "#32770") of this thread with that caption.
+inline HWND FindDialog(const char* caption) {
+  struct Find {
+    const char* caption;
+    HWND found;
+  } find{caption, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM lp) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(lp);
+        char cls[32] = "", text[256] = "";
+        GetClassNameA(w, cls, sizeof cls);
+        GetWindowTextA(w, text, sizeof text);
+        if (strcmp(cls, "#32770") == 0 && strcmp(text, f->caption) == 0 && IsWindowVisible(w)) f->found = w;
+        return !f->found;
+      },
+      LPARAM(&find));
+  return find.found;
+}
+
+// Sets the desktop's work area for the object's life.
+class WorkArea {
+ public:
+  explicit WorkArea(RECT area) {
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved, 0);
+    SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, 0);
+  }
+  ~WorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved, 0); }
+  WorkArea(const WorkArea&) = delete;
+  WorkArea& operator=(const WorkArea&) = delete;
+
+ private:
+  RECT saved{};
 };
 
 inline bool SetClipboardText(HWND owner, const char* text) {

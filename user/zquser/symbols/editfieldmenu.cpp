@@ -10,7 +10,8 @@
 #include "listmenudlg.h"
 #include "symfonts.h"
 #include "symlist.h"
-#include "zfclist.h"
+#include "zfcmsgcat.h"
+#include "zfcstrct.h"
 
 namespace {
 
@@ -203,10 +204,14 @@ void EditField::ShowPopupMenu(HWND window, void* root, int x, int y) {
   BOOL built = BuildPopupMenu(menu, root);
   s_itemsPerColumn = saved;
   if (!built) {
-    CZQStatusList status;
-    status.AddMessage(kMenuLoadError, ZQRETURN_ERROR);
+    CZQStatusStruct status;
+    status.SetMessageType(ZQRETURN_ERROR);
+    status.SetMessageNum(kMenuLoadError);
     CGNString text;
-    if (status.GetCount() > 0) status.GetItem(0)->FormatText(text);
+    GetMessageTextByNumber(GetMessageCatalog(), text, kMenuLoadError);
+    status.SetMessageText(text);
+    text.Empty();
+    status.FormatText(text);
     MessageBoxA(nullptr, text, nullptr, MB_ICONHAND);
     s_menuPushed = FALSE;
     menu.DestroyMenu();
