@@ -100,9 +100,13 @@ BOOL CListMenuDlgEx::OnInitDialog() {
   Place();
 
   Layout(TRUE);
+  // The tree control selects its first item when it gets the focus; the
+  // list starts with nothing chosen. The focus is set here, so the dialog
+  // manager is told to leave it.
   m_tree.SetFocus();
+  m_tree.SelectItem(nullptr);
   UpdateButtons();
-  return TRUE;
+  return FALSE;
 }
 
 void CListMenuDlgEx::Place() {
