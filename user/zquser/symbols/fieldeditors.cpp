@@ -45,6 +45,19 @@ void Notify(EditField* field, UINT message) {
 
 // --- Shared ---
 
+void TabFromEditor(SymbolBase* field) {
+  BOOL back = ShiftDown();
+  HWND notify = field->GetFormWindow();
+  if (!back && notify && SendMessageA(notify, WM_FIELD_TAB, 0, LPARAM(field)) == 0) return;
+  field->TabToNext(back);
+}
+
+BOOL ForwardScrollKey(SymbolBase* field, UINT key, LPARAM lp) {
+  if (!field || !IsScrollKey(key)) return FALSE;
+  if (HWND notify = field->GetFormWindow()) PostMessageA(notify, WM_KEYDOWN, key, lp);
+  return TRUE;
+}
+
 void FieldEditorState::OnTextChanged(HWND self) {
   if (!m_pField) return;
   m_changed = TRUE;
@@ -73,10 +86,7 @@ void FieldEditorState::NotePress(HWND, POINT p) {
 BOOL FieldEditorState::OnFormChar(UINT ch, BOOL enterIsReturn) {
   if (!m_pField) return FALSE;
   if (ch == '\t') {
-    BOOL back = ShiftDown();
-    HWND notify = m_pField->GetNotifyWindow();
-    if (!back && notify && SendMessageA(notify, WM_FIELD_TAB, 0, LPARAM(m_pField)) == 0) return TRUE;
-    m_pField->TabToNext(back);
+    TabFromEditor(m_pField);
     return TRUE;
   }
   if (ch == '\r' && enterIsReturn) {
@@ -86,10 +96,6 @@ BOOL FieldEditorState::OnFormChar(UINT ch, BOOL enterIsReturn) {
   return FALSE;
 }
 
-void FieldEditorState::ForwardScrollKey(UINT key, LPARAM lp) {
-  if (!m_pField || !IsScrollKey(key)) return;
-  if (HWND notify = m_pField->GetNotifyWindow()) PostMessageA(notify, WM_KEYDOWN, key, lp);
-}
 
 BOOL FieldEditorState::OnFormSysKey(HWND menuParent, UINT key) {
   if (!m_pField) return FALSE;
@@ -227,7 +233,7 @@ LRESULT CRichEditEx::OnKeyDown(WPARAM wp, LPARAM lp) {
   }
   // Enter of one row, or with Shift, is the form's: its WM_CHAR reports it.
   if (key == VK_RETURN && m_pField && (m_pField->GetRows() <= 1 || ShiftDown())) return 0;
-  ForwardScrollKey(key, lp);
+  ForwardScrollKey(m_pField, key, lp);
   if (key == VK_APPS) ShowContextMenu(POINT{0, 0});
   return DefWindowProc(WM_KEYDOWN, wp, lp);
 }
@@ -396,7 +402,7 @@ LRESULT CEditEx::OnLButtonUp(WPARAM wp, LPARAM lp) {
 LRESULT CEditEx::OnKeyDown(WPARAM wp, LPARAM lp) {
   ReleasePendingPress(m_hWnd);
   if (m_pField && m_pField->IsDropDown()) return 0;
-  ForwardScrollKey(UINT(wp), lp);
+  ForwardScrollKey(m_pField, UINT(wp), lp);
   return DefWindowProc(WM_KEYDOWN, wp, lp);
 }
 

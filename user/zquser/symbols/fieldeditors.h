@@ -12,6 +12,15 @@
 #include "afxctrl.h"
 
 class EditField;
+class SymbolBase;
+
+// Keys every field editor hands to the form. Tab: without Shift the form
+// window is asked first (an answer of 0: it took the key); then the focus
+// moves to the next symbol, or with Shift to the previous one.
+void TabFromEditor(SymbolBase* field);
+// Page Up, Page Down, End and Home are also posted to the form window;
+// TRUE for those keys.
+BOOL ForwardScrollKey(SymbolBase* field, UINT key, LPARAM lp);
 
 // What both editors share: the field, the client rectangle, the pending
 // press and the handling of the form's keys.
@@ -30,8 +39,6 @@ class FieldEditorState {
   void NotePress(HWND self, POINT p);
   // Tab and Enter of WM_CHAR; TRUE when the key was taken.
   BOOL OnFormChar(UINT ch, BOOL enterIsReturn);
-  // Page Up, Page Down, End and Home also go to the notify window.
-  void ForwardScrollKey(UINT key, LPARAM lp);
   // Alt+Up, Alt+Down and Alt+M with a menu button; Shift+F5 and Enter.
   BOOL OnFormSysKey(HWND menuParent, UINT key);
   // The scroll bar of a field of several rows follows the text's height.
