@@ -58,7 +58,7 @@ class FieldMenuTest : public CacheTest {
   }
   // Opens the menu from the field's menu button; "popup" or "list" (with
   // the menu's item ids and break positions), closing what opened.
-  std::string Open(MenuField* f, std::vector<int>* breaks = nullptr, std::vector<UINT>* ids = nullptr) {
+  std::string OpenMenu(MenuField* f, std::vector<int>* breaks = nullptr, std::vector<UINT>* ids = nullptr) {
     std::string opened;
     fieldhost::ModalStep step([&] {
       if (HMENU m = EditField::GetOpenMenu()) {
@@ -104,7 +104,7 @@ TEST_F(FieldMenuTest, SixtyLeavesBreakIntoColumnsOfTheRowsThatFitAndPickByComman
   fieldhost::WorkArea area(RECT{0, 0, 1280, p.y + 25 * h + h / 2});
   std::vector<int> breaks;
   std::vector<UINT> ids;
-  ASSERT_EQ(Open(f, &breaks, &ids), "popup");
+  ASSERT_EQ(OpenMenu(f, &breaks, &ids), "popup");
   EXPECT_EQ(breaks, (std::vector<int>{25, 50}));
   ASSERT_EQ(ids.size(), 60u);
   EXPECT_EQ(ids[0], 1u);
@@ -139,7 +139,7 @@ TEST_F(FieldMenuTest, MethodThreeOpensTheListForManyLeavesOrDeepMenus) {
     MenuField* f = host->Add(c.menu, RECT{20, 20, 420, 44}, 1);
     f->SetMenuButton(TRUE, FALSE);
     f->SetMenu(Menu(c.menu));
-    EXPECT_EQ(Open(f), c.opens);
+    EXPECT_EQ(OpenMenu(f), c.opens);
     host->Remove(f);
   }
   // Method 1 always pops up, any other value always lists.
@@ -149,7 +149,7 @@ TEST_F(FieldMenuTest, MethodThreeOpensTheListForManyLeavesOrDeepMenus) {
     MenuField* f = host->Add("Many", RECT{20, 20, 420, 44}, 1);
     f->SetMenuButton(TRUE, FALSE);
     f->SetMenu(Menu("Many"));
-    EXPECT_EQ(Open(f), method == 1 ? "popup" : "list");
+    EXPECT_EQ(OpenMenu(f), method == 1 ? "popup" : "list");
     host->Remove(f);
   }
 }
@@ -167,7 +167,7 @@ TEST_F(FieldMenuTest, APopupWiderThanThreeQuartersOfItsRoomOpensTheList) {
   int rows = 0;
   EXPECT_EQ(f->PlacePopupMenu(*host->view, f->GetMenuRoot(), 100, 100, rows), -1);
   EXPECT_EQ(rows, -1);
-  EXPECT_EQ(Open(f), "list");
+  EXPECT_EQ(OpenMenu(f), "list");
 }
 
 TEST_F(FieldMenuTest, PlacementOnAFixedWorkArea) {

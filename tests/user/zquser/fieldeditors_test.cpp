@@ -193,4 +193,103 @@ TEST_F(FieldEditorTest, OnlyWebAndMailLinksOpen) {
   }
 }
 
+TEST_F(FieldEditorTest, AClickOnAWebLinkOpensItAFileLinkNothing) {
+  fieldhost::BrowserStub browser;
+  static const struct {
+    const char* text;
+    const char* link;
+    bool opens;
+  } kCases[] = {
+      {"see http://example.test/x now", "http://example.test/x", true},
+      {"see file://c:/windows/win.ini now", "file://c:/windows/win.ini", false},
+  };
+  size_t opened = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    MenuField* f = Focused(c.text);
+    HWND editor = host.Editor();
+    // The pointer over the link's third character, as the mouse puts it.
+    POINTL at{};
+    SendMessageA(editor, EM_POSFROMCHAR, WPARAM(&at), 6);
+    POINT p{at.x + 2, at.y + 4};
+    POINT screen = p;
+    ClientToScreen(editor, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageA(editor, WM_SETCURSOR, WPARAM(editor), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    SendMessageA(editor, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    SendMessageA(editor, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    fieldhost::Pump();
+    if (c.opens) ++opened;
+    std::vector<std::string> links = browser.Opened(opened, c.opens ? 5000 : 500);
+    ASSERT_EQ(links.size(), opened);
+    if (c.opens) EXPECT_EQ(links.back(), c.link);
+    host.Remove(f);
+  }
+}
+
+TEST_F(FieldEditorTest, DropDownFieldsOpenTheMenuAnywhereAndTakeNoTyping) {
+  fieldhost::MenuBuilder menu("item Red=r\nitem Blue=b\n");
+  host.session->GetOptions().charMenuMethod = 1;
+  MenuField* f = host.Add("Pick", RECT{20, 20, 420, 44}, 1, 0, TRUE);
+  f->SetMenu(menu.Get());
+  f->SetText("Green");
+  std::pair<long, long> selected{-1, -1};
+  int popups = 0;
+  {
+    fieldhost::ModalStep step([&] {
+      if (!EditField::GetOpenMenu()) return false;
+      ++popups;
+      selected = fieldhost::Selection(host.Editor());
+      EndMenu();
+      return true;
+    });
+    host.Click(30, 30);  // on the label
+  }
+  EXPECT_EQ(popups, 1);
+  // The whole text (the control counts its closing paragraph mark too).
+  EXPECT_EQ(selected.first, 0);
+  EXPECT_GE(selected.second, 5);
+  ASSERT_TRUE(host.Editor());
+  fieldhost::Char(host.Editor(), 'x');
+  EXPECT_EQ(fieldhost::WindowText(host.Editor()), "Green");
+  RECT data = f->GetDataArea();
+  EXPECT_FALSE(f->HitTestValue(data.left + 5, data.top + 5));
+  EXPECT_STREQ(f->GetTextAt(data.left + 5, data.top + 5), "");
+  // Alt+Down opens it from the keyboard too.
+  {
+    fieldhost::ModalStep step([&] {
+      if (!EditField::GetOpenMenu()) return false;
+      ++popups;
+      EndMenu();
+      return true;
+    });
+    fieldhost::SysKey(host.Editor(), VK_DOWN);
+  }
+  EXPECT_EQ(popups, 2);
+}
+
+TEST_F(FieldEditorTest, TheExpandButtonOpensItsEditorOnRelease) {
+  static const struct {
+    const char* what;
+    bool diary;
+    int picker;
+    const char* opened;
+  } kCases[] = {
+      {"text", false, -1, "text"},     {"diary", true, -1, "diary"}, {"picker 0", false, 0, "date only"},
+      {"picker 1", false, 1, "date and time"}, {"picker 2", false, 2, "time"}, {"picker 3", false, 3, "date"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+    if (c.diary) f->SetDiaryButton(TRUE, FALSE);
+    else f->SetExpandButton(TRUE, FALSE);
+    if (c.picker >= 0) f->SetPickerButton(c.picker, TRUE, 0);
+    RECT button = f->GetFourthArea();
+    host.Click(button.left + 3, button.top + 3);
+    EXPECT_EQ(f->opened, std::vector<std::string>{c.opened});
+    EXPECT_EQ(EditField::GetEditorOwner(), f);
+    host.Remove(f);
+  }
+}
+
 }  // namespace
