@@ -25,16 +25,11 @@ class AFX_API CButton : public CWnd {
 
 class AFX_API CEdit : public CWnd {
  public:
-  BOOL Create(DWORD style, const RECT& rc, CWnd* parent, UINT id) { return CreateEx(0, "EDIT", "", style, rc, parent, id); }
+  BOOL Create(DWORD style, const RECT& rc, CWnd* parent, UINT id) {
+    return CreateEx(0, "EDIT", "", style, rc, parent, id);
+  }
   void SetSel(int start, int end) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); }
   void LimitText(int n) { SendMessage(EM_LIMITTEXT, WPARAM(n)); }
-  int LineFromChar(int index = -1) const { return int(SendMessage(EM_LINEFROMCHAR, WPARAM(index))); }
-  // As CRichEditCtrl::GetLine.
-  int GetLine(int line, char* buf, int max) const {
-    *reinterpret_cast<WORD*>(buf) = WORD(max);
-    return int(SendMessage(EM_GETLINE, WPARAM(line), LPARAM(buf)));
-  }
-  void ReplaceSel(const char* text, BOOL undo = FALSE) { SendMessage(EM_REPLACESEL, WPARAM(undo), LPARAM(text)); }
 };
 
 class AFX_API CComboBox : public CWnd {
@@ -182,15 +177,6 @@ class AFX_API CRichEditCtrl : public CWnd {
   DWORD SetEventMask(DWORD mask) { return DWORD(SendMessage(EM_SETEVENTMASK, 0, LPARAM(mask))); }
   // Marks web addresses as links (EN_LINK reports the mouse over them).
   BOOL SetAutoURLDetect(BOOL on = TRUE) { return SendMessage(EM_AUTOURLDETECT, WPARAM(on)) == 0; }
-  long LineFromChar(long index) const { return long(SendMessage(EM_EXLINEFROMCHAR, 0, LPARAM(index))); }
-  // Copies line `line` into buf (room for max characters, at least 2; not
-  // terminated); returns the number of characters copied.
-  int GetLine(int line, char* buf, int max) const {
-    *reinterpret_cast<WORD*>(buf) = WORD(max);
-    return int(SendMessage(EM_GETLINE, WPARAM(line), LPARAM(buf)));
-  }
-  // Replaces the selection by text; `undo` keeps the change undoable.
-  void ReplaceSel(const char* text, BOOL undo = FALSE) { SendMessage(EM_REPLACESEL, WPARAM(undo), LPARAM(text)); }
   long FormatRange(FORMATRANGE* fr, BOOL display = TRUE) {
     return long(SendMessage(EM_FORMATRANGE, WPARAM(display), LPARAM(fr)));
   }

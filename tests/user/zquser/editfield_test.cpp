@@ -33,7 +33,8 @@ std::vector<std::string> DrawnTexts(EditField* field, HWND window) {
         auto* out = reinterpret_cast<std::vector<std::string>*>(data);
         if (rec->iType == EMR_EXTTEXTOUTW) {
           auto* t = reinterpret_cast<const EMREXTTEXTOUTW*>(rec);
-          const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(rec) + t->emrtext.offString);
+          const auto* chars =
+              reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(rec) + t->emrtext.offString);
           char buf[2048] = "";
           WideCharToMultiByte(CP_ACP, 0, chars, int(t->emrtext.nChars), buf, sizeof buf - 1, nullptr, nullptr);
           out->push_back(buf);

@@ -64,7 +64,9 @@ class FieldMenuTest : public CacheTest {
       if (HMENU m = EditField::GetOpenMenu()) {
         opened = "popup";
         for (int i = 0; i < GetMenuItemCount(m); ++i) {
-          MENUITEMINFOA info{sizeof info, MIIM_FTYPE | MIIM_ID};
+          MENUITEMINFOA info{};
+          info.cbSize = sizeof info;
+          info.fMask = MIIM_FTYPE | MIIM_ID;
           GetMenuItemInfoA(m, UINT(i), TRUE, &info);
           if (breaks && (info.fType & MFT_MENUBARBREAK)) breaks->push_back(i);
           if (ids) ids->push_back(info.wID);
@@ -125,8 +127,7 @@ TEST_F(FieldMenuTest, SixtyLeavesBreakIntoColumnsOfTheRowsThatFitAndPickByComman
 }
 
 TEST_F(FieldMenuTest, MethodThreeOpensTheListForManyLeavesOrDeepMenus) {
-  StartMenus("menu Many\n" + LeafLines(26) + "menu Deep\n" + NestedLines(10, 4) + "menu Fits\n" +
-             NestedLines(25, 3));
+  StartMenus("menu Many\n" + LeafLines(26) + "menu Deep\n" + NestedLines(10, 4) + "menu Fits\n" + NestedLines(25, 3));
   options().charMenuMethod = 3;
   options().charMenuSecond = 25;
   options().charMenuFirst = 3;
@@ -274,8 +275,11 @@ TEST_F(FieldMenuTest, AMenuThatCannotBeBuiltIsReportedAndAFieldWithoutOneTellsTh
   RECT button = none->GetThirdArea();
   host->Click(button.left + 2, button.top + 2);
   ASSERT_EQ(host->view->Count(WM_FIELD_NO_MENU), 1);
-  for (const auto& r : host->view->got)
-    if (r.msg == WM_FIELD_NO_MENU) EXPECT_EQ(r.lp, 1);
+  for (const auto& r : host->view->got) {
+    if (r.msg == WM_FIELD_NO_MENU) {
+      EXPECT_EQ(r.lp, 1);
+    }
+  }
   EXPECT_FALSE(EditField::IsMenuPushed());
   // A read-only field refuses the menu without asking.
   none->SetReadOnly(TRUE);

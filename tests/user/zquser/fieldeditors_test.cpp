@@ -3,7 +3,6 @@
 // and its caret, menu values put into the text, and web links opened
 // through the browser.
 #include <gtest/gtest.h>
-
 #include <richedit.h>
 
 #include <string>
@@ -178,7 +177,7 @@ TEST_F(FieldEditorTest, OnlyWebAndMailLinksOpen) {
     const char* url;
     bool opens;
   } kCases[] = {
-      {"http://example.test/a", true},     {"HTTPS://example.test/b", true}, {"mailto:someone@example.test", true},
+      {"http://example.test/a", true},       {"HTTPS://example.test/b", true},    {"mailto:someone@example.test", true},
       {"file:///c:/windows/win.ini", false}, {"c:\\windows\\notepad.exe", false}, {"ftp://example.test/", false},
       {"javascript:alert(1)", false},
   };
@@ -222,7 +221,9 @@ TEST_F(FieldEditorTest, AClickOnAWebLinkOpensItAFileLinkNothing) {
     if (c.opens) ++opened;
     std::vector<std::string> links = browser.Opened(opened, c.opens ? 5000 : 500);
     ASSERT_EQ(links.size(), opened);
-    if (c.opens) EXPECT_EQ(links.back(), c.link);
+    if (c.opens) {
+      EXPECT_EQ(links.back(), c.link);
+    }
     host.Remove(f);
   }
 }
@@ -275,14 +276,17 @@ TEST_F(FieldEditorTest, TheExpandButtonOpensItsEditorOnRelease) {
     int picker;
     const char* opened;
   } kCases[] = {
-      {"text", false, -1, "text"},     {"diary", true, -1, "diary"}, {"picker 0", false, 0, "date only"},
-      {"picker 1", false, 1, "date and time"}, {"picker 2", false, 2, "time"}, {"picker 3", false, 3, "date"},
+      {"text", false, -1, "text"},         {"diary", true, -1, "diary"},
+      {"picker 0", false, 0, "date only"}, {"picker 1", false, 1, "date and time"},
+      {"picker 2", false, 2, "time"},      {"picker 3", false, 3, "date"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
-    if (c.diary) f->SetDiaryButton(TRUE, FALSE);
-    else f->SetExpandButton(TRUE, FALSE);
+    if (c.diary)
+      f->SetDiaryButton(TRUE, FALSE);
+    else
+      f->SetExpandButton(TRUE, FALSE);
     if (c.picker >= 0) f->SetPickerButton(c.picker, TRUE, 0);
     RECT button = f->GetFourthArea();
     host.Click(button.left + 3, button.top + 3);

@@ -8,8 +8,8 @@
 // clipboard and keyboard helpers the editor tests type with.
 #pragma once
 
-#include <windows.h>
 #include <string.h>
+#include <windows.h>
 
 #include <fstream>
 #include <functional>
@@ -58,6 +58,12 @@ class HostView : public CScrollView {
       return it != answers.end() ? it->second : msg == WM_FIELD_TAB ? 1 : 0;
     }
     if (msg == WM_KEYDOWN) keys.push_back(UINT(wp));
+    if (msg == WM_ERASEBKGND && root) {
+      RECT r;
+      GetClipBox(HDC(wp), &r);
+      FillRect(HDC(wp), &r, root->GetBackgroundBrush());
+      return 1;
+    }
     POINT p{short(LOWORD(lp)), short(HIWORD(lp))};
     POINT s = GetScrollPosition();
     if (root && msg == WM_LBUTTONDOWN) return root->OnLButtonDownReflect(m_hWnd, UINT(wp), p.x + s.x, p.y + s.y), 0;

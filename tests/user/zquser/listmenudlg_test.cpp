@@ -2,6 +2,8 @@
 // entries and tree, the Open All and Close All buttons, OK on a submenu and
 // on a leaf, the placement and size preferences of section "Menus" and
 // the button layout.
+#include "listmenudlg.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,15 +11,13 @@
 
 #include "afxapp.h"
 #include "fieldhost.h"
-#include "listmenudlg.h"
 #include "osconfig.h"
 
 namespace {
 
 using fieldhost::MenuField;
 
-const char kTreeMenu[] =
-    "item A=a\nsubmenu B\nitem B1=b1\nsubmenu B2\nitem B21=b21\nend\nend\nitem C=c\n";
+const char kTreeMenu[] = "item A=a\nsubmenu B\nitem B1=b1\nsubmenu B2\nitem B21=b21\nend\nend\nitem C=c\n";
 
 class ListMenuTest : public ::testing::Test {
  protected:
@@ -71,7 +71,8 @@ TEST_F(ListMenuTest, EntriesInPreOrderBoldParentsAndTheAllButtons) {
       const MenuEntryTable* table = d.GetEntryTable();
       for (int i = 0; i < table->GetCount(); ++i) entries.push_back({table->Get(i).state, table->Get(i).depth});
       CTreeCtrl& tree = d.GetTree();
-      for (HTREEITEM i = tree.GetRootItem(); i; i = tree.GetNextSiblingItem(i)) roots.push_back(std::string(tree.GetItemText(i)));
+      for (HTREEITEM i = tree.GetRootItem(); i; i = tree.GetNextSiblingItem(i))
+        roots.push_back(std::string(tree.GetItemText(i)));
       boldA = tree.IsItemBold(Find(tree, tree.GetRootItem(), "A"));
       boldB = tree.IsItemBold(Find(tree, tree.GetRootItem(), "B"));
       openAll = Enabled(d, CListMenuDlgEx::kOpenAll);
@@ -126,7 +127,8 @@ TEST_F(ListMenuTest, OkTogglesASubmenuAndPicksALeaf) {
 
 TEST_F(ListMenuTest, ListPositionPlacesTheDialog) {
   RECT button = field->GetThirdArea();
-  POINT bottomLeft{button.left, button.bottom + 2}, bottomRight{button.right, button.bottom + 2}, formLeft{0, button.bottom + 2};
+  POINT bottomLeft{button.left, button.bottom + 2}, bottomRight{button.right, button.bottom + 2},
+      formLeft{0, button.bottom + 2};
   ClientToScreen(*host.view, &bottomLeft);
   ClientToScreen(*host.view, &bottomRight);
   ClientToScreen(*host.view, &formLeft);

@@ -1,13 +1,14 @@
 // The number field's live editor on a real form window: what it takes
 // from the keyboard, the arrow keys that step the value, and the keys it
 // hands to the form.
+#include "numedit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "fieldhost.h"
-#include "numedit.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ class NumEditTest : public ::testing::Test {
     field = new SteppedField(host.root);
     host.root->AddChild(field);
     edit.SetField(field);
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, RECT{60, 22, 218, 42}, host.view, CNumEdit::kControlId));
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, RECT{60, 22, 218, 42}, host.view, CNumEdit::kControlId));
   }
   void TearDown() override {
     fieldhost::SetShift(false);

@@ -22,7 +22,7 @@ int EditField::s_itemsPerColumn = 25;
 
 namespace {
 
-const char* const kFieldBitmaps[6] = {"EditFieldMenuBitmap",      "EditFieldEditorBitmap", "EditFieldDiaryBitmap",
+const char* const kFieldBitmaps[6] = {"EditFieldMenuBitmap",       "EditFieldEditorBitmap", "EditFieldDiaryBitmap",
                                       "EditFieldDiaryEmptyBitmap", "ListMenuPlusBitmap",    "ListMenuMinusBitmap"};
 
 char* CopyValue(const char* text) {

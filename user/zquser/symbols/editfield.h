@@ -22,8 +22,8 @@ enum : UINT {
   WM_FIELD_TEXT_CHANGED = WM_USER + 1004,
   WM_FIELD_RETURN = WM_USER + 1009,
   WM_FIELD_MENU_VALUE = WM_USER + 1013,
-  WM_FIELD_TAB = WM_USER + 1019,      // an answer of 0: the window took the key
-  WM_FIELD_NO_MENU = WM_USER + 1025,  // lParam 1
+  WM_FIELD_TAB = WM_USER + 1019,           // an answer of 0: the window took the key
+  WM_FIELD_NO_MENU = WM_USER + 1025,       // lParam 1
   WM_FIELD_WINDOW_TITLE = WM_USER + 1076,  // lParam a CGNString to fill
 };
 

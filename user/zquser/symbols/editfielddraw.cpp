@@ -156,8 +156,8 @@ void EditField::Draw(CDC* cdc) {
         HGDIOBJ old = SelectObject(mem, bitmap);
         BITMAP info{};
         GetObjectA(bitmap, sizeof info, &info);
-        StretchBlt(dc, content.left, content.top, content.right - content.left, content.bottom - content.top, mem, 0,
-                   0, info.bmWidth, info.bmHeight, SRCCOPY);
+        StretchBlt(dc, content.left, content.top, content.right - content.left, content.bottom - content.top, mem, 0, 0,
+                   info.bmWidth, info.bmHeight, SRCCOPY);
         SelectObject(mem, old);
         DeleteDC(mem);
       }

@@ -77,8 +77,10 @@ int EditField::GetMinWidth() {
 RECT EditField::GetDataArea() {
   if (IsRectEmpty(&m_dataRect)) {
     RECT d{};
-    if (m_labelLeft == 1) d.left = m_labelRect.right + 5;
-    else d.top = m_labelRect.bottom + 1;
+    if (m_labelLeft == 1)
+      d.left = m_labelRect.right + 5;
+    else
+      d.top = m_labelRect.bottom + 1;
     d.right = std::max(int(d.left), int(Width()) - ButtonSpace());
     d.bottom = d.top + GetMinDataHeight();
     m_dataRect = d;
@@ -209,8 +211,10 @@ void EditField::ToggleButton(BOOL& flag, BOOL show, BOOL resize) {
   if (!IsRectEmpty(&m_bounds) && (resize || show)) m_bounds.right += show ? step : -step;
   if (&flag == &m_menuShown && !IsRectEmpty(&m_fourthRect)) OffsetRect(&m_fourthRect, show ? step : -step, 0);
   if (!show) {
-    if (&flag == &m_menuShown) m_thirdRect = RECT{};
-    else m_fourthRect = RECT{};
+    if (&flag == &m_menuShown)
+      m_thirdRect = RECT{};
+    else
+      m_fourthRect = RECT{};
   }
   if (m_labelLeft != 1) m_labelRect.right = m_labelRect.left + Width();
 }

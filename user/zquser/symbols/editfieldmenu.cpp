@@ -67,11 +67,13 @@ void EditField::OnMenuButton(HWND window, int x, int y) {
     return;
   }
   const SymbolOptions& options = GetOptions();
-  BOOL popup = options.charMenuMethod == 1 ||
-               (options.charMenuMethod == 3 && CountLeaves(root) <= options.charMenuSecond &&
-                CountLevels(root) <= options.charMenuFirst);
-  if (popup) ShowPopupMenu(window, root, x, y);
-  else OpenListMenu(root);
+  BOOL popup =
+      options.charMenuMethod == 1 || (options.charMenuMethod == 3 && CountLeaves(root) <= options.charMenuSecond &&
+                                      CountLevels(root) <= options.charMenuFirst);
+  if (popup)
+    ShowPopupMenu(window, root, x, y);
+  else
+    OpenListMenu(root);
 }
 
 RECT EditField::GetWorkArea() {
@@ -106,10 +108,14 @@ int EditField::PlacePopupMenu(HWND window, void* first, int x, int y, int& rows)
   int h = std::max(1, GetSystemMetrics(SM_CYMENU));
   RECT w = GetWorkArea(), a = w;
   int flags = 0;
-  if (RectHeight(w) - y < y) flags = TPM_BOTTOMALIGN, a.bottom = y;
-  else a.top = y;
-  if (RectWidth(w) - x < x) a.right = x;
-  else flags |= TPM_RIGHTALIGN, a.left = x;
+  if (RectHeight(w) - y < y)
+    flags = TPM_BOTTOMALIGN, a.bottom = y;
+  else
+    a.top = y;
+  if (RectWidth(w) - x < x)
+    a.right = x;
+  else
+    flags |= TPM_RIGHTALIGN, a.left = x;
   rows = RectHeight(a) / h;
   int estimate = EstimateMenuWidth(window, first, rows);
   if (RectWidth(a) / 2 < estimate) {
@@ -141,15 +147,33 @@ BOOL EditField::GetMenuExcludeRect(int flags, POINT p, RECT& rect) {
   bottom.bottom = p.y;
   auto smaller = [](const RECT& a, const RECT& b) { return Area(a) < Area(b) ? a : b; };
   switch (flags) {
-    case 0: rect = smaller(left, bottom); break;
-    case TPM_CENTERALIGN: rect = bottom; break;
-    case TPM_RIGHTALIGN: rect = smaller(right, bottom); break;
-    case TPM_VCENTERALIGN: rect = left; break;
-    case TPM_VCENTERALIGN | TPM_RIGHTALIGN: rect = right; break;
-    case TPM_BOTTOMALIGN: rect = smaller(left, top); break;
-    case TPM_BOTTOMALIGN | TPM_CENTERALIGN: rect = top; break;
-    case TPM_BOTTOMALIGN | TPM_RIGHTALIGN: rect = smaller(right, top); break;
-    default: rect = RECT{}; return FALSE;
+    case 0:
+      rect = smaller(left, bottom);
+      break;
+    case TPM_CENTERALIGN:
+      rect = bottom;
+      break;
+    case TPM_RIGHTALIGN:
+      rect = smaller(right, bottom);
+      break;
+    case TPM_VCENTERALIGN:
+      rect = left;
+      break;
+    case TPM_VCENTERALIGN | TPM_RIGHTALIGN:
+      rect = right;
+      break;
+    case TPM_BOTTOMALIGN:
+      rect = smaller(left, top);
+      break;
+    case TPM_BOTTOMALIGN | TPM_CENTERALIGN:
+      rect = top;
+      break;
+    case TPM_BOTTOMALIGN | TPM_RIGHTALIGN:
+      rect = smaller(right, top);
+      break;
+    default:
+      rect = RECT{};
+      return FALSE;
   }
   return TRUE;
 }
@@ -276,7 +300,8 @@ void EditField::OnMenuPick(void* item) {
   if (HWND editor = GetEditorHandle()) {
     InsertPickBlank(editor);
     CGNString value;
-    if (GetMenuItemValue(item, value)) SendMessageA(editor, EM_REPLACESEL, FALSE, LPARAM(static_cast<const char*>(value)));
+    if (GetMenuItemValue(item, value))
+      SendMessageA(editor, EM_REPLACESEL, FALSE, LPARAM(static_cast<const char*>(value)));
   }
   if (HWND notify = GetNotifyWindow()) SendMessageA(notify, WM_FIELD_MENU_VALUE, 0, LPARAM(this));
 }

@@ -65,15 +65,26 @@ BOOL EditField::OnLButtonUp(HWND window, UINT, int x, int y) {
     if (!m_readOnly && s_pOwner == this) m_mouseState = 0;
     m_expandCaptured = FALSE;
     if (!m_picker) {
-      if (m_expandKind == kExpandText) OpenTextEditor(window);
-      else OpenDiaryDialog(window);
+      if (m_expandKind == kExpandText)
+        OpenTextEditor(window);
+      else
+        OpenDiaryDialog(window);
     } else if (IsActive()) {
       switch (m_pickerKind) {
-        case 0: OpenDateTimePicker(window, TRUE); break;
-        case 1: OpenDateTimePicker(window, FALSE); break;
-        case 2: OpenTimePicker(window); break;
-        case 3: OpenDatePicker(window); break;
-        default: break;
+        case 0:
+          OpenDateTimePicker(window, TRUE);
+          break;
+        case 1:
+          OpenDateTimePicker(window, FALSE);
+          break;
+        case 2:
+          OpenTimePicker(window);
+          break;
+        case 3:
+          OpenDatePicker(window);
+          break;
+        default:
+          break;
       }
     }
   } else if (m_expandCaptured) {

@@ -96,7 +96,6 @@ BOOL FieldEditorState::OnFormChar(UINT ch, BOOL enterIsReturn) {
   return FALSE;
 }
 
-
 BOOL FieldEditorState::OnFormSysKey(HWND menuParent, UINT key) {
   if (!m_pField) return FALSE;
   if ((key == VK_UP || key == VK_DOWN || key == 'M') && m_pField->HasMenuButton()) {
@@ -144,19 +143,19 @@ BOOL FieldEditorState::PickMenuCommand(HWND self, UINT id, BOOL wholeTextForShor
 // --- CRichEditEx ---
 
 BEGIN_MESSAGE_MAP(CRichEditEx, CRichEditCtrl)
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_SETFOCUS()
-  ON_MESSAGE(WM_LBUTTONDOWN, &CRichEditEx::OnLButtonDown)
-  ON_MESSAGE(WM_LBUTTONUP, &CRichEditEx::OnLButtonUp)
-  ON_MESSAGE(WM_RBUTTONDOWN, &CRichEditEx::OnRButtonDown)
-  ON_MESSAGE(WM_KEYDOWN, &CRichEditEx::OnKeyDown)
-  ON_MESSAGE(WM_SYSKEYDOWN, &CRichEditEx::OnSysKeyDown)
-  ON_MESSAGE(WM_CHAR, &CRichEditEx::OnChar)
-  ON_MESSAGE(WM_PASTE, &CRichEditEx::OnPaste)
-  ON_MESSAGE(WM_SETCURSOR, &CRichEditEx::OnSetCursor)
-  ON_CONTROL_REFLECT(EN_CHANGE, &CRichEditEx::OnChange)
-  ON_NOTIFY_REFLECT(EN_LINK, &CRichEditEx::OnLink)
+  ON_WM_CREATE()  // int (LPCREATESTRUCTA)
+  ON_WM_DESTROY()  // void ()
+  ON_WM_SETFOCUS()  // void (HWND)
+  ON_MESSAGE(WM_LBUTTONDOWN, &CRichEditEx::OnLButtonDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_LBUTTONUP, &CRichEditEx::OnLButtonUp)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_RBUTTONDOWN, &CRichEditEx::OnRButtonDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_KEYDOWN, &CRichEditEx::OnKeyDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_SYSKEYDOWN, &CRichEditEx::OnSysKeyDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_CHAR, &CRichEditEx::OnChar)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_PASTE, &CRichEditEx::OnPaste)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_SETCURSOR, &CRichEditEx::OnSetCursor)  // LRESULT (WPARAM, LPARAM)
+  ON_CONTROL_REFLECT(EN_CHANGE, &CRichEditEx::OnChange)  // void ()
+  ON_NOTIFY_REFLECT(EN_LINK, &CRichEditEx::OnLink)  // void (NMHDR*, LRESULT*)
 END_MESSAGE_MAP()
 
 CRichEditEx::~CRichEditEx() = default;
@@ -255,12 +254,18 @@ void CRichEditEx::OnShiftF7() {
   if (!f) return;
   HWND notify = f->GetNotifyWindow();
   BOOL editable = !f->IsReadOnly() && f->HasEditorButton();
-  if (f->HasDiaryButton()) f->OpenDiaryDialog(notify);
-  else if (f->IsPickerKind(1) && f->HasEditorButton()) f->OpenDateTimePicker(notify, FALSE);
-  else if (f->IsPickerKind(0) && editable) f->OpenDateTimePicker(notify, TRUE);
-  else if (f->IsPickerKind(2) && editable) f->OpenTimePicker(notify);
-  else if (f->IsPickerKind(3) && editable) f->OpenDatePicker(notify);
-  else if (f->HasEditorButton()) f->OpenTextEditor(notify);
+  if (f->HasDiaryButton())
+    f->OpenDiaryDialog(notify);
+  else if (f->IsPickerKind(1) && f->HasEditorButton())
+    f->OpenDateTimePicker(notify, FALSE);
+  else if (f->IsPickerKind(0) && editable)
+    f->OpenDateTimePicker(notify, TRUE);
+  else if (f->IsPickerKind(2) && editable)
+    f->OpenTimePicker(notify);
+  else if (f->IsPickerKind(3) && editable)
+    f->OpenDatePicker(notify);
+  else if (f->HasEditorButton())
+    f->OpenTextEditor(notify);
 }
 
 LRESULT CRichEditEx::OnChar(WPARAM wp, LPARAM lp) {
@@ -323,13 +328,26 @@ BOOL CRichEditEx::OnCommand(WPARAM wp, LPARAM lp) {
   if (CRichEditCtrl::OnCommand(wp, lp)) return TRUE;
   UINT id = LOWORD(wp);
   switch (id) {
-    case kCmdUndo: SendMessage(EM_UNDO); return TRUE;
-    case kCmdCut: SendMessage(WM_CUT); return TRUE;
-    case kCmdCopy: SendMessage(WM_COPY); return TRUE;
-    case kCmdPaste: SendMessage(WM_PASTE); return TRUE;
-    case kCmdDelete: SendMessage(WM_CLEAR); return TRUE;
-    case kCmdSelectAll: SetSel(0, -1); return TRUE;
-    default: break;
+    case kCmdUndo:
+      SendMessage(EM_UNDO);
+      return TRUE;
+    case kCmdCut:
+      SendMessage(WM_CUT);
+      return TRUE;
+    case kCmdCopy:
+      SendMessage(WM_COPY);
+      return TRUE;
+    case kCmdPaste:
+      SendMessage(WM_PASTE);
+      return TRUE;
+    case kCmdDelete:
+      SendMessage(WM_CLEAR);
+      return TRUE;
+    case kCmdSelectAll:
+      SetSel(0, -1);
+      return TRUE;
+    default:
+      break;
   }
   if (id == kFieldEditorId) return FALSE;
   return PickMenuCommand(m_hWnd, id, TRUE);
@@ -346,15 +364,15 @@ BOOL CRichEditEx::PreTranslateMessage(MSG* msg) {
 // --- CEditEx ---
 
 BEGIN_MESSAGE_MAP(CEditEx, CEdit)
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_SETFOCUS()
-  ON_MESSAGE(WM_LBUTTONDOWN, &CEditEx::OnLButtonDown)
-  ON_MESSAGE(WM_LBUTTONUP, &CEditEx::OnLButtonUp)
-  ON_MESSAGE(WM_KEYDOWN, &CEditEx::OnKeyDown)
-  ON_MESSAGE(WM_SYSKEYDOWN, &CEditEx::OnSysKeyDown)
-  ON_MESSAGE(WM_CHAR, &CEditEx::OnChar)
-  ON_CONTROL_REFLECT(EN_CHANGE, &CEditEx::OnChange)
+  ON_WM_CREATE()  // int (LPCREATESTRUCTA)
+  ON_WM_DESTROY()  // void ()
+  ON_WM_SETFOCUS()  // void (HWND)
+  ON_MESSAGE(WM_LBUTTONDOWN, &CEditEx::OnLButtonDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_LBUTTONUP, &CEditEx::OnLButtonUp)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_KEYDOWN, &CEditEx::OnKeyDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_SYSKEYDOWN, &CEditEx::OnSysKeyDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_CHAR, &CEditEx::OnChar)  // LRESULT (WPARAM, LPARAM)
+  ON_CONTROL_REFLECT(EN_CHANGE, &CEditEx::OnChange)  // void ()
 END_MESSAGE_MAP()
 
 CEditEx::~CEditEx() = default;
@@ -411,8 +429,10 @@ LRESULT CEditEx::OnSysKeyDown(WPARAM wp, LPARAM lp) {
   UINT key = UINT(wp);
   if (OnFormSysKey(m_pField ? m_pField->GetNotifyWindow() : nullptr, key)) return 0;
   if (key != VK_F7 || !ShiftDown()) return DefWindowProc(WM_SYSKEYDOWN, wp, lp);
-  if (m_pField && m_pField->HasEditorButton()) m_pField->OpenTextEditor(m_pField->GetNotifyWindow());
-  else if (m_pField && m_pField->HasDiaryButton()) m_pField->OpenDiaryDialog(m_pField->GetNotifyWindow());
+  if (m_pField && m_pField->HasEditorButton())
+    m_pField->OpenTextEditor(m_pField->GetNotifyWindow());
+  else if (m_pField && m_pField->HasDiaryButton())
+    m_pField->OpenDiaryDialog(m_pField->GetNotifyWindow());
   return 0;
 }
 

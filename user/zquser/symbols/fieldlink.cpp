@@ -5,7 +5,6 @@
 #include <string.h>
 
 #include <algorithm>
-
 #include <string>
 
 #include "afxstr.h"

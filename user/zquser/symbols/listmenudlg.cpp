@@ -19,17 +19,19 @@ void CollectItems(CTreeCtrl& tree, HTREEITEM first, std::vector<HTREEITEM>& out)
   }
 }
 
-BOOL IsExpanded(CTreeCtrl& tree, HTREEITEM item) { return (tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; }
+BOOL IsExpanded(CTreeCtrl& tree, HTREEITEM item) {
+  return (tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+}
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CListMenuDlgEx, CDialog)
-  ON_WM_SIZE()
-  ON_MESSAGE(WM_GETMINMAXINFO, &CListMenuDlgEx::OnGetMinMaxInfo)
-  ON_BN_CLICKED(CListMenuDlgEx::kOpenAll, &CListMenuDlgEx::OnOpenAll)
-  ON_BN_CLICKED(CListMenuDlgEx::kCloseAll, &CListMenuDlgEx::OnCloseAll)
-  ON_NOTIFY(TVN_ITEMEXPANDEDA, CListMenuDlgEx::kTree, &CListMenuDlgEx::OnItemExpanded)
-  ON_NOTIFY(NM_DBLCLK, CListMenuDlgEx::kTree, &CListMenuDlgEx::OnTreeDblClk)
+  ON_WM_SIZE()  // void (UINT, int, int)
+  ON_MESSAGE(WM_GETMINMAXINFO, &CListMenuDlgEx::OnGetMinMaxInfo)  // LRESULT (WPARAM, LPARAM)
+  ON_BN_CLICKED(CListMenuDlgEx::kOpenAll, &CListMenuDlgEx::OnOpenAll)  // void ()
+  ON_BN_CLICKED(CListMenuDlgEx::kCloseAll, &CListMenuDlgEx::OnCloseAll)  // void ()
+  ON_NOTIFY(TVN_ITEMEXPANDEDA, CListMenuDlgEx::kTree, &CListMenuDlgEx::OnItemExpanded)  // void (NMHDR*, LRESULT*)
+  ON_NOTIFY(NM_DBLCLK, CListMenuDlgEx::kTree, &CListMenuDlgEx::OnTreeDblClk)  // void (NMHDR*, LRESULT*)
 END_MESSAGE_MAP()
 
 CListMenuDlgEx::CListMenuDlgEx(EditField* field, void* root, int option, CWnd* parent)
@@ -112,8 +114,8 @@ BOOL CListMenuDlgEx::OnInitDialog() {
 void CListMenuDlgEx::Place() {
   long position = GetNumberPreference(kSection, "ListPosition", kCentreOwner);
   if (position == kCentreOwner || position == kCentreScreen) {
-    HWND over = position == kCentreOwner && ::GetWindow(m_hWnd, GW_OWNER) ? ::GetWindow(m_hWnd, GW_OWNER)
-                                                                           : GetDesktopWindow();
+    HWND over =
+        position == kCentreOwner && ::GetWindow(m_hWnd, GW_OWNER) ? ::GetWindow(m_hWnd, GW_OWNER) : GetDesktopWindow();
     RECT o, d;
     ::GetWindowRect(over, &o);
     GetWindowRect(&d);
@@ -126,7 +128,9 @@ void CListMenuDlgEx::Place() {
   OffsetRect(&button, -scroll.x, -scroll.y);
   RECT d;
   GetWindowRect(&d);
-  POINT p{position == kBelowRight ? button.right - (d.right - d.left) : position == kBelowLeft ? button.left : 0,
+  POINT p{position == kBelowRight  ? button.right - (d.right - d.left)
+          : position == kBelowLeft ? button.left
+                                   : 0,
           button.bottom + 2};
   ClientToScreen(m_pField->GetNotifyWindow(), &p);
   SetWindowPos(nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -143,8 +147,7 @@ void CListMenuDlgEx::Layout(BOOL first) {
   m_tree.MoveWindow(RECT{5, 5, w - 5, h - bh - 10});
   int gap = (w - 4 * b) / 5;
   const int ids[] = {kOpenAll, kCloseAll, IDOK, IDCANCEL};
-  for (int i = 0; i < 4; ++i)
-    ::MoveWindow(GetDlgItem(ids[i]), (i + 1) * gap + i * b, h - bh - 5, b, bh, FALSE);
+  for (int i = 0; i < 4; ++i) ::MoveWindow(GetDlgItem(ids[i]), (i + 1) * gap + i * b, h - bh - 5, b, bh, FALSE);
   Invalidate();
 }
 

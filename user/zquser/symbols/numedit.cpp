@@ -7,9 +7,9 @@
 #include "fieldeditors.h"
 
 BEGIN_MESSAGE_MAP(CNumEdit, CEdit)
-  ON_MESSAGE(WM_CHAR, &CNumEdit::OnChar)
-  ON_MESSAGE(WM_KEYDOWN, &CNumEdit::OnKeyDown)
-  ON_CONTROL_REFLECT(EN_CHANGE, &CNumEdit::OnChange)
+  ON_MESSAGE(WM_CHAR, &CNumEdit::OnChar)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_KEYDOWN, &CNumEdit::OnKeyDown)  // LRESULT (WPARAM, LPARAM)
+  ON_CONTROL_REFLECT(EN_CHANGE, &CNumEdit::OnChange)  // void ()
 END_MESSAGE_MAP()
 
 CNumEdit::~CNumEdit() = default;
@@ -18,7 +18,8 @@ LRESULT CNumEdit::OnChar(WPARAM wp, LPARAM lp) {
   SymbolBase* field = m_pField ? m_pField->AsFieldSymbol() : nullptr;
   char ch = char(wp);
   if (ch == '\b' || ch == '+' || ch == '-' || (ch >= '0' && ch <= '9')) return DefWindowProc(WM_CHAR, wp, lp);
-  if (ch == '\t' && field) TabFromEditor(field);
+  if (ch == '\t' && field)
+    TabFromEditor(field);
   else if (ch == '\r' && field && field->GetFormWindow())
     ::SendMessageA(field->GetFormWindow(), WM_FIELD_RETURN, 0, LPARAM(field));
   return 0;

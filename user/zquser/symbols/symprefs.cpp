@@ -34,6 +34,8 @@ long GetNumberPreference(const char* section, const char* key, long def) {
 void SetNumberPreference(const char* section, const char* key, long value) {
   char text[24];
   snprintf(text, sizeof text, "%ld", value);
-  if (IZQPreferenceSet* prefs = AppPreferences()) prefs->SetPreferenceValue(key, CGNString(text), section, ProfileFile());
-  else OSSetConfig(CGNString(text), CGNString(section), CGNString(key), ProfileFile());
+  if (IZQPreferenceSet* prefs = AppPreferences())
+    prefs->SetPreferenceValue(key, CGNString(text), section, ProfileFile());
+  else
+    OSSetConfig(CGNString(text), CGNString(section), CGNString(key), ProfileFile());
 }
