@@ -78,9 +78,26 @@ void FieldEditorState::ReleasePendingPress(HWND self) {
   SendMessageA(self, WM_LBUTTONUP, 0, MAKELPARAM(m_press.x, m_press.y));
 }
 
-void FieldEditorState::NotePress(HWND, POINT p) {
+void FieldEditorState::AfterPress(HWND self, LPARAM lp) {
+  POINT p{short(LOWORD(lp)), short(HIWORD(lp))};
   m_pressPending = TRUE;
   m_press = p;
+  if (!m_pField || !m_pField->IsDropDown()) return;
+  // The point in the form's coordinates, for the menu placed there.
+  HWND form = ::GetParent(self);
+  MapWindowPoints(self, form, &p, 1);
+  POINT scroll = m_pField->GetParent() ? m_pField->GetParent()->GetScrollPosition() : POINT{};
+  SendMessageA(self, EM_SETSEL, 0, -1);
+  m_pField->OnMenuButton(form, p.x + scroll.x, p.y + scroll.y);
+}
+
+void FieldEditorState::BeforeFocus(HWND self) {
+  ReleasePendingPress(self);
+  UpdateScrollBar(self);
+}
+
+void FieldEditorState::RepaintChangedField() {
+  if (m_changed && m_pField) m_pField->Invalidate();
 }
 
 BOOL FieldEditorState::OnFormChar(UINT ch, BOOL enterIsReturn) {
@@ -186,29 +203,19 @@ int CRichEditEx::OnCreate(LPCREATESTRUCTA cs) {
 void CRichEditEx::OnDestroy() {
   StoreText(m_hWnd);
   DefWindowProc(WM_DESTROY, 0, 0);
-  if (m_changed && m_pField) m_pField->Invalidate();
+  RepaintChangedField();
 }
 
 void CRichEditEx::OnChange() { OnTextChanged(m_hWnd); }
 
 void CRichEditEx::OnSetFocus(HWND old) {
-  ReleasePendingPress(m_hWnd);
-  UpdateScrollBar(m_hWnd);
+  BeforeFocus(m_hWnd);
   DefWindowProc(WM_SETFOCUS, WPARAM(old), 0);
 }
 
 LRESULT CRichEditEx::OnLButtonDown(WPARAM wp, LPARAM lp) {
   LRESULT result = DefWindowProc(WM_LBUTTONDOWN, wp, lp);
-  POINT p{short(LOWORD(lp)), short(HIWORD(lp))};
-  NotePress(m_hWnd, p);
-  if (m_pField && m_pField->IsDropDown()) {
-    // The point in the form's coordinates, for the menu placed there.
-    HWND form = ::GetParent(m_hWnd);
-    MapWindowPoints(m_hWnd, form, &p, 1);
-    POINT scroll = m_pField->GetParent() ? m_pField->GetParent()->GetScrollPosition() : POINT{};
-    SetSel(0, -1);
-    m_pField->OnMenuButton(form, p.x + scroll.x, p.y + scroll.y);
-  }
+  AfterPress(m_hWnd, lp);
   return result;
 }
 
@@ -386,28 +393,19 @@ int CEditEx::OnCreate(LPCREATESTRUCTA cs) {
 void CEditEx::OnDestroy() {
   StoreText(m_hWnd);
   DefWindowProc(WM_DESTROY, 0, 0);
-  if (m_changed && m_pField) m_pField->Invalidate();
+  RepaintChangedField();
 }
 
 void CEditEx::OnChange() { OnTextChanged(m_hWnd); }
 
 void CEditEx::OnSetFocus(HWND old) {
-  ReleasePendingPress(m_hWnd);
-  UpdateScrollBar(m_hWnd);
+  BeforeFocus(m_hWnd);
   DefWindowProc(WM_SETFOCUS, WPARAM(old), 0);
 }
 
 LRESULT CEditEx::OnLButtonDown(WPARAM wp, LPARAM lp) {
   LRESULT result = DefWindowProc(WM_LBUTTONDOWN, wp, lp);
-  POINT p{short(LOWORD(lp)), short(HIWORD(lp))};
-  NotePress(m_hWnd, p);
-  if (m_pField && m_pField->IsDropDown()) {
-    HWND form = ::GetParent(m_hWnd);
-    MapWindowPoints(m_hWnd, form, &p, 1);
-    POINT scroll = m_pField->GetParent() ? m_pField->GetParent()->GetScrollPosition() : POINT{};
-    SetSel(0, -1);
-    m_pField->OnMenuButton(form, p.x + scroll.x, p.y + scroll.y);
-  }
+  AfterPress(m_hWnd, lp);
   return result;
 }
 

@@ -36,7 +36,13 @@ class FieldEditorState {
   void StoreText(HWND self);
   // A press whose release never came (a popup opened from the press).
   void ReleasePendingPress(HWND self);
-  void NotePress(HWND self, POINT p);
+  // After the control took a press: it is pending until its release; in
+  // drop-down mode it selects the text and opens the menu.
+  void AfterPress(HWND self, LPARAM lp);
+  // Before the control takes the focus.
+  void BeforeFocus(HWND self);
+  // After the window went: a changed text shows in the field.
+  void RepaintChangedField();
   // Tab and Enter of WM_CHAR; TRUE when the key was taken.
   BOOL OnFormChar(UINT ch, BOOL enterIsReturn);
   // Alt+Up, Alt+Down and Alt+M with a menu button; Shift+F5 and Enter.
