@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fieldhost.h"
+#include "mbutil.h"
 #include "symfonts.h"
 #include "zwutlshot.h"
 
@@ -325,6 +326,114 @@ TEST_F(EditFieldTest, GetTextCopiesWhatFitsAndAnswersTheFullLength) {
   // A lone line feed comes in as the pair the editor shows.
   f->SetText("a\nb");
   EXPECT_STREQ(f->GetValueBuffer(), "a\r\nb");
+}
+
+TEST_F(EditFieldTest, GetTextNeverCopiesHalfACharacter) {
+  MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+  InitMbutil();
+  InitMbutilExt(5);  // Shift-JIS
+  f->SetText("a\x82\xA0z");
+  char buffer[8];
+  memset(buffer, 'Q', sizeof buffer);
+  EXPECT_EQ(f->GetText(buffer, 3), 4);
+  EXPECT_STREQ(buffer, "a");
+  EXPECT_EQ(f->GetText(buffer, 4), 4);
+  EXPECT_STREQ(buffer, "a\x82\xA0");
+  InitMbutilExt(0);
+}
+
+TEST_F(EditFieldTest, TheEditorGoesWhenTheFieldIsHiddenOrMadeReadOnly) {
+  MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+  f->SetText("typed");
+  host.root->ActivateSymbol(*host.view, f);
+  ASSERT_TRUE(host.Editor());
+  SendMessageA(host.Editor(), WM_CHAR, 'X', 1);
+  f->SetReadOnly(TRUE);
+  EXPECT_EQ(host.Editor(), nullptr);
+  EXPECT_STREQ(f->GetValueBuffer(), "typedX");  // the editor stored its text as it went
+
+  f->SetReadOnly(FALSE);
+  f->CreateFieldEditor();
+  ASSERT_TRUE(host.Editor());
+  f->ShowSymbol(FALSE);
+  EXPECT_EQ(host.Editor(), nullptr);
+  EXPECT_STREQ(f->GetValueBuffer(), "typedX");
+}
+
+TEST_F(EditFieldTest, EditingCommandsWorkOnTheLiveEditor) {
+  MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+  f->SetText("hello world");
+  EXPECT_FALSE(f->HasEditorSelection());
+  f->Copy();  // no editor: nothing happens
+  host.root->ActivateSymbol(*host.view, f);
+  HWND editor = host.Editor();
+  SendMessageA(editor, EM_SETSEL, 0, 5);
+  EXPECT_TRUE(f->HasEditorSelection());
+  f->Cut();
+  EXPECT_EQ(fieldhost::WindowText(editor), " world");
+  EXPECT_TRUE(EditField::CanPaste());
+  SendMessageA(editor, EM_SETSEL, 6, 6);
+  f->Paste();
+  EXPECT_EQ(fieldhost::WindowText(editor), " worldhello");
+  SendMessageA(editor, EM_SETSEL, 0, 1);
+  f->ClearSelection();
+  EXPECT_EQ(fieldhost::WindowText(editor), "worldhello");
+  EXPECT_STREQ(f->GetValueBuffer(), "worldhello");
+  f->Undo();
+  EXPECT_EQ(fieldhost::WindowText(editor), " worldhello");
+  f->ClearValue();
+  EXPECT_EQ(fieldhost::WindowText(editor), "");
+  EXPECT_EQ(f->GetTextLength(), 0);
+}
+
+TEST_F(EditFieldTest, TooltipsShowTheValueButNotAPassword) {
+  static const struct {
+    const char* what;
+    bool password, onLabel;
+    int design;
+    const char* tip;
+  } kCases[] = {
+      {"value", false, false, 0, "shown text"},
+      {"password", true, false, 0, ""},
+      {"on the label", false, true, 0, ""},
+      {"design mode", false, false, 1, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+    f->SetPassword(c.password);
+    f->SetText("shown text");
+    host.root->m_mode = c.design;
+    RECT data = f->GetDataArea();
+    int x = c.onLabel ? 25 : data.left + 5;
+    EXPECT_STREQ(f->GetTextAt(x, data.top + 5), c.tip);
+    host.root->m_mode = 0;
+    host.Remove(f);
+  }
+}
+
+TEST_F(EditFieldTest, MatchSizeMovesTheButtonsWithTheBox) {
+  MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+  f->SetMenuButton(TRUE, FALSE);
+  f->SetExpandButton(TRUE, FALSE);
+  host.root->m_mode = 1;
+  RECT data = f->GetDataArea(), expand = f->GetFourthArea();
+  int wide = f->GetMinDataWidth() + 40;
+  EXPECT_TRUE(f->MatchSize(1, wide, FALSE));
+  EXPECT_EQ(f->GetDataArea().right, data.right);  // not applied
+  EXPECT_TRUE(f->MatchSize(1, wide, TRUE));
+  EXPECT_EQ(f->GetPartSize(1), wide);
+  int moved = f->GetDataArea().right - data.right;
+  EXPECT_EQ(f->GetFourthArea().left, expand.left + moved);
+  EXPECT_EQ(f->GetBoundsRect().right, f->GetFourthArea().right);
+  // Never narrower than the minimum.
+  EXPECT_TRUE(f->MatchSize(1, 3, TRUE));
+  EXPECT_EQ(f->GetPartSize(1), f->GetMinDataWidth());
+  EXPECT_TRUE(f->MatchSize(0, 0, TRUE));
+  EXPECT_TRUE(f->MatchSize(0, 80, TRUE));
+  EXPECT_EQ(f->GetPartSize(0), 80);
+  EXPECT_EQ(f->GetDataArea().left, 20 + 80 + 1);
+  host.root->m_mode = 0;
 }
 
 }  // namespace

@@ -296,4 +296,35 @@ TEST_F(FieldEditorTest, TheExpandButtonOpensItsEditorOnRelease) {
   }
 }
 
+TEST_F(FieldEditorTest, TheContextMenuOffersTheEditCommands) {
+  Focused("some text");
+  HWND editor = host.Editor();
+  static const struct {
+    long start, end;
+    bool cutAndCopy;
+  } kCases[] = {{0, 4, true}, {2, 2, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.start);
+    SendMessageA(editor, EM_SETSEL, WPARAM(c.start), LPARAM(c.end));
+    std::vector<UINT> states;
+    {
+      fieldhost::ModalStep step([&] {
+        HWND popup = FindWindowA("#32768", nullptr);
+        HMENU menu = popup ? reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0)) : nullptr;
+        if (!menu) return false;
+        for (UINT id : {57643u, 57635u, 57634u, 57637u, 57632u, 40010u})
+          states.push_back(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED);
+        EndMenu();
+        return true;
+      });
+      fieldhost::Key(editor, VK_APPS);
+    }
+    UINT cut = c.cutAndCopy ? 0 : MF_GRAYED;
+    EXPECT_EQ(states, (std::vector<UINT>{0, cut, cut, 0, 0, 0}));
+  }
+  SendMessageA(editor, WM_COMMAND, 40010, 0);
+  EXPECT_EQ(fieldhost::Selection(editor).first, 0);
+  EXPECT_GE(fieldhost::Selection(editor).second, 9);
+}
+
 }  // namespace
