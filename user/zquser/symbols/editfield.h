@@ -135,7 +135,6 @@ class EditField : public SymbolBase {
   BOOL MatchSize(int part, int size, BOOL apply);
   int GetPartSize(int part);
   BOOL HitTestButtons(int x, int y);
-  int GetLabelOffset();
 
   // The character menu.
   void OnMenuButton(HWND window, int x, int y);
@@ -190,6 +189,8 @@ class EditField : public SymbolBase {
 
   // SymbolBase.
   int GetKind() override { return 12; }
+  // Label left of the box: the label is centred on the first row.
+  int GetLabelTopOffset() override;
   void Draw(CDC* dc) override;
   void DrawFrame(CDC* dc, BOOL output) override;
   int GetMinDataWidth() override;

@@ -45,7 +45,7 @@ int EditField::TextHeight() {
   return tm.tmHeight;
 }
 
-int EditField::GetLabelOffset() {
+int EditField::GetLabelTopOffset() {
   if (m_labelLeft != 1) return 0;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, GetLabelFont());
@@ -116,7 +116,8 @@ RECT EditField::AutoSize(BOOL keepDataWidth) {
   LOGFONTA lf{};
   if (GetObjectA(GetLabelFont(), sizeof lf, &lf) && lf.lfItalic) ++labelWidth;
   m_dataRect = m_thirdRect = m_fourthRect = RECT{};
-  m_labelRect = RECT{0, 0, labelWidth, labelHeight};
+  int offset = GetLabelTopOffset();
+  m_labelRect = RECT{0, offset, labelWidth, offset + labelHeight};
   int buttons = ButtonSpace();
   if (m_labelLeft == 1) {
     m_bounds.right = m_bounds.left + labelWidth + 5 + dataWidth + buttons;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "afxmenu.h"
-#include "afxmod.h"
 #include "editfield.h"
 #include "fieldlink.h"
 #include "symfonts.h"
@@ -181,8 +180,7 @@ BOOL CRichEditEx::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   if (CRichEditCtrl::InitLibrary()) {
     if (!CreateEx(0, "RichEdit20A", "", style, rect, parent, id)) return FALSE;
     SetEventMask(GetEventMask() | ENM_CHANGE | ENM_SELCHANGE | ENM_LINK);
-    m_hand = LoadCursorA(AfxGetInstanceHandle(), "HandCursor");
-    if (!m_hand) m_hand = LoadCursor(nullptr, IDC_HAND);
+    if (m_pField) m_hand = LoadCursorA(m_pField->GetResourceInstance(), "HandCursor");
     SetAutoURLDetect(TRUE);
     m_version1 = FALSE;
     return TRUE;
@@ -303,7 +301,10 @@ void CRichEditEx::OnLink(NMHDR* hdr, LRESULT* result) {
     if (m_hand) SetCursor(m_hand);
     *result = 1;
   } else if (link->msg == WM_LBUTTONDOWN) {
-    if (!m_hand || GetCursor() != m_hand) return;
+    // Only a link under the hand opens; the control may show its own hand
+    // over links after ours.
+    HCURSOR cursor = GetCursor();
+    if (!m_hand || (cursor != m_hand && cursor != LoadCursor(nullptr, IDC_HAND))) return;
     long start = 0, end = 0;
     GetSel(start, end);
     SetSel(link->chrg.cpMin, link->chrg.cpMax);
