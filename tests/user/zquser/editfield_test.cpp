@@ -306,6 +306,17 @@ TEST_F(EditFieldTest, ALongTextIsDrawnAsFarAsTheFieldShowsIt) {
       if (!t.empty() && t[0] == 'x') drawn += t.size();
     EXPECT_EQ(drawn, c.drawn ? c.drawn : size_t(400 / w));
   }
+  // A cut inside a two-byte character leaves the whole character out.
+  InitMbutil();
+  InitMbutilExt(5);  // Shift-JIS
+  std::string wide;
+  for (int i = 0; i < 200; ++i) wide += "\x82\xA0";
+  f->SetText(wide.c_str());
+  size_t drawn = 0;
+  for (const std::string& t : DrawnTexts(f, *host.view))
+    if (t != "Long") drawn += t.size();
+  InitMbutilExt(0);
+  EXPECT_EQ(drawn, size_t(400 / w) / 2 * 2);
 }
 
 TEST_F(EditFieldTest, GetTextCopiesWhatFitsAndAnswersTheFullLength) {
