@@ -219,4 +219,36 @@ TEST_F(ListMenuTest, TheSizeIsSavedAndReusedAndButtonsShareTheWidth) {
   }
 }
 
+TEST_F(ListMenuTest, ADoubleClickOnALeafPicksItAndAnEmptyMenuOnlyCancels) {
+  fieldhost::MenuBuilder flat("item Red=r\nitem Green=g\nitem Blue=b\n");
+  field->SetMenu(flat.Get());
+  host.root->ActivateSymbol(*host.view, field);
+  bool hasChildren = true;
+  INT_PTR result = Run([&](CListMenuDlgEx& d) {
+    CTreeCtrl& tree = d.GetTree();
+    for (HTREEITEM i = tree.GetRootItem(); i; i = tree.GetNextSiblingItem(i)) hasChildren &= tree.ItemHasChildren(i);
+    tree.SelectItem(Find(tree, tree.GetRootItem(), "Green"));
+    NMHDR hdr{tree.m_hWnd, UINT_PTR(CListMenuDlgEx::kTree), UINT(NM_DBLCLK)};
+    d.SendMessage(WM_NOTIFY, CListMenuDlgEx::kTree, LPARAM(&hdr));
+    return true;
+  });
+  EXPECT_FALSE(hasChildren);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(fieldhost::WindowText(host.Editor()), "g");
+
+  fieldhost::MenuBuilder empty("");
+  field->SetMenu(empty.Get());
+  bool okEnabled = true, stillOpen = false;
+  result = Run([&](CListMenuDlgEx& d) {
+    okEnabled = Enabled(d, IDOK);
+    d.SendMessage(WM_COMMAND, IDOK);
+    stillOpen = IsWindowVisible(d.m_hWnd);
+    d.PostMessage(WM_COMMAND, IDCANCEL);
+    return true;
+  });
+  EXPECT_FALSE(okEnabled);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(result, IDCANCEL);
+}
+
 }  // namespace
