@@ -5,6 +5,7 @@
 // number when the text is the digits of a request id, and group-list fields
 // find a group anywhere in their stored list. Run-time parameters ("$Name$"
 // that names no keyword) are asked of the session first.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -102,13 +103,14 @@ void CollectParameters(const char* pszText, CGNStringList& names)
       return;
     const size_t n = size_t(pszClose - pszOpen - 1);
     std::string reference(pszOpen, n + 2);
-    if (n > 0 && n <= size_t(kMaxParameterName) && !IsKeywordReference(reference.c_str(), true)) {
-      names.AddUnique(CGNString(reference.substr(1, n).c_str()));
-      pszOpen = strchr(pszClose + 1, '$');
-    } else {
-      // A keyword's closing "$" may open the next reference.
+    if (n == 0 || n > size_t(kMaxParameterName)) {
+      // No reference: its closing "$" may open the next one.
       pszOpen = pszClose;
+      continue;
     }
+    if (!IsKeywordReference(reference.c_str(), true))
+      names.AddUnique(CGNString(reference.substr(1, n).c_str()));
+    pszOpen = strchr(pszClose + 1, '$');
   }
 }
 
@@ -167,11 +169,10 @@ void CCSSchema::SetQueryValueFromText(CZQValueStruct& value, CCSFieldInstance& f
   case kFieldTypeReservedChar: value.SetChar(pszText); break;
   case kFieldTypeDiary: value.SetDiary(pszText); break;
   case kFieldTypeEnum: {
-    CZQValueStruct selection;
     CZQNameList names;
     field.GetFieldLimit().GetEnumNames(names);
-    selection.SetEnumNames(names);
-    selection.SetEnumFromText(pszText);
+    CCSEnumValue selection(names);
+    selection.SetFromText(pszText, &field, 1);
     value = selection;
     break;
   }
@@ -343,8 +344,11 @@ bool CCSSchema::BuildQueryQualification(CZQQualifier& result, CFieldIdTextList& 
                                                                                        : kDefaultRequestIdLength;
       if (pData->GetDefaultValue())
         nDigits -= int(defaultText.GetLength());
-      if (IsSignedDigits(valueText) && int(valueText.GetLength()) <= nDigits) {
-        value.SetInteger(int32_t(atol(valueText)));
+      // Only an id that an integer holds is searched by number.
+      const long long number = strtoll(valueText, nullptr, 10);
+      if (IsSignedDigits(valueText) && int(valueText.GetLength()) <= nDigits && number >= INT32_MIN &&
+          number <= INT32_MAX) {
+        value.SetInteger(int32_t(number));
         nOperator = bTyped && nOperator != ZQREL_OP_LIKE ? nOperator : ZQREL_OP_EQUAL;
       }
     }
