@@ -21,7 +21,8 @@ void ExpandFieldReferences(const char* pszText, CCSSchema& form, bool bQuote, bo
 
 // A macro parameter's value: environment variables; a text that is one
 // keyword reference becomes its value; "$id$" the field's display text
-// (empty for a field the form lacks); "$-n$" stays as written.
+// (empty for a field the form lacks); "$-n$" inside a longer text stays as
+// written.
 void ExpandMacroParameterValue(const char* pszText, CCSSchema& form, CGNString& out);
 
 // A table source's form or server name, in place (display texts, no
