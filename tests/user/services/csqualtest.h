@@ -76,7 +76,7 @@ public:
 };
 
 // A form of a fixture opened in a window of a recording host.
-class FormHostTest : public CacheTest {
+class FormHostTest : public OpenFormTest {
 protected:
   void OpenWith(const std::string& fixture, const char* pszForm)
   {
@@ -87,21 +87,9 @@ protected:
     form_ = Open(*qdk_, pszForm);
     ASSERT_TRUE(form_) << StatusText();
   }
-  void TearDown() override
-  {
-    form_.reset();
-    CacheTest::TearDown();
-  }
-  CCSFieldInstance& Field(ZQInternalId id)
-  {
-    CCSFieldInstance* p = form_->FindFieldInstance(id);
-    EXPECT_TRUE(p) << id;
-    return *p;
-  }
   CZQServer& Connection() { return *qdk_->GetWorkspace()->GetServer(CGNString("localhost")); }
 
   FormHost* host_ = nullptr;
-  std::unique_ptr<CCSSchema> form_;
 };
 
 // A tree as "AND(l,r)", "OR(l,r)", "NOT(x)" and "<op>(<left>,<right>)"
