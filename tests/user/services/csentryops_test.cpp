@@ -27,6 +27,8 @@ std::string EntriesFixture()
          "field 536870918 trim Line\n"
          "field 536870919 control Button\n"
          "field 536870921 char Pick\ndefault Fallback\n"
+         "field 536870922 table Rows\ndisplayprop 536870912 226 enum:1\n"
+         "field 536870923 table Others\n"
          "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
          "entry\n8 loaded\n536870914 abc\n536870915 shown\n536870916 sys\n536870917 " +
          std::to_string(kEntryNoon) +
@@ -99,6 +101,34 @@ TEST_F(EntryOperationsTest, LoadFillsTheInstancesAndTheirBaselines)
   EXPECT_TRUE(Field(kEntrySummary).IsUnchanged(false));
   EXPECT_EQ(Field(kEntryStamp).GetLoadedValue().GetTimeValue(), kEntryNoon);
   EXPECT_FALSE(Load(*form_, "000000000000099"));
+}
+
+// A table that refreshes on its own keeps no rows when a refresh is asked
+// for; the others refresh only when every table must.
+TEST_F(EntryOperationsTest, TablesRefreshAsTheirViewAndTheCallerSay)
+{
+  struct Receiver : CCSTableRefresh {
+    std::vector<std::string> calls;
+    void RefreshTable(ZQInternalId id, bool bKeepRows) override
+    {
+      calls.push_back(std::to_string(id) + (bKeepRows ? " keep" : " drop"));
+    }
+  };
+  static const struct {
+    bool refresh, always;
+    std::vector<std::string> calls;
+  } kCases[] = {
+      {false, false, {}},
+      {true, false, {"536870922 drop"}},
+      {false, true, {"536870922 keep", "536870923 keep"}},
+      {true, true, {"536870922 drop", "536870923 keep"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.refresh) + std::to_string(c.always));
+    Receiver receiver;
+    EXPECT_TRUE(form_->RefreshTables(&receiver, c.refresh, c.always));
+    EXPECT_EQ(receiver.calls, c.calls);
+  }
 }
 
 TEST_F(EntryOperationsTest, OnesOwnUserRecordHandsTheNewPasswordToTheSession)

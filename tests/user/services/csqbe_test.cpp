@@ -91,6 +91,8 @@ TEST_F(QueryByExampleTest, EachTextGivesTheTermOfItsFieldAndTheServerFindsItsEnt
       {112, "3", "OR(LIKE(f112,\"3%\"),OR(LIKE(f112,\"% 3%\"),LIKE(f112,\"%;3%\")))", {1, 2}},
       {kQbeCount, ">", ">(f536870916,NULL)", {}},
       {7, "Open", "=(f7,e1)", {1}},
+      {536870922, "abc", "", {1, 2, 3}},  // display only: no term
+      {999, "abc", "", {1, 2, 3}},        // no such field
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.id) + " " + c.text);

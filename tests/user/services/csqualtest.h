@@ -13,7 +13,7 @@
 // The form "Search": character fields of each match option (field 1 of
 // length 15 with default "HD"), a diary, a selection, an integer, a date,
 // a currency, a date-time, a time of day, group list 112, a field whose
-// label holds a quote, and three entries.
+// label holds a quote, a display-only field, and three entries.
 inline std::string SearchFixture()
 {
   return "form Search\n"
@@ -30,6 +30,7 @@ inline std::string SearchFixture()
          "field 536870919 time Stamp\n"
          "field 536870920 char Quoted\nlabel 536870912 Bob's Field\n"
          "field 536870921 timeofday At\n"
+         "field 536870922 char Shown\noption 4\n"
          "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
          "entry\n7 1\n8 abc here\n112 3\n536870913 abcd\n536870914 abc\n536870915 a x b\n536870916 5\n"
          "entry\n7 0\n8 !abc\n112 1;3\n536870913 xabc\n536870914 abcd\n536870915 y\n536870916 7\n"
