@@ -166,7 +166,8 @@ bool CCSSchema::LoadEntry(CZQServer& server, const CZQEntryId& id, CZQStatusList
     if (type == kFieldTypeAttach || (type == kFieldTypeDiary && !pValue->GetDiaryHistory().IsEmpty()))
       pField->SetStateBits(CCSFieldInstance::kContentsLoaded, true);
     uint32_t style = 0;
-    if (type == kFieldTypeTime && pField->GetField()->GetDisplayPropInt(pField->GetVui(), kPropDateTimeStyle, style) == 0)
+    if (type == kFieldTypeTime &&
+        pField->GetField()->GetDisplayPropInt(pField->GetVui(), kPropDateTimeStyle, style) == 0)
       if (CCSTimeValue* pTime = dynamic_cast<CCSTimeValue*>(pValue))
         pTime->SetDisplayFormat(int(style));
     if (!pValue->IsNull())

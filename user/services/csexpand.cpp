@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "csfldinst.h"
 #include "csschema.h"
@@ -60,6 +61,28 @@ bool FieldText(CCSSchema& form, ZQInternalId id, int nPart, const ExpandRules& r
   return true;
 }
 
+// "<status>.<1|2>" of the status history (field 15): the user who set the
+// status, or when; empty when it was never set or the form keeps no
+// history.
+bool StatusHistoryText(CCSSchema& form, const std::string& rest, CGNString& text)
+{
+  const size_t dot = rest.find('.');
+  if (dot == std::string::npos || !AllDigits(rest.substr(0, dot)) ||
+      (rest.substr(dot + 1) != "1" && rest.substr(dot + 1) != "2"))
+    return false;
+  text.Empty();
+  CCSFieldInstance* pField = form.FindFieldInstance(15);
+  auto* pHistory = pField ? dynamic_cast<CCSStatusHistoryValue*>(pField->GetValue()) : nullptr;
+  if (!pHistory)
+    return true;
+  std::vector<CCSStatusHistoryValue::HistoryRow> rows;
+  pHistory->GetHistoryTexts(rows, &form);
+  const size_t status = strtoul(rest.c_str(), nullptr, 10);
+  if (status < rows.size())
+    text = rest[dot + 1] == '1' ? rows[status].user : rows[status].time;
+  return true;
+}
+
 // The text of one reference (without its "$"); false to keep it as written.
 bool ReferenceText(CCSSchema& form, const std::string& inner, const ExpandRules& rules, CGNString& text)
 {
@@ -68,6 +91,8 @@ bool ReferenceText(CCSSchema& form, const std::string& inner, const ExpandRules&
   if (AllDigits(inner))
     return FieldText(form, ZQInternalId(strtoul(inner.c_str(), nullptr, 10)), 0, rules, text);
   const size_t dot = inner.find('.');
+  if (inner.compare(0, 3, "15.") == 0)
+    return StatusHistoryText(form, inner.substr(3), text);
   if (rules.bCurrencyParts && dot != std::string::npos && AllDigits(inner.substr(0, dot)) &&
       (inner.substr(dot + 1) == "1" || inner.substr(dot + 1) == "2" || inner.substr(dot + 1) == "3")) {
     const ZQInternalId id = ZQInternalId(strtoul(inner.c_str(), nullptr, 10));

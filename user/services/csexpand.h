@@ -3,10 +3,9 @@
 // texts between two "$": a field id ("$8$") gives the field's value text, a
 // currency field's id with a part ("$9.1$": 1 amount, 2 currency code,
 // 3 conversion date) that part, a keyword by name ("$USER$") or number
-// ("$-1$", "$--1$" for NULL) its current text. A reference with a blank
-// next to either "$", and one that names neither, stays as written.
-// Status-history references ("$15.<status>.<1|2>$") are not expanded yet:
-// they stay as written.
+// ("$-1$", "$--1$" for NULL) its current text, "$15.<status>.<1|2>$" the
+// user who set that status or when. A reference with a blank next to
+// either "$", and one that names none of these, stays as written.
 #pragma once
 
 #include "genstr.h"

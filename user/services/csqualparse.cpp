@@ -272,7 +272,8 @@ bool RewriteReference(const ParsedRef& ref, CCSSchema& form, int nMode, std::str
   char sz[64];
   if (nMode != 1) {
     if (ref.tag == ZQSTAT_HISTORY)
-      snprintf(sz, sizeof sz, "'%lu.%lu.%u'", (unsigned long)ref.id, (unsigned long)ref.enumVal, ref.userOrTime == 1 ? 1u : 2u);
+      snprintf(sz, sizeof sz, "'%lu.%lu.%u'", (unsigned long)ref.id, (unsigned long)ref.enumVal,
+               ref.userOrTime == 1 ? 1u : 2u);
     else if (ref.tag == ZQCURRENCY_FLD && ref.part == 4)
       snprintf(sz, sizeof sz, "'%lu.%u.%s'", (unsigned long)ref.id, ref.part, ref.code.c_str());
     else if (ref.tag == ZQCURRENCY_FLD && ref.part != 0)

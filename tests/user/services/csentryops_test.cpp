@@ -53,7 +53,10 @@ protected:
     id.SetFromText(CGNString(pszId));
     return form.LoadEntry(Connection(), id, status_, nullptr, false, false);
   }
-  std::vector<std::string> Sent(const char* pszProc) const { return server_.OutputLines(std::string(pszProc) + " fields"); }
+  std::vector<std::string> Sent(const char* pszProc) const
+  {
+    return server_.OutputLines(std::string(pszProc) + " fields");
+  }
 };
 
 TEST_F(EntryOperationsTest, CreateSendsWhatDiffersFromTheServersDefaults)

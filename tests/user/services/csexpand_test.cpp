@@ -11,7 +11,10 @@ protected:
   void SetUp() override
   {
     CacheTest::SetUp();
-    OpenWith(SearchFixture(), "Search");
+    OpenWith(SearchFixture() +
+                 "form History\nfield 1 char Request ID\nfield 7 selection Status\nnames New|Open|Done\n"
+                 "field 15 char Status History\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n",
+             "Search");
     Field(8).SetValueFromText("it's", 1);
     Field(7).SetValueFromText("Open", 1);
     Field(536870918).SetValueFromText("10 USD", 1);
@@ -74,6 +77,32 @@ TEST_F(ExpandTest, MacroParametersKeepKeywordNumbersInsideTexts)
     ExpandMacroParameterValue(c.text, *form_, out);
     EXPECT_STREQ(out, c.out);
   }
+}
+
+TEST_F(ExpandTest, StatusHistoryReferencesNameTheUserOrTheTime)
+{
+  auto history = Open(*qdk_, "History");
+  ASSERT_TRUE(history) << StatusText();
+  // Status 0 set by Demo, 1 never, 2 by Admin.
+  history->FindFieldInstance(15)->GetValue()->SetFromText("31582805\x04" "Demo\x03\x03" "31669205\x04" "Admin\x03");
+  static const struct {
+    const char* text;
+    const char* out;
+  } kCases[] = {
+      {"$15.0.1$", "Demo"}, {"$15.2.1$", "Admin"}, {"$15.1.1$", ""}, {"$15.9.1$", ""}, {"$15.0.3$", "$15.0.3$"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    CGNString out;
+    ExpandFieldReferences(c.text, *history, false, true, out, false);
+    EXPECT_STREQ(out, c.out);
+  }
+  CGNString when;
+  ExpandFieldReferences("$15.2.2$", *history, false, true, when, false);
+  EXPECT_FALSE(when.IsEmpty());
+  CGNString none;
+  ExpandFieldReferences("$15.0.1$", *form_, false, true, none, false);
+  EXPECT_STREQ(none, "");
 }
 
 TEST_F(ExpandTest, FormReferencesExpandInPlace)
