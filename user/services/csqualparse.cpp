@@ -48,11 +48,13 @@ public:
     bool bHistory = false;
     for (int i = 0; i < fields.GetCount(); ++i) {
       CCSFieldInstance* p = fields.GetItem(i);
-      if (!p || !p->GetField() || p->GetDataKind() == 0)
+      if (!p || !p->GetField() || p->GetDataKind() == 0 || p->GetField()->GetFieldType() == kFieldTypeColumn)
         continue;
       FormFieldName f{};
       f.fieldId = p->GetFieldId();
-      f.dataType = DataTypeFromFieldType(p->GetDataKind());
+      // Group-list fields hold text.
+      f.dataType = p->GetDataKind() == kFieldTypeReservedChar ? uint32_t(ZQDATA_TYPE_CHAR)
+                                                              : DataTypeFromFieldType(p->GetDataKind());
       CGNString label;
       if (f.fieldId == kStatusHistoryFieldId)
         fields.GetStatusHistoryLabel(label), bHistory = true;

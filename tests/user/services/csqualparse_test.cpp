@@ -73,6 +73,7 @@ TEST_F(SearchTextTest, FieldsAreFoundByLabelNameOrId)
       {"'536870920' = \"x\"", "=(f536870920,\"x\")"},
       {"'Count' >= 5 AND 'Summary' LIKE \"a%\"", "AND(>=(f536870916,i5),LIKE(f8,\"a%\"))"},
       {"'Status' = \"Done\"", "=(f7,e2)"},
+      {"'Assignee Group' LIKE \"3%\"", "LIKE(f112,\"3%\")"},
       {"'Price.TYPE' = \"USD\"", "=(c536870918.2,\"USD\")"},
       {"'Status-History.Open.TIME' > 0", ">(h1.2,i0)"},
       {"'Summary' = $USER$", "=(f8,k1)"},
