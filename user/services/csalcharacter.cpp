@@ -81,10 +81,10 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
   action.GetFieldCharacteristics(target, menuName, props, focus, access, option);
   CCSSchema* pForm = window.GetSchema();
   ZQInternalId id = target.GetId();
-  if (option & 1) {
+  if ((option & 1) && pForm) {
     CGNString reference, value;
     reference.sprintf("$%lu$", static_cast<unsigned long>(id));
-    ExpandFieldReferences(reference, pForm, false, value);
+    ExpandFieldReferences(reference, *pForm, false, true, value, false);
     id = ZQInternalId(strtol(value, nullptr, 10));
   }
 

@@ -45,10 +45,12 @@ bool CActiveLinkEngine::PerformMessageAction(CZQActiveLink& link, int nNumber, C
   const uint32_t type = message.GetMessageType();
   if (type == kTypeNotShown)
     return true;
-  CGNString shown, traced;
-  ExpandFieldReferences(message.GetMessageText(), window.GetSchema(), false, shown);
-  if (IsTraceOn())
-    ExpandFieldReferences(message.GetMessageText(), window.GetSchema(), false, traced, true);
+  CGNString shown = message.GetMessageText(), traced = shown;
+  if (CCSSchema* pForm = window.GetSchema()) {
+    ExpandFieldReferences(message.GetMessageText(), *pForm, false, true, shown, false);
+    if (IsTraceOn())
+      ExpandFieldReferences(message.GetMessageText(), *pForm, false, true, traced, false, true);
+  }
 
   CZQStatusList local;
   local.AddEntryWithText(message.GetMessageNum(), int(type), shown);
