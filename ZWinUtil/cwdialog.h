@@ -36,6 +36,3 @@ class ZWUTL_API CWDialog : public CDialog {
   LRESULT OnHelpMsg(WPARAM wp, LPARAM lp);
   DECLARE_MESSAGE_MAP()
 };
-
-// The framework's command-help message.
-constexpr UINT WM_COMMANDHELP = 0x0365;

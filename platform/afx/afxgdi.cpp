@@ -3,6 +3,8 @@
 // use handles others own. The wrappers stay until the thread ends.
 #include "afxgdi.h"
 
+#include "afxmod.h"
+
 #include <map>
 #include <memory>
 
@@ -34,3 +36,29 @@ CFont* CFont::FromHandle(HFONT h) { return TempGdiObject<CFont>(h); }
 CBrush* CBrush::FromHandle(HBRUSH h) { return TempGdiObject<CBrush>(h); }
 CPen* CPen::FromHandle(HPEN h) { return TempGdiObject<CPen>(h); }
 CRgn* CRgn::FromHandle(HRGN h) { return TempGdiObject<CRgn>(h); }
+
+BOOL CBitmap::LoadBitmap(UINT id, CPalette* palette) {
+  DeleteObject();
+  LPCSTR name = MAKEINTRESOURCEA(id);
+  HINSTANCE inst = AfxFindResourceHandle(name, RT_BITMAP);
+  if (!inst) return FALSE;
+  // A section keeps the colour table, which gives the palette.
+  m_hObject = ::LoadImageA(inst, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  if (!m_hObject || !palette) return m_hObject != nullptr;
+  RGBQUAD colours[256];
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, m_hObject);
+  UINT count = ::GetDIBColorTable(dc, 0, 256, colours);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  palette->DeleteObject();
+  if (count == 0) return TRUE;
+  struct {
+    WORD version;
+    WORD count;
+    PALETTEENTRY entries[256];
+  } logical{0x300, WORD(count), {}};
+  for (UINT i = 0; i < count; ++i)
+    logical.entries[i] = {colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue, 0};
+  return palette->CreatePalette(reinterpret_cast<const LOGPALETTE*>(&logical));
+}
