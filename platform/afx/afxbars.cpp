@@ -64,7 +64,7 @@ BOOL CControlBar::ApplyDelayedShow() {
   if (m_nPendingShow < 0 || !m_hWnd) return FALSE;
   BOOL show = m_nPendingShow;
   m_nPendingShow = -1;
-  if (!IsWindowVisible() == !show) return FALSE;
+  if (!IsVisible() == !show) return FALSE;
   ShowWindow(show ? SW_SHOWNA : SW_HIDE);
   return TRUE;
 }

@@ -58,6 +58,8 @@ class AFX_API CControlBar : public CWnd {
   // shown and where it sits in the frame (docked, never floating).
   virtual void GetBarInfo(CControlBarInfo* info);
 
+  // Shown as far as the bar itself goes (its frame may still be hidden).
+  BOOL IsVisible() const { return (GetStyle() & WS_VISIBLE) != 0; }
   DWORD GetBarStyle() const { return m_dwStyle; }
   void SetBarStyle(DWORD style) { m_dwStyle = style; }
   // The sides (CBRS_ALIGN_*) the frame may dock this bar at.

@@ -68,7 +68,7 @@ BOOL CFrameWnd::DockControlBar(CControlBar* bar, UINT dock_bar_id, const RECT* r
   for (CControlBar* other : m_bars) {
     if (other == bar || other->m_nDockSide != side->id || !other->m_hWnd) continue;
     last_row = std::max(last_row, other->m_nDockRow);
-    if (!rect || !other->IsWindowVisible()) continue;
+    if (!rect || !other->IsVisible()) continue;
     RECT rc = ClientRectOf(other->m_hWnd, m_hWnd);
     bool inside = side->horz ? at.y >= rc.top && at.y < rc.bottom : at.x >= rc.left && at.x < rc.right;
     if (inside) row = other->m_nDockRow;
@@ -83,7 +83,7 @@ void CFrameWnd::LayoutDockedBars(RECT& rc) {
   for (const DockSide& side : kDockSides) {
     std::map<int, std::vector<CControlBar*>> rows;
     for (CControlBar* bar : m_bars)
-      if (bar->m_hWnd && bar->m_nDockSide == side.id && bar->IsWindowVisible())
+      if (bar->m_hWnd && bar->m_nDockSide == side.id && bar->IsVisible())
         rows[bar->m_nDockRow].push_back(bar);
     for (auto& [row, bars] : rows) {
       std::stable_sort(bars.begin(), bars.end(),

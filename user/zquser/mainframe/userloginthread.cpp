@@ -10,7 +10,7 @@
 namespace {
 
 constexpr DWORD kCancelSlice = 5;        // milliseconds
-constexpr DWORD kCancelBound = 15000;    // milliseconds
+constexpr DWORD kCancelBound = 3000;  // milliseconds
 constexpr int kMessageOldServer = 1650;
 constexpr int kMessageTooLong = 103;
 constexpr int kSaveLoginRefused = 2;
@@ -57,6 +57,9 @@ bool CUserLoginThread::IsCancelled()
     return false;
   if (m_hCancelEvent)
     SetEvent(m_hCancelEvent.get());
+  // The cancel gave up waiting for this step: its undoing is left here.
+  if (m_bRollBackOnStop)
+    RollBack(Outcome::kCancelled, false);
   return true;
 }
 
@@ -192,16 +195,20 @@ bool CUserLoginThread::CompleteLogin()
   return true;
 }
 
-void CUserLoginThread::RollBack(Outcome outcome)
+void CUserLoginThread::RollBack(Outcome outcome, bool bPublish)
 {
   // Once: the cancel and the work may both come here.
   if (m_bFinished.exchange(1))
     return;
-  PublishStatus(outcome == Outcome::kFailed ? IDS_LOGIN_CONNECTION_FAILED : IDS_LOGIN_CANCELLED);
+  if (bPublish)
+    PublishStatus(outcome == Outcome::kFailed ? IDS_LOGIN_CONNECTION_FAILED : IDS_LOGIN_CANCELLED);
   for (int step = m_nUndoSteps.exchange(0); step > 0; --step) {
     if (step == 3) {
+      // The load runs holding the token: the set is not deleted under it.
+      Acquire();
       delete GetPreferenceSet();
       SetPreferenceSet(nullptr);
+      Release();
     } else if (step == 2) {
       if (m_pServer)
         m_pServer->SetConnected(false);
@@ -232,14 +239,23 @@ void CUserLoginThread::CancelThread()
   ZQStatusList status{};
   ZQCloseNetworkConnections(&control, &status);
   FreeZQStatusList(&status, FALSE);
-  // The work stops at its next cancel check; a call that does not return
-  // cannot hold the cancel beyond the bound.
-  for (DWORD waited = 0; !m_bFinished && waited < kCancelBound; waited += kCancelSlice) {
+  // The work stops at its next cancel check once the blocked call broke.
+  bool bStopped = false;
+  for (DWORD waited = 0; !bStopped && !m_bFinished && waited < kCancelBound; waited += kCancelSlice) {
     if (!m_hCancelEvent)
       Sleep(kCancelSlice);
-    else if (WaitForSingleObject(m_hCancelEvent.get(), kCancelSlice) == WAIT_OBJECT_0)
-      break;
+    else
+      bStopped = WaitForSingleObject(m_hCancelEvent.get(), kCancelSlice) == WAIT_OBJECT_0;
     zwutl::PumpWaitingMessages();
   }
-  RollBack(Outcome::kCancelled);
+  if (bStopped || m_bFinished) {
+    RollBack(Outcome::kCancelled);
+    return;
+  }
+  // A call that did not return holds the token and the connection: the
+  // cancel is told now, and the work undoes its steps as that call returns.
+  PublishStatus(IDS_LOGIN_CANCELLED);
+  m_bRollBackOnStop = 1;
+  if (m_hCancelEvent && WaitForSingleObject(m_hCancelEvent.get(), 0) == WAIT_OBJECT_0)
+    RollBack(Outcome::kCancelled, false);
 }

@@ -32,8 +32,9 @@ public:
   int IsConnected() override { return m_bConnected; }
   int IsComplete() override { return m_bComplete; }
   // Breaks a call the login is blocked in (closes the network
-  // connections), waits a bounded time for the work to stop and undoes
-  // what it did.
+  // connections) and waits a bounded time for the work to stop, then undoes
+  // what it did; a work still blocked after the bound undoes it itself as
+  // its call returns.
   void CancelThread() override;
   void SignalCancelThread() override { m_bCancelRequested = 1; }
 
@@ -50,7 +51,7 @@ private:
   // cancel was asked for.
   bool IsCancelled();
   void Finish();
-  void RollBack(Outcome outcome);
+  void RollBack(Outcome outcome, bool bPublish = true);
   void Acquire() { WaitForSingleObject(m_hSemaphore.get(), INFINITE); }
   void Release() { ReleaseSemaphore(m_hSemaphore.get(), 1, nullptr); }
   // Step 3 on: the verified connection joins the session and the user's
@@ -67,6 +68,7 @@ private:
   std::atomic<int> m_bCancelRequested{0};
   std::atomic<int> m_bFinished{0};
   std::atomic<int> m_bConnectionMade{0};
+  std::atomic<int> m_bRollBackOnStop{0};
   CGNString m_server;
   CZQStatusList* m_pStatus;
   CZQSession* m_pSession = nullptr;
