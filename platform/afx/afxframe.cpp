@@ -191,12 +191,23 @@ void CFrameWnd::SetDockState(const CDockState& state) {
   RecalcLayout();
 }
 
+CControlBar* CFrameWnd::FindBarOfFrames(UINT id) {
+  if (CControlBar* bar = FindBar(id)) return bar;
+  // A child frame's commands reach its own bars first, then the main frame's.
+  HWND root = ::GetAncestor(m_hWnd, GA_ROOT);
+  auto* top = root != m_hWnd ? dynamic_cast<CFrameWnd*>(FromHandlePermanent(root)) : nullptr;
+  return top ? top->FindBar(id) : nullptr;
+}
+
 void CFrameWnd::OnBarCheck(UINT id) {
-  if (CControlBar* bar = FindBar(id)) ShowControlBar(bar, !bar->IsWindowVisible());
+  CControlBar* bar = FindBarOfFrames(id);
+  if (!bar) return;
+  auto* owner = dynamic_cast<CFrameWnd*>(bar->GetParent());
+  (owner ? owner : this)->ShowControlBar(bar, !bar->IsWindowVisible());
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* ui) {
-  CControlBar* bar = FindBar(ui->m_nID);
+  CControlBar* bar = FindBarOfFrames(ui->m_nID);
   ui->Enable(bar != nullptr);
   ui->SetCheck(bar && bar->IsWindowVisible());
 }

@@ -87,6 +87,8 @@ class AFX_API CFrameWnd : public CWnd {
   // The view (or MDI client) that fills what the bars leave.
   virtual HWND GetClientPane() const { return ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST); }
   CControlBar* FindBar(UINT id) const;
+  // This frame's bar, else (for a child frame) the top-level frame's.
+  CControlBar* FindBarOfFrames(UINT id);
 
   int OnCreate(LPCREATESTRUCTA cs) override;
   void OnSize(UINT type, int cx, int cy) override;

@@ -26,22 +26,6 @@ bool IsApiLoggingAsked()
   return strcmp(value, "1") == 0;
 }
 
-// The class of the main window, which other programs find it by.
-bool RegisterFrameClass()
-{
-  WNDCLASSA wc{};
-  if (GetClassInfoA(AfxGetInstanceHandle(), "ZqFrame", &wc))
-    return true;
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = AfxGetInstanceHandle();
-  wc.hIcon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_USER_MAINFRAME));
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  wc.lpszClassName = "ZqFrame";
-  return RegisterClassA(&wc) != 0;
-}
-
 // The scramble's seed of a user: from the name without its first character.
 uint32_t PasswordSeed(const char* pszUser)
 {
@@ -62,7 +46,6 @@ BOOL CUserApp::InitInstance()
   CCommandLineInfo command;
   ParseCommandLine(command);
   m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
-  RegisterFrameClass();
   // The one palette of the program: the splash picture's colours.
   CBitmap picture;
   picture.LoadBitmap(IDB_SPLASH, &m_palette);

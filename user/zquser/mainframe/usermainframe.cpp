@@ -26,6 +26,24 @@ constexpr int kHelpIdBase = 0x10000;
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
 
+// The class of the main window, by which other programs find it.
+constexpr char kFrameClass[] = "ZqFrame";
+
+bool RegisterFrameClass()
+{
+  WNDCLASSA wc{};
+  if (GetClassInfoA(AfxGetInstanceHandle(), kFrameClass, &wc))
+    return true;
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = AfxGetInstanceHandle();
+  wc.hIcon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_USER_MAINFRAME));
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+  wc.lpszClassName = kFrameClass;
+  return RegisterClassA(&wc) != 0;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
@@ -56,7 +74,9 @@ CUserMainFrame::~CUserMainFrame()
 
 BOOL CUserMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
 {
-  cs.lpszClass = "ZqFrame";
+  if (!RegisterFrameClass())
+    return FALSE;
+  cs.lpszClass = kFrameClass;
   return CMDIFrameWnd::PreCreateWindow(cs);
 }
 
