@@ -127,6 +127,7 @@ int CUserMainFrame::OnCreate(LPCREATESTRUCTA cs)
   // Shown by the start-up and the View command when the user asks for it.
   ShowControlBar(&m_wndMacroBar, FALSE);
   SetTimer(kHotButtonTimer, kHotButtonPeriod);
+  SetMessageText(AFX_IDS_IDLEMESSAGE);
   return 0;
 }
 
