@@ -280,6 +280,8 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
   CStatusCmdUI ui;
   ui.m_pOther = this;
   for (size_t i = 1; i < m_ids.size(); ++i) {
+    // A plain text pane has no command to ask: its text is the program's.
+    if (m_ids[i] == ID_SEPARATOR) continue;
     ui.m_nID = m_ids[i];
     ui.m_nIndex = UINT(i);
     ui.DoUpdate(target, disable_if_no_handler);

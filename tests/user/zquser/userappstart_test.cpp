@@ -145,6 +145,11 @@ TEST_F(UserAppStartTest, StartsWithTheSplashLogsInToBothServersAndSavesTheBarsAt
   GetClassNameA(frame->m_hWnd, cls, sizeof cls);
   EXPECT_STREQ(cls, "ZqFrame");
   EXPECT_EQ(std::string(frame->GetPaneText(2)), "joe");
+  // The idle update leaves the program's own panes alone.
+  frame->OnIdleUpdateCmdUI();
+  char shown[64] = "";
+  frame->GetStatusBar().SendMessage(SB_GETTEXTA, 2, LPARAM(shown));
+  EXPECT_STREQ(shown, "joe");
   EXPECT_EQ(first_.OutputLines("32 user joe").size(), 1u);
   EXPECT_EQ(second_.OutputLines("32 user joe").size(), 1u);
   CQDKSession* session = app_.GetSessionManager()->GetDefaultSession();
