@@ -42,17 +42,18 @@ BOOL CBitmap::LoadBitmap(UINT id, CPalette* palette) {
   LPCSTR name = MAKEINTRESOURCEA(id);
   HINSTANCE inst = AfxFindResourceHandle(name, RT_BITMAP);
   if (!inst) return FALSE;
-  // A section keeps the colour table, which gives the palette.
+  // A section keeps the picture's own colours on any display.
   m_hObject = ::LoadImageA(inst, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
   if (!m_hObject || !palette) return m_hObject != nullptr;
-  RGBQUAD colours[256];
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, m_hObject);
-  UINT count = ::GetDIBColorTable(dc, 0, 256, colours);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
   palette->DeleteObject();
-  if (count == 0) return TRUE;
+  // The colour table as the resource stores it: after the header, as many
+  // entries as it uses (all that its depth allows when it does not say).
+  HRSRC res = ::FindResourceA(inst, name, RT_BITMAP);
+  auto* header = res ? static_cast<const BITMAPINFOHEADER*>(::LockResource(::LoadResource(inst, res))) : nullptr;
+  if (!header || header->biBitCount > 8) return TRUE;
+  UINT count = header->biClrUsed ? header->biClrUsed : 1u << header->biBitCount;
+  if (count > 256) count = 256;
+  const auto* colours = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(header) + header->biSize);
   struct {
     WORD version;
     WORD count;

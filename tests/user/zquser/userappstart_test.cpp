@@ -255,18 +255,23 @@ TEST(SplashTest, EndsAfterThreeSecondsOrAtOnceOnAKeyOrClick)
   static const struct {
     UINT msg;
     int least, most;  // milliseconds until it is gone
-  } kCases[] = {{0, 2500, 4500},           {WM_KEYDOWN, 0, 1000},     {WM_LBUTTONDOWN, 0, 1000},
+  } kCases[] = {{0, 2800, 4500},           {WM_KEYDOWN, 0, 1000},     {WM_LBUTTONDOWN, 0, 1000},
                 {WM_RBUTTONDOWN, 0, 1000}, {WM_MBUTTONDOWN, 0, 1000}, {WM_SYSKEYDOWN, 0, 1000}};
   CPalette palette;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.msg);
+    // A splash of an earlier start is gone first.
+    ASSERT_TRUE(PumpUntil([] { return FindSplash() == nullptr; }, 5000));
+    // Without input: from the start of the splash; else from the press.
+    DWORD start = GetTickCount();
     auto* thread = new CSplashThread(&palette);
     ASSERT_TRUE(thread->CreateThread());
     HWND splash = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (splash = FindSplash()) != nullptr; }, 3000));
-    DWORD start = GetTickCount();
-    if (c.msg)
+    if (c.msg) {
+      start = GetTickCount();
       PostMessageA(splash, c.msg, 0, 0);
+    }
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(splash); }, 6000));
     int took = int(GetTickCount() - start);
     EXPECT_GE(took, c.least);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mainframetest.h"
+#include "qdksession.h"
 #include "testpaths.h"
 #include "zwutlshot.h"
 
@@ -192,11 +193,14 @@ TEST_F(UserMainFrameTest, MinimizedFormWindowGreysMenusDownToTheBarItemsAndTheir
     }
     ASSERT_NE(popup, nullptr);
     frame_->SendMessage(WM_INITMENUPOPUP, WPARAM(popup), 0);
-    for (int i = 0; i < c.greyed; ++i)
-      if (GetMenuItemID(popup, i) != 0)
+    for (int i = 0; i < c.greyed; ++i) {
+      if (GetMenuItemID(popup, i) != 0) {
         EXPECT_TRUE(GetMenuState(popup, UINT(i), MF_BYPOSITION) & MF_GRAYED) << i;
-    if (c.stays)
+      }
+    }
+    if (c.stays) {
       EXPECT_FALSE(GetMenuState(popup, c.stays, MF_BYCOMMAND) & MF_GRAYED);
+    }
   }
   // The buttons of the Actions and View items go grey; Home (no menu item
   // of those) keeps its state.
@@ -253,6 +257,39 @@ TEST_F(UserMainFrameTest, DestroyWritesTheToolbarLayoutEvenWithoutWindowSaving)
   EXPECT_NE(text.str().find("[Toolbars-Summary]"), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("[Toolbars-Bar0]"), std::string::npos);
   DeleteFileA(ini.c_str());
+}
+
+TEST_F(UserMainFrameTest, RecordingChangesTheRecordTextAndAskedNoToExitKeepsEverything)
+{
+  CQDKSession session(nullptr, 2, nullptr, 1, 0);
+  app_.SetDefaultSession(&session);
+  CString text;
+  frame_->GetMessageString(ID_USER_RECORD_MACRO, text);
+  EXPECT_EQ(std::string(text), "Record a macro");
+  session.GetMacroRecorder()->Start();
+  frame_->GetMessageString(ID_USER_RECORD_MACRO, text);
+  EXPECT_EQ(std::string(text), "Cancel macro recording");
+  app_.answer = IDNO;
+  frame_->SendMessage(WM_CLOSE);
+  ASSERT_EQ(app_.boxes.size(), 1u);
+  EXPECT_EQ(app_.boxes[0].rfind("There is a recording operation in progress.\n", 0), 0u);
+  EXPECT_EQ(app_.m_pMainWnd, frame_);
+  EXPECT_TRUE(session.GetMacroRecorder()->IsRecording());
+  // Yes ends the recording and the frame.
+  app_.answer = IDYES;
+  frame_->SendMessage(WM_CLOSE);
+  EXPECT_EQ(app_.m_pMainWnd, nullptr);
+  EXPECT_FALSE(session.GetMacroRecorder()->IsRecording());
+  app_.SetDefaultSession(nullptr);
+}
+
+TEST_F(UserMainFrameTest, RealizesTheProgramsPaletteWhenOneWasMade)
+{
+  EXPECT_EQ(frame_->SendMessage(WM_QUERYNEWPALETTE), 0);
+  CBitmap picture;
+  ASSERT_TRUE(picture.LoadBitmap(IDB_SPLASH, app_.GetPalette()));
+  EXPECT_EQ(app_.GetPalette()->GetEntryCount(), 256);
+  EXPECT_EQ(frame_->SendMessage(WM_QUERYNEWPALETTE), TRUE);
 }
 
 }  // namespace
