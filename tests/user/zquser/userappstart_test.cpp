@@ -185,6 +185,22 @@ TEST_F(UserAppStartTest, CancelledLoginLeavesTheMainWindowWithoutAUser)
   EXPECT_EQ(app_.GetSessionManager()->GetDefaultSession()->IsLoggedIn(), 0);
 }
 
+TEST_F(UserAppStartTest, StartedForAutomationShowsNoSplashAndNoLogin)
+{
+  StartServers();
+  // A splash of an earlier start is gone first.
+  ASSERT_TRUE(PumpUntil([] { return FindSplash() == nullptr; }, 5000));
+  app_.m_strCmdLine = "-Automation";
+  ASSERT_TRUE(app_.InitInstance());
+  EXPECT_TRUE(app_.IsAutomation());
+  Pump(500);
+  EXPECT_EQ(FindSplash(), nullptr);
+  EXPECT_EQ(FindShown("Login"), nullptr);
+  ASSERT_NE(app_.GetSessionManager()->GetDefaultSession(), nullptr);
+  EXPECT_FALSE(app_.GetSessionManager()->GetDefaultSession()->IsInteractive());
+  EXPECT_TRUE(first_.OutputLines("32 user").empty());
+}
+
 // A session whose API session cannot start is not kept: the program says
 // why and ends before it has a main window. The API's encryption library
 // beside the program lacks its entries, which fails every session start.
