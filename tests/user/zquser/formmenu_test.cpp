@@ -81,20 +81,8 @@ private:
   CActiveLinkEngine engine_;
 };
 
-class FormMenuTest : public ::testing::Test {
+class FormMenuTest : public mainframetest::MainFrameTest {
 protected:
-  void SetUp() override
-  {
-    frame_ = NewMainFrame(app_);
-    ASSERT_NE(frame_, nullptr);
-  }
-  void TearDown() override
-  {
-    if (app_.m_pMainWnd)
-      frame_->DestroyWindow();
-    MSG msg;
-    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
   // The popup of the merged menu titled `title`, or null.
   HMENU MergedPopup(const char* title)
   {
@@ -116,9 +104,6 @@ protected:
     ui.DoUpdate(frame_, TRUE);
     return GetMenuState(ui.m_pMenu, id, MF_BYCOMMAND) & MF_GRAYED ? 0 : 1;
   }
-
-  mainframetest::RecordingApp app_;
-  CUserMainFrame* frame_ = nullptr;
 };
 
 TEST(FormMenuKeyTest, FormNameFollowedByTheViewHandleInLowerCaseHex)

@@ -78,4 +78,24 @@ inline RECT RectIn(HWND child, HWND parent)
   return rc;
 }
 
+// A test with the main frame shown and an application recording its boxes.
+class MainFrameTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    frame_ = NewMainFrame(app_);
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override
+  {
+    if (app_.m_pMainWnd)
+      frame_->DestroyWindow();
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+
+  RecordingApp app_;
+  CUserMainFrame* frame_ = nullptr;
+};
+
 }  // namespace mainframetest

@@ -22,20 +22,8 @@ using mainframetest::NewMainFrame;
 using mainframetest::Pump;
 using mainframetest::RectIn;
 
-class UserMainFrameTest : public ::testing::Test {
+class UserMainFrameTest : public mainframetest::MainFrameTest {
 protected:
-  void SetUp() override
-  {
-    frame_ = NewMainFrame(app_);
-    ASSERT_NE(frame_, nullptr);
-  }
-  void TearDown() override
-  {
-    if (app_.m_pMainWnd)
-      frame_->DestroyWindow();
-    MSG msg;
-    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
   // A form window of the frame with the form-window menu.
   CMDIChildWnd* NewChild()
   {
@@ -55,9 +43,6 @@ protected:
       ids.push_back(frame_->GetToolBar().GetItemID(i));
     return ids;
   }
-
-  mainframetest::RecordingApp app_;
-  CUserMainFrame* frame_ = nullptr;
 };
 
 TEST_F(UserMainFrameTest, StatusBarHasAStretchingPaneAnd200150150)

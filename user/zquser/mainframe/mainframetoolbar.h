@@ -1,9 +1,9 @@
 // The main frame's bars: CMainFrameToolBar, the standard toolbar whose
 // buttons follow the active window's kind, and CMacroToolBar, the bar of
-// the macro commands with its list of macros. CBusyCursor shows the wait
-// cursor for its lifetime.
+// the macro commands with its list of macros.
 #pragma once
 
+#include "afxapp.h"
 #include "afxbars.h"
 #include "afxctrl.h"
 #include "afxframe.h"
@@ -36,16 +36,9 @@ private:
   CComboBox m_macros;
 };
 
-class CBusyCursor {
-public:
-  CBusyCursor() : m_previous(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-  ~CBusyCursor() { SetCursor(m_previous); }
-  CBusyCursor(const CBusyCursor&) = delete;
-  CBusyCursor& operator=(const CBusyCursor&) = delete;
-
-private:
-  HCURSOR m_previous;
-};
+// The wait cursor for the lifetime of the object, the previous one back
+// after it.
+using CBusyCursor = CWaitCursor;
 
 // The menu-bar titles whose items the minimized-child rule greys: "&Edit",
 // "&View" and "&Actions" (strings 7437 to 7439).

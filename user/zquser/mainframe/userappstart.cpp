@@ -14,7 +14,6 @@
 #include "usermainframe.h"
 #include "zdockstate.h"
 #include "zlogincmd.h"
-#include "zqcrypt.h"
 
 namespace {
 
@@ -24,13 +23,6 @@ bool IsApiLoggingAsked()
   char value[16] = "";
   ExpandEnvironmentStringsA("%QA_ZQAPILOGGING%", value, sizeof value);
   return strcmp(value, "1") == 0;
-}
-
-// The scramble's seed of a user: from the name without its first character.
-uint32_t PasswordSeed(const char* pszUser)
-{
-  CString rest(*pszUser ? pszUser + 1 : pszUser);
-  return uint32_t(CAppEnv::GetZQIniPasswordSeed(const_cast<char*>(static_cast<const char*>(rest))));
 }
 
 CUserMainFrame* MainFrame()
@@ -101,17 +93,12 @@ int CUserApp::ExitInstance()
 bool CUserApp::Login(bool bAutomatic)
 {
   CString user, password;
-  if (bAutomatic) {
-    char lastUser[CAppEnv::kLastLoginBytes] = "", lastPassword[CAppEnv::kLastLoginBytes] = "";
-    CAppEnv::GetLastUserAndPassword(lastUser, lastPassword);
-    if (*lastUser) {
-      UnscrambleSecret(PasswordSeed(lastUser), lastPassword);
-      user = lastUser;
-      password = lastPassword;
-      SecureZeroMemory(lastPassword, sizeof lastPassword);
-    } else {
-      bAutomatic = false;
-    }
+  CGNString lastUser, lastPassword;
+  if (bAutomatic && CAppEnv::GetLastLogin(lastUser, lastPassword)) {
+    user = static_cast<const char*>(lastUser);
+    password = static_cast<const char*>(lastPassword);
+  } else {
+    bAutomatic = false;
   }
   CLoginCommand command(m_pLoginOwner.get(), user, password, 1, bAutomatic ? 1 : 0, m_pMainWnd, 0);
   int ok = command.BeginCommand();
@@ -169,17 +156,13 @@ void CUserApp::EndLogin(bool bLoggedIn)
     pFrame->SetDockState(state);
   CGNString user(pWorkspace->GetUserName());
   CAppEnv::SetLastUserLoggedIn(user);
-  // A server that forbids saved logins (2) keeps none.
   bool bForbidden = false;
   CZQServerList& servers = pWorkspace->GetServerList();
   for (int i = 0; i < servers.GetCount(); ++i)
     bForbidden = bForbidden || servers.GetItem(i)->GetSaveLoginMode() == 2;
-  char scrambled[CAppEnv::kLastLoginBytes] = "";
-  if (bForbidden) {
-    CAppEnv::SetLastUserAndPassword(const_cast<char*>(""), scrambled, nullptr);
-    return;
-  }
-  lstrcpynA(scrambled, pWorkspace->GetPassword(), sizeof scrambled);
-  ScrambleSecret(PasswordSeed(user), scrambled);
-  CAppEnv::SetLastUserAndPassword(const_cast<char*>(static_cast<const char*>(user)), scrambled, nullptr);
+  // A server that forbids saved logins (2) keeps none.
+  if (bForbidden)
+    CAppEnv::SetLastLogin(CGNString(), CGNString());
+  else
+    CAppEnv::SetLastLogin(user, CGNString(pWorkspace->GetPassword()));
 }
