@@ -126,6 +126,8 @@ BOOL CFrameWnd::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
     auto* tipA = reinterpret_cast<NMTTDISPINFOA*>(lp);
     if (tipA->uFlags & TTF_IDISHWND) id = UINT(::GetDlgCtrlID(reinterpret_cast<HWND>(hdr->idFrom)));
     CString tip = TipText(id);
+    // A control that keeps its own tips gets its own answer.
+    if (tip.IsEmpty()) return CWnd::OnNotify(wp, lp, result);
     if (hdr->code == TTN_GETDISPINFOA) {
       lstrcpynA(tipA->szText, tip, int(sizeof tipA->szText));
     } else {

@@ -127,6 +127,7 @@ TEST_F(FormMenuTest, MergesTheFormMenuNumberingItsItemsFrom56320)
   EXPECT_EQ(ids, (std::vector<UINT>{56320, 0, 56321, 56322}));
   EXPECT_TRUE(GetMenuState(tools, 56322, MF_BYCOMMAND) & MF_GRAYED);
   EXPECT_EQ(GetMenu(frame_->m_hWnd), merged->m_hMenu);
+  EXPECT_TRUE(frame_->FormHasOwnMenu());
   // The item's status text is its field's help text.
   frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(56321, MF_STRING), LPARAM(tools));
   EXPECT_EQ(std::string(frame_->GetPaneText(0)), "Help of 536870914");
@@ -155,6 +156,7 @@ TEST_F(FormMenuTest, CachesTreesPerWindowAndModeAndRebuildsOnlyWhenForced)
   TestFormWindow plain("Plain", reinterpret_cast<HWND>(0x300));
   plain.ownMenu = false;
   frame_->RebuildFormMenu(&plain, &plain, false);
+  EXPECT_FALSE(frame_->FormHasOwnMenu());
   EXPECT_EQ(MergedPopup("&Tools"), nullptr);
   EXPECT_EQ(plain.builds, 0);
   EXPECT_EQ(frame_->GetFormMenuCommands().GetNextId(), next);

@@ -68,8 +68,6 @@ CUserMainFrame::~CUserMainFrame()
 {
   if (m_pMergedMenu)
     m_pMergedMenu->DestroyMenu();
-  if (m_pSecondMenu)
-    m_pSecondMenu->DestroyMenu();
 }
 
 BOOL CUserMainFrame::PreCreateWindow(CREATESTRUCTA& cs)

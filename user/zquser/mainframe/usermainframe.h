@@ -15,7 +15,6 @@
 #include "formmenu.h"
 #include "mainframetoolbar.h"
 
-class CView;
 class IZQPreferenceSet;
 class ZDockState;
 
@@ -64,6 +63,8 @@ public:
   bool HasCachedFormMenu(CSchemaAdapter& adapter, CFormMenuSource& source) const;
   void CacheFormMenu(std::unique_ptr<CFormMenuNode> tree, CSchemaAdapter& adapter, CFormMenuSource& source);
   CMenu* GetMergedMenu() const { return m_pMergedMenu.get(); }
+  // Whether the active form window has a menu of its own.
+  bool FormHasOwnMenu() const { return m_bFormHasOwnMenu != 0; }
 
   CMainFrameToolBar& GetToolBar() { return m_wndToolBar; }
   CMacroToolBar& GetMacroBar() { return m_wndMacroBar; }
@@ -104,7 +105,6 @@ private:
   // The status string of a special menu item, 0 for none.
   static UINT MenuItemString(UINT id);
 
-  CView* m_pPrintTarget = nullptr;
   // The form window the merged menu was built for.
   CSchemaAdapter* m_pFormAdapter = nullptr;
   CFormMenuSource* m_pFormSource = nullptr;
@@ -112,7 +112,6 @@ private:
   int m_bFormHasOwnMenu = 0;
   CFormMenuCommands m_formCommands;
   std::unique_ptr<CMenu> m_pMergedMenu;
-  std::unique_ptr<CMenu> m_pSecondMenu;
   CStatusBar m_wndStatusBar;
   CMainFrameToolBar m_wndToolBar;
   CMacroToolBar m_wndMacroBar;
