@@ -40,15 +40,7 @@ void CUserLoginThread::PublishStatus(UINT id)
 {
   CString text;
   text.LoadString(id);
-  zq::UniqueKernelHandle lock(OpenLoginSemaphore("StatusStringSemaphore"));
-  zq::UniqueKernelHandle update(OpenLoginEvent("LoginStatusUpdate"));
-  if (!lock.get())
-    return;
-  WaitForSingleObject(lock.get(), INFINITE);
-  *m_pStatusText = text;
-  if (update.get())
-    SetEvent(update.get());
-  ReleaseSemaphore(lock.get(), 1, nullptr);
+  PublishStatusText(m_pStatusText, text);
 }
 
 bool CUserLoginThread::IsCancelled()
@@ -231,14 +223,7 @@ void CUserLoginThread::CancelThread()
     m_bConnected = 0;
     return;
   }
-  ZQControlStruct control;
-  m_pSession->FillControl(control);
-  lstrcpynA(control.user, m_user, sizeof control.user);
-  lstrcpynA(control.password, m_password, sizeof control.password);
-  lstrcpynA(control.server, m_server, sizeof control.server);
-  ZQStatusList status{};
-  ZQCloseNetworkConnections(&control, &status);
-  FreeZQStatusList(&status, FALSE);
+  CloseServerConnections(*m_pSession, m_server, m_user, m_password);
   // The work stops at its next cancel check once the blocked call broke.
   bool bStopped = false;
   for (DWORD waited = 0; !bStopped && !m_bFinished && waited < kCancelBound; waited += kCancelSlice) {
