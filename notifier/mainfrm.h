@@ -60,6 +60,7 @@ class CMainFrame : public CNotifierDialog {
   void OnCloseSummary() { ShowSummary(FALSE); }
   void OnRefresh();
   void OnOpenAlertList();
+  void OnOptions();
   void OnLogin();
   void OnAccount();
   void OnAbout();

@@ -10,6 +10,9 @@ namespace {
 constexpr DWORD kControl = 0x10000;
 constexpr DWORD kDialog = 0x20000;
 
+constexpr UINT kHelpContextMenu = 16;  // HH_TP_HELP_CONTEXTMENU
+constexpr UINT kHelpWmHelp = 17;       // HH_TP_HELP_WM_HELP
+
 }  // namespace
 
 // Two exceptions to the rule: 2426 shares the help of 2421, and 2421 has
@@ -30,3 +33,28 @@ const DWORD kAlertHelpIds[] = {
     2445, kControl + 2445,  0, 0};
 
 const char* CNotifierDialog::WhatsThisPath() const { return NotifierApp()->m_whatsThisPath; }
+
+BEGIN_MESSAGE_MAP(CWPropertyPage, CPropertyPage)
+  ON_MESSAGE(WM_CONTEXTMENU, &CWPropertyPage::OnContextMenuMsg)  // void OnContextMenu(HWND, CPoint)
+  ON_MESSAGE(WM_HELP, &CWPropertyPage::OnHelpMsg)                // BOOL OnHelpInfo(HELPINFO*)
+END_MESSAGE_MAP()
+
+CWPropertyPage::CWPropertyPage(const char* templateName, UINT captionId)
+    : CWPropertyPage(IS_INTRESOURCE(templateName) ? UINT(UINT_PTR(templateName)) : 0, captionId) {}
+
+CWPropertyPage::CWPropertyPage(UINT templateId, UINT captionId) : CPropertyPage(templateId, captionId) {
+  m_psp.dwFlags &= ~DWORD(PSP_HASHELP);
+}
+
+void CWPropertyPage::OnContextMenu(HWND wnd, CPoint point) {
+  HWND target = wnd ? wnd : m_hWnd;
+  ::ScreenToClient(target, &point);
+  HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPDISABLED);
+  ZHtmlHelp(child ? child : target, NotifierApp()->m_whatsThisPath, kHelpContextMenu, DWORD_PTR(kAlertHelpIds));
+}
+
+BOOL CWPropertyPage::OnHelpInfo(HELPINFO* info) {
+  if (info->iContextType != HELPINFO_WINDOW) return BOOL(Default());
+  return ZHtmlHelp(static_cast<HWND>(info->hItemHandle), NotifierApp()->m_whatsThisPath, kHelpWmHelp,
+                   DWORD_PTR(kAlertHelpIds)) != nullptr;
+}

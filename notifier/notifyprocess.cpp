@@ -65,6 +65,14 @@ void ReportStartFailure(const char* why) {
 
 }  // namespace
 
+const char* AlertKeyword(int index) {
+  return index >= 0 && index < int(sizeof kKeywords / sizeof *kKeywords) ? kKeywords[index].name : nullptr;
+}
+
+CNotification TestAlert() {
+  return CNotification(979870192, 5, "Test Message", "ZQ", "00000000000001", "Form", "Server");
+}
+
 void SubstituteAlertKeywords(CGNString& text, const CNotification& alert, const char* user, bool quote) {
   CGNString out;
   for (const char* p = text; *p;) {

@@ -7,6 +7,11 @@
 #include "genstr.h"
 #include "notification.h"
 
+// The keywords in the order of the Keywords menu ("$ENTRYID$" to
+// "$UTCTIMESTAMP$", index 0 to 9); null outside.
+const char* AlertKeyword(int index);
+// The alert of the options' Test button.
+CNotification TestAlert();
 // The keywords' values for one alert (and the alert client's user), in one
 // pass from left to right: a value is never searched for keywords again.
 // Values that hold a blank (and the calendar times always) are put in

@@ -18,11 +18,6 @@
 
 namespace {
 
-// The alert of the options' Test button.
-CNotification TestAlert() {
-  return CNotification(979870192, 5, "Test Message", "ZQ", "00000000000001", "Form", "Server");
-}
-
 class CommandTestApp : public CNotifierApp {
  public:
   int DoMessageBox(const char* prompt, UINT, UINT) override {
