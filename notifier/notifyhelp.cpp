@@ -46,11 +46,12 @@ CWPropertyPage::CWPropertyPage(UINT templateId, UINT captionId) : CPropertyPage(
   m_psp.dwFlags &= ~DWORD(PSP_HASHELP);
 }
 
-void CWPropertyPage::OnContextMenu(HWND wnd, CPoint point) {
+HWND CWPropertyPage::OnContextMenu(HWND wnd, CPoint point) {
   HWND target = wnd ? wnd : m_hWnd;
   ::ScreenToClient(target, &point);
   HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPDISABLED);
-  ZHtmlHelp(child ? child : target, NotifierApp()->m_whatsThisPath, kHelpContextMenu, DWORD_PTR(kAlertHelpIds));
+  return ZHtmlHelp(child ? child : target, NotifierApp()->m_whatsThisPath, kHelpContextMenu,
+                   DWORD_PTR(kAlertHelpIds));
 }
 
 BOOL CWPropertyPage::OnHelpInfo(HELPINFO* info) {

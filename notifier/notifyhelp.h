@@ -32,14 +32,13 @@ class CWPropertyPage : public CPropertyPage {
 
  protected:
   // The window under the right click (this page or a control), the screen
-  // point.
-  void OnContextMenu(HWND wnd, CPoint point);
+  // point; answers the help system's answer.
+  HWND OnContextMenu(HWND wnd, CPoint point);
   BOOL OnHelpInfo(HELPINFO* info);
 
  private:
   LRESULT OnContextMenuMsg(WPARAM wp, LPARAM lp) {
-    OnContextMenu(reinterpret_cast<HWND>(wp), CPoint(lp));
-    return 0;
+    return reinterpret_cast<LRESULT>(OnContextMenu(reinterpret_cast<HWND>(wp), CPoint(lp)));
   }
   LRESULT OnHelpMsg(WPARAM, LPARAM lp) { return OnHelpInfo(reinterpret_cast<HELPINFO*>(lp)); }
   DECLARE_MESSAGE_MAP()

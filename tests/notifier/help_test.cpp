@@ -1,11 +1,14 @@
 // What's-this help of the alert client's windows: Shift+F1 (WM_HELP) and a
 // right click (WM_CONTEXTMENU) on the summary window go to HTML Help with
 // the alert client's help file and its table of 49 pairs, exceptions
-// included. HTML Help is the recording stand-in of the library's tests.
+// included; the option pages answer from the same file and table, a right
+// click on a disabled control asking for the page. HTML Help is the
+// recording stand-in of the library's tests.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "notifyapp.h"
 #include "notifyhelp.h"
 #include "notifyres.h"
+#include "prefsheet.h"
 
 namespace {
 
@@ -70,6 +74,44 @@ TEST(AlertHelp, ControlsOfTheSummaryWindowGetTheAlertClientsHelpAndTable) {
   frame->DestroyWindow();
   MSG msg;
   PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  SetDllDirectoryA(nullptr);
+}
+
+TEST(AlertHelp, OptionPagesAnswerFromTheSameFileAndTable) {
+  SetDllDirectoryA((ProgramFolder() + "\\hhstub").c_str());
+  CNotifierApp app;
+  app.m_whatsThisPath = "C:\\help\\zqalert.chm::/whatsthis_alert.txt";
+  CPrefSheet sheet("Zorvic Alert - Options", nullptr, 0);
+  ASSERT_TRUE(sheet.Create());
+  sheet.SetActivePage(1);
+  CPrefTwoDlg& page = sheet.m_alertsPage;
+  EXPECT_FALSE(page.m_psp.dwFlags & PSP_HASHELP);
+  auto last = reinterpret_cast<LastCall>(GetProcAddress(GetModuleHandleA("hhctrl.ocx"), "StubLastCall"));
+  ASSERT_NE(nullptr, last);
+  HWND flash = page.GetDlgItem(IDC_ALERT_FLASH);
+  HELPINFO info{sizeof info, HELPINFO_WINDOW, IDC_ALERT_FLASH, flash, 0, {0, 0}};
+  EXPECT_EQ(TRUE, page.SendMessage(WM_HELP, 0, LPARAM(&info)));
+  char file[MAX_PATH] = "";
+  DWORD pairs[200];
+  int count = 200;
+  EXPECT_EQ(17u, last(file, sizeof file, pairs, &count));
+  EXPECT_STREQ("C:\\help\\zqalert.chm::/whatsthis_alert.txt", file);
+  ASSERT_EQ(98, count);
+  EXPECT_EQ(0, memcmp(pairs, kAlertHelpIds, sizeof(DWORD) * 98));
+  // A right click on the disabled sound file edit asks for the window it
+  // lies on (here the group box around it).
+  HWND sound = page.GetDlgItem(IDC_ALERT_WAV_FILE);
+  ASSERT_FALSE(IsWindowEnabled(sound));
+  RECT rc;
+  GetWindowRect(sound, &rc);
+  auto asked = reinterpret_cast<HWND>(
+      page.SendMessage(WM_CONTEXTMENU, WPARAM(page.m_hWnd), MAKELPARAM(rc.left + 2, rc.top + 2)));
+  EXPECT_NE(sound, asked);
+  EXPECT_TRUE(asked == page.m_hWnd || (IsWindowEnabled(asked) && GetParent(asked) == page.m_hWnd));
+  count = 200;
+  EXPECT_EQ(16u, last(file, sizeof file, pairs, &count));
+  EXPECT_EQ(98, count);
+  sheet.DestroyWindow();
   SetDllDirectoryA(nullptr);
 }
 
