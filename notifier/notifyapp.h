@@ -86,6 +86,9 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   void RunPopup();
   CNotificationPopup* GetPopup() const { return m_pPopup.get(); }
 
+  // Opens the alert list in the user client, driven through its automation
+  // object; the texts go to its OpenNotificationList (notifyopenlist.cpp).
+  void OpenAlertListByAutomation(const char* first, const char* second);
   // Opens the alert list in a browser window on the web client of the
   // "Web Server" setting's server (notifyopenlist.cpp).
   void OpenAlertListOnWeb();

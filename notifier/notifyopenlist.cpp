@@ -1,6 +1,12 @@
-// Opening the alert list: on the web, a browser window posting the user's
-// login to the web client of the "Web Server" setting's server.
+// Opening the alert list: in the user client through its automation
+// object (one that runs for the same user is reused, logged in when it has
+// no session), or on the web, a browser window posting the user's login to
+// the web client of the "Web Server" setting's server.
+#include <objbase.h>
+
 #include <cstring>
+
+#include "afxdisp.h"
 
 #include "mainfrm.h"
 #include "notifyapp.h"
@@ -17,6 +23,33 @@ constexpr uint32_t kWebAddressItem = 158;
 constexpr uint32_t kWebFormSchemaType = 1024;
 constexpr ZQInternalId kWebFormField = 706;
 const char kServletPath[] = "/servlet/ViewFormServlet";
+
+// The user client's automation object and the members used.
+const wchar_t kUserClientProgId[] = L"VUZevavo.Vida";
+constexpr DISPID kHasDefaultSession = 8;
+constexpr DISPID kGetUser = 12;
+constexpr DISPID kLogin2 = 13;
+constexpr DISPID kOpenNotificationList = 14;
+const VARTYPE kNoParams[] = {0};
+const VARTYPE kOneNumber[] = {VT_I4, 0};
+const VARTYPE kTwoTexts[] = {VT_BSTR, VT_BSTR, 0};
+const VARTYPE kTextOut[] = {VT_BSTR | VT_BYREF, 0};
+
+void ShowCodeMessage(UINT id, HRESULT code) {
+  CString text;
+  text.Format(LoadText(id), unsigned(code));
+  AfxMessageBox(text);
+}
+
+// A running user client's object, when there is one.
+void BindRunningObject(COleDispatchDriver& driver, REFCLSID clsid) {
+  IUnknown* running = nullptr;
+  if (FAILED(GetActiveObject(clsid, nullptr, &running)) || !running) return;
+  IDispatch* dispatch = nullptr;
+  HRESULT hr = running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+  running->Release();
+  if (SUCCEEDED(hr)) driver.AttachDispatch(dispatch);
+}
 
 // Item 158 when it came back alone as text; empty otherwise.
 CString WebAddress(ZQControlStruct* control, bool* failed) {
@@ -58,7 +91,72 @@ CString Encoded(const char* text) {
 
 void CMainFrame::OnOpenAlertList() {
   CNotifierApp* app = NotifierApp();
-  if (app->m_nOpenList != 0) app->OpenAlertListOnWeb();
+  if (app->m_nOpenList != 0) {
+    app->OpenAlertListOnWeb();
+    return;
+  }
+  // A user client that fails the calls before the login is reported like
+  // a failed login instead of ending the program.
+  try {
+    app->OpenAlertListByAutomation("", "");
+  } catch (const COleDispatchException&) {
+    AfxMessageBox(IDS_ALERT_LOGIN_FAILED);
+  } catch (const COleException& e) {
+    ShowCodeMessage(IDS_ALERT_LOGIN_FAILED_CODE, e.m_sc);
+  }
+}
+
+void CNotifierApp::OpenAlertListByAutomation(const char* first, const char* second) {
+  CWaitCursor wait;
+  CLSID clsid;
+  HRESULT hr = CLSIDFromProgID(kUserClientProgId, &clsid);
+  if (FAILED(hr)) {
+    ShowCodeMessage(IDS_ALERT_NO_CLSID, hr);
+    return;
+  }
+  COleDispatchDriver driver;
+  BindRunningObject(driver, clsid);
+  if (driver.m_lpDispatch) {
+    // A user client logged in as somebody else is left alone.
+    CString user;
+    driver.InvokeHelper(kGetUser, DISPATCH_METHOD, VT_EMPTY, nullptr, kTextOut, &user);
+    if (strcmp(user, m_user) != 0) driver.ReleaseDispatch();
+  }
+  if (!driver.m_lpDispatch) {
+    COleException error;
+    if (!driver.CreateDispatch(clsid, &error)) {
+      ShowCodeMessage(IDS_ALERT_CREATE_FAILED, error.m_sc);
+      return;
+    }
+  }
+  long hasSession = 0;
+  driver.InvokeHelper(kHasDefaultSession, DISPATCH_METHOD, VT_I4, &hasSession, kNoParams);
+  if (!hasSession) {
+    try {
+      long session = 0;
+      driver.InvokeHelper(kLogin2, DISPATCH_METHOD, VT_I4, &session, kOneNumber, 1L);
+    } catch (const COleDispatchException&) {
+      AfxMessageBox(IDS_ALERT_LOGIN_FAILED);
+      return;
+    } catch (const COleException& e) {
+      ShowCodeMessage(IDS_ALERT_LOGIN_FAILED_CODE, e.m_sc);
+      return;
+    }
+  }
+  try {
+    driver.InvokeHelper(kOpenNotificationList, DISPATCH_METHOD, VT_EMPTY, nullptr, kTwoTexts, first, second);
+  } catch (const COleDispatchException& e) {
+    if (e.m_strDescription.IsEmpty()) {
+      AfxMessageBox(IDS_ALERT_LOAD_FAILED);
+    } else {
+      CString text;
+      text.Format(LoadText(IDS_ALERT_OPEN_FAILED), static_cast<const char*>(e.m_strDescription));
+      AfxMessageBox(text);
+    }
+  } catch (const COleException& e) {
+    ShowCodeMessage(IDS_ALERT_LOAD_FAILED_CODE, e.m_sc);
+  }
+  // The user client keeps running, logged in.
 }
 
 void CNotifierApp::OpenAlertListOnWeb() {

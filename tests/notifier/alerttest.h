@@ -38,6 +38,14 @@ inline bool WriteServerFile(const std::string& home, int port) {
   return fclose(f) == 0;
 }
 
+// A file in the test program's folder (the programs the tests start).
+inline std::string BesideTest(const char* leaf) {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string self(path);
+  return self.substr(0, self.find_last_of('\\') + 1) + leaf;
+}
+
 inline void Pump(int ms) {
   DWORD end = GetTickCount() + DWORD(ms);
   MSG msg;

@@ -350,19 +350,12 @@ TEST_F(OptionsTest, KeywordsGoInAtTheCaretOneAfterTheOther) {
   DeleteFileA(program.c_str());
 }
 
-std::string BesideTest(const char* leaf) {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string self(path);
-  return self.substr(0, self.find_last_of('\\') + 1) + leaf;
-}
-
 TEST_F(OptionsTest, TestRunsTheCommandForTheTestAlert) {
   std::string out = zqtest::ScratchPath(("alerttestbutton" + std::to_string(GetTickCount()) + ".txt").c_str());
   _putenv(("ALERTARGS_OUT=" + out).c_str());
   app_.m_user = "joe";
   Set("RunProcess", "1");
-  Set("RunProcess File", (BesideTest("alertargs.exe") + " $TIMESTAMP$ $UTCSECONDS$ $MESSAGE$ $USER$").c_str());
+  Set("RunProcess File", (alerttest::BesideTest("alertargs.exe") + " $TIMESTAMP$ $UTCSECONDS$ $MESSAGE$ $USER$").c_str());
   Open();
   CPrefTwoDlg& alerts = Alerts();
   alerttest::Pump(30);

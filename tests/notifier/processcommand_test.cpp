@@ -92,19 +92,12 @@ TEST_F(ProcessCommandTest, TheProgramEndsAtTheFirstExeOrComAfterTheFirstCharacte
   }
 }
 
-std::string BesideTest(const char* leaf) {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string self(path);
-  return self.substr(0, self.find_last_of('\\') + 1) + leaf;
-}
-
 TEST_F(ProcessCommandTest, TheProgramGetsEachParameterAsOneArgumentInItsOwnFolder) {
   std::string out = zqtest::ScratchPath(("alertargs" + std::to_string(GetTickCount()) + ".txt").c_str());
   _putenv(("ALERTARGS_OUT=" + out).c_str());
   CNotification alert = TestAlert();
   alert.m_message = "Disk \"C\" full; $USER$ & more";
-  std::string program = BesideTest("alertargs.exe");
+  std::string program = alerttest::BesideTest("alertargs.exe");
   std::string command = program + " -o $MESSAGE$ $TIMESTAMP$ $UTCSECONDS$ x$USER$y $PRIORITY$ \"two words\"  \t ";
   ASSERT_TRUE(RunAlertProcess(command.c_str(), alert));
   std::string got;
