@@ -165,6 +165,11 @@ TEST_F(OptionsTest, TheSheetShowsTheLoadedValues) {
   EXPECT_EQ(16, play.bottom);
   EXPECT_TRUE(zwutltest::SaveScreenshot(sheet_->m_hWnd, zqtest::ScratchPath("alertalerts.bmp").c_str(), &colours));
   EXPECT_GT(colours, 4);
+  // Choosing the user client without its automation registration warns.
+  Click(alerts, IDC_ALERT_USE_CLIENT);
+  EXPECT_FALSE(Enabled(alerts, IDC_ALERT_WEB_SERVER));
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ(0u, app_.boxes[0].find("A properly registered Quilldesk was not found")) << app_.boxes[0];
   Close();
 }
 
@@ -213,6 +218,30 @@ TEST_F(OptionsTest, OKWritesAllFifteenSettingsAndLoadsThem) {
   EXPECT_EQ(1, app_.m_bDisplaySummary);
   EXPECT_EQ(4711, app_.m_nListenPortSetting);
   EXPECT_TRUE(app_.boxes.empty()) << app_.boxes[0];
+}
+
+// Clicks OK of the options sheet once it shows (from inside its modal loop).
+void CALLBACK PressOKWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND sheet = FindWindowA(nullptr, "Zorvic Alert - Options");
+  if (!sheet) return;
+  KillTimer(nullptr, timer);
+  SendMessageA(GetDlgItem(sheet, IDOK), BM_CLICK, 0, 0);
+}
+
+TEST_F(OptionsTest, TheMainWindowsOptionsCommandRunsTheSheetModally) {
+  Set("Listen Port", "4712");
+  app_.LoadAlertPreferences();
+  auto* frame = new CMainFrame;
+  app_.m_pMainWnd = frame;
+  ASSERT_TRUE(frame->Create(IDD_ALERT_SUMMARY));
+  SetTimer(nullptr, 0, 30, &PressOKWhenShown);
+  frame->SendMessage(WM_COMMAND, ID_ALERT_OPTIONS, 0);
+  EXPECT_EQ("4712", Get("Listen Port"));
+  EXPECT_EQ("1", Get("Popup Windows"));
+  EXPECT_EQ("0", Get("PromptForLogin", "Desktop"));
+  frame->DestroyWindow();
+  MSG msg;
+  PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 TEST_F(OptionsTest, CancelWritesNothingAndTheRunValueFollowsEachClick) {
