@@ -30,6 +30,18 @@ BOOL CWindowsButton::Create(SymbolBase* owner, CWnd* parent, const char* caption
   return CreateEx(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE, r, parent, kFocusButtonId);
 }
 
+std::unique_ptr<CWindowsButton> CWindowsButton::CreateFor(SymbolBase* owner, const char* caption) {
+  SymbolList* root = owner->GetRootOwner();
+  CWnd* form = root ? CWnd::FromHandlePermanent(root->GetFormWindow()) : nullptr;
+  if (!form) return nullptr;
+  RECT r = owner->GetRectInRoot();
+  const POINT scroll = root->GetScrollPosition();
+  OffsetRect(&r, -scroll.x, -scroll.y);
+  auto button = std::make_unique<CWindowsButton>();
+  if (!button->Create(owner, form, caption, r)) return nullptr;
+  return button;
+}
+
 LRESULT CWindowsButton::OnChar(WPARAM ch, LPARAM flags) {
   if (m_parent) ::SendMessageA(m_parent, WM_SYMBOL_BUTTON_KEY, WPARAM(HIWORD(flags)), MAKELPARAM(ch, LOWORD(flags)));
   return 0;
@@ -46,7 +58,7 @@ Button::Button(SymbolList* parent, const char* label, const RECT& bounds, std::u
   if (image) CreateImageButton(label, bounds, std::move(image), kind, flat, stretch, keepAspect);
 }
 
-Button::~Button() { DestroyFocusButton(); }
+Button::~Button() = default;
 
 BOOL Button::CreateImageButton(const char* caption, const RECT& bounds, std::unique_ptr<ZQDibImage> image, int kind,
                                BOOL flat, BOOL stretch, BOOL keepAspect) {
@@ -234,20 +246,8 @@ void Button::KillFocus(HWND window) {
 
 BOOL Button::CreateFocusButton(const char* caption) {
   DestroyFocusButton();
-  SymbolList* root = GetRootOwner();
-  CWnd* form = root ? CWnd::FromHandlePermanent(root->GetFormWindow()) : nullptr;
-  if (!form) return FALSE;
-  RECT r = GetRectInRoot();
-  const POINT scroll = root->GetScrollPosition();
-  OffsetRect(&r, -scroll.x, -scroll.y);
-  m_pFocusButton = new CWindowsButton;
-  if (!m_pFocusButton->Create(this, form, caption, r)) DestroyFocusButton();
+  m_pFocusButton = CWindowsButton::CreateFor(this, caption);
   return m_pFocusButton != nullptr;
-}
-
-void Button::DestroyFocusButton() {
-  delete m_pFocusButton;
-  m_pFocusButton = nullptr;
 }
 
 const char* Button::GetTextAt(int x, int y) {

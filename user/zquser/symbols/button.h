@@ -30,6 +30,9 @@ class CWindowsButton : public CButton {
   // A visible child push button one pixel wide and high at the bounds'
   // top-left corner (window coordinates of the parent).
   BOOL Create(SymbolBase* owner, CWnd* parent, const char* caption, const RECT& bounds);
+  // A focus button for `owner` under the window of its form's root list,
+  // at the owner's top-left corner; null when it cannot be made.
+  static std::unique_ptr<CWindowsButton> CreateFor(SymbolBase* owner, const char* caption);
   SymbolBase* GetOwner() const { return m_pOwner; }
 
  protected:
@@ -56,7 +59,7 @@ class Button : public SymbolBase {
                          BOOL flat, BOOL stretch, BOOL keepAspect);
   void SetFocusButtonMode(BOOL on) { m_focusButtonMode = on; }
   BOOL CreateFocusButton(const char* caption);
-  void DestroyFocusButton();
+  void DestroyFocusButton() { m_pFocusButton.reset(); }
   // The palette selected while an image is drawn; none here.
   virtual HPALETTE GetPalette() { return nullptr; }
 
@@ -65,7 +68,7 @@ class Button : public SymbolBase {
   BOOL HasImage() const { return m_hasImage; }
   BOOL IsFlat() const { return m_flat; }
   CBmpButton* GetImageButton() const { return m_pImageButton.get(); }
-  CWindowsButton* GetFocusButton() const { return m_pFocusButton; }
+  CWindowsButton* GetFocusButton() const { return m_pFocusButton.get(); }
   // The label font class, class 2 below 1.
   HFONT GetButtonFont() const;
   RECT AutoSize(BOOL keepDataWidth);
@@ -109,7 +112,7 @@ class Button : public SymbolBase {
   BOOL m_hasImage = FALSE;
   BOOL m_flat;
   BOOL m_focusButtonMode = FALSE;
-  CWindowsButton* m_pFocusButton = nullptr;
+  std::unique_ptr<CWindowsButton> m_pFocusButton;
   COLORREF m_textColor;
   CGNString m_tipText;
 };

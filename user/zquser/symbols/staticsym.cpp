@@ -225,7 +225,7 @@ void StaticBox::DrawBox(HDC dc) {
   SetBkMode(dc, oldMode);
 }
 
-void StaticBox::DrawFrame(CDC* dc, BOOL output) {
+void StaticSymbol::DrawBoxOutline(CDC* dc, BOOL output) {
   if (IsRectEmpty(&m_bounds) || !IsVisible(FALSE)) return;
   const int oldMode = SetBkMode(dc->m_hDC, TRANSPARENT);
   if (!output || GetOptions().markerOnOutput) DrawDesignMarker(dc, m_bounds.left, m_bounds.top);
@@ -237,6 +237,8 @@ void StaticBox::DrawFrame(CDC* dc, BOOL output) {
   dc->LineTo(b.left, b.top);
   SetBkMode(dc->m_hDC, oldMode);
 }
+
+void StaticBox::DrawFrame(CDC* dc, BOOL output) { DrawBoxOutline(dc, output); }
 
 BOOL StaticBox::PtInSymbol(int x, int y) {
   RECT inner = m_bounds;

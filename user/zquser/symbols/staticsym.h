@@ -54,6 +54,9 @@ class StaticSymbol : public SymbolBase {
   BOOL IsGreyed() const { return m_accessMode == 0 || m_hidden; }
   // A colour of the scheme, the grey-text colour when greyed.
   COLORREF SchemeColor(int entry);
+  // The outline of the bounds (and the selection marker when the options
+  // ask for it on output), for boxes, pictures and texts.
+  void DrawBoxOutline(CDC* dc, BOOL output);
 
   int m_opaque = 0;
   int m_fontClass = 0;
