@@ -42,6 +42,13 @@ std::unique_ptr<CWindowsButton> CWindowsButton::CreateFor(SymbolBase* owner, con
   return button;
 }
 
+void CWindowsButton::GiveFocus(SymbolBase* owner, CWindowsButton* button) {
+  if (button && button->m_hWnd)
+    ::SetFocus(button->m_hWnd);
+  else if (HWND host = owner->GetHostWindow())
+    ::SetFocus(host);
+}
+
 LRESULT CWindowsButton::OnChar(WPARAM ch, LPARAM flags) {
   if (m_parent) ::SendMessageA(m_parent, WM_SYMBOL_BUTTON_KEY, WPARAM(HIWORD(flags)), MAKELPARAM(ch, LOWORD(flags)));
   return 0;
@@ -216,10 +223,7 @@ void Button::EndPress(HWND window) {
   m_captured = FALSE;
   SetCaptureSymbol(nullptr);
   if (window && GetCapture() == window) ReleaseCapture();
-  if (m_pFocusButton && m_pFocusButton->m_hWnd)
-    ::SetFocus(m_pFocusButton->m_hWnd);
-  else if (HWND host = GetHostWindow())
-    ::SetFocus(host);
+  CWindowsButton::GiveFocus(this, m_pFocusButton.get());
 }
 
 void Button::OnKeyDown(HWND window, UINT key, UINT, UINT down) {
@@ -231,10 +235,8 @@ void Button::OnKeyDown(HWND window, UINT key, UINT, UINT down) {
 BOOL Button::SetFocus(HWND window) {
   SymbolBase::SetFocus(window);
   Repaint(FALSE);
-  if (m_focusButtonMode && CreateFocusButton(m_label))
-    ::SetFocus(m_pFocusButton->m_hWnd);
-  else if (HWND host = GetHostWindow())
-    ::SetFocus(host);
+  if (m_focusButtonMode) CreateFocusButton(m_label);
+  CWindowsButton::GiveFocus(this, m_pFocusButton.get());
   return TRUE;
 }
 

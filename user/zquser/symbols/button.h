@@ -33,6 +33,9 @@ class CWindowsButton : public CButton {
   // A focus button for `owner` under the window of its form's root list,
   // at the owner's top-left corner; null when it cannot be made.
   static std::unique_ptr<CWindowsButton> CreateFor(SymbolBase* owner, const char* caption);
+  // The keyboard focus to `button` when there is one, else to the window
+  // the owner draws in.
+  static void GiveFocus(SymbolBase* owner, CWindowsButton* button);
   SymbolBase* GetOwner() const { return m_pOwner; }
 
  protected:

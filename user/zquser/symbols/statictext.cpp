@@ -159,10 +159,8 @@ void StaticText::OnKeyDown(HWND window, UINT key, UINT, UINT down) {
 BOOL StaticText::SetFocus(HWND window) {
   SymbolBase::SetFocus(window);
   Repaint(FALSE);
-  if (m_focusButtonMode && CreateFocusButton(m_displayText.c_str()))
-    ::SetFocus(m_pFocusButton->m_hWnd);
-  else if (HWND host = GetHostWindow())
-    ::SetFocus(host);
+  if (m_focusButtonMode) CreateFocusButton(m_displayText.c_str());
+  CWindowsButton::GiveFocus(this, m_pFocusButton.get());
   return TRUE;
 }
 
