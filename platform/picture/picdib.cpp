@@ -2,6 +2,8 @@
 // (read by the layer's DIB reader, so a resource is checked like a file).
 #include "picwin.h"
 
+#include <utility>
+
 BITMAPINFO ZQPictureInfo(const ZQPicture& pic) {
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -11,6 +13,19 @@ BITMAPINFO ZQPictureInfo(const ZQPicture& pic) {
   bi.bmiHeader.biBitCount = 32;
   bi.bmiHeader.biCompression = BI_RGB;
   return bi;
+}
+
+ZQPictureStatus ZQReadDibImage(const uint8_t* data, size_t size, ZQDibImage& out) {
+  out = ZQDibImage{};
+  ZQPicture pic;
+  const bool file = size >= 2 && data[0] == 'B' && data[1] == 'M';
+  const ZQPictureStatus status = file ? ZQReadBmp(data, size, pic) : ZQReadDib(data, size, pic);
+  if (status != kPictureOk) return status;
+  out.width = pic.width;
+  out.height = pic.height;
+  out.info = ZQPictureInfo(pic);
+  out.bits = std::move(pic.pixels);
+  return kPictureOk;
 }
 
 HBITMAP ZQPictureToBitmap(const ZQPicture& pic, HDC dc) {

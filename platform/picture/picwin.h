@@ -23,6 +23,21 @@ BITMAPINFO ZQPictureInfo(const ZQPicture& pic);
 // or null.
 HBITMAP ZQPictureToBitmap(const ZQPicture& pic, HDC dc);
 
+// A device-independent image ready for StretchDIBits and CreateDIBitmap:
+// its size, its rows (top-down, 32 bits a pixel, as ZQPicture keeps them)
+// and the header that describes them.
+struct ZQDibImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> bits;
+  BITMAPINFO info{};
+};
+// The image of Windows bitmap bytes: a whole file when they begin with "BM",
+// else a packed DIB. The layer's reader checks them first (signature,
+// sizes, header size, colour count, the rows within the bytes); on any
+// failure `out` is left empty and the reader's status returned.
+ZQPictureStatus ZQReadDibImage(const uint8_t* data, size_t size, ZQDibImage& out);
+
 // Bitmap resource `name` of `module` as a device-dependent bitmap and, for
 // a bitmap of 256 colours or fewer, a palette of its colour table (null
 // otherwise). False when the resource is missing or does not decode.

@@ -52,7 +52,8 @@ class HostView : public CScrollView {
       if (lp) *reinterpret_cast<CGNString*>(lp) = title.c_str();
       return 1;
     }
-    if (msg >= WM_USER + 1004 && msg <= WM_USER + 1025) {
+    // Also a control's activation (WM_USER+1002) and a focus button's keys (WM_USER+1078).
+    if ((msg >= WM_USER + 1004 && msg <= WM_USER + 1025) || msg == WM_USER + 1002 || msg == WM_USER + 1078) {
       got.push_back({msg, wp, lp});
       auto it = answers.find(msg);
       return it != answers.end() ? it->second : msg == WM_FIELD_TAB ? 1 : 0;
