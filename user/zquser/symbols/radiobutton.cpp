@@ -23,7 +23,7 @@ RadioButton::RadioButton(SymbolList* parent, const char* name, const RECT& bound
     : SymbolBase(parent, name, bounds, labelRect, dataRect, RECT{}, RECT{}), m_checkBox(checkBox) {}
 
 void RadioButton::AddItem(const char* text) {
-  Item item{-1, -1, -1, -1, {}};
+  Item item{-1, -1, -1, -1, -1, {}};
   if (text) mbstrncpyi(item.text, text, kItemTextMax);
   m_items.push_back(item);
   m_laidOut = FALSE;
@@ -126,6 +126,7 @@ RECT RadioButton::GetDataArea() {
         Item& item = m_items[k];
         item.x = x;
         item.y = int(k / columns.size()) * (h + 1);
+        item.fullWidth = w;
         item.width = std::min(w, std::max(0, width - item.x));
         item.height = std::min(h, std::max(0, height - item.y));
       }
@@ -240,8 +241,8 @@ void RadioButton::Draw(CDC* cdc) {
     if (m_checkBox) InflateRect(&frame, 1, 1);
     DrawFrameControl(dc, &frame, DFC_BUTTON,
                      (m_checkBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO) | look | (k == m_selected ? DFCS_CHECKED : 0));
+    if (left + item.fullWidth - m_bounds.left > Width()) break;
     RECT text{glyph.right + 4, top, left + item.width, top + item.height};
-    if (text.right - m_bounds.left > Width() || text.right <= text.left) break;
     HGDIOBJ oldFont = SelectObject(dc, font);
     COLORREF oldColour = SetTextColor(dc, textColour);
     int oldMode = SetBkMode(dc, TRANSPARENT);

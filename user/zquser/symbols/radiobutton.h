@@ -71,8 +71,10 @@ class RadioButton : public SymbolBase {
   BOOL SetValueInt(int index) override { return SetSelection(index); }
 
  private:
+  // The rectangle relative to the data area, cut to it; fullWidth uncut
+  // (an item whose glyph or text reaches past the bounds is not drawn).
   struct Item {
-    int x, y, width, height;
+    int x, y, width, height, fullWidth;
     char text[kItemTextMax + 1];
   };
   HFONT GetDataFont();
