@@ -116,6 +116,27 @@ TEST_F(NumFieldTest, SwappedButtonsHoldTheRightOne) {
   EXPECT_EQ(TestClock::keysAsked.front(), VK_RBUTTON);
 }
 
+TEST_F(NumFieldTest, TheSecondClickOfADoubleClickStepsWithoutTellingTheForm) {
+  field->SetText("10");
+  RECT spin = field->GetSpinArea();
+  TestClock::Start(field, 500);
+  host.view->got.clear();
+  EXPECT_TRUE(field->OnLButtonDblClk(*host.view, spin.left + 8, spin.bottom - 2));
+  EXPECT_STREQ(field->GetValueBuffer(), "8");
+  EXPECT_TRUE(field->IsDownPressed());
+  field->OnLButtonUp(*host.view, 0, spin.left + 8, spin.bottom - 2);
+  EXPECT_FALSE(field->IsDownPressed());
+  EXPECT_TRUE(Sent().empty());
+
+  // Off the spin control, and on a read-only field, nothing steps.
+  RECT data = field->GetDataArea();
+  EXPECT_FALSE(field->OnLButtonDblClk(*host.view, data.left + 4, data.top + 4));
+  field->SetReadOnly(TRUE);
+  TestClock::Start(field, 500);
+  EXPECT_TRUE(field->OnLButtonDblClk(*host.view, spin.left + 8, spin.top + 2));
+  EXPECT_STREQ(field->GetValueBuffer(), "8");
+}
+
 TEST_F(NumFieldTest, OneStepFromTheTextAsANumberClampedTo32Bits) {
   static const struct {
     const char* before;
