@@ -46,6 +46,8 @@
 //                               precision
 //   functional <code> <n>       adds a functional currency of that precision
 //                               to the last currency field
+//   allowed <code> <n>          adds an allowed currency of that precision to
+//                               the last currency field
 //   displayprop <view> <prop> <text>  a property of the last field's
 //                               display in that view: a text, or
 //                               "int:<n>" an integer, "uint:<n>" an

@@ -15,8 +15,8 @@
 namespace testserver {
 
 bool State::IsLimitStatement(const std::string &word) {
-  return word == "maxlength" || word == "precision" || word == "functional" || word == "displayprop" ||
-         word == "charmenu" || word == "qbematch";
+  return word == "maxlength" || word == "precision" || word == "functional" || word == "allowed" ||
+         word == "displayprop" || word == "charmenu" || word == "qbematch";
 }
 
 namespace {
@@ -118,7 +118,8 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
     if (field->type != ZQDATA_TYPE_CURRENCY || !(in >> code >> detail.precision) || code.size() >= sizeof detail.currencyCode)
       return fail("no currency field, code or precision");
     strcpy(detail.currencyCode, code.c_str());
-    ZQCurrencyDetailList &list = limit.u.currencyLimits.functionalCurrencies;
+    ZQCurrencyDetailList &list = word == "allowed" ? limit.u.currencyLimits.allowableCurrencies
+                                                   : limit.u.currencyLimits.functionalCurrencies;
     std::vector<ZQCurrencyDetailStruct> items(list.items, list.items + list.numItems);
     items.push_back(detail);
     list = ZQCurrencyDetailList{static_cast<uint32_t>(items.size()), items.data()};

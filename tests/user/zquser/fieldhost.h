@@ -1,5 +1,5 @@
 // Host of the field symbol tests: a form window (a scroll view with the
-// root symbol list) that records what the fields send it (WM_USER+1004 to
+// root symbol list) that records what the fields send it (WM_USER+1003 to
 // WM_USER+1025), answers WM_USER+1019 and WM_USER+1076 as each case sets,
 // routes the mouse to the root list and paints it; a fixed data font; a
 // field whose character menu is a menu structure of the API (as the
@@ -52,8 +52,8 @@ class HostView : public CScrollView {
       if (lp) *reinterpret_cast<CGNString*>(lp) = title.c_str();
       return 1;
     }
-    // Also a control's activation (WM_USER+1002) and a focus button's keys (WM_USER+1078).
-    if ((msg >= WM_USER + 1004 && msg <= WM_USER + 1025) || msg == WM_USER + 1002 || msg == WM_USER + 1078) {
+    // Also a focus button's keys (WM_USER+1078).
+    if ((msg >= WM_USER + 1002 && msg <= WM_USER + 1025) || msg == WM_USER + 1078) {
       got.push_back({msg, wp, lp});
       auto it = answers.find(msg);
       return it != answers.end() ? it->second : msg == WM_FIELD_TAB ? 1 : 0;

@@ -197,6 +197,12 @@ SIZE EditField::EditorInset(LANGID primaryLanguage) {
   return SIZE{2 * cx, 2 * cy};
 }
 
+CEditEx* EditField::NewPlainEditor() { return m_password ? new CEditEx : nullptr; }
+
+UINT EditField::LimitMessage() const {
+  return dynamic_cast<CRichEditEx*>(s_pEditor) ? EM_EXLIMITTEXT : EM_LIMITTEXT;
+}
+
 void EditField::CreateFieldEditor() {
   if (s_pOwner == this && s_pEditor) return;
   if (s_pEditor) DestroyLiveEditor();
@@ -207,7 +213,7 @@ void EditField::CreateFieldEditor() {
   POINT scroll = m_pParent ? m_pParent->GetScrollPosition() : POINT{};
   OffsetRect(&r, -scroll.x, -scroll.y);
 
-  BOOL multi = m_rows > 1 || m_expandShown;
+  BOOL multi = IsMultiLine();
   DWORD style = multi ? WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL
                       : WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_NOHIDESEL | (m_justify == 2 ? ES_RIGHT : 0);
   BOOL textOnly = m_textOnly && !m_dropDown;
@@ -217,11 +223,10 @@ void EditField::CreateFieldEditor() {
   if (m_visibleChars == 0) style = (style & ~WS_VISIBLE) | WS_DISABLED;
 
   CWnd* parent = CWnd::FromHandlePermanent(GetHostWindow());
-  if (m_password) {
-    auto* editor = new CEditEx;
-    editor->SetField(this);
-    s_pEditor = editor;
-    editor->Create(style, r, parent, kFieldEditorId);
+  if (CEditEx* plain = NewPlainEditor()) {
+    plain->SetField(this);
+    s_pEditor = plain;
+    plain->Create(style, r, parent, kFieldEditorId);
   } else {
     auto* editor = new CRichEditEx;
     editor->SetField(this);
@@ -234,7 +239,7 @@ void EditField::CreateFieldEditor() {
   HWND hwnd = s_pEditor->m_hWnd;
   if (!hwnd || m_visibleChars <= 0) return;
   SendMessageA(hwnd, WM_SETFONT, WPARAM(GetDataFont()), FALSE);
-  SendMessageA(hwnd, m_password ? EM_LIMITTEXT : EM_EXLIMITTEXT, 0, LPARAM(m_maxLength));
+  SendMessageA(hwnd, LimitMessage(), 0, LPARAM(m_maxLength));
   SetWindowTextA(hwnd, m_value);
   ::SetFocus(hwnd);
   if (!m_focusByClick && *m_value) {
@@ -251,7 +256,7 @@ BOOL EditField::SetFocus(HWND window) {
     CreateFieldEditor();
   } else if (m_visibleChars > 0 && s_pEditor->m_hWnd) {
     ::SetFocus(s_pEditor->m_hWnd);
-    SendMessageA(s_pEditor->m_hWnd, m_password ? EM_LIMITTEXT : EM_EXLIMITTEXT, 0, LPARAM(m_maxLength));
+    SendMessageA(s_pEditor->m_hWnd, LimitMessage(), 0, LPARAM(m_maxLength));
   }
   return TRUE;
 }

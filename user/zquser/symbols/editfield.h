@@ -14,6 +14,7 @@
 #include "symbase.h"
 
 class CWnd;
+class CEditEx;
 class CRichEditEx;
 
 // Messages to the field's notify window (the form window): wParam 0,
@@ -143,7 +144,7 @@ class EditField : public SymbolBase {
   // Before a menu value is added at the caret (not in replace mode, no
   // selection): a blank after a non-empty text, or in several rows after a
   // non-empty caret line.
-  void InsertPickBlank(HWND editor);
+  virtual void InsertPickBlank(HWND editor);
   void CloseMenus();
   static BOOL IsMenuPushed() { return s_menuPushed; }
   static HMENU GetOpenMenu() { return s_openMenu; }
@@ -215,6 +216,15 @@ class EditField : public SymbolBase {
   BOOL SetValueText(const char* text) override { return SetText(text); }
 
  protected:
+  // The plain edit control the live editor is (passwords), null for the
+  // rich editor.
+  virtual CEditEx* NewPlainEditor();
+  // Whether the live editor and the drawn value break into lines.
+  virtual BOOL IsMultiLine() const { return m_rows > 1 || m_expandShown; }
+  // The string resource of the accessible label for the buttons shown.
+  virtual UINT AccessibleLabelId(BOOL menu, BOOL expand) const;
+  // The text limit message of the present live editor.
+  UINT LimitMessage() const;
   // Metrics of the data font: the width of "b" and the row height.
   int CharWidth();
   int TextHeight();

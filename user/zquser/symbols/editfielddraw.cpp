@@ -47,6 +47,10 @@ void DrawPickerTriangle(HDC dc, const RECT& r, COLORREF colour) {
 
 }  // namespace
 
+UINT EditField::AccessibleLabelId(BOOL menu, BOOL expand) const {
+  return menu && expand ? kLabelWithMenuAndExpand : menu ? kLabelWithMenu : kLabelWithExpand;
+}
+
 void EditField::Draw(CDC* cdc) {
   HWND host = GetHostWindow();
   if (!IsVisible(FALSE) || (!IsWindowVisible(host) && !IsRenderingToDC())) return;
@@ -67,7 +71,7 @@ void EditField::Draw(CDC* cdc) {
   BOOL menu = !IsRectEmpty(&third), expand = !IsRectEmpty(&fourth);
   if (m_accessibleLabel && (menu || expand)) {
     CString pattern;
-    pattern.LoadString(menu && expand ? kLabelWithMenuAndExpand : menu ? kLabelWithMenu : kLabelWithExpand);
+    pattern.LoadString(AccessibleLabelId(menu, expand));
     std::string text = static_cast<const char*>(pattern);
     size_t at = text.find("$1");
     if (at != std::string::npos) text.replace(at, 2, m_label);
@@ -110,7 +114,7 @@ void EditField::Draw(CDC* cdc) {
       UINT lines = m_rows <= 1 && !m_expandShown ? DT_SINGLELINE : DT_WORDBREAK;
       DrawTextA(dc, stars.c_str(), length, &textRect, format | lines);
     } else {
-      format |= (m_rows > 1 || m_expandShown) ? DT_WORDBREAK : DT_SINGLELINE;
+      format |= IsMultiLine() ? DT_WORDBREAK : DT_SINGLELINE;
       if (m_justify == 2) format |= DT_RIGHT;
       int w = CharWidth();
       int shown = length <= kWholeTextLimit || w <= 0 ? length : CharBoundary(m_value, Width() / w * m_rows);

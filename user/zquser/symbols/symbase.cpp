@@ -339,3 +339,9 @@ BOOL SymbolBase::Activate(HWND window, BOOL backward) {
   TabToNext(backward);
   return FALSE;
 }
+
+int CopyFieldText(char* buffer, int size, const char* text) {
+  int length = text ? int(strlen(text)) : 0;
+  if (buffer && size > 0) buffer[mbstrncpyi(buffer, text ? text : "", size_t(size - 1))] = '\0';
+  return length;
+}

@@ -45,6 +45,11 @@ inline RECT GrownRect(const RECT& r, int lt, int rb) {
   return RECT{r.left - lt, r.top - lt, r.right + rb, r.bottom + rb};
 }
 
+// The GetText copy of the field symbols: at most size - 1 bytes of text,
+// never half a character, terminated; nothing for a null buffer or size 0.
+// Answers the text's full length.
+int CopyFieldText(char* buffer, int size, const char* text);
+
 class SymbolBase {
  public:
   enum { kLabelMax = 256 };
