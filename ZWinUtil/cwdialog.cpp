@@ -30,7 +30,9 @@ const DWORD kHelpIds[] = {
 constexpr UINT kHelpContextMenu = 16;  // HH_TP_HELP_CONTEXTMENU
 constexpr UINT kHelpWmHelp = 17;       // HH_TP_HELP_WM_HELP
 
-HWND HtmlHelpCall(HWND caller, const char* file, UINT command, DWORD_PTR data) {
+}  // namespace
+
+HWND ZHtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data) {
   using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
   static HtmlHelpFn fn = [] {
     HMODULE lib = LoadLibraryA("hhctrl.ocx");
@@ -38,8 +40,6 @@ HWND HtmlHelpCall(HWND caller, const char* file, UINT command, DWORD_PTR data) {
   }();
   return fn ? fn(caller, file, command, data) : nullptr;
 }
-
-}  // namespace
 
 CWDialog::CWDialog(const char* templateName, CWnd* parent)
     : CDialog(IS_INTRESOURCE(templateName) ? UINT(UINT_PTR(templateName)) : 0, parent) {}
@@ -71,12 +71,12 @@ void CWDialog::OnContextMenu(CWnd* wnd, CPoint point) {
   HWND target = wnd ? wnd->m_hWnd : m_hWnd;
   ::ScreenToClient(target, &point);
   HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE);
-  HtmlHelpCall(child ? child : target, zwutl::ControlHelpPath(), kHelpContextMenu, DWORD_PTR(kHelpIds));
+  ZHtmlHelp(child ? child : target, zwutl::ControlHelpPath(), kHelpContextMenu, DWORD_PTR(kHelpIds));
 }
 
 BOOL CWDialog::OnHelpInfo(HELPINFO* info) {
   if (info->iContextType == HELPINFO_WINDOW)
-    return HtmlHelpCall(static_cast<HWND>(info->hItemHandle), zwutl::ControlHelpPath(), kHelpWmHelp,
+    return ZHtmlHelp(static_cast<HWND>(info->hItemHandle), zwutl::ControlHelpPath(), kHelpWmHelp,
                         DWORD_PTR(kHelpIds)) != nullptr;
   return BOOL(Default());
 }

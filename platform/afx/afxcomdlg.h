@@ -10,13 +10,28 @@
 
 #include "afxdlg.h"
 
+// The base of the system's common dialogs run through the layer: OK and
+// Cancel belong to the system's dialog procedure.
+class AFX_API CCommonDialog : public CDialog {
+  DECLARE_DYNAMIC(CCommonDialog)
+ public:
+  explicit CCommonDialog(CWnd* parent) : CDialog(0, parent) {}
+
+ protected:
+  void OnOK() override { Default(); }
+  void OnCancel() override { Default(); }
+};
+
 // The file dialog is a dialog window of the layer while it runs: the
 // window is subclassed at creation and its messages go through the message
 // map; the system's hook calls reach OnInitDialog and OnFileNameOK. Without
 // OFN_EXPLORER in m_ofn.Flags it is the old-style dialog, whose template
 // (OFN_ENABLETEMPLATE, m_ofn.hInstance and lpTemplateName) replaces the whole
-// dialog.
-class AFX_API CFileDialog : public CDialog {
+// dialog. The Explorer-style dialog with OFN_ENABLETEMPLATE shows the
+// template as a child below its own controls: the object is that child
+// (the system's dialog is its parent), and the system's notifications reach
+// OnInitDone, OnFileNameChange, OnTypeChange and OnFileNameOK.
+class AFX_API CFileDialog : public CCommonDialog {
   DECLARE_DYNAMIC(CFileDialog)
  public:
   // `filter` pairs texts and patterns separated by "|", ending in "||".
@@ -30,9 +45,14 @@ class AFX_API CFileDialog : public CDialog {
  protected:
   // The system checked the name on OK; nonzero keeps the dialog open.
   virtual BOOL OnFileNameOK() { return FALSE; }
-  // OK and Cancel belong to the system's dialog procedure.
-  void OnOK() override { Default(); }
-  void OnCancel() override { Default(); }
+  // Explorer style with a child template: the dialog is laid out; the
+  // selection or typed name changed; another filter was chosen.
+  virtual void OnInitDone() {}
+  virtual void OnFileNameChange() {}
+  virtual void OnTypeChange() {}
+  BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) override;
+  // The system's dialog that hosts the child template.
+  HWND GetHostDialog() const { return ::GetParent(m_hWnd); }
 
   // The buffers m_ofn points into.
   std::string m_file;

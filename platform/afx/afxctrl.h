@@ -6,6 +6,8 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <string>
+
 #include "afxwnd.h"
 
 class AFX_API CStatic : public CWnd {
@@ -38,6 +40,41 @@ class AFX_API CComboBox : public CWnd {
   void* GetItemDataPtr(int i) const { return reinterpret_cast<void*>(SendMessage(CB_GETITEMDATA, WPARAM(i))); }
   int SetItemDataPtr(int i, void* p) { return int(SendMessage(CB_SETITEMDATA, WPARAM(i), LPARAM(p))); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
+};
+
+class AFX_API CListBox : public CWnd {
+ public:
+  int AddString(const char* s) { return int(SendMessage(LB_ADDSTRING, 0, LPARAM(s))); }
+  int InsertString(int i, const char* s) { return int(SendMessage(LB_INSERTSTRING, WPARAM(i), LPARAM(s))); }
+  int DeleteString(int i) { return int(SendMessage(LB_DELETESTRING, WPARAM(i))); }
+  void ResetContent() { SendMessage(LB_RESETCONTENT); }
+  int GetCount() const { return int(SendMessage(LB_GETCOUNT)); }
+  int GetCurSel() const { return int(SendMessage(LB_GETCURSEL)); }
+  int SetCurSel(int i) { return int(SendMessage(LB_SETCURSEL, WPARAM(i))); }
+  int GetTextLen(int i) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(i))); }
+  // Empty for an index outside the list.
+  CString GetText(int i) const {
+    int n = GetTextLen(i);
+    if (n < 0) return CString();
+    std::string buf(size_t(n) + 1, '\0');
+    SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(buf.data()));
+    return CString(buf.c_str());
+  }
+  void SetHorizontalExtent(int cx) { SendMessage(LB_SETHORIZONTALEXTENT, WPARAM(cx)); }
+  int GetHorizontalExtent() const { return int(SendMessage(LB_GETHORIZONTALEXTENT)); }
+  BOOL SetTabStops(int count, const int* stops) { return BOOL(SendMessage(LB_SETTABSTOPS, WPARAM(count), LPARAM(stops))); }
+  void SetFont(HFONT font) { SendMessage(WM_SETFONT, WPARAM(font), TRUE); }
+};
+
+// The progress bar (comctl32 "msctls_progress32"); ranges are 16-bit.
+class AFX_API CProgressCtrl : public CWnd {
+ public:
+  void SetRange(short lower, short upper) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(lower, upper)); }
+  int SetPos(int pos) { return int(SendMessage(PBM_SETPOS, WPARAM(pos))); }
+  int GetPos() const { return int(SendMessage(PBM_GETPOS)); }
+  int OffsetPos(int delta) { return int(SendMessage(PBM_DELTAPOS, WPARAM(delta))); }
+  int SetStep(int step) { return int(SendMessage(PBM_SETSTEP, WPARAM(step))); }
+  int StepIt() { return int(SendMessage(PBM_STEPIT)); }
 };
 
 // The tab control (comctl32 "SysTabControl32"). An owner-drawn one draws

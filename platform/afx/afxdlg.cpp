@@ -201,3 +201,59 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
 void DDX_Control(CDataExchange* dx, int id, CWnd& ctrl) {
   if (!ctrl.m_hWnd) ctrl.SubclassWindow(dx->PrepareCtrl(id));
 }
+
+void DDX_Radio(CDataExchange* dx, int id, int& value) {
+  if (dx->m_bFailed) return;
+  HWND first = dx->PrepareCtrl(id);
+  if (!first) return;
+  if (dx->m_bSaveAndValidate) value = -1;
+  int index = 0;
+  HWND h = first;
+  do {
+    if (SendMessageA(h, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
+      if (dx->m_bSaveAndValidate) {
+        if (SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
+      } else {
+        SendMessageA(h, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+      }
+      ++index;
+    }
+    h = ::GetWindow(h, GW_HWNDNEXT);
+  } while (h && !(GetWindowLongPtrA(h, GWL_STYLE) & WS_GROUP));
+}
+
+void DDX_CBString(CDataExchange* dx, int id, CString& value) {
+  if (dx->m_bFailed) return;
+  HWND ctrl = dx->PrepareCtrl(id);
+  bool dropList = (GetWindowLongPtrA(ctrl, GWL_STYLE) & 3) == CBS_DROPDOWNLIST;
+  if (dx->m_bSaveAndValidate) {
+    int sel = int(SendMessageA(ctrl, CB_GETCURSEL, 0, 0));
+    if (dropList && sel < 0) {
+      value.Empty();
+      return;
+    }
+    int n = dropList ? int(SendMessageA(ctrl, CB_GETLBTEXTLEN, WPARAM(sel), 0)) : GetWindowTextLengthA(ctrl);
+    std::string buf(size_t(n < 0 ? 0 : n) + 1, '\0');
+    if (dropList) SendMessageA(ctrl, CB_GETLBTEXT, WPARAM(sel), LPARAM(buf.data()));
+    else GetWindowTextA(ctrl, buf.data(), n + 1);
+    value = buf.c_str();
+    return;
+  }
+  if (SendMessageA(ctrl, CB_SELECTSTRING, WPARAM(-1), LPARAM(static_cast<const char*>(value))) == CB_ERR &&
+      !dropList)
+    SetWindowTextA(ctrl, value);
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int min, int max) {
+  if (dx->m_bFailed || !dx->m_bSaveAndValidate || (value >= min && value <= max)) return;
+  CString lo, hi;
+  lo.Format("%d", min);
+  hi.Format("%d", max);
+  CString text = AfxFormatString1(AFX_IDP_PARSE_INT_RANGE, lo);
+  std::string s = static_cast<const char*>(text);
+  size_t at = s.find("%2");
+  if (at != std::string::npos) s.replace(at, 2, static_cast<const char*>(hi));
+  AfxMessageBox(s.c_str(), MB_ICONEXCLAMATION);
+  SetFocus(dx->m_hWndLastControl);
+  dx->Fail();
+}

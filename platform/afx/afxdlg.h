@@ -28,6 +28,15 @@ AFX_API void DDX_Text(CDataExchange* dx, int id, CString& value);
 AFX_API void DDX_Text(CDataExchange* dx, int id, int& value);
 AFX_API void DDX_Check(CDataExchange* dx, int id, int& value);
 AFX_API void DDX_CBIndex(CDataExchange* dx, int id, int& index);
+// The index of the checked button of the radio group that starts at `id`
+// (up to the next WS_GROUP), -1 when none is checked.
+AFX_API void DDX_Radio(CDataExchange* dx, int id, int& value);
+// A combo box's text: saving reads the edit (or the selected item of a
+// drop-down list); loading selects the first item starting with the value,
+// and an editable combo shows the value when none does.
+AFX_API void DDX_CBString(CDataExchange* dx, int id, CString& value);
+// After a DDX_Text of an int: saving refuses a value outside min..max.
+AFX_API void DDV_MinMaxInt(CDataExchange* dx, int value, int min, int max);
 // After a DDX_Text: limits the control to `count` characters; saving
 // refuses a longer value (a message, the focus, a failed pass).
 AFX_API void DDV_MaxChars(CDataExchange* dx, const CString& value, int count);
@@ -68,3 +77,18 @@ class AFX_API CDialog : public CWnd {
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+// A dialog template resource as stored (DLGTEMPLATE or DLGTEMPLATEEX), read
+// for the font it asks for.
+class AFX_API CDialogTemplate {
+ public:
+  // Finds template `name` through the resource chain; false when missing.
+  BOOL Load(LPCSTR name);
+  // The face and point size of a template with DS_SETFONT (or
+  // DS_SHELLFONT); false for a template without a font of its own.
+  BOOL GetFont(CString& face, WORD& points) const;
+  static BOOL GetFont(const DLGTEMPLATE* tmpl, CString& face, WORD& points);
+
+ private:
+  const DLGTEMPLATE* m_hTemplate = nullptr;
+};

@@ -5,17 +5,72 @@
 
 #include "afxmod.h"
 
+namespace {
+
+// The objects holding a menu handle on this thread (menus are used by the
+// thread that made them), linked through the objects so that nothing here
+// outlives a static menu object.
+thread_local CMenu* t_menus = nullptr;
+
+}  // namespace
+
+void CMenu::Remember() {
+  Forget();
+  m_pNextMenu = t_menus;
+  t_menus = this;
+}
+
+void CMenu::Forget() {
+  for (CMenu** p = &t_menus; *p; p = &(*p)->m_pNextMenu)
+    if (*p == this) {
+      *p = m_pNextMenu;
+      break;
+    }
+  m_pNextMenu = nullptr;
+}
+
+CMenu::~CMenu() {
+  DestroyMenu();
+  Forget();
+}
+
 BOOL CMenu::Attach(HMENU menu) {
   if (!menu) return FALSE;
   DestroyMenu();
   m_hMenu = menu;
+  Remember();
   return TRUE;
 }
 
 HMENU CMenu::Detach() {
   HMENU menu = m_hMenu;
   m_hMenu = nullptr;
+  Forget();
   return menu;
+}
+
+CMenu* CMenu::FromHandlePermanent(HMENU menu) {
+  for (CMenu* m = t_menus; m && menu; m = m->m_pNextMenu)
+    if (m->m_hMenu == menu) return m;
+  return nullptr;
+}
+
+BOOL CMenu::OnOwnerDraw(UINT msg, LPARAM lp) {
+  if (msg == WM_DRAWITEM) {
+    auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+    CMenu* m = di->CtlType == ODT_MENU ? FromHandlePermanent(reinterpret_cast<HMENU>(di->hwndItem)) : nullptr;
+    if (m) m->DrawItem(di);
+    return m != nullptr;
+  }
+  // A measured item names only its command: the menu holding it answers.
+  auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+  if (msg != WM_MEASUREITEM || mi->CtlType != ODT_MENU) return FALSE;
+  for (CMenu* m = t_menus; m; m = m->m_pNextMenu)
+    if (::GetMenuState(m->m_hMenu, mi->itemID, MF_BYCOMMAND) != UINT(-1)) {
+      m->MeasureItem(mi);
+      return TRUE;
+    }
+  return FALSE;
 }
 
 BOOL CMenu::LoadMenu(UINT id) {
@@ -27,6 +82,7 @@ BOOL CMenu::DestroyMenu() {
   if (!m_hMenu) return FALSE;
   BOOL ok = ::DestroyMenu(m_hMenu);
   m_hMenu = nullptr;
+  Forget();
   return ok;
 }
 

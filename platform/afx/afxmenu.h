@@ -8,12 +8,17 @@
 #include "afxapi.h"
 #include "afxstr.h"
 
+// An object that holds a menu handle is found from it (FromHandlePermanent)
+// until it detaches or destroys it: the owner-drawn items of its menu are
+// measured and drawn by its MeasureItem and DrawItem, which the layer's
+// windows call for WM_MEASUREITEM and WM_DRAWITEM of a menu their own
+// message maps do not answer.
 class AFX_API CMenu {
  public:
   HMENU m_hMenu = nullptr;
 
   CMenu() = default;
-  ~CMenu() { DestroyMenu(); }
+  virtual ~CMenu();
   CMenu(const CMenu&) = delete;
   CMenu& operator=(const CMenu&) = delete;
 
@@ -45,6 +50,19 @@ class AFX_API CMenu {
   BOOL TrackPopupMenu(UINT flags, int x, int y, HWND wnd) {
     return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, wnd, nullptr);
   }
+
+  // Owner-drawn items (MF_OWNERDRAW, the item data given as the text).
+  virtual void MeasureItem(MEASUREITEMSTRUCT*) {}
+  virtual void DrawItem(DRAWITEMSTRUCT*) {}
+  static CMenu* FromHandlePermanent(HMENU menu);
+  // WM_MEASUREITEM or WM_DRAWITEM of a menu item, handed to the object of
+  // the item's menu; false when no object holds it.
+  static BOOL OnOwnerDraw(UINT msg, LPARAM lp);
+
+ private:
+  void Remember();
+  void Forget();
+  CMenu* m_pNextMenu = nullptr;
 };
 
 class AFX_API CImageList {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "afxframe.h"
+#include "afxmenu.h"
 #include "afxmod.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -226,6 +227,10 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
   }
   if (const AFX_MSGMAP_ENTRY* e = FindEntry(msg, 0, 0)) {
     *result = e->pfn(this, wp, lp, nullptr);
+    return TRUE;
+  }
+  if ((msg == WM_MEASUREITEM || msg == WM_DRAWITEM) && !wp && CMenu::OnOwnerDraw(msg, lp)) {
+    *result = TRUE;
     return TRUE;
   }
   return FALSE;

@@ -14,7 +14,7 @@ ZCreateDirectory ZCopyDirectory ZHexToInt ZMergeMenu ZResource ZLockWindowUpdate
 CCreateFolderDialog ZDockState CLoginCommand CLoginOwner CLoginThread CLoginDlg
 CStatusListEx CMultiErrorDlg CLoginAccount CAboutDlg
 CServerUtil CObjTreeItem IServerObjectExtensionOwner CRelatedObjects CRelatedItem
-CObjectTree ZTreeCtrl""".split()
+CObjectTree ZTreeCtrl ZHtmlHelp""".split()
 
 
 def main():

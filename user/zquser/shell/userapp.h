@@ -129,6 +129,12 @@ public:
 
   CSchemaWndList& GetSchemaWndList() { return m_schemaWnds; }
 
+  // Popup help of the dialogs: the language's HTML help file followed by
+  // "::/whatsthis_user.txt", set at start-up; empty when no help file was
+  // found.
+  const CGNString& GetPopupHelpPath() const { return m_popupHelpPath; }
+  void SetPopupHelpPath(const CGNString& path) { m_popupHelpPath = path; }
+
   // Hands the dashboard program the form and server over DDE (win.ini
   // section "VISTRELS": "Service", "Topic" and "Program", the program
   // started when no server answers). 0 on success, else 1 when DDE cannot
@@ -148,6 +154,7 @@ private:
   CGNStringList m_tempFiles{10, 10};
   HMODULE m_hCrystal = nullptr;
   CSchemaWndList m_schemaWnds;
+  CGNString m_popupHelpPath;
 };
 
 // "http://", "https://", "ftp://" or "mailto:" at the start, in any case.

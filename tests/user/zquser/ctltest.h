@@ -1,0 +1,149 @@
+// Fixture of the shared dialogs' tests: the application object with its
+// profile in a scratch file, message boxes recorded instead of shown (as
+// the log display's tests record them), the recording stand-in for HTML
+// Help, a way to work a modal dialog from inside its loop, and screenshots
+// kept in the scratch folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testpaths.h"
+#include "userapp.h"
+#include "zwutlshot.h"
+
+namespace ctltest {
+
+class TestUserApp : public CUserApp {
+ public:
+  TestUserApp() {
+    m_strProfileName = zqtest::ScratchPath("zq.ini").c_str();
+    DeleteFileA(m_strProfileName);
+  }
+  int DoMessageBox(const char* text, UINT, UINT) override {
+    boxes.emplace_back(text);
+    return answer;
+  }
+  std::vector<std::string> boxes;
+  int answer = IDOK;
+};
+
+// The last call HTML Help received, through the stand-in of the utility
+// library's tests (loaded from its own folder).
+struct HelpCall {
+  UINT command = 0;
+  std::string file;
+  std::vector<DWORD> pairs;
+};
+
+inline HMODULE LoadHelpStub() {
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string dir(exe);
+  dir = dir.substr(0, dir.rfind('\\')) + "\\hhstub";
+  SetDllDirectoryA(dir.c_str());
+  HMODULE hh = LoadLibraryA("hhctrl.ocx");
+  SetDllDirectoryA(nullptr);
+  return hh;
+}
+
+// Command 0: no call since the last reset.
+inline HelpCall LastHelpCall() {
+  HelpCall call;
+  HMODULE hh = GetModuleHandleA("hhctrl.ocx");
+  using LastCall = UINT (*)(char*, int, DWORD*, int*);
+  auto last = hh ? reinterpret_cast<LastCall>(GetProcAddress(hh, "StubLastCall")) : nullptr;
+  if (!last) return call;
+  char file[MAX_PATH] = "";
+  std::vector<DWORD> pairs(4000);
+  int count = int(pairs.size());
+  call.command = last(file, sizeof file, pairs.data(), &count);
+  call.file = file;
+  pairs.resize(size_t(count));
+  call.pairs = pairs;
+  return call;
+}
+
+// Runs `fn` with the first visible window of this thread captioned
+// `caption` once it appears (modal dialogs), polling every 30 ms.
+struct Appear {
+  std::string caption;
+  std::function<void(HWND)> fn;
+  UINT_PTR timer = 0;
+};
+inline Appear& PendingAppear() {
+  static Appear a;
+  return a;
+}
+inline BOOL CALLBACK FindCaption(HWND hwnd, LPARAM lp) {
+  char text[256] = "";
+  GetWindowTextA(hwnd, text, sizeof text);
+  if (PendingAppear().caption == text && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(lp) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+inline void CALLBACK AppearTimer(HWND, UINT, UINT_PTR, DWORD) {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindCaption, LPARAM(&found));
+  if (!found) return;
+  KillTimer(nullptr, PendingAppear().timer);
+  auto fn = std::move(PendingAppear().fn);
+  PendingAppear() = {};
+  fn(found);
+}
+inline void WhenWindowAppears(const char* caption, std::function<void(HWND)> fn) {
+  Appear& a = PendingAppear();
+  if (a.timer) KillTimer(nullptr, a.timer);
+  a.caption = caption;
+  a.fn = std::move(fn);
+  a.timer = SetTimer(nullptr, 0, 30, AppearTimer);
+}
+
+inline void CancelAppear() {
+  if (PendingAppear().timer) KillTimer(nullptr, PendingAppear().timer);
+  PendingAppear() = {};
+}
+
+// Dispatches the thread's waiting messages for `ms` milliseconds.
+inline void Pump(int ms) {
+  DWORD end = GetTickCount() + DWORD(ms);
+  do {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(5);
+  } while (GetTickCount() < end);
+}
+
+// A screenshot of the window in the scratch folder; false when nothing was
+// drawn (a single colour).
+inline bool Shot(HWND wnd, const char* name) {
+  int colours = 0;
+  bool ok = zwutltest::SaveScreenshot(wnd, zqtest::ScratchPath(name).c_str(), &colours);
+  printf("screenshot %s\n", zqtest::ScratchPath(name).c_str());
+  return ok && colours > 1;
+}
+
+inline std::string TextOf(HWND wnd) {
+  char text[4096] = "";
+  GetWindowTextA(wnd, text, sizeof text);
+  return text;
+}
+
+inline RECT ClientRectIn(HWND ctrl, HWND parent) {
+  RECT rc;
+  GetWindowRect(ctrl, &rc);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+}  // namespace ctltest
