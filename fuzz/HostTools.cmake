@@ -331,7 +331,8 @@ zq_add_fuzzer(cache_file zq_fuzz_cachefile)
 # processes.
 set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry csadapter csworkspace cspref
   csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry cssearch cswssearch cssrhfile
-  csfldinst csfldval csfldinfo csalhelp cscharmenu csenumnames csviewcmds csvalue csvalenum csvalfmt csvalhist)
+  csfldinst csfldval csfldinfo csalhelp cscharmenu csenumnames csviewcmds csvalue csvalenum csvalfmt csvalhist
+  csdefaultstext)
 set(zq_fuzz_cs_sfc schma schmaform schmaread schmaload fielddisp att curr table vuilist vuilistfind vuilistsrv
   menu menuread actlink actlinkread actlinklist action rule actblock actn actnkeys actnapi assign assignsrc
   automation alref member dispinst propstore propstoreread contread container containerload object ref
@@ -351,3 +352,11 @@ target_compile_definitions(zq_fuzz_csreaders PRIVATE ${zq_fuzz_crt_names} _stat=
 target_compile_options(zq_fuzz_csreaders PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_csreaders PUBLIC zq_fuzz_sfcdef zq_fuzz_crypt ZLIB::ZLIB)
 zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
+
+# The picture readers (bitmap and packed DIB, Targa, PCX) with their
+# writers: a picture that reads is written and read back unchanged.
+include(${CMAKE_SOURCE_DIR}/platform/picture/sources.cmake)
+add_library(zq_fuzz_picture STATIC ${zqpicture_portable_sources})
+target_include_directories(zq_fuzz_picture PUBLIC ${CMAKE_SOURCE_DIR}/platform/picture)
+target_compile_options(zq_fuzz_picture PRIVATE ${zq_fuzz_lib_flags})
+zq_add_fuzzer(picture_read zq_fuzz_picture)

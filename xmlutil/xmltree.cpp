@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "comptr.h"
 #include "xmltext.h"
 #include "zqxmlutil.h"
 
@@ -42,15 +43,7 @@ bool DeclaresDocumentType(const std::wstring &text) {
   }
 }
 
-template <typename T>
-struct ComPtr {
-  T *p = nullptr;
-  ~ComPtr() {
-    if (p) p->Release();
-  }
-  T **operator&() { return &p; }
-  T *operator->() const { return p; }
-};
+using zq::ComPtr;
 
 std::unique_ptr<XmlNode> ToTree(IXMLDOMNode *element) {
   auto node = std::make_unique<XmlNode>();

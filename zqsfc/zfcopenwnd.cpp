@@ -76,10 +76,25 @@ bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank)
     CGNString text;
     text.CopyNBytes(pEquals + 1, unsigned(pEnd - pEquals - 1));
     CGNString trimmed;
-    text.RightTrim(trimmed);
-    if (!bSkipBlank || !trimmed.IsEmpty())
-      AddItem(CZQInternalId(ZQInternalId(strtoul(p, nullptr, 10))), text);
+    text.LeftRightTrim(trimmed);
+    // An id past 32 bits names no field: the pair is dropped.
+    const unsigned long long id = strtoull(p, nullptr, 10);
+    if (id <= 0xffffffffull && (!bSkipBlank || !trimmed.IsEmpty()))
+      AddItem(CZQInternalId(ZQInternalId(id)), text);
     p = pEnd + 1;
   }
   return true;
+}
+
+void CFieldIdTextList::FormatPairs(CGNString& text)
+{
+  FormatJoined(text, [](ZQInternalId id, CGNString& name) { name.sprintf("%u", unsigned(id)); });
+}
+
+void CFieldIdTextList::FormatForDescription(CGNString& text)
+{
+  CGNString pairs;
+  FormatPairs(pairs);
+  text = "QBE: ";
+  text += pairs;
 }

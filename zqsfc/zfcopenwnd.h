@@ -38,12 +38,52 @@ public:
   // character 2. bSkipBlank drops pairs whose text is only blanks. An item
   // without "=" or without its ending character 1 ends the read; true.
   bool Parse(const char* pszText, bool bSkipBlank);
+  // The short form for descriptions: "<id>=<text>" joined by ","; with
+  // "QBE: " in front for a macro step's description.
+  void FormatPairs(CGNString& text);
+  void FormatForDescription(CGNString& text);
+  // The short form with the field names of a window's field instances
+  // (anything with FindField(id) giving an instance whose GetField() has a
+  // name); an id the window lacks gives a single blank.
+  template <class FieldList>
+  void FormatWithFieldNames(const FieldList& fields, CGNString& text);
+  // Equal when both text forms are: the order of the pairs counts.
+  bool operator==(CFieldIdTextList& other) { return Format() == other.Format(); }
+  bool operator!=(CFieldIdTextList& other) { return !(*this == other); }
 
 private:
+  // "<name>=<text>" per pair joined by ",", nameOf(id, name) naming each.
+  template <class NameOf>
+  void FormatJoined(CGNString& text, NameOf nameOf)
+  {
+    text.Empty();
+    for (int i = 0; i < GetCount(); ++i) {
+      CZQInternalId id;
+      CGNString value, name;
+      if (!GetAt(i, id, value))
+        continue;
+      nameOf(id.GetId(), name);
+      if (i > 0)
+        text += ",";
+      text += name;
+      text += "=";
+      text += value;
+    }
+  }
+
   CZQInternalIdList m_ids;
   CGNStringList m_texts{10, 10};
   CGNString m_text;
 };
+
+template <class FieldList>
+void CFieldIdTextList::FormatWithFieldNames(const FieldList& fields, CGNString& text)
+{
+  FormatJoined(text, [&fields](ZQInternalId id, CGNString& name) {
+    auto* pInstance = fields.FindField(id);
+    name = pInstance && pInstance->GetField() ? pInstance->GetField()->GetName() : " ";
+  });
+}
 
 class COpenWindowInfo {
 public:

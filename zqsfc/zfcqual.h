@@ -343,6 +343,29 @@ public:
   bool ExportTo(ZQQualifierStruct* pDest);
   bool IsEqual(const CZQQualifier& other) const;
   bool Evaluate() const;
+  // Calls leaf(node) for every node that is neither AND, OR nor NOT
+  // (relational operations, from-field and empty nodes), left before
+  // right; leaf may change the node it is given.
+  template <class Leaf>
+  void ForEachLeaf(Leaf&& leaf)
+  {
+    switch (m_nOperation) {
+    case ZQCOND_AND:
+    case ZQCOND_OR:
+      if (m_pLeft)
+        m_pLeft->ForEachLeaf(leaf);
+      if (m_pRight)
+        m_pRight->ForEachLeaf(leaf);
+      break;
+    case ZQCOND_NOT:
+      if (m_pNot)
+        m_pNot->ForEachLeaf(leaf);
+      break;
+    default:
+      leaf(*this);
+      break;
+    }
+  }
 
   bool ToText(CGNString& text);
   bool ParseText(const char** ppszCursor, CZQStatusList* pStatus) { return Parse(ppszCursor, pStatus, 0); }

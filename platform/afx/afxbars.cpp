@@ -8,6 +8,7 @@
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
 namespace {
 
@@ -33,6 +34,22 @@ class CStatusCmdUI : public CCmdUI {
   void SetCheck(int) override {}
   void SetText(const char* text) override { bar()->SetPaneText(int(m_nIndex), text); }
 };
+
+class CDlgBarCmdUI : public CCmdUI {
+ public:
+  void Enable(BOOL on) override {
+    m_bEnableChanged = TRUE;
+    HWND ctrl = ::GetDlgItem(m_pOther->m_hWnd, int(m_nID));
+    // The focus leaves a control that is being disabled.
+    if (!on && ::GetFocus() == ctrl) ::SetFocus(m_pOther->m_hWnd);
+    ::EnableWindow(ctrl, on);
+  }
+  void SetCheck(int check) override { ::CheckDlgButton(m_pOther->m_hWnd, int(m_nID), UINT(check)); }
+  void SetText(const char* text) override { ::SetDlgItemTextA(m_pOther->m_hWnd, int(m_nID), text); }
+};
+
+// A dialog bar's dialog procedure: the layer's window procedure does the work.
+INT_PTR CALLBACK DialogBarProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
 
 #pragma pack(push, 2)
 struct ToolBarResource {
@@ -188,5 +205,61 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
     ui.m_nID = m_ids[i];
     ui.m_nIndex = UINT(i);
     ui.DoUpdate(target, disable_if_no_handler);
+  }
+}
+
+BOOL CDialogBar::Create(CWnd* parent, UINT id, UINT style, UINT bar_id) {
+  m_dwStyle = style;
+  LPCSTR name = MAKEINTRESOURCEA(id);
+  HINSTANCE inst = AfxFindResourceHandle(name, RT_DIALOG);
+  if (!inst || !parent) return FALSE;
+  afx_internal::HookWindowCreate(this);
+  HWND hwnd = CreateDialogParamA(inst, name, parent->m_hWnd, DialogBarProc, 0);
+  afx_internal::UnhookWindowCreate();
+  if (!hwnd) return FALSE;
+  ::SetWindowLongPtrA(hwnd, GWLP_ID, LONG_PTR(bar_id));
+  RECT rc;
+  GetWindowRect(&rc);
+  m_sizeDefault = CSize(rc.right - rc.left, rc.bottom - rc.top);
+  ShowWindow(SW_SHOWNA);
+  if (CFrameWnd* frame = dynamic_cast<CFrameWnd*>(parent)) {
+    frame->AddControlBar(this);
+    frame->RecalcLayout();
+  } else {
+    Relayout();
+  }
+  return TRUE;
+}
+
+LRESULT CDialogBar::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  return CallWindowProcA(m_pfnSuper, m_hWnd, msg, wp, lp);
+}
+
+BOOL CDialogBar::UpdateData(BOOL save) {
+  CDataExchange dx(this, save);
+  DoDataExchange(&dx);
+  return !dx.m_bFailed;
+}
+
+void CDialogBar::Relayout() {
+  HWND parent = ::GetParent(m_hWnd);
+  RECT rc;
+  ::GetClientRect(parent, &rc);
+  const int h = m_sizeDefault.cy;
+  const int top = IsTop() ? rc.top : rc.bottom - h;
+  ::SetWindowPos(m_hWnd, nullptr, rc.left, top, rc.right - rc.left, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CDialogBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
+  CDlgBarCmdUI ui;
+  ui.m_pOther = this;
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const int id = ::GetDlgCtrlID(child);
+    // Static texts and icons have no command.
+    if (id <= 0 || id == 0xFFFF) continue;
+    ui.m_nID = UINT(id);
+    // Only buttons are disabled for want of a handler; edits and lists stay usable.
+    const bool button = (::SendMessageA(child, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+    ui.DoUpdate(target, disable_if_no_handler && button);
   }
 }

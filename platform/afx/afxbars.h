@@ -2,7 +2,9 @@
 // buttons from a toolbar resource) and the status bar (common status
 // control: a message pane and indicator panes). The frame lays them out and
 // asks them to update their buttons and panes when the program is idle.
-// Toolbars stay docked at the top; there is no floating or dragging.
+// Toolbars stay docked at the top; there is no floating or dragging. A
+// dialog bar is a dialog template docked along the top or bottom edge,
+// with data exchange into its controls.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +12,7 @@
 
 #include <vector>
 
+#include "afxdlg.h"
 #include "afxdock.h"
 #include "afxwnd.h"
 
@@ -63,4 +66,30 @@ class AFX_API CStatusBar : public CControlBar {
   std::vector<UINT> m_ids;
   std::vector<CString> m_texts;
   std::vector<int> m_widths;  // fixed widths by pane, 0: the indicator's
+};
+
+// Control-bar alignment styles of a dialog bar.
+constexpr UINT CBRS_ALIGN_TOP = 0x1000;
+constexpr UINT CBRS_ALIGN_BOTTOM = 0x4000;
+constexpr UINT CBRS_BORDER_TOP = 0x0200;
+
+class AFX_API CDialogBar : public CControlBar {
+  DECLARE_DYNAMIC(CDialogBar)
+ public:
+  // Template `id` (through the resource chain) as a visible child of
+  // `parent` with control-bar id `bar_id`, as high as the template, along
+  // the edge `style` names.
+  BOOL Create(CWnd* parent, UINT id, UINT style, UINT bar_id);
+  BOOL UpdateData(BOOL save = TRUE);
+  BOOL IsTop() const override { return (m_dwStyle & CBRS_ALIGN_TOP) != 0; }
+  // Spans the parent's client width along its edge.
+  void Relayout() override;
+  // Enables the bar's controls as their commands' update handlers say.
+  void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
+  CSize m_sizeDefault;
+
+ protected:
+  virtual void DoDataExchange(CDataExchange*) {}
+  LRESULT DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  UINT m_dwStyle = 0;
 };

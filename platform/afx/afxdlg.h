@@ -13,13 +13,14 @@ class CDialog;
 // the pass failed.
 class AFX_API CDataExchange {
  public:
-  CDataExchange(CDialog* dlg, BOOL save) : m_pDlgWnd(dlg), m_bSaveAndValidate(save) {}
+  // `dlg`: the dialog or dialog bar whose controls are exchanged.
+  CDataExchange(CWnd* dlg, BOOL save) : m_pDlgWnd(dlg), m_bSaveAndValidate(save) {}
   HWND PrepareCtrl(int id);
   void Fail() { m_bFailed = TRUE; }
   // The control of the last exchange (validation works on it).
   HWND m_hWndLastControl = nullptr;
 
-  CDialog* m_pDlgWnd;
+  CWnd* m_pDlgWnd;
   BOOL m_bSaveAndValidate;
   BOOL m_bFailed = FALSE;
 };

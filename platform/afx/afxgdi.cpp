@@ -1,7 +1,10 @@
 // Temporary GDI objects: a wrapper per handle and thread that views the
 // handle without owning it, so that code written against the object types can
-// use handles others own. The wrappers stay until the thread ends.
+// use handles others own. The wrappers stay until the thread ends. Also
+// the bitmap's load through the resource chain.
 #include "afxgdi.h"
+
+#include "afxmod.h"
 
 #include <map>
 #include <memory>
@@ -34,3 +37,9 @@ CFont* CFont::FromHandle(HFONT h) { return TempGdiObject<CFont>(h); }
 CBrush* CBrush::FromHandle(HBRUSH h) { return TempGdiObject<CBrush>(h); }
 CPen* CPen::FromHandle(HPEN h) { return TempGdiObject<CPen>(h); }
 CRgn* CRgn::FromHandle(HRGN h) { return TempGdiObject<CRgn>(h); }
+
+BOOL CBitmap::LoadBitmap(UINT id) {
+  LPCSTR name = MAKEINTRESOURCEA(id);
+  HINSTANCE inst = AfxFindResourceHandle(name, RT_BITMAP);
+  return Attach(inst ? ::LoadBitmapA(inst, name) : nullptr);
+}

@@ -1,4 +1,4 @@
-// GDI objects the windows draw with: a font, a brush, a pen and a region,
+// GDI objects the windows draw with: a font, a brush, a pen, a bitmap and a region,
 // each owning its handle and deleting it once; the drawing calls live on CDC
 // (afxwnd.h). FromHandle answers a temporary object that views a handle the
 // caller keeps owning: one per handle and thread, kept until the thread ends.
@@ -67,6 +67,19 @@ class AFX_API CPen : public CGdiObject {
     m_hObject = ::ExtCreatePen(style | PS_GEOMETRIC, DWORD(width), brush, 0, nullptr);
     return m_hObject != nullptr;
   }
+};
+
+class AFX_API CBitmap : public CGdiObject {
+ public:
+  operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+  // Bitmap resource `id` through the resource chain.
+  BOOL LoadBitmap(UINT id);
+  BOOL Attach(HBITMAP h) {
+    DeleteObject();
+    m_hObject = h;
+    return h != nullptr;
+  }
+  int GetBitmap(BITMAP* bm) const { return ::GetObjectA(m_hObject, sizeof *bm, bm); }
 };
 
 class AFX_API CRgn : public CGdiObject {

@@ -211,6 +211,11 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     return TRUE;
   }
   if (msg == WM_NOTIFY) return OnNotify(wp, lp, result);
+  if (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) {
+    // A control that answers its own colour request comes first.
+    CWnd* child = FromHandlePermanent(reinterpret_cast<HWND>(lp));
+    if (child && child != this && child->OnChildNotify(msg, wp, lp, result)) return TRUE;
+  }
   if (msg == WM_DRAWITEM && wp) {
     // An owner-drawn control draws its own items.
     CWnd* child = FromHandlePermanent(reinterpret_cast<DRAWITEMSTRUCT*>(lp)->hwndItem);

@@ -430,6 +430,7 @@ class State {
     uint32_t proc = 0;
     int32_t number = 0;
     uint32_t first = 1, last = 0;  // calls of the procedure, from 1; last 0: no end
+    int32_t second = 0;            // a second status after the first, 0: none
   };
   std::vector<Failure> failures_;
   std::map<uint32_t, int32_t> warnings_;

@@ -15,6 +15,9 @@
 //       parameters <n> max <n> wanted <mask>
 //   117 <active link> <selector> <selector> <selector> time <t> keywords <n>
 //       parameters <n> wanted <mask>
+// followed, when there are parameters, by
+//   params 117 <field id>:<type> <text>|...  (type int, char or the
+//       number)
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -32,6 +35,20 @@ constexpr uint32_t kWantMatchesOrOutput = 1, kWantCommand = 2;
 
 Bytes CountedText(const std::string &text) {
   return text.empty() ? Word(0) : Counted(reinterpret_cast<const uint8_t *>(text.c_str()), text.size() + 1);
+}
+
+// "<field id>:<type> <text>" per item, joined by "|" (type int, char or
+// the data type's number).
+std::string ItemsText(const ZQFieldValueList &list) {
+  std::string out;
+  for (uint32_t i = 0; i < list.numItems; i++) {
+    const ZQValueStruct &v = list.items[i].value;
+    const std::string type = v.dataType == ZQDATA_TYPE_INTEGER ? "int"
+                             : v.dataType == ZQDATA_TYPE_CHAR  ? "char"
+                                                               : std::to_string(v.dataType);
+    out += (i ? "|" : "") + std::to_string(list.items[i].fieldId) + ":" + type + " " + ValueText(v);
+  }
+  return out;
 }
 
 }  // namespace
@@ -89,6 +106,7 @@ bool State::ExecuteProcessForActiveLink(Request &r, const ZQControlPart &, Answe
   if (!parameters || !r.Unsigned(&wanted)) return false;
   printf("117 %s %u %d %d time %d keywords %u parameters %u wanted %u\n", name, selector1, selector2, selector3,
          time, keywords->numItems, parameters->numItems, wanted);
+  if (parameters->numItems) printf("params 117 %s\n", ItemsText(*parameters).c_str());
   fflush(stdout);
   OwnProcess own = name[0] == '*' ? RunServerProcess(name, *parameters, &a->error) : OwnProcess::kAsAnyProcess;
   if (own == OwnProcess::kFailed) return true;

@@ -99,7 +99,9 @@
 //                               that error alone (none given: every call;
 //                               first alone: that call; last 0: every call
 //                               from first on); a listing or multiple get
-//                               answers its lists empty before the error
+//                               answers its lists empty before the error;
+//                               "also <number>" anywhere after the number
+//                               adds a second error (appended text "more")
 //   warn <proc> <number>        every one-part reply of the procedure that
 //                               ends with an empty status list carries that
 //                               warning

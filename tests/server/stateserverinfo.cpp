@@ -14,7 +14,10 @@
 //   hold <proc>                 a held call of the procedure has arrived
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "state.h"
 #include "zqxdradmin.h"
@@ -57,11 +60,20 @@ bool State::LoadServerStatement(const std::string &word, std::istream &in, std::
   } else if (word == "fail") {
     Failure f;
     if (!(in >> f.proc >> f.number)) return *why = "no procedure or number", false;
-    if (in >> f.first) {
-      if (!(in >> f.last)) f.last = f.first;
-    } else {
-      f.first = 1;
+    std::vector<uint32_t> calls;
+    std::string token;
+    while (in >> token) {
+      if (token == "also") {
+        if (!(in >> f.second)) return *why = "no second number", false;
+      } else {
+        char *end = nullptr;
+        calls.push_back(uint32_t(strtoul(token.c_str(), &end, 10)));
+        if (*end) return *why = "bad call number", false;
+      }
     }
+    if (calls.size() > 2) return *why = "too many call numbers", false;
+    f.first = calls.empty() ? 1 : calls[0];
+    f.last = calls.size() == 2 ? calls[1] : calls.empty() ? 0 : calls[0];
     failures_.push_back(f);
   } else if (word == "warn") {
     uint32_t proc = 0;
@@ -87,6 +99,7 @@ bool State::Failing(uint32_t proc, Messages *m) {
   for (const Failure &f : failures_)
     if (f.proc == proc && n >= f.first && (f.last == 0 || n <= f.last)) {
       m->push_back({2, f.number, "Refused by the fixture", ""});
+      if (f.second) m->push_back({2, f.second, "Second status of the fixture", "more"});
       return true;
     }
   return false;

@@ -3,13 +3,10 @@
 // values (see csfactry.h).
 #include "csfactry.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
 #include "clclocale.h"
 #include "csschema.h"
 #include "csadapter.h"
+#include "csdefaults.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
@@ -201,38 +198,10 @@ void CCSSchemaFactory::ApplyDefaultValues(CCSSchemaDef& entry, CCSFieldInstanceL
   CGNString text;
   if (!entry.ReadDefaultsText(text))
     return;
-  text.Replace("\r\n", "\n");
-  const char* p = text;
-  while (p && *p) {
-    const char* end = strchr(p, '\n');
-    std::string line(p, end ? size_t(end - p) : strlen(p));
-    p = end ? end + 1 : nullptr;
-    const size_t blank = line.find(' ');
-    CCSFieldInstance* pInstance = fields.FindField(ZQInternalId(strtoul(line.c_str(), nullptr, 10)));
+  ReadDefaultsLines(text, [&fields](ZQInternalId id, const CGNString& value) {
+    CCSFieldInstance* pInstance = fields.FindField(id);
     CZQDataField* pData = pInstance && pInstance->GetField() ? pInstance->GetField()->AsDataField() : nullptr;
-    std::string value = blank == std::string::npos ? std::string() : line.substr(blank + 1);
-    // A value ending in "\" goes on over the following lines.
-    bool bFirst = true;
-    while (!value.empty() && value.back() == '\\') {
-      value.pop_back();
-      if (bFirst && value.empty())
-        value.assign(1, ' ');
-      value += "\n";
-      bFirst = false;
-      if (!p || !*p)
-        break;
-      end = strchr(p, '\n');
-      std::string next(p, end ? size_t(end - p) : strlen(p));
-      p = end ? end + 1 : nullptr;
-      if (next.empty())
-        break;
-      if (next.back() != '\\') {
-        value += next;
-        break;
-      }
-      value += next;
-    }
     if (pData && pInstance->GetField()->GetFieldType() != kFieldTypeAttach)
-      pData->SetDefaultValueText(value.c_str());
-  }
+      pData->SetDefaultValueText(value);
+  });
 }

@@ -63,6 +63,7 @@ CCSFieldInstance::CCSFieldInstance(const CCSFieldInstance& src)
   Reset();
   CopyMembers(src);
   m_state &= ~kOwnsDefinition;
+  m_pForm = src.m_pForm;
 }
 
 CCSFieldInstance& CCSFieldInstance::operator=(const CCSFieldInstance& src)

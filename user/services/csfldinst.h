@@ -22,9 +22,12 @@
 class CCSSchema;
 class CCSValue;
 class CZQBaseField;
+class CZQBaseFieldList;
 class CZQDataField;
 class CZQEntryListFieldValueList;
+class CZQFieldValueOrArith;
 class CZQMenu;
+class CZQQualifier;
 class CZQServer;
 class CZQStatusList;
 
@@ -55,8 +58,8 @@ public:
   CCSFieldInstance();
   ~CCSFieldInstance();
   // Copies share the definition and take copies of the value, the loaded
-  // value and the pending operator. A copy owns no definition and belongs
-  // to no form; an assignment also drops the form link and the table rows,
+  // value and the pending operator. A copy owns no definition and keeps the
+  // form link; an assignment drops the form link and the table rows,
   // and an instance that owns its definition takes a clone of the new one.
   CCSFieldInstance(const CCSFieldInstance& src);
   CCSFieldInstance& operator=(const CCSFieldInstance& src);
@@ -272,6 +275,37 @@ public:
   CCSFieldInstance* GetItem(int i) const { return i >= 0 && i < GetCount() ? m_items[i].get() : nullptr; }
   void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.push_back(std::move(p)); }
   CCSFieldInstance* FindField(ZQInternalId id) const;
+  // Ownership (csfldlist.cpp): the list owns its instances. AddCopy and
+  // InsertCopy store a new copy; AddItem takes the pointer itself. False
+  // when the list cannot grow (a copy is deleted then).
+  bool AddCopy(const CCSFieldInstance& field);
+  bool InsertCopy(int nIndex, const CCSFieldInstance& field);
+  bool AddItem(CCSFieldInstance* pField);
+  // Deletes the instance; an index outside the list does nothing.
+  void DeleteAt(int nIndex);
+  // By the label the view shows, then by field name; bDataOnly passes
+  // over fields that hold no data (neither data nor attachment fields).
+  CCSFieldInstance* FindFieldByText(const char* pszText, bool bDataOnly) const;
+  // The form of the first instance; null for an empty list.
+  CCSSchema* GetForm() const;
+  // The order in which a form view creates its field symbols: tables,
+  // columns, pages, page holders, attachment pools, views (attachments
+  // from server version 5, flagged buttons) first, each display parent
+  // before its children, then every other field in the order it had.
+  // Display parents in a cycle stop the passes after one per field.
+  bool SortForSymbols();
+  // Each data field takes the value text of the same field of the other
+  // list (SetValueFromText with nFlag); false when the lists differ in
+  // size or a field is missing or of another type there.
+  bool CopyValuesFrom(CCSFieldInstanceList& other, int nFlag);
+  // Prepares a qualification against this window: operands of the tag
+  // become the window's values, keyword values their values, brought to
+  // the type of the field or value they are compared with. pFields gives
+  // the compared fields' types where the window lacks them.
+  void ResolveQualifier(CZQQualifier& qualifier, int nTag, CCSSchema* pForm, bool bEmptyText,
+                        CZQBaseFieldList* pFields);
+  // Keyword values of relational operations become the keywords' texts.
+  void ResolveKeywordsInQualifier(CZQQualifier& qualifier, CCSSchema* pForm);
   // The label of the status history (field 15) when the view shows it;
   // else the Status field's (7) label, or name, with "-History", at most
   // 254 characters in all; else "Status-History".
@@ -280,5 +314,9 @@ public:
   void SaveFieldStates();
 
 private:
+  void ResolveOperand(CZQFieldValueOrArith& operand, CZQFieldValueOrArith& other, int nTag, CCSSchema* pForm,
+                      bool bEmptyText, CZQBaseFieldList* pFields);
+  void ReplaceByWindowValue(CZQFieldValueOrArith& operand, int nTag, CCSSchema* pForm, bool bEmptyText);
+
   std::vector<std::unique_ptr<CCSFieldInstance>> m_items;
 };

@@ -13,6 +13,7 @@
 #include "csmacrec.h"
 #include "csschema.h"
 #include "csvalue.h"
+#include "cswfkeyword.h"
 #include "cswinadapter.h"
 #include "zfcentlst.h"
 #include "zfcschma.h"
@@ -35,13 +36,11 @@ int32_t ConversionDate(const CZQValueStruct& value)
   return date;
 }
 
-// KEYWORDS: default and initial texts are taken as written until the
-// workflow's keyword expansion (ExpandKeywordText) replaces the "$"
-// references in them here, with the form as their context.
+// Default and initial texts may hold "$" references, expanded with the
+// form as their context.
 void ExpandDefaultText(CGNString& text, CCSSchema* pForm)
 {
-  (void)text;
-  (void)pForm;
+  ExpandKeywordText(text, pForm, nullptr, true);
 }
 
 }  // namespace

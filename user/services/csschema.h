@@ -128,8 +128,9 @@ public:
   // keyword table); every other keyword is the session's. A keyword that
   // needs the server connection leaves the text alone without one.
   void GetKeywordValue(CGNString& text, int nKeyword);
-  // TCPPORT (28) is the connection's port; any other number stays.
-  void GetNumericKeywordValue(long& value, int nKeyword) const;
+  // TCPPORT (28) is the connection's port; false, the number unchanged,
+  // for any other keyword or without the connection.
+  bool GetNumericKeywordValue(long& value, int nKeyword) const;
 
   // The form's help text from the server, and with bActiveLinks a blank
   // line after it (when there is one) and the form-wide active links

@@ -165,10 +165,10 @@ void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
   }
 }
 
-void CCSSchema::GetNumericKeywordValue(long& value, int nKeyword) const
+bool CCSSchema::GetNumericKeywordValue(long& value, int nKeyword) const
 {
-  if (nKeyword != kKwTcpPort)
-    return;
-  if (CZQServer* pConn = GetConnection())
+  CZQServer* pConn = nKeyword == kKwTcpPort ? GetConnection() : nullptr;
+  if (pConn)
     value = pConn->GetPort();
+  return pConn != nullptr;
 }

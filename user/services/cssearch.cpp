@@ -16,18 +16,8 @@ CGNString RecentSearchLabel(CRecentSearch& entry)
   if (!entry.GetQBEString().IsEmpty()) {
     entry.GetQBEString().LeftString(label, kLabelChars);
   } else {
-    CFieldIdTextList& qbe = entry.GetQBEData();
     CGNString pairs;
-    for (int i = 0; i < qbe.GetCount(); ++i) {
-      CZQInternalId id;
-      CGNString text;
-      if (!qbe.GetAt(i, id, text))
-        continue;
-      char sz[16];
-      snprintf(sz, sizeof sz, "%s%u=", i ? "," : "", unsigned(id.GetId()));
-      pairs += sz;
-      pairs += text;
-    }
+    entry.GetQBEData().FormatPairs(pairs);
     pairs.LeftString(label, kLabelChars);
   }
   const CGNString& text = entry.GetSearchText();

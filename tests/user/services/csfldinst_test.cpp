@@ -5,6 +5,7 @@
 
 #include "csvalue.h"
 #include "cswinadaptertest.h"
+#include "zfcschma.h"
 #include "zfcvalue.h"
 
 namespace {

@@ -235,7 +235,7 @@ TEST_F(FieldValueTest, CopiesShareTheDefinitionAndOwnTheirValue)
   summary.SetLoadedValue(*summary.GetValue());
   CCSFieldInstance copy(summary);
   EXPECT_EQ(copy.GetField(), summary.GetField());
-  EXPECT_EQ(copy.GetOwnerForm(), nullptr);
+  EXPECT_EQ(copy.GetOwnerForm(), form_.get());
   ASSERT_TRUE(copy.GetPendingOperator());
   EXPECT_STREQ(*copy.GetPendingOperator(), "<");
   EXPECT_STREQ(copy.GetLoadedValue().GetCharValue(), "m");

@@ -1,6 +1,5 @@
 // What the form window reports without a form: the modes' names, kinds
-// and main toolbars, the scroll steps that bring a symbol into view and
-// the number form of keyword references.
+// and main toolbars and the scroll steps that bring a symbol into view.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -9,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "formkeywords.h"
 #include "schemaview.h"
 
 namespace {
@@ -40,20 +38,6 @@ TEST(ScrollSymbolIntoView, OverhangSteps)
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.lead) + " " + std::to_string(c.trail));
     EXPECT_EQ(c.step, GetOverhangStep(c.lead, c.trail));
-  }
-}
-
-TEST(KeywordReferences, NameFormBecomesNumberForm)
-{
-  static const struct {
-    const char* in;
-    const char* out;
-  } kCases[] = {{"$NULL$", "$--1$"}, {"a $USER$ b", "a $-1$ b"}, {"$nothing$", "$nothing$"}, {"5$", "5$"}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.in);
-    CGNString text = c.in;
-    ConvertKeywordReferences(text);
-    EXPECT_STREQ(c.out, text);
   }
 }
 

@@ -7,9 +7,9 @@
 #include "csfldinst.h"
 #include "csvalue.h"
 #include "csworkspace.h"
+#include "cswfkeyword.h"
 #include "formdoc.h"
 #include "formhost.h"
-#include "formkeywords.h"
 #include "mbutil.h"
 #include "schemaview.h"
 #include "zfcopenwnd.h"
@@ -38,6 +38,12 @@ bool AllowsCurrency(CCSFieldInstance& f, const char* pszCode)
     if (strcmp(allowed.items[i].currencyCode, pszCode) == 0)
       return true;
   return false;
+}
+
+// The number form of pattern keyword 101 ("DIGIT"), as patterns keep it.
+bool IsDigitPattern(const char* pszPattern)
+{
+  return pszPattern && strcmp(pszPattern, "$-101$") == 0;
 }
 
 // Full-width digits of a DIGIT-patterned character field become ASCII.
@@ -187,7 +193,7 @@ void CMDISchemaView::CollectQueryFields(CFieldIdTextList& pairs, bool bHiddenPas
         rest = static_cast<const char*>(rest) + pOperator->GetLength();
       CGNString restTrimmed;
       rest.LeftRightTrim(restTrimmed);
-      ExpandKeywordReferences(restTrimmed, *pSchema);
+      ExpandKeywordText(restTrimmed, pSchema, nullptr, true);
       if (restTrimmed.IsEmpty())
         pairs.AddItem(CZQInternalId(id), trimmed);
       continue;
@@ -198,7 +204,7 @@ void CMDISchemaView::CollectQueryFields(CFieldIdTextList& pairs, bool bHiddenPas
       text = trimmed;
     }
     NarrowDigits(f, text);
-    ConvertKeywordReferences(text);
+    ConvertKeywordReferences(text, true);
     pairs.AddItem(CZQInternalId(id), text);
   }
   if (!bHiddenPass)

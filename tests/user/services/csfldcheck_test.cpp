@@ -1,0 +1,168 @@
+// Field value checks on a form of the stateful test server: conversion
+// errors, required fields, limits and their range texts.
+#include "csfixture.h"
+
+#include "csfldcheck.h"
+#include "csmacrec.h"
+#include "csmsg.h"
+#include "csvalue.h"
+#include "zfclimit.h"
+#include "zfcschma.h"
+
+namespace {
+
+std::string CheckFixture()
+{
+  return "form Checks\n"
+         "field 1 char Request ID\noption 2\nlabel 536870912 Request ID\n"
+         "field 536870913 integer Count\noption 2\nlabel 536870912 Number of items\n"
+         "field 536870914 char Summary\noption 1\nlabel 536870912 Summary\n"
+         "field 536870915 integer Free\noption 2\nlabel 536870912 Free\n"
+         "field 536870916 currency Cost\noption 2\nlabel 536870912 Cost\n"
+         "field 536870917 real Ratio\noption 2\nlabel 536870912 Ratio\n"
+         "field 536870918 trim Caption\n"
+         "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+}
+
+class FieldCheckTest : public CacheTest {
+protected:
+  void SetUp() override
+  {
+    CacheTest::SetUp();
+    StartCache(CheckFixture());
+    form_ = Open(*qdk_, "Checks");
+    ASSERT_TRUE(form_) << StatusText();
+    Data(536870913).GetFieldLimit().SetIntegerLimits(1, 10);
+    Data(536870917).GetFieldLimit().SetRealLimits(2, 0.5, 1.5);
+    Data(536870914).SetDefaultValue(nullptr);
+  }
+  void TearDown() override
+  {
+    form_.reset();
+    CacheTest::TearDown();
+  }
+  CCSFieldInstance& Field(ZQInternalId id) { return *form_->GetFieldInstances().FindField(id); }
+  CZQDataField& Data(ZQInternalId id) { return *Field(id).GetField()->AsDataField(); }
+
+  // "<number>|<appended text>" per entry; the bad fields' ids.
+  std::vector<std::string> Check(bool bRequired)
+  {
+    CZQStatusList status;
+    status.AddMessage(1, 0);  // emptied by the check
+    CCSFieldInstanceList bad;
+    const bool ok = CheckFieldValues(form_->GetFieldInstances(), status, bad, bRequired, nullptr);
+    std::vector<std::string> out;
+    for (int i = 0; i < status.GetCount(); ++i) {
+      CZQStatusStruct* p = status.GetItem(i);
+      EXPECT_EQ(p->GetMessageType(), 2);
+      out.push_back(std::to_string(p->GetMessageNum()) + "|" + (p->GetAppendedText() ? p->GetAppendedText() : ""));
+    }
+    EXPECT_EQ(ok, out.empty());
+    EXPECT_EQ(bad.GetCount(), int(out.size()));
+    return out;
+  }
+  std::unique_ptr<CCSSchema> form_;
+};
+
+TEST_F(FieldCheckTest, LimitsGiveRangeTextsAndLabels)
+{
+  static const struct {
+    const char* count;
+    const char* ratio;
+    std::vector<std::string> errors;
+  } kCases[] = {
+      {"11", "1", {"306| (1-10) : Number of items"}},
+      {"10", "1", {}},
+      {"1", "1", {}},
+      {"0", "2", {"306| (1-10) : Number of items", "306| (5.000000e-001 - 1.500000e+000) : Ratio"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.count) + " " + c.ratio);
+    Field(536870913).SetValueFromText(c.count, 1);
+    Field(536870917).SetValueFromText(c.ratio, 1);
+    Field(536870915).SetValueFromText("123456", 1);  // no limits: anything passes
+    EXPECT_EQ(Check(false), c.errors);
+  }
+}
+
+TEST_F(FieldCheckTest, RequiredFieldsOnlyWhenAsked)
+{
+  EXPECT_EQ(Check(false), std::vector<std::string>{});
+  EXPECT_EQ(Check(true), std::vector<std::string>{"307|: Summary"});
+  CZQValueStruct dflt;
+  dflt.SetChar("given", false);
+  Data(536870914).SetDefaultValue(&dflt);
+  EXPECT_EQ(Check(true), std::vector<std::string>{});
+}
+
+TEST_F(FieldCheckTest, CurrencyNeedsBothAmountAndCode)
+{
+  static const struct {
+    const char* text;
+    std::vector<std::string> errors;
+  } kCases[] = {
+      {"12.50", {"981|: Cost"}},
+      {"USD", {"980|: Cost"}},
+      {"12.50 USD", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Field(536870916).SetValueFromText(c.text, 1);
+    EXPECT_EQ(Check(false), c.errors);
+  }
+  // Allowed currencies: another code fails with the range, an allowed
+  // code out of range with the code.
+  CZQCurrencyDetailList allowed;
+  ZQCurrencyDetailStruct eur{"EUR", 2};
+  ASSERT_TRUE(allowed.Add(eur));
+  CZQFieldLimit& limit = Data(536870916).GetFieldLimit();
+  limit.SetCurrencyLimits("1", "100");
+  limit.SetAllowedCurrencies(allowed);
+  Field(536870916).SetValueFromText("12.50 USD", 1);
+  EXPECT_EQ(Check(false), std::vector<std::string>{"306| (1-100) : Cost"});
+  Field(536870916).SetValueFromText("500 EUR", 1);
+  EXPECT_EQ(Check(false), std::vector<std::string>{"306|(EUR): Cost"});
+  Field(536870916).SetValueFromText("50 EUR", 1);
+  EXPECT_EQ(Check(false), std::vector<std::string>{});
+}
+
+TEST_F(FieldCheckTest, ParametersPassWhileAMacroIsRecorded)
+{
+  CCSMacroRecorder& recorder = qdk_->recorder;
+  Field(536870913).GetValue()->SetChar("$PARAM$", false);
+  EXPECT_EQ(Check(false), std::vector<std::string>{"306| (1-10) : Number of items"});
+  recorder.Start();
+  EXPECT_EQ(Check(false), std::vector<std::string>{});
+  recorder.Pause(true);
+  EXPECT_EQ(Check(false).size(), 1u);
+}
+
+TEST_F(FieldCheckTest, UnparsedTextsGiveTheirNumberAndTheText)
+{
+  Field(536870913).SetValueFromText("abc", 1);
+  const int number = Field(536870913).GetValue()->GetErrorNumber();
+  ASSERT_NE(number, 0);
+  const std::string expected = std::to_string(number) + "| \"abc\": Number of items";
+  EXPECT_EQ(Check(false), std::vector<std::string>{expected});
+
+  CZQStatusList status;
+  CCSFieldInstanceList bad;
+  EXPECT_FALSE(CheckConversionErrors(form_->GetFieldInstances(), status, bad, nullptr));
+  ASSERT_EQ(status.GetCount(), 1);
+  EXPECT_EQ(status.GetItem(0)->GetMessageNum(), number);
+  ASSERT_EQ(bad.GetCount(), 1);
+  EXPECT_EQ(bad.GetItem(0)->GetFieldId(), 536870913u);
+  EXPECT_NE(bad.GetItem(0), &Field(536870913));  // a copy
+}
+
+TEST_F(FieldCheckTest, RangeMessagesNameTheRange)
+{
+  CZQStatusStruct entry;
+  entry.Set(2, 1891);
+  FormatFieldError(form_->GetFieldInstances(), entry, "", Field(536870915), nullptr);
+  const std::string text = entry.GetMessageText() ? entry.GetMessageText() : "";
+  EXPECT_EQ(text.find("%s"), std::string::npos) << text;
+  EXPECT_STREQ(entry.GetAppendedText(), ": Free");
+}
+
+}  // namespace
