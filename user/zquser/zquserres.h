@@ -120,6 +120,8 @@
 #define IDS_FORM_HELP_FIELD_NAME 5500
 #define IDS_FORM_HELP_FIELD_ID 5501
 #define IDS_FORM_ALERT_LIST 7498
+// Form window: message texts, by message number.
+#define IDS_MSG_NOT_ENTRY_POINT 1901
 // Form window: commands.
 #define ID_FORM_SET_TO_DEFAULTS 7345
 #define ID_FORM_SHOW_GRID 7426

@@ -10,6 +10,7 @@
 #include "formview.h"
 #include "qdksession.h"
 #include "zfcform.h"
+#include "zquserres.h"
 
 IMPLEMENT_DYNCREATE(CMDIFormDoc, CDocument)
 
@@ -20,7 +21,7 @@ namespace {
 
 const int kMsgOpenWarning = 320;
 const int kMsgOpenWarnings = 70;
-const int kMsgNotEntryPoint = 1901;
+const int kMsgNotEntryPoint = IDS_MSG_NOT_ENTRY_POINT;
 const uint32_t kPropSubmitEntryPoint = 90005;
 const uint32_t kPropSearchEntryPoint = 90006;
 

@@ -1,0 +1,144 @@
+// The form document against the test server: opening a form in the order
+// its workflow expects, the labels, titles and command flags of the view.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../services/csfixture.h"
+#include "formdoc.h"
+#include "formview.h"
+#include "zfcmsgcat.h"
+
+namespace {
+
+class LoggingFormView : public CMDIFormView {
+public:
+  std::vector<std::string> log;
+  void RunSearchOpenStep(bool a, bool b) override { log.push_back("search " + std::to_string(a) + std::to_string(b)); }
+  void RunSubmitOpenStep(bool a, bool b) override { log.push_back("submit " + std::to_string(a) + std::to_string(b)); }
+  void GetDocumentTitle(CGNString& text) override { text = m_nMode == 2 ? "Search" : ""; }
+};
+
+std::string Fixture(const std::string& extra)
+{
+  return "form Demo\nfield 1 char Request ID\nfield 8 char Summary\nvui 536870912 Main\nvuilabel 536870912 Main\n"
+         "defaultvui Main\n" + extra;
+}
+
+class FormDocTest : public CacheTest {
+protected:
+  void Open(const std::string& extra, int nMode)
+  {
+    // The program's own message texts, as at start-up.
+    GetMessageCatalog();
+    StartCache(Fixture(extra));
+    doc_ = std::make_unique<CMDIFormDoc>();
+    // The test owns the document: losing its last view must not free it.
+    doc_->m_bAutoDelete = FALSE;
+    view_ = new LoggingFormView;
+    view_->SetWindowMode(nMode);
+    doc_->AddView(view_);
+    doc_->AttachSession(qdk_.get(), 1, view_);
+  }
+  bool OpenForm(const char* pszView = "", bool bSkip = false, bool bCheck = false)
+  {
+    return doc_->OpenForm("Demo", "localhost", status_, 1, pszView, false, false, true, bSkip, bCheck, false, nullptr);
+  }
+  void TearDown() override
+  {
+    // The view and the document go before the session they use.
+    delete view_;
+    doc_.reset();
+    CacheTest::TearDown();
+  }
+  // The messages the session showed.
+  std::vector<std::string> Shown() const
+  {
+    std::vector<std::string> out;
+    for (const std::string& call : qdk_->calls)
+      if (call.rfind("ShowMessage ", 0) == 0)
+        out.push_back(call);
+    return out;
+  }
+  std::unique_ptr<CMDIFormDoc> doc_;
+  LoggingFormView* view_ = nullptr;
+};
+
+TEST_F(FormDocTest, DefaultLabelsAndTheSearchTitle)
+{
+  Open("vuiprop 536870912 207 Tickets\n", 2);
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  static const struct {
+    int id;
+    const char* text;
+  } kCases[] = {{900, "New"}, {901, "Search"}, {902, "Modify"}, {903, "Modify All"},
+                {904, "Display"}, {905, "Matching"}, {906, "No Matching"}, {207, "Tickets"}, {206, ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    CGNString out = "sentinel";
+    doc_->GetViewLabel(c.id, out);
+    EXPECT_STREQ(c.text, out);
+  }
+  EXPECT_STREQ("Tickets (Search)", doc_->GetTitle());
+}
+
+TEST_F(FormDocTest, AnEmptyLabelTitlesWithTheFormName)
+{
+  Open("", 1);
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  EXPECT_STREQ("Demo", doc_->GetTitle());
+}
+
+TEST_F(FormDocTest, CommandFlagsOfTheView)
+{
+  Open("vuiprop 536870912 213 2\\403\\2\\401\\3\n", 1);
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  EXPECT_FALSE(doc_->IsMenuFlagSet(403));
+  EXPECT_TRUE(doc_->IsMenuFlagSet(401));
+}
+
+TEST_F(FormDocTest, AMissingSeparatorStopsTheFlags)
+{
+  Open("vuiprop 536870912 213 2\\403\n", 1);
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  EXPECT_TRUE(doc_->IsMenuFlagSet(403));
+}
+
+TEST_F(FormDocTest, SearchModeWithoutQueryOnOpenRunsNoOpenStep)
+{
+  Open("", 2);
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  // Only the open step every form window runs.
+  EXPECT_EQ((std::vector<std::string>{"search 00"}), view_->log);
+}
+
+TEST_F(FormDocTest, SkipOpenActionRunsTheSubmitStepInstead)
+{
+  Open("", 2);
+  ASSERT_TRUE(OpenForm("", true)) << StatusText();
+  EXPECT_EQ((std::vector<std::string>{"search 00", "submit 10"}), view_->log);
+}
+
+TEST_F(FormDocTest, NotAnEntryPointInSearchMode)
+{
+  Open("formprop 90006 0\n", 2);
+  qdk_->calls.clear();
+  EXPECT_FALSE(OpenForm("", false, true));
+  const std::vector<std::string> shown = Shown();
+  ASSERT_EQ(1u, shown.size());
+  EXPECT_EQ(0u, shown[0].find("ShowMessage 2 ")) << shown[0];
+  EXPECT_NE(std::string::npos, shown[0].find("Demo is not a valid entry point.")) << shown[0];
+}
+
+TEST_F(FormDocTest, AnEntryPointOpens)
+{
+  Open("formprop 90006 1\n", 2);
+  EXPECT_TRUE(OpenForm("", false, true)) << StatusText();
+}
+
+
+}  // namespace
