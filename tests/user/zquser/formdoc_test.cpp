@@ -9,8 +9,14 @@
 #include <vector>
 
 #include "../services/csfixture.h"
+#include "afxwin.h"
+#include "ctltest.h"
+#include "csworkspace.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "zfcform.h"
+#include "zfcsort.h"
+#include "zquserres.h"
 #include "zfcmsgcat.h"
 
 namespace {
@@ -28,6 +34,31 @@ std::string Fixture(const std::string& extra)
   return "form Demo\nfield 1 char Request ID\nfield 8 char Summary\nvui 536870912 Main\nvuilabel 536870912 Main\n"
          "defaultvui Main\n" + extra;
 }
+
+// The runner of the form's workflow: records the events, fails the one
+// asked to.
+class RecordingRunner : public CFormEventRunner {
+public:
+  std::vector<FormEvent> events;
+  FormEvent failing = FormEvent::kMenuChoice;
+  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+  {
+    events.push_back(event);
+    return event != failing;
+  }
+};
+
+// The window around the view: counts the closes posted to it.
+class FrameStandIn : public CWnd {
+public:
+  int closes = 0;
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+  {
+    if (msg == WM_CLOSE)
+      return ++closes, 0;
+    return CWnd::WindowProc(msg, wp, lp);
+  }
+};
 
 class FormDocTest : public CacheTest {
 protected:
@@ -140,5 +171,92 @@ TEST_F(FormDocTest, AnEntryPointOpens)
   EXPECT_TRUE(OpenForm("", false, true)) << StatusText();
 }
 
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormDocTest, AnEmptyOrMissingViewNameOpensTheDefaultView)
+{
+  Open("vui 536870913 Other\nvuilabel 536870913 Other\nvuiprop 536870912 206 Main label\n", 1);
+  ASSERT_TRUE(OpenForm("")) << StatusText();
+  EXPECT_STREQ("Main label", doc_->GetTitle());
+  // A second window of the session, without a view name.
+  CMDIFormDoc other;
+  other.m_bAutoDelete = FALSE;
+  LoggingFormView view;
+  view.SetWindowMode(1);
+  other.AddView(&view);
+  other.AttachSession(qdk_.get(), 1, &view);
+  EXPECT_TRUE(other.OpenForm("Demo", "localhost", status_, 1, nullptr, false, false, true, false, false, false,
+                             nullptr))
+      << StatusText();
+  EXPECT_STREQ("Main label", other.GetTitle());
+  other.RemoveView(&view);
+}
+
+TEST_F(FormDocTest, OpenWarningsBecomeOneMessageWithTheFormName)
+{
+  ctltest::TestUserApp app;
+  // The export the open reads warns once with 320.
+  Open("warn 34 320\n", 1);
+  std::string text;
+  ctltest::WhenWindowAppears("VU Zevavo Vida - Warning", [&](HWND h) {
+    text = ctltest::TextOf(GetDlgItem(h, IDC_ERROR_TEXT));
+    PostMessageA(h, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  ctltest::CancelAppear();
+  // One message 70 whose details end with the form's name.
+  EXPECT_EQ(0u, text.find("ZQWARN [70] ")) << text;
+  EXPECT_EQ(std::string::npos, text.find("320")) << text;
+  EXPECT_EQ(1u, text.find("Demo") + 4 == text.find_last_not_of("\r\n") + 1) << text;
+  // The open itself succeeded: its list is empty afterwards.
+  EXPECT_EQ(0, status_.GetCount());
+}
+
+TEST_F(FormDocTest, AFailingWindowOpenClosesWithoutAsking)
+{
+  Open("activelink Greet Demo execute=0\n", 1);
+  FrameStandIn frame;
+  ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), "form frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
+                             nullptr, 0));
+  ASSERT_TRUE(view_->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &frame, 1));
+  RecordingRunner runner;
+  runner.failing = FormEvent::kWindowOpen;
+  SetFormEventRunner(&runner);
+  qdk_->calls.clear();
+  const bool bOpened = OpenForm();
+  SetFormEventRunner(nullptr);
+  ctltest::Pump(100);
+  EXPECT_FALSE(bOpened);
+  // Nothing after the failing event; one close, marked as needing no
+  // question, and no message.
+  EXPECT_EQ((std::vector<FormEvent>{FormEvent::kWindowOpen}), runner.events);
+  EXPECT_TRUE(view_->log.empty());
+  EXPECT_EQ(1, frame.closes);
+  EXPECT_TRUE(doc_->IsNoConfirm());
+  EXPECT_TRUE(doc_->IsCloseConfirmed());
+  EXPECT_TRUE(Shown().empty());
+  // A view window frees itself when destroyed.
+  view_->DestroyWindow();
+  view_ = nullptr;
+  frame.DestroyWindow();
+}
+
+TEST_F(FormDocTest, AtMostEighteenDefinedSearches)
+{
+  CZQNamedSearchList searches;
+  for (int i = 1; i <= 20; ++i)
+    searches.AddCopy(CZQNamedSearch(("Search " + std::to_string(i)).c_str(), "", CZQQualifier()));
+  CGNString text;
+  ASSERT_EQ(20, searches.ToText(text));
+  Open("formprop 212 " + std::string(text) + "\n", 2);
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  CUserWorkspace& ws = *qdk_->GetWorkspace();
+  const int n = doc_->GetDefinedSearchesIndex();
+  ASSERT_GE(n, 0);
+  EXPECT_EQ(18, ws.GetDefinedSearchCount(n));
+}
 
 }  // namespace

@@ -123,11 +123,11 @@ void CMDIFormDoc::LoadDefinedSearches(CUserWorkspace& workspace)
 {
   if (workspace.GetDefinedSearchCount(m_nDefinedSearches) > 0)
     workspace.ClearDefinedSearches(m_nDefinedSearches);
-  CZQVui* pVui = m_pSchema ? m_pSchema->GetCurrentVui() : nullptr;
-  if (!pVui || !pVui->m_pProps)
+  CZQSchema* pDef = m_pSchema ? m_pSchema->GetSchema() : nullptr;
+  if (!pDef)
     return;
   CZQNamedSearchList searches;
-  searches.ReadFromPropList(*pVui->m_pProps, kPropDefinedSearches, nullptr);
+  searches.ReadFromPropList(pDef->m_objProps, kPropDefinedSearches, nullptr);
   for (int i = 0; i < searches.GetCount() && i < kMaxDefinedSearches; ++i)
     workspace.AddDefinedSearch(m_nDefinedSearches, searches.GetItem(i)->GetName(), searches.GetItem(i)->GetText());
 }
