@@ -12,8 +12,7 @@
 #include "afxwin.h"
 #include "ctltest.h"
 #include "csworkspace.h"
-#include "formdoc.h"
-#include "formview.h"
+#include "formtest.h"
 #include "zfcform.h"
 #include "zfcsort.h"
 #include "zquserres.h"
@@ -21,13 +20,7 @@
 
 namespace {
 
-class LoggingFormView : public CMDIFormView {
-public:
-  std::vector<std::string> log;
-  void RunSearchOpenStep(bool a, bool b) override { log.push_back("search " + std::to_string(a) + std::to_string(b)); }
-  void RunSubmitOpenStep(bool a, bool b) override { log.push_back("submit " + std::to_string(a) + std::to_string(b)); }
-  void GetDocumentTitle(CGNString& text) override { text = m_nMode == 2 ? "Search" : ""; }
-};
+using formtest::LoggingFormView;
 
 std::string Fixture(const std::string& extra)
 {

@@ -8,6 +8,7 @@
 #include "cspref.h"
 #include "errordlg.h"
 #include "formview.h"
+#include "formwindows.h"
 #include "qdksession.h"
 #include "zfcform.h"
 #include "zquserres.h"
@@ -35,6 +36,8 @@ CMDIFormDoc::CMDIFormDoc()
 
 CMDIFormDoc::~CMDIFormDoc()
 {
+  if (CFormWindows* pWindows = CFormWindows::GetInstance())
+    pWindows->Forget(this);
   if (auto* pQdk = dynamic_cast<CQDKSession*>(m_pSession))
     pQdk->RemoveDocument(this);
 }
