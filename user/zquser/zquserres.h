@@ -119,6 +119,7 @@
 #define IDS_FORM_NO_HELP 5429
 #define IDS_FORM_HELP_FIELD_NAME 5500
 #define IDS_FORM_HELP_FIELD_ID 5501
+#define IDS_FORM_CONFIRM_ATTACH 5502
 #define IDS_FORM_ALERT_LIST 7498
 // Form window: message texts, by message number.
 #define IDS_MSG_NOT_ENTRY_POINT 1901

@@ -13,6 +13,8 @@
 #include "../services/csfixture.h"
 #include "csfldinst.h"
 #include "csvalue.h"
+#include "ctltest.h"
+#include "formhost.h"
 #include "formtest.h"
 #include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
@@ -25,7 +27,7 @@ const char kFields[] =
     "form Demo\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870913 char Notes\n"
     "field 536870914 selection Colour\nnames Red|Blue\nfield 536870915 currency Price\n"
     "displayprop 536870912 245 USD\nfield 1000001 char Shared\nfield 3000001 char Own\n"
-    "field 1575 char Applications\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+    "field 1575 char Applications\nfield 536870916 attach File\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 
 class FormWindowsTest : public CacheTest {
 protected:
@@ -208,6 +210,44 @@ TEST_F(FormWindowsTest, QueryPairsVisibleFieldsFirst)
   // Right-trimmed texts, keywords in their number form, the hidden
   // field last.
   EXPECT_STREQ("\001536870913=by $-1$\0018=hidden one\001", pairs.Format());
+}
+
+// The program's consent gate: answers as told, records the paths.
+class ConsentStandIn : public CAttachmentConsent {
+public:
+  bool answer = false;
+  std::vector<std::string> asked;
+  bool ConfirmLocalAttachment(const char* pszPath) override { return asked.push_back(pszPath), answer; }
+};
+
+TEST_F(FormWindowsTest, AWorkflowFileIsAttachedOnlyOnceTheUserAgrees)
+{
+  ctltest::TestUserApp app;
+  CMDIFormDoc* pDoc = Submit();
+  ASSERT_TRUE(pDoc) << StatusText();
+  CMDIFormView& view = *pDoc->GetFormView();
+  const std::string path = home_ / "report.txt";
+  WriteAll(path, "contents");
+  // Without a gate the user is asked by the file's name.
+  app.answer = IDNO;
+  view.SetFieldTextById(536870916, path.c_str());
+  EXPECT_TRUE(IsNull(Field(pDoc, 536870916)));
+  ASSERT_EQ(1u, app.boxes.size());
+  EXPECT_NE(std::string::npos, app.boxes[0].find(path)) << app.boxes[0];
+  app.answer = IDYES;
+  view.SetFieldTextById(536870916, path.c_str());
+  EXPECT_FALSE(IsNull(Field(pDoc, 536870916)));
+  // The gate answers when there is one; a path naming no file asks nothing.
+  ConsentStandIn gate;
+  SetAttachmentConsent(&gate);
+  Field(pDoc, 536870916).ClearValue();
+  CZQValueStruct value;
+  value.SetAttachmentFromFile(path.c_str());
+  view.SetFieldValue(536870916, value);
+  view.SetFieldTextById(536870916, (home_ / "missing.txt").c_str());
+  SetAttachmentConsent(nullptr);
+  EXPECT_EQ((std::vector<std::string>{path}), gate.asked);
+  EXPECT_EQ(2u, app.boxes.size());
 }
 
 }  // namespace

@@ -25,6 +25,25 @@ bool IsViewField(CCSFieldInstance& f) { return f.GetField() && f.GetField()->AsV
 
 bool FileExists(const char* pszPath) { return GetFileAttributesA(pszPath) != INVALID_FILE_ATTRIBUTES; }
 
+// The file of this computer a value would attach: the path of an
+// attachment kept by file name, or a character value's text.
+CGNString LocalAttachmentPath(const CZQValueStruct& value)
+{
+  CGNString name, path;
+  if (value.GetDataType() == ZQDATA_TYPE_CHAR)
+    return value.GetCharString();
+  if (value.GetDataType() != ZQDATA_TYPE_ATTACH)
+    return path;
+  int32_t nOrig = 0, nComp = 0;
+  uint32_t locType = 0;
+  value.GetAttachmentInfo(name, nOrig, nComp, locType, path);
+  return locType == ZQLOC_FILENAME ? path : CGNString();
+}
+
+// A file is attached from a workflow request only once the user agreed; a
+// path naming no file attaches nothing and asks nothing.
+bool MayAttach(const CGNString& path) { return path.IsEmpty() || !FileExists(path) || ConfirmLocalAttachment(path); }
+
 }  // namespace
 
 ZQInternalId CMDISchemaView::FindFieldIdByName(const char* pszName) const
@@ -78,6 +97,8 @@ void CMDISchemaView::SetFieldText(CCSFieldInstance* pField, const char* pszText)
     SelectTableRow(pField, atol(pszText ? pszText : ""));
     return;
   }
+  if (IsAttachment(*pField) && !MayAttach(pszText ? pszText : ""))
+    return;
   pField->SetValueFromText(pszText, 1);
   UpdateFieldSymbol(pField, true);
 }
@@ -93,6 +114,8 @@ void CMDISchemaView::SetFieldValue(uint32_t fieldId, const CZQValueStruct& value
     SelectTableRow(pField, value.GetDataType() == ZQDATA_TYPE_INTEGER ? long(value.GetIntValue()) : 0);
     return;
   }
+  if (IsAttachment(*pField) && !MayAttach(LocalAttachmentPath(value)))
+    return;
   pField->SetValue(value);
   UpdateFieldSymbol(pField, true);
 }
