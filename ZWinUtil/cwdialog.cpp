@@ -62,6 +62,9 @@ INT_PTR CWDialog::DoModalWithLibraryResources(HINSTANCE& saved) {
   return result;
 }
 
+const char* CWDialog::WhatsThisPath() const { return zwutl::ControlHelpPath(); }
+const DWORD* CWDialog::WhatsThisIds() const { return kHelpIds; }
+
 BOOL CWDialog::OnInitAboutDialog() {
   CDialog::OnInitDialog();
   return TRUE;
@@ -70,14 +73,14 @@ BOOL CWDialog::OnInitAboutDialog() {
 void CWDialog::OnContextMenu(CWnd* wnd, CPoint point) {
   HWND target = wnd ? wnd->m_hWnd : m_hWnd;
   ::ScreenToClient(target, &point);
-  HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE);
-  ZHtmlHelp(child ? child : target, zwutl::ControlHelpPath(), kHelpContextMenu, DWORD_PTR(kHelpIds));
+  HWND child = ChildWindowFromPointEx(target, point, ContextHelpSkip());
+  ZHtmlHelp(child ? child : target, WhatsThisPath(), kHelpContextMenu, DWORD_PTR(WhatsThisIds()));
 }
 
 BOOL CWDialog::OnHelpInfo(HELPINFO* info) {
   if (info->iContextType == HELPINFO_WINDOW)
-    return ZHtmlHelp(static_cast<HWND>(info->hItemHandle), zwutl::ControlHelpPath(), kHelpWmHelp,
-                        DWORD_PTR(kHelpIds)) != nullptr;
+    return ZHtmlHelp(static_cast<HWND>(info->hItemHandle), WhatsThisPath(), kHelpWmHelp,
+                     DWORD_PTR(WhatsThisIds())) != nullptr;
   return BOOL(Default());
 }
 

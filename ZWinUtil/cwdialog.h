@@ -1,6 +1,8 @@
 // CWDialog: the dialog base of the library and of host dialogs. It adds the
 // title-bar help button and answers "What's This?" help for its controls
-// from the library's compiled help file through HTML Help.
+// from the library's compiled help file through HTML Help; a host binds its
+// own dialogs to its own help file and table by overriding the three
+// help hooks.
 #pragma once
 
 #include "afxdlg.h"
@@ -27,6 +29,13 @@ class ZWUTL_API CWDialog : public CDialog {
  public:
 
  protected:
+  // The help file (with its what's-this topic file) and the (control,
+  // topic) pairs ending in two zeros; the library's own by default.
+  virtual const char* WhatsThisPath() const;
+  virtual const DWORD* WhatsThisIds() const;
+  // The children a right click passes over to find its control.
+  virtual UINT ContextHelpSkip() const { return CWP_SKIPINVISIBLE; }
+
   void OnContextMenu(CWnd* wnd, CPoint point);
   BOOL OnHelpInfo(HELPINFO* info);
   LRESULT OnCommandHelp(WPARAM, LPARAM);

@@ -100,22 +100,43 @@ FormFieldNameTable *Table() {
   return &table;
 }
 
+// A reference's offsets lie inside the text.
+size_t gLength = 0;
+void CheckReference(QualParseContext *, int start, int end, const ZQFieldValueOrArithStruct &) {
+  if (start < 0 || end < start || static_cast<size_t>(end) > gLength) abort();
+}
+
 }  // namespace
 
+// The API's limit, and the user client's (63 parentheses, field references
+// noted for rewriting), the arithmetic reading too.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string text(reinterpret_cast<const char *>(data), size);
   text = text.substr(0, strlen(text.c_str()));
-  QualParseContext context{};
-  strcpy(context.formName, "Form");
-  context.fields = Table();
-  ZQQualifierStruct qualifier{};
-  int position = 0, keywordError = 0;
-  int result = ParseQualificationText(nullptr, &context, text.c_str(), &qualifier, &position, &keywordError);
-  if (position < 0 || static_cast<size_t>(position) > text.size()) abort();
-  if (result) {
-    char where[128];
-    FormatParsePosition(where, position, text.c_str());
+  gLength = text.size();
+  static const QualParseHooks kHooks[] = {
+      {LookupKeywordName, OperatorWordText, CurrencyPartWordText, SubstituteKeywords, kMaxParentheses, nullptr},
+      {LookupKeywordName, OperatorWordText, CurrencyPartWordText, SubstituteKeywords, kMaxParentheses - 1,
+       CheckReference}};
+  for (const QualParseHooks &hooks : kHooks) {
+    QualParseContext context{};
+    strcpy(context.formName, "Form");
+    context.fields = Table();
+    context.hooks = &hooks;
+    ZQQualifierStruct qualifier{};
+    int position = 0, keywordError = 0;
+    int result = ParseQualificationText(nullptr, &context, text.c_str(), &qualifier, &position, &keywordError);
+    if (position < 0 || static_cast<size_t>(position) > text.size()) abort();
+    if (result) {
+      char where[128];
+      FormatParsePosition(where, position, text.c_str());
+    }
+    FreeZQQualifierStruct(&qualifier, 0);
+    ZQFieldValueOrArithStruct operand{};
+    unsigned marks = 0;
+    ParseArithmeticText(nullptr, &context, text.c_str(), &operand, &position, &keywordError, &marks);
+    if (position < 0 || static_cast<size_t>(position) > text.size()) abort();
+    FreeZQFieldValueOrArithStruct(&operand, 0);
   }
-  FreeZQQualifierStruct(&qualifier, 0);
   return 0;
 }

@@ -2,6 +2,9 @@
 // flashing icon, the status bar and the window's commands.
 #include "mainfrm.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "afxids.h"
 #include "notifyapp.h"
 #include "notifyres.h"
@@ -15,11 +18,12 @@ constexpr int kFlashSteps = 13;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CMainFrame, CDialog)
+BEGIN_MESSAGE_MAP(CMainFrame, CNotifierDialog)
   ON_COMMAND(ID_APP_EXIT, &CMainFrame::OnExit)                      // void ()
   ON_COMMAND(ID_ALERT_SUMMARY, &CMainFrame::OnAlertSummary)         // void ()
   ON_COMMAND(IDC_ALERT_CLOSE, &CMainFrame::OnCloseSummary)          // void ()
   ON_COMMAND(IDC_ALERT_REFRESH, &CMainFrame::OnRefresh)             // void ()
+  ON_COMMAND(IDC_ALERT_OPENLIST, &CMainFrame::OnOpenAlertList)      // void ()
   ON_COMMAND(ID_ALERT_LOGIN, &CMainFrame::OnLogin)                  // void ()
   ON_COMMAND(ID_ALERT_ACCOUNT, &CMainFrame::OnAccount)              // void ()
   ON_COMMAND(ID_APP_ABOUT, &CMainFrame::OnAbout)                    // void ()
@@ -28,14 +32,12 @@ BEGIN_MESSAGE_MAP(CMainFrame, CDialog)
   ON_MESSAGE(WM_ACTIVATE, &CMainFrame::OnActivateMsg)               // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_MENUSELECT, &CMainFrame::OnMenuSelectMsg)           // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_QUERYENDSESSION, &CMainFrame::OnQueryEndSession)    // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_ALERT_POPUP, &CMainFrame::OnAlertPopup)             // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::OnInitDialog() {
-  CDialog::OnInitDialog();
-  HINSTANCE res = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_ALERT_PROGRAM), RT_GROUP_ICON);
-  HICON icon = LoadIconA(res, MAKEINTRESOURCEA(IDI_ALERT_PROGRAM));
-  SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon));
-  SendMessage(WM_SETICON, ICON_SMALL, LPARAM(icon));
+  CNotifierDialog::OnInitDialog();
+  SetProgramIcon(m_hWnd);
   static const UINT kPanes[] = {ID_SEPARATOR, ID_SEPARATOR};
   if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE, AFX_IDW_STATUS_BAR) ||
       !m_statusBar.SetIndicators(kPanes, 2))
@@ -66,11 +68,11 @@ void CMainFrame::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_ALERT_S
 
 BOOL CMainFrame::DestroyWindow() {
   NotifierApp()->EndAlertSession();
-  return CDialog::DestroyWindow();
+  return CNotifierDialog::DestroyWindow();
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wp, LPARAM lp) {
-  if (LOWORD(wp) != ID_ALERT_TRAYICON) return CDialog::OnCommand(wp, lp);
+  if (LOWORD(wp) != ID_ALERT_TRAYICON) return CNotifierDialog::OnCommand(wp, lp);
   OnTrayIcon(UINT(lp));
   return TRUE;
 }
@@ -149,7 +151,7 @@ LRESULT CMainFrame::OnQueryEndSession(WPARAM, LPARAM) {
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
+  CNotifierDialog::OnSize(type, cx, cy);
   if (!m_statusBar.m_hWnd) return;
   RECT rc;
   GetClientRect(&rc);
@@ -179,7 +181,48 @@ void CMainFrame::SetStatusUser(const char* text) {
   m_statusBar.SetPaneText(1, text);
 }
 
-void CMainFrame::OnExit() { DestroyWindow(); }
+void CMainFrame::AddServerRow(const char* server, uint32_t newCount, uint32_t totalCount) {
+  // Rows in ascending order of the names: the control does not sort
+  // owner-drawn rows itself.
+  int row = 0;
+  while (row < m_summaryList.GetItemCount() && lstrcmpiA(m_summaryList.GetItemText(row, 0), server) <= 0) ++row;
+  LVITEMA item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = row;
+  item.pszText = const_cast<char*>(server);
+  row = m_summaryList.InsertItem(&item);
+  if (row < 0) return;
+  char number[16];
+  snprintf(number, sizeof number, "%u", unsigned(newCount));
+  m_summaryList.SetItemText(row, 1, number);
+  snprintf(number, sizeof number, "%u", unsigned(totalCount));
+  m_summaryList.SetItemText(row, 2, number);
+  if (newCount > 0) m_summaryList.SetItemData(row, CSummaryList::kMarkNew);
+}
+
+void CMainFrame::CountNewAlert(const char* server) {
+  for (int row = 0; row < m_summaryList.GetItemCount(); ++row) {
+    if (!(m_summaryList.GetItemText(row, 0) == server)) continue;
+    for (int col = 1; col <= 2; ++col) {
+      char number[16];
+      snprintf(number, sizeof number, "%ld", atol(m_summaryList.GetItemText(row, col)) + 1);
+      m_summaryList.SetItemText(row, col, number);
+    }
+    m_summaryList.SetItemData(row, CSummaryList::kMarkArrived);
+    m_summaryList.RedrawItems(row, row);
+    return;
+  }
+}
+
+LRESULT CMainFrame::OnAlertPopup(WPARAM, LPARAM) {
+  // Nothing of this window is touched after the popup: an Exit given
+  // while it was up destroyed the window.
+  NotifierApp()->RunPopup();
+  return 0;
+}
+
+void CMainFrame::OnRefresh() { NotifierApp()->RefreshAlertCounts(true); }
+void CMainFrame::OnExit() { NotifierApp()->Exit(); }
 void CMainFrame::OnLogin() { NotifierApp()->RunLoginCommand(false, false); }
 void CMainFrame::OnAccount() { NotifierApp()->ShowAccountDialog(); }
 void CMainFrame::OnAbout() { NotifierApp()->ShowAboutBox(); }

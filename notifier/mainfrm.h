@@ -8,9 +8,14 @@
 
 #include "afxbars.h"
 #include "afxdlg.h"
-#include "afxlist.h"
+#include "notifyhelp.h"
+#include "summarylist.h"
 
-class CMainFrame : public CDialog {
+// Posted by the alert handling: run the popup now that the connection that
+// delivered an alert is done.
+constexpr UINT WM_ALERT_POPUP = WM_APP + 1;
+
+class CMainFrame : public CNotifierDialog {
  public:
   // Flashing runs steps 1 to 13; the icon timer ticks every 350 ms.
   static constexpr UINT_PTR kFlashTimer = 1;
@@ -19,11 +24,17 @@ class CMainFrame : public CDialog {
   static constexpr UINT_PTR kContactTimer = 0;
   static constexpr UINT_PTR kFirstContactTimer = 2;
 
-  CMainFrame() : CDialog(0, nullptr) {}
+  CMainFrame() : CNotifierDialog(0, nullptr) {}
 
   void ShowSummary(BOOL show);
   void SetStatusText(const char* text);
   void SetStatusUser(const char* text);
+  // The summary rows (one per server): added by the refresh, counted up
+  // as alerts arrive.
+  void AddServerRow(const char* server, uint32_t newCount, uint32_t totalCount);
+  void CountNewAlert(const char* server);
+  void DeleteServerRows() { m_summaryList.DeleteAllItems(); }
+  CSummaryList& GetSummaryList() { return m_summaryList; }
   void SetFlashing(BOOL on) { m_bFlashing = on; }
   BOOL IsFlashing() const { return m_bFlashing; }
   CString GetStatusText(int pane) const { return m_statusBar.GetPaneText(pane); }
@@ -47,15 +58,17 @@ class CMainFrame : public CDialog {
   void OnExit();
   void OnAlertSummary() { ShowSummary(TRUE); }
   void OnCloseSummary() { ShowSummary(FALSE); }
-  void OnRefresh() { ShowSummary(TRUE); }
+  void OnRefresh();
+  void OnOpenAlertList();
   void OnLogin();
   void OnAccount();
   void OnAbout();
   LRESULT OnActivateMsg(WPARAM wp, LPARAM lp);
   LRESULT OnMenuSelectMsg(WPARAM wp, LPARAM lp);
   LRESULT OnQueryEndSession(WPARAM wp, LPARAM lp);
+  LRESULT OnAlertPopup(WPARAM wp, LPARAM lp);
 
-  CListCtrl m_summaryList;
+  CSummaryList m_summaryList;
   CStatusBar m_statusBar;
   int m_nAnimationStep = 1;
   BOOL m_bFlashing = FALSE;

@@ -2,17 +2,22 @@
 // session, exit, the about box and the notification icon.
 #include "notifyapp.h"
 
+#include <mmsystem.h>
+
 #include <cstring>
 
 #include "afxsock.h"
 #include "cappenv.h"
 #include "mainfrm.h"
 #include "mbutil.h"
+#include "notifypopup.h"
 #include "notifyres.h"
 #include "osres.h"
 #include "osversion.h"
+#include "winhandle.h"
 #include "zabout.h"
 #include "zfcmsg.h"
+#include "zlogin.h"
 #include "zqcrypt.h"
 
 namespace {
@@ -25,13 +30,20 @@ void ClientMessageText(CGNString& text, int number) {
   if (loaded.LoadString(UINT(number))) text = static_cast<const char*>(loaded);
 }
 
+}  // namespace
+
 CString LoadText(UINT id) {
   CString text;
   text.LoadString(id);
   return text;
 }
 
-}  // namespace
+void SetProgramIcon(HWND window) {
+  HINSTANCE res = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_ALERT_PROGRAM), RT_GROUP_ICON);
+  HICON icon = LoadIconA(res, MAKEINTRESOURCEA(IDI_ALERT_PROGRAM));
+  ::SendMessageA(window, WM_SETICON, ICON_BIG, LPARAM(icon));
+  ::SendMessageA(window, WM_SETICON, ICON_SMALL, LPARAM(icon));
+}
 
 CNotifierApp* NotifierApp() { return static_cast<CNotifierApp*>(AfxGetApp()); }
 
@@ -40,7 +52,10 @@ void CopyTipText(char* tip, const char* text) {
   mbstrncpy(tip, text, kTipBytes - 1);
 }
 
-CNotifierApp::CNotifierApp() : m_pServerRecords(std::make_unique<CNotifierServerInfoList>()) {
+CNotifierApp::CNotifierApp()
+    : m_pServerRecords(std::make_shared<CNotifierServerInfoList>()),
+      m_pfnPlaySound(&PlaySoundA),
+      m_pfnNavigateByPost(&URLNavigateByPOST) {
   SetClientMessageSource(&ClientMessageText);
 }
 
@@ -130,6 +145,27 @@ void CNotifierApp::EndAlertSession() {
   m_session.Terminate(status);
 }
 
+void CNotifierApp::Exit() {
+  if (!m_bInLogin) {
+    MainFrame()->DestroyWindow();
+    return;
+  }
+  m_bExitRequested = true;
+  // The login's own Cancel: the command wakes the call a thread is blocked
+  // in and undoes what the thread did.
+  zq::UniqueKernelHandle cancel(CLoginThread::OpenLoginEvent("LoginCancelled"));
+  if (cancel.get()) SetEvent(cancel.get());
+  // The dialogs of the login that are up are cancelled too (the login
+  // owner cancels those that open from now on).
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM frame) -> BOOL {
+        if (GetWindow(w, GW_OWNER) == HWND(frame)) ::PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+        return TRUE;
+      },
+      LPARAM(MainFrame()->m_hWnd));
+}
+
 int CNotifierApp::ExitInstance() {
   if (m_bTrayIconAdded) Shell_NotifyIconA(NIM_DELETE, &m_trayIcon);
   m_bTrayIconAdded = false;
@@ -158,13 +194,6 @@ void CNotifierApp::ShowAboutBox() {
   about.DoModal();
 }
 
-void CNotifierApp::OnAlert(const CNotification& alert, const CNotifierServerInfo&) {
-  // First contact and user checks only mark the contact.
-  if (alert.m_nSourceType == ZQALERT_SOURCE_FIRST_CONTACT || alert.m_nSourceType == ZQALERT_SOURCE_CHECK_USER)
-    return;
-  ++m_nAlertCount;
-}
-
 void CNotifierApp::GetLoggedInServers(CGNStringList& names, bool contactedOnly) {
   if (m_pServerRecords) m_pServerRecords->GetServerNames(names, contactedOnly);
 }
@@ -182,6 +211,8 @@ void CNotifierApp::ReportAcknowledgementTimeouts() {
   for (int i = 0; i < all.GetCount(); ++i) {
     bool heard = false;
     for (int j = 0; j < contacted.GetCount() && !heard; ++j) heard = *contacted.GetItem(j) == *all.GetItem(i);
+    // The success entry keeps the spelling the log always had.
+    Trace(heard ? "TimoutCheck Success: %s\n" : "TimeoutCheck Failure: %s\n", *all.GetItem(i));
     if (heard || !MainFrame()) continue;
     CString text;
     text.Format(LoadText(IDS_ALERT_ACK_TIMEOUT), static_cast<const char*>(*all.GetItem(i)));

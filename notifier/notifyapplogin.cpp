@@ -35,6 +35,16 @@ CGNString HomeOf(const char* user) {
 
 }  // namespace
 
+template <class Login>
+bool CNotifierApp::RunLogin(Login login) {
+  m_bInLogin = true;
+  login();
+  m_bInLogin = false;
+  if (!m_bExitRequested) return true;
+  MainFrame()->DestroyWindow();
+  return false;
+}
+
 BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   CString user = m_user, password = m_password;
   if ((!m_pListener && automatic) || !atStartup) {
@@ -53,14 +63,12 @@ BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   CLoginCommand command(&m_loginOwner, user, password, 1, automatic, frame, 0);
   SetForegroundWindow(frame->m_hWnd);
   frame->m_bReady = FALSE;
-  int ok = command.BeginCommand();
-  // The framework dispatches the main window's messages while it runs: an
-  // Exit given meanwhile destroyed (and deleted) the window and ended the
-  // session, and its quit message ended the login. Nothing is left to do.
-  if (!MainFrame()) return FALSE;
+  int ok = 0;
+  if (!RunLogin([&] { ok = command.BeginCommand(); })) return FALSE;
   frame->m_bReady = TRUE;
   if (ok) {
     if (m_bStartVisible) frame->ShowSummary(TRUE);
+    RefreshAlertCounts(m_bDisplaySummary || m_bStartVisible);
     return TRUE;
   }
   // A login that began and did not complete ends the program.
@@ -82,8 +90,7 @@ void CNotifierApp::ShowAccountDialog() {
   m_loginOwner.GetClientPreferences(prefServer);
   MainFrame()->m_bReady = FALSE;
   CLoginAccount dialog(user, password, prefServer, -1, -1, &m_loginOwner, MainFrame());
-  dialog.DoModal();
-  MainFrame()->m_bReady = TRUE;
+  if (RunLogin([&] { dialog.DoModal(); })) MainFrame()->m_bReady = TRUE;
 }
 
 int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath, int flag) {
@@ -97,7 +104,7 @@ int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath,
   EndAlertSession();
   CZQStatusList status;
   if (m_session.Initialize(status, kVariableClientType, kVariable8) != 0) return FALSE;
-  m_pServerRecords = std::make_unique<CNotifierServerInfoList>();
+  m_pServerRecords = std::make_shared<CNotifierServerInfoList>();
   // The login threads read "Listen Port" afresh: a new listener may take
   // another port.
   m_nListenPort = 0;
@@ -111,14 +118,12 @@ int CNotifierApp::InitLogin(CString& user, CString& password, CString& homePath,
   frame->SetStatusText(ready);
   m_user = user;
   m_password = password;
+  TraceLoginStart();
   return TRUE;
 }
 
 void CNotifierApp::FinishLogin(int result) {
   CMainFrame* frame = MainFrame();
-  // Exited while the threads ran: the program is ending, so whatever the
-  // login built is ended with it.
-  if (!frame) return EndAlertSession();
   CString text;
   if (!result) {
     EndAlertSession();
@@ -139,12 +144,11 @@ void CNotifierApp::FinishLogin(int result) {
   }
   m_bForbidSave = m_nSaveLoginPolicy == 2;
   if (m_bForbidSave) ForgetLogin();
-  CGNString value;
-  if (m_pPrefSet) m_pPrefSet->GetPreferenceValue("PromptForLogin", value, "0", "Desktop", m_strProfileName);
-  SaveLogin(value.Number() != 0);
+  LoadAlertPreferences();
   frame->SetStatusUser(m_user);
   ApplyRestingIcon();
   if (!m_pPrefSet) return;
+  CGNString value;
   m_pPrefSet->GetPreferenceValue("TZ", value, "", "Desktop", m_strProfileName);
   CString tz = "TZ=";
   tz += static_cast<const char*>(value);

@@ -3,6 +3,8 @@
 
 #include <winsock2.h>
 
+#include <utility>
+
 #include "afxapp.h"
 #include "cappenv.h"
 #include "notifyres.h"
@@ -34,9 +36,9 @@ CGNString HostAddress(const char* host) {
 
 CNotifierLoginThread::CNotifierLoginThread(CString& user, CString& password, CGNString& server, CZQStatusList* status,
                                            CString* statusText, CZQSession* session,
-                                           CNotifierServerInfoList* records, int* listenPort)
+                                           std::shared_ptr<CNotifierServerInfoList> records, int* listenPort)
     : m_pSession(session),
-      m_pRecords(records),
+      m_pRecords(std::move(records)),
       m_user(user),
       m_password(password),
       m_pStatusText(statusText),

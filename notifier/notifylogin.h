@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "notifyserverinfo.h"
 #include "winhandle.h"
@@ -22,7 +23,8 @@ class CNotifierLoginThread : public CLoginThread {
   enum Step { kNone, kAddedToSession, kPreferences, kRecord, kRegistered };
 
   CNotifierLoginThread(CString& user, CString& password, CGNString& server, CZQStatusList* status,
-                       CString* statusText, CZQSession* session, CNotifierServerInfoList* records, int* listenPort);
+                       CString* statusText, CZQSession* session, std::shared_ptr<CNotifierServerInfoList> records,
+                       int* listenPort);
   ~CNotifierLoginThread() override;
 
   void DoThreadLogin(UINT, LONG releaseFlag) override;
@@ -49,7 +51,9 @@ class CNotifierLoginThread : public CLoginThread {
 
   CZQSession* m_pSession;
   CZQServer* m_pServer = nullptr;
-  CNotifierServerInfoList* m_pRecords;
+  // The list of the login that started the thread, kept alive as long as
+  // the thread may add to it or roll its record back.
+  std::shared_ptr<CNotifierServerInfoList> m_pRecords;
   CString m_user;
   CString m_password;
   CString* m_pStatusText;

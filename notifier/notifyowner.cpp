@@ -8,6 +8,12 @@
 #include "osconfig.h"
 #include "zfcpref.h"
 
+int CNotifierLoginOwner::OnInitDialog(CWnd* dialog) {
+  int focus = CLoginOwner::OnInitDialog(dialog);
+  if (NotifierApp()->IsExitRequested()) dialog->PostMessage(WM_COMMAND, IDCANCEL, 0);
+  return focus;
+}
+
 int CNotifierLoginOwner::InitLogin(CString& user, CString& password, CString& homePath, int flag) {
   return NotifierApp()->InitLogin(user, password, homePath, flag);
 }
@@ -23,12 +29,12 @@ CLoginThread* CNotifierLoginOwner::CreateLoginThread(CString& user, CString& pas
                                                      CZQStatusList* status, CString& statusText) {
   CNotifierApp* app = NotifierApp();
   return new CNotifierLoginThread(user, password, server, status, &statusText, &app->m_session,
-                                  app->m_pServerRecords.get(), &app->m_nListenPort);
+                                  app->m_pServerRecords, &app->m_nListenPort);
 }
 
 void CNotifierLoginOwner::SetClientPreferences(IZQPreferenceSet* prefs, int usingPrefServer) {
   CNotifierApp* app = NotifierApp();
-  if (app->m_pPrefSet.get() == prefs) return;  // handed over before
+  if (prefs && app->m_pPrefSet.get() == prefs) return;  // handed over before
   app->m_pPrefSet.reset(prefs ? prefs : new OSLocalPreferenceSet);
   app->m_bUsingPrefServer = prefs ? usingPrefServer : 0;
 }

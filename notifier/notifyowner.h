@@ -6,6 +6,8 @@
 
 class CNotifierLoginOwner : public CLoginOwner {
  public:
+  // Cancels a dialog of the login that opens after an Exit.
+  int OnInitDialog(CWnd* dialog) override;
   int DoLogin(CGNString&, CGNString&) override { return 0; }
   int InitLogin(CString& user, CString& password, CString& homePath, int flag) override;
   int DoThreadSignalLogin(int index) override;

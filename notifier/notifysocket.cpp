@@ -148,7 +148,7 @@ bool CNotifierAsyncSocket::ProcessAlertMessage() {
     SendAck();
     return false;
   }
-  CNotification alert;
+  CDecodedAlert alert;
   char *text = nullptr, *tag = nullptr, *server = nullptr, *address = nullptr, *form = nullptr, *object = nullptr;
   ZQStatusList status{};
   int rc = ZQDecodeAlertMessage(&control, m_buffer.data(), unsigned(m_buffer.size()), &alert.m_timestamp,
@@ -167,7 +167,7 @@ bool CNotifierAsyncSocket::ProcessAlertMessage() {
                                                     : static_cast<const char*>(alert.m_serverAddress);
   CNotifierServerInfo record(nullptr, "", "", 0);
   if (!records->MarkContact(key, &record)) return false;
-  m_pTarget->OnAlert(alert, record);
+  m_pTarget->DispatchAlert(alert, record);
   return true;
 }
 

@@ -20,8 +20,9 @@
 
 class CNotifierAsyncSocket;
 
-// One decoded alert message.
-struct CNotification {
+// One decoded alert message: what the server sent, before the handling
+// makes a notification of it.
+struct CDecodedAlert {
   ZQTimestamp m_timestamp = 0;
   int32_t m_nSourceType = 0;
   int32_t m_nPriority = 0;
@@ -29,12 +30,12 @@ struct CNotification {
 };
 
 // What the listener serves: the records messages are matched with and the
-// handling of a matched message.
+// handling of a matched message (after its acknowledgement).
 class CNotifierAlertTarget {
  public:
   virtual ~CNotifierAlertTarget() = default;
   virtual CNotifierServerInfoList* GetServerRecords() = 0;
-  virtual void OnAlert(const CNotification& alert, const CNotifierServerInfo& record) = 0;
+  virtual void DispatchAlert(const CDecodedAlert& alert, const CNotifierServerInfo& record) = 0;
 };
 
 // The listener's open connections, owned.

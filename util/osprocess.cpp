@@ -37,6 +37,17 @@ void AppendQuotedArgument(CGNString& line, const char* arg) {
   line += '"';
 }
 
+// The program and each argument quoted, separated by blanks.
+CGNString QuotedCommandLine(const char* program, const CGNStringList& arguments) {
+  CGNString line;
+  AppendQuotedArgument(line, program);
+  for (int i = 0; i < arguments.GetCount(); ++i) {
+    line += ' ';
+    AppendQuotedArgument(line, *arguments.GetItem(i));
+  }
+  return line;
+}
+
 long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNString& output) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readFirst = nullptr, writeEnd = nullptr;
@@ -87,16 +98,15 @@ long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNS
   return 1;
 }
 
-}  // namespace
-
-unsigned char OSRunAsyncProcess(const CGNString& commandLine, CGNString& errorText) {
+unsigned char StartProcess(const char* program, const CGNString& commandLine, const char* folder,
+                           CGNString& errorText) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   std::vector<char> line(static_cast<const char*>(commandLine),
                          static_cast<const char*>(commandLine) + commandLine.GetLengthInBytes() + 1);
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &info)) {
+  if (!CreateProcessA(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder && *folder ? folder : nullptr,
+                      &startup, &info)) {
     char* message = nullptr;
     const DWORD error = GetLastError();
     FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -112,19 +122,24 @@ unsigned char OSRunAsyncProcess(const CGNString& commandLine, CGNString& errorTe
   return 1;
 }
 
+}  // namespace
+
+unsigned char OSRunAsyncProcess(const CGNString& commandLine, CGNString& errorText) {
+  return StartProcess(nullptr, commandLine, nullptr, errorText);
+}
+
+unsigned char OSRunAsyncProcess(const CGNString& program, const CGNStringList& arguments, const char* folder,
+                                CGNString& errorText) {
+  return StartProcess(program, QuotedCommandLine(program, arguments), folder, errorText);
+}
+
 long OSRunSyncProcess(const CGNString& commandLine, CGNString& output) {
   return RunCollectingOutput(nullptr, commandLine, output);
 }
 
 long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments,
                       CGNString& output) {
-  CGNString line;
-  AppendQuotedArgument(line, program);
-  for (int i = 0; i < arguments.GetCount(); ++i) {
-    line += ' ';
-    AppendQuotedArgument(line, *arguments.GetItem(i));
-  }
-  return RunCollectingOutput(program, line, output);
+  return RunCollectingOutput(program, QuotedCommandLine(program, arguments), output);
 }
 
 long OSOpenFile(const CGNString& path) {

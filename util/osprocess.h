@@ -8,6 +8,11 @@
 
 // 1 started (without waiting); 0 with the platform's message in errorText.
 ZCMN_API unsigned char OSRunAsyncProcess(const CGNString& commandLine, CGNString& errorText);
+// The same with the program and its arguments apart, quoted as
+// OSRunSyncProcess quotes them, started in `folder` (null or empty: the
+// caller's).
+ZCMN_API unsigned char OSRunAsyncProcess(const CGNString& program, const CGNStringList& arguments,
+                                         const char* folder, CGNString& errorText);
 // Runs the command hidden and collects its standard output and error; the
 // result is its exit code, a system error code, or 1 (see the source).
 ZCMN_API long OSRunSyncProcess(const CGNString& commandLine, CGNString& output);

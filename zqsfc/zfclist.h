@@ -44,8 +44,7 @@ public:
   // The entries' display texts joined by CR LF in the order added; returns
   // the count. Not the list's virtual text, which stays the comma-joined one.
   int ToText(CGNString& text) const;
-
-private:
+  // An entry of the number and type with the caller's text.
   bool AddEntryWithText(int nMessageNum, int nMessageType, const CGNString& text);
 };
 

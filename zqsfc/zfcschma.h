@@ -289,6 +289,7 @@ public:
   bool ParseDefinition(const char** ppszCursor, CZQStatusList* pStatus) override;
 
   // The stored option: 0 to 3 for the API options 1 to 4.
+  enum { kOptionRequired = 0, kOptionOptional = 1, kOptionSystem = 2, kOptionDisplayOnly = 3 };
   virtual int GetOption() const { return m_option; }
   virtual void SetOption(int nOption) { m_option = nOption; }
   // API option n (1 to 4) as stored: n - 1; any other value as 1.

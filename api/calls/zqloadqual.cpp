@@ -66,6 +66,7 @@ extern "C" int ZQLoadZQQualifierStruct(ZQControlStruct *control, const char *sch
   snprintf(context.formName, sizeof context.formName, "%s", schema);
   snprintf(context.serverName, sizeof context.serverName, "%s", control->server);
   context.fields = &table;
+  context.hooks = &kApiQualParseHooks;
   result = LoadFormFieldNames(control, schema, viewLabel, context.viewName, &table, status);
   if (result >= ZQRETURN_ERROR) return result;
 

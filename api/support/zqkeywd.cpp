@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "zqkeywd.h"
+#include "zqqualparse.h"
 
 #include "zqadmin.h"
 #include "zqfree.h"
@@ -403,3 +404,6 @@ extern "C" char *SubstituteKeywords(ZQControlStruct *control, char *scratch, cha
     return text;
   }
 }
+
+const QualParseHooks kApiQualParseHooks = {LookupKeywordName, OperatorWordText, CurrencyPartWordText, SubstituteKeywords,
+                                           kMaxParentheses, nullptr};

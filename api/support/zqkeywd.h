@@ -9,12 +9,17 @@ constexpr int kNullKeyword = -1;
 
 // Names of the form, server and view a qualification is parsed against.
 struct FormFieldNameTable;
+struct QualParseHooks;
 struct QualParseContext {
   char formName[255];
   char serverName[65];
   char viewName[255];
   FormFieldNameTable *fields;
+  const QualParseHooks *hooks;  // the reader's words and keywords
 };
+
+// The API's words, keywords and limits for the qualification parser.
+extern const QualParseHooks kApiQualParseHooks;
 
 // Builds the process-wide table on first use: 0, or 2 with error 154 added
 // to the status list (when one is given) when memory runs out; a later call

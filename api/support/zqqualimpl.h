@@ -45,11 +45,18 @@ struct QualParser {
   unsigned char parens[kMaxParentheses];
   int depth = 0;
   int nesting = 0;  // levels of the parse's own recursion
+  unsigned marks = 0;  // QualTypeMark bits of every field met
   // What the relation being read has met: a selection field and the marks
   // that convert its values.
   const FormFieldName *selectionField = nullptr;
   bool dateTimeMark = false, dateMark = false, timeMark = false;
 
+  const QualParseHooks &hooks() const { return *context->hooks; }
+  // Open parentheses allowed at once.
+  int MaxParentheses() const {
+    int n = context->hooks->maxParentheses;
+    return n > 0 && n < kMaxParentheses ? n : kMaxParentheses;
+  }
   // Reads the next token; 154 when memory runs out, else 0 (kTokError for
   // a quote that does not close).
   int Read(QualToken *token);

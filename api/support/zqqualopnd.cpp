@@ -34,10 +34,13 @@ const FormFieldName *FindById(const QualParser &p, ZQInternalId id) {
   return nullptr;
 }
 
+// By label first, then by the names a table carries.
 const FormFieldName *FindByLabel(const QualParser &p, const std::string &label) {
   const FormFieldNameTable *t = p.context->fields;
   for (uint32_t i = 0; t && i < t->count; ++i)
     if (label == t->items[i].label) return &t->items[i];
+  for (uint32_t i = 0; t && i < t->count; ++i)
+    if (t->items[i].name[0] && label == t->items[i].name) return &t->items[i];
   return nullptr;
 }
 
@@ -47,7 +50,9 @@ bool FindEnumName(const FormFieldName &field, const char *name, uint32_t *number
   return false;
 }
 
-int CurrencyOperand(ZQInternalId id, uint32_t part, const std::string &code, ZQFieldValueOrArithStruct *operand) {
+int CurrencyOperand(QualParser &p, ZQInternalId id, uint32_t part, const std::string &code,
+                    ZQFieldValueOrArithStruct *operand) {
+  p.marks |= kMarkCurrency;
   auto *c = static_cast<ZQCurrencyPartStruct *>(ZQCalloc(1, sizeof(ZQCurrencyPartStruct)));
   if (!c) return ZQERR_NO_MEMORY;
   c->fieldId = id;
@@ -63,10 +68,10 @@ int FieldOperand(QualParser &p, const FormFieldName *field, ZQInternalId id, ZQF
   if (field) {
     switch (field->dataType) {
       case ZQDATA_TYPE_ENUM: p.selectionField = field; break;
-      case ZQDATA_TYPE_TIME: p.dateTimeMark = true; break;
-      case ZQDATA_TYPE_DATE: p.dateMark = true; break;
-      case ZQDATA_TYPE_TIME_OF_DAY: p.timeMark = true; break;
-      case ZQDATA_TYPE_CURRENCY: return CurrencyOperand(id, 0, "", operand);
+      case ZQDATA_TYPE_TIME: p.dateTimeMark = true, p.marks |= kMarkDateTime; break;
+      case ZQDATA_TYPE_DATE: p.dateMark = true, p.marks |= kMarkDate; break;
+      case ZQDATA_TYPE_TIME_OF_DAY: p.timeMark = true, p.marks |= kMarkTimeOfDay; break;
+      case ZQDATA_TYPE_CURRENCY: return CurrencyOperand(p, id, 0, "", operand);
     }
   }
   operand->tag = ZQFIELD;
@@ -102,10 +107,11 @@ int StatusHistory(QualParser &p, const std::string &text, ZQFieldValueOrArithStr
   }
   const char *part = rest.c_str() + lastDot + 1;
   while (IsBlank(*part)) ++part;
-  size_t userLen = strlen(OperatorWordText(kWordUser)), timeLen = strlen(OperatorWordText(kWordTime));
+  const char *user = p.hooks().operatorWord(kWordUser), *time = p.hooks().operatorWord(kWordTime);
+  size_t userLen = strlen(user), timeLen = strlen(time);
   uint32_t userOrTime = 0;
-  if (SameIgnoringCase(part, OperatorWordText(kWordUser), userLen)) userOrTime = ZQSTAT_HISTORY_USER, part += userLen;
-  else if (SameIgnoringCase(part, OperatorWordText(kWordTime), timeLen)) userOrTime = ZQSTAT_HISTORY_TIME, part += timeLen;
+  if (SameIgnoringCase(part, user, userLen)) userOrTime = ZQSTAT_HISTORY_USER, part += userLen;
+  else if (SameIgnoringCase(part, time, timeLen)) userOrTime = ZQSTAT_HISTORY_TIME, part += timeLen;
   else if (*part == '1' || *part == '2') userOrTime = *part++ - '0';
   else return kQualBadStatusHistory;
   while (IsBlank(*part)) ++part;
@@ -118,7 +124,7 @@ int StatusHistory(QualParser &p, const std::string &text, ZQFieldValueOrArithStr
 }
 
 // 'Label.part' or 'id.part' of a currency field: -1 when the text is none.
-int CurrencyPart(const QualParser &p, const std::string &text, ZQFieldValueOrArithStruct *operand) {
+int CurrencyPart(QualParser &p, const std::string &text, ZQFieldValueOrArithStruct *operand) {
   size_t dot = text.rfind('.');
   if (dot == std::string::npos || dot + 1 == text.size()) return -1;
   std::string name = text.substr(0, dot);
@@ -129,7 +135,7 @@ int CurrencyPart(const QualParser &p, const std::string &text, ZQFieldValueOrAri
   std::string part = text.substr(dot + 1);
   part.erase(0, part.find_first_not_of(" \t") == std::string::npos ? part.size() : part.find_first_not_of(" \t"));
   auto is = [&](CurrencyPartWord word, const char *digit) {
-    const char *text = CurrencyPartWordText(word);
+    const char *text = p.hooks().currencyPartWord(word);
     return (part.size() == strlen(text) && SameIgnoringCase(part.c_str(), text, part.size())) || part == digit;
   };
   uint32_t tag;
@@ -139,7 +145,7 @@ int CurrencyPart(const QualParser &p, const std::string &text, ZQFieldValueOrAri
   else if (is(kWordDate, "3")) tag = 3;
   else if (part.size() == 3) tag = 4;
   else return -1;
-  return CurrencyOperand(field->fieldId, tag, tag == 4 ? part : "", operand);
+  return CurrencyOperand(p, field->fieldId, tag, tag == 4 ? part : "", operand);
 }
 
 int ResolveField(QualParser &p, const std::string &text, ZQFieldValueOrArithStruct *operand) {
@@ -165,8 +171,8 @@ int QuotedValue(QualParser &p, QualToken *t, ZQFieldValueOrArithStruct *operand)
   char *made = nullptr;
   ZQValueStruct value{};
   value.dataType = ZQDATA_TYPE_CHAR;
-  const char *out =
-      SubstituteKeywords(p.control, scratch, text, &value, p.context, "", ZQ_KEYWORDS_AS_VALUES, &made, p.keywordError);
+  const char *out = p.hooks().substituteKeywords(p.control, scratch, text, &value, p.context, "",
+                                                 ZQ_KEYWORDS_AS_VALUES, &made, p.keywordError);
   operand->tag = ZQVALUE;
   operand->u.value = {};
   operand->u.value.dataType = value.dataType;
@@ -239,7 +245,11 @@ int ResolveQualOperand(QualParser &p, QualToken *t, ZQFieldValueOrArithStruct *o
   }
   t->Release();
   operand->tag = ZQFIELD;
-  return ResolveField(p, text, operand);
+  int r = ResolveField(p, text, operand);
+  if (r == 0 && p.hooks().fieldReference)
+    p.hooks().fieldReference(p.context, static_cast<int>(p.tokenStart - p.text), static_cast<int>(p.cursor - p.text),
+                             *operand);
+  return r;
 }
 
 int ConvertRelationValues(QualParser &p, ZQRelOpStruct *rel) {

@@ -57,7 +57,7 @@ int ParseArithOperand(QualParser &p, bool rightSide, ZQFieldValueOrArithStruct *
   bool pendingMinus = false;
   switch (t.kind) {
     case kTokOpen:
-      if (p.depth == kMaxParentheses) return kQualTooDeep;
+      if (p.depth == p.MaxParentheses()) return kQualTooDeep;
       p.parens[p.depth++] = 0;
       if ((r = ParseArithOperand(p, rightSide, operand, nullptr, nullptr))) return r;
       break;
@@ -177,7 +177,7 @@ int ParseCondition(QualParser &p, ZQQualifierStruct *node, ZQQualifierStruct *pa
     case kTokError:
       return kQualOpenQuote;
     case kTokOpen:
-      if (p.depth == kMaxParentheses) return kQualTooDeep;
+      if (p.depth == p.MaxParentheses()) return kQualTooDeep;
       p.parens[p.depth++] = 1;
       if ((r = ParseCondition(p, node, nullptr, nullptr))) return r;
       break;
@@ -266,5 +266,30 @@ int ParseQualificationText(ZQControlStruct *control, QualParseContext *context, 
     }
   }
   *position = static_cast<int>(p.cursor - text);
+  return r;
+}
+
+int ParseArithmeticText(ZQControlStruct *control, QualParseContext *context, const char *text,
+                        ZQFieldValueOrArithStruct *operand, int *position, int *keywordError, unsigned *marks) {
+  *position = 0;
+  *marks = 0;
+  *operand = {};
+  if (!text) return 0;
+  QualParser p{control, context, text, text, text, keywordError, {}};
+  operand->tag = ZQFIELD;
+  int r = ParseArithOperand(p, false, operand, nullptr, nullptr);
+  if (r == 0) {
+    QualToken t;
+    if ((r = p.Read(&t)) == 0 && t.kind != kTokEnd) {
+      bool openQuote = t.kind == kTokError;
+      t.Release();
+      p.cursor = p.tokenStart;
+      r = openQuote ? kQualOpenQuote : kQualTextRemains;
+    } else if (r == 0 && p.depth > 0) {
+      r = kQualUnclosed;
+    }
+  }
+  *position = static_cast<int>(p.cursor - text);
+  *marks = p.marks;
   return r;
 }

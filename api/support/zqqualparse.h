@@ -2,6 +2,12 @@
 // field-name table, the reader and parser of the text, and the error
 // position text. The tree is made of library blocks that the caller frees
 // with FreeZQQualifierStruct, also after a failed parse.
+//
+// The reader, the parser and the operands (zqqualtok.cpp, zqqualparse.cpp,
+// zqqualopnd.cpp) form a library of their own that the user client links
+// too: what differs between the two readers (keyword table, words, nesting
+// limit, what a field reference names) comes through QualParseHooks and
+// the field-name table the caller fills.
 #pragma once
 
 #include "zqapi.h"
@@ -44,12 +50,32 @@ struct FormFieldName {
   uint32_t dataType;
   EnumNameNode *enumNames;  // selection fields only
   char label[255];
+  char name[255];  // also found by this name when set (the user client)
 };
 
 struct FormFieldNameTable {
   uint32_t count;
   FormFieldName *items;
 };
+
+// What the reader of a program brings: its keyword table and words, the
+// keyword substitution of values (SubstituteKeywords' contract), how deep
+// parentheses may nest, and a note of every field reference read.
+struct QualParseHooks {
+  bool (*lookupKeyword)(const char *text, int length, int *number);
+  const char *(*operatorWord)(OperatorWord word);
+  const char *(*currencyPartWord)(CurrencyPartWord word);
+  char *(*substituteKeywords)(ZQControlStruct *control, char *scratch, char *text, ZQValueStruct *value,
+                              QualParseContext *context, const char *defaultText, int mode, char **newText,
+                              int *error);
+  int maxParentheses;  // 1 to kMaxParentheses
+  // Called, when set, for each field, status-history or currency-part
+  // reference with its byte offsets [start, end) in the text.
+  void (*fieldReference)(QualParseContext *context, int start, int end, const ZQFieldValueOrArithStruct &operand);
+};
+
+// Field types an arithmetic text refers to (ParseArithmeticText).
+enum QualTypeMark { kMarkDateTime = 1, kMarkTimeOfDay = 2, kMarkDate = 4, kMarkCurrency = 8 };
 
 // Fills the table with the form's data fields and viewName (255 bytes) with
 // the label of the view whose labels were taken; returns the highest
@@ -65,6 +91,11 @@ void FreeFormFieldNames(FormFieldNameTable *table, bool freeRecord);
 // expansion failure sets *keywordError and does not stop the parse.
 int ParseQualificationText(ZQControlStruct *control, QualParseContext *context, const char *text,
                            ZQQualifierStruct *qualifier, int *position, int *keywordError);
+
+// Parses text as one arithmetic operand (no relation) into operand, with
+// *marks the QualTypeMark bits of the fields it refers to.
+int ParseArithmeticText(ZQControlStruct *control, QualParseContext *context, const char *text,
+                        ZQFieldValueOrArithStruct *operand, int *position, int *keywordError, unsigned *marks);
 
 // The appended text of a parse error: "position %d   (" and the text
 // around the position with a caret; empty for a position outside the text.

@@ -52,10 +52,10 @@ char *ReadQuotedText(const char *&p, char quote, bool *noMemory) {
 }
 
 // A bare word that ends "$KEYWORD$-" leaves the minus to the next token.
-size_t TrimKeywordMinus(const char *word, size_t n) {
+size_t TrimKeywordMinus(const QualParseHooks &hooks, const char *word, size_t n) {
   if (n <= 3 || word[0] != '$' || word[n - 1] != '-' || word[n - 2] != '$') return n;
   int number = 0;
-  return LookupKeywordName(word + 1, static_cast<int>(n - 3), &number) ? n - 1 : n;
+  return hooks.lookupKeyword(word + 1, static_cast<int>(n - 3), &number) ? n - 1 : n;
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ int QualParser::Read(QualToken *token) {
     QualTokenKind kind;
   } kWords[] = {{kWordLike, kTokLike}, {kWordAnd, kTokAnd}, {kWordOr, kTokOr}, {kWordNot, kTokNot}};
   for (const auto &w : kWords) {
-    if (size_t n = WholeWord(p, OperatorWordText(w.word))) {
+    if (size_t n = WholeWord(p, hooks().operatorWord(w.word))) {
       p += n;
       token->kind = w.kind;
       return 0;
@@ -139,7 +139,7 @@ int QualParser::Read(QualToken *token) {
       return 0;
     }
   }
-  size_t n = TrimKeywordMinus(p, mbstrcspn(p, kWordEnds));
+  size_t n = TrimKeywordMinus(hooks(), p, mbstrcspn(p, kWordEnds));
   char *word = static_cast<char *>(ZQMalloc(n + 1));
   if (!word) return ZQERR_NO_MEMORY;
   memcpy(word, p, n);
@@ -150,7 +150,8 @@ int QualParser::Read(QualToken *token) {
   char *made = nullptr;
   ZQValueStruct probe{};
   probe.dataType = ZQDATA_TYPE_CHAR;
-  SubstituteKeywords(control, scratch, word, &probe, context, "", ZQ_KEYWORDS_AS_VALUES, &made, keywordError);
+  hooks().substituteKeywords(control, scratch, word, &probe, context, "", ZQ_KEYWORDS_AS_VALUES, &made,
+                             keywordError);
   ZQFree(made);
   if (probe.dataType != ZQDATA_TYPE_CHAR) {
     ZQFree(word);

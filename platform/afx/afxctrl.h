@@ -27,6 +27,9 @@ class AFX_API CButton : public CWnd {
 
 class AFX_API CEdit : public CWnd {
  public:
+  BOOL Create(DWORD style, const RECT& rc, CWnd* parent, UINT id) {
+    return CreateEx(0, "EDIT", "", style, rc, parent, id);
+  }
   void SetSel(int start, int end) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); }
   void LimitText(int n) { SendMessage(EM_LIMITTEXT, WPARAM(n)); }
 };
@@ -206,6 +209,11 @@ class AFX_API CRichEditCtrl : public CWnd {
   long StreamIn(int format, EDITSTREAM& es) { return long(SendMessage(EM_STREAMIN, WPARAM(format), LPARAM(&es))); }
   long StreamOut(int format, EDITSTREAM& es) { return long(SendMessage(EM_STREAMOUT, WPARAM(format), LPARAM(&es))); }
   BOOL SetReadOnly(BOOL on = TRUE) { return BOOL(SendMessage(EM_SETREADONLY, WPARAM(on))); }
+  // Notifications (ENM_*) the control sends its parent, EN_LINK among them.
+  DWORD GetEventMask() const { return DWORD(SendMessage(EM_GETEVENTMASK)); }
+  DWORD SetEventMask(DWORD mask) { return DWORD(SendMessage(EM_SETEVENTMASK, 0, LPARAM(mask))); }
+  // Marks web addresses as links (EN_LINK reports the mouse over them).
+  BOOL SetAutoURLDetect(BOOL on = TRUE) { return SendMessage(EM_AUTOURLDETECT, WPARAM(on)) == 0; }
   long FormatRange(FORMATRANGE* fr, BOOL display = TRUE) {
     return long(SendMessage(EM_FORMATRANGE, WPARAM(display), LPARAM(fr)));
   }

@@ -1,13 +1,15 @@
 // Temporary GDI objects: a wrapper per handle and thread that views the
 // handle without owning it, so that code written against the object types can
 // use handles others own. The wrappers stay until the thread ends. Also
-// the bitmap's load through the resource chain.
+// the bitmap's load through the resource chain, and fonts made by point
+// size.
 #include "afxgdi.h"
 
-#include "afxmod.h"
-
+#include <cstdlib>
 #include <map>
 #include <memory>
+
+#include "afxmod.h"
 
 namespace {
 
@@ -42,4 +44,24 @@ BOOL CBitmap::LoadBitmap(UINT id) {
   LPCSTR name = MAKEINTRESOURCEA(id);
   HINSTANCE inst = AfxFindResourceHandle(name, RT_BITMAP);
   return Attach(inst ? ::LoadBitmapA(inst, name) : nullptr);
+}
+
+BOOL CFont::CreatePointFontIndirect(const LOGFONTA* lf) {
+  LOGFONTA font = *lf;
+  HDC screen = ::GetDC(nullptr);
+  POINT pt{0, MulDiv(::GetDeviceCaps(screen, LOGPIXELSY), lf->lfHeight, 720)};
+  POINT origin{0, 0};
+  ::DPtoLP(screen, &pt, 1);
+  ::DPtoLP(screen, &origin, 1);
+  ::ReleaseDC(nullptr, screen);
+  font.lfHeight = -abs(pt.y - origin.y);
+  return CreateFontIndirect(&font);
+}
+
+BOOL CFont::CreatePointFont(int tenths, const char* face) {
+  LOGFONTA lf{};
+  lf.lfHeight = tenths;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
+  return CreatePointFontIndirect(&lf);
 }

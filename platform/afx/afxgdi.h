@@ -39,6 +39,9 @@ class AFX_API CFont : public CGdiObject {
     m_hObject = ::CreateFontIndirectA(lf);
     return m_hObject != nullptr;
   }
+  // A font of lf->lfHeight tenths of a point on the screen.
+  BOOL CreatePointFontIndirect(const LOGFONTA* lf);
+  BOOL CreatePointFont(int tenths, const char* face);
 };
 
 class AFX_API CBrush : public CGdiObject {

@@ -50,6 +50,11 @@ class AFX_API CMenu {
   BOOL TrackPopupMenu(UINT flags, int x, int y, HWND wnd) {
     return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, wnd, nullptr);
   }
+  // As TrackPopupMenu; the menu keeps clear of `exclude` (may be null).
+  BOOL TrackPopupMenuEx(UINT flags, int x, int y, HWND wnd, const RECT* exclude) {
+    TPMPARAMS params{sizeof params, exclude ? *exclude : RECT{}};
+    return ::TrackPopupMenuEx(m_hMenu, flags, x, y, wnd, exclude ? &params : nullptr);
+  }
 
   // Owner-drawn items (MF_OWNERDRAW, the item data given as the text).
   virtual void MeasureItem(MEASUREITEMSTRUCT*) {}

@@ -95,6 +95,8 @@ class AFX_API CTreeCtrl : public CWnd {
     i.stateMask = mask;
     return SetItem(&i);
   }
+  BOOL SetItemBold(HTREEITEM item, BOOL bold) { return SetItemState(item, bold ? TVIS_BOLD : 0, TVIS_BOLD); }
+  BOOL IsItemBold(HTREEITEM item) const { return (GetItemState(item, TVIS_BOLD) & TVIS_BOLD) != 0; }
   // `textOnly`: the label's rectangle instead of the whole row's.
   BOOL GetItemRect(HTREEITEM item, RECT* rc, BOOL textOnly) const {
     *reinterpret_cast<HTREEITEM*>(rc) = item;

@@ -143,6 +143,7 @@ class QualParse : public HeapTest {
     context_ = {};
     strcpy(context_.formName, "Form");
     context_.fields = table_;
+    context_.hooks = &kApiQualParseHooks;
   }
   // Parses text: the error number, where reading stopped, and the tree.
   int Parse(const std::string &text, std::string *tree, int *position = nullptr) {

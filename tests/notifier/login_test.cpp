@@ -73,6 +73,8 @@ class AlertLoginTest : public ::testing::Test {
   }
   // Runs the login command with the driver's steps on the windows shown.
   BOOL Login(bool atStartup, bool automatic, std::vector<Step> steps = {}) {
+    // The popup would hold the test's loop: these tests count alerts only.
+    WritePrivateProfileStringA("Alert", "Popup Windows", "0", app_.m_strProfileName);
     BOOL ok = FALSE;
     Drive(std::move(steps), [&] { ok = app_.RunLoginCommand(atStartup, automatic); });
     return ok;
@@ -129,6 +131,15 @@ TEST_F(AlertLoginTest, RegistersTheListenersPortAndAnswersEveryMessage) {
   FreeZQStatusList(&status, FALSE);
   ASSERT_TRUE(PumpUntil([&] { return Replies(port) == 2; })) << server_.ServerOutput();
   EXPECT_TRUE(PumpUntil([&] { return app_.m_nAlertCount == 1; }));
+  // The user notices it: tip, status bar, the server's row in the
+  // highlight colour.
+  EXPECT_STREQ("You have 1 new alert(s)", app_.GetTrayTip());
+  EXPECT_STREQ("Alerts received: 1", frame_->GetStatusText(0));
+  CSummaryList& rows = frame_->GetSummaryList();
+  ASSERT_EQ(1, rows.GetItemCount());
+  EXPECT_STREQ("localhost", rows.GetItemText(0, 0));
+  EXPECT_STREQ("1", rows.GetItemText(0, 1));
+  EXPECT_EQ(DWORD_PTR(CSummaryList::kMarkArrived), rows.GetItemData(0));
 
   // The login was remembered again, scrambled.
   EXPECT_EQ("joe", LastUser());
@@ -139,6 +150,54 @@ TEST_F(AlertLoginTest, RegistersTheListenersPortAndAnswersEveryMessage) {
   std::vector<std::string> withdrawn = server_.OutputLines("103 user joe ");
   ASSERT_EQ(1u, withdrawn.size());
   EXPECT_NE(std::string::npos, withdrawn[0].find(" port " + std::to_string(port) + " ")) << withdrawn[0];
+}
+
+// What the web road asked the browser for.
+std::vector<std::string> g_posted;
+HRESULT RecordPost(const char* url, const char* data, IWebBrowserApp*) {
+  g_posted = {url, data};
+  return S_OK;
+}
+
+// After the login the summary holds the server's row, counted by the
+// server; with "Open List" on the web, Open Alert List posts the encoded
+// login to the servlet under item 158 (its last slash dropped).
+TEST_F(AlertLoginTest, TheWebAlertListPostsTheEncodedLoginToTheServletOfItem158) {
+  StartServer(std::string(kModern) + "info 158 char http://h/w/\nform Web Alerts\nfield 706 char Alert\n");
+  alerttest::Remember("joe", "a&b=c d");
+  ASSERT_TRUE(Login(true, true));
+  CSummaryList& rows = frame_->GetSummaryList();
+  ASSERT_EQ(1, rows.GetItemCount());
+  EXPECT_STREQ("localhost", rows.GetItemText(0, 0));
+  EXPECT_EQ(2u, server_.OutputLines("115 ").size()) << "total and new asked";
+  EXPECT_STREQ("Alerts received: 0", frame_->GetStatusText(0));
+
+  g_posted.clear();
+  app_.m_pfnNavigateByPost = &RecordPost;
+  app_.m_nOpenList = 2;  // any value but 0
+  app_.m_webServer = "localhost";
+  frame_->SendMessage(WM_COMMAND, IDC_ALERT_OPENLIST);
+  ASSERT_EQ(2u, g_posted.size()) << server_.ServerOutput();
+  EXPECT_EQ("http://h/w/servlet/ViewFormServlet", g_posted[0]);
+  EXPECT_EQ("username=joe&pwd=a%26b%3Dc%20d&form=Web%20Alerts&server=localhost&mode=Query", g_posted[1]);
+  EXPECT_TRUE(app_.boxes.empty());
+}
+
+TEST_F(AlertLoginTest, AServerWithoutAWebFormGetsMessage2079AndNoBrowser) {
+  StartServer(std::string(kModern) + "info 158 char http://h/w/\n");
+  alerttest::Remember("joe", "pw");
+  ASSERT_TRUE(Login(true, true));
+  g_posted.clear();
+  app_.m_pfnNavigateByPost = &RecordPost;
+  app_.m_nOpenList = 1;
+  app_.m_webServer = "localhost";
+  frame_->SendMessage(WM_COMMAND, IDC_ALERT_OPENLIST);
+  EXPECT_TRUE(g_posted.empty());
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ(
+      "The specified server (localhost) has not been properly configured to display an Alert List on the web.  "
+      "Please contact your administrator, select another server, or use VU Zevavo Vida.",
+      app_.boxes[0]);
 }
 
 TEST_F(AlertLoginTest, MessagesInFragmentsAndTwoAtOnceAreEachAnswered) {

@@ -2,7 +2,8 @@
 // window shown at start-up only when asked for, and the menu's exit that
 // withdraws the registration; a login cancelled while the server holds its
 // user check undoes nothing it did not do, and an Exit while the login runs
-// ends the program cleanly.
+// ends the program cleanly: it cancels the login, so no registration is made
+// after the session has ended.
 #include "alertprocess.h"
 
 namespace {
@@ -77,6 +78,28 @@ TEST_F(AlertProcessTest, CancelWhileTheUserCheckHangsWithdrawsNothingAndExitEnds
   EXPECT_LT(code, 0xC0000000u) << "the program ended on an exception";
   EXPECT_TRUE(server_.OutputLines("102 ").empty()) << server_.ServerOutput();
   EXPECT_TRUE(server_.OutputLines("103 ").empty()) << server_.ServerOutput();
+  EXPECT_EQ(1u, server_.OutputLines("hold 32").size()) << "the login was tried again";
+}
+
+// An Exit while the login thread waits for its user check must not end the
+// session under the thread: the login is cancelled and the program ends
+// (once the held call has returned) with nothing registered.
+TEST_F(AlertProcessTest, ExitWhileTheUserCheckHangsCancelsTheLoginAndRegistersNothing) {
+  constexpr int kHoldMs = 6000;
+  StartServer(std::string(alerttest::kModern) + "hold 32 " + std::to_string(kHoldMs) + "\n");
+  PROCESS_INFORMATION p = Start("-user=joe -password=pw");
+  ASSERT_TRUE(PumpUntil([&] { return !server_.OutputLines("hold 32").empty(); }, 20000)) << server_.ServerOutput();
+  DWORD held = GetTickCount();
+  HWND main = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (main = MainWindow(p.dwProcessId)) != nullptr; })) << ShownWindows();
+  PostMessageA(main, WM_COMMAND, ID_APP_EXIT, 0);
+  EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(p.hProcess, 0) == WAIT_OBJECT_0; }, kHoldMs + 5000))
+      << "the program stayed after the Exit";
+  DWORD code = 0;
+  GetExitCodeProcess(p.hProcess, &code);
+  EXPECT_LT(code, 0xC0000000u) << "the program ended on an exception";
+  alerttest::Pump(int(kHoldMs - (GetTickCount() - held)) + 2000);
+  EXPECT_TRUE(server_.OutputLines("102 ").empty()) << server_.ServerOutput();
   EXPECT_EQ(1u, server_.OutputLines("hold 32").size()) << "the login was tried again";
 }
 

@@ -25,7 +25,7 @@ const std::string kAck("ack\0", 4);
 class RecordingTarget : public CNotifierAlertTarget {
  public:
   CNotifierServerInfoList* GetServerRecords() override { return records; }
-  void OnAlert(const CNotification& alert, const CNotifierServerInfo& record) override {
+  void DispatchAlert(const CDecodedAlert& alert, const CNotifierServerInfo& record) override {
     alerts.push_back(std::string(alert.m_text) + "@" + static_cast<const char*>(record.m_serverName));
   }
   CNotifierServerInfoList* records = nullptr;

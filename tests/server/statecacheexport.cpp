@@ -19,6 +19,7 @@
 #include "state.h"
 #include "statewire.h"
 #include "zqxdrdef.h"
+#include "zqxdrvalue.h"
 
 namespace testserver {
 
@@ -102,6 +103,8 @@ std::string LimitLines(const Field &field) {
   if (field.type == ZQDATA_TYPE_CHAR && limit->dataType == ZQDATA_TYPE_CHAR) {
     if (limit->u.charLimits.maxLength) out << Key("maxlength") << limit->u.charLimits.maxLength << "\n";
     if (limit->u.charLimits.charMenu[0]) out << Key("char-menu") << limit->u.charLimits.charMenu << "\n";
+    if (limit->u.charLimits.qbeMatchOperation)
+      out << Key("qbe-match-op") << limit->u.charLimits.qbeMatchOperation << "\n";
   }
   if (field.type != ZQDATA_TYPE_ENUM || limit->dataType != ZQDATA_TYPE_ENUM ||
       limit->u.enumLimits.listStyle != ZQENUM_STYLE_REGULAR)
@@ -109,6 +112,15 @@ std::string LimitLines(const Field &field) {
   const ZQNameList &names = limit->u.enumLimits.u.regularList;
   for (uint32_t i = 0; i < names.numItems; i++) out << Key("enum-value") << names.items[i] << "\n";
   return out.str();
+}
+
+// A character field's default value; none for other fields.
+std::string DefaultLine(const Field &field) {
+  if (field.defaultValue.empty()) return "";
+  Request r(field.defaultValue);
+  ZQValueStruct *value = r.Take(xdr_ZQValueStruct);
+  if (!value || value->dataType != ZQDATA_TYPE_CHAR || !value->u.charVal) return "";
+  return Key("default") + value->u.charVal + "\n";
 }
 
 // The field's "field {" section with its display instances in the views;
@@ -172,7 +184,8 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
     for (const auto &[id, field] : form.fields)
       out << "field {\n" << Key("id") << id << "\n" << Key("name") << field.name << "\n" << Key("datatype")
           << field.type << "\n" << Key("timestamp") << field.timestamp << "\n" << Key("create-mode")
-          << field.createMode << "\n" << Key("option") << field.option << "\n" << LimitLines(field) << "}\n";
+          << field.createMode << "\n" << Key("option") << field.option << "\n" << DefaultLine(field)
+          << LimitLines(field) << "}\n";
     for (const auto &[alName, al] : activeLinks_)
       for (const std::string &attached : al.forms)
         if (attached == name) {

@@ -17,6 +17,8 @@
 //   owner <name>                the form's owner
 //   option <n>                  the last field's option (default 1)
 //   createmode <n>              the last field's create mode (default 1)
+//   default <value>             the last field's default value (a value
+//                               text of its type, below)
 //   entry [<id>]                starts an entry (the next free id when none:
 //                               15 digits with leading zeros, one above the
 //                               highest numeric id so far)
@@ -38,6 +40,8 @@
 //                               from 0; <n>=<name>|... numbers them
 //   maxlength <n>               the last (char) field's maximum length
 //   charmenu <menu>             the menu the last (char) field's limits name
+//   qbematch <n>                the last (char) field's search match: 1
+//                               anywhere, 2 leading, 3 equal
 //   precision <n>               the last real, decimal or currency field's
 //                               precision
 //   functional <code> <n>       adds a functional currency of that precision
@@ -326,6 +330,7 @@
 #include <zlib.h>
 
 #include "state.h"
+#include "zqxdrvalue.h"
 
 namespace testserver {
 
@@ -630,6 +635,14 @@ bool State::Load(const std::string &text, std::string *error) {
       std::getline(in >> std::ws, word == "help" ? form->def.help : form->def.owner);
     } else if (word == "option" || word == "createmode") {
       if (!field || !(in >> (word == "option" ? field->option : field->createMode))) return fail("no field or number");
+    } else if (word == "default") {
+      std::string rest;
+      std::getline(in >> std::ws, rest);
+      ZQValueStruct v{};
+      bool ok = field && ParseValue(field->type, rest, &v);
+      Value owned(&v);
+      if (!ok) return fail("no field or bad default");
+      field->defaultValue = Code(xdr_ZQValueStruct, owned.get());
     } else if (word == "entry") {
       std::string id;
       if (!(in >> id)) id = form->NewId();

@@ -1,5 +1,5 @@
 // Fixture statements that give a field what the table layer reads of it: a
-// character field's maximum length and menu, the precision of a real, decimal or
+// character field's maximum length, menu and search match, the precision of a real, decimal or
 // currency field, a currency field's functional currencies, and a text
 // property of its display in a view. Each decodes the field's kept part,
 // changes it and codes it again.
@@ -16,7 +16,7 @@ namespace testserver {
 
 bool State::IsLimitStatement(const std::string &word) {
   return word == "maxlength" || word == "precision" || word == "functional" || word == "displayprop" ||
-         word == "charmenu";
+         word == "charmenu" || word == "qbematch";
 }
 
 namespace {
@@ -99,6 +99,8 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
   limit.dataType = field->type;
   if (word == "maxlength") {
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.maxLength)) return fail("no char field or length");
+  } else if (word == "qbematch") {
+    if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.qbeMatchOperation)) return fail("no char field or match");
   } else if (word == "charmenu") {
     std::string menu;
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> menu)) return fail("no char field or menu");

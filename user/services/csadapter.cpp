@@ -8,4 +8,4 @@ bool CAppAdapter::SetDefaultView(const CGNString&) { return false; }
 
 const char* CAppAdapter::GetViewForForm(CZQServer*, const char*, int) { return nullptr; }
 
-void CAppAdapter::BeforeActionList(CQDKSchemaAdapter*, CZQActionList&) {}
+void CAppAdapter::BeforeActionList(CSchemaAdapter*, CZQActionList&) {}

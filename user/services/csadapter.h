@@ -77,12 +77,12 @@ public:
   // 27 to 34: lists and window state.
   virtual bool ShowSqlPickList(CGNList& rows, CQDKSchemaAdapter* pWindow) = 0;
   virtual bool ShowEntryPickList(CGNList& entries, CQDKSchemaAdapter* pWindow) = 0;
-  virtual int ShowStatusList(CZQStatusList& status, CQDKSchemaAdapter* pWindow) = 0;
+  virtual int ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow) = 0;
   virtual bool RunDialogWindow(COpenWindowInfo& request) = 0;
-  virtual bool CommitChanges(CQDKSchemaAdapter* pWindow) = 0;
+  virtual bool CommitChanges(CSchemaAdapter* pWindow) = 0;
   virtual void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) = 0;
   virtual bool IsWindowChanged(CQDKSchemaAdapter* pWindow) = 0;
-  virtual bool CloseWindow(CQDKSchemaAdapter* pWindow) = 0;
+  virtual bool CloseWindow(CSchemaAdapter* pWindow) = 0;
   // 35 to 45: windows of the session, the program, tables.
   virtual void GetSearchWindows(CGNList& windows) = 0;
   virtual void GetSubmitWindows(CGNList& windows) = 0;
@@ -117,7 +117,7 @@ public:
   virtual CCSMenuFactory* GetMenuFactory(CZQServer* pServer, CZQStatusList* pStatus) = 0;
   virtual CCSMacroRecorder* GetMacroRecorder() = 0;
   virtual const char* GetViewForForm(CZQServer* pServer, const char* pszForm, int nNumber);
-  virtual void BeforeActionList(CQDKSchemaAdapter* pWindow, CZQActionList& actions);
+  virtual void BeforeActionList(CSchemaAdapter* pWindow, CZQActionList& actions);
   // 62 to 69.
   virtual int GetCurrentWindowMode() = 0;
   virtual void OpenHomePage() = 0;

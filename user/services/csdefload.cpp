@@ -119,7 +119,7 @@ bool CCSSchemaDef::Load(const char* pszForm, const char* pszView, const char* ps
   if (!LoadFromServer(pszForm, pszView, pszServer, status))
     return false;
   CZQServer* pConn = GetServer();
-  return pConn && m_engine.LoadFromServer(*pConn, pszForm, status);
+  return pConn && m_engine.LoadActiveLinks(*pConn, pszForm, status);
 }
 
 bool CCSSchemaDef::LoadFromServer(const char* pszForm, const char* pszView, const char*, CZQStatusList& status)

@@ -45,8 +45,9 @@ bool JoinContinuationLines(CGNString& text);
 bool ReadDefinitionFile(const CGNString& path, CGNString& text);
 
 // Expands environment variables and "$" references to fields and keywords
-// of the open form in a table's source form or server name; the client's
-// value layer sets it. Without it the names are taken as they are.
+// of the open form in a table's source form or server name:
+// ExpandFormReferences (csexpand.h) unless set otherwise. Null takes the
+// names as they are.
 typedef bool (*CCSExpandFormReferences)(CCSSchema& form, CGNString& text);
 void SetExpandFormReferences(CCSExpandFormReferences pfn);
 

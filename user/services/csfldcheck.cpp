@@ -148,7 +148,7 @@ bool CheckFieldValues(CCSFieldInstanceList& fields, CZQStatusList& status, CCSFi
       if (IsMacroParameter(field, value))
         continue;
       const CZQValueStruct* pDefault = pData->GetDefaultValue();
-      if (bCheckRequired && pData->GetOption() == 0 && value.IsNull() && (!pDefault || pDefault->IsNull()))
+      if (bCheckRequired && pData->GetOption() == CZQDataField::kOptionRequired && value.IsNull() && (!pDefault || pDefault->IsNull()))
         nMessage = ZQMSG_REQUIRED_FIELD;
       else if (!value.IsNull())
         nMessage = CheckRange(field, value, range);

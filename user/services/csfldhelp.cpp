@@ -15,8 +15,6 @@
 namespace {
 
 enum { kModeSubmit = 0, kModeDisplay = 1, kModeSearch = 2, kModeModify = 3, kModeModifyAll = 4 };
-// Stored options: 0 required, 1 optional, 2 system, 3 display only.
-enum { kOptionRequired = 0, kOptionSystem = 2, kOptionDisplayOnly = 3 };
 
 const char* const kPatternKeywords[] = {"DIGIT", "ALPHA", "ALNUM", "PRINT", "UPPER", "LOWER", "MENU"};
 const int kFirstPatternKeyword = 101;
@@ -176,12 +174,12 @@ void CFieldHelpText::Build(int nMode, CZQBaseField* pField, CGNString& text)
   }
 
   const int option = pData ? pData->GetOption() : -1;
-  if (nMode == kModeSubmit && option == kOptionRequired)
+  if (nMode == kModeSubmit && option == CZQDataField::kOptionRequired)
     AddLine(text, Text(IDS_FIELDHELP_REQUIRED));
-  else if (nMode == kModeSubmit && (option == kOptionSystem || option == kOptionDisplayOnly))
+  else if (nMode == kModeSubmit && (option == CZQDataField::kOptionSystem || option == CZQDataField::kOptionDisplayOnly))
     AddLine(text, Text(IDS_FIELDHELP_SET_BY_SYSTEM));
   else if ((nMode == kModeModify || nMode == kModeModifyAll) &&
-           (option == kOptionSystem || option == kOptionDisplayOnly))
+           (option == CZQDataField::kOptionSystem || option == CZQDataField::kOptionDisplayOnly))
     AddLine(text, Text(IDS_FIELDHELP_NOT_CHANGEABLE));
 
   if (nMode == kModeSearch && pLimit) {

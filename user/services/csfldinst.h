@@ -224,6 +224,9 @@ public:
   // Sets or clears every change bit (changed, visibility, access, menu,
   // contents, colour, label, font).
   void ClearChangeFlags(bool bFlag);
+  // Sets or clears state bits (the entry operations keep the changed and
+  // contents-loaded bits this way).
+  void SetStateBits(uint16_t bits, bool bOn) { m_state = uint16_t(bOn ? m_state | bits : m_state & ~bits); }
 
 private:
   bool HoldsValue() const;

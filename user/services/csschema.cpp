@@ -60,7 +60,7 @@ void CCSSchema::BuildIntervalList()
   for (int i = 0; i < links.GetCount(); ++i) {
     const CZQActiveLink* p = links.GetItem(i);
     if (p && p->GetEnable() && p->IsExecuteOn(CZQActiveLink::kOnInterval))
-      m_intervals.push_back({CZQNameType(p->GetName()), p->GetInterval()});
+      m_intervals.push_back({CZQNameType(p->GetName()), p->GetInterval(), p->GetInterval()});
   }
 }
 

@@ -7,7 +7,8 @@
 // session's current window (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID,
 // FIELDNAME, FIELDLABEL, EVENTTYPE, EVENTSRCWINID) wait for the workflow
 // engine's guides and for the window that the session hands out;
-// query-by-example and the entry operations come with their own files.
+// query-by-example (csqbe.cpp), qualifications as text (csqualtext.cpp) and
+// the entry operations (csentryops.cpp) come with their own files.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@
 
 class CActiveLinkEngine;
 class CAppAdapter;
+class CCSTableRefresh;
+class CFieldIdTextList;
+class CZQQualifier;
+class CZQSortList;
 class CSchemaAdapter;
 class CZQActiveLink;
 class CZQSchema;
@@ -31,7 +36,8 @@ class CZQVui;
 // workflow engine's timers find their period here.
 struct CCSIntervalEntry {
   CZQNameType name;
-  uint32_t interval = 0;  // seconds
+  uint32_t interval = 0;   // seconds
+  uint32_t countdown = 0;  // seconds to the link's next run in this window
 };
 
 class CCSSchema {
@@ -151,9 +157,65 @@ public:
   // The interval-list entry of the active link's name; null when the link
   // is not timed or not enabled.
   const CCSIntervalEntry* FindIntervalEntry(const CZQActiveLink& link) const;
+  CCSIntervalEntry* FindIntervalEntry(const CZQActiveLink& link)
+  {
+    return const_cast<CCSIntervalEntry*>(static_cast<const CCSSchema*>(this)->FindIntervalEntry(link));
+  }
   const std::vector<CCSIntervalEntry>& GetIntervalList() const { return m_intervals; }
 
+  // Query by example. The search's qualification from the fields' texts
+  // (in pair order, joined by AND to the left) and the advanced search
+  // text; false when a text cannot be read, every reason in the status
+  // list (shown by the session and emptied with bReport).
+  bool BuildQueryQualification(CZQQualifier& result, CFieldIdTextList& pairs, const CGNString& advanced,
+                               CZQStatusList& status, bool bReport = true);
+  // A leading relational operator: its code, and the offset of the value
+  // after it and the blanks before it; false, code 1, without one. "!"
+  // alone belongs to the value; "=" and "==" are LIKE in a diary field.
+  static bool ParseQueryOperator(const CCSFieldInstance& field, const CGNString& text, CGNString& trimmed,
+                                 int& nOperator, int& nOffset);
+  // The value a search text gives for the field's type.
+  void SetQueryValueFromText(CZQValueStruct& value, CCSFieldInstance& field, const char* pszText);
+  // A group-list LIKE with a text T also finds T after a blank or a
+  // semicolon: OR(node, OR("% T", "%;T")). False when memory ran out.
+  static bool ExpandGroupListMatch(CZQQualifier& node);
+  // Asks the session for the run-time parameters ("$Name$" naming no
+  // keyword) and puts the answers in; false when it gives none.
+  bool ResolveQueryParameters(CFieldIdTextList& pairs, CGNString& advanced);
+  // The qualification in the advanced search bar's syntax.
+  void GetQualifierText(const CZQQualifier& qualifier, CGNString& text);
+
+  // Entry operations: the form's values to and from the server, with the
+  // field ids of the server's messages shown as labels afterwards (not
+  // after a load). Create and modify fail without a definition.
+  bool CreateEntry(CZQServer& server, CZQEntryId& id, CZQStatusList& status);
+  bool LoadEntry(CZQServer& server, const CZQEntryId& id, CZQStatusList& status, CCSTableRefresh* pReceiver,
+                 bool bRefresh, bool bAlwaysRefresh);
+  bool RefreshTables(CCSTableRefresh* pReceiver, bool bRefresh, bool bAlwaysRefresh);
+  // Sends the changed fields and the display-only ones that hold a value.
+  // One's own user record hands its new password to the session;
+  // *pbPasswordRefused tells when the session refused it.
+  bool ModifyEntry(CZQServer& server, const CZQEntryId& id, ZQTimestamp lastModified, CZQStatusList& status,
+                   bool bNullBaseline, bool* pbPasswordRefused);
+  bool DeleteEntry(CZQServer& server, const CZQEntryId& id, CZQStatusList& status);
+  bool GetListEntry(CZQServer& server, CZQQualifier& qualifier, CZQEntryListList& entries, CZQStatusList& status,
+                    ZQSortList* pSort, uint32_t maximum, CZQEntryListFieldList* pFields, uint32_t* pMatches,
+                    uint32_t first, uint8_t useLocale);
+  bool GetListEntryWithFields(CZQServer& server, CZQQualifier& qualifier, uint32_t& matches,
+                              ZQEntryListFieldValueList& entries, CZQSortList& sort, CZQStatusList& status,
+                              CZQEntryListFieldList* pFields, uint32_t maximum, uint8_t useLocale);
+  bool GetListEntryChunk(CZQServer& server, CZQQualifier& qualifier, uint32_t& matches,
+                         ZQEntryListFieldValueList& entries, CZQSortList& sort, CZQStatusList& status,
+                         uint32_t first, CZQEntryListFieldList* pFields, uint32_t maximum);
+  // A message (not a note) whose text or appended text ends, after its
+  // last ":" and blanks, in the id of a field of this form ends in one
+  // blank and the field's label instead.
+  void ReplaceFieldIdsInStatus(CZQStatusList& status);
+
 private:
+  bool ReplaceFieldIdInText(const char* pszText, CGNString& replaced) const;
+  // Fields 101 and 102 and a group field: a user record.
+  bool IsOwnUserRecord() const;
   // Appends "\r\n\tuser: <user>, server: <server>" to messages 329, 612
   // and 59, clearing an appended text that named either.
   void NameUserAndServer(CZQStatusList& status, const char* pszUser) const;

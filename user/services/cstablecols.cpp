@@ -16,6 +16,7 @@
 
 #include "cscachefile.h"
 #include "csenumnames.h"
+#include "csexpand.h"
 #include "csfactry.h"
 #include "csschema.h"
 #include "csadapter.h"
@@ -34,7 +35,7 @@ namespace {
 const char kIdKey[] = "   id             : ";
 const char kDefaultVuiKey[] = "   default-vui    : ";
 
-CCSExpandFormReferences g_pfnExpand = nullptr;
+CCSExpandFormReferences g_pfnExpand = ExpandFormReferences;
 
 bool Starts(const char* p, const char* pszText) { return strncmp(p, pszText, strlen(pszText)) == 0; }
 

@@ -25,6 +25,18 @@ void CWorkflowLog::WriteMacroTrace(const char* pszText, int nIndent, bool bFlush
   Write("<MACR> ", pszText, nIndent, bFlush);
 }
 
+void CWorkflowLog::WriteActiveLinkTimestamp()
+{
+  const time_t now = m_pfnClock ? m_pfnClock() : time(nullptr);
+  char stamp[64] = "";
+  if (const struct tm* pLocal = localtime(&now))
+    strftime(stamp, sizeof stamp, "%a %b %d %Y %H:%M:%S", pLocal);
+  CGNString line("/* ");
+  line += stamp;
+  line += " */\n";
+  WriteActiveLinkTrace(line, 0, false);
+}
+
 void CWorkflowLog::WriteLogSwitchTrace(const char* pszText) { Write("<WFLG> ", pszText, 0, true); }
 
 void CWorkflowLog::WriteLoginTrace(const char* pszUser)

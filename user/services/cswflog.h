@@ -9,6 +9,8 @@
 // user's log file. Without that output the text is dropped.
 #pragma once
 
+#include <ctime>
+
 #include "genstr.h"
 
 class CUserPreferences;
@@ -24,6 +26,11 @@ public:
 
   void WriteActiveLinkTrace(const char* pszText, int nIndent, bool bFlush);
   void WriteMacroTrace(const char* pszText, int nIndent, bool bFlush);
+  // "/* <local time> */" as an "<ACTL> " line, not flushed: the first line
+  // of an active-link trace block. The time is "%a %b %d %Y %H:%M:%S" of
+  // the log's clock, the system clock unless SetClock pinned another.
+  void WriteActiveLinkTimestamp();
+  void SetClock(time_t (*pfnClock)()) { m_pfnClock = pfnClock; }
   // One "<WFLG> " line: the log switched on or off (the caller's text).
   void WriteLogSwitchTrace(const char* pszText);
   // "<WFLG> Log-in -- <user>": a user logged in (never the password).
@@ -34,6 +41,7 @@ private:
 
   bool m_bActiveLink = false, m_bMacro = false, m_bFilter = false, m_bSQL = false, m_bAPI = false;
   CGNString m_pending;
+  time_t (*m_pfnClock)() = nullptr;
 };
 
 // The process's workflow log, made on the first call.

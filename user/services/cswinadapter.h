@@ -129,6 +129,11 @@ public:
   virtual void RecalcView(int nValue, bool bFlag) = 0;
   virtual int GetCurrentMenuValue() = 0;
   virtual void RedrawView(bool bErase) = 0;
+  // 71 and 72: whether the window shows system colours for low-vision
+  // users (labels keep their colour), and its status history dialog for
+  // the current request (false when it cannot show one).
+  virtual bool IsAccessibleMode() = 0;
+  virtual bool ShowStatusHistory() = 0;
 
 private:
   time_t m_created;

@@ -8,6 +8,14 @@
 #define IDC_COUNT 11
 #define IDC_FLAG 12
 #define IDC_CHOICE 13
+#define IDD_CHOICES 301
+#define IDC_RADIO_A 20
+#define IDC_RADIO_B 21
+#define IDC_RADIO_C 22
+#define IDC_AFTER_GROUP 23
+#define IDC_EDITABLE 24
+#define IDC_LIST_ONLY 25
+#define IDC_NUMBER 26
 
 #ifndef RC_INVOKED
 #include <string>

@@ -104,12 +104,12 @@ public:
   bool Login(const CGNString&, const CGNString&, CZQStatusList&) override { return false; }
   bool ShowSqlPickList(CGNList&, CQDKSchemaAdapter*) override { return false; }
   bool ShowEntryPickList(CGNList&, CQDKSchemaAdapter*) override { return false; }
-  int ShowStatusList(CZQStatusList&, CQDKSchemaAdapter*) override { return 0; }
+  int ShowStatusList(CZQStatusList&, CSchemaAdapter*) override { return 0; }
   bool RunDialogWindow(COpenWindowInfo&) override { return false; }
-  bool CommitChanges(CQDKSchemaAdapter*) override { return false; }
+  bool CommitChanges(CSchemaAdapter*) override { return false; }
   void SetWindowChanged(bool, CQDKSchemaAdapter*) override {}
   bool IsWindowChanged(CQDKSchemaAdapter*) override { return false; }
-  bool CloseWindow(CQDKSchemaAdapter*) override { return false; }
+  bool CloseWindow(CSchemaAdapter*) override { return false; }
   void GetSearchWindows(CGNList&) override {}
   void GetSubmitWindows(CGNList&) override {}
   CSchemaAdapter* GetCurrentWindow() override { return currentWindow; }

@@ -35,6 +35,25 @@ inline std::string FormsFixture()
          "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 }
 
+// The workflow form F (view Main): Status (7) named New, Assigned, Fixed
+// and Closed, the password fields 102 and 123, a global field, an integer,
+// and character fields that the view hides, disables and fixes (display
+// property 255).
+inline std::string WorkflowFormFixture()
+{
+  return "form F\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+         "field 1 char Request ID\nlabel 536870912 Request ID\n"
+         "field 7 selection Status\nnames New|Assigned|Fixed|Closed\nlabel 536870912 Status\n"
+         "field 8 char Short Description\nlabel 536870912 Summary\n"
+         "field 102 char Password\nlabel 536870912 Password\n"
+         "field 123 char New Password\nlabel 536870912 New Password\n"
+         "field 1000001 char Global Note\nlabel 536870912 Global Note\n"
+         "field 536870913 integer Count\nlabel 536870912 Count\n"
+         "field 536870914 char Hidden Note\nlabel 536870912 Hidden Note\ndisplayprop 536870912 4 enum:0\n"
+         "field 536870915 char Locked Note\nlabel 536870912 Locked Note\ndisplayprop 536870912 5 enum:3\n"
+         "field 536870916 char Fixed Note\nlabel 536870912 Fixed Note\ndisplayprop 536870912 255 enum:1\n";
+}
+
 inline std::string ReadAll(const std::string& path)
 {
   std::ifstream in(path, std::ios::binary);

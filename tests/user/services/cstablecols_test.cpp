@@ -5,6 +5,7 @@
 // file of Parts; columns of data source 1 take Orders' own field; the
 // source form's name may be a reference the value layer expands.
 #include "csfixture.h"
+#include "csexpand.h"
 
 #include <cstdio>
 
@@ -245,7 +246,7 @@ TEST_F(TableColumnsTest, ASourceNameReferenceIsExpandedByTheHook)
     EXPECT_EQ(ColumnOf(*form, 536870951)->GetDataField() != nullptr, c.loads);
     ColumnOf(*form, 536870951)->SetDataField(nullptr);
   }
-  SetExpandFormReferences(nullptr);
+  SetExpandFormReferences(ExpandFormReferences);
 }
 
 }  // namespace

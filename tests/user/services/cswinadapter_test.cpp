@@ -69,8 +69,9 @@ TEST(WindowAdapter, SchemaAdapterOperationsKeepTheirSlots)
       ZQ_SLOT(ClearAllFields, 65),       ZQ_SLOT(SearchOrRefresh, 66),
       ZQ_SLOT(RunSearchOrShowResult, 67), ZQ_SLOT(RecalcView, 68),
       ZQ_SLOT(GetCurrentMenuValue, 69),  ZQ_SLOT(RedrawView, 70),
+      ZQ_SLOT(IsAccessibleMode, 71),     ZQ_SLOT(ShowStatusHistory, 72),
   };
-  ASSERT_EQ(std::size(kCases), 70u);
+  ASSERT_EQ(std::size(kCases), 72u);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.slot, c.expected);

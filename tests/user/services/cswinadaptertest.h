@@ -14,6 +14,7 @@ public:
 
   std::vector<std::string> calls;
   int mode = 0;  // GetWindowMode's answer
+  bool accessible = false;
   CGNString searchText;
 
   void Log(const std::string& s) { calls.push_back(s); }
@@ -99,6 +100,8 @@ public:
   void RecalcView(int, bool) override {}
   int GetCurrentMenuValue() override { return 0; }
   void RedrawView(bool) override {}
+  bool IsAccessibleMode() override { return accessible; }
+  bool ShowStatusHistory() override { return Log("ShowStatusHistory"), true; }
 };
 
 class RecordingPromptPaneAdapter : public CPromptPaneAdapter {
@@ -113,6 +116,9 @@ public:
   }
   void AddPromptText(const CGNString& t) override { calls.push_back(std::string("AddPromptText ") + (const char*)t); }
   void ClearPrompts() override { calls.push_back("ClearPrompts"); }
-  void ShowMessageText(const CGNString&, int, bool) override { calls.push_back("ShowMessageText"); }
+  void ShowMessageText(const CGNString& t, int n, bool b) override
+  {
+    calls.push_back(std::string("ShowMessageText ") + (const char*)t + " " + std::to_string(n) + (b ? " hold" : ""));
+  }
   void SetPaneFlag(bool) override { calls.push_back("SetPaneFlag"); }
 };

@@ -1,8 +1,9 @@
 // Fixture of the shared dialogs' tests: the application object with its
 // profile in a scratch file, message boxes recorded instead of shown (as
 // the log display's tests record them), the recording stand-in for HTML
-// Help, a way to work a modal dialog from inside its loop, and screenshots
-// kept in the scratch folder.
+// Help, a way to work a modal dialog from inside its loop, and screenshots:
+// runs leave <name>.bmp in the scratch folder; the <name>.png beside the
+// tests are those pictures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "afxwnd.h"
 #include "testpaths.h"
 #include "userapp.h"
 #include "zwutlshot.h"
@@ -131,6 +133,12 @@ inline bool Shot(HWND wnd, const char* name) {
   bool ok = zwutltest::SaveScreenshot(wnd, zqtest::ScratchPath(name).c_str(), &colours);
   printf("screenshot %s\n", zqtest::ScratchPath(name).c_str());
   return ok && colours > 1;
+}
+
+// A shown top-level window of the layer (an owner, a frame, a host).
+inline bool CreateTopWindow(CWnd& wnd, const char* caption) {
+  return wnd.CreateEx(0, AfxRegisterWndClass(0), caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 650, 350},
+                      nullptr, 0);
 }
 
 inline std::string TextOf(HWND wnd) {

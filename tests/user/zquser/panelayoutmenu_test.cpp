@@ -26,8 +26,7 @@ int DarkPixelsOfCheck(HDC dc) {
 TEST(CPaneLayoutMenu, ItemsAreMeasuredAndDrawnByTheMenu) {
   ctltest::TestUserApp app;
   CWnd frame;
-  ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), "Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             RECT{50, 50, 450, 350}, nullptr, 0));
+  ASSERT_TRUE(ctltest::CreateTopWindow(frame, "Form"));
   CPaneLayoutMenu menu;
   menu.AddLayoutItems();
   ASSERT_EQ(4, menu.GetMenuItemCount());

@@ -28,8 +28,7 @@ TEST(CProgressDlg, PercentIsClampedAndSafeForAnEmptyRange) {
 TEST(CProgressDlg, StepsShowTheirPercentageAndCancelReadsOnce) {
   ctltest::TestUserApp app;
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Report", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             RECT{50, 50, 450, 350}, nullptr, 0));
+  ASSERT_TRUE(ctltest::CreateTopWindow(owner, "Report"));
   {
     CProgressDlg dlg;
     ASSERT_TRUE(dlg.Create(&owner));
@@ -78,8 +77,7 @@ TEST(CProgressDlg, StepsShowTheirPercentageAndCancelReadsOnce) {
 TEST(CProgressDlg, DestructorGivesTheOwnerBack) {
   ctltest::TestUserApp app;
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Report", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             RECT{50, 50, 450, 350}, nullptr, 0));
+  ASSERT_TRUE(ctltest::CreateTopWindow(owner, "Report"));
   {
     CProgressDlg dlg(IDS_CAPTION_NOTE);
     ASSERT_TRUE(dlg.Create(&owner));

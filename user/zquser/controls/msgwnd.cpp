@@ -11,6 +11,7 @@
 
 #include "afxctrl.h"
 #include "afxmod.h"
+#include "bannerres.h"
 #include "osres.h"
 #include "winhandle.h"
 #include "zquserres.h"
@@ -36,18 +37,11 @@ CMsgWnd::CMsgWnd() {
   LOGFONTA lf{};
   lf.lfHeight = 100;  // tenths of a point
   CGNString face;
-  OSLoadString(face, IDS_NOTE_FACE);
+  // The face the pane banners use too (one text of the program).
+  OSLoadString(face, IDS_BANNER_FONT_FACE);
   lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
   lf.lfCharSet = BYTE(OSLangIDToFontCharSet(GetUserDefaultLangID()));
-  // A point-size font: the height is made negative pixels for the screen.
-  HDC screen = GetDC(nullptr);
-  POINT pt{0, MulDiv(GetDeviceCaps(screen, LOGPIXELSY), lf.lfHeight, 720)};
-  POINT origin{0, 0};
-  DPtoLP(screen, &pt, 1);
-  DPtoLP(screen, &origin, 1);
-  ReleaseDC(nullptr, screen);
-  lf.lfHeight = -abs(pt.y - origin.y);
-  m_font.CreateFontIndirect(&lf);
+  m_font.CreatePointFontIndirect(&lf);
 }
 
 CGNString CMsgWnd::TrimNote(const char* text) {

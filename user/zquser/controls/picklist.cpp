@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "csadapter.h"
 #include "csworkspace.h"
+#include "ctlgeom.h"
 #include "userapp.h"
 #include "zfcentlst.h"
 #include "zfcvalue.h"
@@ -35,13 +37,6 @@ CGNString UserIniPath(CUserApp* app) {
   return CGNString(static_cast<const char*>(app->m_strProfileName));
 }
 
-RECT RectIn(HWND ctrl, HWND parent) {
-  RECT rc;
-  GetWindowRect(ctrl, &rc);
-  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
-  return rc;
-}
-
 }  // namespace
 
 CPickListDlg::CPickListDlg(CWnd* parent) : CZQUserWDialog(IDD_PICK_LIST, parent), m_hOldCursor(GetCursor()) {}
@@ -53,7 +48,7 @@ BOOL CPickListDlg::OnInitDialog() {
   HWND list = GetDlgItem(IDC_PICK_LIST);
   RECT client, rc, ok;
   GetClientRect(&client);
-  rc = RectIn(list, m_hWnd);
+  rc = WindowRectIn(list, m_hWnd);
   m_nLeftMargin = rc.left;
   m_nTop = rc.top;
   m_nBottomMargin = client.bottom - rc.bottom;

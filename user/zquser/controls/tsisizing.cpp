@@ -46,8 +46,6 @@ bool ValidMode(int mode) { return mode >= 0 && mode <= 3; }
 
 }  // namespace
 
-void RedrawNow(HWND wnd) { RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
-
 ControlInfo::ControlInfo(Header* header, CWnd* wnd, HWND hwnd) : m_pHeader(header) {
   m_ctrl.m_pWnd = wnd;
   m_ctrl.m_hWnd = hwnd;

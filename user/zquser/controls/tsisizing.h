@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "afxctrl.h"
+#include "ctlgeom.h"
 #include "zquserwdlg.h"
 
 class CTSISizingDialog : public CZQUserWDialog {
@@ -122,6 +123,3 @@ class CTSISizingDialog : public CZQUserWDialog {
   LRESULT OnGetMinMaxInfo(WPARAM, LPARAM lp);
   DECLARE_MESSAGE_MAP()
 };
-
-// Invalidates, erases and repaints a window and its children at once.
-void RedrawNow(HWND wnd);

@@ -5,7 +5,7 @@
 #include "popuphelp.h"
 
 BEGIN_MESSAGE_MAP(CZQUserWDialog, CDialog)
-  ON_MESSAGE(WM_CONTEXTMENU, &CZQUserWDialog::OnContextMenuMsg)  // HWND OnContextMenu(CWnd*, CPoint)
+  ON_MESSAGE(WM_CONTEXTMENU, &CZQUserWDialog::OnContextMenuMsg)  // HWND OnContextMenu(HWND, CPoint)
   ON_MESSAGE(WM_HELP, &CZQUserWDialog::OnHelpMsg)                // BOOL OnHelpInfo(HELPINFO*)
   ON_MESSAGE(WM_COMMANDHELP, &CZQUserWDialog::OnCommandHelp)     // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
@@ -25,17 +25,6 @@ BOOL CZQUserWDialog::OnInitDialog() {
   return TRUE;
 }
 
-HWND CZQUserWDialog::OnContextMenu(CWnd* wnd, CPoint point) {
-  return PopupHelpContextMenu(wnd ? wnd->m_hWnd : m_hWnd, point);
-}
+HWND CZQUserWDialog::OnContextMenu(HWND wnd, CPoint point) { return PopupHelpContextMenu(wnd ? wnd : m_hWnd, point); }
 
 BOOL CZQUserWDialog::OnHelpInfo(HELPINFO* info) { return PopupHelpInfo(info); }
-
-LRESULT CZQUserWDialog::OnContextMenuMsg(WPARAM wp, LPARAM lp) {
-  // The window is the one clicked: this dialog or one of its children.
-  CWnd view;
-  view.Attach(reinterpret_cast<HWND>(wp));
-  HWND answer = OnContextMenu(&view, CPoint(lp));
-  view.Detach();
-  return reinterpret_cast<LRESULT>(answer);
-}

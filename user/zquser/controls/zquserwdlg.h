@@ -17,12 +17,15 @@ class CZQUserWDialog : public CDialog {
   BOOL OnInitDialog() override;
 
  protected:
-  HWND OnContextMenu(CWnd* wnd, CPoint point);
+  // The window right-clicked (this dialog or a child) and the screen point.
+  HWND OnContextMenu(HWND wnd, CPoint point);
   BOOL OnHelpInfo(HELPINFO* info);
   LRESULT OnCommandHelp(WPARAM, LPARAM) { return TRUE; }
 
  private:
-  LRESULT OnContextMenuMsg(WPARAM wp, LPARAM lp);
+  LRESULT OnContextMenuMsg(WPARAM wp, LPARAM lp) {
+    return reinterpret_cast<LRESULT>(OnContextMenu(reinterpret_cast<HWND>(wp), CPoint(lp)));
+  }
   LRESULT OnHelpMsg(WPARAM, LPARAM lp) { return OnHelpInfo(reinterpret_cast<HELPINFO*>(lp)); }
   DECLARE_MESSAGE_MAP()
 };

@@ -85,12 +85,12 @@ public:
   // 27 to 34.
   bool ShowSqlPickList(CGNList& rows, CQDKSchemaAdapter* pWindow) override;
   bool ShowEntryPickList(CGNList& entries, CQDKSchemaAdapter* pWindow) override;
-  int ShowStatusList(CZQStatusList& status, CQDKSchemaAdapter* pWindow) override;
+  int ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow) override;
   bool RunDialogWindow(COpenWindowInfo& request) override;
-  bool CommitChanges(CQDKSchemaAdapter* pWindow) override;
+  bool CommitChanges(CSchemaAdapter* pWindow) override;
   void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) override;
   bool IsWindowChanged(CQDKSchemaAdapter* pWindow) override;
-  bool CloseWindow(CQDKSchemaAdapter* pWindow) override;
+  bool CloseWindow(CSchemaAdapter* pWindow) override;
   // 35 to 45.
   void GetSearchWindows(CGNList& windows) override;
   void GetSubmitWindows(CGNList& windows) override;

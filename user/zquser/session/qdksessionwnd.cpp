@@ -47,12 +47,12 @@ bool CQDKSession::PlayMacroInHost(const CGNString&, const CGNString&) { return f
 bool CQDKSession::Login(const CGNString&, const CGNString&, CZQStatusList&) { return false; }
 bool CQDKSession::ShowSqlPickList(CGNList&, CQDKSchemaAdapter*) { return false; }
 bool CQDKSession::ShowEntryPickList(CGNList&, CQDKSchemaAdapter*) { return false; }
-int CQDKSession::ShowStatusList(CZQStatusList&, CQDKSchemaAdapter*) { return 0; }
+int CQDKSession::ShowStatusList(CZQStatusList&, CSchemaAdapter*) { return 0; }
 bool CQDKSession::RunDialogWindow(COpenWindowInfo&) { return false; }
-bool CQDKSession::CommitChanges(CQDKSchemaAdapter*) { return false; }
+bool CQDKSession::CommitChanges(CSchemaAdapter*) { return false; }
 void CQDKSession::SetWindowChanged(bool, CQDKSchemaAdapter*) {}
 bool CQDKSession::IsWindowChanged(CQDKSchemaAdapter*) { return false; }
-bool CQDKSession::CloseWindow(CQDKSchemaAdapter*) { return false; }
+bool CQDKSession::CloseWindow(CSchemaAdapter*) { return false; }
 void CQDKSession::GetSearchWindows(CGNList&) {}
 void CQDKSession::GetSubmitWindows(CGNList&) {}
 CSchemaAdapter* CQDKSession::GetCurrentWindow() { return nullptr; }

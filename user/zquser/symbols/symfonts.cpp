@@ -1,6 +1,7 @@
 // The font table: built-in defaults per language, loading from the profile
 // or the preference set, font descriptions, saving and the text indent.
 #include "symfonts.h"
+#include "symprefs.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -83,8 +84,6 @@ CGNString DefaultSpec(int c, int which) {
   snprintf(spec, sizeof spec, "%s,%d,%s", n->face, which == 1 ? n->size1[c] : kNationalSize2[c], weight);
   return CGNString(spec);
 }
-
-IZQPreferenceSet* AppPreferences() { return dynamic_cast<IZQPreferenceSet*>(AfxGetApp()); }
 
 int DisplayDpi() {
   HDC ic = CreateICA("DISPLAY", nullptr, nullptr, nullptr);

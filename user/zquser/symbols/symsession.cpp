@@ -55,6 +55,8 @@ int FromPixels(int v, int unit, int ref) {
 
 }  // namespace
 
+BOOL SymbolSession::s_flatLook = FALSE;
+
 SymbolSession::SymbolSession(HINSTANCE instance) : m_instance(instance) {
   m_options = kDefaultOptions;
   for (int i = 0; i < kSchemeCount; ++i) {

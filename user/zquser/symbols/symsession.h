@@ -92,6 +92,10 @@ class SymbolSession {
   void SetAccessibleMode(BOOL on) { m_accessible = on ? 1 : 0; }
   BOOL GetAccessibleMode() const { return m_accessible; }
   static BOOL IsHighContrast();
+  // The forms' flat look (user preference "FlatLookOnForms"): edges and
+  // frame controls of the symbols are drawn flat.
+  static BOOL GetFlatLook() { return s_flatLook; }
+  static void SetFlatLook(BOOL on) { s_flatLook = on; }
   static COLORREF ParseRgb(const char* text);
   static int GetMaxColorComponent() { return 255; }
 
@@ -137,6 +141,7 @@ class SymbolSession {
   int m_accessible = 0;
   SymbolFontTable* m_pFontTable = nullptr;
   SymbolOptions m_options;
+  static BOOL s_flatLook;
   ColorScheme m_schemes[kSchemeCount];
   ColorScheme m_systemScheme;
 };

@@ -1,0 +1,62 @@
+// The new-alert popup: its count, its text and how it comes to the front.
+#include "notifypopup.h"
+
+#include "notifyapp.h"
+#include "notifyres.h"
+
+BEGIN_MESSAGE_MAP(CNotificationPopup, CNotifierDialog)
+  ON_COMMAND(IDC_ALERT_OPENLIST, &CNotificationPopup::OnOpenAlertList)  // void ()
+END_MESSAGE_MAP()
+
+CNotificationPopup::CNotificationPopup() : CNotifierDialog(IDD_ALERT_POPUP, nullptr) {}
+
+CNotificationPopup::~CNotificationPopup() = default;
+
+void CNotificationPopup::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_ALERT_POPUP_MESSAGE, m_message);
+  DDX_Text(dx, IDC_ALERT_POPUP_COUNT, m_nCount);
+}
+
+void CNotificationPopup::AddAlert(const CNotification& alert) {
+  CGNString text(alert.m_message);
+  text.Replace("&", "&&");
+  m_message = static_cast<const char*>(text);
+  m_lastAlert = alert;
+  ++m_nCount;
+  if (m_bShowing) BringToFront();
+}
+
+BOOL CNotificationPopup::OnInitDialog() {
+  CNotifierDialog::OnInitDialog();
+  SetProgramIcon(m_hWnd);
+  // A taskbar button of its own: the alert client has no other one.
+  SetWindowLongPtrA(m_hWnd, GWL_EXSTYLE, GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+  BringToFront();
+  FlashWindow(m_hWnd, TRUE);
+  m_bShowing = true;
+  return TRUE;
+}
+
+void CNotificationPopup::BringToFront() {
+  UpdateData(FALSE);
+  ShowWindow(SW_SHOWNORMAL);
+  SetForegroundWindow(m_hWnd);
+  CenterWindow();
+  BringWindowToTop(m_hWnd);
+  SetFocus();
+  SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CNotificationPopup::OnOpenAlertList() {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, IDC_ALERT_OPENLIST, 0);
+  // The next opening counts from 1 again, as after Close.
+  m_nCount = 0;
+  m_bShowing = false;
+  EndDialog(IDOK);
+}
+
+void CNotificationPopup::OnCancel() {
+  m_nCount = 0;
+  m_bShowing = false;
+  CNotifierDialog::OnCancel();
+}

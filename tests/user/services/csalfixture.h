@@ -1,0 +1,262 @@
+// What the workflow engine's tests share: the workflow form F opened
+// through the definition cache, a recording window on it, a host that
+// records what reaches the program, active links saved to the test server
+// and read back into the form's engine, and the "<ACTL> " lines of the
+// workflow log read back from the trace file with the clock pinned.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <regex>
+
+#include "csalengine.h"
+#include "csalhook.h"
+#include "csfixture.h"
+#include "cspref.h"
+#include "cswflog.h"
+#include "cswinadaptertest.h"
+#include "zfcactn.h"
+#include "zfcqual.h"
+
+// A host that records the messages, commits, closes and test commands of
+// workflow.
+class WorkflowHost : public ConnectedAdapter {
+public:
+  using ConnectedAdapter::ConnectedAdapter;
+
+  std::function<bool()> onCommit;  // what CommitChanges does
+  bool closeResult = true;
+  std::deque<int> commands;  // WaitForQACommand's answers, then 1
+  bool breakOnce = false;
+
+  // "ShowStatusList <type>/<number>/<text>|..."
+  int ShowStatusList(CZQStatusList& status, CSchemaAdapter*) override
+  {
+    std::string line = "ShowStatusList";
+    for (int i = 0; i < status.GetCount(); ++i) {
+      CZQStatusStruct* p = status.GetItem(i);
+      line += std::string(i ? "|" : " ") + std::to_string(p->GetMessageType()) + "/" +
+              std::to_string(p->GetMessageNum()) + "/" + (p->GetMessageText() ? p->GetMessageText() : "");
+    }
+    calls.push_back(line);
+    return 1;
+  }
+  bool CommitChanges(CSchemaAdapter*) override
+  {
+    calls.push_back("CommitChanges");
+    return onCommit ? onCommit() : true;
+  }
+  bool CloseWindow(CSchemaAdapter*) override { return calls.push_back("CloseWindow"), closeResult; }
+  bool CloseAllWindows() override { return calls.push_back("CloseAllWindows"), closeResult; }
+  void ShowHelpTopics() override { calls.push_back("ShowHelpTopics"); }
+  void OpenHomePage() override { calls.push_back("OpenHomePage"); }
+  // The context the tool would read when asked.
+  int WaitForQACommand() override
+  {
+    CGNString context;
+    WorkflowTestHook::Instance().GetContextText(context);
+    calls.push_back(std::string("WaitForQACommand ") + static_cast<const char*>(context));
+    if (commands.empty())
+      return 1;
+    const int n = commands.front();
+    commands.pop_front();
+    return n;
+  }
+  bool IsQABreakRequested() override
+  {
+    const bool b = breakOnce;
+    breakOnce = false;
+    return b;
+  }
+};
+
+// The window of form F, with an optional prompt pane.
+class WorkflowWindow : public RecordingSchemaAdapter {
+public:
+  WorkflowWindow(CAppAdapter* pApp, CCSSchema* pForm) : RecordingSchemaAdapter(pApp), form(pForm), pane(pApp) {}
+
+  CCSSchema* form;
+  RecordingPromptPaneAdapter pane;
+  bool paneShown = false;  // the frame shows its prompt bar
+  bool canShowPane = true;  // TogglePromptBar can show it
+
+  CGNString GetFormName() override { return CGNString("F"); }
+  CGNString GetServerName() override { return CGNString("localhost"); }
+  CCSSchema* GetSchema() override { return form; }
+  CActiveLinkEngine* GetActiveLinkEngine() override { return form->GetActiveLinkEngine(); }
+  CPromptPaneAdapter* GetPromptPaneAdapter() override { return paneShown ? &pane : nullptr; }
+  CPromptPaneAdapter* TogglePromptBar() override
+  {
+    Log("TogglePromptBar");
+    paneShown = canShowPane && !paneShown;
+    return GetPromptPaneAdapter();
+  }
+};
+
+class WorkflowTest : public OpenFormTest {
+protected:
+  static constexpr ZQInternalId kCount = 536870913, kHidden = 536870914, kLocked = 536870915,
+                                kFixed = 536870916;
+  // Execute-mask bits.
+  static constexpr uint32_t kSubmitBit = 0x4, kReturnBit = 0x2, kAfterSubmitBit = 0x1000;
+
+  // Form F with the extra fixture lines (links of the cache's export).
+  void StartWorkflow(const std::string& extra = "")
+  {
+    StartCache(WorkflowFormFixture() + extra);
+    host_ = std::make_unique<WorkflowHost>(home_.path(), server_.port());
+    form_ = Open(*host_, "F");
+    ASSERT_TRUE(form_) << StatusText();
+    form_->SetOperation("CREATE");
+    window_ = std::make_unique<WorkflowWindow>(host_.get(), form_.get());
+    CGNGlobalTrace::Instance()->ResetMask(514);
+    set_.values["Logging/ActiveLinkLogEnabled"] = "1";
+    CUserPreferences prefs(nullptr, &set_);
+    GetWorkflowLog().SetSwitches(prefs);
+    GetWorkflowLog().SetClock(&PinnedClock);
+  }
+  void TearDown() override
+  {
+    MemoryPreferenceSet none;
+    CUserPreferences off(nullptr, &none);
+    GetWorkflowLog().SetSwitches(off);
+    GetWorkflowLog().SetClock(nullptr);
+    WorkflowTestHook::Instance().ClearBreakpoints();
+    WorkflowTestHook::Instance().AllowTestHook(false);
+    window_.reset();
+    form_.reset();
+    host_.reset();
+    OpenFormTest::TearDown();
+  }
+
+  // Mon Jan 02 2006 15:04:05, local time.
+  static time_t PinnedClock()
+  {
+    struct tm t = {};
+    t.tm_year = 106;
+    t.tm_mon = 0;
+    t.tm_mday = 2;
+    t.tm_hour = 15;
+    t.tm_min = 4;
+    t.tm_sec = 5;
+    t.tm_isdst = -1;
+    return mktime(&t);
+  }
+
+  CActiveLinkEngine& engine() { return *form_->GetActiveLinkEngine(); }
+  CCSFieldInstanceList& fields() { return form_->GetFieldInstances(); }
+  CZQServer& server() { return *host_->GetWorkspace()->GetServer("localhost"); }
+
+  // An enabled link of form F.
+  static std::unique_ptr<CZQActiveLink> NewLink(const char* pszName, uint32_t order, uint32_t mask)
+  {
+    auto p = std::make_unique<CZQActiveLink>(pszName);
+    CZQNameType form("F");
+    ZQNameType names[1];
+    form.Export(names[0]);
+    ZQNameList list{1, names};
+    p->SetFormList(ZQWorkflowConnectStruct{ZQWORKFLOW_CONN_SCHEMA_LIST, {&list}});
+    p->SetOrder(order);
+    p->SetExecuteOn(mask, true);
+    p->SetEnable(1);
+    return p;
+  }
+  static void SetQualifier(CZQActiveLink& link, const char* pszText)
+  {
+    CZQQualifier q;
+    CZQStatusList status;
+    ASSERT_TRUE(q.ParseText(&pszText, &status)) << pszText;
+    link.SetQualifier(q);
+  }
+  static CZQActionStruct Message(uint32_t type, int32_t number, const char* pszText, bool bPane = false)
+  {
+    CZQMessageStruct m;
+    m.SetMessageType(type);
+    m.SetMessageNum(number);
+    m.SetMessageText(pszText);
+    m.SetPromptingPane(bPane);
+    CZQActionStruct a;
+    a.SetMessage(m);
+    return a;
+  }
+  // Set Fields: field 8 to "x".
+  static CZQActionStruct SetFields()
+  {
+    CZQFieldAssignStruct item;
+    item.SetFieldId(8);
+    item.GetAssign().SetCharacterValue("x");
+    CZQFieldAssignList list;
+    list.Add(&item);
+    CZQActionStruct a;
+    a.SetFieldAssignments(list);
+    return a;
+  }
+  static CZQActionStruct Goto(uint32_t tag, uint32_t value)
+  {
+    CZQActionStruct a;
+    a.SetGoto(tag, value);
+    return a;
+  }
+
+  // Saves the links on the server as created and reads the form's links
+  // from the server into the engine. The server wants an action in every
+  // link: one without gets a message that is never shown (type 6).
+  void Save(std::initializer_list<CZQActiveLink*> links)
+  {
+    for (CZQActiveLink* p : links) {
+      if (p->GetIfActions().GetCount() + p->GetElseActions().GetCount() == 0) {
+        CZQActionStruct silent = Message(6, 10000, "silent");
+        p->GetIfActions().Add(&silent);
+      }
+      ASSERT_TRUE(p->SaveToServer(server(), true)) << p->GetName() << " " << StatusOf(server().GetStatusList());
+    }
+    CZQStatusList status;
+    ASSERT_TRUE(engine().LoadActiveLinks(server(), "F", status));
+  }
+
+  static std::string StatusOf(CZQStatusList& status)
+  {
+    std::string out;
+    for (int i = 0; i < status.GetCount(); ++i)
+      out += std::to_string(status.GetItem(i)->GetMessageNum()) + " " +
+             (status.GetItem(i)->GetMessageText() ? status.GetItem(i)->GetMessageText() : "") + "\n";
+    return out;
+  }
+
+  // The "<ACTL> " lines written so far, each without its date prefix.
+  std::vector<std::string> Actl() const
+  {
+    static const std::regex prefix(R"(^\d\d/\d\d/\d\d \d\d:\d\d:\d\d :: (TID \d+ :: )?)");
+    std::vector<std::string> lines;
+    std::istringstream in(Trace());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      line = std::regex_replace(line, prefix, "");
+      if (line.rfind("<ACTL> ", 0) == 0)
+        lines.push_back(line);
+    }
+    return lines;
+  }
+  // The "Checking" lines written after the first skip lines.
+  std::vector<std::string> Checked(size_t skip = 0) const
+  {
+    std::vector<std::string> out;
+    std::vector<std::string> all = Actl();
+    for (size_t i = skip; i < all.size(); ++i)
+      if (all[i].rfind("<ACTL> Checking ", 0) == 0)
+        out.push_back(all[i].substr(16));
+    return out;
+  }
+  // What reached the host from the given position on.
+  std::vector<std::string> HostCalls(size_t from = 0) const
+  {
+    return std::vector<std::string>(host_->calls.begin() + std::min(from, host_->calls.size()), host_->calls.end());
+  }
+
+  MemoryPreferenceSet set_;
+  std::unique_ptr<WorkflowHost> host_;
+  std::unique_ptr<WorkflowWindow> window_;
+};

@@ -1,0 +1,79 @@
+// The action dispatcher (see csalengine.h): one row per action type with
+// its trace name and its handler. A row without a handler is a type whose
+// handler this client does not have yet: the action is traced, skipped,
+// and the user warned by IDS_ACTION_NOT_AVAILABLE, so that nothing looks
+// done that was not. Types 0, 6 and those past 19 do nothing.
+#include "csalengine.h"
+
+#include "csmsg.h"
+#include "zfcactn.h"
+#include "zfclist.h"
+#include "zfcmsgcat.h"
+
+namespace {
+
+using Handler = bool (CActiveLinkEngine::*)(CZQActiveLink&, int, CZQActionStruct&, CSchemaAdapter&,
+                                            CCSFieldInstanceList&, CZQStatusList&, CZQCallGuideStruct*);
+
+struct ActionRow {
+  uint32_t type;
+  int name;
+  Handler handler;
+};
+
+const ActionRow kActions[] = {
+    {CZQActionStruct::kMessage, IDS_ACTION_MESSAGE, &CActiveLinkEngine::PerformMessageAction},
+    {CZQActionStruct::kSetFields, IDS_ACTION_SET_FIELDS, nullptr},
+    {CZQActionStruct::kProcess, IDS_ACTION_RUN_PROCESS, nullptr},
+    {CZQActionStruct::kCharacteristics, IDS_ACTION_SET_CHARACTERISTICS,
+     &CActiveLinkEngine::PerformSetCharacteristicsAction},
+    {CZQActionStruct::kDDE, IDS_ACTION_DDE, nullptr},
+    {CZQActionStruct::kMacro, IDS_ACTION_MACRO, nullptr},
+    {CZQActionStruct::kServerProcess, IDS_ACTION_RUN_PROCESS, nullptr},
+    {CZQActionStruct::kPushFields, IDS_ACTION_PUSH_FIELDS, nullptr},
+    {CZQActionStruct::kSQL, IDS_ACTION_DIRECT_SQL, nullptr},
+    {CZQActionStruct::kOpenDialog, IDS_ACTION_OPEN_DIALOG, nullptr},
+    {CZQActionStruct::kCommitChanges, IDS_ACTION_COMMIT_CHANGES, &CActiveLinkEngine::PerformCommitChangesAction},
+    {CZQActionStruct::kCloseWindow, IDS_ACTION_CLOSE_WINDOW, &CActiveLinkEngine::PerformCloseWindowAction},
+    {CZQActionStruct::kAutomation, IDS_ACTION_AUTOMATION, nullptr},
+    {CZQActionStruct::kGotoGuideLabel, IDS_ACTION_GOTO_GUIDE_LABEL, nullptr},
+    {CZQActionStruct::kCallGuide, IDS_ACTION_CALL_GUIDE, nullptr},
+    {CZQActionStruct::kWait, IDS_ACTION_WAIT, nullptr},
+    {CZQActionStruct::kExitGuide, IDS_ACTION_EXIT_GUIDE, nullptr},
+    {CZQActionStruct::kGoto, IDS_ACTION_GOTO, &CActiveLinkEngine::PerformGotoAction},
+};
+
+const ActionRow* FindRow(uint32_t type)
+{
+  for (const ActionRow& row : kActions)
+    if (row.type == type)
+      return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+bool CActiveLinkEngine::PerformAction(CZQActiveLink& link, int nNumber, CZQActionStruct* pAction,
+                                      CSchemaAdapter& window, CCSFieldInstanceList& fields, CZQStatusList& status,
+                                      CZQCallGuideStruct* pGuideCall)
+{
+  if (!pAction)
+    return false;
+  const ActionRow* pRow = FindRow(pAction->GetType());
+  if (!pRow)
+    return true;
+  CGNString name;
+  GetMessageTextByNumber(GetMessageCatalog(), name, pRow->name);
+  if (IsTraceOn()) {
+    CGNString line;
+    line.sprintf("%2d: %s\n", nNumber - 1, static_cast<const char*>(name));
+    Trace(line, 8);
+  }
+  if (pRow->handler)
+    return (this->*pRow->handler)(link, nNumber, *pAction, window, fields, status, pGuideCall);
+  CGNString format, text;
+  GetMessageTextByNumber(GetMessageCatalog(), format, IDS_ACTION_NOT_AVAILABLE);
+  text.sprintf(format, static_cast<const char*>(name), link.GetName());
+  status.AddEntryWithText(IDS_ACTION_NOT_AVAILABLE, ZQRETURN_WARNING, text);
+  return true;
+}

@@ -1,0 +1,22 @@
+// What every field editor does alike with outside text: opening a link the
+// user clicked, and pasting the clipboard's plain text.
+#pragma once
+
+#include <windows.h>
+
+// Only web and mail links open (http, https, mailto): a link in a field's
+// text is data from outside and must not start a program or open a file.
+BOOL IsOpenableLink(const char* url);
+// Opens the link in the browser (with the wait cursor); FALSE when it is
+// not openable or the browser could not be started.
+BOOL OpenFieldLink(const char* url);
+
+// Pastes the clipboard's plain text (CF_TEXT) over the selection of a
+// rich edit control and leaves the caret right after it. `version1`: the
+// control counts bytes, not characters. FALSE when nothing was pasted (no
+// text, an empty text or a clipboard that cannot be opened): the control's
+// own paste may follow.
+BOOL PastePlainText(HWND editor, BOOL version1);
+// The caret after pasting `clip` at character `start` of a RichEdit 2.0
+// control, which keeps each line break as one character.
+long PastedCaret(long start, const char* clip);
