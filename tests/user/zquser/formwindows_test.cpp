@@ -10,64 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "../services/csfixture.h"
 #include "csfldinst.h"
-#include "csvalue.h"
 #include "ctltest.h"
 #include "formhost.h"
 #include "formtest.h"
-#include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
 
 namespace {
 
-using formtest::TestWindows;
-
-const char kFields[] =
-    "form Demo\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870913 char Notes\n"
-    "field 536870914 selection Colour\nnames Red|Blue\nfield 536870915 currency Price\n"
-    "displayprop 536870912 245 USD\nfield 1000001 char Shared\nfield 3000001 char Own\n"
-    "field 1575 char Applications\nfield 536870916 attach File\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
-
-class FormWindowsTest : public CacheTest {
-protected:
-  void SetUp() override
-  {
-    // The program's own message texts, as at start-up.
-    GetMessageCatalog();
-    StartCache(kFields);
-    forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
-  }
-  void TearDown() override
-  {
-    // The windows go before the session they use.
-    windows_.Clear();
-    forms_.reset();
-    CacheTest::TearDown();
-  }
-  CMDIFormDoc* Submit(const char* pszForm = "Demo")
-  {
-    COpenWindowInfo info;
-    info.SetActivate(false);
-    return forms_->OpenSubmitWindow(pszForm, "localhost", info, &status_);
-  }
-  CCSFieldInstance& Field(CMDIFormDoc* pDoc, uint32_t id)
-  {
-    CCSFieldInstance* p = pDoc->GetSchema()->FindFieldInstance(id);
-    EXPECT_NE(nullptr, p) << id;
-    return *p;
-  }
-  static std::string Text(CCSFieldInstance& f)
-  {
-    CGNString text;
-    f.GetValueText(text);
-    return static_cast<const char*>(text);
-  }
-  static bool IsNull(CCSFieldInstance& f) { return !f.GetValue() || f.GetValue()->IsNull(); }
-
-  TestWindows windows_;
-  std::unique_ptr<CFormWindows> forms_;
-};
+using formtest::FormWindowsTest;
 
 TEST_F(FormWindowsTest, SubmitAndSearchWindowsOpenInTheirModes)
 {
