@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../services/csfixture.h"
+#include "afxprint.h"
+#include "afxwin.h"
 #include "csvalue.h"
 #include "formdoc.h"
 #include "formview.h"
@@ -25,6 +27,16 @@ public:
   void RunSearchOpenStep(bool a, bool b) override { log.push_back("search " + std::to_string(a) + std::to_string(b)); }
   void RunSubmitOpenStep(bool a, bool b) override { log.push_back("submit " + std::to_string(a) + std::to_string(b)); }
   void GetDocumentTitle(CGNString& text) override { text = m_nMode == 2 ? "Search" : ""; }
+  // The window extent each drawing met, then the drawing itself.
+  std::vector<SIZE> drawExtents;
+  void OnDraw(CDC* pDC) override
+  {
+    SIZE extent{};
+    GetWindowExtEx(pDC->m_hDC, &extent);
+    drawExtents.push_back(extent);
+    CMDIFormView::OnDraw(pDC);
+  }
+  void Print(CDC* pDC, CPrintInfo* pInfo) { OnPrint(pDC, pInfo); }
 };
 
 // A document that may refuse to close.
@@ -51,13 +63,29 @@ public:
     return docs.back().get();
   }
   void CloseFormWindow(CMDIFormDoc& doc) override { closed.push_back(&doc); }
-  // Views first: each leaves its document.
+  // Gives the view of window i a window of its own inside a frame.
+  bool Host(size_t i, int cx, int cy)
+  {
+    frames.push_back(std::make_unique<CWnd>());
+    CWnd& frame = *frames.back();
+    return frame.CreateEx(0, AfxRegisterWndClass(0), "form frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, cx + 40, cy + 60),
+                          nullptr, 0) &&
+           views[i]->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), &frame, 1);
+  }
+  // Views first: each leaves its document; a view window frees its view.
   void Clear()
   {
-    for (LoggingFormView* view : views)
-      delete view;
+    for (LoggingFormView* view : views) {
+      if (view->m_hWnd)
+        view->DestroyWindow();
+      else
+        delete view;
+    }
     views.clear();
     docs.clear();
+    for (auto& frame : frames)
+      frame->DestroyWindow();
+    frames.clear();
   }
   TestFormDoc& Doc(size_t i) { return *docs[i]; }
   LoggingFormView& View(size_t i) { return *views[i]; }
@@ -65,6 +93,7 @@ public:
   std::vector<std::unique_ptr<TestFormDoc>> docs;
   std::vector<LoggingFormView*> views;
   std::vector<CMDIFormDoc*> closed;
+  std::vector<std::unique_ptr<CWnd>> frames;
 };
 
 inline constexpr char kFields[] =

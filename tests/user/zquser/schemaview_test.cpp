@@ -10,6 +10,7 @@
 
 #include "formhost.h"
 #include "formtest.h"
+#include "symviewtest.h"
 
 namespace {
 
@@ -76,6 +77,78 @@ TEST_F(FormWindowsTest, HidingAndShowingFields)
   // Unknown fields change nothing and answer no.
   view.HideField(4242);
   EXPECT_FALSE(view.IsFieldReadOnly(4242));
+}
+
+}  // namespace
+
+namespace {
+
+// A view of its own window with a symbol list of stand-in fields.
+class SchemaViewDrawTest : public FormWindowsTest {
+protected:
+  void SetUp() override
+  {
+    FormWindowsTest::SetUp();
+    pDoc_ = Submit();
+    ASSERT_TRUE(pDoc_) << StatusText();
+    ASSERT_TRUE(windows_.Host(0, 300, 200));
+    view_ = &windows_.View(0);
+    view_->SetSymbolSession(&session_);
+    view_->BuildForm(true, false);
+    ASSERT_NE(nullptr, view_->GetSymbolList());
+  }
+  symviewtest::Field* Add(RECT bounds)
+  {
+    auto* f = new symviewtest::Field(view_->GetSymbolList(), "f", bounds);
+    view_->GetSymbolList()->AddChild(f);
+    return f;
+  }
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  CMDIFormDoc* pDoc_ = nullptr;
+  formtest::LoggingFormView* view_ = nullptr;
+};
+
+TEST_F(SchemaViewDrawTest, TheScrollAreaReachesFromTheOriginToTheFarEdgePlusThree)
+{
+  static const struct {
+    const char* name;
+    RECT a, b;
+    SIZE total;
+  } kCases[] = {
+      {"negative", {-50, -20, -30, -10}, {-40, -60, -10, -5}, {53, 63}},
+      {"far positive", {400, 300, 450, 320}, {500, 310, 520, 600}, {523, 603}},
+      {"across the origin", {-10, -10, 20, 20}, {30, 40, 60, 80}, {73, 93}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    view_->BuildForm(true, false);
+    Add(c.a);
+    Add(c.b);
+    view_->UpdateScrollSizes();
+    EXPECT_EQ(c.total.cx, view_->GetTotalSize().cx);
+    EXPECT_EQ(c.total.cy, view_->GetTotalSize().cy);
+  }
+}
+
+TEST_F(SchemaViewDrawTest, PrintingScalesTheFormOntoThePage)
+{
+  HDC hMeta = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+  CDC dc(hMeta);
+  CPrintInfo info;
+  info.m_rectDraw = CRect(0, 0, 800, 600);
+  // The extent grows right and bottom by the smallest left and top.
+  Add(RECT{10, 20, 110, 60});
+  view_->drawExtents.clear();
+  view_->Print(&dc, &info);
+  // Without visible symbols the client area is printed.
+  view_->BuildForm(true, false);
+  view_->Print(&dc, &info);
+  DeleteEnhMetaFile(CloseEnhMetaFile(hMeta));
+  ASSERT_EQ(2u, view_->drawExtents.size());
+  EXPECT_EQ(120, view_->drawExtents[0].cx);
+  EXPECT_EQ(-80, view_->drawExtents[0].cy);
+  EXPECT_EQ(300, view_->drawExtents[1].cx);
+  EXPECT_EQ(-200, view_->drawExtents[1].cy);
 }
 
 }  // namespace
