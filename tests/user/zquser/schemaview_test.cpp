@@ -152,3 +152,54 @@ TEST_F(SchemaViewDrawTest, PrintingScalesTheFormOntoThePage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchemaViewDrawTest, PageKeysAlsoStepOneLineLeft)
+{
+  Add(RECT{0, 0, 2000, 2000});
+  view_->UpdateScrollSizes();
+  RECT client{};
+  GetClientRect(view_->m_hWnd, &client);
+  const POINT line = view_->GetLineSize();
+  view_->ScrollToPosition(POINT{3 * line.x, 2 * client.bottom});
+  static const struct {
+    UINT key;
+    int lines;  // horizontal position in lines after the key
+    int pages;  // vertical position in pages
+  } kCases[] = {{VK_NEXT, 2, 3}, {VK_PRIOR, 1, 2}, {VK_PRIOR, 0, 1}, {VK_PRIOR, 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pages);
+    SendMessageA(view_->m_hWnd, WM_KEYDOWN, c.key, 1);
+    EXPECT_EQ(c.lines * line.x, view_->GetScrollPosition().x);
+    EXPECT_EQ(c.pages * client.bottom, view_->GetScrollPosition().y);
+  }
+}
+
+TEST_F(SchemaViewDrawTest, CtrlShiftEndFocusesTheLastFocusableSymbol)
+{
+  auto* first = Add(RECT{10, 10, 200, 30});
+  first->SetIndex(1);
+  auto* last = Add(RECT{10, 900, 200, 920});
+  last->SetIndex(2);
+  // A read-only field after it is passed over.
+  Add(RECT{10, 950, 200, 970})->SetAccessModeHere(1);
+  view_->UpdateScrollSizes();
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  const BYTE saved[2] = {keys[VK_CONTROL], keys[VK_SHIFT]};
+  keys[VK_CONTROL] = keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageA(view_->m_hWnd, WM_KEYDOWN, VK_END, 1);
+  const SymbolBase* pAtEnd = view_->GetSymbolList()->GetActiveSymbol();
+  SendMessageA(view_->m_hWnd, WM_KEYDOWN, VK_HOME, 1);
+  const SymbolBase* pAtHome = view_->GetSymbolList()->GetActiveSymbol();
+  keys[VK_CONTROL] = saved[0];
+  keys[VK_SHIFT] = saved[1];
+  SetKeyboardState(keys);
+  EXPECT_EQ(last, pAtEnd);
+  EXPECT_EQ(first, pAtHome);
+  EXPECT_EQ(0, view_->GetScrollPosition().y);
+}
+
+}  // namespace
