@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "csworkspace.h"
 #include "formhost.h"
 #include "formtest.h"
 #include "symviewtest.h"
@@ -200,6 +201,27 @@ TEST_F(SchemaViewDrawTest, CtrlShiftEndFocusesTheLastFocusableSymbol)
   EXPECT_EQ(last, pAtEnd);
   EXPECT_EQ(first, pAtHome);
   EXPECT_EQ(0, view_->GetScrollPosition().y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchemaViewDrawTest, FieldHelpNamesTheFieldThenDescribesIt)
+{
+  auto* symbol = Add(RECT{10, 10, 200, 30});
+  Field(pDoc_, 8).SetWindowLink(symbol);
+  IZQPreferenceSet* pPrefs = qdk_->GetWorkspace()->GetPreferenceSet();
+  pPrefs->SetPreferenceValue("AppDevelopmentMode", "1", "Debug", qdk_->GetWorkspace()->GetUserIniPath());
+  CGNString text;
+  view_->BuildFieldHelpText(symbol, text);
+  const std::string help = static_cast<const char*>(text);
+  EXPECT_EQ(0u, help.find("Field name: Summary\nField Id: 8\n\nCharacter field")) << help;
+  EXPECT_EQ('\n', help.back());
+  Field(pDoc_, 8).SetWindowLink(nullptr);
+  // The form without a help text of its own.
+  view_->BuildFieldHelpText(nullptr, text);
+  EXPECT_STREQ("No help available", text);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Field help of the view base: the text for the form or a field, and the
 // pop-up it shows in.
+#include "csfldhelp.h"
 #include "csfldinst.h"
 #include "cspref.h"
 #include "csworkspace.h"
@@ -9,6 +10,7 @@
 #include "osconfig.h"
 #include "osres.h"
 #include "schemaview.h"
+#include "zfcform.h"
 #include "zfcschma.h"
 #include "zquserres.h"
 
@@ -36,8 +38,10 @@ void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
   CAppAdapter* pSession = pDoc->GetSession();
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   if (pWorkspace && pWorkspace->GetPreferenceSet())
-    pWorkspace->GetPreferenceSet()->GetPreferenceValue("AppDevelopmentMode", devMode, "", "Debug", nullptr);
-  if (!devMode.IsEmpty() && atol(devMode) != 0) {
+    pWorkspace->GetPreferenceSet()->GetPreferenceValue("AppDevelopmentMode", devMode, "", "Debug",
+                                                       pWorkspace->GetUserIniPath());
+  CZQSchema* pDef = pSchema->GetSchema();
+  if ((!devMode.IsEmpty() && atol(devMode) != 0) || (pDef && pDef->GetSubAdminPermission())) {
     CGNString label, part;
     if (!pField->ReadViewLabel(label) || label.IsEmpty())
       label = pField->GetField()->GetName();
@@ -52,6 +56,16 @@ void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
   }
   CGNString body;
   pField->GetHelpInfo(body, true);
+  // Without a help text of its own the field is described for the window.
+  const int nKind = GetWindowKind();
+  if (body.IsEmpty() && ((nKind >= 0 && nKind <= 4) || nKind == 13)) {
+    CGNString description;
+    CFieldHelpText(pSchema).Build(nKind == 13 ? 2 : nKind, pField->GetField(), description);
+    if (!description.IsEmpty()) {
+      body += description;
+      body += "\n\n";
+    }
+  }
   body.Replace('\1', '\n');
   if (!body.IsEmpty()) {
     text += body;
