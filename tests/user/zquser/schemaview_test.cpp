@@ -225,3 +225,27 @@ TEST_F(SchemaViewDrawTest, FieldHelpNamesTheFieldThenDescribesIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchemaViewDrawTest, AReadOnlyEditorTakesTheViewsBackground)
+{
+  auto* field = Add(RECT{10, 10, 200, 30});  // an edit symbol
+  view_->GetSymbolList()->ActivateSymbol(view_->m_hWnd, field);
+  HDC hdc = GetDC(view_->m_hWnd);
+  SendMessageA(view_->m_hWnd, WM_ERASEBKGND, WPARAM(hdc), 0);
+  const COLORREF background = view_->GetSymbolList()->GetBackgroundColor();
+  static const struct {
+    int access;
+    bool viewColours;
+  } kCases[] = {{2, false}, {1, true}, {0, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.access);
+    field->SetAccessModeHere(c.access);
+    SendMessageA(view_->m_hWnd, WM_CTLCOLOREDIT, WPARAM(hdc), 0);
+    EXPECT_EQ(c.viewColours, GetBkColor(hdc) == background);
+  }
+  ReleaseDC(view_->m_hWnd, hdc);
+}
+
+}  // namespace
