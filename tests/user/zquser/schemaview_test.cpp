@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "csworkspace.h"
+#include "ctltest.h"
 #include "formhost.h"
 #include "formtest.h"
 #include "symviewtest.h"
@@ -246,6 +247,38 @@ TEST_F(SchemaViewDrawTest, AReadOnlyEditorTakesTheViewsBackground)
     EXPECT_EQ(c.viewColours, GetBkColor(hdc) == background);
   }
   ReleaseDC(view_->m_hWnd, hdc);
+}
+
+}  // namespace
+
+namespace {
+
+// The view as a person sees it: the symbols drawn over the view's
+// background, moved by the scroll position. Runs leave formview.bmp in the
+// scratch folder (formview.png beside this file is such, converted).
+TEST_F(SchemaViewDrawTest, SymbolsAreDrawnAtTheirScrolledPlaces)
+{
+  Add(RECT{20, 20, 120, 50});
+  Add(RECT{40, 400, 140, 430});
+  view_->UpdateScrollSizes();
+  HWND hFrame = GetParent(view_->m_hWnd);
+  ShowWindow(hFrame, SW_SHOWNOACTIVATE);
+  const COLORREF field = RGB(0, 0, 200);
+  auto pixel = [&](int x, int y) {
+    RedrawWindow(view_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC hdc = GetDC(view_->m_hWnd);
+    const COLORREF c = GetPixel(hdc, x, y);
+    ReleaseDC(view_->m_hWnd, hdc);
+    return c;
+  };
+  EXPECT_EQ(field, pixel(70, 35));
+  EXPECT_NE(field, pixel(200, 150));
+  EXPECT_TRUE(ctltest::Shot(hFrame, "formview.bmp"));
+  // Scrolled down to the second field.
+  view_->ScrollToPosition(POINT{0, 380});
+  EXPECT_EQ(field, pixel(90, 35));
+  EXPECT_NE(field, pixel(10, 35));
+  ShowWindow(hFrame, SW_HIDE);
 }
 
 }  // namespace
