@@ -46,6 +46,12 @@ class ZWUTL_API CAppEnv {
   static constexpr size_t kLastLoginBytes = 256;
   static unsigned char GetLastUserAndPassword(char* user, char* password);
   static unsigned char SetLastUserAndPassword(char* user, char* password, char* unused);
+  // The remembered login: the last user and the password kept for it,
+  // unscrambled; false, both empty, when no user logged in last.
+  static bool GetLastLogin(CGNString& user, CGNString& password);
+  // Remembers the login: the user as the last one and the password
+  // scrambled (an empty one stays empty).
+  static bool SetLastLogin(const CGNString& user, const CGNString& password);
   static unsigned char GetLastAuthentication(CGNString user, CGNString& text);
   static unsigned char SetLastAuthentication(CGNString user, CGNString text);
   static unsigned char GetLastUserPrefServer(CGNString user, unsigned char& used, CGNString& server,

@@ -29,7 +29,9 @@ unsigned FindUser(const CGNString& user) {
 constexpr size_t kScrambleLength = 30;
 constexpr size_t kAuthBuffer = 256;
 
-uint32_t AuthenticationSeed(const CGNString& user) {
+// The seed of the secrets kept for a user: from the name without its first
+// character.
+uint32_t UserSecretSeed(const CGNString& user) {
   CGNString rest;
   if (user.GetLength() > 0) user.SubStr(rest, 1, unsigned(-1));
   std::string text = static_cast<const char*>(rest);
@@ -204,12 +206,31 @@ unsigned char CAppEnv::SetLastUserAndPassword(char* user, char* password, char*)
   return SetLastUserLoggedIn(name);
 }
 
+bool CAppEnv::GetLastLogin(CGNString& user, CGNString& password) {
+  char name[kLastLoginBytes] = "", secret[kLastLoginBytes] = "";
+  GetLastUserAndPassword(name, secret);
+  user = name;
+  UnscrambleSecret(UserSecretSeed(user), secret);
+  password = *name ? secret : "";
+  SecureZeroMemory(secret, sizeof secret);
+  return *name != 0;
+}
+
+bool CAppEnv::SetLastLogin(const CGNString& user, const CGNString& password) {
+  char secret[kLastLoginBytes] = "";
+  lstrcpynA(secret, password, sizeof secret);
+  ScrambleSecret(UserSecretSeed(user), secret);
+  bool ok = SetLastUserAndPassword(const_cast<char*>(static_cast<const char*>(user)), secret, nullptr) != 0;
+  SecureZeroMemory(secret, sizeof secret);
+  return ok;
+}
+
 unsigned char CAppEnv::GetLastAuthentication(CGNString user, CGNString& text) {
   CGNString key, stored;
   bool found = UserKey(user, key) && Read(key, "LastAuthentication", stored);
   char buf[kAuthBuffer] = {};
   strncpy(buf, stored, kAuthBuffer - 1);
-  UnscrambleSecret(AuthenticationSeed(user), buf);
+  UnscrambleSecret(UserSecretSeed(user), buf);
   text = buf;
   return found;
 }
@@ -221,7 +242,7 @@ unsigned char CAppEnv::SetLastAuthentication(CGNString user, CGNString text) {
   if (text.GetLength() > kScrambleLength || !UserKey(user, key)) return 0;
   char buf[kAuthBuffer] = {};
   strncpy(buf, text, kAuthBuffer - 1);
-  ScrambleSecret(AuthenticationSeed(user), buf);
+  ScrambleSecret(UserSecretSeed(user), buf);
   return Write(key, "LastAuthentication", buf);
 }
 

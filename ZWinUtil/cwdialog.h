@@ -50,6 +50,3 @@ class ZWUTL_API CWDialog : public CDialog {
 // it only loses the help: the window the call answers, or null when HTML
 // Help is missing or showed nothing.
 ZWUTL_API HWND ZHtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data);
-
-// The framework's command-help message.
-constexpr UINT WM_COMMANDHELP = 0x0365;

@@ -4,6 +4,8 @@
 
 #include "afxids.h"
 #include "afxmod.h"
+#include "zfcsession.h"
+#include "zqapi.h"
 #include "zresource.h"
 
 CLoginOwner::~CLoginOwner() = default;
@@ -66,6 +68,31 @@ CString CLoginThread::LoginObjectName(const char* name) {
   CString scoped;
   scoped.Format("%s:%lu", name, GetCurrentProcessId());
   return scoped;
+}
+
+void CLoginThread::PublishStatusText(CString* statusText, const char* text) {
+  HANDLE lock = OpenLoginSemaphore("StatusStringSemaphore");
+  HANDLE update = OpenLoginEvent("LoginStatusUpdate");
+  if (lock) {
+    WaitForSingleObject(lock, INFINITE);
+    *statusText = text;
+    if (update) SetEvent(update);
+    ReleaseSemaphore(lock, 1, nullptr);
+    CloseHandle(lock);
+  }
+  if (update) CloseHandle(update);
+}
+
+void CLoginThread::CloseServerConnections(CZQSession& session, const char* server, const char* user,
+                                          const char* password) {
+  ZQControlStruct control;
+  session.FillControl(control);
+  lstrcpynA(control.user, user, sizeof control.user);
+  lstrcpynA(control.password, password, sizeof control.password);
+  lstrcpynA(control.server, server, sizeof control.server);
+  ZQStatusList status{};
+  ZQCloseNetworkConnections(&control, &status);
+  FreeZQStatusList(&status, FALSE);
 }
 
 HANDLE CLoginThread::OpenLoginEvent(const char* name) {

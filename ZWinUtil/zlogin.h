@@ -121,6 +121,13 @@ class ZWUTL_API CLoginThread : public CWinThread {
   static HANDLE OpenLoginSemaphore(const char* name);
 
  protected:
+  // A status line of the protocol above: the text into the shared status
+  // text under "StatusStringSemaphore", then "LoginStatusUpdate".
+  static void PublishStatusText(CString* statusText, const char* text);
+  // Closes the network connections of the session to the server for the
+  // user, so that a call blocked on them returns.
+  static void CloseServerConnections(CZQSession& session, const char* server, const char* user,
+                                     const char* password);
   void DoLoginMessage(WPARAM wp, LPARAM lp);
   void DoExitMessage(WPARAM wp, LPARAM lp);
 

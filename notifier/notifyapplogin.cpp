@@ -11,7 +11,6 @@
 #include "notifyres.h"
 #include "zaccounts.h"
 #include "zlogincmd.h"
-#include "zqcrypt.h"
 
 namespace {
 
@@ -19,13 +18,6 @@ constexpr UINT kContactPeriod = 1800000;    // milliseconds
 constexpr UINT kFirstContactWait = 60000;   // milliseconds
 constexpr int kVariableClientType = 21;     // session variable 7: the alert client
 constexpr int kVariable8 = 1;
-
-// The password scrambler's seed of a user: from the name without its
-// first character.
-uint32_t PasswordSeed(const char* user) {
-  CString rest(*user ? user + 1 : user);
-  return uint32_t(CAppEnv::GetZQIniPasswordSeed(const_cast<char*>(static_cast<const char*>(rest))));
-}
 
 CGNString HomeOf(const char* user) {
   CGNString home;
@@ -48,12 +40,10 @@ bool CNotifierApp::RunLogin(Login login) {
 BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   CString user = m_user, password = m_password;
   if ((!m_pListener && automatic) || !atStartup) {
-    char lastUser[CAppEnv::kLastLoginBytes] = "", lastPassword[CAppEnv::kLastLoginBytes] = "";
-    CAppEnv::GetLastUserAndPassword(lastUser, lastPassword);
-    if (*lastUser) {
-      UnscrambleSecret(PasswordSeed(lastUser), lastPassword);
-      user = lastUser;
-      password = lastPassword;
+    CGNString lastUser, lastPassword;
+    if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
+      user = static_cast<const char*>(lastUser);
+      password = static_cast<const char*>(lastPassword);
     } else {
       automatic = false;
     }
@@ -169,10 +159,7 @@ void CNotifierApp::SaveLogin(bool promptForLogin) {
   if (m_bPromptForLogin || m_bForbidSave) return ForgetLogin();
   CGNString user(m_user);
   CAppEnv::SetLastUserLoggedIn(user);
-  char scrambled[256] = "";
-  lstrcpynA(scrambled, m_password, sizeof scrambled);
-  ScrambleSecret(PasswordSeed(m_user), scrambled);
-  CAppEnv::SetLastUserAndPassword(const_cast<char*>(static_cast<const char*>(m_user)), scrambled, nullptr);
+  CAppEnv::SetLastLogin(user, CGNString(m_password));
 }
 
 bool CNotifierApp::SavePreferenceSet() {

@@ -49,15 +49,7 @@ CNotifierLoginThread::CNotifierLoginThread(CString& user, CString& password, CGN
 
 CNotifierLoginThread::~CNotifierLoginThread() = default;
 
-void CNotifierLoginThread::SetLoginStatus(const char* text) {
-  zq::UniqueKernelHandle lock(OpenLoginSemaphore("StatusStringSemaphore"));
-  zq::UniqueKernelHandle update(OpenLoginEvent("LoginStatusUpdate"));
-  if (!lock.get()) return;
-  WaitForSingleObject(lock.get(), INFINITE);
-  *m_pStatusText = text;
-  if (update.get()) SetEvent(update.get());
-  ReleaseSemaphore(lock.get(), 1, nullptr);
-}
+void CNotifierLoginThread::SetLoginStatus(const char* text) { PublishStatusText(m_pStatusText, text); }
 
 bool CNotifierLoginThread::IsCancelled() {
   if (!m_bCancelRequested) return false;
@@ -258,14 +250,7 @@ void CNotifierLoginThread::Rollback(bool signal) {
 
 void CNotifierLoginThread::CancelThread() {
   m_bCancelRequested = 1;
-  ZQControlStruct control;
-  m_pSession->FillControl(control);
-  lstrcpynA(control.user, m_user, sizeof control.user);
-  lstrcpynA(control.password, m_password, sizeof control.password);
-  lstrcpynA(control.server, m_serverName, sizeof control.server);
-  ZQStatusList status{};
-  ZQCloseNetworkConnections(&control, &status);
-  FreeZQStatusList(&status, FALSE);
+  CloseServerConnections(*m_pSession, m_serverName, m_user, m_password);
   if (m_nStepsDone == 0 && !m_bRolledBack) {
     m_bConnected = 0;
     return;

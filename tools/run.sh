@@ -19,6 +19,8 @@ done
 # under Wine. Without ZQ_DEMO_CONNECT it starts the test server on loopback
 # with the sample forms and entries of tools/demo/odbc.fixture; with it, the
 # connection string names another server. ZQ_DEMO_SQL replaces the query.
+# The user's own display, if any: the user client demo below shows there.
+user_display="${DISPLAY:-}"
 source "$root/tools/wine-env.sh"
 zq_start_wine >/dev/null
 query="${ZQ_DEMO_SQL:-SELECT r.Summary, r.Priority, p.Team FROM Requests r INNER JOIN People p ON r.Owner = p.Name ORDER BY r.Priority DESC, r.Summary}"
@@ -39,4 +41,13 @@ echo "ODBC demo: $query"
 status=0
 wine "$dist/zqodbcdemo.exe" "$connect" "$query" || status=$?
 [ -n "${server:-}" ] && kill "$server" 2>/dev/null
+
+# The user client demo: the test server on loopback with the sample forms
+# (tools/demo/odbc.fixture with the items of tools/demo/zquser.fixture), a
+# user "Demo" without password whose home folder lists that server and who
+# logged in last, and zquser, which logs in to it by itself. On the user's
+# display it stays until the user exits it; without one it runs under the
+# virtual display, which is saved as dist/zquser-demo.png once logged in.
+zq_stop_wine
+"$root/tools/zquser-demo.sh" "$dist" "$user_display" || status=$?
 exit $status

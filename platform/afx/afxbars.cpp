@@ -70,6 +70,22 @@ int CControlBar::CalcHeight() const {
   return rc.bottom - rc.top;
 }
 
+CSize CControlBar::CalcFixedLayout(BOOL horz) {
+  (void)horz;  // a plain bar keeps its window's size on either side
+  RECT rc;
+  GetWindowRect(&rc);
+  return CSize(rc.right - rc.left, rc.bottom - rc.top);
+}
+
+BOOL CControlBar::ApplyDelayedShow() {
+  if (m_nPendingShow < 0 || !m_hWnd) return FALSE;
+  BOOL show = m_nPendingShow;
+  m_nPendingShow = -1;
+  if (!IsVisible() == !show) return FALSE;
+  ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+  return TRUE;
+}
+
 void CControlBar::GetBarInfo(CControlBarInfo* info) {
   info->m_pBar = this;
   info->m_nBarID = UINT(GetDlgCtrlID());
@@ -92,6 +108,14 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrl_style, DWORD style, UINT id) {
   return TRUE;
 }
 
+BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {
+  DWORD bar_style = style & (CBRS_ALIGN_ANY | 0x0FFF);
+  DWORD ctrl_style = TBSTYLE_FLAT | ((bar_style & CBRS_TOOLTIPS) ? TBSTYLE_TOOLTIPS : 0);
+  if (!CreateEx(parent, ctrl_style, style & ~bar_style & ~DWORD(0xFFFF), id)) return FALSE;
+  m_dwStyle = bar_style;
+  return TRUE;
+}
+
 BOOL CToolBar::LoadToolBar(UINT id) {
   LPCSTR name = MAKEINTRESOURCEA(id);
   HINSTANCE inst = AfxFindResourceHandle(name, MAKEINTRESOURCEA(241));
@@ -100,12 +124,18 @@ BOOL CToolBar::LoadToolBar(UINT id) {
   if (!tb || tb->version != 1) return FALSE;
   HINSTANCE bmp_inst = AfxFindResourceHandle(name, RT_BITMAP);
   if (!bmp_inst) return FALSE;
-  SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(tb->width, tb->height));
-  TBADDBITMAP ab{bmp_inst, id};
   int images = 0;
   for (WORD i = 0; i < tb->count; ++i) images += tb->items[i] != 0;
-  if (SendMessage(TB_ADDBITMAP, WPARAM(images), LPARAM(&ab)) == -1) return FALSE;
-  int image = 0;
+  auto known = m_imageBase.find(id);
+  int image = known == m_imageBase.end() ? -1 : known->second;
+  if (image < 0) {
+    if (m_imageBase.empty()) SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(tb->width, tb->height));
+    TBADDBITMAP ab{bmp_inst, id};
+    image = int(SendMessage(TB_ADDBITMAP, WPARAM(images), LPARAM(&ab)));
+    if (image == -1) return FALSE;
+    m_imageBase[id] = image;
+  }
+  while (GetCount() > 0) SendMessage(TB_DELETEBUTTON, 0);
   for (WORD i = 0; i < tb->count; ++i) {
     TBBUTTON b{};
     b.idCommand = tb->items[i];
@@ -126,6 +156,51 @@ UINT CToolBar::GetItemID(int index) const {
   TBBUTTON b{};
   SendMessage(TB_GETBUTTON, WPARAM(index), LPARAM(&b));
   return UINT(b.idCommand);
+}
+
+void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image) {
+  TBBUTTON b{};
+  if (!SendMessage(TB_GETBUTTON, WPARAM(index), LPARAM(&b))) return;
+  b.idCommand = int(id);
+  b.fsStyle = BYTE(style);
+  b.iBitmap = image;
+  SendMessage(TB_DELETEBUTTON, WPARAM(index));
+  SendMessage(TB_INSERTBUTTONA, WPARAM(index), LPARAM(&b));
+  SendMessage(TB_AUTOSIZE);
+}
+
+void CToolBar::GetButtonInfo(int index, UINT& id, UINT& style, int& image) const {
+  TBBUTTON b{};
+  SendMessage(TB_GETBUTTON, WPARAM(index), LPARAM(&b));
+  id = UINT(b.idCommand);
+  style = b.fsStyle;
+  image = b.iBitmap;
+}
+
+void CToolBar::SetOrientation(BOOL horz) {
+  int n = GetCount();
+  for (int i = 0; i < n; ++i) {
+    TBBUTTONINFOA info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_STATE | TBIF_BYINDEX;
+    SendMessage(TB_GETBUTTONINFOA, WPARAM(i), LPARAM(&info));
+    info.fsState = BYTE(horz ? info.fsState & ~TBSTATE_WRAP : info.fsState | TBSTATE_WRAP);
+    SendMessage(TB_SETBUTTONINFOA, WPARAM(i), LPARAM(&info));
+  }
+  SendMessage(TB_AUTOSIZE);
+}
+
+CSize CToolBar::CalcFixedLayout(BOOL horz) {
+  // The extent of the buttons: the last button's far edge.
+  RECT last{0, 0, 0, 0};
+  int n = GetCount();
+  if (n > 0) GetItemRect(n - 1, &last);
+  RECT rc;
+  GetWindowRect(&rc);
+  int across = horz ? last.right : last.bottom;
+  int height = horz ? last.bottom : last.right;
+  if (height <= 0) height = horz ? rc.bottom - rc.top : rc.right - rc.left;
+  return horz ? CSize(across + 2, height + 2) : CSize(height + 2, across + 2);
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
@@ -187,6 +262,26 @@ BOOL CStatusBar::SetPaneText(int index, const char* text) {
   return BOOL(SendMessage(SB_SETTEXTA, WPARAM(index), LPARAM(text)));
 }
 
+void CStatusBar::SetPaneInfo(int index, UINT id, UINT style, int width) {
+  if (index < 0 || size_t(index) >= m_ids.size()) return;
+  m_ids[size_t(index)] = id;
+  if (m_styles.size() <= size_t(index)) m_styles.resize(size_t(index) + 1);
+  m_styles[size_t(index)] = style;
+  SetPaneWidth(index, width);
+  SendMessage(SB_SETTEXTA, WPARAM(index) | ((style & SBPS_NOBORDERS) ? SBT_NOBORDERS : 0),
+              LPARAM(static_cast<const char*>(m_texts[size_t(index)])));
+}
+
+void CStatusBar::GetPaneInfo(int index, UINT& id, UINT& style, int& width) const {
+  id = 0;
+  style = SBPS_NORMAL;
+  width = 0;
+  if (index < 0 || size_t(index) >= m_ids.size()) return;
+  id = m_ids[size_t(index)];
+  if (size_t(index) < m_styles.size()) style = m_styles[size_t(index)];
+  if (size_t(index) < m_widths.size()) width = m_widths[size_t(index)];
+}
+
 void CStatusBar::SetPaneWidth(int index, int width) {
   if (index < 0) return;
   if (m_widths.size() <= size_t(index)) m_widths.resize(size_t(index) + 1);
@@ -202,6 +297,8 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
   CStatusCmdUI ui;
   ui.m_pOther = this;
   for (size_t i = 1; i < m_ids.size(); ++i) {
+    // A plain text pane has no command to ask: its text is the program's.
+    if (m_ids[i] == ID_SEPARATOR) continue;
     ui.m_nID = m_ids[i];
     ui.m_nIndex = UINT(i);
     ui.DoUpdate(target, disable_if_no_handler);

@@ -2,32 +2,87 @@
 // buttons from a toolbar resource) and the status bar (common status
 // control: a message pane and indicator panes). The frame lays them out and
 // asks them to update their buttons and panes when the program is idle.
-// Toolbars stay docked at the top; there is no floating or dragging. A
-// dialog bar is a dialog template docked along the top or bottom edge,
+// A bar the frame docks (CFrameWnd::DockControlBar) sits on a row of one of
+// the frame's four sides, beside the other bars of that row; a bar never
+// docked keeps to the top (toolbars) or bottom (status bar) edge. There is
+// no floating or dragging.
+// A dialog bar is a dialog template docked along the top or bottom edge,
 // with data exchange into its controls.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <map>
 #include <vector>
 
 #include "afxdlg.h"
 #include "afxdock.h"
 #include "afxwnd.h"
 
+// Bar styles: the sides a bar aligns or docks to, its borders and its helps.
+constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
+constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
+constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
+constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
+constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
+constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
+constexpr DWORD CBRS_BORDER_TOP = 0x0200;
+constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
+constexpr DWORD CBRS_BORDER_BOTTOM = 0x0800;
+// Tool tips of the buttons, and their status texts while the mouse is over
+// them (fly-by).
+constexpr DWORD CBRS_TOOLTIPS = 0x0010;
+constexpr DWORD CBRS_FLYBY = 0x0020;
+constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0080;
+constexpr DWORD CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
+constexpr DWORD CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
+
+// Status bar pane styles.
+constexpr UINT SBPS_NORMAL = 0x0000;
+constexpr UINT SBPS_NOBORDERS = 0x0100;
+constexpr UINT SBPS_STRETCH = 0x0800;
+
 class AFX_API CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
  public:
   // Height the bar takes from the frame's client area (0 when hidden).
   virtual int CalcHeight() const;
+  // The size the bar wants on a side: its own extent across (its buttons)
+  // and its height along a horizontal side, or the reverse on a vertical one.
+  virtual CSize CalcFixedLayout(BOOL horz);
   virtual BOOL IsTop() const = 0;
   // Called by the frame after it moved the bar.
   virtual void Relayout() {}
+  // Called by the frame when it docks the bar at a horizontal or vertical side.
+  virtual void SetOrientation(BOOL) {}
   virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) = 0;
   // Describes the bar into `info` for a saved layout: its id, whether it is
   // shown and where it sits in the frame (docked, never floating).
   virtual void GetBarInfo(CControlBarInfo* info);
+
+  // Shown as far as the bar itself goes (its frame may still be hidden).
+  BOOL IsVisible() const { return (GetStyle() & WS_VISIBLE) != 0; }
+  DWORD GetBarStyle() const { return m_dwStyle; }
+  void SetBarStyle(DWORD style) { m_dwStyle = style; }
+  // The sides (CBRS_ALIGN_*) the frame may dock this bar at.
+  void EnableDocking(DWORD sides) { m_dwDockStyle = sides & CBRS_ALIGN_ANY; }
+  DWORD GetDockStyle() const { return m_dwDockStyle; }
+  // Shows or hides the bar at the frame's next layout, not at once.
+  void DelayShow(BOOL show) { m_nPendingShow = show ? 1 : 0; }
+  // Applies a delayed show or hide; true when the visibility changed.
+  BOOL ApplyDelayedShow();
+  // The dock bar id (AFX_IDW_DOCKBAR_*) of the side the bar is docked at,
+  // 0 when it was never docked; its row on that side and its wished
+  // position along the row (frame client coordinates).
+  UINT m_nDockSide = 0;
+  int m_nDockRow = 0;
+  int m_nDockPos = 0;
+
+ protected:
+  DWORD m_dwStyle = 0;
+  DWORD m_dwDockStyle = 0;
+  int m_nPendingShow = -1;
 };
 
 class AFX_API CToolBar : public CControlBar {
@@ -36,15 +91,32 @@ class AFX_API CToolBar : public CControlBar {
   // A flat toolbar child of `parent` with id AFX_IDW_TOOLBAR.
   BOOL CreateEx(CWnd* parent, DWORD ctrl_style = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE,
                 UINT id = 0xE800);
+  // The same with the bar styles (CBRS_*) in `style`: CBRS_TOOLTIPS gives
+  // the buttons tool tips.
+  BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = 0xE800);
   // Buttons and bitmap from toolbar resource `id` (type 241: version 1,
   // button width, height, count, then one command id per button, 0 = gap)
-  // and bitmap resource `id`.
+  // and bitmap resource `id`. Loading again replaces the buttons.
   BOOL LoadToolBar(UINT id);
   int GetCount() const { return int(SendMessage(TB_BUTTONCOUNT)); }
   UINT GetItemID(int index) const;
+  int CommandToIndex(UINT id) const { return int(SendMessage(TB_COMMANDTOINDEX, id)); }
+  void GetItemRect(int index, RECT* rc) const { SendMessage(TB_GETITEMRECT, WPARAM(index), LPARAM(rc)); }
+  // Replaces the button at `index`: a separator (BTNS_SEP) takes `image` as
+  // its width in pixels, which leaves room for a control in its place.
+  void SetButtonInfo(int index, UINT id, UINT style, int image);
+  void GetButtonInfo(int index, UINT& id, UINT& style, int& image) const;
+  CSize CalcFixedLayout(BOOL horz) override;
+  // On a vertical side every button starts a line of its own.
+  void SetOrientation(BOOL horz) override;
   BOOL IsButtonEnabled(UINT id) const { return BOOL(SendMessage(TB_ISBUTTONENABLED, id)); }
   BOOL IsTop() const override { return TRUE; }
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
+
+ private:
+  // The first image of each bitmap resource loaded, so that loading a
+  // resource again reuses its images.
+  std::map<UINT, int> m_imageBase;
 };
 
 class AFX_API CStatusBar : public CControlBar {
@@ -58,6 +130,10 @@ class AFX_API CStatusBar : public CControlBar {
   CString GetPaneText(int index) const;
   // A pane after the first as wide as `width` pixels, whatever its text.
   void SetPaneWidth(int index, int width);
+  // A pane's indicator id, style (SBPS_*) and width; pane 0 always takes
+  // what the others leave (its width is not used).
+  void SetPaneInfo(int index, UINT id, UINT style, int width);
+  void GetPaneInfo(int index, UINT& id, UINT& style, int& width) const;
   void Relayout() override;
   BOOL IsTop() const override { return FALSE; }
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
@@ -66,12 +142,8 @@ class AFX_API CStatusBar : public CControlBar {
   std::vector<UINT> m_ids;
   std::vector<CString> m_texts;
   std::vector<int> m_widths;  // fixed widths by pane, 0: the indicator's
+  std::vector<UINT> m_styles;  // SBPS_* by pane
 };
-
-// Control-bar alignment styles of a dialog bar.
-constexpr UINT CBRS_ALIGN_TOP = 0x1000;
-constexpr UINT CBRS_ALIGN_BOTTOM = 0x4000;
-constexpr UINT CBRS_BORDER_TOP = 0x0200;
 
 class AFX_API CDialogBar : public CControlBar {
   DECLARE_DYNAMIC(CDialogBar)

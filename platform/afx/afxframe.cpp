@@ -144,6 +144,8 @@ void CFrameWnd::RecalcLayout() {
   GetClientRect(&rc);
   for (CControlBar* bar : m_bars) {
     if (!bar->m_hWnd) continue;
+    bar->ApplyDelayedShow();
+    if (bar->m_nDockSide) continue;  // placed with the docked bars below
     // The common bars align themselves to the frame's top or bottom edge.
     bar->SendMessage(WM_SIZE);
     bar->Relayout();
@@ -151,6 +153,7 @@ void CFrameWnd::RecalcLayout() {
     if (bar->IsTop()) rc.top += h;
     else rc.bottom -= h;
   }
+  LayoutDockedBars(rc);
   if (HWND pane = GetClientPane())
     ::SetWindowPos(pane, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -165,9 +168,9 @@ CControlBar* CFrameWnd::FindBar(UINT id) const {
   return nullptr;
 }
 
-void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show) {
-  bar->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
-  RecalcLayout();
+void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay) {
+  bar->DelayShow(show);
+  if (!delay) RecalcLayout();
 }
 
 void CFrameWnd::GetDockState(CDockState& state) const {
@@ -188,12 +191,23 @@ void CFrameWnd::SetDockState(const CDockState& state) {
   RecalcLayout();
 }
 
+CControlBar* CFrameWnd::FindBarOfFrames(UINT id) {
+  if (CControlBar* bar = FindBar(id)) return bar;
+  // A child frame's commands reach its own bars first, then the main frame's.
+  HWND root = ::GetAncestor(m_hWnd, GA_ROOT);
+  auto* top = root != m_hWnd ? dynamic_cast<CFrameWnd*>(FromHandlePermanent(root)) : nullptr;
+  return top ? top->FindBar(id) : nullptr;
+}
+
 void CFrameWnd::OnBarCheck(UINT id) {
-  if (CControlBar* bar = FindBar(id)) ShowControlBar(bar, !bar->IsWindowVisible());
+  CControlBar* bar = FindBarOfFrames(id);
+  if (!bar) return;
+  auto* owner = dynamic_cast<CFrameWnd*>(bar->GetParent());
+  (owner ? owner : this)->ShowControlBar(bar, !bar->IsWindowVisible());
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* ui) {
-  CControlBar* bar = FindBar(ui->m_nID);
+  CControlBar* bar = FindBarOfFrames(ui->m_nID);
   ui->Enable(bar != nullptr);
   ui->SetCheck(bar && bar->IsWindowVisible());
 }
@@ -209,18 +223,32 @@ void CFrameWnd::SetMessageText(const char* text) {
 
 void CFrameWnd::SetMessageText(UINT id) {
   CString s;
-  s.LoadString(id);
-  int nl = s.Find('\n');
-  SetMessageText(nl < 0 ? s : s.Left(nl));
+  GetMessageString(id, s);
+  SetMessageText(s);
+}
+
+void CFrameWnd::GetMessageString(UINT id, CString& text) const {
+  text.LoadString(id);
+  int nl = text.Find('\n');
+  if (nl >= 0) text = text.Left(nl);
 }
 
 void CFrameWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
-  if (flags == 0xFFFF && !menu) SetMessageText(AFX_IDS_IDLEMESSAGE);  // menu closed
-  else if (!(flags & (MF_POPUP | MF_SEPARATOR)) && item) SetMessageText(item);
-  else SetMessageText("");
+  m_nIDTracking = 0;
+  if (flags == 0xFFFF && !menu) {
+    SetMessageText(AFX_IDS_IDLEMESSAGE);  // menu closed
+  } else if (!(flags & (MF_POPUP | MF_SEPARATOR)) && item) {
+    m_nIDTracking = item;
+    SetMessageText(item);
+  } else {
+    SetMessageText("");
+  }
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI() {
+  bool changed = false;
+  for (CControlBar* bar : m_bars) changed = bar->ApplyDelayedShow() || changed;
+  if (changed) RecalcLayout();
   for (CControlBar* bar : m_bars)
     if (bar->m_hWnd && bar->IsWindowVisible()) bar->OnUpdateCmdUI(this, m_bAutoMenuEnable);
 }

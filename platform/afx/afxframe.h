@@ -48,7 +48,19 @@ class AFX_API CFrameWnd : public CWnd {
   // Update-UI of the bars, with this frame as the command target.
   virtual void OnIdleUpdateCmdUI();
   void AddControlBar(CControlBar* bar) { m_bars.push_back(bar); }
-  void ShowControlBar(CControlBar* bar, BOOL show);
+  // With `delay` the change waits for the next layout (the idle update).
+  void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay = FALSE);
+  // The sides (CBRS_ALIGN_*) at which bars may dock in this frame.
+  void EnableDocking(DWORD sides) { m_dwDockStyle = sides & 0xF000; }
+  // Docks the bar at a side: the dock bar id (AFX_IDW_DOCKBAR_*), or 0 for
+  // the first side both allow (top, bottom, left, right). Without `rect`
+  // the bar gets a row of its own after the side's rows; with `rect`
+  // (screen coordinates) it joins the row that holds the rectangle's
+  // top-left corner at the rectangle's position along it, or starts a new
+  // row there. False when neither allows the side.
+  BOOL DockControlBar(CControlBar* bar, UINT dock_bar_id = 0, const RECT* rect = nullptr);
+  // The status text of a command: its string up to the first newline.
+  virtual void GetMessageString(UINT id, CString& text) const;
   // The layout of the bars: one record per bar in the frame's order; and
   // applying one (bars of the frame that the layout names are shown or
   // hidden as it says).
@@ -58,6 +70,8 @@ class AFX_API CFrameWnd : public CWnd {
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
   BOOL PreTranslateMessage(MSG* msg) override;
 
+  // The string id of the menu item or button whose help text is shown.
+  UINT m_nIDTracking = 0;
   HMENU m_hMenuDefault = nullptr;
   HACCEL m_hAccelTable = nullptr;
   BOOL m_bAutoMenuEnable = TRUE;
@@ -73,6 +87,8 @@ class AFX_API CFrameWnd : public CWnd {
   // The view (or MDI client) that fills what the bars leave.
   virtual HWND GetClientPane() const { return ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST); }
   CControlBar* FindBar(UINT id) const;
+  // This frame's bar, else (for a child frame) the top-level frame's.
+  CControlBar* FindBarOfFrames(UINT id);
 
   int OnCreate(LPCREATESTRUCTA cs) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -82,6 +98,11 @@ class AFX_API CFrameWnd : public CWnd {
   virtual void OnInitMenuPopup(HMENU menu, UINT index, BOOL system);
   virtual void OnMenuSelect(UINT item, UINT flags, HMENU menu);
   LRESULT OnIdleUpdate(WPARAM, LPARAM);
+  // Tool tip texts (the part after the newline of the command's string)
+  // and fly-by status texts of the bars' buttons.
+  BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) override;
+  // Docked bars, side by side on rows, from the edges of `rc` inwards.
+  void LayoutDockedBars(RECT& rc);
   void OnUpdateKeyIndicator(CCmdUI* ui);
   void OnBarCheck(UINT id);
   void OnUpdateControlBarMenu(CCmdUI* ui);
@@ -90,5 +111,6 @@ class AFX_API CFrameWnd : public CWnd {
   UINT m_nIDResource = 0;
   BOOL m_bAddToTitle = FALSE;
   std::vector<CControlBar*> m_bars;
+  DWORD m_dwDockStyle = 0;
   DECLARE_MESSAGE_MAP()
 };

@@ -40,10 +40,31 @@ CBrush* CBrush::FromHandle(HBRUSH h) { return TempGdiObject<CBrush>(h); }
 CPen* CPen::FromHandle(HPEN h) { return TempGdiObject<CPen>(h); }
 CRgn* CRgn::FromHandle(HRGN h) { return TempGdiObject<CRgn>(h); }
 
-BOOL CBitmap::LoadBitmap(UINT id) {
+BOOL CBitmap::LoadBitmap(UINT id, CPalette* palette) {
+  DeleteObject();
   LPCSTR name = MAKEINTRESOURCEA(id);
   HINSTANCE inst = AfxFindResourceHandle(name, RT_BITMAP);
-  return Attach(inst ? ::LoadBitmapA(inst, name) : nullptr);
+  if (!inst) return FALSE;
+  // A section keeps the picture's own colours on any display.
+  m_hObject = ::LoadImageA(inst, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  if (!m_hObject || !palette) return m_hObject != nullptr;
+  palette->DeleteObject();
+  // The colour table as the resource stores it: after the header, as many
+  // entries as it uses (all that its depth allows when it does not say).
+  HRSRC res = ::FindResourceA(inst, name, RT_BITMAP);
+  auto* header = res ? static_cast<const BITMAPINFOHEADER*>(::LockResource(::LoadResource(inst, res))) : nullptr;
+  if (!header || header->biBitCount > 8) return TRUE;
+  UINT count = header->biClrUsed ? header->biClrUsed : 1u << header->biBitCount;
+  if (count > 256) count = 256;
+  const auto* colours = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(header) + header->biSize);
+  struct {
+    WORD version;
+    WORD count;
+    PALETTEENTRY entries[256];
+  } logical{0x300, WORD(count), {}};
+  for (UINT i = 0; i < count; ++i)
+    logical.entries[i] = {colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue, 0};
+  return palette->CreatePalette(reinterpret_cast<const LOGPALETTE*>(&logical));
 }
 
 BOOL CFont::CreatePointFontIndirect(const LOGFONTA* lf) {

@@ -72,17 +72,32 @@ class AFX_API CPen : public CGdiObject {
   }
 };
 
+class AFX_API CPalette : public CGdiObject {
+ public:
+  operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+  BOOL CreatePalette(const LOGPALETTE* palette) {
+    DeleteObject();
+    m_hObject = ::CreatePalette(palette);
+    return m_hObject != nullptr;
+  }
+  int GetEntryCount() const {
+    WORD count = 0;
+    return m_hObject && ::GetObjectA(m_hObject, sizeof count, &count) ? count : 0;
+  }
+};
+
 class AFX_API CBitmap : public CGdiObject {
  public:
   operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
-  // Bitmap resource `id` through the resource chain.
-  BOOL LoadBitmap(UINT id);
+  // Bitmap resource `id` from the resource chain; with `palette`, also the
+  // palette of its colour table (none for a bitmap without one).
+  BOOL LoadBitmap(UINT id, CPalette* palette = nullptr);
   BOOL Attach(HBITMAP h) {
     DeleteObject();
     m_hObject = h;
     return h != nullptr;
   }
-  int GetBitmap(BITMAP* bm) const { return ::GetObjectA(m_hObject, sizeof *bm, bm); }
+  BOOL GetBitmap(BITMAP* info) const { return m_hObject && ::GetObjectA(m_hObject, sizeof *info, info) != 0; }
 };
 
 class AFX_API CRgn : public CGdiObject {

@@ -40,6 +40,11 @@
 // Child window ids inside frames.
 #define AFX_IDW_TOOLBAR 59392
 #define AFX_IDW_STATUS_BAR 59393
+// The frame's four docking sides, as dock bar ids.
+#define AFX_IDW_DOCKBAR_TOP 0xE81B
+#define AFX_IDW_DOCKBAR_LEFT 0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT 0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #define AFX_IDW_PANE_FIRST 59648
 #define AFX_IDW_MDICLIENT 59648
 // The first MDI child window id (the Window menu's list).

@@ -15,6 +15,11 @@
 #include "afxmsg.h"
 #include "afxstr.h"
 
+// The framework's command-help message: help on a command (wParam 0
+// while a menu is tracked, else the command's help id); nonzero when
+// handled.
+constexpr UINT WM_COMMANDHELP = 0x0365;
+
 class CFrameWnd;
 
 // A device context the caller does not own (painting and drawing steps).

@@ -16,6 +16,13 @@
 #define IDC_EDITABLE 24
 #define IDC_LIST_ONLY 25
 #define IDC_NUMBER 26
+// Bars: a toolbar of three commands with their status and tip texts, and
+// a picture with a colour table of 16 entries.
+#define IDR_BARS 310
+#define IDB_PALETTE 311
+#define ID_BAR_FIRST 32001
+#define ID_BAR_SECOND 32002
+#define ID_BAR_THIRD 32003
 
 #ifndef RC_INVOKED
 #include <string>

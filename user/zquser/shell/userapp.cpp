@@ -10,6 +10,7 @@
 #include "osres.h"
 #include "osversion.h"
 #include "zquserres.h"
+#include "zlogin.h"
 #include "zutils.h"
 
 namespace {

@@ -5,14 +5,18 @@
 // state, the temporary files deleted at exit, the report engine library
 // and the registry of open form windows.
 //
-// Not yet here: start-up, log-in and exit, the main window and its
-// windows, the session manager (which sets the default session), and what
-// the locale set-up changes in the main window.
+// Start-up, log-in and exit (the main window, the splash screen, the
+// session manager and the login owner) belong to the program and are
+// defined with it (user/zquser/mainframe). Not yet here: what the locale
+// set-up changes in the main window.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
+
 #include "afxapp.h"
+#include "afxgdi.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "osconfig.h"
@@ -20,7 +24,10 @@
 #include "zfccentral.h"
 
 class CAppAdapter;
+class CLoginOwner;
+class CQDKSessionMgr;
 class CUserPreferences;
+class CUsrSymbolSession;
 class CZQStatusList;
 
 // The central-file kinds in the order the application keeps them.
@@ -30,6 +37,31 @@ class CUserApp : public CWinApp, public IZQPreferenceSet {
 public:
   CUserApp();
   ~CUserApp() override;
+
+  // Start-up: the palette, the splash screen (not for automation), the
+  // first session, the main frame, the symbol session and the login.
+  // False ends the program (no session, no main frame).
+  BOOL InitInstance() override;
+  // Ends and deletes the sessions, the symbol session and the manager.
+  int ExitInstance() override;
+  // The login command over the default session (automatic with the
+  // remembered login); true when at least one server was logged in.
+  bool Login(bool bAutomatic);
+  // The login owner's steps around the login threads: before them the
+  // default session takes the user, the password and the home folder (a
+  // second login first saves the bars and closes the windows, false when
+  // one refuses); after them the session counts as logged in, the main
+  // window shows the user and the bars' layout is loaded.
+  bool BeginLogin(const CString& user, const CString& password, const CString& home, bool bAutomatic);
+  void EndLogin(bool bLoggedIn);
+  CQDKSessionMgr* GetSessionManager() const { return m_pSessionMgr; }
+  CLoginOwner* GetLoginOwner() const { return m_pLoginOwner.get(); }
+  CUsrSymbolSession* GetSymbolSession() const { return m_pSymbolSession; }
+  // The program's palette, made once from the splash picture; none (no
+  // handle) when the picture has no colour table.
+  CPalette* GetPalette() { return &m_palette; }
+  // Set at start-up: started for automation (no splash, no login).
+  bool IsAutomation() const { return m_bAutomation; }
 
   // The session that stands for the program's own user; null before the
   // session manager made it.
@@ -143,6 +175,11 @@ public:
 
 private:
   CAppAdapter* m_pDefaultSession = nullptr;
+  CQDKSessionMgr* m_pSessionMgr = nullptr;
+  std::unique_ptr<CLoginOwner> m_pLoginOwner;
+  CUsrSymbolSession* m_pSymbolSession = nullptr;
+  CPalette m_palette;
+  bool m_bAutomation = false;
   CGNString m_cmdApp, m_cmdServer;
   OSLocalPreferenceSet m_localSet;
   IZQPreferenceSet* m_pPreferenceSet = nullptr;

@@ -1,0 +1,101 @@
+// What the main window's tests share: an application object that records
+// its message boxes instead of showing them, a main frame made as the
+// start-up makes it, and the user-interface thread's loop run for a while
+// or until something holds.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mainframeres.h"
+#include "userapp.h"
+#include "usermainframe.h"
+
+namespace mainframetest {
+
+class RecordingApp : public CUserApp {
+public:
+  std::vector<std::string> boxes;
+  int answer = IDYES;
+  int DoMessageBox(const char* text, UINT, UINT) override
+  {
+    boxes.emplace_back(text);
+    return answer;
+  }
+};
+
+inline void Pump(int ms)
+{
+  DWORD end = GetTickCount() + DWORD(ms);
+  MSG msg;
+  do {
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(5);
+  } while (int(end - GetTickCount()) > 0);
+}
+
+// Pumps until the condition holds; false when it did not within `ms`.
+template <class Condition>
+bool PumpUntil(Condition done, int ms = 8000)
+{
+  for (DWORD end = GetTickCount() + DWORD(ms); !done();) {
+    if (int(end - GetTickCount()) <= 0)
+      return false;
+    Pump(20);
+  }
+  return true;
+}
+
+// The main frame as the start-up loads it, shown, as the application's
+// main window.
+inline CUserMainFrame* NewMainFrame(CWinApp& app)
+{
+  auto* frame = new CUserMainFrame;
+  if (!frame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+    delete frame;
+    return nullptr;
+  }
+  app.m_pMainWnd = frame;
+  frame->SetWindowPos(nullptr, 0, 0, 900, 600, SWP_NOZORDER);
+  frame->ShowWindow(SW_SHOW);
+  frame->UpdateWindow();
+  return frame;
+}
+
+// The window rectangle of a child in its parent's client coordinates.
+inline RECT RectIn(HWND child, HWND parent)
+{
+  RECT rc;
+  GetWindowRect(child, &rc);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+// A test with the main frame shown and an application recording its boxes.
+class MainFrameTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    frame_ = NewMainFrame(app_);
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override
+  {
+    if (app_.m_pMainWnd)
+      frame_->DestroyWindow();
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+
+  RecordingApp app_;
+  CUserMainFrame* frame_ = nullptr;
+};
+
+}  // namespace mainframetest

@@ -1,0 +1,298 @@
+// The user client from start to exit, as a person runs it: a home folder
+// whose server list names two test servers, the splash screen over the
+// start (topmost, no taskbar button, gone after three seconds or at once
+// on a key or click), the login dialog typed into over the main window,
+// the user in status pane 2, one user check per server, and the bar
+// layout written as the program ends. Screenshots of the splash, the login
+// over the main window and the main window logged in are kept.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../../server/test_server.h"
+#include "../../zqsfc/zfcserverfixture.h"
+#include "cappenv.h"
+#include "mainframetest.h"
+#include "qdksessionmgr.h"
+#include "splash.h"
+#include "testpaths.h"
+#include "zlogintesthost.h"
+#include "zwutlres.h"
+#include "zwutlshot.h"
+#include "zwutltest.h"
+
+namespace {
+
+using mainframetest::Pump;
+using mainframetest::PumpUntil;
+
+// The shown splash window of this process (a dialog of the picture's
+// size), or null.
+HWND FindSplash()
+{
+  struct Find {
+    HWND found;
+  } f{nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM l) -> BOOL {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        char cls[16] = "";
+        GetClassNameA(w, cls, sizeof cls);
+        RECT rc;
+        GetWindowRect(w, &rc);
+        if (pid != GetCurrentProcessId() || !IsWindowVisible(w) || strcmp(cls, "#32770") ||
+            rc.right - rc.left != 400 || rc.bottom - rc.top != 240)
+          return TRUE;
+        reinterpret_cast<Find*>(l)->found = w;
+        return FALSE;
+      },
+      LPARAM(&f));
+  return f.found;
+}
+
+std::string ReadText(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class UserAppStartTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    zwutltest::ClearEnvironment();
+    home_ = zqtest::ScratchPath(("zquserhome" + std::to_string(GetTickCount())).c_str());
+    CreateDirectoryA(home_.c_str(), nullptr);
+    CGNString joe("joe"), folder(home_.c_str());
+    ASSERT_EQ(1, CAppEnv::AddUser(joe, folder));
+  }
+  void TearDown() override
+  {
+    if (app_.m_pMainWnd)
+      app_.m_pMainWnd->DestroyWindow();
+    app_.ExitInstance();
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    zwutltest::ClearEnvironment();
+  }
+  // Two servers of the home folder's list, both knowing joe.
+  void StartServers()
+  {
+    const std::string fixture = LoginFixture() + "info 4 char 7.1.0\ninfo 50 integer 0\npassword joe pw\n";
+    ASSERT_TRUE(first_.StartWithState(11, fixture)) << first_.error();
+    ASSERT_TRUE(second_.StartWithState(11, fixture)) << second_.error();
+    std::ofstream list(home_ + "\\ZQ", std::ios::binary);
+    list << "localhost ZQ;NT;" << first_.port() << ";;390620\r\n"
+         << "127.0.0.1 ZQ;NT;" << second_.port() << ";;390620\r\n";
+  }
+
+  mainframetest::RecordingApp app_;
+  TestServer first_, second_;
+  std::string home_;
+};
+
+TEST_F(UserAppStartTest, StartsWithTheSplashLogsInToBothServersAndSavesTheBarsAtExit)
+{
+  StartServers();
+  DWORD started = GetTickCount();
+  HWND splash = nullptr;
+  LONG splashExStyle = 0;
+  DWORD splashGone = 0;
+  int colours = 0;
+  std::vector<Step> steps{
+      {"Login", [&](HWND dialog) {
+         // The splash shows over the start and goes by itself.
+         splash = FindSplash();
+         if (splash) {
+           splashExStyle = GetWindowLongA(splash, GWL_EXSTYLE);
+           EXPECT_TRUE(zwutltest::SaveScreenshot(splash, zqtest::ScratchPath("zquser_splash.bmp").c_str(), &colours));
+           EXPECT_GT(colours, 4);
+           PumpUntil([&] { return !IsWindowVisible(splash) || !IsWindow(splash); }, 6000);
+           splashGone = GetTickCount();
+         }
+         Type(dialog, IDC_ZWUTL_USER, "joe");
+         Type(dialog, IDC_ZWUTL_PASSWORD, "pw");
+         Pump(100);
+         EXPECT_TRUE(zwutltest::SaveScreenArea(app_.m_pMainWnd->m_hWnd, 0,
+                                               zqtest::ScratchPath("zquser_login.bmp").c_str(), &colours));
+         Click(dialog, IDOK);
+       }}};
+  g_steps = &steps;
+  g_next = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  BOOL started_ok = app_.InitInstance();
+  KillTimer(nullptr, timer);
+  ASSERT_TRUE(started_ok);
+  EXPECT_EQ(g_next, steps.size()) << "steps left undone";
+
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splashExStyle & WS_EX_TOPMOST);
+  EXPECT_TRUE(splashExStyle & WS_EX_TOOLWINDOW);
+  EXPECT_GE(int(splashGone - started), 2500);
+  EXPECT_LE(int(splashGone - started), 5000);
+
+  auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  char cls[32] = "";
+  GetClassNameA(frame->m_hWnd, cls, sizeof cls);
+  EXPECT_STREQ(cls, "ZqFrame");
+  EXPECT_EQ(std::string(frame->GetPaneText(2)), "joe");
+  // The idle update leaves the program's own panes alone.
+  frame->OnIdleUpdateCmdUI();
+  char shown[64] = "";
+  frame->GetStatusBar().SendMessage(SB_GETTEXTA, 2, LPARAM(shown));
+  EXPECT_STREQ(shown, "joe");
+  EXPECT_EQ(first_.OutputLines("32 user joe").size(), 1u);
+  EXPECT_EQ(second_.OutputLines("32 user joe").size(), 1u);
+  CQDKSession* session = app_.GetSessionManager()->GetDefaultSession();
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->IsLoggedIn(), 1);
+  EXPECT_EQ(session->GetServerNameList().GetCount(), 2);
+  EXPECT_EQ(app_.GetDefaultSession(), session);
+  Pump(200);
+  EXPECT_TRUE(zwutltest::SaveScreenshot(frame->m_hWnd, zqtest::ScratchPath("zquser_main.bmp").c_str(), &colours));
+  EXPECT_TRUE(app_.boxes.empty()) << app_.boxes.front();
+
+  frame->SendMessage(WM_CLOSE);
+  EXPECT_EQ(app_.m_pMainWnd, nullptr);
+  app_.ExitInstance();
+  EXPECT_EQ(app_.GetSessionManager(), nullptr);
+  std::string ini = ReadText(home_ + "\\zq.ini");
+  EXPECT_NE(ini.find("[Toolbars-Summary]"), std::string::npos) << ini;
+}
+
+TEST_F(UserAppStartTest, CancelledLoginLeavesTheMainWindowWithoutAUser)
+{
+  StartServers();
+  std::vector<Step> steps{{"Login", [](HWND dialog) { Click(dialog, IDCANCEL); }}};
+  g_steps = &steps;
+  g_next = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  ASSERT_TRUE(app_.InitInstance());
+  KillTimer(nullptr, timer);
+  auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(std::string(frame->GetPaneText(2)), "");
+  EXPECT_TRUE(first_.OutputLines("32 user").empty());
+  EXPECT_EQ(app_.GetSessionManager()->GetDefaultSession()->IsLoggedIn(), 0);
+}
+
+TEST_F(UserAppStartTest, StartedForAutomationShowsNoSplashAndNoLogin)
+{
+  StartServers();
+  // A splash of an earlier start is gone first.
+  ASSERT_TRUE(PumpUntil([] { return FindSplash() == nullptr; }, 5000));
+  app_.m_strCmdLine = "-Automation";
+  ASSERT_TRUE(app_.InitInstance());
+  EXPECT_TRUE(app_.IsAutomation());
+  Pump(500);
+  EXPECT_EQ(FindSplash(), nullptr);
+  EXPECT_EQ(FindShown("Login"), nullptr);
+  ASSERT_NE(app_.GetSessionManager()->GetDefaultSession(), nullptr);
+  EXPECT_FALSE(app_.GetSessionManager()->GetDefaultSession()->IsInteractive());
+  EXPECT_TRUE(first_.OutputLines("32 user").empty());
+}
+
+// A session whose API session cannot start is not kept: the program says
+// why and ends before it has a main window. The API's encryption library
+// beside the program lacks its entries, which fails every session start.
+TEST(UserAppStartFailureTest, SessionThatCannotStartEndsTheProgramWithAMessage)
+{
+  char self[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, self, sizeof self);
+  std::string bin(self);
+  bin = bin.substr(0, bin.find_last_of('\\') + 1);
+  std::string folder = zqtest::ScratchPath(("zquserbad" + std::to_string(GetTickCount())).c_str()) + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  for (const char* file : {"zquser.exe", "zcmn63.dll", "zqafx.dll", "zqapi63.dll", "zwutl63.dll", "zqrpc63.dll",
+                           "zqutl63.dll"})
+    ASSERT_TRUE(CopyFileA((bin + file).c_str(), (folder + file).c_str(), FALSE)) << file;
+  ASSERT_TRUE(CopyFileA((bin + "zqutl63.dll").c_str(), (folder + "zqencrypt63.dll").c_str(), FALSE));
+  std::string program = folder + "zquser.exe", line = "\"" + program + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION p{};
+  ASSERT_TRUE(CreateProcessA(program.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &p));
+  struct Seen {
+    DWORD pid;
+    HWND box = nullptr;
+    bool frame = false;
+  } seen{p.dwProcessId};
+  auto look = [&] {
+    EnumWindows(
+        [](HWND w, LPARAM l) -> BOOL {
+          auto* s = reinterpret_cast<Seen*>(l);
+          DWORD pid = 0;
+          GetWindowThreadProcessId(w, &pid);
+          char cls[32] = "";
+          GetClassNameA(w, cls, sizeof cls);
+          if (pid != s->pid || !IsWindowVisible(w))
+            return TRUE;
+          if (!strcmp(cls, "ZqFrame"))
+            s->frame = true;
+          else if (!strcmp(cls, "#32770") && GetDlgItem(w, 0xFFFF))
+            s->box = w;
+          return TRUE;
+        },
+        LPARAM(&seen));
+    return seen.box != nullptr;
+  };
+  bool shown = PumpUntil(look, 15000);
+  std::string text;
+  if (shown) {
+    char buffer[1024] = "";
+    GetWindowTextA(GetDlgItem(seen.box, 0xFFFF), buffer, sizeof buffer);
+    text = buffer;
+    PostMessageA(seen.box, WM_COMMAND, IDOK, 0);
+  }
+  bool ended = WaitForSingleObject(p.hProcess, 15000) == WAIT_OBJECT_0;
+  if (!ended)
+    TerminateProcess(p.hProcess, 1);
+  CloseHandle(p.hProcess);
+  CloseHandle(p.hThread);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(text.rfind("The user client cannot start", 0), 0u) << text;
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(seen.frame);
+}
+
+// The splash alone: three seconds without input, at once on a key or a
+// mouse button.
+TEST(SplashTest, EndsAfterThreeSecondsOrAtOnceOnAKeyOrClick)
+{
+  static const struct {
+    UINT msg;
+    int least, most;  // milliseconds until it is gone
+  } kCases[] = {{0, 2800, 4500},           {WM_KEYDOWN, 0, 1000},     {WM_LBUTTONDOWN, 0, 1000},
+                {WM_RBUTTONDOWN, 0, 1000}, {WM_MBUTTONDOWN, 0, 1000}, {WM_SYSKEYDOWN, 0, 1000}};
+  CPalette palette;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.msg);
+    // A splash of an earlier start is gone first.
+    ASSERT_TRUE(PumpUntil([] { return FindSplash() == nullptr; }, 5000));
+    // Without input: from the start of the splash; else from the press.
+    DWORD start = GetTickCount();
+    auto* thread = new CSplashThread(&palette);
+    ASSERT_TRUE(thread->CreateThread());
+    HWND splash = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (splash = FindSplash()) != nullptr; }, 3000));
+    if (c.msg) {
+      start = GetTickCount();
+      PostMessageA(splash, c.msg, 0, 0);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(splash); }, 6000));
+    int took = int(GetTickCount() - start);
+    EXPECT_GE(took, c.least);
+    EXPECT_LE(took, c.most);
+  }
+}
+
+}  // namespace

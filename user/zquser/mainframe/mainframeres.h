@@ -1,0 +1,80 @@
+// Resource ids of the zquser program's main window, login, splash screen
+// and session manager. Plain #defines: the resource compiler reads them.
+#pragma once
+
+// The main frame: menu, accelerators, icon and title; the form-window menu
+// and its accelerators.
+#define IDR_USER_MAINFRAME 5000
+#define IDR_USER_FORMMENU 5001
+#define IDR_USER_FORMACCEL 5002
+// Toolbars by window kind, and the macro bar.
+#define IDR_TOOLBAR_SEARCH 5410
+#define IDR_TOOLBAR_MODIFY 5412
+#define IDR_TOOLBAR_REPORT 5416
+#define IDR_TOOLBAR_MODE6 5418
+#define IDR_TOOLBAR_MACRO 5031
+// The splash screen's picture (whose colour table is the program's
+// palette) and dialog.
+#define IDB_SPLASH 5008
+#define IDD_SPLASH 5048
+
+// Commands of the main window.
+#define ID_USER_LOGIN 7325
+#define ID_USER_ACCOUNT 7326
+#define ID_USER_NEW_REQUEST 7302
+#define ID_USER_NEW_SEARCH 7303
+#define ID_USER_MODE6_ACTION 7304
+#define ID_USER_SAVE 7305
+#define ID_USER_HELP_APP 7306
+#define ID_USER_RECORD_MACRO 7316
+#define ID_USER_SAVE_MACRO 7317
+#define ID_USER_MACRO_LIST 7318
+#define ID_USER_CANCEL_RECORDING 7319
+#define ID_USER_OBJECT_LIST 7322
+#define ID_USER_MACRO_BAR 7324
+#define ID_USER_RUN_MACRO 7329
+#define ID_USER_MACROS 7330
+#define ID_USER_OPTIONS 7332
+#define ID_USER_PREVIOUS 7356
+#define ID_USER_NEXT 7357
+#define ID_USER_REPORT_PRINT 7370
+#define ID_USER_REPORT_EXPORT 7373
+#define ID_USER_REPORT_FIND 7374
+#define ID_USER_REPORT_REFRESH 7377
+#define ID_USER_HOME 7502
+#define ID_USER_HELP_TOPICS 57669
+// The user bar of the active form window.
+#define ID_USER_FORM_BAR 59648
+// The macro bar's list of macros (in the place of button 7318).
+#define IDC_USER_MACRO_COMBO 9416
+// Recent lists of the menus.
+#define ID_USER_RECENT_NEW_FIRST 4100
+#define ID_USER_RECENT_SEARCH_FIRST 4200
+#define ID_USER_RECENT_REQUEST_FIRST 4300
+#define ID_USER_RECENT_ENTRY_FIRST 4500
+// The merged form menu's commands.
+#define ID_USER_FORM_MENU_FIRST 56320
+#define ID_USER_FORM_MENU_LAST 57344
+
+// Texts.
+#define IDS_USER_STANDARD_BAR 5128
+#define IDS_USER_RECORDING_EXIT 5113
+#define IDS_USER_POSITION_PANES 5161
+#define IDS_USER_RUN_PREDEFINED 5425
+#define IDS_USER_RUN_SAVED 5426
+#define IDS_USER_RUN_RECENT 5427
+#define IDS_USER_VIEW_PREDEFINED 5478
+#define IDS_USER_VIEW_SAVED 5479
+#define IDS_USER_VIEW_RECENT 5480
+#define IDS_USER_MENU_EDIT 7437
+#define IDS_USER_MENU_VIEW 7438
+#define IDS_USER_MENU_ACTIONS 7439
+#define IDS_USER_STARTUP_FAILED 5620
+#define IDS_LOGIN_CONNECTING 9809
+#define IDS_LOGIN_SETTING_PORT 9810
+#define IDS_LOGIN_VERIFYING 9811
+#define IDS_LOGIN_PASSED 9812
+#define IDS_LOGIN_FAILED_AUTH 9813
+#define IDS_LOGIN_CONNECTION_FAILED 9816
+#define IDS_LOGIN_CANCELLED 9817
+#define IDS_LOGIN_TOO_LONG 9818

@@ -1,0 +1,47 @@
+// The main frame's bars: CMainFrameToolBar, the standard toolbar whose
+// buttons follow the active window's kind, and CMacroToolBar, the bar of
+// the macro commands with its list of macros.
+#pragma once
+
+#include "afxapp.h"
+#include "afxbars.h"
+#include "afxctrl.h"
+#include "afxframe.h"
+
+class CMainFrameToolBar : public CToolBar {
+public:
+  // With the active form window minimized, the buttons whose commands are
+  // items of the Edit, View or Actions menu are disabled and nothing else
+  // is updated; otherwise the usual update.
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+  // The toolbar resource of a window mode (1 and 3: 5000, 2: 5410, 4 and
+  // 5: 5412, 6 and 7: 5418), 0 for the other modes.
+  static UINT ToolbarForMode(int nMode);
+
+protected:
+  // The help id (0x10000 + command) of the button under the point, 0 for none.
+  LRESULT OnHelpHitTest(WPARAM, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+};
+
+class CMacroToolBar : public CToolBar {
+public:
+  // The list of macros, in the place of button 7318.
+  CComboBox& GetMacroList() { return m_macros; }
+  // Turns button 7319 into a thin separator and button 7318 into a gap of
+  // 155 pixels holding the drop-down list 9416 (100 pixels tall open).
+  BOOL CreateMacroList();
+
+private:
+  CComboBox m_macros;
+};
+
+// The wait cursor for the lifetime of the object, the previous one back
+// after it.
+using CBusyCursor = CWaitCursor;
+
+// The menu-bar titles whose items the minimized-child rule greys: "&Edit",
+// "&View" and "&Actions" (strings 7437 to 7439).
+bool IsMinimizedGreyTitle(const CString& title);
+// The items that end the greying down a popup: the bars and recent lists.
+bool EndsMinimizedGrey(UINT id);

@@ -1,0 +1,50 @@
+// The splash screen: the product picture for three seconds, or until a
+// key or mouse button is pressed, on a user-interface thread of its own so
+// that it paints while the main thread logs in. It draws with the
+// program's palette, which the application made from the picture.
+#pragma once
+
+#include "afxapp.h"
+#include "afxdlg.h"
+#include "afxgdi.h"
+
+class CSplashDlg : public CDialog {
+public:
+  // The palette stays the application's; the dialog only selects it.
+  CSplashDlg(CPalette* pPalette, CWnd* pOwner);
+
+  BOOL OnInitDialog() override;
+
+protected:
+  // A key or mouse button press on the splash ends it.
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnPaint() override;
+  DECLARE_MESSAGE_MAP()
+
+private:
+  CPalette* m_pPalette;
+};
+
+class CSplashThread : public CWinThread {
+public:
+  explicit CSplashThread(CPalette* pPalette) : m_dialog(pPalette, &m_owner) {}
+
+  // Shows the splash modally at the highest priority; the thread's loop
+  // then ends at once.
+  BOOL InitInstance() override;
+  // A key or mouse button press ends the splash.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // Ends the dialog and the thread's loop.
+  void Dismiss();
+
+  // Whether the message ends the splash: a key or mouse button press.
+  static bool IsDismissal(UINT msg);
+
+private:
+  // A hidden window of this thread owns the splash: owned by the main
+  // window (another thread's) the modal splash would disable it.
+  CWnd m_owner;
+  CSplashDlg m_dialog;
+};

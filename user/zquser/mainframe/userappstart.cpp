@@ -1,0 +1,168 @@
+// The application's start-up, login and exit, which need the program's
+// own windows: the palette, the splash screen, the session manager, the
+// main frame and the login command.
+#include <cstring>
+
+#include "cappenv.h"
+#include "csworkspace.h"
+#include "mainframeres.h"
+#include "qdkloginowner.h"
+#include "qdksessionmgr.h"
+#include "splash.h"
+#include "symsession.h"
+#include "userapp.h"
+#include "usermainframe.h"
+#include "zdockstate.h"
+#include "zlogincmd.h"
+
+namespace {
+
+// The API records its calls when this expands to "1".
+bool IsApiLoggingAsked()
+{
+  char value[16] = "";
+  ExpandEnvironmentStringsA("%QA_ZQAPILOGGING%", value, sizeof value);
+  return strcmp(value, "1") == 0;
+}
+
+CUserMainFrame* MainFrame()
+{
+  CWinApp* pApp = AfxGetApp();
+  return pApp ? dynamic_cast<CUserMainFrame*>(pApp->m_pMainWnd) : nullptr;
+}
+
+}  // namespace
+
+BOOL CUserApp::InitInstance()
+{
+  CCommandLineInfo command;
+  ParseCommandLine(command);
+  m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
+  // The one palette of the program: the splash picture's colours.
+  CBitmap picture;
+  picture.LoadBitmap(IDB_SPLASH, &m_palette);
+  if (!m_bAutomation) {
+    auto* pSplash = new CSplashThread(&m_palette);
+    if (!pSplash->CreateThread())
+      delete pSplash;
+  }
+
+  m_pSessionMgr = new CQDKSessionMgr;
+  m_pLoginOwner = std::make_unique<CQDKLoginOwner>();
+  CZQStatusList status;
+  if (!m_pSessionMgr->CreateSession(0, nullptr, !m_bAutomation, IsApiLoggingAsked(), status)) {
+    CString text;
+    text.LoadString(IDS_USER_STARTUP_FAILED);
+    CGNString reasons;
+    if (status.ToText(reasons) > 0) {
+      text += "\n\n";
+      text += static_cast<const char*>(reasons);
+    }
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return FALSE;
+  }
+
+  auto* pFrame = new CUserMainFrame;
+  if (!pFrame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+    delete pFrame;
+    return FALSE;
+  }
+  m_pMainWnd = pFrame;
+  m_pSymbolSession = new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd);
+  pFrame->ShowWindow(m_nCmdShow);
+  pFrame->UpdateWindow();
+  if (!m_bAutomation)
+    Login(true);
+  return TRUE;
+}
+
+int CUserApp::ExitInstance()
+{
+  delete m_pSymbolSession;
+  m_pSymbolSession = nullptr;
+  // The preference set the login handed over goes with the session.
+  SetPreferenceSet(nullptr, false);
+  if (m_pSessionMgr) {
+    m_pSessionMgr->CloseAllSessions();
+    delete m_pSessionMgr;
+    m_pSessionMgr = nullptr;
+  }
+  return CWinApp::ExitInstance();
+}
+
+bool CUserApp::Login(bool bAutomatic)
+{
+  CString user, password;
+  CGNString lastUser, lastPassword;
+  if (bAutomatic && CAppEnv::GetLastLogin(lastUser, lastPassword)) {
+    user = static_cast<const char*>(lastUser);
+    password = static_cast<const char*>(lastPassword);
+  } else {
+    bAutomatic = false;
+  }
+  CLoginCommand command(m_pLoginOwner.get(), user, password, 1, bAutomatic ? 1 : 0, m_pMainWnd, 0);
+  int ok = command.BeginCommand();
+  // An Exit given while the login ran destroyed the main window.
+  return ok != 0 && MainFrame();
+}
+
+bool CUserApp::BeginLogin(const CString& user, const CString& password, const CString& home, bool)
+{
+  CAppAdapter* pSession = GetDefaultSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  if (!pWorkspace)
+    return false;
+  CUserMainFrame* pFrame = MainFrame();
+  if (pWorkspace->GetServerList().GetCount() > 0) {
+    // A new login replaces the current one.
+    if (pFrame) {
+      pFrame->SaveToolbars();
+      if (!pFrame->CloseAllChildren(true))
+        return false;
+    }
+    CZQStatusList status;
+    pWorkspace->Terminate(status);
+    if (!pWorkspace->Initialize(status, 3, 1, !IsApiLoggingAsked()))
+      return false;
+    if (auto* pQdk = dynamic_cast<CQDKSession*>(pSession))
+      pQdk->SetLoggedIn(0);
+  }
+  SetPreferenceSet(nullptr, false);
+  pWorkspace->SetUser(user);
+  pWorkspace->SetPassword(password);
+  CString folder = home;
+  if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == '\\')
+    folder = folder.Left(folder.GetLength() - 1);
+  pWorkspace->SetHomeDirectory(CGNString(folder));
+  m_strProfileName = static_cast<const char*>(pWorkspace->GetUserIniPath());
+  return true;
+}
+
+void CUserApp::EndLogin(bool bLoggedIn)
+{
+  CUserMainFrame* pFrame = MainFrame();
+  CAppAdapter* pSession = GetDefaultSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  auto* pQdk = dynamic_cast<CQDKSession*>(pSession);
+  if (!pFrame || !pWorkspace || !pQdk)
+    return;
+  pQdk->SetLoggedIn(bLoggedIn ? 1 : 0);
+  if (!bLoggedIn)
+    return;
+  pFrame->SetUserPane(pWorkspace->GetUserName());
+  ZDockState state(GetPreferenceSet());
+  state.Load("Toolbars");
+  if (state.m_arrBarInfo.GetSize() > 0)
+    pFrame->SetDockState(state);
+  CGNString user(pWorkspace->GetUserName());
+  CAppEnv::SetLastUserLoggedIn(user);
+  bool bForbidden = false;
+  CZQServerList& servers = pWorkspace->GetServerList();
+  for (int i = 0; i < servers.GetCount(); ++i)
+    bForbidden = bForbidden || servers.GetItem(i)->GetSaveLoginMode() == 2;
+  // A server that forbids saved logins (2) keeps none.
+  if (bForbidden)
+    CAppEnv::SetLastLogin(CGNString(), CGNString());
+  else
+    CAppEnv::SetLastLogin(user, CGNString(pWorkspace->GetPassword()));
+}

@@ -1,0 +1,383 @@
+// The main frame's creation, panes, bar layout, palette, close and
+// destruction, and the status texts of its menu items.
+#include "usermainframe.h"
+
+#include "afxapp.h"
+#include "afxgdi.h"
+#include "csadapter.h"
+#include "csmacrec.h"
+#include "mainframeres.h"
+#include "qdksession.h"
+#include "symsession.h"
+#include "userapp.h"
+#include "zdockstate.h"
+
+IMPLEMENT_DYNCREATE(CUserMainFrame, CMDIFrameWnd)
+
+namespace {
+
+constexpr UINT_PTR kHotButtonTimer = 101;
+constexpr UINT kHotButtonPeriod = 1000;  // milliseconds
+constexpr UINT kMacroBarId = 0xE805;
+constexpr int kServerPaneWidth = 150;
+constexpr int kStatusPaneWidth = 200;
+constexpr UINT WM_CLOSE_SESSION_WINDOWS = WM_USER + 0x402;
+constexpr int kHelpIdBase = 0x10000;
+
+const UINT kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
+
+// The class of the main window, by which other programs find it.
+constexpr char kFrameClass[] = "ZqFrame";
+
+bool RegisterFrameClass()
+{
+  WNDCLASSA wc{};
+  if (GetClassInfoA(AfxGetInstanceHandle(), kFrameClass, &wc))
+    return true;
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = AfxGetInstanceHandle();
+  wc.hIcon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_USER_MAINFRAME));
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+  wc.lpszClassName = kFrameClass;
+  return RegisterClassA(&wc) != 0;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
+  ON_WM_CREATE()
+  ON_WM_CLOSE()
+  ON_WM_DESTROY()
+  ON_WM_TIMER()
+  ON_WM_INITMENUPOPUP()
+  ON_WM_MENUSELECT()
+  ON_MESSAGE(WM_COMMANDHELP, &CUserMainFrame::OnCommandHelp)
+  ON_MESSAGE(WM_QUERYNEWPALETTE, &CUserMainFrame::OnQueryNewPalette)
+  ON_MESSAGE(WM_PALETTECHANGED, &CUserMainFrame::OnPaletteChanged)
+  ON_MESSAGE(WM_SYSCOLORCHANGE, &CUserMainFrame::OnSysColorChange)
+  ON_MESSAGE(WM_CLOSE_SESSION_WINDOWS, &CUserMainFrame::OnCloseSessionWindows)
+  ON_COMMAND_RANGE(ID_USER_FORM_MENU_FIRST, ID_USER_FORM_MENU_LAST, &CUserMainFrame::OnFormMenuCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_USER_FORM_MENU_FIRST, ID_USER_FORM_MENU_LAST, &CUserMainFrame::OnUpdateFormMenu)
+  ON_COMMAND(ID_USER_FORM_BAR, &CUserMainFrame::OnUserBar)
+  ON_UPDATE_COMMAND_UI(ID_USER_FORM_BAR, &CUserMainFrame::OnUpdateUserBar)
+END_MESSAGE_MAP()
+
+CUserMainFrame::~CUserMainFrame()
+{
+  if (m_pMergedMenu)
+    m_pMergedMenu->DestroyMenu();
+}
+
+BOOL CUserMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
+{
+  if (!RegisterFrameClass())
+    return FALSE;
+  cs.lpszClass = kFrameClass;
+  return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+int CUserMainFrame::OnCreate(LPCREATESTRUCTA cs)
+{
+  if (CMDIFrameWnd::OnCreate(cs) == -1)
+    return -1;
+  if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
+      !m_wndToolBar.LoadToolBar(IDR_USER_MAINFRAME))
+    return -1;
+  CString title;
+  title.LoadString(IDS_USER_STANDARD_BAR);
+  m_wndToolBar.SetWindowText(title);
+  if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 4))
+    return -1;
+  m_wndStatusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH, 0);
+  m_wndStatusBar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, kStatusPaneWidth);
+  m_wndStatusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, kServerPaneWidth);
+  m_wndStatusBar.SetPaneInfo(3, ID_SEPARATOR, SBPS_NORMAL, kServerPaneWidth);
+  AddControlBar(&m_wndStatusBar);
+
+  m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+  m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+  EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&m_wndToolBar, AFX_IDW_DOCKBAR_TOP);
+
+  if (!m_wndMacroBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, kMacroBarId) ||
+      !m_wndMacroBar.LoadToolBar(IDR_TOOLBAR_MACRO) || !m_wndMacroBar.CreateMacroList())
+    return -1;
+  m_wndMacroBar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+  // Right of the toolbar, on its row.
+  RecalcLayout();
+  RECT rc;
+  m_wndToolBar.GetWindowRect(&rc);
+  OffsetRect(&rc, 1, 0);
+  static const struct {
+    DWORD align;
+    UINT dockBar;
+  } kSides[] = {{CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
+                {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM},
+                {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT},
+                {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT}};
+  for (const auto& side : kSides)
+    if (m_wndToolBar.GetBarStyle() & side.align) {
+      DockControlBar(&m_wndMacroBar, side.dockBar, &rc);
+      break;
+    }
+  // Shown by the start-up and the View command when the user asks for it.
+  ShowControlBar(&m_wndMacroBar, FALSE);
+  SetTimer(kHotButtonTimer, kHotButtonPeriod);
+  SetMessageText(AFX_IDS_IDLEMESSAGE);
+  return 0;
+}
+
+void CUserMainFrame::OnTimer(UINT_PTR id)
+{
+  // The hot state of a flat banner button is dropped here once the pane
+  // banners exist; the timer keeps its period until then.
+  if (id != kHotButtonTimer)
+    CMDIFrameWnd::OnTimer(id);
+}
+
+void CUserMainFrame::SetUserPane(const char* pszText)
+{
+  m_wndStatusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, kServerPaneWidth);
+  m_wndStatusBar.SetPaneText(2, pszText);
+}
+
+void CUserMainFrame::SetServerPane(const char* pszText)
+{
+  m_wndStatusBar.SetPaneInfo(3, ID_SEPARATOR, SBPS_NORMAL, kServerPaneWidth);
+  m_wndStatusBar.SetPaneText(3, pszText);
+}
+
+void CUserMainFrame::SetPaneText(int index, const char* pszText) { m_wndStatusBar.SetPaneText(index, pszText); }
+
+void CUserMainFrame::ClearStatus()
+{
+  SetMessageText("");
+  m_wndStatusBar.SetPaneText(1, "");
+}
+
+bool CUserMainFrame::IsMacroRecording() const
+{
+  CUserApp* pApp = GetUserApp();
+  CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
+  CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr;
+  return pRecorder && pRecorder->IsRecording();
+}
+
+void CUserMainFrame::GetMessageString(UINT id, CString& text) const
+{
+  CMDIFrameWnd::GetMessageString(id == ID_USER_RECORD_MACRO && IsMacroRecording() ? ID_USER_CANCEL_RECORDING : id,
+                                 text);
+}
+
+void CUserMainFrame::LoadToolbarForMode(int nMode)
+{
+  UINT id = CMainFrameToolBar::ToolbarForMode(nMode);
+  if (id && m_wndToolBar.LoadToolBar(id))
+    RecalcLayout();
+}
+
+void CUserMainFrame::LoadReportToolbar()
+{
+  if (m_wndToolBar.LoadToolBar(IDR_TOOLBAR_REPORT))
+    RecalcLayout();
+}
+
+bool CUserMainFrame::ReloadMainMenu(UINT menuId)
+{
+  CMenu menu;
+  if (!menu.LoadMenu(menuId))
+    return false;
+  HMENU old = m_hMenuDefault;
+  m_hMenuDefault = menu.Detach();
+  if (!MDIGetActive())
+    SetMenuForChild(nullptr);
+  if (old)
+    ::DestroyMenu(old);
+  return true;
+}
+
+bool CUserMainFrame::CloseAllChildren(bool bAsk)
+{
+  if (bAsk && MDIGetActive()) {
+    for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      auto* pFrame = dynamic_cast<CFrameWnd*>(FromHandlePermanent(child));
+      CDocument* pDocument = pFrame ? pFrame->GetActiveDocument() : nullptr;
+      if (pDocument && !pDocument->CanCloseFrame(pFrame))
+        return false;
+    }
+  }
+  while (CMDIChildWnd* pChild = MDIGetActive())
+    ::SendMessageA(m_hWndMDIClient, WM_MDIDESTROY, WPARAM(pChild->m_hWnd), 0);
+  return true;
+}
+
+void CUserMainFrame::SaveBarState(ZDockState& state, IZQPreferenceSet* pPrefs)
+{
+  state.Clear();
+  for (CControlBar* pBar : m_bars) {
+    if (!pBar->m_hWnd)
+      continue;
+    auto* pInfo = new ZControlBarInfo(pPrefs);
+    state.m_arrBarInfo.Add(pInfo);
+    pBar->GetBarInfo(pInfo);
+  }
+}
+
+void CUserMainFrame::SaveToolbars()
+{
+  CUserApp* pApp = GetUserApp();
+  if (!pApp)
+    return;
+  ZDockState state(pApp->GetPreferenceSet());
+  SaveBarState(state, pApp->GetPreferenceSet());
+  state.Save("Toolbars");
+}
+
+void CUserMainFrame::OnClose()
+{
+  if (IsMacroRecording()) {
+    CString question;
+    question.LoadString(IDS_USER_RECORDING_EXIT);
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+      return;
+    if (CCSMacroRecorder* pRecorder = GetUserApp()->GetDefaultSession()->GetMacroRecorder())
+      pRecorder->Stop();
+  }
+  CMDIFrameWnd::OnClose();
+}
+
+void CUserMainFrame::OnDestroy()
+{
+  SaveToolbars();
+  KillTimer(kHotButtonTimer);
+  CMDIFrameWnd::OnDestroy();
+}
+
+LRESULT CUserMainFrame::OnQueryNewPalette(WPARAM, LPARAM)
+{
+  CUserApp* pApp = GetUserApp();
+  CPalette* pPalette = pApp ? pApp->GetPalette() : nullptr;
+  if (!pPalette || !pPalette->GetSafeHandle())
+    return Default();
+  CWindowDC dc(m_hWnd);
+  HPALETTE old = ::SelectPalette(dc.m_hDC, *pPalette, FALSE);
+  ::RealizePalette(dc.m_hDC);
+  ::SelectPalette(dc.m_hDC, old, FALSE);
+  return TRUE;
+}
+
+LRESULT CUserMainFrame::OnPaletteChanged(WPARAM wParam, LPARAM)
+{
+  LRESULT result = Default();
+  if (HWND(wParam) != m_hWnd) {
+    CWindowDC dc(m_hWnd);
+    ::UpdateColors(dc.m_hDC);
+  }
+  return result;
+}
+
+LRESULT CUserMainFrame::OnSysColorChange(WPARAM, LPARAM)
+{
+  LRESULT result = Default();
+  CUserApp* pApp = GetUserApp();
+  if (CUsrSymbolSession* pSymbols = pApp ? pApp->GetSymbolSession() : nullptr)
+    pSymbols->LoadSystemColors();
+  return result;
+}
+
+LRESULT CUserMainFrame::OnCloseSessionWindows(WPARAM, LPARAM)
+{
+  CUserApp* pApp = GetUserApp();
+  CAppAdapter* pDefault = pApp ? pApp->GetDefaultSession() : nullptr;
+  for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    auto* pFrame = dynamic_cast<CFrameWnd*>(FromHandlePermanent(child));
+    CDocument* pDocument = pFrame ? pFrame->GetActiveDocument() : nullptr;
+    auto* pSession = dynamic_cast<CQDKSession*>(pDefault);
+    if (pDocument && pSession) {
+      CDocumentList& documents = pSession->GetDocumentList();
+      for (int i = 0; i < documents.GetCount(); ++i)
+        if (documents.GetItem(i) == pDocument)
+          ::PostMessageA(child, WM_CLOSE, 0, 0);
+    }
+  }
+  return 1;
+}
+
+UINT CUserMainFrame::MenuItemString(UINT id)
+{
+  static const struct {
+    UINT first, last, string;
+  } kRanges[] = {
+      {4100, 4199, 4100},  {4200, 4299, 4200},  {4300, 4399, 4300},  {4500, 4599, 4500},
+      {2000, 2003, IDS_USER_POSITION_PANES},   {27392, 27409, IDS_USER_RUN_PREDEFINED},
+      {27904, 27921, IDS_USER_RUN_SAVED},      {27984, 27992, IDS_USER_RUN_RECENT},
+      {31488, 31505, IDS_USER_VIEW_PREDEFINED}, {32000, 32017, IDS_USER_VIEW_SAVED},
+      {32080, 32088, IDS_USER_VIEW_RECENT},
+  };
+  for (const auto& range : kRanges)
+    if (id >= range.first && id <= range.last)
+      return range.string;
+  return 0;
+}
+
+void CUserMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu)
+{
+  CMDIFrameWnd::OnMenuSelect(item, flags, menu);
+  if (flags == 0xFFFF && !menu)
+    return;
+  if (item >= ID_USER_FORM_MENU_FIRST && item <= ID_USER_FORM_MENU_LAST && !(flags & MF_POPUP)) {
+    uint32_t fieldId = 0;
+    if (m_pFormSource && m_formCommands.FindField(item, fieldId))
+      SetMessageText(m_pFormSource->GetFieldHelp(fieldId));
+    return;
+  }
+  if ((flags & (MF_SYSMENU | MF_SEPARATOR)) != 0)
+    return;
+  UINT string = MenuItemString(item);
+  if (!string) {
+    m_nHelpIdOverride = -1;
+    return;
+  }
+  m_nIDTracking = string;
+  SetMessageText(string);
+  m_nHelpIdOverride = int(string) + kHelpIdBase;
+}
+
+LRESULT CUserMainFrame::OnCommandHelp(WPARAM wParam, LPARAM)
+{
+  // Help while a menu is tracked: the item's help waits for the help
+  // table; no help window opens.
+  if (wParam == 0 && m_nIDTracking) {
+    m_nHelpIdOverride = -1;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CUserMainFrame::OnInitMenuPopup(HMENU menu, UINT index, BOOL system)
+{
+  CMDIFrameWnd::OnInitMenuPopup(menu, index, system);
+  CMDIChildWnd* pChild = MDIGetActive();
+  if (system || !pChild || !::IsIconic(pChild->m_hWnd))
+    return;
+  HMENU bar = ::GetMenu(m_hWnd);
+  // The popup's title on the menu bar, found by position.
+  CString title;
+  for (int i = 0; i < ::GetMenuItemCount(bar); ++i)
+    if (::GetSubMenu(bar, i) == menu) {
+      char text[128] = "";
+      ::GetMenuStringA(bar, UINT(i), text, sizeof text, MF_BYPOSITION);
+      title = text;
+      break;
+    }
+  if (title.IsEmpty() || !IsMinimizedGreyTitle(title))
+    return;
+  int count = ::GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    if (EndsMinimizedGrey(::GetMenuItemID(menu, i)))
+      break;
+    ::EnableMenuItem(menu, UINT(i), MF_BYPOSITION | MF_GRAYED);
+  }
+}

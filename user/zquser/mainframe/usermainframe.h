@@ -1,0 +1,121 @@
+// CUserMainFrame: the MDI frame of the user client. It owns the standard
+// toolbar, the status bar (messages, the active window's status, the user,
+// the server) and the macro bar, keeps the toolbars of the form windows
+// docked in itself and shows only the active window's, merges the active
+// form's own menu into the menu bar, gives the status texts of the special
+// menu items, realizes the program's palette and saves the bar layout
+// ("Toolbars") when it goes.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "afxmdi.h"
+#include "afxmenu.h"
+#include "formmenu.h"
+#include "mainframetoolbar.h"
+
+class IZQPreferenceSet;
+class ZDockState;
+
+class CUserMainFrame : public CMDIFrameWnd {
+  DECLARE_DYNCREATE(CUserMainFrame)
+public:
+  CUserMainFrame() = default;
+  ~CUserMainFrame() override;
+
+  // Status panes 2 (the user) and 3 (the server), 150 pixels each.
+  void SetUserPane(const char* pszText);
+  void SetServerPane(const char* pszText);
+  void SetPaneText(int index, const char* pszText);
+  CString GetPaneText(int index) const { return m_wndStatusBar.GetPaneText(index); }
+  // Empties the message pane and pane 1.
+  void ClearStatus();
+
+  // The toolbar of a form window, docked here; shown while that window is
+  // active and the bar has buttons.
+  void RegisterUserBar(CMDIChildWnd* pChild, CToolBar* pBar);
+  void UnregisterUserBar(CMDIChildWnd* pChild);
+  void ShowUserBarOf(CMDIChildWnd* pChild, bool bForce);
+  bool IsUserBarVisible(CMDIChildWnd* pChild) const;
+
+  // The toolbar resource of the window mode (other modes load nothing),
+  // and the report windows' toolbar.
+  void LoadToolbarForMode(int nMode);
+  void LoadReportToolbar();
+  // The menu resource in place of the current menu; false, keeping the
+  // current one, when it cannot be loaded.
+  bool ReloadMainMenu(UINT menuId);
+  // With bAsk, every child's document is asked first and the first refusal
+  // ends it; then the children are destroyed. True when all were closed.
+  bool CloseAllChildren(bool bAsk);
+  // One record per control bar, each tied to the preference set.
+  void SaveBarState(ZDockState& state, IZQPreferenceSet* pPrefs);
+  // Saves the bar layout as "Toolbars" in the application's preference set.
+  void SaveToolbars();
+
+  CFormMenuCommands& GetFormMenuCommands() { return m_formCommands; }
+  CFormMenuCache& GetFormMenuCache() { return m_formMenus; }
+  // The menu bar for the active form window: the menu of its kind with the
+  // form's own menu merged in (its tree cached by window and mode; built
+  // again with bForce). Null adapter: nothing changes.
+  void RebuildFormMenu(CSchemaAdapter* pAdapter, CFormMenuSource* pSource, bool bForce);
+  bool HasCachedFormMenu(CSchemaAdapter& adapter, CFormMenuSource& source) const;
+  void CacheFormMenu(std::unique_ptr<CFormMenuNode> tree, CSchemaAdapter& adapter, CFormMenuSource& source);
+  CMenu* GetMergedMenu() const { return m_pMergedMenu.get(); }
+  // Whether the active form window has a menu of its own.
+  bool FormHasOwnMenu() const { return m_bFormHasOwnMenu != 0; }
+
+  CMainFrameToolBar& GetToolBar() { return m_wndToolBar; }
+  CMacroToolBar& GetMacroBar() { return m_wndMacroBar; }
+  CStatusBar& GetStatusBar() { return m_wndStatusBar; }
+  // The help id of the menu item being tracked, -1 for none.
+  int GetHelpIdOverride() const { return m_nHelpIdOverride; }
+  // The text shown for command 7316 while a macro is recorded is 7319's.
+  void GetMessageString(UINT id, CString& text) const override;
+
+  // Set while the frame waits for the test tool.
+  int m_bWaitingForTester = 0;
+
+protected:
+  BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+  int OnCreate(LPCREATESTRUCTA cs) override;
+  void OnClose() override;
+  void OnDestroy() override;
+  void OnTimer(UINT_PTR id) override;
+  void OnInitMenuPopup(HMENU menu, UINT index, BOOL system) override;
+  void OnMenuSelect(UINT item, UINT flags, HMENU menu) override;
+  LRESULT OnCommandHelp(WPARAM wParam, LPARAM);
+  LRESULT OnQueryNewPalette(WPARAM, LPARAM);
+  LRESULT OnPaletteChanged(WPARAM wParam, LPARAM);
+  LRESULT OnSysColorChange(WPARAM, LPARAM);
+  LRESULT OnCloseSessionWindows(WPARAM, LPARAM);
+  void OnFormMenuCommand(UINT id);
+  void OnUpdateFormMenu(CCmdUI* pUI);
+  void OnUpdateUserBar(CCmdUI* pUI);
+  void OnUserBar();
+  DECLARE_MESSAGE_MAP()
+
+private:
+  struct UserBar {
+    CToolBar* pBar;
+    bool bVisible;
+  };
+  bool IsMacroRecording() const;
+  // The status string of a special menu item, 0 for none.
+  static UINT MenuItemString(UINT id);
+
+  // The form window the merged menu was built for.
+  CSchemaAdapter* m_pFormAdapter = nullptr;
+  CFormMenuSource* m_pFormSource = nullptr;
+  CFormMenuCache m_formMenus;
+  int m_bFormHasOwnMenu = 0;
+  CFormMenuCommands m_formCommands;
+  std::unique_ptr<CMenu> m_pMergedMenu;
+  CStatusBar m_wndStatusBar;
+  CMainFrameToolBar m_wndToolBar;
+  CMacroToolBar m_wndMacroBar;
+  std::map<CMDIChildWnd*, UserBar> m_userBars;
+  int m_nHelpIdOverride = -1;
+  CMDIChildWnd* m_pShownBarOwner = nullptr;
+};
