@@ -1,6 +1,6 @@
 // The definition text an export (34) makes of what the state holds, when the
 // fixture gave no text of its own for the item: a form (type 2) as its "begin
-// schema" section (export version 9) with the form's views, its "field {"
+// schema" section (export version 9) with the form's properties and views, its "field {"
 // sections (a selection field with its names, a real or decimal one with its
 // precision, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
 // to it (order, events, fields, enable and interval); one view (type 3, named
@@ -174,6 +174,10 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
     out << "begin schema\n" << Key("name") << name << "\n" << Key("timestamp") << form.def.timestamp << "\n"
         << Key("export-version") << 9 << "\n" << Key("schema-type") << 1 << "\n" << Key("admin-sub-perm") << 1
         << "\n";
+    if (!form.def.props.empty()) {
+      Request r(form.def.props);
+      if (ZQPropList *props = r.Take(xdr_ZQPropList)) out << Key("obj-props") << PropListText(*props) << "\n";
+    }
     if (!form.def.defaultVui.empty()) out << Key("default-vui") << form.def.defaultVui << "\n";
     views(nullptr);
     out << "end\n";

@@ -69,6 +69,8 @@
 //   hidden                      the current form is hidden: form lists
 //                               name it only when 1024 is added to the kind
 //   defaultvui <name>           the current form's default view name
+//   formprop <prop> <value>     a property of the current form: a decimal
+//                               number is an integer, anything else a text
 //   serverfile <name> <text>    a file kept on the server (escaped as char)
 //   supportfile <type> <object> <second id> <file id> <content>
 //                               a support file (escaped as char)

@@ -61,7 +61,7 @@ std::vector<std::string> Split(const std::string &s, char bar) {
 
 bool State::IsFormStatement(const std::string &word) {
   static const char *const kWords[] = {"label",      "names",   "vuilabel", "vuidefault", "vuiprop",
-                                       "formwarn",   "joinforms", "defaultvui", "archive",  "hidden"};
+                                       "formwarn",   "joinforms", "defaultvui", "archive",  "hidden", "formprop"};
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char *w) { return word == w; });
 }
 
@@ -76,6 +76,23 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
     return !form->def.defaultVui.empty() || fail("no name");
   }
   if (word == "hidden") return form->def.hidden = true;
+  if (word == "formprop") {
+    // A number is an integer property, any other text a text one.
+    uint32_t prop = 0;
+    std::string text;
+    if (!(in >> prop)) return fail("no property");
+    std::getline(in >> std::ws, text);
+    char *end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    ZQValueStruct value = CharValue(text);
+    if (!text.empty() && *end == 0) {
+      value = ZQValueStruct{};
+      value.dataType = ZQDATA_TYPE_INTEGER;
+      value.u.intVal = static_cast<int32_t>(n);
+    }
+    return Rewrite<ZQPropList>(&form->def.props, xdr_ZQPropList, [&](ZQPropList *props) { AddProp(props, prop, value); }) ||
+           fail("bad property list");
+  }
   if (word == "archive") {
     ZQArchiveInfoWire archive{};
     std::string to, from;

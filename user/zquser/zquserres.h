@@ -106,3 +106,28 @@
 #define IDS_HIDE_DETAILS 5399
 #define IDS_CANCELLING_SEARCH 9814
 #define IDS_PROCESSING_SEARCH 9815
+
+// Form window: texts.
+#define IDS_FORM_DISPLAY 5117
+#define IDS_FORM_NEW 5329
+#define IDS_FORM_SEARCH 5330
+#define IDS_FORM_MODIFY 5350
+#define IDS_FORM_MATCHING 5351
+#define IDS_FORM_NO_MATCHING 5352
+#define IDS_FORM_MODIFY_ALL 5355
+#define IDS_FORM_NO_HELP 5429
+#define IDS_FORM_HELP_FIELD_NAME 5500
+#define IDS_FORM_HELP_FIELD_ID 5501
+#define IDS_FORM_CONFIRM_ATTACH 5502
+#define IDS_FORM_ALERT_LIST 7498
+// Form window: message texts, by message number.
+#define IDS_MSG_NOT_ENTRY_POINT 1901
+// Form window: commands.
+#define ID_FORM_SET_TO_DEFAULTS 7345
+#define ID_FORM_SHOW_GRID 7426
+#define ID_FORM_CLEAR_ALL 57633
+// Form window: main toolbars by window mode.
+#define IDR_TOOLBAR_SUBMIT 5000
+#define IDR_TOOLBAR_SEARCH 5410
+#define IDR_TOOLBAR_MODIFY 5412
+#define IDR_TOOLBAR_OTHER 5418

@@ -152,6 +152,14 @@ class SymbolBase {
   virtual void SetAccessMode(HWND host, int mode);
   virtual BOOL SetValueInt(int) { return FALSE; }
   virtual BOOL SetValueText(const char*) { return FALSE; }
+  // The value as text (the field symbols'; none here): its length.
+  virtual int GetValueText(CGNString& text) { return text.Empty(), 0; }
+  // Whether the text differs from the given one (null: whether there is any).
+  virtual BOOL TextDiffers(const char* text) { return text && *text; }
+  // Empties the value: no text, no selection.
+  virtual void ClearValue() {}
+  // Shows the value again (editors: in their window, the focus window given).
+  virtual void RefreshDisplay(HWND) { Invalidate(); }
   virtual const char* GetFormName();
   virtual int GetDesignMode();
   virtual int GetWindowKind();

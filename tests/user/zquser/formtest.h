@@ -1,0 +1,145 @@
+// What the form window tests share: a form view that logs its open steps,
+// the windows a test makes, each a document with its view, owned by the
+// test (a window that is closed is only recorded, so that a second close
+// shows), and the application's form windows over a form of many kinds of
+// fields on the test server.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../services/csfixture.h"
+#include "afxprint.h"
+#include "afxwin.h"
+#include "csvalue.h"
+#include "formdoc.h"
+#include "formview.h"
+#include "formwindows.h"
+#include "zfcmsgcat.h"
+#include "zfcopenwnd.h"
+
+namespace formtest {
+
+class LoggingFormView : public CMDIFormView {
+public:
+  std::vector<std::string> log;
+  void RunSearchOpenStep(bool a, bool b) override { log.push_back("search " + std::to_string(a) + std::to_string(b)); }
+  void RunSubmitOpenStep(bool a, bool b) override { log.push_back("submit " + std::to_string(a) + std::to_string(b)); }
+  void GetDocumentTitle(CGNString& text) override { text = m_nMode == 2 ? "Search" : ""; }
+  // The window extent each drawing met, then the drawing itself.
+  std::vector<SIZE> drawExtents;
+  void OnDraw(CDC* pDC) override
+  {
+    SIZE extent{};
+    GetWindowExtEx(pDC->m_hDC, &extent);
+    drawExtents.push_back(extent);
+    CMDIFormView::OnDraw(pDC);
+  }
+  void Print(CDC* pDC, CPrintInfo* pInfo) { OnPrint(pDC, pInfo); }
+};
+
+// A document that may refuse to close.
+class TestFormDoc : public CMDIFormDoc {
+public:
+  bool refuse = false;
+  int asked = 0;
+  BOOL SaveModified() override { return ++asked, !refuse; }
+};
+
+class TestWindows : public CFormWindowMaker {
+public:
+  ~TestWindows() { Clear(); }
+  CMDIFormDoc* NewFormWindow(int nMode) override
+  {
+    auto doc = std::make_unique<TestFormDoc>();
+    // The test owns the document: losing its last view must not free it.
+    doc->m_bAutoDelete = FALSE;
+    auto* view = new LoggingFormView;
+    view->SetWindowMode(nMode);
+    doc->AddView(view);
+    views.push_back(view);
+    docs.push_back(std::move(doc));
+    return docs.back().get();
+  }
+  void CloseFormWindow(CMDIFormDoc& doc) override { closed.push_back(&doc); }
+  // Gives the view of window i a window of its own inside a frame.
+  bool Host(size_t i, int cx, int cy)
+  {
+    frames.push_back(std::make_unique<CWnd>());
+    CWnd& frame = *frames.back();
+    return frame.CreateEx(0, AfxRegisterWndClass(0), "form frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, cx + 40, cy + 60),
+                          nullptr, 0) &&
+           views[i]->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), &frame, 1);
+  }
+  // Views first: each leaves its document; a view window frees its view.
+  void Clear()
+  {
+    for (LoggingFormView* view : views) {
+      if (view->m_hWnd)
+        view->DestroyWindow();
+      else
+        delete view;
+    }
+    views.clear();
+    docs.clear();
+    for (auto& frame : frames)
+      frame->DestroyWindow();
+    frames.clear();
+  }
+  TestFormDoc& Doc(size_t i) { return *docs[i]; }
+  LoggingFormView& View(size_t i) { return *views[i]; }
+
+  std::vector<std::unique_ptr<TestFormDoc>> docs;
+  std::vector<LoggingFormView*> views;
+  std::vector<CMDIFormDoc*> closed;
+  std::vector<std::unique_ptr<CWnd>> frames;
+};
+
+inline constexpr char kFields[] =
+    "form Demo\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870913 char Notes\n"
+    "field 536870914 selection Colour\nnames Red|Blue\nfield 536870915 currency Price\n"
+    "displayprop 536870912 245 USD\nfield 1000001 char Shared\nfield 3000001 char Own\n"
+    "field 1575 char Applications\nfield 536870916 attach File\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+
+class FormWindowsTest : public CacheTest {
+protected:
+  void SetUp() override
+  {
+    // The program's own message texts, as at start-up.
+    GetMessageCatalog();
+    StartCache(kFields);
+    forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
+  }
+  void TearDown() override
+  {
+    // The windows go before the session they use.
+    windows_.Clear();
+    forms_.reset();
+    CacheTest::TearDown();
+  }
+  CMDIFormDoc* Submit(const char* pszForm = "Demo")
+  {
+    COpenWindowInfo info;
+    info.SetActivate(false);
+    return forms_->OpenSubmitWindow(pszForm, "localhost", info, &status_);
+  }
+  CCSFieldInstance& Field(CMDIFormDoc* pDoc, uint32_t id)
+  {
+    CCSFieldInstance* p = pDoc->GetSchema()->FindFieldInstance(id);
+    EXPECT_NE(nullptr, p) << id;
+    return *p;
+  }
+  static std::string Text(CCSFieldInstance& f)
+  {
+    CGNString text;
+    f.GetValueText(text);
+    return static_cast<const char*>(text);
+  }
+  static bool IsNull(CCSFieldInstance& f) { return !f.GetValue() || f.GetValue()->IsNull(); }
+
+  TestWindows windows_;
+  std::unique_ptr<CFormWindows> forms_;
+};
+
+}  // namespace formtest

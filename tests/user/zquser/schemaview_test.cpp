@@ -1,0 +1,284 @@
+// The view base with a form open: what activation tells the main window,
+// and the access and visibility its field services keep on the fields.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csworkspace.h"
+#include "ctltest.h"
+#include "formhost.h"
+#include "formtest.h"
+#include "symviewtest.h"
+
+namespace {
+
+using formtest::FormWindowsTest;
+
+// The main window: records the server pane and the toolbars.
+class MainWindowStandIn : public CFormMainWindow {
+public:
+  std::vector<std::string> servers;
+  std::vector<UINT> toolbars;
+  void SetServerPaneText(const char* pszServer) override { servers.push_back(pszServer); }
+  void LoadMainToolBar(UINT id) override { toolbars.push_back(id); }
+};
+
+TEST_F(FormWindowsTest, ActivationLoadsTheModesToolbar)
+{
+  CMDIFormDoc* pDoc = Submit();
+  ASSERT_TRUE(pDoc) << StatusText();
+  CMDIFormView& view = *pDoc->GetFormView();
+  MainWindowStandIn main;
+  SetFormMainWindow(&main);
+  for (int nMode : {1, 2, 4, 6, 8})
+    view.SetWindowMode(nMode), view.OnActivateView(TRUE);
+  SetFormMainWindow(nullptr);
+  // Dialog windows have no main toolbar of their own.
+  EXPECT_EQ((std::vector<UINT>{5000, 5410, 5412, 5418}), main.toolbars);
+  EXPECT_EQ((std::vector<std::string>(5, "localhost")), main.servers);
+}
+
+TEST_F(FormWindowsTest, AccessModesAsTheFieldKeepsThem)
+{
+  CMDIFormDoc* pDoc = Submit();
+  ASSERT_TRUE(pDoc) << StatusText();
+  CMDIFormView& view = *pDoc->GetFormView();
+  CCSFieldInstance& f = Field(pDoc, 8);
+  // A request for the state the field has is ignored until one changed it.
+  const int before = f.GetAccess();
+  view.SetFieldAccess(8, before == CCSFieldInstance::kReadWrite ? 2 : before == CCSFieldInstance::kReadOnly ? 1 : 0);
+  EXPECT_FALSE(f.GetState() & CCSFieldInstance::kAccessChanged);
+  static const struct {
+    int mode;  // as the symbols number them
+    int kept;
+  } kCases[] = {{1, CCSFieldInstance::kReadOnly}, {1, CCSFieldInstance::kReadOnly},
+                {2, CCSFieldInstance::kReadWrite}, {0, CCSFieldInstance::kDisabled}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    view.SetFieldAccess(8, c.mode);
+    EXPECT_EQ(c.kept, f.GetAccess());
+    EXPECT_TRUE(f.GetState() & CCSFieldInstance::kAccessChanged);
+  }
+  EXPECT_TRUE(view.IsFieldDisabled(8));
+}
+
+TEST_F(FormWindowsTest, HidingAndShowingFields)
+{
+  CMDIFormDoc* pDoc = Submit();
+  ASSERT_TRUE(pDoc) << StatusText();
+  CMDIFormView& view = *pDoc->GetFormView();
+  view.HideField(8);
+  EXPECT_TRUE(Field(pDoc, 8).IsHidden());
+  EXPECT_TRUE(Field(pDoc, 8).GetState() & CCSFieldInstance::kVisibilityChanged);
+  view.ShowField(8);
+  EXPECT_FALSE(Field(pDoc, 8).IsHidden());
+  // Unknown fields change nothing and answer no.
+  view.HideField(4242);
+  EXPECT_FALSE(view.IsFieldReadOnly(4242));
+}
+
+}  // namespace
+
+namespace {
+
+// A view of its own window with a symbol list of stand-in fields.
+class SchemaViewDrawTest : public FormWindowsTest {
+protected:
+  void SetUp() override
+  {
+    FormWindowsTest::SetUp();
+    pDoc_ = Submit();
+    ASSERT_TRUE(pDoc_) << StatusText();
+    ASSERT_TRUE(windows_.Host(0, 300, 200));
+    view_ = &windows_.View(0);
+    view_->SetSymbolSession(&session_);
+    view_->BuildForm(true, false);
+    ASSERT_NE(nullptr, view_->GetSymbolList());
+  }
+  symviewtest::Field* Add(RECT bounds)
+  {
+    auto* f = new symviewtest::Field(view_->GetSymbolList(), "f", bounds);
+    view_->GetSymbolList()->AddChild(f);
+    return f;
+  }
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  CMDIFormDoc* pDoc_ = nullptr;
+  formtest::LoggingFormView* view_ = nullptr;
+};
+
+TEST_F(SchemaViewDrawTest, TheScrollAreaReachesFromTheOriginToTheFarEdgePlusThree)
+{
+  static const struct {
+    const char* name;
+    RECT a, b;
+    SIZE total;
+  } kCases[] = {
+      {"negative", {-50, -20, -30, -10}, {-40, -60, -10, -5}, {53, 63}},
+      {"far positive", {400, 300, 450, 320}, {500, 310, 520, 600}, {523, 603}},
+      {"across the origin", {-10, -10, 20, 20}, {30, 40, 60, 80}, {73, 93}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    view_->BuildForm(true, false);
+    Add(c.a);
+    Add(c.b);
+    view_->UpdateScrollSizes();
+    EXPECT_EQ(c.total.cx, view_->GetTotalSize().cx);
+    EXPECT_EQ(c.total.cy, view_->GetTotalSize().cy);
+  }
+}
+
+TEST_F(SchemaViewDrawTest, PrintingScalesTheFormOntoThePage)
+{
+  HDC hMeta = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+  CDC dc(hMeta);
+  CPrintInfo info;
+  info.m_rectDraw = CRect(0, 0, 800, 600);
+  // The extent grows right and bottom by the smallest left and top.
+  Add(RECT{10, 20, 110, 60});
+  view_->drawExtents.clear();
+  view_->Print(&dc, &info);
+  // Without visible symbols the client area is printed.
+  view_->BuildForm(true, false);
+  view_->Print(&dc, &info);
+  DeleteEnhMetaFile(CloseEnhMetaFile(hMeta));
+  ASSERT_EQ(2u, view_->drawExtents.size());
+  EXPECT_EQ(120, view_->drawExtents[0].cx);
+  EXPECT_EQ(-80, view_->drawExtents[0].cy);
+  EXPECT_EQ(300, view_->drawExtents[1].cx);
+  EXPECT_EQ(-200, view_->drawExtents[1].cy);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchemaViewDrawTest, PageKeysAlsoStepOneLineLeft)
+{
+  Add(RECT{0, 0, 2000, 2000});
+  view_->UpdateScrollSizes();
+  RECT client{};
+  GetClientRect(view_->m_hWnd, &client);
+  const POINT line = view_->GetLineSize();
+  view_->ScrollToPosition(POINT{3 * line.x, 2 * client.bottom});
+  static const struct {
+    UINT key;
+    int lines;  // horizontal position in lines after the key
+    int pages;  // vertical position in pages
+  } kCases[] = {{VK_NEXT, 2, 3}, {VK_PRIOR, 1, 2}, {VK_PRIOR, 0, 1}, {VK_PRIOR, 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pages);
+    SendMessageA(view_->m_hWnd, WM_KEYDOWN, c.key, 1);
+    EXPECT_EQ(c.lines * line.x, view_->GetScrollPosition().x);
+    EXPECT_EQ(c.pages * client.bottom, view_->GetScrollPosition().y);
+  }
+}
+
+TEST_F(SchemaViewDrawTest, CtrlShiftEndFocusesTheLastFocusableSymbol)
+{
+  auto* first = Add(RECT{10, 10, 200, 30});
+  first->SetIndex(1);
+  auto* last = Add(RECT{10, 900, 200, 920});
+  last->SetIndex(2);
+  // A read-only field after it is passed over.
+  Add(RECT{10, 950, 200, 970})->SetAccessModeHere(1);
+  view_->UpdateScrollSizes();
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  const BYTE saved[2] = {keys[VK_CONTROL], keys[VK_SHIFT]};
+  keys[VK_CONTROL] = keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageA(view_->m_hWnd, WM_KEYDOWN, VK_END, 1);
+  const SymbolBase* pAtEnd = view_->GetSymbolList()->GetActiveSymbol();
+  SendMessageA(view_->m_hWnd, WM_KEYDOWN, VK_HOME, 1);
+  const SymbolBase* pAtHome = view_->GetSymbolList()->GetActiveSymbol();
+  keys[VK_CONTROL] = saved[0];
+  keys[VK_SHIFT] = saved[1];
+  SetKeyboardState(keys);
+  EXPECT_EQ(last, pAtEnd);
+  EXPECT_EQ(first, pAtHome);
+  EXPECT_EQ(0, view_->GetScrollPosition().y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchemaViewDrawTest, FieldHelpNamesTheFieldThenDescribesIt)
+{
+  auto* symbol = Add(RECT{10, 10, 200, 30});
+  Field(pDoc_, 8).SetWindowLink(symbol);
+  IZQPreferenceSet* pPrefs = qdk_->GetWorkspace()->GetPreferenceSet();
+  pPrefs->SetPreferenceValue("AppDevelopmentMode", "1", "Debug", qdk_->GetWorkspace()->GetUserIniPath());
+  CGNString text;
+  view_->BuildFieldHelpText(symbol, text);
+  const std::string help = static_cast<const char*>(text);
+  EXPECT_EQ(0u, help.find("Field name: Summary\nField Id: 8\n\nCharacter field")) << help;
+  EXPECT_EQ('\n', help.back());
+  Field(pDoc_, 8).SetWindowLink(nullptr);
+  // The form without a help text of its own.
+  view_->BuildFieldHelpText(nullptr, text);
+  EXPECT_STREQ("No help available", text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchemaViewDrawTest, AReadOnlyEditorTakesTheViewsBackground)
+{
+  auto* field = Add(RECT{10, 10, 200, 30});  // an edit symbol
+  view_->GetSymbolList()->ActivateSymbol(view_->m_hWnd, field);
+  HDC hdc = GetDC(view_->m_hWnd);
+  SendMessageA(view_->m_hWnd, WM_ERASEBKGND, WPARAM(hdc), 0);
+  const COLORREF background = view_->GetSymbolList()->GetBackgroundColor();
+  static const struct {
+    int access;
+    bool viewColours;
+  } kCases[] = {{2, false}, {1, true}, {0, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.access);
+    field->SetAccessModeHere(c.access);
+    SendMessageA(view_->m_hWnd, WM_CTLCOLOREDIT, WPARAM(hdc), 0);
+    EXPECT_EQ(c.viewColours, GetBkColor(hdc) == background);
+  }
+  ReleaseDC(view_->m_hWnd, hdc);
+}
+
+}  // namespace
+
+namespace {
+
+// The view as a person sees it: the symbols drawn over the view's
+// background, moved by the scroll position. Runs leave formview.bmp in the
+// scratch folder (formview.png beside this file is such, converted).
+TEST_F(SchemaViewDrawTest, SymbolsAreDrawnAtTheirScrolledPlaces)
+{
+  Add(RECT{20, 20, 120, 50});
+  Add(RECT{40, 400, 140, 430});
+  view_->UpdateScrollSizes();
+  HWND hFrame = GetParent(view_->m_hWnd);
+  ShowWindow(hFrame, SW_SHOWNOACTIVATE);
+  const COLORREF field = RGB(0, 0, 200);
+  auto pixel = [&](int x, int y) {
+    RedrawWindow(view_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC hdc = GetDC(view_->m_hWnd);
+    const COLORREF c = GetPixel(hdc, x, y);
+    ReleaseDC(view_->m_hWnd, hdc);
+    return c;
+  };
+  EXPECT_EQ(field, pixel(70, 35));
+  EXPECT_NE(field, pixel(200, 150));
+  EXPECT_TRUE(ctltest::Shot(hFrame, "formview.bmp"));
+  // Scrolled down to the second field.
+  view_->ScrollToPosition(POINT{0, 380});
+  EXPECT_EQ(field, pixel(90, 35));
+  EXPECT_NE(field, pixel(10, 35));
+  ShowWindow(hFrame, SW_HIDE);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// CMDIFormDoc: the document of one form window. It holds what the window
+// shows but does not draw: the form on its server (the services' CCSSchema
+// with its field instances), the window's labels and options read from the
+// current view, the enable flags of the form-controlled commands and the
+// indexes of the form's search lists in the user's workspace. Its views are
+// the form view (on the view base CMDISchemaView) and the results list.
+//
+// Not yet here: searching and the result list, loading and stepping
+// through requests, the close checks, the multi-server alert list, the
+// guide the opener asks for and the open values of a dialog-type window.
+#pragma once
+
+#include <memory>
+
+#include "afxdoc.h"
+#include "formhost.h"
+#include "csschema.h"
+#include "genstr.h"
+#include "zfcopenwnd.h"
+
+class CAppAdapter;
+class CUserWorkspace;
+class CMDIFormView;
+class CMDISchemaView;
+class SymbolBase;
+
+class CMDIFormDoc : public CDocument {
+  DECLARE_DYNCREATE(CMDIFormDoc)
+
+public:
+  // The form-controlled commands, in the order their flags are kept.
+  static constexpr int kMenuFlagCount = 16;
+  static const int kMenuFlagIds[kMenuFlagCount];
+  // Update hints sent to the views.
+  enum { kHintRepaint = 0, kHintLoaded = 257, kHintResults = 258, kHintOpened = 262 };
+
+  CMDIFormDoc();
+  ~CMDIFormDoc() override;
+
+  // Titles are set only through CDocument::SetTitle by the title
+  // operations below; the framework's own updates are ignored.
+  void SetTitle(const char*) override {}
+  // Also tells the form view; clearing clears its changed marker too.
+  void SetModifiedFlag(BOOL bModified = TRUE) override;
+  void Serialize(CArchive&) override {}
+
+  // Opens the form into the window, in the order the window's workflow
+  // expects (see formdoc.cpp). report: 1 shows the error dialog when the
+  // open fails; non-zero shows the warnings of a successful open. An
+  // empty or null view opens the default view. focusSymbol (in/out, may
+  // be null) receives the focused symbol before the open steps.
+  bool OpenForm(const char* pszForm, const char* pszServer, CZQStatusList& status, int report, const char* pszView,
+                bool bOpenAction, bool bOpenActionFlag, bool bRunOnLoaded, bool bSkipOpenAction,
+                bool bCheckEntryPoint, bool bKeepFocus, SymbolBase** ppFocusSymbol);
+
+  // The session, the form and the views.
+  void AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView* pFormView);
+  CAppAdapter* GetSession() const { return m_pSession; }
+  CCSSchema* GetSchema() { return m_pSchema.get(); }
+  const CZQServerNameType& GetServerName() const { return m_server; }
+  CMDISchemaView* GetView() const;
+  CMDIFormView* GetFormView() const;
+  // The engine of the form's active links while the window runs workflow;
+  // withheld while the hold flag is set unless forced.
+  CActiveLinkEngine* GetActiveLinkEngine(bool bForce = false) const;
+  bool IsOpened() const { return m_bOpened; }
+  void SetHold(bool bHold) { m_bHold = bHold; }
+  bool IsHold() const { return m_bHold; }
+  bool IsInCloseEvent() const { return m_bInCloseEvent; }
+
+  // Titles: "label (mode caption)", the form name for an empty label.
+  void SetFormTitle(CMDISchemaView* pView, const char* pszForm);
+  void UpdateTitle(const char* pszExtra);
+  // Labels 206-209, 900-906, 5026 and 5027; other ids leave out alone.
+  void GetViewLabel(int nId, CGNString& out) const;
+  void LoadViewLabels();
+  void LoadLayoutProperties();
+  void LoadWindowProperties();
+  void LoadMenuFlags();
+  void LoadDefinedSearches(CUserWorkspace& workspace);
+  bool IsMenuFlagSet(int nCommandId) const;
+  int GetLayout() const { return m_nLayout; }
+  int GetFormWidth() const { return m_nFormWidth; }
+  int GetFormHeight() const { return m_nFormHeight; }
+  int GetProp203() const { return m_nProp203; }
+  int GetProp205() const { return m_nProp205; }
+  int GetProp215() const { return m_nProp215; }
+  int GetDefinedSearchesIndex() const { return m_nDefinedSearches; }
+
+  // Closes the window without the unsaved-changes question.
+  void CloseAfterFailedOpen();
+  bool IsNoConfirm() const { return m_bNoConfirm; }
+  bool IsCloseConfirmed() const { return m_bCloseConfirmed; }
+  // The application's save-all step sets both before it closes the window.
+  void SetAppExit(bool b) { m_bAppExit = b; }
+  bool IsAppExit() const { return m_bAppExit; }
+  void SetCloseConfirmed(bool b) { m_bCloseConfirmed = b; }
+
+  // Query-by-example pairs and advanced text of the last search.
+  CFieldIdTextList& GetQbe() { return m_qbe; }
+  const CGNString& GetSearchText() const { return m_searchText; }
+  void SetSearchText(const CGNString& text) { m_searchText = text; }
+
+private:
+  // A label's slot by property id; -1 for other ids.
+  static int LabelSlot(int nId);
+  // The current view's text property into out; false when missing.
+  bool ReadViewText(uint32_t prop, CGNString& out) const;
+  bool ReadViewNumber(uint32_t prop, int32_t& n) const;
+  void ReportOpenWarnings(CZQStatusList& status, const char* pszForm);
+  bool IsEntryPoint(int nMode);
+  bool RunEvent(FormEvent event);
+
+  CAppAdapter* m_pSession = nullptr;
+  int m_nOpenFlag = 1;
+  bool m_bHold = false;
+  bool m_bAppExit = false;
+  std::unique_ptr<CCSSchema> m_pSchema;
+  int m_menuFlags[kMenuFlagCount];
+  CFieldIdTextList m_qbe;
+  CGNString m_searchText;
+  CZQServerNameType m_server;
+  bool m_bOpened = false;
+  CGNString m_labels[13];
+  int m_nProp215 = 1;
+  int m_nLayout = 0;
+  int m_nFormWidth = 0, m_nFormHeight = 0;
+  bool m_bInCloseEvent = false;
+  int m_nProp203 = 1, m_nProp205 = 1;
+  int m_nDefinedSearches = -1, m_nSavedSearches = -1, m_nRecentSearches = -1;
+  bool m_bNoConfirm = false;
+  bool m_bCloseConfirmed = false;
+};

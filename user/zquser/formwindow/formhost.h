@@ -1,0 +1,56 @@
+// What a form window asks of the program around it: the workflow engine
+// runs the active links of one event of the form, and the main window shows
+// the toolbar and status texts of the active window. The program installs
+// both; until it does, no active links run (every event succeeds) and the
+// main window is left alone. A file the workflow wants attached goes to the
+// program's consent gate, or until one is installed to the user by name.
+#pragma once
+
+#include <windows.h>
+
+class CActiveLinkEngine;
+class CCSFieldInstance;
+class CMDIFormDoc;
+
+// Events of the form's active links that the form window raises.
+enum class FormEvent { kWindowOpen, kLoaded, kSetDefault, kMenuChoice };
+
+class CFormEventRunner {
+public:
+  // Runs the active links of the event (field: the field it concerns, or
+  // null); false when a link failed and the caller must stop.
+  virtual bool RunEvent(CMDIFormDoc& doc, CActiveLinkEngine& engine, FormEvent event, CCSFieldInstance* pField) = 0;
+
+protected:
+  ~CFormEventRunner() = default;
+};
+
+class CFormMainWindow {
+public:
+  // The server pane of the status bar.
+  virtual void SetServerPaneText(const char* pszServer) = 0;
+  // The main toolbar (resource id) for the active window's mode.
+  virtual void LoadMainToolBar(UINT id) = 0;
+
+protected:
+  ~CFormMainWindow() = default;
+};
+
+// Whether a file of this computer that the form's workflow puts into an
+// attachment field may be attached; the user's own picks never ask.
+class CAttachmentConsent {
+public:
+  virtual bool ConfirmLocalAttachment(const char* pszPath) = 0;
+
+protected:
+  ~CAttachmentConsent() = default;
+};
+
+// Not owned; null removes the runner, the window or the consent.
+void SetFormEventRunner(CFormEventRunner* pRunner);
+CFormEventRunner* GetFormEventRunner();
+void SetFormMainWindow(CFormMainWindow* pWindow);
+CFormMainWindow* GetFormMainWindow();
+void SetAttachmentConsent(CAttachmentConsent* pConsent);
+// The installed consent, else the user is asked by name (yes or no).
+bool ConfirmLocalAttachment(const char* pszPath);

@@ -1,0 +1,78 @@
+// CFormWindows: the application's services over its form windows. It opens
+// a window for a form in submit or search mode, keeps the values of the
+// global fields that all windows share and hands them to every other
+// window, and runs the save-all step that closes every window before the
+// program ends. The windows themselves (document, view and frame) come
+// from the maker the program gives it; the program keeps one instance.
+#pragma once
+
+#include <vector>
+
+#include "csfldinst.h"
+#include "genstr.h"
+
+class CAppAdapter;
+class CMDIFormDoc;
+class CMDISchemaView;
+class COpenWindowInfo;
+class CZQStatusList;
+
+class CFormWindowMaker {
+public:
+  // A new window: its document with its form view in the mode; null when
+  // none could be made.
+  virtual CMDIFormDoc* NewFormWindow(int nMode) = 0;
+  // Closes the window of the document (frame, view and document).
+  virtual void CloseFormWindow(CMDIFormDoc& doc) = 0;
+
+protected:
+  ~CFormWindowMaker() = default;
+};
+
+class CFormWindows {
+public:
+  // pSession: the session of windows whose opening record names none.
+  CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession);
+  ~CFormWindows();
+  CFormWindows(const CFormWindows&) = delete;
+  CFormWindows& operator=(const CFormWindows&) = delete;
+
+  // The instance the program keeps; null when there is none.
+  static CFormWindows* GetInstance();
+
+  // Sets the record's mode (1, 2) and opens a new window for the form
+  // through the document's OpenForm; the opened window's document or null.
+  // The messages go to pStatus when given. A window that failed to open is
+  // closed; one whose workflow refused the open closes itself.
+  CMDIFormDoc* OpenSubmitWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+  CMDIFormDoc* OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+  const std::vector<CMDIFormDoc*>& GetWindows() const { return m_windows; }
+  // A document that goes away leaves the list.
+  void Forget(CMDIFormDoc* pDoc);
+
+  // The save-all step: each window, once, has its app-exit flag set and is
+  // asked whether it may close; those that may are closed, a refusal is
+  // marked (SetCloseErrorsIgnored) and the window stays. True when every
+  // window closed.
+  bool CloseAllWindows();
+  void SetCloseErrorsIgnored() { m_bCloseErrorsIgnored = true; }
+  bool AreCloseErrorsIgnored() const { return m_bCloseErrorsIgnored; }
+
+  // A shared global field (1000000-1999999) changed in the view's window:
+  // every other window takes its value; with bKeep the value is also kept
+  // for the windows opened later. Fields of other ranges are not shared.
+  void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
+  CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
+
+private:
+  CMDIFormDoc* OpenFormWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                              CZQStatusList* pStatus);
+
+  CFormWindowMaker& m_maker;
+  CAppAdapter* m_pSession;
+  std::vector<CMDIFormDoc*> m_windows;
+  CCSFieldInstanceList m_globals;
+  bool m_bCloseErrorsIgnored = false;
+};

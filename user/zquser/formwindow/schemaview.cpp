@@ -1,0 +1,213 @@
+// The view base: its modes and names, its message map, the symbol list it
+// builds, activation and the document's update hints.
+#include "schemaview.h"
+
+#include "afxids.h"
+#include "afxprint.h"
+#include "csfldinst.h"
+#include "formdoc.h"
+#include "formhost.h"
+#include "zquserres.h"
+
+IMPLEMENT_DYNAMIC(CMDISchemaView, CScrollView)
+
+namespace {
+
+const FormModeInfo kModes[] = {
+    {"UNKNOWN", 12, ""},
+    {"CREATE", 0, "Submit Window"},
+    {"QUERY", 2, "Query Window"},
+    {"GET", 1, "Display Window"},
+    {"SET", 3, "Modify Individual Window"},
+    {"SET ALL", 4, "Modify All Window"},
+    {"", 5, ""},
+    {"", 9, ""},
+    {"DIALOG", 13, ""},
+};
+
+}  // namespace
+
+FormModeInfo GetFormModeInfo(int nMode)
+{
+  if (nMode >= 0 && nMode < int(sizeof kModes / sizeof kModes[0]))
+    return kModes[nMode];
+  return FormModeInfo{"", 12, ""};
+}
+
+UINT GetMainToolBarForMode(int nMode)
+{
+  switch (nMode) {
+  case 1:
+  case 3:
+    return IDR_TOOLBAR_SUBMIT;
+  case 2:
+    return IDR_TOOLBAR_SEARCH;
+  case 4:
+  case 5:
+    return IDR_TOOLBAR_MODIFY;
+  case 6:
+  case 7:
+    return IDR_TOOLBAR_OTHER;
+  default:
+    return 0;
+  }
+}
+
+BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
+  ON_WM_CREATE()                                               // int (LPCREATESTRUCTA)
+  ON_MESSAGE(WM_LBUTTONUP, &ThisClass::OnLButtonUpMessage)     // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_LBUTTONDOWN, &ThisClass::OnLButtonDownMessage)
+  ON_MESSAGE(WM_LBUTTONDBLCLK, &ThisClass::OnLButtonDblClkMessage)
+  ON_MESSAGE(WM_MOUSEMOVE, &ThisClass::OnMouseMoveMessage)
+  ON_COMMAND(ID_FORM_CLEAR_ALL, &ThisClass::OnClearAllCommand)  // void ()
+  ON_COMMAND(ID_FORM_SET_TO_DEFAULTS, &ThisClass::OnSetToDefaults)
+  ON_MESSAGE(WM_CHAR, &ThisClass::OnChar)
+  ON_UPDATE_COMMAND_UI(ID_FORM_SHOW_GRID, &ThisClass::OnUpdateShowGrid)  // void (CCmdUI*)
+  ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+  ON_MESSAGE(WM_ERASEBKGND, &ThisClass::OnEraseBkgnd)
+  ON_MESSAGE(WM_KEYDOWN, &ThisClass::OnKeyDownMessage)
+  ON_WM_SIZE()                                                 // void (UINT, int, int)
+  ON_MESSAGE(WM_CTLCOLOREDIT, &ThisClass::OnCtlColorEdit)
+  ON_MESSAGE(WM_CTLCOLORSTATIC, &ThisClass::OnCtlColorEdit)
+  ON_COMMAND(ID_FILE_PRINT_PREVIEW, &ThisClass::OnFilePrintPreviewCommand)
+  ON_MESSAGE(WM_NOTIFY, &ThisClass::OnToolTipText)
+  ON_MESSAGE(WM_USER + 1011, &ThisClass::OnFieldHelp)
+  ON_MESSAGE(WM_USER + 1061, &ThisClass::OnGetWindowMode)
+  ON_MESSAGE(WM_HELPHITTEST, &ThisClass::OnHelpHitTest)
+  ON_MESSAGE(WM_USER + 1032, &ThisClass::OnFocusField)
+END_MESSAGE_MAP()
+
+CMDISchemaView::~CMDISchemaView()
+{
+  m_pSymbolList.reset();
+  if (m_hBackgroundBrush)
+    DeleteObject(m_hBackgroundBrush);
+}
+
+CMDIFormDoc* CMDISchemaView::GetDocument() const { return dynamic_cast<CMDIFormDoc*>(m_pDocument); }
+
+CCSFieldInstance* CMDISchemaView::FindField(uint32_t fieldId) const
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  return pSchema ? pSchema->FindFieldInstance(fieldId) : nullptr;
+}
+
+SymbolBase* CMDISchemaView::GetFieldSymbol(CCSFieldInstance* pField) const
+{
+  if (!pField || !m_pSymbolList)
+    return nullptr;
+  return static_cast<SymbolBase*>(pField->GetWindowLink());
+}
+
+BOOL CMDISchemaView::PreCreateWindow(CREATESTRUCTA& cs)
+{
+  cs.style |= WS_CLIPCHILDREN;
+  return CScrollView::PreCreateWindow(cs);
+}
+
+int CMDISchemaView::OnCreate(LPCREATESTRUCTA cs)
+{
+  if (CScrollView::OnCreate(cs) == -1)
+    return -1;
+  // One tool over the whole client area; the symbols give its text.
+  m_hToolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
+                               m_hWnd, nullptr, nullptr, nullptr);
+  if (m_hToolTip) {
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_hWnd;
+    tool.uId = 1;
+    tool.lpszText = LPSTR_TEXTCALLBACKA;
+    GetClientRect(&tool.rect);
+    if (::SendMessageA(m_hToolTip, TTM_ADDTOOLA, 0, LPARAM(&tool))) {
+      ::SendMessageA(m_hToolTip, TTM_SETMAXTIPWIDTH, 0, 500);
+      ::SendMessageA(m_hToolTip, TTM_SETDELAYTIME, TTDT_AUTOPOP, 32767);
+      ::SendMessageA(m_hToolTip, TTM_SETDELAYTIME, TTDT_INITIAL, 200);
+      ::SendMessageA(m_hToolTip, TTM_SETDELAYTIME, TTDT_RESHOW, 200);
+      ::SendMessageA(m_hToolTip, TTM_ACTIVATE, TRUE, 0);
+    }
+  }
+  CGNString title;
+  GetDocumentTitle(title);
+  if (m_pDocument)
+    m_pDocument->CDocument::SetTitle(title);
+  return 0;
+}
+
+void CMDISchemaView::BuildForm(bool bForce, bool)
+{
+  if (m_bBuilt && !bForce)
+    return;
+  m_bBuilt = true;
+  CreateFieldSymbols(bForce, false);
+  if (CMDIFormDoc* pDoc = GetDocument())
+    pDoc->LoadMenuFlags();
+  UpdateScrollSizes();
+  RedrawForm(true);
+}
+
+bool CMDISchemaView::CreateFieldSymbols(bool, bool)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  const char* pszForm = pSchema ? pSchema->GetSchemaName().GetName() : "";
+  if (!m_pSymbolSession)
+    return false;
+  m_pSymbolList = std::make_unique<SymbolMainList>(this, m_pSymbolSession, GetWindowKind(), pszForm, m_hWnd, 0);
+  return true;
+}
+
+void CMDISchemaView::RedrawForm(bool bErase)
+{
+  if (m_hWnd)
+    ::InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
+void CMDISchemaView::OnActivateView(BOOL bActivate)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  if (bActivate) {
+    if (m_pSymbolList)
+      if (SymbolBase* pActive = m_pSymbolList->GetActiveSymbol())
+        pActive->SetFocus(m_hWnd);
+    if (CFormMainWindow* pMain = GetFormMainWindow()) {
+      if (pDoc)
+        pMain->SetServerPaneText(pDoc->GetServerName().GetName());
+      if (UINT id = GetMainToolBarForMode(GetWindowMode()))
+        pMain->LoadMainToolBar(id);
+    }
+    return;
+  }
+  // The shared globals take their typed texts, for the other windows.
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  if (!pSchema)
+    return;
+  CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
+  for (int i = 0; i < fields.GetCount(); ++i)
+    if (fields.GetItem(i)->IsFirstGlobalRange())
+      CommitSymbolText(fields.GetItem(i));
+}
+
+void CMDISchemaView::OnUpdate(CView*, LPARAM hint, CObject*)
+{
+  if (hint == CMDIFormDoc::kHintRepaint)
+    RedrawForm(true);
+  else if (hint == 257 || hint == 258 || hint == 259)
+    RefreshFieldSymbols(true);
+}
+
+void CMDISchemaView::OnUpdateShowGrid(CCmdUI* pCmdUI)
+{
+  pCmdUI->Enable(FALSE);
+  pCmdUI->SetCheck(0);
+}
+
+LRESULT CMDISchemaView::OnGetWindowMode(WPARAM, LPARAM) { return GetWindowMode(); }
+
+LRESULT CMDISchemaView::OnFocusField(WPARAM, LPARAM lp)
+{
+  if (lp)
+    SetFocusToField(uint32_t(lp));
+  return 0;
+}

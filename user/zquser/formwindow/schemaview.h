@@ -1,0 +1,196 @@
+// CMDISchemaView: the view base of every window that shows a form as field
+// symbols. It owns the form's main symbol list, draws and routes input
+// through it (schemaviewdraw.cpp, schemaviewinput.cpp), shows field help
+// (schemaviewhelp.cpp), carries the field operations that the services and
+// workflow ask of the window (schemaviewfields.cpp) and fills, clears and
+// collects all fields at once (schemaviewdefaults.cpp). Subclasses report
+// the window's mode, kind and names.
+//
+// Not yet here: the services' adapters of the window, the form toolbar and
+// background image, attachments, the test-automation requests, guides and
+// the symbol factory's field symbols (CreateFieldSymbols makes the empty
+// main list).
+#pragma once
+
+#include <commctrl.h>
+
+#include <memory>
+
+#include "afxscroll.h"
+#include "genstr.h"
+#include "symmain.h"
+
+class CCSFieldInstance;
+class CCSFieldInstanceList;
+class CFieldIdTextList;
+class CMDIFormDoc;
+class CZQStatusList;
+class CZQValueStruct;
+
+// What a form view reports for one window mode.
+struct FormModeInfo {
+  const char* operation;    // the workflow's name of the window's operation
+  int kind;                 // selects the colour scheme and the field help
+  const char* colourType;   // key of the window's colours in the options
+};
+// The form view's table; modes it does not list report "", 12, "".
+FormModeInfo GetFormModeInfo(int nMode);
+// The main toolbar the main window loads for a window mode; 0 for none.
+UINT GetMainToolBarForMode(int nMode);
+// The scroll step that brings a rectangle into a client rectangle on one
+// axis, from the overhangs before (lead) and after (trail) it.
+int GetOverhangStep(int nLead, int nTrail);
+
+class CMDISchemaView : public CScrollView {
+  DECLARE_DYNAMIC(CMDISchemaView)
+
+public:
+  enum { kHintMouseMove = 1 };
+
+  ~CMDISchemaView() override;
+
+  CMDIFormDoc* GetDocument() const;
+  SymbolMainList* GetSymbolList() const { return m_pSymbolList.get(); }
+  CCSFieldInstance* FindField(uint32_t fieldId) const;
+  SymbolBase* GetFieldSymbol(CCSFieldInstance* pField) const;
+  bool IsBuilt() const { return m_bBuilt; }
+  bool IsEdited() const { return m_bEdited; }
+  void ResetEdited() { m_bEdited = false; }
+  void SetEdited(bool b) { m_bEdited = b; }
+
+  // Own virtual operations.
+  virtual void BuildForm(bool bForce, bool bFollowUp);
+  virtual void RedrawForm(bool bErase);
+  virtual void ScrollSymbolIntoView(SymbolBase* pSymbol);
+  virtual bool HasFormMenu() { return true; }
+  virtual void GetOperationName(CGNString& text) = 0;
+  virtual int GetWindowMode() { return 0; }
+  virtual void SetWindowMode(int) {}
+  virtual bool IsCustomizeView() { return false; }
+  virtual bool RunsWorkflow() { return true; }
+  virtual void SetToDefaults(bool bClearFirst);
+  virtual int GetWindowKind() = 0;
+  virtual bool CommitChanges() { return false; }
+  virtual void ClearAll();
+  virtual bool CreateFieldSymbols(bool bRebuild, bool bFieldStates);
+  virtual bool IsDesignMode() { return false; }
+  virtual bool HasStatusHistory() { return false; }
+  virtual void GetColorWindowType(CGNString& text) = 0;
+  virtual void GetDocumentTitle(CGNString& text) { text.Empty(); }
+
+  // Activation by the frame: the last focused symbol, the server pane and
+  // the main toolbar; deactivation commits the shared global fields.
+  virtual void OnActivateView(BOOL bActivate);
+
+  // The extent of the form: the union of the main list's children with the
+  // origin (hidden ones only in design); topLeft the smallest left and top.
+  RECT GetContentExtent(POINT* pTopLeft) const;
+  // Scroll sizes from the extent plus 3, the page the client area.
+  void UpdateScrollSizes();
+  // A scroll view request: low byte the horizontal, high byte the vertical
+  // scroll code (SB_*).
+  void ScrollByCode(UINT code);
+  POINT GetLineSize() const;
+
+  // Field services (schemaviewfields.cpp).
+  ZQInternalId FindFieldIdByName(const char* pszName) const;
+  bool GetFieldText(CCSFieldInstance* pField, CGNString& text);
+  void SetFieldText(CCSFieldInstance* pField, const char* pszText);
+  void SetFieldTextById(uint32_t fieldId, const char* pszText);
+  void SetFieldValue(uint32_t fieldId, const CZQValueStruct& value);
+  void CopyFieldValue(uint32_t targetId, uint32_t sourceId);
+  void SelectTableRow(CCSFieldInstance* pTable, long value);
+  void UpdateFieldSymbol(CCSFieldInstance* pField, bool bTable);
+  void ShowField(uint32_t fieldId) { SetFieldShown(fieldId, true); }
+  void HideField(uint32_t fieldId) { SetFieldShown(fieldId, false); }
+  void SetFieldShown(uint32_t fieldId, bool bShown);
+  void SetFieldReadOnly(uint32_t fieldId) { SetFieldAccess(fieldId, 1); }
+  void SetFieldDisabled(uint32_t fieldId) { SetFieldAccess(fieldId, 0); }
+  void SetFieldReadWrite(uint32_t fieldId) { SetFieldAccess(fieldId, 2); }
+  // mode in symbol numbering: 0 disabled, 1 read-only, 2 read/write.
+  void SetFieldAccess(uint32_t fieldId, int nMode);
+  bool IsFieldVisible(uint32_t fieldId) const;
+  bool IsFieldHidden(uint32_t fieldId) const;
+  bool IsFieldReadOnly(uint32_t fieldId) const;
+  bool IsFieldReadWrite(uint32_t fieldId) const;
+  bool IsFieldDisabled(uint32_t fieldId) const;
+  void SetFocusToField(uint32_t fieldId);
+  bool IsFieldFocused(uint32_t fieldId) const;
+  void SetFieldColor(uint32_t fieldId, COLORREF colour);
+  // Takes one symbol's edited text into its field (all with null).
+  void CommitSymbolText(CCSFieldInstance* pField);
+  // false: every symbol's text into its field; true: every field's value
+  // into its symbol.
+  void RefreshFieldSymbols(bool bUpdate);
+
+  // Defaults, clearing and query fields (schemaviewdefaults.cpp).
+  void OnClearAll();
+  void ClearFields(bool bMarkModified, bool bSymbolsOnly, bool bSkipTables);
+  void CollectQueryFields(CFieldIdTextList& pairs, bool bHiddenPass);
+  void CollectSharedGlobalFields(CCSFieldInstanceList& list, CCSFieldInstance* pField);
+  void TakeGlobalFieldValue(CCSFieldInstance& source);
+  void TakeGlobalFieldValues(CCSFieldInstanceList& list, bool bForce);
+  bool IsWaitingForGlobals() const { return m_bGlobalsPending; }
+
+  // Field help (schemaviewhelp.cpp): the text for a field symbol, or for
+  // the form with null; empty when nothing is to be shown.
+  void BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text);
+
+  // The program's symbol session, which the symbols draw with; not owned.
+  void SetSymbolSession(SymbolSession* pSession) { m_pSymbolSession = pSession; }
+  // The tooltip control over the client area.
+  HWND GetToolTipWindow() const { return m_hToolTip; }
+
+protected:
+  CMDISchemaView() = default;
+
+  void OnDraw(CDC* pDC) override;
+  void OnPrepareDC(CDC* pDC) override;
+  BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  int OnCreate(LPCREATESTRUCTA cs) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnUpdate(CView* pSender, LPARAM hint, CObject* pHint) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+
+  LRESULT OnEraseBkgnd(WPARAM wp, LPARAM lp);
+  LRESULT OnMouse(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnLButtonUpMessage(WPARAM wp, LPARAM lp) { return OnMouse(WM_LBUTTONUP, wp, lp); }
+  LRESULT OnLButtonDownMessage(WPARAM wp, LPARAM lp) { return OnMouse(WM_LBUTTONDOWN, wp, lp); }
+  LRESULT OnLButtonDblClkMessage(WPARAM wp, LPARAM lp) { return OnMouse(WM_LBUTTONDBLCLK, wp, lp); }
+  LRESULT OnMouseMoveMessage(WPARAM wp, LPARAM lp) { return OnMouse(WM_MOUSEMOVE, wp, lp); }
+  LRESULT OnChar(WPARAM wp, LPARAM lp);
+  LRESULT OnKeyDownMessage(WPARAM wp, LPARAM lp);
+  LRESULT OnCtlColorEdit(WPARAM wp, LPARAM lp);
+  LRESULT OnToolTipText(WPARAM wp, LPARAM lp);
+  LRESULT OnHelpHitTest(WPARAM wp, LPARAM lp);
+  LRESULT OnFieldHelp(WPARAM wp, LPARAM lp);
+  LRESULT OnFocusField(WPARAM wp, LPARAM lp);
+  LRESULT OnGetWindowMode(WPARAM wp, LPARAM lp);
+  void OnSetToDefaults() { SetToDefaults(true); }
+  void OnClearAllCommand() { ClearAll(); }
+  void OnUpdateShowGrid(CCmdUI* pCmdUI);
+  void OnFilePrintPreviewCommand();
+
+  // Shows the text in the help pop-up until a click, a key or the loss of
+  // the focus; a click then reaches the window under it.
+  void ShowHelpPopup(const CGNString& text);
+
+  SymbolSession* m_pSymbolSession = nullptr;
+  std::unique_ptr<SymbolMainList> m_pSymbolList;
+  bool m_bBuilt = false;
+  bool m_bEdited = false;
+  bool m_bGlobalsPending = true;
+  HWND m_hToolTip = nullptr;
+  SymbolBase* m_pToolTipSymbol = nullptr;
+  COLORREF m_crBackground = 0;
+  HBRUSH m_hBackgroundBrush = nullptr;
+  COLORREF m_crWorkflowBrush = CLR_INVALID, m_crBackBrush = CLR_INVALID;
+
+  DECLARE_MESSAGE_MAP()
+
+private:
+  void SetFieldAccessChecked(CCSFieldInstance& field, int nMode);
+  void DispatchMouse(UINT msg, UINT flags, POINT device);
+};

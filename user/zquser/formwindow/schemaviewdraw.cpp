@@ -1,0 +1,202 @@
+// The screen side of the view base: the form's extent and scroll sizes,
+// drawing through the main symbol list, the background, bringing a symbol
+// into view and printing the form scaled onto one page.
+#include "afxids.h"
+#include "afxprint.h"
+#include "afxmod.h"
+#include "formdoc.h"
+#include "schemaview.h"
+
+namespace {
+
+const int kExtentMargin = 3;
+
+}  // namespace
+
+int GetOverhangStep(int nLead, int nTrail)
+{
+  if (nLead < 0)
+    return nLead;
+  if (nTrail < 0)
+    return nLead + nTrail < 0 ? nLead : -nTrail;
+  return 0;
+}
+
+RECT CMDISchemaView::GetContentExtent(POINT* pTopLeft) const
+{
+  RECT extent{};
+  POINT topLeft{0, 0};
+  if (m_pSymbolList)
+    m_pSymbolList->GetContentBounds(&topLeft, &extent, FALSE);
+  if (pTopLeft)
+    *pTopLeft = topLeft;
+  return extent;
+}
+
+void CMDISchemaView::UpdateScrollSizes()
+{
+  if (!m_bBuilt || !m_pSymbolList || !m_hWnd)
+    return;
+  const RECT extent = GetContentExtent(nullptr);
+  SetScrollSizes(MM_TEXT, SIZE{extent.right - extent.left + kExtentMargin, extent.bottom - extent.top + kExtentMargin});
+}
+
+POINT CMDISchemaView::GetLineSize() const
+{
+  RECT client{};
+  ::GetClientRect(m_hWnd, &client);
+  return POINT{client.right / 10 > 0 ? client.right / 10 : 1, client.bottom / 10 > 0 ? client.bottom / 10 : 1};
+}
+
+void CMDISchemaView::ScrollByCode(UINT code)
+{
+  RECT client{};
+  GetClientRect(&client);
+  const POINT line = GetLineSize();
+  POINT pos = GetScrollPosition();
+  const int maxX = m_total.cx - client.right > 0 ? m_total.cx - client.right : 0;
+  const int maxY = m_total.cy - client.bottom > 0 ? m_total.cy - client.bottom : 0;
+  auto step = [](UINT part, int current, int lineSize, int page, int last) {
+    switch (part) {
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return last;
+    case SB_LINEUP: return current - lineSize;
+    case SB_LINEDOWN: return current + lineSize;
+    case SB_PAGEUP: return current - page;
+    case SB_PAGEDOWN: return current + page;
+    default: return current;
+    }
+  };
+  pos.x = step(LOBYTE(code), pos.x, line.x, client.right, maxX);
+  pos.y = step(HIBYTE(code), pos.y, line.y, client.bottom, maxY);
+  pos.x = pos.x < 0 ? 0 : pos.x > maxX ? maxX : pos.x;
+  pos.y = pos.y < 0 ? 0 : pos.y > maxY ? maxY : pos.y;
+  ScrollToPosition(pos);
+}
+
+void CMDISchemaView::OnPrepareDC(CDC* pDC)
+{
+  if (m_pSymbolList && m_pSymbolList->m_rendering)
+    return;
+  CScrollView::OnPrepareDC(pDC);
+}
+
+void CMDISchemaView::OnDraw(CDC* pDC)
+{
+  if (!m_bBuilt || !m_pSymbolList)
+    return;
+  RECT clip{};
+  if (::GetClipBox(pDC->m_hDC, &clip) == ERROR || IsRectEmpty(&clip))
+    return;
+  m_pSymbolList->ResetZOrderCursor();
+  m_pSymbolList->m_visibleRect = m_pSymbolList->m_rendering ? GetContentExtent(nullptr) : clip;
+  m_pSymbolList->Paint(m_hWnd, pDC->m_hDC, nullptr, TRUE, TRUE);
+  SetRectEmpty(&m_pSymbolList->m_visibleRect);
+}
+
+LRESULT CMDISchemaView::OnEraseBkgnd(WPARAM wp, LPARAM)
+{
+  HDC hdc = HDC(wp);
+  m_crBackground = m_pSymbolList ? m_pSymbolList->GetBackgroundColor() : ::GetSysColor(COLOR_WINDOW);
+  if (m_hBackgroundBrush)
+    DeleteObject(m_hBackgroundBrush);
+  m_hBackgroundBrush = CreateSolidBrush(m_crBackground);
+  RECT clip{};
+  if (::GetClipBox(hdc, &clip) == NULLREGION || IsRectEmpty(&clip))
+    GetClientRect(&clip);
+  InflateRect(&clip, 1, 1);
+  ::FillRect(hdc, &clip, m_hBackgroundBrush);
+  return TRUE;
+}
+
+void CMDISchemaView::OnSize(UINT type, int cx, int cy)
+{
+  CScrollView::OnSize(type, cx, cy);
+  if (!m_bBuilt || !m_pSymbolList)
+    return;
+  UpdateScrollSizes();
+  if (!m_hToolTip)
+    return;
+  TOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = m_hWnd;
+  tool.uId = 1;
+  if (!::SendMessageA(m_hToolTip, TTM_GETTOOLINFOA, 0, LPARAM(&tool)))
+    return;
+  ::SendMessageA(m_hToolTip, TTM_DELTOOLA, 0, LPARAM(&tool));
+  tool.lpszText = LPSTR_TEXTCALLBACKA;
+  GetClientRect(&tool.rect);
+  ::SendMessageA(m_hToolTip, TTM_ADDTOOLA, 0, LPARAM(&tool));
+  ::SendMessageA(m_hToolTip, TTM_ACTIVATE, TRUE, 0);
+}
+
+LRESULT CMDISchemaView::OnCtlColorEdit(WPARAM wp, LPARAM)
+{
+  SymbolBase* pFocus = m_pSymbolList ? m_pSymbolList->GetActiveSymbol() : nullptr;
+  if (pFocus && (pFocus->GetKind() == 12 || pFocus->IsReadOnly()) &&
+      (pFocus->GetAccessMode() != 2 || pFocus->IsReadOnly()) && m_hBackgroundBrush) {
+    ::SetBkMode(HDC(wp), OPAQUE);
+    ::SetBkColor(HDC(wp), m_crBackground);
+    return LRESULT(m_hBackgroundBrush);
+  }
+  return Default();
+}
+
+void CMDISchemaView::ScrollSymbolIntoView(SymbolBase* pSymbol)
+{
+  if (!pSymbol || !m_hWnd)
+    return;
+  const POINT at = pSymbol->GetPackedPosition();
+  const SIZE size = pSymbol->GetPackedSize();
+  RECT r{at.x, at.y, at.x + size.cx, at.y + size.cy};
+  RECT client{};
+  GetClientRect(&client);
+  if (pSymbol->GetParent() == m_pSymbolList.get()) {
+    const POINT scroll = GetScrollPosition();
+    OffsetRect(&client, scroll.x, scroll.y);
+  } else {
+    r = pSymbol->GetBoundsInHostWindow();
+  }
+  const int dx = GetOverhangStep(r.left - client.left, client.right - r.right);
+  const int dy = GetOverhangStep(r.top - client.top, client.bottom - r.bottom);
+  if (dx == 0 && dy == 0)
+    return;
+  const POINT scroll = GetScrollPosition();
+  ScrollToPosition(POINT{scroll.x + dx, scroll.y + dy});
+}
+
+BOOL CMDISchemaView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+  pInfo->m_nMaxPage = 1;
+  return DoPreparePrinting(pInfo);
+}
+
+void CMDISchemaView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+  if (!m_pSymbolList)
+    return;
+  m_pSymbolList->m_pPrintInfo = pInfo;
+  m_pSymbolList->m_printerDC = pDC->m_hDC;
+  const int oldMode = ::SetMapMode(pDC->m_hDC, MM_ISOTROPIC);
+  POINT topLeft{};
+  RECT extent = GetContentExtent(&topLeft);
+  if (m_pSymbolList->GetChildCount() > 0) {
+    extent.right += topLeft.x;
+    extent.bottom += topLeft.y;
+  }
+  if (extent.right - extent.left < 1 || extent.bottom - extent.top < 1)
+    GetClientRect(&extent);
+  const RECT& page = pInfo->m_rectDraw;
+  ::SetWindowExtEx(pDC->m_hDC, extent.right - extent.left, -(extent.bottom - extent.top), nullptr);
+  ::SetViewportExtEx(pDC->m_hDC, page.right - page.left, -(page.bottom - page.top), nullptr);
+  m_pSymbolList->m_rendering = TRUE;
+  OnDraw(pDC);
+  ::SetMapMode(pDC->m_hDC, oldMode);
+  m_pSymbolList->m_rendering = FALSE;
+}
+
+void CMDISchemaView::OnFilePrintPreviewCommand()
+{
+  // The preview window is not part of the program yet.
+  AfxMessageBox(AFX_IDP_NO_PREVIEW);
+}

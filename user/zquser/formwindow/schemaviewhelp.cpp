@@ -1,0 +1,124 @@
+// Field help of the view base: the text for the form or a field, and the
+// pop-up it shows in.
+#include "csfldhelp.h"
+#include "csfldinst.h"
+#include "cspref.h"
+#include "csworkspace.h"
+#include "afxmod.h"
+#include "formdoc.h"
+#include "msgwnd.h"
+#include "osconfig.h"
+#include "osres.h"
+#include "schemaview.h"
+#include "zfcform.h"
+#include "zfcschma.h"
+#include "zquserres.h"
+
+void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
+{
+  text.Empty();
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  if (!pSchema)
+    return;
+  if (!pSymbol) {
+    pSchema->GetHelpInfo(text, false);
+    if (text.IsEmpty())
+      OSLoadString(text, IDS_FORM_NO_HELP);
+    return;
+  }
+  CCSFieldInstance* pField = nullptr;
+  CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
+  for (int i = 0; i < fields.GetCount() && !pField; ++i)
+    if (fields.GetItem(i)->GetWindowLink() == pSymbol)
+      pField = fields.GetItem(i);
+  if (!pField || !pField->GetField())
+    return;
+  CGNString devMode;
+  CAppAdapter* pSession = pDoc->GetSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  if (pWorkspace && pWorkspace->GetPreferenceSet())
+    pWorkspace->GetPreferenceSet()->GetPreferenceValue("AppDevelopmentMode", devMode, "", "Debug",
+                                                       pWorkspace->GetUserIniPath());
+  CZQSchema* pDef = pSchema->GetSchema();
+  if ((!devMode.IsEmpty() && atol(devMode) != 0) || (pDef && pDef->GetSubAdminPermission())) {
+    CGNString label, part;
+    if (!pField->ReadViewLabel(label) || label.IsEmpty())
+      label = pField->GetField()->GetName();
+    OSLoadString(part, IDS_FORM_HELP_FIELD_NAME);
+    text += part;
+    text += label;
+    text += "\n";
+    OSLoadString(part, IDS_FORM_HELP_FIELD_ID);
+    text += part;
+    part.sprintf("%lu\n\n", static_cast<unsigned long>(pField->GetFieldId()));
+    text += part;
+  }
+  CGNString body;
+  pField->GetHelpInfo(body, true);
+  // Without a help text of its own the field is described for the window.
+  const int nKind = GetWindowKind();
+  if (body.IsEmpty() && ((nKind >= 0 && nKind <= 4) || nKind == 13)) {
+    CGNString description;
+    CFieldHelpText(pSchema).Build(nKind == 13 ? 2 : nKind, pField->GetField(), description);
+    if (!description.IsEmpty()) {
+      body += description;
+      body += "\n\n";
+    }
+  }
+  body.Replace('\1', '\n');
+  if (!body.IsEmpty()) {
+    text += body;
+    text += "\n";
+  }
+  if (text.IsEmpty())
+    OSLoadString(text, IDS_FORM_NO_HELP);
+}
+
+LRESULT CMDISchemaView::OnFieldHelp(WPARAM, LPARAM lp)
+{
+  CGNString text;
+  BuildFieldHelpText(reinterpret_cast<SymbolBase*>(lp), text);
+  if (!text.IsEmpty())
+    ShowHelpPopup(text);
+  return 0;
+}
+
+void CMDISchemaView::ShowHelpPopup(const CGNString& text)
+{
+  POINT at{};
+  ::GetCursorPos(&at);
+  CMsgWnd popup;
+  if (!popup.Show(text, at.x, at.y, this))
+    return;
+  ::SetCapture(m_hWnd);
+  MSG msg{};
+  bool bClick = false;
+  for (;;) {
+    if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (!::GetFocus())
+        break;
+      ::SleepEx(100, TRUE);
+      continue;
+    }
+    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) {
+      bClick = true;
+      break;
+    }
+    if (msg.message == WM_KEYDOWN || !::GetFocus())
+      break;
+    ::DispatchMessageA(&msg);
+  }
+  ::ReleaseCapture();
+  popup.DestroyWindow();
+  if (!bClick)
+    return;
+  // The click goes on to the window of the program under it.
+  POINT screen = msg.pt;
+  HWND hUnder = ::WindowFromPoint(screen);
+  CWnd* pMain = AfxGetMainWnd();
+  if (hUnder && pMain && ::IsChild(pMain->m_hWnd, hUnder)) {
+    ::ScreenToClient(hUnder, &screen);
+    ::PostMessageA(hUnder, msg.message, msg.wParam, MAKELPARAM(screen.x, screen.y));
+  }
+}

@@ -1,0 +1,110 @@
+// Mouse, keyboard and tooltips of the view base: every input goes to the
+// main symbol list in logical (scrolled) coordinates.
+#include "formdoc.h"
+#include "schemaview.h"
+
+void CMDISchemaView::DispatchMouse(UINT msg, UINT flags, POINT device)
+{
+  const POINT scroll = GetScrollPosition();
+  const int x = device.x + scroll.x, y = device.y + scroll.y;
+  switch (msg) {
+  case WM_LBUTTONDOWN: m_pSymbolList->OnLButtonDownReflect(m_hWnd, flags, x, y); break;
+  case WM_LBUTTONUP: m_pSymbolList->OnLButtonUpReflect(m_hWnd, flags, x, y); break;
+  case WM_LBUTTONDBLCLK: m_pSymbolList->OnLButtonDblClkReflect(m_hWnd, flags, x, y); break;
+  default: m_pSymbolList->OnMouseMoveReflect(m_hWnd, flags, x, y); break;
+  }
+  if (msg != WM_MOUSEMOVE)
+    return;
+  // A tip shows only at the second move over the same symbol.
+  SymbolBase* pUnder = m_pSymbolList->FindSymbolAt(x, y, nullptr, FALSE);
+  if (pUnder && !*pUnder->GetTextAt(x, y))
+    pUnder = nullptr;
+  if (m_hToolTip)
+    ::SendMessageA(m_hToolTip, TTM_ACTIVATE, pUnder && pUnder == m_pToolTipSymbol, 0);
+  m_pToolTipSymbol = pUnder;
+}
+
+LRESULT CMDISchemaView::OnMouse(UINT msg, WPARAM wp, LPARAM lp)
+{
+  if (!m_pSymbolList)
+    return Default();
+  DispatchMouse(msg, UINT(wp), POINT{short(LOWORD(lp)), short(HIWORD(lp))});
+  return msg == WM_MOUSEMOVE ? Default() : 0;
+}
+
+LRESULT CMDISchemaView::OnChar(WPARAM wp, LPARAM lp)
+{
+  if (!m_pSymbolList)
+    return Default();
+  if (wp == VK_TAB) {
+    m_pSymbolList->FocusNextSymbol(m_pSymbolList->GetActiveSymbol(), m_hWnd, ::GetKeyState(VK_SHIFT) < 0);
+    return 0;
+  }
+  if (wp == VK_RETURN || wp == VK_SPACE) {
+    m_pSymbolList->ForwardKeyToActive(m_hWnd, UINT(wp), LOWORD(lp), 1);
+    return 0;
+  }
+  return Default();
+}
+
+LRESULT CMDISchemaView::OnKeyDownMessage(WPARAM wp, LPARAM lp)
+{
+  if (m_pSymbolList) {
+    const bool bCtrlShift = ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_SHIFT) < 0;
+    switch (wp) {
+    case VK_LEFT:
+    case VK_RIGHT:
+      m_pSymbolList->ForwardKeyToActive(m_hWnd, UINT(wp), LOWORD(lp), 1);
+      break;
+    case VK_HOME:
+    case VK_END:
+      if (bCtrlShift) {
+        const bool bEnd = wp == VK_END;
+        ScrollByCode(MAKEWORD(SB_TOP, SB_LINEUP));
+        ScrollByCode(MAKEWORD(SB_LINEUP, bEnd ? SB_BOTTOM : SB_TOP));
+        SymbolBase* pTarget = bEnd ? m_pSymbolList->GetLastTabSymbol(FALSE) : m_pSymbolList->GetFirstTabSymbol(FALSE);
+        if (pTarget)
+          pTarget->Activate(m_hWnd, bEnd);
+      }
+      break;
+    case VK_PRIOR:
+      ScrollByCode(MAKEWORD(SB_LINEUP, SB_PAGEUP));
+      break;
+    case VK_NEXT:
+      ScrollByCode(MAKEWORD(SB_LINEUP, SB_PAGEDOWN));
+      break;
+    default:
+      break;
+    }
+  }
+  return Default();
+}
+
+LRESULT CMDISchemaView::OnToolTipText(WPARAM, LPARAM lp)
+{
+  auto* pHeader = reinterpret_cast<NMHDR*>(lp);
+  if (!pHeader || pHeader->code != TTN_GETDISPINFOA || !m_pSymbolList)
+    return Default();
+  SymbolBase* pSymbol = m_pToolTipSymbol;
+  m_pSymbolList->GetToolTipText(m_hWnd, reinterpret_cast<NMTTDISPINFOA*>(lp), &pSymbol);
+  return 0;
+}
+
+LRESULT CMDISchemaView::OnHelpHitTest(WPARAM, LPARAM lp)
+{
+  if (!m_pSymbolList)
+    return 0;
+  const int old = m_pSymbolList->m_mode;
+  m_pSymbolList->m_mode = 2;
+  DispatchMouse(WM_LBUTTONDOWN, 0, POINT{short(LOWORD(lp)), short(HIWORD(lp))});
+  m_pSymbolList->m_mode = old;
+  return 99999;
+}
+
+BOOL CMDISchemaView::PreTranslateMessage(MSG* pMsg)
+{
+  if (m_hToolTip && pMsg->hwnd == m_hWnd && pMsg->message >= WM_MOUSEMOVE && pMsg->message <= WM_MBUTTONDBLCLK &&
+      pMsg->message != WM_LBUTTONDBLCLK && pMsg->message != WM_RBUTTONDBLCLK)
+    ::SendMessageA(m_hToolTip, TTM_RELAYEVENT, 0, LPARAM(pMsg));
+  return CScrollView::PreTranslateMessage(pMsg);
+}
