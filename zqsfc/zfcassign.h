@@ -77,6 +77,8 @@ public:
   // The currency record's field for kinds 3 and 4.
   ZQInternalId GetFieldId() const;
   const CZQInternalId& GetFieldIdItem() const { return m_fieldId; }
+  // The field read by a whole-field source (kind 0).
+  void SetFieldId(ZQInternalId id) { m_fieldId = id; }
   bool HasStarFormName() const { return strcmp(m_form.GetName(), "*") == 0; }
   const char* GetServerName() const { return m_server.GetName(); }
   const char* GetFormName() const { return m_form.GetName(); }

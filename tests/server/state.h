@@ -482,6 +482,8 @@ class State {
   std::vector<Group> groups_;
   std::vector<User> users_;
   std::vector<std::vector<Value>> sqlRows_;
+  std::map<std::string, std::vector<std::vector<Value>>> sqlAnswers_;  // "sqlfor" rows by statement
+  std::string sqlFor_;
   int32_t sqlCount_ = -1;  // the match count SQL reports; -1: the rows
   int32_t processStatus_ = 0;
   std::string processOutput_;

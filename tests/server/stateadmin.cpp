@@ -152,7 +152,7 @@ std::string AnswerItems(const char *proc, const List &asked, const Kept &kept, M
 }  // namespace
 
 bool State::IsAdminStatement(const std::string &word) {
-  for (const char *w : {"group", "user", "sqlrow", "sqlcount", "process", "stat", "fulltext"})
+  for (const char *w : {"group", "user", "sqlrow", "sqlfor", "sqlcount", "process", "stat", "fulltext"})
     if (word == w) return true;
   return false;
 }
@@ -170,6 +170,10 @@ bool State::LoadAdminStatement(const std::string &word, std::istream &in, std::s
     if (!(in >> u.name >> u.notify)) return *why = "no name or notify mechanism", false;
     in >> u.email;
     users_.push_back(u);
+  } else if (word == "sqlfor") {
+    // The rows below answer this statement alone; none: every statement.
+    std::getline(in >> std::ws, sqlFor_);
+    if (!sqlFor_.empty()) sqlAnswers_[sqlFor_];
   } else if (word == "sqlcount") {
     if (!(in >> sqlCount_)) return *why = "no count", false;
   } else if (word == "sqlrow") {
@@ -187,7 +191,7 @@ bool State::LoadAdminStatement(const std::string &word, std::istream &in, std::s
       if (!FixtureValue(type, text, &v)) return *why = "bad cell " + cell, false;
       row.push_back(std::move(v));
     }
-    sqlRows_.push_back(std::move(row));
+    (sqlFor_.empty() ? sqlRows_ : sqlAnswers_[sqlFor_]).push_back(std::move(row));
   } else if (word == "process") {
     if (!(in >> processStatus_)) return *why = "no status", false;
     std::getline(in >> std::ws, processOutput_);
@@ -272,16 +276,24 @@ bool State::GetListSQL(Request &r, const ZQControlPart &c, Answer *a) {
   if (!sql || !r.Unsigned(&max) || !r.Unsigned(&count)) return false;
   Log("59 max " + std::to_string(max) + " count " + std::to_string(count) + " " + (*sql ? *sql : ""));
   LogSignature(59, c, *sql);
-  size_t n = max && max < sqlRows_.size() ? max : sqlRows_.size();
+  // A statement's own rows, whatever signature precedes it.
+  const std::string text = *sql ? *sql : "";
+  const std::vector<std::vector<Value>> *own = nullptr;
+  for (const auto &answer : sqlAnswers_)
+    if (text.size() >= answer.first.size() &&
+        text.compare(text.size() - answer.first.size(), answer.first.size(), answer.first) == 0)
+      own = &answer.second;
+  const std::vector<std::vector<Value>> &source = own ? *own : sqlRows_;
+  size_t n = max && max < source.size() ? max : source.size();
   std::vector<std::vector<ZQValueStruct>> cells(n);
   std::vector<ZQValueList> rows;
   for (size_t i = 0; i < n; i++) {
-    for (const Value &v : sqlRows_[i]) cells[i].push_back(v.get());
+    for (const Value &v : source[i]) cells[i].push_back(v.get());
     rows.push_back({uint32_t(cells[i].size()), cells[i].empty() ? nullptr : cells[i].data()});
   }
   ZQValueListList list{uint32_t(rows.size()), rows.empty() ? nullptr : rows.data()};
   Bytes part = Code(xdr_ZQValueListList, list);
-  Append(&part, Word(count ? (sqlCount_ >= 0 ? uint32_t(sqlCount_) : uint32_t(sqlRows_.size())) : 0));
+  Append(&part, Word(count ? (sqlCount_ >= 0 ? uint32_t(sqlCount_) : uint32_t(source.size())) : 0));
   Append(&part, StatusBytes({}));
   a->parts.push_back(std::move(part));
   return true;

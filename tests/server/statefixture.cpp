@@ -118,6 +118,9 @@
 //   user <name> <notify> [<email>]  a user (46)
 //   sqlrow <type> <text>[|<type> <text>]...  a row every SQL statement
 //                               answers (59), its cells as field values
+//   sqlfor [<statement>]        the sqlrow lines below answer that
+//                               statement alone (none given: every
+//                               statement again); without rows it has none
 //   sqlcount <n>                the match count SQL statements report
 //                               (default: the rows)
 //   process <status> [<output>]  what every process run answers (61)

@@ -224,6 +224,8 @@ bool StructuredHits(const std::vector<const Entry *> &hits, uint32_t matches, co
 bool State::GetListEntry(Request &r, const ZQControlPart &c, Answer *a) {
   Query q;
   if (!DecodeQuery(r, &q)) return false;
+  Log("5 " + std::string(*q.form ? *q.form : "") + " max " + std::to_string(q.max) + " locale " +
+      std::to_string(q.locale));
   const Form *form;
   std::vector<const Entry *> hits;
   uint32_t matches = 0;

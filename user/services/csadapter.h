@@ -21,12 +21,14 @@ class CUserPreferences;
 class CUserWorkspace;
 class CZQActionList;
 class CZQEntryIdList;
+class CZQEntryListList;
 class CZQNameType;
 class CZQQualifier;
 class CZQServer;
 class CZQServerNameList;
 class CZQStatusList;
 class CZQValueList;
+class CZQValueListList;
 class CGNList;
 
 class CAppAdapter {
@@ -75,8 +77,11 @@ public:
   virtual bool PlayMacroInHost(const CGNString& macro, const CGNString& value) = 0;
   virtual bool Login(const CGNString& user, const CGNString& password, CZQStatusList& status) = 0;
   // 27 to 34: lists and window state.
-  virtual bool ShowSqlPickList(CGNList& rows, CQDKSchemaAdapter* pWindow) = 0;
-  virtual bool ShowEntryPickList(CGNList& entries, CQDKSchemaAdapter* pWindow) = 0;
+  // The pick lists of Set Fields sources: the index of the row or entry
+  // the user chose, -1 when the user cancelled. A host that cannot show a
+  // list answers 0 (the first).
+  virtual int ShowSqlPickList(CZQValueListList& rows, CSchemaAdapter* pWindow) = 0;
+  virtual int ShowEntryPickList(CZQEntryListList& entries, CSchemaAdapter* pWindow) = 0;
   virtual int ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow) = 0;
   virtual bool RunDialogWindow(COpenWindowInfo& request) = 0;
   virtual bool CommitChanges(CSchemaAdapter* pWindow) = 0;

@@ -23,7 +23,7 @@ struct ActionRow {
 
 const ActionRow kActions[] = {
     {CZQActionStruct::kMessage, IDS_ACTION_MESSAGE, &CActiveLinkEngine::PerformMessageAction},
-    {CZQActionStruct::kSetFields, IDS_ACTION_SET_FIELDS, nullptr},
+    {CZQActionStruct::kSetFields, IDS_ACTION_SET_FIELDS, &CActiveLinkEngine::PerformSetFieldsAction},
     {CZQActionStruct::kProcess, IDS_ACTION_RUN_PROCESS, nullptr},
     {CZQActionStruct::kCharacteristics, IDS_ACTION_SET_CHARACTERISTICS,
      &CActiveLinkEngine::PerformSetCharacteristicsAction},

@@ -17,6 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "csautoobj.h"
 #include "genstr.h"
@@ -140,6 +143,9 @@ public:
                                 CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
   bool PerformGotoAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                          CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  // Set Fields (cssetfields.cpp).
+  bool PerformSetFieldsAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                              CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
 
   // ---- flags ----
   bool IsStopped() const { return m_bStop; }
@@ -184,6 +190,10 @@ private:
   // The index of the first link at or above the restart order, or the
   // list's count.
   int FindRestartIndex() const;
+  // The ids a matching assignment copies from one source form; false when
+  // a server or a field list cannot be had (cssetfields.cpp).
+  bool GetMatchingIds(CSchemaAdapter& window, const char* pszServer, const char* pszForm,
+                      std::vector<ZQInternalId>& ids);
 
   uint32_t m_focusSet = 0;
   CZQInternalId m_focusField;
@@ -198,4 +208,9 @@ private:
   bool m_bRestart = false;
   uint32_t m_restartOrder = 0;
   int m_restartLimit = kDefaultRestartLimit;
+  // The fields a matching assignment copies, kept apart from the cached
+  // action per window server, source server and source form (each as
+  // expanded) so that one action can copy from the form a reference names
+  // at each run; the field lists are read once per key.
+  std::map<std::string, std::vector<ZQInternalId>> m_matchingIds;
 };

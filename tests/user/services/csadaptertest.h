@@ -15,7 +15,9 @@
 #include "csmenufactry.h"
 #include "csworkspace.h"
 #include "osconfig.h"
+#include "zfcentlst.h"
 #include "zfclist.h"
+#include "zfcvalue.h"
 
 // A preference set in memory: "<section>/<key>" to text; a key it does
 // not hold answers 0 with the text empty, as the server's set does.
@@ -55,6 +57,7 @@ public:
   bool agreeToTakeOver = false;      // HandleConnectedElsewhere on 9093
   std::string displayLocale;
   std::vector<std::string> calls;    // what reached the host
+  int pickIndex = 0;                 // the pick lists' answer
   CSchemaAdapter* currentWindow = nullptr;
   CCSMacroRecorder recorder;
 
@@ -102,8 +105,18 @@ public:
   bool GetSupportFile(CZQServer&, const CGNString&, int, int, const CGNString&, CGNString&) override { return false; }
   bool PlayMacroInHost(const CGNString&, const CGNString&) override { return false; }
   bool Login(const CGNString&, const CGNString&, CZQStatusList&) override { return false; }
-  bool ShowSqlPickList(CGNList&, CQDKSchemaAdapter*) override { return false; }
-  bool ShowEntryPickList(CGNList&, CQDKSchemaAdapter*) override { return false; }
+  // "ShowSqlPickList <rows>", "ShowEntryPickList <entries>"; the answer is
+  // pickIndex.
+  int ShowSqlPickList(CZQValueListList& rows, CSchemaAdapter*) override
+  {
+    calls.push_back("ShowSqlPickList " + std::to_string(rows.GetCount()));
+    return pickIndex;
+  }
+  int ShowEntryPickList(CZQEntryListList& entries, CSchemaAdapter*) override
+  {
+    calls.push_back("ShowEntryPickList " + std::to_string(entries.GetCount()));
+    return pickIndex;
+  }
   int ShowStatusList(CZQStatusList&, CSchemaAdapter*) override { return 0; }
   bool RunDialogWindow(COpenWindowInfo&) override { return false; }
   bool CommitChanges(CSchemaAdapter*) override { return false; }

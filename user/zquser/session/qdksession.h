@@ -83,8 +83,8 @@ public:
   bool PlayMacroInHost(const CGNString& macro, const CGNString& value) override;
   bool Login(const CGNString& user, const CGNString& password, CZQStatusList& status) override;
   // 27 to 34.
-  bool ShowSqlPickList(CGNList& rows, CQDKSchemaAdapter* pWindow) override;
-  bool ShowEntryPickList(CGNList& entries, CQDKSchemaAdapter* pWindow) override;
+  int ShowSqlPickList(CZQValueListList& rows, CSchemaAdapter* pWindow) override;
+  int ShowEntryPickList(CZQEntryListList& entries, CSchemaAdapter* pWindow) override;
   int ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow) override;
   bool RunDialogWindow(COpenWindowInfo& request) override;
   bool CommitChanges(CSchemaAdapter* pWindow) override;

@@ -45,8 +45,9 @@ bool CQDKSession::GetSupportFile(CZQServer&, const CGNString&, int, int, const C
 // The workspace's capabilities never ask the user client to play a macro.
 bool CQDKSession::PlayMacroInHost(const CGNString&, const CGNString&) { return false; }
 bool CQDKSession::Login(const CGNString&, const CGNString&, CZQStatusList&) { return false; }
-bool CQDKSession::ShowSqlPickList(CGNList&, CQDKSchemaAdapter*) { return false; }
-bool CQDKSession::ShowEntryPickList(CGNList&, CQDKSchemaAdapter*) { return false; }
+// No pick-list window yet: the first row or entry.
+int CQDKSession::ShowSqlPickList(CZQValueListList&, CSchemaAdapter*) { return 0; }
+int CQDKSession::ShowEntryPickList(CZQEntryListList&, CSchemaAdapter*) { return 0; }
 int CQDKSession::ShowStatusList(CZQStatusList&, CSchemaAdapter*) { return 0; }
 bool CQDKSession::RunDialogWindow(COpenWindowInfo&) { return false; }
 bool CQDKSession::CommitChanges(CSchemaAdapter*) { return false; }
