@@ -206,6 +206,14 @@ TEST_F(PickerTest, UnreadableAndOutOfRangeTextsAreReportedOnce) {
       {1, "1/1/1960 10:00:00 AM", "Field \"Due Date\"",
        "The date is out of the allowed range of 1/1/1970 through 1/19/2038. Therefore, the calendar popup will be "
        "initialized to the current date, and the time dropdown will be set to 12:00:00 AM."},
+      // The time range keeps the time parts' leading blanks.
+      {1, "1/1/2000 25:00:00", "Field \"Due Date\"",
+       "The time is out of the allowed range of  12:00:00 AM through  11:59:59 PM. Therefore, the calendar popup will "
+       "be initialized to the current date, and the time dropdown will be set to 12:00:00 AM."},
+      {1, "1/19/2038 11:00:00 PM", "Field \"Due Date\"",
+       "The date and time are out of the allowed range of 1/1/1970 12:00:00 AM through 1/19/2038 3:14:07 AM. "
+       "Therefore, the calendar popup will be initialized to the current date, and the time dropdown will be set to "
+       "12:00:00 AM."},
       {3, "abc", "Date",
        "The date format is not recognized. Therefore, the date popup will be initialized to the current date."},
       {3, "2/30/2001", "Date", "The date is out of range. Therefore, the date popup will be initialized to the current date."},
@@ -423,6 +431,9 @@ TEST_F(TimePopupTest, ItOpensAboveTheFieldWithoutRoomBelow) {
 }
 
 TEST_F(TimePopupTest, ReadOnlyWritesNothingAndUnreadableTextsAreReported) {
+  static const char kTimeRange[] =
+      "The time is out of the allowed range of  12:00:00 AM through  11:59:59 PM.  Therefore, the time dropdown will "
+      "be initialized to 12:00:00 AM.";
   PopupField* f = DateField("9:15:00 AM", 2);
   f->SetReadOnly(TRUE);
   TimeDlg* popup = Open(f);
@@ -435,6 +446,8 @@ TEST_F(TimePopupTest, ReadOnlyWritesNothingAndUnreadableTextsAreReported) {
     const char* text;
     const char* message;
   } kCases[] = {{"abc", "The time format is not recognized.  Therefore, the time dropdown will be initialized to 12:00:00 AM."},
+                {"25:00:00", kTimeRange},
+                {"23:61:00", kTimeRange},
                 {"", nullptr}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

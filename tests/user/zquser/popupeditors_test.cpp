@@ -101,6 +101,36 @@ TEST_F(PopupEditorTest, PasteReplacesTheSelectionAndReadOnlyRefusesCtrlV) {
   host.form.Remove(f);
 }
 
+TEST_F(PopupEditorTest, AClickOnAWebLinkOpensItAsInTheFieldsEditor) {
+  fieldhost::BrowserStub browser;
+  PopupField* f = host.Add("Notes", "see http://example.test/pane now");
+  CEditor* editor = OpenEditor(f);
+  HWND pane = editor->GetPane();
+  POINTL at{};
+  SendMessageA(pane, EM_POSFROMCHAR, WPARAM(&at), 6);
+  POINT p{at.x + 2, at.y + 4};
+  POINT screen = p;
+  ClientToScreen(pane, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageA(pane, WM_SETCURSOR, WPARAM(pane), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  Pump();
+  EXPECT_EQ(browser.Opened(1), std::vector<std::string>{"http://example.test/pane"});
+  EXPECT_STREQ(f->GetValueBuffer(), "see http://example.test/pane now");
+
+  // The context menu's commands act on the pane.
+  SendMessageA(pane, WM_COMMAND, 40010, 0);  // Select All
+  EXPECT_EQ(fieldhost::Selection(pane).first, 0L);
+  EXPECT_GE(fieldhost::Selection(pane).second, 32L);  // with the closing paragraph mark
+  SendMessageA(pane, WM_COMMAND, 57632, 0);  // Delete
+  EXPECT_EQ(WindowText(pane), "");
+  SendMessageA(pane, WM_COMMAND, 57643, 0);  // Undo
+  EXPECT_EQ(WindowText(pane), "see http://example.test/pane now");
+  editor->SendMessage(WM_COMMAND, IDCANCEL);
+  host.form.Remove(f);
+}
+
 TEST_F(PopupEditorTest, OkHandsTheTextToTheFieldAndEveryCancelKeepsTheOldOne) {
   static const struct {
     const char* what;
