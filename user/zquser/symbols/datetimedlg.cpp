@@ -23,9 +23,13 @@ enum : UINT {
 
 const char kOperatorChars[] = " =!><";
 
-CGNString TrimLeft(const char* text) {
+}  // namespace
+
+CGNString TrimBlanks(const char* text) {
   while (*text == ' ') ++text;
-  return CGNString(text);
+  size_t n = strlen(text);
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return CGNString(std::string(text, n).c_str());
 }
 
 SYSTEMTIME ToSystemTime(const tm& t) {
@@ -38,8 +42,6 @@ SYSTEMTIME ToSystemTime(const tm& t) {
   st.wSecond = WORD(t.tm_sec);
   return st;
 }
-
-}  // namespace
 
 void SplitOperatorPrefix(const char* text, CGNString& prefix, CGNString& rest) {
   size_t n = strspn(text, kOperatorChars);
@@ -79,7 +81,7 @@ UINT ReadDateTimeStart(const char* text, long format, tm& value, CGNString& mess
   if (!*text) return 0;
   CGNString min, max, minTime, maxTime;
   CGNDateTime::GetMinMaxTimeRange(minTime, maxTime);
-  CGNString startTime = TrimLeft(minTime);
+  CGNString startTime = TrimBlanks(minTime);
   UINT id = kStrDateTimeUnknown;
   switch (parsed.GetDateTimeRangeStatus()) {
     case 2:

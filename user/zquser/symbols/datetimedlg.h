@@ -26,6 +26,10 @@ UINT ReadDateTimeStart(const char* text, long format, tm& value, CGNString& mess
 CGNString FormatDateTimeResult(const tm& value, long format, BOOL dateOnly);
 // Today at 00:00:00, local time.
 tm TodayAtMidnight();
+// A broken-down time as the date controls take it.
+SYSTEMTIME ToSystemTime(const tm& value);
+// The text without leading and trailing blanks.
+CGNString TrimBlanks(const char* text);
 // A picker's message: string `id` with up to three texts for its "%s".
 CGNString PickerMessage(UINT id, const char* a = "", const char* b = "", const char* c = "");
 // Gives the field the focus (its live editor exists afterwards).

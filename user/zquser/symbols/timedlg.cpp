@@ -1,9 +1,6 @@
 // The time popup of a time field.
 #include "timedlg.h"
 
-#include <algorithm>
-#include <string>
-
 #include "datetimedlg.h"
 #include "editfield.h"
 #include "gndttm.h"
@@ -37,11 +34,10 @@ BOOL TimeDlg::OnInitDialog() {
   } else if (!m_text.IsEmpty()) {
     CGNString min, max;
     CGNDateTime::GetMinMaxTimeRange(min, max);
-    std::string start(min);
-    start.erase(0, start.find_first_not_of(' ') == std::string::npos ? start.size() : start.find_first_not_of(' '));
+    CGNString start = TrimBlanks(min);
     long status = reader.GetDateTimeRangeStatus();
-    CGNString message = status >= 2 && status <= 4 ? PickerMessage(kStrTimeOutOfRange, min, max, start.c_str())
-                                                    : PickerMessage(kStrTimeUnknown, start.c_str());
+    CGNString message = status >= 2 && status <= 4 ? PickerMessage(kStrTimeOutOfRange, min, max, start)
+                                                    : PickerMessage(kStrTimeUnknown, start);
     ::MessageBoxA(m_hWnd, message, nullptr, MB_OK);
   }
   m_time.AttachDateTimeCtrl(kTimeId, this);
@@ -54,14 +50,7 @@ BOOL TimeDlg::OnInitDialog() {
     SetWindowPos(HWND_TOPMOST, anchor.left, y, w, h, SWP_NOACTIVATE);
     ::MoveWindow(m_time, 0, 0, w, h, TRUE);
   }
-  SYSTEMTIME st{};
-  st.wYear = WORD(value.tm_year + 1900);
-  st.wMonth = WORD(value.tm_mon + 1);
-  st.wDay = WORD(value.tm_mday);
-  st.wHour = WORD(value.tm_hour);
-  st.wMinute = WORD(value.tm_min);
-  st.wSecond = WORD(value.tm_sec);
-  m_time.SetTime(st);
+  m_time.SetTime(ToSystemTime(value));
   ShowWindow(SW_SHOW);
   m_time.SetFocus();
   SetCapture(m_time);
@@ -84,10 +73,7 @@ LRESULT TimeDlg::OnAccept(WPARAM, LPARAM) {
     chosen.GetDisplayBuffer(text);
     CGNDateTime reader;
     if (reader.GetDateFromString(text, rest)) text = rest;
-    std::string time(text);
-    time.erase(0, std::min(time.size(), time.find_first_not_of(' ')));
-    while (!time.empty() && time.back() == ' ') time.pop_back();
-    m_pField->SetText(time.c_str());
+    m_pField->SetText(TrimBlanks(text));
   }
   DestroyWindow();
   return 0;
