@@ -118,7 +118,10 @@ TEST_F(PickerTest, TimestampOpensAtNowAndComesBackBehindTheOperator) {
   tm now{};
   CGNDateTime::LocalTimeTS(CGNDateTime::Now(), &now);
   SYSTEMTIME shownDate{}, shownTime{};
+  RECT placed{}, anchor{};
   RunModal([&] { f->OpenDateTimePicker(*host.form.view, FALSE); }, "Field \"Due Date\"", [&](HWND w) {
+    GetWindowRect(w, &placed);
+    anchor = PickerAnchor(f);
     HWND calendar = ChildOfClass(w, MONTHCAL_CLASSA), time = ChildOfClass(w, DATETIMEPICK_CLASSA);
     SendMessageA(calendar, MCM_GETCURSEL, 0, LPARAM(&shownDate));
     SendMessageA(time, DTM_GETSYSTEMTIME, 0, LPARAM(&shownTime));
@@ -132,6 +135,10 @@ TEST_F(PickerTest, TimestampOpensAtNowAndComesBackBehindTheOperator) {
     PostMessageA(w, WM_COMMAND, IDOK, 0);
   });
   EXPECT_TRUE(boxes.empty());
+  // Below the field's editor, at its left edge.
+  EXPECT_FALSE(IsRectEmpty(&anchor));
+  EXPECT_EQ(placed.left, anchor.left);
+  EXPECT_EQ(placed.top, anchor.bottom);
   EXPECT_EQ(shownDate.wYear, now.tm_year + 1900);
   EXPECT_EQ(shownDate.wMonth, now.tm_mon + 1);
   EXPECT_EQ(shownDate.wDay, now.tm_mday);
