@@ -81,6 +81,7 @@ EditField::~EditField() {
     DestroyLiveEditor();
   }
   if (s_pMenuField == this) s_pMenuField = nullptr;
+  DeletePopupEditors();
   delete[] m_value;
   delete m_pCommandMap;
   if (--s_instances == 0) {

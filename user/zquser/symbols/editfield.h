@@ -16,6 +16,9 @@
 class CWnd;
 class CEditEx;
 class CRichEditEx;
+class CEditor;
+class CDiary;
+class TimeDlg;
 
 // Messages to the field's notify window (the form window): wParam 0,
 // lParam the field unless said otherwise.
@@ -164,11 +167,20 @@ class EditField : public SymbolBase {
   BOOL BuildPopupMenu(HMENU menu, void* first);
 
   // The popup editors behind the expand button; each opens its own dialog.
-  virtual void OpenTextEditor(HWND) {}
-  virtual void OpenDiaryDialog(HWND) {}
-  virtual void OpenDateTimePicker(HWND, BOOL) {}
-  virtual void OpenTimePicker(HWND) {}
-  virtual void OpenDatePicker(HWND) {}
+  virtual void OpenTextEditor(HWND window);
+  virtual void OpenDiaryDialog(HWND window);
+  virtual void OpenDateTimePicker(HWND window, BOOL dateOnly);
+  virtual void OpenTimePicker(HWND window);
+  virtual void OpenDatePicker(HWND window);
+  // The text of the open popup text editor, else of the open diary's new
+  // entry; its length (0 and an empty text when neither window exists).
+  int GetPopupEditorText(CGNString& text);
+  BOOL IsPopupEditorModified();
+  CEditor* GetTextEditor() const { return m_pTextEditor; }
+  CDiary* GetDiaryEditor() const { return m_pDiary; }
+  TimeDlg* GetTimePicker() const { return m_pTimePicker; }
+  // The time popup went: the field forgets it (it frees itself).
+  void ForgetTimePicker() { m_pTimePicker = nullptr; }
   BOOL IsTextEditorOpen() const { return m_textEditorOpen; }
   BOOL IsDiaryEditorOpen() const { return m_diaryOpen; }
   void SetTextEditorOpen(BOOL on) { m_textEditorOpen = on; }
@@ -240,6 +252,7 @@ class EditField : public SymbolBase {
   void SendToEditor(UINT message);
   int ButtonSpace();
   void ToggleButton(BOOL& flag, BOOL show, BOOL resize);
+  void DeletePopupEditors();
 
   int m_visibleChars = kDefaultVisibleChars;
   int m_maxLength = kDefaultMaxLength;
@@ -265,6 +278,9 @@ class EditField : public SymbolBase {
   int m_pickerValue = 0;
   BOOL m_textOnly = FALSE;
   CGNString m_tipText;
+  CEditor* m_pTextEditor = nullptr;
+  CDiary* m_pDiary = nullptr;
+  TimeDlg* m_pTimePicker = nullptr;
 
   static CWnd* s_pEditor;
   static CWnd* s_pRetired;  // a destroyed editor, deleted when the next one goes

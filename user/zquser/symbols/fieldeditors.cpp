@@ -13,17 +13,6 @@
 
 namespace {
 
-// Edit commands of the rich editor's context menu (menu resource 108).
-enum : UINT {
-  kContextMenu = 108,
-  kCmdUndo = 57643,
-  kCmdCut = 57635,
-  kCmdCopy = 57634,
-  kCmdPaste = 57637,
-  kCmdDelete = 57632,
-  kCmdSelectAll = 40010,
-};
-
 BOOL ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
 BOOL IsScrollKey(UINT key) { return key == VK_PRIOR || key == VK_NEXT || key == VK_END || key == VK_HOME; }
@@ -305,13 +294,7 @@ void CRichEditEx::OnLink(NMHDR* hdr, LRESULT* result) {
     // over links after ours.
     HCURSOR cursor = GetCursor();
     if (!m_hand || (cursor != m_hand && cursor != LoadCursor(nullptr, IDC_HAND))) return;
-    long start = 0, end = 0;
-    GetSel(start, end);
-    SetSel(link->chrg.cpMin, link->chrg.cpMax);
-    std::string url(size_t(link->chrg.cpMax - link->chrg.cpMin) * 2 + 1, '\0');
-    GetSelText(url.data());
-    SetSel(start, end);
-    OpenFieldLink(url.c_str());
+    OpenLinkRange(m_hWnd, link->chrg);
     *result = 1;
   } else if (link->msg == WM_LBUTTONUP) {
     *result = 1;
@@ -319,44 +302,13 @@ void CRichEditEx::OnLink(NMHDR* hdr, LRESULT* result) {
 }
 
 void CRichEditEx::ShowContextMenu(POINT client) {
-  CMenu menu;
-  if (!menu.LoadMenu(kContextMenu)) return;
-  HMENU popup = menu.GetSubMenu(0);
-  long start = 0, end = 0;
-  GetSel(start, end);
-  UINT state = start != end ? MF_ENABLED : MF_GRAYED;
-  EnableMenuItem(popup, kCmdCut, MF_BYCOMMAND | state);
-  EnableMenuItem(popup, kCmdCopy, MF_BYCOMMAND | state);
-  ClientToScreen(m_hWnd, &client);
-  // The menu object destroys the menu however the tracking ends.
-  ::TrackPopupMenu(popup, TPM_CENTERALIGN | TPM_RIGHTBUTTON, client.x, client.y, 0, m_hWnd, nullptr);
+  ShowEditContextMenu(m_hWnd, client, TPM_CENTERALIGN | TPM_RIGHTBUTTON);
 }
 
 BOOL CRichEditEx::OnCommand(WPARAM wp, LPARAM lp) {
   if (CRichEditCtrl::OnCommand(wp, lp)) return TRUE;
   UINT id = LOWORD(wp);
-  switch (id) {
-    case kCmdUndo:
-      SendMessage(EM_UNDO);
-      return TRUE;
-    case kCmdCut:
-      SendMessage(WM_CUT);
-      return TRUE;
-    case kCmdCopy:
-      SendMessage(WM_COPY);
-      return TRUE;
-    case kCmdPaste:
-      SendMessage(WM_PASTE);
-      return TRUE;
-    case kCmdDelete:
-      SendMessage(WM_CLEAR);
-      return TRUE;
-    case kCmdSelectAll:
-      SetSel(0, -1);
-      return TRUE;
-    default:
-      break;
-  }
+  if (RunEditMenuCommand(m_hWnd, id)) return TRUE;
   if (id == kFieldEditorId) return FALSE;
   return PickMenuCommand(m_hWnd, id, TRUE);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "afxmenu.h"
 #include "afxstr.h"
 #include "mbutil.h"
 #include "zutils.h"
@@ -95,4 +96,57 @@ BOOL PastePlainText(HWND editor, BOOL version1) {
   CHARRANGE after{caret, caret};
   SendMessageA(editor, EM_EXSETSEL, 0, LPARAM(&after));
   return TRUE;
+}
+
+BOOL OpenLinkRange(HWND editor, const CHARRANGE& range) {
+  CHARRANGE saved{};
+  SendMessageA(editor, EM_EXGETSEL, 0, LPARAM(&saved));
+  SendMessageA(editor, EM_EXSETSEL, 0, LPARAM(&range));
+  std::string url(size_t(std::max(0L, range.cpMax - range.cpMin)) * 2 + 1, '\0');
+  SendMessageA(editor, EM_GETSELTEXT, 0, LPARAM(url.data()));
+  SendMessageA(editor, EM_EXSETSEL, 0, LPARAM(&saved));
+  return OpenFieldLink(url.c_str());
+}
+
+namespace {
+
+// Edit commands of the editors' context menu (menu resource 108).
+enum : UINT {
+  kEditContextMenu = 108,
+  kCmdUndo = 57643,
+  kCmdCut = 57635,
+  kCmdCopy = 57634,
+  kCmdPaste = 57637,
+  kCmdDelete = 57632,
+  kCmdSelectAll = 40010,
+};
+
+}  // namespace
+
+void ShowEditContextMenu(HWND editor, POINT client, UINT flags) {
+  CMenu menu;
+  if (!menu.LoadMenu(kEditContextMenu)) return;
+  HMENU popup = menu.GetSubMenu(0);
+  CHARRANGE sel{};
+  SendMessageA(editor, EM_EXGETSEL, 0, LPARAM(&sel));
+  UINT state = sel.cpMin != sel.cpMax ? MF_ENABLED : MF_GRAYED;
+  EnableMenuItem(popup, kCmdCut, MF_BYCOMMAND | state);
+  EnableMenuItem(popup, kCmdCopy, MF_BYCOMMAND | state);
+  ClientToScreen(editor, &client);
+  // The menu object destroys the menu however the tracking ends.
+  TrackPopupMenu(popup, flags, client.x, client.y, 0, editor, nullptr);
+}
+
+BOOL RunEditMenuCommand(HWND editor, UINT id) {
+  static const struct {
+    UINT id, message;
+  } kCommands[] = {{kCmdUndo, EM_UNDO}, {kCmdCut, WM_CUT},       {kCmdCopy, WM_COPY},
+                   {kCmdPaste, WM_PASTE}, {kCmdDelete, WM_CLEAR}, {kCmdSelectAll, EM_EXSETSEL}};
+  for (const auto& c : kCommands) {
+    if (c.id != id) continue;
+    CHARRANGE all{0, -1};
+    SendMessageA(editor, c.message, 0, c.message == EM_EXSETSEL ? LPARAM(&all) : 0);
+    return TRUE;
+  }
+  return FALSE;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <richedit.h>
 
 // Only web and mail links open (http, https, mailto): a link in a field's
 // text is data from outside and must not start a program or open a file.
@@ -20,3 +21,14 @@ BOOL PastePlainText(HWND editor, BOOL version1);
 // The caret after pasting `clip` at character `start` of a RichEdit 2.0
 // control, which keeps each line break as one character.
 long PastedCaret(long start, const char* clip);
+
+// A click on the link at `range` of a rich edit control: the link's text is
+// read (the user's selection kept) and opened as above.
+BOOL OpenLinkRange(HWND editor, const CHARRANGE& range);
+
+// The Edit context menu of the rich editors (menu resource 108) at a
+// client point of `editor`, Cut and Copy greyed without a selection; the
+// choice comes back to the editor as WM_COMMAND.
+void ShowEditContextMenu(HWND editor, POINT client, UINT flags);
+// Runs a command of that menu on the editor; FALSE for any other id.
+BOOL RunEditMenuCommand(HWND editor, UINT id);
