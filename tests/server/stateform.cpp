@@ -61,7 +61,8 @@ std::vector<std::string> Split(const std::string &s, char bar) {
 
 bool State::IsFormStatement(const std::string &word) {
   static const char *const kWords[] = {"label",      "names",   "vuilabel", "vuidefault", "vuiprop",
-                                       "formwarn",   "joinforms", "defaultvui", "archive",  "hidden"};
+                                       "formwarn",   "joinforms", "defaultvui", "archive",  "hidden",
+                                       "alias"};
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char *w) { return word == w; });
 }
 
@@ -76,6 +77,12 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
     return !form->def.defaultVui.empty() || fail("no name");
   }
   if (word == "hidden") return form->def.hidden = true;
+  if (word == "alias") {
+    std::getline(in >> std::ws, form->def.alias);
+    if (form->def.alias.empty()) return fail("no alias");
+    if (form->def.alias == "-") form->def.alias.clear();
+    return form->def.hasAlias = true;
+  }
   if (word == "archive") {
     ZQArchiveInfoWire archive{};
     std::string to, from;

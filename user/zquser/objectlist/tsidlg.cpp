@@ -104,6 +104,7 @@ void CTSIDlg::CreateExtraButtons() {
   m_searchButton.CreateEx(0, "BUTTON", ObjListText(IDS_TSI_SEARCH), style, search, this, IDC_OBJECT_LIST_SEARCH);
   m_newButton.SendMessage(WM_SETFONT, WPARAM(font), TRUE);
   m_searchButton.SendMessage(WM_SETFONT, WPARAM(font), TRUE);
+  // The layout keeps them in the bottom row's slots left of Open.
   if (auto* info = m_header.AddControl(&m_newButton, 2, 2)) info->SetSlot(CTSISizingDialog::ControlInfo::kSlotNew);
   if (auto* info = m_header.AddControl(&m_searchButton, 2, 2))
     info->SetSlot(CTSISizingDialog::ControlInfo::kSlotSearch);

@@ -26,13 +26,6 @@ int CTSIHeaderCtrl::GetItemImage(int column) const {
   return it == m_images.end() ? -1 : it->second;
 }
 
-BOOL CTSIHeaderCtrl::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
-  if (msg != WM_DRAWITEM) return CHeaderCtrl::OnChildNotify(msg, wp, lp, result);
-  DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
-  *result = TRUE;
-  return TRUE;
-}
-
 void CTSIHeaderCtrl::DrawItem(DRAWITEMSTRUCT* dis) {
   CDC dc(dis->hDC);
   int saved = dc.SaveDC();

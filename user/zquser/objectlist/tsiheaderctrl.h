@@ -18,10 +18,8 @@ class CTSIHeaderCtrl : public CHeaderCtrl {
   // The column becomes owner-drawn; -1 shows no image.
   void SetItemImage(int column, int image);
   int GetItemImage(int column) const;
+  // Its list hands it the owner-drawn items.
   virtual void DrawItem(DRAWITEMSTRUCT* dis);
-
- protected:
-  BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 
  private:
   CImageList* m_pImages = nullptr;

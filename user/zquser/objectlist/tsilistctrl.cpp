@@ -48,10 +48,10 @@ int CTSIListCtrl::ColumnAt(int position) const {
   int count = m_header.m_hWnd ? m_header.GetItemCount() : 0;
   if (count <= 0) return -1;
   std::vector<int> order(size_t(count), 0);
-  SendMessage(LVM_GETCOLUMNORDERARRAY, WPARAM(count), LPARAM(order.data()));
-  for (int i = 0; i < count; ++i)
-    if (order[size_t(i)] == position) return i;
-  return -1;
+  // The order array names the column shown at each position.
+  if (position < 0 || position >= count || !SendMessage(LVM_GETCOLUMNORDERARRAY, WPARAM(count), LPARAM(order.data())))
+    return -1;
+  return order[size_t(position)];
 }
 
 int CTSIListCtrl::GetColumnWidth(int position) const {
@@ -61,8 +61,17 @@ int CTSIListCtrl::GetColumnWidth(int position) const {
 
 bool CTSIListCtrl::HitTestEx(POINT pt, int* row, int* column) const {
   *column = -1;
-  *row = HitTest(pt);
+  // The row under any cell, not only under the first column's label.
+  LVHITTESTINFO info{};
+  info.pt = pt;
+  *row = SubItemHitTest(&info);
   if ((GetStyle() & LVS_TYPEMASK) != LVS_REPORT) return false;
+  // Over a moved column the list may not know the row: the row's band.
+  RECT band{};
+  for (int r = GetTopIndex(); *row < 0 && r >= 0 && r < GetItemCount() && GetItemRect(r, &band, LVIR_BOUNDS); ++r) {
+    if (band.top > pt.y) break;
+    if (pt.y < band.bottom && pt.x >= band.left && pt.x < band.right) *row = r;
+  }
   int count = m_header.m_hWnd ? m_header.GetItemCount() : 0;
   RECT bounds{};
   int x = pt.x;
@@ -321,6 +330,13 @@ LRESULT CTSIListCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
       NotifyParent();
       return r;
     }
+    case WM_DRAWITEM:
+      // The header has id 0, which the layer takes for a menu's drawing.
+      if (reinterpret_cast<DRAWITEMSTRUCT*>(lp)->hwndItem == m_header.m_hWnd && m_header.m_hWnd) {
+        m_header.DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+        return TRUE;
+      }
+      break;
     case WM_DESTROY:
       if (m_titleTip.m_hWnd) m_titleTip.DestroyWindow();
       if (m_headerTips.m_hWnd) m_headerTips.DestroyWindow();
