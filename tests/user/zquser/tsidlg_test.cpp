@@ -211,8 +211,41 @@ TEST_F(TSIDlgTest, PagesButtonsAndOpeningForSearch) {
   EXPECT_EQ(LOWORD(sheet.SendMessage(DM_GETDEFID)), IDC_OBJECT_LIST_SEARCH);
   EXPECT_TRUE(IsWindowEnabled(sheet.GetDlgItem(IDC_OBJECT_LIST_NEW)));
 
+  // The context menu of a form, captured while it is tracked.
+  RECT listRect;
+  all->GetList().GetWindowRect(&listRect);
+  SetCursorPos(listRect.left + 60, listRect.top + 40);
+  static HWND shotOf;
+  static bool menuShot;
+  shotOf = sheet.m_hWnd;
+  menuShot = false;
+  UINT_PTR timer = SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) {
+    int colours = 0;
+    menuShot = zwutltest::SaveScreenArea(shotOf, 0, zqtest::ScratchPath("tsidlg_menu.bmp").c_str(), &colours);
+    EndMenu();
+  });
+  NMHDR click{all->GetList().m_hWnd, IDC_TSI_LIST, UINT(NM_RCLICK)};
+  all->SendMessage(WM_NOTIFY, IDC_TSI_LIST, LPARAM(&click));
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(menuShot);
+
+  // A favorite toggled on the All page shows on the Favorites page.
+  sheet.SendMessage(WM_COMMAND, ID_TSI_FAVORITE, 0);
+  EXPECT_EQ(Find(sheet, "Alpha")->m_favorite, 1);
+  EXPECT_TRUE(sheet.AreFavoritesChanged());
+  sheet.SetActivePage(2);
+  ctltest::Pump(100);
+  EXPECT_EQ(Rows(Page(sheet, 2)), (std::vector<std::string>{"Alpha Entry"}));
+  sheet.SendMessage(WM_COMMAND, ID_TSI_FAVORITE, 0);
+  ctltest::Pump(50);
+  EXPECT_TRUE(Rows(Page(sheet, 2)).empty());
+  EXPECT_FALSE(IsWindowEnabled(sheet.GetDlgItem(IDOK)));
+  sheet.SetActivePage(0);
+  ctltest::Pump(100);
+
   // Column 3 sorts the favorites first.
   Find(sheet, "Gamma")->m_favorite = 1;
+  sheet.SetPagesRefill(2);
   all->OnColumnClick(3);
   EXPECT_EQ(Rows(all).front(), "Gamma alias");
   all->OnColumnClick(1);
