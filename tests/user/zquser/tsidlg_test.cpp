@@ -214,6 +214,8 @@ TEST_F(TSIDlgTest, PagesButtonsAndOpeningForSearch) {
   // The context menu of a form, captured while it is tracked.
   RECT listRect;
   all->GetList().GetWindowRect(&listRect);
+  POINT cursor;
+  GetCursorPos(&cursor);
   SetCursorPos(listRect.left + 60, listRect.top + 40);
   static HWND shotOf;
   static bool menuShot;
@@ -227,6 +229,8 @@ TEST_F(TSIDlgTest, PagesButtonsAndOpeningForSearch) {
   NMHDR click{all->GetList().m_hWnd, IDC_TSI_LIST, UINT(NM_RCLICK)};
   all->SendMessage(WM_NOTIFY, IDC_TSI_LIST, LPARAM(&click));
   KillTimer(nullptr, timer);
+  // Other window tests find the cursor where it was.
+  SetCursorPos(cursor.x, cursor.y);
   EXPECT_TRUE(menuShot);
 
   // A favorite toggled on the All page shows on the Favorites page.
