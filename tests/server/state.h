@@ -106,7 +106,13 @@ struct SchemaDef {
   int32_t timestamp = 0;
   int32_t getWarning = 0;  // a warning every get of the form carries (0: none)
   bool hidden = false;     // listed only when hidden forms are asked for
+  std::string alias;       // the alias the form list with aliases (101) gives
+  bool hasAlias = false;   // false: "<form> alias"
 };
+
+// Whether a form list of the type (a form kind, 0 every kind, 1024 added for
+// hidden forms) holds the form; a form without a kind is a regular one.
+bool FormOfListType(const SchemaDef &def, uint32_t type);
 
 // statemenu.cpp: character menus, views, support files and server files.
 struct CharMenu {
@@ -426,6 +432,7 @@ class State {
   uint32_t infoLimit_ = 0;  // 0: no limit
   unsigned char verifyFlags_[3] = {0, 0, 0};
   std::map<std::string, std::string> localized_;  // by "<type> <name>"
+  std::map<std::string, int32_t> localizedTimes_;  // likewise; none: 0
   struct Failure {
     uint32_t proc = 0;
     int32_t number = 0;

@@ -298,6 +298,10 @@ bool State::LoadContainerStatement(std::istream &in, std::string *why) {
       o.type = number;
       snprintf(o.ownerName, sizeof o.ownerName, "%s", text.c_str());
       k.owners.push_back(o);
+    } else if (key == "time") {
+      k.timestamp = static_cast<int32_t>(number);
+    } else if (key == "label") {
+      k.label = value;
     } else if (key == "ref" && !text.empty()) {
       ZQReferenceStruct ref{};
       ref.label = const_cast<char *>("");
@@ -307,7 +311,7 @@ bool State::LoadContainerStatement(std::istream &in, std::string *why) {
       snprintf(ref.u.name, sizeof ref.u.name, "%s", text.c_str());
       k.references.emplace_back(number, Code(xdr_ZQReferenceStruct, ref));
     } else {
-      return *why = "neither owner=<kind>[:<name>] nor ref=<type>:<name>", false;
+      return *why = "none of owner=<kind>[:<name>], ref=<type>:<name>, time=<n>, label=<text>", false;
     }
   }
   containers_[name] = k;

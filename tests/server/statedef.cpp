@@ -250,6 +250,14 @@ bool State::DeleteSchema(Request &r, const ZQControlPart &, Answer *a) {
   return true;
 }
 
+bool FormOfListType(const SchemaDef &def, uint32_t type) {
+  uint32_t kind = type & ~1024u;
+  uint32_t k = def.kind.size() >= 4 ? (uint32_t(def.kind[0]) << 24 | uint32_t(def.kind[1]) << 16 |
+                                       uint32_t(def.kind[2]) << 8 | def.kind[3])
+                                    : 1;
+  return (!kind || k == kind) && (!def.hidden || (type & 1024));
+}
+
 bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
   int32_t since = 0;
   uint32_t type = 0;
@@ -266,19 +274,10 @@ bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {
       if (!f.fields.count(ids->items[i])) return false;
     return true;
   };
-  // The kind asked (1024 added for hidden forms): 0 lists every kind; a
-  // form without a kind is a regular one.
-  uint32_t kind = type & ~1024u;
-  auto ofKind = [kind, type](const Form &f) {
-    uint32_t k = f.def.kind.size() >= 4 ? (uint32_t(f.def.kind[0]) << 24 | uint32_t(f.def.kind[1]) << 16 |
-                                           uint32_t(f.def.kind[2]) << 8 | f.def.kind[3])
-                                        : 1;
-    return (!kind || k == kind) && (!f.def.hidden || (type & 1024));
-  };
   Log("11 type " + std::to_string(type));
   std::vector<std::string> names;
   for (const auto &[n, f] : forms_)
-    if (holdsAll(f) && ofKind(f)) names.push_back(n);
+    if (holdsAll(f) && FormOfListType(f.def, type)) names.push_back(n);
   // Protocol 7 answers names of 31 bytes, later ones counted texts.
   Bytes b = Word(static_cast<uint32_t>(names.size()));
   for (const std::string &n : names)

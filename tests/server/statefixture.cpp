@@ -66,6 +66,8 @@
 //   archive <type> <form>|- [<from form>]  the current form's archive
 //                               settings: the type, the archive form and
 //                               the form it archives
+//   alias <text>|-              the current form's alias in the form list
+//                               with aliases (101); "-" an empty one
 //   hidden                      the current form is hidden: form lists
 //                               name it only when 1024 is added to the kind
 //   defaultvui <name>           the current form's default view name
@@ -98,8 +100,9 @@
 //   infolimit <n>               requests of more than n items are refused
 //                               with message 123 alone
 //   verifyuser <a> <s> <c>      the three flags of the user check (32)
-//   localized <type> <name> [<text>]  the text of a localized value (99,
-//                               114); a request without one gets null
+//   localized <type> <name> [@<time>] [<text>]  the text of a localized
+//                               value (99, 114; 114 answers the time, else
+//                               0); a request without one gets null
 //   fail <proc> <number> [<first> [<last>]]  calls first to last of the
 //                               procedure, counted from 1, are refused with
 //                               that error alone (none given: every call;
@@ -143,6 +146,7 @@
 // create replaced them.
 // Statements of containers (statecontainer.cpp), anywhere:
 //   container <name> <type> [owner=<kind>[:<name>]]... [ref=<type>:<name>]...
+//             [time=<n>] [label=<text without blanks>]
 //                               a container with its owners and its
 //                               references to server objects; a list whose
 //                               owner filter holds an entry of kind 1 lists
@@ -266,7 +270,7 @@
 //                 menu of its name; each request logged with its
 //                 keyword, parameter and qualification counts), 118 (a
 //                 data-dictionary menu: the forms' names)
-//   lookups       101 (every form, each with the alias "<form> alias"; 8 to
+//   lookups       101 (the forms of the list type, each with its alias; 8 to
 //                 11)
 //   views         62-66, 88 (below 10 asked by form names alone: every
 //                 view of each); a set of a view the form lacks gets 388

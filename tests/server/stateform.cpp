@@ -61,7 +61,8 @@ std::vector<std::string> Split(const std::string &s, char bar) {
 
 bool State::IsFormStatement(const std::string &word) {
   static const char *const kWords[] = {"label",      "names",   "vuilabel", "vuidefault", "vuiprop",
-                                       "formwarn",   "joinforms", "defaultvui", "archive",  "hidden", "formprop"};
+                                       "formwarn",   "joinforms", "defaultvui", "archive",  "hidden",
+                                       "formprop",   "alias"};
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char *w) { return word == w; });
 }
 
@@ -92,6 +93,12 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
     }
     return Rewrite<ZQPropList>(&form->def.props, xdr_ZQPropList, [&](ZQPropList *props) { AddProp(props, prop, value); }) ||
            fail("bad property list");
+  }
+  if (word == "alias") {
+    std::getline(in >> std::ws, form->def.alias);
+    if (form->def.alias.empty()) return fail("no alias");
+    if (form->def.alias == "-") form->def.alias.clear();
+    return form->def.hasAlias = true;
   }
   if (word == "archive") {
     ZQArchiveInfoWire archive{};

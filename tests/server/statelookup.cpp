@@ -1,5 +1,6 @@
-// What a stateful server answers to the form list with aliases (101): every
-// form and, for each, the alias "<form> alias". Each request leaves one line
+// What a stateful server answers to the form list with aliases (101): the
+// forms of the list type asked (as for the plain form list) and, for each,
+// its alias ("<form> alias" unless the fixture gave one). Each request leaves one line
 // on standard output:
 //   101 <form list type> <form name or ->
 #include <cstdio>
@@ -20,9 +21,12 @@ bool State::GetListSchemaWithAlias(Request &r, const ZQControlPart &, Answer *a)
     return false;
   printf("101 %u %s\n", type, *name && **name ? *name : "-");
   fflush(stdout);
-  Bytes names = Word(static_cast<uint32_t>(forms_.size())), aliases = names;
+  uint32_t count = 0;
+  for (const auto &[n, f] : forms_) count += FormOfListType(f.def, type);
+  Bytes names = Word(count), aliases = names;
   for (const auto &[n, f] : forms_) {
-    std::string alias = n + " alias";
+    if (!FormOfListType(f.def, type)) continue;
+    std::string alias = f.def.hasAlias ? f.def.alias : n + " alias";
     Append(&names, Counted(reinterpret_cast<const uint8_t *>(n.c_str()), n.size() + 1));
     Append(&aliases, Counted(reinterpret_cast<const uint8_t *>(alias.c_str()), alias.size() + 1));
   }

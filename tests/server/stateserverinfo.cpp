@@ -56,6 +56,12 @@ bool State::LoadServerStatement(const std::string &word, std::istream &in, std::
     std::string name, text;
     if (!(in >> type >> name)) return *why = "no type or name", false;
     if (in.get() == ' ') std::getline(in, text);
+    // "@<time>" first: the time the multiple request (114) answers.
+    if (!text.empty() && text[0] == '@') {
+      size_t end = text.find(' ');
+      localizedTimes_[LocalizedKey(type, name.c_str())] = atoi(text.substr(1, end).c_str());
+      text = end == std::string::npos ? "" : text.substr(end + 1);
+    }
     localized_[LocalizedKey(type, name.c_str())] = text;
   } else if (word == "fail") {
     Failure f;
@@ -197,6 +203,8 @@ bool State::GetMultipleLocalizedValues(Request &r, const ZQControlPart &, Answer
   for (uint32_t i = 0; i < list->numItems; i++) {
     line += (i ? " | " : " ") + LocalizedKey(list->items[i].messageType, list->items[i].name);
     values.push_back(LocalizedValue(list->items[i]));
+    auto time = localizedTimes_.find(LocalizedKey(list->items[i].messageType, list->items[i].name));
+    if (time != localizedTimes_.end() && values.back().dataType == ZQDATA_TYPE_CHAR) times[i] = time->second;
   }
   Log(line);
   ZQValueList vl{static_cast<uint32_t>(values.size()), values.empty() ? nullptr : values.data()};

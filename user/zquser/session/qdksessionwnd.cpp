@@ -3,6 +3,7 @@
 // window (null, false, empty), nothing shown, no main window for the QA
 // driver and help, and no macro found by name.
 #include "qdksession.h"
+#include "userapp.h"
 
 namespace {
 
@@ -78,7 +79,12 @@ bool CQDKSession::RunMacro(const CGNString&, const CGNStringList&, const CGNStri
 bool CQDKSession::AskMacroParameters(const CGNStringList&, CGNStringList&) { return false; }
 int CQDKSession::GetCurrentWindowMode() { return 0; }
 void CQDKSession::OpenHomePage() {}
-void CQDKSession::AddRecentEntryPoint(const CGNString&, const CGNString&, const CGNString&) {}
+// The services name an entry point opened as a guide (kind 12 of the object list).
+void CQDKSession::AddRecentEntryPoint(const CGNString& name, const CGNString& server, const CGNString& label)
+{
+  if (CUserApp* app = GetUserApp())
+    app->AddRecentEntryPoint(name, server, label, 12);
+}
 void CQDKSession::RefreshHomeField(CCSFieldInstanceList&) {}
 int CQDKSession::WaitForQACommand() { return 1; }
 bool CQDKSession::IsQABreakRequested() { return false; }

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "afxapp.h"
 #include "afxgdi.h"
@@ -25,6 +26,7 @@
 
 class CAppAdapter;
 class CLoginOwner;
+class CObjectListItem;
 class CQDKSessionMgr;
 class CUserPreferences;
 class CUsrSymbolSession;
@@ -173,7 +175,55 @@ public:
   // start, 2 when the transaction failed.
   int OpenDashboard(const CGNString& name, const CGNString& server, int nFlag);
 
+  // Opens what an object list item names, by its kind: 0 a new-request
+  // window, 1 a search window, 2 by the join flag, 3 a guide, 10 and 11 a
+  // new-request or search window of an entry point, 12 the entry point as
+  // a guide. A form opened for a new request or a search has its titles
+  // recorded in the alias file and joins the recent forms. The window, or
+  // null; nothing happens for an invalid item. Defined with the object
+  // list (user/zquser/objectlist).
+  CWnd* OpenObject(CObjectListItem& item, const void* qbe, const void* extra, const char* text);
+  // The window of an item, with the titles of a form's two modes; null when
+  // none opened.
+  virtual CWnd* OpenObjectWindow(CObjectListItem& item, const void* qbe, const void* extra, const char* text,
+                                 CString& newTitle, CString& searchTitle);
+
+  // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
+  enum { kRecentNewForms = 0, kRecentSearchForms = 1, kRecentRequests = 4, kRecentEntryPoints = 9 };
+  // The form at the top of "Recent Forms" (an entry already there moves up).
+  void AddRecentForm(const CObjectListItem& item);
+  void AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind);
+  // The entries of a recent list, newest first, read again when its reload
+  // flag is set; entries holding too few fields are skipped.
+  const std::vector<CString>& GetRecentList(int listKind);
+  // Opens entry `index` of the list; false when there is none.
+  bool OpenRecentItem(int index, int listKind);
+  // Replaces the items from `firstId` on in `menu` by the list's entries
+  // when the list changed since the last refresh.
+  void RefreshRecentMenu(int listKind, HMENU menu, UINT firstId);
+  // The application reads the list again from the preference set next time.
+  void SetRecentReload(int listKind) { m_recent[RecentSlot(listKind)].reload = true; }
+  // Object lists whose items must be loaded again (five kinds of lists).
+  void SetObjectListReload(int i, bool b) { if (i >= 0 && i < 5) m_objectListReload[i] = b; }
+  bool GetObjectListReload(int i) const { return i >= 0 && i < 5 && m_objectListReload[i]; }
+  // Set when opening a form changed the alias file; the pages take it.
+  void SetAliasesChanged() { m_bAliasesChanged = true; }
+  bool TakeAliasesChanged() {
+    bool b = m_bAliasesChanged;
+    m_bAliasesChanged = false;
+    return b;
+  }
+
 private:
+  struct RecentList {
+    std::vector<CString> entries;
+    bool reload = true;
+    bool menuStale = true;
+  };
+  static int RecentSlot(int listKind) { return listKind == kRecentEntryPoints ? 3 : listKind == kRecentRequests ? 2 : listKind == kRecentSearchForms ? 1 : 0; }
+  RecentList m_recent[4];
+  bool m_objectListReload[5] = {};
+  bool m_bAliasesChanged = false;
   CAppAdapter* m_pDefaultSession = nullptr;
   CQDKSessionMgr* m_pSessionMgr = nullptr;
   std::unique_ptr<CLoginOwner> m_pLoginOwner;

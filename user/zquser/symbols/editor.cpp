@@ -1,6 +1,7 @@
 // The popup text editor of a character field.
 #include "editor.h"
 
+#include "afxmod.h"
 #include "editfield.h"
 #include "symfonts.h"
 

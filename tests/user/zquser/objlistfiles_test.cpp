@@ -1,0 +1,147 @@
+// The object list's per-user files: names from the safe user name, the
+// alias file, the favorites file as the sheet rewrites it and the recent
+// applications and guides.
+#include "objlistfiles.h"
+
+#include "objlisttest.h"
+#include "objlistres.h"
+#include "tsidlg.h"
+#include "tsisettings.h"
+
+namespace {
+
+using objlisttest::ObjectListTest;
+using objlisttest::ReadFile;
+using objlisttest::WriteFile;
+
+using ObjectListFilesTest = ObjectListTest;
+
+TEST_F(ObjectListFilesTest, UserFileNamesUseTheSafeUserName) {
+  static const struct {
+    const char* user;
+    const char* favorites;
+  } kCases[] = {
+      {"a.b", "a b_fav.dat"}, {"x:y", "x-y_fav.dat"}, {" *q?\"<>| ", "-q_fav.dat"}, {"Demo", "Demo_fav.dat"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.user);
+    UseUser(c.user);
+    CString path;
+    BuildUserFilePath(path, "fav");
+    EXPECT_EQ(path.str(), Home(c.favorites));
+  }
+  CString alias, cache;
+  BuildUserFilePath(alias, "alias");
+  BuildUserFilePath(cache, "tsi", ".dat");
+  EXPECT_EQ(alias.str(), Home("Demo_alias.dat"));
+  EXPECT_EQ(cache.str(), Home("Demo_tsi.dat"));
+}
+
+TEST_F(ObjectListFilesTest, AliasLinesOfFourFieldsAreRewrittenAndApplied) {
+  WriteFile(Home("Demo_alias.dat"),
+            "Old;srv;Old New;Old Search\nbroken;srv;three\nHelp Desk;srv;x;y\nOther;srv;New O;Search O\n");
+  CObjectListItem desk("Help Desk", "srv", kObjSearchForm, "", "");
+  desk.m_label = "Help Desk";
+  EXPECT_TRUE(UpdateObjectAlias(desk, "Desk Entry", "Desk Search"));
+  // The three-field line is dropped; the form's own line replaced in place.
+  EXPECT_EQ(ReadFile(Home("Demo_alias.dat")),
+            "Old;srv;Old New;Old Search\nHelp Desk;srv;Desk Entry;Desk Search\nOther;srv;New O;Search O\n");
+  // An empty title stands for the name; both empty remove the line.
+  EXPECT_TRUE(UpdateObjectAlias(CObjectListItem("New One", "srv", 0, "", ""), "", "Find It"));
+  desk.m_label = "Desk Search";
+  EXPECT_TRUE(UpdateObjectAlias(desk, "", ""));
+  EXPECT_EQ(ReadFile(Home("Demo_alias.dat")),
+            "Old;srv;Old New;Old Search\nOther;srv;New O;Search O\nNew One;srv;New One;Find It\n");
+  // Nothing to record: no titles and the label is the name.
+  CObjectListItem plain("Plain", "srv", 0, "", "");
+  plain.m_label = "Plain";
+  EXPECT_FALSE(UpdateObjectAlias(plain, "", ""));
+  // A name holding ";" would break the line: it is not written.
+  EXPECT_TRUE(UpdateObjectAlias(CObjectListItem("a;b", "srv", 0, "", ""), "T", "U"));
+  EXPECT_EQ(ReadFile(Home("Demo_alias.dat")).find("a;b"), std::string::npos);
+
+  CObjectListItem items[] = {CObjectListItem("Other", "srv", kObjNewForm, "", ""),
+                             CObjectListItem("Other", "srv", kObjForm, "", ""),
+                             CObjectListItem("Other", "srv", kObjGuide, "", ""),
+                             CObjectListItem("Other", "SRV", kObjForm, "", "")};
+  for (auto& item : items) item.m_searchStrings = {"Other", "srv"};
+  ApplyObjectAliases(items, 4);
+  EXPECT_EQ(items[0].m_label.str(), "New O");
+  EXPECT_EQ(items[1].m_label.str(), "Search O");
+  EXPECT_EQ(items[1].m_searchStrings.front().str(), "Search O");
+  EXPECT_EQ(items[1].m_description.str(), "Open Search O (Other).");
+  EXPECT_TRUE(items[2].m_label.IsEmpty());
+  EXPECT_TRUE(items[3].m_label.IsEmpty());
+}
+
+// A sheet without a window: its items are set through a load from the server.
+class FavoritesTest : public ObjectListTest {
+ protected:
+  void Load(CTSIDlg& sheet) {
+    CObjectListItem* items = nullptr;
+    ASSERT_GT(sheet.GetObjectList(items), 0);
+  }
+  CObjectListItem* Find(CTSIDlg& sheet, const char* name, int kind) {
+    for (int i = 0; i < sheet.GetItemCount(); ++i)
+      if (sheet.GetItems()[i].m_name == name && sheet.GetItems()[i].m_kind == kind) return &sheet.GetItems()[i];
+    return nullptr;
+  }
+};
+
+TEST_F(FavoritesTest, SavedWholeMatchedByKindNameAndServerWithoutATemporaryFile) {
+  StartServer("form Alpha\nform Beta\nentrypoint Start 1 App Start Here\n");
+  WriteFile(Home("Demo_fav.dat"),
+            "5;Alpha;localhost\n5;Gone;elsewhere\n12;Start;localhost\n12;Old;elsewhere\n3;Guide;elsewhere\n");
+  CTSIDlg sheet(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
+  Load(sheet);
+  ASSERT_NE(Find(sheet, "Alpha", kObjForm), nullptr);
+  EXPECT_EQ(Find(sheet, "Alpha", kObjForm)->m_favorite, 1);
+  ASSERT_NE(Find(sheet, "Start", kObjEntryPoint1), nullptr);
+  EXPECT_EQ(Find(sheet, "Start", kObjEntryPoint1)->m_favorite, 1);
+  Find(sheet, "Alpha", kObjForm)->m_favorite = 0;
+  Find(sheet, "Beta", kObjForm)->m_favorite = 1;
+  sheet.SetFavoritesChanged();
+  sheet.SaveFavorites();
+  EXPECT_FALSE(sheet.AreFavoritesChanged());
+  // Lines of servers not logged in survive; the entry point (12) is read
+  // whole and survives too; Alpha is no favorite any more.
+  EXPECT_EQ(ReadFile(Home("Demo_fav.dat")),
+            "5;Gone;elsewhere\n12;Start;localhost\n12;Old;elsewhere\n3;Guide;elsewhere\n5;Beta;localhost\n");
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA(Home("*.tmp").c_str(), &found);
+  EXPECT_EQ(h, INVALID_HANDLE_VALUE);
+  if (h != INVALID_HANDLE_VALUE) FindClose(h);
+  // Unstarring the entry point drops its line.
+  Find(sheet, "Start", kObjEntryPoint1)->m_favorite = 0;
+  sheet.SaveFavorites();
+  EXPECT_EQ(ReadFile(Home("Demo_fav.dat")),
+            "5;Gone;elsewhere\n12;Old;elsewhere\n3;Guide;elsewhere\n5;Beta;localhost\n");
+}
+
+TEST_F(FavoritesTest, RecentKeepsTheLimitAndReplacesTheOldest) {
+  SetSetting("Desktop", "SchemasToRemember", "5");
+  static const char* const kOld[] = {"300;G0;s", "100;G1;s", "200;G2;s", "100;G3;s", "400;G4;s"};
+  for (int i = 0; i < 5; ++i) SetSetting("Recent", ("Guide" + std::to_string(i)).c_str(), kOld[i]);
+  CTSIDlg sheet(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
+  CObjectListItem guide("New Guide", "srv", kObjGuide, "", "");
+  sheet.AddRecent(guide);
+  // The oldest time, the lowest index on ties.
+  std::string value = Setting("Recent", "Guide1");
+  EXPECT_EQ(value.substr(value.find(';')), ";New Guide;srv");
+  EXPECT_EQ(Setting("Recent", "Guide3"), "100;G3;s");
+  EXPECT_EQ(Setting("Recent", "Guide5"), "");
+  // Opening it again refreshes its own key.
+  SetSetting("Recent", "Guide1", "5;New Guide;srv");
+  sheet.AddRecent(guide);
+  EXPECT_NE(Setting("Recent", "Guide1"), "5;New Guide;srv");
+  EXPECT_EQ(Setting("Recent", "Guide5"), "");
+  // An application goes to its own keys; forms record nothing here.
+  sheet.AddRecent(CObjectListItem("App", "srv", kObjApplication, "", ""));
+  EXPECT_NE(Setting("Recent", "Application0").find(";App;srv"), std::string::npos);
+  sheet.AddRecent(CObjectListItem("Form", "srv", kObjForm, "", ""));
+  EXPECT_EQ(Setting("Recent", "Form0"), "");
+
+  SetSetting("Desktop", "SchemasToRemember", "20");
+  EXPECT_EQ(RecentLimit(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The object list's user files: names and the alias file.
+#include "objlistfiles.h"
+
+#include <shlobj.h>
+
+#include <cstdio>
+#include <string>
+
+#include "afxres.h"
+#include "cscachefile.h"
+#include "csadapter.h"
+#include "csworkspace.h"
+#include "objlistres.h"
+#include "tsisettings.h"
+#include "userapp.h"
+
+namespace {
+
+CUserWorkspace* DefaultWorkspace() {
+  CUserApp* app = GetUserApp();
+  CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
+  return session ? session->GetWorkspace() : nullptr;
+}
+
+}  // namespace
+
+std::vector<CString> SplitFields(const CString& line) {
+  std::vector<CString> fields;
+  const std::string& s = line.str();
+  size_t start = 0;
+  for (;;) {
+    size_t end = s.find(';', start);
+    fields.emplace_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return fields;
+}
+
+bool ReplaceFile(const CString& temp, const CString& target) {
+  return MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+void MakeFileNameSafe(CString& text) {
+  CString from = ObjListText(IDS_UNSAFE_FILE_CHARS), to = ObjListText(IDS_SAFE_FILE_CHARS);
+  if (from.GetLength() != to.GetLength()) return;
+  std::string s = text.str();
+  for (char& c : s) {
+    size_t at = from.str().find(c);
+    if (c && at != std::string::npos) c = to.str()[at];
+  }
+  size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');
+  text = first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+void BuildUserFilePath(CString& path, const char* suffix, const char* extension) {
+  CUserWorkspace* workspace = DefaultWorkspace();
+  CString home = workspace ? static_cast<const char*>(workspace->GetHomeDirectory()) : "";
+  CString user = workspace ? workspace->GetUserName() : "";
+  MakeFileNameSafe(user);
+  path = home;
+  if (path.IsEmpty() || path.GetAt(path.GetLength() - 1) != '\\') path += "\\";
+  path += user + "_" + suffix + (extension ? extension : ".dat");
+}
+
+bool GetDesktopFolder(CString& path) {
+  path.Empty();
+  char buf[MAX_PATH] = "";
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, buf))) return false;
+  path = buf;
+  return !path.IsEmpty();
+}
+
+bool UpdateObjectAlias(const CObjectListItem& item, const char* newTitle, const char* searchTitle) {
+  CString titleNew = newTitle ? newTitle : "", titleSearch = searchTitle ? searchTitle : "";
+  if (titleNew.IsEmpty() && titleSearch.IsEmpty() && item.m_label == item.m_name) return false;
+  bool remove = titleNew.IsEmpty() && titleSearch.IsEmpty();
+  if (titleNew.IsEmpty()) titleNew = item.m_name;
+  if (titleSearch.IsEmpty()) titleSearch = item.m_name;
+  CString path;
+  BuildUserFilePath(path, "alias");
+  std::vector<CString> lines;
+  if (!ReadTextLines(path, lines)) return false;
+  CString key = item.m_name + ";" + item.m_server;
+  CString newLine = key + ";" + titleNew + ";" + titleSearch;
+  // A name or title holding ";" would make a line of another shape.
+  bool writable = SplitFields(newLine).size() == 4;
+  CCSCacheFile file{CGNString(path)};
+  file.OmitEndRecord();
+  if (!file.Open()) return false;
+  bool found = false;
+  for (const CString& line : lines) {
+    std::vector<CString> fields = SplitFields(line);
+    if (fields.size() != 4) continue;
+    if (fields[0] + ";" + fields[1] == key) {
+      found = true;
+      if (remove || !writable) continue;
+      file.WriteText(newLine + "\n");
+      continue;
+    }
+    file.WriteText(line + "\n");
+  }
+  if (!found && writable) file.WriteText(newLine + "\n");
+  if (!file.Commit()) return false;
+  CUserApp* app = GetUserApp();
+  if (app && app->HasServerPreferences() && app->HasCentralFiles())
+    app->MarkLocalModified("Data File", CGNString(path));
+  return true;
+}
+
+void ApplyObjectAliases(CObjectListItem* items, int count) {
+  CString path;
+  BuildUserFilePath(path, "alias");
+  std::vector<CString> lines;
+  if (!ReadTextLines(path, lines)) return;
+  CString format = ObjListText(IDS_OPEN_FORMAT);
+  for (const CString& line : lines) {
+    std::vector<CString> fields = SplitFields(line);
+    if (fields.size() != 4) continue;
+    CString key = fields[0] + ";" + fields[1];
+    for (int i = 0; i < count; ++i) {
+      CObjectListItem& item = items[i];
+      int kind = item.m_kind;
+      if (kind == kObjApplication || kind == kObjGuide || (kind >= kObjEntryPoint3 && kind <= kObjEntryPoint1)) continue;
+      if (item.m_name + ";" + item.m_server != key) continue;
+      const CString& alias = kind == kObjNewForm ? fields[2] : fields[3];
+      item.m_label = alias;
+      item.m_searchStrings.insert(item.m_searchStrings.begin(), alias);
+      CString both, description;
+      both.Format("%s (%s)", alias.str().c_str(), item.m_name.str().c_str());
+      description.Format(format, both.str().c_str());
+      item.m_description = description;
+    }
+  }
+}

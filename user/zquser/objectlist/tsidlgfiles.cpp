@@ -1,0 +1,119 @@
+// The sheet's per-user files: the favorites file and the recent
+// applications and guides.
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "cscachefile.h"
+#include "objlistfiles.h"
+#include "tsidlg.h"
+#include "tsisettings.h"
+#include "userapp.h"
+
+namespace {
+
+bool HoldsSeparator(const CObjectListItem& item) { return item.m_name.Find(';') >= 0 || item.m_server.Find(';') >= 0; }
+
+// Whether the sheet answers for favorites of this kind.
+bool KindShownBySheet(int kind, int types) {
+  switch (kind) {
+    case kObjNewForm:
+      return (types & kTSITypeNew) != 0;
+    case kObjSearchForm:
+      return (types & kTSITypeSearch) != 0;
+    case kObjApplication:
+      return (types & kTSITypeApplication) != 0;
+    case kObjGuide:
+      return (types & kTSITypeGuide) != 0;
+    case kObjForm:
+    case kObjJoinForm:
+    case kObjRecentEntryPoint:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool CTSIDlg::LoadFavorites() {
+  CString path;
+  BuildUserFilePath(path, "fav");
+  std::vector<CString> lines;
+  if (!ReadTextLines(path, lines)) return false;
+  for (const CString& line : lines)
+    for (CObjectListItem& item : m_items)
+      if (item.KindKey().CompareNoCase(line) == 0) {
+        item.m_favorite = 1;
+        break;
+      }
+  return true;
+}
+
+void CTSIDlg::SaveFavorites() {
+  CString path;
+  BuildUserFilePath(path, "fav");
+  std::vector<CString> lines;
+  if (!ReadTextLines(path, lines)) return;
+  CCSCacheFile file{CGNString(path)};
+  file.OmitEndRecord();
+  if (!file.Open()) return;
+  std::vector<CString> kept;
+  for (const CString& line : lines) {
+    std::vector<CString> fields = SplitFields(line);
+    if (fields.size() < 3) continue;
+    int kind = atoi(fields[0]);
+    const CString& name = fields[1];
+    const CString& server = fields.back();
+    bool answered = KindShownBySheet(kind, m_nTypes) && m_servers.Find(server, false) >= 0;
+    bool unstarred = false;
+    for (const CObjectListItem& item : m_items)
+      if (!item.m_favorite && item.m_kind == kind && item.m_name == name && item.m_server.CompareNoCase(server) == 0)
+        unstarred = true;
+    if (answered || unstarred) continue;
+    file.WriteText(line + "\n");
+    kept.push_back(line);
+  }
+  for (const CObjectListItem& item : m_items) {
+    if (!item.m_favorite || HoldsSeparator(item)) continue;
+    CString line = item.KindKey();
+    bool written = false;
+    for (const CString& k : kept) written = written || k == line;
+    if (!written) file.WriteText(line + "\n");
+  }
+  if (!file.Commit()) return;
+  m_bFavoritesChanged = false;
+  CUserApp* app = GetUserApp();
+  if (app && app->HasServerPreferences() && app->HasCentralFiles())
+    app->MarkLocalModified("User Data Files", CGNString(path));
+}
+
+void CTSIDlg::AddRecent(const CObjectListItem& item) {
+  const char* word = item.m_kind == kObjApplication ? "Application" : item.m_kind == kObjGuide ? "Guide" : nullptr;
+  if (!word || HoldsSeparator(item)) return;
+  int limit = RecentLimit();
+  CString object = item.m_name + ";" + item.m_server, value;
+  value.Format("%ld;%s", long(time(nullptr)), object.str().c_str());
+  CString oldestKey;
+  long oldest = 0;
+  for (int i = 0; i < 2 * limit; ++i) {
+    CString key;
+    key.Format("%s%i", word, i);
+    CString entry = TSIReadSetting(key, "", "Recent");
+    if (entry.IsEmpty()) {
+      TSIWriteSetting(i < limit || oldestKey.IsEmpty() ? key : oldestKey, value, "Recent");
+      return;
+    }
+    int at = entry.Find(';');
+    long stamp = atol(entry.Left(at < 0 ? entry.GetLength() : at));
+    if (oldestKey.IsEmpty() || stamp < oldest) {
+      oldest = stamp;
+      oldestKey = key;
+    }
+    if (at >= 0 && entry.Mid(at + 1) == object) {
+      TSIWriteSetting(key, value, "Recent");
+      return;
+    }
+  }
+  // Every key holds another object: nothing is recorded.
+}
