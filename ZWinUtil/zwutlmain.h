@@ -28,7 +28,7 @@ HINSTANCE Instance();
 HINSTANCE ResourceModule();
 // The help file, or null when not found (other clients); and the path of
 // control help ("<help file>::/<topic file>").
-const char* HelpFilePath();
+ZWUTL_API const char* HelpFilePath();
 const char* ControlHelpPath();
 // The resource library name of a module file name: "Res" before the first
 // digit of its name, or after the name when it has no digit.

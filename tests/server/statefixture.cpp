@@ -129,9 +129,11 @@
 //   process <status> [<output>]  what every process run answers (61)
 // Statements of workflow (stateworkflow.cpp), anywhere:
 //   activelink <name> [<form>...] [order=<n>] [execute=<mask>] [field=<id>]
-//              [enable=<0|1>] [interval=<s>] [help=<text>]  an active link
-//                               attached to the forms, with its order, the
-//                               events it runs on, its focus field, whether
+//              [control=<id>] [enable=<0|1>] [interval=<s>] [help=<text>]
+//                               an active link attached to the forms, with
+//                               its order, the events it runs on, its focus
+//                               field, its control field ("On Control"
+//                               runs it for that field only), whether
 //                               it is enabled (default 1), the seconds
 //                               between its runs (in exported definition
 //                               text only) and its help text

@@ -487,7 +487,7 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
   // Numbers given as <key>=<n>; every other word names a form.
   const std::pair<const char *, uint32_t *> numbers[] = {
       {"order=", &o.order},  {"execute=", &o.executeMask}, {"field=", &o.focusField},
-      {"enable=", &o.enable}, {"interval=", &o.interval}};
+      {"enable=", &o.enable}, {"interval=", &o.interval}, {"control=", &o.controlField}};
   std::istringstream words(rest);
   for (std::string w; words >> w;) {
     uint32_t *target = nullptr;

@@ -13,6 +13,7 @@ namespace {
 const uint32_t kPropMenuLabel = 120;
 const uint32_t kPropMenuPosition = 121;
 const uint32_t kPropMenuParent = 123;
+const uint32_t kPropMenuStatusText = 124;
 
 struct Item {
   CMenuTree::Node* pNode;
@@ -83,6 +84,17 @@ bool CMenuTree::Build(CCSSchema& form)
     pLast = item.pNode;
   }
   return m_pRoot != nullptr;
+}
+
+CGNString CMenuTree::GetStatusText(const CCSFieldInstance& field)
+{
+  CGNString text;
+  char* pszText = nullptr;
+  if (CZQBaseField* pDef = field.GetField())
+    if (pDef->GetDisplayPropStringCopy(field.GetVui(), kPropMenuStatusText, &pszText) == 0 && pszText)
+      text = pszText;
+  delete[] pszText;
+  return text;
 }
 
 const CMenuTree* CMenuTreeCache::Find(const char* pszKey, int nMode) const

@@ -11,7 +11,8 @@ std::string MenuFormFixture()
   const std::string v = "displayprop 536870912 ";
   return "form Menus\n"
          "field 536870913 control File\n" + v + "120 &File\n" + v + "121 uint:1\n" +
-         "field 536870914 control Open\n" + v + "120 Open\n" + v + "123 uint:536870913\n" + v + "121 uint:2\n" +
+         "field 536870914 control Open\n" + v + "120 Open\n" + v + "123 uint:536870913\n" + v + "121 uint:2\n" + v +
+         "124 Opens a request\n" +
          "field 536870915 control Line\n" + v + "120 -\n" + v + "123 uint:536870913\n" + v + "121 uint:3\n" +
          "field 536870916 control Close\n" + v + "120 Close\n" + v + "123 uint:536870913\n" + v +
          "121 uint:4\n" + v + "5 enum:1\n" +
@@ -66,6 +67,9 @@ TEST_F(MenuTreeTest, ItemsNestUnderTheirParentsInPositionOrder)
   ASSERT_TRUE(pFile);
   ASSERT_TRUE(pFile->pFirstChild);
   EXPECT_EQ(pFile->pFirstChild->pField, form->GetFieldInstances().FindField(536870914));
+  // The status text of an item is its field's; none gives an empty text.
+  EXPECT_EQ(std::string(CMenuTree::GetStatusText(*pFile->pFirstChild->pField)), "Opens a request");
+  EXPECT_EQ(std::string(CMenuTree::GetStatusText(*pFile->pField)), "");
 
   auto plain = Open(*qdk_, "Plain");
   ASSERT_TRUE(plain);
@@ -87,6 +91,7 @@ TEST(MenuTreeCacheTest, TreesByKeyAndMode)
   const CMenuTree* pSecond = second.get();
   cache.Store("Menus1a2b", 1, std::move(second));
   EXPECT_EQ(cache.Find("Menus1a2b", 1), pSecond);
+  EXPECT_EQ(cache.GetCount(), 1u);
   cache.RemoveAll();
   EXPECT_FALSE(cache.Contains("Menus1a2b", 1));
 }

@@ -1,88 +1,106 @@
-// The form's own menu merged into the main window's menu bar, with test
-// adapters in place of form windows: the cache keys per window and mode,
-// the command ids from 56320 (and none beyond 57344), the status text of an
-// item, its enabling, and a menu command running its field's On Control
-// links.
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
-#include <memory>
+// The form's own menu merged into the main window's menu bar, built from a
+// form opened from the stateful test server, with a test adapter in place
+// of the form window: the cache keys per window and mode, the command ids
+// from 56320 (and none beyond 57344), the status text of an item, its
+// enabling, and a menu command running its field's On Control links.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../services/csfixture.h"
 #include "../services/cswinadaptertest.h"
 #include "csalengine.h"
+#include "zfcaction.h"
+#include "zfcactlink.h"
+#include "zfcactn.h"
 #include "formmenu.h"
 #include "mainframetest.h"
 
 namespace {
 
 using mainframetest::NewMainFrame;
+using mainframetest::RecordingApp;
+
+constexpr uint32_t kTools = 536870913;
+constexpr uint32_t kFirstItem = 536870914;
+
+// "Menus": "&Tools" holding Item 0 (with a status text), a separator,
+// Item 1, which has an On Control link, and the disabled Item 2. "Big": "&Tools" holding 1100 items.
+std::string MenuFormsFixture()
+{
+  const std::string v = "displayprop 536870912 ";
+  const std::string view = "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  std::string fixture = "form Menus\n"
+                        "field 536870913 control Tools\n" + v + "120 &Tools\n" + v + "121 uint:1\n" +
+                        "field 536870914 control One\n" + v + "120 Item 0\n" + v + "123 uint:536870913\n" + v +
+                        "121 uint:2\n" + v + "124 Runs the first item\n" +
+                        "field 536870915 control Line\n" + v + "120 -\n" + v + "123 uint:536870913\n" + v +
+                        "121 uint:3\n" +
+                        "field 536870916 control Two\n" + v + "120 Item 1\n" + v + "123 uint:536870913\n" + v +
+                        "121 uint:4\n" +
+                        "field 536870917 control Three\n" + v + "120 Item 2\n" + v + "123 uint:536870913\n" + v +
+                        "121 uint:5\n" + v + "5 enum:1\n" + view +
+                        "activelink Pick Menus execute=1 control=536870916\n"
+                        "form Big\nfield 536870913 control Tools\n" + v + "120 &Tools\n";
+  for (uint32_t i = 1; i <= 1100; ++i) {
+    const std::string id = std::to_string(kTools + i);
+    fixture += "field " + id + " control Item" + id + "\n" + v + "120 Item " + id + "\n" + v +
+               "123 uint:536870913\n";
+  }
+  return fixture + view;
+}
 
 // A form window as the merged menu sees it: its schema adapter (recording
-// the calls) and the menu source answering from the test's fields.
+// the calls) over the opened form and the menu source.
 class TestFormWindow : public RecordingSchemaAdapter, public CFormMenuSource {
 public:
-  TestFormWindow(const char* form, HWND view) : RecordingSchemaAdapter(nullptr), form_(form), view_(view) {}
+  TestFormWindow(CAppAdapter* pApp, CCSSchema* form, const char* name, HWND view)
+      : RecordingSchemaAdapter(pApp), form_(form), name_(name), view_(view)
+  {
+  }
 
-  CGNString GetFormName() override { return CGNString(form_.c_str()); }
-  CActiveLinkEngine* GetActiveLinkEngine() override { return withEngine ? &engine_ : nullptr; }
+  CGNString GetFormName() override { return CGNString(name_.c_str()); }
+  CCSSchema* GetSchema() override { return form_; }
+  CActiveLinkEngine* GetActiveLinkEngine() override { return withEngine ? form_->GetActiveLinkEngine() : nullptr; }
   void RefreshFieldStates() override { Log("RefreshFieldStates"); }
+  CPromptPaneAdapter* GetPromptPaneAdapter() override { return &pane; }
 
   HWND GetViewWindow() override { return view_; }
   UINT GetMenuResource() override { return IDR_USER_FORMMENU; }
   bool HasOwnMenu() override { return ownMenu; }
-  std::unique_ptr<CFormMenuNode> BuildMenuTree() override
-  {
-    ++builds;
-    // "Tools" holding items for fields 536870913 onwards, a separator
-    // after the first.
-    auto top = std::make_unique<CFormMenuNode>();
-    top->label = "&Tools";
-    CFormMenuNode* last = nullptr;
-    for (int i = 0; i < items; ++i) {
-      auto node = std::make_unique<CFormMenuNode>();
-      node->label.Format("Item %d", i);
-      node->fieldId = 536870913u + uint32_t(i);
-      node->disabled = i == 2;
-      CFormMenuNode* added = node.get();
-      if (last)
-        last->next = std::move(node);
-      else
-        top->child = std::move(node);
-      last = added;
-      if (i == 0) {
-        auto separator = std::make_unique<CFormMenuNode>();
-        separator->separator = true;
-        last->next = std::move(separator);
-        last = last->next.get();
-      }
-    }
-    return top;
-  }
   bool IsLoadBlocked() override { return blocked; }
-  int GetFieldAccess(uint32_t fieldId) override { return fieldId == 536870914u ? 2 : 1; }
-  CGNString GetFieldHelp(uint32_t fieldId) override
-  {
-    return CGNString(("Help of " + std::to_string(fieldId)).c_str());
-  }
-  void RunControlLinks(uint32_t fieldId) override { Log("OnControl " + std::to_string(fieldId)); }
 
   bool ownMenu = true;
   bool withEngine = true;
   bool blocked = false;
-  int items = 3;
-  int builds = 0;
+  RecordingPromptPaneAdapter pane{nullptr};
 
 private:
-  std::string form_;
+  CCSSchema* form_;
+  std::string name_;
   HWND view_;
-  CActiveLinkEngine engine_;
 };
 
-class FormMenuTest : public mainframetest::MainFrameTest {
+class FormMenuTest : public CacheTest {
 protected:
+  void SetUp() override
+  {
+    StartCache(MenuFormsFixture());
+    menus_ = Open(*qdk_, "Menus");
+    ASSERT_TRUE(menus_) << StatusText();
+    frame_ = NewMainFrame(app_);
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override
+  {
+    mainframetest::CloseMainFrame(app_, frame_);
+    menus_.reset();
+    CacheTest::TearDown();
+  }
+  std::unique_ptr<TestFormWindow> Window(HWND view, CCSSchema* form = nullptr, const char* name = "Menus")
+  {
+    return std::make_unique<TestFormWindow>(qdk_.get(), form ? form : menus_.get(), name, view);
+  }
   // The popup of the merged menu titled `title`, or null.
   HMENU MergedPopup(const char* title)
   {
@@ -104,6 +122,10 @@ protected:
     ui.DoUpdate(frame_, TRUE);
     return GetMenuState(ui.m_pMenu, id, MF_BYCOMMAND) & MF_GRAYED ? 0 : 1;
   }
+
+  RecordingApp app_;
+  CUserMainFrame* frame_ = nullptr;
+  std::unique_ptr<CCSSchema> menus_;
 };
 
 TEST(FormMenuKeyTest, FormNameFollowedByTheViewHandleInLowerCaseHex)
@@ -114,8 +136,8 @@ TEST(FormMenuKeyTest, FormNameFollowedByTheViewHandleInLowerCaseHex)
 
 TEST_F(FormMenuTest, MergesTheFormMenuNumberingItsItemsFrom56320)
 {
-  TestFormWindow window("Requests", frame_->m_hWnd);
-  frame_->RebuildFormMenu(&window, &window, false);
+  auto window = Window(frame_->m_hWnd);
+  frame_->RebuildFormMenu(window.get(), window.get(), false);
   HMENU tools = MergedPopup("&Tools");
   ASSERT_NE(tools, nullptr);
   // Before "Window": the form menu sits among the window kind's menus.
@@ -128,45 +150,56 @@ TEST_F(FormMenuTest, MergesTheFormMenuNumberingItsItemsFrom56320)
   EXPECT_TRUE(GetMenuState(tools, 56322, MF_BYCOMMAND) & MF_GRAYED);
   EXPECT_EQ(GetMenu(frame_->m_hWnd), merged->m_hMenu);
   EXPECT_TRUE(frame_->FormHasOwnMenu());
-  // The item's status text is its field's help text.
+  uint32_t field = 0;
+  EXPECT_TRUE(frame_->GetFormMenuCommands().FindField(56320, field));
+  EXPECT_EQ(field, kFirstItem);
+  // The item's status text is its field's status text in the view; an
+  // item without one empties the message pane.
+  frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(56320, MF_STRING), LPARAM(tools));
+  EXPECT_EQ(std::string(frame_->GetPaneText(0)), "Runs the first item");
   frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(56321, MF_STRING), LPARAM(tools));
-  EXPECT_EQ(std::string(frame_->GetPaneText(0)), "Help of 536870914");
+  EXPECT_EQ(std::string(frame_->GetPaneText(0)), "");
 }
 
 TEST_F(FormMenuTest, CachesTreesPerWindowAndModeAndRebuildsOnlyWhenForced)
 {
-  TestFormWindow first("Requests", reinterpret_cast<HWND>(0x100));
-  TestFormWindow second("Requests", reinterpret_cast<HWND>(0x200));
-  frame_->RebuildFormMenu(&first, &first, false);
-  frame_->RebuildFormMenu(&first, &first, false);
-  EXPECT_EQ(first.builds, 1);
-  frame_->RebuildFormMenu(&second, &second, false);
-  EXPECT_EQ(second.builds, 1);
-  first.mode = 2;
-  EXPECT_FALSE(frame_->HasCachedFormMenu(first, first));
-  frame_->RebuildFormMenu(&first, &first, false);
-  EXPECT_EQ(first.builds, 2);
-  EXPECT_TRUE(frame_->HasCachedFormMenu(first, first));
+  auto first = Window(reinterpret_cast<HWND>(0x100));
+  auto second = Window(reinterpret_cast<HWND>(0x200));
+  frame_->RebuildFormMenu(first.get(), first.get(), false);
+  const CMenuTree* built = frame_->GetFormMenuCache().Find("Menus100", 0);
+  ASSERT_NE(built, nullptr);
+  frame_->RebuildFormMenu(first.get(), first.get(), false);
+  EXPECT_EQ(frame_->GetFormMenuCache().Find("Menus100", 0), built);
+  frame_->RebuildFormMenu(second.get(), second.get(), false);
+  EXPECT_TRUE(frame_->GetFormMenuCache().Contains("Menus200", 0));
+  first->mode = 2;
+  EXPECT_FALSE(frame_->HasCachedFormMenu(*first, *first));
+  frame_->RebuildFormMenu(first.get(), first.get(), false);
+  EXPECT_TRUE(frame_->HasCachedFormMenu(*first, *first));
   EXPECT_EQ(frame_->GetFormMenuCache().GetCount(), 3u);
-  frame_->RebuildFormMenu(&first, &first, true);
-  EXPECT_EQ(first.builds, 3);
+  // A forced rebuild stores a new tree under the same key and mode.
+  first->mode = 0;
+  frame_->RebuildFormMenu(first.get(), first.get(), true);
+  EXPECT_NE(frame_->GetFormMenuCache().Find("Menus100", 0), built);
+  EXPECT_EQ(frame_->GetFormMenuCache().GetCount(), 3u);
   // A form without its own menu shows the window kind's menu and leaves
   // the command table as it was.
   UINT next = frame_->GetFormMenuCommands().GetNextId();
-  TestFormWindow plain("Plain", reinterpret_cast<HWND>(0x300));
-  plain.ownMenu = false;
-  frame_->RebuildFormMenu(&plain, &plain, false);
+  auto plain = Window(reinterpret_cast<HWND>(0x300));
+  plain->ownMenu = false;
+  frame_->RebuildFormMenu(plain.get(), plain.get(), false);
   EXPECT_FALSE(frame_->FormHasOwnMenu());
   EXPECT_EQ(MergedPopup("&Tools"), nullptr);
-  EXPECT_EQ(plain.builds, 0);
+  EXPECT_FALSE(frame_->GetFormMenuCache().Contains("Menus300", 0));
   EXPECT_EQ(frame_->GetFormMenuCommands().GetNextId(), next);
 }
 
 TEST_F(FormMenuTest, ItemsStopAt57344SoThatNoneIsShownWithoutACommand)
 {
-  TestFormWindow window("Big", frame_->m_hWnd);
-  window.items = 1100;
-  frame_->RebuildFormMenu(&window, &window, false);
+  auto big = Open(*qdk_, "Big");
+  ASSERT_TRUE(big) << StatusText();
+  auto window = Window(frame_->m_hWnd, big.get(), "Big");
+  frame_->RebuildFormMenu(window.get(), window.get(), false);
   HMENU tools = MergedPopup("&Tools");
   ASSERT_NE(tools, nullptr);
   int commands = 0;
@@ -181,31 +214,51 @@ TEST_F(FormMenuTest, ItemsStopAt57344SoThatNoneIsShownWithoutACommand)
   EXPECT_EQ(frame_->GetFormMenuCommands().GetCount(), 1025);
   uint32_t field = 0;
   EXPECT_TRUE(frame_->GetFormMenuCommands().FindField(57344, field));
-  EXPECT_EQ(field, 536870913u + 1024u);
+  EXPECT_EQ(field, kFirstItem + 1024u);
 }
 
 TEST_F(FormMenuTest, CommandRunsItsFieldsOnControlLinksAfterRefreshingTheFields)
 {
-  TestFormWindow window("Requests", frame_->m_hWnd);
-  frame_->RebuildFormMenu(&window, &window, false);
-  frame_->SendMessage(WM_COMMAND, 56322);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"RefreshFieldStates", "OnControl 536870915"}));
-  // Without an engine the fields are refreshed and no link runs; an id
-  // without an item does nothing.
-  window.calls.clear();
-  window.withEngine = false;
+  auto window = Window(frame_->m_hWnd);
+  frame_->RebuildFormMenu(window.get(), window.get(), false);
+  // The server's link of Item 1 says that it ran.
+  CActiveLinkEngine* engine = menus_->GetActiveLinkEngine();
+  ASSERT_NE(engine, nullptr);
+  ASSERT_EQ(engine->GetActiveLinkList().GetCount(), 1);
+  CZQMessageStruct message;
+  message.SetMessageType(0);
+  message.SetMessageNum(10000);
+  message.SetMessageText("Item 1 ran");
+  message.SetPromptingPane(true);
+  CZQActionStruct action;
+  action.SetMessage(message);
+  engine->GetActiveLinkList().GetItem(0)->GetIfActions().Add(&action);
+  auto shown = [&] {
+    return std::count_if(window->pane.calls.begin(), window->pane.calls.end(),
+                         [](const std::string& call) { return call.find("Item 1 ran") != std::string::npos; });
+  };
+
+  frame_->SendMessage(WM_COMMAND, 56321);
+  EXPECT_EQ(window->calls, std::vector<std::string>{"RefreshFieldStates"});
+  EXPECT_EQ(shown(), 1);
+  // An item whose field has no link, a window without an engine and an id
+  // without an item run no link.
+  window->calls.clear();
   frame_->SendMessage(WM_COMMAND, 56320);
+  window->withEngine = false;
+  frame_->SendMessage(WM_COMMAND, 56321);
   frame_->SendMessage(WM_COMMAND, 56330);
-  EXPECT_EQ(window.calls, std::vector<std::string>{"RefreshFieldStates"});
+  EXPECT_EQ(window->calls, (std::vector<std::string>{"RefreshFieldStates", "RefreshFieldStates"}));
+  EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(FormMenuTest, ItemIsEnabledForAnAccessibleFieldUnlessTheDocumentIsBlocked)
 {
-  TestFormWindow window("Requests", frame_->m_hWnd);
-  frame_->RebuildFormMenu(&window, &window, false);
+  auto window = Window(frame_->m_hWnd);
+  frame_->RebuildFormMenu(window.get(), window.get(), false);
   EXPECT_EQ(Enabled(56320), 1u);
-  EXPECT_EQ(Enabled(56321), 0u);  // its field's access is not 1
-  window.blocked = true;
+  EXPECT_EQ(Enabled(56322), 0u);  // its field's access is not 1
+  window->blocked = true;
   EXPECT_EQ(Enabled(56320), 0u);
 }
 

@@ -79,6 +79,16 @@ inline RECT RectIn(HWND child, HWND parent)
 }
 
 // A test with the main frame shown and an application recording its boxes.
+// Destroys the frame unless it is gone already, and drops the quit
+// message its end posts.
+inline void CloseMainFrame(CWinApp& app, CUserMainFrame* frame)
+{
+  if (app.m_pMainWnd)
+    frame->DestroyWindow();
+  MSG msg;
+  PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
 class MainFrameTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -86,13 +96,7 @@ protected:
     frame_ = NewMainFrame(app_);
     ASSERT_NE(frame_, nullptr);
   }
-  void TearDown() override
-  {
-    if (app_.m_pMainWnd)
-      frame_->DestroyWindow();
-    MSG msg;
-    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
+  void TearDown() override { CloseMainFrame(app_, frame_); }
 
   RecordingApp app_;
   CUserMainFrame* frame_ = nullptr;

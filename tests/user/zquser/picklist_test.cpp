@@ -11,6 +11,8 @@
 #include "afxtypes.h"
 #include "ctltest.h"
 #include "picklist.h"
+#include "symfonts.h"
+#include "symsession.h"
 #include "zfcentlst.h"
 #include "zfcvalue.h"
 #include "zquserres.h"
@@ -107,6 +109,36 @@ TEST(CEntryPickListDlg, NoChoiceGivesMinusOne) {
     EXPECT_EQ(expected, extent);
     EXPECT_FALSE(okEnabled);
   }
+}
+
+// The lines are in the font table's fixed-pitch font ("Courier New" by
+// default), and in the stock one before the application has a symbol
+// session.
+TEST(CPickListDlg, ListsInTheFontTablesFixedPitchFont) {
+  ctltest::TestUserApp app;
+  CZQValueListList rows = Rows({{"1", "abc"}});
+  for (bool withSession : {false, true}) {
+    SCOPED_TRACE(withSession ? "symbol session" : "none");
+    if (withSession) app.SetSymbolSession(new CUsrSymbolSession(GetModuleHandleA(nullptr), nullptr));
+    HFONT expected = withSession ? app.GetSymbolSession()->GetFontTable()->GetFixedFont()
+                                 : static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+    ASSERT_NE(expected, nullptr);
+    CSQLPickListDlg dlg(&rows);
+    HFONT font = nullptr;
+    ctltest::WhenWindowAppears("Selection List", [&](HWND h) {
+      font = reinterpret_cast<HFONT>(SendMessageA(GetDlgItem(h, IDC_PICK_LIST), WM_GETFONT, 0, 0));
+      PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(expected, font);
+    if (withSession) {
+      LOGFONTA face{};
+      GetObjectA(font, sizeof face, &face);
+      EXPECT_STREQ("Courier New", face.lfFaceName);
+    }
+  }
+  delete app.GetSymbolSession();
+  app.SetSymbolSession(nullptr);
 }
 
 TEST(CEntryPickListDlg, EmptyListDisablesOK) {

@@ -201,6 +201,37 @@ TEST_F(UserAppStartTest, StartedForAutomationShowsNoSplashAndNoLogin)
   EXPECT_TRUE(first_.OutputLines("32 user").empty());
 }
 
+// The dialogs' popup help comes from the help file of the user's language,
+// copied to the temporary folder at start-up and removed at exit; without
+// a help file the path is empty. (The start-up tests above run without
+// one.)
+TEST_F(UserAppStartTest, StartUpSetsThePopupHelpPathFromTheCopiedHelpFile)
+{
+  StartServers();
+  char library[MAX_PATH] = "";
+  GetModuleFileNameA(GetModuleHandleA("zwutl63.dll"), library, sizeof library);
+  std::string helpFile(library);
+  helpFile = helpFile.substr(0, helpFile.rfind('\\')) + "\\zwutil.chm";
+  char temp[MAX_PATH] = "";
+  GetTempPathA(sizeof temp, temp);
+  const std::string copy = std::string(temp) + "zwutil.chm";
+
+  app_.m_strCmdLine = "-Automation";
+  ASSERT_TRUE(app_.InitInstance());
+  EXPECT_STREQ(static_cast<const char*>(app_.GetPopupHelpPath()), "");
+  app_.m_pMainWnd->DestroyWindow();
+  app_.ExitInstance();
+
+  CloseHandle(CreateFileA(helpFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  ASSERT_TRUE(app_.InitInstance());
+  EXPECT_EQ(std::string(app_.GetPopupHelpPath()), copy + "::/whatsthis_user.txt");
+  EXPECT_NE(GetFileAttributesA(copy.c_str()), INVALID_FILE_ATTRIBUTES);
+  app_.m_pMainWnd->DestroyWindow();
+  app_.ExitInstance();
+  EXPECT_EQ(GetFileAttributesA(copy.c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileA(helpFile.c_str());
+}
+
 // A session whose API session cannot start is not kept: the program says
 // why and ends before it has a main window. The API's encryption library
 // beside the program lacks its entries, which fails every session start.

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "flatbtn.h"
 #include "mainframetest.h"
 #include "qdksession.h"
 #include "testpaths.h"
@@ -225,6 +226,32 @@ TEST_F(UserMainFrameTest, FormWindowBarWithoutButtonsIsNeverShown)
   EXPECT_FALSE(withButtons.IsWindowVisible());
   second->DestroyWindow();
   first->DestroyWindow();
+}
+
+// Timer 101 drops the hot state of the banner button under the cursor
+// once the cursor has left the button's window, and keeps it before.
+TEST_F(UserMainFrameTest, TimerDropsTheHotBannerButtonOnceTheCursorLeftItsWindow)
+{
+  CFlatButton button(frame_, nullptr);
+  button.SetHot(TRUE);
+  g_pHotFlatButton = &button;
+  RECT window;
+  frame_->GetWindowRect(&window);
+  const struct {
+    const char* where;
+    POINT cursor;
+    bool hot;
+  } kCases[] = {
+      {"inside", {(window.left + window.right) / 2, (window.top + window.bottom) / 2}, true},
+      {"left", {window.right + 30, window.bottom + 30}, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.where);
+    SetCursorPos(c.cursor.x, c.cursor.y);
+    frame_->SendMessage(WM_TIMER, 101);
+    EXPECT_EQ(button.IsHot() != FALSE, c.hot);
+    EXPECT_EQ(g_pHotFlatButton, c.hot ? &button : nullptr);
+  }
 }
 
 TEST_F(UserMainFrameTest, DestroyWritesTheToolbarLayoutEvenWithoutWindowSaving)

@@ -1,6 +1,6 @@
-// The pick list dialogs (see picklist.h). The list box uses the stock
-// fixed-pitch font; the font table's one comes in once the application
-// hands out its symbol session.
+// The pick list dialogs (see picklist.h). The list box uses the font
+// table's fixed-pitch font, or the stock one while the application has no
+// symbol session (before its main window exists).
 #include "picklist.h"
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "ctlgeom.h"
+#include "symfonts.h"
+#include "symsession.h"
 #include "userapp.h"
 #include "zfcentlst.h"
 #include "zfcvalue.h"
@@ -66,6 +68,10 @@ BOOL CPickListDlg::OnInitDialog() {
   }
   m_list.SubclassWindow(list);
   HFONT font = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+  CUserApp* app = GetUserApp();
+  if (CUsrSymbolSession* session = app ? app->GetSymbolSession() : nullptr)
+    if (session->GetFontTable() && session->GetFontTable()->GetFixedFont())
+      font = session->GetFontTable()->GetFixedFont();
   m_list.SetFont(font);
 
   CClientDC dc(list);

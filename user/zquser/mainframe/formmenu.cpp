@@ -1,7 +1,9 @@
-// The form menu's keys, cache, command numbering and popup filling.
+// The form menu's keys, command numbering and popup filling.
 #include "formmenu.h"
 
 #include <cstdio>
+
+#include "csfldinst.h"
 
 CGNString FormMenuKey(const char* pszForm, HWND view)
 {
@@ -10,17 +12,6 @@ CGNString FormMenuKey(const char* pszForm, HWND view)
   CGNString key(pszForm ? pszForm : "");
   key += handle;
   return key;
-}
-
-const CFormMenuNode* CFormMenuCache::Find(const CGNString& key, int nMode) const
-{
-  auto found = m_trees.find({std::string(static_cast<const char*>(key)), nMode});
-  return found == m_trees.end() ? nullptr : found->second.get();
-}
-
-void CFormMenuCache::Store(const CGNString& key, int nMode, std::unique_ptr<CFormMenuNode> tree)
-{
-  m_trees[{std::string(static_cast<const char*>(key)), nMode}] = std::move(tree);
 }
 
 void CFormMenuCommands::Empty()
@@ -49,26 +40,26 @@ bool CFormMenuCommands::FindField(UINT id, uint32_t& fieldId) const
   return false;
 }
 
-int FillFormMenu(HMENU popup, const CFormMenuNode* pLevel, CFormMenuCommands& commands)
+int FillFormMenu(HMENU popup, const CMenuTree::Node* pLevel, CFormMenuCommands& commands)
 {
   int added = 0;
-  for (const CFormMenuNode* node = pLevel; node; node = node->next.get()) {
-    if (!node->visible)
+  for (const CMenuTree::Node* node = pLevel; node; node = node->pNext) {
+    if (!node->bVisible)
       continue;
-    if (node->child) {
+    if (node->pFirstChild) {
       HMENU sub = CreatePopupMenu();
-      FillFormMenu(sub, node->child.get(), commands);
+      FillFormMenu(sub, node->pFirstChild, commands);
       AppendMenuA(popup, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(sub), node->label);
-    } else if (node->separator) {
+    } else if (node->bSeparator) {
       AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
     } else {
-      UINT id = commands.Add(node->fieldId);
+      UINT id = commands.Add(node->pField ? node->pField->GetFieldId() : 0);
       if (!id)
         continue;
       AppendMenuA(popup, MF_STRING, id, node->label);
     }
     int position = GetMenuItemCount(popup) - 1;
-    EnableMenuItem(popup, UINT(position), MF_BYPOSITION | (node->disabled ? MF_GRAYED : MF_ENABLED));
+    EnableMenuItem(popup, UINT(position), MF_BYPOSITION | (node->bDisabled ? MF_GRAYED : MF_ENABLED));
     ++added;
   }
   return added;

@@ -14,8 +14,12 @@
 #include "usermainframe.h"
 #include "zdockstate.h"
 #include "zlogincmd.h"
+#include "zwutlmain.h"
 
 namespace {
+
+// The utility library's client type of this program.
+constexpr int kUserClientType = 3;
 
 // The API records its calls when this expands to "1".
 bool IsApiLoggingAsked()
@@ -31,6 +35,25 @@ CUserMainFrame* MainFrame()
   return pApp ? dynamic_cast<CUserMainFrame*>(pApp->m_pMainWnd) : nullptr;
 }
 
+// The popup help of the dialogs is a topic file inside the help file of
+// the user's language, which the utility library copies to the temporary
+// folder; without a help file the path stays empty and no popup shows.
+CGNString FindPopupHelpPath()
+{
+  SetClientType(kUserClientType);
+  DWORD language = 0;
+  UpdateZWUtilHelpLocation(language, 1);
+  const char* pszHelpFile = zwutl::HelpFilePath();
+  CGNString path;
+  if (pszHelpFile && *pszHelpFile) {
+    CString topics;
+    topics.LoadString(IDS_USER_POPUP_HELP_TOPICS);
+    path = pszHelpFile;
+    path += static_cast<const char*>(topics);
+  }
+  return path;
+}
+
 }  // namespace
 
 BOOL CUserApp::InitInstance()
@@ -38,6 +61,7 @@ BOOL CUserApp::InitInstance()
   CCommandLineInfo command;
   ParseCommandLine(command);
   m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
+  SetPopupHelpPath(FindPopupHelpPath());
   // The one palette of the program: the splash picture's colours.
   CBitmap picture;
   picture.LoadBitmap(IDB_SPLASH, &m_palette);
@@ -68,7 +92,7 @@ BOOL CUserApp::InitInstance()
     return FALSE;
   }
   m_pMainWnd = pFrame;
-  m_pSymbolSession = new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd);
+  SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
   pFrame->ShowWindow(m_nCmdShow);
   pFrame->UpdateWindow();
   if (!m_bAutomation)
@@ -80,6 +104,7 @@ int CUserApp::ExitInstance()
 {
   delete m_pSymbolSession;
   m_pSymbolSession = nullptr;
+  CleanUpZWUtilHelpFile();
   // The preference set the login handed over goes with the session.
   SetPreferenceSet(nullptr, false);
   if (m_pSessionMgr) {

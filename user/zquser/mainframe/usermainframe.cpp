@@ -5,8 +5,10 @@
 #include "afxapp.h"
 #include "afxgdi.h"
 #include "csadapter.h"
+#include "csfldinst.h"
 #include "csmacrec.h"
 #include "mainframeres.h"
+#include "panebanner.h"
 #include "qdksession.h"
 #include "symsession.h"
 #include "userapp.h"
@@ -131,9 +133,11 @@ int CUserMainFrame::OnCreate(LPCREATESTRUCTA cs)
 
 void CUserMainFrame::OnTimer(UINT_PTR id)
 {
-  // The hot state of a flat banner button is dropped here once the pane
-  // banners exist; the timer keeps its period until then.
-  if (id != kHotButtonTimer)
+  // A banner sees no mouse leave its host through the non-client area, so
+  // the hot flat button is checked against the cursor here.
+  if (id == kHotButtonTimer)
+    CPaneBanner::CheckHotButton();
+  else
     CMDIFrameWnd::OnTimer(id);
 }
 
@@ -328,9 +332,8 @@ void CUserMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu)
   if (flags == 0xFFFF && !menu)
     return;
   if (item >= ID_USER_FORM_MENU_FIRST && item <= ID_USER_FORM_MENU_LAST && !(flags & MF_POPUP)) {
-    uint32_t fieldId = 0;
-    if (m_pFormSource && m_formCommands.FindField(item, fieldId))
-      SetMessageText(m_pFormSource->GetFieldHelp(fieldId));
+    if (CCSFieldInstance* pField = FindFormMenuField(item))
+      SetMessageText(CMenuTree::GetStatusText(*pField));
     return;
   }
   if ((flags & (MF_SYSMENU | MF_SEPARATOR)) != 0)

@@ -15,6 +15,8 @@
 #include "formmenu.h"
 #include "mainframetoolbar.h"
 
+class CCSFieldInstance;
+class CSchemaAdapter;
 class IZQPreferenceSet;
 class ZDockState;
 
@@ -55,13 +57,14 @@ public:
   void SaveToolbars();
 
   CFormMenuCommands& GetFormMenuCommands() { return m_formCommands; }
-  CFormMenuCache& GetFormMenuCache() { return m_formMenus; }
+  CMenuTreeCache& GetFormMenuCache() { return m_formMenus; }
   // The menu bar for the active form window: the menu of its kind with the
-  // form's own menu merged in (its tree cached by window and mode; built
-  // again with bForce). Null adapter: nothing changes.
+  // form's own menu merged in (its tree built from the adapter's form and
+  // cached by window and mode; built again with bForce). Null adapter:
+  // nothing changes.
   void RebuildFormMenu(CSchemaAdapter* pAdapter, CFormMenuSource* pSource, bool bForce);
   bool HasCachedFormMenu(CSchemaAdapter& adapter, CFormMenuSource& source) const;
-  void CacheFormMenu(std::unique_ptr<CFormMenuNode> tree, CSchemaAdapter& adapter, CFormMenuSource& source);
+  void CacheFormMenu(std::unique_ptr<CMenuTree> pTree, CSchemaAdapter& adapter, CFormMenuSource& source);
   CMenu* GetMergedMenu() const { return m_pMergedMenu.get(); }
   // Whether the active form window has a menu of its own.
   bool FormHasOwnMenu() const { return m_bFormHasOwnMenu != 0; }
@@ -102,13 +105,15 @@ private:
     bool bVisible;
   };
   bool IsMacroRecording() const;
+  // The field instance of the merged menu's item, null for none.
+  CCSFieldInstance* FindFormMenuField(UINT id) const;
   // The status string of a special menu item, 0 for none.
   static UINT MenuItemString(UINT id);
 
   // The form window the merged menu was built for.
   CSchemaAdapter* m_pFormAdapter = nullptr;
   CFormMenuSource* m_pFormSource = nullptr;
-  CFormMenuCache m_formMenus;
+  CMenuTreeCache m_formMenus;
   int m_bFormHasOwnMenu = 0;
   CFormMenuCommands m_formCommands;
   std::unique_ptr<CMenu> m_pMergedMenu;

@@ -2,6 +2,9 @@
 // form menu with its commands.
 #include "usermainframe.h"
 
+#include "csalengine.h"
+#include "csfldinst.h"
+#include "csschema.h"
 #include "cswinadapter.h"
 #include "mainframeres.h"
 #include "mainframetoolbar.h"
@@ -77,11 +80,11 @@ bool CUserMainFrame::HasCachedFormMenu(CSchemaAdapter& adapter, CFormMenuSource&
   return m_formMenus.Contains(FormMenuKey(adapter.GetFormName(), source.GetViewWindow()), adapter.GetWindowMode());
 }
 
-void CUserMainFrame::CacheFormMenu(std::unique_ptr<CFormMenuNode> tree, CSchemaAdapter& adapter,
+void CUserMainFrame::CacheFormMenu(std::unique_ptr<CMenuTree> pTree, CSchemaAdapter& adapter,
                                    CFormMenuSource& source)
 {
   m_formMenus.Store(FormMenuKey(adapter.GetFormName(), source.GetViewWindow()), adapter.GetWindowMode(),
-                    std::move(tree));
+                    std::move(pTree));
 }
 
 void CUserMainFrame::RebuildFormMenu(CSchemaAdapter* pAdapter, CFormMenuSource* pSource, bool bForce)
@@ -99,12 +102,16 @@ void CUserMainFrame::RebuildFormMenu(CSchemaAdapter* pAdapter, CFormMenuSource* 
   if (m_bFormHasOwnMenu) {
     CGNString key = FormMenuKey(pAdapter->GetFormName(), pSource->GetViewWindow());
     int mode = pAdapter->GetWindowMode();
-    if (bForce || !m_formMenus.Contains(key, mode))
-      m_formMenus.Store(key, mode, pSource->BuildMenuTree());
+    if (bForce || !m_formMenus.Contains(key, mode)) {
+      auto pTree = std::make_unique<CMenuTree>();
+      if (CCSSchema* pForm = pAdapter->GetSchema())
+        pTree->Build(*pForm);
+      m_formMenus.Store(key, mode, std::move(pTree));
+    }
     m_formCommands.Empty();
     CMenu popup;
     popup.CreatePopupMenu();
-    if (FillFormMenu(popup, m_formMenus.Find(key, mode), m_formCommands) > 0 && m_pMergedMenu->m_hMenu)
+    if (FillFormMenu(popup, m_formMenus.Find(key, mode)->GetRoot(), m_formCommands) > 0 && m_pMergedMenu->m_hMenu)
       ZMergeMenu(m_pMergedMenu.get(), &popup, true);
   }
   if (m_pMergedMenu->m_hMenu) {
@@ -115,23 +122,36 @@ void CUserMainFrame::RebuildFormMenu(CSchemaAdapter* pAdapter, CFormMenuSource* 
   ::DrawMenuBar(m_hWnd);
 }
 
+CCSFieldInstance* CUserMainFrame::FindFormMenuField(UINT id) const
+{
+  uint32_t fieldId = 0;
+  CCSSchema* pForm = m_pFormAdapter ? m_pFormAdapter->GetSchema() : nullptr;
+  if (!pForm || !m_formCommands.FindField(id, fieldId))
+    return nullptr;
+  return pForm->GetFieldInstances().FindField(fieldId);
+}
+
 void CUserMainFrame::OnFormMenuCommand(UINT id)
 {
   uint32_t fieldId = 0;
-  if (!m_pFormAdapter || !m_pFormSource || !m_formCommands.FindField(id, fieldId))
+  if (!m_pFormAdapter || !m_formCommands.FindField(id, fieldId))
     return;
   CBusyCursor busy;
   m_pFormAdapter->RefreshFieldStates();
-  if (m_pFormAdapter->GetActiveLinkEngine())
-    m_pFormSource->RunControlLinks(fieldId);
+  // As a press of the field's button: a reserved control's own command
+  // follows its links.
+  CActiveLinkEngine* pEngine = m_pFormAdapter->GetActiveLinkEngine();
+  CCSSchema* pForm = m_pFormAdapter->GetSchema();
+  if (pEngine && pForm)
+    pEngine->OnControl(fieldId, *m_pFormAdapter, pForm->GetFieldInstances(), false);
 }
 
 void CUserMainFrame::OnUpdateFormMenu(CCmdUI* pUI)
 {
-  uint32_t fieldId = 0;
   if (!m_pFormSource || m_pFormSource->IsLoadBlocked()) {
     pUI->Enable(FALSE);
     return;
   }
-  pUI->Enable(m_formCommands.FindField(pUI->m_nID, fieldId) && m_pFormSource->GetFieldAccess(fieldId) == 1);
+  CCSFieldInstance* pField = FindFormMenuField(pUI->m_nID);
+  pUI->Enable(pField && pField->GetAccess() == CCSFieldInstance::kReadWrite);
 }

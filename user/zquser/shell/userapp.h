@@ -59,6 +59,8 @@ public:
   CQDKSessionMgr* GetSessionManager() const { return m_pSessionMgr; }
   CLoginOwner* GetLoginOwner() const { return m_pLoginOwner.get(); }
   CUsrSymbolSession* GetSymbolSession() const { return m_pSymbolSession; }
+  // Owned: ExitInstance deletes it.
+  void SetSymbolSession(CUsrSymbolSession* pSession) { m_pSymbolSession = pSession; }
   // The program's palette, made once from the splash picture; none (no
   // handle) when the picture has no colour table.
   CPalette* GetPalette() { return &m_palette; }
