@@ -116,8 +116,6 @@
 #define IDS_FORM_NO_MATCHING 5352
 #define IDS_FORM_MODIFY_ALL 5355
 #define IDS_FORM_NO_HELP 5429
-#define IDS_FORM_HELP_FIELD_NAME 5500
-#define IDS_FORM_HELP_FIELD_ID 5501
 #define IDS_FORM_CONFIRM_ATTACH 5502
 #define IDS_FORM_ALERT_LIST 7498
 // Form window: message texts, by message number.

@@ -12,6 +12,7 @@
 #include "schemaview.h"
 #include "zfcform.h"
 #include "zfcschma.h"
+#include "ctlbarres.h"
 #include "zquserres.h"
 
 void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
@@ -45,11 +46,11 @@ void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
     CGNString label, part;
     if (!pField->ReadViewLabel(label) || label.IsEmpty())
       label = pField->GetField()->GetName();
-    OSLoadString(part, IDS_FORM_HELP_FIELD_NAME);
+    OSLoadString(part, IDS_FIELD_NAME);
     text += part;
     text += label;
     text += "\n";
-    OSLoadString(part, IDS_FORM_HELP_FIELD_ID);
+    OSLoadString(part, IDS_FIELD_ID);
     text += part;
     part.sprintf("%lu\n\n", static_cast<unsigned long>(pField->GetFieldId()));
     text += part;

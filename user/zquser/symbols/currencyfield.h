@@ -14,7 +14,7 @@
 class CurrencyField : public EditField {
  public:
   // The accessible labels that name the buttons ("$1" is the label).
-  enum : UINT { kLabelWithMenuAndCurrency = 40091, kLabelWithCurrency = 40092 };
+  enum : UINT { kLabelWithMenuAndCurrency = 40099, kLabelWithCurrency = 40100 };
 
   CurrencyField(SymbolList* parent, const char* name, const RECT& bounds, const RECT& labelRect, const RECT& dataRect,
                 const RECT& thirdRect, const RECT& fourthRect);
