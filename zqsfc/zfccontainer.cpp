@@ -7,6 +7,7 @@
 
 #include "oskeepawake.h"
 #include "zfcmsg.h"
+#include "zfcpropid.h"
 #include "zfcserver.h"
 #include "zfcsrvimpl.h"
 
@@ -18,9 +19,6 @@ namespace {
 
 constexpr int kMsgContainerSaveNote = 8840;
 constexpr uint32_t kOwnerNamed = 2;
-constexpr uint32_t kPropLabel = 60020;
-constexpr uint32_t kPropSecondText = 90002;
-constexpr uint32_t kPropNumber = 90003;
 
 }  // namespace
 
@@ -198,9 +196,9 @@ bool CZQContainer::SaveToServer(CZQServer& server, CZQStatusList& status, bool b
   m_permissions.Export(&permissions);
   ZQInternalIdList subAdmins{};
   m_subAdmins.Export(&subAdmins);
-  m_props.SetPropText(kPropLabel, m_prop60020);
-  m_props.RemoveProp(kPropNumber);
-  m_props.RemoveProp(kPropSecondText);
+  m_props.SetPropText(ZQProp::kObjectLabel, m_prop60020);
+  m_props.RemoveProp(ZQProp::kObjectNumber);
+  m_props.RemoveProp(ZQProp::kApplicationName);
   ZQPropList props{};
   m_props.Export(&props);
   char owner[ZQ_MAX_ACCESS_NAME_SIZE + 1] = {};

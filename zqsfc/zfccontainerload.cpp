@@ -9,6 +9,7 @@
 
 #include "oskeepawake.h"
 #include "zfccontainer.h"
+#include "zfcpropid.h"
 #include "zfcserver.h"
 #include "zfcsrvimpl.h"
 
@@ -20,9 +21,6 @@ namespace {
 
 constexpr int kMsgPartialContainer = 53;
 constexpr uint32_t kContainerApplication = 2;
-constexpr uint32_t kPropLabel = 60020;
-constexpr uint32_t kPropSecondText = 90002;
-constexpr uint32_t kPropNumber = 90003;
 constexpr uint32_t kLocalizedDescription = 6;
 constexpr uint32_t kLocalizedLabel = 9;
 constexpr uint32_t kLocalizedHelp = 10;
@@ -117,16 +115,16 @@ void CZQContainer::TakeProps(const ZQPropList& props, uint32_t timestamp, bool b
   m_timestamp = timestamp;
   if (bTexts) {
     char* pszText = nullptr;
-    if (m_props.GetPropTextPtr(kPropLabel, &pszText) == 0 && pszText)
+    if (m_props.GetPropTextPtr(ZQProp::kObjectLabel, &pszText) == 0 && pszText)
       m_prop60020 = m_prop60020Second = pszText;
     delete[] pszText;
     pszText = nullptr;
-    if (m_props.GetPropTextPtr(kPropSecondText, &pszText) == 0 && pszText)
+    if (m_props.GetPropTextPtr(ZQProp::kApplicationName, &pszText) == 0 && pszText)
       m_prop90002 = pszText;
     delete[] pszText;
   }
   uint32_t n = 0;
-  m_prop90003 = m_props.GetPropUnsigned(kPropNumber, n) == 0 ? n : 0;
+  m_prop90003 = m_props.GetPropUnsigned(ZQProp::kObjectNumber, n) == 0 ? n : 0;
 }
 
 bool CZQContainer::TakeReferences(const ZQReferenceList& references)

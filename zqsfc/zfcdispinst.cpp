@@ -8,6 +8,7 @@
 
 #include "zfclist.h"
 #include "zfcmsg.h"
+#include "zfcpropid.h"
 #include "zfcutil.h"
 
 namespace {
@@ -20,10 +21,6 @@ const unsigned kKeyLength = 20;
 // A definition line holds at most this many characters.
 const unsigned kMaxLine = 325;
 const unsigned kRestPerLine = kMaxLine - kKeyLength - 1;
-
-const uint32_t kPositionProp = 3;
-const uint32_t kLabelProp = 20;
-const uint32_t kInstanceOwnProp = 7;
 
 }  // namespace
 
@@ -120,7 +117,7 @@ int CZQDispInstStruct::GetPositionAndSize(int32_t& x, int32_t& y, int32_t& width
 {
   x = y = width = height = -1;
   CZQCoordList coords;
-  int nResult = GetPropCoords(kPositionProp, coords);
+  int nResult = GetPropCoords(ZQProp::kCoords, coords);
   if (nResult == 0 && (coords.GetCount() == 1 || coords.GetCount() == 2))
     coords.GetPositionAndSize(x, y, width, height);
   return nResult;
@@ -350,7 +347,7 @@ int CZQDispInstList::SetWith(uint32_t vui, uint32_t id, TSet set)
   if (!pInst)
     return -1;
   int nResult = set(*pInst);
-  if (nResult != -1 && id == kPositionProp)
+  if (nResult != -1 && id == ZQProp::kCoords)
     RefreshPosition(pInst);
   return nResult;
 }
@@ -388,7 +385,7 @@ int CZQDispInstList::SetCommonPropCoords(uint32_t id, const CZQCoordList& coords
 {
   return SetCommonWith(id, [&](CZQPropList& list) {
     int nResult = list.SetPropCoords(id, coords);
-    if (nResult != -1 && id == kPositionProp)
+    if (nResult != -1 && id == ZQProp::kCoords)
       RefreshPosition(&list);
     return nResult;
   });
@@ -414,7 +411,7 @@ bool CZQDispInstList::RefreshPosition(CZQPropList* pProps)
   if (!pProps)
     return false;
   CZQCoordList coords;
-  if (pProps->GetPropCoords(kPositionProp, coords) != 0 ||
+  if (pProps->GetPropCoords(ZQProp::kCoords, coords) != 0 ||
       (coords.GetCount() != 1 && coords.GetCount() != 2))
     return false;
   int32_t w = 0, h = 0;
@@ -424,7 +421,7 @@ bool CZQDispInstList::RefreshPosition(CZQPropList* pProps)
 int CZQDispInstList::SetPosition(uint32_t vui, int32_t x, int32_t y)
 {
   CZQCoordList coords;
-  if (GetPropCoords(vui, kPositionProp, coords) != 0) {
+  if (GetPropCoords(vui, ZQProp::kCoords, coords) != 0) {
     if (!coords.SetPositionAndSize(x, y, -1, -1))
       return -1;
   } else if (coords.GetCount() != 1 && coords.GetCount() != 2) {
@@ -432,7 +429,7 @@ int CZQDispInstList::SetPosition(uint32_t vui, int32_t x, int32_t y)
   } else if (!coords.MoveTo(x, y)) {
     return -1;
   }
-  return SetPropCoords(vui, kPositionProp, coords);
+  return SetPropCoords(vui, ZQProp::kCoords, coords);
 }
 
 bool CZQDispInstList::PropagateDispInst(uint32_t vui)
@@ -445,12 +442,12 @@ bool CZQDispInstList::PropagateDispInst(uint32_t vui)
     if (!p || p->GetVuiId() == pSource->GetVuiId())
       continue;
     uint32_t ownValue = 0;
-    if (p->GetPropUnsigned(kInstanceOwnProp, ownValue) != 0)
+    if (p->GetPropUnsigned(ZQProp::kInstanceOwn, ownValue) != 0)
       ownValue = 0;
     uint32_t ownVui = p->GetVuiId();
     *p = *pSource;
     if (ownValue != 0)
-      p->SetPropUnsigned(kInstanceOwnProp, ownValue);
+      p->SetPropUnsigned(ZQProp::kInstanceOwn, ownValue);
     p->SetVuiId(ownVui);
   }
   return true;
@@ -458,12 +455,12 @@ bool CZQDispInstList::PropagateDispInst(uint32_t vui)
 
 int CZQDispInstList::GetLabelFromAnyVui(uint32_t vui, char* pszBuffer, int nSize)
 {
-  int nResult = GetPropText(vui, kLabelProp, pszBuffer, nSize);
+  int nResult = GetPropText(vui, ZQProp::kLabel, pszBuffer, nSize);
   if (nResult != CZQPropStruct::kDefault)
     return nResult;
   for (int i = 0; i < GetCount(); ++i) {
     CZQDispInstStruct* p = GetItem(i);
-    if (p && p->GetPropText(kLabelProp, pszBuffer, nSize) == 0)
+    if (p && p->GetPropText(ZQProp::kLabel, pszBuffer, nSize) == 0)
       return 0;
   }
   return CZQPropStruct::kDefault;

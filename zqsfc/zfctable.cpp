@@ -8,6 +8,7 @@
 #include "oskeepawake.h"
 #include "zfcactnkeys.h"
 #include "zfcdeftext.h"
+#include "zfcpropid.h"
 #include "zfcserver.h"
 #include "zfcutil.h"
 #include "zfcvuitext.h"
@@ -27,11 +28,6 @@ const char kKeyColLength[] = "colfield-collength: ";
 const char kKeyDataSource[] = "colfield-datasrc  : ";
 
 // Display properties of columns.
-const uint32_t kPropColumnWidth = 4;
-const uint32_t kPropLabel = 20;
-const uint32_t kPropColumnOrder = 220;
-const uint32_t kPropColumnFlag = 223;
-const uint32_t kPropValueMap = 216;
 // Stored order values above this are not column positions.
 const uint32_t kMaxColumnOrder = 268435455;
 const int kMaxLabel = 255;
@@ -246,21 +242,21 @@ uint32_t CZQTableField::GetColumnProp220(uint32_t vui, ZQInternalId columnId)
 {
   CZQColumnField* p = DisplayedColumn(vui, columnId);
   uint32_t n = 0;
-  return p && p->GetDisplayPropInt(vui, kPropColumnOrder, n) >= 0 ? n : 0;
+  return p && p->GetDisplayPropInt(vui, ZQProp::kColumnOrder, n) >= 0 ? n : 0;
 }
 
 bool CZQTableField::SetColumnProp220(uint32_t vui, ZQInternalId columnId, uint32_t value)
 {
   CZQColumnField* p = DisplayedColumn(vui, columnId);
   // The order is the column's own setting, kept in its own list.
-  return p && p->GetDispInstList().SetPropUnsigned(vui, kPropColumnOrder, value) >= 0;
+  return p && p->GetDispInstList().SetPropUnsigned(vui, ZQProp::kColumnOrder, value) >= 0;
 }
 
 uint32_t CZQTableField::GetColumnProp223(uint32_t vui, ZQInternalId columnId)
 {
   CZQColumnField* p = DisplayedColumn(vui, columnId);
   uint32_t n = 0;
-  return p && p->GetDisplayPropInt(vui, kPropColumnFlag, n) >= 0 && n == 1 ? 2 : 1;
+  return p && p->GetDisplayPropInt(vui, ZQProp::kColumnFlag, n) >= 0 && n == 1 ? 2 : 1;
 }
 
 bool CZQTableField::GetColumnProp4(uint32_t vui, ZQInternalId columnId, uint32_t& value)
@@ -268,7 +264,7 @@ bool CZQTableField::GetColumnProp4(uint32_t vui, ZQInternalId columnId, uint32_t
   CZQColumnField* p = DisplayedColumn(vui, columnId);
   if (!p)
     return false;
-  int result = p->GetDisplayPropInt(vui, kPropColumnWidth, value);
+  int result = p->GetDisplayPropInt(vui, ZQProp::kColumnWidth, value);
   if (result == 1)
     value = 1;
   return result >= 0;
@@ -281,7 +277,7 @@ bool CZQTableField::GetColumnLabel(uint32_t vui, ZQInternalId columnId, CGNStrin
   if (!p)
     return false;
   char buffer[kMaxLabel] = {};
-  if (p->GetDisplayPropString(vui, kPropLabel, buffer, sizeof buffer) == 0)
+  if (p->GetDisplayPropString(vui, ZQProp::kLabel, buffer, sizeof buffer) == 0)
     label = buffer;
   return true;
 }
@@ -333,7 +329,7 @@ bool CZQTableField::LoadRows(CZQServer& server, uint32_t vui, CZQQualifier& qual
 {
   ZQInternalId mapped = 0;
   char* pszMap = nullptr;
-  if (GetDisplayPropStringCopy(vui, kPropValueMap, &pszMap) == 0 && pszMap) {
+  if (GetDisplayPropStringCopy(vui, ZQProp::kValueMap, &pszMap) == 0 && pszMap) {
     CZQValueMapSpec map;
     map.Parse(pszMap);
     mapped = map.GetFieldId();

@@ -9,6 +9,7 @@
 
 #include "mbutil.h"
 #include "zfcdeftext.h"
+#include "zfcpropid.h"
 
 namespace {
 
@@ -19,9 +20,6 @@ const char kVuiNameKey[] = "   name           : ";
 const char kVuiLocaleKey[] = "   vui-locale     : ";
 const char kVuiTypeKey[] = "   vui-type       : ";
 const char kVuiPropsKey[] = "   display-prop   : ";
-
-const uint32_t kVuiLabelProp = 20;
-const uint32_t kVuiDefaultProp = 161;
 
 // A text key's value; a last line without a line feed carries none.
 bool VuiTextValue(const char* pLine, CGNString& value)
@@ -151,9 +149,9 @@ void CZQVuiList::SetDefaultFlag(CZQVui& vui, bool bDefault)
 {
   if (!vui.m_pProps)
     return;
-  vui.m_pProps->RemoveProp(kVuiDefaultProp);
+  vui.m_pProps->RemoveProp(ZQProp::kDefaultView);
   if (bDefault)
-    vui.m_pProps->SetPropUnsigned(kVuiDefaultProp, 1);
+    vui.m_pProps->SetPropUnsigned(ZQProp::kDefaultView, 1);
 }
 
 bool CZQVuiList::DeleteVui(uint32_t id)
@@ -195,7 +193,7 @@ int CZQVuiList::AddVui(const char* pszLabel, uint32_t& id, bool bSave, bool bUni
   pVui->m_pProps.reset(new (std::nothrow) CZQPropList());
   if (!pVui->m_pProps)
     return 2;
-  pVui->m_pProps->SetPropText(kVuiLabelProp, pszNew);
+  pVui->m_pProps->SetPropText(ZQProp::kLabel, pszNew);
   pVui->m_id = id = NewVuiId();
   pVui->m_state = CZQVui::kNew;
   pVui->m_bSave = bSave;
@@ -209,8 +207,8 @@ CGNString CZQVuiList::LabelOf(const CZQVui& vui)
     return vui.m_label;
   CGNString label;
   char* psz = nullptr;
-  if (vui.m_pProps && vui.m_pProps->HasProp(kVuiLabelProp) &&
-      vui.m_pProps->GetPropTextPtr(kVuiLabelProp, &psz) == 0 && psz)
+  if (vui.m_pProps && vui.m_pProps->HasProp(ZQProp::kLabel) &&
+      vui.m_pProps->GetPropTextPtr(ZQProp::kLabel, &psz) == 0 && psz)
     label = psz;
   delete[] psz;
   return label;
@@ -236,7 +234,7 @@ bool CZQVuiList::SetVuiLabel(uint32_t id, const char* pszLabel)
     p->m_pProps.reset(new (std::nothrow) CZQPropList());
   if (!p->m_pProps)
     return false;
-  p->m_pProps->SetPropText(kVuiLabelProp, pszLabel);
+  p->m_pProps->SetPropText(ZQProp::kLabel, pszLabel);
   p->m_label = pszLabel;
   MarkChanged(*p);
   return true;
@@ -278,7 +276,7 @@ bool CZQVuiList::ReadVui(const char** ppszCursor)
     return false;
   DeleteVui(pVui->m_id);
   uint32_t n = 0;
-  bool bDefault = pVui->m_pProps->GetPropUnsigned(kVuiDefaultProp, n) == 0 && n != 0;
+  bool bDefault = pVui->m_pProps->GetPropUnsigned(ZQProp::kDefaultView, n) == 0 && n != 0;
   uint32_t id = pVui->m_id;
   m_vuis.push_back(std::move(pVui));
   if (bDefault)

@@ -4,14 +4,12 @@
 #include <new>
 
 #include "mbutil.h"
+#include "zfcpropid.h"
 #include "zfcvuilist.h"
 #include "zqcrypt.h"
 
 namespace {
 
-const uint32_t kVuiWebAliasProp = 60019;
-const uint32_t kVuiLocaleFlagProp = 264;
-const uint32_t kVuiDefaultFlagProp = 161;
 constexpr int kMaxPropText = 254;
 
 bool Equal(const CGNString& a, const char* pszB)
@@ -146,7 +144,7 @@ bool CZQVuiList::GetVuiWebAlias(uint32_t id, CGNString& alias) const
   CZQVui* p = FindVui(id);
   if (!p)
     return false;
-  alias = PropText(p->m_pProps.get(), kVuiWebAliasProp);
+  alias = PropText(p->m_pProps.get(), ZQProp::kWebAlias);
   return true;
 }
 
@@ -157,7 +155,7 @@ bool CZQVuiList::SetVuiWebAlias(uint32_t id, const char* pszAlias)
     return false;
   if (!p->m_pProps)
     p->m_pProps.reset(new (std::nothrow) CZQPropList());
-  if (!p->m_pProps || p->m_pProps->SetPropText(kVuiWebAliasProp, pszAlias) == CZQPropStruct::kRefused)
+  if (!p->m_pProps || p->m_pProps->SetPropText(ZQProp::kWebAlias, pszAlias) == CZQPropStruct::kRefused)
     return false;
   p->m_webAlias = pszAlias;
   MarkChanged(*p);
@@ -249,8 +247,8 @@ unsigned char CZQVuiList::GetVuiLocaleFlag(uint32_t id) const
 {
   CZQVui* p = FindVui(id);
   uint32_t n = 0;
-  if (!p || !p->m_pProps || !p->m_pProps->HasProp(kVuiLocaleFlagProp) ||
-      p->m_pProps->GetPropUnsigned(kVuiLocaleFlagProp, n) != 0)
+  if (!p || !p->m_pProps || !p->m_pProps->HasProp(ZQProp::kLocaleFlag) ||
+      p->m_pProps->GetPropUnsigned(ZQProp::kLocaleFlag, n) != 0)
     return 0;
   return static_cast<unsigned char>(n);
 }
@@ -259,8 +257,8 @@ bool CZQVuiList::GetVuiDefaultFlag(uint32_t id, uint32_t& flag) const
 {
   CZQVui* p = FindVui(id);
   flag = 0;
-  return p && p->m_pProps && p->m_pProps->HasProp(kVuiDefaultFlagProp) &&
-         p->m_pProps->GetPropUnsigned(kVuiDefaultFlagProp, flag) == 0;
+  return p && p->m_pProps && p->m_pProps->HasProp(ZQProp::kDefaultView) &&
+         p->m_pProps->GetPropUnsigned(ZQProp::kDefaultView, flag) == 0;
 }
 
 bool CZQVuiList::SetVuiLocaleFlag(uint32_t id, unsigned char flag)
@@ -270,7 +268,7 @@ bool CZQVuiList::SetVuiLocaleFlag(uint32_t id, unsigned char flag)
     return false;
   if (!p->m_pProps)
     p->m_pProps.reset(new (std::nothrow) CZQPropList());
-  if (!p->m_pProps || p->m_pProps->SetPropUnsigned(kVuiLocaleFlagProp, flag) == CZQPropStruct::kRefused)
+  if (!p->m_pProps || p->m_pProps->SetPropUnsigned(ZQProp::kLocaleFlag, flag) == CZQPropStruct::kRefused)
     return false;
   p->m_localeFlag = flag;
   MarkChanged(*p);
@@ -283,7 +281,7 @@ int CZQVuiList::ClearLocaleFlagOfOthers(uint32_t id, const char* pszLocale)
   for (auto& p : m_vuis) {
     if (!p || p->m_id == id || !Equal(p->m_locale, pszLocale) || GetVuiLocaleFlag(p->m_id) != 1)
       continue;
-    p->m_pProps->SetPropUnsigned(kVuiLocaleFlagProp, 0);
+    p->m_pProps->SetPropUnsigned(ZQProp::kLocaleFlag, 0);
     p->m_localeFlag = 0;
     MarkChanged(*p);
     ++n;
@@ -407,7 +405,7 @@ int32_t CZQVuiList::FindVuiIdByWebAlias(const char* pszAlias, bool bIgnoreCase) 
     if (!p)
       continue;
     // Views read from text carry the alias only as a property.
-    CGNString alias = p->m_webAlias.IsEmpty() ? PropText(p->m_pProps.get(), kVuiWebAliasProp) : p->m_webAlias;
+    CGNString alias = p->m_webAlias.IsEmpty() ? PropText(p->m_pProps.get(), ZQProp::kWebAlias) : p->m_webAlias;
     const char* pszOwn = alias;
     pszOwn = pszOwn ? pszOwn : "";
     if (bIgnoreCase ? EqualFoldingAscii(pszOwn, pszAlias) : strcmp(pszOwn, pszAlias) == 0)

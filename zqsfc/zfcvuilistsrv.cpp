@@ -11,15 +11,12 @@
 #include "mbutil.h"
 #include "oskeepawake.h"
 #include "zfcmsg.h"
+#include "zfcpropid.h"
 #include "zfcserver.h"
 #include "zfcvuilist.h"
 
 namespace {
 
-const uint32_t kVuiLabelProp = 20;
-const uint32_t kVuiDefaultProp = 161;
-const uint32_t kVuiLocaleFlagProp = 264;
-const uint32_t kVuiWebAliasProp = 60019;
 constexpr int kMaxPropText = 254;
 
 void FreshStatus(ZQStatusList* pStatus)
@@ -146,35 +143,35 @@ int CZQVuiList::LoadVuis(CZQServer& server, const char* pszForm, ZQControlStruct
     vui.m_locale = api.locale;
 
     char sz[kMaxPropText + 1] = "";
-    if (props.HasProp(kVuiLabelProp)) {
-      props.GetPropText(kVuiLabelProp, sz, sizeof sz);
+    if (props.HasProp(ZQProp::kLabel)) {
+      props.GetPropText(ZQProp::kLabel, sz, sizeof sz);
     } else {
       if (api.name[0])
         snprintf(sz, sizeof sz, "%s", api.name);
       else
         snprintf(sz, sizeof sz, "View #%ld", long(int32_t(id)));
-      props.SetPropText(kVuiLabelProp, sz);
+      props.SetPropText(ZQProp::kLabel, sz);
     }
     vui.m_label = sz;
 
     uint32_t flag = 0;
-    if (props.HasProp(kVuiLocaleFlagProp))
-      props.GetPropUnsigned(kVuiLocaleFlagProp, flag);
+    if (props.HasProp(ZQProp::kLocaleFlag))
+      props.GetPropUnsigned(ZQProp::kLocaleFlag, flag);
     else
-      props.SetPropUnsigned(kVuiLocaleFlagProp, 0);
+      props.SetPropUnsigned(ZQProp::kLocaleFlag, 0);
     vui.m_localeFlag = static_cast<unsigned char>(flag);
 
-    if (props.HasProp(kVuiWebAliasProp)) {
-      props.GetPropText(kVuiWebAliasProp, sz, sizeof sz);
+    if (props.HasProp(ZQProp::kWebAlias)) {
+      props.GetPropText(ZQProp::kWebAlias, sz, sizeof sz);
     } else {
       snprintf(sz, sizeof sz, "ViewWebAlias%ld", long(int32_t(id)));
-      props.SetPropText(kVuiWebAliasProp, sz);
+      props.SetPropText(ZQProp::kWebAlias, sz);
     }
     vui.m_webAlias = sz;
 
     uint32_t isDefault = 0;
-    if (!bVersion5 && m_defaultVui == -1 && props.HasProp(kVuiDefaultProp) &&
-        props.GetPropUnsigned(kVuiDefaultProp, isDefault) == 0 && isDefault != 0)
+    if (!bVersion5 && m_defaultVui == -1 && props.HasProp(ZQProp::kDefaultView) &&
+        props.GetPropUnsigned(ZQProp::kDefaultView, isDefault) == 0 && isDefault != 0)
       m_defaultVui = int32_t(id);
     m_vuis.push_back(std::move(pVui));
   }
@@ -214,14 +211,14 @@ int CZQVuiList::FindServerDefaultVui(CZQServer& server, const char* pszForm, int
     if (bVersion5) {
       char sz[kMaxPropText + 1] = "";
       // The last view with the default name wins.
-      if (props.HasProp(kVuiLabelProp) && props.GetPropText(kVuiLabelProp, sz, sizeof sz) == 0 &&
+      if (props.HasProp(ZQProp::kLabel) && props.GetPropText(ZQProp::kLabel, sz, sizeof sz) == 0 &&
           strcmp(sz, defaultName) == 0) {
         id = int32_t(ids.items[i]);
         bFound = true;
       }
     } else {
       uint32_t n = 0;
-      if (props.HasProp(kVuiDefaultProp) && props.GetPropUnsigned(kVuiDefaultProp, n) == 0 && n != 0) {
+      if (props.HasProp(ZQProp::kDefaultView) && props.GetPropUnsigned(ZQProp::kDefaultView, n) == 0 && n != 0) {
         id = int32_t(ids.items[i]);
         bFound = true;
         break;
@@ -252,7 +249,7 @@ int CZQVuiList::ResetServerDefaultFlag(CZQServer& server, const char* pszForm, Z
   if ((rc = GetServerVui(pszForm, pControl, uint32_t(id), api, pStatus)) >= ZQRETURN_ERROR)
     return rc;
   CZQPropList props(api.props);
-  props.SetPropUnsigned(kVuiDefaultProp, 0);
+  props.SetPropUnsigned(ZQProp::kDefaultView, 0);
   ZQPropList exported{};
   if (!props.Export(&exported))
     return ZQRETURN_ERROR;

@@ -17,16 +17,11 @@
 #include "cswinadapter.h"
 #include "zfcactn.h"
 #include "zfcprop.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 
 namespace {
 
-constexpr uint32_t kPropVisible = 4;
-constexpr uint32_t kPropLabel = 20;
-constexpr uint32_t kPropLabelFont = 22;
-constexpr uint32_t kPropLabelColor = 24;
-constexpr uint32_t kPropRefresh = 225;
-constexpr uint32_t kPropFixed = 255;
 constexpr uint32_t kDefaultColor = 0xFF000000;
 // Texts of labels, fonts and colours are read up to this many bytes.
 constexpr int kTextSize = 256;
@@ -90,7 +85,7 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
 
   CCSFieldInstance* pField = fields.FindField(id);
   uint32_t fixed = 0;
-  if (pField && pField->GetField() && pField->GetField()->GetDisplayPropInt(pField->GetVui(), kPropFixed, fixed) == 0 &&
+  if (pField && pField->GetField() && pField->GetField()->GetDisplayPropInt(pField->GetVui(), ZQProp::kFixed, fixed) == 0 &&
       fixed == 1)
     return true;
   if (id == 0 || !pField) {
@@ -103,7 +98,7 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
   }
 
   uint32_t visible = 0;
-  if (ReadUnsigned(props, kPropVisible, visible)) {
+  if (ReadUnsigned(props, ZQProp::kVisible, visible)) {
     if (visible) {
       window.ShowField(id);
       TraceMessage(IDS_FIELD_VISIBLE, 14, false);
@@ -127,7 +122,7 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
   }
 
   uint32_t refresh = 0;
-  if (ReadUnsigned(props, kPropRefresh, refresh) && refresh == 1) {
+  if (ReadUnsigned(props, ZQProp::kRefresh, refresh) && refresh == 1) {
     window.RefreshTableField(id, 0);
     TraceMessage(IDS_REFRESH_FIELD, 14, false);
   }
@@ -135,7 +130,7 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
   for (int i = 0; i < props.GetCount(); ++i) {
     CZQPropStruct* p = props.GetItem(i);
     CGNString color;
-    if (!p || p->GetPropId() != kPropLabelColor || !ReadText(p, kPropLabelColor, color))
+    if (!p || p->GetPropId() != ZQProp::kLabelColour || !ReadText(p, ZQProp::kLabelColour, color))
       continue;
     if (window.IsAccessibleMode()) {
       TraceMessage(IDS_LABEL_COLOR_IGNORED, 14, false);
@@ -164,7 +159,7 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
   }
 
   CGNString label;
-  if (ReadText(props.FindProp(kPropLabel), kPropLabel, label)) {
+  if (ReadText(props.FindProp(ZQProp::kLabel), ZQProp::kLabel, label)) {
     ZQInternalId source = 0;
     bool bMasked = false;
     if (ParseFieldReference(label, source)) {
@@ -179,7 +174,7 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
   }
 
   CGNString font;
-  if (ReadText(props.FindProp(kPropLabelFont), kPropLabelFont, font)) {
+  if (ReadText(props.FindProp(ZQProp::kLabelFont), ZQProp::kLabelFont, font)) {
     if (IsShownInView(pField))
       window.SetFieldFont(pField, font);
     TraceMessage(IDS_FIELD_LABEL_FONT, 14, false, static_cast<const char*>(font));

@@ -7,11 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "csadapter.h"
 #include "csentryops.h"
+#include "csadapter.h"
 #include "csschema.h"
 #include "csvalue.h"
 #include "zfcentlst.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 // Display properties: a date-time field's display style, a table's
 // refresh on its own.
-constexpr uint32_t kPropDateTimeStyle = 144;
-constexpr uint32_t kPropTableRefresh = 226;
 // The fields of a user record.
 constexpr ZQInternalId kLoginNameField = 101;
 constexpr ZQInternalId kPasswordField = 102;
@@ -164,7 +163,7 @@ bool CCSSchema::LoadEntry(CZQServer& server, const CZQEntryId& id, CZQStatusList
       pField->SetStateBits(CCSFieldInstance::kContentsLoaded, true);
     uint32_t style = 0;
     if (type == kFieldTypeTime &&
-        pField->GetField()->GetDisplayPropInt(pField->GetVui(), kPropDateTimeStyle, style) == 0)
+        pField->GetField()->GetDisplayPropInt(pField->GetVui(), ZQProp::kDateTimeStyle, style) == 0)
       if (CCSTimeValue* pTime = dynamic_cast<CCSTimeValue*>(pValue))
         pTime->SetDisplayFormat(int(style));
     if (!pValue->IsNull())
@@ -184,7 +183,7 @@ bool CCSSchema::RefreshTables(CCSTableRefresh* pReceiver, bool bRefresh, bool bA
     if (!pField || TypeOf(*pField) != kFieldTypeTable)
       continue;
     uint32_t onItsOwn = 0;
-    if (pField->GetField()->GetDisplayPropInt(pField->GetVui(), kPropTableRefresh, onItsOwn) != 0)
+    if (pField->GetField()->GetDisplayPropInt(pField->GetVui(), ZQProp::kTableRefresh, onItsOwn) != 0)
       onItsOwn = 0;
     if ((onItsOwn || bAlwaysRefresh) && pReceiver)
       pReceiver->RefreshTable(pField->GetFieldId(), !(onItsOwn && bRefresh));

@@ -6,11 +6,12 @@
 
 #include "zfcschma.h"
 #include "zfclist.h"
+#include "zfcpropid.h"
 
 bool ReadLocalizedEnumNames(CZQBaseField& field, uint32_t vui, CZQNameList& names)
 {
   char* pszText = nullptr;
-  if (field.GetDisplayPropStringCopy(vui, kPropLocalizedEnumNames, &pszText) != 0 || !pszText) {
+  if (field.GetDisplayPropStringCopy(vui, ZQProp::kLocalizedEnumNames, &pszText) != 0 || !pszText) {
     delete[] pszText;
     return false;
   }

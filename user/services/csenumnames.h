@@ -12,8 +12,6 @@
 class CZQBaseField;
 class CZQNameList;
 
-constexpr uint32_t kPropLocalizedEnumNames = 230;
-
 // names comes in as the definition's selection names and leaves localized;
 // false, names unchanged, when the view has no property 230.
 bool ReadLocalizedEnumNames(CZQBaseField& field, uint32_t vui, CZQNameList& names);

@@ -15,28 +15,12 @@
 #include "csvalue.h"
 #include "zfccoord.h"
 #include "zfcentlst.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 #include "zfctable.h"
 
 namespace {
 
-// Display properties read at set-up.
-enum : uint32_t {
-  kPropDisplayType = 1,
-  kPropDisplayFlags = 2,
-  kPropVisible = 4,
-  kPropAccess = 5,
-  kPropLabel = 20,
-  kPropFont = 22,
-  kPropColour = 24,
-  kPropText = 80,
-  kPropTextFont = 81,
-  kPropAltText = 83,
-  kPropFlaggedColour = 84,
-  kPropControlLabel = 110,
-  kPropDisplayParent = 170,
-  kPropCoords = 3,
-};
 const uint32_t kFlaggedControl = 0x10;
 const ZQInternalId kStatusId = 7;
 const ZQInternalId kStatusHistoryId = 15;
@@ -197,37 +181,37 @@ bool CCSFieldInstance::InitForView(CCSSchema* pForm, CZQBaseField* pField, CZQSt
   }
   if (pField->HasDisplayInstance(m_vui)) {
     uint32_t n = 1;
-    pField->GetDisplayPropInt(m_vui, kPropVisible, n);
+    pField->GetDisplayPropInt(m_vui, ZQProp::kVisible, n);
     n ? Show() : Hide();
     n = 2;
-    pField->GetDisplayPropInt(m_vui, kPropAccess, n);
+    pField->GetDisplayPropInt(m_vui, ZQProp::kAccess, n);
     SetAccess(AccessFromProperty(n));
     CGNString text;
-    if (ReadViewText(kPropColour, text))
+    if (ReadViewText(ZQProp::kLabelColour, text))
       SetColour(uint32_t(strtoul(text, nullptr, 0)));
   }
   const int type = pField->GetFieldType();
   uint32_t flags = 0;
   const bool bFlagged =
-      type == kFieldTypeControl && pField->GetDisplayPropInt(m_vui, kPropDisplayFlags, flags) == 0 &&
+      type == kFieldTypeControl && pField->GetDisplayPropInt(m_vui, ZQProp::kDisplayFlags, flags) == 0 &&
       (flags & kFlaggedControl);
   CGNString label, font;
   if (type == kFieldTypeTrim || bFlagged) {
     uint32_t displayType = 0;
-    if (pField->GetDisplayPropInt(m_vui, kPropDisplayType, displayType) == 0 && displayType == 3) {
-      if (!ReadViewText(kPropAltText, label))
-        ReadViewText(kPropText, label);
-      ReadViewText(kPropTextFont, font);
+    if (pField->GetDisplayPropInt(m_vui, ZQProp::kDisplayType, displayType) == 0 && displayType == 3) {
+      if (!ReadViewText(ZQProp::kAltText, label))
+        ReadViewText(ZQProp::kText, label);
+      ReadViewText(ZQProp::kTextFont, font);
     }
   } else {
-    ReadViewText(type == kFieldTypeControl ? kPropControlLabel : kPropLabel, label);
-    ReadViewText(kPropFont, font);
+    ReadViewText(type == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel, label);
+    ReadViewText(ZQProp::kLabelFont, font);
   }
   SetLabel(label);
   SetFont(font);
   if (bFlagged) {
     CGNString text;
-    SetColour(ReadViewText(kPropFlaggedColour, text) ? uint32_t(strtoul(text, nullptr, 0))
+    SetColour(ReadViewText(ZQProp::kFlaggedColour, text) ? uint32_t(strtoul(text, nullptr, 0))
                                                                   : kFlaggedControlColour);
   }
   RegisterCharMenu();
@@ -247,15 +231,15 @@ void CCSFieldInstance::SetViewId(uint32_t vui)
     return;
   }
   uint32_t n = 1;
-  m_pField->GetDisplayPropInt(vui, kPropVisible, n);
+  m_pField->GetDisplayPropInt(vui, ZQProp::kVisible, n);
   n ? Show() : Hide();
   n = 2;
-  m_pField->GetDisplayPropInt(vui, kPropAccess, n);
+  m_pField->GetDisplayPropInt(vui, ZQProp::kAccess, n);
   SetAccess(AccessFromProperty(n));
   CGNString text;
-  ReadViewText(m_pField->GetFieldType() == kFieldTypeControl ? kPropControlLabel : kPropLabel, text);
+  ReadViewText(m_pField->GetFieldType() == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel, text);
   SetLabel(text);
-  ReadViewText(kPropFont, text);
+  ReadViewText(ZQProp::kLabelFont, text);
   SetFont(text);
 }
 
@@ -284,7 +268,7 @@ void CCSFieldInstance::SetLocalizedSelectionNames(const CZQFieldLimit& limit)
   CZQNameList defined, localized;
   pData->GetFieldLimit().GetEnumNames(defined);
   limit.GetEnumNames(localized);
-  m_pField->SetDisplayPropText(m_vui, kPropLocalizedEnumNames, LocalizedEnumNamesText(defined, localized));
+  m_pField->SetDisplayPropText(m_vui, ZQProp::kLocalizedEnumNames, LocalizedEnumNamesText(defined, localized));
 }
 
 // ---- characteristics ----
@@ -341,7 +325,7 @@ bool CCSFieldInstance::ReadViewLabel(CGNString& text) const
   text.Empty();
   char* psz = nullptr;
   const bool bRead = m_pField && m_pField->HasDisplayInstance(m_vui) &&
-                     m_pField->GetDisplayPropStringCopy(m_vui, kPropLabel, &psz) == 0 && psz;
+                     m_pField->GetDisplayPropStringCopy(m_vui, ZQProp::kLabel, &psz) == 0 && psz;
   if (bRead)
     text = psz;
   delete[] psz;
@@ -377,7 +361,7 @@ bool CCSFieldInstance::IsVisible(bool bParents) const
   const CCSFieldInstance* p = this;
   for (int depth = m_pForm->GetFieldInstances().GetCount(); depth > 0; --depth) {
     int32_t parentId = 0;
-    if (p->m_pField->GetDisplayPropNumber(p->m_vui, kPropDisplayParent, parentId) != 0 || parentId == 0)
+    if (p->m_pField->GetDisplayPropNumber(p->m_vui, ZQProp::kDisplayParent, parentId) != 0 || parentId == 0)
       return true;
     p = m_pForm->GetFieldInstances().FindField(ZQInternalId(parentId));
     if (!p || !p->m_pField)
@@ -394,7 +378,7 @@ int CCSFieldInstance::GetPositionAndSize(int32_t& x, int32_t& y, int32_t& width,
   if (!m_pField)
     return -1;
   CZQCoordList coords;
-  const int result = m_pField->GetDisplayPropCoords(m_vui, kPropCoords, coords);
+  const int result = m_pField->GetDisplayPropCoords(m_vui, ZQProp::kCoords, coords);
   if (coords.GetCount() == 1 || coords.GetCount() == 2)
     coords.GetPositionAndSize(x, y, width, height);
   return result;

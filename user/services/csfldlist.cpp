@@ -15,16 +15,13 @@
 #include "csworkspace.h"
 #include "gndate.h"
 #include "gndttm.h"
+#include "zfcpropid.h"
 #include "zfcqual.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
 
 namespace {
 
-const uint32_t kSortPropFlags = 2;
-const uint32_t kSortPropVisible = 4;
-const uint32_t kSortPropButtonStyle = 122;
-const uint32_t kSortPropParent = 170;
 const uint32_t kFlagButton = 0x2;
 const uint32_t kButtonStyleFlat = 5;
 
@@ -51,8 +48,8 @@ bool IsFrontField(CCSFieldInstance& field, int nServerMajor)
     return nServerMajor >= 5;
   case kFieldTypeControl: {
     uint32_t flags = 0, style = 0;
-    return ReadDisplayInt(field, kSortPropFlags, flags) && (flags & kFlagButton) &&
-           ReadDisplayInt(field, kSortPropButtonStyle, style) && style == kButtonStyleFlat;
+    return ReadDisplayInt(field, ZQProp::kDisplayFlags, flags) && (flags & kFlagButton) &&
+           ReadDisplayInt(field, ZQProp::kButtonStyle, style) && style == kButtonStyleFlat;
   }
   default:
     return false;
@@ -168,7 +165,7 @@ bool CCSFieldInstanceList::SortForSymbols()
     bool bMoved = false;
     for (size_t i = 0; i < front.size(); ++i) {
       uint32_t parent = 0;
-      if (!ReadDisplayInt(*front[i], kSortPropParent, parent))
+      if (!ReadDisplayInt(*front[i], ZQProp::kDisplayParent, parent))
         continue;
       auto it = std::find_if(front.begin() + long(i) + 1, front.end(),
                              [parent](const std::unique_ptr<CCSFieldInstance>& p) { return p->GetFieldId() == parent; });
@@ -288,7 +285,7 @@ void CCSFieldInstanceList::ReplaceByWindowValue(CZQFieldValueOrArith& operand, i
       value.SetChar(groups, true);
     } else {
       uint32_t shown = 0;
-      const bool bBlank = bScreen && ReadDisplayInt(*pField, kSortPropVisible, shown) && shown;
+      const bool bBlank = bScreen && ReadDisplayInt(*pField, ZQProp::kVisible, shown) && shown;
       value.SetChar(bBlank ? " " : "", false);
     }
   } else if (!pCopy->IsNull() || text.IsEmpty()) {

@@ -16,12 +16,11 @@
 #include "cswfkeyword.h"
 #include "cswinadapter.h"
 #include "zfcentlst.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 #include "zfctable.h"
 
 namespace {
-
-const uint32_t kPropInitialText = 80;
 
 bool IsGroupListId(ZQInternalId id) { return FieldTypeForFieldId(id, kFieldTypeNone) == kFieldTypeReservedChar; }
 
@@ -332,7 +331,7 @@ void CCSFieldInstance::ApplyInitialContent(const char* pszText)
     return;
   CGNString text(pszText ? pszText : "");
   if (type == kFieldTypeView) {
-    ReadViewText(kPropInitialText, text);
+    ReadViewText(ZQProp::kText, text);
     ExpandDefaultText(text, m_pForm);
   }
   if (text.IsEmpty()) {

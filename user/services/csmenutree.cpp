@@ -5,15 +5,12 @@
 
 #include "csfldinst.h"
 #include "csschema.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 
 namespace {
 
 // Display properties of a form menu item.
-const uint32_t kPropMenuLabel = 120;
-const uint32_t kPropMenuPosition = 121;
-const uint32_t kPropMenuParent = 123;
-const uint32_t kPropMenuStatusText = 124;
 
 struct Item {
   CMenuTree::Node* pNode;
@@ -36,7 +33,7 @@ bool CMenuTree::Build(CCSSchema& form)
     CZQBaseField* pDef = pField->GetField();
     const uint32_t vui = pField->GetVui();
     char* pszLabel = nullptr;
-    if (!pDef || pDef->GetDisplayPropStringCopy(vui, kPropMenuLabel, &pszLabel) != 0 || !pszLabel || !*pszLabel) {
+    if (!pDef || pDef->GetDisplayPropStringCopy(vui, ZQProp::kMenuLabel, &pszLabel) != 0 || !pszLabel || !*pszLabel) {
       delete[] pszLabel;
       continue;
     }
@@ -48,8 +45,8 @@ bool CMenuTree::Build(CCSSchema& form)
     pNode->bDisabled = pField->GetAccess() != CCSFieldInstance::kReadWrite;
     pNode->pField = pField;
     uint32_t parent = 0, position = 0;
-    pDef->GetDisplayPropInt(vui, kPropMenuParent, parent);
-    pDef->GetDisplayPropInt(vui, kPropMenuPosition, position);
+    pDef->GetDisplayPropInt(vui, ZQProp::kMenuParent, parent);
+    pDef->GetDisplayPropInt(vui, ZQProp::kMenuPosition, position);
     items.push_back({pNode.get(), pField->GetFieldId(), parent, position, items.size()});
     m_nodes.push_back(std::move(pNode));
   }
@@ -91,7 +88,7 @@ CGNString CMenuTree::GetStatusText(const CCSFieldInstance& field)
   CGNString text;
   char* pszText = nullptr;
   if (CZQBaseField* pDef = field.GetField())
-    if (pDef->GetDisplayPropStringCopy(field.GetVui(), kPropMenuStatusText, &pszText) == 0 && pszText)
+    if (pDef->GetDisplayPropStringCopy(field.GetVui(), ZQProp::kMenuStatusText, &pszText) == 0 && pszText)
       text = pszText;
   delete[] pszText;
   return text;

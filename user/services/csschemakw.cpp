@@ -6,6 +6,7 @@
 #include "csschema.h"
 #include "csworkspace.h"
 #include "zfcform.h"
+#include "zfcpropid.h"
 #include "zfcserver.h"
 #include "zfcvuilist.h"
 
@@ -40,8 +41,6 @@ enum : int {
 
 // The view property holding the form's alias, and the form property naming
 // its application.
-const uint32_t kPropFormAlias = 206;
-const uint32_t kPropApplication = 90002;
 
 void JoinWithBlanks(const CGNStringList& items, CGNString& text)
 {
@@ -92,7 +91,7 @@ void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
     return;
   case kKwSchemaAlias: {
     CZQVui* pVui = GetCurrentVui();
-    text = PropertyText(pVui ? pVui->m_pProps.get() : nullptr, kPropFormAlias);
+    text = PropertyText(pVui ? pVui->m_pProps.get() : nullptr, ZQProp::kFormAlias);
     return;
   }
   case kKwCurrentWinId:
@@ -145,7 +144,7 @@ void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
   }
   case kKwRoles: {
     CGNStringList names;
-    pConn->GetUserRoleNames(names, PropertyText(m_pSchema ? &m_pSchema->m_objProps : nullptr, kPropApplication));
+    pConn->GetUserRoleNames(names, PropertyText(m_pSchema ? &m_pSchema->m_objProps : nullptr, ZQProp::kApplicationName));
     JoinWithBlanks(names, text);
     break;
   }

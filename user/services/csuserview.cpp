@@ -25,6 +25,7 @@
 #include "zfcform.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
+#include "zfcpropid.h"
 
 const char kFieldsAddedHiddenText[] =
     "New fields added or made accessible by administrator - added as hidden fields to local view file. \n";
@@ -32,7 +33,6 @@ const char kFieldsAddedHiddenText[] =
 namespace {
 
 // Display property 4: 0 hides the field in the view.
-constexpr uint32_t kPropVisible = 4;
 
 // Removes a file when the scope ends, whatever way it ends.
 class CRemoveOnExit {
@@ -160,7 +160,7 @@ bool CCSSchemaDef::MergeUserView(const CGNString& fieldPath, const char* pszForm
         continue;
       CZQDispInstList& display = pServerField->GetDispInstList();
       if (pServerField->GetFieldType() != kFieldTypeColumn)
-        display.SetPropUnsigned(vui, kPropVisible, 0);
+        display.SetPropUnsigned(vui, ZQProp::kVisible, 0);
       if (CZQDispInstStruct* pInstance = display.FindDispInst(vui))
         pField->GetDispInstList().AddUnique(*pInstance);
       m_pSchema->SetDisplayChanged(true);

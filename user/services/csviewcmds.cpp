@@ -4,12 +4,11 @@
 
 #include "csschema.h"
 #include "zfcform.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 #include "zfcvuilist.h"
 
 namespace {
-
-const uint32_t kPropViewCommands = 213;
 
 // The slot of a command id in the flag table; -1 for an id the window does
 // not have.
@@ -47,7 +46,7 @@ void CCSSchema::ReadViewCommandFlags()
     flag = 1;
   CZQVui* pVui = GetCurrentVui();
   char* pszText = nullptr;
-  if (!pVui || !pVui->m_pProps || pVui->m_pProps->GetPropTextPtr(kPropViewCommands, &pszText) != 0 || !pszText) {
+  if (!pVui || !pVui->m_pProps || pVui->m_pProps->GetPropTextPtr(ZQProp::kViewCommands, &pszText) != 0 || !pszText) {
     delete[] pszText;
     return;
   }

@@ -12,6 +12,7 @@
 #include "qdksession.h"
 #include "zfcform.h"
 #include "zquserres.h"
+#include "zfcpropid.h"
 
 IMPLEMENT_DYNCREATE(CMDIFormDoc, CDocument)
 
@@ -23,8 +24,6 @@ namespace {
 const int kMsgOpenWarning = 320;
 const int kMsgOpenWarnings = 70;
 const int kMsgNotEntryPoint = IDS_MSG_NOT_ENTRY_POINT;
-const uint32_t kPropSubmitEntryPoint = 90005;
-const uint32_t kPropSearchEntryPoint = 90006;
 
 }  // namespace
 
@@ -119,7 +118,7 @@ void CMDIFormDoc::ReportOpenWarnings(CZQStatusList& status, const char* pszForm)
 bool CMDIFormDoc::IsEntryPoint(int nMode)
 {
   CZQSchema* pDef = m_pSchema->GetSchema();
-  const uint32_t prop = nMode == 2 ? kPropSearchEntryPoint : nMode == 1 ? kPropSubmitEntryPoint : 0;
+  const uint32_t prop = nMode == 2 ? ZQProp::kSearchEntryPoint : nMode == 1 ? ZQProp::kSubmitEntryPoint : 0;
   int32_t value = 0;
   // Other modes, or a form without the property, are not checked.
   if (!pDef || !prop || pDef->m_objProps.GetPropLong(prop, value) != 0)

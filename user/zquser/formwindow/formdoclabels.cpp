@@ -9,6 +9,7 @@
 #include "schemaview.h"
 #include "zfcform.h"
 #include "zfcprop.h"
+#include "zfcpropid.h"
 #include "zfcsort.h"
 #include "zfcvuilist.h"
 #include "zquserres.h"
@@ -28,9 +29,6 @@ const LabelRow kLabels[] = {
 };
 static_assert(sizeof kLabels / sizeof kLabels[0] == 13, "one row per label slot");
 
-const uint32_t kPropDefinedSearches = 212;
-const uint32_t kPropLayout = 162, kPropFormWidth = 201, kPropFormHeight = 202;
-const uint32_t kPropBanners = 203, kPropResultsBanner = 205, kPropNumber215 = 215;
 const int kMaxDefinedSearches = 18;
 const int kLabelLength = 255;
 
@@ -83,23 +81,23 @@ void CMDIFormDoc::LoadViewLabels()
       OSLoadString(m_labels[i], kLabels[i].defaultText);
   }
   int32_t n = 1;
-  m_nProp215 = ReadViewNumber(kPropNumber215, n) ? n : 1;
+  m_nProp215 = ReadViewNumber(ZQProp::kProp215, n) ? n : 1;
 }
 
 void CMDIFormDoc::LoadLayoutProperties()
 {
   int32_t n = 0;
-  m_nLayout = ReadViewNumber(kPropLayout, n) ? n : 0;
-  m_nFormWidth = ReadViewNumber(kPropFormWidth, n) ? n : -1;
-  m_nFormHeight = ReadViewNumber(kPropFormHeight, n) ? n : -1;
+  m_nLayout = ReadViewNumber(ZQProp::kLayout, n) ? n : 0;
+  m_nFormWidth = ReadViewNumber(ZQProp::kFormWidth, n) ? n : -1;
+  m_nFormHeight = ReadViewNumber(ZQProp::kFormHeight, n) ? n : -1;
 }
 
 void CMDIFormDoc::LoadWindowProperties()
 {
   int32_t n = 1;
-  m_nProp205 = ReadViewNumber(kPropResultsBanner, n) ? n : 1;
+  m_nProp205 = ReadViewNumber(ZQProp::kResultsBanner, n) ? n : 1;
   n = 1;
-  m_nProp203 = ReadViewNumber(kPropBanners, n) ? n : 1;
+  m_nProp203 = ReadViewNumber(ZQProp::kBanners, n) ? n : 1;
 }
 
 void CMDIFormDoc::LoadMenuFlags()
@@ -127,7 +125,7 @@ void CMDIFormDoc::LoadDefinedSearches(CUserWorkspace& workspace)
   if (!pDef)
     return;
   CZQNamedSearchList searches;
-  searches.ReadFromPropList(pDef->m_objProps, kPropDefinedSearches, nullptr);
+  searches.ReadFromPropList(pDef->m_objProps, ZQProp::kDefinedSearches, nullptr);
   for (int i = 0; i < searches.GetCount() && i < kMaxDefinedSearches; ++i)
     workspace.AddDefinedSearch(m_nDefinedSearches, searches.GetItem(i)->GetName(), searches.GetItem(i)->GetText());
 }

@@ -14,11 +14,11 @@
 #include "schemaview.h"
 #include "zfcopenwnd.h"
 #include "zfcschma.h"
+#include "zfcpropid.h"
 
 namespace {
 
 const ZQInternalId kApplicationList = 1575, kApplicationList2 = 1576, kStatusHistory = 15;
-const uint32_t kPropDefaultCurrency = 245;
 
 bool IsPagedOrTable(CCSFieldInstance& f, bool bSkipTables)
 {
@@ -91,7 +91,7 @@ void CMDISchemaView::SetToDefaults(bool bClearFirst)
       CGNString code = currency;
       if (code.IsEmpty()) {
         char* pszText = nullptr;
-        if (pBase->GetDisplayPropStringCopy(f.GetVui(), kPropDefaultCurrency, &pszText) == 0 && pszText)
+        if (pBase->GetDisplayPropStringCopy(f.GetVui(), ZQProp::kDefaultCurrency, &pszText) == 0 && pszText)
           code = pszText;
         delete[] pszText;
       }

@@ -10,10 +10,10 @@
 #include "schemaview.h"
 #include "zfcschma.h"
 #include "zfcentlst.h"
+#include "zfcpropid.h"
 
 namespace {
 
-const uint32_t kPropNoModifiedMark = 228;
 const long kLoadRowOffset = 100000000;
 const char kAttachmentLink[] = "zqattachmentfile:///";
 
@@ -225,7 +225,7 @@ void CMDISchemaView::UpdateFieldSymbol(CCSFieldInstance* pField, bool bTable)
     int32_t n228 = 0;
     CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
     if (pSchema)
-      pField->GetField()->GetDisplayPropNumber(pSchema->GetVuiId(), kPropNoModifiedMark, n228);
+      pField->GetField()->GetDisplayPropNumber(pSchema->GetVuiId(), ZQProp::kNoModifiedMark, n228);
     if (n228 == 0) {
       if (pDoc)
         pDoc->SetModifiedFlag(TRUE);
