@@ -3,8 +3,12 @@
 // applications and guides.
 #include "objlistfiles.h"
 
+#include "../../zqsfc/zfcpreffixture.h"
 #include "objlisttest.h"
 #include "objlistres.h"
+#include "osconfig.h"
+#include "qdkloginowner.h"
+#include "zfccentral.h"
 #include "tsidlg.h"
 #include "tsisettings.h"
 
@@ -145,3 +149,87 @@ TEST_F(FavoritesTest, RecentKeepsTheLimitAndReplacesTheOldest) {
 }
 
 }  // namespace
+
+// A preference set as a login from a server leaves it.
+struct ServerPreferences : CZQPreferenceSet {
+  using CZQPreferenceSet::CZQPreferenceSet;
+  using CZQPreferenceSet::TakeEntry;
+};
+
+// With preferences on a preference server, the favorites and alias files
+// come down from it before they are read and go back after they are written.
+class CentralUserFilesTest : public FavoritesTest {
+ protected:
+  void UsePreferenceServer(int storeAtExit) {
+    app_.LoadCentralFileSettings();
+    CentralFileType* kinds = app_.CentralFileSettings();
+    kinds[kCentralDataFiles].refreshSetting = 1;
+    kinds[kCentralDataFiles].storeSetting = storeAtExit;
+    bool found = false;
+    ASSERT_NE(CreateCentralFileList(server(), kinds, kCentralFileKinds, CGNString(Home("ZQFile.ini").c_str()), found),
+              nullptr);
+    ASSERT_TRUE(found);
+    prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
+    app_.SetPreferenceSet(&prefs_, true);
+    app_.SetCentralFiles(true);
+    app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
+  }
+  void TearDown() override {
+    FreeCentralFileList();
+    app_.SetPreferenceSet(nullptr, false);
+    app_.SetLoginOwner(nullptr);
+    FavoritesTest::TearDown();
+  }
+  CZQServer* server() { return session_->GetWorkspace()->GetServer("localhost"); }
+  static constexpr unsigned kProcSetEntry = 2, kProcCreateEntry = 3;
+
+  ServerPreferences prefs_{30002, g_userPreferenceDefs, kUserPreferenceDefCount, 2};
+};
+
+TEST_F(CentralUserFilesTest, FavoritesComeDownBeforeReadingAndGoUpAfterWriting) {
+  StartServer("form Alpha\nform Beta\n" + CentralFileForm() +
+              "entry\n2 Demo\n6 100\n20010 4\n20020 Demo_fav.dat=5;Beta;localhost\\n\n20030 Demo_fav.dat\n");
+  ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(0));
+  WriteFile(Home("Demo_fav.dat"), "5;Alpha;localhost\n");
+  CTSIDlg sheet(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
+  Load(sheet);
+  // The server's copy replaced the local one before the marks were read.
+  EXPECT_EQ(Find(sheet, "Alpha", kObjForm)->m_favorite, 0);
+  EXPECT_EQ(Find(sheet, "Beta", kObjForm)->m_favorite, 1);
+  EXPECT_EQ(ReadFile(Home("Demo_fav.dat")), "5;Beta;localhost\n");
+
+  Find(sheet, "Alpha", kObjForm)->m_favorite = 1;
+  sheet.SetFavoritesChanged();
+  sheet.SaveFavorites();
+  EXPECT_EQ(server_.CallCount(kProcSetEntry), 1);
+  CGNString record;
+  OSGetConfig(record, CGNString(""), CGNString("User Data Files"), CGNString(Home("Demo_fav.dat").c_str()),
+              CGNString(Home("ZQFile.ini").c_str()));
+  // Marked modified, then uploaded: the record is the server's again.
+  EXPECT_NE(std::string(record).find(",SERVER_REFRESHED"), std::string::npos) << record;
+}
+
+TEST_F(CentralUserFilesTest, AliasesStoredNowOrAtExitAndFalseWithoutTheServer) {
+  StartServer(CentralFileForm() + "form Alpha\n");
+  CObjectListItem alpha("Alpha", "localhost", kObjSearchForm, "", "");
+  alpha.m_label = "Alpha";
+
+  ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(0));
+  EXPECT_TRUE(UpdateObjectAlias(alpha, "New A", "Find A"));
+  // A file the server does not hold yet becomes a new entry at once.
+  EXPECT_EQ(server_.CallCount(kProcCreateEntry), 1);
+  EXPECT_EQ(app_.GetDeferredPaths().GetCount(), 0);
+  FreeCentralFileList();
+
+  ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(1));
+  EXPECT_TRUE(UpdateObjectAlias(alpha, "New B", "Find B"));
+  EXPECT_EQ(server_.CallCount(kProcCreateEntry) + server_.CallCount(kProcSetEntry), 1);
+  ASSERT_EQ(app_.GetDeferredPaths().GetCount(), 1);
+  EXPECT_EQ(std::string(*app_.GetDeferredTitles().GetItem(0)), "Demo_alias.dat");
+  EXPECT_EQ(std::string(*app_.GetDeferredPaths().GetItem(0)), Home("Demo_alias.dat"));
+
+  // The preference server gone: the file is still written, the answer false.
+  server()->SetConnected(false);
+  EXPECT_FALSE(UpdateObjectAlias(alpha, "New C", "Find C"));
+  EXPECT_EQ(ReadFile(Home("Demo_alias.dat")), "Alpha;localhost;New C;Find C\n");
+}

@@ -429,9 +429,11 @@ TEST_F(SessionTest, LocalModifiedRecordAndCentralRows)
   std::string text = ReadText(home_ + "\\ZQFile.ini");
   size_t at = text.find("[Search Files]");
   ASSERT_NE(at, std::string::npos) << text;
-  size_t key = text.find("my.srh=", at);
+  // The full path is the key, as the central-file list reads it.
+  const std::string keyText = home_ + "\\my.srh=";
+  size_t key = text.find(keyText, at);
   ASSERT_NE(key, std::string::npos) << text;
-  long t = atol(text.c_str() + key + 7);
+  long t = atol(text.c_str() + key + keyText.size());
   EXPECT_GE(t, before);
   EXPECT_NE(text.find(std::to_string(t) + ",LOCAL_MODIFIED", key), std::string::npos) << text;
 

@@ -72,7 +72,7 @@ BOOL CUserApp::InitInstance()
   }
 
   m_pSessionMgr = new CQDKSessionMgr;
-  m_pLoginOwner = std::make_unique<CQDKLoginOwner>();
+  SetLoginOwner(std::make_unique<CQDKLoginOwner>());
   CZQStatusList status;
   if (!m_pSessionMgr->CreateSession(0, nullptr, !m_bAutomation, IsApiLoggingAsked(), status)) {
     CString text;

@@ -103,14 +103,17 @@ bool UpdateObjectAlias(const CObjectListItem& item, const char* newTitle, const 
   if (!found && writable) file.WriteText(newLine + "\n");
   if (!file.Commit()) return false;
   CUserApp* app = GetUserApp();
-  if (app && app->HasServerPreferences() && app->HasCentralFiles())
-    app->MarkLocalModified("Data File", CGNString(path));
-  return true;
+  if (!app || !app->HasServerPreferences() || !app->HasCentralFiles()) return true;
+  // Recorded where the central-file list reads data files back.
+  app->MarkLocalModified("User Data Files", CGNString(path));
+  // The alias is recorded here; false tells that the server has no copy.
+  return app->StoreCentralFile(kCentralDataFiles, CGNString(path));
 }
 
 void ApplyObjectAliases(CObjectListItem* items, int count) {
   CString path;
   BuildUserFilePath(path, "alias");
+  if (CUserApp* app = GetUserApp()) app->RefreshCentralFile(kCentralDataFiles, CGNString(path));
   std::vector<CString> lines;
   if (!ReadTextLines(path, lines)) return;
   CString format = ObjListText(IDS_OPEN_FORMAT);

@@ -39,6 +39,7 @@ bool KindShownBySheet(int kind, int types) {
 bool CTSIDlg::LoadFavorites() {
   CString path;
   BuildUserFilePath(path, "fav");
+  if (CUserApp* app = GetUserApp()) app->RefreshCentralFile(kCentralDataFiles, CGNString(path));
   std::vector<CString> lines;
   if (!ReadTextLines(path, lines)) return false;
   for (const CString& line : lines)
@@ -84,8 +85,10 @@ void CTSIDlg::SaveFavorites() {
   if (!file.Commit()) return;
   m_bFavoritesChanged = false;
   CUserApp* app = GetUserApp();
-  if (app && app->HasServerPreferences() && app->HasCentralFiles())
+  if (app && app->GetCentralFileServer()) {
     app->MarkLocalModified("User Data Files", CGNString(path));
+    app->StoreCentralFile(kCentralDataFiles, CGNString(path));
+  }
 }
 
 void CTSIDlg::AddRecent(const CObjectListItem& item) {

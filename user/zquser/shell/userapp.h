@@ -32,8 +32,16 @@ class CUserPreferences;
 class CUsrSymbolSession;
 class CZQStatusList;
 
-// The central-file kinds in the order the application keeps them.
-enum { kCentralFileKinds = 6 };
+// The central user file kinds, in the order the application keeps them.
+enum {
+  kCentralMacros,
+  kCentralZQReports,
+  kCentralCrystalReports,
+  kCentralSearchFiles,
+  kCentralDataFiles,
+  kCentralFieldDefaults,
+  kCentralFileKinds
+};
 
 class CUserApp : public CWinApp, public IZQPreferenceSet {
 public:
@@ -58,6 +66,7 @@ public:
   void EndLogin(bool bLoggedIn);
   CQDKSessionMgr* GetSessionManager() const { return m_pSessionMgr; }
   CLoginOwner* GetLoginOwner() const { return m_pLoginOwner.get(); }
+  void SetLoginOwner(std::unique_ptr<CLoginOwner> pOwner);
   CUsrSymbolSession* GetSymbolSession() const { return m_pSymbolSession; }
   // Owned: ExitInstance deletes it.
   void SetSymbolSession(CUsrSymbolSession* pSession) { m_pSymbolSession = pSession; }
@@ -144,7 +153,8 @@ public:
   void SetCentralFiles(bool b) { m_bCentralFiles = b; }
   // Records the file as changed here since its last transfer, in
   // "ZQFile.ini" of the default session's home folder, under the kind's
-  // section. False without a session or when the file cannot be written.
+  // section with the full path as key. False without a session or when
+  // the file cannot be written.
   bool MarkLocalModified(const char* pszKind, const CGNString& path);
   // The six kinds' rows (macros, ZQ reports, Crystal reports, search
   // files, user data files, customized field defaults) from the "Central
@@ -154,6 +164,16 @@ public:
   // Files of central kinds whose storing waits for the end of the program.
   CGNStringList& GetDeferredTitles() { return m_deferredTitles; }
   CGNStringList& GetDeferredPaths() { return m_deferredPaths; }
+  // The preference server's connection through the login owner when
+  // central user files travel (both flags, a preference set from a server,
+  // the process-wide central-file list); null otherwise.
+  CZQServer* GetCentralFileServer();
+  // Brings the local copy at the path up to date from the preference
+  // server when the kind refreshes on use; nothing without a connection.
+  void RefreshCentralFile(int nKind, const CGNString& path);
+  // Stores the file written at the path now, or at exit when the kind
+  // stores then; false without a connection.
+  bool StoreCentralFile(int nKind, const CGNString& path);
 
   // Files deleted when the program ends (and by DeleteTemporaryFiles).
   CGNStringList& GetTemporaryFiles() { return m_tempFiles; }

@@ -67,11 +67,9 @@ bool CUserApp::MarkLocalModified(const char* pszKind, const CGNString& path)
     return false;
   CGNString stateFile;
   stateFile.MakeFilePath(pWorkspace->GetHomeDirectory(), "ZQFile.ini");
-  const char* pszPath = path;
-  const char* pszName = strrchr(pszPath, '\\');
-  pszName = pszName ? pszName + 1 : pszPath;
+  // Keyed by the full path, as the central-file list reads its records.
   CGNString record = zfc::PrefStateRecord(uint32_t(time(nullptr)), "LOCAL_MODIFIED");
-  return WritePrivateProfileStringA(pszKind, pszName, record, stateFile) != 0;
+  return WritePrivateProfileStringA(pszKind, path, record, stateFile) != 0;
 }
 
 void CUserApp::LoadCentralFileSettings()
