@@ -161,6 +161,11 @@ AFX_API CWinThread* AfxGetThread();
 // Ends the calling thread with `code`, deleting its thread object first
 // when asked; it does not return.
 [[noreturn]] AFX_API void AfxEndThread(UINT code, BOOL delete_thread = TRUE);
+// A user-interface thread of the run-time class (made by name), started
+// with its queue ready; null when the class cannot be made or the thread
+// not started (the object is then deleted).
+AFX_API CWinThread* AfxBeginThread(const CRuntimeClass* thread_class, UINT stack_size = 0, DWORD flags = 0,
+                                   LPSECURITY_ATTRIBUTES security = nullptr);
 
 // Splits a command line by the system's rules (quotes group blanks,
 // backslashes escape quotes).

@@ -50,6 +50,21 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stack_size, LPSECURITY_ATTRIBUTE
   return TRUE;
 }
 
+CWinThread* AfxBeginThread(const CRuntimeClass* thread_class, UINT stack_size, DWORD flags,
+                           LPSECURITY_ATTRIBUTES security) {
+  CObject* object = thread_class ? thread_class->CreateObject() : nullptr;
+  auto* thread = dynamic_cast<CWinThread*>(object);
+  if (!thread) {
+    delete object;
+    return nullptr;
+  }
+  if (!thread->CreateThread(flags, stack_size, security)) {
+    delete thread;
+    return nullptr;
+  }
+  return thread;
+}
+
 CWinThread* AfxGetThread() { return t_thread ? t_thread : AfxGetApp(); }
 
 void AfxEndThread(UINT code, BOOL delete_thread) {

@@ -60,9 +60,10 @@ inline std::vector<int> LoginRequestSizes(const TestServer& server)
 // starts with the login fixture and the test's own lines.
 class ConnectedServerTest : public ::testing::Test {
 protected:
-  void Start(const std::string& fixture, const char* pszLocale = nullptr)
+  // The script answers first (see tests/server/script.h).
+  void Start(const std::string& fixture, const char* pszLocale = nullptr, const std::string& script = "")
   {
-    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + fixture)) << server_.error();
+    ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + fixture, script)) << server_.error();
     CZQStatusList status;
     ASSERT_EQ(session_.Initialize(status, 3, 1), 0);
     ASSERT_TRUE(session_.SetServerPort("localhost", server_.port(), 0));

@@ -187,9 +187,9 @@ public:
 
 class CacheTest : public ConnectedServerTest {
 protected:
-  void StartCache(const std::string& extra = "")
+  void StartCache(const std::string& extra = "", const std::string& script = "")
   {
-    Start(FormsFixture() + extra, "en_US");
+    Start(FormsFixture() + extra, "en_US", script);
     trace_ = home_.path() + ".trace.log";
     DeleteFileA(trace_.c_str());
     CGNGlobalTrace* pTrace = CGNGlobalTrace::Instance();
@@ -267,9 +267,9 @@ protected:
 // field instances by id.
 class OpenFormTest : public CacheTest {
 protected:
-  void OpenForm(const std::string& fixture, const char* pszForm)
+  void OpenForm(const std::string& fixture, const char* pszForm, const std::string& script = "")
   {
-    StartCache(fixture);
+    StartCache(fixture, script);
     form_ = Open(*qdk_, pszForm);
     ASSERT_TRUE(form_) << StatusText();
   }
