@@ -120,3 +120,16 @@ class AFX_API CMultiDocTemplate : public CDocTemplate {
   CDocument* OpenDocumentFile(const char* path, BOOL make_visible = TRUE) override;
   void SetDefaultTitle(CDocument* doc) override;
 };
+
+// One document at a time (afxsingledoc.cpp): a second open reuses the
+// document the template holds, after asking to save it. A window that makes
+// its own frame takes just the document (CreateNewDocument).
+class AFX_API CSingleDocTemplate : public CDocTemplate {
+  DECLARE_DYNAMIC(CSingleDocTemplate)
+ public:
+  using CDocTemplate::CDocTemplate;
+  CDocument* OpenDocumentFile(const char* path, BOOL make_visible = TRUE) override;
+  void SetDefaultTitle(CDocument* doc) override;
+  // The one document; null when none.
+  CDocument* GetOnlyDocument() const { return m_docList.empty() ? nullptr : m_docList.front(); }
+};
