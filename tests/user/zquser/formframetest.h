@@ -70,14 +70,26 @@ public:
   }
 };
 
+// A main frame that records the edit commands routed to it.
+class EditRecordingFrame : public CUserMainFrame {
+public:
+  std::vector<UINT> editCommands;
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+  {
+    if (code == CN_COMMAND && id >= ID_EDIT_CLEAR && id <= ID_EDIT_PASTE)
+      editCommands.push_back(id);
+    return CUserMainFrame::OnCmdMsg(id, code, extra, info);
+  }
+};
+
 class FormFrameTest : public CacheTest {
 protected:
   void SetUp() override
   {
     GetMessageCatalog();
-    StartCache();
+    StartCache(ExtraForms());
     app_.SetDefaultSession(qdk_.get());
-    frame_ = mainframetest::NewMainFrame(app_);
+    frame_ = mainframetest::NewMainFrame<EditRecordingFrame>(app_);
     ASSERT_NE(frame_, nullptr);
     forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
     ini_ = home_.path() + "\\zq.ini";
@@ -90,6 +102,8 @@ protected:
     app_.SetDefaultSession(nullptr);
     CacheTest::TearDown();
   }
+  // Fixture lines of forms beyond the two standard ones.
+  virtual std::string ExtraForms() const { return ""; }
   // A search (2) or submit (1) window of the form; its frame or null.
   CUserChildFrame* OpenWindow(const char* pszForm, int nMode)
   {
@@ -129,7 +143,7 @@ protected:
   }
 
   FrameApp app_;
-  CUserMainFrame* frame_ = nullptr;
+  EditRecordingFrame* frame_ = nullptr;
   FrameWindows windows_;
   std::unique_ptr<CFormWindows> forms_;
   std::string ini_;

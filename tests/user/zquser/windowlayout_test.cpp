@@ -131,7 +131,10 @@ TEST_F(WindowLayoutTest, SavesFromTheTopAndRestoresTheTopmostLast)
   ASSERT_NE(pA, nullptr);
   pA->MoveWindow(CRect(10, 10, 410, 260));
 
+  // Local preferences lose the entries of windows no longer open.
+  SetIniValue("WIN-POSITION", "Frame5", "stale,localhost,1,0,0,1,1,0");
   SaveWindowLayout(ini_.c_str());
+  EXPECT_EQ("<none>", IniValue("WIN-POSITION", "Frame5"));
   EXPECT_EQ("Requests1,localhost,1,10,10,410,260,0", IniValue("WIN-POSITION", "Frame1"));
   EXPECT_EQ("1,2002,1,0,0,1,0,0" + Zeros(16), IniValue("WIN-POSITION", "FrameInt1"));
   EXPECT_EQ("Requests2,localhost,1,200,120,600,420,0", IniValue("WIN-POSITION", "Frame2"));

@@ -83,10 +83,11 @@ CDlgSchemaView* CQdkDialog::GetDialogView() const
 
 bool CQdkDialog::Open()
 {
-  const CString caption = AfxFormatString2(IDS_QDK_DIALOG_CAPTION, m_form.GetName(), m_server.GetName());
+  // The frame's title, which the document's title updates show again.
+  m_strTitle = AfxFormatString2(IDS_QDK_DIALOG_CAPTION, m_form.GetName(), m_server.GetName());
   const DWORD style = WS_POPUP | WS_CAPTION | (m_bCloseBox ? WS_SYSMENU : 0);
   CWnd* pMain = AfxGetMainWnd();
-  if (!CreateEx(0, nullptr, caption, style, CRect(40, 40, 300, 300), pMain, 0, nullptr))
+  if (!CreateEx(0, nullptr, m_strTitle, style, CRect(40, 40, 300, 300), pMain, 0, nullptr))
     return false;
   CFrameWnd* pOpenerFrame = m_pOpener->GetParentFrame();
   const bool bFromDialog = dynamic_cast<CDlgSchemaView*>(m_pOpener) != nullptr;
@@ -113,8 +114,10 @@ bool CQdkDialog::Open()
   CZQNameType title;
   if (!m_pDocument->OpenDialogForm(m_form.GetName(), m_server.GetName(), title, FALSE, pszView))
     return false;
-  if (!title.IsEmpty())
-    SetWindowText(AfxFormatString2(IDS_QDK_DIALOG_CAPTION, title.GetName(), m_server.GetName()));
+  if (!title.IsEmpty()) {
+    m_strTitle = AfxFormatString2(IDS_QDK_DIALOG_CAPTION, title.GetName(), m_server.GetName());
+    SetWindowText(m_strTitle);
+  }
   if (bFromDialog && pOpenerFrame)
     pOpenerFrame->EnableWindow(FALSE);
   ShowWindow(SW_SHOW);
