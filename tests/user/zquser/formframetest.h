@@ -96,7 +96,9 @@ protected:
   }
   void TearDown() override
   {
-    CloseChildren();
+    // A test may have closed the main window itself.
+    if (app_.m_pMainWnd)
+      CloseChildren();
     forms_.reset();
     mainframetest::CloseMainFrame(app_, frame_);
     app_.SetDefaultSession(nullptr);

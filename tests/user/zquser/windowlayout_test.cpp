@@ -10,6 +10,8 @@
 
 #include "formframetest.h"
 #include "frameinfo.h"
+#include "cspref.h"
+#include "csworkspace.h"
 #include "testpaths.h"
 #include "windowlayout.h"
 #include "zwutlshot.h"
@@ -148,9 +150,10 @@ TEST_F(WindowLayoutTest, SavesFromTheTopAndRestoresTheTopmostLast)
   SetIniValue("WIN-POSITION", "FrameInt1", ("1,2001,1,0,0,0,0,0" + Zeros(16)).c_str());
   CloseChildren();
   // The bars follow their "Desktop" switches.
-  SetIniValue("Desktop", "ShowToolBar", "1");
-  SetIniValue("Desktop", "ShowStatusBar", "1");
-  SetIniValue("Desktop", "ShowMacroBar", "0");
+  CUserPreferences& prefs = *qdk_->GetWorkspace()->GetPreferences();
+  prefs.ShowToolBar = "1";
+  prefs.ShowStatusBar = "1";
+  prefs.ShowMacroBar = "0";
   frame_->ShowControlBar(&frame_->GetMacroBar(), TRUE, FALSE);
   frame_->ShowControlBar(&frame_->GetStatusBar(), FALSE, FALSE);
   int nShow = 0;
@@ -225,13 +228,13 @@ TEST_F(WindowLayoutTest, MaximizeSwitchWinsOverTheSavedPlace)
     const char* maximize;
     int command;
     bool zoomed;
-  } kCases[] = {{"1", SW_MAXIMIZE, true}, {"0", SW_RESTORE, false}, {nullptr, SW_RESTORE, false}};
+  } kCases[] = {{"1", SW_MAXIMIZE, true}, {"0", SW_RESTORE, false}, {"", SW_RESTORE, false}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.maximize ? c.maximize : "(none)");
+    SCOPED_TRACE(c.maximize);
     frame_->ShowWindow(SW_RESTORE);
     // A normal main frame saved at (20, 30)-(620, 470).
     SetIniValue("WIN-POSITION", "Frame0", ",,0,20,30,620,470,0");
-    SetIniValue("Desktop", "Maximize_ZQ", c.maximize);
+    qdk_->GetWorkspace()->GetPreferences()->Maximize_ZQ = c.maximize;
     int nShow = 0;
     RestoreMainFrameLayout(&nShow, ini_.c_str());
     EXPECT_EQ(c.command, nShow);
@@ -270,6 +273,22 @@ TEST_F(WindowLayoutTest, OldLayoutConvertsOnce)
   SetIniValue("Open Query Windows", "Open0", "Other serverB 1 1 1 1 0");
   MigrateOldWindowLayout(ini_.c_str());
   EXPECT_EQ("My Form Name,serverA,1,10,20,310,50,2", IniValue("WIN-POSITION", "Frame1"));
+}
+
+// Closing the main window saves the layout to the user's ini file when
+// "SaveWindowsOnExit" is "1".
+TEST_F(WindowLayoutTest, ClosingTheMainWindowSavesWhenAsked)
+{
+  CUserWorkspace& workspace = *qdk_->GetWorkspace();
+  workspace.GetPreferences()->SaveWindowsOnExit = "1";
+  const std::string userIni = static_cast<const char*>(workspace.GetUserIniPath());
+  ASSERT_FALSE(userIni.empty());
+  frame_->SendMessage(WM_CLOSE);
+  char buffer[64];
+  GetPrivateProfileStringA("WIN-POSITION", "WinCount", "<none>", buffer, sizeof buffer, userIni.c_str());
+  EXPECT_STREQ("1", buffer);
+  GetPrivateProfileStringA("WIN-POSITION", "Frame0", "<none>", buffer, sizeof buffer, userIni.c_str());
+  EXPECT_EQ(0, std::string(buffer).rfind(",,0,", 0)) << buffer;
 }
 
 }  // namespace

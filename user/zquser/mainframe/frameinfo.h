@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "afxstr.h"
 #include "afxtypes.h"
 #include "genstr.h"
 #include "zfcstrct.h"

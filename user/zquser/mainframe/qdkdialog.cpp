@@ -162,6 +162,8 @@ BOOL CQdkDialog::RunModal()
     pApp->EnableModeless(TRUE);
   if (hFrame)
     DestroyWindow();
+  // The document went with its view, unless the frame never had one.
+  m_pDocument = dynamic_cast<CDlgSchemaDoc*>(m_pTemplate->GetOnlyDocument());
   // The form window below takes its menus and bars again as the active one.
   auto* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
   if (CMDIChildWnd* pActive = pMain ? pMain->MDIGetActive() : nullptr)

@@ -40,6 +40,7 @@ public:
   // be shown. The frame is destroyed either way; the object stays with
   // the caller.
   BOOL RunModal();
+  // Null once the dialog has run (the document goes with its view).
   CDlgSchemaDoc* GetDocument() const { return m_pDocument; }
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;

@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 #include "afxmdi.h"
 #include "appcache.h"
 #include "cappenv.h"
 #include "csadapter.h"
+#include "cspref.h"
 #include "csworkspace.h"
 #include "frameinfo.h"
 #include "layoutframes.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr char kDesktopSection[] = "Desktop";
 
 // Process-wide: the record of the window being opened, whether the main
 // frame's entry was found at the last start, the last window count.
@@ -36,11 +35,14 @@ CUserWorkspace* DefaultWorkspace()
   return pSession ? pSession->GetWorkspace() : nullptr;
 }
 
-bool HasDefaultPreferences()
+// The user preferences of the default session, null without one.
+CUserPreferences* DefaultPreferences()
 {
   CUserWorkspace* pWorkspace = DefaultWorkspace();
-  return pWorkspace && pWorkspace->GetPreferences();
+  return pWorkspace ? pWorkspace->GetPreferences() : nullptr;
 }
+
+bool IsOn(const CPreferenceItem& item) { return CGNString(item) == "1"; }
 
 // The file a call names, the user's ini file for none.
 CString LayoutFile(const char* pszFile)
@@ -49,13 +51,6 @@ CString LayoutFile(const char* pszFile)
     return pszFile;
   CUserWorkspace* pWorkspace = DefaultWorkspace();
   return pWorkspace ? CString(static_cast<const char*>(pWorkspace->GetUserIniPath())) : CString();
-}
-
-bool IsDesktopSwitchOn(const char* pszKey, const CString& file)
-{
-  CString value;
-  ReadLayoutValue(kDesktopSection, pszKey, value, file);
-  return value == "1";
 }
 
 // A restored window of an application's own program must belong to it: on
@@ -107,16 +102,16 @@ void OpenRestoredWindow(CUserApp& app, CFrameInfo& record)
   }
 }
 
-// Each bar shown exactly when its "Desktop" switch is "1".
-void ApplyDesktopBars(CUserMainFrame& frame, const CString& file)
+// Each bar shown exactly when its "Desktop" preference is "1".
+void ApplyDesktopBars(CUserMainFrame& frame, CUserPreferences& prefs)
 {
-  const bool macro = IsDesktopSwitchOn("ShowMacroBar", file);
+  const bool macro = IsOn(prefs.ShowMacroBar);
   if (frame.GetMacroBar().m_hWnd && (frame.GetMacroBar().IsVisible() != FALSE) != macro)
     frame.ShowControlBar(&frame.GetMacroBar(), macro, FALSE);
-  const bool tool = IsDesktopSwitchOn("ShowToolBar", file);
+  const bool tool = IsOn(prefs.ShowToolBar);
   if (frame.GetToolBar().m_hWnd && (frame.GetToolBar().IsVisible() != FALSE) != tool)
     frame.ShowControlBar(&frame.GetToolBar(), tool, FALSE);
-  const bool status = IsDesktopSwitchOn("ShowStatusBar", file);
+  const bool status = IsOn(prefs.ShowStatusBar);
   if (frame.GetStatusBar().m_hWnd && (frame.GetStatusBar().IsVisible() != FALSE) != status)
     frame.SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
 }
@@ -179,6 +174,12 @@ void GetLastUserIniPath(CString& out)
   out += "\\ZQ.INI";
 }
 
+bool IsSaveWindowsOnExit()
+{
+  CUserPreferences* pPrefs = DefaultPreferences();
+  return pPrefs && IsOn(pPrefs->SaveWindowsOnExit);
+}
+
 CFrameInfo* GetRestoringFrameInfo() { return g_pRestoring; }
 
 int GetSavedWindowCount() { return g_nWindowCount; }
@@ -236,7 +237,8 @@ void RestoreMainFrameLayout(int* pShowCommand, const char* pszFile)
     *pShowCommand = -1;
   MigrateOldWindowLayout(file);
   CWnd* pMain = AfxGetMainWnd();
-  if (!pMain || !pMain->m_hWnd || !HasDefaultPreferences())
+  CUserPreferences* pPrefs = DefaultPreferences();
+  if (!pMain || !pMain->m_hWnd || !pPrefs)
     return;
   CFrameInfo main;
   main.m_nIndex = 0;
@@ -244,7 +246,7 @@ void RestoreMainFrameLayout(int* pShowCommand, const char* pszFile)
   main.m_file = file;
   g_bMainFrameFound = main.Read();
   // The saved show state of the main frame is not used: only the switch.
-  main.m_nShowState = IsDesktopSwitchOn("Maximize_ZQ", file) ? kFrameMaximized : kFrameNormal;
+  main.m_nShowState = IsOn(pPrefs->Maximize_ZQ) ? kFrameMaximized : kFrameNormal;
   int nCommand = -1;
   ApplyFrameShowState(pMain, main, &nCommand);
   if (pShowCommand)
@@ -315,8 +317,9 @@ void RestoreWindowLayout(const char* pszFile)
   CUserApp* pApp = GetUserApp();
   const CString file = LayoutFile(pszFile);
   auto* pMain = dynamic_cast<CUserMainFrame*>(AfxGetMainWnd());
-  if (pApp && pMain && pMain->m_hWnd && HasDefaultPreferences())
-    ApplyDesktopBars(*pMain, file);
+  CUserPreferences* pPrefs = DefaultPreferences();
+  if (pApp && pMain && pMain->m_hWnd && pPrefs)
+    ApplyDesktopBars(*pMain, *pPrefs);
   MigrateOldWindowLayout(file);
   if (!pApp)
     return;

@@ -19,6 +19,10 @@ void ReadLayoutValue(const char* pszSection, const char* pszKey, CString& out, c
 // The last user's home folder (the default home without one) and "\ZQ.INI".
 void GetLastUserIniPath(CString& out);
 
+// Whether the layout is saved when the main window closes: "Desktop"
+// "SaveWindowsOnExit" of the default session's workspace is "1".
+bool IsSaveWindowsOnExit();
+
 // The main window's place at start-up or after a login: maximized when
 // "Desktop" "Maximize_ZQ" is "1", else in its saved rectangle. The show
 // command the main window gets, -1 when none.
