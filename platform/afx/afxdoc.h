@@ -104,6 +104,13 @@ class AFX_API CDocTemplate : public CCmdTarget {
   HACCEL m_hAccelTable = nullptr;
 
  protected:
+  // A new frame for the document, which outlives a frame that fails; null
+  // on failure.
+  CFrameWnd* CreateFrameFor(CDocument* doc);
+  // The document made new (null path) or read from the path, then its
+  // frame shown; on failure the frame is destroyed and null returned.
+  CDocument* LoadIntoFrame(CDocument* doc, CFrameWnd* frame, const char* path, BOOL make_visible);
+
   UINT m_nIDResource;
   const CRuntimeClass* m_pDocClass;
   const CRuntimeClass* m_pFrameClass;

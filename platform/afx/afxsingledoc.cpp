@@ -1,5 +1,4 @@
 // The single-document template: one document, reused by the next open.
-#include "afxapp.h"
 #include "afxdoc.h"
 #include "afxview.h"
 
@@ -16,32 +15,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL make_visi
   } else {
     if (!(doc = CreateNewDocument())) return nullptr;
   }
-  if (!frame) {
-    BOOL auto_delete = doc->m_bAutoDelete;
-    doc->m_bAutoDelete = FALSE;  // a failed frame must not take the document with it
-    frame = CreateNewFrame(doc, nullptr);
-    doc->m_bAutoDelete = auto_delete;
-    if (!frame) {
-      delete doc;
-      return nullptr;
-    }
+  if (!frame && !(frame = CreateFrameFor(doc))) {
+    delete doc;
+    return nullptr;
   }
-  if (!path) {
-    SetDefaultTitle(doc);
-    if (!doc->OnNewDocument()) {
-      frame->DestroyWindow();
-      return nullptr;
-    }
-  } else {
-    CWaitCursor wait;
-    if (!doc->OnOpenDocument(path)) {
-      frame->DestroyWindow();
-      return nullptr;
-    }
-    doc->SetPathName(path);
-  }
-  InitialUpdateFrame(frame, doc, make_visible);
-  return doc;
+  return LoadIntoFrame(doc, frame, path, make_visible);
 }
 
 void CSingleDocTemplate::SetDefaultTitle(CDocument* doc) {
