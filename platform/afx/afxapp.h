@@ -137,6 +137,9 @@ class AFX_API CWinApp : public CWinThread {
   BOOL ProcessShellCommand(CCommandLineInfo& info);
   // Asks for a file name with the common dialog; false on cancel.
   virtual BOOL DoPromptFileName(CString& name, UINT title_id, DWORD flags, BOOL open, CDocTemplate* tmpl);
+  // Modeless windows of the main frame off (FALSE) and on again while a
+  // modal window runs (afxmodal.cpp); nothing without a main frame.
+  void EnableModeless(BOOL enable);
   // Every message box of the layer comes here (AfxMessageBox).
   virtual int DoMessageBox(const char* prompt, UINT type, UINT help_id);
   // The printer chosen in Print Setup (null: the default one).

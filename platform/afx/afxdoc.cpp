@@ -310,17 +310,15 @@ void CDocTemplate::CloseAllDocuments(BOOL) {
   for (CDocument* doc : std::vector<CDocument*>(m_docList)) doc->OnCloseDocument();
 }
 
-CDocument* CMultiDocTemplate::OpenDocumentFile(const char* path, BOOL make_visible) {
-  CDocument* doc = CreateNewDocument();
-  if (!doc) return nullptr;
+CFrameWnd* CDocTemplate::CreateFrameFor(CDocument* doc) {
   BOOL auto_delete = doc->m_bAutoDelete;
   doc->m_bAutoDelete = FALSE;  // a failed frame must not take the document with it
   CFrameWnd* frame = CreateNewFrame(doc, nullptr);
   doc->m_bAutoDelete = auto_delete;
-  if (!frame) {
-    delete doc;
-    return nullptr;
-  }
+  return frame;
+}
+
+CDocument* CDocTemplate::LoadIntoFrame(CDocument* doc, CFrameWnd* frame, const char* path, BOOL make_visible) {
   if (!path) {
     SetDefaultTitle(doc);
     if (!doc->OnNewDocument()) {
@@ -337,6 +335,17 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const char* path, BOOL make_visib
   }
   InitialUpdateFrame(frame, doc, make_visible);
   return doc;
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentFile(const char* path, BOOL make_visible) {
+  CDocument* doc = CreateNewDocument();
+  if (!doc) return nullptr;
+  CFrameWnd* frame = CreateFrameFor(doc);
+  if (!frame) {
+    delete doc;
+    return nullptr;
+  }
+  return LoadIntoFrame(doc, frame, path, make_visible);
 }
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* doc) {

@@ -104,6 +104,13 @@ class AFX_API CDocTemplate : public CCmdTarget {
   HACCEL m_hAccelTable = nullptr;
 
  protected:
+  // A new frame for the document, which outlives a frame that fails; null
+  // on failure.
+  CFrameWnd* CreateFrameFor(CDocument* doc);
+  // The document made new (null path) or read from the path, then its
+  // frame shown; on failure the frame is destroyed and null returned.
+  CDocument* LoadIntoFrame(CDocument* doc, CFrameWnd* frame, const char* path, BOOL make_visible);
+
   UINT m_nIDResource;
   const CRuntimeClass* m_pDocClass;
   const CRuntimeClass* m_pFrameClass;
@@ -119,4 +126,17 @@ class AFX_API CMultiDocTemplate : public CDocTemplate {
   using CDocTemplate::CDocTemplate;
   CDocument* OpenDocumentFile(const char* path, BOOL make_visible = TRUE) override;
   void SetDefaultTitle(CDocument* doc) override;
+};
+
+// One document at a time (afxsingledoc.cpp): a second open reuses the
+// document the template holds, after asking to save it. A window that makes
+// its own frame takes just the document (CreateNewDocument).
+class AFX_API CSingleDocTemplate : public CDocTemplate {
+  DECLARE_DYNAMIC(CSingleDocTemplate)
+ public:
+  using CDocTemplate::CDocTemplate;
+  CDocument* OpenDocumentFile(const char* path, BOOL make_visible = TRUE) override;
+  void SetDefaultTitle(CDocument* doc) override;
+  // The one document; null when none.
+  CDocument* GetOnlyDocument() const { return m_docList.empty() ? nullptr : m_docList.front(); }
 };

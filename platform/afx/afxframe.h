@@ -66,6 +66,10 @@ class AFX_API CFrameWnd : public CWnd {
   // hidden as it says).
   void GetDockState(CDockState& state) const;
   void SetDockState(const CDockState& state);
+  // While a modal window runs (FALSE), the enabled top-level windows this
+  // frame owns (its modeless dialogs and tool windows) are disabled; the
+  // last TRUE enables again exactly those. Calls nest.
+  void EnableModeless(BOOL enable);
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
   BOOL PreTranslateMessage(MSG* msg) override;
@@ -112,5 +116,7 @@ class AFX_API CFrameWnd : public CWnd {
   BOOL m_bAddToTitle = FALSE;
   std::vector<CControlBar*> m_bars;
   DWORD m_dwDockStyle = 0;
+  int m_nModelessOff = 0;
+  std::vector<HWND> m_modelessDisabled;
   DECLARE_MESSAGE_MAP()
 };

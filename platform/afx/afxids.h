@@ -16,6 +16,7 @@
 #define ID_FILE_MRU_FILE1 57616
 #define ID_FILE_MRU_FILE16 57631
 // Edit commands.
+#define ID_EDIT_CLEAR 57632
 #define ID_EDIT_COPY 57634
 #define ID_EDIT_CUT 57635
 #define ID_EDIT_PASTE 57637

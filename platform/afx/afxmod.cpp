@@ -108,18 +108,16 @@ int AfxMessageBox(UINT id, UINT type, UINT help_id) {
   return AfxMessageBox(text, type, help_id == UINT(-1) ? id : help_id);
 }
 
-CString AfxFormatString1(UINT id, const char* s1) {
-  CString fmt;
-  fmt.LoadString(id);
-  return AfxFormatText1(fmt, s1);
-}
+namespace {
 
-CString AfxFormatText1(const char* text, const char* s1) {
+// "%1" to "%<count>" of the text replaced by the arguments in one pass.
+CString ReplacePercentArgs(const char* text, const char* const* args, int count) {
   CString fmt(text);
   CString out;
   for (int i = 0; i < fmt.GetLength(); ++i) {
-    if (fmt.GetAt(i) == '%' && i + 1 < fmt.GetLength() && fmt.GetAt(i + 1) == '1') {
-      out += s1;
+    const int n = i + 1 < fmt.GetLength() ? fmt.GetAt(i + 1) - '1' : -1;
+    if (fmt.GetAt(i) == '%' && n >= 0 && n < count) {
+      out += args[n];
       ++i;
     } else {
       out += fmt.GetAt(i);
@@ -127,3 +125,20 @@ CString AfxFormatText1(const char* text, const char* s1) {
   }
   return out;
 }
+
+}  // namespace
+
+CString AfxFormatString1(UINT id, const char* s1) {
+  CString fmt;
+  fmt.LoadString(id);
+  return AfxFormatText1(fmt, s1);
+}
+
+CString AfxFormatString2(UINT id, const char* s1, const char* s2) {
+  CString fmt;
+  fmt.LoadString(id);
+  const char* args[] = {s1, s2};
+  return ReplacePercentArgs(fmt, args, 2);
+}
+
+CString AfxFormatText1(const char* text, const char* s1) { return ReplacePercentArgs(text, &s1, 1); }

@@ -36,6 +36,8 @@ AFX_API int AfxMessageBox(const char* text, UINT type = MB_OK, UINT help_id = 0)
 AFX_API int AfxMessageBox(UINT id, UINT type = MB_OK, UINT help_id = UINT(-1));
 // String `id` with "%1" replaced by `s1`.
 AFX_API CString AfxFormatString1(UINT id, const char* s1);
+// String `id` with "%1" and "%2" replaced by the two texts.
+AFX_API CString AfxFormatString2(UINT id, const char* s1, const char* s2);
 // `fmt` with "%1" replaced by `s1`.
 AFX_API CString AfxFormatText1(const char* fmt, const char* s1);
 

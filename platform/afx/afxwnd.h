@@ -22,6 +22,15 @@ constexpr UINT WM_COMMANDHELP = 0x0365;
 
 class CFrameWnd;
 
+// Flags of CWnd::RunModalLoop: no WM_ENTERIDLE to the parent, no
+// WM_KICKIDLE to the window, show the window when the queue first empties.
+constexpr DWORD MLF_NOIDLEMSG = 0x0001;
+constexpr DWORD MLF_NOKICKIDLE = 0x0002;
+constexpr DWORD MLF_SHOWONIDLE = 0x0004;
+// Sent to a window in a modal loop while the queue is empty (wParam
+// MSGF_DIALOGBOX, lParam the idle count); nonzero asks for more.
+constexpr UINT WM_KICKIDLE = 0x036A;
+
 // A device context the caller does not own (painting and drawing steps).
 class AFX_API CDC {
  public:
@@ -175,6 +184,22 @@ class AFX_API CWnd : public CCmdTarget {
   CFrameWnd* GetParentFrame() const;
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
   void CenterWindow();
+
+  // A window that is not a dialog run as one (afxmodal.cpp): the thread's
+  // messages are pumped until EndModalLoop, whose result is returned; -1
+  // when WM_QUIT arrived (it is posted again for the outer loop). The
+  // caller disables the owner.
+  int RunModalLoop(DWORD flags = 0);
+  // Asked after every message of the loop; false ends it.
+  virtual BOOL ContinueModal();
+  virtual void EndModalLoop(int result);
+  // The top-level window that should own a modal window opened for
+  // `parent` (the main window when null): the top-level ancestor, or its
+  // last active popup when no parent was given. With `top`, the outermost
+  // top-level window above it is disabled and returned there when it was
+  // enabled and is not the owner (null otherwise): the caller enables it
+  // again.
+  static HWND GetSafeOwner(HWND parent = nullptr, HWND* top = nullptr);
 
   // Message handlers with the window's default behaviour; overrides in
   // derived classes call them to keep it.

@@ -3,6 +3,7 @@
 
 #define IDS_BOTH 900       // in the program and in the extension DLL
 #define IDS_EXT_ONLY 901   // only in the extension DLL (same string block)
+#define IDS_TWO_TEXTS 902  // "%1" and "%2", each more than once
 #define IDD_TEST 300
 #define IDC_NAME 10
 #define IDC_COUNT 11

@@ -54,10 +54,11 @@ bool PumpUntil(Condition done, int ms = 8000)
 }
 
 // The main frame as the start-up loads it, shown, as the application's
-// main window.
-inline CUserMainFrame* NewMainFrame(CWinApp& app)
+// main window (a test's own subclass when given).
+template <class Frame = CUserMainFrame>
+inline Frame* NewMainFrame(CWinApp& app)
 {
-  auto* frame = new CUserMainFrame;
+  auto* frame = new Frame;
   if (!frame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
     delete frame;
     return nullptr;

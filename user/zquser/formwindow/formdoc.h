@@ -67,6 +67,9 @@ public:
   void SetHold(bool bHold) { m_bHold = bHold; }
   bool IsHold() const { return m_bHold; }
   bool IsInCloseEvent() const { return m_bInCloseEvent; }
+  // The active links of the event through the program's runner; true
+  // (nothing ran) without an engine or a runner.
+  bool RunEvent(FormEvent event);
 
   // Titles: "label (mode caption)", the form name for an empty label.
   void SetFormTitle(CMDISchemaView* pView, const char* pszForm);
@@ -109,7 +112,6 @@ private:
   bool ReadViewNumber(uint32_t prop, int32_t& n) const;
   void ReportOpenWarnings(CZQStatusList& status, const char* pszForm);
   bool IsEntryPoint(int nMode);
-  bool RunEvent(FormEvent event);
 
   CAppAdapter* m_pSession = nullptr;
   int m_nOpenFlag = 1;

@@ -13,7 +13,7 @@ class CCSFieldInstance;
 class CMDIFormDoc;
 
 // Events of the form's active links that the form window raises.
-enum class FormEvent { kWindowOpen, kLoaded, kSetDefault, kMenuChoice };
+enum class FormEvent { kWindowOpen, kLoaded, kSetDefault, kMenuChoice, kWindowClose, kInterval };
 
 class CFormEventRunner {
 public:

@@ -79,3 +79,9 @@
 #define IDS_LOGIN_CONNECTION_FAILED 9816
 #define IDS_LOGIN_CANCELLED 9817
 #define IDS_LOGIN_TOO_LONG 9818
+
+// The dialog form's frame: document template and icon, accelerators and
+// caption.
+#define IDR_QDK_DIALOG 5003
+#define IDR_QDK_DIALOG_ACCEL 5425
+#define IDS_QDK_DIALOG_CAPTION 5225

@@ -95,8 +95,10 @@ BOOL CUserApp::InitInstance()
   SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
   pFrame->ShowWindow(m_nCmdShow);
   pFrame->UpdateWindow();
-  if (!m_bAutomation)
+  if (!m_bAutomation) {
     Login(true);
+    RestoreWindowLayout(nullptr);
+  }
   return TRUE;
 }
 
@@ -175,6 +177,10 @@ void CUserApp::EndLogin(bool bLoggedIn)
   if (!bLoggedIn)
     return;
   pFrame->SetUserPane(pWorkspace->GetUserName());
+  int nShow = -1;
+  RestoreMainFrameLayout(&nShow, nullptr);
+  if (nShow != -1)
+    m_nCmdShow = nShow;
   ZDockState state(GetPreferenceSet());
   state.Load("Toolbars");
   if (state.m_arrBarInfo.GetSize() > 0)

@@ -12,6 +12,7 @@
 #include "qdksession.h"
 #include "symsession.h"
 #include "userapp.h"
+#include "windowlayout.h"
 #include "zdockstate.h"
 
 IMPLEMENT_DYNCREATE(CUserMainFrame, CMDIFrameWnd)
@@ -249,6 +250,8 @@ void CUserMainFrame::OnClose()
     if (CCSMacroRecorder* pRecorder = GetUserApp()->GetDefaultSession()->GetMacroRecorder())
       pRecorder->Stop();
   }
+  if (IsSaveWindowsOnExit())
+    SaveWindowLayout(nullptr);
   CMDIFrameWnd::OnClose();
 }
 

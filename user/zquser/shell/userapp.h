@@ -25,6 +25,7 @@
 #include "zfccentral.h"
 
 class CAppAdapter;
+class COpenWindowInfo;
 class CLoginOwner;
 class CObjectListItem;
 class CQDKSessionMgr;
@@ -209,6 +210,16 @@ public:
   // none opened.
   virtual CWnd* OpenObjectWindow(CObjectListItem& item, const void* qbe, const void* extra, const char* text,
                                  CString& newTitle, CString& searchTitle);
+
+  // Window opening (defined with the program, user/zquser/mainframe): a
+  // form window in submit or search mode through the program's form
+  // windows, placed from the window layout's record while a saved window
+  // is restored; false when none opened. The customize windows are not
+  // yet here and open nothing.
+  bool OpenSubmitWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info, CZQStatusList* pStatus);
+  bool OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info, CZQStatusList* pStatus);
+  virtual bool OpenCustomizeView(const char* pszForm, const char* pszServer);
+  virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
 
   // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
   enum { kRecentNewForms = 0, kRecentSearchForms = 1, kRecentRequests = 4, kRecentEntryPoints = 9 };

@@ -1,0 +1,154 @@
+// What the window layout and dialog form tests share: the main frame shown
+// as the application's main window, the program's form windows made as
+// real MDI children (form view in a CUserChildFrame) over the forms of the
+// test server, and the user's ini file in the test's home folder.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../services/csfixture.h"
+#include "afxdoc.h"
+#include "formdoc.h"
+#include "formview.h"
+#include "formwindows.h"
+#include "layoutframes.h"
+#include "mainframetest.h"
+#include "zfcmsgcat.h"
+#include "zfcopenwnd.h"
+
+namespace formframetest {
+
+// Opens each window as an MDI child of the main frame, records "<mode>
+// <form>" of each opened window in order.
+class FrameWindows : public CFormWindowMaker {
+public:
+  FrameWindows()
+      : tmpl(IDR_USER_FORMMENU, RUNTIME_CLASS(CMDIFormDoc), RUNTIME_CLASS(CUserChildFrame),
+             RUNTIME_CLASS(CMDIFormView))
+  {
+  }
+  CMDIFormDoc* NewFormWindow(int nMode) override
+  {
+    auto* pDoc = static_cast<CMDIFormDoc*>(tmpl.CreateNewDocument());
+    CFrameWnd* pFrame = tmpl.CreateNewFrame(pDoc, nullptr);
+    if (!pFrame) {
+      delete pDoc;
+      return nullptr;
+    }
+    pDoc->GetFormView()->SetWindowMode(nMode);
+    tmpl.InitialUpdateFrame(pFrame, pDoc, TRUE);
+    return pDoc;
+  }
+  void CloseFormWindow(CMDIFormDoc& doc) override
+  {
+    if (CMDISchemaView* pView = doc.GetView())
+      pView->GetParentFrame()->DestroyWindow();
+  }
+  CMultiDocTemplate tmpl;
+};
+
+// An application that records the customize windows it is asked for (they
+// are not built yet).
+class FrameApp : public mainframetest::RecordingApp {
+public:
+  std::vector<std::string> customize;
+  bool OpenCustomizeView(const char* pszForm, const char* pszServer) override
+  {
+    customize.push_back(std::string("view ") + pszForm + " " + pszServer);
+    return false;
+  }
+  bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer) override
+  {
+    customize.push_back(std::string("defaults ") + pszForm + " " + pszServer);
+    return false;
+  }
+};
+
+// A main frame that records the edit commands routed to it.
+class EditRecordingFrame : public CUserMainFrame {
+public:
+  std::vector<UINT> editCommands;
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+  {
+    if (code == CN_COMMAND && id >= ID_EDIT_CLEAR && id <= ID_EDIT_PASTE)
+      editCommands.push_back(id);
+    return CUserMainFrame::OnCmdMsg(id, code, extra, info);
+  }
+};
+
+class FormFrameTest : public CacheTest {
+protected:
+  void SetUp() override
+  {
+    GetMessageCatalog();
+    StartCache(ExtraForms());
+    app_.SetDefaultSession(qdk_.get());
+    frame_ = mainframetest::NewMainFrame<EditRecordingFrame>(app_);
+    ASSERT_NE(frame_, nullptr);
+    forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
+    ini_ = home_.path() + "\\zq.ini";
+  }
+  void TearDown() override
+  {
+    // A test may have closed the main window itself.
+    if (app_.m_pMainWnd)
+      CloseChildren();
+    forms_.reset();
+    mainframetest::CloseMainFrame(app_, frame_);
+    app_.SetDefaultSession(nullptr);
+    CacheTest::TearDown();
+  }
+  // Fixture lines of forms beyond the two standard ones.
+  virtual std::string ExtraForms() const { return ""; }
+  // A search (2) or submit (1) window of the form; its frame or null.
+  CUserChildFrame* OpenWindow(const char* pszForm, int nMode)
+  {
+    COpenWindowInfo info;
+    const bool bOpened = nMode == 1 ? app_.OpenSubmitWindow(pszForm, "localhost", info, &status_)
+                                    : app_.OpenSearchWindow(pszForm, "localhost", info, &status_);
+    return bOpened ? TopChild() : nullptr;
+  }
+  CUserChildFrame* TopChild() const
+  {
+    HWND h = GetWindow(frame_->m_hWndMDIClient, GW_CHILD);
+    return dynamic_cast<CUserChildFrame*>(CWnd::FromHandlePermanent(h));
+  }
+  // The children's form names from the top of the stacking order.
+  std::vector<std::string> StackedForms() const
+  {
+    std::vector<std::string> out;
+    for (HWND h = GetWindow(frame_->m_hWndMDIClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+      if (auto* pChild = dynamic_cast<CUserChildFrame*>(CWnd::FromHandlePermanent(h)))
+        out.push_back(pChild->GetFormView()->GetDocument()->GetSchema()->GetSchemaName().GetName());
+    return out;
+  }
+  void CloseChildren()
+  {
+    while (HWND h = GetWindow(frame_->m_hWndMDIClient, GW_CHILD))
+      DestroyWindow(h);
+  }
+  std::string IniValue(const char* pszSection, const char* pszKey) const
+  {
+    char buffer[512];
+    GetPrivateProfileStringA(pszSection, pszKey, "<none>", buffer, sizeof buffer, ini_.c_str());
+    return buffer;
+  }
+  void SetIniValue(const char* pszSection, const char* pszKey, const char* pszValue)
+  {
+    WritePrivateProfileStringA(pszSection, pszKey, pszValue, ini_.c_str());
+  }
+
+  FrameApp app_;
+  EditRecordingFrame* frame_ = nullptr;
+  FrameWindows windows_;
+  std::unique_ptr<CFormWindows> forms_;
+  std::string ini_;
+};
+
+}  // namespace formframetest

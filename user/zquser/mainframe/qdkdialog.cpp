@@ -1,0 +1,200 @@
+// The dialog form's frame: opening, the modal run, its timer and close.
+#include "qdkdialog.h"
+
+#include "afxapp.h"
+#include "afxmdi.h"
+#include "afxmod.h"
+#include "dlgschema.h"
+#include "formhost.h"
+#include "mainframeres.h"
+#include "mainframetoolbar.h"
+
+namespace {
+
+constexpr UINT_PTR kIntervalTimer = 0;
+// A dialog template style that asks the modal loop for no idle messages.
+constexpr DWORD kNoIdleMessageStyle = 0x100;
+
+bool IsEditCommand(UINT id)
+{
+  return id == ID_EDIT_CLEAR || id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CQdkDialog, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CQdkDialog, CFrameWnd)
+  ON_WM_TIMER()  // void (UINT_PTR)
+END_MESSAGE_MAP()
+
+CQdkDialog::CQdkDialog() = default;
+
+CQdkDialog::~CQdkDialog()
+{
+  // A document that never got its view (the dialog was not shown) is
+  // still the template's.
+  if (m_pTemplate)
+    for (CDocument* pDoc : std::vector<CDocument*>(m_pTemplate->GetDocuments()))
+      delete pDoc;
+}
+
+BOOL CQdkDialog::Init(CAppAdapter* pSession, CMDISchemaView* pOpener, const char* pszServer, const char* pszForm,
+                      const CZQNameType* pViewName, const CZQFieldAssignList& input,
+                      const CZQFieldAssignList& output, BOOL bCloseBox, const char* pszOpenerText)
+{
+  m_pTemplate = std::make_unique<CSingleDocTemplate>(IDR_QDK_DIALOG, RUNTIME_CLASS(CDlgSchemaDoc),
+                                                     RUNTIME_CLASS(CQdkDialog), RUNTIME_CLASS(CDlgSchemaView));
+  m_pDocument = dynamic_cast<CDlgSchemaDoc*>(m_pTemplate->CreateNewDocument());
+  if (!m_pDocument)
+    return FALSE;
+  m_pDocument->SetOpener(pOpener);
+  m_pOpener = pOpener;
+  m_pDocument->SetOutputMapping(output);
+  m_pDocument->SetInputMapping(input);
+  m_pSession = pSession;
+  m_server.SetName(pszServer);
+  m_form.SetName(pszForm);
+  m_pViewName = pViewName;
+  m_input = input;
+  m_output = output;
+  m_bCloseBox = bCloseBox;
+  m_openerText = pszOpenerText ? pszOpenerText : "";
+  return TRUE;
+}
+
+BOOL CQdkDialog::OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* pContext)
+{
+  CCreateContext local;
+  CCreateContext& context = pContext ? *pContext : local;
+  context.m_pCurrentDoc = m_pDocument;
+  context.m_pNewDocTemplate = m_pTemplate.get();
+  context.m_pNewViewClass = RUNTIME_CLASS(CDlgSchemaView);
+  return CFrameWnd::OnCreateClient(cs, &context);
+}
+
+CDlgSchemaView* CQdkDialog::GetDialogView() const
+{
+  if (!m_pDocument)
+    return nullptr;
+  POSITION pos = m_pDocument->GetFirstViewPosition();
+  return pos ? dynamic_cast<CDlgSchemaView*>(m_pDocument->GetNextView(pos)) : nullptr;
+}
+
+bool CQdkDialog::Open()
+{
+  // The frame's title, which the document's title updates show again.
+  m_strTitle = AfxFormatString2(IDS_QDK_DIALOG_CAPTION, m_form.GetName(), m_server.GetName());
+  const DWORD style = WS_POPUP | WS_CAPTION | (m_bCloseBox ? WS_SYSMENU : 0);
+  CWnd* pMain = AfxGetMainWnd();
+  if (!CreateEx(0, nullptr, m_strTitle, style, CRect(40, 40, 300, 300), pMain, 0, nullptr))
+    return false;
+  CFrameWnd* pOpenerFrame = m_pOpener->GetParentFrame();
+  const bool bFromDialog = dynamic_cast<CDlgSchemaView*>(m_pOpener) != nullptr;
+  if (m_bCloseBox)
+    if (HINSTANCE hRes = AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_QDK_DIALOG), RT_GROUP_ICON))
+      if (HICON hIcon = ::LoadIconA(hRes, MAKEINTRESOURCEA(IDR_QDK_DIALOG))) {
+        SendMessage(WM_SETICON, ICON_BIG, LPARAM(hIcon));
+        SendMessage(WM_SETICON, ICON_SMALL, LPARAM(hIcon));
+      }
+  if (HINSTANCE hRes = AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_QDK_DIALOG_ACCEL), RT_ACCELERATOR))
+    m_hAccelTable = ::LoadAcceleratorsA(hRes, MAKEINTRESOURCEA(IDR_QDK_DIALOG_ACCEL));
+
+  CDlgSchemaView* pView = GetDialogView();
+  if (!pView)
+    return false;
+  pView->SetupDialog(m_pSession, m_pOpener, m_form.GetName(), m_input, m_output);
+  RECT client;
+  GetClientRect(&client);
+  pView->SetScrollSizes(MM_TEXT, CSize(client.right, client.bottom));
+  m_pDocument->SetMode(m_pSession, TRUE);
+  m_pDocument->SetFormView(pView);
+
+  const char* pszView = m_pViewName && !m_pViewName->IsEmpty() ? m_pViewName->GetName() : nullptr;
+  CZQNameType title;
+  if (!m_pDocument->OpenDialogForm(m_form.GetName(), m_server.GetName(), title, FALSE, pszView))
+    return false;
+  if (!title.IsEmpty()) {
+    m_strTitle = AfxFormatString2(IDS_QDK_DIALOG_CAPTION, title.GetName(), m_server.GetName());
+    SetWindowText(m_strTitle);
+  }
+  if (bFromDialog && pOpenerFrame)
+    pOpenerFrame->EnableWindow(FALSE);
+  ShowWindow(SW_SHOW);
+  {
+    CBusyCursor busy;
+    if (!m_pDocument->RunEvent(FormEvent::kWindowOpen))
+      return false;
+  }
+  SetActiveView(pView);
+  SetTimer(kIntervalTimer, 1000);
+  return true;
+}
+
+BOOL CQdkDialog::RunModal()
+{
+  if (!m_pOpener || !m_pDocument)
+    return FALSE;
+  CWinApp* pApp = AfxGetApp();
+  if (pApp)
+    pApp->EnableModeless(FALSE);
+  CFrameWnd* pOpenerFrame = m_pOpener->GetParentFrame();
+  HWND hOwner = GetSafeOwner(pOpenerFrame ? pOpenerFrame->m_hWnd : nullptr, &m_hWndTop);
+  bool bOwnerDisabled = false;
+  if (hOwner && ::IsWindowEnabled(hOwner)) {
+    ::EnableWindow(hOwner, FALSE);
+    bOwnerDisabled = true;
+  }
+  const bool bOpened = Open();
+  if (bOpened)
+    RunModalLoop(MLF_SHOWONIDLE | ((GetStyle() & kNoIdleMessageStyle) ? MLF_NOIDLEMSG : 0));
+  const HWND hFrame = m_hWnd;
+  if (hFrame)
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+  if (bOwnerDisabled)
+    ::EnableWindow(hOwner, TRUE);
+  if (hFrame && ::GetActiveWindow() == hFrame)
+    ::SetActiveWindow(hOwner);
+  if (m_hWndTop && ::IsWindow(m_hWndTop))
+    ::EnableWindow(m_hWndTop, TRUE);
+  m_hWndTop = nullptr;
+  if (pApp)
+    pApp->EnableModeless(TRUE);
+  if (hFrame)
+    DestroyWindow();
+  // The document went with its view, unless the frame never had one.
+  m_pDocument = dynamic_cast<CDlgSchemaDoc*>(m_pTemplate->GetOnlyDocument());
+  // The form window below takes its menus and bars again as the active one.
+  auto* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+  if (CMDIChildWnd* pActive = pMain ? pMain->MDIGetActive() : nullptr)
+    pActive->SendMessage(WM_MDIACTIVATE, 0, reinterpret_cast<LPARAM>(hFrame));
+  return bOpened;
+}
+
+void CQdkDialog::OnTimer(UINT_PTR)
+{
+  if (GetDialogView())
+    m_pDocument->RunEvent(FormEvent::kInterval);
+  Default();
+}
+
+void CQdkDialog::OnClose()
+{
+  if (m_pDocument && m_pDocument->GetActiveLinkEngine()) {
+    if (CDlgSchemaView* pView = GetDialogView())
+      pView->RefreshFieldSymbols(false);
+    if (!m_pDocument->RunEvent(FormEvent::kWindowClose))
+      return;
+  }
+  KillTimer(kIntervalTimer);
+  EndModalLoop(IDOK);
+}
+
+BOOL CQdkDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)
+{
+  // The main window applies the edit commands to the focused field.
+  if (code == CN_COMMAND && IsEditCommand(id))
+    if (CWnd* pMain = AfxGetMainWnd(); pMain && pMain != this)
+      return pMain->OnCmdMsg(id, code, extra, info);
+  return CFrameWnd::OnCmdMsg(id, code, extra, info);
+}

@@ -1,0 +1,72 @@
+// CQdkDialog: the window of a dialog form, a form that a workflow's Open
+// Dialog action shows modally over the window whose workflow opened it. It
+// is a frame rather than a dialog because its content is a form view (the
+// dialog-form document and view). It runs its own modal loop with its
+// owner and the main window's modeless windows disabled, runs the form's
+// "On Window Open", "On Interval" (every second) and "On Window Close"
+// active links, and hands the edit commands to the main window.
+//
+// Not yet here: the registration in the application's open-window registry
+// and the session's record (the windows have no schema adapter yet), the
+// guide the opener asks for, and the test tool's current-dialog state.
+#pragma once
+
+#include <memory>
+
+#include "afxdoc.h"
+#include "afxframe.h"
+#include "genstr.h"
+#include "zfcassign.h"
+#include "zfcstrct.h"
+
+class CAppAdapter;
+class CDlgSchemaDoc;
+class CDlgSchemaView;
+class CMDISchemaView;
+
+class CQdkDialog : public CFrameWnd {
+  DECLARE_DYNCREATE(CQdkDialog)
+public:
+  CQdkDialog();
+  ~CQdkDialog() override;
+
+  // The template and the document; FALSE when either cannot be made. The
+  // opener is the view of the window whose workflow opens the dialog; a
+  // null or empty view name means the form's default view.
+  BOOL Init(CAppAdapter* pSession, CMDISchemaView* pOpener, const char* pszServer, const char* pszForm,
+            const CZQNameType* pViewName, const CZQFieldAssignList& input, const CZQFieldAssignList& output,
+            BOOL bCloseBox, const char* pszOpenerText);
+  // Shows the dialog and runs it until it closes; FALSE when it could not
+  // be shown. The frame is destroyed either way; the object stays with
+  // the caller.
+  BOOL RunModal();
+  // Null once the dialog has run (the document goes with its view).
+  CDlgSchemaDoc* GetDocument() const { return m_pDocument; }
+
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
+
+protected:
+  BOOL OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* context) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnClose() override;
+  // The caller owns the object.
+  void PostNcDestroy() override {}
+
+private:
+  // The first half of RunModal: the frame, the form and its opening links.
+  bool Open();
+  CDlgSchemaView* GetDialogView() const;
+
+  CAppAdapter* m_pSession = nullptr;
+  CZQServerNameType m_server;
+  CZQNameType m_form;
+  const CZQNameType* m_pViewName = nullptr;
+  CZQFieldAssignList m_input, m_output;
+  BOOL m_bCloseBox = FALSE;
+  CGNString m_openerText;
+  HWND m_hWndTop = nullptr;
+  std::unique_ptr<CSingleDocTemplate> m_pTemplate;
+  CDlgSchemaDoc* m_pDocument = nullptr;
+  CMDISchemaView* m_pOpener = nullptr;
+  DECLARE_MESSAGE_MAP()
+};
