@@ -143,3 +143,7 @@
 #define IDS_MULTI_MATCH_PICKLIST 25135
 #define IDS_SQL_VALUE_NOT_NUMBER 26408
 #define IDS_SOURCE_NOT_AVAILABLE 26409
+
+// Assignments on an open window and Push Fields (csassignlocal.cpp,
+// cspushfields.cpp).
+#define IDS_ATTACHMENT_NAME_REFUSED 26431
