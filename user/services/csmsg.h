@@ -147,3 +147,6 @@
 // Assignments on an open window and Push Fields (csassignlocal.cpp,
 // cspushfields.cpp).
 #define IDS_ATTACHMENT_NAME_REFUSED 26431
+
+// Set Fields arithmetic and conversion (cssetarith.cpp, csvalconv.cpp).
+#define IDS_UNKNOWN_SELECTION 1524
