@@ -229,11 +229,17 @@ bool ConvertAssignedValue(CActiveLinkEngine& engine, CSchemaAdapter& window, CCS
   CZQDataField* pData = target.GetDataFieldOrColumnData();
   if (nKind == kFieldTypeEnum && pData)
     pData->GetFieldLimit().GetEnumNames(names);
-  const bool bRole = IsDynamicGroupList(targetId);
-  const bool bGroup = IsAssigneeGroupList(targetId) || (bRole && pServer && pServer->HasMultipleAssigneeGroups());
+  bool bGroup = false, bRole = false;
+  GetGroupListFlags(targetId, pServer, bGroup, bRole);
   const CGNString server = pServer ? CGNString(pServer->GetServerName()) : window.GetServerName();
   return ConvertValueForFieldKind(engine, value, nKind, nKind == kFieldTypeEnum ? &names : nullptr, bGroup,
                                   server, bRole, status);
+}
+
+void GetGroupListFlags(ZQInternalId targetId, CZQServer* pServer, bool& bGroup, bool& bRole)
+{
+  bRole = IsDynamicGroupList(targetId);
+  bGroup = IsAssigneeGroupList(targetId) || (bRole && pServer && pServer->HasMultipleAssigneeGroups());
 }
 
 bool CopyAttachmentFromEntry(CActiveLinkEngine&, CZQValueStruct& value, const char* pszForm, CZQServer& server,

@@ -55,6 +55,10 @@ bool ConvertValueForFieldKind(CActiveLinkEngine& engine, CZQValueStruct& value, 
 bool ConvertAssignedValue(CActiveLinkEngine& engine, CSchemaAdapter& window, CCSFieldInstance& target,
                           ZQInternalId targetId, CZQServer* pServer, CZQAssignStruct& assignment,
                           const CZQEntryId& entryId, CZQValueStruct& value, CZQStatusList& status);
+// The flags of a group-list target: bRole for the dynamic lists (112,
+// 60000-60999); bGroup for the assignee lists (104, 2000-2199) and, on a
+// server (may be null) with the group capability, the dynamic ones too.
+void GetGroupListFlags(ZQInternalId targetId, CZQServer* pServer, bool& bGroup, bool& bRole);
 // Copies the attachment the value names out of the entry's field into the
 // temporary folder, under the file part of its name, and makes the value
 // name that copy (sizes kept). Nothing to copy (true, value unchanged): no
