@@ -7,6 +7,7 @@
 #include "csalfixture.h"
 #include "cryptsecrets.h"
 #include "csvalue.h"
+#include "osfile.h"
 #include "zfcaction.h"
 #include "zfcentlst.h"
 #include "zqcrypt.h"
@@ -14,12 +15,14 @@
 namespace {
 
 // Form S: entry "one" alone, three entries "many", none "none". Form T
-// shares field 8 with it. S also has the window's 536870914 and 536870916.
+// shares field 8 with it. S also has the window's 536870914 and 536870916
+// and takes attachments.
 std::string PushFixture()
 {
   return "form S\nfield 1 char Request ID\nfield 7 selection Status\nnames New|Assigned|Fixed|Closed\n"
          "field 8 char Short Description\nfield 102 char Password\nfield 123 char New Password\n"
          "field 536870913 integer Count\nfield 536870914 char Hidden Note\nfield 536870916 char Fixed Note\n"
+         "field 536870920 attach File\n"
          "entry\n8 one\n7 1\nentry\n8 many\nentry\n8 many\nentry\n8 many\n"
          "form T\nfield 1 char Request ID\nfield 8 char Short Description\n";
 }
@@ -264,6 +267,25 @@ TEST_F(PushFieldsTest, EncipheredPasswordArrivesAsItsText)
   const std::string trace = Trace();
   EXPECT_NE(trace.find("(123) = ***"), std::string::npos);
   EXPECT_EQ(trace.find("top secret"), std::string::npos);
+}
+
+TEST_F(PushFieldsTest, AttachmentArrivesUnderItsFileName)
+{
+  // F's entry 1 holds report.txt.
+  Start("field 536870920 attach File\nentry 000000000000001\n536870920 report.txt=hello\n");
+  CZQEntryId shown;
+  shown.SetFromText("000000000000001");
+  form_->SetCurrentEntry(shown);
+  Field(536870920).GetValue()->SetAttachment("report.txt", 5, 5, ZQLOC_FILENAME);
+  CGNString temp;
+  OSGetTempDir(temp);
+  const std::string copy = std::string(temp) + "report.txt";
+  DeleteFileA(copy.c_str());
+  ASSERT_TRUE(Run({{536870920, 536870920, "S", kOne, 1, 3}})) << Codes();
+  EXPECT_EQ(ReadAll(copy), "hello");
+  EXPECT_EQ(Writes(), std::vector<std::string>{"2 536870920:11"});
+  EXPECT_EQ(Stored("one", 536870920), std::vector<std::string>{"report.txt"});
+  DeleteFileA(copy.c_str());
 }
 
 TEST_F(PushFieldsTest, ModifyAllNotesHowFarItCame)
