@@ -94,6 +94,20 @@ public:
   }
 };
 
+// A window of F that logs each value set with its display text:
+// "SetFieldValue <id>=<text>", "NULL" for a null value.
+class SetValueWindow : public WorkflowWindow {
+public:
+  using WorkflowWindow::WorkflowWindow;
+  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
+  {
+    CZQValueStruct copy(value);
+    CGNString text;
+    copy.GetDisplayText(text);
+    Log("SetFieldValue " + Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
+  }
+};
+
 class WorkflowTest : public OpenFormTest {
 protected:
   static constexpr ZQInternalId kCount = 536870913, kHidden = 536870914, kLocked = 536870915,
@@ -260,3 +274,24 @@ protected:
   std::unique_ptr<WorkflowHost> host_;
   std::unique_ptr<WorkflowWindow> window_;
 };
+
+// "<type>/<number> " per entry of the list, in its order.
+inline std::string StatusCodes(CZQStatusList& status)
+{
+  std::string out;
+  for (int i = 0; i < status.GetCount(); ++i)
+    out += std::to_string(status.GetItem(i)->GetMessageType()) + "/" +
+           std::to_string(status.GetItem(i)->GetMessageNum()) + " ";
+  return out;
+}
+
+// A name list of the texts, in their order.
+inline CZQNameList NameListOf(std::initializer_list<const char*> texts)
+{
+  CZQNameList names;
+  for (const char* pszText : texts) {
+    CZQNameType name(pszText);
+    names.Add(&name);
+  }
+  return names;
+}

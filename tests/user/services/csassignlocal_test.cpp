@@ -50,14 +50,7 @@ protected:
     status_.RemoveAll(true);
     return EvaluateAssignmentLocal(value, fields(), assignment, *window_, pszDefault, status_);
   }
-  std::string Codes()
-  {
-    std::string out;
-    for (int i = 0; i < status_.GetCount(); ++i)
-      out += std::to_string(status_.GetItem(i)->GetMessageType()) + "/" +
-             std::to_string(status_.GetItem(i)->GetMessageNum()) + " ";
-    return out;
-  }
+  std::string Codes() { return StatusCodes(status_); }
   static std::string Text(CZQValueStruct value)
   {
     CGNString text;
@@ -217,11 +210,7 @@ TEST_F(AssignLocalTest, CurrencyParts)
 TEST_F(AssignLocalTest, ConversionForFieldKinds)
 {
   Start();
-  CZQNameList names;
-  for (const char* pszName : {"Open", "Fixed"}) {
-    CZQNameType name(pszName);
-    names.Add(&name);
-  }
+  CZQNameList names = NameListOf({"Open", "Fixed"});
   static const struct {
     const char* text;
     int kind;

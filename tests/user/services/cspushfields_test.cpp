@@ -114,14 +114,7 @@ protected:
     engine().TraceStop(label);
     return ok;
   }
-  std::string Codes()
-  {
-    std::string out;
-    for (int i = 0; i < status_.GetCount(); ++i)
-      out += std::to_string(status_.GetItem(i)->GetMessageType()) + "/" +
-             std::to_string(status_.GetItem(i)->GetMessageNum()) + " ";
-    return out;
-  }
+  std::string Codes() { return StatusCodes(status_); }
   std::vector<std::string> Queries() const { return server_.OutputLines("5 S "); }
   // What sets (2) and creates (3) sent: "2 8:4 7:6".
   std::vector<std::string> Writes() const

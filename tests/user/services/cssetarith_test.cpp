@@ -44,13 +44,7 @@ protected:
     value.GetDisplayText(text);
     return value.IsNull() ? "NULL" : static_cast<const char*>(text);
   }
-  static std::string Codes(CZQStatusList& status)
-  {
-    std::string out;
-    for (int i = 0; i < status.GetCount(); ++i)
-      out += std::to_string(status.GetItem(i)->GetMessageNum()) + " ";
-    return out;
-  }
+  static std::string Codes(CZQStatusList& status) { return StatusCodes(status); }
 };
 
 CZQValueStruct ValueOf(uint32_t type, const char* pszText)
@@ -105,7 +99,7 @@ TEST_F(ConvertTest, OperandChecks)
     SCOPED_TRACE(std::to_string(c.op) + " " + std::to_string(c.left) + " " + std::to_string(c.right));
     CZQStatusList status;
     EXPECT_EQ(CheckArithmeticOperands(uint32_t(c.op), ValueOf(c.left, "1"), ValueOf(c.right, "1"), status), c.ok);
-    EXPECT_EQ(Codes(status), c.ok ? "" : "312 ");
+    EXPECT_EQ(Codes(status), c.ok ? "" : "2/312 ");
   }
 }
 
@@ -184,11 +178,7 @@ TEST_F(ConvertTest, ConversionByTextAndNumber)
 
 TEST_F(ConvertTest, SelectionsByNameOrNumber)
 {
-  CZQNameList names;
-  for (const char* pszName : {"Open", "Fixed"}) {
-    CZQNameType name(pszName);
-    names.Add(&name);
-  }
+  CZQNameList names = NameListOf({"Open", "Fixed"});
   static const struct {
     const char* text;
     bool ok;
@@ -204,7 +194,7 @@ TEST_F(ConvertTest, SelectionsByNameOrNumber)
       EXPECT_EQ(v.GetDataType(), uint32_t(ZQDATA_TYPE_ENUM));
       EXPECT_EQ(v.GetEnumIndex(), 1u);
     } else {
-      EXPECT_EQ(Codes(status), "1524 ");
+      EXPECT_EQ(Codes(status), "2/1524 ");
     }
   }
 }
@@ -267,18 +257,6 @@ TEST_F(ConvertTest, ExtremeNumbersAreBounded)
 // Arithmetic assignments of a Set Fields action.
 constexpr ZQInternalId kWhen = 536870930, kRatio = 536870931;
 
-class ArithWindow : public WorkflowWindow {
-public:
-  using WorkflowWindow::WorkflowWindow;
-  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
-  {
-    CZQValueStruct copy(value);
-    CGNString text;
-    copy.GetDisplayText(text);
-    Log(Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
-  }
-};
-
 class SetArithTest : public WorkflowTest {
 protected:
   void SetUp() override
@@ -287,7 +265,7 @@ protected:
     _putenv("TZ=UTC0");
     _tzset();
     StartWorkflow("field 536870930 time When\nfield 536870931 real Ratio\n");
-    window_ = std::make_unique<ArithWindow>(host_.get(), form_.get());
+    window_ = std::make_unique<SetValueWindow>(host_.get(), form_.get());
   }
   void TearDown() override
   {
@@ -322,16 +300,10 @@ protected:
     window_->calls.clear();
     CZQActiveLink link("L");
     const bool ok = engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status_, nullptr);
-    set = window_->calls.empty() ? "" : window_->calls.back();
+    set = window_->calls.empty() ? "" : window_->calls.back().substr(14);
     return ok;
   }
-  std::string Codes()
-  {
-    std::string out;
-    for (int i = 0; i < status_.GetCount(); ++i)
-      out += std::to_string(status_.GetItem(i)->GetMessageNum()) + " ";
-    return out;
-  }
+  std::string Codes() { return StatusCodes(status_); }
 };
 
 TEST_F(SetArithTest, ArithmeticAssignments)
@@ -348,18 +320,18 @@ TEST_F(SetArithTest, ArithmeticAssignments)
     const char* codes;
   } kCases[] = {
       {kCount, ZQARITH_OP_SUBTRACT, ZQDATA_TYPE_TIME, "4600", ZQDATA_TYPE_TIME, "1000", true, "536870913=3600", ""},
-      {kCount, ZQARITH_OP_ADD, ZQDATA_TYPE_TIME, "4600", ZQDATA_TYPE_TIME, "1000", false, "", "312 "},
+      {kCount, ZQARITH_OP_ADD, ZQDATA_TYPE_TIME, "4600", ZQDATA_TYPE_TIME, "1000", false, "", "2/312 "},
       {8, ZQARITH_OP_ADD, ZQDATA_TYPE_CHAR, "ab", ZQDATA_TYPE_CHAR, "cd", true, "8=abcd", ""},
-      {8, ZQARITH_OP_SUBTRACT, ZQDATA_TYPE_CHAR, "ab", ZQDATA_TYPE_CHAR, "cd", false, "", "312 "},
-      {kRatio, ZQARITH_OP_MODULO, ZQDATA_TYPE_REAL, "7.5", ZQDATA_TYPE_REAL, "2", false, "", "312 "},
+      {8, ZQARITH_OP_SUBTRACT, ZQDATA_TYPE_CHAR, "ab", ZQDATA_TYPE_CHAR, "cd", false, "", "2/312 "},
+      {kRatio, ZQARITH_OP_MODULO, ZQDATA_TYPE_REAL, "7.5", ZQDATA_TYPE_REAL, "2", false, "", "2/312 "},
       // Whole numbers keep their type for a modulo even into a text field.
       {8, ZQARITH_OP_MODULO, ZQDATA_TYPE_INTEGER, "7", ZQDATA_TYPE_INTEGER, "3", true, "8=1", ""},
       {kCount, ZQARITH_OP_ADD, ZQDATA_TYPE_NULL, "", ZQDATA_TYPE_INTEGER, "5", true, "536870913=5", ""},
       {kCount, ZQARITH_OP_ADD, ZQDATA_TYPE_CHAR, "2", ZQDATA_TYPE_INTEGER, "5", true, "536870913=7", ""},
       {kCount, ZQARITH_OP_NEGATE, ZQDATA_TYPE_NULL, "", ZQDATA_TYPE_INTEGER, "5", true, "536870913=-5", ""},
-      {kCount, ZQARITH_OP_DIVIDE, ZQDATA_TYPE_INTEGER, "5", ZQDATA_TYPE_INTEGER, "0", false, "", "350 "},
+      {kCount, ZQARITH_OP_DIVIDE, ZQDATA_TYPE_INTEGER, "5", ZQDATA_TYPE_INTEGER, "0", false, "", "2/350 "},
       // Operands become selections of their own names: a text names none.
-      {7, ZQARITH_OP_ADD, ZQDATA_TYPE_CHAR, "Fixed", ZQDATA_TYPE_NULL, "", false, "", "1524 "},
+      {7, ZQARITH_OP_ADD, ZQDATA_TYPE_CHAR, "Fixed", ZQDATA_TYPE_NULL, "", false, "", "2/1524 "},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.left) + " " + std::to_string(c.op) + " " + c.right);
@@ -367,7 +339,7 @@ TEST_F(SetArithTest, ArithmeticAssignments)
     EXPECT_EQ(Run(c.target, c.op, ValueOf(c.leftType, c.left), ValueOf(c.rightType, c.right), set), c.ok);
     EXPECT_EQ(set, c.set);
     EXPECT_EQ(Codes(), c.codes);
-    if (std::string(c.codes) == "1524 ") {
+    if (std::string(c.codes) == "2/1524 ") {
       EXPECT_EQ(std::string(status_.GetItem(0)->GetMessageText()), "Unrecognized selection value.");
     }
   }
