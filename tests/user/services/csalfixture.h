@@ -10,6 +10,10 @@
 #include <initializer_list>
 #include <regex>
 
+#include <cstdlib>
+#include <ctime>
+
+#include "clclocale.h"
 #include "csalengine.h"
 #include "csalhook.h"
 #include "csfixture.h"
@@ -294,4 +298,22 @@ inline CZQNameList NameListOf(std::initializer_list<const char*> texts)
     names.Add(&name);
   }
   return names;
+}
+
+// The number notation of the tests ("." decimal symbol and "," groups of
+// three unless given) and the time zone (UTC); UnpinLocaleAndZone gives
+// back the system's.
+inline void PinLocaleAndZone(const char* pszDecimal = ".", const char* pszGroup = ",")
+{
+  CLCGlobalLocale::Free();
+  CLCGlobalLocale::Instance()->Customize("HH:mm:ss", "M/d/yyyy", "", 0, "3;0", 1, 1, pszDecimal, "-", pszGroup,
+                                         "");
+  _putenv("TZ=UTC0");
+  _tzset();
+}
+inline void UnpinLocaleAndZone()
+{
+  CLCGlobalLocale::Free();
+  _putenv("TZ=");
+  _tzset();
 }

@@ -43,7 +43,16 @@ ZQAssignStruct FieldPart(ZQAssignFieldStruct& f, const char* pszForm, ZQInternal
 class AssignLocalTest : public WorkflowTest {
 protected:
   void SetUp() override {}
-  void Start(const std::string& extra = "") { StartWorkflow(LocalFixture() + extra); }
+  void Start(const std::string& extra = "")
+  {
+    PinLocaleAndZone();
+    StartWorkflow(LocalFixture() + extra);
+  }
+  void TearDown() override
+  {
+    WorkflowTest::TearDown();
+    UnpinLocaleAndZone();
+  }
 
   bool Evaluate(CZQAssignStruct& assignment, CZQValueStruct& value, const char* pszDefault = nullptr)
   {

@@ -43,10 +43,17 @@ protected:
   // prefix: lines that still belong to the window's form F.
   void Start(const std::string& prefix = "", const std::string& extra = "")
   {
+    PinLocaleAndZone();
     StartWorkflow(prefix + PushFixture() + extra);
     Field(7).SetValueFromText("Fixed", 1);
     Field(8).SetValueFromText("pushed", 1);
     Field(kCount).SetValueFromText("42", 1);
+  }
+
+  void TearDown() override
+  {
+    WorkflowTest::TearDown();
+    UnpinLocaleAndZone();
   }
 
   // A push of the window's field source into the target field of form on

@@ -2,10 +2,6 @@
 // with the locale (decimal point, comma grouping) and the time zone pinned:
 // the operand checks, NULL operands, conversion by text and number, and
 // arithmetic assignments of a Set Fields action against the test server.
-#include <cstdlib>
-#include <ctime>
-
-#include "clclocale.h"
 #include "csalfixture.h"
 #include "cssetarith.h"
 #include "cssetfields.h"
@@ -15,29 +11,10 @@
 
 namespace {
 
-// The locale of the tests: "." decimal symbol, "," groups of three; or the
-// other way round.
-void PinLocale(const char* pszDecimal, const char* pszGroup)
-{
-  CLCGlobalLocale::Free();
-  CLCGlobalLocale::Instance()->Customize("HH:mm:ss", "M/d/yyyy", "", 0, "3;0", 1, 1, pszDecimal, "-", pszGroup,
-                                         "");
-}
-
 class ConvertTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    PinLocale(".", ",");
-    _putenv("TZ=UTC0");
-    _tzset();
-  }
-  void TearDown() override
-  {
-    CLCGlobalLocale::Free();
-    _putenv("TZ=");
-    _tzset();
-  }
+  void SetUp() override { PinLocaleAndZone(); }
+  void TearDown() override { UnpinLocaleAndZone(); }
   static std::string Text(CZQValueStruct value)
   {
     CGNString text;
@@ -169,7 +146,7 @@ TEST_F(ConvertTest, ConversionByTextAndNumber)
   EXPECT_EQ(seconds.GetTimeOfDayValue(), 7200);
 
   // Regional notation with the comma as the decimal symbol.
-  PinLocale(",", ".");
+  PinLocaleAndZone(",", ".");
   CZQValueStruct regional;
   regional.SetChar("1.234,50");
   ASSERT_TRUE(ConvertValueToDataType(ZQDATA_TYPE_DECIMAL, true, regional, status)) << Codes(status);
@@ -216,7 +193,7 @@ TEST_F(ConvertTest, NumberTexts)
   RemoveThousandSeparators(grouped, false);
   EXPECT_EQ(std::string(grouped), "1234567.5");
 
-  PinLocale(",", ".");
+  PinLocaleAndZone(",", ".");
   CGNString regional("1.234.567,5");
   RemoveThousandSeparators(regional, true);
   EXPECT_EQ(std::string(regional), "1234567,5");
@@ -261,18 +238,14 @@ class SetArithTest : public WorkflowTest {
 protected:
   void SetUp() override
   {
-    PinLocale(".", ",");
-    _putenv("TZ=UTC0");
-    _tzset();
+    PinLocaleAndZone();
     StartWorkflow("field 536870930 time When\nfield 536870931 real Ratio\n");
     window_ = std::make_unique<SetValueWindow>(host_.get(), form_.get());
   }
   void TearDown() override
   {
     WorkflowTest::TearDown();
-    CLCGlobalLocale::Free();
-    _putenv("TZ=");
-    _tzset();
+    UnpinLocaleAndZone();
   }
 
   static ZQAssignStruct Constant(CZQValueStruct& value)
