@@ -283,6 +283,7 @@ bool CopyAttachmentFromEntry(CActiveLinkEngine&, CZQValueStruct& value, const ch
   if (!local.IsEmpty() && static_cast<const char*>(local)[local.GetLength() - 1] != '\\')
     local += "\\";
   local += file;
+  // The form must still be there to read from.
   CZQInternalIdList dataFields;
   if (!server.GetListField(form, dataFields, kDataFieldMask, 0))
     return false;
