@@ -209,10 +209,11 @@ TEST_F(AssignLocalTest, CurrencyParts)
     CZQValueStruct value;
     ASSERT_TRUE(Evaluate(assignment, value)) << Codes();
     EXPECT_EQ(value.GetDataType(), c.type);
-    if (c.text)
+    if (c.text) {
       EXPECT_EQ(Text(value), c.text);
-    else
+    } else {
       EXPECT_EQ(value.GetTimeValue(), 1000);
+    }
   }
 }
 
@@ -240,8 +241,9 @@ TEST_F(AssignLocalTest, ConversionForFieldKinds)
     value.SetChar(c.text);
     EXPECT_EQ(ConvertValueForFieldKind(engine(), value, c.kind, &names, false, "localhost", false, status_), c.ok);
     EXPECT_EQ(Codes(), c.codes);
-    if (c.result)
+    if (c.result) {
       EXPECT_EQ(Text(value), c.result);
+    }
   }
 
   // A diary arrives in a character field as its formatted history.
@@ -313,10 +315,11 @@ TEST_F(AssignLocalTest, AttachmentNamesAndReadErrors)
     CZQValueStruct value;
     value.SetAttachment(c.name, 1, 1, ZQLOC_FILENAME);
     EXPECT_EQ(CopyAttachmentFromEntry(engine(), value, "F", server(), Entry(c.entry), kFile, status_), c.ok);
-    if (c.codes)
+    if (c.codes) {
       EXPECT_EQ(Codes(), c.codes);
-    else
+    } else {
       EXPECT_NE(Codes(), "");
+    }
     EXPECT_EQ(std::string(value.GetAttachmentPath()), c.name);
   }
   // The fifth read is refused with 106: nothing to copy, no message.

@@ -98,8 +98,9 @@ TEST_F(ConvertTest, ZeroOfEachType)
     v.SetInteger(7);
     SetZeroOfType(v, c.type);
     EXPECT_EQ(v.GetDataType(), c.result);
-    if (c.text)
+    if (c.text) {
       EXPECT_EQ(Text(v), c.text);
+    }
   }
 }
 
@@ -136,8 +137,9 @@ TEST_F(ConvertTest, ConversionByTextAndNumber)
     CZQStatusList status;
     EXPECT_TRUE(ConvertValueToDataType(c.to, c.strict, v, status)) << Codes(status);
     EXPECT_EQ(v.GetDataType(), c.type);
-    if (c.result)
+    if (c.result) {
       EXPECT_EQ(Text(v), c.result);
+    }
   }
   CZQValueStruct seconds;
   seconds.SetChar("7200");
@@ -220,8 +222,9 @@ TEST_F(ConvertTest, ExtremeNumbersAreBounded)
     v.SetChar(c.text);
     CZQStatusList status;
     ConvertValueToDataType(c.to, true, v, status);
-    if (c.result)
+    if (c.result) {
       EXPECT_EQ(Text(v), c.result);
+    }
   }
   std::string digits(5000, '9');
   CZQValueStruct v;
