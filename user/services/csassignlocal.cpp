@@ -14,6 +14,7 @@
 #include "cssetfields.h"
 #include "cspref.h"
 #include "csvalarith.h"
+#include "csvalconv.h"
 #include "csvalue.h"
 #include "cswfkeyword.h"
 #include "cswinadapter.h"
@@ -185,10 +186,8 @@ bool ConvertValueForFieldKind(CActiveLinkEngine&, CZQValueStruct& value, int nFi
                               bool bRoleFlag, CZQStatusList& status)
 {
   if (value.GetDataType() == ZQDATA_TYPE_DIARY) {
-    CCSDiaryValue diary;
-    diary.Assign(value);
     CGNString history;
-    diary.FormatHistory(history, false, false, 0);
+    FormatDiaryHistory(value, history);
     if (!history.IsEmpty())
       value.SetDiary(history);
   }

@@ -202,10 +202,8 @@ bool ConvertValueToDataType(uint32_t target, bool bStrict, CZQValueStruct& value
     break;
   case ZQDATA_TYPE_CHAR:
     if (source == ZQDATA_TYPE_DIARY && strchr(value.GetCharValue(), '\x04')) {
-      CCSDiaryValue diary;
-      diary.Assign(value);
       CGNString history;
-      diary.FormatHistory(history, false, false, 0);
+      FormatDiaryHistory(value, history);
       value.SetChar(history);
       return true;
     }
@@ -271,6 +269,13 @@ bool ConvertValueToDataType(uint32_t target, bool bStrict, CZQValueStruct& value
     return true;
   }
   return ReportValueError(value, status);
+}
+
+void FormatDiaryHistory(const CZQValueStruct& diary, CGNString& text)
+{
+  CCSDiaryValue history;
+  history.Assign(diary);
+  history.FormatHistory(text, false, false, 0);
 }
 
 void RemoveThousandSeparators(CGNString& text, bool bRegional)

@@ -20,6 +20,10 @@ class CZQValueStruct;
 // date-time, date or time of day.
 bool ConvertValueToDataType(uint32_t dataType, bool bStrict, CZQValueStruct& value, CZQStatusList& status);
 
+// The stored entries of a diary value as one history text (time stamp
+// and user over each entry's text), the last entry first.
+void FormatDiaryHistory(const CZQValueStruct& diary, CGNString& text);
+
 // Every regional (bRegional) or neutral thousand separator removed.
 void RemoveThousandSeparators(CGNString& text, bool bRegional);
 // Neutral text cut at a second decimal symbol, at a decimal symbol that
