@@ -10,6 +10,10 @@
 #include <initializer_list>
 #include <regex>
 
+#include <cstdlib>
+#include <ctime>
+
+#include "clclocale.h"
 #include "csalengine.h"
 #include "csalhook.h"
 #include "csfixture.h"
@@ -91,6 +95,20 @@ public:
     Log("TogglePromptBar");
     paneShown = canShowPane && !paneShown;
     return GetPromptPaneAdapter();
+  }
+};
+
+// A window of F that logs each value set with its display text:
+// "SetFieldValue <id>=<text>", "NULL" for a null value.
+class SetValueWindow : public WorkflowWindow {
+public:
+  using WorkflowWindow::WorkflowWindow;
+  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
+  {
+    CZQValueStruct copy(value);
+    CGNString text;
+    copy.GetDisplayText(text);
+    Log("SetFieldValue " + Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
   }
 };
 
@@ -260,3 +278,42 @@ protected:
   std::unique_ptr<WorkflowHost> host_;
   std::unique_ptr<WorkflowWindow> window_;
 };
+
+// "<type>/<number> " per entry of the list, in its order.
+inline std::string StatusCodes(CZQStatusList& status)
+{
+  std::string out;
+  for (int i = 0; i < status.GetCount(); ++i)
+    out += std::to_string(status.GetItem(i)->GetMessageType()) + "/" +
+           std::to_string(status.GetItem(i)->GetMessageNum()) + " ";
+  return out;
+}
+
+// A name list of the texts, in their order.
+inline CZQNameList NameListOf(std::initializer_list<const char*> texts)
+{
+  CZQNameList names;
+  for (const char* pszText : texts) {
+    CZQNameType name(pszText);
+    names.Add(&name);
+  }
+  return names;
+}
+
+// The number notation of the tests ("." decimal symbol and "," groups of
+// three unless given) and the time zone (UTC); UnpinLocaleAndZone gives
+// back the system's.
+inline void PinLocaleAndZone(const char* pszDecimal = ".", const char* pszGroup = ",")
+{
+  CLCGlobalLocale::Free();
+  CLCGlobalLocale::Instance()->Customize("HH:mm:ss", "M/d/yyyy", "", 0, "3;0", 1, 1, pszDecimal, "-", pszGroup,
+                                         "");
+  _putenv("TZ=UTC0");
+  _tzset();
+}
+inline void UnpinLocaleAndZone()
+{
+  CLCGlobalLocale::Free();
+  _putenv("TZ=");
+  _tzset();
+}

@@ -16,16 +16,9 @@ std::string SourceFixture()
 }
 
 // The window of F; set values are logged with their display texts.
-class ValueWindow : public WorkflowWindow {
+class ValueWindow : public SetValueWindow {
 public:
-  using WorkflowWindow::WorkflowWindow;
-  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
-  {
-    CZQValueStruct copy(value);
-    CGNString text;
-    copy.GetDisplayText(text);
-    Log("SetFieldValue " + Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
-  }
+  using SetValueWindow::SetValueWindow;
   int GetWindowMode() override { return mode; }
 };
 
