@@ -143,3 +143,8 @@
 #define IDS_MULTI_MATCH_PICKLIST 25135
 #define IDS_SQL_VALUE_NOT_NUMBER 26408
 #define IDS_SOURCE_NOT_AVAILABLE 26409
+
+// Set Fields functions (csfunc*.cpp). The block of 1903 is the form
+// window's: its text is in formwindow.rc.
+#define IDS_FUNCTION_ERROR 1903
+#define IDS_MINMAX_IN_PUSH_FIELDS 1965

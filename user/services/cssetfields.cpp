@@ -9,6 +9,7 @@
 #include "csalengine.h"
 #include "csexpand.h"
 #include "csfldinst.h"
+#include "csfunction.h"
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetsource.h"
@@ -70,7 +71,7 @@ bool ReportValueError(const CZQValueStruct& value, CZQStatusList& status)
   return false;
 }
 
-bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId, CSchemaAdapter& window, int,
+bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId targetId, CSchemaAdapter& window, int,
                              CZQValueStruct& value, CZQAssignStruct& assignment, CCSFieldInstanceList& fields,
                              CZQStatusList& status, bool& bAvailable)
 {
@@ -92,9 +93,18 @@ bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId, CSchemaAd
     CZQAssignSQLStruct& sql = *assignment.GetSQL();
     return context.AddAssignment(assignment, window, status) && context.GetSQLValue(value, sql, window, status);
   }
+  case ZQASSIGN_TYPE_FUNCTION: {
+    CFunctionResult result;
+    if (!EvaluateFunction(context, targetId, result, *assignment.GetFunction(), fields, window, status))
+      return false;
+    if (!result.IsNoValue()) {
+      CAppAdapter* pApp = window.GetAppAdapter();
+      SetValueFromFunctionResult(result, value, pApp ? pApp->GetWorkspace() : nullptr);
+    }
+    return true;
+  }
   case ZQASSIGN_TYPE_PROCESS:
   case ZQASSIGN_TYPE_ARITH:
-  case ZQASSIGN_TYPE_FUNCTION:
   case ZQASSIGN_TYPE_DDE:
     bAvailable = false;
     return true;
@@ -114,7 +124,11 @@ bool EvaluateAssignment(CSetFieldsContext& context, ZQInternalId targetId, CSche
     return true;
   CCSSchema* pForm = window.GetSchema();
   CCSFieldInstance* pField = fields.FindField(targetId);
-  std::unique_ptr<CCSValue> pTarget(pField ? CreateValueForField(pField, pForm) : CreateValueByKind(nKind));
+  // The field's own value class (its names, precision, special ids) when
+  // the value is wanted as the field's kind; function arguments ask for
+  // kinds of their own.
+  std::unique_ptr<CCSValue> pTarget(pField && pField->GetDataKind() == nKind ? CreateValueForField(pField, pForm)
+                                                                           : CreateValueByKind(nKind));
   if (!pTarget) {
     value = raw;
     return true;
