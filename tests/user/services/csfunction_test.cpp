@@ -41,49 +41,29 @@ CZQAssignStruct Value(const CZQValueStruct& value)
   copy.ExportTo(&api.u.value);
   return CZQAssignStruct(api);
 }
-CZQAssignStruct Text(const char* pszText)
+// A constant made by one of the value's setters.
+template <typename Setter>
+CZQAssignStruct Make(Setter set)
 {
   CZQValueStruct v;
-  v.SetChar(pszText);
+  set(v);
   return Value(v);
 }
-CZQAssignStruct Int(int32_t n)
-{
-  CZQValueStruct v;
-  v.SetInteger(n);
-  return Value(v);
-}
-CZQAssignStruct Real(double x)
-{
-  CZQValueStruct v;
-  v.SetReal(x);
-  return Value(v);
-}
-CZQAssignStruct Date(int day)
-{
-  CZQValueStruct v;
-  v.SetDate(day);
-  return Value(v);
-}
-CZQAssignStruct Null() { return Value(CZQValueStruct()); }
+CZQAssignStruct Text(const char* pszText) { return Make([&](CZQValueStruct& v) { v.SetChar(pszText); }); }
+CZQAssignStruct Int(int32_t n) { return Make([&](CZQValueStruct& v) { v.SetInteger(n); }); }
+CZQAssignStruct Real(double x) { return Make([&](CZQValueStruct& v) { v.SetReal(x); }); }
+CZQAssignStruct Date(int day) { return Make([&](CZQValueStruct& v) { v.SetDate(day); }); }
+CZQAssignStruct Stamp(int32_t seconds) { return Make([&](CZQValueStruct& v) { v.SetTime(seconds); }); }
 CZQAssignStruct Decimal(const char* pszText)
 {
-  CZQValueStruct v;
-  v.SetDecimalFromText(pszText);
-  return Value(v);
+  return Make([&](CZQValueStruct& v) { v.SetDecimalFromText(pszText); });
 }
 CZQAssignStruct Currency(const char* pszText)
 {
-  CZQValueStruct v;
-  v.SetCurrencyFromText(pszText);
-  return Value(v);
+  return Make([&](CZQValueStruct& v) { v.SetCurrencyFromText(pszText); });
 }
-CZQAssignStruct Stamp(int32_t seconds)
-{
-  CZQValueStruct v;
-  v.SetTime(seconds);
-  return Value(v);
-}
+CZQAssignStruct Null() { return Value(CZQValueStruct()); }
+
 CZQAssignStruct FieldOf(ZQInternalId id)
 {
   ZQAssignFieldStruct f{};
