@@ -132,14 +132,7 @@ protected:
     result_ = CFunctionResult();
     return EvaluateFunction(context, target, result_, *assignment.GetFunction(), fields(), *window_, status_);
   }
-  std::string Codes()
-  {
-    std::string out;
-    for (int i = 0; i < status_.GetCount(); ++i)
-      out += std::to_string(status_.GetItem(i)->GetMessageType()) + "/" +
-             std::to_string(status_.GetItem(i)->GetMessageNum()) + " ";
-    return out;
-  }
+  std::string Codes() { return StatusCodes(status_); }
   void Check(std::vector<Case>& cases, ZQInternalId target = 8)
   {
     for (Case& c : cases) {
