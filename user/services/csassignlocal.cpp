@@ -9,9 +9,11 @@
 
 #include "csadapter.h"
 #include "csfldinst.h"
+#include "csfunction.h"
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetfields.h"
+#include "cssrccache.h"
 #include "cspref.h"
 #include "csvalarith.h"
 #include "csvalconv.h"
@@ -161,9 +163,22 @@ bool EvaluateAssignmentLocal(CZQValueStruct& value, CCSFieldInstanceList& fields
   case ZQASSIGN_TYPE_ARITH:
     return assignment.GetArithOp() &&
            EvaluateArithmeticLocal(value, fields, *assignment.GetArithOp(), window, pszDefault, status);
+  case ZQASSIGN_TYPE_FUNCTION: {
+    if (!assignment.GetFunction())
+      return false;
+    // A context of its own that caches nothing; no target field.
+    CSetFieldsContext context(false);
+    CFunctionResult result;
+    if (!EvaluateFunction(context, 0, result, *assignment.GetFunction(), fields, window, status))
+      return false;
+    if (!result.IsNoValue()) {
+      CAppAdapter* pApp = window.GetAppAdapter();
+      SetValueFromFunctionResult(result, value, pApp ? pApp->GetWorkspace() : nullptr);
+    }
+    return true;
+  }
   default:
-    // Functions are evaluated by their own callers; processes, DDE and
-    // SQL never run on a window alone.
+    // Processes, DDE and SQL never run on a window alone.
     return false;
   }
 }

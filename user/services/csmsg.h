@@ -154,3 +154,8 @@
 
 // Set Fields arithmetic and conversion (cssetarith.cpp, csvalconv.cpp).
 #define IDS_UNKNOWN_SELECTION 1524
+
+// Set Fields functions (csfunc*.cpp). The block of 1903 is the form
+// window's: its text is in formwindow.rc.
+#define IDS_FUNCTION_ERROR 1903
+#define IDS_MINMAX_IN_PUSH_FIELDS 1965

@@ -10,6 +10,7 @@
 #include "csassignlocal.h"
 #include "csexpand.h"
 #include "csfldinst.h"
+#include "csfunction.h"
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetarith.h"
@@ -112,8 +113,17 @@ bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId targetId, 
       return EvaluateArithmetic(context, targetId, fields, nKind, value, *pArith, window, status, bAvailable);
     return EvaluateArithmeticLocal(value, fields, *pArith, window, nullptr, status);
   }
+  case ZQASSIGN_TYPE_FUNCTION: {
+    CFunctionResult result;
+    if (!EvaluateFunction(context, targetId, result, *assignment.GetFunction(), fields, window, status))
+      return false;
+    if (!result.IsNoValue()) {
+      CAppAdapter* pApp = window.GetAppAdapter();
+      SetValueFromFunctionResult(result, value, pApp ? pApp->GetWorkspace() : nullptr);
+    }
+    return true;
+  }
   case ZQASSIGN_TYPE_PROCESS:
-  case ZQASSIGN_TYPE_FUNCTION:
   case ZQASSIGN_TYPE_DDE:
     bAvailable = false;
     return true;
@@ -133,7 +143,11 @@ bool EvaluateAssignment(CSetFieldsContext& context, ZQInternalId targetId, CSche
     return true;
   CCSSchema* pForm = window.GetSchema();
   CCSFieldInstance* pField = fields.FindField(targetId);
-  std::unique_ptr<CCSValue> pTarget(pField ? CreateValueForField(pField, pForm) : CreateValueByKind(nKind));
+  // The field's own value class (its names, precision, special ids) when
+  // the value is wanted as the field's kind; function arguments ask for
+  // kinds of their own.
+  std::unique_ptr<CCSValue> pTarget(pField && pField->GetDataKind() == nKind ? CreateValueForField(pField, pForm)
+                                                                           : CreateValueByKind(nKind));
   if (!pTarget) {
     value = raw;
     return true;

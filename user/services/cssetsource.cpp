@@ -12,6 +12,7 @@
 #include "cspref.h"
 #include "csschema.h"
 #include "cssrccache.h"
+#include "csvalue.h"
 #include "cswfexternal.h"
 #include "cswinadapter.h"
 #include "csworkspace.h"

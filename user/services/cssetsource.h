@@ -8,6 +8,8 @@
 //                   list, 7 the first with the query's locale flag set
 #pragma once
 
+#include <cstdint>
+
 #include "genstr.h"
 
 class CCSFieldInstanceList;

@@ -233,6 +233,16 @@ protected:
     ASSERT_TRUE(engine().LoadActiveLinks(server(), "F", status));
   }
 
+  // "<type>/<number> " per entry of the status list.
+  static std::string StatusCodes(CZQStatusList& status)
+  {
+    std::string out;
+    for (int i = 0; i < status.GetCount(); ++i)
+      out += std::to_string(status.GetItem(i)->GetMessageType()) + "/" +
+             std::to_string(status.GetItem(i)->GetMessageNum()) + " ";
+    return out;
+  }
+
   static std::string StatusOf(CZQStatusList& status)
   {
     std::string out;

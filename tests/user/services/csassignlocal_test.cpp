@@ -156,7 +156,21 @@ TEST_F(AssignLocalTest, ArithmeticAndKindsNotEvaluatedHere)
   ASSERT_TRUE(Evaluate(sum, value)) << Codes();
   EXPECT_EQ(Text(value), "8");
 
-  // Functions, processes, DDE and SQL: false without a message.
+  // A function evaluates on the window alone.
+  CZQValueStruct lower;
+  lower.SetChar("abc");
+  ZQAssignStruct argument{};
+  argument.assignType = ZQASSIGN_TYPE_VALUE;
+  argument.u.value = *lower.GetZQValueStruct();
+  ZQFunctionAssignStruct upper{ZQFUNCTION_UPPER, 1, &argument};
+  ZQAssignStruct call{};
+  call.assignType = ZQASSIGN_TYPE_FUNCTION;
+  call.u.function = &upper;
+  CZQAssignStruct function(call);
+  ASSERT_TRUE(Evaluate(function, value)) << Codes();
+  EXPECT_EQ(Text(value), "ABC");
+
+  // Unknown function codes, processes, DDE and SQL: false without a message.
   static const uint32_t kKinds[] = {ZQASSIGN_TYPE_FUNCTION, ZQASSIGN_TYPE_PROCESS, ZQASSIGN_TYPE_DDE,
                                     ZQASSIGN_TYPE_SQL};
   ZQFunctionAssignStruct fn{};

@@ -101,14 +101,7 @@ protected:
         out.push_back(s.substr(14));
     return out;
   }
-  std::string Codes()
-  {
-    std::string out;
-    for (int i = 0; i < status_.GetCount(); ++i)
-      out += std::to_string(status_.GetItem(i)->GetMessageType()) + "/" +
-             std::to_string(status_.GetItem(i)->GetMessageNum()) + " ";
-    return out;
-  }
+  std::string Codes() { return StatusCodes(status_); }
   std::vector<std::string> Queries() const { return server_.OutputLines("5 S "); }
 
   static constexpr const char* kOne = "4\\1\\1\\8\\2\\4\\3\\one\\";
