@@ -11,6 +11,7 @@
 #include "csfldinst.h"
 #include "csmsg.h"
 #include "csschema.h"
+#include "cssetdde.h"
 #include "cssetsource.h"
 #include "cssrccache.h"
 #include "csvalue.h"
@@ -70,7 +71,7 @@ bool ReportValueError(const CZQValueStruct& value, CZQStatusList& status)
   return false;
 }
 
-bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId, CSchemaAdapter& window, int,
+bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId targetId, CSchemaAdapter& window, int,
                              CZQValueStruct& value, CZQAssignStruct& assignment, CCSFieldInstanceList& fields,
                              CZQStatusList& status, bool& bAvailable)
 {
@@ -92,10 +93,11 @@ bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId, CSchemaAd
     CZQAssignSQLStruct& sql = *assignment.GetSQL();
     return context.AddAssignment(assignment, window, status) && context.GetSQLValue(value, sql, window, status);
   }
+  case ZQASSIGN_TYPE_DDE:
+    return EvaluateDDESource(window, targetId, value, *assignment.GetDDE(), status);
   case ZQASSIGN_TYPE_PROCESS:
   case ZQASSIGN_TYPE_ARITH:
   case ZQASSIGN_TYPE_FUNCTION:
-  case ZQASSIGN_TYPE_DDE:
     bAvailable = false;
     return true;
   default:
