@@ -148,6 +148,7 @@
 #define IDS_DDE_ACTION_FAILED 25125
 #define IDS_PRESS_DETAILS 25253
 #define IDS_DDE_SOURCE_FAILED 26440
+#define IDS_VIEW_TARGET_NO_NAME 26449
 
 // The consent gate (cswfconsent.cpp): the reaches' names and the trace of
 // a refusal.

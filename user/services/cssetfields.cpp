@@ -12,6 +12,7 @@
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetdde.h"
+#include "cssetview.h"
 #include "cssetsource.h"
 #include "cssrccache.h"
 #include "csvalue.h"
@@ -23,6 +24,7 @@
 #include "zfcmsgcat.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
+#include "zfctable.h"
 
 namespace {
 
@@ -53,6 +55,28 @@ void TraceAssignment(CActiveLinkEngine& engine, ZQInternalId id, CCSFieldInstanc
     line.sprintf("Id: %ld <== %s\n", static_cast<long>(id), pszValue);
   }
   engine.Trace(line, 12, true);
+}
+
+// The field type code a value is converted for: a column's data field's,
+// 1 without a field. False for a column whose table has no rows to put it
+// in (no row list, or one not marked loaded): the assignment is skipped.
+bool TargetKindOf(CCSFieldInstanceList& fields, CCSFieldInstance* pField, int& nKind)
+{
+  nKind = 1;
+  CZQBaseField* pDef = pField ? pField->GetField() : nullptr;
+  if (!pDef)
+    return true;
+  if (CZQColumnField* pColumn = pDef->AsColumnField()) {
+    CCSFieldInstance* pTable = fields.FindField(pColumn->GetParentFieldId());
+    CZQEntryListFieldValueList* pRows = pTable ? pTable->GetTableRows() : nullptr;
+    auto* pData = dynamic_cast<CZQTableData*>(pRows);
+    if (!pRows || (pData && !pData->IsLoaded()))
+      return false;
+    nKind = pField->GetDataKind();
+    return true;
+  }
+  nKind = pDef->GetFieldType();
+  return true;
 }
 
 struct Target {
@@ -114,6 +138,8 @@ bool EvaluateAssignment(CSetFieldsContext& context, ZQInternalId targetId, CSche
     return false;
   if (!bAvailable)
     return true;
+  if (nKind == 17 && raw.GetDataType() == ZQDATA_TYPE_ATTACH && !PrepareViewTarget(window, assignment, raw, status))
+    return false;
   CCSSchema* pForm = window.GetSchema();
   CCSFieldInstance* pField = fields.FindField(targetId);
   std::unique_ptr<CCSValue> pTarget(pField ? CreateValueForField(pField, pForm) : CreateValueByKind(nKind));
@@ -218,7 +244,9 @@ bool CActiveLinkEngine::PerformSetFieldsAction(CZQActiveLink& link, int, CZQActi
     if (target.bMatching &&
         (IsGlobalFieldId(target.id) || (IsProtectedCoreField(target.id) && nMode != 0 && nMode != 5)))
       continue;
-    const int nKind = pField ? pField->GetDataKind() : 1;
+    int nKind = 1;
+    if (!TargetKindOf(fields, pField, nKind))
+      continue;
     CZQValueStruct value;
     bool bAvailable = true;
     if (!EvaluateAssignment(context, target.id, window, nKind, value, *target.pAssignment, fields, status,
@@ -234,13 +262,16 @@ bool CActiveLinkEngine::PerformSetFieldsAction(CZQActiveLink& link, int, CZQActi
     if (target.bMatching)
       status.RemoveMessage(61);
     window.SetFieldValue(target.id, value);
+    window.PropagateGlobalField(target.id);
     if (IsTraceOn()) {
       CGNString shown;
-      std::unique_ptr<CCSValue> pShown(pField ? CreateValueForField(pField, window.GetSchema()) : nullptr);
-      if (pShown && pShown->Assign(value, window.GetSchema(), pField))
-        pShown->FormatForDisplay(shown);
-      else
-        value.FormatForDisplay(shown);
+      if (nKind != 18 || !window.GetDisplayFieldText(target.id, shown)) {
+        std::unique_ptr<CCSValue> pShown(pField ? CreateValueForField(pField, window.GetSchema()) : nullptr);
+        if (pShown && pShown->Assign(value, window.GetSchema(), pField))
+          pShown->FormatForDisplay(shown);
+        else
+          value.FormatForDisplay(shown);
+      }
       TraceAssignment(*this, target.id, pField, shown);
     }
   }
