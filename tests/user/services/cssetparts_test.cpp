@@ -9,6 +9,7 @@
 
 #include <fstream>
 
+#include "osfile.h"
 #include "zfctable.h"
 #include "zfcview.h"
 
@@ -25,8 +26,8 @@ std::string PartsFixture(const std::string& version = "")
   return "field 536870921 currency Cost\n" + version +
          "form H\nfield 1 char Request ID\nfield 7 selection Status\nnames New|Assigned|Fixed|Closed\n"
          "field 15 char Status History\nfield 536870920 currency Price\n"
-         "field 536870922 selection Colour\nnames Red|Green\n"
-         "entry\n15 1136214245\\x04Demo\\x03\\x03\\x31136300000\\x04Bob\\x03\\x03\n"
+         "field 536870922 selection Colour\nnames Red|Green\nfield 536870923 attach File\n"
+         "entry\n536870923 notes.txt=hello\n15 1136214245\\x04Demo\\x03\\x03\\x31136300000\\x04Bob\\x03\\x03\n"
          "536870920 12.50 USD 1136214245 11.00 EUR\n536870922 1\n7 2\n";
 }
 
@@ -285,6 +286,40 @@ TEST_F(SetFieldsPartsTest, ViewTargetFileNames)
   std::string kept;
   last >> kept;
   EXPECT_EQ("kept", kept);
+}
+
+// A view field given an attachment shows the window's saved copy of it,
+// under a name no file has yet.
+TEST_F(SetFieldsPartsTest, ViewTargetsShowASavedCopy)
+{
+  StartParts();
+  CZQViewField view;
+  view.SetFieldId(kPartsShown);
+  auto pView = std::make_unique<CCSFieldInstance>();
+  pView->Attach(form_.get(), &view);
+  fields().Append(std::move(pView));
+  CGNString temp;
+  OSGetTempDir(temp);
+  CGNString taken;
+  taken.MakeFilePath(temp, CGNString("notes.txt"));
+  const bool bMade = !std::ifstream(static_cast<const char*>(taken)).good();
+  if (bMade)
+    std::ofstream(static_cast<const char*>(taken)) << "someone's";
+  ASSERT_TRUE(Run({FromText(kPartsShown, FromH("1\\536870923\\"))})) << StatusOf(status_);
+  const std::vector<std::string> saved = Calls("SaveAttachment ");
+  ASSERT_EQ(1u, saved.size());
+  const std::string prefix = "536870923 " + std::string(temp);
+  EXPECT_EQ(0u, saved[0].find(prefix)) << saved[0];
+  const std::string copy = saved[0].substr(10);
+  EXPECT_NE(std::string(taken), copy);
+  EXPECT_NE(std::string::npos, copy.find("notes")) << copy;
+  std::string kept;
+  std::ifstream(static_cast<const char*>(taken)) >> kept;
+  EXPECT_NE("saved", kept);
+  DeleteFileA(copy.c_str());
+  if (bMade)
+    DeleteFileA(taken);
+  fields().Free();
 }
 
 }  // namespace
