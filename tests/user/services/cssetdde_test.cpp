@@ -3,32 +3,17 @@
 // answers "reply:x"): references expanded, the consent gate first, the
 // capability off gives null and goes on, a failure stops the action with a
 // short error for everyone and the details for administrators.
-#include "csalfixture.h"
 #include "cssetfields.h"
-#include "cswfconsent.h"
+#include "cssettest.h"
 #include "osdde.h"
 
 namespace {
 
-class DdeValueWindow : public WorkflowWindow {
-public:
-  using WorkflowWindow::WorkflowWindow;
-  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
-  {
-    CZQValueStruct copy(value);
-    CGNString text;
-    copy.GetDisplayText(text);
-    Log("SetFieldValue " + Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
-  }
-};
-
-class DdeSourceTest : public WorkflowTest {
+class DdeSourceTest : public SetFieldsRunTest {
 protected:
-  void SetUp() override {}
   void StartDde(const std::string& extra = "")
   {
-    StartWorkflow(extra);
-    window_ = std::make_unique<DdeValueWindow>(host_.get(), form_.get());
+    StartWindow(extra);
     ASSERT_TRUE(WriteConsentSetting(host_->GetWorkspace()->GetUserIniPath(), "localhost", WorkflowReach::kDDE,
                                     ConsentSetting::kAlways));
   }
@@ -77,36 +62,6 @@ protected:
     a.u.dde = &d;
     return CZQFieldAssignStruct(ZQFieldAssignStruct{target, a});
   }
-  static CZQFieldAssignStruct Constant(ZQInternalId target, const char* pszText)
-  {
-    CZQFieldAssignStruct item;
-    item.SetFieldId(target);
-    item.GetAssign().SetCharacterValue(pszText);
-    return item;
-  }
-  bool Run(std::initializer_list<CZQFieldAssignStruct> items)
-  {
-    CZQFieldAssignList list;
-    for (const CZQFieldAssignStruct& item : items)
-      list.Add(const_cast<CZQFieldAssignStruct*>(&item));
-    CZQActionStruct action;
-    action.SetFieldAssignments(list);
-    status_.RemoveAll(true);
-    window_->calls.clear();
-    host_->calls.clear();
-    CZQActiveLink link("L");
-    WorkflowLinkScope scope(link.GetName());
-    return engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status_, nullptr);
-  }
-  std::vector<std::string> Sets() const
-  {
-    std::vector<std::string> out;
-    for (const std::string& s : window_->calls)
-      if (s.rfind("SetFieldValue ", 0) == 0)
-        out.push_back(s.substr(14));
-    return out;
-  }
-
   void ExpectFailure(bool bAdmin)
   {
     EXPECT_FALSE(Run({FromDde(8, "ZQNOSUCHSERVICE", "x"), Constant(kFixed, "after")}));

@@ -2,6 +2,7 @@
 // source, the match options, SQL rows, the matching copy and its trace.
 #include "csalfixture.h"
 #include "cssetfields.h"
+#include "cssettest.h"
 
 namespace {
 
@@ -16,18 +17,7 @@ std::string SourceFixture()
 }
 
 // The window of F; set values are logged with their display texts.
-class ValueWindow : public WorkflowWindow {
-public:
-  using WorkflowWindow::WorkflowWindow;
-  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
-  {
-    CZQValueStruct copy(value);
-    CGNString text;
-    copy.GetDisplayText(text);
-    Log("SetFieldValue " + Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
-  }
-  int GetWindowMode() override { return mode; }
-};
+using ValueWindow = SetValueWindow;
 
 class SetFieldsTest : public WorkflowTest {
 protected:

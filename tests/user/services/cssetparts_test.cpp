@@ -2,12 +2,10 @@
 // parts), the selection names of fetched values by server version, the
 // target kinds of table columns and display fields, global fields passed
 // on, and the copy a view field shows of an attachment.
-#include "csalfixture.h"
 #include "cssetfields.h"
 #include "cssetsource.h"
+#include "cssettest.h"
 #include "cssetview.h"
-
-#include <fstream>
 
 #include "osfile.h"
 #include "zfctable.h"
@@ -31,40 +29,9 @@ std::string PartsFixture(const std::string& version = "")
          "536870920 12.50 USD 1136214245 11.00 EUR\n536870922 1\n7 2\n";
 }
 
-class PartsWindow : public WorkflowWindow {
-public:
-  using WorkflowWindow::WorkflowWindow;
-  std::string displayText;  // what GetDisplayFieldText answers; empty: nothing
-  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
-  {
-    CZQValueStruct copy(value);
-    CGNString text;
-    copy.GetDisplayText(text);
-    Log("SetFieldValue " + Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
-  }
-  void PropagateGlobalField(uint32_t id) override { Log("PropagateGlobalField " + Id(id)); }
-  bool GetDisplayFieldText(uint32_t, CGNString& text) override
-  {
-    text = displayText.c_str();
-    return !displayText.empty();
-  }
-  int SaveAttachment(uint32_t id, const CGNString& file) override
-  {
-    Log("SaveAttachment " + Id(id) + " " + static_cast<const char*>(file));
-    std::ofstream(static_cast<const char*>(file)) << "saved";
-    return 0;
-  }
-};
-
-class SetFieldsPartsTest : public WorkflowTest {
+class SetFieldsPartsTest : public SetFieldsRunTest {
 protected:
-  void SetUp() override {}
-  void StartParts(const std::string& version = "")
-  {
-    StartWorkflow(PartsFixture(version));
-    window_ = std::make_unique<PartsWindow>(host_.get(), form_.get());
-  }
-  PartsWindow& window() { return static_cast<PartsWindow&>(*window_); }
+  void StartParts(const std::string& version = "") { StartWindow(PartsFixture(version)); }
 
   // An assignment from its definition text.
   static CZQFieldAssignStruct FromText(ZQInternalId target, const std::string& text)
@@ -79,31 +46,6 @@ protected:
   // A field of form H (no qualification: its one entry), whole or a part.
   static std::string FromH(const std::string& part) { return "102\\9\\localhost\\1\\H\\" + part + "0\\2\\3\\"; }
 
-  bool Run(const std::vector<CZQFieldAssignStruct>& items)
-  {
-    CZQFieldAssignList list;
-    for (const CZQFieldAssignStruct& item : items)
-      list.Add(const_cast<CZQFieldAssignStruct*>(&item));
-    CZQActionStruct action;
-    action.SetFieldAssignments(list);
-    status_.RemoveAll(true);
-    window_->calls.clear();
-    CZQActiveLink link("L");
-    const CGNString label("Set Fields");
-    engine().TraceStart(label, 0, *window_, fields());
-    const bool ok = engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status_, nullptr);
-    engine().TraceStop(label);
-    return ok;
-  }
-  std::vector<std::string> Calls(const char* pszPrefix) const
-  {
-    std::vector<std::string> out;
-    for (const std::string& s : window_->calls)
-      if (s.rfind(pszPrefix, 0) == 0)
-        out.push_back(s.substr(strlen(pszPrefix)));
-    return out;
-  }
-  std::vector<std::string> Sets() const { return Calls("SetFieldValue "); }
 };
 
 TEST_F(SetFieldsPartsTest, StatusHistoryRows)
@@ -215,12 +157,7 @@ TEST_F(SetFieldsPartsTest, TableColumnTargets)
   fields().Append(std::move(pTable));
   fields().Append(std::move(pColumn));
 
-  CZQFieldAssignStruct seven;
-  seven.SetFieldId(kPartsColumn);
-  seven.GetAssign().SetCharacterValue("7");
-  CZQFieldAssignStruct after;
-  after.SetFieldId(8);
-  after.GetAssign().SetCharacterValue("after");
+  const CZQFieldAssignStruct seven = Constant(kPartsColumn, "7"), after = Constant(8, "after");
   EXPECT_TRUE(Run({seven, after}));
   EXPECT_EQ((std::vector<std::string>{"8=after"}), Sets());
   auto pRows = std::make_unique<CZQTableData>();
@@ -245,12 +182,7 @@ TEST_F(SetFieldsPartsTest, GlobalFieldsPassedOnAndDisplayFieldsTracedAsShown)
   pDisplay->Attach(form_.get(), &display);
   fields().Append(std::move(pDisplay));
   window().displayText = "<b>shown</b>";
-  CZQFieldAssignStruct note, raw;
-  note.SetFieldId(1000001);
-  note.GetAssign().SetCharacterValue("note");
-  raw.SetFieldId(kPartsShown);
-  raw.GetAssign().SetCharacterValue("raw");
-  ASSERT_TRUE(Run({note, raw})) << StatusOf(status_);
+  ASSERT_TRUE(Run({Constant(1000001, "note"), Constant(kPartsShown, "raw")})) << StatusOf(status_);
   EXPECT_EQ((std::vector<std::string>{"1000001", "536870960"}), Calls("PropagateGlobalField "));
   const std::vector<std::string> lines = Actl();
   EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "<ACTL>             Shown (536870960) = <b>shown</b>"));
