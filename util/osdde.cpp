@@ -48,6 +48,11 @@ void FormatConnectFailed(CGNString& result, UINT error, const CGNString& service
                  OrNoValue(command, noValue), static_cast<const char*>(path));
 }
 
+// A client that only sends has no transactions to answer.
+HDDEDATA CALLBACK SendOnlyCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+  return nullptr;
+}
+
 }  // namespace
 
 unsigned char OSDDEInit(unsigned long flags, PFNCALLBACK callback, const CGNString& serviceName,
@@ -73,13 +78,20 @@ unsigned char OSDDEUnInit() {
   return 1;
 }
 
+unsigned char OSDDEStartClient() {
+  if (g_instance != 0) return 1;
+  long instance = 0;
+  return OSDDEInit(APPCMD_CLIENTONLY, SendOnlyCallback, CGNString(""), instance);
+}
+
 unsigned char OSDDESupported() { return 1; }
 
 unsigned char OSDDESend(const CGNString& service, const CGNString& topic, const CGNString& item,
                         unsigned long action, const CGNString& pathToProgram,
                         const CGNString& command, unsigned long startWaitSeconds,
-                        unsigned long timeoutSeconds, CGNString& result) {
+                        unsigned long timeoutSeconds, CGNString& result, bool* pbDone) {
   result.Empty();
+  if (pbDone) *pbDone = false;
   if (g_instance == 0) return 0;
   UINT type;
   const char* word;
@@ -149,6 +161,7 @@ unsigned char OSDDESend(const CGNString& service, const CGNString& topic, const 
           reinterpret_cast<BYTE*>(hData), hData ? static_cast<DWORD>(-1) : 0, conv, hItem, CF_TEXT,
           type, timeoutSeconds * 1000, nullptr);
       hData = nullptr;  // the transaction owns a data handle passed to it
+      if (pbDone) *pbDone = reply != nullptr;
       if (reply == nullptr) {
         result.sprintf(Message(kTransactionFailed), static_cast<int>(DdeGetLastError(g_instance)),
                        word, static_cast<const char*>(service), static_cast<const char*>(topic),

@@ -1,4 +1,4 @@
-// The four answers of CAppAdapter for a host with nothing to add (see
+// The five answers of CAppAdapter for a host with nothing to add (see
 // csadapter.h).
 #include "csadapter.h"
 
@@ -9,3 +9,13 @@ bool CAppAdapter::SetDefaultView(const CGNString&) { return false; }
 const char* CAppAdapter::GetViewForForm(CZQServer*, const char*, int) { return nullptr; }
 
 void CAppAdapter::BeforeActionList(CSchemaAdapter*, CZQActionList&) {}
+
+void CAppAdapter::ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString&,
+                                       const CGNString& details, int nSeverity)
+{
+  CGNString text(title);
+  text += "\r\n\r\n";
+  text += problem;
+  text += details;
+  ShowMessage(text, nSeverity);
+}

@@ -1,7 +1,7 @@
 // CAppAdapter: the one way the client services (form objects, definition
 // factories, workflow, macros and reports) reach the program that hosts
 // them. The slots keep their order: hosts and the workflow's client commands
-// count on positions. Four slots answer for a host that has nothing to add;
+// count on positions. Five slots answer for a host that has nothing to add;
 // every other one the host implements.
 #pragma once
 
@@ -148,6 +148,12 @@ public:
   // list); bSay tells the user so.
   virtual bool HandleConnectedElsewhere(CZQStatusList& status, bool bSay) = 0;
   virtual void GetDisplayLocale(CGNString& locale) = 0;
+  // 80: the error of a failed call outside the client (a DDE transaction,
+  // an automation object, a local program) with its details, shown to
+  // administrators. A host without a details dialog puts title, problem
+  // and details in its message box.
+  virtual void ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,
+                                    const CGNString& details, int nSeverity);
 
 protected:
   // Hosts are deleted through their own type.

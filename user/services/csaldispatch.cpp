@@ -6,6 +6,7 @@
 #include "csalengine.h"
 
 #include "csmsg.h"
+#include "cswfconsent.h"
 #include "zfcactn.h"
 #include "zfclist.h"
 #include "zfcmsgcat.h"
@@ -69,6 +70,8 @@ bool CActiveLinkEngine::PerformAction(CZQActiveLink& link, int nNumber, CZQActio
     line.sprintf("%2d: %s\n", nNumber - 1, static_cast<const char*>(name));
     Trace(line, 8);
   }
+  // Steps that reach beyond the client name this link when they ask.
+  WorkflowLinkScope scope(link.GetName());
   if (pRow->handler)
     return (this->*pRow->handler)(link, nNumber, *pAction, window, fields, status, pGuideCall);
   CGNString format, text;

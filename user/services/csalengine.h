@@ -124,6 +124,8 @@ public:
   // Shows the list; true when it holds nothing of type 2 or above.
   bool ReportActionStatus(CZQStatusList& status, const char* pszLink, int nAction, CSchemaAdapter& window);
   void ReleaseAutomationObjects();
+  // Whether the user administers (or sub-administers) the window's server.
+  static bool IsAdministratorOfWindow(CSchemaAdapter& window);
   CAutomationObjectList& GetAutomationObjects() { return m_automation; }
 
   // ---- the dispatcher (csaldispatch.cpp) and its handlers ----
@@ -183,8 +185,6 @@ private:
   void RefreshTraceOn();
   // The list in the session's message box; nSeverity -1 takes the list's.
   static void ShowStatus(CSchemaAdapter& window, CZQStatusList& status, int nSeverity);
-  // Whether the user administers (or sub-administers) the window's server.
-  static bool IsAdministratorOfWindow(CSchemaAdapter& window);
   // The note naming the link and the action (number from 1).
   static void AddActionNote(CZQStatusList& status, const char* pszLink, int nAction);
   // The block's trailer when this run wrote its header.

@@ -159,3 +159,20 @@
 // window's: its text is in formwindow.rc.
 #define IDS_FUNCTION_ERROR 1903
 #define IDS_MINMAX_IN_PUSH_FIELDS 1965
+// DDE sources of Set Fields (cssetfields.cpp).
+#define IDS_DDE_SET_FIELD_TITLE 25228
+#define IDS_DDE_ACTION_FAILED 25125
+#define IDS_PRESS_DETAILS 25253
+#define IDS_DDE_SOURCE_FAILED 26440
+#define IDS_VIEW_TARGET_NO_NAME 26449
+
+// The consent gate (cswfconsent.cpp): the reaches' names and the trace of
+// a refusal.
+#define IDS_CONSENT_PROGRAM 26441
+#define IDS_CONSENT_URL 26442
+#define IDS_CONSENT_DDE 26443
+#define IDS_CONSENT_AUTOMATION 26444
+#define IDS_CONSENT_FILE 26445
+#define IDS_CONSENT_REFUSED_SETTING 26446
+#define IDS_CONSENT_REFUSED_NO_DESKTOP 26447
+#define IDS_CONSENT_REFUSED_USER 26448

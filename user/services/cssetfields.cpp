@@ -14,6 +14,8 @@
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetarith.h"
+#include "cssetdde.h"
+#include "cssetview.h"
 #include "cssetsource.h"
 #include "cssrccache.h"
 #include "csvalue.h"
@@ -26,6 +28,7 @@
 #include "zfcmsgcat.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
+#include "zfctable.h"
 
 namespace {
 
@@ -56,6 +59,28 @@ void TraceAssignment(CActiveLinkEngine& engine, ZQInternalId id, CCSFieldInstanc
     line.sprintf("Id: %ld <== %s\n", static_cast<long>(id), pszValue);
   }
   engine.Trace(line, 12, true);
+}
+
+// The field type code a value is converted for: a column's data field's,
+// 1 without a field. False for a column whose table has no rows to put it
+// in (no row list, or one not marked loaded): the assignment is skipped.
+bool TargetKindOf(CCSFieldInstanceList& fields, CCSFieldInstance* pField, int& nKind)
+{
+  nKind = 1;
+  CZQBaseField* pDef = pField ? pField->GetField() : nullptr;
+  if (!pDef)
+    return true;
+  if (CZQColumnField* pColumn = pDef->AsColumnField()) {
+    CCSFieldInstance* pTable = fields.FindField(pColumn->GetParentFieldId());
+    CZQEntryListFieldValueList* pRows = pTable ? pTable->GetTableRows() : nullptr;
+    auto* pData = dynamic_cast<CZQTableData*>(pRows);
+    if (!pRows || (pData && !pData->IsLoaded()))
+      return false;
+    nKind = pField->GetDataKind();
+    return true;
+  }
+  nKind = pDef->GetFieldType();
+  return true;
 }
 
 struct Target {
@@ -123,8 +148,9 @@ bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId targetId, 
     }
     return true;
   }
-  case ZQASSIGN_TYPE_PROCESS:
   case ZQASSIGN_TYPE_DDE:
+    return EvaluateDDESource(window, targetId, value, *assignment.GetDDE(), status);
+  case ZQASSIGN_TYPE_PROCESS:
     bAvailable = false;
     return true;
   default:
@@ -141,6 +167,8 @@ bool EvaluateAssignment(CSetFieldsContext& context, ZQInternalId targetId, CSche
     return false;
   if (!bAvailable)
     return true;
+  if (nKind == 17 && raw.GetDataType() == ZQDATA_TYPE_ATTACH && !PrepareViewTarget(window, assignment, raw, status))
+    return false;
   CCSSchema* pForm = window.GetSchema();
   CCSFieldInstance* pField = fields.FindField(targetId);
   // The field's own value class (its names, precision, special ids) when
@@ -249,7 +277,9 @@ bool CActiveLinkEngine::PerformSetFieldsAction(CZQActiveLink& link, int, CZQActi
     if (target.bMatching &&
         (IsGlobalFieldId(target.id) || (IsProtectedCoreField(target.id) && nMode != 0 && nMode != 5)))
       continue;
-    const int nKind = pField ? pField->GetDataKind() : 1;
+    int nKind = 1;
+    if (!TargetKindOf(fields, pField, nKind))
+      continue;
     CZQValueStruct value;
     bool bAvailable = true;
     if (!EvaluateAssignment(context, target.id, window, nKind, value, *target.pAssignment, fields, status,
@@ -265,13 +295,16 @@ bool CActiveLinkEngine::PerformSetFieldsAction(CZQActiveLink& link, int, CZQActi
     if (target.bMatching)
       status.RemoveMessage(61);
     window.SetFieldValue(target.id, value);
+    window.PropagateGlobalField(target.id);
     if (IsTraceOn()) {
       CGNString shown;
-      std::unique_ptr<CCSValue> pShown(pField ? CreateValueForField(pField, window.GetSchema()) : nullptr);
-      if (pShown && pShown->Assign(value, window.GetSchema(), pField))
-        pShown->FormatForDisplay(shown);
-      else
-        value.FormatForDisplay(shown);
+      if (nKind != 18 || !window.GetDisplayFieldText(target.id, shown)) {
+        std::unique_ptr<CCSValue> pShown(pField ? CreateValueForField(pField, window.GetSchema()) : nullptr);
+        if (pShown && pShown->Assign(value, window.GetSchema(), pField))
+          pShown->FormatForDisplay(shown);
+        else
+          value.FormatForDisplay(shown);
+      }
       TraceAssignment(*this, target.id, pField, shown);
     }
   }

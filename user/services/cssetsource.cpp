@@ -13,6 +13,7 @@
 #include "csschema.h"
 #include "cssrccache.h"
 #include "csvalue.h"
+#include "cssrcpart.h"
 #include "cswfexternal.h"
 #include "cswinadapter.h"
 #include "csworkspace.h"
@@ -247,8 +248,12 @@ bool ReadEntryValues(CZQInternalIdList& ids, CZQFieldValueList& values, const ch
     if (pItem->GetValue().GetDataType() != ZQDATA_TYPE_ENUM)
       continue;
     auto* pField = dynamic_cast<CZQDataField*>(definitions.FindById(pItem->GetFieldId()));
-    if (pField && pField->GetFieldType() == 3)
-      pItem->GetValue().SetEnumNames(pField->GetEnumNames());
+    if (!pField || pField->GetFieldType() != 3)
+      continue;
+    // A definition read from the server keeps its names in its limits.
+    CZQNameList names;
+    pField->GetFieldLimit().GetEnumNames(names);
+    pItem->GetValue().SetEnumNames(names.GetCount() ? names : pField->GetEnumNames());
   }
   return true;
 }
@@ -333,6 +338,10 @@ bool EvaluateFieldSource(CSchemaAdapter& window, CZQValueStruct& value, const CZ
                          CCSFieldInstanceList& fields, CZQStatusList& status)
 {
   value = CZQValueStruct();
+  // The window itself gives whole fields and currency parts only.
+  if (field.HasStarFormName() && field.GetKind() != CZQAssignFieldStruct::kField &&
+      field.GetKind() != CZQAssignFieldStruct::kCurrency)
+    return false;
   CZQInternalIdList ids;
   ids.AddUnique(CZQInternalId(field.GetFieldId()));
   CZQFieldValueList values;
@@ -342,7 +351,7 @@ bool EvaluateFieldSource(CSchemaAdapter& window, CZQValueStruct& value, const CZ
     return false;
   if (values.GetCount() == 0)
     return field.HasStarFormName();
-  value = values.GetItem(0)->GetValue();
+  TakeSourcePart(field, values.GetItem(0)->GetValue(), window, value);
   return true;
 }
 

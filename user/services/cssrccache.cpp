@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cssetsource.h"
+#include "cssrcpart.h"
 #include "cswinadapter.h"
 #include "zfcassign.h"
 #include "zfcassignsrc.h"
@@ -156,7 +157,9 @@ bool CSetFieldsContext::GetFormValue(CZQValueStruct& value, const CZQAssignField
       return false;
     p->fetched = true;
   }
-  TakeValue(p->values, field.GetFieldId(), value);
+  CZQValueStruct fetched;
+  TakeValue(p->values, field.GetFieldId(), fetched);
+  TakeSourcePart(field, fetched, window, value);
   return true;
 }
 

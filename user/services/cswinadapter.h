@@ -134,6 +134,11 @@ public:
   // the current request (false when it cannot show one).
   virtual bool IsAccessibleMode() = 0;
   virtual bool ShowStatusHistory() = 0;
+  // 73 and 74: Set Fields. A global field's new value goes on to the other
+  // windows that show it; the text a display field shows (false: the
+  // value's own display text stands).
+  virtual void PropagateGlobalField(uint32_t) {}
+  virtual bool GetDisplayFieldText(uint32_t, CGNString&) { return false; }
 
 private:
   time_t m_created;

@@ -26,6 +26,8 @@ class CClientCapabilities {
 public:
   bool Test(unsigned long bit) const { return (m_flags & bit) != 0; }
   bool CanLog() const { return Test(32); }
+  // For a host that restricts the client (and its tests).
+  void Switch(unsigned long bits, bool bOn) { m_flags = bOn ? (m_flags | bits) : (m_flags & ~bits); }
 
 private:
   unsigned long m_flags = 127;
@@ -60,6 +62,7 @@ public:
   void SetLocalPreferences(IZQPreferenceSet* pSet);
   IZQPreferenceSet* GetPreferenceSet() const { return m_pPreferenceSet.get(); }
   const CClientCapabilities& GetCapabilities() const { return m_capabilities; }
+  CClientCapabilities& GetCapabilities() { return m_capabilities; }
   // Points the global trace at the "ActiveLinkFile" under mask 514 while
   // "WorkflowLogEnabled" is "1", and switches it off otherwise, without the
   // source-line suffix. False when the file cannot be opened: the trace

@@ -52,6 +52,7 @@
 #define IDD_MSG_DIALOG 5087
 #define IDD_CANCEL_SEARCH 5493
 #define IDD_SELECTION_LABELS 5516
+#define IDD_WORKFLOW_CONSENT 5097
 // Shared dialogs: bitmaps (the note's shadow pattern, the pane layouts).
 #define IDB_NOTE_SHADOW 5012
 #define IDB_PANE_LAYOUT_1 5025
@@ -88,6 +89,11 @@
 #define IDC_OBJECT_LIST_NEW 9807
 #define IDC_OBJECT_LIST_SEARCH 9808
 #define IDC_SEARCH_STATE 9826
+// The workflow consent dialog: the request's text and the third button.
+#define IDC_CONSENT_TEXT 9871
+#define IDC_CONSENT_ALWAYS 9872
+#define IDS_CONSENT_REQUEST 9873
+#define IDS_CONSENT_DDE_TARGET 9874
 #define IDC_SELECTION_VALUES 9842
 #define IDC_SELECTION_LABEL 9843
 // Shared dialogs: texts.
@@ -116,7 +122,6 @@
 #define IDS_FORM_NO_MATCHING 5352
 #define IDS_FORM_MODIFY_ALL 5355
 #define IDS_FORM_NO_HELP 5429
-#define IDS_FORM_CONFIRM_ATTACH 5502
 #define IDS_FORM_ALERT_LIST 7498
 // Form window: message texts, by message number.
 #define IDS_MSG_NOT_ENTRY_POINT 1901

@@ -58,6 +58,7 @@ public:
   std::string displayLocale;
   std::vector<std::string> calls;    // what reached the host
   int pickIndex = 0;                 // the pick lists' answer
+  bool interactive = false;          // someone can be asked
   CSchemaAdapter* currentWindow = nullptr;
   CCSMacroRecorder recorder;
 
@@ -158,7 +159,7 @@ public:
   void AddRecentEntryPoint(const CGNString&, const CGNString&, const CGNString&) override {}
   void RefreshHomeField(CCSFieldInstanceList&) override {}
   void SetInteractive(bool) override {}
-  bool IsInteractive() override { return false; }
+  bool IsInteractive() override { return interactive; }
   int WaitForQACommand() override { return 1; }
   bool IsQABreakRequested() override { return false; }
   CQDKSchemaAdapter* GetRegisteredWindow(const CGNString&) override { return nullptr; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <regex>
@@ -98,17 +99,32 @@ public:
   }
 };
 
-// A window of F that logs each value set with its display text:
-// "SetFieldValue <id>=<text>", "NULL" for a null value.
+// A window of F that logs each value set with its display text
+// ("SetFieldValue <id>=<text>", "NULL" for a null value), the global fields
+// passed on and the attachments saved.
 class SetValueWindow : public WorkflowWindow {
 public:
   using WorkflowWindow::WorkflowWindow;
+  std::string displayText;  // what GetDisplayFieldText answers; empty: nothing
+
   void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
   {
     CZQValueStruct copy(value);
     CGNString text;
     copy.GetDisplayText(text);
     Log("SetFieldValue " + Id(id) + "=" + (value.IsNull() ? "NULL" : static_cast<const char*>(text)));
+  }
+  void PropagateGlobalField(uint32_t id) override { Log("PropagateGlobalField " + Id(id)); }
+  bool GetDisplayFieldText(uint32_t, CGNString& text) override
+  {
+    text = displayText.c_str();
+    return !displayText.empty();
+  }
+  int SaveAttachment(uint32_t id, const CGNString& file) override
+  {
+    Log("SaveAttachment " + Id(id) + " " + static_cast<const char*>(file));
+    std::ofstream(static_cast<const char*>(file)) << "saved";
+    return 0;
   }
 };
 

@@ -2,6 +2,7 @@
 // source, the match options, SQL rows, the matching copy and its trace.
 #include "csalfixture.h"
 #include "cssetfields.h"
+#include "cssettest.h"
 
 namespace {
 

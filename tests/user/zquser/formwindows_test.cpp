@@ -12,6 +12,7 @@
 
 #include "csfldinst.h"
 #include "ctltest.h"
+#include "cswfconsent.h"
 #include "formhost.h"
 #include "formtest.h"
 #include "zfcopenwnd.h"
@@ -163,15 +164,20 @@ TEST_F(FormWindowsTest, QueryPairsVisibleFieldsFirst)
   EXPECT_STREQ("\001536870913=by $-1$\0018=hidden one\001", pairs.Format());
 }
 
-// The program's consent gate: answers as told, records the paths.
-class ConsentStandIn : public CAttachmentConsent {
+// The program's consent prompt: answers as told, records what it was asked.
+class PromptStandIn : public CWorkflowConsentPrompt {
 public:
-  bool answer = false;
+  ConsentAnswer answer = ConsentAnswer::kRefuse;
   std::vector<std::string> asked;
-  bool ConfirmLocalAttachment(const char* pszPath) override { return asked.push_back(pszPath), answer; }
+  ConsentAnswer AskWorkflowConsent(const WorkflowConsentRequest& r) override
+  {
+    asked.push_back(std::string(r.server) + " " + static_cast<const char*>(WorkflowReachName(r.reach)) + " " +
+                    static_cast<const char*>(r.target));
+    return answer;
+  }
 };
 
-TEST_F(FormWindowsTest, AWorkflowFileIsAttachedOnlyOnceTheUserAgrees)
+TEST_F(FormWindowsTest, AWorkflowFileIsAttachedOnlyOnceTheGateAllows)
 {
   ctltest::TestUserApp app;
   CMDIFormDoc* pDoc = Submit();
@@ -179,26 +185,37 @@ TEST_F(FormWindowsTest, AWorkflowFileIsAttachedOnlyOnceTheUserAgrees)
   CMDIFormView& view = *pDoc->GetFormView();
   const std::string path = home_ / "report.txt";
   WriteAll(path, "contents");
-  // Without a gate the user is asked by the file's name.
-  app.answer = IDNO;
+  // Nobody to ask (no prompt, or a session without a desktop): refused.
+  qdk_->interactive = true;
   view.SetFieldTextById(536870916, path.c_str());
   EXPECT_TRUE(IsNull(Field(pDoc, 536870916)));
-  ASSERT_EQ(1u, app.boxes.size());
-  EXPECT_NE(std::string::npos, app.boxes[0].find(path)) << app.boxes[0];
-  app.answer = IDYES;
+  PromptStandIn prompt;
+  SetWorkflowConsentPrompt(&prompt);
+  qdk_->interactive = false;
   view.SetFieldTextById(536870916, path.c_str());
-  EXPECT_FALSE(IsNull(Field(pDoc, 536870916)));
-  // The gate answers when there is one; a path naming no file asks nothing.
-  ConsentStandIn gate;
-  SetAttachmentConsent(&gate);
-  Field(pDoc, 536870916).ClearValue();
+  EXPECT_TRUE(IsNull(Field(pDoc, 536870916)));
+  EXPECT_TRUE(prompt.asked.empty());
+  // Asked by server and path: refused, then allowed once.
+  qdk_->interactive = true;
+  view.SetFieldTextById(536870916, path.c_str());
+  EXPECT_TRUE(IsNull(Field(pDoc, 536870916)));
+  prompt.answer = ConsentAnswer::kAllowOnce;
   CZQValueStruct value;
   value.SetAttachmentFromFile(path.c_str());
   view.SetFieldValue(536870916, value);
+  EXPECT_FALSE(IsNull(Field(pDoc, 536870916)));
+  // A path naming no file asks nothing; the user's setting "never" refuses
+  // without asking.
+  Field(pDoc, 536870916).ClearValue();
   view.SetFieldTextById(536870916, (home_ / "missing.txt").c_str());
-  SetAttachmentConsent(nullptr);
-  EXPECT_EQ((std::vector<std::string>{path}), gate.asked);
-  EXPECT_EQ(2u, app.boxes.size());
+  Field(pDoc, 536870916).ClearValue();
+  ASSERT_TRUE(WriteConsentSetting(qdk_->GetWorkspace()->GetUserIniPath(), "localhost", WorkflowReach::kFile,
+                                  ConsentSetting::kNever));
+  view.SetFieldTextById(536870916, path.c_str());
+  EXPECT_TRUE(IsNull(Field(pDoc, 536870916)));
+  SetWorkflowConsentPrompt(nullptr);
+  EXPECT_EQ((std::vector<std::string>{"localhost Use a file " + path, "localhost Use a file " + path}), prompt.asked);
+  EXPECT_TRUE(app.boxes.empty());
 }
 
 }  // namespace

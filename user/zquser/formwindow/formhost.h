@@ -2,8 +2,7 @@
 // runs the active links of one event of the form, and the main window shows
 // the toolbar and status texts of the active window. The program installs
 // both; until it does, no active links run (every event succeeds) and the
-// main window is left alone. A file the workflow wants attached goes to the
-// program's consent gate, or until one is installed to the user by name.
+// main window is left alone.
 #pragma once
 
 #include <windows.h>
@@ -36,21 +35,8 @@ protected:
   ~CFormMainWindow() = default;
 };
 
-// Whether a file of this computer that the form's workflow puts into an
-// attachment field may be attached; the user's own picks never ask.
-class CAttachmentConsent {
-public:
-  virtual bool ConfirmLocalAttachment(const char* pszPath) = 0;
-
-protected:
-  ~CAttachmentConsent() = default;
-};
-
-// Not owned; null removes the runner, the window or the consent.
+// Not owned; null removes the runner or the window.
 void SetFormEventRunner(CFormEventRunner* pRunner);
 CFormEventRunner* GetFormEventRunner();
 void SetFormMainWindow(CFormMainWindow* pWindow);
 CFormMainWindow* GetFormMainWindow();
-void SetAttachmentConsent(CAttachmentConsent* pConsent);
-// The installed consent, else the user is asked by name (yes or no).
-bool ConfirmLocalAttachment(const char* pszPath);

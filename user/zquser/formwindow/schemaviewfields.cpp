@@ -5,8 +5,8 @@
 
 #include "csfldinst.h"
 #include "csvalue.h"
+#include "cswfconsent.h"
 #include "formdoc.h"
-#include "formhost.h"
 #include "schemaview.h"
 #include "zfcschma.h"
 #include "zfcentlst.h"
@@ -40,9 +40,19 @@ CGNString LocalAttachmentPath(const CZQValueStruct& value)
   return locType == ZQLOC_FILENAME ? path : CGNString();
 }
 
-// A file is attached from a workflow request only once the user agreed; a
-// path naming no file attaches nothing and asks nothing.
-bool MayAttach(const CGNString& path) { return path.IsEmpty() || !FileExists(path) || ConfirmLocalAttachment(path); }
+// A file is attached from a workflow request only once the consent gate
+// allows it for the window's server; a path naming no file attaches
+// nothing and asks nothing.
+bool MayAttach(CMDIFormDoc* pDoc, const CGNString& path)
+{
+  if (path.IsEmpty() || !FileExists(path))
+    return true;
+  WorkflowConsentRequest request;
+  request.reach = WorkflowReach::kFile;
+  request.server = pDoc ? pDoc->GetServerName().GetName() : "";
+  request.target = path;
+  return CheckWorkflowConsent(pDoc ? pDoc->GetSession() : nullptr, request) == ConsentResult::kAllowed;
+}
 
 }  // namespace
 
@@ -97,7 +107,7 @@ void CMDISchemaView::SetFieldText(CCSFieldInstance* pField, const char* pszText)
     SelectTableRow(pField, atol(pszText ? pszText : ""));
     return;
   }
-  if (IsAttachment(*pField) && !MayAttach(pszText ? pszText : ""))
+  if (IsAttachment(*pField) && !MayAttach(GetDocument(), pszText ? pszText : ""))
     return;
   pField->SetValueFromText(pszText, 1);
   UpdateFieldSymbol(pField, true);
@@ -114,7 +124,7 @@ void CMDISchemaView::SetFieldValue(uint32_t fieldId, const CZQValueStruct& value
     SelectTableRow(pField, value.GetDataType() == ZQDATA_TYPE_INTEGER ? long(value.GetIntValue()) : 0);
     return;
   }
-  if (IsAttachment(*pField) && !MayAttach(LocalAttachmentPath(value)))
+  if (IsAttachment(*pField) && !MayAttach(GetDocument(), LocalAttachmentPath(value)))
     return;
   pField->SetValue(value);
   UpdateFieldSymbol(pField, true);

@@ -12,6 +12,7 @@
 #include "symsession.h"
 #include "userapp.h"
 #include "usermainframe.h"
+#include "wfconsentdlg.h"
 #include "zdockstate.h"
 #include "zlogincmd.h"
 #include "zwutlmain.h"
@@ -71,6 +72,8 @@ BOOL CUserApp::InitInstance()
       delete pSplash;
   }
 
+  // Workflow that reaches beyond the program asks the user through this.
+  SetWorkflowConsentPrompt(&WorkflowConsentDialog());
   m_pSessionMgr = new CQDKSessionMgr;
   SetLoginOwner(std::make_unique<CQDKLoginOwner>());
   CZQStatusList status;

@@ -11,8 +11,6 @@
 
 namespace {
 
-HDDEDATA CALLBACK DashboardCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
-
 CGNString WinIniText(const char* pszKey, const char* pszDefault)
 {
   char text[1024] = {};
@@ -34,13 +32,8 @@ CGNString Quoted(const CGNString& text)
 
 int CUserApp::OpenDashboard(const CGNString& name, const CGNString& server, int nFlag)
 {
-  static bool s_bStarted = false;
-  if (!s_bStarted) {
-    long instance = 0;
-    if (!OSDDEInit(APPCMD_CLIENTONLY, DashboardCallback, CGNString(""), instance))
-      return 1;
-    s_bStarted = true;
-  }
+  if (!OSDDEStartClient())
+    return 1;
   CGNString command("[Open(");
   command += Quoted(name);
   command += ",";

@@ -1,0 +1,17 @@
+// The DDE source of a Set Fields assignment: a transaction with another
+// program (usually a REQUEST of one item) whose reply text becomes the
+// value. The consent gate decides first; a DDE source the client may not
+// use (capability off, refused) gives a null value and the action goes on.
+// A failed transaction stops the action: every user gets a short error in
+// the status list, administrators of the window's server also the details.
+#pragma once
+
+#include "zfcstrct.h"
+
+class CSchemaAdapter;
+class CZQDDEStruct;
+class CZQStatusList;
+class CZQValueStruct;
+
+bool EvaluateDDESource(CSchemaAdapter& window, ZQInternalId targetId, CZQValueStruct& value, const CZQDDEStruct& dde,
+                       CZQStatusList& status);
