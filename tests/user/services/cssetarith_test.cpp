@@ -276,7 +276,10 @@ protected:
     window_->calls.clear();
     CZQActiveLink link("L");
     const bool ok = engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status_, nullptr);
-    set = window_->calls.empty() ? "" : window_->calls.back().substr(14);
+    set.clear();
+    for (const std::string& call : window_->calls)
+      if (call.rfind("SetFieldValue ", 0) == 0)
+        set = call.substr(14);
     return ok;
   }
   std::string Codes() { return StatusCodes(status_); }
