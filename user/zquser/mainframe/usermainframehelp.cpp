@@ -66,7 +66,12 @@ void CUserMainFrame::OnUpdateHelpContents(CCmdUI* pUI)
     return;
   CString title;
   title.LoadString(IDS_USER_HELP_ON);
-  title += cache.GetLabel().IsEmpty() ? cache.GetName() : cache.GetLabel();
+  // The label, else the application's name (the command line's until the
+  // cache has read the application).
+  CString name = cache.GetLabel().IsEmpty() ? cache.GetName() : cache.GetLabel();
+  if (name.IsEmpty())
+    name = static_cast<const char*>(GetUserApp()->GetCommandLineApplication());
+  title += name;
   title += "\tF1";
   if (cache.GetHelpCount() <= 1) {
     pUI->SetCommand(ID_USER_APP_HELP_FIRST, title);
