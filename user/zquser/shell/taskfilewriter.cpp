@@ -11,7 +11,8 @@ bool WriteTaskFile::Open(const char* pszPath)
 {
   if (m_pFile)
     return false;
-  m_pFile = fopen(pszPath, "w");
+  // Lines end with a line feed alone, as the reader splits them.
+  m_pFile = fopen(pszPath, "wb");
   return m_pFile != nullptr;
 }
 
