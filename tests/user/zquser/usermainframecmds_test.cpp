@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "appcache.h"
+#include "csmacrec.h"
 #include "csworkspace.h"
 #include "ctltest.h"
 #include "fieldhost.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using mainframetest::Pump;
+using mainframetest::RecordingCmdUI;
 
 // Cancels the modal window of the caption as soon as it shows, after
 // `look` saw it.
@@ -39,17 +41,6 @@ void CancelWhenShown(const char* caption, std::function<void(HWND)> look = nullp
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   });
 }
-
-// The state an update handler gives a command.
-class RecordingCmdUI : public CCmdUI {
-public:
-  int enabled = -1;
-  int checked = -1;
-  std::string text;
-  void Enable(BOOL on) override { enabled = on ? 1 : 0, m_bEnableChanged = TRUE; }
-  void SetCheck(int check) override { checked = check; }
-  void SetText(const char* t) override { text = t; }
-};
 
 // A form view that says it is a customize view.
 class CustomizeView : public CMDIFormView {
@@ -134,6 +125,34 @@ TEST_F(CommandsTest, BarItemsFlipTheirSettings)
   frame_->RecalcLayout();
   EXPECT_EQ(Ini("Desktop", "ShowMacroBar"), "1");
   EXPECT_EQ(Update(ID_USER_MACRO_BAR).checked, 1);
+}
+
+TEST_F(CommandsTest, RecordMacroStartsAndAsksBeforeCancelling)
+{
+  CCSMacroRecorder& recorder = *session_->GetMacroRecorder();
+  CMacroToolBar& bar = frame_->GetMacroBar();
+  auto image = [&] {
+    UINT id = 0, style = 0;
+    int n = -1;
+    bar.GetButtonInfo(bar.CommandToIndex(ID_USER_RECORD_MACRO), id, style, n);
+    return n;
+  };
+  EXPECT_EQ(Update(ID_USER_RECORD_MACRO).text, "&Record Macro\tCtrl+R");
+  Command(ID_USER_RECORD_MACRO);
+  EXPECT_TRUE(recorder.IsRecording());
+  EXPECT_EQ(Update(ID_USER_RECORD_MACRO).text, "Cancel &Recording");
+  EXPECT_EQ(image(), 3);
+  // Asked first; No keeps the recording, Yes cancels it.
+  app_.answer = IDNO;
+  Command(ID_USER_RECORD_MACRO);
+  EXPECT_TRUE(recorder.IsRecording());
+  app_.answer = IDYES;
+  Command(ID_USER_RECORD_MACRO);
+  EXPECT_FALSE(recorder.IsRecording());
+  ASSERT_EQ(app_.boxes.size(), 2u);
+  EXPECT_EQ(app_.boxes[0].rfind("There is a recording operation in progress.", 0), 0u);
+  EXPECT_EQ(Update(ID_USER_RECORD_MACRO).text, "&Record Macro\tCtrl+R");
+  EXPECT_EQ(image(), 0);
 }
 
 TEST_F(CommandsTest, ObjectListFollowsClassicTaskList)

@@ -64,10 +64,7 @@ protected:
   void Command(UINT id) { frame_->SendMessage(WM_COMMAND, id, 0); }
   int Enabled(UINT id)
   {
-    struct Recorder : CCmdUI {
-      int enabled = -1;
-      void Enable(BOOL on) override { enabled = on ? 1 : 0, m_bEnableChanged = TRUE; }
-    } ui;
+    mainframetest::RecordingCmdUI ui;
     ui.m_nID = id;
     frame_->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
     return ui.enabled;

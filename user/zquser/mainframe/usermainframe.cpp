@@ -81,6 +81,8 @@ BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
   ON_MESSAGE(WM_TEST_LOGIN_DATA, &CUserMainFrame::OnTestLoginData)
   ON_MESSAGE(WM_TEST_SERVER_PORT, &CUserMainFrame::OnTestServerPort)
   // Commands: void () and their updates void (CCmdUI*).
+  ON_COMMAND(ID_USER_RECORD_MACRO, &CUserMainFrame::OnRecordMacro)
+  ON_UPDATE_COMMAND_UI(ID_USER_RECORD_MACRO, &CUserMainFrame::OnUpdateRecordMacro)
   ON_COMMAND(ID_USER_LOGIN, &CUserMainFrame::OnLogin)
   ON_COMMAND(ID_USER_ACCOUNT, &CUserMainFrame::OnAccount)
   ON_COMMAND(ID_USER_CUSTOMIZE_VIEW, &CUserMainFrame::OnCustomizeView)

@@ -132,6 +132,8 @@ protected:
 
   // Commands (usermainframecmds.cpp, usermainframesend.cpp,
   // usermainframehelp.cpp).
+  void OnRecordMacro();
+  void OnUpdateRecordMacro(CCmdUI* pUI);
   void OnLogin();
   void OnAccount();
   void OnCustomizeView();

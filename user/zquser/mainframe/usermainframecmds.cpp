@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "afxids.h"
+#include "csmacrec.h"
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "mainframeres.h"
@@ -90,6 +91,36 @@ CMDISchemaView* CUserMainFrame::GetActiveFormView() const
 {
   CMDIChildWnd* pChild = MDIGetActive();
   return pChild ? dynamic_cast<CMDISchemaView*>(pChild->GetActiveView()) : nullptr;
+}
+
+void CUserMainFrame::OnRecordMacro()
+{
+  CUserApp* pApp = GetUserApp();
+  CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
+  CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr;
+  if (!pRecorder)
+    return;
+  if (!pRecorder->IsRecording())
+    pRecorder->Start();
+  else if (AfxMessageBox(ObjListText(IDS_USER_RECORDING_EXIT), MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+    pRecorder->Stop();
+}
+
+void CUserMainFrame::OnUpdateRecordMacro(CCmdUI* pUI)
+{
+  constexpr int kRecordingImage = 3;
+  bool bRecording = IsMacroRecording();
+  pUI->Enable(TRUE);
+  pUI->SetText(ObjListText(bRecording ? IDS_USER_CANCEL_RECORDING : IDS_USER_RECORD_MACRO));
+  int index = m_wndMacroBar.m_hWnd ? m_wndMacroBar.CommandToIndex(ID_USER_RECORD_MACRO) : -1;
+  if (index < 0)
+    return;
+  UINT id = 0, style = 0;
+  int image = 0;
+  m_wndMacroBar.GetButtonInfo(index, id, style, image);
+  int wanted = bRecording ? kRecordingImage : 0;
+  if (image != wanted)
+    m_wndMacroBar.SetButtonInfo(index, id, style, wanted);
 }
 
 void CUserMainFrame::OnLogin()
