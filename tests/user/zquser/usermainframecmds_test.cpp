@@ -55,7 +55,9 @@ protected:
     MainFrameTest::SetUp();
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    home_ = std::string(temp) + "zqcmds-" + std::to_string(GetCurrentProcessId());
+    // A folder per test: the previous one is removed in the background.
+    static int n = 0;
+    home_ = std::string(temp) + "zqcmds-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++n);
     CreateDirectoryA(home_.c_str(), nullptr);
     ini_ = home_ + "\\zq.ini";
     DeleteFileA(ini_.c_str());
