@@ -274,6 +274,23 @@ TEST_F(CommandsTest, HelpInApplicationModeWithTwoEntriesOpensThePicker)
   DestroyMenu(menu);
 }
 
+TEST_F(CommandsTest, HomeNeedsAConfiguredFormOnALoggedInServer)
+{
+  static const struct {
+    const char* server;
+    const char* form;
+    int enabled;
+  } kCases[] = {{"alpha", "Start Page", 1}, {"ALPHA", "Start Page", 1}, {"gamma", "Start Page", 0}, {"alpha", "", 0},
+                {"", "", 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.server) + "/" + c.form);
+    WritePrivateProfileStringA("HomePage", "HomePageServer", c.server, ini_.c_str());
+    WritePrivateProfileStringA("HomePage", "HomePageForm", c.form, ini_.c_str());
+    EXPECT_EQ(app_.IsHomePageAvailable(), c.enabled == 1);
+    EXPECT_EQ(Update(ID_USER_HOME).enabled, c.enabled);
+  }
+}
+
 TEST_F(CommandsTest, MailWithoutTheMailLibrarySays1966)
 {
   // Nothing on the search path gives the mail library (the test prefers
