@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "cappenv.h"
+#include "csalhook.h"
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "formwindows.h"
 #include "mainframeres.h"
 #include "schemaview.h"
+#include "testhooks.h"
 #include "tsisettings.h"
 #include "userapp.h"
 #include "zabout.h"
@@ -31,6 +33,10 @@ HWND OpenSearch(const char* pszForm, const char* pszServer)
   CFormWindows* pWindows = CFormWindows::GetInstance();
   if (!pWindows)
     return nullptr;
+  // The test tool asks for the dialog window in front: a form window
+  // opening takes its place.
+  if (WorkflowTestHook::Instance().IsOn())
+    GetUserTestState().hCurrentDialog = nullptr;
   COpenWindowInfo info;
   CMDIFormDoc* pDoc = pWindows->OpenSearchWindow(pszForm, pszServer, info, nullptr);
   CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr;
