@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "appcache.h"
+#include "apphelppicker.h"
 #include "csmacrec.h"
 #include "csworkspace.h"
 #include "ctltest.h"
@@ -272,6 +273,26 @@ TEST_F(CommandsTest, HelpInApplicationModeWithTwoEntriesOpensThePicker)
   EXPECT_EQ(GetMenuItemID(popup, 0), 4400u);
   EXPECT_EQ(GetMenuItemID(popup, 1), 4401u);
   DestroyMenu(menu);
+}
+
+TEST_F(CommandsTest, HelpPickerAnswersTheEntryOfTheChosenRow)
+{
+  // An entry without title or file gets no row but keeps its index.
+  ZQAppCache& cache = ZQAppCache::Get();
+  cache.AddHelpEntry({"Guide", ""});
+  cache.AddHelpEntry({"", ""});
+  cache.AddHelpEntry({"", "c.chm"});
+  CAppExtHelpPicker picker(cache, frame_);
+  int rows = 0;
+  ctltest::WhenWindowAppears("Application Help", [&](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_APP_HELP_LIST);
+    rows = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    SendMessageA(list, LB_SETCURSEL, 1, 0);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_EQ(picker.DoModal(), IDOK);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(picker.GetChosen(), 2);
 }
 
 TEST_F(CommandsTest, HomeNeedsAConfiguredFormOnALoggedInServer)
