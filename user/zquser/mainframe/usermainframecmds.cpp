@@ -6,9 +6,12 @@
 // Not yet here: the private clipboard's Edit items, the alert list, the
 // macro dialogs, Ctrl+Enter, Ctrl+J and Alt+S (their windows are still to
 // come), and the Options dialog, which the program wires to its sheet.
-#include <cstring>
+// The customize pickers are the object list sheet in its customize modes.
+#include <cstdlib>
 
 #include "afxids.h"
+#include "appcache.h"
+#include "centralfiledlg.h"
 #include "csmacrec.h"
 #include "csworkspace.h"
 #include "formdoc.h"
@@ -21,8 +24,6 @@
 #include "userapp.h"
 #include "usermainframe.h"
 #include "zaccounts.h"
-#include "appcache.h"
-#include "centralfiledlg.h"
 #include "zfcpref.h"
 #include "zutils.h"
 
