@@ -76,6 +76,11 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) {
     if (MDIGetActive() && TranslateMDISysAccel(m_hWndMDIClient, msg)) return TRUE;
   }
+  // The active child's own keys, when it has them, stand in for the
+  // frame's; their commands come to this frame and are routed from here.
+  CMDIChildWnd* child = MDIGetActive();
+  if (child && child->m_hAccelTable && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
+    return TranslateAcceleratorA(m_hWnd, child->m_hAccelTable, msg);
   return CFrameWnd::PreTranslateMessage(msg);
 }
 

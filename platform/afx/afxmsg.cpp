@@ -50,6 +50,18 @@ void CCmdUI::SetText(const char* text) {
   SetMenuItemInfoA(m_pMenu, m_nIndex, TRUE, &mi);
 }
 
+void CCmdUI::SetPopup(HMENU popup, const char* text) {
+  if (!m_pMenu) {
+    DestroyMenu(popup);
+    return;
+  }
+  ModifyMenuA(m_pMenu, m_nIndex, MF_BYPOSITION | MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), text);
+}
+
+void CCmdUI::SetCommand(UINT id, const char* text) {
+  if (m_pMenu) ModifyMenuA(m_pMenu, m_nIndex, MF_BYPOSITION | MF_STRING, id, text);
+}
+
 BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disable_if_no_handler) {
   m_bEnableChanged = FALSE;
   BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);

@@ -82,6 +82,10 @@ class AFX_API CCmdUI {
   virtual void Enable(BOOL on = TRUE);
   virtual void SetCheck(int check = 1);
   virtual void SetText(const char* text);
+  // A menu item made a popup holding `popup` (the menu owns it from then
+  // on) or a command of another id, both titled `text`; bar elements stay.
+  virtual void SetPopup(HMENU popup, const char* text);
+  virtual void SetCommand(UINT id, const char* text);
   // Asks `target` for the state; without a handler the element is enabled
   // exactly when a command handler exists (if `disable_if_no_handler`).
   BOOL DoUpdate(CCmdTarget* target, BOOL disable_if_no_handler);

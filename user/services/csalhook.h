@@ -38,6 +38,7 @@ public:
   void AddBreakpoint(const char* pszLink);
   void RemoveBreakpoint(const char* pszLink);
   void ClearBreakpoints() { m_breakpoints.clear(); }
+  const std::vector<CGNString>& GetBreakpoints() const { return m_breakpoints; }
   // The tool asked to break: the next link or action stops.
   void Break() { m_lastCommand = kCommandBreak; }
 

@@ -181,4 +181,55 @@ TEST(CommandRouting, ViewDocumentChildMainApplication) {
   }
 }
 
+TEST(CommandRouting, KeysOfTheActiveChildElseTheFrames) {
+  TApp app;
+  auto* main = new TMain;
+  ASSERT_TRUE(main->LoadFrame(1));
+  app.m_pMainWnd = main;
+  ACCEL frameKeys[] = {{FVIRTKEY, 'M', 203}};
+  main->m_hAccelTable = CreateAcceleratorTableA(frameKeys, 1);
+  MSG key{main->m_hWnd, WM_KEYDOWN, 'M', 0, 0, {}};
+  g_calls.clear();
+  EXPECT_TRUE(main->PreTranslateMessage(&key));
+  auto* child = new TChild;
+  ASSERT_TRUE(child->LoadFrame(3, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
+  child->ShowWindow(SW_SHOW);
+  child->MDIActivate();
+  // A child without keys of its own leaves the frame's.
+  EXPECT_TRUE(main->PreTranslateMessage(&key));
+  ACCEL childKeys[] = {{FVIRTKEY, 'C', 202}};
+  child->m_hAccelTable = CreateAcceleratorTableA(childKeys, 1);
+  MSG childKey{main->m_hWnd, WM_KEYDOWN, 'C', 0, 0, {}};
+  EXPECT_TRUE(main->PreTranslateMessage(&childKey));
+  EXPECT_FALSE(main->PreTranslateMessage(&key));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"main", "main", "child"}));
+  DestroyAcceleratorTable(child->m_hAccelTable);
+  child->m_hAccelTable = nullptr;
+  DestroyAcceleratorTable(main->m_hAccelTable);
+  main->m_hAccelTable = nullptr;
+  main->DestroyWindow();
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
+}
+
+TEST(CommandUI, AMenuItemMadeAPopupOrAnotherCommand) {
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 300, "item");
+  CCmdUI ui;
+  ui.m_nID = 300;
+  ui.m_pMenu = menu;
+  ui.m_nIndex = 0;
+  ui.SetCommand(301, "other");
+  EXPECT_EQ(GetMenuItemID(menu, 0), 301u);
+  HMENU popup = CreatePopupMenu();
+  AppendMenuA(popup, MF_STRING, 302, "inner");
+  ui.SetPopup(popup, "popup");
+  EXPECT_EQ(GetSubMenu(menu, 0), popup);
+  char text[32] = "";
+  GetMenuStringA(menu, 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "popup");
+  DestroyMenu(menu);
+}
+
 }  // namespace

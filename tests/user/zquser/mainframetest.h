@@ -28,6 +28,17 @@ public:
   }
 };
 
+// The state an update handler gives a command.
+class RecordingCmdUI : public CCmdUI {
+public:
+  int enabled = -1;
+  int checked = -1;
+  std::string text;
+  void Enable(BOOL on) override { enabled = on ? 1 : 0, m_bEnableChanged = TRUE; }
+  void SetCheck(int check) override { checked = check; }
+  void SetText(const char* t) override { text = t; }
+};
+
 inline void Pump(int ms)
 {
   DWORD end = GetTickCount() + DWORD(ms);

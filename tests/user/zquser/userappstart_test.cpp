@@ -20,6 +20,7 @@
 #include "mainframetest.h"
 #include "qdksessionmgr.h"
 #include "splash.h"
+#include "testhooks.h"
 #include "testpaths.h"
 #include "zlogintesthost.h"
 #include "zwutlres.h"
@@ -199,6 +200,27 @@ TEST_F(UserAppStartTest, StartedForAutomationShowsNoSplashAndNoLogin)
   ASSERT_NE(app_.GetSessionManager()->GetDefaultSession(), nullptr);
   EXPECT_FALSE(app_.GetSessionManager()->GetDefaultSession()->IsInteractive());
   EXPECT_TRUE(first_.OutputLines("32 user").empty());
+}
+
+// The test tool's hooks answer only when the command line asks for them
+// (without a section of the tool's, a hook that needs one answers -2).
+TEST_F(UserAppStartTest, TestHooksAnswerOnlyWithTheirSwitch)
+{
+  static const struct {
+    const char* line;
+    LRESULT context;
+  } kCases[] = {{"-Automation", 0}, {"-Automation -testhooks", -2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    app_.m_strCmdLine = c.line;
+    ASSERT_TRUE(app_.InitInstance());
+    EXPECT_EQ(app_.m_pMainWnd->SendMessage(WM_TEST_GET_CONTEXT), c.context);
+    app_.m_pMainWnd->DestroyWindow();
+    app_.ExitInstance();
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+  AllowTestHooks(false);
 }
 
 // The dialogs' popup help comes from the help file of the user's language,

@@ -10,6 +10,7 @@
 #include "qdksessionmgr.h"
 #include "splash.h"
 #include "symsession.h"
+#include "testhooks.h"
 #include "userapp.h"
 #include "usermainframe.h"
 #include "wfconsentdlg.h"
@@ -62,6 +63,8 @@ BOOL CUserApp::InitInstance()
   CCommandLineInfo command;
   ParseCommandLine(command);
   m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
+  // The test tool's messages are answered only when asked for.
+  AllowTestHooks(HasTestHooksSwitch(m_strCmdLine));
   SetPopupHelpPath(FindPopupHelpPath());
   // The one palette of the program: the splash picture's colours.
   CBitmap picture;

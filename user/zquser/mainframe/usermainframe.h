@@ -16,14 +16,20 @@
 #include "mainframetoolbar.h"
 
 class CCSFieldInstance;
+class CMDISchemaView;
 class CSchemaAdapter;
+class CTSIDlg;
+class CUserWorkspace;
 class IZQPreferenceSet;
 class ZDockState;
 
 class CUserMainFrame : public CMDIFrameWnd {
   DECLARE_DYNCREATE(CUserMainFrame)
 public:
-  CUserMainFrame() = default;
+  // What a Send command sends.
+  enum SendKind { kSendForm = 0, kSendRequest = 1, kSendSearch = 2 };
+
+  CUserMainFrame();
   ~CUserMainFrame() override;
 
   // Status panes 2 (the user) and 3 (the server), 150 pixels each.
@@ -79,6 +85,16 @@ public:
 
   // Set while the frame waits for the test tool.
   int m_bWaitingForTester = 0;
+  // The test tool's stop: posts 0x82B to the tester and runs the thread's
+  // messages until the tool answers (1 to 4) or the test mode ends (0).
+  int WaitForTester();
+  // Takes a waiting break message (0x829) in test mode; true when one was.
+  bool PollTesterBreak();
+
+  // The form view of the active MDI child; null when the child shows none.
+  CMDISchemaView* GetActiveFormView() const;
+  // The object list dialog, kept from its first use; null before it.
+  CTSIDlg* GetObjectListDialog() const { return m_pObjectList.get(); }
 
 protected:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
@@ -97,7 +113,76 @@ protected:
   void OnUpdateFormMenu(CCmdUI* pUI);
   void OnUpdateUserBar(CCmdUI* pUI);
   void OnUserBar();
+
+  // Test hooks (usermainframehooks.cpp): each answers only when the
+  // program runs with its test switch.
+  LRESULT OnTestModeOn(WPARAM, LPARAM lParam);
+  LRESULT OnTestModeOff(WPARAM, LPARAM);
+  LRESULT OnTestGetContext(WPARAM, LPARAM);
+  LRESULT OnTestIsWaiting(WPARAM, LPARAM);
+  LRESULT OnTestCurrentDialog(WPARAM, LPARAM);
+  LRESULT OnTestAddBreakpoint(WPARAM, LPARAM);
+  LRESULT OnTestRemoveBreakpoint(WPARAM, LPARAM);
+  LRESULT OnTestClearBreakpoints(WPARAM, LPARAM);
+  LRESULT OnTestBreak(WPARAM, LPARAM);
+  LRESULT OnTestForeground(WPARAM, LPARAM);
+  LRESULT OnTestModalOpen(WPARAM, LPARAM);
+  LRESULT OnTestLoginData(WPARAM, LPARAM);
+  LRESULT OnTestServerPort(WPARAM, LPARAM);
+
+  // Commands (usermainframecmds.cpp, usermainframesend.cpp,
+  // usermainframehelp.cpp).
+  void OnRecordMacro();
+  void OnUpdateRecordMacro(CCmdUI* pUI);
+  void OnLogin();
+  void OnAccount();
+  void OnCustomizeView();
+  void OnCustomizeDefaults();
+  void OnObjectList();
+  void OnObjectListFind();
+  void OnUpdateObjectList(CCmdUI* pUI);
+  void OnUpdateHasServers(CCmdUI* pUI);
+  void OnUpdateCustomizeView(CCmdUI* pUI);
+  void OnToggleMacroBar();
+  void OnUpdateMacroBar(CCmdUI* pUI);
+  void OnToggleToolbar();
+  void OnToggleStatusBar();
+  void OnRecentItem(UINT id);
+  void OnUpdateRecentItem(CCmdUI* pUI);
+  void OnSendFormMail() { SendByMail(kSendForm); }
+  void OnSendFormShortcut() { SaveShortcut(kSendForm); }
+  void OnSendRequestMail() { SendByMail(kSendRequest); }
+  void OnSendRequestShortcut() { SaveShortcut(kSendRequest); }
+  void OnSendSearchMail() { SendByMail(kSendSearch); }
+  void OnSendSearchShortcut() { SaveShortcut(kSendSearch); }
+  void OnUpdateSendFormMail(CCmdUI* pUI) { pUI->Enable(IsMailAvailable(kSendForm)); }
+  void OnUpdateSendFormShortcut(CCmdUI* pUI) { pUI->Enable(IsShortcutAvailable(kSendForm)); }
+  void OnUpdateSendRequestMail(CCmdUI* pUI) { pUI->Enable(IsMailAvailable(kSendRequest)); }
+  void OnUpdateSendRequestShortcut(CCmdUI* pUI) { pUI->Enable(IsShortcutAvailable(kSendRequest)); }
+  void OnWebItem(UINT id);
+  void OnUpdateWebItem(CCmdUI* pUI);
+  void OnPrint();
+  void OnUpdatePrint(CCmdUI* pUI);
+  void OnAbout();
+  void OnUpdateAbout(CCmdUI* pUI);
+  void OnHelpContents();
+  void OnUpdateHelpContents(CCmdUI* pUI);
+  void OnHelpKey();
+  void OnAppHelpItem(UINT id);
+  void OnAppHelp();
+  void OnCentralFiles(UINT id);
+  void OnUpdateCentralFiles(CCmdUI* pUI);
+  void OnHome();
+  void OnUpdateHome(CCmdUI* pUI);
   DECLARE_MESSAGE_MAP()
+
+public:
+  // The update rules of the Send items: mail asks win.ini's "Mail" "MAPI"
+  // first; a request needs a display window (3) with a request id.
+  bool IsMailAvailable(SendKind kind) const;
+  bool IsShortcutAvailable(SendKind kind) const;
+  void SaveShortcut(SendKind kind);
+  void SendByMail(SendKind kind);
 
 private:
   struct UserBar {
@@ -123,4 +208,8 @@ private:
   std::map<CMDIChildWnd*, UserBar> m_userBars;
   int m_nHelpIdOverride = -1;
   CMDIChildWnd* m_pShownBarOwner = nullptr;
+  std::unique_ptr<CTSIDlg> m_pObjectList;
 };
+
+// The default session's workspace; null before it exists.
+CUserWorkspace* DefaultWorkspace();

@@ -52,7 +52,7 @@ void ZQAppCache::Take(CZQApplication& application, const char* server) {
     application.GetHelpFileExtension(extension, i);
     HelpEntry entry{static_cast<const char*>(title), CString(static_cast<const char*>(base))};
     if (!extension.IsEmpty()) entry.file += CString(".") + static_cast<const char*>(extension);
-    m_help.push_back(entry);
+    AddHelpEntry(entry);
   }
 }
 
@@ -68,6 +68,10 @@ void ZQAppCache::SetIconBytes(const unsigned char* bytes, size_t size) {
   m_icon = CreateIconIndirect(&info);
   DeleteObject(mask);
   DeleteObject(colour);
+}
+
+void ZQAppCache::AddHelpEntry(const HelpEntry& entry) {
+  if (m_help.size() < size_t(kMaxHelpEntries)) m_help.push_back(entry);
 }
 
 int ZQAppCache::OpenHelp(int i) const {

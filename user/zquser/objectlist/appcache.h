@@ -41,6 +41,8 @@ class ZQAppCache {
   bool HasHelpFiles() const { return !m_help.empty(); }
   int GetHelpCount() const { return int(m_help.size()); }
   const HelpEntry* GetHelpEntry(int i) const { return i >= 0 && i < GetHelpCount() ? &m_help[size_t(i)] : nullptr; }
+  // Entries past the fifth are dropped.
+  void AddHelpEntry(const HelpEntry& entry);
   // Opens entry i's file with its program; nonzero on success.
   int OpenHelp(int i) const;
 

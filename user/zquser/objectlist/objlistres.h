@@ -34,6 +34,11 @@
 
 // Texts.
 #define IDS_TSI_OPEN 5306
+// The shortcut and customize texts of the main window, in this block.
+#define IDS_USER_VIEW_BACKUP 5328
+#define IDS_USER_SAVE_REQUEST_SHORTCUT 5333
+#define IDS_USER_SAVE_FORM_SHORTCUT 5334
+#define IDS_USER_SAVE_SEARCH_SHORTCUT 5335
 #define IDS_TSI_TASK_EXTENSION 5331
 #define IDS_TSI_TASK_FILTER 5332
 #define IDS_UNSAFE_FILE_CHARS 5336

@@ -6,8 +6,8 @@
 // program in creation order.
 //
 // Not yet here: the window, report and support-file slots answer as a
-// program without windows does (no window: null, false or empty), QA and
-// help answer as without a main window, a message is a plain message box,
+// program without windows does (no window: null, false or empty), a
+// message is a plain message box,
 // the program's own log-in (slot 26) does nothing.
 #pragma once
 

@@ -1,7 +1,9 @@
 // The session's slots that need the program's windows, reports and macro
 // player. Until those exist they answer as a program without them does: no
-// window (null, false, empty), nothing shown, no main window for the QA
-// driver and help, and no macro found by name.
+// window (null, false, empty), nothing shown and no macro found by name.
+// The home page, the test tool's wait and break poll and the help topics
+// go to the application and its main window.
+#include "afxids.h"
 #include "qdksession.h"
 #include "userapp.h"
 
@@ -78,7 +80,11 @@ bool CQDKSession::RunMacro(const CGNString&, const CGNStringList&, const CGNStri
 
 bool CQDKSession::AskMacroParameters(const CGNStringList&, CGNStringList&) { return false; }
 int CQDKSession::GetCurrentWindowMode() { return 0; }
-void CQDKSession::OpenHomePage() {}
+void CQDKSession::OpenHomePage()
+{
+  if (CUserApp* app = GetUserApp())
+    app->OpenHomePage(0);
+}
 // The services name an entry point opened as a guide (kind 12 of the object list).
 void CQDKSession::AddRecentEntryPoint(const CGNString& name, const CGNString& server, const CGNString& label)
 {
@@ -86,12 +92,26 @@ void CQDKSession::AddRecentEntryPoint(const CGNString& name, const CGNString& se
     app->AddRecentEntryPoint(name, server, label, 12);
 }
 void CQDKSession::RefreshHomeField(CCSFieldInstanceList&) {}
-int CQDKSession::WaitForQACommand() { return 1; }
-bool CQDKSession::IsQABreakRequested() { return false; }
+// Without the program's main window there is no tool to wait for: run on.
+int CQDKSession::WaitForQACommand()
+{
+  CUserApp* app = GetUserApp();
+  return app ? app->WaitForTester() : 1;
+}
+bool CQDKSession::IsQABreakRequested()
+{
+  CUserApp* app = GetUserApp();
+  return app && app->PollTesterBreak();
+}
 CQDKSchemaAdapter* CQDKSession::GetRegisteredWindow(const CGNString&) { return nullptr; }
 CQDKSchemaAdapter* CQDKSession::GetParentOfRegisteredWindow(const CGNString&) { return nullptr; }
 void CQDKSession::GetWindowsOpenedFrom(const CGNString&, CGNList&) {}
 void CQDKSession::GetRegisteredWindows(CGNList&) {}
 void CQDKSession::SetRegistryName(const CGNString&) {}
 CGNString CQDKSession::GetRegistryName() { return CGNString(); }
-void CQDKSession::ShowHelpTopics() {}
+void CQDKSession::ShowHelpTopics()
+{
+  CUserApp* app = GetUserApp();
+  if (app && app->m_pMainWnd)
+    app->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP_FINDER);
+}

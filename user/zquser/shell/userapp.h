@@ -247,6 +247,31 @@ public:
     return b;
   }
 
+  // The program's own services, defined with the main window
+  // (user/zquser/mainframe).
+  // The test tool's wait and break poll, answered by the main window: 1
+  // and false without one.
+  int WaitForTester();
+  bool PollTesterBreak();
+  // The mail library (string 5178), loaded on first use and kept; null
+  // when it cannot be loaded.
+  HMODULE GetMailLibrary();
+  void ShowAboutBox();
+  // The home page: the configured "HomePage" form and server, else the
+  // first logged-in server's own home form. Available when the form is
+  // named and its server is logged in. Flag 1 (after a login) opens it
+  // only when "OpenHomePageAuto" is "1"; an open home window is brought up
+  // instead of a second one.
+  bool IsHomePageAvailable();
+  void OpenHomePage(int nFlag);
+  void ResetHomePage();
+  // A search window of each logged-in server's initial form.
+  void OpenStartupSearchWindows();
+  // With central files from a preference server: the user's home folder
+  // becomes the folder of kinds 3, 4 and 5, and the central-file lists
+  // take the table.
+  void UpdateCentralFileFolders();
+
 private:
   struct RecentList {
     std::vector<CString> entries;
@@ -275,6 +300,10 @@ private:
   HMODULE m_hCrystal = nullptr;
   CSchemaWndList m_schemaWnds;
   CGNString m_popupHelpPath;
+  HMODULE m_hMail = nullptr;
+  bool m_bMailTried = false;
+  HWND m_hHomePage = nullptr;
+  CGNString m_homeServer, m_homeForm;
 };
 
 // "http://", "https://", "ftp://" or "mailto:" at the start, in any case.

@@ -1,0 +1,145 @@
+// The application's services that need the program's windows or texts:
+// the mail library, the about box, the home page, the start-up search
+// windows and the central-file folders after a login.
+#include <cstdlib>
+#include <cstring>
+
+#include "cappenv.h"
+#include "csalhook.h"
+#include "csworkspace.h"
+#include "formdoc.h"
+#include "formwindows.h"
+#include "mainframeres.h"
+#include "schemaview.h"
+#include "testhooks.h"
+#include "tsisettings.h"
+#include "userapp.h"
+#include "zabout.h"
+#include "zfccentral.h"
+#include "zfcopenwnd.h"
+#include "zfcserver.h"
+
+namespace {
+
+CUserWorkspace* WorkspaceOf(CUserApp& app)
+{
+  CAppAdapter* pSession = app.GetDefaultSession();
+  return pSession ? pSession->GetWorkspace() : nullptr;
+}
+
+// A search window of the form; the new window, or null.
+HWND OpenSearch(const char* pszForm, const char* pszServer)
+{
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pWindows)
+    return nullptr;
+  // The test tool asks for the dialog window in front: a form window
+  // opening takes its place.
+  if (WorkflowTestHook::Instance().IsOn())
+    GetUserTestState().hCurrentDialog = nullptr;
+  COpenWindowInfo info;
+  CMDIFormDoc* pDoc = pWindows->OpenSearchWindow(pszForm, pszServer, info, nullptr);
+  CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr;
+  return pView ? ::GetParent(pView->m_hWnd) : nullptr;
+}
+
+}  // namespace
+
+HMODULE CUserApp::GetMailLibrary()
+{
+  if (!m_bMailTried) {
+    m_bMailTried = true;
+    CString name;
+    name.LoadString(IDS_USER_MAIL_LIBRARY);
+    m_hMail = LoadLibraryA(name);
+  }
+  return m_hMail;
+}
+
+void CUserApp::ShowAboutBox()
+{
+  CString name;
+  name.LoadString(IDR_USER_MAINFRAME);
+  unsigned short major = 0, minor = 0;
+  unsigned long language = 0;
+  CAboutDlg about(CGNString(name), major, minor, language, nullptr, LoadIconA(AfxGetInstanceHandle(),
+                  MAKEINTRESOURCEA(IDR_USER_MAINFRAME)), CGNString());
+  about.DoModal();
+}
+
+bool CUserApp::IsHomePageAvailable()
+{
+  CUserWorkspace* pWorkspace = WorkspaceOf(*this);
+  if (!pWorkspace)
+    return false;
+  CString server = TSIReadSetting("HomePageServer", "", "HomePage");
+  CString form = TSIReadSetting("HomePageForm", "", "HomePage");
+  CZQServerList& servers = pWorkspace->GetServerList();
+  for (int i = 0; i < servers.GetCount(); ++i) {
+    CZQServer* pServer = servers.GetItem(i);
+    if (server.IsEmpty() && form.IsEmpty() && !pServer->GetHomePageForm().IsEmpty()) {
+      m_homeServer = pServer->GetServerName();
+      m_homeForm = pServer->GetHomePageForm();
+      return true;
+    }
+    if (!form.IsEmpty() && _stricmp(pServer->GetServerName(), server) == 0) {
+      m_homeServer = static_cast<const char*>(server);
+      m_homeForm = static_cast<const char*>(form);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CUserApp::OpenHomePage(int nFlag)
+{
+  if (nFlag == 1) {
+    if (TSIReadSetting("OpenHomePageAuto", "1", "HomePage") != "1")
+      return;
+  }
+  if (m_hHomePage && ::IsWindow(m_hHomePage)) {
+    ::SendMessageA(::GetParent(m_hHomePage), WM_MDIACTIVATE, WPARAM(m_hHomePage), 0);
+    return;
+  }
+  m_hHomePage = IsHomePageAvailable() ? OpenSearch(m_homeForm, m_homeServer) : nullptr;
+}
+
+void CUserApp::ResetHomePage()
+{
+  m_hHomePage = nullptr;
+  m_homeServer.Empty();
+  m_homeForm.Empty();
+}
+
+void CUserApp::OpenStartupSearchWindows()
+{
+  CUserWorkspace* pWorkspace = WorkspaceOf(*this);
+  if (!pWorkspace)
+    return;
+  CZQServerList& servers = pWorkspace->GetServerList();
+  for (int i = 0; i < servers.GetCount(); ++i) {
+    CZQServer* pServer = servers.GetItem(i);
+    if (pServer->IsConnected() && !pServer->GetInitialForm().IsEmpty())
+      OpenSearch(pServer->GetInitialForm(), pServer->GetServerName());
+  }
+}
+
+void CUserApp::UpdateCentralFileFolders()
+{
+  CUserWorkspace* pWorkspace = WorkspaceOf(*this);
+  if (!pWorkspace || !HasServerPreferences() || !HasCentralFiles())
+    return;
+  CGNString home;
+  if (!CAppEnv::FindHomeDirectory(CGNString(pWorkspace->GetUserName()), home, nullptr))
+    return;
+  // Search files, user data files and customized field defaults live in
+  // the home folder.
+  for (int kind : {3, 4, 5}) {
+    char* pFolder = m_centralFiles[kind].localFolder;
+    size_t size = sizeof m_centralFiles[kind].localFolder;
+    if (strlen(home) >= size)
+      return;
+    memcpy(pFolder, static_cast<const char*>(home), strlen(home) + 1);
+  }
+  UpdateCentralFileTypes(m_centralFiles, kCentralFileKinds);
+}

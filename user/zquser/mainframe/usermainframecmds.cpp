@@ -1,0 +1,364 @@
+// The commands the main frame handles itself: login and account, the
+// object list and the customize pickers, the bars, the recent lists, the
+// web items, print, about, the central files and the home page. The Send
+// commands are in usermainframesend.cpp, help in usermainframehelp.cpp.
+//
+// Not yet here: the private clipboard's Edit items, the alert list, the
+// macro dialogs, Ctrl+Enter, Ctrl+J and Alt+S (their windows are still to
+// come), and the Options dialog, which the program wires to its sheet.
+// The customize pickers are the object list sheet in its customize modes.
+#include <cstdlib>
+
+#include "afxids.h"
+#include "appcache.h"
+#include "centralfiledlg.h"
+#include "csmacrec.h"
+#include "csworkspace.h"
+#include "formdoc.h"
+#include "mainframeres.h"
+#include "objlistres.h"
+#include "qdksession.h"
+#include "schemaview.h"
+#include "tsidlg.h"
+#include "tsisettings.h"
+#include "userapp.h"
+#include "usermainframe.h"
+#include "zaccounts.h"
+#include "zfcpref.h"
+#include "zutils.h"
+
+CUserWorkspace* DefaultWorkspace()
+{
+  CUserApp* pApp = GetUserApp();
+  CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
+  return pSession ? pSession->GetWorkspace() : nullptr;
+}
+
+namespace {
+
+constexpr int kObjectListOptions = 15;
+constexpr int kObjectListEntryPoints = 256;
+constexpr int kCustomizeViewOptions = 83;
+constexpr int kCustomizeDefaultsOptions = 51;
+
+bool HasServers()
+{
+  CUserWorkspace* pWorkspace = DefaultWorkspace();
+  return pWorkspace && pWorkspace->GetServerList().GetCount() > 0;
+}
+
+// A yes-or-no preference flipped: "1" becomes "0", anything else "1".
+void FlipPreference(CPreferenceItem& item)
+{
+  item = item == "1" ? "0" : "1";
+  item.Save();
+}
+
+// The open views of the default session's form windows.
+template <class Visit>
+void ForEachSessionView(Visit visit)
+{
+  CUserApp* pApp = GetUserApp();
+  auto* pSession = dynamic_cast<CQDKSession*>(pApp ? pApp->GetDefaultSession() : nullptr);
+  if (!pSession)
+    return;
+  CDocumentList& documents = pSession->GetDocumentList();
+  for (int i = 0; i < documents.GetCount(); ++i)
+    if (auto* pDoc = dynamic_cast<CMDIFormDoc*>(documents.GetItem(i)))
+      if (CMDISchemaView* pView = pDoc->GetView())
+        visit(*pView);
+}
+
+bool HasCustomizeView()
+{
+  bool bFound = false;
+  ForEachSessionView([&](CMDISchemaView& view) { bFound = bFound || view.IsCustomizeView(); });
+  return bFound;
+}
+
+// Dialog forms are window kind 13.
+bool HasDialogForm()
+{
+  constexpr int kDialogFormKind = 13;
+  bool bFound = false;
+  ForEachSessionView([&](CMDISchemaView& view) { bFound = bFound || view.GetWindowKind() == kDialogFormKind; });
+  return bFound;
+}
+
+}  // namespace
+
+
+CMDISchemaView* CUserMainFrame::GetActiveFormView() const
+{
+  CMDIChildWnd* pChild = MDIGetActive();
+  return pChild ? dynamic_cast<CMDISchemaView*>(pChild->GetActiveView()) : nullptr;
+}
+
+void CUserMainFrame::OnRecordMacro()
+{
+  CUserApp* pApp = GetUserApp();
+  CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
+  CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr;
+  if (!pRecorder)
+    return;
+  if (!pRecorder->IsRecording())
+    pRecorder->Start();
+  else if (AfxMessageBox(ObjListText(IDS_USER_RECORDING_EXIT), MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+    pRecorder->Stop();
+}
+
+void CUserMainFrame::OnUpdateRecordMacro(CCmdUI* pUI)
+{
+  constexpr int kRecordingImage = 3;
+  bool bRecording = IsMacroRecording();
+  pUI->Enable(TRUE);
+  pUI->SetText(ObjListText(bRecording ? IDS_USER_CANCEL_RECORDING : IDS_USER_RECORD_MACRO));
+  int index = m_wndMacroBar.m_hWnd ? m_wndMacroBar.CommandToIndex(ID_USER_RECORD_MACRO) : -1;
+  if (index < 0)
+    return;
+  UINT id = 0, style = 0;
+  int image = 0;
+  m_wndMacroBar.GetButtonInfo(index, id, style, image);
+  int wanted = bRecording ? kRecordingImage : 0;
+  if (image != wanted)
+    m_wndMacroBar.SetButtonInfo(index, id, style, wanted);
+}
+
+void CUserMainFrame::OnLogin()
+{
+  CUserApp* pApp = GetUserApp();
+  if (!pApp || !pApp->Login(false))
+    return;
+  if (m_pObjectList)
+    m_pObjectList->SetLoadDue(true);
+  for (int kind : {CUserApp::kRecentNewForms, CUserApp::kRecentSearchForms, CUserApp::kRecentRequests,
+                   CUserApp::kRecentEntryPoints})
+    pApp->SetRecentReload(kind);
+  pApp->SetObjectListReload(0, true);
+  pApp->OpenStartupSearchWindows();
+  pApp->OpenHomePage(1);
+  pApp->UpdateCentralFileFolders();
+}
+
+void CUserMainFrame::OnAccount()
+{
+  CUserApp* pApp = GetUserApp();
+  CUserWorkspace* pWorkspace = DefaultWorkspace();
+  if (!pApp)
+    return;
+  CString user = pWorkspace ? pWorkspace->GetUserName() : "";
+  CString password = pWorkspace ? pWorkspace->GetPassword() : "";
+  CString prefServer;
+  if (auto* pServerSet = dynamic_cast<CZQPreferenceSet*>(pApp->GetPreferenceSet()))
+    prefServer = pServerSet->GetServerName();
+  CLoginAccount dialog(user, password, prefServer, -1, -1, pApp->GetLoginOwner(), this);
+  dialog.DoModal();
+  pApp->UpdateCentralFileFolders();
+}
+
+void CUserMainFrame::OnCustomizeView()
+{
+  if (HasCustomizeView()) {
+    AfxMessageBox(ObjListText(IDS_USER_CUSTOMIZE_OPEN), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  // Only one program may customize a view at a time: the backup file of
+  // the view being customized is held without sharing.
+  CUserWorkspace* pWorkspace = DefaultWorkspace();
+  CString path = pWorkspace ? static_cast<const char*>(pWorkspace->GetHomeDirectory()) : "";
+  if (!path.IsEmpty() && path[path.GetLength() - 1] != '\\')
+    path += "\\";
+  path += ObjListText(IDS_USER_VIEW_BACKUP);
+  HANDLE hFile = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) {
+    AfxMessageBox(ObjListText(IDS_USER_VIEW_BACKUP_LOCKED), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  CloseHandle(hFile);
+  CTSIDlg picker(IDS_USER_CUSTOMIZE_VIEW, nullptr, 0, kTSITypeSearch, kCustomizeViewOptions);
+  picker.SetTypes(kTSITypeSearch);
+  picker.DoModal();
+}
+
+void CUserMainFrame::OnUpdateCustomizeView(CCmdUI* pUI) { pUI->Enable(HasServers() && !IsMacroRecording()); }
+
+void CUserMainFrame::OnCustomizeDefaults()
+{
+  CTSIDlg picker(IDS_USER_CUSTOMIZE_DEFAULTS, nullptr, 0, kTSITypeSearch, kCustomizeDefaultsOptions);
+  picker.SetTypes(kTSITypeSearch);
+  picker.DoModal();
+}
+
+void CUserMainFrame::OnUpdateHasServers(CCmdUI* pUI) { pUI->Enable(HasServers()); }
+
+void CUserMainFrame::OnObjectList()
+{
+  if (!m_pObjectList) {
+    CUserWorkspace* pWorkspace = DefaultWorkspace();
+    CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
+    int options = kObjectListOptions;
+    if (pPrefs && pPrefs->ClassicTaskList == "1")
+      options |= kObjectListEntryPoints;
+    m_pObjectList = std::make_unique<CTSIDlg>(IDS_TSI_CAPTION, nullptr, 0, -1, options);
+  }
+  m_pObjectList->SetTypes(-1);
+  m_pObjectList->DoModal();
+}
+
+void CUserMainFrame::OnObjectListFind()
+{
+  // The sheet opens on the page the setting names: the Find page.
+  TSIWriteSetting("ActivePage", "1");
+  OnObjectList();
+}
+
+void CUserMainFrame::OnUpdateObjectList(CCmdUI* pUI)
+{
+  CUserWorkspace* pWorkspace = DefaultWorkspace();
+  CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
+  pUI->Enable(HasServers() && !HasDialogForm() && !(pPrefs && pPrefs->ClassicTaskList == "2"));
+}
+
+void CUserMainFrame::OnToggleMacroBar()
+{
+  bool bShown = m_wndMacroBar.IsVisible();
+  CUserWorkspace* pWorkspace = DefaultWorkspace();
+  if (CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr)
+    FlipPreference(pPrefs->ShowMacroBar);
+  ShowControlBar(&m_wndMacroBar, !bShown, TRUE);
+}
+
+void CUserMainFrame::OnUpdateMacroBar(CCmdUI* pUI) { pUI->SetCheck(m_wndMacroBar.IsVisible() ? 1 : 0); }
+
+void CUserMainFrame::OnToggleToolbar()
+{
+  CUserWorkspace* pWorkspace = DefaultWorkspace();
+  if (CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr)
+    FlipPreference(pPrefs->ShowToolBar);
+  OnBarCheck(AFX_IDW_TOOLBAR);
+}
+
+void CUserMainFrame::OnToggleStatusBar()
+{
+  CUserWorkspace* pWorkspace = DefaultWorkspace();
+  if (CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr)
+    FlipPreference(pPrefs->ShowStatusBar);
+  OnBarCheck(AFX_IDW_STATUS_BAR);
+}
+
+namespace {
+
+int RecentKindOf(UINT id)
+{
+  if (id >= ID_USER_RECENT_ENTRY_FIRST)
+    return CUserApp::kRecentEntryPoints;
+  if (id >= ID_USER_RECENT_REQUEST_FIRST)
+    return CUserApp::kRecentRequests;
+  if (id >= ID_USER_RECENT_SEARCH_FIRST)
+    return CUserApp::kRecentSearchForms;
+  return CUserApp::kRecentNewForms;
+}
+
+}  // namespace
+
+void CUserMainFrame::OnRecentItem(UINT id)
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->OpenRecentItem(int(id % 100), RecentKindOf(id));
+}
+
+void CUserMainFrame::OnUpdateRecentItem(CCmdUI* pUI)
+{
+  CUserApp* pApp = GetUserApp();
+  if (!pApp || !pUI->m_pMenu)
+    return;
+  int kind = RecentKindOf(pUI->m_nID);
+  bool bForms = kind == CUserApp::kRecentNewForms || kind == CUserApp::kRecentSearchForms;
+  if (pUI->m_nIndex == 0 || (bForms && pApp->HasCommandLineApplication()))
+    pApp->RefreshRecentMenu(kind, pUI->m_pMenu, pUI->m_nID);
+}
+
+namespace {
+
+// The web items' addresses by command, from the help menu's order.
+UINT WebAddressOf(UINT id)
+{
+  static const struct {
+    UINT command, address;
+  } kAddresses[] = {{ID_USER_WEB_HOME, IDS_USER_URL_HOME},
+                    {ID_USER_WEB_NEWS, IDS_USER_URL_NEWS},
+                    {ID_USER_WEB_SUPPORT, IDS_USER_URL_SUPPORT},
+                    {ID_USER_WEB_SHOWCASE, IDS_USER_URL_SHOWCASE}};
+  for (const auto& a : kAddresses)
+    if (a.command == id)
+      return a.address;
+  return 0;
+}
+
+bool IsWebDisabled()
+{
+  return atoi(TSIReadSetting("DisableWeb", "", "Desktop")) != 0;
+}
+
+}  // namespace
+
+void CUserMainFrame::OnWebItem(UINT id)
+{
+  if (IsWebDisabled())
+    return;
+  CString address = ObjListText(WebAddressOf(id));
+  ZGotoURL(address, SW_SHOW);
+}
+
+void CUserMainFrame::OnUpdateWebItem(CCmdUI* pUI) { pUI->Enable(!IsWebDisabled()); }
+
+void CUserMainFrame::OnPrint()
+{
+  if (CMDIChildWnd* pChild = MDIGetActive())
+    if (CView* pView = pChild->GetActiveView())
+      pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+}
+
+void CUserMainFrame::OnUpdatePrint(CCmdUI* pUI) { pUI->Enable(MDIGetActive() != nullptr); }
+
+void CUserMainFrame::OnAbout()
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->ShowAboutBox();
+}
+
+void CUserMainFrame::OnUpdateAbout(CCmdUI* pUI)
+{
+  CUserApp* pApp = GetUserApp();
+  const ZQAppCache& cache = ZQAppCache::Get();
+  if (!pApp || !pApp->HasCommandLineApplication() || cache.GetName().IsEmpty())
+    return;
+  CString text = "&";
+  text += ObjListText(IDS_USER_ABOUT_APP);
+  text += cache.GetLabel();
+  pUI->SetText(text);
+}
+
+void CUserMainFrame::OnCentralFiles(UINT id)
+{
+  CCentralFileDlg dialog(int(id - ID_USER_CENTRAL_DOWNLOAD), this);
+  dialog.DoModal();
+}
+
+void CUserMainFrame::OnUpdateCentralFiles(CCmdUI* pUI)
+{
+  CUserApp* pApp = GetUserApp();
+  pUI->Enable(pApp && pApp->HasServerPreferences() && pApp->HasCentralFiles());
+}
+
+void CUserMainFrame::OnHome()
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->OpenHomePage(0);
+}
+
+void CUserMainFrame::OnUpdateHome(CCmdUI* pUI)
+{
+  CUserApp* pApp = GetUserApp();
+  pUI->Enable(pApp && HasServers() && !HasDialogForm() && pApp->IsHomePageAvailable());
+}
