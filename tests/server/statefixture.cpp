@@ -148,11 +148,14 @@
 // create replaced them.
 // Statements of containers (statecontainer.cpp), anywhere:
 //   container <name> <type> [owner=<kind>[:<name>]]... [ref=<type>:<name>]...
-//             [time=<n>] [label=<text without blanks>]
-//                               a container with its owners and its
-//                               references to server objects; a list whose
-//                               owner filter holds an entry of kind 1 lists
-//                               containers of every owner
+//             [val=<type>:<integer>]... [time=<n>] [label=<text without blanks>]
+//                               a container with its owners, its
+//                               references to server objects (ref) and its
+//                               external integer values (val), in their
+//                               order; "@<label>" after a reference's name
+//                               or value labels it (a guide's labels); a
+//                               list whose owner filter holds an entry of
+//                               kind 1 lists containers of every owner
 // Form lists (11) answer the kind asked (0: every kind; 1024 added asks
 // for hidden forms too) and log "11 type <the kind as asked>".
 // Statements of alerts and application states (statealert.cpp,

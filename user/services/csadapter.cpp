@@ -1,4 +1,4 @@
-// The four answers of CAppAdapter for a host with nothing to add (see
+// The answers of CAppAdapter for a host with nothing to add (see
 // csadapter.h).
 #include "csadapter.h"
 
@@ -9,3 +9,7 @@ bool CAppAdapter::SetDefaultView(const CGNString&) { return false; }
 const char* CAppAdapter::GetViewForForm(CZQServer*, const char*, int) { return nullptr; }
 
 void CAppAdapter::BeforeActionList(CSchemaAdapter*, CZQActionList&) {}
+
+void CAppAdapter::SetOpenWindowFlag(bool) {}
+
+bool CAppAdapter::GetOpenWindowFlag() { return true; }

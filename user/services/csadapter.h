@@ -148,6 +148,10 @@ public:
   // list); bSay tells the user so.
   virtual bool HandleConnectedElsewhere(CZQStatusList& status, bool bSay) = 0;
   virtual void GetDisplayLocale(CGNString& locale) = 0;
+  // 80 and 81: the session's flag that its window opening reads (a guide
+  // opening its own form's window sets it); on for a host without one.
+  virtual void SetOpenWindowFlag(bool bFlag);
+  virtual bool GetOpenWindowFlag();
 
 protected:
   // Hosts are deleted through their own type.

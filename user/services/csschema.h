@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cscharmenu.h"
@@ -22,6 +23,7 @@
 
 class CActiveLinkEngine;
 class CAppAdapter;
+class CGuideContext;
 class CCSTableRefresh;
 class CFieldIdTextList;
 class CZQQualifier;
@@ -42,7 +44,7 @@ struct CCSIntervalEntry {
 
 class CCSSchema {
 public:
-  explicit CCSSchema(CAppAdapter* pSession) : m_pSession(pSession), m_helpText(this) { m_menuTable.Init(this); }
+  explicit CCSSchema(CAppAdapter* pSession);
   CCSSchema(const CCSSchema&) = delete;
   CCSSchema& operator=(const CCSSchema&) = delete;
   // Gives the definition and the menus back to the session's factories.
@@ -87,6 +89,10 @@ public:
   void SetResultListFieldNames();
   CActiveLinkEngine* GetActiveLinkEngine() const { return m_pEngine; }
   void SetActiveLinkEngine(CActiveLinkEngine* pEngine) { m_pEngine = pEngine; }
+  // The window's guides; null until the first guide was called. The form
+  // holds the context from then on.
+  CGuideContext* GetGuideStack() const { return m_pGuides.get(); }
+  void SetGuideStack(std::unique_ptr<CGuideContext> pGuides);
   // The workspace's user when the form opened.
   const CZQNameType& GetUserName() const { return m_user; }
   // "CREATE", "QUERY", "GET", "SET", "SET ALL" or "DIALOG": the window's.
@@ -248,4 +254,5 @@ private:
   CGNString m_activeLinkHelp;
   bool m_bActiveLinkHelpBuilt = false;
   CGNString m_windowId;
+  std::unique_ptr<CGuideContext> m_pGuides;
 };
