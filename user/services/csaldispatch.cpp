@@ -30,7 +30,7 @@ const ActionRow kActions[] = {
     {CZQActionStruct::kDDE, IDS_ACTION_DDE, nullptr},
     {CZQActionStruct::kMacro, IDS_ACTION_MACRO, nullptr},
     {CZQActionStruct::kServerProcess, IDS_ACTION_RUN_PROCESS, nullptr},
-    {CZQActionStruct::kPushFields, IDS_ACTION_PUSH_FIELDS, nullptr},
+    {CZQActionStruct::kPushFields, IDS_ACTION_PUSH_FIELDS, &CActiveLinkEngine::PerformPushFieldsAction},
     {CZQActionStruct::kSQL, IDS_ACTION_DIRECT_SQL, nullptr},
     {CZQActionStruct::kOpenDialog, IDS_ACTION_OPEN_DIALOG, nullptr},
     {CZQActionStruct::kCommitChanges, IDS_ACTION_COMMIT_CHANGES, &CActiveLinkEngine::PerformCommitChangesAction},

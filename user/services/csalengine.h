@@ -162,6 +162,9 @@ public:
   // Set Fields (cssetfields.cpp).
   bool PerformSetFieldsAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  // Push Fields (cspushfields.cpp).
+  bool PerformPushFieldsAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
 
   // ---- flags ----
   bool IsStopped() const { return m_bStop; }

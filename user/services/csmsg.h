@@ -156,3 +156,14 @@
 #define IDS_STARTING_GUIDE 25793
 #define IDS_EXITING_GUIDE 25794
 #define IDS_ON_ENTRY_POINT 25799
+
+// Assignments on an open window and Push Fields (csassignlocal.cpp,
+// cspushfields.cpp).
+#define IDS_ATTACHMENT_NAME_REFUSED 26431
+#define IDS_PUSH_SOURCE_NOT_ALLOWED 1612
+#define IDS_PUSH_ANY_MATCH_ERROR 1661
+#define IDS_PUSH_TO_FORM 25788
+#define IDS_PUSH_MODIFIED_COUNT 26432
+
+// Set Fields arithmetic and conversion (cssetarith.cpp, csvalconv.cpp).
+#define IDS_UNKNOWN_SELECTION 1524

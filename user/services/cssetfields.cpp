@@ -7,10 +7,12 @@
 
 #include "csadapter.h"
 #include "csalengine.h"
+#include "csassignlocal.h"
 #include "csexpand.h"
 #include "csfldinst.h"
 #include "csmsg.h"
 #include "csschema.h"
+#include "cssetarith.h"
 #include "cssetsource.h"
 #include "cssrccache.h"
 #include "csvalue.h"
@@ -18,6 +20,7 @@
 #include "csworkspace.h"
 #include "zfcactn.h"
 #include "zfcassign.h"
+#include "zfcassignsrc.h"
 #include "zfclist.h"
 #include "zfcmsgcat.h"
 #include "zfcschma.h"
@@ -70,7 +73,16 @@ bool ReportValueError(const CZQValueStruct& value, CZQStatusList& status)
   return false;
 }
 
-bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId, CSchemaAdapter& window, int,
+void AddWorkflowMessage(CZQStatusList& status, int nMessage, int nType, const char* pszAppended)
+{
+  CGNString text;
+  GetMessageTextByNumber(GetMessageCatalog(), text, nMessage);
+  status.AddEntryWithText(nMessage, nType, text);
+  if (pszAppended && *pszAppended)
+    status.GetItem(status.GetCount() - 1)->SetAppendedText(pszAppended);
+}
+
+bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId targetId, CSchemaAdapter& window, int nKind,
                              CZQValueStruct& value, CZQAssignStruct& assignment, CCSFieldInstanceList& fields,
                              CZQStatusList& status, bool& bAvailable)
 {
@@ -92,8 +104,15 @@ bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId, CSchemaAd
     CZQAssignSQLStruct& sql = *assignment.GetSQL();
     return context.AddAssignment(assignment, window, status) && context.GetSQLValue(value, sql, window, status);
   }
+  case ZQASSIGN_TYPE_ARITH: {
+    CZQArithOpAssignStruct* pArith = assignment.GetArithOp();
+    if (!pArith)
+      return false;
+    if (context.IsCaching())
+      return EvaluateArithmetic(context, targetId, fields, nKind, value, *pArith, window, status, bAvailable);
+    return EvaluateArithmeticLocal(value, fields, *pArith, window, nullptr, status);
+  }
   case ZQASSIGN_TYPE_PROCESS:
-  case ZQASSIGN_TYPE_ARITH:
   case ZQASSIGN_TYPE_FUNCTION:
   case ZQASSIGN_TYPE_DDE:
     bAvailable = false;

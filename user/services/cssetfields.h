@@ -29,3 +29,6 @@ bool EvaluateAssignment(CSetFieldsContext& context, ZQInternalId targetId, CSche
 // False, with a type-2 message of the value's pending error number and
 // argument, when the value carries a conversion error.
 bool ReportValueError(const CZQValueStruct& value, CZQStatusList& status);
+// A workflow message of the client's texts (csstrings.rc), with the
+// appended text when one is given.
+void AddWorkflowMessage(CZQStatusList& status, int nMessage, int nType, const char* pszAppended = nullptr);

@@ -3,6 +3,7 @@
 // as written, quote doubling, and the rules of macro parameters.
 #include "csexpand.h"
 #include "csqualtest.h"
+#include "csvalue.h"
 
 namespace {
 
