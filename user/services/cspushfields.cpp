@@ -17,6 +17,7 @@
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetfields.h"
+#include "csvalue.h"
 #include "cswfexternal.h"
 #include "cswinadapter.h"
 #include "csworkspace.h"

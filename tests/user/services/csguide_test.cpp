@@ -34,7 +34,8 @@ public:
   bool SetGuideMode(bool b) override { return Log(b ? "SetGuideMode 1" : "SetGuideMode 0"), guideModeOk; }
   void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
   {
-    Log("SetFieldValue " + Id(id) + " " + std::to_string(value.GetInteger()));
+    Log("SetFieldValue " + Id(id) + " " +
+        (value.GetDataType() == ZQDATA_TYPE_INTEGER ? std::to_string(value.GetInteger()) : std::string("value")));
     CCSFieldInstance* pField = form->FindFieldInstance(id);
     if (id == kTable && value.GetInteger() < -CGuideContext::kRowBase) {
       const int row = -value.GetInteger() - CGuideContext::kRowBase;
@@ -176,6 +177,35 @@ protected:
     CZQActionStruct a;
     a.SetGotoGuideLabel(g);
     return a;
+  }
+
+  // A pair of the target and a constant, or a field of the window the
+  // pair is read on.
+  static void AddPair(CZQFieldAssignList& pairs, ZQInternalId target, const char* pszConstant,
+                      ZQInternalId source = 0)
+  {
+    CZQFieldAssignStruct item;
+    item.SetFieldId(target);
+    if (source) {
+      ZQAssignFieldStruct f{};
+      snprintf(f.server, sizeof f.server, "@");
+      snprintf(f.schema, sizeof f.schema, "F");
+      f.tag = ZQFIELD;
+      f.u.fieldId = source;
+      ZQAssignStruct a{};
+      a.assignType = ZQASSIGN_TYPE_FIELD;
+      a.u.field = &f;
+      item.GetAssign() = CZQAssignStruct(a);
+    } else {
+      item.GetAssign().SetCharacterValue(pszConstant);
+    }
+    pairs.Add(&item);
+  }
+  std::string Text(ZQInternalId id, CCSSchema* pForm = nullptr)
+  {
+    CGNString text;
+    (pForm ? pForm : form_.get())->FindFieldInstance(id)->GetValueText(text);
+    return static_cast<const char*>(text);
   }
 
   CGuideContext& guides()
@@ -588,6 +618,78 @@ TEST_F(GuideTest, GuidesOfNewerServersLoadOnceForEveryWindowOfTheForm)
   EXPECT_TRUE(context.RunGuide(call, status, other, true, false));
   EXPECT_EQ(server_.OutputLines("74 wanted G1").size(), 1u);
   EXPECT_EQ(Steps(), (Lines{"L1", "L1"}));
+}
+
+TEST_F(GuideTest, OutputPairsApplyOnlyWhenTheGuideNeverPaused)
+{
+  static const struct {
+    const char* guide;
+    const char* summary;
+  } kCases[] = {{"Plain", "7"}, {"Paused", "before"}};
+  StartGuides("container Plain 1 owner=2:F ref=5:N\ncontainer Paused 1 owner=2:F ref=5:W ref=5:N\n");
+  Add("N", {Note()});
+  Add("W", {WaitFor()});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.guide);
+    form_->FindFieldInstance(8)->SetValueFromText("before", 0);
+    form_->FindFieldInstance(536870913)->SetValueFromText("7", 0);
+    CZQCallGuideStruct call;
+    call.SetGuideName(c.guide);
+    call.SetServerName(CZQServerNameType("@"));
+    AddPair(call.GetOutputMapping(), 8, nullptr, 536870913);
+    CZQStatusList status;
+    EXPECT_TRUE(guides().RunGuide(call, status, *window_, true, false));
+    if (guides().IsWaiting())
+      guides().ContinueGuide();
+    EXPECT_FALSE(guides().IsGuideRunning());
+    EXPECT_EQ(Text(8), c.summary);
+  }
+}
+
+TEST_F(GuideTest, AFailingInputPairShowsItsStatusesAndTheGuideStillRuns)
+{
+  StartGuides("container G1 1 owner=2:F ref=5:L1\n");
+  Add("L1", {Note()});
+  form_->FindFieldInstance(536870913)->SetValueFromText("3", 0);
+  CZQCallGuideStruct call;
+  call.SetGuideName("G1");
+  call.SetServerName(CZQServerNameType("@"));
+  AddPair(call.GetInputMapping(), 8, "in");
+  AddPair(call.GetInputMapping(), 536870913, "not a number");
+  AddPair(call.GetInputMapping(), 536870914, "skipped");
+  CZQStatusList status;
+  EXPECT_TRUE(guides().RunGuide(call, status, *window_, true, false));
+  EXPECT_EQ(Text(8), "in");
+  EXPECT_EQ(Text(536870913), "3");
+  EXPECT_EQ(Text(536870914), "");
+  ASSERT_EQ(HostCalls().size(), 1u);
+  EXPECT_EQ(HostCalls()[0].rfind("ShowStatusList 2/", 0), 0u) << HostCalls()[0];
+  EXPECT_EQ(Steps(), (Lines{"L1"}));
+}
+
+TEST_F(GuideTest, AnOutputPairIntoAGlobalFieldChangesBothWindows)
+{
+  StartGuides("container GG 1 owner=2:G ref=5:LG1\n");
+  host().open = [this](const CGNString& form) -> CSchemaAdapter* {
+    formG_ = Open(*host_, form);
+    windowG_ = std::make_unique<GuideWindow>(host_.get(), formG_.get());
+    windowG_->formName = form;
+    Add("LG1", {Note()}, nullptr, formG_->GetActiveLinkEngine());
+    return windowG_.get();
+  };
+  CZQCallGuideStruct call;
+  call.SetGuideName("GG");
+  call.SetServerName(CZQServerNameType("@"));
+  AddPair(call.GetOutputMapping(), 1000001, "shared");
+  AddPair(call.GetOutputMapping(), 8, "here");
+  CZQStatusList status;
+  EXPECT_TRUE(guides().RunGuide(call, status, *window_, true, false));
+  ASSERT_TRUE(formG_);
+  EXPECT_EQ(Text(1000001), "shared");
+  EXPECT_EQ(Text(1000001, formG_.get()), "shared");
+  EXPECT_EQ(Text(8), "here");
+  // The guide's window stays open without call flag bit 0.
+  EXPECT_EQ(Count(HostCalls(), "CloseWindow opened"), 0u);
 }
 
 }  // namespace
