@@ -184,7 +184,9 @@
 //   role <application> <id> <type> <name>  a role of an application (126)
 //   ratioset <text>             a currency ratio set; the n-th time a request
 //                               (123) asks for gets the n-th set
-//   entrypoint <name> <type> <application> [<label>]  an entry point (125)
+//   entrypoint <name> <type> <application> [<label>]  an entry point (125);
+//                               its references are those of the container
+//                               of its name (none without one)
 //   schemacandidate <type> <table> <key field or vendor>  an external table
 //                               that can back a view (3) or vendor (5) form
 //                               (106)

@@ -7,10 +7,12 @@
 #include <algorithm>
 
 #include "csalfixture.h"
+#include "csfactry.h"
 #include "csfldinst.h"
 #include "csguide.h"
 #include "csschema.h"
 #include "zfcaction.h"
+#include "zfccontlist.h"
 #include "zfcentlst.h"
 #include "zfcmember.h"
 
@@ -618,6 +620,34 @@ TEST_F(GuideTest, GuidesOfNewerServersLoadOnceForEveryWindowOfTheForm)
   EXPECT_TRUE(context.RunGuide(call, status, other, true, false));
   EXPECT_EQ(server_.OutputLines("74 wanted G1").size(), 1u);
   EXPECT_EQ(Steps(), (Lines{"L1", "L1"}));
+}
+
+TEST_F(GuideTest, AnEntryPointOfTheServersListRunsFromTheFormsContainers)
+{
+  StartGuides("info 4 char 7.1\nentrypoint EP 1 App Begin\n"
+              "container EP 1 val=32829:1 ref=32830:m ref=5:Start\n");
+  auto start = NewLink("Start", 3, 0);
+  CZQActionStruct note = Note();
+  start->GetIfActions().Add(&note);
+  engine().AddEntryPointLink(*start);
+  CZQNameList apps, names, ownerApps;
+  CGNStringList labels, ownerLabels;
+  ZQUnsignedIntList types{};
+  CZQNameListList owners;
+  CZQContainerList entryPoints;
+  CZQStatusList status;
+  ASSERT_TRUE(server().GetMultipleEntryPoints(apps, nullptr, CZQNameType(""), false, names, labels, types, owners,
+                                              ownerApps, ownerLabels, entryPoints, status));
+  FreeZQUnsignedIntList(&types, false);
+  ASSERT_EQ(entryPoints.GetCount(), 1);
+  CCSSchemaDefList& cached = host_->GetSchemaFactory()->GetList();
+  for (int i = 0; i < cached.GetCount(); ++i)
+    if (cached.GetItem(i)->IsUsedBy(form_.get()))
+      cached.GetItem(i)->AddContainer(entryPoints.GetItem(0));
+  EXPECT_TRUE(Run("EP", 0, true));
+  EXPECT_TRUE(server_.OutputLines("74 wanted EP").empty());
+  EXPECT_EQ(Steps(), (Lines{"Start"}));
+  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"AddRecentEntryPoint EP localhost Begin"}));
 }
 
 TEST_F(GuideTest, OutputPairsApplyOnlyWhenTheGuideNeverPaused)
