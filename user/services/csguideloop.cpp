@@ -154,11 +154,8 @@ int CGuideContext::RunEntryPoint(CZQServer& server, CZQCallGuideStruct& call)
   // the next entry point.
   m_pEntryLink = std::move(pRun);
 
-  const CGNString label = [] {
-    CGNString text;
-    GetMessageTextByNumber(GetMessageCatalog(), text, IDS_ON_ENTRY_POINT);
-    return text;
-  }();
+  CGNString label;
+  GetMessageTextByNumber(GetMessageCatalog(), label, IDS_ON_ENTRY_POINT);
   const CGNString guideName = pFrame->name, guideLabel = pFrame->pGuide->GetLabel();
   pEngine->TraceStart(label, 0, *m_pWindow, *pFields);
   const bool ok =

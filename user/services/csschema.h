@@ -3,10 +3,10 @@
 // and the shared active-link engine it gets back, the interval list of its
 // timed active links, the window commands its view allows, and answers the
 // keywords that depend on the form, its help text and the reformatting of
-// result lists read from it. The keywords of a running guide or of the
-// session's current window (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID,
-// FIELDNAME, FIELDLABEL, EVENTTYPE, EVENTSRCWINID) wait for the workflow
-// engine's guides and for the window that the session hands out;
+// result lists read from it, and holds the window's guide context. The
+// keywords of a running guide or of the session's current window
+// (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID, FIELDNAME, FIELDLABEL,
+// EVENTTYPE, EVENTSRCWINID) are not answered yet;
 // query-by-example (csqbe.cpp), qualifications as text (csqualtext.cpp) and
 // the entry operations (csentryops.cpp) come with their own files.
 #pragma once

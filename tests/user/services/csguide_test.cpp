@@ -107,19 +107,9 @@ class GuideTest : public WorkflowTest {
 protected:
   void StartGuides(const std::string& containers)
   {
-    StartCache(WorkflowFormFixture() + "field 536870920 table Rows\nlabel 536870912 Rows\n" + FormG() +
-               containers);
-    host_ = std::make_unique<GuideHost>(home_.path(), server_.port());
-    form_ = Open(*host_, "F");
-    ASSERT_TRUE(form_) << StatusText();
-    form_->SetOperation("CREATE");
-    window_ = std::make_unique<GuideWindow>(host_.get(), form_.get());
+    StartWorkflow<GuideHost, GuideWindow>("field 536870920 table Rows\nlabel 536870912 Rows\n" + FormG() +
+                                          containers);
     window_->paneShown = true;
-    CGNGlobalTrace::Instance()->ResetMask(514);
-    set_.values["Logging/ActiveLinkLogEnabled"] = "1";
-    CUserPreferences prefs(nullptr, &set_);
-    GetWorkflowLog().SetSwitches(prefs);
-    GetWorkflowLog().SetClock(&PinnedClock);
   }
   void TearDown() override
   {
@@ -309,6 +299,21 @@ TEST_F(GuideTest, WaitInTheThirdOfFiveLinksContinuesAfterTheWait)
             (std::vector<std::string>{"RemovePrompt Continue Guide", "ClearPrompts", "SetPaneFlag 0"}));
   EXPECT_FALSE(guides().IsGuideRunning());
   EXPECT_EQ(Count("<ACTL> Starting Guide: G1"), 1u);
+  EXPECT_EQ(Count("<ACTL> Exiting Guide : G1"), 1u);
+}
+
+TEST_F(GuideTest, AWindowWithoutSymbolsStartsTheGuideWhenItOpens)
+{
+  StartGuides("container G1 1 owner=2:F ref=5:L1\n");
+  Add("L1", {Note()});
+  window().guideModeOk = false;
+  EXPECT_TRUE(Run("G1"));
+  EXPECT_TRUE(Steps().empty());
+  EXPECT_TRUE(guides().IsGuideRunning());
+  window().guideModeOk = true;
+  guides().StartPending();
+  EXPECT_EQ(Steps(), (Lines{"L1"}));
+  EXPECT_FALSE(guides().IsGuideRunning());
   EXPECT_EQ(Count("<ACTL> Exiting Guide : G1"), 1u);
 }
 
