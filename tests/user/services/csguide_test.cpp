@@ -135,6 +135,14 @@ protected:
     e.GetActiveLinkList().Sort();
   }
   static CZQActionStruct Note() { return Message(6, 10000, "silent"); }
+  // An entry point's start link "Start", with one action.
+  static std::unique_ptr<CZQActiveLink> StartLink(const CZQActionStruct& action = Note())
+  {
+    auto p = NewLink("Start", 3, 0);
+    CZQActionStruct copy = action;
+    p->GetIfActions().Add(&copy);
+    return p;
+  }
   static CZQActionStruct WaitFor(const char* pszTitle = "")
   {
     CZQWaitStruct w;
@@ -524,9 +532,7 @@ TEST_F(GuideTest, AnEntryPointRunsItsStartLinkOnceLoadedThenFromTheCache)
   // The second get of an active link fails: a second load would show 1899.
   StartGuides("container EP 1 owner=2:F val=32829:1 ref=32830:m ref=5:Start ref=5:After label=Begin\n"
               "fail 38 8000 2\n");
-  auto start = NewLink("Start", 3, 0);
-  CZQActionStruct note = Note();
-  start->GetIfActions().Add(&note);
+  auto start = StartLink();
   ASSERT_TRUE(start->SaveToServer(server(), true)) << StatusOf(server().GetStatusList());
   Add("After", {Note()});
   for (int i = 0; i < 2; ++i) {
@@ -572,14 +578,12 @@ TEST_F(GuideTest, EntryPointsThatRunNothing)
 TEST_F(GuideTest, TheCachedStartLinkKeepsTheCurrentServer)
 {
   StartGuides("container EP 1 owner=2:F val=32829:1 ref=32830:m ref=5:Start\n");
-  auto start = NewLink("Start", 3, 0);
   CZQOpenDlgStruct open;
   open.SetServerName("@");
   open.SetFormName("F");
   CZQActionStruct a;
   a.SetOpenDialog(open);
-  start->GetIfActions().Add(&a);
-  engine().AddEntryPointLink(*start);
+  engine().AddEntryPointLink(*StartLink(a));
   EXPECT_TRUE(Run("EP", 0, true));
   CZQActiveLink* pCached = engine().FindEntryPointLink("Start");
   ASSERT_TRUE(pCached);
@@ -631,10 +635,7 @@ TEST_F(GuideTest, AnEntryPointOfTheServersListRunsFromTheFormsContainers)
 {
   StartGuides("info 4 char 7.1\nentrypoint EP 1 App Begin\n"
               "container EP 1 val=32829:1 ref=32830:m ref=5:Start\n");
-  auto start = NewLink("Start", 3, 0);
-  CZQActionStruct note = Note();
-  start->GetIfActions().Add(&note);
-  engine().AddEntryPointLink(*start);
+  engine().AddEntryPointLink(*StartLink());
   CZQNameList apps, names, ownerApps;
   CGNStringList labels, ownerLabels;
   ZQUnsignedIntList types{};
