@@ -209,6 +209,10 @@ public:
   CZQFieldAssignList& GetOutputMapping() { return m_output; }
   void SetGuideMode(uint32_t mode) { m_mode = mode; }
   void SetGuideTableId(ZQInternalId id) { m_tableId = id; }
+  // Kept on the client only (0 as loaded): bit 0 loops over the selected
+  // rows of the guide's table alone.
+  uint32_t GetLoopMode() const { return m_third; }
+  void SetLoopMode(uint32_t mode) { m_third = mode; }
   // The action's form: server, guide, mode and both mappings (views).
   bool ExportToAction(ZQCallGuideStruct* pDest);
   // Reads from the "call-server" line to the block's "   }" line (left at

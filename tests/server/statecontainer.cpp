@@ -302,16 +302,29 @@ bool State::LoadContainerStatement(std::istream &in, std::string *why) {
       k.timestamp = static_cast<int32_t>(number);
     } else if (key == "label") {
       k.label = value;
-    } else if (key == "ref" && !text.empty()) {
+    } else if ((key == "ref" || key == "val") && !text.empty()) {
+      // "@<label>" after the name or value labels the reference.
+      size_t at = text.find('@');
+      std::string label = at == std::string::npos ? "" : text.substr(at + 1);
+      text = text.substr(0, at);
       ZQReferenceStruct ref{};
-      ref.label = const_cast<char *>("");
+      ref.label = const_cast<char *>(label.c_str());
       ref.description = const_cast<char *>("");
       ref.type = number;
-      ref.dataType = ZQREF_DATA_SERVER_OBJECT;
-      snprintf(ref.u.name, sizeof ref.u.name, "%s", text.c_str());
+      if (key == "ref") {
+        ref.dataType = ZQREF_DATA_SERVER_OBJECT;
+        snprintf(ref.u.name, sizeof ref.u.name, "%s", text.c_str());
+      } else {
+        ref.dataType = ZQREF_DATA_EXTERNAL;
+        ref.u.extRef.value.dataType = ZQDATA_TYPE_INTEGER;
+        ref.u.extRef.value.u.intVal = static_cast<int32_t>(strtol(text.c_str(), nullptr, 10));
+      }
       k.references.emplace_back(number, Code(xdr_ZQReferenceStruct, ref));
     } else {
-      return *why = "none of owner=<kind>[:<name>], ref=<type>:<name>, time=<n>, label=<text>", false;
+      return *why =
+                 "none of owner=<kind>[:<name>], ref=<type>:<name>[@<label>], val=<type>:<integer>[@<label>], "
+                 "time=<n>, label=<text>",
+             false;
     }
   }
   containers_[name] = k;

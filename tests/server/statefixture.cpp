@@ -148,11 +148,14 @@
 // create replaced them.
 // Statements of containers (statecontainer.cpp), anywhere:
 //   container <name> <type> [owner=<kind>[:<name>]]... [ref=<type>:<name>]...
-//             [time=<n>] [label=<text without blanks>]
-//                               a container with its owners and its
-//                               references to server objects; a list whose
-//                               owner filter holds an entry of kind 1 lists
-//                               containers of every owner
+//             [val=<type>:<integer>]... [time=<n>] [label=<text without blanks>]
+//                               a container with its owners, its
+//                               references to server objects (ref) and its
+//                               external integer values (val), in their
+//                               order; "@<label>" after a reference's name
+//                               or value labels it (a guide's labels); a
+//                               list whose owner filter holds an entry of
+//                               kind 1 lists containers of every owner
 // Form lists (11) answer the kind asked (0: every kind; 1024 added asks
 // for hidden forms too) and log "11 type <the kind as asked>".
 // Statements of alerts and application states (statealert.cpp,
@@ -181,7 +184,9 @@
 //   role <application> <id> <type> <name>  a role of an application (126)
 //   ratioset <text>             a currency ratio set; the n-th time a request
 //                               (123) asks for gets the n-th set
-//   entrypoint <name> <type> <application> [<label>]  an entry point (125)
+//   entrypoint <name> <type> <application> [<label>]  an entry point (125);
+//                               its references are those of the container
+//                               of its name (none without one)
 //   schemacandidate <type> <table> <key field or vendor>  an external table
 //                               that can back a view (3) or vendor (5) form
 //                               (106)

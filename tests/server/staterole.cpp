@@ -154,7 +154,15 @@ bool State::GetMultipleEntryPoints(Request &r, const ZQControlPart &, Answer *a)
   Append(&part, pick(8, EmptyLists(n)));
   Append(&part, pick(16, EmptyLists(n)));
   Append(&part, texts(32, descriptions));
-  Append(&part, pick(64, EmptyLists(n)));
+  // The references of a container of the entry point's name (a guide's).
+  Bytes references = Word(n);
+  for (const EntryPoint *e : chosen) {
+    auto it = containers_.find(e->name);
+    Append(&references, Word(it == containers_.end() ? 0 : uint32_t(it->second.references.size())));
+    if (it != containers_.end())
+      for (const auto &reference : it->second.references) Append(&references, reference.second);
+  }
+  Append(&part, pick(64, references));
   Append(&part, texts(128, helpTexts));
   Append(&part, pick(256, times));
   Append(&part, pick(512, EmptyLists(n)));

@@ -1,4 +1,4 @@
-// The five answers of CAppAdapter for a host with nothing to add (see
+// The answers of CAppAdapter for a host with nothing to add (see
 // csadapter.h).
 #include "csadapter.h"
 
@@ -19,3 +19,7 @@ void CAppAdapter::ShowErrorWithDetails(const CGNString& title, const CGNString& 
   text += details;
   ShowMessage(text, nSeverity);
 }
+
+void CAppAdapter::SetOpenWindowFlag(bool) {}
+
+bool CAppAdapter::GetOpenWindowFlag() { return true; }

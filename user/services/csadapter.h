@@ -154,6 +154,10 @@ public:
   // and details in its message box.
   virtual void ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,
                                     const CGNString& details, int nSeverity);
+  // 81 and 82: the session's flag that its window opening reads (a guide
+  // opening its own form's window sets it); on for a host without one.
+  virtual void SetOpenWindowFlag(bool bFlag);
+  virtual bool GetOpenWindowFlag();
 
 protected:
   // Hosts are deleted through their own type.

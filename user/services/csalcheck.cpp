@@ -10,6 +10,7 @@
 #include "csadapter.h"
 #include "csalhook.h"
 #include "csfldinst.h"
+#include "csguide.h"
 #include "csmsg.h"
 #include "csschema.h"
 #include "csstaterr.h"
@@ -19,6 +20,7 @@
 #include "cswinadapter.h"
 #include "osoleauto.h"
 #include "csworkspace.h"
+#include "zfcactn.h"
 #include "zfclist.h"
 #include "zfcmsgcat.h"
 #include "zfcqual.h"
@@ -172,6 +174,7 @@ bool CActiveLinkEngine::CheckActiveLinkCondition(CZQActiveLink* pLink, CSchemaAd
       hook.EndActiveLinkWithoutList(bSaved);
     return true;
   }
+  RecordGuideActionList(*pLink, actions, window, bResult);
   const bool ok = PerformActionList(*pLink, actions, window, fields, 0, bResult, pGuideCall, bSaved);
   if (bHook) {
     hook.PopContext();
@@ -200,7 +203,10 @@ bool CActiveLinkEngine::PerformActionList(CZQActiveLink& link, CZQActionList& ac
       const char* pszGuide = bGuideEntry ? pAction->GetCallGuide()->GetGuideName() : nullptr;
       bSaved = hook.BeginAction(bIfList, i + 1, int(type), pszGuide, window);
     }
+    RecordGuideActionIndex(window, i);
     bool ok = PerformAction(link, i + 1, pAction, window, fields, status, pGuideCall);
+    if (type == CZQActionStruct::kCallGuide && i + 1 < actions.GetCount())
+      TraceMessage(IDS_CONTINUING_LINK, 0, false, link.GetName(), unsigned(link.GetExecutionOrder()));
     if (bHook)
       hook.EndAction(bSaved, i + 1 == actions.GetCount(), bGuideEntry);
     if (status.GetCount() > 0) {
@@ -210,16 +216,29 @@ bool CActiveLinkEngine::PerformActionList(CZQActiveLink& link, CZQActionList& ac
       if (!ok)
         TraceMessage(IDS_ACTION_ERROR, 4, false);
     }
-    if (!ok)
+    CGuideContext* pGuides = window.GetSchema() ? window.GetSchema()->GetGuideStack() : nullptr;
+    if (!ok) {
+      if (pGuides && pGuides->IsGuideRunning() && pGuides->IsWaiting())
+        pGuides->SetContinueAfterList(false);
       return false;
+    }
     status.RemoveAll(true);
     if (m_bRestart)
+      break;
+    if ((type == CZQActionStruct::kExitGuide || type == CZQActionStruct::kCallGuide) && pGuides &&
+        pGuides->IsExitRequested())
       break;
   }
   if (hook.IsOn() && bHookSaved)
     hook.EndActionList(bHookSaved);
-  if (!m_bStop)
+  if (!m_bStop) {
     ReleaseAutomationObjects();
+    CGuideContext* pGuides = window.GetSchema() ? window.GetSchema()->GetGuideStack() : nullptr;
+    if (pGuides && pGuides->IsGuideRunning() && pGuides->IsWaiting() && pGuides->IsContinueAfterList()) {
+      pGuides->SetContinueAfterList(false);
+      pGuides->ContinueGuide();
+    }
+  }
   return true;
 }
 

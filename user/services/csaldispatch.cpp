@@ -37,10 +37,11 @@ const ActionRow kActions[] = {
     {CZQActionStruct::kCommitChanges, IDS_ACTION_COMMIT_CHANGES, &CActiveLinkEngine::PerformCommitChangesAction},
     {CZQActionStruct::kCloseWindow, IDS_ACTION_CLOSE_WINDOW, &CActiveLinkEngine::PerformCloseWindowAction},
     {CZQActionStruct::kAutomation, IDS_ACTION_AUTOMATION, nullptr},
-    {CZQActionStruct::kGotoGuideLabel, IDS_ACTION_GOTO_GUIDE_LABEL, nullptr},
-    {CZQActionStruct::kCallGuide, IDS_ACTION_CALL_GUIDE, nullptr},
-    {CZQActionStruct::kWait, IDS_ACTION_WAIT, nullptr},
-    {CZQActionStruct::kExitGuide, IDS_ACTION_EXIT_GUIDE, nullptr},
+    {CZQActionStruct::kGotoGuideLabel, IDS_ACTION_GOTO_GUIDE_LABEL,
+     &CActiveLinkEngine::PerformGotoGuideLabelAction},
+    {CZQActionStruct::kCallGuide, IDS_ACTION_CALL_GUIDE, &CActiveLinkEngine::PerformCallGuideAction},
+    {CZQActionStruct::kWait, IDS_ACTION_WAIT, &CActiveLinkEngine::PerformWaitAction},
+    {CZQActionStruct::kExitGuide, IDS_ACTION_EXIT_GUIDE, &CActiveLinkEngine::PerformExitGuideAction},
     {CZQActionStruct::kGoto, IDS_ACTION_GOTO, &CActiveLinkEngine::PerformGotoAction},
 };
 

@@ -145,6 +145,22 @@ public:
                                 CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
   bool PerformGotoAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                          CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  // Guides (csalguide.cpp): Call Guide, Wait, Exit Guide and Goto Guide
+  // Label hand their work to the window's guide context.
+  bool PerformCallGuideAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                              CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  bool PerformWaitAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                         CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  bool PerformExitGuideAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                              CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  bool PerformGotoGuideLabelAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action,
+                                   CSchemaAdapter& window, CCSFieldInstanceList& fields, CZQStatusList& status,
+                                   CZQCallGuideStruct* pGuideCall);
+  // What the window's running guide (in guide mode, not paused) performs,
+  // so that a Wait resumes at the next action.
+  static void RecordGuideActionList(CZQActiveLink& link, CZQActionList& actions, CSchemaAdapter& window,
+                                    bool bIfList);
+  static void RecordGuideActionIndex(CSchemaAdapter& window, int nIndex);
   // Set Fields (cssetfields.cpp).
   bool PerformSetFieldsAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
@@ -163,6 +179,8 @@ public:
   void SetRestartLimit(int nLimit) { m_restartLimit = nLimit; }
   int GetTraceDepth() const { return m_traceDepth; }
   bool IsTraceOn() const { return m_bTraceOn; }
+  // Trace on from the workflow log's switch, as every run starts.
+  void RefreshTraceOn();
   uint32_t GetColor() const { return m_color; }
   void SetColor(uint32_t color) { m_color = color & 0xFFFFFF; }
   // The focus that a Set Characteristics action moved; the symbol list
@@ -182,13 +200,13 @@ private:
   static bool LeaveRun(bool bResult);
   static bool IsInRun();
   static void DeferClose(CSchemaAdapter& window, bool bAll);
-  void RefreshTraceOn();
   // The list in the session's message box; nSeverity -1 takes the list's.
   static void ShowStatus(CSchemaAdapter& window, CZQStatusList& status, int nSeverity);
   // The note naming the link and the action (number from 1).
   static void AddActionNote(CZQStatusList& status, const char* pszLink, int nAction);
-  // The block's trailer when this run wrote its header.
-  void CloseTraceBlock(bool bHeader, const CGNString& label);
+  // The block's trailer when this run wrote its header; a paused guide
+  // of the window writes it when it is continued or left.
+  void CloseTraceBlock(bool bHeader, const CGNString& label, CSchemaAdapter& window);
   void PerformBuiltInCommand(ZQInternalId fieldId, CSchemaAdapter& window);
   // The index of the first link at or above the restart order, or the
   // list's count.

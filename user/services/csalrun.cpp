@@ -156,7 +156,7 @@ bool CActiveLinkEngine::RunLoop(uint32_t event, CSchemaAdapter& window, CCSField
           bHeader = m_bTraceOn;
         }
         if (!CheckActiveLinkCondition(pLink, window, fields, nullptr, int(event))) {
-          CloseTraceBlock(bHeader, label);
+          CloseTraceBlock(bHeader, label, window);
           if (hook.IsOn())
             hook.ClearContext();
           return false;
@@ -173,7 +173,7 @@ bool CActiveLinkEngine::RunLoop(uint32_t event, CSchemaAdapter& window, CCSField
         status.AddEntryWithText(IDS_RESTART_LIMIT, ZQRETURN_ERROR, message);
         ShowStatus(window, status, ZQRETURN_ERROR);
         m_bRestart = false;
-        CloseTraceBlock(bHeader, label);
+        CloseTraceBlock(bHeader, label, window);
         if (hook.IsOn())
           hook.ClearContext();
         return false;
@@ -185,7 +185,7 @@ bool CActiveLinkEngine::RunLoop(uint32_t event, CSchemaAdapter& window, CCSField
   }
   if (hook.IsOn())
     hook.PopContext();
-  CloseTraceBlock(bHeader, label);
+  CloseTraceBlock(bHeader, label, window);
   if (event == CZQActiveLink::kOnControl && !bSuppressBuiltIn)
     PerformBuiltInCommand(fieldId, window);
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "csfldinst.h"
+#include "csguide.h"
 #include "csmsg.h"
 #include "csschema.h"
 #include "cswflog.h"
@@ -112,10 +113,14 @@ void CActiveLinkEngine::TraceStop(const CGNString& label)
   Trace(line, 0, true);
 }
 
-void CActiveLinkEngine::CloseTraceBlock(bool bHeader, const CGNString& label)
+void CActiveLinkEngine::CloseTraceBlock(bool bHeader, const CGNString& label, CSchemaAdapter& window)
 {
-  // A waiting guide takes the trailer over once guides exist; until then
-  // every block closes with its run.
-  if (bHeader)
+  if (!bHeader)
+    return;
+  CCSSchema* pForm = window.GetSchema();
+  CGuideContext* pGuides = pForm ? pForm->GetGuideStack() : nullptr;
+  if (pGuides && pGuides->IsWaiting())
+    pGuides->SetTrailerPending(label);
+  else
     TraceStop(label);
 }

@@ -144,6 +144,19 @@
 #define IDS_SQL_VALUE_NOT_NUMBER 26408
 #define IDS_SOURCE_NOT_AVAILABLE 26409
 
+// Guides (csguide.cpp, csguideloop.cpp, csalguide.cpp).
+#define IDS_NO_START_ACTIVE_LINK 1899
+#define IDS_STOP_GUIDE 25045
+#define IDS_CONTINUE_GUIDE 25046
+#define IDS_GUIDE_CALL 25744
+#define IDS_GUIDE_CONTINUE 25745
+#define IDS_GUIDE_EXIT_ALL 25746
+#define IDS_GUIDE_EXIT_CURRENT 25747
+#define IDS_GUIDE_LABEL 25748
+#define IDS_STARTING_GUIDE 25793
+#define IDS_EXITING_GUIDE 25794
+#define IDS_ON_ENTRY_POINT 25799
+
 // Assignments on an open window and Push Fields (csassignlocal.cpp,
 // cspushfields.cpp).
 #define IDS_ATTACHMENT_NAME_REFUSED 26431

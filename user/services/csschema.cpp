@@ -8,6 +8,7 @@
 #include "csadapter.h"
 #include "csalengine.h"
 #include "csfactry.h"
+#include "csguide.h"
 #include "csmenufactry.h"
 #include "cswinadapter.h"
 #include "csworkspace.h"
@@ -15,8 +16,12 @@
 #include "zfcschma.h"
 #include "zfcserver.h"
 
+CCSSchema::CCSSchema(CAppAdapter* pSession) : m_pSession(pSession), m_helpText(this) { m_menuTable.Init(this); }
+
 CCSSchema::~CCSSchema()
 {
+  // The guides refer to containers of the definition released below.
+  m_pGuides.reset();
   if (!m_pSession)
     return;
   m_pSession->GetSchemaFactory(nullptr, nullptr)->ReleaseSchema(this);
@@ -50,6 +55,8 @@ bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszSe
   ReadViewCommandFlags();
   return true;
 }
+
+void CCSSchema::SetGuideStack(std::unique_ptr<CGuideContext> pGuides) { m_pGuides = std::move(pGuides); }
 
 void CCSSchema::BuildIntervalList()
 {

@@ -3,15 +3,16 @@
 // and the shared active-link engine it gets back, the interval list of its
 // timed active links, the window commands its view allows, and answers the
 // keywords that depend on the form, its help text and the reformatting of
-// result lists read from it. The keywords of a running guide or of the
-// session's current window (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID,
-// FIELDNAME, FIELDLABEL, EVENTTYPE, EVENTSRCWINID) wait for the workflow
-// engine's guides and for the window that the session hands out;
+// result lists read from it, and holds the window's guide context. The
+// keywords of a running guide or of the session's current window
+// (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID, FIELDNAME, FIELDLABEL,
+// EVENTTYPE, EVENTSRCWINID) are not answered yet;
 // query-by-example (csqbe.cpp), qualifications as text (csqualtext.cpp) and
 // the entry operations (csentryops.cpp) come with their own files.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cscharmenu.h"
@@ -22,6 +23,7 @@
 
 class CActiveLinkEngine;
 class CAppAdapter;
+class CGuideContext;
 class CCSTableRefresh;
 class CFieldIdTextList;
 class CZQQualifier;
@@ -42,7 +44,7 @@ struct CCSIntervalEntry {
 
 class CCSSchema {
 public:
-  explicit CCSSchema(CAppAdapter* pSession) : m_pSession(pSession), m_helpText(this) { m_menuTable.Init(this); }
+  explicit CCSSchema(CAppAdapter* pSession);
   CCSSchema(const CCSSchema&) = delete;
   CCSSchema& operator=(const CCSSchema&) = delete;
   // Gives the definition and the menus back to the session's factories.
@@ -87,6 +89,10 @@ public:
   void SetResultListFieldNames();
   CActiveLinkEngine* GetActiveLinkEngine() const { return m_pEngine; }
   void SetActiveLinkEngine(CActiveLinkEngine* pEngine) { m_pEngine = pEngine; }
+  // The window's guides; null until the first guide was called. The form
+  // holds the context from then on.
+  CGuideContext* GetGuideStack() const { return m_pGuides.get(); }
+  void SetGuideStack(std::unique_ptr<CGuideContext> pGuides);
   // The workspace's user when the form opened.
   const CZQNameType& GetUserName() const { return m_user; }
   // "CREATE", "QUERY", "GET", "SET", "SET ALL" or "DIALOG": the window's.
@@ -248,4 +254,5 @@ private:
   CGNString m_activeLinkHelp;
   bool m_bActiveLinkHelpBuilt = false;
   CGNString m_windowId;
+  std::unique_ptr<CGuideContext> m_pGuides;
 };

@@ -139,6 +139,13 @@ public:
   // value's own display text stands).
   virtual void PropagateGlobalField(uint32_t) {}
   virtual bool GetDisplayFieldText(uint32_t, CGNString&) { return false; }
+  // 75: guide mode on or off; false while the window has no field symbols
+  // yet (a guide then waits for the window to start it).
+  virtual bool SetGuideMode(bool bOn)
+  {
+    (void)bOn;
+    return false;
+  }
 
 private:
   time_t m_created;
@@ -148,12 +155,17 @@ class CPromptPaneAdapter : public CWindowAdapter {
 public:
   explicit CPromptPaneAdapter(CAppAdapter* pApp) : CWindowAdapter(pApp, 0) {}
 
-  // 1 to 6.
+  // 1 to 6. The exit button leaves the window's current guide; the
+  // continue button continues its paused guide, then writes a pending
+  // trailer (CGuideContext::WritePendingTrailer). RemovePrompt takes the
+  // button of that caption away, ClearPrompts every button.
   virtual void AddExitPrompt(const CGNString& text) = 0;
   virtual void AddContinuePrompt(const CGNString& text) = 0;
-  virtual void AddPromptText(const CGNString& text) = 0;
+  virtual void RemovePrompt(const CGNString& text) = 0;
   virtual void ClearPrompts() = 0;
-  // Character 1 in the text is a line break.
+  // Character 1 in the text is a line break; nValue is the message type
+  // (5 a prompt), bFlag the hold mark.
   virtual void ShowMessageText(const CGNString& text, int nValue, bool bFlag) = 0;
+  // The pane's guide flag.
   virtual void SetPaneFlag(bool bFlag) = 0;
 };

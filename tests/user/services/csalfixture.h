@@ -135,15 +135,17 @@ protected:
   // Execute-mask bits.
   static constexpr uint32_t kSubmitBit = 0x4, kReturnBit = 0x2, kAfterSubmitBit = 0x1000;
 
-  // Form F with the extra fixture lines (links of the cache's export).
+  // Form F with the extra fixture lines (links of the cache's export), in
+  // a window and a host of the test's types.
+  template <class Host = WorkflowHost, class Window = WorkflowWindow>
   void StartWorkflow(const std::string& extra = "")
   {
     StartCache(WorkflowFormFixture() + extra);
-    host_ = std::make_unique<WorkflowHost>(home_.path(), server_.port());
+    host_ = std::make_unique<Host>(home_.path(), server_.port());
     form_ = Open(*host_, "F");
     ASSERT_TRUE(form_) << StatusText();
     form_->SetOperation("CREATE");
-    window_ = std::make_unique<WorkflowWindow>(host_.get(), form_.get());
+    window_ = std::make_unique<Window>(host_.get(), form_.get());
     CGNGlobalTrace::Instance()->ResetMask(514);
     set_.values["Logging/ActiveLinkLogEnabled"] = "1";
     CUserPreferences prefs(nullptr, &set_);

@@ -70,8 +70,9 @@ TEST(WindowAdapter, SchemaAdapterOperationsKeepTheirSlots)
       ZQ_SLOT(RunSearchOrShowResult, 67), ZQ_SLOT(RecalcView, 68),
       ZQ_SLOT(GetCurrentMenuValue, 69),  ZQ_SLOT(RedrawView, 70),
       ZQ_SLOT(IsAccessibleMode, 71),     ZQ_SLOT(ShowStatusHistory, 72),
+      ZQ_SLOT(SetGuideMode, 73),
   };
-  ASSERT_EQ(std::size(kCases), 72u);
+  ASSERT_EQ(std::size(kCases), 73u);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.slot, c.expected);
@@ -82,7 +83,7 @@ TEST(WindowAdapter, PromptPaneAdapterOperationsKeepTheirSlots)
 {
   EXPECT_EQ(Slot(&CPromptPaneAdapter::AddExitPrompt), 1);
   EXPECT_EQ(Slot(&CPromptPaneAdapter::AddContinuePrompt), 2);
-  EXPECT_EQ(Slot(&CPromptPaneAdapter::AddPromptText), 3);
+  EXPECT_EQ(Slot(&CPromptPaneAdapter::RemovePrompt), 3);
   EXPECT_EQ(Slot(&CPromptPaneAdapter::ClearPrompts), 4);
   EXPECT_EQ(Slot(&CPromptPaneAdapter::ShowMessageText), 5);
   EXPECT_EQ(Slot(&CPromptPaneAdapter::SetPaneFlag), 6);
@@ -97,6 +98,7 @@ TEST(WindowAdapter, DefaultsAnswerForAHostWithNothingToAdd)
   EXPECT_EQ(base.GetPromptPaneAdapter(), nullptr);
   base.RefreshFieldStates();
   EXPECT_EQ(base.GetExternalWindow(), nullptr);
+  EXPECT_FALSE(base.SetGuideMode(true));
   EXPECT_TRUE(a.calls.empty());
   EXPECT_EQ(a.GetNumber(), 7u);
   EXPECT_NE(a.GetCreationTime(), 0);

@@ -114,11 +114,11 @@ public:
   {
     calls.push_back(std::string("AddContinuePrompt ") + (const char*)t);
   }
-  void AddPromptText(const CGNString& t) override { calls.push_back(std::string("AddPromptText ") + (const char*)t); }
+  void RemovePrompt(const CGNString& t) override { calls.push_back(std::string("RemovePrompt ") + (const char*)t); }
   void ClearPrompts() override { calls.push_back("ClearPrompts"); }
   void ShowMessageText(const CGNString& t, int n, bool b) override
   {
     calls.push_back(std::string("ShowMessageText ") + (const char*)t + " " + std::to_string(n) + (b ? " hold" : ""));
   }
-  void SetPaneFlag(bool) override { calls.push_back("SetPaneFlag"); }
+  void SetPaneFlag(bool b) override { calls.push_back(b ? "SetPaneFlag 1" : "SetPaneFlag 0"); }
 };

@@ -8,6 +8,7 @@
 #include "formhost.h"
 #include "mainframeres.h"
 #include "mainframetoolbar.h"
+#include "testhooks.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ bool CQdkDialog::Open()
   if (!pView)
     return false;
   pView->SetupDialog(m_pSession, m_pOpener, m_form.GetName(), m_input, m_output);
+  // The test tool reaches the dialog's view while it opens.
+  UserTestState& test = GetUserTestState();
+  if (test.bAllowed)
+    test.hCurrentDialog = pView->m_hWnd;
   RECT client;
   GetClientRect(&client);
   pView->SetScrollSizes(MM_TEXT, CSize(client.right, client.bottom));
@@ -112,8 +117,10 @@ bool CQdkDialog::Open()
 
   const char* pszView = m_pViewName && !m_pViewName->IsEmpty() ? m_pViewName->GetName() : nullptr;
   CZQNameType title;
-  if (!m_pDocument->OpenDialogForm(m_form.GetName(), m_server.GetName(), title, FALSE, pszView))
+  if (!m_pDocument->OpenDialogForm(m_form.GetName(), m_server.GetName(), title, FALSE, pszView)) {
+    test.hCurrentDialog = nullptr;
     return false;
+  }
   if (!title.IsEmpty()) {
     m_strTitle = AfxFormatString2(IDS_QDK_DIALOG_CAPTION, title.GetName(), m_server.GetName());
     SetWindowText(m_strTitle);
@@ -123,7 +130,9 @@ bool CQdkDialog::Open()
   ShowWindow(SW_SHOW);
   {
     CBusyCursor busy;
-    if (!m_pDocument->RunEvent(FormEvent::kWindowOpen))
+    const bool bOpened = m_pDocument->RunEvent(FormEvent::kWindowOpen);
+    test.hCurrentDialog = nullptr;
+    if (!bOpened)
       return false;
   }
   SetActiveView(pView);
@@ -146,8 +155,11 @@ BOOL CQdkDialog::RunModal()
     bOwnerDisabled = true;
   }
   const bool bOpened = Open();
+  UserTestState& test = GetUserTestState();
+  test.bModalDialogRunning = test.bAllowed;
   if (bOpened)
     RunModalLoop(MLF_SHOWONIDLE | ((GetStyle() & kNoIdleMessageStyle) ? MLF_NOIDLEMSG : 0));
+  test.bModalDialogRunning = false;
   const HWND hFrame = m_hWnd;
   if (hFrame)
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);

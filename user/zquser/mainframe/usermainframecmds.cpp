@@ -23,6 +23,7 @@
 #include "tsisettings.h"
 #include "userapp.h"
 #include "usermainframe.h"
+#include "windowlayout.h"
 #include "zaccounts.h"
 #include "zfcpref.h"
 #include "zutils.h"
@@ -137,6 +138,7 @@ void CUserMainFrame::OnLogin()
   pApp->SetObjectListReload(0, true);
   pApp->OpenStartupSearchWindows();
   pApp->OpenHomePage(1);
+  RestoreWindowLayout(nullptr);
   pApp->UpdateCentralFileFolders();
 }
 
