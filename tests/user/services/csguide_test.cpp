@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr ZQInternalId kTable = 536870920;
+constexpr ZQInternalId kLoopTable = 536870920;
 
 // The window of a form whose table field reports, in the workflow log,
 // each row made current ("row <n>"); the row also goes to field Count, so
@@ -39,13 +39,13 @@ public:
     Log("SetFieldValue " + Id(id) + " " +
         (value.GetDataType() == ZQDATA_TYPE_INTEGER ? std::to_string(value.GetInteger()) : std::string("value")));
     CCSFieldInstance* pField = form->FindFieldInstance(id);
-    if (id == kTable && value.GetInteger() < -CGuideContext::kRowBase) {
+    if (id == kLoopTable && value.GetInteger() < -CGuideContext::kRowBase) {
       const int row = -value.GetInteger() - CGuideContext::kRowBase;
       GetWorkflowLog().WriteActiveLinkTrace(CGNString(("row " + std::to_string(row) + "\n").c_str()), 0, false);
       CZQValueStruct count;
       count.SetInteger(row);
       form->FindFieldInstance(536870913)->SetValue(count);
-    } else if (pField && id != kTable) {
+    } else if (pField && id != kLoopTable) {
       pField->SetValue(value);
     }
   }
@@ -242,7 +242,7 @@ protected:
     auto rows = std::make_unique<CZQEntryListFieldValueList>();
     for (int i = 0; i < n; ++i)
       rows->Add(CZQEntryListFieldValueItem());
-    form_->FindFieldInstance(kTable)->SetTableRows(std::move(rows));
+    form_->FindFieldInstance(kLoopTable)->SetTableRows(std::move(rows));
   }
   // The "Checking" lines and "row" lines, in order, from the mark on; a
   // paused guide leaves its lines unflushed.
@@ -471,7 +471,7 @@ TEST_F(GuideTest, TableLoopStepsTheGuideOncePerRow)
   SetRows(3);
   Add("T1", {Note()});
   Add("T2", {Note()});
-  EXPECT_TRUE(Run("G1", kTable));
+  EXPECT_TRUE(Run("G1", kLoopTable));
   EXPECT_EQ(Steps(), (Lines{"row 1", "T1", "T2", "row 2", "T1", "T2", "row 3", "T1", "T2"}));
   EXPECT_EQ(Count(window().calls, "SetFieldValue 536870920 -100000002"), 1u);
   // The row the table had comes back.
@@ -487,7 +487,7 @@ TEST_F(GuideTest, AWaitInRowTwoResumesThereThenRowThreeFromItsStart)
   SetRows(3);
   Add("T1", {WaitFor()}, "4\\1\\1\\536870913\\2\\2\\2\\");
   Add("T2", {Note()});
-  EXPECT_TRUE(Run("G1", kTable));
+  EXPECT_TRUE(Run("G1", kLoopTable));
   EXPECT_EQ(Steps(), (Lines{"row 1", "T1", "T2", "row 2", "T1"}));
   EXPECT_TRUE(guides().IsWaiting());
   const size_t mark = Mark();
@@ -505,21 +505,21 @@ TEST_F(GuideTest, LoopsThatRunNothing)
     std::vector<int> selected;
     Lines steps;
   } kCases[] = {
-      {"selected rows, none selected", "Sel`$", kTable, {}, {"Sel`$"}},
-      {"selected rows", "Sel`$", kTable, {3}, {"Sel`$", "row 3", "T1"}},
-      {"a one-character name loops over every row", "$", kTable, {}, {"$", "row 1", "T1", "row 2", "T1"}},
+      {"selected rows, none selected", "Sel`$", kLoopTable, {}, {"Sel`$"}},
+      {"selected rows", "Sel`$", kLoopTable, {3}, {"Sel`$", "row 3", "T1"}},
+      {"a one-character name loops over every row", "$", kLoopTable, {}, {"$", "row 1", "T1", "row 2", "T1"}},
       {"not a table", "Sel`$", 536870913, {1}, {"Sel`$"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     StartGuides("container G1 1 owner=2:F ref=5:T1\n");
-    SetRows(c.table == kTable && std::string(c.linkName) == "$" ? 2 : 3);
+    SetRows(c.table == kLoopTable && std::string(c.linkName) == "$" ? 2 : 3);
     window().selected = c.selected;
     Add("T1", {Note()});
     const size_t mark = Mark();
     EXPECT_TRUE(RunEvent({Call("G1", c.table)}, c.linkName));
     EXPECT_EQ(Steps(mark), c.steps);
-    if (c.table == kTable) {
+    if (c.table == kLoopTable) {
       const std::vector<std::string>& calls = window().calls;
       EXPECT_NE(std::find(calls.begin(), calls.end(), "SelectTableRow 7"), calls.end());
     }

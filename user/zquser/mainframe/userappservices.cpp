@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cappenv.h"
+#include "csadapter.h"
 #include "csalhook.h"
 #include "csworkspace.h"
 #include "formdoc.h"

@@ -14,6 +14,7 @@
 #include "userapp.h"
 #include "usermainframe.h"
 #include "wfconsentdlg.h"
+#include "windowlayout.h"
 #include "zdockstate.h"
 #include "zlogincmd.h"
 #include "zwutlmain.h"
