@@ -70,9 +70,10 @@ TEST(WindowAdapter, SchemaAdapterOperationsKeepTheirSlots)
       ZQ_SLOT(RunSearchOrShowResult, 67), ZQ_SLOT(RecalcView, 68),
       ZQ_SLOT(GetCurrentMenuValue, 69),  ZQ_SLOT(RedrawView, 70),
       ZQ_SLOT(IsAccessibleMode, 71),     ZQ_SLOT(ShowStatusHistory, 72),
-      ZQ_SLOT(SetGuideMode, 73),
+      ZQ_SLOT(PropagateGlobalField, 73), ZQ_SLOT(GetDisplayFieldText, 74),
+      ZQ_SLOT(SetGuideMode, 75),
   };
-  ASSERT_EQ(std::size(kCases), 73u);
+  ASSERT_EQ(std::size(kCases), 75u);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.slot, c.expected);

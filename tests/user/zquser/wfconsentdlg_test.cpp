@@ -70,9 +70,11 @@ TEST(CWorkflowConsentDlg, EachButtonGivesItsAnswer)
       if (c.control) {
         SendMessageA(GetDlgItem(h, c.control), BM_CLICK, 0, 0);
       } else {
-        // The key as the dialog manager gets it from the focused button.
-        PostMessageA(GetFocus(), WM_KEYDOWN, c.key, 0);
-        PostMessageA(GetFocus(), WM_KEYUP, c.key, 0xC0000000);
+        // The key as the dialog manager gets it from the focused button
+        // (the dialog itself when another program holds the focus).
+        HWND target = focus ? focus : h;
+        PostMessageA(target, WM_KEYDOWN, c.key, 0);
+        PostMessageA(target, WM_KEYUP, c.key, 0xC0000000);
       }
     });
     dlg.DoModal();
