@@ -10,6 +10,7 @@
 #include "optadvanced.h"
 #include "optbehavior.h"
 #include "optconfirm.h"
+#include "optdisplay.h"
 #include "optgeneral.h"
 #include "optionsres.h"
 #include "optstore.h"
@@ -65,9 +66,10 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   CQDKPropertySheet sheet(IDS_OPTIONS_CAPTION, owner, 0);
   CDlgOptionsGeneral general;
   CDlgOptionsBehavior behavior;
+  CDlgOptionsDisplayEx display;
   CDlgOptionsConfirmation confirmation;
   CDlgOptionsAdvanced advanced;
-  CPropertyPage* pages[] = {&general, &behavior, &confirmation, &advanced};
+  CPropertyPage* pages[] = {&general, &behavior, &display, &confirmation, &advanced};
   for (CPropertyPage* page : pages) sheet.AddPage(page);
   sheet.m_psh.dwFlags = (sheet.m_psh.dwFlags | PSH_NOAPPLYNOW | PSH_USEHICON) & ~DWORD(PSH_HASHELP);
   sheet.m_psh.hIcon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_OPTIONS_SHEET), RT_GROUP_ICON),
