@@ -9,6 +9,7 @@
 #include "csworkspace.h"
 #include "optadvanced.h"
 #include "optbehavior.h"
+#include "optcolor.h"
 #include "optconfirm.h"
 #include "optdisplay.h"
 #include "optgeneral.h"
@@ -67,9 +68,10 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   CDlgOptionsGeneral general;
   CDlgOptionsBehavior behavior;
   CDlgOptionsDisplayEx display;
+  CDlgOptionsColor color;
   CDlgOptionsConfirmation confirmation;
   CDlgOptionsAdvanced advanced;
-  CPropertyPage* pages[] = {&general, &behavior, &display, &confirmation, &advanced};
+  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &advanced};
   for (CPropertyPage* page : pages) sheet.AddPage(page);
   sheet.m_psh.dwFlags = (sheet.m_psh.dwFlags | PSH_NOAPPLYNOW | PSH_USEHICON) & ~DWORD(PSH_HASHELP);
   sheet.m_psh.hIcon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_OPTIONS_SHEET), RT_GROUP_ICON),
