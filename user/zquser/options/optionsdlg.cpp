@@ -14,6 +14,7 @@
 #include "optdisplay.h"
 #include "optgeneral.h"
 #include "optionsres.h"
+#include "optreports.h"
 #include "optstore.h"
 #include "qdkpropsheet.h"
 #include "userapp.h"
@@ -70,8 +71,9 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   CDlgOptionsDisplayEx display;
   CDlgOptionsColor color;
   CDlgOptionsConfirmation confirmation;
+  CDlgOptionsReports reports;
   CDlgOptionsAdvanced advanced;
-  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &advanced};
+  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &reports, &advanced};
   for (CPropertyPage* page : pages) sheet.AddPage(page);
   sheet.m_psh.dwFlags = (sheet.m_psh.dwFlags | PSH_NOAPPLYNOW | PSH_USEHICON) & ~DWORD(PSH_HASHELP);
   sheet.m_psh.hIcon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_OPTIONS_SHEET), RT_GROUP_ICON),
