@@ -14,6 +14,7 @@
 #include "optdisplay.h"
 #include "optgeneral.h"
 #include "optionsres.h"
+#include "optlocale.h"
 #include "optreports.h"
 #include "optstore.h"
 #include "qdkpropsheet.h"
@@ -73,7 +74,8 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   CDlgOptionsConfirmation confirmation;
   CDlgOptionsReports reports;
   CDlgOptionsAdvanced advanced;
-  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &reports, &advanced};
+  CDlgOptionsLocale locale;
+  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &reports, &advanced, &locale};
   for (CPropertyPage* page : pages) sheet.AddPage(page);
   sheet.m_psh.dwFlags = (sheet.m_psh.dwFlags | PSH_NOAPPLYNOW | PSH_USEHICON) & ~DWORD(PSH_HASHELP);
   sheet.m_psh.hIcon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_OPTIONS_SHEET), RT_GROUP_ICON),
@@ -90,6 +92,7 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   SaveToPreferenceServer(*app);
   if (!(after.locale == before.locale)) {
     outcome.bReloadObjectList = true;
+    outcome.bDropObjectList = true;
     AfxMessageBox(IDS_LOCALE_CHANGED, MB_ICONINFORMATION);
   }
   return outcome;
