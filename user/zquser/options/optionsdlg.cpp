@@ -15,6 +15,7 @@
 #include "optgeneral.h"
 #include "optionsres.h"
 #include "optlocale.h"
+#include "optlogging.h"
 #include "optreports.h"
 #include "optstore.h"
 #include "qdkpropsheet.h"
@@ -74,8 +75,9 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   CDlgOptionsConfirmation confirmation;
   CDlgOptionsReports reports;
   CDlgOptionsAdvanced advanced;
+  CDlgOptionsLogging logging;
   CDlgOptionsLocale locale;
-  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &reports, &advanced, &locale};
+  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &reports, &advanced, &logging, &locale};
   for (CPropertyPage* page : pages) sheet.AddPage(page);
   sheet.m_psh.dwFlags = (sheet.m_psh.dwFlags | PSH_NOAPPLYNOW | PSH_USEHICON) & ~DWORD(PSH_HASHELP);
   sheet.m_psh.hIcon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_OPTIONS_SHEET), RT_GROUP_ICON),
