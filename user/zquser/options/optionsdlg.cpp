@@ -10,12 +10,14 @@
 #include "optadvanced.h"
 #include "optbehavior.h"
 #include "optcolor.h"
+#include "optcentral.h"
 #include "optconfirm.h"
 #include "optdisplay.h"
 #include "optgeneral.h"
 #include "optionsres.h"
 #include "optlocale.h"
 #include "optlogging.h"
+#include "opthomepage.h"
 #include "optreports.h"
 #include "optstore.h"
 #include "qdkpropsheet.h"
@@ -77,12 +79,17 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   CDlgOptionsAdvanced advanced;
   CDlgOptionsLogging logging;
   CDlgOptionsLocale locale;
-  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &reports, &advanced, &logging, &locale};
+  CDlgOptionsCentralFile centralFile;
+  CDlgOptionsHomePage homePage;
+  CPropertyPage* pages[] = {&general, &behavior, &display, &color, &confirmation, &reports, &advanced, &logging, &locale, &centralFile, &homePage};
   for (CPropertyPage* page : pages) sheet.AddPage(page);
   sheet.m_psh.dwFlags = (sheet.m_psh.dwFlags | PSH_NOAPPLYNOW | PSH_USEHICON) & ~DWORD(PSH_HASHELP);
   sheet.m_psh.hIcon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_OPTIONS_SHEET), RT_GROUP_ICON),
                                 MAKEINTRESOURCEA(IDI_OPTIONS_SHEET));
   outcome.bOK = sheet.DoModal() == IDOK;
+  // The Home Page page saves last: what it changed stands once it saved.
+  outcome.bHomePageChanged = homePage.m_bHomePageChanged;
+  outcome.bDropObjectList = homePage.m_bObjectListChanged;
   CUserApp* app = GetUserApp();
   if (!outcome.bOK || !prefs || !app) return outcome;
 
