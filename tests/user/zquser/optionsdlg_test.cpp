@@ -163,4 +163,38 @@ TEST_F(OptionsDialogTest, AnUnopenableLogKeepsTheSheetOpenAfterEarlierPagesSaved
   EXPECT_EQ("0", Pref("Logging", "WorkflowLogEnabled"));
 }
 
+// A picture of every page, kept beside the tests as options_<page>.png.
+TEST_F(OptionsDialogTest, ScreenshotOfEveryPage) {
+  static const struct {
+    const char* title;
+    const char* shot;
+  } kPages[] = {
+      {"General", "options_general.bmp"}, {"Behaviors", "options_behaviors.bmp"},
+      {"Display", "options_display.bmp"}, {"Color", "options_color.bmp"},
+      {"Confirmation", "options_confirmation.bmp"}, {"Reports", "options_reports.bmp"},
+      {"Advanced", "options_advanced.bmp"}, {"Logging", "options_logging.bmp"},
+      {"Locale", "options_locale.bmp"}, {"File", "options_file.bmp"},
+      {"Home Page", "options_homepage.bmp"},
+  };
+  SetSetting("Desktop", "TZ", "Europe/London");
+  SetSetting("Report", "ReportServer", "reports;2020;;");
+  UseUser("Demo");
+  HKEY key = nullptr;
+  RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Zorvic\\Display Attributes", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                  nullptr);
+  RegSetValueExA(key, "Last Field Type Selected", 0, REG_SZ, reinterpret_cast<const BYTE*>("Required Field"), 15);
+  RegCloseKey(key);
+  Run([&](HWND sheet) {
+    for (const auto& p : kPages) {
+      SCOPED_TRACE(p.title);
+      ASSERT_NE(nullptr, ShowPage(sheet, p.title));
+      RedrawWindow(sheet, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      ctltest::Pump(50);
+      EXPECT_TRUE(ctltest::Shot(sheet, p.shot));
+    }
+    PressCancel(sheet);
+  });
+  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Zorvic\\Display Attributes");
+}
+
 }  // namespace
