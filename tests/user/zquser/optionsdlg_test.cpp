@@ -163,6 +163,41 @@ TEST_F(OptionsDialogTest, AnUnopenableLogKeepsTheSheetOpenAfterEarlierPagesSaved
   EXPECT_EQ("0", Pref("Logging", "WorkflowLogEnabled"));
 }
 
+// After OK the main window learns what it must redo: the object list
+// loads again when hidden forms or the default view changed (letter case
+// counts), the search menus when the number of recent items changed.
+TEST_F(OptionsDialogTest, OKReportsWhatTheMainWindowMustRedo) {
+  SetSetting("Move", "DefSchemaView", "Compact");
+  UseUser("Demo");
+  static const struct {
+    const char* name;
+    const char* defView;
+    bool toggleHidden;
+    const char* recent;
+    bool reload, menus;
+  } kCases[] = {
+      {"nothing", "Compact", false, "5", false, false},
+      {"letter case of the view", "compact", false, "5", true, false},
+      {"hidden forms", "compact", true, "5", true, false},
+      {"recent items", "compact", false, "7", false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    COptionsOutcome outcome = Run([&](HWND sheet) {
+      HWND page = ShowPage(sheet, "General");
+      Type(page, IDC_GEN_RECENT_COUNT, c.recent);
+      page = ShowPage(sheet, "Advanced");
+      Type(page, IDC_ADV_DEF_VIEW, c.defView);
+      if (c.toggleHidden) Click(page, IDC_ADV_HIDDEN_FORMS);
+      CloseWithOK(sheet);
+    });
+    EXPECT_TRUE(outcome.bOK);
+    EXPECT_EQ(c.reload, outcome.bReloadObjectList);
+    EXPECT_EQ(c.menus, outcome.bRebuildSearchMenus);
+    EXPECT_FALSE(outcome.bDropObjectList);
+  }
+}
+
 // A picture of every page, kept beside the tests as options_<page>.png.
 TEST_F(OptionsDialogTest, ScreenshotOfEveryPage) {
   static const struct {
