@@ -20,16 +20,7 @@ TEST_F(OptionsDialogTest, SheetHasElevenTabsNoApplyNoHelpAndTheProgramIcon) {
   bool apply = true, help = true;
   HICON icon = nullptr;
   Run([&](HWND sheet) {
-    HWND tab = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
-    for (int i = 0; i < TabCtrl_GetItemCount(tab); ++i) {
-      char text[64] = "";
-      TCITEMA item{};
-      item.mask = TCIF_TEXT;
-      item.pszText = text;
-      item.cchTextMax = sizeof text;
-      SendMessageA(tab, TCM_GETITEMA, WPARAM(i), LPARAM(&item));
-      tabs.push_back(text);
-    }
+    tabs = TabTitles(sheet);
     HWND applyButton = GetDlgItem(sheet, 0x3021), helpButton = GetDlgItem(sheet, IDHELP);
     apply = applyButton && IsWindowVisible(applyButton);
     help = helpButton && IsWindowVisible(helpButton);
@@ -195,6 +186,7 @@ TEST_F(OptionsDialogTest, OKReportsWhatTheMainWindowMustRedo) {
     EXPECT_EQ(c.reload, outcome.bReloadObjectList);
     EXPECT_EQ(c.menus, outcome.bRebuildSearchMenus);
     EXPECT_FALSE(outcome.bDropObjectList);
+    EXPECT_FALSE(outcome.bRefreshResultsLists);
   }
 }
 

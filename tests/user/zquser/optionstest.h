@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "objlisttest.h"
 #include "optionsdlg.h"
@@ -34,8 +35,9 @@ class OptionsTest : public objlisttest::ObjectListTest {
   CUserPreferences& Prefs() { return *session_->GetWorkspace()->GetPreferences(); }
 };
 
-// The page of the tab with the title, shown; null when no tab has it.
-inline HWND ShowPage(HWND sheet, const char* title) {
+// The sheet's tab titles in order.
+inline std::vector<std::string> TabTitles(HWND sheet) {
+  std::vector<std::string> titles;
   HWND tab = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
   int count = int(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
@@ -45,11 +47,19 @@ inline HWND ShowPage(HWND sheet, const char* title) {
     item.pszText = text;
     item.cchTextMax = sizeof text;
     SendMessageA(tab, TCM_GETITEMA, WPARAM(i), LPARAM(&item));
-    if (std::string(text) == title) {
+    titles.push_back(text);
+  }
+  return titles;
+}
+
+// The page of the tab with the title, shown; null when no tab has it.
+inline HWND ShowPage(HWND sheet, const char* title) {
+  std::vector<std::string> titles = TabTitles(sheet);
+  for (size_t i = 0; i < titles.size(); ++i)
+    if (titles[i] == title) {
       SendMessageA(sheet, PSM_SETCURSEL, WPARAM(i), 0);
       return reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     }
-  }
   return nullptr;
 }
 

@@ -83,7 +83,7 @@ TEST_F(OptionsViewsTest, AColourChangeReachesTheOpenFormViews) {
   view.SetSymbolSession(app_.GetSymbolSession());
   view.BuildForm(true, false);
   ASSERT_NE(nullptr, view.GetSymbolList());
-  Run([&](HWND sheet) {
+  COptionsOutcome outcome = Run([&](HWND sheet) {
     HWND page = ShowPage(sheet, "Color");
     ChooseText(page, IDC_CLR_WINDOW_TYPE, "New");
     Click(page, IDC_CLR_CUSTOM);
@@ -91,6 +91,7 @@ TEST_F(OptionsViewsTest, AColourChangeReachesTheOpenFormViews) {
     CloseWithOK(sheet);
   });
   EXPECT_EQ(RGB(12, 34, 56), view.GetSymbolList()->GetBackgroundColor());
+  EXPECT_TRUE(outcome.bRefreshResultsLists);
 }
 
 }  // namespace

@@ -193,6 +193,7 @@ void CDlgOptionsColor::OnOK() {
   SaveColors();
   FreeRecords();
   RepaintViews();
+  m_bSaved = true;
 }
 
 void CDlgOptionsColor::OnCancel() { FreeRecords(); }

@@ -26,6 +26,9 @@ class CDlgOptionsColor : public CWPropertyPage {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+
+  // Set once OK saved the page (the results lists are the main window's).
+  bool m_bSaved = false;
   void SaveColors();
 
   // One window kind shown in the list.

@@ -377,6 +377,7 @@ void CDlgOptionsDisplayEx::OnOK() {
   SaveLastFieldType();
   FreeRecords();
   RefreshViews();
+  m_bSaved = true;
 }
 
 void CDlgOptionsDisplayEx::OnCancel() {

@@ -31,6 +31,9 @@ class CDlgOptionsDisplayEx : public CWPropertyPage {
   void OnOK() override;
   void OnCancel() override;
 
+  // Set once OK saved the page (the results lists are the main window's).
+  bool m_bSaved = false;
+
   CString m_face;
   int m_nSize = 12, m_nWeight = 400;
   bool m_bItalic = false;

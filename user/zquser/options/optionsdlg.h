@@ -20,6 +20,9 @@ struct COptionsOutcome {
   // The home page server or form changed: the application forgets the home
   // page it found.
   bool bHomePageChanged = false;
+  // Fonts or colours were saved: the results lists of the form windows are
+  // laid out again.
+  bool bRefreshResultsLists = false;
 };
 
 // Shows the sheet (owner: the window it is modal to; the sheet has no
