@@ -44,6 +44,10 @@ class ZWUTL_API CAppEnv {
   // user and password are buffers of kLastLoginBytes bytes each; a longer
   // stored text comes back cut to kLastLoginBytes - 1 characters.
   static constexpr size_t kLastLoginBytes = 256;
+  // "LastPassword" is stored under the Windows user's data protection and
+  // comes back as it was given; a value stored before that protection is
+  // returned as it is and stored protected from then on. A password that
+  // cannot be protected is not stored (0).
   static unsigned char GetLastUserAndPassword(char* user, char* password);
   static unsigned char SetLastUserAndPassword(char* user, char* password, char* unused);
   // The remembered login: the last user and the password kept for it,

@@ -23,6 +23,12 @@ class AFX_API CButton : public CWnd {
  public:
   int GetCheck() const { return int(SendMessage(BM_GETCHECK)); }
   void SetCheck(int check) { SendMessage(BM_SETCHECK, WPARAM(check)); }
+  // A button of style BS_BITMAP (push, check or radio) shows the bitmap in
+  // place of its text; the caller keeps and frees it.
+  HBITMAP SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, LPARAM(bitmap)));
+  }
+  HBITMAP GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP)); }
 };
 
 class AFX_API CEdit : public CWnd {

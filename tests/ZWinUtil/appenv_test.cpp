@@ -190,6 +190,39 @@ TEST_F(AppEnvTest, LastUserAndPasswordStayWithinTheirBuffers) {
   }
 }
 
+// The remembered password never reaches the registry in the clear: it is
+// kept under the Windows user's data protection, and a value stored before
+// that is returned once as it was and then kept protected.
+TEST_F(AppEnvTest, TheLastPasswordIsStoredProtectedAndAnOldOneIsMovedUnderProtection) {
+  const char* const joeKey = "SOFTWARE\\Zorvic\\ZQUser\\Users\\joe";
+  SetUsers({{"joe", "c:\\home"}});
+  char user[] = "joe", password[] = "scrambled-secret", unused[] = "";
+  ASSERT_EQ(1, CAppEnv::SetLastUserAndPassword(user, password, unused));
+  std::string stored = Reg("LastPassword", joeKey);
+  EXPECT_EQ(0u, stored.find("{protected}")) << stored;
+  EXPECT_EQ(std::string::npos, stored.find("secret")) << stored;
+  char lastUser[CAppEnv::kLastLoginBytes] = "", lastPassword[CAppEnv::kLastLoginBytes] = "";
+  EXPECT_EQ(1, CAppEnv::GetLastUserAndPassword(lastUser, lastPassword));
+  EXPECT_STREQ("joe", lastUser);
+  EXPECT_STREQ("scrambled-secret", lastPassword);
+
+  RegSetKeyValueA(HKEY_CURRENT_USER, joeKey, "LastPassword", REG_SZ, "old-value", 10);
+  EXPECT_EQ(1, CAppEnv::GetLastUserAndPassword(lastUser, lastPassword));
+  EXPECT_STREQ("old-value", lastPassword);
+  stored = Reg("LastPassword", joeKey);
+  EXPECT_EQ(0u, stored.find("{protected}")) << stored;
+  EXPECT_EQ(1, CAppEnv::GetLastUserAndPassword(lastUser, lastPassword));
+  EXPECT_STREQ("old-value", lastPassword);
+
+  // An empty password stays empty; a damaged protected one reads as none.
+  char empty[] = "";
+  ASSERT_EQ(1, CAppEnv::SetLastUserAndPassword(user, empty, unused));
+  EXPECT_EQ("", Reg("LastPassword", joeKey));
+  RegSetKeyValueA(HKEY_CURRENT_USER, joeKey, "LastPassword", REG_SZ, "{protected}AAAA", 16);
+  EXPECT_EQ(0, CAppEnv::GetLastUserAndPassword(lastUser, lastPassword));
+  EXPECT_STREQ("", lastPassword);
+}
+
 TEST_F(AppEnvTest, AuthenticationSkipsTheFirstCharacterOfTheSeed) {
   CGNString joe("joe"), xoe("Xoe"), jim("jim"), text("token-1234"), back;
   EXPECT_EQ(1, CAppEnv::SetLastAuthentication(joe, text));

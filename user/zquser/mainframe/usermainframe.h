@@ -136,6 +136,7 @@ protected:
   void OnUpdateRecordMacro(CCmdUI* pUI);
   void OnLogin();
   void OnAccount();
+  void OnOptions();
   void OnCustomizeView();
   void OnCustomizeDefaults();
   void OnObjectList();

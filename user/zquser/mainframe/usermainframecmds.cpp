@@ -17,6 +17,7 @@
 #include "formdoc.h"
 #include "mainframeres.h"
 #include "objlistres.h"
+#include "optionsdlg.h"
 #include "qdksession.h"
 #include "schemaview.h"
 #include "tsidlg.h"
@@ -140,6 +141,20 @@ void CUserMainFrame::OnLogin()
   pApp->OpenHomePage(1);
   RestoreWindowLayout(nullptr);
   pApp->UpdateCentralFileFolders();
+}
+
+// The Options dialog hands back what the main window must redo after OK;
+// the search menus and results lists follow the form window's own refresh.
+void CUserMainFrame::OnOptions()
+{
+  const COptionsOutcome outcome = ShowOptionsDialog(this);
+  if (outcome.bDropObjectList)
+    m_pObjectList.reset();
+  else if (outcome.bReloadObjectList && m_pObjectList)
+    m_pObjectList->SetLoadDue(true);
+  if (outcome.bHomePageChanged)
+    if (CUserApp* pApp = GetUserApp())
+      pApp->ResetHomePage();
 }
 
 void CUserMainFrame::OnAccount()

@@ -1,0 +1,3 @@
+// The up-down control (see afxspin.h): its members are inline; this unit
+// makes the library export them.
+#include "afxspin.h"

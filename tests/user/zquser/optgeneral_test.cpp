@@ -1,0 +1,270 @@
+// The General and Behaviors pages of the Options dialog: what OK at once
+// writes, the recent lists trimmed to a smaller size, the search path's
+// trailing "\" and its check, the remembered login under the servers'
+// login policy, the lists and enable rules of the Behaviors page and the
+// pane layout, read back from zq.ini and the registry.
+#include <gtest/gtest.h>
+
+#include "cappenv.h"
+#include "cspref.h"
+#include "optionsres.h"
+#include "optionstest.h"
+
+namespace {
+
+using namespace optionstest;
+
+class GeneralPageTest : public OptionsTest {};
+
+TEST_F(GeneralPageTest, OKAtOnceWritesTheGeneralPageOnly) {
+  COptionsOutcome outcome = Run([&](HWND sheet) { CloseWithOK(sheet); });
+  EXPECT_TRUE(outcome.bOK);
+  static const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } kKeys[] = {
+      {"Desktop", "Maximize_ZQ", "0"},       {"Desktop", "PromptForLogin", "0"}, {"Desktop", "FlatLookOnForms", "0"},
+      {"Desktop", "SaveWindowsOnExit", "0"}, {"Query", "ShowQueryBar", "0"},     {"Desktop", "MaximizeWindowOnOpen", "0"},
+      {"Desktop", "SchemasToRemember", "5"}, {"Submit", "SubmitOnOpen", ""},     {"Desktop", "PaneLayout", ""},
+      {"Confirm", "AfterEachSend", ""},      {"Report", "DefLinesPerPage", ""},  {"Move", "DefSchemaView", ""},
+      {"Logging", "APILogEnabled", ""},      {"Desktop", "DisplayLocale", ""},   {"HomePage", "OpenHomePageAuto", ""},
+  };
+  for (const auto& k : kKeys) {
+    SCOPED_TRACE(k.key);
+    EXPECT_EQ(k.value, Pref(k.section, k.key));
+  }
+  EXPECT_EQ(Home("zqcmds"), Pref("User", "ZQPath"));
+}
+
+TEST_F(GeneralPageTest, ASmallerListClearsRecentEntriesUpToTheFirstEmptyNumber) {
+  SetSetting("Desktop", "SchemasToRemember", "9");
+  for (int i = 1; i <= 8; ++i) SetSetting("Recent Forms", ("Form" + std::to_string(i)).c_str(), "f");
+  for (int i = 1; i <= 6; ++i) SetSetting("Recent Tickets", ("Ticket" + std::to_string(i)).c_str(), "t");
+  SetSetting("Recent Forms", "Form10", "beyond");
+  UseUser("Demo");
+  std::string shown;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    shown = Text(page, IDC_GEN_RECENT_COUNT);
+    Type(page, IDC_GEN_RECENT_COUNT, "4");
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ("9", shown);
+  EXPECT_EQ("4", Pref("Desktop", "SchemasToRemember"));
+  for (int i = 1; i <= 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(i < 4 ? "f" : "", Pref("Recent Forms", ("Form" + std::to_string(i)).c_str()));
+    EXPECT_EQ(i < 4 && i <= 6 ? "t" : "", Pref("Recent Tickets", ("Ticket" + std::to_string(i)).c_str()));
+  }
+  EXPECT_EQ("beyond", Pref("Recent Forms", "Form10"));
+}
+
+TEST_F(GeneralPageTest, ARecentCountOutsideFourToNineKeepsThePage) {
+  app_.boxes.clear();
+  bool stayed = false;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    Type(page, IDC_GEN_RECENT_COUNT, "12");
+    stayed = PressOK(sheet);
+    if (stayed) PressCancel(sheet);
+  });
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_NE(std::string::npos, app_.boxes[0].find('9')) << app_.boxes[0];
+  EXPECT_EQ("", Pref("Desktop", "SchemasToRemember"));
+}
+
+TEST_F(GeneralPageTest, TrailingBackslashesLeaveTheSearchPath) {
+  CreateDirectoryA(Home("macros").c_str(), nullptr);
+  static const struct {
+    std::string typed, stored;
+  } kCases[] = {
+      {Home("macros") + "\\\\\\", Home("macros")},
+      {Home("macros") + "\\", Home("macros")},
+      {"\\", "\\"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    Run([&](HWND sheet) {
+      HWND page = ShowPage(sheet, "General");
+      Type(page, IDC_GEN_SEARCH_PATH, c.typed.c_str());
+      CloseWithOK(sheet);
+    });
+    EXPECT_EQ(c.stored, Pref("User", "ZQPath"));
+  }
+}
+
+TEST_F(GeneralPageTest, ABadSegmentIsNamedAndSelectedAndNothingIsSaved) {
+  CreateDirectoryA(Home("a").c_str(), nullptr);
+  const std::string bad = Home("missing");
+  const std::string typed = Home("a") + ";" + bad + ";" + Home("a");
+  app_.boxes.clear();
+  DWORD start = 0, end = 0;
+  bool stayed = false;
+  HWND focus = nullptr, edit = nullptr;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    Click(page, IDC_GEN_MAXIMIZE_ZQ);
+    Type(page, IDC_GEN_SEARCH_PATH, typed.c_str());
+    stayed = PressOK(sheet);
+    edit = GetDlgItem(page, IDC_GEN_SEARCH_PATH);
+    focus = GetFocus();
+    SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    if (stayed) PressCancel(sheet);
+  });
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ("Search path contains an invalid path.\nPlease correct the path segment:\n\n" + bad, app_.boxes[0]);
+  EXPECT_EQ(edit, focus);
+  // The segment and the ";" after it, since more follows.
+  EXPECT_EQ(typed.find(bad), size_t(start));
+  EXPECT_EQ(typed.find(bad) + bad.size() + 1, size_t(end));
+  EXPECT_EQ("", Pref("User", "ZQPath"));
+  EXPECT_EQ("", Pref("Desktop", "Maximize_ZQ"));
+}
+
+TEST_F(GeneralPageTest, AnUnpromptedLoginIsRememberedAndAPromptedOneForgotten) {
+  CGNString demo("Demo"), home(home_.c_str());
+  CAppEnv::AddUser(demo, home);
+  session_->GetWorkspace()->SetPassword("s3cret");
+  SetSetting("Desktop", "PromptForLogin", "0");
+  UseUser("Demo");
+  bool shownChecked = true, enabled = false;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    shownChecked = Checked(page, IDC_GEN_PROMPT_LOGIN);
+    enabled = Enabled(page, IDC_GEN_PROMPT_LOGIN);
+    CloseWithOK(sheet);
+  });
+  EXPECT_FALSE(shownChecked);
+  EXPECT_TRUE(enabled);
+  CGNString user, password;
+  EXPECT_TRUE(CAppEnv::GetLastLogin(user, password));
+  EXPECT_STREQ("Demo", user);
+  EXPECT_STREQ("s3cret", password);
+  EXPECT_EQ("0", Pref("Desktop", "PromptForLogin"));
+
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    Click(page, IDC_GEN_PROMPT_LOGIN);
+    CloseWithOK(sheet);
+  });
+  EXPECT_FALSE(CAppEnv::GetLastLogin(user, password));
+  EXPECT_STREQ("", password);
+  EXPECT_EQ("1", Pref("Desktop", "PromptForLogin"));
+}
+
+// Servers announcing policy 2 forbid remembering: the box shows checked and
+// greyed, and OK forgets the remembered login.
+TEST_F(GeneralPageTest, LoginPolicyTwoChecksAndGreysTheBoxAndForgetsTheUser) {
+  StartServer("");
+  CGNString demo("Demo"), home(home_.c_str());
+  CAppEnv::AddUser(demo, home);
+  session_->GetWorkspace()->SetPassword("pw");
+  ASSERT_TRUE(CAppEnv::SetLastLogin(demo, CGNString("pw")));
+  CGNString user, password;
+  ASSERT_TRUE(CAppEnv::GetLastLogin(user, password));
+  SetSetting("Desktop", "PromptForLogin", "0");
+  UseUser("Demo");
+  bool shownChecked = false, enabled = true;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    shownChecked = Checked(page, IDC_GEN_PROMPT_LOGIN);
+    enabled = Enabled(page, IDC_GEN_PROMPT_LOGIN);
+    CloseWithOK(sheet);
+  });
+  EXPECT_TRUE(shownChecked);
+  EXPECT_FALSE(enabled);
+  EXPECT_FALSE(CAppEnv::GetLastLogin(user, password));
+  EXPECT_EQ("1", Pref("Desktop", "PromptForLogin"));
+}
+
+class BehaviorPageTest : public OptionsTest {};
+
+TEST_F(BehaviorPageTest, PaneLayoutOutsideOneToFourShowsAndStoresTop) {
+  static const struct {
+    const char* stored;
+    int shownButton;
+    const char* saved;
+  } kCases[] = {
+      {"0", IDC_BEH_PANE_TOP, "3"},
+      {"7", IDC_BEH_PANE_TOP, "3"},
+      {"1", IDC_BEH_PANE_LEFT, "1"},
+      {"4", IDC_BEH_PANE_BOTTOM, "4"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    SetSetting("Desktop", "PaneLayout", c.stored);
+    UseUser("Demo");
+    bool shown = false, pictured = false;
+    Run([&](HWND sheet) {
+      HWND page = ShowPage(sheet, "Behaviors");
+      shown = Checked(page, c.shownButton);
+      pictured = SendMessageA(GetDlgItem(page, c.shownButton), BM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+      CloseWithOK(sheet);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(pictured);
+    EXPECT_EQ(c.saved, Pref("Desktop", "PaneLayout"));
+  }
+}
+
+TEST_F(BehaviorPageTest, ListsEnableRulesAndTheStoredValues) {
+  SetSetting("Submit", "SubmitOnOpen", "2");
+  SetSetting("Query", "QueryOnOpen", "9");
+  SetSetting("Desktop", "DiaryOrder", "2");
+  UseUser("Demo");
+  std::string onNew, onSearch;
+  bool expandEnabledOnPopup = true, expandEnabledOnLists = false, numberEnabled = true, recentFirst = false;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Behaviors");
+    onNew = SelectedText(page, IDC_BEH_ON_NEW);
+    onSearch = SelectedText(page, IDC_BEH_ON_SEARCH);
+    recentFirst = Checked(page, IDC_BEH_DIARY_RECENT_FIRST);
+    ChooseText(page, IDC_BEH_MENU_STYLE, "Popup menus");
+    expandEnabledOnPopup = Enabled(page, IDC_BEH_EXPAND_MENUS);
+    ChooseText(page, IDC_BEH_MENU_STYLE, "List boxes");
+    expandEnabledOnLists = Enabled(page, IDC_BEH_EXPAND_MENUS);
+    SetCheck(page, IDC_BEH_EXPAND_MENUS, true);
+    SetCheck(page, IDC_BEH_LIMIT, false);
+    numberEnabled = Enabled(page, IDC_BEH_MAX_IN_QUERY);
+    Type(page, IDC_BEH_MAX_IN_QUERY, "250");
+    ChooseText(page, IDC_BEH_ON_NEW, "Set Fields to Default Values");
+    Click(page, IDC_BEH_DIARY_RECENT_FIRST);
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ("Keep Previous Field Values", onNew);
+  EXPECT_EQ("", onSearch);
+  EXPECT_TRUE(recentFirst);
+  EXPECT_FALSE(expandEnabledOnPopup);
+  EXPECT_TRUE(expandEnabledOnLists);
+  EXPECT_FALSE(numberEnabled);
+  EXPECT_EQ("1", Pref("Submit", "SubmitOnOpen"));
+  EXPECT_EQ("9", Pref("Query", "QueryOnOpen"));
+  EXPECT_EQ("250", Pref("Query", "MaxInQuery"));
+  EXPECT_EQ("0", Pref("Query", "LimitItemsReturn"));
+  EXPECT_EQ("1", Pref("Desktop", "DiaryOrder"));
+  EXPECT_EQ(2u, CAppEnv::GetMenuDisplayMethod());
+  EXPECT_EQ(1, CAppEnv::ExpandMenuItemsAtStartup());
+  EXPECT_EQ(250, CAppEnv::GetMaxInQuery());
+  EXPECT_EQ(0, CAppEnv::GetIsLimitedQuery());
+}
+
+TEST_F(BehaviorPageTest, AQueryLimitOverFourDigitsKeepsThePage) {
+  app_.boxes.clear();
+  bool stayed = false;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Behaviors");
+    // The box takes four characters.
+    EXPECT_EQ(4, SendMessageA(GetDlgItem(page, IDC_BEH_MAX_IN_QUERY), EM_GETLIMITTEXT, 0, 0));
+    Type(page, IDC_BEH_MAX_IN_QUERY, "");
+    stayed = PressOK(sheet);
+    if (stayed) PressCancel(sheet);
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ("", Pref("Query", "MaxInQuery"));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The File page (see optcentral.h).
+#include "optcentral.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "optionsres.h"
+#include "optstore.h"
+#include "userapp.h"
+
+namespace {
+
+// One kind of central file, in the order of the application's settings.
+struct CentralRow {
+  int downList;
+  const char* downKey;
+  const char* downDefault;
+  int upList;
+  const char* upKey;
+  const char* upDefault;
+};
+
+const CentralRow kRows[kCentralFileKinds] = {
+    {IDC_CF_MACRO_DOWN, "Macro Download", "1", IDC_CF_MACRO_UP, "Macro Upload", "0"},
+    {IDC_CF_ZQREPORT_DOWN, "ZQReport Download", "1", IDC_CF_ZQREPORT_UP, "ZQReport Upload", "0"},
+    {IDC_CF_CREPORT_DOWN, "CReport Download", "1", IDC_CF_CREPORT_UP, "CReport Upload", "0"},
+    {IDC_CF_SEARCH_DOWN, "Search Download", "0", IDC_CF_SEARCH_UP, "Search Upload", "1"},
+    {IDC_CF_DATA_DOWN, "Data File Download", "0", IDC_CF_DATA_UP, "Data File Upload", "0"},
+    {IDC_CF_DEFAULTS_DOWN, "Customize Field Download", "1", IDC_CF_DEFAULTS_UP, "Customize Field Upload", "0"},
+};
+
+const UINT kDownEntries[] = {IDS_CF_ON_LOGIN, IDS_CF_ON_DEMAND, IDS_CF_MANUAL};
+const UINT kUpEntries[] = {IDS_CF_IMMEDIATE, IDS_CF_ON_RELOGIN, IDS_CF_MANUAL};
+
+}  // namespace
+
+CDlgOptionsCentralFile::CDlgOptionsCentralFile() : CWPropertyPage(IDD_OPTIONS_CENTRAL_FILE) {}
+
+BOOL CDlgOptionsCentralFile::OnInitDialog() {
+  CWPropertyPage::OnInitDialog();
+  CUserApp* app = GetUserApp();
+  const bool usable = app && app->HasServerPreferences();
+  for (const CentralRow& row : kRows) {
+    const struct {
+      int id;
+      const UINT* entries;
+      const char* key;
+      const char* def;
+    } lists[] = {{row.downList, kDownEntries, row.downKey, row.downDefault}, {row.upList, kUpEntries, row.upKey, row.upDefault}};
+    for (const auto& list : lists) {
+      EnableControl(m_hWnd, list.id, usable);
+      if (!usable) continue;
+      for (int i = 0; i < 3; ++i)
+        SendDlgItemMessageA(m_hWnd, list.id, CB_ADDSTRING, 0, LPARAM(static_cast<const char*>(LoadText(list.entries[i]))));
+      int index = atoi(ReadAppSetting("Central File", list.key, list.def));
+      SendDlgItemMessageA(m_hWnd, list.id, CB_SETCURSEL, WPARAM(index >= 0 && index <= 2 ? index : -1), 0);
+    }
+  }
+  return TRUE;
+}
+
+void CDlgOptionsCentralFile::SaveSettings() {
+  CUserApp* app = GetUserApp();
+  if (!app) return;
+  CentralFileType* kinds = app->CentralFileSettings();
+  for (int i = 0; i < kCentralFileKinds; ++i) {
+    int down = int(SendDlgItemMessageA(m_hWnd, kRows[i].downList, CB_GETCURSEL, 0, 0));
+    int up = int(SendDlgItemMessageA(m_hWnd, kRows[i].upList, CB_GETCURSEL, 0, 0));
+    WriteAppSetting("Central File", kRows[i].downKey, std::to_string(down).c_str());
+    WriteAppSetting("Central File", kRows[i].upKey, std::to_string(up).c_str());
+    kinds[i].refreshSetting = down;
+    kinds[i].storeSetting = up;
+  }
+  if (app->HasCentralFiles()) UpdateCentralFileTypes(kinds, kCentralFileKinds);
+}
+
+BOOL CDlgOptionsCentralFile::OnApply() {
+  SaveSettings();
+  return TRUE;
+}

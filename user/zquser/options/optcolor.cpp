@@ -1,0 +1,199 @@
+// The Color page (see optcolor.h).
+#include "optcolor.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "optionsres.h"
+#include "optstore.h"
+#include "optviews.h"
+#include "schemaview.h"
+
+namespace {
+
+struct KindDefault {
+  UINT label;
+  const char* key;
+  COLORREF color;
+  const char* further;
+};
+
+const KindDefault kKinds[] = {
+    {IDS_CLR_NEW, "Submit Window", RGB(192, 220, 192),
+     ",0 0 0,255 251 240,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
+    {IDS_CLR_SEARCH, "Query Window", RGB(164, 200, 240),
+     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
+    {IDS_CLR_DISPLAY, "Display Window", RGB(192, 192, 192),
+     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
+    {IDS_CLR_MODIFY, "Modify Individual Window", RGB(192, 220, 192),
+     ",0 0 0,255 255 232,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
+    {IDS_CLR_MODIFY_ALL, "Modify All Window", RGB(0, 128, 128),
+     ",128 128 128,255 255 232,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
+    {IDS_CLR_CUSTOMIZE_VIEW, "Customize View Window", RGB(192, 220, 192),
+     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,128 0 8"},
+    {IDS_CLR_CUSTOMIZE_DEFAULTS, "Customize Default Window", RGB(164, 200, 240),
+     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
+    {IDS_CLR_RESULTS_LIST, "Query List Window", RGB(255, 255, 255),
+     ",255 255 255,255 255 255,255 255 255,255 255 255,255 255 255,255 255 255,0 0 0,255 255 255"},
+};
+
+const KindDefault* FindKind(const CString& key) {
+  for (const KindDefault& k : kKinds)
+    if (key == k.key) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+COLORREF ParseStoredColor(const char* value) {
+  int rgb[3] = {};
+  const char* p = value;
+  for (int i = 0; i < 3 && p; ++i) {
+    rgb[i] = atoi(p);
+    p = strchr(p, ' ');
+    if (p) ++p;
+  }
+  return RGB(rgb[0], rgb[1], rgb[2]);
+}
+
+CString ColorValueToWrite(COLORREF color, const CString& stored, const char* defaultFurther) {
+  char text[32];
+  snprintf(text, sizeof text, "%d %d %d", GetRValue(color), GetGValue(color), GetBValue(color));
+  if (stored.IsEmpty()) return CString(text) + defaultFurther;
+  if (ParseStoredColor(stored) == color) return CString();
+  int comma = stored.Find(',', 1);
+  return comma < 0 ? CString(text) : CString(text) + stored.Mid(comma);
+}
+
+BEGIN_MESSAGE_MAP(CDlgOptionsColor, CWPropertyPage)
+  ON_CBN_SELCHANGE(IDC_CLR_WINDOW_TYPE, &CDlgOptionsColor::OnWindowTypeChange)  // void ()
+  ON_BN_CLICKED(IDC_CLR_DEFAULT, &CDlgOptionsColor::OnDefaultColor)             // void ()
+  ON_BN_CLICKED(IDC_CLR_CUSTOM, &CDlgOptionsColor::OnCustomColor)               // void ()
+  ON_BN_CLICKED(IDC_CLR_SET_ALL_DEFAULT, &CDlgOptionsColor::OnSetAllDefault)    // void ()
+  ON_MESSAGE(SECColorBtn::kColorPicked, &CDlgOptionsColor::OnColorPicked)       // LRESULT (WPARAM, LPARAM)
+END_MESSAGE_MAP()
+
+CDlgOptionsColor::CDlgOptionsColor() : CWPropertyPage(IDD_OPTIONS_COLOR) {}
+
+BOOL CDlgOptionsColor::OnInitDialog() {
+  CWPropertyPage::OnInitDialog();
+  HWND list = GetDlgItem(IDC_CLR_WINDOW_TYPE);
+  for (const KindDefault& k : kKinds) {
+    int item = int(::SendMessageA(list, CB_ADDSTRING, 0, LPARAM(static_cast<const char*>(LoadText(k.label)))));
+    if (item < 0) continue;
+    auto kind = std::make_unique<Kind>(Kind{k.key, k.label, k.color, true, k.further});
+    CGNString stored = ReadAppSetting("BackgroundColor", k.key, "");
+    if (!stored.IsEmpty()) {
+      kind->color = ParseStoredColor(stored);
+      kind->isDefault = kind->color == k.color;
+    }
+    ::SendMessageA(list, CB_SETITEMDATA, WPARAM(item), LPARAM(kind.get()));
+    m_records.push_back(std::move(kind));
+  }
+  m_preview.SubclassDlgItem(IDC_CLR_PREVIEW, this);
+  m_colorButton.AttachButton(IDC_CLR_BUTTON, this);
+  m_colorButton.SetColor(GetSysColor(COLOR_BTNFACE));
+  m_colorButton.EnableWindow(FALSE);
+  ::SendMessageA(list, CB_SETCURSEL, 0, 0);
+  OnWindowTypeChange();
+  return TRUE;
+}
+
+CDlgOptionsColor::Kind* CDlgOptionsColor::Selected() const {
+  int i = int(SendDlgItemMessageA(m_hWnd, IDC_CLR_WINDOW_TYPE, CB_GETCURSEL, 0, 0));
+  if (i < 0) return nullptr;
+  LRESULT data = SendDlgItemMessageA(m_hWnd, IDC_CLR_WINDOW_TYPE, CB_GETITEMDATA, WPARAM(i), 0);
+  return data == CB_ERR ? nullptr : reinterpret_cast<Kind*>(data);
+}
+
+void CDlgOptionsColor::ResetToDefault(Kind& kind) const {
+  if (const KindDefault* k = FindKind(kind.key)) kind.color = k->color;
+  kind.isDefault = true;
+}
+
+void CDlgOptionsColor::UpdatePreview(const Kind& kind) {
+  m_preview.SetColor(kind.color, kind.label != IDS_CLR_RESULTS_LIST, kind.label == IDS_CLR_DISPLAY);
+}
+
+void CDlgOptionsColor::OnWindowTypeChange() {
+  Kind* kind = Selected();
+  if (!kind) return;
+  SetChecked(m_hWnd, IDC_CLR_DEFAULT, kind->isDefault);
+  SetChecked(m_hWnd, IDC_CLR_CUSTOM, !kind->isDefault);
+  m_colorButton.EnableWindow(!kind->isDefault);
+  if (kind->isDefault) {
+    ResetToDefault(*kind);
+  } else {
+    m_colorButton.SetColor(kind->color);
+  }
+  UpdatePreview(*kind);
+}
+
+void CDlgOptionsColor::OnDefaultColor() {
+  m_colorButton.EnableWindow(IsChecked(m_hWnd, IDC_CLR_CUSTOM));
+  Kind* kind = Selected();
+  if (!kind) return;
+  ResetToDefault(*kind);
+  UpdatePreview(*kind);
+}
+
+void CDlgOptionsColor::OnCustomColor() {
+  m_colorButton.EnableWindow(IsChecked(m_hWnd, IDC_CLR_CUSTOM));
+  Kind* kind = Selected();
+  if (!kind) return;
+  // A default colour stays until a colour is picked.
+  if (kind->isDefault) {
+    m_colorButton.SetColor(GetSysColor(COLOR_BTNFACE));
+    return;
+  }
+  m_colorButton.SetColor(kind->color);
+  UpdatePreview(*kind);
+}
+
+LRESULT CDlgOptionsColor::OnColorPicked(WPARAM, LPARAM color) {
+  if (Kind* kind = Selected()) {
+    kind->color = COLORREF(color);
+    kind->isDefault = false;
+    UpdatePreview(*kind);
+  }
+  return 0;
+}
+
+void CDlgOptionsColor::OnSetAllDefault() {
+  for (auto& kind : m_records) ResetToDefault(*kind);
+  OnWindowTypeChange();
+}
+
+void CDlgOptionsColor::SaveColors() {
+  for (auto& kind : m_records) {
+    CGNString stored = ReadAppSetting("BackgroundColor", kind->key, "");
+    CString value = ColorValueToWrite(kind->color, CString(static_cast<const char*>(stored)), kind->defaultFurther);
+    if (!value.IsEmpty()) WriteAppSetting("BackgroundColor", kind->key, value);
+  }
+}
+
+void CDlgOptionsColor::FreeRecords() {
+  int count = int(SendDlgItemMessageA(m_hWnd, IDC_CLR_WINDOW_TYPE, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) SendDlgItemMessageA(m_hWnd, IDC_CLR_WINDOW_TYPE, CB_SETITEMDATA, WPARAM(i), 0);
+  m_records.clear();
+}
+
+void CDlgOptionsColor::RepaintViews() {
+  for (CMDISchemaView* view : OpenFormViews()) {
+    CGNString key;
+    view->GetColorWindowType(key);
+    if (SymbolMainList* list = view->GetSymbolList())
+      list->SetBackgroundColor(ParseStoredColor(ReadAppSetting("BackgroundColor", key, "")));
+    view->RedrawForm(true);
+  }
+}
+
+void CDlgOptionsColor::OnOK() {
+  SaveColors();
+  FreeRecords();
+  RepaintViews();
+  m_bSaved = true;
+}
+
+void CDlgOptionsColor::OnCancel() { FreeRecords(); }

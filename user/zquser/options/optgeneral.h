@@ -1,0 +1,47 @@
+// CDlgOptionsGeneral: the first Options page: start-up, exit and
+// window-opening behaviour, the remembered login, the search path of
+// macros and reports and the size of the recently used lists. Leaving the
+// page or OK checks the search path folder by folder; saving trims the
+// recent lists to the new size.
+#pragma once
+
+#include "afxspin.h"
+#include "afxstr.h"
+#include "qdkpropsheet.h"
+
+// The search path as stored: trailing "\" removed from a text longer than
+// one character.
+CString TrimSearchPath(const CString& text);
+
+class CDlgOptionsGeneral : public CWPropertyPage {
+ public:
+  CDlgOptionsGeneral();
+
+  BOOL OnInitDialog() override;
+  BOOL OnApply() override;
+  // False, saving nothing, while the page's values do not pass their checks.
+  bool SaveSettings();
+  // Empties "Form<n>" and "Ticket<n>" from the list size up to the first
+  // number holding neither, and has the application read its recent lists
+  // again.
+  void TrimRecentLists();
+
+  CString m_searchPath;
+  int m_bMaximizeZQ = 0, m_bPromptForLogin = 0, m_bFlatLook = 0, m_bSaveWorkspace = 0, m_bQueryBar = 0,
+      m_bMaximizeWindow = 0;
+  int m_nRecentCount = 5;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+
+ private:
+  void OnBrowseSearchPath();
+  // Before "PromptForLogin": a prompted login remembers nobody, otherwise
+  // the workspace's user and password are remembered.
+  void StoreLastUser();
+  // Shows 5188 and selects the failing segment (or the whole text).
+  void ReportBadSegment(const CString& segment);
+
+  CSpinButtonCtrl m_recentSpin;
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,75 @@
+// The stores of the Options pages (see optstore.h).
+#include "optstore.h"
+
+#include <windows.h>
+
+#include "afxapp.h"
+#include "csadapter.h"
+#include "cspref.h"
+#include "csworkspace.h"
+#include "userapp.h"
+#include "zfcserver.h"
+
+CUserWorkspace* OptionsWorkspace() {
+  CUserApp* app = GetUserApp();
+  CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
+  return session ? session->GetWorkspace() : nullptr;
+}
+
+CUserPreferences* OptionsPreferences() {
+  CUserWorkspace* workspace = OptionsWorkspace();
+  return workspace ? workspace->GetPreferences() : nullptr;
+}
+
+void StorePreference(CPreferenceItem& item, const char* value) {
+  item = value;
+  item.Save();
+}
+
+void StoreFlag(CPreferenceItem& item, bool on) { StorePreference(item, on ? "1" : "0"); }
+
+bool IsOn(const CPreferenceItem& item) { return item == "1"; }
+
+CGNString OptionsIniPath() {
+  if (CUserWorkspace* workspace = OptionsWorkspace())
+    if (!workspace->GetUserIniPath().IsEmpty()) return workspace->GetUserIniPath();
+  CWinApp* app = AfxGetApp();
+  return CGNString(app ? static_cast<const char*>(app->m_strProfileName) : "");
+}
+
+CGNString ReadAppSetting(const char* section, const char* key, const char* defaultValue) {
+  CGNString value(defaultValue);
+  if (CUserApp* app = GetUserApp())
+    app->GetPreferenceSet()->GetPreferenceValue(key, value, defaultValue, section, OptionsIniPath());
+  return value;
+}
+
+bool WriteAppSetting(const char* section, const char* key, const char* value) {
+  CUserApp* app = GetUserApp();
+  return app && app->GetPreferenceSet()->SetPreferenceValue(key, CGNString(value), section, OptionsIniPath()) != 0;
+}
+
+CString LoadText(UINT id) {
+  CString text;
+  text.LoadString(id);
+  return text;
+}
+
+CString FormatText(UINT id, const char* arg) {
+  CString text = LoadText(id);
+  int at = text.Find("%1");
+  if (at < 0) return text;
+  return text.Left(at) + arg + text.Mid(at + 2);
+}
+
+int LoginPromptPolicy() {
+  CUserWorkspace* workspace = OptionsWorkspace();
+  if (!workspace) return 0;
+  int policy = 0;
+  CZQServerList& servers = workspace->GetServerList();
+  for (int i = 0; i < servers.GetCount(); ++i) {
+    int v = servers.GetItem(i)->GetSaveLoginMode();
+    if (v == 2 || (v == 1 && policy < 1)) policy = v;
+  }
+  return policy;
+}

@@ -1,0 +1,42 @@
+// What every page of the Options dialog reads and writes through: the
+// default session's workspace and its user preferences (an item is
+// assigned and saved at once), the application's preference set on the
+// user's ini path, and the texts of the string table.
+#pragma once
+
+#include "afxstr.h"
+#include "genstr.h"
+
+class CPreferenceItem;
+class CUserPreferences;
+class CUserWorkspace;
+
+// Null when the application has no default session yet.
+CUserWorkspace* OptionsWorkspace();
+// Null without a workspace or before its home folder was set.
+CUserPreferences* OptionsPreferences();
+
+void StorePreference(CPreferenceItem& item, const char* value);
+// "1" or "0".
+void StoreFlag(CPreferenceItem& item, bool on);
+bool IsOn(const CPreferenceItem& item);
+
+// The user's ini file: the workspace's, else the application's profile.
+CGNString OptionsIniPath();
+// A key of the application's preference set in the user's ini file.
+CGNString ReadAppSetting(const char* section, const char* key, const char* defaultValue);
+bool WriteAppSetting(const char* section, const char* key, const char* value);
+
+CString LoadText(UINT id);
+// A text of the string table with "%1" replaced by `arg`.
+CString FormatText(UINT id, const char* arg);
+
+// The login prompt policy the servers of the default session announce: 2
+// when any announces 2, else 1 when any announces 1, else 0 (the rule the
+// login applies to the same servers).
+int LoginPromptPolicy();
+
+// Check boxes and radio buttons of a page.
+inline bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
+inline void SetChecked(HWND page, int id, bool on) { CheckDlgButton(page, id, on ? BST_CHECKED : BST_UNCHECKED); }
+inline void EnableControl(HWND page, int id, bool on) { EnableWindow(GetDlgItem(page, id), on); }
