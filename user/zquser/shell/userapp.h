@@ -25,7 +25,12 @@
 #include "zfccentral.h"
 
 class CAppAdapter;
+class CAppFormWindows;
+class CCSFieldInstance;
 class CLoginOwner;
+class CMDIFormDoc;
+class CMDISchemaView;
+class COpenWindowInfo;
 class CObjectListItem;
 class CQDKSessionMgr;
 class CUserPreferences;
@@ -165,6 +170,20 @@ public:
 
   CSchemaWndList& GetSchemaWndList() { return m_schemaWnds; }
 
+  // The form windows, registered by their layer at start-up (not owned;
+  // null removes them). Without them no window opens, the save-all step
+  // has nothing to close and global fields are not shared
+  // (userappforms.cpp).
+  void SetFormWindows(CAppFormWindows* pWindows) { m_pFormWindows = pWindows; }
+  CAppFormWindows* GetFormWindows() const { return m_pFormWindows; }
+  CMDIFormDoc* OpenSubmitWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+  CMDIFormDoc* OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+  bool CloseAllFormWindows();
+  void SetCloseErrorsIgnored();
+  void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
+
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was
   // found.
@@ -244,6 +263,7 @@ private:
   HMODULE m_hCrystal = nullptr;
   CSchemaWndList m_schemaWnds;
   CGNString m_popupHelpPath;
+  CAppFormWindows* m_pFormWindows = nullptr;
 };
 
 // "http://", "https://", "ftp://" or "mailto:" at the start, in any case.

@@ -226,6 +226,7 @@ class EditField : public SymbolBase {
   BOOL OnLButtonUp(HWND window, UINT flags, int x, int y) override;
   void OnMouseMove(HWND window, UINT flags, int x, int y) override;
   BOOL SetValueText(const char* text) override { return SetText(text); }
+  int GetValueText(CGNString& text) override { return WholeFieldText(*this, text); }
 
  protected:
   // The plain edit control the live editor is (passwords), null for the

@@ -100,6 +100,7 @@ class SelectEditor : public SymbolBase {
   BOOL OnLButtonUp(HWND, UINT, int, int) override { return TRUE; }
   void OnKeyDown(HWND window, UINT key, UINT repeat, UINT flags) override;
   BOOL SetValueText(const char* text) override { return SetText(text); }
+  int GetValueText(CGNString& text) override { return WholeFieldText(*this, text); }
   BOOL SetValueInt(int index) override { return SetSelection(index); }
 
  private:

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <windows.h>
+#include <string>
 
 #include "genstr.h"
 #include "symsession.h"
@@ -49,6 +50,16 @@ inline RECT GrownRect(const RECT& r, int lt, int rb) {
 // never half a character, terminated; nothing for a null buffer or size 0.
 // Answers the text's full length.
 int CopyFieldText(char* buffer, int size, const char* text);
+// The whole text of a field symbol's GetText, as its value text (the form
+// view reads values so); answers the length.
+template <class FieldSymbol>
+int WholeFieldText(FieldSymbol& symbol, CGNString& text) {
+  const int length = symbol.GetText(nullptr, 0);
+  std::string buffer(size_t(length) + 1, '\0');
+  symbol.GetText(buffer.data(), length + 1);
+  text = buffer.c_str();
+  return length;
+}
 
 class SymbolBase {
  public:
