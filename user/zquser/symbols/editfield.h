@@ -136,8 +136,9 @@ class EditField : public SymbolBase {
   RECT GetThirdArea();
   RECT GetFourthArea();
   RECT AutoSize(BOOL keepDataWidth);
-  BOOL MatchSize(int part, int size, BOOL apply);
-  int GetPartSize(int part);
+  void LayOutPartAreas() override { GetFourthArea(); }
+  int GetMatchedWidth(const RECT& label, const RECT& data, int shift) override;
+  void OnSizeMatched(int shift) override;
   BOOL HitTestButtons(int x, int y);
 
   // The character menu.

@@ -79,8 +79,7 @@ class SelectEditor : public SymbolBase {
   // Geometry, relative to the parent list.
   RECT GetDataArea();
   RECT AutoSize(BOOL keepDataWidth);
-  BOOL MatchSize(int part, int size, BOOL apply);
-  int GetPartSize(int part);
+  void LayOutPartAreas() override { GetDataArea(); }
   BOOL HitTestButtons(int x, int y);
 
   // SymbolBase.
