@@ -33,6 +33,13 @@ CCSSchema::~CCSSchema()
 bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
                      const char* pszLocale)
 {
+  return Open(pszForm, pszView, pszServer, status, true, false, true, false, 1, -1, false, true, pszLocale);
+}
+
+bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
+                     bool bUseCache, bool bAllViews, bool, bool bFreshCopy, int nPropMode, int, bool bViewExt,
+                     bool bValidate, const char* pszLocale)
+{
   if (!pszForm || !*pszForm)
     return false;
   CUserWorkspace* pWorkspace = m_pSession->GetWorkspace();
@@ -42,7 +49,8 @@ bool CCSSchema::Open(const char* pszForm, const char* pszView, const char* pszSe
     CCSSchemaFactory* pFactory = m_pSession->GetSchemaFactory(nullptr, nullptr);
     pFactory->SetMenuFactory(m_pSession->GetMenuFactory(nullptr, nullptr));
     m_pSchema = pFactory->GetSchema(this, CZQNameType(pszForm), pszView, CZQServerNameType(pszServer), m_fields,
-                                    status, true, false, false, 1, false, true, pszLocale);
+                                    status, bUseCache, bAllViews, bFreshCopy, nPropMode, bViewExt, bValidate,
+                                    pszLocale);
   }
   if (!m_pSchema) {
     NameUserAndServer(status, pWorkspace->GetUserName());

@@ -59,6 +59,14 @@ public:
   // the view's commands read.
   bool Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status,
             const char* pszLocale = nullptr);
+  // The same with every option of the request a window passes: use cache,
+  // all views, a further flag the factory has no use for, fresh copy,
+  // property mode, a factory number (negative: none; the factory keeps no
+  // number), view extension, validate and the locale (empty: the
+  // connection's).
+  bool Open(const char* pszForm, const char* pszView, const char* pszServer, CZQStatusList& status, bool bUseCache,
+            bool bAllViews, bool bFurther, bool bFreshCopy, int nPropMode, int nFactoryNumber, bool bViewExt,
+            bool bValidate, const char* pszLocale);
 
   CAppAdapter* GetSession() const { return m_pSession; }
   // The connection's own name of the server the form was opened on.

@@ -70,7 +70,8 @@ protected:
   }
   bool OpenForm(const char* pszView = "", bool bSkip = false, bool bCheck = false)
   {
-    return doc_->OpenForm("Demo", "localhost", status_, 1, pszView, false, false, true, bSkip, bCheck, false, nullptr);
+    return doc_->OpenForm("Demo", "localhost", status_, 1, pszView, false, true, false, false, false, 1, true, bSkip,
+                          bCheck, false, nullptr, true, "");
   }
   void TearDown() override
   {
@@ -181,8 +182,8 @@ TEST_F(FormDocTest, AnEmptyOrMissingViewNameOpensTheDefaultView)
   view.SetWindowMode(1);
   other.AddView(&view);
   other.AttachSession(qdk_.get(), 1, &view);
-  EXPECT_TRUE(other.OpenForm("Demo", "localhost", status_, 1, nullptr, false, false, true, false, false, false,
-                             nullptr))
+  EXPECT_TRUE(other.OpenForm("Demo", "localhost", status_, 1, nullptr, false, true, false, false, false, 1, true, false,
+                             false, false, nullptr, true, ""))
       << StatusText();
   EXPECT_STREQ("Main label", other.GetTitle());
   other.RemoveView(&view);
@@ -250,6 +251,31 @@ TEST_F(FormDocTest, AtMostEighteenDefinedSearches)
   const int n = doc_->GetDefinedSearchesIndex();
   ASSERT_GE(n, 0);
   EXPECT_EQ(18, ws.GetDefinedSearchCount(n));
+}
+
+TEST_F(FormDocTest, TheOpenOptionsReachTheFormsFactory)
+{
+  Open("", 1);
+  ASSERT_TRUE(OpenForm()) << StatusText();
+  // A second window shares the first one's definition only when it may
+  // take it from memory.
+  static const struct {
+    bool useCache, freshCopy, shared;
+  } kCases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.useCache) + std::to_string(c.freshCopy));
+    CMDIFormDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    auto* view = new LoggingFormView;
+    view->SetWindowMode(1);
+    doc.AddView(view);
+    doc.AttachSession(qdk_.get(), 1, view);
+    EXPECT_TRUE(doc.OpenForm("Demo", "localhost", status_, 0, "", false, c.useCache, c.freshCopy, false, false, 1,
+                             false, false, false, true, nullptr, true, ""))
+        << StatusText();
+    EXPECT_EQ(c.shared, doc.GetSchema()->GetSchema() == doc_->GetSchema()->GetSchema());
+    delete view;
+  }
 }
 
 }  // namespace

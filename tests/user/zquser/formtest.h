@@ -16,6 +16,7 @@
 #include "formdoc.h"
 #include "formview.h"
 #include "formwindows.h"
+#include "symviewtest.h"
 #include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
 
@@ -100,7 +101,11 @@ inline constexpr char kFields[] =
     "form Demo\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870913 char Notes\n"
     "field 536870914 selection Colour\nnames Red|Blue\nfield 536870915 currency Price\n"
     "displayprop 536870912 245 USD\nfield 1000001 char Shared\nfield 3000001 char Own\n"
-    "field 1575 char Applications\nfield 536870916 attach File\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+    "field 1575 char Applications\nfield 536870916 attach File\nfield 1005 char Search\n"
+    "field 536870917 selection Size\nnames Large  |Small\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+    // A form with a table of lines and the column that shows their summary.
+    "form Lines\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870930 table Lines\n"
+    "field 536870931 column Line Summary\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 
 class FormWindowsTest : public CacheTest {
 protected:
@@ -140,6 +145,43 @@ protected:
 
   TestWindows windows_;
   std::unique_ptr<CFormWindows> forms_;
+};
+
+// A window of the form in a mode (1 submit, 2 search) whose view has a
+// window of its own and an empty symbol list that a test fills.
+class HostedFormTest : public FormWindowsTest {
+protected:
+  explicit HostedFormTest(int nMode = 1) : mode_(nMode) {}
+  void SetUp() override
+  {
+    FormWindowsTest::SetUp();
+    COpenWindowInfo info;
+    info.SetActivate(false);
+    pDoc_ = mode_ == 2 ? forms_->OpenSearchWindow("Demo", "localhost", info, &status_) : Submit();
+    ASSERT_TRUE(pDoc_) << StatusText();
+    ASSERT_TRUE(windows_.Host(0, 300, 200));
+    view_ = &windows_.View(0);
+    view_->SetSymbolSession(&session_);
+    view_->BuildForm(true, false);
+    ASSERT_NE(nullptr, view_->GetSymbolList());
+  }
+  symviewtest::Field* Add(RECT bounds)
+  {
+    auto* f = new symviewtest::Field(view_->GetSymbolList(), "f", bounds);
+    view_->GetSymbolList()->AddChild(f);
+    return f;
+  }
+  // A stand-in symbol of the field, at the bounds.
+  symviewtest::Field* AddFor(uint32_t id, RECT bounds)
+  {
+    symviewtest::Field* f = Add(bounds);
+    Field(pDoc_, id).SetWindowLink(f);
+    return f;
+  }
+  int mode_;
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  CMDIFormDoc* pDoc_ = nullptr;
+  LoggingFormView* view_ = nullptr;
 };
 
 }  // namespace formtest

@@ -15,6 +15,7 @@
 #include "cswfconsent.h"
 #include "formhost.h"
 #include "formtest.h"
+#include "userapp.h"
 #include "zfcopenwnd.h"
 
 namespace {
@@ -162,6 +163,35 @@ TEST_F(FormWindowsTest, QueryPairsVisibleFieldsFirst)
   // Right-trimmed texts, keywords in their number form, the hidden
   // field last.
   EXPECT_STREQ("\001536870913=by $-1$\0018=hidden one\001", pairs.Format());
+}
+
+TEST_F(FormWindowsTest, TheApplicationReachesItsFormWindows)
+{
+  ctltest::TestUserApp app;
+  COpenWindowInfo info;
+  info.SetActivate(false);
+  // Nothing opens and nothing refuses while no form windows are registered.
+  EXPECT_EQ(nullptr, app.OpenSubmitWindow("Demo", "localhost", info, nullptr));
+  EXPECT_TRUE(app.CloseAllFormWindows());
+  {
+    CFormWindows forms(windows_, qdk_.get());
+    EXPECT_EQ(&forms, app.GetFormWindows());
+    CMDIFormDoc* pSubmit = app.OpenSubmitWindow("Demo", "localhost", info, &status_);
+    ASSERT_TRUE(pSubmit) << StatusText();
+    EXPECT_EQ(1, info.GetMode());
+    CMDIFormDoc* pSearch = app.OpenSearchWindow("Demo", "localhost", info, &status_);
+    ASSERT_TRUE(pSearch) << StatusText();
+    EXPECT_EQ(2, info.GetMode());
+    EXPECT_EQ((std::vector<CMDIFormDoc*>{pSubmit, pSearch}), forms.GetWindows());
+    Field(pSubmit, 1000001).SetValueFromText("shared", 1);
+    app.ShareGlobalFieldValue(Field(pSubmit, 1000001), pSubmit->GetFormView(), true);
+    EXPECT_EQ("shared", Text(Field(pSearch, 1000001)));
+    app.SetCloseErrorsIgnored();
+    EXPECT_TRUE(forms.AreCloseErrorsIgnored());
+    EXPECT_TRUE(app.CloseAllFormWindows());
+    EXPECT_TRUE(forms.GetWindows().empty());
+  }
+  EXPECT_EQ(nullptr, app.GetFormWindows());
 }
 
 // The program's consent prompt: answers as told, records what it was asked.

@@ -86,29 +86,7 @@ TEST_F(FormWindowsTest, HidingAndShowingFields)
 namespace {
 
 // A view of its own window with a symbol list of stand-in fields.
-class SchemaViewDrawTest : public FormWindowsTest {
-protected:
-  void SetUp() override
-  {
-    FormWindowsTest::SetUp();
-    pDoc_ = Submit();
-    ASSERT_TRUE(pDoc_) << StatusText();
-    ASSERT_TRUE(windows_.Host(0, 300, 200));
-    view_ = &windows_.View(0);
-    view_->SetSymbolSession(&session_);
-    view_->BuildForm(true, false);
-    ASSERT_NE(nullptr, view_->GetSymbolList());
-  }
-  symviewtest::Field* Add(RECT bounds)
-  {
-    auto* f = new symviewtest::Field(view_->GetSymbolList(), "f", bounds);
-    view_->GetSymbolList()->AddChild(f);
-    return f;
-  }
-  SymbolSession session_{GetModuleHandleA(nullptr)};
-  CMDIFormDoc* pDoc_ = nullptr;
-  formtest::LoggingFormView* view_ = nullptr;
-};
+using SchemaViewDrawTest = formtest::HostedFormTest;
 
 TEST_F(SchemaViewDrawTest, TheScrollAreaReachesFromTheOriginToTheFarEdgePlusThree)
 {

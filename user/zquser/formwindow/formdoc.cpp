@@ -127,9 +127,10 @@ bool CMDIFormDoc::IsEntryPoint(int nMode)
 }
 
 bool CMDIFormDoc::OpenForm(const char* pszForm, const char* pszServer, CZQStatusList& status, int report,
-                           const char* pszView, bool bOpenAction, bool bOpenActionFlag, bool bRunOnLoaded,
-                           bool bSkipOpenAction, bool bCheckEntryPoint, bool bKeepFocus,
-                           SymbolBase** ppFocusSymbol)
+                           const char* pszView, bool bAllViews, bool bUseCache, bool bFreshCopy, bool bOpenAction,
+                           bool bOpenActionFlag, int nPropMode, bool bRunOnLoaded, bool bSkipOpenAction,
+                           bool bCheckEntryPoint, bool bKeepFocus, SymbolBase** ppFocusSymbol, bool bValidate,
+                           CGNString locale)
 {
   HCURSOR hOld = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
   struct RestoreCursor {
@@ -140,7 +141,8 @@ bool CMDIFormDoc::OpenForm(const char* pszForm, const char* pszServer, CZQStatus
   if (!pView || !m_pSchema)
     return false;
   SetFormTitle(pView, pszForm);
-  if (!m_pSchema->Open(pszForm, pszView && *pszView ? pszView : nullptr, pszServer, status)) {
+  if (!m_pSchema->Open(pszForm, pszView && *pszView ? pszView : nullptr, pszServer, status, bUseCache, bAllViews, true,
+                       bFreshCopy, nPropMode, -1, bSkipOpenAction, bValidate, locale)) {
     if (report == 1)
       CCSStatusError(m_pSession, 0, status).Report();
     return false;

@@ -47,11 +47,15 @@ public:
   // Opens the form into the window, in the order the window's workflow
   // expects (see formdoc.cpp). report: 1 shows the error dialog when the
   // open fails; non-zero shows the warnings of a successful open. An
-  // empty or null view opens the default view. focusSymbol (in/out, may
-  // be null) receives the focused symbol before the open steps.
+  // empty or null view opens the default view. bAllViews, bUseCache,
+  // bFreshCopy, nPropMode, bValidate and locale go to the form object's
+  // open as they are (skipOpenAction asks it for the view extension).
+  // focusSymbol (in/out, may be null) receives the focused symbol before
+  // the open steps.
   bool OpenForm(const char* pszForm, const char* pszServer, CZQStatusList& status, int report, const char* pszView,
-                bool bOpenAction, bool bOpenActionFlag, bool bRunOnLoaded, bool bSkipOpenAction,
-                bool bCheckEntryPoint, bool bKeepFocus, SymbolBase** ppFocusSymbol);
+                bool bAllViews, bool bUseCache, bool bFreshCopy, bool bOpenAction, bool bOpenActionFlag,
+                int nPropMode, bool bRunOnLoaded, bool bSkipOpenAction, bool bCheckEntryPoint, bool bKeepFocus,
+                SymbolBase** ppFocusSymbol, bool bValidate, CGNString locale);
 
   // The session, the form and the views.
   void AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView* pFormView);

@@ -6,6 +6,7 @@
 
 #include "formdoc.h"
 #include "formview.h"
+#include "userapp.h"
 #include "zfcopenwnd.h"
 #include "qdksession.h"
 #include "zfcstrct.h"
@@ -19,12 +20,16 @@ CFormWindows* g_pInstance = nullptr;
 CFormWindows::CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession) : m_maker(maker), m_pSession(pSession)
 {
   g_pInstance = this;
+  if (CUserApp* pApp = GetUserApp())
+    pApp->SetFormWindows(this);
 }
 
 CFormWindows::~CFormWindows()
 {
   if (g_pInstance == this)
     g_pInstance = nullptr;
+  if (CUserApp* pApp = GetUserApp(); pApp && pApp->GetFormWindows() == this)
+    pApp->SetFormWindows(nullptr);
 }
 
 CFormWindows* CFormWindows::GetInstance() { return g_pInstance; }
@@ -61,10 +66,12 @@ CMDIFormDoc* CFormWindows::OpenFormWindow(const char* pszForm, const char* pszSe
   CZQStatusList& status = pStatus ? *pStatus : local;
   const CZQNameType* pView = info.GetViewName();
   SymbolBase* pFocus = nullptr;
+  // The cached definition, checked against the server, in the compact
+  // property store; the connection's locale.
   const bool bOpened =
       pDoc->OpenForm(pszForm, pszServer, status, info.GetActivate() ? 1 : 0, pView ? pView->GetName() : nullptr,
-                     info.GetOverrideFill(), info.GetFillDefaults(), info.GetRunOnLoaded(), info.GetFromWorkflow(),
-                     info.GetEntryPoint(), info.GetKeepFocus(), &pFocus);
+                     false, true, false, info.GetOverrideFill(), info.GetFillDefaults(), 1, info.GetRunOnLoaded(),
+                     info.GetFromWorkflow(), info.GetEntryPoint(), info.GetKeepFocus(), &pFocus, true, "");
   info.SetFocusSymbol(pFocus);
   if (!bOpened) {
     // A window whose workflow refused the open has posted its own close.

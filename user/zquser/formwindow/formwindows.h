@@ -3,11 +3,14 @@
 // global fields that all windows share and hands them to every other
 // window, and runs the save-all step that closes every window before the
 // program ends. The windows themselves (document, view and frame) come
-// from the maker the program gives it; the program keeps one instance.
+// from the maker the program gives it; the program keeps one instance,
+// which the application reaches as its form windows (registered while the
+// instance lives).
 #pragma once
 
 #include <vector>
 
+#include "appformwindows.h"
 #include "csfldinst.h"
 #include "genstr.h"
 
@@ -29,7 +32,7 @@ protected:
   ~CFormWindowMaker() = default;
 };
 
-class CFormWindows {
+class CFormWindows : public CAppFormWindows {
 public:
   // pSession: the session of windows whose opening record names none.
   CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession);
@@ -45,9 +48,9 @@ public:
   // The messages go to pStatus when given. A window that failed to open is
   // closed; one whose workflow refused the open closes itself.
   CMDIFormDoc* OpenSubmitWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
-                                CZQStatusList* pStatus);
+                                CZQStatusList* pStatus) override;
   CMDIFormDoc* OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
-                                CZQStatusList* pStatus);
+                                CZQStatusList* pStatus) override;
   const std::vector<CMDIFormDoc*>& GetWindows() const { return m_windows; }
   // A document that goes away leaves the list.
   void Forget(CMDIFormDoc* pDoc);
@@ -56,14 +59,14 @@ public:
   // asked whether it may close; those that may are closed, a refusal is
   // marked (SetCloseErrorsIgnored) and the window stays. True when every
   // window closed.
-  bool CloseAllWindows();
-  void SetCloseErrorsIgnored() { m_bCloseErrorsIgnored = true; }
+  bool CloseAllWindows() override;
+  void SetCloseErrorsIgnored() override { m_bCloseErrorsIgnored = true; }
   bool AreCloseErrorsIgnored() const { return m_bCloseErrorsIgnored; }
 
   // A shared global field (1000000-1999999) changed in the view's window:
   // every other window takes its value; with bKeep the value is also kept
   // for the windows opened later. Fields of other ranges are not shared.
-  void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
+  void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep) override;
   CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
 
 private:

@@ -77,6 +77,9 @@ public:
   virtual bool HasStatusHistory() { return false; }
   virtual void GetColorWindowType(CGNString& text) = 0;
   virtual void GetDocumentTitle(CGNString& text) { text.Empty(); }
+  // The frame's advanced search bar, which field 1005 shows and hides in a
+  // search window; nothing until the view has a frame with the bar.
+  virtual void ShowQueryBar(bool) {}
 
   // Activation by the frame: the last focused symbol, the server pane and
   // the main toolbar; deactivation commits the shared global fields.

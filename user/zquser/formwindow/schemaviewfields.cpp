@@ -8,9 +8,10 @@
 #include "cswfconsent.h"
 #include "formdoc.h"
 #include "schemaview.h"
-#include "zfcschma.h"
 #include "zfcentlst.h"
 #include "zfcpropid.h"
+#include "zfcschma.h"
+#include "zfctable.h"
 
 namespace {
 
@@ -155,30 +156,32 @@ void CMDISchemaView::SelectTableRow(CCSFieldInstance* pTable, long value)
   CZQEntryListFieldValueList* pRows = pTable->GetTableRows();
   if (!pRows)
     return;
+  // No row: the column fields are emptied and no links run.
   if (pRows->GetCount() < value || value == 0) {
     value = 0;
-    bRefreshOnly = true;
+    bRefreshOnly = false;
     bFire = false;
   }
+  // The entry selected so far is the table's value; none while it is empty.
   CGNString current;
   pTable->GetValueText(current);
-  if (atol(current) != value || current.IsEmpty()) {
-    CZQValueStruct row;
-    row.SetInteger(int32_t(value));
-    pTable->SetValue(row);
-  }
-  // The grid shows the rows list in order until the table symbol lands.
-  const int entry = int(value);
-  if (entry == pTable->GetCurrentRow())
+  const long selected = current.IsEmpty() ? -1 : atol(current);
+  if (selected == value)
     return;
-  pTable->SetCurrentRow(entry);
+  CZQValueStruct row;
+  row.SetInteger(int32_t(value));
+  pTable->SetValue(row);
+  // Grid row N shows entry N of the rows list until the table symbol
+  // lands; the field keeps the entry's place in the list (-1: none).
+  const int entry = int(value);
+  pTable->SetCurrentRow(entry - 1);
   UpdateFieldSymbol(pTable, bRefreshOnly);
   if (!bRefreshOnly) {
     CMDIFormDoc* pDoc = GetDocument();
     CCSFieldInstanceList& fields = pDoc->GetSchema()->GetFieldInstances();
     for (int i = 0; i < fields.GetCount(); ++i) {
       CCSFieldInstance* pColumn = fields.GetItem(i);
-      if (!IsColumn(*pColumn))
+      if (!IsColumn(*pColumn) || pColumn->GetField()->AsColumnField()->GetParentFieldId() != pTable->GetFieldId())
         continue;
       CZQValueStruct cell;
       if (entry)
@@ -252,8 +255,11 @@ void CMDISchemaView::SetFieldShown(uint32_t fieldId, bool bShown)
   if (!pField)
     return;
   // The advanced search bar's field: only a search window has the bar.
-  if (fieldId == CCSFieldInstance::kSearchBarField)
+  if (fieldId == CCSFieldInstance::kSearchBarField) {
+    if (GetWindowMode() == 2)
+      ShowQueryBar(bShown);
     return;
+  }
   if (bShown)
     pField->Show();
   else

@@ -31,15 +31,15 @@ CUserWorkspace* WorkspaceOf(CUserApp& app)
 // A search window of the form; the new window, or null.
 HWND OpenSearch(const char* pszForm, const char* pszServer)
 {
-  CFormWindows* pWindows = CFormWindows::GetInstance();
-  if (!pWindows)
+  CUserApp* pApp = GetUserApp();
+  if (!pApp)
     return nullptr;
   // The test tool asks for the dialog window in front: a form window
   // opening takes its place.
   if (WorkflowTestHook::Instance().IsOn())
     GetUserTestState().hCurrentDialog = nullptr;
   COpenWindowInfo info;
-  CMDIFormDoc* pDoc = pWindows->OpenSearchWindow(pszForm, pszServer, info, nullptr);
+  CMDIFormDoc* pDoc = pApp->OpenSearchWindow(pszForm, pszServer, info, nullptr);
   CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr;
   return pView ? ::GetParent(pView->m_hWnd) : nullptr;
 }

@@ -11,15 +11,26 @@
 #include "cappenv.h"
 #include "csadapter.h"
 #include "cspref.h"
+#include "formdoc.h"
 #include "csworkspace.h"
 #include "frameinfo.h"
 #include "layoutframes.h"
 #include "formview.h"
+#include "schemaview.h"
 #include "osinfo.h"
 #include "userapp.h"
 #include "usermainframe.h"
 
 namespace {
+
+// A restored form window takes its saved place and show state.
+void PlaceOpenedWindow(CMDIFormDoc* pDoc, const CFrameInfo& info)
+{
+  CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr;
+  if (pView && pView->m_hWnd)
+    if (CFrameWnd* pFrame = pView->GetParentFrame())
+      ApplyFrameShowState(pFrame, info, nullptr);
+}
 
 
 // Process-wide: the record of the window being opened, whether the main
@@ -85,9 +96,9 @@ void OpenRestoredWindow(CUserApp& app, CFrameInfo& record)
     g_pRestoring = &form;
     COpenWindowInfo info;
     if (form.m_nWindowMode == 1)
-      app.OpenSubmitWindow(form.m_form.GetName(), form.m_server.GetName(), info, nullptr);
+      PlaceOpenedWindow(app.OpenSubmitWindow(form.m_form.GetName(), form.m_server.GetName(), info, nullptr), form);
     else if (form.m_nWindowMode == 2)
-      app.OpenSearchWindow(form.m_form.GetName(), form.m_server.GetName(), info, nullptr);
+      PlaceOpenedWindow(app.OpenSearchWindow(form.m_form.GetName(), form.m_server.GetName(), info, nullptr), form);
     g_pRestoring = &record;
     break;
   }

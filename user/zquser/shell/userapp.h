@@ -25,8 +25,12 @@
 #include "zfccentral.h"
 
 class CAppAdapter;
-class COpenWindowInfo;
+class CAppFormWindows;
+class CCSFieldInstance;
 class CLoginOwner;
+class CMDIFormDoc;
+class CMDISchemaView;
+class COpenWindowInfo;
 class CObjectListItem;
 class CQDKSessionMgr;
 class CUserPreferences;
@@ -186,6 +190,20 @@ public:
 
   CSchemaWndList& GetSchemaWndList() { return m_schemaWnds; }
 
+  // The form windows, registered by their layer at start-up (not owned;
+  // null removes them). Without them no window opens, the save-all step
+  // has nothing to close and global fields are not shared
+  // (userappforms.cpp).
+  void SetFormWindows(CAppFormWindows* pWindows) { m_pFormWindows = pWindows; }
+  CAppFormWindows* GetFormWindows() const { return m_pFormWindows; }
+  CMDIFormDoc* OpenSubmitWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+  CMDIFormDoc* OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+  bool CloseAllFormWindows();
+  void SetCloseErrorsIgnored();
+  void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
+
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was
   // found.
@@ -211,13 +229,8 @@ public:
   virtual CWnd* OpenObjectWindow(CObjectListItem& item, const void* qbe, const void* extra, const char* text,
                                  CString& newTitle, CString& searchTitle);
 
-  // Window opening (defined with the program, user/zquser/mainframe): a
-  // form window in submit or search mode through the program's form
-  // windows, placed from the window layout's record while a saved window
-  // is restored; false when none opened. The customize windows are not
-  // yet here and open nothing.
-  bool OpenSubmitWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info, CZQStatusList* pStatus);
-  bool OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info, CZQStatusList* pStatus);
+  // The customize windows (defined with the program,
+  // user/zquser/mainframe): not yet here, they open nothing.
   virtual bool OpenCustomizeView(const char* pszForm, const char* pszServer);
   virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
 
@@ -304,6 +317,7 @@ private:
   bool m_bMailTried = false;
   HWND m_hHomePage = nullptr;
   CGNString m_homeServer, m_homeForm;
+  CAppFormWindows* m_pFormWindows = nullptr;
 };
 
 // "http://", "https://", "ftp://" or "mailto:" at the start, in any case.

@@ -75,8 +75,8 @@ class Button : public SymbolBase {
   // The label font class, class 2 below 1.
   HFONT GetButtonFont() const;
   RECT AutoSize(BOOL keepDataWidth);
-  BOOL MatchSize(int part, int size, BOOL apply);
-  int GetPartSize(int part) { return part == 1 ? Width() : 0; }
+  BOOL MatchSize(int part, int size, BOOL apply) override;
+  int GetPartSize(int part) override { return part == 1 ? Width() : 0; }
 
   // SymbolBase.
   int GetKind() override { return 5; }

@@ -136,8 +136,9 @@ class EditField : public SymbolBase {
   RECT GetThirdArea();
   RECT GetFourthArea();
   RECT AutoSize(BOOL keepDataWidth);
-  BOOL MatchSize(int part, int size, BOOL apply);
-  int GetPartSize(int part);
+  void LayOutPartAreas() override { GetFourthArea(); }
+  int GetMatchedWidth(const RECT& label, const RECT& data, int shift) override;
+  void OnSizeMatched(int shift) override;
   BOOL HitTestButtons(int x, int y);
 
   // The character menu.
@@ -226,6 +227,7 @@ class EditField : public SymbolBase {
   BOOL OnLButtonUp(HWND window, UINT flags, int x, int y) override;
   void OnMouseMove(HWND window, UINT flags, int x, int y) override;
   BOOL SetValueText(const char* text) override { return SetText(text); }
+  int GetValueText(CGNString& text) override { return WholeFieldText(*this, text); }
 
  protected:
   // The plain edit control the live editor is (passwords), null for the

@@ -132,47 +132,27 @@ RECT EditField::AutoSize(BOOL keepDataWidth) {
   return m_bounds;
 }
 
-int EditField::GetPartSize(int part) {
-  if (part == 0) return m_labelRect.right - m_labelRect.left;
-  if (part == 1) return m_dataRect.right - m_dataRect.left;
-  return 0;
+namespace {
+
+// The menu and expand buttons after the data box move with it.
+void ShiftButtonAreas(RECT& third, RECT& fourth, int shift) {
+  if (!IsRectEmpty(&third)) OffsetRect(&third, shift, 0);
+  if (!IsRectEmpty(&fourth)) OffsetRect(&fourth, shift, 0);
 }
 
-BOOL EditField::MatchSize(int part, int size, BOOL apply) {
-  if (size == 0) return TRUE;
-  GetFourthArea();
-  RECT label = m_labelRect, data = m_dataRect, third = m_thirdRect, fourth = m_fourthRect;
-  auto move = [&](int dx) {
-    OffsetRect(&data, dx, 0);
-    if (!IsRectEmpty(&third)) OffsetRect(&third, dx, 0);
-    if (!IsRectEmpty(&fourth)) OffsetRect(&fourth, dx, 0);
-  };
-  if (part == 0) {
-    label.right = label.left + std::max(size, GetMinLabelWidth());
-    if (m_labelLeft == 1) move(label.right + 1 - data.left);
-  } else if (part == 1) {
-    int dx = data.left + std::max(size, GetMinDataWidth()) - data.right;
-    data.right += dx;
-    if (!IsRectEmpty(&third)) OffsetRect(&third, dx, 0);
-    if (!IsRectEmpty(&fourth)) OffsetRect(&fourth, dx, 0);
-  }
-  int width = 0;
-  if (m_labelLeft == 1) {
-    width = std::max({label.right, data.right, third.right, fourth.right});
-  } else {
-    int tail = data.right;
-    for (const RECT& b : {third, fourth})
-      if (!IsRectEmpty(&b)) tail += b.right - b.left + 5;
-    width = std::max(int(label.right), tail);
-  }
-  BOOL fits = CanPlace(0, m_bounds.left, m_bounds.top, width, Height());
-  if (fits && apply) {
-    m_labelRect = label, m_dataRect = data, m_thirdRect = third, m_fourthRect = fourth;
-    m_bounds.right = m_bounds.left + width;
-    Repaint(TRUE);
-  }
-  return fits;
+}  // namespace
+
+int EditField::GetMatchedWidth(const RECT& label, const RECT& data, int shift) {
+  RECT third = m_thirdRect, fourth = m_fourthRect;
+  ShiftButtonAreas(third, fourth, shift);
+  if (m_labelLeft == 1) return std::max({label.right, data.right, third.right, fourth.right});
+  int tail = data.right;
+  for (const RECT& b : {third, fourth})
+    if (!IsRectEmpty(&b)) tail += b.right - b.left + 5;
+  return std::max(int(label.right), tail);
 }
+
+void EditField::OnSizeMatched(int shift) { ShiftButtonAreas(m_thirdRect, m_fourthRect, shift); }
 
 void EditField::Scale(double factor) {
   if (factor == 1.0) return;

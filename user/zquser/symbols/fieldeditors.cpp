@@ -145,21 +145,69 @@ BOOL FieldEditorState::PickMenuCommand(HWND self, UINT id, BOOL wholeTextForShor
   return TRUE;
 }
 
-// --- CRichEditEx ---
+// --- CFieldEditor ---
 
-BEGIN_MESSAGE_MAP(CRichEditEx, CRichEditCtrl)
+template <class Control>
+BEGIN_MESSAGE_MAP(CFieldEditor<Control>, Control)
   ON_WM_CREATE()  // int (LPCREATESTRUCTA)
   ON_WM_DESTROY()  // void ()
   ON_WM_SETFOCUS()  // void (HWND)
-  ON_MESSAGE(WM_LBUTTONDOWN, &CRichEditEx::OnLButtonDown)  // LRESULT (WPARAM, LPARAM)
-  ON_MESSAGE(WM_LBUTTONUP, &CRichEditEx::OnLButtonUp)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_LBUTTONDOWN, &ThisClass::OnLButtonDown)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_LBUTTONUP, &ThisClass::OnLButtonUp)  // LRESULT (WPARAM, LPARAM)
+  ON_CONTROL_REFLECT(EN_CHANGE, &ThisClass::OnChange)  // void ()
+END_MESSAGE_MAP()
+
+template <class Control>
+int CFieldEditor<Control>::OnCreate(LPCREATESTRUCTA cs) {
+  int result = int(this->DefWindowProc(WM_CREATE, 0, LPARAM(cs)));
+  this->GetClientRect(&m_client);
+  return result;
+}
+
+template <class Control>
+void CFieldEditor<Control>::OnDestroy() {
+  StoreText(this->m_hWnd);
+  this->DefWindowProc(WM_DESTROY, 0, 0);
+  RepaintChangedField();
+}
+
+template <class Control>
+void CFieldEditor<Control>::OnChange() {
+  OnTextChanged(this->m_hWnd);
+}
+
+template <class Control>
+void CFieldEditor<Control>::OnSetFocus(HWND old) {
+  BeforeFocus(this->m_hWnd);
+  this->DefWindowProc(WM_SETFOCUS, WPARAM(old), 0);
+}
+
+template <class Control>
+LRESULT CFieldEditor<Control>::OnLButtonDown(WPARAM wp, LPARAM lp) {
+  LRESULT result = this->DefWindowProc(WM_LBUTTONDOWN, wp, lp);
+  AfterPress(this->m_hWnd, lp);
+  return result;
+}
+
+template <class Control>
+LRESULT CFieldEditor<Control>::OnLButtonUp(WPARAM wp, LPARAM lp) {
+  LRESULT result = this->DefWindowProc(WM_LBUTTONUP, wp, lp);
+  m_pressPending = FALSE;
+  return result;
+}
+
+template class CFieldEditor<CRichEditCtrl>;
+template class CFieldEditor<CEdit>;
+
+// --- CRichEditEx ---
+
+BEGIN_MESSAGE_MAP(CRichEditEx, CFieldEditor<CRichEditCtrl>)
   ON_MESSAGE(WM_RBUTTONDOWN, &CRichEditEx::OnRButtonDown)  // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_KEYDOWN, &CRichEditEx::OnKeyDown)  // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_SYSKEYDOWN, &CRichEditEx::OnSysKeyDown)  // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_CHAR, &CRichEditEx::OnChar)  // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_PASTE, &CRichEditEx::OnPaste)  // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_SETCURSOR, &CRichEditEx::OnSetCursor)  // LRESULT (WPARAM, LPARAM)
-  ON_CONTROL_REFLECT(EN_CHANGE, &CRichEditEx::OnChange)  // void ()
   ON_NOTIFY_REFLECT(EN_LINK, &CRichEditEx::OnLink)  // void (NMHDR*, LRESULT*)
 END_MESSAGE_MAP()
 
@@ -181,40 +229,8 @@ BOOL CRichEditEx::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   return TRUE;
 }
 
-int CRichEditEx::OnCreate(LPCREATESTRUCTA cs) {
-  int result = int(DefWindowProc(WM_CREATE, 0, LPARAM(cs)));
-  GetClientRect(&m_client);
-  return result;
-}
-
-void CRichEditEx::OnDestroy() {
-  StoreText(m_hWnd);
-  DefWindowProc(WM_DESTROY, 0, 0);
-  RepaintChangedField();
-}
-
-void CRichEditEx::OnChange() { OnTextChanged(m_hWnd); }
-
-void CRichEditEx::OnSetFocus(HWND old) {
-  BeforeFocus(m_hWnd);
-  DefWindowProc(WM_SETFOCUS, WPARAM(old), 0);
-}
-
-LRESULT CRichEditEx::OnLButtonDown(WPARAM wp, LPARAM lp) {
-  LRESULT result = DefWindowProc(WM_LBUTTONDOWN, wp, lp);
-  AfterPress(m_hWnd, lp);
-  return result;
-}
-
-LRESULT CRichEditEx::OnLButtonUp(WPARAM wp, LPARAM lp) {
-  LRESULT result = DefWindowProc(WM_LBUTTONUP, wp, lp);
-  m_pressPending = FALSE;
-  return result;
-}
-
 LRESULT CRichEditEx::OnRButtonDown(WPARAM, LPARAM lp) {
-  ShowContextMenu(POINT{short(LOWORD(lp)), short(HIWORD(lp))});
-  return 0;
+  return ShowEditContextMenuAtPress(m_hWnd, lp, kContextMenuFlags);
 }
 
 LRESULT CRichEditEx::OnKeyDown(WPARAM wp, LPARAM lp) {
@@ -285,25 +301,10 @@ LRESULT CRichEditEx::OnSetCursor(WPARAM wp, LPARAM lp) {
 void CRichEditEx::OnLink(NMHDR* hdr, LRESULT* result) {
   *result = 0;
   if (!m_pField || m_pField->GetAccessMode() == 0) return;
-  auto* link = reinterpret_cast<ENLINK*>(hdr);
-  if (link->msg == WM_SETCURSOR) {
-    if (m_hand) SetCursor(m_hand);
-    *result = 1;
-  } else if (link->msg == WM_LBUTTONDOWN) {
-    // Only a link under the hand opens; the control may show its own hand
-    // over links after ours.
-    HCURSOR cursor = GetCursor();
-    if (!m_hand || (cursor != m_hand && cursor != LoadCursor(nullptr, IDC_HAND))) return;
-    OpenLinkRange(m_hWnd, link->chrg);
-    *result = 1;
-  } else if (link->msg == WM_LBUTTONUP) {
-    *result = 1;
-  }
+  *result = AnswerLinkNotify(m_hWnd, *reinterpret_cast<ENLINK*>(hdr), m_hand);
 }
 
-void CRichEditEx::ShowContextMenu(POINT client) {
-  ShowEditContextMenu(m_hWnd, client, TPM_CENTERALIGN | TPM_RIGHTBUTTON);
-}
+void CRichEditEx::ShowContextMenu(POINT client) { ShowEditContextMenu(m_hWnd, client, kContextMenuFlags); }
 
 BOOL CRichEditEx::OnCommand(WPARAM wp, LPARAM lp) {
   if (CRichEditCtrl::OnCommand(wp, lp)) return TRUE;
@@ -323,50 +324,13 @@ BOOL CRichEditEx::PreTranslateMessage(MSG* msg) {
 
 // --- CEditEx ---
 
-BEGIN_MESSAGE_MAP(CEditEx, CEdit)
-  ON_WM_CREATE()  // int (LPCREATESTRUCTA)
-  ON_WM_DESTROY()  // void ()
-  ON_WM_SETFOCUS()  // void (HWND)
-  ON_MESSAGE(WM_LBUTTONDOWN, &CEditEx::OnLButtonDown)  // LRESULT (WPARAM, LPARAM)
-  ON_MESSAGE(WM_LBUTTONUP, &CEditEx::OnLButtonUp)  // LRESULT (WPARAM, LPARAM)
+BEGIN_MESSAGE_MAP(CEditEx, CFieldEditor<CEdit>)
   ON_MESSAGE(WM_KEYDOWN, &CEditEx::OnKeyDown)  // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_SYSKEYDOWN, &CEditEx::OnSysKeyDown)  // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_CHAR, &CEditEx::OnChar)  // LRESULT (WPARAM, LPARAM)
-  ON_CONTROL_REFLECT(EN_CHANGE, &CEditEx::OnChange)  // void ()
 END_MESSAGE_MAP()
 
 CEditEx::~CEditEx() = default;
-
-int CEditEx::OnCreate(LPCREATESTRUCTA cs) {
-  int result = int(DefWindowProc(WM_CREATE, 0, LPARAM(cs)));
-  GetClientRect(&m_client);
-  return result;
-}
-
-void CEditEx::OnDestroy() {
-  StoreText(m_hWnd);
-  DefWindowProc(WM_DESTROY, 0, 0);
-  RepaintChangedField();
-}
-
-void CEditEx::OnChange() { OnTextChanged(m_hWnd); }
-
-void CEditEx::OnSetFocus(HWND old) {
-  BeforeFocus(m_hWnd);
-  DefWindowProc(WM_SETFOCUS, WPARAM(old), 0);
-}
-
-LRESULT CEditEx::OnLButtonDown(WPARAM wp, LPARAM lp) {
-  LRESULT result = DefWindowProc(WM_LBUTTONDOWN, wp, lp);
-  AfterPress(m_hWnd, lp);
-  return result;
-}
-
-LRESULT CEditEx::OnLButtonUp(WPARAM wp, LPARAM lp) {
-  LRESULT result = DefWindowProc(WM_LBUTTONUP, wp, lp);
-  m_pressPending = FALSE;
-  return result;
-}
 
 LRESULT CEditEx::OnKeyDown(WPARAM wp, LPARAM lp) {
   ReleasePendingPress(m_hWnd);

@@ -60,7 +60,22 @@ class FieldEditorState {
   POINT m_press{};
 };
 
-class CRichEditEx : public CRichEditCtrl, public FieldEditorState {
+// The messages both editors handle alike: the client rectangle at
+// creation, the text into the field as it changes and when the window
+// goes, the press pending until its release, the scroll bar at the focus.
+template <class Control>
+class CFieldEditor : public Control, public FieldEditorState {
+ protected:
+  int OnCreate(LPCREATESTRUCTA cs) override;
+  void OnDestroy() override;
+  void OnSetFocus(HWND old) override;
+  LRESULT OnLButtonDown(WPARAM wp, LPARAM lp);
+  LRESULT OnLButtonUp(WPARAM wp, LPARAM lp);
+  void OnChange();
+  DECLARE_MESSAGE_MAP()
+};
+
+class CRichEditEx : public CFieldEditor<CRichEditCtrl> {
  public:
   ~CRichEditEx() override;
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
@@ -69,19 +84,15 @@ class CRichEditEx : public CRichEditCtrl, public FieldEditorState {
 
  protected:
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
-  int OnCreate(LPCREATESTRUCTA cs) override;
-  void OnDestroy() override;
-  void OnSetFocus(HWND old) override;
-  LRESULT OnLButtonDown(WPARAM wp, LPARAM lp);
-  LRESULT OnLButtonUp(WPARAM wp, LPARAM lp);
   LRESULT OnRButtonDown(WPARAM wp, LPARAM lp);
   LRESULT OnKeyDown(WPARAM wp, LPARAM lp);
   LRESULT OnSysKeyDown(WPARAM wp, LPARAM lp);
   LRESULT OnChar(WPARAM wp, LPARAM lp);
   LRESULT OnPaste(WPARAM wp, LPARAM lp);
   LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
-  void OnChange();
   void OnLink(NMHDR* hdr, LRESULT* result);
+  // The Edit menu centred on the point.
+  static constexpr UINT kContextMenuFlags = TPM_CENTERALIGN | TPM_RIGHTBUTTON;
   void ShowContextMenu(POINT client);
   void OnShiftF7();
 
@@ -90,20 +101,14 @@ class CRichEditEx : public CRichEditCtrl, public FieldEditorState {
   DECLARE_MESSAGE_MAP()
 };
 
-class CEditEx : public CEdit, public FieldEditorState {
+class CEditEx : public CFieldEditor<CEdit> {
  public:
   ~CEditEx() override;
 
  protected:
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
-  int OnCreate(LPCREATESTRUCTA cs) override;
-  void OnDestroy() override;
-  void OnSetFocus(HWND old) override;
-  LRESULT OnLButtonDown(WPARAM wp, LPARAM lp);
-  LRESULT OnLButtonUp(WPARAM wp, LPARAM lp);
   LRESULT OnKeyDown(WPARAM wp, LPARAM lp);
   LRESULT OnSysKeyDown(WPARAM wp, LPARAM lp);
   LRESULT OnChar(WPARAM wp, LPARAM lp);
-  void OnChange();
   DECLARE_MESSAGE_MAP()
 };

@@ -123,6 +123,27 @@ enum : UINT {
 
 }  // namespace
 
+LRESULT AnswerLinkNotify(HWND editor, const ENLINK& link, HCURSOR hand) {
+  if (link.msg == WM_SETCURSOR) {
+    if (hand) SetCursor(hand);
+    return 1;
+  }
+  if (link.msg == WM_LBUTTONDOWN) {
+    // Only a link under the hand opens; the control may show its own hand
+    // over links after ours.
+    HCURSOR cursor = GetCursor();
+    if (!hand || (cursor != hand && cursor != LoadCursor(nullptr, IDC_HAND))) return 0;
+    OpenLinkRange(editor, link.chrg);
+    return 1;
+  }
+  return link.msg == WM_LBUTTONUP ? 1 : 0;
+}
+
+LRESULT ShowEditContextMenuAtPress(HWND editor, LPARAM lp, UINT flags) {
+  ShowEditContextMenu(editor, POINT{short(LOWORD(lp)), short(HIWORD(lp))}, flags);
+  return 0;
+}
+
 void ShowEditContextMenu(HWND editor, POINT client, UINT flags) {
   CMenu menu;
   if (!menu.LoadMenu(kEditContextMenu)) return;

@@ -25,10 +25,18 @@ long PastedCaret(long start, const char* clip);
 // A click on the link at `range` of a rich edit control: the link's text is
 // read (the user's selection kept) and opened as above.
 BOOL OpenLinkRange(HWND editor, const CHARRANGE& range);
+// A rich editor's EN_LINK notification: the editor's hand (may be null)
+// over a link, and a press that lands under that hand, or the control's
+// own hand, opens the link. The answer for the notification: 1 when the
+// editor must not handle the mouse message itself.
+LRESULT AnswerLinkNotify(HWND editor, const ENLINK& link, HCURSOR hand);
 
 // The Edit context menu of the rich editors (menu resource 108) at a
 // client point of `editor`, Cut and Copy greyed without a selection; the
 // choice comes back to the editor as WM_COMMAND.
 void ShowEditContextMenu(HWND editor, POINT client, UINT flags);
+// That menu at the client point of a right press (its lParam); the
+// press's answer.
+LRESULT ShowEditContextMenuAtPress(HWND editor, LPARAM lp, UINT flags);
 // Runs a command of that menu on the editor; FALSE for any other id.
 BOOL RunEditMenuCommand(HWND editor, UINT id);

@@ -286,32 +286,7 @@ RECT NumField::AutoSize(BOOL keepDataWidth) {
   return m_bounds;
 }
 
-int NumField::GetPartSize(int part) {
-  if (part == 0) return m_labelRect.right - m_labelRect.left;
-  if (part == 1) return m_dataRect.right - m_dataRect.left;
-  return 0;
-}
-
-BOOL NumField::MatchSize(int part, int size, BOOL apply) {
-  if (size == 0) return TRUE;
-  GetDataArea();
-  RECT label = m_labelRect, data = m_dataRect;
-  if (part == 0) {
-    label.right = label.left + std::max(size, GetMinLabelWidth());
-    if (m_labelLeft == 1) OffsetRect(&data, label.right + 1 - data.left, 0);
-  } else if (part == 1) {
-    data.right = data.left + std::max(size, GetMinDataWidth());
-  }
-  int width = std::max(label.right, data.right);
-  BOOL fits = CanPlace(0, m_bounds.left, m_bounds.top, width, Height());
-  if (fits && apply) {
-    m_labelRect = label, m_dataRect = data;
-    m_bounds.right = m_bounds.left + width;
-    MoveTo(m_bounds.left, m_bounds.top);
-    Repaint(TRUE);
-  }
-  return fits;
-}
+void NumField::OnSizeMatched(int) { MoveTo(m_bounds.left, m_bounds.top); }
 
 BOOL NumField::HitTestLabel(int x, int y) {
   RECT r = NumShifted(m_labelRect, m_bounds);

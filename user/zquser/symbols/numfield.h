@@ -72,8 +72,8 @@ class NumField : public SymbolBase, public NumEditField {
   RECT GetDataArea();
   RECT GetSpinArea();
   RECT AutoSize(BOOL keepDataWidth);
-  BOOL MatchSize(int part, int size, BOOL apply);
-  int GetPartSize(int part);
+  void LayOutPartAreas() override { GetDataArea(); }
+  void OnSizeMatched(int) override;
   BOOL HitTestButtons(int x, int y);
 
   // SymbolBase.

@@ -186,33 +186,6 @@ RECT RadioButton::AutoSize(BOOL) {
   return m_bounds;
 }
 
-int RadioButton::GetPartSize(int part) {
-  if (part == 0) return m_labelRect.right - m_labelRect.left;
-  if (part == 1) return m_dataRect.right - m_dataRect.left;
-  return 0;
-}
-
-BOOL RadioButton::MatchSize(int part, int size, BOOL apply) {
-  if (size == 0) return TRUE;
-  GetDataArea();
-  RECT label = m_labelRect, data = m_dataRect;
-  if (part == 0) {
-    label.right = label.left + std::max(size, GetMinLabelWidth());
-    if (m_labelLeft == 1) OffsetRect(&data, label.right + 1 - data.left, 0);
-  } else if (part == 1) {
-    data.right = data.left + std::max(size, GetMinDataWidth());
-  }
-  int width = std::max(label.right, data.right);
-  BOOL fits = CanPlace(0, m_bounds.left, m_bounds.top, width, Height());
-  if (fits && apply) {
-    m_labelRect = label, m_dataRect = data;
-    m_bounds.right = m_bounds.left + width;
-    m_laidOut = FALSE;
-    Repaint(TRUE);
-  }
-  return fits;
-}
-
 // --- Drawing ---
 
 void RadioButton::Draw(CDC* cdc) {

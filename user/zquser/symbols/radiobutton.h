@@ -46,8 +46,8 @@ class RadioButton : public SymbolBase {
   // Geometry, relative to the parent list.
   RECT GetDataArea();
   RECT AutoSize(BOOL keepDataWidth);
-  BOOL MatchSize(int part, int size, BOOL apply);
-  int GetPartSize(int part);
+  void LayOutPartAreas() override { GetDataArea(); }
+  void OnSizeMatched(int) override { m_laidOut = FALSE; }
 
   // SymbolBase.
   int GetKind() override { return 6; }

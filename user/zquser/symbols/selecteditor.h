@@ -79,8 +79,7 @@ class SelectEditor : public SymbolBase {
   // Geometry, relative to the parent list.
   RECT GetDataArea();
   RECT AutoSize(BOOL keepDataWidth);
-  BOOL MatchSize(int part, int size, BOOL apply);
-  int GetPartSize(int part);
+  void LayOutPartAreas() override { GetDataArea(); }
   BOOL HitTestButtons(int x, int y);
 
   // SymbolBase.
@@ -100,6 +99,7 @@ class SelectEditor : public SymbolBase {
   BOOL OnLButtonUp(HWND, UINT, int, int) override { return TRUE; }
   void OnKeyDown(HWND window, UINT key, UINT repeat, UINT flags) override;
   BOOL SetValueText(const char* text) override { return SetText(text); }
+  int GetValueText(CGNString& text) override { return WholeFieldText(*this, text); }
   BOOL SetValueInt(int index) override { return SetSelection(index); }
 
  private:

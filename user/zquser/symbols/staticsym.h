@@ -34,8 +34,8 @@ class StaticSymbol : public SymbolBase {
   int GetOrientation() const { return m_orientation; }
   virtual int GetLength() { return 0; }
   // Design-mode same size: part 1 is the width; other parts keep the bounds.
-  virtual BOOL MatchSize(int part, int size, BOOL apply);
-  virtual int GetPartSize(int part) { return part == 1 ? Width() : 0; }
+  BOOL MatchSize(int part, int size, BOOL apply) override;
+  int GetPartSize(int part) override { return part == 1 ? Width() : 0; }
 
   // SymbolBase.
   int GetMinLabelWidth() override { return 0; }

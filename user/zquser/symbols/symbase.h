@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "genstr.h"
 #include "symsession.h"
 
@@ -49,6 +51,16 @@ inline RECT GrownRect(const RECT& r, int lt, int rb) {
 // never half a character, terminated; nothing for a null buffer or size 0.
 // Answers the text's full length.
 int CopyFieldText(char* buffer, int size, const char* text);
+// The whole text of a field symbol's GetText, as its value text (the form
+// view reads values so); answers the length.
+template <class FieldSymbol>
+int WholeFieldText(FieldSymbol& symbol, CGNString& text) {
+  const int length = symbol.GetText(nullptr, 0);
+  std::string buffer(size_t(length) + 1, '\0');
+  symbol.GetText(buffer.data(), length + 1);
+  text = buffer.c_str();
+  return length;
+}
 
 class SymbolBase {
  public:
@@ -237,6 +249,14 @@ class SymbolBase {
   virtual SIZE GetGridOverflow(int edge, int x, int y);
   virtual SIZE SnapToGrid(int edge);
   virtual SIZE SnapSizeToGrid(int ignored, int edges);
+  // The width of the label (part 0) or of the data box (part 1); 0 for
+  // other parts.
+  virtual int GetPartSize(int part);
+  // Widens the label (0) or the data box (1) to size, never below its
+  // minimum; a label on the left moves the data box, and what follows it,
+  // along. Applied only where the symbol still fits, then repainted; TRUE
+  // when it fits. Size 0 asks nothing.
+  virtual BOOL MatchSize(int part, int size, BOOL apply);
   virtual void Invalidate() { Repaint(TRUE); }
   virtual void Select(HWND window, BOOL select, int type, BOOL notify);
   virtual void NotifyActivated();
@@ -303,6 +323,12 @@ class SymbolBase {
   virtual BOOL ActivateByKey(HWND host, SymbolNode* node, BOOL backward, int how);
 
  protected:
+  // The steps of MatchSize a field symbol adds: its areas laid out before
+  // the match; the width of the matched label and data box with whatever
+  // follows the box moved by shift; its own step once a size was applied.
+  virtual void LayOutPartAreas() {}
+  virtual int GetMatchedWidth(const RECT& label, const RECT& data, int shift);
+  virtual void OnSizeMatched(int) {}
   // Clamps a top-left corner into the form for a symbol of size cx by cy.
   void ClampToForm(int& x, int& y, int cx, int cy) const;
   // Aligns (x, y) by the grid edge as SnapToGrid does.

@@ -446,3 +446,39 @@ void SymbolBase::InvalidatePart(HWND window, int x, int y, int cx, int cy) {
 void SymbolBase::InvalidateRect(HWND window, const RECT* rect) {
   if (m_pParent) m_pParent->Paint(window, rect ? *rect : m_bounds);
 }
+
+int SymbolBase::GetPartSize(int part) {
+  if (part == 0) return m_labelRect.right - m_labelRect.left;
+  if (part == 1) return m_dataRect.right - m_dataRect.left;
+  return 0;
+}
+
+int SymbolBase::GetMatchedWidth(const RECT& label, const RECT& data, int) {
+  return std::max(label.right, data.right);
+}
+
+BOOL SymbolBase::MatchSize(int part, int size, BOOL apply) {
+  if (size == 0) return TRUE;
+  LayOutPartAreas();
+  RECT label = m_labelRect, data = m_dataRect;
+  int shift = 0;
+  if (part == 0) {
+    label.right = label.left + std::max(size, GetMinLabelWidth());
+    if (m_labelLeft == 1) {
+      shift = label.right + 1 - data.left;
+      OffsetRect(&data, shift, 0);
+    }
+  } else if (part == 1) {
+    shift = data.left + std::max(size, GetMinDataWidth()) - data.right;
+    data.right += shift;
+  }
+  const int width = GetMatchedWidth(label, data, shift);
+  BOOL fits = CanPlace(0, m_bounds.left, m_bounds.top, width, Height());
+  if (fits && apply) {
+    m_labelRect = label, m_dataRect = data;
+    m_bounds.right = m_bounds.left + width;
+    OnSizeMatched(shift);
+    Repaint(TRUE);
+  }
+  return fits;
+}

@@ -64,10 +64,7 @@ LRESULT CTabEdit::OnKeyDown(WPARAM wp, LPARAM lp) {
   return DefWindowProc(WM_KEYDOWN, wp, lp);
 }
 
-LRESULT CTabEdit::OnRButtonDown(WPARAM, LPARAM lp) {
-  ShowEditContextMenu(m_hWnd, POINT{short(LOWORD(lp)), short(HIWORD(lp))}, TPM_RIGHTBUTTON);
-  return 0;
-}
+LRESULT CTabEdit::OnRButtonDown(WPARAM, LPARAM lp) { return ShowEditContextMenuAtPress(m_hWnd, lp, TPM_RIGHTBUTTON); }
 
 BOOL CTabEdit::CanPaste() const { return m_pField && !m_pField->IsReadOnly(); }
 
@@ -99,19 +96,7 @@ void CTabEdit::OnChange() {
 }
 
 void CTabEdit::OnLink(NMHDR* hdr, LRESULT* result) {
-  *result = 0;
-  auto* link = reinterpret_cast<ENLINK*>(hdr);
-  if (link->msg == WM_SETCURSOR) {
-    if (m_hand) SetCursor(m_hand);
-    *result = 1;
-  } else if (link->msg == WM_LBUTTONDOWN) {
-    HCURSOR cursor = GetCursor();
-    if (!m_hand || (cursor != m_hand && cursor != LoadCursor(nullptr, IDC_HAND))) return;
-    OpenLinkRange(m_hWnd, link->chrg);
-    *result = 1;
-  } else if (link->msg == WM_LBUTTONUP) {
-    *result = 1;
-  }
+  *result = AnswerLinkNotify(m_hWnd, *reinterpret_cast<ENLINK*>(hdr), m_hand);
 }
 
 BOOL CTabEdit::OnCommand(WPARAM wp, LPARAM lp) {
