@@ -20,8 +20,9 @@ BOOL CDlgSchemaDoc::OpenDialogForm(const char* pszForm, const char* pszServer, C
   CZQStatusList status;
   const bool bHeld = IsHold();
   SetHold(true);
-  const bool bOpened = OpenForm(pszForm, pszServer, status, 1, pszView, false, false, false, false, false, false,
-                                nullptr);
+  // The cached definition, checked against the server, as a form window's.
+  const bool bOpened = OpenForm(pszForm, pszServer, status, 1, pszView, false, true, false, false, false, 1, false,
+                                false, false, false, nullptr, true, "");
   SetHold(bHeld);
   if (!bOpened)
     return FALSE;

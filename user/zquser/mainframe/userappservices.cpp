@@ -19,6 +19,7 @@
 #include "zfccentral.h"
 #include "zfcopenwnd.h"
 #include "zfcserver.h"
+#include "zquserres.h"
 
 namespace {
 

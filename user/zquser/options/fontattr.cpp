@@ -10,7 +10,7 @@
 #include "optstore.h"
 
 const FontClassEntry kFontClasses[14] = {
-    {1, "Edit Field Font", 5373, 5440, 5454},          {2, "Push Button Font", 5374, 5441, 5455},
+    {1, "Edit Field Font", 5633, 5440, 5454},          {2, "Push Button Font", 5634, 5441, 5455},
     {3, "Radio Button Font", 5360, 5442, 5456},        {4, "Option Font", 5361, 5443, 5457},
     {5, "Required Font", 5362, 5444, 5458},            {6, "System Font", 5363, 5445, 5459},
     {7, "Query List Font", 5364, 5446, 5460},          {8, "Menu List Node Font", 5365, 5447, 5461},

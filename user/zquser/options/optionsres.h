@@ -51,7 +51,7 @@
 #define IDS_SET_FIELDS_TO_DEFAULTS 5138
 #define IDS_MENUS_POPUP 5136
 #define IDS_MENUS_LIST_BOXES 5293
-#define IDS_MENUS_SMART 5372
+#define IDS_MENUS_SMART 5632
 
 // Display page.
 #define IDC_DSP_FIELD_TYPE 9640
@@ -64,7 +64,7 @@
 #define IDC_DSP_SIZE_LIST 9650
 #define IDC_DSP_SET_DEFAULT 9651
 #define IDC_DSP_SET_ALL_DEFAULT 9744
-// Labels of the listed font classes: 5373, 5374, then 5360 to 5371.
+// Labels of the listed font classes: 5633, 5634, then 5360 to 5371.
 #define IDS_FONT_FACE_DEFAULT_FIRST 5440  // 5440 to 5453
 #define IDS_FONT_REST_DEFAULT_FIRST 5454  // 5454 to 5467
 #define IDS_STYLE_REGULAR 5290
@@ -142,7 +142,7 @@
 #define IDC_LOG_DATABASE 9813
 #define IDC_LOG_FILTER 9814
 #define IDS_BAD_LOG_PATH 5187
-#define IDS_LOG_FILTER 5168
+#define IDS_LOG_FILTER 5635
 #define IDS_DEFAULT_LOG_FILE 25729
 
 // Locale page.
