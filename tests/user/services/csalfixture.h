@@ -19,6 +19,7 @@
 #include "csalhook.h"
 #include "csfixture.h"
 #include "cspref.h"
+#include "cswfconsent.h"
 #include "cswflog.h"
 #include "cswinadaptertest.h"
 #include "zfcactn.h"
@@ -183,6 +184,28 @@ protected:
   CActiveLinkEngine& engine() { return *form_->GetActiveLinkEngine(); }
   CCSFieldInstanceList& fields() { return form_->GetFieldInstances(); }
   CZQServer& server() { return *host_->GetWorkspace()->GetServer("localhost"); }
+
+  // One Set Fields action of active link "L" from the items, run on the
+  // window inside a trace block; the window's and the host's logs start
+  // empty.
+  bool RunSetFields(const std::vector<CZQFieldAssignStruct>& items, CZQStatusList& status)
+  {
+    CZQFieldAssignList list;
+    for (const CZQFieldAssignStruct& item : items)
+      list.Add(const_cast<CZQFieldAssignStruct*>(&item));
+    CZQActionStruct action;
+    action.SetFieldAssignments(list);
+    status.RemoveAll(true);
+    window_->calls.clear();
+    host_->calls.clear();
+    CZQActiveLink link("L");
+    WorkflowLinkScope scope(link.GetName());
+    const CGNString label("Set Fields");
+    engine().TraceStart(label, 0, *window_, fields());
+    const bool ok = engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status, nullptr);
+    engine().TraceStop(label);
+    return ok;
+  }
 
   // An enabled link of form F.
   static std::unique_ptr<CZQActiveLink> NewLink(const char* pszName, uint32_t order, uint32_t mask)

@@ -543,15 +543,7 @@ protected:
     ZQFieldAssignStruct api{};
     api.fieldId = target;
     assignment.Export(&api.assignment);
-    CZQFieldAssignStruct item(api);
-    CZQFieldAssignList list;
-    list.Add(&item);
-    CZQActionStruct action;
-    action.SetFieldAssignments(list);
-    status_.RemoveAll(true);
-    window_->calls.clear();
-    CZQActiveLink link("L");
-    return engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status_, nullptr);
+    return RunSetFields({CZQFieldAssignStruct(api)}, status_);
   }
 };
 

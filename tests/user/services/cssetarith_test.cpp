@@ -267,15 +267,7 @@ protected:
     ZQAssignStruct a{};
     a.assignType = ZQASSIGN_TYPE_ARITH;
     a.u.arithOp = &op;
-    CZQFieldAssignStruct item(ZQFieldAssignStruct{target, a});
-    CZQFieldAssignList list;
-    list.Add(&item);
-    CZQActionStruct action;
-    action.SetFieldAssignments(list);
-    status_.RemoveAll(true);
-    window_->calls.clear();
-    CZQActiveLink link("L");
-    const bool ok = engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status_, nullptr);
+    const bool ok = RunSetFields({CZQFieldAssignStruct(ZQFieldAssignStruct{target, a})}, status_);
     set.clear();
     for (const std::string& call : window_->calls)
       if (call.rfind("SetFieldValue ", 0) == 0)

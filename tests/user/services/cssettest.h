@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "csalfixture.h"
-#include "cswfconsent.h"
 
 class SetFieldsRunTest : public WorkflowTest {
 protected:
@@ -26,24 +25,7 @@ protected:
     item.GetAssign().SetCharacterValue(pszText);
     return item;
   }
-  bool Run(const std::vector<CZQFieldAssignStruct>& items)
-  {
-    CZQFieldAssignList list;
-    for (const CZQFieldAssignStruct& item : items)
-      list.Add(const_cast<CZQFieldAssignStruct*>(&item));
-    CZQActionStruct action;
-    action.SetFieldAssignments(list);
-    status_.RemoveAll(true);
-    window_->calls.clear();
-    host_->calls.clear();
-    CZQActiveLink link("L");
-    WorkflowLinkScope scope(link.GetName());
-    const CGNString label("Set Fields");
-    engine().TraceStart(label, 0, *window_, fields());
-    const bool ok = engine().PerformSetFieldsAction(link, 1, action, *window_, fields(), status_, nullptr);
-    engine().TraceStop(label);
-    return ok;
-  }
+  bool Run(const std::vector<CZQFieldAssignStruct>& items) { return RunSetFields(items, status_); }
   // What the window logged under the prefix, without it.
   std::vector<std::string> Calls(const char* pszPrefix) const
   {
