@@ -17,6 +17,7 @@
 #include "mainframetest.h"
 #include "objlistitem.h"
 #include "sendtask.h"
+#include "taskfilewriter.h"
 #include "testpaths.h"
 #include "zwutlshot.h"
 
