@@ -45,6 +45,24 @@ protected:
   }
   // A field of form H (no qualification: its one entry), whole or a part.
   static std::string FromH(const std::string& part) { return "102\\9\\localhost\\1\\H\\" + part + "0\\2\\3\\"; }
+  // The window gains the view field Shown (freed with the fields).
+  void AddViewTarget()
+  {
+    view_.SetFieldId(kPartsShown);
+    auto pView = std::make_unique<CCSFieldInstance>();
+    pView->Attach(form_.get(), &view_);
+    fields().Append(std::move(pView));
+  }
+  // The path of the name in the temporary folder (temp).
+  static CGNString TempFile(const char* pszName, CGNString& temp)
+  {
+    OSGetTempDir(temp);
+    CGNString path;
+    path.MakeFilePath(temp, CGNString(pszName));
+    return path;
+  }
+
+  CZQViewField view_;
 
 };
 
@@ -225,15 +243,9 @@ TEST_F(SetFieldsPartsTest, ViewTargetFileNames)
 TEST_F(SetFieldsPartsTest, ViewTargetsShowASavedCopy)
 {
   StartParts();
-  CZQViewField view;
-  view.SetFieldId(kPartsShown);
-  auto pView = std::make_unique<CCSFieldInstance>();
-  pView->Attach(form_.get(), &view);
-  fields().Append(std::move(pView));
+  AddViewTarget();
   CGNString temp;
-  OSGetTempDir(temp);
-  CGNString taken;
-  taken.MakeFilePath(temp, CGNString("notes.txt"));
+  const CGNString taken = TempFile("notes.txt", temp);
   const bool bMade = !std::ifstream(static_cast<const char*>(taken)).good();
   if (bMade)
     std::ofstream(static_cast<const char*>(taken)) << "someone's";
@@ -266,15 +278,9 @@ protected:
   void RunBoth(const std::string& failure, bool ok)
   {
     StartWindow("field 536870924 attach Doc\n" + PartsFixture() + failure);
-    CZQViewField view;
-    view.SetFieldId(kPartsShown);
-    auto pView = std::make_unique<CCSFieldInstance>();
-    pView->Attach(form_.get(), &view);
-    fields().Append(std::move(pView));
+    AddViewTarget();
     CGNString temp;
-    OSGetTempDir(temp);
-    CGNString taken;
-    taken.MakeFilePath(temp, CGNString("notes.txt"));
+    const CGNString taken = TempFile("notes.txt", temp);
     WriteAll(static_cast<const char*>(taken), "someone's");
 
     EXPECT_EQ(ok, Run({FromText(kPartsShown, FromH("1\\536870923\\"))})) << StatusOf(status_);

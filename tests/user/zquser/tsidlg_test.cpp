@@ -379,22 +379,16 @@ TEST_F(TSIDlgTest, ShortcutsOfTheSelectedItem) {
     UINT command;
     const char* typed;  // the name typed into the dialog's folder
     const char* file;
-    const char* written;
+    const char* name;  // what the file records
+    const char* type;
+    const char* join;
   } kCases[] = {
       // The first save proposes the desktop; the typed name gets the extension.
-      {"Alpha Entry", ID_TSI_SHORTCUT_SEARCH, "alpha", "alpha.ZQTask",
-       "[Shortcut]\nName = Alpha\nType = 1\nServer = localhost\nLabel = Alpha Entry\nJoin = 0\n"
-       "Ticket = \nQBE Data = \nSearch String = \n"},
+      {"Alpha Entry", ID_TSI_SHORTCUT_SEARCH, "alpha", "alpha.ZQTask", "Alpha", "1", "0"},
       // Later saves propose the folder saved to; a typed extension stays.
-      {"Alpha Entry", ID_TSI_SHORTCUT_NEW, "new.task", "new.task",
-       "[Shortcut]\nName = Alpha\nType = 0\nServer = localhost\nLabel = Alpha Entry\nJoin = 0\n"
-       "Ticket = \nQBE Data = \nSearch String = \n"},
-      {"Other Label", ID_TSI_SHORTCUT, "other", "other.ZQTask",
-       "[Shortcut]\nName = Other\nType = 11\nServer = localhost\nLabel = Other Label\nJoin = 0\n"
-       "Ticket = \nQBE Data = \nSearch String = \n"},
-      {"Joined alias", ID_TSI_SHORTCUT_SEARCH, "joined", "joined.ZQTask",
-       "[Shortcut]\nName = Joined\nType = 1\nServer = localhost\nLabel = Joined alias\nJoin = 1\n"
-       "Ticket = \nQBE Data = \nSearch String = \n"},
+      {"Alpha Entry", ID_TSI_SHORTCUT_NEW, "new.task", "new.task", "Alpha", "0", "0"},
+      {"Other Label", ID_TSI_SHORTCUT, "other", "other.ZQTask", "Other", "11", "0"},
+      {"Joined alias", ID_TSI_SHORTCUT_SEARCH, "joined", "joined.ZQTask", "Joined", "1", "1"},
   };
   bool first = true;
   for (const auto& c : kCases) {
@@ -404,11 +398,7 @@ TEST_F(TSIDlgTest, ShortcutsOfTheSelectedItem) {
     const int kind = item->m_kind;
     std::string proposed, shown;
     ctltest::WhenWindowAppears("Save a shortcut", [&](HWND dialog) {
-      char text[MAX_PATH] = "";
-      GetDlgItemTextA(dialog, 0x47C, text, sizeof text);
-      proposed = text;
-      SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, LPARAM(text));
-      shown = text;
+      ctltest::SaveAsProposal(dialog, proposed, shown);
       if (first) {
         EXPECT_TRUE(ctltest::Shot(dialog, "tsidlg_shortcut.bmp"));
       }
@@ -419,13 +409,15 @@ TEST_F(TSIDlgTest, ShortcutsOfTheSelectedItem) {
     ctltest::CancelAppear();
     EXPECT_EQ(proposed, c.label);
     EXPECT_EQ(_stricmp(shown.c_str(), first ? static_cast<const char*>(desktop) : folder.c_str()), 0) << shown;
-    EXPECT_EQ(ReadFile(folder + "\\" + c.file), c.written);
+    EXPECT_EQ(ReadFile(folder + "\\" + c.file), std::string("[Shortcut]\nName = ") + c.name + "\nType = " + c.type +
+                                                   "\nServer = localhost\nLabel = " + c.label + "\nJoin = " + c.join +
+                                                   "\nTicket = \nQBE Data = \nSearch String = \n");
     EXPECT_EQ(Setting("TSI", "ShortcutDir"), folder);
     // A form's shortcut as new or search leaves the item's kind alone.
     EXPECT_EQ(item->m_kind, kind);
     first = false;
   }
-  // A cancelled dialog writes nothing and keeps the folder.
+  // A cancelled dialog keeps the remembered folder.
   SetSetting("TSI", "ShortcutDir", Home("kept").c_str());
   ctltest::WhenWindowAppears("Save a shortcut", [&](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
   sheet.SendMessage(WM_COMMAND, ID_TSI_SHORTCUT, 0);
