@@ -259,6 +259,12 @@ void GetGroupListFlags(ZQInternalId targetId, CZQServer* pServer, bool& bGroup, 
 bool CopyAttachmentFromEntry(CActiveLinkEngine&, CZQValueStruct& value, const char* pszForm, CZQServer& server,
                              const CZQEntryId& entryId, ZQInternalId sourceFieldId, CZQStatusList& status)
 {
+  return CopyEntryAttachment(value, pszForm, server, entryId, sourceFieldId, nullptr, status);
+}
+
+bool CopyEntryAttachment(CZQValueStruct& value, const char* pszForm, CZQServer& server, const CZQEntryId& entryId,
+                         ZQInternalId sourceFieldId, const char* pszLocalPath, CZQStatusList& status)
+{
   CGNString name, path;
   int32_t origSize = 0, compSize = 0;
   uint32_t locType = 0;
@@ -284,19 +290,21 @@ bool CopyAttachmentFromEntry(CActiveLinkEngine&, CZQValueStruct& value, const ch
     stored.GetItem(0)->GetValue().GetAttachmentInfo(storedName, storedOrig, storedComp, storedLoc, storedPath);
   if (strcmp(storedPath, path) != 0)
     return true;
-  CGNString file;
-  if (!SafeFilePart(path, file)) {
-    CGNString format, text;
-    GetMessageTextByNumber(GetMessageCatalog(), format, IDS_ATTACHMENT_NAME_REFUSED);
-    text.sprintf(format, static_cast<const char*>(path));
-    status.AddEntryWithText(IDS_ATTACHMENT_NAME_REFUSED, ZQRETURN_ERROR, text);
-    return false;
+  CGNString local(pszLocalPath ? pszLocalPath : "");
+  if (!pszLocalPath) {
+    CGNString file;
+    if (!SafeFilePart(path, file)) {
+      CGNString format, text;
+      GetMessageTextByNumber(GetMessageCatalog(), format, IDS_ATTACHMENT_NAME_REFUSED);
+      text.sprintf(format, static_cast<const char*>(path));
+      status.AddEntryWithText(IDS_ATTACHMENT_NAME_REFUSED, ZQRETURN_ERROR, text);
+      return false;
+    }
+    OSGetTempDir(local);
+    if (!local.IsEmpty() && static_cast<const char*>(local)[local.GetLength() - 1] != '\\')
+      local += "\\";
+    local += file;
   }
-  CGNString local;
-  OSGetTempDir(local);
-  if (!local.IsEmpty() && static_cast<const char*>(local)[local.GetLength() - 1] != '\\')
-    local += "\\";
-  local += file;
   // The form must still be there to read from.
   CZQInternalIdList dataFields;
   if (!server.GetListField(form, dataFields, kDataFieldMask, 0))

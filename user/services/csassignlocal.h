@@ -68,3 +68,7 @@ void GetGroupListFlags(ZQInternalId targetId, CZQServer* pServer, bool& bGroup, 
 bool CopyAttachmentFromEntry(CActiveLinkEngine& engine, CZQValueStruct& value, const char* pszForm,
                              CZQServer& server, const CZQEntryId& entryId, ZQInternalId sourceFieldId,
                              CZQStatusList& status);
+// The same copy into pszLocalPath, a file the caller chose (it is
+// overwritten); null gives the temporary folder and the name's file part.
+bool CopyEntryAttachment(CZQValueStruct& value, const char* pszForm, CZQServer& server, const CZQEntryId& entryId,
+                         ZQInternalId sourceFieldId, const char* pszLocalPath, CZQStatusList& status);

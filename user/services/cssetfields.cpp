@@ -44,6 +44,18 @@ bool IsGlobalFieldId(ZQInternalId id)
 }
 bool IsMaskedFieldId(ZQInternalId id) { return id == 102 || id == 123; }
 
+// An attachment field given an attachment of the entry a field source read
+// gets that entry's file, copied into the temporary folder.
+bool CopyFetchedAttachment(CSetFieldsContext& context, CSchemaAdapter& window, const CZQAssignStruct& assignment,
+                           CZQValueStruct& raw, CZQStatusList& status)
+{
+  const CZQAssignFieldStruct* pSource = assignment.GetField();
+  CZQEntryId entry;
+  if (!pSource || !context.GetSourceEntryId(*pSource, window, entry))
+    return true;
+  return CopySourceAttachment(window, *pSource, entry, nullptr, raw, status);
+}
+
 void TraceAssignment(CActiveLinkEngine& engine, ZQInternalId id, CCSFieldInstance* pField, const CGNString& value)
 {
   if (!engine.IsTraceOn())
@@ -167,8 +179,12 @@ bool EvaluateAssignment(CSetFieldsContext& context, ZQInternalId targetId, CSche
     return false;
   if (!bAvailable)
     return true;
-  if (nKind == 17 && raw.GetDataType() == ZQDATA_TYPE_ATTACH && !PrepareViewTarget(window, assignment, raw, status))
-    return false;
+  if (raw.GetDataType() == ZQDATA_TYPE_ATTACH) {
+    if (nKind == kFieldTypeView && !PrepareViewTarget(context, window, assignment, raw, status))
+      return false;
+    if (nKind == kFieldTypeAttach && !CopyFetchedAttachment(context, window, assignment, raw, status))
+      return false;
+  }
   CCSSchema* pForm = window.GetSchema();
   CCSFieldInstance* pField = fields.FindField(targetId);
   // The field's own value class (its names, precision, special ids) when

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "csassignlocal.h"
 #include "csexpand.h"
 #include "csfldinst.h"
 #include "csmsg.h"
@@ -65,6 +66,17 @@ CZQServer* SourceConnection(CSchemaAdapter& window, const char* pszServer, CGNSt
   return pWorkspace ? pWorkspace->GetServer(name) : nullptr;
 }
 
+// The form a source names, its references expanded against the window.
+CGNString SourceFormName(CSchemaAdapter& window, const char* pszForm)
+{
+  CGNString name;
+  if (CCSSchema* pForm = window.GetSchema())
+    ExpandFieldReferences(pszForm, *pForm, false, true, name, false);
+  else
+    name = pszForm;
+  return name;
+}
+
 void AppendNullItems(CZQInternalIdList& ids, CZQFieldValueList& values)
 {
   for (int i = 0; i < ids.GetCount(); ++i) {
@@ -98,11 +110,7 @@ bool FetchEntryFromForm(CSchemaAdapter& window, CZQInternalIdList& ids, CZQField
   CZQQualifier qualifier;
   if (pQualifier)
     qualifier = *pQualifier;
-  CGNString formName;
-  if (pForm)
-    ExpandFieldReferences(pszForm, *pForm, false, true, formName, false);
-  else
-    formName = pszForm;
+  CGNString formName = SourceFormName(window, pszForm);
   if (pForm) {
     ExpandExternalQualifiers(fields, qualifier, pForm, nullptr, true, status, formName);
     fields.ResolveQualifier(qualifier, CZQFieldValueOrArith::kFieldCurrentScreen, pForm, false, nullptr);
@@ -404,4 +412,15 @@ bool ExpandSQLCommand(const char* pszCommand, CSchemaAdapter& window, CGNString&
     p = pNext;
   }
   return true;
+}
+
+bool CopySourceAttachment(CSchemaAdapter& window, const CZQAssignFieldStruct& field, const CZQEntryId& entryId,
+                          const char* pszLocalPath, CZQValueStruct& value, CZQStatusList& status)
+{
+  CGNString serverName;
+  CZQServer* pServer = SourceConnection(window, field.GetServerName(), serverName);
+  if (!pServer)
+    return false;
+  return CopyEntryAttachment(value, SourceFormName(window, field.GetFormName()), *pServer, entryId,
+                             field.GetFieldId(), pszLocalPath, status);
 }

@@ -41,6 +41,12 @@ bool EvaluateFieldSource(CSchemaAdapter& window, CZQValueStruct& value, const CZ
 bool ReadEntryValues(CZQInternalIdList& ids, CZQFieldValueList& values, const char* pszServer, const char* pszForm,
                      const CZQEntryId& entryId, CZQStatusList& status, CSchemaAdapter& window);
 
+// Copies the attachment value names out of the field of the entry the
+// field source read (entryId) into pszLocalPath, or into the temporary
+// folder when it is null (see CopyEntryAttachment). False when the
+// source's server is not connected or the copy failed (reasons in status).
+bool CopySourceAttachment(CSchemaAdapter& window, const CZQAssignFieldStruct& field, const CZQEntryId& entryId,
+                          const char* pszLocalPath, CZQValueStruct& value, CZQStatusList& status);
 // The command of an SQL source for servers that expand no references
 // themselves: field references become the window's values, single quotes
 // doubled inside quoted literals. A value put outside quotes must read as

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "csmsg.h"
+#include "cssetsource.h"
+#include "cssrccache.h"
 #include "cswinadapter.h"
 #include "osfile.h"
 #include "winhandle.h"
@@ -48,8 +50,8 @@ bool ReserveViewTargetFile(const CGNString& folder, const CGNString& fileName, C
   return true;
 }
 
-bool PrepareViewTarget(CSchemaAdapter& window, const CZQAssignStruct& assignment, CZQValueStruct& raw,
-                       CZQStatusList& status)
+bool PrepareViewTarget(CSetFieldsContext& context, CSchemaAdapter& window, const CZQAssignStruct& assignment,
+                       CZQValueStruct& raw, CZQStatusList& status)
 {
   CGNString name, stored, folder, path;
   int32_t nOrig = 0, nComp = 0;
@@ -63,8 +65,16 @@ bool PrepareViewTarget(CSchemaAdapter& window, const CZQAssignStruct& assignment
     status.AddEntryWithText(IDS_VIEW_TARGET_NO_NAME, ZQRETURN_ERROR, text);
     return false;
   }
-  if (const CZQAssignFieldStruct* pSource = assignment.GetField())
+  const CZQAssignFieldStruct* pSource = assignment.GetField();
+  if (pSource) {
     window.SaveAttachment(pSource->GetFieldId(), path);
+    CZQEntryId entry;
+    if (context.GetSourceEntryId(*pSource, window, entry) &&
+        !CopySourceAttachment(window, *pSource, entry, path, raw, status)) {
+      DeleteFileA(path);
+      return false;
+    }
+  }
   raw.SetAttachmentFromFile(path);
   return true;
 }

@@ -45,6 +45,24 @@ protected:
   }
   // A field of form H (no qualification: its one entry), whole or a part.
   static std::string FromH(const std::string& part) { return "102\\9\\localhost\\1\\H\\" + part + "0\\2\\3\\"; }
+  // The window gains the view field Shown (freed with the fields).
+  void AddViewTarget()
+  {
+    view_.SetFieldId(kPartsShown);
+    auto pView = std::make_unique<CCSFieldInstance>();
+    pView->Attach(form_.get(), &view_);
+    fields().Append(std::move(pView));
+  }
+  // The path of the name in the temporary folder (temp).
+  static CGNString TempFile(const char* pszName, CGNString& temp)
+  {
+    OSGetTempDir(temp);
+    CGNString path;
+    path.MakeFilePath(temp, CGNString(pszName));
+    return path;
+  }
+
+  CZQViewField view_;
 
 };
 
@@ -225,15 +243,9 @@ TEST_F(SetFieldsPartsTest, ViewTargetFileNames)
 TEST_F(SetFieldsPartsTest, ViewTargetsShowASavedCopy)
 {
   StartParts();
-  CZQViewField view;
-  view.SetFieldId(kPartsShown);
-  auto pView = std::make_unique<CCSFieldInstance>();
-  pView->Attach(form_.get(), &view);
-  fields().Append(std::move(pView));
+  AddViewTarget();
   CGNString temp;
-  OSGetTempDir(temp);
-  CGNString taken;
-  taken.MakeFilePath(temp, CGNString("notes.txt"));
+  const CGNString taken = TempFile("notes.txt", temp);
   const bool bMade = !std::ifstream(static_cast<const char*>(taken)).good();
   if (bMade)
     std::ofstream(static_cast<const char*>(taken)) << "someone's";
@@ -253,5 +265,53 @@ TEST_F(SetFieldsPartsTest, ViewTargetsShowASavedCopy)
     DeleteFileA(taken);
   fields().Free();
 }
+
+// A view field and an attachment field given the attachment of another
+// form's entry hold that entry's file, read from the server: the view's
+// copy under a name no file had (the file of the plain name is left
+// alone), the attachment field's in the temporary folder under the
+// attachment's name. A read that fails stops the action and leaves no
+// copy behind.
+class SetFieldsEntryFileTest : public SetFieldsPartsTest {
+protected:
+  static constexpr ZQInternalId kDoc = 536870924;
+  void RunBoth(const std::string& failure, bool ok)
+  {
+    StartWindow("field 536870924 attach Doc\n" + PartsFixture() + failure);
+    AddViewTarget();
+    CGNString temp;
+    const CGNString taken = TempFile("notes.txt", temp);
+    WriteAll(static_cast<const char*>(taken), "someone's");
+
+    EXPECT_EQ(ok, Run({FromText(kPartsShown, FromH("1\\536870923\\"))})) << StatusOf(status_);
+    const std::vector<std::string> saved = Calls("SaveAttachment ");
+    ASSERT_EQ(1u, saved.size());
+    const std::string copy = saved[0].substr(10);
+    EXPECT_EQ("someone's", ReadAll(static_cast<const char*>(taken)));
+    if (ok) {
+      EXPECT_EQ("hello", ReadAll(copy)) << copy;
+      EXPECT_EQ((std::vector<std::string>{"536870960=" + copy}), Sets());
+    } else {
+      EXPECT_NE(std::string::npos, StatusOf(status_).find("302")) << StatusOf(status_);
+      EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(copy.c_str())) << copy;
+      EXPECT_TRUE(Sets().empty());
+    }
+    DeleteFileA(copy.c_str());
+
+    EXPECT_EQ(ok, Run({FromText(kDoc, FromH("1\\536870923\\"))})) << StatusOf(status_);
+    if (ok) {
+      EXPECT_EQ("hello", ReadAll(static_cast<const char*>(taken)));
+      EXPECT_EQ((std::vector<std::string>{"536870924=" + std::string(taken)}), Sets());
+    } else {
+      EXPECT_TRUE(Sets().empty());
+    }
+    DeleteFileA(taken);
+    fields().Free();
+  }
+};
+
+TEST_F(SetFieldsEntryFileTest, ViewAndAttachmentTargetsHoldTheEntrysFile) { RunBoth("", true); }
+
+TEST_F(SetFieldsEntryFileTest, AFailedReadStopsAndLeavesNoCopy) { RunBoth("fail 80 302\n", false); }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +108,16 @@ inline void WhenWindowAppears(const char* caption, std::function<void(HWND)> fn)
   a.caption = caption;
   a.fn = std::move(fn);
   a.timer = SetTimer(nullptr, 0, 30, AppearTimer);
+}
+
+// What a Save As dialog proposes: the text of its file name box and the
+// folder it shows.
+inline void SaveAsProposal(HWND dialog, std::string& name, std::string& folder) {
+  char text[MAX_PATH] = "";
+  GetDlgItemTextA(dialog, 0x47C, text, sizeof text);
+  name = text;
+  SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, LPARAM(text));
+  folder = text;
 }
 
 inline void CancelAppear() {

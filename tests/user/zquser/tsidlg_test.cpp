@@ -1,11 +1,14 @@
 // The object list sheet against the stateful test server: what it loads
 // (kinds, aliases, descriptions, a failing server, the container label
 // cache), the Find page's ranking, sorting, the buttons, the placement and
-// page it opens with, opening a form for search, and its pages filled.
+// page it opens with, opening a form for search, its pages filled, the
+// context menu's commands and the shortcuts saved of an item.
 #include "tsidlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "objlistfiles.h"
 #include "objlistres.h"
 #include "objlisttest.h"
 #include "tsipages.h"
@@ -316,6 +319,111 @@ TEST_F(TSIDlgTest, PlacementAndActivePage) {
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     sheet.DestroyWindow();
   }
+}
+
+TEST(TSIPopup, CommandsByKindAndOptions) {
+  // 1 enabled, 0 greyed, -1 not in the item's popup.
+  static const struct {
+    int kind, options, favorite;
+    int search, open_new, open, shortcut, shortcut_new, shortcut_search, fav;
+  } kCases[] = {
+      {kObjForm, kTSIPageFavorites, 1, 1, 1, 0, -1, 1, 1, 1},
+      {kObjJoinForm, kTSIPageFavorites, 0, 1, 0, 0, -1, 0, 1, 1},
+      {kObjEntryPoint1, kTSIPageFavorites, 0, 0, 0, 1, 1, -1, -1, 1},
+      {kObjGuide, kTSIPageFavorites | kTSIEntryPointMode, 0, 0, 0, 1, 0, -1, -1, 1},
+      {kObjApplication, kTSIPageFavorites | kTSICustomize, 0, 0, 0, 1, 0, -1, -1, 0},
+      {kObjRecentEntryPoint, 0, 0, 0, 0, 1, 1, -1, -1, 0},
+  };
+  auto state = [](HMENU popup, UINT id) {
+    UINT s = GetMenuState(popup, id, MF_BYCOMMAND);
+    return s == UINT(-1) ? -1 : (s & MF_GRAYED) ? 0 : 1;
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.options));
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_TSI_POPUP));
+    bool form = c.kind == kObjForm || c.kind == kObjJoinForm;
+    HMENU popup = GetSubMenu(menu.m_hMenu, form ? 1 : 0);
+    CObjectListItem item("X", "srv", c.kind, "", "");
+    item.m_favorite = c.favorite;
+    CTSISuperPage::EnablePopup(popup, item, c.options);
+    EXPECT_EQ(state(popup, IDC_OBJECT_LIST_SEARCH), c.search);
+    EXPECT_EQ(state(popup, IDC_OBJECT_LIST_NEW), c.open_new);
+    EXPECT_EQ(state(popup, IDOK), c.open);
+    EXPECT_EQ(state(popup, ID_TSI_SHORTCUT), c.shortcut);
+    EXPECT_EQ(state(popup, ID_TSI_SHORTCUT_NEW), c.shortcut_new);
+    EXPECT_EQ(state(popup, ID_TSI_SHORTCUT_SEARCH), c.shortcut_search);
+    EXPECT_EQ(state(popup, ID_TSI_FAVORITE), c.fav);
+    EXPECT_EQ((GetMenuState(popup, ID_TSI_FAVORITE, MF_BYCOMMAND) & MF_CHECKED) != 0, c.favorite != 0);
+  }
+}
+
+TEST_F(TSIDlgTest, ShortcutsOfTheSelectedItem) {
+  StartServer(kForms);
+  CTSIDlg sheet(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
+  Show(sheet);
+  CTSISuperPage* all = Page(sheet, 0);
+  auto select = [&](const char* label) {
+    std::vector<std::string> rows = Rows(all);
+    int row = int(std::find(rows.begin(), rows.end(), label) - rows.begin());
+    all->GetList().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ctltest::Pump(30);
+    ASSERT_EQ(all->GetCurrentSel(), row) << label;
+  };
+  const std::string folder = Home("shortcuts");
+  CreateDirectoryA(folder.c_str(), nullptr);
+  CString desktop;
+  ASSERT_TRUE(GetDesktopFolder(desktop));
+  static const struct {
+    const char* label;
+    UINT command;
+    const char* typed;  // the name typed into the dialog's folder
+    const char* file;
+    const char* name;  // what the file records
+    const char* type;
+    const char* join;
+  } kCases[] = {
+      // The first save proposes the desktop; the typed name gets the extension.
+      {"Alpha Entry", ID_TSI_SHORTCUT_SEARCH, "alpha", "alpha.ZQTask", "Alpha", "1", "0"},
+      // Later saves propose the folder saved to; a typed extension stays.
+      {"Alpha Entry", ID_TSI_SHORTCUT_NEW, "new.task", "new.task", "Alpha", "0", "0"},
+      {"Other Label", ID_TSI_SHORTCUT, "other", "other.ZQTask", "Other", "11", "0"},
+      {"Joined alias", ID_TSI_SHORTCUT_SEARCH, "joined", "joined.ZQTask", "Joined", "1", "1"},
+  };
+  bool first = true;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    select(c.label);
+    CObjectListItem* item = reinterpret_cast<CObjectListItem*>(all->GetList().GetItemData(all->GetCurrentSel()));
+    const int kind = item->m_kind;
+    std::string proposed, shown;
+    ctltest::WhenWindowAppears("Save a shortcut", [&](HWND dialog) {
+      ctltest::SaveAsProposal(dialog, proposed, shown);
+      if (first) {
+        EXPECT_TRUE(ctltest::Shot(dialog, "tsidlg_shortcut.bmp"));
+      }
+      SetDlgItemTextA(dialog, 0x47C, (folder + "\\" + c.typed).c_str());
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    sheet.SendMessage(WM_COMMAND, c.command, 0);
+    ctltest::CancelAppear();
+    EXPECT_EQ(proposed, c.label);
+    EXPECT_EQ(_stricmp(shown.c_str(), first ? static_cast<const char*>(desktop) : folder.c_str()), 0) << shown;
+    EXPECT_EQ(ReadFile(folder + "\\" + c.file), std::string("[Shortcut]\nName = ") + c.name + "\nType = " + c.type +
+                                                   "\nServer = localhost\nLabel = " + c.label + "\nJoin = " + c.join +
+                                                   "\nTicket = \nQBE Data = \nSearch String = \n");
+    EXPECT_EQ(Setting("TSI", "ShortcutDir"), folder);
+    // A form's shortcut as new or search leaves the item's kind alone.
+    EXPECT_EQ(item->m_kind, kind);
+    first = false;
+  }
+  // A cancelled dialog keeps the remembered folder.
+  SetSetting("TSI", "ShortcutDir", Home("kept").c_str());
+  ctltest::WhenWindowAppears("Save a shortcut", [&](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+  sheet.SendMessage(WM_COMMAND, ID_TSI_SHORTCUT, 0);
+  ctltest::CancelAppear();
+  EXPECT_EQ(Setting("TSI", "ShortcutDir"), Home("kept"));
+  sheet.DestroyWindow();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "mainframetest.h"
 #include "objlistitem.h"
 #include "sendtask.h"
+#include "taskfilewriter.h"
 #include "testpaths.h"
 #include "zwutlshot.h"
 
@@ -148,11 +149,7 @@ TEST_F(SendTest, ShortcutGetsTheTaskExtensionAndTheFolderIsRemembered)
   // The next save proposes that folder; a name with an extension keeps it.
   std::string shown;
   ctltest::WhenWindowAppears("Save a Form Shortcut", [&](HWND dialog) {
-    char text[MAX_PATH] = "";
-    GetDlgItemTextA(dialog, 0x47C, text, sizeof text);
-    proposed = text;
-    SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, LPARAM(text));
-    shown = text;
+    ctltest::SaveAsProposal(dialog, proposed, shown);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   });
   Command(ID_USER_SEND_FORM_SHORTCUT);

@@ -2,18 +2,18 @@
 // active form window saved as a task-file shortcut, or mailed as one.
 #include <cstdlib>
 
-#include "afxcomdlg.h"
 #include "csschema.h"
 #include "csadapter.h"
 #include "csstaterr.h"
 #include "formdoc.h"
 #include "mainframeres.h"
-#include "objlistfiles.h"
 #include "objlistitem.h"
 #include "objlistres.h"
 #include "schemaview.h"
 #include "sendtask.h"
+#include "taskfilewriter.h"
 #include "tsisettings.h"
+#include "tsishortcut.h"
 #include "userapp.h"
 #include "usermainframe.h"
 #include "zfcform.h"
@@ -103,21 +103,8 @@ void CUserMainFrame::SaveShortcut(SendKind kind)
   static const UINT kTitles[] = {IDS_USER_SAVE_FORM_SHORTCUT, IDS_USER_SAVE_REQUEST_SHORTCUT,
                                  IDS_USER_SAVE_SEARCH_SHORTCUT};
   CString name = ShortcutName(kind, target.item, target.entryId, ObjListText(IDS_USER_SEARCH_WORD));
-  CString folder;
-  GetDesktopFolder(folder);
-  CString remembered = TSIReadSetting("ShortcutDir", "");
-  if (!remembered.IsEmpty())
-    folder = remembered;
-  CString title = ObjListText(kTitles[kind]);
-  CFileDialog dialog(FALSE, nullptr, folder + "\\" + name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     ObjListText(IDS_TSI_TASK_FILTER), this);
-  dialog.m_ofn.lpstrTitle = title;
-  if (dialog.DoModal() != IDOK)
-    return;
-  CString path = WithTaskExtension(dialog.GetPathName(), ObjListText(IDS_TSI_TASK_EXTENSION));
-  if (!WriteItemTaskFile(path, kind, target.item, target.entryId, target.qbe, target.search))
-    return;
-  TSIWriteSetting("ShortcutDir", FolderOf(path));
+  SaveTaskShortcut(this, name, ObjListText(kTitles[kind]), kind, target.item, target.entryId, target.qbe,
+                   target.search);
 }
 
 void CUserMainFrame::SendByMail(SendKind kind)

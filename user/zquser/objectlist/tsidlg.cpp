@@ -239,6 +239,9 @@ LRESULT CTSIDlg::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         case IDC_OBJECT_LIST_SEARCH:
         case ID_TSI_RUN:
         case ID_TSI_FAVORITE:
+        case ID_TSI_SHORTCUT:
+        case ID_TSI_SHORTCUT_NEW:
+        case ID_TSI_SHORTCUT_SEARCH:
           if (CPropertyPage* page = GetActivePage()) page->SendMessage(WM_COMMAND, WPARAM(LOWORD(wp)), 0);
           return 0;
         default:

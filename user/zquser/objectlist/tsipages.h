@@ -1,7 +1,7 @@
 // The pages of the object list sheet. CTSISuperPage holds what they share:
 // the list and the description box, the columns and their saved widths,
-// sorting, the selection, the context menu, the favorite toggle and the
-// open commands. The pages differ in their rows: All
+// sorting, the selection, the context menu, the favorite toggle, the
+// shortcuts and the open commands. The pages differ in their rows: All
 // (every shown item), Find (the items matching typed keywords, ranked),
 // Favorites (the starred items) and Recent (the user's recent objects).
 #pragma once
@@ -53,6 +53,13 @@ class CTSISuperPage : public CTSISizingPropPage {
   void OnItemChanged();
   void OnColumnClick(int column);
   virtual void OnFavorite();
+  // Saves a shortcut of the selected item; OnShortcutForm saves a form's
+  // as new (0) or search (1) and leaves the item's kind as it was.
+  void OnCreateShortcut();
+  void OnShortcutForm(int kind);
+  // Enables the context menu's commands for an item of the kind under the
+  // sheet's options, and checks Favorite for a favorite.
+  static void EnablePopup(HMENU popup, const CObjectListItem& item, int options);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

@@ -9,6 +9,7 @@
 #include "tsidlg.h"
 #include "tsipages.h"
 #include "tsisettings.h"
+#include "tsishortcut.h"
 #include "userapp.h"
 
 IMPLEMENT_DYNCREATE(CTSISuperPage, CTSISizingPropPage)
@@ -178,6 +179,15 @@ BOOL CTSISuperPage::OnCommand(WPARAM wp, LPARAM lp) {
       return TRUE;
     case ID_TSI_FAVORITE:
       OnFavorite();
+      return TRUE;
+    case ID_TSI_SHORTCUT:
+      OnCreateShortcut();
+      return TRUE;
+    case ID_TSI_SHORTCUT_NEW:
+      OnShortcutForm(kObjNewForm);
+      return TRUE;
+    case ID_TSI_SHORTCUT_SEARCH:
+      OnShortcutForm(kObjSearchForm);
       return TRUE;
     default:
       break;
@@ -386,24 +396,43 @@ void CTSISuperPage::OnRClick() {
   if (!menu.LoadMenu(IDR_TSI_POPUP)) return;
   bool form = item->m_kind == kObjForm || item->m_kind == kObjJoinForm;
   HMENU popup = GetSubMenu(menu.m_hMenu, form ? 1 : 0);
-  auto set = [popup](UINT id, bool on) { EnableMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
-  set(IDC_OBJECT_LIST_SEARCH, form);
-  set(IDC_OBJECT_LIST_NEW, item->m_kind == kObjForm);
-  set(IDOK, !form);
-  set(ID_TSI_SHORTCUT_NEW, item->m_kind == kObjForm);
-  int options = Options();
-  // Shortcuts need the task-file writer, which this program does not have yet.
-  set(ID_TSI_SHORTCUT, false);
-  set(ID_TSI_SHORTCUT_SEARCH, false);
-  set(ID_TSI_SHORTCUT_NEW, false);
-  set(ID_TSI_FAVORITE, !(options & kTSICustomize) && (options & kTSIPageFavorites));
-  CheckMenuItem(popup, ID_TSI_FAVORITE, MF_BYCOMMAND | (item->m_favorite ? MF_CHECKED : MF_UNCHECKED));
+  EnablePopup(popup, *item, Options());
   POINT pt;
   GetCursorPos(&pt);
   ::SetForegroundWindow(m_pTSISheet->m_hWnd);
   TrackPopupMenu(popup, TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_pTSISheet->m_hWnd, nullptr);
   m_pTSISheet->PostMessage(WM_USER);
   m_list.Invalidate();
+}
+
+void CTSISuperPage::EnablePopup(HMENU popup, const CObjectListItem& item, int options) {
+  auto set = [popup](UINT id, bool on) { EnableMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
+  bool form = item.m_kind == kObjForm || item.m_kind == kObjJoinForm;
+  set(IDC_OBJECT_LIST_SEARCH, form);
+  set(IDC_OBJECT_LIST_NEW, item.m_kind == kObjForm);
+  set(IDOK, !form);
+  set(ID_TSI_SHORTCUT_NEW, item.m_kind == kObjForm);
+  bool customize = (options & kTSICustomize) != 0;
+  set(ID_TSI_SHORTCUT, !customize && !(options & kTSIEntryPointMode));
+  set(ID_TSI_FAVORITE, !customize && (options & kTSIPageFavorites));
+  CheckMenuItem(popup, ID_TSI_FAVORITE, MF_BYCOMMAND | (item.m_favorite ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CTSISuperPage::OnCreateShortcut() {
+  CObjectListItem* item = SelectedItem();
+  if (!item) return;
+  CString name = item->ShownLabel();
+  MakeFileNameSafe(name);
+  SaveTaskShortcut(this, name, ObjListText(IDS_TSI_SAVE_SHORTCUT), 0, *item);
+}
+
+void CTSISuperPage::OnShortcutForm(int kind) {
+  CObjectListItem* item = SelectedItem();
+  if (!item) return;
+  int kept = item->m_kind;
+  item->m_kind = kind;
+  OnCreateShortcut();
+  item->m_kind = kept;
 }
 
 void CTSISuperPage::OnFavorite() {

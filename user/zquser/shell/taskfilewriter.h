@@ -2,12 +2,16 @@
 // the program's own command line open: a "[Shortcut]" line, then one
 // "key = value" line per key (Name, Type, Server, Label, Join, Ticket,
 // QBE Data, Search String). A key left empty is written empty; the type
-// starts at -1.
+// starts at -1. Below it, the steps every shortcut a user saves takes: the
+// item written as a task file, the extension a chosen name gets and the
+// folder that is remembered.
 #pragma once
 
 #include <cstdio>
 
 #include "afxstr.h"
+
+class CObjectListItem;
 
 class WriteTaskFile {
 public:
@@ -37,3 +41,15 @@ private:
   int m_type = -1;
   int m_join = 0;
 };
+
+// Writes the item (name, kind as the type, server, label, join) as a task
+// file of the send kind: 0 a form, 1 a request (pszEntryId), 2 a search
+// (pszQbe, pszSearch). A file opened but not written whole is deleted.
+// False when nothing usable was written.
+bool WriteItemTaskFile(const char* pszPath, int nKind, const CObjectListItem& item, const char* pszEntryId,
+                       const char* pszQbe, const char* pszSearch);
+// The chosen path with pszExtension appended when its file name has no
+// extension.
+CString WithTaskExtension(const CString& path, const char* pszExtension);
+// The folder part of a path (up to its last "\"), empty without one.
+CString FolderOf(const CString& path);
