@@ -151,6 +151,17 @@ TEST_F(FormTestMessages, AccessFollowsWorkflow)
   EXPECT_EQ(0, Tool(WM_FORMTEST_ISVISIBLE, 8).result);
 }
 
+TEST_F(FormTestMessages, FocusFieldIsTheFocusedSymbolsField)
+{
+  EXPECT_EQ(-1, Tool(WM_FORMTEST_GETFOCUSFIELD).result);
+  AddFor(8, RECT{10, 10, 110, 30});
+  view_->SetFocusToField(8);
+  ASSERT_TRUE(view_->IsFieldFocused(8));
+  ToolAnswer answer = Tool(WM_FORMTEST_GETFOCUSFIELD);
+  EXPECT_EQ(0, answer.result);
+  EXPECT_EQ("8", answer.text);
+}
+
 TEST_F(FormTestMessages, PlacesReadTopLeftBottomRight)
 {
   const POINT at = session_.ScalePoint(90, 130, 9, 13);
