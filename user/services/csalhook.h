@@ -24,6 +24,9 @@ public:
 
   // The program's test switch; off, SetOn(true) is refused.
   void AllowTestHook(bool bAllowed);
+  // The program's test switch, which every test message of the windows
+  // obeys.
+  bool IsAllowed() const { return m_bAllowed; }
   // False when switching on was refused. Off sets the step state to
   // running and empties the context.
   bool SetOn(bool bOn);

@@ -135,3 +135,6 @@
 #define IDR_TOOLBAR_SEARCH 5410
 #define IDR_TOOLBAR_MODIFY 5412
 #define IDR_TOOLBAR_OTHER 5418
+// Form window: the icon of a form whose view has none (the form frame's
+// resource id, which its menu shares).
+#define IDI_FORM_WINDOW 5001

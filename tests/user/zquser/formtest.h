@@ -105,7 +105,13 @@ inline constexpr char kFields[] =
     "field 536870917 selection Size\nnames Large  |Small\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
     // A form with a table of lines and the column that shows their summary.
     "form Lines\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870930 table Lines\n"
-    "field 536870931 column Line Summary\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+    "field 536870931 column Line Summary\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+    // A form for the test tool's messages: labelled and unlabelled fields,
+    // places, a character menu, password fields and a search title.
+    "menu Colours\nitem Red=Red\nform Probe\nfield 1 char Request ID\nfield 8 char Summary\nlabel 536870912 Brief\n"
+    "displayprop 536870912 3 coords:90,130 990,1430\ndisplayprop 536870912 21 coords:18,26\ncharmenu Colours\n"
+    "field 536870920 char Plain\ndisplayprop 536870912 3 coords:10,10\nfield 102 char Password\nfield 123 char Second Password\n"
+    "vui 536870912 Main\nvuilabel 536870912 Main\nvuiprop 536870912 209 Find Probes\ndefaultvui Main\n";
 
 class FormWindowsTest : public CacheTest {
 protected:
@@ -151,13 +157,13 @@ protected:
 // window of its own and an empty symbol list that a test fills.
 class HostedFormTest : public FormWindowsTest {
 protected:
-  explicit HostedFormTest(int nMode = 1) : mode_(nMode) {}
+  explicit HostedFormTest(int nMode = 1, const char* pszForm = "Demo") : mode_(nMode), form_(pszForm) {}
   void SetUp() override
   {
     FormWindowsTest::SetUp();
     COpenWindowInfo info;
     info.SetActivate(false);
-    pDoc_ = mode_ == 2 ? forms_->OpenSearchWindow("Demo", "localhost", info, &status_) : Submit();
+    pDoc_ = mode_ == 2 ? forms_->OpenSearchWindow(form_, "localhost", info, &status_) : Submit(form_);
     ASSERT_TRUE(pDoc_) << StatusText();
     ASSERT_TRUE(windows_.Host(0, 300, 200));
     view_ = &windows_.View(0);
@@ -179,6 +185,7 @@ protected:
     return f;
   }
   int mode_;
+  const char* form_;
   SymbolSession session_{GetModuleHandleA(nullptr)};
   CMDIFormDoc* pDoc_ = nullptr;
   LoggingFormView* view_ = nullptr;

@@ -9,28 +9,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../../zqsfc/zfcserverfixture.h"
 #include "csalhook.h"
 #include "csworkspace.h"
+#include "hooktool.h"
 #include "mainframetest.h"
 #include "qdksession.h"
 #include "qdksessionmgr.h"
 #include "testhooks.h"
-#include "testpaths.h"
 #include "zfcserver.h"
 
 namespace {
 
-using mainframetest::Pump;
-
-struct ToolAnswer {
-  long result = -99;
-  std::string text;
-};
+using hooktool::ToolAnswer;
 
 class HooksTest : public mainframetest::MainFrameTest {
 protected:
@@ -56,41 +49,10 @@ protected:
     MainFrameTest::TearDown();
   }
 
-  // Runs the tool for one message, answering what it sends meanwhile.
+  // Runs the tool for one message to the main window.
   ToolAnswer Tool(UINT message, const char* mode = "text", const std::string& text = "")
   {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string tool(exe);
-    tool = tool.substr(0, tool.find_last_of('\\') + 1) + "zqhooktool.exe";
-    std::string out = zqtest::ScratchPath("zqhooktool.out");
-    DeleteFileA(out.c_str());
-    std::ostringstream cmd;
-    cmd << "\"" << tool << "\" " << std::hex << reinterpret_cast<uintptr_t>(frame_->m_hWnd) << " " << message
-        << std::dec << " \"" << out << "\" " << mode << " \"" << text << "\"";
-    std::string line = cmd.str();
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    ToolAnswer answer;
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-      ADD_FAILURE() << "cannot start " << tool;
-      return answer;
-    }
-    while (MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 20000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
-      Pump(0);
-    DWORD code = 99;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    EXPECT_EQ(code, 0u) << "tool for message " << std::hex << message;
-    std::ifstream in(out, std::ios::binary);
-    std::string first;
-    std::getline(in, first);
-    if (!first.empty())
-      answer.result = std::stol(first);
-    answer.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return answer;
+    return hooktool::Run(frame_->m_hWnd, message, mode, text);
   }
   LRESULT Send(UINT message, LPARAM lParam = 0) { return frame_->SendMessage(message, 0, lParam); }
 

@@ -22,7 +22,7 @@ const FormModeInfo kModes[] = {
     {"SET ALL", 4, "Modify All Window"},
     {"", 5, ""},
     {"", 9, ""},
-    {"DIALOG", 13, ""},
+    {"DIALOG", 13, "Dialog Window"},
 };
 
 }  // namespace
@@ -72,7 +72,6 @@ BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, &ThisClass::OnFilePrintPreviewCommand)
   ON_MESSAGE(WM_NOTIFY, &ThisClass::OnToolTipText)
   ON_MESSAGE(WM_USER + 1011, &ThisClass::OnFieldHelp)
-  ON_MESSAGE(WM_USER + 1061, &ThisClass::OnGetWindowMode)
   ON_MESSAGE(WM_HELPHITTEST, &ThisClass::OnHelpHitTest)
   ON_MESSAGE(WM_USER + 1032, &ThisClass::OnFocusField)
 END_MESSAGE_MAP()
@@ -80,6 +79,7 @@ END_MESSAGE_MAP()
 CMDISchemaView::~CMDISchemaView()
 {
   m_pSymbolList.reset();
+  ReleaseWindowIcon();
   if (m_hBackgroundBrush)
     DeleteObject(m_hBackgroundBrush);
 }
@@ -141,6 +141,7 @@ void CMDISchemaView::BuildForm(bool bForce, bool)
     return;
   m_bBuilt = true;
   CreateFieldSymbols(bForce, false);
+  ApplyFormAppearance();
   if (CMDIFormDoc* pDoc = GetDocument())
     pDoc->LoadMenuFlags();
   UpdateScrollSizes();
@@ -202,8 +203,6 @@ void CMDISchemaView::OnUpdateShowGrid(CCmdUI* pCmdUI)
   pCmdUI->Enable(FALSE);
   pCmdUI->SetCheck(0);
 }
-
-LRESULT CMDISchemaView::OnGetWindowMode(WPARAM, LPARAM) { return GetWindowMode(); }
 
 LRESULT CMDISchemaView::OnFocusField(WPARAM, LPARAM lp)
 {

@@ -6,10 +6,13 @@
 // collects all fields at once (schemaviewdefaults.cpp). Subclasses report
 // the window's mode, kind and names.
 //
-// Not yet here: the services' adapters of the window, the form toolbar and
-// background image, attachments, the test-automation requests, guides and
-// the symbol factory's field symbols (CreateFieldSymbols makes the empty
-// main list).
+// The colours, background picture and window icon of the form come from its
+// view (schemaviewcolor.cpp); the outside test tool's messages are answered
+// in schemaviewtest.cpp.
+//
+// Not yet here: the services' adapters of the window, the form toolbar,
+// attachments, guides and the symbol factory's field symbols
+// (CreateFieldSymbols makes the empty main list).
 #pragma once
 
 #include <commctrl.h>
@@ -17,6 +20,8 @@
 #include <memory>
 
 #include "afxscroll.h"
+#include "formcolors.h"
+#include "imagectl.h"
 #include "genstr.h"
 #include "symmain.h"
 
@@ -139,6 +144,33 @@ public:
   // the form with null; empty when nothing is to be shown.
   void BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text);
 
+  // Colours, background picture and window icon (schemaviewcolor.cpp).
+  // The background: in accessible mode the main list's own; else the
+  // view's property 166 when it is a non-zero number; else the first
+  // colour of the user's stored value for the window name, or of the
+  // name's default; else the button face.
+  COLORREF GetBackgroundColor();
+  // Picture, icon and background colour of the current view; the window
+  // is redrawn.
+  void ApplyFormAppearance();
+  void LoadBackgroundPicture();
+  // The view's icon picture (property 200) at the small-icon size, else
+  // the program's form window icon (shared, never destroyed); the frame
+  // gets it as its big icon.
+  void LoadWindowIcon();
+  // Draws the picture into the area of the device context, placed inside
+  // the form's frame as properties 168 (vertical) and 169 (horizontal) ask.
+  void PaintBackgroundPicture(HDC hdc, const RECT& area);
+  const CImage* GetBackgroundPicture() const { return m_pBackgroundPicture.get(); }
+  HICON GetWindowIcon() const { return m_hWindowIcon; }
+
+  // Test tool messages (schemaviewtest.cpp). The caption: the view's
+  // title properties (206, 208; 207, 209 in a search window) or the form
+  // name, then " (server)"; also into pCaption when given. 1 without a
+  // document, else the result of writing the tool's section when the test
+  // switch is on.
+  LRESULT GetFormCaption(CGNString* pCaption);
+
   // The program's symbol session, which the symbols draw with; not owned.
   void SetSymbolSession(SymbolSession* pSession) { m_pSymbolSession = pSession; }
   // The tooltip control over the client area.
@@ -157,6 +189,7 @@ protected:
   void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
   BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 
+  BOOL OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
   LRESULT OnEraseBkgnd(WPARAM wp, LPARAM lp);
   LRESULT OnMouse(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnLButtonUpMessage(WPARAM wp, LPARAM lp) { return OnMouse(WM_LBUTTONUP, wp, lp); }
@@ -170,7 +203,6 @@ protected:
   LRESULT OnHelpHitTest(WPARAM wp, LPARAM lp);
   LRESULT OnFieldHelp(WPARAM wp, LPARAM lp);
   LRESULT OnFocusField(WPARAM wp, LPARAM lp);
-  LRESULT OnGetWindowMode(WPARAM wp, LPARAM lp);
   void OnSetToDefaults() { SetToDefaults(true); }
   void OnClearAllCommand() { ClearAll(); }
   void OnUpdateShowGrid(CCmdUI* pCmdUI);
@@ -190,10 +222,18 @@ protected:
   COLORREF m_crBackground = 0;
   HBRUSH m_hBackgroundBrush = nullptr;
   COLORREF m_crWorkflowBrush = CLR_INVALID, m_crBackBrush = CLR_INVALID;
+  std::unique_ptr<CImage> m_pBackgroundPicture;
+  uint32_t m_nPictureVert = 0, m_nPictureHorz = 0;
+  HICON m_hWindowIcon = nullptr;
+  bool m_bIconShared = false;
 
   DECLARE_MESSAGE_MAP()
 
 private:
   void SetFieldAccessChecked(CCSFieldInstance& field, int nMode);
+  void ReleaseWindowIcon();
+  LRESULT OnFormTestMessage(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT SetFieldFromTestText(CCSFieldInstance& field);
+  LRESULT WriteFieldProperty(CCSFieldInstance& field, long nProp);
   void DispatchMouse(UINT msg, UINT flags, POINT device);
 };

@@ -106,6 +106,7 @@ LRESULT CMDISchemaView::OnEraseBkgnd(WPARAM wp, LPARAM)
     GetClientRect(&clip);
   InflateRect(&clip, 1, 1);
   ::FillRect(hdc, &clip, m_hBackgroundBrush);
+  PaintBackgroundPicture(hdc, clip);
   return TRUE;
 }
 

@@ -21,6 +21,8 @@ public:
   // Dialog forms are window kind 13 and run in submit mode.
   CDlgSchemaView() { m_nMode = 1; }
   int GetWindowKind() override { return 13; }
+  // Dialog forms have a colour setting of their own and no default.
+  void GetColorWindowType(CGNString& text) override { text = "Dialog Window"; }
   void SetupDialog(CAppAdapter* pSession, CMDISchemaView* pOpener, const char* pszForm,
                    const CZQFieldAssignList& input, const CZQFieldAssignList& output);
   const CGNString& GetDialogFormName() const { return m_form; }

@@ -1,7 +1,7 @@
 // The program's side of the outside test tool: the message numbers the
 // tool sends to the main window, the state the tool's messages keep beside
 // the workflow's own stepping hook (WorkflowTestHook), and the texts
-// exchanged through the tool's named shared memory.
+// exchanged through the tool's named shared memory (testsection.h).
 //
 // Any program on the desktop can send these messages, so the hooks answer
 // only when the program was started with "-testhooks"; otherwise the main
@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "genstr.h"
+#include "testsection.h"
 
 class CZQServerList;
 
@@ -49,13 +50,6 @@ UserTestState& GetUserTestState();
 bool HasTestHooksSwitch(const char* pszCommandLine);
 // Allows or forbids the hooks (and the workflow's stepping) for the run.
 void AllowTestHooks(bool bAllowed);
-
-// The tool's section, "QAZorvicDialogForm", opened for each message that
-// uses it. Both answer -2 when it cannot be opened and 0 otherwise (a
-// section that cannot be mapped is neither read nor written). Reads stop
-// at the section's end; a write is cut to fit and always ends with a NUL.
-LRESULT ReadTestText(CGNString& text);
-LRESULT WriteTestText(const char* pszText);
 
 // The login data: user, password, authentication and preference server
 // joined with the character 1. Password and authentication stay empty.

@@ -12,50 +12,25 @@
 
 namespace {
 
-struct KindDefault {
+// The kinds the page lists, in list order; their defaults are the form
+// windows' own (formcolors.h).
+struct KindLabel {
   UINT label;
   const char* key;
-  COLORREF color;
-  const char* further;
 };
 
-const KindDefault kKinds[] = {
-    {IDS_CLR_NEW, "Submit Window", RGB(192, 220, 192),
-     ",0 0 0,255 251 240,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
-    {IDS_CLR_SEARCH, "Query Window", RGB(164, 200, 240),
-     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
-    {IDS_CLR_DISPLAY, "Display Window", RGB(192, 192, 192),
-     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
-    {IDS_CLR_MODIFY, "Modify Individual Window", RGB(192, 220, 192),
-     ",0 0 0,255 255 232,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
-    {IDS_CLR_MODIFY_ALL, "Modify All Window", RGB(0, 128, 128),
-     ",128 128 128,255 255 232,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
-    {IDS_CLR_CUSTOMIZE_VIEW, "Customize View Window", RGB(192, 220, 192),
-     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,128 0 8"},
-    {IDS_CLR_CUSTOMIZE_DEFAULTS, "Customize Default Window", RGB(164, 200, 240),
-     ",0 0 0,255 255 255,0 0 0,0 0 0,128 128 128,192 192 192,0 0 0,0 128 128"},
-    {IDS_CLR_RESULTS_LIST, "Query List Window", RGB(255, 255, 255),
-     ",255 255 255,255 255 255,255 255 255,255 255 255,255 255 255,255 255 255,0 0 0,255 255 255"},
+const KindLabel kKinds[] = {
+    {IDS_CLR_NEW, "Submit Window"},
+    {IDS_CLR_SEARCH, "Query Window"},
+    {IDS_CLR_DISPLAY, "Display Window"},
+    {IDS_CLR_MODIFY, "Modify Individual Window"},
+    {IDS_CLR_MODIFY_ALL, "Modify All Window"},
+    {IDS_CLR_CUSTOMIZE_VIEW, "Customize View Window"},
+    {IDS_CLR_CUSTOMIZE_DEFAULTS, "Customize Default Window"},
+    {IDS_CLR_RESULTS_LIST, "Query List Window"},
 };
-
-const KindDefault* FindKind(const CString& key) {
-  for (const KindDefault& k : kKinds)
-    if (key == k.key) return &k;
-  return nullptr;
-}
 
 }  // namespace
-
-COLORREF ParseStoredColor(const char* value) {
-  int rgb[3] = {};
-  const char* p = value;
-  for (int i = 0; i < 3 && p; ++i) {
-    rgb[i] = atoi(p);
-    p = strchr(p, ' ');
-    if (p) ++p;
-  }
-  return RGB(rgb[0], rgb[1], rgb[2]);
-}
 
 CString ColorValueToWrite(COLORREF color, const CString& stored, const char* defaultFurther) {
   char text[32];
@@ -79,14 +54,15 @@ CDlgOptionsColor::CDlgOptionsColor() : CWPropertyPage(IDD_OPTIONS_COLOR) {}
 BOOL CDlgOptionsColor::OnInitDialog() {
   CWPropertyPage::OnInitDialog();
   HWND list = GetDlgItem(IDC_CLR_WINDOW_TYPE);
-  for (const KindDefault& k : kKinds) {
+  for (const KindLabel& k : kKinds) {
+    const WindowColorDefault* d = FindWindowColorDefault(k.key);
     int item = int(::SendMessageA(list, CB_ADDSTRING, 0, LPARAM(static_cast<const char*>(LoadText(k.label)))));
     if (item < 0) continue;
-    auto kind = std::make_unique<Kind>(Kind{k.key, k.label, k.color, true, k.further});
+    auto kind = std::make_unique<Kind>(Kind{k.key, k.label, d->colour, true, d->further});
     CGNString stored = ReadAppSetting("BackgroundColor", k.key, "");
     if (!stored.IsEmpty()) {
       kind->color = ParseStoredColor(stored);
-      kind->isDefault = kind->color == k.color;
+      kind->isDefault = kind->color == d->colour;
     }
     ::SendMessageA(list, CB_SETITEMDATA, WPARAM(item), LPARAM(kind.get()));
     m_records.push_back(std::move(kind));
@@ -108,7 +84,7 @@ CDlgOptionsColor::Kind* CDlgOptionsColor::Selected() const {
 }
 
 void CDlgOptionsColor::ResetToDefault(Kind& kind) const {
-  if (const KindDefault* k = FindKind(kind.key)) kind.color = k->color;
+  if (const WindowColorDefault* d = FindWindowColorDefault(kind.key)) kind.color = d->colour;
   kind.isDefault = true;
 }
 
@@ -181,10 +157,8 @@ void CDlgOptionsColor::FreeRecords() {
 
 void CDlgOptionsColor::RepaintViews() {
   for (CMDISchemaView* view : OpenFormViews()) {
-    CGNString key;
-    view->GetColorWindowType(key);
     if (SymbolMainList* list = view->GetSymbolList())
-      list->SetBackgroundColor(ParseStoredColor(ReadAppSetting("BackgroundColor", key, "")));
+      list->SetBackgroundColor(view->GetBackgroundColor());
     view->RedrawForm(true);
   }
 }

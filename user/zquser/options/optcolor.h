@@ -11,10 +11,9 @@
 #include "afxcolorbtn.h"
 #include "afxstr.h"
 #include "colorpreview.h"
+#include "formcolors.h"
 #include "qdkpropsheet.h"
 
-// The colour at the start of a stored value: "r g b" (a missing part 0).
-COLORREF ParseStoredColor(const char* value);
 // The value to write for a kind's colour given what is stored ("" when
 // nothing is written: the stored colour is already that one).
 CString ColorValueToWrite(COLORREF color, const CString& stored, const char* defaultFurther);
