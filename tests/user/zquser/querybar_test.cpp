@@ -92,6 +92,20 @@ UINT IdAt(HMENU menu, std::initializer_list<const char*> path, const char* pszIt
   return 0;
 }
 
+// The bar's frame: records the commands that reach it.
+class QueryFrame : public CWnd {
+public:
+  std::vector<UINT> commands;
+
+protected:
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+  {
+    if (msg == WM_COMMAND)
+      commands.push_back(LOWORD(wp));
+    return CWnd::WindowProc(msg, wp, lp);
+  }
+};
+
 class QueryBarTest : public formtest::FormWindowsTest {
 protected:
   std::string Fixture() const override
@@ -134,7 +148,7 @@ protected:
   void Pick(UINT id) { bar_.SendMessage(WM_COMMAND, id, 0); }
   HMENU Menu() { return bar_.GetFieldsMenu().m_hMenu; }
 
-  CWnd frame_;
+  QueryFrame frame_;
   CQueryLineBar bar_;
   SymbolSession session_{GetModuleHandleA(nullptr)};
 };
@@ -249,6 +263,9 @@ TEST_F(QueryBarTest, FieldsMenuOfAForm)
   Click(IDC_QUERY_PERCENT);
   Click(IDC_QUERY_DOUBLE_QUOTE);
   EXPECT_EQ("'Price.VALUE' > 12 AND 'O''Neil' LIKE \"A%\"", Text());
+  // The bar answers its buttons and menu itself: a selection value's id,
+  // which is also the results list's sort range, never reaches the frame.
+  EXPECT_TRUE(frame_.commands.empty()) << frame_.commands.front();
 }
 
 TEST_F(QueryBarTest, KeywordsSortedWithoutNo)
