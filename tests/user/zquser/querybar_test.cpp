@@ -3,7 +3,8 @@
 // text read back after menu picks and typing, the Fields menu of a form
 // (labels sorted, display-only and hidden fields left out, Status-History
 // times and users, currency parts, selection values, keywords), its
-// "More..." submenus, the capped command ranges, Alt+M dropping the menu
+// "More..." submenus, the capped command ranges, the menu rebuilt for
+// another form, Alt+M dropping the menu
 // and the sizes a docking frame asks. Runs leave querybar_fields.bmp in
 // the scratch folder (querybar_fields.png beside this file is such).
 #include <winsock2.h>
@@ -42,7 +43,10 @@ const char kQueryForm[] =
     "field 536870920 char Elsewhere\nlabel 536870913 Elsewhere\n"
     // A form without the Status field.
     "form Plain\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-    "field 1 char Request ID\nlabel 536870912 Request ID\nfield 15 char Status History\n";
+    "field 1 char Request ID\nlabel 536870912 Request ID\nfield 15 char Status History\n"
+    // A Status field without names, and a Status-History label of the view.
+    "form Unnamed\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+    "field 7 selection Status\nlabel 536870912 State\nfield 15 char Status History\nlabel 536870912 Trail\n";
 
 // A form of `count` character fields F0001, F0002, ... labelled as named.
 std::string ManyFields(const char* pszForm, int count)
@@ -285,6 +289,26 @@ TEST_F(QueryBarTest, KeywordsSortedWithoutNo)
   // selection fields there is no Selection Values popup.
   EXPECT_EQ((std::vector<std::string>{"Request ID"}), Captions(PopupAt(Menu(), {"Fields"})));
   EXPECT_EQ((std::vector<std::string>{"Fields", "Keywords", "Currency Codes"}), Captions(Menu()));
+}
+
+TEST_F(QueryBarTest, RebuiltForEachForm)
+{
+  ASSERT_TRUE(Open("Query"));
+  ASSERT_TRUE(Open("Unnamed"));
+  // The Status field has no names: the popup named by the view's label of
+  // the Status-History stays empty, and no selection values are listed.
+  HMENU fields = PopupAt(Menu(), {"Fields"});
+  EXPECT_EQ((std::vector<std::string>{"State", "Trail"}), Captions(fields));
+  ASSERT_NE(nullptr, PopupAt(fields, {"Trail"}));
+  EXPECT_EQ(0, GetMenuItemCount(PopupAt(fields, {"Trail"})));
+  EXPECT_EQ((std::vector<std::string>{"Fields", "Keywords", "Currency Codes"}), Captions(Menu()));
+  // The references of the form before are gone with its items.
+  for (UINT id : {UINT(ID_QUERY_HISTORY_FIRST), UINT(ID_QUERY_HISTORY_FIRST + 1), UINT(ID_QUERY_CURRENCY_PART_FIRST),
+                  UINT(ID_QUERY_SELECTION_FIRST)}) {
+    SCOPED_TRACE(id);
+    Pick(id);
+    EXPECT_EQ("", Text());
+  }
 }
 
 TEST_F(QueryBarTest, AHundredFieldsPerSubmenu)
