@@ -4,9 +4,9 @@
 // (labels sorted, display-only and hidden fields left out, Status-History
 // times and users, currency parts, selection values, keywords), its
 // "More..." submenus, the capped command ranges, the menu rebuilt for
-// another form, Alt+M dropping the menu
-// and the sizes a docking frame asks. Runs leave querybar_fields.bmp in
-// the scratch folder (querybar_fields.png beside this file is such).
+// another form, Alt+M dropping the menu and the sizes a docking frame
+// asks. Runs leave querybar_fields.bmp in the scratch folder
+// (querybar_fields.png beside this file is such).
 #include <winsock2.h>
 #include <windows.h>
 
