@@ -404,13 +404,13 @@ TEST_F(QueryBarTest, AltMDropsTheFieldsMenu)
     ReleaseDC(nullptr, screen);
     EndMenu();
   });
-  MSG msg{bar_.GetTextBox(), WM_SYSKEYDOWN, 'M', 0x20320001};
+  MSG msg{bar_.GetTextBox(), WM_SYSKEYDOWN, 'M', 0x20320001, 0, {}};
   EXPECT_TRUE(bar_.PreTranslateMessage(&msg));
   ctltest::CancelAppear();
   EXPECT_TRUE(dropped);
   EXPECT_TRUE(shot);
   // Other Alt keys go on as they were.
-  MSG other{bar_.GetTextBox(), WM_SYSKEYDOWN, 'X', 0x202D0001};
+  MSG other{bar_.GetTextBox(), WM_SYSKEYDOWN, 'X', 0x202D0001, 0, {}};
   EXPECT_FALSE(bar_.PreTranslateMessage(&other));
 }
 
