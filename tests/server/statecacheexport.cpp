@@ -2,7 +2,7 @@
 // fixture gave no text of its own for the item: a form (type 2) as its "begin
 // schema" section (export version 9) with the form's properties and views, its "field {"
 // sections (a selection field with its names, a real or decimal one with its
-// precision, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
+// precision, a currency one with its allowed and functional codes, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
 // to it (order, events, fields, enable and interval); one view (type 3, named
 // by the export's tag) or every view (type 103) as "vui  {" sections followed
 // by a "field {" section of each field shown in those views, carrying its
@@ -90,8 +90,8 @@ std::string VuiText(uint32_t id, const Vui &v) {
   return out.str();
 }
 
-// A selection field's names, one "enum-value" line each, and the precision
-// of a real or decimal field.
+// A selection field's names, one "enum-value" line each, the precision
+// of a real or decimal field, and a currency field's code lists.
 std::string LimitLines(const Field &field) {
   if (field.limit.empty()) return "";
   Request r(field.limit);
@@ -100,6 +100,18 @@ std::string LimitLines(const Field &field) {
   std::ostringstream out;
   if (limit->dataType == ZQDATA_TYPE_REAL) out << Key("precision") << limit->u.realLimits.precision << "\n";
   if (limit->dataType == ZQDATA_TYPE_DECIMAL) out << Key("precision") << limit->u.decimalLimits.precision << "\n";
+  if (limit->dataType == ZQDATA_TYPE_CURRENCY) {
+    // "<count>\<code>\<precision>\..." as the client reads its code lists.
+    auto codes = [&out](const char *key, const ZQCurrencyDetailList &list) {
+      if (!list.numItems) return;
+      out << Key(key) << list.numItems << "\\";
+      for (uint32_t i = 0; i < list.numItems; ++i)
+        out << list.items[i].currencyCode << "\\" << list.items[i].precision << "\\";
+      out << "\n";
+    };
+    codes("allow-codes", limit->u.currencyLimits.allowableCurrencies);
+    codes("func-codes", limit->u.currencyLimits.functionalCurrencies);
+  }
   if (field.type == ZQDATA_TYPE_CHAR && limit->dataType == ZQDATA_TYPE_CHAR) {
     if (limit->u.charLimits.maxLength) out << Key("maxlength") << limit->u.charLimits.maxLength << "\n";
     if (limit->u.charLimits.charMenu[0]) out << Key("char-menu") << limit->u.charLimits.charMenu << "\n";

@@ -119,9 +119,11 @@ protected:
   {
     // The program's own message texts, as at start-up.
     GetMessageCatalog();
-    StartCache(kFields);
+    StartCache(Fixture());
     forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
   }
+  // The forms on the test server; a test adds its own after these.
+  virtual std::string Fixture() const { return kFields; }
   void TearDown() override
   {
     // The windows go before the session they use.
