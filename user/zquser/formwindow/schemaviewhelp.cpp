@@ -1,5 +1,6 @@
 // Field help of the view base: the text for the form or a field, and the
 // pop-up it shows in.
+#include "csadapter.h"
 #include "csfldhelp.h"
 #include "csfldinst.h"
 #include "cspref.h"
