@@ -13,18 +13,21 @@
 #include "../services/csfixture.h"
 #include "afxbars.h"
 #include "afxframe.h"
+#include "bannertest.h"
 #include "csfldinst.h"
 #include "csschema.h"
 #include "ctltest.h"
 #include "formhost.h"
 #include "formtest.h"
 #include "schematoolbar.h"
+#include "searchbanner.h"
 #include "zfcbytes.h"
 #include "zfcdispinst.h"
 #include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
 #include "zfcpropid.h"
 #include "zfcschma.h"
+#include "zquserres.h"
 #include "zwutlshot.h"
 
 namespace {
@@ -367,6 +370,35 @@ TEST_F(SchemaToolBarTest, UpdateRebuildsForTheViewsFrameUnlessTheMainWindowIsMin
   // The items go with the bar's window.
   bar().DestroyWindow();
   EXPECT_EQ(0, bar().GetItems().GetCount());
+}
+
+// A search window as far as this layer builds it: the form toolbar along
+// the frame's top and a view under it with the search banner.
+TEST_F(SchemaToolBarTest, SearchWindowWithBannerAndToolbar)
+{
+  LocalButtons local;
+  for (ZQInternalId id : {600, 610, 620})
+    local.SetBytes(local.Add(id, id)->GetFieldId(), Bitmap());
+  local.Def(610).GetDisplayInstances().SetPropUnsigned(LocalButtons::kVui, ZQProp::kToolbarKind, 2);
+  bannertest::BannerHost view;
+  ASSERT_TRUE(view.CreateHost(&frame_, RECT{0, 0, 10, 10}, AFX_IDW_PANE_FIRST));
+  CSearchBanner banner(&view);
+  view.banner = &banner;
+  banner.SetTitle("Search Tools", "Tools");
+  banner.SetIconButton(IDB_SEARCH_BANNER_ICON, bannertest::kMagenta);
+  banner.CreateButtons();
+  bar().Rebuild(&frame_, local.list);
+  view.Refresh();
+  RECT barRect, viewRect;
+  bar().GetWindowRect(&barRect);
+  view.GetWindowRect(&viewRect);
+  EXPECT_LE(barRect.bottom, viewRect.top);
+  int colours = 0;
+  RedrawWindow(frame_.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  EXPECT_TRUE(zwutltest::SaveScreenshot(frame_.m_hWnd, "searchwindow.bmp", &colours));
+  EXPECT_GT(colours, 5);
+  view.banner = nullptr;
+  view.DestroyWindow();
 }
 
 }  // namespace
