@@ -21,12 +21,8 @@
 #include "formtest.h"
 #include "schematoolbar.h"
 #include "searchbanner.h"
-#include "zfcbytes.h"
-#include "zfcdispinst.h"
 #include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
-#include "zfcpropid.h"
-#include "zfcschma.h"
 #include "zquserres.h"
 #include "zwutlshot.h"
 
@@ -51,38 +47,15 @@ std::vector<unsigned char> Bitmap(int depth = 24, size_t keep = 0, uint32_t offs
   return b;
 }
 
-// Button fields made in the test, their display properties set directly:
-// the separator and the image bytes, which the form cache does not carry
-// through from the test server yet.
-class LocalButtons {
-public:
-  static constexpr uint32_t kVui = 536870912;
-  CCSFieldInstance* Add(ZQInternalId id, uint32_t order)
-  {
-    auto field = std::make_unique<CZQControlField>();
-    field->SetFieldId(id);
-    field->GetDisplayInstances().AddUnique(CZQDispInstStruct(kVui));
-    field->GetDisplayInstances().SetPropUnsigned(kVui, ZQProp::kDisplayFlags, 4);
-    field->GetDisplayInstances().SetPropUnsigned(kVui, ZQProp::kToolbarOrder, order);
-    auto inst = std::make_unique<CCSFieldInstance>();
-    inst->Attach(nullptr, field.get());
-    inst->SetVui(kVui);
-    inst->SetAccess(CCSFieldInstance::kReadWrite);
-    CCSFieldInstance* p = inst.get();
-    defs.push_back(std::move(field));
-    list.Append(std::move(inst));
-    return p;
-  }
-  void SetBytes(ZQInternalId id, const std::vector<unsigned char>& bytes)
-  {
-    CZQByteList list;
-    list.Set(0, uint32_t(bytes.size()), bytes.data());
-    Def(id).GetDisplayInstances().SetPropBytes(kVui, ZQProp::kButtonImage, list);
-  }
-  CZQBaseField& Def(ZQInternalId id) { return *list.FindField(id)->GetField(); }
-  std::vector<std::unique_ptr<CZQBaseField>> defs;
-  CCSFieldInstanceList list;
-};
+// A byte-list property value of the fixture.
+std::string Bytes(const std::vector<unsigned char>& bytes)
+{
+  std::string text = "bytes:0:";
+  static const char kHex[] = "0123456789abcdef";
+  for (unsigned char c : bytes)
+    text += {kHex[c >> 4], kHex[c & 15]};
+  return text;
+}
 
 // A flagged button field's lines: id, order and extra display lines.
 std::string Button(int id, int order, const std::string& extra = "")
@@ -102,12 +75,17 @@ std::string ToolsFixture()
   // Fields in ascending id order, as a server lists them.
   std::string f = "form Tools\nfield 1 char Request ID\n";
   f += "field 500 control Unflagged\n" + Prop(2, "mask:0") + Prop(131, "uint:1");
-  f += Button(600, 5, Prop(130, "Tip 600") + Prop(124, "Status of 600"));
+  f += Button(600, 5, Prop(130, "Tip 600") + Prop(124, "Status of 600") + Prop(100, Bytes(Bitmap())));
+  f += Button(650, 6, Prop(132, "enum:2"));
   f += Button(700, 5, Prop(130, "Tip 700"));
   f += Button(800, 7, Prop(123, "uint:536870920") + Prop(5, "enum:1"));
   f += Button(810, 8, Prop(123, "uint:999"));
   f += Button(820, 9, Prop(123, "uint:536870920") + Prop(4, "enum:0"));
   f += Button(830, 10, Prop(130, "Tip 830"));
+  f += Button(840, 11, Prop(100, Bytes(Bitmap(8))));
+  f += Button(850, 12, Prop(100, Bytes(Bitmap(24, 54 + 719))));
+  f += Button(860, 13, Prop(100, Bytes(Bitmap(24, 0, 60))));
+  f += Button(870, 14, Prop(100, "bytes:0:424d10"));
   f += "field 536870920 char Parent\n" + Prop(20, "Parent");
   f += "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
   // 66 image buttons: one more than the frame routes.
@@ -237,19 +215,22 @@ TEST_F(SchemaToolBarTest, ItemsAndButtonsFollowOrderParentsAndVisibility)
   // Equal orders: the higher id first; 810's parent does not exist; 820 is
   // hidden but its parent is shown; 800 is read-only under a read/write
   // parent.
-  EXPECT_EQ((std::vector<ZQInternalId>{700, 600, 800, 820, 830}), ItemIds());
-  EXPECT_EQ((std::vector<std::string>{"56318:0", "56317:1", "56316:2d", "56315:3"}), Buttons());
+  EXPECT_EQ((std::vector<ZQInternalId>{700, 600, 650, 800, 820, 830, 840, 850, 860, 870}), ItemIds());
+  EXPECT_EQ((std::vector<std::string>{"56318:0", "56317:1", "sep", "56316:2d", "56315:3", "56314:4", "56313:5",
+                                      "56312:6", "56311:7"}),
+            Buttons());
+  EXPECT_EQ(CToolbarItem::kSeparator, bar().GetItems().GetItem(2)->m_nPlacement);
   EXPECT_EQ("Tip 700", TipText(1));
   EXPECT_EQ("Tip 600", TipText(2));
   EXPECT_EQ("Tip 830", TipText(4));
-  EXPECT_EQ(4, bar().GetToolTip().GetToolCount());
+  EXPECT_EQ(8, bar().GetToolTip().GetToolCount());
 
   static const struct {
     UINT command;
     bool enabled;
     ZQInternalId field;
   } kCommands[] = {{56318, true, 700}, {56317, true, 600}, {56316, false, 800}, {56315, true, 830},
-                   {56314, false, 0},  {0, false, 0},      {56319, false, 0}};
+                   {56310, false, 0},  {0, false, 0},      {56319, false, 0}};
   for (const auto& c : kCommands) {
     SCOPED_TRACE(c.command);
     EXPECT_EQ(c.enabled, bar().IsCommandEnabled(c.command));
@@ -264,8 +245,8 @@ TEST_F(SchemaToolBarTest, AccessDecidesAtTheNextRebuild)
   ASSERT_TRUE(p830);
   p830->SetAccess(CCSFieldInstance::kDisabled);
   bar().Rebuild(&frame_, fields);
-  EXPECT_EQ((std::vector<ZQInternalId>{700, 600, 800, 820}), ItemIds());
-  EXPECT_EQ(-1, bar().CommandToIndex(56315));
+  EXPECT_EQ((std::vector<ZQInternalId>{700, 600, 650, 800, 820, 840, 850, 860, 870}), ItemIds());
+  EXPECT_EQ(-1, bar().CommandToIndex(56311));
   p830->SetAccess(CCSFieldInstance::kReadWrite);
   bar().Rebuild(&frame_, fields);
   EXPECT_EQ(830u, bar().GetCommandFieldId(56315));
@@ -276,27 +257,9 @@ TEST_F(SchemaToolBarTest, AccessDecidesAtTheNextRebuild)
   EXPECT_EQ(0, bar().GetToolTip().GetToolCount());
 }
 
-TEST_F(SchemaToolBarTest, SeparatorsAndImagesFromTheFieldsBitmapFiles)
+TEST_F(SchemaToolBarTest, ImagesComeFromBitmapFilesAndHostileBytesGiveAPlainCell)
 {
-  LocalButtons local;
-  local.Add(700, 1);
-  local.Add(600, 1);
-  local.SetBytes(600, Bitmap());
-  local.Add(650, 2);
-  local.Def(650).GetDisplayInstances().SetPropUnsigned(LocalButtons::kVui, ZQProp::kToolbarKind, 2);
-  local.Add(840, 3);
-  local.SetBytes(840, Bitmap(8));
-  local.Add(850, 4);
-  local.SetBytes(850, Bitmap(24, 54 + 719));
-  local.Add(860, 5);
-  local.SetBytes(860, Bitmap(24, 0, 60));
-  local.Add(870, 6);
-  local.SetBytes(870, {0x42, 0x4D, 0x10});
-  bar().Rebuild(&frame_, local.list);
-  EXPECT_EQ((std::vector<std::string>{"56318:0", "56317:1", "sep", "56316:2", "56315:3", "56314:4", "56313:5"}),
-            Buttons());
-  EXPECT_EQ(0u, bar().GetCommandFieldId(0));
-
+  bar().Rebuild(&frame_, Open("Tools"));
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   // Field 600 is image 1: its file's first row is the bottom one.
   EXPECT_EQ(RGB(255, 0, 0), ImagePixel(1, 0, 14));
@@ -305,8 +268,8 @@ TEST_F(SchemaToolBarTest, SeparatorsAndImagesFromTheFieldsBitmapFiles)
   static const struct {
     int image;
     const char* what;
-  } kPlain[] = {{0, "no image"},           {2, "8-bit"}, {3, "cut one byte short"}, {4, "pixels past the end"},
-                {5, "cut inside the header"}};
+  } kPlain[] = {{0, "no image"},           {4, "8-bit"}, {5, "cut one byte short"}, {6, "pixels past the end"},
+                {7, "cut inside the header"}};
   for (const auto& c : kPlain) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(face, ImagePixel(c.image, 0, 14));
@@ -332,8 +295,8 @@ TEST_F(SchemaToolBarTest, HoveredButtonShowsItsStatusText)
   bar().GetItemRect(0, &rc);
   EXPECT_EQ(56318, bar().OnToolHitTest(CPoint(rc.left + 2, rc.top + 2), nullptr));
   EXPECT_STREQ("Status of 600", frame_.status.GetPaneText(0));
-  bar().GetItemRect(3, &rc);
-  EXPECT_EQ(-1, bar().OnToolHitTest(CPoint(rc.right + 40, rc.top + 2), nullptr));
+  bar().GetItemRect(2, &rc);
+  EXPECT_EQ(-1, bar().OnToolHitTest(CPoint((rc.left + rc.right) / 2, rc.top + 2), nullptr));
 }
 
 TEST_F(SchemaToolBarTest, AtMost65ImageButtonsSoEveryCommandIsRouted)
@@ -357,14 +320,14 @@ TEST_F(SchemaToolBarTest, UpdateRebuildsForTheViewsFrameUnlessTheMainWindowIsMin
   bar().Update(&view, fields, false, false);
   EXPECT_EQ(0, bar().GetCount());
   bar().Update(&view, fields, true, true);
-  EXPECT_EQ(4, bar().GetCount());
+  EXPECT_EQ(9, bar().GetCount());
   ASSERT_EQ(1u, main.shown.size());
   EXPECT_EQ(&frame_, main.shown[0].first);
   EXPECT_TRUE(main.shown[0].second);
   frame_.ShowWindow(SW_MINIMIZE);
   CCSFieldInstanceList none;
   bar().Update(&view, none, true, false);
-  EXPECT_EQ(4, bar().GetCount());
+  EXPECT_EQ(9, bar().GetCount());
   EXPECT_EQ(1u, main.shown.size());
   SetFormMainWindow(nullptr);
   // The items go with the bar's window.
@@ -376,10 +339,6 @@ TEST_F(SchemaToolBarTest, UpdateRebuildsForTheViewsFrameUnlessTheMainWindowIsMin
 // the frame's top and a view under it with the search banner.
 TEST_F(SchemaToolBarTest, SearchWindowWithBannerAndToolbar)
 {
-  LocalButtons local;
-  for (ZQInternalId id : {600, 610, 620})
-    local.SetBytes(local.Add(id, id)->GetFieldId(), Bitmap());
-  local.Def(610).GetDisplayInstances().SetPropUnsigned(LocalButtons::kVui, ZQProp::kToolbarKind, 2);
   bannertest::BannerHost view;
   ASSERT_TRUE(view.CreateHost(&frame_, RECT{0, 0, 10, 10}, AFX_IDW_PANE_FIRST));
   CSearchBanner banner(&view);
@@ -387,7 +346,7 @@ TEST_F(SchemaToolBarTest, SearchWindowWithBannerAndToolbar)
   banner.SetTitle("Search Tools", "Tools");
   banner.SetIconButton(IDB_SEARCH_BANNER_ICON, bannertest::kMagenta);
   banner.CreateButtons();
-  bar().Rebuild(&frame_, local.list);
+  bar().Rebuild(&frame_, Open("Tools"));
   view.Refresh();
   RECT barRect, viewRect;
   bar().GetWindowRect(&barRect);
@@ -402,3 +361,4 @@ TEST_F(SchemaToolBarTest, SearchWindowWithBannerAndToolbar)
 }
 
 }  // namespace
+
