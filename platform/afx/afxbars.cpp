@@ -203,6 +203,48 @@ CSize CToolBar::CalcFixedLayout(BOOL horz) {
   return horz ? CSize(across + 2, height + 2) : CSize(height + 2, across + 2);
 }
 
+CToolBar::~CToolBar() {
+  if (m_hImages) ImageList_Destroy(m_hImages);
+}
+
+void CToolBar::SetSizes(SIZE button, SIZE image) {
+  m_sizeImage = image;
+  SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(image.cx, image.cy));
+  SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(button.cx, button.cy));
+}
+
+BOOL CToolBar::SetBitmap(HBITMAP strip) {
+  HIMAGELIST images = ImageList_Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR24, 4, 4);
+  if (!images) return FALSE;
+  if (strip && ImageList_Add(images, strip, nullptr) < 0) {
+    ImageList_Destroy(images);
+    return FALSE;
+  }
+  SendMessage(TB_SETIMAGELIST, 0, LPARAM(images));
+  if (m_hImages) ImageList_Destroy(m_hImages);
+  m_hImages = images;
+  return TRUE;
+}
+
+BOOL CToolBar::SetButtons(const TBBUTTON* buttons, int count) {
+  while (GetCount() > 0) SendMessage(TB_DELETEBUTTON, 0);
+  if (count <= 0) return TRUE;
+  return BOOL(SendMessage(TB_ADDBUTTONSA, WPARAM(count), LPARAM(buttons)));
+}
+
+INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFOA* info) const {
+  POINT pt{point.x, point.y};
+  int index = int(SendMessage(TB_HITTEST, 0, LPARAM(&pt)));
+  TBBUTTON b{};
+  if (index < 0 || !GetButton(index, &b) || (b.fsStyle & BTNS_SEP)) return -1;
+  if (info) {
+    info->hwnd = m_hWnd;
+    info->uId = UINT_PTR(b.idCommand);
+    GetItemRect(index, &info->rect);
+  }
+  return b.idCommand;
+}
+
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
   CToolCmdUI ui;
   ui.m_pOther = this;

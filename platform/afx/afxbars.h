@@ -110,10 +110,29 @@ class AFX_API CToolBar : public CControlBar {
   // On a vertical side every button starts a line of its own.
   void SetOrientation(BOOL horz) override;
   BOOL IsButtonEnabled(UINT id) const { return BOOL(SendMessage(TB_ISBUTTONENABLED, id)); }
+  BOOL GetButton(int index, TBBUTTON* button) const {
+    return BOOL(SendMessage(TB_GETBUTTON, WPARAM(index), LPARAM(button)));
+  }
+  // Button and image sizes for the buttons built from a table.
+  void SetSizes(SIZE button, SIZE image);
+  // The images of the buttons: a strip of image-sized cells, copied, so
+  // the caller keeps its bitmap. False when the copy cannot be made.
+  BOOL SetBitmap(HBITMAP strip);
+  // Replaces every button with the table's, in one call; an empty table
+  // leaves no button.
+  BOOL SetButtons(const TBBUTTON* buttons, int count);
+  // The button under `point` (client coordinates), not a separator: its
+  // command id, with the tool's window, id and rectangle in `info` when
+  // given; -1 over no button.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* info) const;
   BOOL IsTop() const override { return TRUE; }
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
+  ~CToolBar() override;
 
  private:
+  // The image list made by SetBitmap; the control does not free it.
+  HIMAGELIST m_hImages = nullptr;
+  SIZE m_sizeImage{16, 15};
   // The first image of each bitmap resource loaded, so that loading a
   // resource again reuses its images.
   std::map<UINT, int> m_imageBase;

@@ -12,6 +12,7 @@
 // view export without a view name gives the form's first view. An "exportdelay"
 // holds every export back.
 #include <chrono>
+#include <iomanip>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -70,6 +71,13 @@ std::string PropListText(const ZQPropList &props) {
       out << n << "\\" << (n ? "" : "\\");
       for (uint32_t p = 0; p < n; p++)
         out << v.u.coordListVal->items[p].x << "\\" << v.u.coordListVal->items[p].y << "\\";
+    } else if (v.dataType == ZQDATA_TYPE_BYTES) {
+      // The type, the count and the bytes in hexadecimal.
+      const ZQByteList *b = v.u.byteListVal;
+      const uint32_t n = b ? b->numItems : 0;
+      out << (b ? b->type : 0) << "\\" << n << "\\" << std::hex << std::setfill('0');
+      for (uint32_t i = 0; i < n; i++) out << std::setw(2) << unsigned(b->bytes[i]);
+      out << std::dec << "\\";
     } else {
       out << v.u.ulongVal << "\\";
     }

@@ -53,7 +53,8 @@
 //                               "int:<n>" an integer, "uint:<n>" an
 //                               unsigned number, "enum:<n>" an enum,
 //                               "mask:<n>" a bitmask, "coords:<x>,<y>
-//                               [<x>,<y>]..." a coordinate list
+//                               [<x>,<y>]..." a coordinate list,
+//                               "bytes:<type>:<hex>" a byte list
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuiprop <id> <prop> <text>  a text property of a view of the current form
 //   vuidefault <id> [<n>]       marks that view the form's default: its

@@ -42,11 +42,15 @@ bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
   std::vector<ZQPropStruct> props(instance->props.items, instance->props.items + instance->props.numItems);
   ZQPropStruct added{};
   added.prop = prop;
-  // "int:<n>", "uint:<n>", "enum:<n>", "mask:<n>" and "coords:<x>,<y> ..."
-  // are typed values; any other text is a text.
+  // "int:<n>", "uint:<n>", "enum:<n>", "mask:<n>", "coords:<x>,<y> ..." and
+  // "bytes:<type>:<hex>" are typed values; any other text is a text.
   std::vector<ZQCoordStruct> points;
   ZQCoordList coords{};
-  if (text.rfind("int:", 0) == 0) {
+  Value bytes;
+  if (text.rfind("bytes:", 0) == 0) {
+    if (!FixtureValue("bytes", text.substr(6), &bytes)) return *why = "bad byte list", false;
+    added.value = bytes.get();
+  } else if (text.rfind("int:", 0) == 0) {
     added.value.dataType = ZQDATA_TYPE_INTEGER;
     added.value.u.intVal = static_cast<int32_t>(std::strtol(text.c_str() + 4, nullptr, 10));
   } else if (text.rfind("enum:", 0) == 0) {

@@ -130,6 +130,14 @@
 #define ID_FORM_SET_TO_DEFAULTS 7345
 #define ID_FORM_SHOW_GRID 7426
 #define ID_FORM_CLEAR_ALL 57633
+// Form window: the base image of the form toolbar.
+#define IDB_SCHEMA_TOOLBAR 5009
+// Form window: the search banner's icon, buttons and texts.
+#define IDB_SEARCH_BANNER_ICON 5018
+#define IDB_SEARCH_BANNER_SEARCH 5034
+#define IDB_SEARCH_BANNER_ARROW 5035
+#define IDS_USER_SEARCH_WORD 5129
+#define IDS_SEARCH_ADVANCED 5130
 // Form window: main toolbars by window mode.
 #define IDR_TOOLBAR_SUBMIT 5000
 #define IDR_TOOLBAR_SEARCH 5410

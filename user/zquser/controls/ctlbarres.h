@@ -18,6 +18,7 @@
 #define IDS_FIELD_NAME 5500
 #define IDS_FIELD_ID 5501
 #define ID_HIDE_PROMPT 500
+#define ID_TOGGLE_QUERY_BAR 7346
 #define ID_TOGGLE_PROMPT 7347
 // The frame routes the button commands 9000 to 9010 to the bar.
 #define ID_PROMPT_BUTTON_FIRST 9000

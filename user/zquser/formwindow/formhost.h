@@ -8,6 +8,7 @@
 #include <windows.h>
 
 class CActiveLinkEngine;
+class CFrameWnd;
 class CCSFieldInstance;
 class CMDIFormDoc;
 
@@ -30,6 +31,9 @@ public:
   virtual void SetServerPaneText(const char* pszServer) = 0;
   // The main toolbar (resource id) for the active window's mode.
   virtual void LoadMainToolBar(UINT id) = 0;
+  // Shows the form toolbar of that frame (bAlways: even when it is the one
+  // shown already).
+  virtual void ShowFormToolBar(CFrameWnd*, bool) {}
 
 protected:
   ~CFormMainWindow() = default;

@@ -2,6 +2,8 @@
 // and session manager. Plain #defines: the resource compiler reads them.
 #pragma once
 
+#include "../zquserres.h"
+
 // The main frame: menu, accelerators, icon and title; the form-window menu
 // and its accelerators.
 #define IDR_USER_MAINFRAME 5000
@@ -103,7 +105,6 @@
 #define IDS_USER_ABOUT_APP 3089
 #define IDS_USER_CUSTOMIZE_VIEW 5121
 #define IDS_USER_CUSTOMIZE_DEFAULTS 5123
-#define IDS_USER_SEARCH_WORD 5129
 #define IDS_USER_HELP_ON 5372
 #define IDS_USER_CENTRAL_DOWNLOAD 5373
 #define IDS_USER_CENTRAL_UPLOAD 5374
