@@ -3,6 +3,7 @@
 // pairs of a search and the global fields shared between windows.
 #include <cstring>
 
+#include "csadapter.h"
 #include "cspref.h"
 #include "csfldinst.h"
 #include "csvalue.h"
