@@ -80,13 +80,22 @@ void CPreviewView::OnDraw(CDC* dc)
   ::OffsetRect(&shadow, 3, 3);
   ::FillRect(dc->m_hDC, &shadow, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
   ::FillRect(dc->m_hDC, &page, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-  const int saved = ::SaveDC(dc->m_hDC);
-  ::IntersectClipRect(dc->m_hDC, page.left, page.top, page.right, page.bottom);
-  ::SetViewportOrgEx(dc->m_hDC, page.left, page.top, nullptr);
+  // The page is drawn apart and then copied onto the sheet, so that what
+  // the view paints stays on the sheet whatever it does to its DC.
+  const int cx = page.right - page.left, cy = page.bottom - page.top;
+  CDC sheet(::CreateCompatibleDC(dc->m_hDC));
+  HBITMAP bitmap = ::CreateCompatibleBitmap(dc->m_hDC, cx, cy);
+  HGDIOBJ old = ::SelectObject(sheet.m_hDC, bitmap);
+  RECT all{0, 0, cx, cy};
+  ::FillRect(sheet.m_hDC, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   m_pInfo->m_nCurPage = 1;
-  m_pInfo->m_rectDraw = RECT{0, 0, page.right - page.left, page.bottom - page.top};
-  m_pPrintView->OnPrint(dc, m_pInfo.get());
-  ::RestoreDC(dc->m_hDC, saved);
+  m_pInfo->m_rectDraw = all;
+  m_pPrintView->OnPrint(&sheet, m_pInfo.get());
+  ::SetMapMode(sheet.m_hDC, MM_TEXT);
+  ::BitBlt(dc->m_hDC, page.left, page.top, cx, cy, sheet.m_hDC, 0, 0, SRCCOPY);
+  ::SelectObject(sheet.m_hDC, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(sheet.m_hDC);
 }
 
 void CPreviewView::OnPreviewPrint()
