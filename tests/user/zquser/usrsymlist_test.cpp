@@ -22,6 +22,7 @@
 #include "osconfig.h"
 #include "picwin.h"
 #include "usrbutton.h"
+#include "usrsympage.h"
 #include "usreditfield.h"
 #include "usrsymlist.h"
 
@@ -246,6 +247,35 @@ TEST_F(FormSymbolsTest, AButtonTakesTheFocusOnlyInARunningFormAndForAField)
     EXPECT_EQ(k.takes, button->CanTabTo(0, FALSE));
   }
   list_->m_mode = 0;
+}
+
+// The page's first showing in each window mode, with and without
+// "RefreshTablesOnLoad".
+class PageFirstShowTest : public FormSymbolsTest {
+protected:
+  ctltest::TestUserApp app_;
+};
+
+TEST_F(PageFirstShowTest, OnlyModifyModeWithTableRefreshMarksThePageShown)
+{
+  static const struct {
+    int mode;
+    const char* refresh;
+    int result;
+    BOOL shown;
+  } kCases[] = {{1, "1", 1, FALSE}, {3, "1", 3, FALSE}, {4, "", 1, FALSE}, {4, "0", 1, FALSE}, {4, "1", 1, TRUE}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(std::to_string(k.mode) + " " + k.refresh);
+    OSSetConfig(CGNString(k.refresh), CGNString("Query"), CGNString("RefreshTablesOnLoad"),
+                CGNString(app_.m_strProfileName));
+    view_->SetWindowMode(k.mode);
+    const RECT bounds{10, 10, 200, 100};
+    auto* page = new CUsrSymPage(view_, list_, &bounds, "Page");
+    list_->AddChild(page);
+    page->OnFirstShow();
+    EXPECT_EQ(k.result, page->GetFirstShowResult());
+    EXPECT_EQ(k.shown, page->WasShown());
+  }
 }
 
 class EditorSizeTest : public ::testing::Test {
