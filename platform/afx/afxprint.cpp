@@ -1,8 +1,7 @@
 // The print commands of views through the system print dialog and the
 // printer's device context. Without a printer (PrintDlg reports no default
 // printer or no devices) the commands say so and print nothing. Print
-// preview (afxpreview.cpp) needs the same printer; without one it reports
-// that preview is unavailable.
+// preview (afxpreview.cpp) needs the same printer.
 #include "afxprint.h"
 
 #include "afxapp.h"
@@ -104,6 +103,10 @@ void CView::OnFilePrintDirect() {
 }
 
 void CView::OnFilePrintPreview() {
+  if (!AfxHasPrinter()) {
+    AfxMessageBox(AFX_IDP_NO_PRINTER);
+    return;
+  }
   auto* state = new CPrintPreviewState;
   if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), state)) {
     AfxMessageBox(AFX_IDP_NO_PREVIEW);

@@ -57,6 +57,8 @@ protected:
     windows_.Clear();
     if (frame_ && frame_->m_hWnd)
       frame_->DestroyWindow();
+    // Other programs' tests expect a prefix without printers.
+    testprinter::Remove();
     FormWindowsTest::TearDown();
   }
   CPreviewView* Preview() const
