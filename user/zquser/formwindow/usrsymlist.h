@@ -39,7 +39,7 @@ class CUsrSymbolList : public SymbolMainList {
   void Print(BOOL preview) override;
 
   // The form view's mode colour; a change repaints the form and the editor.
-  void SetBackgroundColor(COLORREF colour);
+  void SetBackgroundColor(COLORREF colour) override;
   // The live editor of the active field takes the form's colour when the
   // field is read-only, else the window colour.
   void UpdateEditorBackground();
