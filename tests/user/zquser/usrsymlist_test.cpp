@@ -2,7 +2,8 @@
 // window of form Demo: the form colour and the live editor's colour, the
 // print key, the focus moving through scripted "On Lose Focus" and "On Gain
 // Focus" links (fields A 8, B 536870913 and C 3000001), the button's focus
-// rule and the popup editors' stored sizes.
+// rule, a page's first showing, the popup editors' stored sizes and the
+// character menus walked from the server.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -328,6 +329,74 @@ TEST_F(EditorSizeTest, SizesAreStoredByEditorAndOnlyUsableOnesComeBack)
   Store("Popup Diary Editor", "DiaryHeight", "300");
   LoadUsrEditorSize(1, cx, cy);
   EXPECT_EQ(0, cx);
+}
+
+}  // namespace
+
+namespace {
+
+// Form Menus: field 8 names the list menu Colours (with a submenu), field
+// 536870913 names none.
+class CharMenuTest : public formtest::FormWindowsTest {
+protected:
+  void SetUp() override
+  {
+    GetMessageCatalog();
+    StartCache(std::string(formtest::kFields) +
+               "form Menus\nfield 1 char Request ID\nfield 8 char Summary\ncharmenu Colours\n"
+               "field 536870913 char Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+               "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n");
+    forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
+    pDoc_ = Submit("Menus");
+    ASSERT_TRUE(pDoc_) << StatusText();
+    ASSERT_TRUE(windows_.Host(0, 300, 200));
+    view_ = &windows_.View(0);
+    view_->SetSymbolSession(&session_);
+    view_->BuildForm(true, false);
+  }
+  CUsrEditField* Add(uint32_t id)
+  {
+    SymbolMainList* list = view_->GetSymbolList();
+    auto* f = new CUsrEditField(view_, list, "f", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{}, RECT{}, 0,
+                                FALSE);
+    list->AddChild(f);
+    Field(pDoc_, id).SetWindowLink(f);
+    f->SetUserData(&Field(pDoc_, id));
+    return f;
+  }
+  // "label=value" or "label>" with the children in brackets, in order.
+  static std::string Walk(EditField& f, void* item)
+  {
+    std::string text;
+    for (; item; item = f.GetMenuItemNext(item)) {
+      CGNString label, value;
+      f.GetMenuItemLabel(item, label);
+      text += static_cast<const char*>(label);
+      if (void* child = f.GetMenuItemChild(item)) {
+        EXPECT_FALSE(f.GetMenuItemValue(item, value));
+        text += ">[" + Walk(f, child) + "]";
+      } else if (f.GetMenuItemValue(item, value)) {
+        text += std::string("=") + static_cast<const char*>(value);
+      }
+      text += " ";
+    }
+    return text;
+  }
+
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  CMDIFormDoc* pDoc_ = nullptr;
+  formtest::LoggingFormView* view_ = nullptr;
+};
+
+TEST_F(CharMenuTest, AFieldsMenuIsWalkedFromItsServerAndAFieldWithoutOneHasNone)
+{
+  CUsrEditField* summary = Add(8);
+  EXPECT_EQ("Red=r More>[Blue=b ] ", Walk(*summary, summary->GetMenuRoot()));
+  CUsrEditField* notes = Add(536870913);
+  EXPECT_EQ(nullptr, notes->GetMenuRoot());
+  EXPECT_EQ(nullptr, notes->GetMenuItemNext(nullptr));
+  CGNString label;
+  EXPECT_FALSE(notes->GetMenuItemLabel(nullptr, label));
 }
 
 }  // namespace
