@@ -336,18 +336,22 @@ TEST_F(EditorSizeTest, SizesAreStoredByEditorAndOnlyUsableOnesComeBack)
 namespace {
 
 // Form Menus: field 8 names the list menu Colours (with a submenu), field
-// 536870913 names none.
-class CharMenuTest : public formtest::FormWindowsTest {
+// 536870913 names none. The server's currencies name USD only.
+class ServerFormTest : public formtest::FormWindowsTest {
 protected:
+  explicit ServerFormTest(const char* pszForm = "Menus") : form_(pszForm) {}
   void SetUp() override
   {
     GetMessageCatalog();
     StartCache(std::string(formtest::kFields) +
                "form Menus\nfield 1 char Request ID\nfield 8 char Summary\ncharmenu Colours\n"
                "field 536870913 char Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-               "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n");
+               "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
+               "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
+               "field 1522 integer Precision\nfield 1525 selection State\n"
+               "entry\n1521 USD\n1522 2\n8 US Dollar\n1525 0\n");
     forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
-    pDoc_ = Submit("Menus");
+    pDoc_ = Submit(form_);
     ASSERT_TRUE(pDoc_) << StatusText();
     ASSERT_TRUE(windows_.Host(0, 300, 200));
     view_ = &windows_.View(0);
@@ -383,10 +387,13 @@ protected:
     return text;
   }
 
+  const char* form_;
   SymbolSession session_{GetModuleHandleA(nullptr)};
   CMDIFormDoc* pDoc_ = nullptr;
   formtest::LoggingFormView* view_ = nullptr;
 };
+
+using CharMenuTest = ServerFormTest;
 
 TEST_F(CharMenuTest, AFieldsMenuIsWalkedFromItsServerAndAFieldWithoutOneHasNone)
 {
@@ -397,6 +404,37 @@ TEST_F(CharMenuTest, AFieldsMenuIsWalkedFromItsServerAndAFieldWithoutOneHasNone)
   EXPECT_EQ(nullptr, notes->GetMenuItemNext(nullptr));
   CGNString label;
   EXPECT_FALSE(notes->GetMenuItemLabel(nullptr, label));
+}
+
+class CurrencyTipTest : public ServerFormTest {
+protected:
+  CurrencyTipTest() : ServerFormTest("Demo") {}
+};
+
+TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
+{
+  SymbolMainList* list = view_->GetSymbolList();
+  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                      RECT{});
+  list->AddChild(price);
+  Field(pDoc_, 536870915).SetWindowLink(price);
+  price->SetUserData(&Field(pDoc_, 536870915));
+  RECT value = price->GetDataArea();
+  const int x = (value.left + value.right) / 2, y = (value.top + value.bottom) / 2;
+  static const struct {
+    const char* text;
+    const char* tip;
+  } kCases[] = {{"12.50 USD", "12.50 US Dollar"}, {"7.25 GBP", "7.25 GBP"}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.text);
+    price->SetText(k.text);
+    EXPECT_STREQ(k.tip, price->GetTextAt(x, y));
+  }
+  // Nothing off the value, nothing in design mode.
+  EXPECT_STREQ("", price->GetTextAt(value.right + 50, y));
+  list->m_mode = 1;
+  EXPECT_STREQ("", price->GetTextAt(x, y));
+  list->m_mode = 0;
 }
 
 }  // namespace

@@ -152,6 +152,8 @@ const char* CUsrCurrencyField::GetTextAt(int x, int y)
   CGNString text;
   GetValueText(text);
   CGNCurrency currency(text);
+  // The names come with the connection's currency list, read once.
+  pServer->GetCurrencyList();
   CGNString name;
   pServer->GetCurrencyName(currency.GetCodePortion(), name);
   if (name.IsEmpty())
