@@ -17,12 +17,14 @@
 #define ID_FILE_MRU_FILE16 57631
 // Edit commands.
 #define ID_EDIT_CLEAR 57632
+#define ID_EDIT_CLEAR_ALL 57633
 #define ID_EDIT_COPY 57634
 #define ID_EDIT_CUT 57635
 #define ID_EDIT_PASTE 57637
 #define ID_EDIT_SELECT_ALL 57642
 #define ID_EDIT_UNDO 57643
 // Window commands.
+#define ID_WINDOW_NEW 57648
 #define ID_WINDOW_ARRANGE 57649
 #define ID_WINDOW_CASCADE 57650
 #define ID_WINDOW_TILE_HORZ 57651
@@ -47,6 +49,12 @@
 #define AFX_IDW_DOCKBAR_RIGHT 0xE81D
 #define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #define AFX_IDW_PANE_FIRST 59648
+#define AFX_IDW_PANE_SAVE 59898    // the previewed view while its preview shows
+#define AFX_IDW_PREVIEW_BAR 59397  // the print preview's toolbar
+// Print preview: its toolbar (a dialog template) and the toolbar's commands.
+#define AFX_IDD_PREVIEW_TOOLBAR 30723
+#define AFX_ID_PREVIEW_CLOSE 58112
+#define AFX_ID_PREVIEW_PRINT 58116
 #define AFX_IDW_MDICLIENT 59648
 // The first MDI child window id (the Window menu's list).
 #define AFX_IDM_FIRST_MDICHILD 65280

@@ -1,12 +1,12 @@
 // The print commands of views through the system print dialog and the
 // printer's device context. Without a printer (PrintDlg reports no default
 // printer or no devices) the commands say so and print nothing. Print
-// preview needs the same printer; the preview window itself is not built
-// yet, so with a printer present it reports that preview is unavailable.
+// preview (afxpreview.cpp) needs the same printer.
 #include "afxprint.h"
 
 #include "afxapp.h"
 #include "afxdoc.h"
+#include "afxpreview.h"
 #include "afxview.h"
 
 CPrintInfo::CPrintInfo() {
@@ -103,7 +103,13 @@ void CView::OnFilePrintDirect() {
 }
 
 void CView::OnFilePrintPreview() {
-  CPrintInfo info;
-  info.m_bPreview = TRUE;
-  if (OnPreparePrinting(&info)) AfxMessageBox(AFX_IDP_NO_PREVIEW);
+  if (!AfxHasPrinter()) {
+    AfxMessageBox(AFX_IDP_NO_PRINTER);
+    return;
+  }
+  auto* state = new CPrintPreviewState;
+  if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), state)) {
+    AfxMessageBox(AFX_IDP_NO_PREVIEW);
+    delete state;
+  }
 }

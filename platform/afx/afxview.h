@@ -9,6 +9,7 @@
 
 class CDocument;
 struct CPrintInfo;
+struct CPrintPreviewState;
 
 class AFX_API CView : public CWnd {
   DECLARE_DYNAMIC(CView)
@@ -35,6 +36,13 @@ class AFX_API CView : public CWnd {
   void OnFilePrint();
   void OnFilePrintDirect();
   void OnFilePrintPreview();
+  // Shows pPrintView's preview in a view of pPreviewViewClass (a
+  // CPreviewView) in this view's frame, under the toolbar template
+  // nIDResource. The preview owns pState from then on and deletes it when
+  // it closes. FALSE, the window unchanged, when the preview cannot start
+  // (no printer, no frame, no toolbar).
+  BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, const CRuntimeClass* pPreviewViewClass,
+                      CPrintPreviewState* pState);
 
   CDocument* m_pDocument = nullptr;
 

@@ -183,8 +183,7 @@ bool CActiveLinkEngine::PerformSetCharacteristicsAction(CZQActiveLink&, int, CZQ
   if (focus != 0 && pField && pField->IsVisible(true) && pField->GetAccess() != 2) {
     TraceMessage(IDS_SET_FOCUS, 14, true);
     window.SetFocusToField(id);
-    m_focusSet = 1;
-    m_focusField = id;
+    SetWorkflowFocus(id);
   }
   return true;
 }

@@ -187,6 +187,12 @@ public:
   // clears the flag before "On Lose Focus" and reads both after it.
   bool IsFocusSetByWorkflow() const { return m_focusSet != 0; }
   void SetFocusSetByWorkflow(bool bSet) { m_focusSet = bSet ? 1 : 0; }
+  // A Set Characteristics action moved the focus to the field.
+  void SetWorkflowFocus(ZQInternalId fieldId)
+  {
+    m_focusSet = 1;
+    m_focusField = fieldId;
+  }
   ZQInternalId GetFocusFieldId() const { return m_focusField.GetId(); }
 
 private:

@@ -96,6 +96,8 @@ public:
 
   bool IsGuideRunning() const;
   bool IsWaiting() const;
+  // A Wait that the window has not reached yet.
+  bool IsWaitPending() const { return m_bWaitPending; }
   CGNString GetCurrentGuideName() const;
   bool IsGuideMode() const { return m_bGuideMode; }
   bool IsExitRequested() const { return m_bExitRequested; }

@@ -13,7 +13,16 @@ class CCSFieldInstance;
 class CMDIFormDoc;
 
 // Events of the form's active links that the form window raises.
-enum class FormEvent { kWindowOpen, kLoaded, kSetDefault, kMenuChoice, kWindowClose, kInterval };
+enum class FormEvent {
+  kWindowOpen,
+  kLoaded,
+  kSetDefault,
+  kMenuChoice,
+  kWindowClose,
+  kInterval,
+  kLoseFocus,  // the field that loses the focus
+  kGainFocus,  // the field that takes it
+};
 
 class CFormEventRunner {
 public:

@@ -2,11 +2,13 @@
 // builds, activation and the document's update hints.
 #include "schemaview.h"
 
+
 #include "afxids.h"
 #include "afxprint.h"
 #include "csfldinst.h"
 #include "formdoc.h"
 #include "formhost.h"
+#include "usrsymlist.h"
 #include "zquserres.h"
 
 IMPLEMENT_DYNAMIC(CMDISchemaView, CScrollView)
@@ -155,7 +157,7 @@ bool CMDISchemaView::CreateFieldSymbols(bool, bool)
   const char* pszForm = pSchema ? pSchema->GetSchemaName().GetName() : "";
   if (!m_pSymbolSession)
     return false;
-  m_pSymbolList = std::make_unique<SymbolMainList>(this, m_pSymbolSession, GetWindowKind(), pszForm, m_hWnd, 0);
+  m_pSymbolList = std::make_unique<CUsrSymbolList>(this, m_pSymbolSession, GetWindowKind(), pszForm, m_hWnd, 0);
   return true;
 }
 

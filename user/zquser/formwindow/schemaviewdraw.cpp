@@ -4,8 +4,10 @@
 #include "afxids.h"
 #include "afxprint.h"
 #include "afxmod.h"
+#include "afxpreview.h"
 #include "formdoc.h"
 #include "schemaview.h"
+#include "usrpreviewview.h"
 
 namespace {
 
@@ -198,6 +200,9 @@ void CMDISchemaView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 
 void CMDISchemaView::OnFilePrintPreviewCommand()
 {
-  // The preview window is not part of the program yet.
-  AfxMessageBox(AFX_IDP_NO_PREVIEW);
+  auto* pState = new CPrintPreviewState;
+  if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CUsrPreviewView), pState)) {
+    AfxMessageBox(AFX_IDP_NO_PREVIEW);
+    delete pState;
+  }
 }

@@ -16,7 +16,9 @@ BOOL EditField::OnLButtonDown(HWND window, UINT, int x, int y) {
   }
   if (!m_dropDown && InArea(GetDataArea(), x, y)) {
     if (!CanActivate(window)) return FALSE;
-    Activate(window, FALSE);
+    // A refused entry (the form's "On Gain Focus" links) has put the focus
+    // elsewhere already.
+    if (!Activate(window, FALSE)) return TRUE;
     m_focusByClick = TRUE;
     SetFocus(window);
     m_focusByClick = FALSE;

@@ -68,7 +68,7 @@ class SymbolMainList : public SymbolList {
   int GetResizeHandles() const { return m_resizeHandles; }
   void SetResizeHandles(int flags) { m_resizeHandles = flags; }
 
-  void SetBackgroundColor(COLORREF colour);
+  virtual void SetBackgroundColor(COLORREF colour);
   void SetLabelBackColor(COLORREF colour);
 
   // Registry of every symbol of the tree.

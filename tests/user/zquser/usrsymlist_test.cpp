@@ -1,0 +1,440 @@
+// The form's root list and the form's field symbols on a hosted submit
+// window of form Demo: the form colour and the live editor's colour, the
+// print key, the focus moving through scripted "On Lose Focus" and "On Gain
+// Focus" links (fields A 8, B 536870913 and C 3000001), the button's focus
+// rule, a page's first showing, the popup editors' stored sizes and the
+// character menus walked from the server.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "afxids.h"
+#include "csalengine.h"
+#include "csfldinst.h"
+#include "ctltest.h"
+#include "formhost.h"
+#include "formtest.h"
+#include "osconfig.h"
+#include "picwin.h"
+#include "usrbutton.h"
+#include "usrsympage.h"
+#include "usreditfield.h"
+#include "usrsymlist.h"
+
+namespace {
+
+constexpr uint32_t kFieldA = 8, kFieldB = 536870913, kFieldC = 3000001;
+
+// Links by script: the events run, in order ("lose 8", "gain 3000001"), a
+// set of failing ones and a field whose "On Lose Focus" sends the focus to
+// another, as a Set Characteristics action does.
+class ScriptedLinks : public CFormEventRunner {
+public:
+  std::vector<std::string> ran;
+  std::set<std::string> failing;
+  std::map<uint32_t, uint32_t> loseSendsTo;
+  CMDISchemaView* view = nullptr;
+
+  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine& engine, FormEvent event, CCSFieldInstance* pField) override
+  {
+    const uint32_t id = pField ? pField->GetFieldId() : 0;
+    const std::string name = (event == FormEvent::kLoseFocus ? "lose " : "gain ") + std::to_string(id);
+    ran.push_back(name);
+    if (event == FormEvent::kLoseFocus && loseSendsTo.count(id)) {
+      view->SetFocusToField(loseSendsTo[id]);
+      engine.SetWorkflowFocus(loseSendsTo[id]);
+    }
+    return !failing.count(name);
+  }
+};
+
+class FormSymbolsTest : public formtest::HostedFormTest {
+protected:
+  void SetUp() override
+  {
+    HostedFormTest::SetUp();
+    list_ = dynamic_cast<CUsrSymbolList*>(view_->GetSymbolList());
+    ASSERT_NE(nullptr, list_);
+    // Shown, so that the window keeps what is invalidated.
+    ::ShowWindow(::GetParent(view_->m_hWnd), SW_SHOWNA);
+    ctltest::Pump(20);
+    links_.view = view_;
+    SetFormEventRunner(&links_);
+  }
+  void TearDown() override
+  {
+    SetFormEventRunner(nullptr);
+    HostedFormTest::TearDown();
+  }
+  // A character field symbol of the field, with the field behind it.
+  CUsrEditField* AddEdit(uint32_t id, int top, int index)
+  {
+    auto* f = new CUsrEditField(view_, list_, "f", RECT{10, top, 280, top + 24}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                RECT{}, 0, FALSE);
+    f->SetIndex(index);
+    list_->AddChild(f);
+    Bind(f, id);
+    return f;
+  }
+  void Bind(SymbolBase* symbol, uint32_t id)
+  {
+    Field(pDoc_, id).SetWindowLink(symbol);
+    symbol->SetUserData(&Field(pDoc_, id));
+  }
+  void Click(EditField* f)
+  {
+    RECT d = f->GetDataArea();
+    const LPARAM at = MAKELPARAM(d.left + 40, (d.top + d.bottom) / 2);
+    SendMessageA(view_->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    HWND target = GetCapture() ? GetCapture() : view_->m_hWnd;
+    POINT p{d.left + 40, (d.top + d.bottom) / 2};
+    MapWindowPoints(view_->m_hWnd, target, &p, 1);
+    SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    ctltest::Pump(20);
+  }
+  uint32_t Focused() const
+  {
+    auto* f = static_cast<CCSFieldInstance*>(list_->GetActiveSymbol() ? list_->GetActiveSymbol()->GetUserData()
+                                                                       : nullptr);
+    return f ? f->GetFieldId() : 0;
+  }
+
+  CUsrSymbolList* list_ = nullptr;
+  ScriptedLinks links_;
+};
+
+TEST_F(FormSymbolsTest, TheFormColourStartsGreyRepaintsOnceAndGivesWayToAccessibleMode)
+{
+  EXPECT_EQ(COLORREF(12632256), list_->GetBackgroundColor());
+  const COLORREF blue = RGB(10, 20, 200);
+  int invalidated = 0;
+  for (int i = 0; i < 2; ++i) {
+    ValidateRect(view_->m_hWnd, nullptr);
+    list_->SetBackgroundColor(blue);
+    RECT update{};
+    invalidated += GetUpdateRect(view_->m_hWnd, &update, FALSE) ? 1 : 0;
+  }
+  EXPECT_EQ(1, invalidated);
+  EXPECT_EQ(blue, list_->GetBackgroundColor());
+  LOGBRUSH brush{};
+  GetObjectA(list_->GetBackgroundBrush(), sizeof brush, &brush);
+  EXPECT_EQ(blue, brush.lbColor);
+
+  session_.SetAccessibleMode(TRUE);
+  EXPECT_EQ(GetSysColor(COLOR_WINDOW), list_->GetBackgroundColor());
+  session_.SetAccessibleMode(FALSE);
+  EXPECT_EQ(blue, list_->GetBackgroundColor());
+}
+
+TEST_F(FormSymbolsTest, TheLiveEditorTakesTheFormColourOnlyForAReadOnlyField)
+{
+  CUsrEditField* a = AddEdit(kFieldA, 10, 1);
+  CUsrEditField* b = AddEdit(kFieldB, 50, 2);
+  b->SetReadOnly(TRUE);
+  const COLORREF blue = RGB(10, 20, 200);
+  list_->SetBackgroundColor(blue);
+  // The rich edit answers the colour it had before each change.
+  auto shown = [] {
+    HWND editor = EditField::GetLiveEditor() ? EditField::GetLiveEditor()->m_hWnd : nullptr;
+    if (!editor)
+      return COLORREF(CLR_INVALID);
+    const COLORREF c = COLORREF(SendMessageA(editor, CUsrSymbolList::kSetEditorBackground, 0, RGB(1, 2, 3)));
+    SendMessageA(editor, CUsrSymbolList::kSetEditorBackground, 0, c);
+    return c;
+  };
+  static const struct {
+    int field;
+    COLORREF colour;
+  } kCases[] = {{0, GetSysColor(COLOR_WINDOW)}, {1, blue}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.field);
+    CUsrEditField* f = k.field ? b : a;
+    Click(f);
+    ASSERT_EQ(f, EditField::GetEditorOwner());
+    list_->UpdateEditorBackground();
+    EXPECT_EQ(k.colour, shown());
+  }
+}
+
+TEST_F(FormSymbolsTest, ATablesPrintKeyPostsPreviewOrPrint)
+{
+  for (BOOL preview : {TRUE, FALSE}) {
+    SCOPED_TRACE(preview);
+    list_->Print(preview);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, view_->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(WPARAM(preview ? 57609 : 57607), msg.wParam);
+  }
+}
+
+TEST_F(FormSymbolsTest, ALoseFocusLinkThatSendsTheFocusToBDecidesWhereAClickLands)
+{
+  CUsrEditField* a = AddEdit(kFieldA, 10, 1);
+  CUsrEditField* b = AddEdit(kFieldB, 50, 2);
+  CUsrEditField* c = AddEdit(kFieldC, 90, 3);
+  Click(a);
+  ASSERT_EQ(kFieldA, Focused());
+  links_.loseSendsTo[kFieldA] = kFieldB;
+  links_.ran.clear();
+  Click(c);
+  EXPECT_EQ(kFieldB, Focused());
+  EXPECT_EQ((std::vector<std::string>{"lose 8", "gain 536870913"}), links_.ran);
+
+  // From A again, a click on B itself is let through.
+  links_.loseSendsTo.clear();
+  Click(a);
+  links_.loseSendsTo[kFieldA] = kFieldB;
+  Click(b);
+  EXPECT_EQ(kFieldB, Focused());
+  EXPECT_EQ(nullptr, list_->GetFocusLeaveGuard());
+  EXPECT_EQ(a, list_->GetLastLeftSymbol());
+}
+
+TEST_F(FormSymbolsTest, FailingLinksKeepTheFocusOrSendItBack)
+{
+  CUsrEditField* a = AddEdit(kFieldA, 10, 1);
+  AddEdit(kFieldB, 50, 2);
+  CUsrEditField* c = AddEdit(kFieldC, 90, 3);
+  Click(a);
+  ASSERT_EQ(kFieldA, Focused());
+  static const struct {
+    const char* failing;
+    std::vector<std::string> ran;
+  } kCases[] = {
+      {"lose 8", {"lose 8"}},
+      {"gain 3000001", {"lose 8", "gain 3000001"}},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.failing);
+    links_.failing = {k.failing};
+    links_.ran.clear();
+    Click(c);
+    EXPECT_EQ(kFieldA, Focused());
+    EXPECT_EQ(k.ran, links_.ran);
+  }
+  EXPECT_EQ(nullptr, list_->GetLastLeftSymbol());
+}
+
+TEST_F(FormSymbolsTest, TabMovesOnWithoutAGuide)
+{
+  CUsrEditField* a = AddEdit(kFieldA, 10, 1);
+  AddEdit(kFieldB, 50, 2);
+  Click(a);
+  SendMessageA(view_->m_hWnd, WM_CHAR, VK_TAB, 0);
+  EXPECT_EQ(kFieldB, Focused());
+  list_->FocusNextSymbol(list_->GetActiveSymbol(), view_->m_hWnd, TRUE);
+  EXPECT_EQ(kFieldA, Focused());
+}
+
+TEST_F(FormSymbolsTest, AButtonTakesTheFocusOnlyInARunningFormAndForAField)
+{
+  auto* button = new CUsrButton(list_, "Go", RECT{10, 130, 90, 154}, nullptr, 0, FALSE, FALSE, FALSE);
+  list_->AddChild(button);
+  EXPECT_FALSE(button->CanTabTo(0, FALSE));
+  Bind(button, kFieldC);
+  static const struct {
+    int mode;
+    BOOL takes;
+  } kCases[] = {{0, TRUE}, {1, FALSE}, {2, FALSE}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.mode);
+    list_->m_mode = k.mode;
+    EXPECT_EQ(k.takes, button->CanTabTo(0, FALSE));
+  }
+  list_->m_mode = 0;
+}
+
+// The page's first showing in each window mode, with and without
+// "RefreshTablesOnLoad".
+class PageFirstShowTest : public FormSymbolsTest {
+protected:
+  ctltest::TestUserApp app_;
+};
+
+TEST_F(PageFirstShowTest, OnlyModifyModeWithTableRefreshMarksThePageShown)
+{
+  static const struct {
+    int mode;
+    const char* refresh;
+    int result;
+    BOOL shown;
+  } kCases[] = {{1, "1", 1, FALSE}, {3, "1", 3, FALSE}, {4, "", 1, FALSE}, {4, "0", 1, FALSE}, {4, "1", 1, TRUE}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(std::to_string(k.mode) + " " + k.refresh);
+    OSSetConfig(CGNString(k.refresh), CGNString("Query"), CGNString("RefreshTablesOnLoad"),
+                CGNString(app_.m_strProfileName));
+    view_->SetWindowMode(k.mode);
+    const RECT bounds{10, 10, 200, 100};
+    auto* page = new CUsrSymPage(view_, list_, &bounds, "Page");
+    list_->AddChild(page);
+    page->OnFirstShow();
+    EXPECT_EQ(k.result, page->GetFirstShowResult());
+    EXPECT_EQ(k.shown, page->WasShown());
+  }
+}
+
+class EditorSizeTest : public ::testing::Test {
+protected:
+  std::string Stored(const char* section, const char* key)
+  {
+    CGNString value;
+    OSGetConfig(value, CGNString(""), CGNString(section), CGNString(key), CGNString(app_.m_strProfileName));
+    return static_cast<const char*>(value);
+  }
+  void Store(const char* section, const char* key, const char* value)
+  {
+    OSSetConfig(CGNString(value), CGNString(section), CGNString(key), CGNString(app_.m_strProfileName));
+  }
+  ctltest::TestUserApp app_;
+};
+
+TEST_F(EditorSizeTest, SizesAreStoredByEditorAndOnlyUsableOnesComeBack)
+{
+  int cx = -1, cy = -1;
+  LoadUsrEditorSize(1, cx, cy);
+  EXPECT_EQ(0, cx);
+  EXPECT_EQ(0, cy);
+
+  SaveUsrEditorSize(1, 420, 310);
+  SaveUsrEditorSize(0, 500, 200);
+  SaveUsrEditorSize(2, 9, 9);
+  EXPECT_EQ("420", Stored("Popup Diary Editor", "DiaryWidth"));
+  EXPECT_EQ("310", Stored("Popup Diary Editor", "DiaryHeight"));
+  EXPECT_EQ("500", Stored("Popup Text Editor", "TextWidth"));
+  EXPECT_EQ("200", Stored("Popup Text Editor", "TextHeight"));
+  LoadUsrEditorSize(1, cx, cy);
+  EXPECT_EQ(420, cx);
+  EXPECT_EQ(310, cy);
+
+  const std::string huge = std::to_string(GetSystemMetrics(SM_CXVIRTUALSCREEN) + 1);
+  static const struct {
+    const char* width;
+    const char* height;
+  } kUnusable[] = {{"0", "300"}, {"-40", "300"}, {"400", "-1"}, {"abc", "300"}, {"", ""}};
+  for (const auto& k : kUnusable) {
+    SCOPED_TRACE(std::string(k.width) + "x" + k.height);
+    Store("Popup Diary Editor", "DiaryWidth", k.width);
+    Store("Popup Diary Editor", "DiaryHeight", k.height);
+    LoadUsrEditorSize(1, cx, cy);
+    EXPECT_EQ(0, cx);
+    EXPECT_EQ(0, cy);
+  }
+  Store("Popup Diary Editor", "DiaryWidth", huge.c_str());
+  Store("Popup Diary Editor", "DiaryHeight", "300");
+  LoadUsrEditorSize(1, cx, cy);
+  EXPECT_EQ(0, cx);
+}
+
+}  // namespace
+
+namespace {
+
+// Form Menus: field 8 names the list menu Colours (with a submenu), field
+// 536870913 names none. The server's currencies name USD only.
+class ServerFormTest : public formtest::FormWindowsTest {
+protected:
+  explicit ServerFormTest(const char* pszForm = "Menus") : form_(pszForm) {}
+  void SetUp() override
+  {
+    GetMessageCatalog();
+    StartCache(std::string(formtest::kFields) +
+               "form Menus\nfield 1 char Request ID\nfield 8 char Summary\ncharmenu Colours\n"
+               "field 536870913 char Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+               "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
+               "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
+               "field 1522 integer Precision\nfield 1525 selection State\n"
+               "entry\n1521 USD\n1522 2\n8 US Dollar\n1525 0\n");
+    forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
+    pDoc_ = Submit(form_);
+    ASSERT_TRUE(pDoc_) << StatusText();
+    ASSERT_TRUE(windows_.Host(0, 300, 200));
+    view_ = &windows_.View(0);
+    view_->SetSymbolSession(&session_);
+    view_->BuildForm(true, false);
+  }
+  CUsrEditField* Add(uint32_t id)
+  {
+    SymbolMainList* list = view_->GetSymbolList();
+    auto* f = new CUsrEditField(view_, list, "f", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{}, RECT{}, 0,
+                                FALSE);
+    list->AddChild(f);
+    Field(pDoc_, id).SetWindowLink(f);
+    f->SetUserData(&Field(pDoc_, id));
+    return f;
+  }
+  // "label=value" or "label>" with the children in brackets, in order.
+  static std::string Walk(EditField& f, void* item)
+  {
+    std::string text;
+    for (; item; item = f.GetMenuItemNext(item)) {
+      CGNString label, value;
+      f.GetMenuItemLabel(item, label);
+      text += static_cast<const char*>(label);
+      if (void* child = f.GetMenuItemChild(item)) {
+        EXPECT_FALSE(f.GetMenuItemValue(item, value));
+        text += ">[" + Walk(f, child) + "]";
+      } else if (f.GetMenuItemValue(item, value)) {
+        text += std::string("=") + static_cast<const char*>(value);
+      }
+      text += " ";
+    }
+    return text;
+  }
+
+  const char* form_;
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  CMDIFormDoc* pDoc_ = nullptr;
+  formtest::LoggingFormView* view_ = nullptr;
+};
+
+using CharMenuTest = ServerFormTest;
+
+TEST_F(CharMenuTest, AFieldsMenuIsWalkedFromItsServerAndAFieldWithoutOneHasNone)
+{
+  CUsrEditField* summary = Add(8);
+  EXPECT_EQ("Red=r More>[Blue=b ] ", Walk(*summary, summary->GetMenuRoot()));
+  CUsrEditField* notes = Add(536870913);
+  EXPECT_EQ(nullptr, notes->GetMenuRoot());
+  EXPECT_EQ(nullptr, notes->GetMenuItemNext(nullptr));
+  CGNString label;
+  EXPECT_FALSE(notes->GetMenuItemLabel(nullptr, label));
+}
+
+class CurrencyTipTest : public ServerFormTest {
+protected:
+  CurrencyTipTest() : ServerFormTest("Demo") {}
+};
+
+TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
+{
+  SymbolMainList* list = view_->GetSymbolList();
+  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                      RECT{});
+  list->AddChild(price);
+  Field(pDoc_, 536870915).SetWindowLink(price);
+  price->SetUserData(&Field(pDoc_, 536870915));
+  RECT value = price->GetDataArea();
+  const int x = (value.left + value.right) / 2, y = (value.top + value.bottom) / 2;
+  static const struct {
+    const char* text;
+    const char* tip;
+  } kCases[] = {{"12.50 USD", "12.50 US Dollar"}, {"7.25 GBP", "7.25 GBP"}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.text);
+    price->SetText(k.text);
+    EXPECT_STREQ(k.tip, price->GetTextAt(x, y));
+  }
+  // Nothing off the value, nothing in design mode.
+  EXPECT_STREQ("", price->GetTextAt(value.right + 50, y));
+  list->m_mode = 1;
+  EXPECT_STREQ("", price->GetTextAt(x, y));
+  list->m_mode = 0;
+}
+
+}  // namespace

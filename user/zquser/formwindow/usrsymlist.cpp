@@ -1,0 +1,228 @@
+// The form's root list: colours, focus moves through the form's active
+// links and guides, and print requests.
+#include "usrsymlist.h"
+
+#include "afxids.h"
+#include "csalengine.h"
+#include "csfldinst.h"
+#include "csguide.h"
+#include "csschema.h"
+#include "editfield.h"
+#include "formdoc.h"
+#include "formhost.h"
+#include "schemaview.h"
+#include "symsession.h"
+#include "objectlist/objlistres.h"
+
+CUsrSymbolList::CUsrSymbolList(CMDISchemaView* view, SymbolSession* session, int windowKind, const char* formName,
+                               HWND window, int mode)
+    : SymbolMainList(view, session, windowKind, formName, window, mode), m_pView(view)
+{
+}
+
+CUsrSymbolList::~CUsrSymbolList()
+{
+  if (m_brush)
+    ::DeleteObject(m_brush);
+}
+
+CCSFieldInstance* CUsrSymbolList::FieldOf(SymbolBase* symbol)
+{
+  return symbol ? static_cast<CCSFieldInstance*>(symbol->GetUserData()) : nullptr;
+}
+
+COLORREF CUsrSymbolList::GetBackgroundColor()
+{
+  if (m_pSession->GetAccessibleMode())
+    return SymbolMainList::GetBackgroundColor();
+  return m_colour;
+}
+
+HBRUSH CUsrSymbolList::GetBackgroundBrush()
+{
+  if (m_pSession->GetAccessibleMode())
+    return SymbolMainList::GetBackgroundBrush();
+  if (!m_brush)
+    m_brush = ::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
+  return m_brush;
+}
+
+void CUsrSymbolList::SetBackgroundColor(COLORREF colour)
+{
+  if (m_brush)
+    ::DeleteObject(m_brush);
+  m_brush = ::CreateSolidBrush(colour);
+  const bool bChanged = colour != m_colour;
+  m_colour = colour;
+  if (!bChanged)
+    return;
+  if (HWND window = GetWindow())
+    ::InvalidateRect(window, nullptr, TRUE);
+  UpdateEditorBackground();
+}
+
+void CUsrSymbolList::UpdateEditorBackground()
+{
+  SymbolBase* active = GetActiveSymbol();
+  CCSFieldInstance* pField = FieldOf(active);
+  CWnd* pEditor = EditField::GetLiveEditor();
+  if (!pField || !pField->GetWindowLink() || !pEditor || !pEditor->m_hWnd)
+    return;
+  const bool bReadOnly = active->GetAccessMode() == 1 || active->IsReadOnly();
+  const COLORREF colour = bReadOnly ? GetBackgroundColor() : ::GetSysColor(COLOR_WINDOW);
+  ::SendMessageA(pEditor->m_hWnd, kSetEditorBackground, 0, LPARAM(colour));
+}
+
+void CUsrSymbolList::FocusNextSymbol(SymbolBase* from, HWND window, BOOL backward)
+{
+  CMDIFormDoc* pDoc = m_pView->GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  CGuideContext* pGuide = pSchema ? pSchema->GetGuideStack() : nullptr;
+  if (!backward && pGuide && pGuide->IsGuideRunning() && pGuide->IsWaiting()) {
+    pGuide->ContinueGuide();
+    return;
+  }
+  SymbolMainList::FocusNextSymbol(from, window, backward);
+  if (SymbolBase* active = GetActiveSymbol())
+    m_pView->ScrollSymbolIntoView(active);
+}
+
+BOOL CUsrSymbolList::CanFocusLeave(SymbolBase* leaving, SymbolBase* entering)
+{
+  CMDIFormDoc* pDoc = m_pView->GetDocument();
+  CActiveLinkEngine* pEngine = pDoc ? pDoc->GetActiveLinkEngine() : nullptr;
+  if (!pEngine)
+    return TRUE;
+  if (!leaving)
+    return FALSE;
+  CGuideContext* pGuide = pDoc->GetSchema()->GetGuideStack();
+  if (pGuide && pGuide->IsGuideRunning() && pGuide->IsWaiting())
+    m_pGuideReturn = leaving;
+  m_pLastLeft = leaving;
+  pEngine->SetFocusSetByWorkflow(false);
+  CCSFieldInstance* pField = FieldOf(leaving);
+  if (!pField)
+    return TRUE;
+  if (m_pLeaveGuard == leaving) {
+    pEngine->SetFocusSetByWorkflow(false);
+    return TRUE;
+  }
+  if (!m_pLeaveGuard)
+    m_pLeaveGuard = leaving;
+  m_pView->RefreshFieldSymbols(false);
+  CFormEventRunner* pRunner = GetFormEventRunner();
+  const bool bPassed = !pRunner || pRunner->RunEvent(*pDoc, *pEngine, FormEvent::kLoseFocus, pField);
+  if (m_pLeaveGuard == leaving)
+    m_pLeaveGuard = nullptr;
+  if (!bPassed)
+    return FALSE;
+  if (!pEngine->IsFocusSetByWorkflow())
+    return TRUE;
+  // The links sent the focus to a field: only that field may take it.
+  CCSFieldInstance* pTarget = pDoc->GetSchema()->FindFieldInstance(pEngine->GetFocusFieldId());
+  const bool bAllowed = pTarget && entering && pTarget->GetWindowLink() == entering;
+  pEngine->SetFocusSetByWorkflow(false);
+  return bAllowed;
+}
+
+namespace {
+
+HHOOK g_guideMeHook = nullptr;
+
+// Names the question's Cancel button "Turn Off Guide" as its box opens.
+LRESULT CALLBACK GuideMeHook(int code, WPARAM wp, LPARAM lp)
+{
+  if (code == HCBT_ACTIVATE) {
+    CGNString label;
+    label.LoadStringResource(IDS_GUIDE_ME_TURN_OFF);
+    ::SetDlgItemTextA(HWND(wp), IDCANCEL, label);
+    ::UnhookWindowsHookEx(g_guideMeHook);
+    g_guideMeHook = nullptr;
+    return 0;
+  }
+  return ::CallNextHookEx(g_guideMeHook, code, wp, lp);
+}
+
+}  // namespace
+
+int CUsrSymbolList::AskGuideMe()
+{
+  CGNString caption, text;
+  caption.LoadStringResource(IDS_GUIDE_ME);
+  for (UINT id : {IDS_GUIDE_ME_SELECTED, IDS_GUIDE_ME_LEAD, IDS_GUIDE_ME_KEYS}) {
+    CGNString line;
+    line.LoadStringResource(long(id));
+    if (!text.IsEmpty())
+      text += "\n\n";
+    text += line;
+  }
+  g_guideMeHook = ::SetWindowsHookExA(WH_CBT, GuideMeHook, nullptr, ::GetCurrentThreadId());
+  const int answer = ::MessageBoxA(GetWindow(), text, caption, MB_OKCANCEL | MB_ICONQUESTION);
+  if (g_guideMeHook) {
+    ::UnhookWindowsHookEx(g_guideMeHook);
+    g_guideMeHook = nullptr;
+  }
+  // OK lets the guide lead (1); the renamed Cancel turns the guide off.
+  return answer == IDOK ? 1 : 0;
+}
+
+void CUsrSymbolList::RestoreLastLeft(HWND window, SymbolBase* entering)
+{
+  entering->KillFocus(window);
+  if (SymbolBase* last = m_pLastLeft) {
+    SetActiveSymbol(last);
+    last->SetFocus(window);
+    if (last->GetKind() == 4)
+      if (SymbolList* holder = last->AsSymbolList())
+        if (SymbolList* page = holder->AsPageHolder())
+          page->SelectPage(nullptr);
+  }
+  m_pLastLeft = nullptr;
+}
+
+BOOL CUsrSymbolList::OnSymbolFocused(SymbolBase* entering)
+{
+  CMDIFormDoc* pDoc = m_pView->GetDocument();
+  HWND window = GetWindow();
+  CGuideContext* pGuide = pDoc && pDoc->GetSchema() ? pDoc->GetSchema()->GetGuideStack() : nullptr;
+  if (pGuide && pGuide->IsGuideRunning() && pGuide->IsWaiting() && !pGuide->IsWaitPending()) {
+    if (AskGuideMe() == 1) {
+      if (entering && entering->GetKind() != 3) {
+        entering->KillFocus(window);
+        if (SymbolBase* back = m_pGuideReturn) {
+          back->SetFocus(window);
+          m_pGuideReturn = nullptr;
+        }
+      }
+      return FALSE;
+    }
+    pGuide->ExitGuide();
+    m_pGuideReturn = nullptr;
+    // A turned-off guide leaves the focus in the clicked field: the entry
+    // goes on and is accepted when its links pass.
+  }
+  CActiveLinkEngine* pEngine = pDoc ? pDoc->GetActiveLinkEngine() : nullptr;
+  if (!pEngine)
+    return TRUE;
+  if (!entering)
+    return FALSE;
+  if (CCSFieldInstance* pField = FieldOf(entering)) {
+    m_pView->RefreshFieldSymbols(false);
+    CFormEventRunner* pRunner = GetFormEventRunner();
+    const bool bPassed = !pRunner || pRunner->RunEvent(*pDoc, *pEngine, FormEvent::kGainFocus, pField);
+    UpdateEditorBackground();
+    if (!bPassed) {
+      RestoreLastLeft(window, entering);
+      return FALSE;
+    }
+    if (GetActiveSymbol() != entering)
+      return FALSE;
+  }
+  return TRUE;
+}
+
+void CUsrSymbolList::Print(BOOL preview)
+{
+  if (HWND window = GetWindow())
+    ::PostMessageA(window, WM_COMMAND, preview ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT, 0);
+}
