@@ -111,7 +111,10 @@ protected:
 
 TEST_F(FormSymbolsTest, TheFormColourStartsGreyRepaintsOnceAndGivesWayToAccessibleMode)
 {
-  EXPECT_EQ(COLORREF(12632256), list_->GetBackgroundColor());
+  // A new list is grey; the hosted view has given its own the window's colour.
+  CUsrSymbolList fresh(view_, &session_, 0, "Demo", view_->m_hWnd, 0);
+  EXPECT_EQ(COLORREF(12632256), fresh.GetBackgroundColor());
+  EXPECT_EQ(RGB(192, 220, 192), list_->GetBackgroundColor());
   const COLORREF blue = RGB(10, 20, 200);
   int invalidated = 0;
   for (int i = 0; i < 2; ++i) {
@@ -335,7 +338,7 @@ TEST_F(EditorSizeTest, SizesAreStoredByEditorAndOnlyUsableOnesComeBack)
 
 namespace {
 
-// Form Menus: field 8 names the list menu Colours (with a submenu), field
+// Form Menus: field 8 names the list menu Shades (with a submenu), field
 // 536870913 names none. The server's currencies name USD only.
 class ServerFormTest : public formtest::FormWindowsTest {
 protected:
@@ -344,9 +347,9 @@ protected:
   {
     GetMessageCatalog();
     StartCache(std::string(formtest::kFields) +
-               "form Menus\nfield 1 char Request ID\nfield 8 char Summary\ncharmenu Colours\n"
+               "form Menus\nfield 1 char Request ID\nfield 8 char Summary\ncharmenu Shades\n"
                "field 536870913 char Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-               "menu Colours\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
+               "menu Shades\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
                "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
                "field 1522 integer Precision\nfield 1525 selection State\n"
                "entry\n1521 USD\n1522 2\n8 US Dollar\n1525 0\n");
