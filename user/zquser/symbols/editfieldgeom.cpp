@@ -7,15 +7,6 @@
 #include "symfonts.h"
 #include "symlist.h"
 
-namespace {
-
-RECT Shifted(RECT r, const RECT& bounds) {
-  OffsetRect(&r, bounds.left, bounds.top);
-  return r;
-}
-
-}  // namespace
-
 HFONT EditField::GetDataFont() { return GetFontTable()->GetFont(std::max(1, m_valueFontClass)); }
 
 int EditField::CharWidth() {
@@ -85,7 +76,7 @@ RECT EditField::GetDataArea() {
     d.bottom = d.top + GetMinDataHeight();
     m_dataRect = d;
   }
-  return Shifted(m_dataRect, m_bounds);
+  return ToWindowArea(m_dataRect);
 }
 
 RECT EditField::GetThirdArea() {
@@ -95,7 +86,7 @@ RECT EditField::GetThirdArea() {
     int r = RowHeight();
     m_thirdRect = RECT{m_dataRect.right + 5, m_dataRect.top, m_dataRect.right + 5 + r, m_dataRect.top + r};
   }
-  return Shifted(m_thirdRect, m_bounds);
+  return ToWindowArea(m_thirdRect);
 }
 
 RECT EditField::GetFourthArea() {
@@ -105,7 +96,7 @@ RECT EditField::GetFourthArea() {
     int left = (m_menuShown ? (GetThirdArea(), m_thirdRect.right) : m_dataRect.right) + 5, r = RowHeight();
     m_fourthRect = RECT{left, m_dataRect.top, left + r, m_dataRect.top + r};
   }
-  return Shifted(m_fourthRect, m_bounds);
+  return ToWindowArea(m_fourthRect);
 }
 
 RECT EditField::AutoSize(BOOL keepDataWidth) {
@@ -228,7 +219,7 @@ void EditField::SetPickerButton(int kind, BOOL show, int value) {
 
 BOOL EditField::IsActive() { return m_accessMode != 0 && !m_hidden && IsVisible(FALSE); }
 
-BOOL EditField::HitTestLabel(int x, int y) { return IsActive() && InArea(Shifted(m_labelRect, m_bounds), x, y); }
+BOOL EditField::HitTestLabel(int x, int y) { return IsActive() && InArea(ToWindowArea(m_labelRect), x, y); }
 
 BOOL EditField::HitTestButtons(int x, int y) {
   return IsActive() && (InArea(GetThirdArea(), x, y) || InArea(GetFourthArea(), x, y));

@@ -34,11 +34,6 @@ long long LeadingNumber(const char* text) {
   return negative ? -n : n;
 }
 
-RECT NumShifted(RECT r, const RECT& bounds) {
-  OffsetRect(&r, bounds.left, bounds.top);
-  return r;
-}
-
 }  // namespace
 
 NumField::NumField(SymbolList* parent, const char* name, const RECT& bounds, const RECT& labelRect,
@@ -253,7 +248,7 @@ RECT NumField::GetDataArea() {
     RECT whole{0, 0, Width(), Height()};
     IntersectRect(&m_dataRect, &d, &whole);
   }
-  return NumShifted(m_dataRect, m_bounds);
+  return ToWindowArea(m_dataRect);
 }
 
 RECT NumField::GetSpinArea() {
@@ -289,7 +284,7 @@ RECT NumField::AutoSize(BOOL keepDataWidth) {
 void NumField::OnSizeMatched(int) { MoveTo(m_bounds.left, m_bounds.top); }
 
 BOOL NumField::HitTestLabel(int x, int y) {
-  RECT r = NumShifted(m_labelRect, m_bounds);
+  RECT r = ToWindowArea(m_labelRect);
   return IsActive() && !IsRectEmpty(&r) && PtInRect(&r, POINT{x, y});
 }
 

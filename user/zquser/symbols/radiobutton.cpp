@@ -9,15 +9,6 @@
 #include "symfonts.h"
 #include "symlist.h"
 
-namespace {
-
-RECT RadioShifted(RECT r, const RECT& bounds) {
-  OffsetRect(&r, bounds.left, bounds.top);
-  return r;
-}
-
-}  // namespace
-
 RadioButton::RadioButton(SymbolList* parent, const char* name, const RECT& bounds, const RECT& labelRect,
                          const RECT& dataRect, BOOL checkBox)
     : SymbolBase(parent, name, bounds, labelRect, dataRect, RECT{}, RECT{}), m_checkBox(checkBox) {}
@@ -134,7 +125,7 @@ RECT RadioButton::GetDataArea() {
     }
     m_laidOut = TRUE;
   }
-  return RadioShifted(m_dataRect, m_bounds);
+  return ToWindowArea(m_dataRect);
 }
 
 RECT RadioButton::GetItemRect(int k) {
@@ -196,7 +187,7 @@ void RadioButton::Draw(CDC* cdc) {
   COLORREF textColour = scheme->current[m_accessMode == 0 || m_hidden ? kColorGrayText : kColorText];
   if (Width() == 0 && Height() == 0) AutoSize(FALSE);
   if (GetDesignMode() == 1) DrawDesignMarker(cdc, m_bounds.left, m_bounds.top);
-  RECT labelArea = RadioShifted(m_labelRect, m_bounds);
+  RECT labelArea = ToWindowArea(m_labelRect);
   DrawLabelText(cdc, labelArea, 0, m_label, nullptr, TRUE, FALSE);
 
   RECT data = GetDataArea();

@@ -16,15 +16,6 @@ CComboBoxZrvcEx* SelectEditor::s_pCombo = nullptr;
 SelectEditor* SelectEditor::s_pActive = nullptr;
 CGNString SelectEditor::s_clearText;
 
-namespace {
-
-RECT SelShifted(RECT r, const RECT& bounds) {
-  OffsetRect(&r, bounds.left, bounds.top);
-  return r;
-}
-
-}  // namespace
-
 SelectEditor::SelectEditor(SymbolList* parent, const char* name, const RECT& bounds, const RECT& labelRect,
                            const RECT& dataRect)
     : SymbolBase(parent, name, bounds, labelRect, dataRect, RECT{}, RECT{}) {
@@ -137,7 +128,7 @@ RECT SelectEditor::GetDataArea() {
     d.bottom = d.top + RowHeight();
     m_dataRect = d;
   }
-  return SelShifted(m_dataRect, m_bounds);
+  return ToWindowArea(m_dataRect);
 }
 
 RECT SelectEditor::AutoSize(BOOL keepDataWidth) {
@@ -163,7 +154,7 @@ RECT SelectEditor::AutoSize(BOOL keepDataWidth) {
 }
 
 BOOL SelectEditor::HitTestLabel(int x, int y) {
-  RECT r = SelShifted(m_labelRect, m_bounds);
+  RECT r = ToWindowArea(m_labelRect);
   return IsActive() && !IsRectEmpty(&r) && PtInRect(&r, POINT{x, y});
 }
 
@@ -188,7 +179,7 @@ void SelectEditor::Draw(CDC* cdc) {
   COLORREF textColour = scheme->current[m_accessMode == 0 || m_hidden ? kColorGrayText : kColorText];
   if (Width() == 0 && Height() == 0) AutoSize(FALSE);
   if (GetDesignMode() == 1) DrawDesignMarker(cdc, m_bounds.left, m_bounds.top);
-  RECT labelArea = SelShifted(m_labelRect, m_bounds);
+  RECT labelArea = ToWindowArea(m_labelRect);
   COLORREF oldColour = SetTextColor(dc, textColour);
   DrawLabelText(cdc, labelArea, 0, m_label, nullptr, TRUE, FALSE);
   SetTextColor(dc, oldColour);

@@ -323,6 +323,12 @@ class SymbolBase {
   virtual BOOL ActivateByKey(HWND host, SymbolNode* node, BOOL backward, int how);
 
  protected:
+  // An area of the symbol (relative to its bounds) in the window's
+  // coordinates.
+  RECT ToWindowArea(RECT r) const {
+    OffsetRect(&r, m_bounds.left, m_bounds.top);
+    return r;
+  }
   // The steps of MatchSize a field symbol adds: its areas laid out before
   // the match; the width of the matched label and data box with whatever
   // follows the box moved by shift; its own step once a size was applied.
