@@ -34,6 +34,8 @@ class DesignField : public Field {
   }
   int GetMinWidth() override { return minWidth; }
   int GetMinHeight() override { return minHeight; }
+  int GetMinLabelWidth() override { return 25; }
+  int GetMinDataWidth() override { return 30; }
   void Draw(CDC* dc) override {
     DrawDesignMarker(dc, m_bounds.left, m_bounds.top);
     Field::Draw(dc);
@@ -381,6 +383,31 @@ TEST_F(DesignTest, AResizeFlipsPastTheOppositeEdgeAndStopsAtTheSmallestSize) {
     root->GetSelection()->RemoveAll(FALSE);
     delete f;
   }
+}
+
+TEST_F(DesignTest, TheDividerMovesBetweenLabelAndDataWithinTheirSmallestWidths) {
+  DesignField* f = Add(root, "f", RECT{100, 100, 200, 140});
+  f->SetHandleMask(0x1FF);
+  Click(150, 110);
+  view->got.clear();
+  Down(140, 120);  // on the divider's handle
+  EXPECT_EQ(kEdgeSplit, root->GetResizeHandles());
+  static const struct {
+    int x;
+    int labelRight, dataLeft;
+  } kSteps[] = {{160, 60, 61}, {250, 69, 70}, {0, 25, 26}, {150, 50, 51}};  // from a clamp the divider meets the pointer
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.x);
+    Move(step.x, 120);
+    EXPECT_EQ(step.labelRight, f->GetLabelRect().right);
+    EXPECT_EQ(step.dataLeft, f->GetDataRect().left);
+    EXPECT_EQ(100, f->GetDataRect().right);
+    EXPECT_TRUE(Same(RECT{100, 100, 200, 140}, f->GetBoundsRect()));
+  }
+  Up(150, 120);
+  EXPECT_EQ(50, f->GetLabelRect().right);
+  EXPECT_EQ(0, root->GetResizeHandles());
+  EXPECT_EQ(1, CountWith(WM_USER + 1005, LPARAM(f)));
 }
 
 TEST_F(DesignTest, AlignToGridSnapsTheOutlineWhileResizingAndTheBoundsOnRelease) {
