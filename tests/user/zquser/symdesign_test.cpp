@@ -79,6 +79,16 @@ class DesignTest : public ::testing::Test {
     list->AddChild(f);
     return f;
   }
+  // A page holder on the form with one page, "Page", laid out in it.
+  SymPage* AddHolderWithPage(RECT bounds) {
+    SymPageHolder* holder = new SymPageHolder(root, &bounds);
+    root->AddChild(holder);
+    RECT pb{0, 0, 100, 100};
+    SymPage* page = new SymPage(holder, &pb, "Page");
+    page->SetPageName("Page");
+    holder->AddChild(page);
+    return page;
+  }
   void Down(int x, int y, UINT keys = 0, HWND to = nullptr) {
     SendMessageA(to ? to : view->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(x, y));
   }
@@ -292,13 +302,7 @@ TEST_F(DesignTest, AGroupMoveKeepsTheRelativePlacesAndReportsEachSymbol) {
 }
 
 TEST_F(DesignTest, AMoveIntoAPageReparentsEveryMarkedSymbol) {
-  RECT hb{20, 120, 380, 290};
-  SymPageHolder* holder = new SymPageHolder(root, &hb);
-  root->AddChild(holder);
-  RECT pb{0, 0, 100, 100};
-  SymPage* page = new SymPage(holder, &pb, "Page");
-  page->SetPageName("Page");
-  holder->AddChild(page);
+  SymPage* page = AddHolderWithPage(RECT{20, 120, 380, 290});
   DesignField* a = Add(root, "a", RECT{20, 20, 120, 40});
   DesignField* b = Add(root, "b", RECT{20, 50, 120, 70});
   Pump();
@@ -325,13 +329,7 @@ TEST_F(DesignTest, AMoveIntoAPageReparentsEveryMarkedSymbol) {
 }
 
 TEST_F(DesignTest, CtrlClickOnAPageStartsARubberBandInsideIt) {
-  RECT hb{20, 20, 380, 290};
-  SymPageHolder* holder = new SymPageHolder(root, &hb);
-  root->AddChild(holder);
-  RECT pb{0, 0, 100, 100};
-  SymPage* page = new SymPage(holder, &pb, "Page");
-  page->SetPageName("Page");
-  holder->AddChild(page);
+  SymPage* page = AddHolderWithPage(RECT{20, 20, 380, 290});
   DesignField* a = Add(page, "a", RECT{5, 5, 100, 25});
   Add(page, "b", RECT{5, 40, 100, 60});
   Add(page, "c", RECT{150, 40, 250, 60});

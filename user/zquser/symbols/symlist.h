@@ -155,6 +155,13 @@ class SymbolList : public SymbolBase {
   void EraseForDrag(HWND host, HDC dc, const RECT& area);
   // Shifts the grid of a page so that its lines continue the form's.
   void AlignPageGrid(RECT& grid);
+  // The drag outline grown over the marks around the symbols (and a grid
+  // cell while they snap), in client coordinates.
+  void InflateOutline(POINT scroll);
+  // The primary's place told to the session and, while it moves, its
+  // bounds to the form window (WM_USER+1017, a pointer to a copy).
+  void TellSelectionRect(SymbolBase* symbol);
+  static void ReportBounds(SymbolBase* symbol);
 
   SymbolSession* m_pSession;
   SymbolNodeList m_children;

@@ -20,28 +20,27 @@ HCURSOR MoveCursor(SymbolSession* session) {
 
 int AlignEdgeInUse(const SymbolOptions& options) { return options.alignOn ? options.alignEdge : 0; }
 
-// The outline of a drag covers the marks around the symbols, and a grid
-// cell more while the symbols snap to it.
-void InflateOutline(SymbolSession* session, POINT scroll) {
-  const SymbolOptions& o = session->GetOptions();
-  InflateRect(&session->m_outline, 11, 11);
-  OffsetRect(&session->m_outline, -scroll.x, -scroll.y);
-  if (o.alignOn) InflateRect(&session->m_outline, o.gridWidth, o.gridHeight);
+}  // namespace
+
+void SymbolList::InflateOutline(POINT scroll) {
+  const SymbolOptions& o = m_pSession->GetOptions();
+  RECT& outline = m_pSession->m_outline;
+  InflateRect(&outline, 11, 11);
+  OffsetRect(&outline, -scroll.x, -scroll.y);
+  if (o.alignOn) InflateRect(&outline, o.gridWidth, o.gridHeight);
 }
 
-void ReportBounds(SymbolBase* symbol) {
+void SymbolList::TellSelectionRect(SymbolBase* symbol) {
+  const RECT& b = symbol->GetBoundsRect();
+  m_pSession->OnSelectionRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
+}
+
+void SymbolList::ReportBounds(SymbolBase* symbol) {
   HWND form = symbol->GetFormWindow();
   if (!IsWindow(form)) return;
   RECT copy = symbol->GetBoundsRect();
   SendMessageA(form, WM_SYMBOL_SELECTION_RECT, WPARAM(symbol->GetKind()), LPARAM(&copy));
 }
-
-void TellSelectionRect(SymbolSession* session, SymbolBase* symbol) {
-  const RECT& b = symbol->GetBoundsRect();
-  session->OnSelectionRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
-}
-
-}  // namespace
 
 BOOL SymbolList::DesignMouseMove(HWND host, UINT flags, int x, int y, SymbolBase* hit) {
   SymbolSession* s = m_pSession;
@@ -128,7 +127,7 @@ void SymbolList::BeginMove(HWND host, int x, int y) {
   ::UpdateWindow(host);
   s->m_pDragSource = s->m_pDragTarget = this;
   s->m_lastPoint = POINT{x, y};
-  InflateOutline(s, sc);
+  InflateOutline(sc);
   CClientDC dc(host);
   POINT placed{};
   for (SymbolNode* n = head; n; n = n->next) {
@@ -148,7 +147,7 @@ void SymbolList::BeginMove(HWND host, int x, int y) {
     EraseForDrag(host, dc.m_hDC, area);
     symbol->DrawDragFrame(&dc, this);
   }
-  TellSelectionRect(s, head->symbol);
+  TellSelectionRect(head->symbol);
   SetCursor(MoveCursor(s));
 }
 
@@ -230,7 +229,7 @@ void SymbolList::DragMove(HWND host, int x, int y) {
     }
     symbol->DrawDragFrame(&after, target);
   }
-  TellSelectionRect(s, head->symbol);
+  TellSelectionRect(head->symbol);
 }
 
 void SymbolList::EndDrag(HWND host, int x, int y) {

@@ -56,11 +56,6 @@ int SwapBits(int flags, int a, int b) {
   return swapped;
 }
 
-void TellSelectionRect(SymbolSession* session, SymbolBase* symbol) {
-  const RECT& b = symbol->GetBoundsRect();
-  session->OnSelectionRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
-}
-
 }  // namespace
 
 void SymbolList::BeginResize(HWND host, int x, int y) {
@@ -83,15 +78,12 @@ void SymbolList::BeginResize(HWND host, int x, int y) {
   s->m_outline = b;
   head->data1 = x + sc.x - b.left, head->data2 = y + sc.y - b.top;
   s->m_lastPoint = POINT{x, y};
-  InflateRect(&s->m_outline, 11, 11);
-  OffsetRect(&s->m_outline, -sc.x, -sc.y);
-  const SymbolOptions& o = s->GetOptions();
-  if (o.alignOn) InflateRect(&s->m_outline, o.gridWidth, o.gridHeight);
+  InflateOutline(sc);
   CClientDC dc(host);
   RECT area{b.left - sc.x - 9, b.top - sc.y - 9, b.right - sc.x + 11, b.bottom - sc.y + 11};
   EraseForDrag(host, dc.m_hDC, area);
   DrawOutline(symbol, &dc, this, s);
-  TellSelectionRect(s, symbol);
+  TellSelectionRect(symbol);
   root->SetResizeCursor(handles);
 }
 
@@ -164,12 +156,9 @@ void SymbolList::DragResize(HWND, int x, int y, BOOL final) {
   symbol->SetBoundsRect(nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0);
   const Areas unsnapped = TakeAreas(symbol);
   if (o.alignOn) symbol->SnapSizeToGrid(o.alignEdge, flags);
-  if (HWND form = symbol->GetFormWindow(); IsWindow(form)) {
-    RECT copy = symbol->GetBoundsRect();
-    SendMessageA(form, WM_SYMBOL_SELECTION_RECT, WPARAM(symbol->GetKind()), LPARAM(&copy));
-  }
+  ReportBounds(symbol);
   DrawOutline(symbol, &dc, this, s);
   root->SetResizeCursor(flags);
-  TellSelectionRect(s, symbol);
+  TellSelectionRect(symbol);
   if (o.alignOn && !final) PutAreas(symbol, unsnapped);
 }
