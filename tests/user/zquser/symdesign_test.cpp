@@ -36,6 +36,7 @@ class DesignField : public Field {
   int GetMinHeight() override { return minHeight; }
   int GetMinLabelWidth() override { return 25; }
   int GetMinDataWidth() override { return 30; }
+  int GetMinLabelHeight() override { return 10; }
   void Draw(CDC* dc) override {
     DrawDesignMarker(dc, m_bounds.left, m_bounds.top);
     Field::Draw(dc);
@@ -406,6 +407,31 @@ TEST_F(DesignTest, TheDividerMovesBetweenLabelAndDataWithinTheirSmallestWidths) 
   EXPECT_EQ(50, f->GetLabelRect().right);
   EXPECT_EQ(0, root->GetResizeHandles());
   EXPECT_EQ(1, CountWith(WM_USER + 1005, LPARAM(f)));
+}
+
+TEST_F(DesignTest, ADividerUnderALabelAboveTheDataMovesTheBottomAndKeepsTheLabelsSmallestHeight) {
+  DesignField* f = Add(root, "f", RECT{100, 100, 200, 140});
+  f->SetLabelPosition(0, FALSE);
+  f->SetLabelRect(RECT{0, 0, 100, 15});
+  f->SetDataRect(RECT{0, 16, 100, 40});
+  f->SetHandleMask(0x1FF);
+  Click(150, 130);
+  Down(150, 115);  // on the divider's handle, under the label's middle
+  EXPECT_EQ(kEdgeSplit, root->GetResizeHandles());
+  static const struct {
+    int y;
+    int bottom, labelBottom;
+  } kSteps[] = {{125, 150, 26}, {100, 134, 10}, {110, 134, 10}};  // 100: the label keeps 10
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.y);
+    Move(150, step.y);
+    EXPECT_TRUE(Same(RECT{100, 100, 200, step.bottom}, f->GetBoundsRect()));
+    EXPECT_EQ(step.labelBottom, f->GetLabelRect().bottom);
+    EXPECT_EQ(step.labelBottom, f->GetDataRect().top);
+  }
+  Up(150, 110);
+  EXPECT_TRUE(Same(RECT{100, 100, 200, 134}, f->GetBoundsRect()));
+  EXPECT_EQ(0, root->GetResizeHandles());
 }
 
 TEST_F(DesignTest, AlignToGridSnapsTheOutlineWhileResizingAndTheBoundsOnRelease) {
