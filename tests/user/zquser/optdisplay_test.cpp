@@ -168,11 +168,18 @@ TEST_F(DisplayPageTest, ArrowsInTheSizeBoxMoveThroughTheSizeList) {
   std::string second, after, face;
   Run([&](HWND sheet) {
     HWND page = ShowPage(sheet, "Display");
-    Choose(page, IDC_DSP_FACE_LIST, 0);
+    // The first face offering at least two sizes: some installed faces
+    // (printer fonts among them) list a single size.
+    HWND faces = GetDlgItem(page, IDC_DSP_FACE_LIST), sizes = GetDlgItem(page, IDC_DSP_SIZE_LIST);
+    int count = int(SendMessageA(faces, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      Choose(page, IDC_DSP_FACE_LIST, i);
+      if (SendMessageA(sizes, LB_GETCOUNT, 0, 0) > 1) break;
+    }
     face = Text(page, IDC_DSP_FACE);
     Choose(page, IDC_DSP_SIZE_LIST, 0);
     char text[16] = "";
-    SendMessageA(GetDlgItem(page, IDC_DSP_SIZE_LIST), LB_GETTEXT, 1, LPARAM(text));
+    SendMessageA(sizes, LB_GETTEXT, 1, LPARAM(text));
     second = text;
     SendMessageA(GetDlgItem(page, IDC_DSP_SIZE), WM_KEYDOWN, VK_DOWN, 0);
     after = Text(page, IDC_DSP_SIZE);
