@@ -254,12 +254,12 @@ bool CMDICustomizeView::ReopenForm(const CGNString& label, const CGNString& loca
   RememberFieldLinks(pPrevious.get(), links);
   m_bBuilt = false;
   CZQStatusList status;
-  if (pDoc->OpenForm(form, server, status, 1, label, false, !bReload, bReload, false, false, 1, false, true, false,
+  if (pDoc->OpenForm(form, server, status, 1, label, true, true, bReload, false, false, kPropMode, false, true, false,
                      true, nullptr, true, locale))
     return true;
   // The previous view again, quietly (its error is the one shown).
   CZQStatusList again;
-  pDoc->OpenForm(form, server, again, 0, previous, false, true, false, false, false, 1, false, true, false, true,
+  pDoc->OpenForm(form, server, again, 0, previous, true, true, false, false, false, kPropMode, false, true, false, true,
                  nullptr, true, "");
   m_pSymbolList = std::move(pPrevious);
   RelinkFields(links);
@@ -323,7 +323,13 @@ void CMDICustomizeView::OnUpdateSave(CCmdUI* pCmdUI)
 
 bool CMDICustomizeView::RevertToSaved()
 {
-  if (!CopyFileA(m_backupPath, m_cachePath, FALSE)) {
+  // An empty backup stands for a form that had no view file of its own.
+  WIN32_FILE_ATTRIBUTE_DATA backup{};
+  const bool bEmpty = GetFileAttributesExA(m_backupPath, GetFileExInfoStandard, &backup) &&
+                      backup.nFileSizeLow == 0 && backup.nFileSizeHigh == 0;
+  const bool bCopied = bEmpty ? (DeleteFileA(m_cachePath) || GetLastError() == ERROR_FILE_NOT_FOUND)
+                              : CopyFileA(m_backupPath, m_cachePath, FALSE) != FALSE;
+  if (!bCopied) {
     ShowLastErrorText();
     return false;
   }

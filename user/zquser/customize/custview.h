@@ -28,6 +28,9 @@ class CMDICustomizeView : public CMDISchemaView {
 
 public:
   enum { kWindowMode = 6 };
+  // How the window opens its form: every view, from the form-level view
+  // file, whose display properties can be written.
+  enum { kPropMode = 0 };
   CMDICustomizeView();
   ~CMDICustomizeView() override;
 
@@ -136,3 +139,11 @@ private:
 
 // The system's text for the calling thread's last error, in a message box.
 void ShowLastErrorText();
+
+class CZQBaseField;
+class CZQPropList;
+// A number into a display property of the field's view, or into a view's
+// property list, as the property's type takes it (enumerations and
+// unsigned numbers as such); false when it was refused.
+bool SetDisplayNumber(CZQBaseField& field, uint32_t vui, uint32_t propId, int32_t n);
+bool SetPropNumber(CZQPropList& props, uint32_t propId, int32_t n);

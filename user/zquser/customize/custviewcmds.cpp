@@ -50,7 +50,7 @@ BOOL MoveOneInZOrder(SymbolBase* pSymbol, void* data)
   const int z = walk.bFront ? int(highest) + 1 : int(lowest) - 1;
   pSymbol->SetZOrder(z);
   pParent->ApplyZOrder(FALSE);
-  pField->GetField()->SetDisplayPropLong(walk.vui, ZQProp::kInstanceOwn, z);
+  SetDisplayNumber(*pField->GetField(), walk.vui, ZQProp::kInstanceOwn, z);
   RECT r = pSymbol->GetBoundsRect();
   const POINT scroll = pParent->GetScrollPosition();
   OffsetRect(&r, -scroll.x, -scroll.y);
@@ -163,7 +163,7 @@ void CMDICustomizeView::OnViewSize()
                                  width, height, 9, 13);
   if (!pVui->m_pProps)
     pVui->m_pProps = std::make_unique<CZQPropList>();
-  pVui->m_pProps->SetPropLong(ZQProp::kFormWidth, width);
-  pVui->m_pProps->SetPropLong(ZQProp::kFormHeight, height);
+  SetPropNumber(*pVui->m_pProps, ZQProp::kFormWidth, width);
+  SetPropNumber(*pVui->m_pProps, ZQProp::kFormHeight, height);
   MarkModified();
 }

@@ -11,11 +11,19 @@
 #include "numfield.h"
 #include "symsession.h"
 #include "zfccoord.h"
+#include "zfcdispinst.h"
 #include "zfcform.h"
+#include "zfcprop.h"
 #include "zfcpropid.h"
 #include "zfcschma.h"
 
 namespace {
+
+bool IsUnsignedKind(uint32_t propId)
+{
+  const uint32_t kind = GetDisplayPropertyType(propId);
+  return kind == ZQDATA_TYPE_ENUM || kind == ZQDATA_TYPE_BITMASK || kind == ZQDATA_TYPE_ULONG;
+}
 
 // A rectangle of the form in form units: two points, or the top left
 // corner alone when the width or height is negative.
@@ -34,6 +42,18 @@ CZQCoordList FormRect(SymbolSession& session, const RECT& r)
 bool IsPositive(const RECT& r) { return r.right > r.left && r.bottom > r.top; }
 
 }  // namespace
+
+bool SetDisplayNumber(CZQBaseField& field, uint32_t vui, uint32_t propId, int32_t n)
+{
+  if (!IsUnsignedKind(propId))
+    return SetDisplayNumber(field, vui, propId, n);
+  return field.GetDispInstList().SetPropUnsigned(vui, propId, uint32_t(n)) >= 0;
+}
+
+bool SetPropNumber(CZQPropList& props, uint32_t propId, int32_t n)
+{
+  return (IsUnsignedKind(propId) ? props.SetPropUnsigned(propId, uint32_t(n)) : props.SetPropLong(propId, n)) >= 0;
+}
 
 CZQCoordList CMDICustomizeView::TrimCoords(SymbolSession& session, const RECT& bounds, int32_t trimType)
 {
@@ -71,11 +91,11 @@ void CMDICustomizeView::WriteBackLayout()
     int32_t storedParent = 0;
     if (field.GetDisplayPropNumber(vui, ZQProp::kDisplayParent, storedParent) == 0) {
       if (pParent == pSymbol->GetRootOwner() || pParent->AsMainList()) {
-        field.SetDisplayPropLong(vui, ZQProp::kDisplayParent, 0);
+        SetDisplayNumber(field, vui, ZQProp::kDisplayParent, 0);
       } else if (auto* pPageField = static_cast<CCSFieldInstance*>(pParent->GetUserData())) {
         const int32_t pageId = int32_t(pPageField->GetFieldId());
         if (pageId != storedParent)
-          field.SetDisplayPropLong(vui, ZQProp::kDisplayParent, pageId);
+          SetDisplayNumber(field, vui, ZQProp::kDisplayParent, pageId);
       }
     }
     const RECT bounds = pSymbol->GetBoundsRect();
@@ -96,18 +116,18 @@ void CMDICustomizeView::WriteBackLayout()
     const RECT& data = pSymbol->GetDataRect();
     if (auto* pEdit = dynamic_cast<EditField*>(pSymbol)) {
       if (type == kFieldTypeChar || type == kFieldTypeDiary) {
-        field.SetDisplayPropLong(vui, ZQProp::kDisplayLength, pEdit->CharsForWidth(data.right - data.left));
-        field.SetDisplayPropLong(vui, ZQProp::kRows, pEdit->GetRows());
+        SetDisplayNumber(field, vui, ZQProp::kDisplayLength, pEdit->CharsForWidth(data.right - data.left));
+        SetDisplayNumber(field, vui, ZQProp::kRows, pEdit->GetRows());
       }
     } else if (auto* pNum = dynamic_cast<NumField*>(pSymbol)) {
-      field.SetDisplayPropLong(vui, ZQProp::kDisplayLength, pNum->CharsForWidth(data.right - data.left));
+      SetDisplayNumber(field, vui, ZQProp::kDisplayLength, pNum->CharsForWidth(data.right - data.left));
     }
     field.SetDisplayPropText(vui, type == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel,
                              pSymbol->GetNameBuffer());
     // Visibility only where the user changed it.
     const bool bShown = (pSymbol->GetHideBits() & kHideShown) == 0;
     if (bShown == pInstance->IsHidden())
-      field.SetDisplayPropLong(vui, ZQProp::kVisible, bShown ? 1 : 0);
+      SetDisplayNumber(field, vui, ZQProp::kVisible, bShown ? 1 : 0);
   }
 }
 
@@ -135,8 +155,8 @@ bool CMDICustomizeView::Save()
   if (CZQSchema* pDef = pSchema->GetSchema())
     pDef->GetVuiList().GetVuiLabel(pSchema->GetVuiId(), label);
   CZQStatusList status;
-  pSchema->Open(pSchema->GetSchemaName().GetName(), label, pDoc->GetServerName().GetName(), status, false, false,
-                true, true, 1, -1, false, true, "");
+  pSchema->Open(pSchema->GetSchemaName().GetName(), label, pDoc->GetServerName().GetName(), status, true, true,
+                true, true, kPropMode, -1, false, true, "");
   RelinkFields(links);
   pDoc->SetModifiedFlag(FALSE);
   ::SetCursor(hOld);

@@ -27,7 +27,7 @@ namespace {
 // A new window of the template with the form open; its document, or null
 // (the window closed) when the form could not be opened.
 CMDIFormDoc* OpenCustomizeWindow(CDocTemplate& tmpl, CUserApp& app, const char* pszForm, const char* pszServer,
-                                 const std::function<bool(CMDISchemaView&)>& prepare)
+                                 int nPropMode, const std::function<bool(CMDISchemaView&)>& prepare)
 {
   auto* pDoc = static_cast<CMDIFormDoc*>(tmpl.CreateNewDocument());
   CFrameWnd* pFrame = pDoc ? tmpl.CreateNewFrame(pDoc, nullptr) : nullptr;
@@ -43,7 +43,7 @@ CMDIFormDoc* OpenCustomizeWindow(CDocTemplate& tmpl, CUserApp& app, const char* 
   pView->SetSymbolSession(app.GetSymbolSession());
   CZQStatusList status;
   // Every view of the form, for the choice of another one.
-  if (!pDoc->OpenForm(pszForm, pszServer, status, 1, nullptr, true, true, false, false, false, 1, false, true, false,
+  if (!pDoc->OpenForm(pszForm, pszServer, status, 1, nullptr, true, true, false, false, false, nPropMode, false, true, false,
                       true, nullptr, true, "") ||
       !prepare(*pView)) {
     pFrame->DestroyWindow();
@@ -67,6 +67,15 @@ CDocTemplate& CustomizeDefaultsTemplate()
   return tmpl;
 }
 
+bool MakeEmptyFile(const CGNString& path)
+{
+  HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE)
+    return false;
+  CloseHandle(h);
+  return true;
+}
+
 // The backup of the view cache file, made and held open for reading; a
 // refused copy is the user's missing right to the form's cache.
 bool MakeViewBackup(CMDICustomizeView& view, CAppAdapter& session, const char* pszForm, const char* pszServer)
@@ -82,8 +91,12 @@ bool MakeViewBackup(CMDICustomizeView& view, CAppAdapter& session, const char* p
   if (!backupPath.IsEmpty() && backupPath[backupPath.GetLength() - 1] != '\\')
     backupPath += "\\";
   backupPath += static_cast<const char*>(ObjListText(IDS_USER_VIEW_BACKUP));
+  // A form never customized has no view file yet: its backup is empty,
+  // and Revert then removes the view file again.
   HANDLE hBackup = INVALID_HANDLE_VALUE;
-  if (CopyFileA(cachePath, backupPath, FALSE))
+  const bool bCopied = CopyFileA(cachePath, backupPath, FALSE) ||
+                       (GetLastError() == ERROR_FILE_NOT_FOUND && MakeEmptyFile(backupPath));
+  if (bCopied)
     hBackup = CreateFileA(backupPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                           nullptr);
   if (hBackup == INVALID_HANDLE_VALUE) {
@@ -104,7 +117,7 @@ bool CUserApp::OpenCustomizeView(const char* pszForm, const char* pszServer)
   CAppAdapter* pSession = GetDefaultSession();
   if (!pSession)
     return false;
-  return OpenCustomizeWindow(CustomizeViewTemplate(), *this, pszForm, pszServer, [&](CMDISchemaView& view) {
+  return OpenCustomizeWindow(CustomizeViewTemplate(), *this, pszForm, pszServer, CMDICustomizeView::kPropMode, [&](CMDISchemaView& view) {
            return MakeViewBackup(static_cast<CMDICustomizeView&>(view), *pSession, pszForm, pszServer);
          }) != nullptr;
 }
@@ -113,6 +126,6 @@ bool CUserApp::OpenCustomizeDefaults(const char* pszForm, const char* pszServer)
 {
   if (!GetDefaultSession())
     return false;
-  return OpenCustomizeWindow(CustomizeDefaultsTemplate(), *this, pszForm, pszServer,
+  return OpenCustomizeWindow(CustomizeDefaultsTemplate(), *this, pszForm, pszServer, 1,
                              [](CMDISchemaView&) { return true; }) != nullptr;
 }
