@@ -35,8 +35,25 @@ class OpeningApp : public ctltest::TestUserApp {
     searchTitle = titleSearch.c_str();
     return AfxGetMainWnd() ? AfxGetMainWnd() : &window;
   }
+  // The customize windows: recorded as "view <name> <server>" or
+  // "defaults <name> <server>", opened when `customizeOpens`; the active
+  // form window's titles are answered when `formActive`.
+  bool OpenCustomizeView(const char* form, const char* server) override {
+    opened.push_back(std::string("view ") + form + " " + server);
+    return customizeOpens;
+  }
+  bool OpenCustomizeDefaults(const char* form, const char* server) override {
+    opened.push_back(std::string("defaults ") + form + " " + server);
+    return customizeOpens;
+  }
+  bool GetActiveFormTitles(CString& newTitle, CString& searchTitle) override {
+    newTitle = titleNew.c_str();
+    searchTitle = titleSearch.c_str();
+    return formActive;
+  }
   std::vector<std::string> opened;
   std::string titleNew, titleSearch;
+  bool customizeOpens = true, formActive = true;
   CWnd window;
 };
 

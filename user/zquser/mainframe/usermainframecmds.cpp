@@ -20,6 +20,7 @@
 #include "optionsdlg.h"
 #include "qdksession.h"
 #include "schemaview.h"
+#include "tsicustdlg.h"
 #include "tsidlg.h"
 #include "tsisettings.h"
 #include "userapp.h"
@@ -192,7 +193,7 @@ void CUserMainFrame::OnCustomizeView()
     return;
   }
   CloseHandle(hFile);
-  CTSIDlg picker(IDS_USER_CUSTOMIZE_VIEW, nullptr, 0, kTSITypeSearch, kCustomizeViewOptions);
+  CTSICustViewDlg picker(IDS_USER_CUSTOMIZE_VIEW, nullptr, 0, kTSITypeSearch, kCustomizeViewOptions);
   picker.SetTypes(kTSITypeSearch);
   picker.DoModal();
 }
@@ -201,7 +202,7 @@ void CUserMainFrame::OnUpdateCustomizeView(CCmdUI* pUI) { pUI->Enable(HasServers
 
 void CUserMainFrame::OnCustomizeDefaults()
 {
-  CTSIDlg picker(IDS_USER_CUSTOMIZE_DEFAULTS, nullptr, 0, kTSITypeSearch, kCustomizeDefaultsOptions);
+  CTSICustDefDlg picker(IDS_USER_CUSTOMIZE_DEFAULTS, nullptr, 0, kTSITypeSearch, kCustomizeDefaultsOptions);
   picker.SetTypes(kTSITypeSearch);
   picker.DoModal();
 }

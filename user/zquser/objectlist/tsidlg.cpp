@@ -199,13 +199,17 @@ void CTSIDlg::UpdateButtons(int kind, CObjectListItem* item) {
   PostMessage(DM_SETDEFID, WPARAM(defId), kDefIdMark);
 }
 
-void CTSIDlg::OpenItem(CObjectListItem& item) {
+void CTSIDlg::BeginOpening() {
   ShowWindow(SW_HIDE);
   if (CWnd* main = AfxGetMainWnd()) {
     ::SetForegroundWindow(main->m_hWnd);
     ::SetActiveWindow(main->m_hWnd);
     ::RedrawWindow(main->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
+}
+
+void CTSIDlg::OpenItem(CObjectListItem& item) {
+  BeginOpening();
   CUserApp* app = GetUserApp();
   if (item.m_kind == kObjApplication)
     LaunchUserClient(item.m_name, item.m_server);

@@ -99,6 +99,9 @@ class CTSIDlg : public CTSISizingPropSheet {
 
  protected:
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  // The start of every opening: the sheet hides and the main window comes
+  // to the front, redrawn, for the window about to open.
+  void BeginOpening();
 
  private:
   void AddPages();

@@ -233,6 +233,10 @@ public:
   // user/zquser/mainframe): not yet here, they open nothing.
   virtual bool OpenCustomizeView(const char* pszForm, const char* pszServer);
   virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
+  // The titles of the active form window's document for a new request and
+  // for a search (empty where the view defines none); false without an
+  // active form window. Defined with the program (user/zquser/mainframe).
+  virtual bool GetActiveFormTitles(CString& newTitle, CString& searchTitle);
 
   // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
   enum { kRecentNewForms = 0, kRecentSearchForms = 1, kRecentRequests = 4, kRecentEntryPoints = 9 };

@@ -117,12 +117,44 @@ class SymbolList : public SymbolBase {
   BOOL OnShowChanged(BOOL shown) override;
   POINT GetScrollOrigin() const { return m_scrollOrigin; }
 
+  // Design-mode editing, on the root's selection (first member primary).
+  // SelectInRect marks the children wholly inside an area of this list;
+  // the drag steps take logical coordinates of the host window and keep
+  // their state in the session, so that one drag runs at a time.
+  void SelectInRect(HWND host, const RECT& area);
+  void BeginMove(HWND host, int x, int y);
+  void DragMove(HWND host, int x, int y);
+  void BeginResize(HWND host, int x, int y);
+  void DragResize(HWND host, int x, int y, BOOL final);
+  void EndDrag(HWND host, int x, int y);
+  // The list under a screen point that takes dropped symbols, searched
+  // from this list down; null when no child list holds the point.
+  SymbolBase* FindListAtScreenPoint(POINT screen);
+
  protected:
   // The first child at or after (before) `start` that takes the focus, or
   // the active symbol when the walk reaches it first.
   SymbolNode* WalkToFocusable(SymbolNode* start, BOOL backward, SymbolBase* active);
   BOOL TabCandidate(SymbolBase* child, BOOL includeReadOnly);
   SymbolBase* FirstTabFrom(SymbolBase* candidate);
+
+  // The steps of design-mode editing behind the mouse handlers.
+  void DesignButtonDown(HWND host, UINT flags, int x, int y, SymbolBase* hit);
+  BOOL AddToSelection(HWND host, SymbolBase* hit);
+  void ClearSelectionNow();
+  void TellSelectionCleared();
+  POINT PointInParentOf(SymbolBase* symbol, int x, int y);
+  void StartRubberBand(HWND host, int x, int y);
+  void TrackRubberBand(int x, int y);
+  void FinishRubberBand(HWND host);
+  // TRUE when the move reached the drag step (a drag began or went on).
+  BOOL DesignMouseMove(HWND host, UINT flags, int x, int y, SymbolBase* hit);
+  SymbolList* FindDropTarget(HWND host, int x, int y);
+  // Erases the host under an area (client coordinates) and draws the grid
+  // there, as a paint would leave it without symbols.
+  void EraseForDrag(HWND host, HDC dc, const RECT& area);
+  // Shifts the grid of a page so that its lines continue the form's.
+  void AlignPageGrid(RECT& grid);
 
   SymbolSession* m_pSession;
   SymbolNodeList m_children;

@@ -1,7 +1,8 @@
 // The mouse of the host window in the symbol lists: run mode presses the
 // field under the button or reports a label click, help mode reports the
-// symbol under the pointer. Design-mode selection, moves and resizes keep
-// the pressed child here and are carried out by the editing code.
+// symbol under the pointer. Design mode keeps the pressed child here and
+// hands selection, rubber band, moves and resizes to the editing steps
+// (symlistselect.cpp, symlistdrag.cpp, symlistresize.cpp).
 #include "symlist.h"
 #include "symmain.h"
 
@@ -28,7 +29,11 @@ void SymbolList::OnLButtonDownReflect(HWND host, UINT flags, int x, int y) {
   if (hit && !marked && IsCoveredChild(hit)) hit = nullptr;
   root->SetResizeHandles(0);
   root->SetPressedSymbol(hit);
-  if (mode == 1) m_pPressedChild = hit;
+  if (mode == 1) {
+    m_pPressedChild = hit;
+    DesignButtonDown(host, flags, x, y, hit);
+    return;
+  }
   if (mode != 0 || !hit) return;
   if (hit->HitTestData(x, y) && hit->GetAccessMode() != 0) {
     hit->SetLayoutSize(x, y);
@@ -51,6 +56,7 @@ void SymbolList::OnLButtonUpReflect(HWND host, UINT flags, int x, int y) {
     pressed->OnLButtonUp(host, flags, x, y);
   } else if (mode == 1) {
     ReleaseCapture();
+    FinishRubberBand(host);
     SymbolNodeList* selection = root->GetSelection();
     if (!selection->m_count) return;
     // A click without drag on one of several marked symbols keeps only it.
@@ -63,6 +69,7 @@ void SymbolList::OnLButtonUpReflect(HWND host, UINT flags, int x, int y) {
       pressedChild->Select(pressedChild->GetParent()->GetHostWindow(), 1, 3, 0);
       selection->AddTail(pressedChild);
     }
+    if (m_pSession->m_bDragging) EndDrag(host, x, y);
     GdiFlush();
   } else if (mode == 2) {
     ReleaseCapture();
@@ -132,7 +139,7 @@ void SymbolList::OnMouseMoveReflect(HWND host, UINT flags, int x, int y) {
       root->SetHoverState(2), pressed->SetMouseState(host, 2);
     }
     pressed->OnMouseMove(host, flags, x, y);
-  } else {
+  } else if (mode != 1 || !DesignMouseMove(host, flags, x, y, hit)) {
     return;
   }
   if (hit) hit->AfterMouseMove(flags, x, y);

@@ -83,11 +83,7 @@ void SymbolList::Paint(HWND host, HDC dc, const RECT* update, BOOL erase, BOOL d
     grid = RECT{m_scrollOrigin.x, m_scrollOrigin.y, m_scrollOrigin.x + cx, m_scrollOrigin.y + cy};
     target = mem;
   }
-  SymbolList* holder = m_pParent;
-  if (AsPage() && holder && holder->AsPageHolder()) {
-    grid.top = gh - m_bounds.top - holder->GetBoundsRect().top;
-    grid.left = gw - m_bounds.left - holder->GetBoundsRect().left;
-  }
+  AlignPageGrid(grid);
   if (!AsPageHolder()) DrawGrid(target, &grid);
   DrawChildren(&area, target);
   SelectObject(target, oldBrush);
@@ -104,6 +100,15 @@ void SymbolList::Paint(HWND host, HDC dc, const RECT* update, BOOL erase, BOOL d
   if (!rendering) SelectClipRgn(dc, hadClip ? saved : nullptr);
   DeleteObject(saved);
   if (own) SetViewportOrgEx(dc, 0, 0, nullptr);
+}
+
+void SymbolList::AlignPageGrid(RECT& grid) {
+  SymbolList* holder = m_pParent;
+  if (!AsPage() || !holder || !holder->AsPageHolder()) return;
+  const SymbolOptions& options = m_pSession->GetOptions();
+  int gw = options.gridWidth > 0 ? options.gridWidth : 1, gh = options.gridHeight > 0 ? options.gridHeight : 1;
+  grid.top = gh - m_bounds.top - holder->GetBoundsRect().top;
+  grid.left = gw - m_bounds.left - holder->GetBoundsRect().left;
 }
 
 void SymbolList::DrawChildren(const RECT* update, HDC dc) {

@@ -28,6 +28,9 @@ enum : UINT {
   WM_SYMBOL_MULTI_MOVED = WM_USER + 1071,     // 0, 0
 };
 
+// The directions of NudgeSelection: VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN.
+enum { kNudgeLeft = 0, kNudgeRight = 1, kNudgeUp = 2, kNudgeDown = 3 };
+
 class SymbolMainList : public SymbolList {
  public:
   SymbolMainList(CScrollView* formWindow, SymbolSession* session, int windowKind, const char* formName, HWND,
@@ -101,6 +104,9 @@ class SymbolMainList : public SymbolList {
   void AlignSelected(HWND window, int how);
   void ScaleLayout(HWND window, HDC dc, int percentX, int percentY);
   BOOL SetResizeCursor(int handles);
+  // Moves every marked symbol one arrow-key step (CAppEnv's "StepSize") in
+  // a direction; FALSE when nothing is marked.
+  BOOL NudgeSelection(int direction);
 
   // Set by the form view while it prints or draws.
   int m_mode;

@@ -117,6 +117,7 @@ class SymbolSession {
   POINT m_bandMoving{};
   POINT m_bandAnchor{};
   HDC m_bandDC = nullptr;
+  HWND m_bandHost = nullptr;
   HPEN m_bandPen = nullptr;
   POINT m_lastPoint{};
   RECT m_outline{};
@@ -124,6 +125,9 @@ class SymbolSession {
   HCURSOR m_moveCursor = nullptr;
   int m_dragClientWidth = 0;
   int m_dragClientHeight = 0;
+  // A resize's outline on the screen: the areas (bounds, label, data,
+  // third, fourth) it was drawn with, for the XOR that takes it off.
+  RECT m_drawnAreas[5] = {};
 
  private:
   HDC m_windowDC = nullptr;

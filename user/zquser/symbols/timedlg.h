@@ -6,6 +6,7 @@
 #pragma once
 
 #include "afxdlg.h"
+#include "genstr.h"
 #include "timectrl.h"
 
 class EditField;
