@@ -3,7 +3,6 @@
 #include "custview.h"
 
 #include "afxframe.h"
-#include "cappenv.h"
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csfldinst.h"
@@ -175,41 +174,11 @@ LRESULT CMDICustomizeView::OnSymbolTracking(WPARAM, LPARAM lp)
 
 // ---- nudging ----
 
-namespace {
-
-BOOL NudgeOne(SymbolBase* pSymbol, void* data)
-{
-  const int direction = *static_cast<int*>(data);
-  const int step = CAppEnv::GetArrowKeyStepSize();
-  const RECT old = pSymbol->GetBoundsRect();
-  int x = old.left, y = old.top;
-  // A symbol never reaches 0 or less; right and down have no limit.
-  if (direction == 0 && x > step)
-    x -= step;
-  else if (direction == 1)
-    x += step;
-  else if (direction == 2 && y > step)
-    y -= step;
-  else if (direction == 3)
-    y += step;
-  pSymbol->MoveTo(x, y);
-  RECT repaint = old;
-  InflateRect(&repaint, 11, 11);
-  RECT moved = pSymbol->GetBoundsRect();
-  InflateRect(&moved, 11, 11);
-  UnionRect(&repaint, &repaint, &moved);
-  if (SymbolList* pParent = pSymbol->GetParent())
-    pParent->InvalidateRect(pParent->GetHostWindow(), &repaint);
-  return TRUE;
-}
-
-}  // namespace
-
 void CMDICustomizeView::NudgeSelection(int direction)
 {
   if (!m_pSymbolList)
     return;
-  m_pSymbolList->ForEachSelected(&NudgeOne, &direction, TRUE);
+  m_pSymbolList->NudgeSelection(direction);
   MarkModified();
 }
 
@@ -218,7 +187,7 @@ LRESULT CMDICustomizeView::OnKeyDownCustom(WPARAM wp, LPARAM lp)
   static const struct {
     UINT key;
     int direction;
-  } kArrows[] = {{VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_UP, 2}, {VK_DOWN, 3}};
+  } kArrows[] = {{VK_LEFT, kNudgeLeft}, {VK_RIGHT, kNudgeRight}, {VK_UP, kNudgeUp}, {VK_DOWN, kNudgeDown}};
   for (const auto& arrow : kArrows)
     if (wp == arrow.key) {
       NudgeSelection(arrow.direction);
