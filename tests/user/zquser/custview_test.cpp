@@ -90,10 +90,25 @@ protected:
       pField->SetWindowLink(f);
     return f;
   }
-  static void Mark(CMDICustomizeView& view, SymbolBase* pSymbol)
+  // A click on the symbol's middle: the first alone, the others with Shift.
+  static void Mark(CMDICustomizeView& view, SymbolBase* pSymbol, POINT offset = {-1, -1})
   {
-    view.GetSymbolList()->GetSelection()->AddTail(pSymbol);
-    pSymbol->Select(view.m_hWnd, TRUE, view.GetSymbolList()->GetSelection()->m_count == 1 ? 1 : 2, FALSE);
+    const RECT& r = pSymbol->GetBoundsRect();
+    const LPARAM at = offset.x < 0 ? MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2)
+                                   : MAKELPARAM(r.left + offset.x, r.top + offset.y);
+    const WPARAM keys = MK_LBUTTON | (view.GetSymbolList()->GetDesignSelectionCount() ? MK_SHIFT : 0);
+    view.SendMessage(WM_LBUTTONDOWN, keys, at);
+    view.SendMessage(WM_LBUTTONUP, keys & ~MK_LBUTTON, at);
+  }
+  // A click on empty space, which leaves nothing marked.
+  static void Unmark(CMDICustomizeView& view)
+  {
+    RECT client;
+    view.GetClientRect(&client);
+    const LPARAM at = MAKELPARAM(client.right - 4, client.bottom - 4);
+    view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    view.SendMessage(WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(0, view.GetSymbolList()->GetDesignSelectionCount());
   }
   static RecordingCmdUI State(CMDICustomizeView& view, UINT id)
   {
@@ -153,7 +168,7 @@ TEST_F(CustViewTest, ArrowKeysNudgeByTheStepSizeNeverToZero)
     int wantX, wantY;
   } kCases[] = {
       {7, 30, VK_LEFT, 7, 30},  {8, 30, VK_LEFT, 1, 30},   {50, 30, VK_RIGHT, 57, 30},
-      {50, 7, VK_UP, 50, 7},    {50, 8, VK_UP, 50, 1},     {50, 900, VK_DOWN, 50, 907},
+      {50, 7, VK_UP, 50, 7},    {50, 8, VK_UP, 50, 1},     {50, 150, VK_DOWN, 50, 157},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " key " + std::to_string(c.key));
@@ -165,7 +180,7 @@ TEST_F(CustViewTest, ArrowKeysNudgeByTheStepSizeNeverToZero)
     EXPECT_EQ(c.wantY, f->GetBoundsRect().top);
     EXPECT_EQ(40, f->Width());
     EXPECT_TRUE(view->GetDocument()->IsModified());
-    view->GetSymbolList()->GetSelection()->RemoveAll(FALSE);
+    Unmark(*view);
     view->GetSymbolList()->RemoveChild(f, TRUE);
     delete f;
   }
@@ -195,11 +210,12 @@ TEST_F(CustViewTest, AlignAndZOrderCommandsFollowTheSelection)
   EXPECT_EQ(a->GetBoundsRect().left, b->GetBoundsRect().left);
   EXPECT_TRUE(view->GetDocument()->IsModified());
   // One symbol over another: Bring to Front raises the lower one.
-  view->GetSymbolList()->GetSelection()->RemoveAll(FALSE);
-  b->SetBounds({30, 30, 130, 50}, TRUE);
+  Unmark(*view);
+  b->SetBounds({30, 34, 130, 54}, TRUE);
   a->SetZOrder(1);
   b->SetZOrder(2);
-  Mark(*view, a);
+  Mark(*view, a, {50, 2});
+  ASSERT_TRUE(a->IsMarked());
   EXPECT_EQ(1, State(*view, ID_BRING_TO_FRONT).enabled);
   EXPECT_EQ(0, State(*view, ID_SEND_TO_BACK).enabled);
   view->SendMessage(WM_COMMAND, ID_BRING_TO_FRONT);
@@ -289,7 +305,7 @@ TEST_F(CustViewTest, HideFieldThenSaveHidesOnlyThatField)
   AddFor(*view, kNotes, {20, 60, 160, 80});
   CCustViewPropEditor* bar = frame_view_->GetPropertyBar();
   ASSERT_NE(nullptr, bar);
-  view->SendMessage(WM_USER + 1014, 0, LPARAM(summary));
+  Mark(*view, summary);
   EXPECT_EQ(summary, bar->GetSymbol());
   char text[64] = "";
   GetDlgItemTextA(bar->m_hWnd, IDC_PROP_X, text, sizeof text);
