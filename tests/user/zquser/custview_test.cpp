@@ -23,6 +23,7 @@
 #include "symviewtest.h"
 #include "zfccoord.h"
 #include "zfcform.h"
+#include "zfcschma.h"
 #include "zfcvuilist.h"
 #include "zwutlshot.h"
 

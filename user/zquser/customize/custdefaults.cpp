@@ -92,24 +92,36 @@ bool CMDICustDefaultsView::CreateFieldSymbols(bool bRebuild, bool bFieldStates)
       if (pData && pData->GetOption() == CZQDataField::kOptionSystem)
         SetFieldReadOnly(field.GetFieldId());
     }
+  ShowDefaults();
+  return bBuilt;
+}
+
+void CMDICustDefaultsView::ShowDefaults()
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  if (!pSchema)
+    return;
   HCURSOR hOld = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
   RefreshFieldSymbols(true);
   ::SetCursor(hOld);
+  CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
   const uint32_t vui = pSchema->GetVuiId();
   for (int i = 0; i < fields.GetCount(); ++i) {
     CCSFieldInstance& field = *fields.GetItem(i);
     CZQBaseField* pBase = field.GetField();
     CZQDataField* pData = pBase ? pBase->AsDataField() : nullptr;
     SymbolBase* pSymbol = GetFieldSymbol(&field);
-    if (!pData || !pSymbol || !pBase->HasDisplayInstance(vui) || field.GetFieldId() == 15)
+    if (!pSymbol || !pBase->HasDisplayInstance(vui) || field.GetFieldId() == 15)
       continue;
+    // Tables and attachments hold no default of their own.
     const int type = pBase->GetFieldType();
     if (IsAttachmentOrTable(type))
       SetFieldDisabled(field.GetFieldId());
     else if (field.IsGlobalField())
       SetFieldReadOnly(field.GetFieldId());
     // A selection field shows what its instance holds.
-    if (type == kFieldTypeEnum)
+    if (!pData || type == kFieldTypeEnum)
       continue;
     const CZQValueStruct* pDefault = pData->GetDefaultValue();
     CGNString text;
@@ -125,7 +137,6 @@ bool CMDICustDefaultsView::CreateFieldSymbols(bool bRebuild, bool bFieldStates)
   if (m_pSymbolList)
     if (SymbolBase* pFirst = m_pSymbolList->GetFirstTabSymbol(FALSE))
       m_pSymbolList->ActivateSymbol(m_hWnd, pFirst);
-  return bBuilt;
 }
 
 void CMDICustDefaultsView::OnUpdateSave(CCmdUI* pCmdUI)
@@ -140,8 +151,24 @@ bool CMDICustDefaultsView::Save()
   CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
   if (!pSchema)
     return false;
-  // The typed texts into the field instances.
+  // The typed texts into the field instances, and those of character
+  // fields on into their definitions' defaults, which the file keeps for
+  // them (keywords by number).
   RefreshFieldSymbols(false);
+  CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
+  for (int i = 0; i < fields.GetCount(); ++i) {
+    CCSFieldInstance& field = *fields.GetItem(i);
+    CZQDataField* pData = field.GetField() ? field.GetField()->AsDataField() : nullptr;
+    if (!pData || !field.IsCharacterOrDiary())
+      continue;
+    CGNString text;
+    field.GetValueText(text);
+    ConvertKeywordReferences(text, true);
+    if (text.IsEmpty())
+      pData->SetDefaultValue(nullptr);
+    else
+      pData->SetDefaultValueText(text);
+  }
   if (!m_pDefaults->Write(*pSchema)) {
     // The values stay in the window, marked as not saved.
     ShowLastErrorText();

@@ -36,6 +36,11 @@ public:
   void GetColorWindowType(CGNString& text) override { text = "Customize Default Window"; }
   void GetDocumentTitle(CGNString& text) override;
 
+  // The fields' values into their symbols, global fields read-only,
+  // tables and attachments disabled, every other non-selection field
+  // showing its default's text (keywords by name), the first field
+  // focused.
+  void ShowDefaults();
   // Writes the defaults file; false when it cannot be written (reported).
   bool Save();
   CFormDefaultsFile& GetFormDefaults() { return *m_pDefaults; }
