@@ -54,6 +54,8 @@ int CMDICustDefaultsView::OnCreate(LPCREATESTRUCTA cs)
     return -1;
   m_pBanner->SetTitleRes(IDS_CLR_CUSTOMIZE_DEFAULTS);
   m_pBanner->SetIconButton(IDB_CUSTOMIZE_DEFAULTS, RGB(255, 0, 255));
+  // The banner's room above the client area.
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   return 0;
 }
 

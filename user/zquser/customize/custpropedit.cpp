@@ -37,7 +37,19 @@ BEGIN_MESSAGE_MAP(CCustViewPropEditor, CDialogBar)
   ON_BN_CLICKED(IDC_PROP_LABEL_LEFT, &ThisClass::OnLabelLocation)
   ON_BN_CLICKED(IDC_PROP_LABEL_TOP, &ThisClass::OnLabelLocation)
   ON_BN_CLICKED(IDC_PROP_HIDE, &ThisClass::OnHideField)
+  ON_MESSAGE(WM_CTLCOLORDLG, &ThisClass::OnCtlColor)                            // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_CTLCOLORSTATIC, &ThisClass::OnCtlColor)
+  ON_MESSAGE(WM_CTLCOLORBTN, &ThisClass::OnCtlColor)
 END_MESSAGE_MAP()
+
+LRESULT CCustViewPropEditor::OnCtlColor(WPARAM wp, LPARAM)
+{
+  // The bar keeps the system's dialog colours, whatever the form's are.
+  HDC dc = reinterpret_cast<HDC>(wp);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
 
 BOOL CCustViewPropEditor::Create(CWnd* pFrame)
 {

@@ -33,6 +33,7 @@ protected:
   void OnRowsKillFocus();
   void OnLabelLocation();
   void OnHideField();
+  LRESULT OnCtlColor(WPARAM wp, LPARAM lp);
 
 private:
   // The shown symbol's field when it is in the current view.

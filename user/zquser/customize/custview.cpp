@@ -102,6 +102,8 @@ int CMDICustomizeView::OnCreate(LPCREATESTRUCTA cs)
     return -1;
   m_pBanner->SetTitleRes(IDS_CLR_CUSTOMIZE_VIEW);
   m_pBanner->SetIconButton(IDB_CUSTOMIZE_VIEW, RGB(255, 0, 255));
+  // The banner's room above the client area.
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   return 0;
 }
 

@@ -38,8 +38,8 @@ int CMDICustViewWnd::OnCreateFrame(LPCREATESTRUCTA cs)
       !m_layoutBar.LoadToolBar(IDR_CUSTOMIZE_VIEW))
     return -1;
   AddControlBar(&m_layoutBar);
-  if (m_propBar.Create(this))
-    AddControlBar(&m_propBar);
+  // The bar joins the frame's bars itself; the frame stays without it.
+  m_propBar.Create(this);
   RecalcLayout();
   return 0;
 }

@@ -50,6 +50,8 @@ CMDIFormDoc* OpenCustomizeWindow(CDocTemplate& tmpl, CUserApp& app, const char* 
     return nullptr;
   }
   tmpl.InitialUpdateFrame(pFrame, pDoc, TRUE);
+  // The bars count once the frame is shown.
+  pFrame->RecalcLayout();
   return pDoc;
 }
 
