@@ -6,8 +6,6 @@
 #include "windowlayout.h"
 
 IMPLEMENT_DYNCREATE(CUserChildFrame, CMDIChildWnd)
-IMPLEMENT_DYNCREATE(CMDICustViewWnd, CMDIChildWnd)
-IMPLEMENT_DYNCREATE(CMDICustDefaultsWnd, CMDIChildWnd)
 
 CMDIFormView* CUserChildFrame::GetFormView() const
 {

@@ -31,11 +31,3 @@ protected:
   int m_nPaneLayout = 2002;
   int m_panes[2][3] = {{1, 0, 0}, {1, 0, 0}};
 };
-
-class CMDICustViewWnd : public CMDIChildWnd {
-  DECLARE_DYNCREATE(CMDICustViewWnd)
-};
-
-class CMDICustDefaultsWnd : public CMDIChildWnd {
-  DECLARE_DYNCREATE(CMDICustDefaultsWnd)
-};

@@ -10,6 +10,7 @@
 #include "appcache.h"
 #include "cappenv.h"
 #include "csadapter.h"
+#include "custviewframes.h"
 #include "cspref.h"
 #include "formdoc.h"
 #include "csworkspace.h"
