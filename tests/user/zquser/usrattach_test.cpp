@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../services/csfixture.h"
 #include "attachtest.h"
 #include "attlistctrl.h"
 #include "csfldinst.h"
@@ -189,6 +190,67 @@ TEST_F(UsrAttachTest, FieldValueAndFocus) {
   EXPECT_EQ(LVIS_FOCUSED, list->GetItemState(0, LVIS_FOCUSED));
   host->root->ActivateSymbol(*host->view, nullptr);
   host->Remove(note);
+}
+
+// The same fill over a form the server defines: a pool (type 37) and its
+// attachment fields with their limits, pool and order from the server.
+class UsrAttachServerTest : public CacheTest {
+ protected:
+  void TearDown() override {
+    for (SymbolBase* s : symbols) {
+      host->root->RemoveChild(s, TRUE);
+      delete s;
+    }
+    host.reset();
+    form.reset();
+    CacheTest::TearDown();
+  }
+  attachtest::BoxApp app;
+  std::unique_ptr<fieldhost::FieldHost> host;
+  std::unique_ptr<CCSSchema> form;
+  std::vector<SymbolBase*> symbols;
+};
+
+TEST_F(UsrAttachServerTest, PoolOfAServerForm) {
+  StartCache(
+      "form Pools\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+      "field 1 char Request ID\nlabel 536870912 Request ID\n"
+      "field 536870920 attachpool Files\nlabel 536870912 Files\n"
+      "displayprop 536870912 232 Attach\n"
+      "field 536870921 attach First\nlabel 536870912 First\ndisplayprop 536870912 143 uint:5\n"
+      "attachlimit 1000 536870920\n"
+      "field 536870922 attach Second\nlabel 536870912 Second\ndisplayprop 536870912 143 uint:2\n"
+      "attachlimit 0 536870920\n"
+      "field 536870923 attach Hidden\nlabel 536870912 Hidden\ndisplayprop 536870912 4 enum:0\n"
+      "attachlimit 0 536870920\n"
+      "field 536870924 attach Loose\nlabel 536870912 Loose\nattachlimit 4096\n");
+  form = std::make_unique<CCSSchema>(qdk_.get());
+  ASSERT_TRUE(form->Open("Pools", "", "localhost", status_)) << StatusText();
+  CCSFieldInstance* pool = form->GetFieldInstances().FindField(536870920);
+  ASSERT_NE(nullptr, pool);
+  ASSERT_NE(nullptr, pool->GetField()->AsAttachPoolField());
+  CCSFieldInstance* loose = form->GetFieldInstances().FindField(536870924);
+  ASSERT_NE(nullptr, loose);
+  const ZQFieldLimitStruct& limit = loose->GetField()->AsAttachField()->GetFieldLimit().GetLimitStruct();
+  EXPECT_EQ(4096u, limit.u.attachLimits.maxSize);
+  EXPECT_EQ(1u, limit.u.attachLimits.attachType);
+
+  host = std::make_unique<fieldhost::FieldHost>();
+  CGNString labels[7];
+  UsrAttachPoolSymbol::ReadLabels(pool, labels);
+  EXPECT_STREQ("Attach", labels[0]);
+  EXPECT_STREQ("&Delete Attachment", labels[1]);
+  auto* symbol = new UsrAttachPoolSymbol(nullptr, host->root, RECT{20, 20, 320, 140}, labels[0], labels[1],
+                                         labels[2], labels[3], labels[4], labels[5], labels[6]);
+  host->root->AddChild(symbol);
+  symbols.push_back(symbol);
+  ASSERT_TRUE(symbol->FillFromForm(pool));
+  ASSERT_EQ(2, symbol->GetSlotCount());
+  EXPECT_EQ(536870922, symbol->GetSlot(0).fieldId);
+  EXPECT_EQ(536870921, symbol->GetSlot(1).fieldId);
+  EXPECT_EQ(1000u, symbol->GetSlot(1).maxSize);
+  EXPECT_EQ(1, symbol->GetSlot(1).attachType);
+  EXPECT_EQ("First", attachtest::Text(symbol->GetItemText(1, 2)));
 }
 
 }  // namespace
