@@ -73,14 +73,13 @@ class AttachPoolSymbol : public CAttachSlotList, public SymbolBase {
 
  protected:
   HWND GetNotifyWindow() override { return GetFormWindow(); }
+  BOOL IsDesigning() override { return GetDesignMode() == 1; }
   void RefreshPoolRows() override;
 
   int OnCreate(LPCREATESTRUCTA cs) override;
   void OnDropFiles(HDROP drop);
   LRESULT OnCharMsg(WPARAM key, LPARAM flags);
   LRESULT OnKeyUpMsg(WPARAM key, LPARAM flags);
-  LRESULT OnSysKeyMsg(WPARAM key, LPARAM flags);
-  LRESULT OnContextMenuMsg(WPARAM window, LPARAM point);
   LRESULT OnLButtonDownMsg(WPARAM flags, LPARAM point);
   LRESULT OnLButtonUpMsg(WPARAM flags, LPARAM point);
   LRESULT OnMouseMoveMsg(WPARAM flags, LPARAM point);
@@ -92,7 +91,6 @@ class AttachPoolSymbol : public CAttachSlotList, public SymbolBase {
  private:
   void BuildColumns();
   void ShowSlotRow(int slot, const char* text, int image, const char* sizeText);
-  void AskForContextMenu();
   // The add itself; `replacing` is a filled slot the user agreed to
   // replace (it counts as free).
   int AddFile(const char* path, int target, BOOL confirm, int replacing);

@@ -7,26 +7,17 @@
 #include "symlist.h"
 #include "zquserres.h"
 
-BEGIN_MESSAGE_MAP(AttachPoolSymbol, CListCtrl)
+BEGIN_MESSAGE_MAP(AttachPoolSymbol, CAttachSlotList)
   ON_WM_CREATE()                                        // int (LPCREATESTRUCTA)
   ON_WM_DROPFILES()                                     // void (HDROP)
   ON_MESSAGE(WM_CHAR, &AttachPoolSymbol::OnCharMsg)     // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_KEYUP, &AttachPoolSymbol::OnKeyUpMsg)
-  ON_MESSAGE(WM_SYSKEYDOWN, &AttachPoolSymbol::OnSysKeyMsg)
-  ON_MESSAGE(WM_SYSKEYUP, &AttachPoolSymbol::OnSysKeyMsg)
-  ON_MESSAGE(WM_CONTEXTMENU, &AttachPoolSymbol::OnContextMenuMsg)
   ON_MESSAGE(WM_LBUTTONDOWN, &AttachPoolSymbol::OnLButtonDownMsg)
   ON_MESSAGE(WM_LBUTTONUP, &AttachPoolSymbol::OnLButtonUpMsg)
   ON_MESSAGE(WM_MOUSEMOVE, &AttachPoolSymbol::OnMouseMoveMsg)
   ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &AttachPoolSymbol::OnBeginDrag)  // void (NMHDR*, LRESULT*)
   ON_NOTIFY_REFLECT(NM_DBLCLK, &AttachPoolSymbol::OnDblClk)
 END_MESSAGE_MAP()
-
-void AttachPoolSymbol::AskForContextMenu() {
-  POINT corner{0, 0};
-  ClientToScreen(m_hWnd, &corner);
-  ShowContextMenuAt(corner);
-}
 
 void AttachPoolSymbol::OnDropFiles(HDROP drop) {
   if (GetDesignMode() == 1) {
@@ -35,19 +26,9 @@ void AttachPoolSymbol::OnDropFiles(HDROP drop) {
   }
   POINT at{};
   DragQueryPoint(drop, &at);
+  // Every file of the drop targets the row under the drop point.
   int target = CListCtrl::HitTest(at);
-  UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < count; ++i) {
-    char path[MAX_PATH] = "";
-    DragQueryFileA(drop, i, path, sizeof path);
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      ShowAttachMessage(IDS_ATTACH_DIRECTORY, MB_OK);
-      break;
-    }
-    if (AddFileToSlot(path, target, TRUE) != 0) break;
-  }
-  DragFinish(drop);
+  AddDroppedFiles(drop, [this, target](const char* path) { return AddFileToSlot(path, target, TRUE) == 0; });
 }
 
 LRESULT AttachPoolSymbol::OnCharMsg(WPARAM key, LPARAM) {
@@ -67,19 +48,6 @@ LRESULT AttachPoolSymbol::OnKeyUpMsg(WPARAM key, LPARAM) {
   else if (key == VK_APPS)
     AskForContextMenu();
   return Default();
-}
-
-LRESULT AttachPoolSymbol::OnSysKeyMsg(WPARAM key, LPARAM flags) {
-  if (key != VK_F10 || GetDesignMode() == 1) return Default();
-  // F10 pressed (0x0044) or released (0xC044) without other keys.
-  UINT keyFlags = HIWORD(flags);
-  if (keyFlags == 0x0044 || keyFlags == 0xC044) AskForContextMenu();
-  return 0;
-}
-
-LRESULT AttachPoolSymbol::OnContextMenuMsg(WPARAM, LPARAM point) {
-  if (GetDesignMode() != 1) ShowContextMenuAt(POINT{short(LOWORD(point)), short(HIWORD(point))});
-  return 0;
 }
 
 LRESULT AttachPoolSymbol::OnLButtonDownMsg(WPARAM wp, LPARAM lp) {

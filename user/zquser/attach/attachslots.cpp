@@ -2,11 +2,19 @@
 // attachslots.h).
 #include "attachslots.h"
 
+#include <shellapi.h>
 #include <string.h>
 
 #include "afxmod.h"
 #include "attachfile.h"
 #include "osfile.h"
+#include "zquserres.h"
+
+BEGIN_MESSAGE_MAP(CAttachSlotList, CListCtrl)
+  ON_MESSAGE(WM_SYSKEYDOWN, &CAttachSlotList::OnSysKeyMsg)  // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_SYSKEYUP, &CAttachSlotList::OnSysKeyMsg)
+  ON_MESSAGE(WM_CONTEXTMENU, &CAttachSlotList::OnContextMenuMsg)
+END_MESSAGE_MAP()
 
 int CAttachSlotList::FindSlotByFieldId(int fieldId) const {
   for (size_t i = 0; i < m_slots.size(); ++i)
@@ -93,6 +101,41 @@ void CAttachSlotList::NotifySlotChanged(int slot, BOOL send, WPARAM from) {
 void CAttachSlotList::ShowContextMenuAt(POINT screen) {
   ::PostMessageA(GetNotifyWindow(), WM_ATTACH_CONTEXT_MENU, reinterpret_cast<WPARAM>(m_hWnd),
                  MAKELPARAM(screen.x, screen.y));
+}
+
+void CAttachSlotList::AskForContextMenu() {
+  POINT corner{0, 0};
+  ClientToScreen(m_hWnd, &corner);
+  ShowContextMenuAt(corner);
+}
+
+LRESULT CAttachSlotList::OnSysKeyMsg(WPARAM key, LPARAM flags) {
+  if (key != VK_F10 || IsDesigning()) return Default();
+  // F10 pressed (0x0044) or released (0xC044) without other keys; any
+  // other F10 is swallowed.
+  UINT keyFlags = HIWORD(flags);
+  if (keyFlags == 0x0044 || keyFlags == 0xC044) AskForContextMenu();
+  return 0;
+}
+
+LRESULT CAttachSlotList::OnContextMenuMsg(WPARAM, LPARAM point) {
+  if (!IsDesigning()) ShowContextMenuAt(POINT{short(LOWORD(point)), short(HIWORD(point))});
+  return 0;
+}
+
+void CAttachSlotList::AddDroppedFiles(HDROP drop, const std::function<bool(const char*)>& add) {
+  UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    char path[MAX_PATH] = "";
+    DragQueryFileA(drop, i, path, sizeof path);
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      ShowAttachMessage(IDS_ATTACH_DIRECTORY, MB_OK);
+      break;
+    }
+    if (!add(path)) break;
+  }
+  DragFinish(drop);
 }
 
 int CAttachSlotList::ShowAttachMessage(UINT id, UINT type, const char* arg) {

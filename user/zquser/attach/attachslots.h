@@ -5,6 +5,7 @@
 // list adds its own rows and its own way of taking files.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "afxlist.h"
@@ -41,6 +42,8 @@ class CAttachSlotList : public CListCtrl {
   // Where the list's messages go: the form view's window.
   virtual HWND GetNotifyWindow() = 0;
   virtual void RefreshPoolRows() = 0;
+  // In the form's design mode the attachment keys and menus do nothing.
+  virtual BOOL IsDesigning() = 0;
 
   void CreateImageLists();
   // The small icon, then the large one, of a file on the disk; the large
@@ -62,6 +65,11 @@ class CAttachSlotList : public CListCtrl {
   int RequestAttachmentSave(int slot, const CGNString& target, BOOL send);
   void NotifySlotChanged(int slot, BOOL send, WPARAM from);
   void ShowContextMenuAt(POINT screen);
+  // The context menu at the list's top-left corner.
+  void AskForContextMenu();
+  // The shell's files in its order, each given to add until add answers
+  // false; a folder among them is refused (40078) and ends the drop.
+  void AddDroppedFiles(HDROP drop, const std::function<bool(const char*)>& add);
   // A message box with a text of the string table and one argument ("%s").
   int ShowAttachMessage(UINT id, UINT type, const char* arg = nullptr);
 
@@ -76,6 +84,11 @@ class CAttachSlotList : public CListCtrl {
   CImageList m_dragImage;
   BOOL m_dragging = FALSE;
   int m_dragRow = -1;
+
+  // The menu keys: F10 pressed or released alone, and WM_CONTEXTMENU.
+  LRESULT OnSysKeyMsg(WPARAM key, LPARAM flags);
+  LRESULT OnContextMenuMsg(WPARAM window, LPARAM point);
+  DECLARE_MESSAGE_MAP()
 
  private:
   void SetViewType(DWORD type);

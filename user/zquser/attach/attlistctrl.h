@@ -41,6 +41,7 @@ class CAttListCtrl : public CAttachSlotList {
 
  protected:
   HWND GetNotifyWindow() override { return m_parent; }
+  BOOL IsDesigning() override { return GetDesignMode() == 1; }
   void RefreshPoolRows() override;
   void PostNcDestroy() override { delete this; }
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -50,8 +51,6 @@ class CAttListCtrl : public CAttachSlotList {
   LRESULT OnCharMsg(WPARAM key, LPARAM flags);
   LRESULT OnKeyDownMsg(WPARAM key, LPARAM flags);
   LRESULT OnKeyUpMsg(WPARAM key, LPARAM flags);
-  LRESULT OnSysKeyMsg(WPARAM key, LPARAM flags);
-  LRESULT OnContextMenuMsg(WPARAM window, LPARAM point);
   void OnBeginDrag(NMHDR* hdr, LRESULT* result);  // reflected LVN_BEGINDRAG
   void OnDblClk(NMHDR* hdr, LRESULT* result);     // reflected NM_DBLCLK
   DECLARE_MESSAGE_MAP()
@@ -59,7 +58,6 @@ class CAttListCtrl : public CAttachSlotList {
  private:
   int GetDesignMode() const;
   int SelectedSlot() const;
-  void AskForContextMenu();
   // The row of a slot: after the rows of the slots before it.
   int RowPositionFor(int slot) const;
 

@@ -7,40 +7,21 @@
 #include "symbase.h"
 #include "zquserres.h"
 
-BEGIN_MESSAGE_MAP(CAttListCtrl, CListCtrl)
+BEGIN_MESSAGE_MAP(CAttListCtrl, CAttachSlotList)
   ON_WM_CREATE()                                    // int (LPCREATESTRUCTA)
   ON_WM_DROPFILES()                                 // void (HDROP)
   ON_MESSAGE(WM_CHAR, &CAttListCtrl::OnCharMsg)     // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_KEYDOWN, &CAttListCtrl::OnKeyDownMsg)
   ON_MESSAGE(WM_KEYUP, &CAttListCtrl::OnKeyUpMsg)
-  ON_MESSAGE(WM_SYSKEYDOWN, &CAttListCtrl::OnSysKeyMsg)
-  ON_MESSAGE(WM_SYSKEYUP, &CAttListCtrl::OnSysKeyMsg)
-  ON_MESSAGE(WM_CONTEXTMENU, &CAttListCtrl::OnContextMenuMsg)
   ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &CAttListCtrl::OnBeginDrag)  // void (NMHDR*, LRESULT*)
   ON_NOTIFY_REFLECT(NM_DBLCLK, &CAttListCtrl::OnDblClk)
 END_MESSAGE_MAP()
 
 int CAttListCtrl::GetDesignMode() const { return m_pOwner ? m_pOwner->GetDesignMode() : 0; }
 
-void CAttListCtrl::AskForContextMenu() {
-  POINT corner{0, 0};
-  ClientToScreen(m_hWnd, &corner);
-  ShowContextMenuAt(corner);
-}
-
 void CAttListCtrl::OnDropFiles(HDROP drop) {
-  UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < count; ++i) {
-    char path[MAX_PATH] = "";
-    DragQueryFileA(drop, i, path, sizeof path);
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      ShowAttachMessage(IDS_ATTACH_DIRECTORY, MB_OK);
-      break;
-    }
-    if (!AddFileToSlot(path)) break;
-  }
-  DragFinish(drop);
+  // The drop point plays no part: the smallest free slot that fits wins.
+  AddDroppedFiles(drop, [this](const char* path) { return AddFileToSlot(path) != 0; });
 }
 
 LRESULT CAttListCtrl::OnCharMsg(WPARAM key, LPARAM) {
@@ -66,18 +47,6 @@ LRESULT CAttListCtrl::OnKeyUpMsg(WPARAM key, LPARAM) {
       AskForContextMenu();
   }
   return Default();
-}
-
-LRESULT CAttListCtrl::OnSysKeyMsg(WPARAM key, LPARAM flags) {
-  if (key != VK_F10 || GetDesignMode() == 1) return Default();
-  UINT keyFlags = HIWORD(flags);
-  if (keyFlags == 0x0044 || keyFlags == 0xC044) AskForContextMenu();
-  return 0;
-}
-
-LRESULT CAttListCtrl::OnContextMenuMsg(WPARAM, LPARAM point) {
-  if (GetDesignMode() != 1) ShowContextMenuAt(POINT{short(LOWORD(point)), short(HIWORD(point))});
-  return 0;
 }
 
 // The mouse: the list first, then the owning symbol (the button's release
