@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,43 @@ TEST_F(AttachPoolTest, LocalCopyNames) {
   ASSERT_EQ(1u, opened.size());
   EXPECT_EQ(inTemp, std::string(opened[0].tempCopyPath));
   for (const char* leaf : {"a.txt", "a1.txt", "noext", "1."}) temps.push_back(t + leaf);
+}
+
+TEST_F(AttachPoolTest, EveryCopyNameTakenFailsTheOpen) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  std::string t(temp);
+  std::vector<std::string> taken{t + "full.log"};
+  for (int n = 1; n < 100; ++n) taken.push_back(t + "full" + std::to_string(n) + ".log");
+  for (const std::string& f : taken) std::ofstream(f) << "mine";
+  temps = taken;
+  AttachPoolSymbol* pool = Pool({0});
+  pool->SetSlotValue(536870920, "full.log", 4, 4, 1, "C:\\server\\full.log", TRUE);
+  EXPECT_EQ(1, pool->OpenAttachmentWithShell(0));
+  fieldhost::Pump();
+  EXPECT_TRUE(attachtest::TakeCopies(*host->view, WM_ATTACH_OPEN).empty());
+  ASSERT_EQ(1u, app.boxes.size());
+  EXPECT_EQ("File Write Error", app.boxes[0]);
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((t + "full100.log").c_str()));
+  // Nobody's file was overwritten.
+  std::ifstream in(t + "full7.log");
+  std::string content;
+  in >> content;
+  EXPECT_EQ("mine", content);
+}
+
+TEST_F(AttachPoolTest, ShownValuesTakeIconsByExtensionOnly) {
+  std::string probe = fieldhost::TempPath("zqiconprobe.xyz");
+  DeleteFileA(probe.c_str());
+  AttachPoolSymbol* pool = Pool({0, 0});
+  int images = ImageList_GetImageCount(pool->GetImageList(LVSIL_NORMAL));
+  pool->SetSlotValue(536870920, "zqiconprobe.xyz", 2048, 2048, 1, "C:\\server\\zqiconprobe.xyz", TRUE);
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(probe.c_str()));
+  EXPECT_EQ(images + 1, ImageList_GetImageCount(pool->GetImageList(LVSIL_NORMAL)));
+  EXPECT_EQ("zqiconprobe.xyz", Text(pool->GetItemText(0, 0)));
+  EXPECT_EQ("3 KB", Text(pool->GetItemText(0, 1)));
+  // A slot without a path is emptied by the refresh.
+  EXPECT_EQ("", Text(pool->GetItemText(1, 0)));
 }
 
 TEST_F(AttachPoolTest, ServerNamesMakeSafeLocalNames) {
