@@ -18,10 +18,14 @@ public:
   void SetOption(int nOption) { m_option = nOption; }
   CZQFieldLimit& GetFieldLimit() { return m_limits; }
   const CZQFieldLimit& GetFieldLimit() const { return m_limits; }
+  // The attachment pool the form view lists the field in; 0 for none.
+  ZQInternalId GetPoolId() const { return m_poolId; }
+  void SetPoolId(ZQInternalId id) { m_poolId = id; }
 
 private:
   CZQFieldLimit m_limits;
   int m_option = 1;
+  ZQInternalId m_poolId = 0;
 };
 
 // One API attachment value, held as given (a shallow copy), except the file

@@ -32,6 +32,8 @@ public:
   {
     return m_fields.AddItem(reinterpret_cast<intptr_t>(pField));
   }
+  // The pool's fields are listed again whenever a form view fills its pool.
+  void ClearAttachFields() { m_fields.Free(); }
   int GetAttachFieldCount() const { return m_fields.GetCount(); }
   CZQAttachField* GetAttachField(int nIndex) const { return m_fields.GetItem(nIndex); }
 

@@ -40,6 +40,7 @@ inline constexpr uint32_t kMenuStatusText = 124;
 inline constexpr uint32_t kToolbarText = 130;
 inline constexpr uint32_t kToolbarOrder = 131;
 inline constexpr uint32_t kToolbarKind = 132;  // 2: a separator
+inline constexpr uint32_t kAttachOrder = 143;  // an attachment field's place in its pool
 inline constexpr uint32_t kDateTimeStyle = 144;
 inline constexpr uint32_t kDataRect = 151;
 inline constexpr uint32_t kDisplayParent = 170;
@@ -50,6 +51,14 @@ inline constexpr uint32_t kRefresh = 225;
 inline constexpr uint32_t kTableRefresh = 226;
 inline constexpr uint32_t kNoModifiedMark = 228;
 inline constexpr uint32_t kLocalizedEnumNames = 230;
+// An attachment pool's command labels and column titles.
+inline constexpr uint32_t kAttachAddLabel = 232;
+inline constexpr uint32_t kAttachDeleteLabel = 233;
+inline constexpr uint32_t kAttachOpenLabel = 234;
+inline constexpr uint32_t kAttachSaveLabel = 235;
+inline constexpr uint32_t kAttachLabelTitle = 236;
+inline constexpr uint32_t kAttachFileTitle = 237;
+inline constexpr uint32_t kAttachSizeTitle = 238;
 inline constexpr uint32_t kFixed = 255;
 
 // A view (VUI) and the form window it lays out.

@@ -56,6 +56,21 @@ class AFX_API CListCtrl : public CWnd {
     SendMessage(LVM_GETITEMTEXTA, WPARAM(item), LPARAM(&i));
     return buf;
   }
+  // A row with its text, image and item data.
+  int InsertItem(int item, const char* text, int image, LPARAM data) {
+    LVITEMA i{};
+    i.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    i.iItem = item;
+    i.pszText = const_cast<char*>(text);
+    i.iImage = image;
+    i.lParam = data;
+    return InsertItem(&i);
+  }
+  BOOL SetItem(const LVITEMA* item) { return BOOL(SendMessage(LVM_SETITEMA, 0, LPARAM(item))); }
+  // The drag image of a row (the caller destroys it), its top-left corner in `origin`.
+  HIMAGELIST CreateDragImage(int item, POINT* origin) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(LVM_CREATEDRAGIMAGE, WPARAM(item), LPARAM(origin)));
+  }
   BOOL GetItem(LVITEMA* item) const { return BOOL(SendMessage(LVM_GETITEMA, 0, LPARAM(item))); }
   DWORD_PTR GetItemData(int item) const {
     LVITEMA i{};

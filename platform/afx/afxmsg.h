@@ -133,6 +133,10 @@ template <auto F> LRESULT Scroll(CCmdTarget* t, WPARAM wp, LPARAM lp, void*) {
   (Self<F>(t)->*F)(UINT(LOWORD(wp)), UINT(HIWORD(wp)), reinterpret_cast<HWND>(lp));
   return 0;
 }
+template <auto F> LRESULT DropFiles(CCmdTarget* t, WPARAM wp, LPARAM, void*) {
+  (Self<F>(t)->*F)(reinterpret_cast<HDROP>(wp));
+  return 0;
+}
 template <auto F> LRESULT Create(CCmdTarget* t, WPARAM, LPARAM lp, void*) {
   return (Self<F>(t)->*F)(reinterpret_cast<LPCREATESTRUCTA>(lp));
 }
@@ -225,6 +229,7 @@ constexpr UINT CN_THREAD_MESSAGE = UINT(-2);
 #define ON_WM_MOUSEWHEEL() \
   {WM_MOUSEWHEEL, 0, 0, 0, &afx_internal::MouseWheel<&ThisClass::OnMouseWheel>},  // BOOL (UINT, short, CPoint)
 #define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, &afx_internal::Key<&ThisClass::OnKeyDown>},  // void (UINT, UINT, UINT)
+#define ON_WM_DROPFILES() {WM_DROPFILES, 0, 0, 0, &afx_internal::DropFiles<&ThisClass::OnDropFiles>},  // void (HDROP)
 #define ON_WM_VSCROLL() {WM_VSCROLL, 0, 0, 0, &afx_internal::Scroll<&ThisClass::OnVScroll>},  // void (UINT, UINT, HWND)
 #define ON_WM_INITMENUPOPUP() \
   {WM_INITMENUPOPUP, 0, 0, 0, &afx_internal::InitMenuPopup<&ThisClass::OnInitMenuPopup>},  // void (HMENU, UINT, BOOL)

@@ -176,6 +176,8 @@ class AFX_API CWnd : public CCmdTarget {
   void GetWindowRect(RECT* rc) const { ::GetWindowRect(m_hWnd, rc); }
   void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
   HWND SetFocus() { return ::SetFocus(m_hWnd); }
+  // Files dropped from the shell arrive as WM_DROPFILES (ON_WM_DROPFILES).
+  void DragAcceptFiles(BOOL accept = TRUE) { ::DragAcceptFiles(m_hWnd, accept); }
   UINT_PTR SetTimer(UINT_PTR id, UINT ms) { return ::SetTimer(m_hWnd, id, ms, nullptr); }
   BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
   DWORD GetStyle() const { return DWORD(::GetWindowLongPtrA(m_hWnd, GWL_STYLE)); }

@@ -99,7 +99,7 @@ std::string VuiText(uint32_t id, const Vui &v) {
 }
 
 // A selection field's names, one "enum-value" line each, the precision
-// of a real or decimal field, and a currency field's code lists.
+// of a real or decimal field, an attachment field's limits, and a currency field's code lists.
 std::string LimitLines(const Field &field) {
   if (field.limit.empty()) return "";
   Request r(field.limit);
@@ -108,6 +108,9 @@ std::string LimitLines(const Field &field) {
   std::ostringstream out;
   if (limit->dataType == ZQDATA_TYPE_REAL) out << Key("precision") << limit->u.realLimits.precision << "\n";
   if (limit->dataType == ZQDATA_TYPE_DECIMAL) out << Key("precision") << limit->u.decimalLimits.precision << "\n";
+  if (limit->dataType == ZQDATA_TYPE_ATTACH)
+    out << Key("maxsize") << limit->u.attachLimits.maxSize << "\n"
+        << Key("attachtype") << limit->u.attachLimits.attachType << "\n";
   if (limit->dataType == ZQDATA_TYPE_CURRENCY) {
     // "<count>\<code>\<precision>\..." as the client reads its code lists.
     auto codes = [&out](const char *key, const ZQCurrencyDetailList &list) {

@@ -9,9 +9,8 @@
 //   field <id> <type> [<name>]  a field; type is a data type number or name:
 //       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
 //       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
-//       timeofday 14, trim 31, control 32, table 33, column 34 (fields
-//       without values), unsigned
-//       40, coords 41
+//       timeofday 14, trim 31, control 32, table 33, column 34,
+//       attachpool 37 (fields without values), unsigned 40, coords 41
 //   kind <n>                    the form's kind (1 regular, 4 dialog, ...)
 //   help <text>                 the form's help text
 //   owner <name>                the form's owner
@@ -42,6 +41,11 @@
 //   charmenu <menu>             the menu the last (char) field's limits name
 //   qbematch <n>                the last (char) field's search match: 1
 //                               anywhere, 2 leading, 3 equal
+//   attachlimit <max size> [<pool id>]  the last (attachment) field's
+//                               limits: the largest file in bytes (0: no
+//                               limit), attachment type 1; with a pool id
+//                               the field's display parent (property 170)
+//                               in every view it was given so far
 //   precision <n>               the last real, decimal or currency field's
 //                               precision
 //   functional <code> <n>       adds a functional currency of that precision
@@ -359,7 +363,7 @@ const struct {
 } kTypeNames[] = {
     {"keyword", 1}, {"integer", 2}, {"real", 3}, {"char", 4}, {"diary", 5}, {"selection", 6},
     {"time", 7}, {"bitmask", 8}, {"bytes", 9}, {"decimal", 10}, {"attach", 11}, {"currency", 12},
-    {"date", 13}, {"timeofday", 14}, {"trim", 31}, {"control", 32}, {"table", 33}, {"column", 34}, {"unsigned", 40}, {"coords", 41},
+    {"date", 13}, {"timeofday", 14}, {"trim", 31}, {"control", 32}, {"table", 33}, {"column", 34}, {"attachpool", 37}, {"unsigned", 40}, {"coords", 41},
 };
 
 bool TypeOf(const std::string &word, uint32_t *type) {

@@ -1,5 +1,6 @@
 // Fixture statements that give a field what the table layer reads of it: a
-// character field's maximum length, menu and search match, the precision of a real, decimal or
+// character field's maximum length, menu and search match, an attachment
+// field's limits and pool, the precision of a real, decimal or
 // currency field, a currency field's functional currencies, and a text
 // property of its display in a view. Each decodes the field's kept part,
 // changes it and codes it again.
@@ -16,7 +17,7 @@ namespace testserver {
 
 bool State::IsLimitStatement(const std::string &word) {
   return word == "maxlength" || word == "precision" || word == "functional" || word == "allowed" ||
-         word == "displayprop" || word == "charmenu" || word == "qbematch";
+         word == "displayprop" || word == "charmenu" || word == "qbematch" || word == "attachlimit";
 }
 
 namespace {
@@ -86,6 +87,24 @@ bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
   return true;
 }
 
+// The attachment field's pool: display parent 170 in every view the field
+// has so far.
+bool SetDisplayParent(uint32_t pool, Field *field, std::string *why) {
+  if (field->display.empty()) return true;
+  std::vector<uint32_t> views;
+  {
+    Request r(field->display);
+    ZQDisplayInstanceList *decoded = r.Take(xdr_ZQDisplayInstanceList);
+    if (!decoded) return *why = "bad kept display", false;
+    for (uint32_t i = 0; i < decoded->numItems; ++i) views.push_back(decoded->items[i].vui);
+  }
+  for (uint32_t view : views) {
+    std::istringstream line(std::to_string(view) + " 170 uint:" + std::to_string(pool));
+    if (!AddDisplayProperty(line, field, why)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field *field, std::string *why) {
@@ -101,6 +120,14 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
   if (!decoded) return fail("bad kept limits");
   ZQFieldLimitStruct limit = *decoded;
   limit.dataType = field->type;
+  if (word == "attachlimit") {
+    if (field->type != ZQDATA_TYPE_ATTACH || !(in >> limit.u.attachLimits.maxSize))
+      return fail("no attachment field or size");
+    limit.u.attachLimits.attachType = ZQATTACH_TYPE_EMBEDDED;
+    field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+    uint32_t pool = 0;
+    return !(in >> pool) || SetDisplayParent(pool, field, why);
+  }
   if (word == "maxlength") {
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.maxLength)) return fail("no char field or length");
   } else if (word == "qbematch") {
