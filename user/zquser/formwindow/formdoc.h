@@ -93,6 +93,8 @@ public:
   int GetProp205() const { return m_nProp205; }
   int GetProp215() const { return m_nProp215; }
   int GetDefinedSearchesIndex() const { return m_nDefinedSearches; }
+  int GetSavedSearchesIndex() const { return m_nSavedSearches; }
+  int GetRecentSearchesIndex() const { return m_nRecentSearches; }
 
   // Closes the window without the unsaved-changes question.
   void CloseAfterFailedOpen();

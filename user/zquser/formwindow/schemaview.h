@@ -58,6 +58,8 @@ public:
   SymbolMainList* GetSymbolList() const { return m_pSymbolList.get(); }
   CCSFieldInstance* FindField(uint32_t fieldId) const;
   SymbolBase* GetFieldSymbol(CCSFieldInstance* pField) const;
+  // The field instance whose symbol this is; null for none.
+  CCSFieldInstance* FindFieldBySymbol(const SymbolBase* pSymbol) const;
   bool IsBuilt() const { return m_bBuilt; }
   bool IsEdited() const { return m_bEdited; }
   void ResetEdited() { m_bEdited = false; }

@@ -1,0 +1,116 @@
+// The form view's message map and the state of its commands: the facts the
+// enabling rules read from the document and the frame, the New Request
+// caption, and the access that Save's state gives the action buttons.
+#include "formview.h"
+
+#include "afxframe.h"
+#include "bannerres.h"
+#include "csadapter.h"
+#include "csfldinst.h"
+#include "csworkspace.h"
+#include "flatbtn.h"
+#include "formdoc.h"
+#include "querybar.h"
+#include "searchbanner.h"
+#include "zfcform.h"
+#include "zfcserver.h"
+#include "zquserres.h"
+
+namespace {
+
+constexpr uint32_t kSubmitButtonField = 1001;
+constexpr uint32_t kModifyButtonField = 1003;
+constexpr UINT kQueryBarId = 0xE804;
+
+}  // namespace
+
+void CMDIFormView::GetCommandFacts(FormCommandFacts& facts)
+{
+  facts.mode = m_nMode;
+  facts.detailsVisible = IsFramePaneVisible(1);
+  facts.resultsVisible = IsFramePaneVisible(0);
+  CMDIFormDoc* pDoc = GetDocument();
+  if (!pDoc)
+    return;
+  for (int id = 400; id <= 418; ++id)
+    facts.flags[id - 400] = pDoc->IsMenuFlagSet(id);
+  facts.modified = pDoc->IsModified() != FALSE;
+  CCSSchema* pSchema = pDoc->GetSchema();
+  if (CZQSchema* pDef = pSchema ? pSchema->GetSchema() : nullptr)
+    facts.formType = pDef->GetFormType();
+  CAppAdapter* pSession = pDoc->GetSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  if (CZQServer* pServer = pWorkspace ? pWorkspace->GetServer(pDoc->GetServerName().GetName()) : nullptr)
+    facts.serverMajor = pServer->GetMajorVersion();
+}
+
+void CMDIFormView::OnUpdateFormCommand(CCmdUI* pCmdUI)
+{
+  FormCommandFacts facts;
+  GetCommandFacts(facts);
+  const bool bEnabled = IsFormCommandEnabled(pCmdUI->m_nID, facts);
+  if (pCmdUI->m_nID == ID_FORM_NEW_REQUEST) {
+    CGNString caption;
+    GetNewRequestCaption(caption);
+    pCmdUI->SetText(caption);
+  }
+  pCmdUI->Enable(bEnabled);
+  if (pCmdUI->m_nID == ID_FORM_SAVE)
+    ApplySaveState(bEnabled);
+  else if (pCmdUI->m_nID == ID_FORM_SEARCH && !bEnabled && m_pSearchBanner && m_pSearchBanner->GetSearchButton())
+    m_pSearchBanner->SetButtonEnabled(CSearchBanner::kSearchCommand, FALSE);
+}
+
+void CMDIFormView::GetNewRequestCaption(CGNString& text)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CGNString label;
+  if (pDoc)
+    pDoc->GetViewLabel(206, label);
+  if (label.IsEmpty() && pDoc && pDoc->GetSchema())
+    label = pDoc->GetSchema()->GetSchemaName().GetName();
+  text.LoadStringResource(IDS_FORM_NEW_ITEM, label);
+}
+
+void CMDIFormView::ApplySaveState(bool bEnabled)
+{
+  int n1001 = -1, n1003 = -1;
+  GetSaveActionAccess(m_nMode, bEnabled, n1001, n1003);
+  static const int kSymbolAccess[] = {1, 2, 0};  // read-only, read/write, disabled
+  const struct {
+    uint32_t field;
+    int access;
+  } kButtons[] = {{kSubmitButtonField, n1001}, {kModifyButtonField, n1003}};
+  for (const auto& b : kButtons) {
+    CCSFieldInstance* pField = b.access >= 0 ? FindField(b.field) : nullptr;
+    if (pField && pField->GetAccess() != b.access)
+      SetFieldAccess(b.field, kSymbolAccess[b.access]);
+  }
+  if (m_pDetailsBanner)
+    m_pDetailsBanner->SetButtonEnabled(ID_BANNER_ACTION, bEnabled);
+}
+
+CQueryLineBar* CMDIFormView::GetQueryBar() const
+{
+  CFrameWnd* pFrame = m_hWnd ? GetParentFrame() : nullptr;
+  return pFrame ? dynamic_cast<CQueryLineBar*>(pFrame->GetControlBar(kQueryBarId)) : nullptr;
+}
+
+bool CMDIFormView::IsQueryBarVisible() const
+{
+  CQueryLineBar* pBar = GetQueryBar();
+  return pBar && pBar->m_hWnd && pBar->IsWindowVisible();
+}
+
+bool CMDIFormView::IsFramePaneVisible(int nPane) const
+{
+  // The view shows; no results pane beside it yet.
+  return nPane == 1;
+}
+
+void CMDIFormView::OnUpdate(CView* pSender, LPARAM hint, CObject* pHint)
+{
+  CMDISchemaView::OnUpdate(pSender, hint, pHint);
+  if (hint == CMDIFormDoc::kHintLoaded || hint == 259 || hint == CMDIFormDoc::kHintOpened)
+    UpdateBanner();
+}
