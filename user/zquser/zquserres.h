@@ -65,6 +65,17 @@
 #define ID_PANE_LAYOUT_2 2001
 #define ID_PANE_LAYOUT_3 2002
 #define ID_PANE_LAYOUT_4 2003
+// Form window frame: the pane and prompt-side commands, the layout item
+// the frame replaces by its pane layout popup, and the names of the
+// frame's windows (found by their window text from outside).
+#define ID_PROMPT_TOP 7348
+#define ID_PROMPT_BOTTOM 7349
+#define ID_PANE_LAYOUT 7350
+#define ID_PANE_DETAILS 7351
+#define ID_PANE_RESULTS 7352
+#define IDS_FORM_VIEW_NAME 5162
+#define IDS_PROMPT_BAR_NAME 5163
+#define IDS_RESULTS_VIEW_NAME 5164
 // Shared dialogs: controls.
 #define IDC_LABEL_MODIFY 5514
 #define IDC_LABEL_REVERT 5515

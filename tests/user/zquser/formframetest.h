@@ -14,6 +14,7 @@
 
 #include "../services/csfixture.h"
 #include "afxdoc.h"
+#include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "formwindows.h"

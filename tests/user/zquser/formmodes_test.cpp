@@ -60,7 +60,7 @@ TEST(FormModes, TheViewsTablesPerMode)
                 {4, "SET", 3, "Modify Individual Window", 902, 902},
                 {5, "SET ALL", 4, "Modify All Window", 903, 903},
                 {6, "", 5, "", 0, 0},
-                {8, "DIALOG", 13, "", 0, 0},
+                {8, "DIALOG", 13, "Dialog Window", 0, 0},
                 {0, "UNKNOWN", 12, "", 0, 0}};
   CMDIFormView view;
   for (const auto& c : kCases) {

@@ -10,6 +10,7 @@
 // guide the opener asks for and the open values of a dialog-type window.
 #pragma once
 
+#include <ctime>
 #include <memory>
 
 #include "afxdoc.h"
@@ -108,6 +109,9 @@ public:
   // Query-by-example pairs and advanced text of the last search.
   CFieldIdTextList& GetQbe() { return m_qbe; }
   const CGNString& GetSearchText() const { return m_searchText; }
+  // When the results were last searched (the refresh queue's clock).
+  time_t GetSearchTime() const { return m_searchTime; }
+  void SetSearchTime(time_t when) { m_searchTime = when; }
   void SetSearchText(const CGNString& text) { m_searchText = text; }
 
 private:
@@ -127,6 +131,7 @@ private:
   int m_menuFlags[kMenuFlagCount];
   CFieldIdTextList m_qbe;
   CGNString m_searchText;
+  time_t m_searchTime = 0;
   CZQServerNameType m_server;
   bool m_bOpened = false;
   CGNString m_labels[13];

@@ -12,9 +12,8 @@
 //
 // Not yet here: the commands' handlers (search, save, navigation, chunks,
 // mode switching), the context menus, the document's update hints beyond
-// the banner, the result counts of a search, which the document does not
-// keep yet, and the frame's results pane (the view counts it hidden): the
-// navigation and chunk commands stay disabled.
+// the banner, and the result counts of a search, which the document does
+// not keep yet (the navigation and chunk commands stay disabled).
 #pragma once
 
 #include <memory>
@@ -89,10 +88,7 @@ public:
   // modes a details banner of the mode replaces the search banner.
   void SetWindowMode(int nMode) override;
   int GetWindowKind() override { return GetFormModeInfo(m_nMode).kind; }
-  void GetColorWindowType(CGNString& text) override
-  {
-    text = m_nMode >= 1 && m_nMode <= 5 ? GetFormModeInfo(m_nMode).colourType : "";
-  }
+  void GetColorWindowType(CGNString& text) override { text = GetFormModeInfo(m_nMode).colourType; }
   // The document's label of the mode: 900-904, 904 in display mode.
   void GetDocumentTitle(CGNString& text) override;
   bool HasStatusHistory() override { return true; }

@@ -5,6 +5,7 @@
 
 #include "afxframe.h"
 #include "bannerres.h"
+#include "childframe.h"
 #include "csadapter.h"
 #include "csfldinst.h"
 #include "csworkspace.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uint32_t kSubmitButtonField = 1001;
 constexpr uint32_t kModifyButtonField = 1003;
-constexpr UINT kQueryBarId = 0xE804;
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void CMDIFormView::ApplySaveState(bool bEnabled)
 CQueryLineBar* CMDIFormView::GetQueryBar() const
 {
   CFrameWnd* pFrame = m_hWnd ? GetParentFrame() : nullptr;
-  return pFrame ? dynamic_cast<CQueryLineBar*>(pFrame->GetControlBar(kQueryBarId)) : nullptr;
+  return pFrame ? dynamic_cast<CQueryLineBar*>(pFrame->GetControlBar(CUserChildFrame::kQueryBarId)) : nullptr;
 }
 
 bool CMDIFormView::IsQueryBarVisible() const
@@ -104,8 +104,9 @@ bool CMDIFormView::IsQueryBarVisible() const
 
 bool CMDIFormView::IsFramePaneVisible(int nPane) const
 {
-  // The view shows; no results pane beside it yet.
-  return nPane == 1;
+  // A view outside a form window's frame shows only itself.
+  auto* pFrame = m_hWnd ? dynamic_cast<CUserChildFrame*>(GetParentFrame()) : nullptr;
+  return pFrame ? pFrame->IsPaneVisible(nPane) : nPane == CUserChildFrame::kDetailsPane;
 }
 
 void CMDIFormView::OnUpdate(CView* pSender, LPARAM hint, CObject* pHint)
