@@ -120,6 +120,17 @@ public:
   // request shown: a data field other than field 1 with a text; else empty.
   void GetTitleFieldText(CGNString& text);
 
+  // The symbol build of the mode (formviewmodes.cpp): the base build, then
+  // the mode's access rules (system fields read-only in modes 1, 4 and 5,
+  // read/write in search mode; in display mode every field but trim,
+  // control fields and pages read-only).
+  bool CreateFieldSymbols(bool bRebuild, bool bFieldStates) override;
+  void ApplyModeAccess();
+  // In search mode the advanced search bar is emptied too.
+  void SetToDefaults(bool bClearFirst) override;
+  void ClearAll() override;
+  void OnInitialUpdate() override;
+
   // Commands (formviewcmds.cpp). The facts of the window now.
   virtual void GetCommandFacts(FormCommandFacts& facts);
   // "Ne&w <label 206>\tF2", the form name for an empty label.
@@ -149,6 +160,9 @@ protected:
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
   void OnUpdate(CView* pSender, LPARAM hint, CObject* pHint) override;
 
+  // Access state 0 read-only, 1 read/write, 2 disabled (the field
+  // instance's numbering), through the view base; unchanged states stay.
+  void SetFieldAccessState(CCSFieldInstance& field, int nState);
   void OnUpdateFormCommand(CCmdUI* pCmdUI);
   // A field symbol's label was clicked (formviewlabel.cpp): its quoted
   // label into the visible search bar, or the display-only notice.

@@ -3,6 +3,8 @@
 // caption, and the access that Save's state gives the action buttons.
 #include "formview.h"
 
+#include <utility>
+
 #include "afxframe.h"
 #include "bannerres.h"
 #include "childframe.h"
@@ -76,18 +78,18 @@ void CMDIFormView::ApplySaveState(bool bEnabled)
 {
   int n1001 = -1, n1003 = -1;
   GetSaveActionAccess(m_nMode, bEnabled, n1001, n1003);
-  static const int kSymbolAccess[] = {1, 2, 0};  // read-only, read/write, disabled
-  const struct {
-    uint32_t field;
-    int access;
-  } kButtons[] = {{kSubmitButtonField, n1001}, {kModifyButtonField, n1003}};
-  for (const auto& b : kButtons) {
-    CCSFieldInstance* pField = b.access >= 0 ? FindField(b.field) : nullptr;
-    if (pField && pField->GetAccess() != b.access)
-      SetFieldAccess(b.field, kSymbolAccess[b.access]);
-  }
+  for (const auto& [field, access] : {std::pair{kSubmitButtonField, n1001}, std::pair{kModifyButtonField, n1003}})
+    if (CCSFieldInstance* pField = access >= 0 ? FindField(field) : nullptr)
+      SetFieldAccessState(*pField, access);
   if (m_pDetailsBanner)
     m_pDetailsBanner->SetButtonEnabled(ID_BANNER_ACTION, bEnabled);
+}
+
+void CMDIFormView::SetFieldAccessState(CCSFieldInstance& field, int nState)
+{
+  static const int kSymbolAccess[] = {1, 2, 0};  // read-only, read/write, disabled
+  if (nState >= 0 && nState <= 2 && field.GetAccess() != nState)
+    SetFieldAccess(field.GetFieldId(), kSymbolAccess[nState]);
 }
 
 CQueryLineBar* CMDIFormView::GetQueryBar() const

@@ -24,6 +24,7 @@
 #include "imagectl.h"
 #include "genstr.h"
 #include "symmain.h"
+#include "zqtypes.h"
 
 class CCSFieldInstance;
 class CCSFieldInstanceList;
