@@ -163,6 +163,14 @@
 #define ID_FORM_VIEW_DEFINED_FIRST 31488
 #define ID_FORM_VIEW_SAVED_FIRST 32000
 #define ID_FORM_VIEW_RECENT_FIRST 32080
+// Form window: the view's context menus (a field's, the form's) and the
+// search banner's menu, and their commands not listed above.
+#define IDR_FORM_SEARCH_MENU 5041
+#define IDR_FORM_CONTEXT_MENU 5043
+#define IDR_FIELD_CONTEXT_MENU 5044
+#define ID_FORM_COPY_ALL 7342
+#define ID_FORM_SAVE_SEARCH 7358
+#define ID_FORM_WHATS_THIS 57669
 // Form window: the details banner's images by mode, the New Request
 // caption and the display-only notice of a clicked label.
 #define IDB_BANNER_MODIFY 5019

@@ -5,7 +5,8 @@
 // enabling, and a menu command running its field's On Control links.
 // Also the form view's search submenus in the main window's menu: the
 // defined, saved and recent searches of the form as numbered items, an
-// empty list's popup greyed, and menus without them left alone.
+// empty list's popup greyed, and menus without them left alone; the same
+// lists in the view's context menu and the search banner's menu.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -268,14 +269,20 @@ TEST_F(FormMenuTest, ItemIsEnabledForAnAccessibleFieldUnlessTheDocumentIsBlocked
   EXPECT_EQ(Enabled(56320), 0u);
 }
 
-// A caption and an id (0 for a popup) per item, greyed ones marked "~".
+// A caption and an id (0 for a popup) per item, greyed ones marked "~";
+// "-" for a separator.
 std::vector<std::string> Items(HMENU menu)
 {
   std::vector<std::string> out;
   for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
     char text[128] = "";
     GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
-    const bool bGrey = GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_GRAYED;
+    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    if (state & MF_SEPARATOR) {
+      out.push_back("-");
+      continue;
+    }
+    const bool bGrey = state & MF_GRAYED;
     const UINT id = GetSubMenu(menu, i) ? 0 : GetMenuItemID(menu, i);
     out.push_back(std::string(bGrey ? "~" : "") + text + " " + std::to_string(id));
   }
@@ -401,6 +408,39 @@ TEST_F(SearchMenusTest, MenusStayAsTheyAreWithoutSearchesOrTheirPopups)
   EXPECT_EQ((std::vector<std::string>{"List 7360"}), Items(GetSubMenu(actions, 2)));
   view_->RebuildSearchMenus(true);
   EXPECT_EQ((std::vector<std::string>{"&1 Mine 27904"}), Items(GetSubMenu(actions, 2)));
+}
+
+TEST_F(SearchMenusTest, ContextMenusAndTheSearchBannersMenu)
+{
+  CMenu field;
+  ASSERT_TRUE(view_->LoadContextMenu(true, field));
+  EXPECT_EQ("Field Menu", std::string(field.GetMenuString(0, MF_BYPOSITION)));
+  EXPECT_EQ((std::vector<std::string>{"Copy &All 7342", "-", "&What's This? 57669"}), Items(field.GetSubMenu(0)));
+
+  // Hidden, the view fills nothing; shown, the lists go in.
+  AddSaved("R&D");
+  CMenu banner;
+  EXPECT_FALSE(view_->LoadSearchPopupMenu(banner));
+  CMenu hidden;
+  ASSERT_TRUE(view_->LoadContextMenu(false, hidden));
+  EXPECT_EQ((std::vector<std::string>{"List of locally saved searches 7360"}), Items(GetSubMenu(hidden.GetSubMenu(0), 7)));
+  windows_.frames[0]->ShowWindow(SW_SHOWNA);
+  CMenu form;
+  ASSERT_TRUE(view_->LoadContextMenu(false, form));
+  EXPECT_EQ((std::vector<std::string>{"Ne&w Request 7356", "New S&earch\tF3 7357", "-", "&Open in New Window 57648",
+                                      "&Print 57607", "-", "~View Def&ined Searches 0", "View &My Searches 0",
+                                      "~View &Recent Searches 0", "-", "Sa&ve Search... 7358", "-", "Sen&d 0", "-",
+                                      "&Hide Detail Pane 7351", "-", "What's &This? 57669"}),
+            Items(form.GetSubMenu(0)));
+  EXPECT_EQ((std::vector<std::string>{"&1 R&&D 32000"}), Items(GetSubMenu(form.GetSubMenu(0), 7)));
+  ASSERT_TRUE(view_->LoadSearchPopupMenu(banner));
+  HMENU searches = banner.GetSubMenu(0);
+  EXPECT_EQ((std::vector<std::string>{"~Def&ined Searches 0", "&My Searches 0", "~&Recent Searches 0"}), Items(searches));
+  EXPECT_EQ((std::vector<std::string>{"&1 R&&D 27904"}), Items(GetSubMenu(searches, 1)));
+  // Without any search the banner shows no menu.
+  workspace_->DeleteSavedSearch(pDoc_->GetSavedSearchesIndex(), 0);
+  CMenu none;
+  EXPECT_FALSE(view_->LoadSearchPopupMenu(none));
 }
 
 }  // namespace

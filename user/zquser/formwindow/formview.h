@@ -7,11 +7,11 @@
 // views allow banners (formviewbanner.cpp). The enabling of the window's
 // commands, the New Request caption and the Save state of the action-button
 // fields are in formviewcmds.cpp, the rules themselves as plain functions in
-// formviewrules.cpp; the search submenus of the main menu in
-// formviewmenus.cpp; the field-label notice in formviewlabel.cpp.
+// formviewrules.cpp; the search submenus of the main menu and the context
+// menus in formviewmenus.cpp; the field-label notice in formviewlabel.cpp.
 //
 // Not yet here: the commands' handlers (search, save, navigation, chunks,
-// mode switching), the context menus, the document's update hints beyond
+// mode switching), the document's update hints beyond
 // the banner, and the result counts of a search, which the document does
 // not keep yet (the navigation and chunk commands stay disabled).
 #pragma once
@@ -22,6 +22,7 @@
 
 class CDetailsBanner;
 class CGNStringList;
+class CMenu;
 class CPaneButtonBanner;
 class CQueryLineBar;
 class CSearchBanner;
@@ -145,6 +146,19 @@ public:
   void RebuildSearchMenus(bool bForce);
   // The form's three search name lists; false without a workspace.
   bool GetSearchNames(CGNStringList& defined, CGNStringList& saved, CGNStringList& recent);
+  // Whether any of the three lists holds a search.
+  bool HasSearches();
+  // Rebuilds the three popups from the position for the run or the view
+  // ids; empty lists greyed.
+  void FillSearchSubmenus(HMENU menu, int nFirst, bool bRun);
+  // Context menus: the field menu (5044), or the form menu (5043) with its
+  // view-search lists while the view shows; false when it cannot load.
+  bool LoadContextMenu(bool bField, CMenu& menu);
+  // The search banner's menu (5041) of the run lists; false while the view
+  // is hidden or every list is empty.
+  bool LoadSearchPopupMenu(CMenu& menu);
+  // Tracks it at the screen point, commands to the child frame.
+  void ShowSearchPopup(POINT screen);
 
   // The frame's advanced search bar (control bar 0xE804), or null; and
   // whether a pane of the frame shows (0 results, 1 details).
@@ -167,6 +181,8 @@ protected:
   // A field symbol's label was clicked (formviewlabel.cpp): its quoted
   // label into the visible search bar, or the display-only notice.
   LRESULT OnFieldLabelClick(WPARAM wp, LPARAM lp);
+  // The context menu of the symbol under the point (formviewmenus.cpp).
+  LRESULT OnRButtonDown(WPARAM wp, LPARAM lp);
 
   int m_nMode = 1;
   std::unique_ptr<CDetailsBanner> m_pDetailsBanner;

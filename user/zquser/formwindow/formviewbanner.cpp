@@ -1,8 +1,8 @@
 // The form view's banners: the search banner in search mode, the details
 // banner in the other modes, made and dropped with the mode, their room
 // reserved, drawn and clicked in the view's non-client area, their texts
-// composed from the document's labels, and the search banner's Advanced
-// command passed to the frame.
+// composed from the document's labels, the search banner's Advanced
+// command passed to the frame and its arrow's menu of searches.
 #include "formview.h"
 
 #include "csfldinst.h"
@@ -177,6 +177,14 @@ BOOL CMDIFormView::OnCommand(WPARAM wp, LPARAM lp)
   if (m_pSearchBanner && m_nMode == kSearchMode && LOWORD(wp) == CSearchBanner::kAdvancedCommand) {
     if (CWnd* pFrame = GetParentFrame())
       pFrame->SendMessage(WM_COMMAND, ID_TOGGLE_QUERY_BAR);
+    return TRUE;
+  }
+  if (m_pSearchBanner && m_nMode == kSearchMode && LOWORD(wp) == CSearchBanner::kArrowCommand) {
+    // Below the arrow, whose place is in window coordinates.
+    RECT window;
+    GetWindowRect(&window);
+    const CRect& r = m_pSearchBanner->GetArrowButton() ? m_pSearchBanner->GetArrowButton()->GetRect() : CRect();
+    ShowSearchPopup(POINT{window.left + r.left, window.top + r.bottom});
     return TRUE;
   }
   return CMDISchemaView::OnCommand(wp, lp);
