@@ -158,6 +158,27 @@ TEST(FormCommands, EnablingByModeFlagsPanesAndCounts)
   EXPECT_FALSE(IsFormCommandEnabled(7365, FormCommandFacts{}));
 }
 
+TEST(FormBanner, NavigationButtonsByTheCounts)
+{
+  static const struct {
+    bool selectionSet, resultsVisible;
+    int results, selected;
+    bool shown;
+  } kCases[] = {{true, true, 2, 1, true},   {true, true, 1, 3, false},  {true, true, 5, 0, false},
+                {true, false, 5, 1, false}, {true, false, 0, 2, true},  {false, true, 5, 1, false},
+                {false, false, 0, 2, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.selectionSet) + std::to_string(c.resultsVisible) + " " + std::to_string(c.results) +
+                 " " + std::to_string(c.selected));
+    FormCommandFacts facts;
+    facts.selectionSet = c.selectionSet;
+    facts.resultsVisible = c.resultsVisible;
+    facts.resultCount = c.results;
+    facts.selectedCount = c.selected;
+    EXPECT_EQ(c.shown, NavigationCountsHold(facts));
+  }
+}
+
 TEST(FormCommands, SaveStateGivesTheActionButtonsTheirAccess)
 {
   static const struct {

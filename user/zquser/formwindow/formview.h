@@ -53,6 +53,9 @@ struct FormCommandFacts {
   bool Flag(int id) const { return id >= 400 && id <= 418 && flags[id - 400]; }
 };
 
+// Whether the counts let the banner's Next and Previous buttons show: the
+// results list's while it shows the selection, else the selected ids'.
+bool NavigationCountsHold(const FormCommandFacts& facts);
 // Whether a command of the form view is enabled; false for ids it does
 // not rule.
 bool IsFormCommandEnabled(UINT id, const FormCommandFacts& facts);
@@ -117,6 +120,12 @@ public:
   CSearchBanner* GetSearchBanner() const { return m_pSearchBanner.get(); }
   CDetailsBanner* GetDetailsBanner() const { return m_pDetailsBanner.get(); }
   void SetCurrentMatch(int nMatch);
+  // The details banner's Next and Previous buttons (modes 3 and 4), its
+  // chunk buttons (a chunked search), and its Save button (flag 406 and a
+  // modified document).
+  void UpdateNavigationButtons();
+  void UpdateChunkButtons();
+  void EnableSaveButton(int nModified);
   // The text of the document's title field (view property 215) for the
   // request shown: a data field other than field 1 with a text; else empty.
   void GetTitleFieldText(CGNString& text);
@@ -160,6 +169,10 @@ public:
   // Tracks it at the screen point, commands to the child frame.
   void ShowSearchPopup(POINT screen);
 
+  // The window's query-by-example pairs and the advanced search bar's text
+  // (empty without the bar).
+  void GetSearchCriteria(CFieldIdTextList& pairs, CGNString& text);
+  void GetQueryBarText(CGNString& text);
   // The frame's advanced search bar (control bar 0xE804), or null; and
   // whether a pane of the frame shows (0 results, 1 details).
   CQueryLineBar* GetQueryBar() const;
@@ -173,6 +186,9 @@ protected:
   // The banner's room, drawing and mouse in the non-client area.
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
   void OnUpdate(CView* pSender, LPARAM hint, CObject* pHint) override;
+  // A restored size is the frame's new pane size; the banner's texts are
+  // fitted again.
+  void OnSize(UINT type, int cx, int cy) override;
 
   // Access state 0 read-only, 1 read/write, 2 disabled (the field
   // instance's numbering), through the view base; unchanged states stay.

@@ -6,6 +6,7 @@
 #include "formview.h"
 
 #include "csfldinst.h"
+#include "bannerres.h"
 #include "ctlbarres.h"
 #include "flatbtn.h"
 #include "formdoc.h"
@@ -79,14 +80,7 @@ void CMDIFormView::CreateDetailsBanner(int nMode)
   pBanner->CreateActionButton();
   FormCommandFacts facts;
   GetCommandFacts(facts);
-  bool bNavigation = false;
-  if (nMode != 1 && nMode != 5) {
-    if (facts.selectionSet && facts.resultsVisible)
-      bNavigation = facts.resultCount > 1 && facts.selectedCount > 0;
-    else
-      bNavigation = facts.selectedCount > 1;
-  }
-  pBanner->ShowNavigation(bNavigation);
+  pBanner->ShowNavigation(nMode != 1 && nMode != 5 && NavigationCountsHold(facts));
   if ((nMode == 3 || nMode == 4) && facts.resultCount > 1 && facts.chunked)
     pBanner->CreateChunkButtons(TRUE, TRUE);
   pBanner->SetMode(nMode);
@@ -157,6 +151,32 @@ void CMDIFormView::SetCurrentMatch(int nMatch)
 {
   m_nCurrentMatch = nMatch;
   UpdateBanner();
+}
+
+void CMDIFormView::UpdateNavigationButtons()
+{
+  if (!m_pDetailsBanner)
+    return;
+  FormCommandFacts facts;
+  GetCommandFacts(facts);
+  m_pDetailsBanner->ShowNavigation((m_nMode == 3 || m_nMode == 4) && NavigationCountsHold(facts));
+}
+
+void CMDIFormView::UpdateChunkButtons()
+{
+  FormCommandFacts facts;
+  GetCommandFacts(facts);
+  if (!m_pDetailsBanner || facts.chunkSize == 0)
+    return;
+  m_pDetailsBanner->ShowNextChunk(facts.chunkStart + facts.chunkSize < facts.totalMatches);
+  m_pDetailsBanner->ShowPreviousChunk(facts.chunkStart >= 1);
+}
+
+void CMDIFormView::EnableSaveButton(int nModified)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  if (m_pDetailsBanner)
+    m_pDetailsBanner->SetButtonEnabled(ID_BANNER_ACTION, (!pDoc || pDoc->IsMenuFlagSet(406)) && nModified != 0);
 }
 
 CPaneButtonBanner* CMDIFormView::GetBanner() const

@@ -111,6 +111,29 @@ bool CMDIFormView::IsFramePaneVisible(int nPane) const
   return pFrame ? pFrame->IsPaneVisible(nPane) : nPane == CUserChildFrame::kDetailsPane;
 }
 
+void CMDIFormView::GetQueryBarText(CGNString& text)
+{
+  text.Empty();
+  if (CQueryLineBar* pBar = GetQueryBar())
+    pBar->GetText(text);
+}
+
+void CMDIFormView::GetSearchCriteria(CFieldIdTextList& pairs, CGNString& text)
+{
+  CollectQueryFields(pairs, false);
+  GetQueryBarText(text);
+}
+
+void CMDIFormView::OnSize(UINT type, int cx, int cy)
+{
+  CMDISchemaView::OnSize(type, cx, cy);
+  if (type != SIZE_RESTORED)
+    return;
+  if (auto* pFrame = dynamic_cast<CUserChildFrame*>(GetParentFrame()))
+    pFrame->CapturePaneSizes();
+  UpdateBannerText();
+}
+
 void CMDIFormView::OnUpdate(CView* pSender, LPARAM hint, CObject* pHint)
 {
   CMDISchemaView::OnUpdate(pSender, hint, pHint);

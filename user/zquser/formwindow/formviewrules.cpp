@@ -21,6 +21,13 @@ bool ShowsRequest(int nMode) { return nMode == 3 || nMode == 4; }
 
 }  // namespace
 
+bool NavigationCountsHold(const FormCommandFacts& f)
+{
+  if (f.selectionSet && f.resultsVisible)
+    return f.resultCount > 1 && f.selectedCount > 0;
+  return f.selectedCount > 1;
+}
+
 bool IsFormCommandEnabled(UINT id, const FormCommandFacts& f)
 {
   const int m = f.mode;
