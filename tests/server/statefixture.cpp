@@ -57,6 +57,7 @@
 //                               "bytes:<type>:<hex>" a byte list
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuiprop <id> <prop> <text>  a text property of a view of the current form
+//                               ("int:<n>" an integer one)
 //   vuidefault <id> [<n>]       marks that view the form's default: its
 //                               property 161 (a servers before version 5
 //                               flag) is n, 1 unless given; the exports
