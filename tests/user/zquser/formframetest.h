@@ -88,7 +88,7 @@ protected:
   void SetUp() override
   {
     GetMessageCatalog();
-    StartCache(ExtraForms());
+    StartCache(ExtraForms(), Script());
     app_.SetDefaultSession(qdk_.get());
     frame_ = mainframetest::NewMainFrame<EditRecordingFrame>(app_);
     ASSERT_NE(frame_, nullptr);
@@ -107,6 +107,8 @@ protected:
   }
   // Fixture lines of forms beyond the two standard ones.
   virtual std::string ExtraForms() const { return ""; }
+  // The test server's script lines.
+  virtual std::string Script() const { return ""; }
   // A search (2) or submit (1) window of the form; its frame or null.
   CUserChildFrame* OpenWindow(const char* pszForm, int nMode)
   {
