@@ -363,8 +363,9 @@ void CUserChildFrame::LoadFormLayout()
       preference = pPrefs->PaneLayout;
   }
   const bool bTop = v >= 1 && v <= 4;
-  if (!preference.IsEmpty())
-    v = atoi(preference);
+  // The user's layout wins over the form's; "0" leaves the form's choice.
+  if (const int nPreferred = preference.IsEmpty() ? 0 : atoi(preference))
+    v = nPreferred;
   m_nPromptSide = bTop ? ID_PROMPT_TOP : ID_PROMPT_BOTTOM;
   SetPromptBarSide(bTop ? CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM : CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP);
   if (const int nLayout = LayoutOfNumber(v))
