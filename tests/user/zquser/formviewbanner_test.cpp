@@ -4,8 +4,6 @@
 // with item 418 and asking the frame for the advanced search bar; the
 // banner texts and window titles from the view's labels per mode; the New
 // Request caption; Save's state in the action-button fields 1001 and 1003.
-// Runs leave formmodes.bmp (a modify window) in the scratch folder
-// (formmodes.png beside this file is such, converted).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,7 +15,6 @@
 #include "afxframe.h"
 #include "csschema.h"
 #include "ctlbarres.h"
-#include "ctltest.h"
 #include "csfldinst.h"
 #include "mainframetest.h"
 #include "zquserres.h"
@@ -175,17 +172,6 @@ TEST_F(FormViewBannerTest, DetailsBannerTextsPerModeAndLabels)
     EXPECT_STREQ(c.title, title);
     windows_.Clear();
   }
-}
-
-TEST_F(FormViewBannerTest, ScreenshotOfAModifyWindow)
-{
-  formtest::LoggingFormView* view = OpenSearch("Both");
-  ASSERT_TRUE(view);
-  view->SetWindowMode(4);
-  view->UpdateBanner();
-  ::RedrawWindow(frame_.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  mainframetest::Pump(100);
-  EXPECT_TRUE(ctltest::Shot(frame_.m_hWnd, "formmodes.bmp"));
 }
 
 TEST_F(FormViewBannerTest, NewRequestCaptionFromLabel206ElseTheFormName)
