@@ -186,8 +186,7 @@ protected:
   // The banner's room, drawing and mouse in the non-client area.
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
   void OnUpdate(CView* pSender, LPARAM hint, CObject* pHint) override;
-  // A restored size is the frame's new pane size; the banner's texts are
-  // fitted again.
+  // After a restored size the banner's texts are fitted again.
   void OnSize(UINT type, int cx, int cy) override;
 
   // Access state 0 read-only, 1 read/write, 2 disabled (the field

@@ -127,11 +127,9 @@ void CMDIFormView::GetSearchCriteria(CFieldIdTextList& pairs, CGNString& text)
 void CMDIFormView::OnSize(UINT type, int cx, int cy)
 {
   CMDISchemaView::OnSize(type, cx, cy);
-  if (type != SIZE_RESTORED)
-    return;
-  if (auto* pFrame = dynamic_cast<CUserChildFrame*>(GetParentFrame()))
-    pFrame->CapturePaneSizes();
-  UpdateBannerText();
+  // The frame captures its pane sizes itself once its layout settles.
+  if (type == SIZE_RESTORED)
+    UpdateBannerText();
 }
 
 void CMDIFormView::OnUpdate(CView* pSender, LPARAM hint, CObject* pHint)
