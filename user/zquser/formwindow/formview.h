@@ -7,13 +7,15 @@
 // views allow banners (formviewbanner.cpp). The enabling of the window's
 // commands, the New Request caption and the Save state of the action-button
 // fields are in formviewcmds.cpp, the rules themselves as plain functions in
-// formviewrules.cpp; the search submenus of the main menu and the context
-// menus in formviewmenus.cpp; the field-label notice in formviewlabel.cpp.
+// formviewrules.cpp; the fields' access per mode in formviewmodes.cpp; the
+// search submenus of the main menu and the context menus in
+// formviewmenus.cpp; the field-label notice in formviewlabel.cpp.
 //
 // Not yet here: the commands' handlers (search, save, navigation, chunks,
-// mode switching), the document's update hints beyond
-// the banner, and the result counts of a search, which the document does
-// not keep yet (the navigation and chunk commands stay disabled).
+// mode switching), the document's update hints beyond the banner (the
+// panes arranged for results), and the counts of a search, which the
+// document does not keep yet: the navigation and chunk commands stay
+// disabled and the banner shows no request's title.
 #pragma once
 
 #include <memory>

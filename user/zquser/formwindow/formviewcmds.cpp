@@ -29,8 +29,8 @@ constexpr uint32_t kModifyButtonField = 1003;
 void CMDIFormView::GetCommandFacts(FormCommandFacts& facts)
 {
   facts.mode = m_nMode;
-  facts.detailsVisible = IsFramePaneVisible(1);
-  facts.resultsVisible = IsFramePaneVisible(0);
+  facts.detailsVisible = IsFramePaneVisible(CUserChildFrame::kDetailsPane);
+  facts.resultsVisible = IsFramePaneVisible(CUserChildFrame::kResultsPane);
   CMDIFormDoc* pDoc = GetDocument();
   if (!pDoc)
     return;
@@ -40,7 +40,9 @@ void CMDIFormView::GetCommandFacts(FormCommandFacts& facts)
   CCSSchema* pSchema = pDoc->GetSchema();
   if (CZQSchema* pDef = pSchema ? pSchema->GetSchema() : nullptr)
     facts.formType = pDef->GetFormType();
-  CAppAdapter* pSession = pDoc->GetSession();
+  // Only a form of type 2 asks the server's version (which may verify the
+  // user first).
+  CAppAdapter* pSession = facts.formType == 2 ? pDoc->GetSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   if (CZQServer* pServer = pWorkspace ? pWorkspace->GetServer(pDoc->GetServerName().GetName()) : nullptr)
     facts.serverMajor = pServer->GetMajorVersion();

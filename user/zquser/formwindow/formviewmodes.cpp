@@ -20,7 +20,7 @@ bool IsSystemField(CCSFieldInstance& field)
 
 }  // namespace
 
-bool CMDIFormView::CreateFieldSymbols(bool bRebuild, bool bFieldStates)
+bool CMDIFormView::CreateFieldSymbols(bool bRebuild, bool)
 {
   if (m_nMode < 1 || m_nMode > 5)
     return CMDISchemaView::CreateFieldSymbols(bRebuild, false);
@@ -29,7 +29,6 @@ bool CMDIFormView::CreateFieldSymbols(bool bRebuild, bool bFieldStates)
     ApplyModeAccess();
   if (m_nMode == 5 && m_hWnd)
     Invalidate();
-  (void)bFieldStates;
   return bBuilt;
 }
 
