@@ -381,9 +381,12 @@ BOOL CDialogBar::UpdateData(BOOL save) {
 }
 
 void CDialogBar::Relayout() {
-  HWND parent = ::GetParent(m_hWnd);
   RECT rc;
-  ::GetClientRect(parent, &rc);
+  ::GetClientRect(::GetParent(m_hWnd), &rc);
+  PlaceIn(rc);
+}
+
+void CDialogBar::PlaceIn(const RECT& rc) {
   const int h = m_sizeDefault.cy;
   const int top = IsTop() ? rc.top : rc.bottom - h;
   ::SetWindowPos(m_hWnd, nullptr, rc.left, top, rc.right - rc.left, h, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -175,6 +175,9 @@ class AFX_API CDialogBar : public CControlBar {
   BOOL IsTop() const override { return (m_dwStyle & CBRS_ALIGN_TOP) != 0; }
   // Spans the parent's client width along its edge.
   void Relayout() override;
+  // Spans `free` (parent client coordinates) along its edge: the frame
+  // passes what the bars before it left, so bars on one edge stack.
+  void PlaceIn(const RECT& free);
   // Enables the bar's controls as their commands' update handlers say.
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) override;
   CSize m_sizeDefault;
@@ -182,5 +185,4 @@ class AFX_API CDialogBar : public CControlBar {
  protected:
   virtual void DoDataExchange(CDataExchange*) {}
   LRESULT DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
-  UINT m_dwStyle = 0;
 };

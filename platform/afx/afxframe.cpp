@@ -146,9 +146,14 @@ void CFrameWnd::RecalcLayout() {
     if (!bar->m_hWnd) continue;
     bar->ApplyDelayedShow();
     if (bar->m_nDockSide) continue;  // placed with the docked bars below
-    // The common bars align themselves to the frame's top or bottom edge.
-    bar->SendMessage(WM_SIZE);
-    bar->Relayout();
+    // The common bars align themselves to the frame's top or bottom edge;
+    // dialog bars take their place inside what the bars before left.
+    if (auto* dialogBar = dynamic_cast<CDialogBar*>(bar)) {
+      dialogBar->PlaceIn(rc);
+    } else {
+      bar->SendMessage(WM_SIZE);
+      bar->Relayout();
+    }
     int h = bar->CalcHeight();
     if (bar->IsTop()) rc.top += h;
     else rc.bottom -= h;

@@ -48,6 +48,8 @@ class AFX_API CFrameWnd : public CWnd {
   // Update-UI of the bars, with this frame as the command target.
   virtual void OnIdleUpdateCmdUI();
   void AddControlBar(CControlBar* bar) { m_bars.push_back(bar); }
+  // This frame's bar of the control id, or null.
+  CControlBar* GetControlBar(UINT id) const { return FindBar(id); }
   void RemoveControlBar(CControlBar* bar) { std::erase(m_bars, bar); }
   // With `delay` the change waits for the next layout (the idle update).
   void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay = FALSE);

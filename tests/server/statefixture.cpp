@@ -61,6 +61,7 @@
 //                               "bytes:<type>:<hex>" a byte list
 //   vuilabel <id> <text>        the label of a view of the current form
 //   vuiprop <id> <prop> <text>  a text property of a view of the current form
+//                               ("int:<n>" an integer one)
 //   vuidefault <id> [<n>]       marks that view the form's default: its
 //                               property 161 (a servers before version 5
 //                               flag) is n, 1 unless given; the exports
@@ -257,7 +258,8 @@
 //   queries       5, 73 (compressed entry-list text at 10-11; below 10
 //                 structured hits, whole hits to a part, then the matches
 //                 and both joining words, 0), 6, 67, 135 (11 only), in parts
-//                 with fresh cache ids and continuations
+//                 with fresh cache ids and continuations; 5 and 73 log
+//                 "5 <form> max ..." and "73 <form>"
 //   form lists    11 lists the forms holding every field id asked (all
 //                 forms when none is asked)
 //   definitions   7-11, 86 (forms), 12-15, 43, 56, 60, 79 (fields): only the

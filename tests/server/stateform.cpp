@@ -33,6 +33,15 @@ ZQValueStruct CharValue(const std::string &text) {
   return v;
 }
 
+// "int:<n>" an integer, any other text a text.
+ZQValueStruct ViewPropValue(const std::string &text) {
+  if (text.rfind("int:", 0) != 0) return CharValue(text);
+  ZQValueStruct v{};
+  v.dataType = ZQDATA_TYPE_INTEGER;
+  v.u.intVal = static_cast<int32_t>(strtol(text.c_str() + 4, nullptr, 10));
+  return v;
+}
+
 // Decodes a kept part (empty: the empty record), lets change add to it and
 // codes it again.
 template <class T>
@@ -173,7 +182,7 @@ bool State::LoadFormStatement(const std::string &word, std::istream &in, Form *f
   if (v == vuis_.end()) return fail("no such view");
   bool ok = Rewrite<ZQPropList>(&v->second.props, xdr_ZQPropList, [&](ZQPropList *props) {
     if (word == "vuilabel") return AddProp(props, kPropLabel, CharValue(rest));
-    if (word == "vuiprop") return AddProp(props, prop, CharValue(rest));
+    if (word == "vuiprop") return AddProp(props, prop, ViewPropValue(rest));
     ZQValueStruct flag{};
     flag.dataType = ZQDATA_TYPE_ENUM;
     flag.u.enumVal = rest.empty() ? 1 : static_cast<uint32_t>(strtoul(rest.c_str(), nullptr, 10));

@@ -257,6 +257,7 @@ bool State::GetListEntry(Request &r, const ZQControlPart &c, Answer *a) {
 bool State::GetListEntryWithFields(Request &r, const ZQControlPart &c, Answer *a) {
   Query q;
   if (!DecodeQuery(r, &q)) return false;
+  Log("73 " + std::string(*q.form ? *q.form : ""));
   const Form *form;
   std::vector<const Entry *> hits;
   uint32_t matches = 0;

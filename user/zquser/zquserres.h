@@ -90,6 +90,17 @@
 #define ID_PANE_LAYOUT_2 2001
 #define ID_PANE_LAYOUT_3 2002
 #define ID_PANE_LAYOUT_4 2003
+// Form window frame: the pane and prompt-side commands, the layout item
+// the frame replaces by its pane layout popup, and the names of the
+// frame's windows (found by their window text from outside).
+#define ID_PROMPT_TOP 7348
+#define ID_PROMPT_BOTTOM 7349
+#define ID_PANE_LAYOUT 7350
+#define ID_PANE_DETAILS 7351
+#define ID_PANE_RESULTS 7352
+#define IDS_FORM_VIEW_NAME 5162
+#define IDS_PROMPT_BAR_NAME 5163
+#define IDS_RESULTS_VIEW_NAME 5164
 // Shared dialogs: controls.
 #define IDC_LABEL_MODIFY 5514
 #define IDC_LABEL_REVERT 5515
@@ -152,9 +163,46 @@
 // Form window: message texts, by message number.
 #define IDS_MSG_NOT_ENTRY_POINT 1901
 // Form window: commands.
+#define ID_FORM_SAVE 7302
+#define ID_FORM_SEARCH 7303
+#define ID_FORM_SAVE_AND_NEXT 7305
+#define ID_FORM_COPY_TO_NEW 7344
 #define ID_FORM_SET_TO_DEFAULTS 7345
+#define ID_FORM_NEW_REQUEST 7356
+#define ID_FORM_NEW_SEARCH 7357
+#define ID_FORM_NEXT 7363
+#define ID_FORM_PREVIOUS 7364
 #define ID_FORM_SHOW_GRID 7426
+#define ID_FORM_NEXT_CHUNK 7499
+#define ID_FORM_PREVIOUS_CHUNK 7500
 #define ID_FORM_CLEAR_ALL 57633
+// Form window: the placeholder first items of the search submenus, and the
+// first ids of the six lists (run defined, saved, recent searches; view
+// the same three).
+#define ID_FORM_DEFINED_SEARCH_LIST 7359
+#define ID_FORM_SAVED_SEARCH_LIST 7360
+#define ID_FORM_RECENT_SEARCH_LIST 7361
+#define ID_FORM_RUN_DEFINED_FIRST 27392
+#define ID_FORM_RUN_SAVED_FIRST 27904
+#define ID_FORM_RUN_RECENT_FIRST 27984
+#define ID_FORM_VIEW_DEFINED_FIRST 31488
+#define ID_FORM_VIEW_SAVED_FIRST 32000
+#define ID_FORM_VIEW_RECENT_FIRST 32080
+// Form window: the view's context menus (a field's, the form's) and the
+// search banner's menu, and their commands not listed above.
+#define IDR_FORM_SEARCH_MENU 5041
+#define IDR_FORM_CONTEXT_MENU 5043
+#define IDR_FIELD_CONTEXT_MENU 5044
+#define ID_FORM_COPY_ALL 7342
+#define ID_FORM_SAVE_SEARCH 7358
+#define ID_FORM_WHATS_THIS 57669
+// Form window: the details banner's images by mode, the New Request
+// caption and the display-only notice of a clicked label.
+#define IDB_BANNER_MODIFY 5019
+#define IDB_BANNER_MODIFY_ALL 5020
+#define IDB_BANNER_SUBMIT 5021
+#define IDS_FORM_NEW_ITEM 5417
+#define IDS_MSG_DISPLAY_ONLY 5475
 // Form window: the base image of the form toolbar.
 #define IDB_SCHEMA_TOOLBAR 5009
 // Form window: the search banner's icon, buttons and texts.

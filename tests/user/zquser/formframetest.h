@@ -14,44 +14,16 @@
 
 #include "../services/csfixture.h"
 #include "afxdoc.h"
+#include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "formwindows.h"
-#include "layoutframes.h"
+#include "formwindowtemplate.h"
 #include "mainframetest.h"
 #include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
 
 namespace formframetest {
-
-// Opens each window as an MDI child of the main frame, records "<mode>
-// <form>" of each opened window in order.
-class FrameWindows : public CFormWindowMaker {
-public:
-  FrameWindows()
-      : tmpl(IDR_USER_FORMMENU, RUNTIME_CLASS(CMDIFormDoc), RUNTIME_CLASS(CUserChildFrame),
-             RUNTIME_CLASS(CMDIFormView))
-  {
-  }
-  CMDIFormDoc* NewFormWindow(int nMode) override
-  {
-    auto* pDoc = static_cast<CMDIFormDoc*>(tmpl.CreateNewDocument());
-    CFrameWnd* pFrame = tmpl.CreateNewFrame(pDoc, nullptr);
-    if (!pFrame) {
-      delete pDoc;
-      return nullptr;
-    }
-    pDoc->GetFormView()->SetWindowMode(nMode);
-    tmpl.InitialUpdateFrame(pFrame, pDoc, TRUE);
-    return pDoc;
-  }
-  void CloseFormWindow(CMDIFormDoc& doc) override
-  {
-    if (CMDISchemaView* pView = doc.GetView())
-      pView->GetParentFrame()->DestroyWindow();
-  }
-  CMultiDocTemplate tmpl;
-};
 
 // An application that records the customize windows it is asked for (they
 // are not built yet).
@@ -87,7 +59,7 @@ protected:
   void SetUp() override
   {
     GetMessageCatalog();
-    StartCache(ExtraForms());
+    StartCache(ExtraForms(), Script());
     app_.SetDefaultSession(qdk_.get());
     frame_ = mainframetest::NewMainFrame<EditRecordingFrame>(app_);
     ASSERT_NE(frame_, nullptr);
@@ -106,6 +78,8 @@ protected:
   }
   // Fixture lines of forms beyond the two standard ones.
   virtual std::string ExtraForms() const { return ""; }
+  // The test server's script lines.
+  virtual std::string Script() const { return ""; }
   // A search (2) or submit (1) window of the form; its frame or null.
   CUserChildFrame* OpenWindow(const char* pszForm, int nMode)
   {
@@ -146,7 +120,7 @@ protected:
 
   FrameApp app_;
   EditRecordingFrame* frame_ = nullptr;
-  FrameWindows windows_;
+  CFormWindowTemplate windows_{IDR_USER_FORMMENU};
   std::unique_ptr<CFormWindows> forms_;
   std::string ini_;
 };

@@ -3,6 +3,10 @@
 // of the form window: the cache keys per window and mode, the command ids
 // from 56320 (and none beyond 57344), the status text of an item, its
 // enabling, and a menu command running its field's On Control links.
+// Also the form view's search submenus in the main window's menu: the
+// defined, saved and recent searches of the form as numbered items, an
+// empty list's popup greyed, and menus without them left alone; the same
+// lists in the view's context menu and the search banner's menu.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +18,9 @@
 #include "zfcactlink.h"
 #include "zfcactn.h"
 #include "formmenu.h"
+#include "formtest.h"
+#include "csworkspace.h"
+#include "genlist.h"
 #include "mainframetest.h"
 
 namespace {
@@ -260,6 +267,180 @@ TEST_F(FormMenuTest, ItemIsEnabledForAnAccessibleFieldUnlessTheDocumentIsBlocked
   EXPECT_EQ(Enabled(56322), 0u);  // its field's access is not 1
   window->blocked = true;
   EXPECT_EQ(Enabled(56320), 0u);
+}
+
+// A caption and an id (0 for a popup) per item, greyed ones marked "~";
+// "-" for a separator.
+std::vector<std::string> Items(HMENU menu)
+{
+  std::vector<std::string> out;
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    char text[128] = "";
+    GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    if (state & MF_SEPARATOR) {
+      out.push_back("-");
+      continue;
+    }
+    const bool bGrey = state & MF_GRAYED;
+    const UINT id = GetSubMenu(menu, i) ? 0 : GetMenuItemID(menu, i);
+    out.push_back(std::string(bGrey ? "~" : "") + text + " " + std::to_string(id));
+  }
+  return out;
+}
+
+// The form window's main window: a plain window with the menu a test gives.
+class SearchMenusTest : public formtest::FormWindowsTest {
+protected:
+  void SetUp() override
+  {
+    FormWindowsTest::SetUp();
+    ASSERT_TRUE(main_.CreateEx(0, AfxRegisterWndClass(0), "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(0, 0, 600, 300), nullptr, 0));
+    app_.m_pMainWnd = &main_;
+    pDoc_ = Submit();
+    ASSERT_TRUE(pDoc_) << StatusText();
+    ASSERT_TRUE(windows_.Host(0, 300, 200));
+    view_ = &windows_.View(0);
+    workspace_ = qdk_->GetWorkspace();
+  }
+  void TearDown() override
+  {
+    app_.m_pMainWnd = nullptr;
+    main_.DestroyWindow();
+    FormWindowsTest::TearDown();
+  }
+  // "&Actions" holding a command, then the six search popups with their
+  // placeholders, after "&File".
+  HMENU SearchMenuBar()
+  {
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, 100, "&Close");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    HMENU actions = CreatePopupMenu();
+    AppendMenuA(actions, MF_STRING, 101, "&New");
+    static const struct {
+      const char* caption;
+      UINT placeholder;
+    } kPopups[] = {{"Def&ined Searches", 7359},      {"&My Searches", 7360},      {"&Recent Searches", 7361},
+                   {"View Def&ined Searches", 7359}, {"View &My Searches", 7360}, {"View &Recent Searches", 7361}};
+    for (const auto& p : kPopups) {
+      HMENU popup = CreatePopupMenu();
+      AppendMenuA(popup, MF_STRING, p.placeholder, "List");
+      AppendMenuA(actions, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), p.caption);
+    }
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(actions), "&Actions");
+    return bar;
+  }
+  void AddSaved(const char* pszName)
+  {
+    workspace_->AddSavedSearch(pDoc_->GetSavedSearchesIndex(), pszName, CFieldIdTextList(), "'Summary' = \"x\"");
+  }
+
+  mainframetest::RecordingApp app_;
+  CWnd main_;
+  CMDIFormDoc* pDoc_ = nullptr;
+  formtest::LoggingFormView* view_ = nullptr;
+  CUserWorkspace* workspace_ = nullptr;
+};
+
+TEST_F(SearchMenusTest, ListsFillTheirPopupsAndAnEmptyListGreysIt)
+{
+  SetMenu(main_.m_hWnd, SearchMenuBar());
+  ASSERT_TRUE(workspace_->AddDefinedSearch(pDoc_->GetDefinedSearchesIndex(), "Open", "'Status' = 0"));
+  AddSaved("R&D");
+  AddSaved("Mine");
+  view_->RebuildSearchMenus(true);
+  HMENU actions = GetSubMenu(GetMenu(main_.m_hWnd), 1);
+  EXPECT_EQ(Items(actions), (std::vector<std::string>{"&New 101", "Def&ined Searches 0", "&My Searches 0",
+                                                      "~&Recent Searches 0", "View Def&ined Searches 0",
+                                                      "View &My Searches 0", "~View &Recent Searches 0"}));
+  static const struct {
+    int position;
+    std::vector<std::string> items;
+  } kCases[] = {{1, {"&1 Open 27392"}},
+                {2, {"&1 R&&D 27904", "&2 Mine 27905"}},
+                {3, {"~List of most recent searches 7361"}},
+                {4, {"&1 Open 31488"}},
+                {5, {"&1 R&&D 32000", "&2 Mine 32001"}},
+                {6, {"~List of most recent searches 7361"}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.position);
+    EXPECT_EQ(c.items, Items(GetSubMenu(actions, c.position)));
+  }
+  // Rebuilt again: the lists as they are now.
+  workspace_->ClearDefinedSearches(pDoc_->GetDefinedSearchesIndex());
+  CFieldIdTextList qbe;
+  ASSERT_TRUE(workspace_->AddRecentSearch(pDoc_->GetRecentSearchesIndex(), qbe, "'Summary' = \"y\"", ""));
+  view_->RebuildSearchMenus(true);
+  actions = GetSubMenu(GetMenu(main_.m_hWnd), 1);
+  EXPECT_EQ((std::vector<std::string>{"~List of admin. defined searches 7359"}), Items(GetSubMenu(actions, 1)));
+  ASSERT_EQ(1u, Items(GetSubMenu(actions, 3)).size());
+  EXPECT_EQ(0u, Items(GetSubMenu(actions, 3))[0].rfind("&1 ", 0));
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(actions, 3), 0), 27984u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(actions, 6), 0), 32080u);
+}
+
+TEST_F(SearchMenusTest, MenusStayAsTheyAreWithoutSearchesOrTheirPopups)
+{
+  // No search popup (first items neither 7359 nor 27392).
+  HMENU bar = SearchMenuBar();
+  HMENU actions = GetSubMenu(bar, 1);
+  for (int i = 1; i <= 6; ++i)
+    ModifyMenuA(GetSubMenu(actions, i), 0, MF_BYPOSITION | MF_STRING, 7400 + i, "Other");
+  SetMenu(main_.m_hWnd, bar);
+  AddSaved("R&D");
+  const std::vector<std::string> before = Items(actions);
+  view_->RebuildSearchMenus(true);
+  EXPECT_EQ(before, Items(actions));
+  EXPECT_EQ((std::vector<std::string>{"Other 7401"}), Items(GetSubMenu(actions, 1)));
+
+  // Searches' popups, but all three lists empty; then a hidden view.
+  workspace_->DeleteSavedSearch(pDoc_->GetSavedSearchesIndex(), 0);
+  SetMenu(main_.m_hWnd, SearchMenuBar());
+  actions = GetSubMenu(GetMenu(main_.m_hWnd), 1);
+  view_->RebuildSearchMenus(true);
+  EXPECT_EQ((std::vector<std::string>{"List 7360"}), Items(GetSubMenu(actions, 2)));
+  AddSaved("Mine");
+  view_->ShowWindow(SW_HIDE);
+  view_->RebuildSearchMenus(false);
+  EXPECT_EQ((std::vector<std::string>{"List 7360"}), Items(GetSubMenu(actions, 2)));
+  view_->RebuildSearchMenus(true);
+  EXPECT_EQ((std::vector<std::string>{"&1 Mine 27904"}), Items(GetSubMenu(actions, 2)));
+}
+
+TEST_F(SearchMenusTest, ContextMenusAndTheSearchBannersMenu)
+{
+  CMenu field;
+  ASSERT_TRUE(view_->LoadContextMenu(true, field));
+  EXPECT_EQ("Field Menu", std::string(field.GetMenuString(0, MF_BYPOSITION)));
+  EXPECT_EQ((std::vector<std::string>{"Copy &All 7342", "-", "&What's This? 57669"}), Items(field.GetSubMenu(0)));
+
+  // Hidden, the view fills nothing; shown, the lists go in.
+  AddSaved("R&D");
+  CMenu banner;
+  EXPECT_FALSE(view_->LoadSearchPopupMenu(banner));
+  CMenu hidden;
+  ASSERT_TRUE(view_->LoadContextMenu(false, hidden));
+  EXPECT_EQ((std::vector<std::string>{"List of locally saved searches 7360"}), Items(GetSubMenu(hidden.GetSubMenu(0), 7)));
+  windows_.frames[0]->ShowWindow(SW_SHOWNA);
+  CMenu form;
+  ASSERT_TRUE(view_->LoadContextMenu(false, form));
+  EXPECT_EQ((std::vector<std::string>{"Ne&w Request 7356", "New S&earch\tF3 7357", "-", "&Open in New Window 57648",
+                                      "&Print 57607", "-", "~View Def&ined Searches 0", "View &My Searches 0",
+                                      "~View &Recent Searches 0", "-", "Sa&ve Search... 7358", "-", "Sen&d 0", "-",
+                                      "&Hide Detail Pane 7351", "-", "What's &This? 57669"}),
+            Items(form.GetSubMenu(0)));
+  EXPECT_EQ((std::vector<std::string>{"&1 R&&D 32000"}), Items(GetSubMenu(form.GetSubMenu(0), 7)));
+  ASSERT_TRUE(view_->LoadSearchPopupMenu(banner));
+  HMENU searches = banner.GetSubMenu(0);
+  EXPECT_EQ((std::vector<std::string>{"~Def&ined Searches 0", "&My Searches 0", "~&Recent Searches 0"}), Items(searches));
+  EXPECT_EQ((std::vector<std::string>{"&1 R&&D 27904"}), Items(GetSubMenu(searches, 1)));
+  // Without any search the banner shows no menu.
+  workspace_->DeleteSavedSearch(pDoc_->GetSavedSearchesIndex(), 0);
+  CMenu none;
+  EXPECT_FALSE(view_->LoadSearchPopupMenu(none));
 }
 
 }  // namespace

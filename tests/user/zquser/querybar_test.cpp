@@ -5,7 +5,8 @@
 // times and users, currency parts, selection values, keywords), its
 // "More..." submenus, the capped command ranges, the menu rebuilt for
 // another form, Alt+M dropping the menu and the sizes a docking frame
-// asks. Runs leave querybar_fields.bmp in the scratch folder
+// asks; a clicked field label in a search window going into the shown bar,
+// or the display-only notice. Runs leave querybar_fields.bmp in the scratch folder
 // (querybar_fields.png beside this file is such).
 #include <winsock2.h>
 #include <windows.h>
@@ -22,6 +23,7 @@
 #include "formtest.h"
 #include "querybar.h"
 #include "mbutil.h"
+#include "symmain.h"
 #include "zquserres.h"
 
 namespace {
@@ -439,6 +441,85 @@ TEST_F(QueryBarTest, SizesAskedByADockingFrame)
     const CSize size = bar_.CalcDynamicLayout(c.length, c.mode);
     EXPECT_EQ(c.cx < 0 ? def.cx : c.cx, size.cx);
     EXPECT_EQ(c.cy < 0 ? def.cy : c.cy, size.cy);
+  }
+}
+
+// A search window's view in a frame with the advanced search bar (control
+// bar 0xE804), stand-in symbols of its fields, and an application that
+// records message boxes.
+class LabelNoticeTest : public formtest::FormWindowsTest {
+protected:
+  class Frame : public CFrameWnd {
+  protected:
+    void PostNcDestroy() override {}
+  };
+  std::string Fixture() const override { return std::string(formtest::kFields) + kQueryForm; }
+  void SetUp() override
+  {
+    FormWindowsTest::SetUp();
+    ASSERT_TRUE(frame_.CreateEx(0, AfxRegisterWndClass(0), "Query", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                CRect(40, 40, 860, 400), nullptr, 0));
+    ASSERT_TRUE(bar_.Create(&frame_, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, 0xE804));
+    COpenWindowInfo info;
+    info.SetActivate(false);
+    CMDIFormDoc* pDoc = forms_->OpenSearchWindow("Query", "localhost", info, &status_);
+    ASSERT_TRUE(pDoc) << StatusText();
+    view_ = windows_.views.back();
+    ASSERT_TRUE(view_->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 700, 200), &frame_, AFX_IDW_PANE_FIRST));
+    view_->SetSymbolSession(&session_);
+    view_->BuildForm(true, false);
+    for (uint32_t id : {536870913u, 536870916u, 536870920u}) {
+      auto* f = new symviewtest::Field(view_->GetSymbolList(), "f", RECT{10, 10, 200, 30});
+      view_->GetSymbolList()->AddChild(f);
+      pDoc->GetSchema()->FindFieldInstance(id)->SetWindowLink(f);
+      symbols_.push_back(f);
+    }
+  }
+  void TearDown() override
+  {
+    windows_.Clear();
+    if (frame_.m_hWnd)
+      frame_.DestroyWindow();
+    FormWindowsTest::TearDown();
+  }
+  std::string Text()
+  {
+    CGNString text("(unread)");
+    bar_.GetText(text);
+    return static_cast<const char*>(text);
+  }
+
+  ctltest::TestUserApp app_;
+  Frame frame_;
+  CQueryLineBar bar_;
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  formtest::LoggingFormView* view_ = nullptr;
+  std::vector<SymbolBase*> symbols_;  // Owner, Total (display-only), Elsewhere (not in the view)
+};
+
+TEST_F(LabelNoticeTest, QuotedLabelIntoTheShownBarOrTheDisplayOnlyNotice)
+{
+  static const struct {
+    int symbol;
+    bool shown;
+    const char* text;
+    const char* box;  // "" for none
+  } kCases[] = {
+      {0, true, "x 'O''Neil'", ""},
+      {1, true, "x ", "'Total' is a display only field"},
+      {2, true, "x ", ""},
+      {0, false, "x ", ""},
+      {1, false, "x ", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.symbol) + (c.shown ? " shown" : " hidden"));
+    bar_.ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+    bar_.SetText("x ", false);
+    SendMessageA(bar_.GetTextBox(), EM_SETSEL, 2, 2);
+    app_.boxes.clear();
+    EXPECT_EQ(1, view_->SendMessage(WM_SYMBOL_LABEL_CLICK, 0, reinterpret_cast<LPARAM>(symbols_[size_t(c.symbol)])));
+    EXPECT_EQ(c.text, Text());
+    EXPECT_EQ(*c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}, app_.boxes);
   }
 }
 

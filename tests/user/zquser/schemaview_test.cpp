@@ -128,7 +128,8 @@ TEST_F(SchemaViewDrawTest, PrintingScalesTheFormOntoThePage)
   EXPECT_EQ(120, view_->drawExtents[0].cx);
   EXPECT_EQ(-80, view_->drawExtents[0].cy);
   EXPECT_EQ(300, view_->drawExtents[1].cx);
-  EXPECT_EQ(-200, view_->drawExtents[1].cy);
+  // The submit window's details banner takes its strip off the client area.
+  EXPECT_EQ(-(200 - view_->GetBannerHeight()), view_->drawExtents[1].cy);
 }
 
 }  // namespace

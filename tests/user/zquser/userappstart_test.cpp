@@ -17,6 +17,10 @@
 #include "../../server/test_server.h"
 #include "../../zqsfc/zfcserverfixture.h"
 #include "cappenv.h"
+#include "childframe.h"
+#include "formdoc.h"
+#include "formview.h"
+#include "zfcopenwnd.h"
 #include "mainframetest.h"
 #include "qdksessionmgr.h"
 #include "splash.h"
@@ -84,10 +88,11 @@ protected:
     PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     zwutltest::ClearEnvironment();
   }
-  // Two servers of the home folder's list, both knowing joe.
-  void StartServers()
+  // Two servers of the home folder's list, both knowing joe, with the
+  // extra fixture lines.
+  void StartServers(const std::string& extra = "")
   {
-    const std::string fixture = LoginFixture() + "info 4 char 7.1.0\ninfo 50 integer 0\npassword joe pw\n";
+    const std::string fixture = LoginFixture() + "info 4 char 7.1.0\ninfo 50 integer 0\npassword joe pw\n" + extra;
     ASSERT_TRUE(first_.StartWithState(11, fixture)) << first_.error();
     ASSERT_TRUE(second_.StartWithState(11, fixture)) << second_.error();
     std::ofstream list(home_ + "\\ZQ", std::ios::binary);
@@ -184,6 +189,40 @@ TEST_F(UserAppStartTest, CancelledLoginLeavesTheMainWindowWithoutAUser)
   EXPECT_EQ(std::string(frame->GetPaneText(2)), "");
   EXPECT_TRUE(first_.OutputLines("32 user").empty());
   EXPECT_EQ(app_.GetSessionManager()->GetDefaultSession()->IsLoggedIn(), 0);
+}
+
+// The program makes its form windows: a search window opens on the logged
+// in default session as the main window's child, in the form window frame.
+TEST_F(UserAppStartTest, FormWindowsOpenOnTheDefaultSession)
+{
+  StartServers("form Requests\nfield 1 char Request ID\nvui 536870912 Main\nvuilabel 536870912 Main\n"
+               "defaultvui Main\n");
+  std::vector<Step> steps{{"Login", [](HWND dialog) {
+                             Type(dialog, IDC_ZWUTL_USER, "joe");
+                             Type(dialog, IDC_ZWUTL_PASSWORD, "pw");
+                             Click(dialog, IDOK);
+                           }}};
+  g_steps = &steps;
+  g_next = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  ASSERT_TRUE(app_.InitInstance());
+  KillTimer(nullptr, timer);
+  auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(app_.GetFormWindows(), nullptr);
+
+  COpenWindowInfo info;
+  CZQStatusList status;
+  CMDIFormDoc* pDoc = app_.OpenSearchWindow("Requests", "localhost", info, &status);
+  ASSERT_NE(pDoc, nullptr) << status.GetCount();
+  EXPECT_EQ(app_.GetDefaultSession(), pDoc->GetSession());
+  ASSERT_NE(pDoc->GetFormView(), nullptr);
+  EXPECT_EQ(2, pDoc->GetFormView()->GetWindowMode());
+  auto* pChild = dynamic_cast<CUserChildFrame*>(pDoc->GetFormView()->GetParentFrame());
+  ASSERT_NE(pChild, nullptr);
+  EXPECT_EQ(frame->m_hWndMDIClient, GetParent(pChild->m_hWnd));
+  EXPECT_EQ(pChild, frame->MDIGetActive());
+  EXPECT_FALSE(pChild->IsPaneVisible(CUserChildFrame::kResultsPane));
 }
 
 TEST_F(UserAppStartTest, StartedForAutomationShowsNoSplashAndNoLogin)

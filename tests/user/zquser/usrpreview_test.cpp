@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ protected:
 TEST_F(FormPreviewTest, ThePreviewHoldsBackTheFormCommandsAndPrintsThroughTheFormView)
 {
   ASSERT_TRUE(testprinter::Install());
+  // The states the window's own rules give, which come back afterwards.
+  std::vector<int> before;
+  for (UINT id : kHeldCommands)
+    before.push_back(CommandState(id));
   view_->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
   ctltest::Pump(50);
   CPreviewView* preview = Preview();
@@ -135,10 +140,12 @@ TEST_F(FormPreviewTest, ThePreviewHoldsBackTheFormCommandsAndPrintsThroughTheFor
   EXPECT_EQ(view_->m_hWnd, GetDlgItem(frame_->m_hWnd, AFX_IDW_PANE_FIRST));
   EXPECT_TRUE(IsWindowVisible(view_->m_hWnd));
   EXPECT_FALSE(GetDlgItem(frame_->m_hWnd, AFX_IDW_PREVIEW_BAR));
-  for (UINT id : kHeldCommands) {
-    SCOPED_TRACE(id);
-    EXPECT_NE(0, CommandState(id));
+  for (size_t i = 0; i < sizeof kHeldCommands / sizeof kHeldCommands[0]; ++i) {
+    SCOPED_TRACE(kHeldCommands[i]);
+    EXPECT_EQ(before[i], CommandState(kHeldCommands[i]));
   }
+  // Not all of them held back by the window itself.
+  EXPECT_NE(before.end(), std::find(before.begin(), before.end(), -1));
 }
 
 TEST_F(FormPreviewTest, WithoutAPrinterThePreviewSaysSoAndChangesNothing)

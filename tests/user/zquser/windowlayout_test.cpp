@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,21 @@ std::string Zeros(int n)
   for (int i = 0; i < n; ++i)
     s += ",0";
   return s;
+}
+
+// "FrameInt%d" of a new window of the mode in layout 2002: only the form
+// shows, at the size of its view's window; both bars hidden at the bottom.
+std::string NewWindowNumbers(int nMode, CUserChildFrame& frame)
+{
+  int shown = -1, cx = 0, cy = 0;
+  frame.GetPane(0, shown, cx, cy);
+  EXPECT_EQ(0, shown);
+  RECT rc;
+  frame.GetFormView()->GetWindowRect(&rc);
+  char text[128];
+  snprintf(text, sizeof text, "%d,2002,0,%d,%d,1,%d,%d", nMode, cx, cy, int(rc.right - rc.left),
+           int(rc.bottom - rc.top));
+  return text + Zeros(7) + ",3" + Zeros(7) + ",3";
 }
 
 TEST_F(WindowLayoutTest, RecordsWriteTheirEntriesExactly)
@@ -138,9 +154,9 @@ TEST_F(WindowLayoutTest, SavesFromTheTopAndRestoresTheTopmostLast)
   SaveWindowLayout(ini_.c_str());
   EXPECT_EQ("<none>", IniValue("WIN-POSITION", "Frame5"));
   EXPECT_EQ("Requests1,localhost,1,10,10,410,260,0", IniValue("WIN-POSITION", "Frame1"));
-  EXPECT_EQ("1,2002,1,0,0,1,0,0" + Zeros(16), IniValue("WIN-POSITION", "FrameInt1"));
+  EXPECT_EQ(NewWindowNumbers(1, *pA), IniValue("WIN-POSITION", "FrameInt1"));
   EXPECT_EQ("Requests2,localhost,1,200,120,600,420,0", IniValue("WIN-POSITION", "Frame2"));
-  EXPECT_EQ("2,2002,1,0,0,1,0,0" + Zeros(16), IniValue("WIN-POSITION", "FrameInt2"));
+  EXPECT_EQ(NewWindowNumbers(2, *pB), IniValue("WIN-POSITION", "FrameInt2"));
   EXPECT_EQ("3", IniValue("WIN-POSITION", "WinCount"));
   EXPECT_EQ("<none>", IniValue("WIN-POSITION", "Frame3"));
   EXPECT_EQ(0, IniValue("WIN-POSITION", "Frame0").rfind(",,0,", 0));
@@ -166,7 +182,7 @@ TEST_F(WindowLayoutTest, SavesFromTheTopAndRestoresTheTopmostLast)
   CUserChildFrame* pTop = TopChild();
   ASSERT_NE(pTop, nullptr);
   EXPECT_EQ(1, pTop->GetFormView()->GetWindowMode());
-  EXPECT_EQ(2001, pTop->GetPaneLayout());
+  EXPECT_EQ(2001, pTop->GetLayout());
   EXPECT_EQ(CRect(10, 10, 410, 260), mainframetest::RectIn(pTop->m_hWnd, frame_->m_hWndMDIClient));
   HWND hSecond = GetWindow(pTop->m_hWnd, GW_HWNDNEXT);
   EXPECT_EQ(CRect(200, 120, 600, 420), mainframetest::RectIn(hSecond, frame_->m_hWndMDIClient));

@@ -7,9 +7,11 @@
 #include "csworkspace.h"
 #include "cspref.h"
 #include "errordlg.h"
+#include "childframe.h"
 #include "formview.h"
 #include "formwindows.h"
 #include "qdksession.h"
+#include "refreshqueue.h"
 #include "zfcform.h"
 #include "zquserres.h"
 #include "zfcpropid.h"
@@ -37,6 +39,7 @@ CMDIFormDoc::~CMDIFormDoc()
 {
   if (CFormWindows* pWindows = CFormWindows::GetInstance())
     pWindows->Forget(this);
+  CRefreshQueue::Get().Forget(this);
   if (auto* pQdk = dynamic_cast<CQDKSession*>(m_pSession))
     pQdk->RemoveDocument(this);
 }
@@ -195,14 +198,20 @@ bool CMDIFormDoc::OpenForm(const char* pszForm, const char* pszServer, CZQStatus
     LoadLayoutProperties();
     LoadWindowProperties();
     UpdateAllViews(nullptr, kHintOpened);
+    auto* pFrame = dynamic_cast<CUserChildFrame*>(pView->GetParentFrame());
+    if (pFrame)
+      pFrame->ApplyFormLayout();
     if (pPrefs && !bSkipOpenAction) {
       if (nMode == 2 && (CGNString(pPrefs->QueryOnOpen) != "0" || bOpenAction))
         pFormView->RunSearchOpenStep(bOpenAction, bOpenActionFlag);
       else if (nMode == 1 && (CGNString(pPrefs->SubmitOnOpen) != "0" || bOpenAction))
         pFormView->RunSubmitOpenStep(bOpenAction, bOpenActionFlag);
     }
-    if (nMode == 2)
+    if (nMode == 2) {
+      if (pFrame)
+        pFrame->BuildQueryBarMenu(*m_pSchema);
       m_pSchema->SetQueryMode(true);
+    }
   }
   if (bSkipOpenAction && pFormView)
     pFormView->RunSubmitOpenStep(true, false);

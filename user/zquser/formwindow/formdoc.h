@@ -10,6 +10,7 @@
 // guide the opener asks for and the open values of a dialog-type window.
 #pragma once
 
+#include <ctime>
 #include <memory>
 
 #include "afxdoc.h"
@@ -93,6 +94,8 @@ public:
   int GetProp205() const { return m_nProp205; }
   int GetProp215() const { return m_nProp215; }
   int GetDefinedSearchesIndex() const { return m_nDefinedSearches; }
+  int GetSavedSearchesIndex() const { return m_nSavedSearches; }
+  int GetRecentSearchesIndex() const { return m_nRecentSearches; }
 
   // Closes the window without the unsaved-changes question.
   void CloseAfterFailedOpen();
@@ -106,6 +109,9 @@ public:
   // Query-by-example pairs and advanced text of the last search.
   CFieldIdTextList& GetQbe() { return m_qbe; }
   const CGNString& GetSearchText() const { return m_searchText; }
+  // When the results were last searched (the refresh queue's clock).
+  time_t GetSearchTime() const { return m_searchTime; }
+  void SetSearchTime(time_t when) { m_searchTime = when; }
   void SetSearchText(const CGNString& text) { m_searchText = text; }
 
 private:
@@ -125,6 +131,7 @@ private:
   int m_menuFlags[kMenuFlagCount];
   CFieldIdTextList m_qbe;
   CGNString m_searchText;
+  time_t m_searchTime = 0;
   CZQServerNameType m_server;
   bool m_bOpened = false;
   CGNString m_labels[13];

@@ -9,6 +9,7 @@
 
 class CActiveLinkEngine;
 class CFrameWnd;
+class CToolBar;
 class CCSFieldInstance;
 class CMDIFormDoc;
 
@@ -22,6 +23,7 @@ enum class FormEvent {
   kInterval,
   kLoseFocus,  // the field that loses the focus
   kGainFocus,  // the field that takes it
+  kControl,    // the form toolbar button's field
 };
 
 class CFormEventRunner {
@@ -43,6 +45,12 @@ public:
   // Shows the form toolbar of that frame (bAlways: even when it is the one
   // shown already).
   virtual void ShowFormToolBar(CFrameWnd*, bool) {}
+  // A form window's toolbar, docked in the main window while the frame
+  // lives; and its going.
+  virtual void RegisterFormToolBar(CFrameWnd*, CToolBar*) {}
+  virtual void UnregisterFormToolBar(CFrameWnd*) {}
+  // The message text and status pane 1 for the active form window.
+  virtual void SetStatusTexts(const char*, const char*) {}
 
 protected:
   ~CFormMainWindow() = default;

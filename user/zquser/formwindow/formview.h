@@ -1,20 +1,88 @@
-// CMDIFormView: the view of a form window on the view base. Here it keeps
-// the window mode and reports the mode's names and kind; the document runs
-// its two open steps when a form opens.
+// CMDIFormView: the view of a form window on the view base. It keeps the
+// window mode and reports the mode's names, kind and titles; the document
+// runs its two open steps when a form opens.
 //
-// In search mode, where the form's views allow banners, the view carries
-// the search banner in its non-client area (formviewbanner.cpp).
+// The banner strip in the view's non-client area is the search banner in
+// search mode and the details banner in the other modes, where the form's
+// views allow banners (formviewbanner.cpp). The enabling of the window's
+// commands, the New Request caption and the Save state of the action-button
+// fields are in formviewcmds.cpp, the rules themselves as plain functions in
+// formviewrules.cpp; the fields' access per mode in formviewmodes.cpp; the
+// search submenus of the main menu and the context menus in
+// formviewmenus.cpp; the field-label notice in formviewlabel.cpp.
 //
-// Not yet here: what the open steps do (they change nothing yet), the
-// details banner, the search banner's Search and arrow commands, captions,
-// commands and menus of the five modes, and the document's update hints.
+// Not yet here: the commands' handlers (search, save, navigation, chunks,
+// mode switching), the document's update hints beyond the banner (the
+// panes arranged for results), and the counts of a search, which the
+// document does not keep yet: the navigation and chunk commands stay
+// disabled and the banner shows no request's title.
 #pragma once
 
 #include <memory>
 
 #include "schemaview.h"
 
+class CDetailsBanner;
+class CGNStringList;
+class CMenu;
+class CPaneButtonBanner;
+class CQueryLineBar;
 class CSearchBanner;
+class SymbolBase;
+
+// What the enabling of the form window's commands looks at: the mode, the
+// document's command flags and state, the frame's panes and the counts of
+// the search's lists.
+struct FormCommandFacts {
+  int mode = 1;
+  // The document's menu flags 400-418 by id - 400; all set by default.
+  bool flags[19] = {true, true, true, true, true, true, true, true, true, true,
+                    true, true, true, true, true, true, true, true, true};
+  bool modified = false;
+  bool multiServer = false;
+  bool selectionSet = false;
+  int resultCount = 0;    // entries of the result ids
+  int selectedCount = 0;  // entries of the selected ids
+  int pickedCount = 0;    // entries of the picked ids
+  int listRows = -1;      // rows the results list shows; -1 without a list
+  bool detailsVisible = true;
+  bool resultsVisible = false;
+  bool chunked = false;
+  int chunkStart = 0, chunkSize = 0, totalMatches = 0;
+  int formType = 1;     // the form definition's type
+  int serverMajor = 0;  // the form server's major version
+
+  bool Flag(int id) const { return id >= 400 && id <= 418 && flags[id - 400]; }
+};
+
+// Whether the counts let the banner's Next and Previous buttons show: the
+// results list's while it shows the selection, else the selected ids'.
+bool NavigationCountsHold(const FormCommandFacts& facts);
+// Whether a command of the form view is enabled; false for ids it does
+// not rule.
+bool IsFormCommandEnabled(UINT id, const FormCommandFacts& facts);
+// The document label of the window's title (904 in display mode) and of
+// the banner's title (902 in display mode); 0 for a mode outside 1-5.
+int GetDocumentTitleLabel(int nMode);
+int GetBannerTitleLabel(int nMode);
+// The banner's two texts from its title, the view labels A and B, the form
+// name and the request's text X (empty: none).
+void ComposeBannerText(const char* pszTitle, const char* pszA, const char* pszB, const char* pszForm,
+                       const char* pszRequest, CGNString& main, CGNString& second);
+// The access states (0 read-only, 1 read/write, 2 disabled; -1 kept) that
+// the Save command's state gives the action-button fields 1001 and 1003.
+void GetSaveActionAccess(int nMode, bool bSaveEnabled, int& n1001, int& n1003);
+// A search submenu item: "&<n> <name>" with n 1-based and every "&" of the
+// name doubled.
+void FormatSearchMenuItem(int nIndex, const char* pszName, CGNString& text);
+// The main menu's popup of searches: the top-level menu holding it and the
+// popup's position there; false when no popup starts with item 7359 or
+// 27392.
+bool FindSearchMenu(HMENU menu, HMENU& topLevel, int& nPosition);
+// Replaces the popup at the position with one item per name, ids from the
+// base; for an empty list a greyed popup of the placeholder item (whose
+// string is its text).
+void ReplaceSearchSubmenu(HMENU menu, int nPosition, UINT nBase, UINT nPlaceholder, const CGNStringList& names);
 
 class CMDIFormView : public CMDISchemaView {
   DECLARE_DYNCREATE(CMDIFormView)
@@ -22,13 +90,13 @@ class CMDIFormView : public CMDISchemaView {
 public:
   void GetOperationName(CGNString& text) override { text = GetFormModeInfo(m_nMode).operation; }
   int GetWindowMode() override { return m_nMode; }
-  void SetWindowMode(int nMode) override
-  {
-    m_nMode = nMode;
-    UpdateSearchBanner();
-  }
+  // For 2 the search banner replaces the details banner, for the other
+  // modes a details banner of the mode replaces the search banner.
+  void SetWindowMode(int nMode) override;
   int GetWindowKind() override { return GetFormModeInfo(m_nMode).kind; }
   void GetColorWindowType(CGNString& text) override { text = GetFormModeInfo(m_nMode).colourType; }
+  // The document's label of the mode: 900-904, 904 in display mode.
+  void GetDocumentTitle(CGNString& text) override;
   bool HasStatusHistory() override { return true; }
 
   // The open steps of search and submit mode (two flags each: whether the
@@ -39,20 +107,104 @@ public:
   CMDIFormView();
   ~CMDIFormView() override;
   void BuildForm(bool bForce, bool bFollowUp) override;
-  // A search banner while the window searches (mode 2) and the form's
-  // views allow banners (VUI property 203), none otherwise; its Advanced
-  // button enabled as item 418 of property 213 says. Nothing before the
-  // view has its window.
-  void UpdateSearchBanner();
+
+  // Banners (formviewbanner.cpp). Nothing before the view has its window
+  // or where the form's views turn banners off (VUI property 203).
+  void CreateDetailsBanner(int nMode);
+  void CreateSearchBanner();
+  // Drops both banners when the views turn them off; else the texts, and
+  // the search banner's Advanced button by item 418 of property 213.
+  void UpdateBanner();
+  void UpdateBannerText();
+  // The banner of the mode, or null.
+  CPaneButtonBanner* GetBanner() const;
+  int GetBannerHeight() const;
   CSearchBanner* GetSearchBanner() const { return m_pSearchBanner.get(); }
+  CDetailsBanner* GetDetailsBanner() const { return m_pDetailsBanner.get(); }
+  void SetCurrentMatch(int nMatch);
+  // The details banner's Next and Previous buttons (modes 3 and 4), its
+  // chunk buttons (a chunked search), and its Save button (flag 406 and a
+  // modified document).
+  void UpdateNavigationButtons();
+  void UpdateChunkButtons();
+  void EnableSaveButton(int nModified);
+  // The text of the document's title field (view property 215) for the
+  // request shown: a data field other than field 1 with a text; else empty.
+  void GetTitleFieldText(CGNString& text);
+
+  // The symbol build of the mode (formviewmodes.cpp): the base build, then
+  // the mode's access rules (system fields read-only in modes 1, 4 and 5,
+  // read/write in search mode; in display mode every field but trim,
+  // control fields and pages read-only).
+  bool CreateFieldSymbols(bool bRebuild, bool bFieldStates) override;
+  void ApplyModeAccess();
+  // In search mode the advanced search bar is emptied too.
+  void SetToDefaults(bool bClearFirst) override;
+  void ClearAll() override;
+  void OnInitialUpdate() override;
+
+  // Commands (formviewcmds.cpp). The facts of the window now.
+  virtual void GetCommandFacts(FormCommandFacts& facts);
+  // "Ne&w <label 206>\tF2", the form name for an empty label.
+  void GetNewRequestCaption(CGNString& text);
+  // Gives the action-button fields 1001 and 1003 the access that the Save
+  // command's state asks, and the banner's Save button that state.
+  void ApplySaveState(bool bEnabled);
+
+  // Search submenus (formviewmenus.cpp): the defined, saved and recent
+  // searches of the form into the main menu's six popups; nothing while
+  // the view is hidden unless forced, or when all three lists are empty.
+  void RebuildSearchMenus(bool bForce);
+  // The form's three search name lists; false without a workspace.
+  bool GetSearchNames(CGNStringList& defined, CGNStringList& saved, CGNStringList& recent);
+  // Whether any of the three lists holds a search.
+  bool HasSearches();
+  // Rebuilds the three popups from the position for the run or the view
+  // ids; empty lists greyed.
+  void FillSearchSubmenus(HMENU menu, int nFirst, bool bRun);
+  // Context menus: the field menu (5044), or the form menu (5043) with its
+  // view-search lists while the view shows; false when it cannot load.
+  bool LoadContextMenu(bool bField, CMenu& menu);
+  // The search banner's menu (5041) of the run lists; false while the view
+  // is hidden or every list is empty.
+  bool LoadSearchPopupMenu(CMenu& menu);
+  // Tracks it at the screen point, commands to the child frame.
+  void ShowSearchPopup(POINT screen);
+
+  // The window's query-by-example pairs and the advanced search bar's text
+  // (empty without the bar).
+  void GetSearchCriteria(CFieldIdTextList& pairs, CGNString& text);
+  void GetQueryBarText(CGNString& text);
+  // The frame's advanced search bar (control bar 0xE804), or null; and
+  // whether a pane of the frame shows (0 results, 1 details).
+  CQueryLineBar* GetQueryBar() const;
+  bool IsQueryBarVisible() const;
+  bool IsFramePaneVisible(int nPane) const;
 
 protected:
-  // The banner's commands in search mode: Advanced (601) shows or hides
-  // the frame's advanced search bar.
+  // The banner's commands: Advanced (601) in search mode shows or hides the
+  // frame's advanced search bar.
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   // The banner's room, drawing and mouse in the non-client area.
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void OnUpdate(CView* pSender, LPARAM hint, CObject* pHint) override;
+  // After a restored size the banner's texts are fitted again.
+  void OnSize(UINT type, int cx, int cy) override;
 
-  int m_nMode = 0;
+  // Access state 0 read-only, 1 read/write, 2 disabled (the field
+  // instance's numbering), through the view base; unchanged states stay.
+  void SetFieldAccessState(CCSFieldInstance& field, int nState);
+  void OnUpdateFormCommand(CCmdUI* pCmdUI);
+  // A field symbol's label was clicked (formviewlabel.cpp): its quoted
+  // label into the visible search bar, or the display-only notice.
+  LRESULT OnFieldLabelClick(WPARAM wp, LPARAM lp);
+  // The context menu of the symbol under the point (formviewmenus.cpp).
+  LRESULT OnRButtonDown(WPARAM wp, LPARAM lp);
+
+  int m_nMode = 1;
+  std::unique_ptr<CDetailsBanner> m_pDetailsBanner;
   std::unique_ptr<CSearchBanner> m_pSearchBanner;
+  int m_nCurrentMatch = -1;
+
+  DECLARE_MESSAGE_MAP()
 };

@@ -61,6 +61,8 @@ CMDIFormDoc* CFormWindows::OpenFormWindow(const char* pszForm, const char* pszSe
     return nullptr;
   m_windows.push_back(pDoc);
   CAppAdapter* pSession = info.GetSession() ? info.GetSession() : m_pSession;
+  if (CUserApp* pApp = GetUserApp(); !pSession && pApp)
+    pSession = pApp->GetDefaultSession();
   pDoc->AttachSession(pSession, 1, pDoc->GetFormView());
   CZQStatusList local;
   CZQStatusList& status = pStatus ? *pStatus : local;

@@ -34,7 +34,8 @@ protected:
 
 class CFormWindows : public CAppFormWindows {
 public:
-  // pSession: the session of windows whose opening record names none.
+  // pSession: the session of windows whose opening record names none;
+  // null: the application's default session when the window opens.
   CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession);
   ~CFormWindows();
   CFormWindows(const CFormWindows&) = delete;

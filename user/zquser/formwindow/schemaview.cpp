@@ -102,6 +102,19 @@ SymbolBase* CMDISchemaView::GetFieldSymbol(CCSFieldInstance* pField) const
   return static_cast<SymbolBase*>(pField->GetWindowLink());
 }
 
+CCSFieldInstance* CMDISchemaView::FindFieldBySymbol(const SymbolBase* pSymbol) const
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  if (!pSymbol || !pSchema)
+    return nullptr;
+  CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
+  for (int i = 0; i < fields.GetCount(); ++i)
+    if (fields.GetItem(i)->GetWindowLink() == pSymbol)
+      return fields.GetItem(i);
+  return nullptr;
+}
+
 BOOL CMDISchemaView::PreCreateWindow(CREATESTRUCTA& cs)
 {
   cs.style |= WS_CLIPCHILDREN;

@@ -30,6 +30,7 @@ class CCSFieldInstance;
 class CCSFieldInstanceList;
 class CFieldIdTextList;
 class CMDIFormDoc;
+class CSchemaToolBar;
 class CZQStatusList;
 class CZQValueStruct;
 
@@ -59,6 +60,8 @@ public:
   SymbolMainList* GetSymbolList() const { return m_pSymbolList.get(); }
   CCSFieldInstance* FindField(uint32_t fieldId) const;
   SymbolBase* GetFieldSymbol(CCSFieldInstance* pField) const;
+  // The field instance whose symbol this is; null for none.
+  CCSFieldInstance* FindFieldBySymbol(const SymbolBase* pSymbol) const;
   bool IsBuilt() const { return m_bBuilt; }
   bool IsEdited() const { return m_bEdited; }
   void ResetEdited() { m_bEdited = false; }
@@ -86,6 +89,14 @@ public:
   // The frame's advanced search bar, which field 1005 shows and hides in a
   // search window; nothing until the view has a frame with the bar.
   virtual void ShowQueryBar(bool) {}
+  // The form toolbar of the view's frame; null without one.
+  virtual CSchemaToolBar* GetFormToolBar();
+  // A form toolbar button (schemaviewtoolbar.cpp): the symbols' texts go
+  // into their fields, then the button field's "On Control" links run.
+  virtual void OnToolBarButton(UINT nId);
+  // False while the document withholds its workflow; else whether the
+  // toolbar has the button and its field is read/write.
+  virtual bool IsToolBarButtonEnabled(UINT nId);
 
   // Activation by the frame: the last focused symbol, the server pane and
   // the main toolbar; deactivation commits the shared global fields.

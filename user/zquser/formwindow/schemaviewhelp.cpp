@@ -29,11 +29,7 @@ void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
       OSLoadString(text, IDS_FORM_NO_HELP);
     return;
   }
-  CCSFieldInstance* pField = nullptr;
-  CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
-  for (int i = 0; i < fields.GetCount() && !pField; ++i)
-    if (fields.GetItem(i)->GetWindowLink() == pSymbol)
-      pField = fields.GetItem(i);
+  CCSFieldInstance* pField = FindFieldBySymbol(pSymbol);
   if (!pField || !pField->GetField())
     return;
   CGNString devMode;

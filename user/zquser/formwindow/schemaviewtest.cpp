@@ -219,12 +219,8 @@ LRESULT CMDISchemaView::OnFormTestMessage(UINT msg, WPARAM wp, LPARAM lp)
   case WM_FORMTEST_GETSERVER:
     return WriteTestText(pDoc->GetServerName().GetName());
   case WM_FORMTEST_GETFOCUSFIELD: {
-    SymbolBase* pFocus = m_pSymbolList ? m_pSymbolList->GetActiveSymbol() : nullptr;
-    CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
-    for (int i = 0; pFocus && i < fields.GetCount(); ++i)
-      if (fields.GetItem(i)->GetWindowLink() == pFocus)
-        return WriteNumber(long(fields.GetItem(i)->GetFieldId()));
-    return -1;
+    CCSFieldInstance* pFocused = FindFieldBySymbol(m_pSymbolList ? m_pSymbolList->GetActiveSymbol() : nullptr);
+    return pFocused ? WriteNumber(long(pFocused->GetFieldId())) : -1;
   }
   case WM_FORMTEST_GETAPPLIST:
     return pSchema->FindFieldInstance(kAppListField) ? WriteTestText("") : -1;

@@ -12,7 +12,7 @@
 #include "afxview.h"
 #include "formdoc.h"
 #include "formview.h"
-#include "layoutframes.h"
+#include "childframe.h"
 #include "userapp.h"
 #include "windowlayout.h"
 
@@ -147,11 +147,12 @@ void CUserChildFrameInfo::CaptureContents(CFrameWnd* pFrame)
     return;
   if (CMDIFormView* pView = pChild->GetFormView())
     m_nWindowMode = pView->GetWindowMode();
-  m_nPaneLayout = pChild->GetPaneLayout();
+  pChild->CapturePaneSizes();
+  m_nPaneLayout = pChild->GetLayout();
   for (int i = 0; i < 2; ++i)
     pChild->GetPane(i, m_panes[i].shown, m_panes[i].cx, m_panes[i].cy);
-  CaptureBar(pChild->GetPromptBar(), m_promptBar);
-  CaptureBar(pChild->GetSearchBar(), m_searchBar);
+  CaptureBar(&pChild->GetPromptBar(), m_promptBar);
+  CaptureBar(&pChild->GetQueryBar(), m_searchBar);
 }
 
 CGNString CUserChildFrameInfo::FormatNumbers() const

@@ -1,10 +1,13 @@
 // The application's start-up, login and exit, which need the program's
 // own windows: the palette, the splash screen, the session manager, the
-// main frame and the login command.
+// main frame, the form windows and the login command.
 #include <cstring>
+#include <memory>
 
 #include "cappenv.h"
 #include "csworkspace.h"
+#include "formwindows.h"
+#include "formwindowtemplate.h"
 #include "mainframeres.h"
 #include "qdkloginowner.h"
 #include "qdksessionmgr.h"
@@ -31,6 +34,11 @@ bool IsApiLoggingAsked()
   ExpandEnvironmentStringsA("%QA_ZQAPILOGGING%", value, sizeof value);
   return strcmp(value, "1") == 0;
 }
+
+// The form windows of the program, from the main window's creation to the
+// program's end.
+std::unique_ptr<CFormWindowTemplate> g_pFormTemplate;
+std::unique_ptr<CFormWindows> g_pFormWindows;
 
 CUserMainFrame* MainFrame()
 {
@@ -99,6 +107,9 @@ BOOL CUserApp::InitInstance()
     return FALSE;
   }
   m_pMainWnd = pFrame;
+  g_pFormTemplate = std::make_unique<CFormWindowTemplate>(IDR_USER_FORMMENU);
+  g_pFormTemplate->GetTemplate().LoadTemplate();
+  g_pFormWindows = std::make_unique<CFormWindows>(*g_pFormTemplate, nullptr);
   SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
   pFrame->ShowWindow(m_nCmdShow);
   pFrame->UpdateWindow();
@@ -111,6 +122,8 @@ BOOL CUserApp::InitInstance()
 
 int CUserApp::ExitInstance()
 {
+  g_pFormWindows.reset();
+  g_pFormTemplate.reset();
   delete m_pSymbolSession;
   m_pSymbolSession = nullptr;
   CleanUpZWUtilHelpFile();

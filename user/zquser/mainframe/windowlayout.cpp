@@ -15,7 +15,7 @@
 #include "formdoc.h"
 #include "csworkspace.h"
 #include "frameinfo.h"
-#include "layoutframes.h"
+#include "childframe.h"
 #include "formview.h"
 #include "schemaview.h"
 #include "osinfo.h"
@@ -95,11 +95,22 @@ void OpenRestoredWindow(CUserApp& app, CFrameInfo& record)
     if (!form.Read())
       return;
     g_pRestoring = &form;
+    // The opened window's frame takes back its panes and prompt bar.
+    CUserChildFrame::RestoreInfo panes{};
+    panes.nLayout = form.m_nPaneLayout;
+    for (int i = 0; i < 2; ++i)
+      panes.panes[i] = {form.m_panes[i].shown, form.m_panes[i].cx, form.m_panes[i].cy};
+    panes.nPromptVisible = form.m_promptBar.visible;
+    panes.nPromptDocked = form.m_promptBar.docked;
+    panes.nPromptSide = form.m_promptBar.side;
+    panes.promptRect = {form.m_promptBar.left, form.m_promptBar.top, form.m_promptBar.right, form.m_promptBar.bottom};
+    CUserChildFrame::SetRestoreInfo(&panes);
     COpenWindowInfo info;
     if (form.m_nWindowMode == 1)
       PlaceOpenedWindow(app.OpenSubmitWindow(form.m_form.GetName(), form.m_server.GetName(), info, nullptr), form);
     else if (form.m_nWindowMode == 2)
       PlaceOpenedWindow(app.OpenSearchWindow(form.m_form.GetName(), form.m_server.GetName(), info, nullptr), form);
+    CUserChildFrame::SetRestoreInfo(nullptr);
     g_pRestoring = &record;
     break;
   }

@@ -1,0 +1,304 @@
+// The form window's frame over real windows of the test server: a new
+// search window with only its form, the windows found by their texts, the
+// pane toggles that never hide the last pane, the layout a form brings and
+// the user's layout preference, the row a shown pane leaves, switching
+// layouts (sizes kept within a direction, the two views kept through a
+// rebuild), the bars' places and the search bar's buttons kept enabled.
+// Runs leave childframe.bmp in the scratch folder (childframe.png beside
+// this file is such).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "childframe.h"
+#include "cspref.h"
+#include "ctlbarres.h"
+#include "csworkspace.h"
+#include "formframetest.h"
+#include "testpaths.h"
+#include "zquserres.h"
+#include "zwutlshot.h"
+
+namespace {
+
+using formframetest::FormFrameTest;
+using mainframetest::RecordingCmdUI;
+
+// A form whose view carries the layout code `layout`.
+std::string LayoutForm(const char* pszName, int layout)
+{
+  return std::string("form ") + pszName +
+         "\nfield 1 char Request ID\nfield 8 char Short Description\n"
+         "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\nvuiprop 536870912 162 int:" +
+         std::to_string(layout) + "\n";
+}
+
+class ChildFrameTest : public FormFrameTest {
+protected:
+  std::string ExtraForms() const override
+  {
+    return LayoutForm("Fixed3", -3) + LayoutForm("Form6", 6) + LayoutForm("Form2", 2) + LayoutForm("Form0", 0) +
+           LayoutForm("Form5", 5);
+  }
+  CUserPreferences& Prefs() { return *qdk_->GetWorkspace()->GetPreferences(); }
+  // The update state of a command of the frame.
+  static RecordingCmdUI Update(CUserChildFrame& frame, UINT id)
+  {
+    RecordingCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(&frame, FALSE);
+    return ui;
+  }
+  static void Command(CUserChildFrame& frame, UINT id) { frame.SendMessage(WM_COMMAND, id); }
+  // A window in layout 2000 with both panes shown.
+  CUserChildFrame* OpenBothPanes(int nLayout)
+  {
+    CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+    if (!pFrame)
+      return nullptr;
+    pFrame->MoveWindow(CRect(0, 0, 600, 420));
+    Command(*pFrame, ID_PANE_RESULTS);
+    Command(*pFrame, UINT(nLayout));
+    return pFrame;
+  }
+};
+
+TEST_F(ChildFrameTest, ANewSearchWindowShowsOnlyItsForm)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  EXPECT_EQ(2002, pFrame->GetLayout());
+  EXPECT_FALSE(pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+  EXPECT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
+
+  // The frame's windows are found from outside by their texts.
+  HWND hSplitter = pFrame->GetSplitter()->m_hWnd;
+  EXPECT_EQ(pFrame->GetFormView()->m_hWnd, FindWindowExA(hSplitter, nullptr, nullptr, "FormView"));
+  EXPECT_EQ(pFrame->GetResultsView()->m_hWnd, FindWindowExA(hSplitter, nullptr, nullptr, "ResultsView"));
+  EXPECT_EQ(pFrame->GetPromptBar().m_hWnd, FindWindowExA(pFrame->m_hWnd, nullptr, nullptr, "PromptBar"));
+
+  // The form is the last pane shown: it cannot be hidden.
+  RecordingCmdUI details = Update(*pFrame, ID_PANE_DETAILS);
+  EXPECT_EQ(0, details.enabled);
+  EXPECT_EQ(1, details.checked);
+  RecordingCmdUI results = Update(*pFrame, ID_PANE_RESULTS);
+  EXPECT_EQ(1, results.enabled);
+  EXPECT_EQ(0, results.checked);
+
+  Command(*pFrame, ID_PANE_RESULTS);
+  EXPECT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+  EXPECT_EQ(1, Update(*pFrame, ID_PANE_DETAILS).enabled);
+  EXPECT_EQ(1, Update(*pFrame, ID_PANE_RESULTS).checked);
+
+  // With the form hidden the results list is the last pane shown.
+  Command(*pFrame, ID_PANE_DETAILS);
+  EXPECT_FALSE(pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
+  EXPECT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+  // A hidden form runs no workflow.
+  EXPECT_TRUE(pFrame->GetFormDocument()->IsHold());
+  EXPECT_EQ(0, Update(*pFrame, ID_PANE_RESULTS).enabled);
+  Command(*pFrame, ID_PANE_DETAILS);
+  EXPECT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
+  EXPECT_FALSE(pFrame->GetFormDocument()->IsHold());
+}
+
+TEST_F(ChildFrameTest, ASubmitWindowHasNoResultsToggle)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 1);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  EXPECT_FALSE(pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+  EXPECT_EQ(0, Update(*pFrame, ID_PANE_RESULTS).enabled);
+}
+
+// The form's layout code and the user's "PaneLayout" choose the layout and
+// the prompt bar's side; a form with a negative code fixes both.
+TEST_F(ChildFrameTest, LayoutsFromTheFormAndThePreference)
+{
+  static const struct {
+    const char* form;
+    const char* preference;
+    int layout;
+    UINT side;
+    bool changeAllowed;
+  } kCases[] = {
+      {"Fixed3", "4", 2002, ID_PROMPT_TOP, false},
+      {"Form6", "4", 2003, ID_PROMPT_BOTTOM, true},
+      {"Form2", "9", 2002, ID_PROMPT_TOP, true},
+      {"Form0", "0", 2002, ID_PROMPT_BOTTOM, true},
+      {"Form5", "0", 2000, ID_PROMPT_BOTTOM, true},
+      {"Form5", "", 2000, ID_PROMPT_BOTTOM, true},
+      {"Form2", "1", 2000, ID_PROMPT_TOP, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.form) + " with \"" + c.preference + "\"");
+    Prefs().PaneLayout = c.preference;
+    CUserChildFrame* pFrame = OpenWindow(c.form, 2);
+    ASSERT_NE(pFrame, nullptr) << StatusText();
+    EXPECT_EQ(c.layout, pFrame->GetLayout());
+    EXPECT_EQ(int(c.side), pFrame->GetPromptSideCommand());
+    EXPECT_EQ(c.side == ID_PROMPT_TOP ? DWORD(CBRS_ALIGN_TOP) : DWORD(CBRS_ALIGN_BOTTOM), pFrame->GetPromptBarSide());
+    for (UINT id : {2000u, 2001u, 2002u, 2003u, UINT(ID_PROMPT_TOP), UINT(ID_PROMPT_BOTTOM)}) {
+      SCOPED_TRACE(id);
+      RecordingCmdUI ui = Update(*pFrame, id);
+      EXPECT_EQ(c.changeAllowed ? 1 : 0, ui.enabled);
+      const int current = id >= 2000 && id <= 2003 ? c.layout : int(c.side);
+      EXPECT_EQ(int(id) == current ? 1 : 0, ui.checked);
+    }
+    CloseChildren();
+  }
+}
+
+// A shown pane below the first row leaves row 0 the rest of the height,
+// less a bar and a half; hidden, row 0 takes the whole height.
+TEST_F(ChildFrameTest, ShowingTheFormSizesTheFirstRow)
+{
+  CUserChildFrame* pFrame = OpenBothPanes(2002);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  Command(*pFrame, ID_TOGGLE_PROMPT);
+  ASSERT_TRUE(pFrame->IsPromptBarVisible());
+  CBanSplitterWnd& splitter = *pFrame->GetSplitter();
+  const int bar = splitter.GetSplitterBarSize().cy;
+  RECT client, prompt;
+  pFrame->GetClientRect(&client);
+  pFrame->GetPromptBar().GetClientRect(&prompt);
+  const int h = client.bottom - prompt.bottom;
+
+  pFrame->SetPaneState(CUserChildFrame::kDetailsPane, CUserChildFrame::kHide);
+  EXPECT_EQ(h, splitter.GetRowIdeal(0));
+  EXPECT_FALSE(pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
+  EXPECT_FALSE(splitter.IsTrackingAllowed());
+
+  pFrame->SetPaneState(CUserChildFrame::kDetailsPane, CUserChildFrame::kShow);
+  const int cy = pFrame->FindPaneRecord(2002, CUserChildFrame::kDetailsPane)->cyRemembered;
+  EXPECT_GT(cy, 0);
+  EXPECT_EQ(h - cy - bar - (bar + 1) / 2, splitter.GetRowIdeal(0));
+  EXPECT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
+  EXPECT_TRUE(splitter.IsTrackingAllowed());
+}
+
+// Left and Right share a direction: the sizes go along. Top does not.
+TEST_F(ChildFrameTest, SwitchingKeepsSizesWithinADirection)
+{
+  CUserChildFrame* pFrame = OpenBothPanes(2000);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  ASSERT_EQ(2000, pFrame->GetLayout());
+  EXPECT_EQ(2, pFrame->GetSplitter()->GetColumnCount());
+  EXPECT_EQ(1, pFrame->GetSplitter()->GetRowCount());
+  pFrame->CapturePaneSizes();
+  const CUserChildFrame::PaneRecord left[2] = {*pFrame->FindPaneRecord(2000, 0), *pFrame->FindPaneRecord(2000, 1)};
+  const CUserChildFrame::PaneRecord top[2] = {*pFrame->FindPaneRecord(2002, 0), *pFrame->FindPaneRecord(2002, 1)};
+  ASSERT_GT(left[0].cx, 0);
+  ASSERT_NE(left[0].cx, top[0].cx);
+
+  Command(*pFrame, ID_PANE_LAYOUT_2);
+  ASSERT_EQ(2001, pFrame->GetLayout());
+  for (int pane : {0, 1}) {
+    SCOPED_TRACE(pane);
+    const CUserChildFrame::PaneRecord& right = *pFrame->FindPaneRecord(2001, pane);
+    EXPECT_EQ(left[pane].cx, right.cx);
+    EXPECT_EQ(left[pane].cy, right.cy);
+    EXPECT_EQ(left[pane].cxRemembered, right.cxRemembered);
+    EXPECT_EQ(left[pane].cyRemembered, right.cyRemembered);
+  }
+  // Both panes show again on the other side.
+  EXPECT_TRUE(pFrame->IsPaneVisible(0));
+  EXPECT_TRUE(pFrame->IsPaneVisible(1));
+  EXPECT_EQ(pFrame->GetFormView(), pFrame->GetSplitter()->GetPane(0, 0));
+  EXPECT_EQ(pFrame->GetResultsView(), pFrame->GetSplitter()->GetPane(0, 1));
+
+  Command(*pFrame, ID_PANE_LAYOUT_1);
+  Command(*pFrame, ID_PANE_LAYOUT_3);
+  ASSERT_EQ(2002, pFrame->GetLayout());
+  for (int pane : {0, 1}) {
+    SCOPED_TRACE(pane);
+    EXPECT_EQ(top[pane].cx, pFrame->FindPaneRecord(2002, pane)->cx);
+    EXPECT_EQ(top[pane].cy, pFrame->FindPaneRecord(2002, pane)->cy);
+  }
+}
+
+// Each rebuild moves the same two view windows into the new splitter, at
+// the cells of the layout; a placeholder is left nowhere.
+TEST_F(ChildFrameTest, ARebuildKeepsBothViewWindows)
+{
+  CUserChildFrame* pFrame = OpenBothPanes(2002);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  const HWND hForm = pFrame->GetFormView()->m_hWnd;
+  const HWND hResults = pFrame->GetResultsView()->m_hWnd;
+  static const struct {
+    UINT id;
+    int resultsRow, resultsCol, formRow, formCol;
+  } kCases[] = {{2000, 0, 0, 0, 1}, {2001, 0, 1, 0, 0}, {2003, 1, 0, 0, 0}, {2002, 0, 0, 1, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    HWND hOld = pFrame->GetSplitter()->m_hWnd;
+    Command(*pFrame, c.id);
+    ASSERT_EQ(int(c.id), pFrame->GetLayout());
+    CBanSplitterWnd& splitter = *pFrame->GetSplitter();
+    EXPECT_FALSE(IsWindow(hOld));
+    EXPECT_EQ(hForm, pFrame->GetFormView()->m_hWnd);
+    EXPECT_EQ(hResults, pFrame->GetResultsView()->m_hWnd);
+    EXPECT_EQ(splitter.m_hWnd, GetParent(hForm));
+    EXPECT_EQ(splitter.m_hWnd, GetParent(hResults));
+    EXPECT_EQ(hResults, splitter.GetPane(c.resultsRow, c.resultsCol)->m_hWnd);
+    EXPECT_EQ(hForm, splitter.GetPane(c.formRow, c.formCol)->m_hWnd);
+    int children = 0;
+    for (HWND h = GetWindow(splitter.m_hWnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+      ++children;
+    EXPECT_EQ(2, children);
+    EXPECT_EQ(splitter.m_hWnd, GetDlgItem(pFrame->m_hWnd, CUserChildFrame::kSplitterId));
+    EXPECT_TRUE(pFrame->IsPaneVisible(0));
+    EXPECT_TRUE(pFrame->IsPaneVisible(1));
+  }
+}
+
+// The prompt bar docks at the side chosen; on top it sits above the panes,
+// at the bottom below them and above the advanced search bar's row.
+TEST_F(ChildFrameTest, ThePromptBarDocksTopOrBottom)
+{
+  CUserChildFrame* pFrame = OpenBothPanes(2002);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  Command(*pFrame, ID_TOGGLE_PROMPT);
+  EXPECT_EQ(1, Update(*pFrame, ID_TOGGLE_PROMPT).checked);
+  Command(*pFrame, ID_TOGGLE_QUERY_BAR);
+  ASSERT_TRUE(pFrame->IsQueryBarVisible());
+  EXPECT_EQ(1, Update(*pFrame, ID_TOGGLE_QUERY_BAR).checked);
+  auto Rect = [&](HWND h) { return mainframetest::RectIn(h, pFrame->m_hWnd); };
+
+  Command(*pFrame, ID_PROMPT_TOP);
+  EXPECT_EQ(1, Update(*pFrame, ID_PROMPT_TOP).checked);
+  EXPECT_EQ(DWORD(CBRS_ALIGN_TOP), pFrame->GetPromptBarSide());
+  RECT prompt = Rect(pFrame->GetPromptBar().m_hWnd);
+  RECT panes = Rect(pFrame->GetSplitter()->m_hWnd);
+  RECT query = Rect(pFrame->GetQueryBar().m_hWnd);
+  EXPECT_EQ(0, prompt.top);
+  EXPECT_EQ(prompt.bottom, panes.top);
+  EXPECT_EQ(panes.bottom, query.top);
+
+  Command(*pFrame, ID_PROMPT_BOTTOM);
+  EXPECT_EQ(DWORD(CBRS_ALIGN_BOTTOM), pFrame->GetPromptBarSide());
+  prompt = Rect(pFrame->GetPromptBar().m_hWnd);
+  panes = Rect(pFrame->GetSplitter()->m_hWnd);
+  query = Rect(pFrame->GetQueryBar().m_hWnd);
+  EXPECT_EQ(0, panes.top);
+  EXPECT_LE(panes.bottom, prompt.top);
+  EXPECT_LE(panes.bottom, query.top);
+  EXPECT_NE(prompt.top, query.top);
+
+  // The search bar's buttons act inside the bar and stay enabled.
+  for (UINT id : {UINT(IDC_QUERY_LEFT_PAREN), UINT(IDC_QUERY_NOT), UINT(IDC_QUERY_FIELDS)}) {
+    SCOPED_TRACE(id);
+    RecordingCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(pFrame, TRUE);
+    EXPECT_EQ(1, ui.enabled);
+  }
+
+  mainframetest::Pump(200);
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(frame_->m_hWnd, zqtest::ScratchPath("childframe.bmp").c_str(), &colours));
+  EXPECT_GT(colours, 4);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The form window frame's own commands: the advanced search bar and prompt
+// bar toggles, the prompt bar's side, the pane toggles, the pane layouts,
+// and the form toolbar's buttons. The form view's
+// commands reach it through the frame's command routing (OnCmdMsg).
+#include "childframe.h"
+#include "ctlbarres.h"
+#include "formdoc.h"
+#include "formview.h"
+#include "zquserres.h"
+
+namespace {
+
+constexpr int kSubmitWindow = 1;
+constexpr int kSearchWindow = 2;
+
+}  // namespace
+
+bool CUserChildFrame::IsPrintPreview() const
+{
+  // The preview replaces the form view as the frame's active view.
+  return m_pFormView && GetActiveView() && GetActiveView() != m_pFormView && GetActiveView() != m_pResultsView;
+}
+
+void CUserChildFrame::OnToggleQueryBar()
+{
+  if (!m_pFormView || !m_pFormView->IsWindowVisible() || m_pFormView->GetWindowMode() != kSearchWindow)
+    return;
+  m_bQueryBarWanted = !m_bQueryBarWanted;
+  ShowQueryBar(m_bQueryBarWanted != 0);
+}
+
+void CUserChildFrame::OnUpdateToggleQueryBar(CCmdUI* pUI)
+{
+  CMDIFormDoc* pDoc = GetFormDocument();
+  if ((pDoc && !pDoc->IsMenuFlagSet(ID_TOGGLE_QUERY_BAR)) || !m_pFormView || !m_pFormView->IsWindowVisible() ||
+      m_pFormView->GetWindowMode() != kSearchWindow) {
+    pUI->Enable(FALSE);
+    return;
+  }
+  pUI->Enable(TRUE);
+  pUI->SetCheck(IsQueryBarVisible());
+}
+
+void CUserChildFrame::OnTogglePrompt()
+{
+  m_bPromptBarVisible = !m_bPromptBarVisible;
+  ShowPromptBar(m_bPromptBarVisible != 0);
+  if (m_bPromptBarVisible)
+    m_wndPromptBar.SetWorkflowFlag(FALSE);
+}
+
+void CUserChildFrame::OnUpdateTogglePrompt(CCmdUI* pUI) { pUI->SetCheck(IsPromptBarVisible()); }
+
+void CUserChildFrame::OnPromptSide(UINT id)
+{
+  m_nPromptSide = int(id);
+  SetPromptBarSide(id == ID_PROMPT_TOP ? CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM : CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP);
+}
+
+void CUserChildFrame::OnUpdatePromptSide(CCmdUI* pUI)
+{
+  pUI->SetCheck(int(pUI->m_nID) == m_nPromptSide);
+  pUI->Enable(m_bLayoutChange != 0);
+}
+
+void CUserChildFrame::OnToggleDetails() { SetPaneState(kDetailsPane, kToggle); }
+
+void CUserChildFrame::OnUpdateToggleDetails(CCmdUI* pUI)
+{
+  if (IsPrintPreview())
+    pUI->Enable(FALSE);
+  else
+    UpdatePaneToggle(pUI, kDetailsPane, true);
+}
+
+void CUserChildFrame::OnToggleResults() { SetPaneState(kResultsPane, kToggle); }
+
+void CUserChildFrame::OnUpdateToggleResults(CCmdUI* pUI)
+{
+  if (IsPrintPreview() || (m_pFormView && m_pFormView->GetWindowMode() == kSubmitWindow))
+    pUI->Enable(FALSE);
+  else
+    UpdatePaneToggle(pUI, kResultsPane, true);
+}
+
+void CUserChildFrame::OnPaneLayout(UINT id) { SwitchLayout(int(id), true); }
+
+void CUserChildFrame::OnUpdatePaneLayout(CCmdUI* pUI)
+{
+  pUI->Enable(m_bLayoutChange && !IsPrintPreview());
+  pUI->SetCheck(int(pUI->m_nID) == m_nPaneLayout);
+}
+
+void CUserChildFrame::OnToolBarButton(UINT id)
+{
+  if (m_pFormView)
+    m_pFormView->OnToolBarButton(id);
+}
+
+void CUserChildFrame::OnUpdateToolBarButton(CCmdUI* pUI)
+{
+  pUI->Enable(m_pFormView && m_pFormView->IsToolBarButtonEnabled(pUI->m_nID));
+}

@@ -1,0 +1,32 @@
+// The program's form windows (see formwindowtemplate.h).
+#include "formwindowtemplate.h"
+
+#include "childframe.h"
+#include "formdoc.h"
+#include "formview.h"
+
+CFormWindowTemplate::CFormWindowTemplate(UINT nMenuId)
+    : m_template(nMenuId, RUNTIME_CLASS(CMDIFormDoc), RUNTIME_CLASS(CUserChildFrame), RUNTIME_CLASS(CMDIFormView))
+{
+}
+
+CMDIFormDoc* CFormWindowTemplate::NewFormWindow(int nMode)
+{
+  auto* pDoc = static_cast<CMDIFormDoc*>(m_template.CreateNewDocument());
+  if (!pDoc)
+    return nullptr;
+  CFrameWnd* pFrame = m_template.CreateNewFrame(pDoc, nullptr);
+  if (!pFrame) {
+    delete pDoc;
+    return nullptr;
+  }
+  pDoc->GetFormView()->SetWindowMode(nMode);
+  m_template.InitialUpdateFrame(pFrame, pDoc, TRUE);
+  return pDoc;
+}
+
+void CFormWindowTemplate::CloseFormWindow(CMDIFormDoc& doc)
+{
+  if (CMDISchemaView* pView = doc.GetView())
+    pView->GetParentFrame()->DestroyWindow();
+}
