@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "childframe.h"
 #include "cspref.h"
 #include "ctlbarres.h"
 #include "csworkspace.h"
 #include "formframetest.h"
+#include "formhost.h"
 #include "testpaths.h"
 #include "zquserres.h"
 #include "zwutlshot.h"
@@ -102,6 +104,50 @@ TEST_F(ChildFrameTest, ANewSearchWindowShowsOnlyItsForm)
   Command(*pFrame, ID_PANE_DETAILS);
   EXPECT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
   EXPECT_FALSE(pFrame->GetFormDocument()->IsHold());
+}
+
+// New Window opens another window of the form in the same mode; a window
+// of another mode has none to offer yet.
+TEST_F(ChildFrameTest, NewWindowOpensTheFormAgainInItsMode)
+{
+  static const struct {
+    int mode;
+    int enabled;
+  } kCases[] = {{1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}};
+  CUserChildFrame* pFrame = OpenWindow("Requests2", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    pFrame->GetFormView()->SetWindowMode(c.mode);
+    EXPECT_EQ(c.enabled, Update(*pFrame, ID_WINDOW_NEW).enabled);
+  }
+  pFrame->GetFormView()->SetWindowMode(1);
+  Command(*pFrame, ID_WINDOW_NEW);
+  EXPECT_EQ((std::vector<std::string>{"Requests2", "Requests2"}), StackedForms());
+  CUserChildFrame* pTop = TopChild();
+  ASSERT_NE(pTop, pFrame);
+  EXPECT_EQ(1, pTop->GetFormView()->GetWindowMode());
+}
+
+// Every second the form's "On Interval" links count down.
+TEST_F(ChildFrameTest, TheTimerRunsTheIntervalEvent)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  struct Counter : CFormEventRunner {
+    int intervals = 0;
+    bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+    {
+      intervals += event == FormEvent::kInterval;
+      return true;
+    }
+  } counter;
+  SetFormEventRunner(&counter);
+  ASSERT_NE(nullptr, pFrame->GetFormDocument()->GetActiveLinkEngine());
+  pFrame->SendMessage(WM_TIMER, CUserChildFrame::kTimerId);
+  pFrame->SendMessage(WM_TIMER, CUserChildFrame::kTimerId);
+  SetFormEventRunner(nullptr);
+  EXPECT_EQ(2, counter.intervals);
 }
 
 TEST_F(ChildFrameTest, ASubmitWindowHasNoResultsToggle)

@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CUserChildFrame, CMDIChildWnd)
   ON_UPDATE_COMMAND_UI(ID_PANE_RESULTS, &ThisClass::OnUpdateToggleResults)  // void (CCmdUI*)
   ON_COMMAND_RANGE(ID_PANE_LAYOUT_1, ID_PANE_LAYOUT_4, &ThisClass::OnPaneLayout)  // void (UINT)
   ON_UPDATE_COMMAND_UI_RANGE(ID_PANE_LAYOUT_1, ID_PANE_LAYOUT_4, &ThisClass::OnUpdatePaneLayout)  // void (CCmdUI*)
+  ON_COMMAND(ID_WINDOW_NEW, &ThisClass::OnNewWindow)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, &ThisClass::OnUpdateNewWindow)  // void (CCmdUI*)
   ON_COMMAND_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1, &ThisClass::OnToolBarButton)  // void (UINT)
   ON_UPDATE_COMMAND_UI_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1,
                              &ThisClass::OnUpdateToolBarButton)  // void (CCmdUI*)
@@ -173,6 +175,8 @@ void CUserChildFrame::OnTimer(UINT_PTR id)
   CMDIFormDoc* pDoc = GetFormDocument();
   if (!pDoc)
     return;
+  // The form's "On Interval" links count down.
+  pDoc->RunEvent(FormEvent::kInterval);
   CRefreshQueue& queue = CRefreshQueue::Get();
   if (m_bAutoRefresh && !pDoc->IsModified() &&
       queue.Now() - pDoc->GetSearchTime() >= time_t(m_nRefreshInterval) * 60)

@@ -171,6 +171,8 @@ protected:
   void OnUpdateToggleResults(CCmdUI* pUI);
   void OnPaneLayout(UINT id);
   void OnUpdatePaneLayout(CCmdUI* pUI);
+  void OnNewWindow();
+  void OnUpdateNewWindow(CCmdUI* pUI);
   void OnToolBarButton(UINT id);
   void OnUpdateToolBarButton(CCmdUI* pUI);
 
