@@ -332,6 +332,15 @@ TEST_F(ChildFrameTest, ThePromptBarDocksTopOrBottom)
   EXPECT_LE(panes.bottom, query.top);
   EXPECT_NE(prompt.top, query.top);
 
+  // The search bar taking the focus makes the results pane the active one; the
+  // form's commands still reach the form.
+  SetFocus(pFrame->GetQueryBar().m_hWnd);
+  EXPECT_EQ(pFrame->GetResultsView(), pFrame->GetActiveView());
+  RecordingCmdUI clearAll;
+  clearAll.m_nID = ID_FORM_CLEAR_ALL;
+  clearAll.DoUpdate(pFrame, TRUE);
+  EXPECT_EQ(1, clearAll.enabled);
+
   // The search bar's buttons act inside the bar and stay enabled.
   for (UINT id : {UINT(IDC_QUERY_LEFT_PAREN), UINT(IDC_QUERY_NOT), UINT(IDC_QUERY_FIELDS)}) {
     SCOPED_TRACE(id);
