@@ -58,15 +58,15 @@ public:
     double dWidth, dHeight;
   };
   // The saved state of a window being restored at start-up: its layout,
-  // each pane's shown flag and size, and its prompt bar (visible, docked,
-  // dock side 0 left, 1 top, 2 right, 3 bottom, screen rectangle).
+  // each pane's shown flag and size, and its prompt bar (visible, and the
+  // side it docks at: 0 left, 1 top, 2 right, 3 bottom; the frame's bars
+  // never float).
   struct RestoreInfo {
     int nLayout;
     struct {
       int shown, cx, cy;
     } panes[2];
-    int nPromptVisible, nPromptDocked, nPromptSide;
-    RECT promptRect;
+    int nPromptVisible, nPromptSide;
   };
   static constexpr UINT kSplitterId = 0xE900;
   static constexpr UINT kQueryBarId = 0xE804;
