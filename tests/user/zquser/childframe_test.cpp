@@ -150,6 +150,48 @@ TEST_F(ChildFrameTest, TheTimerRunsTheIntervalEvent)
   EXPECT_EQ(2, counter.intervals);
 }
 
+// The position of the item of `id` or of the popup `popup` in `menu`'s
+// popups: "<popup>.<item>", or "" when there is none.
+std::string FindInMenu(HMENU menu, UINT id, HMENU popup)
+{
+  for (int top = 0; top < GetMenuItemCount(menu); ++top) {
+    HMENU sub = GetSubMenu(menu, top);
+    for (int i = 0; sub && i < GetMenuItemCount(sub); ++i)
+      if ((popup && GetSubMenu(sub, i) == popup) || (!popup && GetMenuItemID(sub, i) == id))
+        return std::to_string(top) + "." + std::to_string(i);
+  }
+  return "";
+}
+
+// The active window's pane layout popup stands in the menu in place of
+// "Pane Layout", each window's own while it is active; the item comes back
+// when the last window closes.
+TEST_F(ChildFrameTest, TheActiveWindowPutsItsLayoutPopupInTheMenu)
+{
+  windows_.GetTemplate().LoadTemplate();
+  HMENU shared = windows_.GetTemplate().m_hMenuShared;
+  ASSERT_NE(shared, nullptr);
+  const std::string item = FindInMenu(shared, ID_PANE_LAYOUT, nullptr);
+  ASSERT_NE("", item);
+  CUserChildFrame* pFirst = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFirst, nullptr) << StatusText();
+  HMENU firstPopup = pFirst->GetPaneLayoutMenu().m_hMenu;
+  EXPECT_EQ(item, FindInMenu(shared, 0, firstPopup));
+  ASSERT_EQ(4, GetMenuItemCount(firstPopup));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(UINT(ID_PANE_LAYOUT_1 + i), GetMenuItemID(firstPopup, i));
+
+  CUserChildFrame* pSecond = OpenWindow("Requests2", 2);
+  ASSERT_NE(pSecond, nullptr) << StatusText();
+  EXPECT_EQ(item, FindInMenu(shared, 0, pSecond->GetPaneLayoutMenu().m_hMenu));
+  EXPECT_EQ("", FindInMenu(shared, 0, firstPopup));
+  // The first window, active again, builds its popup anew.
+  pSecond->DestroyWindow();
+  EXPECT_EQ(item, FindInMenu(shared, 0, pFirst->GetPaneLayoutMenu().m_hMenu));
+  pFirst->DestroyWindow();
+  EXPECT_EQ(item, FindInMenu(shared, ID_PANE_LAYOUT, nullptr));
+}
+
 TEST_F(ChildFrameTest, ASubmitWindowHasNoResultsToggle)
 {
   CUserChildFrame* pFrame = OpenWindow("Requests1", 1);

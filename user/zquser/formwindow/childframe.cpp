@@ -160,6 +160,7 @@ void CUserChildFrame::OnDestroy()
 {
   CMDIChildWnd::OnDestroy();
   KillTimer(kTimerId);
+  RemovePaneLayoutMenu();
   // A document still waiting for its refresh is not touched after this.
   if (CMDIFormDoc* pDoc = GetFormDocument())
     CRefreshQueue::Get().Forget(pDoc);
@@ -225,9 +226,11 @@ void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeact
   if (bActivate) {
     InstallPaneLayoutMenu();
     UpdateStatusText();
-  } else if (CFormMainWindow* pWindow = GetFormMainWindow()) {
-    pWindow->SetStatusTexts("", "");
+    return;
   }
+  RemovePaneLayoutMenu();
+  if (CFormMainWindow* pWindow = GetFormMainWindow())
+    pWindow->SetStatusTexts("", "");
 }
 
 void CUserChildFrame::InstallPaneLayoutMenu()
@@ -246,9 +249,23 @@ void CUserChildFrame::InstallPaneLayoutMenu()
       m_menuPaneLayout.AddLayoutItems();
       DeleteMenu(hPopup, UINT(i), MF_BYPOSITION);
       InsertMenuA(hPopup, UINT(i), MF_BYPOSITION | MF_POPUP, UINT_PTR(m_menuPaneLayout.m_hMenu), text);
+      m_hLayoutHost = hPopup;
+      m_nLayoutItem = i;
+      m_layoutText = text;
       return;
     }
   }
+}
+
+void CUserChildFrame::RemovePaneLayoutMenu()
+{
+  HMENU hHost = m_hLayoutHost;
+  m_hLayoutHost = nullptr;
+  if (!hHost || !IsMenu(hHost) || GetSubMenu(hHost, m_nLayoutItem) != m_menuPaneLayout.m_hMenu)
+    return;
+  // Removed, not deleted: the popup is this frame's.
+  RemoveMenu(hHost, UINT(m_nLayoutItem), MF_BYPOSITION);
+  InsertMenuA(hHost, UINT(m_nLayoutItem), MF_BYPOSITION | MF_STRING, ID_PANE_LAYOUT, m_layoutText);
 }
 
 void CUserChildFrame::ShowQueryBar(bool bShow)

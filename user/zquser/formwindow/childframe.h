@@ -177,8 +177,10 @@ protected:
   void OnUpdateToolBarButton(CCmdUI* pUI);
 
   // Puts the pane layout popup in place of the main menu's "Pane Layout"
-  // item (command 7350).
+  // item (command 7350) while the window is active, and the item back when
+  // it is no longer: the popup goes with this frame, the menu is shared.
   void InstallPaneLayoutMenu();
+  void RemovePaneLayoutMenu();
 
 private:
   static bool BarVisible(const CControlBar& bar) { return bar.m_hWnd && bar.IsVisible(); }
@@ -218,6 +220,10 @@ private:
   LayoutDescriptor m_layouts[4];
   PaneRecord m_panes[8];
   CPaneLayoutMenu m_menuPaneLayout;
+  // Where the layout popup stands while installed, and the item's text.
+  HMENU m_hLayoutHost = nullptr;
+  int m_nLayoutItem = -1;
+  CGNString m_layoutText;
   CBanSplitterWnd* m_pSplitter;
   int m_nPaneLayout = 2002;
   int m_nPromptSide = 7349;
