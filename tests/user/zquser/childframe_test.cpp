@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "childframe.h"
 #include "cspref.h"
 #include "ctlbarres.h"
 #include "csworkspace.h"
 #include "formframetest.h"
+#include "formhost.h"
 #include "testpaths.h"
 #include "zquserres.h"
 #include "zwutlshot.h"
@@ -102,6 +104,92 @@ TEST_F(ChildFrameTest, ANewSearchWindowShowsOnlyItsForm)
   Command(*pFrame, ID_PANE_DETAILS);
   EXPECT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
   EXPECT_FALSE(pFrame->GetFormDocument()->IsHold());
+}
+
+// New Window opens another window of the form in the same mode; a window
+// of another mode has none to offer yet.
+TEST_F(ChildFrameTest, NewWindowOpensTheFormAgainInItsMode)
+{
+  static const struct {
+    int mode;
+    int enabled;
+  } kCases[] = {{1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}};
+  CUserChildFrame* pFrame = OpenWindow("Requests2", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    pFrame->GetFormView()->SetWindowMode(c.mode);
+    EXPECT_EQ(c.enabled, Update(*pFrame, ID_WINDOW_NEW).enabled);
+  }
+  pFrame->GetFormView()->SetWindowMode(1);
+  Command(*pFrame, ID_WINDOW_NEW);
+  EXPECT_EQ((std::vector<std::string>{"Requests2", "Requests2"}), StackedForms());
+  CUserChildFrame* pTop = TopChild();
+  ASSERT_NE(pTop, pFrame);
+  EXPECT_EQ(1, pTop->GetFormView()->GetWindowMode());
+}
+
+// Every second the form's "On Interval" links count down.
+TEST_F(ChildFrameTest, TheTimerRunsTheIntervalEvent)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  struct Counter : CFormEventRunner {
+    int intervals = 0;
+    bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+    {
+      intervals += event == FormEvent::kInterval;
+      return true;
+    }
+  } counter;
+  SetFormEventRunner(&counter);
+  ASSERT_NE(nullptr, pFrame->GetFormDocument()->GetActiveLinkEngine());
+  pFrame->SendMessage(WM_TIMER, CUserChildFrame::kTimerId);
+  pFrame->SendMessage(WM_TIMER, CUserChildFrame::kTimerId);
+  SetFormEventRunner(nullptr);
+  EXPECT_EQ(2, counter.intervals);
+}
+
+// The position of the item of `id` or of the popup `popup` in `menu`'s
+// popups: "<popup>.<item>", or "" when there is none.
+std::string FindInMenu(HMENU menu, UINT id, HMENU popup)
+{
+  for (int top = 0; top < GetMenuItemCount(menu); ++top) {
+    HMENU sub = GetSubMenu(menu, top);
+    for (int i = 0; sub && i < GetMenuItemCount(sub); ++i)
+      if ((popup && GetSubMenu(sub, i) == popup) || (!popup && GetMenuItemID(sub, i) == id))
+        return std::to_string(top) + "." + std::to_string(i);
+  }
+  return "";
+}
+
+// The active window's pane layout popup stands in the menu in place of
+// "Pane Layout", each window's own while it is active; the item comes back
+// when the last window closes.
+TEST_F(ChildFrameTest, TheActiveWindowPutsItsLayoutPopupInTheMenu)
+{
+  windows_.GetTemplate().LoadTemplate();
+  HMENU shared = windows_.GetTemplate().m_hMenuShared;
+  ASSERT_NE(shared, nullptr);
+  const std::string item = FindInMenu(shared, ID_PANE_LAYOUT, nullptr);
+  ASSERT_NE("", item);
+  CUserChildFrame* pFirst = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFirst, nullptr) << StatusText();
+  HMENU firstPopup = pFirst->GetPaneLayoutMenu().m_hMenu;
+  EXPECT_EQ(item, FindInMenu(shared, 0, firstPopup));
+  ASSERT_EQ(4, GetMenuItemCount(firstPopup));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(UINT(ID_PANE_LAYOUT_1 + i), GetMenuItemID(firstPopup, i));
+
+  CUserChildFrame* pSecond = OpenWindow("Requests2", 2);
+  ASSERT_NE(pSecond, nullptr) << StatusText();
+  EXPECT_EQ(item, FindInMenu(shared, 0, pSecond->GetPaneLayoutMenu().m_hMenu));
+  EXPECT_EQ("", FindInMenu(shared, 0, firstPopup));
+  // The first window, active again, builds its popup anew.
+  pSecond->DestroyWindow();
+  EXPECT_EQ(item, FindInMenu(shared, 0, pFirst->GetPaneLayoutMenu().m_hMenu));
+  pFirst->DestroyWindow();
+  EXPECT_EQ(item, FindInMenu(shared, ID_PANE_LAYOUT, nullptr));
 }
 
 TEST_F(ChildFrameTest, ASubmitWindowHasNoResultsToggle)
@@ -285,6 +373,15 @@ TEST_F(ChildFrameTest, ThePromptBarDocksTopOrBottom)
   EXPECT_LE(panes.bottom, prompt.top);
   EXPECT_LE(panes.bottom, query.top);
   EXPECT_NE(prompt.top, query.top);
+
+  // The search bar taking the focus makes the results pane the active one; the
+  // form's commands still reach the form.
+  SetFocus(pFrame->GetQueryBar().m_hWnd);
+  EXPECT_EQ(pFrame->GetResultsView(), pFrame->GetActiveView());
+  RecordingCmdUI clearAll;
+  clearAll.m_nID = ID_FORM_CLEAR_ALL;
+  clearAll.DoUpdate(pFrame, TRUE);
+  EXPECT_EQ(1, clearAll.enabled);
 
   // The search bar's buttons act inside the bar and stay enabled.
   for (UINT id : {UINT(IDC_QUERY_LEFT_PAREN), UINT(IDC_QUERY_NOT), UINT(IDC_QUERY_FIELDS)}) {

@@ -27,8 +27,12 @@ class RecordingRunner : public CFormEventRunner {
 public:
   std::vector<FormEvent> events;
   std::vector<FormEvent> failOnce;
-  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+  // A window whose events are not recorded (the opener's own ticks).
+  CMDIFormDoc* pIgnored = nullptr;
+  bool RunEvent(CMDIFormDoc& doc, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
   {
+    if (&doc == pIgnored)
+      return true;
     events.push_back(event);
     for (auto it = failOnce.begin(); it != failOnce.end(); ++it)
       if (*it == event) {
@@ -76,6 +80,7 @@ protected:
       return;
     opener_ = OpenWindow("Requests1", 2);
     ASSERT_NE(opener_, nullptr) << StatusText();
+    runner_.pIgnored = opener_->GetFormDocument();
     SetFormEventRunner(&runner_);
   }
   void TearDown() override

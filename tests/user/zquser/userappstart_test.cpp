@@ -100,6 +100,17 @@ protected:
          << "127.0.0.1 ZQ;NT;" << second_.port() << ";;390620\r\n";
   }
 
+  // Starts the program, the steps answering its dialogs as they show.
+  BOOL StartAnswering(std::vector<Step> steps)
+  {
+    g_steps = &steps;
+    g_next = 0;
+    UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+    const BOOL bStarted = app_.InitInstance();
+    KillTimer(nullptr, timer);
+    return bStarted;
+  }
+
   mainframetest::RecordingApp app_;
   TestServer first_, second_;
   std::string home_;
@@ -178,12 +189,7 @@ TEST_F(UserAppStartTest, StartsWithTheSplashLogsInToBothServersAndSavesTheBarsAt
 TEST_F(UserAppStartTest, CancelledLoginLeavesTheMainWindowWithoutAUser)
 {
   StartServers();
-  std::vector<Step> steps{{"Login", [](HWND dialog) { Click(dialog, IDCANCEL); }}};
-  g_steps = &steps;
-  g_next = 0;
-  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-  ASSERT_TRUE(app_.InitInstance());
-  KillTimer(nullptr, timer);
+  ASSERT_TRUE(StartAnswering({{"Login", [](HWND dialog) { Click(dialog, IDCANCEL); }}}));
   auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(std::string(frame->GetPaneText(2)), "");
@@ -197,16 +203,11 @@ TEST_F(UserAppStartTest, FormWindowsOpenOnTheDefaultSession)
 {
   StartServers("form Requests\nfield 1 char Request ID\nvui 536870912 Main\nvuilabel 536870912 Main\n"
                "defaultvui Main\n");
-  std::vector<Step> steps{{"Login", [](HWND dialog) {
-                             Type(dialog, IDC_ZWUTL_USER, "joe");
-                             Type(dialog, IDC_ZWUTL_PASSWORD, "pw");
-                             Click(dialog, IDOK);
-                           }}};
-  g_steps = &steps;
-  g_next = 0;
-  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-  ASSERT_TRUE(app_.InitInstance());
-  KillTimer(nullptr, timer);
+  ASSERT_TRUE(StartAnswering({{"Login", [](HWND dialog) {
+                                 Type(dialog, IDC_ZWUTL_USER, "joe");
+                                 Type(dialog, IDC_ZWUTL_PASSWORD, "pw");
+                                 Click(dialog, IDOK);
+                               }}}));
   auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(app_.GetFormWindows(), nullptr);

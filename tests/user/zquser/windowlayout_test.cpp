@@ -162,8 +162,9 @@ TEST_F(WindowLayoutTest, SavesFromTheTopAndRestoresTheTopmostLast)
   EXPECT_EQ(0, IniValue("WIN-POSITION", "Frame0").rfind(",,0,", 0));
   EXPECT_EQ(3, GetSavedWindowCount());
 
-  // A's saved pane layout comes back into its new frame.
-  SetIniValue("WIN-POSITION", "FrameInt1", ("1,2001,1,0,0,0,0,0" + Zeros(16)).c_str());
+  // A's saved panes and prompt bar come back into its new frame: the
+  // results list alone, the prompt bar docked on top.
+  SetIniValue("WIN-POSITION", "FrameInt1", ("1,2001,1,0,0,0,0,0,1,1" + Zeros(5) + ",1" + Zeros(8)).c_str());
   CloseChildren();
   // The bars follow their "Desktop" switches.
   CUserPreferences& prefs = *qdk_->GetWorkspace()->GetPreferences();
@@ -183,6 +184,10 @@ TEST_F(WindowLayoutTest, SavesFromTheTopAndRestoresTheTopmostLast)
   ASSERT_NE(pTop, nullptr);
   EXPECT_EQ(1, pTop->GetFormView()->GetWindowMode());
   EXPECT_EQ(2001, pTop->GetLayout());
+  EXPECT_TRUE(pTop->IsPaneVisible(CUserChildFrame::kResultsPane));
+  EXPECT_FALSE(pTop->IsPaneVisible(CUserChildFrame::kDetailsPane));
+  EXPECT_TRUE(pTop->IsPromptBarVisible());
+  EXPECT_EQ(DWORD(CBRS_ALIGN_TOP), pTop->GetPromptBarSide());
   EXPECT_EQ(CRect(10, 10, 410, 260), mainframetest::RectIn(pTop->m_hWnd, frame_->m_hWndMDIClient));
   HWND hSecond = GetWindow(pTop->m_hWnd, GW_HWNDNEXT);
   EXPECT_EQ(CRect(200, 120, 600, 420), mainframetest::RectIn(hSecond, frame_->m_hWndMDIClient));

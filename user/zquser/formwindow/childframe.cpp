@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CUserChildFrame, CMDIChildWnd)
   ON_UPDATE_COMMAND_UI(ID_PANE_RESULTS, &ThisClass::OnUpdateToggleResults)  // void (CCmdUI*)
   ON_COMMAND_RANGE(ID_PANE_LAYOUT_1, ID_PANE_LAYOUT_4, &ThisClass::OnPaneLayout)  // void (UINT)
   ON_UPDATE_COMMAND_UI_RANGE(ID_PANE_LAYOUT_1, ID_PANE_LAYOUT_4, &ThisClass::OnUpdatePaneLayout)  // void (CCmdUI*)
+  ON_COMMAND(ID_WINDOW_NEW, &ThisClass::OnNewWindow)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, &ThisClass::OnUpdateNewWindow)  // void (CCmdUI*)
   ON_COMMAND_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1, &ThisClass::OnToolBarButton)  // void (UINT)
   ON_UPDATE_COMMAND_UI_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1,
                              &ThisClass::OnUpdateToolBarButton)  // void (CCmdUI*)
@@ -158,6 +160,7 @@ void CUserChildFrame::OnDestroy()
 {
   CMDIChildWnd::OnDestroy();
   KillTimer(kTimerId);
+  RemovePaneLayoutMenu();
   // A document still waiting for its refresh is not touched after this.
   if (CMDIFormDoc* pDoc = GetFormDocument())
     CRefreshQueue::Get().Forget(pDoc);
@@ -173,6 +176,8 @@ void CUserChildFrame::OnTimer(UINT_PTR id)
   CMDIFormDoc* pDoc = GetFormDocument();
   if (!pDoc)
     return;
+  // The form's "On Interval" links count down.
+  pDoc->RunEvent(FormEvent::kInterval);
   CRefreshQueue& queue = CRefreshQueue::Get();
   if (m_bAutoRefresh && !pDoc->IsModified() &&
       queue.Now() - pDoc->GetSearchTime() >= time_t(m_nRefreshInterval) * 60)
@@ -221,9 +226,11 @@ void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeact
   if (bActivate) {
     InstallPaneLayoutMenu();
     UpdateStatusText();
-  } else if (CFormMainWindow* pWindow = GetFormMainWindow()) {
-    pWindow->SetStatusTexts("", "");
+    return;
   }
+  RemovePaneLayoutMenu();
+  if (CFormMainWindow* pWindow = GetFormMainWindow())
+    pWindow->SetStatusTexts("", "");
 }
 
 void CUserChildFrame::InstallPaneLayoutMenu()
@@ -242,9 +249,23 @@ void CUserChildFrame::InstallPaneLayoutMenu()
       m_menuPaneLayout.AddLayoutItems();
       DeleteMenu(hPopup, UINT(i), MF_BYPOSITION);
       InsertMenuA(hPopup, UINT(i), MF_BYPOSITION | MF_POPUP, UINT_PTR(m_menuPaneLayout.m_hMenu), text);
+      m_hLayoutHost = hPopup;
+      m_nLayoutItem = i;
+      m_layoutText = text;
       return;
     }
   }
+}
+
+void CUserChildFrame::RemovePaneLayoutMenu()
+{
+  HMENU hHost = m_hLayoutHost;
+  m_hLayoutHost = nullptr;
+  if (!hHost || !IsMenu(hHost) || GetSubMenu(hHost, m_nLayoutItem) != m_menuPaneLayout.m_hMenu)
+    return;
+  // Removed, not deleted: the popup is this frame's.
+  RemoveMenu(hHost, UINT(m_nLayoutItem), MF_BYPOSITION);
+  InsertMenuA(hHost, UINT(m_nLayoutItem), MF_BYPOSITION | MF_STRING, ID_PANE_LAYOUT, m_layoutText);
 }
 
 void CUserChildFrame::ShowQueryBar(bool bShow)

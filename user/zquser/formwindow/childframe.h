@@ -58,15 +58,15 @@ public:
     double dWidth, dHeight;
   };
   // The saved state of a window being restored at start-up: its layout,
-  // each pane's shown flag and size, and its prompt bar (visible, docked,
-  // dock side 0 left, 1 top, 2 right, 3 bottom, screen rectangle).
+  // each pane's shown flag and size, and its prompt bar (visible, and the
+  // side it docks at: 0 left, 1 top, 2 right, 3 bottom; the frame's bars
+  // never float).
   struct RestoreInfo {
     int nLayout;
     struct {
       int shown, cx, cy;
     } panes[2];
-    int nPromptVisible, nPromptDocked, nPromptSide;
-    RECT promptRect;
+    int nPromptVisible, nPromptSide;
   };
   static constexpr UINT kSplitterId = 0xE900;
   static constexpr UINT kQueryBarId = 0xE804;
@@ -171,12 +171,16 @@ protected:
   void OnUpdateToggleResults(CCmdUI* pUI);
   void OnPaneLayout(UINT id);
   void OnUpdatePaneLayout(CCmdUI* pUI);
+  void OnNewWindow();
+  void OnUpdateNewWindow(CCmdUI* pUI);
   void OnToolBarButton(UINT id);
   void OnUpdateToolBarButton(CCmdUI* pUI);
 
   // Puts the pane layout popup in place of the main menu's "Pane Layout"
-  // item (command 7350).
+  // item (command 7350) while the window is active, and the item back when
+  // it is no longer: the popup goes with this frame, the menu is shared.
   void InstallPaneLayoutMenu();
+  void RemovePaneLayoutMenu();
 
 private:
   static bool BarVisible(const CControlBar& bar) { return bar.m_hWnd && bar.IsVisible(); }
@@ -216,6 +220,10 @@ private:
   LayoutDescriptor m_layouts[4];
   PaneRecord m_panes[8];
   CPaneLayoutMenu m_menuPaneLayout;
+  // Where the layout popup stands while installed, and the item's text.
+  HMENU m_hLayoutHost = nullptr;
+  int m_nLayoutItem = -1;
+  CGNString m_layoutText;
   CBanSplitterWnd* m_pSplitter;
   int m_nPaneLayout = 2002;
   int m_nPromptSide = 7349;

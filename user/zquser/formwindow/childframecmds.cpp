@@ -6,6 +6,9 @@
 #include "ctlbarres.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "formwindows.h"
+#include "qdksession.h"
+#include "zfcopenwnd.h"
 #include "zquserres.h"
 
 namespace {
@@ -89,6 +92,31 @@ void CUserChildFrame::OnUpdatePaneLayout(CCmdUI* pUI)
 {
   pUI->Enable(m_bLayoutChange && !IsPrintPreview());
   pUI->SetCheck(int(pUI->m_nID) == m_nPaneLayout);
+}
+
+void CUserChildFrame::OnNewWindow()
+{
+  CMDIFormDoc* pDoc = GetFormDocument();
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pDoc || !pWindows || !pDoc->GetSchema())
+    return;
+  // The names are copied: opening may change what the document holds.
+  const CGNString form = pDoc->GetSchema()->GetSchemaName().GetName();
+  const CGNString server = pDoc->GetServerName().GetName();
+  COpenWindowInfo info;
+  info.SetSession(dynamic_cast<CQDKSession*>(pDoc->GetSession()));
+  const int nMode = m_pFormView->GetWindowMode();
+  if (nMode == kSubmitWindow)
+    pWindows->OpenSubmitWindow(form, server, info, nullptr);
+  else if (nMode == kSearchWindow)
+    pWindows->OpenSearchWindow(form, server, info, nullptr);
+}
+
+void CUserChildFrame::OnUpdateNewWindow(CCmdUI* pUI)
+{
+  // A modify window's copy needs the selected requests of the results list.
+  const int nMode = m_pFormView ? m_pFormView->GetWindowMode() : 0;
+  pUI->Enable(nMode == kSubmitWindow || nMode == kSearchWindow);
 }
 
 void CUserChildFrame::OnToolBarButton(UINT id)

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "childframe.h"
 #include "genstr.h"
 #include "osres.h"
 
@@ -77,6 +78,10 @@ BOOL CQueryLineBar::PreTranslateMessage(MSG* pMsg)
 
 void CQueryLineBar::OnSetFocus(HWND)
 {
+  // The results pane becomes the window's active pane.
+  auto* pFrame = dynamic_cast<CUserChildFrame*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  if (pFrame && pFrame->GetFormView() && pFrame->GetResultsView())
+    pFrame->SetActiveView(pFrame->GetResultsView(), FALSE);
   Default();
   if (HWND text = GetTextBox()) {
     ::SendMessageA(text, EM_SETSEL, WPARAM(-1), 0);

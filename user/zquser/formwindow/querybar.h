@@ -3,10 +3,8 @@
 // buttons and the Fields menu (field references, Status-History times and
 // users, selection values, keywords, currency parts and codes) insert
 // quoted text at the caret; the bar checks nothing itself: the form view
-// hands its text to the document's search.
-//
-// Not yet here: making the results view the splitter's active pane when
-// the bar takes the focus, which waits for the form window's frame.
+// hands its text to the document's search. Taking the focus, the bar makes
+// the results pane its window's active pane.
 #pragma once
 
 #include "afxbars.h"

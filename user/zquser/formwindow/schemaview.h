@@ -87,11 +87,11 @@ public:
   virtual void GetColorWindowType(CGNString& text) = 0;
   virtual void GetDocumentTitle(CGNString& text) { text.Empty(); }
   // The frame's advanced search bar, which field 1005 shows and hides in a
-  // search window; nothing until the view has a frame with the bar.
-  virtual void ShowQueryBar(bool) {}
+  // search window; nothing without a form window frame.
+  virtual void ShowQueryBar(bool bShow);
   // The form toolbar of the view's frame; null without one.
   virtual CSchemaToolBar* GetFormToolBar();
-  // A form toolbar button (schemaviewtoolbar.cpp): the symbols' texts go
+  // A form toolbar button (schemaviewframe.cpp): the symbols' texts go
   // into their fields, then the button field's "On Control" links run.
   virtual void OnToolBarButton(UINT nId);
   // False while the document withholds its workflow; else whether the

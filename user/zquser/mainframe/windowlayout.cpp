@@ -101,9 +101,7 @@ void OpenRestoredWindow(CUserApp& app, CFrameInfo& record)
     for (int i = 0; i < 2; ++i)
       panes.panes[i] = {form.m_panes[i].shown, form.m_panes[i].cx, form.m_panes[i].cy};
     panes.nPromptVisible = form.m_promptBar.visible;
-    panes.nPromptDocked = form.m_promptBar.docked;
     panes.nPromptSide = form.m_promptBar.side;
-    panes.promptRect = {form.m_promptBar.left, form.m_promptBar.top, form.m_promptBar.right, form.m_promptBar.bottom};
     CUserChildFrame::SetRestoreInfo(&panes);
     COpenWindowInfo info;
     if (form.m_nWindowMode == 1)

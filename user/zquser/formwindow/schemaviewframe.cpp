@@ -1,5 +1,6 @@
-// The view base's side of the form toolbar: the frame routes the buttons'
-// commands (56254-56319) and their enabling here.
+// The view base's side of its frame: the form toolbar, whose buttons'
+// commands (56254-56319) and enabling the frame routes here, and the
+// advanced search bar.
 #include "childframe.h"
 #include "csfldinst.h"
 #include "csschema.h"
@@ -38,4 +39,10 @@ bool CMDISchemaView::IsToolBarButtonEnabled(UINT nId)
     return false;
   CSchemaToolBar* pBar = GetFormToolBar();
   return pBar && pBar->IsCommandEnabled(nId);
+}
+
+void CMDISchemaView::ShowQueryBar(bool bShow)
+{
+  if (auto* pFrame = dynamic_cast<CUserChildFrame*>(GetParentFrame()))
+    pFrame->ShowQueryBar(bShow);
 }
