@@ -4,11 +4,13 @@
 // window icon. Pictures go through CImage; accessible mode shows neither
 // the view's colour nor its picture.
 #include "afxframe.h"
+#include "afxmod.h"
 #include "csadapter.h"
 #include "csschema.h"
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "imagectl.h"
+#include "osconfig.h"
 #include "schemaview.h"
 #include "winhandle.h"
 #include "zfcprop.h"
