@@ -22,11 +22,14 @@
 #include "formtest.h"
 #include "osconfig.h"
 #include "picwin.h"
+#include "sympage.h"
+#include "symviewtest.h"
 #include "usrbutton.h"
 #include "usrsympage.h"
 #include "usreditfield.h"
 #include "usrsymlist.h"
 #include "usrsymtest.h"
+#include "usrtablerows.h"
 
 namespace {
 
@@ -181,30 +184,110 @@ TEST_F(FormSymbolsTest, AButtonTakesTheFocusOnlyInARunningFormAndForAField)
 
 // The page's first showing in each window mode, with and without
 // "RefreshTablesOnLoad".
-class PageFirstShowTest : public FormSymbolsTest {
-protected:
-  ctltest::TestUserApp app_;
+// A table symbol standing in for the form's tables: it counts its loads.
+class StandInTable : public symviewtest::Field, public CUsrTableRows {
+public:
+  using symviewtest::Field::Field;
+  bool loaded = false;
+  int loads = 0;
+  bool HasLoadedRows() const override { return loaded; }
+  void LoadRows() override { ++loads, loaded = true; }
 };
 
-TEST_F(PageFirstShowTest, OnlyModifyModeWithTableRefreshMarksThePageShown)
+// Form Tables: table Rows (536870940) asks to load when its page first
+// shows (display property 226), table Plain (536870941) does not.
+class PageFirstShowTest : public FormSymbolsTest {
+protected:
+  PageFirstShowTest() : FormSymbolsTest("Tables") {}
+  std::string Fixture() const override
+  {
+    return std::string(formtest::kFields) +
+           "form Tables\nfield 1 char Request ID\nfield 536870940 table Rows\nlabel 536870912 Rows\ndisplayprop 536870912 226 enum:1\n"
+           "field 536870941 table Plain\nlabel 536870912 Plain\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  }
+  void SetUp() override
+  {
+    FormSymbolsTest::SetUp();
+    rows_ = AddTable(536870940, 110);
+    plain_ = AddTable(536870941, 150);
+  }
+  StandInTable* AddTable(uint32_t id, int top)
+  {
+    auto* table = new StandInTable(list_, "table", RECT{10, top, 280, top + 30});
+    list_->AddChild(table);
+    Bind(table, id);
+    return table;
+  }
+  void SetRefresh(const char* value)
+  {
+    OSSetConfig(CGNString(value), CGNString("Query"), CGNString("RefreshTablesOnLoad"),
+                CGNString(app_.m_strProfileName));
+  }
+  ctltest::TestUserApp app_;
+  StandInTable* rows_ = nullptr;
+  StandInTable* plain_ = nullptr;
+};
+
+TEST_F(PageFirstShowTest, OnlyModifyModeWithTableRefreshLoadsTheTablesAndMarksThePageShown)
 {
   static const struct {
     int mode;
     const char* refresh;
+    bool loaded;  // before the page shows
     int result;
     BOOL shown;
-  } kCases[] = {{1, "1", 1, FALSE}, {3, "1", 3, FALSE}, {4, "", 1, FALSE}, {4, "0", 1, FALSE}, {4, "1", 1, TRUE}};
+    int loads;
+  } kCases[] = {{1, "1", false, 1, FALSE, 0}, {3, "1", false, 3, FALSE, 0}, {4, "", false, 1, FALSE, 0},
+                {4, "0", false, 1, FALSE, 0}, {4, "1", false, 1, TRUE, 1},  {4, "1", true, 1, TRUE, 0}};
   for (const auto& k : kCases) {
-    SCOPED_TRACE(std::to_string(k.mode) + " " + k.refresh);
-    OSSetConfig(CGNString(k.refresh), CGNString("Query"), CGNString("RefreshTablesOnLoad"),
-                CGNString(app_.m_strProfileName));
+    SCOPED_TRACE(std::to_string(k.mode) + " \"" + k.refresh + "\" " + std::to_string(k.loaded));
+    SetRefresh(k.refresh);
     view_->SetWindowMode(k.mode);
+    rows_->loaded = plain_->loaded = k.loaded;
+    rows_->loads = plain_->loads = 0;
     const RECT bounds{10, 10, 200, 100};
     auto* page = new CUsrSymPage(view_, list_, &bounds, "Page");
     list_->AddChild(page);
     page->OnFirstShow();
     EXPECT_EQ(k.result, page->GetFirstShowResult());
     EXPECT_EQ(k.shown, page->WasShown());
+    EXPECT_EQ(k.loads, rows_->loads);
+    EXPECT_EQ(0, plain_->loads);
+  }
+}
+
+TEST_F(PageFirstShowTest, TheTablesLoadWhenTheUserFirstOpensTheirPageNotBefore)
+{
+  SetRefresh("1");
+  view_->SetWindowMode(4);
+  RECT bounds{10, 10, 280, 100};
+  auto* holder = new SymPageHolder(list_, &bounds);
+  list_->AddChild(holder);
+  for (const char* name : {"One", "Two"}) {
+    RECT b{0, 0, 100, 100};
+    auto* page = new CUsrSymPage(view_, holder, &b, name);
+    page->SetPageName(name);
+    page->SymbolList::SetIndex(name[0] == 'O' ? 1 : 2);
+    holder->AddChild(page);
+  }
+  holder->SelectTab(0);
+  ctltest::Pump(20);
+  EXPECT_EQ(0, rows_->loads);
+  static const struct {
+    int tab;
+    int loads;
+  } kClicks[] = {{1, 1}, {0, 1}, {1, 1}};
+  for (const auto& c : kClicks) {
+    SCOPED_TRACE(c.tab);
+    RECT tab;
+    ASSERT_TRUE(holder->GetItemRect(c.tab, &tab));
+    const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    SendMessageA(*holder, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(*holder, WM_LBUTTONUP, 0, at);
+    ctltest::Pump(20);
+    EXPECT_EQ(c.tab, holder->GetCurSel());
+    EXPECT_EQ(c.loads, rows_->loads);
+    EXPECT_EQ(0, plain_->loads);
   }
 }
 

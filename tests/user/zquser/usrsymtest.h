@@ -51,6 +51,7 @@ public:
 
 class FormSymbolsTest : public formtest::HostedFormTest {
 protected:
+  explicit FormSymbolsTest(const char* pszForm = "Demo") : HostedFormTest(1, pszForm) {}
   void SetUp() override
   {
     HostedFormTest::SetUp();
