@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <cstring>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +34,8 @@
 #include "usrsymlist.h"
 #include "usrsymtest.h"
 #include "usrtablerows.h"
+#include "zfcfunccur.h"
+#include "zfcvalue.h"
 
 namespace {
 
@@ -361,7 +367,10 @@ protected:
                "menu Shades\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
                "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
                "field 1522 integer Precision\nfield 1525 selection State\n"
-               "entry\n1521 USD\n1522 2\n8 US Dollar\n1525 0\n");
+               "entry\n1521 USD\n1522 2\n8 US Dollar\n1525 0\n"
+               "form Money\nfield 1 char Id\nfield 536870950 currency Price\nlabel 536870912 Unit Price\n"
+               "functional EUR 2\nfunctional JPY 0\nallowed USD 2\nvui 536870912 Main\nvuilabel 536870912 Main\n"
+               "defaultvui Main\n");
     forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
     pDoc_ = Submit(form_);
     ASSERT_TRUE(pDoc_) << StatusText();
@@ -447,6 +456,84 @@ TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
   list->m_mode = 1;
   EXPECT_STREQ("", price->GetTextAt(x, y));
   list->m_mode = 0;
+}
+
+// The currency dialog of a value of form Money's Price: its functional
+// amounts in the precision of their codes with the conversion date, or the
+// field's functional currencies with empty amounts.
+class CurrencyDialogTest : public ServerFormTest {
+protected:
+  CurrencyDialogTest() : ServerFormTest("Money") {}
+};
+
+TEST_F(CurrencyDialogTest, TheDialogShowsTheFunctionalAmountsElseTheFieldsCodesEmpty)
+{
+  SymbolMainList* list = view_->GetSymbolList();
+  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                      RECT{});
+  list->AddChild(price);
+  CCSFieldInstance& field = Field(pDoc_, 536870950);
+  field.SetWindowLink(price);
+  price->SetUserData(&field);
+  static const struct {
+    bool functional;
+    const char* base;  // a year the line names, "" for no line
+    std::vector<std::string> rows;
+  } kCases[] = {{true, "2026", {"EUR=11.50", "JPY=1,200"}}, {false, "", {"EUR=", "JPY="}}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.functional);
+    CZQValueStruct value;
+    value.SetCurrencyFromText("12.50 USD");
+    if (k.functional) {
+      CZQFuncCurrencyList amounts;
+      for (auto [code, amount] : {std::pair{"EUR", "11.5"}, std::pair{"JPY", "1200"}}) {
+        CZQFuncCurrencyStruct item;
+        item.SetCurrencyCode(code);
+        item.SetValue(amount);
+        amounts.Add(item);
+      }
+      value.SetFunctionalCurrencies(amounts);
+      tm when{};
+      when.tm_year = 126, when.tm_mon = 0, when.tm_mday = 2, when.tm_hour = 12;
+      value.SetCurrencyConversionDate(int32_t(mktime(&when)));
+    }
+    field.SetValue(value);
+    std::string title, base;
+    std::vector<std::string> rows;
+    ctltest::WhenWindowAppears("Unit Price", [&](HWND dlg) {
+      title = ctltest::TextOf(dlg);
+      base = ctltest::TextOf(GetDlgItem(dlg, 9912));
+      HWND listView = GetDlgItem(dlg, 9910);
+      const int count = int(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0));
+      for (int i = 0; i < count; ++i) {
+        std::string row;
+        for (int c = 0; c < 2; ++c) {
+          char text[64] = "";
+          LVITEMA item{};
+          item.iSubItem = c;
+          item.pszText = text;
+          item.cchTextMax = sizeof text;
+          SendMessageA(listView, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(&item));
+          row += c ? std::string("=") + text : text;
+        }
+        rows.push_back(row);
+      }
+      SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    price->OnCurrencyButton(view_->m_hWnd);
+    ctltest::CancelAppear();
+    EXPECT_EQ("Unit Price", title);
+    EXPECT_EQ(k.rows, rows);
+    // The conversion date in the display format, when there is one.
+    if (*k.base)
+      EXPECT_TRUE(base.rfind("Values based on ", 0) == 0 && base.find("2026") != std::string::npos) << base;
+    else
+      EXPECT_EQ("", base);
+    // The symbol shows the value the dialog describes.
+    CGNString shown;
+    price->GetValueText(shown);
+    EXPECT_NE(nullptr, strstr(shown, "USD")) << static_cast<const char*>(shown);
+  }
 }
 
 }  // namespace
