@@ -536,4 +536,36 @@ TEST_F(CurrencyDialogTest, TheDialogShowsTheFunctionalAmountsElseTheFieldsCodesE
   }
 }
 
+TEST_F(CurrencyDialogTest, AnotherTextOrANewConversionDateIsAChange)
+{
+  SymbolMainList* list = view_->GetSymbolList();
+  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                      RECT{});
+  list->AddChild(price);
+  CCSFieldInstance& field = Field(pDoc_, 536870950);
+  price->SetUserData(&field);
+  CZQValueStruct value;
+  value.SetCurrencyFromText("12.50 USD");
+  value.SetCurrencyConversionDate(1000000);
+  // Twice: the second brings the same date.
+  field.SetValue(value);
+  field.SetValue(value);
+  price->SetText("12.50 USD");
+  static const struct {
+    const char* text;
+    BOOL changed;
+  } kCases[] = {{"12.50 USD", FALSE}, {"7.00 USD", TRUE}, {nullptr, TRUE}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.text ? k.text : "(none)");
+    EXPECT_EQ(k.changed, price->TextDiffers(k.text));
+  }
+  // The same amount converted on another day.
+  value.SetCurrencyConversionDate(2000000);
+  field.SetValue(value);
+  EXPECT_TRUE(price->TextDiffers("12.50 USD"));
+  price->SetText("");
+  field.SetValue(value);
+  EXPECT_FALSE(price->TextDiffers(nullptr));
+}
+
 }  // namespace
