@@ -56,8 +56,7 @@ Shown ShowDialog(const CGNStringList& types, const CGNStringList& values, const 
       shown.headers.push_back(text);
       shown.columns.push_back(list.GetColumnWidth(c));
     }
-    for (int i = 0; i < list.GetItemCount(); ++i)
-      shown.rows.push_back(std::string(list.GetItemText(i, 0)) + "=" + std::string(list.GetItemText(i, 1)));
+    shown.rows = ctltest::ListRows(list.m_hWnd, 2);
     list.Detach();
     if (shot)
       EXPECT_TRUE(ctltest::Shot(dlg, shot));

@@ -389,6 +389,17 @@ protected:
     f->SetUserData(&Field(pDoc_, id));
     return f;
   }
+  // A currency symbol of the field, with the field behind it.
+  CUsrCurrencyField* AddCurrency(uint32_t id)
+  {
+    SymbolMainList* list = view_->GetSymbolList();
+    auto* f = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                    RECT{});
+    list->AddChild(f);
+    Field(pDoc_, id).SetWindowLink(f);
+    f->SetUserData(&Field(pDoc_, id));
+    return f;
+  }
   // "label=value" or "label>" with the children in brackets, in order.
   static std::string Walk(EditField& f, void* item)
   {
@@ -435,11 +446,7 @@ protected:
 TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
 {
   SymbolMainList* list = view_->GetSymbolList();
-  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
-                                      RECT{});
-  list->AddChild(price);
-  Field(pDoc_, 536870915).SetWindowLink(price);
-  price->SetUserData(&Field(pDoc_, 536870915));
+  CUsrCurrencyField* price = AddCurrency(536870915);
   RECT value = price->GetDataArea();
   const int x = (value.left + value.right) / 2, y = (value.top + value.bottom) / 2;
   static const struct {
@@ -468,13 +475,8 @@ protected:
 
 TEST_F(CurrencyDialogTest, TheDialogShowsTheFunctionalAmountsElseTheFieldsCodesEmpty)
 {
-  SymbolMainList* list = view_->GetSymbolList();
-  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
-                                      RECT{});
-  list->AddChild(price);
+  CUsrCurrencyField* price = AddCurrency(536870950);
   CCSFieldInstance& field = Field(pDoc_, 536870950);
-  field.SetWindowLink(price);
-  price->SetUserData(&field);
   static const struct {
     bool functional;
     const char* base;  // a year the line names, "" for no line
@@ -503,21 +505,7 @@ TEST_F(CurrencyDialogTest, TheDialogShowsTheFunctionalAmountsElseTheFieldsCodesE
     ctltest::WhenWindowAppears("Unit Price", [&](HWND dlg) {
       title = ctltest::TextOf(dlg);
       base = ctltest::TextOf(GetDlgItem(dlg, 9912));
-      HWND listView = GetDlgItem(dlg, 9910);
-      const int count = int(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0));
-      for (int i = 0; i < count; ++i) {
-        std::string row;
-        for (int c = 0; c < 2; ++c) {
-          char text[64] = "";
-          LVITEMA item{};
-          item.iSubItem = c;
-          item.pszText = text;
-          item.cchTextMax = sizeof text;
-          SendMessageA(listView, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(&item));
-          row += c ? std::string("=") + text : text;
-        }
-        rows.push_back(row);
-      }
+      rows = ctltest::ListRows(GetDlgItem(dlg, 9910), 2);
       SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
     });
     price->OnCurrencyButton(view_->m_hWnd);
@@ -538,12 +526,8 @@ TEST_F(CurrencyDialogTest, TheDialogShowsTheFunctionalAmountsElseTheFieldsCodesE
 
 TEST_F(CurrencyDialogTest, AnotherTextOrANewConversionDateIsAChange)
 {
-  SymbolMainList* list = view_->GetSymbolList();
-  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
-                                      RECT{});
-  list->AddChild(price);
+  CUsrCurrencyField* price = AddCurrency(536870950);
   CCSFieldInstance& field = Field(pDoc_, 536870950);
-  price->SetUserData(&field);
   CZQValueStruct value;
   value.SetCurrencyFromText("12.50 USD");
   value.SetCurrencyConversionDate(1000000);
