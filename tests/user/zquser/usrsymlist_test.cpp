@@ -2,8 +2,9 @@
 // window of form Demo: the form colour and the live editor's colour, the
 // print key, the focus moving through scripted "On Lose Focus" and "On Gain
 // Focus" links (fields A 8, B 536870913 and C 3000001), the button's focus
-// rule, a page's first showing, the popup editors' stored sizes and the
-// character menus walked from the server.
+// rule, a page's first showing with the tables it loads, the popup editors'
+// stored sizes, the character menus walked from the server, and the
+// currency field's tip, dialog and changes.
 #include <winsock2.h>
 #include <windows.h>
 
