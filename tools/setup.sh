@@ -8,6 +8,7 @@ packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev
           wine wine64 xvfb x11-apps imagemagick cmake ninja-build ccache
           g++ libtirpc-dev libssl-dev pkg-config python3 perl make
           clang libclang-rt-14-dev
+          ghostscript  # the test printer's pages as pictures (tools/testprinter.sh)
           libsqlite3-dev)  # the SQL engine's results compared with SQLite's
 
 missing=()

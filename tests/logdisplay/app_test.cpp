@@ -3,6 +3,7 @@
 // print commands without a printer.
 #include "ZQLogDisplayDoc.h"
 #include "logtest.h"
+#include "testprinter.h"
 
 namespace {
 
@@ -141,7 +142,9 @@ TEST_F(AppTest, HelpAboutAndPrintingWithoutAPrinter) {
   Command(ID_APP_ABOUT);
   EXPECT_EQ(version, "Version 6.03.00 ");
 
-  // A fresh Wine prefix has no printer: each print command says so.
+  // Without a printer (the suite's test printer away for this test only)
+  // each print command says so.
+  testprinter::NoPrinter none;
   Command(32771);
   app_->boxes.clear();
   Command(ID_FILE_PRINT);

@@ -130,6 +130,8 @@ public:
   // A view field's text from its view, or a currency field's given text.
   void ApplyInitialContent(const char* pszText);
   bool IsPreset() const { return m_bPreset; }
+  // The last value set brought a currency of another conversion date.
+  bool IsConversionDateChanged() const { return m_bCurrencyDateChanged; }
   const CGNString* GetPendingOperator() const { return m_pOperator.get(); }
   // An empty text drops the pending operator.
   void SetPendingOperator(const char* pszOperator);

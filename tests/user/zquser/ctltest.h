@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <functional>
@@ -157,6 +158,27 @@ inline std::string TextOf(HWND wnd) {
   char text[4096] = "";
   GetWindowTextA(wnd, text, sizeof text);
   return text;
+}
+
+// A list view's rows, each the texts of its first `columns` cells joined
+// by "=".
+inline std::vector<std::string> ListRows(HWND list, int columns) {
+  std::vector<std::string> rows;
+  const int count = int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    std::string row;
+    for (int c = 0; c < columns; ++c) {
+      char text[256] = "";
+      LVITEMA item{};
+      item.iSubItem = c;
+      item.pszText = text;
+      item.cchTextMax = sizeof text;
+      SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(&item));
+      row += (c ? "=" : "") + std::string(text);
+    }
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 inline RECT ClientRectIn(HWND ctrl, HWND parent) {

@@ -190,4 +190,30 @@ TEST_F(DisplayPageTest, ArrowsInTheSizeBoxMoveThroughTheSizeList) {
   EXPECT_EQ(face + "," + second + ",400,0", Font("Edit Field Font"));
 }
 
+// A Type 1 face (the URW fonts that the test printer's renderer brings) is
+// scalable: it offers the standard sizes, as a TrueType face does.
+TEST_F(DisplayPageTest, AScalableType1FaceOffersTheStandardSizes) {
+  SetLastFieldType("Edit Field");
+  std::vector<std::string> sizes;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Display");
+    HWND faces = GetDlgItem(page, IDC_DSP_FACE_LIST);
+    if (SendMessageA(faces, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("C059")) >= 0) {
+      ChooseText(page, IDC_DSP_FACE_LIST, "C059");
+      HWND list = GetDlgItem(page, IDC_DSP_SIZE_LIST);
+      for (int i = 0; i < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
+        char text[16] = "";
+        SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
+        sizes.push_back(text);
+      }
+    }
+    CloseWithOK(sheet);
+  });
+  if (sizes.empty())
+    GTEST_SKIP() << "no C059 face on this machine (fonts-urw-base35)";
+  EXPECT_EQ((std::vector<std::string>{"7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "30", "36", "48",
+                                      "72"}),
+            sizes);
+}
+
 }  // namespace

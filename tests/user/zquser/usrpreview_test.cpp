@@ -58,8 +58,6 @@ protected:
     windows_.Clear();
     if (frame_ && frame_->m_hWnd)
       frame_->DestroyWindow();
-    // Other programs' tests expect a prefix without printers.
-    testprinter::Remove();
     FormWindowsTest::TearDown();
   }
   CPreviewView* Preview() const
@@ -83,7 +81,8 @@ protected:
 
 TEST_F(FormPreviewTest, ThePreviewHoldsBackTheFormCommandsAndPrintsThroughTheFormView)
 {
-  ASSERT_TRUE(testprinter::Install());
+  // tools/testprinter.sh installed it (the ctest fixture zq_printer).
+  ASSERT_TRUE(testprinter::IsInstalled());
   // The states the window's own rules give, which come back afterwards.
   std::vector<int> before;
   for (UINT id : kHeldCommands)
@@ -150,7 +149,7 @@ TEST_F(FormPreviewTest, ThePreviewHoldsBackTheFormCommandsAndPrintsThroughTheFor
 
 TEST_F(FormPreviewTest, WithoutAPrinterThePreviewSaysSoAndChangesNothing)
 {
-  testprinter::Remove();
+  testprinter::NoPrinter none;
   view_->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
   ctltest::Pump(30);
   EXPECT_EQ((std::vector<std::string>{"Print preview is not available."}), app_.boxes);

@@ -2,13 +2,18 @@
 // window of form Demo: the form colour and the live editor's colour, the
 // print key, the focus moving through scripted "On Lose Focus" and "On Gain
 // Focus" links (fields A 8, B 536870913 and C 3000001), the button's focus
-// rule, a page's first showing, the popup editors' stored sizes and the
-// character menus walked from the server.
+// rule, a page's first showing with the tables it loads, the popup editors'
+// stored sizes, the character menus walked from the server, and the
+// currency field's tip, dialog and changes.
 #include <winsock2.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <cstring>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -22,92 +27,23 @@
 #include "formtest.h"
 #include "osconfig.h"
 #include "picwin.h"
+#include "sympage.h"
+#include "symviewtest.h"
 #include "usrbutton.h"
 #include "usrsympage.h"
 #include "usreditfield.h"
 #include "usrsymlist.h"
+#include "usrsymtest.h"
+#include "usrtablerows.h"
+#include "zfcfunccur.h"
+#include "zfcvalue.h"
 
 namespace {
 
-constexpr uint32_t kFieldA = 8, kFieldB = 536870913, kFieldC = 3000001;
-
-// Links by script: the events run, in order ("lose 8", "gain 3000001"), a
-// set of failing ones and a field whose "On Lose Focus" sends the focus to
-// another, as a Set Characteristics action does.
-class ScriptedLinks : public CFormEventRunner {
-public:
-  std::vector<std::string> ran;
-  std::set<std::string> failing;
-  std::map<uint32_t, uint32_t> loseSendsTo;
-  CMDISchemaView* view = nullptr;
-
-  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine& engine, FormEvent event, CCSFieldInstance* pField) override
-  {
-    const uint32_t id = pField ? pField->GetFieldId() : 0;
-    const std::string name = (event == FormEvent::kLoseFocus ? "lose " : "gain ") + std::to_string(id);
-    ran.push_back(name);
-    if (event == FormEvent::kLoseFocus && loseSendsTo.count(id)) {
-      view->SetFocusToField(loseSendsTo[id]);
-      engine.SetWorkflowFocus(loseSendsTo[id]);
-    }
-    return !failing.count(name);
-  }
-};
-
-class FormSymbolsTest : public formtest::HostedFormTest {
-protected:
-  void SetUp() override
-  {
-    HostedFormTest::SetUp();
-    list_ = dynamic_cast<CUsrSymbolList*>(view_->GetSymbolList());
-    ASSERT_NE(nullptr, list_);
-    // Shown, so that the window keeps what is invalidated.
-    ::ShowWindow(::GetParent(view_->m_hWnd), SW_SHOWNA);
-    ctltest::Pump(20);
-    links_.view = view_;
-    SetFormEventRunner(&links_);
-  }
-  void TearDown() override
-  {
-    SetFormEventRunner(nullptr);
-    HostedFormTest::TearDown();
-  }
-  // A character field symbol of the field, with the field behind it.
-  CUsrEditField* AddEdit(uint32_t id, int top, int index)
-  {
-    auto* f = new CUsrEditField(view_, list_, "f", RECT{10, top, 280, top + 24}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
-                                RECT{}, 0, FALSE);
-    f->SetIndex(index);
-    list_->AddChild(f);
-    Bind(f, id);
-    return f;
-  }
-  void Bind(SymbolBase* symbol, uint32_t id)
-  {
-    Field(pDoc_, id).SetWindowLink(symbol);
-    symbol->SetUserData(&Field(pDoc_, id));
-  }
-  void Click(EditField* f)
-  {
-    RECT d = f->GetDataArea();
-    const LPARAM at = MAKELPARAM(d.left + 40, (d.top + d.bottom) / 2);
-    SendMessageA(view_->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    HWND target = GetCapture() ? GetCapture() : view_->m_hWnd;
-    POINT p{d.left + 40, (d.top + d.bottom) / 2};
-    MapWindowPoints(view_->m_hWnd, target, &p, 1);
-    SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-    ctltest::Pump(20);
-  }
-  uint32_t Focused() const
-  {
-    auto* f = static_cast<CCSFieldInstance*>(list_->GetActiveSymbol() ? list_->GetActiveSymbol()->GetUserData()
-                                                                       : nullptr);
-    return f ? f->GetFieldId() : 0;
-  }
-
-  CUsrSymbolList* list_ = nullptr;
-  ScriptedLinks links_;
-};
+using usrsymtest::FormSymbolsTest;
+using usrsymtest::kFieldA;
+using usrsymtest::kFieldB;
+using usrsymtest::kFieldC;
 
 TEST_F(FormSymbolsTest, TheFormColourStartsGreyRepaintsOnceAndGivesWayToAccessibleMode)
 {
@@ -255,30 +191,110 @@ TEST_F(FormSymbolsTest, AButtonTakesTheFocusOnlyInARunningFormAndForAField)
 
 // The page's first showing in each window mode, with and without
 // "RefreshTablesOnLoad".
-class PageFirstShowTest : public FormSymbolsTest {
-protected:
-  ctltest::TestUserApp app_;
+// A table symbol standing in for the form's tables: it counts its loads.
+class StandInTable : public symviewtest::Field, public CUsrTableRows {
+public:
+  using symviewtest::Field::Field;
+  bool loaded = false;
+  int loads = 0;
+  bool HasLoadedRows() const override { return loaded; }
+  void LoadRows() override { ++loads, loaded = true; }
 };
 
-TEST_F(PageFirstShowTest, OnlyModifyModeWithTableRefreshMarksThePageShown)
+// Form Tables: table Rows (536870940) asks to load when its page first
+// shows (display property 226), table Plain (536870941) does not.
+class PageFirstShowTest : public FormSymbolsTest {
+protected:
+  PageFirstShowTest() : FormSymbolsTest("Tables") {}
+  std::string Fixture() const override
+  {
+    return std::string(formtest::kFields) +
+           "form Tables\nfield 1 char Request ID\nfield 536870940 table Rows\nlabel 536870912 Rows\ndisplayprop 536870912 226 enum:1\n"
+           "field 536870941 table Plain\nlabel 536870912 Plain\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  }
+  void SetUp() override
+  {
+    FormSymbolsTest::SetUp();
+    rows_ = AddTable(536870940, 110);
+    plain_ = AddTable(536870941, 150);
+  }
+  StandInTable* AddTable(uint32_t id, int top)
+  {
+    auto* table = new StandInTable(list_, "table", RECT{10, top, 280, top + 30});
+    list_->AddChild(table);
+    Bind(table, id);
+    return table;
+  }
+  void SetRefresh(const char* value)
+  {
+    OSSetConfig(CGNString(value), CGNString("Query"), CGNString("RefreshTablesOnLoad"),
+                CGNString(app_.m_strProfileName));
+  }
+  ctltest::TestUserApp app_;
+  StandInTable* rows_ = nullptr;
+  StandInTable* plain_ = nullptr;
+};
+
+TEST_F(PageFirstShowTest, OnlyModifyModeWithTableRefreshLoadsTheTablesAndMarksThePageShown)
 {
   static const struct {
     int mode;
     const char* refresh;
+    bool loaded;  // before the page shows
     int result;
     BOOL shown;
-  } kCases[] = {{1, "1", 1, FALSE}, {3, "1", 3, FALSE}, {4, "", 1, FALSE}, {4, "0", 1, FALSE}, {4, "1", 1, TRUE}};
+    int loads;
+  } kCases[] = {{1, "1", false, 1, FALSE, 0}, {3, "1", false, 3, FALSE, 0}, {4, "", false, 1, FALSE, 0},
+                {4, "0", false, 1, FALSE, 0}, {4, "1", false, 1, TRUE, 1},  {4, "1", true, 1, TRUE, 0}};
   for (const auto& k : kCases) {
-    SCOPED_TRACE(std::to_string(k.mode) + " " + k.refresh);
-    OSSetConfig(CGNString(k.refresh), CGNString("Query"), CGNString("RefreshTablesOnLoad"),
-                CGNString(app_.m_strProfileName));
+    SCOPED_TRACE(std::to_string(k.mode) + " \"" + k.refresh + "\" " + std::to_string(k.loaded));
+    SetRefresh(k.refresh);
     view_->SetWindowMode(k.mode);
+    rows_->loaded = plain_->loaded = k.loaded;
+    rows_->loads = plain_->loads = 0;
     const RECT bounds{10, 10, 200, 100};
     auto* page = new CUsrSymPage(view_, list_, &bounds, "Page");
     list_->AddChild(page);
     page->OnFirstShow();
     EXPECT_EQ(k.result, page->GetFirstShowResult());
     EXPECT_EQ(k.shown, page->WasShown());
+    EXPECT_EQ(k.loads, rows_->loads);
+    EXPECT_EQ(0, plain_->loads);
+  }
+}
+
+TEST_F(PageFirstShowTest, TheTablesLoadWhenTheUserFirstOpensTheirPageNotBefore)
+{
+  SetRefresh("1");
+  view_->SetWindowMode(4);
+  RECT bounds{10, 10, 280, 100};
+  auto* holder = new SymPageHolder(list_, &bounds);
+  list_->AddChild(holder);
+  for (const char* name : {"One", "Two"}) {
+    RECT b{0, 0, 100, 100};
+    auto* page = new CUsrSymPage(view_, holder, &b, name);
+    page->SetPageName(name);
+    page->SymbolList::SetIndex(name[0] == 'O' ? 1 : 2);
+    holder->AddChild(page);
+  }
+  holder->SelectTab(0);
+  ctltest::Pump(20);
+  EXPECT_EQ(0, rows_->loads);
+  static const struct {
+    int tab;
+    int loads;
+  } kClicks[] = {{1, 1}, {0, 1}, {1, 1}};
+  for (const auto& c : kClicks) {
+    SCOPED_TRACE(c.tab);
+    RECT tab;
+    ASSERT_TRUE(holder->GetItemRect(c.tab, &tab));
+    const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    SendMessageA(*holder, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(*holder, WM_LBUTTONUP, 0, at);
+    ctltest::Pump(20);
+    EXPECT_EQ(c.tab, holder->GetCurSel());
+    EXPECT_EQ(c.loads, rows_->loads);
+    EXPECT_EQ(0, plain_->loads);
   }
 }
 
@@ -352,7 +368,10 @@ protected:
                "menu Shades\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
                "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
                "field 1522 integer Precision\nfield 1525 selection State\n"
-               "entry\n1521 USD\n1522 2\n8 US Dollar\n1525 0\n");
+               "entry\n1521 USD\n1522 2\n8 US Dollar\n1525 0\n"
+               "form Money\nfield 1 char Id\nfield 536870950 currency Price\nlabel 536870912 Unit Price\n"
+               "functional EUR 2\nfunctional JPY 0\nallowed USD 2\nvui 536870912 Main\nvuilabel 536870912 Main\n"
+               "defaultvui Main\n");
     forms_ = std::make_unique<CFormWindows>(windows_, qdk_.get());
     pDoc_ = Submit(form_);
     ASSERT_TRUE(pDoc_) << StatusText();
@@ -366,6 +385,17 @@ protected:
     SymbolMainList* list = view_->GetSymbolList();
     auto* f = new CUsrEditField(view_, list, "f", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{}, RECT{}, 0,
                                 FALSE);
+    list->AddChild(f);
+    Field(pDoc_, id).SetWindowLink(f);
+    f->SetUserData(&Field(pDoc_, id));
+    return f;
+  }
+  // A currency symbol of the field, with the field behind it.
+  CUsrCurrencyField* AddCurrency(uint32_t id)
+  {
+    SymbolMainList* list = view_->GetSymbolList();
+    auto* f = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                    RECT{});
     list->AddChild(f);
     Field(pDoc_, id).SetWindowLink(f);
     f->SetUserData(&Field(pDoc_, id));
@@ -417,11 +447,7 @@ protected:
 TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
 {
   SymbolMainList* list = view_->GetSymbolList();
-  auto* price = new CUsrCurrencyField(view_, list, "Price", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
-                                      RECT{});
-  list->AddChild(price);
-  Field(pDoc_, 536870915).SetWindowLink(price);
-  price->SetUserData(&Field(pDoc_, 536870915));
+  CUsrCurrencyField* price = AddCurrency(536870915);
   RECT value = price->GetDataArea();
   const int x = (value.left + value.right) / 2, y = (value.top + value.bottom) / 2;
   static const struct {
@@ -438,6 +464,93 @@ TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
   list->m_mode = 1;
   EXPECT_STREQ("", price->GetTextAt(x, y));
   list->m_mode = 0;
+}
+
+// The currency dialog of a value of form Money's Price: its functional
+// amounts in the precision of their codes with the conversion date, or the
+// field's functional currencies with empty amounts.
+class CurrencyDialogTest : public ServerFormTest {
+protected:
+  CurrencyDialogTest() : ServerFormTest("Money") {}
+};
+
+TEST_F(CurrencyDialogTest, TheDialogShowsTheFunctionalAmountsElseTheFieldsCodesEmpty)
+{
+  CUsrCurrencyField* price = AddCurrency(536870950);
+  CCSFieldInstance& field = Field(pDoc_, 536870950);
+  static const struct {
+    bool functional;
+    const char* base;  // a year the line names, "" for no line
+    std::vector<std::string> rows;
+  } kCases[] = {{true, "2026", {"EUR=11.50", "JPY=1,200"}}, {false, "", {"EUR=", "JPY="}}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.functional);
+    CZQValueStruct value;
+    value.SetCurrencyFromText("12.50 USD");
+    if (k.functional) {
+      CZQFuncCurrencyList amounts;
+      for (auto [code, amount] : {std::pair{"EUR", "11.5"}, std::pair{"JPY", "1200"}}) {
+        CZQFuncCurrencyStruct item;
+        item.SetCurrencyCode(code);
+        item.SetValue(amount);
+        amounts.Add(item);
+      }
+      value.SetFunctionalCurrencies(amounts);
+      tm when{};
+      when.tm_year = 126, when.tm_mon = 0, when.tm_mday = 2, when.tm_hour = 12;
+      value.SetCurrencyConversionDate(int32_t(mktime(&when)));
+    }
+    field.SetValue(value);
+    std::string title, base;
+    std::vector<std::string> rows;
+    ctltest::WhenWindowAppears("Unit Price", [&](HWND dlg) {
+      title = ctltest::TextOf(dlg);
+      base = ctltest::TextOf(GetDlgItem(dlg, 9912));
+      rows = ctltest::ListRows(GetDlgItem(dlg, 9910), 2);
+      SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    price->OnCurrencyButton(view_->m_hWnd);
+    ctltest::CancelAppear();
+    EXPECT_EQ("Unit Price", title);
+    EXPECT_EQ(k.rows, rows);
+    // The conversion date in the display format, when there is one.
+    if (*k.base)
+      EXPECT_TRUE(base.rfind("Values based on ", 0) == 0 && base.find("2026") != std::string::npos) << base;
+    else
+      EXPECT_EQ("", base);
+    // The symbol shows the value the dialog describes.
+    CGNString shown;
+    price->GetValueText(shown);
+    EXPECT_NE(nullptr, strstr(shown, "USD")) << static_cast<const char*>(shown);
+  }
+}
+
+TEST_F(CurrencyDialogTest, AnotherTextOrANewConversionDateIsAChange)
+{
+  CUsrCurrencyField* price = AddCurrency(536870950);
+  CCSFieldInstance& field = Field(pDoc_, 536870950);
+  CZQValueStruct value;
+  value.SetCurrencyFromText("12.50 USD");
+  value.SetCurrencyConversionDate(1000000);
+  // Twice: the second brings the same date.
+  field.SetValue(value);
+  field.SetValue(value);
+  price->SetText("12.50 USD");
+  static const struct {
+    const char* text;
+    BOOL changed;
+  } kCases[] = {{"12.50 USD", FALSE}, {"7.00 USD", TRUE}, {nullptr, TRUE}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.text ? k.text : "(none)");
+    EXPECT_EQ(k.changed, price->TextDiffers(k.text));
+  }
+  // The same amount converted on another day.
+  value.SetCurrencyConversionDate(2000000);
+  field.SetValue(value);
+  EXPECT_TRUE(price->TextDiffers("12.50 USD"));
+  price->SetText("");
+  field.SetValue(value);
+  EXPECT_FALSE(price->TextDiffers(nullptr));
 }
 
 }  // namespace

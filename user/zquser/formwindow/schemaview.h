@@ -29,6 +29,7 @@
 class CCSFieldInstance;
 class CCSFieldInstanceList;
 class CFieldIdTextList;
+class CGuideContext;
 class CMDIFormDoc;
 class CSchemaToolBar;
 class CZQStatusList;
@@ -57,6 +58,8 @@ public:
   ~CMDISchemaView() override;
 
   CMDIFormDoc* GetDocument() const;
+  // The form's guides; none before a guide ran in the form.
+  CGuideContext* GetGuide() const;
   SymbolMainList* GetSymbolList() const { return m_pSymbolList.get(); }
   CCSFieldInstance* FindField(uint32_t fieldId) const;
   SymbolBase* GetFieldSymbol(CCSFieldInstance* pField) const;
@@ -215,6 +218,13 @@ protected:
   LRESULT OnHelpHitTest(WPARAM wp, LPARAM lp);
   LRESULT OnFieldHelp(WPARAM wp, LPARAM lp);
   LRESULT OnFocusField(WPARAM wp, LPARAM lp);
+  // A field or a page holder asks before Tab moves the focus forward
+  // (non-zero lets it move).
+  LRESULT OnTabForward(WPARAM wp, LPARAM lp);
+  // A page holder asks before its tab changes (non-zero keeps the tab) and
+  // whether its tab control gives the focus back; both answer the guide.
+  LRESULT OnMayChangePage(WPARAM wp, LPARAM lp);
+  LRESULT OnPageTabFocus(WPARAM wp, LPARAM lp);
   void OnSetToDefaults() { SetToDefaults(true); }
   void OnClearAllCommand() { ClearAll(); }
   void OnUpdateShowGrid(CCmdUI* pCmdUI);

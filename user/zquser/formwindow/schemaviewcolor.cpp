@@ -4,6 +4,7 @@
 // window icon. Pictures go through CImage; accessible mode shows neither
 // the view's colour nor its picture.
 #include "afxframe.h"
+#include "afxmod.h"
 #include "csadapter.h"
 #include "csschema.h"
 #include "csworkspace.h"

@@ -3,7 +3,8 @@
 // by the form view that owns it. CUsrEditField serves character, diary and
 // date-time fields: their character menus, the value texts of the popup
 // editors and the editors' remembered sizes. CUsrCurrencyField has the
-// menus too and names the currency in its tool tip.
+// menus too, names the currency in its tool tip and shows the value in the
+// field's functional currencies (usrfunccur.cpp).
 #pragma once
 
 #include "currencyfield.h"
@@ -54,6 +55,11 @@ public:
 
   // The amount, a blank and the code's name from the form's server.
   const char* GetTextAt(int x, int y) override;
+  // Another text, or a value whose conversion date changed, is a change.
+  BOOL TextDiffers(const char* text) override;
+  // The "..." button: the currency dialog of the value, owned by the window.
+  void OnCurrencyButton(HWND window) override { ShowFunctionalCurrencies(window); }
+  void ShowFunctionalCurrencies(HWND window);
   void* GetMenuRoot() override;
   BOOL GetMenuItemLabel(void* item, CGNString& text) override { return CUsrCharMenu::GetLabel(item, text); }
   void* GetMenuItemChild(void* item) override { return m_menu.GetChild(item); }

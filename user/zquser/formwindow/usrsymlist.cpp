@@ -10,9 +10,9 @@
 #include "editfield.h"
 #include "formdoc.h"
 #include "formhost.h"
+#include "guideme.h"
 #include "schemaview.h"
 #include "symsession.h"
-#include "objectlist/objlistres.h"
 
 CUsrSymbolList::CUsrSymbolList(CMDISchemaView* view, SymbolSession* session, int windowKind, const char* formName,
                                HWND window, int mode)
@@ -75,14 +75,16 @@ void CUsrSymbolList::UpdateEditorBackground()
 
 void CUsrSymbolList::FocusNextSymbol(SymbolBase* from, HWND window, BOOL backward)
 {
-  CMDIFormDoc* pDoc = m_pView->GetDocument();
-  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
-  CGuideContext* pGuide = pSchema ? pSchema->GetGuideStack() : nullptr;
-  if (!backward && pGuide && pGuide->IsGuideRunning() && pGuide->IsWaiting()) {
+  CGuideContext* pGuide = m_pView->GetGuide();
+  if (!backward && IsGuideWaitingForUser(pGuide)) {
     pGuide->ContinueGuide();
     return;
   }
+  // Shift+Tab moves on while the guide waits: the user did not pick a
+  // field, so the entry asks nothing.
+  m_bTabbing = true;
   SymbolMainList::FocusNextSymbol(from, window, backward);
+  m_bTabbing = false;
   if (SymbolBase* active = GetActiveSymbol())
     m_pView->ScrollSymbolIntoView(active);
 }
@@ -95,8 +97,8 @@ BOOL CUsrSymbolList::CanFocusLeave(SymbolBase* leaving, SymbolBase* entering)
     return TRUE;
   if (!leaving)
     return FALSE;
-  CGuideContext* pGuide = pDoc->GetSchema()->GetGuideStack();
-  if (pGuide && pGuide->IsGuideRunning() && pGuide->IsWaiting())
+  CGuideContext* pGuide = m_pView->GetGuide();
+  if (IsGuideWaitingForUser(pGuide))
     m_pGuideReturn = leaving;
   m_pLastLeft = leaving;
   pEngine->SetFocusSetByWorkflow(false);
@@ -125,47 +127,6 @@ BOOL CUsrSymbolList::CanFocusLeave(SymbolBase* leaving, SymbolBase* entering)
   return bAllowed;
 }
 
-namespace {
-
-HHOOK g_guideMeHook = nullptr;
-
-// Names the question's Cancel button "Turn Off Guide" as its box opens.
-LRESULT CALLBACK GuideMeHook(int code, WPARAM wp, LPARAM lp)
-{
-  if (code == HCBT_ACTIVATE) {
-    CGNString label;
-    label.LoadStringResource(IDS_GUIDE_ME_TURN_OFF);
-    ::SetDlgItemTextA(HWND(wp), IDCANCEL, label);
-    ::UnhookWindowsHookEx(g_guideMeHook);
-    g_guideMeHook = nullptr;
-    return 0;
-  }
-  return ::CallNextHookEx(g_guideMeHook, code, wp, lp);
-}
-
-}  // namespace
-
-int CUsrSymbolList::AskGuideMe()
-{
-  CGNString caption, text;
-  caption.LoadStringResource(IDS_GUIDE_ME);
-  for (UINT id : {IDS_GUIDE_ME_SELECTED, IDS_GUIDE_ME_LEAD, IDS_GUIDE_ME_KEYS}) {
-    CGNString line;
-    line.LoadStringResource(long(id));
-    if (!text.IsEmpty())
-      text += "\n\n";
-    text += line;
-  }
-  g_guideMeHook = ::SetWindowsHookExA(WH_CBT, GuideMeHook, nullptr, ::GetCurrentThreadId());
-  const int answer = ::MessageBoxA(GetWindow(), text, caption, MB_OKCANCEL | MB_ICONQUESTION);
-  if (g_guideMeHook) {
-    ::UnhookWindowsHookEx(g_guideMeHook);
-    g_guideMeHook = nullptr;
-  }
-  // OK lets the guide lead (1); the renamed Cancel turns the guide off.
-  return answer == IDOK ? 1 : 0;
-}
-
 void CUsrSymbolList::RestoreLastLeft(HWND window, SymbolBase* entering)
 {
   entering->KillFocus(window);
@@ -184,9 +145,11 @@ BOOL CUsrSymbolList::OnSymbolFocused(SymbolBase* entering)
 {
   CMDIFormDoc* pDoc = m_pView->GetDocument();
   HWND window = GetWindow();
-  CGuideContext* pGuide = pDoc && pDoc->GetSchema() ? pDoc->GetSchema()->GetGuideStack() : nullptr;
-  if (pGuide && pGuide->IsGuideRunning() && pGuide->IsWaiting() && !pGuide->IsWaitPending()) {
-    if (AskGuideMe() == 1) {
+  CGuideContext* pGuide = m_pView->GetGuide();
+  // A page holder's tab change asks its own question (the view's answer
+  // to the holder), so the click that gives the holder the focus does not.
+  if (!m_bTabbing && (!entering || entering->GetKind() != 4) && IsGuideWaitingForUser(pGuide)) {
+    if (AskGuideMe(window) == 1) {
       if (entering && entering->GetKind() != 3) {
         entering->KillFocus(window);
         if (SymbolBase* back = m_pGuideReturn) {

@@ -52,8 +52,6 @@ class CUsrSymbolList : public SymbolMainList {
   void SetLastLeftSymbol(SymbolBase* symbol) { m_pLastLeft = symbol; }
 
  private:
-  // Answer 1 of the "Guide Me" question: stay in the guide.
-  int AskGuideMe();
   // The symbols that left the focus take it back after a refusal.
   void RestoreLastLeft(HWND window, SymbolBase* entering);
 
@@ -63,4 +61,5 @@ class CUsrSymbolList : public SymbolMainList {
   SymbolBase* m_pLeaveGuard = nullptr;
   SymbolBase* m_pGuideReturn = nullptr;
   SymbolBase* m_pLastLeft = nullptr;
+  bool m_bTabbing = false;  // a Tab move is under way
 };

@@ -1,10 +1,12 @@
 #include "usrsympage.h"
 
 #include "csfldinst.h"
+#include "csschema.h"
 #include "formdoc.h"
 #include "formhost.h"
 #include "schemaview.h"
 #include "userapp.h"
+#include "usrtablerows.h"
 
 CUsrSymPage::CUsrSymPage(CMDISchemaView* view, SymbolList* parent, const RECT* bounds, const char* label)
     : SymPage(parent, bounds, label), m_pView(view)
@@ -57,7 +59,10 @@ void CUsrSymPage::OnFirstShow()
     app->GetPreferenceSet()->GetPreferenceValue("RefreshTablesOnLoad", refresh, "", "Query", app->m_strProfileName);
   if (refresh != "1")
     return;
-  // The tables of the page load with the form's table rows (the table
-  // symbols' own refresh); the page counts as shown from now on.
+  // The tables load now, not when the form opened; the page counts as
+  // shown from now on.
+  if (CMDIFormDoc* pDoc = m_pView->GetDocument())
+    if (CCSSchema* pSchema = pDoc->GetSchema())
+      LoadTablesOnFirstShow(*pSchema);
   SymPage::OnFirstShow();
 }

@@ -47,10 +47,10 @@ struct SizeScan {
 };
 
 // Raster sizes of a face, each once and in ascending order; a scalable face
-// ends the scan.
+// (TrueType, OpenType or Type 1: anything but a raster font) ends the scan.
 int CALLBACK AddSize(const LOGFONTA*, const TEXTMETRICA* tm, DWORD type, LPARAM lp) {
   auto* scan = reinterpret_cast<SizeScan*>(lp);
-  if (type & TRUETYPE_FONTTYPE) {
+  if (!(type & RASTER_FONTTYPE)) {
     scan->scalable = true;
     return 0;
   }

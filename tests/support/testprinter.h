@@ -1,9 +1,12 @@
 // The suite's test printer: a PostScript printer (Wine's PostScript driver
 // with the generic PPD that winspool.drv carries, print processor
 // "winprint") whose port is a file path, so that a print job becomes a
-// PostScript file. A fresh prefix has no printer at all; tests that print
-// install this one and make it the default, and tests of the no-printer
-// case remove it.
+// PostScript file. A fresh prefix has no printer at all; tools/testprinter.sh
+// installs this one, as the default, once a test that prints is run (the
+// ctest fixture "zq_printer", through zqtestprinter.exe). A test of the
+// no-printer case takes it away for its own run only (NoPrinter) and must
+// run alone (RUN_SERIAL), since the printer is the prefix's.
+// tools/testprinter.sh also turns a printed file into PNG pages.
 #pragma once
 
 #include <windows.h>
@@ -88,6 +91,23 @@ inline void Remove()
     ClosePrinter(h);
   }
 }
+
+// While it lives the prefix has no printer; the test printer comes back
+// when it was there before.
+class NoPrinter {
+public:
+  NoPrinter() : m_bWasInstalled(IsInstalled()) { Remove(); }
+  ~NoPrinter()
+  {
+    if (m_bWasInstalled)
+      Install();
+  }
+  NoPrinter(const NoPrinter&) = delete;
+  NoPrinter& operator=(const NoPrinter&) = delete;
+
+private:
+  bool m_bWasInstalled;
+};
 
 // What the printer wrote so far.
 inline std::string Output()

@@ -1,0 +1,38 @@
+#!/bin/bash
+# The suite's one test printer (tests/support/testprinter.h): a PostScript
+# printer whose port is a file, so that a print job becomes a PostScript
+# file the tests read.
+#   testprinter.sh install [zqtestprinter.exe]
+#       installs it, as the default printer, into the Wine prefix
+#       ($WINEPREFIX, else the build tree's) unless it is there already.
+#       ctest runs this before the first test that prints (the fixture
+#       "zq_printer"), under the display and wineserver of wine-env.sh.
+#   testprinter.sh pages <printed file> <folder>
+#       renders the file's pages into <folder>/page-1.png, page-2.png, ...
+#       (72 dots per inch, colour), for tests that compare printed pages.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export WINEPREFIX="${WINEPREFIX:-$root/build/win/wineprefix}"
+printer="ZQ Test Printer"
+
+case "${1:-}" in
+install)
+  # The prefix's registry names every installed printer; reading it costs
+  # no Wine start.
+  if grep -qF "\\\\Printers\\\\$printer]" "$WINEPREFIX/system.reg" 2>/dev/null; then
+    exit 0
+  fi
+  "$root/tools/wine-run" "${2:-$root/build/win/bin/zqtestprinter.exe}" install
+  ;;
+pages)
+  [ $# -eq 3 ] || { echo "usage: $0 pages <printed file> <folder>" >&2; exit 2; }
+  mkdir -p "$3"
+  rm -f "$3"/page-*.png
+  # -dSAFER: a printed file is data; it may not reach other files.
+  gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile="$3/page-%d.png" "$2"
+  ;;
+*)
+  echo "usage: $0 install [zqtestprinter.exe] | pages <printed file> <folder>" >&2
+  exit 2
+  ;;
+esac

@@ -1,0 +1,38 @@
+// The form view's answers to its symbols while the form's guide waits for
+// the user: Tab forward continues the guide in place of moving the focus,
+// a page tab change first asks "Guide Me" (staying in the guide keeps the
+// tab), and a page holder's tab control gives the focus back.
+#include "csguide.h"
+#include "csschema.h"
+#include "formdoc.h"
+#include "guideme.h"
+#include "schemaview.h"
+
+CGuideContext* CMDISchemaView::GetGuide() const
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  return pSchema ? pSchema->GetGuideStack() : nullptr;
+}
+
+LRESULT CMDISchemaView::OnTabForward(WPARAM, LPARAM)
+{
+  CGuideContext* pGuide = GetGuide();
+  if (!IsGuideWaitingForUser(pGuide))
+    return 1;
+  pGuide->ContinueGuide();
+  return 0;
+}
+
+LRESULT CMDISchemaView::OnMayChangePage(WPARAM, LPARAM)
+{
+  CGuideContext* pGuide = GetGuide();
+  if (!IsGuideWaitingForUser(pGuide))
+    return 0;
+  if (AskGuideMe(m_hWnd) == 1)
+    return 1;
+  pGuide->ExitGuide();
+  return 0;
+}
+
+LRESULT CMDISchemaView::OnPageTabFocus(WPARAM, LPARAM) { return IsGuideWaitingForUser(GetGuide()) ? 1 : 0; }
