@@ -57,6 +57,9 @@
 #define IDS_ATTACH_SAVE_LABEL 5575
 #define IDS_ATTACH_OPEN_LABEL 5576
 #define IDS_ATTACH_DELETE_LABEL 5577
+// The currency dialog's column titles (its block of ids spans two scripts).
+#define IDS_CURRENCY_TYPE 5582
+#define IDS_CURRENCY_VALUE 5583
 
 // Application shell: texts.
 #define IDS_LOG_FILE_CANNOT_OPEN 1400

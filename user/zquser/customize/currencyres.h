@@ -4,8 +4,6 @@
 // The program's own icon, shown by the dialog.
 #define IDI_CURRENCY_DIALOG 5000
 #define IDD_CURRENCY 5581
-#define IDS_CURRENCY_TYPE 5582
-#define IDS_CURRENCY_VALUE 5583
 #define IDC_CURRENCY_LIST 9910
 #define IDC_CURRENCY_CLOSE 9911
 #define IDC_CURRENCY_BASE 9912
