@@ -35,6 +35,11 @@ CMDIFormDoc::CMDIFormDoc()
 
 CMDIFormDoc::~CMDIFormDoc()
 {
+  // A stopped search may still read the form in its server call.
+  for (HANDLE hThread : m_stoppedWorkers) {
+    ::WaitForSingleObject(hThread, INFINITE);
+    ::CloseHandle(hThread);
+  }
   if (CFormWindows* pWindows = CFormWindows::GetInstance())
     pWindows->Forget(this);
   if (auto* pQdk = dynamic_cast<CQDKSession*>(m_pSession))

@@ -22,6 +22,7 @@ enum class FormEvent {
   kInterval,
   kLoseFocus,  // the field that loses the focus
   kGainFocus,  // the field that takes it
+  kQuery,      // a search is about to run
 };
 
 class CFormEventRunner {

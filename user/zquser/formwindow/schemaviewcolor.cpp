@@ -9,6 +9,7 @@
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "imagectl.h"
+#include "osconfig.h"
 #include "schemaview.h"
 #include "winhandle.h"
 #include "zfcprop.h"
