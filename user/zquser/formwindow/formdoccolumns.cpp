@@ -92,7 +92,7 @@ bool CMDIFormDoc::SaveColumnOrder(const std::vector<unsigned long>& ids) const
 {
   CGNString file;
   IZQPreferenceSet* pSet = PreferenceSet(m_pSession, file);
-  return pSet && pSet->SetPreferenceValue(GetColumnKey(), FormatColumnValue(ids), kOrderSection, file) == 0;
+  return pSet && pSet->SetPreferenceValue(GetColumnKey(), FormatColumnValue(ids), kOrderSection, file) != 0;
 }
 
 bool CMDIFormDoc::LoadColumnWidths(std::vector<unsigned long>& widths) const
@@ -111,9 +111,10 @@ bool CMDIFormDoc::SaveColumnWidths(const std::vector<unsigned long>& widths) con
 {
   CGNString file;
   IZQPreferenceSet* pSet = PreferenceSet(m_pSession, file);
-  // An empty list stores an empty value: the computed widths again.
+  // An empty list stores an empty value: the computed widths again. The
+  // set answers non-zero for a value it kept.
   const CGNString value = widths.empty() ? CGNString("") : FormatColumnValue(widths);
-  return pSet && pSet->SetPreferenceValue(GetColumnKey(), value, kWidthSection, file) == 0;
+  return pSet && pSet->SetPreferenceValue(GetColumnKey(), value, kWidthSection, file) != 0;
 }
 
 void CMDIFormDoc::ApplyColumnOrder()
