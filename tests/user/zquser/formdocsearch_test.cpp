@@ -139,13 +139,15 @@ protected:
 
   ctltest::TestUserApp app_;
   RecordingPane pane_;
+  // No message a search shows waits for a person.
+  DialogAnswerer answers_;
   CZQServer* pServer_ = nullptr;
 };
 
 TEST_F(FormDocSearchTest, OneListCallPerSearchWithTheDefaultColumn)
 {
   ASSERT_NO_FATAL_FAILURE(Open(Demo()));
-  DialogAnswerer answers;
+  DialogAnswerer& answers = answers_;
   ASSERT_TRUE(Search());
   EXPECT_EQ(1, server_.CallCount(kProcList));
   EXPECT_EQ(std::vector<std::string>{"Demo first 0 max 2147483647 count 0 columns 8 sort -"}, Lists());
@@ -190,7 +192,7 @@ TEST_F(FormDocSearchTest, AChunkedListAsksItsWindowAndKeepsTheCount)
 TEST_F(FormDocSearchTest, NoMatchShowsMessage1200OnceAndARefreshOutsideSearchNothing)
 {
   ASSERT_NO_FATAL_FAILURE(Open(Demo("fail 73 106\n")));
-  DialogAnswerer answers;
+  DialogAnswerer& answers = answers_;
   ASSERT_TRUE(Search());
   ctltest::Pump(100);
   EXPECT_EQ(std::vector<std::string>{"Warning|No matching requests (or no permission to requests) for "
@@ -209,7 +211,7 @@ TEST_F(FormDocSearchTest, NoMatchShowsMessage1200OnceAndARefreshOutsideSearchNot
 TEST_F(FormDocSearchTest, AServerErrorFailsWithHint263)
 {
   ASSERT_NO_FATAL_FAILURE(Open(Demo("fail 73 302\n")));
-  DialogAnswerer answers;
+  DialogAnswerer& answers = answers_;
   EXPECT_FALSE(Search());
   ctltest::Pump(100);
   ASSERT_EQ(1u, answers.shown.size());
@@ -231,7 +233,7 @@ TEST_F(FormDocSearchTest, StopEndsTheSearchQuietlyAndGivesTheWindowBack)
     state = ctltest::TextOf(GetDlgItem(h, IDC_SEARCH_STATE));
     SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
   });
-  DialogAnswerer answers;
+  DialogAnswerer& answers = answers_;
   const DWORD start = GetTickCount();
   EXPECT_FALSE(Search());
   const DWORD elapsed = GetTickCount() - start;
@@ -348,6 +350,106 @@ TEST_F(FormDocSearchTest, RealsWithoutPrecisionShowSixDecimals)
   CGNString text;
   doc_->FormatValue(pInstance->GetField(), value, text);
   EXPECT_STREQ("2.500000", text);
+}
+
+}  // namespace
+
+namespace {
+
+std::string AlertForm(const std::string& extra = "")
+{
+  return "form Demo\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+         "field 1 char Request ID\nfield 3 time Created\nfield 4 char Assignee\nfield 7 selection Status\n"
+         "names Unread|Read\nfield 8 char Summary\nfield 701 char Text\nfield 702 char Priority\n"
+         "field 703 char Server\nfield 704 char Source\nfield 705 char Form\n" +
+         extra + "entry\n7 0\n8 one\n703 @\nentry\n7 1\n8 two\n703 elsewhere\n";
+}
+
+TEST_F(FormDocSearchTest, AlertsSearchEveryReachableServerWithFixedColumns)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(AlertForm()));
+  CZQServer* pSecond = AddConnection("127.0.0.1");
+  ASSERT_TRUE(pSecond);
+  pSecond->SetTcpPort(server_.port());
+  ASSERT_TRUE(doc_->QueryAlerts({{"Demo", "localhost"}, {"Demo", "down"}, {"Demo", "127.0.0.1"}}, CFieldIdTextList(),
+                                CGNString(""), 1));
+  EXPECT_TRUE(pane_.alert);
+  EXPECT_TRUE(doc_->IsMultiServer());
+  const std::string listing = "Demo first 0 max 2147483647 count 0 columns 7,705,4,3,704,702,701,703 sort -";
+  EXPECT_EQ((std::vector<std::string>{listing, listing}), Lists());
+  EXPECT_STREQ("localhost; down; 127.0.0.1", doc_->GetServerName().GetName());
+  ASSERT_EQ(4, doc_->GetEntries().GetCount());
+  ASSERT_EQ(4, doc_->GetValues().GetCount());
+  // "@" names the server the row came from; other servers' names stay.
+  std::vector<std::string> servers;
+  for (int r = 0; r < doc_->GetValues().GetCount(); ++r) {
+    CZQFieldValueList& values = doc_->GetValues().GetItem(r)->GetValues();
+    for (int v = 0; v < values.GetCount(); ++v)
+      if (values.GetItem(v)->GetFieldId() == 703)
+        servers.push_back(values.GetItem(v)->GetValue().GetCharValue());
+  }
+  EXPECT_EQ((std::vector<std::string>{"localhost", "elsewhere", "127.0.0.1", "elsewhere"}), servers);
+  // Merged positions map back to (server, position); the unreachable
+  // server has no rows.
+  static const struct {
+    int index, server, position;
+  } kCases[] = {{0, 0, 0}, {1, 0, 1}, {2, 2, 0}, {3, 2, 1}, {4, -1, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.index);
+    int nPosition = -1;
+    EXPECT_EQ(c.server, doc_->MapAlertIndex(c.index, nPosition));
+    if (c.server >= 0)
+      EXPECT_EQ(c.position, nPosition);
+  }
+  EXPECT_EQ(std::vector<LPARAM>{CMDIFormDoc::kHintResults}, pane_.hints);
+  EXPECT_TRUE(answers_.shown.empty());
+  EXPECT_EQ(CString("MultiServer<Demo>"), doc_->GetColumnKey());
+  // The alert list's widths have their own default.
+  std::vector<unsigned long> widths;
+  ASSERT_TRUE(doc_->LoadColumnWidths(widths));
+  EXPECT_EQ((std::vector<unsigned long>{20, 20, 30, 175, 525, 135, 135, 90}), widths);
+}
+
+TEST_F(FormDocSearchTest, AlertsOnNoReachableServerSay5511)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(AlertForm()));
+  EXPECT_FALSE(doc_->QueryAlerts({{"Demo", "down"}}, CFieldIdTextList(), CGNString(""), 1));
+  EXPECT_EQ(std::vector<std::string>{"Could not query alerts for any server"}, app_.boxes);
+  EXPECT_TRUE(Lists().empty());
+}
+
+TEST_F(FormDocSearchTest, AlertsTakeTheAdminOverrideSearch)
+{
+  CZQNamedSearchList searches;
+  searches.AddCopy(CZQNamedSearch("ADMIN_OVERRIDE", "", CZQQualifier()));
+  CGNString text;
+  ASSERT_EQ(1, searches.ToText(text));
+  ASSERT_NO_FATAL_FAILURE(Open(AlertForm("formprop 212 " + std::string(text) + "\n")));
+  // The window's own criteria match nothing; the override takes them all.
+  CFieldIdTextList qbe;
+  qbe.AddItem(CZQInternalId(8), CGNString("nothing like it"));
+  ASSERT_TRUE(doc_->QueryAlerts({{"Demo", "localhost"}}, qbe, CGNString(""), 1));
+  EXPECT_EQ(2, doc_->GetEntries().GetCount());
+  EXPECT_EQ(0, doc_->GetQbe().GetCount());
+}
+
+TEST_F(FormDocSearchTest, AnEmptyChunkAfterARefreshStepsBackOnce)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(Demo()));
+  SetColumns({{8, 5, ""}});
+  pane_.chunkSize = 2;
+  ASSERT_TRUE(Search());
+  DialogAnswerer& answers = answers_;
+  // The requests went away under the shown chunk.
+  pane_.chunkStart = 4;
+  EXPECT_TRUE(doc_->Refresh(false));
+  EXPECT_EQ((std::vector<std::string>{"Demo first 0 max 2 count 1 columns 8 sort -",
+                                      "Demo first 4 max 2 count 1 columns 8 sort -",
+                                      "Demo first 2 max 2 count 1 columns 8 sort -"}),
+            Lists());
+  EXPECT_EQ(2, pane_.chunkStart);
+  EXPECT_EQ(1, doc_->GetEntries().GetCount());
+  EXPECT_EQ(1, doc_->GetResultIds().GetCount());
 }
 
 }  // namespace

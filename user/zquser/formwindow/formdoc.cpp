@@ -166,7 +166,11 @@ bool CMDIFormDoc::OpenForm(const char* pszForm, const char* pszServer, CZQStatus
   pView->GetOperationName(operation);
   m_pSchema->SetOperation(operation);
   status.RemoveAll(true);
+  m_columns.Free();
+  if (CZQEntryListFieldList* pFields = m_pSchema->GetResultListFields())
+    m_columns = *pFields;
   m_server = m_pSchema->GetServerName();
+  ApplyColumnOrder();
 
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
   CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
