@@ -140,14 +140,18 @@ void CMDIFormDoc::MoveColumn(int nFrom, int nTo)
   // again in the new one, with each column's own separator.
   for (int r = 0; r < m_entries.GetCount(); r++) {
     CZQEntryListItem& entry = *m_entries.GetItem(r);
+    // Rows without widths of their own are cut by the declared widths.
+    std::vector<int> widths;
+    for (int i = 0; i < n; i++) {
+      const int w = entry.GetColumnWidth(i);
+      widths.push_back(w ? w : int(m_columns.GetItem(i)->GetWidth()));
+    }
+    entry.SetColumnWidths(n, widths.data());
     CGNStringList texts;
     entry.SplitColumns(m_columns, texts, false);
-    std::vector<int> widths;
     std::vector<CGNString> parts;
-    for (int i = 0; i < n; i++) {
-      widths.push_back(entry.GetColumnWidth(i));
+    for (int i = 0; i < n; i++)
       parts.emplace_back(texts.GetItem(i) ? *texts.GetItem(i) : CGNString());
-    }
     const int w = widths[size_t(nFrom)];
     widths.erase(widths.begin() + nFrom);
     widths.insert(widths.begin() + nTo, w);

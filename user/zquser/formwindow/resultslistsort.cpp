@@ -29,17 +29,21 @@ double DecimalOf(const char* pszText) { return pszText ? strtod(pszText, nullptr
 
 // Currency values order by their code's position among the server's codes
 // (-1 for a code the server does not have), then by amount.
-int CompareCurrency(const ZQCurrencyStruct* a, const ZQCurrencyStruct* b, const std::vector<CGNString>& codes)
+int CompareCurrency(const CZQValueStruct& a, const CZQValueStruct& b, const std::vector<CGNString>& codes)
 {
-  auto indexOf = [&codes](const ZQCurrencyStruct* c) {
-    for (size_t i = 0; c && i < codes.size(); i++)
-      if (strcmp(codes[i], c->currencyCode) == 0)
+  CGNString amountA, codeA, amountB, codeB;
+  int32_t date = 0;
+  a.GetCurrencyParts(amountA, codeA, date);
+  b.GetCurrencyParts(amountB, codeB, date);
+  auto indexOf = [&codes](const CGNString& code) {
+    for (size_t i = 0; i < codes.size(); i++)
+      if (strcmp(codes[i], code) == 0)
         return int(i);
     return -1;
   };
-  if (int byCode = Order(indexOf(a), indexOf(b)))
+  if (int byCode = Order(indexOf(codeA), indexOf(codeB)))
     return byCode;
-  return Order(DecimalOf(a ? a->value : nullptr), DecimalOf(b ? b->value : nullptr));
+  return Order(DecimalOf(amountA), DecimalOf(amountB));
 }
 
 // Byte by byte as unsigned bytes; a list that is a prefix of the other
@@ -126,11 +130,18 @@ int CompareResultValues(CZQValueStruct& a, CZQValueStruct& b, const std::vector<
   case ZQDATA_TYPE_BYTES:
     return CompareBytes(x.u.byteListVal, y.u.byteListVal);
   case ZQDATA_TYPE_DECIMAL:
-    return Order(DecimalOf(x.u.decimalVal), DecimalOf(y.u.decimalVal));
+    return Order(DecimalOf(a.GetDecimalString()), DecimalOf(b.GetDecimalString()));
   case ZQDATA_TYPE_CURRENCY:
-    return CompareCurrency(x.u.currencyVal, y.u.currencyVal, currencyCodes);
-  case ZQDATA_TYPE_ATTACH:
-    return CompareTexts(x.u.attachVal ? x.u.attachVal->name : "", y.u.attachVal ? y.u.attachVal->name : "");
+    return CompareCurrency(a, b, currencyCodes);
+  case ZQDATA_TYPE_ATTACH: {
+    // Attachments have no order of their own: their names give one.
+    CGNString nameA, nameB, path;
+    int32_t size = 0;
+    uint32_t location = 0;
+    a.GetAttachmentInfo(nameA, size, size, location, path);
+    b.GetAttachmentInfo(nameB, size, size, location, path);
+    return CompareTexts(nameA, nameB);
+  }
   default:
     return 0;
   }

@@ -35,7 +35,11 @@ void CResultsView::SelectOnlyRow(int nRow)
     m_wndList.SetItemState(row, 0, LVIS_SELECTED);
   if (m_wndList.GetItemCount() == 0)
     return;
-  m_wndList.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  // The list control focuses one row at most: every row is only selected.
+  if (nRow < 0)
+    m_wndList.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+  else
+    m_wndList.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 int CResultsView::GetChunkSize() const
@@ -74,6 +78,8 @@ void CResultsView::AutoSelect()
     }
     break;
   default:
+    // Nothing selected: the form view shows no request.
+    CheckEmptySelection();
     break;
   }
 }
