@@ -259,7 +259,7 @@ TEST_F(FormDocSearchTest, ColumnOrderIsStoredPerServerAndForm)
   static const struct {
     const char* stored;
     bool ok;
-    std::vector<unsigned long> ids;
+    std::vector<uint32_t> ids;
   } kCases[] = {
       {"1|3|8|1|7|", true, {8, 1, 7}},
       {"1|3|8|1|", false, {}},
@@ -270,17 +270,17 @@ TEST_F(FormDocSearchTest, ColumnOrderIsStoredPerServerAndForm)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.stored);
     SetProfile("ColumnOrder", "localhost<Demo>", c.stored);
-    std::vector<unsigned long> ids = {99};
+    std::vector<uint32_t> ids = {99};
     EXPECT_EQ(c.ok, doc_->LoadColumnOrder(ids));
     if (c.ok)
       EXPECT_EQ(c.ids, ids);
   }
   // Three hundred columns go round whole.
-  std::vector<unsigned long> many;
-  for (unsigned long i = 0; i < 300; ++i)
+  std::vector<uint32_t> many;
+  for (uint32_t i = 0; i < 300; ++i)
     many.push_back(536870913 + i);
   ASSERT_TRUE(doc_->SaveColumnOrder(many));
-  std::vector<unsigned long> back;
+  std::vector<uint32_t> back;
   ASSERT_TRUE(doc_->LoadColumnOrder(back));
   EXPECT_EQ(many, back);
   EXPECT_TRUE(doc_->SaveColumnOrder({1, 3, 8, 1, 7}));
@@ -405,9 +405,9 @@ TEST_F(FormDocSearchTest, AlertsSearchEveryReachableServerWithFixedColumns)
   EXPECT_TRUE(answers_.shown.empty());
   EXPECT_EQ(CString("MultiServer<Demo>"), doc_->GetColumnKey());
   // The alert list's widths have their own default.
-  std::vector<unsigned long> widths;
+  std::vector<WORD> widths;
   ASSERT_TRUE(doc_->LoadColumnWidths(widths));
-  EXPECT_EQ((std::vector<unsigned long>{20, 20, 30, 175, 525, 135, 135, 90}), widths);
+  EXPECT_EQ((std::vector<WORD>{20, 20, 30, 175, 525, 135, 135, 90}), widths);
 }
 
 TEST_F(FormDocSearchTest, AlertsOnNoReachableServerSay5511)

@@ -21,6 +21,7 @@
 #include "afxdoc.h"
 #include "formhost.h"
 #include "csschema.h"
+#include "zfcentlst.h"
 #include "genstr.h"
 #include "resultspane.h"
 #include "zfcentlst.h"
@@ -43,6 +44,11 @@ struct CAlertForm {
   CString form;
   CString server;
 };
+
+// A stored column order or width list: "1|count|item|...|". Parsing fails
+// for an empty text, a version other than 1, or fewer than count + 2 items.
+bool ParseColumnPreference(const char* pszValue, std::vector<uint32_t>& items);
+CGNString FormatColumnPreference(const std::vector<uint32_t>& items);
 
 class CMDIFormDoc : public CDocument {
   DECLARE_DYNCREATE(CMDIFormDoc)
@@ -136,10 +142,40 @@ public:
   const CGNString& GetSearchText() const { return m_searchText; }
   void SetSearchText(const CGNString& text) { m_searchText = text; }
 
+  // The results of the last search (formdoccolumns.cpp): the requests,
+  // their result columns in the user's order, and the values of the result
+  // rows when the search returned values.
+  CZQEntryListList& GetEntries() { return m_entries; }
+  CZQEntryListFieldList& GetColumns() { return m_columns; }
+  CZQEntryListFieldValueList& GetValues() { return m_values; }
+  // The requests selected in the results list (sets m_bSelectionSet) and
+  // the one the form view shows: -1 none, -2 several.
+  void SetSelectedIds(const CZQEntryIdList& ids);
+  const CZQEntryIdList& GetSelectedIds() const { return m_selectedIds; }
+  bool IsSelectionSet() const { return m_bSelectionSet; }
+  void SetShownIndex(int n) { m_nShownIndex = n; }
+  int GetShownIndex() const { return m_nShownIndex; }
+  // The alert list searches one form on every server.
+  void SetMultiServer(bool b) { m_bMultiServer = b; }
+  bool IsMultiServer() const { return m_bMultiServer; }
+  // A number property of the current view; false when it is missing.
+  bool GetViewNumber(uint32_t prop, int32_t& n) const { return ReadViewNumber(prop, n); }
+
+  // The user's column order and widths of this form on this server
+  // ("ColumnOrder", "ColumnWidth"): "1|count|item|...|".
+  CString GetColumnKey() const;
+  bool LoadColumnOrder(std::vector<uint32_t>& ids);
+  bool SaveColumnOrder(const std::vector<uint32_t>& ids);
+  bool LoadColumnWidths(std::vector<WORD>& widths);
+  bool SaveColumnWidths(const std::vector<WORD>& widths);
+  // Moves the stored order's columns to the front, in stored order.
+  void ApplyColumnOrder();
+  // Moves result column from to position to, re-cuts the rows, stores the
+  // order and tells the views (hint 259, (to << 16) | from).
+  void MoveColumn(int nFrom, int nTo);
+
   // The form's name (the open form object's, empty before it opens).
   const char* GetFormName() const;
-  // An alert list: one form searched on every server.
-  bool IsMultiServer() const { return m_bMultiServer; }
 
   // The sort of the next search (formdocsort.cpp). nKind: 1 stored
   // criteria, 2 the window's own sort, 3 the server's own order.
@@ -176,14 +212,7 @@ public:
   CZQServer* GetServer(int nIndex);
   CSearchResultsPane* GetResultsPane() const;
 
-  // Result columns and their stored order and widths (formdoccolumns.cpp).
-  CString GetColumnKey() const;
-  bool LoadColumnOrder(std::vector<unsigned long>& ids) const;
-  bool SaveColumnOrder(const std::vector<unsigned long>& ids) const;
-  bool LoadColumnWidths(std::vector<unsigned long>& widths) const;
-  bool SaveColumnWidths(const std::vector<unsigned long>& widths) const;
-  void ApplyColumnOrder();
-  void MoveColumn(int nFrom, int nTo);
+  // The form's own result columns again, computed widths, and a refresh.
   void ResetColumns();
   void EnsureDefaultColumns(CZQEntryListFieldList& columns);
   void AddColorField(CZQEntryListFieldList& fields);
@@ -202,15 +231,14 @@ public:
   // the alert list or past the end.
   int MapAlertIndex(int nIndex, int& nPosition) const;
 
-  CZQEntryListList& GetEntries() { return m_entries; }
-  CZQEntryListFieldValueList& GetValues() { return m_values; }
-  CZQEntryListFieldList& GetColumns() { return m_columns; }
   CZQEntryIdList& GetResultIds() { return m_resultIds; }
   const CZQQualifier& GetQualifier() const { return m_qualifier; }
   void SetKeepQualifier(bool b) { m_bKeepQualifier = b; }
   time_t GetSearchTime() const { return m_searchTime; }
 
 private:
+  bool LoadColumnPreference(const char* pszSection, std::vector<uint32_t>& items);
+  bool SaveColumnPreference(const char* pszSection, const std::vector<uint32_t>& items);
   // A label's slot by property id; -1 for other ids.
   static int LabelSlot(int nId);
   // The current view's text property into out; false when missing.
@@ -238,12 +266,15 @@ private:
   int m_nDefinedSearches = -1, m_nSavedSearches = -1, m_nRecentSearches = -1;
   bool m_bNoConfirm = false;
   bool m_bCloseConfirmed = false;
+  CZQEntryListList m_entries;
+  CZQEntryListFieldList m_columns;
+  CZQEntryListFieldValueList m_values;
+  CZQEntryIdList m_selectedIds;
+  bool m_bSelectionSet = false;
+  int m_nShownIndex = -1;
   bool m_bMultiServer = false;
   CZQSortList m_sort;
   int m_nSortKind = 1;
-  CZQEntryListFieldList m_columns;
-  CZQEntryListList m_entries;
-  CZQEntryListFieldValueList m_values;
   CZQEntryIdList m_resultIds;
   CZQQualifier m_qualifier;
   CZQNameType m_lastForm;
