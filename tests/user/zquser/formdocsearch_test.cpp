@@ -32,9 +32,10 @@ public:
   uint32_t matches = 77;
   std::vector<std::string> calls;
 
-  bool IsAlertList() const override { return alert; }
-  void SetAlertList(bool b) override { alert = b; }
+  int IsAlertList() const override { return alert; }
+  void SetAlertList(int b) override { alert = b != 0; }
   int GetChunkSize() const override { return chunkSize; }
+  int IsChunked() const override { return chunkSize != 0; }
   int GetChunkStart() const override { return chunkStart; }
   void SetChunkStart(int n) override
   {
@@ -47,7 +48,7 @@ public:
   void SaveSort() override { calls.push_back("save sort"); }
   void RestoreSort() override { calls.push_back("restore sort"); }
   void SaveSelection() override { calls.push_back("save selection"); }
-  void RestoreSelection() override { calls.push_back("restore selection"); }
+  void RestoreSelection(bool) override { calls.push_back("restore selection"); }
 
 protected:
   void OnDraw(CDC*) override {}

@@ -80,7 +80,7 @@ bool CMDIFormDoc::QueryAlerts(const std::vector<CAlertForm>& alertForms, const C
   m_perServerValues.resize(alertForms.size());
   m_bMultiServer = true;
   if (CSearchResultsPane* pPane = GetResultsPane())
-    pPane->SetAlertList(true);
+    pPane->SetAlertList(1);
 
   m_qbe = qbe;
   m_searchText = text;

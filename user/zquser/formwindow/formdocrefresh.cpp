@@ -53,7 +53,7 @@ bool CMDIFormDoc::Refresh(bool bDropSort)
   if (bResult && pPane) {
     if (!bDropSort)
       pPane->RestoreSort();
-    pPane->RestoreSelection();
+    pPane->RestoreSelection(false);
   }
   if (m_resultIds.GetCount() == 0 && pPane && pPane->GetChunkSize() > 0 && m_bRefreshOnEmptyChunk &&
       pPane->GetChunkStart() > 0) {

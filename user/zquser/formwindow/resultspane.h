@@ -11,11 +11,11 @@ class CSearchResultsPane {
 public:
   virtual ~CSearchResultsPane() = default;
 
-  virtual bool IsAlertList() const = 0;
-  virtual void SetAlertList(bool bAlert) = 0;
+  virtual int IsAlertList() const = 0;
+  virtual void SetAlertList(int bAlert) = 0;
   // The chunk size (0: the results are not chunked).
   virtual int GetChunkSize() const = 0;
-  bool IsChunked() const { return GetChunkSize() != 0; }
+  virtual int IsChunked() const = 0;
   virtual int GetChunkStart() const = 0;
   virtual void SetChunkStart(int nStart) = 0;
   // Where a chunked search stores the server's number of matches.
@@ -27,5 +27,5 @@ public:
   virtual void SaveSort() = 0;
   virtual void RestoreSort() = 0;
   virtual void SaveSelection() = 0;
-  virtual void RestoreSelection() = 0;
+  virtual void RestoreSelection(bool bAutoSelect) = 0;
 };
