@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "mbutil.h"
 #include "osfile.h"
@@ -45,16 +44,9 @@ CGNString IntText(long value) {
 
 long OSGetConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                  const CGNString& key, const CGNString& file) {
-  // A value that filled the buffer may be longer: read it again in a larger
-  // one, so that long values (a list of hundreds of columns) come back whole.
-  std::vector<char> buffer(kValueBuffer);
-  for (;;) {
-    const DWORD n = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), DWORD(buffer.size()), file);
-    if (n + 1 < buffer.size())
-      break;
-    buffer.resize(buffer.size() * 2);
-  }
-  value = buffer.data();
+  char buffer[kValueBuffer];
+  GetPrivateProfileStringA(section, key, defaultValue, buffer, kValueBuffer, file);
+  value = buffer;
   return 1;
 }
 

@@ -23,6 +23,25 @@ std::string Demo(const std::string& extra = "")
          extra + "entry\n8 first\nentry\n8 second\nentry\n8 third\n";
 }
 
+struct Column {
+  ZQInternalId id;
+  uint32_t width;
+  const char* separator;
+};
+
+CZQEntryListFieldList MakeColumns(const std::vector<Column>& columns)
+{
+  CZQEntryListFieldList list;
+  for (const Column& c : columns) {
+    CZQEntryListFieldStruct column;
+    column.SetFieldId(c.id);
+    column.SetWidth(c.width);
+    column.SetSeparator(c.separator);
+    list.Add(column);
+  }
+  return list;
+}
+
 // The results pane as the document sees it, recording the hints it gets.
 class RecordingPane : public CView, public CSearchResultsPane {
 public:
@@ -112,23 +131,7 @@ protected:
     return doc_->Search(*pServer_, CZQNameType("Demo"), qbe, CGNString(pszText), nullptr, report, 1, nullptr,
                         nullptr, nullptr);
   }
-  struct Column {
-    ZQInternalId id;
-    uint32_t width;
-    const char* separator;
-  };
-  void SetColumns(const std::vector<Column>& columns)
-  {
-    CZQEntryListFieldList& list = doc_->GetColumns();
-    list.Free();
-    for (const Column& c : columns) {
-      CZQEntryListFieldStruct column;
-      column.SetFieldId(c.id);
-      column.SetWidth(c.width);
-      column.SetSeparator(c.separator);
-      list.Add(column);
-    }
-  }
+  void SetColumns(const std::vector<Column>& columns) { doc_->GetColumns() = MakeColumns(columns); }
   std::vector<std::string> Lists() const { return server_.OutputLines("list "); }
   std::vector<std::string> Rows()
   {
@@ -310,19 +313,8 @@ TEST_F(FormDocSearchTest, AHeaderDragStoresTheOrderAndTellsTheViews)
 TEST_F(FormDocSearchTest, RowTextsOfMissingLongAndMultiLineValues)
 {
   ASSERT_NO_FATAL_FAILURE(Open(Demo("field 536870913 char Notes\nfield 536870914 real Ratio\n")));
-  CZQEntryListFieldList columns;
-  static const struct {
-    ZQInternalId id;
-    uint32_t width;
-    const char* separator;
-  } kColumns[] = {{536870913, 5, "|"}, {8, 3, "\\t"}, {536870914, 10, ""}, {999, 4, "/"}};
-  for (const auto& c : kColumns) {
-    CZQEntryListFieldStruct column;
-    column.SetFieldId(c.id);
-    column.SetWidth(c.width);
-    column.SetSeparator(c.separator);
-    columns.Add(column);
-  }
+  const CZQEntryListFieldList columns =
+      MakeColumns({{536870913, 5, "|"}, {8, 3, "\\t"}, {536870914, 10, ""}, {999, 4, "/"}});
   CZQFieldValueList values;
   CZQFieldValueStruct notes;
   notes.SetFieldId(536870913);

@@ -6,11 +6,15 @@
 // A stored value is "1|count|item|...|": the version, the count and the
 // items, each followed by "|". The text grows with the list, so long
 // column lists round-trip whole.
+#include <windows.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "formdoc.h"
+#include "osconfig.h"
 #include "zfcpref.h"
 #include "zfcpropid.h"
 #include "zfcvuitext.h"
@@ -21,6 +25,24 @@ const char kOrderSection[] = "ColumnOrder";
 const char kWidthSection[] = "ColumnWidth";
 // The alert list's fixed columns, when the user has not resized them.
 const char kAlertWidths[] = "1|8|20|20|30|175|525|135|135|90|";
+
+// The local set hands back at most this many bytes of a value; a list of
+// hundreds of columns is longer.
+constexpr unsigned kCutLength = 1023;
+
+// A value of the profile file read whole, in a buffer that grows until the
+// value fits.
+void ReadWholeValue(const char* pszFile, const char* pszSection, const char* pszKey, CGNString& value)
+{
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const DWORD n = GetPrivateProfileStringA(pszSection, pszKey, "", buffer.data(), DWORD(buffer.size()), pszFile);
+    if (n + 1 < buffer.size())
+      break;
+    buffer.resize(buffer.size() * 2);
+  }
+  value = buffer.data();
+}
 
 bool IsTabSeparator(const char* pszSeparator) { return pszSeparator[0] == '\\' && pszSeparator[1] == 't'; }
 
@@ -78,9 +100,12 @@ bool CMDIFormDoc::LoadColumnPreference(const char* pszSection, std::vector<uint3
 {
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
   CGNString value;
-  if (pWorkspace && pWorkspace->GetPreferenceSet())
-    pWorkspace->GetPreferenceSet()->GetPreferenceValue(GetColumnKey(), value, "", pszSection,
-                                                       pWorkspace->GetUserIniPath());
+  if (pWorkspace && pWorkspace->GetPreferenceSet()) {
+    IZQPreferenceSet& set = *pWorkspace->GetPreferenceSet();
+    set.GetPreferenceValue(GetColumnKey(), value, "", pszSection, pWorkspace->GetUserIniPath());
+    if (set.GetPreferenceType() == IZQPreferenceSet::LocalPreferences && value.GetLengthInBytes() >= kCutLength)
+      ReadWholeValue(pWorkspace->GetUserIniPath(), pszSection, GetColumnKey(), value);
+  }
   if (value.IsEmpty() && m_bMultiServer && strcmp(pszSection, kWidthSection) == 0)
     value = kAlertWidths;
   return ParseColumnPreference(value, items);
