@@ -166,6 +166,31 @@
 #define IDS_FORM_ALERT_LIST 7498
 // Form window: message texts, by message number.
 #define IDS_MSG_NOT_ENTRY_POINT 1901
+// Form window: the results pane's dialogs (Sort Options, Auto Refresh),
+// the auto-refresh indicator and the search texts.
+#define IDD_RESULT_SORT 5076
+#define IDD_QUERY_POLLING 5066
+#define IDB_AUTO_REFRESH 5029
+#define IDC_SORT_FIELD_LABEL 9593
+#define IDC_SORT_ORDER_LABEL 9594
+#define IDC_SORT_FIELD_1 9595
+#define IDC_SORT_FIELD_2 9598
+#define IDC_SORT_FIELD_3 9601
+#define IDC_SORT_FIELD_4 9604
+#define IDC_SORT_FIELD_5 9607
+#define IDC_SORT_PERMANENT 9610
+#define IDC_SORT_NEXT_OPERATION 9611
+#define IDC_SORT_DISABLE 9612
+#define IDC_SORT_STATUS 9735
+#define IDC_POLL_GROUP 9553
+#define IDC_POLL_ON 9554
+#define IDC_POLL_OFF 9555
+#define IDC_POLL_LABEL 9556
+#define IDC_POLL_MINUTES 9557
+#define IDS_LIST_CLEAR 5237
+#define IDS_SORT_DUPLICATE 5097
+#define IDS_ALERTS_NO_SERVER 5511
+#define IDS_MSG_NO_MATCH 1200
 // Form window: commands.
 #define ID_FORM_SAVE 7302
 #define ID_FORM_SEARCH 7303
@@ -255,3 +280,20 @@
 #define ID_QUERY_CURRENCY_CODE_LAST 64045
 #define ID_QUERY_CURRENCY_PART_FIRST 64046
 #define ID_QUERY_CURRENCY_PART_LAST 64346
+// Form window: the results pane (template, list, header drag cursor, sort
+// marks, commands and texts).
+#define IDD_RESULTS_VIEW 5053
+#define IDC_RESULTS_LIST 9419
+#define IDC_RESULTS_DRAG 9721
+#define IDB_SORT_ASCENDING 5013
+#define IDB_SORT_DESCENDING 5014
+#define ID_RESULTS_RESET 7378
+#define ID_RESULTS_DELETE 7481
+#define IDS_RESULTS_DELETE_MANY 5146
+#define IDS_RESULTS_SELECTED 5205
+#define IDS_RESULTS_DELETE_ONE 5208
+#define IDS_RESULTS_DELETE_CAPTION 5209
+#define IDS_RESULTS_SHOWING 5210
+#define IDS_RESULTS_NUMBER 5216
+#define IDS_RESULTS_EMPTY 5253
+#define IDS_RESULTS_WEIGHT 25042
