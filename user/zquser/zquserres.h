@@ -60,6 +60,9 @@
 // The currency dialog's column titles (its block of ids spans two scripts).
 #define IDS_CURRENCY_TYPE 5582
 #define IDS_CURRENCY_VALUE 5583
+// The customize view's label tip (in the form window's script: its block
+// of ids spans two scripts).
+#define IDS_CUSTOMIZE_LABEL_TIP 5212
 
 // Application shell: texts.
 #define IDS_LOG_FILE_CANNOT_OPEN 1400

@@ -8,6 +8,7 @@
 #include "csfldinst.h"
 #include "csschema.h"
 #include "custwindowres.h"
+#include "zquserres.h"
 #include "editfield.h"
 #include "formdoc.h"
 #include "numfield.h"

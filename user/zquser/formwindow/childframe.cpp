@@ -12,7 +12,7 @@
 #include "formhost.h"
 #include "formview.h"
 #include "refreshqueue.h"
-#include "resultsstandin.h"
+#include "resultsview.h"
 #include "userapp.h"
 #include "zquserres.h"
 
@@ -47,7 +47,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const CRuntimeClass* g_pResultsViewClass = RUNTIME_CLASS(CResultsStandInView);
 const CUserChildFrame::RestoreInfo* g_pRestoreInfo = nullptr;
 
 // The preferences of the application's default session; null without one.
@@ -79,7 +78,6 @@ CUserPreferences* CUserChildFrame::Preferences() const
   return pPrefs ? pPrefs : DefaultPreferences();
 }
 
-const CRuntimeClass*& CUserChildFrame::ResultsViewClass() { return g_pResultsViewClass; }
 
 void CUserChildFrame::SetRestoreInfo(const RestoreInfo* pInfo) { g_pRestoreInfo = pInfo; }
 
@@ -128,7 +126,7 @@ BOOL CUserChildFrame::OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* context
   if (m_bPromptBarVisible)
     h -= PromptBarHeight() - m_pSplitter->GetSplitterBarSize().cy;
   const CSize half(cs->cx, h / 2);
-  if (!context || !m_pSplitter->CreateView(0, 0, g_pResultsViewClass, half, context) ||
+  if (!context || !m_pSplitter->CreateView(0, 0, RUNTIME_CLASS(CResultsView), half, context) ||
       !m_pSplitter->CreateView(1, 0, context->m_pNewViewClass, half, context))
     return FALSE;
   m_pResultsView = dynamic_cast<CView*>(m_pSplitter->GetPane(0, 0));

@@ -8,8 +8,7 @@
 // (refreshqueue.h); and keeps the main window's status texts for the
 // active window.
 //
-// The results pane's view is made from ResultsViewClass(), a stand-in view
-// until the results list exists. Not yet here: the commands whose targets
+// Not yet here: the commands whose targets
 // are not built (the form view's mode commands, the results list's
 // commands, the search lists and dialogs), the Alerts menu of the alert
 // list and the form view's banner height when fitting the window.
@@ -75,8 +74,6 @@ public:
   CUserChildFrame();
   ~CUserChildFrame() override;
 
-  // The view class of the results pane; the stand-in view until replaced.
-  static const CRuntimeClass*& ResultsViewClass();
   // The record of the window the main window is restoring, or null; the
   // frame reads it when its form's layout is applied.
   static void SetRestoreInfo(const RestoreInfo* pInfo);

@@ -5,6 +5,7 @@
 // Not yet here: an alert form whose name differs from the window's form
 // (every server is searched for the window's form).
 #include "formdoc.h"
+#include "refreshqueue.h"
 
 #include "afxmod.h"
 #include "csadapter.h"
@@ -143,6 +144,6 @@ bool CMDIFormDoc::QueryAlerts(const std::vector<CAlertForm>& alertForms, const C
   MergeServerResults();
   m_server.SetName(servers.c_str());
   UpdateAllViews(nullptr, kHintResults);
-  m_searchTime = time(nullptr);
+  m_searchTime = CRefreshQueue::Get().Now();
   return true;
 }

@@ -3,6 +3,7 @@
 // the "Active Search" window and keeps dispatching messages, so the windows
 // paint and Stop works.
 #include "formdoc.h"
+#include "refreshqueue.h"
 
 #include <memory>
 
@@ -343,7 +344,7 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
     if (status.GetCount() > 0)
       DisplayStatusList(status);
   }
-  m_searchTime = time(nullptr);
+  m_searchTime = CRefreshQueue::Get().Now();
   m_resultIds.Free();
   for (int i = 0; i < m_entries.GetCount(); ++i)
     m_resultIds.Add(m_entries.GetItem(i)->GetEntryId().GetIds(), 0);
