@@ -100,6 +100,21 @@ protected:
       pField->SetWindowLink(f);
     return f;
   }
+  // The selection field Priority as radio buttons, tied to it both ways.
+  RadioButton* AddRadio(CMDICustomizeView& view, RECT bounds)
+  {
+    auto* radio = new RadioButton(view.GetSymbolList(), "Priority", bounds, RECT{0, 0, 60, 20}, RECT{60, 0, 180, 40},
+                                  FALSE);
+    for (const char* item : {"Low", "Medium", "High"})
+      radio->AddItem(item);
+    view.GetSymbolList()->AddChild(radio);
+    CCSFieldInstance* pField = view.GetDocument()->GetSchema()->FindFieldInstance(kPriority);
+    EXPECT_NE(nullptr, pField);
+    radio->SetUserData(pField);
+    if (pField)
+      pField->SetWindowLink(radio);
+    return radio;
+  }
   // A click on the symbol's middle: the first alone, the others with Shift.
   static void Mark(CMDICustomizeView& view, SymbolBase* pSymbol, POINT offset = {-1, -1})
   {
@@ -155,13 +170,14 @@ TEST_F(CustViewTest, OpensWithBackupHeldAndItsBarsAndTitles)
   EXPECT_EQ(INVALID_HANDLE_VALUE, h);
   if (h != INVALID_HANDLE_VALUE)
     CloseHandle(h);
-  auto* summary = AddFor(*view, kSummary, {20, 20, 160, 40});
+  AddFor(*view, kSummary, {20, 20, 160, 40});
   AddFor(*view, kNotes, {20, 60, 160, 80});
-  // The picture shows the grid and a marked field.
+  RadioButton* priority = AddRadio(*view, {20, 100, 220, 140});
+  // The picture shows the grid and a marked field with its handles.
   if (!symbols_->GetOptions().showGrid)
     view->SendMessage(WM_COMMAND, ID_FORM_SHOW_GRID);
-  Mark(*view, summary);
-  EXPECT_TRUE(summary->IsMarked());
+  Mark(*view, priority, {4, 4});
+  EXPECT_TRUE(priority->IsMarked());
   view->Invalidate();
   mainframetest::Pump(100);
   int colours = 0;
@@ -503,16 +519,7 @@ TEST_F(CustViewTest, RadioButtonRowsInTheBarAndOnSave)
 {
   CMDICustomizeView* view = Open();
   ASSERT_NE(nullptr, view);
-  CCSFieldInstance* pField = view->GetDocument()->GetSchema()->FindFieldInstance(kPriority);
-  ASSERT_NE(nullptr, pField);
-  const RECT bounds{20, 60, 200, 100};
-  auto* radio = new RadioButton(view->GetSymbolList(), "Priority", bounds, RECT{0, 0, 60, 20},
-                                RECT{60, 0, 180, 40}, FALSE);
-  for (const char* item : {"Low", "Medium", "High"})
-    radio->AddItem(item);
-  view->GetSymbolList()->AddChild(radio);
-  radio->SetUserData(pField);
-  pField->SetWindowLink(radio);
+  RadioButton* radio = AddRadio(*view, {20, 60, 200, 100});
   CCustViewPropEditor* bar = frame_view_->GetPropertyBar();
   ASSERT_NE(nullptr, bar);
   bar->ShowFieldProperties(radio);
