@@ -16,7 +16,10 @@
 #include "custdefaults.h"
 #include "custviewframes.h"
 #include "custwindowres.h"
+#include "../../zqsfc/zfcpreffixture.h"
 #include "formframetest.h"
+#include "qdkloginowner.h"
+#include "zfccentral.h"
 #include "symviewtest.h"
 #include "zwutlshot.h"
 
@@ -144,6 +147,73 @@ TEST_F(CustDefaultsTest, SaveWritesTheUsersDefaultsFile)
   EXPECT_NE(std::string::npos, text.find("\n8 $-1$\n")) << text;
   // Without central user files nothing waits for the program's end.
   EXPECT_EQ(0, app_.GetDeferredPaths().GetCount());
+}
+
+// A preference set as a login from a server leaves it.
+struct ServerPreferences : CZQPreferenceSet {
+  using CZQPreferenceSet::CZQPreferenceSet;
+  using CZQPreferenceSet::TakeEntry;
+};
+
+// With central user files on a preference server, Save stores the defaults
+// file there at once, or leaves it for the program's end when the central
+// setting of its kind says so.
+class CustDefaultsCentralTest : public CustDefaultsTest {
+protected:
+  std::string ExtraForms() const override { return std::string(kDefaultsForm) + CentralFileForm(); }
+  void UsePreferenceServer(int storeAtExit)
+  {
+    app_.LoadCentralFileSettings();
+    CentralFileType* kinds = app_.CentralFileSettings();
+    kinds[kCentralFieldDefaults].storeSetting = storeAtExit;
+    bool found = false;
+    CZQServer* server = qdk_->GetWorkspace()->GetServer("localhost");
+    ASSERT_NE(nullptr, server);
+    // The login to the preference server.
+    server->SetConnected(true);
+    ASSERT_NE(nullptr, CreateCentralFileList(server, kinds, kCentralFileKinds,
+                                             CGNString((home_.path() + "\\ZQFile.ini").c_str()), found));
+    prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
+    app_.SetPreferenceSet(&prefs_, true);
+    app_.SetCentralFiles(true);
+    app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
+  }
+  void TearDown() override
+  {
+    FreeCentralFileList();
+    app_.SetPreferenceSet(nullptr, false);
+    app_.SetLoginOwner(nullptr);
+    CustDefaultsTest::TearDown();
+  }
+  int Uploads() const { return server_.CallCount(kProcSetEntry) + server_.CallCount(kProcCreateEntry); }
+  static constexpr unsigned kProcSetEntry = 2, kProcCreateEntry = 3;
+
+  ServerPreferences prefs_{30002, g_userPreferenceDefs, kUserPreferenceDefCount, 2};
+};
+
+TEST_F(CustDefaultsCentralTest, SaveStoresTheFileNowOrAtTheExit)
+{
+  CMDICustDefaultsView* view = Open();
+  ASSERT_NE(nullptr, view);
+  static const struct {
+    int storeAtExit;
+    int deferred;
+    int uploads;
+  } kCases[] = {{0, 0, 1}, {1, 1, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.storeAtExit);
+    FreeCentralFileList();
+    ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(c.storeAtExit));
+    view->GetDocument()->SetModifiedFlag(TRUE);
+    view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    EXPECT_EQ(c.uploads, Uploads());
+    ASSERT_EQ(c.deferred, app_.GetDeferredPaths().GetCount());
+  }
+  const std::string path = static_cast<const char*>(view->GetFormDefaults().GetPath());
+  EXPECT_EQ(path, static_cast<const char*>(*app_.GetDeferredPaths().GetItem(0)));
+  EXPECT_EQ(path.substr(path.rfind('\\') + 1), static_cast<const char*>(*app_.GetDeferredTitles().GetItem(0)));
+  EXPECT_EQ(".zqd", path.substr(path.size() - 4));
 }
 
 }  // namespace

@@ -19,6 +19,11 @@
 #include "custview.h"
 #include "custviewframes.h"
 #include "custwindowres.h"
+#include "ctltest.h"
+#include "cspref.h"
+#include "csworkspace.h"
+#include "radiobutton.h"
+#include "zfcpref.h"
 #include "formframetest.h"
 #include "symviewtest.h"
 #include "zfccoord.h"
@@ -37,6 +42,7 @@ constexpr uint32_t kAdmin = 536870913;
 constexpr uint32_t kAdminLower = 536870914;
 constexpr uint32_t kSummary = 8;
 constexpr uint32_t kNotes = 536870913;
+constexpr uint32_t kPriority = 536870920;
 
 // A form of three views: Main, the administrator's and one whose label
 // differs from it only in case.
@@ -46,7 +52,10 @@ const char kLayoutForm[] =
     "vui 536870914 Lower\nvuilabel 536870914 default administrator view\ndefaultvui Main\n"
     "field 1 char Request ID\nlabel 536870912 Request ID\nlabel 536870913 Request ID\nlabel 536870914 Request ID\n"
     "field 8 char Summary\nlabel 536870912 Summary\nlabel 536870913 Summary\nlabel 536870914 Summary\n"
-    "field 536870913 char Notes\nlabel 536870912 Notes\nlabel 536870913 Notes\nlabel 536870914 Notes\n";
+    "field 536870913 char Notes\nlabel 536870912 Notes\nlabel 536870913 Notes\nlabel 536870914 Notes\n"
+    "displayprop 536870912 27 mask:1\n"
+    "field 536870920 selection Priority\nnames Low|Medium|High\nlabel 536870912 Priority\n"
+    "displayprop 536870912 64 enum:1\ndisplayprop 536870912 60 uint:1\n";
 
 class CustViewTest : public FormFrameTest {
 protected:
@@ -90,6 +99,21 @@ protected:
     if (pField)
       pField->SetWindowLink(f);
     return f;
+  }
+  // The selection field Priority as radio buttons, tied to it both ways.
+  RadioButton* AddRadio(CMDICustomizeView& view, RECT bounds)
+  {
+    auto* radio = new RadioButton(view.GetSymbolList(), "Priority", bounds, RECT{0, 0, 60, 20}, RECT{60, 0, 180, 40},
+                                  FALSE);
+    for (const char* item : {"Low", "Medium", "High"})
+      radio->AddItem(item);
+    view.GetSymbolList()->AddChild(radio);
+    CCSFieldInstance* pField = view.GetDocument()->GetSchema()->FindFieldInstance(kPriority);
+    EXPECT_NE(nullptr, pField);
+    radio->SetUserData(pField);
+    if (pField)
+      pField->SetWindowLink(radio);
+    return radio;
   }
   // A click on the symbol's middle: the first alone, the others with Shift.
   static void Mark(CMDICustomizeView& view, SymbolBase* pSymbol, POINT offset = {-1, -1})
@@ -148,6 +172,12 @@ TEST_F(CustViewTest, OpensWithBackupHeldAndItsBarsAndTitles)
     CloseHandle(h);
   AddFor(*view, kSummary, {20, 20, 160, 40});
   AddFor(*view, kNotes, {20, 60, 160, 80});
+  RadioButton* priority = AddRadio(*view, {20, 100, 220, 140});
+  // The picture shows the grid and a marked field with its handles.
+  if (!symbols_->GetOptions().showGrid)
+    view->SendMessage(WM_COMMAND, ID_FORM_SHOW_GRID);
+  Mark(*view, priority, {4, 4});
+  EXPECT_TRUE(priority->IsMarked());
   view->Invalidate();
   mainframetest::Pump(100);
   int colours = 0;
@@ -240,6 +270,128 @@ TEST_F(CustViewTest, GridCommandsSetAndCheckTheOptions)
   view->SendMessage(WM_COMMAND, ID_FORM_SHOW_GRID);
   EXPECT_EQ(!shown, symbols_->GetOptions().showGrid);
   EXPECT_EQ(!shown ? 1 : 0, State(*view, ID_FORM_SHOW_GRID).checked);
+}
+
+// Expand opens at 100 % both ways with OK off until an edit changes,
+// refuses 201, and scales the places of the fields; Cancel changes nothing.
+TEST_F(CustViewTest, ExpandScalesThePlacesAfterTheDialog)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  auto* f = AddFor(*view, kSummary, {20, 20, 120, 40});
+  EXPECT_EQ(1, State(*view, ID_CUSTOMIZE_EXPAND).enabled);
+  static const struct {
+    const char* horizontal;
+    const char* vertical;
+    bool bOk;
+    RECT expected;
+  } kCases[] = {
+      {"150", "50", false, {20, 20, 120, 40}},
+      // The stand-in scales its size as well; its height stops at its minimum.
+      {"200", "50", true, {40, 10, 240, 30}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.horizontal);
+    view->GetDocument()->SetModifiedFlag(FALSE);
+    std::string opened[2];
+    bool bOkOff = false, bRefused = false;
+    app_.boxes.clear();
+    ctltest::WhenWindowAppears("Expand Control Spacing", [&](HWND h) {
+      opened[0] = ctltest::TextOf(GetDlgItem(h, IDC_EXPAND_HORIZONTAL));
+      opened[1] = ctltest::TextOf(GetDlgItem(h, IDC_EXPAND_VERTICAL));
+      bOkOff = !IsWindowEnabled(GetDlgItem(h, IDOK));
+      SetDlgItemTextA(h, IDC_EXPAND_HORIZONTAL, "201");
+      SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
+      bRefused = IsWindow(h) && IsWindowVisible(h) && app_.boxes.size() == 1;
+      if (c.bOk)
+        ctltest::Shot(h, "custexpand.bmp");
+      SetDlgItemTextA(h, IDC_EXPAND_HORIZONTAL, c.horizontal);
+      SetDlgItemTextA(h, IDC_EXPAND_VERTICAL, c.vertical);
+      SendMessageA(GetDlgItem(h, c.bOk ? IDOK : IDCANCEL), BM_CLICK, 0, 0);
+    });
+    view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_EXPAND);
+    EXPECT_EQ("100", opened[0]);
+    EXPECT_EQ("100", opened[1]);
+    EXPECT_TRUE(bOkOff);
+    EXPECT_TRUE(bRefused);
+    const RECT& r = f->GetBoundsRect();
+    EXPECT_TRUE(EqualRect(&c.expected, &r)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    EXPECT_EQ(c.bOk, bool(view->GetDocument()->IsModified()));
+  }
+}
+
+// Grid Size refuses 1 and keeps 2 and 100 in the options and as
+// "GridWidth" and "GridHeight" of "Move" in the user's file.
+TEST_F(CustViewTest, GridSizeRefusesOneAndKeepsTwoToAHundred)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  symbols_->GetOptions().gridWidth = 8;
+  symbols_->GetOptions().gridHeight = 8;
+  EXPECT_EQ(1, State(*view, ID_CUSTOMIZE_GRID_SIZE).enabled);
+  std::string opened;
+  bool bStayed = false;
+  app_.boxes.clear();
+  ctltest::WhenWindowAppears("Set Grid Size", [&](HWND h) {
+    opened = ctltest::TextOf(GetDlgItem(h, IDC_GRID_WIDTH));
+    ctltest::Shot(h, "custgrid.bmp");
+    SetDlgItemTextA(h, IDC_GRID_WIDTH, "1");
+    SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
+    bStayed = IsWindowVisible(h) && app_.boxes.size() == 1;
+    SetDlgItemTextA(h, IDC_GRID_WIDTH, "2");
+    SetDlgItemTextA(h, IDC_GRID_HEIGHT, "100");
+    SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
+  });
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_GRID_SIZE);
+  EXPECT_EQ("8", opened);
+  EXPECT_TRUE(bStayed);
+  EXPECT_EQ(2, symbols_->GetOptions().gridWidth);
+  EXPECT_EQ(100, symbols_->GetOptions().gridHeight);
+  const CGNString& ini = view->GetDocument()->GetSession()->GetWorkspace()->GetUserIniPath();
+  static const struct {
+    const char* key;
+    const char* value;
+  } kSaved[] = {{"GridWidth", "2"}, {"GridHeight", "100"}};
+  for (const auto& c : kSaved) {
+    SCOPED_TRACE(c.key);
+    CGNString value;
+    app_.GetPreferenceSet()->GetPreferenceValue(c.key, value, "", "Move", ini);
+    EXPECT_STREQ(c.value, static_cast<const char*>(value));
+  }
+}
+
+// Edit Selection Field: only for one marked selection field; OK gives the
+// view the new labels.
+TEST_F(CustViewTest, EditSelectionFieldRelabelsTheValues)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  auto* summary = AddFor(*view, kSummary, {20, 20, 160, 40});
+  auto* priority = AddFor(*view, kPriority, {20, 60, 160, 80});
+  EXPECT_EQ(0, State(*view, ID_CUSTOMIZE_EDIT_SELECTION).enabled);
+  Mark(*view, summary);
+  EXPECT_EQ(0, State(*view, ID_CUSTOMIZE_EDIT_SELECTION).enabled);
+  Mark(*view, priority);
+  EXPECT_EQ(0, State(*view, ID_CUSTOMIZE_EDIT_SELECTION).enabled);
+  Unmark(*view);
+  Mark(*view, priority);
+  ASSERT_EQ(1, State(*view, ID_CUSTOMIZE_EDIT_SELECTION).enabled);
+  view->GetDocument()->SetModifiedFlag(FALSE);
+  ctltest::WhenWindowAppears("Edit Selection Field Labels", [&](HWND h) {
+    SendDlgItemMessageA(h, 9842, LB_SETCURSEL, 1, 0);
+    SendMessageA(h, WM_COMMAND, MAKEWPARAM(9842, LBN_SELCHANGE), LPARAM(GetDlgItem(h, 9842)));
+    SetDlgItemTextA(h, 9843, "Normal");
+    SendMessageA(GetDlgItem(h, 5514), BM_CLICK, 0, 0);
+    SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
+  });
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_EDIT_SELECTION);
+  CZQNameList labels;
+  view->GetDocument()->GetSchema()->FindFieldInstance(kPriority)->GetFieldLimit().GetEnumNames(labels);
+  ASSERT_EQ(3, labels.GetCount());
+  EXPECT_STREQ("Low", labels.GetItem(0)->GetName());
+  EXPECT_STREQ("Normal", labels.GetItem(1)->GetName());
+  EXPECT_STREQ("High", labels.GetItem(2)->GetName());
+  EXPECT_TRUE(view->GetDocument()->IsModified());
 }
 
 // Unmodified, the view is kept as the administrator's ("#&ADMIN" and the
@@ -358,6 +510,73 @@ TEST_F(CustViewTest, PropertyBarIgnoresDataWidthAndZeroRows)
   bar->ShowFieldProperties(nullptr);
   bar->ShowFieldProperties(summary);
   EXPECT_FALSE(view->GetDocument()->IsModified());
+}
+
+// A selection field shown as radio buttons: the bar offers its rows, sets
+// them and Save keeps them with the radio style; "AccessibleMode" 2 shows
+// no rows.
+TEST_F(CustViewTest, RadioButtonRowsInTheBarAndOnSave)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  RadioButton* radio = AddRadio(*view, {20, 60, 200, 100});
+  CCustViewPropEditor* bar = frame_view_->GetPropertyBar();
+  ASSERT_NE(nullptr, bar);
+  bar->ShowFieldProperties(radio);
+  EXPECT_TRUE(IsWindowEnabled(bar->GetDlgItem(IDC_PROP_ROWS)));
+  char text[16] = "";
+  GetDlgItemTextA(bar->m_hWnd, IDC_PROP_ROWS, text, sizeof text);
+  EXPECT_STREQ("1", text);
+  SetDlgItemTextA(bar->m_hWnd, IDC_PROP_ROWS, "3");
+  bar->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PROP_ROWS, EN_KILLFOCUS), LPARAM(bar->GetDlgItem(IDC_PROP_ROWS)));
+  EXPECT_EQ(3, radio->GetRows());
+  EXPECT_TRUE(view->GetDocument()->IsModified());
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+  CCSSchema& form = *view->GetDocument()->GetSchema();
+  const struct {
+    uint32_t prop;
+    int32_t value;
+  } kSaved[] = {{60, 3}, {64, 1}};
+  for (const auto& c : kSaved) {
+    SCOPED_TRACE(c.prop);
+    int32_t n = -1;
+    EXPECT_EQ(0, form.FindFieldInstance(kPriority)->GetField()->GetDisplayPropNumber(form.GetVuiId(), c.prop, n));
+    EXPECT_EQ(c.value, n);
+  }
+  CUserPreferences* pPrefs = view->GetDocument()->GetSession()->GetWorkspace()->GetPreferences();
+  ASSERT_NE(nullptr, pPrefs);
+  pPrefs->AccessibleMode = "2";
+  bar->ShowFieldProperties(radio);
+  EXPECT_FALSE(IsWindowEnabled(bar->GetDlgItem(IDC_PROP_ROWS)));
+  pPrefs->AccessibleMode = "0";
+}
+
+// Label Location: Top puts the label above the data, bottom-aligned; Left
+// beside it, top-aligned; both mark the document.
+TEST_F(CustViewTest, LabelLocationSetsPositionAndAlignment)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  auto* notes = AddFor(*view, kNotes, {20, 20, 160, 40});
+  notes->SetHorzAlign(1);
+  CCustViewPropEditor* bar = frame_view_->GetPropertyBar();
+  ASSERT_NE(nullptr, bar);
+  bar->ShowFieldProperties(notes);
+  ASSERT_TRUE(IsWindowEnabled(bar->GetDlgItem(IDC_PROP_LABEL_TOP)));
+  EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(bar->m_hWnd, IDC_PROP_LABEL_LEFT));
+  static const struct {
+    int button;
+    int position, vertical;
+  } kCases[] = {{IDC_PROP_LABEL_TOP, 0, 2}, {IDC_PROP_LABEL_LEFT, 1, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.button);
+    view->GetDocument()->SetModifiedFlag(FALSE);
+    SendMessageA(bar->GetDlgItem(c.button), BM_CLICK, 0, 0);
+    EXPECT_EQ(c.position, notes->GetLabelPosition());
+    EXPECT_EQ(0, notes->GetHorzAlign());
+    EXPECT_EQ(c.vertical, notes->GetVertAlign());
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+  }
 }
 
 // Revert puts the backup made at the opening back over the view file.

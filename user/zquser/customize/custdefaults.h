@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "csdefaults.h"
-#include "custbannerhost.h"
+#include "bannerhost.h"
 #include "schemaview.h"
 
 class CMDICustDefaultsView : public CMDISchemaView {

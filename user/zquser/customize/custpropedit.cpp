@@ -7,11 +7,13 @@
 
 #include "csfldinst.h"
 #include "csschema.h"
+#include "custview.h"
 #include "custwindowres.h"
 #include "zquserres.h"
 #include "editfield.h"
 #include "formdoc.h"
 #include "numfield.h"
+#include "radiobutton.h"
 #include "symbase.h"
 #include "symlist.h"
 #include "zfcpropid.h"
@@ -190,7 +192,7 @@ void CCustViewPropEditor::ShowFieldProperties(SymbolBase* pSymbol)
     ::SetDlgItemTextA(m_hWnd, IDC_PROP_LENGTH, "");
     Enable(IDC_PROP_LENGTH, false);
   }
-  if (type == kFieldTypeChar || type == kFieldTypeDiary) {
+  if (type == kFieldTypeChar || type == kFieldTypeDiary || ShowsRadioRows(*m_pDoc, *pField->GetField(), vui)) {
     const ZQInternalId id = pField->GetFieldId();
     int32_t rows = 0;
     pField->GetField()->GetDisplayPropNumber(vui, ZQProp::kRows, rows);
@@ -256,9 +258,15 @@ void CCustViewPropEditor::OnRowsKillFocus()
   const int rows = GetNumber(IDC_PROP_ROWS);
   if (!pField || rows == 0)
     return;
-  if (auto* pEdit = dynamic_cast<EditField*>(m_pSymbol)) {
-    RECT old = m_pSymbol->GetBoundsRect();
+  RECT old = m_pSymbol->GetBoundsRect();
+  auto* pEdit = dynamic_cast<EditField*>(m_pSymbol);
+  auto* pRadio = dynamic_cast<RadioButton*>(m_pSymbol);
+  const uint32_t vui = m_pDoc->GetSchema()->GetVuiId();
+  if (pEdit)
     pEdit->SetRows(rows);
+  else if (pRadio && ShowsRadioRows(*m_pDoc, *pField->GetField(), vui))
+    pRadio->SetRows(rows);
+  if (pEdit || pRadio) {
     RECT now = m_pSymbol->GetBoundsRect();
     UnionRect(&old, &old, &now);
     m_pSymbol->InvalidateRect(m_pSymbol->GetHostWindow(), &old);
@@ -274,6 +282,13 @@ void CCustViewPropEditor::OnLabelLocation()
   if (m_pSymbol->GetLabelPosition() == wanted)
     return;
   RECT old = m_pSymbol->GetBoundsRect();
+  if (SymbolList* pParent = m_pSymbol->GetParent()) {
+    const POINT scroll = pParent->GetScrollPosition();
+    OffsetRect(&old, -scroll.x, -scroll.y);
+  }
+  // A label above the data sits on its bottom edge; one on the left at the top.
+  m_pSymbol->SetHorzAlign(0);
+  m_pSymbol->SetVertAlign(wanted == 0 ? 2 : 0);
   m_pSymbol->SetLabelPosition(wanted, TRUE);
   RECT now = m_pSymbol->GetBoundsRect();
   UnionRect(&old, &old, &now);

@@ -7,15 +7,15 @@
 // view's display properties and the view cache file (custviewsave.cpp).
 // Nothing goes to a server.
 //
-// Not yet here: the expand and grid size dialogs and the selection field
-// editor (their commands are disabled).
+// The expand and grid size dialogs are custlayoutdlg.h's; the selection
+// field editor is the controls' CSelectFdEnumDialog.
 #pragma once
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "custbannerhost.h"
+#include "bannerhost.h"
 #include "schemaview.h"
 #include "zqapi.h"
 
@@ -110,6 +110,10 @@ protected:
   void OnFormViews();
   void OnRevert() { RevertToSaved(); }
   void OnViewSize();
+  void OnExpand();
+  void OnGridSize();
+  void OnEditSelectionField();
+  void OnUpdateEditSelectionField(CCmdUI* pCmdUI) { pCmdUI->Enable(GetSelectionFieldToEdit() != nullptr); }
   void OnSave() { Save(); }
   void OnUpdateSave(CCmdUI* pCmdUI);
   void OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
@@ -118,6 +122,8 @@ protected:
 
 private:
   void ChangeZOrder(bool bFront);
+  // The field of the only selected symbol when it is a selection field.
+  CCSFieldInstance* GetSelectionFieldToEdit() const;
   void RecomputeScrollSizes();
   void MarkModified();
   // Symbols and the ids of their fields, and back onto the field
@@ -147,3 +153,8 @@ class CZQPropList;
 // unsigned numbers as such); false when it was refused.
 bool SetDisplayNumber(CZQBaseField& field, uint32_t vui, uint32_t propId, int32_t n);
 bool SetPropNumber(CZQPropList& props, uint32_t propId, int32_t n);
+class CMDIFormDoc;
+// Whether a selection field shows as radio buttons whose rows the user
+// sets: display property 64 set and not 0, unless "AccessibleMode" is "2"
+// (which shows every selection field as a list).
+bool ShowsRadioRows(CMDIFormDoc& doc, CZQBaseField& field, uint32_t vui);

@@ -1,9 +1,12 @@
 // The customize view's layout commands over the design selection: align,
-// align to grid, z-order, show grid, select all and the view size.
+// align to grid, z-order, show grid, grid size, expand, select all, the
+// view size and the labels of a selection field.
 #include "csfldinst.h"
 #include "csschema.h"
+#include "custlayoutdlg.h"
 #include "custview.h"
 #include "formdoc.h"
+#include "selfdenum.h"
 #include "symsession.h"
 #include "zfcpropid.h"
 #include "zfcform.h"
@@ -165,5 +168,55 @@ void CMDICustomizeView::OnViewSize()
     pVui->m_pProps = std::make_unique<CZQPropList>();
   SetPropNumber(*pVui->m_pProps, ZQProp::kFormWidth, width);
   SetPropNumber(*pVui->m_pProps, ZQProp::kFormHeight, height);
+  MarkModified();
+}
+
+void CMDICustomizeView::OnExpand()
+{
+  int horizontal = 100, vertical = 100;
+  CSchemaExpand dlg(this, horizontal, vertical);
+  if (dlg.DoModal() != IDOK || !m_pSymbolList)
+    return;
+  CClientDC dc(m_hWnd);
+  m_pSymbolList->ScaleLayout(m_hWnd, dc.m_hDC, horizontal, vertical);
+  MarkModified();
+  RecomputeScrollSizes();
+}
+
+void CMDICustomizeView::OnGridSize()
+{
+  if (!m_pSymbolSession)
+    return;
+  CSchemaGrid dlg(this, *m_pSymbolSession);
+  if (dlg.DoModal() == IDOK)
+    Invalidate();
+}
+
+CCSFieldInstance* CMDICustomizeView::GetSelectionFieldToEdit() const
+{
+  if (!m_pSymbolList || m_pSymbolList->GetDesignSelectionCount() != 1)
+    return nullptr;
+  auto* pField = static_cast<CCSFieldInstance*>(m_pSymbolList->GetFirstMarked()->GetUserData());
+  CZQBaseField* pBase = pField ? pField->GetField() : nullptr;
+  return pBase && pBase->GetFieldType() == kFieldTypeEnum && pBase->AsDataField() ? pField : nullptr;
+}
+
+void CMDICustomizeView::OnEditSelectionField()
+{
+  CCSFieldInstance* pField = GetSelectionFieldToEdit();
+  if (!pField)
+    return;
+  CZQNameList values, labels;
+  pField->GetField()->AsDataField()->GetFieldLimit().GetEnumNames(values);
+  CZQFieldLimit limit(pField->GetFieldLimit());
+  limit.GetEnumNames(labels);
+  CSelectFdEnumDialog dlg(this);
+  dlg.SetValues(values);
+  dlg.SetLabels(labels);
+  if (dlg.DoModal() != IDOK)
+    return;
+  limit.SetEnumNames(dlg.GetLabels());
+  pField->SetLocalizedSelectionNames(limit);
+  UpdateFieldSymbol(pField, false);
   MarkModified();
 }

@@ -4,11 +4,14 @@
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csfldinst.h"
+#include "cspref.h"
+#include "csworkspace.h"
 #include "csschema.h"
 #include "custview.h"
 #include "editfield.h"
 #include "formdoc.h"
 #include "numfield.h"
+#include "radiobutton.h"
 #include "symsession.h"
 #include "zfccoord.h"
 #include "zfcdispinst.h"
@@ -46,8 +49,20 @@ bool IsPositive(const RECT& r) { return r.right > r.left && r.bottom > r.top; }
 bool SetDisplayNumber(CZQBaseField& field, uint32_t vui, uint32_t propId, int32_t n)
 {
   if (!IsUnsignedKind(propId))
-    return SetDisplayNumber(field, vui, propId, n);
+    return field.GetDispInstList().SetPropLong(vui, propId, n) >= 0;
   return field.GetDispInstList().SetPropUnsigned(vui, propId, uint32_t(n)) >= 0;
+}
+
+bool ShowsRadioRows(CMDIFormDoc& doc, CZQBaseField& field, uint32_t vui)
+{
+  int32_t radio = 0;
+  if (field.GetFieldType() != kFieldTypeEnum || field.GetDisplayPropNumber(vui, ZQProp::kRadioStyle, radio) != 0 ||
+      radio == 0)
+    return false;
+  CAppAdapter* pSession = doc.GetSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
+  return !pPrefs || !(pPrefs->AccessibleMode == "2");
 }
 
 bool SetPropNumber(CZQPropList& props, uint32_t propId, int32_t n)
@@ -121,6 +136,9 @@ void CMDICustomizeView::WriteBackLayout()
       }
     } else if (auto* pNum = dynamic_cast<NumField*>(pSymbol)) {
       SetDisplayNumber(field, vui, ZQProp::kDisplayLength, pNum->CharsForWidth(data.right - data.left));
+    } else if (auto* pRadio = dynamic_cast<RadioButton*>(pSymbol); pRadio && ShowsRadioRows(*pDoc, field, vui)) {
+      SetDisplayNumber(field, vui, ZQProp::kRows, pRadio->GetRows());
+      SetDisplayNumber(field, vui, ZQProp::kRadioStyle, 1);
     }
     field.SetDisplayPropText(vui, type == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel,
                              pSymbol->GetNameBuffer());

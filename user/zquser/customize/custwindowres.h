@@ -61,3 +61,11 @@
 // The choice of another view.
 #define IDD_CHOOSE_VIEW 5085
 #define IDC_CHOOSE_VIEW_LIST 1000
+
+// The layout dialogs.
+#define IDD_SCHEMA_EXPAND 5088
+#define IDD_SCHEMA_GRID 5089
+#define IDC_EXPAND_HORIZONTAL 9700
+#define IDC_EXPAND_VERTICAL 9703
+#define IDC_GRID_WIDTH 9706
+#define IDC_GRID_HEIGHT 9708

@@ -5,8 +5,9 @@
 // command passed to the frame and its arrow's menu of searches.
 #include "formview.h"
 
-#include "csfldinst.h"
+#include "bannerhost.h"
 #include "bannerres.h"
+#include "csfldinst.h"
 #include "ctlbarres.h"
 #include "flatbtn.h"
 #include "formdoc.h"
@@ -215,53 +216,6 @@ LRESULT CMDIFormView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
   CPaneButtonBanner* pBanner = GetBanner();
   if (!pBanner)
     return CMDISchemaView::WindowProc(msg, wp, lp);
-  const int x = short(LOWORD(lp)), y = short(HIWORD(lp));
-  switch (msg) {
-  case WM_NCCALCSIZE: {
-    const RECT window = *reinterpret_cast<RECT*>(lp);
-    const LRESULT r = CMDISchemaView::WindowProc(msg, wp, lp);
-    pBanner->ReserveSpace(BOOL(wp), reinterpret_cast<RECT*>(lp), window);
-    return r;
-  }
-  case WM_NCPAINT: {
-    const LRESULT r = CMDISchemaView::WindowProc(msg, wp, lp);
-    RECT window;
-    GetWindowRect(&window);
-    CWindowDC dc(m_hWnd);
-    pBanner->Draw(&dc, CRect(window));
-    return r;
-  }
-  case WM_NCHITTEST: {
-    const LRESULT r = CMDISchemaView::WindowProc(msg, wp, lp);
-    CRect strip;
-    pBanner->GetBannerScreenRect(&strip, TRUE);
-    const POINT pt{x, y};
-    return PtInRect(&strip, pt) && r == HTNOWHERE ? HTCLIENT : r;
-  }
-  case WM_SYSCOLORCHANGE: {
-    const LRESULT r = CMDISchemaView::WindowProc(msg, wp, lp);
-    pBanner->OnSysColorChange();
-    return r;
-  }
-  // Over the banner (above the client area) the mouse is the banner's.
-  case WM_LBUTTONDOWN:
-    if (y < 0)
-      return pBanner->OnLButtonDown(x, y), 0;
-    break;
-  case WM_LBUTTONUP:
-    if (y < 0 || GetCapture() == m_hWnd) {
-      pBanner->OnLButtonUp(x, y);
-      if (y < 0)
-        return 0;
-    }
-    break;
-  case WM_MOUSEMOVE:
-    pBanner->OnMouseMove(UINT(wp), x, y);
-    if (y < 0)
-      return 0;
-    break;
-  default:
-    break;
-  }
-  return CMDISchemaView::WindowProc(msg, wp, lp);
+  return RouteBannerMessage(*pBanner, *this, msg, wp, lp,
+                            [this](UINT m, WPARAM w, LPARAM l) { return CMDISchemaView::WindowProc(m, w, l); });
 }

@@ -24,6 +24,7 @@ class RadioButton : public SymbolBase {
   void AddItem(const char* text);
   void RemoveAllItems();
   void SetRows(int n) { m_rows = n < 1 ? 1 : n, m_laidOut = FALSE; }
+  int GetRows() const { return m_rows; }
   int GetItemCount() const { return int(m_items.size()); }
   BOOL IsCheckBox() const { return m_checkBox; }
   // Item k's rectangle relative to the parent list (after layout).

@@ -268,6 +268,12 @@ class SymbolBase {
   virtual void NotifyHidden(BOOL hidden);
   virtual HBRUSH GetBackBrush();
   virtual void SetLabelStyle(int style) { m_labelStyle = style; }
+  // Label alignment: horizontal 0 left, 1 centre, other right; vertical
+  // 0 top, 1 middle, other bottom.
+  virtual void SetHorzAlign(int align) { m_horzAlign = align; }
+  virtual void SetVertAlign(int align) { m_vertAlign = align; }
+  virtual int GetHorzAlign() const { return m_horzAlign; }
+  virtual int GetVertAlign() const { return m_vertAlign; }
   virtual void SetLabelTextStr(const char* text);
   virtual void SetLabelPosition(int position, BOOL relayout);
   virtual void SetReadOnly(BOOL readOnly);

@@ -1,5 +1,5 @@
-// Banner messages of the customize views.
-#include "custbannerhost.h"
+// Banner messages of the views that carry a pane banner.
+#include "bannerhost.h"
 
 #include "afxgdi.h"
 

@@ -1,5 +1,5 @@
-// The non-client side of a customize view's banner: the view hands every
-// message here first. The banner reserves its height above the client
+// The non-client side of a pane banner: the host view (a form view or a
+// customize view) hands every message here first. The banner reserves its height above the client
 // area, paints itself into the window DC, counts as client area for hit
 // tests and takes the mouse over it (client y below 0); the base window
 // procedure runs for everything else and before the banner's own steps.
