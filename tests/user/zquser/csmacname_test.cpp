@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "csmacname.h"
+#include "macrotest.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ protected:
     for (const std::string& f : made_)
       DeleteFileA((folder_ + "\\" + f).c_str());
     RemoveDirectoryA(folder_.c_str());
-    setlocale(LC_ALL, "C");
   }
   std::string Next(const char* name) {
     CGNString out("sentinel");
@@ -62,7 +61,8 @@ TEST_F(MacroFileNameTest, BaseThenNumbered) {
 }
 
 TEST_F(MacroFileNameTest, DoubleByteCharactersStayWhole) {
-  ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr);
+  CodePage932 sjis;
+  ASSERT_TRUE(sjis.ok);
   // "ab", then two kanji (0x93FA 0x967B) and a third (0x8CEA): 8 bytes hold
   // "ab" and three kanji, 5 bytes hold "ab" and one kanji, a byte short, so
   // the counter takes four digits.

@@ -1,0 +1,13 @@
+// String ids of the macro player's traces and messages.
+#pragma once
+
+#define IDS_MACRO_PARAMETERS 25762
+#define IDS_MACRO_IMPORT 25900
+#define IDS_MACRO_IMPORT_FILE 25901
+#define IDS_MACRO_STARTING 25902
+#define IDS_MACRO_FAILED 25903
+#define IDS_MACRO_COMPLETED 25904
+#define IDS_MACRO_MATCHES 25942
+#define IDS_MACRO_BAD_FILE 25910
+#define IDS_MACRO_BAD_LINE 25911
+#define IDS_MACRO_BAD_PARAMETER 25912
