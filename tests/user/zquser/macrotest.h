@@ -18,6 +18,7 @@
 #include "csadaptertest.h"
 #include "csmacplay.h"
 #include "cspref.h"
+#include "zfcentry.h"
 #include "gntrace.h"
 #include "mbutil.h"
 
@@ -118,14 +119,18 @@ inline void SetTestDestination(CCSMacroAction& step, const char* pszKeyword)
   static_cast<TestMacroStep&>(step).destination = pszKeyword;
 }
 
-// The session: messages and status lists shown, parameters asked.
-class MacroHost : public RecordingAdapter {
+// A session over Base that records the status lists and messages shown,
+// answers the parameters asked, and notes the windows it opens and closes.
+template <class Base>
+class MacroHostOf : public Base {
 public:
+  using Base::Base;
   std::vector<std::string> answers;  // AskMacroParameters' values
   bool answerAsk = true;
   std::vector<std::string> asked;
-  std::vector<std::string> shown;    // "<num>/<type>" per status item, "|" between shows
+  std::vector<std::string> shown;    // "<num>/<type> " per status item, one text per show
   std::vector<CSchemaAdapter*> closed;
+  std::vector<std::string> opened;   // "<kind> <form> <match count or entries>"
 
   int ShowStatusList(CZQStatusList& status, CSchemaAdapter*) override
   {
@@ -145,7 +150,24 @@ public:
     return answerAsk;
   }
   bool CloseWindow(CSchemaAdapter* pWindow) override { return closed.push_back(pWindow), true; }
+  bool OpenResultsWindow(const CGNString& form, const CGNString&, CZQQualifier&, COpenWindowInfo& info) override
+  {
+    opened.push_back("results " + std::string(form) + " " + std::to_string(info.GetMatchCount()));
+    return true;
+  }
+  bool OpenDisplayWindow(const CGNString& form, const CGNString&, COpenWindowInfo& info) override
+  {
+    opened.push_back("display " + std::string(form) + " " + std::to_string(info.GetEntryIds()->GetCount()));
+    return true;
+  }
+  bool OpenModifyWindowWithEntries(const CGNString& form, const CGNString&, CZQEntryIdList& entries,
+                                   COpenWindowInfo&) override
+  {
+    opened.push_back("modify " + std::string(form) + " " + std::to_string(entries.GetCount()));
+    return true;
+  }
 };
+using MacroHost = MacroHostOf<RecordingAdapter>;
 
 class MacroTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "csadapter.h"
 #include "csmacrec.h"
 #include "csmacres.h"
+#include "csschema.h"
 #include "cspref.h"
 #include "cswflog.h"
 #include "cswinadapter.h"
@@ -14,7 +15,10 @@ CCSMacroPlayer::CCSMacroPlayer(CAppAdapter* pSession, bool bTrace, bool bStarted
 {
 }
 
-CCSMacroPlayer::~CCSMacroPlayer() = default;
+CCSMacroPlayer::~CCSMacroPlayer()
+{
+  ClearMatches();
+}
 
 void CCSMacroPlayer::Trace(const char* pszText, int nIndent, bool bFlush) const
 {

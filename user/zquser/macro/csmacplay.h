@@ -6,13 +6,20 @@
 #pragma once
 
 #include "csmacact.h"
+#include <memory>
+
 #include "genlist.h"
 #include "genstr.h"
+#include "zfcentlst.h"
 #include "zfclist.h"
 #include "zfcopenwnd.h"
+#include "zfcqual.h"
+#include "zfcsort.h"
 
 class CAppAdapter;
+class CCSSchema;
 class CSchemaAdapter;
+class CZQServer;
 
 // Reads one step line (keyword included, line end removed) into a new
 // step; null refuses the line.
@@ -69,6 +76,34 @@ public:
   bool IsClosed() const { return m_bClosed; }
   CGNList& GetWindowsToClose() { return m_windowsToClose; }
 
+  // The operations of the steps: the working form, the search of the last
+  // Query step and what it matched, windows on the matches, and requests
+  // changed without a window. The window and delete operations need the
+  // working form, query values and a query text; without them they fail
+  // without a message.
+  static const char* GetOperationName(int nCode);
+  bool OpenSchema(const char* pszForm, const char* pszServer, CZQStatusList& status);
+  CCSSchema* GetWorkingSchema() const { return m_pForm.get(); }
+  int GetMatchCount() const;
+  void ClearMatches();
+  bool GetMatchEntryId(int nIndex, CZQEntryId& id) const;
+  bool RunQuery(CZQStatusList& status);
+  // The working form's result-list fields, else field 8 (else 1) of width
+  // 80, and the view's extra field of width 1; true when it made any.
+  bool BuildResultFieldList(CZQEntryListFieldList& fields);
+  // Sort options for the searches of one form; mode 2 serves the next
+  // search only.
+  void SetSortOptions(const char* pszForm, const char* pszServer, const CZQSortList& sort, int nMode);
+  void SetNoMatchStatus(const CZQStatusStruct& item);
+  void ReportNoMatches();
+  bool OpenEntryList(int nPollingInterval);
+  bool OpenDisplayModify(bool bModify);
+  bool ShowStatusHistory();
+  bool DeleteMatches(CZQStatusList& status);
+  bool ModifyMatches(CFieldIdTextList& values, CZQStatusList& status);
+  bool SubmitEntry(const char* pszServer, const char* pszForm, CFieldIdTextList& values, CZQStatusList& status,
+                   CZQEntryId& newId);
+
 private:
   // A macro trace line: "<MACR> ", nIndent blanks and the text.
   void Trace(const char* pszText, int nIndent, bool bFlush) const;
@@ -77,6 +112,13 @@ private:
   void ShowReadError(long nId, const char* pszName) const;
   // The run's saved no-match message is forgotten.
   void ClearNoMatchStatus();
+  bool HasQuery() const { return m_pForm && m_pQueryValues && m_pQueryText; }
+  CZQServer* GetWorkingServer() const;
+  // The step's values into a fresh copy of the working form's fields.
+  void ApplyStepValues(CFieldIdTextList& values);
+  // The form's "On Query" workflow over the query in the fields, then the
+  // search's qualification from what the fields hold afterwards.
+  bool PrepareQuery(CZQQualifier& qualifier, CZQStatusList& status);
 
   CGNString m_name;
   CGNString m_path;
@@ -97,4 +139,19 @@ private:
   // The message a search without matches shows in place of the standard
   // one (set by the No-match-error option; none when empty).
   CZQStatusList m_noMatch;
+
+  std::unique_ptr<CCSSchema> m_pForm;
+  CGNString m_formName, m_serverName;
+  // The matches of the last search: the list of servers before protocol 4,
+  // or the list with fields; the qualification that found them goes to the
+  // results window.
+  CZQEntryListList m_oldList;
+  ZQEntryListFieldValueList m_list{0, nullptr};
+  bool m_bOldCurrent = false;
+  uint32_t m_nMatches = 0;
+  CZQQualifier m_qualifier;
+  bool m_bSortPending = false;
+  int m_nSortMode = 3;
+  CGNString m_sortForm, m_sortServer;
+  CZQSortList m_sort;
 };
