@@ -6,6 +6,7 @@
 #include "macrotest.h"
 
 #include "csfldinst.h"
+#include "csmacadapter.h"
 #include "csschema.h"
 #include "zfcsort.h"
 
@@ -164,12 +165,24 @@ TEST_F(MacroOpsTest, NoMatches) {
 
 TEST_F(MacroOpsTest, WindowsOnTheMatches) {
   ASSERT_NO_FATAL_FAILURE(StartOps(OpsFixture()));
-  // Without a query nothing opens.
+  // Without a form or a query nothing opens, and the message names the
+  // missing step.
   CCSMacroPlayer bare(host_.get(), false, false);
   EXPECT_FALSE(bare.OpenEntryList(0));
-  EXPECT_FALSE(bare.OpenDisplayModify(false));
   EXPECT_FALSE(bare.DeleteMatches(status_));
   EXPECT_FALSE(bare.ShowStatusHistory());
+  ASSERT_EQ(status_.GetCount(), 1);
+  EXPECT_STREQ(status_.GetItem(0)->GetMessageText(), "This step needs a Set-schema step before it.");
+  status_.RemoveAll(true);
+  ASSERT_TRUE(bare.OpenSchema("Ops", "localhost", status_)) << StatusText();
+  EXPECT_FALSE(bare.OpenDisplayModify(false));
+  EXPECT_FALSE(bare.DeleteMatches(status_));
+  ASSERT_EQ(status_.GetCount(), 1);
+  EXPECT_STREQ(status_.GetItem(0)->GetMessageText(), "This step needs a Query step before it.");
+  EXPECT_EQ(host_->shown, (std::vector<std::string>{"25913/2 ", "25913/2 "}));
+  EXPECT_TRUE(host_->opened.empty());
+  status_.RemoveAll(true);
+  host_->shown.clear();
 
   ASSERT_TRUE(player_->RunQuery(status_)) << StatusText();
   EXPECT_TRUE(player_->OpenEntryList(5));
@@ -256,6 +269,59 @@ TEST_F(MacroOpsTest, SubmitMapsSelectionNumbers) {
       EXPECT_STREQ(player_->GetWorkingSchema()->GetOperation(), "CREATE");
     }
   }
+}
+
+TEST_F(MacroOpsTest, SubmitOpensTheFormItNames) {
+  ASSERT_NO_FATAL_FAILURE(StartOps(OpsFixture() + OpsFixture("", true, "Other")));
+  CFieldIdTextList values;
+  values.AddItem(CZQInternalId(536870913), CGNString("elsewhere"));
+  CZQEntryId id;
+  ASSERT_TRUE(player_->SubmitEntry("localhost", "Other", values, status_, id)) << StatusText();
+  EXPECT_STREQ(player_->GetWorkingSchema()->GetSchemaName().GetName(), "Other");
+  // The new request is in Other, not in Ops.
+  CFieldIdTextList query;
+  query.AddItem(CZQInternalId(536870913), CGNString("elsewhere"));
+  player_->SetQueryValues(&query);
+  ASSERT_TRUE(player_->RunQuery(status_)) << StatusText();
+  EXPECT_EQ(player_->GetMatchCount(), 1);
+  ASSERT_TRUE(player_->OpenSchema("Ops", "localhost", status_)) << StatusText();
+  query = CFieldIdTextList();
+  query.AddItem(CZQInternalId(536870913), CGNString("elsewhere"));
+  ASSERT_TRUE(player_->RunQuery(status_)) << StatusText();
+  EXPECT_EQ(player_->GetMatchCount(), 0);
+}
+
+TEST_F(MacroOpsTest, WindowlessAdapter) {
+  ASSERT_NO_FATAL_FAILURE(StartOps(OpsFixture()));
+  CCSMacroSchemaAdapter adapter(host_.get(), "Given", "elsewhere");
+  adapter.SetSchema(player_->GetWorkingSchema());
+  // The form object's names, not those given.
+  EXPECT_STREQ(adapter.GetFormName(), "Ops");
+  EXPECT_STREQ(adapter.GetServerName(), "localhost");
+  EXPECT_EQ(adapter.GetSchema(), player_->GetWorkingSchema());
+  EXPECT_EQ(adapter.GetActiveLinkEngine(), player_->GetWorkingSchema()->GetActiveLinkEngine());
+  EXPECT_EQ(adapter.GetWindowMode(), 0);
+  EXPECT_TRUE(adapter.ShowStatusHistory());
+  // Window operations do nothing.
+  int x = -1, y = -1, w = -1, h = -1;
+  adapter.SetWindowPosition(1, 2, 3, 4);
+  EXPECT_FALSE(adapter.GetWindowPosition(x, y, w, h));
+  EXPECT_EQ(x, -1);
+  adapter.NextResult();
+  adapter.SetModifiedFlag(true);
+  EXPECT_EQ(adapter.AddAttachment(536870913, CGNString("x")), 2);
+  // Field operations act on the form's instances.
+  adapter.SetFieldText(536870913, CGNString("typed"));
+  CFieldIdTextList texts;
+  texts.AddItem(CZQInternalId(8), CGNString("eight"));
+  texts.AddItem(CZQInternalId(424242), CGNString("none"));
+  EXPECT_EQ(adapter.ApplyFieldTexts(texts), 1);
+  CGNString text;
+  player_->GetWorkingSchema()->FindFieldInstance(536870913)->GetValueText(text);
+  EXPECT_STREQ(text, "typed");
+  player_->GetWorkingSchema()->FindFieldInstance(8)->GetValueText(text);
+  EXPECT_STREQ(text, "eight");
+  EXPECT_TRUE(host_->closed.empty());
 }
 
 }  // namespace

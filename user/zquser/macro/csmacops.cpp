@@ -212,9 +212,27 @@ bool CCSMacroPlayer::PrepareQuery(CZQQualifier& qualifier, CZQStatusList& status
   return m_pForm->BuildQueryQualification(qualifier, values, advanced, status, false);
 }
 
+bool CCSMacroPlayer::NeedsQuery(CZQStatusList& status, bool bQuery) const
+{
+  const char* pszMissing = !m_pForm ? "Set-schema" : bQuery && !HasQuery() ? "Query" : nullptr;
+  if (pszMissing)
+    status.AddFormattedMessage(IDS_MACRO_STEP_MISSING, pszMissing, 2);
+  return pszMissing != nullptr;
+}
+
+bool CCSMacroPlayer::NeedsQuery(bool bQuery) const
+{
+  CZQStatusList status;
+  if (!NeedsQuery(status, bQuery))
+    return false;
+  if (m_pSession)
+    m_pSession->ShowStatusList(status, m_pSession->GetCurrentWindow());
+  return true;
+}
+
 bool CCSMacroPlayer::RunQuery(CZQStatusList& status)
 {
-  if (!m_pForm)
+  if (NeedsQuery(status, false))
     return false;
   ClearMatches();
   m_nMatches = 0;
@@ -279,7 +297,7 @@ bool CCSMacroPlayer::RunQuery(CZQStatusList& status)
 
 bool CCSMacroPlayer::OpenEntryList(int nPollingInterval)
 {
-  if (!HasQuery() || !m_pSession)
+  if (NeedsQuery(true) || !m_pSession)
     return false;
   if (GetMatchCount() == 0) {
     ReportNoMatches();
@@ -307,7 +325,7 @@ bool CCSMacroPlayer::OpenEntryList(int nPollingInterval)
 
 bool CCSMacroPlayer::OpenDisplayModify(bool bModify)
 {
-  if (!HasQuery() || !m_pSession)
+  if (NeedsQuery(true) || !m_pSession)
     return false;
   if (GetMatchCount() == 0) {
     ReportNoMatches();
@@ -340,7 +358,7 @@ bool CCSMacroPlayer::ShowStatusHistory()
 
 bool CCSMacroPlayer::DeleteMatches(CZQStatusList& status)
 {
-  if (!HasQuery())
+  if (NeedsQuery(status, true))
     return false;
   if (GetMatchCount() == 0)
     ReportNoMatches();
@@ -385,7 +403,7 @@ void CCSMacroPlayer::ApplyStepValues(CFieldIdTextList& values)
 
 bool CCSMacroPlayer::ModifyMatches(CFieldIdTextList& values, CZQStatusList& status)
 {
-  if (!m_pForm)
+  if (NeedsQuery(status, false))
     return false;
   m_pForm->SetOperation(GetOperationName(5));
   if (GetMatchCount() == 0)
@@ -413,7 +431,9 @@ bool CCSMacroPlayer::ModifyMatches(CFieldIdTextList& values, CZQStatusList& stat
 bool CCSMacroPlayer::SubmitEntry(const char* pszServer, const char* pszForm, CFieldIdTextList& values,
                                  CZQStatusList& status, CZQEntryId& newId)
 {
-  if (!m_pForm && !OpenSchema(pszForm, pszServer, status))
+  // The step names its form: a working form of another one would create
+  // the request in the wrong form.
+  if (!OpenSchema(pszForm, pszServer, status))
     return false;
   m_pForm->SetOperation(GetOperationName(1));
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;

@@ -80,7 +80,7 @@ public:
   // Query step and what it matched, windows on the matches, and requests
   // changed without a window. The window and delete operations need the
   // working form, query values and a query text; without them they fail
-  // without a message.
+  // with a message naming the missing step.
   static const char* GetOperationName(int nCode);
   bool OpenSchema(const char* pszForm, const char* pszServer, CZQStatusList& status);
   CCSSchema* GetWorkingSchema() const { return m_pForm.get(); }
@@ -113,6 +113,11 @@ private:
   // The run's saved no-match message is forgotten.
   void ClearNoMatchStatus();
   bool HasQuery() const { return m_pForm && m_pQueryValues && m_pQueryText; }
+  // True, with a message naming the missing Set-schema or (bQuery) Query
+  // step in the list, when the operation cannot run; the second form shows
+  // the message itself.
+  bool NeedsQuery(CZQStatusList& status, bool bQuery) const;
+  bool NeedsQuery(bool bQuery) const;
   CZQServer* GetWorkingServer() const;
   // The step's values into a fresh copy of the working form's fields.
   void ApplyStepValues(CFieldIdTextList& values);
