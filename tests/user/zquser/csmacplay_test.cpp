@@ -64,6 +64,12 @@ TEST_F(MacroTest, WhichMessagesAreShown) {
   }
 }
 
+bool& RecorderOnDuringPlay()
+{
+  static bool bOn = false;
+  return bOn;
+}
+
 // A step that notes the current window for closing and sets the closed
 // flag, as a Close step does.
 class CloseStep : public TestMacroStep {
@@ -72,6 +78,8 @@ public:
   CCSMacroAction* Clone() const override { return new CloseStep; }
   bool Play(CCSMacroPlayer* pPlayer, CZQStatusList&) override
   {
+    // What the steps do is not recorded as steps of their own.
+    RecorderOnDuringPlay() = pPlayer->GetSession()->GetMacroRecorder()->IsRecording();
     pPlayer->GetWindowsToClose().AddItem(reinterpret_cast<intptr_t>(pPlayer->GetCurrentWindow()));
     pPlayer->SetClosed(true);
     return true;
@@ -94,6 +102,7 @@ TEST_F(MacroTest, RecorderPausedAndWindowsClosedAlsoAfterAFailure) {
     host_.shown.clear();
     host_.closed.clear();
     host_.recorder.Start();
+    RecorderOnDuringPlay() = true;
     CCSMacroPlayer player(&host_, false, c.workflow);
     player.GetSteps().Add(CloseStep());
     player.GetSteps().Add(TestMacroStep(c.fail ? "Delete: fail" : "Delete: ", 100));
@@ -103,6 +112,7 @@ TEST_F(MacroTest, RecorderPausedAndWindowsClosedAlsoAfterAFailure) {
     EXPECT_EQ(host_.closed, std::vector<CSchemaAdapter*>{nullptr});
     EXPECT_TRUE(player.GetRaiseErrors());
     EXPECT_TRUE(host_.recorder.IsRecording());
+    EXPECT_FALSE(RecorderOnDuringPlay());
     host_.recorder.Stop();
   }
 }

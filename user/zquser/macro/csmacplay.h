@@ -1,8 +1,10 @@
 // CCSMacroPlayer: one macro read from a file or a text and played step by
 // step against the user client. A caller builds one player per run and
 // deletes it afterwards; steps reach the session and their context (current
-// window, working form, query) through it. The operations that search,
-// open windows and change requests for the steps come with the step kinds.
+// window, working form, query) through it, and search, open windows on the
+// matches and change requests through its operations. The step kinds plug
+// into the parser by keyword; report runs and the results of a form window
+// are not here yet.
 #pragma once
 
 #include "csmacact.h"
