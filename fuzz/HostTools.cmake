@@ -332,7 +332,7 @@ zq_add_fuzzer(cache_file zq_fuzz_cachefile)
 set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry csadapter csworkspace cspref
   csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry cssearch cswssearch cssrhfile
   csfldinst csfldval csfldinfo csalhelp cscharmenu csenumnames csviewcmds csvalue csvalenum csvalfmt csvalhist
-  csdefaultstext cswflog)
+  csdefaultstext cswflog csmacact)
 set(zq_fuzz_cs_sfc schma schmaform schmaread schmaload fielddisp att curr table vuilist vuilistfind vuilistsrv
   menu menuread actlink actlinkread actlinklist action rule actblock actn actnkeys actnapi assign assignsrc
   automation alref member dispinst propstore propstoreread contread container containerload object ref
@@ -352,6 +352,20 @@ target_compile_definitions(zq_fuzz_csreaders PRIVATE ${zq_fuzz_crt_names} _stat=
 target_compile_options(zq_fuzz_csreaders PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_csreaders PUBLIC zq_fuzz_sfcdef zq_fuzz_crypt ZLIB::ZLIB)
 zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
+
+# The macro file's reader and step parser with the player around them, over
+# the services' stand-ins; fuzz/macrostandins.cpp stands in for the
+# player's server operations and the keyword values nothing here reaches.
+set(zq_fuzz_macro_sources csmaclines csmacparam csmacparse csmacread csmacplay)
+list(TRANSFORM zq_fuzz_macro_sources PREPEND ${CMAKE_SOURCE_DIR}/user/zquser/macro/)
+list(TRANSFORM zq_fuzz_macro_sources APPEND .cpp)
+add_library(zq_fuzz_macro STATIC ${zq_fuzz_macro_sources} ${CMAKE_SOURCE_DIR}/user/services/cswfkeyword.cpp
+  ${CMAKE_SOURCE_DIR}/user/services/csmacrec.cpp ${zq_fuzz_dir}/macrostandins.cpp)
+target_include_directories(zq_fuzz_macro PUBLIC ${CMAKE_SOURCE_DIR}/user/zquser/macro PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_definitions(zq_fuzz_macro PRIVATE ${zq_fuzz_crt_names} _stat=stat)
+target_compile_options(zq_fuzz_macro PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
+target_link_libraries(zq_fuzz_macro PUBLIC zq_fuzz_csreaders)
+zq_add_fuzzer(macro_file zq_fuzz_macro)
 
 # The picture readers (bitmap and packed DIB, Targa, PCX) with their
 # writers: a picture that reads is written and read back unchanged.

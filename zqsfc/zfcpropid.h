@@ -72,8 +72,10 @@ inline constexpr uint32_t kFormAlias = 206;
 inline constexpr uint32_t kDefinedSearches = 212;
 inline constexpr uint32_t kViewCommands = 213;
 inline constexpr uint32_t kProp215 = 215;
+inline constexpr uint32_t kResultExtraField = 216;  // a field every search of the view returns too
 inline constexpr uint32_t kDefaultCurrency = 245;
 inline constexpr uint32_t kLocaleFlag = 264;
+inline constexpr uint32_t kResultChunkSize = 5005;  // searches fetch their matches in chunks of this size
 inline constexpr uint32_t kWebAlias = 60019;
 // How the results list selects after a search (0 the first row, 1 every
 // row, other values none) and its chunk size (0 or absent: not chunked).

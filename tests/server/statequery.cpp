@@ -230,6 +230,19 @@ bool StructuredHits(const std::vector<const Entry *> &hits, uint32_t matches, co
   return true;
 }
 
+// "<form> first <n> max <n> sort <id>:<order>... fields <id>:<width>...":
+// what a search with fields asked for besides its qualification.
+std::string QueryText(const Query &q) {
+  std::string t = std::string(*q.form ? *q.form : "") + " first " + std::to_string(q.first) + " max " +
+                  std::to_string(q.max) + " sort";
+  for (uint32_t i = 0; q.sort && i < q.sort->numItems; i++)
+    t += " " + std::to_string(q.sort->items[i].fieldId) + ":" + std::to_string(q.sort->items[i].sortOrder);
+  t += " fields";
+  for (uint32_t i = 0; q.columns && i < q.columns->numItems; i++)
+    t += " " + std::to_string(q.columns->items[i].fieldId) + ":" + std::to_string(q.columns->items[i].columnWidth);
+  return t;
+}
+
 }  // namespace
 
 bool State::GetListEntry(Request &r, const ZQControlPart &c, Answer *a) {
@@ -269,6 +282,7 @@ bool State::GetListEntryWithFields(Request &r, const ZQControlPart &c, Answer *a
   Query q;
   if (!DecodeQuery(r, &q)) return false;
   Log("73 " + std::string(*q.form ? *q.form : ""));
+  Log("73q " + QueryText(q));
   const Form *form;
   std::vector<const Entry *> hits;
   uint32_t matches = 0;

@@ -10,6 +10,26 @@ CCSMacroSetUserAction::~CCSMacroSetUserAction()
     memset(const_cast<char*>(static_cast<const char*>(m_password)), 0, m_password.GetLength());
 }
 
+CCSMacroAction* CCSMacroSetUserAction::Clone() const
+{
+  auto* pClone = new CCSMacroSetUserAction(m_user, m_password);
+  pClone->SetWindowNumber(GetWindowNumber());
+  return pClone;
+}
+
+void CCSMacroSetUserAction::Describe(CGNString& text)
+{
+  text.sprintf("%s as user '%s'", "Set-user: ", static_cast<const char*>(m_user));
+}
+
+const char* CCSMacroSetUserAction::Write()
+{
+  m_text = "Set-user: ";
+  m_text += m_user;
+  m_text += "\x01\n";
+  return m_text;
+}
+
 void CCSMacroRecorder::SetCurrentWindow(CQDKSchemaAdapter* pWindow)
 {
   if (IsRecording())

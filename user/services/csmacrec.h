@@ -8,22 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "csmacact.h"
 #include "genstr.h"
 
 class CQDKSchemaAdapter;
-
-// One recorded step: its keyword (as the macro file writes it) and the
-// window it applies to (null: none).
-class CCSMacroAction {
-public:
-  virtual ~CCSMacroAction() = default;
-  virtual const char* GetKeyword() const = 0;
-  CQDKSchemaAdapter* GetWindow() const { return m_pWindow; }
-  void SetWindow(CQDKSchemaAdapter* pWindow) { m_pWindow = pWindow; }
-
-private:
-  CQDKSchemaAdapter* m_pWindow = nullptr;
-};
 
 // "Set-user": the user a macro logs in as. The password is kept as given;
 // the macro file stores it scrambled.
@@ -31,7 +19,15 @@ class CCSMacroSetUserAction : public CCSMacroAction {
 public:
   CCSMacroSetUserAction(const char* pszUser, const char* pszPassword) : m_user(pszUser), m_password(pszPassword) {}
   ~CCSMacroSetUserAction() override;
-  const char* GetKeyword() const override { return "Set-user: "; }
+  CCSMacroAction* Clone() const override;
+  // Logging in from a macro comes with the data-changing steps; until then
+  // the step stops a macro that plays it.
+  bool Play(CCSMacroPlayer*, CZQStatusList&) override { return false; }
+  void Describe(CGNString& text) override;
+  int GetWorkflowKind() override { return 0; }
+  bool ToWorkflowAction(CZQActionStruct&, void*) override { return true; }
+  // The user alone: the password is not written until it can be scrambled.
+  const char* Write() override;
   const CGNString& GetUser() const { return m_user; }
   const CGNString& GetPassword() const { return m_password; }
 

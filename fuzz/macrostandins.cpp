@@ -1,0 +1,17 @@
+// Stand-ins for what the macro reader's harness links but never reaches:
+// the player's server operations (a parse holds no matches to free), and
+// the keyword values of a form and of the machine (the reader only asks
+// whether a text names a keyword).
+#include "csmacplay.h"
+#include "csschema.h"
+#include "osinfo.h"
+
+void CCSMacroPlayer::ClearMatches() {}
+
+void CCSSchema::GetKeywordValue(CGNString& text, int) { text.Empty(); }
+
+bool CCSSchema::GetNumericKeywordValue(long&, int) const { return false; }
+
+void OSInfo::GetHardware(CGNString& name) { name.Empty(); }
+
+void OSInfo::GetOS(CGNString& name) { name.Empty(); }

@@ -1,0 +1,20 @@
+// Macro parameters: $name$ pairs in a macro text that are filled before the
+// steps are read. Keyword references ($USER$, $-5$) are no parameters, nor
+// are numbers and keywords on report lines, nor the dollars of the scrambled
+// passwords on Set-user lines.
+#pragma once
+
+#include "genlist.h"
+#include "genstr.h"
+
+// The parameter names of the text, each once, in order of first appearance.
+void CollectMacroParameters(const CGNString& text, CGNStringList& names);
+// True when the pair of dollars at nOpen and nClose (byte positions) is a
+// keyword or number reference on a report line.
+bool IsSkippedReportReference(const CGNString& text, int nOpen, int nClose);
+// For each name, the value paired with the first equal name of the caller's
+// list, or an empty text.
+void MatchMacroParameters(const CGNStringList& names, const CGNStringList& callerNames,
+                          const CGNStringList& callerValues, CGNStringList& values);
+// Replaces $name i$ by value i everywhere, in list order.
+void SubstituteMacroParameters(CGNString& text, const CGNStringList& names, const CGNStringList& values);

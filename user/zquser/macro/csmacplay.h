@@ -1,0 +1,164 @@
+// CCSMacroPlayer: one macro read from a file or a text and played step by
+// step against the user client. A caller builds one player per run and
+// deletes it afterwards; steps reach the session and their context (current
+// window, working form, query) through it, and search, open windows on the
+// matches and change requests through its operations. The step kinds plug
+// into the parser by keyword; report runs and the results of a form window
+// are not here yet.
+#pragma once
+
+#include "csmacact.h"
+#include <memory>
+
+#include "genlist.h"
+#include "genstr.h"
+#include "zfcentlst.h"
+#include "zfclist.h"
+#include "zfcopenwnd.h"
+#include "zfcqual.h"
+#include "zfcsort.h"
+
+class CAppAdapter;
+class CCSSchema;
+class CSchemaAdapter;
+class CZQServer;
+
+// Reads one step line (keyword included, line end removed) into a new
+// step; null refuses the line.
+typedef CCSMacroAction* (*MacroStepReader)(const char* pszLine);
+
+// The step kinds, by row of the keyword table (1 to 43). A row without a
+// reader makes no step; its lines are skipped.
+void SetMacroStepReader(int nRow, MacroStepReader pfnReader);
+// The keyword of a row ("Set-user: " for row 1, "end" for row 44).
+const char* GetMacroKeyword(int nRow);
+// A "Report: " step of step code 170 (a saved report) takes the keyword of
+// the output line that follows it as its destination.
+void SetMacroReportDestinationSetter(void (*pfnSet)(CCSMacroAction& step, const char* pszKeyword));
+
+class CCSMacroPlayer {
+public:
+  CCSMacroPlayer(CAppAdapter* pSession, bool bTrace, bool bStartedByWorkflow);
+  CCSMacroPlayer(const CCSMacroPlayer&) = delete;
+  CCSMacroPlayer& operator=(const CCSMacroPlayer&) = delete;
+  ~CCSMacroPlayer();
+
+  // Reads the file (binary; a carriage return before a newline dropped),
+  // fills the parameters (asked of the session when pNames is null) unless
+  // bLeaveParameters, and parses the text.
+  bool ReadMacroFile(const char* pszPath, const CGNStringList* pNames, const CGNStringList* pValues,
+                     bool bLeaveParameters);
+  // The whole macro text, name line first; false when a saved report is
+  // sent to another program.
+  bool ParseMacroText(const char* pszText, void* pReportOwner);
+  const CGNString& GetStepText() { return m_steps.GetText(); }
+
+  // Plays every step; false when one failed.
+  bool PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, CAppAdapter* pSession, bool bRecordCaller);
+
+  const CGNString& GetMacroName() const { return m_name; }
+  const CGNString& GetFilePath() const { return m_path; }
+  CCSMacroActionList& GetSteps() { return m_steps; }
+  void SetWorkflowContext(const CGNString& form, const CGNString& server) { m_wfForm = form, m_wfServer = server; }
+
+  // The play context of the steps.
+  bool IsTracing() const { return m_bTrace; }
+  bool IsStartedByWorkflow() const { return m_bStartedByWorkflow; }
+  CAppAdapter* GetSession() const { return m_pSession; }
+  CSchemaAdapter* GetCurrentWindow() const { return m_pCurrent; }
+  void SetCurrentWindow(CSchemaAdapter* pWindow) { m_pCurrent = pWindow; }
+  CSchemaAdapter* GetStartWindow() const { return m_pStart; }
+  void SetQueryValues(CFieldIdTextList* pValues) { m_pQueryValues = pValues; }
+  void SetQueryText(const CGNString* pText) { m_pQueryText = pText; }
+  void SetShowEmptyList(bool bShow) { m_bShowEmptyList = bShow; }
+  void SetFailOnNoMatch(bool bFail) { m_bFailOnNoMatch = bFail; }
+  void SetRaiseErrors(bool bRaise) { m_bRaiseErrors = bRaise; }
+  bool GetRaiseErrors() const { return m_bRaiseErrors; }
+  void SetClosed(bool bClosed) { m_bClosed = bClosed; }
+  bool IsClosed() const { return m_bClosed; }
+  CGNList& GetWindowsToClose() { return m_windowsToClose; }
+
+  // The operations of the steps: the working form, the search of the last
+  // Query step and what it matched, windows on the matches, and requests
+  // changed without a window. The window and delete operations need the
+  // working form, query values and a query text; without them they fail
+  // with a message naming the missing step.
+  static const char* GetOperationName(int nCode);
+  bool OpenSchema(const char* pszForm, const char* pszServer, CZQStatusList& status);
+  CCSSchema* GetWorkingSchema() const { return m_pForm.get(); }
+  int GetMatchCount() const;
+  void ClearMatches();
+  bool GetMatchEntryId(int nIndex, CZQEntryId& id) const;
+  bool RunQuery(CZQStatusList& status);
+  // The working form's result-list fields, else field 8 (else 1) of width
+  // 80, and the view's extra field of width 1; true when it made any.
+  bool BuildResultFieldList(CZQEntryListFieldList& fields);
+  // Sort options for the searches of one form; mode 2 serves the next
+  // search only.
+  void SetSortOptions(const char* pszForm, const char* pszServer, const CZQSortList& sort, int nMode);
+  void SetNoMatchStatus(const CZQStatusStruct& item);
+  void ReportNoMatches();
+  bool OpenEntryList(int nPollingInterval);
+  bool OpenDisplayModify(bool bModify);
+  bool ShowStatusHistory();
+  bool DeleteMatches(CZQStatusList& status);
+  bool ModifyMatches(CFieldIdTextList& values, CZQStatusList& status);
+  bool SubmitEntry(const char* pszServer, const char* pszForm, CFieldIdTextList& values, CZQStatusList& status,
+                   CZQEntryId& newId);
+
+private:
+  // A macro trace line: "<MACR> ", nIndent blanks and the text.
+  void Trace(const char* pszText, int nIndent, bool bFlush) const;
+  void TraceMessage(long nId, int nIndent) const;
+  // A file or line the reader refuses, named in an error box.
+  void ShowReadError(long nId, const char* pszName) const;
+  // The run's saved no-match message is forgotten.
+  void ClearNoMatchStatus();
+  bool HasQuery() const { return m_pForm && m_pQueryValues && m_pQueryText; }
+  // True, with a message naming the missing Set-schema or (bQuery) Query
+  // step in the list, when the operation cannot run; the second form shows
+  // the message itself.
+  bool NeedsQuery(CZQStatusList& status, bool bQuery) const;
+  bool NeedsQuery(bool bQuery) const;
+  CZQServer* GetWorkingServer() const;
+  // The step's values into a fresh copy of the working form's fields.
+  void ApplyStepValues(CFieldIdTextList& values);
+  // The form's "On Query" workflow over the query in the fields, then the
+  // search's qualification from what the fields hold afterwards.
+  bool PrepareQuery(CZQQualifier& qualifier, CZQStatusList& status);
+
+  CGNString m_name;
+  CGNString m_path;
+  CGNString m_wfForm, m_wfServer;
+  CCSMacroActionList m_steps;
+  bool m_bTrace;
+  bool m_bStartedByWorkflow;
+  CSchemaAdapter* m_pCurrent = nullptr;
+  CSchemaAdapter* m_pStart = nullptr;
+  CFieldIdTextList* m_pQueryValues = nullptr;
+  const CGNString* m_pQueryText = nullptr;
+  CAppAdapter* m_pSession;
+  bool m_bShowEmptyList = true;
+  bool m_bClosed = false;
+  bool m_bRaiseErrors = false;
+  bool m_bFailOnNoMatch = false;
+  CGNList m_windowsToClose;
+  // The message a search without matches shows in place of the standard
+  // one (set by the No-match-error option; none when empty).
+  CZQStatusList m_noMatch;
+
+  std::unique_ptr<CCSSchema> m_pForm;
+  CGNString m_formName, m_serverName;
+  // The matches of the last search: the list of servers before protocol 4,
+  // or the list with fields; the qualification that found them goes to the
+  // results window.
+  CZQEntryListList m_oldList;
+  ZQEntryListFieldValueList m_list{0, nullptr};
+  bool m_bOldCurrent = false;
+  uint32_t m_nMatches = 0;
+  CZQQualifier m_qualifier;
+  bool m_bSortPending = false;
+  int m_nSortMode = 3;
+  CGNString m_sortForm, m_sortServer;
+  CZQSortList m_sort;
+};
