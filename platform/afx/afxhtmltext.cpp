@@ -336,7 +336,7 @@ void CHtmlTextPane::OnPaint() {
   for (const std::vector<Run>& runs : m_lines)
     for (const Run& run : runs) {
       SelectObject(dc.m_hDC, run.link < 0 ? GetStockObject(DEFAULT_GUI_FONT) : underline);
-      SetTextColor(dc.m_hDC, run.link < 0 ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_HOTLIGHT));
+      SetTextColor(dc.m_hDC, run.link < 0 ? GetSysColor(COLOR_WINDOWTEXT) : RGB(0, 0, 0xCC));
       TextOutA(dc.m_hDC, run.rect.left, run.rect.top, run.text.c_str(), int(run.text.size()));
     }
   SelectObject(dc.m_hDC, GetStockObject(DEFAULT_GUI_FONT));
