@@ -3,7 +3,8 @@
 // navigation error) the field shows the page as text, reports the document
 // complete, and its links do only what they may: a zqInvokeForm call goes
 // to the form window through window.external, a mailto link to the shell,
-// anything else nothing. Screenshots: viewfallback_page.png, viewfallback_url.png.
+// anything else nothing. The same without any control, at once.
+// Screenshots: viewfallback_page.png, viewfallback_url.png.
 #include <gtest/gtest.h>
 
 #include "ctltest.h"
@@ -89,6 +90,29 @@ TEST(ViewFallback, AnAddressShowsItselfAndTheNotice) {
   EXPECT_FALSE(pane->IsWindowVisible());
   ASSERT_NE(nullptr, WaitForFallback(view));
   EXPECT_EQ("next", pane->GetText());
+}
+
+TEST(ViewFallback, AfterThreeSecondsWithoutADocumentOrWithoutAControl) {
+  viewtest::ViewHost host;
+  viewtest::TestPage page;
+  auto* view = host.Add<viewtest::TestView>("View", RECT{20, 20, 420, 220}, 1, 1);
+  view->UseBrowser(page.Browser());
+  view->WriteViewPage("<p>slow</p>");
+  const DWORD start = GetTickCount();
+  CHtmlTextPane* pane = WaitForFallback(view);
+  ASSERT_NE(nullptr, pane);
+  EXPECT_GE(GetTickCount() - start, DWORD(CHtmlView::kFallbackDelay) - 100);
+  EXPECT_EQ("slow", pane->GetText());
+  // Reported complete; the body steps were skipped (no document).
+  EXPECT_EQ(1, view->GetNavigationCount());
+  EXPECT_TRUE(page.setColours.empty());
+  EXPECT_EQ("(unset)", page.overflow);
+  // With no control the text shows at once.
+  view->DropBrowser();
+  view->WriteViewPage("<p>at once</p>");
+  EXPECT_TRUE(pane->IsWindowVisible());
+  EXPECT_EQ("at once", pane->GetText());
+  EXPECT_EQ(1, view->GetNavigationCount());
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The view field with the test browser behind it: the content kinds and
 // the addresses navigated, the temporary page's exact text and its end,
 // reloads, the URLs and counts as documents complete, and the body read
-// back (background, border, overflow).
+// back (background, border, overflow); the placeholder of design mode
+// (screenshot viewsym_design.png).
 #include "viewsym.h"
 
 #include <gtest/gtest.h>
 
 #include "viewtest.h"
+#include "zwutlshot.h"
 
 namespace {
 
@@ -230,6 +232,28 @@ TEST_F(ViewSymbolTest, ExternalCallsOnlyFromPagesOfTheField) {
     view->WriteViewPage(c.value);
     EXPECT_EQ(c.allowed, view->AllowsExternal(c.page));
   }
+}
+
+TEST_F(ViewSymbolTest, DesignModeHasAPlaceholderAndNoBrowser) {
+  host.root->m_mode = 1;
+  auto* view = host.Add<ViewSymbol>("Dashboard", RECT{40, 40, 240, 160}, 0, 0);
+  EXPECT_EQ(nullptr, view->m_hWnd);
+  EXPECT_EQ(255, view->GetHandleMask());
+  EXPECT_TRUE(view->CanActivate(*host.view));
+  // Values are dropped.
+  EXPECT_EQ(1, view->WriteViewPage("http://x/"));
+  EXPECT_EQ(ViewSymbol::kEmpty, view->GetContentKind());
+  EXPECT_TRUE(view->GetCurrentURL().IsEmpty());
+  ::RedrawWindow(*host.view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  fieldhost::Pump();
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(*host.view, "viewsym_design.bmp", &colours));
+  // The bevel's two edges differ; the label is drawn inside.
+  HDC dc = ::GetDC(*host.view);
+  EXPECT_NE(GetPixel(dc, 40, 100), GetPixel(dc, 239, 100));
+  EXPECT_GE(colours, 4);
+  ::ReleaseDC(*host.view, dc);
+  host.root->m_mode = 0;
 }
 
 }  // namespace
