@@ -252,25 +252,15 @@ class FormView : public fieldhost::HostView {
   }
 };
 
-// The form window with its root list and session (as fieldhost's).
+// The form window with its root list and session (fieldhost's), which the
+// test may close before it ends.
 class ViewHost {
  public:
-  ViewHost() {
-    fontFile = fieldhost::TempPath("zqviewhost-fonts.ini");
-    std::ofstream(fontFile) << "[Fonts]\r\nEditor=Courier New,10,400,0\r\nDefault=Courier New,10,400,0\r\n";
-    session = new SymbolSession(GetModuleHandleA(nullptr));
-    session->LoadFonts(CGNString(fontFile.c_str()));
-    view = new FormView;
-    view->CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW)), "Form",
-                   WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{10, 10, 610, 410}, nullptr, 0);
-    root = new SymbolMainList(view, session, 0, "Form (server)", nullptr, 0);
-    view->root = root;
+  ViewHost() : form(std::make_unique<fieldhost::FieldHost>(new FormView)) {
+    view = static_cast<FormView*>(form->view);
+    root = form->root;
   }
-  ~ViewHost() {
-    CloseForm();
-    delete session;
-    DeleteFileA(fontFile.c_str());
-  }
+  ~ViewHost() { CloseForm(); }
   ViewHost(const ViewHost&) = delete;
   ViewHost& operator=(const ViewHost&) = delete;
 
@@ -289,22 +279,21 @@ class ViewHost {
     root->RemoveChild(f, TRUE);
     delete f;
   }
+  // The fields, then the form window.
   void CloseForm() {
-    if (!view) return;
-    view->root = nullptr;
+    if (!form) return;
     for (SymbolBase* s : fields) root->RemoveChild(s, TRUE);
     for (SymbolBase* s : fields) delete s;
     fields.clear();
-    delete root;
-    view->DestroyWindow();  // the view deletes itself
+    form.reset();
     view = nullptr;
+    root = nullptr;
   }
 
-  SymbolSession* session = nullptr;
+  std::unique_ptr<fieldhost::FieldHost> form;
   FormView* view = nullptr;
   SymbolMainList* root = nullptr;
   std::vector<SymbolBase*> fields;
-  std::string fontFile;
 };
 
 inline std::string ReadFile(const std::string& path) {
