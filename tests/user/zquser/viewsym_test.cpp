@@ -163,6 +163,9 @@ TEST_F(ViewSymbolTest, RepeatsReloadOnlyAfterTheUserNavigated) {
   char small[5];
   EXPECT_EQ(9, view->GetText(small, sizeof small));
   EXPECT_STREQ("http", small);
+  // A buffer without a size gets nothing.
+  EXPECT_EQ(9, view->GetText(small, 0));
+  EXPECT_STREQ("http", small);
 }
 
 TEST_F(ViewSymbolTest, TheBodyIsRestyledAsDocumentsComplete) {

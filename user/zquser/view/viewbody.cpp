@@ -1,7 +1,8 @@
 // The page body of a view field after each completed document: its own
 // HTML takes the form's background unless it set one; the border and the
 // scroll bars follow the field's options. Each step is skipped when the
-// browser, the document or the body is not there.
+// browser, the document or the body is not there. For printing, the body
+// renders itself into the form's device context.
 #include <mshtml.h>
 
 #include "viewsym.h"
@@ -26,16 +27,44 @@ const char* OverflowOf(int scroll) {
 
 }  // namespace
 
-void ViewSymbol::StyleBody() {
+IHTMLElement* ViewSymbol::GetPageBody() const {
   IDispatch* dispatch = GetHtmlDocument();
-  if (!dispatch) return;
+  if (!dispatch) return nullptr;
   IHTMLDocument2* document = nullptr;
   IHTMLElement* body = nullptr;
-  const bool ok = SUCCEEDED(dispatch->QueryInterface(IID_IHTMLDocument2, reinterpret_cast<void**>(&document))) &&
-                  document && SUCCEEDED(document->get_body(&body)) && body;
+  if (SUCCEEDED(dispatch->QueryInterface(IID_IHTMLDocument2, reinterpret_cast<void**>(&document))) && document &&
+      FAILED(document->get_body(&body)))
+    body = nullptr;
   dispatch->Release();
   if (document) document->Release();
-  if (!ok) return;
+  return body;
+}
+
+BOOL ViewSymbol::RenderBody(CDC* dc) {
+  IHTMLElement* body = GetPageBody();
+  if (!body) return FALSE;
+  IHTMLElementRender* render = nullptr;
+  if (FAILED(body->QueryInterface(__uuidof(IHTMLElementRender), reinterpret_cast<void**>(&render))) || !render) {
+    body->Release();
+    return FALSE;
+  }
+  const int cx = Width(), cy = Height();
+  HDC mem = CreateCompatibleDC(dc->m_hDC);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc->m_hDC, cx, cy);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  // A page that fails to render leaves the area as it was.
+  if (SUCCEEDED(render->DrawToDC(mem))) BitBlt(dc->m_hDC, m_bounds.left, m_bounds.top, cx, cy, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, old);
+  DeleteObject(bitmap);
+  DeleteDC(mem);
+  render->Release();
+  body->Release();
+  return TRUE;
+}
+
+void ViewSymbol::StyleBody() {
+  IHTMLElement* body = GetPageBody();
+  if (!body) return;
   if (m_contentKind == kHtml) {
     BSTR name = Wide("BGCOLOR");
     VARIANT value;

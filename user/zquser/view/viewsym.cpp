@@ -65,10 +65,13 @@ CGNString WriteTempViewPage(const CGNString& page) {
   CGNString dir;
   OSGetTempDir(dir);
   if (!dir.IsEmpty() && static_cast<const char*>(dir)[dir.GetLength() - 1] != 0x5C) dir += "\\";
-  // A new file every time: an existing name is never reused or followed.
-  for (DWORD n = GetTickCount(), tries = 0; tries < 64; ++n, ++tries) {
+  // A new file every time: an existing name is never reused or followed,
+  // and the numbers go on from the first page's tick count, so a page is
+  // never written under the name of the one it replaces.
+  static DWORD s_next = GetTickCount();
+  for (int tries = 0; tries < 64; ++tries) {
     CGNString path;
-    path.sprintf("%sZQ_%lX.html", static_cast<const char*>(dir), static_cast<unsigned long>(n & 0xFFFF));
+    path.sprintf("%sZQ_%lX.html", static_cast<const char*>(dir), static_cast<unsigned long>(s_next++ & 0xFFFF));
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
@@ -183,11 +186,8 @@ void ViewSymbol::OnDocumentComplete(const char* url) {
 
 int ViewSymbol::GetText(char* buffer, int size) {
   const CGNString& text = m_navCount > 1 ? m_currentURL : m_valueText;
-  if (!buffer) return int(text.GetLength());
-  if (size < 1) {
-    memcpy(buffer, static_cast<const char*>(text), text.GetLength() + 1);
-    return int(text.GetLength());
-  }
+  // A buffer of unknown size gets nothing: the caller asks the length first.
+  if (!buffer || size < 1) return int(text.GetLength());
   return CopyFieldText(buffer, size, text);
 }
 
@@ -237,7 +237,10 @@ COLORREF ViewSymbol::FormBackground() {
 }
 
 void ViewSymbol::Draw(CDC* dc) {
-  if (GetDesignMode() != 1) return SymbolBase::Draw(dc);
+  if (GetDesignMode() != 1) {
+    if (IsRenderingToDC() && IsVisible(FALSE) && RenderBody(dc)) return;
+    return SymbolBase::Draw(dc);
+  }
   if (!IsVisible(FALSE)) return;
   SymbolSession* session = GetSession();
   const ColorScheme* scheme = session ? session->GetDrawScheme(GetWindowKind()) : nullptr;

@@ -16,6 +16,7 @@
 #include "symbase.h"
 
 class CCustomOccManager;
+struct IHTMLElement;
 
 class ViewSymbol : public CHtmlView, public SymbolBase {
   DECLARE_DYNAMIC(ViewSymbol)
@@ -58,8 +59,8 @@ class ViewSymbol : public CHtmlView, public SymbolBase {
   int GetMinHeight() override { return 50; }
   BOOL CanActivate(HWND window) override;
   // The text the form reads: the current URL once the user navigated on
-  // (count above 1), else the value text. Null buffer or size below 1: the
-  // length only.
+  // (count above 1), else the value text; at most size - 1 bytes, whole
+  // characters, terminated. Null buffer or size below 1: the length only.
   virtual int GetText(char* buffer, int size);
 
  protected:
@@ -72,6 +73,11 @@ class ViewSymbol : public CHtmlView, public SymbolBase {
   COLORREF FormBackground();
   // Restyles the page body after a document completed.
   void StyleBody();
+  // The page's body (a reference), null without a document or body.
+  IHTMLElement* GetPageBody() const;
+  // Renders the body over the bounds in `dc` for output; FALSE, nothing
+  // drawn, without a body that renders (the window's picture serves then).
+  BOOL RenderBody(CDC* dc);
 
   CGNString m_valueText;
   CGNString m_firstURL;
