@@ -1,7 +1,8 @@
 // The view field with the test browser behind it: the content kinds and
 // the addresses navigated, the temporary page's exact text and its end,
 // reloads, the URLs and counts as documents complete, and the body read
-// back (background, border, overflow); the placeholder of design mode
+// back (background, border, overflow) and rendered for printing; the
+// placeholder of design mode
 // (screenshot viewsym_design.png).
 #include "viewsym.h"
 
@@ -235,6 +236,34 @@ TEST_F(ViewSymbolTest, ExternalCallsOnlyFromPagesOfTheField) {
     view->WriteViewPage(c.value);
     EXPECT_EQ(c.allowed, view->AllowsExternal(c.page));
   }
+}
+
+TEST_F(ViewSymbolTest, PrintingRendersTheBodyOverTheBounds) {
+  page.renders = true;
+  TestView* view = View();
+  view->WriteViewPage("<p>print me</p>");
+  view->OnDocumentComplete("x");
+  HDC screen = ::GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 300);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  RECT all{0, 0, 400, 300};
+  FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  CDC dc;
+  dc.m_hDC = mem;
+  host.root->m_rendering = TRUE;
+  view->Draw(&dc);
+  host.root->m_rendering = FALSE;
+  dc.m_hDC = nullptr;
+  // The body's picture covers the bounds (20,20)-(320,220) and no more.
+  EXPECT_EQ(RGB(255, 0, 0), GetPixel(mem, 20, 20));
+  EXPECT_EQ(RGB(255, 0, 0), GetPixel(mem, 319, 219));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(mem, 19, 20));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(mem, 320, 219));
+  SelectObject(mem, old);
+  DeleteObject(bitmap);
+  DeleteDC(mem);
+  ::ReleaseDC(nullptr, screen);
 }
 
 TEST_F(ViewSymbolTest, DesignModeHasAPlaceholderAndNoBrowser) {

@@ -1,8 +1,8 @@
 // Fixture of the view field tests: a form window (fieldhost's view) that
 // also records and answers the page calls (WM_USER+1048 to WM_USER+1066),
 // a view field that can be given a test browser, and the test browser:
-// COM objects (browser, document, body, its second element interface and
-// its style) whose tables serve only the slots the fields call, found by
+// COM objects (browser, document, body, its second element interface, its
+// style and its rendering) whose tables serve only the slots the fields call, found by
 // member (the ABI's virtual member pointers hold the slot), every other
 // slot answering E_NOTIMPL.
 #pragma once
@@ -58,12 +58,13 @@ struct TestPage {
     void** vtbl;
     TestPage* page;
   };
-  Part browser, document, body, body2, style;
+  Part browser, document, body, body2, style, render;
   LONG refs = 0;
   std::vector<std::string> navigated;  // Navigate2 addresses, in order
   std::vector<long> flags;
   std::string posted, postURL;
   bool hasBody = true;
+  bool renders = false;  // the body answers IHTMLElementRender (paints red)
   // The body: BGCOLOR (VT_EMPTY when unset), the style's border and
   // overflow, and whether an oncontextmenu handler was set.
   VARIANT bgcolor{};
@@ -77,6 +78,7 @@ struct TestPage {
     body = {BodyTable(), this};
     body2 = {Body2Table(), this};
     style = {StyleTable(), this};
+    render = {RenderTable(), this};
     VariantInit(&bgcolor);
   }
   ~TestPage() {
@@ -98,6 +100,7 @@ struct TestPage {
     if (IsEqualIID(iid, IID_IWebBrowser2) || IsEqualIID(iid, IID_IWebBrowserApp)) *out = &page->browser;
     if (IsEqualIID(iid, IID_IHTMLDocument2)) *out = &page->document;
     if (IsEqualIID(iid, IID_IHTMLElement2)) *out = &page->body2;
+    if (IsEqualIID(iid, __uuidof(IHTMLElementRender)) && page->renders) *out = &page->render;
     if (!*out) return E_NOINTERFACE;
     ++page->refs;
     return S_OK;
@@ -151,6 +154,13 @@ struct TestPage {
     p->page->overflow = Narrow(v);
     return S_OK;
   }
+  static HRESULT STDMETHODCALLTYPE DrawToDC(Part*, HDC dc) {
+    RECT r{0, 0, 2000, 2000};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &r, red);
+    DeleteObject(red);
+    return S_OK;
+  }
   static HRESULT STDMETHODCALLTYPE PutOnContextMenu(Part* p, VARIANT v) {
     if (v.vt != VT_DISPATCH) return E_INVALIDARG;
     if (p->page->contextMenu) p->page->contextMenu->Release();
@@ -194,6 +204,12 @@ struct TestPage {
     static void* table[120];
     Table(table);
     table[Slot(&IHTMLElement2::put_oncontextmenu)] = reinterpret_cast<void*>(&PutOnContextMenu);
+    return table;
+  }
+  static void** RenderTable() {
+    static void* table[16];
+    Table(table);
+    table[Slot(&IHTMLElementRender::DrawToDC)] = reinterpret_cast<void*>(&DrawToDC);
     return table;
   }
   static void** StyleTable() {
