@@ -133,6 +133,23 @@ TEST_F(ViewSymbolTest, TheTemporaryPageIsNeverAFileThatExists) {
   for (const std::string& p : paths) DeleteFileA(p.c_str());
 }
 
+TEST_F(ViewSymbolTest, APageThatCannotBeWrittenShowsNothing) {
+  TestView* view = View();
+  char saved[MAX_PATH] = "";
+  GetEnvironmentVariableA("TMP", saved, sizeof saved);
+  SetEnvironmentVariableA("TMP", "C:\\no such folder\\deeper");
+  EXPECT_EQ(1, view->WriteViewPage("<p>lost</p>"));
+  SetEnvironmentVariableA("TMP", saved);
+  EXPECT_EQ(ViewSymbol::kEmpty, view->GetContentKind());
+  EXPECT_STREQ("about:blank", view->GetCurrentURL());
+  ASSERT_EQ(1u, page.navigated.size());
+  EXPECT_EQ("about:blank", page.navigated[0]);
+  // The next page is written as usual.
+  view->WriteViewPage("<p>kept</p>");
+  EXPECT_EQ(ViewSymbol::kHtml, view->GetContentKind());
+  EXPECT_TRUE(viewtest::FileExists(view->GetCurrentURL()));
+}
+
 TEST_F(ViewSymbolTest, RepeatsReloadOnlyAfterTheUserNavigated) {
   TestView* view = View();
   view->WriteViewPage("http://a/");
