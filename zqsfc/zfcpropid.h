@@ -60,6 +60,10 @@ inline constexpr uint32_t kAttachLabelTitle = 236;
 inline constexpr uint32_t kAttachFileTitle = 237;
 inline constexpr uint32_t kAttachSizeTitle = 238;
 inline constexpr uint32_t kFixed = 255;
+// A view or display field's page: scroll bars (0 automatic, 1 always,
+// 2 none) and a body without border (1).
+inline constexpr uint32_t kViewScroll = 5024;
+inline constexpr uint32_t kViewBorder = 5025;
 
 // A view (VUI) and the form window it lays out.
 inline constexpr uint32_t kDefaultView = 161;

@@ -67,6 +67,8 @@
 #define AFX_IDS_SAVEFILECOPY 61444
 #define AFX_IDS_OPENFILE 61442
 #define AFX_IDS_ALLFILTER 61445
+// The line under an address the browser view shows as text.
+#define AFX_IDS_HTML_NOT_SHOWN 61446
 // Prompts of the layer (message boxes).
 #define AFX_IDP_FAILED_TO_OPEN_DOC 61697
 #define AFX_IDP_FAILED_TO_SAVE_DOC 61698

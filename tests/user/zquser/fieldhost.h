@@ -212,15 +212,16 @@ class MenuBuilder {
   std::list<std::string> values;
 };
 
-// The form window, its root list and a session whose data font is fixed.
+// The form window (a HostView, or the given one of a subclass, which the
+// host then owns), its root list and a session whose data font is fixed.
 class FieldHost {
  public:
-  FieldHost() {
+  explicit FieldHost(HostView* formView = nullptr) {
     fontFile = TempPath("zqfieldhost-fonts.ini");
     std::ofstream(fontFile) << "[Fonts]\r\nEditor=Courier New,10,400,0\r\nDefault=Courier New,10,400,0\r\n";
     session = new SymbolSession(GetModuleHandleA(nullptr));
     session->LoadFonts(CGNString(fontFile.c_str()));
-    view = new HostView;
+    view = formView ? formView : new HostView;
     view->CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW)), "Form",
                    WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{10, 10, 610, 410}, nullptr, 0);
     root = new SymbolMainList(view, session, 0, "Form (server)", nullptr, 0);

@@ -1,0 +1,308 @@
+// The view field with the test browser behind it: the content kinds and
+// the addresses navigated, the temporary page's exact text and its end,
+// reloads, the URLs and counts as documents complete, and the body read
+// back (background, border, overflow) and rendered for printing; the
+// placeholder of design mode
+// (screenshot viewsym_design.png).
+#include "viewsym.h"
+
+#include <gtest/gtest.h>
+
+#include "viewtest.h"
+#include "zwutlshot.h"
+
+namespace {
+
+using viewtest::TestPage;
+using viewtest::TestView;
+
+class ViewSymbolTest : public ::testing::Test {
+ protected:
+  TestView* View(int border = 0, int scroll = 0) {
+    TestView* v = host.Add<TestView>("View", RECT{20, 20, 320, 220}, border, scroll);
+    v->UseBrowser(page.Browser());
+    return v;
+  }
+  void TearDown() override {
+    for (SymbolBase* f : host.fields) static_cast<TestView*>(f)->DropBrowser();
+  }
+  viewtest::ViewHost host;
+  TestPage page;
+};
+
+TEST_F(ViewSymbolTest, WindowAndControlIds) {
+  TestView* first = View();
+  TestView* second = View();
+  EXPECT_EQ(13, first->GetKind());
+  EXPECT_EQ(HWND(*host.view), ::GetParent(first->m_hWnd));
+  EXPECT_GE(first->GetDlgCtrlID(), ViewSymbol::kFirstControlId);
+  EXPECT_EQ(first->GetDlgCtrlID() + 1, second->GetDlgCtrlID());
+  char name[64] = "";
+  GetWindowTextA(first->m_hWnd, name, sizeof name);
+  EXPECT_STREQ("ViewSymbolWnd", name);
+  EXPECT_EQ(50, first->GetMinWidth());
+  EXPECT_EQ(50, first->GetMinHeight());
+  // Without a URL the field takes no focus.
+  EXPECT_FALSE(first->CanActivate(*host.view));
+}
+
+TEST_F(ViewSymbolTest, ContentKindsAndAddresses) {
+  TestView* view = View();
+  static const struct {
+    const char* value;
+    int kind;
+    const char* url;  // null: the temporary page
+  } kCases[] = {
+      {"  http://x", ViewSymbol::kURL, "  http://x"},
+      {"HTTP:x", ViewSymbol::kURL, "HTTP:x"},
+      {"\tMailTo:a@b", ViewSymbol::kURL, "\tMailTo:a@b"},
+      {"WWW.x", ViewSymbol::kHtml, nullptr},
+      {"   ", ViewSymbol::kHtml, nullptr},
+      {"", ViewSymbol::kEmpty, "about:blank"},
+      {"zqattachmentfile:///C:\\tmp\\a.txt", ViewSymbol::kAttachment, "C:\\tmp\\a.txt"},
+      // Script addresses are never navigated.
+      {"javascript:alert(1)", ViewSymbol::kEmpty, "about:blank"},
+      {" VBScript:msgbox", ViewSymbol::kEmpty, "about:blank"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    view->WriteViewPage("http://before");
+    page.navigated.clear();
+    page.flags.clear();
+    EXPECT_EQ(1, view->WriteViewPage(c.value));
+    EXPECT_EQ(c.kind, view->GetContentKind());
+    ASSERT_EQ(1u, page.navigated.size());
+    EXPECT_EQ(long(navNoHistory), page.flags[0]);
+    if (c.url) {
+      EXPECT_EQ(c.url, page.navigated[0]);
+    } else {
+      EXPECT_EQ(page.navigated[0], std::string(view->GetCurrentURL()));
+      EXPECT_NE(std::string::npos, page.navigated[0].find("\\ZQ_"));
+    }
+    EXPECT_EQ(0, view->GetNavigationCount());
+    EXPECT_TRUE(view->GetFirstURL().IsEmpty());
+  }
+  EXPECT_EQ(0, view->WriteViewPage(nullptr));
+  // An attachment's text is its path.
+  view->WriteViewPage("zqattachmentfile:///C:\\tmp\\b.txt");
+  CGNString text;
+  view->GetValueText(text);
+  EXPECT_STREQ("C:\\tmp\\b.txt", text);
+}
+
+TEST_F(ViewSymbolTest, TheTemporaryPageAndItsEnd) {
+  TestView* view = View();
+  view->WriteViewPage("<b>one</b>");
+  const std::string first(view->GetCurrentURL());
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string dir(exe);
+  dir = dir.substr(0, dir.rfind('\\') + 1);
+  EXPECT_EQ("<script language=\"Javascript\" src=\"" + dir + "lib\\zq_qdk.js\"></script><b>one</b>",
+            viewtest::ReadFile(first));
+  EXPECT_EQ(".html", first.substr(first.size() - 5));
+  EXPECT_STREQ("<b>one</b>", view->GetValueText());
+  // Another page: a new file, the old one gone.
+  view->WriteViewPage("<i>two</i>");
+  const std::string second(view->GetCurrentURL());
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(viewtest::FileExists(first.c_str()));
+  EXPECT_TRUE(viewtest::FileExists(second.c_str()));
+  // A URL deletes the page too.
+  view->WriteViewPage("http://x");
+  EXPECT_FALSE(viewtest::FileExists(second.c_str()));
+  // Removing the field deletes its current page.
+  view->WriteViewPage("<u>three</u>");
+  const std::string third(view->GetCurrentURL());
+  EXPECT_TRUE(viewtest::FileExists(third.c_str()));
+  view->DropBrowser();
+  host.Remove(view);
+  EXPECT_FALSE(viewtest::FileExists(third.c_str()));
+}
+
+TEST_F(ViewSymbolTest, TheTemporaryPageIsNeverAFileThatExists) {
+  // Pages written in the same tick still get names of their own.
+  std::vector<std::string> paths;
+  for (int i = 0; i < 5; ++i) paths.emplace_back(WriteTempViewPage(CGNString("x")));
+  for (size_t i = 0; i < paths.size(); ++i) {
+    SCOPED_TRACE(paths[i]);
+    EXPECT_FALSE(paths[i].empty());
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(paths[j], paths[i]);
+    EXPECT_EQ("x", viewtest::ReadFile(paths[i]));
+  }
+  for (const std::string& p : paths) DeleteFileA(p.c_str());
+}
+
+TEST_F(ViewSymbolTest, APageThatCannotBeWrittenShowsNothing) {
+  TestView* view = View();
+  char saved[MAX_PATH] = "";
+  GetEnvironmentVariableA("TMP", saved, sizeof saved);
+  SetEnvironmentVariableA("TMP", "C:\\no such folder\\deeper");
+  EXPECT_EQ(1, view->WriteViewPage("<p>lost</p>"));
+  SetEnvironmentVariableA("TMP", saved);
+  EXPECT_EQ(ViewSymbol::kEmpty, view->GetContentKind());
+  EXPECT_STREQ("about:blank", view->GetCurrentURL());
+  ASSERT_EQ(1u, page.navigated.size());
+  EXPECT_EQ("about:blank", page.navigated[0]);
+  // The next page is written as usual.
+  view->WriteViewPage("<p>kept</p>");
+  EXPECT_EQ(ViewSymbol::kHtml, view->GetContentKind());
+  EXPECT_TRUE(viewtest::FileExists(view->GetCurrentURL()));
+}
+
+TEST_F(ViewSymbolTest, RepeatsReloadOnlyAfterTheUserNavigated) {
+  TestView* view = View();
+  view->WriteViewPage("http://a/");
+  view->OnDocumentComplete("http://a/");
+  EXPECT_EQ(1, view->GetNavigationCount());
+  EXPECT_STREQ("http://a/", view->GetFirstURL());
+  // The same value again: nothing loads.
+  view->WriteViewPage("http://a/");
+  EXPECT_EQ(1u, page.navigated.size());
+  // The user follows a link: count 2, the text is where the user is.
+  view->OnDocumentComplete("http://a/next");
+  EXPECT_EQ(2, view->GetNavigationCount());
+  EXPECT_STREQ("http://a/next", view->GetCurrentURL());
+  char text[64];
+  EXPECT_EQ(13, view->GetText(text, sizeof text));
+  EXPECT_STREQ("http://a/next", text);
+  // Back at the first page: count 1, the text the value again.
+  view->OnDocumentComplete("http://a/");
+  EXPECT_EQ(1, view->GetNavigationCount());
+  view->OnDocumentComplete("http://a/other");
+  view->OnDocumentComplete("http://a/third");
+  EXPECT_EQ(3, view->GetNavigationCount());
+  // Now the same value loads again.
+  view->WriteViewPage("http://a/");
+  ASSERT_EQ(2u, page.navigated.size());
+  EXPECT_EQ("http://a/", page.navigated[1]);
+  EXPECT_EQ(0, view->GetNavigationCount());
+  // A short buffer takes whole characters and is terminated.
+  char small[5];
+  EXPECT_EQ(9, view->GetText(small, sizeof small));
+  EXPECT_STREQ("http", small);
+  // A buffer without a size gets nothing.
+  EXPECT_EQ(9, view->GetText(small, 0));
+  EXPECT_STREQ("http", small);
+}
+
+TEST_F(ViewSymbolTest, TheBodyIsRestyledAsDocumentsComplete) {
+  host.root->SetBackgroundColor(RGB(0xC0, 0xC0, 0xC0));
+  static const struct {
+    const char* value;
+    const char* ownColour;  // null: none set
+    int border, scroll;
+    std::vector<std::string> colours;
+    const char* borderSet;
+    const char* overflow;
+  } kCases[] = {
+      {"<p>grey</p>", nullptr, 0, 0, {"#C0C0C0"}, "(unset)", "auto"},
+      {"<p>empty string</p>", "", 1, 1, {"#C0C0C0"}, "0", "scroll"},
+      {"<p>own</p>", "red", 1, 2, {}, "0", "hidden"},
+      {"http://x/", nullptr, 0, 2, {}, "(unset)", "hidden"},
+      {"<p>odd option</p>", nullptr, 2, 7, {"#C0C0C0"}, "(unset)", "(unset)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    TestPage body;
+    VariantClear(&body.bgcolor);
+    if (c.ownColour) {
+      body.bgcolor.vt = VT_BSTR;
+      body.bgcolor.bstrVal = *c.ownColour ? viewtest::Bstr(c.ownColour) : nullptr;
+    }
+    TestView* view = host.Add<TestView>("View", RECT{20, 20, 320, 220}, c.border, c.scroll);
+    view->UseBrowser(body.Browser());
+    view->WriteViewPage(c.value);
+    view->OnDocumentComplete(std::string(view->GetCurrentURL()).c_str());
+    EXPECT_EQ(c.colours, body.setColours);
+    EXPECT_EQ(c.borderSet, body.border);
+    EXPECT_EQ(c.overflow, body.overflow);
+    view->DropBrowser();
+    host.Remove(view);
+  }
+  // Without a body nothing is touched and nothing fails.
+  TestPage bodiless;
+  bodiless.hasBody = false;
+  TestView* view = host.Add<TestView>("View", RECT{20, 20, 320, 220}, 1, 1);
+  view->UseBrowser(bodiless.Browser());
+  view->WriteViewPage("<p>x</p>");
+  view->OnDocumentComplete("x");
+  EXPECT_EQ("(unset)", bodiless.overflow);
+  EXPECT_EQ(1, view->GetNavigationCount());
+  view->DropBrowser();
+  host.Remove(view);
+}
+
+TEST_F(ViewSymbolTest, ExternalCallsOnlyFromPagesOfTheField) {
+  TestView* view = View();
+  static const struct {
+    const char* value;
+    const char* page;
+    BOOL allowed;
+  } kCases[] = {
+      {"<p>mine</p>", "anything", TRUE},
+      {"zqattachmentfile:///C:\\a.htm", "C:\\a.htm", TRUE},
+      {"http://srv:8080/app", "http://SRV/other", TRUE},
+      {"http://srv/app", "http://elsewhere/app", FALSE},
+      {"http://srv/app", "file:///C:/x.htm", FALSE},
+      {"", "about:blank", FALSE},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    view->WriteViewPage("http://reset/");
+    view->WriteViewPage(c.value);
+    EXPECT_EQ(c.allowed, view->AllowsExternal(c.page));
+  }
+}
+
+TEST_F(ViewSymbolTest, PrintingRendersTheBodyOverTheBounds) {
+  page.renders = true;
+  TestView* view = View();
+  view->WriteViewPage("<p>print me</p>");
+  view->OnDocumentComplete("x");
+  HDC screen = ::GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 300);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  RECT all{0, 0, 400, 300};
+  FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  CDC dc;
+  dc.m_hDC = mem;
+  host.root->m_rendering = TRUE;
+  view->Draw(&dc);
+  host.root->m_rendering = FALSE;
+  dc.m_hDC = nullptr;
+  // The body's picture covers the bounds (20,20)-(320,220) and no more.
+  EXPECT_EQ(RGB(255, 0, 0), GetPixel(mem, 20, 20));
+  EXPECT_EQ(RGB(255, 0, 0), GetPixel(mem, 319, 219));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(mem, 19, 20));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(mem, 320, 219));
+  SelectObject(mem, old);
+  DeleteObject(bitmap);
+  DeleteDC(mem);
+  ::ReleaseDC(nullptr, screen);
+}
+
+TEST_F(ViewSymbolTest, DesignModeHasAPlaceholderAndNoBrowser) {
+  host.root->m_mode = 1;
+  auto* view = host.Add<ViewSymbol>("Dashboard", RECT{40, 40, 240, 160}, 0, 0);
+  EXPECT_EQ(nullptr, view->m_hWnd);
+  EXPECT_EQ(255, view->GetHandleMask());
+  EXPECT_TRUE(view->CanActivate(*host.view));
+  // Values are dropped.
+  EXPECT_EQ(1, view->WriteViewPage("http://x/"));
+  EXPECT_EQ(ViewSymbol::kEmpty, view->GetContentKind());
+  EXPECT_TRUE(view->GetCurrentURL().IsEmpty());
+  ::RedrawWindow(*host.view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  fieldhost::Pump();
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(*host.view, "viewsym_design.bmp", &colours));
+  // The bevel's two edges differ; the label is drawn inside.
+  HDC dc = ::GetDC(*host.view);
+  EXPECT_NE(GetPixel(dc, 40, 100), GetPixel(dc, 239, 100));
+  EXPECT_GE(colours, 4);
+  ::ReleaseDC(*host.view, dc);
+  host.root->m_mode = 0;
+}
+
+}  // namespace
