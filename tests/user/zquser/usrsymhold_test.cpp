@@ -9,6 +9,7 @@
 #include <string>
 
 #include "childframe.h"
+#include "ctlbarres.h"
 #include "ctltest.h"
 #include "formframetest.h"
 #include "testpaths.h"
@@ -36,13 +37,16 @@ protected:
     }
     list_ = dynamic_cast<CUsrSymbolList*>(view_->GetSymbolList());
     ASSERT_NE(nullptr, list_);
-    first_ = AddEdit(1, 10, 1);
-    second_ = AddEdit(8, 50, 2);
+    first_ = AddEdit(1, "Request ID", 10, 1);
+    second_ = AddEdit(8, "Summary", 50, 2);
+    // The bar shown as the user shows it, from the View menu.
+    if (!child_->IsPromptBarVisible())
+      child_->SendMessageA(WM_COMMAND, ID_TOGGLE_PROMPT, 0);
     ctltest::Pump(20);
   }
-  CUsrEditField* AddEdit(uint32_t id, int top, int index)
+  CUsrEditField* AddEdit(uint32_t id, const char* label, int top, int index)
   {
-    auto* f = new CUsrEditField(view_, list_, "f", RECT{10, top, 280, top + 24}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+    auto* f = new CUsrEditField(view_, list_, label, RECT{10, top, 280, top + 24}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
                                 RECT{}, 0, FALSE);
     f->SetIndex(index);
     list_->AddChild(f);
@@ -76,7 +80,7 @@ protected:
 TEST_F(PromptHoldTest, AHeldMessageGivesWayToTheNextFieldsHelpWhenTheFocusLeaves)
 {
   CPromptBar& bar = child_->GetPromptBar();
-  ASSERT_TRUE(bar.m_hWnd);
+  ASSERT_TRUE(child_->IsPromptBarVisible());
   Click(first_);
   ASSERT_EQ(first_, list_->GetActiveSymbol());
 
