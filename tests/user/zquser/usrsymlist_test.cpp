@@ -364,7 +364,8 @@ protected:
     GetMessageCatalog();
     StartCache(std::string(formtest::kFields) +
                "form Menus\nfield 1 char Request ID\nfield 8 char Summary\ncharmenu Shades\n"
-               "field 536870913 char Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+               "field 536870913 char Notes\nfield 536870914 char Shade\ncharmenu Gone\n"
+               "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
                "menu Shades\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
                "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
                "field 1522 integer Precision\nfield 1525 selection State\n"
@@ -437,6 +438,27 @@ TEST_F(CharMenuTest, AFieldsMenuIsWalkedFromItsServerAndAFieldWithoutOneHasNone)
   EXPECT_EQ(nullptr, notes->GetMenuItemNext(nullptr));
   CGNString label;
   EXPECT_FALSE(notes->GetMenuItemLabel(nullptr, label));
+}
+
+// The menu button of a field whose menu cannot be had (field 536870914
+// names menu Gone, which the server lacks) or that names none: no menu
+// opens, and the errors of one press are shown once.
+TEST_F(CharMenuTest, AFieldWithoutAMenuShowsItsErrorsOnceAndOpensNone)
+{
+  static const struct {
+    uint32_t id;
+    int shown;
+  } kCases[] = {{536870914, 1}, {536870913, 0}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.id);
+    CUsrEditField* f = Add(k.id);
+    f->SetMenuButton(TRUE, FALSE);
+    qdk_->statusListsShown = 0;
+    f->OnMenuButton(view_->m_hWnd, 20, 30);
+    ctltest::Pump(20);
+    EXPECT_EQ(nullptr, EditField::GetOpenMenu());
+    EXPECT_EQ(k.shown, qdk_->statusListsShown);
+  }
 }
 
 class CurrencyTipTest : public ServerFormTest {
