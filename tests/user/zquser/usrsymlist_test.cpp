@@ -23,6 +23,7 @@
 #include "csalengine.h"
 #include "csfldinst.h"
 #include "ctltest.h"
+#include "diary.h"
 #include "formhost.h"
 #include "formtest.h"
 #include "osconfig.h"
@@ -486,6 +487,54 @@ TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
   list->m_mode = 1;
   EXPECT_STREQ("", price->GetTextAt(x, y));
   list->m_mode = 0;
+}
+
+// The popup diary editor of a field of form Demo, opened, resized by the
+// user and closed: the next one opens at that size; with no size stored
+// (a zero counts as none) it opens at its own.
+class DiarySizeTest : public ServerFormTest {
+protected:
+  DiarySizeTest() : ServerFormTest("Demo") {}
+  RECT OpenDiary(CUsrEditField& f)
+  {
+    f.OpenDiaryDialog(view_->m_hWnd);
+    ctltest::Pump(20);
+    RECT r{};
+    EXPECT_TRUE(f.GetDiaryEditor() && ::GetWindowRect(*f.GetDiaryEditor(), &r));
+    return r;
+  }
+  void CloseDiary(CUsrEditField& f)
+  {
+    ::SendMessageA(*f.GetDiaryEditor(), WM_COMMAND, IDCANCEL, 0);
+    ctltest::Pump(20);
+  }
+  ctltest::TestUserApp app_;
+};
+
+TEST_F(DiarySizeTest, AResizedDiaryEditorOpensAtThatSizeNextTimeAndAtItsOwnWithoutOne)
+{
+  SaveUsrEditorSize(1, 0, 0);
+  CUsrEditField* f = Add(8);
+  const RECT own = OpenDiary(*f);
+  const int cx = own.right - own.left + 60, cy = own.bottom - own.top + 40;
+  ::SetWindowPos(*f->GetDiaryEditor(), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
+  ctltest::Pump(20);
+  CloseDiary(*f);
+  int width = 0, height = 0;
+  LoadUsrEditorSize(1, width, height);
+  EXPECT_EQ(cx, width);
+  EXPECT_EQ(cy, height);
+
+  RECT again = OpenDiary(*f);
+  EXPECT_EQ(cx, again.right - again.left);
+  EXPECT_EQ(cy, again.bottom - again.top);
+  CloseDiary(*f);
+
+  SaveUsrEditorSize(1, 0, 0);
+  again = OpenDiary(*f);
+  EXPECT_EQ(own.right - own.left, again.right - again.left);
+  EXPECT_EQ(own.bottom - own.top, again.bottom - again.top);
+  CloseDiary(*f);
 }
 
 // The currency dialog of a value of form Money's Price: its functional
