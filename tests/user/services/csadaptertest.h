@@ -58,6 +58,7 @@ public:
   std::string displayLocale;
   std::vector<std::string> calls;    // what reached the host
   int pickIndex = 0;                 // the pick lists' answer
+  int statusListsShown = 0;          // ShowStatusList calls
   bool interactive = false;          // someone can be asked
   CSchemaAdapter* currentWindow = nullptr;
   CCSMacroRecorder recorder;
@@ -118,7 +119,12 @@ public:
     calls.push_back("ShowEntryPickList " + std::to_string(entries.GetCount()));
     return pickIndex;
   }
-  int ShowStatusList(CZQStatusList&, CSchemaAdapter*) override { return 0; }
+  // Counted: a test tells how often the user saw an error.
+  int ShowStatusList(CZQStatusList&, CSchemaAdapter*) override
+  {
+    ++statusListsShown;
+    return 0;
+  }
   bool RunDialogWindow(COpenWindowInfo&) override { return false; }
   bool CommitChanges(CSchemaAdapter*) override { return false; }
   void SetWindowChanged(bool, CQDKSchemaAdapter*) override {}

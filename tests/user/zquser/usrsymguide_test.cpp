@@ -2,15 +2,17 @@
 // submit window of form Demo: guide Tour of the test server steps through
 // links Wait1 and Wait2, each a Wait, so the guide waits twice before it
 // ends. Tab continues it, Shift+Tab moves the focus, a click elsewhere and
-// a page tab ask "Guide Me". Without a guide, failing "On Lose Focus"
-// links keep the focus when a page tab is chosen.
+// a page tab ask "Guide Me". Without a guide, failing "On Lose Focus" or
+// "On Gain Focus" links keep the focus in the field and the page tab.
 #include <winsock2.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../services/cswinadaptertest.h"
 #include "csguide.h"
@@ -29,6 +31,8 @@ using usrsymtest::FormSymbolsTest;
 using usrsymtest::kFieldA;
 using usrsymtest::kFieldB;
 using usrsymtest::kFieldC;
+
+constexpr uint32_t kShared = 1000001;
 
 // The form window as the guide sees it: form Demo of the test server, which
 // always takes guide mode.
@@ -211,15 +215,40 @@ protected:
   SymPageHolder* holder_ = nullptr;
 };
 
-TEST_F(PageTabTest, FailingLoseFocusLinksKeepTheFocusInTheField)
+// The holder stands for field Shared (1000001). A tab changes only when the
+// click's focus step leaves the focus in the holder (the new page then
+// takes it on to its field, C); the click's links run once.
+TEST_F(PageTabTest, FailingLinksKeepTheFocusInTheFieldAndTheTab)
 {
-  Click(a_);
-  links_.failing = {"lose 8"};
-  links_.ran.clear();
-  ClickSecondTab();
-  EXPECT_EQ(kFieldA, Focused());
-  EXPECT_EQ((std::vector<std::string>{"lose 8"}), links_.ran);
-  EXPECT_TRUE(asked_.empty());
+  holder_->SymbolList::SetUserData(&Field(pDoc_, kShared));
+  Field(pDoc_, kShared).SetWindowLink(holder_);
+  static const struct {
+    const char* failing;
+    int tab;
+    uint32_t focus;
+    std::vector<std::string> ran;
+  } kCases[] = {
+      {"", 1, kFieldC, {"lose 8", "gain 1000001"}},
+      {"lose 8", 0, kFieldA, {"lose 8"}},
+      {"gain 1000001", 0, kFieldA, {"lose 8", "gain 1000001"}},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.failing);
+    holder_->SelectTab(0);
+    links_.failing.clear();
+    Click(a_);
+    links_.failing = {k.failing};
+    links_.ran.clear();
+    ClickSecondTab();
+    EXPECT_EQ(k.focus, Focused());
+    EXPECT_EQ(k.tab, holder_->GetCurSel());
+    const size_t clickLinks = std::min(links_.ran.size(), k.ran.size());
+    EXPECT_EQ(k.ran, std::vector<std::string>(links_.ran.begin(), links_.ran.begin() + long(clickLinks)));
+    if (k.tab == 0) {
+      EXPECT_EQ(k.ran.size(), links_.ran.size());
+    }
+    EXPECT_TRUE(asked_.empty());
+  }
 }
 
 TEST_F(PageTabTest, WhileTheGuideWaitsATabAsksGuideMeFirst)

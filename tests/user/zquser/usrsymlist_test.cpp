@@ -23,6 +23,7 @@
 #include "csalengine.h"
 #include "csfldinst.h"
 #include "ctltest.h"
+#include "diary.h"
 #include "formhost.h"
 #include "formtest.h"
 #include "osconfig.h"
@@ -364,7 +365,8 @@ protected:
     GetMessageCatalog();
     StartCache(std::string(formtest::kFields) +
                "form Menus\nfield 1 char Request ID\nfield 8 char Summary\ncharmenu Shades\n"
-               "field 536870913 char Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+               "field 536870913 char Notes\nfield 536870914 char Shade\ncharmenu Gone\n"
+               "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
                "menu Shades\nitem Red=r\nsubmenu More\nitem Blue=b\nend\n"
                "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
                "field 1522 integer Precision\nfield 1525 selection State\n"
@@ -439,6 +441,27 @@ TEST_F(CharMenuTest, AFieldsMenuIsWalkedFromItsServerAndAFieldWithoutOneHasNone)
   EXPECT_FALSE(notes->GetMenuItemLabel(nullptr, label));
 }
 
+// The menu button of a field whose menu cannot be had (field 536870914
+// names menu Gone, which the server lacks) or that names none: no menu
+// opens, and the errors of one press are shown once.
+TEST_F(CharMenuTest, AFieldWithoutAMenuShowsItsErrorsOnceAndOpensNone)
+{
+  static const struct {
+    uint32_t id;
+    int shown;
+  } kCases[] = {{536870914, 1}, {536870913, 0}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.id);
+    CUsrEditField* f = Add(k.id);
+    f->SetMenuButton(TRUE, FALSE);
+    qdk_->statusListsShown = 0;
+    f->OnMenuButton(view_->m_hWnd, 20, 30);
+    ctltest::Pump(20);
+    EXPECT_EQ(nullptr, EditField::GetOpenMenu());
+    EXPECT_EQ(k.shown, qdk_->statusListsShown);
+  }
+}
+
 class CurrencyTipTest : public ServerFormTest {
 protected:
   CurrencyTipTest() : ServerFormTest("Demo") {}
@@ -464,6 +487,54 @@ TEST_F(CurrencyTipTest, TheTipNamesTheCodeTheServerKnowsElseShowsThePlainText)
   list->m_mode = 1;
   EXPECT_STREQ("", price->GetTextAt(x, y));
   list->m_mode = 0;
+}
+
+// The popup diary editor of a field of form Demo, opened, resized by the
+// user and closed: the next one opens at that size; with no size stored
+// (a zero counts as none) it opens at its own.
+class DiarySizeTest : public ServerFormTest {
+protected:
+  DiarySizeTest() : ServerFormTest("Demo") {}
+  RECT OpenDiary(CUsrEditField& f)
+  {
+    f.OpenDiaryDialog(view_->m_hWnd);
+    ctltest::Pump(20);
+    RECT r{};
+    EXPECT_TRUE(f.GetDiaryEditor() && ::GetWindowRect(*f.GetDiaryEditor(), &r));
+    return r;
+  }
+  void CloseDiary(CUsrEditField& f)
+  {
+    ::SendMessageA(*f.GetDiaryEditor(), WM_COMMAND, IDCANCEL, 0);
+    ctltest::Pump(20);
+  }
+  ctltest::TestUserApp app_;
+};
+
+TEST_F(DiarySizeTest, AResizedDiaryEditorOpensAtThatSizeNextTimeAndAtItsOwnWithoutOne)
+{
+  SaveUsrEditorSize(1, 0, 0);
+  CUsrEditField* f = Add(8);
+  const RECT own = OpenDiary(*f);
+  const int cx = own.right - own.left + 60, cy = own.bottom - own.top + 40;
+  ::SetWindowPos(*f->GetDiaryEditor(), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
+  ctltest::Pump(20);
+  CloseDiary(*f);
+  int width = 0, height = 0;
+  LoadUsrEditorSize(1, width, height);
+  EXPECT_EQ(cx, width);
+  EXPECT_EQ(cy, height);
+
+  RECT again = OpenDiary(*f);
+  EXPECT_EQ(cx, again.right - again.left);
+  EXPECT_EQ(cy, again.bottom - again.top);
+  CloseDiary(*f);
+
+  SaveUsrEditorSize(1, 0, 0);
+  again = OpenDiary(*f);
+  EXPECT_EQ(own.right - own.left, again.right - again.left);
+  EXPECT_EQ(own.bottom - own.top, again.bottom - again.top);
+  CloseDiary(*f);
 }
 
 // The currency dialog of a value of form Money's Price: its functional

@@ -57,7 +57,10 @@ class CPromptBar : public CDialogBar {
   void OnButton(UINT id);
 
   void SetWorkflowFlag(BOOL on) { m_bWorkflow = on ? 1 : 0; }
+  // The hold: while set, the bar keeps the workflow's text and ignores new
+  // ones, until the focus leaves the field.
   void SetLockedFlag(BOOL on) { m_bLocked = on ? 1 : 0; }
+  BOOL GetLockedFlag() const { return m_bLocked; }
   int GetIconKind() const { return m_nIconKind; }
   ZQStaticControl& GetTextBox() { return m_text; }
   int GetButtonCount() const { return int(m_buttons.size()); }

@@ -1,12 +1,14 @@
 // The form view's answers to its symbols while the form's guide waits for
 // the user: Tab forward continues the guide in place of moving the focus,
 // a page tab change first asks "Guide Me" (staying in the guide keeps the
-// tab), and a page holder's tab control gives the focus back.
+// tab), and a page holder's tab control gives the focus back. A page tab
+// change is refused first of all when the holder could not take the focus.
 #include "csguide.h"
 #include "csschema.h"
 #include "formdoc.h"
 #include "guideme.h"
 #include "schemaview.h"
+#include "usrsymlist.h"
 
 CGuideContext* CMDISchemaView::GetGuide() const
 {
@@ -26,6 +28,10 @@ LRESULT CMDISchemaView::OnTabForward(WPARAM, LPARAM)
 
 LRESULT CMDISchemaView::OnMayChangePage(WPARAM, LPARAM)
 {
+  // Decided from the focus step the click already ran: nothing runs twice.
+  auto* pList = dynamic_cast<CUsrSymbolList*>(GetSymbolList());
+  if (pList && !pList->CanChangePage())
+    return 1;
   CGuideContext* pGuide = GetGuide();
   if (!IsGuideWaitingForUser(pGuide))
     return 0;

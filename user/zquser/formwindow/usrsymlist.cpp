@@ -3,6 +3,7 @@
 #include "usrsymlist.h"
 
 #include "afxids.h"
+#include "childframe.h"
 #include "csalengine.h"
 #include "csfldinst.h"
 #include "csguide.h"
@@ -91,6 +92,10 @@ void CUsrSymbolList::FocusNextSymbol(SymbolBase* from, HWND window, BOOL backwar
 
 BOOL CUsrSymbolList::CanFocusLeave(SymbolBase* leaving, SymbolBase* entering)
 {
+  // A workflow message shown with hold gives way to the next field's help.
+  if (auto* pFrame = m_pView->m_hWnd ? dynamic_cast<CUserChildFrame*>(m_pView->GetParentFrame()) : nullptr)
+    if (pFrame->GetPromptBar().m_hWnd)
+      pFrame->GetPromptBar().SetLockedFlag(FALSE);
   CMDIFormDoc* pDoc = m_pView->GetDocument();
   CActiveLinkEngine* pEngine = pDoc ? pDoc->GetActiveLinkEngine() : nullptr;
   if (!pEngine)
@@ -182,6 +187,14 @@ BOOL CUsrSymbolList::OnSymbolFocused(SymbolBase* entering)
       return FALSE;
   }
   return TRUE;
+}
+
+bool CUsrSymbolList::CanChangePage()
+{
+  if (GetDesignMode() != 0)
+    return true;
+  SymbolBase* active = GetActiveSymbol();
+  return active && active->GetKind() == 4;
 }
 
 void CUsrSymbolList::Print(BOOL preview)

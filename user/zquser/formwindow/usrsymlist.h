@@ -35,6 +35,11 @@ class CUsrSymbolList : public SymbolMainList {
   BOOL CanFocusLeave(SymbolBase* leaving, SymbolBase* entering) override;
   // Runs the entering field's "On Gain Focus" links; false refuses it.
   BOOL OnSymbolFocused(SymbolBase* entering) override;
+  // Whether a page tab may change now. A click on a tab runs the holder's
+  // focus step before the tab control selects, so the change is allowed
+  // only when that step left the focus in a page holder: links that kept
+  // it in the field (or sent it elsewhere) keep the tab too.
+  bool CanChangePage();
   // A table's print key: print preview or print, posted to the form window.
   void Print(BOOL preview) override;
 

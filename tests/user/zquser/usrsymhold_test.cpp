@@ -1,0 +1,110 @@
+// The prompt bar's hold in a real form window: a workflow message shown
+// with hold keeps the bar while the focus stays in its field, and gives way
+// to the next field's help once the focus leaves it. Runs leave usrsymhold.bmp in the scratch folder
+// (usrsymhold.png beside this file is such).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "childframe.h"
+#include "ctlbarres.h"
+#include "ctltest.h"
+#include "formframetest.h"
+#include "testpaths.h"
+#include "usreditfield.h"
+#include "usrsymlist.h"
+#include "zwutlshot.h"
+
+namespace {
+
+using formframetest::FormFrameTest;
+
+class PromptHoldTest : public FormFrameTest {
+protected:
+  // Two character field symbols of Requests1's fields 1 and 8 in a new
+  // submit window.
+  void SetUp() override
+  {
+    FormFrameTest::SetUp();
+    child_ = OpenWindow("Requests1", 1);
+    ASSERT_NE(nullptr, child_);
+    view_ = child_->GetFormView();
+    if (!view_->GetSymbolList()) {
+      view_->SetSymbolSession(&session_);
+      view_->BuildForm(true, false);
+    }
+    list_ = dynamic_cast<CUsrSymbolList*>(view_->GetSymbolList());
+    ASSERT_NE(nullptr, list_);
+    first_ = AddEdit(1, "Request ID", 10, 1);
+    second_ = AddEdit(8, "Summary", 50, 2);
+    // The bar shown as the user shows it, from the View menu.
+    if (!child_->IsPromptBarVisible())
+      child_->SendMessageA(WM_COMMAND, ID_TOGGLE_PROMPT, 0);
+    ctltest::Pump(20);
+  }
+  CUsrEditField* AddEdit(uint32_t id, const char* label, int top, int index)
+  {
+    auto* f = new CUsrEditField(view_, list_, label, RECT{10, top, 280, top + 24}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                RECT{}, 0, FALSE);
+    f->SetIndex(index);
+    list_->AddChild(f);
+    CCSFieldInstance* field = view_->GetDocument()->GetSchema()->FindFieldInstance(id);
+    EXPECT_NE(nullptr, field) << id;
+    field->SetWindowLink(f);
+    f->SetUserData(field);
+    return f;
+  }
+  void Click(EditField* f)
+  {
+    RECT d = f->GetDataArea();
+    const LPARAM at = MAKELPARAM(d.left + 40, (d.top + d.bottom) / 2);
+    SendMessageA(view_->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    HWND target = GetCapture() ? GetCapture() : view_->m_hWnd;
+    POINT p{d.left + 40, (d.top + d.bottom) / 2};
+    MapWindowPoints(view_->m_hWnd, target, &p, 1);
+    SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    ctltest::Pump(20);
+  }
+  std::string BarText() { return static_cast<const char*>(child_->GetPromptBar().GetTextBox().GetWindowText()); }
+
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  CUserChildFrame* child_ = nullptr;
+  CMDIFormView* view_ = nullptr;
+  CUsrSymbolList* list_ = nullptr;
+  CUsrEditField* first_ = nullptr;
+  CUsrEditField* second_ = nullptr;
+};
+
+TEST_F(PromptHoldTest, AHeldMessageGivesWayToTheNextFieldsHelpWhenTheFocusLeaves)
+{
+  CPromptBar& bar = child_->GetPromptBar();
+  ASSERT_TRUE(child_->IsPromptBarVisible());
+  Click(first_);
+  ASSERT_EQ(first_, list_->GetActiveSymbol());
+
+  bar.SetMessage("Fill in the summary first.", 1);
+  bar.SetLockedFlag(TRUE);
+  bar.SetMessage("Help of the request id", 0);
+  EXPECT_EQ("Fill in the summary first.", BarText());
+  EXPECT_TRUE(bar.GetLockedFlag());
+
+  Click(second_);
+  ASSERT_EQ(second_, list_->GetActiveSymbol());
+  EXPECT_FALSE(bar.GetLockedFlag());
+  bar.SetMessage("Help of the summary", 0);
+  EXPECT_EQ("Help of the summary", BarText());
+
+  // A click in the field that has the focus leaves nothing: the hold stays.
+  bar.SetLockedFlag(TRUE);
+  Click(second_);
+  EXPECT_TRUE(bar.GetLockedFlag());
+  bar.SetLockedFlag(FALSE);
+
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(frame_->m_hWnd, zqtest::ScratchPath("usrsymhold.bmp").c_str(), &colours));
+  EXPECT_GT(colours, 2);
+}
+
+}  // namespace
