@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "csmsg.h"
 #include "oskeepawake.h"
 #include "zfclist.h"
 
@@ -189,8 +190,10 @@ bool CReportDefinition::ParseReportDefinition(const CGNString& text, CZQStatusLi
     } else if (ReportLineStarts(line, "end")) {
       bCommented = true;
     }
-    if (!bRead)
+    if (!bRead) {
+      status.AddMessage(IDS_REPORT_STYLE_UNREADABLE, 2);
       return false;
+    }
   }
   return true;
 }
