@@ -1,12 +1,8 @@
-// A report definition brought to a form and made ready for a run (see
-// csrepdef.h): texts between their display and stored forms, columns bound
-// to the form's fields, and the separators as output writes them.
+// A report definition brought to a form (see csrepdef.h): texts between
+// their display and stored forms and columns bound to the form's fields.
 #include "csrepdef.h"
 
-#include <algorithm>
-
 #include "csfldinst.h"
-#include "genlist.h"
 #include "csmsg.h"
 #include "csqualparse.h"
 #include "csschema.h"
@@ -18,7 +14,6 @@ namespace {
 
 using namespace ReportText;
 
-constexpr unsigned kMaxSeparator = 1024;
 const char kStoredPage[] = "$--2$";
 
 // The page keyword and every other keyword between their two forms.
@@ -101,15 +96,6 @@ void ConvertFieldReferences(CCSSchema& form, CGNString& text, bool bToStored)
   text = out;
 }
 
-// Escapes turned into characters and line feeds into blanks.
-CGNString PrepareSeparator(const CGNString& text)
-{
-  CGNString out(text);
-  out.UnexpandSpecials();
-  out.Replace('\n', ' ');
-  return out;
-}
-
 }  // namespace
 
 void CReportDefinition::ConvertTexts(CCSSchema& form, bool bToStored)
@@ -136,63 +122,5 @@ void CReportDefinition::BindColumnsToForm(CCSSchema& form)
     } else {
       m_columns.RemoveAt(i);
     }
-  }
-}
-
-void CReportDefinition::PrepareSeparators()
-{
-  if (m_nCharsPerLine < 0)
-    return;
-  m_effectiveColumnSeparator = PrepareSeparator(m_columnSeparator);
-  if (m_effectiveColumnSeparator.IsEqualNoCase(CGNString("TAB")))
-    m_effectiveColumnSeparator = "\t";
-  const unsigned nSeparator = m_effectiveColumnSeparator.GetLength();
-
-  const CGNString pattern = PrepareSeparator(m_titleSeparator);
-  m_titleUnderline.Empty();
-  if (!pattern.IsEmpty()) {
-    unsigned nRunning = 0;
-    for (int i = 0; i < m_columns.GetCount(); ++i) {
-      if (i > 0) {
-        m_titleUnderline += m_effectiveColumnSeparator;
-        nRunning += nSeparator;
-      }
-      nRunning = std::min(nRunning + unsigned(std::max(m_columns.GetItem(i)->m_nWidth, 0)), kMaxSeparator);
-      while (m_titleUnderline.GetLength() < nRunning)
-        m_titleUnderline += pattern;
-      m_titleUnderline.Truncate(nRunning);
-    }
-  }
-
-  long nWidth = 0;
-  if (m_columns.GetCount() > 0) {
-    if (m_nFormat == kColumn) {
-      for (int i = 0; i < m_columns.GetCount(); ++i)
-        nWidth += std::max(m_columns.GetItem(i)->m_nWidth, 0) + (i > 0 ? long(nSeparator) : 0);
-    } else {
-      nWidth = long(m_nCharsPerLine) - m_nRightMargin - m_nLeftMargin;
-    }
-  }
-  if (nWidth > long(kMaxSeparator) - 1)
-    nWidth = kMaxSeparator;
-  m_effectiveRequestSeparator.Empty();
-  if (nWidth <= 0)
-    return;
-  CGNString text(m_requestSeparator);
-  text.UnexpandSpecials();
-  if (text.GetAt(0) == '\n')
-    m_effectiveRequestSeparator = "\r\n";
-  CGNStringList pieces;
-  text.Split(pieces, '\n');
-  for (int i = 0; i < pieces.GetCount(); ++i) {
-    const CGNString& piece = *pieces.GetItem(i);
-    if (!piece.IsEmpty()) {
-      CGNString line;
-      while (line.GetLength() < unsigned(nWidth))
-        line += piece;
-      line.Truncate(unsigned(nWidth));
-      m_effectiveRequestSeparator += line;
-    }
-    m_effectiveRequestSeparator += "\r\n";
   }
 }

@@ -161,12 +161,9 @@ bool CReportDefinition::ParseReportDefinition(const CGNString& text, CZQStatusLi
   bool bNamed = false, bCommented = false;
   const char* p = text;
   while (*p) {
-    // A line ends at the next CR, or at the next LF when no CR follows.
-    const char* pEnd = strchr(p, '\r');
-    if (!pEnd)
-      pEnd = strchr(p, '\n');
-    if (!pEnd)
-      pEnd = p + strlen(p);
+    // A line ends at the first CR or LF: a text of LF lines whose comment
+    // holds CR LF (as this writer leaves it) keeps its lines apart.
+    const char* pEnd = p + strcspn(p, "\r\n");
     CGNString line;
     line.CopyNBytes(p, unsigned(pEnd - p));
     for (p = pEnd; *p == '\r' || *p == '\n'; ++p) {

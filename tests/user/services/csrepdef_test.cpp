@@ -276,6 +276,9 @@ TEST(ReportDefinitionText, WholeBody)
       {"N\nReport: 10=70\nreport-sort: 0|1|8|\nReport: 10=80\n", false, "N", "", 0, 0, 70},
       // "end" before any name is the name.
       {"end\nmore\n", true, "end", "", 0, 0, -1},
+      // Lines end at the first CR or LF, whichever comes: LF lines before a
+      // comment with CR LF in it stay apart.
+      {"M\nReport: 10=60\nend\none\r\ntwo", true, "M", "one\r\ntwo", 0, 0, 60},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
