@@ -3,10 +3,13 @@
 #include "csrepdef.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "genlist.h"
+#include "oskeepawake.h"
 #include "zfclist.h"
 #include "zfcstrct.h"
+#include "zqfree.h"
 
 namespace {
 
@@ -226,4 +229,25 @@ bool CReportSort::ParseSortLine(const CGNString& text)
   // Only sort items can group: the count never exceeds them.
   SetGroupCount(std::min(int(atol(rest)), GetCount()));
   return bResult;
+}
+
+void CReportSortExport::Free()
+{
+  OSKeepAwake awake;
+  FreeZQSortList(&list, 0);
+  list = {0, nullptr};
+}
+
+ZQSortList* CReportSort::ExportSortList()
+{
+  m_export.Free();
+  if (m_items.empty())
+    return &m_export.list;
+  auto* pItems = static_cast<ZQSortStruct*>(malloc(sizeof(ZQSortStruct) * m_items.size()));
+  if (!pItems)
+    return nullptr;
+  for (size_t i = 0; i < m_items.size(); ++i)
+    pItems[i] = {m_items[i].m_fieldId, m_items[i].m_bDescending ? uint32_t(ZQSORT_DESCENDING) : uint32_t(ZQSORT_ASCENDING)};
+  m_export.list = {uint32_t(m_items.size()), pItems};
+  return &m_export.list;
 }

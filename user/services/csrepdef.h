@@ -98,6 +98,17 @@ struct CReportSortItem {
   bool m_bDescending = false;
 };
 
+// The API sort list a sort exports, owned by it: freed (contents only)
+// before each rebuild and with its holder; copies start empty.
+struct CReportSortExport {
+  CReportSortExport() = default;
+  CReportSortExport(const CReportSortExport&) {}
+  CReportSortExport& operator=(const CReportSortExport&) { return *this; }
+  ~CReportSortExport() { Free(); }
+  void Free();
+  ZQSortList list = {0, nullptr};
+};
+
 class CReportSort {
 public:
   bool Equals(const CReportSort& other) const { return m_nGroupCount == other.m_nGroupCount && m_items == other.m_items; }
@@ -119,9 +130,14 @@ public:
   // False without the prefix or at an item of fewer than two parts (the
   // items before it stay). The group count is kept within the items read.
   bool ParseSortLine(const CGNString& text);
+  // The items as the API's sort list (order 2 descending, 1 ascending),
+  // rebuilt on each call; count 0 without items, null (count 0) when the
+  // array cannot be had.
+  ZQSortList* ExportSortList();
 
 private:
   std::vector<CReportSortItem> m_items;
+  CReportSortExport m_export;
   int m_nGroupCount = 0;
   CZQValueList m_groupValues, m_previousValues;
 };

@@ -214,6 +214,20 @@ TEST(ReportDefinitionText, SortLine)
   CReportSort sort;
   sort.ParseSortLine(CGNString("report-sort: 1|2|8\\2|3\\1|"));
   EXPECT_EQ("report-sort: 1|2|8\\2|3\\1|", S(sort.FormatSortLine()));
+
+  // The API's sort list, rebuilt on each call; a copy exports its own.
+  ZQSortList* pList = sort.ExportSortList();
+  ASSERT_NE(nullptr, pList);
+  ASSERT_EQ(2u, pList->numItems);
+  EXPECT_EQ(8u, pList->items[0].fieldId);
+  EXPECT_EQ(2u, pList->items[0].sortOrder);
+  EXPECT_EQ(3u, pList->items[1].fieldId);
+  EXPECT_EQ(1u, pList->items[1].sortOrder);
+  CReportSort copy(sort);
+  copy.RemoveAt(0);
+  EXPECT_EQ(1u, copy.ExportSortList()->numItems);
+  EXPECT_EQ(2u, sort.ExportSortList()->numItems);
+  EXPECT_EQ(0u, CReportSort().ExportSortList()->numItems);
 }
 
 TEST(ReportDefinitionText, StatisticsLine)
