@@ -165,6 +165,32 @@ TEST_F(ReportFormTest, OperandValuePerTag)
     else if (c.text && c.type != ZQDATA_TYPE_NULL)
       EXPECT_EQ(c.text, std::string(result.GetCharValue()));
   }
+  // With a decoder the status history gives the entry's time; an entry
+  // without a time is a null that says so; one past the history is null.
+  CZQFieldValueStruct history15;
+  history15.SetFieldId(15);
+  history15.GetValue().SetChar("100\x04" "Bob\x03\x03");
+  values.Add(history15);
+  static const struct {
+    uint32_t index;
+    uint32_t type;
+    int32_t time;
+    bool marked;
+  } kHistory[] = {{0, ZQDATA_TYPE_TIME, 100, false}, {1, ZQDATA_TYPE_NULL, 0, true}, {5, ZQDATA_TYPE_NULL, 0, false}};
+  for (const auto& c : kHistory) {
+    SCOPED_TRACE(c.index);
+    CZQFieldValueOrArith entry;
+    entry.SetStatHistory(c.index, 1);
+    CZQValueStruct result;
+    result.SetInteger(-99);
+    CZQStatusList status;
+    CReportStatistic::EvaluateOperand(values, entry, result, &qdk_->GetWorkspace()->GetSession(),
+                                      &form_->GetFieldInstances(), status);
+    EXPECT_EQ(c.type, result.GetDataType());
+    EXPECT_EQ(c.marked, result.IsExplicitNull());
+    if (c.type == ZQDATA_TYPE_TIME)
+      EXPECT_EQ(c.time, result.GetTimeValue());
+  }
   EXPECT_TRUE(CReportStatistic::IsTimeKeyword(kKeywordServerTimestamp));
   EXPECT_TRUE(CReportStatistic::IsTimeKeyword(kKeywordWeekday));
   EXPECT_FALSE(CReportStatistic::IsTimeKeyword(kKeywordUser));
