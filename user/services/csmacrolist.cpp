@@ -3,6 +3,7 @@
 // the folder scans.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "csfilelists.h"

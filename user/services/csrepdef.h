@@ -7,7 +7,10 @@
 // and back. A definition is a value: every holder keeps its own copy.
 //
 // Reading bounds every number it takes (widths, margins, the page, the
-// group count), since style files come from outside.
+// group count), since style files come from outside. The members are
+// public fields, as the pages and the output engine read and set them; the
+// output engine's run state of the sort (its columns and counters) comes
+// with that engine.
 #pragma once
 
 #include <vector>
