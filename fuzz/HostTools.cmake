@@ -332,7 +332,7 @@ zq_add_fuzzer(cache_file zq_fuzz_cachefile)
 set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry csadapter csworkspace cspref
   csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry cssearch cswssearch cssrhfile
   csfldinst csfldval csfldinfo csalhelp cscharmenu csenumnames csviewcmds csvalue csvalenum csvalfmt csvalhist
-  csdefaultstext cswflog csmacact)
+  csdefaultstext cswflog csmacact csrepdef csrepcol csrepstat csrepsep)
 set(zq_fuzz_cs_sfc schma schmaform schmaread schmaload fielddisp att curr table vuilist vuilistfind vuilistsrv
   menu menuread actlink actlinkread actlinklist action rule actblock actn actnkeys actnapi assign assignsrc
   automation alref member dispinst propstore propstoreread contread container containerload object ref
@@ -352,6 +352,8 @@ target_compile_definitions(zq_fuzz_csreaders PRIVATE ${zq_fuzz_crt_names} _stat=
 target_compile_options(zq_fuzz_csreaders PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_csreaders PUBLIC zq_fuzz_sfcdef zq_fuzz_crypt ZLIB::ZLIB)
 zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
+# Report style files, as the report list reads them from the report folders.
+zq_add_fuzzer(report_style zq_fuzz_csreaders)
 
 # The macro file's reader and step parser with the player around them, over
 # the services' stand-ins; fuzz/macrostandins.cpp stands in for the

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "csdefn.h"
+#include "csqualparse.h"
 #include "osconfig.h"
 #include "osfile.h"
 #include "osinfo.h"
@@ -300,3 +301,7 @@ long IZQPreferenceSet::LoadPreferenceValues(void *, ZQStatusList &) { return 1; 
 long IZQPreferenceSet::SavePreferenceValues(void *, ZQStatusList &) { return 1; }
 long IZQPreferenceSet::Reload(void *, unsigned char, ZQStatusList &) { return 1; }
 IZQPreferenceSet::PreferenceType IZQPreferenceSet::GetPreferenceType() const { return m_preferenceType; }
+
+// The qualification reader is not built natively: no harness hands a form
+// to the report statistics, the one caller here that would reach it.
+int RewriteQualificationFieldRefs(CGNString &, CCSSchema &, int) { return 1; }

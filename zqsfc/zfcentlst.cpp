@@ -358,6 +358,14 @@ bool CZQFieldValueList::AddItem(CZQFieldValueStruct* pItem)
   return pItem && CGNList::AddItem(reinterpret_cast<intptr_t>(pItem));
 }
 
+const CZQValueStruct* CZQFieldValueList::FindValue(ZQInternalId id) const
+{
+  for (int i = 0; i < GetCount(); ++i)
+    if (GetItem(i)->GetFieldId() == id)
+      return &GetItem(i)->GetValue();
+  return nullptr;
+}
+
 void CZQFieldValueList::Assign(const ZQFieldValueList& list)
 {
   Free();

@@ -140,6 +140,8 @@ public:
   bool Add(const CZQFieldValueStruct& item) { return AddCopy(item); }
   // Takes the item over.
   bool AddItem(CZQFieldValueStruct* pItem);
+  // The value of the first pair of the field; null when there is none.
+  const CZQValueStruct* FindValue(ZQInternalId id) const;
   // Stops at the first pair that cannot be added.
   void Assign(const ZQFieldValueList& list);
   // A view of the pairs; count 0 for an empty list or no memory.

@@ -30,6 +30,8 @@ class CZQStatusList;
 class CZQValueList;
 class CZQValueListList;
 class CGNList;
+class CMacroFileList;
+class CSavedReportList;
 
 class CAppAdapter {
 public:
@@ -42,9 +44,10 @@ public:
   virtual bool FindHomeDirectory(const CGNString& user, CGNString& home) = 0;
   virtual bool GetServerList(const CGNString& home, CZQServerNameList& servers) = 0;
   virtual void GetMacroPathList(const CGNString& home, CGNStringList& paths) = 0;
-  virtual bool GetMacroFiles(const CGNStringList& folders, CGNStringList& macros) = 0;
+  virtual bool GetMacroFiles(const CGNStringList& folders, CMacroFileList& macros) = 0;
   virtual void GetReportPathList(const CGNString& home, CGNStringList& paths) = 0;
-  virtual bool GetReportFiles(const CGNStringList& folders, CGNStringList& reports) = 0;
+  // The host decides whether a style that does not read is shown.
+  virtual bool GetReportFiles(const CGNStringList& folders, CSavedReportList& reports) = 0;
   // 7 to 17: form windows.
   virtual bool OpenSearchWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) = 0;
   virtual bool OpenSubmitWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) = 0;

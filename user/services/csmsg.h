@@ -18,6 +18,8 @@
 #define IDS_CURRENCY_PART_TYPE 25034
 #define IDS_CURRENCY_PART_VALUE 25035
 #define IDS_CURRENCY_PART_DATE 25036
+#define IDS_PAGE_KEYWORD 25041
+#define IDS_REPORT_STYLE_UNREADABLE 25047
 #define IDS_DEFAULTS_HEADER 25043
 #define IDS_NO_SEARCH_CRITERIA 25044
 #define IDS_NOT_LOGGED_IN_TO_ALL 25238
@@ -189,3 +191,8 @@
 #define IDS_CONSENT_REFUSED_SETTING 26446
 #define IDS_CONSENT_REFUSED_NO_DESKTOP 26447
 #define IDS_CONSENT_REFUSED_USER 26448
+// The report list's first entry and the comment of its Crystal reports.
+// Their texts are in the Options dialog's script, where the string blocks
+// of these numbers are.
+#define IDS_NEW_REPORT_STYLE 5239
+#define IDS_CRYSTAL_REPORT_COMMENT 5256

@@ -39,14 +39,6 @@ std::vector<ResultColumn> ColumnsOfTypes(const CCSSchema& form, std::initializer
   return found;
 }
 
-const CZQValueStruct* FindValue(const CZQFieldValueList& values, ZQInternalId id)
-{
-  for (int i = 0; i < values.GetCount(); ++i)
-    if (values.GetItem(i)->GetFieldId() == id)
-      return &values.GetItem(i)->GetValue();
-  return nullptr;
-}
-
 // The precision the field's limits give its real or decimal values; -1
 // without one.
 int LimitPrecision(CZQBaseField& field)
@@ -138,7 +130,7 @@ void CCSSchema::FormatResultNumbers(CZQEntryListList& entries, CZQServer& server
     if (!pEntry || !server.GetEntry(GetSchemaName(), pEntry->GetEntryId(), allFields, values, status))
       continue;
     for (const ResultColumn& column : columns) {
-      const CZQValueStruct* pValue = FindValue(values, column.fieldId);
+      const CZQValueStruct* pValue = values.FindValue(column.fieldId);
       CGNString text;
       if (pValue && NumberText(column, *pValue, server, text))
         pEntry->SetColumnText(column.index, listFields, text, false, bTruncate);

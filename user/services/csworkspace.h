@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "csfilelists.h"
 #include "cspref.h"
 #include "cssearch.h"
 #include "genlist.h"
@@ -100,8 +101,11 @@ public:
   void RefreshMacroLists();
   void RefreshReportLists();
   void RefreshPathLists();
-  CGNStringList& GetMacroFileList() { return m_macroFiles; }
-  CGNStringList& GetReportFileList() { return m_reportFiles; }
+  CMacroFileList& GetMacroFileList() { return m_macroFiles; }
+  CSavedReportList& GetReportFileList() { return m_reportFiles; }
+  // The folders the lists were last built from.
+  const CGNStringList& GetMacroFolders() const { return m_macroFolders; }
+  const CGNStringList& GetReportFolders() const { return m_reportFolders; }
 
   void SetSavedStatus(const CZQStatusStruct& status);
   void ClearSavedStatus() { m_bSavedStatus = false; }
@@ -177,9 +181,9 @@ private:
   CZQSession m_session;
   CGNString m_home, m_previousHome, m_profile;
   CGNStringList m_macroFolders{10, 10};
-  CGNStringList m_macroFiles{10, 10};
+  CMacroFileList m_macroFiles;
   CGNStringList m_reportFolders{10, 10};
-  CGNStringList m_reportFiles{10, 10};
+  CSavedReportList m_reportFiles;
   // Declared after the profile path it refers to.
   std::unique_ptr<CUserPreferences> m_pPreferences;
   CClientCapabilities m_capabilities;

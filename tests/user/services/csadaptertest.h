@@ -73,9 +73,9 @@ public:
     return serverListOk;
   }
   void GetMacroPathList(const CGNString&, CGNStringList&) override { calls.push_back("GetMacroPathList"); }
-  bool GetMacroFiles(const CGNStringList&, CGNStringList&) override { return calls.push_back("GetMacroFiles"), true; }
+  bool GetMacroFiles(const CGNStringList&, CMacroFileList&) override { return calls.push_back("GetMacroFiles"), true; }
   void GetReportPathList(const CGNString&, CGNStringList&) override { calls.push_back("GetReportPathList"); }
-  bool GetReportFiles(const CGNStringList&, CGNStringList&) override { return calls.push_back("GetReportFiles"), true; }
+  bool GetReportFiles(const CGNStringList&, CSavedReportList&) override { return calls.push_back("GetReportFiles"), true; }
   bool OpenSearchWindow(const CGNString&, const CGNString&, COpenWindowInfo&) override { return false; }
   bool OpenSubmitWindow(const CGNString&, const CGNString&, COpenWindowInfo&) override { return false; }
   bool OpenDisplayWindow(const CGNString&, const CGNString&, COpenWindowInfo&) override { return false; }

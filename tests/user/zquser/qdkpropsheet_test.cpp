@@ -103,6 +103,52 @@ TEST_F(SheetFixture, HelpGoesToTheShownPage) {
   sheet.DestroyWindow();
 }
 
+TEST_F(SheetFixture, PageHelpPassesOverHiddenChildren)
+{
+  CQDKPropertySheet sheet("Options");
+  LoggingPage page(IDD_LANG_RC_NOT_FOUND, "page");
+  sheet.AddPage(&page);
+  ASSERT_TRUE(sheet.Create());
+  sheet.ShowWindow(SW_SHOW);
+  HWND box = page.GetDlgItem(IDC_LANG_RC_DONT_SHOW);
+  RECT rc;
+  GetWindowRect(box, &rc);
+  MapWindowPoints(nullptr, page.m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+  // A hidden child over the box, first in the z-order.
+  HWND hidden = CreateWindowA("STATIC", "", WS_CHILD, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                              page.m_hWnd, nullptr, nullptr, nullptr);
+  SetWindowPos(hidden, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  POINT onBox{rc.left + 2, rc.top + 2}, onPage{1, 1};
+  ClientToScreen(page.m_hWnd, &onBox);
+  ClientToScreen(page.m_hWnd, &onPage);
+  static const struct {
+    const char* name;
+    POINT at;
+    HWND expected;
+  } kCases[] = {
+      {"the box under a hidden child", onBox, box},
+      {"the page where no child is", onPage, page.m_hWnd},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(c.expected),
+              page.SendMessage(WM_CONTEXTMENU, WPARAM(page.m_hWnd), MAKELPARAM(c.at.x, c.at.y)));
+    ctltest::HelpCall call = ctltest::LastHelpCall();
+    EXPECT_EQ(16u, call.command);
+    EXPECT_EQ(zqtest::ScratchPath("user.chm") + "::/whatsthis_user.txt", call.file);
+  }
+  // F1 hands HTML Help the whole table, the box's topic in it.
+  HELPINFO info{sizeof info, HELPINFO_WINDOW, IDC_LANG_RC_DONT_SHOW, box, 0, {0, 0}};
+  EXPECT_EQ(TRUE, page.SendMessage(WM_HELP, 0, LPARAM(&info)));
+  ctltest::HelpCall call = ctltest::LastHelpCall();
+  EXPECT_EQ(17u, call.command);
+  bool bListed = false;
+  for (size_t i = 0; i + 1 < call.pairs.size(); i += 2)
+    bListed = bListed || (call.pairs[i] == IDC_LANG_RC_DONT_SHOW && call.pairs[i + 1] == 65536 + 9666);
+  EXPECT_TRUE(bListed);
+  sheet.DestroyWindow();
+}
+
 TEST_F(SheetFixture, OKExchangesTheShownPageThenAppliesEveryPageShown) {
   static const struct {
     const char* name;

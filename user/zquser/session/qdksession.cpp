@@ -6,9 +6,12 @@
 #include <new>
 
 #include "cappenv.h"
+#include "csfilelists.h"
+#include "csmacname.h"
 #include "cswflog.h"
 #include "csworkspace.h"
 #include "userapp.h"
+#include "zfccentral.h"
 
 CQDKSession::CQDKSession(CQDKSessionMgr* pManager, long id, CAppEnv* pEnv, unsigned char bInteractive,
                          long ownSession)
@@ -48,6 +51,36 @@ void CQDKSession::GetMacroPathList(const CGNString& home, CGNStringList& paths) 
 void CQDKSession::GetReportPathList(const CGNString& home, CGNStringList& paths)
 {
   CAppEnv::GetReportPathList(home, paths);
+}
+
+namespace {
+
+// Central user files while the application has them: its central file
+// list, looked up in the default session's macro or report folders.
+CCentralFileLookup CentralLookup(bool bMacros)
+{
+  CCentralFileLookup central;
+  CUserApp* pApp = GetUserApp();
+  if (!pApp || !pApp->HasServerPreferences() || !pApp->HasCentralFiles() || !pApp->GetPreferenceSet())
+    return central;
+  central.pFiles = GetCentralFileList();
+  CAppAdapter* pDefault = pApp->GetDefaultSession();
+  if (CUserWorkspace* pWorkspace = pDefault ? pDefault->GetWorkspace() : nullptr)
+    central.pFolders = bMacros ? &pWorkspace->GetMacroFolders() : &pWorkspace->GetReportFolders();
+  central.pfnNameMacroFile = UniqueMacroFileName;
+  return central;
+}
+
+}  // namespace
+
+bool CQDKSession::GetMacroFiles(const CGNStringList& folders, CMacroFileList& macros)
+{
+  return BuildMacroList(folders, macros, CentralLookup(true));
+}
+
+bool CQDKSession::GetReportFiles(const CGNStringList& folders, CSavedReportList& reports)
+{
+  return BuildReportList(folders, reports, m_bInteractive != 0, CentralLookup(false), this);
 }
 
 bool CQDKSession::LoginUser(const CGNString& user, const CGNString& password)

@@ -50,9 +50,12 @@ public:
   // "server=" on the command line that server comes first, once.
   bool GetServerList(const CGNString& home, CZQServerNameList& servers) override;
   void GetMacroPathList(const CGNString& home, CGNStringList& paths) override;
-  bool GetMacroFiles(const CGNStringList& folders, CGNStringList& macros) override;
+  // The lists of csfilelists.h; central user files take part while the
+  // application has them, looked up in the default session's folders.
+  bool GetMacroFiles(const CGNStringList& folders, CMacroFileList& macros) override;
   void GetReportPathList(const CGNString& home, CGNStringList& paths) override;
-  bool GetReportFiles(const CGNStringList& folders, CGNStringList& reports) override;
+  // A style that does not read is shown when the session may show dialogs.
+  bool GetReportFiles(const CGNStringList& folders, CSavedReportList& reports) override;
   // 7 to 17.
   bool OpenSearchWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) override;
   bool OpenSubmitWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info) override;

@@ -14,8 +14,6 @@ constexpr int kMsgMacroNotFound = 1620;
 
 }  // namespace
 
-bool CQDKSession::GetMacroFiles(const CGNStringList&, CGNStringList&) { return false; }
-bool CQDKSession::GetReportFiles(const CGNStringList&, CGNStringList&) { return false; }
 bool CQDKSession::OpenSearchWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
 bool CQDKSession::OpenSubmitWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
 bool CQDKSession::OpenDisplayWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
