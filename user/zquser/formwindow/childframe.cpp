@@ -171,6 +171,8 @@ void CUserChildFrame::OnDestroy()
 void CUserChildFrame::OnTimer(UINT_PTR id)
 {
   CMDIChildWnd::OnTimer(id);
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->UpdateTimerText();
   CMDIFormDoc* pDoc = GetFormDocument();
   if (!pDoc)
     return;
@@ -203,6 +205,8 @@ void CUserChildFrame::SetAutoRefresh(bool bOn, int nMinutes)
   } else {
     m_nRefreshInterval = 0;
   }
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->UpdateRefreshIcon(true);
 }
 
 void CUserChildFrame::UpdateStatusText()

@@ -138,7 +138,8 @@ void CResultsView::CheckEmptySelection()
 bool CResultsView::CanLeaveCurrentRequest()
 {
   m_bIgnoreFocus = 0;
-  return true;
+  CMDIFormDoc* pDoc = GetDocument();
+  return !pDoc || pDoc->RunUnDisplay();
 }
 
 void CResultsView::OnFocusRowClick(int nRow)
