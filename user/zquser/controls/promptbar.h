@@ -58,6 +58,8 @@ class CPromptBar : public CDialogBar {
 
   void SetWorkflowFlag(BOOL on) { m_bWorkflow = on ? 1 : 0; }
   void SetLockedFlag(BOOL on) { m_bLocked = on ? 1 : 0; }
+  // A held bar keeps its state: the frame's Visible command leaves it.
+  bool IsLocked() const { return m_bLocked != 0; }
   int GetIconKind() const { return m_nIconKind; }
   ZQStaticControl& GetTextBox() { return m_text; }
   int GetButtonCount() const { return int(m_buttons.size()); }

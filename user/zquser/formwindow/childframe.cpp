@@ -43,6 +43,11 @@ BEGIN_MESSAGE_MAP(CUserChildFrame, CMDIChildWnd)
   ON_COMMAND_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1, &ThisClass::OnToolBarButton)  // void (UINT)
   ON_UPDATE_COMMAND_UI_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1,
                              &ThisClass::OnUpdateToolBarButton)  // void (CCmdUI*)
+  ON_COMMAND(ID_FORM_DEFAULT_ACTION, &ThisClass::PerformDefaultAction)  // void ()
+  ON_COMMAND(ID_FORM_REFRESH_SEARCH, &ThisClass::OnRefreshSearch)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_FORM_REFRESH_SEARCH, &ThisClass::OnUpdateRefreshSearch)  // void (CCmdUI*)
+  ON_COMMAND(ID_FORM_AUTO_REFRESH, &ThisClass::OnAutoRefresh)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_FORM_AUTO_REFRESH, &ThisClass::OnUpdateAutoRefresh)  // void (CCmdUI*)
 END_MESSAGE_MAP()
 
 namespace {
@@ -207,19 +212,6 @@ void CUserChildFrame::SetAutoRefresh(bool bOn, int nMinutes)
   }
   if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
     pResults->UpdateRefreshIcon(true);
-}
-
-void CUserChildFrame::UpdateStatusText()
-{
-  CMDIFrameWnd* pMain = GetMDIFrame();
-  CFormMainWindow* pWindow = GetFormMainWindow();
-  if (!pMain || !pWindow || pMain->MDIGetActive() != this || !GetActiveView() || !GetActiveDocument())
-    return;
-  const int nMode = m_pFormView ? m_pFormView->GetWindowMode() : 0;
-  // Display, modify and modify-all windows show their match position once
-  // the results list gives it; every other window shows none.
-  if (nMode < 3 || nMode > 5)
-    pWindow->SetStatusTexts("", "");
 }
 
 void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeactivated)
