@@ -176,6 +176,8 @@ void CUserChildFrame::OnDestroy()
 void CUserChildFrame::OnTimer(UINT_PTR id)
 {
   CMDIChildWnd::OnTimer(id);
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->UpdateTimerText();
   CMDIFormDoc* pDoc = GetFormDocument();
   if (!pDoc)
     return;
@@ -208,6 +210,8 @@ void CUserChildFrame::SetAutoRefresh(bool bOn, int nMinutes)
   } else {
     m_nRefreshInterval = 0;
   }
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->UpdateRefreshIcon(true);
 }
 
 void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeactivated)
