@@ -13,9 +13,8 @@
 //
 // Not yet here: the commands whose targets are not built (the form view's
 // Save, Search and mode commands, the results list's commands, the saved
-// searches and their dialogs), the Alerts menu of the alert list, the
-// results banner's timer and refresh icon, and the form view's banner
-// height when fitting the window.
+// searches and their dialogs), the Alerts menu of the alert list and the
+// form view's banner height when fitting the window.
 #pragma once
 
 #include "afxbars.h"
