@@ -641,4 +641,22 @@ TEST_F(ChildFrameTest, NextAndPreviousFollowTheSearchsCounts)
   EXPECT_EQ("00", States());
 }
 
+// The alert list makes neither a new request nor another window.
+TEST_F(ChildFrameTest, TheAlertListOffersNoNewRequestOrWindow)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  pFrame->GetFormView()->SetWindowMode(4);
+  auto States = [&] {
+    return std::to_string(Update(*pFrame, ID_FORM_NEW_REQUEST).enabled) +
+           std::to_string(Update(*pFrame, ID_WINDOW_NEW).enabled);
+  };
+  EXPECT_EQ("10", States());
+  pFrame->GetFormView()->SetWindowMode(2);
+  EXPECT_EQ("11", States());
+  pFrame->GetFormDocument()->SetMultiServer(true);
+  EXPECT_EQ("00", States());
+  pFrame->GetFormDocument()->SetMultiServer(false);
+}
+
 }  // namespace

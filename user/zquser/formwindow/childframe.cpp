@@ -358,6 +358,12 @@ BOOL CUserChildFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
   if (RouteToBar(m_wndQueryBar, IDC_QUERY_LEFT_PAREN, IDC_QUERY_FIELDS, id, code, extra, info) ||
       RouteToBar(m_wndPromptBar, ID_PROMPT_BUTTON_FIRST, ID_PROMPT_BUTTON_LAST, id, code, extra, info))
     return TRUE;
+  // The alert list makes no new requests.
+  CMDIFormDoc* pDoc = GetFormDocument();
+  if (id == ID_FORM_NEW_REQUEST && code == CN_UPDATE_COMMAND_UI && extra && pDoc && pDoc->IsMultiServer()) {
+    static_cast<CCmdUI*>(extra)->Enable(FALSE);
+    return TRUE;
+  }
   // The details pane's view takes its commands whichever pane is active.
   if (m_pFormView && GetActiveView() != m_pFormView && m_pFormView->OnCmdMsg(id, code, extra, info))
     return TRUE;

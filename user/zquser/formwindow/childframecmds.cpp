@@ -125,7 +125,8 @@ void CUserChildFrame::OnUpdateNewWindow(CCmdUI* pUI)
 {
   // A modify window's copy needs the selected requests of the results list.
   const int nMode = m_pFormView ? m_pFormView->GetWindowMode() : 0;
-  pUI->Enable(nMode == kSubmitWindow || nMode == kSearchWindow);
+  CMDIFormDoc* pDoc = GetFormDocument();
+  pUI->Enable((nMode == kSubmitWindow || nMode == kSearchWindow) && !(pDoc && pDoc->IsMultiServer()));
 }
 
 void CUserChildFrame::OnToolBarButton(UINT id)
