@@ -62,6 +62,14 @@ protected:
     return ui;
   }
   static void Command(CUserChildFrame& frame, UINT id) { frame.SendMessage(WM_COMMAND, id); }
+  // The enabled states of the commands, one digit each.
+  static std::string Enabled(CUserChildFrame& frame, std::initializer_list<UINT> ids)
+  {
+    std::string out;
+    for (UINT id : ids)
+      out += std::to_string(Update(frame, id).enabled);
+    return out;
+  }
   // A window in layout 2000 with both panes shown.
   CUserChildFrame* OpenBothPanes(int nLayout)
   {
@@ -477,10 +485,7 @@ TEST_F(ChildFrameTest, AutoRefreshAndRefreshSearchFollowModeSelectionAndPanes)
   CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
   ASSERT_NE(pFrame, nullptr) << StatusText();
   CMDIFormDoc* pDoc = pFrame->GetFormDocument();
-  auto States = [&] {
-    return std::to_string(Update(*pFrame, ID_FORM_AUTO_REFRESH).enabled) +
-           std::to_string(Update(*pFrame, ID_FORM_REFRESH_SEARCH).enabled);
-  };
+  auto States = [&] { return Enabled(*pFrame, {ID_FORM_AUTO_REFRESH, ID_FORM_REFRESH_SEARCH}); };
   EXPECT_EQ("01", States());
   pFrame->GetFormView()->SetWindowMode(3);
   EXPECT_EQ("00", States());
@@ -628,10 +633,7 @@ TEST_F(ChildFrameTest, NextAndPreviousFollowTheSearchsCounts)
   CMDIFormDoc* pDoc = pFrame->GetFormDocument();
   pFrame->GetFormView()->SetWindowMode(3);
   pDoc->GetResultIds() = EntryIds({"000000000000001", "000000000000002", "000000000000003"});
-  auto States = [&] {
-    return std::to_string(Update(*pFrame, ID_FORM_NEXT).enabled) +
-           std::to_string(Update(*pFrame, ID_FORM_PREVIOUS).enabled);
-  };
+  auto States = [&] { return Enabled(*pFrame, {ID_FORM_NEXT, ID_FORM_PREVIOUS}); };
   pDoc->SetSelectedIds(EntryIds({"000000000000002"}));
   EXPECT_EQ("00", States());
   pDoc->SetSelectedIds(EntryIds({"000000000000001", "000000000000003"}));
@@ -647,10 +649,7 @@ TEST_F(ChildFrameTest, TheAlertListOffersNoNewRequestOrWindow)
   CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
   ASSERT_NE(pFrame, nullptr) << StatusText();
   pFrame->GetFormView()->SetWindowMode(4);
-  auto States = [&] {
-    return std::to_string(Update(*pFrame, ID_FORM_NEW_REQUEST).enabled) +
-           std::to_string(Update(*pFrame, ID_WINDOW_NEW).enabled);
-  };
+  auto States = [&] { return Enabled(*pFrame, {ID_FORM_NEW_REQUEST, ID_WINDOW_NEW}); };
   EXPECT_EQ("10", States());
   pFrame->GetFormView()->SetWindowMode(2);
   EXPECT_EQ("11", States());
