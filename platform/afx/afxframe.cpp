@@ -122,6 +122,16 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL visible) {
     SetActiveView(view);
     view->SendMessage(WM_INITIALUPDATE);
   }
+  // Every other view of the frame (the panes of a splitter) starts too.
+  struct Starter {
+    CView* active;
+    static BOOL CALLBACK Start(HWND h, LPARAM lp) {
+      CView* other = dynamic_cast<CView*>(FromHandlePermanent(h));
+      if (other && other != reinterpret_cast<Starter*>(lp)->active) other->SendMessage(WM_INITIALUPDATE);
+      return TRUE;
+    }
+  } starter{view};
+  ::EnumChildWindows(m_hWnd, &Starter::Start, reinterpret_cast<LPARAM>(&starter));
   if (doc) OnUpdateFrameTitle(TRUE);
 }
 

@@ -174,6 +174,7 @@
 #define IDD_RESULT_SORT 5076
 #define IDD_QUERY_POLLING 5066
 #define IDB_AUTO_REFRESH 5029
+#define IDB_AUTO_REFRESH_ON 5030
 #define IDC_SORT_FIELD_LABEL 9593
 #define IDC_SORT_ORDER_LABEL 9594
 #define IDC_SORT_FIELD_1 9595
@@ -208,6 +209,11 @@
 #define ID_FORM_NEXT_CHUNK 7499
 #define ID_FORM_PREVIOUS_CHUNK 7500
 #define ID_FORM_CLEAR_ALL 57633
+// Form window: the results' refresh commands, and the Ctrl+Enter key of the
+// main window (the customize windows' save key is the same number).
+#define ID_FORM_AUTO_REFRESH 7354
+#define ID_FORM_REFRESH_SEARCH 7355
+#define ID_FORM_DEFAULT_ACTION 7436
 // Form window: the placeholder first items of the search submenus, and the
 // first ids of the six lists (run defined, saved, recent searches; view
 // the same three).

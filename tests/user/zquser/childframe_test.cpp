@@ -3,7 +3,10 @@
 // pane toggles that never hide the last pane, the layout a form brings and
 // the user's layout preference, the row a shown pane leaves, switching
 // layouts (sizes kept within a direction, the two views kept through a
-// rebuild), the bars' places and the search bar's buttons kept enabled.
+// rebuild), the bars' places and the search bar's buttons kept enabled;
+// the search commands routed to the form view, the Auto Refresh dialog,
+// the status texts, the held prompt bar and the panes a search's results
+// arrange.
 // Runs leave childframe.bmp in the scratch folder (childframe.png beside
 // this file is such).
 #include <windows.h>
@@ -15,10 +18,15 @@
 
 #include "childframe.h"
 #include "cspref.h"
-#include "ctlbarres.h"
 #include "csworkspace.h"
+#include "ctlbarres.h"
+#include "ctltest.h"
+#include "formdoc.h"
 #include "formframetest.h"
 #include "formhost.h"
+#include "formview.h"
+#include "querypolling.h"
+#include "refreshqueue.h"
 #include "testpaths.h"
 #include "zquserres.h"
 #include "zwutlshot.h"
@@ -54,6 +62,14 @@ protected:
     return ui;
   }
   static void Command(CUserChildFrame& frame, UINT id) { frame.SendMessage(WM_COMMAND, id); }
+  // The enabled states of the commands, one digit each.
+  static std::string Enabled(CUserChildFrame& frame, std::initializer_list<UINT> ids)
+  {
+    std::string out;
+    for (UINT id : ids)
+      out += std::to_string(Update(frame, id).enabled);
+    return out;
+  }
   // A window in layout 2000 with both panes shown.
   CUserChildFrame* OpenBothPanes(int nLayout)
   {
@@ -396,6 +412,250 @@ TEST_F(ChildFrameTest, ThePromptBarDocksTopOrBottom)
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(frame_->m_hWnd, zqtest::ScratchPath("childframe.bmp").c_str(), &colours));
   EXPECT_GT(colours, 4);
+}
+
+// The commands the form view's window receives while installed.
+class ViewCommandSpy {
+public:
+  explicit ViewCommandSpy(HWND view) : m_view(view)
+  {
+    s_commands.clear();
+    s_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(view, GWLP_WNDPROC, LONG_PTR(&Record)));
+  }
+  ~ViewCommandSpy() { SetWindowLongPtrA(m_view, GWLP_WNDPROC, LONG_PTR(s_proc)); }
+  const std::vector<UINT>& Commands() const { return s_commands; }
+
+private:
+  static LRESULT CALLBACK Record(HWND h, UINT msg, WPARAM wp, LPARAM lp)
+  {
+    if (msg == WM_COMMAND && lp == 0)
+      s_commands.push_back(LOWORD(wp));
+    return CallWindowProcA(s_proc, h, msg, wp, lp);
+  }
+  HWND m_view;
+  static inline std::vector<UINT> s_commands;
+  static inline WNDPROC s_proc = nullptr;
+};
+
+// Request ids as the results of a search hold them.
+CZQEntryIdList EntryIds(std::initializer_list<const char*> texts)
+{
+  CZQEntryIdList ids;
+  for (const char* pszText : texts) {
+    CZQEntryId id;
+    id.SetFromText(CGNString(pszText));
+    ids.Add(id.GetIds(), 0);
+  }
+  return ids;
+}
+
+// Ctrl+Enter and Refresh Search hand a search window's form view its
+// Search; Ctrl+Enter hands a submit window Save only when it has changes.
+TEST_F(ChildFrameTest, CtrlEnterAndRefreshSearchRouteToTheFormView)
+{
+  static const struct {
+    int mode;
+    bool modified;
+    UINT command;
+    std::vector<UINT> received;
+  } kCases[] = {{2, false, ID_FORM_DEFAULT_ACTION, {ID_FORM_SEARCH}},
+                {2, false, ID_FORM_REFRESH_SEARCH, {ID_FORM_SEARCH}},
+                {1, false, ID_FORM_DEFAULT_ACTION, {}},
+                {1, true, ID_FORM_DEFAULT_ACTION, {ID_FORM_SAVE}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.mode) + (c.modified ? " modified " : " ") + std::to_string(c.command));
+    CUserChildFrame* pFrame = OpenWindow("Requests1", c.mode);
+    ASSERT_NE(pFrame, nullptr) << StatusText();
+    CMDIFormDoc* pDoc = pFrame->GetFormDocument();
+    pDoc->SetModifiedFlag(c.modified);
+    {
+      ViewCommandSpy spy(pFrame->GetFormView()->m_hWnd);
+      Command(*pFrame, c.command);
+      EXPECT_EQ(c.received, spy.Commands());
+    }
+    pDoc->SetModifiedFlag(FALSE);
+    pFrame->DestroyWindow();
+  }
+}
+
+// Auto Refresh wants a window that shows requests of a selection; Refresh
+// Search is always there in search mode, elsewhere with the results shown.
+TEST_F(ChildFrameTest, AutoRefreshAndRefreshSearchFollowModeSelectionAndPanes)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  CMDIFormDoc* pDoc = pFrame->GetFormDocument();
+  auto States = [&] { return Enabled(*pFrame, {ID_FORM_AUTO_REFRESH, ID_FORM_REFRESH_SEARCH}); };
+  EXPECT_EQ("01", States());
+  pFrame->GetFormView()->SetWindowMode(3);
+  EXPECT_EQ("00", States());
+  pDoc->SetSelectedIds(EntryIds({"000000000000001"}));
+  EXPECT_EQ("10", States());
+  Command(*pFrame, ID_PANE_RESULTS);
+  ASSERT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+  EXPECT_EQ("11", States());
+  pFrame->GetFormView()->SetWindowMode(1);
+  EXPECT_EQ("00", States());
+}
+
+// The dialog opens with the frame's refresh and switches it as answered;
+// switching on stamps the search time with now.
+TEST_F(ChildFrameTest, TheAutoRefreshDialogSwitchesTheWindowsRefresh)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  pFrame->GetFormView()->SetWindowMode(3);
+  pFrame->GetFormDocument()->SetSelectedIds(EntryIds({"000000000000001"}));
+  CRefreshQueue::Get().SetClock([] { return time_t(4242); });
+  std::string shown;
+  ctltest::WhenWindowAppears("Auto Refresh", [&](HWND h) {
+    shown = ctltest::TextOf(GetDlgItem(h, IDC_POLL_MINUTES));
+    SendMessageA(GetDlgItem(h, IDC_POLL_ON), BM_CLICK, 0, 0);
+    SetWindowTextA(GetDlgItem(h, IDC_POLL_MINUTES), "5");
+    SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
+  });
+  Command(*pFrame, ID_FORM_AUTO_REFRESH);
+  ctltest::CancelAppear();
+  EXPECT_TRUE(pFrame->IsAutoRefreshOn());
+  EXPECT_EQ(5, pFrame->GetRefreshInterval());
+  EXPECT_EQ(time_t(4242), pFrame->GetFormDocument()->GetSearchTime());
+
+  ctltest::WhenWindowAppears("Auto Refresh", [&](HWND h) {
+    shown = ctltest::TextOf(GetDlgItem(h, IDC_POLL_MINUTES));
+    SendMessageA(GetDlgItem(h, IDC_POLL_OFF), BM_CLICK, 0, 0);
+    SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
+  });
+  Command(*pFrame, ID_FORM_AUTO_REFRESH);
+  ctltest::CancelAppear();
+  CRefreshQueue::Get().SetClock(nullptr);
+  EXPECT_EQ("5", shown);
+  EXPECT_FALSE(pFrame->IsAutoRefreshOn());
+  EXPECT_EQ(0, pFrame->GetRefreshInterval());
+}
+
+// The active window's status texts: none in search mode; the match
+// position while a shown request has no selection behind it; the results
+// list's texts once it published a selection.
+TEST_F(ChildFrameTest, StatusTextsShowTheMatchPositionOrTheResultsTexts)
+{
+  struct StatusRecorder : CFormMainWindow {
+    std::string message = "-", pane = "-";
+    void SetServerPaneText(const char*) override {}
+    void LoadMainToolBar(UINT) override {}
+    void SetStatusTexts(const char* pszMessage, const char* pszPane) override
+    {
+      message = pszMessage;
+      pane = pszPane;
+    }
+  } status;
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  CMDIFormDoc* pDoc = pFrame->GetFormDocument();
+  SetFormMainWindow(&status);
+  pFrame->UpdateStatusText();
+  EXPECT_EQ("|", status.message + "|" + status.pane);
+
+  pFrame->GetFormView()->SetWindowMode(3);
+  pDoc->GetResultIds() = EntryIds({"000000000000001", "000000000000002", "000000000000003"});
+  pDoc->SetShownIndex(1);
+  pFrame->UpdateStatusText();
+  EXPECT_EQ("Number 2 of 3|", status.message + "|" + status.pane);
+  pDoc->SetShownIndex(-1);
+  pFrame->UpdateStatusText();
+  EXPECT_EQ("|", status.message + "|" + status.pane);
+
+  pDoc->SetSelectedIds(EntryIds({"000000000000001", "000000000000003"}));
+  pFrame->UpdateStatusText();
+  SetFormMainWindow(nullptr);
+  EXPECT_EQ("2 Selected|", status.message + "|" + status.pane);
+}
+
+// A bar the workflow holds keeps its state through the Visible command.
+TEST_F(ChildFrameTest, AHeldPromptBarIgnoresVisible)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  pFrame->GetPromptBar().SetLockedFlag(TRUE);
+  Command(*pFrame, ID_TOGGLE_PROMPT);
+  EXPECT_FALSE(pFrame->IsPromptBarVisible());
+  pFrame->GetPromptBar().SetLockedFlag(FALSE);
+  Command(*pFrame, ID_TOGGLE_PROMPT);
+  EXPECT_TRUE(pFrame->IsPromptBarVisible());
+}
+
+// A search's results (hints 258 and 264, or WM_USER+200) bring the results
+// pane back, or with "SplitResultsView" the results alone; without results
+// nothing moves; outside search mode the advanced search bar goes.
+TEST_F(ChildFrameTest, ResultsArrangeThePanes)
+{
+  static const struct {
+    const char* name;
+    LPARAM hint;  // 0: the message
+    int results;
+    const char* split;
+    int mode;
+    bool resultsShown, detailsShown, queryBar;
+  } kCases[] = {{"no results", CMDIFormDoc::kHintResults, 0, "0", 2, false, true, true},
+                {"results", CMDIFormDoc::kHintResults, 2, "0", 2, true, true, true},
+                {"results only", CMDIFormDoc::kHintResultsKept, 2, "1", 2, true, false, true},
+                {"message, display mode", 0, 2, "0", 3, true, true, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Prefs().SplitResultsView = c.split;
+    CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+    ASSERT_NE(pFrame, nullptr) << StatusText();
+    pFrame->MoveWindow(CRect(0, 0, 600, 420));
+    pFrame->ShowQueryBar(true);
+    CMDIFormDoc* pDoc = pFrame->GetFormDocument();
+    pFrame->GetFormView()->SetWindowMode(c.mode);
+    ASSERT_FALSE(pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+    if (c.results)
+      pDoc->GetResultIds() = EntryIds({"000000000000001", "000000000000002"});
+    if (c.hint)
+      pDoc->UpdateAllViews(nullptr, c.hint);
+    else
+      pFrame->GetFormView()->SendMessage(WM_USER + 200);
+    EXPECT_EQ(c.resultsShown, pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+    EXPECT_EQ(c.detailsShown, pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
+    EXPECT_EQ(c.queryBar, pFrame->IsQueryBarVisible());
+    pFrame->DestroyWindow();
+  }
+  Prefs().SplitResultsView = "0";
+}
+
+// Next and Previous step through the selection while the results pane is
+// hidden, and through the results list's rows while it shows: a list
+// without rows steps nowhere.
+TEST_F(ChildFrameTest, NextAndPreviousFollowTheSearchsCounts)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  CMDIFormDoc* pDoc = pFrame->GetFormDocument();
+  pFrame->GetFormView()->SetWindowMode(3);
+  pDoc->GetResultIds() = EntryIds({"000000000000001", "000000000000002", "000000000000003"});
+  auto States = [&] { return Enabled(*pFrame, {ID_FORM_NEXT, ID_FORM_PREVIOUS}); };
+  pDoc->SetSelectedIds(EntryIds({"000000000000002"}));
+  EXPECT_EQ("00", States());
+  pDoc->SetSelectedIds(EntryIds({"000000000000001", "000000000000003"}));
+  EXPECT_EQ("11", States());
+  Command(*pFrame, ID_PANE_RESULTS);
+  ASSERT_TRUE(pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
+  EXPECT_EQ("00", States());
+}
+
+// The alert list makes neither a new request nor another window.
+TEST_F(ChildFrameTest, TheAlertListOffersNoNewRequestOrWindow)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  pFrame->GetFormView()->SetWindowMode(4);
+  auto States = [&] { return Enabled(*pFrame, {ID_FORM_NEW_REQUEST, ID_WINDOW_NEW}); };
+  EXPECT_EQ("10", States());
+  pFrame->GetFormView()->SetWindowMode(2);
+  EXPECT_EQ("11", States());
+  pFrame->GetFormDocument()->SetMultiServer(true);
+  EXPECT_EQ("00", States());
+  pFrame->GetFormDocument()->SetMultiServer(false);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "flatbtn.h"
 #include "formtest.h"
 #include "searchbanner.h"
+#include "zfcentry.h"
 #include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
 #include "zfcprop.h"
@@ -171,6 +172,29 @@ TEST_F(FormViewBannerTest, DetailsBannerTextsPerModeAndLabels)
     view->CMDIFormView::GetDocumentTitle(title);
     EXPECT_STREQ(c.title, title);
     windows_.Clear();
+  }
+}
+
+// A request shown from the results: without a title field's text the
+// banner names it by its id; a match outside the results names none.
+TEST_F(FormViewBannerTest, TheShownMatchNamesItsRequestById)
+{
+  formtest::LoggingFormView* view = OpenSearch("Both");
+  ASSERT_TRUE(view);
+  view->SetWindowMode(4);
+  CZQEntryId id;
+  ASSERT_TRUE(id.SetFromText(CGNString("000000000000007")));
+  CZQEntryIdList& ids = view->GetDocument()->GetResultIds();
+  ids.Add(id.GetIds(), 0);
+  static const struct {
+    int match;
+    const char* shown;
+  } kCases[] = {{0, "Modify Ticket 000000000000007"}, {3, "Modify Ticket"}, {-1, "Modify Ticket"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.match);
+    view->SetCurrentMatch(c.match);
+    ASSERT_TRUE(view->GetDetailsBanner());
+    EXPECT_STREQ(c.shown, view->GetDetailsBanner()->GetShownTitle());
   }
 }
 

@@ -20,7 +20,10 @@
 #include <vector>
 
 #include "childframe.h"
+#include "csworkspace.h"
+#include "formdoc.h"
 #include "formframetest.h"
+#include "formview.h"
 #include "refreshqueue.h"
 #include "searchworker.h"
 #include "zfcentlst.h"
@@ -222,6 +225,34 @@ TEST_F(RefreshQueueTest, ATickInsideARefreshStartsNoSecondRun)
   Tick(pA);
   EXPECT_EQ((std::vector<std::string>{"Requests1", "Requests2"}), refreshed_);
   EXPECT_EQ(1, maxDepth_);
+  EXPECT_TRUE(CRefreshQueue::Get().IsEmpty());
+}
+
+// Without a step of its own the queue runs the document's refresh: its
+// last search goes to the server again and stamps the search time, and
+// the search mark is clear afterwards.
+TEST_F(RefreshQueueTest, TheDocumentsOwnRefreshSearchesAgain)
+{
+  CUserChildFrame* pFrame = OpenWindow("Requests1", 2);
+  ASSERT_NE(pFrame, nullptr) << StatusText();
+  CZQServer* pServer = qdk_->GetWorkspace()->GetServer("localhost");
+  ASSERT_TRUE(pServer);
+  pServer->SetTcpPort(server_.port());
+  CMDIFormDoc* pDoc = pFrame->GetFormDocument();
+  CFieldIdTextList qbe;
+  ASSERT_TRUE(pDoc->Search(*pServer, CZQNameType("Requests1"), qbe, CGNString(""), nullptr, 0, 2, nullptr, nullptr,
+                           nullptr));
+  ASSERT_EQ(1u, Queried().size());
+  CRefreshQueue::Get().SetRefreshStep(nullptr);
+  // A display window: an empty result is no news there.
+  pFrame->GetFormView()->SetWindowMode(3);
+  pFrame->SetAutoRefresh(true, 1);
+  now_ += 60;
+  Tick(pFrame);
+  EXPECT_EQ(2u, Queried().size());
+  EXPECT_EQ(now_, pDoc->GetSearchTime());
+  EXPECT_FALSE(CRefreshQueue::Get().IsSearchActive());
+  EXPECT_FALSE(CMDIFormDoc::IsSearchActive());
   EXPECT_TRUE(CRefreshQueue::Get().IsEmpty());
 }
 

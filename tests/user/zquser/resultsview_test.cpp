@@ -1,7 +1,9 @@
-// The results pane in a plain window over a form of the test server: the
+// The results pane in a plain frame over a form of the test server: the
 // columns and rows of a search, the automatic selection, the status texts,
-// header clicks that sort by typed values, a header drag that moves a
-// column and stores the order, the empty list, and Delete's question.
+// header clicks that sort by typed values (a chunked list asks the server),
+// a header drag that moves a column and stores the order, the empty list,
+// the banner and its timer, Delete's question and the repeated search after
+// it, and the "On Un-Display" links that may hold the selection.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -13,10 +15,12 @@
 #include <vector>
 
 #include "../services/csfixture.h"
-#include "bannertest.h"
 #include "csworkspace.h"
+#include "formhost.h"
 #include "ctltest.h"
 #include "formtest.h"
+#include "refreshqueue.h"
+#include "resultsbanner.h"
 #include "resultsview.h"
 #include "zfcpref.h"
 #include "zfcprop.h"
@@ -55,11 +59,43 @@ public:
   }
 };
 
+// The view's parent: a frame, as the form window's, that outlives its window.
+class TopFrame : public CFrameWnd {
+public:
+  bool CreateTop(int w, int h, const char* title)
+  {
+    RECT rc{0, 0, w, h};
+    AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW, FALSE);
+    rc = RECT{40, 40, 40 + rc.right - rc.left, 40 + rc.bottom - rc.top};
+    return CreateEx(0, AfxRegisterWndClass(0), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, rc, nullptr,
+                    0) != FALSE;
+  }
+
+protected:
+  void PostNcDestroy() override {}
+};
+
+// The form's workflow: records the events and fails "On Un-Display" when
+// asked to.
+class UnDisplayRunner : public CFormEventRunner {
+public:
+  int unDisplays = 0;
+  bool fail = false;
+  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+  {
+    if (event != FormEvent::kUnDisplay)
+      return true;
+    ++unDisplays;
+    return !fail;
+  }
+};
+
 class ResultsViewTest : public CacheTest {
 protected:
   void SetUp() override
   {
     GetMessageCatalog();
+    CRefreshQueue::Get().SetClock([this] { return now_; });
     StartCache(Fixture());
     doc_ = std::make_unique<CMDIFormDoc>();
     doc_->m_bAutoDelete = FALSE;
@@ -82,6 +118,8 @@ protected:
   void TearDown() override
   {
     ctltest::CancelAppear();
+    SetFormEventRunner(nullptr);
+    CRefreshQueue::Get().SetClock(nullptr);
     if (top_.m_hWnd)
       top_.DestroyWindow();
     doc_->RemoveView(&hints_);
@@ -94,22 +132,8 @@ protected:
   // the rows' texts and, with values, their field values.
   void Search(bool bValues, uint32_t maximum = 0)
   {
+    SetColumns();
     CZQEntryListFieldList& columns = doc_->GetColumns();
-    columns.Free();
-    static const struct {
-      ZQInternalId id;
-      uint32_t width;
-      const char* separator;
-      const char* name;
-    } kColumns[] = {{1, 15, " ", "Request ID"}, {8, 20, " ", "Short Description"}, {kCountField, 6, "", "Count"}};
-    for (const auto& c : kColumns) {
-      CZQEntryListFieldStruct column;
-      column.SetFieldId(c.id);
-      column.SetWidth(c.width);
-      column.SetSeparator(c.separator);
-      column.SetLabel(c.name);
-      columns.Add(column);
-    }
     CZQServer& server = *qdk_->GetWorkspace()->GetServer("localhost");
     CZQQualifier all;
     doc_->GetEntries().Free();
@@ -127,6 +151,38 @@ protected:
       FreeZQEntryListFieldValueList(&values, FALSE);
     }
     doc_->UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
+  }
+  // The same columns through the document's own search, which a refresh
+  // repeats; false when it failed.
+  bool DocSearch()
+  {
+    SetColumns();
+    CZQServer* pServer = qdk_->GetWorkspace()->GetServer("localhost");
+    // The search worker's own session reaches the test server at its port.
+    pServer->SetTcpPort(server_.port());
+    CFieldIdTextList qbe;
+    return doc_->Search(*pServer, CZQNameType("Results"), qbe, CGNString(""), nullptr, 1, 1, nullptr, nullptr,
+                        nullptr);
+  }
+  std::vector<std::string> Lists() const { return server_.OutputLines("list "); }
+  void SetColumns()
+  {
+    CZQEntryListFieldList& columns = doc_->GetColumns();
+    columns.Free();
+    static const struct {
+      ZQInternalId id;
+      uint32_t width;
+      const char* separator;
+      const char* name;
+    } kColumns[] = {{1, 15, " ", "Request ID"}, {8, 20, " ", "Short Description"}, {kCountField, 6, "", "Count"}};
+    for (const auto& c : kColumns) {
+      CZQEntryListFieldStruct column;
+      column.SetFieldId(c.id);
+      column.SetWidth(c.width);
+      column.SetSeparator(c.separator);
+      column.SetLabel(c.name);
+      columns.Add(column);
+    }
   }
   CQueryResultsList& List() { return view_->GetList(); }
   std::vector<int> SelectedRows()
@@ -176,7 +232,8 @@ protected:
   std::unique_ptr<CMDIFormDoc> doc_;
   LoggingFormView* formView_ = nullptr;
   HintView hints_;
-  bannertest::TopWindow top_;
+  TopFrame top_;
+  time_t now_ = 1000000;
   CResultsView* view_ = nullptr;
 };
 
@@ -208,8 +265,9 @@ TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
   EXPECT_EQ("Ten", ColumnTexts(1)[0]);
   EXPECT_EQ("10", ColumnTexts(2)[0]);
   EXPECT_EQ("000000000000001", ColumnTexts(0)[0]);
-  // Rows carry their entry index only.
-  EXPECT_EQ(DWORD_PTR(3), List().GetItemData(3));
+  // Rows show their entries in the server's order.
+  EXPECT_EQ(3, List().EntryOfRow(3));
+  EXPECT_EQ(3, List().RowOfEntry(3));
   // Property 5003 absent: the first row alone, and it is the current one.
   EXPECT_EQ(std::vector<int>{0}, SelectedRows());
   EXPECT_EQ(0, view_->GetFocusEntry());
@@ -379,16 +437,124 @@ TEST_F(ResultsViewTest, DeleteAsksWithCancelAsDefault)
     EXPECT_EQ(BS_PUSHBUTTON, okStyle & 0xF);
     EXPECT_EQ(50, List().GetItemCount());
   }
-  // OK deletes the selected request on the server.
+}
+
+TEST_F(ResultsViewTest, DeleteRepeatsTheDocumentsSearch)
+{
+  ASSERT_TRUE(DocSearch());
+  ASSERT_EQ(1u, Lists().size());
+  ASSERT_EQ(50, List().GetItemCount());
+  // OK deletes the selected request on the server; the search runs again
+  // and the list shows what the server has now.
   view_->SelectOnlyRow(1);
+  doc_->SetModifiedFlag(TRUE);
   ctltest::WhenWindowAppears("Delete -- Results (localhost)",
                              [](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
   view_->SendMessage(WM_COMMAND, ID_RESULTS_DELETE);
+  EXPECT_EQ(2u, Lists().size());
   EXPECT_EQ(49, List().GetItemCount());
   EXPECT_EQ("Ten", ColumnTexts(1)[0]);
   EXPECT_EQ("Hundred", ColumnTexts(1)[1]);
+  EXPECT_FALSE(doc_->IsModified());
   Search(false);
   EXPECT_EQ(49, List().GetItemCount());
+}
+
+TEST_F(ResultsViewTest, AChunkedListAsksTheServerToSortFromTheFirstChunk)
+{
+  ViewProps().SetPropLong(ZQProp::kResultsChunkSize, 2);
+  ASSERT_TRUE(DocSearch());
+  view_->SetChunkStart(2);
+  HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+  EXPECT_EQ(0, view_->GetChunkStart());
+  const std::vector<std::string> lists = Lists();
+  ASSERT_EQ(2u, lists.size());
+  EXPECT_EQ("Results first 0 max 2 count 1 columns 1,8,536870913 sort 536870913/1", lists[1]);
+  // The rows are the server's first two by count (the first generated
+  // request counts 1), not a local sort of the chunk shown before.
+  EXPECT_EQ((std::vector<std::string>{"1", "2"}), ColumnTexts(2));
+}
+
+TEST_F(ResultsViewTest, TheBannerShowsTheResultsAndTheTimeSinceTheyLoaded)
+{
+  Search(false);
+  CResultsBanner* pBanner = view_->GetBanner();
+  ASSERT_TRUE(pBanner);
+  EXPECT_EQ(CString("Matching Results"), pBanner->GetShownTitle());
+  // The band lies above the list, in the view's non-client area.
+  RECT window;
+  view_->GetWindowRect(&window);
+  POINT origin{0, 0};
+  ::ClientToScreen(view_->m_hWnd, &origin);
+  EXPECT_EQ(pBanner->GetHeight(), origin.y - window.top);
+  // The indicator counts from the load, in whole minutes.
+  static const struct {
+    time_t later;
+    const char* text;
+  } kCases[] = {{0, "0:00"}, {59, "0:00"}, {61, "0:01"}, {3600 + 120, "1:02"}, {100 * 3600, "99.59"}};
+  const time_t loaded = now_;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    now_ = loaded + c.later;
+    view_->UpdateTimerText();
+    CString text;
+    pBanner->GetIndicatorText(text);
+    EXPECT_EQ(CString(c.text), text);
+  }
+  UpdateWindow(top_.m_hWnd);
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(top_.m_hWnd, "resultsview_banner.bmp", &colours));
+  EXPECT_GT(colours, 3);
+  // Rows loaded again restart the count.
+  Search(false);
+  CString text;
+  pBanner->GetIndicatorText(text);
+  EXPECT_EQ(CString("0:00"), text);
+
+  doc_->GetEntries().Free();
+  doc_->UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
+  EXPECT_EQ(CString("No Matching Results"), pBanner->GetShownTitle());
+
+  // A form whose views hide the results banner loses it when it opens.
+  ViewProps().SetPropUnsigned(ZQProp::kResultsBanner, 0);
+  doc_->LoadWindowProperties();
+  doc_->UpdateAllViews(formView_, CMDIFormDoc::kHintOpened);
+  EXPECT_FALSE(view_->GetBanner());
+  view_->GetWindowRect(&window);
+  origin = POINT{0, 0};
+  ::ClientToScreen(view_->m_hWnd, &origin);
+  EXPECT_EQ(0, origin.y - window.top);
+}
+
+TEST_F(ResultsViewTest, UnDisplayLinksHoldTheSelectionAndTheRefresh)
+{
+  ASSERT_TRUE(DocSearch());
+  UnDisplayRunner runner;
+  SetFormEventRunner(&runner);
+  ASSERT_EQ(std::vector<int>{0}, SelectedRows());
+  static const struct {
+    bool fail;
+    int row;
+  } kCases[] = {{true, 0}, {false, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.fail);
+    runner.fail = c.fail;
+    runner.unDisplays = 0;
+    List().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    ctltest::Pump(20);
+    EXPECT_EQ(1, runner.unDisplays);
+    EXPECT_EQ(std::vector<int>{c.row}, SelectedRows());
+  }
+  // In modify mode a refresh leaves the shown request first: a failing
+  // link stops it before the server is asked.
+  formView_->SetWindowMode(4);
+  runner.fail = true;
+  const size_t lists = Lists().size();
+  EXPECT_FALSE(doc_->Refresh(false));
+  EXPECT_EQ(lists, Lists().size());
+  runner.fail = false;
+  EXPECT_TRUE(doc_->Refresh(false));
+  EXPECT_EQ(lists + 1, Lists().size());
 }
 
 }  // namespace

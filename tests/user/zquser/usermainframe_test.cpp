@@ -191,9 +191,9 @@ TEST_F(UserMainFrameTest, MinimizedFormWindowGreysMenusDownToTheBarItemsAndTheir
   // The buttons of the Actions and View items go grey; Home (no menu item
   // of those) keeps its state.
   frame_->GetToolBar().OnUpdateCmdUI(frame_, TRUE);
-  EXPECT_FALSE(frame_->GetToolBar().IsButtonEnabled(ID_USER_NEW_REQUEST));
-  EXPECT_FALSE(frame_->GetToolBar().IsButtonEnabled(ID_USER_SAVE));
-  EXPECT_FALSE(frame_->GetToolBar().IsButtonEnabled(ID_USER_NEXT));
+  EXPECT_FALSE(frame_->GetToolBar().IsButtonEnabled(ID_FORM_SAVE));
+  EXPECT_FALSE(frame_->GetToolBar().IsButtonEnabled(ID_FORM_NEW_REQUEST));
+  EXPECT_FALSE(frame_->GetToolBar().IsButtonEnabled(ID_FORM_NEW_SEARCH));
   EXPECT_TRUE(frame_->GetToolBar().IsButtonEnabled(ID_USER_HOME));
   child->DestroyWindow();
 }

@@ -43,6 +43,11 @@ BEGIN_MESSAGE_MAP(CUserChildFrame, CMDIChildWnd)
   ON_COMMAND_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1, &ThisClass::OnToolBarButton)  // void (UINT)
   ON_UPDATE_COMMAND_UI_RANGE(CSchemaToolBar::kLastCommand, CSchemaToolBar::kFirstCommand + 1,
                              &ThisClass::OnUpdateToolBarButton)  // void (CCmdUI*)
+  ON_COMMAND(ID_FORM_DEFAULT_ACTION, &ThisClass::PerformDefaultAction)  // void ()
+  ON_COMMAND(ID_FORM_REFRESH_SEARCH, &ThisClass::OnRefreshSearch)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_FORM_REFRESH_SEARCH, &ThisClass::OnUpdateRefreshSearch)  // void (CCmdUI*)
+  ON_COMMAND(ID_FORM_AUTO_REFRESH, &ThisClass::OnAutoRefresh)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_FORM_AUTO_REFRESH, &ThisClass::OnUpdateAutoRefresh)  // void (CCmdUI*)
 END_MESSAGE_MAP()
 
 namespace {
@@ -171,6 +176,8 @@ void CUserChildFrame::OnDestroy()
 void CUserChildFrame::OnTimer(UINT_PTR id)
 {
   CMDIChildWnd::OnTimer(id);
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->UpdateTimerText();
   CMDIFormDoc* pDoc = GetFormDocument();
   if (!pDoc)
     return;
@@ -203,19 +210,8 @@ void CUserChildFrame::SetAutoRefresh(bool bOn, int nMinutes)
   } else {
     m_nRefreshInterval = 0;
   }
-}
-
-void CUserChildFrame::UpdateStatusText()
-{
-  CMDIFrameWnd* pMain = GetMDIFrame();
-  CFormMainWindow* pWindow = GetFormMainWindow();
-  if (!pMain || !pWindow || pMain->MDIGetActive() != this || !GetActiveView() || !GetActiveDocument())
-    return;
-  const int nMode = m_pFormView ? m_pFormView->GetWindowMode() : 0;
-  // Display, modify and modify-all windows show their match position once
-  // the results list gives it; every other window shows none.
-  if (nMode < 3 || nMode > 5)
-    pWindow->SetStatusTexts("", "");
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->UpdateRefreshIcon(true);
 }
 
 void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeactivated)
@@ -362,6 +358,12 @@ BOOL CUserChildFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
   if (RouteToBar(m_wndQueryBar, IDC_QUERY_LEFT_PAREN, IDC_QUERY_FIELDS, id, code, extra, info) ||
       RouteToBar(m_wndPromptBar, ID_PROMPT_BUTTON_FIRST, ID_PROMPT_BUTTON_LAST, id, code, extra, info))
     return TRUE;
+  // The alert list makes no new requests.
+  CMDIFormDoc* pDoc = GetFormDocument();
+  if (id == ID_FORM_NEW_REQUEST && code == CN_UPDATE_COMMAND_UI && extra && pDoc && pDoc->IsMultiServer()) {
+    static_cast<CCmdUI*>(extra)->Enable(FALSE);
+    return TRUE;
+  }
   // The details pane's view takes its commands whichever pane is active.
   if (m_pFormView && GetActiveView() != m_pFormView && m_pFormView->OnCmdMsg(id, code, extra, info))
     return TRUE;

@@ -8,10 +8,13 @@
 // (refreshqueue.h); and keeps the main window's status texts for the
 // active window.
 //
-// Not yet here: the commands whose targets
-// are not built (the form view's mode commands, the results list's
-// commands, the search lists and dialogs), the Alerts menu of the alert
-// list and the form view's banner height when fitting the window.
+// The search commands (Ctrl+Enter, Search, Refresh Search, Auto Refresh)
+// and the status texts are in childframesearch.cpp.
+//
+// Not yet here: the commands whose targets are not built (the form view's
+// Save, Search and mode commands, the results list's commands, the saved
+// searches and their dialogs), the Alerts menu of the alert list and the
+// form view's banner height when fitting the window.
 #pragma once
 
 #include "afxbars.h"
@@ -93,6 +96,11 @@ public:
   int GetRefreshInterval() const { return m_nRefreshInterval; }
   // The message text and status pane 1 for the active form window.
   void UpdateStatusText();
+  // Ctrl+Enter: Save in submit, modify and modify-all mode when the
+  // document is modified and may be saved; Search in search mode.
+  void PerformDefaultAction();
+  // The form view's Search command.
+  void RunSearchCommand();
 
   // The advanced search bar.
   void ShowQueryBar(bool bShow);
@@ -172,6 +180,11 @@ protected:
   void OnUpdateNewWindow(CCmdUI* pUI);
   void OnToolBarButton(UINT id);
   void OnUpdateToolBarButton(CCmdUI* pUI);
+  // Search commands (childframesearch.cpp).
+  void OnRefreshSearch();
+  void OnUpdateRefreshSearch(CCmdUI* pUI);
+  void OnAutoRefresh();
+  void OnUpdateAutoRefresh(CCmdUI* pUI);
 
   // Puts the pane layout popup in place of the main menu's "Pane Layout"
   // item (command 7350) while the window is active, and the item back when

@@ -46,6 +46,9 @@ void CUserChildFrame::OnUpdateToggleQueryBar(CCmdUI* pUI)
 
 void CUserChildFrame::OnTogglePrompt()
 {
+  // The workflow holds the bar as it is.
+  if (m_wndPromptBar.GetLockedFlag())
+    return;
   m_bPromptBarVisible = !m_bPromptBarVisible;
   ShowPromptBar(m_bPromptBarVisible != 0);
   if (m_bPromptBarVisible)
@@ -76,7 +79,13 @@ void CUserChildFrame::OnUpdateToggleDetails(CCmdUI* pUI)
     UpdatePaneToggle(pUI, kDetailsPane, true);
 }
 
-void CUserChildFrame::OnToggleResults() { SetPaneState(kResultsPane, kToggle); }
+void CUserChildFrame::OnToggleResults()
+{
+  SetPaneState(kResultsPane, kToggle);
+  // The banner's Next and Previous step through the list while it shows.
+  if (m_pFormView)
+    m_pFormView->UpdateNavigationButtons();
+}
 
 void CUserChildFrame::OnUpdateToggleResults(CCmdUI* pUI)
 {
@@ -116,7 +125,8 @@ void CUserChildFrame::OnUpdateNewWindow(CCmdUI* pUI)
 {
   // A modify window's copy needs the selected requests of the results list.
   const int nMode = m_pFormView ? m_pFormView->GetWindowMode() : 0;
-  pUI->Enable(nMode == kSubmitWindow || nMode == kSearchWindow);
+  CMDIFormDoc* pDoc = GetFormDocument();
+  pUI->Enable((nMode == kSubmitWindow || nMode == kSearchWindow) && !(pDoc && pDoc->IsMultiServer()));
 }
 
 void CUserChildFrame::OnToolBarButton(UINT id)

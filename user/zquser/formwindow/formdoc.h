@@ -108,6 +108,10 @@ public:
   // The active links of the event through the program's runner; true
   // (nothing ran) without an engine or a runner.
   bool RunEvent(FormEvent event);
+  // Before the shown request is left: the form's edited texts go into the
+  // field values and the "On Un-Display" links run; false when one failed.
+  // True, nothing done, without an engine.
+  bool RunUnDisplay();
 
   // Titles: "label (mode caption)", the form name for an empty label.
   void SetFormTitle(CMDISchemaView* pView, const char* pszForm);
@@ -209,6 +213,7 @@ public:
                    int report);
   // The last search again; dropSort false keeps the list's sort.
   bool Refresh(bool bDropSort);
+  void SetReportNoMatch(bool b) { m_bReportNoMatch = b; }
   // The process-wide mark of a running search.
   static void SetSearchActive(bool bActive);
   static bool IsSearchActive();

@@ -1,16 +1,29 @@
 // The form document: running the last search again, keeping the results
 // pane's sort and selection, and stepping back one chunk when the shown
-// chunk came back empty.
+// chunk came back empty; the "On Un-Display" step before the shown request
+// is left.
 //
-// Not yet here: the form view's part (leaving a changed request, the
-// refreshing mark, New Search or the empty window after an empty result,
-// its navigation and chunk buttons) and the frame's status text.
+// Not yet here: the form view's part (asking before a changed request is
+// left, the refreshing mark, New Search or the empty window after an empty
+// result).
 #include "formdoc.h"
 
+#include "childframe.h"
 #include "csadapter.h"
 #include "csmacrec.h"
 #include "csworkspace.h"
+#include "formview.h"
+#include "schemaview.h"
 #include "zfcserver.h"
+
+bool CMDIFormDoc::RunUnDisplay()
+{
+  CMDISchemaView* pView = GetView();
+  if (!pView || !GetActiveLinkEngine())
+    return true;
+  pView->RefreshFieldSymbols(false);
+  return RunEvent(FormEvent::kUnDisplay);
+}
 
 bool CMDIFormDoc::Refresh(bool bDropSort)
 {
@@ -22,6 +35,8 @@ bool CMDIFormDoc::Refresh(bool bDropSort)
   CMDISchemaView* pView = GetView();
   const int nMode = pView ? pView->GetWindowMode() : 0;
   if (nMode == 1)
+    return false;
+  if ((nMode == 4 || nMode == 5) && !RunUnDisplay())
     return false;
   CSearchResultsPane* pPane = GetResultsPane();
   if (pPane) {
@@ -63,5 +78,10 @@ bool CMDIFormDoc::Refresh(bool bDropSort)
     bResult = Refresh(false);
     m_bRefreshOnEmptyChunk = true;
   }
+  if (pView && pView->m_hWnd)
+    if (auto* pFrame = dynamic_cast<CUserChildFrame*>(pView->GetParentFrame()))
+      pFrame->UpdateStatusText();
+  if (CMDIFormView* pFormView = GetFormView(); pFormView && pPane && pPane->IsChunked())
+    pFormView->UpdateChunkButtons();
   return bResult;
 }

@@ -28,10 +28,6 @@ constexpr int kMsgNoMatch = IDS_MSG_NO_MATCH;
 constexpr int32_t kNoLimit = 2147483647;
 constexpr DWORD kPumpMs = 5;
 
-// A search runs at a time in the process; the automatic refresh of other
-// windows waits while it does.
-bool g_bSearchActive = false;
-
 // What the worker reads and writes, owned by the block so that a stopped
 // worker still in its call never reads freed memory: after a stop the
 // worker frees the block.
@@ -90,9 +86,11 @@ struct CEventHandle {
 
 }  // namespace
 
-void CMDIFormDoc::SetSearchActive(bool bActive) { g_bSearchActive = bActive; }
+// A search runs at a time in the process; the refresh queue holds the mark,
+// so the automatic refresh of other windows waits while it is set.
+void CMDIFormDoc::SetSearchActive(bool bActive) { CRefreshQueue::Get().SetSearchActive(bActive); }
 
-bool CMDIFormDoc::IsSearchActive() { return g_bSearchActive; }
+bool CMDIFormDoc::IsSearchActive() { return CRefreshQueue::Get().IsSearchActive(); }
 
 CSearchResultsPane* CMDIFormDoc::GetResultsPane() const
 {

@@ -25,6 +25,7 @@ enum class FormEvent {
   kGainFocus,  // the field that takes it
   kControl,    // the form toolbar button's field
   kQuery,      // a search is about to run
+  kUnDisplay,  // the shown request is about to be left
 };
 
 class CFormEventRunner {

@@ -11,11 +11,11 @@
 // search submenus of the main menu and the context menus in
 // formviewmenus.cpp; the field-label notice in formviewlabel.cpp.
 //
+// The panes arranged for a search's results and the match position are in
+// formviewresults.cpp.
+//
 // Not yet here: the commands' handlers (search, save, navigation, chunks,
-// mode switching), the document's update hints beyond the banner (the
-// panes arranged for results), and the counts of a search, which the
-// document does not keep yet: the navigation and chunk commands stay
-// disabled and the banner shows no request's title.
+// mode switching).
 #pragma once
 
 #include <memory>
@@ -181,6 +181,14 @@ public:
   bool IsQueryBarVisible() const;
   bool IsFramePaneVisible(int nPane) const;
 
+  // Results (formviewresults.cpp). With requests found: outside search mode
+  // the advanced search bar hides; the preference "SplitResultsView" "1"
+  // hides the details pane, else both panes show.
+  void ArrangePanesForResults();
+  // Pane 0: "Number <current + 1> of <results>" while the document shows
+  // one of its results; else, and for pane 1, empty.
+  void GetMatchPositionText(int nPane, CGNString& text);
+
 protected:
   // The banner's commands: Advanced (601) in search mode shows or hides the
   // frame's advanced search bar.
@@ -200,6 +208,10 @@ protected:
   LRESULT OnFieldLabelClick(WPARAM wp, LPARAM lp);
   // The context menu of the symbol under the point (formviewmenus.cpp).
   LRESULT OnRButtonDown(WPARAM wp, LPARAM lp);
+  // WM_USER+200: ArrangePanesForResults.
+  LRESULT OnArrangePanes(WPARAM, LPARAM);
+  // Hints 258 and 264: a search brought its results.
+  void OnResults();
 
   int m_nMode = 1;
   std::unique_ptr<CDetailsBanner> m_pDetailsBanner;

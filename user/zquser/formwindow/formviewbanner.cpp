@@ -132,8 +132,13 @@ void CMDIFormView::UpdateBannerText()
   pDoc->GetViewLabel(bSearch ? 209 : 208, b);
   if (CCSSchema* pSchema = pDoc->GetSchema())
     form = pSchema->GetSchemaName().GetName();
-  if ((m_nMode == 3 || m_nMode == 4) && m_nCurrentMatch != -1)
+  if ((m_nMode == 3 || m_nMode == 4) && m_nCurrentMatch != -1) {
     GetTitleFieldText(request);
+    // Without a title field's text the request's id names it.
+    const CZQEntryIdList& ids = pDoc->GetResultIds();
+    if (request.IsEmpty() && m_nCurrentMatch >= 0 && m_nCurrentMatch < ids.GetCount())
+      ids.GetItem(m_nCurrentMatch)->ToText(request);
+  }
   ComposeBannerText(title, a, b, form, request, main, second);
   pBanner->SetTitle(main, second);
 }

@@ -14,6 +14,7 @@
 #include "flatbtn.h"
 #include "formdoc.h"
 #include "querybar.h"
+#include "resultsview.h"
 #include "searchbanner.h"
 #include "zfcform.h"
 #include "zfcserver.h"
@@ -37,6 +38,19 @@ void CMDIFormView::GetCommandFacts(FormCommandFacts& facts)
   for (int id = 400; id <= 418; ++id)
     facts.flags[id - 400] = pDoc->IsMenuFlagSet(id);
   facts.modified = pDoc->IsModified() != FALSE;
+  facts.multiServer = pDoc->IsMultiServer();
+  facts.selectionSet = pDoc->IsSelectionSet();
+  facts.resultCount = pDoc->GetResultIds().GetCount();
+  facts.selectedCount = pDoc->GetSelectedIds().GetCount();
+  auto* pFrame = m_hWnd ? dynamic_cast<CUserChildFrame*>(GetParentFrame()) : nullptr;
+  if (auto* pResults = pFrame ? dynamic_cast<CResultsView*>(pFrame->GetResultsView()) : nullptr)
+    facts.listRows = pResults->GetList().m_hWnd ? pResults->GetList().GetItemCount() : -1;
+  if (CSearchResultsPane* pPane = pDoc->GetResultsPane()) {
+    facts.chunked = pPane->IsChunked() != 0;
+    facts.chunkStart = pPane->GetChunkStart();
+    facts.chunkSize = pPane->GetChunkSize();
+    facts.totalMatches = pPane->GetTotalMatches() ? int(*pPane->GetTotalMatches()) : 0;
+  }
   CCSSchema* pSchema = pDoc->GetSchema();
   if (CZQSchema* pDef = pSchema ? pSchema->GetSchema() : nullptr)
     facts.formType = pDef->GetFormType();
@@ -139,4 +153,6 @@ void CMDIFormView::OnUpdate(CView* pSender, LPARAM hint, CObject* pHint)
   CMDISchemaView::OnUpdate(pSender, hint, pHint);
   if (hint == CMDIFormDoc::kHintLoaded || hint == 259 || hint == CMDIFormDoc::kHintOpened)
     UpdateBanner();
+  if (hint == CMDIFormDoc::kHintResults || hint == CMDIFormDoc::kHintResultsKept)
+    OnResults();
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "formdoc.h"
+
 CRefreshQueue& CRefreshQueue::Get()
 {
   static CRefreshQueue queue;
@@ -39,6 +41,8 @@ void CRefreshQueue::Run(const AfterStep& after)
     CMDIFormDoc* pDoc = m_docs.front();
     if (m_refresh)
       m_refresh(*pDoc);
+    else
+      pDoc->Refresh(false);
     // The refresh may have closed the window: only a document still at the
     // head is followed up and taken off.
     if (!m_docs.empty() && m_docs.front() == pDoc) {

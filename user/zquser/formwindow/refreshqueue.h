@@ -7,9 +7,8 @@
 // second run, and a document whose window closes leaves the queue before
 // it can be touched.
 //
-// The refresh of one document is the step the document's searches install
-// (SetRefreshStep); without a step a run only empties the queue. The clock
-// can be replaced for tests.
+// The refresh of one document is the document's own Refresh (keeping the
+// list's sort); the step and the clock can be replaced for tests.
 #pragma once
 
 #include <ctime>
@@ -31,9 +30,11 @@ public:
   time_t Now() const { return m_clock ? m_clock() : time(nullptr); }
   // Null restores the system clock.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
+  // Null restores the document's own refresh.
   void SetRefreshStep(RefreshStep step) { m_refresh = std::move(step); }
 
-  // Set while a search runs anywhere in the process; the queue waits.
+  // Set while a search runs anywhere in the process (the document's
+  // searches set and clear it); the queue waits.
   void SetSearchActive(bool bActive) { m_bSearchActive = bActive; }
   bool IsSearchActive() const { return m_bSearchActive; }
   bool IsRunning() const { return m_bRunning; }

@@ -55,8 +55,15 @@ void CResultsBanner::ShowIndicator(bool bShow)
 
 void CResultsBanner::SetIndicatorText(const char* pszText)
 {
-  if (m_pIndicator)
-    m_pIndicator->SetText(pszText);
+  if (!m_pIndicator)
+    return;
+  m_pIndicator->SetText(pszText);
+  // A longer text ("99.59" after "0:00") widens the button: the row is
+  // placed again.
+  if (m_pHost && ::IsWindow(m_pHost->m_hWnd)) {
+    Layout();
+    RedrawHost();
+  }
 }
 
 void CResultsBanner::GetIndicatorText(CString& text) const

@@ -9,6 +9,8 @@
 #include "csfldinst.h"
 #include "formdoc.h"
 #include "osres.h"
+#include "refreshqueue.h"
+#include "resultsbanner.h"
 #include "symsession.h"
 #include "userapp.h"
 #include "zfcpropid.h"
@@ -30,9 +32,10 @@ int SeparatorLength(const char* pszSeparator)
 }  // namespace
 
 CResultsView::CResultsView()
-    : CFormView(IDD_RESULTS_VIEW), m_wndList(this), m_wndHeader(&m_wndList), m_pTotalMatches(new uint32_t(0))
+    : CFormView(IDD_RESULTS_VIEW), m_wndList(this), m_wndHeader(&m_wndList),
+      m_pBanner(std::make_unique<CResultsBanner>(this)), m_pTotalMatches(new uint32_t(0))
 {
-  m_timeLoaded = time(nullptr);
+  m_timeLoaded = CRefreshQueue::Get().Now();
 }
 
 CResultsView::~CResultsView() = default;
@@ -110,21 +113,7 @@ void CResultsView::ResetColumnWidths() { BuildColumns(true); }
 void CResultsView::InsertRows()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  const int n = pDoc ? pDoc->GetEntries().GetCount() : 0;
-  // Rows carry only their entry index; their texts are asked for when
-  // drawn, so n rows are inserted without copying a text.
-  m_wndList.SendMessage(WM_SETREDRAW, FALSE);
-  m_wndList.DeleteAllItems();
-  m_wndList.SetItemCount(n);
-  LVITEMA item{};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.pszText = LPSTR_TEXTCALLBACKA;
-  for (int i = 0; i < n; i++) {
-    item.iItem = i;
-    item.lParam = i;
-    m_wndList.InsertItem(&item);
-  }
-  m_wndList.SendMessage(WM_SETREDRAW, TRUE);
+  m_wndList.SetRows(pDoc ? pDoc->GetEntries().GetCount() : 0);
   m_wndList.Invalidate();
 }
 
@@ -135,13 +124,16 @@ void CResultsView::FillFromDocument(bool bAutoSelect)
   CUserApp* pApp = GetUserApp();
   if (CUsrSymbolSession* pSymbols = pApp ? pApp->GetSymbolSession() : nullptr)
     m_wndList.SetAccessible(pSymbols->GetAccessibleMode());
+  CMDIFormDoc* pDoc = GetDocument();
+  UpdateBannerTexts(pDoc ? pDoc->GetEntries().GetCount() : 0);
   InsertRows();
   m_wndList.ClearChanged();
   m_wndList.SetFocusEntry(-1, false);
   PublishSelection();
   LoadRowColors();
   m_wndList.SetSortColumn(-1);
-  m_timeLoaded = time(nullptr);
+  m_timeLoaded = CRefreshQueue::Get().Now();
+  RestartTimer();
   if (!m_bRestorePending) {
     if (bAutoSelect)
       AutoSelect();
@@ -153,11 +145,14 @@ void CResultsView::FillFromDocument(bool bAutoSelect)
 void CResultsView::RefillRows()
 {
   InsertRows();
+  CMDIFormDoc* pDoc = GetDocument();
+  UpdateBannerTexts(pDoc ? pDoc->GetEntries().GetCount() : 0);
   m_wndList.ClearChanged();
   m_wndList.SetFocusEntry(-1, false);
   m_wndList.SetSortColumn(-1);
-  m_timeLoaded = time(nullptr);
-  if (CMDIFormDoc* pDoc = GetDocument())
+  m_timeLoaded = CRefreshQueue::Get().Now();
+  RestartTimer();
+  if (pDoc)
     m_savedSelection = pDoc->GetSelectedIds();
   RestoreSelection(false);
 }
@@ -180,7 +175,7 @@ void CResultsView::ClearResults()
   m_nClickedItem = -1;
   m_savedSelection.Free();
   if (m_wndList.m_hWnd)
-    m_wndList.DeleteAllItems();
+    m_wndList.SetRows(0);
   Invalidate();
 }
 
@@ -211,17 +206,23 @@ void CResultsView::OnUpdate(CView*, LPARAM hint, CObject*)
     m_bFreshResults = 1;
     [[fallthrough]];
   case kHintColumnMoved:
+    // The old rows go first: changing columns under rows visits each row.
+    m_wndList.SetRows(0);
     RebuildColumns();
     FillFromDocument(true);
     Invalidate();
     break;
   case kHintModifyAll:
+    m_wndList.SetRows(0);
     RebuildColumns();
     FillFromDocument(false);
     Invalidate();
     break;
   case kHintSearchFailed:
     ClearResults();
+    break;
+  case CMDIFormDoc::kHintOpened:
+    OnFormOpened();
     break;
   case CMDIFormDoc::kHintRepaint:
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
@@ -260,6 +261,13 @@ BOOL CResultsView::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
     *result = 0;
     return TRUE;
   }
+  // A range of rows changed at once (shift-click): repainted like a row.
+  if (hdr->idFrom == IDC_RESULTS_LIST && hdr->code == LVN_ODSTATECHANGED) {
+    m_bItemChanged = 1;
+    m_wndList.Invalidate(FALSE);
+    *result = 0;
+    return TRUE;
+  }
   return CFormView::OnNotify(wp, lp, result);
 }
 
@@ -278,12 +286,25 @@ BOOL CResultsView::OnCommand(WPARAM wp, LPARAM lp)
   }
 }
 
-LRESULT CResultsView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+LRESULT CResultsView::PaneWindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
   switch (msg) {
+  case WM_CREATE: {
+    const LRESULT r = CFormView::WindowProc(msg, wp, lp);
+    if (r != -1 && m_pBanner) {
+      UpdateBannerTexts(2);
+      m_pBanner->ShowIndicator(false);
+      SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+      UpdateRefreshIcon(false);
+      m_timeLoaded = CRefreshQueue::Get().Now();
+      UpdateTimerText();
+    }
+    return r;
+  }
   case WM_SIZE:
     if (m_wndList.m_hWnd)
       m_wndList.SetWindowPos(nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateBannerTexts(2);
     break;
   case WM_MEASUREITEM:
     if (wp == IDC_RESULTS_LIST) {

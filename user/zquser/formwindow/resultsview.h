@@ -5,9 +5,11 @@
 // below shows. It keeps the selection and sort across a refresh, the chunk
 // position of a chunked search, and the status texts the frame shows.
 //
-// Not yet here: the results banner and its timer, the commands that open
-// other windows (display, modify, results, reports, modify all), the
-// context menus, the alert list's own rules and printing.
+// Not yet here: the row colours of the view's value map, the commands that
+// open other windows (display, modify, results, reports, modify all, double
+// click, Enter), the context and header menus, the alert list's own rules,
+// printing, and what the frame and the form view are told (pane sizes, the
+// request to show).
 #pragma once
 
 #include <ctime>
@@ -19,6 +21,7 @@
 #include "zfcentry.h"
 
 class CMDIFormDoc;
+class CResultsBanner;
 class CZQServer;
 
 class CResultsView : public CFormView, public CSearchResultsPane {
@@ -45,6 +48,14 @@ public:
 
   // The banner's two texts for count (0: no matches).
   void GetBannerTexts(int nCount, CGNString& first, CGNString& second) const;
+  // The banner (null where the form hides it) and its texts for count
+  // (callers without a count pass 2).
+  CResultsBanner* GetBanner() const { return m_pBanner.get(); }
+  void UpdateBannerTexts(int nCount);
+  // The indicator's time (the frame's one-second timer) and its picture
+  // (the frame switching auto refresh).
+  void UpdateTimerText();
+  void UpdateRefreshIcon(bool bAlsoText);
   // "h:mm" of the seconds, "99.59" past 99 hours.
   static CGNString FormatTimerText(long seconds);
   // The seconds the timer shows: with auto refresh the time until the
@@ -119,20 +130,25 @@ protected:
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
+  LRESULT PaneWindowProc(UINT msg, WPARAM wp, LPARAM lp);
+  void OnFormOpened();
+  // Rows were loaded: the indicator shows and counts from now.
+  void RestartTimer();
+  // The frame's auto refresh and its interval; off outside a form frame.
+  bool IsAutoRefreshOn(int& nMinutes) const;
   void BuildColumns(bool bComputedWidths);
   void InsertRows();
   void LoadRowColors();
   void OnItemChanged(const NMLISTVIEW* change);
   int RowHeight();
   bool SelectSavedIds();
-  // Takes deleted requests out of the results, keeping sort and selection.
-  void DropEntries(const CZQEntryIdList& ids);
 
   CQueryResultsList m_wndList;
   int m_bItemChanged = 0;
   int m_bReloadRequested = 0;
   int m_bIgnoreFocus = 0;
   CDragableHeader m_wndHeader;
+  std::unique_ptr<CResultsBanner> m_pBanner;
   CZQEntryIdList m_savedSelection;
   time_t m_timeLoaded = 0;
   int m_bRestorePending = 0;

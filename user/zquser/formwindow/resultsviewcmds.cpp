@@ -7,9 +7,11 @@
 #include "csschema.h"
 #include "csstaterr.h"
 #include "csworkspace.h"
+#include "errordlg.h"
 #include "formdoc.h"
 #include "osres.h"
 #include "resultsview.h"
+#include "schemaview.h"
 #include "zquserres.h"
 
 namespace {
@@ -158,43 +160,36 @@ void CResultsView::DeleteSelected()
   if (!pServer)
     return;
   HCURSOR old = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
-  CZQEntryIdList deleted;
-  bool bFailed = false;
-  for (int i = 0; i < ids.GetCount() && !bFailed; i++) {
+  for (int i = 0; i < ids.GetCount(); i++) {
     CZQStatusList status;
-    bFailed = !pSchema->DeleteEntry(*pServer, *ids.GetItem(i), status);
-    if (!bFailed)
-      deleted.Add(ids.GetItem(i)->GetIds(), 0);
-    if (status.GetCount() > 0 && IsWindowVisible() && pSession)
-      pSession->ShowStatusList(status, nullptr);
+    const bool bDeleted = pSchema->DeleteEntry(*pServer, *ids.GetItem(i), status);
+    if (status.GetCount() > 0 && IsWindowVisible())
+      DisplayStatusList(status);
+    if (!bDeleted) {
+      // The requests deleted before this one leave the list through the
+      // repeated search.
+      pDoc->Refresh(false);
+      ::SetCursor(old);
+      return;
+    }
   }
+  // The deleted requests are gone from the search's results: an empty list
+  // now is no news to report.
+  pDoc->SetReportNoMatch(false);
+  pDoc->SetModifiedFlag(FALSE);
+  if (CMDISchemaView* pView = pDoc->GetView())
+    pView->ResetEdited();
+  pDoc->Refresh(false);
+  pDoc->SetReportNoMatch(true);
   ::SetCursor(old);
-  DropEntries(deleted);
 }
 
-void CResultsView::DropEntries(const CZQEntryIdList& ids)
+void CResultsView::RepeatSortedSearch()
 {
-  CMDIFormDoc* pDoc = GetDocument();
-  CZQEntryListList& entries = pDoc->GetEntries();
-  CZQEntryListFieldValueList& values = pDoc->GetValues();
-  const bool bValues = values.GetCount() == entries.GetCount();
-  for (int i = entries.GetCount() - 1; i >= 0; i--)
-    for (int j = 0; j < ids.GetCount(); j++)
-      if (entries.GetItem(i)->GetEntryId().IsEqual(ids.GetItem(j)->GetIds())) {
-        entries.RemoveAt(i);
-        if (bValues)
-          values.RemoveAt(i);
-        break;
-      }
-  SaveSort();
-  SaveSelection();
-  FillFromDocument(true);
-  RestoreSelection(true);
-  RestoreSort();
-  Invalidate();
+  m_nChunkStart = 0;
+  if (CMDIFormDoc* pDoc = GetDocument())
+    pDoc->Refresh(false);
 }
-
-void CResultsView::RepeatSortedSearch() { m_nChunkStart = 0; }
 
 void CResultsView::OnResetColumns()
 {
