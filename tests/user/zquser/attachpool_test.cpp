@@ -512,4 +512,67 @@ TEST_F(AttachPoolTest, AddCommandAndScreenshot) {
   EXPECT_GT(colours, 2);
 }
 
+// The customize view's width match and a new pool's default layout: the
+// width never below the minimum, only part 1 sizes, the window follows.
+TEST_F(AttachPoolTest, WidthMatchAndDefaultLayout) {
+  AttachPoolSymbol* pool = Pool({0});
+  const RECT start{20, 20, 320, 140};
+  const int minWidth = pool->GetMinWidth(), minHeight = pool->GetMinHeight();
+  ASSERT_GT(minWidth, 0);
+  ASSERT_GT(minHeight, 0);
+  static const attachtest::WidthCase kCases[] = {
+      {"below the minimum", 1, -10, true, 0, true},   {"at the minimum", 1, 0, true, 0, true},
+      {"just above the minimum", 1, 1, true, 1, true}, {"wider", 1, 400, false, 400, false},
+      {"part 0 keeps the bounds", 0, 150, false, 300, false}, {"width 0 changes nothing", 1, 0, false, 300, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    pool->SetBounds(start, FALSE);
+    const int size = c.sizeFromMin ? minWidth + c.size : c.size;
+    const int want = c.widthFromMin ? minWidth + c.width : c.width;
+    EXPECT_TRUE(pool->MatchSize(c.part, size, FALSE));
+    EXPECT_EQ(300, pool->Width());  // a check alone moves nothing
+    EXPECT_TRUE(pool->MatchSize(c.part, size, TRUE));
+    EXPECT_EQ(want, pool->Width());
+    EXPECT_EQ(20, pool->GetBoundsRect().left);
+    EXPECT_EQ(120, pool->Height());
+    EXPECT_EQ(want, pool->GetPartSize(1));
+    EXPECT_EQ(0, pool->GetPartSize(0));
+    RECT r;
+    pool->GetWindowRect(&r);
+    EXPECT_EQ(want + 4, r.right - r.left);
+  }
+  // Beyond the form's edge the match is refused and nothing moves.
+  pool->SetBounds(start, FALSE);
+  EXPECT_FALSE(pool->MatchSize(1, 100000, TRUE));
+  EXPECT_EQ(300, pool->Width());
+
+  // Default layout: two minimum widths (two probes and four spaces) at
+  // least, one minimum height without a height; no layout rectangles.
+  static const struct {
+    RECT bounds;
+    int width, height;  // 0: twice the minimum width, the minimum height
+  } kLayouts[] = {{{30, 40, 35, 40}, 0, 0}, {{30, 40, 35, 70}, 0, 30}, {{30, 40, 900, 40}, 870, 0},
+                  {{30, 40, 900, 90}, 870, 50}};
+  for (const auto& l : kLayouts) {
+    SCOPED_TRACE(l.bounds.right * 1000 + l.bounds.bottom);
+    pool->SetBounds(l.bounds, FALSE);
+    pool->SetLabelRect(RECT{1, 2, 3, 4});
+    pool->SetDataRect(RECT{1, 2, 3, 4});
+    const RECT got = pool->AutoSize(FALSE);
+    EXPECT_TRUE(EqualRect(&got, &pool->GetBoundsRect()));
+    EXPECT_EQ(30, got.left);
+    EXPECT_EQ(40, got.top);
+    EXPECT_EQ(30 + (l.width ? l.width : 2 * minWidth), got.right);
+    EXPECT_EQ(l.height ? l.height : minHeight, got.bottom - got.top);
+    EXPECT_TRUE(IsRectEmpty(&pool->GetLabelRect()));
+    EXPECT_TRUE(IsRectEmpty(&pool->GetDataRect()));
+    RECT w;
+    pool->GetWindowRect(&w);
+    MapWindowPoints(nullptr, *host->view, reinterpret_cast<POINT*>(&w), 2);
+    EXPECT_EQ(got.right + 2, w.right);
+    EXPECT_EQ(got.bottom + 2, w.bottom);
+  }
+}
+
 }  // namespace

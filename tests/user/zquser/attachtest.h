@@ -22,6 +22,16 @@
 
 namespace attachtest {
 
+// A width match of an attachment symbol: the part and size asked, the width
+// expected; each is absolute or, with its flag, relative to the minimum.
+struct WidthCase {
+  const char* what;
+  int part, size;
+  bool sizeFromMin;
+  int width;
+  bool widthFromMin;
+};
+
 // Message boxes: the texts asked, answered in turn (then IDNO).
 class BoxApp : public ctltest::TestUserApp {
  public:

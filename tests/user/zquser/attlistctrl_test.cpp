@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "attachpool.h"
 #include "attachsym.h"
 #include "attachtest.h"
 #include "symmain.h"
@@ -232,6 +234,86 @@ TEST_F(AttListTest, OwnerHandOverAndClear) {
   Remove(owner);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(nullptr, root->GetAttachmentWindow());
+}
+
+// Whether window a lies above window b among their siblings.
+bool Above(HWND a, HWND b) {
+  for (HWND w = ::GetWindow(a, GW_HWNDNEXT); w; w = ::GetWindow(w, GW_HWNDNEXT))
+    if (w == b) return true;
+  return false;
+}
+
+// The owner's list joins the form's windows in the list's window order: a
+// disturbed order of the other fields' windows is put back when it comes.
+TEST_F(AttListTest, NewListReappliesTheWindowOrder) {
+  std::vector<std::unique_ptr<AttachPoolSymbol>> pools;
+  for (int i = 0; i < 2; ++i) {
+    pools.push_back(std::make_unique<AttachPoolSymbol>(host->root, RECT{400, 20 + 150 * i, 600, 140 + 150 * i},
+                                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                       nullptr));
+    pools.back()->SetIndex(host->root->GetChildCount() + 1);
+    host->root->AddChild(pools.back().get());
+  }
+  HWND a = pools[0]->m_hWnd, b = pools[1]->m_hWnd;
+  host->root->ApplyZOrder(FALSE);
+  const bool aFirst = Above(a, b);
+  SetWindowPos(aFirst ? b : a, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ASSERT_NE(aFirst, Above(a, b));
+  // Read before the symbol joins the list (joining re-applies it too).
+  auto* owner = new AttachSymbol(host->root, RECT{20, 20, 320, 120});
+  ASSERT_NE(nullptr, owner->GetWindow());
+  EXPECT_EQ(aFirst, Above(a, b));
+  owner->SetIndex(host->root->GetChildCount() + 1);
+  host->root->AddChild(owner);
+  symbols.push_back(owner);
+  Remove(owner);
+  for (auto& p : pools) host->root->RemoveChild(p.get(), TRUE);
+}
+
+// An attachment field's width match and default layout follow the pool's
+// rules; the owned list's window follows the bounds.
+TEST_F(AttListTest, WidthMatchAndDefaultLayout) {
+  AttachSymbol* owner = Add(RECT{20, 20, 320, 120});
+  Add(RECT{20, 140, 320, 240});
+  const int minWidth = owner->GetMinWidth(), minHeight = owner->GetMinHeight();
+  ASSERT_GT(minWidth, 0);
+  static const attachtest::WidthCase kCases[] = {
+      {"below the minimum", 1, -1, true, 0, true},
+      {"at the minimum", 1, 0, true, 0, true},
+      {"above the minimum", 1, 250, false, 250, false},
+      {"part 0 keeps the bounds", 0, 100, false, 300, false},
+      {"width 0 changes nothing", 1, 0, false, 300, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    owner->SetBounds(RECT{20, 20, 320, 120}, FALSE);
+    const int want = c.widthFromMin ? minWidth + c.width : c.width;
+    EXPECT_TRUE(owner->MatchSize(c.part, c.sizeFromMin ? minWidth + c.size : c.size, TRUE));
+    EXPECT_EQ(want, owner->Width());
+    EXPECT_EQ(100, owner->Height());
+    EXPECT_EQ(want, owner->GetPartSize(1));
+    EXPECT_EQ(0, owner->GetPartSize(0));
+    RECT w;
+    ::GetWindowRect(owner->GetWindow(), &w);
+    EXPECT_EQ(want, w.right - w.left);
+  }
+  // A sharer has no window; its layout still sizes its bounds.
+  static const struct {
+    int symbol;
+    RECT bounds;
+    int width, height;  // 0: twice the minimum width, the minimum height
+  } kLayouts[] = {{0, {20, 20, 40, 20}, 0, 0}, {0, {20, 20, 700, 60}, 680, 40}, {1, {20, 140, 25, 140}, 0, 0}};
+  for (const auto& l : kLayouts) {
+    SCOPED_TRACE(l.symbol * 10000 + l.bounds.right);
+    AttachSymbol* s = symbols[size_t(l.symbol)];
+    s->SetBounds(l.bounds, FALSE);
+    const RECT got = s->AutoSize(FALSE);
+    EXPECT_TRUE(EqualRect(&got, &s->GetBoundsRect()));
+    EXPECT_EQ(l.bounds.left + (l.width ? l.width : 2 * minWidth), got.right);
+    EXPECT_EQ(l.height ? l.height : minHeight, got.bottom - got.top);
+    EXPECT_TRUE(IsRectEmpty(&s->GetLabelRect()));
+    EXPECT_TRUE(IsRectEmpty(&s->GetFourthRect()));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "viewtest.h"
 #include "zwutlshot.h"
 
@@ -15,6 +17,30 @@ namespace {
 
 using viewtest::TestPage;
 using viewtest::TestView;
+
+// A white 400 by 300 bitmap in a memory DC, read back pixel by pixel.
+class WhiteCanvas {
+ public:
+  WhiteCanvas() : screen(::GetDC(nullptr)), mem(CreateCompatibleDC(screen)) {
+    bitmap = CreateCompatibleBitmap(screen, 400, 300);
+    old = SelectObject(mem, bitmap);
+    RECT all{0, 0, 400, 300};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+  ~WhiteCanvas() {
+    SelectObject(mem, old);
+    DeleteObject(bitmap);
+    DeleteDC(mem);
+    ::ReleaseDC(nullptr, screen);
+  }
+  WhiteCanvas(const WhiteCanvas&) = delete;
+  WhiteCanvas& operator=(const WhiteCanvas&) = delete;
+
+  HDC screen;
+  HDC mem;
+  HBITMAP bitmap;
+  HGDIOBJ old;
+};
 
 class ViewSymbolTest : public ::testing::Test {
  protected:
@@ -260,12 +286,8 @@ TEST_F(ViewSymbolTest, PrintingRendersTheBodyOverTheBounds) {
   TestView* view = View();
   view->WriteViewPage("<p>print me</p>");
   view->OnDocumentComplete("x");
-  HDC screen = ::GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 300);
-  HGDIOBJ old = SelectObject(mem, bitmap);
-  RECT all{0, 0, 400, 300};
-  FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  WhiteCanvas canvas;
+  HDC mem = canvas.mem;
   CDC dc;
   dc.m_hDC = mem;
   host.root->m_rendering = TRUE;
@@ -277,10 +299,6 @@ TEST_F(ViewSymbolTest, PrintingRendersTheBodyOverTheBounds) {
   EXPECT_EQ(RGB(255, 0, 0), GetPixel(mem, 319, 219));
   EXPECT_EQ(RGB(255, 255, 255), GetPixel(mem, 19, 20));
   EXPECT_EQ(RGB(255, 255, 255), GetPixel(mem, 320, 219));
-  SelectObject(mem, old);
-  DeleteObject(bitmap);
-  DeleteDC(mem);
-  ::ReleaseDC(nullptr, screen);
 }
 
 TEST_F(ViewSymbolTest, DesignModeHasAPlaceholderAndNoBrowser) {
@@ -303,6 +321,104 @@ TEST_F(ViewSymbolTest, DesignModeHasAPlaceholderAndNoBrowser) {
   EXPECT_GE(colours, 4);
   ::ReleaseDC(*host.view, dc);
   host.root->m_mode = 0;
+}
+
+// The customize view's geometry: the width match never below 50, a new
+// field's default size, the label over the whole field, and the outline
+// drawn while the field is dragged (the bounds alone, less the scroll
+// position).
+TEST_F(ViewSymbolTest, SizeMatchLayoutAndTrackingOutline) {
+  TestView* view = View();
+  const RECT start{20, 20, 320, 220};
+  static const struct {
+    const char* what;
+    int part, size, width;
+  } kWidths[] = {
+      {"below the minimum", 1, 30, 50},     {"at the minimum", 1, 50, 50}, {"just above", 1, 51, 51},
+      {"wider", 1, 500, 500},              {"part 0 keeps", 0, 100, 300}, {"width 0 changes nothing", 1, 0, 300},
+  };
+  for (const auto& c : kWidths) {
+    SCOPED_TRACE(c.what);
+    view->SetBounds(start, FALSE);
+    EXPECT_TRUE(view->MatchSize(c.part, c.size, TRUE));
+    EXPECT_EQ(c.width, view->Width());
+    EXPECT_EQ(200, view->Height());
+    EXPECT_EQ(c.width, view->GetPartSize(1));
+    EXPECT_EQ(0, view->GetPartSize(0));
+    RECT w;
+    view->GetWindowRect(&w);
+    EXPECT_EQ(c.width, w.right - w.left);
+  }
+  view->SetBounds(start, FALSE);
+  EXPECT_FALSE(view->MatchSize(1, 100000, TRUE));
+  EXPECT_EQ(300, view->Width());
+
+  static const struct {
+    RECT bounds;
+    int width, height;
+  } kLayouts[] = {{{20, 20, 60, 20}, 150, 150},
+                  {{20, 20, 60, 80}, 150, 60},
+                  {{20, 20, 400, 20}, 380, 150},
+                  {{20, 20, 400, 100}, 380, 80}};
+  for (const auto& l : kLayouts) {
+    SCOPED_TRACE(l.bounds.right * 1000 + l.bounds.bottom);
+    view->SetBounds(l.bounds, FALSE);
+    const RECT got = view->AutoSize(FALSE);
+    EXPECT_TRUE(EqualRect(&got, &view->GetBoundsRect()));
+    EXPECT_EQ(20, got.left);
+    EXPECT_EQ(l.width, got.right - got.left);
+    EXPECT_EQ(l.height, got.bottom - got.top);
+    EXPECT_TRUE(IsRectEmpty(&view->GetLabelRect()));
+    EXPECT_TRUE(IsRectEmpty(&view->GetDataRect()));
+    EXPECT_TRUE(IsRectEmpty(&view->GetThirdRect()));
+    EXPECT_TRUE(IsRectEmpty(&view->GetFourthRect()));
+    RECT w;
+    view->GetWindowRect(&w);
+    EXPECT_EQ(l.width, w.right - w.left);
+    EXPECT_EQ(l.height, w.bottom - w.top);
+    view->Layout();
+    const RECT whole{0, 0, l.width, l.height};
+    EXPECT_TRUE(EqualRect(&whole, &view->GetLabelRect()));
+  }
+
+  // The outline, with the form scrolled by (10, 5): one dotted rectangle at
+  // (10, 15)-(310, 215), nothing inside it (no data area) or outside.
+  view->SetBounds(start, FALSE);
+  host.view->SetScrollSizes(MM_TEXT, SIZE{2000, 2000});
+  host.view->ScrollToPosition(POINT{10, 5});
+  ASSERT_EQ(10, host.root->GetScrollPosition().x);
+  WhiteCanvas canvas;
+  HDC mem = canvas.mem;
+  CDC dc;
+  dc.m_hDC = mem;
+  view->DrawDragFrame(&dc, host.root);
+  dc.m_hDC = nullptr;
+  auto marked = [&](int x0, int y0, int x1, int y1) {  // inclusive
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += GetPixel(mem, x, y) != RGB(255, 255, 255);
+    return n;
+  };
+  static const struct {
+    const char* what;
+    RECT area;  // inclusive corners
+    bool drawn;
+  } kAreas[] = {
+      {"top edge", {10, 15, 309, 15}, true},          {"bottom edge", {10, 214, 309, 214}, true},
+      {"left edge", {10, 15, 10, 214}, true},         {"right edge", {309, 15, 309, 214}, true},
+      {"inside", {11, 16, 308, 213}, false},          {"above", {0, 0, 399, 14}, false},
+      {"left of it", {0, 15, 9, 214}, false},         {"right of it", {310, 15, 399, 214}, false},
+      {"below", {0, 215, 399, 299}, false},
+  };
+  for (const auto& a : kAreas) {
+    SCOPED_TRACE(a.what);
+    const int n = marked(a.area.left, a.area.top, a.area.right, a.area.bottom);
+    if (a.drawn)
+      EXPECT_GT(n, (std::max(a.area.right - a.area.left, a.area.bottom - a.area.top) + 1) / 3);
+    else
+      EXPECT_EQ(0, n);
+  }
+  host.view->ScrollToPosition(POINT{0, 0});
 }
 
 }  // namespace

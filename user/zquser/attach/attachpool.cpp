@@ -2,6 +2,8 @@
 // commands (the window's input is in attachpoolwnd.cpp).
 #include "attachpool.h"
 
+#include <algorithm>
+
 #include "afxgdi.h"
 #include "attachfile.h"
 #include "symfonts.h"
@@ -306,6 +308,20 @@ int AttachMinWidth(SymbolFontTable* fonts) {
 }
 
 int AttachMinHeight(SymbolFontTable* fonts) { return MeasurePool(fonts).space.cy * 3 / 2; }
+
+RECT AttachAutoSize(SymbolBase& symbol) {
+  const PoolMeasure m = MeasurePool(symbol.GetFontTable());
+  const RECT none{};
+  symbol.SetLabelRect(none);
+  symbol.SetDataRect(none);
+  symbol.SetThirdRect(none);
+  symbol.SetFourthRect(none);
+  RECT b = symbol.GetBoundsRect();
+  b.right = std::max(int(b.right), int(b.left + 2 * m.probe.cx + 4 * m.space.cx));
+  if (b.bottom == b.top) b.bottom = b.top + m.space.cy * 3 / 2;
+  symbol.SetBounds(b, FALSE);
+  return symbol.GetBoundsRect();
+}
 
 int AttachPoolSymbol::GetMinWidth() { return AttachMinWidth(GetFontTable()); }
 int AttachPoolSymbol::GetMinHeight() { return AttachMinHeight(GetFontTable()); }

@@ -19,6 +19,10 @@ class SymbolFontTable;
 // wide, one and a half spaces high, in the form's font class 2.
 int AttachMinWidth(SymbolFontTable* fonts);
 int AttachMinHeight(SymbolFontTable* fonts);
+// The default layout of an attachment list symbol: no layout rectangles, at
+// least two probes and four spaces wide, one and a half spaces high when it
+// has no height; the symbol is re-placed there. Answers the bounds.
+RECT AttachAutoSize(SymbolBase& symbol);
 
 class AttachPoolSymbol : public CAttachSlotList, public SymbolBase {
  public:
@@ -61,6 +65,10 @@ class AttachPoolSymbol : public CAttachSlotList, public SymbolBase {
   void DrawFrame(CDC* dc, BOOL output) override;
   int GetMinWidth() override;
   int GetMinHeight() override;
+  RECT AutoSize(BOOL) override { return AttachAutoSize(*this); }
+  // Only the width (part 1) matches; part 0 keeps the bounds.
+  BOOL MatchSize(int part, int size, BOOL apply) override { return MatchBoundsWidth(part, size, apply); }
+  int GetPartSize(int part) override { return part == 1 ? Width() : 0; }
   BOOL Activate(HWND window, BOOL backward) override;
   void KillFocus(HWND window) override;
   void ClearValue() override { ClearPoolValues(); }

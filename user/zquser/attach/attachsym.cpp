@@ -12,6 +12,8 @@ AttachSymbol::AttachSymbol(SymbolList* root, const RECT& bounds) : StaticBox(roo
   if (main && !main->GetAttachmentWindow()) {
     auto* list = new CAttListCtrl(this);
     if (list->CreateList(main->GetWindow(), GetBoundsInHostWindow())) {
+      // The new window goes to the top; the list's order puts it back.
+      if (m_pParent) m_pParent->ApplyZOrder(FALSE);
       main->SetAttachmentWindow(list->m_hWnd, this);
       return;
     }
@@ -62,6 +64,7 @@ BOOL AttachSymbol::OnShowChanged(BOOL shown) {
 
 int AttachSymbol::GetMinWidth() { return AttachMinWidth(GetFontTable()); }
 int AttachSymbol::GetMinHeight() { return AttachMinHeight(GetFontTable()); }
+RECT AttachSymbol::AutoSize(BOOL) { return AttachAutoSize(*this); }
 
 BOOL AttachSymbol::Activate(HWND window, BOOL backward) {
   if (CAttListCtrl* list = GetSharedList()) list->FocusFirstRow();

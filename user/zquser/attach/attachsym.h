@@ -27,6 +27,7 @@ class AttachSymbol : public StaticBox {
   void Draw(CDC* dc) override { SymbolBase::Draw(dc); }
   int GetMinWidth() override;
   int GetMinHeight() override;
+  RECT AutoSize(BOOL) override;
   BOOL Activate(HWND window, BOOL backward) override;
   BOOL PtInSymbol(int x, int y) override { return SymbolBase::PtInSymbol(x, y); }
   BOOL PtInBorderZone(int x, int y) override { return SymbolBase::PtInBorderZone(x, y); }

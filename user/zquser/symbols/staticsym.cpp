@@ -42,27 +42,9 @@ void StaticSymbol::SetFontName(const char* name) { m_fontClass = SymbolFontTable
 
 const char* StaticSymbol::GetFontName() { return SymbolFontTable::GetFontClassName(m_fontClass); }
 
-BOOL StaticSymbol::MatchSize(int part, int size, BOOL apply) {
-  if (size == 0) return TRUE;
-  RECT b = m_bounds;
-  int width = part == 1 ? std::max(size, GetMinWidth()) : Width();
-  BOOL ok = CanPlace(0, b.left, b.top, width, Height());
-  if (!ok || !apply) return ok;
-  if (part == 1) {
-    b.right = b.left + width;
-    SetBounds(b, FALSE);
-    MoveTo(b.left, b.top);
-  }
-  return ok;
-}
+BOOL StaticSymbol::MatchSize(int part, int size, BOOL apply) { return MatchBoundsWidth(part, size, apply); }
 
-void StaticSymbol::DrawDragFrame(CDC* dc, SymbolList* list) {
-  if (!dc || !list || IsRectEmpty(&m_bounds)) return;
-  POINT scroll = list->GetScrollPosition();
-  RECT r = m_bounds;
-  OffsetRect(&r, -scroll.x, -scroll.y);
-  dc->DrawDragRect(r, SIZE{1, 1}, nullptr, SIZE{1, 1});
-}
+void StaticSymbol::DrawDragFrame(CDC* dc, SymbolList* list) { DrawBoundsDragRect(dc, list); }
 
 BOOL StaticSymbol::CanDraw() {
   if (!IsVisible(FALSE)) return FALSE;

@@ -212,6 +212,10 @@ class SymbolBase {
   virtual int GetMinHeight();
   virtual void FitLabelWidth();
   virtual void FitDataWidth();
+  // The default layout of a newly placed symbol (keepDataWidth: keep the
+  // present data width where the symbol has one); answers the bounds. The
+  // base keeps them.
+  virtual RECT AutoSize(BOOL keepDataWidth);
   virtual void MoveTo(int x, int y);
   virtual BOOL CanMove() { return TRUE; }
 
@@ -257,6 +261,8 @@ class SymbolBase {
   // along. Applied only where the symbol still fits, then repainted; TRUE
   // when it fits. Size 0 asks nothing.
   virtual BOOL MatchSize(int part, int size, BOOL apply);
+  // Lays out the label and data rectangles from the bounds; nothing here.
+  virtual void Layout() {}
   virtual void Invalidate() { Repaint(TRUE); }
   virtual void Select(HWND window, BOOL select, int type, BOOL notify);
   virtual void NotifyActivated();
@@ -341,6 +347,13 @@ class SymbolBase {
   virtual void LayOutPartAreas() {}
   virtual int GetMatchedWidth(const RECT& label, const RECT& data, int shift);
   virtual void OnSizeMatched(int) {}
+  // MatchSize of the symbols that are one box: part 1 sets the width, never
+  // below GetMinWidth, part 0 keeps the bounds; the placement must pass
+  // CanPlace, and with apply the symbol is re-placed at its new size.
+  BOOL MatchBoundsWidth(int part, int size, BOOL apply);
+  // The one-pixel drag rectangle of the bounds, less the list's scroll
+  // position: the whole tracking outline of a one-box symbol.
+  void DrawBoundsDragRect(CDC* dc, SymbolList* list);
   // Clamps a top-left corner into the form for a symbol of size cx by cy.
   void ClampToForm(int& x, int& y, int cx, int cy) const;
   // Aligns (x, y) by the grid edge as SnapToGrid does.

@@ -222,12 +222,18 @@ void SymbolBase::DrawSizeHandles(CDC* dc) {
   dc->SelectObject(oldPen);
 }
 
-void SymbolBase::DrawDragFrame(CDC* dc, SymbolList* list) {
+void SymbolBase::DrawBoundsDragRect(CDC* dc, SymbolList* list) {
   if (!dc || !list || IsRectEmpty(&m_bounds)) return;
   POINT scroll = list->GetScrollPosition();
   RECT r = m_bounds;
   OffsetRect(&r, -scroll.x, -scroll.y);
   dc->DrawDragRect(r, SIZE{1, 1}, nullptr, SIZE{1, 1});
+}
+
+void SymbolBase::DrawDragFrame(CDC* dc, SymbolList* list) {
+  if (!dc || !list || IsRectEmpty(&m_bounds)) return;
+  DrawBoundsDragRect(dc, list);
+  POINT scroll = list->GetScrollPosition();
   RECT d = GetDataRectInParent();
   if (m_labelLeft != 1) d.right = m_bounds.right - 1;
   OffsetRect(&d, -scroll.x, -scroll.y);

@@ -457,6 +457,21 @@ int SymbolBase::GetMatchedWidth(const RECT& label, const RECT& data, int) {
   return std::max(label.right, data.right);
 }
 
+BOOL SymbolBase::MatchBoundsWidth(int part, int size, BOOL apply) {
+  if (size == 0) return TRUE;
+  const int width = part == 1 ? std::max(size, GetMinWidth()) : Width();
+  const BOOL fits = CanPlace(0, m_bounds.left, m_bounds.top, width, Height());
+  if (fits && apply && part == 1) {
+    RECT b = m_bounds;
+    b.right = b.left + width;
+    SetBounds(b, FALSE);
+    MoveTo(b.left, b.top);
+  }
+  return fits;
+}
+
+RECT SymbolBase::AutoSize(BOOL) { return m_bounds; }
+
 BOOL SymbolBase::MatchSize(int part, int size, BOOL apply) {
   if (size == 0) return TRUE;
   LayOutPartAreas();

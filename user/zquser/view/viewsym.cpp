@@ -2,6 +2,8 @@
 // (the page body's styling is in viewbody.cpp).
 #include "viewsym.h"
 
+#include <algorithm>
+
 #include "afxgdi.h"
 #include "gntrace.h"
 #include "osfile.h"
@@ -201,6 +203,16 @@ void ViewSymbol::OnBoundsChanged(const RECT& bounds) {
     OffsetRect(&r, -scroll.x, -scroll.y);
   }
   MoveWindow(r, TRUE);
+}
+
+RECT ViewSymbol::AutoSize(BOOL) {
+  const RECT none{};
+  m_labelRect = m_dataRect = m_thirdRect = m_fourthRect = none;
+  RECT b = m_bounds;
+  b.right = b.left + std::max(Width(), 150);
+  if (b.bottom == b.top) b.bottom = b.top + 150;
+  SetBounds(b, FALSE);
+  return m_bounds;
 }
 
 void ViewSymbol::OnAttached(SymbolList* list) {

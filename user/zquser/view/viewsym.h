@@ -55,8 +55,18 @@ class ViewSymbol : public CHtmlView, public SymbolBase {
   void OnAttached(SymbolList* list) override;
   BOOL OnShowChanged(BOOL shown) override;
   void Draw(CDC* dc) override;
+  // Dragged in design mode: the outline of the bounds alone.
+  void DrawDragFrame(CDC* dc, SymbolList* list) override { DrawBoundsDragRect(dc, list); }
   int GetMinWidth() override { return 50; }
   int GetMinHeight() override { return 50; }
+  // A new field is at least 150 pixels wide and, without a height, 150
+  // high; it has no layout rectangles.
+  RECT AutoSize(BOOL keepDataWidth) override;
+  // The make-same-size of the customize view: the width only.
+  BOOL MatchSize(int part, int size, BOOL apply) override { return MatchBoundsWidth(part, size, apply); }
+  int GetPartSize(int part) override { return part == 1 ? Width() : 0; }
+  // The label is the whole field (relative to its bounds).
+  void Layout() override { m_labelRect = RECT{0, 0, Width(), Height()}; }
   BOOL CanActivate(HWND window) override;
   // The text the form reads: the current URL once the user navigated on
   // (count above 1), else the value text; at most size - 1 bytes, whole
