@@ -11,6 +11,12 @@ add_compile_options(-Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type)
 # Static runtime: the programs and DLLs need only Windows' own DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
 include(${CMAKE_CURRENT_LIST_DIR}/unity.cmake)
+# windres computes no dependencies of a resource script: its preprocessor
+# writes them, so that every target that compiles a script (a library's
+# script is compiled by each program that links the library) compiles it
+# again when a header or script it includes changes.
+set(CMAKE_DEPFILE_FLAGS_RC "--preprocessor-arg=-MD --preprocessor-arg=-MF --preprocessor-arg=<DEP_FILE> \
+--preprocessor-arg=-MT --preprocessor-arg=<DEP_TARGET>")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 

@@ -4,11 +4,15 @@
 // their refusals, and result files that never outlive the statement.
 #include <dirent.h>
 #include <stdlib.h>
+#include <string.h>
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,22 +45,56 @@ class SqlExecTest : public SqlRunTest {
   }
 };
 
-// The result files in the temporary directory.
-int LemFiles() {
+// A temporary directory of the test's own for the statements' result
+// files, in place of the shared one while the test runs: the shared one
+// also takes the files of every other program running statements at the
+// same time (the other test programs), which the counts would take in.
+class OwnTempDir {
+ public:
 #ifdef _WIN32
-  char dir[MAX_PATH + 1];
-  GetTempPathA(sizeof dir, dir);
+  static constexpr const char *kVariable = "TMP";  // GetTempPathA's first
 #else
-  const char *dir = getenv("TMPDIR");
-  if (!dir || !*dir) dir = "/tmp";
+  static constexpr const char *kVariable = "TMPDIR";
 #endif
-  DIR *d = opendir(dir);
-  int n = 0;
-  if (!d) return 0;
-  while (dirent *e = readdir(d)) n += strncmp(e->d_name, "LEM", 3) == 0;
-  closedir(d);
-  return n;
-}
+  OwnTempDir() {
+    if (const char *old = getenv(kVariable)) saved_ = old;
+#ifdef _WIN32
+    char base[MAX_PATH + 1];
+    GetTempPathA(sizeof base, base);
+    path_ = std::string(base) + "zqlem" + std::to_string(GetCurrentProcessId());
+    EXPECT_TRUE(CreateDirectoryA(path_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    SetEnvironmentVariableA(kVariable, path_.c_str());
+#else
+    std::string pattern = std::string(saved_ && !saved_->empty() ? saved_->c_str() : "/tmp") + "/zqlemXXXXXX";
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    path_ = pattern;
+    setenv(kVariable, path_.c_str(), 1);
+#endif
+  }
+  ~OwnTempDir() {
+#ifdef _WIN32
+    SetEnvironmentVariableA(kVariable, saved_ ? saved_->c_str() : nullptr);
+    RemoveDirectoryA(path_.c_str());
+#else
+    if (saved_) setenv(kVariable, saved_->c_str(), 1);
+    else unsetenv(kVariable);
+    rmdir(path_.c_str());
+#endif
+  }
+  // The result files in it.
+  int LemFiles() const {
+    DIR *d = opendir(path_.c_str());
+    int n = 0;
+    if (!d) return 0;
+    while (dirent *e = readdir(d)) n += strncmp(e->d_name, "LEM", 3) == 0;
+    closedir(d);
+    return n;
+  }
+
+ private:
+  std::optional<std::string> saved_;
+  std::string path_;
+};
 
 }  // namespace
 
@@ -91,14 +129,15 @@ TEST_F(SqlExecTest, Results) {
       {"SELECT a FROM p WHERE b >= 3 AND NOT a LIKE 'p%'", false, {"apple"}},  // NOT NULL is NULL
       {"SELECT a FROM p WHERE b IN (0, 1) OR cost IS NULL ORDER BY a", true, {"", "apple", "apple"}},
   };
-  int before = LemFiles();
+  OwnTempDir temp;
+  int before = temp.LemFiles();
   for (const auto &k : kCases) {
     SCOPED_TRACE(k.sql);
     std::vector<std::string> want = k.rows;
     if (!k.ordered) std::sort(want.begin(), want.end());
     EXPECT_EQ(Rows(k.sql, !k.ordered), want);
     CloseResult(st_);
-    EXPECT_EQ(LemFiles(), before);
+    EXPECT_EQ(temp.LemFiles(), before);
   }
 }
 
@@ -324,16 +363,17 @@ TEST_F(SqlExecTest, DistinctOrderOverManyRowsAndFilesGoneAfterFailures) {
   source_.AddTable("big", {MemColumn("n", SQL_INTEGER, 10, 0, 8), MemColumn("s", SQL_VARCHAR, 8, -1, 9)});
   for (int i = 0; i < 100000; i++)
     source_.AddRow("big", {std::to_string((i * 7919) % 100000), "v" + std::to_string(i % 3)});
-  int before = LemFiles();
+  OwnTempDir temp;
+  int before = temp.LemFiles();
   std::vector<std::string> rows;
   ASSERT_EQ(Run("SELECT DISTINCT n, s FROM big ORDER BY n DESC", &rows), 0);
   ASSERT_EQ(rows.size(), 100000u);
   size_t outOfOrder = 0;
   for (size_t i = 1; i < rows.size(); i++) outOfOrder += atoi(rows[i - 1].c_str()) < atoi(rows[i].c_str());
   EXPECT_EQ(outOfOrder, 0u);
-  EXPECT_EQ(LemFiles(), before + 1);  // the statement's own result file
+  EXPECT_EQ(temp.LemFiles(), before + 1);  // the statement's own result file
   CloseResult(st_);
-  EXPECT_EQ(LemFiles(), before);
+  EXPECT_EQ(temp.LemFiles(), before);
   // A failure while a result file is written leaves none behind.
   static const char *kFailing[] = {"SELECT SUM(b / 0) FROM p", "SELECT a, MAX(b / 0) FROM p GROUP BY a",
                                    "SELECT DISTINCT b / 0 FROM p", "SELECT a FROM p, q WHERE b / 0 = 1 ORDER BY a"};
@@ -341,6 +381,6 @@ TEST_F(SqlExecTest, DistinctOrderOverManyRowsAndFilesGoneAfterFailures) {
     SCOPED_TRACE(sql);
     unsigned short rc = Run(sql, &rows);
     EXPECT_EQ(rc, kSqlDivisionByZero);
-    EXPECT_EQ(LemFiles(), before);
+    EXPECT_EQ(temp.LemFiles(), before);
   }
 }
