@@ -148,6 +148,9 @@ public:
   // The window's fields (symbols' texts first) as a new request on the
   // server; false with the server's messages in status.
   bool SubmitEntry(CZQStatusList& status);
+  // The window's changed fields into the request it shows; false with
+  // the server's messages in status.
+  bool SaveShownEntry(CZQStatusList& status);
   // Loads the request into the window's fields and symbols.
   bool LoadEntry(const CZQEntryId& id, CZQStatusList& status);
   // The window's search: its query pairs and search bar text, or the

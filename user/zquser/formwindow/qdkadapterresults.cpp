@@ -48,6 +48,17 @@ bool CQDKSchemaAdapter::SubmitEntry(CZQStatusList& status)
   return pForm->CreateEntry(*pServer, id, status);
 }
 
+bool CQDKSchemaAdapter::SaveShownEntry(CZQStatusList& status)
+{
+  CCSSchema* pForm = GetSchema();
+  CZQServer* pServer = pForm ? GetServerConnection() : nullptr;
+  if (!pServer)
+    return false;
+  m_pView->RefreshFieldSymbols(false);
+  const CZQEntryId id(pForm->GetCurrentEntry());
+  return pForm->ModifyEntry(*pServer, id, 0, status, false, nullptr);
+}
+
 bool CQDKSchemaAdapter::LoadEntry(const CZQEntryId& id, CZQStatusList& status)
 {
   CCSSchema* pForm = GetSchema();
@@ -58,8 +69,8 @@ bool CQDKSchemaAdapter::LoadEntry(const CZQEntryId& id, CZQStatusList& status)
   return true;
 }
 
-// The form view's save of a loaded request is not built: a submit window
-// submits, a search window searches (true), other modes save nothing.
+// A submit window submits, a search window searches (true), a modify
+// window saves the request it shows; other modes save nothing.
 bool CQDKSchemaAdapter::ApplyChanges()
 {
   CMDIFormView* pView = GetFormView();
@@ -69,6 +80,8 @@ bool CQDKSchemaAdapter::ApplyChanges()
   switch (pView->GetWindowMode()) {
     case 1: return SubmitEntry(status);
     case 2: RunSearch(status); return true;
+    case 4:
+    case 5: return SaveShownEntry(status);
     default: return false;
   }
 }

@@ -129,13 +129,13 @@ int CQDKSession::SubmitInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
   return AsQdkAdapter(pWindow)->SubmitEntry(status) ? 1 : 0;
 }
 
-// The form view has no save of a loaded request yet: a modify window
-// answers 0 with nothing saved.
 int CQDKSession::ModifyInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
 {
-  if (!FormViewInMode(pWindow, COpenWindowInfo::kModify))
+  if (!FormViewInMode(pWindow, COpenWindowInfo::kModify)) {
     status.AddMessage(IDS_MSG_WRONG_FORM_MODE, 2);
-  return 0;
+    return 0;
+  }
+  return AsQdkAdapter(pWindow)->SaveShownEntry(status) ? 1 : 0;
 }
 
 int CQDKSession::SearchInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
@@ -169,11 +169,10 @@ bool CQDKSession::CommitChanges(CSchemaAdapter* pWindow)
 bool CQDKSession::ParseEntryIdText(const CGNString& text, CZQEntryIdList& ids, CZQStatusList& status)
 {
   CZQEntryIdList parsed;
-  const char* p = text;
-  while (*p) {
-    const char* pEnd = strchr(p, '\001');
-    const CGNString item(p, int(pEnd ? pEnd - p : strlen(p)));
-    p = pEnd ? pEnd + 1 : p + strlen(p);
+  CGNStringList items;
+  text.Split(items, '\001');
+  for (int i = 0; i < items.GetCount(); ++i) {
+    const CGNString item(*items.GetItem(i));
     if (item.IsEmpty())
       continue;
     CZQEntryId id;
