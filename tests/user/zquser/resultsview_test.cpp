@@ -208,8 +208,9 @@ TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
   EXPECT_EQ("Ten", ColumnTexts(1)[0]);
   EXPECT_EQ("10", ColumnTexts(2)[0]);
   EXPECT_EQ("000000000000001", ColumnTexts(0)[0]);
-  // Rows carry their entry index only.
-  EXPECT_EQ(DWORD_PTR(3), List().GetItemData(3));
+  // Rows show their entries in the server's order.
+  EXPECT_EQ(3, List().EntryOfRow(3));
+  EXPECT_EQ(3, List().RowOfEntry(3));
   // Property 5003 absent: the first row alone, and it is the current one.
   EXPECT_EQ(std::vector<int>{0}, SelectedRows());
   EXPECT_EQ(0, view_->GetFocusEntry());

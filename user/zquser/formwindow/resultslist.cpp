@@ -6,6 +6,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "csadapter.h"
@@ -166,15 +167,21 @@ void CQueryResultsList::SetRowColor(int nEntry, COLORREF color)
   m_rowColors[size_t(nEntry)] = {1, color};
 }
 
+void CQueryResultsList::SetRows(int n)
+{
+  m_rowEntries.resize(size_t(n));
+  for (int i = 0; i < n; i++)
+    m_rowEntries[size_t(i)] = i;
+  DeleteAllItems();
+  SetItemCount(n);
+}
+
 int CQueryResultsList::RowOfEntry(int nEntry) const
 {
   if (nEntry < 0)
     return -1;
-  const int n = GetItemCount();
-  for (int i = 0; i < n; i++)
-    if (int(GetItemData(i)) == nEntry)
-      return i;
-  return -1;
+  const auto it = std::find(m_rowEntries.begin(), m_rowEntries.end(), nEntry);
+  return it == m_rowEntries.end() ? -1 : int(it - m_rowEntries.begin());
 }
 
 void CQueryResultsList::OnGetDispInfo(NMLVDISPINFOA* info)
@@ -182,8 +189,8 @@ void CQueryResultsList::OnGetDispInfo(NMLVDISPINFOA* info)
   CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
   if (!pDoc || !(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0)
     return;
-  CZQEntryListItem* pEntry = pDoc->GetEntries().GetItem(int(info->item.lParam));
-  const int nEntry = int(info->item.lParam);
+  const int nEntry = EntryOfRow(info->item.iItem);
+  CZQEntryListItem* pEntry = pDoc->GetEntries().GetItem(nEntry);
   if (nEntry < 0 || nEntry >= pDoc->GetEntries().GetCount() || !pEntry)
     return;
   CGNString cut, text;
@@ -218,7 +225,7 @@ BOOL CQueryResultsList::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r
 void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
 {
   const int nRow = int(dis->itemID);
-  const int nEntry = int(dis->itemData);
+  const int nEntry = EntryOfRow(nRow);
   HDC dc = dis->hDC;
   const bool bFocus = ::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS);
   const UINT state = GetItemState(nRow, LVIS_SELECTED | LVIS_DROPHILITED);

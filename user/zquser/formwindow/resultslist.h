@@ -1,7 +1,10 @@
 // The results pane's list control and its header. CQueryResultsList is an
 // owner-drawn report list whose rows carry only the entry index of their
 // request in the form document: a cell's text is cut out of the entry's
-// description line whenever the list asks for it. It draws changed
+// description line whenever the list asks for it. The list is virtual (the
+// control holds the row count, the selection and the focus; the rows'
+// entry indexes are kept here), so showing n rows costs no insertion per
+// row and a sort reorders the indexes alone. It draws changed
 // requests in italics and rows in their own text colours, sorts locally by
 // typed values (or asks a chunked search to sort on the server), and keeps
 // the pane's focus entry. CDragableHeader lets the user move a column by
@@ -93,6 +96,16 @@ public:
   bool IsChanged(int nEntry) const { return m_changedEntries.count(nEntry) != 0; }
   void SetRowColor(int nEntry, COLORREF color);
   void ClearRowColors() { m_rowColors.clear(); }
+  // n rows showing entries 0 to n - 1 in order; 0 empties the list.
+  void SetRows(int n);
+  // The entry a row shows; -1 past the rows.
+  int EntryOfRow(int nRow) const
+  {
+    return nRow >= 0 && size_t(nRow) < m_rowEntries.size() ? m_rowEntries[size_t(nRow)] : -1;
+  }
+  // True while a sort moves the rows' states along with their entries.
+  bool IsReordering() const { return m_bReordering; }
+  // A linear search of the rows; -1 when no row shows the entry.
   int RowOfEntry(int nEntry) const;
 
   // The local sort by the sort column and order.
@@ -118,6 +131,10 @@ private:
   void OnGetDispInfo(NMLVDISPINFOA* info);
   void OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result);
   HBRUSH BackgroundBrush();
+  // Puts the rows in the order of `less` on their entries; the selected
+  // entries and the focused one stay selected and focused.
+  template <typename Less>
+  void ReorderRows(Less less);
 
   CResultsView* m_pView;
   int m_nSortColumn = -1;
@@ -128,6 +145,8 @@ private:
   int m_nFocusEntry = -1;
   CFont* m_pItalicFont = nullptr;
   int m_bAccessible = 0;
+  std::vector<int> m_rowEntries;
+  bool m_bReordering = false;
 };
 
 // "R G B" of the background preference; a missing green or blue is 255.

@@ -63,45 +63,6 @@ int CompareTexts(const char* a, const char* b)
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-// What a running sort compares with; held for the duration of one sort.
-struct SortState {
-  CZQEntryListFieldValueList* pValues = nullptr;
-  CZQEntryListList* pEntries = nullptr;
-  const CZQEntryListFieldList* pColumns = nullptr;
-  int nPosition = 0;
-  int nColumn = 0;
-  int nSign = 1;
-  std::vector<CGNString> codes;
-};
-SortState* g_pSortState = nullptr;
-
-int CALLBACK CompareTypedRows(LPARAM l1, LPARAM l2, LPARAM)
-{
-  SortState& s = *g_pSortState;
-  CZQEntryListFieldValueItem* a = s.pValues->GetItem(int(l1));
-  CZQEntryListFieldValueItem* b = s.pValues->GetItem(int(l2));
-  if (!a || !b)
-    return 0;
-  CZQFieldValueStruct* va = a->GetValues().GetItem(s.nPosition);
-  CZQFieldValueStruct* vb = b->GetValues().GetItem(s.nPosition);
-  if (!va || !vb || va->GetFieldId() != vb->GetFieldId())
-    return 0;
-  return s.nSign * CompareResultValues(va->GetValue(), vb->GetValue(), s.codes);
-}
-
-int CALLBACK CompareRowTexts(LPARAM l1, LPARAM l2, LPARAM)
-{
-  SortState& s = *g_pSortState;
-  CZQEntryListItem* a = s.pEntries->GetItem(int(l1));
-  CZQEntryListItem* b = s.pEntries->GetItem(int(l2));
-  if (!a || !b)
-    return 0;
-  CGNString ta, tb;
-  a->GetColumnText(s.nColumn, *s.pColumns, ta, false);
-  b->GetColumnText(s.nColumn, *s.pColumns, tb, false);
-  return s.nSign * ta.Collate(tb);
-}
-
 }  // namespace
 
 int CompareResultValues(CZQValueStruct& a, CZQValueStruct& b, const std::vector<CGNString>& currencyCodes)
@@ -147,6 +108,34 @@ int CompareResultValues(CZQValueStruct& a, CZQValueStruct& b, const std::vector<
   }
 }
 
+template <typename Less>
+void CQueryResultsList::ReorderRows(Less less)
+{
+  const int nRows = int(m_rowEntries.size());
+  // The control keeps states by row: they move with their entries. Rows
+  // are changed one by one, as a change of every row repaints each.
+  std::vector<char> selected(m_rowEntries.size());
+  for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0 && row < nRows; row = GetNextItem(row, LVNI_SELECTED)) {
+    selected[size_t(m_rowEntries[size_t(row)])] = 1;
+    SetItemState(row, 0, LVIS_SELECTED);
+  }
+  const int nFocusRow = GetNextItem(-1, LVNI_FOCUSED);
+  const int nFocused = EntryOfRow(nFocusRow);
+  if (nFocusRow >= 0)
+    SetItemState(nFocusRow, 0, LVIS_FOCUSED);
+  std::stable_sort(m_rowEntries.begin(), m_rowEntries.end(), less);
+  // The same requests stay selected and current: the states' notices
+  // load no details meanwhile.
+  m_bReordering = true;
+  for (int row = 0; row < nRows; row++)
+    if (selected[size_t(m_rowEntries[size_t(row)])])
+      SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  if (const int nRow = RowOfEntry(nFocused); nRow >= 0)
+    SetItemState(nRow, LVIS_FOCUSED, LVIS_FOCUSED);
+  m_bReordering = false;
+  Invalidate(FALSE);
+}
+
 void CQueryResultsList::SortRows()
 {
   CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
@@ -158,35 +147,48 @@ void CQueryResultsList::SortRows()
   if ((entries.GetCount() == 0 && values.GetCount() == 0) || m_nSortColumn < 0 ||
       m_nSortColumn >= columns.GetCount())
     return;
-  SortState state;
-  state.nSign = m_bDescending ? -1 : 1;
-  state.nColumn = m_nSortColumn;
-  state.pColumns = &columns;
-  state.pEntries = &entries;
-  state.pValues = &values;
-  PFNLVCOMPARE compare = CompareRowTexts;
+  const int nSign = m_bDescending ? -1 : 1;
   if (values.GetCount() == entries.GetCount()) {
     const ZQInternalId id = columns.GetItem(m_nSortColumn)->GetFieldId();
     CZQFieldValueList& first = values.GetItem(0)->GetValues();
-    state.nPosition = -1;
-    for (int i = 0; i < first.GetCount() && state.nPosition < 0; i++)
+    int nPosition = -1;
+    for (int i = 0; i < first.GetCount() && nPosition < 0; i++)
       if (first.GetItem(i)->GetFieldId() == id)
-        state.nPosition = i;
-    if (state.nPosition < 0)
+        nPosition = i;
+    if (nPosition < 0)
       return;
-    CZQServer* pServer = m_pView->GetServer();
+    // The server's currency codes are asked for only for a currency column.
+    std::vector<CGNString> codes;
+    CZQFieldValueStruct* pFirst = first.GetItem(nPosition);
+    CZQServer* pServer = pFirst->GetValue().GetDataType() == ZQDATA_TYPE_CURRENCY ? m_pView->GetServer() : nullptr;
     if (pServer) {
-      CZQCurrencyDetailList& codes = pServer->GetCurrencyList();
-      for (int i = 0; i < codes.GetCount(); i++)
-        state.codes.emplace_back(codes.GetItem(i)->GetCurrencyCode());
-      std::sort(state.codes.begin(), state.codes.end(),
-                [](const CGNString& l, const CGNString& r) { return strcmp(l, r) < 0; });
+      CZQCurrencyDetailList& list = pServer->GetCurrencyList();
+      for (int i = 0; i < list.GetCount(); i++)
+        codes.emplace_back(list.GetItem(i)->GetCurrencyCode());
+      std::sort(codes.begin(), codes.end(), [](const CGNString& l, const CGNString& r) { return strcmp(l, r) < 0; });
     }
-    compare = CompareTypedRows;
+    // Rows whose value is missing or of another field compare equal.
+    auto valueOf = [&](int nEntry) -> CZQFieldValueStruct* {
+      CZQEntryListFieldValueItem* pItem = values.GetItem(nEntry);
+      CZQFieldValueStruct* pValue = pItem ? pItem->GetValues().GetItem(nPosition) : nullptr;
+      return pValue && pValue->GetFieldId() == id ? pValue : nullptr;
+    };
+    ReorderRows([&](int a, int b) {
+      CZQFieldValueStruct* va = valueOf(a);
+      CZQFieldValueStruct* vb = valueOf(b);
+      return va && vb && nSign * CompareResultValues(va->GetValue(), vb->GetValue(), codes) < 0;
+    });
+  } else {
+    // Without values the column texts, cut by the declared widths, collate.
+    std::vector<CGNString> texts(size_t(entries.GetCount()));
+    for (int i = 0; i < entries.GetCount(); i++)
+      entries.GetItem(i)->GetColumnText(m_nSortColumn, columns, texts[size_t(i)], false);
+    ReorderRows([&](int a, int b) {
+      if (size_t(a) >= texts.size() || size_t(b) >= texts.size())
+        return false;
+      return nSign * texts[size_t(a)].Collate(texts[size_t(b)]) < 0;
+    });
   }
-  g_pSortState = &state;
-  SortItems(compare, 0);
-  g_pSortState = nullptr;
   m_pView->PublishSelection();
 }
 

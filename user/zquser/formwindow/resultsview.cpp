@@ -110,21 +110,7 @@ void CResultsView::ResetColumnWidths() { BuildColumns(true); }
 void CResultsView::InsertRows()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  const int n = pDoc ? pDoc->GetEntries().GetCount() : 0;
-  // Rows carry only their entry index; their texts are asked for when
-  // drawn, so n rows are inserted without copying a text.
-  m_wndList.SendMessage(WM_SETREDRAW, FALSE);
-  m_wndList.DeleteAllItems();
-  m_wndList.SetItemCount(n);
-  LVITEMA item{};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.pszText = LPSTR_TEXTCALLBACKA;
-  for (int i = 0; i < n; i++) {
-    item.iItem = i;
-    item.lParam = i;
-    m_wndList.InsertItem(&item);
-  }
-  m_wndList.SendMessage(WM_SETREDRAW, TRUE);
+  m_wndList.SetRows(pDoc ? pDoc->GetEntries().GetCount() : 0);
   m_wndList.Invalidate();
 }
 
@@ -180,7 +166,7 @@ void CResultsView::ClearResults()
   m_nClickedItem = -1;
   m_savedSelection.Free();
   if (m_wndList.m_hWnd)
-    m_wndList.DeleteAllItems();
+    m_wndList.SetRows(0);
   Invalidate();
 }
 
@@ -211,11 +197,14 @@ void CResultsView::OnUpdate(CView*, LPARAM hint, CObject*)
     m_bFreshResults = 1;
     [[fallthrough]];
   case kHintColumnMoved:
+    // The old rows go first: changing columns under rows visits each row.
+    m_wndList.SetRows(0);
     RebuildColumns();
     FillFromDocument(true);
     Invalidate();
     break;
   case kHintModifyAll:
+    m_wndList.SetRows(0);
     RebuildColumns();
     FillFromDocument(false);
     Invalidate();
@@ -257,6 +246,13 @@ BOOL CResultsView::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
   auto* hdr = reinterpret_cast<NMHDR*>(lp);
   if (hdr->idFrom == IDC_RESULTS_LIST && hdr->code == LVN_ITEMCHANGED) {
     OnItemChanged(reinterpret_cast<NMLISTVIEW*>(lp));
+    *result = 0;
+    return TRUE;
+  }
+  // A range of rows changed at once (shift-click): repainted like a row.
+  if (hdr->idFrom == IDC_RESULTS_LIST && hdr->code == LVN_ODSTATECHANGED) {
+    m_bItemChanged = 1;
+    m_wndList.Invalidate(FALSE);
     *result = 0;
     return TRUE;
   }

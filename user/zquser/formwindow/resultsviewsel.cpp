@@ -14,7 +14,7 @@ void CResultsView::CollectEntryIds(CZQEntryIdList& ids, bool bSelectedOnly) cons
   CZQEntryListList& entries = pDoc->GetEntries();
   const UINT flags = bSelectedOnly ? LVNI_SELECTED : LVNI_ALL;
   for (int row = m_wndList.GetNextItem(-1, flags); row >= 0; row = m_wndList.GetNextItem(row, flags))
-    if (CZQEntryListItem* pEntry = entries.GetItem(int(m_wndList.GetItemData(row))))
+    if (CZQEntryListItem* pEntry = entries.GetItem(m_wndList.EntryOfRow(row)))
       ids.Add(pEntry->GetEntryId().GetIds(), 0);
 }
 
@@ -94,7 +94,7 @@ void CResultsView::LoadDetails()
   if (nFocusRow >= 0 && (m_wndList.GetItemState(nFocusRow, LVIS_SELECTED) & LVIS_SELECTED))
     nCurrent = m_wndList.GetFocusEntry();
   else if (int row = m_wndList.GetNextItem(-1, LVNI_SELECTED); row >= 0)
-    nCurrent = int(m_wndList.GetItemData(row));
+    nCurrent = m_wndList.EntryOfRow(row);
   PublishSelection();
   const int nSelected = m_wndList.GetSelectedCount();
   pDoc->SetShownIndex(nSelected == 0 ? -1 : (nSelected == 1 ? nCurrent : -2));
@@ -109,6 +109,8 @@ void CResultsView::LoadDetails()
 void CResultsView::OnItemChanged(const NMLISTVIEW* change)
 {
   m_bItemChanged = 1;
+  if (m_wndList.IsReordering())
+    return;
   if ((change->uNewState ^ change->uOldState) & LVIS_SELECTED) {
     RECT rc{};
     if (m_wndList.GetItemRect(change->iItem, &rc, LVIR_BOUNDS)) {
