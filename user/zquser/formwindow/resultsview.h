@@ -5,9 +5,12 @@
 // below shows. It keeps the selection and sort across a refresh, the chunk
 // position of a chunked search, and the status texts the frame shows.
 //
-// Not yet here: the results banner and its timer, the commands that open
-// other windows (display, modify, results, reports, modify all), the
-// context menus, the alert list's own rules and printing.
+// Not yet here: the results banner (the view computes its texts and timer
+// text), the row colours of the view's value map, the commands that open
+// other windows (display, modify, results, reports, modify all, double
+// click, Enter), the context and header menus, the alert list's own rules,
+// printing, and what the frame and the form view are told (status text,
+// pane sizes, the request to show, unsaved changes).
 #pragma once
 
 #include <ctime>
