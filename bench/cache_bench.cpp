@@ -9,11 +9,9 @@
 #include <string>
 
 #include "../tests/server/test_server.h"
+#include "benchadapter.h"
 #include "benchsession.h"
 #include "csschema.h"
-#include "../tests/user/services/csadaptertest.h"
-#include "zfcserver.h"
-#include "zfcsession.h"
 
 namespace {
 
@@ -62,31 +60,6 @@ double TimeOpen(CAppAdapter& qdk, std::unique_ptr<CCSSchema>& keep)
              ? t
              : -1;
 }
-
-// A session of user Bench on the home folder with its own logged-in
-// connection to the server.
-class BenchSession : public RecordingAdapter {
-public:
-  BenchSession(const std::string& home, int port)
-  {
-    CUserWorkspace& ws = *GetWorkspace();
-    ws.SetUser("Bench");
-    ws.SetPassword("pw");
-    ws.SetHomeDirectory(CGNString(home.c_str()));
-    CZQStatusList status;
-    ws.Initialize(status, 3, 1);
-    ws.GetSession().SetServerPort("localhost", port, 0);
-    if (CZQServer* p = ws.GetSession().AddServer(ws.GetSession().NewServer("localhost", "Bench", "pw"))) {
-      p->VerifyUser();
-      p->SetLocale("en_US");
-    }
-  }
-  ~BenchSession() override
-  {
-    CZQStatusList status;
-    GetWorkspace()->GetSession().Terminate(status);
-  }
-};
 
 }  // namespace
 

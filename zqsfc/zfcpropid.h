@@ -75,6 +75,10 @@ inline constexpr uint32_t kProp215 = 215;
 inline constexpr uint32_t kDefaultCurrency = 245;
 inline constexpr uint32_t kLocaleFlag = 264;
 inline constexpr uint32_t kWebAlias = 60019;
+// How the results list selects after a search (0 the first row, 1 every
+// row, other values none) and its chunk size (0 or absent: not chunked).
+inline constexpr uint32_t kResultsAutoSelect = 5003;
+inline constexpr uint32_t kResultsChunkSize = 5005;
 
 // Object properties of forms and containers.
 inline constexpr uint32_t kObjectLabel = 60020;

@@ -11,7 +11,13 @@ class AFX_API CHeaderCtrl : public CWnd {
  public:
   ~CHeaderCtrl() override;
   int GetItemCount() const { return int(SendMessage(HDM_GETITEMCOUNT)); }
+  BOOL GetItemRect(int item, RECT* rc) const { return BOOL(SendMessage(HDM_GETITEMRECT, WPARAM(item), LPARAM(rc))); }
 };
+
+// The notices a header sends its list's parent when the user ends a column
+// drag or clicks a column (NMHEADERA).
+#define ON_HDN_ENDDRAG(id, f) ON_NOTIFY(HDN_ENDDRAG, id, f)
+#define ON_HDN_ITEMCLICK(id, f) ON_NOTIFY(HDN_ITEMCLICKA, id, f)
 
 class AFX_API CListCtrl : public CWnd {
  public:
@@ -30,6 +36,14 @@ class AFX_API CListCtrl : public CWnd {
     c.pszText = const_cast<char*>(heading);
     c.iSubItem = col;
     return int(SendMessage(LVM_INSERTCOLUMNA, WPARAM(col), LPARAM(&c)));
+  }
+  BOOL DeleteColumn(int col) { return BOOL(SendMessage(LVM_DELETECOLUMN, WPARAM(col))); }
+  // Display positions of the columns: order[position] = column.
+  BOOL GetColumnOrderArray(int* order, int count) const {
+    return BOOL(SendMessage(LVM_GETCOLUMNORDERARRAY, WPARAM(count), LPARAM(order)));
+  }
+  BOOL SetColumnOrderArray(int count, const int* order) {
+    return BOOL(SendMessage(LVM_SETCOLUMNORDERARRAY, WPARAM(count), LPARAM(order)));
   }
   int GetColumnWidth(int col) const { return int(SendMessage(LVM_GETCOLUMNWIDTH, WPARAM(col))); }
   BOOL SetColumnWidth(int col, int cx) { return BOOL(SendMessage(LVM_SETCOLUMNWIDTH, WPARAM(col), MAKELPARAM(cx, 0))); }
@@ -92,6 +106,8 @@ class AFX_API CListCtrl : public CWnd {
     i.stateMask = mask;
     return BOOL(SendMessage(LVM_SETITEMSTATE, WPARAM(item), LPARAM(&i)));
   }
+  // Room for n rows before they are inserted.
+  void SetItemCount(int n) { SendMessage(LVM_SETITEMCOUNT, WPARAM(n)); }
   BOOL DeleteItem(int item) { return BOOL(SendMessage(LVM_DELETEITEM, WPARAM(item))); }
   BOOL DeleteAllItems() { return BOOL(SendMessage(LVM_DELETEALLITEMS)); }
   BOOL EnsureVisible(int item, BOOL partialOk) {
@@ -123,6 +139,7 @@ class AFX_API CListCtrl : public CWnd {
     return reinterpret_cast<HIMAGELIST>(SendMessage(LVM_SETIMAGELIST, WPARAM(which), LPARAM(list)));
   }
   HIMAGELIST GetImageList(int which) const { return reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, WPARAM(which))); }
+  BOOL SetBkColor(COLORREF colour) { return BOOL(SendMessage(LVM_SETBKCOLOR, 0, LPARAM(colour))); }
   COLORREF GetBkColor() const { return COLORREF(SendMessage(LVM_GETBKCOLOR)); }
   COLORREF GetTextColor() const { return COLORREF(SendMessage(LVM_GETTEXTCOLOR)); }
   // Sorts by item data: `compare(data1, data2, param)`.

@@ -12,10 +12,12 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "afxdoc.h"
 #include "formhost.h"
 #include "csschema.h"
+#include "zfcentlst.h"
 #include "genstr.h"
 #include "zfcopenwnd.h"
 
@@ -25,6 +27,11 @@ class CMDIFormView;
 class CMDISchemaView;
 class SymbolBase;
 
+// A stored column order or width list: "1|count|item|...|". Parsing fails
+// for an empty text, a version other than 1, or fewer than count + 2 items.
+bool ParseColumnPreference(const char* pszValue, std::vector<uint32_t>& items);
+CGNString FormatColumnPreference(const std::vector<uint32_t>& items);
+
 class CMDIFormDoc : public CDocument {
   DECLARE_DYNCREATE(CMDIFormDoc)
 
@@ -33,7 +40,7 @@ public:
   static constexpr int kMenuFlagCount = 16;
   static const int kMenuFlagIds[kMenuFlagCount];
   // Update hints sent to the views.
-  enum { kHintRepaint = 0, kHintLoaded = 257, kHintResults = 258, kHintOpened = 262 };
+  enum { kHintRepaint = 0, kHintLoaded = 257, kHintResults = 258, kHintColumnMoved = 259, kHintOpened = 262 };
 
   CMDIFormDoc();
   ~CMDIFormDoc() override;
@@ -114,7 +121,41 @@ public:
   void SetSearchTime(time_t when) { m_searchTime = when; }
   void SetSearchText(const CGNString& text) { m_searchText = text; }
 
+  // The results of the last search (formdoccolumns.cpp): the requests,
+  // their result columns in the user's order, and the values of the result
+  // rows when the search returned values.
+  CZQEntryListList& GetEntries() { return m_entries; }
+  CZQEntryListFieldList& GetColumns() { return m_columns; }
+  CZQEntryListFieldValueList& GetValues() { return m_values; }
+  // The requests selected in the results list (sets m_bSelectionSet) and
+  // the one the form view shows: -1 none, -2 several.
+  void SetSelectedIds(const CZQEntryIdList& ids);
+  const CZQEntryIdList& GetSelectedIds() const { return m_selectedIds; }
+  bool IsSelectionSet() const { return m_bSelectionSet; }
+  void SetShownIndex(int n) { m_nShownIndex = n; }
+  int GetShownIndex() const { return m_nShownIndex; }
+  // The alert list searches one form on every server.
+  void SetMultiServer(bool b) { m_bMultiServer = b; }
+  bool IsMultiServer() const { return m_bMultiServer; }
+  // A number property of the current view; false when it is missing.
+  bool GetViewNumber(uint32_t prop, int32_t& n) const { return ReadViewNumber(prop, n); }
+
+  // The user's column order and widths of this form on this server
+  // ("ColumnOrder", "ColumnWidth"): "1|count|item|...|".
+  CString GetColumnKey() const;
+  bool LoadColumnOrder(std::vector<uint32_t>& ids);
+  bool SaveColumnOrder(const std::vector<uint32_t>& ids);
+  bool LoadColumnWidths(std::vector<WORD>& widths);
+  bool SaveColumnWidths(const std::vector<WORD>& widths);
+  // Moves the stored order's columns to the front, in stored order.
+  void ApplyColumnOrder();
+  // Moves result column from to position to, re-cuts the rows, stores the
+  // order and tells the views (hint 259, (to << 16) | from).
+  void MoveColumn(int nFrom, int nTo);
+
 private:
+  bool LoadColumnPreference(const char* pszSection, std::vector<uint32_t>& items);
+  bool SaveColumnPreference(const char* pszSection, const std::vector<uint32_t>& items);
   // A label's slot by property id; -1 for other ids.
   static int LabelSlot(int nId);
   // The current view's text property into out; false when missing.
@@ -143,4 +184,11 @@ private:
   int m_nDefinedSearches = -1, m_nSavedSearches = -1, m_nRecentSearches = -1;
   bool m_bNoConfirm = false;
   bool m_bCloseConfirmed = false;
+  CZQEntryListList m_entries;
+  CZQEntryListFieldList m_columns;
+  CZQEntryListFieldValueList m_values;
+  CZQEntryIdList m_selectedIds;
+  bool m_bSelectionSet = false;
+  int m_nShownIndex = -1;
+  bool m_bMultiServer = false;
 };

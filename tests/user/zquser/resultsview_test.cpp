@@ -1,0 +1,395 @@
+// The results pane in a plain window over a form of the test server: the
+// columns and rows of a search, the automatic selection, the status texts,
+// header clicks that sort by typed values, a header drag that moves a
+// column and stores the order, the empty list, and Delete's question.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../services/csfixture.h"
+#include "bannertest.h"
+#include "csworkspace.h"
+#include "ctltest.h"
+#include "formtest.h"
+#include "resultsview.h"
+#include "zfcpref.h"
+#include "zfcprop.h"
+#include "zfcpropid.h"
+#include "zfcqual.h"
+#include "zfcvuilist.h"
+#include "zquserres.h"
+#include "zwutlshot.h"
+
+namespace {
+
+using formtest::LoggingFormView;
+
+constexpr ZQInternalId kCountField = 536870913;
+
+// Four requests whose counts sort differently as numbers and as texts,
+// then 46 generated ones.
+std::string Fixture()
+{
+  return "form Results\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+         "field 1 char Request ID\nlabel 536870912 Request ID\n"
+         "field 8 char Short Description\nlabel 536870912 Summary\n"
+         "field 536870913 integer Count\nlabel 536870912 Count\n"
+         "entry\n8 Ten\n536870913 10\nentry\n8 Nine\n536870913 9\n"
+         "entry\n8 Hundred\n536870913 100\nentry\n8 Two\n536870913 2\ngenerate 46\n";
+}
+
+// A second view of the document: the update hints it received.
+class HintView : public CView {
+public:
+  std::vector<std::pair<LPARAM, intptr_t>> hints;
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject* object) override
+  {
+    hints.emplace_back(hint, reinterpret_cast<intptr_t>(object));
+  }
+};
+
+class ResultsViewTest : public CacheTest {
+protected:
+  void SetUp() override
+  {
+    GetMessageCatalog();
+    StartCache(Fixture());
+    doc_ = std::make_unique<CMDIFormDoc>();
+    doc_->m_bAutoDelete = FALSE;
+    formView_ = new LoggingFormView;
+    formView_->SetWindowMode(3);
+    doc_->AddView(formView_);
+    doc_->AddView(&hints_);
+    doc_->AttachSession(qdk_.get(), 1, formView_);
+    ASSERT_TRUE(doc_->OpenForm("Results", "localhost", status_, 1, "", false, true, false, false, false, 1, true,
+                               false, false, false, nullptr, true, ""))
+        << StatusText();
+    ASSERT_TRUE(top_.CreateTop(640, 360, "Results"));
+    view_ = new CResultsView;
+    CCreateContext context;
+    context.m_pCurrentDoc = doc_.get();
+    ASSERT_TRUE(view_->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 640, 360}, &top_,
+                              AFX_IDW_PANE_FIRST, &context));
+    view_->SendMessage(WM_INITIALUPDATE);
+  }
+  void TearDown() override
+  {
+    ctltest::CancelAppear();
+    if (top_.m_hWnd)
+      top_.DestroyWindow();
+    doc_->RemoveView(&hints_);
+    delete formView_;
+    doc_.reset();
+    CacheTest::TearDown();
+  }
+  CZQPropList& ViewProps() { return *doc_->GetSchema()->GetCurrentVui()->m_pProps; }
+  // The search's results as the document keeps them: the three columns,
+  // the rows' texts and, with values, their field values.
+  void Search(bool bValues, uint32_t maximum = 0)
+  {
+    CZQEntryListFieldList& columns = doc_->GetColumns();
+    columns.Free();
+    static const struct {
+      ZQInternalId id;
+      uint32_t width;
+      const char* separator;
+      const char* name;
+    } kColumns[] = {{1, 15, " ", "Request ID"}, {8, 20, " ", "Short Description"}, {kCountField, 6, "", "Count"}};
+    for (const auto& c : kColumns) {
+      CZQEntryListFieldStruct column;
+      column.SetFieldId(c.id);
+      column.SetWidth(c.width);
+      column.SetSeparator(c.separator);
+      column.SetLabel(c.name);
+      columns.Add(column);
+    }
+    CZQServer& server = *qdk_->GetWorkspace()->GetServer("localhost");
+    CZQQualifier all;
+    doc_->GetEntries().Free();
+    doc_->GetValues().Free();
+    ASSERT_TRUE(doc_->GetSchema()->GetListEntry(server, all, doc_->GetEntries(), status_, nullptr, maximum, &columns,
+                                                nullptr, 0, 0))
+        << StatusText();
+    if (bValues) {
+      uint32_t matches = 0;
+      ZQEntryListFieldValueList values{};
+      CZQSortList sort;
+      ASSERT_TRUE(doc_->GetSchema()->GetListEntryWithFields(server, all, matches, values, sort, status_, &columns,
+                                                            maximum, 0));
+      doc_->GetValues().Assign(values);
+      FreeZQEntryListFieldValueList(&values, FALSE);
+    }
+    doc_->UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
+  }
+  CQueryResultsList& List() { return view_->GetList(); }
+  std::vector<int> SelectedRows()
+  {
+    std::vector<int> rows;
+    for (int r = List().GetNextItem(-1, LVNI_SELECTED); r >= 0; r = List().GetNextItem(r, LVNI_SELECTED))
+      rows.push_back(r);
+    return rows;
+  }
+  std::string Status(int nKind)
+  {
+    CString text = "sentinel";
+    view_->GetStatusText(nKind, text);
+    return static_cast<const char*>(text);
+  }
+  std::string Preference(const char* pszSection, const char* pszKey)
+  {
+    CUserWorkspace* pWorkspace = qdk_->GetWorkspace();
+    CGNString value;
+    pWorkspace->GetPreferenceSet()->GetPreferenceValue(pszKey, value, "", pszSection, pWorkspace->GetUserIniPath());
+    return static_cast<const char*>(value);
+  }
+  // A click (down and up) in the header at client point x, or a drag
+  // from x to toX.
+  void HeaderDrag(int x, int toX)
+  {
+    HWND header = List().GetHeaderCtrl();
+    SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 8));
+    SendMessageA(header, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(toX, 8));
+    SendMessageA(header, WM_LBUTTONUP, 0, MAKELPARAM(toX, 8));
+    ctltest::Pump(50);
+  }
+  int ColumnCentre(int nColumn)
+  {
+    RECT rc{};
+    SendMessageA(List().GetHeaderCtrl(), HDM_GETITEMRECT, WPARAM(nColumn), LPARAM(&rc));
+    return (rc.left + rc.right) / 2;
+  }
+  std::vector<std::string> ColumnTexts(int nColumn)
+  {
+    std::vector<std::string> out;
+    for (int r = 0; r < List().GetItemCount(); r++)
+      out.push_back(static_cast<const char*>(List().GetItemText(r, nColumn)));
+    return out;
+  }
+
+  std::unique_ptr<CMDIFormDoc> doc_;
+  LoggingFormView* formView_ = nullptr;
+  HintView hints_;
+  bannertest::TopWindow top_;
+  CResultsView* view_ = nullptr;
+};
+
+TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
+{
+  Search(false);
+  ASSERT_EQ(3, Header_GetItemCount(List().GetHeaderCtrl()));
+  static const struct {
+    const char* title;
+    int chars;
+  } kColumns[] = {{"Request ID", 16}, {"Summary", 21}, {"Count", 6}};
+  HDC dc = GetDC(List().m_hWnd);
+  HGDIOBJ old = List().GetListFont() ? SelectObject(dc, List().GetListFont()) : nullptr;
+  for (int i = 0; i < 3; i++) {
+    SCOPED_TRACE(kColumns[i].title);
+    char title[64] = "";
+    HDITEMA item{};
+    item.mask = HDI_TEXT;
+    item.pszText = title;
+    item.cchTextMax = sizeof title;
+    SendMessageA(List().GetHeaderCtrl(), HDM_GETITEMA, WPARAM(i), LPARAM(&item));
+    EXPECT_STREQ(kColumns[i].title, title);
+    EXPECT_EQ(CResultsView::ComputeColumnWidth(dc, kColumns[i].chars), List().GetColumnWidth(i));
+  }
+  if (old)
+    SelectObject(dc, old);
+  ReleaseDC(List().m_hWnd, dc);
+  ASSERT_EQ(50, List().GetItemCount());
+  EXPECT_EQ("Ten", ColumnTexts(1)[0]);
+  EXPECT_EQ("10", ColumnTexts(2)[0]);
+  EXPECT_EQ("000000000000001", ColumnTexts(0)[0]);
+  // Rows show their entries in the server's order.
+  EXPECT_EQ(3, List().EntryOfRow(3));
+  EXPECT_EQ(3, List().RowOfEntry(3));
+  // Property 5003 absent: the first row alone, and it is the current one.
+  EXPECT_EQ(std::vector<int>{0}, SelectedRows());
+  EXPECT_EQ(0, view_->GetFocusEntry());
+  EXPECT_EQ(0, doc_->GetShownIndex());
+  EXPECT_EQ("Number 1 of 50", Status(1));
+  EXPECT_EQ("1 Selected", Status(0));
+  EXPECT_TRUE(IsWindowVisible(List().m_hWnd));
+  UpdateWindow(top_.m_hWnd);
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(top_.m_hWnd, "resultslist.bmp", &colours));
+  EXPECT_GT(colours, 3);
+}
+
+TEST_F(ResultsViewTest, AutomaticSelectionByProperty5003)
+{
+  static const struct {
+    int mode;
+    size_t selected;
+    int shown;
+  } kCases[] = {{0, 1, 0}, {1, 50, -2}, {2, 0, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    ViewProps().SetPropUnsigned(ZQProp::kResultsAutoSelect, uint32_t(c.mode));
+    ASSERT_EQ(c.mode, view_->GetAutoSelectMode());
+    Search(false);
+    EXPECT_EQ(c.selected, SelectedRows().size());
+    EXPECT_EQ(c.shown, doc_->GetShownIndex());
+    EXPECT_EQ(int(c.selected), doc_->GetSelectedIds().GetCount());
+  }
+}
+
+TEST_F(ResultsViewTest, StatusTexts)
+{
+  Search(false);
+  view_->SelectOnlyRow(1);
+  view_->LoadDetails();
+  EXPECT_EQ("Number 2 of 50", Status(1));
+  for (int r = 0; r < 3; r++)
+    List().SetItemState(r, LVIS_SELECTED, LVIS_SELECTED);
+  view_->LoadDetails();
+  EXPECT_EQ("3 Selected", Status(0));
+  EXPECT_EQ(-2, doc_->GetShownIndex());
+  // A chunk of 50 from the 51st of 230 matches.
+  ViewProps().SetPropLong(ZQProp::kResultsChunkSize, 50);
+  view_->SetChunkStart(50);
+  *view_->GetTotalMatches() = 230;
+  EXPECT_EQ("Showing 51 - 100 of 230", Status(1));
+  view_->ResetChunk();
+  EXPECT_EQ(0, view_->GetChunkStart());
+  EXPECT_EQ(0u, *view_->GetTotalMatches());
+}
+
+TEST_F(ResultsViewTest, HeaderClicksSortByTypedValues)
+{
+  Search(true);
+  HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+  EXPECT_EQ(2, List().GetSortColumn());
+  EXPECT_FALSE(List().IsDescending());
+  EXPECT_EQ("2|0", Preference("Alert", "AlertSort"));
+  std::vector<std::string> counts = ColumnTexts(2);
+  for (size_t i = 1; i < counts.size(); i++)
+    EXPECT_LE(std::stoi(counts[i - 1]), std::stoi(counts[i])) << i;
+  // 9 before 10 as numbers.
+  EXPECT_LT(std::find(counts.begin(), counts.end(), "9"), std::find(counts.begin(), counts.end(), "10"));
+  // The selection follows its rows: the first row (10) is still selected.
+  EXPECT_EQ(1, doc_->GetSelectedIds().GetCount());
+
+  HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+  EXPECT_TRUE(List().IsDescending());
+  EXPECT_EQ("2|1", Preference("Alert", "AlertSort"));
+  EXPECT_EQ("100", ColumnTexts(2)[0]);
+}
+
+TEST_F(ResultsViewTest, WithoutValuesTheTextsSortByCollation)
+{
+  Search(false);
+  HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+  std::vector<std::string> counts = ColumnTexts(2);
+  EXPECT_GT(std::find(counts.begin(), counts.end(), "9"), std::find(counts.begin(), counts.end(), "10"));
+  EXPECT_GT(std::find(counts.begin(), counts.end(), "2"), std::find(counts.begin(), counts.end(), "100"));
+}
+
+TEST_F(ResultsViewTest, AHeaderDragMovesTheColumnAndStoresTheOrder)
+{
+  Search(false);
+  const int width0 = List().GetColumnWidth(0);
+  hints_.hints.clear();
+  HeaderDrag(ColumnCentre(0), ColumnCentre(2));
+  ASSERT_FALSE(hints_.hints.empty());
+  EXPECT_EQ(259, hints_.hints[0].first);
+  EXPECT_EQ((2 << 16) | 0, hints_.hints[0].second);
+  EXPECT_EQ(ZQInternalId(8), doc_->GetColumns().GetItem(0)->GetFieldId());
+  EXPECT_EQ(ZQInternalId(1), doc_->GetColumns().GetItem(2)->GetFieldId());
+  EXPECT_EQ("1|3|8|536870913|1|", Preference("ColumnOrder", "localhost<Results>"));
+  // The rows were cut again in the new order, and the width moved along.
+  EXPECT_EQ("Ten", ColumnTexts(0)[0]);
+  EXPECT_EQ("10", ColumnTexts(1)[0]);
+  EXPECT_EQ("000000000000001", ColumnTexts(2)[0]);
+  EXPECT_EQ(width0, List().GetColumnWidth(2));
+  std::vector<uint32_t> widths;
+  ASSERT_TRUE(ParseColumnPreference(Preference("ColumnWidth", "localhost<Results>").c_str(), widths));
+  ASSERT_EQ(3u, widths.size());
+  EXPECT_EQ(uint32_t(width0), widths[2]);
+
+  // Dropped on itself: only the widths are stored.
+  hints_.hints.clear();
+  HeaderDrag(ColumnCentre(1), ColumnCentre(1) + 2);
+  EXPECT_TRUE(hints_.hints.empty());
+}
+
+TEST_F(ResultsViewTest, TheAlertListKeysAndDefaultWidths)
+{
+  doc_->SetMultiServer(true);
+  EXPECT_STREQ("MultiServer<Results>", doc_->GetColumnKey());
+  std::vector<WORD> widths;
+  ASSERT_TRUE(doc_->LoadColumnWidths(widths));
+  EXPECT_EQ((std::vector<WORD>{20, 20, 30, 175, 525, 135, 135, 90}), widths);
+  doc_->SetMultiServer(false);
+  EXPECT_STREQ("localhost<Results>", doc_->GetColumnKey());
+  EXPECT_FALSE(doc_->LoadColumnWidths(widths));
+}
+
+TEST_F(ResultsViewTest, NoMatchesShowTheEmptyText)
+{
+  Search(false);
+  doc_->GetEntries().Free();
+  doc_->UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
+  UpdateWindow(view_->m_hWnd);
+  EXPECT_FALSE(IsWindowVisible(List().m_hWnd));
+  // The text is drawn in the window text colour at the top left.
+  HDC dc = GetDC(view_->m_hWnd);
+  int dark = 0;
+  for (int y = 0; y < 14; y++)
+    for (int x = 5; x < 200; x++)
+      dark += GetPixel(dc, x, y) == GetSysColor(COLOR_WINDOWTEXT);
+  ReleaseDC(view_->m_hWnd, dc);
+  EXPECT_GT(dark, 20);
+  doc_->UpdateAllViews(nullptr, CResultsView::kHintSearchFailed);
+  EXPECT_EQ(-1, doc_->GetShownIndex());
+  EXPECT_EQ(0, List().GetItemCount());
+}
+
+TEST_F(ResultsViewTest, DeleteAsksWithCancelAsDefault)
+{
+  Search(false);
+  static const struct {
+    int rows;
+    const char* text;
+  } kCases[] = {{1, "1 Request(s) Selected For Deletion."}, {3, "3 Entries Selected For Deletion."}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.rows);
+    for (int r = 0; r < c.rows; r++)
+      List().SetItemState(r, LVIS_SELECTED, LVIS_SELECTED);
+    std::string text;
+    LONG cancelStyle = 0, okStyle = 0;
+    ctltest::WhenWindowAppears("Delete -- Results (localhost)", [&](HWND box) {
+      char buffer[256] = "";
+      GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+      text = buffer;
+      cancelStyle = GetWindowLongA(GetDlgItem(box, IDCANCEL), GWL_STYLE);
+      okStyle = GetWindowLongA(GetDlgItem(box, IDOK), GWL_STYLE);
+      PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    });
+    view_->SendMessage(WM_COMMAND, ID_RESULTS_DELETE);
+    EXPECT_EQ(c.text, text);
+    EXPECT_EQ(BS_DEFPUSHBUTTON, cancelStyle & 0xF);
+    EXPECT_EQ(BS_PUSHBUTTON, okStyle & 0xF);
+    EXPECT_EQ(50, List().GetItemCount());
+  }
+  // OK deletes the selected request on the server.
+  view_->SelectOnlyRow(1);
+  ctltest::WhenWindowAppears("Delete -- Results (localhost)",
+                             [](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
+  view_->SendMessage(WM_COMMAND, ID_RESULTS_DELETE);
+  EXPECT_EQ(49, List().GetItemCount());
+  EXPECT_EQ("Ten", ColumnTexts(1)[0]);
+  EXPECT_EQ("Hundred", ColumnTexts(1)[1]);
+  Search(false);
+  EXPECT_EQ(49, List().GetItemCount());
+}
+
+}  // namespace

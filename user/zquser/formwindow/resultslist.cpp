@@ -1,0 +1,368 @@
+// The results list: cell texts by callback, owner-drawn rows with their
+// colours and italics for changed requests, the background colour, the
+// focus entry, and the mouse and key rules that first ask the form view
+// whether the current request may be left.
+#include "resultslist.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "csadapter.h"
+#include "csworkspace.h"
+#include "formdoc.h"
+#include "mbutil.h"
+#include "resultsview.h"
+#include "symfonts.h"
+#include "userapp.h"
+#include "symsession.h"
+#include "zfcentlst.h"
+#include "zfcpref.h"
+
+namespace {
+
+constexpr int kCellBytes = 260;
+constexpr int kCellMargin = 8;
+const char kBackgroundSection[] = "Query List Window";
+
+// The longest prefix (at least one byte, whole characters) that fits
+// `width` with "..." after it; the text itself when it fits.
+CGNString ShortenToFit(HDC dc, const char* pszText, int width)
+{
+  CGNString text(pszText);
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
+  if (size.cx + kCellMargin <= width)
+    return text;
+  SIZE dots{};
+  GetTextExtentPoint32A(dc, "...", 3, &dots);
+  // Whole characters only: the first always stays.
+  int n = mbnextidx(pszText, 0);
+  if (n == 0)
+    n = text.GetLength();
+  for (int next = mbnextidx(pszText, n); next > n && next < int(text.GetLength()); next = mbnextidx(pszText, next)) {
+    GetTextExtentPoint32A(dc, pszText, next, &size);
+    if (size.cx + dots.cx + kCellMargin > width)
+      break;
+    n = next;
+  }
+  CGNString out;
+  out.sprintf("%.*s...", n, pszText);
+  return out;
+}
+
+}  // namespace
+
+LRESULT CExSelListCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+  if (msg == WM_LBUTTONDBLCLK) {
+    POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    m_nDblClkRow = HitTest(pt);
+    if (m_nDblClkRow < 0)
+      return 0;
+  }
+  return CListCtrl::WindowProc(msg, wp, lp);
+}
+
+CQueryResultsList::~CQueryResultsList() { delete m_pItalicFont; }
+
+bool ParseResultsBackground(const char* pszValue, COLORREF& color)
+{
+  int r = 0, g = 255, b = 255;
+  if (!pszValue || sscanf(pszValue, "%d %d %d", &r, &g, &b) < 1)
+    return false;
+  color = RGB(r, g, b);
+  return true;
+}
+
+COLORREF CQueryResultsList::GetBackgroundColor() const
+{
+  CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
+  CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  CGNString stored;
+  if (pWorkspace && pWorkspace->GetPreferenceSet())
+    pWorkspace->GetPreferenceSet()->GetPreferenceValue("BackgroundColor", stored, "", kBackgroundSection,
+                                                       pWorkspace->GetUserIniPath());
+  COLORREF color = 0;
+  if (!ParseResultsBackground(stored, color))
+    return ::GetSysColor(COLOR_WINDOW);
+  HDC dc = ::GetDC(m_hWnd);
+  const COLORREF nearest = ::GetNearestColor(dc, color);
+  ::ReleaseDC(m_hWnd, dc);
+  return nearest == CLR_INVALID ? color : nearest;
+}
+
+HBRUSH CQueryResultsList::BackgroundBrush()
+{
+  if (!m_brBackground.m_hObject)
+    m_brBackground.CreateSolidBrush(GetBackgroundColor());
+  return m_brBackground;
+}
+
+void CQueryResultsList::RefreshBackground()
+{
+  if (m_brBackground.m_hObject)
+    m_brBackground.CreateSolidBrush(GetBackgroundColor());
+  if (m_hWnd)
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
+}
+
+HFONT CQueryResultsList::GetListFont() const
+{
+  CUserApp* pApp = GetUserApp();
+  CUsrSymbolSession* pSymbols = pApp ? pApp->GetSymbolSession() : nullptr;
+  SymbolFontTable* pFonts = pSymbols ? pSymbols->GetFontTable() : nullptr;
+  CFont* pFont = pFonts ? pFonts->GetCFont(7) : nullptr;
+  return pFont ? static_cast<HFONT>(*pFont) : nullptr;
+}
+
+void CQueryResultsList::CreateItalicFont(bool bRecreate)
+{
+  if (m_pItalicFont && !bRecreate)
+    return;
+  HFONT base = GetListFont();
+  if (!base)
+    base = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+  LOGFONTA lf{};
+  if (!base || !::GetObjectA(base, sizeof lf, &lf))
+    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+  lf.lfItalic = TRUE;
+  if (!m_pItalicFont)
+    m_pItalicFont = new CFont;
+  m_pItalicFont->CreateFontIndirect(&lf);
+}
+
+void CQueryResultsList::SetFocusEntry(int nEntry, bool bMakeCurrent)
+{
+  const int nOld = RowOfEntry(m_nFocusEntry);
+  if (nOld >= 0)
+    RedrawItems(nOld, nOld);
+  m_nFocusEntry = nEntry;
+  const int nRow = RowOfEntry(nEntry);
+  if (nEntry < 0 || nRow < 0)
+    return;
+  if (bMakeCurrent && !(GetItemState(nRow, LVIS_FOCUSED) & LVIS_FOCUSED))
+    SetItemState(nRow, LVIS_FOCUSED, LVIS_FOCUSED);
+  RedrawItems(nRow, nRow);
+  if (bMakeCurrent)
+    EnsureVisible(nRow, FALSE);
+}
+
+void CQueryResultsList::MarkChanged(int nEntry)
+{
+  m_changedEntries.insert(nEntry);
+  const int nRow = RowOfEntry(nEntry);
+  if (nRow >= 0)
+    RedrawItems(nRow, nRow);
+}
+
+void CQueryResultsList::SetRowColor(int nEntry, COLORREF color)
+{
+  if (nEntry < 0)
+    return;
+  if (size_t(nEntry) >= m_rowColors.size())
+    m_rowColors.resize(size_t(nEntry) + 1);
+  m_rowColors[size_t(nEntry)] = {1, color};
+}
+
+void CQueryResultsList::SetRows(int n)
+{
+  m_rowEntries.resize(size_t(n));
+  for (int i = 0; i < n; i++)
+    m_rowEntries[size_t(i)] = i;
+  DeleteAllItems();
+  SetItemCount(n);
+}
+
+int CQueryResultsList::RowOfEntry(int nEntry) const
+{
+  if (nEntry < 0)
+    return -1;
+  const auto it = std::find(m_rowEntries.begin(), m_rowEntries.end(), nEntry);
+  return it == m_rowEntries.end() ? -1 : int(it - m_rowEntries.begin());
+}
+
+void CQueryResultsList::OnGetDispInfo(NMLVDISPINFOA* info)
+{
+  CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
+  if (!pDoc || !(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0)
+    return;
+  const int nEntry = EntryOfRow(info->item.iItem);
+  CZQEntryListItem* pEntry = pDoc->GetEntries().GetItem(nEntry);
+  if (nEntry < 0 || nEntry >= pDoc->GetEntries().GetCount() || !pEntry)
+    return;
+  CGNString cut, text;
+  pEntry->GetColumnText(info->item.iSubItem, pDoc->GetColumns(), cut, true);
+  cut.RightTrim(text);
+  mbstrncpy(info->item.pszText, text, size_t(info->item.cchTextMax));
+}
+
+BOOL CQueryResultsList::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result)
+{
+  if (msg == WM_DRAWITEM) {
+    DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+    *result = TRUE;
+    return TRUE;
+  }
+  if (msg == WM_NOTIFY) {
+    auto* hdr = reinterpret_cast<NMHDR*>(lp);
+    if (hdr->code == LVN_GETDISPINFOA) {
+      OnGetDispInfo(reinterpret_cast<NMLVDISPINFOA*>(lp));
+      *result = 0;
+      return TRUE;
+    }
+    if (hdr->code == LVN_COLUMNCLICK) {
+      OnHeaderClick(reinterpret_cast<NMLISTVIEW*>(lp)->iSubItem);
+      *result = 0;
+      return TRUE;
+    }
+  }
+  return CExSelListCtrl::OnChildNotify(msg, wp, lp, result);
+}
+
+void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
+{
+  const int nRow = int(dis->itemID);
+  const int nEntry = EntryOfRow(nRow);
+  HDC dc = dis->hDC;
+  const bool bFocus = ::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS);
+  const UINT state = GetItemState(nRow, LVIS_SELECTED | LVIS_DROPHILITED);
+  const bool bHighlight = ((state & LVIS_SELECTED) && bFocus) || (state & LVIS_DROPHILITED);
+  HFONT font = GetListFont();
+  if (IsChanged(nEntry)) {
+    CreateItalicFont(false);
+    font = *m_pItalicFont;
+  }
+  HGDIOBJ oldFont = font ? ::SelectObject(dc, font) : nullptr;
+  COLORREF text = ::GetSysColor(COLOR_WINDOWTEXT);
+  if (bHighlight)
+    text = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+  else if (!m_bAccessible && nEntry >= 0 && size_t(nEntry) < m_rowColors.size() && m_rowColors[size_t(nEntry)].bHasColor)
+    text = m_rowColors[size_t(nEntry)].color;
+  const COLORREF oldText = ::SetTextColor(dc, text);
+  const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+  HBRUSH fill = bHighlight ? ::GetSysColorBrush(COLOR_HIGHLIGHT) : BackgroundBrush();
+  RECT client, row = dis->rcItem;
+  GetClientRect(&client);
+  row.right = client.right;
+  ::FillRect(dc, &row, fill);
+
+  const UINT flags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
+  char cell[kCellBytes + 1];
+  auto cellText = [&](int nColumn) {
+    cell[0] = '\0';
+    LVITEMA item{};
+    item.iSubItem = nColumn;
+    item.pszText = cell;
+    item.cchTextMax = kCellBytes;
+    SendMessage(LVM_GETITEMTEXTA, WPARAM(nRow), LPARAM(&item));
+    return cell;
+  };
+  RECT label{};
+  GetItemRect(nRow, &label, LVIR_LABEL);
+  if (label.right - label.left > 4)
+    ::InflateRect(&label, -2, 0);
+  ::DrawTextA(dc, cellText(0), -1, &label, flags);
+  HWND header = GetHeaderCtrl();
+  const int nColumns = header ? int(::SendMessage(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+  std::vector<int> order(size_t(nColumns > 0 ? nColumns : 1));
+  if (nColumns > 0)
+    GetColumnOrderArray(order.data(), nColumns);
+  int x = dis->rcItem.left;
+  for (int i = 0; i < nColumns; i++) {
+    const int nColumn = order[size_t(i)];
+    const int width = GetColumnWidth(nColumn);
+    if (nColumn != 0) {
+      const CGNString shortened = ShortenToFit(dc, cellText(nColumn), width);
+      UINT align = DT_LEFT;
+      if (strcmp(shortened, cell) == 0) {
+        const int fmt = GetColumnFormat(nColumn) & LVCFMT_JUSTIFYMASK;
+        align = fmt == LVCFMT_RIGHT ? DT_RIGHT : (fmt == LVCFMT_CENTER ? DT_CENTER : DT_LEFT);
+      }
+      RECT rc{x + 4, dis->rcItem.top, x + width - 2, dis->rcItem.bottom};
+      ::DrawTextA(dc, shortened, -1, &rc, flags | align);
+    }
+    x += width;
+  }
+  if (nEntry == m_nFocusEntry) {
+    RECT focus{-1, dis->rcItem.top, client.right + 2, dis->rcItem.bottom};
+    ::DrawFocusRect(dc, &focus);
+  }
+  ::SetBkMode(dc, oldMode);
+  ::SetTextColor(dc, oldText);
+  if (oldFont)
+    ::SelectObject(dc, oldFont);
+}
+
+void CQueryResultsList::OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result)
+{
+  result = 0;
+  const int nRow = HitTest(pt);
+  if (nRow < 0 || !m_pView)
+    return;
+  if (::GetKeyState(VK_MENU) < 0)
+    return;
+  const LPARAM lp = MAKELPARAM(pt.x, pt.y);
+  if (nRow == RowOfEntry(m_nFocusEntry)) {
+    m_pView->OnFocusRowClick(nRow);
+    result = CListCtrl::WindowProc(WM_LBUTTONDOWN, flags, lp);
+    m_pView->CheckEmptySelection();
+    return;
+  }
+  HCURSOR old = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+  if (!m_pView->CanLeaveCurrentRequest()) {
+    ::SetCursor(old);
+    return;
+  }
+  m_pView->BeginRowClick(nRow);
+  result = CListCtrl::WindowProc(WM_LBUTTONDOWN, flags, lp);
+  if (!(flags & (MK_CONTROL | MK_SHIFT))) {
+    const bool bSelected = GetItemState(nRow, LVIS_SELECTED) & LVIS_SELECTED;
+    if (RowOfEntry(m_nFocusEntry) != nRow || (!m_pView->ItemChangedSinceClick() && bSelected))
+      m_pView->SelectOnlyRow(nRow);
+  }
+  m_pView->CheckEmptySelection();
+  m_pView->EndRowClick();
+  ::SetCursor(old);
+}
+
+LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+  switch (msg) {
+  case WM_LBUTTONDOWN: {
+    LRESULT result = 0;
+    OnLeftButtonDown(UINT(wp), POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, result);
+    return result;
+  }
+  case WM_KEYDOWN:
+    switch (wp) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
+      if (m_pView && m_pView->CanLeaveCurrentRequest())
+        break;
+      return 0;
+    default:
+      return 0;
+    }
+    break;
+  case WM_CHAR:
+    if (!m_pView || !m_pView->CanLeaveCurrentRequest())
+      return 0;
+    break;
+  case WM_ERASEBKGND: {
+    RECT rc;
+    GetClientRect(&rc);
+    ::FillRect(reinterpret_cast<HDC>(wp), &rc, BackgroundBrush());
+    return 1;
+  }
+  default:
+    break;
+  }
+  return CExSelListCtrl::WindowProc(msg, wp, lp);
+}

@@ -1,0 +1,158 @@
+// The results pane's list control and its header. CQueryResultsList is an
+// owner-drawn report list whose rows carry only the entry index of their
+// request in the form document: a cell's text is cut out of the entry's
+// description line whenever the list asks for it. The list is virtual (the
+// control holds the row count, the selection and the focus; the rows'
+// entry indexes are kept here), so showing n rows costs no insertion per
+// row and a sort reorders the indexes alone. It draws changed
+// requests in italics and rows in their own text colours, sorts locally by
+// typed values (or asks a chunked search to sort on the server), and keeps
+// the pane's focus entry. CDragableHeader lets the user move a column by
+// dragging it, keeps the column widths and draws the sort mark.
+//
+// Not yet here: the context menus, the alert list's read toggle and the
+// group-list cell texts.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "afxgdi.h"
+#include "genstr.h"
+#include "afxlist.h"
+
+class CResultsView;
+class CQueryResultsList;
+class CZQEntryListFieldValueList;
+class CZQValueStruct;
+
+// The text colour of a row, by entry index; rows without one draw in the
+// window text colour.
+struct CResultsRowColor {
+  int bHasColor = 0;
+  COLORREF color = 0;
+};
+
+class CExSelListCtrl : public CListCtrl {
+public:
+  // The row the last double click hit; -1 none.
+  int GetDoubleClickedRow() const { return m_nDblClkRow; }
+
+protected:
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  int m_nDblClkRow = -1;
+};
+
+class CDragableHeader : public CWnd {
+public:
+  explicit CDragableHeader(CQueryResultsList* pList = nullptr) : m_pList(pList) {}
+  void SetList(CQueryResultsList* pList) { m_pList = pList; }
+  int GetWidths(std::vector<WORD>& widths) const
+  {
+    widths = m_widths;
+    return int(widths.size());
+  }
+  void SetWidths(const std::vector<WORD>& widths) { m_widths = widths; }
+  void SetColumnCount(int n) { m_nColumns = n; }
+  int GetColumnCount() const { return m_nColumns; }
+  int GetMenuColumn() const { return m_nMenuColumn; }
+  void SetMenuColumn(int n) { m_nMenuColumn = n; }
+  // The column whose right edge lies right of x (header coordinates); -1.
+  int ColumnAt(int x) const;
+
+protected:
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+  void OnButtonDown(POINT pt);
+  void OnButtonUp(POINT pt);
+  void DrawSortMark();
+
+  CQueryResultsList* m_pList;
+  bool m_bDragging = false;
+  int m_nDragColumn = -1;
+  int m_nColumns = 0;
+  int m_nMenuColumn = -1;
+  std::vector<WORD> m_widths;
+};
+
+class CQueryResultsList : public CExSelListCtrl {
+public:
+  explicit CQueryResultsList(CResultsView* pView = nullptr) : m_pView(pView) {}
+  ~CQueryResultsList() override;
+  void SetView(CResultsView* pView) { m_pView = pView; }
+  CResultsView* GetView() const { return m_pView; }
+
+  void SetFocusEntry(int nEntry, bool bMakeCurrent);
+  int GetFocusEntry() const { return m_nFocusEntry; }
+  int GetSortColumn() const { return m_nSortColumn; }
+  void SetSortColumn(int n) { m_nSortColumn = n; }
+  int IsDescending() const { return m_bDescending; }
+  void SetDescending(int b) { m_bDescending = b; }
+  void SetAccessible(int b) { m_bAccessible = b; }
+
+  void MarkChanged(int nEntry);
+  void ClearChanged() { m_changedEntries.clear(); }
+  bool IsChanged(int nEntry) const { return m_changedEntries.count(nEntry) != 0; }
+  void SetRowColor(int nEntry, COLORREF color);
+  void ClearRowColors() { m_rowColors.clear(); }
+  // n rows showing entries 0 to n - 1 in order; 0 empties the list.
+  void SetRows(int n);
+  // The entry a row shows; -1 past the rows.
+  int EntryOfRow(int nRow) const
+  {
+    return nRow >= 0 && size_t(nRow) < m_rowEntries.size() ? m_rowEntries[size_t(nRow)] : -1;
+  }
+  // True while a sort moves the rows' states along with their entries.
+  bool IsReordering() const { return m_bReordering; }
+  // A linear search of the rows; -1 when no row shows the entry.
+  int RowOfEntry(int nEntry) const;
+
+  // The local sort by the sort column and order.
+  void SortRows();
+  // A click on column nColumn's header: toggles or starts the sort.
+  void OnHeaderClick(int nColumn);
+  void CreateItalicFont(bool bRecreate);
+  void RefreshBackground();
+  // The background colour: the "BackgroundColor" preference, else the
+  // window colour.
+  COLORREF GetBackgroundColor() const;
+  // The list font (the symbol fonts' class 7); null draws with the DC's.
+  HFONT GetListFont() const;
+
+  void DrawItem(DRAWITEMSTRUCT* dis) override;
+  virtual int MeasureItem() const { return 30; }
+
+protected:
+  BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+  void OnGetDispInfo(NMLVDISPINFOA* info);
+  void OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result);
+  HBRUSH BackgroundBrush();
+  // Puts the rows in the order of `less` on their entries; the selected
+  // entries and the focused one stay selected and focused.
+  template <typename Less>
+  void ReorderRows(Less less);
+
+  CResultsView* m_pView;
+  int m_nSortColumn = -1;
+  CBrush m_brBackground;
+  int m_bDescending = 0;
+  std::set<int> m_changedEntries;
+  std::vector<CResultsRowColor> m_rowColors;
+  int m_nFocusEntry = -1;
+  CFont* m_pItalicFont = nullptr;
+  int m_bAccessible = 0;
+  std::vector<int> m_rowEntries;
+  bool m_bReordering = false;
+};
+
+// "R G B" of the background preference; a missing green or blue is 255.
+// False for an empty text.
+bool ParseResultsBackground(const char* pszValue, COLORREF& color);
+
+// The typed comparison of two result values (below 0, 0, above 0); a null
+// value sorts first. currencyCodes: the server's currency codes, sorted.
+int CompareResultValues(CZQValueStruct& a, CZQValueStruct& b, const std::vector<CGNString>& currencyCodes);

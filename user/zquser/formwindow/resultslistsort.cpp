@@ -1,0 +1,213 @@
+// Sorting of the results list: the typed comparison of the values a search
+// returned, the text comparison of rows without values, and the header
+// click that picks the sort column and order.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "csadapter.h"
+#include "csschema.h"
+#include "csworkspace.h"
+#include "formdoc.h"
+#include "mbutil.h"
+#include "resultslist.h"
+#include "resultsview.h"
+#include "zfcentlst.h"
+#include "zfclimit.h"
+#include "zfcpref.h"
+#include "zfcserver.h"
+
+namespace {
+
+template <typename T>
+int Order(T a, T b)
+{
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+double DecimalOf(const char* pszText) { return pszText ? strtod(pszText, nullptr) : 0.0; }
+
+// Currency values order by their code's position among the server's codes
+// (-1 for a code the server does not have), then by amount.
+int CompareCurrency(const CZQValueStruct& a, const CZQValueStruct& b, const std::vector<CGNString>& codes)
+{
+  CGNString amountA, codeA, amountB, codeB;
+  int32_t date = 0;
+  a.GetCurrencyParts(amountA, codeA, date);
+  b.GetCurrencyParts(amountB, codeB, date);
+  auto indexOf = [&codes](const CGNString& code) {
+    for (size_t i = 0; i < codes.size(); i++)
+      if (strcmp(codes[i], code) == 0)
+        return int(i);
+    return -1;
+  };
+  if (int byCode = Order(indexOf(codeA), indexOf(codeB)))
+    return byCode;
+  return Order(DecimalOf(amountA), DecimalOf(amountB));
+}
+
+// Byte by byte as unsigned bytes; a list that is a prefix of the other
+// comes first.
+int CompareBytes(const ZQByteList* a, const ZQByteList* b)
+{
+  const uint32_t na = a ? a->numItems : 0, nb = b ? b->numItems : 0;
+  if (const uint32_t n = std::min(na, nb))
+    if (int c = memcmp(a->bytes, b->bytes, n))
+      return c < 0 ? -1 : 1;
+  return Order(na, nb);
+}
+
+int CompareTexts(const char* a, const char* b)
+{
+  const int c = mbstrcoll(a ? a : "", b ? b : "");
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int CompareResultValues(CZQValueStruct& a, CZQValueStruct& b, const std::vector<CGNString>& currencyCodes)
+{
+  const uint32_t ta = a.GetDataType(), tb = b.GetDataType();
+  if (ta == ZQDATA_TYPE_NULL || tb == ZQDATA_TYPE_NULL)
+    return Order(ta != ZQDATA_TYPE_NULL, tb != ZQDATA_TYPE_NULL);
+  const ZQValueStruct& x = *a.GetZQValueStruct();
+  const ZQValueStruct& y = *b.GetZQValueStruct();
+  switch (ta) {
+  case ZQDATA_TYPE_KEYWORD:
+  case ZQDATA_TYPE_ENUM:
+  case ZQDATA_TYPE_BITMASK:
+  case ZQDATA_TYPE_ULONG:
+    return Order(x.u.ulongVal, y.u.ulongVal);
+  case ZQDATA_TYPE_INTEGER:
+  case ZQDATA_TYPE_TIME:
+  case ZQDATA_TYPE_DATE:
+  case ZQDATA_TYPE_TIME_OF_DAY:
+    return Order(x.u.intVal, y.u.intVal);
+  case ZQDATA_TYPE_REAL:
+    return Order(x.u.realVal, y.u.realVal);
+  case ZQDATA_TYPE_CHAR:
+  case ZQDATA_TYPE_DIARY:
+    return CompareTexts(a.GetCharValue(), b.GetCharValue());
+  case ZQDATA_TYPE_BYTES:
+    return CompareBytes(x.u.byteListVal, y.u.byteListVal);
+  case ZQDATA_TYPE_DECIMAL:
+    return Order(DecimalOf(a.GetDecimalString()), DecimalOf(b.GetDecimalString()));
+  case ZQDATA_TYPE_CURRENCY:
+    return CompareCurrency(a, b, currencyCodes);
+  case ZQDATA_TYPE_ATTACH: {
+    // Attachments have no order of their own: their names give one.
+    CGNString nameA, nameB, path;
+    int32_t size = 0;
+    uint32_t location = 0;
+    a.GetAttachmentInfo(nameA, size, size, location, path);
+    b.GetAttachmentInfo(nameB, size, size, location, path);
+    return CompareTexts(nameA, nameB);
+  }
+  default:
+    return 0;
+  }
+}
+
+template <typename Less>
+void CQueryResultsList::ReorderRows(Less less)
+{
+  const int nRows = int(m_rowEntries.size());
+  // The control keeps states by row: they move with their entries. Rows
+  // are changed one by one, as a change of every row repaints each.
+  std::vector<char> selected(m_rowEntries.size());
+  for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0 && row < nRows; row = GetNextItem(row, LVNI_SELECTED)) {
+    selected[size_t(m_rowEntries[size_t(row)])] = 1;
+    SetItemState(row, 0, LVIS_SELECTED);
+  }
+  const int nFocusRow = GetNextItem(-1, LVNI_FOCUSED);
+  const int nFocused = EntryOfRow(nFocusRow);
+  if (nFocusRow >= 0)
+    SetItemState(nFocusRow, 0, LVIS_FOCUSED);
+  std::stable_sort(m_rowEntries.begin(), m_rowEntries.end(), less);
+  // The same requests stay selected and current: the states' notices
+  // load no details meanwhile.
+  m_bReordering = true;
+  for (int row = 0; row < nRows; row++)
+    if (selected[size_t(m_rowEntries[size_t(row)])])
+      SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  if (const int nRow = RowOfEntry(nFocused); nRow >= 0)
+    SetItemState(nRow, LVIS_FOCUSED, LVIS_FOCUSED);
+  m_bReordering = false;
+  Invalidate(FALSE);
+}
+
+void CQueryResultsList::SortRows()
+{
+  CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
+  if (!pDoc)
+    return;
+  CZQEntryListList& entries = pDoc->GetEntries();
+  CZQEntryListFieldValueList& values = pDoc->GetValues();
+  const CZQEntryListFieldList& columns = pDoc->GetColumns();
+  if ((entries.GetCount() == 0 && values.GetCount() == 0) || m_nSortColumn < 0 ||
+      m_nSortColumn >= columns.GetCount())
+    return;
+  const int nSign = m_bDescending ? -1 : 1;
+  if (values.GetCount() == entries.GetCount()) {
+    const ZQInternalId id = columns.GetItem(m_nSortColumn)->GetFieldId();
+    CZQFieldValueList& first = values.GetItem(0)->GetValues();
+    int nPosition = -1;
+    for (int i = 0; i < first.GetCount() && nPosition < 0; i++)
+      if (first.GetItem(i)->GetFieldId() == id)
+        nPosition = i;
+    if (nPosition < 0)
+      return;
+    // The server's currency codes are asked for only for a currency column.
+    std::vector<CGNString> codes;
+    CZQFieldValueStruct* pFirst = first.GetItem(nPosition);
+    CZQServer* pServer = pFirst->GetValue().GetDataType() == ZQDATA_TYPE_CURRENCY ? m_pView->GetServer() : nullptr;
+    if (pServer) {
+      CZQCurrencyDetailList& list = pServer->GetCurrencyList();
+      for (int i = 0; i < list.GetCount(); i++)
+        codes.emplace_back(list.GetItem(i)->GetCurrencyCode());
+      std::sort(codes.begin(), codes.end(), [](const CGNString& l, const CGNString& r) { return strcmp(l, r) < 0; });
+    }
+    // Rows whose value is missing or of another field compare equal.
+    auto valueOf = [&](int nEntry) -> CZQFieldValueStruct* {
+      CZQEntryListFieldValueItem* pItem = values.GetItem(nEntry);
+      CZQFieldValueStruct* pValue = pItem ? pItem->GetValues().GetItem(nPosition) : nullptr;
+      return pValue && pValue->GetFieldId() == id ? pValue : nullptr;
+    };
+    ReorderRows([&](int a, int b) {
+      CZQFieldValueStruct* va = valueOf(a);
+      CZQFieldValueStruct* vb = valueOf(b);
+      return va && vb && nSign * CompareResultValues(va->GetValue(), vb->GetValue(), codes) < 0;
+    });
+  } else {
+    // Without values the column texts, cut by the declared widths, collate.
+    std::vector<CGNString> texts(size_t(entries.GetCount()));
+    for (int i = 0; i < entries.GetCount(); i++)
+      entries.GetItem(i)->GetColumnText(m_nSortColumn, columns, texts[size_t(i)], false);
+    ReorderRows([&](int a, int b) {
+      if (size_t(a) >= texts.size() || size_t(b) >= texts.size())
+        return false;
+      return nSign * texts[size_t(a)].Collate(texts[size_t(b)]) < 0;
+    });
+  }
+  m_pView->PublishSelection();
+}
+
+void CQueryResultsList::OnHeaderClick(int nColumn)
+{
+  m_bDescending = nColumn == m_nSortColumn && !m_bDescending;
+  m_nSortColumn = nColumn;
+  CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
+  CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  if (pWorkspace && pWorkspace->GetPreferenceSet()) {
+    CGNString text;
+    text.sprintf("%d|%d", nColumn, m_bDescending ? 1 : 0);
+    pWorkspace->GetPreferenceSet()->SetPreferenceValue("AlertSort", text, "Alert", pWorkspace->GetUserIniPath());
+  }
+  // A chunked list shows one chunk of the server's order: sorting it here
+  // would sort only that chunk, so the search is repeated sorted.
+  if (m_pView && m_pView->IsChunked())
+    m_pView->RepeatSortedSearch();
+  else
+    SortRows();
+}

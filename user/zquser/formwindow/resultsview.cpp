@@ -1,0 +1,294 @@
+// The results pane: its window from template 5053, the columns and rows it
+// builds from the form document, the update hints it acts on, the empty
+// list's text and the row height.
+#include "resultsview.h"
+
+#include <algorithm>
+
+#include "csschema.h"
+#include "csfldinst.h"
+#include "formdoc.h"
+#include "osres.h"
+#include "symsession.h"
+#include "userapp.h"
+#include "zfcpropid.h"
+#include "zquserres.h"
+
+IMPLEMENT_DYNCREATE(CResultsView, CFormView)
+
+namespace {
+
+// The full-text search weight is a column of its own, not a form field.
+constexpr ZQInternalId kWeightFieldId = 99;
+constexpr int kTitleBytes = 254;
+
+int SeparatorLength(const char* pszSeparator)
+{
+  return pszSeparator[0] == '\\' && pszSeparator[1] == 't' ? 1 : int(strlen(pszSeparator));
+}
+
+}  // namespace
+
+CResultsView::CResultsView()
+    : CFormView(IDD_RESULTS_VIEW), m_wndList(this), m_wndHeader(&m_wndList), m_pTotalMatches(new uint32_t(0))
+{
+  m_timeLoaded = time(nullptr);
+}
+
+CResultsView::~CResultsView() = default;
+
+CMDIFormDoc* CResultsView::GetDocument() const { return static_cast<CMDIFormDoc*>(m_pDocument); }
+
+void CResultsView::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULTS_LIST, m_wndList); }
+
+void CResultsView::OnInitialUpdate()
+{
+  SetScrollSizes(MM_TEXT, SIZE{0, 0});
+  CFormView::OnInitialUpdate();
+  RECT rc;
+  GetClientRect(&rc);
+  m_wndList.MoveWindow(rc);
+  if (!m_wndHeader.m_hWnd)
+    m_wndHeader.SubclassWindow(m_wndList.GetHeaderCtrl());
+}
+
+int CResultsView::ComputeColumnWidth(HDC dc, int nChars)
+{
+  if (!dc)
+    return nChars * 6;
+  SIZE six{};
+  ::GetTextExtentPoint32A(dc, "6", 1, &six);
+  return (six.cx + 1) * std::max(1, nChars) + 10;
+}
+
+void CResultsView::BuildColumns(bool bComputedWidths)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  if (!pDoc || !pDoc->IsOpened() || pDoc->GetColumns().GetCount() == 0 || !m_wndList.m_hWnd)
+    return;
+  const CZQEntryListFieldList& columns = pDoc->GetColumns();
+  while (m_wndList.DeleteColumn(0)) {
+  }
+  std::vector<WORD> widths;
+  if (!bComputedWidths && m_wndHeader.GetWidths(widths) == 0 && pDoc->LoadColumnWidths(widths))
+    m_wndHeader.SetWidths(widths);
+  if (bComputedWidths)
+    widths.clear();
+  HDC dc = ::GetDC(m_wndList.m_hWnd);
+  HFONT font = m_wndList.GetListFont();
+  HGDIOBJ old = dc && font ? ::SelectObject(dc, font) : nullptr;
+  CCSSchema* pSchema = pDoc->GetSchema();
+  std::vector<WORD> finalWidths;
+  for (int i = 0; i < columns.GetCount(); i++) {
+    const CZQEntryListFieldStruct& column = *columns.GetItem(i);
+    CGNString title;
+    CCSFieldInstance* pField = pSchema ? pSchema->FindFieldInstance(column.GetFieldId()) : nullptr;
+    if (column.GetFieldId() == kWeightFieldId) {
+      CGNString weight;
+      OSLoadString(weight, IDS_RESULTS_WEIGHT);
+      weight.LeftStringInBytes(title, kTitleBytes);
+    } else if (!pField || !pField->ReadViewLabel(title) || title.IsEmpty()) {
+      title = column.GetLabel();
+    }
+    const int nChars = int(column.GetWidth()) + SeparatorLength(column.GetSeparator());
+    const int width = i < int(widths.size()) ? widths[size_t(i)] : ComputeColumnWidth(dc, nChars);
+    m_wndList.InsertColumn(i, title, LVCFMT_LEFT, width);
+    finalWidths.push_back(WORD(width));
+  }
+  if (old)
+    ::SelectObject(dc, old);
+  if (dc)
+    ::ReleaseDC(m_wndList.m_hWnd, dc);
+  m_wndHeader.SetColumnCount(columns.GetCount());
+  m_wndHeader.SetWidths(finalWidths);
+}
+
+void CResultsView::RebuildColumns() { BuildColumns(false); }
+
+void CResultsView::ResetColumnWidths() { BuildColumns(true); }
+
+void CResultsView::InsertRows()
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  m_wndList.SetRows(pDoc ? pDoc->GetEntries().GetCount() : 0);
+  m_wndList.Invalidate();
+}
+
+void CResultsView::FillFromDocument(bool bAutoSelect)
+{
+  if (!m_wndList.m_hWnd)
+    return;
+  CUserApp* pApp = GetUserApp();
+  if (CUsrSymbolSession* pSymbols = pApp ? pApp->GetSymbolSession() : nullptr)
+    m_wndList.SetAccessible(pSymbols->GetAccessibleMode());
+  InsertRows();
+  m_wndList.ClearChanged();
+  m_wndList.SetFocusEntry(-1, false);
+  PublishSelection();
+  LoadRowColors();
+  m_wndList.SetSortColumn(-1);
+  m_timeLoaded = time(nullptr);
+  if (!m_bRestorePending) {
+    if (bAutoSelect)
+      AutoSelect();
+    else
+      SelectOnlyRow(-1);
+  }
+}
+
+void CResultsView::RefillRows()
+{
+  InsertRows();
+  m_wndList.ClearChanged();
+  m_wndList.SetFocusEntry(-1, false);
+  m_wndList.SetSortColumn(-1);
+  m_timeLoaded = time(nullptr);
+  if (CMDIFormDoc* pDoc = GetDocument())
+    m_savedSelection = pDoc->GetSelectedIds();
+  RestoreSelection(false);
+}
+
+bool CResultsView::RebuildAll()
+{
+  RebuildColumns();
+  RefillRows();
+  ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  return true;
+}
+
+void CResultsView::ClearResults()
+{
+  if (CMDIFormDoc* pDoc = GetDocument()) {
+    pDoc->SetSelectedIds(CZQEntryIdList());
+    pDoc->SetShownIndex(-1);
+  }
+  m_bRestorePending = 0;
+  m_nClickedItem = -1;
+  m_savedSelection.Free();
+  if (m_wndList.m_hWnd)
+    m_wndList.SetRows(0);
+  Invalidate();
+}
+
+// Row colours come from the view's value map (property 216); until that map
+// is read the rows keep the window text colour.
+void CResultsView::LoadRowColors() { m_wndList.ClearRowColors(); }
+
+int CResultsView::RowHeight()
+{
+  HFONT font = m_wndList.m_hWnd ? m_wndList.GetListFont() : nullptr;
+  if (!font && m_wndList.m_hWnd)
+    font = reinterpret_cast<HFONT>(m_wndList.SendMessage(WM_GETFONT));
+  if (!font)
+    return 12;
+  HDC dc = ::GetDC(m_hWnd);
+  HGDIOBJ old = ::SelectObject(dc, font);
+  SIZE size{};
+  ::GetTextExtentPoint32A(dc, "Boy", 3, &size);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(m_hWnd, dc);
+  return 1 + size.cy;
+}
+
+void CResultsView::OnUpdate(CView*, LPARAM hint, CObject*)
+{
+  switch (hint) {
+  case CMDIFormDoc::kHintResults:
+    m_bFreshResults = 1;
+    [[fallthrough]];
+  case kHintColumnMoved:
+    // The old rows go first: changing columns under rows visits each row.
+    m_wndList.SetRows(0);
+    RebuildColumns();
+    FillFromDocument(true);
+    Invalidate();
+    break;
+  case kHintModifyAll:
+    m_wndList.SetRows(0);
+    RebuildColumns();
+    FillFromDocument(false);
+    Invalidate();
+    break;
+  case kHintSearchFailed:
+    ClearResults();
+    break;
+  case CMDIFormDoc::kHintRepaint:
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
+    break;
+  default:
+    break;
+  }
+}
+
+void CResultsView::OnDraw(CDC* dc)
+{
+  RECT rc;
+  GetClientRect(&rc);
+  ::FillRect(dc->m_hDC, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+  if (!m_wndList.m_hWnd)
+    return;
+  if (m_wndList.GetItemCount() > 0) {
+    m_wndList.ShowWindow(SW_SHOW);
+    return;
+  }
+  m_wndList.ShowWindow(SW_HIDE);
+  CGNString text;
+  OSLoadString(text, IDS_RESULTS_EMPTY);
+  HGDIOBJ old = ::SelectObject(dc->m_hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+  const int mode = ::SetBkMode(dc->m_hDC, TRANSPARENT);
+  ::TextOutA(dc->m_hDC, 5, 0, text, text.GetLength());
+  ::SetBkMode(dc->m_hDC, mode);
+  ::SelectObject(dc->m_hDC, old);
+}
+
+BOOL CResultsView::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
+{
+  auto* hdr = reinterpret_cast<NMHDR*>(lp);
+  if (hdr->idFrom == IDC_RESULTS_LIST && hdr->code == LVN_ITEMCHANGED) {
+    OnItemChanged(reinterpret_cast<NMLISTVIEW*>(lp));
+    *result = 0;
+    return TRUE;
+  }
+  // A range of rows changed at once (shift-click): repainted like a row.
+  if (hdr->idFrom == IDC_RESULTS_LIST && hdr->code == LVN_ODSTATECHANGED) {
+    m_bItemChanged = 1;
+    m_wndList.Invalidate(FALSE);
+    *result = 0;
+    return TRUE;
+  }
+  return CFormView::OnNotify(wp, lp, result);
+}
+
+BOOL CResultsView::OnCommand(WPARAM wp, LPARAM lp)
+{
+  switch (LOWORD(wp)) {
+  case ID_RESULTS_RESET:
+    if (!m_bAlertList)
+      OnResetColumns();
+    return TRUE;
+  case ID_RESULTS_DELETE:
+    DeleteSelected();
+    return TRUE;
+  default:
+    return CFormView::OnCommand(wp, lp);
+  }
+}
+
+LRESULT CResultsView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+  switch (msg) {
+  case WM_SIZE:
+    if (m_wndList.m_hWnd)
+      m_wndList.SetWindowPos(nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
+    break;
+  case WM_MEASUREITEM:
+    if (wp == IDC_RESULTS_LIST) {
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = UINT(RowHeight());
+      return TRUE;
+    }
+    break;
+  default:
+    break;
+  }
+  return CFormView::WindowProc(msg, wp, lp);
+}

@@ -1,0 +1,149 @@
+// CResultsView: the results pane of a form window. It shows the requests
+// the form document's last search returned, one row per request (the row's
+// item data is the request's index in the document's entry list) and one
+// column per result column, and decides which requests the form view
+// below shows. It keeps the selection and sort across a refresh, the chunk
+// position of a chunked search, and the status texts the frame shows.
+//
+// Not yet here: the results banner (the view computes its texts and timer
+// text), the row colours of the view's value map, the commands that open
+// other windows (display, modify, results, reports, modify all, double
+// click, Enter), the context and header menus, the alert list's own rules,
+// printing, and what the frame and the form view are told (status text,
+// pane sizes, the request to show, unsaved changes).
+#pragma once
+
+#include <ctime>
+#include <memory>
+
+#include "afxformview.h"
+#include "resultslist.h"
+#include "zfcentry.h"
+
+class CMDIFormDoc;
+class CZQServer;
+
+class CResultsView : public CFormView {
+  DECLARE_DYNCREATE(CResultsView)
+
+public:
+  CResultsView();
+  ~CResultsView() override;
+
+  CMDIFormDoc* GetDocument() const;
+  CQueryResultsList& GetList() { return m_wndList; }
+  CDragableHeader& GetHeader() { return m_wndHeader; }
+
+  // Columns and rows from the document.
+  void RebuildColumns();
+  void ResetColumnWidths();
+  void FillFromDocument(bool bAutoSelect);
+  void RefillRows();
+  bool RebuildAll();
+  void ClearResults();
+  // The computed width of a column of n characters: (w + 1) x max(1, n) +
+  // 10 with w the width of "6" in the list's font; n x 6 without a DC.
+  static int ComputeColumnWidth(HDC dc, int nChars);
+
+  // The banner's two texts for count (0: no matches).
+  void GetBannerTexts(int nCount, CGNString& first, CGNString& second) const;
+  // "h:mm" of the seconds, "99.59" past 99 hours.
+  static CGNString FormatTimerText(long seconds);
+  // The seconds the timer shows: with auto refresh the time until the
+  // next refresh, rounded up to a whole minute; else the time since the
+  // rows were loaded.
+  static long TimerSeconds(bool bAutoRefresh, int nMinutes, time_t searchTime, time_t loaded, time_t now);
+
+  // Selection and the form view.
+  void LoadDetails();
+  void SelectEntry(int nEntry);
+  int NextEntryIndex(int nEntry);
+  int PreviousEntryIndex(int nEntry);
+  void MarkEntryChanged(int nEntry);
+  void SetFocusEntry(int nEntry, bool bSelect);
+  int GetFocusEntry() const { return m_wndList.GetFocusEntry(); }
+  void SelectOnlyRow(int nRow);
+  void CollectEntryIds(CZQEntryIdList& ids, bool bSelectedOnly) const;
+  void AutoSelect();
+  void CheckEmptySelection();
+  // Gives the document the selected ids in row order.
+  void PublishSelection();
+  bool CanLeaveCurrentRequest();
+
+  // The refresh cycle.
+  void SaveSort();
+  void RestoreSort();
+  void SaveSelection();
+  void RestoreSelection(bool bAutoSelect);
+
+  // Chunked searches and modes.
+  int IsChunked() const { return GetChunkSize() != 0; }
+  int GetChunkSize() const;
+  int GetAutoSelectMode() const;
+  int GetChunkStart() const { return m_nChunkStart; }
+  void SetChunkStart(int n) { m_nChunkStart = n; }
+  uint32_t* GetTotalMatches() { return m_pTotalMatches.get(); }
+  void ResetChunk();
+  // A header click on a chunked list: the list is not sorted here (it
+  // holds one chunk of the server's order); the next search starts from
+  // the first chunk and asks the server to sort by the list's sort column.
+  void RepeatSortedSearch();
+  int IsAlertList() const { return m_bAlertList; }
+  void SetAlertList(int b) { m_bAlertList = b; }
+
+  // The connection to the document's server; null without one.
+  CZQServer* GetServer() const;
+  // kind 1: the position text; 0: the selection text.
+  void GetStatusText(int nKind, CString& text) const;
+
+  void DeleteSelected();
+  void OnResetColumns();
+  void OnFontsChanged();
+
+  // The list's left-click bookkeeping.
+  void OnFocusRowClick(int nRow);
+  void BeginRowClick(int nRow);
+  bool ItemChangedSinceClick() const { return m_bItemChanged != 0; }
+  void EndRowClick() { m_nClickedItem = -1; }
+
+  // Update hints the view acts on.
+  enum { kHintColumnMoved = 259, kHintSearchFailed = 263, kHintModifyAll = 264 };
+
+protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnInitialUpdate() override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+  void OnDraw(CDC* dc) override;
+  BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) override;
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+  void BuildColumns(bool bComputedWidths);
+  void InsertRows();
+  void LoadRowColors();
+  void OnItemChanged(const NMLISTVIEW* change);
+  int RowHeight();
+  bool SelectSavedIds();
+  // Takes deleted requests out of the results, keeping sort and selection.
+  void DropEntries(const CZQEntryIdList& ids);
+
+  CQueryResultsList m_wndList;
+  int m_bItemChanged = 0;
+  int m_bReloadRequested = 0;
+  int m_bIgnoreFocus = 0;
+  CDragableHeader m_wndHeader;
+  CZQEntryIdList m_savedSelection;
+  time_t m_timeLoaded = 0;
+  int m_bRestorePending = 0;
+  int m_nSavedFocus = -1;
+  CZQEntryId m_savedFocusId;
+  int m_nClickedItem = -1;
+  int m_bFreshResults = 0;
+  int m_bSelectingEntry = 0;
+  int m_nSavedSortColumn = -1;
+  int m_bSavedAscending = 1;
+  int m_bAlertList = 0;
+  int m_nChunkStart = 0;
+  std::unique_ptr<uint32_t> m_pTotalMatches;
+};
