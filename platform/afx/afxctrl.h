@@ -49,6 +49,18 @@ class AFX_API CComboBox : public CWnd {
   void* GetItemDataPtr(int i) const { return reinterpret_cast<void*>(SendMessage(CB_GETITEMDATA, WPARAM(i))); }
   int SetItemDataPtr(int i, void* p) { return int(SendMessage(CB_SETITEMDATA, WPARAM(i), LPARAM(p))); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
+  int InsertString(int i, const char* s) { return int(SendMessage(CB_INSERTSTRING, WPARAM(i), LPARAM(s))); }
+  // Case-insensitive, whole text; CB_ERR when no item after `start` has it.
+  int FindStringExact(int start, const char* s) const {
+    return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(start), LPARAM(s)));
+  }
+  CString GetLBText(int i) const {
+    const int n = int(SendMessage(CB_GETLBTEXTLEN, WPARAM(i)));
+    if (n < 0) return CString();
+    std::string buf(size_t(n) + 1, '\0');
+    SendMessage(CB_GETLBTEXT, WPARAM(i), LPARAM(buf.data()));
+    return CString(buf.c_str());
+  }
 };
 
 class AFX_API CListBox : public CWnd {

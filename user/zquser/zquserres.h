@@ -165,6 +165,31 @@
 // Session window services: message texts, by message number.
 #define IDS_MSG_WRONG_FORM_MODE 1893
 #define IDS_MSG_ENTRY_ID_TOO_LONG 1895
+// Form window: the results pane's dialogs (Sort Options, Auto Refresh),
+// the auto-refresh indicator and the search texts.
+#define IDD_RESULT_SORT 5076
+#define IDD_QUERY_POLLING 5066
+#define IDB_AUTO_REFRESH 5029
+#define IDC_SORT_FIELD_LABEL 9593
+#define IDC_SORT_ORDER_LABEL 9594
+#define IDC_SORT_FIELD_1 9595
+#define IDC_SORT_FIELD_2 9598
+#define IDC_SORT_FIELD_3 9601
+#define IDC_SORT_FIELD_4 9604
+#define IDC_SORT_FIELD_5 9607
+#define IDC_SORT_PERMANENT 9610
+#define IDC_SORT_NEXT_OPERATION 9611
+#define IDC_SORT_DISABLE 9612
+#define IDC_SORT_STATUS 9735
+#define IDC_POLL_GROUP 9553
+#define IDC_POLL_ON 9554
+#define IDC_POLL_OFF 9555
+#define IDC_POLL_LABEL 9556
+#define IDC_POLL_MINUTES 9557
+#define IDS_LIST_CLEAR 5237
+#define IDS_SORT_DUPLICATE 5097
+#define IDS_ALERTS_NO_SERVER 5511
+#define IDS_MSG_NO_MATCH 1200
 // Form window: commands.
 #define ID_FORM_SAVE 7302
 #define ID_FORM_SEARCH 7303

@@ -27,6 +27,7 @@ enum FlatButtonStyle : UINT {
   kFlatLeft = 4,          // a left-hand button
   kFlatNoMargin = 8,      // no left margin
   kFlatCentreVert = 16,   // centred vertically
+  kFlatPassive = 32,      // painted, but ignored by the mouse handling (an indicator)
 };
 
 class CFlatButton : public CObject {
@@ -50,6 +51,7 @@ class CFlatButton : public CObject {
   void SetIcon(UINT id);
   void SetText(const char* text);
   void SetText(UINT id);
+  const CString& GetText() const { return m_strText; }
   // Whether the state changed.
   BOOL SetHot(BOOL hot);
   BOOL SetPressed(BOOL pressed);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr COLORREF kSeparatorColour = RGB(0xC0, 0xC0, 0xC0);
 
-bool Usable(const CFlatButton* b) { return b && b->IsVisible() && const_cast<CFlatButton*>(b)->IsEnabled(); }
+bool Usable(const CFlatButton* b) {
+  return b && b->IsVisible() && !(b->GetStyleFlags() & kFlatPassive) && const_cast<CFlatButton*>(b)->IsEnabled();
+}
 
 void Repaint(CWnd* host, CFlatButton* b) {
   if (!host || !IsWindow(host->m_hWnd) || !b->IsVisible()) return;

@@ -37,6 +37,11 @@ CMDIFormDoc::CMDIFormDoc()
 
 CMDIFormDoc::~CMDIFormDoc()
 {
+  // A stopped search may still read the form in its server call.
+  for (HANDLE hThread : m_stoppedWorkers) {
+    ::WaitForSingleObject(hThread, INFINITE);
+    ::CloseHandle(hThread);
+  }
   if (CFormWindows* pWindows = CFormWindows::GetInstance())
     pWindows->Forget(this);
   CRefreshQueue::Get().Forget(this);
@@ -166,7 +171,11 @@ bool CMDIFormDoc::OpenForm(const char* pszForm, const char* pszServer, CZQStatus
   pView->GetOperationName(operation);
   m_pSchema->SetOperation(operation);
   status.RemoveAll(true);
+  m_columns.Free();
+  if (CZQEntryListFieldList* pFields = m_pSchema->GetResultListFields())
+    m_columns = *pFields;
   m_server = m_pSchema->GetServerName();
+  ApplyColumnOrder();
 
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
   CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;

@@ -5,9 +5,13 @@
 // indexes of the form's search lists in the user's workspace. Its views are
 // the form view (on the view base CMDISchemaView) and the results list.
 //
-// Not yet here: searching and the result list, loading and stepping
-// through requests, the close checks, the multi-server alert list, the
-// guide the opener asks for and the open values of a dialog-type window.
+// The search side (formdocsearch*.cpp, formdoccolumns.cpp, formdocrows.cpp,
+// formdocsort.cpp) runs the form's searches, keeps the result rows and their
+// columns, and hands them to the results pane through CSearchResultsPane.
+//
+// Not yet here: loading and stepping through requests, the close checks,
+// the guide the opener asks for and the open values of a dialog-type
+// window.
 #pragma once
 
 #include <ctime>
@@ -19,13 +23,27 @@
 #include "csschema.h"
 #include "zfcentlst.h"
 #include "genstr.h"
+#include "resultspane.h"
+#include "zfcentlst.h"
+#include "zfcentry.h"
+#include "zfcqual.h"
 #include "zfcopenwnd.h"
+#include "zfcsort.h"
 
 class CAppAdapter;
+class CFieldIdTextList;
+class CZQBaseField;
+class CZQServer;
 class CUserWorkspace;
 class CMDIFormView;
 class CMDISchemaView;
 class SymbolBase;
+
+// One alert form: the form and the server it is searched on.
+struct CAlertForm {
+  CString form;
+  CString server;
+};
 
 // A stored column order or width list: "1|count|item|...|". Parsing fails
 // for an empty text, a version other than 1, or fewer than count + 2 items.
@@ -40,7 +58,15 @@ public:
   static constexpr int kMenuFlagCount = 16;
   static const int kMenuFlagIds[kMenuFlagCount];
   // Update hints sent to the views.
-  enum { kHintRepaint = 0, kHintLoaded = 257, kHintResults = 258, kHintColumnMoved = 259, kHintOpened = 262 };
+  enum {
+    kHintRepaint = 0,
+    kHintLoaded = 257,
+    kHintResults = 258,
+    kHintColumnMoved = 259,
+    kHintOpened = 262,
+    kHintSearchFailed = 263,
+    kHintResultsKept = 264,
+  };
 
   CMDIFormDoc();
   ~CMDIFormDoc() override;
@@ -153,6 +179,68 @@ public:
   // order and tells the views (hint 259, (to << 16) | from).
   void MoveColumn(int nFrom, int nTo);
 
+  // The form's name (the open form object's, empty before it opens).
+  const char* GetFormName() const;
+
+  // The sort of the next search (formdocsort.cpp). nKind: 1 stored
+  // criteria, 2 the window's own sort, 3 the server's own order.
+  bool LoadSortList(const char* pszForm, const char* pszServer, CZQSortList& sort, int& nKind);
+  // Kind 2 only: the window's sort for the next search.
+  void SetSortList(const CZQSortList& sort, int nKind);
+  // Puts the header's column first (2 descending, else 1); other columns
+  // leave the sort alone.
+  void ApplyHeaderSort(CZQSortList& sort, bool bDescending, int nColumn) const;
+  int GetSortKind() const { return m_nSortKind; }
+
+  // Searches (formdocsearch.cpp). Runs one search of the form on the
+  // server and keeps its rows; a ready-made result (entries, or values with
+  // their status) or qualification skips the server's part. report shows
+  // messages; resultMode 2 sends no hint, 5 hint 264, else 258.
+  bool Search(CZQServer& server, const CZQNameType& form, const CFieldIdTextList& qbe, const CGNString& text,
+              const CZQEntryListList* pEntries, int report, int resultMode, const CZQEntryListFieldValueList* pValues,
+              CZQStatusList* pValuesStatus, const CZQQualifier* pQualifier);
+  // The server's list call on the worker thread while the window waits
+  // with the stop dialog; false after a failure or a stop.
+  bool RunSearchWorker(CZQServer& server, const CZQQualifier& qualifier, const CZQSortList& sort,
+                       const CZQEntryListFieldList& fields, int report, CZQStatusList& status);
+  // The alert list: the alert form on every server of alertForms, one entry per
+  // server.
+  bool QueryAlerts(const std::vector<CAlertForm>& alertForms, const CFieldIdTextList& qbe, const CGNString& text,
+                   int report);
+  // The last search again; dropSort false keeps the list's sort.
+  bool Refresh(bool bDropSort);
+  // The process-wide mark of a running search.
+  static void SetSearchActive(bool bActive);
+  static bool IsSearchActive();
+  // The connection of server nIndex: 0 outside the alert list, else the
+  // alert list's servers in order.
+  CZQServer* GetServer(int nIndex);
+  CSearchResultsPane* GetResultsPane() const;
+
+  // The form's own result columns again, computed widths, and a refresh.
+  void ResetColumns();
+  void EnsureDefaultColumns(CZQEntryListFieldList& columns);
+  void AddColorField(CZQEntryListFieldList& fields);
+
+  // Row texts (formdocrows.cpp).
+  void BuildResultRows(const CZQEntryListFieldList& columns);
+  void FormatEntryRow(const CZQEntryListFieldList& columns, CZQFieldValueList& values, CGNString& text,
+                      std::vector<int>& widths);
+  void FormatValue(CZQBaseField* pField, const CZQValueStruct& value, CGNString& text);
+  void RealignColumns(const CZQEntryListFieldList& columns);
+
+  // The alert list's rows by server (formdocalerts.cpp).
+  void FreeServerResults();
+  void MergeServerResults();
+  // (server index, position in its list) of a merged position; -1 outside
+  // the alert list or past the end.
+  int MapAlertIndex(int nIndex, int& nPosition) const;
+
+  CZQEntryIdList& GetResultIds() { return m_resultIds; }
+  const CZQQualifier& GetQualifier() const { return m_qualifier; }
+  void SetKeepQualifier(bool b) { m_bKeepQualifier = b; }
+  time_t GetSearchTime() const { return m_searchTime; }
+
 private:
   bool LoadColumnPreference(const char* pszSection, std::vector<uint32_t>& items);
   bool SaveColumnPreference(const char* pszSection, const std::vector<uint32_t>& items);
@@ -191,4 +279,19 @@ private:
   bool m_bSelectionSet = false;
   int m_nShownIndex = -1;
   bool m_bMultiServer = false;
+  CZQSortList m_sort;
+  int m_nSortKind = 1;
+  CZQEntryIdList m_resultIds;
+  CZQQualifier m_qualifier;
+  CZQNameType m_lastForm;
+  time_t m_searchTime = 0;
+  bool m_bReportNoMatch = true;
+  bool m_bKeepQualifier = false;
+  bool m_bRefreshOnEmptyChunk = true;
+  std::vector<CZQEntryListList> m_perServerEntries;
+  std::vector<CZQEntryListFieldValueList> m_perServerValues;
+  std::vector<CAlertForm> m_alertForms;
+  // Threads of stopped searches still in their server call; the form they
+  // read lives until they end.
+  std::vector<HANDLE> m_stoppedWorkers;
 };

@@ -1,16 +1,23 @@
 // The form document's result columns: the user's stored column order and
 // widths of a form on a server, moving a column (its rows re-cut to the
-// new order), and the selection the results list reports.
+// new order), the default and colour columns of a search, and the
+// selection the results list reports.
 //
 // A stored value is "1|count|item|...|": the version, the count and the
 // items, each followed by "|". The text grows with the list, so long
 // column lists round-trip whole.
+#include <windows.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "formdoc.h"
+#include "osconfig.h"
 #include "zfcpref.h"
+#include "zfcpropid.h"
+#include "zfcvuitext.h"
 
 namespace {
 
@@ -18,6 +25,24 @@ const char kOrderSection[] = "ColumnOrder";
 const char kWidthSection[] = "ColumnWidth";
 // The alert list's fixed columns, when the user has not resized them.
 const char kAlertWidths[] = "1|8|20|20|30|175|525|135|135|90|";
+
+// The local set hands back at most this many bytes of a value; a list of
+// hundreds of columns is longer.
+constexpr unsigned kCutLength = 1023;
+
+// A value of the profile file read whole, in a buffer that grows until the
+// value fits.
+void ReadWholeValue(const char* pszFile, const char* pszSection, const char* pszKey, CGNString& value)
+{
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const DWORD n = GetPrivateProfileStringA(pszSection, pszKey, "", buffer.data(), DWORD(buffer.size()), pszFile);
+    if (n + 1 < buffer.size())
+      break;
+    buffer.resize(buffer.size() * 2);
+  }
+  value = buffer.data();
+}
 
 bool IsTabSeparator(const char* pszSeparator) { return pszSeparator[0] == '\\' && pszSeparator[1] == 't'; }
 
@@ -75,9 +100,12 @@ bool CMDIFormDoc::LoadColumnPreference(const char* pszSection, std::vector<uint3
 {
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
   CGNString value;
-  if (pWorkspace && pWorkspace->GetPreferenceSet())
-    pWorkspace->GetPreferenceSet()->GetPreferenceValue(GetColumnKey(), value, "", pszSection,
-                                                       pWorkspace->GetUserIniPath());
+  if (pWorkspace && pWorkspace->GetPreferenceSet()) {
+    IZQPreferenceSet& set = *pWorkspace->GetPreferenceSet();
+    set.GetPreferenceValue(GetColumnKey(), value, "", pszSection, pWorkspace->GetUserIniPath());
+    if (set.GetPreferenceType() == IZQPreferenceSet::LocalPreferences && value.GetLengthInBytes() >= kCutLength)
+      ReadWholeValue(pWorkspace->GetUserIniPath(), pszSection, GetColumnKey(), value);
+  }
   if (value.IsEmpty() && m_bMultiServer && strcmp(pszSection, kWidthSection) == 0)
     value = kAlertWidths;
   return ParseColumnPreference(value, items);
@@ -185,4 +213,46 @@ void CMDIFormDoc::MoveColumn(int nFrom, int nTo)
   SaveColumnOrder(ids);
   // The views learn which column moved where from the hint's object.
   UpdateAllViews(nullptr, kHintColumnMoved, reinterpret_cast<CObject*>(intptr_t((nTo << 16) | nFrom)));
+}
+
+void CMDIFormDoc::ResetColumns()
+{
+  m_columns.Free();
+  if (CZQEntryListFieldList* pFields = m_pSchema ? m_pSchema->GetResultListFields() : nullptr)
+    m_columns = *pFields;
+  SaveColumnWidths(std::vector<WORD>());
+  Refresh(true);
+}
+
+void CMDIFormDoc::EnsureDefaultColumns(CZQEntryListFieldList& columns)
+{
+  if (columns.GetCount() > 0 || !m_pSchema)
+    return;
+  CZQEntryListFieldStruct column;
+  const bool bSummary = m_pSchema->FindFieldNameById(8) != nullptr;
+  column.SetFieldId(bSummary ? 8 : 1);
+  column.SetWidth(bSummary ? 254 : 30);
+  const char* pszName = m_pSchema->FindFieldNameById(bSummary ? 8 : 1);
+  column.SetLabel(pszName ? pszName : "");
+  columns.Add(column);
+}
+
+void CMDIFormDoc::AddColorField(CZQEntryListFieldList& fields)
+{
+  CGNString map;
+  if (!ReadViewText(ZQProp::kValueMap, map))
+    return;
+  CZQValueMapSpec values;
+  values.Parse(map);
+  const ZQInternalId id = values.GetFieldId();
+  if (!id)
+    return;
+  for (int i = 0; i < fields.GetCount(); ++i)
+    if (fields.GetItem(i)->GetFieldId() == id)
+      return;
+  CZQEntryListFieldStruct column;
+  column.SetFieldId(id);
+  column.SetWidth(1);
+  column.SetSeparator("");
+  fields.Add(column);
 }

@@ -24,6 +24,7 @@ enum class FormEvent {
   kLoseFocus,  // the field that loses the focus
   kGainFocus,  // the field that takes it
   kControl,    // the form toolbar button's field
+  kQuery,      // a search is about to run
 };
 
 class CFormEventRunner {

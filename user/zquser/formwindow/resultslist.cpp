@@ -5,6 +5,8 @@
 #include "resultslist.h"
 
 #include <windowsx.h>
+// Its macro would hide CWnd::SubclassWindow in the files built with this one.
+#undef SubclassWindow
 
 #include <algorithm>
 #include <cstdio>

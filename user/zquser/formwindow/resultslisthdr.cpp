@@ -2,6 +2,8 @@
 // stores the new order and rebuilds the columns), keeping the widths the
 // user gave the columns, and drawing the sort mark.
 #include <windowsx.h>
+// Its macro would hide CWnd::SubclassWindow in the files built with this one.
+#undef SubclassWindow
 
 #include <cstdlib>
 

@@ -18,12 +18,13 @@
 
 #include "afxformview.h"
 #include "resultslist.h"
+#include "resultspane.h"
 #include "zfcentry.h"
 
 class CMDIFormDoc;
 class CZQServer;
 
-class CResultsView : public CFormView {
+class CResultsView : public CFormView, public CSearchResultsPane {
   DECLARE_DYNCREATE(CResultsView)
 
 public:
@@ -71,25 +72,27 @@ public:
   bool CanLeaveCurrentRequest();
 
   // The refresh cycle.
-  void SaveSort();
-  void RestoreSort();
-  void SaveSelection();
-  void RestoreSelection(bool bAutoSelect);
+  void SaveSort() override;
+  void RestoreSort() override;
+  void SaveSelection() override;
+  void RestoreSelection(bool bAutoSelect) override;
 
   // Chunked searches and modes.
-  int IsChunked() const { return GetChunkSize() != 0; }
-  int GetChunkSize() const;
+  int IsChunked() const override { return GetChunkSize() != 0; }
+  int GetChunkSize() const override;
   int GetAutoSelectMode() const;
-  int GetChunkStart() const { return m_nChunkStart; }
-  void SetChunkStart(int n) { m_nChunkStart = n; }
-  uint32_t* GetTotalMatches() { return m_pTotalMatches.get(); }
+  int GetChunkStart() const override { return m_nChunkStart; }
+  void SetChunkStart(int n) override { m_nChunkStart = n; }
+  uint32_t* GetTotalMatches() override { return m_pTotalMatches.get(); }
+  int GetHeaderSortColumn() const override { return m_wndList.GetSortColumn(); }
+  bool IsHeaderSortDescending() const override { return m_wndList.IsDescending() != 0; }
   void ResetChunk();
   // A header click on a chunked list: the list is not sorted here (it
   // holds one chunk of the server's order); the next search starts from
   // the first chunk and asks the server to sort by the list's sort column.
   void RepeatSortedSearch();
-  int IsAlertList() const { return m_bAlertList; }
-  void SetAlertList(int b) { m_bAlertList = b; }
+  int IsAlertList() const override { return m_bAlertList; }
+  void SetAlertList(int b) override { m_bAlertList = b; }
 
   // The connection to the document's server; null without one.
   CZQServer* GetServer() const;

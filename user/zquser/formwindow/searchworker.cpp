@@ -54,6 +54,7 @@ BEGIN_MESSAGE_MAP(CWorkerThread, CWinThread)
   ON_THREAD_MESSAGE(CWorkerThread::kSetDoneEvent, &CWorkerThread::OnSetDoneEvent)  // void (WPARAM, LPARAM)
   ON_THREAD_MESSAGE(CWorkerThread::kRunSearch, &CWorkerThread::OnRunSearch)        // void (WPARAM, LPARAM)
   ON_THREAD_MESSAGE(CWorkerThread::kEndThread, &CWorkerThread::OnEndThread)        // void (WPARAM, LPARAM)
+  ON_THREAD_MESSAGE(CWorkerThread::kReleaseRequest, &CWorkerThread::OnReleaseRequest)  // void (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
 CWorkerThread::CWorkerThread() { InitializeCriticalSection(&m_lock); }
@@ -69,6 +70,12 @@ void CWorkerThread::OnSetRequest(WPARAM wp, LPARAM) { m_pRequest = reinterpret_c
 void CWorkerThread::OnSetDoneEvent(WPARAM wp, LPARAM) { m_hDone = reinterpret_cast<HANDLE>(wp); }
 
 void CWorkerThread::OnEndThread(WPARAM, LPARAM) { AfxEndThread(1, TRUE); }
+
+void CWorkerThread::OnReleaseRequest(WPARAM wp, LPARAM)
+{
+  m_pRequest = nullptr;
+  delete reinterpret_cast<CSearchRequest*>(wp);
+}
 
 void CWorkerThread::CancelSearch()
 {

@@ -11,8 +11,10 @@
 // only abandons the result.
 //
 // Once a stop has been asked, the worker writes nothing into the request or
-// its targets and sets no event: the starter frees the request right after
-// ending the thread. The stop and the hand-back exclude each other.
+// its targets and sets no event. A stopped worker may still be in its
+// server call: the starter then hands it the request to free
+// (WM_USER+14) before ending it, so that nothing the call reads goes away
+// under it. The stop and the hand-back exclude each other.
 #pragma once
 
 #include <windows.h>
@@ -32,9 +34,14 @@ class CZQSession;
 class CZQSortList;
 class CZQStatusList;
 
-// Filled and freed by the starter; the worker reads it and writes the
-// targets and the success word.
+// Filled by the starter and freed by it, or after a stop by the worker;
+// the worker reads it and writes the targets and the success word.
 struct CSearchRequest {
+  CSearchRequest() = default;
+  CSearchRequest(const CSearchRequest&) = default;
+  CSearchRequest& operator=(const CSearchRequest&) = default;
+  virtual ~CSearchRequest() = default;
+
   CCSSchema* pForm = nullptr;
   CZQServer* pServer = nullptr;
   CZQSortList* pSort = nullptr;
@@ -61,6 +68,7 @@ public:
     kEndThread = WM_USER + 11,
     kSetRequest = WM_USER + 12,
     kSetDoneEvent = WM_USER + 13,
+    kReleaseRequest = WM_USER + 14,
   };
 
   CWorkerThread();
@@ -77,6 +85,8 @@ protected:
   void OnSetDoneEvent(WPARAM wp, LPARAM lp);
   void OnRunSearch(WPARAM wp, LPARAM lp);
   void OnEndThread(WPARAM wp, LPARAM lp);
+  // Frees the request (a CSearchRequest*) the starter let go of.
+  void OnReleaseRequest(WPARAM wp, LPARAM lp);
   DECLARE_MESSAGE_MAP()
 
 private:

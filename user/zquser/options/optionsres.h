@@ -1,6 +1,9 @@
 // Resource ids of the Options dialog: page templates, controls and texts.
 #pragma once
 
+// IDS_LIST_CLEAR, "(clear)", is shared with the form window.
+#include "../zquserres.h"
+
 // The sheet.
 #define IDI_OPTIONS_SHEET 5000
 #define IDS_OPTIONS_CAPTION 5141
@@ -153,7 +156,6 @@
 #define IDC_LOC_CUSTOM_FORMAT 9836
 #define IDC_LOC_TIME_ZONE 9837
 #define IDC_LOC_CURRENCY 9838
-#define IDS_LIST_CLEAR 5237
 #define IDS_ZONE_FIRST 5008  // 5008 to 5081, one per zone of the zone table
 
 // File page.

@@ -1,0 +1,355 @@
+// The form document: one search of the form on one server. The server's
+// list call runs on the search worker thread while this thread waits with
+// the "Active Search" window and keeps dispatching messages, so the windows
+// paint and Stop works.
+#include "formdoc.h"
+
+#include <memory>
+
+#include "canceldlg.h"
+#include "cappenv.h"
+#include "csadapter.h"
+#include "csalengine.h"
+#include "csschema.h"
+#include "csworkspace.h"
+#include "errordlg.h"
+#include "formview.h"
+#include "searchworker.h"
+#include "zfcserver.h"
+#include "zfcsession.h"
+#include "zquserres.h"
+
+namespace {
+
+constexpr int kMsgChunkNotice = 66;
+constexpr int kMsgNoMatchOnServer = 106;
+constexpr int kMsgNoMatch = IDS_MSG_NO_MATCH;
+constexpr int32_t kNoLimit = 2147483647;
+constexpr DWORD kPumpMs = 5;
+
+// A search runs at a time in the process; the automatic refresh of other
+// windows waits while it does.
+bool g_bSearchActive = false;
+
+// What the worker reads and writes, owned by the block so that a stopped
+// worker still in its call never reads freed memory: after a stop the
+// worker frees the block.
+struct CSearchBlock : CSearchRequest {
+  CZQSortList sort;
+  CZQEntryListFieldList fields;
+  CZQQualifier qualifier;
+  CZQEntryListList entries;
+  CZQEntryListFieldValueList values;
+  CZQStatusList status;
+  uint32_t matches = 0;
+};
+
+// Any item but 106 (nothing matched) makes the list a failure.
+bool HasRealError(CZQStatusList& status)
+{
+  for (int i = 0; i < status.GetCount(); ++i)
+    if (status.GetItem(i)->GetMessageNum() != kMsgNoMatchOnServer)
+      return true;
+  return false;
+}
+
+// The modeless window and the disabled main window, undone in that order
+// whatever way the search ends.
+class CSearchWait {
+public:
+  explicit CSearchWait(CWnd* pMain) : m_pMain(pMain)
+  {
+    if (m_pMain && m_pMain->m_hWnd)
+      m_pMain->EnableWindow(FALSE);
+  }
+  ~CSearchWait()
+  {
+    if (m_pMain && m_pMain->m_hWnd) {
+      m_pMain->EnableWindow(TRUE);
+      ::SetFocus(m_pMain->m_hWnd);
+    }
+    if (m_dialog.m_hWnd)
+      m_dialog.DestroyWindow();
+  }
+  CCancelDlg& Dialog() { return m_dialog; }
+
+private:
+  CWnd* m_pMain;
+  CCancelDlg m_dialog;
+};
+
+struct CEventHandle {
+  HANDLE h = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  ~CEventHandle()
+  {
+    if (h)
+      ::CloseHandle(h);
+  }
+};
+
+}  // namespace
+
+void CMDIFormDoc::SetSearchActive(bool bActive) { g_bSearchActive = bActive; }
+
+bool CMDIFormDoc::IsSearchActive() { return g_bSearchActive; }
+
+CSearchResultsPane* CMDIFormDoc::GetResultsPane() const
+{
+  for (CView* pView : m_viewList)
+    if (auto* p = dynamic_cast<CSearchResultsPane*>(pView))
+      return p;
+  return nullptr;
+}
+
+CZQServer* CMDIFormDoc::GetServer(int nIndex)
+{
+  CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
+  if (!pWorkspace)
+    return nullptr;
+  if (m_bMultiServer)
+    return nIndex >= 0 && size_t(nIndex) < m_alertForms.size() ? pWorkspace->GetServer(m_alertForms[nIndex].server)
+                                                                  : nullptr;
+  return nIndex == 0 ? pWorkspace->GetServer(m_server.GetName()) : nullptr;
+}
+
+bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifier, const CZQSortList& sort,
+                                  const CZQEntryListFieldList& fields, int report, CZQStatusList& status)
+{
+  auto block = std::make_unique<CSearchBlock>();
+  block->maxRetrieve = CAppEnv::GetIsLimitedQuery() ? CAppEnv::GetMaxInQuery() : kNoLimit;
+  CSearchResultsPane* pPane = GetResultsPane();
+  const bool bChunked = pPane && !pPane->IsAlertList() && pPane->GetChunkSize() > 0;
+  block->firstRetrieve = -1;
+  if (bChunked) {
+    block->maxRetrieve = pPane->GetChunkSize();
+    block->firstRetrieve = pPane->GetChunkStart();
+  }
+
+  CSearchWait wait(AfxGetMainWnd());
+  CCancelDlg& dialog = wait.Dialog();
+  if (dialog.Create(IDD_CANCEL_SEARCH, AfxGetMainWnd())) {
+    dialog.ShowStopButton(server.CanCancelQuery() ? 1 : 0);
+    dialog.ShowWindow(SW_SHOW);
+  }
+  CEventHandle stop, done;
+  if (!stop.h || !done.h)
+    return false;
+  auto* pWorker = static_cast<CWorkerThread*>(AfxBeginThread(RUNTIME_CLASS(CWorkerThread)));
+  // A worker that did not start is a failed search; the window comes back.
+  if (!pWorker)
+    return false;
+  block->sort = sort;
+  block->fields = fields;
+  block->qualifier = qualifier;
+  block->pForm = m_pSchema.get();
+  block->pServer = &server;
+  block->pSort = &block->sort;
+  block->pEntries = &block->entries;
+  block->pFieldValues = &block->values;
+  block->pColumns = &block->fields;
+  block->pQualifier = &block->qualifier;
+  block->pStatus = &block->status;
+  block->pMatches = &block->matches;
+  CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
+  block->pMainSession = pWorkspace ? &pWorkspace->GetSession() : nullptr;
+  // The thread handle outlives the thread object, which deletes itself.
+  HANDLE hThread = nullptr;
+  ::DuplicateHandle(::GetCurrentProcess(), pWorker->m_hThread, ::GetCurrentProcess(), &hThread, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
+  SetSearchActive(true);
+  pWorker->PostThreadMessage(CWorkerThread::kSetRequest, WPARAM(block.get()), 0);
+  pWorker->PostThreadMessage(CWorkerThread::kSetDoneEvent, WPARAM(done.h), 0);
+  dialog.SetCancelEvent(stop.h);
+  pWorker->PostThreadMessage(CWorkerThread::kRunSearch, 0, 0);
+
+  bool bResult = true;
+  const HANDLE events[2] = {stop.h, done.h};
+  for (;;) {
+    const DWORD rc = ::WaitForMultipleObjects(2, events, FALSE, kPumpMs);
+    if (rc == WAIT_TIMEOUT) {
+      MSG msg;
+      while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (dialog.m_hWnd && ::IsDialogMessageA(dialog.m_hWnd, &msg))
+          continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+      }
+      continue;
+    }
+    if (rc == WAIT_OBJECT_0) {
+      // Stop: the worker closes its private connections and writes
+      // nothing more; it frees the block once its call returns.
+      bResult = false;
+      pWorker->CancelSearch();
+      ::ResetEvent(stop.h);
+      pWorker->PostThreadMessage(CWorkerThread::kReleaseRequest, WPARAM(block.release()), 0);
+      pWorker->PostThreadMessage(CWorkerThread::kEndThread, 0, 0);
+      if (hThread)
+        m_stoppedWorkers.push_back(hThread);
+      hThread = nullptr;
+      break;
+    }
+    if (rc == WAIT_OBJECT_0 + 1) {
+      dialog.SetProcessing();
+      status = block->status;
+      if (block->success) {
+        m_entries = block->entries;
+        m_values = block->values;
+        if (bChunked && pPane->GetTotalMatches())
+          *pPane->GetTotalMatches() = block->matches;
+      } else if (HasRealError(status)) {
+        dialog.ShowWindow(SW_HIDE);
+        bResult = false;
+        if (report)
+          DisplayStatusList(status);
+        UpdateAllViews(nullptr, kHintSearchFailed);
+      } else {
+        status.RemoveAll(true);
+        m_entries = block->entries;
+        m_values = block->values;
+      }
+    }
+    // The worker ended its part (or the wait failed): it may go.
+    pWorker->PostThreadMessage(CWorkerThread::kEndThread, 0, 0);
+    break;
+  }
+  if (hThread) {
+    // The block is freed only after the worker let go of it.
+    ::WaitForSingleObject(hThread, INFINITE);
+    ::CloseHandle(hThread);
+  }
+  SetSearchActive(false);
+  return bResult;
+}
+
+bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFieldIdTextList& qbe,
+                         const CGNString& text, const CZQEntryListList* pEntries, int report, int resultMode,
+                         const CZQEntryListFieldValueList* pValues, CZQStatusList* pValuesStatus,
+                         const CZQQualifier* pQualifier)
+{
+  HCURSOR hOld = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+  struct RestoreCursor {
+    HCURSOR h;
+    ~RestoreCursor() { ::SetCursor(h); }
+  } restore{hOld};
+  if (!m_pSchema)
+    return false;
+  m_server.SetName(server.GetServerName());
+  CZQStatusList status;
+  CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
+
+  if (!m_bOpened) {
+    if (!m_pSchema->Open(form.GetName(), nullptr, m_server.GetName(), status, true, false, true, false, 1, -1, false,
+                         true, CGNString(""))) {
+      if (report)
+        DisplayStatusList(status);
+      UpdateAllViews(nullptr, kHintSearchFailed);
+      return false;
+    }
+    m_columns.Free();
+    if (CZQEntryListFieldList* pFields = m_pSchema->GetResultListFields())
+      m_columns = *pFields;
+    ApplyColumnOrder();
+    m_bOpened = true;
+  }
+
+  CZQSortList sort;
+  int nKind = 1;
+  LoadSortList(form.GetName(), m_server.GetName(), sort, nKind);
+  if (nKind == 3)
+    sort.RemoveAll(true);
+  CSearchResultsPane* pPane = GetResultsPane();
+  if (pPane && pPane->IsChunked())
+    ApplyHeaderSort(sort, pPane->IsHeaderSortDescending(), pPane->GetHeaderSortColumn());
+
+  m_qbe = qbe;
+  m_searchText = text;
+  m_lastForm = form;
+
+  CZQQualifier qualifier;
+  if (pQualifier && pQualifier->GetOperation() != 0) {
+    qualifier = *pQualifier;
+  } else if (!pValues) {
+    CFieldIdTextList pairs = m_qbe;
+    CMDISchemaView* pView = GetView();
+    CActiveLinkEngine* pEngine = GetActiveLinkEngine();
+    if (pView && pView->GetWindowMode() == 2 && pEngine) {
+      if (!RunEvent(FormEvent::kQuery) || pEngine->IsStopped())
+        return false;
+      // Values the active links set count too.
+      pairs = CFieldIdTextList();
+      pView->CollectQueryFields(pairs, false);
+      m_qbe = pairs;
+    }
+    if (!m_pSchema->BuildQueryQualification(qualifier, pairs, m_searchText, status, report != 0))
+      return false;
+  }
+  if (m_bKeepQualifier) {
+    m_qualifier = qualifier;
+    if (GetActiveLinkEngine() && !RunEvent(FormEvent::kQuery))
+      return false;
+  }
+
+  CZQEntryListFieldList display;
+  if (CZQEntryListFieldList* pFields = m_pSchema->GetResultListFields())
+    display = *pFields;
+  EnsureDefaultColumns(m_columns);
+  if (display.GetCount() != m_columns.GetCount())
+    display = m_columns;
+  CZQEntryListFieldList query = display;
+  AddColorField(query);
+
+  bool bResult = true;
+  if (pValues) {
+    m_values = *pValues;
+    BuildResultRows(display);
+    if (pValuesStatus && HasRealError(*pValuesStatus) && report) {
+      if (pPane && pPane->IsChunked())
+        pValuesStatus->RemoveMessage(kMsgChunkNotice);
+      DisplayStatusList(*pValuesStatus);
+    }
+  } else if (pEntries) {
+    m_values.Free();
+    m_entries = *pEntries;
+  } else {
+    if (!RunSearchWorker(server, qualifier, sort, query, report, status))
+      return false;
+    int nMajor = 0, nMinor = 0;
+    server.GetVersion(nMajor, nMinor);
+    // Servers up to 3.2 send their rows formatted.
+    if (!(nMajor == 3 && nMinor <= 2))
+      BuildResultRows(display);
+    m_nSortKind = 1;
+    if (m_entries.GetCount() == 0 && m_bReportNoMatch) {
+      CZQStatusList noMatch;
+      if (pWorkspace && pWorkspace->HasSavedStatus()) {
+        noMatch.Add(&pWorkspace->GetSavedStatus());
+        if (pWorkspace->GetSavedStatus().GetMessageType() >= 2)
+          bResult = false;
+      } else {
+        noMatch.AddMessage(kMsgNoMatch, 1);
+      }
+      if (noMatch.GetCount() > 0 && noMatch.GetItem(0)->GetMessageNum() && report)
+        DisplayStatusList(noMatch);
+    }
+  }
+  if (!pValues && pEntries)
+    m_nSortKind = 1;
+
+  RealignColumns(display);
+  if (report) {
+    if (pPane && pPane->IsChunked())
+      status.RemoveMessage(kMsgChunkNotice);
+    if (status.GetCount() > 0)
+      DisplayStatusList(status);
+  }
+  m_searchTime = time(nullptr);
+  m_resultIds.Free();
+  for (int i = 0; i < m_entries.GetCount(); ++i)
+    m_resultIds.Add(m_entries.GetItem(i)->GetEntryId().GetIds(), 0);
+  if (resultMode == 5)
+    UpdateAllViews(nullptr, kHintResultsKept);
+  else if (resultMode != 2)
+    UpdateAllViews(nullptr, kHintResults);
+  return bResult;
+}
