@@ -239,7 +239,6 @@ public:
   CZQEntryIdList& GetResultIds() { return m_resultIds; }
   const CZQQualifier& GetQualifier() const { return m_qualifier; }
   void SetKeepQualifier(bool b) { m_bKeepQualifier = b; }
-  time_t GetSearchTime() const { return m_searchTime; }
 
 private:
   bool LoadColumnPreference(const char* pszSection, std::vector<uint32_t>& items);
@@ -284,7 +283,6 @@ private:
   CZQEntryIdList m_resultIds;
   CZQQualifier m_qualifier;
   CZQNameType m_lastForm;
-  time_t m_searchTime = 0;
   bool m_bReportNoMatch = true;
   bool m_bKeepQualifier = false;
   bool m_bRefreshOnEmptyChunk = true;
