@@ -5,7 +5,8 @@
 // of windows by name, and closing windows (another session's stay; every
 // closed window's workflow stops). Runs leave sessionwindows_open.bmp in
 // the scratch folder (sessionwindows_open.png beside this file is such,
-// converted).
+// converted), and sessionwindows_results.bmp (a results window opened
+// from outside).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,12 +18,15 @@
 
 #include "csalengine.h"
 #include "ctltest.h"
+#include "csmacrec.h"
 #include "dlgschema.h"
+#include "formhost.h"
 #include "formview.h"
 #include "qdkdialog.h"
 #include "sessionwndtest.h"
 #include "zfcentry.h"
 #include "zfcopenwnd.h"
+#include "zfcqual.h"
 #include "zquserres.h"
 
 namespace {
@@ -353,6 +357,64 @@ TEST_F(SessionWindowsTest, ClosingWindows)
   mainframetest::Pump(200);
   EXPECT_EQ((std::vector<std::string>{"Requests2"}), StackedForms());
   pEngine->SetStop(false);
+}
+
+// Records the events that reach the workflow.
+class EventLog : public CFormEventRunner {
+public:
+  std::vector<FormEvent> events;
+  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+  {
+    events.push_back(event);
+    return true;
+  }
+};
+
+TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
+{
+  static const struct {
+    const char* values;
+    const char* recorded;
+  } kCases[] = {{"", "\001"}};
+  // An automation session: the search shows no messages.
+  other_ = NewQdkSession(0);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.values);
+    EventLog log;
+    SetFormEventRunner(&log);
+    CCSMacroRecorder& recorder = *other_->GetMacroRecorder();
+    recorder.Start();
+    CQDKSchemaAdapter* pWindow = nullptr;
+    COpenWindowInfo info;
+    info.SetSourceWindow(&pWindow);
+    CFieldIdTextList values;
+    values.Parse(c.values, false);
+    info.SetFieldTexts(values);
+    CZQQualifier none;
+    EXPECT_TRUE(other_->OpenResultsWindow("Tickets", "localhost", none, info));
+    SetFormEventRunner(nullptr);
+    recorder.Stop();
+    ASSERT_TRUE(pWindow) << StatusText();
+    EXPECT_EQ(1, std::count(log.events.begin(), log.events.end(), FormEvent::kQuery));
+    EXPECT_EQ(2, pWindow->GetFormView()->GetWindowMode());
+    auto* pFrame = dynamic_cast<CUserChildFrame*>(pWindow->GetView()->GetParentFrame());
+    ASSERT_TRUE(pFrame);
+    EXPECT_TRUE(pFrame->IsPaneVisible(0));
+    const auto& steps = recorder.GetActions();
+    ASSERT_EQ(2u, steps.size());
+    EXPECT_STREQ("Set-schema: ", steps[0]->GetKeyword());
+    EXPECT_STREQ("Query: ", steps[1]->GetKeyword());
+    EXPECT_EQ(pWindow, steps[0]->GetWindow());
+    auto* pSchema = dynamic_cast<CCSMacroSetSchemaAction*>(steps[0].get());
+    auto* pQuery = dynamic_cast<CCSMacroQueryAction*>(steps[1].get());
+    ASSERT_TRUE(pSchema && pQuery);
+    EXPECT_EQ("Tickets localhost", std::string(static_cast<const char*>(pSchema->GetForm())) + " " +
+                                       static_cast<const char*>(pSchema->GetServer()));
+    EXPECT_EQ(c.recorded, std::string(static_cast<const char*>(pQuery->GetValues())));
+  }
+  ::RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  mainframetest::Pump(100);
+  EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "sessionwindows_results.bmp"));
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ public:
   // Loads the request into the window's fields and symbols.
   bool LoadEntry(const CZQEntryId& id, CZQStatusList& status);
   // The window's search: its query pairs and search bar text, or the
-  // given text; false when no search ran.
+  // given text; false when no search ran or it failed (the document
+  // reports nothing: the caller's status stays as it was).
   bool RunSearch(CZQStatusList& status);
   bool RunSearchText(const CGNString& text, CZQStatusList& status);
 

@@ -86,8 +86,30 @@ bool CQDKSchemaAdapter::ApplyChanges()
   }
 }
 
-bool CQDKSchemaAdapter::RunSearch(CZQStatusList&) { return false; }
-bool CQDKSchemaAdapter::RunSearchText(const CGNString&, CZQStatusList&) { return false; }
+bool CQDKSchemaAdapter::RunSearch(CZQStatusList& status)
+{
+  CMDIFormView* pView = GetFormView();
+  if (!pView)
+    return false;
+  CGNString text;
+  pView->GetQueryBarText(text);
+  return RunSearchText(text, status);
+}
+
+// The document runs the form's "On Query" links of a search window, then
+// the search; the matches go to the results pane.
+bool CQDKSchemaAdapter::RunSearchText(const CGNString& text, CZQStatusList&)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CZQServer* pServer = pDoc && pDoc->GetSchema() ? GetServerConnection() : nullptr;
+  if (!pServer)
+    return false;
+  m_pView->RefreshFieldSymbols(false);
+  CFieldIdTextList pairs;
+  m_pView->CollectQueryFields(pairs, false);
+  const CZQNameType form(pDoc->GetSchema()->GetSchemaName());
+  return pDoc->Search(*pServer, form, pairs, text, nullptr, 0, 0, nullptr, nullptr, nullptr);
+}
 
 void CQDKSchemaAdapter::PreviousResult() {}
 void CQDKSchemaAdapter::NextResult() {}

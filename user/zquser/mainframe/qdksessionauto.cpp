@@ -12,6 +12,7 @@
 #include "qdksession.h"
 #include "userapp.h"
 #include "zfcentry.h"
+#include "zfcqual.h"
 #include "zfcopenwnd.h"
 #include "zquserres.h"
 
@@ -237,6 +238,22 @@ bool CQDKSession::OpenEntryWindow(const CGNString& form, const CGNString& server
   }
   PutWindow(info, pDoc);
   return true;
+}
+
+// The application searches the form with the record's query (the
+// qualifier in place of its values) and shows the matches.
+bool CQDKSession::OpenResultsWindow(const CGNString& form, const CGNString& server, CZQQualifier& qualifier,
+                                    COpenWindowInfo& info)
+{
+  info.SetSession(this);
+  info.SetActivate(m_bInteractive != 0);
+  if (qualifier.GetOperation() != 0)
+    info.SetQualifier(&qualifier);
+  CUserApp* pApp = GetUserApp();
+  CQDKSchemaAdapter* pWindow = pApp ? pApp->SearchAndOpenResults(server, form, info) : nullptr;
+  if (CQDKSchemaAdapter** ppOut = info.GetSourceWindow())
+    *ppOut = pWindow;
+  return pWindow != nullptr;
 }
 
 bool CQDKSession::OpenSearchWindowForView(const CGNString& form, const CGNString&, const CGNString& server,

@@ -10,8 +10,8 @@
 // (user/zquser/mainframe/qdksession*.cpp) and reach each window through its
 // adapter (CQDKSchemaAdapter).
 //
-// Not yet here: the report and support-file slots and the results, report
-// and dialog window openers answer as a program without them does
+// Not yet here: the report and support-file slots and the report and
+// dialog window openers answer as a program without them does
 // (no window: null, false or empty), a message is a plain message box,
 // the program's own log-in (slot 26) does nothing.
 #pragma once

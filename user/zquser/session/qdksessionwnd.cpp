@@ -18,7 +18,6 @@ constexpr int kMsgMacroNotFound = 1620;
 
 bool CQDKSession::GetMacroFiles(const CGNStringList&, CGNStringList&) { return false; }
 bool CQDKSession::GetReportFiles(const CGNStringList&, CGNStringList&) { return false; }
-bool CQDKSession::OpenResultsWindow(const CGNString&, const CGNString&, CZQQualifier&, COpenWindowInfo&) { return false; }
 bool CQDKSession::OpenSearchWindowWithQuery(const CGNString&, const CGNString&, CFieldIdTextList&, COpenWindowInfo&)
 {
   return false;
