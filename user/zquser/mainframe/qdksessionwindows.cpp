@@ -110,6 +110,15 @@ bool CQDKSession::CloseWindow(CSchemaAdapter* pWindow)
 // Every form window that the close-all message closes, and every running
 // dialog form of this session, first has its workflow stopped: a window's
 // workflow must not run on while its window goes, whichever session asked.
+void CQDKSession::CloseDialogWindows()
+{
+  for (int i = 0; i < m_dialogs.GetCount(); ++i)
+    if (CQdkDialog* pDialog = m_dialogs.GetItem(i)) {
+      StopEngine(pDialog->GetSchemaAdapter());
+      CloseWindow(pDialog->GetSchemaAdapter());
+    }
+}
+
 bool CQDKSession::CloseAllWindows()
 {
   CUserApp* pApp = GetUserApp();
@@ -124,11 +133,7 @@ bool CQDKSession::CloseAllWindows()
         if (CActiveLinkEngine* pEngine = pDoc->GetActiveLinkEngine(true))
           pEngine->SetStop(true);
     }
-  for (int i = 0; i < m_dialogs.GetCount(); ++i)
-    if (CQdkDialog* pDialog = m_dialogs.GetItem(i)) {
-      StopEngine(pDialog->GetSchemaAdapter());
-      CloseWindow(pDialog->GetSchemaAdapter());
-    }
+  CloseDialogWindows();
   if (pMain)
     pMain->PostMessage(kMsgCloseSessionWindows);
   return true;
@@ -136,11 +141,7 @@ bool CQDKSession::CloseAllWindows()
 
 void CQDKSession::ExitApplication()
 {
-  for (int i = 0; i < m_dialogs.GetCount(); ++i)
-    if (CQdkDialog* pDialog = m_dialogs.GetItem(i)) {
-      StopEngine(pDialog->GetSchemaAdapter());
-      CloseWindow(pDialog->GetSchemaAdapter());
-    }
+  CloseDialogWindows();
   CUserApp* pApp = GetUserApp();
   if (pApp && pApp->m_pMainWnd)
     pApp->m_pMainWnd->PostMessage(WM_CLOSE);

@@ -203,6 +203,9 @@ public:
   static bool ParseEntryIdText(const CGNString& text, CZQEntryIdList& ids, CZQStatusList& status);
 
 private:
+  // Every running dialog form of the session has its workflow stopped and
+  // is closed, in list order.
+  void CloseDialogWindows();
   // A window of the form in display (3) or modify (4) mode with the first
   // of the record's requests loaded.
   bool OpenEntryWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info, int nMode);
