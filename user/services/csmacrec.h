@@ -35,6 +35,31 @@ private:
   CGNString m_user, m_password;
 };
 
+// "Set-schema": the form and server the next steps work on.
+class CCSMacroSetSchemaAction : public CCSMacroAction {
+public:
+  CCSMacroSetSchemaAction(const char* pszForm, const char* pszServer) : m_form(pszForm), m_server(pszServer) {}
+  const char* GetKeyword() const override { return "Set-schema: "; }
+  const CGNString& GetForm() const { return m_form; }
+  const CGNString& GetServer() const { return m_server; }
+
+private:
+  CGNString m_form, m_server;
+};
+
+// "Query": a search by its query-by-example values (the text form of
+// CFieldIdTextList) and its typed search text.
+class CCSMacroQueryAction : public CCSMacroAction {
+public:
+  CCSMacroQueryAction(const char* pszValues, const char* pszText) : m_values(pszValues), m_text(pszText) {}
+  const char* GetKeyword() const override { return "Query: "; }
+  const CGNString& GetValues() const { return m_values; }
+  const CGNString& GetText() const { return m_text; }
+
+private:
+  CGNString m_values, m_text;
+};
+
 class CCSMacroRecorder {
 public:
   void Start() { m_bRecording = true, m_bPaused = false, m_steps.clear(), m_pWindow = nullptr; }

@@ -169,6 +169,9 @@
 #define IDS_FORM_ALERT_LIST 7498
 // Form window: message texts, by message number.
 #define IDS_MSG_NOT_ENTRY_POINT 1901
+// Session window services: message texts, by message number.
+#define IDS_MSG_WRONG_FORM_MODE 1893
+#define IDS_MSG_ENTRY_ID_TOO_LONG 1895
 // Form window: the results pane's dialogs (Sort Options, Auto Refresh),
 // the auto-refresh indicator and the search texts.
 #define IDD_RESULT_SORT 5076

@@ -156,27 +156,32 @@ private:
   std::string path_;
 };
 
-// A test host whose workspace (user Demo, password pw, the home folder
-// given) has its own API session with one logged-in connection to the test
-// server at the port; the API session ends with the host.
+// The workspace as user Demo (password pw) in the home folder, with its own
+// API session and one logged-in connection to the test server at the port.
+inline void ConnectWorkspace(CUserWorkspace& ws, const std::string& home, int port, const char* pszLocale)
+{
+  ws.SetUser("Demo");
+  ws.SetPassword("pw");
+  ws.SetLocalPreferences(new OSLocalPreferenceSet);
+  ws.SetHomeDirectory(CGNString(home.c_str()));
+  CZQStatusList status;
+  ws.Initialize(status, 3, 1);
+  if (port && ws.GetSession().SetServerPort("localhost", port, 0)) {
+    CZQServer* p = ws.GetSession().AddServer(ws.GetSession().NewServer("localhost", "Demo", "pw"));
+    if (p) {
+      p->VerifyUser();
+      p->SetLocale(pszLocale);
+    }
+  }
+}
+
+// A test host with a connected workspace (ConnectWorkspace); the API
+// session ends with the host.
 class ConnectedAdapter : public RecordingAdapter {
 public:
   ConnectedAdapter(const std::string& home, int port, const char* pszLocale = "en_US")
   {
-    CUserWorkspace& ws = *GetWorkspace();
-    ws.SetUser("Demo");
-    ws.SetPassword("pw");
-    ws.SetLocalPreferences(new OSLocalPreferenceSet);
-    ws.SetHomeDirectory(CGNString(home.c_str()));
-    CZQStatusList status;
-    ws.Initialize(status, 3, 1);
-    if (port && ws.GetSession().SetServerPort("localhost", port, 0)) {
-      CZQServer* p = ws.GetSession().AddServer(ws.GetSession().NewServer("localhost", "Demo", "pw"));
-      if (p) {
-        p->VerifyUser();
-        p->SetLocale(pszLocale);
-      }
-    }
+    ConnectWorkspace(*GetWorkspace(), home, port, pszLocale);
   }
   ~ConnectedAdapter() override
   {

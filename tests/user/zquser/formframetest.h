@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,34 @@
 #include "zfcopenwnd.h"
 
 namespace formframetest {
+
+// Steps run one after another from a thread timer while a modal loop
+// pumps; each step returns the delay before the next.
+inline std::vector<std::function<int()>>& Steps()
+{
+  static std::vector<std::function<int()>> steps;
+  return steps;
+}
+
+inline void CALLBACK RunStep(HWND, UINT, UINT_PTR id, DWORD)
+{
+  KillTimer(nullptr, id);
+  if (Steps().empty())
+    return;
+  auto step = Steps().front();
+  Steps().erase(Steps().begin());
+  const int nNext = step();
+  if (!Steps().empty())
+    SetTimer(nullptr, 0, UINT(nNext), RunStep);
+}
+
+inline void During(std::vector<std::function<int()>> steps)
+{
+  Steps() = std::move(steps);
+  SetTimer(nullptr, 0, 50, RunStep);
+}
+
+inline void ClearSteps() { Steps().clear(); }
 
 // An application that records the customize windows it is asked for (they
 // are not built yet).

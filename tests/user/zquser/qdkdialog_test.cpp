@@ -19,6 +19,7 @@
 
 namespace {
 
+using formframetest::During;
 using formframetest::FormFrameTest;
 
 // Records the events that reach the workflow; fails the listed ones once
@@ -44,28 +45,6 @@ public:
   int Count(FormEvent event) const { return int(std::count(events.begin(), events.end(), event)); }
 };
 
-// Steps run one after another from a thread timer while the dialog's loop
-// pumps; each step returns the delay before the next.
-std::vector<std::function<int()>> g_steps;
-
-void CALLBACK RunStep(HWND, UINT, UINT_PTR id, DWORD)
-{
-  KillTimer(nullptr, id);
-  if (g_steps.empty())
-    return;
-  auto step = g_steps.front();
-  g_steps.erase(g_steps.begin());
-  const int nNext = step();
-  if (!g_steps.empty())
-    SetTimer(nullptr, 0, UINT(nNext), RunStep);
-}
-
-void During(std::vector<std::function<int()>> steps)
-{
-  g_steps = std::move(steps);
-  SetTimer(nullptr, 0, 50, RunStep);
-}
-
 class QdkDialogTest : public FormFrameTest {
 protected:
   std::string ExtraForms() const override
@@ -86,7 +65,7 @@ protected:
   void TearDown() override
   {
     SetFormEventRunner(nullptr);
-    g_steps.clear();
+    formframetest::ClearSteps();
     FormFrameTest::TearDown();
   }
   bool Init(CQdkDialog& dlg, const char* pszForm, BOOL bCloseBox, CMDISchemaView* pOpener = nullptr)

@@ -17,6 +17,8 @@ class CPickListDlg : public CZQUserWDialog {
   explicit CPickListDlg(CWnd* parent = nullptr);
   ~CPickListDlg() override;
 
+  // The chosen line's index, -1 until OK with a line chosen.
+  int GetSelectedIndex() const { return m_nSelected; }
   virtual int GetItemCount() = 0;
   virtual void GetItemText(int index, CGNString& text) = 0;
 

@@ -57,8 +57,10 @@ void CMDIFormDoc::SetModifiedFlag(BOOL bModified)
       pView->ResetEdited();
 }
 
-void CMDIFormDoc::AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView*)
+void CMDIFormDoc::AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView* pFormView)
 {
+  if (pFormView)
+    pFormView->CreateAdapters(pSession);
   m_nOpenFlag = nOpenFlag;
   m_pSession = pSession;
   m_pSchema = std::make_unique<CCSSchema>(pSession);

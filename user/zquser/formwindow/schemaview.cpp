@@ -7,7 +7,11 @@
 #include "afxprint.h"
 #include "csfldinst.h"
 #include "formdoc.h"
+#include "childframe.h"
 #include "formhost.h"
+#include "qdkadapter.h"
+#include "qdksession.h"
+#include "userapp.h"
 #include "usrsymlist.h"
 #include "zquserres.h"
 
@@ -81,8 +85,12 @@ BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
   ON_MESSAGE(WM_SYMBOL_TAB_FOCUS, &ThisClass::OnPageTabFocus)
 END_MESSAGE_MAP()
 
+CMDISchemaView::CMDISchemaView() = default;
+
 CMDISchemaView::~CMDISchemaView()
 {
+  if (CUserApp* pApp = m_pSchemaAdapter ? GetUserApp() : nullptr)
+    pApp->UnregisterWindow(*m_pSchemaAdapter);
   m_pSymbolList.reset();
   ReleaseWindowIcon();
   if (m_hBackgroundBrush)
@@ -90,6 +98,18 @@ CMDISchemaView::~CMDISchemaView()
 }
 
 CMDIFormDoc* CMDISchemaView::GetDocument() const { return dynamic_cast<CMDIFormDoc*>(m_pDocument); }
+
+void CMDISchemaView::CreateAdapters(CAppAdapter* pSession)
+{
+  if (m_pSchemaAdapter)
+    return;
+  auto* pQdk = dynamic_cast<CQDKSession*>(pSession);
+  m_pSchemaAdapter = std::make_unique<CQDKSchemaAdapter>(pSession, pQdk ? uint32_t(pQdk->NextAdapterNumber()) : 0u);
+  m_pSchemaAdapter->SetView(this);
+  m_pPromptAdapter = std::make_unique<CQDKPromptPaneAdapter>(pSession);
+  if (auto* pFrame = dynamic_cast<CUserChildFrame*>(GetParentFrame()))
+    m_pPromptAdapter->SetPromptPane(&pFrame->GetPromptBar());
+}
 
 CCSFieldInstance* CMDISchemaView::FindField(uint32_t fieldId) const
 {

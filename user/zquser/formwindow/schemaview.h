@@ -10,7 +10,10 @@
 // view (schemaviewcolor.cpp); the outside test tool's messages are answered
 // in schemaviewtest.cpp.
 //
-// Not yet here: the services' adapters of the window, the form toolbar,
+// The services reach the window through its two adapters (qdkadapter.h),
+// which the view makes when it joins its session and deletes with itself.
+//
+// Not yet here: the form toolbar,
 // attachments, guides and the symbol factory's field symbols
 // (CreateFieldSymbols makes the empty main list).
 #pragma once
@@ -26,11 +29,14 @@
 #include "symmain.h"
 #include "zqtypes.h"
 
+class CAppAdapter;
 class CCSFieldInstance;
 class CCSFieldInstanceList;
 class CFieldIdTextList;
 class CGuideContext;
 class CMDIFormDoc;
+class CQDKPromptPaneAdapter;
+class CQDKSchemaAdapter;
 class CSchemaToolBar;
 class CZQStatusList;
 class CZQValueStruct;
@@ -60,6 +66,14 @@ public:
   CMDIFormDoc* GetDocument() const;
   // The form's guides; none before a guide ran in the form.
   CGuideContext* GetGuide() const;
+  // The window's adapters for the session's services: made once, when the
+  // document binds the view to its session (the schema adapter takes the
+  // session's next window number; 0 for a host that is no user client
+  // session); the prompt pane adapter gets the frame's prompt bar when the
+  // frame has one.
+  void CreateAdapters(CAppAdapter* pSession);
+  CQDKSchemaAdapter* GetSchemaAdapter() const { return m_pSchemaAdapter.get(); }
+  CQDKPromptPaneAdapter* GetPromptAdapter() const { return m_pPromptAdapter.get(); }
   SymbolMainList* GetSymbolList() const { return m_pSymbolList.get(); }
   CCSFieldInstance* FindField(uint32_t fieldId) const;
   SymbolBase* GetFieldSymbol(CCSFieldInstance* pField) const;
@@ -192,7 +206,8 @@ public:
   HWND GetToolTipWindow() const { return m_hToolTip; }
 
 protected:
-  CMDISchemaView() = default;
+  // Out of line: the adapters are complete only there.
+  CMDISchemaView();
 
   void OnDraw(CDC* pDC) override;
   void OnPrepareDC(CDC* pDC) override;
@@ -235,6 +250,8 @@ protected:
   void ShowHelpPopup(const CGNString& text);
 
   SymbolSession* m_pSymbolSession = nullptr;
+  std::unique_ptr<CQDKSchemaAdapter> m_pSchemaAdapter;
+  std::unique_ptr<CQDKPromptPaneAdapter> m_pPromptAdapter;
   std::unique_ptr<SymbolMainList> m_pSymbolList;
   bool m_bBuilt = false;
   bool m_bEdited = false;

@@ -8,6 +8,8 @@
 #include "formhost.h"
 #include "mainframeres.h"
 #include "mainframetoolbar.h"
+#include "qdkadapter.h"
+#include "qdksession.h"
 #include "testhooks.h"
 
 namespace {
@@ -72,6 +74,12 @@ BOOL CQdkDialog::OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* pContext)
   context.m_pNewDocTemplate = m_pTemplate.get();
   context.m_pNewViewClass = RUNTIME_CLASS(CDlgSchemaView);
   return CFrameWnd::OnCreateClient(cs, &context);
+}
+
+CQDKSchemaAdapter* CQdkDialog::GetSchemaAdapter() const
+{
+  CDlgSchemaView* pView = m_hWnd ? GetDialogView() : nullptr;
+  return pView ? pView->GetSchemaAdapter() : nullptr;
 }
 
 CDlgSchemaView* CQdkDialog::GetDialogView() const
@@ -157,8 +165,15 @@ BOOL CQdkDialog::RunModal()
   const bool bOpened = Open();
   UserTestState& test = GetUserTestState();
   test.bModalDialogRunning = test.bAllowed;
-  if (bOpened)
+  auto* pSession = dynamic_cast<CQDKSession*>(m_pSession);
+  if (bOpened) {
+    if (pSession)
+      pSession->GetDialogList().AddItem(reinterpret_cast<intptr_t>(this));
     RunModalLoop(MLF_SHOWONIDLE | ((GetStyle() & kNoIdleMessageStyle) ? MLF_NOIDLEMSG : 0));
+    // Dialogs end newest first: this one is the last of the list.
+    if (pSession && pSession->GetDialogList().GetCount() > 0)
+      pSession->GetDialogList().DeleteItem(pSession->GetDialogList().GetCount() - 1);
+  }
   test.bModalDialogRunning = false;
   const HWND hFrame = m_hWnd;
   if (hFrame)

@@ -6,9 +6,11 @@
 // "On Window Open", "On Interval" (every second) and "On Window Close"
 // active links, and hands the edit commands to the main window.
 //
-// Not yet here: the registration in the application's open-window registry
-// and the session's record (the windows have no schema adapter yet), the
-// guide the opener asks for, and the test tool's current-dialog state.
+// While it runs the dialog is on its session's dialog list, newest last:
+// the session's current window for the workflow.
+//
+// Not yet here: the registration in the application's open-window registry,
+// the guide the opener asks for, and the test tool's current-dialog state.
 #pragma once
 
 #include <memory>
@@ -23,6 +25,7 @@ class CAppAdapter;
 class CDlgSchemaDoc;
 class CDlgSchemaView;
 class CMDISchemaView;
+class CQDKSchemaAdapter;
 
 class CQdkDialog : public CFrameWnd {
   DECLARE_DYNCREATE(CQdkDialog)
@@ -42,6 +45,9 @@ public:
   BOOL RunModal();
   // Null once the dialog has run (the document goes with its view).
   CDlgSchemaDoc* GetDocument() const { return m_pDocument; }
+  // The dialog form view's adapter; null before the frame has its view
+  // and once the dialog has run.
+  CQDKSchemaAdapter* GetSchemaAdapter() const;
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
 

@@ -5,9 +5,14 @@
 // servers it is logged in to. CQDKSessionList keeps the sessions of the
 // program in creation order.
 //
-// Not yet here: the window, report and support-file slots answer as a
-// program without windows does (no window: null, false or empty), a
-// message is a plain message box,
+// The window slots and the automation objects' window operations need the
+// program's windows: they are defined with the program
+// (user/zquser/mainframe/qdksession*.cpp) and reach each window through its
+// adapter (CQDKSchemaAdapter).
+//
+// Not yet here: the report and support-file slots and the report and
+// dialog window openers answer as a program without them does
+// (no window: null, false or empty), a message is a plain message box,
 // the program's own log-in (slot 26) does nothing.
 #pragma once
 
@@ -20,6 +25,7 @@
 
 class CAppEnv;
 class CDocument;
+class CZQEntryIdList;
 class CQDKSessionMgr;
 class CQdkDialog;
 class CUserWorkspace;
@@ -169,6 +175,45 @@ public:
   void AddDocument(CDocument* pDocument);
   void RemoveDocument(CDocument* pDocument);
   CDocumentList& GetDocumentList() { return m_documents; }
+
+  // Window operations of the automation objects (qdksessionauto.cpp).
+  // May the window, or without one the session, show dialogs: a dialog
+  // form while it is visible, a form window while it is shown.
+  bool MayShowDialogs(CSchemaAdapter* pWindow);
+  // Closes the session's documents: all with bForce, else those no
+  // visible view shows; 1 when none was kept open.
+  int CloseDocuments(bool bForce);
+  bool IsSessionWindow(CSchemaAdapter* pWindow);
+  // A hidden form window of the session is shown to the user, and the
+  // session may show dialogs from then on; false for any other window.
+  bool ShowHiddenWindow(CSchemaAdapter* pWindow);
+  bool CloseHiddenWindowDocument(CSchemaAdapter* pWindow);
+  // The form view's save action of the mode (submit, modify, search); a
+  // window in another mode gets 1893 and 0.
+  int SubmitInWindow(CSchemaAdapter* pWindow, CZQStatusList& status);
+  int ModifyInWindow(CSchemaAdapter* pWindow, CZQStatusList& status);
+  int SearchInWindow(CSchemaAdapter* pWindow, CZQStatusList& status);
+  // Opens a window of the type (1 submit, 2 search, 3 display, 4 modify;
+  // any other nothing) for the automation objects, applies the field
+  // texts and runs the search text; the window or null. An entry id text
+  // that does not parse fails the open with its message.
+  CSchemaAdapter* OpenWindowByType(const CGNString& form, const CGNString& server, const CGNString& entryIds,
+                                   const CGNString& fieldTexts, const CGNString& searchText, bool bInteractive,
+                                   int nType, CSchemaAdapter* pExisting, CZQStatusList& status);
+  // Items at character 1 (one request each), the ids of a join's members
+  // at "|". An id over 15 characters adds 1895 with the id and answers
+  // false, the list unchanged: cutting it would name another request.
+  static bool ParseEntryIdText(const CGNString& text, CZQEntryIdList& ids, CZQStatusList& status);
+
+private:
+  // Every running dialog form of the session has its workflow stopped and
+  // is closed, in list order.
+  void CloseDialogWindows();
+  // A window of the form in display (3) or modify (4) mode with the first
+  // of the record's requests loaded.
+  bool OpenEntryWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info, int nMode);
+
+public:
 
 private:
   long m_adapterCounter = 1;

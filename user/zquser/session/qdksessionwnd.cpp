@@ -1,6 +1,8 @@
-// The session's slots that need the program's windows, reports and macro
-// player. Until those exist they answer as a program without them does: no
-// window (null, false, empty), nothing shown and no macro found by name.
+// The session's slots that need the program's reports, macro player and
+// the window openers not built yet. Until those exist they answer as a
+// program without them does: no window (null, false, empty), nothing shown
+// and no macro found by name. The window slots that are built are defined
+// with the program (user/zquser/mainframe/qdksession*.cpp).
 // The home page, the test tool's wait and break poll and the help topics
 // go to the application and its main window.
 #include "afxids.h"
@@ -14,19 +16,6 @@ constexpr int kMsgMacroNotFound = 1620;
 
 }  // namespace
 
-bool CQDKSession::OpenSearchWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
-bool CQDKSession::OpenSubmitWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
-bool CQDKSession::OpenDisplayWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
-bool CQDKSession::OpenModifyWindow(const CGNString&, const CGNString&, COpenWindowInfo&) { return false; }
-bool CQDKSession::OpenSearchWindowForView(const CGNString&, const CGNString&, const CGNString&, COpenWindowInfo&)
-{
-  return false;
-}
-bool CQDKSession::OpenSubmitWindowForView(const CGNString&, const CGNString&, const CGNString&, COpenWindowInfo&)
-{
-  return false;
-}
-bool CQDKSession::OpenResultsWindow(const CGNString&, const CGNString&, CZQQualifier&, COpenWindowInfo&) { return false; }
 bool CQDKSession::OpenSearchWindowWithQuery(const CGNString&, const CGNString&, CFieldIdTextList&, COpenWindowInfo&)
 {
   return false;
@@ -46,20 +35,8 @@ bool CQDKSession::GetSupportFile(CZQServer&, const CGNString&, int, int, const C
 // The workspace's capabilities never ask the user client to play a macro.
 bool CQDKSession::PlayMacroInHost(const CGNString&, const CGNString&) { return false; }
 bool CQDKSession::Login(const CGNString&, const CGNString&, CZQStatusList&) { return false; }
-// No pick-list window yet: the first row or entry.
-int CQDKSession::ShowSqlPickList(CZQValueListList&, CSchemaAdapter*) { return 0; }
-int CQDKSession::ShowEntryPickList(CZQEntryListList&, CSchemaAdapter*) { return 0; }
-int CQDKSession::ShowStatusList(CZQStatusList&, CSchemaAdapter*) { return 0; }
+// The request record names no form yet: dialog forms run through CQdkDialog.
 bool CQDKSession::RunDialogWindow(COpenWindowInfo&) { return false; }
-bool CQDKSession::CommitChanges(CSchemaAdapter*) { return false; }
-void CQDKSession::SetWindowChanged(bool, CQDKSchemaAdapter*) {}
-bool CQDKSession::IsWindowChanged(CQDKSchemaAdapter*) { return false; }
-bool CQDKSession::CloseWindow(CSchemaAdapter*) { return false; }
-void CQDKSession::GetSearchWindows(CGNList&) {}
-void CQDKSession::GetSubmitWindows(CGNList&) {}
-CSchemaAdapter* CQDKSession::GetCurrentWindow() { return nullptr; }
-bool CQDKSession::CloseAllWindows() { return true; }
-void CQDKSession::ExitApplication() {}
 void CQDKSession::ReportTable(CCSFieldInstanceList&, unsigned long) {}
 void CQDKSession::SelectAllTableRows(CCSFieldInstanceList&, unsigned long) {}
 void CQDKSession::DeselectAllTableRows(CCSFieldInstanceList&, unsigned long) {}
@@ -68,7 +45,6 @@ bool CQDKSession::GetTableRowState(CGNString&, CCSFieldInstance*) { return false
 void CQDKSession::NextTableChunk(CCSFieldInstanceList&, unsigned long) {}
 void CQDKSession::PreviousTableChunk(CCSFieldInstanceList&, unsigned long) {}
 void CQDKSession::LoadTableFromRow(COpenWindowInfo&) {}
-void CQDKSession::GetFormWindows(CGNList&) {}
 
 bool CQDKSession::RunMacro(const CGNString&, const CGNStringList&, const CGNStringList&, CZQStatusList& status)
 {
@@ -77,7 +53,6 @@ bool CQDKSession::RunMacro(const CGNString&, const CGNStringList&, const CGNStri
 }
 
 bool CQDKSession::AskMacroParameters(const CGNStringList&, CGNStringList&) { return false; }
-int CQDKSession::GetCurrentWindowMode() { return 0; }
 void CQDKSession::OpenHomePage()
 {
   if (CUserApp* app = GetUserApp())
@@ -101,12 +76,6 @@ bool CQDKSession::IsQABreakRequested()
   CUserApp* app = GetUserApp();
   return app && app->PollTesterBreak();
 }
-CQDKSchemaAdapter* CQDKSession::GetRegisteredWindow(const CGNString&) { return nullptr; }
-CQDKSchemaAdapter* CQDKSession::GetParentOfRegisteredWindow(const CGNString&) { return nullptr; }
-void CQDKSession::GetWindowsOpenedFrom(const CGNString&, CGNList&) {}
-void CQDKSession::GetRegisteredWindows(CGNList&) {}
-void CQDKSession::SetRegistryName(const CGNString&) {}
-CGNString CQDKSession::GetRegistryName() { return CGNString(); }
 void CQDKSession::ShowHelpTopics()
 {
   CUserApp* app = GetUserApp();

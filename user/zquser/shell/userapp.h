@@ -32,6 +32,8 @@ class CMDIFormDoc;
 class CMDISchemaView;
 class COpenWindowInfo;
 class CObjectListItem;
+class CQDKSchemaAdapter;
+class CSchemaAdapter;
 class CQDKSessionMgr;
 class CUserPreferences;
 class CUsrSymbolSession;
@@ -203,6 +205,37 @@ public:
   bool CloseAllFormWindows();
   void SetCloseErrorsIgnored();
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
+
+  // The form-type windows as the sessions' services see them, defined
+  // with the program (user/zquser/mainframe/userappviews.cpp). The
+  // adapter of the active MDI child's form-type view; null when none is.
+  CQDKSchemaAdapter* GetActiveSchemaAdapter();
+  // Empty the list, then add the view of every open form window,
+  // customize view, customize-defaults view and dialog form of the
+  // session: the default session's for GetOpenViews.
+  void GetOpenViews(std::vector<CMDISchemaView*>& views);
+  void GetViewsOfSession(std::vector<CMDISchemaView*>& views, CAppAdapter* pSession);
+  // Appends (as CSchemaAdapter*) the adapters of the session's form
+  // windows, dialog forms left out: all of them (mode 0), or those in
+  // search (2) or submit (1) mode.
+  void GetFormWindowAdapters(CGNList& windows, CAppAdapter* pSession, int nMode);
+  // The registry of open form windows: enters the window under the name,
+  // opened from the window registered as the parent, with the adapter's
+  // number; false for an empty or taken name. A window leaves the registry
+  // when its adapter goes.
+  bool RegisterWindow(const CSchemaAdapter& window, const char* pszName, const char* pszParent);
+  void UnregisterWindow(const CSchemaAdapter& window);
+  // The session's window whose adapter has the number; null when none.
+  CQDKSchemaAdapter* FindWindowByNumber(CAppAdapter* pSession, long number);
+  // A search of the form from outside a form window
+  // (user/zquser/mainframe/userappresults.cpp): a search window of the
+  // record's session takes the record's query values, runs the form's
+  // "On Query" links and the search (the record's qualifier, when it has
+  // one, in place of the values) and shows its matches in its results
+  // pane. While the session records a macro, the window becomes the
+  // recorder's and a "Set-schema: " and a "Query: " step are recorded.
+  // The window's adapter, null when none opened.
+  CQDKSchemaAdapter* SearchAndOpenResults(const char* pszServer, const char* pszForm, COpenWindowInfo& info);
 
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was

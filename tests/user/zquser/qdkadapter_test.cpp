@@ -1,0 +1,346 @@
+// The window adapters of the user client: every slot of an adapter without
+// a view answers its fixed value (called through the services' interface,
+// as the services call it), the adapters' numbers per session, the service
+// modes, field texts set through an activated frame, the frame's position,
+// the prompt pane's messages and buttons, and the row limit of a reload.
+// Runs leave qdkadapter_prompt.bmp in the scratch folder
+// (qdkadapter_prompt.png beside this file is such, converted).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "childframe.h"
+#include "ctltest.h"
+#include "formview.h"
+#include "promptbar.h"
+#include "sessionwndtest.h"
+#include "zfcopenwnd.h"
+
+namespace {
+
+using sessionwndtest::FieldTextOf;
+using sessionwndtest::SessionWindowTest;
+
+std::string Text(const CGNString& s) { return static_cast<const char*>(s); }
+std::string Bool(bool b) { return b ? "true" : "false"; }
+std::string Ptr(const void* p) { return p ? "object" : "null"; }
+
+TEST(QdkSchemaAdapter, WithoutAViewEverySlotGivesItsFixedAnswer)
+{
+  CQDKSchemaAdapter adapter(nullptr, 4);
+  CSchemaAdapter& a = adapter;
+  CZQValueStruct value;
+  CFieldIdTextList pairs;
+  pairs.AddItem(CZQInternalId(8), "x");
+  CGNString out("(unset)");
+  int n = 7, x = 1, y = 2, w = 3, h = 4;
+  const struct {
+    int slot;
+    const char* name;
+    std::function<std::string()> call;
+    const char* answer;
+  } kCases[] = {
+      {1, "GetFormName", [&] { return Text(a.GetFormName()); }, ""},
+      {2, "GetServerName", [&] { return Text(a.GetServerName()); }, ""},
+      {3, "GetSchema", [&] { return Ptr(a.GetSchema()); }, "null"},
+      {4, "GetActiveLinkEngine", [&] { return Ptr(a.GetActiveLinkEngine()); }, "null"},
+      {5, "ReopenForm", [&] { return Bool(a.ReopenForm()); }, "false"},
+      {6, "SetFieldValue", [&] { a.SetFieldValue(8, value); return std::string(); }, ""},
+      {7, "SetFieldText", [&] { a.SetFieldText(8, "x"); return std::string(); }, ""},
+      {8, "CopyFieldValue", [&] { a.CopyFieldValue(8, 1); return std::string(); }, ""},
+      {9, "ShowField", [&] { a.ShowField(8); return std::string(); }, ""},
+      {10, "HideField", [&] { a.HideField(8); return std::string(); }, ""},
+      {11, "SetFieldAccess1", [&] { a.SetFieldAccess1(8); return std::string(); }, ""},
+      {12, "SetFieldAccess0", [&] { a.SetFieldAccess0(8); return std::string(); }, ""},
+      {13, "SetFieldAccess2", [&] { a.SetFieldAccess2(8); return std::string(); }, ""},
+      {14, "SetFocusToField", [&] { a.SetFocusToField(8); return std::string(); }, ""},
+      {15, "RefreshTableField", [&] { a.RefreshTableField(8, 1); return std::string(); }, ""},
+      {16, "SetFieldMenu", [&] { a.SetFieldMenu(1, "m", nullptr); return std::string(); }, ""},
+      {17, "SetFieldAppearance", [&] { a.SetFieldAppearance(8, 255); return std::string(); }, ""},
+      {18, "IsSymbolSessionFlagSet", [&] { return Bool(a.IsSymbolSessionFlagSet()); }, "false"},
+      {19, "IsWindowTextMarked", [&] { return Bool(a.IsWindowTextMarked()); }, "false"},
+      {20, "GetWindowPosition",
+       [&] { return Bool(a.GetWindowPosition(x, y, w, h)) + " " + std::to_string(x + y + w + h); }, "false 10"},
+      {21, "SetWindowPosition", [&] { a.SetWindowPosition(1, 2, 3, 4); return std::string(); }, ""},
+      {22, "ApplyFieldTexts", [&] { return std::to_string(a.ApplyFieldTexts(pairs)); }, "1"},
+      {23, "SetWindowMode", [&] { a.SetWindowMode(1); return std::string(); }, ""},
+      {24, "GetWindowMode", [&] { return std::to_string(a.GetWindowMode()); }, "0"},
+      {25, "RefreshFields", [&] { a.RefreshFields(1); return std::string(); }, ""},
+      {26, "SetFieldsToDefaults", [&] { a.SetFieldsToDefaults(); return std::string(); }, ""},
+      {27, "SaveFormView", [&] { a.SaveFormView(); return std::string(); }, ""},
+      {28, "ApplyChanges", [&] { return Bool(a.ApplyChanges()); }, "false"},
+      {29, "SetModifiedFlag", [&] { a.SetModifiedFlag(true); return std::string(); }, ""},
+      {30, "PreviousResult", [&] { a.PreviousResult(); return std::string(); }, ""},
+      {31, "NextResult", [&] { a.NextResult(); return std::string(); }, ""},
+      {32, "NextResultsChunk", [&] { a.NextResultsChunk(); return std::string(); }, ""},
+      {33, "PreviousResultsChunk", [&] { a.PreviousResultsChunk(); return std::string(); }, ""},
+      {34, "GetResultsChunkSize", [&] { return std::to_string(a.GetResultsChunkSize()); }, "0"},
+      {35, "GetResultsChunkStart", [&] { return std::to_string(a.GetResultsChunkStart()); }, "0"},
+      {36, "LoadResultsFromRow", [&] { a.LoadResultsFromRow("1", "0"); return std::string(); }, ""},
+      {37, "BeginUpdate", [&] { a.BeginUpdate(); return std::string(); }, ""},
+      {38, "EndUpdate", [&] { a.EndUpdate(1); return std::string(); }, ""},
+      {39, "CommitView", [&] { return Bool(a.CommitView()); }, "false"},
+      {40, "SetSymbolListFlag", [&] { return Bool(a.SetSymbolListFlag(nullptr, 1)); }, "false"},
+      {41, "GetPromptPaneAdapter", [&] { return Ptr(a.GetPromptPaneAdapter()); }, "null"},
+      {42, "RefreshFieldStates", [&] { a.RefreshFieldStates(); return std::string(); }, ""},
+      {43, "TogglePromptBar", [&] { return Ptr(a.TogglePromptBar()); }, "null"},
+      {44, "GetExternalWindow", [&] { return Ptr(a.GetExternalWindow()); }, "null"},
+      {45, "ShowFieldHelp", [&] { a.ShowFieldHelp(nullptr); return std::string(); }, ""},
+      {46, "AddAttachment", [&] { return std::to_string(a.AddAttachment(8, "f")); }, "2"},
+      {47, "DeleteAttachment", [&] { return std::to_string(a.DeleteAttachment(8)); }, "2"},
+      {48, "OpenAttachment", [&] { return std::to_string(a.OpenAttachment(8)); }, "2"},
+      {49, "SaveAttachment", [&] { return std::to_string(a.SaveAttachment(8, "f")); }, "2"},
+      {50, "GetSearchCriteria", [&] { a.GetSearchCriteria(out); return Text(out); }, "(unset)"},
+      {51, "SetSearchCriteria", [&] { a.SetSearchCriteria("x", true, true); return std::string(); }, ""},
+      {52, "SetFieldLabel", [&] { a.SetFieldLabel(nullptr, "l"); return std::string(); }, ""},
+      {53, "SetFieldFont", [&] { a.SetFieldFont(nullptr, "f"); return std::string(); }, ""},
+      {54, "GetFieldLabel", [&] { a.GetFieldLabel(nullptr, out); return Text(out); }, "(unset)"},
+      {55, "GetFieldFont", [&] { a.GetFieldFont(nullptr, out); return Text(out); }, "(unset)"},
+      {56, "GetFieldColor", [&] { a.GetFieldColor(nullptr, out); return Text(out); }, "(unset)"},
+      {57, "GetTableInfo", [&] { return Bool(a.GetTableInfo(nullptr, n)) + " " + std::to_string(n); }, "false 7"},
+      {58, "SelectTableRow", [&] { return Bool(a.SelectTableRow(nullptr, 1)); }, "false"},
+      {59, "ClearTableSelection", [&] { return Bool(a.ClearTableSelection(nullptr)); }, "false"},
+      {60, "GetTableRowOfEntry", [&] { return std::to_string(a.GetTableRowOfEntry(nullptr, "1")); }, "0"},
+      {61, "GetTableEntryOfRow", [&] { return std::to_string(a.GetTableEntryOfRow(nullptr, 1)); }, "0"},
+      {62, "FindNextSelectedRow", [&] { return std::to_string(a.FindNextSelectedRow(nullptr, 1, n)); }, "0"},
+      {63, "SetFieldsFlags", [&] { a.SetFieldsFlags(1, 1, 1); return std::string(); }, ""},
+      {64, "GetTableText", [&] { a.GetTableText(nullptr, out); return Text(out); }, "(unset)"},
+      {65, "ClearAllFields", [&] { a.ClearAllFields(); return std::string(); }, ""},
+      {66, "SearchOrRefresh", [&] { a.SearchOrRefresh(); return std::string(); }, ""},
+      {67, "RunSearchOrShowResult", [&] { a.RunSearchOrShowResult(); return std::string(); }, ""},
+      {68, "RecalcView", [&] { a.RecalcView(1, true); return std::string(); }, ""},
+      {69, "GetCurrentMenuValue", [&] { return std::to_string(a.GetCurrentMenuValue()); }, "0"},
+      {70, "RedrawView", [&] { a.RedrawView(true); return std::string(); }, ""},
+      {71, "IsAccessibleMode", [&] { return Bool(a.IsAccessibleMode()); }, "false"},
+      {72, "ShowStatusHistory", [&] { return Bool(a.ShowStatusHistory()); }, "false"},
+      {73, "PropagateGlobalField", [&] { a.PropagateGlobalField(8); return std::string(); }, ""},
+      {74, "GetDisplayFieldText", [&] { return Bool(a.GetDisplayFieldText(8, out)) + " " + Text(out); }, "false (unset)"},
+      {75, "SetGuideMode", [&] { return Bool(a.SetGuideMode(true)); }, "false"},
+  };
+  ASSERT_EQ(std::size(kCases), 75u);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.slot) + " " + c.name);
+    EXPECT_EQ(c.answer, c.call());
+  }
+  EXPECT_EQ(4u, adapter.GetNumber());
+  // The automation objects' operations without a view.
+  EXPECT_EQ(nullptr, adapter.FindFieldByName("Title"));
+  EXPECT_EQ(nullptr, adapter.FindField(8));
+  EXPECT_FALSE(adapter.SetFieldTextOfInstance(nullptr, "x"));
+  EXPECT_FALSE(adapter.IsFieldVisible(8));
+  EXPECT_FALSE(adapter.PostWindowCommand(1));
+}
+
+TEST(QdkPromptPaneAdapter, WithoutAPaneNothingHappens)
+{
+  CQDKPromptPaneAdapter pane(nullptr);
+  CPromptPaneAdapter& p = pane;
+  p.AddExitPrompt("Stop");
+  p.AddContinuePrompt("Go");
+  p.RemovePrompt("Go");
+  p.ClearPrompts();
+  p.ShowMessageText("a\001b", 0, true);
+  p.SetPaneFlag(true);
+  EXPECT_EQ(0u, pane.GetNumber());
+  EXPECT_EQ(nullptr, pane.GetPromptPane());
+}
+
+TEST(QdkSchemaAdapter, ServiceModesMapToWindowModes)
+{
+  static const struct {
+    int service, window;
+  } kToWindow[] = {{0, 2}, {1, 1}, {2, 3}, {3, 4}, {7, 0}, {-1, 0}};
+  for (const auto& c : kToWindow) {
+    SCOPED_TRACE(c.service);
+    EXPECT_EQ(c.window, WindowModeOfServiceMode(c.service));
+  }
+  static const struct {
+    int window, service;
+  } kToService[] = {{1, 1}, {2, 0}, {3, 2}, {4, 3}, {5, 3}, {0, 0}, {6, 0}};
+  for (const auto& c : kToService) {
+    SCOPED_TRACE(c.window);
+    EXPECT_EQ(c.service, ServiceModeOfWindowMode(c.window));
+  }
+}
+
+TEST(QdkSchemaAdapter, RowLimitOfAReloadFromRow)
+{
+  static const struct {
+    const char* count;
+    bool limited;
+    int expected;
+  } kCases[] = {{"0", true, 500},   {"0", false, INT_MAX}, {"", true, 25},  {"abc", false, 25},
+                {"12a", false, 25}, {"-3", false, 25},     {"40", true, 40}, {"007", false, 7}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string("\"") + c.count + "\" " + (c.limited ? "limited" : "unlimited"));
+    EXPECT_EQ(c.expected, ResultsRowLimit(c.count, 25, c.limited, 500));
+  }
+}
+
+class QdkAdapterWindowTest : public SessionWindowTest {};
+
+TEST_F(QdkAdapterWindowTest, AdaptersAreNumberedPerSession)
+{
+  other_ = NewQdkSession(0);
+  std::vector<uint32_t> numbers;
+  for (int i = 0; i < 3; ++i) {
+    CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 1);
+    ASSERT_TRUE(pWindow) << StatusText();
+    numbers.push_back(pWindow->GetNumber());
+    EXPECT_EQ(session_.get(), pWindow->GetAppAdapter());
+    EXPECT_EQ(0u, pWindow->GetView()->GetPromptAdapter()->GetNumber());
+  }
+  EXPECT_EQ((std::vector<uint32_t>{1, 2, 3}), numbers);
+  CQDKSchemaAdapter* pOther = OpenIn(*other_, "Requests2", 2);
+  ASSERT_TRUE(pOther);
+  EXPECT_EQ(1u, pOther->GetNumber());
+  EXPECT_EQ(other_.get(), pOther->GetAppAdapter());
+  EXPECT_EQ("Requests2", Text(pOther->GetFormName()));
+  EXPECT_EQ("localhost", Text(pOther->GetServerName()));
+  EXPECT_EQ(pOther->GetSchema(), pOther->GetDocument()->GetSchema());
+}
+
+TEST_F(QdkAdapterWindowTest, ModesThroughTheWindow)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 2);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CMDIFormView& view = *pWindow->GetFormView();
+  static const struct {
+    int service, window, reported;
+  } kCases[] = {{0, 2, 0}, {1, 1, 1}, {2, 3, 2}, {3, 4, 3}, {7, 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.service);
+    pWindow->SetWindowMode(c.service);
+    EXPECT_EQ(c.window, view.GetWindowMode());
+    EXPECT_EQ(c.reported, pWindow->GetWindowMode());
+  }
+  view.SetWindowMode(5);
+  EXPECT_EQ(3, pWindow->GetWindowMode());
+}
+
+// Messages to the MDI client, and the field's text each time one arrives.
+struct MdiLog {
+  HWND client = nullptr;
+  CQDKSchemaAdapter* pWindow = nullptr;
+  std::vector<std::string> lines;
+};
+MdiLog* g_pMdiLog = nullptr;
+
+LRESULT CALLBACK LogMdiMessages(int code, WPARAM wp, LPARAM lp)
+{
+  const auto* p = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && g_pMdiLog && p->hwnd == g_pMdiLog->client && p->message == WM_MDIACTIVATE)
+    g_pMdiLog->lines.push_back("WM_MDIACTIVATE with Title=\"" + FieldTextOf(*g_pMdiLog->pWindow, 8) +
+                               "\"");
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+TEST_F(QdkAdapterWindowTest, FieldTextsGoThroughTheActivatedFrame)
+{
+  CQDKSchemaAdapter* pFirst = OpenIn(*session_, "Requests2", 1);
+  CQDKSchemaAdapter* pSecond = OpenIn(*session_, "Requests2", 1);
+  ASSERT_TRUE(pFirst && pSecond) << StatusText();
+  CFrameWnd* pFirstFrame = pFirst->GetView()->GetParentFrame();
+  ASSERT_NE(pFirstFrame, frame_->MDIGetActive());
+  MdiLog log;
+  log.client = frame_->m_hWndMDIClient;
+  log.pWindow = pFirst;
+  g_pMdiLog = &log;
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, LogMdiMessages, nullptr, GetCurrentThreadId());
+  pFirst->SetFieldText(8, "first");
+  UnhookWindowsHookEx(hook);
+  g_pMdiLog = nullptr;
+  EXPECT_EQ((std::vector<std::string>{"WM_MDIACTIVATE with Title=\"\""}), log.lines);
+  EXPECT_EQ(pFirstFrame, frame_->MDIGetActive());
+  EXPECT_EQ("first", FieldTextOf(*pFirst, 8));
+  // An empty list sets nothing and counts 0; a list counts its pairs.
+  CFieldIdTextList none;
+  EXPECT_EQ(0, pSecond->ApplyFieldTexts(none));
+  EXPECT_EQ("", FieldTextOf(*pSecond, 8));
+  CFieldIdTextList pairs;
+  pairs.Parse("\0018=second\0011=ignored?\001", false);
+  EXPECT_EQ(2, pSecond->ApplyFieldTexts(pairs));
+  EXPECT_EQ("second", FieldTextOf(*pSecond, 8));
+  EXPECT_EQ("first", FieldTextOf(*pFirst, 8));
+}
+
+TEST_F(QdkAdapterWindowTest, PositionIsRelativeToTheMdiClient)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CFrameWnd* pFrame = pWindow->GetView()->GetParentFrame();
+  ::ShowWindow(pFrame->m_hWnd, SW_RESTORE);
+  ::MoveWindow(pFrame->m_hWnd, 30, 40, 320, 210, TRUE);
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(pWindow->GetWindowPosition(x, y, w, h));
+  EXPECT_EQ((std::vector<int>{30, 40, 320, 210}), (std::vector<int>{x, y, w, h}));
+}
+
+TEST_F(QdkAdapterWindowTest, PromptPaneMessagesAndButtons)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  auto* pFrame = dynamic_cast<CUserChildFrame*>(pWindow->GetView()->GetParentFrame());
+  ASSERT_TRUE(pFrame);
+  pFrame->ShowPromptBar(false);
+  EXPECT_EQ(nullptr, pWindow->GetPromptPaneAdapter());
+  CPromptPaneAdapter* pPane = pWindow->TogglePromptBar();
+  ASSERT_EQ(pWindow->GetView()->GetPromptAdapter(), pPane);
+  EXPECT_TRUE(pFrame->IsPromptBarVisible());
+  EXPECT_EQ(pPane, pWindow->GetPromptPaneAdapter());
+  CPromptBar& bar = pFrame->GetPromptBar();
+  pPane->ShowMessageText("a\001b", 0, false);
+  EXPECT_EQ("a\r\nb", std::string(bar.GetTextBox().GetWindowText()));
+  // A held message stays until the next message replaces it.
+  pPane->ShowMessageText("held", 1, true);
+  bar.SetMessage("field help", 0);
+  EXPECT_EQ("held", std::string(bar.GetTextBox().GetWindowText()));
+  pPane->AddContinuePrompt("Continue");
+  pPane->AddExitPrompt("Stop Guide");
+  ASSERT_EQ(2, bar.GetButtonCount());
+  ::RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  mainframetest::Pump(100);
+  EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "qdkadapter_prompt.bmp"));
+  // Without a guide the buttons do nothing.
+  bar.OnButton(bar.GetButton(0)->GetDlgCtrlID());
+  pPane->RemovePrompt("Continue");
+  EXPECT_EQ(1, bar.GetButtonCount());
+  pPane->ClearPrompts();
+  EXPECT_EQ(0, bar.GetButtonCount());
+  EXPECT_EQ(pPane, pWindow->TogglePromptBar());
+  EXPECT_FALSE(pFrame->IsPromptBarVisible());
+}
+
+TEST_F(QdkAdapterWindowTest, FieldsThroughTheAdapter)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CCSFieldInstance* pField = pWindow->FindFieldByName("Short Description");
+  ASSERT_TRUE(pField);
+  EXPECT_EQ(pField, pWindow->FindField(8));
+  EXPECT_TRUE(pWindow->SetFieldTextOfInstance(pField, "typed"));
+  EXPECT_EQ("typed", FieldTextOf(*pWindow, 8));
+  pWindow->CopyFieldValue(536870913, 8);
+  pWindow->HideField(8);
+  EXPECT_TRUE(pWindow->IsFieldHidden(8));
+  pWindow->ShowField(8);
+  EXPECT_TRUE(pWindow->IsFieldVisible(8));
+  pWindow->SetFieldLabel(pField, "Summary");
+  CGNString text;
+  pWindow->GetFieldLabel(pField, text);
+  EXPECT_EQ("Summary", Text(text));
+  pWindow->SetFieldFont(pField, "");
+  pWindow->GetFieldFont(pField, text);
+  EXPECT_EQ("Default", Text(text));
+  pWindow->SetModifiedFlag(true);
+  EXPECT_TRUE(pWindow->GetDocument()->IsModified());
+  pWindow->SetModifiedFlag(false);
+  EXPECT_FALSE(pWindow->GetDocument()->IsModified());
+}
+
+}  // namespace

@@ -1,0 +1,420 @@
+// The session's window services on the program's windows against the test
+// server: the current window with dialog forms running, the window lists
+// and views of each session, hidden windows and dialogs, saving by mode,
+// opening by type with entry ids, field texts and searches, the registry
+// of windows by name, and closing windows (another session's stay; every
+// closed window's workflow stops). Runs leave sessionwindows_open.bmp in
+// the scratch folder (sessionwindows_open.png beside this file is such,
+// converted), and sessionwindows_results.bmp (a results window opened
+// from outside).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "csalengine.h"
+#include "ctltest.h"
+#include "csmacrec.h"
+#include "dlgschema.h"
+#include "formhost.h"
+#include "formview.h"
+#include "qdkdialog.h"
+#include "sessionwndtest.h"
+#include "zfcentry.h"
+#include "zfcopenwnd.h"
+#include "zfcqual.h"
+#include "zquserres.h"
+
+namespace {
+
+using formframetest::During;
+using sessionwndtest::FieldTextOf;
+using sessionwndtest::SessionWindowTest;
+
+class SessionWindowsTest : public SessionWindowTest {
+protected:
+  std::string ExtraForms() const override
+  {
+    return "form Tickets\nfield 1 char Request ID\nfield 8 char Title\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+           "entry\n8 first ticket\nentry\n8 second ticket\n"
+           "form Pick\nkind 4\nfield 1 char Request ID\nfield 8 char Choice\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  }
+  void TearDown() override
+  {
+    formframetest::ClearSteps();
+    SessionWindowTest::TearDown();
+  }
+  static std::vector<std::string> Ids(CZQEntryIdList& ids)
+  {
+    std::vector<std::string> out;
+    for (int i = 0; i < ids.GetCount(); ++i) {
+      CGNString text;
+      ids.GetItem(i)->ToText(text);
+      out.push_back(static_cast<const char*>(text));
+    }
+    return out;
+  }
+  std::vector<std::string> Messages(CZQStatusList& status)
+  {
+    std::vector<std::string> out;
+    for (int i = 0; i < status.GetCount(); ++i) {
+      const char* pszText = status.GetItem(i)->GetMessageText();
+      out.push_back(std::to_string(status.GetItem(i)->GetMessageNum()) + " " + (pszText ? pszText : ""));
+    }
+    return out;
+  }
+};
+
+TEST_F(SessionWindowsTest, CurrentWindowIsTheNewestDialogThenTheFirstAgain)
+{
+  CQDKSchemaAdapter* pOpener = OpenIn(*session_, "Requests1", 2);
+  ASSERT_TRUE(pOpener) << StatusText();
+  EXPECT_EQ(pOpener, session_->GetCurrentWindow());
+  CZQFieldAssignList none;
+  CQdkDialog first, second;
+  ASSERT_TRUE(first.Init(session_.get(), pOpener->GetView(), "localhost", "Pick", nullptr, none, none, TRUE, ""));
+  std::vector<CSchemaAdapter*> seen;
+  std::vector<int> modes;
+  During({[&] {
+            seen.push_back(session_->GetCurrentWindow());
+            modes.push_back(session_->GetCurrentWindowMode());
+            EXPECT_TRUE(second.Init(session_.get(), first.GetDocument()->GetView(), "localhost", "Pick", nullptr, none,
+                                    none, TRUE, ""));
+            // The second dialog runs from the next step's timer.
+            return 10;
+          },
+          [&] {
+            formframetest::Steps() = {[&] {
+                                        seen.push_back(session_->GetCurrentWindow());
+                                        second.PostMessage(WM_CLOSE);
+                                        return 100;
+                                      },
+                                      [&] {
+                                        seen.push_back(session_->GetCurrentWindow());
+                                        first.PostMessage(WM_CLOSE);
+                                        return 0;
+                                      }};
+            SetTimer(nullptr, 0, 50, formframetest::RunStep);
+            second.RunModal();
+            return 0;
+          }});
+  EXPECT_TRUE(first.RunModal());
+  ASSERT_EQ(3u, seen.size());
+  EXPECT_NE(nullptr, seen[0]);
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_NE(pOpener, seen[0]);
+  EXPECT_EQ(seen[0], seen[2]);
+  EXPECT_EQ((std::vector<int>{5}), modes);
+  EXPECT_EQ(0, session_->GetDialogList().GetCount());
+  EXPECT_EQ(pOpener, session_->GetCurrentWindow());
+}
+
+TEST_F(SessionWindowsTest, ListsAndViewsOfEachSession)
+{
+  other_ = NewQdkSession(0);
+  CQDKSchemaAdapter* pSubmit = OpenIn(*session_, "Requests1", 1);
+  CQDKSchemaAdapter* pSearch = OpenIn(*session_, "Requests2", 2);
+  CQDKSchemaAdapter* pOther = OpenIn(*other_, "Requests2", 1);
+  ASSERT_TRUE(pSubmit && pSearch && pOther) << StatusText();
+  static const struct {
+    const char* list;
+    bool other;
+    void (CQDKSession::*get)(CGNList&);
+    std::vector<int> expected;  // 0 submit, 1 search, 2 the other session's
+  } kCases[] = {{"all", false, &CQDKSession::GetFormWindows, {0, 1}},
+                {"search", false, &CQDKSession::GetSearchWindows, {1}},
+                {"submit", false, &CQDKSession::GetSubmitWindows, {0}},
+                {"other's all", true, &CQDKSession::GetFormWindows, {2}},
+                {"other's search", true, &CQDKSession::GetSearchWindows, {}}};
+  CSchemaAdapter* windows[] = {pSubmit, pSearch, pOther};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.list);
+    CGNList list;
+    ((c.other ? *other_ : *session_).*c.get)(list);
+    std::vector<CSchemaAdapter*> expected;
+    for (int i : c.expected)
+      expected.push_back(windows[i]);
+    // The application lists its windows from the top of the stacking order.
+    std::vector<CSchemaAdapter*> got = Windows(list);
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, got);
+  }
+  std::vector<CMDISchemaView*> views;
+  app_.GetOpenViews(views);
+  EXPECT_EQ(2u, views.size());
+  app_.GetViewsOfSession(views, other_.get());
+  EXPECT_EQ((std::vector<CMDISchemaView*>{pOther->GetView()}), views);
+  // The active window is the one opened last.
+  EXPECT_EQ(pOther, app_.GetActiveSchemaAdapter());
+  EXPECT_TRUE(session_->IsSessionWindow(pSubmit));
+  EXPECT_FALSE(session_->IsSessionWindow(pOther));
+}
+
+TEST_F(SessionWindowsTest, AHiddenWindowShowsNoDialogsUntilShown)
+{
+  other_ = NewQdkSession(0);
+  CQDKSchemaAdapter* pWindow = OpenIn(*other_, "Requests1", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CFrameWnd* pFrame = pWindow->GetView()->GetParentFrame();
+  pFrame->ShowWindow(SW_HIDE);
+  EXPECT_FALSE(other_->MayShowDialogs(nullptr));
+  EXPECT_FALSE(other_->MayShowDialogs(pWindow));
+  CZQStatusList status;
+  status.AddMessage(IDS_MSG_WRONG_FORM_MODE, 2);
+  EXPECT_EQ(0, other_->ShowStatusList(status, pWindow));
+  CZQValueListList rows;
+  EXPECT_EQ(0, other_->ShowSqlPickList(rows, pWindow));
+  CZQEntryListList entries;
+  EXPECT_EQ(0, other_->ShowEntryPickList(entries, pWindow));
+  EXPECT_EQ(3, other_->ShowMessage("not shown", 2));
+  // Shown, the window and the session may show dialogs; the status list
+  // comes up as the error dialog.
+  EXPECT_TRUE(other_->ShowHiddenWindow(pWindow));
+  EXPECT_FALSE(other_->ShowHiddenWindow(pWindow));
+  EXPECT_TRUE(pFrame->IsWindowVisible());
+  EXPECT_TRUE(other_->IsInteractive());
+  EXPECT_TRUE(other_->MayShowDialogs(pWindow));
+  std::string shownText;
+  During({[&] {
+    HWND hDialog = GetLastActivePopup(frame_->m_hWnd);
+    char text[512] = "";
+    EnumChildWindows(
+        hDialog,
+        [](HWND h, LPARAM lp) -> BOOL {
+          char buffer[512];
+          GetWindowTextA(h, buffer, sizeof buffer);
+          if (strstr(buffer, "current mode"))
+            strcpy(reinterpret_cast<char*>(lp), buffer);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(text));
+    shownText = text;
+    PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+    return 0;
+  }});
+  EXPECT_EQ(1, other_->ShowStatusList(status, pWindow));
+  EXPECT_NE(std::string::npos, shownText.find("Cannot perform this operation in the current mode of the form."))
+      << shownText;
+}
+
+TEST_F(SessionWindowsTest, SavingInAWindowOfAnotherModeFails)
+{
+  CQDKSchemaAdapter* pSearch = OpenIn(*session_, "Tickets", 2);
+  CQDKSchemaAdapter* pSubmit = OpenIn(*session_, "Tickets", 1);
+  ASSERT_TRUE(pSearch && pSubmit) << StatusText();
+  static const struct {
+    const char* op;
+    int (CQDKSession::*save)(CSchemaAdapter*, CZQStatusList&);
+    bool inSearch;
+  } kCases[] = {{"submit", &CQDKSession::SubmitInWindow, true}, {"modify", &CQDKSession::ModifyInWindow, true},
+                {"search", &CQDKSession::SearchInWindow, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.op);
+    CZQStatusList status;
+    EXPECT_EQ(0, ((*session_).*c.save)(c.inSearch ? pSearch : pSubmit, status));
+    EXPECT_EQ((std::vector<std::string>{"1893 Cannot perform this operation in the current mode of the form."}),
+              Messages(status));
+  }
+}
+
+TEST_F(SessionWindowsTest, CommitChangesSubmitsInSubmitMode)
+{
+  CQDKSchemaAdapter* pSubmit = OpenIn(*session_, "Tickets", 1);
+  ASSERT_TRUE(pSubmit) << StatusText();
+  pSubmit->SetFieldText(8, "third ticket");
+  const size_t nBefore = server_.OutputLines("3 fields").size();
+  EXPECT_TRUE(session_->CommitChanges(pSubmit));
+  EXPECT_EQ(nBefore + 1, server_.OutputLines("3 fields").size());
+  // A modify window saves the request it shows.
+  CSchemaAdapter* pModify =
+      session_->OpenWindowByType("Tickets", "localhost", "000000000000002", "", "", true, 4, nullptr, status_);
+  ASSERT_TRUE(pModify) << StatusText();
+  pModify->SetFieldText(8, "second, changed");
+  EXPECT_TRUE(session_->CommitChanges(pModify));
+  EXPECT_EQ((std::vector<std::string>{" 8:4"}), server_.OutputLines("2 fields"));
+}
+
+TEST_F(SessionWindowsTest, OpenWindowByTypeOpensItsModes)
+{
+  static const struct {
+    int type;
+    const char* ids;
+    int mode;       // 0: nothing opens
+    const char* title;
+  } kCases[] = {{1, "", 1, "from automation"},
+                {2, "", 2, "from automation"},
+                {3, "000000000000001", 3, "from automation"},
+                {4, "000000000000002", 4, "from automation"},
+                {5, "", 0, ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.type);
+    CZQStatusList status;
+    CSchemaAdapter* pWindow = session_->OpenWindowByType("Tickets", "localhost", c.ids, "\0018=from automation\001",
+                                                          "", true, c.type, nullptr, status);
+    ASSERT_EQ(c.mode != 0, pWindow != nullptr) << StatusText();
+    if (!pWindow)
+      continue;
+    auto* pQdk = AsQdkAdapter(pWindow);
+    EXPECT_EQ(c.mode, pQdk->GetFormView()->GetWindowMode());
+    EXPECT_EQ(c.title, FieldTextOf(*pQdk, 8));
+    EXPECT_EQ(c.ids, std::string(static_cast<const char*>(CGNString([&] {
+                CGNString text;
+                pQdk->GetSchema()->GetCurrentEntry().ToText(text);
+                return text;
+              }()))));
+  }
+  ::RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  mainframetest::Pump(100);
+  EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "sessionwindows_open.bmp"));
+}
+
+TEST_F(SessionWindowsTest, EntryIdTexts)
+{
+  static const struct {
+    const char* text;
+    bool ok;
+    std::vector<std::string> ids;
+  } kCases[] = {{"a|b\001c\001", true, {"a|b", "c"}},
+                {"", true, {}},
+                {"\001\001x", true, {"x"}},
+                {"123456789012345", true, {"123456789012345"}},
+                {"ok\0011234567890123456\001", false, {"kept"}},
+                {"ok|1234567890123456", false, {"kept"}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    CZQEntryIdList ids;
+    CZQEntryId kept;
+    kept.SetFromText("kept");
+    if (!c.ok)
+      ids.Add(kept.GetIds(), 0);
+    CZQStatusList status;
+    EXPECT_EQ(c.ok, CQDKSession::ParseEntryIdText(c.text, ids, status));
+    EXPECT_EQ(c.ids, Ids(ids));
+    EXPECT_EQ(c.ok ? 0 : 1, status.GetCount());
+  }
+  // A cut id would name another request: the open fails with the message.
+  CZQStatusList status;
+  EXPECT_EQ(nullptr, session_->OpenWindowByType("Tickets", "localhost", "0000000000000001", "", "", true, 3,
+                                                nullptr, status));
+  EXPECT_EQ((std::vector<std::string>{"1895 The request ID 0000000000000001 is longer than 15 characters."}),
+            Messages(status));
+  EXPECT_EQ(nullptr, TopChild());
+}
+
+TEST_F(SessionWindowsTest, RegistryOfWindowsByName)
+{
+  CQDKSchemaAdapter* pMain = OpenIn(*session_, "Requests1", 1);
+  CQDKSchemaAdapter* pChild = OpenIn(*session_, "Requests2", 1);
+  ASSERT_TRUE(pMain && pChild) << StatusText();
+  EXPECT_TRUE(app_.RegisterWindow(*pMain, "main", ""));
+  EXPECT_TRUE(app_.RegisterWindow(*pChild, "child", "main"));
+  EXPECT_FALSE(app_.RegisterWindow(*pChild, "main", ""));
+  EXPECT_EQ(pMain, session_->GetRegisteredWindow("main"));
+  EXPECT_EQ(pChild, session_->GetRegisteredWindow("child"));
+  EXPECT_EQ(nullptr, session_->GetRegisteredWindow("none"));
+  EXPECT_EQ(pMain, session_->GetParentOfRegisteredWindow("child"));
+  EXPECT_EQ(nullptr, session_->GetParentOfRegisteredWindow("main"));
+  CGNList children, all;
+  session_->GetWindowsOpenedFrom("main", children);
+  EXPECT_EQ((std::vector<CSchemaAdapter*>{pChild}), Windows(children));
+  session_->GetRegisteredWindows(all);
+  EXPECT_EQ((std::vector<CSchemaAdapter*>{pMain, pChild}), Windows(all));
+  session_->SetRegistryName("workspace");
+  EXPECT_EQ("workspace", std::string(static_cast<const char*>(session_->GetRegistryName())));
+  // A window that goes leaves the registry.
+  pChild->GetView()->GetParentFrame()->DestroyWindow();
+  EXPECT_EQ(nullptr, app_.GetSchemaWndList().Find("child"));
+  EXPECT_EQ(nullptr, session_->GetRegisteredWindow("child"));
+}
+
+TEST_F(SessionWindowsTest, ClosingWindows)
+{
+  other_ = NewQdkSession(0);
+  CQDKSchemaAdapter* pMine = OpenIn(*session_, "Requests1", 1);
+  CQDKSchemaAdapter* pOther = OpenIn(*other_, "Requests2", 1);
+  ASSERT_TRUE(pMine && pOther) << StatusText();
+  // Another session's window does not close.
+  EXPECT_FALSE(session_->CloseWindow(pOther));
+  EXPECT_TRUE(other_->CloseWindow(pOther));
+  mainframetest::Pump(100);
+  EXPECT_EQ((std::vector<std::string>{"Requests1"}), StackedForms());
+  pOther = OpenIn(*other_, "Requests2", 1);
+  ASSERT_TRUE(pOther);
+  // The automation session closes all: the default session's windows go,
+  // each with its workflow stopped; the automation session's stays.
+  CActiveLinkEngine* pEngine = pMine->GetDocument()->GetActiveLinkEngine(true);
+  ASSERT_TRUE(pEngine);
+  pEngine->SetStop(false);
+  EXPECT_TRUE(other_->CloseAllWindows());
+  EXPECT_TRUE(pEngine->IsStopped());
+  mainframetest::Pump(200);
+  EXPECT_EQ((std::vector<std::string>{"Requests2"}), StackedForms());
+  pEngine->SetStop(false);
+}
+
+// Records the events that reach the workflow.
+class EventLog : public CFormEventRunner {
+public:
+  std::vector<FormEvent> events;
+  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+  {
+    events.push_back(event);
+    return true;
+  }
+};
+
+TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
+{
+  static const struct {
+    const char* values;
+    const char* recorded;
+  } kCases[] = {{"", "\001"}};
+  // An automation session: the search shows no messages.
+  other_ = NewQdkSession(0);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.values);
+    EventLog log;
+    SetFormEventRunner(&log);
+    CCSMacroRecorder& recorder = *other_->GetMacroRecorder();
+    recorder.Start();
+    CQDKSchemaAdapter* pWindow = nullptr;
+    COpenWindowInfo info;
+    info.SetSourceWindow(&pWindow);
+    CFieldIdTextList values;
+    values.Parse(c.values, false);
+    info.SetFieldTexts(values);
+    CZQQualifier none;
+    EXPECT_TRUE(other_->OpenResultsWindow("Tickets", "localhost", none, info));
+    SetFormEventRunner(nullptr);
+    recorder.Stop();
+    ASSERT_TRUE(pWindow) << StatusText();
+    EXPECT_EQ(1, std::count(log.events.begin(), log.events.end(), FormEvent::kQuery));
+    EXPECT_EQ(2, pWindow->GetFormView()->GetWindowMode());
+    auto* pFrame = dynamic_cast<CUserChildFrame*>(pWindow->GetView()->GetParentFrame());
+    ASSERT_TRUE(pFrame);
+    EXPECT_TRUE(pFrame->IsPaneVisible(0));
+    const auto& steps = recorder.GetActions();
+    ASSERT_EQ(2u, steps.size());
+    EXPECT_STREQ("Set-schema: ", steps[0]->GetKeyword());
+    EXPECT_STREQ("Query: ", steps[1]->GetKeyword());
+    EXPECT_EQ(pWindow, steps[0]->GetWindow());
+    auto* pSchema = dynamic_cast<CCSMacroSetSchemaAction*>(steps[0].get());
+    auto* pQuery = dynamic_cast<CCSMacroQueryAction*>(steps[1].get());
+    ASSERT_TRUE(pSchema && pQuery);
+    EXPECT_EQ("Tickets localhost", std::string(static_cast<const char*>(pSchema->GetForm())) + " " +
+                                       static_cast<const char*>(pSchema->GetServer()));
+    EXPECT_EQ(c.recorded, std::string(static_cast<const char*>(pQuery->GetValues())));
+  }
+  ::RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  mainframetest::Pump(100);
+  EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "sessionwindows_results.bmp"));
+}
+
+}  // namespace

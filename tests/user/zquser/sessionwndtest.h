@@ -1,0 +1,80 @@
+// What the window adapter and session window tests share: the program's
+// main window and form windows over the test server's forms, with windows
+// that belong to user client sessions (CQDKSession) connected to the test
+// server. The first session is the application's default one.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formframetest.h"
+#include "qdkadapter.h"
+#include "qdksession.h"
+#include "userapp.h"
+
+namespace sessionwndtest {
+
+// The value text of the window's field; empty for none.
+inline std::string FieldTextOf(CQDKSchemaAdapter& window, uint32_t id)
+{
+  CGNString text;
+  if (CCSFieldInstance* pField = window.FindField(id))
+    window.GetView()->GetFieldText(pField, text);
+  return std::string(static_cast<const char*>(text));
+}
+
+class SessionWindowTest : public formframetest::FormFrameTest {
+protected:
+  void SetUp() override
+  {
+    FormFrameTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    session_ = NewQdkSession(1);
+    app_.SetDefaultSession(session_.get());
+  }
+  void TearDown() override
+  {
+    // The documents leave their sessions' lists as they go.
+    if (app_.m_pMainWnd)
+      CloseChildren();
+    for (auto* p : {&other_, &session_})
+      if (*p) {
+        CZQStatusList status;
+        (*p)->GetWorkspace()->GetSession().Terminate(status);
+        p->reset();
+      }
+    FormFrameTest::TearDown();
+  }
+  std::unique_ptr<CQDKSession> NewQdkSession(unsigned char bInteractive)
+  {
+    auto p = std::make_unique<CQDKSession>(nullptr, ++lastId_, nullptr, bInteractive, 1);
+    ConnectWorkspace(*p->GetWorkspace(), home_.path(), server_.port(), "en_US");
+    return p;
+  }
+  // A window of the session in submit (1) or search (2) mode, shown;
+  // its adapter or null.
+  CQDKSchemaAdapter* OpenIn(CQDKSession& session, const char* pszForm, int nMode)
+  {
+    CQDKSchemaAdapter* pWindow = nullptr;
+    COpenWindowInfo info;
+    info.SetSourceWindow(&pWindow);
+    const bool bOpened =
+        nMode == 1 ? session.OpenSubmitWindow(pszForm, "localhost", info) : session.OpenSearchWindow(pszForm, "localhost", info);
+    return bOpened ? pWindow : nullptr;
+  }
+  static std::vector<CSchemaAdapter*> Windows(const CGNList& list)
+  {
+    std::vector<CSchemaAdapter*> out;
+    for (int i = 0; i < list.GetCount(); ++i)
+      out.push_back(reinterpret_cast<CSchemaAdapter*>(list.GetItem(i)));
+    return out;
+  }
+  std::unique_ptr<CQDKSession> session_, other_;
+  long lastId_ = 10;
+};
+
+}  // namespace sessionwndtest

@@ -1,0 +1,306 @@
+// The session's window openers and the window operations of the
+// automation objects: whether a window may show dialogs, the session's
+// documents and hidden windows, saving in a window by its mode, and the
+// opening of a window by type with its entry ids, field texts and search.
+#include "csalengine.h"
+#include "csschema.h"
+#include "csworkspace.h"
+#include "formdoc.h"
+#include "formview.h"
+#include "qdkadapter.h"
+#include "qdkdialog.h"
+#include "qdksession.h"
+#include "userapp.h"
+#include "zfcentry.h"
+#include "zfcqual.h"
+#include "zfcopenwnd.h"
+#include "zquserres.h"
+
+namespace {
+
+// The window's frame is shown to the user.
+bool IsFrameVisible(CQDKSchemaAdapter& window)
+{
+  CFrameWnd* pFrame = window.GetView() ? window.GetView()->GetParentFrame() : nullptr;
+  return pFrame && pFrame->m_hWnd && pFrame->IsWindowVisible();
+}
+
+// A form window (not a dialog form, not a customize view) of the mode, or
+// of any mode with 0.
+CMDIFormView* FormViewInMode(CSchemaAdapter* pWindow, int nMode)
+{
+  CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
+  CMDIFormView* pView = pQdk && !pQdk->IsDialogView() ? pQdk->GetFormView() : nullptr;
+  return pView && (nMode == 0 || pView->GetWindowMode() == nMode) ? pView : nullptr;
+}
+
+void PutWindow(COpenWindowInfo& info, CMDIFormDoc* pDoc)
+{
+  CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr;
+  if (CQDKSchemaAdapter** ppOut = info.GetSourceWindow())
+    *ppOut = pView ? pView->GetSchemaAdapter() : nullptr;
+}
+
+}  // namespace
+
+bool CQDKSession::MayShowDialogs(CSchemaAdapter* pWindow)
+{
+  if (!pWindow)
+    return m_bInteractive != 0;
+  if (pWindow->GetExternalWindow())
+    return true;
+  CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
+  if (!pQdk || !pQdk->GetView() || !pQdk->GetDocument())
+    return false;
+  // A form window that was never shown to the user keeps its dialogs back.
+  return IsFrameVisible(*pQdk);
+}
+
+int CQDKSession::CloseDocuments(bool bForce)
+{
+  bool bKept = false;
+  // Closing takes the document off the list: walk a copy.
+  const CDocumentList documents(m_documents);
+  for (int i = 0; i < documents.GetCount(); ++i) {
+    CDocument* pDocument = documents.GetItem(i);
+    bool bShown = false;
+    for (POSITION pos = pDocument->GetFirstViewPosition(); pos;)
+      if (CView* pView = pDocument->GetNextView(pos); pView->m_hWnd && pView->IsWindowVisible())
+        bShown = true;
+    if (bShown && !bForce) {
+      bKept = true;
+      continue;
+    }
+    pDocument->OnCloseDocument();
+  }
+  return bKept ? 0 : 1;
+}
+
+bool CQDKSession::IsSessionWindow(CSchemaAdapter* pWindow)
+{
+  CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
+  CMDIFormDoc* pDoc = pQdk ? pQdk->GetDocument() : nullptr;
+  if (!pDoc)
+    return false;
+  for (int i = 0; i < m_documents.GetCount(); ++i)
+    if (m_documents.GetItem(i) == pDoc)
+      return true;
+  return false;
+}
+
+bool CQDKSession::ShowHiddenWindow(CSchemaAdapter* pWindow)
+{
+  CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
+  CMDIFormView* pView = FormViewInMode(pWindow, 0);
+  if (!pView || IsFrameVisible(*pQdk))
+    return false;
+  CUserApp* pApp = GetUserApp();
+  CWnd* pMain = pApp ? pApp->m_pMainWnd : nullptr;
+  if (pMain && pMain->m_hWnd) {
+    pMain->ShowWindow(::IsIconic(pMain->m_hWnd) ? SW_RESTORE : SW_SHOW);
+    ::SetForegroundWindow(pMain->m_hWnd);
+  }
+  m_bInteractive = 1;
+  CFrameWnd* pFrame = pView->GetParentFrame();
+  pFrame->ShowWindow(SW_SHOW);
+  pFrame->ActivateFrame(SW_SHOW);
+  if (::IsIconic(pFrame->m_hWnd))
+    pFrame->ShowWindow(SW_RESTORE);
+  return true;
+}
+
+bool CQDKSession::CloseHiddenWindowDocument(CSchemaAdapter* pWindow)
+{
+  CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
+  CMDIFormView* pView = FormViewInMode(pWindow, 0);
+  if (!pView || IsFrameVisible(*pQdk))
+    return false;
+  CMDIFormDoc* pDoc = pQdk->GetDocument();
+  RemoveDocument(pDoc);
+  pDoc->OnCloseDocument();
+  return true;
+}
+
+int CQDKSession::SubmitInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
+{
+  if (!FormViewInMode(pWindow, COpenWindowInfo::kSubmit)) {
+    status.AddMessage(IDS_MSG_WRONG_FORM_MODE, 2);
+    return 0;
+  }
+  return AsQdkAdapter(pWindow)->SubmitEntry(status) ? 1 : 0;
+}
+
+int CQDKSession::ModifyInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
+{
+  if (!FormViewInMode(pWindow, COpenWindowInfo::kModify)) {
+    status.AddMessage(IDS_MSG_WRONG_FORM_MODE, 2);
+    return 0;
+  }
+  return AsQdkAdapter(pWindow)->SaveShownEntry(status) ? 1 : 0;
+}
+
+int CQDKSession::SearchInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
+{
+  if (!FormViewInMode(pWindow, COpenWindowInfo::kSearch)) {
+    status.AddMessage(IDS_MSG_WRONG_FORM_MODE, 2);
+    return 0;
+  }
+  return AsQdkAdapter(pWindow)->RunSearch(status) ? 1 : 0;
+}
+
+bool CQDKSession::CommitChanges(CSchemaAdapter* pWindow)
+{
+  if (m_dialogs.GetCount() > 0) {
+    CQdkDialog* pDialog = m_dialogs.GetItem(m_dialogs.GetCount() - 1);
+    CQDKSchemaAdapter* pAdapter = pDialog ? pDialog->GetSchemaAdapter() : nullptr;
+    return pAdapter && pAdapter->CommitView();
+  }
+  CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
+  CMDIFormView* pView = pQdk ? pQdk->GetFormView() : nullptr;
+  if (!pView)
+    return false;
+  CZQStatusList status;
+  switch (pView->GetWindowMode()) {
+    case COpenWindowInfo::kSubmit: return SubmitInWindow(pWindow, status) != 0;
+    case COpenWindowInfo::kSearch: pQdk->RunSearch(status); return true;
+    default: return ModifyInWindow(pWindow, status) != 0;
+  }
+}
+
+bool CQDKSession::ParseEntryIdText(const CGNString& text, CZQEntryIdList& ids, CZQStatusList& status)
+{
+  CZQEntryIdList parsed;
+  CGNStringList items;
+  text.Split(items, '\001');
+  for (int i = 0; i < items.GetCount(); ++i) {
+    const CGNString item(*items.GetItem(i));
+    if (item.IsEmpty())
+      continue;
+    CZQEntryId id;
+    if (!id.SetFromText(item)) {
+      status.AddFormattedMessage(IDS_MSG_ENTRY_ID_TOO_LONG, item, 2);
+      return false;
+    }
+    parsed.Add(id.GetIds(), 0);
+  }
+  for (int i = 0; i < parsed.GetCount(); ++i)
+    ids.Add(parsed.GetItem(i)->GetIds(), 0);
+  return true;
+}
+
+bool CQDKSession::OpenSearchWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info)
+{
+  info.SetSession(this);
+  CUserApp* pApp = GetUserApp();
+  CMDIFormDoc* pDoc = pApp ? pApp->OpenSearchWindow(form, server, info, nullptr) : nullptr;
+  PutWindow(info, pDoc);
+  return pDoc != nullptr;
+}
+
+bool CQDKSession::OpenSubmitWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info)
+{
+  info.SetSession(this);
+  CUserApp* pApp = GetUserApp();
+  CMDIFormDoc* pDoc = pApp ? pApp->OpenSubmitWindow(form, server, info, nullptr) : nullptr;
+  PutWindow(info, pDoc);
+  return pDoc != nullptr;
+}
+
+// Display and modify windows: a window of the form in that mode, the
+// first of the record's requests loaded.
+bool CQDKSession::OpenDisplayWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info)
+{
+  return OpenEntryWindow(form, server, info, COpenWindowInfo::kDisplay);
+}
+
+bool CQDKSession::OpenModifyWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info)
+{
+  return OpenEntryWindow(form, server, info, COpenWindowInfo::kModify);
+}
+
+bool CQDKSession::OpenEntryWindow(const CGNString& form, const CGNString& server, COpenWindowInfo& info, int nMode)
+{
+  info.SetSession(this);
+  info.SetActivate(m_bInteractive != 0);
+  CUserApp* pApp = GetUserApp();
+  CMDIFormDoc* pDoc = pApp ? pApp->OpenSubmitWindow(form, server, info, nullptr) : nullptr;
+  CMDIFormView* pView = pDoc ? pDoc->GetFormView() : nullptr;
+  if (!pView) {
+    PutWindow(info, nullptr);
+    return false;
+  }
+  info.SetMode(nMode);
+  pView->SetWindowMode(nMode);
+  CZQEntryIdList* pIds = info.GetEntryIds();
+  if (pIds->GetCount() > 0 && pView->GetSchemaAdapter()) {
+    CZQStatusList status;
+    pView->GetSchemaAdapter()->LoadEntry(*pIds->GetItem(0), status);
+  }
+  PutWindow(info, pDoc);
+  return true;
+}
+
+// The application searches the form with the record's query (the
+// qualifier in place of its values) and shows the matches.
+bool CQDKSession::OpenResultsWindow(const CGNString& form, const CGNString& server, CZQQualifier& qualifier,
+                                    COpenWindowInfo& info)
+{
+  info.SetSession(this);
+  info.SetActivate(m_bInteractive != 0);
+  if (qualifier.GetOperation() != 0)
+    info.SetQualifier(&qualifier);
+  CUserApp* pApp = GetUserApp();
+  CQDKSchemaAdapter* pWindow = pApp ? pApp->SearchAndOpenResults(server, form, info) : nullptr;
+  if (CQDKSchemaAdapter** ppOut = info.GetSourceWindow())
+    *ppOut = pWindow;
+  return pWindow != nullptr;
+}
+
+bool CQDKSession::OpenSearchWindowForView(const CGNString& form, const CGNString&, const CGNString& server,
+                                          COpenWindowInfo& info)
+{
+  info.SetActivate(m_bInteractive != 0);
+  return OpenSearchWindow(form, server, info);
+}
+
+bool CQDKSession::OpenSubmitWindowForView(const CGNString& form, const CGNString&, const CGNString& server,
+                                          COpenWindowInfo& info)
+{
+  info.SetActivate(true);
+  return OpenSubmitWindow(form, server, info);
+}
+
+CSchemaAdapter* CQDKSession::OpenWindowByType(const CGNString& form, const CGNString& server,
+                                              const CGNString& entryIds, const CGNString& fieldTexts,
+                                              const CGNString& searchText, bool bInteractive, int nType,
+                                              CSchemaAdapter* pExisting, CZQStatusList& status)
+{
+  m_bInteractive = bInteractive ? 1 : 0;
+  if (nType < 1 || nType > 4)
+    return nullptr;
+  COpenWindowInfo info;
+  if ((nType == 3 || nType == 4) && !ParseEntryIdText(entryIds, *info.GetEntryIds(), status))
+    return nullptr;
+  info.SetActivate(bInteractive);
+  info.SetSessionFlag(false);
+  CQDKSchemaAdapter* pWindow = AsQdkAdapter(pExisting);
+  info.SetSourceWindow(&pWindow);
+  if (!pWindow) {
+    switch (nType) {
+      case 1: OpenSubmitWindow(form, server, info); break;
+      case 2: OpenSearchWindow(form, server, info); break;
+      case 3: OpenDisplayWindow(form, server, info); break;
+      default: OpenModifyWindow(form, server, info); break;
+    }
+  }
+  if (!pWindow)
+    return nullptr;
+  if (!fieldTexts.IsEmpty()) {
+    CFieldIdTextList texts;
+    texts.Parse(fieldTexts, false);
+    pWindow->ApplyFieldTexts(texts);
+  }
+  if (!searchText.IsEmpty())
+    pWindow->RunSearchText(searchText, status);
+  return pWindow;
+}
