@@ -30,6 +30,47 @@ const char* CCSMacroSetUserAction::Write()
   return m_text;
 }
 
+CCSMacroAction* CCSMacroSetSchemaAction::Clone() const
+{
+  auto* pClone = new CCSMacroSetSchemaAction(m_form, m_server);
+  pClone->SetWindowNumber(GetWindowNumber());
+  return pClone;
+}
+
+void CCSMacroSetSchemaAction::Describe(CGNString& text)
+{
+  text.sprintf("Set-schema: %s (%s)", static_cast<const char*>(m_form), static_cast<const char*>(m_server));
+}
+
+const char* CCSMacroSetSchemaAction::Write()
+{
+  m_text = "Set-schema: ";
+  m_text += m_form;
+  m_text += "\x01";
+  m_text += m_server;
+  m_text += "\n";
+  return m_text;
+}
+
+CCSMacroAction* CCSMacroQueryAction::Clone() const
+{
+  auto* pClone = new CCSMacroQueryAction(m_values, m_search);
+  pClone->SetWindowNumber(GetWindowNumber());
+  return pClone;
+}
+
+void CCSMacroQueryAction::Describe(CGNString& text) { text.sprintf("Query: %s", static_cast<const char*>(m_search)); }
+
+const char* CCSMacroQueryAction::Write()
+{
+  m_text = "Query: ";
+  m_text += m_values;
+  m_text += "\x01";
+  m_text += m_search;
+  m_text += "\n";
+  return m_text;
+}
+
 void CCSMacroRecorder::SetCurrentWindow(CQDKSchemaAdapter* pWindow)
 {
   if (IsRecording())

@@ -35,11 +35,19 @@ private:
   CGNString m_user, m_password;
 };
 
-// "Set-schema": the form and server the next steps work on.
+// "Set-schema": the form and server the next steps work on. The session
+// records it; playing it comes with the form steps of the macro engine,
+// until then it stops a macro that plays it.
 class CCSMacroSetSchemaAction : public CCSMacroAction {
 public:
   CCSMacroSetSchemaAction(const char* pszForm, const char* pszServer) : m_form(pszForm), m_server(pszServer) {}
-  const char* GetKeyword() const override { return "Set-schema: "; }
+  CCSMacroAction* Clone() const override;
+  bool Play(CCSMacroPlayer*, CZQStatusList&) override { return false; }
+  void Describe(CGNString& text) override;
+  int GetWorkflowKind() override { return 0; }
+  bool ToWorkflowAction(CZQActionStruct&, void*) override { return true; }
+  // "Set-schema: <form>\x01<server>\n".
+  const char* Write() override;
   const CGNString& GetForm() const { return m_form; }
   const CGNString& GetServer() const { return m_server; }
 
@@ -48,16 +56,23 @@ private:
 };
 
 // "Query": a search by its query-by-example values (the text form of
-// CFieldIdTextList) and its typed search text.
+// CFieldIdTextList) and its typed search text. Recorded by the session;
+// played, like Set-schema, once the search steps exist.
 class CCSMacroQueryAction : public CCSMacroAction {
 public:
-  CCSMacroQueryAction(const char* pszValues, const char* pszText) : m_values(pszValues), m_text(pszText) {}
-  const char* GetKeyword() const override { return "Query: "; }
+  CCSMacroQueryAction(const char* pszValues, const char* pszText) : m_values(pszValues), m_search(pszText) {}
+  CCSMacroAction* Clone() const override;
+  bool Play(CCSMacroPlayer*, CZQStatusList&) override { return false; }
+  void Describe(CGNString& text) override;
+  int GetWorkflowKind() override { return 0; }
+  bool ToWorkflowAction(CZQActionStruct&, void*) override { return true; }
+  // "Query: <values>\x01<search text>\n".
+  const char* Write() override;
   const CGNString& GetValues() const { return m_values; }
-  const CGNString& GetText() const { return m_text; }
+  const CGNString& GetText() const { return m_search; }
 
 private:
-  CGNString m_values, m_text;
+  CGNString m_values, m_search;
 };
 
 class CCSMacroRecorder {

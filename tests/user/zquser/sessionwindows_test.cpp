@@ -402,8 +402,8 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
     EXPECT_TRUE(pFrame->IsPaneVisible(0));
     const auto& steps = recorder.GetActions();
     ASSERT_EQ(2u, steps.size());
-    EXPECT_STREQ("Set-schema: ", steps[0]->GetKeyword());
-    EXPECT_STREQ("Query: ", steps[1]->GetKeyword());
+    EXPECT_EQ("Set-schema: Tickets\x01localhost\n", std::string(steps[0]->Write()));
+    EXPECT_EQ(0u, std::string(steps[1]->Write()).find("Query: "));
     EXPECT_EQ(pWindow, steps[0]->GetWindow());
     auto* pSchema = dynamic_cast<CCSMacroSetSchemaAction*>(steps[0].get());
     auto* pQuery = dynamic_cast<CCSMacroQueryAction*>(steps[1].get());
