@@ -332,8 +332,11 @@ TEST_F(ResultsViewTest, HeaderClicksSortByTypedValues)
     EXPECT_LE(std::stoi(counts[i - 1]), std::stoi(counts[i])) << i;
   // 9 before 10 as numbers.
   EXPECT_LT(std::find(counts.begin(), counts.end(), "9"), std::find(counts.begin(), counts.end(), "10"));
-  // The selection follows its rows: the first row (10) is still selected.
+  // The selection follows its rows: the first row (10) is still selected
+  // and still the request shown.
   EXPECT_EQ(1, doc_->GetSelectedIds().GetCount());
+  EXPECT_EQ(0, doc_->GetShownIndex());
+  EXPECT_EQ(0, view_->GetFocusEntry());
 
   HeaderDrag(ColumnCentre(2), ColumnCentre(2));
   EXPECT_TRUE(List().IsDescending());

@@ -112,8 +112,14 @@ template <typename Less>
 void CQueryResultsList::ReorderRows(Less less)
 {
   const int nRows = int(m_rowEntries.size());
-  // The control keeps states by row: they move with their entries. Rows
-  // are changed one by one, as a change of every row repaints each.
+  // The control keeps states by row: they move with their entries, and
+  // their notices meanwhile load no details (the same requests stay
+  // selected and current). Rows are changed one by one, as a change of
+  // every row repaints each. The control draws nothing until the rows are
+  // in place: moving the focus scrolls it to the focused row, which would
+  // otherwise paint the whole list once more.
+  m_bReordering = true;
+  SendMessage(WM_SETREDRAW, FALSE);
   std::vector<char> selected(m_rowEntries.size());
   for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0 && row < nRows; row = GetNextItem(row, LVNI_SELECTED)) {
     selected[size_t(m_rowEntries[size_t(row)])] = 1;
@@ -124,14 +130,12 @@ void CQueryResultsList::ReorderRows(Less less)
   if (nFocusRow >= 0)
     SetItemState(nFocusRow, 0, LVIS_FOCUSED);
   std::stable_sort(m_rowEntries.begin(), m_rowEntries.end(), less);
-  // The same requests stay selected and current: the states' notices
-  // load no details meanwhile.
-  m_bReordering = true;
   for (int row = 0; row < nRows; row++)
     if (selected[size_t(m_rowEntries[size_t(row)])])
       SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
   if (const int nRow = RowOfEntry(nFocused); nRow >= 0)
     SetItemState(nRow, LVIS_FOCUSED, LVIS_FOCUSED);
+  SendMessage(WM_SETREDRAW, TRUE);
   m_bReordering = false;
   Invalidate(FALSE);
 }
