@@ -13,19 +13,24 @@
 
 class CQDKSchemaAdapter;
 
+// A step the session records whose playing comes with the macro engine's
+// step kinds (logging in, forms and searches): until then it stops a macro
+// that plays it, and it stands for no workflow action.
+class CCSMacroRecordedAction : public CCSMacroAction {
+public:
+  bool Play(CCSMacroPlayer*, CZQStatusList&) override { return false; }
+  int GetWorkflowKind() override { return 0; }
+  bool ToWorkflowAction(CZQActionStruct&, void*) override { return true; }
+};
+
 // "Set-user": the user a macro logs in as. The password is kept as given;
 // the macro file stores it scrambled.
-class CCSMacroSetUserAction : public CCSMacroAction {
+class CCSMacroSetUserAction : public CCSMacroRecordedAction {
 public:
   CCSMacroSetUserAction(const char* pszUser, const char* pszPassword) : m_user(pszUser), m_password(pszPassword) {}
   ~CCSMacroSetUserAction() override;
   CCSMacroAction* Clone() const override;
-  // Logging in from a macro comes with the data-changing steps; until then
-  // the step stops a macro that plays it.
-  bool Play(CCSMacroPlayer*, CZQStatusList&) override { return false; }
   void Describe(CGNString& text) override;
-  int GetWorkflowKind() override { return 0; }
-  bool ToWorkflowAction(CZQActionStruct&, void*) override { return true; }
   // The user alone: the password is not written until it can be scrambled.
   const char* Write() override;
   const CGNString& GetUser() const { return m_user; }
@@ -35,17 +40,12 @@ private:
   CGNString m_user, m_password;
 };
 
-// "Set-schema": the form and server the next steps work on. The session
-// records it; playing it comes with the form steps of the macro engine,
-// until then it stops a macro that plays it.
-class CCSMacroSetSchemaAction : public CCSMacroAction {
+// "Set-schema": the form and server the next steps work on.
+class CCSMacroSetSchemaAction : public CCSMacroRecordedAction {
 public:
   CCSMacroSetSchemaAction(const char* pszForm, const char* pszServer) : m_form(pszForm), m_server(pszServer) {}
   CCSMacroAction* Clone() const override;
-  bool Play(CCSMacroPlayer*, CZQStatusList&) override { return false; }
   void Describe(CGNString& text) override;
-  int GetWorkflowKind() override { return 0; }
-  bool ToWorkflowAction(CZQActionStruct&, void*) override { return true; }
   // "Set-schema: <form>\x01<server>\n".
   const char* Write() override;
   const CGNString& GetForm() const { return m_form; }
@@ -56,16 +56,12 @@ private:
 };
 
 // "Query": a search by its query-by-example values (the text form of
-// CFieldIdTextList) and its typed search text. Recorded by the session;
-// played, like Set-schema, once the search steps exist.
-class CCSMacroQueryAction : public CCSMacroAction {
+// CFieldIdTextList) and its typed search text.
+class CCSMacroQueryAction : public CCSMacroRecordedAction {
 public:
   CCSMacroQueryAction(const char* pszValues, const char* pszText) : m_values(pszValues), m_search(pszText) {}
   CCSMacroAction* Clone() const override;
-  bool Play(CCSMacroPlayer*, CZQStatusList&) override { return false; }
   void Describe(CGNString& text) override;
-  int GetWorkflowKind() override { return 0; }
-  bool ToWorkflowAction(CZQActionStruct&, void*) override { return true; }
   // "Query: <values>\x01<search text>\n".
   const char* Write() override;
   const CGNString& GetValues() const { return m_values; }

@@ -1,6 +1,7 @@
 // The column list and the sort line of a report definition (see
 // csrepdef.h): their texts, and the bounds reading puts on them.
 #include "csrepdef.h"
+#include "csrepitems.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,14 +30,6 @@ void SplitWords(const CGNString& piece, CGNStringList& words)
   for (int i = 0; i < raw.GetCount(); ++i)
     if (!raw.GetItem(i)->IsEmpty())
       words.AddItem(*raw.GetItem(i));
-}
-
-template <class T>
-bool InsertInto(std::vector<T>& items, int nIndex, const T& item)
-{
-  nIndex = std::clamp(nIndex, 0, int(items.size()));
-  items.insert(items.begin() + nIndex, item);
-  return true;
 }
 
 }  // namespace
@@ -120,23 +113,11 @@ bool CReportColumnList::AddUnique(const CReportColumn& column)
   return Add(column);
 }
 
-bool CReportColumnList::Insert(int nIndex, const CReportColumn& column) { return InsertInto(m_items, nIndex, column); }
+bool CReportColumnList::Insert(int nIndex, const CReportColumn& column) { return InsertReportItem(m_items, nIndex, column); }
 
-void CReportColumnList::RemoveAt(int nIndex)
-{
-  if (nIndex >= 0 && nIndex < GetCount())
-    m_items.erase(m_items.begin() + nIndex);
-}
+void CReportColumnList::RemoveAt(int nIndex) { RemoveReportItem(m_items, nIndex); }
 
-bool CReportColumnList::Equals(const CReportColumnList& other) const
-{
-  if (GetCount() != other.GetCount())
-    return false;
-  for (int i = 0; i < GetCount(); ++i)
-    if (!m_items[size_t(i)].Equals(other.m_items[size_t(i)]))
-      return false;
-  return true;
-}
+bool CReportColumnList::Equals(const CReportColumnList& other) const { return ReportItemsEqual(m_items, other.m_items); }
 
 CGNString CReportColumnList::Format() const
 {
@@ -174,13 +155,9 @@ bool CReportSort::Add(const CReportSortItem& item)
   return true;
 }
 
-bool CReportSort::Insert(int nIndex, const CReportSortItem& item) { return InsertInto(m_items, nIndex, item); }
+bool CReportSort::Insert(int nIndex, const CReportSortItem& item) { return InsertReportItem(m_items, nIndex, item); }
 
-void CReportSort::RemoveAt(int nIndex)
-{
-  if (nIndex >= 0 && nIndex < GetCount())
-    m_items.erase(m_items.begin() + nIndex);
-}
+void CReportSort::RemoveAt(int nIndex) { RemoveReportItem(m_items, nIndex); }
 
 void CReportSort::SetGroupCount(int n)
 {

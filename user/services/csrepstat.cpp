@@ -2,6 +2,7 @@
 // texts and the statistics line. What a run does with them is in
 // csrepeval.cpp.
 #include "csrepdef.h"
+#include "csrepitems.h"
 
 #include <algorithm>
 
@@ -83,24 +84,14 @@ bool CReportStatisticList::Add(const CReportStatistic& item)
 
 bool CReportStatisticList::Insert(int nIndex, const CReportStatistic& item)
 {
-  m_items.insert(m_items.begin() + std::clamp(nIndex, 0, GetCount()), item);
-  return true;
+  return InsertReportItem(m_items, nIndex, item);
 }
 
-void CReportStatisticList::RemoveAt(int nIndex)
-{
-  if (nIndex >= 0 && nIndex < GetCount())
-    m_items.erase(m_items.begin() + nIndex);
-}
+void CReportStatisticList::RemoveAt(int nIndex) { RemoveReportItem(m_items, nIndex); }
 
 bool CReportStatisticList::Equals(const CReportStatisticList& other) const
 {
-  if (GetCount() != other.GetCount())
-    return false;
-  for (int i = 0; i < GetCount(); ++i)
-    if (!m_items[size_t(i)].Equals(other.m_items[size_t(i)]))
-      return false;
-  return true;
+  return ReportItemsEqual(m_items, other.m_items);
 }
 
 CGNString CReportStatisticList::FormatStatisticsLine() const
