@@ -72,8 +72,5 @@ CGNString StripExtension(const CGNString& fileName);
 // The first lookup folder holding the file, else the first lookup folder
 // (empty without folders); bFound tells which.
 CGNString FindFolder(const CCentralFileLookup& central, const CGNString& fileName, bool& bFound);
-// The names of the files the pattern finds in a folder, in the order the
-// file system lists them.
-void ListFiles(const CGNString& folder, const char* pszPattern, CGNStringList& names);
 bool Contains(const CGNStringList& paths, const CGNString& path);
 }  // namespace CentralFiles

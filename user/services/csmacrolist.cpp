@@ -1,12 +1,12 @@
 // The macro list (see csfilelists.h) and what the macro and report list
 // builders share: the central entries of a kind, the lookup folders and
 // the folder scans.
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "csfilelists.h"
+#include "osfile.h"
 #include "zfccentral.h"
 #include "zfcstrct.h"
 
@@ -19,12 +19,8 @@ bool FileExists(const CGNString& folder, const CGNString& fileName)
 {
   CGNString path;
   path.MakeFilePath(folder, fileName);
-  WIN32_FIND_DATAA data;
-  HANDLE h = FindFirstFileA(path, &data);
-  if (h == INVALID_HANDLE_VALUE)
-    return false;
-  FindClose(h);
-  return true;
+  struct _stat status;
+  return OSFileStat(path, status) == 0;
 }
 
 // A macro file as the lists see it: its first line (the name) and, when a
@@ -144,22 +140,6 @@ CGNString FindFolder(const CCentralFileLookup& central, const CGNString& fileNam
   return pFirst ? *pFirst : CGNString();
 }
 
-void ListFiles(const CGNString& folder, const char* pszPattern, CGNStringList& names)
-{
-  names.Free();
-  CGNString pattern;
-  pattern.MakeFilePath(folder, CGNString(pszPattern));
-  WIN32_FIND_DATAA data;
-  HANDLE h = FindFirstFileA(pattern, &data);
-  if (h == INVALID_HANDLE_VALUE)
-    return;
-  do {
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-      names.AddItem(data.cFileName);
-  } while (FindNextFileA(h, &data));
-  FindClose(h);
-}
-
 bool Contains(const CGNStringList& paths, const CGNString& path)
 {
   for (int i = 0; i < paths.GetCount(); ++i)
@@ -212,7 +192,7 @@ bool BuildMacroList(const CGNStringList& folders, CMacroFileList& list, const CC
   CGNStringList files;
   for (int f = 0; f < folders.GetCount(); ++f) {
     const CGNString& folder = *folders.GetItem(f);
-    ListFiles(folder, "*.zqq", files);
+    OSGetFileList(folder, CGNString("*.zqq"), files, 0, 0);
     for (int i = 0; i < files.GetCount(); ++i) {
       CGNString path, macroName, help;
       path.MakeFilePath(folder, *files.GetItem(i));

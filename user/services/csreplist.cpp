@@ -4,6 +4,7 @@
 // so none inherits what an earlier file held.
 #include "csadapter.h"
 #include "csfilelists.h"
+#include "osfile.h"
 #include "csmsg.h"
 #include "zfcmsgcat.h"
 
@@ -88,7 +89,7 @@ bool BuildReportList(const CGNStringList& folders, CSavedReportList& list, bool 
   CGNStringList files;
   for (int f = 0; f < folders.GetCount(); ++f) {
     const CGNString& folder = *folders.GetItem(f);
-    ListFiles(folder, "*.zqr", files);
+    OSGetFileList(folder, CGNString("*.zqr"), files, 0, 0);
     for (int i = 0; i < files.GetCount(); ++i) {
       CGNString path;
       path.MakeFilePath(folder, *files.GetItem(i));
@@ -96,7 +97,7 @@ bool BuildReportList(const CGNStringList& folders, CSavedReportList& list, bool 
       if (!Contains(styles, path) && ReadStyle(def, folder, *files.GetItem(i), bShowErrors, pHost))
         list.AddEntry(def, folder, *files.GetItem(i));
     }
-    ListFiles(folder, "*.rpt", files);
+    OSGetFileList(folder, CGNString("*.rpt"), files, 0, 0);
     for (int i = 0; i < files.GetCount(); ++i) {
       CGNString path;
       path.MakeFilePath(folder, *files.GetItem(i));
