@@ -204,8 +204,8 @@ HRESULT CHtmlView::XEventSink::GetTypeInfoCount(UINT* count) {
 HRESULT CHtmlView::XEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
                                       UINT*) {
   if (!params) return S_OK;
-  // Arguments arrive last first: (pDisp, URL) and (pDisp, URL, Frame,
-  // StatusCode, Cancel).
+  // Arguments arrive last first: (pDisp, URL), (pDisp, URL, Frame,
+  // StatusCode, Cancel) and (Text).
   if (id == DISPID_DOCUMENTCOMPLETE && params->cArgs == 2) {
     m_pView->KillTimer(kFallbackTimer);
     if (m_pView->m_textPane.m_hWnd) m_pView->m_textPane.ShowWindow(SW_HIDE);
@@ -214,6 +214,9 @@ HRESULT CHtmlView::XEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*
   } else if (id == DISPID_NAVIGATEERROR && params->cArgs == 5) {
     const std::string url = ArgText(params->rgvarg[3]);
     m_pView->OnNavigateError(url.c_str());
+  } else if (id == DISPID_STATUSTEXTCHANGE && params->cArgs == 1) {
+    const std::string text = ArgText(params->rgvarg[0]);
+    m_pView->OnStatusTextChange(text.c_str());
   }
   return S_OK;
 }

@@ -1,7 +1,7 @@
 // CHtmlView: a view that hosts the system's web browser control through
 // the installed control container manager (afxocc.h) and passes the
-// control's document-complete and navigation-error events on as virtual
-// calls.
+// control's document-complete, navigation-error and status-text events on
+// as virtual calls.
 //
 // Where the control cannot show a page (no control, a navigation error, or
 // no document complete within three seconds of a navigation) the view shows
@@ -43,6 +43,8 @@ class AFX_API CHtmlView : public CView {
   CHtmlTextPane* GetTextPane() const { return m_textPane.m_hWnd ? const_cast<CHtmlTextPane*>(&m_textPane) : nullptr; }
 
   virtual void OnDocumentComplete(const char* url);
+  // The browser's status text changed (nothing here).
+  virtual void OnStatusTextChange(const char*) {}
   // Shows the text fallback for `url` unless the control rendered meanwhile.
   virtual void OnNavigateError(const char* url);
 

@@ -622,7 +622,7 @@ class State {
     uint32_t id = 0, type = 0;
   };
   struct EntryPoint {
-    std::string name, application, label;
+    std::string name, application, applicationLabel, label;
     uint32_t type = 0;
   };
   struct SchemaCandidate {

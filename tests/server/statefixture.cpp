@@ -192,7 +192,12 @@
 //                               (123) asks for gets the n-th set
 //   entrypoint <name> <type> <application> [<label>]  an entry point (125);
 //                               its references are those of the container
-//                               of its name (none without one)
+//                               of its name (none without one); the name is
+//                               escaped as a char value; the application
+//                               "-" is none (no name, no label), one
+//                               written <application>=<label> has that
+//                               label (blanks not allowed; "App=" an empty
+//                               one), any other "<application> label"
 //   schemacandidate <type> <table> <key field or vendor>  an external table
 //                               that can back a view (3) or vendor (5) form
 //                               (106)

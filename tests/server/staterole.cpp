@@ -58,6 +58,17 @@ bool State::LoadRoleStatement(const std::string &word, std::istream &in, std::st
     EntryPoint e;
     if (!(in >> e.name >> e.type >> e.application)) return *why = "no name, type or application", false;
     std::getline(in >> std::ws, e.label);
+    e.name = Unescape(e.name);
+    // "-" is no application; "<name>=<label>" gives the application's label.
+    const size_t equals = e.application.find('=');
+    if (e.application == "-") {
+      e.application.clear();
+    } else if (equals != std::string::npos) {
+      e.applicationLabel = e.application.substr(equals + 1);
+      e.application.erase(equals);
+    } else {
+      e.applicationLabel = e.application + " label";
+    }
     entryPoints_.push_back(e);
   }
   return true;
@@ -133,7 +144,7 @@ bool State::GetMultipleEntryPoints(Request &r, const ZQControlPart &, Answer *a)
     Append(&typeWords, Word(e->type));
     labels.push_back(e->label);
     applications.push_back(e->application);
-    applicationLabels.push_back(e->application + " label");
+    applicationLabels.push_back(e->applicationLabel);
     descriptions.push_back(e->name + " description");
     helpTexts.push_back(e->name + " help");
     Append(&times, Word(uint32_t(since) + 1));

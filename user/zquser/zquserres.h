@@ -308,4 +308,8 @@
 #define IDS_RESULTS_SHOWING 5210
 #define IDS_RESULTS_NUMBER 5216
 #define IDS_RESULTS_EMPTY 5253
+// The application-list field (user/zquser/view): its empty page (in
+// banner.rc) and its failed build (message 1900, in formwindow.rc).
+#define IDS_APPLIST_EMPTY 5254
+#define IDS_MSG_APPLIST_FAILED 1900
 #define IDS_RESULTS_WEIGHT 25042

@@ -1,9 +1,11 @@
 // The session's window slots: the current window and the session's window
 // lists, closing windows, the changed state, pick lists and status lists
 // for a window, and the registry of windows by name. Windows are their
-// adapters; the application finds the views behind them.
+// adapters; the application finds the views behind them. The form's
+// application-list field is refreshed through its symbol.
 #include "childframe.h"
 #include "csalengine.h"
+#include "csfldinst.h"
 #include "errordlg.h"
 #include "formdoc.h"
 #include "formview.h"
@@ -11,6 +13,7 @@
 #include "qdkadapter.h"
 #include "qdkdialog.h"
 #include "qdksession.h"
+#include "symbase.h"
 #include "userapp.h"
 
 namespace {
@@ -18,6 +21,8 @@ namespace {
 // The main window's close-all message: it closes the default session's
 // form windows.
 constexpr UINT kMsgCloseSessionWindows = 2050;
+// The form's application-list field.
+constexpr ZQInternalId kApplicationListFieldId = 1575;
 
 void StopEngine(CSchemaAdapter* pWindow)
 {
@@ -35,6 +40,13 @@ bool HoldsDocument(CQDKSession& session, CDocument* pDocument)
 }
 
 }  // namespace
+
+void CQDKSession::RefreshHomeField(CCSFieldInstanceList& fields)
+{
+  CCSFieldInstance* pField = fields.FindField(kApplicationListFieldId);
+  if (auto* pSymbol = pField ? static_cast<SymbolBase*>(pField->GetWindowLink()) : nullptr)
+    pSymbol->Refresh();
+}
 
 CSchemaAdapter* CQDKSession::GetCurrentWindow()
 {

@@ -27,6 +27,7 @@ void ZQAppCache::Clear() {
   m_forms.clear();
   m_objects.clear();
   m_help.clear();
+  m_property32779 = false;
 }
 
 void ZQAppCache::Take(CZQApplication& application, const char* server) {
@@ -34,6 +35,8 @@ void ZQAppCache::Take(CZQApplication& application, const char* server) {
   m_server = server;
   m_name = application.GetName();
   m_label = static_cast<const char*>(application.GetLabel());
+  // The disabled flag's property: a non-zero integer there.
+  m_property32779 = !application.IsEnabled();
   CGNString primary, primaryLabel;
   CGNStringList names, labels;
   application.GetForms(primary, primaryLabel, names, labels);

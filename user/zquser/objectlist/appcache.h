@@ -1,7 +1,8 @@
 // ZQAppCache: what the program keeps of the application it was started for
 // ("app=" and "server=" on the command line): the application's name and
-// label, its forms and the start-up objects made from them, its icon and
-// its help entries.
+// label, its forms and the start-up objects made from them, its icon, its
+// help entries and whether its object property 32779 holds a non-zero
+// integer.
 #pragma once
 
 #include <windows.h>
@@ -31,6 +32,7 @@ class ZQAppCache {
   const CString& GetServer() const { return m_server; }
   const CString& GetName() const { return m_name; }
   const CString& GetLabel() const { return m_label; }
+  bool HoldsProperty32779() const { return m_property32779; }
   const std::vector<CString>& GetForms() const { return m_forms; }
   const CObjectListItem* GetStartupObjects() const { return m_objects.empty() ? nullptr : m_objects.data(); }
   int GetStartupObjectCount() const { return int(m_objects.size()); }
@@ -53,6 +55,7 @@ class ZQAppCache {
   std::vector<CObjectListItem> m_objects;
   HICON m_icon = nullptr;
   std::vector<HelpEntry> m_help;
+  bool m_property32779 = false;
 };
 
 // Starts another user client from its App Paths entry for the application

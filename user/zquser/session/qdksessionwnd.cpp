@@ -64,7 +64,6 @@ void CQDKSession::AddRecentEntryPoint(const CGNString& name, const CGNString& se
   if (CUserApp* app = GetUserApp())
     app->AddRecentEntryPoint(name, server, label, 12);
 }
-void CQDKSession::RefreshHomeField(CCSFieldInstanceList&) {}
 // Without the program's main window there is no tool to wait for: run on.
 int CQDKSession::WaitForQACommand()
 {

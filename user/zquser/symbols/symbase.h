@@ -172,6 +172,9 @@ class SymbolBase {
   virtual void ClearValue() {}
   // Shows the value again (editors: in their window, the focus window given).
   virtual void RefreshDisplay(HWND) { Invalidate(); }
+  // Builds content the symbol made itself again (the application list);
+  // nothing for others.
+  virtual void Refresh() {}
   virtual const char* GetFormName();
   virtual int GetDesignMode();
   virtual int GetWindowKind();
