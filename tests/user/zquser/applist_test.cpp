@@ -20,6 +20,7 @@
 #include "qdksession.h"
 #include "usrviewsym.h"
 #include "viewdisp.h"
+#include "viewres.h"
 #include "zwutlshot.h"
 
 namespace {
@@ -97,7 +98,9 @@ TEST_F(AppListTest, ThePageSortsTheApplicationsAndCallsTheClient)
   StartServers();
   UsrAppListSymbol* list = AddList();
   const std::string html = Page(list);
+  // The transform's charset is the locale's.
   EXPECT_EQ(html.find("UTF-16"), std::string::npos) << html;
+  EXPECT_NE(html.find("charset=windows-1252"), std::string::npos) << html;
   EXPECT_NE(html.find("href=\"" + home_.path() + "\\appfield.css\""), std::string::npos) << html;
   // Sorted by label; the empty label of the entry points of no application
   // comes first, with the first application's class; equal labels name
@@ -275,7 +278,7 @@ TEST_F(AppListTest, TheStyleSheetFileIsWrittenOnlyWhenMissing)
   const std::string path = home_ / "appfield.css";
   AddList();
   const std::string rules = ReadAll(path);
-  EXPECT_EQ(rules, static_cast<const char*>(LoadTextResource(5590)));
+  EXPECT_EQ(rules, static_cast<const char*>(LoadTextResource(IDR_APPFIELD_CSS)));
   EXPECT_NE(rules.find(".HomeListAppStyle\n{\n  font-family: MS Sans Serif;\n  font-size: 8pt;\n  font-weight: bold;\n"
                        "  padding-top: 7;\n}"),
             std::string::npos);
