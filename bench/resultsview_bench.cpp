@@ -200,6 +200,7 @@ int main()
   printf("plain integer SortItems        %10.1f ms\n", plain * 1e3);
   printf("integer header sort            %10.1f ms  ratio %.2f (%s)%s\n", header * 1e3, header / plain,
          header <= 2 * plain ? "within 2x" : "over 2x", sorted ? "" : "  NOT SORTED");
+  fflush(stdout);
   top.DestroyWindow();
   return sorted ? 0 : 1;
 }
