@@ -97,9 +97,11 @@ int main()
   CMDIFormDoc doc;
   doc.m_bAutoDelete = FALSE;
   // The form view the form opens into (no window: only the results pane
-  // is measured).
+  // is measured). The document is held: the request the selection shows
+  // is not loaded, which would measure a second server call.
   auto formView = std::make_unique<CMDIFormView>();
   formView->SetWindowMode(3);
+  doc.SetHold(true);
   doc.AddView(formView.get());
   doc.AttachSession(&session, 1, formView.get());
   CZQStatusList status;
@@ -153,6 +155,13 @@ int main()
   doc.UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
   Paint(top.m_hWnd);
   const double window = Now() - t0;
+  // The window's figures first: the baseline list below takes long under
+  // a loaded Wine.
+  printf("entries %d, columns %d; one run\n", kEntries, int(sizeof kColumns / sizeof kColumns[0]));
+  printf("API call (baseline)            %10.1f ms\n", api * 1e3);
+  printf("window: rows, fill, first paint %9.1f ms  ratio %.2f (%s)\n", window * 1e3, window / api,
+         window <= api ? "within" : "over");
+  fflush(stdout);
 
   CQueryResultsList& list = view->GetList();
   t0 = Now();
@@ -188,13 +197,10 @@ int main()
   Paint(top.m_hWnd);
   const double plain = Now() - t0;
 
-  printf("entries %d, columns %d; one run\n", kEntries, int(sizeof kColumns / sizeof kColumns[0]));
-  printf("API call (baseline)            %10.1f ms\n", api * 1e3);
-  printf("window: rows, fill, first paint %9.1f ms  ratio %.2f (%s)\n", window * 1e3, window / api,
-         window <= api ? "within" : "over");
   printf("plain integer SortItems        %10.1f ms\n", plain * 1e3);
   printf("integer header sort            %10.1f ms  ratio %.2f (%s)%s\n", header * 1e3, header / plain,
          header <= 2 * plain ? "within 2x" : "over 2x", sorted ? "" : "  NOT SORTED");
+  fflush(stdout);
   top.DestroyWindow();
   return sorted ? 0 : 1;
 }

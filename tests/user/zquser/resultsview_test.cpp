@@ -3,7 +3,8 @@
 // header clicks that sort by typed values (a chunked list asks the server),
 // a header drag that moves a column and stores the order, the empty list,
 // the banner and its timer, Delete's question and the repeated search after
-// it, and the "On Un-Display" links that may hold the selection.
+// it, the "On Un-Display" links that may hold the selection, group lists
+// by name, and the context and header menus.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -16,6 +17,7 @@
 
 #include "../services/csfixture.h"
 #include "csworkspace.h"
+#include "afxmenu.h"
 #include "formhost.h"
 #include "ctltest.h"
 #include "formtest.h"
@@ -35,6 +37,7 @@ namespace {
 using formtest::LoggingFormView;
 
 constexpr ZQInternalId kCountField = 536870913;
+constexpr ZQInternalId kGroupField = 112;
 
 // Four requests whose counts sort differently as numbers and as texts,
 // then 46 generated ones.
@@ -44,7 +47,9 @@ std::string Fixture()
          "field 1 char Request ID\nlabel 536870912 Request ID\n"
          "field 8 char Short Description\nlabel 536870912 Summary\n"
          "field 536870913 integer Count\nlabel 536870912 Count\n"
-         "entry\n8 Ten\n536870913 10\nentry\n8 Nine\n536870913 9\n"
+         "field 112 char Assignee Group\nlabel 536870912 Assignee Group\n"
+         "group 3 1 0 Admins\ngroup 12 1 0 Support\n"
+         "entry\n8 Ten\n536870913 10\n112 3;12\nentry\n8 Nine\n536870913 9\n"
          "entry\n8 Hundred\n536870913 100\nentry\n8 Two\n536870913 2\ngenerate 46\n";
 }
 
@@ -174,8 +179,13 @@ protected:
       uint32_t width;
       const char* separator;
       const char* name;
-    } kColumns[] = {{1, 15, " ", "Request ID"}, {8, 20, " ", "Short Description"}, {kCountField, 6, "", "Count"}};
+    } kColumns[] = {{1, 15, " ", "Request ID"},
+                    {8, 20, " ", "Short Description"},
+                    {kCountField, 6, "", "Count"},
+                    {kGroupField, 20, " ", "Assignee Group"}};
     for (const auto& c : kColumns) {
+      if (c.id == kGroupField && !groupColumn_)
+        continue;
       CZQEntryListFieldStruct column;
       column.SetFieldId(c.id);
       column.SetWidth(c.width);
@@ -235,7 +245,29 @@ protected:
   TopFrame top_;
   time_t now_ = 1000000;
   CResultsView* view_ = nullptr;
+  // The searches show the group list column too.
+  bool groupColumn_ = false;
 };
+
+// The items of a menu: text, or "-" for a separator, each followed by
+// " [x]" when checked and " [g]" when greyed; a popup's items follow it
+// indented.
+void MenuItems(HMENU menu, std::vector<std::string>& out, const std::string& indent = "")
+{
+  for (int i = 0; i < GetMenuItemCount(menu); i++) {
+    char text[128] = "";
+    GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    std::string item = indent + (state & MF_SEPARATOR ? "-" : text);
+    if (state & MF_CHECKED)
+      item += " [x]";
+    if ((state & MF_GRAYED) && !(state & MF_SEPARATOR))
+      item += " [g]";
+    out.push_back(item);
+    if (HMENU sub = GetSubMenu(menu, i))
+      MenuItems(sub, out, indent + "  ");
+  }
+}
 
 TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
 {
@@ -558,6 +590,76 @@ TEST_F(ResultsViewTest, UnDisplayLinksHoldTheSelectionAndTheRefresh)
   runner.fail = false;
   EXPECT_TRUE(doc_->Refresh(false));
   EXPECT_EQ(lists + 1, Lists().size());
+}
+
+TEST_F(ResultsViewTest, GroupListCellsNameTheGroups)
+{
+  groupColumn_ = true;
+  Search(false);
+  ASSERT_EQ(4, Header_GetItemCount(List().GetHeaderCtrl()));
+  EXPECT_EQ("Admins;Support", ColumnTexts(3)[0]);
+  EXPECT_EQ("", ColumnTexts(3)[1]);
+}
+
+TEST_F(ResultsViewTest, TheContextMenuSortsByEachColumn)
+{
+  Search(true);
+  CMenu none;
+  view_->SelectOnlyRow(-1);
+  for (int r = List().GetNextItem(-1, LVNI_SELECTED); r >= 0; r = List().GetNextItem(r, LVNI_SELECTED))
+    List().SetItemState(r, 0, LVIS_SELECTED);
+  // No row selected: no menu.
+  EXPECT_FALSE(view_->BuildContextMenu(none));
+  view_->SelectOnlyRow(0);
+  view_->SortByColumn(2, true);
+  CMenu menu;
+  ASSERT_TRUE(view_->BuildContextMenu(menu));
+  std::vector<std::string> items;
+  MenuItems(menu.GetSubMenu(0), items);
+  const std::vector<std::string> expected = {
+      "&Open", "&Print...", "-", "Sen&d To", "  &Mail Recipient", "  Des&ktop", "-", "Open &Results",
+      "&Auto Refresh...", "-", "&Hide Results", "&Sort", "  &Reset", "  -", "  Request ID", "    &Ascending",
+      "    &Descending", "  Summary", "    &Ascending", "    &Descending", "  Count", "    &Ascending",
+      "    &Descending [x]", "-", "Delete\tCtrl+D"};
+  EXPECT_EQ(expected, items);
+  // Count ascending from its item: 9 before 10; ids past the columns do
+  // nothing.
+  view_->RunPaneCommand(ID_RESULTS_SORT_FIRST + 2 * 2);
+  EXPECT_EQ(2, List().GetSortColumn());
+  EXPECT_FALSE(List().IsDescending());
+  std::vector<std::string> counts = ColumnTexts(2);
+  EXPECT_LT(std::find(counts.begin(), counts.end(), "9"), std::find(counts.begin(), counts.end(), "10"));
+  view_->RunPaneCommand(ID_RESULTS_SORT_FIRST + 2 * 3);
+  EXPECT_EQ(2, List().GetSortColumn());
+  EXPECT_FALSE(List().IsDescending());
+}
+
+TEST_F(ResultsViewTest, TheHeaderMenuSortsByTheColumnUnderTheMouse)
+{
+  Search(true);
+  // A right click on the third column's header opens the menu (closed
+  // here at once) for that column.
+  SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EndMenu();
+  });
+  SendMessageA(List().GetHeaderCtrl(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(ColumnCentre(2), 8));
+  ASSERT_EQ(2, view_->GetHeader().GetMenuColumn());
+  view_->RunPaneCommand(ID_RESULTS_SORT_DESCENDING);
+  EXPECT_EQ(2, List().GetSortColumn());
+  EXPECT_EQ("100", ColumnTexts(2)[0]);
+  CMenu menu;
+  ASSERT_TRUE(view_->BuildHeaderMenu(menu));
+  std::vector<std::string> items;
+  MenuItems(menu.GetSubMenu(0), items);
+  EXPECT_EQ((std::vector<std::string>{"&Reset", "Sort &Ascending", "Sort &Descending [x]", "&Hide Results"}), items);
+  // Another column: nothing checked.
+  view_->GetHeader().SetMenuColumn(1);
+  CMenu other;
+  ASSERT_TRUE(view_->BuildHeaderMenu(other));
+  items.clear();
+  MenuItems(other.GetSubMenu(0), items);
+  EXPECT_EQ((std::vector<std::string>{"&Reset", "Sort &Ascending", "Sort &Descending", "&Hide Results"}), items);
 }
 
 }  // namespace

@@ -325,6 +325,7 @@ void CUserChildFrame::ClearPromptBar()
     return;
   m_wndPromptBar.SetWorkflowFlag(FALSE);
   m_wndPromptBar.SetMessage("", -1);
+  m_bFieldPromptShown = false;
 }
 
 CRect CUserChildFrame::BarRect(const CControlBar& bar)

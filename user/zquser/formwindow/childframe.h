@@ -9,7 +9,8 @@
 // active window.
 //
 // The search commands (Ctrl+Enter, Search, Refresh Search, Auto Refresh)
-// and the status texts are in childframesearch.cpp.
+// and the status texts are in childframesearch.cpp; the prompt bar's field
+// help after mouse input in childframeprompt.cpp.
 //
 // Not yet here: the commands whose targets are not built (the form view's
 // Save, Search and mode commands, the results list's commands, the saved
@@ -28,9 +29,11 @@
 #include "schematoolbar.h"
 
 class CCSSchema;
+class CHintMouseMove;
 class CMDIFormDoc;
 class CMDIFormView;
 class CUserPreferences;
+class SymbolBase;
 
 // Fills a splitter cell while the splitter is rebuilt; draws nothing.
 class CDummyView : public CView {
@@ -121,6 +124,12 @@ public:
   void SetPromptBarSide(DWORD style);
   void ShowPromptBar(bool bShow);
   void ClearPromptBar();
+  // Field help after mouse input (childframeprompt.cpp): the help of the
+  // field under the hint's point, shown once per field; nothing while the
+  // bar is held.
+  void ShowFieldPrompt(const CHintMouseMove& hint);
+  // The bar just shown: the prompt for the form's top left corner.
+  void ShowPromptForFormOrigin();
   int GetPromptSideCommand() const { return m_nPromptSide; }
   bool IsLayoutChangeAllowed() const { return m_bLayoutChange != 0; }
 
@@ -251,6 +260,10 @@ private:
   int m_bQueryBarWanted = 0;
   int m_bMaximizedDetailsOnly = 0;
   CSchemaToolBar m_wndToolBar;
+  // The field symbol whose help the prompt bar shows (null: the bar was
+  // cleared), compared only, never followed.
+  const SymbolBase* m_pPromptSymbol = nullptr;
+  bool m_bFieldPromptShown = false;
 
   DECLARE_MESSAGE_MAP()
 };

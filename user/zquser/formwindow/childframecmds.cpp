@@ -51,8 +51,10 @@ void CUserChildFrame::OnTogglePrompt()
     return;
   m_bPromptBarVisible = !m_bPromptBarVisible;
   ShowPromptBar(m_bPromptBarVisible != 0);
-  if (m_bPromptBarVisible)
+  if (m_bPromptBarVisible) {
     m_wndPromptBar.SetWorkflowFlag(FALSE);
+    ShowPromptForFormOrigin();
+  }
 }
 
 void CUserChildFrame::OnUpdateTogglePrompt(CCmdUI* pUI) { pUI->SetCheck(IsPromptBarVisible()); }

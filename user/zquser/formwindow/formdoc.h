@@ -9,7 +9,7 @@
 // formdocsort.cpp) runs the form's searches, keeps the result rows and their
 // columns, and hands them to the results pane through CSearchResultsPane.
 //
-// Not yet here: loading and stepping through requests, the close checks,
+// Not yet here: stepping through requests, the close checks,
 // the guide the opener asks for and the open values of a dialog-type
 // window.
 #pragma once
@@ -242,6 +242,12 @@ public:
   int MapAlertIndex(int nIndex, int& nPosition) const;
 
   CZQEntryIdList& GetResultIds() { return m_resultIds; }
+  // Requests (formdocentries.cpp). Loads the result at index into the form
+  // (hint 257); false while held, for an index outside the results, or
+  // when the load failed (its messages shown with report 1).
+  bool DisplayEntryAt(int nIndex, CZQStatusList& status, int report);
+  // Empties the selection (also the results pane's) and the results.
+  void ClearResults();
   const CZQQualifier& GetQualifier() const { return m_qualifier; }
   void SetKeepQualifier(bool b) { m_bKeepQualifier = b; }
 

@@ -1,11 +1,8 @@
 // The form document: running the last search again, keeping the results
 // pane's sort and selection, and stepping back one chunk when the shown
-// chunk came back empty; the "On Un-Display" step before the shown request
-// is left.
-//
-// Not yet here: the form view's part (asking before a changed request is
-// left, the refreshing mark, New Search or the empty window after an empty
-// result).
+// chunk came back empty, else, with nothing found, New Search in a search
+// window and no request in the others; the "On Un-Display" step and the
+// form view's question before the shown request is left.
 #include "formdoc.h"
 
 #include "childframe.h"
@@ -36,7 +33,8 @@ bool CMDIFormDoc::Refresh(bool bDropSort)
   const int nMode = pView ? pView->GetWindowMode() : 0;
   if (nMode == 1)
     return false;
-  if ((nMode == 4 || nMode == 5) && !RunUnDisplay())
+  CMDIFormView* pFormView = GetFormView();
+  if ((nMode == 4 || nMode == 5) && (!RunUnDisplay() || (pFormView && !pFormView->ConfirmDiscardChanges())))
     return false;
   CSearchResultsPane* pPane = GetResultsPane();
   if (pPane) {
@@ -54,6 +52,8 @@ bool CMDIFormDoc::Refresh(bool bDropSort)
   // Outside search mode an empty result is no news.
   if (nMode != 2)
     m_bReportNoMatch = false;
+  if (pFormView)
+    pFormView->SetRefreshing(true);
   bool bResult;
   if (m_bMultiServer) {
     const std::vector<CAlertForm> forms = m_alertForms;
@@ -64,6 +64,8 @@ bool CMDIFormDoc::Refresh(bool bDropSort)
     const CZQNameType form = m_lastForm;
     bResult = Search(*pServer, form, qbe, text, nullptr, 1, 4, nullptr, nullptr, &m_qualifier);
   }
+  if (pFormView)
+    pFormView->SetRefreshing(false);
   m_bReportNoMatch = true;
   if (bResult && pPane) {
     if (!bDropSort)
@@ -77,11 +79,18 @@ bool CMDIFormDoc::Refresh(bool bDropSort)
     m_bRefreshOnEmptyChunk = false;
     bResult = Refresh(false);
     m_bRefreshOnEmptyChunk = true;
+  } else if (m_resultIds.GetCount() == 0 && pFormView) {
+    // Nothing left to show: a search window starts a new search, the other
+    // windows show no request.
+    if (nMode == 2)
+      pFormView->OnNewSearch();
+    else if (nMode >= 3 && nMode <= 5)
+      pFormView->ShowNoRequest();
   }
   if (pView && pView->m_hWnd)
     if (auto* pFrame = dynamic_cast<CUserChildFrame*>(pView->GetParentFrame()))
       pFrame->UpdateStatusText();
-  if (CMDIFormView* pFormView = GetFormView(); pFormView && pPane && pPane->IsChunked())
+  if (pFormView && pPane && pPane->IsChunked())
     pFormView->UpdateChunkButtons();
   return bResult;
 }

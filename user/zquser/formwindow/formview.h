@@ -14,8 +14,12 @@
 // The panes arranged for a search's results and the match position are in
 // formviewresults.cpp.
 //
+// What the document's refresh and the results pane ask of the view (asking
+// before changed values are left, display mode without a request, showing
+// a result) is in formviewswitch.cpp.
+//
 // Not yet here: the commands' handlers (search, save, navigation, chunks,
-// mode switching).
+// new request or search, copy to new).
 #pragma once
 
 #include <memory>
@@ -27,6 +31,9 @@ class CGNStringList;
 class CMenu;
 class CPaneButtonBanner;
 class CQueryLineBar;
+class CResultsView;
+class CUserPreferences;
+class CZQEntryIdList;
 class CSearchBanner;
 class SymbolBase;
 
@@ -181,6 +188,28 @@ public:
   bool IsQueryBarVisible() const;
   bool IsFramePaneVisible(int nPane) const;
 
+  // The document's and the results pane's steps (formviewswitch.cpp).
+  // 1 goes on: the document is not modified, the window searches, or the
+  // user answered the confirm box (Yes saves first, No drops the changes).
+  bool ConfirmDiscardChanges();
+  // Display mode without a request; the fields are emptied.
+  void ShowNoRequest();
+  bool IsNoRequest() const { return m_bNoRequest != 0; }
+  // The result at index (of the document's result ids) in mode 3, 4 or 5;
+  // an unmodified window that shows it already, unforced, stays as it is.
+  // The callers' selected ids are not read.
+  void SwitchToEntryMode(int nMode, const CZQEntryIdList& entries, int nIndex, int bForce);
+  // An empty submit (1) or search (2) window; bClear empties a search
+  // window whatever "QueryOnOpen" says.
+  void NewRequestOrSearch(int nMode, int bClear);
+  // New Search: the results pane also starts again from its first chunk.
+  void OnNewSearch();
+  // Set by the document while its refresh searches again: the panes stay.
+  void SetRefreshing(bool b) { m_bRefreshing = b ? 1 : 0; }
+  bool IsRefreshing() const { return m_bRefreshing != 0; }
+  // The frame's results pane, or null.
+  CResultsView* GetResultsPaneView() const;
+
   // Results (formviewresults.cpp). With requests found: outside search mode
   // the advanced search bar hides; the preference "SplitResultsView" "1"
   // hides the details pane, else both panes show.
@@ -213,10 +242,25 @@ protected:
   // Hints 258 and 264: a search brought its results.
   void OnResults();
 
+  // The frame changed size (a banner came or went): redrawn.
+  void RedrawFrame();
+  // The new mode's banners and an empty prompt bar; then the main toolbar
+  // and the form's operation of it.
+  void EnterMode(int nMode);
+  void AnnounceMode();
+  // The fields and the advanced search bar emptied.
+  void ClearWindow(bool bSkipTables);
+  // The preferences of the document's session; null without one.
+  CUserPreferences* GetPreferences() const;
+
   int m_nMode = 1;
   std::unique_ptr<CDetailsBanner> m_pDetailsBanner;
   std::unique_ptr<CSearchBanner> m_pSearchBanner;
   int m_nCurrentMatch = -1;
+  int m_bSaveOnSwitch = 0;
+  int m_bRefreshing = 0;
+  int m_bNoRequest = 0;
+  bool m_bConfirming = false;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -86,6 +86,13 @@ void CMDIFormView::CreateDetailsBanner(int nMode)
     pBanner->CreateChunkButtons(TRUE, TRUE);
   pBanner->SetMode(nMode);
   m_pDetailsBanner = std::move(pBanner);
+  RedrawFrame();
+}
+
+void CMDIFormView::RedrawFrame()
+{
+  if (!m_hWnd)
+    return;
   SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
@@ -98,8 +105,7 @@ void CMDIFormView::CreateSearchBanner()
   m_pSearchBanner = std::make_unique<CSearchBanner>(this);
   m_pSearchBanner->SetIconButton(IDB_SEARCH_BANNER_ICON, kMagenta);
   m_pSearchBanner->CreateButtons();
-  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  RedrawFrame();
 }
 
 void CMDIFormView::UpdateBanner()

@@ -42,8 +42,7 @@ void CMDIFormView::GetCommandFacts(FormCommandFacts& facts)
   facts.selectionSet = pDoc->IsSelectionSet();
   facts.resultCount = pDoc->GetResultIds().GetCount();
   facts.selectedCount = pDoc->GetSelectedIds().GetCount();
-  auto* pFrame = m_hWnd ? dynamic_cast<CUserChildFrame*>(GetParentFrame()) : nullptr;
-  if (auto* pResults = pFrame ? dynamic_cast<CResultsView*>(pFrame->GetResultsView()) : nullptr)
+  if (CResultsView* pResults = GetResultsPaneView())
     facts.listRows = pResults->GetList().m_hWnd ? pResults->GetList().GetItemCount() : -1;
   if (CSearchResultsPane* pPane = pDoc->GetResultsPane()) {
     facts.chunked = pPane->IsChunked() != 0;

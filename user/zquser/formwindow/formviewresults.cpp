@@ -26,9 +26,10 @@ void CMDIFormView::ArrangePanesForResults()
     return;
   if (m_nMode != kResultsSearchMode)
     pFrame->ShowQueryBar(false);
-  CAppAdapter* pSession = pDoc->GetSession();
-  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
+  // A refresh keeps the panes as the user left them.
+  if (m_bRefreshing)
+    return;
+  CUserPreferences* pPrefs = GetPreferences();
   // "Results only": the list takes the window; else both panes show.
   if (pPrefs && CGNString(pPrefs->SplitResultsView) == "1")
     pFrame->SetPaneState(CUserChildFrame::kDetailsPane, CUserChildFrame::kHide);

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "csadapter.h"
+#include "csvalue.h"
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "mbutil.h"
@@ -21,6 +22,7 @@
 #include "symsession.h"
 #include "zfcentlst.h"
 #include "zfcpref.h"
+#include "zfcschma.h"
 
 namespace {
 
@@ -197,6 +199,15 @@ void CQueryResultsList::OnGetDispInfo(NMLVDISPINFOA* info)
     return;
   CGNString cut, text;
   pEntry->GetColumnText(info->item.iSubItem, pDoc->GetColumns(), cut, true);
+  // Group lists come as group ids; the cell names the groups.
+  const CZQEntryListFieldStruct* pColumn = pDoc->GetColumns().GetItem(info->item.iSubItem);
+  if (pColumn && FieldTypeForFieldId(pColumn->GetFieldId(), 0) == kFieldTypeReservedChar) {
+    CGNString ids;
+    cut.LeftRightTrim(ids);
+    CCSGroupValue groups(pDoc->GetServerName().GetName(), pDoc->GetSession(), true, false);
+    groups.SetFromText(ids);
+    groups.ToText(cut, pDoc->GetSchema());
+  }
   cut.RightTrim(text);
   mbstrncpy(info->item.pszText, text, size_t(info->item.cchTextMax));
 }
@@ -349,10 +360,27 @@ LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
       if (m_pView && m_pView->CanLeaveCurrentRequest())
         break;
       return 0;
+    case VK_APPS:
+      if (m_pView) {
+        RECT rc;
+        GetClientRect(&rc);
+        POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ::ClientToScreen(m_hWnd, &centre);
+        m_pView->ShowContextMenu(centre);
+      }
+      break;
     default:
       return 0;
     }
     break;
+  // The selection stays as it is.
+  case WM_RBUTTONDOWN:
+    if (m_pView) {
+      POINT screen{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      ::ClientToScreen(m_hWnd, &screen);
+      m_pView->ShowContextMenu(screen);
+    }
+    return 0;
   case WM_CHAR:
     if (!m_pView || !m_pView->CanLeaveCurrentRequest())
       return 0;

@@ -10,8 +10,11 @@
 // the pane's focus entry. CDragableHeader lets the user move a column by
 // dragging it, keeps the column widths and draws the sort mark.
 //
-// Not yet here: the context menus, the alert list's read toggle and the
-// group-list cell texts.
+// Group lists show the groups' names. A right click (or the context-menu
+// key) opens the pane's context menu, a right click on the header its
+// header menu (resultslistmenu.cpp).
+//
+// Not yet here: the alert list's read toggle.
 #pragma once
 
 #include <set>

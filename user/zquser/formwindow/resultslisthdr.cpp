@@ -127,6 +127,17 @@ LRESULT CDragableHeader::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     DrawSortMark();
     return result;
   }
+  case WM_RBUTTONDOWN: {
+    const int nColumn = ColumnAt(pt.x);
+    CResultsView* pView = m_pList ? m_pList->GetView() : nullptr;
+    if (nColumn < 0 || !pView)
+      return 0;
+    m_nMenuColumn = nColumn;
+    POINT screen = pt;
+    ::ClientToScreen(m_hWnd, &screen);
+    pView->ShowHeaderMenu(screen);
+    return 0;
+  }
   default:
     return CWnd::WindowProc(msg, wp, lp);
   }

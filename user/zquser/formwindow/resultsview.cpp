@@ -80,19 +80,11 @@ void CResultsView::BuildColumns(bool bComputedWidths)
   HDC dc = ::GetDC(m_wndList.m_hWnd);
   HFONT font = m_wndList.GetListFont();
   HGDIOBJ old = dc && font ? ::SelectObject(dc, font) : nullptr;
-  CCSSchema* pSchema = pDoc->GetSchema();
   std::vector<WORD> finalWidths;
   for (int i = 0; i < columns.GetCount(); i++) {
     const CZQEntryListFieldStruct& column = *columns.GetItem(i);
     CGNString title;
-    CCSFieldInstance* pField = pSchema ? pSchema->FindFieldInstance(column.GetFieldId()) : nullptr;
-    if (column.GetFieldId() == kWeightFieldId) {
-      CGNString weight;
-      OSLoadString(weight, IDS_RESULTS_WEIGHT);
-      weight.LeftStringInBytes(title, kTitleBytes);
-    } else if (!pField || !pField->ReadViewLabel(title) || title.IsEmpty()) {
-      title = column.GetLabel();
-    }
+    GetColumnTitle(i, title);
     const int nChars = int(column.GetWidth()) + SeparatorLength(column.GetSeparator());
     const int width = i < int(widths.size()) ? widths[size_t(i)] : ComputeColumnWidth(dc, nChars);
     m_wndList.InsertColumn(i, title, LVCFMT_LEFT, width);
@@ -104,6 +96,24 @@ void CResultsView::BuildColumns(bool bComputedWidths)
     ::ReleaseDC(m_wndList.m_hWnd, dc);
   m_wndHeader.SetColumnCount(columns.GetCount());
   m_wndHeader.SetWidths(finalWidths);
+}
+
+void CResultsView::GetColumnTitle(int nColumn, CGNString& title) const
+{
+  title.Empty();
+  CMDIFormDoc* pDoc = GetDocument();
+  const CZQEntryListFieldStruct* pColumn = pDoc ? pDoc->GetColumns().GetItem(nColumn) : nullptr;
+  if (!pColumn)
+    return;
+  CCSSchema* pSchema = pDoc->GetSchema();
+  CCSFieldInstance* pField = pSchema ? pSchema->FindFieldInstance(pColumn->GetFieldId()) : nullptr;
+  if (pColumn->GetFieldId() == kWeightFieldId) {
+    CGNString weight;
+    OSLoadString(weight, IDS_RESULTS_WEIGHT);
+    weight.LeftStringInBytes(title, kTitleBytes);
+  } else if (!pField || !pField->ReadViewLabel(title) || title.IsEmpty()) {
+    title = pColumn->GetLabel();
+  }
 }
 
 void CResultsView::RebuildColumns() { BuildColumns(false); }

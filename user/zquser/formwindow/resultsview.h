@@ -5,11 +5,12 @@
 // below shows. It keeps the selection and sort across a refresh, the chunk
 // position of a chunked search, and the status texts the frame shows.
 //
+// Its menus (context, alert and header) are in resultslistmenu.cpp.
+//
 // Not yet here: the row colours of the view's value map, the commands that
 // open other windows (display, modify, results, reports, modify all, double
-// click, Enter), the context and header menus, the alert list's own rules,
-// printing, and what the frame and the form view are told (pane sizes, the
-// request to show).
+// click, Enter), the alert list's own rules, printing, and the frame's pane
+// sizes after a restore.
 #pragma once
 
 #include <ctime>
@@ -21,7 +22,9 @@
 #include "zfcentry.h"
 
 class CMDIFormDoc;
+class CMenu;
 class CResultsBanner;
+class CUserChildFrame;
 class CZQServer;
 
 class CResultsView : public CFormView, public CSearchResultsPane {
@@ -78,6 +81,10 @@ public:
   // Gives the document the selected ids in row order.
   void PublishSelection();
   bool CanLeaveCurrentRequest();
+  // A mode switch of the form view starts from a plain selection.
+  void ClearIgnoreFocus() { m_bIgnoreFocus = 0; }
+  // The frame's status texts follow the selection.
+  void UpdateFrameStatus();
 
   // The refresh cycle.
   void SaveSort() override;
@@ -107,6 +114,27 @@ public:
   // kind 1: the position text; 0: the selection text.
   void GetStatusText(int nKind, CString& text) const;
 
+  // A column's title: "FTS Weight" for the search weight, else the
+  // field's label in the current view, else the column's name.
+  void GetColumnTitle(int nColumn, CGNString& title) const;
+
+  // Menus (resultslistmenu.cpp). The context menu of the selected rows
+  // (none without a selected row): the alert list's in the alert list,
+  // else the results list's, whose "&Sort" popup gets an ascending and a
+  // descending item per column with a width; the header menu of the
+  // header's menu column. Both are tracked at the screen point and their
+  // command carried out.
+  bool BuildContextMenu(CMenu& menu);
+  bool BuildHeaderMenu(CMenu& menu);
+  void ShowContextMenu(POINT screen);
+  void ShowHeaderMenu(POINT screen);
+  // A command of the pane's menus: the per-column sorts (62977 +
+  // 2 x column, one more for descending), the header's two sorts by its
+  // menu column, Reset, Delete, Hide Results; others go to the frame.
+  void RunPaneCommand(UINT id);
+  // Sorts locally by the column, which becomes the header's menu column.
+  void SortByColumn(int nColumn, bool bDescending);
+
   void DeleteSelected();
   void OnResetColumns();
   void OnFontsChanged();
@@ -131,6 +159,10 @@ protected:
 
 private:
   LRESULT PaneWindowProc(UINT msg, WPARAM wp, LPARAM lp);
+  CUserChildFrame* GetChildFrame() const;
+  // Hide Results needs the details pane; the alert list has no Reset.
+  void ApplyPaneMenuStates(HMENU menu);
+  void TrackPaneMenu(CMenu& menu, POINT screen);
   void OnFormOpened();
   // Rows were loaded: the indicator shows and counts from now.
   void RestartTimer();

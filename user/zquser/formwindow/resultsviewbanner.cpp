@@ -31,7 +31,7 @@ void CResultsView::RestartTimer()
 
 bool CResultsView::IsAutoRefreshOn(int& nMinutes) const
 {
-  auto* pFrame = dynamic_cast<CUserChildFrame*>(GetParentFrame());
+  CUserChildFrame* pFrame = GetChildFrame();
   nMinutes = pFrame ? pFrame->GetRefreshInterval() : 0;
   return pFrame && pFrame->IsAutoRefreshOn();
 }

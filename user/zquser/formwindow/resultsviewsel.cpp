@@ -1,9 +1,17 @@
 // The results pane's selection: which requests the form view shows, the
 // automatic selection after a search, the focus entry, stepping to the next
 // or previous request, and keeping the selection and sort across a refresh.
+#include "childframe.h"
 #include "formdoc.h"
+#include "formview.h"
 #include "resultsview.h"
 #include "zfcpropid.h"
+
+namespace {
+
+constexpr int kShowDisplay = 3, kShowModify = 4;
+
+}  // namespace
 
 void CResultsView::CollectEntryIds(CZQEntryIdList& ids, bool bSelectedOnly) const
 {
@@ -100,9 +108,16 @@ void CResultsView::LoadDetails()
   pDoc->SetShownIndex(nSelected == 0 ? -1 : (nSelected == 1 ? nCurrent : -2));
   if (nCurrent != -1)
     m_wndList.SetFocusEntry(nCurrent, false);
-  if (!m_bSelectingEntry) {
+  CMDIFormView* pView = pDoc->GetFormView();
+  if (pView && !m_bSelectingEntry) {
+    const bool bReload = m_bFreshResults || pDoc->IsModified() || m_bReloadRequested;
+    CZQEntryIdList ids;
+    CollectEntryIds(ids, true);
+    pView->SwitchToEntryMode(pView->GetWindowMode() == kShowDisplay ? kShowDisplay : kShowModify, ids, nCurrent,
+                             bReload);
     m_bFreshResults = 0;
     m_bReloadRequested = 0;
+    UpdateFrameStatus();
   }
 }
 
@@ -133,13 +148,25 @@ void CResultsView::CheckEmptySelection()
   pDoc->SetSelectedIds(CZQEntryIdList());
   pDoc->SetShownIndex(-1);
   m_wndList.SetFocusEntry(-1, false);
+  if (CMDIFormView* pView = pDoc->GetFormView())
+    pView->ShowNoRequest();
+  UpdateFrameStatus();
+}
+
+void CResultsView::UpdateFrameStatus()
+{
+  if (CUserChildFrame* pFrame = GetChildFrame())
+    pFrame->UpdateStatusText();
 }
 
 bool CResultsView::CanLeaveCurrentRequest()
 {
   m_bIgnoreFocus = 0;
   CMDIFormDoc* pDoc = GetDocument();
-  return !pDoc || pDoc->RunUnDisplay();
+  if (!pDoc || !pDoc->RunUnDisplay())
+    return !pDoc;
+  CMDIFormView* pView = pDoc->GetFormView();
+  return !pView || pView->ConfirmDiscardChanges();
 }
 
 void CResultsView::OnFocusRowClick(int nRow)
@@ -281,11 +308,14 @@ void CResultsView::RestoreSelection(bool bAutoSelect)
       m_wndList.SetFocusEntry(nFocus, true);
       m_bFreshResults = 0;
     }
-  } else if (pDoc->GetShownIndex() == -1 && pDoc->GetEntries().GetCount() > 0) {
-    AutoSelect();
   }
+  CMDIFormView* pView = pDoc->GetFormView();
+  if (pView && pView->IsNoRequest() && pDoc->GetEntries().GetCount() > 0)
+    AutoSelect();
   PublishSelection();
   if (pDoc->GetSelectedIds().GetCount() == 0)
     pDoc->SetShownIndex(-1);
   LoadDetails();
+  if (pView && m_wndList.GetSelectedCount() == 0)
+    pView->ShowNoRequest();
 }

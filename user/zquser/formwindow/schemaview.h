@@ -55,6 +55,17 @@ UINT GetMainToolBarForMode(int nMode);
 // axis, from the overhangs before (lead) and after (trail) it.
 int GetOverhangStep(int nLead, int nTrail);
 
+// A mouse message's point over the form, in the main list's (scrolled)
+// coordinates: update hint 1 to the document's other views, and what the
+// frame's prompt bar shows the field help of. Built on the stack; it owns
+// nothing.
+class CHintMouseMove : public CObject {
+public:
+  CHintMouseMove(SymbolMainList* pList, const POINT* pPoint) : m_pList(pList), m_pPoint(pPoint) {}
+  SymbolMainList* m_pList;
+  const POINT* m_pPoint;
+};
+
 class CMDISchemaView : public CScrollView {
   DECLARE_DYNAMIC(CMDISchemaView)
 
@@ -172,6 +183,12 @@ public:
   // Field help (schemaviewhelp.cpp): the text for a field symbol, or for
   // the form with null; empty when nothing is to be shown.
   void BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text);
+  // Whether field help names the field: in development mode ("Debug"
+  // "AppDevelopmentMode") or for a sub-administrator of the form.
+  bool ShowsFieldIdentity();
+  // The field's own help text, else its description for the window's kind
+  // (kinds 0-4 and 13); true when it is the description.
+  bool GetFieldHelpBody(CCSFieldInstance& field, CGNString& body);
 
   // Colours, background picture and window icon (schemaviewcolor.cpp).
   // The background: in accessible mode the main list's own; else the

@@ -16,6 +16,37 @@
 #include "ctlbarres.h"
 #include "zquserres.h"
 
+bool CMDISchemaView::ShowsFieldIdentity()
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  if (!pSchema)
+    return false;
+  CGNString devMode;
+  CAppAdapter* pSession = pDoc->GetSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  if (pWorkspace && pWorkspace->GetPreferenceSet())
+    pWorkspace->GetPreferenceSet()->GetPreferenceValue("AppDevelopmentMode", devMode, "", "Debug",
+                                                       pWorkspace->GetUserIniPath());
+  CZQSchema* pDef = pSchema->GetSchema();
+  return (!devMode.IsEmpty() && atol(devMode) != 0) || (pDef && pDef->GetSubAdminPermission());
+}
+
+bool CMDISchemaView::GetFieldHelpBody(CCSFieldInstance& field, CGNString& body)
+{
+  body.Empty();
+  field.GetHelpInfo(body, true);
+  if (!body.IsEmpty() || !field.GetField())
+    return false;
+  const int nKind = GetWindowKind();
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  if (!pSchema || !((nKind >= 0 && nKind <= 4) || nKind == 13))
+    return false;
+  CFieldHelpText(pSchema).Build(nKind == 13 ? 2 : nKind, field.GetField(), body);
+  return !body.IsEmpty();
+}
+
 void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
 {
   text.Empty();
@@ -32,14 +63,7 @@ void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
   CCSFieldInstance* pField = FindFieldBySymbol(pSymbol);
   if (!pField || !pField->GetField())
     return;
-  CGNString devMode;
-  CAppAdapter* pSession = pDoc->GetSession();
-  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  if (pWorkspace && pWorkspace->GetPreferenceSet())
-    pWorkspace->GetPreferenceSet()->GetPreferenceValue("AppDevelopmentMode", devMode, "", "Debug",
-                                                       pWorkspace->GetUserIniPath());
-  CZQSchema* pDef = pSchema->GetSchema();
-  if ((!devMode.IsEmpty() && atol(devMode) != 0) || (pDef && pDef->GetSubAdminPermission())) {
+  if (ShowsFieldIdentity()) {
     CGNString label, part;
     if (!pField->ReadViewLabel(label) || label.IsEmpty())
       label = pField->GetField()->GetName();
@@ -53,17 +77,9 @@ void CMDISchemaView::BuildFieldHelpText(SymbolBase* pSymbol, CGNString& text)
     text += part;
   }
   CGNString body;
-  pField->GetHelpInfo(body, true);
-  // Without a help text of its own the field is described for the window.
-  const int nKind = GetWindowKind();
-  if (body.IsEmpty() && ((nKind >= 0 && nKind <= 4) || nKind == 13)) {
-    CGNString description;
-    CFieldHelpText(pSchema).Build(nKind == 13 ? 2 : nKind, pField->GetField(), description);
-    if (!description.IsEmpty()) {
-      body += description;
-      body += "\n\n";
-    }
-  }
+  // A description stands apart from what follows it.
+  if (GetFieldHelpBody(*pField, body))
+    body += "\n\n";
   body.Replace('\1', '\n');
   if (!body.IsEmpty()) {
     text += body;

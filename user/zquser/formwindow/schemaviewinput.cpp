@@ -1,5 +1,7 @@
 // Mouse, keyboard and tooltips of the view base: every input goes to the
-// main symbol list in logical (scrolled) coordinates.
+// main symbol list in logical (scrolled) coordinates; after mouse input the
+// frame's prompt bar shows the help of the field under the point.
+#include "childframe.h"
 #include "formdoc.h"
 #include "schemaview.h"
 
@@ -26,9 +28,21 @@ void CMDISchemaView::DispatchMouse(UINT msg, UINT flags, POINT device)
 
 LRESULT CMDISchemaView::OnMouse(UINT msg, WPARAM wp, LPARAM lp)
 {
-  if (!m_pSymbolList)
+  if (!m_pSymbolList && msg != WM_MOUSEMOVE)
     return Default();
-  DispatchMouse(msg, UINT(wp), POINT{short(LOWORD(lp)), short(HIWORD(lp))});
+  const POINT device{short(LOWORD(lp)), short(HIWORD(lp))};
+  if (m_pSymbolList)
+    DispatchMouse(msg, UINT(wp), device);
+  const POINT scroll = GetScrollPosition();
+  const POINT at{device.x + scroll.x, device.y + scroll.y};
+  CHintMouseMove hint(m_pSymbolList.get(), &at);
+  if (CMDIFormDoc* pDoc = GetDocument())
+    pDoc->UpdateAllViews(this, kHintMouseMove, &hint);
+  // A release always brings the field's help; other input only while the
+  // bar shows.
+  if (auto* pFrame = m_hWnd ? dynamic_cast<CUserChildFrame*>(GetParentFrame()) : nullptr)
+    if (msg == WM_LBUTTONUP || pFrame->IsPromptBarVisible())
+      pFrame->ShowFieldPrompt(hint);
   return msg == WM_MOUSEMOVE ? Default() : 0;
 }
 
