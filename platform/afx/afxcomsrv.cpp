@@ -27,10 +27,12 @@ bool SetKeyText(const std::string& key, const char* pszValue)
 
 bool DeleteKeyTree(const std::string& key)
 {
+  // The tree goes with its key (some systems leave the emptied key).
   const LSTATUS status = RegDeleteTreeA(HKEY_CLASSES_ROOT, key.c_str());
-  if (status == ERROR_FILE_NOT_FOUND)
-    return true;
-  return status == ERROR_SUCCESS && RegDeleteKeyA(HKEY_CLASSES_ROOT, key.c_str()) == ERROR_SUCCESS;
+  if (status != ERROR_SUCCESS)
+    return status == ERROR_FILE_NOT_FOUND;
+  const LSTATUS left = RegDeleteKeyA(HKEY_CLASSES_ROOT, key.c_str());
+  return left == ERROR_SUCCESS || left == ERROR_FILE_NOT_FOUND;
 }
 
 }  // namespace

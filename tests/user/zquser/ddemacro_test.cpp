@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string Joined(const CGNStringList& list)
+std::string JoinedList(const CGNStringList& list)
 {
   std::string out;
   for (int i = 0; i < list.GetCount(); ++i)
@@ -44,8 +44,8 @@ TEST(DdeMacroCommand, ReadsFolderNameAndParameters)
     ASSERT_TRUE(ParseDdeMacroCommand(c.command, command, error)) << static_cast<const char*>(error);
     EXPECT_STREQ(command.folder, c.folder);
     EXPECT_STREQ(command.name, c.name);
-    EXPECT_EQ(Joined(command.names), c.names);
-    EXPECT_EQ(Joined(command.values), c.values);
+    EXPECT_EQ(JoinedList(command.names), c.names);
+    EXPECT_EQ(JoinedList(command.values), c.values);
   }
 }
 
@@ -87,7 +87,7 @@ TEST(DdeMacroCommand, RefusalsGoToTheDebuggerAndPlayNothing)
     EXPECT_EQ(lines[i], kRefused[i].error);
 }
 
-VARIANT TextArray(const std::vector<const wchar_t*>& texts)
+VARIANT ParamArray(const std::vector<const wchar_t*>& texts)
 {
   SAFEARRAY* pArray = SafeArrayCreateVector(VT_VARIANT, 0, ULONG(texts.size()));
   for (LONG i = 0; i < LONG(texts.size()); ++i) {
@@ -112,12 +112,12 @@ TEST(MacroParameters, AnArrayOfNameValueTexts)
   EXPECT_FALSE(ParseParmVal("=1", name, value));
   EXPECT_FALSE(ParseParmVal("a", name, value));
 
-  VARIANT list = TextArray({L"a=1", L"b=two words"});
+  VARIANT list = ParamArray({L"a=1", L"b=two words"});
   CGNStringList names, values;
   CString bad;
   EXPECT_TRUE(ValidateParmList(list, names, values, bad));
-  EXPECT_EQ(Joined(names), "a|b");
-  EXPECT_EQ(Joined(values), "1|two words");
+  EXPECT_EQ(JoinedList(names), "a|b");
+  EXPECT_EQ(JoinedList(values), "1|two words");
   VariantClear(&list);
 
   VARIANT none;
@@ -126,7 +126,7 @@ TEST(MacroParameters, AnArrayOfNameValueTexts)
   EXPECT_EQ(names.GetCount(), 2);
 
   // One bad text refuses the whole list.
-  VARIANT mixed = TextArray({L"c=3", L"broken"});
+  VARIANT mixed = ParamArray({L"c=3", L"broken"});
   EXPECT_FALSE(ValidateParmList(mixed, names, values, bad));
   EXPECT_STREQ(bad, "broken");
   EXPECT_EQ(names.GetCount(), 2);

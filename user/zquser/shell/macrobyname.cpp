@@ -33,6 +33,9 @@ bool CUserApp::RunMacroByName(const CGNString& name, CAppAdapter* pSession, cons
         return bPlayed;
     }
   }
-  status.AddMessage(IDS_MSG_MACRO_NOT_FOUND, 2);
+  // The program's own text: the message is the client's, not a server's.
+  CString text;
+  text.LoadString(IDS_MSG_MACRO_NOT_FOUND);
+  status.AddEntryWithText(IDS_MSG_MACRO_NOT_FOUND, 2, CGNString(text));
   return false;
 }
