@@ -117,6 +117,29 @@ std::string ClassesRootText(const std::string& key)
   return value;
 }
 
+TEST(ComRegistrationSwitch, ReadsTheSwitchAndItsSilentFlag)
+{
+  static const struct {
+    const char* line;
+    ComRegistrationSwitch::Action action;
+    bool bSilent;
+  } kCases[] = {
+      {"/RegServer s", ComRegistrationSwitch::kRegister, true},
+      {"-regserver", ComRegistrationSwitch::kRegister, false},
+      {"/UnRegServer /S", ComRegistrationSwitch::kUnregister, true},
+      {"-app=HPD /UNREGSERVER x", ComRegistrationSwitch::kUnregister, false},
+      {"/RegServers s", ComRegistrationSwitch::kNone, false},
+      {"RegServer s", ComRegistrationSwitch::kNone, false},
+      {"-Embedding", ComRegistrationSwitch::kNone, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    const ComRegistrationSwitch read = ParseComRegistrationSwitch(c.line);
+    EXPECT_EQ(read.action, c.action);
+    EXPECT_EQ(read.bSilent, c.bSilent);
+  }
+}
+
 constexpr char kClassKey[] = "CLSID\\{85F0EE5B-7422-483A-90E7-54F1FBE7CF8C}";
 
 class ComServerTest : public ::testing::Test {
