@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-CString FromBstr(BSTR text) {
+CString AfxTextFromBstr(BSTR text) {
   if (!text) return CString();
   int n = WideCharToMultiByte(CP_ACP, 0, text, int(SysStringLen(text)), nullptr, 0, nullptr, nullptr);
   std::string out(size_t(n), '\0');
@@ -15,7 +13,7 @@ CString FromBstr(BSTR text) {
   return CString(out.c_str());
 }
 
-BSTR ToBstr(const char* text) {
+BSTR AfxTextToBstr(const char* text) {
   if (!text) text = "";
   int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
   std::wstring wide(size_t(n), L'\0');
@@ -23,13 +21,11 @@ BSTR ToBstr(const char* text) {
   return SysAllocString(wide.c_str());
 }
 
-}  // namespace
-
 COleDispatchException::COleDispatchException(const EXCEPINFO& info)
     : m_wCode(info.wCode),
       m_scError(info.scode),
-      m_strSource(FromBstr(info.bstrSource)),
-      m_strDescription(FromBstr(info.bstrDescription)),
+      m_strSource(AfxTextFromBstr(info.bstrSource)),
+      m_strDescription(AfxTextFromBstr(info.bstrDescription)),
       m_dwHelpContext(info.dwHelpContext) {}
 
 BOOL COleDispatchDriver::CreateDispatch(REFCLSID clsid, COleException* error) {
@@ -78,11 +74,11 @@ void COleDispatchDriver::InvokeHelper(DISPID id, WORD flags, VARTYPE vtRet, void
       v.lVal = va_arg(ap, long);
     } else if (*p == VT_BSTR) {
       v.vt = VT_BSTR;
-      v.bstrVal = ToBstr(va_arg(ap, const char*));
+      v.bstrVal = AfxTextToBstr(va_arg(ap, const char*));
     } else if (*p == (VT_BSTR | VT_BYREF)) {
       CString* target = va_arg(ap, CString*);
       outTargets.push_back(target);
-      outTexts.push_back(ToBstr(*target));
+      outTexts.push_back(AfxTextToBstr(*target));
     }
     args.push_back(v);
   }
@@ -109,7 +105,7 @@ void COleDispatchDriver::InvokeHelper(DISPID id, WORD flags, VARTYPE vtRet, void
   for (VARIANT& v : args)
     if (v.vt == VT_BSTR) SysFreeString(v.bstrVal);
   for (size_t i = 0; i < outTexts.size(); ++i) {
-    if (SUCCEEDED(hr)) *outTargets[i] = FromBstr(outTexts[i]);
+    if (SUCCEEDED(hr)) *outTargets[i] = AfxTextFromBstr(outTexts[i]);
     SysFreeString(outTexts[i]);
   }
   if (hr == DISP_E_EXCEPTION) {
@@ -130,7 +126,7 @@ void COleDispatchDriver::InvokeHelper(DISPID id, WORD flags, VARTYPE vtRet, void
     if (vtRet == VT_I4)
       *static_cast<long*>(pvRet) = converted.lVal;
     else if (vtRet == VT_BSTR)
-      *static_cast<CString*>(pvRet) = FromBstr(converted.bstrVal);
+      *static_cast<CString*>(pvRet) = AfxTextFromBstr(converted.bstrVal);
     VariantClear(&converted);
   }
   VariantClear(&result);

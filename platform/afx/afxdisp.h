@@ -11,6 +11,11 @@
 #include "afxapi.h"
 #include "afxstr.h"
 
+// Automation texts and the program's (ANSI) texts; a null BSTR is an
+// empty text. The BSTR is the caller's to free.
+AFX_API CString AfxTextFromBstr(BSTR text);
+AFX_API BSTR AfxTextToBstr(const char* text);
+
 class AFX_API COleException {
  public:
   explicit COleException(SCODE sc = S_OK) : m_sc(sc) {}

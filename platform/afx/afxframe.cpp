@@ -4,6 +4,7 @@
 
 #include "afxapp.h"
 #include "afxbars.h"
+#include "afxcomsrv.h"
 #include "afxdoc.h"
 #include "afxmod.h"
 #include "afxview.h"
@@ -313,6 +314,14 @@ void CFrameWnd::OnClose() {
   if (app && app->m_pMainWnd == this) {
     if (!app->SaveAllModified()) return;
     app->CloseAllDocuments(FALSE);
+    // Automation clients still hold objects: the program hides and ends
+    // when the last of them is released.
+    if (!AfxOleCanExitApp()) {
+      AfxOleSetAppClosing();
+      AfxOleSetUserCtrl(FALSE);
+      ShowWindow(SW_HIDE);
+      return;
+    }
     DestroyWindow();
     return;
   }

@@ -333,3 +333,13 @@
 #define ID_RESULTS_SORT_LAST 63744
 #define IDS_RESULTS_SORT_ASCENDING 26048
 #define IDS_RESULTS_SORT_DESCENDING 26049
+
+// The start-up's and the automation server's messages (texts in
+// formwindow.rc and options.rc, which hold the other texts of their
+// string blocks).
+#define IDS_MSG_OLE_FAILED 5096
+#define IDS_MSG_DDE_SERVER_FAILED 5147
+#define IDS_MSG_NO_SESSION 5217
+#define IDS_MSG_APP_SHUT_DOWN 5220
+#define IDS_MSG_WRONG_OPEN_MODE 5258
+#define IDS_MSG_NOT_LOGGED_IN 5502

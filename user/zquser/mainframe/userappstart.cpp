@@ -4,8 +4,12 @@
 #include <cstring>
 #include <memory>
 
+#include "afxcomsrv.h"
 #include "cappenv.h"
+#include "comres.h"
+#include "comserver.h"
 #include "csworkspace.h"
+#include "ddemacro.h"
 #include "formwindows.h"
 #include "formwindowtemplate.h"
 #include "mainframeres.h"
@@ -67,11 +71,36 @@ CGNString FindPopupHelpPath()
 
 }  // namespace
 
+// A start-up step that failed: its message, and the program ends.
+static BOOL FailStartup(UINT nMessage)
+{
+  CString text;
+  text.LoadString(nMessage);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR);
+  return FALSE;
+}
+
 BOOL CUserApp::InitInstance()
 {
   CCommandLineInfo command;
   ParseCommandLine(command);
   m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
+  if (!AfxOleInit())
+    return FailStartup(IDS_MSG_OLE_FAILED);
+  // COM waits for the class object of a program it started: it goes first.
+  StartComServer(m_bAutomation);
+  if (!StartDdeMacroServer())
+    return FailStartup(IDS_MSG_DDE_SERVER_FAILED);
+  const ComRegistrationSwitch registration = ParseComRegistrationSwitch(m_strCmdLine);
+  if (registration.action != ComRegistrationSwitch::kNone) {
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    if (registration.action == ComRegistrationSwitch::kRegister)
+      RegisterComServer(path, registration.bSilent);
+    else
+      UnregisterComServer(registration.bSilent);
+    return FALSE;
+  }
   // The test tool's messages are answered only when asked for.
   AllowTestHooks(HasTestHooksSwitch(m_strCmdLine));
   SetPopupHelpPath(FindPopupHelpPath());
@@ -111,17 +140,21 @@ BOOL CUserApp::InitInstance()
   g_pFormTemplate->GetTemplate().LoadTemplate();
   g_pFormWindows = std::make_unique<CFormWindows>(*g_pFormTemplate, nullptr);
   SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
-  pFrame->ShowWindow(m_nCmdShow);
-  pFrame->UpdateWindow();
+  // Started for automation the program stays unseen until a client shows
+  // it.
   if (!m_bAutomation) {
+    pFrame->ShowWindow(m_nCmdShow);
+    pFrame->UpdateWindow();
     Login(true);
     RestoreWindowLayout(nullptr);
   }
+  RegisterRunningAppObject();
   return TRUE;
 }
 
 int CUserApp::ExitInstance()
 {
+  StopComServer();
   g_pFormWindows.reset();
   g_pFormTemplate.reset();
   delete m_pSymbolSession;
@@ -134,6 +167,7 @@ int CUserApp::ExitInstance()
     delete m_pSessionMgr;
     m_pSessionMgr = nullptr;
   }
+  StopDdeMacroServer();
   return CWinApp::ExitInstance();
 }
 

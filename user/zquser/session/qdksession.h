@@ -118,7 +118,7 @@ public:
   void PreviousTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) override;
   void LoadTableFromRow(COpenWindowInfo& request) override;
   void GetFormWindows(CGNList& windows) override;
-  // No macro player yet: every name is unknown (1620).
+  // The application's run by name with this session.
   bool RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
                 CZQStatusList& status) override;
   void GetVersionText(CGNString& text) override;

@@ -46,10 +46,15 @@ void CQDKSession::NextTableChunk(CCSFieldInstanceList&, unsigned long) {}
 void CQDKSession::PreviousTableChunk(CCSFieldInstanceList&, unsigned long) {}
 void CQDKSession::LoadTableFromRow(COpenWindowInfo&) {}
 
-bool CQDKSession::RunMacro(const CGNString&, const CGNStringList&, const CGNStringList&, CZQStatusList& status)
+bool CQDKSession::RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
+                           CZQStatusList& status)
 {
-  status.AddMessage(kMsgMacroNotFound, 2);
-  return false;
+  CUserApp* pApp = GetUserApp();
+  if (!pApp) {
+    status.AddMessage(kMsgMacroNotFound, 2);
+    return false;
+  }
+  return pApp->RunMacroByName(name, this, parameters, values, &status);
 }
 
 bool CQDKSession::AskMacroParameters(const CGNStringList&, CGNStringList&) { return false; }

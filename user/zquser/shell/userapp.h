@@ -243,6 +243,15 @@ public:
   const CGNString& GetPopupHelpPath() const { return m_popupHelpPath; }
   void SetPopupHelpPath(const CGNString& path) { m_popupHelpPath = path; }
 
+  // Runs a macro for an outside caller (user/zquser/shell/macrobyname.cpp):
+  // the active form window's pending input is committed (false when it
+  // refuses), the main window is shown and becomes the user's, and the
+  // first macro of the session's macro folders with that name that reads
+  // is played with the parameters, its result answered. None: 1620 in the
+  // status list and false.
+  bool RunMacroByName(const CGNString& name, CAppAdapter* pSession, const CGNStringList& names,
+                      const CGNStringList& values, CZQStatusList* pStatus);
+
   // Hands the dashboard program the form and server over DDE (win.ini
   // section "VISTRELS": "Service", "Topic" and "Program", the program
   // started when no server answers). 0 on success, else 1 when DDE cannot
