@@ -8,7 +8,9 @@
 
 #include "cryptsecrets.h"
 #include "cscachefile.h"
+#include "osinfo.h"
 #include "reportenginetest.h"
+#include "zfcmsg.h"
 #include "zqcrypt.h"
 
 namespace {
@@ -170,6 +172,20 @@ TEST_F(ReportFetchTest, AFailedFetchEndsTheRunFalseWithItsLinesKept)
   EXPECT_EQ((std::vector<int>{302}), RunMessages());
   ASSERT_FALSE(Shown().empty());
   EXPECT_EQ(0u, Shown().back().find("2 Error occurred in generating report."));
+}
+
+void NoMemoryLeft(OSMemoryStatus& memory) { memory.availPageFile = 0; }
+
+TEST_F(ReportRunTest, RunningOutOfMemoryDropsTheLines)
+{
+  CZQEntryCache::SetMemoryProbe(NoMemoryLeft);
+  EXPECT_FALSE(Run(CompressedOf(kRepSummary), Requests({1, 2})));
+  CZQEntryCache::SetMemoryProbe(nullptr);
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(0, engine_.m_nEntryCount);
+  EXPECT_EQ((std::vector<int>{kMsgOutOfMemory}), RunMessages());
+  ASSERT_EQ(1u, Shown().size());
+  EXPECT_EQ(0u, Shown()[0].find("2 Error occurred in generating report."));
 }
 
 TEST_F(ReportRunTest, AttachmentsGoToAFolderNamedAfterTheReportAndTheStart)

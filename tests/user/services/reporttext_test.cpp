@@ -180,4 +180,22 @@ TEST_F(ReportTextTest, CellsOfPasswordsHistoryAndCurrencyParts)
   EXPECT_EQ((std::vector<std::string>{"**********|Bob|12.50|USD|11.25 EUR|1800 JPY", "**********|||||"}), Lines());
 }
 
+TEST_F(ReportTextTest, ThePreviewShowsTheLayoutWithoutRequests)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kRecord);
+  def.m_columns.Add(ReportColumn(kRepSummary, "Summary", 10));
+  def.m_columns.Add(ReportColumn(kRepCount, "", 10));
+  def.m_sort.Add(CReportSortItem{kRepCount, false});
+  CReportStatistic total;
+  total.m_storedLabel = "Total";
+  total.m_nComputeOn = 6;
+  def.m_statistics.Add(total);
+  const int nQueries = ListQueries();
+  ASSERT_TRUE(engine_.PreviewReportLayout(Connection(), *form_, def, runStatus_));
+  // Titles alone, the separator, and the statistics' labels without values.
+  EXPECT_EQ((std::vector<std::string>{"Summary :", "", "", "Total "}), Lines());
+  EXPECT_EQ(nQueries, ListQueries());
+  EXPECT_EQ(0, engine_.m_nEntryCount);
+}
+
 }  // namespace
