@@ -1,0 +1,4 @@
+// Placeholder of the csv writer.
+#include "reportengine.h"
+
+bool CReportEngine::WriteCsvReport(CZQStatusList&, CReportProgress&) { return true; }
