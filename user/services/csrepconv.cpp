@@ -106,10 +106,14 @@ void CReportDefinition::ConvertTexts(CCSSchema& form, bool bToStored)
     BindColumnsToForm(form);
   for (int i = 0; i < m_statistics.GetCount(); ++i) {
     CReportStatistic* p = m_statistics.GetItem(i);
-    CGNString& label = bToStored ? p->m_storedLabel : p->m_displayLabel;
-    ConvertFieldReferences(form, label, bToStored);
-    ConvertKeywords(label, bToStored);
+    ConvertStatisticLabel(form, bToStored ? p->m_storedLabel : p->m_displayLabel, bToStored);
   }
+}
+
+void ConvertStatisticLabel(CCSSchema& form, CGNString& label, bool bToStored)
+{
+  ConvertFieldReferences(form, label, bToStored);
+  ConvertKeywords(label, bToStored);
 }
 
 void CReportDefinition::BindColumnsToForm(CCSSchema& form)

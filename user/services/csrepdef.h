@@ -52,6 +52,9 @@ inline bool IsFieldIdText(const char* pszText)
 
 // Cuts a name to the 254 bytes of a name type, never inside a character.
 void CutReportName(CGNString& name);
+// A statistic label's field references and keywords between the display
+// and the stored form.
+void ConvertStatisticLabel(CCSSchema& form, CGNString& label, bool bToStored);
 
 class CReportColumn {
 public:

@@ -10,6 +10,7 @@
 #include "csmsg.h"
 #include "csschema.h"
 #include "csstaterr.h"
+#include "csvalue.h"
 #include "zfcmsg.h"
 
 namespace {
@@ -29,6 +30,8 @@ void CReportOutput::Reset()
   m_nLineCount = 0;
   m_outputPath.Empty();
 }
+
+CReportEngine::CReportEngine() = default;
 
 CReportEngine::~CReportEngine()
 {
@@ -66,8 +69,11 @@ bool CReportEngine::RunReport(CZQServer& server, CCSSchema& form, const CReportD
   m_nStartTime = g_clock();
   m_outputBaseName.Empty();
   m_bWriteError = false;
+  m_bFetchFailed = false;
+  m_bXmlAppend = false;
   m_bHeader = bHeader;
   m_previousEntry.Free();
+  m_shownValues.clear();
   m_work = definition;
 
   m_work.BindColumnsToForm(form);
@@ -93,6 +99,8 @@ bool CReportEngine::RunReport(CZQServer& server, CCSSchema& form, const CReportD
       path.SplitFilePath(dir, name);
       name.SplitFileName(m_outputBaseName, ext);
     }
+    if (!m_pFile)
+      m_lines.AllocateItemList(unsigned(m_nEntryTotal));
     m_nEntryCount = m_nEntryTotal;
     m_outputPath = path;
     m_bDiaryOrder = ReadDiaryOrder();
@@ -143,16 +151,24 @@ bool CReportEngine::ReportRunMessages(CZQStatusList& status, bool bResult)
     status.AddFormattedMessage(IDS_REPORT_ATTACHMENTS_EXPORTED, m_attachmentFolder, ZQRETURN_OK);
 
   CZQStatusStruct* pFirst = status.GetCount() > 0 ? status.GetItem(0) : nullptr;
-  if (pFirst && pFirst->GetMessageType() >= ZQRETURN_ERROR) {
-    if (m_pForm)
+  const bool bError = pFirst && pFirst->GetMessageType() >= ZQRETURN_ERROR;
+  if (bError || m_bFetchFailed) {
+    // A failed fetch fails the run, also without an error of its own (a
+    // request gone).
+    if (m_bFetchFailed)
+      bResult = false;
+    if (!bError)
+      status.AddMessage(IDS_REPORT_GENERATION_FAILED, ZQRETURN_ERROR);
+    else if (m_pForm)
       m_pForm->ReplaceFieldIdsInStatus(status);
-    if (pFirst->GetMessageNum() == kMsgOutOfMemory) {
+    if (bError && status.GetItem(0)->GetMessageNum() == kMsgOutOfMemory) {
       Reset();
       m_bNullStatistic = false;
     }
-    CCSStatusError(pSession, IDS_REPORT_GENERATION_FAILED, status).Report();
+    CCSStatusError(pSession, bError ? IDS_REPORT_GENERATION_FAILED : 0, status).Report();
   } else if (m_bNullStatistic) {
-    CCSStatusError(pSession, IDS_NULL_STATISTIC_VALUES, status).Report();
+    status.AddMessage(IDS_NULL_STATISTIC_VALUES, ZQRETURN_WARNING);
+    CCSStatusError(pSession, 0, status).Report();
     m_bNullStatistic = false;
   } else if (status.GetCount() > 0 && pSession) {
     pSession->ShowStatusList(status, nullptr);

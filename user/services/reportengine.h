@@ -14,6 +14,8 @@
 
 #include <stdio.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "csrepdef.h"
@@ -27,6 +29,7 @@
 #include "zfcopenwnd.h"
 
 class CCSSchema;
+class CCSValue;
 class CZQServer;
 
 class CReportOutput {
@@ -67,7 +70,7 @@ public:
   // What the entry loop gives a writer for one index.
   enum EntryStep { kEntryStop, kEntryEnd, kEntrySkip, kEntryReady };
 
-  CReportEngine() = default;
+  CReportEngine();
   CReportEngine(const CReportEngine&) = delete;
   CReportEngine& operator=(const CReportEngine&) = delete;
   ~CReportEngine() override;
@@ -125,6 +128,9 @@ public:
   EntryStep NextReportEntry(int nIndex, CZQFieldValueList& values, CZQStatusList& status,
                             CReportProgress& progress);
   const CZQEntryId* GetReportEntryId(int nIndex) const { return m_entryIds.GetItem(nIndex); }
+  // The field values of the entry at an index of the run, through the
+  // entry cache; false when the fetch failed (its messages in status).
+  virtual bool FetchReportEntry(int nIndex, CZQFieldValueList& values, CZQStatusList& status);
   int GetEntryTotal() const { return m_nEntryTotal; }
 
   // ---- text formats ----
@@ -141,7 +147,11 @@ public:
   void WriteColumnTitles();
   void WriteMarginBlock(const CGNString& text, int nLines);
   void EndReport();
-  void WriteColumnRow(std::vector<CReportCell>& cells, int nCount, int nSeparatorLength);
+  // One empty cell per report column with the column's width.
+  std::vector<CReportCell> MakeColumnCells() const;
+  // One Column row: the cells side by side, each wrapped or cut to its
+  // width, separated by the effective column separator.
+  void WriteColumnRow(std::vector<CReportCell>& cells, int nCount);
   // The display text of a value in a column (mode: ValueMode); a null
   // value gives an empty text.
   void FormatColumnValue(const CReportColumn& column, const CZQFieldValueStruct* pValue, CGNString& text,
@@ -174,6 +184,8 @@ public:
 protected:
   // The width of a text line: characters per line less both margins.
   int GetTextWidth() const;
+  // The format of the report, whatever line mode the writers are in.
+  int ReportFormat() const { return m_definition.m_nFormat; }
   bool PrepareReportEntries(const CZQEntryListList& entries, bool bEntriesFinal, CZQStatusList& status);
   bool GetReportEntries(const CZQEntryListList& given, bool bEntriesFinal, CZQEntryListList& selected,
                         CZQStatusList& status);
@@ -186,8 +198,18 @@ protected:
   CGNString ConvertReportLine(const CGNString& text) const;
   bool ReportRunMessages(CZQStatusList& status, bool bResult);
   void WriteEmptyRecordLayout();
+  // The request separator lines in a line mode (0 Record, 6 Column).
+  void WriteRequestSeparator(int nLineMode);
+  // Group break and statistics of an entry, then the entry becomes the
+  // previous one.
+  void BeginGroupedEntry(const CZQFieldValueList& values, int nEntry);
   bool BreakPageForGroup();
   void WriteStatisticsRow(std::vector<CReportCell>& cells);
+  // A field reference of a statistic label from the previous entry; false
+  // for an unknown field or one without a value there.
+  bool ResolveLabelReference(const char* pszRef, CGNString& text);
+  // One statistics line in line mode 6 (Column) or 0.
+  void WriteStatisticsLine(const CGNString& text);
 
   long m_nStartTime = 0;
   int m_nPage = 1;
@@ -208,10 +230,16 @@ protected:
   CGNString m_outputBaseName;
   FILE* m_pFile = nullptr;
   bool m_bWriteError = false;
+  bool m_bFetchFailed = false;  // the run ended early: it fails, its lines stay
   int m_nCodeSet = 0;
   bool m_bDiaryOrder = false;
   bool m_bHeader = true;
-  bool m_bXmlAppend = false;  // append for the XML writer, cleared for a short file
+  bool m_bXmlAppend = false;
+  bool m_bInPageHook = false;  // a page break's own lines never break the page  // append for the XML writer, cleared for a short file
+
+  // One value of each field's kind, made once per run, that shows the
+  // values of its column.
+  std::map<ZQInternalId, std::unique_ptr<CCSValue>> m_shownValues;
 
   // Groups: the level of each report column (0 none), the first-entry
   // flag and the break level of the entry (-1 at the end of the report).

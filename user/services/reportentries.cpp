@@ -11,6 +11,7 @@
 #include "csstaterr.h"
 #include "csworkspace.h"
 #include "reportengine.h"
+#include "zfcmsgcat.h"
 #include "zfcqual.h"
 #include "zfcserver.h"
 
@@ -47,7 +48,7 @@ uint32_t GetQueryLimit(CCSSchema* pForm)
 CGNString FormatEntryProgress(int nEntry, int nTotal)
 {
   CGNString text;
-  text.LoadStringResource(IDS_REPORT_ENTRY_PROGRESS);
+  GetMessageTextByNumber(GetMessageCatalog(), text, IDS_REPORT_ENTRY_PROGRESS);
   for (int n : {nEntry, nTotal}) {
     const int nAt = text.Find("%d");
     if (nAt < 0)
@@ -148,12 +149,18 @@ CReportEngine::EntryStep CReportEngine::NextReportEntry(int nIndex, CZQFieldValu
 
   values.Free();
   CZQStatusList fetch;
-  if (!m_entryCache.GetEntry(nIndex, values, fetch)) {
+  if (!FetchReportEntry(nIndex, values, fetch)) {
     status = fetch;
+    m_bFetchFailed = true;
     return kEntryEnd;
   }
   status.Append(fetch);
   return values.GetCount() > 0 ? kEntryReady : kEntrySkip;
+}
+
+bool CReportEngine::FetchReportEntry(int nIndex, CZQFieldValueList& values, CZQStatusList& status)
+{
+  return m_entryCache.GetEntry(nIndex, values, status);
 }
 
 const CZQFieldValueStruct* CReportEngine::FindColumnValue(const CZQFieldValueList& values, int nColumn,

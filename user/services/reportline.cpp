@@ -38,25 +38,27 @@ bool CReportEngine::IsConvertedCodeSet(int nCodeSet)
 
 void CReportEngine::EmitLine(const char* pszText, bool bPageCheck, bool bConvert)
 {
-  if (bPageCheck && m_nLineOnPage == m_work.m_nLinesPerPage - m_work.m_nBottomMargin) {
+  if (bPageCheck && !m_bInPageHook && m_nLineOnPage == m_work.m_nLinesPerPage - m_work.m_nBottomMargin) {
+    m_bInPageHook = true;
     WritePageFooter();
     WritePageHeader();
     if ((m_work.m_nFormat == CReportDefinition::kColumn || m_work.m_nFormat == kLineColumnSeparator) &&
         m_work.m_nTitlesPer == CReportDefinition::kBreakPage)
       WriteColumnTitles();
+    m_bInPageHook = false;
   }
 
+  // A segment that ended in CR LF is a clean line.
   CGNString line(pszText ? pszText : "");
+  const unsigned int n = line.GetLength();
+  if (n > 0 && static_cast<const char*>(line)[n - 1] == '\r')
+    line.SubStrInBytes(0, int(n) - 1);
   if (!m_pFile) {
     m_lines.AddItem(bConvert ? ConvertReportLine(line) : line);
     ++m_nLineCount;
   } else if (!m_bWriteError) {
-    const unsigned int n = line.GetLength();
-    if (n > 0 && static_cast<const char*>(line)[n - 1] == '\r')
-      line.SubStrInBytes(0, int(n) - 1);
     line += '\n';
-    const CGNString out = bConvert ? ConvertReportLine(line) : line;
-    if (g_lineWriter(out, m_pFile) == EOF)
+    if (g_lineWriter(bConvert ? ConvertReportLine(line) : line, m_pFile) == EOF)
       m_bWriteError = true;
     ++m_nLineCount;
   }

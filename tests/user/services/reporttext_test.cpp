@@ -1,0 +1,183 @@
+// The text formats as a reader sees them: Record's wrapped lines and
+// request separators, Column rows with group columns left blank, cut and
+// wrapped cells, Compressed Text without page parts, header and title
+// placement, the status history table, masked passwords and currency
+// parts.
+#include "reportenginetest.h"
+#include "csvalfmt.h"
+
+namespace {
+
+class ReportTextTest : public ReportEngineTest {
+protected:
+  void OpenLong()
+  {
+    form_ = Open(*qdk_, "Long");
+    ASSERT_TRUE(form_);
+  }
+};
+
+TEST_F(ReportTextTest, RecordWrapsAtWordsAndIndentsContinuations)
+{
+  OpenLong();
+  CReportDefinition def = PlainLayout(CReportDefinition::kRecord, 40);
+  def.m_nLeftMargin = 2;
+  def.m_columns.Add(ReportColumn(kRepSummary, "Summary", 20));
+  def.m_requestSeparator = "=";
+  ASSERT_TRUE(Run(def));
+  const std::vector<std::string> expected = {
+      "  Summary : alpha bravo charlie delta ",
+      "     echo foxtrot golf hotel india",
+      "     juli",
+      "  " + std::string(38, '='),
+  };
+  EXPECT_EQ(expected, Lines());
+  // The first line holds at most the 38 characters of the text width, each
+  // continuation line five blanks and at most 29.
+  for (size_t i = 1; i + 1 < expected.size(); ++i)
+    EXPECT_LE(Lines()[i].size(), 5u + 29u);
+}
+
+TEST_F(ReportTextTest, RecordWithoutSeparatorLeavesOneEmptyLinePerRequest)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kRecord);
+  def.m_columns.Add(ReportColumn(kRepSummary, "S", 10));
+  def.m_columns.Add(ReportColumn(kRepCount, "", 10));
+  ASSERT_TRUE(Run(def, Requests({1, 2})));
+  EXPECT_EQ((std::vector<std::string>{"S : first", "1", "", "S : second", "2", ""}), Lines());
+}
+
+TEST_F(ReportTextTest, ColumnShowsAGroupColumnOnlyWhereItsGroupStarts)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kColumn);
+  def.m_columns.Add(ReportColumn(kRepRegion, "Region", 8));
+  def.m_columns.Add(ReportColumn(kRepOwner, "Owner", 6));
+  def.m_columns.Add(ReportColumn(kRepSummary, "Summary", 10));
+  def.m_sort.Add(CReportSortItem{kRepRegion, false});
+  def.m_sort.Add(CReportSortItem{kRepOwner, false});
+  def.m_sort.SetGroupCount(2);
+  ASSERT_TRUE(Run(def));
+  EXPECT_EQ((std::vector<std::string>{
+                "East     Ann    first",
+                "                second",  // nothing changed
+                "         Bob    third",   // the owner changed, the region did not
+                "West     Bob    fourth",
+            }),
+            Lines());
+}
+
+TEST_F(ReportTextTest, ColumnTitlesAndUnderlineOnEachPage)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kColumn);
+  def.m_nTitlesPer = CReportDefinition::kBreakPage;
+  def.m_columnSeparator = "|";
+  def.m_nLinesPerPage = 4;
+  def.m_columns.Add(ReportColumn(kRepSummary, "Summary", 7));
+  def.m_columns.Add(ReportColumn(kRepCount, "Count", 3));
+  ASSERT_TRUE(Run(def, Requests({1, 2, 3})));
+  EXPECT_EQ((std::vector<std::string>{"Summary|Cou", "-------|---", "first  |1", "second |2",
+                                      "Summary|Cou", "-------|---", "third  |3"}),
+            Lines());
+}
+
+TEST_F(ReportTextTest, LongFieldsAreCutOrWrappedToTheirColumns)
+{
+  OpenLong();
+  CReportDefinition def = PlainLayout(CReportDefinition::kColumn);
+  def.m_columns.Add(ReportColumn(536870913, "Note", 20));
+  def.m_columns.Add(ReportColumn(kRepSummary, "Summary", 24));
+  def.m_bTruncate = true;
+  ASSERT_TRUE(Run(def));
+  EXPECT_EQ((std::vector<std::string>{"abcdefghijklmnopqrst alpha bravo charlie delt"}), Lines());
+
+  // Wrapped, the longer cell goes on and the other is blank beside it.
+  def.m_bTruncate = false;
+  ASSERT_TRUE(Run(def));
+  EXPECT_EQ((std::vector<std::string>{
+                "abcdefghijklmnopqrst alpha bravo charlie",
+                "uvwxyzABCDEFGHIJKLMN delta echo foxtrot golf",
+                "OPQRSTUVWX           hotel india juli",
+            }),
+            Lines());
+}
+
+TEST_F(ReportTextTest, CompressedTextHasNoPageParts)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kCompressed);
+  def.m_title = "Title";
+  def.m_header = "Header";
+  def.m_footer = "Footer";
+  def.m_nTopMargin = 2;
+  def.m_nBottomMargin = 2;
+  def.m_nLinesPerPage = 5;
+  def.m_nPageBreakPer = CReportDefinition::kBreakRequest;
+  def.m_columnSeparator = ";";
+  def.m_columns.Add(ReportColumn(kRepSummary, "Summary", 10));
+  def.m_columns.Add(ReportColumn(kRepOwner, "Owner", 10));
+  ASSERT_TRUE(Run(def, Requests({1, 2, 3, 4})));
+  EXPECT_EQ((std::vector<std::string>{"first;Ann", "second;Ann", "third;Bob", "fourth;Bob"}), Lines());
+}
+
+TEST_F(ReportTextTest, HeaderLinesBeyondTheTopMarginAreDropped)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kRecord);
+  def.m_header = "one\\ntwo\\nthree";
+  def.m_nTopMargin = 2;
+  def.m_columns.Add(ReportColumn(kRepSummary, "", 10));
+  ASSERT_TRUE(Run(def, Requests({1})));
+  EXPECT_EQ((std::vector<std::string>{"one", "two", "first", ""}), Lines());
+}
+
+TEST_F(ReportTextTest, TitleIsCentredInTheTextWidth)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kColumn, 40);
+  def.m_nLeftMargin = 2;
+  def.m_title = "Report $PAGE$";
+  def.m_columns.Add(ReportColumn(kRepSummary, "", 10));
+  ASSERT_TRUE(Run(def, Requests({1})));
+  // The split line holds the margin (L = 2 + 8); (38 - 10) / 2 blanks go in
+  // front and the line is written after the margin once more.
+  const std::string title = std::string(2 + 14 + 2, ' ') + "Report 1";
+  EXPECT_EQ((std::vector<std::string>{"", "", title, "", "", "  first"}), Lines());
+}
+
+TEST_F(ReportTextTest, StatusHistoryIsATableWithOneLinePerStatus)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kRecord, 200);
+  def.m_columns.Add(ReportColumn(kRepHistory, "History", 10));
+  ASSERT_TRUE(Run(def, Requests({1})));
+  CGNString at1000, at2000;
+  FormatDateTimeValue(1000, 2, at1000, 0);
+  FormatDateTimeValue(2000, 2, at2000, 0);
+  const std::string blanks(30, ' ');
+  EXPECT_EQ((std::vector<std::string>{
+                "History : ",
+                "   New        Ann" + std::string(27, ' ') + "   " + static_cast<const char*>(at1000),
+                "   Assigned   " + blanks + "   ",
+                "   Closed     Bob" + std::string(27, ' ') + "   " + static_cast<const char*>(at2000),
+                "",
+            }),
+            Lines());
+}
+
+TEST_F(ReportTextTest, CellsOfPasswordsHistoryAndCurrencyParts)
+{
+  CReportDefinition def = PlainLayout(CReportDefinition::kCompressed);
+  def.m_columnSeparator = "|";
+  def.m_columns.Add(ReportColumn(CReportEngine::kPasswordFieldId, "", 10));
+  CReportColumn user = ReportColumn(kRepHistory, "", 10);
+  user.m_nStatusIndex = 2;
+  user.m_nStatusPart = 0;
+  def.m_columns.Add(user);
+  for (int part : {1, 2, 4, 4}) {
+    CReportColumn price = ReportColumn(kRepPrice, "", 10);
+    price.m_bPartGiven = true;
+    price.m_nCurrencyPart = part;
+    price.m_currencyCode = def.m_columns.GetCount() == 4 ? "EUR" : "JPY";
+    def.m_columns.Add(price);
+  }
+  ASSERT_TRUE(Run(def, Requests({1, 3})));
+  EXPECT_EQ((std::vector<std::string>{"**********|Bob|12.50|USD|11.25 EUR|1800 JPY", "**********|||||"}), Lines());
+}
+
+}  // namespace

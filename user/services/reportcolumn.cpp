@@ -1,0 +1,180 @@
+// The Column and Compressed Text formats. A Column row sets the cells of an
+// entry side by side, each wrapped (or cut) to its column's width, for as
+// many physical lines as its longest cell needs; group columns show their
+// value only where their group starts. Compressed Text writes each entry as
+// one line of values joined by the column separator.
+#include <string.h>
+
+#include "reportengine.h"
+#include "reporttext.h"
+
+namespace {
+
+bool IsCellBreak(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The next piece of a wrapped cell from offset, padded to width; true when
+// the text is used up.
+bool TakeCellSegment(std::string& text, size_t width, size_t& offset, std::string& segment)
+{
+  if (offset == 0) {
+    for (char& c : text)
+      if (c == '\r')
+        c = ' ';
+    if (text.find('\t') != std::string::npos)
+      text = ExpandReportTabs(text.c_str());
+  }
+  segment.clear();
+  if (offset < text.size()) {
+    const char* rest = text.data() + offset;
+    const size_t restLen = text.size() - offset;
+    size_t n = restLen;
+    if (restLen > width) {
+      size_t k = width + 1;
+      while (k-- > 0)
+        if (IsCellBreak(rest[k]))
+          break;
+      n = k <= width ? k : ReportCharFit(rest, restLen, width);
+      if (n == 0 && !IsCellBreak(rest[0]))
+        n = ReportCharFit(rest, restLen, width);
+    }
+    const char* lf = static_cast<const char*>(memchr(rest, '\n', n));
+    if (lf)
+      n = size_t(lf - rest);
+    segment.assign(rest, n);
+    offset += n;
+    if (offset < text.size() && (n == 0 || IsCellBreak(text[offset])))
+      ++offset;
+  }
+  PadReportText(segment, width);
+  return offset >= text.size();
+}
+
+}  // namespace
+
+std::vector<CReportCell> CReportEngine::MakeColumnCells() const
+{
+  std::vector<CReportCell> cells(static_cast<size_t>(m_work.m_columns.GetCount()));
+  for (size_t c = 0; c < cells.size(); ++c)
+    cells[c].m_nWidth = m_work.m_columns.GetItem(int(c))->m_nWidth;
+  return cells;
+}
+
+void CReportEngine::WriteColumnRow(std::vector<CReportCell>& cells, int nCount)
+{
+  const std::string separator(m_work.m_effectiveColumnSeparator);
+  std::vector<std::string> texts(static_cast<size_t>(nCount));
+  for (int i = 0; i < nCount; ++i)
+    texts[size_t(i)] = static_cast<const char*>(cells[size_t(i)].m_text);
+  std::vector<size_t> offsets(static_cast<size_t>(nCount), 0);
+  std::string line, segment;
+  bool bFinished = false;
+  while (!bFinished) {
+    bFinished = true;
+    line.clear();
+    size_t lastEnd = 0;
+    for (int i = 0; i < nCount; ++i) {
+      const size_t width = size_t(cells[size_t(i)].m_nWidth > 0 ? cells[size_t(i)].m_nWidth : 0);
+      std::string& text = texts[size_t(i)];
+      if (text.empty()) {
+        segment.assign(width, ' ');
+      } else if (m_work.m_bTruncate) {
+        segment.assign(text, 0, ReportCharFit(text.data(), text.size(), width));
+        PadReportText(segment, width);
+        text.clear();
+      } else if (!TakeCellSegment(text, width, offsets[size_t(i)], segment)) {
+        bFinished = false;
+      }
+      line += segment;
+      lastEnd = line.size();
+      line += separator;
+    }
+    line.resize(lastEnd);
+    const size_t end = line.find_last_not_of(' ');
+    line.resize(end == std::string::npos ? 0 : end + 1);
+    WriteWrappedLine(line.c_str(), nullptr, true);
+  }
+}
+
+bool CReportEngine::WriteColumnReport(CZQStatusList& status, CReportProgress& progress)
+{
+  const int nColumns = m_work.m_columns.GetCount();
+  m_work.m_nColumnCount = nColumns;
+  std::vector<CReportCell> cells = MakeColumnCells();
+  StartGroups();
+  WritePageHeader();
+  WriteReportTitle();
+  if (m_work.m_nTitlesPer >= CReportDefinition::kBreakPage || m_bPreview)
+    WriteColumnTitles();
+  AssignColumnGroupLevels();
+
+  CZQFieldValueList values;
+  for (int j = 0; j < m_nEntryTotal; ++j) {
+    const EntryStep step = NextReportEntry(j, values, status, progress);
+    if (step == kEntryStop)
+      return false;
+    if (step == kEntryEnd)
+      return true;
+    if (step == kEntrySkip)
+      continue;
+    BeginGroupedEntry(values, j);
+    bool bShown = false;
+    for (int c = 0; c < nColumns; ++c) {
+      const CReportColumn& column = *m_work.m_columns.GetItem(c);
+      const int nLevel = m_columnLevels[size_t(c)];
+      CReportCell& cell = cells[size_t(c)];
+      cell.m_text.Empty();
+      if (nLevel == 0 || (m_nBreakLevel != 0 && nLevel >= m_nBreakLevel)) {
+        FormatColumnValue(column, FindFirstValue(values, column.m_fieldId), cell.m_text, kValueText);
+        bShown = true;
+      }
+    }
+    if (bShown) {
+      WriteColumnRow(cells, nColumns);
+      if (!m_work.m_effectiveRequestSeparator.IsEmpty())
+        WriteRequestSeparator(kLineColumnSeparator);
+    }
+    m_nBreakLevel = 0;
+  }
+  WriteEndStatistics();
+  EndReport();
+  return true;
+}
+
+bool CReportEngine::WriteCompressedReport(CZQStatusList& status, CReportProgress& progress)
+{
+  StartGroups();
+  WritePageHeader();
+  WriteReportTitle();
+  WriteColumnTitles();
+  const int nColumns = m_work.m_columns.GetCount();
+  m_work.m_nColumnCount = nColumns;
+  AssignColumnGroupLevels();
+
+  CZQFieldValueList values;
+  CGNString value;
+  std::string line;
+  for (int j = 0; j < m_nEntryTotal; ++j) {
+    const EntryStep step = NextReportEntry(j, values, status, progress);
+    if (step == kEntryStop)
+      return false;
+    if (step == kEntryEnd)
+      return true;
+    if (step == kEntrySkip)
+      continue;
+    BeginGroupedEntry(values, j);
+    line.clear();
+    for (int c = 0; c < nColumns; ++c) {
+      const CReportColumn& column = *m_work.m_columns.GetItem(c);
+      FormatColumnValue(column, FindFirstValue(values, column.m_fieldId), value, kValueOneLine);
+      if (c > 0)
+        line += static_cast<const char*>(m_work.m_effectiveColumnSeparator);
+      line += static_cast<const char*>(value);
+    }
+    if (nColumns > 0)
+      WriteWrappedLine(line.c_str(), nullptr, true);
+    m_nBreakLevel = 0;
+  }
+  WriteEndStatistics();
+  EndReport();
+  return true;
+}
