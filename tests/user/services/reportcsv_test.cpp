@@ -81,4 +81,22 @@ TEST_F(ReportCsvTest, PasswordsAreWrittenEncryptedUnderTheExportKey)
   EXPECT_STREQ("hidden", encrypted.c_str());
 }
 
+TEST_F(ReportCsvTest, DatesDiaryAndStatusHistoryAsTheTextLayoutsShowThem)
+{
+  const std::string out =
+      Run(DataDefinition(CReportDefinition::kCsv, {7, kDataNotes, kDataOpened, kDataDue, kDataAt, 15}), "rep.csv",
+          false, OneEntry("000000000000001"));
+  // The diary's and the history's lines joined by blanks; the history's
+  // names padded to the longest ("Assigned"), its users to 30.
+  const std::string blanks30(30, ' ');
+  EXPECT_EQ("\"Status\",\"Notes\",\"Opened\",\"Due\",\"At\",\"Status History\"\r\n"
+            "\"Assigned\",\"Sunday, September 9, 2001 1:46:40 AM Bob  first    "
+            "Sunday, September 9, 2001 1:48:20 AM Ann  second  \","
+            "\"Sunday, September 9, 2001 1:46:40 AM\",\"" + std::string("Saturday, February 3, 2001") + "\",\"1:00:00 AM\",\"" +
+                "New        " + blanks30 + "    Assigned   Bob" + std::string(27, ' ') +
+                "   Sunday, September 9, 2001 1:46:40 AM Fixed      " + blanks30 + "    Closed     " + blanks30 +
+                "   \"\r\n",
+            out);
+}
+
 }  // namespace
