@@ -124,7 +124,7 @@ bool CReportEngine::WriteColumnReport(CZQStatusList& status, CReportProgress& pr
       CReportCell& cell = cells[size_t(c)];
       cell.m_text.Empty();
       if (nLevel == 0 || (m_nBreakLevel != 0 && nLevel >= m_nBreakLevel)) {
-        FormatColumnValue(column, FindFirstValue(values, column.m_fieldId), cell.m_text, kValueText);
+        FormatColumnValue(column, FindFirstValue(m_previousEntry, column.m_fieldId), cell.m_text, kValueText);
         bShown = true;
       }
     }
@@ -165,7 +165,7 @@ bool CReportEngine::WriteCompressedReport(CZQStatusList& status, CReportProgress
     line.clear();
     for (int c = 0; c < nColumns; ++c) {
       const CReportColumn& column = *m_work.m_columns.GetItem(c);
-      FormatColumnValue(column, FindFirstValue(values, column.m_fieldId), value, kValueOneLine);
+      FormatColumnValue(column, FindFirstValue(m_previousEntry, column.m_fieldId), value, kValueOneLine);
       if (c > 0)
         line += static_cast<const char*>(m_work.m_effectiveColumnSeparator);
       line += static_cast<const char*>(value);

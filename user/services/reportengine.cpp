@@ -11,6 +11,7 @@
 #include "csschema.h"
 #include "csstaterr.h"
 #include "csvalue.h"
+#include "oskeepawake.h"
 #include "zfcmsg.h"
 
 namespace {
@@ -107,6 +108,9 @@ bool CReportEngine::RunReport(CZQServer& server, CCSSchema& form, const CReportD
   }
 
   m_nCodeSet = mbGetLocaleCodeSet();
+  // A run is one long piece of work: one guard keeps the machine awake for
+  // all of it, rather than one for each value the writers touch.
+  OSKeepAwake awake(1);
   bool bResult = true;
   switch (m_work.m_nFormat) {
   case CReportDefinition::kRecord:

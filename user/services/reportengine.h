@@ -28,6 +28,7 @@
 #include "zfclist.h"
 #include "zfcopenwnd.h"
 
+class CCSFieldInstance;
 class CCSSchema;
 class CCSValue;
 class CZQServer;
@@ -200,11 +201,13 @@ protected:
   void WriteEmptyRecordLayout();
   // The request separator lines in a line mode (0 Record, 6 Column).
   void WriteRequestSeparator(int nLineMode);
-  // Group break and statistics of an entry, then the entry becomes the
-  // previous one.
-  void BeginGroupedEntry(const CZQFieldValueList& values, int nEntry);
+  // Group break and statistics of an entry, then the entry's values move to
+  // the previous entry, where the writer reads them.
+  void BeginGroupedEntry(CZQFieldValueList& values, int nEntry);
   bool BreakPageForGroup();
   void WriteStatisticsRow(std::vector<CReportCell>& cells);
+  // The display text of a value through a value of its field's kind.
+  void ShowValueOfKind(CCSFieldInstance& field, const CZQValueStruct& value, CGNString& text);
   // A field reference of a statistic label from the previous entry; false
   // for an unknown field or one without a value there.
   bool ResolveLabelReference(const char* pszRef, CGNString& text);
@@ -227,6 +230,7 @@ protected:
   CZQInternalIdList m_fetchIds;
   CZQEntryIdList m_entryIds;
   int m_nEntryTotal = 0;
+  CGNString m_progressText;  // "Entry %d of %d", read once per run
   CGNString m_outputBaseName;
   FILE* m_pFile = nullptr;
   bool m_bWriteError = false;

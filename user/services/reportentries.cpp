@@ -45,10 +45,9 @@ uint32_t GetQueryLimit(CCSSchema* pForm)
 
 // "Entry %d of %d": the text is the string table's, so its two numbers are
 // put in by hand rather than trusting it as a format.
-CGNString FormatEntryProgress(int nEntry, int nTotal)
+CGNString FormatEntryProgress(const CGNString& form, int nEntry, int nTotal)
 {
-  CGNString text;
-  GetMessageTextByNumber(GetMessageCatalog(), text, IDS_REPORT_ENTRY_PROGRESS);
+  CGNString text(form);
   for (int n : {nEntry, nTotal}) {
     const int nAt = text.Find("%d");
     if (nAt < 0)
@@ -101,6 +100,7 @@ bool CReportEngine::PrepareReportEntries(const CZQEntryListList& entries, bool b
     if (!m_entryIds.Add(selected.GetItem(i)->GetEntryId().GetIds(), 0))
       return false;
   m_nEntryTotal = m_entryCache.Init(m_pServer, m_pForm->GetSchemaName(), &m_entryIds, &m_fetchIds);
+  GetMessageTextByNumber(GetMessageCatalog(), m_progressText, IDS_REPORT_ENTRY_PROGRESS);
   return true;
 }
 
@@ -144,7 +144,7 @@ CReportEngine::EntryStep CReportEngine::NextReportEntry(int nIndex, CZQFieldValu
 {
   if (progress.CheckCancel() || m_bWriteError)
     return kEntryStop;
-  progress.SetText(FormatEntryProgress(nIndex + 1, m_nEntryTotal));
+  progress.SetText(FormatEntryProgress(m_progressText, nIndex + 1, m_nEntryTotal));
   progress.StepIt();
 
   values.Free();

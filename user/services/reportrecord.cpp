@@ -27,7 +27,7 @@ bool CReportEngine::WriteRecordReport(CZQStatusList& status, CReportProgress& pr
     BeginGroupedEntry(values, j);
     for (int c = 0; c < nColumns; ++c) {
       const CReportColumn& column = *m_work.m_columns.GetItem(c);
-      FormatColumnValue(column, FindFirstValue(values, column.m_fieldId), value, kValueText);
+      FormatColumnValue(column, FindFirstValue(m_previousEntry, column.m_fieldId), value, kValueText);
       CGNString cell;
       if (!column.m_title.IsEmpty()) {
         cell = column.m_title;
@@ -69,9 +69,17 @@ void CReportEngine::WriteRequestSeparator(int nLineMode)
   m_work.m_nFormat = nFormat;
 }
 
-void CReportEngine::BeginGroupedEntry(const CZQFieldValueList& values, int nEntry)
+void CReportEngine::BeginGroupedEntry(CZQFieldValueList& values, int nEntry)
 {
   DetectGroupBreak(values);
   HandleGroupBreak(values, nEntry);
-  m_previousEntry = values;
+  // The values move to the previous entry uncopied: a report touches each
+  // value as few times as it can.
+  m_previousEntry.Free();
+  for (int i = 0; i < values.GetCount(); ++i) {
+    const intptr_t item = values.CGNList::GetItem(i);
+    if (!m_previousEntry.CGNList::AddItem(item))
+      delete reinterpret_cast<CZQFieldValueStruct*>(item);
+  }
+  values.CGNList::Free();
 }

@@ -41,6 +41,16 @@ CGNString FormatStatusHistoryTable(const std::vector<CCSStatusHistoryValue::Hist
   return table;
 }
 
+// A character or integer value of a field of its own type, other than the
+// group lists (104, 112), whose kinds show group names.
+bool IsPlainValue(ZQInternalId id, int nFieldType, const CZQValueStruct& value)
+{
+  if (id == 104 || id == 112)
+    return false;
+  return (nFieldType == kFieldTypeChar && value.GetDataType() == ZQDATA_TYPE_CHAR) ||
+         (nFieldType == kFieldTypeInteger && value.GetDataType() == ZQDATA_TYPE_INTEGER);
+}
+
 }  // namespace
 
 void CReportEngine::FormatColumnValue(const CReportColumn& column, const CZQFieldValueStruct* pValue, CGNString& text,
@@ -113,18 +123,31 @@ void CReportEngine::FormatColumnValue(const CReportColumn& column, const CZQFiel
     return;
   }
 
-  std::unique_ptr<CCSValue>& pKind = m_shownValues[pValue->GetFieldId()];
+  const int nType = pField->GetField() ? int(pField->GetField()->GetFieldType()) : 0;
+  if (IsPlainValue(id, nType, value)) {
+    // Text and numbers show as they are: no value of the kind is needed.
+    if (value.GetDataType() == ZQDATA_TYPE_INTEGER)
+      text.sprintf("%ld", long(value.GetInteger()));
+    else
+      text = value.GetCharValue();
+  } else {
+    ShowValueOfKind(*pField, value, text);
+  }
+  if (nMode == kValueOneLine && (nType == kFieldTypeChar || nType == kFieldTypeDiary)) {
+    text.Replace('\n', ' ');
+    text.Replace('\r', ' ');
+  }
+}
+
+void CReportEngine::ShowValueOfKind(CCSFieldInstance& field, const CZQValueStruct& value, CGNString& text)
+{
+  std::unique_ptr<CCSValue>& pKind = m_shownValues[field.GetField() ? field.GetField()->GetFieldId() : 0];
   if (!pKind)
-    pKind.reset(CreateValueForField(pField, m_pForm));
+    pKind.reset(CreateValueForField(&field, m_pForm));
   CCSValue* pShown = pKind.get();
   if (!pShown)
     return;
   pShown->Assign(value, m_pForm);
   const auto* pTime = dynamic_cast<const CCSTimeValue*>(pShown);
   pShown->GetDisplayText(text, pTime ? pTime->GetDisplayFormat() : 0, -1, m_bDiaryOrder ? 0u : 1u);
-  const int nType = pField->GetField() ? int(pField->GetField()->GetFieldType()) : 0;
-  if (nMode == kValueOneLine && (nType == kFieldTypeChar || nType == kFieldTypeDiary)) {
-    text.Replace('\n', ' ');
-    text.Replace('\r', ' ');
-  }
 }
