@@ -79,9 +79,14 @@ OSKeepAwake::OSKeepAwake(unsigned char keepAwake) {
   }
   m_keepAwake = keepAwake;
   if (m_keepAwake && m_lpfnDllFunc1 != nullptr) {
-    m_lpfnDllFunc1(kAwakeState);
+    // The state holds until the last guard clears it, so only the first
+    // of nested guards sets it: every value reset takes a guard, and the
+    // call is a round trip to the system.
     EnterCriticalSection(&m_awakeCritSect);
-    if (++m_awakeCtr == 1) SetEvent(m_threadAwakeEvent);
+    if (++m_awakeCtr == 1) {
+      m_lpfnDllFunc1(kAwakeState);
+      SetEvent(m_threadAwakeEvent);
+    }
     LeaveCriticalSection(&m_awakeCritSect);
   }
 }
