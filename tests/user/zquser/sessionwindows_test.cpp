@@ -7,7 +7,8 @@
 // windows, and the error dialog with details. Runs leave
 // sessionwindows_open.bmp in the scratch folder (sessionwindows_open.png
 // beside this file is such, converted), sessionwindows_results.bmp (a
-// results window opened from outside) and sessionwindows_details.bmp.
+// results window opened from outside) and sessionwindows_details.bmp (the
+// error dialog with details; its .png is beside this file too).
 #include <windows.h>
 
 #include <gtest/gtest.h>
