@@ -197,6 +197,7 @@
 #define IDS_LIST_CLEAR 5237
 #define IDS_SORT_DUPLICATE 5097
 #define IDS_ALERTS_NO_SERVER 5511
+#define IDS_ASK_SAVE_POPUP_EDITS 5506
 #define IDS_MSG_NO_MATCH 1200
 // Form window: commands.
 #define ID_FORM_SAVE 7302
@@ -235,6 +236,7 @@
 #define IDR_FORM_CONTEXT_MENU 5043
 #define IDR_FIELD_CONTEXT_MENU 5044
 #define ID_FORM_COPY_ALL 7342
+#define ID_FORM_PASTE_ALL 7343
 #define ID_FORM_SAVE_SEARCH 7358
 #define ID_FORM_WHATS_THIS 57669
 // Form window: the details banner's images by mode, the New Request

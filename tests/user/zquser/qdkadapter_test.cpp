@@ -2,23 +2,33 @@
 // a view answers its fixed value (called through the services' interface,
 // as the services call it), the adapters' numbers per session, the service
 // modes, field texts set through an activated frame, the frame's position,
-// the prompt pane's messages and buttons, and the row limit of a reload.
+// the prompt pane's messages and buttons, the row limit of a reload, the
+// results' chunks and requests, the question about text left in popup
+// editors, and labels and fonts on the symbols.
 // Runs leave qdkadapter_prompt.bmp in the scratch folder
 // (qdkadapter_prompt.png beside this file is such, converted).
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "cappenv.h"
 #include "childframe.h"
 #include "ctltest.h"
+#include "editfield.h"
+#include "editor.h"
 #include "formview.h"
 #include "promptbar.h"
 #include "sessionwndtest.h"
+#include "usreditfield.h"
+#include "symfonts.h"
+#include "symsession.h"
 #include "zfcopenwnd.h"
 
 namespace {
@@ -182,7 +192,26 @@ TEST(QdkSchemaAdapter, RowLimitOfAReloadFromRow)
   }
 }
 
-class QdkAdapterWindowTest : public SessionWindowTest {};
+class QdkAdapterWindowTest : public SessionWindowTest {
+protected:
+  // A character field's symbol in the window, drawn with the test's symbol
+  // session (form views make no field symbols of their own yet).
+  EditField* AddEditSymbol(CQDKSchemaAdapter& window, uint32_t id)
+  {
+    CMDISchemaView* pView = window.GetView();
+    pView->SetSymbolSession(&symbols_);
+    pView->BuildForm(true, false);
+    SymbolList* pList = pView->GetSymbolList();
+    auto* pEdit = new CUsrEditField(pView, pList, "Field", RECT{10, 10, 280, 34}, RECT{0, 0, 60, 20}, RECT{},
+                                    RECT{}, RECT{}, 0, FALSE);
+    pList->AddChild(pEdit);
+    CCSFieldInstance* pField = window.FindField(id);
+    pField->SetWindowLink(pEdit);
+    pEdit->SetUserData(pField);
+    return pEdit;
+  }
+  SymbolSession symbols_{GetModuleHandleA(nullptr)};
+};
 
 TEST_F(QdkAdapterWindowTest, AdaptersAreNumberedPerSession)
 {
@@ -341,6 +370,182 @@ TEST_F(QdkAdapterWindowTest, FieldsThroughTheAdapter)
   EXPECT_TRUE(pWindow->GetDocument()->IsModified());
   pWindow->SetModifiedFlag(false);
   EXPECT_FALSE(pWindow->GetDocument()->IsModified());
+}
+
+}  // namespace
+
+namespace {
+
+// A form with five requests.
+class QdkAdapterResultsTest : public SessionWindowTest {
+protected:
+  std::string ExtraForms() const override
+  {
+    return "form Rows\nfield 1 char Request ID\nfield 8 char Title\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+           "entry\n8 one\nentry\n8 two\nentry\n8 three\nentry\n8 four\nentry\n8 five\n";
+  }
+  void TearDown() override
+  {
+    formframetest::ClearSteps();
+    CAppEnv::SetIsLimitedQuery(0);
+    SessionWindowTest::TearDown();
+  }
+  // The listings the server was asked for since the last call.
+  std::vector<std::string> NewLists()
+  {
+    std::vector<std::string> lists = server_.OutputLines("list Rows ");
+    std::vector<std::string> out(lists.begin() + std::min(seen_, lists.size()), lists.end());
+    seen_ = lists.size();
+    for (auto& line : out)
+      line = line.substr(0, line.find(" count"));
+    return out;
+  }
+  size_t seen_ = 0;
+};
+
+TEST_F(QdkAdapterResultsTest, ReloadsFromARowAndChunks)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Rows", 2);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CSchemaAdapter& a = *pWindow;
+  CAppEnv::SetIsLimitedQuery(0);
+  CZQStatusList status;
+  ASSERT_TRUE(pWindow->RunSearch(status));
+  EXPECT_EQ((std::vector<std::string>{"first 0 max 2147483647"}), NewLists());
+  // Results that do not come in chunks do not move by chunks.
+  EXPECT_EQ(0, a.GetResultsChunkSize());
+  a.NextResultsChunk();
+  a.PreviousResultsChunk();
+  EXPECT_EQ(0, a.GetResultsChunkStart());
+  EXPECT_EQ((std::vector<std::string>{}), NewLists());
+  // A reload from a row: the start text counts from 1; the count text "0"
+  // is the client's maximum, an empty or other text the own chunk size; a
+  // reload that finds nothing goes back to the old start.
+  static const struct {
+    const char* start;
+    const char* count;
+    bool limited;
+    const char* list;
+    int startAfter, rows;
+  } kLoads[] = {{"2", "0", true, "first 1 max 3", 1, 3},
+                {"0", "0", false, "first 0 max 2147483647", 0, 5},
+                {"3", "", false, "first 2 max 0", 2, 3},
+                {"1", "abc", false, "first 0 max 0", 0, 5},
+                {"4", "1", false, "first 3 max 1", 3, 1},
+                {"9", "1", false, "first 8 max 1", 3, 0}};
+  CAppEnv::SetMaxInQuery(3);
+  // A search window says so when a reload finds nothing; the step answers
+  // each such box.
+  std::vector<std::string> told;
+  std::vector<std::function<int()>> answer(40, [&] {
+    HWND hBox = GetLastActivePopup(frame_->m_hWnd);
+    char text[64] = "";
+    GetWindowTextA(hBox, text, sizeof text);
+    if (hBox != frame_->m_hWnd && strstr(text, "Warning")) {
+      told.push_back(text);
+      PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+    }
+    return 100;
+  });
+  formframetest::During(answer);
+  for (const auto& c : kLoads) {
+    SCOPED_TRACE(std::string("\"") + c.start + "\" \"" + c.count + "\"");
+    CAppEnv::SetIsLimitedQuery(c.limited ? 1 : 0);
+    a.LoadResultsFromRow(c.start, c.count);
+    EXPECT_EQ((std::vector<std::string>{c.list}), NewLists());
+    EXPECT_EQ(c.startAfter, a.GetResultsChunkStart());
+    EXPECT_EQ(c.rows, pWindow->GetDocument()->GetEntries().GetCount());
+  }
+  formframetest::ClearSteps();
+  EXPECT_EQ(1u, told.size());
+  // Afterwards the search takes no limit of its own again.
+  CAppEnv::SetIsLimitedQuery(0);
+  pWindow->GetView()->GetDocument()->GetResultsPane()->SetChunkStart(0);
+  a.SearchOrRefresh();
+  EXPECT_EQ((std::vector<std::string>{"first 0 max 2147483647"}), NewLists());
+}
+
+TEST_F(QdkAdapterResultsTest, NextAndPreviousResultShowTheRequests)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Rows", 2);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CSchemaAdapter& a = *pWindow;
+  CZQStatusList status;
+  ASSERT_TRUE(pWindow->RunSearch(status));
+  std::vector<std::string> shown;
+  for (bool bNext : {true, true, true, false}) {
+    bNext ? a.NextResult() : a.PreviousResult();
+    shown.push_back(FieldTextOf(*pWindow, 8));
+  }
+  // The search selected the first request.
+  EXPECT_EQ((std::vector<std::string>{"two", "three", "four", "three"}), shown);
+  // In another mode the request selected in the list is shown at once.
+  a.SetFieldText(8, "");
+  pWindow->GetFormView()->SetWindowMode(3);
+  a.RunSearchOrShowResult();
+  EXPECT_EQ("three", FieldTextOf(*pWindow, 8));
+}
+
+TEST_F(QdkAdapterWindowTest, ApplyingAsksAboutTextInPopupEditors)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CMDISchemaView& view = *pWindow->GetView();
+  EditField* pEdit = AddEditSymbol(*pWindow, 8);
+  EXPECT_FALSE(view.DetectPopupEditorChanges());
+  pEdit->OpenTextEditor(view.m_hWnd);
+  ASSERT_TRUE(pEdit->GetTextEditor());
+  EXPECT_FALSE(view.DetectPopupEditorChanges());
+  pEdit->GetTextEditor()->SetEditorText("from the popup");
+  EXPECT_TRUE(view.DetectPopupEditorChanges());
+  // Cancel saves nothing and answers false; No submits without the popup's
+  // text; Yes takes it first.
+  static const struct {
+    int answer;
+    bool result;
+    const char* submitted;  // null: nothing reached the server
+  } kCases[] = {{IDCANCEL, false, nullptr}, {IDNO, true, ""}, {IDYES, true, "from the popup"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    app_.boxes.clear();
+    app_.answer = c.answer;
+    const size_t nBefore = server_.OutputLines("3 fields").size();
+    EXPECT_EQ(c.result, pWindow->ApplyChanges());
+    EXPECT_EQ((std::vector<std::string>{"Do you want to save your changes in popup editors?"}), app_.boxes);
+    EXPECT_EQ(nBefore + (c.submitted ? 1 : 0), server_.OutputLines("3 fields").size());
+    if (c.submitted)
+      EXPECT_EQ(c.submitted, FieldTextOf(*pWindow, 8));
+  }
+  EXPECT_FALSE(view.DetectPopupEditorChanges());
+}
+
+TEST_F(QdkAdapterWindowTest, LabelsAndFontsReachTheSymbols)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  SymbolBase* pSymbol = AddEditSymbol(*pWindow, 8);
+  CCSFieldInstance* pField = pWindow->FindField(8);
+  pWindow->SetFieldLabel(pField, "Summary");
+  char name[64] = "";
+  pSymbol->GetName(name, sizeof name);
+  EXPECT_STREQ("Summary", name);
+  const HFONT hDefault = pSymbol->GetLabelFont();
+  static const struct {
+    const char* font;
+    const char* kept;
+  } kFonts[] = {{"Header1", "Header1"}, {"header2", "Header2"}, {"Wingdings", "Default"}, {"", "Default"},
+                {"Default", "Default"}};
+  for (const auto& c : kFonts) {
+    SCOPED_TRACE(c.font);
+    pWindow->SetFieldFont(pField, c.font);
+    CGNString font;
+    pWindow->GetFieldFont(pField, font);
+    EXPECT_EQ(c.kept, Text(font));
+    // The default class draws as the label's style says.
+    const bool bDefault = strcmp(c.kept, "Default") == 0;
+    EXPECT_EQ(bDefault ? hDefault : pSymbol->GetFontTable()->GetFontByName(c.kept), pSymbol->GetLabelFont());
+  }
 }
 
 }  // namespace

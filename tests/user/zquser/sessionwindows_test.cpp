@@ -2,11 +2,13 @@
 // server: the current window with dialog forms running, the window lists
 // and views of each session, hidden windows and dialogs, saving by mode,
 // opening by type with entry ids, field texts and searches, the registry
-// of windows by name, and closing windows (another session's stay; every
-// closed window's workflow stops). Runs leave sessionwindows_open.bmp in
-// the scratch folder (sessionwindows_open.png beside this file is such,
-// converted), and sessionwindows_results.bmp (a results window opened
-// from outside).
+// of windows by name, closing windows (another session's stay; every
+// closed window's workflow stops), searches and requests into new or given
+// windows, and the error dialog with details. Runs leave
+// sessionwindows_open.bmp in the scratch folder (sessionwindows_open.png
+// beside this file is such, converted), sessionwindows_results.bmp (a
+// results window opened from outside) and sessionwindows_details.bmp (the
+// error dialog with details; its .png is beside this file too).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -174,6 +176,19 @@ TEST_F(SessionWindowsTest, AHiddenWindowShowsNoDialogsUntilShown)
   CZQEntryListList entries;
   EXPECT_EQ(0, other_->ShowEntryPickList(entries, pWindow));
   EXPECT_EQ(3, other_->ShowMessage("not shown", 2));
+  // A dialog shown here would wait for a person: the step closes it and
+  // tells.
+  bool bDetailsShown = false;
+  During({[&] {
+    if (HWND hPopup = GetLastActivePopup(frame_->m_hWnd); hPopup != frame_->m_hWnd) {
+      bDetailsShown = true;
+      PostMessageA(hPopup, WM_COMMAND, IDOK, 0);
+    }
+    return 0;
+  }});
+  other_->ShowErrorWithDetails("Something Occurred", "The action failed.", "Press Details.", "line 1", 2);
+  mainframetest::Pump(100);
+  EXPECT_FALSE(bDetailsShown);
   // Shown, the window and the session may show dialogs; the status list
   // comes up as the error dialog.
   EXPECT_TRUE(other_->ShowHiddenWindow(pWindow));
@@ -202,6 +217,73 @@ TEST_F(SessionWindowsTest, AHiddenWindowShowsNoDialogsUntilShown)
   EXPECT_EQ(1, other_->ShowStatusList(status, pWindow));
   EXPECT_NE(std::string::npos, shownText.find("Cannot perform this operation in the current mode of the form."))
       << shownText;
+  // The error with details comes up in the foreground, not top-most.
+  HWND hDialog = nullptr, hForeground = nullptr;
+  std::string problem, details;
+  LONG_PTR exStyle = -1;
+  During({[&] {
+    hDialog = GetLastActivePopup(frame_->m_hWnd);
+    hForeground = GetForegroundWindow();
+    char text[256] = "";
+    GetDlgItemTextA(hDialog, IDC_HANDLER_PROBLEM, text, sizeof text);
+    problem = text;
+    GetDlgItemTextA(hDialog, IDC_HANDLER_DETAILS, text, sizeof text);
+    details = text;
+    exStyle = GetWindowLongPtrA(hDialog, GWL_EXSTYLE);
+    EXPECT_TRUE(ctltest::Shot(hDialog, "sessionwindows_details.bmp"));
+    PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+    return 0;
+  }});
+  other_->ShowErrorWithDetails("Something Occurred", "The action failed.", "Press Details.", "line 1", 2);
+  EXPECT_NE(frame_->m_hWnd, hDialog);
+  EXPECT_EQ(hDialog, hForeground);
+  EXPECT_EQ("The action failed.", problem);
+  EXPECT_EQ("line 1", details);
+  EXPECT_EQ(0, exStyle & WS_EX_TOPMOST);
+}
+
+TEST_F(SessionWindowsTest, QueriesAndRequestsIntoWindows)
+{
+  // Without a window a search window opens and searches with the values.
+  CQDKSchemaAdapter* pWindow = nullptr;
+  COpenWindowInfo info;
+  info.SetSourceWindow(&pWindow);
+  CFieldIdTextList values;
+  values.Parse("\0018=second ticket\001", false);
+  ASSERT_TRUE(session_->OpenSearchWindowWithQuery("Tickets", "localhost", values, info)) << StatusText();
+  ASSERT_TRUE(pWindow);
+  EXPECT_EQ(2, pWindow->GetFormView()->GetWindowMode());
+  ASSERT_EQ(1, pWindow->GetDocument()->GetEntries().GetCount());
+  // A window given searches again, here with the record's search text.
+  pWindow->SetFieldText(8, "");
+  CQDKSchemaAdapter* pSame = pWindow;
+  COpenWindowInfo again;
+  again.SetSourceWindow(&pSame);
+  again.SetSearchText("'Title' LIKE \"%ticket\"");
+  CFieldIdTextList none;
+  ASSERT_TRUE(session_->OpenSearchWindowWithQuery("Tickets", "localhost", none, again));
+  EXPECT_EQ(pWindow, pSame);
+  EXPECT_EQ(2, pWindow->GetDocument()->GetEntries().GetCount());
+  // Requests into a new modify window, and into the window given.
+  static const struct {
+    bool existing;
+    const char* ids;
+    const char* title;
+  } kCases[] = {{false, "000000000000002", "second ticket"}, {true, "000000000000001", "first ticket"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.ids);
+    CQDKSchemaAdapter* pTarget = c.existing ? pWindow : nullptr;
+    COpenWindowInfo modify;
+    modify.SetSourceWindow(&pTarget);
+    CZQEntryIdList ids;
+    CZQStatusList status;
+    ASSERT_TRUE(CQDKSession::ParseEntryIdText(c.ids, ids, status));
+    ASSERT_TRUE(session_->OpenModifyWindowWithEntries("Tickets", "localhost", ids, modify)) << StatusText();
+    ASSERT_TRUE(pTarget);
+    EXPECT_EQ(c.existing, pTarget == pWindow);
+    EXPECT_EQ(4, pTarget->GetFormView()->GetWindowMode());
+    EXPECT_EQ(c.title, FieldTextOf(*pTarget, 8));
+  }
 }
 
 TEST_F(SessionWindowsTest, SavingInAWindowOfAnotherModeFails)
@@ -375,7 +457,8 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
   static const struct {
     const char* values;
     const char* recorded;
-  } kCases[] = {{"", "\001"}};
+    int matches;
+  } kCases[] = {{"", "\001", 2}, {"\0018=second ticket\001", "\0018=second ticket\001", 1}};
   // An automation session: the search shows no messages.
   other_ = NewQdkSession(0);
   for (const auto& c : kCases) {
@@ -397,6 +480,7 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
     ASSERT_TRUE(pWindow) << StatusText();
     EXPECT_EQ(1, std::count(log.events.begin(), log.events.end(), FormEvent::kQuery));
     EXPECT_EQ(2, pWindow->GetFormView()->GetWindowMode());
+    EXPECT_EQ(c.matches, pWindow->GetDocument()->GetEntries().GetCount());
     auto* pFrame = dynamic_cast<CUserChildFrame*>(pWindow->GetView()->GetParentFrame());
     ASSERT_TRUE(pFrame);
     EXPECT_TRUE(pFrame->IsPaneVisible(0));

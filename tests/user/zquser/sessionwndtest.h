@@ -14,6 +14,8 @@
 #include "qdkadapter.h"
 #include "qdksession.h"
 #include "userapp.h"
+#include "zfcserver.h"
+#include "csworkspace.h"
 
 namespace sessionwndtest {
 
@@ -53,6 +55,9 @@ protected:
   {
     auto p = std::make_unique<CQDKSession>(nullptr, ++lastId_, nullptr, bInteractive, 1);
     ConnectWorkspace(*p->GetWorkspace(), home_.path(), server_.port(), "en_US");
+    // The search worker's own session reaches the test server at its port.
+    if (CZQServer* pServer = p->GetWorkspace()->GetServer("localhost"))
+      pServer->SetTcpPort(server_.port());
     return p;
   }
   // A window of the session in submit (1) or search (2) mode, shown;

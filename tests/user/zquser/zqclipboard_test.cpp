@@ -2,16 +2,19 @@
 // copied in one window pastes in another, all fields copied from one
 // window paste into another of another form (fields it lacks are left
 // out), never into a display window, and other programs find the private
-// format by its name and the values as plain text.
+// format by its name and the values as plain text. The main window's Edit
+// commands act on the active form window.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "afxids.h"
 #include "formview.h"
 #include "sessionwndtest.h"
 #include "zqclipboard.h"
+#include "zquserres.h"
 
 namespace {
 
@@ -105,6 +108,49 @@ TEST_F(ClipboardTest, AllFieldsBetweenWindowsInThePrivateFormat)
   EXPECT_FALSE(ZQClipBoard::CanPasteAll(to));
   EXPECT_FALSE(ZQClipBoard::PasteAll(to));
   EXPECT_EQ("", FieldTextOf(*pTo, 8));
+}
+
+TEST_F(ClipboardTest, TheMainWindowsEditCommandsActOnTheActiveWindow)
+{
+  CQDKSchemaAdapter* pFrom = OpenIn(*session_, "Requests1", 1);
+  CQDKSchemaAdapter* pTo = OpenIn(*session_, "Requests2", 1);
+  ASSERT_TRUE(pFrom && pTo) << StatusText();
+  // The menu state of a command as the main window sets it.
+  auto enabled = [&](UINT id) {
+    mainframetest::RecordingCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(frame_, FALSE);
+    return ui.enabled == 1;
+  };
+  // A field's editor: copied in one window, pasted in the other.
+  HWND hFrom = Editor(*pFrom, "copied text");
+  SendMessageA(hFrom, EM_SETSEL, 7, 11);
+  EXPECT_TRUE(enabled(ID_EDIT_COPY));
+  frame_->SendMessage(WM_COMMAND, ID_EDIT_COPY);
+  EXPECT_EQ("text", ClipboardText(CF_TEXT));
+  HWND hTo = Editor(*pTo, "");
+  EXPECT_FALSE(enabled(ID_EDIT_COPY));
+  EXPECT_TRUE(enabled(ID_EDIT_PASTE));
+  frame_->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+  char text[64] = "";
+  GetWindowTextA(hTo, text, sizeof text);
+  EXPECT_STREQ("text", text);
+  DestroyWindow(hFrom);
+  DestroyWindow(hTo);
+  // All fields: Copy All in one window, Paste All in the other; other
+  // programs see the private format.
+  pFrom->SetFieldText(8, "all of it");
+  pFrom->GetView()->GetParentFrame()->ActivateFrame();
+  EXPECT_TRUE(enabled(ID_FORM_COPY_ALL));
+  frame_->SendMessage(WM_COMMAND, ID_FORM_COPY_ALL);
+  EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatA("ZQ32-Clipboard")));
+  pTo->GetView()->GetParentFrame()->ActivateFrame();
+  EXPECT_TRUE(enabled(ID_FORM_PASTE_ALL));
+  frame_->SendMessage(WM_COMMAND, ID_FORM_PASTE_ALL);
+  EXPECT_EQ("all of it", FieldTextOf(*pTo, 8));
+  // Not in a display window.
+  pTo->SetWindowMode(2);
+  EXPECT_FALSE(enabled(ID_FORM_PASTE_ALL));
 }
 
 }  // namespace

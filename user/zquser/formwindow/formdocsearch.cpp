@@ -123,6 +123,10 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
     block->maxRetrieve = pPane->GetChunkSize();
     block->firstRetrieve = pPane->GetChunkStart();
   }
+  if (pPane && !pPane->IsAlertList() && pPane->GetRowLimit() >= 0) {
+    block->maxRetrieve = pPane->GetRowLimit();
+    block->firstRetrieve = pPane->GetChunkStart();
+  }
 
   CSearchWait wait(AfxGetMainWnd());
   CCancelDlg& dialog = wait.Dialog();

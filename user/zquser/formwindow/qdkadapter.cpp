@@ -11,6 +11,7 @@
 #include "formdoc.h"
 #include "formview.h"
 #include "schemaview.h"
+#include "symfonts.h"
 #include "symsession.h"
 #include "userapp.h"
 #include "querybar.h"
@@ -317,20 +318,30 @@ void CQDKSchemaAdapter::SetSearchCriteria(const CGNString& text, bool bFocus, bo
       pDoc->SetSearchText(text);
 }
 
+// The symbol draws the new label and font at once; the field instance
+// keeps them for the services' reads and a rebuild of the symbols.
 void CQDKSchemaAdapter::SetFieldLabel(CCSFieldInstance* pField, const CGNString& text)
 {
   if (!m_pView || !pField || !pField->GetField())
     return;
   pField->SetLabel(text);
-  m_pView->UpdateFieldSymbol(pField, false);
+  if (SymbolBase* pSymbol = m_pView->GetFieldSymbol(pField)) {
+    pSymbol->SetLabelText(text);
+    pSymbol->Invalidate();
+  }
 }
 
+// A font the font table does not name is the default font (class 0).
 void CQDKSchemaAdapter::SetFieldFont(CCSFieldInstance* pField, const CGNString& font)
 {
   if (!m_pView || !pField)
     return;
-  pField->SetFont(font.IsEmpty() ? "Default" : static_cast<const char*>(font));
-  m_pView->UpdateFieldSymbol(pField, false);
+  const int nClass = SymbolFontTable::FindFontClass(font);
+  pField->SetFont(SymbolFontTable::GetFontClassName(nClass));
+  if (SymbolBase* pSymbol = m_pView->GetFieldSymbol(pField)) {
+    pSymbol->SetFontClass(nClass);
+    pSymbol->Invalidate();
+  }
 }
 
 void CQDKSchemaAdapter::GetFieldLabel(CCSFieldInstance* pField, CGNString& text)

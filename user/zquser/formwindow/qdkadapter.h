@@ -19,6 +19,7 @@ class CMDIFormDoc;
 class CMDIFormView;
 class CMDISchemaView;
 class CPromptBar;
+class CResultsView;
 class CUserChildFrame;
 class CZQEntryId;
 class CZQServer;
@@ -162,6 +163,14 @@ public:
 private:
   // Sends WM_MDIACTIVATE for the frame to its MDI client.
   void ActivateFrame();
+  // The document's results list; null without one.
+  CResultsView* GetResultsView() const;
+  // Loads the document's result entry into the form and makes it the
+  // shown one; false when it did not load.
+  bool ShowResultEntry(int nEntry);
+  void StepResult(bool bNext);
+  // Moves the chunk start by whole chunks (not below 0) and searches again.
+  void MoveResultsChunk(int nChunks);
 
   CMDISchemaView* m_pView = nullptr;
 };

@@ -28,4 +28,12 @@ public:
   virtual void RestoreSort() = 0;
   virtual void SaveSelection() = 0;
   virtual void RestoreSelection(bool bAutoSelect) = 0;
+
+  // A row limit for the searches while it is set (-1: none): a search then
+  // takes that many rows from the chunk start, chunked or not.
+  int GetRowLimit() const { return m_nRowLimit; }
+  void SetRowLimit(int nLimit) { m_nRowLimit = nLimit; }
+
+private:
+  int m_nRowLimit = -1;
 };

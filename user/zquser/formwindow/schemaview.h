@@ -165,6 +165,10 @@ public:
   void SetFocusToField(uint32_t fieldId);
   bool IsFieldFocused(uint32_t fieldId) const;
   void SetFieldColor(uint32_t fieldId, COLORREF colour);
+  // Popup editors (schemaviewpopups.cpp): whether one holds text that
+  // differs from its field, and taking every such text into its field.
+  bool DetectPopupEditorChanges();
+  void SavePopupEditorChanges();
   // Takes one symbol's edited text into its field (all with null).
   void CommitSymbolText(CCSFieldInstance* pField);
   // false: every symbol's text into its field; true: every field's value

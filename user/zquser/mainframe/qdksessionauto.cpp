@@ -41,6 +41,16 @@ void PutWindow(COpenWindowInfo& info, CMDIFormDoc* pDoc)
     *ppOut = pView ? pView->GetSchemaAdapter() : nullptr;
 }
 
+// The view in the mode, with the first of the requests loaded.
+void LoadFirstEntry(CMDIFormView& view, int nMode, CZQEntryIdList& ids)
+{
+  view.SetWindowMode(nMode);
+  if (ids.GetCount() > 0 && view.GetSchemaAdapter()) {
+    CZQStatusList status;
+    view.GetSchemaAdapter()->LoadEntry(*ids.GetItem(0), status);
+  }
+}
+
 }  // namespace
 
 bool CQDKSession::MayShowDialogs(CSchemaAdapter* pWindow)
@@ -230,13 +240,71 @@ bool CQDKSession::OpenEntryWindow(const CGNString& form, const CGNString& server
     return false;
   }
   info.SetMode(nMode);
-  pView->SetWindowMode(nMode);
-  CZQEntryIdList* pIds = info.GetEntryIds();
-  if (pIds->GetCount() > 0 && pView->GetSchemaAdapter()) {
-    CZQStatusList status;
-    pView->GetSchemaAdapter()->LoadEntry(*pIds->GetItem(0), status);
-  }
+  LoadFirstEntry(*pView, nMode, *info.GetEntryIds());
   PutWindow(info, pDoc);
+  return true;
+}
+
+// An existing window takes the query: a dialog form only its view name; a
+// form window leaves its shown request ("On Un-Display") and searches with
+// the values and the record's search text.
+bool CQDKSession::OpenSearchWindowWithQuery(const CGNString& form, const CGNString& server, CFieldIdTextList& values,
+                                            COpenWindowInfo& info)
+{
+  info.SetSession(this);
+  info.SetActivate(true);
+  info.SetSessionFlag(false);
+  CQDKSchemaAdapter** ppOut = info.GetSourceWindow();
+  CQDKSchemaAdapter* pWindow = ppOut ? *ppOut : nullptr;
+  if (!pWindow) {
+    info.SetSourceWindow(&pWindow);
+    OpenSearchWindow(form, server, info);
+    info.SetSourceWindow(ppOut);
+  }
+  CMDIFormDoc* pDoc = pWindow ? pWindow->GetDocument() : nullptr;
+  if (pDoc && !pWindow->IsDialogView()) {
+    const int nMode = pWindow->GetView()->GetWindowMode();
+    if (nMode == COpenWindowInfo::kModify || nMode == COpenWindowInfo::kModifyAll) {
+      if (pDoc->RunUnDisplay())
+        pWindow->GetView()->RefreshFieldSymbols(true);
+      else
+        pWindow = nullptr;
+    }
+    CZQServer* pServer = pWindow ? pWindow->GetServerConnection() : nullptr;
+    if (pServer && pDoc->GetSchema()) {
+      // A search window searches with what its fields hold, where the "On
+      // Query" links see it.
+      if (nMode == COpenWindowInfo::kSearch)
+        pWindow->ApplyFieldTexts(values);
+      const CZQNameType name(pDoc->GetSchema()->GetSchemaName());
+      if (!pDoc->Search(*pServer, name, values, *info.GetSearchText(), nullptr, 1, 4, nullptr, nullptr, nullptr))
+        pWindow = nullptr;
+    }
+  }
+  if (ppOut)
+    *ppOut = pWindow;
+  return pWindow != nullptr;
+}
+
+// An existing form window switches to modify mode with the first request.
+bool CQDKSession::OpenModifyWindowWithEntries(const CGNString& form, const CGNString& server, CZQEntryIdList& entries,
+                                              COpenWindowInfo& info)
+{
+  CQDKSchemaAdapter** ppOut = info.GetSourceWindow();
+  CQDKSchemaAdapter* pWindow = ppOut ? *ppOut : nullptr;
+  info.SetSession(this);
+  if (!pWindow) {
+    info.SetEntryIds(entries);
+    return OpenModifyWindow(form, server, info);
+  }
+  if (pWindow->IsDialogView())
+    return true;
+  CMDIFormView* pView = pWindow->GetFormView();
+  if (!pView) {
+    *ppOut = nullptr;
+    return false;
+  }
+  LoadFirstEntry(*pView, COpenWindowInfo::kModify, entries);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "csalengine.h"
 #include "csfldinst.h"
 #include "errordlg.h"
+#include "errorhandlerdlg.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "picklist.h"
@@ -185,6 +186,17 @@ int CQDKSession::ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow)
     return 0;
   DisplayStatusList(status);
   return 1;
+}
+
+void CQDKSession::ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,
+                                       const CGNString& details, int)
+{
+  if (!MayShowDialogs(nullptr))
+    return;
+  CUserApp* pApp = GetUserApp();
+  CErrorHandlerDlg dialog(&title, problem, hint, details, pApp ? pApp->m_pMainWnd : nullptr, 0);
+  dialog.SetForeground(TRUE);
+  dialog.DoModal();
 }
 
 CQDKSchemaAdapter* CQDKSession::GetRegisteredWindow(const CGNString& name)

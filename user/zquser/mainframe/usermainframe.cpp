@@ -3,6 +3,7 @@
 #include "usermainframe.h"
 
 #include "afxapp.h"
+#include "afxids.h"
 #include "afxgdi.h"
 #include "csadapter.h"
 #include "csfldinst.h"
@@ -120,6 +121,18 @@ BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
   ON_COMMAND(ID_USER_SEND_SEARCH_SHORTCUT, &CUserMainFrame::OnSendSearchShortcut)
   ON_COMMAND_RANGE(ID_USER_WEB_NEWS, ID_USER_WEB_HOME, &CUserMainFrame::OnWebItem)
   ON_UPDATE_COMMAND_UI_RANGE(ID_USER_WEB_NEWS, ID_USER_WEB_HOME, &CUserMainFrame::OnUpdateWebItem)
+  ON_COMMAND_RANGE(ID_EDIT_COPY, ID_EDIT_COPY, &CUserMainFrame::OnClipboardCommand)    // void (UINT)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, &CUserMainFrame::OnUpdateClipboardCommand)  // void (CCmdUI*)
+  ON_COMMAND_RANGE(ID_EDIT_CUT, ID_EDIT_CUT, &CUserMainFrame::OnClipboardCommand)    // void (UINT)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, &CUserMainFrame::OnUpdateClipboardCommand)  // void (CCmdUI*)
+  ON_COMMAND_RANGE(ID_EDIT_PASTE, ID_EDIT_PASTE, &CUserMainFrame::OnClipboardCommand)    // void (UINT)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, &CUserMainFrame::OnUpdateClipboardCommand)  // void (CCmdUI*)
+  ON_COMMAND_RANGE(ID_EDIT_CLEAR, ID_EDIT_CLEAR, &CUserMainFrame::OnClipboardCommand)    // void (UINT)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_CLEAR, &CUserMainFrame::OnUpdateClipboardCommand)  // void (CCmdUI*)
+  ON_COMMAND_RANGE(ID_FORM_COPY_ALL, ID_FORM_COPY_ALL, &CUserMainFrame::OnClipboardCommand)    // void (UINT)
+  ON_UPDATE_COMMAND_UI(ID_FORM_COPY_ALL, &CUserMainFrame::OnUpdateClipboardCommand)  // void (CCmdUI*)
+  ON_COMMAND_RANGE(ID_FORM_PASTE_ALL, ID_FORM_PASTE_ALL, &CUserMainFrame::OnClipboardCommand)    // void (UINT)
+  ON_UPDATE_COMMAND_UI(ID_FORM_PASTE_ALL, &CUserMainFrame::OnUpdateClipboardCommand)  // void (CCmdUI*)
   ON_COMMAND(ID_FILE_PRINT, &CUserMainFrame::OnPrint)
   ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, &CUserMainFrame::OnUpdatePrint)
   ON_COMMAND(ID_APP_ABOUT, &CUserMainFrame::OnAbout)

@@ -164,6 +164,11 @@ protected:
   void OnUpdateWebItem(CCmdUI* pUI);
   void OnPrint();
   void OnUpdatePrint(CCmdUI* pUI);
+  // The private clipboard's Edit commands (usermainframeclip.cpp): whether
+  // the active form view can do the command, and with bRun doing it.
+  bool RunClipboardCommand(UINT id, bool bRun);
+  void OnClipboardCommand(UINT id);
+  void OnUpdateClipboardCommand(CCmdUI* pUI);
   void OnAbout();
   void OnUpdateAbout(CCmdUI* pUI);
   void OnHelpContents();

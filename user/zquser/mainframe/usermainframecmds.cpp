@@ -1,11 +1,11 @@
 // The commands the main frame handles itself: login and account, the
 // object list and the customize pickers, the bars, the recent lists, the
 // web items, print, about, the central files and the home page. The Send
-// commands are in usermainframesend.cpp, help in usermainframehelp.cpp.
+// commands are in usermainframesend.cpp, help in usermainframehelp.cpp,
+// the clipboard's Edit commands in usermainframeclip.cpp.
 //
-// Not yet here: the private clipboard's Edit items, the alert list, the
-// macro dialogs, Ctrl+Enter, Ctrl+J and Alt+S (their windows are still to
-// come), and the Options dialog, which the program wires to its sheet.
+// Not yet here: the alert list, the macro dialogs, Ctrl+Enter, Ctrl+J and
+// Alt+S (their windows are still to come), and the Options dialog, which the program wires to its sheet.
 // The customize pickers are the object list sheet in its customize modes.
 #include <cstdlib>
 

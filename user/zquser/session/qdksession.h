@@ -152,6 +152,10 @@ public:
                                const CGNString& newFile) override;
   bool HandleConnectedElsewhere(CZQStatusList& status, bool bSay) override;
   void GetDisplayLocale(CGNString& locale) override;
+  // 80: the "Something Occurred" dialog with the details, in the
+  // foreground; nothing while the session may not show dialogs.
+  void ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,
+                            const CGNString& details, int nSeverity) override;
 
   virtual CDialogList& GetDialogList() { return m_dialogs; }
 

@@ -16,14 +16,6 @@ constexpr int kMsgMacroNotFound = 1620;
 
 }  // namespace
 
-bool CQDKSession::OpenSearchWindowWithQuery(const CGNString&, const CGNString&, CFieldIdTextList&, COpenWindowInfo&)
-{
-  return false;
-}
-bool CQDKSession::OpenModifyWindowWithEntries(const CGNString&, const CGNString&, CZQEntryIdList&, COpenWindowInfo&)
-{
-  return false;
-}
 bool CQDKSession::OpenReportWindow(CZQServer&, const CGNString&, COpenWindowInfo&) { return false; }
 bool CQDKSession::RunReportToScreen(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
 bool CQDKSession::RunReportToFile(CCSSchema&, const CGNString&, const CGNString&, CZQStatusList&) { return false; }
