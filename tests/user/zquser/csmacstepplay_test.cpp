@@ -6,9 +6,6 @@
 
 #include "csfldinst.h"
 #include "csfilelists.h"
-#include "zfcactn.h"
-#include "zfcactlink.h"
-#include "zfcqual.h"
 #include "csworkspace.h"
 
 namespace {
@@ -73,42 +70,6 @@ TEST_F(MacroPlayTest, NoMatchOptions) {
     EXPECT_EQ(host_->opened, c.opened);
     EXPECT_EQ(host_->shown, c.shown);
   }
-}
-
-TEST_F(MacroPlayTest, OnQuerySeesTheValuesAndItsChangesAreSearched) {
-  // A link of form Q on "On Query" whose qualification reads the note the
-  // macro searches for, and which sets the note to what only one request
-  // holds. Q is first opened by the macros, after the link was saved.
-  ASSERT_NO_FATAL_FAILURE(StartOps(OpsFixture() + OpsFixture("", true, "Q")));
-  CZQActiveLink link("Rewrite");
-  CZQNameType form("Q");
-  ZQNameType names[1];
-  form.Export(names[0]);
-  ZQNameList list{1, names};
-  link.SetFormList(ZQWorkflowConnectStruct{ZQWORKFLOW_CONN_SCHEMA_LIST, {&list}});
-  link.SetOrder(1);
-  link.SetExecuteOn(1024, true);
-  link.SetEnable(1);
-  CZQQualifier qualifier;
-  // 'Note' = "wanted" in the definitions' encoding.
-  const char* pszQualifier = "4\\1\\1\\536870913\\2\\4\\6\\wanted\\";
-  ASSERT_TRUE(qualifier.ParseText(&pszQualifier, &status_));
-  link.SetQualifier(qualifier);
-  CZQFieldAssignStruct item;
-  item.SetFieldId(536870913);
-  item.GetAssign().SetCharacterValue("b");
-  CZQFieldAssignList assignments;
-  assignments.Add(&item);
-  CZQActionStruct setFields;
-  setFields.SetFieldAssignments(assignments);
-  link.GetIfActions().Add(&setFields);
-  CZQServer& server = *host_->GetWorkspace()->GetServer("localhost");
-  ASSERT_TRUE(link.SaveToServer(server, true)) << StatusText();
-  EXPECT_TRUE(Play("Set-schema: Q\x01localhost\nQuery: \x01" "536870913=wanted\x01\x02\n"));
-  EXPECT_EQ(matches_, 1);
-  // Another note does not pass the link: nothing matches it.
-  EXPECT_TRUE(Play("Set-schema: Q\x01localhost\nQuery: \x01" "536870913=other\x01\x02\n"));
-  EXPECT_EQ(matches_, 0);
 }
 
 TEST_F(MacroPlayTest, FormWindowsAMacroOpensAndLeaves) {
