@@ -1,10 +1,14 @@
 // Stand-ins for what the macro reader's harness links but never reaches:
-// the player's server operations (a parse holds no matches to free), and
-// the keyword values of a form and of the machine (the reader only asks
-// whether a text names a keyword).
+// the step kinds (the harness reads every keyword with a stand-in step of
+// its own), the player's server operations (a parse holds no matches to
+// free), and the keyword values of a form and of the machine (the reader
+// only asks whether a text names a keyword).
 #include "csmacplay.h"
+#include "csmacstep.h"
 #include "csschema.h"
 #include "osinfo.h"
+
+MacroStepReader GetMacroStepKind(int) { return nullptr; }
 
 void CCSMacroPlayer::ClearMatches() {}
 

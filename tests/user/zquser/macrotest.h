@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "csadaptertest.h"
+#include "cswinadaptertest.h"
 #include "csmacplay.h"
 #include "cspref.h"
 #include "zfcentry.h"
@@ -119,6 +120,36 @@ inline void SetTestDestination(CCSMacroAction& step, const char* pszKeyword)
   static_cast<TestMacroStep&>(step).destination = pszKeyword;
 }
 
+// A window of the session that notes what the steps ask of it.
+class MacroWindow : public RecordingSchemaAdapter {
+public:
+  using RecordingSchemaAdapter::RecordingSchemaAdapter;
+  bool applied = true;  // ApplyChanges' answer
+  CCSSchema* form = nullptr;  // GetSchema's answer
+  CCSSchema* GetSchema() override { return form; }
+  bool ApplyChanges() override { return Log("ApplyChanges"), applied; }
+  void SetModifiedFlag(bool b) override { Log(b ? "SetModifiedFlag 1" : "SetModifiedFlag 0"); }
+  void PreviousResult() override { Log("PreviousResult"); }
+  void NextResult() override { Log("NextResult"); }
+  int ApplyFieldTexts(CFieldIdTextList& texts) override
+  {
+    Log(std::string("ApplyFieldTexts ") + static_cast<const char*>(texts.Format()));
+    return texts.GetCount();
+  }
+  void SetWindowMode(int n) override
+  {
+    Log("SetWindowMode " + std::to_string(n));
+    mode = n;
+  }
+  void SetWindowPosition(int x, int y, int w, int h) override
+  {
+    Log("SetWindowPosition " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+        std::to_string(h));
+  }
+  void SetFieldsToDefaults() override { Log("SetFieldsToDefaults"); }
+  void RunSearchOrShowResult() override { Log("RunSearchOrShowResult"); }
+};
+
 // A session over Base that records the status lists and messages shown,
 // answers the parameters asked, and notes the windows it opens and closes.
 template <class Base>
@@ -150,6 +181,24 @@ public:
     return answerAsk;
   }
   bool CloseWindow(CSchemaAdapter* pWindow) override { return closed.push_back(pWindow), true; }
+  // Search and new-request windows open as the one window below, which
+  // becomes the current one.
+  MacroWindow window{this};
+  bool OpenSearchWindow(const CGNString& form, const CGNString&, COpenWindowInfo& info) override
+  {
+    return OpenFormWindow("search", form, info, 0);
+  }
+  bool OpenSubmitWindow(const CGNString& form, const CGNString&, COpenWindowInfo& info) override
+  {
+    return OpenFormWindow("submit", form, info, 1);
+  }
+  bool OpenFormWindow(const char* pszKind, const CGNString& form, COpenWindowInfo& info, int nMode)
+  {
+    opened.push_back(std::string(pszKind) + " " + std::string(form) + (info.GetFillDefaults() ? " defaults" : ""));
+    window.mode = nMode;
+    this->currentWindow = &window;
+    return true;
+  }
   bool OpenResultsWindow(const CGNString& form, const CGNString&, CZQQualifier&, COpenWindowInfo& info) override
   {
     opened.push_back("results " + std::string(form) + " " + std::to_string(info.GetMatchCount()));
@@ -187,6 +236,9 @@ protected:
   }
   void TearDown() override
   {
+    // Every other test reads macros with the step kinds.
+    for (int row = 1; row < 44; ++row)
+      SetMacroStepReader(row, nullptr);
     CGNGlobalTrace* trace = CGNGlobalTrace::Instance();
     trace->ResetOutput(0);
     trace->ResetMask(0);

@@ -16,6 +16,7 @@
 
 #include "../../zqsfc/zfcserverfixture.h"
 #include "cappenv.h"
+#include "csmacdata.h"
 #include "cspref.h"
 #include "cswflog.h"
 #include "csworkspace.h"

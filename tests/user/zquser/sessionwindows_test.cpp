@@ -21,6 +21,7 @@
 #include "csalengine.h"
 #include "ctltest.h"
 #include "csmacrec.h"
+#include "csmacsearch.h"
 #include "dlgschema.h"
 #include "formhost.h"
 #include "formview.h"
@@ -492,9 +493,9 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
     auto* pSchema = dynamic_cast<CCSMacroSetSchemaAction*>(steps[0].get());
     auto* pQuery = dynamic_cast<CCSMacroQueryAction*>(steps[1].get());
     ASSERT_TRUE(pSchema && pQuery);
-    EXPECT_EQ("Tickets localhost", std::string(static_cast<const char*>(pSchema->GetForm())) + " " +
-                                       static_cast<const char*>(pSchema->GetServer()));
-    EXPECT_EQ(c.recorded, std::string(static_cast<const char*>(pQuery->GetValues())));
+    EXPECT_EQ("Tickets localhost",
+              std::string(pSchema->GetFormName()->GetName()) + " " + pSchema->GetServerName()->GetName());
+    EXPECT_EQ(c.recorded, std::string(static_cast<const char*>(pQuery->GetFieldValues()->Format())));
   }
   ::RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   mainframetest::Pump(100);

@@ -323,6 +323,45 @@ bool CCSMacroPlayer::OpenEntryList(int nPollingInterval)
   return bOpened;
 }
 
+bool CCSMacroPlayer::SearchInCurrentWindow()
+{
+  if (!m_pCurrent)
+    return false;
+  // The window runs its own search (its "On Query" links, its results
+  // pane) with the macro's values and search text.
+  m_pCurrent->ApplyFieldTexts(*m_pQueryValues);
+  m_pCurrent->SetSearchCriteria(*m_pQueryText, false, false);
+  m_pCurrent->RunSearchOrShowResult();
+  return true;
+}
+
+bool CCSMacroPlayer::OpenFormEntryList(int nPollingInterval)
+{
+  if (NeedsQuery(true) || !m_pSession)
+    return false;
+  if (GetMatchCount() == 0) {
+    ReportNoMatches();
+    if (!m_bShowEmptyList)
+      return true;
+  }
+  RewriteQualificationFieldRefs(const_cast<CGNString&>(*m_pQueryText), *m_pForm, 1);
+  // The form window refreshes its results on its own schedule.
+  (void)nPollingInterval;
+  return SearchInCurrentWindow();
+}
+
+bool CCSMacroPlayer::OpenFormModifyIndividual()
+{
+  if (NeedsQuery(true) || !m_pSession)
+    return false;
+  if (GetMatchCount() == 0)
+    ReportNoMatches();
+  if (!SearchInCurrentWindow())
+    return false;
+  m_pCurrent->SetWindowMode(3);
+  return true;
+}
+
 bool CCSMacroPlayer::OpenDisplayModify(bool bModify)
 {
   if (NeedsQuery(true) || !m_pSession)

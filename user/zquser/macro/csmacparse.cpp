@@ -6,6 +6,7 @@
 
 #include "csmaclines.h"
 #include "csmacres.h"
+#include "csmacstep.h"
 #include "osfile.h"
 
 namespace {
@@ -27,7 +28,7 @@ const char* const kKeywords[] = {
 };
 const int kRows = 44;
 const char* const kSecondKeywords[] = {nullptr, "Set-user-force: ", "Submit-display: ", "Modify-individual: "};
-const int kFormFinalRow = 10, kReportRow = 17, kToScreenRow = 20, kToApplicationRow = 23;
+const int kFormFinalRow = 10, kReportRow = 17, kToScreenRow = 20, kToApplicationRow = 23, kCurrentWindowRow = 24;
 
 MacroStepReader g_readers[kRows + 1];
 void (*g_pfnSetDestination)(CCSMacroAction&, const char*);
@@ -99,13 +100,15 @@ bool CCSMacroPlayer::ParseMacroText(const char* pszText, void*)
       pWaiting = nullptr;
       continue;
     }
-    if (!g_readers[row])
+    MacroStepReader pfnReader = g_readers[row] ? g_readers[row] : GetMacroStepKind(row);
+    if (!pfnReader)
       continue;
-    CCSMacroAction* pStep = g_readers[row](pszLine);
+    CCSMacroAction* pStep = pfnReader(pszLine);
     if (!pStep) {
-      // Stored files hold refused Form-final lines; any other refusal
-      // would play a macro other than the one written.
-      if (row == kFormFinalRow)
+      // Stored files hold refused Form-final lines, and current-window
+      // codes of no step are unknown lines; any other refusal would play a
+      // macro other than the one written.
+      if (row == kFormFinalRow || row == kCurrentWindowRow)
         continue;
       CGNString shown;
       shown.CopyUntil(pszLine, '\x01');

@@ -109,7 +109,7 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
   m_windowsToClose.Free();
 
   if (bFailed && (!m_bClosed || !m_bStartedByWorkflow)) {
-    if (m_pSession)
+    if (m_pSession && status.GetCount() > 0)
       m_pSession->ShowStatusList(status, m_pSession->GetCurrentWindow());
     TraceMessage(IDS_MACRO_FAILED, 6);
     if (m_bClosed)

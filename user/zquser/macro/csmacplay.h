@@ -3,13 +3,14 @@
 // deletes it afterwards; steps reach the session and their context (current
 // window, working form, query) through it, and search, open windows on the
 // matches and change requests through its operations. The step kinds plug
-// into the parser by keyword; report runs and the results of a form window
-// are not here yet.
+// into the parser by keyword. Reports run through the session's report
+// slots, which take the definition's style text and the working form.
 #pragma once
 
 #include "csmacact.h"
 #include <memory>
 
+#include "csrepdef.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "zfcentlst.h"
@@ -27,8 +28,9 @@ class CZQServer;
 // step; null refuses the line.
 typedef CCSMacroAction* (*MacroStepReader)(const char* pszLine);
 
-// The step kinds, by row of the keyword table (1 to 43). A row without a
-// reader makes no step; its lines are skipped.
+// A reader in place of a row's own step kind (rows 1 to 43 of the keyword
+// table); null gives the row its kind back. A row without either makes no
+// step; its lines are skipped.
 void SetMacroStepReader(int nRow, MacroStepReader pfnReader);
 // The keyword of a row ("Set-user: " for row 1, "end" for row 44).
 const char* GetMacroKeyword(int nRow);
@@ -77,6 +79,9 @@ public:
   void SetClosed(bool bClosed) { m_bClosed = bClosed; }
   bool IsClosed() const { return m_bClosed; }
   CGNList& GetWindowsToClose() { return m_windowsToClose; }
+  // How many macros run around this one (0 for a macro run on its own).
+  int GetDepth() const { return m_nDepth; }
+  void SetDepth(int nDepth) { m_nDepth = nDepth; }
 
   // The operations of the steps: the working form, the search of the last
   // Query step and what it matched, windows on the matches, and requests
@@ -99,6 +104,10 @@ public:
   void SetNoMatchStatus(const CZQStatusStruct& item);
   void ReportNoMatches();
   bool OpenEntryList(int nPollingInterval);
+  // The current form window searches with the query and lists the
+  // matches in its results pane; for modify it then turns to Modify.
+  bool OpenFormEntryList(int nPollingInterval);
+  bool OpenFormModifyIndividual();
   bool OpenDisplayModify(bool bModify);
   bool ShowStatusHistory();
   bool DeleteMatches(CZQStatusList& status);
@@ -106,9 +115,22 @@ public:
   bool SubmitEntry(const char* pszServer, const char* pszForm, CFieldIdTextList& values, CZQStatusList& status,
                    CZQEntryId& newId);
 
-private:
-  // A macro trace line: "<MACR> ", nIndent blanks and the text.
+  // Reports over the query: the definition a Report step sets (read back
+  // from its style text), with the sort and statistics of the steps after
+  // it; then a run of it to the screen, the printer or a file.
+  bool SetReportDefinition(const CReportDefinition& definition);
+  bool SetReportSort(const CReportSort& sort);
+  bool SetReportStatistics(const CReportStatisticList& statistics);
+  const CReportDefinition& GetReportDefinition() const { return m_report; }
+  bool ReportToScreen(CZQStatusList& status);
+  bool ReportToPrinter(CZQStatusList& status);
+  bool ReportToFile(const char* pszFile, CZQStatusList& status);
+
+  // A macro trace line: "<MACR> ", nIndent blanks and the text (steps
+  // trace at 12, their detail lines at 15).
   void Trace(const char* pszText, int nIndent, bool bFlush) const;
+
+private:
   void TraceMessage(long nId, int nIndent) const;
   // A file or line the reader refuses, named in an error box.
   void ShowReadError(long nId, const char* pszName) const;
@@ -123,6 +145,10 @@ private:
   CZQServer* GetWorkingServer() const;
   // The step's values into a fresh copy of the working form's fields.
   void ApplyStepValues(CFieldIdTextList& values);
+  // The preconditions and the no-match rule of a report run.
+  bool StartReport(CZQStatusList& status);
+  // The current form window searches with the query; false without one.
+  bool SearchInCurrentWindow();
   // The form's "On Query" workflow over the query in the fields, then the
   // search's qualification from what the fields hold afterwards.
   bool PrepareQuery(CZQQualifier& qualifier, CZQStatusList& status);
@@ -143,6 +169,7 @@ private:
   bool m_bRaiseErrors = false;
   bool m_bFailOnNoMatch = false;
   CGNList m_windowsToClose;
+  int m_nDepth = 0;
   // The message a search without matches shows in place of the standard
   // one (set by the No-match-error option; none when empty).
   CZQStatusList m_noMatch;
@@ -161,4 +188,5 @@ private:
   int m_nSortMode = 3;
   CGNString m_sortForm, m_sortServer;
   CZQSortList m_sort;
+  CReportDefinition m_report;
 };

@@ -4,6 +4,7 @@
 
 #include "childframe.h"
 #include "csmacrec.h"
+#include "csmacsearch.h"
 #include "csschema.h"
 #include "formdoc.h"
 #include "formview.h"
@@ -38,7 +39,7 @@ CQDKSchemaAdapter* CUserApp::SearchAndOpenResults(const char* pszServer, const c
   if (pRecorder && pRecorder->IsRecording()) {
     pRecorder->SetCurrentWindow(pWindow);
     pRecorder->AddAction(std::make_unique<CCSMacroSetSchemaAction>(pszForm, pszServer));
-    pRecorder->AddAction(std::make_unique<CCSMacroQueryAction>(values.Format(), text));
+    pRecorder->AddAction(std::make_unique<CCSMacroQueryAction>(values, text, true));
   }
   return pWindow;
 }

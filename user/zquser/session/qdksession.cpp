@@ -7,6 +7,7 @@
 
 #include "cappenv.h"
 #include "csfilelists.h"
+#include "csmacdata.h"
 #include "csmacname.h"
 #include "cswflog.h"
 #include "csworkspace.h"

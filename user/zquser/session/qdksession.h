@@ -12,8 +12,7 @@
 //
 // Not yet here: the report and support-file slots and the report and
 // dialog window openers answer as a program without them does
-// (no window: null, false or empty), a message is a plain message box,
-// the program's own log-in (slot 26) does nothing.
+// (no window: null, false or empty), and a message is a plain message box.
 #pragma once
 
 #include "csadapter.h"

@@ -26,7 +26,11 @@ bool CQDKSession::FetchReportFromReportServer(CCSSchema&, CGNString&) { return f
 bool CQDKSession::GetSupportFile(CZQServer&, const CGNString&, int, int, const CGNString&, CGNString&) { return false; }
 // The workspace's capabilities never ask the user client to play a macro.
 bool CQDKSession::PlayMacroInHost(const CGNString&, const CGNString&) { return false; }
-bool CQDKSession::Login(const CGNString&, const CGNString&, CZQStatusList&) { return false; }
+// A macro's Set-user step: the log-in of an automation client.
+bool CQDKSession::Login(const CGNString& user, const CGNString& password, CZQStatusList&)
+{
+  return LoginUser(user, password);
+}
 // The request record names no form yet: dialog forms run through CQdkDialog.
 bool CQDKSession::RunDialogWindow(COpenWindowInfo&) { return false; }
 void CQDKSession::ReportTable(CCSFieldInstanceList&, unsigned long) {}

@@ -1,0 +1,305 @@
+// The step kinds' lines, readers and the plays that need no server: each
+// kind's line read back writes the same bytes, what the readers refuse,
+// Set-user's password forms, the current-window steps on the session's
+// window, and the option steps' preferences.
+#include "macrotest.h"
+
+#include "cryptsecrets.h"
+#include "csmacdata.h"
+#include "zqcrypt.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class MacroStepTest : public MacroTest {
+protected:
+  void SetUp() override
+  {
+    MacroTest::SetUp();
+    for (int row = 1; row < 44; ++row)
+      SetMacroStepReader(row, nullptr);
+    set_ = new MemoryPreferenceSet;
+    ws().SetLocalPreferences(set_);
+    ws().SetHomeDirectory(CGNString(folder_.c_str()));
+  }
+  // The macro "N" of the lines, parsed; its steps written again.
+  std::string Rewritten(const std::string& lines, bool* pParsed = nullptr)
+  {
+    CCSMacroPlayer player(&host_, false, false);
+    const bool bParsed = player.ParseMacroText(("N\n" + lines).c_str(), nullptr);
+    if (pParsed)
+      *pParsed = bParsed;
+    return static_cast<const char*>(player.GetStepText());
+  }
+  // Plays the macro "N" of the lines; false when it failed or did not parse.
+  bool Play(const std::string& lines, CCSMacroPlayer& player)
+  {
+    CZQStatusList status;
+    return player.ParseMacroText(("N\n" + lines).c_str(), nullptr) && player.PlayMacro(status, nullptr, &host_, false);
+  }
+  std::string Saved(const std::string& key) { return set_->values.count(key) ? set_->values[key] : "(none)"; }
+
+  MemoryPreferenceSet* set_ = nullptr;
+};
+
+TEST_F(MacroStepTest, LinesReadBackWriteTheSameBytes) {
+  static const char* const kLines[] = {
+      "Set-schema: F\x01S\n",
+      "Set-schema: F\x01\n",
+      "Submit: F\x01S|\x01\n",
+      "Submit: F\x01S|\x01" "8=a\nb\x01" "536870913=c\x01\n",
+      "Modify-bulk: \x01" "8=x\ny\x01\n",
+      "Delete: \n",
+      "window-position: 0010 0020 0300 0400\n",
+      "window-position: -010 0020 0300 0400\n",
+      "Current-window-action:1\n",
+      "Current-window-action:2\n",
+      "Current-window-action:2\x01-1\n",
+      "Current-window-action:3\x01" "1\n",
+      "Current-window-action:4\n",
+      "Current-window-action:5\n",
+      "Current-window-action:10\x01" "1\x01" "536870913\n",
+      "Sort-options: F\x01S|2|2|8\\2|7\\1\n",
+      "No-match-error:20000;2;text\n",
+      "No-empty-list:-1\n",
+      "Error-to-active-link:\n",
+      "Query: \x01" "8=a\x01\x02'1' = \"x\"\n",
+      "Query-display: F\x01S|\x01" "8=a\x01\n",
+      "Submit-display: F\x01S|@\x01\n",
+      "Display: \n",
+      "Modify-individual: \n",
+      "Entry-list: \n",
+      "Form-entry-list: 5\n",
+      "Form-modify-individual: \n",
+      "Form-open: \n",
+      "Form-final: new\x01\x01" "8=a\x01\n",
+      "Form-final: modify\x01@\n",
+      "Execute-stored: C:\\macros\x01Weekly\n",
+      "status-history: \n",
+      "Default-View: Wide view\n",
+      "Show-Hidden-Schemas:1\n",
+      "Query-Show-Palette:0\n",
+      "Query-Default-Edit:1\n",
+      "Debug-Macro-File:macro.log\n",
+  };
+  for (const char* line : kLines) {
+    SCOPED_TRACE(line);
+    bool bParsed = false;
+    EXPECT_EQ(Rewritten(line, &bParsed), line);
+    EXPECT_TRUE(bParsed);
+  }
+  // A keyword reference of a Query's search text is written, and kept, in
+  // its number form.
+  CCSMacroPlayer player(&host_, false, false);
+  ASSERT_TRUE(player.ParseMacroText("N\nQuery: \x01\x02'2' = \"$USER$\"\n", nullptr));
+  EXPECT_EQ(std::string(player.GetStepText()), "Query: \x01\x02'2' = \"$-1$\"\n");
+  EXPECT_EQ(std::string(player.GetStepText()), "Query: \x01\x02'2' = \"$-1$\"\n");
+}
+
+TEST_F(MacroStepTest, Readers) {
+  CGNString format;
+  format.LoadStringResource(1200);
+  const std::string noMatchText = static_cast<const char*>(format);
+  static const struct {
+    const char* line;
+    bool parsed;
+    const char* written;  // the macro's step text
+  } kCases[] = {
+      {"Set-schema: F", false, ""},
+      {"window-position: 0010 0020 0300", false, ""},
+      {"Entry-list: 5", true, "Entry-list: \n"},
+      {"Form-final: find", true, "Form-final: \n"},
+      {"Form-final: bogus", true, "Form-final: \n"},
+      {"Form-final: bogus\x01@", true, ""},
+      {"Set-user-force: u\x01pw", true, nullptr},
+      {"Current-window-action:7", true, ""},
+      {"Current-window-action: 2\x01" "1", true, "Current-window-action:2\n"},
+      {"No-empty-list:1", true, "No-empty-list:0\n"},
+      {"No-match-error:", true, "No-match-error:0;1;\n"},
+      {"No-match-error:500;2;t", true, "No-match-error:1200;1;\n"},
+      {"No-match-error:20000;2;t", true, "No-match-error:20000;2;t\n"},
+      {"No-match-error:20000;7", true, "No-match-error:20000;1;\n"},
+      {"No-match-error:20000;2;a;b", true, "No-match-error:20000;2;a\n"},
+      {"Sort-options: F\x01S|2|3|8\\2|7", false, ""},
+      {"Sort-options: F\x01S|0|1|8", true, "Sort-options: F\x01S|1|1|8\\1\n"},
+      {"Sort-options: F\x01S", false, ""},
+      {"Query-list-max: 500", true, "Query-list-max:500\n"},
+      {"Query-display: F\x01S", true, "Query-display: F\x01S|\x01\n"},
+      {"Execute-stored: C:\\m\x01", false, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    bool bParsed = false;
+    const std::string written = Rewritten(std::string(c.line) + "\n", &bParsed);
+    EXPECT_EQ(bParsed, c.parsed);
+    if (c.written)
+      EXPECT_EQ(written, c.written);
+    else
+      EXPECT_EQ(written.find("Set-user: u\x01"), 0u) << written;
+  }
+  // 1200 keeps its number and takes its message as the text.
+  EXPECT_EQ(Rewritten("No-match-error:1200\n"), "No-match-error:1200;1;" + noMatchText + "\n");
+}
+
+TEST_F(MacroStepTest, SetUserPasswords) {
+  // A password of 30 characters is scrambled with the macro seed, one
+  // longer with the seed in its digits; anything shorter is plain.
+  char fixed[31] = "secret";
+  ScrambleSecret(GetCryptSeed(ZQSECRET_MACRO_SEED), fixed);
+  char seeded[31] = "other";
+  ScrambleSecret(4711, seeded);
+  const std::string plain29(29, 'p');
+  static const struct {
+    std::string text;
+    std::string password;
+  } kCases[] = {
+      {plain29, plain29},
+      {fixed, "secret"},
+      {std::string(seeded) + "4711", "other"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    CCSMacroPlayer player(&host_, false, false);
+    ASSERT_TRUE(player.ParseMacroText(("N\nSet-user: u\x01" + c.text + "\n").c_str(), nullptr));
+    ASSERT_EQ(player.GetSteps().GetCount(), 1);
+    auto* pStep = dynamic_cast<CCSMacroSetUserAction*>(player.GetSteps().GetAt(0));
+    ASSERT_TRUE(pStep);
+    EXPECT_STREQ(pStep->GetUser(), "u");
+    EXPECT_EQ(std::string(pStep->GetPassword()), c.password);
+  }
+  // The line holds the password scrambled, never as it is.
+  CCSMacroSetUserAction step("u", "secret");
+  EXPECT_EQ(std::string(step.Write()), std::string("Set-user: u\x01") + fixed + "\n");
+}
+
+TEST_F(MacroStepTest, CurrentWindowWithoutAWindow) {
+  StartTrace();
+  CCSMacroPlayer player(&host_, true, false);
+  EXPECT_TRUE(Play("Current-window-action:1\nCurrent-window-action:2\nCurrent-window-action:10\x01" "4\x01" "0\n",
+                   player));
+  EXPECT_TRUE(player.IsClosed());
+  EXPECT_TRUE(player.GetRaiseErrors());
+  const std::string log = TraceText();
+  size_t n = 0;
+  for (size_t at = 0; (at = log.find("             *** No current window for 'current window' action", at)) !=
+                      std::string::npos;
+       ++at)
+    ++n;
+  EXPECT_EQ(n, 3u) << log;
+}
+
+TEST_F(MacroStepTest, CurrentWindowSteps) {
+  MacroWindow window(&host_);
+  host_.currentWindow = &window;
+  // Two closes list the window once; it closes after the last step.
+  CCSMacroPlayer player(&host_, false, false);
+  EXPECT_TRUE(Play("Current-window-action:1\nCurrent-window-action:2\nCurrent-window-action:3\x01" "1\n"
+                   "Current-window-action:3\x01" "0\nCurrent-window-action:5\nCurrent-window-action:4\n"
+                   "Current-window-action:2\n",
+                   player));
+  EXPECT_EQ(window.calls, (Lines{"ApplyChanges", "SetModifiedFlag 1", "SetModifiedFlag 0", "NextResult",
+                                 "PreviousResult"}));
+  EXPECT_EQ(host_.closed, std::vector<CSchemaAdapter*>{&window});
+
+  // An apply that fails stops the macro; close-all ends it.
+  window.calls.clear();
+  window.applied = false;
+  CCSMacroPlayer failing(&host_, false, false);
+  EXPECT_FALSE(Play("Current-window-action:1\nCurrent-window-action:5\n", failing));
+  EXPECT_EQ(window.calls, Lines{"ApplyChanges"});
+  window.calls.clear();
+  window.applied = true;
+  CCSMacroPlayer all(&host_, false, false);
+  EXPECT_FALSE(Play("Current-window-action:2\x01-1\nCurrent-window-action:5\n", all));
+  EXPECT_TRUE(window.calls.empty());
+  EXPECT_TRUE(all.GetRaiseErrors());
+  host_.currentWindow = nullptr;
+}
+
+TEST_F(MacroStepTest, OptionSteps) {
+  static const struct {
+    const char* line;
+    const char* key;
+    const char* stored;
+  } kCases[] = {
+      {"Show-Hidden-Schemas:1", "Desktop/Admin-ShowHiddenSchemas", "1"},
+      {"Show-Hidden-Schemas:", "Desktop/Admin-ShowHiddenSchemas", "0"},
+      {"Query-Show-Palette:1", "Query/ShowQueryBar", "1"},
+      {"Prompt-Login-Info:1", "Desktop/PromptForLogin", "0"},
+      {"Prompt-Login-Info:0", "Desktop/PromptForLogin", "1"},
+      {"Query-list-max: 500", "Query/MaxInQuery", " 500"},
+      {"Query-Default-Edit: 1", "Query/QueryOnOpen", "1"},
+      {"Submit-Default-Notify:1", "Confirm/AfterEachSend", "1"},
+      {"Default-View:Wide\x01rest", "Move/DefSchemaView", "Wide"},
+      {"Sort-options: F\x01srv|1|2|8\\2|7", "SortCriteria/srv<F>", "1|2|8\\2|7\\1"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    CCSMacroPlayer player(&host_, false, false);
+    EXPECT_TRUE(Play(std::string(c.line) + "\n", player));
+    EXPECT_EQ(Saved(c.key), c.stored);
+  }
+  // Double-click is set but not saved; sort options of mode 2 are not saved.
+  CCSMacroPlayer player(&host_, false, false);
+  EXPECT_TRUE(Play("Double-Click-Action:1\nSort-options: G\x01srv|2|1|8\n", player));
+  EXPECT_STREQ(prefs().DblClick, "1");
+  EXPECT_EQ(Saved("Query/DblClick"), "(none)");
+  EXPECT_EQ(Saved("SortCriteria/srv<G>"), "(none)");
+}
+
+TEST_F(MacroStepTest, TraceOptionsNeedLoggingAndTheHomeFolder) {
+  StartTrace();
+  const std::string file = static_cast<const char*>(prefs().ActiveLinkFile);
+  const std::string logFile = folder_ + "\\macro.log";
+  files_.push_back(logFile);
+  // Without the logging capability Debug-Active-Link changes nothing and
+  // traces nothing, but succeeds.
+  ws().GetCapabilities().Switch(32, false);
+  CCSMacroPlayer off(&host_, true, false);
+  EXPECT_TRUE(Play("Debug-Active-Link:0\n", off));
+  EXPECT_STREQ(prefs().WorkflowLogEnabled, "1");
+  const std::string log = TraceText();
+  EXPECT_EQ(log.find("active link trace mode"), std::string::npos) << log;
+  EXPECT_NE(log.find("[MACRO]"), std::string::npos) << log;
+  EXPECT_NE(log.find("changing trace options via macro is not supported"), std::string::npos) << log;
+  ws().GetCapabilities().Switch(32, true);
+  // A trace file outside the home folder is refused; one in it is taken.
+  static const struct {
+    std::string value;
+    std::string stored;
+  } kCases[] = {
+      {"..\\elsewhere.log", file},
+      {"C:\\windows\\x.log", file},
+      {"macro.log", logFile},
+      {logFile, logFile},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    prefs().ActiveLinkFile = file.c_str();
+    CCSMacroPlayer player(&host_, false, false);
+    EXPECT_TRUE(Play("Debug-Macro-File:" + c.value + "\n", player));
+    EXPECT_EQ(std::string(prefs().ActiveLinkFile), c.stored);
+  }
+  prefs().ActiveLinkFile = file.c_str();
+  ws().ApplyLoggingSettings();
+}
+
+TEST_F(MacroStepTest, SetUserWithoutTheCapabilityOnlyTraces) {
+  StartTrace();
+  ws().GetCapabilities().Switch(16, false);
+  CCSMacroPlayer player(&host_, false, false);
+  EXPECT_TRUE(Play("Set-user: u\x01pw\n", player));
+  const std::string log = TraceText();
+  EXPECT_NE(log.find("[MACRO]"), std::string::npos) << log;
+  EXPECT_NE(log.find("Login macro action is not supported."), std::string::npos) << log;
+  ws().GetCapabilities().Switch(16, true);
+}
+
+TEST_F(MacroStepTest, NoMatchAndEmptyListOptionsSetThePlayer) {
+  CCSMacroPlayer player(&host_, false, false);
+  EXPECT_TRUE(Play("No-empty-list:1\nError-to-active-link:\n", player));
+  EXPECT_TRUE(player.GetRaiseErrors());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The player's reports: the definition of the last Report step with the
+// sort and statistics of the steps after it, run over the query through the
+// session's report slots (the definition's style text and the working
+// form). The query reaches the report through the working form's search.
+#include "csmacplay.h"
+
+#include <cstring>
+
+#include "csadapter.h"
+#include "csschema.h"
+
+namespace {
+
+const char kReportPrefix[] = "Report: ";
+
+}  // namespace
+
+bool CCSMacroPlayer::SetReportDefinition(const CReportDefinition& definition)
+{
+  // The step's definition goes through its style text, so the player's
+  // holds what a saved style would: sort and statistics come from the
+  // steps after it.
+  const CGNString text = definition.FormatReportDefinition();
+  const char* pszLine = strstr(text, kReportPrefix);
+  m_report = CReportDefinition();
+  CZQStatusList status;
+  return pszLine && m_report.ParseReportLine(CGNString(pszLine), status);
+}
+
+bool CCSMacroPlayer::SetReportSort(const CReportSort& sort)
+{
+  m_report.m_sort = sort;
+  return true;
+}
+
+bool CCSMacroPlayer::SetReportStatistics(const CReportStatisticList& statistics)
+{
+  m_report.m_statistics = statistics;
+  return true;
+}
+
+bool CCSMacroPlayer::StartReport(CZQStatusList& status)
+{
+  if (NeedsQuery(status, true) || !m_pSession)
+    return false;
+  // A report without requests still runs (its title and statistics).
+  if (GetMatchCount() == 0)
+    ReportNoMatches();
+  return true;
+}
+
+bool CCSMacroPlayer::ReportToScreen(CZQStatusList& status)
+{
+  return StartReport(status) && m_pSession->RunReportToScreen(*m_pForm, m_report.FormatReportDefinition(), status);
+}
+
+bool CCSMacroPlayer::ReportToPrinter(CZQStatusList& status)
+{
+  return StartReport(status) && m_pSession->RunReportToPrinter(*m_pForm, m_report.FormatReportDefinition(), status);
+}
+
+bool CCSMacroPlayer::ReportToFile(const char* pszFile, CZQStatusList& status)
+{
+  return StartReport(status) && m_pSession->RunReportToFile(*m_pForm, m_report.FormatReportDefinition(), CGNString(pszFile), status);
+}
