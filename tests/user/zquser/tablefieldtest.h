@@ -151,6 +151,8 @@ protected:
     doc_ = forms_->OpenSubmitWindow("Orders", "localhost", info, &status_);
     ASSERT_TRUE(doc_) << StatusText();
     ASSERT_TRUE(windows_.Host(0, 600, 300));
+    // Shown, as a person sees it: the screenshots read the screen.
+    windows_.frames.back()->ShowWindow(SW_SHOWNOACTIVATE);
     view_ = &windows_.View(0);
     view_->SetSymbolSession(&symbols_);
     view_->BuildForm(true, false);
