@@ -17,7 +17,8 @@ TEST_F(TableColumnsTest, ViewColumnsInOrderWithTheirKinds)
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(table_->BuildColumns(Field(kTable)));
   // The column whose position (221) is 0 is not shown at all.
-  const std::vector<long> expected = {kSummary, kQty, kPrice, kColour, kDue, kAmount, kCost, kDay, kAt, kNote};
+  const std::vector<long> expected = {kSummary, kQty, kPrice, kColour, kDue,  kAmount,
+                                      kCost,    kDay, kAt,    kNote,   kGroups};
   EXPECT_EQ(expected, Keys());
   static const struct {
     uint32_t key;

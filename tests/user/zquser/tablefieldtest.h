@@ -25,27 +25,29 @@ constexpr uint32_t kTable = 536870930;
 // Columns of the table, each showing the "Lines" field of its kind.
 constexpr uint32_t kSummary = 536870931, kQty = 536870932, kPrice = 536870933, kColour = 536870934,
                    kDue = 536870935, kAmount = 536870936, kCost = 536870937, kDay = 536870938, kAt = 536870939,
-                   kUnshown = 536870940, kNote = 536870941;
+                   kUnshown = 536870940, kNote = 536870941, kGroups = 536870942;
 // The form's own field that the column kNote shows (data source 1).
 constexpr uint32_t kOwnNote = 536870950;
 
 // The displaying form's table and columns; property 221 orders the shown
 // columns, kUnshown has 0. chunk is property 5005 ("" none); "Lines" has
 // that many entries; the table lets its entries open (224) unless told;
-// columnProps adds lines to a column's definition.
+// columnProps adds lines to a column's definition, linesEntries entries
+// of "Lines" after the generated ones.
 inline std::string OrdersFixture(const std::string& tableProps = "", const std::string& chunk = "",
                                  int entries = 60, bool openAllowed = true,
-                                 const std::map<uint32_t, std::string>& columnProps = {})
+                                 const std::map<uint32_t, std::string>& columnProps = {},
+                                 const std::string& linesEntries = "")
 {
   std::string f =
       "form Lines\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870913 integer Qty\n"
       "field 536870914 real Price\nprecision 2\nfield 536870915 selection Colour\nnames Red|Blue|Green\n"
       "field 536870916 time Due\nfield 536870917 decimal Amount\nprecision 2\n"
       "field 536870918 currency Cost\nprecision 2\nallowed EUR 2\nallowed USD 2\n"
-      "field 536870919 date Day\nfield 536870920 timeofday At\n"
+      "field 536870919 date Day\nfield 536870920 timeofday At\nfield 104 char Group List\n"
       "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\ngenerate " +
-      std::to_string(entries) +
-      "\nform Orders\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870950 char Own Note\n"
+      std::to_string(entries) + "\n" + linesEntries +
+      "form Orders\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870950 char Own Note\n"
       "field 536870930 table Lines\nlabel 536870912 Lines\ndisplayprop 536870912 224 uint:" +
       (openAllowed ? "1" : "0") + "\n" +
       tableProps + "tablelimit Lines@localhost - " + (chunk.empty() ? "0" : chunk) + "\n";
@@ -61,7 +63,7 @@ inline std::string OrdersFixture(const std::string& tableProps = "", const std::
                                     {kDue, "Due", 536870916, 5, 0},       {kAmount, "Amount", 536870917, 6, 0},
                                     {kCost, "Cost", 536870918, 7, 0},     {kDay, "Day", 536870919, 8, 0},
                                     {kAt, "At", 536870920, 9, 0},         {kUnshown, "Unshown", 8, 0, 0},
-                                    {kNote, "Note", kOwnNote, 10, 1}};
+                                    {kNote, "Note", kOwnNote, 10, 1},     {kGroups, "Groups", 104, 11, 0}};
   for (const Column& c : kColumns) {
     f += "field " + std::to_string(c.id) + " column " + c.name + "\ncolumnlimit " + std::to_string(c.data) + " " +
          std::to_string(c.source) + "\nlabel 536870912 " + c.name + "\ndisplayprop 536870912 221 uint:" +

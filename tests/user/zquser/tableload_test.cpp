@@ -187,6 +187,16 @@ TEST_F(TableLoadTest, ClearEmptiesTheTableAndKeepsItsSettings)
   EXPECT_EQ(sortKeys, table_->GetSortKeyCount());
 }
 
+// Group-list cells show the server's group names; ids without a group stay.
+TEST_F(TableLoadTest, GroupIdsShowAsNames)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 0, true, {}, "entry\n8 Grouped\n104 1;3;77\n") +
+                               "group 1 0 0 Admins\ngroup 3 0 0 Sales\n"));
+  ASSERT_TRUE(table_->LoadRows(0, 0, 1));
+  ASSERT_EQ(1u, table_->GetRowCount());
+  EXPECT_EQ("Admins;Sales;77", Cell(1, table_->FindColumn(long(kGroups)) + 1));
+}
+
 TEST_F(TableLoadTest, TheModifyAllWindowLoadsNone)
 {
   ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 3)));
