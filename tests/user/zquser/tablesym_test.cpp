@@ -5,6 +5,7 @@
 // next field, a click loading an unloaded table, and copy and paste.
 #include <gtest/gtest.h>
 
+#include "afxprint.h"
 #include "symmain.h"
 #include "symviewtest.h"
 #include "tablefieldtest.h"
@@ -33,7 +34,7 @@ protected:
   }
 };
 
-TEST_F(TableSymbolTest, TheGridOfADesignViewIsNotLiveAndScrollsAcross)
+TEST_F(TableSymbolTest, TheGridOfADesignViewIsNotLive)
 {
   ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 3)));
   EXPECT_EQ(TableSymbol::kGridId, GetDlgCtrlID(table_->m_hWnd));
@@ -98,6 +99,45 @@ TEST_F(TableSymbolTest, AClickLoadsAnUnloadedTable)
   EXPECT_EQ(3u, table_->GetRowCount());
   table_->UpdateWindow();
   EXPECT_TRUE(zwutltest::SaveScreenshot(table_->m_hWnd, "tablefield_loaded.bmp", &colours));
+}
+
+// The form's printout, into a bitmap the size of the form: the grid's rows
+// in the table's place, the same in a preview.
+TEST_F(TableSymbolTest, TheFormsPrintoutDrawsTheGridInPlace)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 3)));
+  ASSERT_TRUE(table_->LoadRows(0, 0, 1));
+  for (BOOL preview : {FALSE, TRUE}) {
+    SCOPED_TRACE(preview);
+    HDC screen = GetDC(nullptr);
+    HDC page = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 600, 260);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(page, bitmap);
+    const RECT all{0, 0, 600, 260};
+    FillRect(page, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    CDC dc(page);
+    CPrintInfo info;
+    info.m_bPreview = preview;
+    info.m_rectDraw = all;
+    view_->Print(&dc, &info);
+    // Dark text in the first data row, nothing dark below the table.
+    int dark = 0, below = 0;
+    for (int y = 0; y < 260; ++y)
+      for (int x = 0; x < 600; ++x) {
+        const COLORREF c = GetPixel(page, x, y);
+        const bool isDark = GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+        if (isDark && y > 30 && y < 50)
+          ++dark;
+        if (isDark && y > 255)
+          ++below;
+      }
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(0, below);
+    SelectObject(page, old);
+    DeleteObject(bitmap);
+    DeleteDC(page);
+  }
 }
 
 TEST_F(TableSymbolTest, PasteOnlyWithTextOnTheClipboard)

@@ -1,7 +1,10 @@
 // The table field's symbol and its grid window kept in step.
 #include "tblsymbol.h"
 
+#include "afxprint.h"
+#include "afxwin.h"
 #include "symfonts.h"
+#include "symmain.h"
 #include "symlist.h"
 
 namespace {
@@ -142,6 +145,38 @@ void TableSymbol::ForwardMouseMove(CWnd*, UINT flags, CPoint pt) {
 int TableSymbol::TabToNextField(int backward) {
   TabToNext(backward ? TRUE : FALSE);
   return 1;
+}
+
+void TableSymbol::Draw(CDC* dc) {
+  if (!IsRenderingToDC() || IsRectEmpty(&m_bounds) || !IsVisible(FALSE)) {
+    SymbolBase::Draw(dc);
+    return;
+  }
+  SymbolMainList* root = m_pParent ? m_pParent->GetMainList() : nullptr;
+  const bool preview = root && root->m_pPrintInfo && root->m_pPrintInfo->m_bPreview;
+  HDC target = dc->m_hDC;
+  HRGN clip = CreateRectRgn(0, 0, 0, 0);
+  const bool clipped = GetClipRgn(target, clip) == 1;
+  SelectClipRgn(target, nullptr);
+  // The form's device context is set up for the form: the grid draws in
+  // its units, without a mapping of its own.
+  if (preview) {
+    HDC memory = CreateCompatibleDC(target);
+    HBITMAP bitmap = CreateCompatibleBitmap(target, Width(), Height());
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    const RECT area{0, 0, Width(), Height()};
+    FillRect(memory, &area, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    PrintRect(memory, area, 1);
+    BitBlt(target, m_bounds.left, m_bounds.top, Width(), Height(), memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+  } else {
+    FillRect(target, &m_bounds, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    PrintRect(target, m_bounds, 1);
+  }
+  SelectClipRgn(target, clipped ? clip : nullptr);
+  DeleteObject(clip);
 }
 
 BOOL TableSymbol::CanCopy() {

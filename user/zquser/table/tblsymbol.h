@@ -6,10 +6,12 @@
 // events, and answers whether copy and paste are possible. Everything that
 // needs a form, a server or the workflow is the user client's subclass.
 //
-// Not yet here: drawing the grid into the form's printout and printing the
-// table on its own (the form view hands no printing to a delegate yet), and
-// the form's notice of the current cell moving to a data cell (the grid
-// reports no current-cell moves yet).
+// In the form's printout and preview the grid is drawn through its own
+// printing path into the symbol's bounds, from its first row.
+//
+// Not yet here: printing the table on its own (the form view hands no
+// printing to a delegate yet), and the form's notice of the current cell
+// moving to a data cell (the grid reports no current-cell moves yet).
 #pragma once
 
 #include "symbase.h"
@@ -40,6 +42,7 @@ class TableSymbol : public SymbolBase, public CTblGridWnd {
   int GetPartSize(int part) override { return part == 1 ? Width() : 0; }
   void ClearValue() override { ClearTable(); }
   BOOL OnLButtonDown(HWND window, UINT flags, int x, int y) override;
+  void Draw(CDC* dc) override;
   // Copy: the open cell editor has selected text; paste: the clipboard
   // holds text.
   BOOL CanCopy();
