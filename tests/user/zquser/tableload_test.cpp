@@ -197,6 +197,32 @@ TEST_F(TableLoadTest, GroupIdsShowAsNames)
   EXPECT_EQ("Admins;Sales;77", Cell(1, table_->FindColumn(long(kGroups)) + 1));
 }
 
+// Sorting a chunked table by a column of the source form sorts on the
+// server from the first chunk; the local sort orders dates by day.
+TEST_F(TableLoadTest, SortingAChunkedTableAsksTheServer)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture(kChunkText, "25") + kNewServer));
+  ASSERT_TRUE(table_->LoadRows(0, 0, 1));
+  table_->SendMessage(WM_COMMAND, 40028, 0);
+  ASSERT_TRUE(table_->SortByColumn(long(kDay), 0, 0));
+  EXPECT_EQ(0, table_->GetChunkStart());
+  const std::vector<std::string> lines = server_.OutputLines("73q Lines ");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(std::string::npos, lines.back().find("sort 536870919:2")) << lines.back();
+  EXPECT_EQ("Summary 60", Cell(1, 1));
+}
+
+TEST_F(TableLoadTest, LocalSortByDate)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 3)));
+  ASSERT_TRUE(table_->LoadRows(0, 0, 1));
+  ASSERT_TRUE(table_->SortByColumn(long(kDay), 0, 0));
+  EXPECT_EQ("Summary 3", Cell(1, 1));
+  EXPECT_EQ("Summary 1", Cell(3, 1));
+  ASSERT_TRUE(table_->SortByColumn(long(kDay), 0, 1));
+  EXPECT_EQ("Summary 1", Cell(1, 1));
+}
+
 TEST_F(TableLoadTest, TheModifyAllWindowLoadsNone)
 {
   ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 3)));

@@ -5,7 +5,8 @@
 // in chunks, and fills the grid (usrtableload.cpp, usrtablefill.cpp);
 // keeps the table field's value (the display position of the current row)
 // and the column fields in step with the grid, and opens or reports the
-// selected entries (usrtablesel.cpp).
+// selected entries (usrtablesel.cpp); sorts by typed keys and on the server
+// (usrtablesort.cpp).
 //
 // Row i of the field's rows list is known to the grid by the row key i + 1.
 //
@@ -87,6 +88,13 @@ class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CCSTable
   long GetChunkSize() override;
   long GetTotalCount() override { return m_total; }
   long OnRowChoice(unsigned long oldRow, unsigned long newRow, int firstLoad, int kind) override;
+  // Sorting (usrtablesort.cpp).
+  void SetServerSort(long key, int ascending) override;
+  int MakeDateTimeSortKey(long dateMode, const char* text, CString& key) override;
+  int MakeDecimalSortKey(const char* text, CString& key) override;
+  int MakeCurrencySortKey(const char* text, CString& key) override;
+  int MakeTimeSortKey(const char* text, CString& key) override;
+  int MakeDateSortKey(const char* text, CString& key) override;
 
   // The form window's page loading.
   bool HasLoadedRows() const override;
