@@ -407,6 +407,9 @@ class State {
   CharMenu *building_ = nullptr;
   std::vector<std::vector<Bytes>> openLists_;
   std::vector<std::string> openLabels_;
+  // The table field the last "tablelimit" gave limits: the parent of the
+  // columns that follow.
+  uint32_t lastTableField_ = 0;
   // stateserverinfo.cpp: server information, the user check, localized
   // values, and the fixture's failures and warnings of any procedure.
  public:

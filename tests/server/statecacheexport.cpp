@@ -129,6 +129,20 @@ std::string LimitLines(const Field &field) {
     if (limit->u.charLimits.qbeMatchOperation)
       out << Key("qbe-match-op") << limit->u.charLimits.qbeMatchOperation << "\n";
   }
+  // Table and column keys start their lines, as the client reads them.
+  if (field.type == ZQDATA_TYPE_TABLE && limit->dataType == ZQDATA_TYPE_TABLE) {
+    const ZQTableLimitsStruct &table = limit->u.tableLimits;
+    out << "tablefield-server : " << table.server << "\n"
+        << "tablefield-schema : " << table.schema << "\n"
+        << "tablefield-query  : 0\\\n"
+        << "tablefield-maxret : " << table.maxRetrieve << "\n";
+  }
+  if (field.type == ZQDATA_TYPE_COLUMN && limit->dataType == ZQDATA_TYPE_COLUMN) {
+    const ZQColumnLimitsStruct &column = limit->u.columnLimits;
+    out << "colfield-parent   : " << column.parent << "\n"
+        << "colfield-datafield: " << column.dataField << "\n"
+        << "colfield-datasrc  : " << column.dataSource << "\n";
+  }
   if (field.type != ZQDATA_TYPE_ENUM || limit->dataType != ZQDATA_TYPE_ENUM ||
       limit->u.enumLimits.listStyle != ZQENUM_STYLE_REGULAR)
     return out.str();

@@ -52,6 +52,18 @@
 //                               to the last currency field
 //   allowed <code> <n>          adds an allowed currency of that precision to
 //                               the last currency field
+//   tablelimit <form>[@<server>] <qualification> [<chunk> [<max>]]
+//                               the last (table) field's source: the form,
+//                               its server ("@", the server asked, unless
+//                               named), the qualification ("-": every
+//                               entry; the only one so far), the chunk
+//                               size as property 5005 of every view the
+//                               field was given so far, and the most rows
+//                               (0: no limit)
+//   columnlimit <field id> [<data source>]  the last (column) field shows
+//                               that field of the last table's source form
+//                               (data source 0, the default), or of the
+//                               form itself (1)
 //   displayprop <view> <prop> <text>  a property of the last field's
 //                               display in that view: a text, or
 //                               "int:<n>" an integer, "uint:<n>" an

@@ -1,7 +1,8 @@
 // Fixture statements that give a field what the table layer reads of it: a
 // character field's maximum length, menu and search match, an attachment
 // field's limits and pool, the precision of a real, decimal or
-// currency field, a currency field's functional currencies, and a text
+// currency field, a currency field's functional currencies, a table
+// field's source and a column's data field, and a text
 // property of its display in a view. Each decodes the field's kept part,
 // changes it and codes it again.
 #include <cstdio>
@@ -17,7 +18,8 @@ namespace testserver {
 
 bool State::IsLimitStatement(const std::string &word) {
   return word == "maxlength" || word == "precision" || word == "functional" || word == "allowed" ||
-         word == "displayprop" || word == "charmenu" || word == "qbematch" || word == "attachlimit";
+         word == "displayprop" || word == "charmenu" || word == "qbematch" || word == "attachlimit" ||
+         word == "tablelimit" || word == "columnlimit";
 }
 
 namespace {
@@ -87,9 +89,9 @@ bool AddDisplayProperty(std::istream &in, Field *field, std::string *why) {
   return true;
 }
 
-// The attachment field's pool: display parent 170 in every view the field
-// has so far.
-bool SetDisplayParent(uint32_t pool, Field *field, std::string *why) {
+// A property in every view the field has so far ("<prefix><value>" as
+// displayprop takes it).
+bool SetInEveryView(uint32_t prop, const std::string &value, Field *field, std::string *why) {
   if (field->display.empty()) return true;
   std::vector<uint32_t> views;
   {
@@ -99,7 +101,7 @@ bool SetDisplayParent(uint32_t pool, Field *field, std::string *why) {
     for (uint32_t i = 0; i < decoded->numItems; ++i) views.push_back(decoded->items[i].vui);
   }
   for (uint32_t view : views) {
-    std::istringstream line(std::to_string(view) + " 170 uint:" + std::to_string(pool));
+    std::istringstream line(std::to_string(view) + " " + std::to_string(prop) + " " + value);
     if (!AddDisplayProperty(line, field, why)) return false;
   }
   return true;
@@ -126,7 +128,42 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
     limit.u.attachLimits.attachType = ZQATTACH_TYPE_EMBEDDED;
     field->limit = Code(xdr_ZQFieldLimitStruct, limit);
     uint32_t pool = 0;
-    return !(in >> pool) || SetDisplayParent(pool, field, why);
+    return !(in >> pool) || SetInEveryView(170, "uint:" + std::to_string(pool), field, why);
+  }
+  if (word == "tablelimit") {
+    // <form>[@<server>] <qualification> [<chunk> [<max>]]: the server is
+    // the one the client asked ("@") unless named; the qualification "-"
+    // (every entry) is the only one so far; the chunk size becomes
+    // property 5005 of the views the field has so far.
+    std::string form, qualification;
+    if (field->type != ZQDATA_TYPE_TABLE || !(in >> form >> qualification) || qualification != "-")
+      return fail("no table field, form or qualification \"-\"");
+    const size_t at = form.find('@');
+    const std::string server = at == std::string::npos ? "@" : form.substr(at + 1);
+    form = form.substr(0, at);
+    if (form.empty() || form.size() >= sizeof(ZQNameType) || server.size() >= sizeof(ZQServerNameType))
+      return fail("bad form or server name");
+    ZQTableLimitsStruct &table = limit.u.tableLimits;
+    table = ZQTableLimitsStruct{};
+    snprintf(table.schema, sizeof table.schema, "%s", form.c_str());
+    snprintf(table.server, sizeof table.server, "%s", server.c_str());
+    uint32_t chunk = 0;
+    const bool hasChunk = static_cast<bool>(in >> chunk);
+    if (hasChunk) in >> table.maxRetrieve;
+    field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+    lastTableField_ = field->id;
+    return !hasChunk || SetInEveryView(5005, "int:" + std::to_string(chunk), field, why);
+  }
+  if (word == "columnlimit") {
+    // <data field id> [<data source>]: a column of the last table given.
+    ZQColumnLimitsStruct &column = limit.u.columnLimits;
+    column = ZQColumnLimitsStruct{};
+    if (field->type != ZQDATA_TYPE_COLUMN || !lastTableField_ || !(in >> column.dataField))
+      return fail("no column field, table field before it, or data field");
+    column.parent = lastTableField_;
+    in >> column.dataSource;
+    field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+    return true;
   }
   if (word == "maxlength") {
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.maxLength)) return fail("no char field or length");

@@ -32,6 +32,19 @@
 #define IDS_TABLE_SORT_ASCENDING 40101
 #define IDS_TABLE_SORT_DESCENDING 40102
 #define IDS_TABLE_SORT 40103
+// The table field's status texts.
+#define IDS_TABLE_OPENING_SEVERAL 5388
+#define IDS_TABLE_ITEMS_LOADED 5390
+#define IDS_TABLE_NONE_FOUND 5391
+#define IDS_TABLE_ONE_LOADED 5392
+#define IDS_TABLE_REFRESHING 5393
+#define IDS_TABLE_REFRESHING_ALL 5394
+#define IDS_TABLE_OPENING_ONE 5395
+#define IDS_TABLE_NO_OPEN 5396
+#define IDS_TABLE_NO_OPEN_RECORDING 5401
+#define IDS_TABLE_CLEARED 5469
+#define IDS_TABLE_LIMIT_REACHED 5470
+#define IDS_TABLE_CELL_SPOKEN 5625
 
 // Attachment lists: texts (those sharing string blocks with the symbols'
 // texts are in symbols.rc, the others in attach.rc).

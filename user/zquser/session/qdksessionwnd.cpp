@@ -33,14 +33,6 @@ bool CQDKSession::Login(const CGNString& user, const CGNString& password, CZQSta
 }
 // The request record names no form yet: dialog forms run through CQdkDialog.
 bool CQDKSession::RunDialogWindow(COpenWindowInfo&) { return false; }
-void CQDKSession::ReportTable(CCSFieldInstanceList&, unsigned long) {}
-void CQDKSession::SelectAllTableRows(CCSFieldInstanceList&, unsigned long) {}
-void CQDKSession::DeselectAllTableRows(CCSFieldInstanceList&, unsigned long) {}
-void CQDKSession::ResetTable(CCSFieldInstanceList&, unsigned long) {}
-bool CQDKSession::GetTableRowState(CGNString&, CCSFieldInstance*) { return false; }
-void CQDKSession::NextTableChunk(CCSFieldInstanceList&, unsigned long) {}
-void CQDKSession::PreviousTableChunk(CCSFieldInstanceList&, unsigned long) {}
-void CQDKSession::LoadTableFromRow(COpenWindowInfo&) {}
 
 bool CQDKSession::RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
                            CZQStatusList& status)

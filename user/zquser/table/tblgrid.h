@@ -62,6 +62,7 @@ class CTblGridWnd : public CGXGridWnd {
   int FindColumn(long key) const;
   long GetColumnKey(int index) const { return m_columns[size_t(index)].key; }
   int GetColumnKind(int index) const { return m_columns[size_t(index)].kind; }
+  int GetColumnWrap(int index) const { return m_columns[size_t(index)].wrap; }
   int GetColumnCount() const { return int(m_columns.size()); }
 
   // Rows, by row key.
@@ -116,9 +117,15 @@ class CTblGridWnd : public CGXGridWnd {
   void SetPrintAllowed(int on) { m_printAllowed = on; }
   void SetOldServer(int on) { m_oldServer = on; }
   void SetHintText(const char* text) { m_hint = text; }
+  const CString& GetHintText() const { return m_hint; }
   void SetLabel(Label which, const char* text, int useDefault);
   void SetAccessibleMarker(char marker, int on);
   int IsInteractive() const { return m_interactive; }
+  int IsSelectionNone() const { return m_selectionNone; }
+  // A cell text without its screen-reader decoration: the text between
+  // the first marker and the last character.
+  CString Undecorate(const CString& text) const;
+  const CString& GetLabelText(Label which) const { return m_labels[which]; }
 
   // The test hook answers only in a process that turned it on.
   static void EnableTestHook(BOOL on);
@@ -212,7 +219,6 @@ class CTblGridWnd : public CGXGridWnd {
   int AddColumn(long key, int kind, int isStatic, int wrap, long format, const char* choices);
   CString LabelText(Label which, UINT defaultText) const;
   void RedrawRestore(BOOL oldLock);
-  CString Undecorate(const CString& text) const;
 
   std::vector<Column> m_columns;
   std::vector<SortKey> m_sortKeys;
