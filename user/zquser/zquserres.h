@@ -45,6 +45,9 @@
 #define IDS_TABLE_CLEARED 5469
 #define IDS_TABLE_LIMIT_REACHED 5470
 #define IDS_TABLE_CELL_SPOKEN 5625
+// An entry point's label in screen-reader mode (application, server,
+// entry; in zquser.rc, which holds its string block).
+#define IDS_APPLIST_ACCESSIBLE_LABEL 5624
 
 // Attachment lists: texts (those sharing string blocks with the symbols'
 // texts are in symbols.rc, the others in attach.rc).

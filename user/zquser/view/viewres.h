@@ -5,5 +5,3 @@
 // the default "appfield.css" (type "TEXT").
 #define IDR_APPFIELD_XSL 5589
 #define IDR_APPFIELD_CSS 5590
-// An entry point's label in screen-reader mode: application, server, entry.
-#define IDS_APPLIST_ACCESSIBLE_LABEL 5624
