@@ -107,15 +107,7 @@ bool CReportEngine::WriteColumnReport(CZQStatusList& status, CReportProgress& pr
     WriteColumnTitles();
   AssignColumnGroupLevels();
 
-  CZQFieldValueList values;
-  for (int j = 0; j < m_nEntryTotal; ++j) {
-    const EntryStep step = NextReportEntry(j, values, status, progress);
-    if (step == kEntryStop)
-      return false;
-    if (step == kEntryEnd)
-      return true;
-    if (step == kEntrySkip)
-      continue;
+  const EntryStep end = ForEachReportEntry(status, progress, [&](CZQFieldValueList& values, int j) {
     BeginGroupedEntry(values, j);
     bool bShown = false;
     for (int c = 0; c < nColumns; ++c) {
@@ -134,7 +126,9 @@ bool CReportEngine::WriteColumnReport(CZQStatusList& status, CReportProgress& pr
         WriteRequestSeparator(kLineColumnSeparator);
     }
     m_nBreakLevel = 0;
-  }
+  });
+  if (end != kEntryReady)
+    return end == kEntryEnd;
   WriteEndStatistics();
   EndReport();
   return true;
@@ -150,17 +144,9 @@ bool CReportEngine::WriteCompressedReport(CZQStatusList& status, CReportProgress
   m_work.m_nColumnCount = nColumns;
   AssignColumnGroupLevels();
 
-  CZQFieldValueList values;
   CGNString value;
   std::string line;
-  for (int j = 0; j < m_nEntryTotal; ++j) {
-    const EntryStep step = NextReportEntry(j, values, status, progress);
-    if (step == kEntryStop)
-      return false;
-    if (step == kEntryEnd)
-      return true;
-    if (step == kEntrySkip)
-      continue;
+  const EntryStep end = ForEachReportEntry(status, progress, [&](CZQFieldValueList& values, int j) {
     BeginGroupedEntry(values, j);
     line.clear();
     for (int c = 0; c < nColumns; ++c) {
@@ -173,7 +159,9 @@ bool CReportEngine::WriteCompressedReport(CZQStatusList& status, CReportProgress
     if (nColumns > 0)
       WriteWrappedLine(line.c_str(), nullptr, true);
     m_nBreakLevel = 0;
-  }
+  });
+  if (end != kEntryReady)
+    return end == kEntryEnd;
   WriteEndStatistics();
   EndReport();
   return true;

@@ -50,7 +50,7 @@ bool CReportEngine::WriteCsvReport(CZQStatusList& status, CReportProgress& progr
   }
 
   CCSFieldInstanceList& fields = m_pForm->GetFieldInstances();
-  const EntryStep end = ReportData::WriteDataEntries(*this, status, progress, [&](const CZQFieldValueList& values, int) {
+  const EntryStep end = ForEachReportEntry(status, progress, [&](const CZQFieldValueList& values, int) {
     CGNString line;
     for (int i = 0; i < nCount; ++i) {
       const CReportColumn& column = *columns.GetItem(i);

@@ -38,23 +38,4 @@ AttachmentExport ExportValueAttachment(CReportEngine& engine, int nEntry, ZQInte
 // The text a password field (102 or 123) is written with: its value's text
 // encrypted for the report file.
 CGNString PasswordText(ZQInternalId fieldId, const CZQValueStruct& value);
-
-// The entry loop of a data writer: write(values, index) for each entry that
-// has values. kEntryStop after a cancel or a write error, kEntryEnd after a
-// failed fetch (the status list then holds its messages), else kEntryReady.
-template <class Write>
-CReportEngine::EntryStep WriteDataEntries(CReportEngine& engine, CZQStatusList& status, CReportProgress& progress,
-                                          Write write)
-{
-  CZQFieldValueList values;
-  for (int j = 0; j < engine.GetEntryTotal(); ++j) {
-    const CReportEngine::EntryStep step = engine.NextReportEntry(j, values, status, progress);
-    if (step == CReportEngine::kEntryStop || step == CReportEngine::kEntryEnd)
-      return step;
-    if (step == CReportEngine::kEntryReady)
-      write(values, j);
-  }
-  return CReportEngine::kEntryReady;
-}
-
 }  // namespace ReportData

@@ -133,6 +133,22 @@ public:
   // entry cache; false when the fetch failed (its messages in status).
   virtual bool FetchReportEntry(int nIndex, CZQFieldValueList& values, CZQStatusList& status);
   int GetEntryTotal() const { return m_nEntryTotal; }
+  // Runs write(values, index) for each entry that has values; answers
+  // kEntryStop after a cancel or a write error, kEntryEnd after a failed
+  // fetch (its messages in status), else kEntryReady.
+  template <class Write>
+  EntryStep ForEachReportEntry(CZQStatusList& status, CReportProgress& progress, Write write)
+  {
+    CZQFieldValueList values;
+    for (int j = 0; j < m_nEntryTotal; ++j) {
+      const EntryStep step = NextReportEntry(j, values, status, progress);
+      if (step == kEntryStop || step == kEntryEnd)
+        return step;
+      if (step == kEntryReady)
+        write(values, j);
+    }
+    return kEntryReady;
+  }
 
   // ---- text formats ----
 

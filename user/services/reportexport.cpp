@@ -48,7 +48,7 @@ bool CReportEngine::WriteExportReport(CZQStatusList& status, CReportProgress& pr
   }
 
   int nExported = 0;  // numbers the exported files of this run
-  const EntryStep end = ReportData::WriteDataEntries(*this, status, progress, [&](const CZQFieldValueList& values, int j) {
+  const EntryStep end = ForEachReportEntry(status, progress, [&](const CZQFieldValueList& values, int j) {
     CGNString line("DATA ");
     for (int i = 0; i < nCount; ++i) {
       const CReportColumn& column = *columns.GetItem(i);

@@ -14,16 +14,8 @@ bool CReportEngine::WriteRecordReport(CZQStatusList& status, CReportProgress& pr
   WriteReportTitle();
   AssignColumnGroupLevels();
 
-  CZQFieldValueList values;
   CGNString value;
-  for (int j = 0; j < m_nEntryTotal; ++j) {
-    const EntryStep step = NextReportEntry(j, values, status, progress);
-    if (step == kEntryStop)
-      return false;
-    if (step == kEntryEnd)
-      return true;
-    if (step == kEntrySkip)
-      continue;
+  const EntryStep end = ForEachReportEntry(status, progress, [&](CZQFieldValueList& values, int j) {
     BeginGroupedEntry(values, j);
     for (int c = 0; c < nColumns; ++c) {
       const CReportColumn& column = *m_work.m_columns.GetItem(c);
@@ -40,7 +32,9 @@ bool CReportEngine::WriteRecordReport(CZQStatusList& status, CReportProgress& pr
     if (nColumns > 0)
       WriteRequestSeparator(kLineSeparator);
     m_nBreakLevel = 0;
-  }
+  });
+  if (end != kEntryReady)
+    return end == kEntryEnd;
   if (m_nEntryTotal == 0)
     WriteEmptyRecordLayout();
   WriteEndStatistics();

@@ -230,7 +230,7 @@ bool CReportEngine::WriteXmlReport(CZQStatusList& status, CReportProgress& progr
   }
 
   int nExported = 0;  // numbers the exported files of this run
-  const EntryStep end = ReportData::WriteDataEntries(*this, status, progress, [&](const CZQFieldValueList& values, int j) {
+  const EntryStep end = ForEachReportEntry(status, progress, [&](const CZQFieldValueList& values, int j) {
     CGNString block("\t\t<entry>\n");
     for (int i = 0; i < nCount; ++i) {
       const CReportColumn& column = *columns.GetItem(i);
