@@ -435,8 +435,9 @@ TEST_F(QdkAdapterResultsTest, ReloadsFromARowAndChunks)
                 {"4", "1", false, "first 3 max 1", 3, 1},
                 {"9", "1", false, "first 8 max 1", 3, 0}};
   CAppEnv::SetMaxInQuery(3);
-  // A search window says so when a reload finds nothing; the step answers
-  // each such box.
+  // The search showed its first match in modify mode, where a reload that
+  // finds nothing shows no request without a box; the step would answer
+  // any box.
   std::vector<std::string> told;
   std::vector<std::function<int()>> answer(40, [&] {
     HWND hBox = GetLastActivePopup(frame_->m_hWnd);
@@ -458,7 +459,7 @@ TEST_F(QdkAdapterResultsTest, ReloadsFromARowAndChunks)
     EXPECT_EQ(c.rows, pWindow->GetDocument()->GetEntries().GetCount());
   }
   formframetest::ClearSteps();
-  EXPECT_EQ(1u, told.size());
+  EXPECT_TRUE(told.empty());
   // Afterwards the search takes no limit of its own again.
   CAppEnv::SetIsLimitedQuery(0);
   pWindow->GetView()->GetDocument()->GetResultsPane()->SetChunkStart(0);

@@ -253,7 +253,8 @@ TEST_F(SessionWindowsTest, QueriesAndRequestsIntoWindows)
   values.Parse("\0018=second ticket\001", false);
   ASSERT_TRUE(session_->OpenSearchWindowWithQuery("Tickets", "localhost", values, info)) << StatusText();
   ASSERT_TRUE(pWindow);
-  EXPECT_EQ(2, pWindow->GetFormView()->GetWindowMode());
+  // The match shows in modify mode.
+  EXPECT_EQ(4, pWindow->GetFormView()->GetWindowMode());
   ASSERT_EQ(1, pWindow->GetDocument()->GetEntries().GetCount());
   // A window given searches again, here with the record's search text.
   pWindow->SetFieldText(8, "");
@@ -480,7 +481,7 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
     recorder.Stop();
     ASSERT_TRUE(pWindow) << StatusText();
     EXPECT_EQ(1, std::count(log.events.begin(), log.events.end(), FormEvent::kQuery));
-    EXPECT_EQ(2, pWindow->GetFormView()->GetWindowMode());
+    EXPECT_EQ(4, pWindow->GetFormView()->GetWindowMode());  // the first match shows
     EXPECT_EQ(c.matches, pWindow->GetDocument()->GetEntries().GetCount());
     auto* pFrame = dynamic_cast<CUserChildFrame*>(pWindow->GetView()->GetParentFrame());
     ASSERT_TRUE(pFrame);
