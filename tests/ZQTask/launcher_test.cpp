@@ -59,7 +59,7 @@ TEST(ZQTask, RefusesWhatIsNoTaskFileAndShowsTheAboutBox)
     TaskRun run(about);
     HWND dialog = nullptr;
     for (DWORD start = GetTickCount(); !dialog && GetTickCount() - start < 30000; Sleep(100))
-      dialog = tasktest::FindBoxOf(run.Id());
+      dialog = tasktest::FindBoxOf(run.Id(), false);
     ASSERT_NE(dialog, nullptr);
     // The about box names the program and its version block's numbers.
     std::string texts;

@@ -41,13 +41,15 @@ struct Box {
   bool found = false;
 };
 
-// The first visible dialog-class window of the process; null when none.
-inline HWND FindBoxOf(DWORD pid)
+// The first visible dialog-class window of the process (with
+// bMessageBoxOnly, one that holds a message box's text); null when none.
+inline HWND FindBoxOf(DWORD pid, bool bMessageBoxOnly = true)
 {
   struct Find {
     DWORD pid;
+    bool bMessageBoxOnly;
     HWND found;
-  } f{pid, nullptr};
+  } f{pid, bMessageBoxOnly, nullptr};
   EnumWindows(
       [](HWND w, LPARAM l) -> BOOL {
         auto* f = reinterpret_cast<Find*>(l);
@@ -55,7 +57,8 @@ inline HWND FindBoxOf(DWORD pid)
         GetWindowThreadProcessId(w, &owner);
         char cls[32] = "";
         GetClassNameA(w, cls, sizeof cls);
-        if (owner != f->pid || !IsWindowVisible(w) || strcmp(cls, "#32770") != 0)
+        if (owner != f->pid || !IsWindowVisible(w) || strcmp(cls, "#32770") != 0 ||
+            (f->bMessageBoxOnly && !GetDlgItem(w, 0xFFFF)))
           return TRUE;
         f->found = w;
         return FALSE;
