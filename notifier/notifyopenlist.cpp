@@ -41,16 +41,6 @@ void ShowCodeMessage(UINT id, HRESULT code) {
   AfxMessageBox(text);
 }
 
-// A running user client's object, when there is one.
-void BindRunningObject(COleDispatchDriver& driver, REFCLSID clsid) {
-  IUnknown* running = nullptr;
-  if (FAILED(GetActiveObject(clsid, nullptr, &running)) || !running) return;
-  IDispatch* dispatch = nullptr;
-  HRESULT hr = running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
-  running->Release();
-  if (SUCCEEDED(hr)) driver.AttachDispatch(dispatch);
-}
-
 // Item 158 when it came back alone as text; empty otherwise.
 CString WebAddress(ZQControlStruct* control, bool* failed) {
   uint32_t item = kWebAddressItem;
@@ -115,7 +105,7 @@ void CNotifierApp::OpenAlertListByAutomation(const char* first, const char* seco
     return;
   }
   COleDispatchDriver driver;
-  BindRunningObject(driver, clsid);
+  AfxBindRunningObject(driver, clsid);
   if (driver.m_lpDispatch) {
     // A user client logged in as somebody else is left alone.
     CString user;

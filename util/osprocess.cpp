@@ -13,37 +13,13 @@
 
 namespace {
 
-// Quotes one argument by the rules of the C run-time's command-line parser.
-void AppendQuotedArgument(CGNString& line, const char* arg) {
-  if (*arg != '\0' && strpbrk(arg, " \t\n\v\"") == nullptr) {
-    line += arg;
-    return;
-  }
-  line += '"';
-  for (const char* p = arg;; ++p) {
-    unsigned backslashes = 0;
-    while (*p == '\\') {
-      ++p;
-      ++backslashes;
-    }
-    if (*p == '\0') {
-      for (unsigned i = 0; i < backslashes * 2; ++i) line += '\\';
-      break;
-    }
-    const unsigned n = *p == '"' ? backslashes * 2 + 1 : backslashes;
-    for (unsigned i = 0; i < n; ++i) line += '\\';
-    line += *p;
-  }
-  line += '"';
-}
-
 // The program and each argument quoted, separated by blanks.
 CGNString QuotedCommandLine(const char* program, const CGNStringList& arguments) {
   CGNString line;
-  AppendQuotedArgument(line, program);
+  OSAppendQuotedArgument(line, program);
   for (int i = 0; i < arguments.GetCount(); ++i) {
     line += ' ';
-    AppendQuotedArgument(line, *arguments.GetItem(i));
+    OSAppendQuotedArgument(line, *arguments.GetItem(i));
   }
   return line;
 }
@@ -123,6 +99,29 @@ unsigned char StartProcess(const char* program, const CGNString& commandLine, co
 }
 
 }  // namespace
+
+void OSAppendQuotedArgument(CGNString& line, const char* arg, bool bAlways) {
+  if (!bAlways && *arg != '\0' && strpbrk(arg, " \t\n\v\"") == nullptr) {
+    line += arg;
+    return;
+  }
+  line += '"';
+  for (const char* p = arg;; ++p) {
+    unsigned backslashes = 0;
+    while (*p == '\\') {
+      ++p;
+      ++backslashes;
+    }
+    if (*p == '\0') {
+      for (unsigned i = 0; i < backslashes * 2; ++i) line += '\\';
+      break;
+    }
+    const unsigned n = *p == '"' ? backslashes * 2 + 1 : backslashes;
+    for (unsigned i = 0; i < n; ++i) line += '\\';
+    line += *p;
+  }
+  line += '"';
+}
 
 unsigned char OSRunAsyncProcess(const CGNString& commandLine, CGNString& errorText) {
   return StartProcess(nullptr, commandLine, nullptr, errorText);

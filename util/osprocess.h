@@ -21,4 +21,8 @@ ZCMN_API long OSRunSyncProcess(const CGNString& commandLine, CGNString& output);
 // can add arguments or change the program run.
 ZCMN_API long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments,
                                CGNString& output);
+// Appends `arg` as the C run-time's command-line parser reads it back: in
+// double quotes (always, or only when it is empty or holds a blank, a tab
+// or a quote), a quote escaped and the backslashes before it doubled.
+ZCMN_API void OSAppendQuotedArgument(CGNString& line, const char* arg, bool bAlways = false);
 ZCMN_API long OSOpenFile(const CGNString& path);

@@ -131,3 +131,14 @@ void COleDispatchDriver::InvokeHelper(DISPID id, WORD flags, VARTYPE vtRet, void
   }
   VariantClear(&result);
 }
+
+BOOL AfxBindRunningObject(COleDispatchDriver& driver, REFCLSID clsid) {
+  IUnknown* running = nullptr;
+  if (FAILED(GetActiveObject(clsid, nullptr, &running)) || !running) return FALSE;
+  IDispatch* dispatch = nullptr;
+  HRESULT hr = running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+  running->Release();
+  if (FAILED(hr)) return FALSE;
+  driver.AttachDispatch(dispatch);
+  return TRUE;
+}

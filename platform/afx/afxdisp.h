@@ -60,3 +60,7 @@ class AFX_API COleDispatchDriver {
   IDispatch* m_lpDispatch = nullptr;
   BOOL m_bAutoRelease = TRUE;
 };
+
+// Binds the driver to the running object of the class that the Running
+// Object Table holds; FALSE (the driver untouched) when none runs.
+AFX_API BOOL AfxBindRunningObject(COleDispatchDriver& driver, REFCLSID clsid);

@@ -71,14 +71,14 @@ class AutomationTest : public ::testing::Test {
     RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kClsid).c_str());
   }
   // The class as COM starts it: the stand-in recording into created_.
-  void Register(const std::string& options, const char* program = "alertvida.exe") {
+  void Register(const std::string& options, const char* program = "zqvidastub.exe") {
     SetValue("VUZevavo.Vida\\CLSID", kClsid);
     SetValue(std::string("CLSID\\") + kClsid + "\\LocalServer32",
              "\"" + alerttest::BesideTest(program) + "\" " + created_ + " " + options);
   }
   // A user client that runs already, recording into running_.
   void StartRunning(const std::string& options) {
-    std::string command = "\"" + alerttest::BesideTest("alertvida.exe") + "\" " + running_ + " run " + options;
+    std::string command = "\"" + alerttest::BesideTest("zqvidastub.exe") + "\" " + running_ + " run " + options;
     STARTUPINFOA si{sizeof si};
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &server_));
     ASSERT_TRUE(alerttest::PumpUntil([&] { return Read(running_) == "ready\n"; }));

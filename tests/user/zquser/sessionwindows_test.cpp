@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "childframe.h"
 #include "csalengine.h"
 #include "ctltest.h"
 #include "csmacrec.h"
@@ -25,6 +26,7 @@
 #include "dlgschema.h"
 #include "formhost.h"
 #include "formview.h"
+#include "objlistitem.h"
 #include "qdkdialog.h"
 #include "sessionwndtest.h"
 #include "zfcentry.h"
@@ -285,6 +287,26 @@ TEST_F(SessionWindowsTest, QueriesAndRequestsIntoWindows)
     EXPECT_EQ(c.existing, pTarget == pWindow);
     EXPECT_EQ(4, pTarget->GetFormView()->GetWindowMode());
     EXPECT_EQ(c.title, FieldTextOf(*pTarget, 8));
+  }
+}
+
+TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsForNewRequestsAndSearches)
+{
+  static const struct {
+    int kind;
+    int mode;  // 0: nothing opens
+  } kCases[] = {{kObjNewForm, 1}, {kObjSearchForm, 2}, {kObjEntryPoint3, 1}, {kObjEntryPoint2, 2}, {kObjGuide, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.kind);
+    CObjectListItem item("Tickets", "localhost", c.kind, "", "");
+    CWnd* pOpened = app_.OpenObject(item, nullptr, nullptr, nullptr);
+    EXPECT_EQ(pOpened != nullptr, c.mode != 0);
+    if (!pOpened)
+      continue;
+    auto* pWindow = dynamic_cast<CQDKSchemaAdapter*>(session_->GetCurrentWindow());
+    ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pOpened, static_cast<CWnd*>(pWindow->GetChildFrame()));
+    EXPECT_EQ(c.mode, pWindow->GetFormView()->GetWindowMode());
   }
 }
 

@@ -147,6 +147,8 @@ BOOL CUserApp::InitInstance()
     pFrame->UpdateWindow();
     Login(true);
     RestoreWindowLayout(nullptr);
+    if (!command.m_strFileName.IsEmpty())
+      OpenTaskFile(command.m_strFileName);
   }
   RegisterRunningAppObject();
   return TRUE;

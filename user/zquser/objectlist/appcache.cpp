@@ -83,22 +83,3 @@ int ZQAppCache::OpenHelp(int i) const {
   return reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", entry->file, nullptr, nullptr, SW_SHOWNORMAL)) > 32;
 }
 
-bool LaunchUserClient(const char* application, const char* server) {
-  char program[MAX_PATH] = "";
-  DWORD size = sizeof program;
-  if (RegGetValueA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\zquser.exe", nullptr,
-                   RRF_RT_REG_SZ, nullptr, program, &size) != ERROR_SUCCESS)
-    return false;
-  // Quotes in the names would end their argument early.
-  if (strchr(application, '"') || strchr(server, '"')) return false;
-  CString command;
-  command.Format("\"%s\" \"-app=%s\" \"-server=%s\"", program, application, server);
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  std::string line = command.str();
-  if (!CreateProcessA(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return true;
-}

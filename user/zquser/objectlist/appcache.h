@@ -58,7 +58,3 @@ class ZQAppCache {
   bool m_property32779 = false;
 };
 
-// Starts another user client from its App Paths entry for the application
-// on the server ("-app=" and "-server=", each argument quoted); false when
-// the program is not registered or does not start.
-bool LaunchUserClient(const char* application, const char* server);

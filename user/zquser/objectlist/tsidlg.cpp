@@ -12,6 +12,7 @@
 #include "tsipages.h"
 #include "tsisettings.h"
 #include "appcache.h"
+#include "taskfile.h"
 #include "userapp.h"
 
 

@@ -1,4 +1,4 @@
-// The task-file writer (see taskfilewriter.h).
+// Shortcuts saved as task files (see taskfilewriter.h).
 #include "taskfilewriter.h"
 
 #include <windows.h>
@@ -6,54 +6,6 @@
 #include <cstring>
 
 #include "objlistitem.h"
-
-WriteTaskFile::~WriteTaskFile()
-{
-  if (m_pFile)
-    fclose(m_pFile);
-}
-
-bool WriteTaskFile::Open(const char* pszPath)
-{
-  if (m_pFile)
-    return false;
-  // Lines end with a line feed alone, as the reader splits them.
-  m_pFile = fopen(pszPath, "wb");
-  return m_pFile != nullptr;
-}
-
-bool WriteTaskFile::Write()
-{
-  if (!m_pFile)
-    return false;
-  bool bOk = fprintf(m_pFile, "[Shortcut]\n") > 0;
-  CString type, join;
-  type.Format("%d", m_type);
-  join.Format("%d", m_join);
-  const struct {
-    const char* key;
-    const CString& value;
-  } kLines[] = {{"Name", m_name},
-                {"Type", type},
-                {"Server", m_server},
-                {"Label", m_label},
-                {"Join", join},
-                {"Ticket", m_entryId},
-                {"QBE Data", m_qbe},
-                {"Search String", m_search}};
-  for (const auto& line : kLines)
-    bOk = fprintf(m_pFile, "%s = %s\n", line.key, static_cast<const char*>(line.value)) > 0 && bOk;
-  return bOk;
-}
-
-bool WriteTaskFile::Close()
-{
-  if (!m_pFile)
-    return false;
-  bool bOk = fclose(m_pFile) == 0;
-  m_pFile = nullptr;
-  return bOk;
-}
 
 CString WithTaskExtension(const CString& path, const char* pszExtension)
 {

@@ -252,6 +252,14 @@ public:
   bool RunMacroByName(const CGNString& name, CAppAdapter* pSession, const CGNStringList& names,
                       const CGNStringList& values, CZQStatusList* pStatus);
 
+  // Opens what a task file named on the command line names, in the default
+  // session, as the task launcher's types do (user/zquser/mainframe/
+  // userapptask.cpp): a form for a new request or a search (with its
+  // search when it holds one), a request to modify, an application or a
+  // guide. A file that does not read as a task file is said so; a window
+  // that does not open shows its status. False when nothing opened.
+  bool OpenTaskFile(const char* pszPath);
+
   // Hands the dashboard program the form and server over DDE (win.ini
   // section "VISTRELS": "Service", "Topic" and "Program", the program
   // started when no server answers). 0 on success, else 1 when DDE cannot

@@ -1,0 +1,205 @@
+// ZQTask.exe as a person starts it: a task file on its command line, its
+// boxes read and answered, and what it asks of the user client, recorded
+// by a stand-in automation object registered as "VUZevavo.Vida".
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tasktest.h"
+#include "testpaths.h"
+
+namespace {
+
+using tasktest::ReadFile;
+using tasktest::TaskRun;
+using tasktest::WriteFile;
+
+constexpr char kClsid[] = "{5A1E7A10-1B2C-4D3E-9F10-203040506070}";
+
+std::string TaskFile(const char* leaf, const std::string& keys)
+{
+  const std::string path = zqtest::ScratchPath(leaf);
+  WriteFile(path, "[Shortcut]\n" + keys);
+  return path;
+}
+
+TEST(ZQTask, RefusesWhatIsNoTaskFileAndShowsTheAboutBox)
+{
+  static const struct {
+    const char* arguments;
+    const char* caption;
+  } kCases[] = {
+      {"", ""},
+      {"\"" "C:\\no\\such folder\\Daily Tickets.ZQTask" "\"", "Daily Tickets"},
+      // "-V" is no about switch: the path runs.
+      {"-V \"C:\\no\\such folder\\Other.ZQTask\"", "Other"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.arguments);
+    TaskRun run(c.arguments);
+    ASSERT_TRUE(run.Started());
+    const tasktest::Box box = run.AnswerBox();
+    EXPECT_TRUE(box.found);
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_EQ(box.text, "Not a valid file.");
+    EXPECT_TRUE(run.Ends());
+  }
+  // A file of type 4 is no task.
+  const std::string typeFour = TaskFile("Type Four.ZQTask", "Name = T\nServer = s\nType = 4\n");
+  TaskRun four("\"" + typeFour + "\"");
+  const tasktest::Box box = four.AnswerBox();
+  EXPECT_EQ(box.caption, "Type Four");
+  EXPECT_EQ(box.text, "Not a valid file.");
+  EXPECT_TRUE(four.Ends());
+
+  for (const char* about : {"-v", "/v \"C:\\any\\path.ZQTask\""}) {
+    SCOPED_TRACE(about);
+    TaskRun run(about);
+    HWND dialog = nullptr;
+    for (DWORD start = GetTickCount(); !dialog && GetTickCount() - start < 30000; Sleep(100))
+      dialog = tasktest::FindBoxOf(run.Id(), false);
+    ASSERT_NE(dialog, nullptr);
+    // The about box names the program and its version block's numbers.
+    std::string texts;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM l) -> BOOL {
+          char text[512] = "";
+          GetWindowTextA(child, text, sizeof text);
+          *reinterpret_cast<std::string*>(l) += std::string(text) + "\n";
+          return TRUE;
+        },
+        LPARAM(&texts));
+    EXPECT_NE(texts.find("ZQTask"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Version 6.03"), std::string::npos) << texts;
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.Ends());
+  }
+}
+
+// The stand-in registered as the user client's class; each run's calls in
+// calls_.
+class ZQTaskAutomationTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    calls_ = zqtest::ScratchPath("vida-calls.txt");
+    DeleteFileA(calls_.c_str());
+  }
+  void TearDown() override
+  {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "VUZevavo.Vida");
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kClsid).c_str());
+    DeleteFileA(calls_.c_str());
+  }
+  void Register(const std::string& options)
+  {
+    SetValue("VUZevavo.Vida\\CLSID", kClsid);
+    SetValue(std::string("CLSID\\") + kClsid + "\\LocalServer32",
+             "\"" + tasktest::BesideTest("zqvidastub.exe") + "\" " + calls_ + " " + options);
+  }
+  static void SetValue(const std::string& key, const std::string& value)
+  {
+    ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, value.c_str(), DWORD(value.size())),
+              ERROR_SUCCESS);
+  }
+  std::string calls_;
+};
+
+TEST_F(ZQTaskAutomationTest, EachTypeAsksTheUserClientForItsWindow)
+{
+  static const struct {
+    const char* keys;
+    const char* calls;
+  } kCases[] = {
+      // A form task with a search: QueryForm for a new request.
+      {"Name = Tickets\nServer = srv\nType = 0\nTicket = 000000000000001\nQBE Data = \x01" "8=x\x01\n",
+       "8 HasDefaultSession\n11 QueryForm [0] [srv] [Tickets] [\x01" "8=x\x01] [] [1] [1]\n"},
+      {"Name = Tickets\nServer = srv\nType = 0\nTicket = 000000000000001\n",
+       "8 HasDefaultSession\n5 LoadForm [0] [srv] [Tickets] [000000000000001] [4] [1]\n"},
+      {"Name = Tickets\nServer = srv\nType = 0\n", "8 HasDefaultSession\n3 OpenForm [0] [srv] [Tickets] [1] [1]\n"},
+      // A search task passes its ticket over.
+      {"Name = Tickets\nServer = srv\nType = 1\nTicket = 000000000000001\n",
+       "8 HasDefaultSession\n3 OpenForm [0] [srv] [Tickets] [2] [1]\n"},
+      {"Name = Tickets\nServer = srv\nType = 1\nSearch String = 'Status' = 1\n",
+       "8 HasDefaultSession\n11 QueryForm [0] [srv] [Tickets] [] ['Status' = 1] [2] [1]\n"},
+      {"Name = New Hire\nServer = srv\nType = 3\n", "8 HasDefaultSession\n9 OpenGuide [0] [New Hire] [srv]\n"},
+  };
+  Register("session=1");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.keys);
+    DeleteFileA(calls_.c_str());
+    TaskRun run("\"" + TaskFile("task.ZQTask", c.keys) + "\"");
+    EXPECT_TRUE(run.Ends());
+    EXPECT_EQ(ReadFile(calls_), c.calls);
+  }
+}
+
+TEST_F(ZQTaskAutomationTest, AClientWithoutSessionLogsInAndFailuresAreShownCaptionedWithTheName)
+{
+  static const struct {
+    const char* options;
+    const char* calls;
+    const char* boxes;  // caption: text, per box
+  } kCases[] = {
+      {"session=0", "8 HasDefaultSession\n13 Login2 1\n3 OpenForm [0] [srv] [Tickets] [1] [1]\n", ""},
+      {"session=0 fail13=dispatch", "8 HasDefaultSession\n13 Login2 1\n",
+       "Tickets: Form missing\nTickets: Unable to complete login process.\n"},
+      {"session=1 fail3=code", "8 HasDefaultSession\n3 OpenForm [0] [srv] [Tickets] [1] [1]\n",
+       "Tickets: Could not complete the operation(COM error %0x1234).\n"},
+      {"session=1 fail3=bare", "8 HasDefaultSession\n3 OpenForm [0] [srv] [Tickets] [1] [1]\n",
+       "Tickets: Cannot load the form. Check to make sure your name and password are correct.\n"},
+      // A failure without an automation error shows its code.
+      {"session=1 fail3=system", "8 HasDefaultSession\n3 OpenForm [0] [srv] [Tickets] [1] [1]\n",
+       "Tickets: Could not complete the operation(COM error %0x80004005).\n"},
+  };
+  const std::string task = TaskFile("Tickets.ZQTask", "Name = Tickets\nServer = srv\nType = 0\n");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.options);
+    DeleteFileA(calls_.c_str());
+    Register(c.options);
+    TaskRun run("\"" + task + "\"");
+    std::string boxes;
+    for (tasktest::Box box = run.AnswerBox(5000); box.found; box = run.AnswerBox(5000))
+      boxes += box.caption + ": " + box.text + "\n";
+    EXPECT_TRUE(run.Ends());
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(ReadFile(calls_), c.calls);
+  }
+}
+
+TEST_F(ZQTaskAutomationTest, AnApplicationTaskStartsTheProgramAndNoAutomation)
+{
+  static constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ZQUSER.EXE";
+  Register("session=1");
+  const std::string out = zqtest::ScratchPath("app-cmdline.txt");
+  DeleteFileA(out.c_str());
+  SetEnvironmentVariableA("ZQTASK_CMDLINE_OUT", out.c_str());
+  const std::string program = tasktest::BesideTest("cmdlinerec.exe");
+  ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kKey, nullptr, REG_SZ, program.c_str(), DWORD(program.size() + 1)),
+            ERROR_SUCCESS);
+  const std::string task = TaskFile("Help.ZQTask", "Name = Help Desk\nServer = srv\nType = 2\n");
+  {
+    TaskRun run("\"" + task + "\"");
+    EXPECT_TRUE(run.Ends());
+  }
+  std::string line;
+  for (DWORD start = GetTickCount(); line.find("\n[-server=srv]") == std::string::npos && GetTickCount() - start < 20000;
+       Sleep(100))
+    line = ReadFile(out);
+  EXPECT_EQ(line.substr(0, line.find('\n')), "\"" + program + "\" -app=\"Help Desk\" -server=\"srv\"");
+  EXPECT_EQ(ReadFile(calls_), "");
+
+  // Without the entry: 61205, captioned with the name.
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, kKey);
+  TaskRun missing("\"" + task + "\"");
+  const tasktest::Box box = missing.AnswerBox();
+  EXPECT_EQ(box.caption, "Help Desk");
+  EXPECT_EQ(box.text, "Cannot start VU Zevavo Vida. Make sure VU Zevavo Vida is installed.");
+  EXPECT_TRUE(missing.Ends());
+  SetEnvironmentVariableA("ZQTASK_CMDLINE_OUT", nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Reading and writing task files (see taskfile.h).
+#include "taskfile.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+CString TrimBlanks(const std::string& text, size_t first, size_t last)
+{
+  while (first < last && strchr(" \t\r", text[first]))
+    ++first;
+  while (last > first && strchr(" \t\r", text[last - 1]))
+    --last;
+  return CString(text.substr(first, last - first));
+}
+
+}  // namespace
+
+TaskFileRecord::~TaskFileRecord()
+{
+  CloseTaskFile();
+}
+
+bool TaskFileRecord::ReadTaskFile(const char* pszPath)
+{
+  CloseTaskFile();
+  m_path = pszPath;
+  WIN32_FILE_ATTRIBUTE_DATA attributes;
+  if (!GetFileAttributesExA(pszPath, GetFileExInfoStandard, &attributes) ||
+      (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return false;
+  m_pFile = fopen(pszPath, "rt");
+  if (!m_pFile)
+    return false;
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, m_pFile)) > 0;)
+    text.append(buffer, n);
+  bool bSection = false;
+  for (size_t start = 0; !text.empty() && start <= text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+      end = text.size();
+    if (!bSection) {
+      bSection = TrimBlanks(text, start, end).CompareNoCase("[Shortcut]") == 0;
+    } else {
+      const size_t equals = text.find('=', start);
+      if (equals < end)
+        ParseTaskFileLine(TrimBlanks(text, start, equals), TrimBlanks(text, equals + 1, end));
+    }
+    start = end + 1;
+  }
+  if (bSection && IsValidTaskFile())
+    return true;
+  CloseTaskFile();
+  return false;
+}
+
+void TaskFileRecord::ParseTaskFileLine(const CString& key, const CString& value)
+{
+  using namespace taskfilekey;
+  if (key.CompareNoCase(kType) == 0) {
+    m_type = atoi(value);
+    return;
+  }
+  const struct {
+    const char* key;
+    CString& field;
+  } kTexts[] = {{kName, m_name},       {kServer, m_server},         {kTicket, m_ticket},
+                {kQbeData, m_qbeData}, {kQbeString, m_qbeString},   {kSearchString, m_searchString},
+                {kLabel, m_label}};
+  for (const auto& text : kTexts)
+    if (key.CompareNoCase(text.key) == 0)
+      text.field = value;
+}
+
+bool TaskFileRecord::IsValidTaskFile() const
+{
+  return !m_name.IsEmpty() && !m_server.IsEmpty() && m_type >= kTaskForm && m_type <= kTaskGuide;
+}
+
+bool TaskFileRecord::CloseTaskFile()
+{
+  if (!m_pFile)
+    return false;
+  const bool bClosed = fclose(m_pFile) == 0;
+  m_pFile = nullptr;
+  return bClosed;
+}
+
+WriteTaskFile::~WriteTaskFile()
+{
+  if (m_pFile)
+    fclose(m_pFile);
+}
+
+bool WriteTaskFile::Open(const char* pszPath)
+{
+  if (m_pFile)
+    return false;
+  // Lines end with a line feed alone, as the reader splits them.
+  m_pFile = fopen(pszPath, "wb");
+  return m_pFile != nullptr;
+}
+
+bool WriteTaskFile::Write()
+{
+  if (!m_pFile)
+    return false;
+  bool bOk = fprintf(m_pFile, "[Shortcut]\n") > 0;
+  CString type, join;
+  type.Format("%d", m_type);
+  join.Format("%d", m_join);
+  using namespace taskfilekey;
+  const struct {
+    const char* key;
+    const CString& value;
+  } kLines[] = {{kName, m_name},      {kType, type},          {kServer, m_server},    {kLabel, m_label},
+                {kJoin, join},        {kTicket, m_entryId},   {kQbeData, m_qbe},      {kSearchString, m_search}};
+  for (const auto& line : kLines)
+    bOk = fprintf(m_pFile, "%s = %s\n", line.key, static_cast<const char*>(line.value)) > 0 && bOk;
+  return bOk;
+}
+
+bool WriteTaskFile::Close()
+{
+  if (!m_pFile)
+    return false;
+  bool bOk = fclose(m_pFile) == 0;
+  m_pFile = nullptr;
+  return bOk;
+}
