@@ -15,6 +15,7 @@ CPrintInfo::CPrintInfo() {
   m_pd.nMaxPage = 0xFFFF;
   m_pd.nFromPage = 1;
   m_pd.nToPage = 0xFFFF;
+  m_pd.Flags = PD_NOSELECTION | PD_NOPAGENUMS;
 }
 
 CPrintInfo::~CPrintInfo() {
@@ -43,7 +44,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
   }
   PRINTDLGA& pd = info->m_pd;
   pd.hwndOwner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
-  pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
+  pd.Flags |= PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE;
   if (info->m_bDirect || info->m_bPreview) {
     pd.Flags |= PD_RETURNDEFAULT;
   } else if (app) {

@@ -8,7 +8,10 @@
 #include "afxapi.h"
 
 struct AFX_API CPrintInfo {
-  PRINTDLGA m_pd{};          // hDC is the printer's after DoPreparePrinting
+  // hDC is the printer's after DoPreparePrinting. The dialog offers
+  // neither page numbers nor the selection unless the view clears
+  // PD_NOSELECTION or PD_NOPAGENUMS before it runs.
+  PRINTDLGA m_pd{};
   BOOL m_bDirect = FALSE;    // the default printer, no dialog
   BOOL m_bPreview = FALSE;
   UINT m_nCurPage = 1;
@@ -17,6 +20,8 @@ struct AFX_API CPrintInfo {
   RECT m_rectDraw{};          // the page's printable area in device units
 
   CPrintInfo();
+  // The user chose to print the selection.
+  BOOL PrintSelection() const { return (m_pd.Flags & PD_SELECTION) != 0; }
   ~CPrintInfo();
   CPrintInfo(const CPrintInfo&) = delete;
   CPrintInfo& operator=(const CPrintInfo&) = delete;

@@ -346,9 +346,12 @@
 //   own processes 117 with a name starting with "*" (statecentral.cpp):
 //                 "*ZorvicDeleteUserCentralFile" deletes the entry of the
 //                 first form holding field 30006 that field 1 of the second
-//                 value list names; "*ZorvicApplicationCommand" and
-//                 "*ZorvicDeleteAlert" answer as any process; any other
-//                 such name is an error (8810)
+//                 value list names; "*ZorvicDeleteAlert" deletes the
+//                 entry of the alert form (server information item 139)
+//                 that field 0 of the second value list names (its
+//                 delete's errors otherwise); "*ZorvicApplicationCommand"
+//                 answers as any process; any other such name is an
+//                 error (8810)
 //   export        34 in parts of the request's part size; 35 and 124 (10
 //                 and 11) joined by continuation, a compressed text
 //                 inflated; an import keeps its text for every item it

@@ -213,6 +213,8 @@
 #define IDS_LIST_CLEAR 5237
 #define IDS_SORT_DUPLICATE 5097
 #define IDS_ALERTS_NO_SERVER 5511
+#define IDS_ALERT_NOT_MARKED 5512
+#define IDS_ALERT_NO_DASHBOARD 5513
 #define IDS_ASK_SAVE_POPUP_EDITS 5506
 #define IDS_MSG_NO_MATCH 1200
 // Form window: commands.
@@ -351,6 +353,12 @@
 #define ID_RESULTS_SORT_LAST 63744
 #define IDS_RESULTS_SORT_ASCENDING 26048
 #define IDS_RESULTS_SORT_DESCENDING 26049
+// The results pane's printing: the typeface and the text and title heights
+// in twips (banner.rc and formwindow.rc), "Page $1 of $2" (banner.rc).
+#define IDS_RESULTS_PRINT_FONT 5224
+#define IDS_RESULTS_PRINT_TEXT_HEIGHT 5437
+#define IDS_RESULTS_PRINT_TITLE_HEIGHT 5438
+#define IDS_RESULTS_PAGE 5261
 
 // The start-up's and the automation server's messages (texts in
 // formwindow.rc and options.rc, which hold the other texts of their

@@ -284,9 +284,9 @@ void CMDICustomizeView::OnFormViews()
       return;
     pDoc->SetModifiedFlag(FALSE);
   }
-  CSchemaViewNames dialog(pDef->GetVuiList(), pSchema->GetVuiId(), this);
+  CSchemaViewNames dialog(pDef->GetVuiList(), int32_t(pSchema->GetVuiId()), this);
   if (dialog.DoModal() == IDOK)
-    SwitchToView(dialog.m_chosenId);
+    SwitchToView(uint32_t(dialog.m_chosenId));
 }
 
 void CMDICustomizeView::OnUpdateSave(CCmdUI* pCmdUI)

@@ -4,11 +4,21 @@
 #include "custwindowres.h"
 #include "zfcvuilist.h"
 
+namespace {
+
+// Views of other types (web views and the like) are not offered.
+constexpr uint32_t kWindowsViewType = 1;
+
+}  // namespace
+
 std::vector<SchemaViewName> ListSchemaViews(const CZQVuiList& vuis)
 {
   std::vector<SchemaViewName> names;
   for (int i = 0; i < vuis.GetCount(); ++i) {
     SchemaViewName name{vuis.GetVuiIdAt(i), CGNString()};
+    uint32_t type = 0;
+    if (!vuis.GetVuiType(name.id, type) || type != kWindowsViewType)
+      continue;
     CGNString locale;
     vuis.GetVuiLabel(name.id, name.text);
     if (vuis.GetVuiLocale(name.id, locale) && !locale.IsEmpty() && strcmp(locale, "NOLOCALE") != 0) {
@@ -21,27 +31,36 @@ std::vector<SchemaViewName> ListSchemaViews(const CZQVuiList& vuis)
   return names;
 }
 
-CSchemaViewNames::CSchemaViewNames(const CZQVuiList& vuis, uint32_t currentId, CWnd* pParent)
-    : CDialog(IDD_CHOOSE_VIEW, pParent), m_chosenId(currentId), m_names(ListSchemaViews(vuis))
+BEGIN_MESSAGE_MAP(CSchemaViewNames, CZQUserWDialog)
+  ON_CONTROL(LBN_DBLCLK, IDC_CHOOSE_VIEW_LIST, &ThisClass::OnListDoubleClick)  // void ()
+END_MESSAGE_MAP()
+
+CSchemaViewNames::CSchemaViewNames(const CZQVuiList& vuis, int32_t selectedId, CWnd* pParent)
+    : CZQUserWDialog(IDD_CHOOSE_VIEW, pParent), m_chosenId(selectedId < 0 ? vuis.GetDefaultVuiId() : selectedId),
+      m_names(ListSchemaViews(vuis))
 {
 }
 
 BOOL CSchemaViewNames::OnInitDialog()
 {
-  CDialog::OnInitDialog();
+  CZQUserWDialog::OnInitDialog();
+  CenterWindow();
   HWND hList = GetDlgItem(IDC_CHOOSE_VIEW_LIST);
-  for (size_t i = 0; i < m_names.size(); ++i) {
-    ::SendMessageA(hList, LB_ADDSTRING, 0, LPARAM(static_cast<const char*>(m_names[i].text)));
-    if (m_names[i].id == m_chosenId)
-      ::SendMessageA(hList, LB_SETCURSEL, i, 0);
+  ::SendMessageA(hList, LB_RESETCONTENT, 0, 0);
+  for (const SchemaViewName& name : m_names) {
+    const LRESULT i = ::SendMessageA(hList, LB_ADDSTRING, 0, LPARAM(static_cast<const char*>(name.text)));
+    ::SendMessageA(hList, LB_SETITEMDATA, WPARAM(i), LPARAM(name.id));
+    if (int32_t(name.id) == m_chosenId)
+      ::SendMessageA(hList, LB_SETCURSEL, WPARAM(i), 0);
   }
   return TRUE;
 }
 
 void CSchemaViewNames::OnOK()
 {
-  const LRESULT i = ::SendDlgItemMessageA(m_hWnd, IDC_CHOOSE_VIEW_LIST, LB_GETCURSEL, 0, 0);
-  if (i >= 0 && size_t(i) < m_names.size())
-    m_chosenId = m_names[size_t(i)].id;
-  CDialog::OnOK();
+  HWND hList = GetDlgItem(IDC_CHOOSE_VIEW_LIST);
+  const LRESULT i = ::SendMessageA(hList, LB_GETCURSEL, 0, 0);
+  if (i >= 0)
+    m_chosenId = int32_t(::SendMessageA(hList, LB_GETITEMDATA, WPARAM(i), 0));
+  CZQUserWDialog::OnOK();
 }

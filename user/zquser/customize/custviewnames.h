@@ -1,13 +1,14 @@
 // CSchemaViewNames: the "Choose View" dialog of the customize view. It
-// lists the form's views by label, with the locale in parentheses unless
-// it is "NOLOCALE", the current view selected; OK answers the chosen id.
+// lists the form's views of type 1 by label, with the locale in
+// parentheses unless it is "NOLOCALE", the selected view (-1: the form's
+// default view) selected; OK or a double click answers the chosen id.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "afxdlg.h"
 #include "genstr.h"
+#include "zquserwdlg.h"
 
 class CZQVuiList;
 
@@ -18,16 +19,19 @@ struct SchemaViewName {
 };
 std::vector<SchemaViewName> ListSchemaViews(const CZQVuiList& vuis);
 
-class CSchemaViewNames : public CDialog {
+class CSchemaViewNames : public CZQUserWDialog {
 public:
-  CSchemaViewNames(const CZQVuiList& vuis, uint32_t currentId, CWnd* pParent);
+  CSchemaViewNames(const CZQVuiList& vuis, int32_t selectedId, CWnd* pParent);
   // After IDOK: the chosen view.
-  uint32_t m_chosenId;
+  int32_t m_chosenId;
 
 protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  void OnListDoubleClick() { OnOK(); }
 
 private:
   std::vector<SchemaViewName> m_names;
+
+  DECLARE_MESSAGE_MAP()
 };

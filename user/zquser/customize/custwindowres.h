@@ -60,7 +60,8 @@
 
 // The choice of another view.
 #define IDD_CHOOSE_VIEW 5085
-#define IDC_CHOOSE_VIEW_LIST 1000
+#define IDC_CHOOSE_VIEW_LIST 9694
+#define IDC_CHOOSE_VIEW_LABEL 9695
 
 // The layout dialogs.
 #define IDD_SCHEMA_EXPAND 5088

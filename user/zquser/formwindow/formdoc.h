@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "afxdoc.h"
+#include "alertforms.h"
 #include "formhost.h"
 #include "csschema.h"
 #include "zfcentlst.h"
@@ -32,6 +33,7 @@
 
 class CAppAdapter;
 class CFieldIdTextList;
+class CGNStringList;
 class CZQBaseField;
 class CZQServer;
 class CUserWorkspace;
@@ -39,11 +41,6 @@ class CMDIFormView;
 class CMDISchemaView;
 class SymbolBase;
 
-// One alert form: the form and the server it is searched on.
-struct CAlertForm {
-  CString form;
-  CString server;
-};
 
 // A stored column order or width list: "1|count|item|...|". Parsing fails
 // for an empty text, a version other than 1, or fewer than count + 2 items.
@@ -133,6 +130,25 @@ public:
   int GetDefinedSearchesIndex() const { return m_nDefinedSearches; }
   int GetSavedSearchesIndex() const { return m_nSavedSearches; }
   int GetRecentSearchesIndex() const { return m_nRecentSearches; }
+  // The search lists (formdocsearchlists.cpp). The defined search's
+  // qualification (empty when missing); a saved or recent search's
+  // advanced text and pairs (false when missing).
+  const CGNString& GetDefinedSearchText(int i) const;
+  bool GetSavedSearch(int i, CGNString& text, CFieldIdTextList& pairs) const;
+  bool GetRecentSearch(int i, CGNString& text, CFieldIdTextList& pairs) const;
+  // A saved search of the name takes the pairs and text, else one is added.
+  bool SaveSearch(const CGNString& name, const CFieldIdTextList& pairs, const CGNString& text);
+  // The pairs as the recent list shows them: "<field name>=<text>" joined
+  // by ",", keyword references by name.
+  void FormatSearchPairs(const CFieldIdTextList& pairs, CGNString& text);
+  // Adds the search at the front of the recent list unless the list holds
+  // it (the same pairs text and advanced text); true when added.
+  bool AddRecentSearch(const CFieldIdTextList& pairs, const CGNString& text);
+  int GetSavedSearchCount() const;
+  int GetRecentSearchCount() const;
+  bool GetDefinedSearchNames(CGNStringList& names) const;
+  bool GetSavedSearchNames(CGNStringList& names) const;
+  bool GetRecentSearchNames(CGNStringList& names) const;
 
   // Closes the window without the unsaved-changes question.
   void CloseAfterFailedOpen();
@@ -240,6 +256,17 @@ public:
   // (server index, position in its list) of a merged position; -1 outside
   // the alert list or past the end.
   int MapAlertIndex(int nIndex, int& nPosition) const;
+  // The alert list's servers as searched, and the rows and values of
+  // server nServer (null past the servers).
+  const std::vector<CAlertForm>& GetAlertForms() const { return m_alertForms; }
+  CZQEntryListList* GetServerEntries(int nServer)
+  {
+    return nServer >= 0 && size_t(nServer) < m_perServerEntries.size() ? &m_perServerEntries[size_t(nServer)] : nullptr;
+  }
+  CZQEntryListFieldValueList* GetServerValues(int nServer)
+  {
+    return nServer >= 0 && size_t(nServer) < m_perServerValues.size() ? &m_perServerValues[size_t(nServer)] : nullptr;
+  }
 
   CZQEntryIdList& GetResultIds() { return m_resultIds; }
   // Requests (formdocentries.cpp). Loads the result at index into the form
@@ -252,6 +279,7 @@ public:
   void SetKeepQualifier(bool b) { m_bKeepQualifier = b; }
 
 private:
+  CUserWorkspace* GetSearchWorkspace() const;
   bool LoadColumnPreference(const char* pszSection, std::vector<uint32_t>& items);
   bool SaveColumnPreference(const char* pszSection, const std::vector<uint32_t>& items);
   // A label's slot by property id; -1 for other ids.

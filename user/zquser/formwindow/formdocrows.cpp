@@ -19,6 +19,7 @@
 namespace {
 
 constexpr char kMissingValue[] = "<INTERR>";
+constexpr ZQInternalId kAlertReadField = 7;
 
 // A separator's own text: the two characters "\t" stand for a tab.
 std::string SeparatorText(const char* pszSeparator)
@@ -107,7 +108,11 @@ void CMDIFormDoc::FormatEntryRow(const CZQEntryListFieldList& columns, CZQFieldV
         continue;
       CCSFieldInstance* pInstance = m_pSchema ? m_pSchema->FindFieldInstance(pair.GetFieldId()) : nullptr;
       CGNString shown;
-      FormatValue(pInstance ? pInstance->GetField() : nullptr, pair.GetValue(), shown);
+      // The alert list marks read alerts (field 7 is 1) with "X".
+      if (m_bMultiServer && pair.GetFieldId() == kAlertReadField)
+        shown = pair.GetValue().GetEnumValue() == 1 ? "X" : " ";
+      else
+        FormatValue(pInstance ? pInstance->GetField() : nullptr, pair.GetValue(), shown);
       cell = static_cast<const char*>(shown);
       for (char& ch : cell)
         if (ch == '\n' || ch == '\r')

@@ -15,6 +15,7 @@
 #include "confirmswitch.h"
 #include "csfldinst.h"
 #include "formdoc.h"
+#include "panebanner.h"
 #include "csadapter.h"
 #include "cspref.h"
 #include "csworkspace.h"

@@ -315,6 +315,13 @@ void CQueryResultsList::OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result)
   const int nRow = HitTest(pt);
   if (nRow < 0 || !m_pView)
     return;
+  // A click on an alert's read mark toggles it.
+  if (m_pView->IsAlertList()) {
+    LVHITTESTINFO hit{};
+    hit.pt = pt;
+    if (SubItemHitTest(&hit) >= 0 && hit.iSubItem == 0)
+      m_pView->MarkRead(EntryOfRow(nRow), -1);
+  }
   if (::GetKeyState(VK_MENU) < 0)
     return;
   const LPARAM lp = MAKELPARAM(pt.x, pt.y);

@@ -14,7 +14,8 @@
 // key) opens the pane's context menu, a right click on the header its
 // header menu (resultslistmenu.cpp).
 //
-// Not yet here: the alert list's read toggle.
+// In the alert list a click on a row's first column toggles the alert's
+// read mark.
 #pragma once
 
 #include <set>

@@ -54,6 +54,8 @@ bool CResultsView::BuildContextMenu(CMenu& menu)
   HMENU popup = menu.GetSubMenu(0);
   if (!bAlert)
     EnableItem(popup, ID_RESULTS_PRINT, pDoc->IsMenuFlagSet(kPrintFlag));
+  else
+    EnableItem(popup, ID_RESULTS_DETAILS, CanOpenSelectedAlert());
   HMENU sort = ::GetSubMenu(popup, bAlert ? kAlertSortItem : kResultsSortItem);
   std::vector<WORD> widths;
   m_wndHeader.GetWidths(widths);
@@ -142,6 +144,7 @@ void CResultsView::RunPaneCommand(UINT id)
     return;
   case ID_RESULTS_RESET:
   case ID_RESULTS_DELETE:
+  case ID_RESULTS_PRINT:
     SendMessage(WM_COMMAND, id, 0);
     return;
   case ID_RESULTS_HIDE:

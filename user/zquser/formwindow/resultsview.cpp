@@ -11,6 +11,7 @@
 #include "osres.h"
 #include "refreshqueue.h"
 #include "resultsbanner.h"
+#include "resultsprint.h"
 #include "symsession.h"
 #include "userapp.h"
 #include "zfcpropid.h"
@@ -141,7 +142,10 @@ void CResultsView::FillFromDocument(bool bAutoSelect)
   m_wndList.SetFocusEntry(-1, false);
   PublishSelection();
   LoadRowColors();
-  m_wndList.SetSortColumn(-1);
+  if (m_bAlertList)
+    ApplyStoredAlertSort();
+  else
+    m_wndList.SetSortColumn(-1);
   m_timeLoaded = CRefreshQueue::Get().Now();
   RestartTimer();
   if (!m_bRestorePending) {
@@ -283,6 +287,8 @@ BOOL CResultsView::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
 
 BOOL CResultsView::OnCommand(WPARAM wp, LPARAM lp)
 {
+  if (m_bAlertList && OnAlertCommand(LOWORD(wp)))
+    return TRUE;
   switch (LOWORD(wp)) {
   case ID_RESULTS_RESET:
     if (!m_bAlertList)
@@ -290,6 +296,13 @@ BOOL CResultsView::OnCommand(WPARAM wp, LPARAM lp)
     return TRUE;
   case ID_RESULTS_DELETE:
     DeleteSelected();
+    return TRUE;
+  case ID_RESULTS_PRINT:
+  case ID_FILE_PRINT:
+    OnFilePrint();
+    return TRUE;
+  case ID_FILE_PRINT_DIRECT:
+    OnFilePrintDirect();
     return TRUE;
   default:
     return CFormView::OnCommand(wp, lp);

@@ -9,12 +9,13 @@
 //
 // Not yet here: the row colours of the view's value map, the commands that
 // open other windows (display, modify, results, reports, modify all, double
-// click, Enter), the alert list's own rules, printing, and the frame's pane
-// sizes after a restore.
+// click, Enter), the alert list's own rules, and the frame's pane sizes
+// after a restore.
 #pragma once
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "afxformview.h"
 #include "resultslist.h"
@@ -24,8 +25,10 @@
 class CMDIFormDoc;
 class CMenu;
 class CResultsBanner;
+class CResultsListPrinter;
 class CUserChildFrame;
 class CZQServer;
+class CZQStatusList;
 
 class CResultsView : public CFormView, public CSearchResultsPane {
   DECLARE_DYNCREATE(CResultsView)
@@ -136,6 +139,37 @@ public:
   void SortByColumn(int nColumn, bool bDescending);
 
   void DeleteSelected();
+  // The alert list (resultsviewalerts.cpp). Marks an alert read (1),
+  // unread (0) or toggles it (-1) on its server; entry -1: every selected
+  // alert. The mark changes here only once the server took it; a refusal
+  // shows 5512.
+  void MarkRead(int nEntry, int nState);
+  // Opens the request (or the dashboard) an alert points to and marks it
+  // read; false when nothing opened.
+  bool OpenAlert(int nEntry);
+  // Some selected alert names one of its server's two alert sources.
+  bool CanOpenSelectedAlert() const;
+  // Deletes the alert on its server ("*ZorvicDeleteAlert"); false with the
+  // server's messages in status.
+  bool DeleteAlert(int nEntry, CZQStatusList& status);
+  // The stored "AlertSort" ("%d|%d": column, 1 descending) sorts the rows;
+  // false, nothing read, for a text of another form.
+  static bool ParseAlertSort(const char* pszValue, int& nColumn, bool& bDescending);
+  void ApplyStoredAlertSort();
+  // The alert list's own commands: Details, Open (each selected alert
+  // opened), the read marks, Open Results (the application's alert list);
+  // false for other commands.
+  bool OnAlertCommand(UINT id);
+  // The entries of the selected rows, in row order.
+  void GetSelectedEntries(std::vector<int>& entries) const;
+  // Printing (resultsviewprint.cpp): a CResultsListPrinter per job; the
+  // print dialog offers the selection.
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+  void OnPrint(CDC* dc, CPrintInfo* info) override;
+  void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+  // The printed title: the first banner text for n rows, then " (server)".
+  void GetPrintTitle(int n, CGNString& title) const;
   void OnResetColumns();
   void OnFontsChanged();
 
@@ -194,4 +228,5 @@ private:
   int m_bAlertList = 0;
   int m_nChunkStart = 0;
   std::unique_ptr<uint32_t> m_pTotalMatches;
+  std::unique_ptr<CResultsListPrinter> m_pPrinter;
 };

@@ -1,6 +1,7 @@
 // The results pane's texts and commands: the status texts the frame shows,
 // the banner's texts and timer, Delete, Open, Reset and the fonts change.
 #include <string>
+#include <vector>
 
 #include "csadapter.h"
 #include "csmacrec.h"
@@ -141,6 +142,8 @@ void CResultsView::DeleteSelected()
     return;
   CZQEntryIdList ids;
   CollectEntryIds(ids, true);
+  std::vector<int> entries;
+  GetSelectedEntries(entries);
   if (ids.GetCount() == 0)
     return;
   const CString caption =
@@ -156,13 +159,15 @@ void CResultsView::DeleteSelected()
     CCSStatusError(pSession, kMsgMacroDeleteRecorded, none).Report();
     return;
   }
+  // Alerts are deleted on their own servers.
   CZQServer* pServer = GetServer();
-  if (!pServer)
+  if (!pServer && !m_bAlertList)
     return;
   HCURSOR old = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
   for (int i = 0; i < ids.GetCount(); i++) {
     CZQStatusList status;
-    const bool bDeleted = pSchema->DeleteEntry(*pServer, *ids.GetItem(i), status);
+    const bool bDeleted = m_bAlertList ? size_t(i) < entries.size() && DeleteAlert(entries[size_t(i)], status)
+                                       : pSchema->DeleteEntry(*pServer, *ids.GetItem(i), status);
     if (status.GetCount() > 0 && IsWindowVisible())
       DisplayStatusList(status);
     if (!bDeleted) {

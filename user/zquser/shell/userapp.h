@@ -18,6 +18,7 @@
 
 #include "afxapp.h"
 #include "afxgdi.h"
+#include "alertforms.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "osconfig.h"
@@ -266,6 +267,23 @@ public:
   // start, 2 when the transaction failed.
   int OpenDashboard(const CGNString& name, const CGNString& server, int nFlag);
 
+  // The alert list (user/zquser/shell/userappalerts.cpp): one item per
+  // server of the default session that names an alert form, in the
+  // session's order, with its two alert sources; rebuilt when marked stale
+  // (a login or logout marks it).
+  const std::vector<CAlertForm>& GetAlertFormList();
+  void MarkAlertFormListStale() { m_bAlertFormsStale = true; }
+  // Defined with the program (user/zquser/mainframe/userappalertlist.cpp):
+  // a window listing the alerts of every server of the list (a search
+  // window of the first server's alert form); its document, or null when
+  // no server names an alert form or none opened.
+  CMDIFormDoc* OpenAlertList();
+  // A modify window of the form on the server showing the record's first
+  // entry id (the record's hide-results flag hides its results pane); its
+  // document, or null when none opened or the request was not found.
+  CMDIFormDoc* OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+
   // Opens what an object list item names, by its kind: 0 a new-request
   // window, 1 a search window, 2 by the join flag, 3 a guide, 10 and 11 a
   // new-request or search window of an entry point, 12 the entry point as
@@ -372,6 +390,8 @@ private:
   HWND m_hHomePage = nullptr;
   CGNString m_homeServer, m_homeForm;
   CAppFormWindows* m_pFormWindows = nullptr;
+  std::vector<CAlertForm> m_alertForms;
+  bool m_bAlertFormsStale = true;
 };
 
 // "http://", "https://", "ftp://" or "mailto:" at the start, in any case.
