@@ -21,4 +21,8 @@ ZCMN_API long OSRunSyncProcess(const CGNString& commandLine, CGNString& output);
 // can add arguments or change the program run.
 ZCMN_API long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments,
                                CGNString& output);
+// The same waiting at most timeoutMs for the program to end: a program
+// still running then is ended, bTimedOut set and the result is 1.
+ZCMN_API long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments,
+                               unsigned long timeoutMs, CGNString& output, bool& bTimedOut);
 ZCMN_API long OSOpenFile(const CGNString& path);
