@@ -155,19 +155,31 @@ bool RunServerProcess(CActiveLinkEngine& engine, CZQActionStruct& process, CSche
   return ok;
 }
 
-bool StartLocalProgram(CActiveLinkEngine& engine, const CGNString& defined, CSchemaAdapter& window)
+bool StartLocalProgram(CActiveLinkEngine& engine, const CGNString& defined, CSchemaAdapter& window,
+                       bool bExpanded)
 {
   CAppAdapter* pApp = window.GetAppAdapter();
   WorkflowConsentRequest request;
   request.reach = WorkflowReach::kProgram;
   request.server = window.GetServerName();
-  request.target = ExpandCommandText(defined, window, true);
+  request.target = bExpanded ? defined : ExpandCommandText(defined, window, true);
   if (CheckWorkflowConsent(pApp, request) != ConsentResult::kAllowed)
     return NotSupported(engine, defined);
   engine.TraceMessage(IDS_PROCESS_TRACE, 14, false, static_cast<const char*>(TrimCommandText(request.target)));
   CGNString program, error;
   CGNStringList arguments;
-  const bool bNamed = ExpandCommandArguments(defined, window, program, arguments);
+  bool bNamed;
+  if (bExpanded) {
+    CGNStringList split;
+    SplitCommandArguments(defined, split);
+    bNamed = split.GetCount() > 0;
+    if (bNamed)
+      program = *split.GetItem(0);
+    for (int i = 1; i < split.GetCount(); ++i)
+      arguments.AddItem(*split.GetItem(i));
+  } else {
+    bNamed = ExpandCommandArguments(defined, window, program, arguments);
+  }
   const bool bStarted = bNamed && OSRunAsyncProcess(program, arguments, nullptr, error) != 0;
   if (!bStarted) {
     engine.TraceMessage(IDS_FAILED_TRACE, 17, false);
@@ -186,7 +198,7 @@ bool StartLocalProgram(CActiveLinkEngine& engine, const CGNString& defined, CSch
 void OpenWorkflowURL(CActiveLinkEngine& engine, CSchemaAdapter& window, const CGNString& url)
 {
   if (!IsBrowserURL(url)) {
-    StartLocalProgram(engine, url, window);
+    StartLocalProgram(engine, url, window, true);
     return;
   }
   CAppAdapter* pApp = window.GetAppAdapter();

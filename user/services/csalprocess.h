@@ -42,8 +42,10 @@ CGNString ExpandCommandText(const char* pszDefined, CSchemaAdapter& window, bool
 
 // Starts the defined command as a program through the consent gate and
 // traces it; true whether or not it started (a program that cannot start
-// does not stop the action list).
-bool StartLocalProgram(CActiveLinkEngine& engine, const CGNString& defined, CSchemaAdapter& window);
+// does not stop the action list). bExpanded: the text was expanded
+// already and is split as it stands.
+bool StartLocalProgram(CActiveLinkEngine& engine, const CGNString& defined, CSchemaAdapter& window,
+                       bool bExpanded = false);
 // http, https and mailto URLs go to the program's browser; any other text
 // is a program to start (through the gate, as any local program).
 void OpenWorkflowURL(CActiveLinkEngine& engine, CSchemaAdapter& window, const CGNString& url);
