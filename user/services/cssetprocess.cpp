@@ -193,21 +193,6 @@ long RunLocally(CSchemaAdapter& window, const char* pszDefined, const CGNString&
 
 }  // namespace
 
-bool IsBusinessTimeCommand(const char* pszText)
-{
-  const char* pszColon = *pszText == '@' ? strchr(pszText, ':') : nullptr;
-  if (!pszColon)
-    return false;
-  const CGNString word = GetCommandWord(TrimCommandText(pszColon + 1));
-  for (const char* pszName : {"Application-Bus-Time-Add", "Application-Bus-Time-Subtract", "Application-Bus-Time-Diff"}) {
-    CGNString name(pszName);
-    name.ToUpper();
-    if (word.Collate(name) == 0)
-      return true;
-  }
-  return false;
-}
-
 bool EvaluateProcessSource(CSetFieldsContext& context, CSchemaAdapter& window, CZQValueStruct& value,
                            CZQAssignStruct& assignment, CCSFieldInstanceList& fields, CZQStatusList& status)
 {

@@ -8,7 +8,8 @@
 // within the time limit (the user profile's "Workflow" "ProcessTimeLimit",
 // seconds, 60 when not above 0) is ended and fails the assignment.
 //
-// Business-time server commands expand date fields as display texts.
+// Not yet: business-time server commands still expand date fields as
+// display texts rather than numbers.
 #pragma once
 
 #include "zfcstrct.h"
@@ -25,6 +26,3 @@ class CZQValueStruct;
 // client may not run.
 bool EvaluateProcessSource(CSetFieldsContext& context, CSchemaAdapter& window, CZQValueStruct& value,
                            CZQAssignStruct& assignment, CCSFieldInstanceList& fields, CZQStatusList& status);
-// The server form whose command's first word is one of the business-time
-// commands.
-bool IsBusinessTimeCommand(const char* pszText);
