@@ -24,7 +24,8 @@ CGNString QuotedCommandLine(const char* program, const CGNStringList& arguments)
   return line;
 }
 
-long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNString& output) {
+long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNString& output,
+                         DWORD timeoutMs = INFINITE, bool* pbTimedOut = nullptr) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readFirst = nullptr, writeEnd = nullptr;
   if (!CreatePipe(&readFirst, &writeEnd, &inherit, 0)) return static_cast<long>(GetLastError());
@@ -59,6 +60,29 @@ long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNS
   char chunk[255];
   DWORD got = 0;
   CGNString piece;
+  if (timeoutMs != INFINITE) {
+    // Read only what is there, so that the clock is looked at between
+    // reads; the pipe breaks when the child (and whoever inherited it) ends.
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+      DWORD available = 0;
+      if (!PeekNamedPipe(readEnd.get(), nullptr, 0, nullptr, &available, nullptr)) break;
+      if (available > 0) {
+        if (!ReadFile(readEnd.get(), chunk, available < sizeof chunk ? available : sizeof chunk, &got, nullptr))
+          break;
+        piece.CopyNBytes(chunk, got);
+        output += piece;
+        continue;
+      }
+      if (GetTickCount64() >= deadline) {
+        TerminateProcess(process.get(), 1);
+        WaitForSingleObject(process.get(), 5000);
+        if (pbTimedOut) *pbTimedOut = true;
+        return 1;
+      }
+      Sleep(20);
+    }
+  }
   while (ReadFile(readEnd.get(), chunk, sizeof chunk, &got, nullptr) && got > 0) {
     piece.CopyNBytes(chunk, got);
     output += piece;
@@ -146,4 +170,10 @@ long OSOpenFile(const CGNString& path) {
   GetTempPathA(MAX_PATH, temp);
   const HINSTANCE result = ShellExecuteA(nullptr, "Open", path, nullptr, temp, SW_SHOWDEFAULT);
   return reinterpret_cast<INT_PTR>(result) > 32 ? 1 : 0;
+}
+
+long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments, unsigned long timeoutMs,
+                      CGNString& output, bool& bTimedOut) {
+  bTimedOut = false;
+  return RunCollectingOutput(program, QuotedCommandLine(program, arguments), output, timeoutMs, &bTimedOut);
 }

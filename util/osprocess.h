@@ -25,4 +25,8 @@ ZCMN_API long OSRunSyncProcess(const CGNString& program, const CGNStringList& ar
 // double quotes (always, or only when it is empty or holds a blank, a tab
 // or a quote), a quote escaped and the backslashes before it doubled.
 ZCMN_API void OSAppendQuotedArgument(CGNString& line, const char* arg, bool bAlways = false);
+// The same waiting at most timeoutMs for the program to end: a program
+// still running then is ended, bTimedOut set and the result is 1.
+ZCMN_API long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments,
+                               unsigned long timeoutMs, CGNString& output, bool& bTimedOut);
 ZCMN_API long OSOpenFile(const CGNString& path);

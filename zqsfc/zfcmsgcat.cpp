@@ -61,3 +61,10 @@ void GetMessageTextByNumber(CZQMessageCatalog& catalog, CGNString& text, int nMe
   }
   OSLoadString(text, nMessageNum);
 }
+
+CGNString GetMessageText(int nMessageNum)
+{
+  CGNString text;
+  GetMessageTextByNumber(GetMessageCatalog(), text, nMessageNum);
+  return text;
+}

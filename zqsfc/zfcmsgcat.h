@@ -36,3 +36,5 @@ CZQMessageCatalog& GetMessageCatalog();
 // Empties text and fills it with the text of the number (empty when there
 // is none anywhere).
 void GetMessageTextByNumber(CZQMessageCatalog& catalog, CGNString& text, int nMessageNum);
+// The same from the process's catalog, as a value.
+CGNString GetMessageText(int nMessageNum);

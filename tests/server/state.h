@@ -497,6 +497,9 @@ class State {
   int32_t sqlCount_ = -1;  // the match count SQL reports; -1: the rows
   int32_t processStatus_ = 0;
   std::string processOutput_;
+  // "processfor" answers by command: status and output.
+  std::map<std::string, std::pair<int32_t, std::string>> processAnswers_;
+  std::string processFor_;
   // statealert.cpp: alert registrations, the users registered and the
   // count of alert events
  public:

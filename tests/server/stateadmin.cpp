@@ -152,7 +152,8 @@ std::string AnswerItems(const char *proc, const List &asked, const Kept &kept, M
 }  // namespace
 
 bool State::IsAdminStatement(const std::string &word) {
-  for (const char *w : {"group", "user", "sqlrow", "sqlfor", "sqlcount", "process", "stat", "fulltext"})
+  for (const char *w : {"group", "user", "sqlrow", "sqlfor", "sqlcount", "process", "processfor", "stat",
+                        "fulltext"})
     if (word == w) return true;
   return false;
 }
@@ -192,9 +193,16 @@ bool State::LoadAdminStatement(const std::string &word, std::istream &in, std::s
       row.push_back(std::move(v));
     }
     (sqlFor_.empty() ? sqlRows_ : sqlAnswers_[sqlFor_]).push_back(std::move(row));
+  } else if (word == "processfor") {
+    // The process lines below answer this command alone; none: every one.
+    std::getline(in >> std::ws, processFor_);
   } else if (word == "process") {
-    if (!(in >> processStatus_)) return *why = "no status", false;
-    std::getline(in >> std::ws, processOutput_);
+    int32_t status = 0;
+    std::string output;
+    if (!(in >> status)) return *why = "no status", false;
+    std::getline(in >> std::ws, output);
+    if (processFor_.empty()) processStatus_ = status, processOutput_ = output;
+    else processAnswers_[processFor_] = {status, output};
   } else if (word == "stat" || word == "fulltext") {
     uint32_t code = 0;
     std::string type, text;
@@ -305,10 +313,18 @@ bool State::ExecuteProcess(Request &r, const ZQControlPart &c, Answer *a) {
   if (!command || !r.Unsigned(&wait)) return false;
   Log("61 wait " + std::to_string(wait) + " " + (*command ? *command : ""));
   LogSignature(61, c, *command);
+  // A command's own answer, whatever signature precedes it.
+  const std::string received = *command ? *command : "";
+  int32_t status = processStatus_;
+  std::string text = processOutput_;
+  for (const auto &answer : processAnswers_)
+    if (received.size() >= answer.first.size() &&
+        received.compare(received.size() - answer.first.size(), answer.first.size(), answer.first) == 0)
+      status = answer.second.first, text = answer.second.second;
+  if (!wait) text.clear();
   ZQCountedText output{};
-  std::string text = wait ? processOutput_ : "";
   if (!text.empty()) output = {uint32_t(text.size() + 1), text.data()};
-  Bytes part = Word(wait ? uint32_t(processStatus_) : 0);
+  Bytes part = Word(wait ? uint32_t(status) : 0);
   Append(&part, Code(xdr_ZQCountedText, output));
   Append(&part, StatusBytes({}));
   a->parts.push_back(std::move(part));

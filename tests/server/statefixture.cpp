@@ -145,6 +145,9 @@
 //   sqlcount <n>                the match count SQL statements report
 //                               (default: the rows)
 //   process <status> [<output>]  what every process run answers (61)
+//   processfor [<command>]      the process lines below answer the command
+//                               that ends with that text alone (none given:
+//                               every command again)
 // Statements of workflow (stateworkflow.cpp), anywhere:
 //   activelink <name> [<form>...] [order=<n>] [execute=<mask>] [field=<id>]
 //              [control=<id>] [enable=<0|1>] [interval=<s>] [help=<text>]

@@ -27,4 +27,12 @@ inline std::string ScratchDir() {
 
 inline std::string ScratchPath(const char* leaf) { return ScratchDir() + "\\" + leaf; }
 
+// A file beside the test program (its helper programs and libraries).
+inline std::string BesideTest(const char* leaf) {
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string path(exe);
+  return path.substr(0, path.find_last_of('\\') + 1) + leaf;
+}
+
 }  // namespace zqtest

@@ -168,6 +168,20 @@ public:
   bool PerformPushFieldsAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                                CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
 
+  // Run Process (csalprocess.cpp): type 3 and, on a named server, type 8.
+  bool PerformRunProcessAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  bool PerformServerProcessAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action,
+                                  CSchemaAdapter& window, CCSFieldInstanceList& fields, CZQStatusList& status,
+                                  CZQCallGuideStruct* pGuideCall);
+  // Direct SQL, DDE and automation (csalsql.cpp, csaldde.cpp, csalauto.cpp).
+  bool PerformDirectSQLAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                              CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  bool PerformDDEAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                        CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  bool PerformAutomationAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+
   // ---- flags ----
   bool IsStopped() const { return m_bStop; }
   void SetStop(bool bStop) { m_bStop = bStop; }

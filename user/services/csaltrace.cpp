@@ -13,6 +13,7 @@
 #include "cswflog.h"
 #include "cswinadapter.h"
 #include "zfcmsgcat.h"
+#include "zfcschma.h"
 
 namespace {
 

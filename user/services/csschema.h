@@ -5,8 +5,9 @@
 // keywords that depend on the form, its help text and the reformatting of
 // result lists read from it, and holds the window's guide context. The
 // keywords of a running guide or of the session's current window
-// (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID, FIELDNAME, FIELDLABEL,
-// EVENTTYPE, EVENTSRCWINID) are not answered yet;
+// (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID, FIELDNAME, FIELDLABEL) are
+// not answered yet; EVENTTYPE and EVENTSRCWINID read the event broker's
+// current event;
 // query-by-example (csqbe.cpp), qualifications as text (csqualtext.cpp) and
 // the entry operations (csentryops.cpp) come with their own files.
 #pragma once

@@ -4,6 +4,7 @@
 
 #include "csadapter.h"
 #include "csschema.h"
+#include "cswfevent.h"
 #include "csworkspace.h"
 #include "zfcform.h"
 #include "zfcpropid.h"
@@ -100,11 +101,15 @@ void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
   case kKwLastOpenedWinId:
     text = m_pSession->GetRegistryName();
     return;
+  case kKwEventType:
+  case kKwEventSourceWinId:
+    // The event whose "On Event" links run now (cswfevent.h).
+    if (const CWorkflowEvent* pEvent = GetCurrentWorkflowEvent())
+      text = nKeyword == kKwEventType ? pEvent->text : pEvent->sender;
+    return;
   case kKwGuideText:
   case kKwRowChanged:
   case kKwFieldHelp:
-  case kKwEventType:
-  case kKwEventSourceWinId:
   case kKwFieldId:
   case kKwFieldName:
   case kKwFieldLabel:

@@ -57,21 +57,13 @@ bool EvaluateDDESource(CSchemaAdapter& window, ZQInternalId targetId, CZQValueSt
   const CGNString command = Expanded(dde.GetCommand(), window);
 
   CAppAdapter* pApp = window.GetAppAdapter();
-  WorkflowConsentRequest request;
-  request.reach = WorkflowReach::kDDE;
-  request.server = window.GetServerName();
-  request.target = service;
-  request.topic = topic;
-  request.topic += " ";
-  request.topic += dde.GetAction() == OS_DDE_REQUEST ? item : command;
-  request.program = path;
+  const WorkflowConsentRequest request =
+      MakeDDEConsentRequest(window, service, topic, dde.GetAction(), item, path, command);
   if (CheckWorkflowConsent(pApp, request) != ConsentResult::kAllowed)
     return true;
 
-  CUserWorkspace* pWorkspace = pApp ? pApp->GetWorkspace() : nullptr;
-  CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
-  const unsigned long wait = Seconds(pPrefs ? &pPrefs->AppResponseTimeout : nullptr, 20);
-  const unsigned long timeout = Seconds(pPrefs ? &pPrefs->TransactionTimeout : nullptr, 30);
+  unsigned long wait = 0, timeout = 0;
+  GetDDETimeouts(window, wait, timeout);
   CGNString reply;
   bool bDone = false;
   if (OSDDEStartClient() &&
@@ -88,4 +80,28 @@ bool EvaluateDDESource(CSchemaAdapter& window, ZQInternalId targetId, CZQValueSt
                static_cast<unsigned long>(targetId));
   status.AddEntryWithText(IDS_DDE_SOURCE_FAILED, ZQRETURN_ERROR, text);
   return false;
+}
+
+void GetDDETimeouts(CSchemaAdapter& window, unsigned long& wait, unsigned long& timeout)
+{
+  CAppAdapter* pApp = window.GetAppAdapter();
+  CUserWorkspace* pWorkspace = pApp ? pApp->GetWorkspace() : nullptr;
+  CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
+  wait = Seconds(pPrefs ? &pPrefs->AppResponseTimeout : nullptr, 20);
+  timeout = Seconds(pPrefs ? &pPrefs->TransactionTimeout : nullptr, 30);
+}
+
+WorkflowConsentRequest MakeDDEConsentRequest(CSchemaAdapter& window, const CGNString& service,
+                                             const CGNString& topic, uint32_t action, const CGNString& item,
+                                             const CGNString& path, const CGNString& command)
+{
+  WorkflowConsentRequest request;
+  request.reach = WorkflowReach::kDDE;
+  request.server = window.GetServerName();
+  request.target = service;
+  request.topic = topic;
+  request.topic += " ";
+  request.topic += action == OS_DDE_REQUEST ? item : command;
+  request.program = path;
+  return request;
 }

@@ -6,6 +6,7 @@
 // the status list, administrators of the window's server also the details.
 #pragma once
 
+#include "cswfconsent.h"
 #include "zfcstrct.h"
 
 class CSchemaAdapter;
@@ -15,3 +16,12 @@ class CZQValueStruct;
 
 bool EvaluateDDESource(CSchemaAdapter& window, ZQInternalId targetId, CZQValueStruct& value, const CZQDDEStruct& dde,
                        CZQStatusList& status);
+
+// What the DDE source and the DDE action share: the seconds to wait for a
+// started program ("AppResponseTimeout") and for the transaction
+// ("TransactionTimeout") from the user's "DDE" preferences, 20 and 30 when
+// not above 0; and the consent request naming the transaction.
+void GetDDETimeouts(CSchemaAdapter& window, unsigned long& wait, unsigned long& timeout);
+WorkflowConsentRequest MakeDDEConsentRequest(CSchemaAdapter& window, const CGNString& service,
+                                             const CGNString& topic, uint32_t action, const CGNString& item,
+                                             const CGNString& path, const CGNString& command);

@@ -15,6 +15,7 @@
 #include "csschema.h"
 #include "cssetarith.h"
 #include "cssetdde.h"
+#include "cssetprocess.h"
 #include "cssetview.h"
 #include "cssetsource.h"
 #include "cssrccache.h"
@@ -163,8 +164,7 @@ bool EvaluateAssignmentValue(CSetFieldsContext& context, ZQInternalId targetId, 
   case ZQASSIGN_TYPE_DDE:
     return EvaluateDDESource(window, targetId, value, *assignment.GetDDE(), status);
   case ZQASSIGN_TYPE_PROCESS:
-    bAvailable = false;
-    return true;
+    return EvaluateProcessSource(context, window, value, assignment, fields, status);
   default:
     return true;
   }

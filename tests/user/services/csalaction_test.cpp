@@ -269,15 +269,19 @@ TEST_F(ActionTest, CloseWindowWaitsForTheOutermostRun)
 TEST_F(ActionTest, ActionsWithoutAHandlerAreSkippedWithAWarning)
 {
   StartWorkflow();
-  CZQActionStruct dde;
-  dde.SetDDE("ZQTESTDDE", "T", "x", 1, "", "");
-  EXPECT_TRUE(RunWith({dde, Message(0, 10000, "after")}));
+  ZQOpenDlgStruct dialog{};
+  strcpy(dialog.serverName, "@");
+  strcpy(dialog.schemaName, "F");
+  CZQActionStruct open;
+  open.SetOpenDialog(CZQOpenDlgStruct(dialog));
+  EXPECT_TRUE(RunWith({open, Message(0, 10000, "after")}));
   EXPECT_EQ(HostCalls(calls_),
             (std::vector<std::string>{"HandleConnectedElsewhere 1",
-                                      "ShowMessage 1 \r\nThe DDE action of active link N is not available in "
-                                      "this client; it was skipped. (ZQWARN 26407)",
+                                      "ShowMessage 1 \r\nThe Open Dialog action of active link N is not available "
+                                      "in this client; it was skipped. (ZQWARN 26407)",
                                       "ShowStatusList 0/10000/after"}));
-  EXPECT_EQ(ActionLines(), (std::vector<std::string>{" 0: DDE", " 1: Message", "    Message text: after"}));
+  EXPECT_EQ(ActionLines(),
+            (std::vector<std::string>{" 0: Open Dialog", " 1: Message", "    Message text: after"}));
 }
 
 TEST_F(ActionTest, TheHookSwitchesOnOnlyUnderTheTestSwitch)

@@ -5,6 +5,7 @@
 // workflow log read back from the trace file with the clock pinned.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -207,6 +208,43 @@ protected:
     return ok;
   }
 
+  // One action of link "L" through the dispatcher inside a trace block,
+  // as read from a server of the version; the window's and the host's
+  // logs start empty, and ActionTrace() holds the lines it wrote (without
+  // "<ACTL> ").
+  bool RunAction(CZQActionStruct& action, CZQStatusList& status, uint32_t version = 0)
+  {
+    action.SetExportVersion(version);
+    status.RemoveAll(true);
+    window_->calls.clear();
+    host_->calls.clear();
+    const size_t before = Actl().size();
+    CZQActiveLink link("L");
+    WorkflowLinkScope scope(link.GetName());
+    const CGNString label("Action");
+    engine().TraceStart(label, 0, *window_, fields());
+    const bool ok = engine().PerformAction(link, 1, &action, *window_, fields(), status, nullptr);
+    engine().TraceStop(label);
+    actionTrace_.clear();
+    const std::vector<std::string> all = Actl();
+    for (size_t i = before; i < all.size(); ++i)
+      actionTrace_.push_back(all[i].substr(7));
+    return ok;
+  }
+  // Whether the last action traced the line at the indent.
+  bool Traced(int nIndent, const std::string& text) const
+  {
+    const std::string line = std::string(size_t(nIndent), ' ') + text;
+    return std::find(actionTrace_.begin(), actionTrace_.end(), line) != actionTrace_.end();
+  }
+  std::string ActionTrace() const
+  {
+    std::string out;
+    for (const std::string& s : actionTrace_)
+      out += s + "\n";
+    return out;
+  }
+
   // An enabled link of form F.
   static std::unique_ptr<CZQActiveLink> NewLink(const char* pszName, uint32_t order, uint32_t mask)
   {
@@ -326,6 +364,7 @@ protected:
   }
 
   MemoryPreferenceSet set_;
+  std::vector<std::string> actionTrace_;
   std::unique_ptr<WorkflowHost> host_;
   std::unique_ptr<WorkflowWindow> window_;
 };

@@ -8,6 +8,7 @@
 
 #include "cryptsecrets.h"
 #include "cscachefile.h"
+#include "csmsg.h"
 #include "osinfo.h"
 #include "reportenginetest.h"
 #include "zfcmsg.h"
