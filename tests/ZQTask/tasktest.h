@@ -13,13 +13,7 @@
 
 namespace tasktest {
 
-inline std::string BesideTest(const char* leaf)
-{
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  return folder.substr(0, folder.rfind('\\') + 1) + leaf;
-}
+using zqtest::BesideTest;
 
 inline std::string ReadFile(const std::string& path)
 {
