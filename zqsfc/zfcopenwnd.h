@@ -150,6 +150,10 @@ public:
   SymbolBase* GetFocusSymbol() const { return m_pFocusSymbol; }
   void SetSchemaLoadFlag(bool b) { m_bSchemaLoadFlag = b; }
   bool GetSchemaLoadFlag() const { return m_bSchemaLoadFlag; }
+  // A window that continues another's results opens with its results pane
+  // hidden.
+  void SetHideResults(bool b) { m_bHideResults = b; }
+  bool GetHideResults() const { return m_bHideResults; }
 
 private:
   int m_nMode = 0;
@@ -181,4 +185,5 @@ private:
   bool m_bKeepFocus = false;
   SymbolBase* m_pFocusSymbol = nullptr;
   bool m_bSchemaLoadFlag = false;
+  bool m_bHideResults = false;
 };
