@@ -138,7 +138,8 @@ void CGXGridCore::UpdateScrollBars() {
     int total = ColLeft(GetColCount() + 1, 0) - GetColWidth(0);
     SCROLLINFO si{};
     si.cbSize = sizeof si;
-    si.fMask = SIF_ALL;
+    // A grid made with the bar keeps it, greyed while nothing scrolls.
+    si.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
     si.nMax = std::max(total - 1, 0);
     si.nPage = UINT(client.right);
     si.nPos = m_scrollX;

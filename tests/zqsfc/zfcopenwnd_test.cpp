@@ -21,7 +21,8 @@ TEST(OpenWindowInfo, Defaults)
   EXPECT_FALSE(info.GetFromList() || info.GetOverrideFill() || info.GetFillDefaults() ||
                info.GetSecondLayout() || info.GetRefreshFormList() || info.GetFromWorkflow() ||
                info.GetFromTable() || info.GetRememberFrame() || info.GetKeepEntries() ||
-               info.GetEntryPoint() || info.GetKeepFocus() || info.GetSchemaLoadFlag());
+               info.GetEntryPoint() || info.GetKeepFocus() || info.GetSchemaLoadFlag() ||
+               info.GetHideResults());
   EXPECT_EQ(info.GetEntryIndex(), -1);
   EXPECT_EQ(info.GetMatchCount(), 0);
   EXPECT_TRUE(!info.GetSession() && !info.GetFieldAssignments() && !info.GetSourceWindow() &&

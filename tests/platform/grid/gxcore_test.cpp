@@ -150,4 +150,29 @@ TEST_F(CoreTest, PrintsPagesOfWholeRowsAndPaintsTheBackground) {
   ReleaseDC(grid.m_hWnd, wdc);
 }
 
+TEST_F(CoreTest, AHorizontalBarStaysGreyedWhileNothingScrolls) {
+  CGXGridWnd wide;
+  ASSERT_TRUE(wide.Create(WS_VISIBLE | WS_HSCROLL, CRect(0, 0, 300, 200), &host, 2));
+  wide.Initialize();
+  wide.SetRowCount(2);
+  static const struct {
+    int width;
+    bool enabled;
+  } kCases[] = {{40, false}, {400, true}, {40, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.width);
+    wide.SetColCount(2);
+    wide.SetColWidth(1, c.width);
+    wide.SetColWidth(2, c.width);
+    wide.Redraw();
+    EXPECT_TRUE(GetWindowLongA(wide.m_hWnd, GWL_STYLE) & WS_HSCROLL);
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetScrollBarInfo(wide.m_hWnd, OBJID_HSCROLL, &info));
+    EXPECT_FALSE(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    EXPECT_EQ(c.enabled, !(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE));
+  }
+  wide.DestroyWindow();
+}
+
 }  // namespace

@@ -3,7 +3,8 @@
 // as the services call it), the adapters' numbers per session, the service
 // modes, field texts set through an activated frame, the frame's position,
 // the prompt pane's messages and buttons, the row limit of a reload, the
-// results' chunks and requests, the question about text left in popup
+// results' chunks (also of a view that sets its own chunk size) and
+// requests, the question about text left in popup
 // editors, and labels and fonts on the symbols.
 // Runs leave qdkadapter_prompt.bmp in the scratch folder
 // (qdkadapter_prompt.png beside this file is such, converted).
@@ -383,6 +384,10 @@ protected:
   {
     return "form Rows\nfield 1 char Request ID\nfield 8 char Title\n"
            "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+           "entry\n8 one\nentry\n8 two\nentry\n8 three\nentry\n8 four\nentry\n8 five\n"
+           // The same requests, which the view shows two at a time.
+           "form Chunks\nfield 1 char Request ID\nfield 8 char Title\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\nvuiprop 536870912 5005 int:2\ndefaultvui Main\n"
            "entry\n8 one\nentry\n8 two\nentry\n8 three\nentry\n8 four\nentry\n8 five\n";
   }
   void TearDown() override
@@ -465,6 +470,39 @@ TEST_F(QdkAdapterResultsTest, ReloadsFromARowAndChunks)
   pWindow->GetView()->GetDocument()->GetResultsPane()->SetChunkStart(0);
   a.SearchOrRefresh();
   EXPECT_EQ((std::vector<std::string>{"first 0 max 2147483647"}), NewLists());
+}
+
+TEST_F(QdkAdapterResultsTest, AWindowWhoseViewSetsAChunkSizeSearchesInChunks)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Chunks", 2);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CSchemaAdapter& a = *pWindow;
+  CZQStatusList status;
+  ASSERT_TRUE(pWindow->RunSearch(status));
+  const auto lists = [this] {
+    std::vector<std::string> out;
+    for (std::string line : server_.OutputLines("list Chunks "))
+      out.push_back(line.substr(0, line.find(" count")));
+    return out;
+  };
+  ASSERT_FALSE(lists().empty());
+  EXPECT_EQ("first 0 max 2", lists().back());
+  EXPECT_EQ(2, a.GetResultsChunkSize());
+  EXPECT_EQ(2, pWindow->GetDocument()->GetEntries().GetCount());
+  EXPECT_EQ(5u, *pWindow->GetDocument()->GetResultsPane()->GetTotalMatches());
+  EXPECT_EQ("one", FieldTextOf(*pWindow, 8));
+  static const struct {
+    bool next;
+    const char* list;
+    int start;
+  } kSteps[] = {{true, "first 2 max 2", 2}, {true, "first 4 max 2", 4}, {false, "first 2 max 2", 2}};
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.list);
+    step.next ? a.NextResultsChunk() : a.PreviousResultsChunk();
+    EXPECT_EQ(step.list, lists().back());
+    EXPECT_EQ(step.start, a.GetResultsChunkStart());
+    EXPECT_EQ(step.start == 4 ? 1 : 2, pWindow->GetDocument()->GetEntries().GetCount());
+  }
 }
 
 TEST_F(QdkAdapterResultsTest, NextAndPreviousResultShowTheRequests)

@@ -4,7 +4,8 @@
 // a header drag that moves a column and stores the order, the empty list,
 // the banner and its timer, Delete's question and the repeated search after
 // it, the "On Un-Display" links that may hold the selection, group lists
-// by name, and the context and header menus.
+// by name, the context and header menus, and the rows coloured by the
+// view's value map.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -443,6 +444,49 @@ TEST_F(ResultsViewTest, NoMatchesShowTheEmptyText)
   doc_->UpdateAllViews(nullptr, CResultsView::kHintSearchFailed);
   EXPECT_EQ(-1, doc_->GetShownIndex());
   EXPECT_EQ(0, List().GetItemCount());
+}
+
+TEST_F(ResultsViewTest, RowColoursFromTheViewsValueMap)
+{
+  // Count 10 red, 9 green; a null count would be blue.
+  ViewProps().SetPropText(ZQProp::kValueMap, "536870913\\3\\10\\255\\9\\65280\\-1\\16711680");
+  // Nothing selected: the rows draw in their own colours.
+  ViewProps().SetPropUnsigned(ZQProp::kResultsAutoSelect, 2);
+  const auto pixelsOf = [this](int nRow, COLORREF colour) {
+    UpdateWindow(List().m_hWnd);
+    RECT rc{};
+    List().GetItemRect(nRow, &rc, LVIR_BOUNDS);
+    HDC dc = GetDC(List().m_hWnd);
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; y++)
+      for (int x = rc.left; x < rc.left + 300; x++)
+        n += GetPixel(dc, x, y) == colour;
+    ReleaseDC(List().m_hWnd, dc);
+    return n;
+  };
+  static const struct {
+    bool values;
+    int row;
+    COLORREF colour;
+    bool drawn;
+  } kCases[] = {
+      {true, 0, RGB(255, 0, 0), true},      // "Ten"
+      {true, 1, RGB(0, 255, 0), true},      // "Nine"
+      {true, 2, RGB(255, 0, 0), false},     // 100 is not in the map
+      {true, 2, RGB(0, 255, 0), false},
+      {false, 0, RGB(255, 0, 0), false},    // rows without values have no colours
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.row) + (c.values ? " values" : " texts"));
+    Search(c.values);
+    ASSERT_TRUE(SelectedRows().empty());
+    List().Invalidate();
+    EXPECT_EQ(c.drawn, pixelsOf(c.row, c.colour) > 10);
+  }
+  Search(true);
+  List().Invalidate();
+  UpdateWindow(top_.m_hWnd);
+  EXPECT_TRUE(ctltest::Shot(top_.m_hWnd, "resultslist_colours.bmp"));
 }
 
 TEST_F(ResultsViewTest, DeleteAsksWithCancelAsDefault)

@@ -46,8 +46,16 @@ TEST_F(TableSymbolTest, TheGridOfADesignViewIsNotLive)
   view_->GetSymbolList()->m_mode = 1;
   PlaceTable();
   EXPECT_EQ(0, table_->IsInteractive());
-  // A click on a design view's table loads nothing.
+  // A design view's grid keeps its horizontal bar, greyed while its
+  // columns fit.
   ASSERT_TRUE(table_->BuildColumns(Field(kTable)));
+  table_->Redraw();
+  EXPECT_TRUE(GetWindowLongA(table_->m_hWnd, GWL_STYLE) & WS_HSCROLL);
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(GetScrollBarInfo(table_->m_hWnd, OBJID_HSCROLL, &bar));
+  EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+  // A click on a design view's table loads nothing.
   table_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
   table_->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
   EXPECT_TRUE(table_->IsUnloaded());

@@ -70,9 +70,12 @@ public:
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep) override;
   CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
 
-private:
+  // A new window for the form in the record's mode (the common step of
+  // the opens above and of the windows that continue another's results).
   CMDIFormDoc* OpenFormWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
                               CZQStatusList* pStatus);
+
+private:
 
   CFormWindowMaker& m_maker;
   CAppAdapter* m_pSession;

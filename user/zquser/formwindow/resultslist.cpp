@@ -348,6 +348,15 @@ void CQueryResultsList::OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result)
   ::SetCursor(old);
 }
 
+BOOL CQueryResultsList::PreTranslateMessage(MSG* msg)
+{
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && m_pView) {
+    m_pView->OnOpen();
+    return TRUE;
+  }
+  return CExSelListCtrl::PreTranslateMessage(msg);
+}
+
 LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
   switch (msg) {

@@ -126,6 +126,8 @@ public:
 
   void DrawItem(DRAWITEMSTRUCT* dis) override;
   virtual int MeasureItem() const { return 30; }
+  // Enter is the pane's Open command.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;

@@ -145,6 +145,9 @@ void CResultsView::RunPaneCommand(UINT id)
   case ID_RESULTS_RESET:
   case ID_RESULTS_DELETE:
   case ID_RESULTS_PRINT:
+  case ID_RESULTS_OPEN:
+  case ID_RESULTS_OPEN_RESULTS:
+  case ID_RESULTS_DETAILS:
     SendMessage(WM_COMMAND, id, 0);
     return;
   case ID_RESULTS_HIDE:

@@ -15,6 +15,8 @@
 #include "symsession.h"
 #include "userapp.h"
 #include "zfcpropid.h"
+#include "zfcvuilist.h"
+#include "zfcvuitext.h"
 #include "zquserres.h"
 
 IMPLEMENT_DYNCREATE(CResultsView, CFormView)
@@ -193,9 +195,47 @@ void CResultsView::ClearResults()
   Invalidate();
 }
 
-// Row colours come from the view's value map (property 216); until that map
-// is read the rows keep the window text colour.
-void CResultsView::LoadRowColors() { m_wndList.ClearRowColors(); }
+// The view's value map (property 216) gives each row the colour of its
+// value of one selection field, read from the rows' field values.
+void CResultsView::LoadRowColors()
+{
+  m_wndList.ClearRowColors();
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  CZQVui* pVui = pSchema ? pSchema->GetCurrentVui() : nullptr;
+  char* pszMap = nullptr;
+  if (!pVui || !pVui->m_pProps || pVui->m_pProps->GetPropTextPtr(ZQProp::kValueMap, &pszMap) != 0 || !pszMap)
+    return;
+  CZQValueMapSpec map;
+  map.Parse(pszMap);
+  CZQEntryListFieldValueList& rows = pDoc->GetValues();
+  CZQEntryListFieldValueItem* pFirst = rows.GetItem(0);
+  int nPosition = -1;
+  for (int i = 0; pFirst && nPosition < 0 && i < pFirst->GetValues().GetCount(); ++i)
+    if (pFirst->GetValues().GetItem(i)->GetFieldId() == map.GetFieldId())
+      nPosition = i;
+  if (nPosition < 0)
+    return;
+  for (int nEntry = 0; nEntry < rows.GetCount(); ++nEntry) {
+    CZQFieldValueStruct* pPair = rows.GetItem(nEntry)->GetValues().GetItem(nPosition);
+    if (!pPair)
+      continue;
+    CZQValueStruct& value = pPair->GetValue();
+    int32_t colour = 0;
+    bool bMapped = false;
+    if (value.IsNull()) {
+      bMapped = map.GetNullValue(colour);
+    } else if (value.GetDataType() == ZQDATA_TYPE_ENUM) {
+      bMapped = map.Lookup(int32_t(value.GetEnumIndex()), colour);
+    } else {
+      CGNString text;
+      value.GetDisplayText(text);
+      bMapped = map.Lookup(int32_t(atol(text)), colour);
+    }
+    if (bMapped)
+      m_wndList.SetRowColor(nEntry, COLORREF(colour));
+  }
+}
 
 int CResultsView::RowHeight()
 {
@@ -282,6 +322,11 @@ BOOL CResultsView::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
     *result = 0;
     return TRUE;
   }
+  if (hdr->idFrom == IDC_RESULTS_LIST && hdr->code == NM_DBLCLK) {
+    OnDoubleClick();
+    *result = 0;
+    return TRUE;
+  }
   return CFormView::OnNotify(wp, lp, result);
 }
 
@@ -303,6 +348,22 @@ BOOL CResultsView::OnCommand(WPARAM wp, LPARAM lp)
     return TRUE;
   case ID_FILE_PRINT_DIRECT:
     OnFilePrintDirect();
+    return TRUE;
+  case ID_RESULTS_OPEN:
+    OnOpen();
+    return TRUE;
+  case ID_RESULTS_DISPLAY:
+    OnDisplay();
+    return TRUE;
+  case ID_RESULTS_MODIFY:
+  case ID_RESULTS_DETAILS:
+    OnModifyIndividual();
+    return TRUE;
+  case ID_RESULTS_OPEN_RESULTS:
+    OnOpenResults();
+    return TRUE;
+  case ID_RESULTS_MODIFY_ALL_MATCHING:
+    OnModifyAllMatching();
     return TRUE;
   default:
     return CFormView::OnCommand(wp, lp);

@@ -7,10 +7,12 @@
 //
 // Its menus (context, alert and header) are in resultslistmenu.cpp.
 //
-// Not yet here: the row colours of the view's value map, the commands that
-// open other windows (display, modify, results, reports, modify all, double
-// click, Enter), the alert list's own rules, and the frame's pane sizes
-// after a restore.
+// The commands that open other windows from the rows (Open and Enter,
+// Display, Modify Individual, a double click, Open Results, Modify All
+// Matching) are in resultsviewopen.cpp.
+//
+// Not yet here: the report window and the frame's pane sizes after a
+// restore.
 #pragma once
 
 #include <ctime>
@@ -137,6 +139,22 @@ public:
   void RunPaneCommand(UINT id);
   // Sorts locally by the column, which becomes the header's menu column.
   void SortByColumn(int nColumn, bool bDescending);
+
+  // Rows another window's results list handed over (the document holds
+  // them): the columns and rows again, and the entry's row alone selected
+  // and shown; the automatic selection when the entry has no row.
+  void ShowResultsAt(int nEntry);
+  // Only the rows of the ids selected, the document told.
+  void SelectEntries(const CZQEntryIdList& ids);
+
+  // Commands that open windows (resultsviewopen.cpp). Open and Enter:
+  // Display in a display window, else Modify Individual.
+  void OnOpen();
+  void OnDisplay();
+  void OnModifyIndividual();
+  void OnDoubleClick();
+  void OnOpenResults();
+  void OnModifyAllMatching();
 
   void DeleteSelected();
   // The alert list (resultsviewalerts.cpp). Marks an alert read (1),
