@@ -46,6 +46,23 @@ DWORD WINAPI KeepAwakeThread(void* param) {
   return 0;
 }
 
+// The guard count as the interlocked calls take it.
+volatile LONG* Counter() {
+  static_assert(sizeof(int) == sizeof(LONG), "the count is a 32-bit integer");
+  return reinterpret_cast<volatile LONG*>(&OSKeepAwake::m_awakeCtr);
+}
+
+// Moves the count by step without the lock while it stays above zero on
+// both sides: only the moves from and to zero change the system's state,
+// and those take the lock. Nested guards (every value a report touches
+// takes one) then cost one interlocked instruction each way.
+bool StepAboveZero(LONG step) {
+  volatile LONG* counter = Counter();
+  for (LONG n = *counter; n > 0 && n + step > 0; n = *counter)
+    if (InterlockedCompareExchange(counter, n + step, n) == n) return true;
+  return false;
+}
+
 }  // namespace
 
 unsigned char OSKeepAwake::m_bLibraryLoaded = 0;
@@ -78,23 +95,26 @@ OSKeepAwake::OSKeepAwake(unsigned char keepAwake) {
     }
   }
   m_keepAwake = keepAwake;
-  if (m_keepAwake && m_lpfnDllFunc1 != nullptr) {
+  if (m_keepAwake && m_lpfnDllFunc1 != nullptr && !StepAboveZero(1)) {
     // The state holds until the last guard clears it, so only the first
     // of nested guards sets it: every value reset takes a guard, and the
     // call is a round trip to the system.
     EnterCriticalSection(&m_awakeCritSect);
-    if (++m_awakeCtr == 1) {
+    if (InterlockedIncrement(Counter()) == 1) {
       m_lpfnDllFunc1(kAwakeState);
-      SetEvent(m_threadAwakeEvent);
+      // After the owner has ended there is no thread to wake, and its
+      // event's handle is closed: signalling it would cost a round trip to
+      // the system for nothing, or signal whatever object took the handle.
+      if (m_threadAwakeEvent != nullptr) SetEvent(m_threadAwakeEvent);
     }
     LeaveCriticalSection(&m_awakeCritSect);
   }
 }
 
 OSKeepAwake::~OSKeepAwake() {
-  if (m_keepAwake && m_lpfnDllFunc1 != nullptr) {
+  if (m_keepAwake && m_lpfnDllFunc1 != nullptr && !StepAboveZero(-1)) {
     EnterCriticalSection(&m_awakeCritSect);
-    if (--m_awakeCtr == 0) m_lpfnDllFunc1(0);
+    if (InterlockedDecrement(Counter()) == 0) m_lpfnDllFunc1(0);
     LeaveCriticalSection(&m_awakeCritSect);
   }
   if (!m_owner) return;

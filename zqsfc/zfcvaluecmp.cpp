@@ -244,6 +244,10 @@ void CompareValueStructs(int rel, ZQValueStruct* left, ZQValueStruct* right, boo
 
 bool CZQValueStruct::Compare(int nRelation, const CZQValueStruct& other) const
 {
+  // Two texts compare as they stand: no copy of either is needed (a report
+  // compares its group values at every request).
+  if (IsCharOrDiary() && other.IsCharOrDiary())
+    return CompareTexts(nRelation, GetCharValue(), other.GetCharValue());
   OSKeepAwake awake;
   CZQValueStruct left(*this), right(other);
   ZQValueStruct a{}, b{};

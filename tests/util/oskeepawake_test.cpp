@@ -29,6 +29,40 @@ TEST(OSKeepAwake, CounterFollowsNestedGuards) {
   EXPECT_EQ(OSKeepAwake::m_awakeCtr, 0);
 }
 
+// Once the owner has ended, guards go on counting without the machinery:
+// no call reaches its closed event (which would fail with an invalid
+// handle, or signal an object that took the handle over).
+TEST(OSKeepAwake, GuardsAfterTheOwnerEndedTouchNoClosedHandle) {
+  { OSKeepAwake first(0); }  // the owner, unless an earlier test's was
+  ASSERT_EQ(OSKeepAwake::m_threadAwakeEvent, nullptr);
+  SetLastError(0);
+  {
+    OSKeepAwake outer;
+    OSKeepAwake inner;
+    EXPECT_EQ(OSKeepAwake::m_awakeCtr, 2);
+  }
+  EXPECT_EQ(OSKeepAwake::m_awakeCtr, 0);
+  EXPECT_EQ(GetLastError(), 0u);
+}
+
+// Guards on several threads at once, the count crossing zero again and
+// again, leave it where it started.
+TEST(OSKeepAwake, ThreadsNestGuardsConcurrently) {
+  const int before = OSKeepAwake::m_awakeCtr;
+  auto work = [](void*) -> DWORD {
+    for (int i = 0; i < 20000; ++i) {
+      OSKeepAwake outer;
+      OSKeepAwake inner(1);
+    }
+    return 0;
+  };
+  HANDLE threads[4];
+  for (HANDLE& h : threads) h = CreateThread(nullptr, 0, work, nullptr, 0, nullptr);
+  WaitForMultipleObjects(4, threads, TRUE, INFINITE);
+  for (HANDLE h : threads) CloseHandle(h);
+  EXPECT_EQ(OSKeepAwake::m_awakeCtr, before);
+}
+
 struct VersionCase {
   const char* module;
   const char* line;

@@ -296,6 +296,27 @@ TEST_F(ValueCalcTest, Relations)
   EXPECT_FALSE(Decimal("2.5").IsGreaterOrEqual(Of(ZQDATA_TYPE_DATE, 3)));
   EXPECT_TRUE(Decimal("2.5").IsNotEqual(Of(ZQDATA_TYPE_DATE, 3)));
   EXPECT_TRUE(Of(ZQDATA_TYPE_DATE, 3).IsLess(Of(ZQDATA_TYPE_DATE, 4)));
+  // Texts by each relation: equal, greater, greater or equal, less, less
+  // or equal, not equal.
+  static const struct {
+    const char* left;
+    const char* right;
+    bool results[6];
+  } kTexts[] = {
+      {"a", "b", {false, false, false, true, true, true}},
+      {"b", "b", {true, false, true, false, true, false}},
+      {"ba", "b", {false, true, true, false, false, true}},
+  };
+  for (const auto& c : kTexts) {
+    SCOPED_TRACE(std::string("'") + c.left + "' against '" + c.right + "'");
+    const CZQValueStruct left = Char(c.left), right = Char(c.right);
+    const bool results[] = {left.IsEqual(right), left.IsGreater(right), left.IsGreaterOrEqual(right),
+                            left.IsLess(right),  left.IsLessOrEqual(right), left.IsNotEqual(right)};
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(results[i], c.results[i]) << "relation " << i + 1;
+  }
+  EXPECT_FALSE(diaryA.IsEqual(Char("b")));
+  EXPECT_TRUE(diaryA.IsEqual(Char("a")));
 }
 
 TEST_F(ValueCalcTest, LikePatterns)

@@ -61,12 +61,18 @@ std::vector<CReportCell> CReportEngine::MakeColumnCells() const
 
 void CReportEngine::WriteColumnRow(std::vector<CReportCell>& cells, int nCount)
 {
-  const std::string separator(m_work.m_effectiveColumnSeparator);
-  std::vector<std::string> texts(static_cast<size_t>(nCount));
+  // The row's texts and lines live in buffers the engine keeps from row to
+  // row: a report of many requests would otherwise allocate them anew for
+  // every row. No line this writes leads back here through the page hook.
+  const char* pszSeparator = m_work.m_effectiveColumnSeparator;
+  std::vector<std::string>& texts = m_row.texts;
+  texts.resize(static_cast<size_t>(nCount));
   for (int i = 0; i < nCount; ++i)
-    texts[size_t(i)] = static_cast<const char*>(cells[size_t(i)].m_text);
-  std::vector<size_t> offsets(static_cast<size_t>(nCount), 0);
-  std::string line, segment;
+    texts[size_t(i)].assign(cells[size_t(i)].m_text, cells[size_t(i)].m_text.GetLength());
+  std::vector<size_t>& offsets = m_row.offsets;
+  offsets.assign(static_cast<size_t>(nCount), 0);
+  std::string& line = m_row.line;
+  std::string& segment = m_row.segment;
   bool bFinished = false;
   while (!bFinished) {
     bFinished = true;
@@ -86,7 +92,7 @@ void CReportEngine::WriteColumnRow(std::vector<CReportCell>& cells, int nCount)
       }
       line += segment;
       lastEnd = line.size();
-      line += separator;
+      line += pszSeparator;
     }
     line.resize(lastEnd);
     const size_t end = line.find_last_not_of(' ');
@@ -114,7 +120,7 @@ bool CReportEngine::WriteColumnReport(CZQStatusList& status, CReportProgress& pr
       const CReportColumn& column = *m_work.m_columns.GetItem(c);
       const int nLevel = m_columnLevels[size_t(c)];
       CReportCell& cell = cells[size_t(c)];
-      cell.m_text.Empty();
+      cell.m_text.Clear();
       if (nLevel == 0 || (m_nBreakLevel != 0 && nLevel >= m_nBreakLevel)) {
         FormatColumnValue(column, FindFirstValue(m_previousEntry, column.m_fieldId), cell.m_text, kValueText);
         bShown = true;

@@ -57,6 +57,10 @@ bool CReportEngine::RunReport(CZQServer& server, CCSSchema& form, const CReportD
                               const CGNString& queryText, CZQStatusList& status, CReportProgress& progress,
                               const char* pszOutputPath, bool bAppend, bool bHeader, bool bEntriesFinal)
 {
+  // A run is one long piece of work: one guard keeps the machine awake for
+  // all of it (the entry selection too), rather than one for each value
+  // and entry id it touches.
+  OSKeepAwake awake(1);
   Reset();
   m_attachmentFolder.Empty();
   m_definition = definition;
@@ -108,9 +112,6 @@ bool CReportEngine::RunReport(CZQServer& server, CCSSchema& form, const CReportD
   }
 
   m_nCodeSet = mbGetLocaleCodeSet();
-  // A run is one long piece of work: one guard keeps the machine awake for
-  // all of it, rather than one for each value the writers touch.
-  OSKeepAwake awake(1);
   bool bResult = true;
   switch (m_work.m_nFormat) {
   case CReportDefinition::kRecord:

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "csrepdef.h"
@@ -204,8 +205,10 @@ protected:
   // The format of the report, whatever line mode the writers are in.
   int ReportFormat() const { return m_definition.m_nFormat; }
   bool PrepareReportEntries(const CZQEntryListList& entries, bool bEntriesFinal, CZQStatusList& status);
-  bool GetReportEntries(const CZQEntryListList& given, bool bEntriesFinal, CZQEntryListList& selected,
-                        CZQStatusList& status);
+  // The entries a run reports: the given ones themselves, or those a new
+  // query of the form lists into queried; null when the query failed.
+  const CZQEntryListList* GetReportEntries(const CZQEntryListList& given, bool bEntriesFinal,
+                                           CZQEntryListList& queried, CZQStatusList& status);
   // Opens the output ("a+t" appending, else "wt"); an XML append first
   // takes the closing root line out. 1844 shown on failure.
   bool OpenReportFile(const CGNString& path, bool bAppend, CZQStatusList& status);
@@ -247,6 +250,7 @@ protected:
   CZQEntryIdList m_entryIds;
   int m_nEntryTotal = 0;
   CGNString m_progressText;  // "Entry %d of %d", read once per run
+  std::string m_progressLine;  // that text with the entry's numbers
   CGNString m_outputBaseName;
   FILE* m_pFile = nullptr;
   bool m_bWriteError = false;
@@ -255,7 +259,14 @@ protected:
   bool m_bDiaryOrder = false;
   bool m_bHeader = true;
   bool m_bXmlAppend = false;
-  bool m_bInPageHook = false;  // a page break's own lines never break the page  // append for the XML writer, cleared for a short file
+  bool m_bInPageHook = false;  // a page break's own lines never break the page
+  std::string m_fileLine;  // the line EmitLine writes to the file
+  // The buffers of WriteColumnRow, kept from row to row.
+  struct {
+    std::vector<std::string> texts;
+    std::vector<size_t> offsets;
+    std::string line, segment;
+  } m_row;
 
   // One value of each field's kind, made once per run, that shows the
   // values of its column.

@@ -2,7 +2,11 @@
 // reported (the given ones, or a new query of the form when the report is
 // sorted or none were given) and the entry loop every writer walks, which
 // reads the entries in blocks through the entry cache.
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+
+#include <string>
 
 #include "csadapter.h"
 #include "csmsg.h"
@@ -44,20 +48,24 @@ uint32_t GetQueryLimit(CCSSchema* pForm)
 }
 
 // "Entry %d of %d": the text is the string table's, so its two numbers are
-// put in by hand rather than trusting it as a format.
-CGNString FormatEntryProgress(const CGNString& form, int nEntry, int nTotal)
+// put in by hand rather than trusting it as a format. Written into a text
+// the engine keeps, as it is made once for every entry.
+void FormatEntryProgress(const char* pszForm, int nEntry, int nTotal, std::string& text)
 {
-  CGNString text(form);
-  for (int n : {nEntry, nTotal}) {
-    const int nAt = text.Find("%d");
-    if (nAt < 0)
+  text.clear();
+  const int numbers[] = {nEntry, nTotal};
+  const char* p = pszForm;
+  for (int n : numbers) {
+    const char* pAt = strstr(p, "%d");
+    if (!pAt)
       break;
-    CGNString number;
-    number.sprintf("%d", n);
-    text.RemoveAt(nAt, 2);
-    text.InsertAt(nAt, number);
+    char number[16];
+    snprintf(number, sizeof number, "%d", n);
+    text.append(p, size_t(pAt - p));
+    text += number;
+    p = pAt + 2;
   }
-  return text;
+  text += p;
 }
 
 }  // namespace
@@ -90,28 +98,28 @@ bool CReportEngine::PrepareReportEntries(const CZQEntryListList& entries, bool b
   if (m_fetchIds.GetCount() == 0 && !m_fetchIds.AddUnique(CZQInternalId(1)))
     return false;
 
-  CZQEntryListList selected;
-  if (!GetReportEntries(entries, bEntriesFinal, selected, status)) {
+  CZQEntryListList queried;
+  const CZQEntryListList* pSelected = GetReportEntries(entries, bEntriesFinal, queried, status);
+  if (!pSelected) {
     CCSStatusError(m_pForm->GetSession(), IDS_REPORT_GENERATION_FAILED, status).Report();
     return false;
   }
   m_entryIds.Free();
-  for (int i = 0; i < selected.GetCount(); ++i)
-    if (!m_entryIds.Add(selected.GetItem(i)->GetEntryId().GetIds(), 0))
+  m_entryIds.AllocateItemList(unsigned(pSelected->GetCount()));
+  for (int i = 0; i < pSelected->GetCount(); ++i)
+    if (!m_entryIds.Add(pSelected->GetItem(i)->GetEntryId().GetIds(), 0))
       return false;
   m_nEntryTotal = m_entryCache.Init(m_pServer, m_pForm->GetSchemaName(), &m_entryIds, &m_fetchIds);
   GetMessageTextByNumber(GetMessageCatalog(), m_progressText, IDS_REPORT_ENTRY_PROGRESS);
   return true;
 }
 
-bool CReportEngine::GetReportEntries(const CZQEntryListList& given, bool bEntriesFinal, CZQEntryListList& selected,
-                                     CZQStatusList& status)
+const CZQEntryListList* CReportEngine::GetReportEntries(const CZQEntryListList& given, bool bEntriesFinal,
+                                                        CZQEntryListList& queried, CZQStatusList& status)
 {
   const bool bGiven = given.GetCount() > 0;
-  if (bEntriesFinal || (bGiven && m_work.m_sort.GetCount() == 0)) {
-    selected = given;
-    return true;
-  }
+  if (bEntriesFinal || (bGiven && m_work.m_sort.GetCount() == 0))
+    return &given;
 
   CZQQualifier qualifier;
   if (m_work.m_pQualification) {
@@ -120,7 +128,7 @@ bool CReportEngine::GetReportEntries(const CZQEntryListList& given, bool bEntrie
     CZQStatusList discarded;
     CFieldIdTextList pairs(m_queryPairs);
     if (!m_pForm->BuildQueryQualification(qualifier, pairs, m_queryText, discarded, false))
-      return false;
+      return nullptr;
   } else {
     qualifier.SetRequestIdEqualsAny(given);
   }
@@ -133,10 +141,11 @@ bool CReportEngine::GetReportEntries(const CZQEntryListList& given, bool bEntrie
   requestId.SetFieldId(1);
   requestId.SetWidth(1);
   if (!listFields.Add(requestId))
-    return false;
+    return nullptr;
   ZQSortList* pSort = m_work.m_sort.ExportSortList();
-  return m_pServer->GetListEntry(m_pForm->GetSchemaName(), qualifier, selected, status, pSort, limit, &listFields,
-                                 nullptr, 0, 0);
+  const bool bListed = m_pServer->GetListEntry(m_pForm->GetSchemaName(), qualifier, queried, status, pSort, limit,
+                                               &listFields, nullptr, 0, 0);
+  return bListed ? &queried : nullptr;
 }
 
 CReportEngine::EntryStep CReportEngine::NextReportEntry(int nIndex, CZQFieldValueList& values, CZQStatusList& status,
@@ -144,7 +153,8 @@ CReportEngine::EntryStep CReportEngine::NextReportEntry(int nIndex, CZQFieldValu
 {
   if (progress.CheckCancel() || m_bWriteError)
     return kEntryStop;
-  progress.SetText(FormatEntryProgress(m_progressText, nIndex + 1, m_nEntryTotal));
+  FormatEntryProgress(m_progressText, nIndex + 1, m_nEntryTotal, m_progressLine);
+  progress.SetText(m_progressLine.c_str());
   progress.StepIt();
 
   values.Free();

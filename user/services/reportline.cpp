@@ -49,16 +49,23 @@ void CReportEngine::EmitLine(const char* pszText, bool bPageCheck, bool bConvert
   }
 
   // A segment that ended in CR LF is a clean line.
-  CGNString line(pszText ? pszText : "");
-  const unsigned int n = line.GetLength();
-  if (n > 0 && static_cast<const char*>(line)[n - 1] == '\r')
-    line.SubStrInBytes(0, int(n) - 1);
+  const char* pszLine = pszText ? pszText : "";
+  size_t n = strlen(pszLine);
+  if (n > 0 && pszLine[n - 1] == '\r')
+    --n;
   if (!m_pFile) {
+    CGNString line;
+    line.CopyNBytes(pszLine, unsigned(n));
     m_lines.AddItem(bConvert ? ConvertReportLine(line) : line);
     ++m_nLineCount;
   } else if (!m_bWriteError) {
-    line += '\n';
-    if (g_lineWriter(bConvert ? ConvertReportLine(line) : line, m_pFile) == EOF)
+    // The file's lines go through one buffer the engine keeps: a long
+    // report writes tens of thousands of them.
+    m_fileLine.assign(pszLine, n);
+    m_fileLine += '\n';
+    const int nWritten = bConvert ? g_lineWriter(ConvertReportLine(CGNString(m_fileLine.c_str())), m_pFile)
+                                  : g_lineWriter(m_fileLine.c_str(), m_pFile);
+    if (nWritten == EOF)
       m_bWriteError = true;
     ++m_nLineCount;
   }

@@ -4,6 +4,8 @@
 // through EmitLine, whose page hook calls back into the page parts here.
 #include <string.h>
 
+#include <algorithm>
+
 #include "csmsg.h"
 #include "csschema.h"
 #include "cswfkeyword.h"
@@ -69,6 +71,10 @@ void CReportEngine::WriteWrappedLine(const char* pszText, const char* pszUnderli
   }
   const int nMode = m_work.m_nFormat;
   if (nMode == 3 || nMode == 4) {
+    if (!strchr(pszText, '\n')) {
+      EmitLine(pszText, bPageCheck, false);
+      return;
+    }
     std::string line(pszText);
     for (char& c : line)
       if (c == '\n')
@@ -116,31 +122,33 @@ void CReportEngine::WriteWrappedLine(const char* pszText, const char* pszUnderli
       n = 1;  // a character wider than the line still moves on
 
     size_t consumed = n;
+    size_t segmentLen = n;
     bool bAtLineFeed = false;
-    std::string segment(rest, n);
-    if (nMode == 2) {
-      for (char& c : segment)
-        if (c == '\n')
-          c = ' ';
-    } else {
-      const size_t lf = segment.find('\n');
-      if (lf != std::string::npos) {
-        segment.resize(lf);
-        consumed = lf + 1;
+    if (nMode != 2) {
+      if (const char* lf = static_cast<const char*>(memchr(rest, '\n', n))) {
+        segmentLen = size_t(lf - rest);
+        consumed = segmentLen + 1;
         bAtLineFeed = true;
       }
     }
 
-    line = margin;
-    line += segment;
-    EmitLine(line.c_str(), bPageCheck, false);
+    if (margin.empty() && nMode != 2 && pos + segmentLen == len) {
+      // The rest of the text is the line as it stands: no copy.
+      EmitLine(rest, bPageCheck, false);
+    } else {
+      line = margin;
+      line.append(rest, segmentLen);
+      if (nMode == 2)
+        std::replace(line.begin() + std::string::difference_type(margin.size()), line.end(), '\n', ' ');
+      EmitLine(line.c_str(), bPageCheck, false);
+    }
     if (pszUnderline) {
       line = margin;
       if (underlineAt < underlineLen)
-        line.append(pszUnderline + underlineAt, std::min(segment.size(), underlineLen - underlineAt));
+        line.append(pszUnderline + underlineAt, std::min(segmentLen, underlineLen - underlineAt));
       EmitLine(line.c_str(), bPageCheck, false);
     }
-    underlineAt += segment.size();
+    underlineAt += segmentLen;
     pos += consumed;
     // One blank after the segment is the break itself; so is a line feed
     // right after a full line, which would otherwise add an empty line.

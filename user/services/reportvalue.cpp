@@ -56,7 +56,7 @@ bool IsPlainValue(ZQInternalId id, int nFieldType, const CZQValueStruct& value)
 void CReportEngine::FormatColumnValue(const CReportColumn& column, const CZQFieldValueStruct* pValue, CGNString& text,
                                       int nMode)
 {
-  text.Empty();
+  text.Clear();
   if (!pValue || !m_pForm)
     return;
   CCSFieldInstance* pField = m_pForm->FindFieldInstance(pValue->GetFieldId());

@@ -134,6 +134,16 @@ TEST_F(ReportRunTest, CancelEndsTheRunAndKeepsEarlierLines)
   EXPECT_EQ((std::vector<std::string>{"first", "second"}), Lines());
 }
 
+TEST_F(ReportRunTest, TheProgressNamesEachEntryOfTheRun)
+{
+  struct TextProgress : CReportProgress {
+    std::vector<std::string> texts;
+    void SetText(const char* pszText) override { texts.push_back(pszText); }
+  } progress;
+  ASSERT_TRUE(Run(CompressedOf(kRepSummary), Requests({1, 2}), nullptr, false, &progress));
+  EXPECT_EQ((std::vector<std::string>{"Entry 1 of 2", "Entry 2 of 2"}), progress.texts);
+}
+
 TEST_F(ReportRunTest, AFailedWriteStopsWritingAndReports1844)
 {
   g_nWrites = 0;
