@@ -6,15 +6,19 @@
 // ctest fixture "zq_printer", through zqtestprinter.exe). A test of the
 // no-printer case takes it away for its own run only (NoPrinter) and must
 // run alone (RUN_SERIAL), since the printer is the prefix's.
-// tools/testprinter.sh also turns a printed file into PNG pages.
+// tools/testprinter.sh also turns a printed file into PNG pages and its
+// text, which PrintedPages and SavePagePictures run from the test program
+// (Wine starts the host's programs).
 #pragma once
 
 #include <windows.h>
 #include <winspool.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace testprinter {
 
@@ -116,6 +120,77 @@ inline std::string Output()
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The host's path of a file of the prefix; empty outside Wine.
+inline std::string HostPath(const std::string& path)
+{
+  using ToUnix = char*(CDECL*)(const WCHAR*);
+  auto toUnix = reinterpret_cast<ToUnix>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+  WCHAR wide[MAX_PATH];
+  if (!toUnix || !MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH))
+    return "";
+  char* unix = toUnix(wide);
+  std::string out = unix ? unix : "";
+  HeapFree(GetProcessHeap(), 0, unix);
+  return out;
+}
+
+// Runs tools/testprinter.sh (ZQ_SOURCE_DIR, set by ctest) on the input
+// with the output, both files of the prefix given to it by their host
+// paths; true when `made` exists afterwards (the host program's exit code
+// does not reach the caller).
+inline bool RunTool(const std::string& command, const std::string& input, const std::string& output,
+                    const std::string& made)
+{
+  const char* pszSource = getenv("ZQ_SOURCE_DIR");
+  const std::string in = HostPath(input), out = HostPath(output);
+  if (!pszSource || in.empty() || out.empty())
+    return false;
+  DeleteFileA(made.c_str());
+  std::string line = "/bin/sh \"" + std::string(pszSource) + "/tools/testprinter.sh\" " + command + " \"" + in +
+                     "\" \"" + out + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return false;
+  WaitForSingleObject(pi.hProcess, 60000);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return GetFileAttributesA(made.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The text of each page of a printed file, in order (pdftotext's layout);
+// empty when it cannot be read.
+inline std::vector<std::string> PrintedPages(const std::string& printed)
+{
+  const std::string text = printed + ".txt";
+  std::vector<std::string> pages;
+  if (!RunTool("text", printed, text, text))
+    return pages;
+  std::ifstream in(text, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string page;
+  for (char c : all.str()) {
+    if (c == '\f') {
+      pages.push_back(page);
+      page.clear();
+    } else {
+      page += c;
+    }
+  }
+  return pages;
+}
+
+// The printed file's pages as page-1.png, page-2.png, ... in the folder
+// (test artifacts); true when the first page was made.
+inline bool SavePagePictures(const std::string& printed, const std::string& folder)
+{
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return RunTool("pages", printed, folder, folder + "\\page-1.png");
 }
 
 }  // namespace testprinter
