@@ -194,7 +194,9 @@ bool PrintLines(const char* const* index, int nLineCount, CReportPrintJob& job, 
       pMain->EnableWindow(TRUE);
     progress.DestroyWindow();
     job.Release();
-    AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT);
+    // A Cancel the printer heard before the first page ends it quietly.
+    if (!CPrintingDialog::IsUserAborted())
+      AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT);
     return false;
   }
   bool bAborted = false;
