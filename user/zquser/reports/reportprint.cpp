@@ -210,6 +210,9 @@ bool PrintLines(const char* const* index, int nLineCount, CReportPrintJob& job, 
     PrintPage(dc, index, nFirst, nCount, nLineHeight);
     if (dc.EndPage() <= 0 || nFirst + nCount >= nLineCount)
       break;
+    // Not every printer asks between pages: a Cancel is heard here too.
+    if (!CPrintingDialog::AbortProc(dc.m_hDC, 0))
+      break;
   }
   if (bAborted)
     dc.AbortDoc();

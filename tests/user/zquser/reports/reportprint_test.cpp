@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -251,42 +252,47 @@ TEST_F(ReportPrintTest, AJapaneseUserPrintsInTheScaledSystemFixedFont)
   EXPECT_EQ(FW_NORMAL, made.lfWeight);
 }
 
-// Clicks Cancel in the printing window from a thread of its own as soon as
-// the window names the printer, keeping what it showed then.
+// Clicks Cancel in the printing window from a thread of its own once the
+// printer has asked whether to go on (the window's first message has been
+// taken from the queue then), keeping what the window showed.
 struct PrintingCanceller {
+  static inline PrintingCanceller* s_self = nullptr;
   DWORD uiThread = GetCurrentThreadId();
-  HWND main = nullptr;
+  HWND main = nullptr, window = nullptr;
+  std::atomic<bool> bAsked{false};
   std::string document, printer;
   bool bMainDisabled = false;
   bool bCancelled = false;
 
-  static std::string Text(HWND h)
+  // At its activation the window gets a message of no meaning; the first
+  // pump of the abort procedure takes it.
+  static LRESULT CALLBACK OnActivate(int code, WPARAM wp, LPARAM lp)
   {
-    WCHAR text[256] = L"";
-    InternalGetWindowText(h, text, 256);
-    char out[256] = "";
-    WideCharToMultiByte(CP_ACP, 0, text, -1, out, sizeof out, nullptr, nullptr);
-    return out;
+    if (code == HCBT_ACTIVATE && GetDlgItem(HWND(wp), AFX_IDC_PRINT_DOCNAME)) {
+      s_self->window = HWND(wp);
+      PostMessageA(HWND(wp), WM_APP + 1, 0, 0);
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
   }
-  static BOOL CALLBACK Find(HWND h, LPARAM lp)
+  static LRESULT CALLBACK OnMessage(int code, WPARAM wp, LPARAM lp)
   {
-    auto* self = reinterpret_cast<PrintingCanceller*>(lp);
-    HWND printer = GetDlgItem(h, AFX_IDC_PRINT_PRINTERNAME);
-    if (!printer || Text(printer).empty())
-      return TRUE;
-    self->document = Text(GetDlgItem(h, AFX_IDC_PRINT_DOCNAME));
-    self->printer = Text(printer);
-    self->bMainDisabled = !IsWindowEnabled(self->main);
-    self->bCancelled = PostMessageA(h, WM_COMMAND, IDCANCEL, 0) != FALSE;
-    return FALSE;
+    const MSG* msg = reinterpret_cast<const MSG*>(lp);
+    if (code >= 0 && wp == PM_REMOVE && msg->message == WM_APP + 1 && msg->hwnd == s_self->window) {
+      s_self->document = ctltest::TextOf(GetDlgItem(msg->hwnd, AFX_IDC_PRINT_DOCNAME));
+      s_self->printer = ctltest::TextOf(GetDlgItem(msg->hwnd, AFX_IDC_PRINT_PRINTERNAME));
+      s_self->bMainDisabled = !IsWindowEnabled(s_self->main);
+      s_self->bAsked = true;
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
   }
   static DWORD WINAPI Run(void* p)
   {
     auto* self = static_cast<PrintingCanceller*>(p);
-    for (int i = 0; i < 5000 && !self->bCancelled; ++i) {
-      EnumThreadWindows(self->uiThread, Find, LPARAM(self));
+    for (int i = 0; i < 5000 && !self->bAsked; ++i)
       Sleep(1);
-    }
+    // The printer's first question is over by then.
+    Sleep(20);
+    self->bCancelled = self->bAsked && PostMessageA(self->window, WM_COMMAND, IDCANCEL, 0);
     return 0;
   }
 };
@@ -299,25 +305,28 @@ TEST_F(ReportPrintTest, CancelInThePrintingWindowEndsAfterTheCurrentPage)
   ASSERT_TRUE(SetUp(job));
   PrintingCanceller canceller;
   canceller.main = main_.m_hWnd;
+  PrintingCanceller::s_self = &canceller;
   DeleteFileA(testprinter::OutputPath().c_str());
+  HHOOK cbt = SetWindowsHookExA(WH_CBT, PrintingCanceller::OnActivate, nullptr, GetCurrentThreadId());
+  HHOOK get = SetWindowsHookExA(WH_GETMESSAGE, PrintingCanceller::OnMessage, nullptr, GetCurrentThreadId());
   HANDLE thread = CreateThread(nullptr, 0, PrintingCanceller::Run, &canceller, 0, nullptr);
-  PrintLines(index_.data(), 30 * kPages, job, 30);
+  EXPECT_TRUE(PrintLines(index_.data(), 30 * kPages, job, 30));
   WaitForSingleObject(thread, 10000);
   CloseHandle(thread);
+  UnhookWindowsHookEx(get);
+  UnhookWindowsHookEx(cbt);
   ASSERT_TRUE(canceller.bCancelled);
   EXPECT_TRUE(CPrintingDialog::IsUserAborted());
   EXPECT_EQ("Rep", canceller.document);
   EXPECT_EQ(testprinter::kPrinter, canceller.printer);
   EXPECT_TRUE(canceller.bMainDisabled);
   EXPECT_TRUE(IsWindowEnabled(main_.m_hWnd));
-  // Quietly.
   EXPECT_TRUE(app_.boxes.empty());
-  // The pages printed before the Cancel, each whole; none when it came
-  // before the first.
+  // The pages printed before the Cancel, each whole.
   const std::string printed = zqtest::ScratchPath("cancelled.ps");
-  std::vector<std::string> pages;
-  if (testprinter::CopyFinishedOutput(printed, 2000))
-    pages = Trimmed(testprinter::PrintedPages(printed));
+  ASSERT_TRUE(testprinter::CopyFinishedOutput(printed));
+  const std::vector<std::string> pages = Trimmed(testprinter::PrintedPages(printed));
+  EXPECT_GE(pages.size(), 1u);
   EXPECT_LT(pages.size(), size_t(kPages));
   for (size_t i = 0; i < pages.size(); ++i)
     EXPECT_EQ(Lines(int(i) * 30 + 1, int(i + 1) * 30), pages[i]) << "page " << i + 1;
