@@ -9,6 +9,7 @@ packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev
           g++ libtirpc-dev libssl-dev pkg-config python3 perl make
           clang libclang-rt-14-dev
           ghostscript  # the test printer's pages as pictures (tools/testprinter.sh)
+          poppler-utils  # and their text (pdftotext)
           libsqlite3-dev)  # the SQL engine's results compared with SQLite's
 
 missing=()

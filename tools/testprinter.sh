@@ -10,6 +10,9 @@
 #   testprinter.sh pages <printed file> <folder>
 #       renders the file's pages into <folder>/page-1.png, page-2.png, ...
 #       (72 dots per inch, colour), for tests that compare printed pages.
+#   testprinter.sh text <printed file> <text file>
+#       writes the file's text (pdftotext's layout), pages separated by form
+#       feeds, for tests that read what was printed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export WINEPREFIX="${WINEPREFIX:-$root/build/win/wineprefix}"
@@ -31,8 +34,16 @@ pages)
   # -dSAFER: a printed file is data; it may not reach other files.
   gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile="$3/page-%d.png" "$2"
   ;;
+text)
+  [ $# -eq 3 ] || { echo "usage: $0 text <printed file> <text file>" >&2; exit 2; }
+  pdf="$(mktemp --suffix=.pdf)"
+  trap 'rm -f "$pdf"' EXIT
+  # ps2pdf runs Ghostscript with -dSAFER as well.
+  ps2pdf "$2" "$pdf"
+  pdftotext -layout "$pdf" "$3"
+  ;;
 *)
-  echo "usage: $0 install [zqtestprinter.exe] | pages <printed file> <folder>" >&2
+  echo "usage: $0 install [zqtestprinter.exe] | pages <printed file> <folder> | text <printed file> <text file>" >&2
   exit 2
   ;;
 esac

@@ -4,6 +4,9 @@
 // under a key the program names).
 #pragma once
 
+#include <windows.h>
+#include <commdlg.h>
+
 #include <memory>
 #include <vector>
 
@@ -142,6 +145,11 @@ class AFX_API CWinApp : public CWinThread {
   void EnableModeless(BOOL enable);
   // Every message box of the layer comes here (AfxMessageBox).
   virtual int DoMessageBox(const char* prompt, UINT type, UINT help_id);
+  // The printer chosen in Print Setup, else the system's default printer
+  // (asked again each time, so that a removed or changed default is seen):
+  // its device mode and names into `pd` (still the application's); false
+  // without a printer.
+  BOOL GetPrinterDeviceDefaults(PRINTDLGA* pd);
   // The printer chosen in Print Setup (null: the default one).
   HGLOBAL m_hDevMode = nullptr;
   HGLOBAL m_hDevNames = nullptr;

@@ -51,6 +51,10 @@
 #define AFX_IDW_PANE_FIRST 59648
 #define AFX_IDW_PANE_SAVE 59898    // the previewed view while its preview shows
 #define AFX_IDW_PREVIEW_BAR 59397  // the print preview's toolbar
+// The printing progress dialog: the document's and the printer's names.
+#define AFX_IDD_PRINTDLG 30722
+#define AFX_IDC_PRINT_DOCNAME 201
+#define AFX_IDC_PRINT_PRINTERNAME 202
 // Print preview: its toolbar (a dialog template) and the toolbar's commands.
 #define AFX_IDD_PREVIEW_TOOLBAR 30723
 #define AFX_ID_PREVIEW_CLOSE 58112
@@ -75,6 +79,7 @@
 #define AFX_IDP_ASK_TO_SAVE 61699
 #define AFX_IDP_NO_PRINTER 61700
 #define AFX_IDP_FAILED_TO_PRINT 61701
+#define AFX_IDP_FAILED_TO_START_PRINT 61702
 #define AFX_IDP_PARSE_INT 61704
 #define AFX_IDP_NO_PREVIEW 61705
 #define AFX_IDP_PARSE_STRING_SIZE 61730

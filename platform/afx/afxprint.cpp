@@ -1,7 +1,8 @@
 // The print commands of views through the system print dialog and the
 // printer's device context. Without a printer (PrintDlg reports no default
 // printer or no devices) the commands say so and print nothing. Print
-// preview (afxpreview.cpp) needs the same printer.
+// preview (afxpreview.cpp) needs the same printer. The print dialog object
+// and the application's printer defaults are here too.
 #include "afxprint.h"
 
 #include "afxapp.h"
@@ -113,4 +114,86 @@ void CView::OnFilePrintPreview() {
     AfxMessageBox(AFX_IDP_NO_PREVIEW);
     delete state;
   }
+}
+
+IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
+
+CPrintDialog::CPrintDialog(BOOL print_setup_only, DWORD flags, CWnd* parent) : CCommonDialog(parent) {
+  m_pd.lStructSize = sizeof m_pd;
+  m_pd.Flags = flags | (print_setup_only ? PD_PRINTSETUP : PD_RETURNDC);
+  m_pd.nMinPage = 1;
+  m_pd.nMaxPage = 0xFFFF;
+  m_pd.nFromPage = 1;
+  m_pd.nToPage = 0xFFFF;
+  m_pd.nCopies = 1;
+}
+
+INT_PTR CPrintDialog::DoModal() {
+  CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  m_pd.hwndOwner = parent ? parent->m_hWnd : nullptr;
+  m_bModal = TRUE;
+  const BOOL ok = PrintDlgA(&m_pd);
+  m_bModal = FALSE;
+  return ok ? IDOK : IDCANCEL;
+}
+
+BOOL CPrintDialog::GetDefaults() {
+  const DWORD flags = m_pd.Flags;
+  m_pd.Flags |= PD_RETURNDEFAULT;
+  // The system asks for both handles to be empty with this flag.
+  m_pd.hDevMode = nullptr;
+  m_pd.hDevNames = nullptr;
+  const BOOL ok = PrintDlgA(&m_pd);
+  m_pd.Flags = flags;
+  return ok;
+}
+
+namespace {
+
+// One of the three names of a DEVNAMES block; empty without one.
+CString DevName(HGLOBAL names, WORD DEVNAMES::*offset) {
+  CString text;
+  if (const auto* dn = names ? static_cast<const DEVNAMES*>(GlobalLock(names)) : nullptr) {
+    text = reinterpret_cast<const char*>(dn) + dn->*offset;
+    GlobalUnlock(names);
+  }
+  return text;
+}
+
+}  // namespace
+
+CString CPrintDialog::GetDeviceName() const { return DevName(m_pd.hDevNames, &DEVNAMES::wDeviceOffset); }
+CString CPrintDialog::GetDriverName() const { return DevName(m_pd.hDevNames, &DEVNAMES::wDriverOffset); }
+CString CPrintDialog::GetPortName() const { return DevName(m_pd.hDevNames, &DEVNAMES::wOutputOffset); }
+
+HDC CPrintDialog::CreatePrinterDC() {
+  const CString device = GetDeviceName();
+  if (device.IsEmpty()) return nullptr;
+  const auto* mode = m_pd.hDevMode ? static_cast<const DEVMODEA*>(GlobalLock(m_pd.hDevMode)) : nullptr;
+  m_pd.hDC = ::CreateDCA(GetDriverName(), device, nullptr, mode);
+  if (mode) GlobalUnlock(m_pd.hDevMode);
+  return m_pd.hDC;
+}
+
+BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLGA* pd) {
+  bool ask = !m_hDevNames;
+  if (!ask) {
+    const auto* dn = static_cast<const DEVNAMES*>(GlobalLock(m_hDevNames));
+    ask = !dn || (dn->wDefault & DN_DEFAULTPRN);
+    if (dn) GlobalUnlock(m_hDevNames);
+  }
+  if (ask) {
+    // The default printer may have changed or gone since it was asked.
+    PRINTDLGA def{};
+    def.lStructSize = sizeof def;
+    def.Flags = PD_RETURNDEFAULT;
+    const BOOL found = PrintDlgA(&def);
+    if (m_hDevMode) GlobalFree(m_hDevMode);
+    if (m_hDevNames) GlobalFree(m_hDevNames);
+    m_hDevMode = found ? def.hDevMode : nullptr;
+    m_hDevNames = found ? def.hDevNames : nullptr;
+  }
+  pd->hDevMode = m_hDevMode;
+  pd->hDevNames = m_hDevNames;
+  return m_hDevNames != nullptr;
 }

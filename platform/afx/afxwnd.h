@@ -67,6 +67,55 @@ class AFX_API CDC {
   BOOL BitBlt(int x, int y, int cx, int cy, HDC src, int sx, int sy, DWORD rop) {
     return ::BitBlt(m_hDC, x, y, cx, cy, src, sx, sy, rop);
   }
+  BOOL TextOut(int x, int y, const char* text, int count) { return ::TextOutA(m_hDC, x, y, text, count); }
+  // Tabs expanded to the given stops (none: every eight average character
+  // widths); the width and height of the line drawn.
+  SIZE TabbedTextOut(int x, int y, const char* text, int count, int tab_count, const int* tabs, int origin) {
+    const LONG extent =
+        ::TabbedTextOutA(m_hDC, x, y, text, count, tab_count, const_cast<int*>(tabs), origin);
+    return SIZE{LOWORD(extent), HIWORD(extent)};
+  }
+  BOOL GetTextMetrics(TEXTMETRICA* tm) const { return ::GetTextMetricsA(m_hDC, tm); }
+  int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
+  POINT SetWindowOrg(int x, int y) {
+    POINT old{};
+    ::SetWindowOrgEx(m_hDC, x, y, &old);
+    return old;
+  }
+
+  // A printer's context: the object takes a handle it owns (Attach) and
+  // gives it up (Detach) or deletes it (DeleteDC). The document runs from
+  // StartDoc to EndDoc, or to AbortDoc; the abort procedure is asked
+  // between pages whether to go on.
+  BOOL CreateDC(const char* driver, const char* device, const char* output, const DEVMODEA* mode) {
+    return Attach(::CreateDCA(driver, device, output, mode));
+  }
+  BOOL Attach(HDC dc) {
+    m_hDC = dc;
+    return dc != nullptr;
+  }
+  HDC Detach() {
+    HDC dc = m_hDC;
+    m_hDC = nullptr;
+    return dc;
+  }
+  BOOL DeleteDC() {
+    HDC dc = Detach();
+    return dc && ::DeleteDC(dc);
+  }
+  int StartDoc(const char* name) {
+    DOCINFOA info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = name;
+    return ::StartDocA(m_hDC, &info);
+  }
+  int StartDoc(DOCINFOA* info) { return ::StartDocA(m_hDC, info); }
+  int StartPage() { return ::StartPage(m_hDC); }
+  int EndPage() { return ::EndPage(m_hDC); }
+  int EndDoc() { return ::EndDoc(m_hDC); }
+  int AbortDoc() { return ::AbortDoc(m_hDC); }
+  int SetAbortProc(BOOL(CALLBACK* proc)(HDC, int)) { return ::SetAbortProc(m_hDC, proc); }
+
   // The top and left edges in one colour, the bottom and right in the other.
   void Draw3dRect(const RECT& rc, COLORREF top_left, COLORREF bottom_right);
   // Inverts a frame `size` thick with the half-tone pattern: the rectangle

@@ -6,15 +6,19 @@
 // ctest fixture "zq_printer", through zqtestprinter.exe). A test of the
 // no-printer case takes it away for its own run only (NoPrinter) and must
 // run alone (RUN_SERIAL), since the printer is the prefix's.
-// tools/testprinter.sh also turns a printed file into PNG pages.
+// tools/testprinter.sh also turns a printed file into PNG pages and its
+// text, which PrintedPages and SavePagePictures run from the test program
+// (Wine starts the host's programs).
 #pragma once
 
 #include <windows.h>
 #include <winspool.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace testprinter {
 
@@ -116,6 +120,98 @@ inline std::string Output()
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The printer's file once the spooler has written all of it (its "%%EOF"
+// line), copied to `copy`; false when it did not come within `ms`.
+inline bool CopyFinishedOutput(const std::string& copy, int ms = 10000)
+{
+  for (DWORD end = GetTickCount() + DWORD(ms); int(end - GetTickCount()) > 0; Sleep(20)) {
+    const std::string printed = Output();
+    const size_t eof = printed.rfind("%%EOF");
+    if (eof != std::string::npos && printed.find_first_not_of("\r\n", eof + 5) == std::string::npos) {
+      std::ofstream(copy, std::ios::binary) << printed;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The host's path of a file of the prefix; empty outside Wine.
+inline std::string HostPath(const std::string& path)
+{
+  using ToUnix = char*(CDECL*)(const WCHAR*);
+  auto toUnix = reinterpret_cast<ToUnix>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+  WCHAR wide[MAX_PATH];
+  if (!toUnix || !MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH))
+    return "";
+  char* unix = toUnix(wide);
+  std::string out = unix ? unix : "";
+  HeapFree(GetProcessHeap(), 0, unix);
+  return out;
+}
+
+// Runs tools/testprinter.sh (ZQ_SOURCE_DIR, set by ctest) on the input
+// with the output, both files of the prefix given to it by their host
+// paths; true when it succeeded. Wine starts the host's program without a
+// handle to wait on: the tool's exit status is awaited in a file beside
+// the output.
+inline bool RunTool(const std::string& command, const std::string& input, const std::string& output)
+{
+  const char* pszSource = getenv("ZQ_SOURCE_DIR");
+  const std::string done = output + ".done";
+  const std::string in = HostPath(input), out = HostPath(output), doneHost = HostPath(done);
+  if (!pszSource || in.empty() || out.empty() || doneHost.empty())
+    return false;
+  DeleteFileA(done.c_str());
+  std::string line = "/bin/bash -c \"'" + std::string(pszSource) + "/tools/testprinter.sh' " + command + " '" + in +
+                     "' '" + out + "'; echo $? > '" + doneHost + "'\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  std::string status;
+  for (DWORD end = GetTickCount() + 60000; status.empty() && int(end - GetTickCount()) > 0; Sleep(20)) {
+    std::ifstream in(done);
+    std::getline(in, status);
+  }
+  DeleteFileA(done.c_str());
+  return status == "0";
+}
+
+// The text of each page of a printed file, in order (pdftotext's layout);
+// empty when it cannot be read.
+inline std::vector<std::string> PrintedPages(const std::string& printed)
+{
+  const std::string text = printed + ".txt";
+  std::vector<std::string> pages;
+  if (!RunTool("text", printed, text))
+    return pages;
+  std::ifstream in(text, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string page;
+  for (char c : all.str()) {
+    if (c == '\f') {
+      pages.push_back(page);
+      page.clear();
+    } else {
+      page += c;
+    }
+  }
+  return pages;
+}
+
+// The printed file's pages as page-1.png, page-2.png, ... in the folder
+// (test artifacts); true when they were made.
+inline bool SavePagePictures(const std::string& printed, const std::string& folder)
+{
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return RunTool("pages", printed, folder);
 }
 
 }  // namespace testprinter

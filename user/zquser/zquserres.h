@@ -372,3 +372,19 @@
 #define IDS_MSG_APP_SHUT_DOWN 5220
 #define IDS_MSG_WRONG_OPEN_MODE 5258
 #define IDS_MSG_NOT_LOGGED_IN 5502
+
+// The report window and its runs (user/zquser/reports; the texts of string
+// blocks other scripts hold are kept in those scripts: formwindow.rc,
+// controls.rc, options.rc, zquser.rc and shell.rc).
+#define IDR_REPORT_WINDOW 5002
+#define IDS_REPORT_LIST_PANE 5167
+#define IDS_REPORT_PREVIEW_PANE 5168
+#define IDS_REPORT_TO_FILE 5200
+#define IDS_REPORT_FILE_FILTER 5235
+#define IDS_MSG_SAVED_IN_STYLE_FORMAT 5263
+#define IDS_REPORT_DEFAULT_FILE 5400
+#define IDS_COUNT_IN_REPORT 5408
+#define IDS_READY_TO_REPORT 5410
+#define IDS_MSG_PRINTER_SETUP 1979
+#define IDS_MSG_DEFAULT_PAGE_USED 1980
+#define IDS_REPORT_WINDOW_TITLE 26112

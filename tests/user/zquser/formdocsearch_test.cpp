@@ -9,6 +9,7 @@
 
 #include "cappenv.h"
 #include "ctltest.h"
+#include "dialoganswerer.h"
 #include "searchdoctest.h"
 #include "zquserres.h"
 
@@ -74,39 +75,6 @@ protected:
   void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
 };
 
-// Answers every message dialog of the program while it runs, keeping
-// "<caption>|<text>".
-class DialogAnswerer {
-public:
-  DialogAnswerer() { s_self = this, m_timer = SetTimer(nullptr, 0, 30, Tick); }
-  ~DialogAnswerer()
-  {
-    KillTimer(nullptr, m_timer);
-    s_self = nullptr;
-  }
-  std::vector<std::string> shown;
-
-private:
-  static BOOL CALLBACK Find(HWND h, LPARAM)
-  {
-    const std::string caption = ctltest::TextOf(h);
-    if (IsWindowVisible(h) && caption.rfind("VU Zevavo Vida - ", 0) == 0 && GetDlgItem(h, IDC_ERROR_TEXT)) {
-      s_self->shown.push_back(caption.substr(17) + "|" + ctltest::TextOf(GetDlgItem(h, IDC_ERROR_TEXT)));
-      PostMessageA(h, WM_COMMAND, IDOK, 0);
-      ShowWindow(h, SW_HIDE);
-    }
-    return TRUE;
-  }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-  {
-
-    if (s_self)
-      EnumThreadWindows(GetCurrentThreadId(), Find, 0);
-  }
-  static inline DialogAnswerer* s_self = nullptr;
-  UINT_PTR m_timer = 0;
-};
-
 class FormDocSearchTest : public searchtest::SearchDocTest {
 protected:
   void Open(const std::string& fixture, const std::string& script = "", int nMode = 2)
@@ -144,14 +112,14 @@ protected:
   ctltest::TestUserApp app_;
   RecordingPane pane_;
   // No message a search shows waits for a person.
-  DialogAnswerer answers_;
+  ctltest::DialogAnswerer answers_;
   CZQServer* pServer_ = nullptr;
 };
 
 TEST_F(FormDocSearchTest, OneListCallPerSearchWithTheDefaultColumn)
 {
   ASSERT_NO_FATAL_FAILURE(Open(Demo()));
-  DialogAnswerer& answers = answers_;
+  ctltest::DialogAnswerer& answers = answers_;
   ASSERT_TRUE(Search());
   EXPECT_EQ(1, server_.CallCount(kProcList));
   EXPECT_EQ(std::vector<std::string>{"Demo first 0 max 2147483647 count 0 columns 8 sort -"}, Lists());
@@ -196,7 +164,7 @@ TEST_F(FormDocSearchTest, AChunkedListAsksItsWindowAndKeepsTheCount)
 TEST_F(FormDocSearchTest, NoMatchShowsMessage1200OnceAndARefreshOutsideSearchNothing)
 {
   ASSERT_NO_FATAL_FAILURE(Open(Demo("fail 73 106\n")));
-  DialogAnswerer& answers = answers_;
+  ctltest::DialogAnswerer& answers = answers_;
   ASSERT_TRUE(Search());
   ctltest::Pump(100);
   EXPECT_EQ(std::vector<std::string>{"Warning|No matching requests (or no permission to requests) for "
@@ -215,7 +183,7 @@ TEST_F(FormDocSearchTest, NoMatchShowsMessage1200OnceAndARefreshOutsideSearchNot
 TEST_F(FormDocSearchTest, AServerErrorFailsWithHint263)
 {
   ASSERT_NO_FATAL_FAILURE(Open(Demo("fail 73 302\n")));
-  DialogAnswerer& answers = answers_;
+  ctltest::DialogAnswerer& answers = answers_;
   EXPECT_FALSE(Search());
   ctltest::Pump(100);
   ASSERT_EQ(1u, answers.shown.size());
@@ -237,7 +205,7 @@ TEST_F(FormDocSearchTest, StopEndsTheSearchQuietlyAndGivesTheWindowBack)
     state = ctltest::TextOf(GetDlgItem(h, IDC_SEARCH_STATE));
     SendMessageA(GetDlgItem(h, IDOK), BM_CLICK, 0, 0);
   });
-  DialogAnswerer& answers = answers_;
+  ctltest::DialogAnswerer& answers = answers_;
   const DWORD start = GetTickCount();
   EXPECT_FALSE(Search());
   const DWORD elapsed = GetTickCount() - start;
@@ -432,7 +400,7 @@ TEST_F(FormDocSearchTest, AnEmptyChunkAfterARefreshStepsBackOnce)
   SetColumns({{8, 5, ""}});
   pane_.chunkSize = 2;
   ASSERT_TRUE(Search());
-  DialogAnswerer& answers = answers_;
+  ctltest::DialogAnswerer& answers = answers_;
   // The requests went away under the shown chunk.
   pane_.chunkStart = 4;
   EXPECT_TRUE(doc_->Refresh(false));

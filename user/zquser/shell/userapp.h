@@ -27,6 +27,12 @@
 
 class CAppAdapter;
 class CAppFormWindows;
+class CCSSchema;
+class CFieldIdTextList;
+class CMDIQueryReportDoc;
+class CReportDefinition;
+class CZQEntryListList;
+class CZQServer;
 class CCSFieldInstance;
 class CLoginOwner;
 class CMDIFormDoc;
@@ -195,6 +201,25 @@ public:
   HMODULE LoadCrystalEngine();
 
   CSchemaWndList& GetSchemaWndList() { return m_schemaWnds; }
+
+  // Reports (user/zquser/reports/reportwindow.cpp). A report window on the
+  // active form window's results: its form, server, selected requests
+  // (final) and search; null when no form window is active or the window
+  // cannot open.
+  CMDIQueryReportDoc* OpenReportWindow();
+  // A report window on the form of the session the record names (the
+  // default session's when none) with the record's requests (final), search
+  // values and text; null when it cannot open.
+  CMDIQueryReportDoc* OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info);
+  // The report runs of a session's macros and workflow: to a file (an
+  // empty name asks for one) and to the printer (with a copy of the
+  // style).
+  bool ReportToFile(CZQServer& server, CCSSchema& form, const CReportDefinition& definition,
+                    const CZQEntryListList& entries, const CFieldIdTextList& queryPairs, const CGNString& queryText,
+                    CGNString& fileName, bool& bAppend, CAppAdapter* pSession);
+  bool PrintReport(CZQServer& server, CCSSchema& form, const CReportDefinition& definition,
+                   const CZQEntryListList& entries, const CFieldIdTextList& queryPairs, const CGNString& queryText,
+                   CAppAdapter* pSession);
 
   // The form windows, registered by their layer at start-up (not owned;
   // null removes them). Without them no window opens, the save-all step

@@ -1,0 +1,144 @@
+// CMDIQueryReportDoc: the document of a report window opened from a form
+// window's results list. It holds what the report is made of (the form and
+// its server, the requests chosen in the list, the window's search values
+// and text, the report style in use) and runs the report to the screen, the
+// printer or a file through the output engine, keeping the status-bar text
+// of the window. The file and printer workers are also the application's
+// own report runs for macros and workflow.
+//
+// CQueryReportAdapter is the window adapter that ties the report window to
+// its session.
+//
+// Not yet here: the external report bridge (those styles produce nothing),
+// the report list and preview panes (and so the preview of a style), the
+// screen report window a screen run opens, and the macro steps of the
+// runs.
+#pragma once
+
+#include <memory>
+
+#include "afxdoc.h"
+#include "csrepdef.h"
+#include "csschema.h"
+#include "cswinadapter.h"
+#include "genstr.h"
+#include "reportengine.h"
+#include "zfcentlst.h"
+#include "zfcopenwnd.h"
+
+class CAppAdapter;
+class CQDKSession;
+class CZQServer;
+
+class CQueryReportAdapter : public CWindowAdapter {
+public:
+  CQueryReportAdapter(CAppAdapter* pSession, uint32_t number) : CWindowAdapter(pSession, number) {}
+};
+
+class CMDIQueryReportDoc : public CDocument {
+  DECLARE_DYNCREATE(CMDIQueryReportDoc)
+
+public:
+  CMDIQueryReportDoc();
+  ~CMDIQueryReportDoc() override;
+
+  // Keeps the session and the opener's flag, joins the session's document
+  // list and makes the window's adapter.
+  void AttachSession(CQDKSession* pSession, int nWindowFlag);
+  // Binds the document to a form's search: the title, the form object
+  // (opened once; a failure shows its messages and answers false), the
+  // search values and text, the selected requests (none: the run searches)
+  // and whether they are final.
+  bool InitReport(const CGNString& server, const CGNString& form, const CGNString& formLabel,
+                  CSchemaAdapter* pSource, const CFieldIdTextList& queryPairs, const CGNString& queryText,
+                  const CZQEntryListList* pEntries, bool bEntriesFinal);
+  // Takes over a style; with bMarkModified a style that differs (in its
+  // stored form) marks the document modified.
+  const CReportDefinition& SetDefinition(const CReportDefinition& definition, bool bMarkModified);
+
+  // The window's commands. The screen run opens the screen report; the
+  // printer run asks for the printer with bAskForPrinter; the file run asks
+  // for the file.
+  bool ReportToScreen();
+  bool ReportToPrinter(bool bAskForPrinter);
+  bool ReportToFile();
+  // The screen run itself, with the given style or the document's.
+  bool ScreenReportWorker(const CReportDefinition* pDefinition);
+  // External styles go to the report bridge: not yet here, they produce
+  // nothing and answer false.
+  bool CrystalReportToScreenOrPrinter(bool bToScreen);
+  bool CrystalReportToFile();
+  // "Ready to report" before any screen run, else "%d in report".
+  void ShowReportStatus();
+
+  // The printer run: the style's (or the printer's) page, the run into a
+  // temporary file, its lines printed and the file deleted. False when
+  // nothing was printed.
+  static bool PrintReportWorker(CZQServer& server, CCSSchema& form, CReportDefinition& definition,
+                                const CZQEntryListList& entries, const CFieldIdTextList& queryPairs,
+                                const CGNString& queryText, CAppAdapter* pSession, bool bAskForPrinter);
+  // The file run. An empty file name asks for one (and answers the name a
+  // recorded step keeps: empty for "Prompt for file name"); the name's
+  // ending chooses the data formats.
+  static bool ReportToFileWorker(CZQServer& server, CCSSchema& form, const CReportDefinition& definition,
+                                 const CZQEntryListList& entries, const CFieldIdTextList& queryPairs,
+                                 const CGNString& queryText, CGNString& fileName, bool& bAppend,
+                                 CAppAdapter* pSession);
+  // The default printer's page in lines and characters of its fixed font;
+  // false (and warning 1980) without a default printer.
+  static bool GetPrinterPageSize(int& nLines, int& nChars);
+
+  // The style in use.
+  CReportDefinition& GetDefinition() { return m_definition; }
+  int GetLinesPerPage() const { return m_definition.m_nLinesPerPage; }
+  void SetLinesPerPage(int nLines) { m_definition.m_nLinesPerPage = nLines; }
+  const CGNString& GetReportName() const { return m_definition.m_name; }
+  int GetReportKind() const { return m_definition.m_nKind; }
+  int GetOrientation() const { return m_definition.m_nOrientation; }
+
+  CQDKSession* GetSession() const { return m_pSession; }
+  int GetWindowFlag() const { return m_nWindowFlag; }
+  CQueryReportAdapter* GetAdapter() const { return m_pAdapter; }
+  const CZQEntryListList& GetSelectedEntries() const { return m_selected; }
+  bool HasSelection() const { return m_bHasSelection; }
+  const CFieldIdTextList& GetQueryPairs() const { return m_queryPairs; }
+  const CGNString& GetQueryText() const { return m_queryText; }
+  const CGNString& GetFormName() const { return m_formName; }
+  const CGNString& GetServerName() const { return m_serverName; }
+  // The form object, made for the session when the form is first opened.
+  CCSSchema* GetForm() const { return m_pForm.get(); }
+  bool IsFormOpened() const { return m_bFormOpened; }
+  int GetReportCount() const { return m_nReportCount; }
+  bool GetEntriesFinal() const { return m_bEntriesFinal; }
+  CSchemaAdapter* GetSourceWindow() const { return m_pSource; }
+  // The screen run's result, which an open screen report reads.
+  CReportEngine& GetOutputEngine() { return m_engine; }
+  const CGNString& GetTemporaryFile() const { return m_tempFile; }
+
+  BOOL OnNewDocument() override;
+  void OnCloseDocument() override;
+  void Serialize(CArchive& ar) override;
+
+private:
+  // The document's server's connection; null without one.
+  CZQServer* FindServer() const;
+
+  CQDKSession* m_pSession = nullptr;
+  int m_nWindowFlag = 0;
+  CQueryReportAdapter* m_pAdapter = nullptr;
+  CZQEntryListList m_selected;
+  bool m_bHasSelection = false;
+  CFieldIdTextList m_queryPairs;
+  CGNString m_queryText;
+  CGNString m_formName;
+  std::unique_ptr<CCSSchema> m_pForm;
+  CGNString m_serverName;
+  bool m_bFormOpened = false;
+  CReportDefinition m_definition;
+  int m_nReportCount = -1;
+  CReportEngine m_engine;
+  CSchemaAdapter* m_pSource = nullptr;
+  CGNString m_tempFile;
+  bool m_bEntriesFinal = false;
+  DECLARE_MESSAGE_MAP()
+};
