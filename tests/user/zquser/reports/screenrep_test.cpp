@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "afxids.h"
+#include "reportdoc.h"
 #include "ctltest.h"
 #include "zquserres.h"
 
@@ -20,8 +21,8 @@ protected:
   // A form whose view names the form's title for one request.
   std::string ExtraForms() const override
   {
-    return "form Rep\nfield 1 char Request ID\nvui 536870912 Main\nvuilabel 536870912 Main\n"
-           "vuiprop 536870912 206 Trouble Tickets\ndefaultvui Main\n";
+    return "form Rep\nfield 1 char Request ID\nfield 8 char Summary\nvui 536870912 Main\nvuilabel 536870912 Main\n"
+           "vuiprop 536870912 206 Trouble Tickets\ndefaultvui Main\nentry\n8 first\nentry\n8 second\n";
   }
   std::string Caption(CMDIScreenReportView& view) const { return ctltest::TextOf(view.GetParentFrame()->m_hWnd); }
   // The command's state as the view's update handler gives it (-1: none).
@@ -31,6 +32,13 @@ protected:
     ui.m_nID = id;
     view.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
     return ui.enabled;
+  }
+  // The main window's status text.
+  std::string StatusText() const
+  {
+    char text[256] = "";
+    ::SendMessageA(frame_->GetDlgItem(AFX_IDW_STATUS_BAR), SB_GETTEXTA, 0, LPARAM(text));
+    return text;
   }
   static bool Shown(CMDIScreenReportView& view, int nId) { return IsWindowVisible(view.GetDlgItem(nId)) != FALSE; }
 };
@@ -270,6 +278,36 @@ TEST_F(ScreenReportWindowTest, ClosingTheWindowDeletesTheFileAndLeavesTheSession
   EXPECT_EQ(nullptr, View());
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
   EXPECT_EQ(0, session_->GetDocumentList().GetCount());
+}
+
+TEST_F(ScreenReportWindowTest, AReportWindowsScreenRunOpensTheScreenReportAndCountsTheRequests)
+{
+  auto* pDoc = new CMDIQueryReportDoc;
+  pDoc->AttachSession(session_.get(), 1);
+  ASSERT_TRUE(pDoc->InitReport(CGNString("localhost"), CGNString("Rep"), CGNString(""), nullptr, CFieldIdTextList(),
+                               CGNString(""), nullptr, false));
+  EXPECT_EQ("Ready to report", StatusText());
+  // A Record report of the summaries.
+  CReportDefinition definition;
+  CReportColumn summary;
+  summary.m_fieldId = 8;
+  summary.m_title = "Summary";
+  summary.m_nWidth = 20;
+  definition.m_columns.Add(summary);
+  pDoc->SetDefinition(definition, false);
+  EXPECT_TRUE(pDoc->ReportToScreen());
+  EXPECT_EQ("2 in report", StatusText());
+  CMDIScreenReportView* pView = View();
+  ASSERT_NE(nullptr, pView);
+  EXPECT_EQ("Report Preview -- Rep (localhost)", Caption(*pView));
+  // The window shows the run's own file, every line of it.
+  EXPECT_STREQ(pDoc->GetTemporaryFile(), pView->GetReportOutput().m_outputPath);
+  EXPECT_GT(pView->GetLineCount(), 2);
+  EXPECT_EQ(pDoc->GetOutputEngine().m_nLineCount, pView->GetLineCount());
+  EXPECT_TRUE(app_.boxes.empty());
+  CloseChildren();
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(pDoc->GetTemporaryFile()));
+  pDoc->OnCloseDocument();
 }
 
 }  // namespace
