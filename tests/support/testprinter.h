@@ -122,6 +122,21 @@ inline std::string Output()
   return text.str();
 }
 
+// The printer's file once the spooler has written all of it (its "%%EOF"
+// line), copied to `copy`; false when it did not come within `ms`.
+inline bool CopyFinishedOutput(const std::string& copy, int ms = 10000)
+{
+  for (DWORD end = GetTickCount() + DWORD(ms); int(end - GetTickCount()) > 0; Sleep(20)) {
+    const std::string printed = Output();
+    const size_t eof = printed.rfind("%%EOF");
+    if (eof != std::string::npos && printed.find_first_not_of("\r\n", eof + 5) == std::string::npos) {
+      std::ofstream(copy, std::ios::binary) << printed;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The host's path of a file of the prefix; empty outside Wine.
 inline std::string HostPath(const std::string& path)
 {
@@ -139,27 +154,33 @@ inline std::string HostPath(const std::string& path)
 
 // Runs tools/testprinter.sh (ZQ_SOURCE_DIR, set by ctest) on the input
 // with the output, both files of the prefix given to it by their host
-// paths; true when `made` exists afterwards (the host program's exit code
-// does not reach the caller).
-inline bool RunTool(const std::string& command, const std::string& input, const std::string& output,
-                    const std::string& made)
+// paths; true when it succeeded. Wine starts the host's program without a
+// handle to wait on: the tool's exit status is awaited in a file beside
+// the output.
+inline bool RunTool(const std::string& command, const std::string& input, const std::string& output)
 {
   const char* pszSource = getenv("ZQ_SOURCE_DIR");
-  const std::string in = HostPath(input), out = HostPath(output);
-  if (!pszSource || in.empty() || out.empty())
+  const std::string done = output + ".done";
+  const std::string in = HostPath(input), out = HostPath(output), doneHost = HostPath(done);
+  if (!pszSource || in.empty() || out.empty() || doneHost.empty())
     return false;
-  DeleteFileA(made.c_str());
-  std::string line = "/bin/sh \"" + std::string(pszSource) + "/tools/testprinter.sh\" " + command + " \"" + in +
-                     "\" \"" + out + "\"";
+  DeleteFileA(done.c_str());
+  std::string line = "/bin/bash -c \"'" + std::string(pszSource) + "/tools/testprinter.sh' " + command + " '" + in +
+                     "' '" + out + "'; echo $? > '" + doneHost + "'\"";
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
     return false;
-  WaitForSingleObject(pi.hProcess, 60000);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  return GetFileAttributesA(made.c_str()) != INVALID_FILE_ATTRIBUTES;
+  std::string status;
+  for (DWORD end = GetTickCount() + 60000; status.empty() && int(end - GetTickCount()) > 0; Sleep(20)) {
+    std::ifstream in(done);
+    std::getline(in, status);
+  }
+  DeleteFileA(done.c_str());
+  return status == "0";
 }
 
 // The text of each page of a printed file, in order (pdftotext's layout);
@@ -168,7 +189,7 @@ inline std::vector<std::string> PrintedPages(const std::string& printed)
 {
   const std::string text = printed + ".txt";
   std::vector<std::string> pages;
-  if (!RunTool("text", printed, text, text))
+  if (!RunTool("text", printed, text))
     return pages;
   std::ifstream in(text, std::ios::binary);
   std::stringstream all;
@@ -186,11 +207,11 @@ inline std::vector<std::string> PrintedPages(const std::string& printed)
 }
 
 // The printed file's pages as page-1.png, page-2.png, ... in the folder
-// (test artifacts); true when the first page was made.
+// (test artifacts); true when they were made.
 inline bool SavePagePictures(const std::string& printed, const std::string& folder)
 {
   CreateDirectoryA(folder.c_str(), nullptr);
-  return RunTool("pages", printed, folder, folder + "\\page-1.png");
+  return RunTool("pages", printed, folder);
 }
 
 }  // namespace testprinter

@@ -43,12 +43,13 @@ bool CMDIQueryReportDoc::ScreenReportWorker(const CReportDefinition* pDefinition
     return false;
   }
   CReportProgressDialog progress;
+  // Requests are final only when there are some: without, the run searches.
   const CZQEntryListList entries(m_selected);
   m_tempFile = MakeReportTempFile(m_formName, m_serverName);
   CZQStatusList status;
   const bool bResult = m_engine.RunReport(*pServer, *m_pForm, pDefinition ? *pDefinition : m_definition, entries,
                                           m_queryPairs, m_queryText, status, progress, m_tempFile, false, true,
-                                          m_bEntriesFinal);
+                                          m_bEntriesFinal && entries.GetCount() > 0);
   m_nReportCount = m_engine.m_nEntryCount;
   ShowReportStatus();
   return bResult;

@@ -194,7 +194,9 @@ bool PrintLines(const char* const* index, int nLineCount, CReportPrintJob& job, 
       pMain->EnableWindow(TRUE);
     progress.DestroyWindow();
     job.Release();
-    AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT);
+    // A Cancel the printer heard before the first page ends it quietly.
+    if (!CPrintingDialog::IsUserAborted())
+      AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT);
     return false;
   }
   bool bAborted = false;
@@ -207,6 +209,9 @@ bool PrintLines(const char* const* index, int nLineCount, CReportPrintJob& job, 
     const int nCount = nFirst + nLinesPerPage > nLineCount ? nLineCount - nFirst : nLinesPerPage;
     PrintPage(dc, index, nFirst, nCount, nLineHeight);
     if (dc.EndPage() <= 0 || nFirst + nCount >= nLineCount)
+      break;
+    // Not every printer asks between pages: a Cancel is heard here too.
+    if (!CPrintingDialog::AbortProc(dc.m_hDC, 0))
       break;
   }
   if (bAborted)

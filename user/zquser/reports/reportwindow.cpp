@@ -1,6 +1,6 @@
 // The report window's template and the application's report operations:
-// the report window of the active results list and the report runs of
-// macros and workflow.
+// the report window of the active results list or of a form's requests and
+// search, and the report runs of macros and workflow.
 #include "reportwindow.h"
 
 #include "afxdoc.h"
@@ -84,4 +84,28 @@ bool CUserApp::PrintReport(CZQServer& server, CCSSchema& form, const CReportDefi
 {
   CReportDefinition copy(definition);
   return CMDIQueryReportDoc::PrintReportWorker(server, form, copy, entries, queryPairs, queryText, pSession, false);
+}
+
+CMDIQueryReportDoc* CUserApp::OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info)
+{
+  CQDKSession* pSession = info.GetSession() ? info.GetSession() : dynamic_cast<CQDKSession*>(GetDefaultSession());
+  if (!pSession)
+    return nullptr;
+  CZQEntryListList entries;
+  const CZQEntryIdList& ids = *info.GetEntryIds();
+  for (int i = 0; i < ids.GetCount(); ++i) {
+    CZQEntryListItem item;
+    item.SetEntryId(ids.GetItem(i)->GetIds());
+    entries.Add(item);
+  }
+  CMDIQueryReportDoc* pReport = NewReportWindow();
+  if (!pReport)
+    return nullptr;
+  pReport->AttachSession(pSession, 0);
+  if (!pReport->InitReport(CGNString(server.GetServerName()), form, CGNString(), nullptr, *info.GetFieldTexts(),
+                           *info.GetSearchText(), &entries, true)) {
+    pReport->OnCloseDocument();
+    return nullptr;
+  }
+  return pReport;
 }

@@ -4,7 +4,8 @@
 // and no macro found by name. The window slots that are built are defined
 // with the program (user/zquser/mainframe/qdksession*.cpp).
 // The home page, the test tool's wait and break poll and the help topics
-// go to the application and its main window.
+// go to the application and its main window. The report window and the
+// file and printer reports are in user/zquser/reports/qdksessionreports.cpp.
 #include "afxids.h"
 #include "qdksession.h"
 #include "userapp.h"
@@ -16,10 +17,7 @@ constexpr int kMsgMacroNotFound = 1620;
 
 }  // namespace
 
-bool CQDKSession::OpenReportWindow(CZQServer&, const CGNString&, COpenWindowInfo&) { return false; }
 bool CQDKSession::RunReportToScreen(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
-bool CQDKSession::RunReportToFile(CCSSchema&, const CGNString&, const CGNString&, CZQStatusList&) { return false; }
-bool CQDKSession::RunReportToPrinter(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
 bool CQDKSession::RunReportToApplication(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
 bool CQDKSession::RunCrystalReport(CCSSchema&, const CGNString&, int, CZQStatusList&) { return false; }
 bool CQDKSession::FetchReportFromReportServer(CCSSchema&, CGNString&) { return false; }

@@ -205,6 +205,10 @@ public:
   // (final) and search; null when no form window is active or the window
   // cannot open.
   CMDIQueryReportDoc* OpenReportWindow();
+  // A report window on the form of the session the record names (the
+  // default session's when none) with the record's requests (final), search
+  // values and text; null when it cannot open.
+  CMDIQueryReportDoc* OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info);
   // The report runs of a session's macros and workflow: to a file (an
   // empty name asks for one) and to the printer (with a copy of the
   // style).
