@@ -61,6 +61,20 @@ inline std::string RequestId(int n)
   return id;
 }
 
+// The given requests of the fixture by number, in that order.
+inline CZQEntryListList ReportRequests(std::initializer_list<int> numbers)
+{
+  CZQEntryListList entries;
+  for (int n : numbers) {
+    CZQEntryListItem item;
+    CZQEntryId id;
+    id.SetFromText(CGNString(RequestId(n).c_str()));
+    item.SetEntryId(id.GetIds());
+    entries.Add(item);
+  }
+  return entries;
+}
+
 inline CReportColumn ReportColumn(ZQInternalId id, const char* pszTitle, int nWidth)
 {
   CReportColumn column;
@@ -109,19 +123,7 @@ protected:
     FormHostTest::TearDown();
   }
 
-  // The given requests by number, in that order.
-  static CZQEntryListList Requests(std::initializer_list<int> numbers)
-  {
-    CZQEntryListList entries;
-    for (int n : numbers) {
-      CZQEntryListItem item;
-      CZQEntryId id;
-      id.SetFromText(CGNString(RequestId(n).c_str()));
-      item.SetEntryId(id.GetIds());
-      entries.Add(item);
-    }
-    return entries;
-  }
+  static CZQEntryListList Requests(std::initializer_list<int> numbers) { return ReportRequests(numbers); }
 
   // Runs the definition over the requests (none: the form's search) into
   // the lines, or into the file at path.

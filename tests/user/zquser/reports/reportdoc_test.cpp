@@ -102,18 +102,7 @@ protected:
     doc_->AttachSession(session_.get(), 1);
     ASSERT_TRUE(doc_->InitReport("localhost", pszForm, "", nullptr, CFieldIdTextList(), pszQuery, pEntries, true));
   }
-  static CZQEntryListList Requests(std::initializer_list<int> numbers)
-  {
-    CZQEntryListList entries;
-    for (int n : numbers) {
-      CZQEntryListItem item;
-      CZQEntryId id;
-      id.SetFromText(CGNString(RequestId(n).c_str()));
-      item.SetEntryId(id.GetIds());
-      entries.Add(item);
-    }
-    return entries;
-  }
+  static CZQEntryListList Requests(std::initializer_list<int> numbers) { return ReportRequests(numbers); }
   // A Record style of the summary (and more columns), 70 lines a page.
   static CReportDefinition RecordStyle(std::initializer_list<ZQInternalId> extra = {})
   {
