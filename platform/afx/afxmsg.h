@@ -231,6 +231,7 @@ constexpr UINT CN_THREAD_MESSAGE = UINT(-2);
 #define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, &afx_internal::Key<&ThisClass::OnKeyDown>},  // void (UINT, UINT, UINT)
 #define ON_WM_DROPFILES() {WM_DROPFILES, 0, 0, 0, &afx_internal::DropFiles<&ThisClass::OnDropFiles>},  // void (HDROP)
 #define ON_WM_VSCROLL() {WM_VSCROLL, 0, 0, 0, &afx_internal::Scroll<&ThisClass::OnVScroll>},  // void (UINT, UINT, HWND)
+#define ON_WM_HSCROLL() {WM_HSCROLL, 0, 0, 0, &afx_internal::Scroll<&ThisClass::OnHScroll>},  // void (UINT, UINT, HWND)
 #define ON_WM_INITMENUPOPUP() \
   {WM_INITMENUPOPUP, 0, 0, 0, &afx_internal::InitMenuPopup<&ThisClass::OnInitMenuPopup>},  // void (HMENU, UINT, BOOL)
 #define ON_WM_MENUSELECT() \

@@ -388,3 +388,14 @@
 #define IDS_MSG_PRINTER_SETUP 1979
 #define IDS_MSG_DEFAULT_PAGE_USED 1980
 #define IDS_REPORT_WINDOW_TITLE 26112
+
+// The screen report window (its template is the report window's): the
+// report's print command and its texts. The title and the font face
+// share their string blocks with controls.rc and banner.rc, which hold
+// them; the messages are in reports/screenrep.rc.
+#define ID_REPORT_PRINT 7374
+#define IDS_REPORT_PREVIEW_TITLE 5238
+#define IDS_REPORT_FONT_FACE 5251
+#define IDS_REPORT_OUT_OF_MEMORY 1500
+#define IDS_REPORT_VIEWER_FAILED 1975
+#define IDS_REPORT_FILE_UNREADABLE 26144

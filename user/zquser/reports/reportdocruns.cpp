@@ -8,6 +8,7 @@
 #include "qdksession.h"
 #include "reportprogressdlg.h"
 #include "reportworkers.h"
+#include "userapp.h"
 #include "zquserres.h"
 
 bool CMDIQueryReportDoc::ReportToScreen()
@@ -28,6 +29,8 @@ bool CMDIQueryReportDoc::ReportToScreen()
     ShowReportError(IDS_MSG_NO_MATCH);
     return false;
   }
+  if (CUserApp* pApp = GetUserApp())
+    pApp->OpenScreenReport(*pServer, m_formName, m_engine, m_pSession, 1);
   return true;
 }
 

@@ -40,6 +40,8 @@ class CMDISchemaView;
 class COpenWindowInfo;
 class CObjectListItem;
 class CQDKSchemaAdapter;
+class CQDKSession;
+class CReportOutput;
 class CSchemaAdapter;
 class CQDKSessionMgr;
 class CUserPreferences;
@@ -291,6 +293,14 @@ public:
   // found.
   const CGNString& GetPopupHelpPath() const { return m_popupHelpPath; }
   void SetPopupHelpPath(const CGNString& path) { m_popupHelpPath = path; }
+
+  // Shows a screen run's output (user/zquser/reports/userappscreenrep.cpp):
+  // in the external viewer of the "Report" preferences when it is enabled,
+  // else, or when the viewer cannot start (1975, and the viewer is switched
+  // off), in a new screen report window registered with the session and
+  // the flag. False when neither shows it.
+  bool OpenScreenReport(CZQServer& server, const char* pszForm, const CReportOutput& output, CQDKSession* pSession,
+                        int nFlag);
 
   // Runs a macro for an outside caller (user/zquser/shell/macrobyname.cpp):
   // the active form window's pending input is committed (false when it

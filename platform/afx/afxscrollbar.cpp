@@ -1,0 +1,3 @@
+// The scroll bar control (see afxscrollbar.h): its members are inline; this
+// unit makes the library export them.
+#include "afxscrollbar.h"

@@ -1,0 +1,87 @@
+// The application's showing of a screen run's output: the external viewer
+// the user configured, else a screen report window (a new MDI child of the
+// main frame through the screen report template).
+#include <string.h>
+
+#include "afxmdi.h"
+#include "csstaterr.h"
+#include "csworkspace.h"
+#include "cspref.h"
+#include "formdoc.h"
+#include "osprocess.h"
+#include "qdksession.h"
+#include "schemaview.h"
+#include "screenrepdoc.h"
+#include "screenrepview.h"
+#include "userapp.h"
+#include "zfcserver.h"
+#include "zquserres.h"
+
+namespace {
+
+CDocTemplate& ScreenReportTemplate()
+{
+  static CMultiDocTemplate tmpl(IDR_REPORT_WINDOW, RUNTIME_CLASS(CMDIScreenReportDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                RUNTIME_CLASS(CMDIScreenReportView));
+  return tmpl;
+}
+
+// Starts the viewer on the file; on failure 1975 with the system's text,
+// and the viewer is switched off.
+bool StartExternalViewer(CUserApp& app, CUserPreferences& prefs, const CGNString& path)
+{
+  CGNString commandLine = prefs.ExternalViewer;
+  commandLine += " \"";
+  commandLine += path;
+  commandLine += "\"";
+  CGNString errorText;
+  if (OSRunAsyncProcess(commandLine, errorText))
+    return true;
+  CZQStatusList status;
+  status.AddMessageWithDetails(IDS_REPORT_VIEWER_FAILED, errorText, ZQRETURN_ERROR);
+  if (CAppAdapter* pDefault = app.GetDefaultSession())
+    CCSStatusError(pDefault, 0, status).Report();
+  prefs.ExternalViewerEnabled = "0";
+  prefs.ExternalViewerEnabled.Save();
+  return false;
+}
+
+// The title of the first open form window of the session on the form and
+// server, for a request; empty when none has one.
+CGNString FormWindowTitle(CUserApp& app, CQDKSession* pSession, const char* pszForm, const char* pszServer)
+{
+  std::vector<CMDISchemaView*> views;
+  app.GetViewsOfSession(views, pSession);
+  CGNString title;
+  for (CMDISchemaView* pView : views) {
+    CMDIFormDoc* pDoc = pView->GetDocument();
+    if (!pDoc || _stricmp(pDoc->GetFormName(), pszForm) != 0 ||
+        _stricmp(pDoc->GetServerName().GetName(), pszServer) != 0)
+      continue;
+    pDoc->GetViewLabel(206, title);
+    if (!title.IsEmpty())
+      break;
+  }
+  return title;
+}
+
+}  // namespace
+
+bool CUserApp::OpenScreenReport(CZQServer& server, const char* pszForm, const CReportOutput& output,
+                                CQDKSession* pSession, int nFlag)
+{
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
+  if (pPrefs && strcmp(pPrefs->ExternalViewerEnabled, "1") == 0 &&
+      StartExternalViewer(*this, *pPrefs, output.m_outputPath))
+    return true;
+
+  const char* pszServer = server.GetServerName();
+  const CGNString title = FormWindowTitle(*this, pSession, pszForm, pszServer);
+  auto* pDoc = static_cast<CMDIScreenReportDoc*>(ScreenReportTemplate().OpenDocumentFile(nullptr));
+  if (!pDoc)
+    return false;
+  pDoc->AttachSession(pSession, nFlag);
+  pDoc->ShowScreenReport(pszServer, pszForm, title, output);
+  return true;
+}
