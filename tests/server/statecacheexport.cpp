@@ -128,6 +128,8 @@ std::string LimitLines(const Field &field) {
     if (limit->u.charLimits.charMenu[0]) out << Key("char-menu") << limit->u.charLimits.charMenu << "\n";
     if (limit->u.charLimits.qbeMatchOperation)
       out << Key("qbe-match-op") << limit->u.charLimits.qbeMatchOperation << "\n";
+    if (limit->u.charLimits.pattern && *limit->u.charLimits.pattern)
+      out << Key("pattern") << limit->u.charLimits.pattern << "\n";
   }
   // Table and column keys start their lines, as the client reads them.
   if (field.type == ZQDATA_TYPE_TABLE && limit->dataType == ZQDATA_TYPE_TABLE) {

@@ -10,7 +10,8 @@
 //       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
 //       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
 //       timeofday 14, trim 31, control 32, table 33, column 34,
-//       attachpool 37 (fields without values), unsigned 40, coords 41
+//       page 35, pageholder 36, attachpool 37 (fields without values),
+//       unsigned 40, coords 41
 //   kind <n>                    the form's kind (1 regular, 4 dialog, ...)
 //   help <text>                 the form's help text
 //   owner <name>                the form's owner
@@ -39,6 +40,8 @@
 //                               from 0; <n>=<name>|... numbers them
 //   maxlength <n>               the last (char) field's maximum length
 //   charmenu <menu>             the menu the last (char) field's limits name
+//   pattern <text>              the last (char) field's pattern (a keyword
+//                               reference such as $-101$ for DIGIT)
 //   qbematch <n>                the last (char) field's search match: 1
 //                               anywhere, 2 leading, 3 equal
 //   attachlimit <max size> [<pool id>]  the last (attachment) field's
@@ -389,7 +392,7 @@ const struct {
 } kTypeNames[] = {
     {"keyword", 1}, {"integer", 2}, {"real", 3}, {"char", 4}, {"diary", 5}, {"selection", 6},
     {"time", 7}, {"bitmask", 8}, {"bytes", 9}, {"decimal", 10}, {"attach", 11}, {"currency", 12},
-    {"date", 13}, {"timeofday", 14}, {"trim", 31}, {"control", 32}, {"table", 33}, {"column", 34}, {"attachpool", 37}, {"unsigned", 40}, {"coords", 41},
+    {"date", 13}, {"timeofday", 14}, {"trim", 31}, {"control", 32}, {"table", 33}, {"column", 34}, {"page", 35}, {"pageholder", 36}, {"attachpool", 37}, {"unsigned", 40}, {"coords", 41},
 };
 
 bool TypeOf(const std::string &word, uint32_t *type) {

@@ -19,7 +19,7 @@ namespace testserver {
 bool State::IsLimitStatement(const std::string &word) {
   return word == "maxlength" || word == "precision" || word == "functional" || word == "allowed" ||
          word == "displayprop" || word == "charmenu" || word == "qbematch" || word == "attachlimit" ||
-         word == "tablelimit" || word == "columnlimit";
+         word == "tablelimit" || word == "columnlimit" || word == "pattern";
 }
 
 namespace {
@@ -169,6 +169,13 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.maxLength)) return fail("no char field or length");
   } else if (word == "qbematch") {
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> limit.u.charLimits.qbeMatchOperation)) return fail("no char field or match");
+  } else if (word == "pattern") {
+    // Coded while the text lives; the decoded limits keep their own.
+    std::string pattern;
+    if (field->type != ZQDATA_TYPE_CHAR || !(in >> pattern)) return fail("no char field or pattern");
+    limit.u.charLimits.pattern = &pattern[0];
+    field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+    return true;
   } else if (word == "charmenu") {
     std::string menu;
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> menu)) return fail("no char field or menu");

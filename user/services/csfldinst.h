@@ -48,6 +48,9 @@ public:
     kOwnsDefinition = 1 << 10,  // a global-list copy; never copied
     kLabelChanged = 1 << 11,
     kFontChanged = 1 << 12,
+    // Set by a modify-all window on the fields the user changed: the ones
+    // it sends when it modifies every matching request.
+    kModifyAllMark = 1 << 13,
   };
   // Access values.
   enum { kReadOnly = 0, kReadWrite = 1, kDisabled = 2 };

@@ -264,6 +264,11 @@
 #define IDB_BANNER_SUBMIT 5021
 #define IDS_FORM_NEW_ITEM 5417
 #define IDS_MSG_DISPLAY_ONLY 5475
+// Form window: the warning on a text too long to show whole, its details
+// ("Field Name:" and the label) and the text of a trim box.
+#define IDS_MSG_TEXT_TOO_LONG 1235
+#define IDS_FIELD_NAME_DETAIL 5476
+#define IDS_TRIM_BOX_TEXT 5264
 // Form window: the base image of the form toolbar.
 #define IDB_SCHEMA_TOOLBAR 5009
 // Form window: the search banner's icon, buttons and texts.

@@ -170,8 +170,19 @@ protected:
     ASSERT_TRUE(windows_.Host(0, 300, 200));
     view_ = &windows_.View(0);
     view_->SetSymbolSession(&session_);
-    view_->BuildForm(true, false);
+    BuildEmpty();
     ASSERT_NE(nullptr, view_->GetSymbolList());
+  }
+  // A new main list without the symbols the view made for the form's
+  // fields, for the test's own.
+  void BuildEmpty()
+  {
+    view_->BuildForm(true, false);
+    CCSFieldInstanceList& fields = pDoc_->GetSchema()->GetFieldInstances();
+    for (int i = 0; i < fields.GetCount(); ++i)
+      fields.GetItem(i)->SetWindowLink(nullptr);
+    if (SymbolMainList* list = view_->GetSymbolList())
+      list->DeleteAllChildren();
   }
   symviewtest::Field* Add(RECT bounds)
   {

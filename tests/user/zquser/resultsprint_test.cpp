@@ -17,11 +17,12 @@
 #include "resultspanetest.h"
 #include "resultsprint.h"
 #include "testprinter.h"
+#include "zquserres.h"
 
 namespace {
 
 // 25 requests with their own summaries.
-std::string Fixture()
+std::string PrintFixture()
 {
   std::string f = "form Results\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
                   "field 1 char Request ID\nlabel 536870912 Request ID\n"
@@ -104,7 +105,7 @@ int CALLBACK CollectRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, 
 
 class ResultsPrintTest : public resultstest::ResultsPaneTest {
 protected:
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenPane(Fixture(), "Results", view_ = shortView_ = new ShortPageView)); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenPane(PrintFixture(), "Results", view_ = shortView_ = new ShortPageView)); }
   void Search() { ASSERT_NO_FATAL_FAILURE(SearchAll({{1, 15}, {8, 20}})); }
   // Prints the printer's next page of n rows on a letter-wide page with
   // room for `rows` into a metafile and reads it back.

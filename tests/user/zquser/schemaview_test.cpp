@@ -101,7 +101,7 @@ TEST_F(SchemaViewDrawTest, TheScrollAreaReachesFromTheOriginToTheFarEdgePlusThre
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    view_->BuildForm(true, false);
+    BuildEmpty();
     Add(c.a);
     Add(c.b);
     view_->UpdateScrollSizes();
@@ -121,7 +121,7 @@ TEST_F(SchemaViewDrawTest, PrintingScalesTheFormOntoThePage)
   view_->drawExtents.clear();
   view_->Print(&dc, &info);
   // Without visible symbols the client area is printed.
-  view_->BuildForm(true, false);
+  BuildEmpty();
   view_->Print(&dc, &info);
   DeleteEnhMetaFile(CloseEnhMetaFile(hMeta));
   ASSERT_EQ(2u, view_->drawExtents.size());

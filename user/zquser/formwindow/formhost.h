@@ -26,6 +26,7 @@ enum class FormEvent {
   kControl,    // the form toolbar button's field
   kQuery,      // a search is about to run
   kUnDisplay,  // the shown request is about to be left
+  kReturn,     // a field's Return, or a changed radio or selection
 };
 
 class CFormEventRunner {

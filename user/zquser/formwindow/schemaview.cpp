@@ -5,6 +5,10 @@
 
 #include "afxids.h"
 #include "afxprint.h"
+#include "button.h"
+#include "editfield.h"
+#include "radiobutton.h"
+#include "selecteditor.h"
 #include "csfldinst.h"
 #include "formdoc.h"
 #include "childframe.h"
@@ -83,6 +87,15 @@ BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
   ON_MESSAGE(WM_SYMBOL_MAY_TAB, &ThisClass::OnTabForward)
   ON_MESSAGE(WM_SYMBOL_MAY_CHANGE_PAGE, &ThisClass::OnMayChangePage)
   ON_MESSAGE(WM_SYMBOL_TAB_FOCUS, &ThisClass::OnPageTabFocus)
+  ON_MESSAGE(WM_SYMBOL_CONTROL, &ThisClass::OnControlMessage)
+  ON_MESSAGE(WM_FIELD_RADIO_CHANGED, &ThisClass::OnChoiceChanged)
+  ON_MESSAGE(WM_FIELD_SELECTION_CHANGED, &ThisClass::OnChoiceChanged)
+  ON_MESSAGE(WM_FIELD_RETURN, &ThisClass::OnReturnMessage)
+  ON_MESSAGE(WM_FIELD_MENU_VALUE, &ThisClass::OnMenuChoiceMessage)
+  ON_MESSAGE(WM_SYMBOL_ACTIVATED, &ThisClass::OnHoverMessage)
+  ON_MESSAGE(WM_SYMBOL_PAGE_TABBED, &ThisClass::OnFocusMovedMessage)
+  ON_MESSAGE(WM_SYMBOL_PAGE_SHOWN, &ThisClass::OnPageSelected)
+  ON_MESSAGE(WM_SYMBOL_BUTTON_KEY, &ThisClass::OnButtonKey)
 END_MESSAGE_MAP()
 
 CMDISchemaView::CMDISchemaView() = default;
@@ -171,30 +184,6 @@ int CMDISchemaView::OnCreate(LPCREATESTRUCTA cs)
   if (m_pDocument)
     m_pDocument->CDocument::SetTitle(title);
   return 0;
-}
-
-void CMDISchemaView::BuildForm(bool bForce, bool)
-{
-  if (m_bBuilt && !bForce)
-    return;
-  m_bBuilt = true;
-  CreateFieldSymbols(bForce, false);
-  ApplyFormAppearance();
-  if (CMDIFormDoc* pDoc = GetDocument())
-    pDoc->LoadMenuFlags();
-  UpdateScrollSizes();
-  RedrawForm(true);
-}
-
-bool CMDISchemaView::CreateFieldSymbols(bool, bool)
-{
-  CMDIFormDoc* pDoc = GetDocument();
-  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
-  const char* pszForm = pSchema ? pSchema->GetSchemaName().GetName() : "";
-  if (!m_pSymbolSession)
-    return false;
-  m_pSymbolList = std::make_unique<CUsrSymbolList>(this, m_pSymbolSession, GetWindowKind(), pszForm, m_hWnd, 0);
-  return true;
 }
 
 void CMDISchemaView::RedrawForm(bool bErase)

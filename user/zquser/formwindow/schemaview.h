@@ -13,9 +13,14 @@
 // The services reach the window through its two adapters (qdkadapter.h),
 // which the view makes when it joins its session and deletes with itself.
 //
-// Not yet here: the form toolbar,
-// attachments, guides and the symbol factory's field symbols
-// (CreateFieldSymbols makes the empty main list).
+// The symbol tree is built from the form's fields by the symbol factory
+// (schemaviewsymbols.cpp, with the data fields in schemaviewdatasym.cpp and
+// the other kinds in schemaviewkinds.cpp); values move between symbols and
+// fields in schemaviewvalues.cpp; the symbols' messages to the view are in
+// schemaviewmessages.cpp and the labels, fonts, limits and scaling in
+// schemaviewlabels.cpp.
+//
+// Not yet here: the form toolbar and attachments.
 #pragma once
 
 #include <commctrl.h>
@@ -30,6 +35,7 @@
 #include "zqtypes.h"
 
 class CAppAdapter;
+class CAttListCtrl;
 class CCSFieldInstance;
 class CCSFieldInstanceList;
 class CFieldIdTextList;
@@ -38,8 +44,10 @@ class CMDIFormDoc;
 class CQDKPromptPaneAdapter;
 class CQDKSchemaAdapter;
 class CSchemaToolBar;
+class CZQDataField;
 class CZQStatusList;
 class CZQValueStruct;
+class SymbolList;
 
 // What a form view reports for one window mode.
 struct FormModeInfo {
@@ -54,6 +62,19 @@ UINT GetMainToolBarForMode(int nMode);
 // The scroll step that brings a rectangle into a client rectangle on one
 // axis, from the overhangs before (lead) and after (trail) it.
 int GetOverhangStep(int nLead, int nTrail);
+
+// The entry limit of an edit or currency field: its maximum length with
+// 0 as 2,000,000, at least 512 in a search window, at least 15 for the
+// request id, -1 as 512; other than character fields at least the
+// visible characters.
+int GetEntryLimit(int nMaxLength, int nWindowKind, ZQInternalId fieldId, int nType, int nVisibleChars);
+// The label of a control field shown as a link: the text inside
+// <a href="">...</a> unless it holds a link already.
+void WrapLinkLabel(const char* pszText, CGNString& text);
+// A display field's parameter text: the parameters, server, user name and
+// password percent-encoded, then the page size in pixels.
+void FormatDisplayParameters(const char* pszParams, const char* pszServer, const char* pszUser,
+                             const char* pszPassword, int width, int height, CGNString& text);
 
 // A mouse message's point over the form, in the main list's (scrolled)
 // coordinates: update hint 1 to the document's other views, and what the
@@ -175,6 +196,62 @@ public:
   // into its symbol.
   void RefreshFieldSymbols(bool bUpdate);
 
+  // Values of single fields (schemaviewvalues.cpp). Store: the symbol's
+  // text into the field (typed flag for SetValueFromText); the others
+  // touch only the symbol or only the value, never tables or attachments.
+  void StoreSymbolValue(CCSFieldInstance* pField, int nTyped);
+  void GetSymbolText(CCSFieldInstance* pField, CGNString& text);
+  void SetSymbolText(CCSFieldInstance* pField, const char* pszText);
+  void SetFieldValueText(CCSFieldInstance* pField, const char* pszText);
+
+  // Symbol creation (schemaviewsymbols.cpp). The second flag of BuildForm
+  // prepares the application-list field after the build.
+  // "AccessibleMode" "2": x positions and widths doubled.
+  void AdjustForScreenReader(int32_t& x, int32_t& y, int32_t& w, int32_t& h);
+  // Property 3 as a pixel rectangle; false when it is not one or two points.
+  bool GetPlacementRect(CCSFieldInstance& field, RECT& rect);
+  // Stored form units (reference cell 9 by 13) to pixels.
+  POINT ScaleFormPoint(int32_t x, int32_t y);
+  // The pages' fonts and, with a background picture, the page holders'
+  // backgrounds over the area.
+  void RefreshPageSymbols(const RECT& area);
+  double GetScaleFactor() const { return m_dScaleFactor; }
+  // The creators; each answers the new symbol or null for none.
+  SymbolBase* CreateDataFieldSymbol(SymbolList* pContainer, const RECT& bounds, const RECT (&rects)[4],
+                                    CCSFieldInstance& field);
+  SymbolBase* CreateTrimSymbol(SymbolList* pContainer, CCSFieldInstance& field);
+  SymbolBase* CreateButtonSymbol(SymbolList* pContainer, CCSFieldInstance& field, const RECT& bounds);
+  SymbolBase* CreateTableSymbol(SymbolList* pContainer, CCSFieldInstance& field);
+  SymbolBase* CreateAttachSymbol(SymbolList* pContainer, CCSFieldInstance& field);
+  SymbolBase* CreateAttachPoolSymbol(SymbolList* pContainer, CCSFieldInstance& field);
+  SymbolBase* CreateViewSymbol(SymbolList* pContainer, CCSFieldInstance& field);
+  SymbolBase* CreateDisplaySymbol(SymbolList* pContainer, CCSFieldInstance& field);
+  // The window's shared attachment list of older servers; null before an
+  // attachment symbol made it.
+  CAttListCtrl* GetAttachList() const { return m_pAttachList; }
+
+  // Services for the symbols (schemaviewmessages.cpp). The user's
+  // "AccessibleMode" ("2": screen-reader mode; empty without preferences).
+  void GetAccessibleMode(CGNString& text);
+  bool IsScreenReaderMode();
+  // Property 231: 1 never, 2 always, else by the field's type and length.
+  static bool WantsEditorButton(int32_t n231, CZQDataField* pField);
+  void PrepareApplicationList();
+  bool LoadMarkedTables();
+
+  // Appearance (schemaviewlabels.cpp): the window adapter's label
+  // operations, the entry limits, the selection refill and the scaling
+  // pass at the end of a build.
+  void SetFieldLabel(CCSFieldInstance* pField, const char* pszText);
+  void SetFieldLabelFont(CCSFieldInstance* pField, const char* pszFont);
+  void GetFieldLabel(CCSFieldInstance* pField, CGNString& text);
+  void GetFieldLabelFont(CCSFieldInstance* pField, CGNString& text);
+  void GetFieldLabelColor(CCSFieldInstance* pField, CGNString& text);
+  void SetEditLimits(CCSFieldInstance* pField, SymbolBase* pSymbol, bool bSetSize);
+  void RefillSelection(CCSFieldInstance* pField);
+  void ScaleFieldsToText();
+  bool StoreSymbolGeometry(CCSFieldInstance* pField);
+
   // Defaults, clearing and query fields (schemaviewdefaults.cpp).
   void OnClearAll();
   void ClearFields(bool bMarkModified, bool bSymbolsOnly, bool bSkipTables);
@@ -270,6 +347,16 @@ protected:
   // the focus; a click then reaches the window under it.
   void ShowHelpPopup(const CGNString& text);
 
+  // The symbols' messages (schemaviewmessages.cpp).
+  LRESULT OnControlMessage(WPARAM wp, LPARAM lp);
+  LRESULT OnChoiceChanged(WPARAM wp, LPARAM lp);
+  LRESULT OnReturnMessage(WPARAM wp, LPARAM lp);
+  LRESULT OnMenuChoiceMessage(WPARAM wp, LPARAM lp);
+  LRESULT OnHoverMessage(WPARAM wp, LPARAM lp);
+  LRESULT OnFocusMovedMessage(WPARAM wp, LPARAM lp);
+  LRESULT OnPageSelected(WPARAM wp, LPARAM lp);
+  LRESULT OnButtonKey(WPARAM wp, LPARAM lp);
+
   SymbolSession* m_pSymbolSession = nullptr;
   std::unique_ptr<CQDKSchemaAdapter> m_pSchemaAdapter;
   std::unique_ptr<CQDKPromptPaneAdapter> m_pPromptAdapter;
@@ -286,10 +373,18 @@ protected:
   uint32_t m_nPictureVert = 0, m_nPictureHorz = 0;
   HICON m_hWindowIcon = nullptr;
   bool m_bIconShared = false;
+  double m_dScaleFactor = 1.0;
+  int m_nLaidOut = 0;
+  CAttListCtrl* m_pAttachList = nullptr;
 
   DECLARE_MESSAGE_MAP()
 
 private:
+  // One field of the build: its container and symbol, with the settings
+  // every symbol gets; false ends the build.
+  bool CreateFieldSymbol(CCSFieldInstance* pField, bool bRebuild, SymbolList*& pPending);
+  SymbolBase* CreateSymbolByKind(CCSFieldInstance& field, SymbolList* pContainer, const RECT& bounds,
+                                 const RECT (&rects)[4], int32_t x, int32_t y, int32_t w, int32_t h);
   void SetFieldAccessChecked(CCSFieldInstance& field, int nMode);
   void ReleaseWindowIcon();
   LRESULT OnFormTestMessage(UINT msg, WPARAM wp, LPARAM lp);

@@ -63,33 +63,6 @@ ZQInternalId CMDISchemaView::FindFieldIdByName(const char* pszName) const
   return pDoc && pDoc->GetSchema() ? pDoc->GetSchema()->FindFieldIdByName(pszName) : 0;
 }
 
-void CMDISchemaView::CommitSymbolText(CCSFieldInstance* pField)
-{
-  SymbolBase* pSymbol = GetFieldSymbol(pField);
-  if (!pSymbol)
-    return;
-  CGNString text;
-  pSymbol->GetValueText(text);
-  pField->SetValueFromText(text, 1);
-}
-
-void CMDISchemaView::RefreshFieldSymbols(bool bUpdate)
-{
-  CMDIFormDoc* pDoc = GetDocument();
-  if (!pDoc || !pDoc->GetSchema())
-    return;
-  CCSFieldInstanceList& fields = pDoc->GetSchema()->GetFieldInstances();
-  for (int i = 0; i < fields.GetCount(); ++i) {
-    CCSFieldInstance* pField = fields.GetItem(i);
-    if (!GetFieldSymbol(pField))
-      continue;
-    if (bUpdate)
-      UpdateFieldSymbol(pField, true);
-    else
-      CommitSymbolText(pField);
-  }
-}
-
 bool CMDISchemaView::GetFieldText(CCSFieldInstance* pField, CGNString& text)
 {
   if (!pField || !(IsData(*pField) || IsTable(*pField) || IsAttachment(*pField)))

@@ -2,7 +2,9 @@
 // main symbol list in logical (scrolled) coordinates; after mouse input the
 // frame's prompt bar shows the help of the field under the point.
 #include "childframe.h"
+#include "csguide.h"
 #include "formdoc.h"
+#include "guideme.h"
 #include "schemaview.h"
 
 void CMDISchemaView::DispatchMouse(UINT msg, UINT flags, POINT device)
@@ -63,6 +65,11 @@ LRESULT CMDISchemaView::OnChar(WPARAM wp, LPARAM lp)
 
 LRESULT CMDISchemaView::OnKeyDownMessage(WPARAM wp, LPARAM lp)
 {
+  // Esc first ends a guide that waits for the user.
+  if (wp == VK_ESCAPE && IsGuideWaitingForUser(GetGuide())) {
+    GetGuide()->ExitGuide();
+    return 0;
+  }
   if (m_pSymbolList) {
     const bool bCtrlShift = ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_SHIFT) < 0;
     switch (wp) {

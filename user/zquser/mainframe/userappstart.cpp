@@ -20,6 +20,8 @@
 #include "testhooks.h"
 #include "userapp.h"
 #include "usermainframe.h"
+#include "usrtable.h"
+#include "usrviewsym.h"
 #include "wfconsentdlg.h"
 #include "windowlayout.h"
 #include "zdockstate.h"
@@ -140,6 +142,8 @@ BOOL CUserApp::InitInstance()
   g_pFormTemplate->GetTemplate().LoadTemplate();
   g_pFormWindows = std::make_unique<CFormWindows>(*g_pFormTemplate, nullptr);
   SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
+  InstallTableSymbolMakers();
+  InstallViewSymbolMakers();
   // Started for automation the program stays unseen until a client shows
   // it.
   if (!m_bAutomation) {

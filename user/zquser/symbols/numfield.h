@@ -94,6 +94,7 @@ class NumField : public SymbolBase, public NumEditField {
   BOOL OnLButtonDblClk(HWND window, int x, int y) override;
   void OnMouseMove(HWND window, UINT flags, int x, int y) override;
   BOOL SetValueText(const char* text) override { return SetText(text); }
+  int GetValueText(CGNString& text) override { return WholeFieldText(*this, text); }
   BOOL SetValueInt(int n) override { return SetSelection(n); }
 
  private:

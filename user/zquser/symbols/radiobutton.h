@@ -69,6 +69,11 @@ class RadioButton : public SymbolBase {
   BOOL HitTestData(int x, int y) override;
   void OnKeyDown(HWND window, UINT key, UINT repeat, UINT flags) override;
   BOOL SetValueText(const char* text) override { return SetText(text); }
+  // The chosen item's text; empty without a choice.
+  int GetValueText(CGNString& text) override {
+    text = m_selected < 0 ? "" : m_items[size_t(m_selected)].text;
+    return int(text.GetLength());
+  }
   BOOL SetValueInt(int index) override { return SetSelection(index); }
 
  private:

@@ -101,6 +101,7 @@ class SymbolBase {
   int GetHideBits() const { return m_hideBits; }
   BOOL IsHiddenFlag() const { return m_hidden; }
   COLORREF GetLabelColor() const { return m_labelColor; }
+  void SetLabelColor(COLORREF colour) { m_labelColor = colour; }
   BOOL IsEditable() const { return m_accessMode != 0 && !m_hidden && IsVisible(FALSE); }
   void SetSoleSelection(BOOL on) { m_soleSelection = on; }
   BOOL IsSoleSelection() const { return m_soleSelection; }
@@ -120,6 +121,9 @@ class SymbolBase {
   BOOL HasTabStopMark() const { return m_tabStopMark; }
   BOOL HasGroupMark() const { return m_groupMark; }
   int GetImeMode() const { return m_imeMode; }
+  // 0 closes the IME while the symbol has the focus; 2 restores the state
+  // the user left it in.
+  void SetImeMode(int mode) { m_imeMode = mode; }
   // The font of the label font class, else by label style.
   HFONT GetLabelFont() const;
   static HBRUSH GetSystemWindowBrush();

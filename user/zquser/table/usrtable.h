@@ -161,3 +161,6 @@ class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CCSTable
   long m_total = 0;
   long m_chunkSizeOverride = -1;
 };
+
+// Hands the form view the makers of the table field's symbol.
+void InstallTableSymbolMakers();

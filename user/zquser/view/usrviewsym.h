@@ -40,3 +40,7 @@ public:
 private:
   CMDISchemaView* m_pView;
 };
+
+// Hands the form view the makers of the view, application-list and
+// display fields' symbols.
+void InstallViewSymbolMakers();

@@ -1,0 +1,198 @@
+// The symbol tree a form view builds from its form: positions from the
+// stored coordinates, screen-reader doubling, the fields that get no
+// symbol, trims, buttons, attachments by server version, the IME of
+// number and pattern fields, and the data symbols by type.
+#include <gtest/gtest.h>
+
+#include "editfield.h"
+#include "radiobutton.h"
+#include "schemaviewsymbolstest.h"
+#include "selecteditor.h"
+#include "staticsym.h"
+#include "zfcschma.h"
+
+namespace {
+
+using symfactorytest::SymbolFactoryTest;
+
+TEST_F(SymbolFactoryTest, PlacesFieldsByTheReferenceCell)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  // Stored hundredths of a 9 by 13 cell. Fields without layout rectangles
+  // (property 21) are placed and lay themselves out; a table takes its
+  // stored size.
+  static const struct {
+    uint32_t id;
+    int x, y;
+  } kCases[] = {
+      {1, 90, 130}, {536870913, 180, 520}, {536870920, 1200, 2500}, {536870915, 450, 1300}, {536870930, 2200, 900},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    SymbolBase* symbol = Symbol(view, c.id);
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(Px(c.x, true), symbol->GetBoundsRect().left);
+    EXPECT_EQ(Px(c.y, false), symbol->GetBoundsRect().top);
+    EXPECT_GT(symbol->GetBoundsRect().right, symbol->GetBoundsRect().left);
+  }
+  const RECT& table = Symbol(view, 536870930)->GetBoundsRect();
+  EXPECT_EQ(Px(1800, true), table.right - table.left);
+  EXPECT_EQ(Px(700, false), table.bottom - table.top);
+  // Without layout rectangles the form keeps its scale.
+  EXPECT_EQ(1.0, view->GetScaleFactor());
+  // Linked both ways; a field outside the view has none.
+  EXPECT_EQ(&Field(docs_[0], 536870913), view->FindFieldBySymbol(Symbol(view, 536870913)));
+  EXPECT_EQ(nullptr, Symbol(view, 536870927));
+}
+
+TEST_F(SymbolFactoryTest, ScreenReaderModeDoublesXAndWidth)
+{
+  auto* view = Open(1, "2");
+  ASSERT_TRUE(view);
+  EXPECT_EQ(Px(360, true), Symbol(view, 536870913)->GetBoundsRect().left);
+  EXPECT_EQ(Px(520, false), Symbol(view, 536870913)->GetBoundsRect().top);
+  const RECT& table = Symbol(view, 536870930)->GetBoundsRect();
+  EXPECT_EQ(Px(4400, true), table.left);
+  EXPECT_EQ(Px(3600, true), table.right - table.left);
+  EXPECT_EQ(Px(700, false), table.bottom - table.top);
+  // A radio group becomes a drop-down list for the screen reader.
+  EXPECT_TRUE(dynamic_cast<SelectEditor*>(Symbol(view, 536870914)));
+}
+
+TEST_F(SymbolFactoryTest, FieldsThatGetNoSymbol)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  static const struct {
+    uint32_t id;
+    const char* why;
+  } kNone[] = {
+      {15, "the status history"},
+      {536870919, "a control field without display flag 0x1"},
+      {536870921, "a line whose ends differ in x and in y"},
+  };
+  for (const auto& c : kNone) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(nullptr, Symbol(view, c.id));
+  }
+  // The line with equal y is a horizontal line from its left end.
+  auto* line = dynamic_cast<StaticLine*>(Symbol(view, 536870922));
+  ASSERT_TRUE(line);
+  EXPECT_EQ(StaticSymbol::kHorizontal, line->GetOrientation());
+  EXPECT_EQ(Px(90, true), line->GetBoundsRect().left);
+}
+
+TEST_F(SymbolFactoryTest, PictureOfAnotherTypeIsABoxAndAButtonShowsItsId)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  SymbolBase* picture = Symbol(view, 536870923);
+  ASSERT_TRUE(picture);
+  EXPECT_FALSE(dynamic_cast<StaticImage*>(picture));
+  EXPECT_TRUE(dynamic_cast<StaticBox*>(picture));
+  EXPECT_STREQ("whatever", picture->GetNameBuffer());
+  SymbolBase* button = Symbol(view, 536870920);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(5, button->GetKind());
+  EXPECT_STREQ("536870920", button->GetNameBuffer());
+}
+
+TEST_F(SymbolFactoryTest, ImeClosedForNumbersCurrencyAndDigitPatterns)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  static const struct {
+    uint32_t id;
+    int ime;  // 0 closed, 2 as the user left it
+  } kCases[] = {
+      {536870915, 0},  // integer
+      {536870916, 0},  // currency
+      {536870917, 0},  // DIGIT
+      {536870918, 2},  // a free character field
+      {536870913, 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(Symbol(view, c.id));
+    EXPECT_EQ(c.ime, Symbol(view, c.id)->GetImeMode());
+  }
+}
+
+TEST_F(SymbolFactoryTest, DataSymbolsByType)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  // Property 64 = 1: radio buttons.
+  EXPECT_TRUE(dynamic_cast<RadioButton*>(Symbol(view, 536870914)));
+  // Field 123 is masked and has no editor button, property 231 = 2 or not.
+  auto* password = dynamic_cast<EditField*>(Symbol(view, 123));
+  ASSERT_TRUE(password);
+  EXPECT_TRUE(password->IsPassword());
+  EXPECT_FALSE(password->HasEditorButton());
+  // A character field of unlimited length gets the text editor button.
+  auto* plain = dynamic_cast<EditField*>(Symbol(view, 536870913));
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->HasEditorButton());
+  EXPECT_FALSE(plain->IsPassword());
+}
+
+TEST(WantsEditorButton, ByPropertyTypeAndLength)
+{
+  static const struct {
+    int type;
+    int length;
+    int32_t n231;
+    bool wants;
+  } kCases[] = {
+      {1, 69, 0, false}, {1, 70, 0, true}, {1, 0, 0, true},  {1, 10, 2, true}, {1, 0, 1, false},
+      {2, 0, 0, true},   {8, 0, 0, true},  {19, 0, 0, true}, {20, 0, 0, true}, {4, 0, 0, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.type << "/" << c.length << "/" << c.n231);
+    CZQDataField field(c.type);
+    if (c.type == 1)
+      field.GetFieldLimit().SetMaxLength(uint32_t(c.length));
+    EXPECT_EQ(c.wants, CMDISchemaView::WantsEditorButton(c.n231, &field));
+  }
+  EXPECT_FALSE(CMDISchemaView::WantsEditorButton(2, nullptr));
+}
+
+TEST_F(SymbolFactoryTest, TablesButNotColumnsAndNoneInModifyAll)
+{
+  auto* submit = Open(1);
+  ASSERT_TRUE(submit);
+  ASSERT_TRUE(Symbol(submit, 536870930));
+  EXPECT_EQ(7, Symbol(submit, 536870930)->GetKind());
+  EXPECT_EQ(nullptr, Symbol(submit, 536870931));
+  auto* all = Open(5);
+  ASSERT_TRUE(all);
+  EXPECT_EQ(nullptr, Symbol(all, 536870930, 1));
+  EXPECT_TRUE(Symbol(all, 536870913, 1));
+}
+
+// The attachment field has a symbol of its own only below version 5.
+TEST_F(SymbolFactoryTest, AttachmentSymbolBelowVersion5)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  SymbolBase* symbol = Symbol(view, 536870924);
+  ASSERT_TRUE(symbol);
+  EXPECT_EQ(1, symbol->GetKind());
+  EXPECT_TRUE(view->GetAttachList());
+}
+
+class Version5Test : public SymbolFactoryTest {
+protected:
+  Version5Test() { version_ = "5.0"; }
+};
+
+TEST_F(Version5Test, AttachmentsLiveInPools)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(nullptr, Symbol(view, 536870924));
+  EXPECT_TRUE(Symbol(view, 536870913));
+}
+
+}  // namespace
