@@ -9,6 +9,7 @@
 #include "fielddisplay.h"
 #include "csschema.h"
 #include "currencyfield.h"
+#include "zfctable.h"
 #include "formdoc.h"
 #include "numfield.h"
 #include "radiobutton.h"

@@ -11,6 +11,7 @@
 // application-list field and the tables marked for a refresh.
 #include "button.h"
 #include "childframe.h"
+#include "csadapter.h"
 #include "csfldinst.h"
 #include "csguide.h"
 #include "cspref.h"
