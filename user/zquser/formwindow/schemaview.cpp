@@ -83,6 +83,11 @@ BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
   ON_MESSAGE(WM_SYMBOL_MAY_TAB, &ThisClass::OnTabForward)
   ON_MESSAGE(WM_SYMBOL_MAY_CHANGE_PAGE, &ThisClass::OnMayChangePage)
   ON_MESSAGE(WM_SYMBOL_TAB_FOCUS, &ThisClass::OnPageTabFocus)
+  ON_MESSAGE(WM_USER + 1004, &ThisClass::OnFieldTextChanged)
+  ON_MESSAGE(WM_USER + 1009, &ThisClass::OnFieldReturn)
+  ON_MESSAGE(WM_USER + 1025, &ThisClass::OnFieldNoMenu)
+  ON_MESSAGE(WM_USER + 1048, &ThisClass::OnStartEntryPoint)
+  ON_MESSAGE(WM_USER + 1049, &ThisClass::OnStartGuide)
 END_MESSAGE_MAP()
 
 CMDISchemaView::CMDISchemaView() = default;
