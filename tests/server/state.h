@@ -174,6 +174,20 @@ struct SupportFile {
 struct Entry {
   std::string id;
   std::map<uint32_t, Value> values;  // by field id; a missing field is null
+  int64_t changed = 0;               // when a call last created or changed it
+};
+
+// What the form's filters do to a create or set: assign a constant to a
+// field (filterset) or refuse the call with an error (filterfail).
+struct FilterAssign {
+  bool onCreate = false;
+  uint32_t field = 0;
+  Value value;
+};
+struct FilterRefusal {
+  bool onCreate = false;
+  int32_t number = 0;
+  std::string text;
 };
 
 struct Form {
@@ -182,6 +196,8 @@ struct Form {
   std::map<uint32_t, Field> fields;
   std::map<std::string, Entry> entries;  // ids are zero-padded: id order is creation order
   uint64_t lastId = 0;
+  std::vector<FilterAssign> filterAssigns;
+  std::vector<FilterRefusal> filterRefusals;
 
   // The next free entry id, 15 digits with leading zeros.
   std::string NewId();
@@ -218,6 +234,7 @@ enum StateMessage : int32_t {
   kNotAttachment = 8809,
   kNoSuchObject = 8810,
   kNoSuchView = 388,  // a view set that the form lacks
+  kChangedSinceRead = 309,  // a set stamped before the entry's last change
 };
 
 // Qualification evaluation, sorting and statistics (statequal.cpp).
@@ -283,7 +300,10 @@ class State {
   // The single-entry changes behind procedures 2, 3, 4 and 37 and the bulk
   // transaction: each fills an error into *err on failure.
   bool DoCreate(const char *form, ZQFieldValueList *values, std::string *id, Messages *err);
-  bool DoSet(const char *form, const ZQEntryIdList &id, ZQFieldValueList *values, Messages *err);
+  // A stamp other than 0 older than the entry's last change is refused
+  // with 309: another call changed the entry since it was read.
+  bool DoSet(const char *form, const ZQEntryIdList &id, ZQFieldValueList *values, Messages *err,
+             int64_t stamp = 0);
   bool DoDelete(const char *form, const ZQEntryIdList &id, Messages *err);
   bool DoMerge(const char *form, ZQFieldValueList *values, uint32_t mergeType, std::string *id,
                Messages *err);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <string>
@@ -314,6 +315,45 @@ TEST_F(StateTest, CreatedEntryReadsBackValueForValueAndChangesWithSetAndDelete) 
     EXPECT_EQ(Create({1, &bad}, &error), "");
     EXPECT_EQ(error, c.error);
   }
+}
+
+// A set stamped before the entry's last change is refused with 309 (stamp
+// 0 is never refused); the form's filters assign constants to what a
+// create or set stores, or refuse the call.
+TEST_F(StateTest, StaleSetsAndFiltersAreRefusedOrApplied) {
+  Start(TestServer::Fixture("entries.txt") + "filterset create 1002 made by filter\nfilterfail set 8880 Locked\n");
+  ZQFieldValueStruct value = Field(1000, ZQDATA_TYPE_INTEGER);
+  value.value.u.intVal = 5;
+  const std::string id = Create({1, &value});
+  ASSERT_FALSE(id.empty());
+  ZQFieldValueList got{};
+  ASSERT_EQ(Get(id, {1002}, &got), 0);
+  ASSERT_EQ(got.numItems, 1u);
+  EXPECT_STREQ(got.items[0].value.u.charVal, "made by filter");
+  xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueList), &got);
+
+  auto set = [&](const std::string &entryId, int32_t stamp) {
+    ZQEntryIdType name{};
+    strcpy(name, entryId.c_str());
+    ZQEntryIdList entry{1, &name};
+    ZQFieldValueList changes{1, &value};
+    uint32_t option = 0;
+    Tail t;
+    EXPECT_TRUE(Call(2,
+                     [&](XDR *x) {
+                       return Form(x) && xdr_ZQEntryIdList(x, &entry) && xdr_ZQFieldValueList(x, &changes) &&
+                              xdr_int(x, &stamp) && xdr_u_int(x, &option);
+                     },
+                     [](XDR *) { return TRUE; }, &t));
+    return t.Error();
+  };
+  // The filter refuses every set, after the stamp's check.
+  const int32_t now = int32_t(time(nullptr));
+  EXPECT_EQ(set(id, now - 10), 309);
+  EXPECT_EQ(set(id, now + 10), 8880);
+  EXPECT_EQ(set(id, 0), 8880);
+  // Entries of the fixture were never changed by a call.
+  EXPECT_EQ(set("000000000000001", 1), 8880);
 }
 
 // Integer > 15 sorted by Integer descending: entries 4 (40), 1 (30), 3 (20).

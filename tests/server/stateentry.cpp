@@ -123,6 +123,23 @@ void Store(const Form &form, Entry *e, ZQFieldValueList *values, bool created) {
   };
   if (created) stamp(3);
   stamp(6);
+  e->changed = static_cast<int64_t>(time(nullptr));
+}
+
+// The form's filters for a create (or set): the first refusal ends the
+// call; otherwise the constants go into the entry once it is stored.
+bool RefusedByFilter(const Form &form, bool create, Messages *err) {
+  for (const FilterRefusal &f : form.filterRefusals)
+    if (f.onCreate == create) {
+      err->push_back({2, f.number, f.text, ""});
+      return true;
+    }
+  return false;
+}
+
+void ApplyFilterAssigns(const Form &form, bool create, Entry *e) {
+  for (const FilterAssign &f : form.filterAssigns)
+    if (f.onCreate == create) e->values[f.field] = f.value;
 }
 
 }  // namespace
@@ -133,7 +150,7 @@ bool State::DoCreate(const char *formName, ZQFieldValueList *values, std::string
     Error(err, kNoSuchForm, "The form does not exist", formName ? formName : "");
     return false;
   }
-  if (!CheckValues(*form, *values, nullptr, err)) return false;
+  if (!CheckValues(*form, *values, nullptr, err) || RefusedByFilter(*form, true, err)) return false;
   *id = NamedId(*values);
   if (id->size() > ZQ_MAX_ENTRYID_SIZE || form->entries.count(*id)) {
     Error(err, kDuplicateEntry, "An entry with this id exists", *id);
@@ -144,14 +161,22 @@ bool State::DoCreate(const char *formName, ZQFieldValueList *values, std::string
   Entry &e = form->entries[*id];
   e.id = *id;
   Store(*form, &e, values, true);
+  ApplyFilterAssigns(*form, true, &e);
   return true;
 }
 
-bool State::DoSet(const char *formName, const ZQEntryIdList &id, ZQFieldValueList *values, Messages *err) {
+bool State::DoSet(const char *formName, const ZQEntryIdList &id, ZQFieldValueList *values, Messages *err,
+                  int64_t stamp) {
   Form *form;
   Entry *e;
   if (!FindEntry(this, formName, id, &form, &e, err) || !CheckValues(*form, *values, &e->id, err)) return false;
+  if (stamp != 0 && stamp < e->changed) {
+    err->push_back({2, kChangedSinceRead, "The entry was changed since it was read", e->id});
+    return false;
+  }
+  if (RefusedByFilter(*form, false, err)) return false;
   Store(*form, e, values, false);
+  ApplyFilterAssigns(*form, false, e);
   return true;
 }
 
@@ -229,7 +254,8 @@ bool State::SetEntry(Request &r, const ZQControlPart &, Answer *a) {
   uint32_t option = 0;
   if (!values || !r.Int(&stamp) || !r.Unsigned(&option)) return false;
   LogFieldTypes(2, *values);
-  if (DoSet(*formName, *id, values, &a->error)) a->parts.push_back(StatusBytes({}));
+  Log("2 stamp " + std::to_string(stamp));
+  if (DoSet(*formName, *id, values, &a->error, stamp)) a->parts.push_back(StatusBytes({}));
   return true;
 }
 

@@ -103,6 +103,12 @@
 //   vanish <proc> <entry id>    that entry of the current form is deleted
 //                               once a call of the procedure was answered
 //                               (an entry gone between two calls)
+//   filterset <create|set> <field id> <value>  a filter of the current form
+//                               assigns the value (a value text of the
+//                               field's type) to the field of every entry a
+//                               create or set stores
+//   filterfail <create|set> <number> <text>  a filter of the current form
+//                               refuses every create or set with that error
 // Value texts by the field's data type:
 //   numbers (1-3, 6-8, 13, 14, 40) and decimal (10): the number as text
 //   char, diary: the rest of the line after one blank; \n, \t, \\ and \xHH
@@ -277,7 +283,10 @@
 //   entries       1-4, 37 (get, set, create, delete, merge), 80 (attachment
 //                 chunks with the 8-byte header), 134 (bulk, 10 and 11);
 //                 set and create log "2 fields <id>:<data type>..." and
-//                 "3 fields ..." of the values sent, in their order
+//                 "3 fields ..." of the values sent, in their order, set
+//                 also "2 stamp <time>" of the time it was read at; a set
+//                 whose time (other than 0) is older than the entry's last
+//                 create or change is refused with 309
 //   queries       5, 73 (compressed entry-list text at 10-11; below 10
 //                 structured hits, whole hits to a part, then the matches
 //                 and both joining words, 0), 6, 67, 135 (11 only), in parts
@@ -677,6 +686,25 @@ bool State::Load(const std::string &text, std::string *error) {
       if (!(in >> v.proc >> v.entry)) return fail("no procedure or entry id");
       v.form = form->name;
       vanishing_.push_back(v);
+    } else if (word == "filterset" || word == "filterfail") {
+      std::string op, rest;
+      if (!(in >> op) || (op != "create" && op != "set")) return fail("no create or set");
+      if (word == "filterfail") {
+        FilterRefusal f;
+        f.onCreate = op == "create";
+        if (!(in >> f.number)) return fail("no number");
+        std::getline(in >> std::ws, f.text);
+        form->filterRefusals.push_back(f);
+      } else {
+        FilterAssign f;
+        f.onCreate = op == "create";
+        if (!(in >> f.field) || !form->fields.count(f.field)) return fail("no field of the form");
+        std::getline(in >> std::ws, rest);
+        ZQValueStruct v{};
+        if (!ParseValue(form->fields[f.field].type, rest, &v)) return fail("bad value");
+        f.value = Value(&v);
+        form->filterAssigns.push_back(f);
+      }
     } else if (word == "kind") {
       uint32_t kind = 0;
       if (!(in >> kind)) return fail("no number");

@@ -248,6 +248,11 @@ bool WriteSearchFile(CZQStatusList& status, const CGNString& path, int nForms, c
 
 }  // namespace
 
+bool CUserWorkspace::GetRecentSearchFilePath(CGNString& path) const
+{
+  return SearchFilePath(path, m_home, GetUserName(), "_recent.srh");
+}
+
 bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)
 {
   if (m_recentSearches.GetCount() == 0)

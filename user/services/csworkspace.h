@@ -168,6 +168,9 @@ public:
   // The current user's recent and then saved file into the home folder;
   // the saved file's result.
   bool SaveSearchFiles(CZQStatusList& status);
+  // The path the current user's recent searches are written to; false
+  // when the user name could name a file elsewhere.
+  bool GetRecentSearchFilePath(CGNString& path) const;
 
 private:
   // Shows the message with the list at the severity, then empties it.

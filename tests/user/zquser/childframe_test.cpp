@@ -428,8 +428,12 @@ public:
 private:
   static LRESULT CALLBACK Record(HWND h, UINT msg, WPARAM wp, LPARAM lp)
   {
-    if (msg == WM_COMMAND && lp == 0)
+    // The routed commands stop here: the view's own flows would search or
+    // save.
+    if (msg == WM_COMMAND && lp == 0) {
       s_commands.push_back(LOWORD(wp));
+      return 0;
+    }
     return CallWindowProcA(s_proc, h, msg, wp, lp);
   }
   HWND m_view;

@@ -107,8 +107,8 @@ TEST_F(FormViewSwitchTest, ChangedValuesAskBeforeTheyAreLeft)
     int control;
     bool goesOn, stillModified;
   } kCases[] = {{"Cancel", IDCANCEL, false, true},
-                // Saving is not the view's yet: Yes keeps the changes.
-                {"Yes", IDC_CONFIRM_SWITCH_YES, false, true},
+                // Yes saves the request first.
+                {"Yes", IDC_CONFIRM_SWITCH_YES, true, false},
                 {"No", IDC_CONFIRM_SWITCH_NO, true, false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.answer);

@@ -106,8 +106,12 @@ void CMDIFormDoc::CloseAfterFailedOpen()
   m_bNoConfirm = true;
   m_bCloseConfirmed = true;
   CMDISchemaView* pView = GetView();
-  if (HWND hFrame = pView && pView->m_hWnd ? ::GetParent(pView->m_hWnd) : nullptr)
-    ::PostMessageA(hFrame, WM_CLOSE, 0, 0);
+  if (!pView || !pView->m_hWnd)
+    return;
+  // The frame, not the view's parent, where there is one: a form window's
+  // view sits in a splitter pane.
+  CFrameWnd* pFrame = pView->GetParentFrame();
+  ::PostMessageA(pFrame ? pFrame->m_hWnd : ::GetParent(pView->m_hWnd), WM_CLOSE, 0, 0);
 }
 
 void CMDIFormDoc::ReportOpenWarnings(CZQStatusList& status, const char* pszForm)

@@ -9,9 +9,12 @@
 // formdocsort.cpp) runs the form's searches, keeps the result rows and their
 // columns, and hands them to the results pane through CSearchResultsPane.
 //
-// Not yet here: stepping through requests, the close checks,
-// the guide the opener asks for and the open values of a dialog-type
-// window.
+// Loading and stepping through requests and the ids an action applies to
+// are in formdocentries.cpp, the checks before the window closes in
+// formdocclose.cpp.
+//
+// Not yet here: the guide the opener asks for and the open values of a
+// dialog-type window.
 #pragma once
 
 #include <ctime>
@@ -269,10 +272,48 @@ public:
   }
 
   CZQEntryIdList& GetResultIds() { return m_resultIds; }
-  // Requests (formdocentries.cpp). Loads the result at index into the form
-  // (hint 257); false while held, for an index outside the results, or
-  // when the load failed (its messages shown with report 1).
-  bool DisplayEntryAt(int nIndex, CZQStatusList& status, int report);
+  // Requests (formdocentries.cpp). Loads the request into the form (hint
+  // 257) from the connection of the server index and keeps the server's
+  // time of the load; interactive runs "On Display" too. False while held
+  // or when the load failed (its messages shown with report 1).
+  bool LoadEntry(const CZQEntryId& id, CZQStatusList& status, int report, bool bInteractive, int nServer);
+  // The result at index, which becomes the current one; false while held,
+  // for an index outside the results, or when the load failed.
+  bool DisplayEntryAt(int nIndex, CZQStatusList& status, int report, bool bInteractive = true);
+  // The server's time of the last load: a modify sends it so that the
+  // server refuses when another user changed the request since.
+  ZQTimestamp GetLoadTime() const { return m_loadTime; }
+  int GetCurrentIndex() const { return m_nCurrent; }
+  // The neighbours of the current result, wrapping at the ends.
+  int GetNextIndex() const;
+  int GetPreviousIndex() const;
+  // The first position of the id among the results; -1 when absent.
+  int FindEntryIndex(const CZQEntryId& id) const;
+  // The id and server index at the result position; false past the end.
+  bool GetEntryIdAt(int nIndex, CZQEntryId& id, int& nServer) const;
+  // Stepping inside the picked requests (the selected ones when none is
+  // picked) from the result at index: the result index of the next or
+  // previous one, wrapping; -1 when the result is not among them.
+  int GetNextPicked(int nIndex);
+  int GetPreviousPicked(int nIndex);
+  void SetPickedIds(const CZQEntryIdList& ids) { m_pickedIds = ids; }
+  CZQEntryIdList& GetPickedIds() { return m_pickedIds; }
+  // The ids an action applies to: the selection while several requests
+  // are selected, else the shown one (none while none is shown).
+  CZQEntryIdList* GetActionRowIds();
+  CZQEntryIdList* GetTargetIds();
+  // What a new search or submit window of this document takes over when
+  // "QueryOnOpen" or "SubmitOnOpen" is "2" (formviewswitch.cpp).
+  CFieldIdTextList& GetKeptSearchPairs() { return m_keptSearch; }
+  CFieldIdTextList& GetKeptSubmitPairs() { return m_keptSubmit; }
+  CGNString& GetKeptSearchText() { return m_keptSearchText; }
+  bool& KeptSearchBarShown() { return m_bKeptSearchBar; }
+
+  // Closing (formdocclose.cpp). "On Window Close" once per close: 1 when
+  // it passed (or ran before), 0 when the window stays open.
+  int RunWindowClose();
+  BOOL SaveModified() override;
+  void OnCloseDocument() override;
   // Empties the selection (also the results pane's) and the results.
   void ClearResults();
   const CZQQualifier& GetQualifier() const { return m_qualifier; }
@@ -331,4 +372,13 @@ private:
   // Threads of stopped searches still in their server call; the form they
   // read lives until they end.
   std::vector<HANDLE> m_stoppedWorkers;
+  ZQTimestamp m_loadTime = 0;
+  int m_nCurrent = -1;
+  int m_nLastPicked = -1;
+  bool m_bLoading = false;
+  CZQEntryIdList m_pickedIds;
+  CZQEntryIdList m_currentIds;
+  CFieldIdTextList m_keptSearch, m_keptSubmit;
+  CGNString m_keptSearchText;
+  bool m_bKeptSearchBar = false;
 };

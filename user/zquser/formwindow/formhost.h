@@ -27,6 +27,12 @@ enum class FormEvent {
   kQuery,      // a search is about to run
   kUnDisplay,  // the shown request is about to be left
   kReturn,     // a field's Return, or a changed radio or selection
+  kDisplay,    // a request was loaded into the form
+  kSubmit,     // before a new request goes to the server
+  kAfterSubmit,
+  kModify,     // before a changed request goes to the server
+  kAfterModify,
+  kCopyToNew,
 };
 
 class CFormEventRunner {
@@ -34,6 +40,8 @@ public:
   // Runs the active links of the event (field: the field it concerns, or
   // null); false when a link failed and the caller must stop.
   virtual bool RunEvent(CMDIFormDoc& doc, CActiveLinkEngine& engine, FormEvent event, CCSFieldInstance* pField) = 0;
+  // Whether an active link of the form runs on the event.
+  virtual bool HasEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent) { return true; }
 
 protected:
   ~CFormEventRunner() = default;

@@ -18,8 +18,11 @@
 // before changed values are left, display mode without a request, showing
 // a result) is in formviewswitch.cpp.
 //
-// Not yet here: the commands' handlers (search, save, navigation, chunks,
-// new request or search, copy to new).
+// Saving in each mode is in formviewsave.cpp, searching, Modify All and
+// Delete in formviewsearch.cpp, Next and Previous in formviewstep.cpp, the
+// field texts the flows carry in formviewpairs.cpp.
+//
+// Not yet here: the chunk commands and copy to new.
 #pragma once
 
 #include <memory>
@@ -91,6 +94,13 @@ bool FindSearchMenu(HMENU menu, HMENU& topLevel, int& nPosition);
 // string is its text).
 void ReplaceSearchSubmenu(HMENU menu, int nPosition, UINT nBase, UINT nPlaceholder, const CGNStringList& names);
 
+// Whether the field is a data field of the definition option
+// (CZQDataField::kOption...).
+bool IsFieldOfOption(CCSFieldInstance& field, int nOption);
+// A macro step's text of a field's text: a keyword reference in its number
+// form "$-<n>$", a selection as its value's display text, else as typed.
+void GetRecordedText(CCSFieldInstance& field, const CGNString& text, CGNString& recorded);
+
 class CMDIFormView : public CMDISchemaView {
   DECLARE_DYNCREATE(CMDIFormView)
 
@@ -108,8 +118,8 @@ public:
 
   // The open steps of search and submit mode (two flags each: whether the
   // opener asked for the step, and its second flag).
-  virtual void RunSearchOpenStep(bool, bool) {}
-  virtual void RunSubmitOpenStep(bool, bool) {}
+  virtual void RunSearchOpenStep(bool bUseArgs, bool bDefaults) { ApplySearchOpenPreference(bUseArgs, bDefaults); }
+  virtual void RunSubmitOpenStep(bool bUseArgs, bool bDefaults) { ApplySubmitOpenPreference(bUseArgs, bDefaults); }
 
   CMDIFormView();
   ~CMDIFormView() override;
@@ -209,6 +219,61 @@ public:
   bool IsRefreshing() const { return m_bRefreshing != 0; }
   // The frame's results pane, or null.
   CResultsView* GetResultsPaneView() const;
+
+  // Field texts as (id, text) pairs (formviewpairs.cpp): of the data
+  // fields with a symbol (or every one with bValueText, a field without a
+  // symbol giving its value's text); system-option fields only with
+  // bSystem, global ones only with bGlobal. Applying puts each pair's text
+  // into its field's symbol, or without one (bDefault) into its value.
+  void CollectFieldTexts(CFieldIdTextList& pairs, bool bSystem, bool bGlobal, bool bValueText);
+  void ApplyFieldTexts(CFieldIdTextList& pairs, bool bDefault);
+  // The pairs of a recorded macro step: the non-empty texts, recorded.
+  void CollectRecordedPairs(CFieldIdTextList& pairs);
+  // Every field's modify-all mark cleared.
+  void ClearModifyAllFlags();
+  // The system-option fields with a symbol emptied (value null, unchanged).
+  void ClearSystemFields();
+
+  // Saving (formviewsave.cpp). By mode: submit, search, modify or modify
+  // all; 1 when the window's contents were saved (a search counts).
+  int Save();
+  bool CommitChanges() override { return Save() == 1; }
+  // 1 when a request was created (newId its id); none while recording.
+  int Submit(CZQStatusList& status, CGNString& newId);
+  int Modify(CZQStatusList& status);
+  int ModifyAll();
+  // Text waiting in popup editors: box 5506; false on Cancel.
+  bool CheckPopupEdits();
+  // The symbols' texts into the fields, then the fields' check; false
+  // (reported while the view shows) when one fails.
+  bool CommitAndValidate(CZQStatusList& status);
+  bool ValidateFields(CZQStatusList& status);
+
+  // Searching (formviewsearch.cpp). Search runs only in search mode; the
+  // follow-up goes to the document's search (4 show for modifying, 5 for
+  // modify all, 2 no results hint).
+  void OnSearch();
+  void Search(int report, int followUp);
+  void RunSearch(CFieldIdTextList* pPresetPairs, const CGNString& text, int report, int followUp);
+  void OnModifyAll();
+  void OnDelete();
+  void OnSave() { Save(); }
+  void OnNewRequest() { NewRequestOrSearch(1, 0); }
+  // Filling a new window by "QueryOnOpen" and "SubmitOnOpen"
+  // (formviewswitch.cpp); with bUseArgs by bDefaults alone.
+  void ApplySearchOpenPreference(bool bUseArgs, bool bDefaults);
+  void ApplySubmitOpenPreference(bool bUseArgs, bool bDefaults);
+  // The action-button fields and the banner's Save by the Save command's
+  // state.
+  void UpdateActionFields();
+  // Leaving a submit or search window keeps its values for the next one
+  // when "SubmitOnOpen" or "QueryOnOpen" is "2".
+  void RememberLeftValues(int nNewMode);
+  // Next and Previous (formviewstep.cpp): the neighbouring request,
+  // wrapping at the ends.
+  void OnNext() { StepRequest(true); }
+  void OnPrevious() { StepRequest(false); }
+  void StepRequest(bool bNext);
 
   // Results (formviewresults.cpp). With requests found: outside search mode
   // the advanced search bar hides; the preference "SplitResultsView" "1"

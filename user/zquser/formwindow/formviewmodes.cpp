@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kReadOnly = 0, kReadWrite = 1;
 
-bool IsSystemField(CCSFieldInstance& field)
+}  // namespace
+
+bool IsFieldOfOption(CCSFieldInstance& field, int nOption)
 {
   CZQDataField* pData = field.GetField() ? field.GetField()->AsDataField() : nullptr;
-  return pData && pData->GetOption() == CZQDataField::kOptionSystem;
+  return pData && pData->GetOption() == nOption;
 }
-
-}  // namespace
 
 bool CMDIFormView::CreateFieldSymbols(bool bRebuild, bool)
 {
@@ -48,7 +48,7 @@ void CMDIFormView::ApplyModeAccess()
       // A page field's symbol is a page, whose tab stays usable.
       if (!pDef->AsTrimField() && !pDef->AsControlField() && pDef->GetFieldType() != kFieldTypePage)
         SetFieldAccessState(field, kReadOnly);
-    } else if (IsSystemField(field)) {
+    } else if (IsFieldOfOption(field, CZQDataField::kOptionSystem)) {
       SetFieldAccessState(field, m_nMode == 2 ? kReadWrite : kReadOnly);
     }
   }

@@ -4,9 +4,10 @@
 // modify or modify-all mode when the results pane's selection moves, and a
 // new submit or search window (New Search after a refresh found nothing).
 //
-// Not yet here: the values remembered for the next search or submit window
-// ("QueryOnOpen" and "SubmitOnOpen" "2"), the shared global fields a new
-// window takes, the focus placed after the switch, the guides a switch
+// With "QueryOnOpen" or "SubmitOnOpen" "2" a new search or submit window
+// takes the values the last one left.
+//
+// Not yet here: the shared global fields a new window takes, the focus placed after the switch, the guides a switch
 // leaves, the window kind handed to the symbol list, and the status
 // history refreshed after a load.
 #include "formview.h"
@@ -20,8 +21,10 @@
 #include "cspref.h"
 #include "csworkspace.h"
 #include "formhost.h"
+#include "panebanner.h"
 #include "querybar.h"
 #include "resultsview.h"
+#include "zquserres.h"
 
 namespace {
 
@@ -31,6 +34,12 @@ constexpr int kFormSaveFlag = 406;
 // Action-button fields a shown request opens and closes.
 constexpr uint32_t kRequestButtonField = 1011, kSubmitOnlyButtonField = 1006;
 constexpr int kAccessReadWrite = 1, kAccessDisabled = 2;
+
+// Whether the preference holds the value; false without preferences.
+bool IsPreference(CUserPreferences* pPrefs, CPreferenceItem CUserPreferences::*item, const char* pszValue)
+{
+  return pPrefs && CGNString(pPrefs->*item) == pszValue;
+}
 
 // The wait cursor for the length of a step, put back at its end.
 class CStepCursor {
@@ -157,6 +166,7 @@ void CMDIFormView::SwitchToEntryMode(int nMode, const CZQEntryIdList&, int nInde
     return;
   ResetEdited();
   m_bNoRequest = 0;
+  RememberLeftValues(nMode);
   EnterMode(nMode);
   pDoc->SetFormTitle(this, pDoc->GetFormName());
   UpdateNavigationButtons();
@@ -178,6 +188,8 @@ void CMDIFormView::SwitchToEntryMode(int nMode, const CZQEntryIdList&, int nInde
     AnnounceMode();
   ApplyModeAccess();
   ClearFields(false, nMode == kViewModifyAll, false);
+  if (nMode == kViewModifyAll)
+    ClearModifyAllFlags();
   if (!bSame && !pDoc->RunEvent(FormEvent::kWindowOpen)) {
     pDoc->CloseAfterFailedOpen();
     return;
@@ -237,6 +249,7 @@ void CMDIFormView::NewRequestOrSearch(int nMode, int bClear)
     pFrame->SetAutoRefresh(false, pFrame->GetRefreshInterval());
   ResetEdited();
   m_bNoRequest = 0;
+  RememberLeftValues(nMode);
   EnterMode(nMode);
   pDoc->SetFormTitle(this, pDoc->GetFormName());
   UpdateBanner();
@@ -251,11 +264,7 @@ void CMDIFormView::NewRequestOrSearch(int nMode, int bClear)
   ResetEdited();
   m_nCurrentMatch = -1;
   pDoc->ClearResults();
-  ClearWindow(true);
-  // How a new window is filled: "0" cleared, "1" defaults.
-  CGNString fill(nMode == kViewSearch ? "0" : "1");
-  if (pPrefs)
-    fill = CGNString(nMode == kViewSearch ? pPrefs->QueryOnOpen : pPrefs->SubmitOnOpen);
+  ApplySearchOpenPreference(true, false);
   if (pFrame) {
     pFrame->SetPaneState(CUserChildFrame::kResultsPane, CUserChildFrame::kHide);
     if (nMode == kViewSubmit)
@@ -263,17 +272,76 @@ void CMDIFormView::NewRequestOrSearch(int nMode, int bClear)
     else if (pDoc->GetSchema())
       pFrame->BuildQueryBarMenu(*pDoc->GetSchema());
   }
-  if (nMode == kViewSearch && bClear)
+  if (CCSSchema* pSchema = pDoc->GetSchema())
+    pSchema->SetQueryMode(nMode == kViewSearch);
+  if (nMode == kViewSearch && bClear) {
     ClearFields(false, false, false);
-  else if (nMode == kViewSearch && fill == "1")
-    SetToDefaults(false);
-  else if (nMode == kViewSearch && fill == "0")
-    ClearWindow(false);
-  else if (nMode == kViewSubmit && fill == "0")
-    ClearWindow(false);
-  else if (nMode == kViewSubmit)
-    SetToDefaults(false);
+  } else if (nMode == kViewSearch && IsPreference(pPrefs, &CUserPreferences::QueryOnOpen, "2")) {
+    ApplyFieldTexts(pDoc->GetKeptSearchPairs(), false);
+    if (pFrame && (!pDoc->GetKeptSearchText().IsEmpty() || pDoc->KeptSearchBarShown())) {
+      pFrame->ShowQueryBar(true);
+      if (CQueryLineBar* pBar = GetQueryBar())
+        pBar->SetText(pDoc->GetKeptSearchText(), false);
+    }
+  } else if (nMode == kViewSearch) {
+    ApplySearchOpenPreference(false, false);
+  } else if (IsPreference(pPrefs, &CUserPreferences::SubmitOnOpen, "2")) {
+    SetToDefaults(true);
+    ApplyFieldTexts(pDoc->GetKeptSubmitPairs(), false);
+  } else {
+    ApplySubmitOpenPreference(false, false);
+  }
   pDoc->RunEvent(FormEvent::kLoaded);
+}
+
+void CMDIFormView::RememberLeftValues(int nNewMode)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CUserPreferences* pPrefs = GetPreferences();
+  if (!pDoc)
+    return;
+  if (m_nMode == kViewSubmit && IsPreference(pPrefs, &CUserPreferences::SubmitOnOpen, "2"))
+    CollectFieldTexts(pDoc->GetKeptSubmitPairs(), false, false, false);
+  if (m_nMode == kViewSearch && nNewMode != kViewSearch && IsPreference(pPrefs, &CUserPreferences::QueryOnOpen, "2")) {
+    CollectFieldTexts(pDoc->GetKeptSearchPairs(), true, false, false);
+    GetQueryBarText(pDoc->GetKeptSearchText());
+    pDoc->KeptSearchBarShown() = IsQueryBarVisible();
+  }
+}
+
+void CMDIFormView::UpdateActionFields()
+{
+  FormCommandFacts facts;
+  GetCommandFacts(facts);
+  ApplySaveState(IsFormCommandEnabled(ID_FORM_SAVE, facts));
+}
+
+void CMDIFormView::ApplySearchOpenPreference(bool bUseArgs, bool bDefaults)
+{
+  CUserPreferences* pPrefs = GetPreferences();
+  if (bUseArgs && bDefaults)
+    SetToDefaults(false);
+  else if (bUseArgs)
+    ClearWindow(true);
+  else if (IsPreference(pPrefs, &CUserPreferences::QueryOnOpen, "1"))
+    SetToDefaults(false);
+  else if (!IsPreference(pPrefs, &CUserPreferences::QueryOnOpen, "2"))
+    ClearWindow(false);
+  UpdateActionFields();
+}
+
+void CMDIFormView::ApplySubmitOpenPreference(bool bUseArgs, bool bDefaults)
+{
+  CUserPreferences* pPrefs = GetPreferences();
+  if (bUseArgs && bDefaults)
+    SetToDefaults(false);
+  else if (bUseArgs)
+    ClearWindow(true);
+  else if (IsPreference(pPrefs, &CUserPreferences::SubmitOnOpen, "0"))
+    ClearWindow(false);
+  else
+    SetToDefaults(false);
+  UpdateActionFields();
 }
 
 void CMDIFormView::OnNewSearch()

@@ -96,6 +96,10 @@ BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
   ON_MESSAGE(WM_SYMBOL_PAGE_TABBED, &ThisClass::OnFocusMovedMessage)
   ON_MESSAGE(WM_SYMBOL_PAGE_SHOWN, &ThisClass::OnPageSelected)
   ON_MESSAGE(WM_SYMBOL_BUTTON_KEY, &ThisClass::OnButtonKey)
+  ON_MESSAGE(WM_FIELD_TEXT_CHANGED, &ThisClass::OnFieldTextChanged)
+  ON_MESSAGE(WM_USER + 1025, &ThisClass::OnFieldNoMenu)
+  ON_MESSAGE(WM_USER + 1048, &ThisClass::OnStartEntryPoint)
+  ON_MESSAGE(WM_USER + 1049, &ThisClass::OnStartGuide)
 END_MESSAGE_MAP()
 
 CMDISchemaView::CMDISchemaView() = default;

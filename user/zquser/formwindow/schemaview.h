@@ -186,6 +186,9 @@ public:
   void SetFocusToField(uint32_t fieldId);
   bool IsFieldFocused(uint32_t fieldId) const;
   void SetFieldColor(uint32_t fieldId, COLORREF colour);
+  // A changed field of the current view marks the document modified and
+  // the view edited, unless its display property 228 says otherwise.
+  void MarkModifiedBy(CCSFieldInstance& field);
   // Popup editors (schemaviewpopups.cpp): whether one holds text that
   // differs from its field, and taking every such text into its field.
   bool DetectPopupEditorChanges();
@@ -338,6 +341,16 @@ protected:
   // whether its tab control gives the focus back; both answer the guide.
   LRESULT OnMayChangePage(WPARAM wp, LPARAM lp);
   LRESULT OnPageTabFocus(WPARAM wp, LPARAM lp);
+  // The symbols' requests (schemaviewevents.cpp): a text changed, a field
+  // without a menu, a view field page's guide; after Return in a field,
+  // the search that "QueryOnReturn" asks for.
+  LRESULT OnFieldTextChanged(WPARAM wp, LPARAM lp);
+  void SearchOnReturn(const CCSFieldInstance& field);
+  LRESULT OnFieldNoMenu(WPARAM wp, LPARAM lp);
+  LRESULT OnStartEntryPoint(WPARAM wp, LPARAM lp) { return StartGuideRequest(true, wp, lp); }
+  LRESULT OnStartGuide(WPARAM wp, LPARAM lp) { return StartGuideRequest(false, wp, lp); }
+  // wp the server name, lp the guide name.
+  LRESULT StartGuideRequest(bool bEntryPoint, WPARAM wp, LPARAM lp);
   void OnSetToDefaults() { SetToDefaults(true); }
   void OnClearAllCommand() { ClearAll(); }
   void OnUpdateShowGrid(CCmdUI* pCmdUI);

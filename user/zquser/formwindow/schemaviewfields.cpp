@@ -206,18 +206,8 @@ void CMDISchemaView::UpdateFieldSymbol(CCSFieldInstance* pField, bool bTable)
   } else if (pSymbol && !bGlobal && !IsAttachment(*pField)) {
     pSymbol->ClearValue();
   }
-  CMDIFormDoc* pDoc = GetDocument();
-  if (bChanged && pField->GetField() && pField->GetField()->IsInCurrentView()) {
-    int32_t n228 = 0;
-    CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
-    if (pSchema)
-      pField->GetField()->GetDisplayPropNumber(pSchema->GetVuiId(), ZQProp::kNoModifiedMark, n228);
-    if (n228 == 0) {
-      if (pDoc)
-        pDoc->SetModifiedFlag(TRUE);
-      m_bEdited = true;
-    }
-  }
+  if (bChanged)
+    MarkModifiedBy(*pField);
   if ((bChanged || bGlobal) && pSymbol)
     pSymbol->Invalidate();
 }
@@ -330,4 +320,19 @@ void CMDISchemaView::SetFieldColor(uint32_t fieldId, COLORREF colour)
     return;
   if (SymbolBase* pSymbol = GetFieldSymbol(pField))
     pSymbol->Invalidate();
+}
+
+void CMDISchemaView::MarkModifiedBy(CCSFieldInstance& field)
+{
+  if (!field.GetField() || !field.GetField()->IsInCurrentView())
+    return;
+  CMDIFormDoc* pDoc = GetDocument();
+  int32_t n228 = 0;
+  if (CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr)
+    field.GetField()->GetDisplayPropNumber(pSchema->GetVuiId(), ZQProp::kNoModifiedMark, n228);
+  if (n228 != 0)
+    return;
+  if (pDoc)
+    pDoc->SetModifiedFlag(TRUE);
+  m_bEdited = true;
 }

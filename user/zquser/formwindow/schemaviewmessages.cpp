@@ -88,7 +88,10 @@ LRESULT CMDISchemaView::OnReturnMessage(WPARAM, LPARAM lp)
 {
   CCSFieldInstance* pField = CUsrSymbolList::FieldOf(reinterpret_cast<SymbolBase*>(lp));
   RefreshFieldSymbols(false);
-  return pField && RunFieldEvent(*this, FormEvent::kReturn, pField) ? 1 : 0;
+  const bool bRan = pField && RunFieldEvent(*this, FormEvent::kReturn, pField);
+  if (pField)
+    SearchOnReturn(*pField);
+  return bRan ? 1 : 0;
 }
 
 LRESULT CMDISchemaView::OnMenuChoiceMessage(WPARAM, LPARAM lp)

@@ -1,0 +1,172 @@
+// What the form window's flow tests share: a real form window of form
+// Sample (Status, Summary and six requests on the test server) with
+// character symbols the test puts over Summary, Status and the request id,
+// and the error
+// dialogs of a flow answered and kept.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "csfldinst.h"
+#include "csmacrec.h"
+#include "cspref.h"
+#include "csworkspace.h"
+#include "ctltest.h"
+#include "formframetest.h"
+#include "usreditfield.h"
+#include "usrsymlist.h"
+#include "zfcentlst.h"
+#include "zfcserver.h"
+
+namespace formflowtest {
+
+using formframetest::FormFrameTest;
+
+
+constexpr uint32_t kRequestId = 1, kStatus = 7, kSummary = 8;
+
+// The error dialogs of this thread: each one's text is kept and the dialog
+// ended with OK, polled from a thread timer while modal loops pump.
+class ErrorDialogs {
+public:
+  ErrorDialogs() { Texts().clear(), m_timer = SetTimer(nullptr, 0, 30, Poll); }
+  ~ErrorDialogs() { KillTimer(nullptr, m_timer); }
+  static std::vector<std::string>& Texts()
+  {
+    static std::vector<std::string> texts;
+    return texts;
+  }
+
+private:
+  static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD)
+  {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM) -> BOOL {
+          char cls[32] = "", caption[256] = "", text[4096] = "";
+          GetClassNameA(w, cls, sizeof cls);
+          GetWindowTextA(w, caption, sizeof caption);
+          if (strcmp(cls, "#32770") != 0 || strncmp(caption, "VU Zevavo Vida - ", 17) != 0 || !IsWindowVisible(w))
+            return TRUE;
+          if (HWND edit = FindWindowExA(w, nullptr, "Edit", nullptr))
+            GetWindowTextA(edit, text, sizeof text);
+          Texts().push_back(text);
+          SendMessageA(w, WM_COMMAND, IDOK, 0);
+          return TRUE;
+        },
+        0);
+  }
+  UINT_PTR m_timer = 0;
+};
+
+inline bool HasText(const std::vector<std::string>& texts, const std::string& part)
+{
+  for (const std::string& t : texts)
+    if (t.find(part) != std::string::npos)
+      return true;
+  return false;
+}
+
+class FormFlowTest : public FormFrameTest {
+protected:
+  std::string ExtraForms() const override
+  {
+    std::string forms =
+        "form Sample\nfield 1 char Request ID\noption 3\nfield 7 selection Status\noption 2\nnames New|Assigned|Closed\n"
+        "field 8 char Summary\noption 2\nfield 6 time Modified Date\noption 3\n"
+        "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+    for (const char* summary : {"Printer jam", "Paper out", "Print queue stuck", "Toner low", "Fax down", "Scanner"})
+      forms += std::string("entry\n8 ") + summary + "\n7 0\n";
+    return forms;
+  }
+  void SetUp() override
+  {
+    FormFrameTest::SetUp();
+    // The search worker's own session reaches the test server at its port.
+    qdk_->GetWorkspace()->GetServer("localhost")->SetTcpPort(server_.port());
+    prefs_ = qdk_->GetWorkspace()->GetPreferences();
+    ASSERT_NE(nullptr, prefs_);
+  }
+  void TearDown() override
+  {
+    ctltest::CancelAppear();
+    qdk_->recorder.Stop();
+    FormFrameTest::TearDown();
+  }
+  // A window of Sample in the mode with character symbols over its
+  // fields; a search window has searched every request unless told not to.
+  void Open(int nMode, bool bSearch = true)
+  {
+    child_ = OpenWindow("Sample", nMode);
+    ASSERT_NE(nullptr, child_) << StatusText();
+    child_->MoveWindow(CRect(0, 0, 600, 420));
+    child_->ShowWindow(SW_SHOW);
+    view_ = child_->GetFormView();
+    doc_ = view_->GetDocument();
+    // The program's symbol session, which the form's symbols draw with.
+    view_->SetSymbolSession(&session_);
+    view_->BuildForm(true, false);
+    auto* list = dynamic_cast<CUsrSymbolList*>(view_->GetSymbolList());
+    ASSERT_NE(nullptr, list);
+    int top = 10;
+    for (uint32_t id : {kSummary, kStatus, kRequestId}) {
+      auto* f = new CUsrEditField(view_, list, "f", RECT{10, top, 280, top + 24}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
+                                  RECT{}, 0, FALSE);
+      list->AddChild(f);
+      CCSFieldInstance* pField = doc_->GetSchema()->FindFieldInstance(id);
+      ASSERT_NE(nullptr, pField);
+      pField->SetWindowLink(f);
+      f->SetUserData(pField);
+      symbols_[id] = f;
+      top += 30;
+    }
+    if (nMode == 2 && bSearch)
+      view_->OnSearch();
+    ctltest::Pump(20);
+  }
+  // The text into the field and its symbol, the request changed as typing
+  // changes it.
+  void Enter(uint32_t id, const char* pszText)
+  {
+    view_->SetFieldTextById(id, pszText);
+    doc_->SetModifiedFlag(TRUE);
+  }
+  std::string Value(uint32_t id)
+  {
+    CGNString text;
+    doc_->GetSchema()->FindFieldInstance(id)->GetValueText(text);
+    return static_cast<const char*>(text);
+  }
+  // The Summary of a request as the server holds it now.
+  std::string ServerSummary(const char* pszId)
+  {
+    auto other = NewSession();
+    auto form = Open(*other, "Sample");
+    CZQEntryId id;
+    id.SetFromText(CGNString(pszId));
+    CZQStatusList status;
+    if (!form || !form->LoadEntry(*other->GetWorkspace()->GetServer("localhost"), id, status, nullptr, false, false))
+      return "<not loaded>";
+    CGNString text;
+    form->FindFieldInstance(kSummary)->GetValueText(text);
+    return static_cast<const char*>(text);
+  }
+  using FormFrameTest::Open;
+
+  SymbolSession session_{GetModuleHandleA(nullptr)};
+  std::map<uint32_t, CUsrEditField*> symbols_;
+  CUserPreferences* prefs_ = nullptr;
+  CUserChildFrame* child_ = nullptr;
+  CMDIFormView* view_ = nullptr;
+  CMDIFormDoc* doc_ = nullptr;
+};
+
+}  // namespace formflowtest

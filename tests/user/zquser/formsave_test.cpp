@@ -1,0 +1,122 @@
+// The form window's saving flows in real form windows on the test server:
+// a submit while a macro is recorded (steps, no request), the note and
+// status text of a submit, a modify that sends the time of its load and
+// asks before it overwrites another user's change (309, box 7435), and a
+// delete while a macro is recorded (1214).
+#include "formflowtest.h"
+
+namespace {
+
+using formflowtest::ErrorDialogs;
+using formflowtest::HasText;
+using formflowtest::kStatus;
+using formflowtest::kSummary;
+using FormSaveTest = formflowtest::FormFlowTest;
+
+TEST_F(FormSaveTest, ASubmitWhileRecordingRecordsItsStepsAndCreatesNothing)
+{
+  Open(1);
+  qdk_->recorder.Start();
+  Enter(kSummary, "$USER$");
+  Enter(kStatus, "Assigned");
+  ASSERT_TRUE(doc_->IsModified());
+  EXPECT_EQ(0, view_->Save());
+  EXPECT_TRUE(HasText(app_.boxes, "operation recorded but no database operation performed (ZQWARN 1214)"));
+  EXPECT_TRUE(server_.OutputLines("3 fields").empty());
+  const auto& steps = qdk_->recorder.GetActions();
+  ASSERT_EQ(2u, steps.size());
+  EXPECT_EQ(160, steps[0]->GetStepCode());
+  EXPECT_EQ(101, steps[1]->GetStepCode());
+  CGNString pairs;
+  steps[1]->GetFieldValues()->FormatPairs(pairs);
+  // A keyword in its number form, a selection by its name.
+  EXPECT_EQ("7=Assigned,8=$-1$", std::string(pairs));
+  // "On Submit" passed: the window's changes count as handled.
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_EQ(1, view_->GetWindowMode());
+}
+
+TEST_F(FormSaveTest, ASubmitNamesTheNewRequestInANoteAndTheStatusBar)
+{
+  Open(1);
+  *static_cast<CGNString*>(&prefs_->AfterEachSend) = "1";
+  Enter(kSummary, "Mouse broken");
+  EXPECT_EQ(1, view_->Save());
+  EXPECT_EQ(1u, server_.OutputLines("3 fields").size());
+  bool noted = false;
+  for (const std::string& call : qdk_->calls)
+    noted = noted || call.find("Request 000000000000007 was successfully created. (ZQNOTE 1100)") != std::string::npos;
+  EXPECT_TRUE(noted);
+  EXPECT_EQ("Submit successful: ID =  000000000000007 ", std::string(frame_->GetPaneText(0)));
+  EXPECT_EQ("Mouse broken", ServerSummary("000000000000007"));
+  // "SubmitOnOpen" "1": the window starts again from the defaults.
+  EXPECT_EQ(1, view_->GetWindowMode());
+  EXPECT_EQ("", Value(kSummary));
+  EXPECT_FALSE(doc_->IsModified());
+}
+
+TEST_F(FormSaveTest, AModifySendsItsLoadTimeAndAsksBeforeOverwritingAnotherUsersChange)
+{
+  Open(2);
+  ASSERT_EQ(4, view_->GetWindowMode());
+  ASSERT_EQ("Printer jam", Value(kSummary));
+  // Another user changes the request a second later.
+  Sleep(1100);
+  {
+    auto other = NewSession();
+    auto form = Open(*other, "Sample");
+    ASSERT_TRUE(form);
+    CZQFieldValueList values;
+    CZQFieldValueStruct pair;
+    pair.SetFieldId(kSummary);
+    pair.GetValue().SetChar("Theirs");
+    values.Add(pair);
+    CZQEntryId id;
+    id.SetFromText(CGNString("000000000000001"));
+    CZQStatusList status;
+    ASSERT_TRUE(other->GetWorkspace()->GetServer("localhost")->SetEntry(CZQNameType("Sample"), id, values, 0, status));
+  }
+  ErrorDialogs errors;
+  Enter(kSummary, "Mine");
+  app_.boxes.clear();
+  app_.answer = IDNO;
+  EXPECT_EQ(0, view_->Save());
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ(0u, app_.boxes[0].find("This record has been updated by another user since you retrieved it. (ZQWARN 1203)"));
+  std::vector<std::string> stamps = server_.OutputLines("2 stamp ");
+  ASSERT_FALSE(stamps.empty());
+  EXPECT_NE("0", stamps.back());
+  EXPECT_EQ("Theirs", ServerSummary("000000000000001"));
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_EQ(4, view_->GetWindowMode());
+
+  app_.answer = IDYES;
+  EXPECT_EQ(1, view_->Save());
+  stamps = server_.OutputLines("2 stamp ");
+  EXPECT_EQ("0", stamps.back());
+  EXPECT_EQ("Mine", ServerSummary("000000000000001"));
+  EXPECT_EQ("Mine", Value(kSummary));
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(ErrorDialogs::Texts().empty());
+}
+
+TEST_F(FormSaveTest, ADeleteWhileRecordingDeletesNothing)
+{
+  Open(2);
+  view_->NewRequestOrSearch(2, 1);
+  ASSERT_EQ(2, view_->GetWindowMode());
+  qdk_->recorder.Start();
+  ctltest::WhenWindowAppears("Delete -- Sample (localhost)",
+                             [](HWND h) { SendMessageA(h, WM_COMMAND, IDOK, 0); });
+  view_->OnDelete();
+  const auto& steps = qdk_->recorder.GetActions();
+  ASSERT_EQ(1u, steps.size());
+  bool reported = false;
+  for (const std::string& call : qdk_->calls)
+    reported = reported || call.find("operation recorded but no database operation performed.") != std::string::npos;
+  EXPECT_TRUE(reported);
+  EXPECT_EQ("Printer jam", ServerSummary("000000000000001"));
+  EXPECT_EQ("Scanner", ServerSummary("000000000000006"));
+}
+
+}  // namespace
