@@ -18,6 +18,7 @@
 #include "custwindowres.h"
 #include "../../zqsfc/zfcpreffixture.h"
 #include "formframetest.h"
+#include "formtest.h"
 #include "qdkloginowner.h"
 #include "zfccentral.h"
 #include "symviewtest.h"
@@ -66,7 +67,10 @@ protected:
       return nullptr;
     HWND h = GetWindow(frame_->m_hWndMDIClient, GW_CHILD);
     frame_defaults_ = dynamic_cast<CMDICustDefaultsWnd*>(CWnd::FromHandlePermanent(h));
-    return frame_defaults_ ? dynamic_cast<CMDICustDefaultsView*>(frame_defaults_->GetActiveView()) : nullptr;
+    auto* pView = frame_defaults_ ? dynamic_cast<CMDICustDefaultsView*>(frame_defaults_->GetActiveView()) : nullptr;
+    if (pView)
+      formtest::DropFieldSymbols(*pView);
+    return pView;
   }
   // Stand-ins of every field but the request id, one under the other.
   void AddSymbols(CMDICustDefaultsView& view)

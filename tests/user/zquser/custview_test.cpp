@@ -20,6 +20,7 @@
 #include "custviewframes.h"
 #include "custwindowres.h"
 #include "ctltest.h"
+#include "formtest.h"
 #include "cspref.h"
 #include "csworkspace.h"
 #include "radiobutton.h"
@@ -86,7 +87,10 @@ protected:
     frame_->RecalcLayout();
     HWND h = GetWindow(frame_->m_hWndMDIClient, GW_CHILD);
     frame_view_ = dynamic_cast<CMDICustViewWnd*>(CWnd::FromHandlePermanent(h));
-    return frame_view_ ? dynamic_cast<CMDICustomizeView*>(frame_view_->GetActiveView()) : nullptr;
+    auto* pView = frame_view_ ? dynamic_cast<CMDICustomizeView*>(frame_view_->GetActiveView()) : nullptr;
+    if (pView)
+      formtest::DropFieldSymbols(*pView);
+    return pView;
   }
   // A stand-in symbol of the field, tied to it both ways.
   symviewtest::Field* AddFor(CMDICustomizeView& view, uint32_t id, RECT bounds)
@@ -658,6 +662,7 @@ protected:
       return nullptr;
     tmpl_.InitialUpdateFrame(pFrame, pDoc, TRUE);
     RecordingCustomizeView::reopens.clear();
+    formtest::DropFieldSymbols(*pView);
     return pView;
   }
   CMultiDocTemplate tmpl_{IDR_CUSTOMIZE_VIEW, RUNTIME_CLASS(CMDIFormDoc), RUNTIME_CLASS(CMDICustViewWnd),

@@ -22,6 +22,33 @@
 
 namespace formtest {
 
+// The symbol and those below it leave the main list's registry.
+inline void UnregisterTree(SymbolMainList& list, SymbolBase* pSymbol)
+{
+  list.UnregisterSymbol(pSymbol);
+  if (auto* pChildren = dynamic_cast<SymbolList*>(pSymbol))
+    for (SymbolBase* pChild = pChildren->GetFirstChild(); pChild; pChild = pChildren->GetNextChild(pChild))
+      UnregisterTree(list, pChild);
+}
+
+// The symbols the view made for the form's fields go, and the fields forget
+// them: a test places its own.
+inline void DropFieldSymbols(CMDISchemaView& view)
+{
+  CCSFieldInstanceList& fields = view.GetDocument()->GetSchema()->GetFieldInstances();
+  for (int i = 0; i < fields.GetCount(); ++i)
+    fields.GetItem(i)->SetWindowLink(nullptr);
+  if (SymbolMainList* list = view.GetSymbolList()) {
+    // Nothing may point at the symbols that go.
+    list->SetActiveNode(nullptr);
+    list->SetCaptureSymbol(nullptr);
+    list->GetSelection()->RemoveAll(FALSE);
+    for (SymbolBase* pChild = list->GetFirstChild(); pChild; pChild = list->GetNextChild(pChild))
+      UnregisterTree(*list, pChild);
+    list->DeleteAllChildren();
+  }
+}
+
 class LoggingFormView : public CMDIFormView {
 public:
   std::vector<std::string> log;
@@ -178,11 +205,7 @@ protected:
   void BuildEmpty()
   {
     view_->BuildForm(true, false);
-    CCSFieldInstanceList& fields = pDoc_->GetSchema()->GetFieldInstances();
-    for (int i = 0; i < fields.GetCount(); ++i)
-      fields.GetItem(i)->SetWindowLink(nullptr);
-    if (SymbolMainList* list = view_->GetSymbolList())
-      list->DeleteAllChildren();
+    DropFieldSymbols(*view_);
   }
   symviewtest::Field* Add(RECT bounds)
   {

@@ -305,7 +305,7 @@ TEST(UserAppStartFailureTest, SessionThatCannotStartEndsTheProgramWithAMessage)
   bin = bin.substr(0, bin.find_last_of('\\') + 1);
   std::string folder = zqtest::ScratchPath(("zquserbad" + std::to_string(GetTickCount())).c_str()) + "\\";
   CreateDirectoryA(folder.c_str(), nullptr);
-  for (const char* file : {"zquser.exe", "zcmn63.dll", "zqafx.dll", "zqapi63.dll", "zwutl63.dll", "zqrpc63.dll",
+  for (const char* file : {"zquser.exe", "zcmn63.dll", "zqafx.dll", "zqapi63.dll", "zqgrid.dll", "zwutl63.dll", "zqrpc63.dll",
                            "zqutl63.dll"})
     ASSERT_TRUE(CopyFileA((bin + file).c_str(), (folder + file).c_str(), FALSE)) << file;
   ASSERT_TRUE(CopyFileA((bin + "zqutl63.dll").c_str(), (folder + "zqencrypt63.dll").c_str(), FALSE));
