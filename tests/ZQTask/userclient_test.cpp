@@ -79,16 +79,26 @@ protected:
   void TearDown() override
   {
     if (client_.hProcess) {
-      if (WaitForSingleObject(client_.hProcess, 0) != WAIT_OBJECT_0)
-        TerminateProcess(client_.hProcess, 1);
       CloseHandle(client_.hThread);
       CloseHandle(client_.hProcess);
     }
-    // A user client COM started and nobody closed.
+    // A user client COM started and nobody closed is closed as a person
+    // closes it, so that it takes its class object back from COM.
     for (DWORD pid = FindProcess("zquser.exe"); pid; pid = FindProcess("zquser.exe")) {
       HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
-      TerminateProcess(process, 1);
-      WaitForSingleObject(process, 5000);
+      EnumWindows(
+          [](HWND w, LPARAM l) -> BOOL {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == DWORD(l) && IsWindowVisible(w))
+              PostMessageA(w, WM_CLOSE, 0, 0);
+            return TRUE;
+          },
+          LPARAM(pid));
+      if (WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) {
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 5000);
+      }
       CloseHandle(process);
     }
     Run("\"" + program_ + "\" /UnRegServer s");
