@@ -13,7 +13,7 @@
 
 #include "../server/test_server.h"
 #include "../zqsfc/zfcserverfixture.h"
-#include "cappenv.h"
+#include "joehome.h"
 #include "tasktest.h"
 #include "testpaths.h"
 #include "zwutlres.h"
@@ -60,19 +60,7 @@ class TaskUserClientTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    zwutltest::ClearEnvironment();
-    home_ = zqtest::ScratchPath(("taskhome" + std::to_string(GetTickCount())).c_str());
-    CreateDirectoryA(home_.c_str(), nullptr);
-    CGNString joe("joe"), folder(home_.c_str());
-    ASSERT_EQ(1, CAppEnv::AddUser(joe, folder));
-    const std::string fixture = LoginFixture() + "info 4 char 7.1.0\ninfo 50 integer 0\npassword joe pw\n" +
-                                "form Tickets\nfield 1 char Request ID\nfield 8 char Title\n"
-                                "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-                                "entry\n8 first ticket\nentry\n8 second ticket\n";
-    ASSERT_TRUE(server_.StartWithState(11, fixture)) << server_.error();
-    std::ofstream list(home_ + "\\ZQ", std::ios::binary);
-    list << "localhost ZQ;NT;" << server_.port() << ";;390620\r\n";
-    list.close();
+    ASSERT_NO_FATAL_FAILURE(joehome::PrepareJoesHome("taskhome", home_, server_));
     program_ = tasktest::BesideTest("zquser.exe");
     ASSERT_EQ(Run("\"" + program_ + "\" /RegServer s"), 0u);
   }

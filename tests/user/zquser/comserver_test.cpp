@@ -22,20 +22,13 @@
 #include "cappenv.h"
 #include "comserver.h"
 #include "dbwinlistener.h"
+#include "joehome.h"
 #include "osdde.h"
 #include "zwutlres.h"
 #include "testpaths.h"
 #include "zwutltest.h"
 
 namespace {
-
-std::string ProgramBesideTest(const char* leaf)
-{
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  return folder.substr(0, folder.rfind('\\') + 1) + leaf;
-}
 
 // Runs the command line; its exit code (-1 when it did not start or end
 // in time) and what it wrote.
@@ -146,24 +139,12 @@ class ComServerTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    zwutltest::ClearEnvironment();
-    home_ = zqtest::ScratchPath(("comhome" + std::to_string(GetTickCount())).c_str());
-    CreateDirectoryA(home_.c_str(), nullptr);
-    CGNString joe("joe"), folder(home_.c_str());
-    ASSERT_EQ(1, CAppEnv::AddUser(joe, folder));
-    const std::string fixture = LoginFixture() + "info 4 char 7.1.0\ninfo 50 integer 0\npassword joe pw\n" +
-                                "form Tickets\nfield 1 char Request ID\nfield 8 char Title\n"
-                                "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-                                "entry\n8 first ticket\nentry\n8 second ticket\n";
-    ASSERT_TRUE(server_.StartWithState(11, fixture)) << server_.error();
-    std::ofstream list(home_ + "\\ZQ", std::ios::binary);
-    list << "localhost ZQ;NT;" << server_.port() << ";;390620\r\n";
-    list.close();
-    ASSERT_EQ(RunAndRead("\"" + ProgramBesideTest("zquser.exe") + "\" /RegServer s", nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(joehome::PrepareJoesHome("comhome", home_, server_));
+    ASSERT_EQ(RunAndRead("\"" + zqtest::BesideTest("zquser.exe") + "\" /RegServer s", nullptr), 0);
   }
   void TearDown() override
   {
-    RunAndRead("\"" + ProgramBesideTest("zquser.exe") + "\" /UnRegServer s", nullptr);
+    RunAndRead("\"" + zqtest::BesideTest("zquser.exe") + "\" /UnRegServer s", nullptr);
     zwutltest::ClearEnvironment();
   }
   // Runs the script's lines after "On Error Resume Next" and a helper
@@ -195,7 +176,7 @@ protected:
 
 TEST_F(ComServerTest, RegistersBothProgramIdsAndUnregisters)
 {
-  const std::string path = ProgramBesideTest("zquser.exe");
+  const std::string path = zqtest::BesideTest("zquser.exe");
   EXPECT_EQ(ClassesRootText(std::string(kClassKey) + "\\LocalServer32"), "\"" + path + "\"");
   EXPECT_EQ(ClassesRootText(std::string(kClassKey) + "\\ProgID"), "VUZevavo.Vida");
   for (const char* progId : {"VUZevavo.Vida", "Zorvic.User"}) {
@@ -352,7 +333,7 @@ protected:
     macro.close();
     STARTUPINFOA start{};
     start.cb = sizeof start;
-    std::string line = "\"" + ProgramBesideTest("zquser.exe") + "\"";
+    std::string line = "\"" + zqtest::BesideTest("zquser.exe") + "\"";
     ASSERT_TRUE(CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process_));
   }
   void TearDown() override
