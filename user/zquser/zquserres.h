@@ -395,6 +395,47 @@
 #define IDS_MSG_PRINTER_SETUP 1979
 #define IDS_MSG_DEFAULT_PAGE_USED 1980
 #define IDS_REPORT_WINDOW_TITLE 26112
+// The report window's panes: the style list and its menus, the preview and
+// the Save As dialog (templates, menus and texts in reports/reports.rc,
+// except the texts of blocks other scripts hold: 5158 and 5159 in
+// zquser.rc, 5185, 5186, 5234, 5236, 5244 and 5267 to 5271 in options.rc,
+// 5221 to 5223 in formwindow.rc).
+#define IDR_REPORT_LIST_MENU 5039
+#define IDD_REPORT_LIST 5054
+#define IDD_REPORT_PREVIEW 5055
+#define IDD_REPORT_SAVE_AS 5062
+#define IDC_REPORT_LIST 9420
+#define IDC_REPORT_PREVIEW_TEXT 111
+#define IDC_REPSAVE_NAME 9522
+#define IDC_REPSAVE_PATH 9524
+#define IDC_REPSAVE_COMMENT 9526
+#define ID_REPORT_NEW 7369
+#define ID_REPORT_SAVE 7370
+#define ID_REPORT_SAVE_AS 7371
+#define ID_REPORT_DELETE 7372
+#define ID_REPORT_PREVIEW 7373
+#define ID_REPORT_TO_FILE 7375
+#define ID_REPORT_TO_APPLICATION 7376
+#define ID_REPORT_PROPERTIES 7377
+#define IDS_REPORT_KIND_CRYSTAL 5158
+#define IDS_REPORT_KIND_UNKNOWN 5159
+#define IDS_REPORT_STYLES 5185
+#define IDS_STYLE_PREVIEW 5186
+#define IDS_TEMPORARY_STYLE 5221
+#define IDS_REPORT_COLUMN_PATH 5222
+#define IDS_REPORT_KIND_ZQ 5223
+#define IDS_DELETE_FAIL 5234
+#define IDS_ASK_OVERWRITE_STYLE 5236
+#define IDS_ASK_SAVE_STYLE 5244
+#define IDS_REPORT_COLUMN_NAME 5267
+#define IDS_REPORT_COLUMN_TYPE 5268
+#define IDS_REPORT_COLUMN_COMMENT 5269
+#define IDS_CONFIRM_DELETE 5270
+#define IDS_ASK_DELETE_STYLE 5271
+#define IDS_MSG_CANNOT_WRITE_FILE 1409
+#define IDS_MSG_INVALID_DIRECTORY 1972
+#define IDS_MSG_BAD_STYLE_NAME 26160
+#define IDR_REPORT_KEYS 26161
 
 // The screen report window (its template is the report window's): the
 // report's print command and its texts. The title and the font face

@@ -7,6 +7,8 @@
 #include "csworkspace.h"
 #include "errordlg.h"
 #include "qdksession.h"
+#include "replist.h"
+#include "repprevw.h"
 #include "userapp.h"
 #include "zquserres.h"
 
@@ -31,6 +33,8 @@ void CMDIQueryReportDoc::AttachSession(CQDKSession* pSession, int nWindowFlag)
   pSession->AddDocument(this);
   delete m_pAdapter;
   m_pAdapter = new CQueryReportAdapter(pSession, uint32_t(pSession->NextAdapterNumber()));
+  if (CRepList* pList = FindView<CRepList>())
+    pList->FillList();
 }
 
 bool CMDIQueryReportDoc::InitReport(const CGNString& server, const CGNString& form, const CGNString& formLabel,
@@ -88,6 +92,17 @@ const CReportDefinition& CMDIQueryReportDoc::SetDefinition(const CReportDefiniti
     SetModifiedFlag(TRUE);
   m_definition = definition;
   return m_definition;
+}
+
+void CMDIQueryReportDoc::ShowPreview(const CReportDefinition& definition)
+{
+  CRepPrevw* pPreview = FindView<CRepPrevw>();
+  CZQServer* pServer = FindServer();
+  if (!pPreview)
+    return;
+  CZQStatusList status;
+  const bool bLaidOut = pServer && m_pForm && m_engine.PreviewReportLayout(*pServer, *m_pForm, definition, status);
+  pPreview->SetPreviewText(bLaidOut ? m_engine.m_lines : CGNStringList());
 }
 
 void CMDIQueryReportDoc::ShowReportStatus()

@@ -10,8 +10,7 @@
 // its session.
 //
 // Not yet here: the external report bridge (those styles produce nothing),
-// the report list and preview panes (and so the preview of a style), the
-// screen report window a screen run opens, and the macro steps of the
+// the screen report window a screen run opens, and the macro steps of the
 // runs.
 #pragma once
 
@@ -43,7 +42,7 @@ public:
   ~CMDIQueryReportDoc() override;
 
   // Keeps the session and the opener's flag, joins the session's document
-  // list and makes the window's adapter.
+  // list, makes the window's adapter and fills the window's style list.
   void AttachSession(CQDKSession* pSession, int nWindowFlag);
   // Binds the document to a form's search: the title, the form object
   // (opened once; a failure shows its messages and answers false), the
@@ -55,6 +54,9 @@ public:
   // Takes over a style; with bMarkModified a style that differs (in its
   // stored form) marks the document modified.
   const CReportDefinition& SetDefinition(const CReportDefinition& definition, bool bMarkModified);
+  // The layout of the style over no requests in the window's preview pane
+  // (no lines when it cannot be laid out).
+  void ShowPreview(const CReportDefinition& definition);
 
   // The window's commands. The screen run opens the screen report; the
   // printer run asks for the printer with bAskForPrinter; the file run asks
@@ -120,6 +122,15 @@ public:
   void Serialize(CArchive& ar) override;
 
 private:
+  // The window's pane of the class; null without one.
+  template <class View>
+  View* FindView() const
+  {
+    for (POSITION pos = GetFirstViewPosition(); pos;)
+      if (auto* pView = dynamic_cast<View*>(GetNextView(pos)))
+        return pView;
+    return nullptr;
+  }
   // The document's server's connection; null without one.
   CZQServer* FindServer() const;
 

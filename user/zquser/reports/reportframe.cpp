@@ -5,10 +5,11 @@
 
 #include "afxbars.h"
 #include "afxids.h"
+#include "replist.h"
+#include "repprevw.h"
 #include "reportdoc.h"
 #include "zquserres.h"
 
-IMPLEMENT_DYNCREATE(CReportPaneView, CView)
 IMPLEMENT_DYNCREATE(CMDIQueryReportWnd, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CMDIQueryReportWnd, CMDIChildWnd)
@@ -31,12 +32,12 @@ BOOL CMDIQueryReportWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext* context
 {
   if (!m_splitter.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST))
     return FALSE;
-  if (!context || !m_splitter.CreateView(1, 0, RUNTIME_CLASS(CReportPaneView), CSize(640, 0), context))
+  if (!context || !m_splitter.CreateView(1, 0, RUNTIME_CLASS(CRepPrevw), CSize(640, 0), context))
     return FALSE;
   CString title;
   title.LoadString(IDS_REPORT_PREVIEW_PANE);
   m_splitter.GetPane(1, 0)->SetWindowText(title);
-  if (!m_splitter.CreateView(0, 0, RUNTIME_CLASS(CReportPaneView), CSize(640, 238), context))
+  if (!m_splitter.CreateView(0, 0, RUNTIME_CLASS(CRepList), CSize(640, 238), context))
     return FALSE;
   title.LoadString(IDS_REPORT_LIST_PANE);
   CWnd* pList = m_splitter.GetPane(0, 0);
@@ -68,6 +69,27 @@ BOOL CMDIQueryReportWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
   if (m_pCommandTarget && m_pCommandTarget->OnCmdMsg(id, code, extra, info))
     return TRUE;
   return CMDIChildWnd::OnCmdMsg(id, code, extra, info);
+}
+
+BOOL CMDIQueryReportWnd::PreTranslateMessage(MSG* msg)
+{
+  static HACCEL s_keys = ::LoadAcceleratorsA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_REPORT_KEYS), RT_ACCELERATOR),
+                                             MAKEINTRESOURCEA(IDR_REPORT_KEYS));
+  if (s_keys && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST &&
+      ::TranslateAcceleratorA(m_hWnd, s_keys, msg))
+    return TRUE;
+  return CMDIChildWnd::PreTranslateMessage(msg);
+}
+
+void CMDIQueryReportWnd::OnClose()
+{
+  auto* pList = dynamic_cast<CRepList*>(m_pCommandTarget);
+  if (pList && !pList->CanClose())
+    return;
+  // The list has had its say: the document asks nothing more.
+  if (CDocument* pDoc = GetActiveDocument())
+    pDoc->SetModifiedFlag(FALSE);
+  CMDIChildWnd::OnClose();
 }
 
 void CMDIQueryReportWnd::OnUpdateHeldCommand(CCmdUI* pCmdUI)

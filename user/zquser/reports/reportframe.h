@@ -2,25 +2,12 @@
 // is a splitter of two rows, the report list pane above and the preview
 // pane below; commands go to the list pane first, the main menu's edit
 // commands stay disabled while it is active, and it opens at least 640 by
-// 410.
-//
-// Not yet here: the report list and the preview panes, and with them the
-// list's say on closing (whether to save a changed style). Both rows hold
-// a stand-in view (CReportPaneView) that draws nothing, so the window
-// already has its layout, titles and routing.
+// 410. Closing it lets the list ask about a changed style first.
 #pragma once
 
 #include "afxmdi.h"
 #include "afxview.h"
 #include "bansplit.h"
-
-// The stand-in of a report window pane.
-class CReportPaneView : public CView {
-  DECLARE_DYNCREATE(CReportPaneView)
-
-protected:
-  void OnDraw(CDC*) override {}
-};
 
 class CMDIQueryReportWnd : public CMDIChildWnd {
   DECLARE_DYNCREATE(CMDIQueryReportWnd)
@@ -38,11 +25,14 @@ public:
   CWnd* GetCommandTarget() const { return m_pCommandTarget; }
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
+  // The report commands' keys, in either pane.
+  BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 protected:
   BOOL OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* context) override;
   void OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeactivated) override;
+  void OnClose() override;
   // The main menu's New Window, Erase, Copy, Cut and Paste.
   void OnHeldCommand() {}
   void OnUpdateHeldCommand(CCmdUI* pCmdUI);

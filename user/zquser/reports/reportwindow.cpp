@@ -10,6 +10,7 @@
 #include "qdksession.h"
 #include "reportdoc.h"
 #include "reportframe.h"
+#include "replist.h"
 #include "schemaview.h"
 #include "userapp.h"
 #include "zquserres.h"
@@ -17,7 +18,7 @@
 CMultiDocTemplate& GetReportWindowTemplate()
 {
   static CMultiDocTemplate s_template(IDR_REPORT_WINDOW, RUNTIME_CLASS(CMDIQueryReportDoc),
-                                      RUNTIME_CLASS(CMDIQueryReportWnd), RUNTIME_CLASS(CReportPaneView));
+                                      RUNTIME_CLASS(CMDIQueryReportWnd), RUNTIME_CLASS(CRepList));
   return s_template;
 }
 

@@ -4,6 +4,7 @@
 
 #include "afxprint.h"
 #include "afxwin.h"
+#include "csadapter.h"
 #include "csmacrec.h"
 #include "csworkspace.h"
 #include "errordlg.h"

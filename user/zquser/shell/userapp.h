@@ -191,8 +191,9 @@ public:
   // server when the kind refreshes on use; nothing without a connection.
   void RefreshCentralFile(int nKind, const CGNString& path);
   // Stores the file written at the path now, or at exit when the kind
-  // stores then; false without a connection.
-  bool StoreCentralFile(int nKind, const CGNString& path);
+  // stores then; false without a connection. The server's entry is named
+  // pName when given (report styles), else after the file.
+  bool StoreCentralFile(int nKind, const CGNString& path, const CGNString* pName = nullptr);
 
   // Files deleted when the program ends (and by DeleteTemporaryFiles).
   CGNStringList& GetTemporaryFiles() { return m_tempFiles; }

@@ -49,12 +49,12 @@ void CUserApp::RefreshCentralFile(int nKind, const CGNString& path)
   GetCentralFileList()->RefreshFiles(pServer, &names, nullptr, nKind, nullptr, 1, false, folder, nullptr);
 }
 
-bool CUserApp::StoreCentralFile(int nKind, const CGNString& path)
+bool CUserApp::StoreCentralFile(int nKind, const CGNString& path, const CGNString* pName)
 {
   CZQServer* pServer = GetCentralFileServer();
   if (!pServer)
     return false;
-  const CGNString name = FileNameOf(path);
+  const CGNString name = pName ? *pName : FileNameOf(path);
   int nStoreAtExit = 0;
   if (GetCentralFileStoreMode(nKind, nStoreAtExit) && nStoreAtExit) {
     m_deferredTitles.AddItem(name);

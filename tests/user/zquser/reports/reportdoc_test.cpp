@@ -21,6 +21,7 @@
 #include "reportdoc.h"
 #include "reportenginetest.h"
 #include "reportframe.h"
+#include "replisttest.h"
 #include "reportprint.h"
 #include "sessionwndtest.h"
 #include "testprinter.h"
@@ -28,39 +29,9 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool Exists(const std::string& path)
-{
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// The first window under `parent` (at any depth) with the control id.
-HWND FindControl(HWND parent, int id)
-{
-  struct Search {
-    int id;
-    HWND found;
-  } search{id, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND h, LPARAM lp) {
-        auto* s = reinterpret_cast<Search*>(lp);
-        if (GetDlgCtrlID(h) == s->id) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&search));
-  return search.found;
-}
+using replisttest::Exists;
+using replisttest::FindControl;
+using replisttest::ReadFile;
 
 // Lines of a text, trimmed, the empty ones left out, joined by "|".
 std::string JoinLines(const std::string& text)
