@@ -22,6 +22,7 @@ IMPLEMENT_DYNCREATE(CRepList, CFormView)
 int CRepList::s_nLastLoadedRow = -1;
 
 BEGIN_MESSAGE_MAP(CRepList, CFormView)
+  ON_WM_SIZE()                                                                    // void (UINT, int, int)
   ON_NOTIFY(LVN_ITEMCHANGED, IDC_REPORT_LIST, &CRepList::OnItemChanged)           // void (NMHDR*, LRESULT*)
   ON_NOTIFY(NM_DBLCLK, IDC_REPORT_LIST, &CRepList::OnDoubleClick)                 // void (NMHDR*, LRESULT*)
   ON_COMMAND(ID_REPORT_NEW, &CRepList::OnNew)                                     // void ()

@@ -11,6 +11,10 @@
 
 IMPLEMENT_DYNCREATE(CRepPrevw, CFormView)
 
+BEGIN_MESSAGE_MAP(CRepPrevw, CFormView)
+  ON_WM_SIZE()  // void (UINT, int, int)
+END_MESSAGE_MAP()
+
 CRepPrevw::CRepPrevw() : CFormView(IDD_REPORT_PREVIEW) {}
 
 CRepPrevw::~CRepPrevw()

@@ -36,4 +36,5 @@ private:
   HFONT m_hFont = nullptr;
   CGNString m_text;
   std::unique_ptr<CPaneButtonBanner> m_pBanner;
+  DECLARE_MESSAGE_MAP()
 };
