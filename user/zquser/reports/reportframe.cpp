@@ -104,6 +104,12 @@ void CMDIQueryReportWnd::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDe
   if (!pMain)
     return;
   if (!bActivate) {
+    // The window's menu goes with it: a window without a menu of its own
+    // leaves the bar as it finds it.
+    if (m_hMenuShared && ::GetMenu(pMain->m_hWnd) == m_hMenuShared) {
+      ::SetMenu(pMain->m_hWnd, nullptr);
+      ::DrawMenuBar(pMain->m_hWnd);
+    }
     pMain->SetMessageText("");
     if (auto* pStatus = dynamic_cast<CStatusBar*>(pMain->GetControlBar(AFX_IDW_STATUS_BAR)))
       pStatus->SetPaneText(1, "");
