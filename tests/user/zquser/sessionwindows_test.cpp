@@ -26,8 +26,10 @@
 #include "csdlgrequest.h"
 #include "ctltest.h"
 #include "csmacrec.h"
+#include "csguide.h"
 #include "csmacsearch.h"
 #include "cspref.h"
+#include "csschema.h"
 #include "dlgschema.h"
 #include "formhost.h"
 #include "formview.h"
@@ -57,7 +59,9 @@ protected:
            "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
            // The server's home-page form (server information item 189).
            "form Home Form\nfield 1 char Request ID\n"
-           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n" +
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+           // A guide of Tickets.
+           "container Triage 1 owner=2:Tickets\n" +
            ExtraServer();
   }
   virtual std::string ExtraServer() const { return ""; }
@@ -394,15 +398,19 @@ TEST_F(SessionWindowsTest, QueriesAndRequestsIntoWindows)
   }
 }
 
-TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsForNewRequestsAndSearches)
+TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsAndGuides)
 {
   static const struct {
+    const char* name;
     int kind;
     int mode;  // 0: nothing opens
-  } kCases[] = {{kObjNewForm, 1}, {kObjSearchForm, 2}, {kObjEntryPoint3, 1}, {kObjEntryPoint2, 2}, {kObjGuide, 0}};
+    bool guide;
+  } kCases[] = {{"Tickets", kObjNewForm, 1, false},    {"Tickets", kObjSearchForm, 2, false},
+                {"Tickets", kObjEntryPoint3, 1, false}, {"Tickets", kObjEntryPoint2, 2, false},
+                {"Triage", kObjGuide, 1, true},         {"Triage", kObjEntryPoint1, 1, true}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.kind);
-    CObjectListItem item("Tickets", "localhost", c.kind, "", "");
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.kind);
+    CObjectListItem item(c.name, "localhost", c.kind, "", "");
     CWnd* pOpened = app_.OpenObject(item, nullptr, nullptr, nullptr);
     EXPECT_EQ(pOpened != nullptr, c.mode != 0);
     if (!pOpened)
@@ -411,7 +419,22 @@ TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsForNewRequestsAndSearches
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pOpened, static_cast<CWnd*>(pWindow->GetChildFrame()));
     EXPECT_EQ(c.mode, pWindow->GetFormView()->GetWindowMode());
+    // A guide runs in a window of its form.
+    EXPECT_EQ("Tickets", std::string(pWindow->GetFormName()));
+    EXPECT_EQ(c.guide, pWindow->GetSchema()->GetGuideStack() != nullptr);
   }
+  // A guide the server does not know opens nothing and says why.
+  bool bSaid = false;
+  During({[&] {
+    if (HWND hPopup = GetLastActivePopup(frame_->m_hWnd); hPopup != frame_->m_hWnd) {
+      bSaid = true;
+      PostMessageA(hPopup, WM_COMMAND, IDOK, 0);
+    }
+    return 0;
+  }});
+  CObjectListItem unknown("Nowhere", "localhost", kObjGuide, "", "");
+  EXPECT_EQ(nullptr, app_.OpenObject(unknown, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(bSaid);
 }
 
 TEST_F(SessionWindowsTest, SavingInAWindowOfAnotherModeFails)
