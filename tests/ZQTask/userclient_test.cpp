@@ -1,9 +1,14 @@
 // The task launcher and the user client together: zquser registered in the
 // test prefix by its own "/RegServer s", the stateful test server behind it,
 // its login dialog typed into as a person would. A task file on zquser's own
-// command line opens its window too, without the launcher.
+// command line opens its window too, without the launcher. A guide task
+// runs its guide in a window of the guide's form; the alert client's Open
+// Alert List shows the alert list in the running user client (runs leave
+// alertroad.bmp in the scratch folder; alertroad.png beside this file is
+// such, converted).
 #include <winsock2.h>
 #include <windows.h>
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <gtest/gtest.h>
@@ -13,10 +18,13 @@
 
 #include "../server/test_server.h"
 #include "../zqsfc/zfcserverfixture.h"
+#include "afxdisp.h"
 #include "joehome.h"
+#include "processwindows.h"
 #include "tasktest.h"
 #include "testpaths.h"
 #include "zwutlres.h"
+#include "zwutlshot.h"
 #include "zwutltest.h"
 
 namespace {
@@ -60,7 +68,10 @@ class TaskUserClientTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    ASSERT_NO_FATAL_FAILURE(joehome::PrepareJoesHome("taskhome", home_, server_));
+    // The server names its alert form and keeps a guide of Tickets.
+    ASSERT_NO_FATAL_FAILURE(joehome::PrepareJoesHome(
+        "taskhome", home_, server_,
+        joehome::AlertFormFixture() + "container Triage 1 owner=2:Tickets ref=5:TriageStep\nactivelink TriageStep Tickets\n"));
     program_ = tasktest::BesideTest("zquser.exe");
     ASSERT_EQ(Run("\"" + program_ + "\" /RegServer s"), 0u);
   }
@@ -192,6 +203,76 @@ TEST_F(TaskUserClientTest, ATaskFileOnTheClientsCommandLineRunsItsSearch)
   for (const std::string& text : server_.OutputLines(""))
     log += text + "\n";
   EXPECT_TRUE(bSearched) << log;
+}
+
+TEST_F(TaskUserClientTest, AGuideTaskRunsTheGuideInAWindowOfItsForm)
+{
+  const std::string guide = TaskFile("Guide.ZQTask", "Name = Triage\nServer = localhost\nType = 3\n");
+  TaskRun run("\"" + guide + "\"");
+  HWND login = WaitForShownOf(0, "Login", 60000);
+  ASSERT_NE(login, nullptr);
+  TypeLogin(login);
+  EXPECT_TRUE(run.Ends(60000));
+  EXPECT_FALSE(tasktest::FindBoxOf(run.Id()));
+  // The guide was read for its form, that form opened, and the guide read
+  // again as it started in the form's window.
+  std::string log;
+  for (const std::string& text : server_.OutputLines(""))
+    log += text + "\n";
+  EXPECT_EQ(2u, server_.OutputLines("74 wanted Triage").size()) << log;
+  const size_t form = log.find(":Tickets");
+  EXPECT_NE(form, std::string::npos) << log;
+  EXPECT_LT(log.find("74 wanted Triage"), form) << log;
+  EXPECT_GT(log.rfind("74 wanted Triage"), form) << log;
+}
+
+// The alert client's Open Alert List against the user client the user
+// runs: the running object of the same user, a session there, then
+// OpenNotificationList with two empty texts.
+TEST_F(TaskUserClientTest, TheAlertClientsAlertListOpensInTheUserClient)
+{
+  StartClient("");
+  HWND login = WaitForShownOf(client_.dwProcessId, "Login", 60000);
+  ASSERT_NE(login, nullptr);
+  TypeLogin(login);
+  for (DWORD begin = GetTickCount(); IsWindow(login) && GetTickCount() - begin < 30000;)
+    Sleep(100);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  {
+    CLSID clsid;
+    ASSERT_EQ(S_OK, CLSIDFromProgID(L"VUZevavo.Vida", &clsid));
+    COleDispatchDriver driver;
+    for (DWORD begin = GetTickCount(); !driver.m_lpDispatch && GetTickCount() - begin < 30000; Sleep(200))
+      AfxBindRunningObject(driver, clsid);
+    ASSERT_TRUE(driver.m_lpDispatch);
+    static const VARTYPE kNoParams[] = {0};
+    static const VARTYPE kTextOut[] = {VT_BSTR | VT_BYREF, 0};
+    static const VARTYPE kTwoTexts[] = {VT_BSTR, VT_BSTR, 0};
+    CString user;
+    driver.InvokeHelper(12, DISPATCH_METHOD, VT_EMPTY, nullptr, kTextOut, &user);
+    EXPECT_STREQ("joe", user);
+    long hasSession = 0;
+    driver.InvokeHelper(8, DISPATCH_METHOD, VT_I4, &hasSession, kNoParams);
+    EXPECT_EQ(1, hasSession);
+    driver.InvokeHelper(14, DISPATCH_METHOD, VT_EMPTY, nullptr, kTwoTexts, "", "");
+  }
+  CoUninitialize();
+  // The list shows the alert, in the program's main window.
+  HWND list = nullptr;
+  for (DWORD begin = GetTickCount(); !list && GetTickCount() - begin < 30000; Sleep(200))
+    list = processwindows::FindChildTitled(client_.dwProcessId, "Alert List");
+  ASSERT_NE(list, nullptr);
+  HWND rows = processwindows::FindChildTitled(client_.dwProcessId, "ResultsView", list);
+  ASSERT_NE(rows, nullptr);
+  HWND listView = FindWindowExA(rows, nullptr, "SysListView32", nullptr);
+  ASSERT_NE(listView, nullptr);
+  EXPECT_EQ(1, int(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0)));
+  Sleep(500);
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenArea(GetAncestor(list, GA_ROOT), 0, zqtest::ScratchPath("alertroad.bmp").c_str(),
+                                        &colours));
+  EXPECT_GT(colours, 4);
+  EXPECT_FALSE(server_.OutputLines("73 Alert Events").empty() && server_.OutputLines("5 Alert Events").empty());
 }
 
 TEST_F(TaskUserClientTest, AFileOnTheClientsCommandLineThatIsNoTaskIsSaidSo)

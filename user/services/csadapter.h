@@ -13,6 +13,7 @@ class CCSMacroRecorder;
 class CCSMenuFactory;
 class CCSSchema;
 class CCSSchemaFactory;
+class CDialogWindowRequest;
 class CFieldIdTextList;
 class COpenWindowInfo;
 class CQDKSchemaAdapter;
@@ -86,7 +87,9 @@ public:
   virtual int ShowSqlPickList(CZQValueListList& rows, CSchemaAdapter* pWindow) = 0;
   virtual int ShowEntryPickList(CZQEntryListList& entries, CSchemaAdapter* pWindow) = 0;
   virtual int ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow) = 0;
-  virtual bool RunDialogWindow(COpenWindowInfo& request) = 0;
+  // Runs the dialog form modally over the caller's window; false when it
+  // could not be shown.
+  virtual bool RunDialogWindow(CDialogWindowRequest& request) = 0;
   virtual bool CommitChanges(CSchemaAdapter* pWindow) = 0;
   virtual void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) = 0;
   virtual bool IsWindowChanged(CQDKSchemaAdapter* pWindow) = 0;

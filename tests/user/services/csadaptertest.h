@@ -125,7 +125,7 @@ public:
     ++statusListsShown;
     return 0;
   }
-  bool RunDialogWindow(COpenWindowInfo&) override { return false; }
+  bool RunDialogWindow(CDialogWindowRequest&) override { return false; }
   bool CommitChanges(CSchemaAdapter*) override { return false; }
   void SetWindowChanged(bool, CQDKSchemaAdapter*) override {}
   bool IsWindowChanged(CQDKSchemaAdapter*) override { return false; }

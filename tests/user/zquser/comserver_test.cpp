@@ -24,6 +24,7 @@
 #include "dbwinlistener.h"
 #include "joehome.h"
 #include "osdde.h"
+#include "processwindows.h"
 #include "zwutlres.h"
 #include "testpaths.h"
 #include "zwutltest.h"
@@ -139,7 +140,7 @@ class ComServerTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    ASSERT_NO_FATAL_FAILURE(joehome::PrepareJoesHome("comhome", home_, server_));
+    ASSERT_NO_FATAL_FAILURE(joehome::PrepareJoesHome("comhome", home_, server_, ExtraFixture()));
     ASSERT_EQ(RunAndRead("\"" + zqtest::BesideTest("zquser.exe") + "\" /RegServer s", nullptr), 0);
   }
   void TearDown() override
@@ -147,6 +148,7 @@ protected:
     RunAndRead("\"" + zqtest::BesideTest("zquser.exe") + "\" /UnRegServer s", nullptr);
     zwutltest::ClearEnvironment();
   }
+  virtual std::string ExtraFixture() const { return ""; }
   // Runs the script's lines after "On Error Resume Next" and a helper
   // that prints a step's error; its exit code and lines.
   int RunScript(const char* pszName, const std::string& body, std::vector<std::string>& lines)
@@ -326,11 +328,16 @@ protected:
     if (HasFatalFailure())
       return;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    // A macro of the user's folder.
+    // Macros of the user's folder: one that does nothing, one that
+    // searches Tickets.
     CreateDirectoryA((home_ + "\\zqcmds").c_str(), nullptr);
     std::ofstream macro(home_ + "\\zqcmds\\daily.zqq", std::ios::binary);
     macro << "Daily\nend\nhelp Daily check\n";
     macro.close();
+    std::ofstream search(home_ + "\\zqcmds\\search.zqq", std::ios::binary);
+    search << "Search\nSet-schema: Tickets\x01localhost\nQuery: \x01" "8=second ticket\x01\x02\nEntry-list: \nend\n"
+              "help Second ticket\n";
+    search.close();
     STARTUPINFOA start{};
     start.cb = sizeof start;
     std::string line = "\"" + zqtest::BesideTest("zquser.exe") + "\"";
@@ -347,6 +354,8 @@ protected:
     CoUninitialize();
     ComServerTest::TearDown();
   }
+  // The server names its alert form, which holds an alert.
+  std::string ExtraFixture() const override { return joehome::AlertFormFixture(); }
   PROCESS_INFORMATION process_{};
 };
 
@@ -415,6 +424,8 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
                      "Say \"unknown macro\"\r\n"
                      "app.RunMacro 0, \"Daily\", 1, Array(\"a=1\")\r\n"
                      "Say \"macro\"\r\n"
+                     "app.RunMacro 0, \"Search\", 0, Empty\r\n"
+                     "Say \"search macro\"\r\n"
                      "app.RunMacro 0, \"Daily\", 1, Array(\"novalue\")\r\n"
                      "Say \"bad parameter\"\r\n"
                      "x = app.Login2(0)\r\n"
@@ -433,6 +444,8 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
       Sleep(100);
   }
   HWND third = WaitForShownOf(process_.dwProcessId, "Login", 30000);
+  // The alert list the script opened is there while the last login asks.
+  const HWND alerts = processwindows::FindChildTitled(process_.dwProcessId, "Alert List");
   if (third)
     AnswerLogin(third, true);
   script.join();
@@ -450,6 +463,7 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
       "alerts ok",
       "unknown macro error Cannot find this macro name in macro list.",
       "macro ok",
+      "search macro ok",
       "bad parameter error A macro parameter must be a name, an equal sign and a value: novalue",
       "cancelled login2 error You could not be logged in.",
       "after shut-down error Cannot perform operation because the user has shut down the application.",
@@ -458,6 +472,13 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
   };
   EXPECT_EQ(code, 7);
   EXPECT_EQ(lines, expected);
+  EXPECT_NE(alerts, nullptr);
+  // The alert list searched the alert form; the macro searched Tickets.
+  std::string log;
+  for (const std::string& line : server_.OutputLines(""))
+    log += line + "\n";
+  EXPECT_NE(log.find("Alert Events"), std::string::npos) << log;
+  EXPECT_FALSE(server_.OutputLines("73 Tickets").empty() && server_.OutputLines("5 Tickets").empty()) << log;
   // Closed by the user and released by its clients, the program ends.
   EXPECT_EQ(WaitForSingleObject(process_.hProcess, 15000), WAIT_OBJECT_0);
 }

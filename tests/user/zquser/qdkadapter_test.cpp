@@ -5,7 +5,8 @@
 // the prompt pane's messages and buttons, the row limit of a reload, the
 // results' chunks (also of a view that sets its own chunk size) and
 // requests, the question about text left in popup
-// editors, and labels and fonts on the symbols.
+// editors, labels and fonts on the symbols, the screen-reader mark, the
+// current field and the clearing flags.
 // Runs leave qdkadapter_prompt.bmp in the scratch folder
 // (qdkadapter_prompt.png beside this file is such, converted).
 #include <windows.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "cappenv.h"
+#include "cspref.h"
 #include "childframe.h"
 #include "ctltest.h"
 #include "editfield.h"
@@ -371,6 +373,41 @@ TEST_F(QdkAdapterWindowTest, FieldsThroughTheAdapter)
   EXPECT_TRUE(pWindow->GetDocument()->IsModified());
   pWindow->SetModifiedFlag(false);
   EXPECT_FALSE(pWindow->GetDocument()->IsModified());
+}
+
+TEST_F(QdkAdapterWindowTest, ScreenReaderCurrentFieldAndClearingFlags)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Requests1", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  AddEditSymbol(*pWindow, 8);
+  // Marked while the user works with a screen reader, not in low-vision
+  // mode.
+  CUserPreferences* pPrefs = session_->GetWorkspace()->GetPreferences();
+  ASSERT_TRUE(pPrefs);
+  for (const char* mode : {"0", "1", "2"}) {
+    SCOPED_TRACE(mode);
+    pPrefs->AccessibleMode = mode;
+    EXPECT_EQ(strcmp(mode, "2") == 0, pWindow->IsWindowTextMarked());
+  }
+  pPrefs->AccessibleMode = "0";
+  // The current field is the one whose symbol has the focus.
+  EXPECT_EQ(0, pWindow->GetCurrentMenuValue());
+  pWindow->SetFocusToField(8);
+  EXPECT_EQ(8, pWindow->GetCurrentMenuValue());
+  // The three flags clear the fields: marking the request changed or not.
+  static const struct {
+    int markModified;
+    bool modified;
+  } kCases[] = {{1, true}, {0, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.markModified);
+    pWindow->SetFieldText(8, "typed");
+    ASSERT_EQ("typed", FieldTextOf(*pWindow, 8));
+    pWindow->SetModifiedFlag(false);
+    pWindow->SetFieldsFlags(c.markModified, 0, 0);
+    EXPECT_EQ("", FieldTextOf(*pWindow, 8));
+    EXPECT_EQ(c.modified, pWindow->GetDocument()->IsModified() != FALSE);
+  }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 // opening by type with entry ids, field texts and searches, the registry
 // of windows by name, closing windows (another session's stay; every
 // closed window's workflow stops), searches and requests into new or given
-// windows, and the error dialog with details. Runs leave
+// windows, the error dialog with details, the home-page form's dialogs
+// and the hidden forms of an administrator's form list. Runs leave
 // sessionwindows_open.bmp in the scratch folder (sessionwindows_open.png
 // beside this file is such, converted), sessionwindows_results.bmp (a
-// results window opened from outside) and sessionwindows_details.bmp (the
-// error dialog with details; its .png is beside this file too).
+// results window opened from outside), sessionwindows_dialog.bmp (a dialog
+// form the session runs) and sessionwindows_details.bmp (the error dialog
+// with details; its .png is beside this file too).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,13 +18,18 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "childframe.h"
 #include "csalengine.h"
+#include "csdlgrequest.h"
 #include "ctltest.h"
+#include "csguide.h"
 #include "csmacrec.h"
 #include "csmacsearch.h"
+#include "cspref.h"
+#include "csschema.h"
 #include "dlgschema.h"
 #include "formhost.h"
 #include "formview.h"
@@ -30,6 +37,7 @@
 #include "qdkdialog.h"
 #include "sessionwndtest.h"
 #include "zfcentry.h"
+#include "zfclist.h"
 #include "zfcopenwnd.h"
 #include "zfcqual.h"
 #include "zquserres.h"
@@ -48,8 +56,15 @@ protected:
            "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
            "entry\n8 first ticket\nentry\n8 second ticket\n"
            "form Pick\nkind 4\nfield 1 char Request ID\nfield 8 char Choice\n"
-           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+           // The server's home-page form (server information item 189).
+           "form Home Form\nfield 1 char Request ID\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+           // A guide of Tickets.
+           "container Triage 1 owner=2:Tickets\n" +
+           ExtraServer();
   }
+  virtual std::string ExtraServer() const { return ""; }
   void TearDown() override
   {
     formframetest::ClearSteps();
@@ -76,48 +91,76 @@ protected:
   }
 };
 
+// The frame of the session's current window (a dialog's while one runs).
+CWnd* CurrentFrame(CQDKSession& session)
+{
+  CQDKSchemaAdapter* pWindow = AsQdkAdapter(session.GetCurrentWindow());
+  return pWindow && pWindow->GetView() ? pWindow->GetView()->GetParentFrame() : nullptr;
+}
+
 TEST_F(SessionWindowsTest, CurrentWindowIsTheNewestDialogThenTheFirstAgain)
 {
   CQDKSchemaAdapter* pOpener = OpenIn(*session_, "Requests1", 2);
   ASSERT_TRUE(pOpener) << StatusText();
   EXPECT_EQ(pOpener, session_->GetCurrentWindow());
-  CZQFieldAssignList none;
-  CQdkDialog first, second;
-  ASSERT_TRUE(first.Init(session_.get(), pOpener->GetView(), "localhost", "Pick", nullptr, none, none, TRUE, ""));
+  CDialogWindowRequest first;
+  first.pCaller = pOpener;
+  first.server = "localhost";
+  first.form = "Pick";
+  first.bCloseBox = true;
+  first.title = "from Requests1";
   std::vector<CSchemaAdapter*> seen;
   std::vector<int> modes;
+  std::string caption;
+  bool bMainEnabled = true, bSecondRan = false;
   During({[&] {
             seen.push_back(session_->GetCurrentWindow());
             modes.push_back(session_->GetCurrentWindowMode());
-            EXPECT_TRUE(second.Init(session_.get(), first.GetDocument()->GetView(), "localhost", "Pick", nullptr, none,
-                                    none, TRUE, ""));
-            // The second dialog runs from the next step's timer.
+            if (CWnd* pFrame = CurrentFrame(*session_)) {
+              char text[128] = "";
+              ::GetWindowTextA(pFrame->m_hWnd, text, sizeof text);
+              caption = text;
+              EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "sessionwindows_dialog.bmp"));
+            }
+            bMainEnabled = ::IsWindowEnabled(frame_->m_hWnd) != FALSE;
             return 10;
           },
           [&] {
+            // The second dialog, opened from the first, runs from the next
+            // step's timer.
             formframetest::Steps() = {[&] {
                                         seen.push_back(session_->GetCurrentWindow());
-                                        second.PostMessage(WM_CLOSE);
+                                        CurrentFrame(*session_)->PostMessage(WM_CLOSE);
                                         return 100;
                                       },
                                       [&] {
                                         seen.push_back(session_->GetCurrentWindow());
-                                        first.PostMessage(WM_CLOSE);
+                                        CurrentFrame(*session_)->PostMessage(WM_CLOSE);
                                         return 0;
                                       }};
             SetTimer(nullptr, 0, 50, formframetest::RunStep);
-            second.RunModal();
+            CDialogWindowRequest second = first;
+            second.pCaller = seen[0];
+            bSecondRan = session_->RunDialogWindow(second);
             return 0;
           }});
-  EXPECT_TRUE(first.RunModal());
+  EXPECT_TRUE(session_->RunDialogWindow(first));
+  EXPECT_TRUE(bSecondRan);
   ASSERT_EQ(3u, seen.size());
   EXPECT_NE(nullptr, seen[0]);
   EXPECT_NE(seen[0], seen[1]);
   EXPECT_NE(pOpener, seen[0]);
   EXPECT_EQ(seen[0], seen[2]);
   EXPECT_EQ((std::vector<int>{5}), modes);
+  EXPECT_EQ("Pick (localhost)", caption);
+  EXPECT_FALSE(bMainEnabled);
+  EXPECT_TRUE(::IsWindowEnabled(frame_->m_hWnd));
   EXPECT_EQ(0, session_->GetDialogList().GetCount());
   EXPECT_EQ(pOpener, session_->GetCurrentWindow());
+  // A request without the window it comes from runs nothing.
+  CDialogWindowRequest orphan = first;
+  orphan.pCaller = nullptr;
+  EXPECT_FALSE(session_->RunDialogWindow(orphan));
 }
 
 TEST_F(SessionWindowsTest, ListsAndViewsOfEachSession)
@@ -245,6 +288,71 @@ TEST_F(SessionWindowsTest, AHiddenWindowShowsNoDialogsUntilShown)
   EXPECT_EQ(0, exStyle & WS_EX_TOPMOST);
 }
 
+TEST_F(SessionWindowsTest, TheServersHomePageFormMayAlwaysShowDialogs)
+{
+  other_ = NewQdkSession(0);
+  CQDKSchemaAdapter* pHome = OpenIn(*other_, "Home Form", 1);
+  CQDKSchemaAdapter* pOther = OpenIn(*other_, "Requests1", 1);
+  ASSERT_TRUE(pHome && pOther) << StatusText();
+  for (CQDKSchemaAdapter* pWindow : {pHome, pOther})
+    pWindow->GetView()->GetParentFrame()->ShowWindow(SW_HIDE);
+  EXPECT_TRUE(other_->MayShowDialogs(pHome));
+  EXPECT_FALSE(other_->MayShowDialogs(pOther));
+}
+
+// The user is an administrator of the server, which has a hidden form.
+class HiddenFormsTest : public SessionWindowsTest {
+protected:
+  std::string ExtraServer() const override
+  {
+    return "verifyuser 1 0 0\nform Secret\nhidden\nfield 1 char Request ID\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  }
+};
+
+// The form names of the session's list, and the kind the server was asked.
+std::pair<std::vector<std::string>, std::string> FormList(CQDKSession& session, TestServer& server)
+{
+  CZQNameList forms;
+  CZQStatusList status;
+  EXPECT_TRUE(session.GetFormListOfServer("localhost", forms, status));
+  std::vector<std::string> names;
+  for (int i = 0; i < forms.GetCount(); ++i)
+    names.emplace_back(forms.GetItem(i)->GetName());
+  std::sort(names.begin(), names.end());
+  const std::vector<std::string> asked = server.OutputLines("11 type");
+  return {names, asked.empty() ? "" : asked.back()};
+}
+
+TEST_F(HiddenFormsTest, AnAdministratorsFormListHasTheHiddenFormsWhileHisPreferenceSaysSo)
+{
+  CUserPreferences* pPrefs = session_->GetWorkspace()->GetPreferences();
+  ASSERT_TRUE(pPrefs);
+  static const struct {
+    const char* preference;
+    bool hidden;
+    const char* asked;
+  } kCases[] = {{"1", true, " 1030"}, {"0", false, " 6"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.preference);
+    pPrefs->Admin_ShowHiddenSchemas = c.preference;
+    const auto [names, asked] = FormList(*session_, server_);
+    EXPECT_EQ(c.hidden, std::find(names.begin(), names.end(), "Secret") != names.end());
+    EXPECT_EQ(c.asked, asked);
+  }
+  // No connection to the server: no list.
+  CZQNameList forms;
+  CZQStatusList status;
+  EXPECT_FALSE(session_->GetFormListOfServer("elsewhere", forms, status));
+}
+
+TEST_F(SessionWindowsTest, OtherUsersAreNotShownTheHiddenForms)
+{
+  const auto [names, asked] = FormList(*session_, server_);
+  EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "Tickets"));
+  EXPECT_EQ(" 6", asked);
+}
+
 TEST_F(SessionWindowsTest, QueriesAndRequestsIntoWindows)
 {
   // Without a window a search window opens and searches with the values.
@@ -290,15 +398,19 @@ TEST_F(SessionWindowsTest, QueriesAndRequestsIntoWindows)
   }
 }
 
-TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsForNewRequestsAndSearches)
+TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsAndGuides)
 {
   static const struct {
+    const char* name;
     int kind;
     int mode;  // 0: nothing opens
-  } kCases[] = {{kObjNewForm, 1}, {kObjSearchForm, 2}, {kObjEntryPoint3, 1}, {kObjEntryPoint2, 2}, {kObjGuide, 0}};
+    bool guide;
+  } kCases[] = {{"Tickets", kObjNewForm, 1, false},    {"Tickets", kObjSearchForm, 2, false},
+                {"Tickets", kObjEntryPoint3, 1, false}, {"Tickets", kObjEntryPoint2, 2, false},
+                {"Triage", kObjGuide, 1, true},         {"Triage", kObjEntryPoint1, 1, true}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.kind);
-    CObjectListItem item("Tickets", "localhost", c.kind, "", "");
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.kind);
+    CObjectListItem item(c.name, "localhost", c.kind, "", "");
     CWnd* pOpened = app_.OpenObject(item, nullptr, nullptr, nullptr);
     EXPECT_EQ(pOpened != nullptr, c.mode != 0);
     if (!pOpened)
@@ -307,7 +419,22 @@ TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsForNewRequestsAndSearches
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pOpened, static_cast<CWnd*>(pWindow->GetChildFrame()));
     EXPECT_EQ(c.mode, pWindow->GetFormView()->GetWindowMode());
+    // A guide runs in a window of its form.
+    EXPECT_EQ("Tickets", std::string(pWindow->GetFormName()));
+    EXPECT_EQ(c.guide, pWindow->GetSchema()->GetGuideStack() != nullptr);
   }
+  // A guide the server does not know opens nothing and says why.
+  bool bSaid = false;
+  During({[&] {
+    if (HWND hPopup = GetLastActivePopup(frame_->m_hWnd); hPopup != frame_->m_hWnd) {
+      bSaid = true;
+      PostMessageA(hPopup, WM_COMMAND, IDOK, 0);
+    }
+    return 0;
+  }});
+  CObjectListItem unknown("Nowhere", "localhost", kObjGuide, "", "");
+  EXPECT_EQ(nullptr, app_.OpenObject(unknown, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(bSaid);
 }
 
 TEST_F(SessionWindowsTest, SavingInAWindowOfAnotherModeFails)

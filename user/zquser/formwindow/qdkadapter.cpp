@@ -12,8 +12,10 @@
 #include "formview.h"
 #include "schemaview.h"
 #include "symfonts.h"
+#include "symmain.h"
 #include "symsession.h"
 #include "userapp.h"
+#include "usrsymlist.h"
 #include "querybar.h"
 #include "zfcschma.h"
 #include "zfcopenwnd.h"
@@ -179,8 +181,8 @@ bool CQDKSchemaAdapter::IsSymbolSessionFlagSet()
   return pSession && pSession->GetAccessibleMode();
 }
 
-// The view keeps no state text yet: never marked.
-bool CQDKSchemaAdapter::IsWindowTextMarked() { return false; }
+// Marked: the user works with a screen reader (accessible mode "2").
+bool CQDKSchemaAdapter::IsWindowTextMarked() { return m_pView && m_pView->IsScreenReaderMode(); }
 
 bool CQDKSchemaAdapter::GetWindowPosition(int& x, int& y, int& width, int& height)
 {
@@ -318,17 +320,13 @@ void CQDKSchemaAdapter::SetSearchCriteria(const CGNString& text, bool bFocus, bo
       pDoc->SetSearchText(text);
 }
 
-// The symbol draws the new label and font at once; the field instance
-// keeps them for the services' reads and a rebuild of the symbols.
+// The view sets it as its own label changes do: a column's header, a
+// link control's text kept a link, a trim's text, any other symbol's label.
+// The field instance keeps it for the services' reads and a rebuild.
 void CQDKSchemaAdapter::SetFieldLabel(CCSFieldInstance* pField, const CGNString& text)
 {
-  if (!m_pView || !pField || !pField->GetField())
-    return;
-  pField->SetLabel(text);
-  if (SymbolBase* pSymbol = m_pView->GetFieldSymbol(pField)) {
-    pSymbol->SetLabelText(text);
-    pSymbol->Invalidate();
-  }
+  if (m_pView)
+    m_pView->SetFieldLabel(pField, text);
 }
 
 // A font the font table does not name is the default font (class 0).
@@ -367,7 +365,13 @@ void CQDKSchemaAdapter::GetFieldColor(CCSFieldInstance* pField, CGNString& text)
     text.sprintf("%d", int(pField->GetColour()));
 }
 
-void CQDKSchemaAdapter::SetFieldsFlags(int, int, int) {}
+// The three flags of the form view's field clearing: mark the document
+// modified, clear the symbols only, leave the tables.
+void CQDKSchemaAdapter::SetFieldsFlags(int nMarkModified, int nSymbolsOnly, int nSkipTables)
+{
+  if (CMDIFormView* pView = GetFormView())
+    pView->ClearFields(nMarkModified != 0, nSymbolsOnly != 0, nSkipTables != 0);
+}
 
 void CQDKSchemaAdapter::ClearAllFields()
 {
@@ -383,7 +387,13 @@ void CQDKSchemaAdapter::RecalcView(int, bool)
   m_pView->UpdateScrollSizes();
 }
 
-int CQDKSchemaAdapter::GetCurrentMenuValue() { return 0; }
+// The field behind the root list's active symbol, by its id.
+int CQDKSchemaAdapter::GetCurrentMenuValue()
+{
+  SymbolMainList* pList = m_pView ? m_pView->GetSymbolList() : nullptr;
+  CCSFieldInstance* pField = pList ? CUsrSymbolList::FieldOf(pList->GetActiveSymbol()) : nullptr;
+  return pField ? int(pField->GetFieldId()) : 0;
+}
 
 void CQDKSchemaAdapter::RedrawView(bool bErase)
 {

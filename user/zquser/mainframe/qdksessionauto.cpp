@@ -4,6 +4,7 @@
 // opening of a window by type with its entry ids, field texts and search.
 #include "csalengine.h"
 #include "csschema.h"
+#include "cspref.h"
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "formview.h"
@@ -13,6 +14,7 @@
 #include "userapp.h"
 #include "zfcentry.h"
 #include "zfcqual.h"
+#include "zfcserver.h"
 #include "zfcopenwnd.h"
 #include "zquserres.h"
 
@@ -62,7 +64,12 @@ bool CQDKSession::MayShowDialogs(CSchemaAdapter* pWindow)
   CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
   if (!pQdk || !pQdk->GetView() || !pQdk->GetDocument())
     return false;
-  // A form window that was never shown to the user keeps its dialogs back.
+  // The server's home-page form may always ask the user; any other form
+  // window that was never shown to the user keeps its dialogs back.
+  if (!pQdk->IsDialogView())
+    if (CZQServer* pServer = pQdk->GetServerConnection();
+        pServer && !pServer->GetHomePageForm().IsEmpty() && pServer->GetHomePageForm() == pQdk->GetFormName())
+      return true;
   return IsFrameVisible(*pQdk);
 }
 
@@ -175,6 +182,20 @@ bool CQDKSession::CommitChanges(CSchemaAdapter* pWindow)
     case COpenWindowInfo::kSearch: pQdk->RunSearch(status); return true;
     default: return ModifyInWindow(pWindow, status) != 0;
   }
+}
+
+bool CQDKSession::GetFormListOfServer(const CGNString& server, CZQNameList& forms, CZQStatusList& status)
+{
+  status.RemoveAll(true);
+  CZQServer* pServer = m_pWorkspace ? m_pWorkspace->GetServer(server) : nullptr;
+  if (!pServer)
+    return false;
+  CUserPreferences* pPrefs = m_pWorkspace->GetPreferences();
+  const bool bHidden = (pServer->IsAdministrator() || pServer->IsSubAdministrator()) && pPrefs &&
+                       pPrefs->Admin_ShowHiddenSchemas == "1";
+  CZQError error;
+  error.SetStatusList(&status);
+  return pServer->GetListSchema(forms, 6, error, bHidden, false, false, 0, false);
 }
 
 bool CQDKSession::ParseEntryIdText(const CGNString& text, CZQEntryIdList& ids, CZQStatusList& status)

@@ -1,10 +1,12 @@
-// The session's window slots: the current window and the session's window
-// lists, closing windows, the changed state, pick lists and status lists
-// for a window, and the registry of windows by name. Windows are their
-// adapters; the application finds the views behind them. The form's
-// application-list field is refreshed through its symbol.
+// The session's window slots: the current window and the dialog forms the
+// session runs, the session's window lists, closing windows, the changed
+// state, pick lists and status lists for a window, and the registry of
+// windows by name. Windows are their adapters; the application finds the
+// views behind them. The form's application-list field is refreshed
+// through its symbol.
 #include "childframe.h"
 #include "csalengine.h"
+#include "csdlgrequest.h"
 #include "csfldinst.h"
 #include "errordlg.h"
 #include "errorhandlerdlg.h"
@@ -62,6 +64,20 @@ int CQDKSession::GetCurrentWindowMode()
 {
   CSchemaAdapter* pWindow = GetCurrentWindow();
   return pWindow ? pWindow->GetWindowMode() : 0;
+}
+
+// The dialog puts itself on the session's dialog list while it runs.
+bool CQDKSession::RunDialogWindow(CDialogWindowRequest& request)
+{
+  CQDKSchemaAdapter* pCaller = AsQdkAdapter(request.pCaller);
+  CMDISchemaView* pOpener = pCaller ? pCaller->GetView() : nullptr;
+  if (!pOpener)
+    return false;
+  CQdkDialog dialog;
+  if (!dialog.Init(this, pOpener, request.server, request.form, request.pViewName, request.input, request.output,
+                   request.bCloseBox, request.title))
+    return false;
+  return dialog.RunModal() != FALSE;
 }
 
 void CQDKSession::GetFormWindows(CGNList& windows)

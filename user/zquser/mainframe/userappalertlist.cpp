@@ -3,8 +3,10 @@
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "osres.h"
 #include "userapp.h"
 #include "zfcopenwnd.h"
+#include "zquserres.h"
 
 namespace {
 
@@ -20,8 +22,14 @@ CMDIFormDoc* CUserApp::OpenAlertList()
   COpenWindowInfo info;
   CZQStatusList status;
   CMDIFormDoc* pDoc = OpenSearchWindow(forms.front().form, forms.front().server, info, &status);
-  if (pDoc)
-    pDoc->QueryAlerts(forms, CFieldIdTextList(), CGNString(""), 1);
+  if (!pDoc)
+    return nullptr;
+  pDoc->QueryAlerts(forms, CFieldIdTextList(), CGNString(""), 1);
+  // The window is the alert list, whatever the alert form is called (the
+  // document's own title operations name the form).
+  CGNString title;
+  OSLoadString(title, IDS_FORM_ALERT_LIST);
+  pDoc->CDocument::SetTitle(title);
   return pDoc;
 }
 

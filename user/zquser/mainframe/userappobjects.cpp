@@ -1,41 +1,90 @@
 // The application's opening of object list items: the window itself. Forms
 // open for a new request or a search in the default session, the window's
-// titles read back for the alias file. Guides, applications and entry
-// points open no window of their own here yet.
+// titles read back for the alias file. A guide, and an entry point, runs
+// in a new-request window of the first form that owns it, started there
+// as the form view starts a page's guide. An application starts the user
+// client anew for it.
 #include "childframe.h"
+#include "csworkspace.h"
 #include "objlistitem.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
+#include "schemaview.h"
+#include "taskfile.h"
 #include "userapp.h"
+#include "zfccontainer.h"
 #include "zfcopenwnd.h"
+#include "zfcserver.h"
+
+namespace {
+
+// The form view's requests to start a guide or an entry point (wParam the
+// server name, lParam the guide name).
+constexpr UINT kMsgStartEntryPoint = WM_USER + 1048;
+constexpr UINT kMsgStartGuide = WM_USER + 1049;
+
+CQDKSchemaAdapter* OpenItemForm(CQDKSession& session, const char* pszForm, const char* pszServer, int nType)
+{
+  CZQStatusList status;
+  auto* pWindow = dynamic_cast<CQDKSchemaAdapter*>(session.OpenWindowByType(
+      CGNString(pszForm), CGNString(pszServer), CGNString(""), CGNString(""), CGNString(""), true, nType, nullptr,
+      status));
+  if (!pWindow)
+    session.ShowStatusList(status, nullptr);
+  return pWindow;
+}
+
+CQDKSchemaAdapter* OpenItemGuide(CQDKSession& session, CObjectListItem& item)
+{
+  CUserWorkspace* pWorkspace = session.GetWorkspace();
+  CZQServer* pServer = pWorkspace ? pWorkspace->GetServer(item.m_server) : nullptr;
+  if (!pServer)
+    return nullptr;
+  CZQContainer guide;
+  CZQStatusList status;
+  if (!guide.LoadFromServer(*pServer, item.m_name, status) || guide.GetOwnerCount() == 0) {
+    session.ShowStatusList(status, nullptr);
+    return nullptr;
+  }
+  CQDKSchemaAdapter* pWindow = OpenItemForm(session, guide.GetOwnerName(0), item.m_server, COpenWindowInfo::kSubmit);
+  if (pWindow && pWindow->GetView())
+    pWindow->GetView()->SendMessage(item.m_kind == kObjEntryPoint1 ? kMsgStartEntryPoint : kMsgStartGuide,
+                                    WPARAM(static_cast<const char*>(item.m_server)),
+                                    LPARAM(static_cast<const char*>(item.m_name)));
+  return pWindow;
+}
+
+}  // namespace
 
 CWnd* CUserApp::OpenObjectWindow(CObjectListItem& item, const void*, const void*, const char*, CString& newTitle,
                                  CString& searchTitle)
 {
-  int nType = 0;
+  // An application has a user client of its own; the main window answers
+  // for the one started.
+  if (item.m_kind == kObjApplication)
+    return LaunchUserClient(item.m_name, item.m_server) ? m_pMainWnd : nullptr;
+  auto* pSession = dynamic_cast<CQDKSession*>(GetDefaultSession());
+  if (!pSession)
+    return nullptr;
+  CQDKSchemaAdapter* pWindow = nullptr;
   switch (item.m_kind) {
   case kObjNewForm:
   case kObjEntryPoint3:
-    nType = COpenWindowInfo::kSubmit;
+    pWindow = OpenItemForm(*pSession, item.m_name, item.m_server, COpenWindowInfo::kSubmit);
     break;
   case kObjSearchForm:
   case kObjEntryPoint2:
-    nType = COpenWindowInfo::kSearch;
+    pWindow = OpenItemForm(*pSession, item.m_name, item.m_server, COpenWindowInfo::kSearch);
+    break;
+  case kObjGuide:
+  case kObjEntryPoint1:
+    pWindow = OpenItemGuide(*pSession, item);
     break;
   default:
     return nullptr;
   }
-  auto* pSession = dynamic_cast<CQDKSession*>(GetDefaultSession());
-  if (!pSession)
+  if (!pWindow)
     return nullptr;
-  CZQStatusList status;
-  auto* pWindow = dynamic_cast<CQDKSchemaAdapter*>(pSession->OpenWindowByType(
-      CGNString(item.m_name), CGNString(item.m_server), CGNString(""), CGNString(""), CGNString(""), true, nType,
-      nullptr, status));
-  if (!pWindow) {
-    pSession->ShowStatusList(status, nullptr);
-    return nullptr;
-  }
   GetActiveFormTitles(newTitle, searchTitle);
   return pWindow->GetChildFrame();
 }

@@ -25,6 +25,7 @@
 class CAppEnv;
 class CDocument;
 class CZQEntryIdList;
+class CZQNameList;
 class CQDKSessionMgr;
 class CQdkDialog;
 class CUserWorkspace;
@@ -94,7 +95,7 @@ public:
   int ShowSqlPickList(CZQValueListList& rows, CSchemaAdapter* pWindow) override;
   int ShowEntryPickList(CZQEntryListList& entries, CSchemaAdapter* pWindow) override;
   int ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow) override;
-  bool RunDialogWindow(COpenWindowInfo& request) override;
+  bool RunDialogWindow(CDialogWindowRequest& request) override;
   bool CommitChanges(CSchemaAdapter* pWindow) override;
   void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) override;
   bool IsWindowChanged(CQDKSchemaAdapter* pWindow) override;
@@ -181,7 +182,8 @@ public:
 
   // Window operations of the automation objects (qdksessionauto.cpp).
   // May the window, or without one the session, show dialogs: a dialog
-  // form while it is visible, a form window while it is shown.
+  // form while it is visible, a form window while it is shown or when it
+  // shows the server's home-page form.
   bool MayShowDialogs(CSchemaAdapter* pWindow);
   // Closes the session's documents: all with bForce, else those no
   // visible view shows; 1 when none was kept open.
@@ -196,6 +198,11 @@ public:
   int SubmitInWindow(CSchemaAdapter* pWindow, CZQStatusList& status);
   int ModifyInWindow(CSchemaAdapter* pWindow, CZQStatusList& status);
   int SearchInWindow(CSchemaAdapter* pWindow, CZQStatusList& status);
+  // The forms of the session's connection to the server, the hidden ones
+  // too for its administrators and sub-administrators who keep
+  // "Admin-ShowHiddenSchemas" on; false for a server the session has no
+  // connection to, or when the list cannot be read.
+  bool GetFormListOfServer(const CGNString& server, CZQNameList& forms, CZQStatusList& status);
   // Opens a window of the type (1 submit, 2 search, 3 display, 4 modify;
   // any other nothing) for the automation objects, applies the field
   // texts and runs the search text; the window or null. An entry id text

@@ -29,8 +29,6 @@ bool CQDKSession::Login(const CGNString& user, const CGNString& password, CZQSta
 {
   return LoginUser(user, password);
 }
-// The request record names no form yet: dialog forms run through CQdkDialog.
-bool CQDKSession::RunDialogWindow(COpenWindowInfo&) { return false; }
 
 bool CQDKSession::RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
                            CZQStatusList& status)

@@ -61,13 +61,9 @@ CQDKSession* LoggedInDefaultSession()
 std::vector<CString> FormNames(CQDKSession& session, const CString& server)
 {
   std::vector<CString> names;
-  CUserWorkspace* pWorkspace = session.GetWorkspace();
-  CZQServer* pConnection = pWorkspace ? pWorkspace->GetServer(server) : nullptr;
-  if (!pConnection)
-    return names;
   CZQNameList forms;
-  CZQError error;
-  if (!pConnection->GetListSchema(forms, 6, error, false, false, false, 0, false))
+  CZQStatusList status;
+  if (!session.GetFormListOfServer(CGNString(server), forms, status))
     return names;
   for (int i = 0; i < forms.GetCount(); ++i)
     names.emplace_back(forms.GetItem(i)->GetName());
@@ -218,6 +214,7 @@ void CCOMAppObj::InvokeMember(DISPID id, CAfxDispArgs& args, VARIANT& result)
       break;
     case kOpenNotificationList:
       ShowComMainWindow();
+      GetUserApp()->OpenAlertList();
       break;
     default:
       throw CAfxDispException(nullptr, DISP_E_MEMBERNOTFOUND);

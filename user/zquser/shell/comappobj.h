@@ -14,16 +14,15 @@
 //      visible) -> window
 //   12 GetUser (variable set to the default session's user)
 //   13 Login2 (flag) -> the default session's id
-//   14 OpenNotificationList (text, text)
+//   14 OpenNotificationList (text, text: not read) brings the program
+//      forward with its alert list window open
 // Session id 0 is the program's own (default) session. Windows are
 // CCOMFormWnd objects. A failure is an automation exception whose
 // description is the client's message: 5220 after the user shut the
 // program down, 5217 for a session that is unknown or not logged in, 5258
 // for a mode the member does not open, 5502 for a refused log-in, or the
-// status text of what failed.
-//
-// Not yet here: OpenNotificationList brings the main window forward but
-// opens no alert list (the program has no alert list window yet).
+// status text of what failed. GetFormList lists the hidden forms too for
+// an administrator who keeps "Admin-ShowHiddenSchemas" on.
 #pragma once
 
 #include "afxdispimpl.h"
