@@ -73,6 +73,22 @@
 #define IDS_ATTACH_SAVE_LABEL 5575
 #define IDS_ATTACH_OPEN_LABEL 5576
 #define IDS_ATTACH_DELETE_LABEL 5577
+// The form view's attachment menu (menu 5420 for older servers; the pool's
+// menu is built with the same ids) and the texts of its "View" submenu.
+#define IDR_ATTACH_MENU 5420
+#define ID_ATTACH_ADD 7441
+#define ID_ATTACH_SAVE 7442
+#define ID_ATTACH_OPEN 7443
+#define ID_ATTACH_DELETE 7444
+#define ID_ATTACH_LARGE_ICON 7445
+#define ID_ATTACH_SMALL_ICON 7446
+#define ID_ATTACH_LIST 7447
+#define ID_ATTACH_DETAILS 7448
+#define IDS_ATTACH_VIEW_MENU 5568
+#define IDS_ATTACH_LARGE_ICON 5569
+#define IDS_ATTACH_SMALL_ICON 5570
+#define IDS_ATTACH_LIST 5571
+#define IDS_ATTACH_DETAILS 5572
 // The currency dialog's column titles (its block of ids spans two scripts).
 #define IDS_CURRENCY_TYPE 5582
 #define IDS_CURRENCY_VALUE 5583

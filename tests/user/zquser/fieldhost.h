@@ -403,12 +403,20 @@ inline std::pair<long, long> Selection(HWND w) {
 }
 
 // The browser of the test's own Wine prefix: web and mail links (and, to
-// catch what must never open, file links) open a command that appends the
-// link to a log file. The schemes' own commands come back with the object.
+// catch what must never open, file links) and the files of the types a
+// test names (".ext") open the suite's URL-logging stub (zqurlstub.exe
+// beside the test), which appends what it was given to a log file. The
+// schemes' own commands come back, and the file types go, with the object.
 class BrowserStub {
  public:
-  BrowserStub() : log(TempPath("zqbrowser.log")) {
+  explicit BrowserStub(std::vector<std::string> fileTypes = {})
+      : log(TempPath("zqbrowser.log")), types(std::move(fileTypes)) {
     DeleteFileA(log.c_str());
+    char exe[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string stub(exe);
+    stub = stub.substr(0, stub.find_last_of('\\') + 1) + "zqurlstub.exe";
+    const std::string command = "\"" + stub + "\" \"" + log + "\" \"%1\"";
     for (const char* scheme : kSchemes) {
       std::string key = std::string(scheme) + "\\shell\\open\\command";
       char old[1024] = "";
@@ -418,7 +426,12 @@ class BrowserStub {
       RegCreateKeyExA(HKEY_CLASSES_ROOT, scheme, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr);
       RegSetValueExA(k, "URL Protocol", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
       RegCloseKey(k);
-      std::string command = "cmd.exe /c echo %1>>\"" + log + "\"";
+      RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, command.c_str(), DWORD(command.size()));
+    }
+    for (const std::string& type : types) {
+      const std::string cls = "zqtest" + type;
+      RegSetValueA(HKEY_CLASSES_ROOT, type.c_str(), REG_SZ, cls.c_str(), DWORD(cls.size()));
+      const std::string key = cls + "\\shell\\open\\command";
       RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, command.c_str(), DWORD(command.size()));
     }
   }
@@ -426,6 +439,10 @@ class BrowserStub {
     for (size_t i = 0; i < std::size(kSchemes); ++i) {
       std::string key = std::string(kSchemes[i]) + "\\shell\\open\\command";
       RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, saved[i].c_str(), DWORD(saved[i].size()));
+    }
+    for (const std::string& type : types) {
+      RegDeleteTreeA(HKEY_CLASSES_ROOT, ("zqtest" + type).c_str());
+      RegDeleteTreeA(HKEY_CLASSES_ROOT, type.c_str());
     }
     DeleteFileA(log.c_str());
   }
@@ -451,6 +468,7 @@ class BrowserStub {
  private:
   static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file"};
   std::string log;
+  std::vector<std::string> types;
   std::vector<std::string> saved;
 };
 

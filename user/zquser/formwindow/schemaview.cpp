@@ -5,6 +5,7 @@
 
 #include "afxids.h"
 #include "afxprint.h"
+#include "attachitems.h"
 #include "button.h"
 #include "editfield.h"
 #include "radiobutton.h"
@@ -100,6 +101,10 @@ BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
   ON_MESSAGE(WM_USER + 1025, &ThisClass::OnFieldNoMenu)
   ON_MESSAGE(WM_USER + 1048, &ThisClass::OnStartEntryPoint)
   ON_MESSAGE(WM_USER + 1049, &ThisClass::OnStartGuide)
+  ON_MESSAGE(WM_ATTACH_CONTEXT_MENU, &ThisClass::OnAttachmentMenu)
+  ON_MESSAGE(WM_ATTACH_OPEN, &ThisClass::OnAttachmentOpen)
+  ON_MESSAGE(WM_ATTACH_SAVE, &ThisClass::OnAttachmentSave)
+  ON_COMMAND_RANGE(ID_ATTACH_ADD, ID_ATTACH_DETAILS, &ThisClass::OnAttachmentCommand)  // void (UINT)
 END_MESSAGE_MAP()
 
 CMDISchemaView::CMDISchemaView() = default;

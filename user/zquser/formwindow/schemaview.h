@@ -20,7 +20,10 @@
 // schemaviewmessages.cpp and the labels, fonts, limits and scaling in
 // schemaviewlabels.cpp.
 //
-// Not yet here: the form toolbar and attachments.
+// The attachment lists' menu, commands and files are in
+// schemaviewattach.cpp.
+//
+// Not yet here: the form toolbar.
 #pragma once
 
 #include <commctrl.h>
@@ -35,7 +38,10 @@
 #include "zqtypes.h"
 
 class CAppAdapter;
+class AttachPoolSymbol;
 class CAttListCtrl;
+class CMenu;
+struct AttachItems;
 class CCSFieldInstance;
 class CCSFieldInstanceList;
 class CFieldIdTextList;
@@ -233,6 +239,21 @@ public:
   // attachment symbol made it.
   CAttListCtrl* GetAttachList() const { return m_pAttachList; }
 
+  // Attachment commands (schemaviewattach.cpp). The context menu of the
+  // pool (by its window) or of the older list, its items enabled by the
+  // window mode; false when the window shows none (search, mode 7).
+  bool BuildAttachmentMenu(HWND hSender, CMenu& menu);
+  // The four view items: checked by the view mode, grayed while no
+  // attachment is listed.
+  void UpdateAttachmentViewItems(HMENU hMenu);
+  // The row's file on the local disk. Without copy, path becomes the
+  // row's working copy in the temporary folder (made once); with copy, the
+  // file is written to path. False when it cannot be had.
+  bool GetAttachmentFile(AttachItems& row, CGNString& path, bool bCopy);
+  // The pool the last menu was shown for; null when it is gone.
+  AttachPoolSymbol* GetAttachPool() const;
+  UINT GetAttachViewMode() const { return m_nAttachViewMode; }
+
   // Services for the symbols (schemaviewmessages.cpp). The user's
   // "AccessibleMode" ("2": screen-reader mode; empty without preferences).
   void GetAccessibleMode(CGNString& text);
@@ -369,6 +390,14 @@ protected:
   LRESULT OnFocusMovedMessage(WPARAM wp, LPARAM lp);
   LRESULT OnPageSelected(WPARAM wp, LPARAM lp);
   LRESULT OnButtonKey(WPARAM wp, LPARAM lp);
+  // The attachment lists' messages and the menu's commands
+  // (schemaviewattach.cpp); a row in lParam belongs to the view.
+  LRESULT OnAttachmentMenu(WPARAM wp, LPARAM lp);
+  LRESULT OnAttachmentOpen(WPARAM wp, LPARAM lp);
+  LRESULT OnAttachmentSave(WPARAM wp, LPARAM lp);
+  void OnAttachmentCommand(UINT nId);
+  // The server's attachment of the shown request into the file.
+  bool FetchAttachment(const AttachItems& row, const CGNString& target);
 
   SymbolSession* m_pSymbolSession = nullptr;
   std::unique_ptr<CQDKSchemaAdapter> m_pSchemaAdapter;
@@ -389,6 +418,8 @@ protected:
   double m_dScaleFactor = 1.0;
   int m_nLaidOut = 0;
   CAttListCtrl* m_pAttachList = nullptr;
+  HWND m_hAttachPool = nullptr;
+  UINT m_nAttachViewMode = 0;
 
   DECLARE_MESSAGE_MAP()
 
