@@ -276,14 +276,17 @@ bool TransferToApplication(const CReportOutput& output, CAppAdapter* pSession, c
     connectMessage = ConnectMessage(dde.LastError(), service, topic, path);
     if (!path.IsEmpty() && WinExec(path, SW_SHOWNORMAL) > 31) {
       const time_t started = time(nullptr);
+      UINT error = DMLERR_NO_ERROR;
       for (;;) {
         hConv = DdeConnect(dde.Instance(), hService.Get(), hTopic.Get(), nullptr);
-        if (hConv || dde.LastError() != DMLERR_NO_CONV_ESTABLISHED || time(nullptr) - started >= timeout)
+        // Reading the error clears it: it is read once per try.
+        error = hConv ? DMLERR_NO_ERROR : dde.LastError();
+        if (hConv || error != DMLERR_NO_CONV_ESTABLISHED || time(nullptr) - started >= timeout)
           break;
         PauseAndPumpMessages(100);
       }
       if (!hConv) {
-        connectMessage = ConnectMessage(dde.LastError(), service, topic, path);
+        connectMessage = ConnectMessage(error, service, topic, path);
         bResult = false;
       }
     }

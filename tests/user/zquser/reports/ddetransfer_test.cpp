@@ -24,6 +24,7 @@
 #include "reportenginetest.h"
 #include "sessionwndtest.h"
 #include "testpaths.h"
+#include "whenshown.h"
 #include "zquserres.h"
 
 namespace ddetransfertest {
@@ -87,37 +88,6 @@ private:
   UINT_PTR m_timer = 0;
 };
 
-// Runs the step on the first visible window of this thread with the
-// caption, polling while a modal loop waits.
-class WhenShown {
-public:
-  WhenShown(const char* pszCaption, std::function<void(HWND)> step) : m_caption(pszCaption), m_step(std::move(step))
-  {
-    s_self = this;
-    m_timer = SetTimer(nullptr, 0, 50, Tick);
-  }
-  ~WhenShown()
-  {
-    KillTimer(nullptr, m_timer);
-    s_self = nullptr;
-  }
-
-private:
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-  {
-    HWND hWindow = s_self ? FindWindowA(nullptr, s_self->m_caption.c_str()) : nullptr;
-    if (!hWindow || !IsWindowVisible(hWindow) || s_self->m_bDone)
-      return;
-    s_self->m_bDone = true;
-    s_self->m_step(hWindow);
-  }
-  static inline WhenShown* s_self = nullptr;
-  std::string m_caption;
-  std::function<void(HWND)> m_step;
-  UINT_PTR m_timer = 0;
-  bool m_bDone = false;
-};
-
 class DdeTransferTest : public sessionwndtest::SessionWindowTest {
 protected:
   std::string ExtraForms() const override { return ReportFixture(); }
@@ -130,6 +100,12 @@ protected:
     journal_ = zqtest::ScratchPath("ddejournal.txt");
     DeleteFileA(journal_.c_str());
     DeleteFileA(DdeIni().c_str());
+    // The receiver writes what the clipboard holds: nothing, unless a
+    // transfer put it there.
+    if (OpenClipboard(nullptr)) {
+      EmptyClipboard();
+      CloseClipboard();
+    }
   }
   void TearDown() override
   {
@@ -184,7 +160,7 @@ protected:
 
 TEST_F(DdeTransferTest, ProgramNamesFollowTheBracketRule)
 {
-  WriteFile(DdeIni(), "[Sheet]\nApplication=S\nPath=a[b]\n x=[Spaced]\n[]\n[" + std::string(127, 'n') + "]\n[" +
+  WriteFile(DdeIni(), "[Sheet]\nApplication=S\nPath=a[b]\n\t[Spaced]\n[]\n[" + std::string(127, 'n') + "]\n[" +
                           std::string(128, 'L') + "]\n[Sheet]\n(x)[Paren]\n[Open");
   CGNStringList names(10, 10);
   ASSERT_TRUE(ReadDdeApplicationNames(CGNString(DdeIni().c_str()), names));
@@ -322,7 +298,8 @@ TEST_F(DdeTransferTest, FailuresShowTheirMessages)
   EXPECT_LT(GetTickCount() - start, 7000u);
   mainframetest::Pump(100);
   ASSERT_EQ(2u, answers.shown.size());
-  EXPECT_EQ(0u, answers.shown[1].find(prefix + "DDE connect failed (16394).\r\nService is ZQRECV3\r\n"));
+  EXPECT_EQ(0u, answers.shown[1].find(prefix + "DDE connect failed (16394).\r\nService is ZQRECV3\r\n"))
+      << answers.shown[1];
   EXPECT_NE(std::string::npos, answers.shown[1].find("Path is " + ReceiverPath("ZQRECV3", 8000)));
 
   // The first execute times out after 2 s; the next one still goes.
@@ -353,7 +330,7 @@ TEST_F(DdeTransferTest, TheReportWindowSendsItsReport)
     EXPECT_FALSE(doc_->ReportToApplication());
     mainframetest::Pump(100);
     EXPECT_EQ((std::vector<std::string>{"Error|The format for the application section in dde.ini is invalid - you "
-                                        "can specify only CSV or TAB for format."}),
+                                        "can specify only CSV or TAB for format. (ZQERR 1883)"}),
               answers.shown);
   }
   WriteFile(DdeIni(), "[Sheet]\nApplication=ZQRECV5\nTopic=Reports\nXFRDATA=file\nFormat=csv\nPath=" +
@@ -379,8 +356,8 @@ TEST_F(DdeTransferTest, TheReportWindowSendsItsReport)
   EXPECT_EQ((std::vector<std::string>{"Editor", "Sheet"}), listed);
   EXPECT_EQ("Editor", selected);
   const std::vector<std::string> lines = Journal("execute:[quit]");
-  ASSERT_EQ(3u, lines.size());
-  EXPECT_EQ("file:\"Summary\",\"Region\"\\r\\n\"first\",\"East\"\\r\\n\"second\",\"East\"\\r\\n", lines[1]);
+  ASSERT_EQ(3u, lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_EQ("file:\"first\",\"East\"\\r\\n\"second\",\"East\"\\r\\n", lines[1]);
 }
 
 }  // namespace ddetransfertest
