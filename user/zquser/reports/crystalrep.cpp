@@ -88,15 +88,17 @@ bool CopyField(char* pszField, size_t nSize, const CGNString& text)
 void GetServerPortAndProgram(CZQServer& server, CUserApp* pApp, long& port, long& program)
 {
   port = program = -1;
-  CGNString home;
-  if (!CAppEnv::FindHomeDirectory(CGNString(server.GetUserName()), home, nullptr) &&
-      !CAppEnv::GetDefaultHomePath(home))
-    return;
+  // With preferences from a preference server the connection's own values
+  // hold; only the server list needs the user's home folder.
   if (pApp && pApp->HasServerPreferences()) {
     port = server.GetTcpPort();
     program = server.GetRpcProgram();
     return;
   }
+  CGNString home;
+  if (!CAppEnv::FindHomeDirectory(CGNString(server.GetUserName()), home, nullptr) &&
+      !CAppEnv::GetDefaultHomePath(home))
+    return;
   unsigned char disabled = 0, userClient = 0, alertClient = 0;
   CGNString portText, programText;
   if (!CAppEnv::GetServerAttributes(home, CGNString(server.GetServerName()), disabled, userClient, alertClient,

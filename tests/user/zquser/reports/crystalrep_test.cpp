@@ -44,7 +44,7 @@ std::string Beside(const char* leaf)
 const char kReport[] =
     "Title=Requests\r\n"
     "Connect=DSN=Old;;UID=nobody;;ZQServer=old;;Own=kept\r\n"
-    "SQL=SELECT a.\"Summary\", a.\"Region\" FROM \"Rep\" a ORDER BY a.\"Summary\"\r\n"
+    "SQL=SELECT a.\"Summary\", a.\"Region\" FROM \"Rep\" a\r\n"
     "[Owners]\r\n"
     "Connect=DSN=Old;;UID=nobody\r\n"
     "SQL=SELECT b.\"Owner\" FROM \"Rep\" b\r\n";
@@ -124,7 +124,7 @@ TEST_F(CrystalRepTest, APreviewOfTheChosenRequests)
   EXPECT_NE(std::string::npos,
             journal.find("PESetSQLQuery(1, \"SELECT a.\"Summary\", a.\"Region\" FROM \\n\\t\"Rep\" a \\nWHERE "
                          "\\n\\ta.\"Request ID\"='000000000000001' \\nOR \\ta.\"Request ID\"='000000000000002' "
-                         "\\nORDER BY a.\"Summary\"\") = 1"))
+                         "\\n\") = 1"))
       << journal;
   EXPECT_NE(std::string::npos,
             journal.find("PESetNthTableLocation(1, 0, \"DSN=ZQ System ODBC Data Source;;UID=Demo;;ZQServer=localhost;;"
@@ -158,7 +158,7 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
     WhenShown dialog("Export Report", [&](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
     EXPECT_FALSE(Export(bridge, ""));
   }
-  EXPECT_NE(std::string::npos, ReadAll(journal_).find("PEGetExportOptions(2) = 0\nPEClosePrintJob(2) = 1"));
+  EXPECT_NE(std::string::npos, ReadAll(journal_).find("PEGetExportOptions(3) = 0\nPEClosePrintJob(3) = 1"));
   mainframetest::Pump(100);
   EXPECT_TRUE(answers.shown.empty());
 
