@@ -59,6 +59,25 @@ std::string NewFrom(const std::string& sql, const SqlClauses& c, const std::stri
   return sql.substr(0, c.from) + "FROM \n\t\"" + Doubled(form, '"') + "\" " + alias + " \n";
 }
 
+// The parts a rewrite keeps: the clauses, the alias, the report's own
+// conditions and the tail.
+struct SqlParts {
+  SqlClauses clauses;
+  std::string alias, own, tail;
+};
+
+SqlRewrite SplitSql(const std::string& sql, SqlParts& parts)
+{
+  if (sql.empty())
+    return SqlRewrite::kEmpty;
+  parts.clauses = FindSqlClauses(sql);
+  if (!GetSqlTableAlias(sql, parts.clauses, parts.alias))
+    return SqlRewrite::kInvalid;
+  parts.own = OwnConditions(sql, parts.clauses);
+  parts.tail = TailOf(sql, parts.clauses);
+  return SqlRewrite::kDone;
+}
+
 }  // namespace
 
 size_t FindSqlKeyword(const std::string& sql, const char* keyword, size_t start)
@@ -134,15 +153,14 @@ SqlRewrite RestrictSqlToEntries(const std::string& sql, const std::string& form,
                                 const std::vector<std::string>& entryIds, std::string& out, size_t& nFitted)
 {
   nFitted = 0;
-  if (sql.empty())
-    return SqlRewrite::kEmpty;
-  const SqlClauses c = FindSqlClauses(sql);
-  std::string alias;
-  if (!GetSqlTableAlias(sql, c, alias))
-    return SqlRewrite::kInvalid;
-  const std::string tail = TailOf(sql, c);
-  const std::string own = OwnConditions(sql, c);
-  out = NewFrom(sql, c, form, alias) + "WHERE \n";
+  SqlParts p;
+  const SqlRewrite split = SplitSql(sql, p);
+  if (split != SqlRewrite::kDone)
+    return split;
+  const std::string& alias = p.alias;
+  const std::string& own = p.own;
+  const std::string& tail = p.tail;
+  out = NewFrom(sql, p.clauses, form, alias) + "WHERE \n";
   std::string closing;
   if (!own.empty()) {
     out += "(" + own + ")\nAND (";
@@ -163,14 +181,12 @@ SqlRewrite RestrictSqlToEntries(const std::string& sql, const std::string& form,
 SqlRewrite RestrictSqlToQualification(const std::string& sql, const std::string& form, const std::string& encoded,
                                       std::string& out)
 {
-  if (sql.empty())
-    return SqlRewrite::kEmpty;
-  const SqlClauses c = FindSqlClauses(sql);
-  std::string alias;
-  if (!GetSqlTableAlias(sql, c, alias))
-    return SqlRewrite::kInvalid;
-  const std::string own = OwnConditions(sql, c);
-  out = NewFrom(sql, c, form, alias);
+  SqlParts p;
+  const SqlRewrite split = SplitSql(sql, p);
+  if (split != SqlRewrite::kDone)
+    return split;
+  const std::string& own = p.own;
+  out = NewFrom(sql, p.clauses, form, p.alias);
   if (!encoded.empty() && encoded != "0") {
     out += "WHERE\n\t\t\"ZQ-SERIAL-QUAL-44923\" = '" + Doubled(encoded, '\'') + "\\' \n";
     if (!own.empty())
@@ -178,7 +194,7 @@ SqlRewrite RestrictSqlToQualification(const std::string& sql, const std::string&
   } else if (!own.empty()) {
     out += "WHERE \n\t(" + own + ") \n";
   }
-  out += TailOf(sql, c);
+  out += p.tail;
   return SqlRewrite::kDone;
 }
 

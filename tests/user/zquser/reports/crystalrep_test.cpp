@@ -19,27 +19,12 @@
 #include "dialoganswerer.h"
 #include "reportenginetest.h"
 #include "sessionwndtest.h"
+#include "reporttestfiles.h"
 #include "testpaths.h"
 #include "testprinter.h"
 #include "whenshown.h"
 
 namespace crystalreptest {
-
-std::string ReadAll(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Beside(const char* leaf)
-{
-  char exe[MAX_PATH];
-  GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string path(exe);
-  return path.substr(0, path.find_last_of('\\') + 1) + leaf;
-}
 
 const char kReport[] =
     "Title=Requests\r\n"
@@ -63,7 +48,7 @@ protected:
     DeleteFileA(journal_.c_str());
     SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", journal_.c_str());
     // The driver as its installation registers it.
-    const std::string driver = Beside("zqodbc63.dll");
+    const std::string driver = reporttestfiles::BesideTestProgram("zqodbc63.dll");
     HKEY key;
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver",
                                              0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
@@ -120,7 +105,7 @@ TEST_F(CrystalRepTest, APreviewOfTheChosenRequests)
     EXPECT_TRUE(ctltest::Shot(hPreview, "crystalpreview.png"));
     DestroyWindow(hPreview);
   }
-  const std::string journal = ReadAll(journal_);
+  const std::string journal = reporttestfiles::ReadWholeFile(journal_);
   EXPECT_NE(std::string::npos,
             journal.find("PESetSQLQuery(1, \"SELECT a.\"Summary\", a.\"Region\" FROM \\n\\t\"Rep\" a \\nWHERE "
                          "\\n\\ta.\"Request ID\"='000000000000001' \\nOR \\ta.\"Request ID\"='000000000000002' "
@@ -152,13 +137,13 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
     });
     EXPECT_TRUE(Export(bridge, "'Region' = \"East\""));
   }
-  EXPECT_EQ("Summary,Region\r\nfirst,East\r\nsecond,East\r\nthird,East\r\n", ReadAll(csv)) << ReadAll(journal_);
+  EXPECT_EQ("Summary,Region\r\nfirst,East\r\nsecond,East\r\nthird,East\r\n", reporttestfiles::ReadWholeFile(csv)) << reporttestfiles::ReadWholeFile(journal_);
   // Cancel in the export dialog: quietly false, the job closed.
   {
     WhenShown dialog("Export Report", [&](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
     EXPECT_FALSE(Export(bridge, ""));
   }
-  EXPECT_NE(std::string::npos, ReadAll(journal_).find("PEGetExportOptions(3) = 0\nPEClosePrintJob(3) = 1"));
+  EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(journal_).find("PEGetExportOptions(3) = 0\nPEClosePrintJob(3) = 1"));
   mainframetest::Pump(100);
   EXPECT_TRUE(answers.shown.empty());
 

@@ -23,19 +23,12 @@
 #include "reportdoc.h"
 #include "reportenginetest.h"
 #include "sessionwndtest.h"
+#include "reporttestfiles.h"
 #include "testpaths.h"
 #include "whenshown.h"
 #include "zquserres.h"
 
 namespace ddetransfertest {
-
-std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteFile(const std::string& path, const std::string& text)
 {
@@ -45,14 +38,6 @@ void WriteFile(const std::string& path, const std::string& text)
 bool Exists(const std::string& path)
 {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string BesideTests(const char* leaf)
-{
-  char exe[MAX_PATH];
-  GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string path(exe);
-  return path.substr(0, path.find_last_of('\\') + 1) + leaf;
 }
 
 // While it lives, the session's message dialog ("Something Occurred" with
@@ -118,7 +103,7 @@ protected:
   // The receiving program's command line for the service (after a delay).
   std::string ReceiverPath(const char* pszService, int nDelay = 0) const
   {
-    return "\"" + BesideTests("zqddereceiver.exe") + "\" \"" + journal_ + "\" " + pszService + " Reports " +
+    return "\"" + reporttestfiles::BesideTestProgram("zqddereceiver.exe") + "\" \"" + journal_ + "\" " + pszService + " Reports " +
            std::to_string(nDelay);
   }
   // The lines the receiver wrote, "started" left out, once the last one
@@ -128,7 +113,7 @@ protected:
     std::vector<std::string> lines;
     for (int i = 0; i < 200; ++i) {
       lines.clear();
-      std::istringstream in(ReadFile(journal_));
+      std::istringstream in(reporttestfiles::ReadWholeFile(journal_));
       for (std::string line; std::getline(in, line);)
         if (line != "started")
           lines.push_back(line);
@@ -237,7 +222,7 @@ TEST_F(DdeTransferTest, AStartedProgramReceivesTheCommandsInOrder)
   // Without a name the transfer takes "DDEApp" of the home folder's zq.ini;
   // the program answers now; no command at all is a success.
   WriteFile(DdeIni(), "[Quiet]\nApplication=ZQRECV1\nTopic=Reports\nXFRDATA=file\n");
-  WriteFile(home_dir_ + "\\zq.ini", ReadFile(home_dir_ + "\\zq.ini") + "\n[Report]\nDDEApp=Quiet\n");
+  WriteFile(home_dir_ + "\\zq.ini", reporttestfiles::ReadWholeFile(home_dir_ + "\\zq.ini") + "\n[Report]\nDDEApp=Quiet\n");
   EXPECT_TRUE(TransferToApplication(output, session_.get(), CGNString("")));
   WriteFile(DdeIni(), "[Sheet]\nApplication=ZQRECV1\nTopic=Reports\nXFRDATA=file\ncommand1=[quit]\n");
   EXPECT_TRUE(TransferToApplication(output, session_.get(), CGNString("Sheet")));
