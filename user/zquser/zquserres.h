@@ -478,3 +478,25 @@
 #define IDS_INVOKE_ENTRY_POINT 25800
 #define IDS_INVOKE_GUIDE 25801
 #define IDS_INVOKE_FORM 25802
+
+// Reports to another program over DDE (reports/reportdde.rc holds the
+// dialog and 1883; the DDE texts come with the utility library's strings
+// in the services' script; 5416 is in formwindow.rc).
+#define IDD_REPORT_DDE_APP 5086
+#define IDC_DDE_APP_LABEL 9696
+#define IDC_DDE_APP_LIST 9697
+#define IDS_MSG_DDE_INI_INVALID 1883
+#define IDS_DDE_INITIALIZE_FAILED 25220
+#define IDS_DDE_CONNECT_FAILED 25222
+#define IDS_DDE_TRANSACTION_FAILED 25224
+#define IDS_DDE_TRANSFER_HEADING 5416
+// The report engine bridge (1968 and 1969 in reports/reports.rc, 5160 in
+// zquser.rc, 5170 in shell.rc, 5245 and 5404 in controls.rc, 5414 in
+// formwindow.rc).
+#define IDS_MSG_CRYSTAL_ENTRIES_CUT 1968
+#define IDS_MSG_CRYSTAL_BAD_SQL 1969
+#define IDS_CRYSTAL_DATA_SOURCE 5160
+#define IDS_CRYSTAL_REPORT_EXTENSION 5170
+#define IDS_CRYSTAL_ODBC_DRIVER 5245
+#define IDS_CRYSTAL_SERVER_TYPE 5404
+#define IDS_CRYSTAL_ERROR_CAPTION 5414

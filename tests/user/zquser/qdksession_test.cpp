@@ -469,13 +469,15 @@ TEST_F(SessionTest, LocaleNameAndEngineLibrary)
   EXPECT_STREQ(name, "en_US.1252");
   session_->GetStartupText(name, 21);
   EXPECT_STREQ(name, "en_US");
-  // No engine library beside the program or in the system folder, even
-  // when the current folder holds a file of that name.
+  // The engine library beside the program, never one of the current
+  // folder.
   char current[MAX_PATH];
   GetCurrentDirectoryA(sizeof current, current);
   SetCurrentDirectoryA(home_.c_str());
   CopyFileA("C:\\windows\\system32\\version.dll", (home_ + "\\crpe32.dll").c_str(), FALSE);
-  EXPECT_EQ(app_.LoadCrystalEngine(), nullptr);
+  HMODULE hEngine = app_.LoadCrystalEngine();
+  ASSERT_NE(hEngine, nullptr);
+  EXPECT_NE(GetProcAddress(hEngine, "PEOpenEngine"), nullptr);
   SetCurrentDirectoryA(current);
 }
 

@@ -4,6 +4,7 @@
 #include "reportdoc.h"
 
 #include "afxwin.h"
+#include "crystalrep.h"
 #include "csworkspace.h"
 #include "errordlg.h"
 #include "qdksession.h"

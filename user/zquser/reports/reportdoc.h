@@ -9,9 +9,7 @@
 // CQueryReportAdapter is the window adapter that ties the report window to
 // its session.
 //
-// Not yet here: the external report bridge (those styles produce nothing),
-// the screen report window a screen run opens, and the macro steps of the
-// runs.
+// Not yet here: the macro steps of the runs.
 #pragma once
 
 #include <memory>
@@ -26,6 +24,7 @@
 #include "zfcopenwnd.h"
 
 class CAppAdapter;
+class CCrystalRep;
 class CQDKSession;
 class CZQServer;
 
@@ -66,12 +65,22 @@ public:
   bool ReportToFile();
   // The screen run itself, with the given style or the document's.
   bool ScreenReportWorker(const CReportDefinition* pDefinition);
-  // External styles go to the report bridge: not yet here, they produce
-  // nothing and answer false.
+  // External styles go to the report bridge (reportdoccrystal.cpp): the
+  // style's file in its report folder runs to a preview window or the
+  // printer, or through the engine's export. False for a style the saved
+  // report list does not hold or a run that failed.
   bool CrystalReportToScreenOrPrinter(bool bToScreen);
   bool CrystalReportToFile();
   // "Ready to report" before any screen run, else "%d in report".
   void ShowReportStatus();
+  // The report to another program of "dde.ini" that the user picks: the
+  // style adapted to the program's form, run as for the screen and handed
+  // over (reportdocdde.cpp). False when nothing was handed over.
+  bool ReportToApplication();
+  // Refills the list of programs from "dde.ini" (the home folder's when
+  // no path is given); true when it names at least one.
+  bool ReadDdeApplications(const char* pszPath = nullptr);
+  const CGNStringList& GetDdeApplications() const { return m_ddeApplications; }
 
   // The printer run: the style's (or the printer's) page, the run into a
   // temporary file, its lines printed and the file deleted. False when
@@ -133,6 +142,8 @@ private:
   }
   // The document's server's connection; null without one.
   CZQServer* FindServer() const;
+  // An external style's run: 0 preview, 1 printer, 2 export.
+  bool RunCrystalReport(int nDestination);
 
   CQDKSession* m_pSession = nullptr;
   int m_nWindowFlag = 0;
@@ -151,5 +162,8 @@ private:
   CSchemaAdapter* m_pSource = nullptr;
   CGNString m_tempFile;
   bool m_bEntriesFinal = false;
+  CGNStringList m_ddeApplications{10, 10};
+  // The report bridge of the document's external styles, made on first use.
+  std::unique_ptr<CCrystalRep> m_pCrystal;
   DECLARE_MESSAGE_MAP()
 };

@@ -86,13 +86,3 @@ bool CMDIQueryReportDoc::ReportToFile()
   return ReportToFileWorker(*pServer, *m_pForm, m_definition, entries, m_queryPairs, m_queryText, fileName, bAppend,
                             m_pSession);
 }
-
-bool CMDIQueryReportDoc::CrystalReportToScreenOrPrinter(bool)
-{
-  return false;
-}
-
-bool CMDIQueryReportDoc::CrystalReportToFile()
-{
-  return false;
-}

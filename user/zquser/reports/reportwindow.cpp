@@ -13,6 +13,7 @@
 #include "reportframe.h"
 #include "schemaview.h"
 #include "userapp.h"
+#include "zfcserver.h"
 #include "zquserres.h"
 
 CMultiDocTemplate& GetReportWindowTemplate()

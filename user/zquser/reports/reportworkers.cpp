@@ -233,3 +233,13 @@ bool CMDIQueryReportDoc::GetPrinterPageSize(int& nLines, int& nChars)
   dc.DeleteDC();
   return bResult;
 }
+
+void PauseAndPumpMessages(unsigned long milliseconds)
+{
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(milliseconds), QS_ALLINPUT);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}

@@ -12,3 +12,7 @@ CGNString MakeReportTempFile(const CGNString& form, const CGNString& server);
 // warning (1980).
 void ShowReportError(int nMessage);
 void ShowReportWarning(int nMessage);
+// Waits up to the time for window messages and handles those waiting, so
+// that the user's windows stay alive while a run waits for another
+// program or the report engine.
+void PauseAndPumpMessages(unsigned long milliseconds);

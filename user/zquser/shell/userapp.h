@@ -302,6 +302,9 @@ public:
   // the flag. False when neither shows it.
   bool OpenScreenReport(CZQServer& server, const char* pszForm, const CReportOutput& output, CQDKSession* pSession,
                         int nFlag);
+  // Hands a run's report file to a program of "dde.ini" over DDE
+  // (user/zquser/reports/userappdde.cpp); false when it was not handed over.
+  bool TransferToApplication(const CReportOutput& output, CAppAdapter* pSession, const CGNString& application);
 
   // Runs a macro for an outside caller (user/zquser/shell/macrobyname.cpp):
   // the active form window's pending input is committed (false when it

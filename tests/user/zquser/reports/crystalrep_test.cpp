@@ -1,0 +1,160 @@
+// The report bridge over the stand-in engine library and the system's ODBC
+// driver, against the stateful test server: the engine's journal of the
+// bridge's calls (data source, tables, the rewritten SQL), the preview
+// window, the printer and the export with its dialog.
+#include <gtest/gtest.h>
+
+#include <winsock2.h>
+#include <windows.h>
+#include <odbcinst.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "crystalrep.h"
+#include "csworkspace.h"
+#include "dialoganswerer.h"
+#include "reportenginetest.h"
+#include "sessionwndtest.h"
+#include "reporttestfiles.h"
+#include "testpaths.h"
+#include "testprinter.h"
+#include "whenshown.h"
+
+namespace crystalreptest {
+
+const char kReport[] =
+    "Title=Requests\r\n"
+    "Connect=DSN=Old;;UID=nobody;;ZQServer=old;;Own=kept\r\n"
+    "SQL=SELECT a.\"Summary\", a.\"Region\" FROM \"Rep\" a\r\n"
+    "[Owners]\r\n"
+    "Connect=DSN=Old;;UID=nobody\r\n"
+    "SQL=SELECT b.\"Owner\" FROM \"Rep\" b\r\n";
+
+class CrystalRepTest : public sessionwndtest::SessionWindowTest {
+protected:
+  std::string ExtraForms() const override { return ReportFixture(); }
+  void SetUp() override
+  {
+    SessionWindowTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    pServer_ = session_->GetWorkspace()->GetServer("localhost");
+    ASSERT_TRUE(pServer_);
+    journal_ = zqtest::ScratchPath("engine journal.txt");
+    DeleteFileA(journal_.c_str());
+    SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", journal_.c_str());
+    // The driver as its installation registers it.
+    const std::string driver = reporttestfiles::BesideTestProgram("zqodbc63.dll");
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver",
+                                             0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    for (const char* value : {"Driver", "Setup"})
+      RegSetValueExA(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(driver.c_str()), DWORD(driver.size() + 1));
+    RegCloseKey(key);
+    // The connection's own port and program number reach the data source.
+    app_.SetPreferenceSet(session_->GetWorkspace()->GetPreferenceSet(), true);
+    folder_ = zqtest::ScratchDir();
+    std::ofstream(folder_ + "\\Requests.rpt", std::ios::binary) << kReport;
+    form_ = std::make_unique<CCSSchema>(session_.get());
+    ASSERT_TRUE(form_->Open("Rep", "", "localhost", status_));
+  }
+  void TearDown() override
+  {
+    form_.reset();
+    SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", nullptr);
+    SessionWindowTest::TearDown();
+  }
+  std::string DsnKey(const char* key)
+  {
+    char text[256] = {};
+    SQLGetPrivateProfileString("ZQ System ODBC Data Source", key, "<none>", text, sizeof text, "ODBC.INI");
+    return text;
+  }
+  bool Print(CCrystalRep& bridge, bool bPreview, const CZQEntryListList& entries, const char* pszQuery = "")
+  {
+    return bridge.PrintReport(*pServer_, CGNString("Requests"), CGNString(folder_.c_str()), *form_, entries.GetCount() > 0,
+                              entries, CFieldIdTextList(), CGNString(pszQuery), bPreview, CGNString("Requests"),
+                              nullptr);
+  }
+  bool Export(CCrystalRep& bridge, const char* pszQuery)
+  {
+    return bridge.ExportReport(*pServer_, CGNString("Requests.rpt"), CGNString(folder_.c_str()), *form_, false,
+                               CZQEntryListList(), CFieldIdTextList(), CGNString(pszQuery), nullptr);
+  }
+
+  CZQServer* pServer_ = nullptr;
+  std::string journal_, folder_;
+  std::unique_ptr<CCSSchema> form_;
+  CZQStatusList status_;
+};
+
+TEST_F(CrystalRepTest, APreviewOfTheChosenRequests)
+{
+  ctltest::DialogAnswerer answers;
+  {
+    CCrystalRep bridge;
+    ASSERT_TRUE(Print(bridge, true, ReportRequests({1, 2})));
+    HWND hPreview = FindWindowA(nullptr, "Report Preview -- Rep (localhost) : Requests");
+    ASSERT_TRUE(hPreview);
+    EXPECT_EQ(0x100F0008u, DWORD(GetWindowLongA(hPreview, GWL_STYLE)) & 0x100F0008u);
+    mainframetest::Pump(200);
+    EXPECT_TRUE(ctltest::Shot(hPreview, "crystalpreview.png"));
+    DestroyWindow(hPreview);
+  }
+  const std::string journal = reporttestfiles::ReadWholeFile(journal_);
+  EXPECT_NE(std::string::npos,
+            journal.find("PESetSQLQuery(1, \"SELECT a.\"Summary\", a.\"Region\" FROM \\n\\t\"Rep\" a \\nWHERE "
+                         "\\n\\ta.\"Request ID\"='000000000000001' \\nOR \\ta.\"Request ID\"='000000000000002' "
+                         "\\n\") = 1"))
+      << journal;
+  EXPECT_NE(std::string::npos,
+            journal.find("PESetNthTableLocation(1, 0, \"DSN=ZQ System ODBC Data Source;;UID=Demo;;ZQServer=localhost;;"
+                         "Own=kept\") = 1"));
+  EXPECT_NE(std::string::npos, journal.find("PESetWindowOptions(1, 111111111111) = 1"));
+  EXPECT_NE(std::string::npos, journal.find("query \"SELECT a.\"Summary\""));
+  EXPECT_NE(std::string::npos, journal.find(" rows 2\n"));
+  EXPECT_NE(std::string::npos, journal.find("PEClosePrintJob(1) = 1"));
+  EXPECT_NE(std::string::npos, journal.find("PECloseEngine()"));
+  EXPECT_EQ("localhost", DsnKey("ZQServer"));
+  EXPECT_EQ("en_US", DsnKey("ZQReportLocale"));
+  EXPECT_TRUE(answers.shown.empty()) << answers.shown[0];
+}
+
+TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
+{
+  ctltest::DialogAnswerer answers;
+  CCrystalRep bridge;
+  const std::string csv = zqtest::ScratchPath("exported.csv");
+  DeleteFileA(csv.c_str());
+  {
+    WhenShown dialog("Export Report", [&](HWND hDialog) {
+      SetDlgItemTextA(hDialog, 102, csv.c_str());
+      PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(Export(bridge, "'Region' = \"East\""));
+  }
+  EXPECT_EQ("Summary,Region\r\nfirst,East\r\nsecond,East\r\nthird,East\r\n", reporttestfiles::ReadWholeFile(csv)) << reporttestfiles::ReadWholeFile(journal_);
+  // Cancel in the export dialog: quietly false, the job closed.
+  {
+    WhenShown dialog("Export Report", [&](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_FALSE(Export(bridge, ""));
+  }
+  EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(journal_).find("PEGetExportOptions(3) = 0\nPEClosePrintJob(3) = 1"));
+  mainframetest::Pump(100);
+  EXPECT_TRUE(answers.shown.empty());
+
+  DeleteFileA(testprinter::OutputPath().c_str());
+  ASSERT_TRUE(Print(bridge, false, CZQEntryListList(), "'Region' = \"West\""));
+  ASSERT_TRUE(testprinter::CopyFinishedOutput(zqtest::ScratchPath("crystal.ps")));
+  const std::vector<std::string> pages = testprinter::PrintedPages(zqtest::ScratchPath("crystal.ps"));
+  ASSERT_EQ(1u, pages.size());
+  EXPECT_NE(std::string::npos, pages[0].find("fourth"));
+  EXPECT_EQ(std::string::npos, pages[0].find("first"));
+  EXPECT_TRUE(testprinter::SavePagePictures(zqtest::ScratchPath("crystal.ps"), zqtest::ScratchPath("crystalpages")));
+}
+
+}  // namespace crystalreptest
