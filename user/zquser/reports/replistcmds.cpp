@@ -200,7 +200,9 @@ void CRepList::OnToFile()
 
 void CRepList::OnToApplication()
 {
-  CheckPaths();
+  if (!CheckPaths())
+    return;
+  GetDocument()->ReportToApplication();
 }
 
 void CRepList::OnProperties()
