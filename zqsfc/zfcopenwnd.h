@@ -154,6 +154,9 @@ public:
   // hidden.
   void SetHideResults(bool b) { m_bHideResults = b; }
   bool GetHideResults() const { return m_bHideResults; }
+  // Minutes between refreshes of the window's results; 0 for none.
+  void SetPollingInterval(int nMinutes) { m_nPollingInterval = nMinutes; }
+  int GetPollingInterval() const { return m_nPollingInterval; }
 
 private:
   int m_nMode = 0;
@@ -186,4 +189,5 @@ private:
   SymbolBase* m_pFocusSymbol = nullptr;
   bool m_bSchemaLoadFlag = false;
   bool m_bHideResults = false;
+  int m_nPollingInterval = 0;
 };

@@ -130,6 +130,35 @@ public:
   }
 };
 
+// An enabled link of the form, run on the events of the mask.
+inline std::unique_ptr<CZQActiveLink> NewFormLink(const char* pszName, const char* pszForm, uint32_t order,
+                                                  uint32_t mask)
+{
+  auto p = std::make_unique<CZQActiveLink>(pszName);
+  CZQNameType form(pszForm);
+  ZQNameType names[1];
+  form.Export(names[0]);
+  ZQNameList list{1, names};
+  p->SetFormList(ZQWorkflowConnectStruct{ZQWORKFLOW_CONN_SCHEMA_LIST, {&list}});
+  p->SetOrder(order);
+  p->SetExecuteOn(mask, true);
+  p->SetEnable(1);
+  return p;
+}
+
+// Set Fields: the field to the text.
+inline CZQActionStruct SetFieldsAction(ZQInternalId id, const char* pszText)
+{
+  CZQFieldAssignStruct item;
+  item.SetFieldId(id);
+  item.GetAssign().SetCharacterValue(pszText);
+  CZQFieldAssignList list;
+  list.Add(&item);
+  CZQActionStruct a;
+  a.SetFieldAssignments(list);
+  return a;
+}
+
 class WorkflowTest : public OpenFormTest {
 protected:
   static constexpr ZQInternalId kCount = 536870913, kHidden = 536870914, kLocked = 536870915,
@@ -248,16 +277,7 @@ protected:
   // An enabled link of form F.
   static std::unique_ptr<CZQActiveLink> NewLink(const char* pszName, uint32_t order, uint32_t mask)
   {
-    auto p = std::make_unique<CZQActiveLink>(pszName);
-    CZQNameType form("F");
-    ZQNameType names[1];
-    form.Export(names[0]);
-    ZQNameList list{1, names};
-    p->SetFormList(ZQWorkflowConnectStruct{ZQWORKFLOW_CONN_SCHEMA_LIST, {&list}});
-    p->SetOrder(order);
-    p->SetExecuteOn(mask, true);
-    p->SetEnable(1);
-    return p;
+    return NewFormLink(pszName, "F", order, mask);
   }
   static void SetQualifier(CZQActiveLink& link, const char* pszText)
   {
@@ -278,17 +298,7 @@ protected:
     return a;
   }
   // Set Fields: field 8 to "x".
-  static CZQActionStruct SetFields()
-  {
-    CZQFieldAssignStruct item;
-    item.SetFieldId(8);
-    item.GetAssign().SetCharacterValue("x");
-    CZQFieldAssignList list;
-    list.Add(&item);
-    CZQActionStruct a;
-    a.SetFieldAssignments(list);
-    return a;
-  }
+  static CZQActionStruct SetFields() { return SetFieldsAction(8, "x"); }
   static CZQActionStruct Goto(uint32_t tag, uint32_t value)
   {
     CZQActionStruct a;

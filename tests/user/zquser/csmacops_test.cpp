@@ -4,9 +4,11 @@
 // window.
 #include "macroopstest.h"
 
+#include "../services/csalfixture.h"
 #include "csfldinst.h"
 #include "csmacadapter.h"
 #include "csschema.h"
+#include "zfcactlink.h"
 #include "zfcsort.h"
 
 namespace {
@@ -120,6 +122,46 @@ TEST_F(MacroOpsTest, NoMatches) {
   host_->shown.clear();
   EXPECT_TRUE(player_->OpenDisplayModify(true));
   EXPECT_TRUE(host_->shown.empty());
+}
+
+TEST_F(MacroOpsTest, OnQuerySeesTheValuesAndChangesTheSearch) {
+  ASSERT_NO_FATAL_FAILURE(StartOps(OpsFixture()));
+  // On Query, when the note asked for is "a": Set Fields puts "c" in it.
+  auto link = NewFormLink("Retarget", "Ops", 1, 1024);
+  CZQQualifier when;
+  const char* pszWhen = "4\\1\\1\\536870913\\2\\4\\1\\a\\";
+  ASSERT_TRUE(when.ParseText(&pszWhen, &status_)) << StatusText();
+  link->SetQualifier(when);
+  CZQActionStruct set = SetFieldsAction(536870913, "c");
+  link->GetIfActions().Add(&set);
+  CZQServer& server = *host_->GetWorkspace()->GetServer("localhost");
+  ASSERT_TRUE(link->SaveToServer(server, true)) << StatusText();
+  ASSERT_TRUE(player_->GetWorkingSchema()->GetActiveLinkEngine()->LoadActiveLinks(server, "Ops", status_))
+      << StatusText();
+
+  // The request found is the one the fields hold after the workflow; the
+  // query values become those.
+  static const struct {
+    const char* asked;
+    const char* searched;
+    int entry;
+  } kCases[] = {
+      {"a", "c", 3},
+      {"b", "b", 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.asked);
+    values_ = CFieldIdTextList();
+    values_.AddItem(CZQInternalId(536870913), CGNString(c.asked));
+    ASSERT_TRUE(player_->RunQuery(status_)) << StatusText();
+    ASSERT_EQ(player_->GetMatchCount(), 1);
+    CZQEntryId found;
+    ASSERT_TRUE(player_->GetMatchEntryId(0, found));
+    CGNString id;
+    found.ToText(id);
+    EXPECT_EQ(std::string(id), "00000000000000" + std::to_string(c.entry));
+    EXPECT_EQ(std::string(values_.Format()), std::string("\x01" "536870913=") + c.searched + "\x01");
+  }
 }
 
 TEST_F(MacroOpsTest, WindowsOnTheMatches) {

@@ -58,6 +58,7 @@ TEST_F(MacroPlayTest, NoMatchOptions) {
       {"", true, {"results Ops 0"}, {"1200/1 "}},
       {"No-empty-list:0\n", true, {}, {"1200/1 "}},
       {"No-empty-list:-1\n", true, {"results Ops 0"}, {"1200/1 "}},
+      {"No-empty-list:1\n", true, {}, {"1200/1 "}},
       {"No-match-error:20000;2;t\n", false, {}, {"20000/2 "}},
       {"No-match-error:20000;1;t\n", true, {"results Ops 0"}, {"20000/1 "}},
   };
@@ -141,17 +142,19 @@ TEST_F(MacroPlayTest, ActiveLinkEventsOfTheSessionsWindow) {
 }
 
 TEST_F(MacroPlayTest, DataChangingSteps) {
-  ASSERT_NO_FATAL_FAILURE(StartOps(OpsFixture() + "fail 4 8807 2\n"));
+  ASSERT_NO_FATAL_FAILURE(StartOps(OpsFixture() + "fail 4 8807 2\nfail 2 8807 2\n"));
   // Submit leaves note 1100 naming the new request, shown when asked for.
   Prefs().AfterEachSend = "1";
   EXPECT_TRUE(Play("Submit: Ops\x01localhost|\x01" "536870913=new\x01\n"));
   EXPECT_EQ(host_->shown, Lines{"1100/0 "});
-  // Modify-bulk changes every match; Delete stops at its first failure.
+  // Modify-bulk and Delete stop at their first failure, and the macro
+  // with them.
   host_->shown.clear();
-  EXPECT_TRUE(Play(std::string(kSearch) + "Modify-bulk: \x01" "536870913=all\x01\n"));
+  EXPECT_FALSE(Play(std::string(kSearch) + "Modify-bulk: \x01" "536870913=all\x01\nEntry-list: \n"));
+  EXPECT_EQ(server_.CallCount(2), 2);
   EXPECT_FALSE(Play(std::string(kSearch) + "Delete: \nEntry-list: \n"));
   EXPECT_EQ(server_.CallCount(4), 2);
-  EXPECT_EQ(host_->shown, Lines{"8807/2 "});
+  EXPECT_EQ(host_->shown, (Lines{"8807/2 1549/2 ", "8807/2 "}));
   EXPECT_TRUE(host_->opened.empty());
 }
 

@@ -6,6 +6,9 @@
 
 #include "cryptsecrets.h"
 #include "csmacdata.h"
+#include "csmacstep.h"
+#include "csmacwindow.h"
+#include "zfcactn.h"
 #include "zqcrypt.h"
 
 namespace {
@@ -140,6 +143,89 @@ TEST_F(MacroStepTest, Readers) {
   }
   // 1200 keeps its number and takes its message as the text.
   EXPECT_EQ(Rewritten("No-match-error:1200\n"), "No-match-error:1200;1;" + noMatchText + "\n");
+}
+
+// "<form>@<server> <field>=<value> no <n> multi <n> qualified <0|1>" per
+// item of a Push Fields action.
+Lines PushedItems(CZQActionStruct& action)
+{
+  Lines items;
+  CZQPushFieldsList* pList = action.GetPushFields();
+  for (int i = 0; pList && i < pList->GetCount(); ++i) {
+    CZQPushFieldsStruct& item = *pList->GetPushFieldsAt(i);
+    CZQAssignFieldStruct& target = item.GetTarget();
+    CZQValueStruct* pValue = item.GetSource().GetValue();
+    items.push_back(std::string(target.GetFormName()) + "@" + target.GetServerName() + " " +
+                    std::to_string(target.GetFieldId()) + "=" + (pValue ? pValue->GetCharValue() : "(none)") +
+                    " no " + std::to_string(target.GetNoMatchOption()) + " multi " +
+                    std::to_string(target.GetMultiMatchOption()) + " qualified " +
+                    std::to_string(target.GetQualifier() ? target.GetQualifier()->GetOperation() != 0 : 0));
+  }
+  return items;
+}
+
+TEST_F(MacroStepTest, SubmitAndModifyAllAsPushFields) {
+  CFieldIdTextList values;
+  values.AddItem(CZQInternalId(8), CGNString("abc$P$def"));
+  values.AddItem(CZQInternalId(536870913), CGNString("plain"));
+  CMacroWorkflowContext context;
+  context.form.SetName("G");
+  context.server.SetName("T");
+  CZQQualifier query;
+  query.SetFromField(7);
+  context.pQuery = &query;
+
+  // Submit: its own form and server, else the context's; a new request
+  // when nothing matches (4), nothing when several do (5).
+  CZQActionStruct action;
+  CCSMacroSubmitAction own("S", "F", values, false);
+  ASSERT_TRUE(own.ToWorkflowAction(action, &context));
+  EXPECT_EQ(action.GetType(), uint32_t(CZQActionStruct::kPushFields));
+  EXPECT_EQ(PushedItems(action), (Lines{"F@S 8=\"abc\"+$P$+\"def\" no 4 multi 5 qualified 0",
+                                        "F@S 536870913=plain no 4 multi 5 qualified 0"}));
+  CCSMacroSubmitAction unnamed("", "F", values, false);
+  ASSERT_TRUE(unnamed.ToWorkflowAction(action, &context));
+  EXPECT_EQ(PushedItems(action)[1], "G@T 536870913=plain no 4 multi 5 qualified 0");
+  CZQActionStruct untouched;
+  EXPECT_FALSE(unnamed.ToWorkflowAction(untouched, nullptr));
+  EXPECT_EQ(untouched.GetType(), uint32_t(CZQActionStruct::kNone));
+
+  // Modify-bulk: the context's form, server and search; nothing when
+  // nothing matches (5), every match changed (6).
+  CCSMacroModifyAllAction all(values, false);
+  ASSERT_TRUE(all.ToWorkflowAction(action, &context));
+  EXPECT_EQ(PushedItems(action), (Lines{"G@T 8=\"abc\"+$P$+\"def\" no 5 multi 6 qualified 1",
+                                        "G@T 536870913=plain no 5 multi 6 qualified 1"}));
+  ASSERT_TRUE(all.ToWorkflowAction(action, nullptr));
+  EXPECT_EQ(PushedItems(action)[0], "@ 8=\"abc\"+$P$+\"def\" no 5 multi 6 qualified 0");
+}
+
+TEST_F(MacroStepTest, WindowPositionMovesOnlyFormWindows) {
+  static const struct {
+    int mode;
+    uint32_t number;
+    bool moved;
+  } kCases[] = {
+      {0, 1, true}, {1, 1, true}, {2, 1, true}, {3, 1, true}, {4, 1, true},
+      {5, 1, false},  // a dialog
+      {0, 0, false},  // the windowless form of the player's searches
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.number));
+    MacroWindow window(&host_, c.number);
+    window.mode = c.mode;
+    CCSMacroPlayer player(&host_, false, false);
+    player.SetCurrentWindow(&window);
+    CCSMacroWindowPositionAction step(1, 2, 3, 4);
+    CZQStatusList status;
+    EXPECT_TRUE(step.Play(&player, status));
+    EXPECT_EQ(window.calls, c.moved ? Lines{"SetWindowPosition 1 2 3 4"} : Lines{});
+  }
+  // No current window: nothing, and the macro goes on.
+  CCSMacroPlayer player(&host_, false, false);
+  CCSMacroWindowPositionAction step(1, 2, 3, 4);
+  CZQStatusList status;
+  EXPECT_TRUE(step.Play(&player, status));
 }
 
 TEST_F(MacroStepTest, SetUserPasswords) {

@@ -50,7 +50,7 @@ protected:
 TEST_F(MacroWindowStepTest, SearchOpensAResultsWindowOnTheMatches)
 {
   CSchemaAdapter* pCurrent = nullptr;
-  EXPECT_TRUE(Play("Set-schema: Tickets\x01localhost\nQuery: \x01\x02\nEntry-list: \n", &pCurrent));
+  EXPECT_TRUE(Play("Set-schema: Tickets\x01localhost\nQuery: \x01\x02\nEntry-list: 5\n", &pCurrent));
   auto* pWindow = dynamic_cast<CQDKSchemaAdapter*>(pCurrent);
   ASSERT_TRUE(pWindow) << StatusText();
   EXPECT_EQ(pWindow, other_->GetCurrentWindow());
@@ -58,6 +58,9 @@ TEST_F(MacroWindowStepTest, SearchOpensAResultsWindowOnTheMatches)
   auto* pFrame = dynamic_cast<CUserChildFrame*>(pWindow->GetView()->GetParentFrame());
   ASSERT_TRUE(pFrame);
   EXPECT_TRUE(pFrame->IsPaneVisible(0));
+  // The line's polling interval refreshes the results.
+  EXPECT_TRUE(pFrame->IsAutoRefreshOn());
+  EXPECT_EQ(pFrame->GetRefreshInterval(), 5);
   ::RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   mainframetest::Pump(100);
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "csmacstepwnd_results.bmp"));
@@ -71,6 +74,30 @@ TEST_F(MacroWindowStepTest, QueryDisplayOpensASearchWindowWithTheValues)
   ASSERT_TRUE(pWindow) << StatusText();
   EXPECT_EQ(pWindow->GetWindowMode(), 0);
   EXPECT_EQ(FieldTextOf(*pWindow, 8), "wanted");
+}
+
+TEST_F(MacroWindowStepTest, FormFinalNewAfterMatchesTurnsTheWindowToModify)
+{
+  // The search found both tickets: the window is left in Modify with the
+  // fields it holds, not the step's values.
+  CSchemaAdapter* pCurrent = nullptr;
+  EXPECT_TRUE(Play("Query-display: Tickets\x01localhost|\x01" "8=wanted\x01\n"
+                   "Set-schema: Tickets\x01localhost\nQuery: \x01\x02\n"
+                   "Form-final: new\x01\x01" "8=other\x01\n",
+                   &pCurrent));
+  auto* pWindow = dynamic_cast<CQDKSchemaAdapter*>(pCurrent);
+  ASSERT_TRUE(pWindow) << StatusText();
+  EXPECT_EQ(pWindow->GetWindowMode(), 3);
+  EXPECT_EQ(FieldTextOf(*pWindow, 8), "wanted");
+  // Without matches a new-request window asked to end in Modify goes to
+  // Find.
+  EXPECT_TRUE(Play("Submit-display: Tickets\x01localhost|\x01\n"
+                   "Set-schema: Tickets\x01localhost\nQuery: \x01" "8=none such\x01\x02\n"
+                   "Form-final: modify\x01@\n",
+                   &pCurrent));
+  pWindow = dynamic_cast<CQDKSchemaAdapter*>(pCurrent);
+  ASSERT_TRUE(pWindow);
+  EXPECT_EQ(pWindow->GetWindowMode(), 0);
 }
 
 }  // namespace

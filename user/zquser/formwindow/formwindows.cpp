@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "userapp.h"
@@ -83,8 +84,12 @@ CMDIFormDoc* CFormWindows::OpenFormWindow(const char* pszForm, const char* pszSe
     }
     return nullptr;
   }
-  if (CMDIFormView* pFormView = pDoc->GetFormView())
+  if (CMDIFormView* pFormView = pDoc->GetFormView()) {
     pFormView->TakeGlobalFieldValues(m_globals, false);
+    auto* pFrame = dynamic_cast<CUserChildFrame*>(pFormView->GetParentFrame());
+    if (pFrame && info.GetPollingInterval() > 0)
+      pFrame->SetAutoRefresh(true, info.GetPollingInterval());
+  }
   return pDoc;
 }
 

@@ -3,6 +3,7 @@
 #include "csmacdata.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "cryptsecrets.h"
@@ -25,6 +26,39 @@ const uint32_t kCreated = 1100, kLoginNotSupported = 1660;
 const unsigned long kMacroLogin = 16;
 // What the scrambler makes of a password.
 const int kScrambled = 30;
+
+// A Push Fields action of one item per pair: the field of the form on the
+// server gets the pair's text (parameter references joined in as
+// expressions), with the match options in their API codes and the
+// qualification (none: empty).
+bool PushValuesAction(CZQActionStruct& action, CFieldIdTextList& values, const CZQNameType& form,
+                      const CZQServerNameType& server, const CZQQualifier* pQuery, uint32_t noMatch,
+                      uint32_t multiMatch)
+{
+  CZQPushFieldsList list;
+  for (int i = 0; i < values.GetCount(); ++i) {
+    CZQInternalId id;
+    CGNString text;
+    values.GetAt(i, id, text);
+    ParameterTextToExpression(text, false);
+    ZQAssignFieldStruct target{};
+    snprintf(target.server, sizeof target.server, "%s", server.GetName());
+    snprintf(target.schema, sizeof target.schema, "%s", form.GetName());
+    target.tag = ZQFIELD;
+    target.u.fieldId = id.GetId();
+    target.noMatchOption = noMatch;
+    target.multiMatchOption = multiMatch;
+    CZQPushFieldsStruct item;
+    item.GetTarget().Assign(target);
+    CZQQualifier* pTargetQuery = item.GetTarget().GetQualifier();
+    if (pQuery && pTargetQuery)
+      *pTargetQuery = *pQuery;
+    item.GetSource().SetCharacterValue(text);
+    if (!list.Add(&item))
+      return false;
+  }
+  return action.SetPushFields(list);
+}
 
 }  // namespace
 
@@ -69,6 +103,17 @@ bool CCSMacroSubmitAction::Play(CCSMacroPlayer* pPlayer, CZQStatusList& status)
   return true;
 }
 
+bool CCSMacroSubmitAction::ToWorkflowAction(CZQActionStruct& action, void* pContext)
+{
+  auto* pWhere = static_cast<CMacroWorkflowContext*>(pContext);
+  const bool bOwn = !m_form.IsEmpty() && !m_server.IsEmpty();
+  if (!bOwn && (!pWhere || pWhere->form.IsEmpty() || pWhere->server.IsEmpty()))
+    return false;
+  // No match creates the request (4); several change nothing (6).
+  return PushValuesAction(action, m_values, bOwn ? m_form : pWhere->form, bOwn ? m_server : pWhere->server,
+                          nullptr, 4, 6);
+}
+
 const char* CCSMacroSubmitAction::Write()
 {
   m_text.sprintf("%s%s\x01%s|", kSubmit, m_form.GetName(), m_server.GetName());
@@ -97,6 +142,16 @@ bool CCSMacroModifyAllAction::Play(CCSMacroPlayer* pPlayer, CZQStatusList& statu
     return false;
   TraceMacroStep(*pPlayer, 12, "Modify all matching entries");
   return pPlayer->ModifyMatches(m_values, status);
+}
+
+bool CCSMacroModifyAllAction::ToWorkflowAction(CZQActionStruct& action, void* pContext)
+{
+  auto* pWhere = static_cast<CMacroWorkflowContext*>(pContext);
+  const CZQNameType none;
+  const CZQServerNameType noServer;
+  // No match changes nothing (3); every match is changed (5).
+  return PushValuesAction(action, m_values, pWhere ? pWhere->form : none, pWhere ? pWhere->server : noServer,
+                          pWhere ? pWhere->pQuery : nullptr, 3, 5);
 }
 
 const char* CCSMacroModifyAllAction::Write()

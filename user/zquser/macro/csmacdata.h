@@ -23,9 +23,9 @@ public:
   void Describe(CGNString& text) override { text = "Submit: "; }
   int GetStepCode() override { return 101; }
   int GetWorkflowKind() override { return 8; }
-  // A Push Fields action needs target settings the action records do not
-  // take yet: none is made.
-  bool ToWorkflowAction(CZQActionStruct&, void*) override { return false; }
+  // A Push Fields action that creates a request of the step's form, or
+  // of the context's when the step names none.
+  bool ToWorkflowAction(CZQActionStruct& action, void* pContext) override;
   CFieldIdTextList* GetFieldValues() override { return &m_values; }
   const char* Write() override;
   const CZQEntryId& GetEntryId() const { return m_entryId; }
@@ -47,7 +47,9 @@ public:
   bool Play(CCSMacroPlayer* pPlayer, CZQStatusList& status) override;
   void Describe(CGNString& text) override { text = "Modify-bulk: "; }
   int GetWorkflowKind() override { return 8; }
-  bool ToWorkflowAction(CZQActionStruct&, void*) override { return false; }
+  // A Push Fields action that sets the values on every request the
+  // context's search finds.
+  bool ToWorkflowAction(CZQActionStruct& action, void* pContext) override;
   CFieldIdTextList* GetFieldValues() override { return &m_values; }
   const char* Write() override;
 

@@ -315,9 +315,9 @@ bool CCSMacroPlayer::OpenEntryList(int nPollingInterval)
   info.SetQualifier(&m_qualifier);
   if (m_pStart)
     info.SetParentWindowId(m_pStart->GetSchema() ? m_pStart->GetSchema()->GetWindowIdText() : CGNString());
-  // The results window searches again with the qualification; the polling
-  // interval belongs to that window's own refresh.
-  (void)nPollingInterval;
+  // The results window searches again with the qualification, and again
+  // every interval.
+  info.SetPollingInterval(nPollingInterval);
   const bool bOpened = m_pSession->OpenResultsWindow(m_formName, m_serverName, m_qualifier, info);
   m_pCurrent = bOpened ? m_pSession->GetCurrentWindow() : nullptr;
   return bOpened;

@@ -7,15 +7,18 @@
 #include <cstring>
 
 #include "csmacplay.h"
+#include "zfcqual.h"
 #include "zfcstrct.h"
 
 // The form and server of the steps before a step; for Delete also the
-// qualification of the search and whether the command names the server.
+// qualification of the search and whether the command names the server,
+// for Modify-bulk the same qualification as a tree (none: every request).
 struct CMacroWorkflowContext {
   CZQNameType form;
   CZQServerNameType server;
   CGNString qualification;
   bool bLeaveOutServer = false;
+  const CZQQualifier* pQuery = nullptr;
 };
 
 template <class Step>

@@ -157,10 +157,10 @@ bool CCSMacroWindowPositionAction::Read(const char* pszLine)
 bool CCSMacroWindowPositionAction::Play(CCSMacroPlayer* pPlayer, CZQStatusList&)
 {
   CSchemaAdapter* pWindow = pPlayer ? pPlayer->GetCurrentWindow() : nullptr;
-  // Form windows of the four service modes; dialogs and the windowless
-  // form of the player's own searches stay where they are.
+  // Form windows of the five modes (Find to Modify All); dialogs and the
+  // windowless form of the player's own searches stay where they are.
   const int nMode = pWindow ? pWindow->GetWindowMode() : -1;
-  if (nMode < 0 || nMode > 3 || pWindow->GetNumber() == 0)
+  if (nMode < 0 || nMode > 4 || pWindow->GetNumber() == 0)
     return true;
   TraceMacroStep(*pPlayer, 12, "Position the window that has just opened -- %d %d %d %d", m_x, m_y, m_nWidth,
                  m_nHeight);
