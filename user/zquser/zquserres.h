@@ -500,3 +500,27 @@
 #define IDS_CRYSTAL_ODBC_DRIVER 5245
 #define IDS_CRYSTAL_SERVER_TYPE 5404
 #define IDS_CRYSTAL_ERROR_CAPTION 5414
+// The report property sheet and its pages (templates and controls in
+// reports/reppropres.h). Their texts share string blocks with other
+// scripts: 5005 and 5407 are in controls.rc; 1527, 5191-5199, 5202, 5248
+// and 5483 in options.rc (with the margin and "per" texts the sheet also
+// shows); 5378 and 5383 in custwindow.rc; 1970 and 1971 in reports.rc.
+#define IDS_SHEET_APPLY 5005
+#define IDS_REP_PROPERTIES 5407
+#define IDS_MARGIN_MAXIMUM 1527
+#define IDS_REP_FORMAT_RESET 1970
+#define IDS_REP_TOO_MANY_COLUMNS 1971
+#define IDS_REP_COLUMNS_TOO_WIDE 5483
+#define IDS_REP_CLEAR_SELECTED 5383
+#define IDS_STAT_RESULT_LABEL 5378
+#define IDS_STAT_BAD_TYPE 5202
+#define IDS_STAT_BAD_EXPRESSION 5248
+#define IDS_STAT_REPORT 5191
+#define IDS_STAT_MINIMUM 5192
+#define IDS_STAT_MAXIMUM 5193
+#define IDS_STAT_COUNT 5194
+#define IDS_STAT_AVERAGE 5195
+#define IDS_STAT_SUM 5196
+#define IDS_STAT_SINGLE_LINE 5197
+#define IDS_STAT_MULTIPLE_LINES 5198
+#define IDS_STAT_COLUMN 5199

@@ -29,13 +29,7 @@ void ShowReportMessage(int nMessage, int nType)
 // page from the printer.
 bool UsesPrinterPage(CAppAdapter* pSession)
 {
-  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  IZQPreferenceSet* pSet = pWorkspace ? pWorkspace->GetPreferenceSet() : nullptr;
-  if (!pSet)
-    return false;
-  CGNString value;
-  pSet->GetPreferenceValue("DefUsePrinterPage", value, "0", "Report", pWorkspace->GetUserIniPath());
-  return atoi(value) != 0;
+  return atoi(ReadReportPreference(pSession, "DefUsePrinterPage", "0")) != 0;
 }
 
 // The format a file name's ending asks for; 0 keeps the style's.
@@ -94,6 +88,16 @@ CGNString MakeReportTempFile(const CGNString& form, const CGNString& server)
   if (CUserApp* pApp = GetUserApp())
     pApp->GetTemporaryFiles().AddItem(name);
   return name;
+}
+
+CGNString ReadReportPreference(CAppAdapter* pSession, const char* pszKey, const char* pszDefault)
+{
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  IZQPreferenceSet* pSet = pWorkspace ? pWorkspace->GetPreferenceSet() : nullptr;
+  CGNString value(pszDefault);
+  if (pSet)
+    pSet->GetPreferenceValue(pszKey, value, pszDefault, "Report", pWorkspace->GetUserIniPath());
+  return value;
 }
 
 void ShowReportError(int nMessage)

@@ -4,10 +4,15 @@
 
 #include "genstr.h"
 
+class CAppAdapter;
+
 // A new empty file for a run's output in the temporary folder, named after
 // the form and the server ("%s(%s)" when none can be made there), and
 // remembered by the application, which deletes it at exit.
 CGNString MakeReportTempFile(const CGNString& form, const CGNString& server);
+// A key of preference section "Report" in the session's user ini file;
+// the default without a preference set.
+CGNString ReadReportPreference(CAppAdapter* pSession, const char* pszKey, const char* pszDefault);
 // One message of the report window shown as an error (1200, 1979) or a
 // warning (1980).
 void ShowReportError(int nMessage);
