@@ -11,6 +11,7 @@
 #include "qdksession.h"
 #include "repfields.h"
 #include "repgeneral.h"
+#include "replist.h"
 #include "reportdoc.h"
 #include "reportworkers.h"
 #include "reppagesetup.h"
@@ -153,8 +154,13 @@ BOOL CRepProp::OnInitDialog()
 
 void CRepProp::ApplyToDocument()
 {
-  if (m_pDoc)
-    m_pDoc->SetDefinition(m_definition, true);
+  if (!m_pDoc)
+    return;
+  m_pDoc->SetDefinition(m_definition, true);
+  m_pDoc->ShowPreview(m_definition);
+  for (POSITION pos = m_pDoc->GetFirstViewPosition(); pos;)
+    if (CRepList* pList = dynamic_cast<CRepList*>(m_pDoc->GetNextView(pos)))
+      pList->UpdateSelectedRow(m_definition);
 }
 
 bool CRepProp::CheckColumnFit()

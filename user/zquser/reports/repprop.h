@@ -3,14 +3,12 @@
 // Statistics and Page Setup pages, in that order. Each page writes its
 // values back whenever it is left, so the copy is current for the other
 // pages; OK and Apply hand the copy to the document (through the Fields
-// page's apply), Cancel drops it. A style never laid out first gets the
+// page's apply), which also shows it in the window's preview and list row;
+// Cancel drops it. A style never laid out first gets the
 // user's defaults of preference section "Report".
 //
 // CRepPage is what the five pages share: the document and the sheet, and
 // any command marking the sheet modified.
-//
-// Not yet here: showing the committed style in the report window's preview
-// and in its list's row.
 #pragma once
 
 #include <memory>
