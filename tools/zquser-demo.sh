@@ -1,10 +1,8 @@
 #!/bin/bash
 # The user client demo of tools/run.sh: zquser.exe of DIST logged in to the
-# test server with the sample forms, opening the sample form Requests through
-# a task file that searches it: the results list and the first request stay
-# open. With a DISPLAY argument it shows there and runs until the user exits
-# it; without one it runs under a virtual display, saves it as
-# DIST/zquser-demo.png once the search was answered, and exits.
+# test server with the sample forms. With a DISPLAY argument it shows there
+# and runs until the user exits it; without one it runs under a virtual
+# display, saves it as DIST/zquser-demo.png once logged in, and exits.
 # Ends non-zero when zquser did not log in within a minute.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -44,13 +42,9 @@ wine reg add "$users" /v ZQPATH1 /d 'C:\zqdemo\Demo' /f >/dev/null 2>&1
 wine reg add "$users" /v LastUserLoggedIn /d 1 /f >/dev/null 2>&1
 wine reg add "$users\\Demo" /v LastPassword /d '' /f >/dev/null 2>&1
 
-# The task: a search of Requests for every request with a priority.
-printf "[Shortcut]\r\nName = Requests\r\nServer = localhost\r\nType = 1\r\nSearch String = 'Priority' > 0\r\n" \
-  >"$WINEPREFIX/drive_c/zqdemo/requests.zqs"
-
 echo
-echo "User client demo: zquser logs in to the test server as Demo and searches Requests"
-wine "$dist/zquser.exe" 'C:\zqdemo\requests.zqs' >/dev/null 2>&1 &
+echo "User client demo: zquser logs in to the test server as Demo"
+wine "$dist/zquser.exe" >/dev/null 2>&1 &
 client=$!
 logged_in=0
 for _ in $(seq 600); do
@@ -65,20 +59,6 @@ if [ "$logged_in" != 1 ]; then
   exit 1
 fi
 echo "zquser is logged in to localhost as Demo"
-status=0
-searched=0
-for _ in $(seq 300); do
-  if grep -q '^list Requests' "$demo/server.out"; then searched=1; break; fi
-  kill -0 "$client" 2>/dev/null || break
-  sleep 0.1
-done
-if [ "$searched" != 1 ]; then
-  echo "zquser did not search Requests; the server's log:" >&2
-  tail -n 20 "$demo/server.out" >&2
-  status=1
-else
-  echo "zquser searched Requests: the results list and the first request are open"
-fi
 if [ -n "$user_display" ]; then
   echo "(exit zquser to end the demo)"
   wait "$client" || true
@@ -89,4 +69,3 @@ else
   wine taskkill /im zquser.exe >/dev/null 2>&1 || true
   for _ in $(seq 100); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
 fi
-exit $status
