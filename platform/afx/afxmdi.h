@@ -44,6 +44,9 @@ class AFX_API CMDIChildWnd : public CFrameWnd {
   void ActivateFrame(int cmd = -1) override;
   void OnUpdateFrameTitle(BOOL add_to_title) override;
   BOOL DestroyWindow() override;
+  // The child's keys are translated by its MDI frame, so that commands the
+  // child does not handle reach the frame.
+  BOOL PreTranslateMessage(MSG*) override { return FALSE; }
 
  protected:
   BOOL CreateFrame(CREATESTRUCTA& cs, HMENU menu) override;

@@ -26,10 +26,12 @@ using FormFlowsTest = formflowtest::FormFlowTest;
 class EventLog : public CFormEventRunner {
 public:
   std::vector<FormEvent> events;
+  std::vector<CMDIFormDoc*> docs;  // the window of each event
   std::vector<FormEvent> failing;
-  bool RunEvent(CMDIFormDoc&, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
+  bool RunEvent(CMDIFormDoc& doc, CActiveLinkEngine&, FormEvent event, CCSFieldInstance*) override
   {
     events.push_back(event);
+    docs.push_back(&doc);
     return std::find(failing.begin(), failing.end(), event) == failing.end();
   }
   // How often each of the events ran, in their order.
@@ -92,6 +94,40 @@ TEST_F(FormFlowsEventTest, AFailingWindowOpenClosesTheWindowWithoutAsking)
   doc_->SetModifiedFlag(TRUE);
   ctltest::Pump(50);
   EXPECT_FALSE(IsWindow(hFrame));
+  EXPECT_TRUE(app_.boxes.empty());
+}
+
+TEST_F(FormFlowsEventTest, CopyToNewFillsAChangedSubmitWindowAndRunsItsCopyLinksThere)
+{
+  Open(2);
+  ASSERT_EQ(4, view_->GetWindowMode());
+  CMDIFormDoc* pOld = doc_;
+  links_.events.clear();
+  links_.docs.clear();
+  CMDIFormDoc* pNew = view_->CopyToNew();
+  ASSERT_NE(nullptr, pNew);
+  ASSERT_NE(pOld, pNew);
+  EXPECT_EQ(1, pNew->GetFormView()->GetWindowMode());
+  CGNString text;
+  pNew->GetSchema()->FindFieldInstance(kSummary)->GetValueText(text);
+  EXPECT_EQ("Printer jam", std::string(text));
+  EXPECT_TRUE(pNew->IsModified());
+  EXPECT_TRUE(pNew->GetFormView()->IsEdited());
+  // The new window's own open runs no "On Loaded": it follows the copy's.
+  const size_t copy = size_t(std::find(links_.events.begin(), links_.events.end(), FormEvent::kCopyToNew) -
+                             links_.events.begin());
+  ASSERT_LT(copy, links_.events.size());
+  EXPECT_EQ(pNew, links_.docs[copy]);
+  EXPECT_EQ((std::vector<FormEvent>{FormEvent::kCopyToNew, FormEvent::kLoaded}),
+            std::vector<FormEvent>(links_.events.begin() + long(copy), links_.events.end()));
+  EXPECT_EQ(1, int(std::count(links_.events.begin(), links_.events.end(), FormEvent::kLoaded)));
+
+  // A failing "On Copy To New" closes the new window unasked.
+  links_.failing = {FormEvent::kCopyToNew};
+  const size_t nBefore = StackedForms().size();
+  EXPECT_EQ(nullptr, view_->CopyToNew());
+  ctltest::Pump(50);
+  EXPECT_EQ(nBefore, StackedForms().size());
   EXPECT_TRUE(app_.boxes.empty());
 }
 

@@ -146,7 +146,9 @@ protected:
     return static_cast<const char*>(text);
   }
   // The Summary of a request as the server holds it now.
-  std::string ServerSummary(const char* pszId)
+  std::string ServerSummary(const char* pszId) { return ServerValue(pszId, kSummary); }
+  // A field's text of a request as the server holds it now.
+  std::string ServerValue(const char* pszId, uint32_t fieldId)
   {
     auto other = NewSession();
     auto form = Open(*other, "Sample");
@@ -156,7 +158,7 @@ protected:
     if (!form || !form->LoadEntry(*other->GetWorkspace()->GetServer("localhost"), id, status, nullptr, false, false))
       return "<not loaded>";
     CGNString text;
-    form->FindFieldInstance(kSummary)->GetValueText(text);
+    form->FindFieldInstance(fieldId)->GetValueText(text);
     return static_cast<const char*>(text);
   }
   using FormFrameTest::Open;

@@ -149,7 +149,7 @@ protected:
 
   FrameApp app_;
   EditRecordingFrame* frame_ = nullptr;
-  CFormWindowTemplate windows_{IDR_USER_FORMMENU};
+  CFormWindowTemplate windows_{IDR_USER_FORMMENU, IDR_USER_FORMACCEL};
   std::unique_ptr<CFormWindows> forms_;
   std::string ini_;
 };

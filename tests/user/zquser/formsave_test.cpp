@@ -120,3 +120,47 @@ TEST_F(FormSaveTest, ADeleteWhileRecordingDeletesNothing)
 }
 
 }  // namespace
+
+// The test server refuses the second write of a run.
+class FormModifyAllTest : public FormSaveTest {
+protected:
+  std::string ExtraForms() const override { return FormSaveTest::ExtraForms() + "fail 2 8880 2\n"; }
+};
+
+TEST_F(FormModifyAllTest, AModifyAllAsksWithTheCountAndStopsAtARefusedWrite)
+{
+  Open(2, false);
+  view_->SetFieldTextById(kSummary, "P%");
+  view_->OnModifyAll();
+  ASSERT_EQ(5, view_->GetWindowMode());
+  Enter(kStatus, "Closed");
+  ErrorDialogs errors;
+  app_.boxes.clear();
+  app_.answer = IDYES;
+  EXPECT_EQ(0, view_->Save());
+  ASSERT_FALSE(app_.boxes.empty());
+  EXPECT_EQ("This operation will modify 3 entries.  Continue?", app_.boxes[0]);
+  EXPECT_TRUE(HasText(ErrorDialogs::Texts(),
+                      "Modify All operation failed during operation on request with ID 000000000000002. (ZQERR 1549)"))
+      << ::testing::PrintToString(ErrorDialogs::Texts()) << ::testing::PrintToString(app_.boxes);
+  // The first stays written, the third was not tried; the request id is
+  // never sent.
+  const std::vector<std::string> sets = server_.OutputLines("2 fields ");
+  ASSERT_EQ(2u, sets.size());
+  EXPECT_EQ(std::string::npos, (" " + sets[0]).find(" 1:"));
+  EXPECT_EQ("Closed", ServerValue("000000000000001", kStatus));
+  EXPECT_EQ("New", ServerValue("000000000000003", kStatus));
+}
+
+TEST_F(FormModifyAllTest, ANoToTheCountWritesNothing)
+{
+  Open(2, false);
+  view_->SetFieldTextById(kSummary, "P%");
+  view_->OnModifyAll();
+  ASSERT_EQ(5, view_->GetWindowMode());
+  Enter(kStatus, "Closed");
+  app_.answer = IDNO;
+  EXPECT_EQ(0, view_->Save());
+  EXPECT_TRUE(server_.OutputLines("2 fields ").empty());
+  EXPECT_EQ("New", ServerValue("000000000000001", kStatus));
+}

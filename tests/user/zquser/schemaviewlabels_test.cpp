@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editfield.h"
+#include "radiobutton.h"
 #include "schemaviewsymbolstest.h"
 
 namespace {
@@ -90,3 +91,67 @@ TEST_F(SymbolFactoryTest, LabelsAndLabelFonts)
 }
 
 }  // namespace
+
+TEST_F(SymbolFactoryTest, RefillSelectionGivesTheNewNamesAndKeepsTheChoice)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  CCSFieldInstance& radio = Field(docs_[0], 536870914);
+  auto* buttons = dynamic_cast<RadioButton*>(Symbol(view, 536870914));
+  ASSERT_NE(nullptr, buttons);
+  ASSERT_EQ(2, buttons->GetItemCount());
+  buttons->SetSelection(1);
+  CZQNameList names;
+  for (const char* pszName : {"A", "B", "C"}) {
+    CZQNameType name(pszName);
+    names.Add(&name);
+  }
+  radio.GetField()->AsDataField()->GetFieldLimit().SetEnumNames(names);
+  view->RefillSelection(&radio);
+  EXPECT_EQ(3, buttons->GetItemCount());
+  int choice = -1;
+  buttons->GetSelection(choice);
+  EXPECT_EQ(1, choice);
+  // Other fields and a field without a symbol are left alone.
+  view->RefillSelection(&Field(docs_[0], 536870913));
+  view->RefillSelection(&Field(docs_[0], 536870927));
+}
+
+TEST_F(SymbolFactoryTest, StoreSymbolGeometryWritesThePlaceBackInFormUnits)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  CCSFieldInstance& plain = Field(docs_[0], 536870913);
+  SymbolBase* symbol = Symbol(view, 536870913);
+  ASSERT_NE(nullptr, symbol);
+  CZQBaseField& def = *plain.GetField();
+  const uint32_t vui = plain.GetVui();
+  auto placed = [&]() {
+    CZQCoordList coords;
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    def.GetDisplayPropCoords(vui, 3, coords);
+    coords.GetPositionAndSize(x, y, w, h);
+    return std::vector<int32_t>{x, y, w, h};
+  };
+  // Form units of a pixel count (hundredths of the reference cell).
+  auto units = [&](int v, bool x) {
+    int ux = 0, uy = 0;
+    session_.GetBaseUnits(ux, uy);
+    return double(v) * (x ? 900 : 1300) / (x ? ux : uy);
+  };
+  // Moved and twice as wide, then stored.
+  RECT r = symbol->GetBoundsRect();
+  OffsetRect(&r, Px(100, true), Px(100, false));
+  r.right = r.left + 2 * (r.right - r.left);
+  symbol->SetBounds(r, TRUE);
+  r = symbol->GetBoundsRect();
+  ASSERT_TRUE(view->StoreSymbolGeometry(&plain));
+  const std::vector<int32_t> at = placed();
+  EXPECT_NEAR(units(r.left, true), at[0], 2);
+  EXPECT_NEAR(units(r.top, false), at[1], 2);
+  EXPECT_NEAR(units(r.right - r.left, true), at[2], 2);
+  EXPECT_NEAR(units(r.bottom - r.top, false), at[3], 2);
+  // No instance, or no symbol: nothing stored.
+  EXPECT_FALSE(view->StoreSymbolGeometry(nullptr));
+  EXPECT_FALSE(view->StoreSymbolGeometry(&Field(docs_[0], 536870927)));
+}

@@ -154,6 +154,22 @@ TEST_F(GuideFocusTest, TabContinuesTheWaitingGuideWithoutMovingShiftTabMovesBack
   EXPECT_TRUE(asked_.empty());
 }
 
+TEST_F(GuideFocusTest, EscEndsTheWaitingGuideAndLeavesTheFocus)
+{
+  AddEdit(kFieldA, 10, 1);
+  CUsrEditField* b = AddEdit(kFieldB, 50, 2);
+  Click(b);
+  StartTour();
+  links_.ran.clear();
+  SendMessageA(view_->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+  ctltest::Pump(20);
+  EXPECT_FALSE(Guide().IsWaiting());
+  EXPECT_FALSE(Guide().IsGuideRunning());
+  EXPECT_EQ(kFieldB, Focused());
+  EXPECT_TRUE(links_.ran.empty());
+  EXPECT_TRUE(asked_.empty());
+}
+
 TEST_F(GuideFocusTest, AClickElsewhereAsksGuideMeAndTheAnswerDecidesWhereTheFocusGoes)
 {
   CUsrEditField* a = AddEdit(kFieldA, 10, 1);

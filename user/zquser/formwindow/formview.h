@@ -214,6 +214,11 @@ public:
   void NewRequestOrSearch(int nMode, int bClear);
   // New Search: the results pane also starts again from its first chunk.
   void OnNewSearch();
+  // Copy to New (formviewcopy.cpp): a submit window of the form holding
+  // this window's field texts, modified; its "On Copy To New" and "On
+  // Loaded" run with this window's engine. The new window or null.
+  CMDIFormDoc* CopyToNew();
+  void OnCopyToNew() { CopyToNew(); }
   // Set by the document while its refresh searches again: the panes stay.
   void SetRefreshing(bool b) { m_bRefreshing = b ? 1 : 0; }
   bool IsRefreshing() const { return m_bRefreshing != 0; }

@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr uint32_t kEntryIdField = 1;
+
 constexpr int kSaveSubmitMode = 1, kSaveSearchMode = 2, kSaveModifyMode = 4, kSaveModifyAllMode = 5;
 // The server's refusal of a request changed since it was read.
 constexpr int kMsgChangedSinceRead = 309;
@@ -274,7 +276,9 @@ int CMDIFormView::ModifyAll()
   CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
   for (int i = 0; i < fields.GetCount(); ++i) {
     CCSFieldInstance& f = *fields.GetItem(i);
-    if (!f.IsModified() || !f.GetField() || !f.GetField()->AsDataField())
+    // The request id names each target and is never written: the server
+    // refuses a change of it.
+    if (!f.IsModified() || !f.GetField() || !f.GetField()->AsDataField() || f.GetFieldId() == kEntryIdField)
       continue;
     CZQFieldValueStruct pair;
     pair.SetFieldId(f.GetFieldId());

@@ -10,8 +10,12 @@
 
 class CFormWindowTemplate : public CFormWindowMaker {
 public:
-  // nMenuId: the resource id of the windows' menu and title.
-  explicit CFormWindowTemplate(UINT nMenuId);
+  // nMenuId: the resource id of the windows' menu and title; nAccelId:
+  // the keys of every form window (0: none).
+  explicit CFormWindowTemplate(UINT nMenuId, UINT nAccelId = 0);
+  ~CFormWindowTemplate();
+  CFormWindowTemplate(const CFormWindowTemplate&) = delete;
+  CFormWindowTemplate& operator=(const CFormWindowTemplate&) = delete;
 
   // The document of a new window with its form view in the mode; null, and
   // nothing left over, when the frame cannot be made.
@@ -21,4 +25,5 @@ public:
 
 private:
   CMultiDocTemplate m_template;
+  HACCEL m_hAccel = nullptr;
 };

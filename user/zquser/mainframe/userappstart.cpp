@@ -12,6 +12,7 @@
 #include "ddemacro.h"
 #include "formwindows.h"
 #include "formwindowtemplate.h"
+#include "formworkflow.h"
 #include "mainframeres.h"
 #include "qdkloginowner.h"
 #include "qdksessionmgr.h"
@@ -138,12 +139,13 @@ BOOL CUserApp::InitInstance()
     return FALSE;
   }
   m_pMainWnd = pFrame;
-  g_pFormTemplate = std::make_unique<CFormWindowTemplate>(IDR_USER_FORMMENU);
+  g_pFormTemplate = std::make_unique<CFormWindowTemplate>(IDR_USER_FORMMENU, IDR_USER_FORMACCEL);
   g_pFormTemplate->GetTemplate().LoadTemplate();
   g_pFormWindows = std::make_unique<CFormWindows>(*g_pFormTemplate, nullptr);
   SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
   InstallTableSymbolMakers();
   InstallViewSymbolMakers();
+  SetFormEventRunner(&GetFormWorkflowRunner());
   // Started for automation the program stays unseen until a client shows
   // it.
   if (!m_bAutomation) {
@@ -161,6 +163,7 @@ BOOL CUserApp::InitInstance()
 int CUserApp::ExitInstance()
 {
   StopComServer();
+  SetFormEventRunner(nullptr);
   g_pFormWindows.reset();
   g_pFormTemplate.reset();
   delete m_pSymbolSession;
