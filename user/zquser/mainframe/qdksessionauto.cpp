@@ -5,6 +5,7 @@
 #include "csalengine.h"
 #include "csschema.h"
 #include "csworkspace.h"
+#include "dlgschema.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "qdkadapter.h"
@@ -161,9 +162,10 @@ int CQDKSession::SearchInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
 bool CQDKSession::CommitChanges(CSchemaAdapter* pWindow)
 {
   if (m_dialogs.GetCount() > 0) {
+    // The newest dialog is accepted: its values go back to its opener.
     CQdkDialog* pDialog = m_dialogs.GetItem(m_dialogs.GetCount() - 1);
-    CQDKSchemaAdapter* pAdapter = pDialog ? pDialog->GetSchemaAdapter() : nullptr;
-    return pAdapter && pAdapter->CommitView();
+    CDlgSchemaDoc* pDoc = pDialog ? pDialog->GetDocument() : nullptr;
+    return pDoc && pDoc->ReturnValues();
   }
   CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
   CMDIFormView* pView = pQdk ? pQdk->GetFormView() : nullptr;
