@@ -250,6 +250,51 @@ bool ConvertAssignedValue(CActiveLinkEngine& engine, CSchemaAdapter& window, CCS
                                   server, bRole, status);
 }
 
+bool ReturnAssignedValues(CActiveLinkEngine& engine, CZQFieldAssignList& pairs, CCSFieldInstanceList& fields,
+                          CSchemaAdapter& source, CSchemaAdapter& target, CZQServer* pServer)
+{
+  CCSSchema* pTargetForm = target.GetSchema();
+  if (!pTargetForm)
+    return true;
+  for (int i = 0; i < pairs.GetCount(); ++i) {
+    CZQFieldAssignStruct* pPair = pairs.GetFieldAssignAt(i);
+    if (!pPair)
+      continue;
+    const ZQInternalId id = pPair->GetFieldId();
+    CCSFieldInstance* pTarget = pTargetForm->FindFieldInstance(id);
+    // The target's default value as text, for $DEFAULT$ in the pair.
+    CGNString defaultText;
+    CZQDataField* pData = pTarget ? pTarget->GetDataFieldOrColumnData() : nullptr;
+    const CZQValueStruct* pDefault = pData ? pData->GetDefaultValue() : nullptr;
+    if (pDefault && !pDefault->IsNull())
+      CZQValueStruct(*pDefault).GetDisplayText(defaultText);
+    CZQStatusList status;
+    CZQValueStruct value;
+    bool bDone = EvaluateAssignmentLocal(value, fields, pPair->GetAssign(), source,
+                                         defaultText.IsEmpty() ? nullptr : static_cast<const char*>(defaultText),
+                                         status);
+    // The value comes from the source window: an assignment of no kind
+    // converts it without the copy of an attachment out of the target's
+    // entry.
+    CZQAssignStruct none;
+    if (bDone && pTarget)
+      bDone = ConvertAssignedValue(engine, target, *pTarget, id, pServer, none, pTargetForm->GetCurrentEntry(), value,
+                                   status);
+    if (!bDone) {
+      if (CAppAdapter* pApp = target.GetAppAdapter())
+        pApp->ShowStatusList(status, &target);
+      return false;
+    }
+    if (!pTarget)
+      continue;
+    if (pTarget->IsGlobalField() && &source != &target)
+      source.SetFieldValue(id, value);
+    target.SetFieldValue(id, value);
+    target.RefreshFields(0);
+  }
+  return true;
+}
+
 void GetGroupListFlags(ZQInternalId targetId, CZQServer* pServer, bool& bGroup, bool& bRole)
 {
   bRole = IsDynamicGroupList(targetId);

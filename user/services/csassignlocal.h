@@ -17,6 +17,7 @@ class CSchemaAdapter;
 class CZQArithOpAssignStruct;
 class CZQAssignStruct;
 class CZQEntryId;
+class CZQFieldAssignList;
 class CZQNameList;
 class CZQServer;
 class CZQStatusList;
@@ -55,6 +56,15 @@ bool ConvertValueForFieldKind(CActiveLinkEngine& engine, CZQValueStruct& value, 
 bool ConvertAssignedValue(CActiveLinkEngine& engine, CSchemaAdapter& window, CCSFieldInstance& target,
                           ZQInternalId targetId, CZQServer* pServer, CZQAssignStruct& assignment,
                           const CZQEntryId& entryId, CZQValueStruct& value, CZQStatusList& status);
+// The pairs evaluated over the source window's fields (fields) and written
+// into the target window's fields, in list order, values converted for
+// each target field on pServer (may be null). A pair whose field the
+// target lacks is evaluated only; a global target field takes the value
+// in the source window too. The first pair that fails shows its statuses
+// for the target window and ends the list (earlier ones stay written):
+// false then.
+bool ReturnAssignedValues(CActiveLinkEngine& engine, CZQFieldAssignList& pairs, CCSFieldInstanceList& fields,
+                          CSchemaAdapter& source, CSchemaAdapter& target, CZQServer* pServer);
 // The flags of a group-list target: bRole for the dynamic lists (112,
 // 60000-60999); bGroup for the assignee lists (104, 2000-2199) and, on a
 // server (may be null) with the group capability, the dynamic ones too.

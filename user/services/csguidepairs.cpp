@@ -24,17 +24,6 @@ bool ShowPairFailure(CSchemaAdapter& caller, CZQStatusList& status)
   return false;
 }
 
-// The target's default value as text, for $DEFAULT$ in the pair.
-CGNString DefaultText(CCSFieldInstance* pTarget)
-{
-  CGNString text;
-  CZQDataField* pData = pTarget ? pTarget->GetDataFieldOrColumnData() : nullptr;
-  const CZQValueStruct* pDefault = pData ? pData->GetDefaultValue() : nullptr;
-  if (pDefault && !pDefault->IsNull())
-    CZQValueStruct(*pDefault).GetDisplayText(text);
-  return text;
-}
-
 }  // namespace
 
 bool CGuideContext::ApplyInputPairs(CZQFieldAssignList& pairs, CZQServer& server, CSchemaAdapter& caller)
@@ -72,31 +61,5 @@ bool CGuideContext::ApplyOutputPairs(CZQFieldAssignList& pairs, CZQServer& serve
   CCSFieldInstanceList* pFields = GetFields();
   if (!pEngine || !pFields)
     return true;
-  for (int i = 0; i < pairs.GetCount(); ++i) {
-    CZQFieldAssignStruct* pPair = pairs.GetFieldAssignAt(i);
-    if (!pPair)
-      continue;
-    const ZQInternalId id = pPair->GetFieldId();
-    CCSFieldInstance* pTarget = pCallerForm->FindFieldInstance(id);
-    const CGNString defaultText = DefaultText(pTarget);
-    CZQStatusList status;
-    CZQValueStruct value;
-    if (!EvaluateAssignmentLocal(value, *pFields, pPair->GetAssign(), *m_pWindow,
-                                 defaultText.IsEmpty() ? nullptr : static_cast<const char*>(defaultText), status))
-      return ShowPairFailure(caller, status);
-    if (!pTarget)
-      continue;
-    // The value comes from the guide's window: an assignment of no kind
-    // converts it without the copy of an attachment out of the caller's
-    // entry.
-    CZQAssignStruct none;
-    if (!ConvertAssignedValue(*pEngine, caller, *pTarget, id, &server, none, pCallerForm->GetCurrentEntry(), value,
-                              status))
-      return ShowPairFailure(caller, status);
-    if (pTarget->IsGlobalField() && m_pWindow != &caller)
-      m_pWindow->SetFieldValue(id, value);
-    caller.SetFieldValue(id, value);
-    caller.RefreshFields(0);
-  }
-  return true;
+  return ReturnAssignedValues(*pEngine, pairs, *pFields, *m_pWindow, caller, &server);
 }

@@ -253,6 +253,11 @@ bool CUserWorkspace::GetRecentSearchFilePath(CGNString& path) const
   return SearchFilePath(path, m_home, GetUserName(), "_recent.srh");
 }
 
+bool CUserWorkspace::GetSavedSearchFilePath(CGNString& path) const
+{
+  return SearchFilePath(path, m_home, GetUserName(), "_saved.srh");
+}
+
 bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)
 {
   if (m_recentSearches.GetCount() == 0)

@@ -171,6 +171,7 @@ public:
   // The path the current user's recent searches are written to; false
   // when the user name could name a file elsewhere.
   bool GetRecentSearchFilePath(CGNString& path) const;
+  bool GetSavedSearchFilePath(CGNString& path) const;
 
 private:
   // Shows the message with the list at the severity, then empties it.

@@ -275,6 +275,20 @@
 #define ID_FORM_PASTE_ALL 7343
 #define ID_FORM_SAVE_SEARCH 7358
 #define ID_FORM_WHATS_THIS 57669
+// Form window: the Save Search dialog and its messages (texts in
+// formwindow.rc), and the manager of the saved searches.
+#define IDD_SAVE_SEARCH 5082
+#define IDC_SAVE_SEARCH_NAME 9664
+#define IDS_NO_SEARCH_NAME 5301
+#define IDS_SAVE_SEARCH_FAILED 5302
+#define IDS_SAVED_SEARCH_LIMIT 5303
+#define ID_FORM_MANAGE_SEARCHES 7331
+#define IDD_MANAGE_SEARCHES 5091
+#define IDC_SEARCH_LIST 9711
+#define IDC_DELETE_SEARCH 7407
+#define IDS_ASK_DELETE_SEARCH 5356
+// Form window: the alert list's menu merged into the main window's.
+#define IDR_ALERT_MENU 5507
 // Form window: the details banner's images by mode, the New Request
 // caption and the display-only notice of a clicked label.
 #define IDB_BANNER_MODIFY 5019

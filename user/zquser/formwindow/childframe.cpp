@@ -164,6 +164,7 @@ void CUserChildFrame::OnDestroy()
   CMDIChildWnd::OnDestroy();
   KillTimer(kTimerId);
   RemovePaneLayoutMenu();
+  RemoveAlertMenu();
   // A document still waiting for its refresh is not touched after this.
   if (CMDIFormDoc* pDoc = GetFormDocument())
     CRefreshQueue::Get().Forget(pDoc);
@@ -218,10 +219,14 @@ void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeact
 {
   CMDIChildWnd::OnMDIActivate(bActivate, hActivated, hDeactivated);
   if (bActivate) {
+    InstallAlertMenu();
+    if (m_pFormView)
+      m_pFormView->RebuildSearchMenus(true);
     InstallPaneLayoutMenu();
     UpdateStatusText();
     return;
   }
+  RemoveAlertMenu();
   RemovePaneLayoutMenu();
   if (CFormMainWindow* pWindow = GetFormMainWindow())
     pWindow->SetStatusTexts("", "");
@@ -365,6 +370,8 @@ BOOL CUserChildFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
     static_cast<CCmdUI*>(extra)->Enable(FALSE);
     return TRUE;
   }
+  if (RouteAlertCommand(id, code, extra, info) || RoutePrintToResults(id, code, extra))
+    return TRUE;
   // The details pane's view takes its commands whichever pane is active.
   if (m_pFormView && GetActiveView() != m_pFormView && m_pFormView->OnCmdMsg(id, code, extra, info))
     return TRUE;

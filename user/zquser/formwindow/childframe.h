@@ -14,8 +14,8 @@
 //
 // Not yet here: the commands whose targets are not built (the form view's
 // Save, Search and mode commands, the results list's commands, the saved
-// searches and their dialogs), the Alerts menu of the alert list and the
-// form view's banner height when fitting the window.
+// searches' manager) and the form view's banner height when fitting the
+// window.
 #pragma once
 
 #include "afxbars.h"
@@ -200,6 +200,13 @@ protected:
   // it is no longer: the popup goes with this frame, the menu is shared.
   void InstallPaneLayoutMenu();
   void RemovePaneLayoutMenu();
+  // The results pane's commands from the main menu (childframeresults.cpp):
+  // the alert list's "&Alerts" menu, merged into the main window's menu
+  // while the alert list is active, and Print while the pane is active.
+  void InstallAlertMenu();
+  void RemoveAlertMenu();
+  BOOL RouteAlertCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info);
+  BOOL RoutePrintToResults(UINT id, int code, void* extra);
 
 private:
   static bool BarVisible(const CControlBar& bar) { return bar.m_hWnd && bar.IsVisible(); }
@@ -243,6 +250,8 @@ private:
   HMENU m_hLayoutHost = nullptr;
   int m_nLayoutItem = -1;
   CGNString m_layoutText;
+  // The merged "&Alerts" popup, while installed.
+  HMENU m_hAlertMenu = nullptr;
   CBanSplitterWnd* m_pSplitter;
   int m_nPaneLayout = 2002;
   int m_nPromptSide = 7349;

@@ -57,14 +57,14 @@ void CMDIFormDoc::SetModifiedFlag(BOOL bModified)
       pView->ResetEdited();
 }
 
-void CMDIFormDoc::AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView* pFormView)
+void CMDIFormDoc::AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView* pFormView, bool bListed)
 {
   if (pFormView)
     pFormView->CreateAdapters(pSession);
   m_nOpenFlag = nOpenFlag;
   m_pSession = pSession;
   m_pSchema = std::make_unique<CCSSchema>(pSession);
-  if (auto* pQdk = dynamic_cast<CQDKSession*>(pSession))
+  if (auto* pQdk = dynamic_cast<CQDKSession*>(pSession); pQdk && bListed)
     pQdk->AddDocument(this);
 }
 

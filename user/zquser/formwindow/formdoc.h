@@ -91,8 +91,9 @@ public:
                 int nPropMode, bool bRunOnLoaded, bool bSkipOpenAction, bool bCheckEntryPoint, bool bKeepFocus,
                 SymbolBase** ppFocusSymbol, bool bValidate, CGNString locale);
 
-  // The session, the form and the views.
-  void AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView* pFormView);
+  // The session, the form and the views; a listed document joins the
+  // session's documents (a dialog's does not).
+  void AttachSession(CAppAdapter* pSession, int nOpenFlag, CMDISchemaView* pFormView, bool bListed = true);
   CAppAdapter* GetSession() const { return m_pSession; }
   CCSSchema* GetSchema() { return m_pSchema.get(); }
   const CZQServerNameType& GetServerName() const { return m_server; }
@@ -152,6 +153,14 @@ public:
   bool GetDefinedSearchNames(CGNStringList& names) const;
   bool GetSavedSearchNames(CGNStringList& names) const;
   bool GetRecentSearchNames(CGNStringList& names) const;
+  // Deletes the saved search at the index; the search menus follow.
+  bool DeleteSavedSearch(int i);
+  // Where the last search came from (1 a defined search, 2 a saved one, 3
+  // a recent one or one typed in the window) and its name (empty for a
+  // typed one), which the results list reads.
+  void SetSearchSource(int nSource, const CGNString& name) { m_nSearchSource = nSource, m_searchName = name; }
+  int GetSearchSource() const { return m_nSearchSource; }
+  const CGNString& GetSearchName() const { return m_searchName; }
 
   // Closes the window without the unsaved-changes question.
   void CloseAfterFailedOpen();
@@ -349,6 +358,8 @@ private:
   bool m_bInCloseEvent = false;
   int m_nProp203 = 1, m_nProp205 = 1;
   int m_nDefinedSearches = -1, m_nSavedSearches = -1, m_nRecentSearches = -1;
+  int m_nSearchSource = 0;
+  CGNString m_searchName;
   bool m_bNoConfirm = false;
   bool m_bCloseConfirmed = false;
   CZQEntryListList m_entries;

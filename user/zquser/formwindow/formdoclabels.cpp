@@ -5,6 +5,7 @@
 
 #include "csworkspace.h"
 #include "formdoc.h"
+#include "formview.h"
 #include "osres.h"
 #include "schemaview.h"
 #include "zfcform.h"
@@ -29,7 +30,6 @@ const LabelRow kLabels[] = {
 };
 static_assert(sizeof kLabels / sizeof kLabels[0] == 13, "one row per label slot");
 
-const int kMaxDefinedSearches = 18;
 const int kLabelLength = 255;
 
 }  // namespace

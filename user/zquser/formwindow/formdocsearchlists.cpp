@@ -7,6 +7,7 @@
 #include "csworkspace.h"
 #include "cswfkeyword.h"
 #include "formdoc.h"
+#include "formview.h"
 #include "zfcschma.h"
 
 #include <string>
@@ -100,6 +101,16 @@ int CMDIFormDoc::GetRecentSearchCount() const
 {
   CUserWorkspace* pWorkspace = GetSearchWorkspace();
   return pWorkspace ? pWorkspace->GetRecentSearchCount(m_nRecentSearches) : 0;
+}
+
+bool CMDIFormDoc::DeleteSavedSearch(int i)
+{
+  CUserWorkspace* pWorkspace = GetSearchWorkspace();
+  if (!pWorkspace || !pWorkspace->DeleteSavedSearch(m_nSavedSearches, i))
+    return false;
+  if (CMDIFormView* pView = GetFormView())
+    pView->UpdateSavedSearchMenus();
+  return true;
 }
 
 bool CMDIFormDoc::GetDefinedSearchNames(CGNStringList& names) const

@@ -9,7 +9,8 @@
 // fields are in formviewcmds.cpp, the rules themselves as plain functions in
 // formviewrules.cpp; the fields' access per mode in formviewmodes.cpp; the
 // search submenus of the main menu and the context menus in
-// formviewmenus.cpp; the field-label notice in formviewlabel.cpp.
+// formviewmenus.cpp, running, loading and saving the listed searches in
+// formviewsaved.cpp; the field-label notice in formviewlabel.cpp.
 //
 // The panes arranged for a search's results and the match position are in
 // formviewresults.cpp.
@@ -93,6 +94,11 @@ bool FindSearchMenu(HMENU menu, HMENU& topLevel, int& nPosition);
 // base; for an empty list a greyed popup of the placeholder item (whose
 // string is its text).
 void ReplaceSearchSubmenu(HMENU menu, int nPosition, UINT nBase, UINT nPlaceholder, const CGNStringList& names);
+// The most searches of each list the menus hold (their ids end where the
+// next list's begin); a nineteenth saved search cannot be saved.
+constexpr int kMaxDefinedSearches = 18;
+constexpr int kMaxSavedSearches = 18;
+constexpr int kMaxRecentSearches = 9;
 
 // Whether the field is a data field of the definition option
 // (CZQDataField::kOption...).
@@ -187,6 +193,29 @@ public:
   bool LoadSearchPopupMenu(CMenu& menu);
   // Tracks it at the screen point, commands to the child frame.
   void ShowSearchPopup(POINT screen);
+
+  // Saved and recent searches (formviewsaved.cpp). The Run operations take
+  // the menus' run ids and make the window an empty search window first;
+  // with nRun they run the search, else they load it (saved and recent:
+  // their pairs into the fields) and text is the search's advanced text.
+  // The View operations take the view ids: the search loaded, its text in
+  // the shown advanced search bar, the window modified.
+  void RunDefinedSearch(int nId, CGNString& text, int nRun);
+  void RunSavedSearch(int nId, CGNString& text, int nRun);
+  void RunRecentSearch(int nId, CGNString& text, int nRun);
+  void ViewDefinedSearch(int nId);
+  void ViewSavedSearch(int nId);
+  void ViewRecentSearch(int nId);
+  // Save Search (7358): the window's search in search mode, the search
+  // that found the request in modes 4 and 5, under the dialog's name.
+  void OnSaveSearch();
+  // My Searches (7331): the manager of the saved searches.
+  void OnManageSearches();
+  // After a saved search was deleted: the menus rebuilt, or, with no
+  // search left in any list, the two saved-search popups emptied.
+  void UpdateSavedSearchMenus();
+  // A search of the window succeeded: the recent list takes it.
+  void NoteRecentSearch(const CFieldIdTextList& pairs, const CGNString& text);
 
   // The window's query-by-example pairs and the advanced search bar's text
   // (empty without the bar).
@@ -307,6 +336,15 @@ protected:
   LRESULT OnFieldLabelClick(WPARAM wp, LPARAM lp);
   // The context menu of the symbol under the point (formviewmenus.cpp).
   LRESULT OnRButtonDown(WPARAM wp, LPARAM lp);
+  // The search lists' menu commands and Save Search's enabling.
+  void OnSearchListCommand(UINT id);
+  void OnUpdateSearchListCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+  void OnUpdateSaveSearch(CCmdUI* pCmdUI);
+  void OnUpdateManageSearches(CCmdUI* pCmdUI);
+  // Runs (nRun) or loads the search at the index of the list (0 defined,
+  // 1 saved, 2 recent); the View form takes the item's run id.
+  void RunListedSearch(int nList, int nIndex, CGNString& text, int nRun);
+  void ViewListedSearch(int nList, int nRunId);
   // WM_USER+200: ArrangePanesForResults.
   LRESULT OnArrangePanes(WPARAM, LPARAM);
   // Hints 258 and 264: a search brought its results.

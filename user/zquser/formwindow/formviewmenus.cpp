@@ -10,6 +10,7 @@
 #include "csfldinst.h"
 #include "formdoc.h"
 #include "afxmenu.h"
+#include "afxmod.h"
 #include "symlist.h"
 #include "zfcschma.h"
 #include "genlist.h"
@@ -23,10 +24,6 @@ const UINT kViewBases[3] = {ID_FORM_VIEW_DEFINED_FIRST, ID_FORM_VIEW_SAVED_FIRST
 // The popups of the context menu's view-search lists.
 constexpr int kContextSearchPosition = 6;
 
-// The ids of each list end where the next list's begin.
-constexpr int kMaxDefinedItems = 18;
-constexpr int kMaxSavedItems = 18;
-constexpr int kMaxRecentItems = 9;
 
 // Whether the item at the position is a popup whose first item is one of
 // the two ids that start the run-defined popup.
@@ -108,7 +105,7 @@ bool CMDIFormView::GetSearchNames(CGNStringList& defined, CGNStringList& saved, 
   const struct {
     CGNStringList& list;
     int max;
-  } kLists[] = {{defined, kMaxDefinedItems}, {saved, kMaxSavedItems}, {recent, kMaxRecentItems}};
+  } kLists[] = {{defined, kMaxDefinedSearches}, {saved, kMaxSavedSearches}, {recent, kMaxRecentSearches}};
   for (const auto& l : kLists)
     while (l.list.GetCount() > l.max)
       l.list.DeleteItem(l.list.GetCount() - 1);
@@ -128,6 +125,23 @@ void CMDIFormView::RebuildSearchMenus(bool bForce)
   // the menu too.
   FillSearchSubmenus(topLevel, p, true);
   FillSearchSubmenus(topLevel, p + 3, false);
+  ::DrawMenuBar(pMain->m_hWnd);
+}
+
+void CMDIFormView::UpdateSavedSearchMenus()
+{
+  if (HasSearches()) {
+    RebuildSearchMenus(true);
+    return;
+  }
+  CWnd* pMain = AfxGetMainWnd();
+  HMENU topLevel = nullptr;
+  int p = 0;
+  if (!pMain || !FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, p))
+    return;
+  const CGNStringList none;
+  ReplaceSearchSubmenu(topLevel, p + 1, ID_FORM_RUN_SAVED_FIRST, ID_FORM_SAVED_SEARCH_LIST, none);
+  ReplaceSearchSubmenu(topLevel, p + 4, ID_FORM_VIEW_SAVED_FIRST, ID_FORM_SAVED_SEARCH_LIST, none);
   ::DrawMenuBar(pMain->m_hWnd);
 }
 

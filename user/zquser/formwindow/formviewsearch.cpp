@@ -52,6 +52,7 @@ void CMDIFormView::Search(int report, int followUp)
     return;
   CGNString text;
   GetQueryBarText(text);
+  pDoc->SetSearchSource(3, CGNString());
   RunSearch(nullptr, text, report, followUp);
   CResultsView* pResults = GetResultsPaneView();
   if (pResults && pResults->IsChunked())
@@ -78,7 +79,8 @@ void CMDIFormView::RunSearch(CFieldIdTextList* pPresetPairs, const CGNString& te
   CFieldIdTextList pairs;
   CollectQueryFields(pairs, false);
   const CZQNameType form(pSchema->GetSchemaName());
-  pDoc->Search(*pServer, form, pairs, text, nullptr, report, followUp, nullptr, nullptr, nullptr);
+  if (pDoc->Search(*pServer, form, pairs, text, nullptr, report, followUp, nullptr, nullptr, nullptr))
+    NoteRecentSearch(pairs, text);
 }
 
 void CMDIFormView::OnModifyAll()

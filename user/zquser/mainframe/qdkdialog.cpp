@@ -53,7 +53,7 @@ BOOL CQdkDialog::Init(CAppAdapter* pSession, CMDISchemaView* pOpener, const char
     return FALSE;
   m_pDocument->SetOpener(pOpener);
   m_pOpener = pOpener;
-  m_pDocument->SetOutputMapping(output);
+  m_pDocument->SetCloseValues(output);
   m_pDocument->SetInputMapping(input);
   m_pSession = pSession;
   m_server.SetName(pszServer);
@@ -112,7 +112,7 @@ bool CQdkDialog::Open()
   CDlgSchemaView* pView = GetDialogView();
   if (!pView)
     return false;
-  pView->SetupDialog(m_pSession, m_pOpener, m_form.GetName(), m_input, m_output);
+  pView->InitDialogView(m_pSession, m_form.GetName(), m_output);
   // The test tool reaches the dialog's view while it opens.
   UserTestState& test = GetUserTestState();
   if (test.bAllowed)
@@ -120,8 +120,7 @@ bool CQdkDialog::Open()
   RECT client;
   GetClientRect(&client);
   pView->SetScrollSizes(MM_TEXT, CSize(client.right, client.bottom));
-  m_pDocument->SetMode(m_pSession, TRUE);
-  m_pDocument->SetFormView(pView);
+  m_pDocument->AttachDialogSession(m_pSession, 1);
 
   const char* pszView = m_pViewName && !m_pViewName->IsEmpty() ? m_pViewName->GetName() : nullptr;
   CZQNameType title;

@@ -6,6 +6,7 @@
 #include "csschema.h"
 #include "cspref.h"
 #include "csworkspace.h"
+#include "dlgschema.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "qdkadapter.h"
@@ -168,9 +169,10 @@ int CQDKSession::SearchInWindow(CSchemaAdapter* pWindow, CZQStatusList& status)
 bool CQDKSession::CommitChanges(CSchemaAdapter* pWindow)
 {
   if (m_dialogs.GetCount() > 0) {
+    // The newest dialog is accepted: its values go back to its opener.
     CQdkDialog* pDialog = m_dialogs.GetItem(m_dialogs.GetCount() - 1);
-    CQDKSchemaAdapter* pAdapter = pDialog ? pDialog->GetSchemaAdapter() : nullptr;
-    return pAdapter && pAdapter->CommitView();
+    CDlgSchemaDoc* pDoc = pDialog ? pDialog->GetDocument() : nullptr;
+    return pDoc && pDoc->ReturnValues();
   }
   CQDKSchemaAdapter* pQdk = AsQdkAdapter(pWindow);
   CMDIFormView* pView = pQdk ? pQdk->GetFormView() : nullptr;

@@ -49,6 +49,8 @@ CMDIFormDoc* CUserApp::OpenModifyWindow(const char* pszForm, const char* pszServ
   if (!pView || !pServer || !pDoc->GetSchema())
     return nullptr;
   info.SetMode(COpenWindowInfo::kModify);
+  // The search window searches by its fields: the id goes in first.
+  pView->SetFieldTextById(kRequestIdField, id);
   CFieldIdTextList qbe;
   qbe.AddItem(CZQInternalId(kRequestIdField), id);
   const CZQNameType form(pDoc->GetSchema()->GetSchemaName());

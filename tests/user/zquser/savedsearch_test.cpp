@@ -1,0 +1,389 @@
+// A form window's saved and recent searches as a person uses them: the
+// Save Search dialog from the main menu (its sorted names, an empty name
+// refused, the limit of 18, the modes that save nothing), the search that
+// found a request saved in modify mode, saved and recent searches run and
+// loaded from the main menu's search popups, the recent list after each
+// search, and the manager of the saved searches.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "formflowtest.h"
+#include "genlist.h"
+#include "querybar.h"
+#include "zquserres.h"
+
+namespace {
+
+using formflowtest::FormFlowTest;
+
+std::string Loaded(UINT id)
+{
+  char text[512] = "";
+  LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text);
+  return text;
+}
+
+// "<text> <id>" of each item, "~" before a greyed one, "-" a separator.
+std::vector<std::string> Items(HMENU menu)
+{
+  std::vector<std::string> items;
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    char text[256] = "";
+    GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    if (state & MF_SEPARATOR) {
+      items.push_back("-");
+      continue;
+    }
+    const UINT id = GetSubMenu(menu, i) ? 0 : GetMenuItemID(menu, i);
+    items.push_back(std::string(state & MF_GRAYED ? "~" : "") + text + " " + std::to_string(id));
+  }
+  return items;
+}
+
+std::vector<std::string> ComboItems(HWND combo)
+{
+  std::vector<std::string> items;
+  const int n = int(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char text[256] = "";
+    SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+    items.push_back(text);
+  }
+  return items;
+}
+
+class SavedSearchTest : public FormFlowTest {
+protected:
+  // The window with the form windows' menu in the main window's bar, as
+  // the program shows it for an active form window.
+  void Open(int nMode, bool bSearch = true)
+  {
+    FormFlowTest::Open(nMode, bSearch);
+    HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_USER_FORMMENU));
+    ASSERT_NE(menu, nullptr);
+    SetMenu(frame_->m_hWnd, menu);
+    child_->MDIActivate();
+  }
+  CUserWorkspace& Workspace() { return *qdk_->GetWorkspace(); }
+  void AddSaved(const char* pszName, const char* pszSummary = "x%", const char* pszText = "")
+  {
+    CFieldIdTextList pairs;
+    pairs.AddItem(CZQInternalId(formflowtest::kSummary), CGNString(pszSummary));
+    ASSERT_TRUE(Workspace().AddSavedSearch(doc_->GetSavedSearchesIndex(), pszName, pairs, pszText));
+  }
+  // The main menu's popup titled `title` inside "&Actions".
+  HMENU ActionsPopup(const char* title = nullptr)
+  {
+    HMENU bar = GetMenu(frame_->m_hWnd);
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+      char text[64] = "";
+      GetMenuStringA(bar, UINT(i), text, sizeof text, MF_BYPOSITION);
+      if (std::string(text) != "&Actions")
+        continue;
+      HMENU actions = GetSubMenu(bar, i);
+      if (!title)
+        return actions;
+      for (int j = 0; j < GetMenuItemCount(actions); ++j) {
+        GetMenuStringA(actions, UINT(j), text, sizeof text, MF_BYPOSITION);
+        if (std::string(text) == title)
+          return GetSubMenu(actions, j);
+      }
+    }
+    return nullptr;
+  }
+  // Whether the Actions menu, as the main window prepares it, enables the
+  // item.
+  bool MenuEnabled(UINT id)
+  {
+    HMENU actions = ActionsPopup();
+    frame_->SendMessage(WM_INITMENUPOPUP, WPARAM(actions), 0);
+    return !(GetMenuState(actions, id, MF_BYCOMMAND) & MF_GRAYED);
+  }
+  // Chooses the main menu's item of the id, as a click on it does.
+  void Choose(UINT id) { frame_->SendMessage(WM_COMMAND, id, 0); }
+  std::string Saved(int i, std::string* pText = nullptr)
+  {
+    CGNString text, shown;
+    CFieldIdTextList pairs;
+    if (!doc_->GetSavedSearch(i, text, pairs))
+      return "<none>";
+    if (pText)
+      *pText = static_cast<const char*>(text);
+    doc_->FormatSearchPairs(pairs, shown);
+    return static_cast<const char*>(shown);
+  }
+  std::vector<std::string> RecentNames()
+  {
+    CGNStringList names;
+    doc_->GetRecentSearchNames(names);
+    std::vector<std::string> out;
+    for (int i = 0; i < names.GetCount(); ++i)
+      out.push_back(static_cast<const char*>(*names.GetItem(i)));
+    return out;
+  }
+  std::string BarText()
+  {
+    CGNString text;
+    view_->GetQueryBarText(text);
+    return static_cast<const char*>(text);
+  }
+  // Runs Save Search from the main menu; the dialog, when it comes, gets
+  // the name (nullptr: Cancel).
+  bool SaveSearchAs(const char* pszName)
+  {
+    bool bShown = false;
+    ctltest::WhenWindowAppears("Save Search", [&](HWND dlg) {
+      bShown = true;
+      if (!pszName) {
+        SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      SetDlgItemTextA(dlg, IDC_SAVE_SEARCH_NAME, pszName);
+      SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    });
+    Choose(ID_FORM_SAVE_SEARCH);
+    ctltest::CancelAppear();
+    return bShown;
+  }
+};
+
+TEST_F(SavedSearchTest, SaveSearchListsTheNamesSortedAndRefusesAnEmptyName)
+{
+  Open(2, false);
+  for (const char* name : {"Zeta", "alpha", "Mid"})
+    AddSaved(name);
+  // Nothing typed: the command waits for a value or a text in the bar.
+  EXPECT_FALSE(MenuEnabled(ID_FORM_SAVE_SEARCH));
+  Enter(formflowtest::kSummary, "Print%");
+  child_->ShowQueryBar(true);
+  view_->GetQueryBar()->SetText("'Status' = \"New\"", false);
+  EXPECT_TRUE(MenuEnabled(ID_FORM_SAVE_SEARCH));
+
+  std::vector<std::string> listed;
+  bool bStayed = false;
+  size_t boxesBefore = 0;
+  ctltest::WhenWindowAppears("Save Search", [&](HWND dlg) {
+    HWND combo = GetDlgItem(dlg, IDC_SAVE_SEARCH_NAME);
+    listed = ComboItems(combo);
+    EXPECT_EQ(GetFocus(), GetWindow(combo, GW_CHILD) ? GetWindow(combo, GW_CHILD) : combo);
+    EXPECT_TRUE(ctltest::Shot(dlg, "savesearch.png"));
+    boxesBefore = app_.boxes.size();
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    bStayed = IsWindow(dlg) && IsWindowVisible(dlg);
+    // Typed as it is, "&" and spaces kept.
+    SetWindowTextA(combo, "R&D printers ");
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  Choose(ID_FORM_SAVE_SEARCH);
+  ctltest::CancelAppear();
+
+  EXPECT_EQ(listed, (std::vector<std::string>{"alpha", "Mid", "Zeta"}));
+  EXPECT_TRUE(bStayed);
+  ASSERT_GT(app_.boxes.size(), boxesBefore);
+  EXPECT_EQ(app_.boxes[boxesBefore], Loaded(IDS_NO_SEARCH_NAME));
+  EXPECT_EQ(app_.boxes[boxesBefore], "No search name given.  Press the Cancel button to abort this operation.");
+  ASSERT_EQ(doc_->GetSavedSearchCount(), 4);
+  std::string text;
+  EXPECT_EQ(Saved(3, &text), "Summary=Print%");
+  EXPECT_EQ(text, "'Status' = \"New\"");
+  // The main menu's My Searches in the workspace's order, "&" doubled.
+  EXPECT_EQ(Items(ActionsPopup("&My Searches")),
+            (std::vector<std::string>{"&1 Zeta 27904", "&2 alpha 27905", "&3 Mid 27906", "&4 R&&D printers  27907"}));
+
+  // The same name again replaces that search; Cancel saves nothing.
+  Enter(formflowtest::kSummary, "Fax%");
+  EXPECT_TRUE(SaveSearchAs("R&D printers "));
+  EXPECT_EQ(doc_->GetSavedSearchCount(), 4);
+  EXPECT_EQ(Saved(3), "Summary=Fax%");
+  EXPECT_TRUE(SaveSearchAs(nullptr));
+  EXPECT_EQ(doc_->GetSavedSearchCount(), 4);
+}
+
+TEST_F(SavedSearchTest, EighteenSavedRefuseTheNextAndOtherModesSaveNothing)
+{
+  Open(2, false);
+  for (int i = 0; i < 18; ++i)
+    AddSaved(("S" + std::to_string(i)).c_str());
+  Enter(formflowtest::kSummary, "Print%");
+  EXPECT_FALSE(SaveSearchAs("S0"));
+  ASSERT_EQ(app_.boxes.size(), 1u);
+  EXPECT_EQ(app_.boxes[0], "You have reached the maximum number of saved searches.");
+  EXPECT_EQ(doc_->GetSavedSearchCount(), 18);
+
+  // In submit and display mode the menu item is off, and the command
+  // itself saves nothing: 5302.
+  Workspace().DeleteSavedSearch(doc_->GetSavedSearchesIndex(), 0);
+  for (int nMode : {1, 3}) {
+    SCOPED_TRACE(nMode);
+    app_.boxes.clear();
+    view_->SetWindowMode(nMode);
+    EXPECT_FALSE(MenuEnabled(ID_FORM_SAVE_SEARCH));
+    ctltest::WhenWindowAppears("Save Search", [](HWND dlg) {
+      SetDlgItemTextA(dlg, IDC_SAVE_SEARCH_NAME, "Mode");
+      SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    });
+    view_->OnSaveSearch();
+    ctltest::CancelAppear();
+    EXPECT_EQ(app_.boxes, std::vector<std::string>{"Internal errors.  Cannot save the search."});
+    EXPECT_EQ(doc_->GetSavedSearchCount(), 17);
+  }
+}
+
+TEST_F(SavedSearchTest, ModifyModeSavesTheSearchThatFoundTheRequest)
+{
+  Open(2, false);
+  Enter(formflowtest::kSummary, "Print%");
+  view_->OnSearch();
+  ctltest::Pump(50);
+  ASSERT_EQ(view_->GetWindowMode(), 4);
+  ASSERT_EQ(doc_->GetResultIds().GetCount(), 2);
+  // The shown request's values are not the search.
+  Enter(formflowtest::kSummary, "Printer jam, cleared");
+  EXPECT_TRUE(MenuEnabled(ID_FORM_SAVE_SEARCH));
+  EXPECT_TRUE(SaveSearchAs("Printers"));
+  EXPECT_EQ(Saved(0), "Summary=Print%");
+}
+
+TEST_F(SavedSearchTest, SavedSearchesRunWithTheBarHiddenAndLoadIntoTheFields)
+{
+  Open(2, false);
+  AddSaved("Faxes", "Fax%", "'Status' = \"New\"");
+  AddSaved("Printers", "Print%", "");
+  view_->RebuildSearchMenus(true);
+  ASSERT_EQ(Items(ActionsPopup("&My Searches")), (std::vector<std::string>{"&1 Faxes 27904", "&2 Printers 27905"}));
+  child_->ShowQueryBar(true);
+
+  // Run from My Searches: the bar hidden, holding the search's text.
+  Choose(27904);
+  ctltest::Pump(50);
+  EXPECT_FALSE(child_->IsQueryBarVisible());
+  EXPECT_EQ(BarText(), "'Status' = \"New\"");
+  EXPECT_EQ(doc_->GetResultIds().GetCount(), 1);
+  EXPECT_EQ(doc_->GetSearchSource(), 2);
+  EXPECT_EQ(std::string(doc_->GetSearchName()), "Faxes");
+
+  // Loaded from View My Searches: the fields take the pairs, the bar its
+  // (empty) text, nothing is searched, the window is modified.
+  view_->NewRequestOrSearch(2, 1);
+  doc_->SetModifiedFlag(FALSE);
+  const int nResults = doc_->GetResultIds().GetCount();
+  Choose(32001);
+  ctltest::Pump(50);
+  EXPECT_EQ(view_->GetWindowMode(), 2);
+  CGNString shown;
+  symbols_[formflowtest::kSummary]->GetValueText(shown);
+  EXPECT_EQ(std::string(shown), "Print%");
+  EXPECT_FALSE(child_->IsQueryBarVisible());
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_EQ(doc_->GetResultIds().GetCount(), nResults);
+  EXPECT_TRUE(ctltest::Shot(child_->m_hWnd, "savedsearch_loaded.png"));
+
+  // Loading the one with a text shows the bar.
+  Choose(32000);
+  EXPECT_TRUE(child_->IsQueryBarVisible());
+  EXPECT_EQ(BarText(), "'Status' = \"New\"");
+}
+
+TEST_F(SavedSearchTest, RecentSearchesOncePerSearchAndNineAtMost)
+{
+  Open(2, false);
+  Enter(formflowtest::kSummary, "Print%");
+  view_->OnSearch();
+  ctltest::Pump(20);
+  // Found requests are left unchanged.
+  doc_->SetModifiedFlag(FALSE);
+  view_->NewRequestOrSearch(2, 1);
+  Enter(formflowtest::kSummary, "Print%");
+  view_->OnSearch();
+  doc_->SetModifiedFlag(FALSE);
+  view_->NewRequestOrSearch(2, 1);
+  view_->OnSearch();
+  EXPECT_EQ(RecentNames(), (std::vector<std::string>{"<No Search Criteria>", "Summary=Print%"}));
+  EXPECT_EQ(doc_->GetSearchSource(), 3);
+  EXPECT_EQ(Items(ActionsPopup("&Recent Searches")),
+            (std::vector<std::string>{"&1 <No Search Criteria> 27984", "&2 Summary=Print% 27985"}));
+
+  // Run again from the menu: the same search, found where it was.
+  Choose(27985);
+  ctltest::Pump(20);
+  EXPECT_EQ(doc_->GetResultIds().GetCount(), 2);
+  EXPECT_EQ(RecentNames(), (std::vector<std::string>{"<No Search Criteria>", "Summary=Print%"}));
+
+  // Twenty remembered: the menus still show nine.
+  *static_cast<CGNString*>(&prefs_->SchemasToRemember) = "20";
+  for (int i = 0; i < 12; ++i) {
+    CFieldIdTextList pairs;
+    pairs.AddItem(CZQInternalId(formflowtest::kSummary), CGNString(("Q" + std::to_string(i)).c_str()));
+    ASSERT_TRUE(doc_->AddRecentSearch(pairs, CGNString()));
+  }
+  view_->RebuildSearchMenus(true);
+  EXPECT_EQ(Items(ActionsPopup("&Recent Searches")).size(), 9u);
+  EXPECT_EQ(Items(ActionsPopup("View &Recent Searches")).size(), 9u);
+  EXPECT_EQ(Items(ActionsPopup("&Recent Searches"))[0], "&1 Summary=Q11 27984");
+}
+
+std::vector<std::string> ListItems(HWND list)
+{
+  std::vector<std::string> items;
+  const int n = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char text[256] = "";
+    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
+    items.push_back(text);
+  }
+  return items;
+}
+
+TEST_F(SavedSearchTest, MySearchesDeletesAfterAskingAndEmptiesTheMenus)
+{
+  Open(2, false);
+  HMENU manage = ActionsPopup("Ma&nage");
+  ASSERT_NE(manage, nullptr);
+  frame_->SendMessage(WM_INITMENUPOPUP, WPARAM(manage), 0);
+  EXPECT_TRUE(GetMenuState(manage, ID_FORM_MANAGE_SEARCHES, MF_BYCOMMAND) & MF_GRAYED);
+  for (const char* name : {"One", "Two", "Three"})
+    AddSaved(name);
+  view_->RebuildSearchMenus(true);
+  frame_->SendMessage(WM_INITMENUPOPUP, WPARAM(manage), 0);
+  EXPECT_FALSE(GetMenuState(manage, ID_FORM_MANAGE_SEARCHES, MF_BYCOMMAND) & MF_GRAYED);
+
+  std::vector<std::string> listed, afterYes, afterNo;
+  int selected = -1;
+  bool deleteEnabled = true;
+  ctltest::WhenWindowAppears("Manage My Searches", [&](HWND dlg) {
+    HWND list = GetDlgItem(dlg, IDC_SEARCH_LIST);
+    listed = ListItems(list);
+    EXPECT_TRUE(ctltest::Shot(dlg, "managesearches.png"));
+    SendMessageA(list, LB_SETCURSEL, 1, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_DELETE_SEARCH, BN_CLICKED), LPARAM(GetDlgItem(dlg, IDC_DELETE_SEARCH)));
+    afterYes = ListItems(list);
+    selected = int(SendMessageA(list, LB_GETCURSEL, 0, 0));
+    app_.answer = IDNO;
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_DELETE_SEARCH, BN_CLICKED), LPARAM(GetDlgItem(dlg, IDC_DELETE_SEARCH)));
+    afterNo = ListItems(list);
+    // A double click deletes too.
+    app_.answer = IDYES;
+    for (int i = 0; i < 2; ++i) {
+      SendMessageA(list, LB_SETCURSEL, 0, 0);
+      SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_SEARCH_LIST, LBN_DBLCLK), LPARAM(list));
+    }
+    deleteEnabled = IsWindowEnabled(GetDlgItem(dlg, IDC_DELETE_SEARCH));
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  Choose(ID_FORM_MANAGE_SEARCHES);
+  ctltest::CancelAppear();
+
+  EXPECT_EQ(listed, (std::vector<std::string>{"One", "Two", "Three"}));
+  EXPECT_EQ(afterYes, (std::vector<std::string>{"One", "Three"}));
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(afterNo, afterYes);
+  EXPECT_FALSE(deleteEnabled);
+  EXPECT_EQ(std::count(app_.boxes.begin(), app_.boxes.end(), "Delete this saved search?"), 4);
+  EXPECT_EQ(doc_->GetSavedSearchCount(), 0);
+  EXPECT_EQ(Items(ActionsPopup("&My Searches")), std::vector<std::string>{"~List of locally saved searches 7360"});
+  EXPECT_EQ(Items(ActionsPopup("View &My Searches")), std::vector<std::string>{"~List of locally saved searches 7360"});
+}
+
+}  // namespace
