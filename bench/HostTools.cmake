@@ -2,7 +2,7 @@
 # the baseline that bench/wire_bench.sh compares the zqrpc63 build with.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
-add_executable(wire_bench_tirpc ${CMAKE_SOURCE_DIR}/bench/wire_bench.cpp
+add_executable(wire_bench_tirpc EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/wire_bench.cpp
   ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp
   ${CMAKE_SOURCE_DIR}/api/wire/zqxdrtext.cpp ${CMAKE_SOURCE_DIR}/api/wire/zqxdrnames.cpp
   ${CMAKE_SOURCE_DIR}/api/wire/zqxdrvalue.cpp ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
@@ -16,7 +16,7 @@ target_link_libraries(wire_bench_tirpc PRIVATE PkgConfig::TIRPC)
 # the sanitizers of its test build, over the memory table source.
 if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE AND TARGET zqodbc_host)
   find_library(zq_bench_sqlite3 sqlite3 REQUIRED)
-  add_executable(odbc_engine_bench ${CMAKE_SOURCE_DIR}/bench/odbc_engine_bench.cpp
+  add_executable(odbc_engine_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/odbc_engine_bench.cpp
     ${zqodbc_portable_sources} ${zqodbc_engine_sources}
     ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp ${CMAKE_SOURCE_DIR}/tests/odbc/memscan.cpp
     ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp)

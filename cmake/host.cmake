@@ -1,6 +1,12 @@
 # Native build tree: host-side test tools. Each tool folder under tests/
 # that holds a HostTools.cmake contributes its targets here.
 add_compile_options(-Wall -Wextra)
+# Most of this tree is test builds under the sanitizers (the fuzzing
+# replays, the driver core's native tests), whose compile time -O2 would
+# nearly double for nothing: -O1, as sanitizer builds use. The benchmarks'
+# native halves set -O2 themselves.
+set(CMAKE_C_FLAGS_RELEASE "-O1 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
 include(${CMAKE_CURRENT_LIST_DIR}/unity.cmake)
 file(GLOB zq_host_tools ${CMAKE_SOURCE_DIR}/tests/*/HostTools.cmake)
 foreach(f IN LISTS zq_host_tools)

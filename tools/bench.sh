@@ -11,6 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/build.sh" || exit 1
 jobs="${ZQ_JOBS:-$(nproc)}"
 cmake --build "$root/build/host" -j "$jobs" --target wire_bench_tirpc odbc_engine_bench || exit 1
+cmake --build "$root/build/win" -j "$jobs" --target benchmarks || exit 1
 source "$root/tools/wine-env.sh"
 zq_start_wine
 export ZQ_HOST_BIN="$root/build/host/bin" ZQ_SOURCE_DIR="$root"

@@ -13,7 +13,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake --build "$root/build/host" -j "${ZQ_JOBS:-$(nproc)}"
 ctest --test-dir "$root/build/host" -j "${ZQ_JOBS:-$(nproc)}" --output-on-failure --timeout 120 \
   --repeat until-pass:2
+# Most of a Wine test's time is waiting (process starts, the test server,
+# windows settling): half again as many tests as cores keeps the cores busy.
 source "$root/tools/wine-env.sh"
 zq_start_wine
-ctest --test-dir "$root/build/win" -j "${ZQ_JOBS:-$(nproc)}" --output-on-failure --timeout 300 \
+ctest --test-dir "$root/build/win" -j "${ZQ_JOBS:-$(( $(nproc) * 3 / 2 ))}" --output-on-failure --timeout 300 \
   --repeat until-pass:2 "$@"
