@@ -1,6 +1,7 @@
 // The program's form windows (see formwindowtemplate.h).
 #include "formwindowtemplate.h"
 
+#include "afxmod.h"
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
