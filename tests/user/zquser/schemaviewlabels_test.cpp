@@ -8,6 +8,7 @@
 #include "editfield.h"
 #include "radiobutton.h"
 #include "schemaviewsymbolstest.h"
+#include "zfcschma.h"
 
 namespace {
 
