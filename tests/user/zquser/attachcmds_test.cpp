@@ -22,7 +22,7 @@
 #include "zfcserver.h"
 #include "zquserres.h"
 
-namespace {
+namespace attachcmdstest {
 
 const char kV[] = "536870912";
 constexpr int kPool = 536870920, kFirst = 536870921, kSecond = 536870922, kLoose = 536870925;
@@ -423,4 +423,4 @@ TEST_F(OldServerAttachTest, SharedListMenu)
   EXPECT_EQ(UINT(ID_ATTACH_LARGE_ICON), view->GetAttachViewMode());
 }
 
-}  // namespace
+}  // namespace attachcmdstest
