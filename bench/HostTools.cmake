@@ -14,7 +14,7 @@ target_compile_options(wire_bench_tirpc PRIVATE -O2 -Wno-cast-function-type)
 target_link_libraries(wire_bench_tirpc PRIVATE PkgConfig::TIRPC)
 # The SQL engine against SQLite on the same rows: the engine built without
 # the sanitizers of its test build, over the memory table source.
-if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE AND TARGET zqodbc_host)
+if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
   find_library(zq_bench_sqlite3 sqlite3 REQUIRED)
   add_executable(odbc_engine_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/odbc_engine_bench.cpp
     ${zqodbc_portable_sources} ${zqodbc_engine_sources}
@@ -26,5 +26,5 @@ if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE AND TARGET zqodbc_host)
   # The multibyte and heap libraries it shares with the tests are built
   # with the sanitizers, so their run time is linked in.
   target_link_options(odbc_engine_bench PRIVATE -fsanitize=address,undefined)
-  target_link_libraries(odbc_engine_bench PRIVATE zq_fuzz_mb_api zqodbc_host_api ${zq_bench_sqlite3})
+  target_link_libraries(odbc_engine_bench PRIVATE zq_fuzz_mb_api zq_fuzz_records ${zq_bench_sqlite3})
 endif()

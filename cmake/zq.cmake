@@ -150,6 +150,30 @@ function(zq_test_options name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 endfunction()
 
+# Tests whose windows take the foreground, or that change settings of the
+# Wine prefix (printers, link commands, system colours, registered
+# servers), ask for a display of their own: RESOURCE_GROUPS display:1.
+# ctest runs at most one such test per display slot named here, beside the
+# other tests; tools/wine-env.sh starts a display and a copy of the prefix
+# per slot and tools/wine-run puts the test on its slot's.
+# Half as many as the cores this configure may use (nproc: a run pinned to
+# fewer cores gets fewer), two to four.
+execute_process(COMMAND nproc OUTPUT_VARIABLE zq_cores OUTPUT_STRIP_TRAILING_WHITESPACE)
+math(EXPR zq_display_slots "${zq_cores} / 2")
+if(zq_display_slots LESS 2)
+  set(zq_display_slots 2)
+elseif(zq_display_slots GREATER 4)
+  set(zq_display_slots 4)
+endif()
+set(zq_slots "")
+foreach(i RANGE 1 ${zq_display_slots})
+  list(APPEND zq_slots "{\"id\": \"d${i}\", \"slots\": 1}")
+endforeach()
+list(JOIN zq_slots ", " zq_slots)
+file(WRITE ${CMAKE_BINARY_DIR}/displays.json
+  "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"display\": [${zq_slots}]}]}\n")
+set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/displays.json)
+
 function(zq_register_test name program)
   add_test(NAME ${name} COMMAND ${program} ${ARGN} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   # A failed check counts even when the program's exit code is lost to a

@@ -12,7 +12,7 @@ set(zq_fuzz_dir ${CMAKE_SOURCE_DIR}/fuzz)
 # every ONC RPC run time calls them: not a fault the function check should
 # stop at.
 set(zq_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-set(zq_fuzz_lib_flags -fsanitize=address,undefined)
+set(zq_fuzz_lib_flags ${zq_fuzz_sanitizers})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND zq_fuzz_sanitizers -fno-sanitize=function)
   list(APPEND zq_fuzz_lib_flags -fno-sanitize=function)
@@ -25,28 +25,40 @@ elseif(ZQ_FUZZ_COVERAGE)
   set(zq_fuzz_lib_flags ${zq_fuzz_sanitizers})
 endif()
 
-# Built twice: zq_fuzz_wire codes between equal code sets only (the
-# multibyte functions stop the run if reached), zq_fuzz_wire_codesets
-# converts with the multibyte library as the API utility library carries it.
+# The records' Free functions and heap, which the decoders' libraries
+# release their results with: compiled once for all of them.
+file(GLOB zq_fuzz_free_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/records/zqfree*.cpp)
+add_library(zq_fuzz_records STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+target_compile_features(zq_fuzz_records PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+  PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
+target_compile_options(zq_fuzz_records PRIVATE ${zq_fuzz_lib_flags})
+
+# The wire routines, compiled once and linked two ways: zq_fuzz_wire codes
+# between equal code sets only (the multibyte functions stop the run if
+# reached), zq_fuzz_wire_codesets converts with the multibyte library as the
+# API utility library carries it.
 file(GLOB zq_fuzz_wire_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/wire/zqxdr*.cpp)
-foreach(lib zq_fuzz_wire zq_fuzz_wire_codesets)
-  add_library(${lib} STATIC ${zq_fuzz_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
-    ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/tests/server/wirebounds.cpp)
-  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/api/include
-    ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
-  target_compile_options(${lib} PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
-  target_link_libraries(${lib} PUBLIC PkgConfig::TIRPC)
-  target_link_options(${lib} INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
-endforeach()
-target_sources(zq_fuzz_wire PRIVATE ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
-target_link_libraries(zq_fuzz_wire_codesets PUBLIC zq_fuzz_mb_api)
+add_library(zq_fuzz_wire_routines STATIC ${zq_fuzz_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
+  ${CMAKE_SOURCE_DIR}/tests/server/wirebounds.cpp)
+target_include_directories(zq_fuzz_wire_routines PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
+target_compile_options(zq_fuzz_wire_routines PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
+target_link_libraries(zq_fuzz_wire_routines PUBLIC zq_fuzz_records PkgConfig::TIRPC)
+target_link_options(zq_fuzz_wire_routines INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
+zq_unity(zq_fuzz_wire_routines)
+add_library(zq_fuzz_wire_stubs STATIC ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
+target_compile_options(zq_fuzz_wire_stubs PRIVATE ${zq_fuzz_lib_flags})
+target_include_directories(zq_fuzz_wire_stubs PRIVATE ${CMAKE_SOURCE_DIR}/util/genutil)
+add_library(zq_fuzz_wire INTERFACE)
+target_link_libraries(zq_fuzz_wire INTERFACE zq_fuzz_wire_routines zq_fuzz_wire_stubs)
+add_library(zq_fuzz_wire_codesets INTERFACE)
+target_link_libraries(zq_fuzz_wire_codesets INTERFACE zq_fuzz_wire_routines zq_fuzz_mb_api)
 
 # The entry-list text, the compressed blocks and the joining of reply
-# parts, with the records' Free,
-# the value codecs and the compression routines (Western code set only).
+# parts, the value codecs and the compression routines (Western code set only).
 find_package(ZLIB REQUIRED)
-file(GLOB zq_fuzz_free_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/records/zqfree*.cpp)
-add_library(zq_fuzz_api STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/calls/zqentrytext.cpp
+add_library(zq_fuzz_api STATIC ${CMAKE_SOURCE_DIR}/api/calls/zqentrytext.cpp
   ${CMAKE_SOURCE_DIR}/api/calls/zqblockcode.cpp ${CMAKE_SOURCE_DIR}/api/calls/zqstitch.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqcodecval.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp
@@ -112,12 +124,11 @@ zq_add_fuzzer(alert_message zq_fuzz_api)
 # carries it (their lengths may count in other code sets).
 add_library(zq_fuzz_codec STATIC ${CMAKE_SOURCE_DIR}/api/support/zqcodecqual.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqcodecasn.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecval.cpp
-  ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp
-  ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp)
 target_include_directories(zq_fuzz_codec PUBLIC ${zq_fuzz_dir}/shim ${CMAKE_SOURCE_DIR}/api/records
   ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/api/wire)
 target_compile_options(zq_fuzz_codec PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
-target_link_libraries(zq_fuzz_codec PUBLIC zq_fuzz_mb_api PkgConfig::TIRPC)
+target_link_libraries(zq_fuzz_codec PUBLIC zq_fuzz_mb_api zq_fuzz_records PkgConfig::TIRPC)
 zq_add_fuzzer(api_codec zq_fuzz_codec)
 
 # The qualification text parser, with stand-ins for the keyword table and
@@ -166,15 +177,15 @@ add_library(zq_fuzz_sfc STATIC
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcprefstate.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstr.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstredit.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstrfind.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrslice.cpp
-  ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
-  ${zq_fuzz_free_sources} ${zq_fuzz_dir}/sfcstandins.cpp)
+  ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${zq_fuzz_dir}/sfcstandins.cpp)
 target_compile_features(zq_fuzz_sfc PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_sfc PRIVATE ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/api/records
   PUBLIC ${CMAKE_SOURCE_DIR}/zqsfc ${CMAKE_SOURCE_DIR}/util ${CMAKE_SOURCE_DIR}/api/include)
 target_compile_definitions(zq_fuzz_sfc PRIVATE ${zq_fuzz_crt_names})
 # The text type declares its formatting members with the Windows printf rules.
 target_compile_options(zq_fuzz_sfc PUBLIC "-D__declspec(x)=" -Wno-format PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
-target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common)
+target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common zq_fuzz_records)
+zq_unity(zq_fuzz_sfc)
 zq_add_fuzzer(sfc_text zq_fuzz_sfc)
 # The readers of typed values (currency values included), entry-list
 # columns, qualifications, named searches and currency lists (with the
@@ -215,6 +226,7 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/zqsfc/zfclimit.cpp TARGET_DIRECT
   PROPERTIES COMPILE_DEFINITIONS FALSE=0)
 target_compile_options(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfcdef PUBLIC zq_fuzz_sfc)
+zq_unity(zq_fuzz_sfcdef)
 zq_add_fuzzer(sfc_readers zq_fuzz_sfcdef)
 # The decoders of definition values and character-menu chunks into API
 # structures, over the same.
@@ -236,16 +248,18 @@ target_link_libraries(zq_fuzz_sfccont PUBLIC zq_fuzz_sfcdef)
 zq_add_fuzzer(sfc_container zq_fuzz_sfccont)
 
 # The ODBC driver's SQL engine and connection strings, over the tests'
-# tables in memory and their stand-ins for the API's dates.
+# tables in memory and their stand-ins for the API's dates: the harnesses'
+# and the driver's native tests' (tests/odbc/HostTools.cmake) one build.
 include(${CMAKE_SOURCE_DIR}/odbc/HostSources.cmake)
 add_library(zq_fuzz_odbc STATIC ${zqodbc_portable_sources} ${zqodbc_engine_sources}
   ${CMAKE_SOURCE_DIR}/tests/odbc/memtable.cpp ${CMAKE_SOURCE_DIR}/tests/odbc/memscan.cpp
-  ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/odbc/hoststandins.cpp)
 target_compile_features(zq_fuzz_odbc PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_odbc PUBLIC ${CMAKE_SOURCE_DIR}/odbc ${CMAKE_SOURCE_DIR}/tests/odbc
   ${CMAKE_SOURCE_DIR}/api/include PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_options(zq_fuzz_odbc PRIVATE ${zq_fuzz_lib_flags})
-target_link_libraries(zq_fuzz_odbc PUBLIC zq_fuzz_mb_api)
+target_link_libraries(zq_fuzz_odbc PUBLIC zq_fuzz_mb_api zq_fuzz_records)
+zq_unity(zq_fuzz_odbc)
 zq_add_fuzzer(odbc_text zq_fuzz_odbc)
 # The driver's value conversions, over the same.
 zq_add_fuzzer(odbc_values zq_fuzz_odbc)
@@ -265,8 +279,7 @@ zq_add_fuzzer(date_text zq_fuzz_dates)
 # active-link actions, with the records' Free (fuzz/api_texts.cpp stands in
 # for the server steps a store would take afterwards).
 add_library(zq_fuzz_api_texts STATIC ${CMAKE_SOURCE_DIR}/api/support/zqmenutree.cpp
-  ${CMAKE_SOURCE_DIR}/api/calls/zqreportfiles.cpp ${zq_fuzz_free_sources}
-  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  ${CMAKE_SOURCE_DIR}/api/calls/zqreportfiles.cpp)
 target_compile_features(zq_fuzz_api_texts PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_api_texts PUBLIC ${CMAKE_SOURCE_DIR}/api/include
   ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/calls ${CMAKE_SOURCE_DIR}/api/records
@@ -275,7 +288,7 @@ target_include_directories(zq_fuzz_api_texts PUBLIC ${CMAKE_SOURCE_DIR}/api/incl
 target_compile_definitions(zq_fuzz_api_texts PRIVATE FALSE=0 TRUE=1 _stat64=stat _fstat64=fstat
   _fileno=fileno _S_IFMT=S_IFMT _S_IFREG=S_IFREG)
 target_compile_options(zq_fuzz_api_texts PRIVATE ${zq_fuzz_lib_flags})
-target_link_libraries(zq_fuzz_api_texts PUBLIC zq_fuzz_mb_api)
+target_link_libraries(zq_fuzz_api_texts PUBLIC zq_fuzz_mb_api zq_fuzz_records)
 zq_add_fuzzer(api_texts zq_fuzz_api_texts)
 
 # The XML library's readers of call members and definition parts, with the
@@ -284,8 +297,7 @@ zq_add_fuzzer(api_texts zq_fuzz_api_texts)
 add_library(zq_fuzz_xml STATIC ${CMAKE_SOURCE_DIR}/xmlutil/xmlvalues.cpp
   ${CMAKE_SOURCE_DIR}/xmlutil/xmlqual.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlobjects.cpp
   ${CMAKE_SOURCE_DIR}/xmlutil/xmlwriter.cpp ${CMAKE_SOURCE_DIR}/xmlutil/xmlnode.cpp
-  ${CMAKE_SOURCE_DIR}/api/records/zqstatus.cpp ${zq_fuzz_free_sources}
-  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${zq_fuzz_dir}/xmlstandins.cpp)
+  ${CMAKE_SOURCE_DIR}/api/records/zqstatus.cpp ${zq_fuzz_dir}/xmlstandins.cpp)
 target_compile_features(zq_fuzz_xml PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_xml PUBLIC ${zq_fuzz_dir}/shim/win ${CMAKE_SOURCE_DIR}/xmlutil
   ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/api/records)
@@ -351,6 +363,7 @@ target_include_directories(zq_fuzz_csreaders PUBLIC ${CMAKE_SOURCE_DIR}/user/ser
 target_compile_definitions(zq_fuzz_csreaders PRIVATE ${zq_fuzz_crt_names} _stat=stat)
 target_compile_options(zq_fuzz_csreaders PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_csreaders PUBLIC zq_fuzz_sfcdef zq_fuzz_crypt ZLIB::ZLIB)
+zq_unity(zq_fuzz_csreaders)
 zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
 # Report style files, as the report list reads them from the report folders.
 zq_add_fuzzer(report_style zq_fuzz_csreaders)

@@ -4,7 +4,8 @@
 # file the tests read.
 #   testprinter.sh install [zqtestprinter.exe]
 #       installs it, as the default printer, into the Wine prefix
-#       ($WINEPREFIX, else the build tree's) unless it is there already.
+#       ($WINEPREFIX, else the build tree's) and each display slot's
+#       prefix, unless it is there already.
 #       ctest runs this before the first test that prints (the fixture
 #       "zq_printer"), under the display and wineserver of wine-env.sh.
 #   testprinter.sh pages <printed file> <folder>
@@ -20,12 +21,20 @@ printer="ZQ Test Printer"
 
 case "${1:-}" in
 install)
-  # The prefix's registry names every installed printer; reading it costs
-  # no Wine start.
-  if grep -qF "\\\\Printers\\\\$printer]" "$WINEPREFIX/system.reg" 2>/dev/null; then
-    exit 0
-  fi
-  "$root/tools/wine-run" "${2:-$root/build/win/bin/zqtestprinter.exe}" install
+  # Into the prefix and the prefix of each display slot (wine-env.sh).
+  for slot in "" ${ZQ_DISPLAY_SLOTS:-}; do
+    (
+      if [ -n "$slot" ]; then
+        slot_display="ZQ_DISPLAY_$slot" slot_prefix="ZQ_PREFIX_$slot"
+        export DISPLAY="${!slot_display}" WINEPREFIX="${!slot_prefix}"
+      fi
+      # The prefix's registry names every installed printer; reading it
+      # costs no Wine start.
+      if ! grep -qF "\\\\Printers\\\\$printer]" "$WINEPREFIX/system.reg" 2>/dev/null; then
+        "$root/tools/wine-run" "${2:-$root/build/win/bin/zqtestprinter.exe}" install
+      fi
+    )
+  done
   ;;
 pages)
   [ $# -eq 3 ] || { echo "usage: $0 pages <printed file> <folder>" >&2; exit 2; }

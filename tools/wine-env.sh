@@ -1,6 +1,8 @@
 # Sourced by the run and test scripts: creates the Wine prefix of the build
 # tree on first use, starts a display and a persistent wineserver, and
-# stops both on exit.
+# stops both on exit. With the build tree's display slots (cmake/zq.cmake),
+# also a display and a copy of the prefix per slot, for the tests that take
+# a display of their own (tools/wine-run puts them there).
 zq_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export WINEPREFIX="$zq_root/build/win/wineprefix"
 export WINEDEBUG=-all
@@ -9,17 +11,35 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=;winedbg.exe=d"
 
 zq_stop_wine() {
-  wineserver -k 2>/dev/null || true
-  [ -n "${zq_xvfb_pid:-}" ] && kill "$zq_xvfb_pid" 2>/dev/null || true
+  local p
+  for p in "$WINEPREFIX" ${zq_slot_prefixes:-}; do
+    WINEPREFIX="$p" wineserver -k 2>/dev/null || true
+  done
+  [ -n "${zq_xvfb_pids:-}" ] && kill $zq_xvfb_pids 2>/dev/null || true
 }
 
-zq_start_wine() {
+# Starts a virtual display and sets the named variable to its name.
+zq_start_display() {
   # Xvfb picks a free display itself and writes its number to fd 3.
   local dfile; dfile="$(mktemp)"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dfile" 2>/dev/null &
-  zq_xvfb_pid=$!
+  zq_xvfb_pids="${zq_xvfb_pids:-} $!"
   for _ in $(seq 100); do [ -s "$dfile" ] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$dfile")"; rm -f "$dfile"
+  printf -v "$1" ':%s' "$(cat "$dfile")"
+  rm -f "$dfile"
+}
+
+# A persistent wineserver for the prefix, with Wine's own services and
+# desktop started now, detached from our output: started by the first test,
+# they would hold its pipes open for good.
+zq_start_server() {
+  WINEPREFIX="$1" wineserver -p
+  WINEPREFIX="$1" DISPLAY="$2" wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+zq_start_wine() {
+  zq_start_display DISPLAY
+  export DISPLAY
   trap zq_stop_wine EXIT
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine: creating prefix $WINEPREFIX"
@@ -28,8 +48,26 @@ zq_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
   fi
-  wineserver -p
-  # Start Wine's own services and desktop now, detached from our output:
-  # started by the first test, they would hold its pipes open for good.
-  wine cmd /c exit </dev/null >/dev/null 2>&1
+  local spec="$zq_root/build/win/displays.json" id prefix display
+  export ZQ_DISPLAY_SLOTS=""
+  if [ -f "$spec" ]; then
+    ZQ_DISPLAY_SLOTS="$(grep -o '"id": "[a-z0-9]*"' "$spec" | cut -d'"' -f4 | tr '\n' ' ')"
+  fi
+  for id in $ZQ_DISPLAY_SLOTS; do
+    prefix="$WINEPREFIX-$id"
+    if [ ! -f "$prefix/system.reg" ]; then
+      # A copy made before any server runs on the original; the tests'
+      # leftovers in its temporary folder stay behind.
+      mkdir -p "$prefix"
+      tar -C "$WINEPREFIX" -cf - --exclude='./drive_c/users/*/Temp/*' . | tar -C "$prefix" -xf -
+    fi
+  done
+  zq_start_server "$WINEPREFIX" "$DISPLAY"
+  for id in $ZQ_DISPLAY_SLOTS; do
+    prefix="$WINEPREFIX-$id"
+    zq_start_display display
+    zq_slot_prefixes="${zq_slot_prefixes:-} $prefix"
+    export "ZQ_DISPLAY_$id=$display" "ZQ_PREFIX_$id=$prefix"
+    zq_start_server "$prefix" "$display"
+  done
 }

@@ -5,7 +5,8 @@
 // installs this one, as the default, once a test that prints is run (the
 // ctest fixture "zq_printer", through zqtestprinter.exe). A test of the
 // no-printer case takes it away for its own run only (NoPrinter) and must
-// run alone (RUN_SERIAL), since the printer is the prefix's.
+// take a display of its own (RESOURCE_GROUPS display:1, a prefix of its
+// own), since the printer is the prefix's.
 // tools/testprinter.sh also turns a printed file into PNG pages and its
 // text, which PrintedPages and SavePagePictures run from the test program
 // (Wine starts the host's programs).
