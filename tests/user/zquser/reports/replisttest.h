@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,19 +18,12 @@
 #include "repprevw.h"
 #include "reportdoc.h"
 #include "reportenginetest.h"
+#include "reporttestfiles.h"
 #include "reportwindow.h"
 #include "sessionwndtest.h"
 #include "zquserres.h"
 
 namespace replisttest {
-
-inline std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 inline bool Exists(const std::string& path)
 {

@@ -11,7 +11,6 @@ namespace {
 
 using replisttest::BoxText;
 using replisttest::Exists;
-using replisttest::ReadFile;
 using replisttest::ReportListTest;
 using replisttest::Style;
 
@@ -97,7 +96,7 @@ TEST_F(ReportSaveAsTest, SaveAsWritesTheStyleFileAndTheListShowsIt)
   });
   const std::string path = StylePath("Weekly Load");
   ASSERT_TRUE(Exists(path));
-  const std::string text = ReadFile(path);
+  const std::string text = reporttestfiles::ReadWholeFile(path);
   EXPECT_NE(std::string::npos, text.find("Requests per week"));
   EXPECT_NE(std::string::npos, text.find("\r\n"));
   EXPECT_FALSE(doc_->IsModified());
@@ -125,14 +124,14 @@ TEST_F(ReportSaveAsTest, AnExistingNameInOtherCaseAsksBeforeReplacingIt)
     });
     SendMessageA(dialog, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(IsWindowVisible(dialog));
-    EXPECT_NE(std::string::npos, ReadFile(StylePath("Sales")).find("old"));
+    EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Sales")).find("old"));
     // Yes: replaced.
     ctltest::WhenWindowAppears("VU Zevavo Vida - Warning", [](HWND box) { PostMessageA(box, WM_COMMAND, IDYES, 0); });
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });
   EXPECT_EQ("A report style with this name already exists.\n\rDo you want to overwrite it?", asked);
-  EXPECT_NE(std::string::npos, ReadFile(StylePath("SALES")).find("replacing"));
-  EXPECT_EQ(std::string::npos, ReadFile(StylePath("Sales")).find("old"));
+  EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("SALES")).find("replacing"));
+  EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Sales")).find("old"));
 }
 
 TEST_F(ReportSaveAsTest, AFolderGoneIsDroppedAndNamesThatLeaveTheFolderAreRefused)
