@@ -158,7 +158,7 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
   EXPECT_TRUE(testprinter::SavePagePictures(zqtest::ScratchPath("crystal.ps"), zqtest::ScratchPath("crystalpages")));
 }
 
-// Runs without the engine library, then without the driver's set-up to
+// Runs without the engine library, then without the driver's ConfigDSN to
 // register the data source: both say 1658 and no job is opened.
 TEST_F(CrystalRepTest, WithoutTheEngineOrItsDataSourceTheRunSays1658)
 {
@@ -179,13 +179,29 @@ TEST_F(CrystalRepTest, WithoutTheEngineOrItsDataSourceTheRunSays1658)
   }
   ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(engine.c_str()));
 
-  // The installer cannot run the driver's set-up.
-  HKEY key;
-  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver", 0,
-                                         KEY_ALL_ACCESS, &key));
+  // The installer cannot run the driver's ConfigDSN: wherever the driver is
+  // registered, its libraries are missing for this run.
   const std::string missing = reporttestfiles::BesideTestProgram("nosetup.dll");
-  RegSetValueExA(key, "Setup", 0, REG_SZ, reinterpret_cast<const BYTE*>(missing.c_str()), DWORD(missing.size() + 1));
-  RegCloseKey(key);
+  struct Kept {
+    HKEY hive;
+    const char* value;
+    std::string text;
+  };
+  std::vector<Kept> setups;
+  for (HKEY hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+    HKEY key;
+    if (RegOpenKeyExA(hive, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver", 0, KEY_ALL_ACCESS, &key) !=
+        ERROR_SUCCESS)
+      continue;
+    for (const char* value : {"Driver", "Setup"}) {
+      char old[MAX_PATH] = "";
+      DWORD size = sizeof old;
+      RegQueryValueExA(key, value, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size);
+      setups.push_back({hive, value, old});
+      RegSetValueExA(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(missing.c_str()), DWORD(missing.size() + 1));
+    }
+    RegCloseKey(key);
+  }
   {
     ctltest::DialogAnswerer answers;
     CCrystalRep bridge;
@@ -193,6 +209,9 @@ TEST_F(CrystalRepTest, WithoutTheEngineOrItsDataSourceTheRunSays1658)
     mainframetest::Pump(100);
     EXPECT_EQ(std::vector<std::string>{"Error|Error occurred in generating report. (ZQERR 1658)"}, answers.shown);
   }
+  for (const Kept& kept : setups)
+    RegSetKeyValueA(kept.hive, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver", kept.value, REG_SZ,
+                    kept.text.c_str(), DWORD(kept.text.size() + 1));
   const std::string journal = reporttestfiles::ReadWholeFile(journal_);
   EXPECT_NE(std::string::npos, journal.find("PEOpenEngine() = 1")) << journal;
   EXPECT_EQ(std::string::npos, journal.find("PEOpenPrintJob")) << journal;
