@@ -51,8 +51,8 @@ TEST_F(ReportListTest, AFreshWindowShowsTheTemporaryStyleFirstAndItsLayout)
 
   // A style chosen: the document takes it and the preview shows its layout.
   Select(RowOf("Backlog"));
-  EXPECT_EQ(std::string("Backlog"), std::string(doc_->GetReportName()));
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_EQ(std::string("Backlog"), std::string(window_->GetReportName()));
+  EXPECT_FALSE(window_->IsModified());
   EXPECT_NE(std::string::npos, std::string(preview_->GetPreviewText()).find("Summary :"))
       << preview_->GetPreviewText();
   EXPECT_EQ(std::string(preview_->GetPreviewText()), ctltest::TextOf(preview_->GetTextCtrl().m_hWnd) + "");
@@ -86,10 +86,10 @@ TEST_F(ReportListTest, SortingKeepsTheTemporaryStyleFirstAndCommandsFollowTheRow
 
   // Row 3 now shows Alpha, whatever its entry: Save writes Alpha's file.
   Select(3);
-  EXPECT_EQ(std::string("Alpha"), std::string(doc_->GetReportName()));
+  EXPECT_EQ(std::string("Alpha"), std::string(window_->GetReportName()));
   ChangeStyle("changed alpha");
   list_->OnSave();
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_FALSE(window_->IsModified());
   EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("changed alpha"));
   EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Gamma")).find("changed alpha"));
 
@@ -217,7 +217,7 @@ TEST_F(ReportListTest, AStyleThatCannotBeWrittenShows1409ThenSaveAsAndKeepsItsFi
   ASSERT_EQ(1u, answers.shown.size());
   EXPECT_EQ(0u, answers.shown[0].find("Error|You cannot write to the specified file.")) << answers.shown[0];
   EXPECT_EQ(1, nSaveAs);
-  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_TRUE(window_->IsModified());
   EXPECT_EQ(before, reporttestfiles::ReadWholeFile(StylePath("Alpha")));
   SetFileAttributesA(StylePath("Alpha").c_str(), FILE_ATTRIBUTE_NORMAL);
 
@@ -232,7 +232,7 @@ TEST_F(ReportListTest, AStyleThatCannotBeWrittenShows1409ThenSaveAsAndKeepsItsFi
 
   // Written: CR LF line ends, the mark cleared, the list reloaded.
   list_->OnSave();
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_FALSE(window_->IsModified());
   const std::string after = reporttestfiles::ReadWholeFile(StylePath("Alpha"));
   EXPECT_NE(std::string::npos, after.find("read-only"));
   EXPECT_NE(std::string::npos, after.find("\r\n"));
@@ -263,21 +263,21 @@ TEST_F(ReportListTest, TheQuestionAboutAChangedStyleSavesDropsOrCancels)
   EXPECT_EQ("The report style has not been saved since last change. \nDo you want to save it now?", asked);
   EXPECT_EQ(nAlpha, list_->GetListCtrl().GetSelectedRow());
   EXPECT_EQ(nAlpha, list_->GetCurrentRow());
-  EXPECT_TRUE(doc_->IsModified());
-  EXPECT_EQ(std::string("changed"), std::string(doc_->GetDefinition().m_comment));
+  EXPECT_TRUE(window_->IsModified());
+  EXPECT_EQ(std::string("changed"), std::string(window_->GetDefinition().m_comment));
 
   // Yes: Alpha's file takes the change, then Beta is shown.
   answer(IDYES);
   Select(nBeta);
   EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("changed"));
-  EXPECT_FALSE(doc_->IsModified());
-  EXPECT_EQ(std::string("Beta"), std::string(doc_->GetReportName()));
+  EXPECT_FALSE(window_->IsModified());
+  EXPECT_EQ(std::string("Beta"), std::string(window_->GetReportName()));
 
   // No: the change is dropped and the list refilled.
   ChangeStyle("dropped");
   answer(IDNO);
   Select(RowOf("Alpha"));
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_FALSE(window_->IsModified());
   EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Beta")).find("dropped"));
 
   // Closing a changed window asks too; Cancel keeps it open.

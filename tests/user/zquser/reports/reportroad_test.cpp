@@ -79,17 +79,17 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   mainframetest::Pump(100);
   CMDIChildWnd* pReportFrame = frame_->MDIGetActive();
   ASSERT_NE(nullptr, pReportFrame);
-  doc_ = dynamic_cast<CMDIQueryReportDoc*>(pReportFrame->GetActiveDocument());
-  ASSERT_NE(nullptr, doc_);
-  for (POSITION pos = doc_->GetFirstViewPosition(); pos;)
-    if (auto* p = dynamic_cast<CRepList*>(doc_->GetNextView(pos)))
+  window_ = dynamic_cast<CMDIQueryReportDoc*>(pReportFrame->GetActiveDocument());
+  ASSERT_NE(nullptr, window_);
+  for (POSITION pos = window_->GetFirstViewPosition(); pos;)
+    if (auto* p = dynamic_cast<CRepList*>(window_->GetNextView(pos)))
       list_ = p;
   ASSERT_NE(nullptr, list_);
-  ASSERT_EQ(2, doc_->GetSelectedEntries().GetCount());
+  ASSERT_EQ(2, window_->GetSelectedEntries().GetCount());
   const CZQEntryListList expected = ReportRequests({2, 3});
   for (int i = 0; i < 2; ++i)
-    EXPECT_TRUE(doc_->GetSelectedEntries().GetItem(i)->GetEntryId().IsEqual(expected.GetItem(i)->GetEntryId().GetIds()));
-  EXPECT_EQ(std::string("Report -- Rep (localhost)"), std::string(doc_->GetTitle()));
+    EXPECT_TRUE(window_->GetSelectedEntries().GetItem(i)->GetEntryId().IsEqual(expected.GetItem(i)->GetEntryId().GetIds()));
+  EXPECT_EQ(std::string("Report -- Rep (localhost)"), std::string(window_->GetTitle()));
   EXPECT_EQ(7377u, SeventhButton());
   CFrameWnd* pFrame = list_->GetParentFrame();
   EXPECT_EQ(pReportFrame, pFrame);
@@ -147,7 +147,7 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   ctltest::CancelAppear();
   ASSERT_TRUE(bSheet) << "the sheet did not show";
   ASSERT_NE(fields.end(), std::find(fields.begin(), fields.end(), "Summary(8)")) << ::testing::PrintToString(fields);
-  const CReportDefinition& made = doc_->GetDefinition();
+  const CReportDefinition& made = window_->GetDefinition();
   EXPECT_STREQ("Road Style", made.m_name);
   EXPECT_STREQ("made on the road", made.m_comment);
   EXPECT_EQ(CReportDefinition::kRecord, made.m_nFormat);
@@ -155,7 +155,7 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   EXPECT_EQ(60, made.m_nLinesPerPage);
   ASSERT_EQ(1, made.m_columns.GetCount());
   EXPECT_EQ(20, made.m_columns.GetItem(0)->m_nWidth);
-  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_TRUE(window_->IsModified());
   EXPECT_EQ(0, RowOf("Road Style"));
   EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "reportroad_window.png"));
 
@@ -167,7 +167,7 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   ASSERT_NE(nullptr, pActive);
   auto* pScreen = dynamic_cast<CMDIScreenReportView*>(pActive->GetActiveView());
   ASSERT_NE(nullptr, pScreen);
-  EXPECT_EQ(2, doc_->GetReportCount());
+  EXPECT_EQ(2, window_->GetReportCount());
   EXPECT_EQ(7302u, SeventhButton());
   EXPECT_TRUE(ctltest::Shot(pActive->m_hWnd, "reportroad_preview.png"));
   pActive->SendMessage(WM_CLOSE);
@@ -205,7 +205,7 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   pFrame->SendMessage(WM_COMMAND, ID_REPORT_SAVE_AS);
   EXPECT_TRUE(Exists(StylePath("Road Style")));
   EXPECT_GT(RowOf("Road Style"), 0);
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_FALSE(window_->IsModified());
   EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "reportroad_saved.png"));
 }
 

@@ -69,11 +69,11 @@ TEST_F(ReportSaveAsTest, TheDialogProposesTheStylesNameItsFolderAndTheExistingOn
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   });
   // Cancel changed nothing.
-  EXPECT_TRUE(doc_->IsModified());
-  EXPECT_EQ(std::string("<< New Style >>"), std::string(doc_->GetReportName()));
+  EXPECT_TRUE(window_->IsModified());
+  EXPECT_EQ(std::string("<< New Style >>"), std::string(window_->GetReportName()));
 
   // A saved style in the other folder: its name and its folder.
-  doc_->SetModifiedFlag(FALSE);
+  window_->SetModifiedFlag(FALSE);
   Select(RowOf("Backlog"));
   RunSaveAs([&](HWND dialog) {
     EXPECT_EQ("Backlog", ctltest::TextOf(GetDlgItem(dialog, IDC_REPSAVE_NAME)));
@@ -99,7 +99,7 @@ TEST_F(ReportSaveAsTest, SaveAsWritesTheStyleFileAndTheListShowsIt)
   const std::string text = reporttestfiles::ReadWholeFile(path);
   EXPECT_NE(std::string::npos, text.find("Requests per week"));
   EXPECT_NE(std::string::npos, text.find("\r\n"));
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_FALSE(window_->IsModified());
   EXPECT_EQ(std::string("Weekly Load"), std::string(list_->GetSavedStyleName()));
   const int nRow = RowOf("Weekly Load");
   ASSERT_GT(nRow, 0);
@@ -161,7 +161,7 @@ TEST_F(ReportSaveAsTest, AFolderGoneIsDroppedAndNamesThatLeaveTheFolderAreRefuse
     }
     EXPECT_EQ(10u, answers.shown.size());
     EXPECT_NE(std::string::npos, answers.shown.back().find("cannot contain"));
-    EXPECT_EQ(std::string("<< New Style >>"), std::string(doc_->GetReportName()));
+    EXPECT_EQ(std::string("<< New Style >>"), std::string(window_->GetReportName()));
 
     // The last folder gone: no selection, and OK does nothing.
     RemoveDirectoryA(styles_.c_str());
@@ -175,7 +175,7 @@ TEST_F(ReportSaveAsTest, AFolderGoneIsDroppedAndNamesThatLeaveTheFolderAreRefuse
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_FALSE(Exists(home_.path() + "\\up.zqr"));
-  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_TRUE(window_->IsModified());
 }
 
 }  // namespace
