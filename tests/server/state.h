@@ -240,6 +240,10 @@ enum StateMessage : int32_t {
 // Qualification evaluation, sorting and statistics (statequal.cpp).
 // True when the entry meets q (null or operation 0: every entry).
 bool Matches(const Form &f, const Entry &e, const ZQQualifierStruct *q, EvalError *err);
+// The qualification as the log shows it: "-" for none (or operation 0);
+// fields as '<id>', texts in double quotes, numbers as written, NULL;
+// AND and OR in parentheses, NOT before its operand.
+std::string QualificationText(const ZQQualifierStruct *q);
 // The ids of the entries that meet q, in the sort list's order (entry id
 // order when it is empty).
 bool Select(const Form &f, const ZQQualifierStruct &q, const ZQSortList &sort,

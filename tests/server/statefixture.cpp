@@ -292,7 +292,10 @@
 //                 and both joining words, 0), 6, 67, 135 (11 only), in parts
 //                 with fresh cache ids and continuations; 5 and 73 log
 //                 "5 <form> max ..." and "73 <form>", 73 also "73q <form>
-//                 first <n> max <n> sort <id>:<order>... fields <id>:<width>..."
+//                 first <n> max <n> sort <id>:<order>... fields <id>:<width>...";
+//                 every search (5, 73, 135) logs "qual <form> <text>", its
+//                 qualification as statequal.cpp writes it ('<field id>',
+//                 "<text>", numbers, NULL; "-" for none)
 //   form lists    11 lists the forms holding every field id asked (all
 //                 forms when none is asked)
 //   definitions   7-11, 86 (forms), 12-15, 43, 56, 60, 79 (fields): only the

@@ -153,6 +153,37 @@ bool Matches(const Form &f, const Entry &e, const ZQQualifierStruct *q, EvalErro
   return ev.Qual(q, &result) && result;
 }
 
+namespace {
+
+std::string OperandText(const ZQFieldValueOrArithStruct &o) {
+  if (o.tag == ZQFIELD || (o.tag >= 12 && o.tag <= 26)) return "'" + std::to_string(o.u.fieldId) + "'";
+  if (o.tag != ZQVALUE) return "tag" + std::to_string(o.tag);
+  Scalar v = ToScalar(o.u.value);
+  if (v.null) return "NULL";
+  return v.numeric ? v.text : "\"" + v.text + "\"";
+}
+
+}  // namespace
+
+std::string QualificationText(const ZQQualifierStruct *q) {
+  static const char *const kRel[] = {"?", "=", ">", ">=", "<", "<=", "!=", "LIKE", "IN"};
+  if (!q || q->operation == ZQCOND_NONE) return "-";
+  switch (q->operation) {
+    case ZQCOND_AND:
+    case ZQCOND_OR:
+      return "(" + QualificationText(q->u.andor.operandLeft) + (q->operation == ZQCOND_AND ? " AND " : " OR ") +
+             QualificationText(q->u.andor.operandRight) + ")";
+    case ZQCOND_NOT: return "NOT " + QualificationText(q->u.notQual);
+    case ZQCOND_REL_OP: {
+      if (!q->u.relOp) return "?";
+      const ZQRelOpStruct &r = *q->u.relOp;
+      return OperandText(r.operandLeft) + " " + (r.operation <= ZQREL_OP_IN ? kRel[r.operation] : "?") + " " +
+             OperandText(r.operandRight);
+    }
+    default: return "op" + std::to_string(q->operation);
+  }
+}
+
 bool Select(const Form &f, const ZQQualifierStruct &q, const ZQSortList &sort, std::vector<const Entry *> *out,
             EvalError *err) {
   out->clear();

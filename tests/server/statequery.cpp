@@ -69,7 +69,8 @@ bool DecodeQuery(Request &r, Query *q, bool blocks = false) {
 bool Run(State *s, const Query &q, const Form **form, std::vector<const Entry *> *hits, uint32_t *matches,
          State::Answer *a) {
   // "list <form> first <n> max <n> count <0|1> columns <id>,... sort <id>/<order>,...":
-  // what a listing asked for, before it is answered.
+  // what a listing asked for, before it is answered; "qual <form> <text>"
+  // its qualification.
   std::string columns, sort;
   for (uint32_t i = 0; i < q.columns->numItems; i++)
     columns += (i ? "," : "") + std::to_string(q.columns->items[i].fieldId);
@@ -79,6 +80,7 @@ bool Run(State *s, const Query &q, const Form **form, std::vector<const Entry *>
   Log("list " + OrDash(*q.form) + " first " + std::to_string(q.first) + " max " + std::to_string(q.max) +
       " count " + std::to_string(q.wanted) + " columns " + OrDash(columns.c_str()) + " sort " +
       OrDash(sort.c_str()));
+  Log("qual " + OrDash(*q.form) + " " + QualificationText(q.qualifier));
   *form = s->FindForm(*q.form);
   if (!*form) {
     a->Fail(kNoSuchForm, "The form does not exist", *q.form ? *q.form : "");

@@ -48,6 +48,8 @@ BEGIN_MESSAGE_MAP(CUserChildFrame, CMDIChildWnd)
   ON_UPDATE_COMMAND_UI(ID_FORM_REFRESH_SEARCH, &ThisClass::OnUpdateRefreshSearch)  // void (CCmdUI*)
   ON_COMMAND(ID_FORM_AUTO_REFRESH, &ThisClass::OnAutoRefresh)  // void ()
   ON_UPDATE_COMMAND_UI(ID_FORM_AUTO_REFRESH, &ThisClass::OnUpdateAutoRefresh)  // void (CCmdUI*)
+  ON_COMMAND(ID_FORM_REPORTING, &ThisClass::OnReporting)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_FORM_REPORTING, &ThisClass::OnUpdateReporting)  // void (CCmdUI*)
 END_MESSAGE_MAP()
 
 namespace {

@@ -194,6 +194,9 @@ protected:
   void OnUpdateRefreshSearch(CCmdUI* pUI);
   void OnAutoRefresh();
   void OnUpdateAutoRefresh(CCmdUI* pUI);
+  // Reporting: the results pane's report window.
+  void OnReporting();
+  void OnUpdateReporting(CCmdUI* pUI);
 
   // Puts the pane layout popup in place of the main menu's "Pane Layout"
   // item (command 7350) while the window is active, and the item back when

@@ -3,7 +3,8 @@
 // the alert list is the active window and taken out again when it is not,
 // since the form windows share their menu; its commands act on the selected
 // alerts whichever pane is active. Print prints the results pane while it
-// is the active pane (else the form view prints the form).
+// is the active pane (else the form view prints the form). Reporting opens
+// the results pane's report window.
 #include "childframe.h"
 
 #include <set>
@@ -101,4 +102,18 @@ BOOL CUserChildFrame::RoutePrintToResults(UINT id, int code, void* extra)
   // The pane takes its print command as a window message.
   m_pResultsView->SendMessage(WM_COMMAND, id);
   return TRUE;
+}
+
+void CUserChildFrame::OnReporting()
+{
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->OpenReportWindow();
+}
+
+void CUserChildFrame::OnUpdateReporting(CCmdUI* pUI)
+{
+  if (auto* pResults = dynamic_cast<CResultsView*>(m_pResultsView))
+    pResults->UpdateReporting(pUI);
+  else
+    pUI->Enable(FALSE);
 }

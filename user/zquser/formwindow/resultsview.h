@@ -155,6 +155,12 @@ public:
   void OnDoubleClick();
   void OnOpenResults();
   void OnModifyAllMatching();
+  // Reporting (resultsviewreport.cpp): a report window on the selected
+  // rows, with the search that found them (none found: the search form's
+  // criteria); enabled by menu flag 408 in a search window or, outside the
+  // alert list, while the list holds requests.
+  void OpenReportWindow();
+  void UpdateReporting(CCmdUI* pUI);
 
   void DeleteSelected();
   // The alert list (resultsviewalerts.cpp). Marks an alert read (1),

@@ -123,10 +123,12 @@ bool PutFileOnClipboard(const CGNString& path)
   return true;
 }
 
+DdeInitializer g_pfnDdeInitialize = DdeInitializeA;
+
 // A DDEML client instance for one transfer, ended with it.
 class DdeClient {
 public:
-  DdeClient() : m_status(DdeInitializeA(&m_instance, Callback, APPCMD_CLIENTONLY | APPCMD_FILTERINITS, 0)) {}
+  DdeClient() : m_status(g_pfnDdeInitialize(&m_instance, Callback, APPCMD_CLIENTONLY | APPCMD_FILTERINITS, 0)) {}
   ~DdeClient()
   {
     if (m_instance)
@@ -324,4 +326,9 @@ bool TransferToApplication(const CReportOutput& output, CAppAdapter* pSession, c
     bResult = false;
   }
   return bResult;
+}
+
+void SetDdeInitializer(DdeInitializer pfnInitialize)
+{
+  g_pfnDdeInitialize = pfnInitialize ? pfnInitialize : DdeInitializeA;
 }

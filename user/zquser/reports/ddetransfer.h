@@ -5,6 +5,9 @@
 // send. The DDE client instance lives for one transfer only.
 #pragma once
 
+#include <windows.h>
+#include <ddeml.h>
+
 #include "genlist.h"
 #include "genstr.h"
 
@@ -40,3 +43,8 @@ CGNString ExpandTransferCommand(const CGNString& command, const CGNString& path)
 // program's answer, at most "AppResponseTimeout" seconds, as does the
 // start of a program that does not answer yet.
 bool TransferToApplication(const CReportOutput& output, CAppAdapter* pSession, const CGNString& application);
+
+// The DDE start-up the transfers call: DdeInitializeA unless another was
+// put in place (tests put one that fails); null puts DdeInitializeA back.
+using DdeInitializer = UINT(WINAPI*)(LPDWORD, PFNCALLBACK, DWORD, DWORD);
+void SetDdeInitializer(DdeInitializer pfnInitialize);

@@ -8,6 +8,7 @@
 #include "replist.h"
 #include "repprevw.h"
 #include "reportdoc.h"
+#include "userapp.h"
 #include "zquserres.h"
 
 IMPLEMENT_DYNCREATE(CMDIQueryReportWnd, CMDIChildWnd)
@@ -103,6 +104,9 @@ void CMDIQueryReportWnd::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDe
   CFrameWnd* pMain = GetMDIFrame();
   if (!pMain)
     return;
+  if (CUserApp* pApp = GetUserApp())
+    pApp->ShowReportToolbar(bActivate != FALSE, hActivated);
+  RepaintBanners();
   if (!bActivate) {
     // The window's menu goes with it: a window without a menu of its own
     // leaves the bar as it finds it.
@@ -116,4 +120,15 @@ void CMDIQueryReportWnd::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDe
   } else if (auto* pDoc = dynamic_cast<CMDIQueryReportDoc*>(GetActiveDocument())) {
     pDoc->ShowReportStatus();
   }
+}
+
+void CMDIQueryReportWnd::RepaintBanners()
+{
+  // The banners live in the panes' non-client strips, which activation
+  // leaves as they were.
+  if (!m_splitter.m_hWnd)
+    return;
+  for (int nRow = 0; nRow < 2; ++nRow)
+    if (CWnd* pPane = m_splitter.GetPane(nRow, 0))
+      ::RedrawWindow(pPane->m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }

@@ -2,7 +2,9 @@
 // is a splitter of two rows, the report list pane above and the preview
 // pane below; commands go to the list pane first, the main menu's edit
 // commands stay disabled while it is active, and it opens at least 640 by
-// 410. Closing it lets the list ask about a changed style first.
+// 410. Closing it lets the list ask about a changed style first. While it
+// is active the main window shows the report toolbar; its activation and
+// deactivation repaint the panes' banners.
 #pragma once
 
 #include "afxmdi.h"
@@ -38,6 +40,9 @@ protected:
   void OnUpdateHeldCommand(CCmdUI* pCmdUI);
 
 private:
+  // Both panes draw their banners again.
+  void RepaintBanners();
+
   CBanSplitterWnd m_splitter;
   CWnd* m_pCommandTarget = nullptr;
   DECLARE_MESSAGE_MAP()

@@ -214,6 +214,11 @@ public:
   // default session's when none) with the record's requests (final), search
   // values and text; null when it cannot open.
   CMDIQueryReportDoc* OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info);
+  // The report windows' toolbar in the main window while one is active;
+  // when it goes (bShow false), the toolbar of the window activated next:
+  // a form window's mode, else the standard one. Defined with the program
+  // (user/zquser/mainframe).
+  void ShowReportToolbar(bool bShow, HWND hNext);
   // The report runs of a session's macros and workflow: to a file (an
   // empty name asks for one) and to the printer (with a copy of the
   // style).

@@ -1,13 +1,15 @@
 // The report bridge over the stand-in engine library and the system's ODBC
 // driver, against the stateful test server: the engine's journal of the
 // bridge's calls (data source, tables, the rewritten SQL), the preview
-// window, the printer and the export with its dialog.
+// window, the printer and the export with its dialog, and the runs that
+// fail for want of the engine or of its data source.
 #include <gtest/gtest.h>
 
 #include <winsock2.h>
 #include <windows.h>
 #include <odbcinst.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,8 +19,7 @@
 #include "crystalrep.h"
 #include "csworkspace.h"
 #include "dialoganswerer.h"
-#include "reportenginetest.h"
-#include "sessionwndtest.h"
+#include "reportsessiontest.h"
 #include "reporttestfiles.h"
 #include "testpaths.h"
 #include "testprinter.h"
@@ -34,16 +35,13 @@ const char kReport[] =
     "Connect=DSN=Old;;UID=nobody\r\n"
     "SQL=SELECT b.\"Owner\" FROM \"Rep\" b\r\n";
 
-class CrystalRepTest : public sessionwndtest::SessionWindowTest {
+class CrystalRepTest : public reportsessiontest::ReportSessionTest {
 protected:
-  std::string ExtraForms() const override { return ReportFixture(); }
   void SetUp() override
   {
-    SessionWindowTest::SetUp();
+    ReportSessionTest::SetUp();
     if (HasFatalFailure())
       return;
-    pServer_ = session_->GetWorkspace()->GetServer("localhost");
-    ASSERT_TRUE(pServer_);
     journal_ = zqtest::ScratchPath("engine journal.txt");
     DeleteFileA(journal_.c_str());
     SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", journal_.c_str());
@@ -66,7 +64,7 @@ protected:
   {
     form_.reset();
     SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", nullptr);
-    SessionWindowTest::TearDown();
+    ReportSessionTest::TearDown();
   }
   std::string DsnKey(const char* key)
   {
@@ -86,7 +84,6 @@ protected:
                                CZQEntryListList(), CFieldIdTextList(), CGNString(pszQuery), nullptr);
   }
 
-  CZQServer* pServer_ = nullptr;
   std::string journal_, folder_;
   std::unique_ptr<CCSSchema> form_;
   CZQStatusList status_;
@@ -138,6 +135,10 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
     EXPECT_TRUE(Export(bridge, "'Region' = \"East\""));
   }
   EXPECT_EQ("Summary,Region\r\nfirst,East\r\nsecond,East\r\nthird,East\r\n", reporttestfiles::ReadWholeFile(csv)) << reporttestfiles::ReadWholeFile(journal_);
+  // The driver's search carried the report's qualification to the server.
+  const std::vector<std::string> searches = server_.OutputLines("qual Rep ");
+  EXPECT_NE(searches.end(), std::find(searches.begin(), searches.end(), "'536870913' = \"East\""))
+      << ::testing::PrintToString(searches);
   // Cancel in the export dialog: quietly false, the job closed.
   {
     WhenShown dialog("Export Report", [&](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
@@ -155,6 +156,66 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
   EXPECT_NE(std::string::npos, pages[0].find("fourth"));
   EXPECT_EQ(std::string::npos, pages[0].find("first"));
   EXPECT_TRUE(testprinter::SavePagePictures(zqtest::ScratchPath("crystal.ps"), zqtest::ScratchPath("crystalpages")));
+}
+
+// Runs without the engine library, then without the driver's ConfigDSN to
+// register the data source: both say 1658 and no job is opened.
+TEST_F(CrystalRepTest, WithoutTheEngineOrItsDataSourceTheRunSays1658)
+{
+  const std::string engine = reporttestfiles::BesideTestProgram("crpe32.dll");
+  const std::string aside = engine + ".aside";
+  // An earlier test's application has let the library go.
+  ASSERT_EQ(nullptr, GetModuleHandleA("crpe32.dll"));
+  ASSERT_TRUE(MoveFileA(engine.c_str(), aside.c_str()));
+  {
+    ctltest::DialogAnswerer answers;
+    CCrystalRep bridge;
+    const bool bRan = Print(bridge, true, ReportRequests({1}));
+    MoveFileA(aside.c_str(), engine.c_str());
+    EXPECT_FALSE(bRan);
+    mainframetest::Pump(100);
+    EXPECT_EQ(std::vector<std::string>{"Error|Error occurred in generating report. (ZQERR 1658)"}, answers.shown);
+    EXPECT_EQ("", reporttestfiles::ReadWholeFile(journal_));
+  }
+  ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(engine.c_str()));
+
+  // The installer cannot run the driver's ConfigDSN: wherever the driver is
+  // registered, its libraries are missing for this run.
+  const std::string missing = reporttestfiles::BesideTestProgram("nosetup.dll");
+  struct Kept {
+    HKEY hive;
+    const char* value;
+    std::string text;
+  };
+  std::vector<Kept> setups;
+  for (HKEY hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+    HKEY key;
+    if (RegOpenKeyExA(hive, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver", 0, KEY_ALL_ACCESS, &key) !=
+        ERROR_SUCCESS)
+      continue;
+    for (const char* value : {"Driver", "Setup"}) {
+      char old[MAX_PATH] = "";
+      DWORD size = sizeof old;
+      RegQueryValueExA(key, value, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size);
+      setups.push_back({hive, value, old});
+      RegSetValueExA(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(missing.c_str()), DWORD(missing.size() + 1));
+    }
+    RegCloseKey(key);
+  }
+  {
+    ctltest::DialogAnswerer answers;
+    CCrystalRep bridge;
+    EXPECT_FALSE(Print(bridge, true, ReportRequests({1})));
+    mainframetest::Pump(100);
+    EXPECT_EQ(std::vector<std::string>{"Error|Error occurred in generating report. (ZQERR 1658)"}, answers.shown);
+  }
+  for (const Kept& kept : setups)
+    RegSetKeyValueA(kept.hive, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver", kept.value, REG_SZ,
+                    kept.text.c_str(), DWORD(kept.text.size() + 1));
+  const std::string journal = reporttestfiles::ReadWholeFile(journal_);
+  EXPECT_NE(std::string::npos, journal.find("PEOpenEngine() = 1")) << journal;
+  EXPECT_EQ(std::string::npos, journal.find("PEOpenPrintJob")) << journal;
+  EXPECT_NE(std::string::npos, journal.find("PECloseEngine()"));
 }
 
 }  // namespace crystalreptest

@@ -2,9 +2,9 @@
 // server and the receiving program of the tests (zqddereceiver), which
 // "dde.ini" starts by its "Path": the program names of "dde.ini", the
 // report forms, the commands with their file names, the clipboard, the
-// start of a program within the response time, the transfer's messages,
-// and the report window's whole command with the Report To Application
-// dialog.
+// start of a program within the response time, the transfer's messages
+// (start-up, connection, execute) and the report window's whole command
+// with the Report To Application dialog.
 #include <gtest/gtest.h>
 
 #include <winsock2.h>
@@ -21,8 +21,7 @@
 #include "ddetransfer.h"
 #include "dialoganswerer.h"
 #include "reportdoc.h"
-#include "reportenginetest.h"
-#include "sessionwndtest.h"
+#include "reportsessiontest.h"
 #include "reporttestfiles.h"
 #include "testpaths.h"
 #include "whenshown.h"
@@ -73,12 +72,17 @@ private:
   UINT_PTR m_timer = 0;
 };
 
-class DdeTransferTest : public sessionwndtest::SessionWindowTest {
+// A DDE start-up refused as when the library cannot serve the program.
+UINT WINAPI RefusedDdeStart(LPDWORD, PFNCALLBACK, DWORD, DWORD)
+{
+  return DMLERR_DLL_USAGE;
+}
+
+class DdeTransferTest : public reportsessiontest::ReportSessionTest {
 protected:
-  std::string ExtraForms() const override { return ReportFixture(); }
   void SetUp() override
   {
-    SessionWindowTest::SetUp();
+    ReportSessionTest::SetUp();
     if (HasFatalFailure())
       return;
     home_dir_ = std::string(session_->GetWorkspace()->GetHomeDirectory());
@@ -91,13 +95,6 @@ protected:
       EmptyClipboard();
       CloseClipboard();
     }
-  }
-  void TearDown() override
-  {
-    if (doc_)
-      doc_->OnCloseDocument();
-    doc_.release();
-    SessionWindowTest::TearDown();
   }
   std::string DdeIni() const { return home_dir_ + "\\dde.ini"; }
   // The receiving program's command line for the service (after a delay).
@@ -140,7 +137,6 @@ protected:
   }
 
   std::string home_dir_, journal_;
-  std::unique_ptr<CMDIQueryReportDoc> doc_;
 };
 
 TEST_F(DdeTransferTest, ProgramNamesFollowTheBracketRule)
@@ -258,8 +254,8 @@ TEST_F(DdeTransferTest, AnIncompleteSectionFailsQuietly)
 }
 
 // The messages: a service nobody offers (no "Path"), a started program that
-// never answers within the response time, and an execute the program does
-// not answer in time; absent texts are empty.
+// never answers within the response time, an execute the program does not
+// answer in time, and DDE that cannot start; absent texts are empty.
 TEST_F(DdeTransferTest, FailuresShowTheirMessages)
 {
   SetTimeout("2");
@@ -295,6 +291,14 @@ TEST_F(DdeTransferTest, FailuresShowTheirMessages)
   EXPECT_NE(std::string::npos, answers.shown[2].find(")\r\nAction type is EXECUTE\r\nService is ZQRECV4\r\n"
                                                      "Topic is Reports\r\nItem is \r\nCommand is [slow(4000)]"));
   EXPECT_EQ("execute:[quit]", Journal("execute:[quit]").back());
+
+  // DDE that cannot start says so with its error.
+  SetDdeInitializer(RefusedDdeStart);
+  EXPECT_FALSE(TransferToApplication(output, session_.get(), CGNString("Nobody")));
+  SetDdeInitializer(nullptr);
+  mainframetest::Pump(100);
+  ASSERT_EQ(4u, answers.shown.size());
+  EXPECT_EQ(prefix + "DDE initialize failed (16388)", answers.shown[3]);
 }
 
 // The report window's command: no dde.ini says 1883; the dialog lists the

@@ -19,7 +19,6 @@ namespace {
 
 using replisttest::BoxText;
 using replisttest::Exists;
-using replisttest::ReadFile;
 using replisttest::ReportListTest;
 using replisttest::Style;
 
@@ -52,8 +51,8 @@ TEST_F(ReportListTest, AFreshWindowShowsTheTemporaryStyleFirstAndItsLayout)
 
   // A style chosen: the document takes it and the preview shows its layout.
   Select(RowOf("Backlog"));
-  EXPECT_EQ(std::string("Backlog"), std::string(doc_->GetReportName()));
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_EQ(std::string("Backlog"), std::string(window_->GetReportName()));
+  EXPECT_FALSE(window_->IsModified());
   EXPECT_NE(std::string::npos, std::string(preview_->GetPreviewText()).find("Summary :"))
       << preview_->GetPreviewText();
   EXPECT_EQ(std::string(preview_->GetPreviewText()), ctltest::TextOf(preview_->GetTextCtrl().m_hWnd) + "");
@@ -87,12 +86,12 @@ TEST_F(ReportListTest, SortingKeepsTheTemporaryStyleFirstAndCommandsFollowTheRow
 
   // Row 3 now shows Alpha, whatever its entry: Save writes Alpha's file.
   Select(3);
-  EXPECT_EQ(std::string("Alpha"), std::string(doc_->GetReportName()));
+  EXPECT_EQ(std::string("Alpha"), std::string(window_->GetReportName()));
   ChangeStyle("changed alpha");
   list_->OnSave();
-  EXPECT_FALSE(doc_->IsModified());
-  EXPECT_NE(std::string::npos, ReadFile(StylePath("Alpha")).find("changed alpha"));
-  EXPECT_EQ(std::string::npos, ReadFile(StylePath("Gamma")).find("changed alpha"));
+  EXPECT_FALSE(window_->IsModified());
+  EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("changed alpha"));
+  EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Gamma")).find("changed alpha"));
 
   // Delete (unasked at "DeleteReport" "0") removes the selected row's file.
   ClickHeader(0);
@@ -201,7 +200,7 @@ TEST_F(ReportListTest, AStyleThatCannotBeWrittenShows1409ThenSaveAsAndKeepsItsFi
 {
   WriteStyle(Style("Alpha", "plain"));
   ASSERT_NO_FATAL_FAILURE(Open());
-  const std::string before = ReadFile(StylePath("Alpha"));
+  const std::string before = reporttestfiles::ReadWholeFile(StylePath("Alpha"));
   Select(1);
   ctltest::DialogAnswerer answers;
   int nSaveAs = 0;
@@ -218,8 +217,8 @@ TEST_F(ReportListTest, AStyleThatCannotBeWrittenShows1409ThenSaveAsAndKeepsItsFi
   ASSERT_EQ(1u, answers.shown.size());
   EXPECT_EQ(0u, answers.shown[0].find("Error|You cannot write to the specified file.")) << answers.shown[0];
   EXPECT_EQ(1, nSaveAs);
-  EXPECT_TRUE(doc_->IsModified());
-  EXPECT_EQ(before, ReadFile(StylePath("Alpha")));
+  EXPECT_TRUE(window_->IsModified());
+  EXPECT_EQ(before, reporttestfiles::ReadWholeFile(StylePath("Alpha")));
   SetFileAttributesA(StylePath("Alpha").c_str(), FILE_ATTRIBUTE_NORMAL);
 
   // A write that fails half-way leaves the old file whole.
@@ -229,12 +228,12 @@ TEST_F(ReportListTest, AStyleThatCannotBeWrittenShows1409ThenSaveAsAndKeepsItsFi
   SetCacheWriteSeam(nullptr);
   EXPECT_EQ(2u, answers.shown.size());
   EXPECT_EQ(2, nSaveAs);
-  EXPECT_EQ(before, ReadFile(StylePath("Alpha")));
+  EXPECT_EQ(before, reporttestfiles::ReadWholeFile(StylePath("Alpha")));
 
   // Written: CR LF line ends, the mark cleared, the list reloaded.
   list_->OnSave();
-  EXPECT_FALSE(doc_->IsModified());
-  const std::string after = ReadFile(StylePath("Alpha"));
+  EXPECT_FALSE(window_->IsModified());
+  const std::string after = reporttestfiles::ReadWholeFile(StylePath("Alpha"));
   EXPECT_NE(std::string::npos, after.find("read-only"));
   EXPECT_NE(std::string::npos, after.find("\r\n"));
   EXPECT_EQ(std::string::npos, after.find("\r\r"));
@@ -264,22 +263,22 @@ TEST_F(ReportListTest, TheQuestionAboutAChangedStyleSavesDropsOrCancels)
   EXPECT_EQ("The report style has not been saved since last change. \nDo you want to save it now?", asked);
   EXPECT_EQ(nAlpha, list_->GetListCtrl().GetSelectedRow());
   EXPECT_EQ(nAlpha, list_->GetCurrentRow());
-  EXPECT_TRUE(doc_->IsModified());
-  EXPECT_EQ(std::string("changed"), std::string(doc_->GetDefinition().m_comment));
+  EXPECT_TRUE(window_->IsModified());
+  EXPECT_EQ(std::string("changed"), std::string(window_->GetDefinition().m_comment));
 
   // Yes: Alpha's file takes the change, then Beta is shown.
   answer(IDYES);
   Select(nBeta);
-  EXPECT_NE(std::string::npos, ReadFile(StylePath("Alpha")).find("changed"));
-  EXPECT_FALSE(doc_->IsModified());
-  EXPECT_EQ(std::string("Beta"), std::string(doc_->GetReportName()));
+  EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("changed"));
+  EXPECT_FALSE(window_->IsModified());
+  EXPECT_EQ(std::string("Beta"), std::string(window_->GetReportName()));
 
   // No: the change is dropped and the list refilled.
   ChangeStyle("dropped");
   answer(IDNO);
   Select(RowOf("Alpha"));
-  EXPECT_FALSE(doc_->IsModified());
-  EXPECT_EQ(std::string::npos, ReadFile(StylePath("Beta")).find("dropped"));
+  EXPECT_FALSE(window_->IsModified());
+  EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Beta")).find("dropped"));
 
   // Closing a changed window asks too; Cancel keeps it open.
   ChangeStyle("closing");
@@ -291,7 +290,7 @@ TEST_F(ReportListTest, TheQuestionAboutAChangedStyleSavesDropsOrCancels)
   pFrame->SendMessage(WM_CLOSE);
   mainframetest::Pump(50);
   EXPECT_FALSE(IsWindow(pFrame->m_hWnd));
-  EXPECT_EQ(std::string::npos, ReadFile(StylePath("Alpha")).find("closing"));
+  EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("closing"));
 }
 
 // A preference set as a login from a server leaves it.

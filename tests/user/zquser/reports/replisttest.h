@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,19 +18,12 @@
 #include "repprevw.h"
 #include "reportdoc.h"
 #include "reportenginetest.h"
+#include "reportsessiontest.h"
+#include "reporttestfiles.h"
 #include "reportwindow.h"
-#include "sessionwndtest.h"
 #include "zquserres.h"
 
 namespace replisttest {
-
-inline std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 inline bool Exists(const std::string& path)
 {
@@ -75,12 +67,11 @@ inline std::string BoxText(HWND box)
   return ctltest::TextOf(GetDlgItem(box, 0xFFFF));
 }
 
-class ReportListTest : public sessionwndtest::SessionWindowTest {
+class ReportListTest : public reportsessiontest::ReportSessionTest {
 protected:
-  std::string ExtraForms() const override { return ReportFixture(); }
   void SetUp() override
   {
-    SessionWindowTest::SetUp();
+    ReportSessionTest::SetUp();
     if (HasFatalFailure())
       return;
     styles_ = home_.path() + "\\zqcmds";
@@ -93,7 +84,7 @@ protected:
   void TearDown() override
   {
     ctltest::CancelAppear();
-    SessionWindowTest::TearDown();
+    ReportSessionTest::TearDown();
     app_.m_strProfileName = profile_;
   }
   // "<folder>\<name>.zqr" with the style's text; its path.
@@ -119,13 +110,13 @@ protected:
   // list opens it.
   void Open()
   {
-    doc_ = NewReportWindow();
-    ASSERT_NE(nullptr, doc_);
-    doc_->AttachSession(session_.get(), 0);
+    window_ = NewReportWindow();
+    ASSERT_NE(nullptr, window_);
+    window_->AttachSession(session_.get(), 0);
     const CZQEntryListList two = ReportRequests({2, 3});
-    ASSERT_TRUE(doc_->InitReport("localhost", "Rep", "", nullptr, CFieldIdTextList(), "", &two, true));
-    for (POSITION pos = doc_->GetFirstViewPosition(); pos;) {
-      CView* pView = doc_->GetNextView(pos);
+    ASSERT_TRUE(window_->InitReport("localhost", "Rep", "", nullptr, CFieldIdTextList(), "", &two, true));
+    for (POSITION pos = window_->GetFirstViewPosition(); pos;) {
+      CView* pView = window_->GetNextView(pos);
       if (auto* p = dynamic_cast<CRepList*>(pView))
         list_ = p;
       if (auto* p = dynamic_cast<CRepPrevw*>(pView))
@@ -174,15 +165,15 @@ protected:
   // A changed style in the document, as the property sheet's OK leaves it.
   void ChangeStyle(const char* pszComment)
   {
-    CReportDefinition def = doc_->GetDefinition();
+    CReportDefinition def = window_->GetDefinition();
     def.m_comment = pszComment;
-    doc_->SetDefinition(def, true);
-    ASSERT_TRUE(doc_->IsModified());
+    window_->SetDefinition(def, true);
+    ASSERT_TRUE(window_->IsModified());
   }
 
   std::string styles_;
   CString profile_;
-  CMDIQueryReportDoc* doc_ = nullptr;
+  CMDIQueryReportDoc* window_ = nullptr;
   CRepList* list_ = nullptr;
   CRepPrevw* preview_ = nullptr;
 };

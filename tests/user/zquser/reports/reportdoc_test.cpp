@@ -23,7 +23,7 @@
 #include "reportframe.h"
 #include "replisttest.h"
 #include "reportprint.h"
-#include "sessionwndtest.h"
+#include "reportsessiontest.h"
 #include "testprinter.h"
 #include "zquserres.h"
 
@@ -31,7 +31,6 @@ namespace {
 
 using replisttest::Exists;
 using replisttest::FindControl;
-using replisttest::ReadFile;
 
 // Lines of a text, trimmed, the empty ones left out, joined by "|".
 std::string JoinLines(const std::string& text)
@@ -47,24 +46,14 @@ std::string JoinLines(const std::string& text)
   return out;
 }
 
-class ReportDocTest : public sessionwndtest::SessionWindowTest {
+class ReportDocTest : public reportsessiontest::ReportSessionTest {
 protected:
-  std::string ExtraForms() const override { return ReportFixture(); }
   void SetUp() override
   {
-    SessionWindowTest::SetUp();
+    ReportSessionTest::SetUp();
     if (HasFatalFailure())
       return;
-    pServer_ = session_->GetWorkspace()->GetServer("localhost");
-    ASSERT_TRUE(pServer_);
     DeleteFileA(testprinter::OutputPath().c_str());
-  }
-  void TearDown() override
-  {
-    if (doc_)
-      doc_->OnCloseDocument();
-    doc_.release();
-    SessionWindowTest::TearDown();
   }
   // A report document of the session on the form, with the requests.
   void Bind(const char* pszForm, const CZQEntryListList* pEntries, const char* pszQuery = "")
@@ -103,9 +92,6 @@ protected:
                                                        pWorkspace->GetUserIniPath());
   }
   std::string MainStatus() const { return std::string(frame_->GetPaneText(0)); }
-
-  std::unique_ptr<CMDIQueryReportDoc> doc_;
-  CZQServer* pServer_ = nullptr;
 };
 
 TEST_F(ReportDocTest, TheDocumentTakesTheSearchAndShowsItsCount)
@@ -158,7 +144,7 @@ TEST_F(ReportDocTest, AScreenRunCountsItsRequestsIntoATemporaryFile)
   const std::string path(doc_->GetTemporaryFile());
   ASSERT_EQ(nTemporary + 1, app_.GetTemporaryFiles().GetCount());
   EXPECT_EQ(path, std::string(*app_.GetTemporaryFiles().GetItem(nTemporary)));
-  EXPECT_NE(std::string::npos, ReadFile(path).find("fourth"));
+  EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(path).find("fourth"));
   EXPECT_EQ(path, std::string(doc_->GetOutputEngine().m_outputPath));
 
   // Nothing matches: the count is 0 and the user is told.
@@ -265,7 +251,7 @@ TEST_F(ReportDocTest, TheFileNameChoosesTheFormat)
     const std::string path = zqtest::ScratchPath(c.name);
     EXPECT_TRUE(ToFile(RecordStyle(), path, false, one));
     mainframetest::Pump(100);
-    EXPECT_EQ(0u, ReadFile(path).find(c.starts)) << ReadFile(path) << (answers.shown.empty() ? "" : answers.shown[0]);
+    EXPECT_EQ(0u, reporttestfiles::ReadWholeFile(path).find(c.starts)) << reporttestfiles::ReadWholeFile(path) << (answers.shown.empty() ? "" : answers.shown[0]);
     if (c.warned) {
       ASSERT_EQ(1u, answers.shown.size());
       EXPECT_EQ(0u, answers.shown[0].find("Warning|File will be saved as the specified report file format. (ZQWARN 1237)"))
@@ -276,9 +262,9 @@ TEST_F(ReportDocTest, TheFileNameChoosesTheFormat)
   }
   // Append adds a second run's lines.
   const std::string csv = zqtest::ScratchPath("x.CSV");
-  const size_t once = ReadFile(csv).size();
+  const size_t once = reporttestfiles::ReadWholeFile(csv).size();
   EXPECT_TRUE(ToFile(RecordStyle(), csv, true, one));
-  EXPECT_EQ(2 * once, ReadFile(csv).size());
+  EXPECT_EQ(2 * once, reporttestfiles::ReadWholeFile(csv).size());
 }
 
 TEST_F(ReportDocTest, ExportAndXmlFilesExportAttachmentsBesideTheFile)
@@ -345,7 +331,7 @@ TEST_F(ReportDocTest, TheFileDialogsPromptBoxLeavesTheRecordedNameEmpty)
     ctltest::CancelAppear();
     EXPECT_TRUE(bAppend);
     EXPECT_EQ(prompt ? std::string() : path, std::string(fileName));
-    EXPECT_EQ("\"first\"\r\n", ReadFile(path));
+    EXPECT_EQ("\"first\"\r\n", reporttestfiles::ReadWholeFile(path));
   }
   session_->GetMacroRecorder()->Stop();
 }

@@ -11,7 +11,6 @@ namespace {
 
 using replisttest::BoxText;
 using replisttest::Exists;
-using replisttest::ReadFile;
 using replisttest::ReportListTest;
 using replisttest::Style;
 
@@ -70,11 +69,11 @@ TEST_F(ReportSaveAsTest, TheDialogProposesTheStylesNameItsFolderAndTheExistingOn
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   });
   // Cancel changed nothing.
-  EXPECT_TRUE(doc_->IsModified());
-  EXPECT_EQ(std::string("<< New Style >>"), std::string(doc_->GetReportName()));
+  EXPECT_TRUE(window_->IsModified());
+  EXPECT_EQ(std::string("<< New Style >>"), std::string(window_->GetReportName()));
 
   // A saved style in the other folder: its name and its folder.
-  doc_->SetModifiedFlag(FALSE);
+  window_->SetModifiedFlag(FALSE);
   Select(RowOf("Backlog"));
   RunSaveAs([&](HWND dialog) {
     EXPECT_EQ("Backlog", ctltest::TextOf(GetDlgItem(dialog, IDC_REPSAVE_NAME)));
@@ -97,10 +96,10 @@ TEST_F(ReportSaveAsTest, SaveAsWritesTheStyleFileAndTheListShowsIt)
   });
   const std::string path = StylePath("Weekly Load");
   ASSERT_TRUE(Exists(path));
-  const std::string text = ReadFile(path);
+  const std::string text = reporttestfiles::ReadWholeFile(path);
   EXPECT_NE(std::string::npos, text.find("Requests per week"));
   EXPECT_NE(std::string::npos, text.find("\r\n"));
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_FALSE(window_->IsModified());
   EXPECT_EQ(std::string("Weekly Load"), std::string(list_->GetSavedStyleName()));
   const int nRow = RowOf("Weekly Load");
   ASSERT_GT(nRow, 0);
@@ -125,14 +124,14 @@ TEST_F(ReportSaveAsTest, AnExistingNameInOtherCaseAsksBeforeReplacingIt)
     });
     SendMessageA(dialog, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(IsWindowVisible(dialog));
-    EXPECT_NE(std::string::npos, ReadFile(StylePath("Sales")).find("old"));
+    EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Sales")).find("old"));
     // Yes: replaced.
     ctltest::WhenWindowAppears("VU Zevavo Vida - Warning", [](HWND box) { PostMessageA(box, WM_COMMAND, IDYES, 0); });
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });
   EXPECT_EQ("A report style with this name already exists.\n\rDo you want to overwrite it?", asked);
-  EXPECT_NE(std::string::npos, ReadFile(StylePath("SALES")).find("replacing"));
-  EXPECT_EQ(std::string::npos, ReadFile(StylePath("Sales")).find("old"));
+  EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("SALES")).find("replacing"));
+  EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Sales")).find("old"));
 }
 
 TEST_F(ReportSaveAsTest, AFolderGoneIsDroppedAndNamesThatLeaveTheFolderAreRefused)
@@ -162,7 +161,7 @@ TEST_F(ReportSaveAsTest, AFolderGoneIsDroppedAndNamesThatLeaveTheFolderAreRefuse
     }
     EXPECT_EQ(10u, answers.shown.size());
     EXPECT_NE(std::string::npos, answers.shown.back().find("cannot contain"));
-    EXPECT_EQ(std::string("<< New Style >>"), std::string(doc_->GetReportName()));
+    EXPECT_EQ(std::string("<< New Style >>"), std::string(window_->GetReportName()));
 
     // The last folder gone: no selection, and OK does nothing.
     RemoveDirectoryA(styles_.c_str());
@@ -176,7 +175,7 @@ TEST_F(ReportSaveAsTest, AFolderGoneIsDroppedAndNamesThatLeaveTheFolderAreRefuse
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_FALSE(Exists(home_.path() + "\\up.zqr"));
-  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_TRUE(window_->IsModified());
 }
 
 }  // namespace
