@@ -36,6 +36,14 @@ bool IsSearchPopup(HMENU menu, int nPosition)
   return first == ID_FORM_DEFINED_SEARCH_LIST || first == ID_FORM_RUN_DEFINED_FIRST;
 }
 
+// The main window whose menu bar holds the search popups, with the menu
+// holding them and the first one's position; null without them.
+CWnd* FindMainSearchMenu(HMENU& topLevel, int& nPosition)
+{
+  CWnd* pMain = AfxGetMainWnd();
+  return pMain && FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, nPosition) ? pMain : nullptr;
+}
+
 }  // namespace
 
 bool FindSearchMenu(HMENU menu, HMENU& topLevel, int& nPosition)
@@ -116,10 +124,10 @@ void CMDIFormView::RebuildSearchMenus(bool bForce)
 {
   if ((!bForce && !(m_hWnd && IsWindowVisible())) || !HasSearches())
     return;
-  CWnd* pMain = AfxGetMainWnd();
   HMENU topLevel = nullptr;
   int p = 0;
-  if (!pMain || !FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, p))
+  CWnd* pMain = FindMainSearchMenu(topLevel, p);
+  if (!pMain)
     return;
   // Every popup is rebuilt, so that a search removed from its list leaves
   // the menu too.
@@ -134,10 +142,10 @@ void CMDIFormView::UpdateSavedSearchMenus()
     RebuildSearchMenus(true);
     return;
   }
-  CWnd* pMain = AfxGetMainWnd();
   HMENU topLevel = nullptr;
   int p = 0;
-  if (!pMain || !FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, p))
+  CWnd* pMain = FindMainSearchMenu(topLevel, p);
+  if (!pMain)
     return;
   const CGNStringList none;
   ReplaceSearchSubmenu(topLevel, p + 1, ID_FORM_RUN_SAVED_FIRST, ID_FORM_SAVED_SEARCH_LIST, none);
