@@ -216,12 +216,13 @@ protected:
     return std::make_unique<ConnectedAdapter>(home_.path(), server_.port());
   }
 
-  // A second logged-in connection to the test server under another server
-  // name, for caches that keep one entry per server.
-  CZQServer* AddConnection(const char* pszServer)
+  // A second logged-in connection to the test server (or to the one at the
+  // port) under another server name, for caches that keep one entry per
+  // server.
+  CZQServer* AddConnection(const char* pszServer, int port = 0)
   {
     CZQSession& session = qdk_->GetWorkspace()->GetSession();
-    if (!session.SetServerPort(pszServer, server_.port(), 0))
+    if (!session.SetServerPort(pszServer, port ? port : server_.port(), 0))
       return nullptr;
     CZQServer* p = session.AddServer(session.NewServer(pszServer, "Demo", "pw"));
     if (p)

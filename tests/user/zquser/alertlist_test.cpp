@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "alerttest.h"
 #include "ctltest.h"
 #include "formframetest.h"
+#include "menulisttest.h"
 #include "resultsview.h"
 #include "zfcserver.h"
 #include "zquserres.h"
@@ -20,15 +22,8 @@ namespace {
 
 using formframetest::FormFrameTest;
 
-constexpr char kSecond[] = "127.0.0.1";
-
-std::string AlertForm()
-{
-  return "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-         "field 1 char Request ID\nfield 3 time Created\nfield 4 char Source\n"
-         "field 7 selection Status\nnames Unread|Read\nfield 701 char Form\nfield 702 char Request\n"
-         "field 703 char Server\nfield 704 char Text\nfield 705 char Priority\n";
-}
+using alerttest::AlertForm;
+using alerttest::kSecond;
 
 class AlertListTest : public FormFrameTest {
 protected:
@@ -53,11 +48,8 @@ protected:
                                                "entry 000000000000701\n8 Not this one\n"
                                                "entry 000000000000702\n8 The remote request\n"))
         << second_.error();
-    CZQSession& session = qdk_->GetWorkspace()->GetSession();
-    ASSERT_TRUE(session.SetServerPort(kSecond, second_.port(), 0));
-    CZQServer* p = session.AddServer(session.NewServer(kSecond, "Demo", "pw"));
+    CZQServer* p = AddConnection(kSecond, second_.port());
     ASSERT_TRUE(p);
-    p->VerifyUser();
     p->SetTcpPort(second_.port());
     qdk_->GetWorkspace()->GetServer("localhost")->SetTcpPort(server_.port());
     alerts_ = OpenWindow("Alert Events", 2);
@@ -73,25 +65,8 @@ protected:
     ASSERT_EQ(results_->GetList().GetItemCount(), 1);
   }
   // The titles of the main window's menu bar.
-  std::vector<std::string> MenuTitles()
-  {
-    std::vector<std::string> titles;
-    HMENU bar = GetMenu(frame_->m_hWnd);
-    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-      char text[64] = "";
-      GetMenuStringA(bar, UINT(i), text, sizeof text, MF_BYPOSITION);
-      titles.push_back(text);
-    }
-    return titles;
-  }
-  HMENU AlertsPopup()
-  {
-    const std::vector<std::string> titles = MenuTitles();
-    for (size_t i = 0; i < titles.size(); ++i)
-      if (titles[i] == "&Alerts")
-        return GetSubMenu(GetMenu(frame_->m_hWnd), int(i));
-    return nullptr;
-  }
+  std::vector<std::string> MenuTitles() { return menulisttest::Texts(GetMenu(frame_->m_hWnd)); }
+  HMENU AlertsPopup() { return menulisttest::Popup(GetMenu(frame_->m_hWnd), "&Alerts"); }
 
   TestServer second_;
   CUserChildFrame* alerts_ = nullptr;
@@ -114,13 +89,8 @@ TEST_F(AlertListTest, TheAlertsMenuShowsWhileTheAlertListIsActive)
   EXPECT_EQ(titles[titles.size() - 2], "&Window");
   HMENU alerts = AlertsPopup();
   ASSERT_NE(alerts, nullptr);
-  std::vector<std::string> items;
-  for (int i = 0; i < GetMenuItemCount(alerts); ++i) {
-    char text[64] = "";
-    GetMenuStringA(alerts, UINT(i), text, sizeof text, MF_BYPOSITION);
-    items.push_back(text);
-  }
-  EXPECT_EQ(items, (std::vector<std::string>{"&Details...", "Mar&k as Read", "Mark as U&nread", "", "Delete\tCtrl+D"}));
+  EXPECT_EQ(menulisttest::Texts(alerts),
+            (std::vector<std::string>{"&Details...", "Mar&k as Read", "Mark as U&nread", "", "Delete\tCtrl+D"}));
   // Without a selected alert its commands are off; with one they act on it.
   results_->GetList().SetItemState(-1, 0, LVIS_SELECTED);
   frame_->SendMessage(WM_INITMENUPOPUP, WPARAM(alerts), 0);

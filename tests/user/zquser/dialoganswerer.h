@@ -1,11 +1,14 @@
-// DialogAnswerer: while it lives, every message dialog of the program
-// (CErrorDlg, captioned "VU Zevavo Vida - <severity>") is answered with OK
-// as it appears, its severity and text kept.
+// DialogAnswerer: while it lives, every dialog of the program that its
+// reader takes (by default the message dialog, CErrorDlg, captioned
+// "VU Zevavo Vida - <severity>") is answered with OK as it appears, the
+// reader's record of it kept.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ctltest.h"
@@ -13,10 +16,26 @@
 
 namespace ctltest {
 
-// Keeps "<severity>|<text>" of each dialog answered.
+// Whether the visible window is a dialog to answer, with its record.
+using DialogReader = std::function<bool(HWND, std::string&)>;
+
+// "<severity>|<text>" of a message dialog.
+inline bool ReadMessageDialog(HWND h, std::string& record)
+{
+  const std::string caption = ctltest::TextOf(h);
+  if (caption.rfind("VU Zevavo Vida - ", 0) != 0 || !GetDlgItem(h, IDC_ERROR_TEXT))
+    return false;
+  record = caption.substr(17) + "|" + ctltest::TextOf(GetDlgItem(h, IDC_ERROR_TEXT));
+  return true;
+}
+
+// Keeps the record of each dialog answered.
 class DialogAnswerer {
 public:
-  DialogAnswerer() { s_self = this, m_timer = SetTimer(nullptr, 0, 30, Tick); }
+  explicit DialogAnswerer(DialogReader read = ReadMessageDialog) : m_read(std::move(read))
+  {
+    s_self = this, m_timer = SetTimer(nullptr, 0, 30, Tick);
+  }
   ~DialogAnswerer()
   {
     KillTimer(nullptr, m_timer);
@@ -27,9 +46,9 @@ public:
 private:
   static BOOL CALLBACK Find(HWND h, LPARAM)
   {
-    const std::string caption = ctltest::TextOf(h);
-    if (IsWindowVisible(h) && caption.rfind("VU Zevavo Vida - ", 0) == 0 && GetDlgItem(h, IDC_ERROR_TEXT)) {
-      s_self->shown.push_back(caption.substr(17) + "|" + ctltest::TextOf(GetDlgItem(h, IDC_ERROR_TEXT)));
+    std::string record;
+    if (IsWindowVisible(h) && s_self->m_read(h, record)) {
+      s_self->shown.push_back(record);
       PostMessageA(h, WM_COMMAND, IDOK, 0);
       ShowWindow(h, SW_HIDE);
     }
@@ -37,11 +56,11 @@ private:
   }
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
   {
-
     if (s_self)
       EnumThreadWindows(GetCurrentThreadId(), Find, 0);
   }
   static inline DialogAnswerer* s_self = nullptr;
+  DialogReader m_read;
   UINT_PTR m_timer = 0;
 };
 

@@ -22,6 +22,7 @@
 #include "csworkspace.h"
 #include "genlist.h"
 #include "mainframetest.h"
+#include "menulisttest.h"
 
 namespace {
 
@@ -112,10 +113,7 @@ protected:
   HMENU MergedPopup(const char* title)
   {
     CMenu* merged = frame_->GetMergedMenu();
-    for (int i = 0; merged && i < merged->GetMenuItemCount(); ++i)
-      if (std::string(merged->GetMenuString(UINT(i), MF_BYPOSITION)) == title)
-        return merged->GetSubMenu(i);
-    return nullptr;
+    return menulisttest::Popup(merged ? merged->m_hMenu : nullptr, title);
   }
   UINT Enabled(UINT id)
   {
@@ -269,25 +267,7 @@ TEST_F(FormMenuTest, ItemIsEnabledForAnAccessibleFieldUnlessTheDocumentIsBlocked
   EXPECT_EQ(Enabled(56320), 0u);
 }
 
-// A caption and an id (0 for a popup) per item, greyed ones marked "~";
-// "-" for a separator.
-std::vector<std::string> Items(HMENU menu)
-{
-  std::vector<std::string> out;
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    char text[128] = "";
-    GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
-    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
-    if (state & MF_SEPARATOR) {
-      out.push_back("-");
-      continue;
-    }
-    const bool bGrey = state & MF_GRAYED;
-    const UINT id = GetSubMenu(menu, i) ? 0 : GetMenuItemID(menu, i);
-    out.push_back(std::string(bGrey ? "~" : "") + text + " " + std::to_string(id));
-  }
-  return out;
-}
+using menulisttest::Items;
 
 // The form window's main window: a plain window with the menu a test gives.
 class SearchMenusTest : public formtest::FormWindowsTest {

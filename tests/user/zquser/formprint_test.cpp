@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formflowtest.h"
+#include "menulisttest.h"
 #include "resultsview.h"
 #include "testpaths.h"
 #include "testprinter.h"
@@ -18,16 +19,10 @@ using FormPrintTest = FormFlowTest;
 // The File menu's item of the id, or "" without one.
 std::string FileItem(HMENU bar, UINT id)
 {
-  for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-    char text[64] = "";
-    GetMenuStringA(bar, UINT(i), text, sizeof text, MF_BYPOSITION);
-    if (std::string(text) != "&File")
-      continue;
-    text[0] = 0;
-    GetMenuStringA(GetSubMenu(bar, i), id, text, sizeof text, MF_BYCOMMAND);
-    return text;
-  }
-  return "";
+  char text[64] = "";
+  if (HMENU file = menulisttest::Popup(bar, "&File"))
+    GetMenuStringA(file, id, text, sizeof text, MF_BYCOMMAND);
+  return text;
 }
 
 TEST_F(FormPrintTest, FilePrintPrintsTheActiveResultsPane)

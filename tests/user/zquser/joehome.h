@@ -13,6 +13,7 @@
 
 #include "../../server/test_server.h"
 #include "../../zqsfc/zfcserverfixture.h"
+#include "alerttest.h"
 #include "cappenv.h"
 #include "testpaths.h"
 #include "zwutltest.h"
@@ -23,11 +24,8 @@ namespace joehome {
 // one unread alert on the request 000000000000001 of Tickets.
 inline std::string AlertFormFixture()
 {
-  return "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-         "field 1 char Request ID\nfield 3 time Created\nfield 4 char Source\n"
-         "field 7 selection Status\nnames Unread|Read\nfield 701 char Form\nfield 702 char Request\n"
-         "field 703 char Server\nfield 704 char Text\nfield 705 char Priority\n"
-         "entry\n7 0\n4 Action Source\n701 Tickets\n702 000000000000001\n703 @\n704 First ticket changed\n";
+  return alerttest::AlertForm(
+      "entry\n7 0\n4 Action Source\n701 Tickets\n702 000000000000001\n703 @\n704 First ticket changed\n");
 }
 
 // Check HasFatalFailure() after it. `extra` adds statements to the

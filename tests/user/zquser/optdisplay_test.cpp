@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fontattr.h"
+#include "menulisttest.h"
 #include "optdisplay.h"
 #include "optionsres.h"
 #include "optionstest.h"
@@ -200,12 +201,7 @@ TEST_F(DisplayPageTest, AScalableType1FaceOffersTheStandardSizes) {
     HWND faces = GetDlgItem(page, IDC_DSP_FACE_LIST);
     if (SendMessageA(faces, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("C059")) >= 0) {
       ChooseText(page, IDC_DSP_FACE_LIST, "C059");
-      HWND list = GetDlgItem(page, IDC_DSP_SIZE_LIST);
-      for (int i = 0; i < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
-        char text[16] = "";
-        SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-        sizes.push_back(text);
-      }
+      sizes = menulisttest::ListItems(GetDlgItem(page, IDC_DSP_SIZE_LIST));
     }
     CloseWithOK(sheet);
   });

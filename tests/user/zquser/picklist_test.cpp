@@ -10,6 +10,7 @@
 
 #include "afxtypes.h"
 #include "ctltest.h"
+#include "menulisttest.h"
 #include "picklist.h"
 #include "symfonts.h"
 #include "symsession.h"
@@ -33,16 +34,7 @@ CZQValueListList Rows(const std::vector<std::vector<const char*>>& texts) {
   return rows;
 }
 
-std::vector<std::string> Lines(HWND list) {
-  std::vector<std::string> lines;
-  int n = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char buf[256] = "";
-    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(buf));
-    lines.push_back(buf);
-  }
-  return lines;
-}
+using menulisttest::ListItems;
 
 std::string ReadIni(const std::string& file, const char* section, const char* key) {
   char buf[256] = "";
@@ -57,7 +49,7 @@ TEST(CSQLPickListDlg, PadsColumnsAndReturnsTheChoice) {
   std::vector<std::string> lines;
   ctltest::WhenWindowAppears("Selection List", [&](HWND h) {
     HWND list = GetDlgItem(h, IDC_PICK_LIST);
-    lines = Lines(list);
+    lines = ListItems(list);
     EXPECT_TRUE(ctltest::Shot(h, "picklist.bmp"));
     SendMessageA(list, LB_SETCURSEL, 1, 0);
     SendMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_PICK_LIST, LBN_DBLCLK), LPARAM(list));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "afxmenu.h"
+#include "alerttest.h"
 #include "csworkspace.h"
 #include "resultspanetest.h"
 #include "zfcpref.h"
@@ -20,17 +21,8 @@
 
 namespace {
 
-constexpr char kSecond[] = "127.0.0.1";
-
-// The alert form of both servers; `entries` are its alerts.
-std::string AlertFixture(const std::string& entries)
-{
-  return "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-         "field 1 char Request ID\nfield 3 time Created\nfield 4 char Source\n"
-         "field 7 selection Status\nnames Unread|Read\nfield 701 char Form\nfield 702 char Request\n"
-         "field 703 char Server\nfield 704 char Text\nfield 705 char Priority\n" +
-         entries;
-}
+using alerttest::AlertForm;
+using alerttest::kSecond;
 
 std::string Alert(int read, const char* source, const char* form, const char* request, const char* server)
 {
@@ -42,11 +34,11 @@ std::string Alert(int read, const char* source, const char* form, const char* re
 // the second: one alert of a source neither server names.
 std::string FirstServer()
 {
-  return AlertFixture(Alert(0, "Action Source", "Sample", "000000000000702", "@") +
-                      Alert(1, "  Action Source ", "Sample", "000000000000703", "@") +
-                      Alert(0, "Dashboard Source", "Board", "", "elsewhere"));
+  return AlertForm(Alert(0, "Action Source", "Sample", "000000000000702", "@") +
+                   Alert(1, "  Action Source ", "Sample", "000000000000703", "@") +
+                   Alert(0, "Dashboard Source", "Board", "", "elsewhere"));
 }
-std::string SecondServer() { return AlertFixture(Alert(0, "Other Source", "Sample", "000000000000009", "@")); }
+std::string SecondServer() { return AlertForm(Alert(0, "Other Source", "Sample", "000000000000009", "@")); }
 
 class ResultsAlertsTest : public resultstest::ResultsPaneTest {
 protected:
@@ -61,16 +53,18 @@ protected:
   void QueryBoth(const std::string& script = "")
   {
     ASSERT_TRUE(second_.StartWithState(11, LoginFixture() + SecondServer(), script)) << second_.error();
-    CZQSession& session = qdk_->GetWorkspace()->GetSession();
-    ASSERT_TRUE(session.SetServerPort(kSecond, second_.port(), 0));
-    CZQServer* p = session.AddServer(session.NewServer(kSecond, "Demo", "pw"));
+    CZQServer* p = AddConnection(kSecond, second_.port());
     ASSERT_TRUE(p);
-    p->VerifyUser();
     // The search worker's own sessions reach the servers at their ports.
     p->SetTcpPort(second_.port());
     qdk_->GetWorkspace()->GetServer("localhost")->SetTcpPort(server_.port());
-    ASSERT_TRUE(doc_->QueryAlerts({Server("localhost"), Server(kSecond)}, CFieldIdTextList(), CGNString(""), 1));
+    ASSERT_TRUE(QueryAlerts());
     ASSERT_EQ(4, List().GetItemCount());
+  }
+  // The alert query over both servers.
+  bool QueryAlerts()
+  {
+    return doc_->QueryAlerts({Server("localhost"), Server(kSecond)}, CFieldIdTextList(), CGNString(""), 1);
   }
   static CAlertForm Server(const char* pszServer)
   {
@@ -109,7 +103,7 @@ TEST_F(ResultsAlertsTest, AClickOnTheMarkTogglesItOnTheAlertsServer)
   EXPECT_EQ(0, Sets(second_));
   // The servers keep the marks: a fresh query reads them back.
   ClickMark(3);
-  ASSERT_TRUE(doc_->QueryAlerts({Server("localhost"), Server(kSecond)}, CFieldIdTextList(), CGNString(""), 1));
+  ASSERT_TRUE(QueryAlerts());
   EXPECT_EQ("", Cell(0, 0));
   EXPECT_EQ("X", Cell(3, 0));
   EXPECT_TRUE(app_.boxes.empty());
@@ -249,7 +243,7 @@ TEST_F(ResultsAlertsTest, TheStoredSortOrdersTheAlerts)
   EXPECT_EQ("000000000000703", Cell(0, 5).substr(0, 15));
   // A column past the list's leaves the server's order.
   store("12|0");
-  ASSERT_TRUE(doc_->QueryAlerts({Server("localhost"), Server(kSecond)}, CFieldIdTextList(), CGNString(""), 1));
+  ASSERT_TRUE(QueryAlerts());
   EXPECT_EQ(-1, List().GetSortColumn());
   EXPECT_EQ("000000000000702", Cell(0, 5).substr(0, 15));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ctltest.h"
+#include "menulisttest.h"
 #include "searchdoctest.h"
 #include "zquserres.h"
 
@@ -31,17 +32,7 @@ std::string SortFixture()
          "field 536870916 attach File\nlabel 536870912 File\n";
 }
 
-std::vector<std::string> Items(HWND combo)
-{
-  std::vector<std::string> out;
-  const int n = int(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char text[256] = "";
-    SendMessageA(combo, CB_GETLBTEXT, i, LPARAM(text));
-    out.push_back(text);
-  }
-  return out;
-}
+using menulisttest::ComboItems;
 
 std::string Selected(HWND combo)
 {
@@ -86,7 +77,7 @@ TEST_F(ResultSortTest, OffersSortableFieldsBetweenClearAndWeight)
   bool bShot = false;
   Run([&](HWND h) {
     for (int id : {IDC_SORT_FIELD_1, IDC_SORT_FIELD_2, IDC_SORT_FIELD_3, IDC_SORT_FIELD_4, IDC_SORT_FIELD_5})
-      rows.push_back(Items(GetDlgItem(h, id)));
+      rows.push_back(ComboItems(GetDlgItem(h, id)));
     bShot = ctltest::Shot(h, "resultsort.png");
     PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
   });

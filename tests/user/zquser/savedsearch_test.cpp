@@ -10,6 +10,7 @@
 
 #include "formflowtest.h"
 #include "genlist.h"
+#include "menulisttest.h"
 #include "querybar.h"
 #include "zquserres.h"
 
@@ -24,35 +25,9 @@ std::string Loaded(UINT id)
   return text;
 }
 
-// "<text> <id>" of each item, "~" before a greyed one, "-" a separator.
-std::vector<std::string> Items(HMENU menu)
-{
-  std::vector<std::string> items;
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    char text[256] = "";
-    GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
-    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
-    if (state & MF_SEPARATOR) {
-      items.push_back("-");
-      continue;
-    }
-    const UINT id = GetSubMenu(menu, i) ? 0 : GetMenuItemID(menu, i);
-    items.push_back(std::string(state & MF_GRAYED ? "~" : "") + text + " " + std::to_string(id));
-  }
-  return items;
-}
-
-std::vector<std::string> ComboItems(HWND combo)
-{
-  std::vector<std::string> items;
-  const int n = int(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char text[256] = "";
-    SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    items.push_back(text);
-  }
-  return items;
-}
+using menulisttest::ComboItems;
+using menulisttest::Items;
+using menulisttest::ListItems;
 
 class SavedSearchTest : public FormFlowTest {
 protected:
@@ -76,22 +51,8 @@ protected:
   // The main menu's popup titled `title` inside "&Actions".
   HMENU ActionsPopup(const char* title = nullptr)
   {
-    HMENU bar = GetMenu(frame_->m_hWnd);
-    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-      char text[64] = "";
-      GetMenuStringA(bar, UINT(i), text, sizeof text, MF_BYPOSITION);
-      if (std::string(text) != "&Actions")
-        continue;
-      HMENU actions = GetSubMenu(bar, i);
-      if (!title)
-        return actions;
-      for (int j = 0; j < GetMenuItemCount(actions); ++j) {
-        GetMenuStringA(actions, UINT(j), text, sizeof text, MF_BYPOSITION);
-        if (std::string(text) == title)
-          return GetSubMenu(actions, j);
-      }
-    }
-    return nullptr;
+    HMENU actions = menulisttest::Popup(GetMenu(frame_->m_hWnd), "&Actions");
+    return title ? menulisttest::Popup(actions, title) : actions;
   }
   // Whether the Actions menu, as the main window prepares it, enables the
   // item.
@@ -322,18 +283,6 @@ TEST_F(SavedSearchTest, RecentSearchesOncePerSearchAndNineAtMost)
   EXPECT_EQ(Items(ActionsPopup("&Recent Searches")).size(), 9u);
   EXPECT_EQ(Items(ActionsPopup("View &Recent Searches")).size(), 9u);
   EXPECT_EQ(Items(ActionsPopup("&Recent Searches"))[0], "&1 Summary=Q11 27984");
-}
-
-std::vector<std::string> ListItems(HWND list)
-{
-  std::vector<std::string> items;
-  const int n = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char text[256] = "";
-    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-    items.push_back(text);
-  }
-  return items;
 }
 
 TEST_F(SavedSearchTest, MySearchesDeletesAfterAskingAndEmptiesTheMenus)

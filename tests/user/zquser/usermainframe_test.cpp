@@ -13,6 +13,7 @@
 
 #include "flatbtn.h"
 #include "mainframetest.h"
+#include "menulisttest.h"
 #include "qdksession.h"
 #include "testpaths.h"
 #include "zwutlshot.h"
@@ -170,13 +171,7 @@ TEST_F(UserMainFrameTest, MinimizedFormWindowGreysMenusDownToTheBarItemsAndTheir
   } kCases[] = {{"&Edit", 4, 0}, {"&View", 3, ID_VIEW_TOOLBAR}, {"&Actions", 4, 0}, {"&File", 0, ID_APP_EXIT}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.title);
-    HMENU popup = nullptr;
-    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-      char text[64] = "";
-      GetMenuStringA(bar, UINT(i), text, sizeof text, MF_BYPOSITION);
-      if (std::string(text) == c.title)
-        popup = GetSubMenu(bar, i);
-    }
+    HMENU popup = menulisttest::Popup(bar, c.title);
     ASSERT_NE(popup, nullptr);
     frame_->SendMessage(WM_INITMENUPOPUP, WPARAM(popup), 0);
     for (int i = 0; i < c.greyed; ++i) {

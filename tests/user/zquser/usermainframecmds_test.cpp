@@ -22,6 +22,7 @@
 #include "formdoc.h"
 #include "formview.h"
 #include "mainframetest.h"
+#include "menulisttest.h"
 #include "objlistres.h"
 #include "qdksession.h"
 #include "tsidlg.h"
@@ -247,12 +248,7 @@ TEST_F(CommandsTest, HelpInApplicationModeWithTwoEntriesOpensThePicker)
   cache.AddHelpEntry({"", "reference.chm"});
   std::vector<std::string> rows;
   CancelWhenShown("Application Help", [&](HWND dialog) {
-    HWND list = GetDlgItem(dialog, IDC_APP_HELP_LIST);
-    for (int i = 0; i < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
-      char text[128] = "";
-      SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-      rows.push_back(text);
-    }
+    rows = menulisttest::ListItems(GetDlgItem(dialog, IDC_APP_HELP_LIST));
   });
   Command(ID_HELP_FINDER);
   EXPECT_EQ(rows, (std::vector<std::string>{"Getting Started", "reference.chm"}));

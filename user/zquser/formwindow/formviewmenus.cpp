@@ -5,6 +5,8 @@
 // context menu (view ids) and the search banner's menu (run ids).
 #include "formview.h"
 
+#include <functional>
+
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "csfldinst.h"
@@ -34,6 +36,20 @@ bool IsSearchPopup(HMENU menu, int nPosition)
     return false;
   const UINT first = GetMenuItemID(popup, 0);
   return first == ID_FORM_DEFINED_SEARCH_LIST || first == ID_FORM_RUN_DEFINED_FIRST;
+}
+
+// Runs the change on the main window's search popups (the menu holding
+// them and the first one's position) and redraws the menu bar; nothing
+// without them.
+void ChangeMainSearchMenus(const std::function<void(HMENU, int)>& change)
+{
+  CWnd* pMain = AfxGetMainWnd();
+  HMENU topLevel = nullptr;
+  int nPosition = 0;
+  if (!pMain || !FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, nPosition))
+    return;
+  change(topLevel, nPosition);
+  ::DrawMenuBar(pMain->m_hWnd);
 }
 
 }  // namespace
@@ -116,16 +132,12 @@ void CMDIFormView::RebuildSearchMenus(bool bForce)
 {
   if ((!bForce && !(m_hWnd && IsWindowVisible())) || !HasSearches())
     return;
-  CWnd* pMain = AfxGetMainWnd();
-  HMENU topLevel = nullptr;
-  int p = 0;
-  if (!pMain || !FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, p))
-    return;
   // Every popup is rebuilt, so that a search removed from its list leaves
   // the menu too.
-  FillSearchSubmenus(topLevel, p, true);
-  FillSearchSubmenus(topLevel, p + 3, false);
-  ::DrawMenuBar(pMain->m_hWnd);
+  ChangeMainSearchMenus([this](HMENU menu, int p) {
+    FillSearchSubmenus(menu, p, true);
+    FillSearchSubmenus(menu, p + 3, false);
+  });
 }
 
 void CMDIFormView::UpdateSavedSearchMenus()
@@ -134,15 +146,11 @@ void CMDIFormView::UpdateSavedSearchMenus()
     RebuildSearchMenus(true);
     return;
   }
-  CWnd* pMain = AfxGetMainWnd();
-  HMENU topLevel = nullptr;
-  int p = 0;
-  if (!pMain || !FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, p))
-    return;
-  const CGNStringList none;
-  ReplaceSearchSubmenu(topLevel, p + 1, ID_FORM_RUN_SAVED_FIRST, ID_FORM_SAVED_SEARCH_LIST, none);
-  ReplaceSearchSubmenu(topLevel, p + 4, ID_FORM_VIEW_SAVED_FIRST, ID_FORM_SAVED_SEARCH_LIST, none);
-  ::DrawMenuBar(pMain->m_hWnd);
+  ChangeMainSearchMenus([](HMENU menu, int p) {
+    const CGNStringList none;
+    ReplaceSearchSubmenu(menu, p + 1, ID_FORM_RUN_SAVED_FIRST, ID_FORM_SAVED_SEARCH_LIST, none);
+    ReplaceSearchSubmenu(menu, p + 4, ID_FORM_VIEW_SAVED_FIRST, ID_FORM_SAVED_SEARCH_LIST, none);
+  });
 }
 
 bool CMDIFormView::LoadContextMenu(bool bField, CMenu& menu)

@@ -39,38 +39,16 @@ bool Exists(const std::string& path)
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// While it lives, the session's message dialog ("Something Occurred" with
-// the caller's caption) is answered with OK; "<caption>|<problem>|<details>"
-// of each is kept.
-class MessageDialogAnswerer {
-public:
-  MessageDialogAnswerer() { s_self = this, m_timer = SetTimer(nullptr, 0, 30, Tick); }
-  ~MessageDialogAnswerer()
-  {
-    KillTimer(nullptr, m_timer);
-    s_self = nullptr;
-  }
-  std::vector<std::string> shown;
-
-private:
-  static BOOL CALLBACK Find(HWND h, LPARAM)
-  {
-    if (IsWindowVisible(h) && GetDlgItem(h, IDC_HANDLER_DETAILS)) {
-      s_self->shown.push_back(ctltest::TextOf(h) + "|" + ctltest::TextOf(GetDlgItem(h, IDC_HANDLER_PROBLEM)) + "|" +
-                              ctltest::TextOf(GetDlgItem(h, IDC_HANDLER_DETAILS)));
-      PostMessageA(h, WM_COMMAND, IDOK, 0);
-      ShowWindow(h, SW_HIDE);
-    }
-    return TRUE;
-  }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-  {
-    if (s_self)
-      EnumThreadWindows(GetCurrentThreadId(), Find, 0);
-  }
-  static inline MessageDialogAnswerer* s_self = nullptr;
-  UINT_PTR m_timer = 0;
-};
+// "<caption>|<problem>|<details>" of the session's message dialog
+// ("Something Occurred" with the caller's caption).
+bool ReadHandlerDialog(HWND h, std::string& record)
+{
+  if (!GetDlgItem(h, IDC_HANDLER_DETAILS))
+    return false;
+  record = ctltest::TextOf(h) + "|" + ctltest::TextOf(GetDlgItem(h, IDC_HANDLER_PROBLEM)) + "|" +
+           ctltest::TextOf(GetDlgItem(h, IDC_HANDLER_DETAILS));
+  return true;
+}
 
 // A DDE start-up refused as when the library cannot serve the program.
 UINT WINAPI RefusedDdeStart(LPDWORD, PFNCALLBACK, DWORD, DWORD)
@@ -204,7 +182,7 @@ TEST_F(DdeTransferTest, AStartedProgramReceivesTheCommandsInOrder)
   SetTimeout("15");
   WriteFile(DdeIni(), "[Sheet]\nApplication=ZQRECV1\nTopic=Reports\nXFRDATA=file\nPath=" + ReceiverPath("ZQRECV1", 1000) +
                           "\ncommand1=[open(%f)]\ncommand2=[name(%n)]\ncommand3=\ncommand5=[never]\n");
-  MessageDialogAnswerer answers;
+  ctltest::DialogAnswerer answers(ReadHandlerDialog);
   const CReportOutput output = Output("a,b\r\n1,2\r\n");
   EXPECT_TRUE(TransferToApplication(output, session_.get(), CGNString("Sheet")));
   const std::vector<std::string> lines = Journal("execute:");
@@ -243,7 +221,7 @@ TEST_F(DdeTransferTest, AnIncompleteSectionFailsQuietly)
 {
   WriteFile(DdeIni(), "[NoApp]\nTopic=T\nXFRDATA=file\n[NoTopic]\nApplication=A\nXFRDATA=file\n"
                       "[NoData]\nApplication=A\nTopic=T\n");
-  MessageDialogAnswerer answers;
+  ctltest::DialogAnswerer answers(ReadHandlerDialog);
   const CReportOutput output = Output("x");
   for (const char* name : {"NoApp", "NoTopic", "NoData", "Missing", ""}) {
     SCOPED_TRACE(name);
@@ -264,7 +242,7 @@ TEST_F(DdeTransferTest, FailuresShowTheirMessages)
                           ReceiverPath("ZQRECV3", 8000) +
                           "\n[Slow]\nApplication=ZQRECV4\nTopic=Reports\nXFRDATA=file\nPath=" + ReceiverPath("ZQRECV4") +
                           "\ncommand1=[slow(4000)]\ncommand2=[quit]\n");
-  MessageDialogAnswerer answers;
+  ctltest::DialogAnswerer answers(ReadHandlerDialog);
   const CReportOutput output = Output("x");
   const std::string prefix = "VU Zevavo Vida - Error|Report To Application returns DDE warning/error messages.|";
   EXPECT_FALSE(TransferToApplication(output, session_.get(), CGNString("Nobody")));
