@@ -170,6 +170,8 @@ class GRID_API CGXGridCore {
   virtual void OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, POINT pt);
   // A key before the core moves the current cell; true when consumed.
   virtual BOOL ProcessKeys(UINT msg, UINT key, UINT flags);
+  // The current cell was set to a data cell (row and column both above 0).
+  virtual void OnMovedCurrentCell(ROWCOL row, ROWCOL col);
   // A change of the selection is about to be made (false refuses it), or was made.
   virtual BOOL CanChangeSelection(const CGXRange& rows, BOOL select);
   virtual void OnChangedSelection(const CGXRange& rows, BOOL select);

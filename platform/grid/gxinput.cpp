@@ -180,8 +180,11 @@ BOOL CGXGridCore::SetCurrentCell(ROWCOL row, ROWCOL col) {
   m_curRow = row;
   m_curCol = col;
   ShowEditor();
+  OnMovedCurrentCell(row, col);
   return TRUE;
 }
+
+void CGXGridCore::OnMovedCurrentCell(ROWCOL, ROWCOL) {}
 
 BOOL CGXGridCore::GetCurrentCell(ROWCOL* row, ROWCOL* col) const {
   *row = m_curRow;

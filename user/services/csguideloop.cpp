@@ -74,7 +74,9 @@ int CGuideContext::RunTableLoop()
   if (!pRows)
     return kCompleted;
   const int last = pRows->GetCount();
-  while (frame.currentRow != -1 && frame.currentRow <= last && frame.running) {
+  // A table without a grid names no selected row (0): the loop ends as
+  // after the last one rather than stepping row 0 for ever.
+  while (frame.currentRow >= 1 && frame.currentRow <= last && frame.running) {
     CZQValueStruct row;
     row.SetInteger(-(frame.currentRow + kRowBase));
     m_pWindow->SetFieldValue(frame.tableFieldId, row);

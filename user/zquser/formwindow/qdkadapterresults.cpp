@@ -10,6 +10,7 @@
 #include "attachpool.h"
 #include "cappenv.h"
 #include "csadapter.h"
+#include "csfldinst.h"
 #include "csschema.h"
 #include "csworkspace.h"
 #include "zfcentry.h"
@@ -19,10 +20,12 @@
 #include "qdkadapter.h"
 #include "resultsview.h"
 #include "schemaview.h"
+#include "usrtablerows.h"
 #include "zfcatt.h"
 #include "zfcattpool.h"
 #include "zfcentlst.h"
 #include "zfcopenwnd.h"
+#include "zfcschma.h"
 #include "zquserres.h"
 
 int ResultsRowLimit(const char* pszCount, int nOwnChunk, bool bLimited, int nMaxInQuery)
@@ -247,13 +250,52 @@ void CQDKSchemaAdapter::RunSearchOrShowResult()
     }
 }
 
-void CQDKSchemaAdapter::RefreshTableField(uint32_t, int) {}
-bool CQDKSchemaAdapter::GetTableInfo(CCSFieldInstance*, int&) { return false; }
-bool CQDKSchemaAdapter::SelectTableRow(CCSFieldInstance*, int) { return false; }
-bool CQDKSchemaAdapter::ClearTableSelection(CCSFieldInstance*) { return false; }
+void CQDKSchemaAdapter::RefreshTableField(uint32_t fieldId, int nFlag)
+{
+  if (m_pView)
+    RefreshTableById(m_pView->FindField(fieldId), nFlag);
+}
+
+// The table operations of a guide's loop count rows as the grid shows
+// them: the saved current row comes back as the same grid row, and the
+// table field's value (its display position) names it again.
+bool CQDKSchemaAdapter::GetTableInfo(CCSFieldInstance* pTable, int& value)
+{
+  CUsrTableGrid* pRows = GetTableGridOf(pTable);
+  if (!pRows)
+    return false;
+  value = int(pRows->GetCurrentGridRow());
+  return true;
+}
+
+bool CQDKSchemaAdapter::SelectTableRow(CCSFieldInstance* pTable, int nRow)
+{
+  CUsrTableGrid* pRows = GetTableGridOf(pTable);
+  if (!pRows)
+    return false;
+  pRows->MakeGridRowCurrent(nRow);
+  return true;
+}
+
+bool CQDKSchemaAdapter::ClearTableSelection(CCSFieldInstance* pTable) { return SelectTableRow(pTable, 0); }
+
 int CQDKSchemaAdapter::GetTableRowOfEntry(CCSFieldInstance*, const char*) { return 0; }
-int CQDKSchemaAdapter::GetTableEntryOfRow(CCSFieldInstance*, int) { return 0; }
-int CQDKSchemaAdapter::FindNextSelectedRow(CCSFieldInstance*, int, int&) { return 0; }
+
+int CQDKSchemaAdapter::GetTableEntryOfRow(CCSFieldInstance* pField, int nRow)
+{
+  CUsrTableGrid* pRows = GetTableGridOf(pField);
+  if (!pRows)
+    return 0;
+  return nRow > 0 && pRows->GetGridRowKey(nRow) ? nRow : -1;
+}
+
+int CQDKSchemaAdapter::FindNextSelectedRow(CCSFieldInstance* pTable, int nRow, int& position)
+{
+  if (pTable && (!pTable->GetField() || !pTable->GetField()->AsTableField()))
+    return -1;
+  CUsrTableGrid* pRows = GetTableGridOf(pTable);
+  return pRows ? int(pRows->GetNextSelectedGridRow(nRow, position)) : 0;
+}
 void CQDKSchemaAdapter::GetTableText(CCSFieldInstance*, CGNString&) {}
 
 namespace {

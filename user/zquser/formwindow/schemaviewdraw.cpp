@@ -6,7 +6,9 @@
 #include "afxmod.h"
 #include "afxpreview.h"
 #include "formdoc.h"
+#include "printdelegate.h"
 #include "schemaview.h"
+#include "symmain.h"
 #include "usrpreviewview.h"
 
 namespace {
@@ -168,8 +170,20 @@ void CMDISchemaView::ScrollSymbolIntoView(SymbolBase* pSymbol)
   ScrollToPosition(POINT{scroll.x + dx, scroll.y + dy});
 }
 
+CUsrPrintDelegate* GetPrintDelegate(SymbolMainList* pList)
+{
+  return pList ? dynamic_cast<CUsrPrintDelegate*>(pList->m_pPrintDelegate) : nullptr;
+}
+
 BOOL CMDISchemaView::OnPreparePrinting(CPrintInfo* pInfo)
 {
+  if (CUsrPrintDelegate* pDelegate = GetPrintDelegate(m_pSymbolList.get())) {
+    // A cancelled job gives the form its own printing back.
+    if (pDelegate->PreparePrinting(pInfo) && DoPreparePrinting(pInfo))
+      return TRUE;
+    m_pSymbolList->m_pPrintDelegate = nullptr;
+    return FALSE;
+  }
   pInfo->m_nMaxPage = 1;
   return DoPreparePrinting(pInfo);
 }
@@ -178,6 +192,19 @@ void CMDISchemaView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
   if (!m_pSymbolList)
     return;
+  if (CUsrPrintDelegate* pDelegate = GetPrintDelegate(m_pSymbolList.get())) {
+    // The delegate's job begins with the first page and ends after its
+    // last one; the form prints itself again from then on.
+    if (pInfo->m_nCurPage == 1)
+      pDelegate->BeginPrintJob(pDC, pInfo);
+    pDelegate->PreparePrintDC(pDC, pInfo);
+    pDelegate->PrintPage(pDC, pInfo);
+    if (!pInfo->m_bContinuePrinting || pInfo->m_nCurPage >= pInfo->m_nMaxPage) {
+      pDelegate->EndPrintJob(pDC, pInfo);
+      m_pSymbolList->m_pPrintDelegate = nullptr;
+    }
+    return;
+  }
   m_pSymbolList->m_pPrintInfo = pInfo;
   m_pSymbolList->m_printerDC = pDC->m_hDC;
   const int oldMode = ::SetMapMode(pDC->m_hDC, MM_ISOTROPIC);

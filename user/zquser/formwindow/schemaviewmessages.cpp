@@ -8,7 +8,8 @@
 //
 // Also the services symbol creation asks of the view: the screen-reader
 // preference, the editor-button rule (schemaviewdatasym.cpp), the
-// application-list field and the tables marked for a refresh.
+// application-list field (the tables marked for a refresh are
+// schemaviewtables.cpp's).
 #include "button.h"
 #include "childframe.h"
 #include "csadapter.h"
@@ -190,7 +191,3 @@ void CMDISchemaView::PrepareApplicationList()
     }
   }
 }
-
-// The table symbols keep no refresh mark yet (every load is asked for at
-// once), so no table waits here.
-bool CMDISchemaView::LoadMarkedTables() { return true; }

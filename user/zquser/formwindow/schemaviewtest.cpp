@@ -20,6 +20,7 @@
 #include "formtestmsg.h"
 #include "schemaview.h"
 #include "testsection.h"
+#include "usrtablerows.h"
 #include "zfccoord.h"
 #include "zfcentlst.h"
 #include "zfclist.h"
@@ -117,6 +118,11 @@ LRESULT WriteNumber(long n)
 
 BOOL CMDISchemaView::OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result)
 {
+  // The view's own notice from its tables (schemaviewtables.cpp).
+  if (msg == WM_TABLE_ROW_SELECTED) {
+    *result = OnTableRowSelected(lp);
+    return TRUE;
+  }
   if (IsFormTestMessage(msg)) {
     // A message sent by this thread comes from the program's own editors;
     // any other comes from outside, where only the test switch opens it.

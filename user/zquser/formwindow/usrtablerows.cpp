@@ -1,4 +1,5 @@
-// The tables of a form loaded at a page's first showing.
+// A field's table symbol, and the tables of a form loaded at a page's
+// first showing.
 #include "usrtablerows.h"
 
 #include "csfldinst.h"
@@ -6,6 +7,16 @@
 #include "symbase.h"
 #include "zfcpropid.h"
 #include "zfcschma.h"
+
+CUsrTableRows* GetTableRowsOf(CCSFieldInstance* pField)
+{
+  return pField ? dynamic_cast<CUsrTableRows*>(static_cast<SymbolBase*>(pField->GetWindowLink())) : nullptr;
+}
+
+CUsrTableGrid* GetTableGridOf(CCSFieldInstance* pField)
+{
+  return pField ? dynamic_cast<CUsrTableGrid*>(static_cast<SymbolBase*>(pField->GetWindowLink())) : nullptr;
+}
 
 void LoadTablesOnFirstShow(CCSSchema& form)
 {
@@ -17,7 +28,7 @@ void LoadTablesOnFirstShow(CCSSchema& form)
       continue;
     uint32_t refresh = 0;
     pDefinition->GetDisplayPropInt(pField->GetVui(), ZQProp::kTableRefresh, refresh);
-    auto* pTable = dynamic_cast<CUsrTableRows*>(static_cast<SymbolBase*>(pField->GetWindowLink()));
+    CUsrTableRows* pTable = GetTableRowsOf(pField);
     if (refresh != 0 && pTable && !pTable->HasLoadedRows())
       pTable->LoadRows();
   }

@@ -372,7 +372,12 @@ long CTblGridWnd::NextSelectedGridRow(long gridRow, int& position) const {
   unsigned long key = GetTableRow(gridRow);
   for (int i = std::max(position, 0); i < n; ++i)
     if (static_cast<unsigned long>(m_selection.GetItem(i)) == key) {
-      if (i + 1 >= n) break;
+      // After the last selected row the walk ends (a loop over the
+      // selection would otherwise start again).
+      if (i + 1 >= n) {
+        position = n;
+        return -1;
+      }
       position = i + 1;
       return FindGridRow(static_cast<unsigned long>(m_selection.GetItem(i + 1)));
     }

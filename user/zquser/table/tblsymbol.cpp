@@ -1,11 +1,14 @@
 // The table field's symbol and its grid window kept in step.
 #include "tblsymbol.h"
 
+#include "afxids.h"
+#include "afxmod.h"
 #include "afxprint.h"
 #include "afxwin.h"
 #include "symfonts.h"
 #include "symmain.h"
 #include "symlist.h"
+#include "usrtablerows.h"
 
 namespace {
 
@@ -188,6 +191,47 @@ BOOL TableSymbol::CanCopy() {
   DWORD start = 0, end = 0;
   ::SendMessageA(editor, EM_GETSEL, WPARAM(&start), LPARAM(&end));
   return start != end;
+}
+
+SymbolMainList* TableSymbol::RootList() const { return m_pParent ? m_pParent->GetMainList() : nullptr; }
+
+void TableSymbol::PrintTable() {
+  SymbolMainList* root = RootList();
+  HWND form = GetFormWindow();
+  if (!root || !form) return;
+  root->m_pPrintDelegate = this;
+  ::PostMessageA(form, WM_COMMAND, ID_FILE_PRINT, 0);
+}
+
+BOOL TableSymbol::PreparePrinting(CPrintInfo* info) {
+  info->m_nMaxPage = 0xFFFF;
+  info->m_pd.Flags &= ~DWORD(PD_NOSELECTION);
+  info->m_pd.hInstance = AfxGetInstanceHandle();
+  return TRUE;
+}
+
+void TableSymbol::BeginPrintJob(CDC* dc, CPrintInfo*) {
+  CGXGridCore::BeginPrinting(dc->m_hDC);
+  m_printRow = 1;
+}
+
+void TableSymbol::PreparePrintDC(CDC* dc, CPrintInfo*) { CGXGridCore::PrepareDC(dc->m_hDC); }
+
+void TableSymbol::PrintPage(CDC* dc, CPrintInfo* info) {
+  const ROWCOL next = PrintRect(dc->m_hDC, info->m_rectDraw, m_printRow);
+  // A row taller than a page is never printed whole: the job ends there
+  // rather than printing the same page again.
+  if (next > GetRowCount() || next <= m_printRow) info->m_bContinuePrinting = FALSE;
+  m_printRow = next;
+}
+
+// The form view lets go of its delegate after this.
+void TableSymbol::EndPrintJob(CDC*, CPrintInfo*) { CGXGridCore::EndPrinting(); }
+
+void TableSymbol::OnMovedCurrentCell(ROWCOL row, ROWCOL col) {
+  HWND form = GetFormWindow();
+  if (row && col && form && ::IsWindow(form))
+    ::SendMessageA(form, WM_TABLE_ROW_SELECTED, 0, LPARAM(static_cast<SymbolBase*>(this)));
 }
 
 BOOL TableSymbol::CanPaste() { return IsClipboardFormatAvailable(CF_TEXT); }

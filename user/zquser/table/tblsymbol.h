@@ -9,15 +9,21 @@
 // In the form's printout and preview the grid is drawn through its own
 // printing path into the symbol's bounds, from its first row.
 //
-// Not yet here: printing the table on its own (the form view hands no
-// printing to a delegate yet), and the form's notice of the current cell
-// moving to a data cell (the grid reports no current-cell moves yet).
+// Print Table makes the symbol its form's print delegate and asks the
+// form view to print: the grid then prints alone, from its first row, on
+// as many pages as its rows need, and the form prints itself again after.
+//
+// When the grid's current cell moves to a data cell, the form view is told
+// (WM_TABLE_ROW_SELECTED) so that it records the table's selected row.
 #pragma once
 
+#include "printdelegate.h"
 #include "symbase.h"
 #include "tblgrid.h"
 
-class TableSymbol : public SymbolBase, public CTblGridWnd {
+class SymbolMainList;
+
+class TableSymbol : public SymbolBase, public CTblGridWnd, public CUsrPrintDelegate {
  public:
   enum { kKind = 7, kGridId = 10000, kMargin = 2 };
 
@@ -54,6 +60,14 @@ class TableSymbol : public SymbolBase, public CTblGridWnd {
   void ForwardLButtonUp(CWnd*, UINT flags, CPoint pt) override;
   void ForwardLButtonDown(CWnd*, UINT flags, CPoint pt) override;
   void ForwardLButtonDblClk(CWnd*, UINT flags, CPoint pt) override;
+  void PrintTable() override;
+
+  // Printing the table alone, as the form's print delegate.
+  BOOL PreparePrinting(CPrintInfo* info) override;
+  void BeginPrintJob(CDC* dc, CPrintInfo* info) override;
+  void EndPrintJob(CDC* dc, CPrintInfo* info) override;
+  void PrintPage(CDC* dc, CPrintInfo* info) override;
+  void PreparePrintDC(CDC* dc, CPrintInfo* info) override;
 
  protected:
   // The grid's current cell: column 1 of the row that shows the selected
@@ -66,4 +80,9 @@ class TableSymbol : public SymbolBase, public CTblGridWnd {
 
  private:
   void CreateGrid(int fitColumns);
+  void OnMovedCurrentCell(ROWCOL row, ROWCOL col) override;
+  SymbolMainList* RootList() const;
+
+  // The first row of the next printed page.
+  ROWCOL m_printRow = 1;
 };

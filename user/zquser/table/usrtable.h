@@ -11,8 +11,7 @@
 // Row i of the field's rows list is known to the grid by the row key i + 1.
 //
 // Reports go to the session's report-window operation, which the program
-// does not offer yet (the session answers without a window). The refresh
-// mark of a table refreshed by id is not kept yet: every load is asked for.
+// does not offer yet (the session answers without a window).
 #pragma once
 
 #include <memory>
@@ -35,7 +34,7 @@ class CZQValueMapSpec;
 class CZQValueStruct;
 class CZQQualifier;
 
-class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CCSTableCommands {
+class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CUsrTableGrid, public CCSTableCommands {
  public:
   UsrTableSymbol(CMDISchemaView* view, SymbolList* list, const RECT& bounds, int fitColumns);
   ~UsrTableSymbol() override;
@@ -96,9 +95,22 @@ class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CCSTable
   int MakeTimeSortKey(const char* text, CString& key) override;
   int MakeDateSortKey(const char* text, CString& key) override;
 
-  // The form window's page loading.
+  // The form window's loading (usrtableload.cpp) and its notice of the
+  // grid's current cell (usrtablesel.cpp).
   bool HasLoadedRows() const override;
   void LoadRows() override { LoadRows(0, 0, IsUnloaded()); }
+  void MarkForRefresh() override { m_refreshMark = true; }
+  bool RefreshIfMarked(int clear) override;
+  void ClearRows() override { ClearTable(); }
+  bool RecordCurrentCell() override;
+  long GetCurrentGridRow() const override;
+  unsigned long GetGridRowKey(long gridRow) const override { return GetTableRow(gridRow); }
+  void MakeGridRowCurrent(long gridRow) override;
+  long GetNextSelectedGridRow(long gridRow, int& position) const override {
+    return NextSelectedGridRow(gridRow, position);
+  }
+  // The table field's value, set by the form, selects its grid row.
+  void RefreshDisplay(HWND) override;
 
   // The session's table commands.
   void ReportRows() override { Report(); }
@@ -160,6 +172,7 @@ class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CCSTable
   long m_chunkStart = 0;
   long m_total = 0;
   long m_chunkSizeOverride = -1;
+  bool m_refreshMark = false;
 };
 
 // Hands the form view the makers of the table field's symbol.

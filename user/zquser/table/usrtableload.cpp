@@ -161,6 +161,7 @@ bool UsrTableSymbol::LoadRows(int clear, int all, int firstLoad) {
   ClearPendingRowChange();
   OnRowChoice(0, GetCurrentRow(), firstLoad, kind);
   SyncSelection(false, false);
+  m_refreshMark = false;
   CZQTableData* rows = Rows();
   ShowLoadStatus(clear, cut, rows ? rows->GetCount() : 0);
   return true;
@@ -201,6 +202,12 @@ void UsrTableSymbol::ShowLoadStatus(int clear, bool cut, int rows) {
     text = ChunkStatus(GetLabelText(kChunkStatusLabel), m_chunkStart, rows, chunk >= 1 ? m_total : rows);
   }
   ShowStatusText(text);
+}
+
+bool UsrTableSymbol::RefreshIfMarked(int clear) {
+  CCSFieldInstance* table = GetTableField();
+  if (!table) return false;
+  return !m_refreshMark || LoadRows(clear, 0, 0);
 }
 
 int UsrTableSymbol::Refresh(int clear, int all, int firstLoad) {

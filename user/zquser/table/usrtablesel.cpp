@@ -88,6 +88,36 @@ bool UsrTableSymbol::SyncSelection(bool toGrid, bool show) {
   return true;
 }
 
+bool UsrTableSymbol::RecordCurrentCell() {
+  ROWCOL row = 0, col = 0;
+  if (!GetCurrentCell(&row, &col) || !row || !col) return false;
+  // The cell may have moved without the selection following it (a span
+  // selected with Shift, a key in a table without selection): the row of
+  // the cell is the one the user is on.
+  const unsigned long key = GetTableRow(long(row));
+  if (!key) return false;
+  if (key != GetCurrentRow()) SelectTableRow(key, 0);
+  return SyncSelection(false, true);
+}
+
+long UsrTableSymbol::GetCurrentGridRow() const {
+  long position = 0;
+  return CurrentRowKey(&position) && position > 0 ? position : 0;
+}
+
+void UsrTableSymbol::MakeGridRowCurrent(long gridRow) {
+  SelectTableRow(gridRow > 0 ? GetTableRow(gridRow) : 0, 1);
+  RebuildSelection();
+  Redraw();
+}
+
+// The selection stays: a guide walking the selected rows sets each as the
+// value in turn.
+void UsrTableSymbol::RefreshDisplay(HWND) {
+  SyncSelection(true, false);
+  Redraw();
+}
+
 bool UsrTableSymbol::CopyRowToColumns(bool skip) {
   CCSFieldInstance* table = GetTableField();
   CZQTableField* def = table && table->GetField() ? table->GetField()->AsTableField() : nullptr;
