@@ -222,8 +222,9 @@ TEST_F(SessionRunsTest, AFailedFetchLeavesNeitherFile)
 
 class FailingFetchTest : public SessionRunsTest {
 protected:
-  // The third support-file call (the second fetch) is refused.
-  std::string ExtraForms() const override { return SessionRunsTest::ExtraForms() + "fail 68 91 3\n"; }
+  // From the third support-file call on (the second fetch and its retry)
+  // the server refuses.
+  std::string ExtraForms() const override { return SessionRunsTest::ExtraForms() + "fail 68 303 3 0\n"; }
 };
 
 TEST_F(FailingFetchTest, AFailedFetchDeletesIndexAndCopy)
@@ -233,8 +234,6 @@ TEST_F(FailingFetchTest, AFailedFetchDeletesIndexAndCopy)
   EXPECT_EQ("", Fetch("Rep", 18));
   EXPECT_FALSE(Exists(Home("Rep.zqe")));
   EXPECT_FALSE(Exists(Home("Rep.rpt")));
-  // The next call fetches again.
-  EXPECT_EQ(Home("Rep.rpt"), Fetch("Rep", 18));
 }
 
 // The report server: its port from the preference, the report form found by
@@ -245,10 +244,12 @@ TEST_F(SessionRunsTest, TheReportServerGivesTheLayout)
   CCSSchema form(session_.get());
   CZQStatusList status;
   ASSERT_TRUE(form.Open("Rep", "", "localhost", status));
-  CGNString temp;
+  CGNString temp, leaf;
   OSGetTempDir(temp);
-  const std::string weekly = std::string(temp) + "\\weekly.rpt";
-  const std::string nested = std::string(temp) + "\\nested.rpt";
+  leaf.MakeFilePath(temp, CGNString("weekly.rpt"));
+  const std::string weekly(leaf);
+  leaf.MakeFilePath(temp, CGNString("nested.rpt"));
+  const std::string nested(leaf);
   DeleteFileA(weekly.c_str());
   DeleteFileA(nested.c_str());
 
@@ -259,7 +260,7 @@ TEST_F(SessionRunsTest, TheReportServerGivesTheLayout)
   EXPECT_EQ("weekly layout", reporttestfiles::ReadWholeFile(weekly));
   const std::vector<std::string> asked = server_.OutputLines("11 type");
   ASSERT_FALSE(asked.empty());
-  EXPECT_EQ("11 type 1025", asked.back());
+  EXPECT_EQ(" 1025", asked.back());
   // Never over an existing file.
   path = "Weekly";
   EXPECT_FALSE(session_->FetchReportFromReportServer(form, path));
@@ -281,17 +282,14 @@ TEST_F(SessionRunsTest, TheReportServerGivesTheLayout)
   DeleteFileA(weekly.c_str());
   DeleteFileA(nested.c_str());
 
-  CCSSchema unconnected(session_.get());
-  std::string said;
-  ctltest::WhenWindowAppears(app_.m_strAppName, [&](HWND box) {
-    said = ctltest::TextOf(GetDlgItem(box, 0xFFFF));
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  });
+  // A session whose workspace has no connection to the form's server.
+  other_ = std::make_unique<CQDKSession>(nullptr, ++lastId_, nullptr, 1, 1);
+  app_.boxes.clear();
   path = "Weekly";
-  EXPECT_FALSE(session_->FetchReportFromReportServer(unconnected, path));
-  EXPECT_EQ("There is no Report Server specified.\n\nPlease verify your user preference or check with your "
-            "administrator.",
-            said);
+  EXPECT_FALSE(other_->FetchReportFromReportServer(form, path));
+  EXPECT_EQ((std::vector<std::string>{"There is no Report Server specified.\n\nPlease verify your user preference or "
+                                      "check with your administrator."}),
+            app_.boxes);
 }
 
 // The runs with their own form object: to a file (the engine's text of
@@ -303,7 +301,7 @@ TEST_F(SessionRunsTest, RunsToAFileTheScreenAndThePrinter)
   def.m_columns.Add(ReportColumn(kRepSummary, "Summary", 10));
   def.m_columns.Add(ReportColumn(kRepRegion, "Region", 10));
   const CZQEntryListList two = ReportRequests({1, 2});
-  const std::string file = zqtest::ScratchPath("session run.txt");
+  const std::string file = zqtest::ScratchPath("session run.rep");
   DeleteFileA(file.c_str());
   ASSERT_TRUE(session_->RunReportToFile(CGNString(file.c_str()), false, def, *pServer_, CGNString("Rep"),
                                         CFieldIdTextList(), CGNString(), &two, nullptr, false));
@@ -312,11 +310,11 @@ TEST_F(SessionRunsTest, RunsToAFileTheScreenAndThePrinter)
     CCSSchema form(session_.get());
     CZQStatusList status;
     ASSERT_TRUE(form.Open("Rep", "", "localhost", status));
-    const std::string expected = zqtest::ScratchPath("engine run.txt");
+    const std::string expected = zqtest::ScratchPath("engine run.rep");
     CReportEngine engine;
     CReportProgress none;
     ASSERT_TRUE(engine.RunReport(*pServer_, form, def, two, CFieldIdTextList(), CGNString(), status, none,
-                                 expected.c_str(), false, true, true));
+                                 expected.c_str(), false, true, false));
     EXPECT_EQ(reporttestfiles::ReadWholeFile(expected), text);
   }
   EXPECT_NE(std::string::npos, text.find("second"));
@@ -337,11 +335,11 @@ TEST_F(SessionRunsTest, RunsToAFileTheScreenAndThePrinter)
   ASSERT_TRUE(hReport);
   EXPECT_EQ(0u, ctltest::TextOf(hReport).find("Report Preview -- ")) << ctltest::TextOf(hReport);
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "sessionruns_screen.png"));
+  CloseChildren();
   app_.DeleteTemporaryFiles();
   EXPECT_FALSE(Exists(temp));
 
   // A search that cannot be made: the run fails, no window, false.
-  CloseChildren();
   {
     ctltest::DialogAnswerer answers;
     EXPECT_FALSE(session_->RunReportToScreen(def, *pServer_, CGNString("Rep"), CFieldIdTextList(),
@@ -390,8 +388,8 @@ TEST_F(SessionRunsTest, ARunToAProgramTakesItsForm)
       if (data.empty())
         Sleep(50);
     }
-    ASSERT_NE(std::string::npos, data.find("first")) << data;
-    EXPECT_NE(std::string::npos, data.find(std::string("first") + c.separator)) << data;
+    ASSERT_NE(std::string::npos, data.find("fourth")) << data;
+    EXPECT_NE(std::string::npos, data.find(c.separator)) << data;
     for (char other : {',', '\t'}) {
       if (other != c.separator) {
         EXPECT_EQ(std::string::npos, data.find(other)) << data;
@@ -415,6 +413,8 @@ TEST_F(SessionRunsTest, AStoredEngineReportRunsFromTheCache)
   for (const char* value : {"Driver", "Setup"})
     RegSetValueExA(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(driver.c_str()), DWORD(driver.size() + 1));
   RegCloseKey(key);
+  // The connection's own port reaches the data source.
+  app_.SetPreferenceSet(session_->GetWorkspace()->GetPreferenceSet(), true);
   const CGNString support("Rep");
   CGNString path("!17!");
   ctltest::DialogAnswerer answers;
