@@ -460,6 +460,8 @@ class State {
   unsigned char verifyFlags_[3] = {0, 0, 0};
   std::map<std::string, std::string> localized_;  // by "<type> <name>"
   std::map<std::string, int32_t> localizedTimes_;  // likewise; none: 0
+  std::map<std::string, std::string> localizedBytes_;  // "bytes:" values, decoded
+  mutable ZQByteList localizedList_{};  // the byte list a reply points at
   struct Failure {
     uint32_t proc = 0;
     int32_t number = 0;

@@ -96,7 +96,9 @@
 //                               number is an integer, anything else a text
 //   serverfile <name> <text>    a file kept on the server (escaped as char)
 //   supportfile <type> <object> <second id> <file id> <content>
-//                               a support file (escaped as char)
+//                               a support file (escaped as char), its time
+//                               1700000000; a get (68) logs "68 <type>
+//                               <object> <file id> time" or "... contents"
 //   failchunk <n>               every upload's n-th chunk is refused (8808)
 //   emptyfirstpart              downloads of files start with an empty part
 //                               that is not the last
@@ -128,8 +130,10 @@
 //                               with message 123 alone
 //   verifyuser <a> <s> <c>      the three flags of the user check (32)
 //   localized <type> <name> [@<time>] [<text>]  the text of a localized
-//                               value (99, 114; 114 answers the time, else
-//                               0); a request without one gets null
+//                               value (99, 114; both answer the time, else
+//                               0); a request without one gets null;
+//                               "bytes:<hex>" for the text is a byte list
+//                               (data type 9) of those bytes
 //   fail <proc> <number> [<first> [<last>]]  calls first to last of the
 //                               procedure, counted from 1, are refused with
 //                               that error alone (none given: every call;

@@ -589,6 +589,8 @@ bool State::GetSupportFile(Request &r, const ZQControlPart &c, Answer *a) {
   FileKey key;
   uint32_t contentsWanted = 0;
   if (!TakeFileKey(r, &key, true) || !r.Unsigned(&contentsWanted)) return false;
+  Log("68 " + std::to_string(std::get<0>(key)) + " " + std::get<1>(key) + " " + std::to_string(std::get<3>(key)) +
+      (contentsWanted ? " contents" : " time"));
   auto it = supportFiles_.find(key);
   if (it == supportFiles_.end()) {
     Bytes empty = Word(0);

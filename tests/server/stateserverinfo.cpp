@@ -9,7 +9,8 @@
 //   36 items <item>...          the items asked, in request order
 //   32 locale <locale>          the control part's locale ("-" when empty)
 //   32 localization <t>|...     its six localization texts, locale first
-//   99 <type> <name>            the localized request
+//   99 <type> <name>            the localized request (answered with
+//                               the value's time, 0 without one)
 //   114 <type> <name>[ ...]     each request of the list, "|"-separated
 //   hold <proc>                 a held call of the procedure has arrived
 #include <chrono>
@@ -62,7 +63,14 @@ bool State::LoadServerStatement(const std::string &word, std::istream &in, std::
       localizedTimes_[LocalizedKey(type, name.c_str())] = atoi(text.substr(1, end).c_str());
       text = end == std::string::npos ? "" : text.substr(end + 1);
     }
-    localized_[LocalizedKey(type, name.c_str())] = text;
+    // "bytes:<hex>": a byte list (data type 9) in place of a text.
+    if (text.compare(0, 6, "bytes:") == 0) {
+      std::string bytes;
+      for (size_t i = 6; i + 1 < text.size(); i += 2) bytes += char(strtoul(text.substr(i, 2).c_str(), nullptr, 16));
+      localizedBytes_[LocalizedKey(type, name.c_str())] = bytes;
+    } else {
+      localized_[LocalizedKey(type, name.c_str())] = text;
+    }
   } else if (word == "fail") {
     Failure f;
     if (!(in >> f.proc >> f.number)) return *why = "no procedure or number", false;
@@ -177,6 +185,13 @@ ZQValueStruct State::LocalizedValue(const ZQLocalizedRequestStruct &q) const {
     v.dataType = ZQDATA_TYPE_CHAR;
     v.u.charVal = const_cast<char *>(it->second.c_str());
   }
+  auto bytes = localizedBytes_.find(LocalizedKey(q.messageType, q.name));
+  if (bytes != localizedBytes_.end()) {
+    localizedList_ = {0, static_cast<uint32_t>(bytes->second.size()),
+                      reinterpret_cast<unsigned char *>(const_cast<char *>(bytes->second.data()))};
+    v.dataType = ZQDATA_TYPE_BYTES;
+    v.u.byteListVal = &localizedList_;
+  }
   return v;
 }
 
@@ -186,8 +201,10 @@ bool State::GetLocalizedValue(Request &r, const ZQControlPart &, Answer *a) {
   if (!q || !r.Unsigned(&wanted)) return false;
   Log("99 " + LocalizedKey(q->messageType, q->name));
   ZQValueStruct v = LocalizedValue(*q);
+  auto time = localizedTimes_.find(LocalizedKey(q->messageType, q->name));
+  const int32_t stamp = time != localizedTimes_.end() && v.dataType != ZQDATA_TYPE_NULL ? time->second : 0;
   Bytes part = Code(xdr_ZQValueStruct, v);
-  Append(&part, Word(0));
+  Append(&part, Word(static_cast<uint32_t>(stamp)));
   Append(&part, StatusBytes({}));
   a->parts.push_back(std::move(part));
   return true;

@@ -34,15 +34,6 @@ CGNString DdeText(long id)
   return text;
 }
 
-CGNString HomeFile(CAppAdapter* pSession, const char* pszName)
-{
-  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  CGNString path;
-  if (pWorkspace && !pWorkspace->GetHomeDirectory().IsEmpty())
-    path.MakeFilePath(pWorkspace->GetHomeDirectory(), CGNString(pszName));
-  return path;
-}
-
 CGNString ReadKey(const CGNString& file, const char* pszSection, const char* pszKey)
 {
   CGNString value;
@@ -224,6 +215,20 @@ void AdaptDefinitionForApplication(CReportDefinition& definition, const CGNStrin
   }
 }
 
+CGNString HomeFile(CAppAdapter* pSession, const char* pszName)
+{
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  CGNString path;
+  if (pWorkspace && !pWorkspace->GetHomeDirectory().IsEmpty())
+    path.MakeFilePath(pWorkspace->GetHomeDirectory(), CGNString(pszName));
+  return path;
+}
+
+CGNString GetDdeApplication(const CGNString& application, CAppAdapter* pSession)
+{
+  return application.IsEmpty() ? ReadKey(HomeFile(pSession, "zq.ini"), "Report", "DDEApp") : application;
+}
+
 CGNString ExpandTransferCommand(const CGNString& command, const CGNString& path)
 {
   std::string text(command);
@@ -246,9 +251,7 @@ CGNString ExpandTransferCommand(const CGNString& command, const CGNString& path)
 
 bool TransferToApplication(const CReportOutput& output, CAppAdapter* pSession, const CGNString& application)
 {
-  CGNString name(application);
-  if (name.IsEmpty())
-    name = ReadKey(HomeFile(pSession, "zq.ini"), "Report", "DDEApp");
+  const CGNString name = GetDdeApplication(application, pSession);
   const CGNString ddeIni = HomeFile(pSession, "dde.ini");
   if (name.IsEmpty() || ddeIni.IsEmpty())
     return false;

@@ -32,6 +32,13 @@ bool ReadDdeApplicationNames(const CGNString& path, CGNStringList& names);
 void AdaptDefinitionForApplication(CReportDefinition& definition, const CGNString& format,
                                    const CGNString& charsPerLine);
 
+// A file of the session's home folder ("dde.ini", "zq.ini"); empty
+// without a home folder.
+CGNString HomeFile(CAppAdapter* pSession, const char* pszName);
+// The program a report goes to: the one given, else "DDEApp" of section
+// "Report" in the home folder's "zq.ini".
+CGNString GetDdeApplication(const CGNString& application, CAppAdapter* pSession);
+
 // A command with every "%f" replaced by the full path and every "%n" by
 // the path's file name; unchanged when the path is empty.
 CGNString ExpandTransferCommand(const CGNString& command, const CGNString& path);

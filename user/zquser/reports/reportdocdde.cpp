@@ -11,29 +11,16 @@
 #include "userapp.h"
 #include "zquserres.h"
 
-namespace {
-
-CGNString DdeIniPath(CQDKSession* pSession)
-{
-  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  CGNString path;
-  if (pWorkspace && !pWorkspace->GetHomeDirectory().IsEmpty())
-    path.MakeFilePath(pWorkspace->GetHomeDirectory(), CGNString("dde.ini"));
-  return path;
-}
-
-}  // namespace
-
 bool CMDIQueryReportDoc::ReadDdeApplications(const char* pszPath)
 {
-  return ReadDdeApplicationNames(pszPath ? CGNString(pszPath) : DdeIniPath(m_pSession), m_ddeApplications);
+  return ReadDdeApplicationNames(pszPath ? CGNString(pszPath) : HomeFile(m_pSession, "dde.ini"), m_ddeApplications);
 }
 
 bool CMDIQueryReportDoc::ReportToApplication()
 {
   if (!FindServer())
     return false;
-  const CGNString ddeIni = DdeIniPath(m_pSession);
+  const CGNString ddeIni = HomeFile(m_pSession, "dde.ini");
   if (!ReadDdeApplications(ddeIni)) {
     ShowReportError(IDS_MSG_DDE_INI_INVALID);
     return false;

@@ -10,10 +10,11 @@
 // (user/zquser/mainframe/qdksession*.cpp) and reach each window through its
 // adapter (CQDKSchemaAdapter).
 //
-// Not yet here: the report and support-file slots and the report and
-// dialog window openers answer as a program without them does
-// (no window: null, false or empty), and a message is a plain message box.
+// The report runs and the support-file cache are defined with the report
+// window (user/zquser/reports/qdksessionreports.cpp, qdksessionruns.cpp).
 #pragma once
+
+#include <memory>
 
 #include "csadapter.h"
 #include "csfactry.h"
@@ -23,6 +24,10 @@
 #include "zfclist.h"
 
 class CAppEnv;
+class CCrystalRep;
+class CFieldIdTextList;
+class CReportDefinition;
+class CZQEntryListList;
 class CDocument;
 class CZQEntryIdList;
 class CZQNameList;
@@ -159,6 +164,36 @@ public:
 
   virtual CDialogList& GetDialogList() { return m_dialogs; }
 
+  // The report runs with what the report code needs (qdksessionruns.cpp):
+  // each opens its own form object of the form on the connection's server
+  // (in the view given, with the view extension flag) for the run and
+  // reports a copy of the entries given (none: the run searches with the
+  // query values and text). False when the form does not open or the run
+  // fails. The slots above run the same with the caller's form object.
+  bool RunReportToScreen(const CReportDefinition& definition, CZQServer& server, const CGNString& form,
+                         const CFieldIdTextList& queryPairs, const CGNString& queryText,
+                         const CZQEntryListList* pEntries, const CGNString* pView, bool bViewExt);
+  bool RunReportToFile(const CGNString& fileName, bool bAppend, const CReportDefinition& definition,
+                       CZQServer& server, const CGNString& form, const CFieldIdTextList& queryPairs,
+                       const CGNString& queryText, const CZQEntryListList* pEntries, const CGNString* pView,
+                       bool bViewExt);
+  bool RunReportToPrinter(const CReportDefinition& definition, CZQServer& server, const CGNString& form,
+                          const CFieldIdTextList& queryPairs, const CGNString& queryText,
+                          const CZQEntryListList* pEntries, const CGNString* pView, bool bViewExt);
+  // The program's section of "dde.ini" in the home folder says how the
+  // report is made ("Format", "CharsPerLine") and handed over.
+  bool RunReportToApplication(const CGNString& application, const CReportDefinition& definition,
+                              CZQServer& server, const CGNString& form, const CFieldIdTextList& queryPairs,
+                              const CGNString& queryText);
+  // An engine report: a path "!<file id>!" names a support file of the
+  // support form (on the server named, else the connection's), fetched
+  // into the support-file cache; with source 2 the report server gives the
+  // file. The kind is "to-screen: ", "to-print: " or "to-file: ".
+  bool RunCrystalReport(CZQServer& server, const CGNString* pServerName, const CGNString* pSupportForm,
+                        const CGNString& form, const CFieldIdTextList& queryPairs, const CGNString& queryText,
+                        CGNString& reportPath, const CGNString& kind, const CZQQualifier* pQualifier, int nSource,
+                        const CGNString* pView, bool bViewExt);
+
   // An automation client's log-in: the user's home folder, preferences and
   // servers (on this session's API session); true when logged in. A user
   // without home folder changes nothing.
@@ -240,6 +275,8 @@ private:
   long m_loggedIn = 0;
   long m_ownSession;
   CZQServerNameList m_serverNames;
+  // The report bridge of the session's engine reports, made on first use.
+  std::shared_ptr<CCrystalRep> m_pCrystal;
 };
 
 // The program's sessions in creation order, not owned: the session manager

@@ -1,11 +1,11 @@
-// The session's slots that need the program's reports, macro player and
-// the window openers not built yet. Until those exist they answer as a
+// The session's slots that need the program's macro player and the window
+// openers not built yet. Until those exist they answer as a
 // program without them does: no window (null, false, empty), nothing shown
 // and no macro found by name. The window slots that are built are defined
 // with the program (user/zquser/mainframe/qdksession*.cpp).
 // The home page, the test tool's wait and break poll and the help topics
-// go to the application and its main window. The report window and the
-// file and printer reports are in user/zquser/reports/qdksessionreports.cpp.
+// go to the application and its main window. The report window, the
+// report runs and the support files are in user/zquser/reports/.
 #include "afxids.h"
 #include "qdksession.h"
 #include "userapp.h"
@@ -17,11 +17,6 @@ constexpr int kMsgMacroNotFound = 1620;
 
 }  // namespace
 
-bool CQDKSession::RunReportToScreen(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
-bool CQDKSession::RunReportToApplication(CCSSchema&, const CGNString&, CZQStatusList&) { return false; }
-bool CQDKSession::RunCrystalReport(CCSSchema&, const CGNString&, int, CZQStatusList&) { return false; }
-bool CQDKSession::FetchReportFromReportServer(CCSSchema&, CGNString&) { return false; }
-bool CQDKSession::GetSupportFile(CZQServer&, const CGNString&, int, int, const CGNString&, CGNString&) { return false; }
 // The workspace's capabilities never ask the user client to play a macro.
 bool CQDKSession::PlayMacroInHost(const CGNString&, const CGNString&) { return false; }
 // A macro's Set-user step: the log-in of an automation client.

@@ -1,0 +1,4 @@
+// The texts of the session's report runs (reportruns.rc).
+#pragma once
+
+#define IDS_MSG_NO_REPORT_SERVER 5588
