@@ -81,7 +81,22 @@ protected:
     return "\"" + reporttestfiles::BesideTestProgram("zqddereceiver.exe") + "\" \"" + journal_ + "\" " + pszService + " Reports " +
            std::to_string(nDelay);
   }
-  // The lines the receiver wrote, "started" left out, once the last one
+  // Starts the receiver for the service and waits until it offers it (at
+  // most 20 s: a loaded machine starts programs slowly).
+  void StartReceiver(const char* pszService)
+  {
+    std::string command = ReceiverPath(pszService);
+    STARTUPINFOA si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    const std::string started = std::string("started ") + pszService;
+    for (int i = 0; i < 400 && reporttestfiles::ReadWholeFile(journal_).find(started) == std::string::npos; ++i)
+      Sleep(50);
+  }
+  // The lines the receiver wrote, its "started" lines left out, once the last one
   // matches `last` (or after 10 s).
   std::vector<std::string> Journal(const std::string& last)
   {
@@ -90,7 +105,7 @@ protected:
       lines.clear();
       std::istringstream in(reporttestfiles::ReadWholeFile(journal_));
       for (std::string line; std::getline(in, line);)
-        if (line != "started")
+        if (line.rfind("started ", 0) != 0)
           lines.push_back(line);
       if (!lines.empty() && lines.back() == last)
         break;
@@ -261,14 +276,18 @@ TEST_F(DdeTransferTest, FailuresShowTheirMessages)
       << answers.shown[1];
   EXPECT_NE(std::string::npos, answers.shown[1].find("Path is " + ReceiverPath("ZQRECV3", 8000)));
 
-  // The first execute times out after 2 s; the next one still goes.
+  // The first execute times out after 2 s; the next one still goes. The
+  // program is running before the transfer, so only the execute is timed.
+  StartReceiver("ZQRECV4");
   EXPECT_FALSE(TransferToApplication(output, session_.get(), CGNString("Slow")));
   mainframetest::Pump(100);
   ASSERT_EQ(3u, answers.shown.size());
   EXPECT_EQ(0u, answers.shown[2].find(prefix + "DDE client transaction message ("));
   EXPECT_NE(std::string::npos, answers.shown[2].find(")\r\nAction type is EXECUTE\r\nService is ZQRECV4\r\n"
                                                      "Topic is Reports\r\nItem is \r\nCommand is [slow(4000)]"));
-  EXPECT_EQ("execute:[quit]", Journal("execute:[quit]").back());
+  const std::vector<std::string> journal = Journal("execute:[quit]");
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ("execute:[quit]", journal.back());
 
   // DDE that cannot start says so with its error.
   SetDdeInitializer(RefusedDdeStart);
