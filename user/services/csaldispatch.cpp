@@ -34,7 +34,7 @@ const ActionRow kActions[] = {
      &CActiveLinkEngine::PerformServerProcessAction},
     {CZQActionStruct::kPushFields, IDS_ACTION_PUSH_FIELDS, &CActiveLinkEngine::PerformPushFieldsAction},
     {CZQActionStruct::kSQL, IDS_ACTION_DIRECT_SQL, &CActiveLinkEngine::PerformDirectSQLAction},
-    {CZQActionStruct::kOpenDialog, IDS_ACTION_OPEN_DIALOG, nullptr},
+    {CZQActionStruct::kOpenDialog, IDS_ACTION_OPEN_DIALOG, &CActiveLinkEngine::PerformOpenWindowAction},
     {CZQActionStruct::kCommitChanges, IDS_ACTION_COMMIT_CHANGES, &CActiveLinkEngine::PerformCommitChangesAction},
     {CZQActionStruct::kCloseWindow, IDS_ACTION_CLOSE_WINDOW, &CActiveLinkEngine::PerformCloseWindowAction},
     {CZQActionStruct::kAutomation, IDS_ACTION_AUTOMATION, &CActiveLinkEngine::PerformAutomationAction},
@@ -76,9 +76,15 @@ bool CActiveLinkEngine::PerformAction(CZQActiveLink& link, int nNumber, CZQActio
   WorkflowLinkScope scope(link.GetName());
   if (pRow->handler)
     return (this->*pRow->handler)(link, nNumber, *pAction, window, fields, status, pGuideCall);
-  CGNString format, text;
+  SkipUnavailableAction(pRow->name, link, status);
+  return true;
+}
+
+void CActiveLinkEngine::SkipUnavailableAction(int nActionName, CZQActiveLink& link, CZQStatusList& status)
+{
+  CGNString name, format, text;
+  GetMessageTextByNumber(GetMessageCatalog(), name, nActionName);
   GetMessageTextByNumber(GetMessageCatalog(), format, IDS_ACTION_NOT_AVAILABLE);
   text.sprintf(format, static_cast<const char*>(name), link.GetName());
   status.AddEntryWithText(IDS_ACTION_NOT_AVAILABLE, ZQRETURN_WARNING, text);
-  return true;
 }

@@ -174,6 +174,14 @@ public:
   bool PerformServerProcessAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action,
                                   CSchemaAdapter& window, CCSFieldInstanceList& fields, CZQStatusList& status,
                                   CZQCallGuideStruct* pGuideCall);
+  // Open Dialog (csalopenwin.cpp): a dialog form over the window; the
+  // other window modes are not in this client yet and are skipped with
+  // the warning below.
+  bool PerformOpenWindowAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  // The user's warning (IDS_ACTION_NOT_AVAILABLE) that the link's action
+  // of the named type was skipped.
+  static void SkipUnavailableAction(int nActionName, CZQActiveLink& link, CZQStatusList& status);
   // Direct SQL, DDE and automation (csalsql.cpp, csaldde.cpp, csalauto.cpp).
   bool PerformDirectSQLAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);

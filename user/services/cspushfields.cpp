@@ -12,11 +12,11 @@
 #include "csadapter.h"
 #include "csalengine.h"
 #include "csassignlocal.h"
-#include "csexpand.h"
 #include "csfldinst.h"
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetfields.h"
+#include "cssetsource.h"
 #include "csvalue.h"
 #include "cswfexternal.h"
 #include "cswinadapter.h"
@@ -103,15 +103,7 @@ private:
     CAppAdapter* pApp = m_window.GetAppAdapter();
     return pApp ? pApp->GetWorkspace() : nullptr;
   }
-  CGNString Expand(const char* pszText) const
-  {
-    CGNString out;
-    if (CCSSchema* pForm = m_window.GetSchema())
-      ExpandFieldReferences(pszText, *pForm, false, true, out, false);
-    else
-      out = pszText;
-    return out;
-  }
+  CGNString Expand(const char* pszText) const { return ExpandNameForWindow(m_window, pszText); }
   CGNString ServerName(const char* pszServer) const
   {
     CGNString name = Expand(pszServer);

@@ -12,6 +12,7 @@
 #include "csmsg.h"
 #include "csschema.h"
 #include "cssetfields.h"
+#include "cssetsource.h"
 #include "cssrccache.h"
 #include "cswfcommands.h"
 #include "cswfconsent.h"
@@ -34,12 +35,6 @@ void TraceProcess(CSchemaAdapter& window, const char* pszText, int nIndent)
 {
   if (CActiveLinkEngine* pEngine = window.GetActiveLinkEngine())
     pEngine->TraceMessage(IDS_PROCESS_TRACE, nIndent, false, pszText);
-}
-
-CUserWorkspace* WorkspaceOf(CSchemaAdapter& window)
-{
-  CAppAdapter* pApp = window.GetAppAdapter();
-  return pApp ? pApp->GetWorkspace() : nullptr;
 }
 
 unsigned long TimeLimitSeconds(CUserWorkspace* pWorkspace)

@@ -45,12 +45,6 @@ void AddClientMessage(CZQStatusList& status, int nMessage, int nType)
   status.AddEntryWithText(nMessage, nType, StringOf(nMessage));
 }
 
-CUserWorkspace* WorkspaceOf(CSchemaAdapter& window)
-{
-  CAppAdapter* pApp = window.GetAppAdapter();
-  return pApp ? pApp->GetWorkspace() : nullptr;
-}
-
 // The connection of a source's server text: references expanded, "@" the
 // window's server.
 CZQServer* SourceConnection(CSchemaAdapter& window, const char* pszServer, CGNString& name)
@@ -64,17 +58,6 @@ CZQServer* SourceConnection(CSchemaAdapter& window, const char* pszServer, CGNSt
     name = window.GetServerName();
   CUserWorkspace* pWorkspace = WorkspaceOf(window);
   return pWorkspace ? pWorkspace->GetServer(name) : nullptr;
-}
-
-// The form a source names, its references expanded against the window.
-CGNString SourceFormName(CSchemaAdapter& window, const char* pszForm)
-{
-  CGNString name;
-  if (CCSSchema* pForm = window.GetSchema())
-    ExpandFieldReferences(pszForm, *pForm, false, true, name, false);
-  else
-    name = pszForm;
-  return name;
 }
 
 void AppendNullItems(CZQInternalIdList& ids, CZQFieldValueList& values)
@@ -110,7 +93,7 @@ bool FetchEntryFromForm(CSchemaAdapter& window, CZQInternalIdList& ids, CZQField
   CZQQualifier qualifier;
   if (pQualifier)
     qualifier = *pQualifier;
-  CGNString formName = SourceFormName(window, pszForm);
+  CGNString formName = ExpandNameForWindow(window, pszForm);
   if (pForm) {
     ExpandExternalQualifiers(fields, qualifier, pForm, nullptr, true, status, formName);
     fields.ResolveQualifier(qualifier, CZQFieldValueOrArith::kFieldCurrentScreen, pForm, false, nullptr);
@@ -203,6 +186,22 @@ bool IsNumberText(const CGNString& text)
 }
 
 }  // namespace
+
+CUserWorkspace* WorkspaceOf(CSchemaAdapter& window)
+{
+  CAppAdapter* pApp = window.GetAppAdapter();
+  return pApp ? pApp->GetWorkspace() : nullptr;
+}
+
+CGNString ExpandNameForWindow(CSchemaAdapter& window, const char* pszName)
+{
+  CGNString name;
+  if (CCSSchema* pForm = window.GetSchema())
+    ExpandFieldReferences(pszName, *pForm, false, true, name, false);
+  else
+    name = pszName;
+  return name;
+}
 
 void WriteActLinkTrace(const char* pszFileLine, const char* pszText)
 {
@@ -421,6 +420,6 @@ bool CopySourceAttachment(CSchemaAdapter& window, const CZQAssignFieldStruct& fi
   CZQServer* pServer = SourceConnection(window, field.GetServerName(), serverName);
   if (!pServer)
     return false;
-  return CopyEntryAttachment(value, SourceFormName(window, field.GetFormName()), *pServer, entryId,
+  return CopyEntryAttachment(value, ExpandNameForWindow(window, field.GetFormName()), *pServer, entryId,
                              field.GetFieldId(), pszLocalPath, status);
 }

@@ -15,6 +15,7 @@
 class CCSFieldInstanceList;
 class CSchemaAdapter;
 class CSetFieldsSQLSource;
+class CUserWorkspace;
 class CZQAssignFieldStruct;
 class CZQEntryId;
 class CZQFieldValueList;
@@ -23,6 +24,11 @@ class CZQQualifier;
 class CZQStatusList;
 class CZQValueStruct;
 
+// The workspace of the window's session; null without one.
+CUserWorkspace* WorkspaceOf(CSchemaAdapter& window);
+// A form, server or view name that workflow names, its references expanded
+// against the window (display texts, nothing quoted).
+CGNString ExpandNameForWindow(CSchemaAdapter& window, const char* pszName);
 // The values of the ids (one item per id that gives one) of the entry the
 // qualification finds; form "*" reads the window itself.
 bool GetValuesFromSource(CSchemaAdapter& window, CZQInternalIdList& ids, CZQFieldValueList& values,

@@ -2,8 +2,11 @@
 // prompting pane, the administrator's note), Set Characteristics (fixed
 // fields, colours, accessible mode, focus, labels from fields, masked
 // password values), Close Window deferred to the end of the outermost run,
-// actions without a handler yet, and the stepping hook.
+// Open Dialog handing its dialog form to the host, actions without a
+// handler yet, and the stepping hook.
 #include "csalfixture.h"
+#include "csdlgrequest.h"
+#include "zfcmember.h"
 
 namespace {
 
@@ -269,9 +272,11 @@ TEST_F(ActionTest, CloseWindowWaitsForTheOutermostRun)
 TEST_F(ActionTest, ActionsWithoutAHandlerAreSkippedWithAWarning)
 {
   StartWorkflow();
+  // Open Dialog has no search window (mode 3) yet.
   ZQOpenDlgStruct dialog{};
   strcpy(dialog.serverName, "@");
   strcpy(dialog.schemaName, "F");
+  dialog.windowMode = 3;
   CZQActionStruct open;
   open.SetOpenDialog(CZQOpenDlgStruct(dialog));
   EXPECT_TRUE(RunWith({open, Message(0, 10000, "after")}));
@@ -280,8 +285,83 @@ TEST_F(ActionTest, ActionsWithoutAHandlerAreSkippedWithAWarning)
                                       "ShowMessage 1 \r\nThe Open Dialog action of active link N is not available "
                                       "in this client; it was skipped. (ZQWARN 26407)",
                                       "ShowStatusList 0/10000/after"}));
-  EXPECT_EQ(ActionLines(),
-            (std::vector<std::string>{" 0: Open Dialog", " 1: Message", "    Message text: after"}));
+  EXPECT_EQ(ActionLines(), (std::vector<std::string>{" 0: Open Dialog", "   Server: localhost", "   Schema: F",
+                                                     "   View: ", " 1: Message", "    Message text: after"}));
+}
+
+// A host that keeps what the Open Dialog action asks of its dialog slot:
+// "RunDialogWindow <server>|<form>|<view>|<inputs>|<outputs>|<close
+// box>|<opener text>".
+class DialogHost : public WorkflowHost {
+public:
+  DialogHost(const std::string& home, int port) : WorkflowHost(home, port) {}
+  bool answer = true;
+  CSchemaAdapter* caller = nullptr;
+
+  bool RunDialogWindow(CDialogWindowRequest& request) override
+  {
+    caller = request.pCaller;
+    calls.push_back("RunDialogWindow " + std::string(request.server) + "|" + std::string(request.form) + "|" +
+                    (request.pViewName ? request.pViewName->GetName() : "<null>") + "|" +
+                    std::to_string(request.input.GetCount()) + "|" + std::to_string(request.output.GetCount()) +
+                    "|" + (request.bCloseBox ? "1" : "0") + "|" + std::string(request.title));
+    return answer;
+  }
+};
+
+// The dialog's names are expanded against the window, "@" is its server
+// (also when a field gives it), and the dialog slot's answer is the
+// action's; the other window modes are skipped with the warning.
+TEST_F(ActionTest, OpenDialogHandsTheDialogFormToTheHost)
+{
+  StartWorkflow<DialogHost>();
+  auto& host = static_cast<DialogHost&>(*host_);
+  form_->SetWindowIdText("W7");
+  fields().FindField(8)->SetValueFromText("@", 0);
+  fields().FindField(kLocked)->SetValueFromText("Ask", 0);
+  static const struct {
+    const char *server, *form, *view;
+    int32_t mode;
+    bool answer;
+    const char* call;  // null: the dialog slot is not called
+  } kCases[] = {
+      {"@", "Ask", "Main", 0, true, "RunDialogWindow localhost|Ask|Main|1|2|1|W7"},
+      {"$8$", "$536870915$", "", 12, true, "RunDialogWindow localhost|Ask||1|2|1|W7"},
+      // A reference to an empty field: the form's default view.
+      {"other", "Ask", "$536870914$", -1, false, "RunDialogWindow other|Ask||1|2|1|W7"},
+      {"@", "Ask", "Main", 1, true, nullptr},
+      {"@", "Ask", "Main", 11, true, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    CZQOpenDlgStruct dialog;
+    dialog.SetServerName(c.server);
+    dialog.SetFormName(c.form);
+    dialog.SetViewLabel(c.view);
+    dialog.SetWindowMode(c.mode);
+    CZQActionStruct input = SetFieldsAction(8, "in"), output = SetFieldsAction(8, "out");
+    dialog.GetInputMapping() = *input.GetFieldAssignments();
+    dialog.GetOutputMapping() = *output.GetFieldAssignments();
+    dialog.GetOutputMapping().Add(output.GetFieldAssignments()->GetFieldAssignAt(0));
+    CZQActionStruct open;
+    open.SetOpenDialog(dialog);
+    host.answer = c.answer;
+    host.caller = nullptr;
+    CZQStatusList status;
+    EXPECT_EQ(RunAction(open, status), c.answer);
+    if (c.call) {
+      EXPECT_EQ(HostCalls(), std::vector<std::string>{c.call});
+      EXPECT_EQ(host.caller, window_.get());
+      EXPECT_EQ(StatusCodes(status), "");
+    } else {
+      EXPECT_EQ(HostCalls(), std::vector<std::string>{});
+      EXPECT_EQ(StatusCodes(status), "1/26407 ");
+    }
+  }
+  // The expanded names in the trace.
+  EXPECT_TRUE(Traced(11, "Server: localhost")) << ActionTrace();
+  EXPECT_TRUE(Traced(11, "Schema: Ask")) << ActionTrace();
+  EXPECT_TRUE(Traced(11, "View: Main")) << ActionTrace();
 }
 
 TEST_F(ActionTest, TheHookSwitchesOnOnlyUnderTheTestSwitch)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "csalfixture.h"
+#include "csdlgrequest.h"
 #include "csfactry.h"
 #include "csfldinst.h"
 #include "csguide.h"
@@ -83,6 +84,12 @@ public:
     return opened != nullptr;
   }
   CSchemaAdapter* GetCurrentWindow() override { return opened; }
+  bool RunDialogWindow(CDialogWindowRequest& request) override
+  {
+    calls.push_back(std::string("RunDialogWindow ") + static_cast<const char*>(request.form) + " " +
+                    static_cast<const char*>(request.server));
+    return true;
+  }
   bool CloseWindow(CSchemaAdapter* p) override
   {
     calls.push_back(p == opened ? "CloseWindow opened" : "CloseWindow other");
@@ -585,6 +592,8 @@ TEST_F(GuideTest, TheCachedStartLinkKeepsTheCurrentServer)
   a.SetOpenDialog(open);
   engine().AddEntryPointLink(*StartLink(a));
   EXPECT_TRUE(Run("EP", 0, true));
+  // The dialog opens on the server of the guide call.
+  EXPECT_EQ(std::count(host().calls.begin(), host().calls.end(), "RunDialogWindow F localhost"), 1);
   CZQActiveLink* pCached = engine().FindEntryPointLink("Start");
   ASSERT_TRUE(pCached);
   EXPECT_STREQ(pCached->GetIfActions().GetActionAt(0)->GetOpenDialog()->GetServerName(), "@");

@@ -1,7 +1,10 @@
 // The dialog form's document and view, run in their host frame over a
 // search window: the mode, operation and colours of a dialog, no scrolling,
 // the frame sized to the form (and to the screen at most), and the return
-// assignments written into the opening window as the dialog is accepted.
+// assignments written into the opening window as the dialog is accepted;
+// the workflow's Open Dialog action running a dialog through its session
+// with the input and global values. Runs leave dlgschema_action.png (the
+// dialog the action opened) in the scratch folder.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,12 +12,19 @@
 #include <functional>
 #include <string>
 
+#include "csalengine.h"
 #include "csassignlocal.h"
 #include "csfldinst.h"
+#include "csschema.h"
+#include "ctltest.h"
 #include "dlgschema.h"
 #include "formframetest.h"
 #include "qdkdialog.h"
+#include "sessionwndtest.h"
+#include "zfcactlink.h"
+#include "zfcactn.h"
 #include "zfcassign.h"
+#include "zfcmember.h"
 #include "zfcschma.h"
 
 namespace {
@@ -24,14 +34,14 @@ using formframetest::FormFrameTest;
 
 constexpr ZQInternalId kTitle = 8, kCount = 536870913;
 
-// A return assignment of the target from a field of the dialog's form.
-void AddReturn(CZQFieldAssignList& list, ZQInternalId target, ZQInternalId source)
+// An assignment of the target from a field of the form that is read.
+void AddAssignment(CZQFieldAssignList& list, ZQInternalId target, const char* pszForm, ZQInternalId source)
 {
   CZQFieldAssignStruct item;
   item.SetFieldId(target);
   ZQAssignFieldStruct f{};
   snprintf(f.server, sizeof f.server, "@");
-  snprintf(f.schema, sizeof f.schema, "Requests2");
+  snprintf(f.schema, sizeof f.schema, "%s", pszForm);
   f.tag = ZQFIELD;
   f.u.fieldId = source;
   ZQAssignStruct a{};
@@ -39,6 +49,12 @@ void AddReturn(CZQFieldAssignList& list, ZQInternalId target, ZQInternalId sourc
   a.u.field = &f;
   item.GetAssign() = CZQAssignStruct(a);
   list.Add(&item);
+}
+
+// A return assignment of the target from a field of the dialog's form.
+void AddReturn(CZQFieldAssignList& list, ZQInternalId target, ZQInternalId source)
+{
+  AddAssignment(list, target, "Requests2", source);
 }
 
 class DlgSchemaTest : public FormFrameTest {
@@ -208,6 +224,81 @@ TEST_F(DlgSchemaTest, ReturnValuesWriteIntoTheOpenerInOrderAndStopAtAFailure)
   EXPECT_TRUE(bAccepted);
   EXPECT_EQ(OpenerText(kTitle), "Green");
   EXPECT_EQ(OpenerText(kCount), "42");
+}
+
+// The workflow's Open Dialog action on a window of a session: the dialog
+// form runs through the session's dialog slot with its input field computed
+// from what was typed in the window and the global value the windows
+// share; accepting it writes its output values into the window.
+class OpenDialogActionTest : public sessionwndtest::SessionWindowTest {
+protected:
+  std::string ExtraForms() const override
+  {
+    return "form Ask\nfield 1 char Request ID\nfield 8 char Question\nfield 536870913 char Answer\n"
+           "field 1000001 char Shared Note\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  }
+  void TearDown() override
+  {
+    formframetest::ClearSteps();
+    SessionWindowTest::TearDown();
+  }
+};
+
+TEST_F(OpenDialogActionTest, TheDialogTakesTheWindowsValuesAndReturnsItsOwn)
+{
+  constexpr ZQInternalId kAnswer = 536870913, kShared = 1000001;
+  // A global value kept for the windows opened later.
+  CQDKSchemaAdapter* pOther = OpenIn(*session_, "Ask", 1);
+  ASSERT_TRUE(pOther) << StatusText();
+  CCSFieldInstance* pNote = pOther->FindField(kShared);
+  ASSERT_TRUE(pNote);
+  pNote->SetValueFromText("shared note", 1);
+  forms_->ShareGlobalFieldValue(*pNote, pOther->GetView(), true);
+  CQDKSchemaAdapter* pOpener = OpenIn(*session_, "Requests1", 1);
+  ASSERT_TRUE(pOpener) << StatusText();
+  pOpener->GetView()->SetFieldTextById(kTitle, "What now?");
+
+  CZQOpenDlgStruct open;
+  open.SetServerName("@");
+  open.SetFormName("Ask");
+  open.SetCloseBox(true);
+  AddAssignment(open.GetInputMapping(), 8, "Requests1", kTitle);
+  AddAssignment(open.GetOutputMapping(), kCount, "Ask", kAnswer);
+  AddAssignment(open.GetOutputMapping(), kTitle, "Ask", kAnswer);
+  CZQActionStruct action;
+  action.SetOpenDialog(open);
+  std::string question, note, caption;
+  bool bAccepted = false;
+  During({[&] {
+    CQDKSchemaAdapter* pDialog = AsQdkAdapter(session_->GetCurrentWindow());
+    if (!pDialog || pDialog == pOpener)
+      return 0;
+    question = sessionwndtest::FieldTextOf(*pDialog, 8);
+    note = sessionwndtest::FieldTextOf(*pDialog, kShared);
+    pDialog->GetView()->SetFieldTextById(kAnswer, "42");
+    CWnd* pFrame = pDialog->GetView()->GetParentFrame();
+    char text[128] = "";
+    ::GetWindowTextA(pFrame->m_hWnd, text, sizeof text);
+    caption = text;
+    EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "dlgschema_action.png"));
+    bAccepted = session_->CommitChanges(pDialog);
+    pFrame->PostMessage(WM_CLOSE);
+    return 0;
+  }});
+  CActiveLinkEngine* pEngine = pOpener->GetActiveLinkEngine();
+  ASSERT_NE(pEngine, nullptr);
+  CZQActiveLink link("Ask for an answer");
+  CZQStatusList status;
+  EXPECT_TRUE(pEngine->PerformAction(link, 1, &action, *pOpener, pOpener->GetSchema()->GetFieldInstances(), status,
+                                     nullptr));
+  EXPECT_EQ(caption, "Ask (localhost)");
+  EXPECT_EQ(question, "What now?");
+  EXPECT_EQ(note, "shared note");
+  EXPECT_TRUE(bAccepted);
+  EXPECT_EQ(sessionwndtest::FieldTextOf(*pOpener, kCount), "42");
+  EXPECT_EQ(sessionwndtest::FieldTextOf(*pOpener, kTitle), "42");
+  EXPECT_EQ(session_->GetDialogList().GetCount(), 0);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // the prompt pane's messages and buttons, the row limit of a reload, the
 // results' chunks (also of a view that sets its own chunk size) and
 // requests, the question about text left in popup
-// editors, labels and fonts on the symbols, the screen-reader mark, the
-// current field and the clearing flags.
+// editors, labels and fonts on the symbols, a link control's label, the
+// screen-reader mark, the current field and the clearing flags.
 // Runs leave qdkadapter_prompt.bmp in the scratch folder
 // (qdkadapter_prompt.png beside this file is such, converted).
 #include <windows.h>
@@ -28,6 +28,7 @@
 #include "editor.h"
 #include "formview.h"
 #include "promptbar.h"
+#include "statictext.h"
 #include "sessionwndtest.h"
 #include "usreditfield.h"
 #include "symfonts.h"
@@ -621,6 +622,49 @@ TEST_F(QdkAdapterWindowTest, LabelsAndFontsReachTheSymbols)
     // The default class draws as the label's style says.
     const bool bDefault = strcmp(c.kept, "Default") == 0;
     EXPECT_EQ(bDefault ? hDefault : pSymbol->GetFontTable()->GetFontByName(c.kept), pSymbol->GetLabelFont());
+  }
+}
+
+// A control field shown as a link: a label set through the adapter stays a
+// link (a plain text is made one, a link is kept as it is), and the field
+// keeps the label as given.
+class QdkAdapterLinkTest : public QdkAdapterWindowTest {
+protected:
+  std::string ExtraForms() const override
+  {
+    return "form Links\nfield 1 char Request ID\n"
+           "field 536870920 control Open It\ndisplayprop 536870912 2 mask:16\n"
+           "displayprop 536870912 3 coords:90,130 1800,400\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  }
+};
+
+TEST_F(QdkAdapterLinkTest, ALinkLabelSetThroughTheAdapterStaysALink)
+{
+  CQDKSchemaAdapter* pWindow = OpenIn(*session_, "Links", 1);
+  ASSERT_TRUE(pWindow) << StatusText();
+  CMDISchemaView* pView = pWindow->GetView();
+  pView->SetSymbolSession(&symbols_);
+  pView->BuildForm(true, false);
+  CCSFieldInstance* pField = pWindow->FindField(536870920);
+  ASSERT_NE(pField, nullptr);
+  auto* pText = dynamic_cast<StaticText*>(pView->GetFieldSymbol(pField));
+  ASSERT_NE(pText, nullptr);
+  static const struct {
+    const char *label, *shown, *link;
+  } kCases[] = {{"Open the form", "<a href=\"\">Open the form</a>", "Open the form"},
+                {"<a href=\"http://x/\">Site</a>", "<a href=\"http://x/\">Site</a>", "Site"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    pWindow->SetFieldLabel(pField, c.label);
+    char raw[128] = "";
+    pText->GetText(raw, sizeof raw);
+    EXPECT_STREQ(raw, c.shown);
+    ASSERT_EQ(pText->GetLinks().size(), 1u);
+    EXPECT_EQ(pText->GetLinks()[0].text, c.link);
+    CGNString label;
+    pWindow->GetFieldLabel(pField, label);
+    EXPECT_EQ(Text(label), c.label);
   }
 }
 

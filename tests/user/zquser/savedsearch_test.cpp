@@ -3,11 +3,13 @@
 // refused, the limit of 18, the modes that save nothing), the search that
 // found a request saved in modify mode, saved and recent searches run and
 // loaded from the main menu's search popups, the recent list after each
-// search, and the manager of the saved searches.
+// search, the manager of the saved searches, and both search files stored
+// on a preference server.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "centralfiletest.h"
 #include "formflowtest.h"
 #include "genlist.h"
 #include "menulisttest.h"
@@ -333,6 +335,52 @@ TEST_F(SavedSearchTest, MySearchesDeletesAfterAskingAndEmptiesTheMenus)
   EXPECT_EQ(doc_->GetSavedSearchCount(), 0);
   EXPECT_EQ(Items(ActionsPopup("&My Searches")), std::vector<std::string>{"~List of locally saved searches 7360"});
   EXPECT_EQ(Items(ActionsPopup("View &My Searches")), std::vector<std::string>{"~List of locally saved searches 7360"});
+}
+
+// With central user files on a preference server, Save Search writes both
+// search files and stores them there at once as "<user>_saved" and
+// "<user>_recent" of kind 3; when the kind waits for the program's end,
+// nothing goes up.
+class SavedSearchCentralTest : public SavedSearchTest {
+protected:
+  std::string ExtraForms() const override { return SavedSearchTest::ExtraForms() + CentralFileForm(); }
+  void TearDown() override
+  {
+    centralfiletest::PreferenceServer::Leave(app_);
+    SavedSearchTest::TearDown();
+  }
+  centralfiletest::PreferenceServer central_;
+};
+
+TEST_F(SavedSearchCentralTest, SaveSearchStoresBothSearchFilesCentrally)
+{
+  Open(2, false);
+  static const struct {
+    int storeAtExit;
+    int uploads;
+  } kCases[] = {{1, 0}, {0, 2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.storeAtExit);
+    centralfiletest::PreferenceServer::Leave(app_);
+    ASSERT_NO_FATAL_FAILURE(central_.Use(app_, *Workspace().GetServer("localhost"), home_.path() + "\\ZQFile.ini",
+                                         kCentralSearchFiles, 0, c.storeAtExit));
+    const int before = centralfiletest::PreferenceServer::Uploads(server_);
+    Enter(formflowtest::kSummary, "Print%");
+    EXPECT_TRUE(SaveSearchAs("Printers"));
+    EXPECT_EQ(centralfiletest::PreferenceServer::Uploads(server_) - before, c.uploads);
+  }
+  // Each file under its central name, as the file content's name says.
+  const std::vector<std::string> created =
+      CallArguments(server_, centralfiletest::PreferenceServer::kProcCreateEntry);
+  std::string all;
+  for (const std::string& args : created)
+    all += args;
+  for (const char* name : {"Demo_saved", "Demo_recent"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(all.find(Hex(name)), std::string::npos);
+  }
+  for (const char* file : {"Demo_saved.srh", "Demo_recent.srh"})
+    EXPECT_NE(GetFileAttributesA((home_.path() + "\\" + file).c_str()), INVALID_FILE_ATTRIBUTES) << file;
 }
 
 }  // namespace

@@ -330,6 +330,10 @@ public:
 protected:
   // Out of line: the adapters are complete only there.
   CMDISchemaView();
+  // The first steps of every build of the form: the field symbols, the
+  // form's picture and colours, the document's menu flags. False when the
+  // form is built and the build is not forced.
+  bool BuildFieldSymbols(bool bForce);
 
   void OnDraw(CDC* pDC) override;
   void OnPrepareDC(CDC* pDC) override;

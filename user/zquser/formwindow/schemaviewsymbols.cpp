@@ -57,15 +57,22 @@ bool ClosesIme(CCSFieldInstance& field)
 
 }  // namespace
 
-void CMDISchemaView::BuildForm(bool bForce, bool bPrepareAppList)
+bool CMDISchemaView::BuildFieldSymbols(bool bForce)
 {
   if (m_bBuilt && !bForce)
-    return;
+    return false;
   m_bBuilt = true;
   CreateFieldSymbols(bForce, false);
   ApplyFormAppearance();
   if (CMDIFormDoc* pDoc = GetDocument())
     pDoc->LoadMenuFlags();
+  return true;
+}
+
+void CMDISchemaView::BuildForm(bool bForce, bool bPrepareAppList)
+{
+  if (!BuildFieldSymbols(bForce))
+    return;
   UpdateScrollSizes();
   if (m_pSymbolList)
     RefreshPageSymbols(GetContentExtent(nullptr));

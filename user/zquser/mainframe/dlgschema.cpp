@@ -7,6 +7,8 @@
 #include "csadapter.h"
 #include "csassignlocal.h"
 #include "csfldinst.h"
+#include "csschema.h"
+#include "formwindows.h"
 #include "qdkadapter.h"
 #include "symbase.h"
 #include "symlist.h"
@@ -50,13 +52,10 @@ void CDlgSchemaView::InitDialogView(CAppAdapter* pSession, const char* pszForm, 
 
 void CDlgSchemaView::BuildForm(bool bForce, bool bFollowUp)
 {
-  if (m_bBuilt && !bForce)
+  if (!BuildFieldSymbols(bForce))
     return;
-  m_bBuilt = true;
-  CreateFieldSymbols(bForce, false);
-  ApplyFormAppearance();
-  if (CMDIFormDoc* pDoc = GetDocument())
-    pDoc->LoadMenuFlags();
+  if (auto* pDoc = dynamic_cast<CDlgSchemaDoc*>(GetDocument()))
+    pDoc->TakeInputValues();
   POINT topLeft{0, 0};
   const RECT r = GetContentExtent(&topLeft);
   // A dialog does not scroll.
@@ -117,6 +116,9 @@ BOOL CDlgSchemaDoc::OpenDialogForm(const char* pszForm, const char* pszServer, C
     return FALSE;
   // The form window's open reads the labels for form views only.
   LoadViewLabels();
+  if (CFormWindows* pWindows = CFormWindows::GetInstance())
+    if (CMDISchemaView* pView = GetView())
+      pView->TakeGlobalFieldValues(pWindows->GetGlobalValues(), true);
   CGNString title;
   GetViewLabel(206, title);
   name.SetName(title);
@@ -126,6 +128,27 @@ BOOL CDlgSchemaDoc::OpenDialogForm(const char* pszForm, const char* pszServer, C
 void CDlgSchemaDoc::AttachDialogSession(CAppAdapter* pSession, int nOpenFlag)
 {
   AttachSession(pSession, nOpenFlag, GetView(), false);
+}
+
+bool CDlgSchemaDoc::TakeInputValues()
+{
+  CMDISchemaView* pDialog = GetView();
+  if (!m_pOpener || !pDialog || m_input.GetCount() == 0)
+    return true;
+  // What the user typed in the opener counts.
+  m_pOpener->RefreshFieldSymbols(false);
+  CMDIFormDoc* pOpenerDoc = m_pOpener->GetDocument();
+  CCSSchema* pOpenerForm = pOpenerDoc ? pOpenerDoc->GetSchema() : nullptr;
+  // The dialog's workflow is held while it opens; its engine converts all
+  // the same.
+  CActiveLinkEngine* pEngine = GetActiveLinkEngine(true);
+  if (!pEngine && pOpenerDoc)
+    pEngine = pOpenerDoc->GetActiveLinkEngine(true);
+  CQDKSchemaAdapter* pSource = m_pOpener->GetSchemaAdapter();
+  CQDKSchemaAdapter* pTarget = pDialog->GetSchemaAdapter();
+  if (!pOpenerForm || !pEngine || !pSource || !pTarget)
+    return true;
+  return ReturnAssignedValues(*pEngine, m_input, pOpenerForm->GetFieldInstances(), *pSource, *pTarget, GetServer(0));
 }
 
 bool CDlgSchemaDoc::ReturnValues()

@@ -6,13 +6,15 @@
 // dialog is accepted its return assignments, evaluated over the dialog's
 // fields, are written into the opening window.
 //
+// When the form is built its input fields take values computed over the
+// opening window's fields, and once open it takes the global field values
+// every window shares.
+//
 // The view is the form view base in one mode of its own (8, "DIALOG",
 // window kind 13), without form toolbar or scrolling: it sizes its frame to
 // the form.
 //
-// Not yet here: the input values put into the dialog's fields when it
-// opens, the global field values it takes, and the guide the opener asks
-// for (the input mapping is kept, nothing reads it yet).
+// Not yet here: the guide the opener asks for.
 #pragma once
 
 #include "formdoc.h"
@@ -43,8 +45,9 @@ public:
   void InitDialogView(CAppAdapter* pSession, const char* pszForm, const CZQFieldAssignList& assignments);
   const CZQNameType& GetDialogFormName() const { return m_dialogForm; }
 
-  // Built once unless forced: the symbols, no scrolling, the frame sized
-  // to the form, the first field that takes the focus focused.
+  // Built once unless forced: the symbols, the input values, no
+  // scrolling, the frame sized to the form, the first field that takes
+  // the focus focused.
   void BuildForm(bool bForce, bool bFollowUp) override;
   void ScrollSymbolIntoView(SymbolBase*) override {}
   void GetOperationName(CGNString& text) override { text = "DIALOG"; }
@@ -85,6 +88,11 @@ public:
   CMDISchemaView* GetOpener() const { return m_pOpener; }
   void SetInputMapping(const CZQFieldAssignList& input) { m_input = input; }
   void SetCloseValues(const CZQFieldAssignList& values) { m_closeValues = values; }
+  // The input assignments, evaluated over the opening window's fields,
+  // written into the dialog's (see ReturnAssignedValues); true with
+  // nothing to write, false when an assignment fails (reported; the
+  // earlier ones stay).
+  bool TakeInputValues();
   // The return assignments written into the opening window (see
   // ReturnAssignedValues); true with nothing to write, false without an
   // opener or when an assignment fails (reported; the earlier ones stay).
