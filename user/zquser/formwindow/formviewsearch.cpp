@@ -79,6 +79,9 @@ void CMDIFormView::RunSearch(CFieldIdTextList* pPresetPairs, const CGNString& te
   CFieldIdTextList pairs;
   CollectQueryFields(pairs, false);
   const CZQNameType form(pSchema->GetSchemaName());
+  CAppAdapter* pSession = pDoc->GetSession();
+  if (CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr)
+    pRecorder->RecordSearch(GetSchemaAdapter(), pairs, text, 0);
   if (pDoc->Search(*pServer, form, pairs, text, nullptr, report, followUp, nullptr, nullptr, nullptr))
     NoteRecentSearch(pairs, text);
 }
