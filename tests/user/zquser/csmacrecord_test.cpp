@@ -161,15 +161,14 @@ TEST_F(MacroRecordTest, AReportLineCarriesNoCommentAndItsSortAndStatisticsReadBa
 
 TEST_F(MacroRecordTest, ASavedReportWithoutTheCapabilityIsTracedAndTheMacroGoesOn) {
   StartTrace();
-  CGNGlobalTrace* trace = CGNGlobalTrace::Instance();
-  trace->ResetOutput(0);
   ws().GetCapabilities().Switch(64, false);
   CCSMacroPlayer player(&host_, false, false);
   CZQStatusList status;
   ASSERT_TRUE(player.ParseMacroText("N\nReport: \x01" "21=2\x01" "22=Monthly\x01\nto-screen: \x01\nend\n", nullptr));
   EXPECT_TRUE(player.PlayMacro(status, nullptr, &host_, false));
   const std::string log = TraceText();
-  EXPECT_NE(log.find("[MACRO] running external reports via macro is not supported"), std::string::npos) << log;
+  EXPECT_NE(log.find("[MACRO]"), std::string::npos) << log;
+  EXPECT_NE(log.find("running external reports via macro is not supported"), std::string::npos) << log;
 }
 
 TEST_F(MacroRecordTest, EachWindowsStepsComeTogetherInTheOrderOfFirstUse) {

@@ -13,7 +13,6 @@
 #include "csmacsearch.h"
 #include "ctltest.h"
 #include "deletemacrodlg.h"
-#include "dialoganswerer.h"
 #include "macrodlgres.h"
 #include "macroparmsdlg.h"
 #include "runmacrodlg.h"
@@ -123,7 +122,6 @@ protected:
 
 TEST_F(MacroDialogTest, AnEmptyRecordingSays1569AndCancelThenClosesWithoutAsking) {
   host_.GetMacroRecorder()->Start(&host_);
-  ctltest::DialogAnswerer answerer;
   CStopRecordingDlg dialog(nullptr, &host_);
   std::vector<std::string> asked;
   ctltest::WhenWindowAppears("Save Macro", [&](HWND dlg) {
@@ -137,8 +135,11 @@ TEST_F(MacroDialogTest, AnEmptyRecordingSays1569AndCancelThenClosesWithoutAsking
     Click(dlg, IDC_SAVE_MACRO_CANCEL);
   });
   EXPECT_EQ(IDC_SAVE_MACRO_CANCEL, dialog.DoModal());
-  ASSERT_EQ(1u, answerer.shown.size());
-  EXPECT_NE(std::string::npos, answerer.shown[0].find("Empty macro definition.")) << answerer.shown[0];
+  // The error goes through the session's message box.
+  std::string shown;
+  for (const std::string& call : host_.calls)
+    shown += call.rfind("ShowMessage 2 ", 0) == 0 ? call : "";
+  EXPECT_NE(std::string::npos, shown.find("Empty macro definition.")) << shown;
   EXPECT_FALSE(host_.GetMacroRecorder()->IsOn());
   EXPECT_TRUE(app_.boxes.empty());
 }

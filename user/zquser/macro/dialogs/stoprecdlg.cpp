@@ -117,8 +117,10 @@ void CStopRecordingDlg::OnOK()
     return;
   const CGNString steps = pRecorder->GetMacroText();
   if (steps.IsEmpty()) {
+    CGNString text;
+    text.LoadStringResource(IDS_MACRO_EMPTY);
     CZQStatusList status;
-    status.AddMessage(IDS_MACRO_EMPTY, 2);
+    status.AddEntryWithText(IDS_MACRO_EMPTY, 2, text);
     CCSStatusError(m_pSession, 0, status).Report();
     m_bEmpty = true;
     return;
