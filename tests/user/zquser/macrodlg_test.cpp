@@ -129,6 +129,7 @@ TEST_F(MacroDialogTest, AnEmptyRecordingSays1569AndCancelThenClosesWithoutAsking
     SetText(dlg, IDC_SAVE_MACRO_NAME, "Nothing");
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDOK)));
     EXPECT_EQ(first_, ctltest::TextOf(GetDlgItem(dlg, IDC_SAVE_MACRO_PATH)));
+    ctltest::Pump(100);
     EXPECT_TRUE(ctltest::Shot(dlg, "savemacro.bmp"));
     SendMessageA(dlg, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(IsWindow(dlg));
@@ -227,6 +228,7 @@ TEST_F(MacroDialogTest, RunMacroListsAllAndEachFolderAndOffersOKOnlyForAChoice) 
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDOK)));
     EXPECT_EQ(second_, ctltest::TextOf(GetDlgItem(dlg, IDC_RUN_MACRO_PATH)));
+    ctltest::Pump(100);
     EXPECT_TRUE(ctltest::Shot(dlg, "runmacro.bmp"));
     DeleteFileA((second_ + "\\gone.zqq").c_str());
     SendMessageA(dlg, WM_COMMAND, IDOK, 0);
@@ -291,6 +293,7 @@ TEST_F(MacroDialogTest, ThreeParametersAddOneRowAndTheButtonsMoveDownByItsPitch)
         SetWindowTextA(GetDlgItem(dlg, IDC_MACRO_PARAM2), "now");
         HWND edit = GetNextWindow(third, GW_HWNDNEXT);
         SetWindowTextA(edit, "here");
+        ctltest::Pump(100);
         EXPECT_TRUE(ctltest::Shot(dlg, "macroparams.bmp"));
       }
       SendMessageA(dlg, WM_COMMAND, IDOK, 0);
@@ -319,6 +322,7 @@ TEST_F(MacroDialogTest, ARenameWritesANewFileKeepingTheStepBytesAndRemovesTheOld
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_MODIFY)));
     SetText(dlg, IDC_MANAGE_MACRO_NAME, "New Name");
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_MODIFY)));
+    ctltest::Pump(100);
     EXPECT_TRUE(ctltest::Shot(dlg, "managemacros.bmp"));
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MANAGE_MACRO_MODIFY, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_MODIFY)));
