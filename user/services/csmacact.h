@@ -12,7 +12,6 @@
 
 class CCSMacroPlayer;
 class CFieldIdTextList;
-class CQDKSchemaAdapter;
 class CReportDefinition;
 class CReportSort;
 class CReportStatisticList;
@@ -54,16 +53,12 @@ public:
   // 0: no window; else the 1-based number of the recorded window.
   void SetWindowNumber(int nWindow) { m_nWindow = nWindow; }
   int GetWindowNumber() const { return m_nWindow; }
-  // The window the session's recorder tags a step with while it records.
-  CQDKSchemaAdapter* GetWindow() const { return m_pWindow; }
-  void SetWindow(CQDKSchemaAdapter* pWindow) { m_pWindow = pWindow; }
 
 protected:
   CGNString m_text;
 
 private:
   int m_nWindow = 0;
-  CQDKSchemaAdapter* m_pWindow = nullptr;
 };
 
 // Owned steps in playing order; every step added is a clone.

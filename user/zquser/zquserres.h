@@ -189,6 +189,20 @@
 #define IDS_CANCELLING_SEARCH 9814
 #define IDS_PROCESSING_SEARCH 9815
 
+// Macro dialogs and macro bar: texts kept in the scripts of their string
+// blocks (user/zquser/macro/dialogs).
+#define IDS_MACRO_ALL_FOLDERS 5112
+#define IDS_MACRO_BAR_TITLE 5127
+#define IDS_MACRO_ASK_DELETE 5257
+#define IDS_MACRO_REPLACE_FAILED 5411
+#define IDS_MACRO_RECREATE_FAILED 5412
+#define IDS_MACRO_ENTER_NEW_NAME 5415
+#define IDS_MACRO_ASK_LOSE_CHANGES 5430
+#define IDS_MACRO_FILE_MISSING 5573
+#define IDS_MACRO_ASK_CREATE_FOLDER 1976
+#define IDS_MACRO_FOLDER_NOT_CREATED 1977
+#define IDS_MACRO_ASK_ADD_FOLDER 1978
+
 // Form window: texts.
 #define IDS_FORM_DISPLAY 5117
 #define IDS_FORM_NEW 5329

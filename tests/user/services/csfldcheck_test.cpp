@@ -133,7 +133,7 @@ TEST_F(FieldCheckTest, ParametersPassWhileAMacroIsRecorded)
   EXPECT_EQ(Check(false), std::vector<std::string>{"306| (1-10) : Number of items"});
   recorder.Start();
   EXPECT_EQ(Check(false), std::vector<std::string>{});
-  recorder.Pause(true);
+  recorder.Pause();
   EXPECT_EQ(Check(false).size(), 1u);
 }
 

@@ -221,7 +221,7 @@ TEST_F(FieldValueTest, RecordedMacroKeepsKeywordsAsTyped)
   count.SetValueFromText("$USER$", 1);
   EXPECT_EQ(count.GetValue()->GetDataType(), uint32_t(ZQDATA_TYPE_CHAR));
   EXPECT_STREQ(count.GetValue()->GetCharValue(), "$USER$");
-  qdk_->recorder.Pause(true);
+  qdk_->recorder.Pause();
   count.SetValueFromText("7", 1);
   EXPECT_EQ(count.GetValue()->GetInteger(), 7);
   EXPECT_EQ(count.GetValue()->GetDataType(), uint32_t(ZQDATA_TYPE_INTEGER));

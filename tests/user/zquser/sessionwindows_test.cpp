@@ -639,7 +639,8 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
     ASSERT_EQ(2u, steps.size());
     EXPECT_EQ("Set-schema: Tickets\x01localhost\n", std::string(steps[0]->Write()));
     EXPECT_EQ(0u, std::string(steps[1]->Write()).find("Query: "));
-    EXPECT_EQ(pWindow, steps[0]->GetWindow());
+    EXPECT_EQ(recorder.GetWindowNumber(pWindow), steps[0]->GetWindowNumber());
+    EXPECT_EQ(1, steps[0]->GetWindowNumber());
     auto* pSchema = dynamic_cast<CCSMacroSetSchemaAction*>(steps[0].get());
     auto* pQuery = dynamic_cast<CCSMacroQueryAction*>(steps[1].get());
     ASSERT_TRUE(pSchema && pQuery);

@@ -79,6 +79,12 @@ void CMDIFormView::RunSearch(CFieldIdTextList* pPresetPairs, const CGNString& te
   CFieldIdTextList pairs;
   CollectQueryFields(pairs, false);
   const CZQNameType form(pSchema->GetSchemaName());
+  // The user's own searches are recorded; Delete and Modify All record
+  // their own steps.
+  CAppAdapter* pSession = pDoc->GetSession();
+  CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr;
+  if (pRecorder && followUp == kShowForModify)
+    pRecorder->RecordSearch(GetSchemaAdapter(), pairs, text, 0);
   if (pDoc->Search(*pServer, form, pairs, text, nullptr, report, followUp, nullptr, nullptr, nullptr))
     NoteRecentSearch(pairs, text);
 }

@@ -2,6 +2,7 @@
 #include "csmaccurwin.h"
 #include "csmacdata.h"
 #include "csmacoption.h"
+#include "csmacrepstep.h"
 #include "csmacsearch.h"
 #include "csmacstep.h"
 #include "csmacwindow.h"
@@ -25,6 +26,13 @@ MacroStepReader GetMacroStepKind(int nRow)
   case 14: return ReadMacroStep<CCSMacroDeleteAction>;
   case 15: return ReadMacroStep<CCSMacroShowHiddenSchemasAction>;
   case 16: return ReadMacroStep<CCSMacroQueryShowPaletteAction>;
+  case 17: return ReadMacroReportStep;
+  case 18: return ReadMacroStep<CCSMacroStatisticsAction>;
+  case 19: return ReadMacroStep<CCSMacroReportSortAction>;
+  case 20: return ReadMacroStep<CCSMacroReportToScreenAction>;
+  case 21: return ReadMacroStep<CCSMacroReportToPrinterAction>;
+  case 22: return ReadMacroStep<CCSMacroReportToFileAction>;
+  case 23: return ReadMacroStep<CCSMacroReportToApplicationAction>;
   case 24: return CreateCurrentWindowAction;
   case 25: return ReadMacroStep<CCSMacroModifyAllAction>;
   case 26: return ReadMacroStep<CCSMacroSubmitAction>;
@@ -34,7 +42,7 @@ MacroStepReader GetMacroStepKind(int nRow)
   case 30: return ReadMacroStep<CCSMacroErrorToActiveLinkAction>;
   case 31: return ReadMacroStep<CCSMacroSortOptionsAction>;
   default:
-    // The twelve value preferences; the report rows have no kinds yet.
+    // The twelve value preferences.
     return nRow >= 32 && nRow <= 43 ? ReadMacroStep<CCSMacroPreferenceAction> : nullptr;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "csmaclines.h"
+#include "csmacrepstep.h"
 #include "csmacres.h"
 #include "csmacstep.h"
 #include "osfile.h"
@@ -97,6 +98,8 @@ bool CCSMacroPlayer::ParseMacroText(const char* pszText, void*)
         return false;
       if (g_pfnSetDestination)
         g_pfnSetDestination(*pWaiting, kKeywords[row]);
+      else if (auto* pSaved = dynamic_cast<CCSMacroSavedReportAction*>(pWaiting))
+        pSaved->SetDestination(kKeywords[row]);
       pWaiting = nullptr;
       continue;
     }

@@ -4,6 +4,7 @@
 #include "csadapter.h"
 #include "csmacrec.h"
 #include "csmacres.h"
+#include "csmacwindow.h"
 #include "csschema.h"
 #include "cspref.h"
 #include "cswflog.h"
@@ -63,7 +64,7 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
   CCSMacroRecorder* pRecorder = m_pSession ? m_pSession->GetMacroRecorder() : nullptr;
   const bool bPaused = pRecorder && pRecorder->IsRecording();
   if (bPaused)
-    pRecorder->Pause(true);
+    pRecorder->Pause();
   m_pCurrent = pWindow;
   m_pStart = bRecordCaller ? pWindow : nullptr;
 
@@ -80,6 +81,9 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
       bFailed = true;
       break;
     }
+    // Later recorded steps on the window a step opened refer to it.
+    if (pRecorder && pRecorder->IsOn() && m_pCurrent && m_pForm)
+      pRecorder->GetWindowNumber(m_pCurrent);
     status.RemoveMessage(320);
     if (status.GetCount() == 0 || !m_pSession)
       continue;
@@ -100,7 +104,16 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
   // recorder resumed, the saved no-match message forgotten, the windows
   // noted for closing closed. Only then is the failure shown.
   if (bPaused)
-    pRecorder->Pause(false);
+    pRecorder->Resume();
+  // The macro goes into a recording as one step that plays it again; one
+  // a workflow plays is the workflow's.
+  if (!bFailed && pRecorder && pRecorder->IsRecording() && !m_bStartedByWorkflow && m_wfForm.IsEmpty() &&
+      m_wfServer.IsEmpty()) {
+    CGNString folder, file;
+    m_path.SplitFilePath(folder, file);
+    pRecorder->SetCurrentWindow(pWindow);
+    pRecorder->AddAction(std::make_unique<CCSMacroExecuteStoredAction>(folder, m_name));
+  }
   ClearNoMatchStatus();
   for (int i = 0; i < m_windowsToClose.GetCount(); ++i) {
     if (m_pSession)

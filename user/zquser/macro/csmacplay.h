@@ -117,14 +117,19 @@ public:
 
   // Reports over the query: the definition a Report step sets (read back
   // from its style text), with the sort and statistics of the steps after
-  // it; then a run of it to the screen, the printer or a file.
+  // it; then a run of it to the screen, the printer, a file or another
+  // program.
   bool SetReportDefinition(const CReportDefinition& definition);
   bool SetReportSort(const CReportSort& sort);
   bool SetReportStatistics(const CReportStatisticList& statistics);
   const CReportDefinition& GetReportDefinition() const { return m_report; }
   bool ReportToScreen(CZQStatusList& status);
   bool ReportToPrinter(CZQStatusList& status);
-  bool ReportToFile(const char* pszFile, CZQStatusList& status);
+  bool ReportToFile(const char* pszFile, bool bAppend, CZQStatusList& status);
+  bool ReportToApplication(const char* pszApplication, CZQStatusList& status);
+  // A report kept under a name (an external style's file) to the
+  // destination keyword ("to-screen: ", "to-print: " or "to-file: ").
+  bool RunSavedReport(const char* pszDestination, const char* pszName, CZQStatusList& status);
 
   // A macro trace line: "<MACR> ", nIndent blanks and the text (steps
   // trace at 12, their detail lines at 15).

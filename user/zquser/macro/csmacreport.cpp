@@ -59,7 +59,29 @@ bool CCSMacroPlayer::ReportToPrinter(CZQStatusList& status)
   return StartReport(status) && m_pSession->RunReportToPrinter(*m_pForm, m_report.FormatReportDefinition(), status);
 }
 
-bool CCSMacroPlayer::ReportToFile(const char* pszFile, CZQStatusList& status)
+bool CCSMacroPlayer::ReportToFile(const char* pszFile, bool bAppend, CZQStatusList& status)
 {
-  return StartReport(status) && m_pSession->RunReportToFile(*m_pForm, m_report.FormatReportDefinition(), CGNString(pszFile), status);
+  // The session's file run overwrites: its slot takes no append choice.
+  (void)bAppend;
+  return StartReport(status) &&
+         m_pSession->RunReportToFile(*m_pForm, m_report.FormatReportDefinition(), CGNString(pszFile), status);
+}
+
+bool CCSMacroPlayer::ReportToApplication(const char* pszApplication, CZQStatusList& status)
+{
+  // The session's run asks for the program itself: its slot takes none.
+  (void)pszApplication;
+  return StartReport(status) && m_pSession->RunReportToApplication(*m_pForm, m_report.FormatReportDefinition(), status);
+}
+
+bool CCSMacroPlayer::RunSavedReport(const char* pszDestination, const char* pszName, CZQStatusList& status)
+{
+  // Destinations as the session's external runs number them.
+  static const char* const kDestinations[] = {"to-screen: ", "to-print: ", "to-file: "};
+  int nDestination = 0;
+  while (nDestination < 3 && strcmp(pszDestination, kDestinations[nDestination]) != 0)
+    ++nDestination;
+  if (nDestination == 3)
+    return false;
+  return StartReport(status) && m_pSession->RunCrystalReport(*m_pForm, CGNString(pszName), nDestination, status);
 }

@@ -15,3 +15,4 @@
 // Ordinals of this library's own texts.
 #define IDS_MACRO_TOO_DEEP 26080
 #define IDS_MACRO_TRACE_FILE_OUTSIDE 26081
+#define IDS_MACRO_NO_EXTERNAL_REPORTS 26176

@@ -78,6 +78,9 @@ private:
 // 3 modify).
 class CCSMacroFormFinalAction : public CCSMacroAction {
 public:
+  CCSMacroFormFinalAction() = default;
+  // The mode and values a recorded window was left in.
+  CCSMacroFormFinalAction(int nMode, const CFieldIdTextList& values) : m_nMode(nMode), m_values(values) {}
   // Without <1> only the mode is set, whatever the word; with <1> an
   // unknown word refuses the line.
   bool Read(const char* pszLine);

@@ -8,6 +8,7 @@
 #include "afxmdi.h"
 #include "afxscroll.h"
 #include "mainframeres.h"
+#include "zquserres.h"
 
 namespace {
 
@@ -119,5 +120,8 @@ BOOL CMacroToolBar::CreateMacroList()
                        rc, this, IDC_USER_MACRO_COMBO))
     return FALSE;
   m_macros.SendMessage(WM_SETFONT, WPARAM(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  CString title;
+  title.LoadString(IDS_MACRO_BAR_TITLE);
+  SetWindowText(title);
   return TRUE;
 }

@@ -29,11 +29,19 @@ public:
   // The list of macros, in the place of button 7318.
   CComboBox& GetMacroList() { return m_macros; }
   // Turns button 7319 into a thin separator and button 7318 into a gap of
-  // 155 pixels holding the drop-down list 9416 (100 pixels tall open).
+  // 155 pixels holding the drop-down list 9416 (100 pixels tall open); the
+  // bar is titled "Macro".
   BOOL CreateMacroList();
+
+protected:
+  // The list fills with every macro's name as it drops down; a chosen
+  // macro plays on the active form window (usermainframemacros.cpp).
+  void OnMacroListDropDown();
+  void OnMacroChosen();
 
 private:
   CComboBox m_macros;
+  DECLARE_MESSAGE_MAP()
 };
 
 // The wait cursor for the lifetime of the object, the previous one back

@@ -5,20 +5,10 @@
 #include "csworkspace.h"
 #include "qdksession.h"
 #include "userapp.h"
+#include "usermainframe.h"
 #include "userloginthread.h"
 #include "zfcpref.h"
 #include "zfcsession.h"
-
-namespace {
-
-CUserWorkspace* DefaultWorkspace()
-{
-  CUserApp* pApp = GetUserApp();
-  CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
-  return pSession ? pSession->GetWorkspace() : nullptr;
-}
-
-}  // namespace
 
 int CQDKLoginOwner::InitLogin(CString& user, CString& password, CString& homePath, int autoLogin)
 {

@@ -134,6 +134,12 @@ protected:
   // usermainframehelp.cpp).
   void OnRecordMacro();
   void OnUpdateRecordMacro(CCmdUI* pUI);
+  // Save Macro (while recording), Run Macro and Manage Macros
+  // (usermainframemacros.cpp).
+  void OnSaveMacro();
+  void OnUpdateSaveMacro(CCmdUI* pUI);
+  void OnRunMacro();
+  void OnManageMacros();
   void OnLogin();
   void OnAccount();
   void OnOptions();

@@ -105,7 +105,7 @@ void CUserMainFrame::OnRecordMacro()
   if (!pRecorder)
     return;
   if (!pRecorder->IsRecording())
-    pRecorder->Start();
+    pRecorder->Start(pSession);
   else if (AfxMessageBox(ObjListText(IDS_USER_RECORDING_EXIT), MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
     pRecorder->Stop();
 }

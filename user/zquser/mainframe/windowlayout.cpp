@@ -40,13 +40,6 @@ CFrameInfo* g_pRestoring = nullptr;
 bool g_bMainFrameFound = false;
 int g_nWindowCount = 0;
 
-CUserWorkspace* DefaultWorkspace()
-{
-  CUserApp* pApp = GetUserApp();
-  CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
-  return pSession ? pSession->GetWorkspace() : nullptr;
-}
-
 // The user preferences of the default session, null without one.
 CUserPreferences* DefaultPreferences()
 {

@@ -7,9 +7,8 @@
 // own report runs for macros and workflow.
 //
 // CQueryReportAdapter is the window adapter that ties the report window to
-// its session.
-//
-// Not yet here: the macro steps of the runs.
+// its session. While a macro is recorded, each run hands its steps to the
+// session's recorder (reportdocmacro.cpp).
 #pragma once
 
 #include <memory>
@@ -24,6 +23,7 @@
 #include "zfcopenwnd.h"
 
 class CAppAdapter;
+class CCSMacroAction;
 class CCrystalRep;
 class CQDKSession;
 class CZQServer;
@@ -144,6 +144,13 @@ private:
   CZQServer* FindServer() const;
   // An external style's run: 0 preview, 1 printer, 2 export.
   bool RunCrystalReport(int nDestination);
+  // The steps of a run for the recorder, on the source window: the
+  // definition in use and the run's output step; for an external style one
+  // saved report step naming its file. Only a document whose form opened
+  // records.
+  void RecordDefinitionStep();
+  void RecordOutputStep(std::unique_ptr<CCSMacroAction> step);
+  void RecordCrystalStep(const char* pszDestination, const CGNString& path);
 
   CQDKSession* m_pSession = nullptr;
   int m_nWindowFlag = 0;

@@ -3,6 +3,7 @@
 // document's requests or search.
 #include "afxwin.h"
 #include "crystalrep.h"
+#include "csmacrepstep.h"
 #include "csworkspace.h"
 #include "osres.h"
 #include "qdksession.h"
@@ -36,16 +37,24 @@ bool CMDIQueryReportDoc::RunCrystalReport(int nDestination)
   if (!m_pCrystal)
     m_pCrystal = std::make_unique<CCrystalRep>();
   const CZQEntryListList entries(m_selected);
-  if (nDestination == 2)
-    return m_pCrystal->ExportReport(*pServer, name, folder, *m_pForm, true, entries, m_queryPairs, m_queryText,
-                                    nullptr);
-  // The main window waits while the engine works.
-  CWnd* pMain = AfxGetMainWnd();
-  if (pMain)
-    pMain->EnableWindow(FALSE);
-  const bool bResult = m_pCrystal->PrintReport(*pServer, name, folder, *m_pForm, true, entries, m_queryPairs,
-                                               m_queryText, nDestination == 0, m_definition.m_name, nullptr);
-  if (pMain)
-    pMain->EnableWindow(TRUE);
+  bool bResult = false;
+  if (nDestination == 2) {
+    bResult = m_pCrystal->ExportReport(*pServer, name, folder, *m_pForm, true, entries, m_queryPairs, m_queryText,
+                                       nullptr);
+  } else {
+    // The main window waits while the engine works.
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain)
+      pMain->EnableWindow(FALSE);
+    bResult = m_pCrystal->PrintReport(*pServer, name, folder, *m_pForm, true, entries, m_queryPairs, m_queryText,
+                                      nDestination == 0, m_definition.m_name, nullptr);
+    if (pMain)
+      pMain->EnableWindow(TRUE);
+  }
+  // The recorded step names the style's file.
+  static const char* const kDestinations[] = {"to-screen: ", "to-print: ", "to-file: "};
+  CGNString path;
+  path.MakeFilePath(folder, name);
+  RecordCrystalStep(kDestinations[nDestination], path);
   return bResult;
 }

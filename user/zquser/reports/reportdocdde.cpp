@@ -1,6 +1,7 @@
 // The report window's run to another program (see ddetransfer.h): the
 // program the user picks from "dde.ini", the style adapted to the form it
 // reads, the run into a temporary file and the transfer.
+#include "csmacrepstep.h"
 #include "csworkspace.h"
 #include "ddetransfer.h"
 #include "osconfig.h"
@@ -41,5 +42,9 @@ bool CMDIQueryReportDoc::ReportToApplication()
     return false;
   }
   CUserApp* pApp = GetUserApp();
-  return pApp && pApp->TransferToApplication(m_engine, m_pSession, application);
+  if (!pApp || !pApp->TransferToApplication(m_engine, m_pSession, application))
+    return false;
+  RecordDefinitionStep();
+  RecordOutputStep(std::make_unique<CCSMacroReportToApplicationAction>(application));
+  return true;
 }

@@ -1,8 +1,10 @@
 // The report window's runs: to the screen (through the document's own
 // engine, whose result the screen report reads), to the printer and to a
-// file (through the workers of reportworkers.cpp).
+// file (through the workers of reportworkers.cpp); each is recorded when it
+// ran.
 #include "reportdoc.h"
 
+#include "csmacrepstep.h"
 #include "errordlg.h"
 #include "osfile.h"
 #include "qdksession.h"
@@ -25,13 +27,14 @@ bool CMDIQueryReportDoc::ReportToScreen()
   }
   ScreenReportWorker(nullptr);
   // A run that found nothing shows no window: it says so.
-  if (m_nReportCount <= 0) {
+  const bool bShown = m_nReportCount > 0;
+  if (!bShown)
     ShowReportError(IDS_MSG_NO_MATCH);
-    return false;
-  }
-  if (CUserApp* pApp = GetUserApp())
+  else if (CUserApp* pApp = GetUserApp())
     pApp->OpenScreenReport(*pServer, m_formName, m_engine, m_pSession, 1);
-  return true;
+  RecordDefinitionStep();
+  RecordOutputStep(std::make_unique<CCSMacroReportToScreenAction>());
+  return bShown;
 }
 
 bool CMDIQueryReportDoc::ScreenReportWorker(const CReportDefinition* pDefinition)
@@ -69,8 +72,12 @@ bool CMDIQueryReportDoc::ReportToPrinter(bool bAskForPrinter)
   }
   const CZQEntryListList entries(m_selected);
   CReportDefinition definition(m_definition);
-  return PrintReportWorker(*pServer, *m_pForm, definition, entries, m_queryPairs, m_queryText, m_pSession,
-                           bAskForPrinter);
+  if (!PrintReportWorker(*pServer, *m_pForm, definition, entries, m_queryPairs, m_queryText, m_pSession,
+                         bAskForPrinter))
+    return false;
+  RecordDefinitionStep();
+  RecordOutputStep(std::make_unique<CCSMacroReportToPrinterAction>());
+  return true;
 }
 
 bool CMDIQueryReportDoc::ReportToFile()
@@ -83,6 +90,11 @@ bool CMDIQueryReportDoc::ReportToFile()
   const CZQEntryListList entries(m_selected);
   CGNString fileName;
   bool bAppend = false;
-  return ReportToFileWorker(*pServer, *m_pForm, m_definition, entries, m_queryPairs, m_queryText, fileName, bAppend,
-                            m_pSession);
+  if (!ReportToFileWorker(*pServer, *m_pForm, m_definition, entries, m_queryPairs, m_queryText, fileName, bAppend,
+                          m_pSession))
+    return false;
+  // A name left empty ("Prompt for file name") asks again when it plays.
+  RecordDefinitionStep();
+  RecordOutputStep(std::make_unique<CCSMacroReportToFileAction>(fileName, bAppend));
+  return true;
 }

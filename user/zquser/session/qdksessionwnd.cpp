@@ -7,6 +7,7 @@
 // go to the application and its main window. The report window, the
 // report runs and the support files are in user/zquser/reports/.
 #include "afxids.h"
+#include "macroparmsdlg.h"
 #include "qdksession.h"
 #include "userapp.h"
 
@@ -36,7 +37,11 @@ bool CQDKSession::RunMacro(const CGNString& name, const CGNStringList& parameter
   return pApp->RunMacroByName(name, this, parameters, values, &status);
 }
 
-bool CQDKSession::AskMacroParameters(const CGNStringList&, CGNStringList&) { return false; }
+// Only a session made to show dialogs asks for a macro's parameters.
+bool CQDKSession::AskMacroParameters(const CGNStringList& parameters, CGNStringList& values)
+{
+  return IsInteractive() && ::AskMacroParameters(parameters, values);
+}
 void CQDKSession::OpenHomePage()
 {
   if (CUserApp* app = GetUserApp())

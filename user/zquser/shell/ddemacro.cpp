@@ -150,17 +150,17 @@ bool RunMacroInFolder(const CGNString& folder, const CGNString& name, const CGNS
       continue;
     CZQStatusList status;
     bool bRead = false;
-    return PlayListedMacro(macros, i, pSession, names, values, status, bRead);
+    return PlayListedMacro(macros, i, pSession, &names, &values, status, bRead);
   }
   return false;
 }
 
-bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList& names,
-                     const CGNStringList& values, CZQStatusList& status, bool& bRead)
+bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList* pNames,
+                     const CGNStringList* pValues, CZQStatusList& status, bool& bRead, CSchemaAdapter* pWindow)
 {
   CCSMacroPlayer player(pSession, GetWorkflowLog().IsMacroLogOn(), false);
   CGNString path;
   path.MakeFilePath(CGNString(macros.GetFolder(i)), CGNString(macros.GetFileName(i)));
-  bRead = player.ReadMacroFile(path, &names, &values, false);
-  return bRead && player.PlayMacro(status, nullptr, pSession, false);
+  bRead = player.ReadMacroFile(path, pNames, pValues, false);
+  return bRead && player.PlayMacro(status, pWindow, pSession, false);
 }

@@ -31,14 +31,17 @@ bool ParseDdeMacroCommand(const char* pszCommand, DdeMacroCommand& command, CGNS
 void ExecuteDdeMacroCommand(const char* pszCommand);
 class CAppAdapter;
 class CMacroFileList;
+class CSchemaAdapter;
 class CZQStatusList;
 
 // Reads entry i of the list (its folder joined with its file name) with
-// the parameters into a player of the session (with the workflow log's
-// macro trace switch) and plays it with no window. bRead tells whether it
-// read; the result is the play's.
-bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList& names,
-                     const CGNStringList& values, CZQStatusList& status, bool& bRead);
+// the parameters (null names: asked of the session) into a player of the
+// session (with the workflow log's macro trace switch) and plays it on the
+// window (none: no window). bRead tells whether it read; the result is the
+// play's.
+bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList* pNames,
+                     const CGNStringList* pValues, CZQStatusList& status, bool& bRead,
+                     CSchemaAdapter* pWindow = nullptr);
 // Plays the first macro of the folder (listed through the default session)
 // whose name is the name exactly, with the parameters; no further try
 // after it. False when none is found, it does not read or it fails.

@@ -28,7 +28,7 @@ bool CUserApp::RunMacroByName(const CGNString& name, CAppAdapter* pSession, cons
       if (!macros.GetName(i) || name != macros.GetName(i))
         continue;
       bool bRead = false;
-      const bool bPlayed = PlayListedMacro(macros, i, pSession, names, values, status, bRead);
+      const bool bPlayed = PlayListedMacro(macros, i, pSession, &names, &values, status, bRead);
       if (bRead)
         return bPlayed;
     }

@@ -1,0 +1,336 @@
+// The macro dialogs as a person uses them: Save Macro (an empty recording,
+// the file it writes, a name taken, a folder to make and to add to the
+// search path), Run Macro (folders, the choice, a missing file, parameters
+// not given), Macro Parameters (rows for three names, one name), and Manage
+// Macros (a rename that keeps the steps byte for byte). Screenshots.
+#include "macrotest.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "csfilelists.h"
+#include "csmacrec.h"
+#include "csmacsearch.h"
+#include "ctltest.h"
+#include "deletemacrodlg.h"
+#include "macrodlgres.h"
+#include "macroparmsdlg.h"
+#include "runmacrodlg.h"
+#include "stoprecdlg.h"
+
+namespace {
+
+// A session whose macro folders the test names; the macros are the files
+// found there.
+class DialogHost : public MacroHost {
+public:
+  std::vector<std::string> folders;
+  void GetMacroPathList(const CGNString&, CGNStringList& paths) override
+  {
+    paths.Free();
+    for (const std::string& f : folders)
+      paths.AddItem(f.c_str());
+  }
+  bool GetMacroFiles(const CGNStringList& list, CMacroFileList& macros) override
+  {
+    return BuildMacroList(list, macros, CCentralFileLookup());
+  }
+};
+
+std::string ReadBytes(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void Click(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id))); }
+
+void SetText(HWND dialog, int id, const char* text)
+{
+  HWND item = GetDlgItem(dialog, id);
+  SetWindowTextA(item, text);
+  // A combo's edit tells its dialog as typing does.
+  char cls[32] = "";
+  GetClassNameA(item, cls, sizeof cls);
+  const int code = strcmp(cls, "ComboBox") == 0 ? CBN_EDITCHANGE : EN_CHANGE;
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, code), LPARAM(item));
+}
+
+// Answers the next boxes captioned "VU Zevavo Vida - Warning" with the
+// buttons in turn, keeping their texts.
+void AnswerWarnings(std::vector<std::string>& asked, std::vector<int> buttons)
+{
+  if (buttons.empty())
+    return;
+  ctltest::WhenWindowAppears("VU Zevavo Vida - Warning", [&asked, buttons](HWND box) {
+    HWND text = FindWindowExA(box, nullptr, "Static", nullptr);
+    while (text && GetWindowTextLengthA(text) == 0)
+      text = FindWindowExA(box, text, "Static", nullptr);
+    asked.push_back(ctltest::TextOf(text));
+    PostMessageA(box, WM_COMMAND, buttons[0], 0);
+    AnswerWarnings(asked, std::vector<int>(buttons.begin() + 1, buttons.end()));
+  });
+}
+
+class MacroDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    for (int row = 1; row < 44; ++row)
+      SetMacroStepReader(row, nullptr);
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    static int n = 0;
+    root_ = std::string(temp) + "zqmacrodlg-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++n);
+    first_ = root_ + "\\first";
+    second_ = root_ + "\\second";
+    CreateDirectoryA(root_.c_str(), nullptr);
+    CreateDirectoryA(first_.c_str(), nullptr);
+    CreateDirectoryA(second_.c_str(), nullptr);
+    host_.folders = {first_, second_};
+    host_.GetWorkspace()->SetLocalPreferences(new MemoryPreferenceSet);
+    host_.GetWorkspace()->SetHomeDirectory(CGNString(root_.c_str()));
+    host_.GetWorkspace()->RefreshMacroLists();
+  }
+  void TearDown() override
+  {
+    ctltest::CancelAppear();
+    std::string command = "cmd /c rmdir /s /q \"" + root_ + "\"";
+    WinExec(command.c_str(), SW_HIDE);
+  }
+  void Write(const std::string& path, const std::string& bytes)
+  {
+    std::ofstream(path, std::ios::binary) << bytes;
+    host_.GetWorkspace()->RefreshMacroLists();
+  }
+  // The recorder with a search of form F on server S.
+  void Record()
+  {
+    CCSMacroRecorder& recorder = *host_.GetMacroRecorder();
+    recorder.Start(&host_);
+    recorder.AddAction(std::make_unique<CCSMacroSetSchemaAction>("F", "S"));
+  }
+
+  ctltest::TestUserApp app_;
+  DialogHost host_;
+  std::string root_, first_, second_;
+};
+
+TEST_F(MacroDialogTest, AnEmptyRecordingSays1569AndCancelThenClosesWithoutAsking) {
+  host_.GetMacroRecorder()->Start(&host_);
+  CStopRecordingDlg dialog(nullptr, &host_);
+  std::vector<std::string> asked;
+  ctltest::WhenWindowAppears("Save Macro", [&](HWND dlg) {
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDOK)));
+    SetText(dlg, IDC_SAVE_MACRO_NAME, "Nothing");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDOK)));
+    EXPECT_EQ(first_, ctltest::TextOf(GetDlgItem(dlg, IDC_SAVE_MACRO_PATH)));
+    ctltest::Pump(100);
+    EXPECT_TRUE(ctltest::Shot(dlg, "savemacro.bmp"));
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(IsWindow(dlg));
+    Click(dlg, IDC_SAVE_MACRO_CANCEL);
+  });
+  EXPECT_EQ(IDC_SAVE_MACRO_CANCEL, dialog.DoModal());
+  // The error goes through the session's message box.
+  std::string shown;
+  for (const std::string& call : host_.calls)
+    shown += call.rfind("ShowMessage 2 ", 0) == 0 ? call : "";
+  EXPECT_NE(std::string::npos, shown.find("Empty macro definition.")) << shown;
+  EXPECT_FALSE(host_.GetMacroRecorder()->IsOn());
+  EXPECT_TRUE(app_.boxes.empty());
+}
+
+TEST_F(MacroDialogTest, SaveWritesNameStepsEndAndHelpWithNewlinesAlone) {
+  Record();
+  CStopRecordingDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Save Macro", [&](HWND dlg) {
+    SetText(dlg, IDC_SAVE_MACRO_NAME, "Weekly");
+    SetText(dlg, IDC_SAVE_MACRO_HELP, "first line\r\nsecond");
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_EQ("Weekly\nSet-schema: F\x01S\nend\nfirst line\nsecond\n", ReadBytes(first_ + "\\Weekly.zqq"));
+  EXPECT_FALSE(host_.GetMacroRecorder()->IsOn());
+  // The workspace's list has it now.
+  CMacroFileList& macros = host_.GetWorkspace()->GetMacroFileList();
+  ASSERT_EQ(1, macros.GetCount());
+  EXPECT_STREQ("Weekly", macros.GetName(0));
+}
+
+TEST_F(MacroDialogTest, ATakenNameAsks1223AndNoKeepsTheOldFile) {
+  Write(second_ + "\\weekly.zqq", "Weekly\nDelete: \nend\nold\n");
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    Record();
+    std::vector<std::string> asked;
+    CStopRecordingDlg dialog(nullptr, &host_);
+    ctltest::WhenWindowAppears("Save Macro", [&](HWND dlg) {
+      SetText(dlg, IDC_SAVE_MACRO_NAME, "Weekly");
+      AnswerWarnings(asked, {answer});
+      SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+      if (IsWindow(dlg))
+        Click(dlg, IDCANCEL);
+    });
+    dialog.DoModal();
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("Duplicate name for macro. Do you want to overwrite the existing macro?", asked[0]);
+    // No keeps the old macro and the recording; Yes writes the new one in
+    // the chosen folder and the old one goes.
+    EXPECT_EQ(answer == IDNO, Exists(second_ + "\\weekly.zqq"));
+    EXPECT_EQ(answer == IDYES, Exists(first_ + "\\Weekly.zqq"));
+    EXPECT_EQ(answer == IDNO, host_.GetMacroRecorder()->IsOn());
+  }
+}
+
+TEST_F(MacroDialogTest, AMissingFolderIsMadeAndAddedToTheSearchPath) {
+  Record();
+  const std::string made = root_ + "\\made";
+  std::vector<std::string> asked;
+  CStopRecordingDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Save Macro", [&](HWND dlg) {
+    SetText(dlg, IDC_SAVE_MACRO_NAME, "Made");
+    SetText(dlg, IDC_SAVE_MACRO_PATH, made.c_str());
+    AnswerWarnings(asked, {IDYES, IDYES});
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_EQ((std::vector<std::string>{"The given directory does not exist. Create the new directory?",
+                                      "The given directory does not exist in the search path. Add the new directory?"}),
+            asked);
+  EXPECT_TRUE(Exists(made + "\\Made.zqq"));
+  CGNString path;
+  app_.GetPreferenceValue("ZQPath", path, "", "User", app_.m_strProfileName);
+  EXPECT_EQ(first_ + ";" + second_ + ";" + made, std::string(path));
+}
+
+TEST_F(MacroDialogTest, RunMacroListsAllAndEachFolderAndOffersOKOnlyForAChoice) {
+  Write(first_ + "\\one.zqq", "One\nNo-empty-list:1\nend\nhelp of one\n");
+  Write(second_ + "\\two.zqq", "Two\nNo-empty-list:1\nend\n\n");
+  Write(second_ + "\\gone.zqq", "Gone\nNo-empty-list:1\nend\n\n");
+  CRunMacroDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Run Macro", [&](HWND dlg) {
+    HWND folders = GetDlgItem(dlg, IDC_RUN_MACRO_FOLDERS), list = GetDlgItem(dlg, IDC_RUN_MACRO_LIST);
+    EXPECT_EQ(3, int(SendMessageA(folders, CB_GETCOUNT, 0, 0)));
+    EXPECT_EQ(0, int(SendMessageA(folders, CB_GETCURSEL, 0, 0)));
+    EXPECT_EQ(3, int(SendMessageA(list, LB_GETCOUNT, 0, 0)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDOK)));
+    // The second folder exactly.
+    SendMessageA(folders, CB_SETCURSEL, 2, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_FOLDERS, CBN_SELCHANGE), LPARAM(folders));
+    EXPECT_EQ(2, int(SendMessageA(list, LB_GETCOUNT, 0, 0)));
+    // "Gone" sorts first; its file is taken away before OK.
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDOK)));
+    EXPECT_EQ(second_, ctltest::TextOf(GetDlgItem(dlg, IDC_RUN_MACRO_PATH)));
+    ctltest::Pump(100);
+    EXPECT_TRUE(ctltest::Shot(dlg, "runmacro.bmp"));
+    DeleteFileA((second_ + "\\gone.zqq").c_str());
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(IsWindow(dlg));
+    // "Two" reads: the dialog closes with its player.
+    SendMessageA(list, LB_SETCURSEL, 1, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ("File doesn't exist!", app_.boxes[0]);
+  auto player = dialog.TakePlayer();
+  ASSERT_TRUE(player);
+  EXPECT_EQ("Two", std::string(player->GetMacroName()));
+}
+
+TEST_F(MacroDialogTest, CancelledParametersKeepRunMacroOpen) {
+  Write(first_ + "\\ask.zqq", "Ask\nQuery: \x01" "8=$Who$\x01\x02\nend\n\n");
+  host_.answerAsk = false;
+  CRunMacroDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Run Macro", [&](HWND dlg) {
+    HWND list = GetDlgItem(dlg, IDC_RUN_MACRO_LIST);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(IsWindow(dlg));
+    PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(IDCANCEL, dialog.DoModal());
+  EXPECT_EQ(std::vector<std::string>{"Who"}, host_.asked);
+  EXPECT_FALSE(dialog.TakePlayer());
+}
+
+TEST_F(MacroDialogTest, ThreeParametersAddOneRowAndTheButtonsMoveDownByItsPitch) {
+  const struct {
+    std::vector<const char*> names;
+  } kCases[] = {{{"Who", "When", "Where"}}, {{"Who"}}};
+  for (const auto& c : kCases) {
+    CGNStringList names, values;
+    for (const char* n : c.names)
+      names.AddItem(n);
+    CMacroParmsDlg dialog(names, values);
+    ctltest::WhenWindowAppears("Macro Parameters", [&](HWND dlg) {
+      const RECT first = ctltest::ClientRectIn(GetDlgItem(dlg, IDC_MACRO_PARAM1_LABEL), dlg),
+                 second = ctltest::ClientRectIn(GetDlgItem(dlg, IDC_MACRO_PARAM2_LABEL), dlg),
+                 ok = ctltest::ClientRectIn(GetDlgItem(dlg, IDOK), dlg);
+      EXPECT_EQ("Who", ctltest::TextOf(GetDlgItem(dlg, IDC_MACRO_PARAM1_LABEL)));
+      if (c.names.size() == 1) {
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, IDC_MACRO_PARAM2_LABEL)));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, IDC_MACRO_PARAM2)));
+        SetWindowTextA(GetDlgItem(dlg, IDC_MACRO_PARAM1), "me");
+      } else {
+        const int pitch = (second.bottom - second.top) + (second.top - first.bottom);
+        HWND third = FindWindowExA(dlg, nullptr, "Static", "Where");
+        ASSERT_TRUE(third);
+        const RECT row = ctltest::ClientRectIn(third, dlg);
+        EXPECT_EQ(second.top + pitch, row.top);
+        // The template's OK stood below the second row: it moved by a pitch.
+        EXPECT_GT(ok.top, row.bottom);
+        SetWindowTextA(GetDlgItem(dlg, IDC_MACRO_PARAM1), "me");
+        SetWindowTextA(GetDlgItem(dlg, IDC_MACRO_PARAM2), "now");
+        HWND edit = GetNextWindow(third, GW_HWNDNEXT);
+        SetWindowTextA(edit, "here");
+        ctltest::Pump(100);
+        EXPECT_TRUE(ctltest::Shot(dlg, "macroparams.bmp"));
+      }
+      SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    std::vector<std::string> got;
+    for (int i = 0; i < values.GetCount(); ++i)
+      got.push_back(static_cast<const char*>(*values.GetItem(i)));
+    const std::vector<std::string> expected =
+        c.names.size() == 1 ? std::vector<std::string>{"me"} : std::vector<std::string>{"me", "now", "here"};
+    EXPECT_EQ(expected, got);
+  }
+}
+
+TEST_F(MacroDialogTest, ARenameWritesANewFileKeepingTheStepBytesAndRemovesTheOld) {
+  // Steps with a carriage return and a value holding a line that begins
+  // with "end": kept as they are.
+  const std::string steps = "Submit: F\x01S|\x01" "8=a\nend of it\x01\nDelete: \r\n";
+  Write(first_ + "\\old.zqq", "Old\n" + steps + "end\nold help\n");
+  DeleteMacroDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Manage Macros", [&](HWND dlg) {
+    HWND list = GetDlgItem(dlg, IDC_MANAGE_MACRO_LIST);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MANAGE_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+    EXPECT_EQ("Old", ctltest::TextOf(GetDlgItem(dlg, IDC_MANAGE_MACRO_NAME)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_MODIFY)));
+    SetText(dlg, IDC_MANAGE_MACRO_NAME, "New Name");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_MODIFY)));
+    ctltest::Pump(100);
+    EXPECT_TRUE(ctltest::Shot(dlg, "managemacros.bmp"));
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MANAGE_MACRO_MODIFY, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_MODIFY)));
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_FALSE(Exists(first_ + "\\old.zqq"));
+  EXPECT_EQ("New Name\n" + steps + "end\nold help\n", ReadBytes(first_ + "\\NewxName.zqq"));
+}
+
+}  // namespace
