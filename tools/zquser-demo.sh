@@ -1,12 +1,15 @@
 #!/bin/bash
 # The user client demo of tools/run.sh: zquser.exe of DIST logged in to the
-# test server with the sample forms. With a DISPLAY argument it shows there
-# and runs until the user exits it; without one it runs under a virtual
-# display, saves it as DIST/zquser-demo.png once logged in, and exits.
-# Ends non-zero when zquser did not log in within a minute.
+# test server with the sample forms, opening a search of Requests from a task
+# file: its window shows the results list and the first request. With a
+# DISPLAY argument it shows there and runs until the user exits it; without
+# one it runs under a virtual display, saves it as DIST/zquser-demo.png once
+# the search ran, and exits. Ends non-zero when zquser did not log in within
+# a minute or did not search.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dist="$1"
+status=0
 user_display="${2:-}"
 source "$root/tools/wine-env.sh"
 if [ -n "$user_display" ]; then
@@ -42,9 +45,14 @@ wine reg add "$users" /v ZQPATH1 /d 'C:\zqdemo\Demo' /f >/dev/null 2>&1
 wine reg add "$users" /v LastUserLoggedIn /d 1 /f >/dev/null 2>&1
 wine reg add "$users\\Demo" /v LastPassword /d '' /f >/dev/null 2>&1
 
+# A task file, as a shortcut of the object list saves it: a search of
+# Requests, whose window shows the matches and the first of them.
+printf '[Shortcut]\r\nName=Requests\r\nServer=localhost\r\nType=1\r\nSearch String=%s\r\n' \
+  "'Priority' > 0" >"$home/Requests.zqt"
+
 echo
-echo "User client demo: zquser logs in to the test server as Demo"
-wine "$dist/zquser.exe" >/dev/null 2>&1 &
+echo "User client demo: zquser logs in to the test server as Demo and searches Requests"
+wine "$dist/zquser.exe" 'C:\zqdemo\Demo\Requests.zqt' >/dev/null 2>&1 &
 client=$!
 logged_in=0
 for _ in $(seq 600); do
@@ -59,6 +67,16 @@ if [ "$logged_in" != 1 ]; then
   exit 1
 fi
 echo "zquser is logged in to localhost as Demo"
+for _ in $(seq 300); do
+  grep -q '^list Requests' "$demo/server.out" && break
+  sleep 0.1
+done
+if grep -q '^list Requests' "$demo/server.out"; then
+  echo "zquser searched Requests: the matches and the first of them are shown"
+else
+  echo "zquser did not search Requests" >&2
+  status=1
+fi
 if [ -n "$user_display" ]; then
   echo "(exit zquser to end the demo)"
   wait "$client" || true
@@ -69,3 +87,4 @@ else
   wine taskkill /im zquser.exe >/dev/null 2>&1 || true
   for _ in $(seq 100); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
 fi
+exit $status

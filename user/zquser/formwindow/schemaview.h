@@ -376,6 +376,10 @@ protected:
   LRESULT OnStartGuide(WPARAM wp, LPARAM lp) { return StartGuideRequest(false, wp, lp); }
   // wp the server name, lp the guide name.
   LRESULT StartGuideRequest(bool bEntryPoint, WPARAM wp, LPARAM lp);
+  // A page's open-form and search requests (schemaviewpages.cpp); wp the
+  // request's record, which the page frees.
+  LRESULT OnOpenFormFromPage(WPARAM wp, LPARAM lp);
+  LRESULT OnDrillDown(WPARAM wp, LPARAM lp);
   void OnSetToDefaults() { SetToDefaults(true); }
   void OnClearAllCommand() { ClearAll(); }
   void OnUpdateShowGrid(CCmdUI* pCmdUI);

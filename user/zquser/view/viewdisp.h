@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include "genstr.h"
+#include "pagerequests.h"
 
 class ViewSymbol;
 
@@ -35,18 +36,6 @@ enum : DISPID {
 
 // The application-list field: forms it opens are remembered as recent.
 constexpr int kAppListFieldId = 1575;
-
-struct ViewInvokeFormRecord {
-  CGNString server;
-  CGNString form;
-  int mode;              // 2 search ("search" exactly), 3 new request
-  int fromApplications;  // 1 from the application-list field
-};
-
-struct ViewDrillDownRecord {
-  CGNString texts[6];  // the server is the second, form, view and search the fourth to sixth
-  int reserved;
-};
 
 class CViewImplDispatch : public IDispatch {
  public:

@@ -1,0 +1,24 @@
+// The application's side of a view field page's open-form request: the
+// form window in search or new-request mode, opened from the requesting
+// window. A form the application-list field opens joins the recently used
+// forms of its mode, as one opened from the object list does.
+#include "objlistitem.h"
+#include "pagerequests.h"
+#include "userapp.h"
+#include "zfcopenwnd.h"
+
+bool CUserApp::OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key)
+{
+  COpenWindowInfo info;
+  info.SetParentWindowId(key);
+  const bool bSearch = request.mode == COpenWindowInfo::kSearch;
+  CMDIFormDoc* pDoc = bSearch ? OpenSearchWindow(request.form, request.server, info, nullptr)
+                              : OpenSubmitWindow(request.form, request.server, info, nullptr);
+  if (!pDoc)
+    return false;
+  if (request.fromApplications) {
+    const CObjectListItem item(request.form, request.server, bSearch ? kObjSearchForm : kObjNewForm, "", "");
+    AddRecentForm(item);
+  }
+  return true;
+}
