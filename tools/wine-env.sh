@@ -48,10 +48,10 @@ zq_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
   fi
-  local spec="$zq_root/build/win/displays.json" id prefix display
+  local slots_file="$zq_root/build/win/displays.json" id prefix display
   export ZQ_DISPLAY_SLOTS=""
-  if [ -f "$spec" ]; then
-    ZQ_DISPLAY_SLOTS="$(grep -o '"id": "[a-z0-9]*"' "$spec" | cut -d'"' -f4 | tr '\n' ' ')"
+  if [ -f "$slots_file" ]; then
+    ZQ_DISPLAY_SLOTS="$(grep -o '"id": "[a-z0-9]*"' "$slots_file" | cut -d'"' -f4 | tr '\n' ' ')"
   fi
   for id in $ZQ_DISPLAY_SLOTS; do
     prefix="$WINEPREFIX-$id"
