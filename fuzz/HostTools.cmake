@@ -368,10 +368,12 @@ zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
 # Report style files, as the report list reads them from the report folders.
 zq_add_fuzzer(report_style zq_fuzz_csreaders)
 
-# The macro file's reader and step parser with the player around them, over
-# the services' stand-ins; fuzz/macrostandins.cpp stands in for the
+# The macro file's reader and step parser with the player around them (and
+# the step kinds the parser and player make themselves), over the services'
+# stand-ins; fuzz/macrostandins.cpp stands in for the
 # player's server operations and the keyword values nothing here reaches.
-set(zq_fuzz_macro_sources csmaclines csmacparam csmacparse csmacread csmacplay)
+set(zq_fuzz_macro_sources csmaclines csmacparam csmacparse csmacread csmacplay csmacrepstep csmacwindow
+  csmacstep csmacreport)
 list(TRANSFORM zq_fuzz_macro_sources PREPEND ${CMAKE_SOURCE_DIR}/user/zquser/macro/)
 list(TRANSFORM zq_fuzz_macro_sources APPEND .cpp)
 add_library(zq_fuzz_macro STATIC ${zq_fuzz_macro_sources} ${CMAKE_SOURCE_DIR}/user/services/cswfkeyword.cpp
