@@ -192,21 +192,16 @@ endfunction()
 # file alone needs: target_link_libraries, target_sources (resources),
 # add_dependencies. A file whose file-local names clash with another's in
 # its batch is named in SKIP and compiled alone (zq_unity).
-# Sixteen files a batch, or BATCH n for the folders whose files still clash
-# in larger batches.
-#   zq_add_test_program(program PREFIX p SOURCES file... [LIBS ...] [SKIP file...] [BATCH n])
+#   zq_add_test_program(program PREFIX p SOURCES file... [LIBS ...] [SKIP file...])
 function(zq_add_test_program name)
-  cmake_parse_arguments(A "" "PREFIX;BATCH" "SOURCES;LIBS;SKIP" ${ARGN})
-  if(NOT A_BATCH)
-    set(A_BATCH 16)
-  endif()
+  cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS;SKIP" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} zq_test_main GTest::gtest GTest::gmock)
   zq_test_options(${name})
   # A fixture in a file's anonymous namespace is a header's to the compiler
   # in a batch: not a fault here.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  zq_unity(${name} BATCH ${A_BATCH} SKIP ${A_SKIP})
+  zq_unity(${name} BATCH 8 SKIP ${A_SKIP})
   foreach(src IN LISTS A_SOURCES)
     get_filename_component(file ${src} NAME)
     get_filename_component(n ${src} NAME_WE)
