@@ -225,8 +225,11 @@ void CUserLoginThread::CancelThread()
   }
   CloseServerConnections(*m_pSession, m_server, m_user, m_password);
   // The work stops at its next cancel check once the blocked call broke.
+  // The bound is measured on the clock: a slice's wait and pump take
+  // longer than the slice on a loaded machine.
   bool bStopped = false;
-  for (DWORD waited = 0; !bStopped && !m_bFinished && waited < kCancelBound; waited += kCancelSlice) {
+  const DWORD start = GetTickCount();
+  while (!bStopped && !m_bFinished && GetTickCount() - start < kCancelBound) {
     if (!m_hCancelEvent)
       Sleep(kCancelSlice);
     else
