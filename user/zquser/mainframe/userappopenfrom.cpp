@@ -26,7 +26,7 @@ CUserChildFrame* FrameOf(CMDIFormDoc& doc)
 // the query without a server call, a hint or the "On Query" links (handed
 // values skip them); then the rows, their values and, when given, the
 // columns they were cut by become exact copies, so no column realigns them
-// twice.
+// twice. Values without an entry list give the rows their own.
 bool TakeResults(CMDIFormDoc& doc, const CFieldIdTextList& qbe, const CGNString& text,
                  const CZQEntryListList& entries, const CZQEntryListFieldValueList& values,
                  const CZQEntryListFieldList* pColumns)
@@ -39,12 +39,16 @@ bool TakeResults(CMDIFormDoc& doc, const CFieldIdTextList& qbe, const CGNString&
     return false;
   if (pColumns)
     doc.GetColumns() = *pColumns;
-  doc.GetEntries() = entries;
+  // Without an entry list the rows are the ones the search built from the
+  // values.
+  if (entries.GetCount() > 0)
+    doc.GetEntries() = entries;
   doc.GetValues() = values;
+  const CZQEntryListList& rows = doc.GetEntries();
   CZQEntryIdList& ids = doc.GetResultIds();
   ids.Free();
-  for (int i = 0; i < entries.GetCount(); ++i)
-    ids.Add(entries.GetItem(i)->GetEntryId().GetIds(), 0);
+  for (int i = 0; i < rows.GetCount(); ++i)
+    ids.Add(rows.GetItem(i)->GetEntryId().GetIds(), 0);
   return true;
 }
 

@@ -289,8 +289,8 @@ public:
   CMDIFormDoc* OpenDisplayWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
   CMDIFormDoc* OpenModifyWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
   // A new window of the form whose results pane shows the given rows (and
-  // their field values, when the search returned values) under the
-  // record's query; its adapter, null when none opened.
+  // their field values, when the search returned values; values alone give
+  // the rows) under the record's query; its adapter, null when none opened.
   CQDKSchemaAdapter* OpenResultsWindow(const char* pszServer, const char* pszForm, COpenWindowInfo& info,
                                        const CZQEntryListList& entries, const CZQEntryListFieldValueList& values);
   // A modify-all window of the form: the record's query searched again,
