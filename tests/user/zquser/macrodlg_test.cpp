@@ -18,7 +18,7 @@
 #include "runmacrodlg.h"
 #include "stoprecdlg.h"
 
-namespace {
+namespace macrodlgtest {
 
 // A session whose macro folders the test names; the macros are the files
 // found there.
@@ -333,4 +333,4 @@ TEST_F(MacroDialogTest, ARenameWritesANewFileKeepingTheStepBytesAndRemovesTheOld
   EXPECT_EQ("New Name\n" + steps + "end\nold help\n", ReadBytes(first_ + "\\NewxName.zqq"));
 }
 
-}  // namespace
+}  // namespace macrodlgtest
