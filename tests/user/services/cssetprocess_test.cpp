@@ -69,12 +69,13 @@ TEST_F(ProcessSourceTest, FieldValuesStayOneArgument)
 TEST_F(ProcessSourceTest, AProgramOverTheTimeLimitIsEnded)
 {
   Start();
-  ASSERT_TRUE(OSSetConfig(CGNString("1"), CGNString("Workflow"), CGNString("ProcessTimeLimit"),
+  // Long enough for the helper to start and write on a loaded machine.
+  ASSERT_TRUE(OSSetConfig(CGNString("3"), CGNString("Workflow"), CGNString("ProcessTimeLimit"),
                           host_->GetWorkspace()->GetUserIniPath()));
   const DWORD started = GetTickCount();
   EXPECT_FALSE(Run({FromProcess(8, Helper() + " sleep 20000")}));
-  EXPECT_LT(GetTickCount() - started, 10000u);
-  ExpectFailure("started\r\nThe program did not end within 1 seconds and was ended.");
+  EXPECT_LT(GetTickCount() - started, 12000u);
+  ExpectFailure("started\r\nThe program did not end within 3 seconds and was ended.");
 }
 
 TEST_F(ProcessSourceTest, NotAllowedGivesNullAndGoesOn)

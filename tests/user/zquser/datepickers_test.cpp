@@ -94,8 +94,10 @@ class PickerTest : public ::testing::Test {
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         return false;
       }
+      // Kept polling after the step: a box the step raised may not be
+      // visible yet when the timer first fires inside its loop.
       HWND w = fieldhost::FindDialog(caption);
-      if (!w || done) return done;
+      if (!w || done) return false;
       done = true;
       step(w);
       return true;
