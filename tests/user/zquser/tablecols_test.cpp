@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "tablefieldtest.h"
+#include "tablemenutest.h"
 #include "zwutlshot.h"
 
 namespace tabletest {
-namespace {
+namespace tablecolstest {
 
 class TableColumnsTest : public TableFieldTest {};
 
@@ -128,7 +129,12 @@ TEST_F(TableColumnsTest, AnEmptyRefreshLabelLeavesNoHint)
   table_->UpdateWindow();
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(table_->m_hWnd, "tablefield_nohint.bmp", &colours));
+  // Nor Refresh items in the table's menu.
+  const std::string menu =
+      tablemenutest::ShownMenu([&] { table_->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(200, 100)); });
+  EXPECT_NE(std::string::npos, menu.find("(&Clear Table)|")) << menu;
+  EXPECT_EQ(std::string::npos, menu.find("Refresh")) << menu;
 }
 
-}  // namespace
+}  // namespace tablecolstest
 }  // namespace tabletest

@@ -1,7 +1,8 @@
 // The form window's side of a table field: the row of the grid's current
 // cell becomes the table's value (the notice the grid sends the form view),
-// a refresh by id through the table's refresh mark, and the table
-// operations a guide's loop over the rows asks of the window.
+// a refresh by id through the table's refresh mark, the table operations
+// a guide's loop over the rows asks of the window, and the row of an entry
+// and the grid's text.
 #include <gtest/gtest.h>
 
 #include "csfldinst.h"
@@ -11,7 +12,7 @@
 #include "usrtablerows.h"
 
 namespace tabletest {
-namespace {
+namespace tableformviewtest {
 
 class TableFormViewTest : public TableFieldTest {
 protected:
@@ -120,5 +121,33 @@ TEST_F(TableFormViewTest, AGuidesLoopWalksTheSelectedRowsAndEnds)
   EXPECT_TRUE(Selected().empty());
 }
 
-}  // namespace
+// The row that shows an entry follows the rows as the grid orders them;
+// the grid's text is its prompt.
+TEST_F(TableFormViewTest, TheRowOfAnEntryAndTheGridsText)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 5)));
+  CCSFieldInstance* table = &Field(kTable);
+  CGNString text("unset");
+  Window().GetTableText(table, text);
+  EXPECT_STREQ("Click to Refresh", text);
+  EXPECT_EQ(0, Window().GetTableRowOfEntry(table, "000000000000002"));
+  ASSERT_TRUE(table_->LoadRows(0, 0, 1));
+  EXPECT_EQ(2, Window().GetTableRowOfEntry(table, "000000000000002"));
+  // Descending by quantity: entry 2 is shown fourth of five.
+  ASSERT_TRUE(table_->SortByColumn(long(kQty), 0, 0));
+  EXPECT_EQ(4, Window().GetTableRowOfEntry(table, "000000000000002"));
+  static const char* const kNoRow[] = {"000000000000009", "", "Summary 2"};
+  for (const char* entry : kNoRow) {
+    SCOPED_TRACE(entry);
+    EXPECT_EQ(0, Window().GetTableRowOfEntry(table, entry));
+  }
+  EXPECT_EQ(0, Window().GetTableRowOfEntry(table, nullptr));
+  // A field that is no table has neither.
+  EXPECT_EQ(0, Window().GetTableRowOfEntry(&Field(kSummary), "000000000000002"));
+  text = "unset";
+  Window().GetTableText(&Field(kSummary), text);
+  EXPECT_STREQ("unset", text);
+}
+
+}  // namespace tableformviewtest
 }  // namespace tabletest

@@ -16,7 +16,7 @@
 #include "zquserres.h"
 
 namespace tabletest {
-namespace {
+namespace tableprinttest {
 
 // More rows than one printed page holds.
 constexpr int kRows = 150;
@@ -84,5 +84,5 @@ TEST_F(TablePrintTest, ACancelledPrintTableGivesTheFormItsPrintingBack)
   EXPECT_EQ(nullptr, Delegate());
 }
 
-}  // namespace
+}  // namespace tableprinttest
 }  // namespace tabletest

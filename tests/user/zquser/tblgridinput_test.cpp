@@ -2,51 +2,24 @@
 // under the table's selection rules, and the calls its owner receives.
 #include <gtest/gtest.h>
 
+#include "tablemenutest.h"
 #include "tblgridtest.h"
 #include "zquserres.h"
 
 namespace tbltest {
-namespace {
-
-// What a context menu showed: "text" per item, "(text)" when grayed, "-"
-// for a separator, "text>" for a submenu.
-std::vector<std::string> g_menu;
-
-void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND popup = FindWindowA("#32768", nullptr);
-  if (!popup) return;
-  KillTimer(nullptr, id);
-  auto menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    char text[128] = "";
-    MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_STATE | MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU;
-    info.dwTypeData = text;
-    info.cch = sizeof text;
-    GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
-    std::string item = text;
-    if (info.hSubMenu) item += ">";
-    if (info.fType & MFT_SEPARATOR) g_menu.push_back("-");
-    else g_menu.push_back(info.fState & MFS_GRAYED ? "(" + item + ")" : item);
-  }
-  EndMenu();
-}
+namespace tblgridinputtest {
 
 class InputTest : public GridTest {
  protected:
   std::string Menu(UINT how = WM_RBUTTONUP) {
-    g_menu.clear();
-    SetTimer(nullptr, 0, 50, ReadMenu);
-    if (how == WM_RBUTTONUP) {
-      POINT p = {150, 100};
-      grid.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-    } else {
-      Key(VK_APPS);
-    }
-    std::string out;
-    for (const auto& s : g_menu) out += s + "|";
-    return out;
+    return tablemenutest::ShownMenu([&] {
+      if (how == WM_RBUTTONUP) {
+        POINT p = {150, 100};
+        grid.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+      } else {
+        Key(VK_APPS);
+      }
+    });
   }
 };
 
@@ -189,5 +162,5 @@ TEST_F(InputTest, CommandsReachTheOwner) {
   EXPECT_EQ("Refresh 0 0 1;", grid.Calls());
 }
 
-}  // namespace
+}  // namespace tblgridinputtest
 }  // namespace tbltest

@@ -279,7 +279,11 @@ bool CQDKSchemaAdapter::SelectTableRow(CCSFieldInstance* pTable, int nRow)
 
 bool CQDKSchemaAdapter::ClearTableSelection(CCSFieldInstance* pTable) { return SelectTableRow(pTable, 0); }
 
-int CQDKSchemaAdapter::GetTableRowOfEntry(CCSFieldInstance*, const char*) { return 0; }
+int CQDKSchemaAdapter::GetTableRowOfEntry(CCSFieldInstance* pTable, const char* pszEntry)
+{
+  CUsrTableGrid* pRows = GetTableGridOf(pTable);
+  return pRows && pszEntry ? int(pRows->FindEntryGridRow(pszEntry)) : 0;
+}
 
 int CQDKSchemaAdapter::GetTableEntryOfRow(CCSFieldInstance* pField, int nRow)
 {
@@ -296,7 +300,12 @@ int CQDKSchemaAdapter::FindNextSelectedRow(CCSFieldInstance* pTable, int nRow, i
   CUsrTableGrid* pRows = GetTableGridOf(pTable);
   return pRows ? int(pRows->GetNextSelectedGridRow(nRow, position)) : 0;
 }
-void CQDKSchemaAdapter::GetTableText(CCSFieldInstance*, CGNString&) {}
+
+void CQDKSchemaAdapter::GetTableText(CCSFieldInstance* pTable, CGNString& text)
+{
+  if (CUsrTableGrid* pRows = GetTableGridOf(pTable))
+    pRows->GetGridText(text);
+}
 
 namespace {
 

@@ -7,13 +7,15 @@
 // CUsrTableGrid: what the form view and its window adapter ask of a table
 // symbol beyond that: a refresh by id through the table's refresh mark,
 // the row of the grid's current cell when the table tells the view the
-// cell moved, and the grid's rows for a guide that loops over them.
+// cell moved, the grid's rows for a guide that loops over them, and the
+// grid's own text.
 #pragma once
 
 #include <windows.h>
 
 class CCSFieldInstance;
 class CCSSchema;
+class CGNString;
 
 // Sent by a table symbol to the form view when its grid's current cell
 // moved to a data cell; lParam the symbol (a SymbolBase).
@@ -51,6 +53,11 @@ public:
   virtual unsigned long GetGridRowKey(long gridRow) const = 0;
   virtual void MakeGridRowCurrent(long gridRow) = 0;
   virtual long GetNextSelectedGridRow(long gridRow, int& position) const = 0;
+  // The grid row that shows the entry named by its id text; 0 when no
+  // loaded row holds it.
+  virtual long FindEntryGridRow(const char* entryId) const = 0;
+  // The grid window's text: the prompt an unloaded table shows.
+  virtual void GetGridText(CGNString& text) const = 0;
 
 protected:
   ~CUsrTableGrid() = default;

@@ -10,8 +10,8 @@
 //
 // Row i of the field's rows list is known to the grid by the row key i + 1.
 //
-// Reports go to the session's report-window operation, which the program
-// does not offer yet (the session answers without a window).
+// Reports go to the session's report-window operation: a report window on
+// the table's source form with the reported entries.
 #pragma once
 
 #include <memory>
@@ -109,6 +109,8 @@ class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CUsrTabl
   long GetNextSelectedGridRow(long gridRow, int& position) const override {
     return NextSelectedGridRow(gridRow, position);
   }
+  long FindEntryGridRow(const char* entryId) const override;
+  void GetGridText(CGNString& text) const override { text = static_cast<const char*>(GetHintText()); }
   // The table field's value, set by the form, selects its grid row.
   void RefreshDisplay(HWND) override;
 

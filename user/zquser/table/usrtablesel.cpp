@@ -105,6 +105,14 @@ long UsrTableSymbol::GetCurrentGridRow() const {
   return CurrentRowKey(&position) && position > 0 ? position : 0;
 }
 
+long UsrTableSymbol::FindEntryGridRow(const char* entryId) const {
+  CZQTableData* rows = Rows();
+  CZQEntryId id;
+  if (!rows || !rows->IsLoaded() || !id.SetFromText(CGNString(entryId))) return 0;
+  CZQEntryListFieldValueItem* row = rows->FindRowByEntryId(id);
+  return row ? FindGridRow(static_cast<unsigned long>(rows->IndexOfRow(row) + 1)) : 0;
+}
+
 void UsrTableSymbol::MakeGridRowCurrent(long gridRow) {
   SelectTableRow(gridRow > 0 ? GetTableRow(gridRow) : 0, 1);
   RebuildSelection();

@@ -43,18 +43,7 @@ protected:
     if (HasFatalFailure())
       return;
     journal_ = zqtest::ScratchPath("engine journal.txt");
-    DeleteFileA(journal_.c_str());
-    SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", journal_.c_str());
-    // The driver as its installation registers it.
-    const std::string driver = reporttestfiles::BesideTestProgram("zqodbc63.dll");
-    HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver",
-                                             0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
-    for (const char* value : {"Driver", "Setup"})
-      RegSetValueExA(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(driver.c_str()), DWORD(driver.size() + 1));
-    RegCloseKey(key);
-    // The connection's own port and program number reach the data source.
-    app_.SetPreferenceSet(session_->GetWorkspace()->GetPreferenceSet(), true);
+    ASSERT_NO_FATAL_FAILURE(reportsessiontest::UseEngineJournal(journal_, app_, *session_));
     folder_ = zqtest::ScratchDir();
     std::ofstream(folder_ + "\\Requests.rpt", std::ios::binary) << kReport;
     form_ = std::make_unique<CCSSchema>(session_.get());
@@ -63,7 +52,7 @@ protected:
   void TearDown() override
   {
     form_.reset();
-    SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", nullptr);
+    reportsessiontest::EndEngineJournal();
     ReportSessionTest::TearDown();
   }
   std::string DsnKey(const char* key)

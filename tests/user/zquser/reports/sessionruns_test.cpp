@@ -24,6 +24,7 @@
 #include "osfile.h"
 #include "reportengine.h"
 #include "reportprogressdlg.h"
+#include "reportsessiontest.h"
 #include "reportenginetest.h"
 #include "reporttestfiles.h"
 #include "sessionwndtest.h"
@@ -403,18 +404,7 @@ TEST_F(SessionRunsTest, ARunToAProgramTakesItsForm)
 TEST_F(SessionRunsTest, AStoredEngineReportRunsFromTheCache)
 {
   const std::string journal = zqtest::ScratchPath("sessionruns engine.txt");
-  DeleteFileA(journal.c_str());
-  SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", journal.c_str());
-  // The driver as its installation registers it.
-  const std::string driver = reporttestfiles::BesideTestProgram("zqodbc63.dll");
-  HKEY key;
-  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\ODBC\\ODBCINST.INI\\ZQ System ODBC Driver",
-                                           0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
-  for (const char* value : {"Driver", "Setup"})
-    RegSetValueExA(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(driver.c_str()), DWORD(driver.size() + 1));
-  RegCloseKey(key);
-  // The connection's own port reaches the data source.
-  app_.SetPreferenceSet(session_->GetWorkspace()->GetPreferenceSet(), true);
+  ASSERT_NO_FATAL_FAILURE(reportsessiontest::UseEngineJournal(journal, app_, *session_));
   const CGNString support("Rep");
   CGNString path("!17!");
   ctltest::DialogAnswerer answers;
@@ -435,7 +425,7 @@ TEST_F(SessionRunsTest, AStoredEngineReportRunsFromTheCache)
                                           CGNString(), path, CGNString("to-screen:"), nullptr, 0, nullptr, false));
   EXPECT_EQ(Home("Rep.rpt"), std::string(path));
   EXPECT_EQ(1u, Count("68 1 Rep 17 contents"));
-  SetEnvironmentVariableA("ZQ_REPENGINE_JOURNAL", nullptr);
+  reportsessiontest::EndEngineJournal();
 }
 
 // What a run reports reaches the progress window: the status line 9552,
