@@ -66,12 +66,20 @@ public:
                                            CZQEntryIdList& entries, COpenWindowInfo& info) = 0;
   virtual bool ReloadResults(CQDKSchemaAdapter* pWindow, int nFlag);
   virtual bool OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info) = 0;
-  // 18 to 24: reports and support files.
-  virtual bool RunReportToScreen(CCSSchema& form, const CGNString& report, CZQStatusList& status) = 0;
-  virtual bool RunReportToFile(CCSSchema& form, const CGNString& report, const CGNString& path,
+  // 18 to 24: reports and support files. The runs of the style's text go
+  // over the form's requests that match the query values and text; a file
+  // run appends to the file when asked; a run to another program goes to
+  // the program named (none: the user's default program).
+  virtual bool RunReportToScreen(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                 const CGNString& queryText, CZQStatusList& status) = 0;
+  virtual bool RunReportToFile(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                               const CGNString& queryText, const CGNString& path, bool bAppend,
                                CZQStatusList& status) = 0;
-  virtual bool RunReportToPrinter(CCSSchema& form, const CGNString& report, CZQStatusList& status) = 0;
-  virtual bool RunReportToApplication(CCSSchema& form, const CGNString& report, CZQStatusList& status) = 0;
+  virtual bool RunReportToPrinter(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                  const CGNString& queryText, CZQStatusList& status) = 0;
+  virtual bool RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                      const CGNString& queryText, const CGNString& application,
+                                      CZQStatusList& status) = 0;
   virtual bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination,
                                 CZQStatusList& status) = 0;
   virtual bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) = 0;

@@ -98,10 +98,26 @@ public:
     return false;
   }
   bool OpenReportWindow(CZQServer&, const CGNString&, COpenWindowInfo&) override { return false; }
-  bool RunReportToScreen(CCSSchema&, const CGNString&, CZQStatusList&) override { return false; }
-  bool RunReportToFile(CCSSchema&, const CGNString&, const CGNString&, CZQStatusList&) override { return false; }
-  bool RunReportToPrinter(CCSSchema&, const CGNString&, CZQStatusList&) override { return false; }
-  bool RunReportToApplication(CCSSchema&, const CGNString&, CZQStatusList&) override { return false; }
+  bool RunReportToScreen(CCSSchema&, const CGNString&, const CFieldIdTextList&, const CGNString&,
+                         CZQStatusList&) override
+  {
+    return false;
+  }
+  bool RunReportToFile(CCSSchema&, const CGNString&, const CFieldIdTextList&, const CGNString&, const CGNString&, bool,
+                       CZQStatusList&) override
+  {
+    return false;
+  }
+  bool RunReportToPrinter(CCSSchema&, const CGNString&, const CFieldIdTextList&, const CGNString&,
+                          CZQStatusList&) override
+  {
+    return false;
+  }
+  bool RunReportToApplication(CCSSchema&, const CGNString&, const CFieldIdTextList&, const CGNString&,
+                              const CGNString&, CZQStatusList&) override
+  {
+    return false;
+  }
   bool RunCrystalReport(CCSSchema&, const CGNString&, int, CZQStatusList&) override { return false; }
   bool FetchReportFromReportServer(CCSSchema&, CGNString&) override { return false; }
   bool GetSupportFile(CZQServer&, const CGNString&, int, int, const CGNString&, CGNString&) override { return false; }

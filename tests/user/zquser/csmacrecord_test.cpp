@@ -10,7 +10,7 @@
 #include "csrepdef.h"
 #include "genlist.h"
 
-namespace {
+namespace csmacrecordtest {
 
 // A form window of the recording: its form and server.
 class RecordedWindow : public MacroWindow {
@@ -250,4 +250,4 @@ TEST_F(MacroRecordTest, AMacroPlayedWhileRecordingIsOneExecuteStoredStep) {
   recorder.Stop();
 }
 
-}  // namespace
+}  // namespace csmacrecordtest

@@ -333,4 +333,116 @@ TEST_F(MacroDialogTest, ARenameWritesANewFileKeepingTheStepBytesAndRemovesTheOld
   EXPECT_EQ("New Name\n" + steps + "end\nold help\n", ReadBytes(first_ + "\\NewxName.zqq"));
 }
 
+TEST_F(MacroDialogTest, AMacroWhoseFolderWentAwaySays5188WithTheFolderAndStaysOpen) {
+  Write(second_ + "\\two.zqq", "Two\nNo-empty-list:1\nend\n\n");
+  CRunMacroDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Run Macro", [&](HWND dlg) {
+    HWND list = GetDlgItem(dlg, IDC_RUN_MACRO_LIST);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+    DeleteFileA((second_ + "\\two.zqq").c_str());
+    RemoveDirectoryA(second_.c_str());
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(IsWindow(dlg));
+    PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(IDCANCEL, dialog.DoModal());
+  ASSERT_EQ(1u, app_.boxes.size());
+  EXPECT_EQ("Search path contains an invalid path.\nPlease correct the path segment:\n\n" + second_, app_.boxes[0]);
+  EXPECT_FALSE(dialog.TakePlayer());
+}
+
+// Manage Macros with the macros Alpha and Beta of the first folder.
+class ManageMacrosTest : public MacroDialogTest {
+protected:
+  void SetUp() override
+  {
+    MacroDialogTest::SetUp();
+    Write(first_ + "\\alpha.zqq", kAlpha);
+    Write(first_ + "\\beta.zqq", kBeta);
+  }
+  static void Choose(HWND dlg, int nItem)
+  {
+    HWND list = GetDlgItem(dlg, IDC_MANAGE_MACRO_LIST);
+    SendMessageA(list, LB_SETCURSEL, WPARAM(nItem), 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MANAGE_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+  }
+  static int Count(HWND dlg) { return int(SendDlgItemMessageA(dlg, IDC_MANAGE_MACRO_LIST, LB_GETCOUNT, 0, 0)); }
+  static constexpr const char* kAlpha = "Alpha\nDelete: \nend\nalpha help\n";
+  static constexpr const char* kBeta = "Beta\nDelete: \nend\nbeta help\n";
+};
+
+TEST_F(ManageMacrosTest, ChangesLeftBehindAsk5505AndYesSavesThemToTheMacroLeft) {
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    app_.boxes.clear();
+    DeleteMacroDlg dialog(nullptr, &host_);
+    ctltest::WhenWindowAppears("Manage Macros", [&](HWND dlg) {
+      Choose(dlg, 0);
+      SetText(dlg, IDC_MANAGE_MACRO_HELP, "new help");
+      app_.answer = answer;
+      Choose(dlg, 1);
+      // Beta is shown either way, with nothing to apply: its help text is
+      // all after "end", shown with the line breaks of an edit.
+      EXPECT_EQ("Beta", ctltest::TextOf(GetDlgItem(dlg, IDC_MANAGE_MACRO_NAME)));
+      EXPECT_EQ("beta help\r\n", ctltest::TextOf(GetDlgItem(dlg, IDC_MANAGE_MACRO_HELP)));
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_MODIFY)));
+      SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    ASSERT_EQ(1u, app_.boxes.size());
+    EXPECT_EQ("Do you want to save your changes?", app_.boxes[0]);
+    EXPECT_EQ(answer == IDYES ? "Alpha\nDelete: \nend\nnew help\n" : kAlpha, ReadBytes(first_ + "\\alpha.zqq"));
+    EXPECT_EQ(kBeta, ReadBytes(first_ + "\\beta.zqq"));
+  }
+}
+
+TEST_F(ManageMacrosTest, ClosingWithChangesAsks5430AndNoKeepsTheDialogOpen) {
+  DeleteMacroDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Manage Macros", [&](HWND dlg) {
+    Choose(dlg, 1);
+    SetText(dlg, IDC_MANAGE_MACRO_NAME, "Gamma");
+    app_.answer = IDNO;
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(IsWindow(dlg));
+    app_.answer = IDYES;
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_EQ((std::vector<std::string>{
+                "You have not saved your changes. Do you want to exit and lose your changes?",
+                "You have not saved your changes. Do you want to exit and lose your changes?"}),
+            app_.boxes);
+  // Lost: the file is as it was.
+  EXPECT_EQ(kBeta, ReadBytes(first_ + "\\beta.zqq"));
+}
+
+TEST_F(ManageMacrosTest, DeleteAsks5257AndYesRemovesTheFileAndTheEntry) {
+  DeleteMacroDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Manage Macros", [&](HWND dlg) {
+    EXPECT_EQ(2, Count(dlg));
+    Choose(dlg, 0);
+    app_.answer = IDNO;
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MANAGE_MACRO_DELETE, BN_CLICKED), 0);
+    EXPECT_EQ(2, Count(dlg));
+    app_.answer = IDYES;
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MANAGE_MACRO_DELETE, BN_CLICKED), 0);
+    EXPECT_EQ(1, Count(dlg));
+    EXPECT_EQ("", ctltest::TextOf(GetDlgItem(dlg, IDC_MANAGE_MACRO_NAME)));
+    Choose(dlg, 0);
+    EXPECT_EQ("Beta", ctltest::TextOf(GetDlgItem(dlg, IDC_MANAGE_MACRO_NAME)));
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MANAGE_MACRO_DELETE, BN_CLICKED), 0);
+    // Nothing left to delete.
+    EXPECT_EQ(0, Count(dlg));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, IDC_MANAGE_MACRO_DELETE)));
+    EXPECT_EQ(GetDlgItem(dlg, IDC_MANAGE_MACRO_LIST), GetFocus());
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_EQ(std::vector<std::string>(3, "Delete this macro?"), app_.boxes);
+  EXPECT_FALSE(Exists(first_ + "\\alpha.zqq"));
+  EXPECT_FALSE(Exists(first_ + "\\beta.zqq"));
+  EXPECT_EQ(0, host_.GetWorkspace()->GetMacroFileList().GetCount());
+}
+
 }  // namespace macrodlgtest

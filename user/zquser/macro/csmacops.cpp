@@ -325,8 +325,18 @@ bool CCSMacroPlayer::OpenEntryList(int nPollingInterval)
 
 bool CCSMacroPlayer::SearchInCurrentWindow()
 {
-  if (!m_pCurrent)
-    return false;
+  // After a "Form-open: " step no window is current: the session opens a
+  // search window of the working form for the matches.
+  if (!m_pCurrent) {
+    COpenWindowInfo info;
+    info.SetOverrideFill(true);
+    if (m_pStart && m_pStart->GetSchema())
+      info.SetParentWindowId(m_pStart->GetSchema()->GetWindowIdText());
+    m_pCurrent = m_pSession->OpenSearchWindow(m_formName, m_serverName, info) ? m_pSession->GetCurrentWindow()
+                                                                              : nullptr;
+    if (!m_pCurrent)
+      return false;
+  }
   // The window runs its own search (its "On Query" links, its results
   // pane) with the macro's values and search text.
   m_pCurrent->ApplyFieldTexts(*m_pQueryValues);

@@ -152,7 +152,8 @@ private:
   void ApplyStepValues(CFieldIdTextList& values);
   // The preconditions and the no-match rule of a report run.
   bool StartReport(CZQStatusList& status);
-  // The current form window searches with the query; false without one.
+  // The current form window (none: a new search window of the working
+  // form) searches with the query; false when no window opens.
   bool SearchInCurrentWindow();
   // The form's "On Query" workflow over the query in the fields, then the
   // search's qualification from what the fields hold afterwards.

@@ -1,7 +1,7 @@
 // The player's reports: the definition of the last Report step with the
-// sort and statistics of the steps after it, run over the query through the
-// session's report slots (the definition's style text and the working
-// form). The query reaches the report through the working form's search.
+// sort and statistics of the steps after it, run through the session's
+// report slots (the definition's style text and the working form) over the
+// requests that match the last Query step's values and text.
 #include "csmacplay.h"
 
 #include <cstring>
@@ -51,27 +51,28 @@ bool CCSMacroPlayer::StartReport(CZQStatusList& status)
 
 bool CCSMacroPlayer::ReportToScreen(CZQStatusList& status)
 {
-  return StartReport(status) && m_pSession->RunReportToScreen(*m_pForm, m_report.FormatReportDefinition(), status);
+  return StartReport(status) && m_pSession->RunReportToScreen(*m_pForm, m_report.FormatReportDefinition(),
+                                                               *m_pQueryValues, *m_pQueryText, status);
 }
 
 bool CCSMacroPlayer::ReportToPrinter(CZQStatusList& status)
 {
-  return StartReport(status) && m_pSession->RunReportToPrinter(*m_pForm, m_report.FormatReportDefinition(), status);
+  return StartReport(status) && m_pSession->RunReportToPrinter(*m_pForm, m_report.FormatReportDefinition(),
+                                                                *m_pQueryValues, *m_pQueryText, status);
 }
 
 bool CCSMacroPlayer::ReportToFile(const char* pszFile, bool bAppend, CZQStatusList& status)
 {
-  // The session's file run overwrites: its slot takes no append choice.
-  (void)bAppend;
-  return StartReport(status) &&
-         m_pSession->RunReportToFile(*m_pForm, m_report.FormatReportDefinition(), CGNString(pszFile), status);
+  return StartReport(status) && m_pSession->RunReportToFile(*m_pForm, m_report.FormatReportDefinition(),
+                                                             *m_pQueryValues, *m_pQueryText, CGNString(pszFile),
+                                                             bAppend, status);
 }
 
 bool CCSMacroPlayer::ReportToApplication(const char* pszApplication, CZQStatusList& status)
 {
-  // The session's run asks for the program itself: its slot takes none.
-  (void)pszApplication;
-  return StartReport(status) && m_pSession->RunReportToApplication(*m_pForm, m_report.FormatReportDefinition(), status);
+  return StartReport(status) && m_pSession->RunReportToApplication(*m_pForm, m_report.FormatReportDefinition(),
+                                                                    *m_pQueryValues, *m_pQueryText,
+                                                                    CGNString(pszApplication), status);
 }
 
 bool CCSMacroPlayer::RunSavedReport(const char* pszDestination, const char* pszName, CZQStatusList& status)

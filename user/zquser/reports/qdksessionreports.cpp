@@ -1,7 +1,7 @@
 // The session's report slots: the report window the services ask for, the
-// runs of macro reports (the style's text over the caller's form object,
-// whose search the run takes), engine reports, the report server's layouts
-// and the support-file cache.
+// runs of macro reports (the style's text over the caller's form object and
+// the macro's query values and text), engine reports, the report server's
+// layouts and the support-file cache.
 #include <cstring>
 
 #include "crystalrep.h"
@@ -108,15 +108,17 @@ bool CQDKSession::OpenReportWindow(CZQServer& server, const CGNString& form, COp
   return pApp && pApp->OpenReportWindow(server, form, info);
 }
 
-bool CQDKSession::RunReportToScreen(CCSSchema& form, const CGNString& report, CZQStatusList& status)
+bool CQDKSession::RunReportToScreen(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                    const CGNString& queryText, CZQStatusList& status)
 {
   CReportDefinition definition;
   CZQServer* pServer = nullptr;
   return PrepareMacroReport(GetWorkspace(), form, report, definition, pServer, status) &&
-         SessionScreenRun(*this, *pServer, form, definition, CZQEntryListList(), CFieldIdTextList(), CGNString());
+         SessionScreenRun(*this, *pServer, form, definition, CZQEntryListList(), queryPairs, queryText);
 }
 
-bool CQDKSession::RunReportToFile(CCSSchema& form, const CGNString& report, const CGNString& path,
+bool CQDKSession::RunReportToFile(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                  const CGNString& queryText, const CGNString& path, bool bAppend,
                                   CZQStatusList& status)
 {
   CReportDefinition definition;
@@ -124,28 +126,29 @@ bool CQDKSession::RunReportToFile(CCSSchema& form, const CGNString& report, cons
   if (!PrepareMacroReport(GetWorkspace(), form, report, definition, pServer, status))
     return false;
   CGNString fileName(path);
-  bool bAppend = false;
-  return GetUserApp()->ReportToFile(*pServer, form, definition, CZQEntryListList(), CFieldIdTextList(), CGNString(),
-                                    fileName, bAppend, this);
+  return GetUserApp()->ReportToFile(*pServer, form, definition, CZQEntryListList(), queryPairs, queryText, fileName,
+                                    bAppend, this);
 }
 
-bool CQDKSession::RunReportToPrinter(CCSSchema& form, const CGNString& report, CZQStatusList& status)
+bool CQDKSession::RunReportToPrinter(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                     const CGNString& queryText, CZQStatusList& status)
 {
   CReportDefinition definition;
   CZQServer* pServer = nullptr;
   if (!PrepareMacroReport(GetWorkspace(), form, report, definition, pServer, status))
     return false;
-  return GetUserApp()->PrintReport(*pServer, form, definition, CZQEntryListList(), CFieldIdTextList(), CGNString(),
-                                   this);
+  return GetUserApp()->PrintReport(*pServer, form, definition, CZQEntryListList(), queryPairs, queryText, this);
 }
 
-bool CQDKSession::RunReportToApplication(CCSSchema& form, const CGNString& report, CZQStatusList& status)
+bool CQDKSession::RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                         const CGNString& queryText, const CGNString& application,
+                                         CZQStatusList& status)
 {
   CReportDefinition definition;
   CZQServer* pServer = nullptr;
   return PrepareMacroReport(GetWorkspace(), form, report, definition, pServer, status) &&
-         SessionApplicationRun(*this, GetDdeApplication(CGNString(), this), *pServer, form, definition,
-                               CFieldIdTextList(), CGNString());
+         SessionApplicationRun(*this, GetDdeApplication(application, this), *pServer, form, definition, queryPairs,
+                               queryText);
 }
 
 bool CQDKSession::RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination, CZQStatusList&)

@@ -100,11 +100,14 @@ CMDIQueryReportDoc* CUserApp::OpenReportWindow(CZQServer& server, const CGNStrin
     item.SetEntryId(ids.GetItem(i)->GetIds());
     entries.Add(item);
   }
+  // The report is opened from the active form window (before the report
+  // window takes its place): its runs are recorded as that window's steps.
+  CQDKSchemaAdapter* pSource = GetActiveSchemaAdapter();
   CMDIQueryReportDoc* pReport = NewReportWindow();
   if (!pReport)
     return nullptr;
   pReport->AttachSession(pSession, 0);
-  if (!pReport->InitReport(CGNString(server.GetServerName()), form, CGNString(), nullptr, *info.GetFieldTexts(),
+  if (!pReport->InitReport(CGNString(server.GetServerName()), form, CGNString(), pSource, *info.GetFieldTexts(),
                            *info.GetSearchText(), &entries, true)) {
     pReport->OnCloseDocument();
     return nullptr;

@@ -84,11 +84,14 @@ public:
                                    COpenWindowInfo& info) override;
   bool OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info) override;
   // 18 to 24.
-  bool RunReportToScreen(CCSSchema& form, const CGNString& report, CZQStatusList& status) override;
-  bool RunReportToFile(CCSSchema& form, const CGNString& report, const CGNString& path,
-                       CZQStatusList& status) override;
-  bool RunReportToPrinter(CCSSchema& form, const CGNString& report, CZQStatusList& status) override;
-  bool RunReportToApplication(CCSSchema& form, const CGNString& report, CZQStatusList& status) override;
+  bool RunReportToScreen(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                         const CGNString& queryText, CZQStatusList& status) override;
+  bool RunReportToFile(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                       const CGNString& queryText, const CGNString& path, bool bAppend, CZQStatusList& status) override;
+  bool RunReportToPrinter(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                          const CGNString& queryText, CZQStatusList& status) override;
+  bool RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                              const CGNString& queryText, const CGNString& application, CZQStatusList& status) override;
   bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination, CZQStatusList& status) override;
   bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) override;
   bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -380,15 +379,7 @@ TEST_F(SessionRunsTest, ARunToAProgramTakesItsForm)
                                     "\" " + c.service + " Reports 0\ncommand1=[open(%f)]\ncommand2=[quit]\n");
     ASSERT_TRUE(session_->RunReportToApplication(CGNString("Sheet"), def, *pServer_, CGNString("Rep"),
                                                  CFieldIdTextList(), CGNString()));
-    std::string data;
-    for (int i = 0; i < 200 && data.empty(); ++i) {
-      std::istringstream in(reporttestfiles::ReadWholeFile(journal));
-      for (std::string line; std::getline(in, line);)
-        if (line.rfind("file:", 0) == 0)
-          data = line;
-      if (data.empty())
-        Sleep(50);
-    }
+    const std::string data = reporttestfiles::WaitForJournalLine(journal, "file:");
     ASSERT_NE(std::string::npos, data.find("fourth")) << data;
     EXPECT_NE(std::string::npos, data.find(c.separator)) << data;
     for (char other : {',', '\t'}) {
