@@ -1,9 +1,9 @@
-// The search road of a form window as a person travels it: the main window
-// with a Sample window of the test server whose fields the view places and
-// draws with the program's symbols, mouse clicks and keys sent through the
-// system's input queue and read through the program's message pump, so
-// that the form keys (Ctrl+Enter) come from the window's accelerators.
-// Screenshots of each stop are kept.
+// The search and modify road of a form window as a person travels it: the
+// main window with a Sample window of the test server whose fields the
+// view places and draws with the program's symbols, mouse clicks and keys
+// sent through the system's input queue and read through the program's
+// message pump, so that the form keys (Ctrl+Enter) come from the window's
+// accelerators. Screenshots of each stop are kept.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -114,7 +114,7 @@ protected:
   }
 };
 
-TEST_F(FormRoadTest, SearchAndShowARequestByMouseAndKeys)
+TEST_F(FormRoadTest, SearchShowAndModifyByMouseAndKeys)
 {
   ErrorDialogs errors;
   Open(2, false);
@@ -145,6 +145,24 @@ TEST_F(FormRoadTest, SearchAndShowARequestByMouseAndKeys)
   Click(list->m_hWnd, POINT{row.left + 30, (row.top + row.bottom) / 2});
   EXPECT_EQ("Print queue stuck", Value(kSummary));
   Shot("road_display.bmp");
+
+  // Summary changed where it shows, Ctrl+Enter: one set, sent with the
+  // time the request was loaded; its row turns italic.
+  ClickField(kSummary);
+  Press(VK_END);
+  Press(VK_HOME, VK_SHIFT);
+  Type("Print queue cleared");
+  const size_t nSets = server_.OutputLines("2 stamp ").size();
+  Press(VK_RETURN, VK_CONTROL);
+  Run(300);
+  const std::vector<std::string> stamps = server_.OutputLines("2 stamp ");
+  ASSERT_EQ(nSets + 1, stamps.size());
+  EXPECT_NE("0", stamps.back());
+  EXPECT_EQ("Print queue cleared", ServerSummary("000000000000003"));
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(list->IsChanged(list->EntryOfRow(1)));
+  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  Shot("road_modify.bmp");
 }
 
 TEST_F(FormRoadTest, AWindowOfTheProgramDrawsItsFieldsWithTheApplicationsSymbols)
