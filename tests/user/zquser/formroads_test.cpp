@@ -1,9 +1,9 @@
-// The search and modify road of a form window as a person travels it: the
-// main window with a Sample window of the test server whose fields the
+// The search, modify and submit roads of a form window as a person travels
+// them: the main window with a Sample window of the test server whose fields the
 // view places and draws with the program's symbols, mouse clicks and keys
 // sent through the system's input queue and read through the program's
-// message pump, so that the form keys (Ctrl+Enter) come from the window's
-// accelerators. Screenshots of each stop are kept.
+// message pump, so that the form keys (Ctrl+Enter, F2) come from the
+// window's accelerators. Screenshots of each stop are kept.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -114,7 +114,7 @@ protected:
   }
 };
 
-TEST_F(FormRoadTest, SearchShowAndModifyByMouseAndKeys)
+TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
 {
   ErrorDialogs errors;
   Open(2, false);
@@ -163,6 +163,23 @@ TEST_F(FormRoadTest, SearchShowAndModifyByMouseAndKeys)
   EXPECT_TRUE(list->IsChanged(list->EntryOfRow(1)));
   EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
   Shot("road_modify.bmp");
+
+  // F2, a Summary typed, Ctrl+Enter: one create, and the window is ready
+  // for the next request.
+  Press(VK_F2);
+  ASSERT_EQ(1, view_->GetWindowMode());
+  ClickField(kSummary);
+  Type("Fax jam");
+  const size_t nCreates = server_.OutputLines("3 fields").size();
+  Press(VK_RETURN, VK_CONTROL);
+  Run(300);
+  EXPECT_EQ(nCreates + 1, server_.OutputLines("3 fields").size());
+  EXPECT_EQ("Fax jam", ServerSummary("000000000000007"));
+  EXPECT_EQ(1, view_->GetWindowMode());
+  EXPECT_EQ("", Value(kSummary));
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  Shot("road_submit.bmp");
 }
 
 TEST_F(FormRoadTest, AWindowOfTheProgramDrawsItsFieldsWithTheApplicationsSymbols)
