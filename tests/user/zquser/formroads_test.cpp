@@ -1,9 +1,9 @@
-// The search, modify and submit roads of a form window as a person travels
-// them: the main window with a Sample window of the test server whose fields the
-// view places and draws with the program's symbols, mouse clicks and keys
-// sent through the system's input queue and read through the program's
-// message pump, so that the form keys (Ctrl+Enter, F2) come from the
-// window's accelerators. Screenshots of each stop are kept.
+// The search, modify and submit roads of a form window as a person
+// travels them: the main window with a Sample window of the test server
+// whose fields the view places and draws with the program's symbols, mouse
+// clicks and keys sent through the system's input queue and read through
+// the program's message pump, so that the form keys (Ctrl+Enter, F2) come
+// from the window's accelerators. Screenshots of each stop are kept.
 #include <winsock2.h>
 #include <windows.h>
 
