@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <regex>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -157,6 +158,52 @@ inline CZQActionStruct SetFieldsAction(ZQInternalId id, const char* pszText)
   CZQActionStruct a;
   a.SetFieldAssignments(list);
   return a;
+}
+
+// Set Fields item: the target from a field of a form on a server (both "*":
+// the window itself), the qualification text of the qualifier reader and
+// the API's match options.
+inline CZQFieldAssignStruct FromForm(ZQInternalId target, const char* pszServer, const char* pszForm,
+                                     ZQInternalId source, const char* pszQual, uint32_t noMatch = 1,
+                                     uint32_t multiMatch = 3)
+{
+  ZQAssignFieldStruct f{};
+  snprintf(f.server, sizeof f.server, "%s", pszServer);
+  snprintf(f.schema, sizeof f.schema, "%s", pszForm);
+  f.tag = 1;
+  f.u.fieldId = source;
+  f.noMatchOption = noMatch;
+  f.multiMatchOption = multiMatch;
+  CZQQualifier q;
+  if (pszQual) {
+    CZQStatusList status;
+    const char* p = pszQual;
+    q.ParseText(&p, &status);
+    q.ExportTo(&f.qualifier);
+  }
+  ZQAssignStruct a{};
+  a.assignType = ZQASSIGN_TYPE_FIELD;
+  a.u.field = &f;
+  CZQFieldAssignStruct item(ZQFieldAssignStruct{target, a});
+  if (pszQual)
+    item.GetAssign().GetField()->SetQualifier(f.qualifier);
+  return item;
+}
+
+// Set Fields item: the target from a column of an SQL command's rows.
+inline CZQFieldAssignStruct FromSQL(ZQInternalId target, const char* pszCommand, uint32_t column,
+                                    uint32_t noMatch = 2, uint32_t multiMatch = 3, const char* pszServer = "@")
+{
+  ZQAssignSQLStruct s{};
+  snprintf(s.server, sizeof s.server, "%s", pszServer);
+  s.sqlCommand = const_cast<char*>(pszCommand);
+  s.valueIndex = column;
+  s.noMatchOption = noMatch;
+  s.multiMatchOption = multiMatch;
+  ZQAssignStruct a{};
+  a.assignType = ZQASSIGN_TYPE_SQL;
+  a.u.sql = &s;
+  return CZQFieldAssignStruct(ZQFieldAssignStruct{target, a});
 }
 
 class WorkflowTest : public OpenFormTest {

@@ -32,49 +32,6 @@ protected:
     window_ = std::make_unique<ValueWindow>(host_.get(), form_.get());
   }
 
-  // Target from field source of form on server; qualification text of
-  // the qualifier reader; API options.
-  static CZQFieldAssignStruct FromForm(ZQInternalId target, const char* pszServer, const char* pszForm,
-                                       ZQInternalId source, const char* pszQual, uint32_t noMatch = 1,
-                                       uint32_t multiMatch = 3)
-  {
-    ZQAssignFieldStruct f{};
-    snprintf(f.server, sizeof f.server, "%s", pszServer);
-    snprintf(f.schema, sizeof f.schema, "%s", pszForm);
-    f.tag = 1;
-    f.u.fieldId = source;
-    f.noMatchOption = noMatch;
-    f.multiMatchOption = multiMatch;
-    CZQQualifier q;
-    if (pszQual) {
-      CZQStatusList status;
-      const char* p = pszQual;
-      q.ParseText(&p, &status);
-      q.ExportTo(&f.qualifier);
-    }
-    ZQAssignStruct a{};
-    a.assignType = ZQASSIGN_TYPE_FIELD;
-    a.u.field = &f;
-    CZQFieldAssignStruct item(ZQFieldAssignStruct{target, a});
-    if (pszQual)
-      item.GetAssign().GetField()->SetQualifier(f.qualifier);
-    return item;
-  }
-  static CZQFieldAssignStruct FromSQL(ZQInternalId target, const char* pszCommand, uint32_t column,
-                                      uint32_t noMatch = 2, uint32_t multiMatch = 3, const char* pszServer = "@")
-  {
-    ZQAssignSQLStruct s{};
-    snprintf(s.server, sizeof s.server, "%s", pszServer);
-    s.sqlCommand = const_cast<char*>(pszCommand);
-    s.valueIndex = column;
-    s.noMatchOption = noMatch;
-    s.multiMatchOption = multiMatch;
-    ZQAssignStruct a{};
-    a.assignType = ZQASSIGN_TYPE_SQL;
-    a.u.sql = &s;
-    return CZQFieldAssignStruct(ZQFieldAssignStruct{target, a});
-  }
-
   bool Run(std::initializer_list<CZQFieldAssignStruct> items)
   {
     CZQFieldAssignList list;

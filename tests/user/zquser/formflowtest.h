@@ -1,8 +1,8 @@
 // What the form window's flow tests share: a real form window of form
 // Sample (Status, Summary and six requests on the test server) with
-// character symbols the test puts over Summary, Status and the request id,
-// and the error
-// dialogs of a flow answered and kept.
+// character symbols the test puts over Summary, Status and the request id
+// unless the form's view places them itself, and the error dialogs of a
+// flow answered and kept.
 #pragma once
 
 #include <winsock2.h>
@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "cspref.h"
 #include "csworkspace.h"
 #include "ctltest.h"
+#include "symsession.h"
 #include "formframetest.h"
 #include "usreditfield.h"
 #include "usrsymlist.h"
@@ -87,6 +89,28 @@ protected:
       forms += std::string("entry\n8 ") + summary + "\n7 0\n";
     return forms;
   }
+  // Sample with Summary, Status and the request id placed in its view,
+  // each with its label beside its data (form units: hundredths of a 9 by
+  // 13 cell), so that what a person types there changes the request and
+  // workflow may change their labels; the view builds their symbols.
+  std::string PlacedForms() const
+  {
+    std::string forms = FormFlowTest::ExtraForms();
+    static const struct {
+      const char *field, *label;
+      int top;
+    } kPlaces[] = {{"field 8 char Summary\n", "Summary", 1300},
+                   {"field 7 selection Status\n", "Status", 4200},
+                   {"field 1 char Request ID\n", "Request ID", 7100}};
+    for (const auto& p : kPlaces) {
+      const std::string at = std::to_string(p.top);
+      forms.insert(forms.find(p.field) + strlen(p.field),
+                   std::string("label 536870912 ") + p.label + "\n"
+                   "displayprop 536870912 3 coords:900," + at + " 24000,2100\n"
+                   "displayprop 536870912 27 mask:16\n");
+    }
+    return forms;
+  }
   void SetUp() override
   {
     FormFrameTest::SetUp();
@@ -100,29 +124,47 @@ protected:
     ctltest::CancelAppear();
     qdk_->recorder.Stop();
     FormFrameTest::TearDown();
+    app_.SetSymbolSession(nullptr);
   }
+  // The symbol session the program makes at its start, which its windows
+  // draw with from then on.
+  void UseProgramSymbols()
+  {
+    programSymbols_ = std::make_unique<CUsrSymbolSession>(GetModuleHandleA(nullptr), frame_->m_hWnd);
+    app_.SetSymbolSession(programSymbols_.get());
+  }
+  // The window of Sample in the mode; its frame or null.
+  virtual CUserChildFrame* OpenSample(int nMode) { return OpenWindow("Sample", nMode); }
   // A window of Sample in the mode with character symbols over its
   // fields; a search window has searched every request unless told not to.
   void Open(int nMode, bool bSearch = true)
   {
-    child_ = OpenWindow("Sample", nMode);
+    child_ = OpenSample(nMode);
     ASSERT_NE(nullptr, child_) << StatusText();
     child_->MoveWindow(CRect(0, 0, 600, 420));
     child_->ShowWindow(SW_SHOW);
     view_ = child_->GetFormView();
     doc_ = view_->GetDocument();
-    // The program's symbol session, which the form's symbols draw with.
-    view_->SetSymbolSession(&session_);
-    view_->BuildForm(true, false);
+    // Without the program's symbols the view draws with the test's own.
+    if (!view_->GetSymbolList()) {
+      view_->SetSymbolSession(&session_);
+      view_->BuildForm(true, false);
+    }
     auto* list = dynamic_cast<CUsrSymbolList*>(view_->GetSymbolList());
     ASSERT_NE(nullptr, list);
     int top = 10;
     for (uint32_t id : {kSummary, kStatus, kRequestId}) {
+      CCSFieldInstance* pField = doc_->GetSchema()->FindFieldInstance(id);
+      ASSERT_NE(nullptr, pField);
+      // A field the form places in its view keeps the symbol the view
+      // built for it.
+      if (SymbolBase* pBuilt = view_->GetFieldSymbol(pField)) {
+        symbols_[id] = pBuilt;
+        continue;
+      }
       auto* f = new CUsrEditField(view_, list, "f", RECT{10, top, 280, top + 24}, RECT{0, 0, 60, 20}, RECT{}, RECT{},
                                   RECT{}, 0, FALSE);
       list->AddChild(f);
-      CCSFieldInstance* pField = doc_->GetSchema()->FindFieldInstance(id);
-      ASSERT_NE(nullptr, pField);
       pField->SetWindowLink(f);
       f->SetUserData(pField);
       symbols_[id] = f;
@@ -164,7 +206,8 @@ protected:
   using FormFrameTest::Open;
 
   SymbolSession session_{GetModuleHandleA(nullptr)};
-  std::map<uint32_t, CUsrEditField*> symbols_;
+  std::unique_ptr<CUsrSymbolSession> programSymbols_;
+  std::map<uint32_t, SymbolBase*> symbols_;
   CUserPreferences* prefs_ = nullptr;
   CUserChildFrame* child_ = nullptr;
   CMDIFormView* view_ = nullptr;

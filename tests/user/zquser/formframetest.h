@@ -21,6 +21,8 @@
 #include "formwindows.h"
 #include "formwindowtemplate.h"
 #include "mainframetest.h"
+#include "qdksession.h"
+#include "zfcserver.h"
 #include "zfcmsgcat.h"
 #include "zfcopenwnd.h"
 
@@ -146,12 +148,23 @@ protected:
   {
     WritePrivateProfileStringA(pszSection, pszKey, pszValue, ini_.c_str());
   }
+  // A user client session of the program connected to the test server.
+  std::unique_ptr<CQDKSession> NewQdkSession(unsigned char bInteractive)
+  {
+    auto p = std::make_unique<CQDKSession>(nullptr, ++lastId_, nullptr, bInteractive, 1);
+    ConnectWorkspace(*p->GetWorkspace(), home_.path(), server_.port(), "en_US");
+    // The search worker's own session reaches the test server at its port.
+    if (CZQServer* pServer = p->GetWorkspace()->GetServer("localhost"))
+      pServer->SetTcpPort(server_.port());
+    return p;
+  }
 
   FrameApp app_;
   EditRecordingFrame* frame_ = nullptr;
   CFormWindowTemplate windows_{IDR_USER_FORMMENU, IDR_USER_FORMACCEL};
   std::unique_ptr<CFormWindows> forms_;
   std::string ini_;
+  long lastId_ = 10;
 };
 
 }  // namespace formframetest

@@ -8,7 +8,7 @@
 #include "resultsview.h"
 #include "userapp.h"
 
-namespace {
+namespace formpagestest {
 
 using formflowtest::ErrorDialogs;
 
@@ -91,4 +91,4 @@ TEST_F(FormPagesTest, DrillDownOpensAWindowOnTheMatchesInTheView)
   EXPECT_EQ(2, Windows());
 }
 
-}  // namespace
+}  // namespace formpagestest

@@ -1,8 +1,9 @@
-// The search and submit roads of a form window as a person travels them:
-// the main window with a Sample window of the test server, mouse clicks and
-// keys sent through the system's input queue and read through the
-// program's message pump, so that the form keys (Ctrl+Enter, F2) come from
-// the window's accelerators. Screenshots of each stop are kept.
+// The search, modify and submit roads of a form window as a person
+// travels them: the main window with a Sample window of the test server
+// whose fields the view places and draws with the program's symbols, mouse
+// clicks and keys sent through the system's input queue and read through
+// the program's message pump, so that the form keys (Ctrl+Enter, F2) come
+// from the window's accelerators. Screenshots of each stop are kept.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -13,7 +14,7 @@
 #include "testpaths.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace formroadtest {
 
 using formflowtest::ErrorDialogs;
 using formflowtest::kStatus;
@@ -21,9 +22,11 @@ using formflowtest::kSummary;
 
 class FormRoadTest : public formflowtest::FormFlowTest {
 protected:
+  std::string ExtraForms() const override { return PlacedForms(); }
   void SetUp() override
   {
     FormFlowTest::SetUp();
+    UseProgramSymbols();
     ::SetForegroundWindow(frame_->m_hWnd);
   }
   // Dispatches as the program's message loop does, the application's
@@ -83,11 +86,12 @@ protected:
     SendInput(2, clicks, sizeof(INPUT));
     Run(150);
   }
-  // A click into a field's data area.
+  // A click into a field's data area (kept relative to its bounds), left
+  // of its buttons.
   void ClickField(uint32_t id)
   {
-    const RECT r = symbols_[id]->GetBoundsRect();
-    Click(view_->m_hWnd, POINT{r.right - 20, (r.top + r.bottom) / 2});
+    const RECT r = symbols_[id]->GetBoundsRect(), data = symbols_[id]->GetDataRect();
+    Click(view_->m_hWnd, POINT{r.left + data.left + 20, r.top + (data.top + data.bottom) / 2});
   }
   // The text of the live editor: what was typed.
   std::string Typed()
@@ -128,6 +132,8 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
   ASSERT_EQ(2, doc_->GetResultIds().GetCount());
   EXPECT_EQ(4, view_->GetWindowMode());
   EXPECT_EQ("Printer jam", Value(kSummary));
+  // The typed search text changed no request.
+  EXPECT_FALSE(doc_->IsModified());
   CQueryResultsList* list = ResultsList();
   ASSERT_NE(nullptr, list);
   ASSERT_EQ(2, list->GetItemCount());
@@ -138,8 +144,57 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
   ASSERT_TRUE(list->GetItemRect(1, &row, LVIR_BOUNDS));
   Click(list->m_hWnd, POINT{row.left + 30, (row.top + row.bottom) / 2});
   EXPECT_EQ("Print queue stuck", Value(kSummary));
-
   Shot("road_display.bmp");
+
+  // Summary changed where it shows, Ctrl+Enter: one set, sent with the
+  // time the request was loaded; its row turns italic.
+  ClickField(kSummary);
+  Press(VK_END);
+  Press(VK_HOME, VK_SHIFT);
+  Type("Print queue cleared");
+  const size_t nSets = server_.OutputLines("2 stamp ").size();
+  Press(VK_RETURN, VK_CONTROL);
+  Run(300);
+  const std::vector<std::string> stamps = server_.OutputLines("2 stamp ");
+  ASSERT_EQ(nSets + 1, stamps.size());
+  EXPECT_NE("0", stamps.back());
+  EXPECT_EQ("Print queue cleared", ServerSummary("000000000000003"));
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(list->IsChanged(list->EntryOfRow(1)));
+  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  Shot("road_modify.bmp");
+
+  // F2, a Summary typed, Ctrl+Enter: one create, and the window is ready
+  // for the next request.
+  Press(VK_F2);
+  ASSERT_EQ(1, view_->GetWindowMode());
+  ClickField(kSummary);
+  Type("Fax jam");
+  const size_t nCreates = server_.OutputLines("3 fields").size();
+  Press(VK_RETURN, VK_CONTROL);
+  Run(300);
+  EXPECT_EQ(nCreates + 1, server_.OutputLines("3 fields").size());
+  EXPECT_EQ("Fax jam", ServerSummary("000000000000007"));
+  EXPECT_EQ(1, view_->GetWindowMode());
+  EXPECT_EQ("", Value(kSummary));
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  Shot("road_submit.bmp");
 }
 
-}  // namespace
+TEST_F(FormRoadTest, AWindowOfTheProgramDrawsItsFieldsWithTheApplicationsSymbols)
+{
+  CUserChildFrame* child = OpenWindow("Sample", 1);
+  ASSERT_NE(nullptr, child) << StatusText();
+  CMDIFormView* view = child->GetFormView();
+  for (uint32_t id : {formflowtest::kRequestId, kStatus, kSummary}) {
+    SCOPED_TRACE(id);
+    SymbolBase* symbol = view->GetFieldSymbol(view->GetDocument()->GetSchema()->FindFieldInstance(id));
+    ASSERT_NE(nullptr, symbol);
+    EXPECT_TRUE(symbol->IsVisible(FALSE));
+  }
+  child->MoveWindow(CRect(0, 0, 600, 420));
+  Shot("road_fields.bmp");
+}
+
+}  // namespace formroadtest

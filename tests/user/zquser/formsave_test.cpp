@@ -2,10 +2,12 @@
 // a submit while a macro is recorded (steps, no request), the note and
 // status text of a submit, a modify that sends the time of its load and
 // asks before it overwrites another user's change (309, box 7435), and a
-// delete while a macro is recorded (1214).
+// delete while a macro is recorded (1214); the server's filters: a value a
+// filter assigns shows when the request opens, a filter's refusal leaves the
+// submit window as it was.
 #include "formflowtest.h"
 
-namespace {
+namespace formsavetest {
 
 using formflowtest::ErrorDialogs;
 using formflowtest::HasText;
@@ -119,8 +121,6 @@ TEST_F(FormSaveTest, ADeleteWhileRecordingDeletesNothing)
   EXPECT_EQ("Scanner", ServerSummary("000000000000006"));
 }
 
-}  // namespace
-
 // The test server refuses the second write of a run.
 class FormModifyAllTest : public FormSaveTest {
 protected:
@@ -164,3 +164,60 @@ TEST_F(FormModifyAllTest, ANoToTheCountWritesNothing)
   EXPECT_TRUE(server_.OutputLines("2 fields ").empty());
   EXPECT_EQ("New", ServerValue("000000000000001", kStatus));
 }
+
+// Sample's filters on the server, from the test's lines.
+class FormFilterTest : public FormSaveTest {
+protected:
+  explicit FormFilterTest(const char* pszFilters) : filters_(pszFilters) {}
+  std::string ExtraForms() const override
+  {
+    std::string forms = FormSaveTest::ExtraForms();
+    return forms.insert(forms.find("vui "), filters_);
+  }
+  std::string filters_;
+};
+
+class FormFilterSetTest : public FormFilterTest {
+protected:
+  FormFilterSetTest() : FormFilterTest("filterset create 7 1\n") {}
+};
+
+class FormFilterFailTest : public FormFilterTest {
+protected:
+  FormFilterFailTest() : FormFilterTest("filterfail create 8880 Locked by the help desk\n") {}
+};
+
+TEST_F(FormFilterSetTest, TheValueAFilterAssignedShowsWhenTheRequestOpens)
+{
+  ErrorDialogs errors;
+  Open(1);
+  Enter(kSummary, "Fan loud");
+  ASSERT_EQ(1, view_->Save());
+  EXPECT_EQ("", Value(kStatus));
+  view_->NewRequestOrSearch(2, 1);
+  view_->SetFieldTextById(formflowtest::kRequestId, "000000000000007");
+  view_->OnSearch();
+  ctltest::Pump(50);
+  ASSERT_EQ(4, view_->GetWindowMode());
+  EXPECT_EQ("Fan loud", Value(kSummary));
+  EXPECT_EQ("Assigned", Value(kStatus));
+  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+}
+
+TEST_F(FormFilterFailTest, ARefusedSubmitKeepsTheWindowAndWhatWasTyped)
+{
+  ErrorDialogs errors;
+  Open(1);
+  Enter(kSummary, "Fan loud");
+  Enter(kStatus, "Assigned");
+  EXPECT_EQ(0, view_->Save());
+  EXPECT_TRUE(HasText(ErrorDialogs::Texts(), "Locked by the help desk")) << ::testing::PrintToString(ErrorDialogs::Texts());
+  EXPECT_EQ(1u, server_.OutputLines("3 fields").size());
+  EXPECT_EQ(1, view_->GetWindowMode());
+  EXPECT_EQ("Fan loud", Value(kSummary));
+  EXPECT_EQ("Assigned", Value(kStatus));
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_EQ("<not loaded>", ServerSummary("000000000000007"));
+}
+
+}  // namespace formsavetest

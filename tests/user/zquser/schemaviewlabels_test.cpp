@@ -10,7 +10,7 @@
 #include "schemaviewsymbolstest.h"
 #include "zfcschma.h"
 
-namespace {
+namespace schemaviewlabelstest {
 
 using symfactorytest::SymbolFactoryTest;
 
@@ -91,8 +91,6 @@ TEST_F(SymbolFactoryTest, LabelsAndLabelFonts)
   EXPECT_STREQ("Required", text);
 }
 
-}  // namespace
-
 TEST_F(SymbolFactoryTest, RefillSelectionGivesTheNewNamesAndKeepsTheChoice)
 {
   auto* view = Open(1);
@@ -152,7 +150,19 @@ TEST_F(SymbolFactoryTest, StoreSymbolGeometryWritesThePlaceBackInFormUnits)
   EXPECT_NEAR(units(r.top, false), at[1], 2);
   EXPECT_NEAR(units(r.right - r.left, true), at[2], 2);
   EXPECT_NEAR(units(r.bottom - r.top, false), at[3], 2);
+  // As many characters as its data area holds: its visible characters,
+  // an unsigned property, which the field's view did not have yet.
+  auto* edit = dynamic_cast<EditField*>(symbol);
+  ASSERT_NE(nullptr, edit);
+  const RECT data = symbol->GetDataRect();
+  ASSERT_GT(data.right - data.left, 0);
+  uint32_t chars = 0;
+  EXPECT_EQ(0, def.GetDisplayPropInt(vui, 61, chars));
+  EXPECT_EQ(uint32_t(edit->CharsForWidth(data.right - data.left)), chars);
+  EXPECT_GT(chars, 5u);
   // No instance, or no symbol: nothing stored.
   EXPECT_FALSE(view->StoreSymbolGeometry(nullptr));
   EXPECT_FALSE(view->StoreSymbolGeometry(&Field(docs_[0], 536870927)));
 }
+
+}  // namespace schemaviewlabelstest

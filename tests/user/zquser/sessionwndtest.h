@@ -51,15 +51,6 @@ protected:
       }
     FormFrameTest::TearDown();
   }
-  std::unique_ptr<CQDKSession> NewQdkSession(unsigned char bInteractive)
-  {
-    auto p = std::make_unique<CQDKSession>(nullptr, ++lastId_, nullptr, bInteractive, 1);
-    ConnectWorkspace(*p->GetWorkspace(), home_.path(), server_.port(), "en_US");
-    // The search worker's own session reaches the test server at its port.
-    if (CZQServer* pServer = p->GetWorkspace()->GetServer("localhost"))
-      pServer->SetTcpPort(server_.port());
-    return p;
-  }
   // A window of the session in submit (1) or search (2) mode, shown;
   // its adapter or null.
   CQDKSchemaAdapter* OpenIn(CQDKSession& session, const char* pszForm, int nMode)
@@ -79,7 +70,6 @@ protected:
     return out;
   }
   std::unique_ptr<CQDKSession> session_, other_;
-  long lastId_ = 10;
 };
 
 }  // namespace sessionwndtest

@@ -164,6 +164,10 @@ void CMDIFormView::SwitchToEntryMode(int nMode, const CZQEntryIdList&, int nInde
   }
   if (pDoc->IsModified() && !bSame && m_nMode != kViewSearch && !ConfirmDiscardChanges())
     return;
+  // What was typed into a search window changes no request: the request
+  // about to be shown starts unchanged.
+  if (m_nMode == kViewSearch)
+    pDoc->SetModifiedFlag(FALSE);
   ResetEdited();
   m_bNoRequest = 0;
   RememberLeftValues(nMode);

@@ -267,7 +267,7 @@ bool CMDISchemaView::StoreSymbolGeometry(CCSFieldInstance* pField)
     else if (auto* pNum = dynamic_cast<NumField*>(pSymbol))
       chars = pNum->CharsForWidth(width);
     if (chars > 0)
-      def.SetDisplayPropLong(vui, ZQProp::kDisplayLength, chars);
+      WriteDisplayNumber(def, vui, ZQProp::kDisplayLength, chars);
   }
   return true;
 }

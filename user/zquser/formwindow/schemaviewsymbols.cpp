@@ -17,6 +17,7 @@
 #include "formdoc.h"
 #include "schemaview.h"
 #include "symfonts.h"
+#include "userapp.h"
 #include "sympage.h"
 #include "usrsymlist.h"
 #include "usrsympage.h"
@@ -114,6 +115,10 @@ bool CMDISchemaView::CreateFieldSymbols(bool bRebuild, bool)
 {
   CMDIFormDoc* pDoc = GetDocument();
   CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  // The program's form and dialog windows draw with the application's
+  // session; a host may have given the view another one.
+  if (CUserApp* pApp = GetUserApp(); !m_pSymbolSession && pApp)
+    m_pSymbolSession = pApp->GetSymbolSession();
   if (!m_pSymbolSession)
     return false;
   CGNString caption = pSchema ? pSchema->GetSchemaName().GetName() : "";
