@@ -129,10 +129,13 @@ enum class WorkflowKind { kFilter, kActiveLink, kEscalation };
 // An action a fixture gives a workflow object, coded in the protocol a
 // get plays: kind 3 run process (first: the command), 4 set
 // characteristics (first: the menu), 16 call guide (first: the server,
-// second: the guide).
+// second: the guide); for active links also 2 set fields from a process
+// (number: the field, first: the command), 6 DDE (first: the service,
+// second: the topic, number: the action, third: the item, fourth: the
+// command) and 8 Direct SQL (first: the server, second: the command).
 struct FixtureAction {
-  uint32_t kind = 0;
-  std::string first, second;
+  uint32_t kind = 0, number = 0;
+  std::string first, second, third, fourth;
 };
 
 struct WorkflowObject {

@@ -3,7 +3,8 @@
 // schema" section (export version 9) with the form's properties and views, its "field {"
 // sections (a selection field with its names, a real or decimal one with its
 // precision, a currency one with its allowed and functional codes, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
-// to it (order, events, fields, enable and interval); one view (type 3, named
+// to it (order, events, fields, enable, interval and the actions the fixture
+// gave, a command enciphered as servers from export version 5 write it); one view (type 3, named
 // by the export's tag) or every view (type 103) as "vui  {" sections followed
 // by a "field {" section of each field shown in those views, carrying its
 // display instances there. A view section carries the view's own properties,
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "state.h"
+#include "zqcrypt.h"
 #include "statewire.h"
 #include "zqxdrdef.h"
 #include "zqxdrvalue.h"
@@ -30,11 +32,15 @@ constexpr uint32_t kFormItem = 2, kViewItem = 3, kViewsItem = 103;
 constexpr uint32_t kPropLabel = 20;
 constexpr uint32_t kPropDefaultView = 161;
 
-std::string Key(const char *key) {
-  std::string k = std::string("   ") + key;
+// A key as the client's reader matches it: the indent, the key padded to
+// its column, ": ".
+std::string IndentedKey(const char *indent, const char *key) {
+  std::string k = std::string(indent) + key;
   k.resize(18, ' ');
   return k + ": ";
 }
+
+std::string Key(const char *key) { return IndentedKey("   ", key); }
 
 // The view's property of that id, or null.
 const ZQValueStruct *VuiProp(Request &r, const Vui &v, uint32_t prop) {
@@ -179,6 +185,60 @@ std::string FieldDisplayText(uint32_t id, const Field &field, const std::set<uin
   return out.str();
 }
 
+// A value enciphered as a server writes it into definition text under the
+// definition's key number (its timestamp plus each byte of its name taken
+// as a signed number): 29 characters a scrambled block of 30, the blocks
+// in hexadecimal pairs, after the body's length, the characters dropped
+// from the last block and the flags.
+std::string Enciphered(const std::string &plain, const std::string &name, int32_t timestamp) {
+  uint32_t keyNumber = static_cast<uint32_t>(timestamp);
+  for (char c : name) keyNumber += static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+  std::ostringstream hex;
+  hex << std::hex << std::setfill('0');
+  size_t blocks = 0;
+  for (size_t at = 0; at < plain.size(); at += 29, blocks++) {
+    char block[40] = {};
+    plain.copy(block, 29, at);
+    ScrambleSecret(keyNumber, block);
+    for (int i = 0; i < 30; i++) hex << std::setw(2) << unsigned(static_cast<unsigned char>(block[i]));
+  }
+  return std::to_string(hex.str().size()) + "\\" + std::to_string(29 * blocks - plain.size()) + "\\01\\" +
+         hex.str();
+}
+
+// A text as definition text counts it: its length, "\", the text.
+std::string CountedText(const std::string &text) { return std::to_string(text.size()) + "\\" + text; }
+
+// The fixture's actions of a link as its "action {" (or "else {") blocks:
+// a process, a set-fields item from a process and a Direct SQL command
+// enciphered, a menu as the characteristics of field 536870913, a guide
+// call by server and guide, a DDE transaction by its parts.
+std::string ActionBlocks(const WorkflowObject &al, const std::string &name, bool elses) {
+  std::ostringstream out;
+  for (const FixtureAction &a : elses ? al.fixtureElses : al.fixtureIfs) {
+    out << (elses ? "   else {\n" : "   action {\n");
+    if (a.kind == 3) out << IndentedKey("    ", "encrypt-cmd") << Enciphered(a.first, name, al.timestamp) << "\n";
+    // The field, then the source: kind 103 (process) and its text.
+    if (a.kind == 2)
+      out << IndentedKey(" ", "encrypt-set-field") << a.number << "\\"
+          << Enciphered(std::to_string(a.number) + "\\103\\" + CountedText(a.first) + "\\", name, al.timestamp) << "\n";
+    if (a.kind == 8)
+      out << IndentedKey("      ", "encrypt-sql")
+          << Enciphered(CountedText(a.first) + "\\" + CountedText(a.second) + "\\", name, al.timestamp) << "\n";
+    if (a.kind == 6)
+      out << IndentedKey("      ", "dde-service") << a.first << "\n" << IndentedKey("      ", "dde-topic") << a.second
+          << "\n" << IndentedKey("      ", "dde-item") << a.third << "\n" << IndentedKey("      ", "dde-action")
+          << a.number << "\n" << IndentedKey("      ", "dde-command") << a.fourth << "\n";
+    if (a.kind == 4)
+      out << IndentedKey("      ", "id") << 536870913 << "\n" << IndentedKey("      ", "char-menu") << a.first << "\n";
+    if (a.kind == 16)
+      out << IndentedKey("      ", "call-server") << a.first << "\n" << IndentedKey("      ", "call-guide") << a.second
+          << "\n";
+    out << "   }\n";
+  }
+  return out.str();
+}
+
 }  // namespace
 
 void State::DelayExport() const {
@@ -234,6 +294,9 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
               << "\n" << Key("actlink-focus") << al.focusField << "\n" << Key("enable") << al.enable << "\n";
           // The period follows the third backslash of the value.
           if (al.interval) out << Key("interval") << "0\\0\\0\\" << al.interval << "\n";
+          // The actions a fixture gave; a link saved since keeps its
+          // actions in wire form and writes none.
+          if (al.ifs.empty() && al.elses.empty()) out << ActionBlocks(al, alName, false) << ActionBlocks(al, alName, true);
           out << "end\n";
         }
   } else {

@@ -177,7 +177,14 @@
 //                               branch: "process <command>" (the rest of
 //                               the line), "menu <menu>" (active links: set
 //                               characteristics of field 536870913 to the
-//                               menu), "guide <server> <guide>" (call guide)
+//                               menu), "guide <server> <guide>" (call guide);
+//                               active links also "setprocess <field id>
+//                               <command>" (Set Fields, the field from a
+//                               process), "sql <server> <command>" (Direct
+//                               SQL) and "dde <service> <topic> <action>
+//                               <item> [<command>]" (DDE); a form's
+//                               definition text (export) carries them in
+//                               its active link sections
 // Workflow gets answer the forms and actions given here unless a set or
 // create replaced them.
 // Statements of containers (statecontainer.cpp), anywhere:

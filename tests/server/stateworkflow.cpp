@@ -114,12 +114,31 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
   if (!kept.empty() || given.empty()) return kept;
   if (kind == WorkflowKind::kActiveLink) {
     std::vector<ZQActiveLinkActionStruct> actions(given.size());
+    // The set-fields items live until the actions are coded.
+    std::vector<ZQFieldAssignStruct> assigned(given.size());
     for (size_t i = 0; i < given.size(); i++) {
-      FromFixture(given[i], ZQACTIVE_LINK_ACTION_PROCESS, ZQACTIVE_LINK_ACTION_CALLGUIDE, &actions[i]);
-      if (given[i].kind != 4) continue;
-      actions[i].action = ZQACTIVE_LINK_ACTION_SET_CHAR;
-      actions[i].u.characteristics.fieldId = 536870913;
-      actions[i].u.characteristics.charMenu = const_cast<char *>(given[i].first.c_str());
+      const FixtureAction &f = given[i];
+      ZQActiveLinkActionStruct &a = actions[i];
+      FromFixture(f, ZQACTIVE_LINK_ACTION_PROCESS, ZQACTIVE_LINK_ACTION_CALLGUIDE, &a);
+      if (f.kind == 4) {
+        a.action = ZQACTIVE_LINK_ACTION_SET_CHAR;
+        a.u.characteristics.fieldId = 536870913;
+        a.u.characteristics.charMenu = const_cast<char *>(f.first.c_str());
+      } else if (f.kind == 2) {
+        a.action = ZQACTIVE_LINK_ACTION_FIELDS;
+        assigned[i].fieldId = f.number;
+        assigned[i].assignment.assignType = ZQASSIGN_TYPE_PROCESS;
+        assigned[i].assignment.u.process = const_cast<char *>(f.first.c_str());
+        a.u.setFields.fieldList = {1, &assigned[i]};
+      } else if (f.kind == 8) {
+        a.action = ZQACTIVE_LINK_ACTION_SQL;
+        snprintf(a.u.sqlCommand.server, sizeof(ZQServerNameType), "%s", f.first.c_str());
+        a.u.sqlCommand.command = const_cast<char *>(f.second.c_str());
+      } else if (f.kind == 6) {
+        a.action = ZQACTIVE_LINK_ACTION_DDE;
+        a.u.dde = {const_cast<char *>(f.first.c_str()), const_cast<char *>(f.second.c_str()),
+                   const_cast<char *>(f.third.c_str()), f.number, nullptr, const_cast<char *>(f.fourth.c_str())};
+      }
     }
     ZQActiveLinkActionList l{static_cast<uint32_t>(actions.size()), actions.data()};
     return Code(LinkActions, l);
@@ -468,10 +487,17 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     FixtureAction a;
     std::string what;
     in >> what;
+    const bool link = lastWorkflowKind_ == WorkflowKind::kActiveLink;
     if (what == "process") a.kind = 3, std::getline(in >> std::ws, a.first);
-    else if (what == "menu" && lastWorkflowKind_ == WorkflowKind::kActiveLink) a.kind = 4, in >> a.first;
+    else if (what == "menu" && link) a.kind = 4, in >> a.first;
     else if (what == "guide") a.kind = 16, in >> a.first >> a.second;
-    if (!a.kind || a.first.empty() || (a.kind == 16 && a.second.empty())) return *why = "a bad action", false;
+    else if (what == "setprocess" && link) a.kind = 2, in >> a.number, std::getline(in >> std::ws, a.first);
+    else if (what == "sql" && link) a.kind = 8, in >> a.first, std::getline(in >> std::ws, a.second);
+    else if (what == "dde" && link)
+      a.kind = 6, in >> a.first >> a.second >> a.number >> a.third, std::getline(in >> std::ws, a.fourth);
+    if (!a.kind || a.first.empty() || (a.kind == 16 && a.second.empty()) || ((a.kind == 2 || a.kind == 6) && !in) ||
+        (a.kind == 8 && a.second.empty()))
+      return *why = "a bad action", false;
     (word == "action" ? it->second.fixtureIfs : it->second.fixtureElses).push_back(a);
     return true;
   }

@@ -20,9 +20,12 @@
 #include "csmacrec.h"
 #include "cspref.h"
 #include "csworkspace.h"
+#include "cswflog.h"
 #include "ctltest.h"
 #include "symsession.h"
 #include "formframetest.h"
+#include "formworkflow.h"
+#include "gntrace.h"
 #include "usreditfield.h"
 #include "usrsymlist.h"
 #include "zfcentlst.h"
@@ -174,6 +177,20 @@ protected:
       view_->OnSearch();
     ctltest::Pump(20);
   }
+  // A symbol over a control field of the window (the test's own when
+  // none is given), as a button would be.
+  SymbolBase* ControlSymbol(uint32_t id, CMDIFormView* view = nullptr)
+  {
+    view = view ? view : view_;
+    auto* list = dynamic_cast<CUsrSymbolList*>(view->GetSymbolList());
+    auto* f = new CUsrEditField(view, list, "go", RECT{300, 10, 400, 34}, RECT{0, 0, 40, 20}, RECT{}, RECT{}, RECT{}, 0,
+                                FALSE);
+    list->AddChild(f);
+    CCSFieldInstance* pField = view->GetDocument()->GetSchema()->FindFieldInstance(id);
+    pField->SetWindowLink(f);
+    f->SetUserData(pField);
+    return f;
+  }
   // The text into the field and its symbol, the request changed as typing
   // changes it.
   void Enter(uint32_t id, const char* pszText)
@@ -212,6 +229,30 @@ protected:
   CUserChildFrame* child_ = nullptr;
   CMDIFormView* view_ = nullptr;
   CMDIFormDoc* doc_ = nullptr;
+};
+
+// A flow test whose windows run their workflow as the program does, the
+// workflow log writing the active links' lines.
+class WorkflowFlowTest : public FormFlowTest {
+protected:
+  void SetUp() override
+  {
+    FormFlowTest::SetUp();
+    SetFormEventRunner(&GetFormWorkflowRunner());
+    CGNGlobalTrace::Instance()->ResetMask(514);
+    MemoryPreferenceSet set;
+    set.values["Logging/ActiveLinkLogEnabled"] = "1";
+    CUserPreferences on(nullptr, &set);
+    GetWorkflowLog().SetSwitches(on);
+  }
+  void TearDown() override
+  {
+    MemoryPreferenceSet none;
+    CUserPreferences off(nullptr, &none);
+    GetWorkflowLog().SetSwitches(off);
+    SetFormEventRunner(nullptr);
+    FormFlowTest::TearDown();
+  }
 };
 
 }  // namespace formflowtest

@@ -115,6 +115,7 @@ protected:
   CUserChildFrame* OpenWindow(const char* pszForm, int nMode)
   {
     COpenWindowInfo info;
+    info.SetSession(windowSession_);
     const bool bOpened = nMode == 1 ? app_.OpenSubmitWindow(pszForm, "localhost", info, &status_)
                                     : app_.OpenSearchWindow(pszForm, "localhost", info, &status_);
     return bOpened ? TopChild() : nullptr;
@@ -160,6 +161,8 @@ protected:
   }
 
   FrameApp app_;
+  // The session new windows belong to; the host stand-in's when null.
+  CQDKSession* windowSession_ = nullptr;
   EditRecordingFrame* frame_ = nullptr;
   CFormWindowTemplate windows_{IDR_USER_FORMMENU, IDR_USER_FORMACCEL};
   std::unique_ptr<CFormWindows> forms_;

@@ -10,10 +10,7 @@
 #include "csadaptertest.h"
 #include "csalfixture.h"
 #include "csalengine.h"
-#include "cswflog.h"
 #include "formflowtest.h"
-#include "formworkflow.h"
-#include "gntrace.h"
 #include "zfcactlink.h"
 #include "zfcactn.h"
 #include "zfcassign.h"
@@ -42,7 +39,7 @@ const struct {
     {"Loaded", 262144},     {"Interval", 524288},
 };
 
-class FormWorkflowTest : public formflowtest::FormFlowTest {
+class FormWorkflowTest : public formflowtest::WorkflowFlowTest {
 protected:
   std::string ExtraForms() const override
   {
@@ -52,24 +49,6 @@ protected:
       forms += std::string("activelink On") + e.name + " Sample execute=" + std::to_string(e.bit) +
                " field=8 control=536870920" + (e.bit == 524288 ? " interval=1" : "") + "\n";
     return forms;
-  }
-  void SetUp() override
-  {
-    FormFlowTest::SetUp();
-    SetFormEventRunner(&GetFormWorkflowRunner());
-    CGNGlobalTrace::Instance()->ResetMask(514);
-    MemoryPreferenceSet set;
-    set.values["Logging/ActiveLinkLogEnabled"] = "1";
-    CUserPreferences on(nullptr, &set);
-    GetWorkflowLog().SetSwitches(on);
-  }
-  void TearDown() override
-  {
-    MemoryPreferenceSet none;
-    CUserPreferences off(nullptr, &none);
-    GetWorkflowLog().SetSwitches(off);
-    SetFormEventRunner(nullptr);
-    FormFlowTest::TearDown();
   }
   // The links checked since the last call, by name.
   std::vector<std::string> Ran()
@@ -94,18 +73,6 @@ protected:
   }
   // The link of the event ran.
   static bool Fired(const std::vector<std::string>& ran, const char* event) { return Has(ran, std::string("On") + event); }
-  // A symbol over the control field, as a button would be.
-  SymbolBase* ControlSymbol()
-  {
-    auto* list = dynamic_cast<CUsrSymbolList*>(view_->GetSymbolList());
-    auto* f = new CUsrEditField(view_, list, "go", RECT{300, 10, 400, 34}, RECT{0, 0, 40, 20}, RECT{}, RECT{}, RECT{}, 0,
-                                FALSE);
-    list->AddChild(f);
-    CCSFieldInstance* pField = doc_->GetSchema()->FindFieldInstance(kGo);
-    pField->SetWindowLink(f);
-    f->SetUserData(pField);
-    return f;
-  }
   void ClickAt(SymbolBase* symbol)
   {
     const RECT r = symbol->GetBoundsRect();
@@ -131,7 +98,7 @@ TEST_F(FormWorkflowTest, EveryEventOfTheWindowRunsTheFormsLinksOfThatEvent)
   ClickAt(symbols_[kStatus]);
   view_->SendMessage(WM_USER + 1009, 0, LPARAM(symbols_[kSummary]));
   view_->SendMessage(WM_USER + 1013, 0, LPARAM(symbols_[kSummary]));
-  view_->SendMessage(WM_USER + 1002, 0, LPARAM(ControlSymbol()));
+  view_->SendMessage(WM_USER + 1002, 0, LPARAM(ControlSymbol(kGo)));
   ran = Ran();
   for (const char* e : {"GainFocus", "LoseFocus", "Return", "MenuChoice", "Control"})
     EXPECT_TRUE(Fired(ran, e)) << e;

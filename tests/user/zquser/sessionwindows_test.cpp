@@ -42,7 +42,7 @@
 #include "zfcqual.h"
 #include "zquserres.h"
 
-namespace {
+namespace sessionwindowstest {
 
 using formframetest::During;
 using sessionwndtest::FieldTextOf;
@@ -557,14 +557,18 @@ TEST_F(SessionWindowsTest, RegistryOfWindowsByName)
   CGNList children, all;
   session_->GetWindowsOpenedFrom("main", children);
   EXPECT_EQ((std::vector<CSchemaAdapter*>{pChild}), Windows(children));
+  // Each window entered itself under its id text when it opened.
   session_->GetRegisteredWindows(all);
-  EXPECT_EQ((std::vector<CSchemaAdapter*>{pMain, pChild}), Windows(all));
+  EXPECT_EQ((std::vector<CSchemaAdapter*>{pMain, pChild, pMain, pChild}), Windows(all));
+  const CGNString childId = pChild->GetSchema()->GetWindowIdText();
+  EXPECT_EQ(pChild, session_->GetRegisteredWindow(childId));
   session_->SetRegistryName("workspace");
   EXPECT_EQ("workspace", std::string(static_cast<const char*>(session_->GetRegistryName())));
   // A window that goes leaves the registry.
   pChild->GetView()->GetParentFrame()->DestroyWindow();
   EXPECT_EQ(nullptr, app_.GetSchemaWndList().Find("child"));
   EXPECT_EQ(nullptr, session_->GetRegisteredWindow("child"));
+  EXPECT_EQ(nullptr, session_->GetRegisteredWindow(childId));
 }
 
 TEST_F(SessionWindowsTest, ClosingWindows)
@@ -653,4 +657,4 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "sessionwindows_results.bmp"));
 }
 
-}  // namespace
+}  // namespace sessionwindowstest

@@ -3,6 +3,9 @@
 #include "formwindows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 
 #include "childframe.h"
 #include "formdoc.h"
@@ -15,6 +18,24 @@
 namespace {
 
 CFormWindows* g_pInstance = nullptr;
+
+// The new window's id text, its frame's handle and the time, entered in the
+// application's registry of open form windows under the window that opened
+// it (at the top without one): workflow events and the window keywords find
+// it there.
+void RegisterFormWindow(CMDIFormDoc& doc, const CGNString& parentId)
+{
+  CMDIFormView* pView = doc.GetFormView();
+  CWnd* pFrame = pView ? pView->GetParentFrame() : nullptr;
+  CUserApp* pApp = GetUserApp();
+  if (!pFrame || !pApp || !pView->GetSchemaAdapter() || !doc.GetSchema())
+    return;
+  char id[40];
+  snprintf(id, sizeof id, "%#.8x%d", unsigned(reinterpret_cast<uintptr_t>(pFrame->GetSafeHwnd())),
+           int(time(nullptr)));
+  doc.GetSchema()->SetWindowIdText(id);
+  pApp->RegisterWindow(*pView->GetSchemaAdapter(), id, parentId);
+}
 
 }  // namespace
 
@@ -65,6 +86,7 @@ CMDIFormDoc* CFormWindows::OpenFormWindow(const char* pszForm, const char* pszSe
   if (CUserApp* pApp = GetUserApp(); !pSession && pApp)
     pSession = pApp->GetDefaultSession();
   pDoc->AttachSession(pSession, 1, pDoc->GetFormView());
+  RegisterFormWindow(*pDoc, *info.GetParentWindowId());
   CZQStatusList local;
   CZQStatusList& status = pStatus ? *pStatus : local;
   const CZQNameType* pView = info.GetViewName();

@@ -248,10 +248,15 @@ void CQDKSchemaAdapter::SaveFormView()
     ApplyChanges();
 }
 
+// The window's change flag: the view's changed byte and the document's
+// modified flag together, as the session's change test reads them.
 void CQDKSchemaAdapter::SetModifiedFlag(bool bModified)
 {
-  if (CMDIFormDoc* pDoc = GetDocument())
-    pDoc->SetModifiedFlag(bModified);
+  CMDIFormDoc* pDoc = GetDocument();
+  if (!pDoc || !m_pView)
+    return;
+  m_pView->SetEdited(bModified);
+  pDoc->SetModifiedFlag(bModified);
 }
 
 bool CQDKSchemaAdapter::CommitView()

@@ -100,12 +100,8 @@ void CQDKSession::GetSubmitWindows(CGNList& windows)
 
 void CQDKSession::SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow)
 {
-  CQDKSchemaAdapter* pTarget = pWindow ? pWindow : AsQdkAdapter(GetCurrentWindow());
-  CMDIFormDoc* pDoc = pTarget ? pTarget->GetDocument() : nullptr;
-  if (!pDoc)
-    return;
-  pTarget->GetView()->SetEdited(bChanged);
-  pDoc->SetModifiedFlag(bChanged);
+  if (CQDKSchemaAdapter* pTarget = pWindow ? pWindow : AsQdkAdapter(GetCurrentWindow()))
+    pTarget->SetModifiedFlag(bChanged);
 }
 
 bool CQDKSession::IsWindowChanged(CQDKSchemaAdapter* pWindow)
