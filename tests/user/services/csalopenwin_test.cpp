@@ -250,7 +250,7 @@ TEST_F(OpenWindowTest, FoundEntriesOpenInTheirPanesAndModes)
     CZQStatusList status;
     EXPECT_TRUE(Run(open, status));
     EXPECT_EQ(HostCalls(), std::vector<std::string>{"OpenEntriesWindow T|localhost||000000000000002|poll 5|" +
-                                                    std::string(c.tail) + "|matches 1|search 'Status' = \"Assigned\""});
+                                                    std::string(c.tail) + "|matches 1|search 'Short Description' = \"beta\""});
     EXPECT_EQ(StatusCodes(status), "");
   }
 }
@@ -325,8 +325,13 @@ TEST_F(OpenWindowTest, NoMatchTellsTheMessageOr1200)
       expected.push_back(c.shown);
     if (c.opened)
       expected.push_back("OpenEntriesWindow T|localhost|||poll 0|display 0|sort|panes 01|direct 0|matches 0|"
-                         "search 'Status' = 5");
-    EXPECT_EQ(HostCalls(), expected);
+                         "search 'Short Description' = \"none\"");
+    // 1200's text is the program's; the test program has none.
+    std::vector<std::string> calls = HostCalls();
+    for (std::string& call : calls)
+      if (call.rfind("ShowStatusList 1/1200/", 0) == 0)
+        call = "ShowStatusList 1/1200/";
+    EXPECT_EQ(calls, expected);
     EXPECT_FALSE(host_->GetWorkspace()->HasSavedStatus());
   }
 }
@@ -375,7 +380,7 @@ TEST_F(OpenWindowTest, ReportsGoToTheirDestinations)
   external.name = "Engine.rpt";
   external.nType = 2;
   external.destination = "to-print: ";
-  static const std::string kQuery = "|1|qualified|'Status' = \"Assigned\"";
+  static const std::string kQuery = "|qualified|'Short Description' = \"beta\"";
   const struct {
     std::vector<COpenWindowReportStep> steps;
     std::vector<std::string> calls;
@@ -452,7 +457,7 @@ TEST_F(OpenWindowTest, ReportDefinitionsKeptElsewhere)
     if (!c.fetch.empty())
       expected.push_back(c.fetch);
     if (c.result)
-      expected.push_back("RunReport 180|T|1||0|" + c.title + "|sort|qualified|'Status' = \"Assigned\"");
+      expected.push_back("RunReport 180|T|1||0|" + c.title + "|sort|qualified|'Short Description' = \"beta\"");
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(prompt_.asked, c.asked);
     EXPECT_EQ(StatusCodes(status), c.result ? "" : "2/26208 ");

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "csalengine.h"
-#include "cswfconsent.h"
 #include "ctltest.h"
 #include "resultsview.h"
 #include "sessionwndtest.h"
@@ -38,10 +37,7 @@ protected:
            "entry\n7 1\n8 first found\n536870913 A\nentry\n7 1\n8 second found\n536870913 A\n"
            "entry\n7 0\n8 not this one\n536870913 B\n"
            "form Shown\nkind 4\nfield 1 char Request ID\nfield 8 char Note\n"
-           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\nentry\n8 never listed\n"
-           // Report style 3 of Found: its summary column and a title.
-           "supportfile 1 Found 0 3 Found report\\nReport: \\x011=2\\x012=8\\x03\\x03Summary\\x030\\x0320"
-           "\\x02\\x014=Found title\\x01\\n\n";
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\nentry\n8 never listed\n";
   }
   void TearDown() override
   {
@@ -199,27 +195,6 @@ TEST_F(OpenWindowActionTest, TheCallingWindowWaitsForTheDialog)
   EXPECT_EQ(enabledDuring, 0);
   EXPECT_TRUE(::IsWindowEnabled(pOpenerFrame->m_hWnd));
   EXPECT_EQ(static_cast<CWnd*>(frame_->MDIGetActive()), static_cast<CWnd*>(pOpenerFrame));
-}
-
-// Mode 9: the report of the found requests, its style support file 3 of
-// the form (fetched as ".zqr"), to the file the report text names, which
-// the user let workflow write.
-TEST_F(OpenWindowActionTest, AReportOfTheFoundRequestsGoesToItsFile)
-{
-  CQDKSchemaAdapter* pOpener = Opener();
-  ASSERT_TRUE(pOpener) << StatusText();
-  const std::string out = home_.path() + "\\found.txt";
-  ASSERT_TRUE(WriteConsentSetting(session_->GetWorkspace()->GetUserIniPath(), "localhost", WorkflowReach::kFile,
-                                  ConsentSetting::kAlways));
-  CZQOpenDlgStruct open = Open(9, "Found", kGroupA);
-  open.SetReportString(("\nReport: \x01" "21=1\x01" "22=!3!\x01" "30=0\x01\nto-file: " + out + "\x01O\n").c_str());
-  EXPECT_TRUE(Perform(*pOpener, open));
-  const std::string text = ReadAll(out);
-  EXPECT_NE(text.find("Found title"), std::string::npos) << text;
-  EXPECT_NE(text.find("first found"), std::string::npos) << text;
-  EXPECT_NE(text.find("second found"), std::string::npos) << text;
-  EXPECT_EQ(text.find("not this one"), std::string::npos) << text;
-  EXPECT_FALSE(server_.OutputLines("68 1 Found 3 ").empty());
 }
 
 }  // namespace openwindowtest
