@@ -15,7 +15,9 @@
 #include "zfclist.h"
 
 class CQDKSession;
+class CZQCallGuideStruct;
 class CQDKSchemaAdapter;
+class CSchemaAdapter;
 class CZQFieldAssignList;
 class CZQNameType;
 class CZQQualifier;
@@ -157,6 +159,19 @@ public:
   // Minutes between refreshes of the window's results; 0 for none.
   void SetPollingInterval(int nMinutes) { m_nPollingInterval = nMinutes; }
   int GetPollingInterval() const { return m_nPollingInterval; }
+  // Set by workflow's Open Window: the window shows its results list alone;
+  // the direct flag of its modes 10 and 11; the guide call the action ran
+  // under, handed to the new window unchanged.
+  void SetResultsOnly(bool b) { m_bResultsOnly = b; }
+  bool GetResultsOnly() const { return m_bResultsOnly; }
+  void SetDirect(bool b) { m_bDirect = b; }
+  bool GetDirect() const { return m_bDirect; }
+  void SetOpenContext(CZQCallGuideStruct* p) { m_pOpenContext = p; }
+  CZQCallGuideStruct* GetOpenContext() const { return m_pOpenContext; }
+  // The window whose fields the field assignments read when the new
+  // window opens.
+  void SetInputSource(CSchemaAdapter* p) { m_pInputSource = p; }
+  CSchemaAdapter* GetInputSource() const { return m_pInputSource; }
 
 private:
   int m_nMode = 0;
@@ -190,4 +205,8 @@ private:
   bool m_bSchemaLoadFlag = false;
   bool m_bHideResults = false;
   int m_nPollingInterval = 0;
+  bool m_bResultsOnly = false;
+  bool m_bDirect = false;
+  CZQCallGuideStruct* m_pOpenContext = nullptr;
+  CSchemaAdapter* m_pInputSource = nullptr;
 };

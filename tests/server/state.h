@@ -113,6 +113,8 @@ struct SchemaDef {
 // Whether a form list of the type (a form kind, 0 every kind, 1024 added for
 // hidden forms) holds the form; a form without a kind is a regular one.
 bool FormOfListType(const SchemaDef &def, uint32_t type);
+// The form's kind (1 unless the fixture gave one).
+uint32_t FormKind(const SchemaDef &def);
 
 // statemenu.cpp: character menus, views, support files and server files.
 struct CharMenu {

@@ -271,7 +271,7 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
   } else if (type == kFormItem) {
     const Form &form = f->second;
     out << "begin schema\n" << Key("name") << name << "\n" << Key("timestamp") << form.def.timestamp << "\n"
-        << Key("export-version") << 9 << "\n" << Key("schema-type") << 1 << "\n" << Key("admin-sub-perm") << 1
+        << Key("export-version") << 9 << "\n" << Key("schema-type") << FormKind(form.def) << "\n" << Key("admin-sub-perm") << 1
         << "\n";
     if (!form.def.props.empty()) {
       Request r(form.def.props);

@@ -250,12 +250,15 @@ bool State::DeleteSchema(Request &r, const ZQControlPart &, Answer *a) {
   return true;
 }
 
+uint32_t FormKind(const SchemaDef &def) {
+  return def.kind.size() >= 4 ? (uint32_t(def.kind[0]) << 24 | uint32_t(def.kind[1]) << 16 |
+                                 uint32_t(def.kind[2]) << 8 | def.kind[3])
+                              : 1;
+}
+
 bool FormOfListType(const SchemaDef &def, uint32_t type) {
   uint32_t kind = type & ~1024u;
-  uint32_t k = def.kind.size() >= 4 ? (uint32_t(def.kind[0]) << 24 | uint32_t(def.kind[1]) << 16 |
-                                       uint32_t(def.kind[2]) << 8 | def.kind[3])
-                                    : 1;
-  return (!kind || k == kind) && (!def.hidden || (type & 1024));
+  return (!kind || FormKind(def) == kind) && (!def.hidden || (type & 1024));
 }
 
 bool State::GetListSchema(Request &r, const ZQControlPart &, Answer *a) {

@@ -12,7 +12,8 @@
 //       timeofday 14, trim 31, control 32, table 33, column 34,
 //       page 35, pageholder 36, attachpool 37 (fields without values),
 //       unsigned 40, coords 41
-//   kind <n>                    the form's kind (1 regular, 4 dialog, ...)
+//   kind <n>                    the form's kind (1 regular, 4 dialog, ...), also
+//                               the "schema-type" of its definition export
 //   help <text>                 the form's help text
 //   owner <name>                the form's owner
 //   option <n>                  the last field's option (default 1)

@@ -23,3 +23,26 @@ void CAppAdapter::ShowErrorWithDetails(const CGNString& title, const CGNString& 
 void CAppAdapter::SetOpenWindowFlag(bool) {}
 
 bool CAppAdapter::GetOpenWindowFlag() { return true; }
+
+bool CAppAdapter::OpenEntriesWindow(const CGNString&, const CGNString&, CZQEntryListFieldValueList&, int, bool,
+                                    CZQSortList&, COpenWindowInfo&)
+{
+  return false;
+}
+
+bool CAppAdapter::ReadReportSteps(const CGNString&, std::vector<COpenWindowReportStep>&) { return false; }
+
+bool CAppAdapter::GetReportText(const CGNString&, CGNString&) { return false; }
+
+bool CAppAdapter::RunReportToDestination(int, const CReportDefinition&, CZQServer&, const CGNString&,
+                                         const CZQEntryListList&, const CFieldIdTextList&, const CGNString&,
+                                         const CGNString&, bool)
+{
+  return false;
+}
+
+bool CAppAdapter::RunExternalReport(CZQServer&, const CGNString&, const COpenWindowReportStep&, CZQQualifier&,
+                                    const CZQEntryListList&, CZQSortList&)
+{
+  return false;
+}

@@ -5,6 +5,8 @@
 // every other one the host implements.
 #pragma once
 
+#include <vector>
+
 #include "genstr.h"
 
 class CCSFieldInstance;
@@ -16,17 +18,21 @@ class CCSSchemaFactory;
 class CDialogWindowRequest;
 class CFieldIdTextList;
 class COpenWindowInfo;
+struct COpenWindowReportStep;
 class CQDKSchemaAdapter;
+class CReportDefinition;
 class CSchemaAdapter;
 class CUserPreferences;
 class CUserWorkspace;
 class CZQActionList;
+class CZQEntryListFieldValueList;
 class CZQEntryIdList;
 class CZQEntryListList;
 class CZQNameType;
 class CZQQualifier;
 class CZQServer;
 class CZQServerNameList;
+class CZQSortList;
 class CZQStatusList;
 class CZQValueList;
 class CZQValueListList;
@@ -172,6 +178,27 @@ public:
   // opening its own form's window sets it); on for a host without one.
   virtual void SetOpenWindowFlag(bool bFlag);
   virtual bool GetOpenWindowFlag();
+  // 83 to 87: what workflow's Open Window asks beyond the openings above;
+  // a host without them opens and runs nothing (false).
+  // A window of the form on the found entries (its results list holds
+  // them, the first shown in display or modify mode), refreshed every
+  // polling interval, with the sort; the record says which panes show.
+  virtual bool OpenEntriesWindow(const CGNString& form, const CGNString& server, CZQEntryListFieldValueList& entries,
+                                 int nPollingInterval, bool bDisplay, CZQSortList& sort, COpenWindowInfo& info);
+  // The report steps of a report text (macro lines) in order; false when
+  // the text does not read.
+  virtual bool ReadReportSteps(const CGNString& text, std::vector<COpenWindowReportStep>& steps);
+  // The definition text of a report kept under its name.
+  virtual bool GetReportText(const CGNString& name, CGNString& text);
+  // The report on the entries to the screen (180), a file (190: the file,
+  // appended with bAppend) or the printer (200).
+  virtual bool RunReportToDestination(int nDestination, const CReportDefinition& definition, CZQServer& server,
+                                      const CGNString& form, const CZQEntryListList& entries,
+                                      const CFieldIdTextList& queryPairs, const CGNString& queryText,
+                                      const CGNString& file, bool bAppend);
+  // A report kept elsewhere (an external report step) on the entries.
+  virtual bool RunExternalReport(CZQServer& server, const CGNString& form, const COpenWindowReportStep& step,
+                                 CZQQualifier& qualifier, const CZQEntryListList& entries, CZQSortList& sort);
 
 protected:
   // Hosts are deleted through their own type.

@@ -242,3 +242,8 @@
 #define IDS_DDE_ACTION_FAILED_BRIEF 26274
 #define IDS_AUTOMATION_FAILED_BRIEF 26275
 #define IDS_PROCESS_TIMED_OUT 26276
+// Open Window: a report file that workflow names and the consent gate
+// refused (the path appended); the no-match warning of a search, whose
+// text the form window's string table holds.
+#define IDS_REPORT_FILE_REFUSED 26208
+#define IDS_OPEN_NO_MATCH 1200

@@ -272,21 +272,15 @@ TEST_F(ActionTest, CloseWindowWaitsForTheOutermostRun)
 TEST_F(ActionTest, ActionsWithoutAHandlerAreSkippedWithAWarning)
 {
   StartWorkflow();
-  // Open Dialog has no search window (mode 3) yet.
-  ZQOpenDlgStruct dialog{};
-  strcpy(dialog.serverName, "@");
-  strcpy(dialog.schemaName, "F");
-  dialog.windowMode = 3;
-  CZQActionStruct open;
-  open.SetOpenDialog(CZQOpenDlgStruct(dialog));
-  EXPECT_TRUE(RunWith({open, Message(0, 10000, "after")}));
+  // The Macro action has no handler yet.
+  CZQActionStruct macro;
+  macro.SetMacro("M", "M\nend\n", CZQMacroParmList());
+  EXPECT_TRUE(RunWith({macro, Message(0, 10000, "after")}));
   EXPECT_EQ(HostCalls(calls_),
             (std::vector<std::string>{"HandleConnectedElsewhere 1",
-                                      "ShowMessage 1 \r\nThe Open Dialog action of active link N is not available "
+                                      "ShowMessage 1 \r\nThe Macro action of active link N is not available "
                                       "in this client; it was skipped. (ZQWARN 26407)",
                                       "ShowStatusList 0/10000/after"}));
-  EXPECT_EQ(ActionLines(), (std::vector<std::string>{" 0: Open Dialog", "   Server: localhost", "   Schema: F",
-                                                     "   View: ", " 1: Message", "    Message text: after"}));
 }
 
 // A host that keeps what the Open Dialog action asks of its dialog slot:
@@ -311,7 +305,7 @@ public:
 
 // The dialog's names are expanded against the window, "@" is its server
 // (also when a field gives it), and the dialog slot's answer is the
-// action's; the other window modes are skipped with the warning.
+// action's.
 TEST_F(ActionTest, OpenDialogHandsTheDialogFormToTheHost)
 {
   StartWorkflow<DialogHost>();
@@ -323,14 +317,12 @@ TEST_F(ActionTest, OpenDialogHandsTheDialogFormToTheHost)
     const char *server, *form, *view;
     int32_t mode;
     bool answer;
-    const char* call;  // null: the dialog slot is not called
+    const char* call;
   } kCases[] = {
-      {"@", "Ask", "Main", 0, true, "RunDialogWindow localhost|Ask|Main|1|2|1|W7"},
-      {"$8$", "$536870915$", "", 12, true, "RunDialogWindow localhost|Ask||1|2|1|W7"},
       // A reference to an empty field: the form's default view.
       {"other", "Ask", "$536870914$", -1, false, "RunDialogWindow other|Ask||1|2|1|W7"},
-      {"@", "Ask", "Main", 1, true, nullptr},
-      {"@", "Ask", "Main", 11, true, nullptr},
+      {"$8$", "$536870915$", "", 12, true, "RunDialogWindow localhost|Ask||1|2|1|W7"},
+      {"@", "Ask", "Main", 0, true, "RunDialogWindow localhost|Ask|Main|1|2|1|W7"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.mode);
@@ -349,16 +341,11 @@ TEST_F(ActionTest, OpenDialogHandsTheDialogFormToTheHost)
     host.caller = nullptr;
     CZQStatusList status;
     EXPECT_EQ(RunAction(open, status), c.answer);
-    if (c.call) {
-      EXPECT_EQ(HostCalls(), std::vector<std::string>{c.call});
-      EXPECT_EQ(host.caller, window_.get());
-      EXPECT_EQ(StatusCodes(status), "");
-    } else {
-      EXPECT_EQ(HostCalls(), std::vector<std::string>{});
-      EXPECT_EQ(StatusCodes(status), "1/26407 ");
-    }
+    EXPECT_EQ(HostCalls(), std::vector<std::string>{c.call});
+    EXPECT_EQ(host.caller, window_.get());
+    EXPECT_EQ(StatusCodes(status), "");
   }
-  // The expanded names in the trace.
+  // The expanded names of the last run in the trace.
   EXPECT_TRUE(Traced(11, "Server: localhost")) << ActionTrace();
   EXPECT_TRUE(Traced(11, "Schema: Ask")) << ActionTrace();
   EXPECT_TRUE(Traced(11, "View: Main")) << ActionTrace();

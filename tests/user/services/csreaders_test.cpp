@@ -130,9 +130,10 @@ TEST_F(ReaderTest, AFormSectionWithoutItsTypeTakesTheServersType)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    std::string text = exported;
-    if (!c.type)
-      text = without(text, kType);
+    // The file's own type item says a regular form, the server a join.
+    std::string text = without(exported, kType);
+    if (c.type)
+      text.insert(text.find(kPermission), kType + "1\n");
     if (!c.permission)
       text = without(text, kPermission);
     ASSERT_TRUE(WriteTrusted(path, text));

@@ -34,22 +34,7 @@ using formframetest::FormFrameTest;
 
 constexpr ZQInternalId kTitle = 8, kCount = 536870913;
 
-// An assignment of the target from a field of the form that is read.
-void AddAssignment(CZQFieldAssignList& list, ZQInternalId target, const char* pszForm, ZQInternalId source)
-{
-  CZQFieldAssignStruct item;
-  item.SetFieldId(target);
-  ZQAssignFieldStruct f{};
-  snprintf(f.server, sizeof f.server, "@");
-  snprintf(f.schema, sizeof f.schema, "%s", pszForm);
-  f.tag = ZQFIELD;
-  f.u.fieldId = source;
-  ZQAssignStruct a{};
-  a.assignType = ZQASSIGN_TYPE_FIELD;
-  a.u.field = &f;
-  item.GetAssign() = CZQAssignStruct(a);
-  list.Add(&item);
-}
+using sessionwndtest::AddAssignment;
 
 // A return assignment of the target from a field of the dialog's form.
 void AddReturn(CZQFieldAssignList& list, ZQInternalId target, ZQInternalId source)

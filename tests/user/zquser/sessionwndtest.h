@@ -16,6 +16,7 @@
 #include "userapp.h"
 #include "zfcserver.h"
 #include "csworkspace.h"
+#include "zfcassign.h"
 
 namespace sessionwndtest {
 
@@ -26,6 +27,23 @@ inline std::string FieldTextOf(CQDKSchemaAdapter& window, uint32_t id)
   if (CCSFieldInstance* pField = window.FindField(id))
     window.GetView()->GetFieldText(pField, text);
   return std::string(static_cast<const char*>(text));
+}
+
+// An assignment of the target from a field of the form that is read.
+inline void AddAssignment(CZQFieldAssignList& list, ZQInternalId target, const char* pszForm, ZQInternalId source)
+{
+  CZQFieldAssignStruct item;
+  item.SetFieldId(target);
+  ZQAssignFieldStruct f{};
+  snprintf(f.server, sizeof f.server, "@");
+  snprintf(f.schema, sizeof f.schema, "%s", pszForm);
+  f.tag = ZQFIELD;
+  f.u.fieldId = source;
+  ZQAssignStruct a{};
+  a.assignType = ZQASSIGN_TYPE_FIELD;
+  a.u.field = &f;
+  item.GetAssign() = CZQAssignStruct(a);
+  list.Add(&item);
 }
 
 class SessionWindowTest : public formframetest::FormFrameTest {

@@ -161,6 +161,11 @@ BOOL CQdkDialog::RunModal()
     ::EnableWindow(hOwner, FALSE);
     bOwnerDisabled = true;
   }
+  // The calling form window itself takes no input until the dialog ends.
+  const HWND hOpenerFrame = pOpenerFrame ? pOpenerFrame->m_hWnd : nullptr;
+  const bool bOpenerDisabled = hOpenerFrame && hOpenerFrame != hOwner && ::IsWindowEnabled(hOpenerFrame);
+  if (bOpenerDisabled)
+    ::EnableWindow(hOpenerFrame, FALSE);
   const bool bOpened = Open();
   UserTestState& test = GetUserTestState();
   test.bModalDialogRunning = test.bAllowed;
@@ -177,6 +182,8 @@ BOOL CQdkDialog::RunModal()
   const HWND hFrame = m_hWnd;
   if (hFrame)
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+  if (bOpenerDisabled && ::IsWindow(hOpenerFrame))
+    ::EnableWindow(hOpenerFrame, TRUE);
   if (bOwnerDisabled)
     ::EnableWindow(hOwner, TRUE);
   if (hFrame && ::GetActiveWindow() == hFrame)

@@ -3,6 +3,7 @@
 // documents and hidden windows, saving in a window by its mode, and the
 // opening of a window by type with its entry ids, field texts and search.
 #include "csalengine.h"
+#include "csassignlocal.h"
 #include "csschema.h"
 #include "cspref.h"
 #include "csworkspace.h"
@@ -37,11 +38,30 @@ CMDIFormView* FormViewInMode(CSchemaAdapter* pWindow, int nMode)
   return pView && (nMode == 0 || pView->GetWindowMode() == nMode) ? pView : nullptr;
 }
 
+// A window that workflow opened takes the values of the record's field
+// assignments, read from the window that opened it (what the user typed
+// there counts).
+void TakeWorkflowInputs(COpenWindowInfo& info, CQDKSchemaAdapter& target, CZQServer* pServer)
+{
+  CZQFieldAssignList* pInputs = info.GetFieldAssignments();
+  CSchemaAdapter* pSource = info.GetInputSource();
+  CCSSchema* pForm = pSource ? pSource->GetSchema() : nullptr;
+  CActiveLinkEngine* pEngine = pSource ? pSource->GetActiveLinkEngine() : nullptr;
+  if (!pInputs || pInputs->GetCount() == 0 || !pForm || !pEngine)
+    return;
+  CQDKSchemaAdapter* pOpener = AsQdkAdapter(pSource);
+  if (pOpener && pOpener->GetView())
+    pOpener->GetView()->RefreshFieldSymbols(false);
+  ReturnAssignedValues(*pEngine, *pInputs, pForm->GetFieldInstances(), *pSource, target, pServer);
+}
+
 void PutWindow(COpenWindowInfo& info, CMDIFormDoc* pDoc)
 {
   CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr;
   if (CQDKSchemaAdapter** ppOut = info.GetSourceWindow())
     *ppOut = pView ? pView->GetSchemaAdapter() : nullptr;
+  if (pView && pView->GetSchemaAdapter())
+    TakeWorkflowInputs(info, *pView->GetSchemaAdapter(), pDoc->GetServer(0));
 }
 
 // The view in the mode, with the first of the requests loaded.

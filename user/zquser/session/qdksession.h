@@ -96,6 +96,21 @@ public:
   bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) override;
   bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
                       const CGNString& extension, CGNString& path) override;
+  // 83 to 87, workflow's Open Window (qdksessionopen.cpp): the entries'
+  // window opens as a search window whose results list holds them, then
+  // shows the first in display or modify mode; the report slots read the
+  // report text with the macro reader and run through the report runs
+  // below.
+  bool OpenEntriesWindow(const CGNString& form, const CGNString& server, CZQEntryListFieldValueList& entries,
+                         int nPollingInterval, bool bDisplay, CZQSortList& sort, COpenWindowInfo& info) override;
+  bool ReadReportSteps(const CGNString& text, std::vector<COpenWindowReportStep>& steps) override;
+  bool GetReportText(const CGNString& name, CGNString& text) override;
+  bool RunReportToDestination(int nDestination, const CReportDefinition& definition, CZQServer& server,
+                              const CGNString& form, const CZQEntryListList& entries,
+                              const CFieldIdTextList& queryPairs, const CGNString& queryText, const CGNString& file,
+                              bool bAppend) override;
+  bool RunExternalReport(CZQServer& server, const CGNString& form, const COpenWindowReportStep& step,
+                         CZQQualifier& qualifier, const CZQEntryListList& entries, CZQSortList& sort) override;
   // 25 and 26.
   bool PlayMacroInHost(const CGNString& macro, const CGNString& value) override;
   bool Login(const CGNString& user, const CGNString& password, CZQStatusList& status) override;
