@@ -133,6 +133,7 @@ enum class WorkflowKind { kFilter, kActiveLink, kEscalation };
 struct FixtureAction {
   uint32_t kind = 0;
   std::string first, second;
+  std::vector<std::pair<std::string, std::string>> parms;  // a macro's parameters
 };
 
 struct WorkflowObject {

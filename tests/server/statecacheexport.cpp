@@ -3,7 +3,8 @@
 // schema" section (export version 9) with the form's properties and views, its "field {"
 // sections (a selection field with its names, a real or decimal one with its
 // precision, a currency one with its allowed and functional codes, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
-// to it (order, events, fields, enable and interval); one view (type 3, named
+// to it (order, events, fields, enable, interval and the fixture's macro
+// actions); one view (type 3, named
 // by the export's tag) or every view (type 103) as "vui  {" sections followed
 // by a "field {" section of each field shown in those views, carrying its
 // display instances there. A view section carries the view's own properties,
@@ -34,6 +35,21 @@ std::string Key(const char *key) {
   std::string k = std::string("   ") + key;
   k.resize(18, ' ');
   return k + ": ";
+}
+
+// The macro actions a fixture gave a link (its other kinds are not
+// written), as the client reads them: the text's line ends as code 1 and
+// its code 1 as code 4, each parameter "<name length>\<name>\<value>".
+void MacroActionBlocks(std::ostream &out, const std::vector<FixtureAction> &actions, const char *opening) {
+  for (const FixtureAction &a : actions) {
+    if (a.kind != 7) continue;
+    std::string text = a.second;
+    for (char &c : text) c = c == '\x01' ? '\x04' : c == '\n' ? '\x01' : c;
+    out << opening << "\n      macro-name  : " << a.first << "\n      macro-text  : " << text << "\n";
+    for (const auto &[name, value] : a.parms)
+      out << "      macro-parms : " << name.size() << "\\" << name << "\\" << value << "\n";
+    out << "   }\n";
+  }
 }
 
 // The view's property of that id, or null.
@@ -234,6 +250,8 @@ bool State::HeldExportText(uint32_t type, const std::string &name, const std::st
               << "\n" << Key("actlink-focus") << al.focusField << "\n" << Key("enable") << al.enable << "\n";
           // The period follows the third backslash of the value.
           if (al.interval) out << Key("interval") << "0\\0\\0\\" << al.interval << "\n";
+          if (al.ifs.empty()) MacroActionBlocks(out, al.fixtureIfs, "   action {");
+          if (al.elses.empty()) MacroActionBlocks(out, al.fixtureElses, "   else {");
           out << "end\n";
         }
   } else {

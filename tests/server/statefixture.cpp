@@ -177,7 +177,11 @@
 //                               branch: "process <command>" (the rest of
 //                               the line), "menu <menu>" (active links: set
 //                               characteristics of field 536870913 to the
-//                               menu), "guide <server> <guide>" (call guide)
+//                               menu), "guide <server> <guide>" (call guide),
+//                               "macro <name>[|<parameter>=<value>]... <text>"
+//                               (active links: a macro action; the text
+//                               escaped as a char value, the parameters
+//                               without blanks)
 // Workflow gets answer the forms and actions given here unless a set or
 // create replaced them.
 // Statements of containers (statecontainer.cpp), anywhere:

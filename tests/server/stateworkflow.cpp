@@ -114,8 +114,23 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
   if (!kept.empty() || given.empty()) return kept;
   if (kind == WorkflowKind::kActiveLink) {
     std::vector<ZQActiveLinkActionStruct> actions(given.size());
+    std::vector<std::vector<ZQMacroParmStruct>> parms(given.size());
     for (size_t i = 0; i < given.size(); i++) {
       FromFixture(given[i], ZQACTIVE_LINK_ACTION_PROCESS, ZQACTIVE_LINK_ACTION_CALLGUIDE, &actions[i]);
+      if (given[i].kind == 7) {
+        ZQActiveLinkMacroStruct &m = actions[i].u.macro;
+        actions[i].action = ZQACTIVE_LINK_ACTION_MACRO;
+        snprintf(m.macroName, sizeof(ZQNameType), "%s", given[i].first.c_str());
+        m.macroText = const_cast<char *>(given[i].second.c_str());
+        for (const auto &[name, value] : given[i].parms) {
+          ZQMacroParmStruct p{};
+          snprintf(p.name, sizeof(ZQNameType), "%s", name.c_str());
+          p.value = const_cast<char *>(value.c_str());
+          parms[i].push_back(p);
+        }
+        m.macroParms = ZQMacroParmList{static_cast<uint32_t>(parms[i].size()), parms[i].data()};
+        continue;
+      }
       if (given[i].kind != 4) continue;
       actions[i].action = ZQACTIVE_LINK_ACTION_SET_CHAR;
       actions[i].u.characteristics.fieldId = 536870913;
@@ -469,6 +484,21 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     std::string what;
     in >> what;
     if (what == "process") a.kind = 3, std::getline(in >> std::ws, a.first);
+    else if (what == "macro" && lastWorkflowKind_ == WorkflowKind::kActiveLink) {
+      // <name>[|<parameter>=<value>]... <text>
+      std::string head, text;
+      in >> head;
+      std::getline(in >> std::ws, text);
+      std::istringstream parts(head);
+      std::getline(parts, a.first, '|');
+      for (std::string p; std::getline(parts, p, '|');) {
+        const size_t eq = p.find('=');
+        if (eq == std::string::npos) return *why = "a macro parameter without '='", false;
+        a.parms.emplace_back(p.substr(0, eq), p.substr(eq + 1));
+      }
+      a.kind = 7, a.second = Unescape(text);
+      if (a.second.empty()) return *why = "a macro without text", false;
+    }
     else if (what == "menu" && lastWorkflowKind_ == WorkflowKind::kActiveLink) a.kind = 4, in >> a.first;
     else if (what == "guide") a.kind = 16, in >> a.first >> a.second;
     if (!a.kind || a.first.empty() || (a.kind == 16 && a.second.empty())) return *why = "a bad action", false;

@@ -2,6 +2,8 @@
 // csadapter.h).
 #include "csadapter.h"
 
+#include "csalmacro.h"
+
 bool CAppAdapter::ReloadResults(CQDKSchemaAdapter*, int) { return true; }
 
 bool CAppAdapter::SetDefaultView(const CGNString&) { return false; }
@@ -23,3 +25,8 @@ void CAppAdapter::ShowErrorWithDetails(const CGNString& title, const CGNString& 
 void CAppAdapter::SetOpenWindowFlag(bool) {}
 
 bool CAppAdapter::GetOpenWindowFlag() { return true; }
+
+std::unique_ptr<CWorkflowMacroPlayer> CAppAdapter::CreateWorkflowMacroPlayer(bool, const CGNString&, const CGNString&)
+{
+  return nullptr;
+}

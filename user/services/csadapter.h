@@ -5,6 +5,8 @@
 // every other one the host implements.
 #pragma once
 
+#include <memory>
+
 #include "genstr.h"
 
 class CCSFieldInstance;
@@ -20,6 +22,7 @@ class CQDKSchemaAdapter;
 class CSchemaAdapter;
 class CUserPreferences;
 class CUserWorkspace;
+class CWorkflowMacroPlayer;
 class CZQActionList;
 class CZQEntryIdList;
 class CZQEntryListList;
@@ -164,6 +167,11 @@ public:
   // opening its own form's window sets it); on for a host without one.
   virtual void SetOpenWindowFlag(bool bFlag);
   virtual bool GetOpenWindowFlag();
+  // 83: a macro player for the Macro action of workflow, with the macro
+  // log's switch, the window's server and the active link's name as the
+  // macro's origin; null for a host that plays no macros.
+  virtual std::unique_ptr<CWorkflowMacroPlayer> CreateWorkflowMacroPlayer(bool bTrace, const CGNString& server,
+                                                                          const CGNString& origin);
 
 protected:
   // Hosts are deleted through their own type.

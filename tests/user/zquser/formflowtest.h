@@ -19,8 +19,11 @@
 #include "csmacrec.h"
 #include "cspref.h"
 #include "csworkspace.h"
+#include "cswflog.h"
 #include "ctltest.h"
 #include "formframetest.h"
+#include "formworkflow.h"
+#include "gntrace.h"
 #include "usreditfield.h"
 #include "usrsymlist.h"
 #include "zfcentlst.h"
@@ -162,6 +165,28 @@ protected:
     return static_cast<const char*>(text);
   }
   using FormFrameTest::Open;
+
+  // The windows run the form's workflow through the program's runner, and
+  // the workflow log writes its active-link lines (and with bMacro its
+  // macro lines) to the trace; StopWorkflow turns both off again.
+  void StartWorkflow(bool bMacro)
+  {
+    SetFormEventRunner(&GetFormWorkflowRunner());
+    CGNGlobalTrace::Instance()->ResetMask(514);
+    MemoryPreferenceSet set;
+    set.values["Logging/ActiveLinkLogEnabled"] = "1";
+    if (bMacro)
+      set.values["Logging/MacroLogEnabled"] = "1";
+    CUserPreferences on(nullptr, &set);
+    GetWorkflowLog().SetSwitches(on);
+  }
+  void StopWorkflow()
+  {
+    MemoryPreferenceSet none;
+    CUserPreferences off(nullptr, &none);
+    GetWorkflowLog().SetSwitches(off);
+    SetFormEventRunner(nullptr);
+  }
 
   SymbolSession session_{GetModuleHandleA(nullptr)};
   std::map<uint32_t, CUsrEditField*> symbols_;

@@ -51,19 +51,11 @@ protected:
   void SetUp() override
   {
     FormFlowTest::SetUp();
-    SetFormEventRunner(&GetFormWorkflowRunner());
-    CGNGlobalTrace::Instance()->ResetMask(514);
-    MemoryPreferenceSet set;
-    set.values["Logging/ActiveLinkLogEnabled"] = "1";
-    CUserPreferences on(nullptr, &set);
-    GetWorkflowLog().SetSwitches(on);
+    StartWorkflow(false);
   }
   void TearDown() override
   {
-    MemoryPreferenceSet none;
-    CUserPreferences off(nullptr, &none);
-    GetWorkflowLog().SetSwitches(off);
-    SetFormEventRunner(nullptr);
+    StopWorkflow();
     FormFlowTest::TearDown();
   }
   // The links checked since the last call, by name.
