@@ -134,10 +134,12 @@ enum class WorkflowKind { kFilter, kActiveLink, kEscalation };
 // second: the guide); for active links also 2 set fields from a process
 // (number: the field, first: the command), 6 DDE (first: the service,
 // second: the topic, number: the action, third: the item, fourth: the
-// command) and 8 Direct SQL (first: the server, second: the command).
+// command), 7 macro (first: the name, second: the text, with its
+// parameters) and 8 Direct SQL (first: the server, second: the command).
 struct FixtureAction {
   uint32_t kind = 0, number = 0;
   std::string first, second, third, fourth;
+  std::vector<std::pair<std::string, std::string>> parms;  // a macro's parameters
 };
 
 struct WorkflowObject {

@@ -4,7 +4,7 @@
 // sections (a selection field with its names, a real or decimal one with its
 // precision, a currency one with its allowed and functional codes, a character field with its maximum length and menu) and the "begin active link" sections of the active links attached
 // to it (order, events, fields, enable, interval and the actions the fixture
-// gave, a command enciphered as servers from export version 5 write it); one view (type 3, named
+// gave (a macro with its parameters), a command enciphered as servers from export version 5 write it); one view (type 3, named
 // by the export's tag) or every view (type 103) as "vui  {" sections followed
 // by a "field {" section of each field shown in those views, carrying its
 // display instances there. A view section carries the view's own properties,
@@ -234,6 +234,15 @@ std::string ActionBlocks(const WorkflowObject &al, const std::string &name, bool
     if (a.kind == 16)
       out << IndentedKey("      ", "call-server") << a.first << "\n" << IndentedKey("      ", "call-guide") << a.second
           << "\n";
+    // A macro's text with its line ends as code 1 and its code 1 as code 4,
+    // each parameter "<name length>\<name>\<value>".
+    if (a.kind == 7) {
+      std::string text = a.second;
+      for (char &c : text) c = c == '\x01' ? '\x04' : c == '\n' ? '\x01' : c;
+      out << "      macro-name  : " << a.first << "\n      macro-text  : " << text << "\n";
+      for (const auto &[parm, value] : a.parms)
+        out << "      macro-parms : " << parm.size() << "\\" << parm << "\\" << value << "\n";
+    }
     out << "   }\n";
   }
   return out.str();

@@ -182,8 +182,11 @@
 //                               active links also "setprocess <field id>
 //                               <command>" (Set Fields, the field from a
 //                               process), "sql <server> <command>" (Direct
-//                               SQL) and "dde <service> <topic> <action>
-//                               <item> [<command>]" (DDE); a form's
+//                               SQL), "dde <service> <topic> <action>
+//                               <item> [<command>]" (DDE) and "macro
+//                               <name>[|<parameter>=<value>]... <text>" (a
+//                               macro action; the text escaped as a char
+//                               value, the parameters without blanks); a form's
 //                               definition text (export) carries them in
 //                               its active link sections
 // Workflow gets answer the forms and actions given here unless a set or

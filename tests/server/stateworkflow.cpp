@@ -116,6 +116,7 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
     std::vector<ZQActiveLinkActionStruct> actions(given.size());
     // The set-fields items live until the actions are coded.
     std::vector<ZQFieldAssignStruct> assigned(given.size());
+    std::vector<std::vector<ZQMacroParmStruct>> parms(given.size());
     for (size_t i = 0; i < given.size(); i++) {
       const FixtureAction &f = given[i];
       ZQActiveLinkActionStruct &a = actions[i];
@@ -134,6 +135,18 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
         a.action = ZQACTIVE_LINK_ACTION_SQL;
         snprintf(a.u.sqlCommand.server, sizeof(ZQServerNameType), "%s", f.first.c_str());
         a.u.sqlCommand.command = const_cast<char *>(f.second.c_str());
+      } else if (f.kind == 7) {
+        ZQActiveLinkMacroStruct &m = a.u.macro;
+        a.action = ZQACTIVE_LINK_ACTION_MACRO;
+        snprintf(m.macroName, sizeof(ZQNameType), "%s", f.first.c_str());
+        m.macroText = const_cast<char *>(f.second.c_str());
+        for (const auto &[name, value] : f.parms) {
+          ZQMacroParmStruct p{};
+          snprintf(p.name, sizeof(ZQNameType), "%s", name.c_str());
+          p.value = const_cast<char *>(value.c_str());
+          parms[i].push_back(p);
+        }
+        m.macroParms = ZQMacroParmList{static_cast<uint32_t>(parms[i].size()), parms[i].data()};
       } else if (f.kind == 6) {
         a.action = ZQACTIVE_LINK_ACTION_DDE;
         a.u.dde = {const_cast<char *>(f.first.c_str()), const_cast<char *>(f.second.c_str()),
@@ -489,7 +502,21 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     in >> what;
     const bool link = lastWorkflowKind_ == WorkflowKind::kActiveLink;
     if (what == "process") a.kind = 3, std::getline(in >> std::ws, a.first);
-    else if (what == "menu" && link) a.kind = 4, in >> a.first;
+    else if (what == "macro" && link) {
+      // <name>[|<parameter>=<value>]... <text>
+      std::string head, text;
+      in >> head;
+      std::getline(in >> std::ws, text);
+      std::istringstream parts(head);
+      std::getline(parts, a.first, '|');
+      for (std::string p; std::getline(parts, p, '|');) {
+        const size_t eq = p.find('=');
+        if (eq == std::string::npos) return *why = "a macro parameter without '='", false;
+        a.parms.emplace_back(p.substr(0, eq), p.substr(eq + 1));
+      }
+      a.kind = 7, a.second = Unescape(text);
+      if (a.second.empty()) return *why = "a macro without text", false;
+    } else if (what == "menu" && link) a.kind = 4, in >> a.first;
     else if (what == "guide") a.kind = 16, in >> a.first >> a.second;
     else if (what == "setprocess" && link) a.kind = 2, in >> a.number, std::getline(in >> std::ws, a.first);
     else if (what == "sql" && link) a.kind = 8, in >> a.first, std::getline(in >> std::ws, a.second);

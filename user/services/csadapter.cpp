@@ -2,6 +2,8 @@
 // csadapter.h).
 #include "csadapter.h"
 
+#include "csalmacro.h"
+
 bool CAppAdapter::ReloadResults(CQDKSchemaAdapter*, int) { return true; }
 
 bool CAppAdapter::SetDefaultView(const CGNString&) { return false; }
@@ -45,4 +47,9 @@ bool CAppAdapter::RunExternalReport(CZQServer&, const CGNString&, const COpenWin
                                     const CZQEntryListList&, CZQSortList&)
 {
   return false;
+}
+
+std::unique_ptr<CWorkflowMacroPlayer> CAppAdapter::CreateWorkflowMacroPlayer(bool, const CGNString&, const CGNString&)
+{
+  return nullptr;
 }

@@ -5,6 +5,7 @@
 // every other one the host implements.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "genstr.h"
@@ -24,6 +25,7 @@ class CReportDefinition;
 class CSchemaAdapter;
 class CUserPreferences;
 class CUserWorkspace;
+class CWorkflowMacroPlayer;
 class CZQActionList;
 class CZQEntryListFieldValueList;
 class CZQEntryIdList;
@@ -199,6 +201,11 @@ public:
   // A report kept elsewhere (an external report step) on the entries.
   virtual bool RunExternalReport(CZQServer& server, const CGNString& form, const COpenWindowReportStep& step,
                                  CZQQualifier& qualifier, const CZQEntryListList& entries, CZQSortList& sort);
+  // 88: a macro player for the Macro action of workflow, with the macro
+  // log's switch, the window's server and the active link's name as the
+  // macro's origin; null for a host that plays no macros.
+  virtual std::unique_ptr<CWorkflowMacroPlayer> CreateWorkflowMacroPlayer(bool bTrace, const CGNString& server,
+                                                                          const CGNString& origin);
 
 protected:
   // Hosts are deleted through their own type.

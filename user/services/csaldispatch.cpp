@@ -29,7 +29,7 @@ const ActionRow kActions[] = {
     {CZQActionStruct::kCharacteristics, IDS_ACTION_SET_CHARACTERISTICS,
      &CActiveLinkEngine::PerformSetCharacteristicsAction},
     {CZQActionStruct::kDDE, IDS_ACTION_DDE, &CActiveLinkEngine::PerformDDEAction},
-    {CZQActionStruct::kMacro, IDS_ACTION_MACRO, nullptr},
+    {CZQActionStruct::kMacro, IDS_ACTION_MACRO, &CActiveLinkEngine::PerformMacroAction},
     {CZQActionStruct::kServerProcess, IDS_ACTION_RUN_PROCESS,
      &CActiveLinkEngine::PerformServerProcessAction},
     {CZQActionStruct::kPushFields, IDS_ACTION_PUSH_FIELDS, &CActiveLinkEngine::PerformPushFieldsAction},

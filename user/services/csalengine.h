@@ -179,6 +179,10 @@ public:
   // the warning below.
   bool PerformOpenWindowAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                                CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
+  // Macro (csalmacro.cpp): the macro the action carries, played in the
+  // window through the host's macro player.
+  bool PerformMacroAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
+                          CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
   // The user's warning (IDS_ACTION_NOT_AVAILABLE) that the link's action
   // of the named type was skipped.
   static void SkipUnavailableAction(int nActionName, CZQActiveLink& link, CZQStatusList& status);
@@ -228,6 +232,9 @@ private:
   static bool LeaveRun(bool bResult);
   static bool IsInRun();
   static void DeferClose(CSchemaAdapter& window, bool bAll);
+  // Inside a run the close is deferred (true); outside one the window (or
+  // every window) closes now, false when that was refused.
+  static bool RequestClose(CSchemaAdapter& window, bool bAll);
   // The list in the session's message box; nSeverity -1 takes the list's.
   static void ShowStatus(CSchemaAdapter& window, CZQStatusList& status, int nSeverity);
   // The note naming the link and the action (number from 1).

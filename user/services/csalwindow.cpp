@@ -81,6 +81,15 @@ void CActiveLinkEngine::DeferClose(CSchemaAdapter& window, bool bAll)
   g_pendingCloses.push_back(close);
 }
 
+bool CActiveLinkEngine::RequestClose(CSchemaAdapter& window, bool bAll)
+{
+  if (IsInRun()) {
+    DeferClose(window, bAll);
+    return true;
+  }
+  return Close({window.GetAppAdapter(), bAll ? nullptr : &window});
+}
+
 bool CActiveLinkEngine::PerformCommitChangesAction(CZQActiveLink&, int, CZQActionStruct&, CSchemaAdapter& window,
                                                    CCSFieldInstanceList&, CZQStatusList&, CZQCallGuideStruct*)
 {
@@ -94,11 +103,7 @@ bool CActiveLinkEngine::PerformCloseWindowAction(CZQActiveLink&, int, CZQActionS
 {
   const bool bAll = action.GetCloseWindow() && action.GetCloseWindow()->GetCloseAll();
   m_bStop = true;
-  if (IsInRun()) {
-    DeferClose(window, bAll);
-    return true;
-  }
-  if (Close({window.GetAppAdapter(), bAll ? nullptr : &window}))
+  if (RequestClose(window, bAll))
     return true;
   TraceMessage(IDS_INTERNAL_ACTION_ERROR, 17, true);
   return false;

@@ -203,9 +203,10 @@
 #define IDS_NEW_REPORT_STYLE 5239
 #define IDS_CRYSTAL_REPORT_COMMENT 5256
 
-// Run Process, process sources, Direct SQL, DDE and automation actions and
-// the client commands (csalprocess.cpp, cssetprocess.cpp, csalsql.cpp,
-// csaldde.cpp, csalauto.cpp, cswfcommands.cpp).
+// Macro, Run Process, process sources, Direct SQL, DDE and automation
+// actions and the client commands (csalmacro.cpp, csalprocess.cpp,
+// cssetprocess.cpp, csalsql.cpp, csaldde.cpp, csalauto.cpp,
+// cswfcommands.cpp).
 #define IDS_PROCESS_SOURCE_FAILED 1603
 #define IDS_AUTOMATION_TITLE 25203
 #define IDS_AUTOMATION_HINT 25206
@@ -215,6 +216,10 @@
 #define IDS_DDE_ACTION_TITLE 25227
 #define IDS_RUN_PROCESS_TITLE 25300
 #define IDS_RUN_PROCESS_PROBLEM 25306
+#define IDS_MACRO_NOT_SUPPORTED 25760
+#define IDS_MACRO_NAME_TRACE 25761
+#define IDS_MACRO_IMPORT_ERROR 25763
+#define IDS_MACRO_PROCESSING_ERROR 25764
 #define IDS_RUN_PROCESS_NOT_SUPPORTED 25765
 #define IDS_PROCESS_TRACE 25766
 #define IDS_FAILED_TRACE 25767

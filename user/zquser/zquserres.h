@@ -218,6 +218,13 @@
 // Session window services: message texts, by message number.
 #define IDS_MSG_WRONG_FORM_MODE 1893
 #define IDS_MSG_ENTRY_ID_TOO_LONG 1895
+// Form window: the status history dialog and its texts.
+#define IDD_STATUS_HISTORY 5070
+#define IDC_STATUS_HISTORY_LIST 9584
+#define IDS_STATUS_HISTORY 5233
+#define IDS_STATUS_HISTORY_STATUS 5213
+#define IDS_STATUS_HISTORY_BY 5214
+#define IDS_STATUS_HISTORY_TIME 5215
 // Form window: the results pane's dialogs (Sort Options, Auto Refresh),
 // the auto-refresh indicator and the search texts.
 #define IDD_RESULT_SORT 5076

@@ -389,7 +389,10 @@ protected:
   }
 
   // The "<ACTL> " lines written so far, each without its date prefix.
-  std::vector<std::string> Actl() const
+  std::vector<std::string> Actl() const { return TaggedLines("<ACTL> "); }
+  // The lines of the tag ("<ACTL> ", "<MACR> ") written so far, each
+  // without its date prefix.
+  std::vector<std::string> TaggedLines(const std::string& tag) const
   {
     static const std::regex prefix(R"(^\d\d/\d\d/\d\d \d\d:\d\d:\d\d :: (TID \d+ :: )?)");
     std::vector<std::string> lines;
@@ -399,7 +402,7 @@ protected:
       if (!line.empty() && line.back() == '\r')
         line.pop_back();
       line = std::regex_replace(line, prefix, "");
-      if (line.rfind("<ACTL> ", 0) == 0)
+      if (line.rfind(tag, 0) == 0)
         lines.push_back(line);
     }
     return lines;

@@ -109,7 +109,9 @@ TEST_F(MacroTest, RecorderPausedAndWindowsClosedAlsoAfterAFailure) {
     CZQStatusList status;
     EXPECT_EQ(player.PlayMacro(status, nullptr, &host_, false), c.result);
     EXPECT_EQ(host_.shown.size(), c.shown ? 1u : 0u);
-    EXPECT_EQ(host_.closed, std::vector<CSchemaAdapter*>{nullptr});
+    // A macro of workflow leaves its closes to the workflow run.
+    EXPECT_EQ(host_.closed, c.workflow ? std::vector<CSchemaAdapter*>{} : std::vector<CSchemaAdapter*>{nullptr});
+    EXPECT_EQ(player.GetWindowsToClose().GetCount(), c.workflow ? 1 : 0);
     EXPECT_TRUE(player.GetRaiseErrors());
     EXPECT_TRUE(host_.recorder.IsRecording());
     EXPECT_FALSE(RecorderOnDuringPlay());

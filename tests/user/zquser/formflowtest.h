@@ -222,6 +222,28 @@ protected:
   }
   using FormFrameTest::Open;
 
+  // The windows run the form's workflow through the program's runner, and
+  // the workflow log writes its active-link lines (and with bMacro its
+  // macro lines) to the trace; StopWorkflow turns both off again.
+  void StartWorkflow(bool bMacro)
+  {
+    SetFormEventRunner(&GetFormWorkflowRunner());
+    CGNGlobalTrace::Instance()->ResetMask(514);
+    MemoryPreferenceSet set;
+    set.values["Logging/ActiveLinkLogEnabled"] = "1";
+    if (bMacro)
+      set.values["Logging/MacroLogEnabled"] = "1";
+    CUserPreferences on(nullptr, &set);
+    GetWorkflowLog().SetSwitches(on);
+  }
+  void StopWorkflow()
+  {
+    MemoryPreferenceSet none;
+    CUserPreferences off(nullptr, &none);
+    GetWorkflowLog().SetSwitches(off);
+    SetFormEventRunner(nullptr);
+  }
+
   SymbolSession session_{GetModuleHandleA(nullptr)};
   std::unique_ptr<CUsrSymbolSession> programSymbols_;
   std::map<uint32_t, SymbolBase*> symbols_;
@@ -238,19 +260,11 @@ protected:
   void SetUp() override
   {
     FormFlowTest::SetUp();
-    SetFormEventRunner(&GetFormWorkflowRunner());
-    CGNGlobalTrace::Instance()->ResetMask(514);
-    MemoryPreferenceSet set;
-    set.values["Logging/ActiveLinkLogEnabled"] = "1";
-    CUserPreferences on(nullptr, &set);
-    GetWorkflowLog().SetSwitches(on);
+    StartWorkflow(false);
   }
   void TearDown() override
   {
-    MemoryPreferenceSet none;
-    CUserPreferences off(nullptr, &none);
-    GetWorkflowLog().SetSwitches(off);
-    SetFormEventRunner(nullptr);
+    StopWorkflow();
     FormFlowTest::TearDown();
   }
 };

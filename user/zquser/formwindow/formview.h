@@ -121,6 +121,7 @@ public:
   // The document's label of the mode: 900-904, 904 in display mode.
   void GetDocumentTitle(CGNString& text) override;
   bool HasStatusHistory() override { return true; }
+  void GetCurrentEntryIdText(CGNString& text) override;
 
   // The open steps of search and submit mode (two flags each: whether the
   // opener asked for the step, and its second flag).

@@ -184,6 +184,8 @@ bool CQDKSchemaAdapter::IsSymbolSessionFlagSet()
 // Marked: the user works with a screen reader (accessible mode "2").
 bool CQDKSchemaAdapter::IsWindowTextMarked() { return m_pView && m_pView->IsScreenReaderMode(); }
 
+bool CQDKSchemaAdapter::ShowStatusHistory() { return m_pView && m_pView->ShowStatusHistory(); }
+
 bool CQDKSchemaAdapter::GetWindowPosition(int& x, int& y, int& width, int& height)
 {
   CFrameWnd* pFrame = m_pView ? m_pView->GetParentFrame() : nullptr;

@@ -129,7 +129,8 @@ public:
   void RedrawView(bool bErase) override;
   // 71 and 72.
   bool IsAccessibleMode() override { return IsSymbolSessionFlagSet(); }
-  bool ShowStatusHistory() override { return false; }
+  // The view's status history dialog; false without a view.
+  bool ShowStatusHistory() override;
 
   // The automation objects' field operations; 0, false or null without a
   // view.

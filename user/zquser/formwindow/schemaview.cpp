@@ -113,6 +113,7 @@ CMDISchemaView::CMDISchemaView() = default;
 
 CMDISchemaView::~CMDISchemaView()
 {
+  CloseStatusHistory();
   if (CUserApp* pApp = m_pSchemaAdapter ? GetUserApp() : nullptr)
     pApp->UnregisterWindow(*m_pSchemaAdapter);
   m_pSymbolList.reset();

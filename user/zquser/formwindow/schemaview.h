@@ -49,6 +49,7 @@ class CGuideContext;
 class CMDIFormDoc;
 class CQDKPromptPaneAdapter;
 class CQDKSchemaAdapter;
+class CShowStatHistDlg;
 class CSchemaToolBar;
 class CZQDataField;
 class CZQStatusList;
@@ -139,6 +140,15 @@ public:
   virtual bool CreateFieldSymbols(bool bRebuild, bool bFieldStates);
   virtual bool IsDesignMode() { return false; }
   virtual bool HasStatusHistory() { return false; }
+  // The request shown as text in modify and display mode; else empty.
+  virtual void GetCurrentEntryIdText(CGNString& text) { text.Empty(); }
+  // The status history dialog (schemaviewhistory.cpp): opened, or
+  // refreshed when it is open, for a view that offers it and a form with
+  // fields 7 and 15; the opening is recorded as a macro step either way.
+  // False when the view offers none or the dialog could not be made.
+  bool ShowStatusHistory();
+  // The dialog destroyed and forgotten.
+  void CloseStatusHistory();
   virtual void GetColorWindowType(CGNString& text) = 0;
   virtual void GetDocumentTitle(CGNString& text) { text.Empty(); }
   // The frame's advanced search bar, which field 1005 shows and hides in a
@@ -428,6 +438,7 @@ protected:
   CAttListCtrl* m_pAttachList = nullptr;
   HWND m_hAttachPool = nullptr;
   UINT m_nAttachViewMode = 0;
+  CShowStatHistDlg* m_pStatHistDlg = nullptr;  // deletes itself with its window
 
   DECLARE_MESSAGE_MAP()
 

@@ -132,7 +132,10 @@ bool CCSMacroWindowCloseAction::PlayOn(CCSMacroPlayer& player, CSchemaAdapter& w
 {
   TraceMacroStep(player, 12, m_bAll ? "Current Window - Close All" : "Current Window - Close");
   if (m_bAll) {
-    player.GetSession()->CloseAllWindows();
+    if (player.IsStartedByWorkflow())
+      player.SetCloseAll();
+    else
+      player.GetSession()->CloseAllWindows();
     return false;
   }
   CGNList& windows = player.GetWindowsToClose();

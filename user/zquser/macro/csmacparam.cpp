@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "csmaclines.h"
+#include "csmacres.h"
+#include "cswflog.h"
 #include "cswfkeyword.h"
 
 namespace {
@@ -113,5 +115,30 @@ void SubstituteMacroParameters(CGNString& text, const CGNStringList& names, cons
     pattern += *n.GetItem(i);
     pattern += "$";
     text.Replace(pattern, *v.GetItem(i));
+  }
+}
+
+int FindControlCharacterValue(const CGNStringList& values)
+{
+  for (int i = 0; i < values.GetCount(); ++i) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(static_cast<const char*>(*values.GetItem(i)));
+         *p; ++p) {
+      if (*p < 0x20 || *p == 0x7F)
+        return i;
+    }
+  }
+  return -1;
+}
+
+void TraceMacroParameters(const CGNStringList& names, const CGNStringList& values)
+{
+  CWorkflowLog& log = GetWorkflowLog();
+  CGNString heading;
+  heading.LoadStringResource(IDS_MACRO_PARAMETERS);
+  log.WriteMacroTrace(heading, 14, false);
+  for (int i = 0; i < names.GetCount() && i < values.GetCount(); ++i) {
+    CGNString pair;
+    pair.sprintf("%s=%s", static_cast<const char*>(*names.GetItem(i)), static_cast<const char*>(*values.GetItem(i)));
+    log.WriteMacroTrace(pair, 17, true);
   }
 }

@@ -18,3 +18,9 @@ void MatchMacroParameters(const CGNStringList& names, const CGNStringList& calle
                           const CGNStringList& callerValues, CGNStringList& values);
 // Replaces $name i$ by value i everywhere, in list order.
 void SubstituteMacroParameters(CGNString& text, const CGNStringList& names, const CGNStringList& values);
+// The index of the first value holding a control character, -1 for none:
+// values go into step lines whose fields end at control characters, so
+// one inside a value would move the fields or add steps.
+int FindControlCharacterValue(const CGNStringList& values);
+// "Parameters:" and one "name=value" line per name into the macro log.
+void TraceMacroParameters(const CGNStringList& names, const CGNStringList& values);

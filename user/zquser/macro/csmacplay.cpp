@@ -61,6 +61,7 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
     m_pSession = pSession;
   ClearNoMatchStatus();
   m_windowsToClose.Free();
+  m_bCloseAll = false;
   CCSMacroRecorder* pRecorder = m_pSession ? m_pSession->GetMacroRecorder() : nullptr;
   const bool bPaused = pRecorder && pRecorder->IsRecording();
   if (bPaused)
@@ -107,7 +108,7 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
     pRecorder->Resume();
   // The macro goes into a recording as one step that plays it again; one
   // a workflow plays is the workflow's.
-  if (!bFailed && pRecorder && pRecorder->IsRecording() && !m_bStartedByWorkflow && m_wfForm.IsEmpty() &&
+  if (!bFailed && pRecorder && pRecorder->IsRecording() && !m_bStartedByWorkflow && m_wfOrigin.IsEmpty() &&
       m_wfServer.IsEmpty()) {
     CGNString folder, file;
     m_path.SplitFilePath(folder, file);
@@ -115,11 +116,13 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
     pRecorder->AddAction(std::make_unique<CCSMacroExecuteStoredAction>(folder, m_name));
   }
   ClearNoMatchStatus();
-  for (int i = 0; i < m_windowsToClose.GetCount(); ++i) {
-    if (m_pSession)
-      m_pSession->CloseWindow(reinterpret_cast<CSchemaAdapter*>(m_windowsToClose.GetItem(i)));
+  if (!m_bStartedByWorkflow) {
+    for (int i = 0; i < m_windowsToClose.GetCount(); ++i) {
+      if (m_pSession)
+        m_pSession->CloseWindow(reinterpret_cast<CSchemaAdapter*>(m_windowsToClose.GetItem(i)));
+    }
+    m_windowsToClose.Free();
   }
-  m_windowsToClose.Free();
 
   if (bFailed && (!m_bClosed || !m_bStartedByWorkflow)) {
     if (m_pSession && status.GetCount() > 0)

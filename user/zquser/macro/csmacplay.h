@@ -61,7 +61,9 @@ public:
   const CGNString& GetMacroName() const { return m_name; }
   const CGNString& GetFilePath() const { return m_path; }
   CCSMacroActionList& GetSteps() { return m_steps; }
-  void SetWorkflowContext(const CGNString& form, const CGNString& server) { m_wfForm = form, m_wfServer = server; }
+  // A macro that workflow plays: the active link it came from and the
+  // server of its window.
+  void SetWorkflowContext(const CGNString& origin, const CGNString& server) { m_wfOrigin = origin, m_wfServer = server; }
 
   // The play context of the steps.
   bool IsTracing() const { return m_bTrace; }
@@ -78,7 +80,12 @@ public:
   bool GetRaiseErrors() const { return m_bRaiseErrors; }
   void SetClosed(bool bClosed) { m_bClosed = bClosed; }
   bool IsClosed() const { return m_bClosed; }
+  // The windows the close steps asked to close, closed at the end of the
+  // play; a macro that workflow plays leaves them (and a close of every
+  // window) to the workflow run, which closes them when it returns.
   CGNList& GetWindowsToClose() { return m_windowsToClose; }
+  void SetCloseAll() { m_bCloseAll = true; }
+  bool IsCloseAll() const { return m_bCloseAll; }
   // How many macros run around this one (0 for a macro run on its own).
   int GetDepth() const { return m_nDepth; }
   void SetDepth(int nDepth) { m_nDepth = nDepth; }
@@ -161,7 +168,7 @@ private:
 
   CGNString m_name;
   CGNString m_path;
-  CGNString m_wfForm, m_wfServer;
+  CGNString m_wfOrigin, m_wfServer;
   CCSMacroActionList m_steps;
   bool m_bTrace;
   bool m_bStartedByWorkflow;
@@ -175,6 +182,7 @@ private:
   bool m_bRaiseErrors = false;
   bool m_bFailOnNoMatch = false;
   CGNList m_windowsToClose;
+  bool m_bCloseAll = false;
   int m_nDepth = 0;
   // The message a search without matches shows in place of the standard
   // one (set by the No-match-error option; none when empty).

@@ -24,15 +24,6 @@ bool IsJapaneseCodeSet(int nCodeSet)
   return nCodeSet == mb::kSjis || nCodeSet == mb::kEucJp;
 }
 
-bool HasControlCharacter(const CGNString& text)
-{
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(static_cast<const char*>(text)); *p; ++p) {
-    if (*p < 0x20 || *p == 0x7F)
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // The text in the locale's Japanese code set when the file was written in
@@ -105,26 +96,14 @@ bool CCSMacroPlayer::ReadMacroFile(const char* pszPath, const CGNStringList* pNa
       } else {
         MatchMacroParameters(names, *pNames, pValues ? *pValues : CGNStringList(), values);
       }
-      for (int i = 0; i < values.GetCount(); ++i) {
-        // A value is put into step lines whose fields end at control
-        // characters; one inside a value would move the fields.
-        if (HasControlCharacter(*values.GetItem(i))) {
-          ShowReadError(IDS_MACRO_BAD_PARAMETER, *names.GetItem(i));
-          return false;
-        }
+      const int nBad = FindControlCharacterValue(values);
+      if (nBad >= 0) {
+        ShowReadError(IDS_MACRO_BAD_PARAMETER, *names.GetItem(nBad));
+        return false;
       }
       SubstituteMacroParameters(text, names, values);
-      if (m_bTrace) {
-        CGNString heading;
-        heading.LoadStringResource(IDS_MACRO_PARAMETERS);
-        Trace(heading, 14, false);
-        for (int i = 0; i < names.GetCount() && i < values.GetCount(); ++i) {
-          CGNString pair;
-          pair.sprintf("%s=%s", static_cast<const char*>(*names.GetItem(i)),
-                       static_cast<const char*>(*values.GetItem(i)));
-          Trace(pair, 17, true);
-        }
-      }
+      if (m_bTrace)
+        TraceMacroParameters(names, values);
     }
   }
   return ParseMacroText(text, nullptr);

@@ -242,7 +242,7 @@ CCSMacroAction* CCSMacroStatusHistoryDlgAction::Clone() const { return new CCSMa
 
 bool CCSMacroStatusHistoryDlgAction::Play(CCSMacroPlayer* pPlayer, CZQStatusList&)
 {
-  if (!pPlayer)
+  if (!pPlayer || !pPlayer->GetCurrentWindow())
     return false;
   TraceMacroStep(*pPlayer, 12, "Open a status history window tied to the current window");
   return pPlayer->ShowStatusHistory();

@@ -313,7 +313,9 @@ bool CCSMacroExecuteStoredAction::Play(CCSMacroPlayer* pPlayer, CZQStatusList& s
     status.AddFormattedMessage(IDS_MACRO_TOO_DEEP, m_name, 2);
     return false;
   }
-  CCSMacroPlayer nested(pSession, false, false);
+  // A macro that workflow plays hands the closes of the ones it runs to
+  // the workflow run too.
+  CCSMacroPlayer nested(pSession, false, pPlayer->IsStartedByWorkflow());
   nested.SetDepth(pPlayer->GetDepth() + 1);
   CMacroFileList macros = pWorkspace->GetMacroFileList();
   for (int i = 0; i < macros.GetCount(); ++i) {
@@ -323,7 +325,15 @@ bool CCSMacroExecuteStoredAction::Play(CCSMacroPlayer* pPlayer, CZQStatusList& s
     path.MakeFilePath(CGNString(macros.GetFolder(i)), CGNString(macros.GetFileName(i)));
     if (!nested.ReadMacroFile(path, nullptr, nullptr, false))
       continue;
-    if (nested.PlayMacro(status, pPlayer->GetCurrentWindow(), pSession, false))
+    const bool bPlayed = nested.PlayMacro(status, pPlayer->GetCurrentWindow(), pSession, false);
+    CGNList& closes = nested.GetWindowsToClose();
+    for (int j = 0; j < closes.GetCount(); ++j)
+      pPlayer->GetWindowsToClose().AddItem(closes.GetItem(j));
+    if (nested.IsCloseAll())
+      pPlayer->SetCloseAll();
+    if (nested.IsStartedByWorkflow() && nested.IsClosed())
+      pPlayer->SetClosed(true);
+    if (bPlayed)
       return true;
     // The nested run has shown its failure already.
     status.RemoveAll(true);

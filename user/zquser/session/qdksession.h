@@ -179,6 +179,9 @@ public:
   // foreground; nothing while the session may not show dialogs.
   void ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,
                             const CGNString& details, int nSeverity) override;
+  // 83: the macro library's player.
+  std::unique_ptr<CWorkflowMacroPlayer> CreateWorkflowMacroPlayer(bool bTrace, const CGNString& server,
+                                                                  const CGNString& origin) override;
 
   virtual CDialogList& GetDialogList() { return m_dialogs; }
 

@@ -7,6 +7,7 @@
 // go to the application and its main window. The report window, the
 // report runs and the support files are in user/zquser/reports/.
 #include "afxids.h"
+#include "csmacworkflow.h"
 #include "macroparmsdlg.h"
 #include "qdksession.h"
 #include "userapp.h"
@@ -20,6 +21,11 @@ constexpr int kMsgMacroNotFound = 1620;
 
 // The workspace's capabilities never ask the user client to play a macro.
 bool CQDKSession::PlayMacroInHost(const CGNString&, const CGNString&) { return false; }
+std::unique_ptr<CWorkflowMacroPlayer> CQDKSession::CreateWorkflowMacroPlayer(bool bTrace, const CGNString& server,
+                                                                          const CGNString& origin)
+{
+  return MakeWorkflowMacroPlayer(this, bTrace, server, origin);
+}
 // A macro's Set-user step: the log-in of an automation client.
 bool CQDKSession::Login(const CGNString& user, const CGNString& password, CZQStatusList&)
 {
