@@ -1,8 +1,5 @@
 // The action dispatcher (see csalengine.h): one row per action type with
-// its trace name and its handler. A row without a handler is a type whose
-// handler this client does not have yet: the action is traced, skipped,
-// and the user warned by IDS_ACTION_NOT_AVAILABLE, so that nothing looks
-// done that was not. Types 0, 6 and those past 19 do nothing.
+// its trace name and its handler. Types 0, 6 and those past 19 do nothing.
 #include "csalengine.h"
 
 #include "csmsg.h"
@@ -74,17 +71,5 @@ bool CActiveLinkEngine::PerformAction(CZQActiveLink& link, int nNumber, CZQActio
   }
   // Steps that reach beyond the client name this link when they ask.
   WorkflowLinkScope scope(link.GetName());
-  if (pRow->handler)
-    return (this->*pRow->handler)(link, nNumber, *pAction, window, fields, status, pGuideCall);
-  SkipUnavailableAction(pRow->name, link, status);
-  return true;
-}
-
-void CActiveLinkEngine::SkipUnavailableAction(int nActionName, CZQActiveLink& link, CZQStatusList& status)
-{
-  CGNString name, format, text;
-  GetMessageTextByNumber(GetMessageCatalog(), name, nActionName);
-  GetMessageTextByNumber(GetMessageCatalog(), format, IDS_ACTION_NOT_AVAILABLE);
-  text.sprintf(format, static_cast<const char*>(name), link.GetName());
-  status.AddEntryWithText(IDS_ACTION_NOT_AVAILABLE, ZQRETURN_WARNING, text);
+  return (this->*pRow->handler)(link, nNumber, *pAction, window, fields, status, pGuideCall);
 }

@@ -183,9 +183,6 @@ public:
   // window through the host's macro player.
   bool PerformMacroAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                           CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);
-  // The user's warning (IDS_ACTION_NOT_AVAILABLE) that the link's action
-  // of the named type was skipped.
-  static void SkipUnavailableAction(int nActionName, CZQActiveLink& link, CZQStatusList& status);
   // Direct SQL, DDE and automation (csalsql.cpp, csaldde.cpp, csalauto.cpp).
   bool PerformDirectSQLAction(CZQActiveLink& link, int nNumber, CZQActionStruct& action, CSchemaAdapter& window,
                               CCSFieldInstanceList& fields, CZQStatusList& status, CZQCallGuideStruct* pGuideCall);

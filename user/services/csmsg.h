@@ -136,7 +136,6 @@
 #define IDS_ACTION_ERROR 26404
 #define IDS_REFRESH_FIELD 26405
 #define IDS_RESTART_LIMIT 26406
-#define IDS_ACTION_NOT_AVAILABLE 26407
 
 // Set Fields (cssetfields.cpp, cssrccache.cpp, cssetsource.cpp).
 #define IDS_NO_MATCH_ERROR 1602

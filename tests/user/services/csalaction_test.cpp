@@ -269,20 +269,6 @@ TEST_F(ActionTest, CloseWindowWaitsForTheOutermostRun)
   }
 }
 
-TEST_F(ActionTest, ActionsWithoutAHandlerAreSkippedWithAWarning)
-{
-  StartWorkflow();
-  // The Macro action has no handler yet.
-  CZQActionStruct macro;
-  macro.SetMacro("M", "M\nend\n", CZQMacroParmList());
-  EXPECT_TRUE(RunWith({macro, Message(0, 10000, "after")}));
-  EXPECT_EQ(HostCalls(calls_),
-            (std::vector<std::string>{"HandleConnectedElsewhere 1",
-                                      "ShowMessage 1 \r\nThe Macro action of active link N is not available "
-                                      "in this client; it was skipped. (ZQWARN 26407)",
-                                      "ShowStatusList 0/10000/after"}));
-}
-
 // A host that keeps what the Open Dialog action asks of its dialog slot:
 // "RunDialogWindow <server>|<form>|<view>|<inputs>|<outputs>|<close
 // box>|<opener text>".
