@@ -8,7 +8,7 @@
 #include "csdlgrequest.h"
 #include "zfcmember.h"
 
-namespace {
+namespace csalactiontest {
 
 class ActionTest : public WorkflowTest {
 protected:
@@ -413,4 +413,4 @@ TEST_F(ActionTest, TheHookSwitchesOnOnlyUnderTheTestSwitch)
   hook.SetOn(false);
 }
 
-}  // namespace
+}  // namespace csalactiontest
