@@ -15,7 +15,7 @@
 #include "querybar.h"
 #include "resultsview.h"
 
-namespace {
+namespace formflowstest {
 
 using formflowtest::kRequestId;
 using formflowtest::kStatus;
@@ -280,4 +280,4 @@ TEST_F(FormFlowsTest, AFieldWithoutAMenuSaysSoAndAPageStartsAGuide)
   EXPECT_NE(std::string::npos, Trace().find("<ACTL> Starting Guide: zqInvokeGuide(srv,G)"));
 }
 
-}  // namespace
+}  // namespace formflowstest

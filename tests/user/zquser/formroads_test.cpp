@@ -13,7 +13,7 @@
 #include "testpaths.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace formroadstest {
 
 using formflowtest::ErrorDialogs;
 using formflowtest::kStatus;
@@ -142,4 +142,4 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
   Shot("road_display.bmp");
 }
 
-}  // namespace
+}  // namespace formroadstest

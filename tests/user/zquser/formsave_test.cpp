@@ -5,7 +5,7 @@
 // delete while a macro is recorded (1214).
 #include "formflowtest.h"
 
-namespace {
+namespace formsavetest {
 
 using formflowtest::ErrorDialogs;
 using formflowtest::HasText;
@@ -119,8 +119,6 @@ TEST_F(FormSaveTest, ADeleteWhileRecordingDeletesNothing)
   EXPECT_EQ("Scanner", ServerSummary("000000000000006"));
 }
 
-}  // namespace
-
 // The test server refuses the second write of a run.
 class FormModifyAllTest : public FormSaveTest {
 protected:
@@ -164,3 +162,5 @@ TEST_F(FormModifyAllTest, ANoToTheCountWritesNothing)
   EXPECT_TRUE(server_.OutputLines("2 fields ").empty());
   EXPECT_EQ("New", ServerValue("000000000000001", kStatus));
 }
+
+}  // namespace formsavetest

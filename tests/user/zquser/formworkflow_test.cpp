@@ -17,7 +17,7 @@
 #include "zfcassign.h"
 #include "zfcmember.h"
 
-namespace {
+namespace formworkflowtest {
 
 using formflowtest::ErrorDialogs;
 using formflowtest::kStatus;
@@ -160,4 +160,4 @@ TEST_F(FormWorkflowTest, EveryEventOfTheWindowRunsTheFormsLinksOfThatEvent)
   EXPECT_TRUE(Fired(Ran(), "CopyToNew"));
 }
 
-}  // namespace
+}  // namespace formworkflowtest

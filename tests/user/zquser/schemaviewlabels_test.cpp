@@ -10,7 +10,7 @@
 #include "schemaviewsymbolstest.h"
 #include "zfcschma.h"
 
-namespace {
+namespace schemaviewlabelstest {
 
 using symfactorytest::SymbolFactoryTest;
 
@@ -91,8 +91,6 @@ TEST_F(SymbolFactoryTest, LabelsAndLabelFonts)
   EXPECT_STREQ("Required", text);
 }
 
-}  // namespace
-
 TEST_F(SymbolFactoryTest, RefillSelectionGivesTheNewNamesAndKeepsTheChoice)
 {
   auto* view = Open(1);
@@ -156,3 +154,5 @@ TEST_F(SymbolFactoryTest, StoreSymbolGeometryWritesThePlaceBackInFormUnits)
   EXPECT_FALSE(view->StoreSymbolGeometry(nullptr));
   EXPECT_FALSE(view->StoreSymbolGeometry(&Field(docs_[0], 536870927)));
 }
+
+}  // namespace schemaviewlabelstest

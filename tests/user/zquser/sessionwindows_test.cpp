@@ -42,7 +42,7 @@
 #include "zfcqual.h"
 #include "zquserres.h"
 
-namespace {
+namespace sessionwindowstest {
 
 using formframetest::During;
 using sessionwndtest::FieldTextOf;
@@ -653,4 +653,4 @@ TEST_F(SessionWindowsTest, ResultsWindowOfAQueryFromOutside)
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "sessionwindows_results.bmp"));
 }
 
-}  // namespace
+}  // namespace sessionwindowstest

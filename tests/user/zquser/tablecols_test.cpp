@@ -8,7 +8,7 @@
 #include "zwutlshot.h"
 
 namespace tabletest {
-namespace {
+namespace tablecolstest {
 
 class TableColumnsTest : public TableFieldTest {};
 
@@ -130,5 +130,5 @@ TEST_F(TableColumnsTest, AnEmptyRefreshLabelLeavesNoHint)
   EXPECT_TRUE(zwutltest::SaveScreenshot(table_->m_hWnd, "tablefield_nohint.bmp", &colours));
 }
 
-}  // namespace
+}  // namespace tablecolstest
 }  // namespace tabletest

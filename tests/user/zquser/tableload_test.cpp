@@ -9,7 +9,7 @@
 #include "tablefieldtest.h"
 
 namespace tabletest {
-namespace {
+namespace tableloadtest {
 
 // A server of major version 7, whose loads report the chunk status text.
 const char kNewServer[] = "info 4 char 7.1.0\n";
@@ -232,5 +232,5 @@ TEST_F(TableLoadTest, TheModifyAllWindowLoadsNone)
   EXPECT_FALSE(table_->HasLoadedRows());
 }
 
-}  // namespace
+}  // namespace tableloadtest
 }  // namespace tabletest

@@ -6,7 +6,7 @@
 #include "tablefieldtest.h"
 
 namespace tabletest {
-namespace {
+namespace tableseltest {
 
 class TableSelectionTest : public TableFieldTest {
 protected:
@@ -161,5 +161,5 @@ TEST_F(TableSelectionTest, ReportTakesTheSelectedElseEveryMatch)
   EXPECT_EQ(expected, session_->opened);
 }
 
-}  // namespace
+}  // namespace tableseltest
 }  // namespace tabletest

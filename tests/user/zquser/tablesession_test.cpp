@@ -9,7 +9,7 @@
 #include "tablefieldtest.h"
 
 namespace tabletest {
-namespace {
+namespace tablesessiontest {
 
 class TableSessionTest : public TableFieldTest {
 protected:
@@ -119,5 +119,5 @@ TEST(TableRowRange, Texts)
   }
 }
 
-}  // namespace
+}  // namespace tablesessiontest
 }  // namespace tabletest

@@ -12,7 +12,7 @@
 #include "zwutlshot.h"
 
 namespace tabletest {
-namespace {
+namespace tablesymtest {
 
 class TableSymbolTest : public TableFieldTest {
 protected:
@@ -166,5 +166,5 @@ TEST_F(TableSymbolTest, PasteOnlyWithTextOnTheClipboard)
   EXPECT_FALSE(table_->CanCopy());
 }
 
-}  // namespace
+}  // namespace tablesymtest
 }  // namespace tabletest

@@ -6,7 +6,7 @@
 #include "zquserres.h"
 
 namespace tbltest {
-namespace {
+namespace tblgridinputtest {
 
 // What a context menu showed: "text" per item, "(text)" when grayed, "-"
 // for a separator, "text>" for a submenu.
@@ -189,5 +189,5 @@ TEST_F(InputTest, CommandsReachTheOwner) {
   EXPECT_EQ("Refresh 0 0 1;", grid.Calls());
 }
 
-}  // namespace
+}  // namespace tblgridinputtest
 }  // namespace tbltest
