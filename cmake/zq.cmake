@@ -201,7 +201,7 @@ function(zq_add_test_program name)
   # A fixture in a file's anonymous namespace is a header's to the compiler
   # in a batch: not a fault here.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  zq_unity(${name} BATCH 8 SKIP ${A_SKIP})
+  zq_unity(${name} BATCH 16 SKIP ${A_SKIP})
   foreach(src IN LISTS A_SOURCES)
     get_filename_component(file ${src} NAME)
     get_filename_component(n ${src} NAME_WE)

@@ -10,7 +10,7 @@
 #include "tasktest.h"
 #include "testpaths.h"
 
-namespace {
+namespace launchertest {
 
 using tasktest::ReadFile;
 using tasktest::TaskRun;
@@ -202,4 +202,4 @@ TEST_F(ZQTaskAutomationTest, AnApplicationTaskStartsTheProgramAndNoAutomation)
   SetEnvironmentVariableA("ZQTASK_CMDLINE_OUT", nullptr);
 }
 
-}  // namespace
+}  // namespace launchertest

@@ -13,7 +13,7 @@
 #include "tasktest.h"
 #include "testpaths.h"
 
-namespace {
+namespace taskfiletest {
 
 using tasktest::ReadFile;
 using tasktest::WriteFile;
@@ -196,4 +196,4 @@ TEST(ReportDispatchError, ShowsTheDescriptionElseTheCodeElseTheFallback)
   EXPECT_FALSE(ReportOnThread([&] { ReportDispatchError(error, false, "Tickets", 61209); }).found);
 }
 
-}  // namespace
+}  // namespace taskfiletest

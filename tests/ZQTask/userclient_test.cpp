@@ -27,7 +27,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace userclienttest {
 
 using tasktest::TaskRun;
 
@@ -288,4 +288,4 @@ TEST_F(TaskUserClientTest, AFileOnTheClientsCommandLineThatIsNoTaskIsSaidSo)
   EXPECT_NE(box.text.find("Bad.ZQTask cannot be opened"), std::string::npos) << box.caption << "/" << box.text;
 }
 
-}  // namespace
+}  // namespace userclienttest

@@ -9,9 +9,9 @@
 #include "cappenv.h"
 #include "zwutltest.h"
 
-using zwutltest::ClearEnvironment;
+namespace appenvtest {
 
-namespace {
+using zwutltest::ClearEnvironment;
 
 const char kUsers[] = "SOFTWARE\\Zorvic\\ZQUser\\Users";
 
@@ -454,4 +454,4 @@ TEST(AppEnvSettings, ZQIniValuesOfAHomeFolder) {
   }
 }
 
-}  // namespace
+}  // namespace appenvtest

@@ -16,7 +16,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace folderdlgtest {
 
 using Step = std::function<void(HWND)>;
 
@@ -126,4 +126,4 @@ TEST(CCreateFolderDialog, ANameBelowTheFolderIsShownThenCreated) {
   EXPECT_GT(colours, 3);
 }
 
-}  // namespace
+}  // namespace folderdlgtest

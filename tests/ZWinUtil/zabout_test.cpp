@@ -16,7 +16,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zabouttest {
 
 TEST(AboutText, TheOperatingSystemFromItsVersionRecord) {
   static const struct {
@@ -211,4 +211,4 @@ TEST(AboutBox, TheInformationFaceWithAnIconHidesThePicture) {
   EXPECT_EQ("ZQ Test", name);
 }
 
-}  // namespace
+}  // namespace zabouttest

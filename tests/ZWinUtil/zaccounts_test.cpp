@@ -24,7 +24,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zaccountstest {
 
 const char kTitle[] = "Account - joe";
 
@@ -676,4 +676,4 @@ TEST_F(AccountsTest, TheDotsWaitWhileAnotherThreadHoldsTheStatusText) {
   host_.CloseSilent();
 }
 
-}  // namespace
+}  // namespace zaccountstest

@@ -7,7 +7,7 @@
 #include "zdockstate.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zdockstatetest {
 
 // Every "section/key=value" of the given sections of an ini file.
 std::map<std::string, std::string> IniSections(const char* file, const char* name, int bars) {
@@ -130,4 +130,4 @@ TEST(ZDockState, WithoutAPreferenceSetTheProfileServes) {
   EXPECT_EQ(0xE81Cu, static_cast<CControlBarInfo*>(back.m_arrBarInfo[2])->m_nBarID);
 }
 
-}  // namespace
+}  // namespace zdockstatetest

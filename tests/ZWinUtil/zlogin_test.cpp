@@ -27,7 +27,7 @@
 #include "zlogintesthost.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zlogintest {
 
 // Logs in as joe with the password: the login dialog's first steps.
 Step LoginAs(const char* password) {
@@ -474,4 +474,4 @@ TEST_F(LoginTest, ThePasswordIsWrittenNowhere) {
   EXPECT_EQ(1u, a.OutputLines("32 user joe options 0").size());
 }
 
-}  // namespace
+}  // namespace zlogintest

@@ -15,7 +15,7 @@
 #include "zserverinfo.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zmultierrtest {
 
 struct Entry {
   uint32_t type;
@@ -253,4 +253,4 @@ TEST(ZWriteListOfServers, TheAccountsDialogsWritingReadsBack) {
   }
 }
 
-}  // namespace
+}  // namespace zmultierrtest

@@ -28,7 +28,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zobjecttreetest {
 
 std::vector<std::string> g_errors;
 void RecordError(CString& text) { g_errors.push_back(static_cast<const char*>(text)); }
@@ -590,4 +590,4 @@ TEST_F(DataPickerTest, AddContentsNeedsAContainerFirst) {
             ShowMenu(selected));
 }
 
-}  // namespace
+}  // namespace zobjecttreetest

@@ -8,7 +8,7 @@
 
 #include "zobjfixture.h"
 
-namespace {
+namespace zobjloadtest {
 
 using OT = CServerUtil::OBJECT_TYPE;
 using zobjtest::Names;
@@ -168,4 +168,4 @@ TEST_F(LoadObjectsTest, AFailingListStopsTheLoadAndNamesItsHost) {
   }
 }
 
-}  // namespace
+}  // namespace zobjloadtest

@@ -10,7 +10,7 @@
 
 #include "zobjfixture.h"
 
-namespace {
+namespace zobjtypestest {
 
 using OT = CServerUtil::OBJECT_TYPE;
 
@@ -147,4 +147,4 @@ TEST(CObjTreeItem, NodeData) {
   EXPECT_EQ(item.MapToZQType(), 0u);
 }
 
-}  // namespace
+}  // namespace zobjtypestest

@@ -5,7 +5,7 @@
 #include "zpump.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zpumptest {
 
 // Counts the WM_PAINT messages that reach it.
 class PaintCounter : public CWnd {
@@ -94,4 +94,4 @@ TEST(ZMessagePump, TheStationsTimerPumps) {
   ZGlobalMessageStation().SetFrequency(250);
 }
 
-}  // namespace
+}  // namespace zpumptest

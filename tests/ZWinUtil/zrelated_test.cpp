@@ -11,7 +11,7 @@
 #include "zobjfixture.h"
 #include "zrelated.h"
 
-namespace {
+namespace zrelatedtest {
 
 using OT = CServerUtil::OBJECT_TYPE;
 using zobjtest::ServerObjects;
@@ -217,4 +217,4 @@ TEST(CRelatedObjects, ListOfOwnedCopies) {
   EXPECT_EQ(copy.GetCount(), 0);
 }
 
-}  // namespace
+}  // namespace zrelatedtest

@@ -9,7 +9,7 @@
 #include "ztrace.h"
 #include "zwutltest.h"
 
-namespace {
+namespace ztracetest {
 
 std::string Profile(const CWinApp& app, const char* key) {
   char buf[512] = "<missing>";
@@ -83,4 +83,4 @@ TEST(ZMethodTrace, EnterAndExitThroughTheGlobalTrace) {
   EXPECT_EQ("ZUtils:ZHexToInt:Exit", Profile(app, "2"));
 }
 
-}  // namespace
+}  // namespace ztracetest

@@ -14,7 +14,7 @@
 #include "ztreectrl.h"
 #include "zwutltest.h"
 
-namespace {
+namespace ztreectrltest {
 
 // Records the notifications that reach it after reflection.
 class Parent : public CWnd {
@@ -290,4 +290,4 @@ TEST_F(TreeTest, AClickOnTheCaretsLabelEditsItWhenLabelsAreEditable) {
   tree.SendMessage(TVM_ENDEDITLABELNOW, TRUE);
 }
 
-}  // namespace
+}  // namespace ztreectrltest

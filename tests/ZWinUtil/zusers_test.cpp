@@ -18,7 +18,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zuserstest {
 
 HWND UserList(HWND d) { return GetDlgItem(d, IDC_ZWUTL_USERLIST); }
 
@@ -321,4 +321,4 @@ TEST_F(UsersTest, AFailedListWriteKeepsTheDialogOpenAndTheStoredListWhole) {
             Stored());
 }
 
-}  // namespace
+}  // namespace zuserstest

@@ -6,7 +6,7 @@
 #include "zutils.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zutilstest {
 
 TEST(ZEncodeURL, Cases) {
   static const struct {
@@ -216,4 +216,4 @@ TEST(ZCaptionRect, FrameMetricsFollowTheBorder) {
   }
 }
 
-}  // namespace
+}  // namespace zutilstest

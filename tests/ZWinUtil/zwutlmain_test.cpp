@@ -17,7 +17,7 @@
 #include "zwutlres.h"
 #include "zwutltest.h"
 
-namespace {
+namespace zwutlmaintest {
 
 std::string ModulePath(HMODULE m) {
   char path[MAX_PATH] = "";
@@ -215,4 +215,4 @@ TEST(CWDialog, ControlHelpGoesToHtmlHelp) {
   DeleteFileA(chm.c_str());
 }
 
-}  // namespace
+}  // namespace zwutlmaintest

@@ -8,7 +8,7 @@
 
 #include "stateapi.h"
 
-namespace {
+namespace admincallstest {
 
 // First contact takes its six answers by position: the fixture has them all.
 std::string Fixture(const std::string &version) {
@@ -479,4 +479,4 @@ TEST_F(AdminCallsTest, ProtocolSevenListsWithoutLaterMembers) {
   EXPECT_EQ(Last("46 "), "type 1 since 0");
 }
 
-}  // namespace
+}  // namespace admincallstest

@@ -11,7 +11,7 @@
 #include "sessiontest.h"
 #include "zqapi.h"
 
-namespace {
+namespace alerttests {
 
 const std::string kV1Rest = "1700000000\\1\\2\\" + Texts({"disk full", "AL", "srv1", "HPD", "000000000000001"});
 const std::string kV2Rest =
@@ -138,4 +138,4 @@ TEST_F(AlertTest, ReadsOnlyTheGivenLength) {
   EXPECT_EQ(Decode(v1, v1.size() - 1, &cut), 2);
 }
 
-}  // namespace
+}  // namespace alerttests

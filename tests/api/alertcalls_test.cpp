@@ -16,7 +16,7 @@
 #include "logfiles.h"
 #include "stateapi.h"
 
-namespace {
+namespace alertcallstest {
 
 const char kAlertForm[] =
     "form Alerts\n"
@@ -255,4 +255,4 @@ TEST_F(AlertCallsTest, CallsRecordThemselves) {
   }
 }
 
-}  // namespace
+}  // namespace alertcallstest

@@ -6,7 +6,7 @@
 
 #include "stateapi.h"
 
-namespace {
+namespace alsqltest {
 
 constexpr char kSecond[] = "localhost";
 
@@ -160,4 +160,4 @@ TEST_F(ActiveLinkSQLTest, ProcessRedirectionToAStrangerRunsNothing) {
   EXPECT_TRUE(SecondRan("61 ").empty());
 }
 
-}  // namespace
+}  // namespace alsqltest

@@ -7,7 +7,7 @@
 #include "logfiles.h"
 #include "stateapi.h"
 
-namespace {
+namespace applookuptest {
 
 std::string Fixture() {
   return "role App 1 0 Admin\nrole App 2 1 Clerk\nrole Other 3 0 Guest\n"
@@ -291,4 +291,4 @@ TEST_F(AppLookupTest, CallsAreRecorded) {
   DeleteFileA(res.c_str());
 }
 
-}  // namespace
+}  // namespace applookuptest

@@ -13,7 +13,7 @@
 #include "logfiles.h"
 #include "stateapi.h"
 
-namespace {
+namespace appstatetest {
 
 const char kFixture[] =
     "appstates Idle Busy Maintenance\n"
@@ -156,4 +156,4 @@ TEST_F(AppStateTest, EntryIdsForName) {
   EXPECT_EQ(Output("133 "), (std::vector<std::string>{"Parts", "Empty", "Nothing"}));
 }
 
-}  // namespace
+}  // namespace appstatetest

@@ -21,7 +21,7 @@
 #include "logfiles.h"
 #include "zqapi.h"
 
-namespace {
+namespace attachstest {
 
 using namespace convtest;
 
@@ -182,4 +182,4 @@ TEST_F(EmptyAttachments, TravelAsLocationTypeZeroAndReadBackEmpty) {
   DeleteFileA(emptyPath.c_str());
 }
 
-}  // namespace
+}  // namespace attachstest

@@ -17,7 +17,7 @@
 #include "apistatus.h"
 #include "zqapi.h"
 
-namespace {
+namespace bulktest {
 
 const char kForm[] = "Bulk Form";
 
@@ -172,4 +172,4 @@ TEST_F(BulkTest, DiscardedTransactionSendsNothing) {
   EXPECT_EQ(status_.First(), ZQERR_BULK_NOT_OPEN);
 }
 
-}  // namespace
+}  // namespace bulktest

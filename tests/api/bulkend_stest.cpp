@@ -20,7 +20,7 @@
 #include "zqsession.h"
 #include "../../api/wire/zqxdrentry.h"
 
-namespace {
+namespace bulkendstest {
 
 struct Results : ZQBulkEntryReturnList {
   Results() : ZQBulkEntryReturnList{} {}
@@ -203,4 +203,4 @@ TEST_F(BulkEndFailureTest, FailedCallClosesTheTransaction) {
   EXPECT_EQ(QueuedBulkEntryCalls(*session_), 0u);
 }
 
-}  // namespace
+}  // namespace bulkendstest

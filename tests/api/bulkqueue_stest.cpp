@@ -9,7 +9,7 @@
 #include "zqbulk.h"
 #include "zqsession.h"
 
-namespace {
+namespace bulkqueuestest {
 
 struct Named {
   const char *name;
@@ -55,4 +55,4 @@ TEST(BulkQueue, KeepsCallsInOrderCodedWhenQueued) {
   DeleteApiSession(session);
 }
 
-}  // namespace
+}  // namespace bulkqueuestest

@@ -10,7 +10,7 @@
 #include "zqcheck.h"
 #include "zqsession.h"
 
-namespace {
+namespace checkitest {
 
 // Checks measure texts through the thread's session, as the calls do.
 class CheckTest : public HeapTest {
@@ -451,4 +451,4 @@ TEST_F(CheckTest, ServerLogNoteOfTenThousandCharacters) {
   FreeZQStatusList(&status, 0);
 }
 
-}  // namespace
+}  // namespace checkitest

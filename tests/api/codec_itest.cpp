@@ -7,7 +7,7 @@
 #include "heapcheck.h"
 #include "../../api/support/zqcodec.h"
 
-namespace {
+namespace codecitest {
 
 class CodecHeapTest : public HeapTest {};
 
@@ -109,4 +109,4 @@ TEST_F(CodecHeapTest, HostileCountsAllocateNothing) {
   }
 }
 
-}  // namespace
+}  // namespace codecitest

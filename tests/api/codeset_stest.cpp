@@ -9,7 +9,7 @@
 #include "zqapi.h"
 #include "zqsession.h"
 
-namespace {
+namespace codesetstest {
 
 TEST(CodeSetTries, ShiftJisSessionReadsUtf8AndEucJpCounts) {
   ZQControlStruct control{};
@@ -53,4 +53,4 @@ TEST(CodeSetTries, ACountReachingPastTheTextFails) {
   ZQTermination(&control, &status);
 }
 
-}  // namespace
+}  // namespace codesetstest

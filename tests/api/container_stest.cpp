@@ -14,7 +14,7 @@
 #include "heapcheck.h"
 #include "zqapi.h"
 
-namespace {
+namespace containerstest {
 
 using namespace convtest;
 
@@ -117,4 +117,4 @@ TEST(ContainerOlderServers, DeleteWithoutOptionAndListWithoutPropertiesBelow10) 
   }
 }
 
-}  // namespace
+}  // namespace containerstest

@@ -15,7 +15,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace containertest {
 
 std::string Word(uint32_t w) {
   char b[9];
@@ -329,4 +329,4 @@ TEST_F(ContainerTest, RefusalsNeverReachTheServer) {
   EXPECT_EQ(after, before);
 }
 
-}  // namespace
+}  // namespace containertest

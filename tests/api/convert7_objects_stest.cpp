@@ -27,7 +27,7 @@
 #include "../../api/wire/zqxdrsql.h"
 #include "../../api/wire/zqxdrvui.h"
 
-namespace {
+namespace convert7objectsstest {
 
 using namespace convtest;
 
@@ -290,4 +290,4 @@ TEST(Protocol7Objects, TheFormListWithAliasesGoesAsTheFormList) {
   FreeZQNameList(&aliases, FALSE);
 }
 
-}  // namespace
+}  // namespace convert7objectsstest

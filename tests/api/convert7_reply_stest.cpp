@@ -30,7 +30,7 @@
 #include "../../api/wire/zqxdrsession.h"
 #include "../../api/wire/zqxdrworkflow.h"
 
-namespace {
+namespace convert7replystest {
 
 using namespace convtest;
 
@@ -388,4 +388,4 @@ TEST(Convert7Reply, EntryListHitsAreMovedNotCopied) {
 
 #endif
 
-}  // namespace
+}  // namespace convert7replystest

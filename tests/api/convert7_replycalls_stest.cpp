@@ -21,7 +21,7 @@
 #include "../../api/wire/zqxdrmenu.h"
 #include "../../api/wire/zqxdruser.h"
 
-namespace {
+namespace convert7replycallsstest {
 
 using namespace convtest;
 
@@ -408,4 +408,4 @@ TEST(Convert7ReplyHeap, AMenuOfALaterTypeIsReleasedWithItsReply) {
 
 #endif
 
-}  // namespace
+}  // namespace convert7replycallsstest

@@ -21,7 +21,7 @@
 #include "../../api/wire/zqxdrschema.h"
 #include "../../api/wire/zqxdrvui.h"
 
-namespace {
+namespace convert7replydefstest {
 
 using namespace convtest;
 
@@ -242,4 +242,4 @@ TEST(Protocol7Replies, ListedContainersGetOwnerListsOfOne) {
   FreeZQContainerInfoList(&got, FALSE);
 }
 
-}  // namespace
+}  // namespace convert7replydefstest

@@ -24,7 +24,7 @@
 #include "zqstubworkflow.h"
 #include "../../api/wire/zqxdrworkflow.h"
 
-namespace {
+namespace convert7replyflowstest {
 
 using namespace convtest;
 
@@ -431,4 +431,4 @@ TEST(Convert7ReplyHeap, FailingEachAllocationOfAFilterCallInTurnLeaksNothing) {
 
 #endif
 
-}  // namespace
+}  // namespace convert7replyflowstest

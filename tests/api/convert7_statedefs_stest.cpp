@@ -16,7 +16,7 @@
 #include "convertclient.h"
 #include "zqapi.h"
 
-namespace {
+namespace convert7statedefsstest {
 
 using namespace convtest;
 
@@ -163,4 +163,4 @@ TEST(Protocol7State, DefinitionsTravelInTheProtocol7Records) {
   }
 }
 
-}  // namespace
+}  // namespace convert7statedefsstest

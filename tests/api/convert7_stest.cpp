@@ -34,7 +34,7 @@
 #include "../../api/wire/zqxdrquery.h"
 #include "../../api/wire/zqxdrschema.h"
 
-namespace {
+namespace convert7stest {
 
 using namespace convtest;
 
@@ -794,4 +794,4 @@ TEST(ConvertFormListWithAliasV7, SendsTheFormListOnTheSameThread) {
   }
 }
 
-}  // namespace
+}  // namespace convert7stest

@@ -23,7 +23,7 @@
 #include "../../api/wire/zqxdrnames.h"
 #include "../../api/wire/zqxdrworkflow.h"
 
-namespace {
+namespace convert7workflowstest {
 
 using namespace convtest;
 
@@ -405,4 +405,4 @@ TEST(ConvertWorkflowV7, TheBufferIsReusedAndFailuresKeepNoPartialRequest) {
 }
 #endif
 
-}  // namespace
+}  // namespace convert7workflowstest

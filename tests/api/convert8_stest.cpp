@@ -26,7 +26,7 @@
 #include "zqstubsql.h"
 #include "../../api/convert/zqconvert.h"
 
-namespace {
+namespace convert8stest {
 
 using namespace convtest;
 
@@ -275,4 +275,4 @@ TEST(Convert8Heap, TheSecondSignalConversionReleasesTheFirstsArrayAndFailuresLea
 }
 #endif
 
-}  // namespace
+}  // namespace convert8stest

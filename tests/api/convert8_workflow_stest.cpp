@@ -27,7 +27,7 @@
 #include "zqstubworkflow.h"
 #include "../../api/convert/zqconvert.h"
 
-namespace {
+namespace convert8workflowstest {
 
 using namespace convtest;
 
@@ -419,4 +419,4 @@ TEST(Convert8WorkflowHeap, FailingEachAllocationInTurnLeaksNothing) {
 }
 #endif
 
-}  // namespace
+}  // namespace convert8workflowstest

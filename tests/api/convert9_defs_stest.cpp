@@ -16,7 +16,7 @@
 #include "menudescribe.h"
 #include "zqapi.h"
 
-namespace {
+namespace convert9defsstest {
 
 using namespace convtest;
 
@@ -137,4 +137,4 @@ TEST(OlderDefinitionServers, MenusTheServerExpandsComeAsAt10) {
   }
 }
 
-}  // namespace
+}  // namespace convert9defsstest

@@ -36,7 +36,7 @@
 #include "../../api/wire/zqxdrgetlist.h"
 #include "../../api/wire/zqxdruser.h"
 
-namespace {
+namespace convert9stest {
 
 using namespace convtest;
 
@@ -722,4 +722,4 @@ TEST(Convert9Heap, TheSecondGroupListConversionReleasesTheFirstsPasswordAndFailu
 }
 #endif
 
-}  // namespace
+}  // namespace convert9stest

@@ -33,7 +33,7 @@
 #include "../../api/wire/zqxdrunsent.h"
 #include "zqstubunsent.h"
 
-namespace {
+namespace convertstest {
 
 using namespace convtest;
 
@@ -541,4 +541,4 @@ TEST(ConvertHeap, FailingEachAllocationOfBothStepsInTurnLeaksNothing) {
 }
 #endif
 
-}  // namespace
+}  // namespace convertstest

@@ -22,7 +22,7 @@
 #include "zqxdrctrl.h"
 #include "../../api/convert/zqconvert.h"
 
-namespace {
+namespace convertinfostest {
 
 using convtest::AfterControl;
 
@@ -209,4 +209,4 @@ TEST(InfoCallsEveryProtocol, EachStepChangesTheStubAlone) {
   ZQTermination(&control, &status);
 }
 
-}  // namespace
+}  // namespace convertinfostest

@@ -20,7 +20,7 @@
 #include "../../api/convert/zqconvert.h"
 #include "../../api/convert/zqcv10to9vui.h"
 
-namespace {
+namespace convertvuisstest {
 
 using namespace convtest;
 
@@ -232,4 +232,4 @@ TEST(OlderServerViewsHeap, NarrowingFailsWholeOrNotAtAll) {
   ZQTermination(&control, &status);
 }
 
-}  // namespace
+}  // namespace convertvuisstest

@@ -9,7 +9,10 @@
 #include "recsamples.h"
 #include "zqcopy.h"
 
-namespace {
+namespace copytest {
+
+// The comparisons' word helper, not the server tests' Words of a batch.
+using receq::Words;
 
 class CopyTest : public HeapTest {
  protected:
@@ -420,4 +423,4 @@ TEST_F(CopyTest, NotifyFieldListAndPairList) {
   FreeZQPermissionList(&pairs, 0);
 }
 
-}  // namespace
+}  // namespace copytest

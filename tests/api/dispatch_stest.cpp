@@ -14,7 +14,7 @@
 #include "zqservercall.h"
 #include "../../api/wire/zqxdrctrl.h"
 
-namespace {
+namespace dispatchstest {
 
 // The test stub: sends "ping" to procedure 5 and decodes a text reply. Its
 // request keeps a control part for the call's time-out, which does not
@@ -172,4 +172,4 @@ TEST_F(DispatchTest, EnvironmentPortAndProgram) {
   EXPECT_NE(log.find("\n390600 11 5"), std::string::npos) << log;
 }
 
-}  // namespace
+}  // namespace dispatchstest

@@ -18,7 +18,7 @@
 #include "apistatus.h"
 #include "zqapi.h"
 
-namespace {
+namespace encbindtest {
 
 std::string Fixture(const char *kind) {
   return BuildFolder() + "\\encfixture\\" + kind + "\\zqencrypt63.dll";
@@ -100,4 +100,4 @@ TEST(EncryptionBinding, AbsentIncompleteThenComplete) {
   EXPECT_PRIVATE_RUN_PASSES(late);
 }
 
-}  // namespace
+}  // namespace encbindtest

@@ -14,7 +14,7 @@
 #include "sessiontest.h"
 #include "zqapi.h"
 
-namespace {
+namespace encodetest {
 
 // An owned text from the library's heap.
 std::string Take(char *text) {
@@ -404,4 +404,4 @@ TEST_F(EncodeTest, TextCountedInUtf8DecodesOnItsTry) {
   EXPECT_EQ(status_.numItems, 1u);
 }
 
-}  // namespace
+}  // namespace encodetest

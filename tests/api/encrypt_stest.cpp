@@ -9,7 +9,7 @@
 
 #include "privaterun.h"
 
-namespace {
+namespace encryptstest {
 
 constexpr char kMarker[] = "clear-marker-6b2f";
 
@@ -261,4 +261,4 @@ TEST(BoundLibraryTest, OfferOfUnknownAlgorithmsGoesPlainWithWarnings) {
   EXPECT_PRIVATE_RUN_PASSES(run);
 }
 
-}  // namespace
+}  // namespace encryptstest

@@ -22,7 +22,7 @@
 #include "apistatus.h"
 #include "zqapi.h"
 
-namespace {
+namespace entrytest {
 
 const char kForm[] = "Entry Types";
 
@@ -424,4 +424,4 @@ TEST_F(EntryTest, StatusListRequiredResetAndHighestTypeReturned) {
   EXPECT_EQ(status_.numItems, 0u);
 }
 
-}  // namespace
+}  // namespace entrytest

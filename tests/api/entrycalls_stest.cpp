@@ -30,7 +30,7 @@
 #include "zqsession.h"
 #include "zqstubentry.h"
 
-namespace {
+namespace entrycallsstest {
 
 // ---- protected fields ----
 
@@ -336,4 +336,4 @@ TEST_F(EntryCallTest, OpenBulkTransactionQueuesInsteadOfSending) {
   CloseBulkTransaction(*session_);
 }
 
-}  // namespace
+}  // namespace entrycallsstest

@@ -3,7 +3,7 @@
 
 #include "zqescaltime.h"
 
-namespace {
+namespace escaltimeitest {
 
 TEST(EscalationTime, EachFaultHasItsNumber) {
   static const struct {
@@ -38,4 +38,4 @@ TEST(EscalationTime, EachFaultHasItsNumber) {
   EXPECT_EQ(CheckEscalationTime(nullptr), 0);
 }
 
-}  // namespace
+}  // namespace escaltimeitest

@@ -12,7 +12,7 @@
 #include "utlparray.h"
 #include "zqexport.h"
 
-namespace {
+namespace exportcallstest {
 
 // First contact takes its six answers by position: the fixture has them all.
 const char kFirstContact[] =
@@ -440,4 +440,4 @@ TEST_F(ExportCallsTest, CallsAreRecordedWithoutTheirTexts) {
   EXPECT_EQ(commands.find("confidential"), std::string::npos) << commands;
 }
 
-}  // namespace
+}  // namespace exportcallstest

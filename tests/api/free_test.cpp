@@ -5,7 +5,7 @@
 
 #include "recsamples.h"
 
-namespace {
+namespace freetest {
 
 class FreeTest : public HeapTest {};
 
@@ -481,4 +481,4 @@ TEST_F(FreeTest, EntriesBlocksAndBulkReturns) {
   FreeZQStatisticsResultList(&stats, 0);
 }
 
-}  // namespace
+}  // namespace freetest

@@ -10,7 +10,7 @@
 
 #include "heapcheck.h"
 
-namespace {
+namespace heappoolitest {
 
 class HeapPoolTest : public HeapTest {};
 
@@ -127,4 +127,4 @@ TEST_F(HeapPoolTest, ThreadsNeverShareABlock) {
   }
 }
 
-}  // namespace
+}  // namespace heappoolitest

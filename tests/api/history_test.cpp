@@ -8,7 +8,7 @@
 #include "sessiontest.h"
 #include "zqapi.h"
 
-namespace {
+namespace historytest {
 
 class HistoryTest : public SessionTest {};
 
@@ -131,4 +131,4 @@ TEST_F(HistoryTest, MissingStatusListOrOutput) {
   EXPECT_EQ(status_.First(), 155);
 }
 
-}  // namespace
+}  // namespace historytest

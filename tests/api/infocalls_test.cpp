@@ -14,7 +14,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace infocallstest {
 
 // First contact takes its six answers by position: the fixture has them all.
 std::string Fixture(bool localized)
@@ -214,4 +214,4 @@ TEST_F(InfoCallsTest, ServerThatIsNotLocalized)
   EXPECT_TRUE(Output("114 ").empty());
 }
 
-}  // namespace
+}  // namespace infocallstest

@@ -6,7 +6,7 @@
 
 #include "stateapi.h"
 
-namespace {
+namespace lookupcallstest {
 
 std::string Fixture() {
   return "cacheid 100\nform Beta\nform Alpha\nmenu Sites\nitem Here=h\n";
@@ -124,4 +124,4 @@ TEST_F(YearCutoffTest, AbsentOnTheServer) {
   EXPECT_EQ(cutoff, 0);
 }
 
-}  // namespace
+}  // namespace lookupcallstest

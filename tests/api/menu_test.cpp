@@ -15,7 +15,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace menutest {
 
 std::string Fixture() {
   return "form Items\n"
@@ -175,4 +175,4 @@ TEST_F(MenuTest, QueryMenusExpandIntoItems) {
   FreeZQCharMenuStruct(&fruit, FALSE);
 }
 
-}  // namespace
+}  // namespace menutest

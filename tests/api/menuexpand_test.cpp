@@ -22,7 +22,7 @@
 #include "zqapi.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace menuexpandtest {
 
 // How many temporary menu copies the temporary folder holds.
 int TemporaryCopies() {
@@ -248,4 +248,4 @@ TEST_F(MenuFileTest, SqlMenuFailures) {
   EXPECT_EQ(server_.OutputLines("59 ").size(), 2u);
 }
 
-}  // namespace
+}  // namespace menuexpandtest

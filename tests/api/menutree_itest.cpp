@@ -16,7 +16,7 @@
 #include "zqapi.h"
 #include "../../api/support/zqmenutree.h"
 
-namespace {
+namespace menutreeitest {
 
 class MenuTree : public HeapTest {};
 
@@ -140,4 +140,4 @@ TEST_F(MenuTree, EveryAllocationFailureFreesWhole) {
   EXPECT_TRUE(sawFailure);
 }
 
-}  // namespace
+}  // namespace menutreeitest

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace {
+namespace multirefusedtest {
 
 using MultipleGet = std::function<int(ZQControlStruct *, ZQStatusList *)>;
 
@@ -138,4 +138,4 @@ TEST_F(MultipleRefusedTest, TheRefusalsNumberReachesTheCaller) {
   }
 }
 
-}  // namespace
+}  // namespace multirefusedtest

@@ -15,7 +15,7 @@
 #include "../../api/convert/zqcvnames.h"
 #include "zqfree.h"
 
-namespace {
+namespace namesitest {
 
 class NamesTest : public HeapTest {
  protected:
@@ -155,4 +155,4 @@ TEST_F(NamesTest, AllocationFailuresLeaveTheListEmpty) {
   }
 }
 
-}  // namespace
+}  // namespace namesitest

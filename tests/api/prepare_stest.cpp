@@ -18,7 +18,7 @@
 #include "zqrpccall.h"
 #include "zqloginstubs.h"
 
-namespace {
+namespace preparestest {
 
 class PrepareTest : public ServerSessionTest {};
 
@@ -208,4 +208,4 @@ TEST(VersionText, ParsedIntoFourNumbers) {
   EXPECT_EQ(CompareServerVersion(&profile, 9, 0, 9, 9), -1);
 }
 
-}  // namespace
+}  // namespace preparestest

@@ -11,7 +11,7 @@
 #include "zqcrypt.h"
 #include "zqcvprotect.h"
 
-namespace {
+namespace protectitest {
 
 class ProtectTest : public HeapTest {
  protected:
@@ -211,4 +211,4 @@ TEST_F(ProtectTest, RefusedValues) {
   }
 }
 
-}  // namespace
+}  // namespace protectitest

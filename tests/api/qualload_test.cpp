@@ -16,7 +16,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace qualloadtest {
 
 const char kFixture[] =
     "info 1 char Orbix\n"
@@ -272,4 +272,4 @@ TEST_F(QualLoadManyGroupsTest, GroupValuesStopAt255Bytes) {
   }
 }
 
-}  // namespace
+}  // namespace qualloadtest

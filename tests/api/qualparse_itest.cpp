@@ -16,7 +16,7 @@
 #include "zqapi.h"
 #include "../../api/support/zqqualparse.h"
 
-namespace {
+namespace qualparseitest {
 
 struct FieldRow {
   ZQInternalId id;
@@ -400,4 +400,4 @@ TEST(QualParsePosition, TextAroundTheCaret) {
   }
 }
 
-}  // namespace
+}  // namespace qualparseitest

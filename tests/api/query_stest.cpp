@@ -24,7 +24,7 @@
 #include "../../api/wire/zqxdrentlist.h"
 #include "../../api/wire/zqxdrquery.h"
 
-namespace {
+namespace querystest {
 
 std::string Compress(const std::string &text) {
   char *packed = nullptr;
@@ -508,4 +508,4 @@ TEST(QueryEntryText, TextsConvertedToTheClientsCodeSet) {
   FreeZQEntryListFieldValueList(&list, FALSE);
 }
 
-}  // namespace
+}  // namespace querystest

@@ -19,7 +19,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace querytest {
 
 constexpr int kEntries = 600;
 constexpr int kCacheId = 77;
@@ -356,4 +356,4 @@ TEST(QueryValueTest, EveryDataTypeOfTheEntryListText) {
   ZQTermination(&control, &status);
 }
 
-}  // namespace
+}  // namespace querytest

@@ -10,7 +10,7 @@
 
 #include "stateapi.h"
 
-namespace {
+namespace reportfilestest {
 
 std::string ReportLine(const std::string &operation, const std::string &file, const char *drop = nullptr) {
   std::string line = "Report: \x01" "21=" + operation + "\x01" "22=" + file;
@@ -178,4 +178,4 @@ TEST_F(ReportFilesTest, WarningsHaveTheirTexts) {
   }
 }
 
-}  // namespace
+}  // namespace reportfilestest

@@ -14,7 +14,7 @@
 #include "zqrecorders.h"
 #include "zqresprint.h"
 
-namespace {
+namespace reslogcallsitest {
 
 // The recorders of the definition and session calls beside forms and
 // fields: optional parts as "T" or "F", the attachment written even when
@@ -460,4 +460,4 @@ TEST_F(Recording, SeveralDefinitionsOutputs) {
   }
 }
 
-}  // namespace
+}  // namespace reslogcallsitest

@@ -22,7 +22,7 @@
 #include "zqresprint.h"
 #include "zqsession.h"
 
-namespace {
+namespace reslogitest {
 
 TEST_F(Recording, LineFormsAndMaskedSecrets) {
   ZQFieldValueStruct passwords[] = {{102, Text("secret")}, {123, Integer(7)}, {1, Integer(5)}};
@@ -461,4 +461,4 @@ TEST_F(Recording, ThreadsOfOneSessionNeverMixTheirLines) {
   EXPECT_EQ(blocks, 200u);
 }
 
-}  // namespace
+}  // namespace reslogitest

@@ -20,7 +20,7 @@
 #include "zqrecorders.h"
 #include "zqresprint.h"
 
-namespace {
+namespace reslogrowsitest {
 
 // Every recorded call: the exported name, the name its commands and blocks
 // carry, and its command code (none for the decoders that only name the
@@ -343,4 +343,4 @@ TEST_F(Recording, SeveralContainersOutputs) {
                  "Container Name: ???\n   Exists?: FALSE\n"));
 }
 
-}  // namespace
+}  // namespace reslogrowsitest

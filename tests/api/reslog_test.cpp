@@ -21,7 +21,7 @@
 #include "apistatus.h"
 #include "zqapi.h"
 
-namespace {
+namespace reslogtest {
 
 const char kForm[] = "Entry Types";
 
@@ -436,4 +436,4 @@ TEST_F(ServerLogs, TimingFlagAddsThreeLines) {
   EXPECT_NE(results.find("\r\nElapsed Time:  ", after), std::string::npos);
 }
 
-}  // namespace
+}  // namespace reslogtest

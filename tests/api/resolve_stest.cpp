@@ -10,7 +10,7 @@
 #include "zqapi.h"
 #include "zqserver.h"
 
-namespace {
+namespace resolvestest {
 
 // 0 when the session holds a start of the sockets and the name resolved
 // (nothing listens on the port, so the client itself fails later, at its
@@ -36,4 +36,4 @@ TEST(ResolveTest, FirstNameInAFreshProcessResolves) {
   EXPECT_EXIT(exit(ResolveInFreshSession()), ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
+}  // namespace resolvestest

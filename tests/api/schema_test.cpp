@@ -14,7 +14,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace schematest {
 
 std::string Fixture() {
   return "form Fixed\n"
@@ -318,4 +318,4 @@ TEST_F(SchemaTest, RequiredOutputsAreCheckedBeforeSending) {
   EXPECT_EQ(ZQDeleteSchema(&control_, "Fixed", 0, &status), ZQRETURN_ERROR);
 }
 
-}  // namespace
+}  // namespace schematest

@@ -17,7 +17,7 @@
 #include "zqmenucall.h"
 #include "zqsession.h"
 
-namespace {
+namespace serverfilestest {
 
 std::string Long() {
   std::string s;
@@ -91,4 +91,4 @@ TEST_F(ServerFileTest, RawTransfersLeaveConversionOn) {
   fclose(f);
 }
 
-}  // namespace
+}  // namespace serverfilestest

@@ -12,7 +12,7 @@
 #include "zqsession.h"
 #include "zqsestext.h"
 
-namespace {
+namespace sessionitest {
 
 class SessionTest : public HeapTest {
  protected:
@@ -148,4 +148,4 @@ TEST(EncoderNumbers, PrecisionOrGeneralForm) {
   }
 }
 
-}  // namespace
+}  // namespace sessionitest

@@ -10,7 +10,7 @@
 #include "apistatus.h"
 #include "zqapi.h"
 
-namespace {
+namespace sessiontest {
 
 // Sets (or with null clears) an environment variable for one scope.
 class EnvVar {
@@ -127,4 +127,4 @@ TEST(SessionTest, SetServerPortChecksProgramAndPort) {
   EXPECT_EQ(ZQTermination(&control, &status), 0);
 }
 
-}  // namespace
+}  // namespace sessiontest

@@ -23,7 +23,7 @@
 #include "zqloginstubs.h"
 #include "zqstubsession.h"
 
-namespace {
+namespace sessioncallstest {
 
 ZQStatusStruct Entry(uint32_t type, int32_t number, const char *text) {
   return {type, number, const_cast<char *>(text), nullptr};
@@ -312,4 +312,4 @@ TEST_F(SessionCallTest, ClosingFromAnotherThreadWakesABlockedCall) {
   EXPECT_EQ(session->connectionsClosed, 1);
 }
 
-}  // namespace
+}  // namespace sessioncallstest

@@ -9,7 +9,7 @@
 #include "sessiontest.h"
 #include "zqapi.h"
 
-namespace {
+namespace sessvartest {
 
 using testvalues::Text;
 using testvalues::Unsigned;
@@ -158,4 +158,4 @@ TEST(SessionVariableCalls, NoStatusListAndNoSession) {
             3);
 }
 
-}  // namespace
+}  // namespace sessvartest

@@ -10,7 +10,7 @@
 #include "sessiontest.h"
 #include "zqapi.h"
 
-namespace {
+namespace smallcallstest {
 
 class SmallCallsTest : public SessionTest {};
 
@@ -91,4 +91,4 @@ TEST_F(SmallCallsTest, IdLookupRefusesALongName) {
   }
 }
 
-}  // namespace
+}  // namespace smallcallstest

@@ -5,7 +5,7 @@
 
 #include "heapcheck.h"
 
-namespace {
+namespace statustest {
 
 class StatusTest : public HeapTest {
  protected:
@@ -178,4 +178,4 @@ TEST_F(StatusTest, FailedAllocationLeavesTheListAsItWas) {
   FreeZQStatusList(&b, 0);
 }
 
-}  // namespace
+}  // namespace statustest

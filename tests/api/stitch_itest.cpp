@@ -9,7 +9,7 @@
 #include "heapcheck.h"
 #include "zqstitch.h"
 
-namespace {
+namespace stitchitest {
 
 ZQEntryListFieldValueStruct Entry(const char *id, const char *value) {
   ZQEntryListFieldValueStruct e{};
@@ -102,4 +102,4 @@ TEST_F(Stitch, ValuesSplitWithoutFieldIdsKeepEveryValue) {
   }
 }
 
-}  // namespace
+}  // namespace stitchitest

@@ -16,7 +16,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace supportfiletest {
 
 constexpr size_t kChunk = 4096;
 
@@ -165,4 +165,4 @@ TEST_F(SupportFileTest, EmptyPartThatIsNotTheLastFailsTheDownload) {
   fclose(back);
 }
 
-}  // namespace
+}  // namespace supportfiletest

@@ -16,7 +16,7 @@
 #include "zqapi.h"
 #include "zqservercall.h"
 
-namespace {
+namespace terminationstest {
 
 struct Status : ZQStatusList {
   Status() : ZQStatusList{} {}
@@ -181,4 +181,4 @@ TEST(EnvironmentTest, ResponseSizeRange) {
   }
 }
 
-}  // namespace
+}  // namespace terminationstest

@@ -13,7 +13,7 @@
 #include "stateapi.h"
 #include "zqapi.h"
 
-namespace {
+namespace vuitest {
 
 class VuiTest : public StateApiTest {
  protected:
@@ -157,4 +157,4 @@ TEST_F(VuiTest, RefusalsNeverReachTheServer) {
             ZQRETURN_OK);
 }
 
-}  // namespace
+}  // namespace vuitest

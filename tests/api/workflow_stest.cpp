@@ -24,7 +24,7 @@
 #include "zqcheck.h"
 #include "zqxdrworkflow.h"
 
-namespace {
+namespace workflowstest {
 
 // An attachment to the named forms, on the library's heap.
 ZQWorkflowConnectStruct Attach(std::initializer_list<const char *> forms) {
@@ -586,4 +586,4 @@ TEST_F(WorkflowTest, GetMultipleActiveLinksGoesOutOnTheListClass) {
   FreeZQActiveLinkActionListList(&actions, FALSE);
 }
 
-}  // namespace
+}  // namespace workflowstest

@@ -16,7 +16,7 @@
 #include "privaterun.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlbindtest {
 
 struct Status : ZQStatusList {
   Status() : ZQStatusList{} {}
@@ -190,4 +190,4 @@ TEST(XMLBinding, AbsentIncompleteAndComplete) {
   EXPECT_PRIVATE_RUN_PASSES(results);
 }
 
-}  // namespace
+}  // namespace xmlbindtest

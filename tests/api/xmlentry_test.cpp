@@ -19,7 +19,7 @@
 #include "apistatus.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlentrytest {
 
 const char kFixture[] =
     "cacheid 7\n"
@@ -222,4 +222,4 @@ TEST_F(XMLEntryTest, CallsRecordThemselvesAndSoDoTheDocumentCalls) {
   EXPECT_NE(log.find("ZQXMLDeleteEntry"), std::string::npos) << log;
 }
 
-}  // namespace
+}  // namespace xmlentrytest

@@ -10,7 +10,7 @@
 #include "zqprofile.h"
 #include "zqsession.h"
 
-namespace {
+namespace yearcutoffstest {
 
 class YearCutoffKeptTest : public StateApiTest {
  protected:
@@ -53,4 +53,4 @@ TEST_F(YearCutoffKeptTest, KnownCutoffStays) {
   EXPECT_EQ(Profile()->yearCutoff, 50);
 }
 
-}  // namespace
+}  // namespace yearcutoffstest

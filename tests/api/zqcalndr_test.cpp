@@ -7,7 +7,7 @@
 
 #include "zqapi.h"
 
-namespace {
+namespace zqcalndrtest {
 
 struct Ymd {
   int y, m, d;
@@ -205,4 +205,4 @@ TEST(Calendar, DatePartNamesWithoutCatalog) {
   EXPECT_STREQ(name, "sentinel");
 }
 
-}  // namespace
+}  // namespace zqcalndrtest

@@ -12,7 +12,7 @@
 
 #include "zqdate.h"
 
-namespace {
+namespace zqdtfmttest {
 
 class DateFormat : public testing::Test {
  protected:
@@ -120,4 +120,4 @@ TEST_F(DateFormat, NullTimesAndShortBuffers) {
   EXPECT_EQ(FormatDateTime(text, 11, &t), 0);
 }
 
-}  // namespace
+}  // namespace zqdtfmttest

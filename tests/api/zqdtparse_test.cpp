@@ -14,7 +14,7 @@
 
 #include "zqdate.h"
 
-namespace {
+namespace zqdtparsetest {
 
 class DateParse : public testing::Test {
  protected:
@@ -232,4 +232,4 @@ TEST_F(DateParse, DateTextYears) {
   EXPECT_EQ(day, 0);
 }
 
-}  // namespace
+}  // namespace zqdtparsetest

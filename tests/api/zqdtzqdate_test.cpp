@@ -13,7 +13,7 @@
 
 #include "zqdate.h"
 
-namespace {
+namespace zqdtzqdatetest {
 
 class ZqdateSet : public testing::Test {
  protected:
@@ -53,4 +53,4 @@ TEST_F(ZqdateSet, PatternFirstAndDayBeforeMonth) {
   EXPECT_EQ(day, 2454095);
 }
 
-}  // namespace
+}  // namespace zqdtzqdatetest

@@ -10,7 +10,7 @@
 
 #include "zqapi.h"
 
-namespace {
+namespace zqkeywdtest {
 
 const char *const kNames[] = {
     "DEFAULT",    "USER",          "TIMESTAMP",       "TIME",         "DATE",
@@ -154,4 +154,4 @@ TEST(Keywords, ValuesOfTheClockAndSystem) {
   EXPECT_NE(Substitute("t=$TIME$", ZQ_KEYWORDS_AS_VALUES).text, "t=");
 }
 
-}  // namespace
+}  // namespace zqkeywdtest

@@ -9,7 +9,7 @@
 #include "zqapi.h"
 #include "../../api/support/zqkeywd.h"
 
-namespace {
+namespace zqkeywdctxtest {
 
 TEST(KeywordContext, FormServerAndViewNames) {
   QualParseContext context = {};
@@ -29,4 +29,4 @@ TEST(KeywordContext, FormServerAndViewNames) {
   ZQFree(made);
 }
 
-}  // namespace
+}  // namespace zqkeywdctxtest

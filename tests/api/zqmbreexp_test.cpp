@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace zqmbreexptest {
 
 using IntOfText = int (*)(const char*);
 using Copy = char* (*)(char*, const char*, size_t);
@@ -165,4 +165,4 @@ TEST_F(ApiMbReexports, TheUtilityLibrarysOwnFormsComeThrough) {
   EXPECT_EQ(maxLength("\xB1" "a"), 2);
 }
 
-}  // namespace
+}  // namespace zqmbreexptest

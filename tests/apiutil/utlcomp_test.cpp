@@ -14,7 +14,7 @@
 
 #include "utlcomp.h"
 
-namespace {
+namespace utlcomptest {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -295,4 +295,4 @@ TEST_F(UtlCompressFiles, NotAContainerWritesNothing) {
   EXPECT_EQ(UtlCompressFile(0, 999, Open(out, _O_RDWR)), UTL_COMPRESS_FILE);
 }
 
-}  // namespace
+}  // namespace utlcomptest

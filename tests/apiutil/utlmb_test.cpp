@@ -14,7 +14,7 @@
 #include "mbconv.h"
 #include "mbutil.h"
 
-namespace {
+namespace utlmbtest {
 
 class UtlMb : public testing::Test {
  protected:
@@ -305,4 +305,4 @@ TEST_F(UtlMb, LocaleCharsetsAndAnsiNames) {
   EXPECT_STREQ(name, "WESTERN");
 }
 
-}  // namespace
+}  // namespace utlmbtest

@@ -11,7 +11,7 @@
 
 #include "utlreg.h"
 
-namespace {
+namespace utlregtest {
 
 class UtlRegistry : public testing::Test {
  protected:
@@ -135,4 +135,4 @@ TEST(UtlLocale, NumbersInAGroupingLocale) {
   setlocale(LC_NUMERIC, "C");
 }
 
-}  // namespace
+}  // namespace utlregtest

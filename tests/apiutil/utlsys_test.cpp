@@ -9,7 +9,7 @@
 
 #include "utlsys.h"
 
-namespace {
+namespace utlsystest {
 
 TEST(UtlSys, LockIsReentrantAndExcludesOtherThreads) {
   CRITICAL_SECTION lock;
@@ -87,4 +87,4 @@ TEST(UtlSys, LocalTimeLeavesTheSharedResultAlone) {
   EXPECT_EQ(123, local.tm_year);
 }
 
-}  // namespace
+}  // namespace utlsystest

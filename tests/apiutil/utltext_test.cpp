@@ -13,7 +13,7 @@
 #include "utlparray.h"
 #include "utltext.h"
 
-namespace {
+namespace utltexttest {
 
 TEST(UtlText, Trimming) {
   static const struct {
@@ -258,4 +258,4 @@ TEST(UtlRewriteDefinition, UnchangedFileIsLeftAlone) {
   EXPECT_EQ(UtlRewriteDefinitionServer(nullptr, nullptr, nullptr, "x"), 0);
 }
 
-}  // namespace
+}  // namespace utltexttest

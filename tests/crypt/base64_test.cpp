@@ -6,7 +6,7 @@
 
 #include "zqcrypt.h"
 
-namespace {
+namespace base64test {
 
 std::string Decode(const std::string &text) {
   unsigned char *out = nullptr;
@@ -119,4 +119,4 @@ TEST(Base64, MissingArguments) {
   EXPECT_EQ(Base64Encode(nullptr, 1, nullptr, reinterpret_cast<char *>(&n)), 9015);
 }
 
-}  // namespace
+}  // namespace base64test

@@ -9,7 +9,7 @@
 #include "cryptsecrets.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace keypairtest {
 
 struct BnFree {
   void operator()(BIGNUM *b) const { BN_free(b); }
@@ -163,4 +163,4 @@ TEST(DeriveKeyContexts, BlocksFromLabelsSecretAndRandoms) {
   EXPECT_EQ(a.key, nullptr);
 }
 
-}  // namespace
+}  // namespace keypairtest

@@ -6,7 +6,7 @@
 #include "cryptsecrets.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace scrambletest {
 
 // Seeds that walk every residue of the mod-8, mod-11, mod-13 and mod-95
 // choices, and a few far out in the 32-bit range.
@@ -145,4 +145,4 @@ TEST(ScrambleTables, HoldTheirShape) {
   }
 }
 
-}  // namespace
+}  // namespace scrambletest

@@ -8,7 +8,7 @@
 #include "cryptsecrets.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace textcrypttest {
 
 struct Blob {
   unsigned char bytes[24];
@@ -258,4 +258,4 @@ TEST(EncryptWithPassword, RoundTripInLines) {
   free(enc);
 }
 
-}  // namespace
+}  // namespace textcrypttest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace windowtest {
 
 constexpr UINT kAsk = WM_APP + 1;
 
@@ -10,8 +10,6 @@ LRESULT CALLBACK EchoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == kAsk) return static_cast<LRESULT>(wp * 2 + lp);
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
-
-}  // namespace
 
 // A real top-level window on the virtual display answers a sent message and
 // reports its client size.
@@ -33,3 +31,5 @@ TEST(Window, AnswersSentMessageUnderDisplay) {
   EXPECT_TRUE(DestroyWindow(hwnd));
   EXPECT_FALSE(IsWindow(hwnd));
 }
+
+}  // namespace windowtest

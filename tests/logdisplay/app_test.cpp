@@ -5,7 +5,7 @@
 #include "logtest.h"
 #include "testprinter.h"
 
-namespace {
+namespace apptest {
 
 class AppTest : public LogDisplayTest {
  protected:
@@ -155,4 +155,4 @@ TEST_F(AppTest, HelpAboutAndPrintingWithoutAPrinter) {
   EXPECT_EQ(app_->boxes, (std::vector<std::string>{no_printer, no_printer, no_printer, no_printer}));
 }
 
-}  // namespace
+}  // namespace apptest

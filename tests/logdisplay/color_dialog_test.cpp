@@ -3,7 +3,7 @@
 #include "ColorObjectsDlg.h"
 #include "logtest.h"
 
-namespace {
+namespace colordialogtest {
 
 TEST(ColorValues, DialogReadingAndWrittenValue) {
   static const struct {
@@ -138,4 +138,4 @@ TEST_F(ColorDialogTest, ChooseColorChangesTheEntryAndOkKeepsTheCommaPart) {
   EXPECT_EQ(app_->GetObjectColor("Filter"), RGB(200, 100, 50));
 }
 
-}  // namespace
+}  // namespace colordialogtest

@@ -5,7 +5,7 @@
 
 #include "logtest.h"
 
-namespace {
+namespace colorizetest {
 
 class ColorizeTest : public LogDisplayTest {
  protected:
@@ -158,4 +158,4 @@ TEST_F(ColorizeTest, OpenLogFileTwiceOpensTwoWindowsOfTheSameFile) {
   ExpectStretch(0, 5, true, RGB(255, 0, 0));
 }
 
-}  // namespace
+}  // namespace colorizetest

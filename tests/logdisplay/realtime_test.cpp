@@ -6,7 +6,7 @@
 #include "ZQLogDisplayDoc.h"
 #include "logtest.h"
 
-namespace {
+namespace realtimetest {
 
 class RealTimeTest : public LogDisplayTest {
  protected:
@@ -103,4 +103,4 @@ TEST_F(RealTimeTest, ClosingNeverAsksAndPrintingStaysDisabled) {
   EXPECT_NE(dynamic_cast<CZQLogDisplayDoc*>(static_cast<CView*>(ActiveView())->GetDocument()), nullptr);
 }
 
-}  // namespace
+}  // namespace realtimetest

@@ -3,7 +3,7 @@
 #include "ZQLogDisplayDoc.h"
 #include "logtest.h"
 
-namespace {
+namespace savetest {
 
 TEST(RtfName, CutsTheFileNameAtItsFirstDot) {
   static const struct {
@@ -111,4 +111,4 @@ TEST_F(SaveTest, OpensRichTextOnlyWhenTheNameEndsInRtf) {
   }
 }
 
-}  // namespace
+}  // namespace savetest

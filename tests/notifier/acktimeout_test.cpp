@@ -3,7 +3,7 @@
 // names it. The wait is the program's own, so this test takes a minute.
 #include "alertprocess.h"
 
-namespace {
+namespace acktimeouttest {
 
 using alerttest::AlertProcessTest;
 using alerttest::PumpUntil;
@@ -36,4 +36,4 @@ TEST_F(AlertProcessTest, ASilentServerIsReportedAfterAMinute) {
   EXPECT_LE(waited, 70000u);
 }
 
-}  // namespace
+}  // namespace acktimeouttest

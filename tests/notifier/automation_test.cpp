@@ -18,7 +18,7 @@
 #include "notifyres.h"
 #include "testpaths.h"
 
-namespace {
+namespace automationtest {
 
 const char kClsid[] = "{5A1E7A10-1B2C-4D3E-9F10-203040506070}";
 
@@ -161,4 +161,4 @@ TEST_F(AutomationTest, AMissingRegistrationOrServerIsReported) {
       << app_.boxes[1];
 }
 
-}  // namespace
+}  // namespace automationtest

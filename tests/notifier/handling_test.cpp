@@ -24,7 +24,7 @@
 #include "zqalert.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace handlingtest {
 
 using alerttest::Pump;
 using alerttest::PumpUntil;
@@ -251,4 +251,4 @@ TEST_F(AlertHandlingTest, ThePopupShowsTheTextLiterallyAndCountsAlertsWhileItIsU
   EXPECT_STREQ("You have 2 new alert(s)", app_.GetTrayTip());
 }
 
-}  // namespace
+}  // namespace handlingtest

@@ -18,7 +18,7 @@
 #include "notifyres.h"
 #include "prefsheet.h"
 
-namespace {
+namespace helptest {
 
 std::string ProgramFolder() {
   char path[MAX_PATH] = "";
@@ -115,4 +115,4 @@ TEST(AlertHelp, OptionPagesAnswerFromTheSameFileAndTable) {
   SetDllDirectoryA(nullptr);
 }
 
-}  // namespace
+}  // namespace helptest

@@ -24,7 +24,7 @@
 #include "zqcrypt.h"
 #include "zwutltest.h"
 
-namespace {
+namespace logintest {
 
 using alerttest::PumpUntil;
 
@@ -295,4 +295,4 @@ static const SendCase kSendCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Statements, AlertSendTest, ::testing::ValuesIn(kSendCases));
 
-}  // namespace
+}  // namespace logintest

@@ -19,7 +19,7 @@
 #include "testpaths.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace mainframetests {
 
 using alerttest::Pump;
 
@@ -153,4 +153,4 @@ TEST(AlertTip, TipsAreCutWithinTheirField) {
   }
 }
 
-}  // namespace
+}  // namespace mainframetests

@@ -27,7 +27,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace optionstests {
 
 const char kRunKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 
@@ -397,4 +397,4 @@ TEST_F(OptionsTest, TestRunsTheCommandForTheTestAlert) {
   Close();
 }
 
-}  // namespace
+}  // namespace optionstests

@@ -13,7 +13,7 @@
 #include "testpaths.h"
 #include "zwutltest.h"
 
-namespace {
+namespace prefstest {
 
 class AlertPrefsTest : public ::testing::Test {
  protected:
@@ -87,4 +87,4 @@ TEST_F(AlertPrefsTest, EveryKeyReachesTheApplication) {
   EXPECT_EQ(0, app_.m_nListenPortSetting);
 }
 
-}  // namespace
+}  // namespace prefstest

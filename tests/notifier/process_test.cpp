@@ -6,7 +6,7 @@
 // after the session has ended.
 #include "alertprocess.h"
 
-namespace {
+namespace processtest {
 
 using alerttest::AlertProcessTest;
 using alerttest::PumpUntil;
@@ -103,4 +103,4 @@ TEST_F(AlertProcessTest, ExitWhileTheUserCheckHangsCancelsTheLoginAndRegistersNo
   EXPECT_EQ(1u, server_.OutputLines("hold 32").size()) << "the login was tried again";
 }
 
-}  // namespace
+}  // namespace processtest

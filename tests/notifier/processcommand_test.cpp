@@ -16,7 +16,7 @@
 #include "notifyprocess.h"
 #include "testpaths.h"
 
-namespace {
+namespace processcommandtest {
 
 class CommandTestApp : public CNotifierApp {
  public:
@@ -123,4 +123,4 @@ TEST_F(ProcessCommandTest, AProgramThatCannotBeStartedIsReportedWithMessage2066)
   EXPECT_EQ(0u, app_.boxes[0].find("The specified process could not be run: ")) << app_.boxes[0];
 }
 
-}  // namespace
+}  // namespace processcommandtest

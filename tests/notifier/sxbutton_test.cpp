@@ -12,7 +12,7 @@
 #include "notifyres.h"
 #include "sxbutton.h"
 
-namespace {
+namespace sxbuttontest {
 
 constexpr int kWidth = 90, kHeight = 24;
 
@@ -71,4 +71,4 @@ TEST(SXButton, TheKeywordsButtonsTextAndArrowKeepTheirPlacesWhenPressed) {
   host.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace sxbuttontest

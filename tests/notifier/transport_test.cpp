@@ -16,7 +16,7 @@
 #include "notifysocket.h"
 #include "zfcsession.h"
 
-namespace {
+namespace transporttest {
 
 using alerttest::Pump;
 
@@ -227,4 +227,4 @@ TEST_F(TransportTest, TwoMessagesAtOnceAreEachAnswered) {
   EXPECT_EQ((std::vector<std::string>{"second@other", "first@main"}), target_.alerts);
 }
 
-}  // namespace
+}  // namespace transporttest

@@ -13,7 +13,7 @@ if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
   target_compile_options(zqodbc_host_test PRIVATE ${zqodbc_host_flags})
   target_link_options(zqodbc_host_test PRIVATE ${zqodbc_host_flags})
   target_link_libraries(zqodbc_host_test PRIVATE zq_fuzz_odbc GTest::gtest_main)
-  zq_unity(zqodbc_host_test BATCH 8)
+  zq_unity(zqodbc_host_test BATCH 16)
   add_test(NAME zqodbc_host_test COMMAND zqodbc_host_test)
   # The engine's results against SQLite's on the same rows.
   find_library(zq_sqlite3 sqlite3 REQUIRED)

@@ -18,7 +18,7 @@
 #include "odbcsql.h"
 #include "zqapi.h"
 
-namespace {
+namespace isamconnwtest {
 
 std::string Fixture(const std::string &version, const std::string &extra) {
   return "info 23 char SRV\ninfo 41 char UNIQUE\ninfo 139 char Alerts\ninfo 140 integer 0\n"
@@ -68,8 +68,6 @@ class IsamTest : public ::testing::Test {
   char message_[513];
   std::vector<IsamConnection *> open_;
 };
-
-}  // namespace
 
 TEST_F(IsamTest, LoginRules) {
   static const struct {
@@ -151,3 +149,5 @@ TEST_F(IsamTest, FailedFormListKeepsTheServerMessage) {
   EXPECT_STRNE(GetLastServerMessage(), "");
   ISAMFreeTableList(list);
 }
+
+}  // namespace isamconnwtest

@@ -23,7 +23,7 @@
 #include "zqfree.h"
 #include "zqapi.h"
 
-namespace {
+namespace isamfetchwtest {
 
 std::string Fixture() {
   std::string text(300, 'x');
@@ -117,8 +117,6 @@ unsigned short RestrictToText(IsamTable *t, int column, const char *text) {
   const SDWORD lengths[] = {SQL_NTS};
   return ISAMRestrict(t, 1, columns, ops, types, values, lengths);
 }
-
-}  // namespace
 
 TEST(IsamQualifier, RestrictionsJoinLeftDeep) {
   IsamConnection c;
@@ -393,3 +391,5 @@ TEST(IsamLabels, AliasTexts) {
   std::string longLabel = "1\\0\\" + std::string(300, 'l');
   EXPECT_EQ(GetAliasValues(longLabel.c_str(), names)[0].size(), 254u);
 }
+
+}  // namespace isamfetchwtest

@@ -15,7 +15,7 @@
 #include "odbcmsg.h"
 #include "zqapi.h"
 
-namespace {
+namespace isamtablewtest {
 
 const char kFixture[] =
     "info 23 char SRV\ninfo 41 char UNIQUE\ninfo 139 char Alerts\ninfo 140 integer 0\ninfo 4 char 7.1\n"
@@ -80,8 +80,6 @@ class IsamTableTest : public ::testing::Test {
   std::vector<IsamConnection *> open_;
   std::vector<IsamTable *> tables_;
 };
-
-}  // namespace
 
 TEST_F(IsamTableTest, ColumnsInNameOrder) {
   Start();
@@ -221,3 +219,5 @@ TEST_F(IsamTableTest, MissingFormAndReadOnly) {
   EXPECT_EQ(t, nullptr);
   EXPECT_EQ(ISAMDeleteTable(c, "x"), kIsamNotSupported);
 }
+
+}  // namespace isamtablewtest

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace odbccatalogdtest {
 
 class OdbcCatalogTest : public OdbcTest {
  protected:
@@ -225,4 +225,4 @@ TEST_F(OdbcCatalogTest, OptionsAreAcceptedOnlyAtTheirDefaults) {
   EXPECT_EQ(ZQ_CALL(SQLGetConnectOption)(dbc_, SQL_PACKET_SIZE, &value), SQL_ERROR);
 }
 
-}  // namespace
+}  // namespace odbccatalogdtest

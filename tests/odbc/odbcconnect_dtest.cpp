@@ -10,7 +10,7 @@
 #include "zqcrypt.h"
 #include "cryptsecrets.h"
 
-namespace {
+namespace odbcconnectdtest {
 
 const char kDsn[] = "ZQ Driver Test";
 
@@ -221,4 +221,4 @@ TEST_F(OdbcConnectTest, CompleteAsksForWhatIsMissing) {
                  "SERVER=DsgDyfYnhthl");
 }
 
-}  // namespace
+}  // namespace odbcconnectdtest

@@ -14,7 +14,7 @@
 #include "odbcconv.h"
 #include "odbcmsg.h"
 
-namespace {
+namespace odbcconvtest {
 
 // One conversion of a fixed-width source into a buffer preset to a sentinel.
 struct Converted {
@@ -46,8 +46,6 @@ int64_t AsInteger(const Converted &c, SWORD cType) {
     default: { int32_t v; memcpy(&v, c.bytes, 4); return v; }
   }
 }
-
-}  // namespace
 
 TEST(OdbcConvert, NumbersToIntegerTargets) {
   static const struct {
@@ -578,3 +576,5 @@ TEST(OdbcConvert, SelectionValuesByText) {
     EXPECT_EQ(UtilMapStringToEnumValue(c.text, 3, kNames), c.expected);
   }
 }
+
+}  // namespace odbcconvtest

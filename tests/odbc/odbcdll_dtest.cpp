@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace {
+namespace odbcdlldtest {
 
 TEST_F(OdbcTest, EveryExportAtItsOrdinal) {
   static const struct {
@@ -242,4 +242,4 @@ TEST_F(OdbcTest, ErrorsAreReadOnceAndCutToTheBuffer) {
             SQL_INVALID_HANDLE);
 }
 
-}  // namespace
+}  // namespace odbcdlldtest

@@ -15,7 +15,7 @@
 #include "odbcutil.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace odbcdsnwtest {
 
 const char kDsn[] = "ZQ Core Test";
 
@@ -49,8 +49,6 @@ class OdbcDsn : public ::testing::Test {
   }
   void TearDown() override { SQLRemoveDSNFromIni(kDsn); }
 };
-
-}  // namespace
 
 TEST_F(OdbcDsn, CompletesWhatTheStringLeftOut) {
   WriteKey("PWD", Encrypted("s3cret").c_str());
@@ -142,3 +140,5 @@ TEST(OdbcStrings, RequiredFieldsEnableOk) {
   }
   DestroyWindow(dialog);
 }
+
+}  // namespace odbcdsnwtest

@@ -7,7 +7,7 @@
 
 #include <string.h>
 
-namespace {
+namespace odbcpassthroughdtest {
 
 class OdbcPassthroughTest : public OdbcTest {
  protected:
@@ -159,4 +159,4 @@ TEST_F(OdbcPassthroughTest, MessageBoxWithoutItsParametersFails) {
   EXPECT_EQ(Error(), "07001 9040 " + kDriverPrefix + "Parameter missing");
 }
 
-}  // namespace
+}  // namespace odbcpassthroughdtest

@@ -9,7 +9,7 @@
 #include "odbcqualcodec.h"
 #include "zqalloc.h"
 
-namespace {
+namespace odbcqualcodectest {
 
 std::string Encode(const ZQQualifierStruct *q, int *rc = nullptr) {
   char *text = nullptr;
@@ -33,8 +33,6 @@ std::string RoundTrip(const std::string &text) {
   FreeQualifierTree(&q, false);
   return out;
 }
-
-}  // namespace
 
 TEST(QualCodec, DecodesAndWritesTheSameText) {
   static const struct {
@@ -193,3 +191,5 @@ TEST(QualCodec, LongChainsWithoutRecursion) {
   EXPECT_EQ(text.compare(0, 20, "1\\4\\1\\1\\8\\3\\1\\3\\1\\3\\"), 0) << text.substr(0, 40);
   FreeQualifierTree(root, true);
 }
+
+}  // namespace odbcqualcodectest

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-namespace {
+namespace odbcquerydtest {
 
 
 std::string LongText() {
@@ -342,4 +342,4 @@ TEST_F(OdbcQueryTest, HostileStatementReachesTheServerOnlyAsAQualification) {
   EXPECT_EQ(calls.find(hex("ORDER BY")), std::string::npos);
 }
 
-}  // namespace
+}  // namespace odbcquerydtest

@@ -14,7 +14,7 @@
 #include "odbcmsg.h"
 #include "odbcsetup.h"
 
-namespace {
+namespace odbcsetupdtest {
 
 // The settings by section and key (keys without regard to case), every
 // write in order, and the write that fails (0: none).
@@ -308,4 +308,4 @@ TEST_F(OdbcSetupTest, ThroughTheInstaller) {
   RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\ODBC\\ODBC.INI\\ZQ Installed");
 }
 
-}  // namespace
+}  // namespace odbcsetupdtest

@@ -60,7 +60,7 @@ TEST(BCDFixNegZero, OnlyZeroLosesItsSign) {
   }
 }
 
-namespace {
+namespace sqlbcdtest {
 
 // Switches the numeric locale for one scope.
 class NumericLocale {
@@ -79,8 +79,6 @@ class NumericLocale {
 // A locale with a decimal comma and "." thousands in groups of three: the
 // name differs between the C libraries.
 const char *const kCommaLocales[] = {"German_Germany.1252", "de_DE.UTF-8", "de_DE.utf8", "de_DE"};
-
-}  // namespace
 
 TEST(LocalizeDecimalText, InTheCLocale) {
   NumericLocale c("C");
@@ -144,3 +142,5 @@ TEST(ParseDecimalText, PartsAndSign) {
   // More digits than a part holds are refused, not cut.
   EXPECT_EQ(ParseDecimalText(std::string(300, '9').c_str(), &n, ',', '.'), -1);
 }
+
+}  // namespace sqlbcdtest

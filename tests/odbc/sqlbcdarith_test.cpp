@@ -72,7 +72,7 @@ TEST(BCDDigits, AddSubtractTimesDivide) {
   EXPECT_STREQ(out, "kept");
 }
 
-namespace {
+namespace sqlbcdarithtest {
 
 struct NumericNode {
   ParseNode node{};
@@ -85,8 +85,6 @@ struct NumericNode {
     node.value.text = text;
   }
 };
-
-}  // namespace
 
 TEST(BCDAlgebra, SignsAndScales) {
   static const struct {
@@ -162,3 +160,5 @@ TEST(BCDDigits, CanonicalText) {
     EXPECT_STREQ(text, k.out);
   }
 }
+
+}  // namespace sqlbcdarithtest

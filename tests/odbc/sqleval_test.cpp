@@ -13,7 +13,7 @@
 #include "sqleval.h"
 #include "sqlrun.h"
 
-namespace {
+namespace sqlevaltest {
 
 class SqlEvalTest : public SqlRunTest {
  protected:
@@ -36,8 +36,6 @@ class SqlEvalTest : public SqlRunTest {
   SDWORD FirstValue() { return Node(Statement().node.select.values).node.values.value; }
   std::string Show(SDWORD node) { return Cell(Node(node)); }
 };
-
-}  // namespace
 
 TEST_F(SqlEvalTest, SelectValues) {
   static const struct {
@@ -261,3 +259,5 @@ TEST_F(SqlEvalTest, SelectionColumnComparedWithItsName) {
   ASSERT_EQ(Prepare("SELECT a FROM t WHERE status = 2"), 0);
   EXPECT_GE(Node(Statement().node.select.where).node.comparison.condition, 0);
 }
+
+}  // namespace sqlevaltest

@@ -22,7 +22,7 @@
 #include "sqljoinplan.h"
 #include "sqlrun.h"
 
-namespace {
+namespace sqlexectest {
 
 class SqlExecTest : public SqlRunTest {
  protected:
@@ -95,8 +95,6 @@ class OwnTempDir {
   std::optional<std::string> saved_;
   std::string path_;
 };
-
-}  // namespace
 
 TEST_F(SqlExecTest, Results) {
   static const struct {
@@ -384,3 +382,5 @@ TEST_F(SqlExecTest, DistinctOrderOverManyRowsAndFilesGoneAfterFailures) {
     EXPECT_EQ(temp.LemFiles(), before);
   }
 }
+
+}  // namespace sqlexectest

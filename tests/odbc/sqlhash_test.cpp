@@ -9,15 +9,13 @@
 
 #include "sqlhash.h"
 
-namespace {
+namespace sqlhashtest {
 
 int hashCalls;
 uint32_t CountingHash(HashWord key) {
   hashCalls++;
   return uint32_t(key);
 }
-
-}  // namespace
 
 TEST(HashTable, NineteenthEntryDoublesThirteenBuckets) {
   HashTable *t = HashCreate(0, -1, nullptr, nullptr);
@@ -115,3 +113,5 @@ TEST(HashTable, TextKeys) {
   EXPECT_EQ(HashContains(t, HashWord(b)), 0);  // by text, not by address
   HashDestroy(t);
 }
+
+}  // namespace sqlhashtest

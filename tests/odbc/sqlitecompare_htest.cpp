@@ -15,7 +15,7 @@
 #include "odbcmsg.h"
 #include "sqlrun.h"
 
-namespace {
+namespace sqlitecomparehtest {
 
 // p(a, b, cost, x), q(c, x) and r(c, z), NULLs in every column.
 const char *const kP[][4] = {
@@ -104,8 +104,6 @@ class SqliteCompareTest : public SqlRunTest {
   sqlite3 *db_ = nullptr;
 };
 
-}  // namespace
-
 TEST_F(SqliteCompareTest, SameResults) {
   static const struct {
     const char *sql;
@@ -179,8 +177,6 @@ TEST_F(SqliteCompareTest, SameResults) {
   }
 }
 
-namespace {
-
 // m(g, s0..s4, d0..d4): signed decimals of scales 0 to 4 with zeros among
 // them, and divisors whose quotients end within the quotient's scale
 // (halves and quarters), so both engines compute exact values.
@@ -235,8 +231,6 @@ std::string NumberRow(const std::string &row) {
   return out;
 }
 
-}  // namespace
-
 // Products and quotients of every pair of scales, each shown, compared,
 // made DISTINCT and aggregated by group, against SQLite on the same values.
 TEST_F(DecimalCompareTest, ProductsAndQuotientsOfEveryScale) {
@@ -269,3 +263,5 @@ TEST_F(DecimalCompareTest, ProductsAndQuotientsOfEveryScale) {
         EXPECT_EQ(ours, theirs);
       }
 }
+
+}  // namespace sqlitecomparehtest

@@ -10,7 +10,7 @@
 #include "odbcmsg.h"
 #include "sqllex.h"
 
-namespace {
+namespace sqllextest {
 
 // Every element of text as "class:text", up to the end or an error "rc:N".
 std::string Elements(const std::string &text, SDWORD simple = 1) {
@@ -27,8 +27,6 @@ std::string Elements(const std::string &text, SDWORD simple = 1) {
     out += std::to_string(elementClass) + ":" + buffer.data() + " ";
   }
 }
-
-}  // namespace
 
 TEST(SqlLexer, Elements) {
   static const struct {
@@ -172,3 +170,5 @@ TEST(SqlLexer, NumbersWithSignAndScale) {
     EXPECT_STREQ(buffer.data(), k.buffer);
   }
 }
+
+}  // namespace sqllextest

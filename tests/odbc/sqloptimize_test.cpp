@@ -10,7 +10,7 @@
 #include "sqlfixture.h"
 #include "sqloptimize.h"
 
-namespace {
+namespace sqloptimizetest {
 
 class SqlOptimizeTest : public SqlTest {
  protected:
@@ -37,8 +37,6 @@ class SqlOptimizeTest : public SqlTest {
     return Node(item).node.tables.table;
   }
 };
-
-}  // namespace
 
 TEST_F(SqlOptimizeTest, Restrictions) {
   static const struct {
@@ -121,3 +119,5 @@ TEST_F(SqlOptimizeTest, OtherStatements) {
   EXPECT_EQ(Optimize(tree_, false), kSqlInternal);
   tree_[tree_[0].node.root.statement].kind = NODE_UPDATE;
 }
+
+}  // namespace sqloptimizetest

@@ -12,7 +12,7 @@
 #include "odbcmsg.h"
 #include "sqlfixture.h"
 
-namespace {
+namespace sqlparsetest {
 
 class SqlParseTest : public SqlTest {
  protected:
@@ -25,8 +25,6 @@ class SqlParseTest : public SqlTest {
     return Text(Node(where.node.comparison.right).node.string.text);
   }
 };
-
-}  // namespace
 
 TEST_F(SqlParseTest, SimpleQueriesGoToTheServerWhole) {
   static const struct {
@@ -337,3 +335,5 @@ TEST_F(SqlParseTest, DeepParenthesesAroundLongArithmeticReadOnce) {
     }
   }
 }
+
+}  // namespace sqlparsetest

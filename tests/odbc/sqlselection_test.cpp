@@ -11,7 +11,7 @@
 #include "odbcmsg.h"
 #include "sqlrun.h"
 
-namespace {
+namespace sqlselectiontest {
 
 IsamColumn Selection(const char *name, uint32_t fieldId) {
   IsamColumn c = MemColumn(name, SQL_CHAR, 255, -1, fieldId);
@@ -42,8 +42,6 @@ class SqlSelectionTest : public SqlRunTest {
     return rows;
   }
 };
-
-}  // namespace
 
 TEST_F(SqlSelectionTest, ConditionsByIndexOnBothPaths) {
   static const struct {
@@ -103,3 +101,5 @@ TEST_F(SqlSelectionTest, OrderGroupDistinctByIndex) {
     }
   }
 }
+
+}  // namespace sqlselectiontest

@@ -10,14 +10,12 @@
 #include "odbcmsg.h"
 #include "sqlfixture.h"
 
-namespace {
+namespace sqlsemantictest {
 
 class SqlSemanticTest : public SqlTest {
  protected:
   ParseNode &FirstValue() { return Node(Node(Statement().node.select.values).node.values.value); }
 };
-
-}  // namespace
 
 TEST_F(SqlSemanticTest, Refusals) {
   static const struct {
@@ -217,3 +215,5 @@ TEST_F(SqlSemanticTest, BoundColumnsAreMarkedInUse) {
   ASSERT_EQ(Prepare("SELECT shown FROM v"), 0);
   EXPECT_TRUE(Node(Node(Statement().node.select.tables).node.tables.table).node.table.handle->listWithFieldsTried);
 }
+
+}  // namespace sqlsemantictest

@@ -14,7 +14,7 @@
 #include "sqlfile.h"
 #include "sqlsort.h"
 
-namespace {
+namespace sqlsorttest {
 
 struct TempFile {
   char name[kTempNameSize] = {};
@@ -46,8 +46,6 @@ struct BudgetGuard {
   size_t saved = SortBudget();
   ~BudgetGuard() { SetSortBudget(saved); }
 };
-
-}  // namespace
 
 TEST(ExternalSort, KeyTypes) {
   static const struct {
@@ -304,3 +302,5 @@ TEST(ExternalSort, Instructions) {
   EXPECT_EQ(d.dupLength, 21);
   EXPECT_EQ(d.recordLength, 24);
 }
+
+}  // namespace sqlsorttest

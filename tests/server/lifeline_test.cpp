@@ -9,7 +9,7 @@
 
 #include "../server/test_server.h"
 
-namespace {
+namespace lifelinetest {
 
 // Fills the stack below the caller with h, so that a field left unset by a
 // callee further down reads as that handle.
@@ -35,4 +35,4 @@ TEST(LifelineTest, StartAndStopLeaveOtherHandlesOpen)
   CloseHandle(event);
 }
 
-}  // namespace
+}  // namespace lifelinetest

@@ -25,7 +25,7 @@
 #include "zqxdrvalue.h"
 #include "zqwirestate.h"
 
-namespace {
+namespace statetest {
 
 using Coder = std::function<bool_t(XDR *)>;
 
@@ -881,9 +881,9 @@ TEST_F(StateTest, BulkTransactionAppliesItsCallsInOrder) {
   EXPECT_EQ(Get("000000000000003", {}, &got), 8802);
 }
 
-}  // namespace
+}  // namespace statetest
 
-namespace {
+namespace statetest {
 
 // A create at a version whose field value is of a data type that version
 // lacks is refused as garbage, as that version's decoding has no arm for it.
@@ -926,4 +926,4 @@ TEST(StateVersionTest, ValuesOfDataTypesAVersionLacksDoNotDecode) {
   }
 }
 
-}  // namespace
+}  // namespace statetest

@@ -14,7 +14,7 @@
 #include "osconfig.h"
 #include "testpaths.h"
 
-namespace {
+namespace clclocaletest {
 
 // Locale handles change the process's C locale and TZ: every test that
 // opens one puts both back.
@@ -282,4 +282,4 @@ TEST_F(LocaleTest, LocaleList) {
   LocaleInfo::Free();
 }
 
-}  // namespace
+}  // namespace clclocaletest

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace genlisttest {
 
 std::vector<std::string> Items(const CGNStringList& list)
 {
@@ -260,4 +260,4 @@ TEST(GenCleanupList, ExecuteCallsEveryCallbackInOrder)
   EXPECT_EQ(calls, "abcabc");
 }
 
-}  // namespace
+}  // namespace genlisttest

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace genstrtest {
 
 // Opens the protected storage to the tests.
 class Probe : public CGNString {
@@ -427,4 +427,4 @@ TEST_F(CodePage932, CopyNCharsCountsCharacters)
   EXPECT_EQ(std::string(s), text + kHyou);
 }
 
-}  // namespace
+}  // namespace genstrtest

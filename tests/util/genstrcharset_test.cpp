@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace genstrcharsettest {
 
 TEST(GenStrCharset, ConvertToUTF8)
 {
@@ -87,4 +87,4 @@ TEST(GenStrCharset, ReplaceEncodingStringInHTML)
   }
 }
 
-}  // namespace
+}  // namespace genstrcharsettest

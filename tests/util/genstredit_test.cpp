@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace genstredittest {
 
 const char kA[] = "\x82\xa0";     // Shift-JIS hiragana a
 const char kI[] = "\x82\xa2";     // Shift-JIS hiragana i
@@ -424,4 +424,4 @@ TEST_F(CodePage932, ForceTo8By3KeepsWholeCharacters)
   EXPECT_EQ(std::string(t), std::string("a") + kA + kI + kA + ".txt");
 }
 
-}  // namespace
+}  // namespace genstredittest

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <string>
 
-namespace {
+namespace genstrenctest {
 
 const char kHyou[] = "\x95\x5c";  // Shift-JIS kanji ending in the byte 0x5C
 
@@ -176,4 +176,4 @@ TEST_F(ShiftJis, FullWidthToAscii)
   EXPECT_STREQ(t, "\x83\x41" "A");
 }
 
-}  // namespace
+}  // namespace genstrenctest

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace genstrfmttest {
 
 TEST(GenStrFmt, Conversions)
 {
@@ -70,9 +70,9 @@ TEST(GenStrFmt, TheStringItselfAsArgument)
   EXPECT_STREQ(s, "abc-abc");
 }
 
-}  // namespace
+}  // namespace genstrfmttest
 
-namespace {
+namespace genstrfmttest {
 
 TEST(GenStrFmt, LoadStringResourceSubstitutes)
 {
@@ -113,4 +113,4 @@ TEST(GenStrFmt, LoadStringResourceLimits)
   EXPECT_EQ(std::string(t), big.substr(0, 1999));
 }
 
-}  // namespace
+}  // namespace genstrfmttest

@@ -6,7 +6,7 @@
 
 #include "clclocale.h"
 
-namespace {
+namespace gncurncytest {
 
 // Regional decimal comma and full stop as digit group separator.
 class CurrencyTest : public ::testing::Test {
@@ -120,4 +120,4 @@ TEST_F(CurrencyTest, AssignmentEqualityAndEmptiness) {
   EXPECT_TRUE(value.GetDisplayCurrency().IsEmpty());
 }
 
-}  // namespace
+}  // namespace gncurncytest

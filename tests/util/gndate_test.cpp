@@ -8,7 +8,7 @@
 
 #include "gndate.h"
 
-namespace {
+namespace gndatetest {
 
 class Date : public testing::Test {
  protected:
@@ -174,4 +174,4 @@ TEST_F(Date, ComponentTexts) {
   EXPECT_TRUE(ad.IsEmpty());
 }
 
-}  // namespace
+}  // namespace gndatetest

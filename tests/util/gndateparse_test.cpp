@@ -10,7 +10,7 @@
 #include "clclocale.h"
 #include "gndate.h"
 
-namespace {
+namespace gndateparsetest {
 
 void Pin(const char *shortDate = "M/d/yy") {
   CLCGlobalLocale *locale = CLCGlobalLocale::Instance();
@@ -166,4 +166,4 @@ TEST_F(DateParse, Display) {
   EXPECT_STREQ(text, "12/25/2006");
 }
 
-}  // namespace
+}  // namespace gndateparsetest

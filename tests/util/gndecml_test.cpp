@@ -6,7 +6,7 @@
 
 #include "clclocale.h"
 
-namespace {
+namespace gndecmltest {
 
 // The process-wide locale pinned to the decimal comma, the full stop as
 // digit group separator and groups of three, whatever the machine says.
@@ -224,4 +224,4 @@ TEST_F(DecimalTest, RawTextAndCopies) {
   EXPECT_EQ(copy.IsEmpty(), 1);
 }
 
-}  // namespace
+}  // namespace gndecmltest

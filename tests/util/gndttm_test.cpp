@@ -10,7 +10,7 @@
 #include "gndttm.h"
 #include "gnlclst.h"
 
-namespace {
+namespace gndttmtest {
 
 class DateTime : public testing::Test {
  protected:
@@ -173,4 +173,4 @@ TEST_F(DateTime, ValueAndComponents) {
   EXPECT_TRUE(afternoon.IsEmpty());
 }
 
-}  // namespace
+}  // namespace gndttmtest

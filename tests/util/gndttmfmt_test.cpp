@@ -9,7 +9,7 @@
 #include "clclocale.h"
 #include "gndttm.h"
 
-namespace {
+namespace gndttmfmttest {
 
 const char kTime[] = "h:mm:ss tt";
 const char kShort[] = "M/d/yy";
@@ -157,4 +157,4 @@ TEST_F(DateTimeDisplay, NegativeSecondsShowTheLastSecond) {
   EXPECT_STREQ(text, "1/19/38 3:14:07 AM");
 }
 
-}  // namespace
+}  // namespace gndttmfmttest

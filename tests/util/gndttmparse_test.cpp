@@ -12,7 +12,7 @@
 #include "clclocale.h"
 #include "gndttm.h"
 
-namespace {
+namespace gndttmparsetest {
 
 void Pin(const char *longDate = "dddd, MMMM dd, yyyy") {
   CLCGlobalLocale *locale = CLCGlobalLocale::Instance();
@@ -310,4 +310,4 @@ TEST_F(DateTimeParse, JapaneseEraCalendar) {
   CLCGlobalLocale::m_pInstance = pinned;
 }
 
-}  // namespace
+}  // namespace gndttmparsetest

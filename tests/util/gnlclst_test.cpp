@@ -8,7 +8,7 @@
 #include "osthread.h"
 #include "osthreads.h"
 
-namespace {
+namespace gnlclsttest {
 
 int a = 1, b = 2, c = 3;
 
@@ -86,4 +86,4 @@ TEST(CGNLclSt, InstanceIsMadeOnceAndFreedOnDemand) {
   EXPECT_EQ(nullptr, CGNLclSt::m_pInstance);
 }
 
-}  // namespace
+}  // namespace gnlclsttest

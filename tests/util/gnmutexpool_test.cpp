@@ -9,7 +9,7 @@
 #include "osthread.h"
 #include "osthreads.h"
 
-namespace {
+namespace gnmutexpooltest {
 
 // A thread that takes a name, reports it, and gives it back when told.
 struct Taker {
@@ -104,4 +104,4 @@ TEST(CGNGlobalNamedMutexPool, OneInstanceWithItsLock) {
   pool->ReleaseNamedMutex("x");
 }
 
-}  // namespace
+}  // namespace gnmutexpooltest

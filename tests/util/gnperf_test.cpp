@@ -10,7 +10,7 @@
 #include "gnperf.h"
 #include "mbfiles.h"
 
-namespace {
+namespace gnperftest {
 
 struct Event {
   bool withTime;
@@ -119,4 +119,4 @@ TEST_F(PerfFileTest, TimingLinesGoToTheOpenFileOnly) {
   EXPECT_EQ("", Read(path)) << "opened empty";
 }
 
-}  // namespace
+}  // namespace gnperftest

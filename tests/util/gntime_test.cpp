@@ -8,7 +8,7 @@
 #include "osconfig.h"
 #include "testpaths.h"
 
-namespace {
+namespace gntimetest {
 
 // The process-wide locale pinned to AM and PM texts "AM" and "PM" after
 // the time (or before it), the separator ":" and a 12-hour time format.
@@ -252,4 +252,4 @@ TEST_F(TimeTest, SmallReaders) {
   EXPECT_STREQ(word, "11");
 }
 
-}  // namespace
+}  // namespace gntimetest

@@ -16,7 +16,7 @@
 #include "osthread.h"
 #include "osthreads.h"
 
-namespace {
+namespace gntracetest {
 
 const short kAll = static_cast<short>(0xFFFF);
 
@@ -247,4 +247,4 @@ TEST_F(AssertTest, ACallbackThatAssertsIsNotCalledAgain) {
   EXPECT_EQ(1, g_calls);
 }
 
-}  // namespace
+}  // namespace gntracetest

@@ -7,7 +7,7 @@
 
 #include "mbutil.h"
 
-namespace {
+namespace mbcodesettest {
 
 TEST(MbCodeSet, NamesToNumbers) {
   static const struct {
@@ -176,4 +176,4 @@ TEST(MbCodeSet, StartUpDerivesTheCodeSetFromTheLocale) {
   InitMbutilExt(0);
 }
 
-}  // namespace
+}  // namespace mbcodesettest

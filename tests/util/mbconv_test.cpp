@@ -12,7 +12,7 @@
 #include "mbfiles.h"
 #include "mbutil.h"
 
-namespace {
+namespace mbconvtest {
 
 std::string Convert(const std::string& src, int from, int to) {
   std::vector<char> dest(mbConvertedSize(src.size(), to) + 8, '#');
@@ -260,4 +260,4 @@ TEST_F(MbFileConv, NativeFileToJis) {
   EXPECT_EQ(Read(out), "\x1B$B$\"\x1B(Ba\r\n\x1B$B%\"\x1B(B\r\n");
 }
 
-}  // namespace
+}  // namespace mbconvtest

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace mblocutf8test {
 
 char kSentinel[] = "untouched";
 
@@ -77,4 +77,4 @@ TEST(MbConvertToUTF8, NoNameMeansTheCurrentLocaleHandle)
   mbCloseLocaleAll();
 }
 
-}  // namespace
+}  // namespace mblocutf8test

@@ -8,7 +8,7 @@
 
 #include "mbos.h"
 
-namespace {
+namespace mbostest {
 
 TEST(MbCodeSet, FontCharSets) {
   static const unsigned short kCases[][2] = {
@@ -41,4 +41,4 @@ TEST(MbAttachLocaleResDLL, UserLanguageThenPrimaryLanguage) {
   EXPECT_EQ(std::string(static_cast<const char*>(path)), ProgramFolder() + "\\ResDLLs\\0009\\missing.dll");
 }
 
-}  // namespace
+}  // namespace mbostest

@@ -12,7 +12,7 @@
 #include "mbfiles.h"
 #include "mbutil.h"
 
-namespace {
+namespace mbstringtest {
 
 class MbString : public testing::Test {
  protected:
@@ -296,4 +296,4 @@ TEST_F(MbString, LinesConvertBetweenFileAndCurrentCodeSet) {
   DeleteFileA(out.c_str());
 }
 
-}  // namespace
+}  // namespace mbstringtest

@@ -9,7 +9,7 @@
 
 #include "testpaths.h"
 
-namespace {
+namespace osconfigtest {
 
 class IniTest : public ::testing::Test {
  protected:
@@ -148,4 +148,4 @@ TEST(Registry, RoundTripsUnderCurrentUser) {
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\ZQTest\\OSConfig");
 }
 
-}  // namespace
+}  // namespace osconfigtest

@@ -5,7 +5,7 @@
 #include <string>
 
 
-namespace {
+namespace osddetest {
 
 HDDEDATA CALLBACK ClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
   return nullptr;
@@ -82,4 +82,4 @@ TEST_F(DdeTest, StartWaitIsBounded) {
   Quit();  // the helper started above serves ZQTESTDDE
 }
 
-}  // namespace
+}  // namespace osddetest

@@ -10,7 +10,7 @@
 
 #include "testpaths.h"
 
-namespace {
+namespace osfiletest {
 
 std::string Scratch(const char* leaf) { return zqtest::ScratchPath(leaf); }
 
@@ -199,4 +199,4 @@ TEST(OSFile, LineFormats) {
   EXPECT_EQ(OSFindPlatformStringLength("abcdef", 4), 4);  // Western language: unchanged
 }
 
-}  // namespace
+}  // namespace osfiletest

@@ -5,7 +5,7 @@
 #include "osinfo.h"
 #include "osversion.h"
 
-namespace {
+namespace oskeepawaketest {
 
 // The owner made at start-up does not count; counting guards nest.
 TEST(OSKeepAwake, CounterFollowsNestedGuards) {
@@ -106,4 +106,4 @@ TEST(OSInfo, NamesAndMemory) {
   EXPECT_GE(OSUtilPercentMemoryUsed(), 0);
 }
 
-}  // namespace
+}  // namespace oskeepawaketest

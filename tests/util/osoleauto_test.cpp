@@ -12,7 +12,7 @@
 #include "osconfig.h"
 #include "testpaths.h"
 
-namespace {
+namespace osoleautotest {
 
 const char kInProc[] = "{72179EDE-E003-4051-AE93-6C90D838C1EC}";
 const char kLocalOnly[] = "{3A80F29F-F87F-4B54-B1C0-F949735C4714}";
@@ -286,4 +286,4 @@ TEST(OleCallTimeout, ProfileSetting) {
   }
 }
 
-}  // namespace
+}  // namespace osoleautotest

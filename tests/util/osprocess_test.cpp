@@ -8,7 +8,7 @@
 
 #include "genlist.h"
 
-namespace {
+namespace osprocesstest {
 
 std::string HelperPath() {
   char exe[MAX_PATH];
@@ -48,4 +48,4 @@ TEST(OSProcess, StartFailuresAreReported) {
             static_cast<long>(ERROR_FILE_NOT_FOUND));
 }
 
-}  // namespace
+}  // namespace osprocesstest

@@ -13,7 +13,7 @@
 #include "osres.h"
 #include "osthread.h"
 
-namespace {
+namespace osrestest {
 
 std::string ProgramFolder() {
   char name[MAX_PATH] = {};
@@ -207,4 +207,4 @@ TEST(OSIME, NothingToDoForAUserOutsideChineseJapaneseKorean) {
   EXPECT_EQ(0, OSIMEGetState(0));
 }
 
-}  // namespace
+}  // namespace osrestest

@@ -10,7 +10,7 @@
 #include "osthread.h"
 #include "osthreads.h"
 
-namespace {
+namespace osthreadtest {
 
 TEST(OSThread, ThreadedFromTheStartAndSetThreadedChangesNothing) {
   EXPECT_EQ(1, OSIsThreaded());
@@ -248,4 +248,4 @@ TEST_F(CondFixture, SignalWakesOneAndBroadcastWakesTheRest) {
   for (_osthread* t : threads) Finish(t);
 }
 
-}  // namespace
+}  // namespace osthreadtest

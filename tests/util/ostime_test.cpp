@@ -12,7 +12,7 @@
 #include "osthread.h"
 #include "ostime.h"
 
-namespace {
+namespace ostimetest {
 
 TEST(OSTimeClock, MsTimeDiffTruncatesTowardZero) {
   static const struct {
@@ -271,4 +271,4 @@ TEST_F(OSTimeZoneTest, FromUnsetTZAndPerThreadZone) {
   EXPECT_EQ(-9 * 3600, _timezone);
 }
 
-}  // namespace
+}  // namespace ostimetest

@@ -20,7 +20,7 @@
 #include "xmlcases.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmldoctypetest {
 
 enum Form { kUtf8, kUtf8Marked, kUtf16Le, kUtf16LeMarked, kUtf16Be, kUtf16BeMarked, kLatin1, kWindows1252 };
 
@@ -232,4 +232,4 @@ PRIVATE_TEST(XMLLibraryChild, BytesNotInTheirEncodingAreRefused) {
   DeleteFileA(file.c_str());
 }
 
-}  // namespace
+}  // namespace xmldoctypetest

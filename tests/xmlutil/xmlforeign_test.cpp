@@ -17,7 +17,7 @@
 #include "xmlcases.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlforeigntest {
 
 struct Parsed : ZQXMLParsedStream {
   Status status;
@@ -334,4 +334,4 @@ PRIVATE_TEST(XMLLibraryChild, BrokenObjectsAreRefusedAndOutputsKept) {
   ZQTermination(&control, &initStatus);
 }
 
-}  // namespace
+}  // namespace xmlforeigntest

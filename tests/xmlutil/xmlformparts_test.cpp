@@ -17,7 +17,7 @@
 #include "xmlcases.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlformpartstest {
 
 // One field alone as the library writes it.
 std::string FieldText(const ZQFieldInfoStruct &f) {
@@ -319,4 +319,4 @@ PRIVATE_TEST(XMLLibraryChild, DisplayPartsReadBackWithTheirInstancesOnly) {
   ZQTermination(&control, &status);
 }
 
-}  // namespace
+}  // namespace xmlformpartstest

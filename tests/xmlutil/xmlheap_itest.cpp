@@ -13,7 +13,7 @@
 #include "xmlworkflowcases.h"
 #include "zqxmlutil.h"
 
-namespace {
+namespace xmlheapitest {
 
 class XmlHeap : public HeapTest {
  protected:
@@ -227,4 +227,4 @@ TEST_F(XmlHeap, AWriterWhoseDocumentCannotGrowLeavesIt) {
   EXPECT_EQ(out.str(), before);
 }
 
-}  // namespace
+}  // namespace xmlheapitest

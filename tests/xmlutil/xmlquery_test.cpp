@@ -16,7 +16,7 @@
 #include "xmlcases.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlquerytest {
 
 // The API's own text of a qualification: equal texts, equal trees.
 std::string Encoded(ZQControlStruct *control, ZQQualifierStruct *q) {
@@ -376,4 +376,4 @@ PRIVATE_TEST(XMLLibraryChild, MenuItemsOfOtherTypesAreRefused) {
   ZQTermination(&control, &status);
 }
 
-}  // namespace
+}  // namespace xmlquerytest

@@ -17,7 +17,7 @@
 #include "xmlcases.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlrecordtest {
 
 const char kDocument[] =
     "<zqdocument><dsoPool name=\"Pool\"><enabled>1</enabled><threadCount>4</threadCount>"
@@ -103,4 +103,4 @@ PRIVATE_TEST(XMLLibraryChild, CallsOfARecordedSessionWriteTheirRows) {
   DeleteFileA(results.c_str());
 }
 
-}  // namespace
+}  // namespace xmlrecordtest

@@ -20,7 +20,7 @@
 #include "xmlcases.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlutiltest {
 
 PRIVATE_TEST(XMLLibraryChild, EachEntryCallPushedIsPulledBack) {
   Values values;
@@ -516,4 +516,4 @@ TEST(XMLLibrary, UnderCodePage932) {
   EXPECT_PRIVATE_RUN_PASSES(run);
 }
 
-}  // namespace
+}  // namespace xmlutiltest

@@ -18,7 +18,7 @@
 #include "xmlworkflowcases.h"
 #include "zqapi.h"
 
-namespace {
+namespace xmlworkflowtest {
 
 // A document read back: parsed once, released at the end.
 struct Parsed : ZQXMLParsedStream {
@@ -339,4 +339,4 @@ PRIVATE_TEST(XMLLibraryChild, JapaneseTextKeepsEveryCharacter) {
   ZQTermination(&control, &status);
 }
 
-}  // namespace
+}  // namespace xmlworkflowtest

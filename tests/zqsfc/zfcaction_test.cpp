@@ -11,7 +11,7 @@
 #include "zfcstructitem.h"
 #include "zqcopy.h"
 
-namespace {
+namespace zfcactiontest {
 
 TEST(SQLStruct, DefinitionForms)
 {
@@ -159,4 +159,4 @@ TEST(StructItem, ListingLine)
   FreeZQStructItemList(&copy, 0);
 }
 
-}  // namespace
+}  // namespace zfcactiontest

@@ -15,7 +15,7 @@
 #include "zfcstatustest.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace zfcactlinktest {
 
 const char kQuery[] = "1\\4\\1\\1\\8\\2\\4\\3\\abc\\4\\2\\1\\7\\2\\2\\1\\";
 
@@ -80,8 +80,6 @@ public:
   CountedLink(const char* pszName, uint32_t order) : CZQActiveLink(pszName) { SetOrder(order); }
   ~CountedLink() override { ++g_deleted; }
 };
-
-}  // namespace
 
 TEST(ActiveLinkEvents, EveryEventTypeWithItsField)
 {
@@ -474,3 +472,5 @@ TEST(ActiveLinkList, OwnsSortsAndRemoves)
   }
   EXPECT_EQ(g_deleted, 6);
 }
+
+}  // namespace zfcactlinktest

@@ -9,7 +9,7 @@
 
 #include "zfcactlink.h"
 
-namespace {
+namespace zfcactlinkservertest {
 
 constexpr unsigned kProcGetActiveLink = 38;
 constexpr unsigned kProcSetActiveLink = 39;
@@ -63,8 +63,6 @@ protected:
     link.SetHelpText("help\nline");
   }
 };
-
-}  // namespace
 
 TEST_F(ActiveLinkServerTest, CreateWithFormsThenSetUnderTheStoredName)
 {
@@ -206,3 +204,5 @@ TEST_F(ActiveLinkServerTest, Delete)
   CZQActiveLink unnamed;
   EXPECT_FALSE(unnamed.DeleteFromServer(*pServer_, 0));
 }
+
+}  // namespace zfcactlinkservertest

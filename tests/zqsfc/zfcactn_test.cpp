@@ -11,7 +11,7 @@
 #include "zfclist.h"
 #include "zfcstatustest.h"
 
-namespace {
+namespace zfcactntest {
 
 // Reads one block; the cursor's rest comes back in rest ("<null>" at the end).
 bool ReadBlock(CZQActionStruct& action, const std::string& text, CZQStatusList& status, std::string& rest,
@@ -23,9 +23,6 @@ bool ReadBlock(CZQActionStruct& action, const std::string& text, CZQStatusList& 
   rest = p ? p : "<null>";
   return bRead;
 }
-
-
-}  // namespace
 
 TEST(ActionBlock, BlockBoundaries)
 {
@@ -521,3 +518,5 @@ TEST(ActionCopy, ServerProcessExtensionIsReadAgain)
   old.SetServerProcess("srv", "0\\3\\ext\\");
   EXPECT_TRUE(old.GetExtensionText().IsEmpty());
 }
+
+}  // namespace zfcactntest

@@ -14,11 +14,9 @@
 #include "zfcenvelope.h"
 #include "zfclist.h"
 
-namespace {
+namespace zfcactnkeystest {
 
 const char kKey[] = "    encrypt-cmd   : ";
-
-}  // namespace
 
 TEST(JoinRepeatedKeyLines, RunsAndSingleLines)
 {
@@ -167,3 +165,5 @@ TEST(DecipherDefinitionValue, EncipheredValuesInActionBlocks)
   const char* p = block.c_str();
   EXPECT_FALSE(action.ParseActionDefinition(&p, &status));
 }
+
+}  // namespace zfcactnkeystest

@@ -8,7 +8,7 @@
 #include "zfcalref.h"
 #include "zfcassign.h"
 
-namespace {
+namespace zfcalreftest {
 
 // Keywords: field 1 = "a"; fields: field 2 = 9.
 const char kProcessRef[] = "@AL:1\\7\\MyGuide\\1\\2\\3\\-4\\5\\10\\1\\1\\4\\1\\a\\\\8\\1\\2\\2\\9\\\\";
@@ -22,8 +22,6 @@ void ExpectLists(CZQActiveLinkRef& ref)
   EXPECT_EQ(ref.GetFieldValueList().items[0].fieldId, 2u);
   EXPECT_EQ(ref.GetFieldValueList().items[0].value.u.intVal, 9);
 }
-
-}  // namespace
 
 TEST(ActiveLinkRef, PartsOfTheForm)
 {
@@ -120,3 +118,5 @@ TEST(ActiveLinkRef, SqlCommandOnFirstUse)
   EXPECT_STREQ(copy.GetReferenceName(), "");
   EXPECT_EQ(copy.GetKeywordList().numItems, 0u);
 }
+
+}  // namespace zfcalreftest

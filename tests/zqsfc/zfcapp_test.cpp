@@ -10,7 +10,7 @@
 #include "genlist.h"
 #include "zfcapp.h"
 
-namespace {
+namespace zfcapptest {
 
 constexpr unsigned kProcGetContainer = 74;
 
@@ -247,4 +247,4 @@ TEST_F(ApplicationServerTest, DisplayLoadFilterLazyHelpAndSave)
 
 }
 
-}  // namespace
+}  // namespace zfcapptest

@@ -8,7 +8,7 @@
 #include "zfcapp.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfcappruntest {
 
 constexpr unsigned kProcAppGet = 74;
 
@@ -203,4 +203,4 @@ TEST_F(ApplicationTextServerTest, SummaryAndTextsInTheUsersLanguage)
   EXPECT_EQ(server_.OutputLines("99 ").size(), 2u);
 }
 
-}  // namespace
+}  // namespace zfcappruntest

@@ -10,7 +10,7 @@
 #include "zqcopy.h"
 #include "zfcstatustest.h"
 
-namespace {
+namespace zfcassigntest {
 
 TEST(AssignStruct, KindNumbers)
 {
@@ -183,4 +183,4 @@ TEST(AssignStruct, Exports)
   EXPECT_STREQ(back.GetFieldAssignAt(0)->GetAssign().GetProcess(), "a b c");
 }
 
-}  // namespace
+}  // namespace zfcassigntest

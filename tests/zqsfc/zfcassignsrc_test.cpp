@@ -10,7 +10,7 @@
 #include "zfclist.h"
 #include "zfcstatustest.h"
 
-namespace {
+namespace zfcassignsrctest {
 
 int32_t IntValue(CZQAssignStruct& a)
 {
@@ -18,8 +18,6 @@ int32_t IntValue(CZQAssignStruct& a)
   EXPECT_TRUE(a.Export(&out));
   return out.assignType == ZQASSIGN_TYPE_VALUE ? out.u.value.u.intVal : -999;
 }
-
-}  // namespace
 
 TEST(ArithOpAssign, OperationsAndOperands)
 {
@@ -270,3 +268,5 @@ TEST(AssignStruct, DeepNestingIsRefused)
   EXPECT_FALSE(assign.ReadDefinition(&p, &status, 6));
   EXPECT_EQ(FirstMessage(status), 193);
 }
+
+}  // namespace zfcassignsrctest

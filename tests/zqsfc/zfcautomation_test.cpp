@@ -12,7 +12,7 @@
 #include "zfclist.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcautomationtest {
 
 // One method "Open" without parameters whose result goes to field 9; one
 // method "Put" with a literal text and a field parameter.
@@ -32,8 +32,6 @@ CZQAutomationStruct ReadBlock(const std::string& keys, std::string* pRest = null
   EXPECT_EQ(action.GetType(), uint32_t(CZQActionStruct::kAutomation));
   return action.GetAutomation() ? *action.GetAutomation() : CZQAutomationStruct();
 }
-
-}  // namespace
 
 TEST(Automation, AllKeys)
 {
@@ -230,3 +228,5 @@ TEST(Automation, ResultConversion)
       EXPECT_STREQ(value.GetCharValue(), c.expected);
   }
 }
+
+}  // namespace zfcautomationtest

@@ -15,7 +15,7 @@
 #include "zfcpreffixture.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfccentraltest {
 
 constexpr unsigned kProcSetEntry = 2, kProcCreateEntry = 3, kProcGetEntryBlob = 80;
 
@@ -279,4 +279,4 @@ TEST_F(CentralFileListTest, WithoutTheCentralFileFormOnlyAllTypeRunsSucceed)
   EXPECT_FALSE(list_->DeleteFiles(pServer_, nullptr, nullptr, 0, nullptr));
 }
 
-}  // namespace
+}  // namespace zfccentraltest

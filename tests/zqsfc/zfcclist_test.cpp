@@ -7,7 +7,7 @@
 
 #include "zfclist.h"
 
-namespace {
+namespace zfcclisttest {
 
 // A name list of the given names, its cursor left where the adds put it.
 void Fill(CZQNameList& list, std::initializer_list<const char*> names)
@@ -28,8 +28,6 @@ std::string Names(CZQNameList& list)
   }
   return s;
 }
-
-}  // namespace
 
 TEST(CoreList, EmptyList)
 {
@@ -219,3 +217,5 @@ TEST(CoreList, AddNoCopyAndDetachAllItems)
   }  // the view must not destroy the element it only borrowed
   EXPECT_STREQ(owned.GetName(), "shared");
 }
+
+}  // namespace zfcclisttest

@@ -6,7 +6,7 @@
 
 #include "zfccontainerfixture.h"
 
-namespace {
+namespace zfccontainertest {
 
 constexpr unsigned kProcGetContainer = 74;
 constexpr unsigned kProcSetContainer = 75;
@@ -264,9 +264,9 @@ TEST(Container, CopiesCarryReferencesAndOwners)
   EXPECT_STREQ(c.GetOwnerName(0), "Other");
 }
 
-}  // namespace
+}  // namespace zfccontainertest
 
-namespace {
+namespace zfccontainertest {
 
 // Reference values from hostile text: lengths past the text, negative and
 // huge counts, unknown types. The reader refuses them and keeps no
@@ -305,4 +305,4 @@ TEST(ContainerDefinition, HostileReferenceValues)
   }
 }
 
-}  // namespace
+}  // namespace zfccontainertest

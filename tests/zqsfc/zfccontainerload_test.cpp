@@ -7,7 +7,7 @@
 
 #include "zfccontainerfixture.h"
 
-namespace {
+namespace zfccontainerloadtest {
 
 constexpr unsigned kProcGetForLoad = 74;
 constexpr unsigned kProcLocalizedValue = 99;
@@ -267,4 +267,4 @@ TEST(ContainerCopies, KeepFlagsAndTheLocalizedLabel)
   }
 }
 
-}  // namespace
+}  // namespace zfccontainerloadtest

@@ -10,7 +10,7 @@
 #include "zfccontlist.h"
 #include "zfcownedarray.h"
 
-namespace {
+namespace zfccontlisttest {
 
 constexpr unsigned kProcListContainer = 78;
 
@@ -164,4 +164,4 @@ TEST_F(ContainerInfoListTest, RemembersTheRequest)
   EXPECT_FALSE(none.IsQuery(pszServer, 0, 0, nullptr));
 }
 
-}  // namespace
+}  // namespace zfccontlisttest

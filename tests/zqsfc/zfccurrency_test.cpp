@@ -13,7 +13,7 @@
 #include "zfcsession.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfccurrencytest {
 
 constexpr unsigned kProcGetListSchema = 11, kProcGetListEntryWithFields = 73;
 
@@ -230,4 +230,4 @@ TEST_F(CurrencyTest, IntervalZeroLoadsEveryTimeAndAFailedLoadLeavesTheCacheClear
   EXPECT_STREQ(*sets.GetItem(1), "EURUSD1.5/USDEUR0.6");
 }
 
-}  // namespace
+}  // namespace zfccurrencytest

@@ -11,7 +11,7 @@
 #include "zfccurr.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfccurrfieldtest {
 
 const char kCurrencyForm[] =
     "form Currencies\nfield 1 char Id\nfield 8 char Name\nfield 1521 char Code\n"
@@ -28,8 +28,6 @@ std::string Codes(const ZQCurrencyDetailList& list)
 }
 
 class CurrencyFieldTest : public ConnectedServerTest {};
-
-}  // namespace
 
 TEST_F(CurrencyFieldTest, EmptyListsTakeTheServersCurrencies)
 {
@@ -63,3 +61,5 @@ TEST_F(CurrencyFieldTest, EmptyListsTakeTheServersCurrencies)
               c.allowed);
   }
 }
+
+}  // namespace zfccurrfieldtest

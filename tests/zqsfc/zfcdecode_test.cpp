@@ -16,7 +16,7 @@
 #include "zfcmsg.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcdecodetest {
 
 // Decodes text, expecting rc; on success the value written back by the
 // value class.
@@ -40,8 +40,6 @@ std::string Decode(const char* text, int rc, size_t* pConsumed = nullptr)
   value.ToDefinitionText(out);
   return static_cast<const char*>(out);
 }
-
-}  // namespace
 
 TEST(DecodeValueText, EveryDataType)
 {
@@ -456,3 +454,5 @@ TEST(DecodeFieldValueList, LongListsReadInOnePass)
   EXPECT_STREQ(list.items[kItems - 1].value.u.charVal, "a");
   FreeZQFieldValueList(&list, false);
 }
+
+}  // namespace zfcdecodetest

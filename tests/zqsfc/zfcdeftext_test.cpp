@@ -8,13 +8,11 @@
 #include "genstr.h"
 #include "zfcdeftext.h"
 
-namespace {
+namespace zfcdeftexttest {
 
 const char kIdKey[] = "   id             : ";
 
 std::string Str(const CGNString& s) { return static_cast<const char*>(s); }
-
-}  // namespace
 
 TEST(DefinitionText, KeyPrefixesAndHeadersMatchExactly)
 {
@@ -116,3 +114,5 @@ TEST(DefinitionText, RepeatedKeysJoinWithoutTheirAmpersands)
   EXPECT_EQ(Str(joined), "1\\USD\\2");
   EXPECT_EQ(p, nullptr);
 }
+
+}  // namespace zfcdeftexttest

@@ -10,7 +10,7 @@
 #include "zfclist.h"
 #include "zqcopy.h"
 
-namespace {
+namespace zfcdispinsttest {
 
 CZQCoordList Points(std::initializer_list<ZQCoordStruct> points)
 {
@@ -191,4 +191,4 @@ TEST(DispInstList, ExportsRoundTripThroughTheApi)
   EXPECT_STREQ(sz, "Common");
 }
 
-}  // namespace
+}  // namespace zfcdispinsttest

@@ -11,7 +11,7 @@
 #include "zfcdistmap.h"
 #include "zfcentlst.h"
 
-namespace {
+namespace zfcdistmaptest {
 
 constexpr unsigned kProcGetListEntry = 6, kProcSetEntry = 2, kProcCreateEntry = 3;
 
@@ -309,4 +309,4 @@ TEST(DSOPool, WithoutAConnectionTheDefaultForm)
   EXPECT_FALSE(pool.Refresh());
 }
 
-}  // namespace
+}  // namespace zfcdistmaptest

@@ -15,7 +15,7 @@
 #include "zfcserverfixture.h"
 #include "zfcsession.h"
 
-namespace {
+namespace zfcentcachetest {
 
 constexpr int kEntries = 250;
 
@@ -225,4 +225,4 @@ TEST(WorkFlowLockTest, KeyOfAtMostThirtyBytes)
   }
 }
 
-}  // namespace
+}  // namespace zfcentcachetest

@@ -7,7 +7,7 @@
 #include "zfcentlst.h"
 #include "mbutil.h"
 
-namespace {
+namespace zfcentlsttest {
 
 CZQEntryListFieldStruct Column(ZQInternalId id, uint32_t width, const char* sep)
 {
@@ -19,8 +19,6 @@ CZQEntryListFieldStruct Column(ZQInternalId id, uint32_t width, const char* sep)
 }
 
 const char kKey[] = "   get-list-flds  : ";
-
-}  // namespace
 
 TEST(EntryListColumns, TextForms)
 {
@@ -226,3 +224,5 @@ TEST(FieldValues, ExportAndLineEnds)
   CZQEntryListFieldValueList copy(entries);
   EXPECT_EQ(copy.GetItem(0)->GetValues().GetItem(1)->GetValue().GetInteger(), 3);
 }
+
+}  // namespace zfcentlsttest

@@ -16,7 +16,7 @@
 #include "zfcsort.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcentopstest {
 
 constexpr unsigned kProcGetEntry = 1, kProcGetListEntry = 5, kProcGetMultipleEntries = 67;
 
@@ -294,4 +294,4 @@ TEST_F(EntryOpsTest, PoolNamesAreCutTo254Bytes)
   EXPECT_EQ(std::string(pools.GetItem(0)->GetName()), std::string(254, 'p'));
 }
 
-}  // namespace
+}  // namespace zfcentopstest

@@ -8,7 +8,7 @@
 
 #include "zfccontlist.h"
 
-namespace {
+namespace zfcentrypttest {
 
 class EntryPointTest : public ConnectedServerTest {};
 
@@ -91,4 +91,4 @@ TEST_F(EntryPointTest, ApplicationStates)
   EXPECT_STREQ(state.GetName(), "kept");
 }
 
-}  // namespace
+}  // namespace zfcentrypttest

@@ -13,7 +13,7 @@
 #include "zfcserver.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfcexporttest {
 
 class ExportTest : public ConnectedServerTest {
 protected:
@@ -105,4 +105,4 @@ TEST_F(ExportTest, AFileThatCannotBeOpenedIsNamed)
   EXPECT_EQ(server_.CallCount(34), calls);
 }
 
-}  // namespace
+}  // namespace zfcexporttest

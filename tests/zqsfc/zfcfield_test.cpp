@@ -22,7 +22,7 @@
 #include "zfcumeasure.h"
 #include "zfcview.h"
 
-namespace {
+namespace zfcfieldtest {
 
 std::unique_ptr<CZQBaseField> Read(const std::string& text, CZQStatusList* pStatus = nullptr)
 {
@@ -59,8 +59,6 @@ bool HasKindOf(CZQBaseField& f, int type)
   default: return false;
   }
 }
-
-}  // namespace
 
 TEST(FieldTypes, CodesAndDataTypes)
 {
@@ -614,3 +612,5 @@ TEST(FieldList, FailedKindCastsAreReported)
   reporter->Init(nullptr, nullptr);
   reporter->SetNativeAssert(1);
 }
+
+}  // namespace zfcfieldtest

@@ -8,7 +8,7 @@
 #include "zfcform.h"
 #include "zfcschma.h"
 
-namespace {
+namespace zfcfielddisptest {
 
 // One field section as the view text holds it: common properties over two
 // continued lines, two instances (the first continued) and a line the
@@ -124,4 +124,4 @@ TEST(FieldDisplay, WriteDefinitionGivesTheSection)
   EXPECT_STREQ(sz, "Own");
 }
 
-}  // namespace
+}  // namespace zfcfielddisptest

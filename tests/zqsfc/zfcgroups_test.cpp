@@ -13,7 +13,7 @@
 #include "zfcserver.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfcgroupstest {
 
 using zfcgroups::GroupFilter;
 
@@ -39,8 +39,6 @@ struct Groups {
     return ZQGroupInfoList{uint32_t(items.size()), items.data()};
   }
 };
-
-}  // namespace
 
 TEST(GroupFilter, WhichGroupsAreKept)
 {
@@ -113,8 +111,6 @@ TEST(GroupFilter, NamesAndMapFromAllGroups)
   EXPECT_EQ(map[CGNString("Public")], 0u);
 }
 
-namespace {
-
 constexpr unsigned kProcGetListGroup = 33;
 
 // Implicit, administrator and category-2 groups, and one with two names.
@@ -132,8 +128,6 @@ std::vector<std::string> Names(const CGNStringList& list)
     names.push_back(static_cast<const char*>(*list.GetItem(i)));
   return names;
 }
-
-}  // namespace
 
 TEST_F(GroupsTest, AllGroupsFetchedOnceFilteredIntoNamesAndMap)
 {
@@ -204,3 +198,5 @@ TEST_F(GroupsTest, TheUsersGroupsAndFailures)
   EXPECT_FALSE(pNoUser->GetListGroup(ids));
   EXPECT_EQ(server_.CallCount(kProcGetListGroup), calls);
 }
+
+}  // namespace zfcgroupstest

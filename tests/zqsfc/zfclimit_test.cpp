@@ -9,7 +9,7 @@
 #include "zfclimit.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfclimittest {
 
 ZQCurrencyDetailStruct Detail(const char* code, int32_t precision)
 {
@@ -26,8 +26,6 @@ CZQCurrencyDetailList Details(std::initializer_list<ZQCurrencyDetailStruct> item
     list.Add(d);
   return list;
 }
-
-}  // namespace
 
 TEST(FieldLimit, SettersOnEmptyLimitsMakeTheKindWithDefaults)
 {
@@ -354,3 +352,5 @@ TEST(DecimalValue, Validation)
     EXPECT_EQ(ValidateDecimalValue(v), c.expected);
   }
 }
+
+}  // namespace zfclimittest

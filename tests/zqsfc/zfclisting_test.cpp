@@ -13,7 +13,7 @@
 #include "zfccontainerfixture.h"
 #include "zfccontlist.h"
 
-namespace {
+namespace zfclistingtest {
 
 constexpr unsigned kProcListSchema = 11, kProcListField = 15, kProcListSQL = 59;
 constexpr unsigned kProcListFilter = 25, kProcListActiveLink = 42, kProcListEscalation = 52;
@@ -463,4 +463,4 @@ TEST_F(ContainerListingTest, LabelsOfASummaryList)
   FreeZQTimestampList(&stamps, FALSE);
 }
 
-}  // namespace
+}  // namespace zfclistingtest

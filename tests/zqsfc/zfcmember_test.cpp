@@ -11,7 +11,7 @@
 #include "zfcmember.h"
 #include "zfcstatustest.h"
 
-namespace {
+namespace zfcmembertest {
 
 const char kOpenHead[] =
   "      open-server : srv\n      open-schema : Form\n      open-vui    : View\n"
@@ -23,8 +23,6 @@ bool ReadOpen(CZQOpenDlgStruct& open, const std::string& rest, CZQStatusList& st
   std::string text = std::string(kOpenHead) + rest;
   return open.ParseDefinition(text.c_str() + 20, &status, 6);
 }
-
-}  // namespace
 
 TEST(OpenDialog, EndingAfterTheOutputTakesTheDefaults)
 {
@@ -255,3 +253,5 @@ TEST(GuideMembers, CallGuideList)
   list.DeleteItem(7);
   EXPECT_EQ(list.GetCount(), 1);
 }
+
+}  // namespace zfcmembertest

@@ -15,7 +15,7 @@
 #include "zfcobject.h"
 #include "zfcqual.h"
 
-namespace {
+namespace zfcmenutest {
 
 const char kPlain[] = "   char-menu      : ";
 const char kEnciphered[] = " encrypt-char-menu: ";
@@ -88,8 +88,6 @@ std::vector<std::string> Nested(int n)
   chunks.push_back(std::to_string(n) + "\\1\\" + C("x") + C("v"));
   return chunks;
 }
-
-}  // namespace
 
 TEST(CZQMenu, TwoLevelListBuildsTheTreeAndStopsAfterItsLines)
 {
@@ -380,3 +378,5 @@ TEST(CZQExpandedMenu, OwnsWhatItAllocatesAndOnlyViewsWhatItBorrows)
   out.Release();
   EXPECT_EQ(out.GetMenu(), nullptr);
 }
+
+}  // namespace zfcmenutest

@@ -20,7 +20,7 @@
 #include "zqexport.h"
 #include "zqmenu.h"
 
-namespace {
+namespace zfcmenuservertest {
 
 constexpr unsigned kProcExpandQueryMenu = 55;
 constexpr uint32_t kExportCharMenu = 9;
@@ -79,8 +79,6 @@ protected:
     return text;
   }
 };
-
-}  // namespace
 
 TEST_F(MenuServerTest, NestedListLoadsAndExpandsWithoutACall)
 {
@@ -342,3 +340,5 @@ TEST_F(MenuServerTest, LoadTakesTheChangeRecordHelpAndRefreshCode)
   EXPECT_EQ(copy.GetTimestamp(), menu.GetTimestamp());
   EXPECT_TRUE(copy.IsRefreshCode3());
 }
+
+}  // namespace zfcmenuservertest

@@ -12,7 +12,7 @@
 #include "zfcserverfixture.h"
 #include "zfcsession.h"
 
-namespace {
+namespace zfcmsgcattest {
 
 const char kServerTexts[] =
     "localized 0 150 Server text 150\n"
@@ -129,4 +129,4 @@ TEST_F(MessageCatalogTest, ServerListAndUnlocalizedServers)
   EXPECT_TRUE(plain.OutputLines("99 ").empty());
 }
 
-}  // namespace
+}  // namespace zfcmsgcattest

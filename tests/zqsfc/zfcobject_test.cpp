@@ -8,7 +8,7 @@
 #include "mbutil.h"
 #include "zfcobject.h"
 
-namespace {
+namespace zfcobjecttest {
 
 class TestObject : public CZQNamedObject {
 public:
@@ -107,4 +107,4 @@ TEST(DefinitionKeyNumber, AddsSignedBytesAndWraps)
   InitMbutilExt(0);
 }
 
-}  // namespace
+}  // namespace zfcobjecttest

@@ -9,7 +9,7 @@
 #include "zfcopenwnd.h"
 #include "zfcschma.h"
 
-namespace {
+namespace zfcopenwndtest {
 
 TEST(OpenWindowInfo, Defaults)
 {
@@ -175,4 +175,4 @@ TEST(FieldIdTextList, ParseTrimsBlanksOnBothSidesAndDropsIdsPast32Bits)
   }
 }
 
-}  // namespace
+}  // namespace zfcopenwndtest

@@ -11,7 +11,7 @@
 #include "zfcpack.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcpacktest {
 
 // Counts the programming-error reports while it lives.
 class PackAssertCounter {
@@ -239,4 +239,4 @@ TEST_F(PackingListServerTest, SavedContentsLoadBack)
   EXPECT_EQ(loaded.GetContainerType(), 3u);
 }
 
-}  // namespace
+}  // namespace zfcpacktest

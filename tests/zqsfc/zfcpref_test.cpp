@@ -11,7 +11,7 @@
 #include "zfcpreffixture.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfcpreftest {
 
 constexpr unsigned kProcSetEntry = 2, kProcCreateEntry = 3, kProcGetListSchema = 11;
 
@@ -289,4 +289,4 @@ TEST_F(SectionTextTest, SectionTextsSurviveASave)
   EXPECT_EQ(result, 1);
 }
 
-}  // namespace
+}  // namespace zfcpreftest

@@ -16,7 +16,7 @@
 #include "zfcpreffixture.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfcpreffiletest {
 
 constexpr unsigned kProcSetEntry = 2, kProcGetEntryBlob = 80;
 
@@ -426,4 +426,4 @@ TEST_F(PreferenceFileTest, TheServerRefusesProcessesItDoesNotKnow)
   EXPECT_EQ(status.GetItem(0)->GetMessageNum(), 8810);
 }
 
-}  // namespace
+}  // namespace zfcpreffiletest

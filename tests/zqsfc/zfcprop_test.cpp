@@ -13,7 +13,7 @@
 #include "zfcsort.h"
 #include "zqcopy.h"
 
-namespace {
+namespace zfcproptest {
 
 TEST(PropType, TableAndDefaults)
 {
@@ -306,4 +306,4 @@ TEST(NamedSearchList, PropertyText)
   EXPECT_STREQ(back.GetItem(0)->GetName(), "Open");
 }
 
-}  // namespace
+}  // namespace zfcproptest

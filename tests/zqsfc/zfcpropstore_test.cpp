@@ -14,7 +14,7 @@
 #include "zfcprop.h"
 #include "zfcpropstore.h"
 
-namespace {
+namespace zfcpropstoretest {
 
 // Field 8 has common properties; field 9 has none; field 0x80000001 checks
 // that keys compare unsigned once sorted. The instances come in no order.
@@ -266,4 +266,4 @@ TEST(PropStore, HostileTextFailsWithoutReadingPastIt)
   }
 }
 
-}  // namespace
+}  // namespace zfcpropstoretest

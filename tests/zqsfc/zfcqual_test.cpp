@@ -13,7 +13,7 @@
 #include "zfcqual.h"
 #include "zqapi.h"
 
-namespace {
+namespace zfcqualtest {
 
 CZQFieldValueOrArith Field(ZQInternalId id)
 {
@@ -350,4 +350,4 @@ TEST(Qualifier, CollectFieldIds)
   EXPECT_EQ(ids.GetItem(0)->GetId(), 15u);
 }
 
-}  // namespace
+}  // namespace zfcqualtest

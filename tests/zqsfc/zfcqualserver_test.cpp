@@ -20,7 +20,7 @@
 #include "zfcsort.h"
 #include "zqapi.h"
 
-namespace {
+namespace zfcqualservertest {
 
 std::string Id(int n)
 {
@@ -180,4 +180,4 @@ TEST_F(QualServerTest, RequestIdsAndValueSet)
   EXPECT_EQ(Search(inQ, byRank), wantIn);
 }
 
-}  // namespace
+}  // namespace zfcqualservertest

@@ -11,7 +11,7 @@
 #include "zfclocalepin.h"
 #include "zfcqual.h"
 
-namespace {
+namespace zfcqualtexttest {
 
 class QualTextTest : public ::testing::Test {
 protected:
@@ -204,4 +204,4 @@ TEST_F(QualTextTest, DisplayText)
   EXPECT_STREQ(text, "(8 >= 5)");
 }
 
-}  // namespace
+}  // namespace zfcqualtexttest

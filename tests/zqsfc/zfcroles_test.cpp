@@ -10,7 +10,7 @@
 #include "zfcserver.h"
 #include "zfcserverfixture.h"
 
-namespace {
+namespace zfcrolestest {
 
 // Records on the API's heap, as a fetch leaves them.
 void Fill(ZQRoleInfoList& roles, std::initializer_list<std::pair<int32_t, const char*>> items)
@@ -24,8 +24,6 @@ void Fill(ZQRoleInfoList& roles, std::initializer_list<std::pair<int32_t, const 
     ++i;
   }
 }
-
-}  // namespace
 
 TEST(RoleList, ItemsFoundByExactNameAndFreed)
 {
@@ -88,16 +86,12 @@ TEST(RoleList, NamesAndIdTexts)
   FreeZQRoleInfoList(&roles, 0);
 }
 
-namespace {
-
 constexpr unsigned kProcGetListRole = 126;
 
 const char kRoles[] =
     "role HelpDesk -10001 1 Manager\nrole HelpDesk -10002 1 Agent\nrole Assets -20001 1 Owner\n";
 
 using RolesTest = ConnectedServerTest;
-
-}  // namespace
 
 TEST_F(RolesTest, NamesAndIdsAnsweredFromOneFetch)
 {
@@ -200,3 +194,5 @@ TEST_F(RolesTest, TheUsersRolesAndFailedFetches)
   FreeZQRoleInfoList(&raw, FALSE);
   FreeZQStatusList(&rawStatus, FALSE);
 }
+
+}  // namespace zfcrolestest

@@ -12,7 +12,7 @@
 #include "zfcschma.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcschmaformtest {
 
 const char kViewA[] =
     "vui  {\n"
@@ -24,8 +24,6 @@ const char kViewB[] =
     "   id             : 536870913\n"
     "   display-prop   : 1\\20\\4\\6\\Second\\\n"
     "}\n";
-
-}  // namespace
 
 TEST(SchemaText, ReadsKeysViewsAndTheDefaultView)
 {
@@ -243,3 +241,5 @@ TEST(FieldsFromApi, KindByDataTypeAndReservedIds)
     }
   }
 }
+
+}  // namespace zfcschmaformtest

@@ -11,7 +11,7 @@
 #include "zfcmsg.h"
 #include "zfcschma.h"
 
-namespace {
+namespace zfcschmaservertest {
 
 constexpr unsigned kProcGetSchema = 7;
 constexpr unsigned kProcGetField = 12;
@@ -74,8 +74,6 @@ protected:
     return GetFieldFromServer("Orders", id, *pServer_, status, nullptr, bPermissions, false, false);
   }
 };
-
-}  // namespace
 
 TEST_F(SchemaServerTest, LoadsAFormAndItsPermission)
 {
@@ -346,14 +344,10 @@ TEST_F(SchemaServerTest, FieldHelpDiaryDisplayAndDelete)
   EXPECT_TRUE(HasMessage(status, 8803));
 }
 
-namespace {
-
 class PlainUserTest : public ConnectedServerTest {
 protected:
   void SetUp() override { Start("verifyuser 0 0 0\nform Orders\n"); }
 };
-
-}  // namespace
 
 TEST_F(PlainUserTest, ThePermissionAloneIsFalseWithoutAsking)
 {
@@ -367,3 +361,5 @@ TEST_F(PlainUserTest, ThePermissionAloneIsFalseWithoutAsking)
   EXPECT_FALSE(form.GetSubAdminPermission());
   EXPECT_EQ(server_.CallCount(kProcGetSchema), before);
 }
+
+}  // namespace zfcschmaservertest

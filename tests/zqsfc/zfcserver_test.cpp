@@ -26,7 +26,7 @@
 #include "zfcsession.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace zfcservertest {
 
 const char kHost[] = "localhost";
 
@@ -687,4 +687,4 @@ TEST(SignCommandTest, PasswordScrambledWithTheCommandsSum)
   }
 }
 
-}  // namespace
+}  // namespace zfcservertest

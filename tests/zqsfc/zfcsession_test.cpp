@@ -12,7 +12,7 @@
 #include "zfcserverfixture.h"
 #include "zfcsession.h"
 
-namespace {
+namespace zfcsessiontest {
 
 int Configuration(CZQSession& session, int nVariable)
 {
@@ -320,4 +320,4 @@ TEST(SessionTest, RestartMovesEveryConnection)
   session.Terminate(status);
 }
 
-}  // namespace
+}  // namespace zfcsessiontest

@@ -9,7 +9,7 @@
 #include "zfclocalepin.h"
 #include "zfcsort.h"
 
-namespace {
+namespace zfcsorttest {
 
 TEST(SortList, TextImportAndExport)
 {
@@ -119,4 +119,4 @@ TEST_F(NamedSearchTest, SearchWithoutTextForm)
   EXPECT_FALSE(s.ToText(text));
 }
 
-}  // namespace
+}  // namespace zfcsorttest

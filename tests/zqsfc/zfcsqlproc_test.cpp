@@ -12,7 +12,7 @@
 #include "zfcserverfixture.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcsqlproctest {
 
 constexpr unsigned kProcSQL = 59, kProcProcess = 61, kProcALSQL = 116, kProcALProcess = 117;
 
@@ -125,4 +125,4 @@ TEST_F(CommandTest, ActiveLinkCommandsPassTheWholeName)
   EXPECT_EQ(server_.CallCount(kProcALSQL) + server_.CallCount(kProcALProcess), calls);
 }
 
-}  // namespace
+}  // namespace zfcsqlproctest

@@ -9,7 +9,7 @@
 
 #include "zfcschma.h"
 
-namespace {
+namespace zfcsrvlookuptest {
 
 constexpr unsigned kProcGetField = 12, kProcListCharMenu = 20, kProcMultipleFields = 79;
 
@@ -135,4 +135,4 @@ TEST_F(LookupTest, CharMenuNamesAreCached)
   EXPECT_EQ(server_.CallCount(kProcListCharMenu), 2);
 }
 
-}  // namespace
+}  // namespace zfcsrvlookuptest

@@ -9,7 +9,7 @@
 #include "zfclist.h"
 #include "zfcmsg.h"
 
-namespace {
+namespace zfcstatustest {
 
 std::map<int, std::string> g_client;
 
@@ -50,8 +50,6 @@ std::string Format(int type, int num, const char* text, const char* appended = n
   s.FormatText(out);
   return std::string(static_cast<const char*>(out)).substr(7);
 }
-
-}  // namespace
 
 TEST(StatusText, EntryForms)
 {
@@ -223,3 +221,5 @@ TEST(ErrorHook, Defaults)
   EXPECT_EQ(err.GetStatusList(), nullptr);
   EXPECT_EQ(err.Report(), 0);
 }
+
+}  // namespace zfcstatustest

@@ -11,7 +11,7 @@
 
 #include "zfcsumlist.h"
 
-namespace {
+namespace zfcsumlisttest {
 
 // A record of either layout, tagged through its first number, and the flag
 // byte of its layout that is not the search flag.
@@ -294,4 +294,4 @@ TEST(ServerSummaries, PairsShareTheirItems)
   delete p;
 }
 
-}  // namespace
+}  // namespace zfcsumlisttest

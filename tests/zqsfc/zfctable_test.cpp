@@ -12,7 +12,7 @@
 #include "zfcserverfixture.h"
 #include "zfctable.h"
 
-namespace {
+namespace zfctabletest {
 
 std::unique_ptr<CZQBaseField> Read(const std::string& text, CZQStatusList* pStatus = nullptr)
 {
@@ -84,8 +84,6 @@ std::string CellText(CZQEntryListFieldValueItem* pRow, int i)
     return std::to_string(v.GetInteger());
   return v.GetCharValue();
 }
-
-}  // namespace
 
 TEST(TableField, DefinitionKeys)
 {
@@ -315,8 +313,6 @@ TEST(TableData, CellsAndFlagsStayInBounds)
   EXPECT_FALSE(data.IsLoaded());
 }
 
-namespace {
-
 const char kParts[] =
     "form Parts\nfield 1 char Request ID\nfield 8 char Name\nfield 9 integer Rank\nfield 10 char Note\n"
     "entry\n8 bolt\n9 3\n10 n1\nentry\n8 nut\n9 1\n10 n2\nentry\n8 gear\n9 5\n10 n3\n"
@@ -352,8 +348,6 @@ protected:
   std::vector<std::unique_ptr<CZQColumnField>> columns_;
   CZQTableData data_;
 };
-
-}  // namespace
 
 TEST_F(TableRowsTest, RowsByQualificationAndSortWithTheMappedField)
 {
@@ -427,3 +421,5 @@ TEST_F(TableRowsTest, AFailedFetchLeavesTheDataCleared)
   EXPECT_FALSE(data_.IsLoaded());
   EXPECT_GT(status.GetCount(), 0);
 }
+
+}  // namespace zfctabletest

@@ -8,7 +8,7 @@
 
 #include "zfcpref.h"
 
-namespace {
+namespace zfcuserpreftest {
 
 const PreferenceDefEntry* Row(const char* pszName)
 {
@@ -125,4 +125,4 @@ TEST(UserPreferenceTable, DefinitionsReadTheirDefaultsByDataType)
   EXPECT_EQ(defs.GetDefault(4711).GetDataType(), uint32_t(ZQDATA_TYPE_NULL));
 }
 
-}  // namespace
+}  // namespace zfcuserpreftest

@@ -14,7 +14,7 @@
 #include "zfcvalue.h"
 #include "mbutil.h"
 
-namespace {
+namespace zfcvaluetest {
 
 // Runs a test body in the "C" numeric conventions unless it pins another,
 // with the client locale pinned.
@@ -60,8 +60,6 @@ void RoundTrip(const std::string& def, CZQValueStruct& out)
   EXPECT_STREQ(p, "next");
   EXPECT_EQ(DefText(out), def);
 }
-
-}  // namespace
 
 TEST_F(ValueTest, DefinitionTextPerDataType)
 {
@@ -499,3 +497,5 @@ TEST_F(ValueTest, ValueLists)
   CZQValueListList copy(rows);
   EXPECT_EQ(copy.GetItem(0)->GetItem(0)->GetInteger(), 4);
 }
+
+}  // namespace zfcvaluetest

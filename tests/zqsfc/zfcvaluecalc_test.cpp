@@ -13,7 +13,7 @@
 #include "zfcvalue.h"
 #include "zqapi.h"
 
-namespace {
+namespace zfcvaluecalctest {
 
 class ValueCalcTest : public ::testing::Test {
 protected:
@@ -438,4 +438,4 @@ TEST_F(ValueCalcTest, DecimalRoutines)
   FreeZQValueStruct(&dst, 0);
 }
 
-}  // namespace
+}  // namespace zfcvaluecalctest

@@ -13,7 +13,7 @@
 #include "zfcmsg.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcvaluelocaletest {
 
 class LocaleValueTest : public ::testing::Test {
 protected:
@@ -58,8 +58,6 @@ void ExpectDefinitionRoundTrip(CZQValueStruct& v)
 }
 
 constexpr int kNull = -1;  // the value is null
-
-}  // namespace
 
 TEST_F(LocaleValueTest, DecimalsFromText)
 {
@@ -382,8 +380,6 @@ TEST_F(LocaleValueTest, DateAndTimeOfDayEdges)
   EXPECT_EQ(v.GetTimeOfDayValue(), 3600);
 }
 
-namespace {
-
 void RangeTexts(CGNString& text, int nMessageNum)
 {
   text.Empty();
@@ -394,8 +390,6 @@ void RangeTexts(CGNString& text, int nMessageNum)
   else if (nMessageNum == 1892)
     text = "Date and time are out of allowed range of %s through %s.";
 }
-
-}  // namespace
 
 TEST_F(LocaleValueTest, RangeMessagesNameTheRange)
 {
@@ -414,3 +408,5 @@ TEST_F(LocaleValueTest, RangeMessagesNameTheRange)
                "Date and time are out of allowed range of 1/1/1970 12:00:00 AM through "
                "1/19/2038 3:14:07 AM.");
 }
+
+}  // namespace zfcvaluelocaletest

@@ -9,7 +9,7 @@
 #include "zfclocalepin.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcvaluetexttest {
 
 struct Texts {
   std::string exp, csv, xml;
@@ -32,8 +32,6 @@ CZQValueStruct FromDef(const char* def)
   EXPECT_TRUE(v.ParseDefinitionText(&p, nullptr)) << def;
   return v;
 }
-
-}  // namespace
 
 TEST(ValueReportTexts, PerDataType)
 {
@@ -123,3 +121,5 @@ TEST(ValueHelpers, AttachmentsAndFunctionalCurrencies)
   none.GetFirstFunctionalCurrencyCode(code);
   EXPECT_STREQ(code, "");
 }
+
+}  // namespace zfcvaluetexttest

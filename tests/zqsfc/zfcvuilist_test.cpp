@@ -7,7 +7,7 @@
 
 #include "zfcvuilist.h"
 
-namespace {
+namespace zfcvuilisttest {
 
 const char kViews[] =
     "vui  {\n"
@@ -274,4 +274,4 @@ TEST(VuiList, CopiesKeepIdsStatesAndPropertiesOnly)
   }
 }
 
-}  // namespace
+}  // namespace zfcvuilisttest

@@ -7,7 +7,7 @@
 
 #include "zfcvuilist.h"
 
-namespace {
+namespace zfcvuiservertest {
 
 constexpr unsigned kProcSetSchema = 8;
 constexpr unsigned kProcSetVUI = 63;
@@ -63,8 +63,6 @@ protected:
     return name;
   }
 };
-
-}  // namespace
 
 TEST_F(VuiServerTest, LoadFillsLabelsAliasesAndTheDefaultOnVersion4)
 {
@@ -220,3 +218,5 @@ TEST_F(VuiServerTest, SaveOnVersion4MovesTheDefaultFlag)
   EXPECT_EQ(again.FindVui(1001)->m_pProps->GetPropUnsigned(161, flag), 0);
   EXPECT_EQ(flag, 1u);
 }
+
+}  // namespace zfcvuiservertest

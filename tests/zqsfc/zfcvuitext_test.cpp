@@ -4,7 +4,7 @@
 
 #include "zfcvuitext.h"
 
-namespace {
+namespace zfcvuitexttest {
 
 TEST(ValueMapSpec, ReadsPairsAndTheNullNumber)
 {
@@ -95,4 +95,4 @@ TEST(KeyedTextList, CountsWhatItReadAndEditsByKey)
   EXPECT_EQ(back.GetLiveCount(), 2);
 }
 
-}  // namespace
+}  // namespace zfcvuitexttest

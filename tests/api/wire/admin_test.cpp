@@ -7,7 +7,7 @@
 #include "wirebytes.h"
 #include "zqxdradmin.h"
 
-namespace {
+namespace admintest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -69,4 +69,4 @@ TEST(WireAdmin, UserCheckIsTheControlPartAloneAndAnswersThreeByteUnits) {
   Free(xdr_VerifyUserResult, &r);
 }
 
-}  // namespace
+}  // namespace admintest

@@ -13,7 +13,7 @@
 #include "wirebytes.h"
 #include "zqxdrbulk.h"
 
-namespace {
+namespace bulktest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -151,4 +151,4 @@ TEST(WireBulk, ReplyStatusListBeforeResults) {
   wiretest::Free(xdr_EndBulkEntryTransactionResultV10, &r10);
 }
 
-}  // namespace
+}  // namespace bulktest

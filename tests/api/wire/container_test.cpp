@@ -11,7 +11,7 @@
 #include "wirebytes.h"
 #include "zqxdrcontainer.h"
 
-namespace {
+namespace containertest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -119,4 +119,4 @@ TEST(WireContainer, ListRequestPropertiesFromProtocolTen) {
   EXPECT_EQ(EncodeWith(xdr_GetListContainerRequestV7, v7), head + Zeros(3) + " 00000001 " + Name("Me", 31));
 }
 
-}  // namespace
+}  // namespace containertest

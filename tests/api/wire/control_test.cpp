@@ -7,7 +7,7 @@
 #include "wirebytes.h"
 #include "zqxdrctrl.h"
 
-namespace {
+namespace controltest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -111,4 +111,4 @@ TEST(WireControl, StatusListsAndTheirBounds) {
   EXPECT_EQ(Encode([&](XDR *x) { return xdr_ZQStatusList(x, &list); }), "FAIL");
 }
 
-}  // namespace
+}  // namespace controltest

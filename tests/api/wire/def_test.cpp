@@ -14,7 +14,7 @@
 #include "zqxdrfield.h"
 #include "zqxdrschema.h"
 
-namespace {
+namespace deftest {
 
 using wiretest::CutEverywhere;
 using wiretest::Decode;
@@ -441,4 +441,4 @@ TEST(WireDef, RequestsRoundTrip) {
   }
 }
 
-}  // namespace
+}  // namespace deftest

@@ -11,7 +11,7 @@
 #include "wirebytes.h"
 #include "zqxdrentlist.h"
 
-namespace {
+namespace entlisttest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -187,4 +187,4 @@ TEST(WireEntryList, BrokenRepliesAreRefusedAndReleased) {
   EXPECT_EQ(valueHits.items, nullptr);
 }
 
-}  // namespace
+}  // namespace entlisttest

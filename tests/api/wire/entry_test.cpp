@@ -10,7 +10,7 @@
 #include "wirebytes.h"
 #include "zqxdrentry.h"
 
-namespace {
+namespace entrytest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -185,4 +185,4 @@ TEST(WireEntry, CreateReplyCarriesOneFixedId) {
             head + " 30303030 30303030 30303030 30393900 00000000");
 }
 
-}  // namespace
+}  // namespace entrytest

@@ -10,7 +10,7 @@
 #include "wirerecord.h"
 #include "zqxdrexport.h"
 
-namespace {
+namespace exporttest {
 
 using wiretest::CutEverywhere;
 using wiretest::Encode;
@@ -83,4 +83,4 @@ TEST(WireExport, ImportCarriesItemsTextPartAndOption) {
   CutEverywhere("export part", xdr_ExportResult, reply);
 }
 
-}  // namespace
+}  // namespace exporttest

@@ -10,7 +10,7 @@
 #include "wirebytes.h"
 #include "zqxdrgetlist.h"
 
-namespace {
+namespace getlisttest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -108,4 +108,4 @@ TEST(WireGetList, ProtocolSevenRefusesWhatItLacks) {
   EXPECT_EQ(EncodeRequest(xdr_GetListEntryRequestV7, r), "FAIL");
 }
 
-}  // namespace
+}  // namespace getlisttest

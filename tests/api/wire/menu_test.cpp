@@ -15,7 +15,7 @@
 #include "zqxdrsupport.h"
 #include "zqxdrvui.h"
 
-namespace {
+namespace menutest {
 
 using wiretest::CutEverywhere;
 using wiretest::Decode;
@@ -307,4 +307,4 @@ TEST(WireMenu, LocalizedRequestWords) {
   }
 }
 
-}  // namespace
+}  // namespace menutest

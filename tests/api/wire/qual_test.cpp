@@ -12,7 +12,7 @@
 #include "wirebytes.h"
 #include "zqxdrqual.h"
 
-namespace {
+namespace qualtest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -263,4 +263,4 @@ TEST_F(WireQual, QualifierListsRoundTrip) {
   EXPECT_EQ(back.items, nullptr);
 }
 
-}  // namespace
+}  // namespace qualtest

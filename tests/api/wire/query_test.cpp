@@ -12,7 +12,7 @@
 #include "zqheap.h"
 #include "zqxdrquery.h"
 
-namespace {
+namespace querytest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -153,4 +153,4 @@ TEST(WireQuery, TruncatedRepliesAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace querytest

@@ -11,7 +11,7 @@
 #include "wirerecord.h"
 #include "zqxdrserver.h"
 
-namespace {
+namespace servertest {
 
 using wiretest::CutEverywhere;
 using wiretest::Encode;
@@ -113,4 +113,4 @@ TEST(WireServer, RepliesSurviveNoCut) {
   CutEverywhere("current state", xdr_GetApplicationStateResult, current);
 }
 
-}  // namespace
+}  // namespace servertest

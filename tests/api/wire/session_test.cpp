@@ -9,7 +9,7 @@
 #include "zqxdrenvelope.h"
 #include "zqxdrsession.h"
 
-namespace {
+namespace sessiontest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -125,4 +125,4 @@ TEST(WireSession, EnvelopeBytes) {
   Free(xdr_EncryptedReply, &reply);
 }
 
-}  // namespace
+}  // namespace sessiontest

@@ -13,7 +13,7 @@
 #include "zqheap.h"
 #include "zqxdrsql.h"
 
-namespace {
+namespace sqltest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -165,4 +165,4 @@ TEST(WireSql, RepliesDecodeMemberByMember) {
   EXPECT_EQ(ZQHeapLiveBlocks(), live);
 }
 
-}  // namespace
+}  // namespace sqltest

@@ -15,7 +15,7 @@
 #define MBUTIL_API
 #include "mbutil.h"
 
-namespace {
+namespace texttest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -215,4 +215,4 @@ TEST_F(ShiftJisClient, EqualCodeSetsAllocateNothing) {
   EXPECT_NE(Encode(all), "FAIL");
 }
 
-}  // namespace
+}  // namespace texttest

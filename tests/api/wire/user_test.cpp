@@ -12,7 +12,7 @@
 #include "zqxdradmin.h"
 #include "zqxdruser.h"
 
-namespace {
+namespace usertest {
 
 using wiretest::CutEverywhere;
 using wiretest::Decode;
@@ -216,4 +216,4 @@ TEST(WireUser, AdministrationRequestsOpenWithTheHostAndHaveNoControlPart) {
   EXPECT_EQ(reply.status.numItems, 0u);
 }
 
-}  // namespace
+}  // namespace usertest

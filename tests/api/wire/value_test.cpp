@@ -9,7 +9,7 @@
 #include "zqheap.h"
 #include "zqxdrvalue.h"
 
-namespace {
+namespace valuetest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -265,4 +265,4 @@ TEST(WireValue, FieldValueListsRoundTrip) {
   EXPECT_EQ(back.items, nullptr);
 }
 
-}  // namespace
+}  // namespace valuetest

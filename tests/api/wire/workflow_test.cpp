@@ -16,7 +16,7 @@
 #include "zqxdrqual.h"
 #include "zqxdrworkflow.h"
 
-namespace {
+namespace workflowtest {
 
 using wiretest::Decode;
 using wiretest::Encode;
@@ -319,4 +319,4 @@ TEST(WireWorkflow, SharedRequestsPerProtocol) {
   EXPECT_EQ(EncodeWith(xdr_ObjectListRequestV8, list), head + " 00000000 00000005");
 }
 
-}  // namespace
+}  // namespace workflowtest

@@ -10,7 +10,7 @@
 #include "afxgdi.h"
 #include "afxtest.h"
 
-namespace {
+namespace barstest {
 
 RECT InFrame(const CWnd& bar, const CWnd& frame)
 {
@@ -218,4 +218,4 @@ TEST(Gdi, BitmapResourceGivesThePaletteOfItsColourTable)
   EXPECT_FALSE(CBitmap().LoadBitmap(9999));
 }
 
-}  // namespace
+}  // namespace barstest

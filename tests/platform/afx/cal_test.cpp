@@ -7,7 +7,7 @@
 
 #include "afxcal.h"
 
-namespace {
+namespace caltest {
 
 // A calendar on which the 13th of every month cannot be chosen.
 class NoThirteenth : public SECCalendar {
@@ -106,4 +106,4 @@ TEST_F(CalendarTest, ATimeControlTakesTheEditsPlaceAndCanBeReadOnly) {
   EXPECT_EQ(time.GetTime().wHour, 11);
 }
 
-}  // namespace
+}  // namespace caltest

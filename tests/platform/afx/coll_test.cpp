@@ -3,7 +3,7 @@
 
 #include "afxwin.h"
 
-namespace {
+namespace colltest {
 
 TEST(CTypedPtrList, AddWalkFindRemove) {
   int a = 1, b = 2, c = 3;
@@ -117,4 +117,4 @@ TEST(WriteProfileString, NoEntryRemovesTheSection) {
   }
 }
 
-}  // namespace
+}  // namespace colltest

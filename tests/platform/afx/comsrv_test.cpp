@@ -9,7 +9,7 @@
 #include "afxcomsrv.h"
 #include "afxdispimpl.h"
 
-namespace {
+namespace comsrvtest {
 
 // Members: 1 Add(a, b), 2 Echo(text), 3 SetOut(&x), 4 Fail(text): raises
 // the text (none: E_ABORT alone), 5 Take(any): the type it was given.
@@ -230,4 +230,4 @@ TEST(AfxOleServer, RegistersALocalServerWithItsPathQuoted) {
   EXPECT_TRUE(AfxOleUnregisterServerClass(clsid, progIds, 2));
 }
 
-}  // namespace
+}  // namespace comsrvtest

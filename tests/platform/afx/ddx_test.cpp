@@ -5,7 +5,7 @@
 #include "afxtest.h"
 #include "afxwin.h"
 
-namespace {
+namespace ddxtest {
 
 class CChoicesDlg : public CDialog {
  public:
@@ -85,4 +85,4 @@ TEST(CDialogTemplate, ReadsTheTemplatesFont) {
   EXPECT_FALSE(CDialogTemplate().Load(MAKEINTRESOURCEA(9999)));
 }
 
-}  // namespace
+}  // namespace ddxtest

@@ -7,7 +7,7 @@
 #include "afxtest.h"
 #include "afxwin.h"
 
-namespace {
+namespace dialogtest {
 
 class CExchangeDlg : public CDialog {
  public:
@@ -106,4 +106,4 @@ TEST(Dialog, ModelessDialogLivesUntilItEnds) {
   EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
-}  // namespace
+}  // namespace dialogtest

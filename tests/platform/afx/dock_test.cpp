@@ -6,7 +6,7 @@
 
 #include "afxwin.h"
 
-namespace {
+namespace docktest {
 
 TEST(DockState, FrameBarsRoundTripThroughTheProfile) {
   CWinApp app("dock");
@@ -55,4 +55,4 @@ TEST(DockState, FrameBarsRoundTripThroughTheProfile) {
   DeleteFileA(app.m_strProfileName);
 }
 
-}  // namespace
+}  // namespace docktest

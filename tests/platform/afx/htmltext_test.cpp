@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace htmltexttest {
 
 TEST(AfxHtmlToText, TheTextOfAPage) {
   static const struct {
@@ -92,4 +92,4 @@ TEST(AfxHtmlToText, LinksKeepTheirLines) {
   EXPECT_EQ("two", links[1].text);
 }
 
-}  // namespace
+}  // namespace htmltexttest

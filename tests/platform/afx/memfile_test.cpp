@@ -6,7 +6,7 @@
 
 #include "afxmemfile.h"
 
-namespace {
+namespace memfiletest {
 
 TEST(CMemFile, WritesGrowAndReadBack) {
   CMemFile file(1024);
@@ -45,4 +45,4 @@ TEST(CMemFile, AViewReadsAndRefusesWrites) {
   EXPECT_EQ(5u, view.GetLength());
 }
 
-}  // namespace
+}  // namespace memfiletest

@@ -10,7 +10,7 @@
 #include "afxtest.h"
 #include "afxwin.h"
 
-namespace {
+namespace modaltest {
 
 std::function<void()> g_onTimer;
 
@@ -156,4 +156,4 @@ TEST(FormatString, BothTextsInOnePass) {
   EXPECT_STREQ("[%1] before a, a again, %3 stays", AfxFormatString2(IDS_TWO_TEXTS, "a", "[%1]"));
 }
 
-}  // namespace
+}  // namespace modaltest

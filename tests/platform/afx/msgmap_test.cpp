@@ -8,7 +8,7 @@
 
 #include "afxwin.h"
 
-namespace {
+namespace msgmaptest {
 
 std::vector<std::string> g_calls;
 
@@ -232,4 +232,4 @@ TEST(CommandUI, AMenuItemMadeAPopupOrAnotherCommand) {
   DestroyMenu(menu);
 }
 
-}  // namespace
+}  // namespace msgmaptest

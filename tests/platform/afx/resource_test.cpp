@@ -6,7 +6,7 @@
 #include "afxtest.h"
 #include "afxwin.h"
 
-namespace {
+namespace resourcetest {
 
 TEST(ResourceChain, ProgramThenExtensionThenLayer) {
   CWinApp app("chain");
@@ -120,4 +120,4 @@ TEST(RecentFileList, NewestFirstWithoutDuplicatesUpToItsSize) {
   DestroyMenu(menu);
 }
 
-}  // namespace
+}  // namespace resourcetest

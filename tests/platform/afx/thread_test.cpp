@@ -11,7 +11,7 @@
 #include "afxtest.h"
 #include "afxwin.h"
 
-namespace {
+namespace threadtest {
 
 constexpr UINT WM_TEST_ADD = WM_USER + 1;
 constexpr UINT WM_TEST_END = WM_USER + 2;
@@ -132,4 +132,4 @@ TEST(DDV_MaxChars, LimitsTheControlAndRefusesALongerText) {
   EXPECT_EQ(std::string("abcde"), std::string(dlg.m_name));
 }
 
-}  // namespace
+}  // namespace threadtest

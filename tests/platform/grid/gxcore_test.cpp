@@ -10,7 +10,7 @@
 #include "afxtypes.h"
 #include "gxwnd.h"
 
-namespace {
+namespace gxcoretest {
 
 class RecordingGrid : public CGXGridWnd {
  public:
@@ -175,4 +175,4 @@ TEST_F(CoreTest, AHorizontalBarStaysGreyedWhileNothingScrolls) {
   wide.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace gxcoretest

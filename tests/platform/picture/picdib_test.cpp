@@ -8,7 +8,7 @@
 
 #include "picwin.h"
 
-namespace {
+namespace picdibtest {
 
 TEST(DibResource, BitmapAndPaletteFromTheColourTable) {
   HBITMAP bitmap = nullptr;
@@ -42,9 +42,9 @@ TEST(DibResource, MissingResource) {
   EXPECT_EQ(nullptr, palette);
 }
 
-}  // namespace
+}  // namespace picdibtest
 
-namespace {
+namespace picdibtest {
 
 // A 3 × 2 bitmap file whose pixel (x, y) is 0x00RRGGBB of x * 80 red and
 // y * 100 green.
@@ -108,4 +108,4 @@ TEST(DibImage, RefusedBytesLeaveTheImageEmpty) {
   }
 }
 
-}  // namespace
+}  // namespace picdibtest

@@ -11,7 +11,7 @@
 #include "picture.h"
 #include "picwin.h"
 
-namespace {
+namespace picreadtest {
 
 using Bytes = std::vector<uint8_t>;
 using Reader = ZQPictureStatus (*)(const uint8_t*, size_t, ZQPicture&);
@@ -194,4 +194,4 @@ TEST(PictureRead, CropKeepsTheTopLeftWithinThePicture) {
   EXPECT_EQ(whole.At(2, 1), pic.At(2, 1));
 }
 
-}  // namespace
+}  // namespace picreadtest

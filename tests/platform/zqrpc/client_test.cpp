@@ -13,7 +13,7 @@
 
 #include "../../server/test_server.h"
 
-namespace {
+namespace clienttest {
 
 using Clock = std::chrono::steady_clock;
 
@@ -274,4 +274,4 @@ TEST(RpcVersion, OrdinalThreeFiftyFourFillsTheVersionText) {
   EXPECT_EQ(std::string(buf).rfind("zqrpc63", 0), 0u);
 }
 
-}  // namespace
+}  // namespace clienttest

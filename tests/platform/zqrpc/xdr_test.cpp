@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace xdrtest {
 
 std::string Hex(const char *p, size_t n) {
   std::string s;
@@ -250,4 +250,4 @@ TEST(XdrPrimitives, MemoryStreamPositions) {
   EXPECT_FALSE(xdr_setpos(&x, 17));
 }
 
-}  // namespace
+}  // namespace xdrtest

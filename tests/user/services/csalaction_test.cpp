@@ -8,7 +8,7 @@
 #include "csdlgrequest.h"
 #include "zfcmember.h"
 
-namespace {
+namespace csalactiontest {
 
 class ActionTest : public WorkflowTest {
 protected:
@@ -386,4 +386,4 @@ TEST_F(ActionTest, TheHookSwitchesOnOnlyUnderTheTestSwitch)
   hook.SetOn(false);
 }
 
-}  // namespace
+}  // namespace csalactiontest

@@ -3,7 +3,7 @@
 // "On Interval" countdowns, restarts by Goto and the built-in commands.
 #include "csalfixture.h"
 
-namespace {
+namespace csalenginetest {
 
 class EngineTest : public WorkflowTest {};
 
@@ -238,4 +238,4 @@ TEST_F(EngineTest, ReservedControlFieldsHaveBuiltInCommands)
   }
 }
 
-}  // namespace
+}  // namespace csalenginetest

@@ -12,7 +12,7 @@
 
 #include <objbase.h>
 
-namespace {
+namespace csalexternaltest {
 
 const char kTestAuto[] = "{72179EDE-E003-4051-AE93-6C90D838C1EC}";
 const char kIDispatch[] = "{00020400-0000-0000-C000-000000000046}";
@@ -237,4 +237,4 @@ TEST_F(AutomationActionTest, UnmappedResultStopsTheList)
             host_->calls[0]);
 }
 
-}  // namespace
+}  // namespace csalexternaltest

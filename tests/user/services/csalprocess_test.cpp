@@ -11,7 +11,7 @@
 #include "cswfevent.h"
 #include "genlist.h"
 
-namespace {
+namespace csalprocesstest {
 
 std::vector<std::string> Items(const CGNStringList& list)
 {
@@ -370,4 +370,4 @@ TEST_F(RunProcessTest, SendEventReachesTheWindowsTheSenderOpened)
   EXPECT_EQ(nullptr, GetCurrentWorkflowEvent());
 }
 
-}  // namespace
+}  // namespace csalprocesstest

@@ -12,7 +12,7 @@
 #include "zfcentry.h"
 #include "zfcschma.h"
 
-namespace {
+namespace csassignlocaltest {
 
 constexpr ZQInternalId kFile = 536870920, kNotes = 536870921, kPrice = 536870922;
 
@@ -345,4 +345,4 @@ TEST_F(AssignLocalTest, AttachmentNamesAndReadErrors)
   EXPECT_EQ(std::string(value.GetAttachmentPath()), "report.txt");
 }
 
-}  // namespace
+}  // namespace csassignlocaltest

@@ -5,7 +5,7 @@
 #include "csautoobj.h"
 #include "osoleauto.h"
 
-namespace {
+namespace csautoobjtest {
 
 // Counts the releases it gets.
 class CountingUnknown : public IUnknown {
@@ -20,8 +20,6 @@ public:
   ULONG refs = 1;
   int releases = 0;
 };
-
-}  // namespace
 
 TEST(AutomationObjects, FoundByEqualClassIdAndReleasedOnce)
 {
@@ -53,3 +51,5 @@ TEST(AutomationObjects, FoundByEqualClassIdAndReleasedOnce)
   ReleaseAutomationObjectList(list, invoker);
   EXPECT_EQ(word.releases, 1);
 }
+
+}  // namespace csautoobjtest

@@ -5,7 +5,7 @@
 
 #include "cscachefile.h"
 
-namespace {
+namespace cscachefiletest {
 
 int g_failAt = 0;
 bool FailNth(int n) { return n != g_failAt; }
@@ -139,4 +139,4 @@ TEST(CacheFile, ContentWithoutALastLineEndIsStillIntact)
   DeleteFileA(exportPath.c_str());
 }
 
-}  // namespace
+}  // namespace cscachefiletest

@@ -7,7 +7,7 @@
 #include "csvalue.h"
 #include "zfcschma.h"
 
-namespace {
+namespace csdefaultstest {
 
 std::string DefaultsFixture()
 {
@@ -176,4 +176,4 @@ TEST_F(DefaultsFileTest, TheFactoryReadsTheSameFile)
   EXPECT_STREQ(pDefault->GetCharValue(), "first\r\nsecond \\");
 }
 
-}  // namespace
+}  // namespace csdefaultstest

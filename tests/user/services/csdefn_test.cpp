@@ -12,7 +12,7 @@
 #include "cspref.h"
 #include "csschema.h"
 
-namespace {
+namespace csdefntest {
 
 constexpr long kNow = 2000000000;
 
@@ -161,4 +161,4 @@ TEST(Cleanup, ListLocksLockAndAReleaseCleansInsideItsOwnLock)
   EXPECT_EQ(f.Names(), "Used");
 }
 
-}  // namespace
+}  // namespace csdefntest

@@ -6,7 +6,7 @@
 #include "csqualtest.h"
 #include "csvalue.h"
 
-namespace {
+namespace csentryopstest {
 
 constexpr ZQInternalId kEntrySummary = 8, kEntryNote = 536870913, kEntryPlain = 536870914, kEntryShown = 536870915,
                        kEntrySys = 536870916, kEntryStamp = 536870917, kEntryPick = 536870921;
@@ -208,4 +208,4 @@ TEST_F(EntryOperationsTest, DeleteAndListsNameFieldsInTheServersMessages)
   EXPECT_EQ(entries.GetCount(), 0);
 }
 
-}  // namespace
+}  // namespace csentryopstest

@@ -5,7 +5,7 @@
 #include "csqualtest.h"
 #include "csvalue.h"
 
-namespace {
+namespace csexpandtest {
 
 class ExpandTest : public FormHostTest {
 protected:
@@ -113,4 +113,4 @@ TEST_F(ExpandTest, FormReferencesExpandInPlace)
   EXPECT_STREQ(name, "Parts-it's-srv");
 }
 
-}  // namespace
+}  // namespace csexpandtest

@@ -11,7 +11,7 @@
 #include "zfcschma.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace csfactrytest {
 
 class FactoryTest : public CacheTest {};
 
@@ -144,9 +144,9 @@ TEST_F(FactoryTest, AUsersOwnViewFileIsNeverExportedOver)
   EXPECT_EQ(ReadAll(home_ / "Requests.zqv"), user);
 }
 
-}  // namespace
+}  // namespace csfactrytest
 
-namespace {
+namespace csfactrytest {
 
 std::vector<std::string> LinkNames(CCSSchema& form)
 {
@@ -250,9 +250,9 @@ TEST_F(FactoryMoreTest, DefaultsFileGivesFieldsTheirDefaultValues)
   }
 }
 
-}  // namespace
+}  // namespace csfactrytest
 
-namespace {
+namespace csfactrytest {
 
 TEST_F(FactoryMoreTest, WithoutTheCacheTheServerAnswersAndLookUpsPassTheEntryBy)
 {
@@ -323,9 +323,9 @@ TEST_F(FactoryMoreTest, AViewFileFirstLineWithLengthsPastItsEndStillReads)
   EXPECT_EQ(form->GetVuiId(), 536870912u);
 }
 
-}  // namespace
+}  // namespace csfactrytest
 
-namespace {
+namespace csfactrytest {
 
 class FormOpenTest : public CacheTest {};
 
@@ -360,4 +360,4 @@ TEST_F(FormOpenTest, FailureNamesTheUserAndTheServer)
   }
 }
 
-}  // namespace
+}  // namespace csfactrytest

@@ -15,7 +15,7 @@
 #include "zfccentral.h"
 #include "zfcentry.h"
 
-namespace {
+namespace csfileliststest {
 
 std::string S(const char* p) { return p ? p : "(null)"; }
 
@@ -244,4 +244,4 @@ TEST_F(FileListTest, CentralReportsComeFirstAndInheritNothing)
   EXPECT_EQ(-1, list.GetDefinition(2)->m_nCharsPerLine);
 }
 
-}  // namespace
+}  // namespace csfileliststest

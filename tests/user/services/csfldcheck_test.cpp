@@ -9,7 +9,7 @@
 #include "zfclimit.h"
 #include "zfcschma.h"
 
-namespace {
+namespace csfldchecktest {
 
 std::string CheckFixture()
 {
@@ -165,4 +165,4 @@ TEST_F(FieldCheckTest, RangeMessagesNameTheRange)
   EXPECT_STREQ(entry.GetAppendedText(), ": Free");
 }
 
-}  // namespace
+}  // namespace csfldchecktest

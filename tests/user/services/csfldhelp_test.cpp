@@ -6,7 +6,7 @@
 #include "csfldhelp.h"
 #include "zfcschma.h"
 
-namespace {
+namespace csfldhelptest {
 
 std::string DescribedFixture()
 {
@@ -91,4 +91,4 @@ TEST(PatternKeywordTest, NamesOnlyOneHundredOneToOneHundredSeven)
   }
 }
 
-}  // namespace
+}  // namespace csfldhelptest

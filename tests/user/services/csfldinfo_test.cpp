@@ -9,7 +9,7 @@
 #include "zfcactlink.h"
 #include "zfcmenu.h"
 
-namespace {
+namespace csfldinfotest {
 
 const ZQInternalId kColourField = 536870913;
 
@@ -197,4 +197,4 @@ TEST_F(FieldInfoTest, PositionsFromTheCoordinateProperty)
   }
 }
 
-}  // namespace
+}  // namespace csfldinfotest

@@ -8,7 +8,7 @@
 #include "zfcschma.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace csfldinsttest {
 
 const uint32_t kMain = 536870912;
 
@@ -248,4 +248,4 @@ TEST_F(FieldInstanceTest, ViewLocalizesSelectionNamesAndWritesThemBack)
   delete[] pszText;
 }
 
-}  // namespace
+}  // namespace csfldinsttest

@@ -12,7 +12,7 @@
 #include "zfcqual.h"
 #include "zfcschma.h"
 
-namespace {
+namespace csfldlisttest {
 
 std::string ListFixture()
 {
@@ -312,4 +312,4 @@ TEST(FieldListOrder, ParentsInACycleEndThePasses)
   EXPECT_EQ(ids, (std::vector<ZQInternalId>{1, 20, 21, 22}));
 }
 
-}  // namespace
+}  // namespace csfldlisttest

@@ -11,7 +11,7 @@
 #include "zfctable.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace csfldvaltest {
 
 std::string ValueFixture()
 {
@@ -261,9 +261,9 @@ TEST_F(FieldValueTest, CopiesShareTheDefinitionAndOwnTheirValue)
   EXPECT_EQ(global.GetField(), nullptr);
 }
 
-}  // namespace
+}  // namespace csfldvaltest
 
-namespace {
+namespace csfldvaltest {
 
 std::string TableFixture()
 {
@@ -366,4 +366,4 @@ TEST_F(ColumnTest, KindsAndRanges)
   }
 }
 
-}  // namespace
+}  // namespace csfldvaltest

@@ -17,7 +17,7 @@
 #include "zfcassignsrc.h"
 #include "zfctable.h"
 
-namespace {
+namespace csfunctiontest {
 
 constexpr ZQInternalId kTable = 536870930, kDateColumn = 536870931, kCountColumn = 536870932,
                        kPrice = 536870934;
@@ -616,4 +616,4 @@ TEST(FunctionResult, RecordAndValues)
   PinClientLocale();
 }
 
-}  // namespace
+}  // namespace csfunctiontest

@@ -17,7 +17,7 @@
 #include "zfcentlst.h"
 #include "zfcmember.h"
 
-namespace {
+namespace csguidetest {
 
 constexpr ZQInternalId kLoopTable = 536870920;
 
@@ -737,4 +737,4 @@ TEST_F(GuideTest, AnOutputPairIntoAGlobalFieldChangesBothWindows)
   EXPECT_EQ(Count(HostCalls(), "CloseWindow opened"), 0u);
 }
 
-}  // namespace
+}  // namespace csguidetest

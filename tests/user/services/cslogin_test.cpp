@@ -9,7 +9,7 @@
 #include "csstaterr.h"
 #include "csworkspace.h"
 
-namespace {
+namespace cslogintest {
 
 const char* const kNames[] = {"localhost", "127.0.0.1", "127.1"};
 
@@ -59,8 +59,6 @@ protected:
   RecordingAdapter host_;
   CZQStatusList status_;
 };
-
-}  // namespace
 
 TEST_F(LoginTest, OneServerRefusingThePasswordLeavesTwo)
 {
@@ -198,3 +196,5 @@ TEST(StatusError, SeverityAndText)
                             "ShowMessage 2 Not Logged In to All Servers\r\n<No Search Criteria> (ZQWARN 25044)\r\n"
                             "Servers with versions earlier than 3.0 are not supported by this client. (ZQERR 1650)"}));
 }
+
+}  // namespace cslogintest

@@ -8,7 +8,7 @@
 #include "csschema.h"
 #include "zfcmenu.h"
 
-namespace {
+namespace csmenufactrytest {
 
 std::unique_ptr<CZQMenu> Menu(const char* pszName, uint32_t timestamp)
 {
@@ -235,4 +235,4 @@ TEST_F(MenuCacheTest, DefinitionFilesFeedTheCache)
     EXPECT_FALSE(fresh.GetItem(i)->IsOutdated());
 }
 
-}  // namespace
+}  // namespace csmenufactrytest

@@ -4,7 +4,7 @@
 
 #include "csmenutree.h"
 
-namespace {
+namespace csmenutreetest {
 
 std::string MenuFormFixture()
 {
@@ -96,4 +96,4 @@ TEST(MenuTreeCacheTest, TreesByKeyAndMode)
   EXPECT_FALSE(cache.Contains("Menus1a2b", 1));
 }
 
-}  // namespace
+}  // namespace csmenutreetest

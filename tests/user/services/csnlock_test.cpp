@@ -12,7 +12,7 @@
 
 #include "csschema.h"
 
-namespace {
+namespace csnlocktest {
 
 // Runs this program's child test; its exit code, or -1 when it did not end
 // within the bound.
@@ -105,4 +105,4 @@ TEST(NamedLock, AnAbandonedLockCountsAsTaken)
   EXPECT_EQ(taken.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
-}  // namespace
+}  // namespace csnlocktest

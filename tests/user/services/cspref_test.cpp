@@ -11,15 +11,13 @@
 #include "osconfig.h"
 #include "zfcsort.h"
 
-namespace {
+namespace cspreftest {
 
 struct LocalPreferences {
   TempHome home;
   CGNString path{(home / "zq.ini").c_str()};
   OSLocalPreferenceSet set;
 };
-
-}  // namespace
 
 TEST(UserPreferences, AFreshProfileGivesEveryDefault)
 {
@@ -171,3 +169,5 @@ TEST(ServiceTexts, TheStringTableHoldsTheWorkspaceTexts)
   ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 25238, text, sizeof text), 0);
   EXPECT_STREQ(text, "Not Logged In to All Servers");
 }
+
+}  // namespace cspreftest

@@ -12,7 +12,7 @@
 #include "zfcentlst.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace cspushfieldstest {
 
 // Form S: entry "one" alone, three entries "many", none "none". Form T
 // shares field 8 with it. S also has the window's 536870914 and 536870916
@@ -298,4 +298,4 @@ TEST_F(PushFieldsTest, ModifyAllNotesHowFarItCame)
   EXPECT_STREQ(pNote->GetMessageText(), "Push Fields modified 1 of 3 matching entries before it stopped.");
 }
 
-}  // namespace
+}  // namespace cspushfieldstest

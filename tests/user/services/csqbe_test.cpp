@@ -6,7 +6,7 @@
 
 #include "zfcopenwnd.h"
 
-namespace {
+namespace csqbetest {
 
 constexpr ZQInternalId kQbeSummary = 8, kQbeLeading = 536870913, kQbeExact = 536870914, kQbeNotes = 536870915,
                        kQbeCount = 536870916, kQbeDay = 536870917;
@@ -189,4 +189,4 @@ TEST_F(QueryByExampleTest, ASessionThatMayNotAskEndsTheSearchQuietly)
   EXPECT_TRUE(host_->calls.empty());
 }
 
-}  // namespace
+}  // namespace csqbetest

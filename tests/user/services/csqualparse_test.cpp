@@ -8,7 +8,7 @@
 #include "csqualparse.h"
 #include "csqualtest.h"
 
-namespace {
+namespace csqualparsetest {
 
 class SearchTextTest : public FormHostTest {
 protected:
@@ -198,4 +198,4 @@ TEST_F(SearchTextTest, HostileTextsEndInTheParsersError)
   }
 }
 
-}  // namespace
+}  // namespace csqualparsetest

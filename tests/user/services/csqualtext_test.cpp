@@ -4,7 +4,7 @@
 #include "csqualparse.h"
 #include "csqualtest.h"
 
-namespace {
+namespace csqualtexttest {
 
 constexpr ZQInternalId kTextCount = 536870916, kTextPrice = 536870918;
 
@@ -137,4 +137,4 @@ TEST_F(QualifierTextTest, TextToQualificationToTextIsStable)
   EXPECT_EQ(Describe(read), "=(f8,\"x\" OR 'Count' > \"0\")");
 }
 
-}  // namespace
+}  // namespace csqualtexttest

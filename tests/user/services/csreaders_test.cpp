@@ -9,7 +9,7 @@
 #include "zfcform.h"
 #include "zfcmenu.h"
 
-namespace {
+namespace csreaderstest {
 
 TEST(JoinContinuationLines, RejoinsSplitValues)
 {
@@ -206,4 +206,4 @@ TEST_F(ReaderTest, AContainerBetweenActiveLinksIsReadOnce)
   EXPECT_STREQ(links.GetItem(0)->GetName(), "First");
   EXPECT_STREQ(links.GetItem(1)->GetName(), "Second");
 }
-}  // namespace
+}  // namespace csreaderstest

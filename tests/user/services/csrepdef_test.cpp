@@ -14,7 +14,7 @@
 #include "zfcentlst.h"
 #include "zfclist.h"
 
-namespace {
+namespace csrepdeftest {
 
 std::string S(const CGNString& s) { return std::string(s, s.GetLength()); }
 
@@ -405,4 +405,4 @@ TEST(SavedReportList, EntriesAndLookups)
   EXPECT_EQ(0, list.GetCount());
 }
 
-}  // namespace
+}  // namespace csrepdeftest

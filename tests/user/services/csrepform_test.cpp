@@ -13,7 +13,7 @@
 #include "zfclist.h"
 #include "zfclist.h"
 
-namespace {
+namespace csrepformtest {
 
 std::string Text(const CGNString& s) { return std::string(s, s.GetLength()); }
 
@@ -196,4 +196,4 @@ TEST_F(ReportFormTest, OperandValuePerTag)
   EXPECT_FALSE(CReportStatistic::IsTimeKeyword(kKeywordUser));
 }
 
-}  // namespace
+}  // namespace csrepformtest

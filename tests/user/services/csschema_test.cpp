@@ -11,7 +11,7 @@
 #include "zfcform.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace csschematest {
 
 const uint32_t kFormView = 536870912;
 
@@ -412,4 +412,4 @@ TEST_F(FormResultListTest, RawDatesBecomeDisplayTextCutToTheColumn)
   }
 }
 
-}  // namespace
+}  // namespace csschematest

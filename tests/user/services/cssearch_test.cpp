@@ -7,7 +7,7 @@
 #include "csmsg.h"
 #include "csworkspace.h"
 
-namespace {
+namespace cssearchtest {
 
 // A workspace on a home folder of its own with "SchemasToRemember" given.
 struct SearchWorkspace {
@@ -62,8 +62,6 @@ std::vector<std::string> Labels(const CGNStringList& list)
     out.push_back(static_cast<const char*>(*copy.GetItem(i)));
   return out;
 }
-
-}  // namespace
 
 TEST(SearchLists, RecentLabels)
 {
@@ -311,12 +309,8 @@ TEST(SearchFiles, UserNamesNeverLeaveTheHomeFolder)
   }
 }
 
-namespace {
-
 int g_failSearchWrite = 0;
 bool FailSearchWrite(int n) { return n != g_failSearchWrite; }
-
-}  // namespace
 
 TEST(SearchFiles, AFailedWriteLeavesTheOldFileWhole)
 {
@@ -341,3 +335,5 @@ TEST(SearchFiles, AFailedWriteLeavesTheOldFileWhole)
   SetCacheWriteSeam(nullptr);
   EXPECT_EQ(FirstLine(w.home / "Demo_recent.srh"), "Num Schemas=1\r");
 }
+
+}  // namespace cssearchtest

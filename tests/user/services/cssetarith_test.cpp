@@ -9,7 +9,7 @@
 #include "csvalue.h"
 #include "zfcassignsrc.h"
 
-namespace {
+namespace cssetarithtest {
 
 class ConvertTest : public ::testing::Test {
 protected:
@@ -316,4 +316,4 @@ TEST_F(SetArithTest, ArithmeticAssignments)
   }
 }
 
-}  // namespace
+}  // namespace cssetarithtest

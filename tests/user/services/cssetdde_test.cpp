@@ -7,7 +7,7 @@
 #include "cssettest.h"
 #include "osdde.h"
 
-namespace {
+namespace cssetddetest {
 
 class DdeSourceTest : public SetFieldsRunTest {
 protected:
@@ -130,4 +130,4 @@ TEST_F(DdeSourceTest, AFailureTellsOtherUsersBriefly)
   ExpectFailure(false);
 }
 
-}  // namespace
+}  // namespace cssetddetest

@@ -4,7 +4,7 @@
 #include "cssetfields.h"
 #include "cssettest.h"
 
-namespace {
+namespace cssetfieldstest {
 
 // Form S: entry "one" alone, three entries "many".
 std::string SourceFixture()
@@ -205,4 +205,4 @@ TEST_F(SetFieldsTest, EmptyValueTracedAsQuotes)
   EXPECT_NE(std::find(lines.begin(), lines.end(), "<ACTL>             Hidden Note (536870914) = \"\""), lines.end());
 }
 
-}  // namespace
+}  // namespace cssetfieldstest

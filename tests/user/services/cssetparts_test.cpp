@@ -11,7 +11,7 @@
 #include "zfctable.h"
 #include "zfcview.h"
 
-namespace {
+namespace cssetpartstest {
 
 constexpr ZQInternalId kPartsCost = 536870921, kPartsTable = 536870950, kPartsColumn = 536870951,
                        kPartsShown = 536870960;
@@ -314,4 +314,4 @@ TEST_F(SetFieldsEntryFileTest, ViewAndAttachmentTargetsHoldTheEntrysFile) { RunB
 
 TEST_F(SetFieldsEntryFileTest, AFailedReadStopsAndLeavesNoCopy) { RunBoth("fail 80 302\n", false); }
 
-}  // namespace
+}  // namespace cssetpartstest

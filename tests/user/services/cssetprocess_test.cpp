@@ -7,7 +7,7 @@
 #include "osconfig.h"
 #include "testpaths.h"
 
-namespace {
+namespace cssetprocesstest {
 
 std::string Helper() { return "\"" + zqtest::BesideTest("zcmnhelper.exe") + "\""; }
 
@@ -131,4 +131,4 @@ TEST_F(ProcessSourceTest, ClientCommands)
   EXPECT_EQ(0, status_.GetCount());
 }
 
-}  // namespace
+}  // namespace cssetprocesstest

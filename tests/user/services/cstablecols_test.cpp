@@ -13,7 +13,7 @@
 #include "zfcschma.h"
 #include "zfctable.h"
 
-namespace {
+namespace cstablecolstest {
 
 constexpr ZQInternalId kTable = 536870950;
 
@@ -249,4 +249,4 @@ TEST_F(TableColumnsTest, ASourceNameReferenceIsExpandedByTheHook)
   SetExpandFormReferences(ExpandFormReferences);
 }
 
-}  // namespace
+}  // namespace cstablecolstest

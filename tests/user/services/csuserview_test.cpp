@@ -9,7 +9,7 @@
 #include "zfcform.h"
 #include "zfcschma.h"
 
-namespace {
+namespace csuserviewtest {
 
 constexpr uint32_t kMain = 536870912;
 constexpr ZQInternalId kCount = 536870913, kGone = 536870914, kColumn = 536870920;
@@ -316,4 +316,4 @@ TEST(UserViewMarker, TellsTheUsersOwnFile)
   }
 }
 
-}  // namespace
+}  // namespace csuserviewtest

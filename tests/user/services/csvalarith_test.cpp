@@ -8,7 +8,7 @@
 #include "csvaluetest.h"
 #include "zfcqual.h"
 
-namespace {
+namespace csvalarithtest {
 
 CZQValueStruct IntValue(int32_t n)
 {
@@ -31,8 +31,6 @@ std::string MessageNumbers(CZQStatusList& status)
     out += std::to_string(status.GetItem(i)->GetMessageNum()) + " ";
   return out;
 }
-
-}  // namespace
 
 TEST_F(ValueTest, ArithmeticCodesAndTheirMessages)
 {
@@ -203,3 +201,5 @@ TEST_F(ValueTest, StatisticsOverValuesAndNulls)
   average.GetResult(result);
   EXPECT_TRUE(result.IsNull());
 }
+
+}  // namespace csvalarithtest

@@ -6,7 +6,7 @@
 
 #include "csvaluetest.h"
 
-namespace {
+namespace csvalhisttest {
 
 // 1/1/1971 1:00:05 PM and a day later.
 const char kFirst[] = "31582805";
@@ -20,8 +20,6 @@ std::string HistoryRows(const std::vector<CCSStatusHistoryValue::HistoryRow>& ro
            static_cast<const char*>(r.user) + "\n";
   return out;
 }
-
-}  // namespace
 
 TEST_F(ValueTest, StatusHistoryRowsPerStatusValue)
 {
@@ -87,3 +85,5 @@ TEST_F(ValueTest, DiaryHistoryInEitherOrder)
   v.SetFromText("");
   EXPECT_EQ(Display(v), "");
 }
+
+}  // namespace csvalhisttest

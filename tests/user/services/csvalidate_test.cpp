@@ -11,7 +11,7 @@
 #include "csvalidate.h"
 #include "zfcserver.h"
 
-namespace {
+namespace csvalidatetest {
 
 // A time well before any test runs, so that files set to it are older than
 // the server's "now".
@@ -355,9 +355,9 @@ TEST_F(ValidateTest, TableSourceFilesGetTheQuickCheck)
   }
 }
 
-}  // namespace
+}  // namespace csvalidatetest
 
-namespace {
+namespace csvalidatetest {
 
 // The server's answer to the one-call check at the protocols that carry it
 // differently: names of 30 bytes and no container times at 7.
@@ -409,4 +409,4 @@ TEST(CacheCheckAnswer, EveryProtocolCarriesTimesCountsAndChangedNames)
   }
 }
 
-}  // namespace
+}  // namespace csvalidatetest

@@ -9,7 +9,7 @@
 #include "csvalfmt.h"
 #include "csvaluetest.h"
 
-namespace {
+namespace csvaluetest {
 
 std::unique_ptr<CCSValue> NewKind(int nType)
 {
@@ -18,8 +18,6 @@ std::unique_ptr<CCSValue> NewKind(int nType)
 
 // The type codes of every value class.
 const int kKinds[] = {1, 2, 3, 4, 5, 8, 11, 12, 15, 17, 18, 19, 20, 21};
-
-}  // namespace
 
 TEST_F(ValueTest, TextsTheKindCannotReadLeaveTheirError)
 {
@@ -373,3 +371,5 @@ TEST_F(ValueTest, HostileTextsGiveAClearErrorInBoundedTime)
     }
   }
 }
+
+}  // namespace csvaluetest

@@ -3,7 +3,7 @@
 // reads past the text, whatever count it claims.
 #include "csfixture.h"
 
-namespace {
+namespace csviewcmdstest {
 
 class ViewCommandsTest : public CacheTest {};
 
@@ -43,4 +43,4 @@ TEST_F(ViewCommandsTest, PropertySwitchesKnownCommandsAndSkipsOthers)
   }
 }
 
-}  // namespace
+}  // namespace csviewcmdstest

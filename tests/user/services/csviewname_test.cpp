@@ -7,7 +7,7 @@
 // without a name leaves the entry no key to be found by).
 #include "csfixture.h"
 
-namespace {
+namespace csviewnametest {
 
 constexpr int kProcListVui = 66;
 
@@ -87,4 +87,4 @@ TEST_F(ViewNameTest, ViewChosenByServerVersionFlagAndRequest)
   }
 }
 
-}  // namespace
+}  // namespace csviewnametest

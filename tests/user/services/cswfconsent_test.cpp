@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-namespace {
+namespace cswfconsenttest {
 
 // The program's prompt: answers as told and records what it was shown.
 class PromptStandIn : public CWorkflowConsentPrompt {
@@ -169,4 +169,4 @@ TEST_F(ConsentTest, NeverAndNobodyToAskRefuseTraced)
             refusals);
 }
 
-}  // namespace
+}  // namespace cswfconsenttest

@@ -8,7 +8,7 @@
 #include "zfcqual.h"
 #include "zqencode.h"
 
-namespace {
+namespace cswfexternaltest {
 
 // The encoded text of 8 = "from server", as the server answers it.
 const char kFromServer[] = "4\\1\\1\\8\\2\\4\\11\\from server\\";
@@ -197,4 +197,4 @@ TEST_F(ExternalTest, AFieldLeadingBackToItselfEndsFalseWithAWarning)
   EXPECT_TRUE(server_.OutputLines("117 ").empty());
 }
 
-}  // namespace
+}  // namespace cswfexternaltest

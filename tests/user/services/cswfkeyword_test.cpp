@@ -9,7 +9,7 @@
 #include "zfclist.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace cswfkeywordtest {
 
 TEST(KeywordReferences, NameAndNumberForms)
 {
@@ -264,4 +264,4 @@ TEST_F(FormKeywordTest, TheOpenFormAnswersItsKeywords)
   EXPECT_STREQ(kept, "$DATE$");
 }
 
-}  // namespace
+}  // namespace cswfkeywordtest

@@ -9,7 +9,7 @@
 #include "cswflog.h"
 #include "csworkspace.h"
 
-namespace {
+namespace cswflogtest {
 
 class WorkflowLogTest : public ::testing::Test {
 protected:
@@ -64,8 +64,6 @@ std::string TraceLine(const std::string& message)
   }
   return R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d :: (TID \d+ :: )?)" + quoted + "\r\n";
 }
-
-}  // namespace
 
 TEST_F(WorkflowLogTest, AFileInNoFolderSwitchesTheLogOffAndSavesThat)
 {
@@ -186,3 +184,5 @@ TEST(WorkflowLog, AnyOfTheFiveSwitchesEnablesTheLog)
     EXPECT_FALSE(log.IsEnabled());
   }
 }
+
+}  // namespace cswflogtest

@@ -7,7 +7,7 @@
 
 #include "cswinadaptertest.h"
 
-namespace {
+namespace cswinadaptertest {
 
 // The slot a virtual member occupies, from its pointer-to-member: the
 // function word holds 1 + the byte offset into the table. The destructor
@@ -73,6 +73,7 @@ TEST(WindowAdapter, SchemaAdapterOperationsKeepTheirSlots)
       ZQ_SLOT(PropagateGlobalField, 73), ZQ_SLOT(GetDisplayFieldText, 74),
       ZQ_SLOT(SetGuideMode, 75),
   };
+#undef ZQ_SLOT
   ASSERT_EQ(std::size(kCases), 75u);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -107,4 +108,4 @@ TEST(WindowAdapter, DefaultsAnswerForAHostWithNothingToAdd)
   EXPECT_EQ(pane.GetNumber(), 0u);
 }
 
-}  // namespace
+}  // namespace cswinadaptertest

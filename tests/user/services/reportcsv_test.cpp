@@ -9,7 +9,7 @@
 
 #include "zqcrypt.h"
 
-namespace {
+namespace reportcsvtest {
 
 class ReportCsvTest : public ReportDataTest {};
 
@@ -99,4 +99,4 @@ TEST_F(ReportCsvTest, DatesDiaryAndStatusHistoryAsTheTextLayoutsShowThem)
             out);
 }
 
-}  // namespace
+}  // namespace reportcsvtest

@@ -14,7 +14,7 @@
 #include "zfcmsg.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace reportenginetest {
 
 CReportDefinition CompressedOf(ZQInternalId id)
 {
@@ -285,4 +285,4 @@ TEST_F(ReportRunTest, AnXmlAppendTakesTheClosingLineOutFirst)
   EXPECT_NE(std::string::npos, Shown().back().find("Report to file failed."));
 }
 
-}  // namespace
+}  // namespace reportenginetest

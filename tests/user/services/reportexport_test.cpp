@@ -8,7 +8,7 @@
 
 #include "mbutil.h"
 
-namespace {
+namespace reportexporttest {
 
 class ReportExportTest : public ReportDataTest {};
 
@@ -82,4 +82,4 @@ TEST_F(ReportExportJapaneseTest, ShiftJisLocaleWritesEucJp)
   }
 }
 
-}  // namespace
+}  // namespace reportexporttest

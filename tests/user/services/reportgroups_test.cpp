@@ -4,7 +4,7 @@
 // with the group's values, and the warning for NULL values.
 #include "reportenginetest.h"
 
-namespace {
+namespace reportgroupstest {
 
 CReportStatistic Statistic(int nOperation, const char* pszExpression, const char* pszLabel, int nComputeOn,
                            int nLayout = CReportStatistic::kSingleLine)
@@ -122,4 +122,4 @@ TEST_F(ReportGroupsTest, APageBreakPerRequestPutsTheFooterBeforeEachFurtherReque
             Lines());
 }
 
-}  // namespace
+}  // namespace reportgroupstest

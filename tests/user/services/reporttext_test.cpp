@@ -6,7 +6,7 @@
 #include "reportenginetest.h"
 #include "csvalfmt.h"
 
-namespace {
+namespace reporttexttest {
 
 class ReportTextTest : public ReportEngineTest {
 protected:
@@ -198,4 +198,4 @@ TEST_F(ReportTextTest, ThePreviewShowsTheLayoutWithoutRequests)
   EXPECT_EQ(0, engine_.m_nEntryCount);
 }
 
-}  // namespace
+}  // namespace reporttexttest

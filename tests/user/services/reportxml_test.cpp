@@ -8,7 +8,7 @@
 
 #include "mbutil.h"
 
-namespace {
+namespace reportxmltest {
 
 // The text as the file holds it: every line feed after a carriage return.
 std::string XmlFileText(const std::string& text)
@@ -225,4 +225,4 @@ TEST_F(ReportXmlJapaneseTest, CodeSetDeclaredAndWritten)
   }
 }
 
-}  // namespace
+}  // namespace reportxmltest

@@ -18,7 +18,7 @@
 #include "zfcserver.h"
 #include "zquserres.h"
 
-namespace {
+namespace alertlisttest {
 
 using formframetest::FormFrameTest;
 
@@ -132,4 +132,4 @@ TEST_F(AlertListTest, ARequestAlertOpensAModifyWindowAtTheServerItNames)
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "alertlist_modify.png"));
 }
 
-}  // namespace
+}  // namespace alertlisttest

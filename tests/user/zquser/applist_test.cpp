@@ -23,7 +23,7 @@
 #include "viewres.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace applisttests {
 
 using applisttest::AppListTest;
 using applisttest::ReadDocument;
@@ -409,4 +409,4 @@ TEST_F(AppListTest, TheTextFallbackListsTheEntryPointsAndOpensAForm)
   EXPECT_EQ(list->GetNavigationCount(), 1);
 }
 
-}  // namespace
+}  // namespace applisttests

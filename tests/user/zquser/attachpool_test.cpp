@@ -14,7 +14,7 @@
 #include "attachtest.h"
 #include "symmain.h"
 
-namespace {
+namespace attachpooltest {
 
 using attachtest::AttachMessages;
 using attachtest::MakeFile;
@@ -575,4 +575,4 @@ TEST_F(AttachPoolTest, WidthMatchAndDefaultLayout) {
   }
 }
 
-}  // namespace
+}  // namespace attachpooltest

@@ -15,7 +15,7 @@
 #include "attachtest.h"
 #include "symmain.h"
 
-namespace {
+namespace attlistctrltest {
 
 using attachtest::AttachMessages;
 using attachtest::MakeFile;
@@ -316,4 +316,4 @@ TEST_F(AttListTest, WidthMatchAndDefaultLayout) {
   }
 }
 
-}  // namespace
+}  // namespace attlistctrltest

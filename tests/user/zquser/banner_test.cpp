@@ -15,7 +15,7 @@
 #include "bannertest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace bannertests {
 
 using bannertest::BannerHost;
 using bannertest::TopWindow;
@@ -280,4 +280,4 @@ TEST_F(BannerWindow, ModesGiveTheActionButtonItsLook) {
   EXPECT_EQ(608u, banner->GetSlot(CDetailsBanner::kPrevChunk)->GetCommandId());
 }
 
-}  // namespace
+}  // namespace bannertests

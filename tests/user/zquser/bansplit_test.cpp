@@ -11,7 +11,7 @@
 #include "bannertest.h"
 #include "bansplit.h"
 
-namespace {
+namespace bansplittest {
 
 using bannertest::BannerHost;
 
@@ -115,4 +115,4 @@ TEST_F(Splitters, DeletingARowGivesTheNextItsPlace) {
   EXPECT_EQ(1, splitter.GetRowCount()) << "the last row stays";
 }
 
-}  // namespace
+}  // namespace bansplittest

@@ -12,7 +12,7 @@
 #include "ctltest.h"
 #include "zquserres.h"
 
-namespace {
+namespace browsedlgtest {
 
 TEST(CBrowseDialog, OpensOnItsStartFolder) {
   ctltest::TestUserApp app;
@@ -66,4 +66,4 @@ TEST(CBrowseDialog, CancelChoosesNothing) {
   EXPECT_TRUE(dlg.m_strSelectedPath.IsEmpty());
 }
 
-}  // namespace
+}  // namespace browsedlgtest

@@ -12,7 +12,7 @@
 #include "staticsymtest.h"
 #include "symtest.h"
 
-namespace {
+namespace buttontest {
 
 using fieldhost::FieldHost;
 using trimtest::Canvas;
@@ -316,4 +316,4 @@ TEST_F(ButtonTest, ImageButtonTipIsItsLabel) {
   host.root->m_mode = 0;
 }
 
-}  // namespace
+}  // namespace buttontest

@@ -10,7 +10,7 @@
 #include "ctltest.h"
 #include "zquserres.h"
 
-namespace {
+namespace canceldlgtest {
 
 TEST(CCancelDlg, StopSetsTheEventAndKeepsTheWindow) {
   ctltest::TestUserApp app;
@@ -57,4 +57,4 @@ TEST(CCancelDlg, ProcessingAndAHiddenButton) {
   dlg.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace canceldlgtest

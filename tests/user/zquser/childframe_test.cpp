@@ -31,7 +31,7 @@
 #include "zquserres.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace childframetest {
 
 using formframetest::FormFrameTest;
 using mainframetest::RecordingCmdUI;
@@ -662,4 +662,4 @@ TEST_F(ChildFrameTest, TheAlertListOffersNoNewRequestOrWindow)
   pFrame->GetFormDocument()->SetMultiServer(false);
 }
 
-}  // namespace
+}  // namespace childframetest

@@ -10,7 +10,7 @@
 #include "compactpath.h"
 #include "ctltest.h"
 
-namespace {
+namespace compactpathtest {
 
 TEST(CompactPath, StepsOfAPass) {
   static const struct {
@@ -77,4 +77,4 @@ TEST(CompactPath, FitsTheWindow) {
   host.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace compactpathtest

@@ -29,7 +29,7 @@
 #include "testpaths.h"
 #include "zwutltest.h"
 
-namespace {
+namespace comservertest {
 
 // Runs the command line; its exit code (-1 when it did not start or end
 // in time) and what it wrote.
@@ -483,4 +483,4 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
   EXPECT_EQ(WaitForSingleObject(process_.hProcess, 15000), WAIT_OBJECT_0);
 }
 
-}  // namespace
+}  // namespace comservertest

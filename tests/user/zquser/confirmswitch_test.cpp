@@ -8,7 +8,7 @@
 #include "confirmswitch.h"
 #include "ctltest.h"
 
-namespace {
+namespace confirmswitchtest {
 
 constexpr char kCaption[] = "Confirm Save Request ";
 
@@ -53,4 +53,4 @@ TEST(CConfirmSwitchViewDlg, EachAnswerSetsTheSaveFirstFlag)
   owner.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace confirmswitchtest

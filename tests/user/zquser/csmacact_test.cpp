@@ -5,7 +5,7 @@
 #include "zfcopenwnd.h"
 #include "zfcstrct.h"
 
-namespace {
+namespace csmacacttest {
 
 TEST(MacroStepHelpers, StripReservedFieldIdsKeepsTheOthersInOrder) {
   CFieldIdTextList values;
@@ -60,4 +60,4 @@ TEST(MacroStepList, ClonesKeepTheWindowAndJoinTheLines) {
   EXPECT_FALSE(step.Absorbs(*list.GetAt(1)));
 }
 
-}  // namespace
+}  // namespace csmacacttest

@@ -12,7 +12,7 @@
 #include "csmacname.h"
 #include "macrotest.h"
 
-namespace {
+namespace csmacnametest {
 
 class MacroFileNameTest : public ::testing::Test {
 protected:
@@ -76,4 +76,4 @@ TEST_F(MacroFileNameTest, DoubleByteCharactersStayWhole) {
   EXPECT_EQ("abc\x93\xfa" "001.zqq", Next(odd));
 }
 
-}  // namespace
+}  // namespace csmacnametest

@@ -11,7 +11,7 @@
 #include "zfcactlink.h"
 #include "zfcsort.h"
 
-namespace {
+namespace csmacopstest {
 
 CZQSortList SortOn(ZQInternalId id, uint32_t order)
 {
@@ -325,4 +325,4 @@ TEST_F(MacroOpsTest, WindowlessAdapter) {
   EXPECT_TRUE(host_->closed.empty());
 }
 
-}  // namespace
+}  // namespace csmacopstest

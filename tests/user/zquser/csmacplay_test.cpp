@@ -3,7 +3,7 @@
 // noted for closing.
 #include "macrotest.h"
 
-namespace {
+namespace csmacplaytest {
 
 using Lines = std::vector<std::string>;
 
@@ -119,4 +119,4 @@ TEST_F(MacroTest, RecorderPausedAndWindowsClosedAlsoAfterAFailure) {
   }
 }
 
-}  // namespace
+}  // namespace csmacplaytest

@@ -3,7 +3,7 @@
 // values the reader refuses.
 #include "macrotest.h"
 
-namespace {
+namespace csmacreadtest {
 
 using Lines = std::vector<std::string>;
 
@@ -182,4 +182,4 @@ TEST_F(MacroTest, RefusedValuesFilesAndLines) {
   EXPECT_EQ(StepLines(final), (Lines{"Delete: "}));
 }
 
-}  // namespace
+}  // namespace csmacreadtest

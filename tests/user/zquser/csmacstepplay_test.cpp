@@ -8,7 +8,7 @@
 #include "csfilelists.h"
 #include "csworkspace.h"
 
-namespace {
+namespace csmacstepplaytest {
 
 using Lines = std::vector<std::string>;
 
@@ -188,4 +188,4 @@ TEST_F(MacroPlayTest, ExecuteStoredPlaysTheFirstReadableMacro) {
   macros.Clear();
 }
 
-}  // namespace
+}  // namespace csmacstepplaytest

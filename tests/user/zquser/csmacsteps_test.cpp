@@ -11,7 +11,7 @@
 #include "zfcactn.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace csmacstepstest {
 
 using Lines = std::vector<std::string>;
 
@@ -388,4 +388,4 @@ TEST_F(MacroStepTest, NoMatchAndEmptyListOptionsSetThePlayer) {
   EXPECT_TRUE(player.GetRaiseErrors());
 }
 
-}  // namespace
+}  // namespace csmacstepstest

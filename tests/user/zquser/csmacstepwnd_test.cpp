@@ -12,7 +12,7 @@
 #include "formview.h"
 #include "sessionwndtest.h"
 
-namespace {
+namespace csmacstepwndtest {
 
 using sessionwndtest::FieldTextOf;
 using sessionwndtest::SessionWindowTest;
@@ -100,4 +100,4 @@ TEST_F(MacroWindowStepTest, FormFinalNewAfterMatchesTurnsTheWindowToModify)
   EXPECT_EQ(pWindow->GetWindowMode(), 0);
 }
 
-}  // namespace
+}  // namespace csmacstepwndtest

@@ -15,7 +15,7 @@
 #include "currencydlg.h"
 #include "currencyres.h"
 
-namespace {
+namespace currencydlgtest {
 
 struct Shown {
   std::string title, base;
@@ -96,4 +96,4 @@ TEST(CCurrencyDlg, WithoutABaseTheLineStaysEmptyAndAPercentInItIsKept)
   }
 }
 
-}  // namespace
+}  // namespace currencydlgtest

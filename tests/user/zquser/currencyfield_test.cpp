@@ -16,7 +16,7 @@
 #include "zfclimit.h"
 #include "zfcschma.h"
 
-namespace {
+namespace currencyfieldtest {
 
 // A currency field whose menu is a character field's test menu and which
 // counts the presses of its "..." button.
@@ -282,4 +282,4 @@ TEST_F(CurrencyFieldTest, TheValueKeepsWhatItIsGiven) {
   EXPECT_EQ(int(strlen(f->GetValueBuffer())), 5000);
 }
 
-}  // namespace
+}  // namespace currencyfieldtest

@@ -24,7 +24,7 @@
 #include "symviewtest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace custdefaultstest {
 
 using formframetest::FormFrameTest;
 
@@ -220,4 +220,4 @@ TEST_F(CustDefaultsCentralTest, SaveStoresTheFileNowOrAtTheExit)
   EXPECT_EQ(".zqd", path.substr(path.size() - 4));
 }
 
-}  // namespace
+}  // namespace custdefaultstest

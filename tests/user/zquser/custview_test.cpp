@@ -33,7 +33,7 @@
 #include "zfcvuilist.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace custviewtest {
 
 using formframetest::FormFrameTest;
 using mainframetest::RecordingCmdUI;
@@ -722,4 +722,4 @@ TEST_F(CustViewSwitchTest, FailedSwitchKeepsTheSymbolsAndShowsTheError)
   EXPECT_TRUE(bShown);
 }
 
-}  // namespace
+}  // namespace custviewtest

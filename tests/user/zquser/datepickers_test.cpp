@@ -20,7 +20,7 @@
 #include "timedlg.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace datepickerstest {
 
 using fieldhost::Pump;
 using fieldhost::WindowText;
@@ -495,4 +495,4 @@ TEST_F(TimePopupTest, AHundredOpeningsLeaveNoPopupBehind) {
   EXPECT_EQ(TimeDlg::GetLiveCount(), 0);
 }
 
-}  // namespace
+}  // namespace datepickerstest

@@ -14,7 +14,7 @@
 #include "ddemacro.h"
 #include "macroparams.h"
 
-namespace {
+namespace ddemacrotest {
 
 std::string JoinedList(const CGNStringList& list)
 {
@@ -133,4 +133,4 @@ TEST(MacroParameters, AnArrayOfNameValueTexts)
   VariantClear(&mixed);
 }
 
-}  // namespace
+}  // namespace ddemacrotest

@@ -7,7 +7,7 @@
 
 #include "viewtest.h"
 
-namespace {
+namespace dispsymtest {
 
 using viewtest::TestDisplay;
 using viewtest::TestPage;
@@ -142,4 +142,4 @@ TEST_F(DisplaySymbolTest, PagesGetAContextMenuKiller) {
   EXPECT_EQ(nullptr, other);
 }
 
-}  // namespace
+}  // namespace dispsymtest

@@ -27,7 +27,7 @@
 #include "zfcmember.h"
 #include "zfcschma.h"
 
-namespace {
+namespace dlgschematest {
 
 using formframetest::During;
 using formframetest::FormFrameTest;
@@ -286,4 +286,4 @@ TEST_F(OpenDialogActionTest, TheDialogTakesTheWindowsValuesAndReturnsItsOwn)
   EXPECT_EQ(session_->GetDialogList().GetCount(), 0);
 }
 
-}  // namespace
+}  // namespace dlgschematest

@@ -12,7 +12,7 @@
 #include "symfonts.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace editfieldtest {
 
 using fieldhost::FieldHost;
 using fieldhost::MenuField;
@@ -447,4 +447,4 @@ TEST_F(EditFieldTest, MatchSizeMovesTheButtonsWithTheBox) {
   host.root->m_mode = 0;
 }
 
-}  // namespace
+}  // namespace editfieldtest

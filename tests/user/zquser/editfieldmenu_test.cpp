@@ -10,7 +10,7 @@
 #include "fieldhost.h"
 #include "zfcmenu.h"
 
-namespace {
+namespace editfieldmenutest {
 
 using fieldhost::MenuField;
 
@@ -287,4 +287,4 @@ TEST_F(FieldMenuTest, AMenuThatCannotBeBuiltIsReportedAndAFieldWithoutOneTellsTh
   EXPECT_EQ(host->view->Count(WM_FIELD_NO_MENU), 1);
 }
 
-}  // namespace
+}  // namespace editfieldmenutest

@@ -12,7 +12,7 @@
 #include "zfclist.h"
 #include "zquserres.h"
 
-namespace {
+namespace errordlgtest {
 
 struct Seen {
   bool shown = false;
@@ -155,4 +155,4 @@ TEST(DisplayStatusList, ShowsNothingForAnEmptyList) {
   ctltest::CancelAppear();
 }
 
-}  // namespace
+}  // namespace errordlgtest

@@ -9,7 +9,7 @@
 #include "errorhandlerdlg.h"
 #include "zquserres.h"
 
-namespace {
+namespace errorhandlerdlgtest {
 
 int BottomOf(HWND wnd) {
   RECT rc;
@@ -82,4 +82,4 @@ TEST(CErrorHandlerDlg, CancelButtonEndsAsCancel) {
   EXPECT_EQ(IDCANCEL, dlg.DoModal());
 }
 
-}  // namespace
+}  // namespace errorhandlerdlgtest

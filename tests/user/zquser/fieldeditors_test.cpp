@@ -11,7 +11,7 @@
 #include "fieldhost.h"
 #include "fieldlink.h"
 
-namespace {
+namespace fieldeditorstest {
 
 using fieldhost::FieldHost;
 using fieldhost::MenuField;
@@ -327,4 +327,4 @@ TEST_F(FieldEditorTest, TheContextMenuOffersTheEditCommands) {
   EXPECT_GE(fieldhost::Selection(editor).second, 9);
 }
 
-}  // namespace
+}  // namespace fieldeditorstest

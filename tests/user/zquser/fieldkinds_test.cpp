@@ -10,7 +10,7 @@
 #include "selecteditor.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace fieldkindstest {
 
 TEST(FieldKindsTest, AFormWithEachKind) {
   fieldhost::FieldHost host;
@@ -57,4 +57,4 @@ TEST(FieldKindsTest, AFormWithEachKind) {
   EXPECT_GT(colours, 4);
 }
 
-}  // namespace
+}  // namespace fieldkindstest

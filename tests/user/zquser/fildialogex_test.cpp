@@ -15,7 +15,7 @@
 #include "fildialogex.h"
 #include "zquserres.h"
 
-namespace {
+namespace fildialogextest {
 
 const char kFilter[] = "Reports (*.rep)|*.rep|Comma separated (*.csv)|*.csv|All files (*.*)|*.*||";
 // The same as the dialog holds it.
@@ -173,4 +173,4 @@ TEST_F(SaveFixture, AppendAsksNoOverwriteQuestion) {
   }
 }
 
-}  // namespace
+}  // namespace fildialogextest

@@ -15,7 +15,7 @@
 #include "menubtn.h"
 #include "numedit.h"
 
-namespace {
+namespace flatbtntest {
 
 using bannertest::BannerHost;
 using bannertest::TopWindow;
@@ -283,4 +283,4 @@ TEST(NumericEdit, OnlyDigitsTypedOrPasted) {
   top.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace flatbtntest

@@ -14,7 +14,7 @@
 #include "langrcdlg.h"
 #include "zquserres.h"
 
-namespace {
+namespace fontsheettest {
 
 using ctltest::ClientRectIn;
 
@@ -157,4 +157,4 @@ TEST(CFontSheet, PagesKeepOneRectangle) {
   sheet.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace fontsheettest

@@ -18,7 +18,7 @@
 #include "zquserres.h"
 #include "zfcmsgcat.h"
 
-namespace {
+namespace formdoctest {
 
 using formtest::LoggingFormView;
 
@@ -166,9 +166,9 @@ TEST_F(FormDocTest, AnEntryPointOpens)
 }
 
 
-}  // namespace
+}  // namespace formdoctest
 
-namespace {
+namespace formdoctest {
 
 TEST_F(FormDocTest, AnEmptyOrMissingViewNameOpensTheDefaultView)
 {
@@ -278,4 +278,4 @@ TEST_F(FormDocTest, TheOpenOptionsReachTheFormsFactory)
   }
 }
 
-}  // namespace
+}  // namespace formdoctest

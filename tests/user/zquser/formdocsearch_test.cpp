@@ -13,7 +13,7 @@
 #include "searchdoctest.h"
 #include "zquserres.h"
 
-namespace {
+namespace formdocsearchtest {
 
 constexpr unsigned kProcList = 73;
 
@@ -313,9 +313,9 @@ TEST_F(FormDocSearchTest, RealsWithoutPrecisionShowSixDecimals)
   EXPECT_STREQ("2.500000", text);
 }
 
-}  // namespace
+}  // namespace formdocsearchtest
 
-namespace {
+namespace formdocsearchtest {
 
 std::string AlertForm(const std::string& extra = "")
 {
@@ -413,4 +413,4 @@ TEST_F(FormDocSearchTest, AnEmptyChunkAfterARefreshStepsBackOnce)
   EXPECT_EQ(1, doc_->GetResultIds().GetCount());
 }
 
-}  // namespace
+}  // namespace formdocsearchtest

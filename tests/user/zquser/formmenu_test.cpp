@@ -24,7 +24,7 @@
 #include "mainframetest.h"
 #include "menulisttest.h"
 
-namespace {
+namespace formmenutest {
 
 using mainframetest::NewMainFrame;
 using mainframetest::RecordingApp;
@@ -423,4 +423,4 @@ TEST_F(SearchMenusTest, ContextMenusAndTheSearchBannersMenu)
   EXPECT_FALSE(view_->LoadSearchPopupMenu(none));
 }
 
-}  // namespace
+}  // namespace formmenutest

@@ -15,7 +15,7 @@
 #include "schemaview.h"
 #include "zquserres.h"
 
-namespace {
+namespace formmodestest {
 
 TEST(FormModes, NamesAndKinds)
 {
@@ -233,4 +233,4 @@ TEST(SearchMenus, ItemTextsNumberTheNamesAndDoubleTheirAmpersands)
   }
 }
 
-}  // namespace
+}  // namespace formmodestest

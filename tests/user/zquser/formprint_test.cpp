@@ -10,7 +10,7 @@
 #include "testpaths.h"
 #include "testprinter.h"
 
-namespace {
+namespace formprinttest {
 
 using formflowtest::FormFlowTest;
 
@@ -60,4 +60,4 @@ TEST_F(FormPrintTest, FilePrintPrintsTheActiveResultsPane)
   EXPECT_TRUE(app_.boxes.empty());
 }
 
-}  // namespace
+}  // namespace formprinttest

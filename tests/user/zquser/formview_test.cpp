@@ -18,7 +18,7 @@
 #include "symviewtest.h"
 #include "zquserres.h"
 
-namespace {
+namespace formviewtest {
 
 using formframetest::FormFrameTest;
 using mainframetest::RecordingCmdUI;
@@ -118,4 +118,4 @@ TEST_F(FormViewFrameTest, ScreenshotOfAModifyWindow)
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "formviewmodify.bmp"));
 }
 
-}  // namespace
+}  // namespace formviewtest

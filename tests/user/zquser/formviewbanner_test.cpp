@@ -28,7 +28,7 @@
 #include "zfcpropid.h"
 #include "zfcvuilist.h"
 
-namespace {
+namespace formviewbannertest {
 
 // A frame that records the commands that reach it.
 class RecordingFrame : public CFrameWnd {
@@ -244,4 +244,4 @@ TEST_F(FormViewBannerTest, SaveStateSetsTheActionButtonsAccess)
   }
 }
 
-}  // namespace
+}  // namespace formviewbannertest

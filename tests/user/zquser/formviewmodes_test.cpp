@@ -15,7 +15,7 @@
 #include "formtest.h"
 #include "querybar.h"
 
-namespace {
+namespace formviewmodestest {
 
 constexpr char kSystemForm[] =
     "form Sys\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
@@ -107,4 +107,4 @@ TEST_F(FormViewModesTest, ClearingEmptiesTheSearchBar)
   }
 }
 
-}  // namespace
+}  // namespace formviewmodestest

@@ -20,7 +20,7 @@
 #include "zfcserver.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace formviewswitchtest {
 
 using formframetest::FormFrameTest;
 
@@ -166,4 +166,4 @@ TEST_F(FormViewSwitchTest, ARefreshThatFindsNothingLeavesNoRequestOrStartsANewSe
   EXPECT_FALSE(child_->IsPaneVisible(CUserChildFrame::kResultsPane));
 }
 
-}  // namespace
+}  // namespace formviewswitchtest

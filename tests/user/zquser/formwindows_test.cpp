@@ -18,7 +18,7 @@
 #include "userapp.h"
 #include "zfcopenwnd.h"
 
-namespace {
+namespace formwindowstest {
 
 using formtest::FormWindowsTest;
 
@@ -248,4 +248,4 @@ TEST_F(FormWindowsTest, AWorkflowFileIsAttachedOnlyOnceTheGateAllows)
   EXPECT_TRUE(app.boxes.empty());
 }
 
-}  // namespace
+}  // namespace formwindowstest

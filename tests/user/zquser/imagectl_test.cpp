@@ -16,7 +16,7 @@
 #include "zfcprop.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace imagectltest {
 
 constexpr uint32_t kProp = 100;
 
@@ -258,4 +258,4 @@ TEST(ImageControl, BordersAreDrawnAroundTheClippedPicture) {
   DeleteDC(dc);
 }
 
-}  // namespace
+}  // namespace imagectltest

@@ -13,7 +13,7 @@
 #include "fieldhost.h"
 #include "osconfig.h"
 
-namespace {
+namespace listmenudlgtest {
 
 using fieldhost::MenuField;
 
@@ -251,4 +251,4 @@ TEST_F(ListMenuTest, ADoubleClickOnALeafPicksItAndAnEmptyMenuOnlyCancels) {
   EXPECT_EQ(result, IDCANCEL);
 }
 
-}  // namespace
+}  // namespace listmenudlgtest

@@ -11,7 +11,7 @@
 #include "msgwnd.h"
 #include "zquserres.h"
 
-namespace {
+namespace msgwndtest {
 
 TEST(CMsgWnd, CutsAtTheLaterMarkerAndTrims) {
   static const struct {
@@ -110,4 +110,4 @@ TEST(CMsgWnd, TallNoteShowsInTheDialog) {
   EXPECT_NE(std::string::npos, shown.find("Line 199"));
 }
 
-}  // namespace
+}  // namespace msgwndtest

@@ -14,7 +14,7 @@
 #include "fieldhost.h"
 #include "symfonts.h"
 
-namespace {
+namespace numfieldtest {
 
 // A clock that moves 50 ms at each idle look and holds the button until
 // `releaseAt`; it notes the times at which the value changed.
@@ -240,4 +240,4 @@ TEST_F(NumFieldTest, TextReadsCopyWholeAndAnswerTheFullLength) {
   EXPECT_EQ(field->GetTextLength(), 0);
 }
 
-}  // namespace
+}  // namespace numfieldtest

@@ -10,7 +10,7 @@
 
 #include "fieldhost.h"
 
-namespace {
+namespace numfieldedittest {
 
 // A number field stand-in: a symbol that records its steps.
 class SteppedField : public SymbolBase, public NumEditField {
@@ -84,4 +84,4 @@ TEST_F(NumEditTest, ArrowsStepTheValueAndTheFormGetsItsKeys) {
   EXPECT_EQ(host.view->keys, (std::vector<UINT>{VK_NEXT}));
 }
 
-}  // namespace
+}  // namespace numfieldedittest

@@ -12,7 +12,7 @@
 #include "tsidlg.h"
 #include "tsisettings.h"
 
-namespace {
+namespace objlistfilestest {
 
 using objlisttest::ObjectListTest;
 using objlisttest::ReadFile;
@@ -148,8 +148,6 @@ TEST_F(FavoritesTest, RecentKeepsTheLimitAndReplacesTheOldest) {
   EXPECT_EQ(RecentLimit(), 9);
 }
 
-}  // namespace
-
 // A preference set as a login from a server leaves it.
 struct ServerPreferences : CZQPreferenceSet {
   using CZQPreferenceSet::CZQPreferenceSet;
@@ -233,3 +231,5 @@ TEST_F(CentralUserFilesTest, AliasesStoredNowOrAtExitAndFalseWithoutTheServer) {
   EXPECT_FALSE(UpdateObjectAlias(alpha, "New C", "Find C"));
   EXPECT_EQ(ReadFile(Home("Demo_alias.dat")), "Alpha;localhost;New C;Find C\n");
 }
+
+}  // namespace objlistfilestest

@@ -8,7 +8,7 @@
 #include "optionstest.h"
 #include "zfcpref.h"
 
-namespace {
+namespace optcentraltest {
 
 using namespace optionstest;
 
@@ -121,4 +121,4 @@ TEST_F(CentralFilePageTest, AFailedSaveToThePreferenceServerIsShown) {
   EXPECT_EQ(0u, app_.boxes[0].find("The options could not be saved on the preference server prefsrv.")) << app_.boxes[0];
 }
 
-}  // namespace
+}  // namespace optcentraltest

@@ -10,7 +10,7 @@
 #include "optionsres.h"
 #include "optionstest.h"
 
-namespace {
+namespace optcolortest {
 
 using namespace optionstest;
 
@@ -157,4 +157,4 @@ TEST_F(ColorPageTest, TheColourButtonPicksThroughTheColourDialog) {
   EXPECT_EQ(stored.find(','), std::string::npos) << stored;
 }
 
-}  // namespace
+}  // namespace optcolortest

@@ -11,7 +11,7 @@
 #include "optionsres.h"
 #include "optionstest.h"
 
-namespace {
+namespace optdisplaytest {
 
 using namespace optionstest;
 
@@ -212,4 +212,4 @@ TEST_F(DisplayPageTest, AScalableType1FaceOffersTheStandardSizes) {
             sizes);
 }
 
-}  // namespace
+}  // namespace optdisplaytest

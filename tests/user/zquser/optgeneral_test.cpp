@@ -10,7 +10,7 @@
 #include "optionsres.h"
 #include "optionstest.h"
 
-namespace {
+namespace optgeneraltest {
 
 using namespace optionstest;
 
@@ -267,4 +267,4 @@ TEST_F(BehaviorPageTest, AQueryLimitOverFourDigitsKeepsThePage) {
   EXPECT_EQ("", Pref("Query", "MaxInQuery"));
 }
 
-}  // namespace
+}  // namespace optgeneraltest

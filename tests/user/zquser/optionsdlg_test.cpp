@@ -9,7 +9,7 @@
 #include "optionsres.h"
 #include "optionstest.h"
 
-namespace {
+namespace optionsdlgtest {
 
 using namespace optionstest;
 
@@ -224,4 +224,4 @@ TEST_F(OptionsDialogTest, ScreenshotOfEveryPage) {
   RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Zorvic\\Display Attributes");
 }
 
-}  // namespace
+}  // namespace optionsdlgtest

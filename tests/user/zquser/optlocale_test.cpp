@@ -8,7 +8,7 @@
 #include "optionstest.h"
 #include "optlocale.h"
 
-namespace {
+namespace optlocaletest {
 
 using namespace optionstest;
 
@@ -145,4 +145,4 @@ TEST_F(LocalePageTest, StoredValuesTheListsLackAreKeptUnlessTheirListChanged) {
   EXPECT_EQ("XYZ", Desktop("Currency"));
 }
 
-}  // namespace
+}  // namespace optlocaletest

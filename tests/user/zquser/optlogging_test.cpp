@@ -12,7 +12,7 @@
 #include "optionstest.h"
 #include "optlogging.h"
 
-namespace {
+namespace optloggingtest {
 
 using namespace optionstest;
 
@@ -142,4 +142,4 @@ TEST_F(LoggingPageTest, AChangedFileGetsTheOnRecordAndTheOldOneTheOffRecord) {
   EXPECT_LT(newText.find("-- ON"), newText.find("-- OFF")) << newText;
 }
 
-}  // namespace
+}  // namespace optloggingtest

@@ -7,7 +7,7 @@
 #include "optionstest.h"
 #include "optreports.h"
 
-namespace {
+namespace optreportstest {
 
 using namespace optionstest;
 
@@ -153,4 +153,4 @@ TEST_F(ReportsPageTest, AFailedCheckWritesNothing) {
   EXPECT_EQ("", Report("DefLeftMargin"));
 }
 
-}  // namespace
+}  // namespace optreportstest

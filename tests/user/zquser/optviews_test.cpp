@@ -16,7 +16,7 @@
 #include "symsession.h"
 #include "zfcopenwnd.h"
 
-namespace {
+namespace optviewstest {
 
 using namespace optionstest;
 
@@ -94,4 +94,4 @@ TEST_F(OptionsViewsTest, AColourChangeReachesTheOpenFormViews) {
   EXPECT_TRUE(outcome.bRefreshResultsLists);
 }
 
-}  // namespace
+}  // namespace optviewstest

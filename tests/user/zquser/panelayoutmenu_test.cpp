@@ -13,7 +13,7 @@
 #include "panelayoutmenu.h"
 #include "zquserres.h"
 
-namespace {
+namespace panelayoutmenutest {
 
 // Black pixels of the check mark's area of an item drawn at (0, 0).
 int DarkPixelsOfCheck(HDC dc) {
@@ -102,4 +102,4 @@ TEST(CPaneLayoutMenu, ItemsAreMeasuredAndDrawnByTheMenu) {
   frame.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace panelayoutmenutest

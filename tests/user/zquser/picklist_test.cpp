@@ -18,7 +18,7 @@
 #include "zfcvalue.h"
 #include "zquserres.h"
 
-namespace {
+namespace picklisttest {
 
 CZQValueListList Rows(const std::vector<std::vector<const char*>>& texts) {
   CZQValueListList rows;
@@ -199,4 +199,4 @@ TEST(CPickListDlg, KeepsItsSizeAndNeverGetsTooSmall) {
   EXPECT_NE(500, plain.right - plain.left);
 }
 
-}  // namespace
+}  // namespace picklisttest

@@ -10,7 +10,7 @@
 #include "popuphost.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace popupeditorstest {
 
 using fieldhost::Pump;
 using fieldhost::WindowText;
@@ -395,4 +395,4 @@ TEST_F(EditorFileTest, SizesGoToTheFieldAndComeBackAndNarrowSizesAreRefused) {
   EXPECT_EQ(again.bottom - again.top, s.h);
 }
 
-}  // namespace
+}  // namespace popupeditorstest

@@ -10,7 +10,7 @@
 #include "progressdlg.h"
 #include "zquserres.h"
 
-namespace {
+namespace progressdlgtest {
 
 TEST(CProgressDlg, PercentIsClampedAndSafeForAnEmptyRange) {
   static const struct {
@@ -87,4 +87,4 @@ TEST(CProgressDlg, DestructorGivesTheOwnerBack) {
   owner.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace progressdlgtest

@@ -17,7 +17,7 @@
 #include "promptbar.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace promptbartest {
 
 // The frame of the bar: records the commands the bar sends it.
 class PromptFrame : public bannertest::TopWindow {
@@ -276,4 +276,4 @@ TEST_F(PromptBar, HidePromptReachesTheFrame) {
   UnhookWindowsHookEx(hook);
 }
 
-}  // namespace
+}  // namespace promptbartest

@@ -35,7 +35,7 @@
 #include "symsession.h"
 #include "zfcopenwnd.h"
 
-namespace {
+namespace qdkadaptertest {
 
 using sessionwndtest::FieldTextOf;
 using sessionwndtest::SessionWindowTest;
@@ -411,9 +411,9 @@ TEST_F(QdkAdapterWindowTest, ScreenReaderCurrentFieldAndClearingFlags)
   }
 }
 
-}  // namespace
+}  // namespace qdkadaptertest
 
-namespace {
+namespace qdkadaptertest {
 
 // A form with five requests.
 class QdkAdapterResultsTest : public SessionWindowTest {
@@ -668,4 +668,4 @@ TEST_F(QdkAdapterLinkTest, ALinkLabelSetThroughTheAdapterStaysALink)
   }
 }
 
-}  // namespace
+}  // namespace qdkadaptertest

@@ -17,7 +17,7 @@
 #include "testpaths.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace qdkdialogtest {
 
 using formframetest::During;
 using formframetest::FormFrameTest;
@@ -236,4 +236,4 @@ TEST_F(QdkDialogTest, EditKeysReachTheMainWindow)
   EXPECT_EQ((std::vector<UINT>{ID_EDIT_COPY}), frame_->editCommands);
 }
 
-}  // namespace
+}  // namespace qdkdialogtest

@@ -15,7 +15,7 @@
 #include "userloginthread.h"
 #include "zfcsession.h"
 
-namespace {
+namespace qdkloginownertest {
 
 // A preference set that answers every key with its name.
 class NamingPrefSet : public IZQPreferenceSet {
@@ -91,4 +91,4 @@ TEST_F(LoginOwnerTest, HandedOverPreferenceSetBecomesTheApplicationsAndTheWorksp
   EXPECT_FALSE(app_.HasServerPreferences());
 }
 
-}  // namespace
+}  // namespace qdkloginownertest

@@ -15,7 +15,7 @@
 #include "qdkpropsheet.h"
 #include "zquserres.h"
 
-namespace {
+namespace qdkpropsheettest {
 
 std::vector<std::string> g_log;
 
@@ -187,4 +187,4 @@ TEST_F(SheetFixture, OKExchangesTheShownPageThenAppliesEveryPageShown) {
   }
 }
 
-}  // namespace
+}  // namespace qdkpropsheettest

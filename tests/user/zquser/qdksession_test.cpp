@@ -26,7 +26,7 @@
 #include "osdde.h"
 #include "userapp.h"
 
-namespace {
+namespace qdksessiontest {
 
 class TestUserApp : public CUserApp {
 public:
@@ -567,4 +567,4 @@ TEST_F(SessionTest, DashboardOverDde)
   WriteProfileStringA("VISTRELS", nullptr, nullptr);
 }
 
-}  // namespace
+}  // namespace qdksessiontest

@@ -13,7 +13,7 @@
 #include "mainframetest.h"
 #include "qdksessionmgr.h"
 
-namespace {
+namespace qdksessionmgrtest {
 
 class PlainView : public CView {
 public:
@@ -127,4 +127,4 @@ TEST_F(SessionMgrTest, CloseAllSessionsEndsEveryOneAndLeavesNothingOnAnEmptyList
   EXPECT_EQ(app_.GetDefaultSession(), nullptr);
 }
 
-}  // namespace
+}  // namespace qdksessionmgrtest

@@ -26,7 +26,7 @@
 #include "symmain.h"
 #include "zquserres.h"
 
-namespace {
+namespace querybartest {
 
 // A form of every kind of item the menu lists. Field 536870920 is not in
 // the view; Total is display-only.
@@ -523,4 +523,4 @@ TEST_F(LabelNoticeTest, QuotedLabelIntoTheShownBarOrTheDisplayOnlyNotice)
   }
 }
 
-}  // namespace
+}  // namespace querybartest

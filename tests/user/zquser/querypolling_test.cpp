@@ -8,7 +8,7 @@
 #include "ctltest.h"
 #include "zquserres.h"
 
-namespace {
+namespace querypollingtest {
 
 constexpr char kPollCaption[] = "Auto Refresh";
 
@@ -100,4 +100,4 @@ TEST(CQueryListPollingDlg, OffShowsTenAndAnswersOff)
   EXPECT_FALSE(dlg.m_bAutoRefresh);
 }
 
-}  // namespace
+}  // namespace querypollingtest

@@ -9,7 +9,7 @@
 
 #include "fieldhost.h"
 
-namespace {
+namespace radiobuttontest {
 
 class RadioButtonTest : public ::testing::Test {
  protected:
@@ -157,4 +157,4 @@ TEST_F(RadioButtonTest, ValueOperations) {
   EXPECT_EQ(Selection(f), 1);
 }
 
-}  // namespace
+}  // namespace radiobuttontest

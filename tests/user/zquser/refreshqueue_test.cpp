@@ -30,7 +30,7 @@
 #include "zfcqual.h"
 #include "zfcsession.h"
 
-namespace {
+namespace refreshqueuetest {
 
 using formframetest::FormFrameTest;
 
@@ -256,4 +256,4 @@ TEST_F(RefreshQueueTest, TheDocumentsOwnRefreshSearchesAgain)
   EXPECT_TRUE(CRefreshQueue::Get().IsEmpty());
 }
 
-}  // namespace
+}  // namespace refreshqueuetest

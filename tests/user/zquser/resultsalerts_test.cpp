@@ -19,7 +19,7 @@
 #include "zfcpref.h"
 #include "zquserres.h"
 
-namespace {
+namespace resultsalertstest {
 
 using alerttest::AlertForm;
 using alerttest::kSecond;
@@ -267,4 +267,4 @@ TEST_F(ResultsAlertsTest, TheApplicationListsEveryServerWithAnAlertForm)
   app_.SetDefaultSession(nullptr);
 }
 
-}  // namespace
+}  // namespace resultsalertstest

@@ -12,7 +12,7 @@
 #include "zwutlshot.h"
 #include "zquserres.h"
 
-namespace {
+namespace resultsbannertest {
 
 using bannertest::BannerHost;
 using bannertest::TopWindow;
@@ -84,4 +84,4 @@ TEST_F(ResultsBannerTest, TheIndicatorComesAndGoes)
   EXPECT_EQ(CString(), text);
 }
 
-}  // namespace
+}  // namespace resultsbannertest

@@ -14,7 +14,7 @@
 #include "zfcbytes.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace resultslistsorttest {
 
 // A value from "<type>:<text>": int, uint, real, char, date, dec, cur
 // ("<amount> <code>"), bytes (hex), att (a name), null.
@@ -159,4 +159,4 @@ TEST(ResultsListSortTest, ColumnWidthsAndTimerTexts)
   }
 }
 
-}  // namespace
+}  // namespace resultslistsorttest

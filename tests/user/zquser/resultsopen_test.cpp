@@ -21,7 +21,7 @@
 #include "sessionwndtest.h"
 #include "zquserres.h"
 
-namespace {
+namespace resultsopentest {
 
 using sessionwndtest::FieldTextOf;
 using sessionwndtest::SessionWindowTest;
@@ -232,4 +232,4 @@ TEST_F(ResultsOpenTest, DisplayRecordsItsStepsWhileRecording)
   EXPECT_EQ(0u, std::string(steps[2]->Write()).find("Display: "));
 }
 
-}  // namespace
+}  // namespace resultsopentest

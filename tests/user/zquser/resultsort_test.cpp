@@ -12,7 +12,7 @@
 #include "searchdoctest.h"
 #include "zquserres.h"
 
-namespace {
+namespace resultsorttest {
 
 constexpr char kSortCaption[] = "Sort Options";
 constexpr char kSortKey[] = "localhost<Demo>";
@@ -216,4 +216,4 @@ TEST(CResultSort, BuildSortListSkipsEmptyRowsAndRefusesDuplicates)
   }
 }
 
-}  // namespace
+}  // namespace resultsorttest

@@ -19,7 +19,7 @@
 #include "testprinter.h"
 #include "zquserres.h"
 
-namespace {
+namespace resultsprinttest {
 
 // 25 requests with their own summaries.
 std::string PrintFixture()
@@ -276,4 +276,4 @@ TEST_F(ResultsPrintTest, PrintingRunsThroughTheDialogOnTheTestPrinter)
   EXPECT_TRUE(app_.boxes.empty());
 }
 
-}  // namespace
+}  // namespace resultsprinttest

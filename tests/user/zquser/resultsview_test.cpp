@@ -33,7 +33,7 @@
 #include "zquserres.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace resultsviewtest {
 
 using formtest::LoggingFormView;
 
@@ -706,4 +706,4 @@ TEST_F(ResultsViewTest, TheHeaderMenuSortsByTheColumnUnderTheMouse)
   EXPECT_EQ((std::vector<std::string>{"&Reset", "Sort &Ascending", "Sort &Descending", "&Hide Results"}), items);
 }
 
-}  // namespace
+}  // namespace resultsviewtest

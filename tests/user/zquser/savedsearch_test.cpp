@@ -16,7 +16,7 @@
 #include "querybar.h"
 #include "zquserres.h"
 
-namespace {
+namespace savedsearchtest {
 
 using formflowtest::FormFlowTest;
 
@@ -383,4 +383,4 @@ TEST_F(SavedSearchCentralTest, SaveSearchStoresBothSearchFilesCentrally)
     EXPECT_NE(GetFileAttributesA((home_.path() + "\\" + file).c_str()), INVALID_FILE_ATTRIBUTES) << file;
 }
 
-}  // namespace
+}  // namespace savedsearchtest

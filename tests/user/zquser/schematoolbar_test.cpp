@@ -26,7 +26,7 @@
 #include "zquserres.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace schematoolbartest {
 
 constexpr char kView[] = "536870912";
 
@@ -360,5 +360,5 @@ TEST_F(SchemaToolBarTest, SearchWindowWithBannerAndToolbar)
   view.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace schematoolbartest
 

@@ -14,7 +14,7 @@
 #include "formtest.h"
 #include "symviewtest.h"
 
-namespace {
+namespace schemaviewtest {
 
 using formtest::FormWindowsTest;
 
@@ -81,9 +81,9 @@ TEST_F(FormWindowsTest, HidingAndShowingFields)
   EXPECT_FALSE(view.IsFieldReadOnly(4242));
 }
 
-}  // namespace
+}  // namespace schemaviewtest
 
-namespace {
+namespace schemaviewtest {
 
 // A view of its own window with a symbol list of stand-in fields.
 using SchemaViewDrawTest = formtest::HostedFormTest;
@@ -132,9 +132,9 @@ TEST_F(SchemaViewDrawTest, PrintingScalesTheFormOntoThePage)
   EXPECT_EQ(-(200 - view_->GetBannerHeight()), view_->drawExtents[1].cy);
 }
 
-}  // namespace
+}  // namespace schemaviewtest
 
-namespace {
+namespace schemaviewtest {
 
 TEST_F(SchemaViewDrawTest, PageKeysAlsoStepOneLineLeft)
 {
@@ -183,9 +183,9 @@ TEST_F(SchemaViewDrawTest, CtrlShiftEndFocusesTheLastFocusableSymbol)
   EXPECT_EQ(0, view_->GetScrollPosition().y);
 }
 
-}  // namespace
+}  // namespace schemaviewtest
 
-namespace {
+namespace schemaviewtest {
 
 TEST_F(SchemaViewDrawTest, FieldHelpNamesTheFieldThenDescribesIt)
 {
@@ -204,9 +204,9 @@ TEST_F(SchemaViewDrawTest, FieldHelpNamesTheFieldThenDescribesIt)
   EXPECT_STREQ("No help available", text);
 }
 
-}  // namespace
+}  // namespace schemaviewtest
 
-namespace {
+namespace schemaviewtest {
 
 TEST_F(SchemaViewDrawTest, AReadOnlyEditorTakesTheViewsBackground)
 {
@@ -228,9 +228,9 @@ TEST_F(SchemaViewDrawTest, AReadOnlyEditorTakesTheViewsBackground)
   ReleaseDC(view_->m_hWnd, hdc);
 }
 
-}  // namespace
+}  // namespace schemaviewtest
 
-namespace {
+namespace schemaviewtest {
 
 // The view as a person sees it: the symbols drawn over the view's
 // background, moved by the scroll position. Runs leave formview.bmp in the
@@ -260,4 +260,4 @@ TEST_F(SchemaViewDrawTest, SymbolsAreDrawnAtTheirScrolledPlaces)
   ShowWindow(hFrame, SW_HIDE);
 }
 
-}  // namespace
+}  // namespace schemaviewtest

@@ -16,7 +16,7 @@
 #include "zfcprop.h"
 #include "zfcvuilist.h"
 
-namespace {
+namespace schemaviewcolortest {
 
 // A picture of 10 by 8 whose pixel (x, y) is red x*25, green y*30, blue 99.
 constexpr int kPicW = 10, kPicH = 8;
@@ -253,4 +253,4 @@ TEST_F(FormColorTest, IconFromTheViewAtSmallIconSizeElseTheSharedOne)
   DeleteObject(info.hbmMask);
 }
 
-}  // namespace
+}  // namespace schemaviewcolortest

@@ -16,7 +16,7 @@
 #include "selecteditor.h"
 #include "zfcschma.h"
 
-namespace {
+namespace schemaviewdefaultstest {
 
 class QueryFieldsTest : public formtest::HostedFormTest {
 protected:
@@ -77,4 +77,4 @@ TEST_F(QueryFieldsTest, OperatorsSelectionsAndDigitsFromTheSymbols)
   }
 }
 
-}  // namespace
+}  // namespace schemaviewdefaultstest

@@ -17,7 +17,7 @@
 #include "zfcschma.h"
 #include "zfctable.h"
 
-namespace {
+namespace schemaviewfieldstest {
 
 // Counts the row-choice links that run, with the table they ran for.
 class MenuChoiceRunner : public CFormEventRunner {
@@ -147,4 +147,4 @@ TEST_F(FieldVisibilityTest, TheSearchBarFieldCountsOnlyInASearchWindow)
   pDoc_->RemoveView(&view);
 }
 
-}  // namespace
+}  // namespace schemaviewfieldstest

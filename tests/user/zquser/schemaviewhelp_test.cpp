@@ -10,7 +10,7 @@
 #include "ctltest.h"
 #include "formtest.h"
 
-namespace {
+namespace schemaviewhelptest {
 
 // A window of the program below the pop-up: records the presses it gets.
 class PressTarget : public CWnd {
@@ -71,4 +71,4 @@ TEST_F(FieldHelpPopupTest, AClickOutsideClosesItAndReachesTheWindowBelow)
   below.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace schemaviewhelptest

@@ -11,7 +11,7 @@
 
 #include "formtest.h"
 
-namespace {
+namespace schemaviewinputtest {
 
 // A stand-in field with a tip all over it.
 class TipField : public symviewtest::Field {
@@ -52,4 +52,4 @@ TEST_F(ToolTipTest, ATipOnlyAtTheSecondMoveOverTheSameSymbol)
   EXPECT_EQ((std::vector<WPARAM>{0, 1, 0, 0, 1, 0, 1, 0, 0}), g_activations);
 }
 
-}  // namespace
+}  // namespace schemaviewinputtest

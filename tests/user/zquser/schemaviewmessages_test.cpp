@@ -15,7 +15,7 @@
 #include "schemaviewsymbolstest.h"
 #include "sympage.h"
 
-namespace {
+namespace schemaviewmessagestest {
 
 using symfactorytest::SymbolFactoryTest;
 
@@ -104,4 +104,4 @@ TEST_F(SymbolMessageTest, SelectedPageNamesTheHolderValue)
   EXPECT_EQ(0, view->SendMessage(WM_SYMBOL_PAGE_SHOWN, 0, 0));
 }
 
-}  // namespace
+}  // namespace schemaviewmessagestest

@@ -14,7 +14,7 @@
 #include "custwindowres.h"
 #include "zfcvuilist.h"
 
-namespace {
+namespace schemaviewnamestest {
 
 struct Views {
   CZQVuiList list;
@@ -81,4 +81,4 @@ TEST(SchemaViewNames, TheDefaultViewForMinusOneAndADoubleClickChooses)
   EXPECT_EQ(int32_t(views.plain), dialog.m_chosenId);
 }
 
-}  // namespace
+}  // namespace schemaviewnamestest

@@ -11,7 +11,7 @@
 #include "staticsym.h"
 #include "zfcschma.h"
 
-namespace {
+namespace schemaviewsymbolstest {
 
 using symfactorytest::SymbolFactoryTest;
 
@@ -195,4 +195,4 @@ TEST_F(Version5Test, AttachmentsLiveInPools)
   EXPECT_TRUE(Symbol(view, 536870913));
 }
 
-}  // namespace
+}  // namespace schemaviewsymbolstest

@@ -15,7 +15,7 @@
 #include "formtestmsg.h"
 #include "hooktool.h"
 
-namespace {
+namespace schemaviewtesttest {
 
 using hooktool::ToolAnswer;
 
@@ -230,4 +230,4 @@ TEST_F(SearchFormTestMessages, SearchCaptionTakesProperty209)
   EXPECT_EQ(2, Tool(WM_FORMTEST_GETMODE).result);
 }
 
-}  // namespace
+}  // namespace schemaviewtesttest

@@ -19,7 +19,7 @@
 #include "schemaviewsymbolstest.h"
 #include "zquserres.h"
 
-namespace {
+namespace schemaviewvaluestest {
 
 using symfactorytest::SymbolFactoryTest;
 
@@ -194,4 +194,4 @@ TEST_F(SymbolFrameTest, SearchBarFieldTakesTheBarsTextAndTheFormShows)
   EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "symbolform.bmp"));
 }
 
-}  // namespace
+}  // namespace schemaviewvaluestest

@@ -8,7 +8,7 @@
 #include "afxview.h"
 #include "schemawnd.h"
 
-namespace {
+namespace schemawndtest {
 
 class PlainView : public CView {
   DECLARE_DYNCREATE(PlainView)
@@ -65,4 +65,4 @@ TEST_F(SchemaWndTest, AViewThatCannotBeMadeFailsTheFrame)
   EXPECT_FALSE(child.m_hWnd);
 }
 
-}  // namespace
+}  // namespace schemawndtest

@@ -13,7 +13,7 @@
 #include "zquserres.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace searchbannertest {
 
 using bannertest::BannerHost;
 using bannertest::TopWindow;
@@ -132,4 +132,4 @@ TEST(SearchBanner, AdvancedFlagHoldsBeforeTheButtonsArePlaced)
   EXPECT_EQ(0, banner.GetSeparatorCount());
 }
 
-}  // namespace
+}  // namespace searchbannertest

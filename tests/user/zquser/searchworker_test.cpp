@@ -9,7 +9,7 @@
 #include "zfcsession.h"
 #include "zfcsort.h"
 
-namespace {
+namespace searchworkertest {
 
 constexpr unsigned kProcGetListEntry = 5, kProcGetListEntryWithFields = 73;
 constexpr const char* kPrivate = "info 121 integer 1\n";
@@ -218,4 +218,4 @@ TEST_F(SearchWorkerTest, StopRacingTheHandBackWritesNothingAfter)
   }
 }
 
-}  // namespace
+}  // namespace searchworkertest

@@ -4,7 +4,7 @@
 
 #include "selbitmap.h"
 
-namespace {
+namespace selbitmaptest {
 
 TEST(SelectionBitmap, AllocTakesWholeWords) {
   static const struct {
@@ -57,4 +57,4 @@ TEST(SelectionBitmap, SetTestAndGrow) {
   EXPECT_EQ(0, bits.CountSet());
 }
 
-}  // namespace
+}  // namespace selbitmaptest

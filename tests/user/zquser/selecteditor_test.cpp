@@ -11,7 +11,7 @@
 
 #include "fieldhost.h"
 
-namespace {
+namespace selecteditortest {
 
 class SelectEditorTest : public ::testing::Test {
  protected:
@@ -170,4 +170,4 @@ TEST_F(SelectEditorTest, ValueOperations) {
   EXPECT_EQ(field->GetTextLength(), 0);
 }
 
-}  // namespace
+}  // namespace selecteditortest

@@ -14,7 +14,7 @@
 #include "zfcstrct.h"
 #include "zquserres.h"
 
-namespace {
+namespace selfdenumtest {
 
 CZQNameList Names(const std::vector<const char*>& names) {
   CZQNameList list;
@@ -122,4 +122,4 @@ TEST(CSelectFdEnumDialog, NoValuesGiveNoLabels) {
   EXPECT_EQ(0, dlg.GetLabels().GetCount());
 }
 
-}  // namespace
+}  // namespace selfdenumtest

@@ -8,7 +8,7 @@
 #include "staticsym.h"
 #include "staticsymtest.h"
 
-namespace {
+namespace staticsymtest {
 
 using fieldhost::FieldHost;
 using trimtest::Canvas;
@@ -238,4 +238,4 @@ TEST(StaticImageDraw, RefusedBytesDrawABoxOrNothing) {
   }
 }
 
-}  // namespace
+}  // namespace staticsymtest

@@ -16,7 +16,7 @@
 #include "statictext.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace statictexttest {
 
 using fieldhost::FieldHost;
 using trimtest::Canvas;
@@ -361,4 +361,4 @@ TEST(FieldTrimsScreenshot, ButtonsTrimsPictureAndLinks) {
   EXPECT_EQ("(Visit )[our page]( now)(or )[write to us]", Runs(text));
 }
 
-}  // namespace
+}  // namespace statictexttest

@@ -8,7 +8,7 @@
 #include "mbutil.h"
 #include "symtest.h"
 
-namespace {
+namespace symbasetest {
 
 using symtest::DataBox;
 using symtest::MessageLog;
@@ -234,4 +234,4 @@ TEST_F(SymbolBaseTest, OpeningSendsTheKindAndTheSymbol) {
   EXPECT_EQ(3u, log.entries.size());
 }
 
-}  // namespace
+}  // namespace symbasetest

@@ -18,7 +18,7 @@
 #include "symviewtest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace symdesigntest {
 
 using symviewtest::Field;
 using symviewtest::Pump;
@@ -541,4 +541,4 @@ TEST_F(DesignTest, ArrowKeyNudgesMoveByTheStepButNeverToZero) {
   EXPECT_FALSE(root->NudgeSelection(kNudgeRight));  // nothing marked
 }
 
-}  // namespace
+}  // namespace symdesigntest

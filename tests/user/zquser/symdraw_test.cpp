@@ -10,7 +10,7 @@
 #include "symtest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace symdrawtest {
 
 using symtest::DataBox;
 using symtest::Text;
@@ -204,4 +204,4 @@ TEST_F(SymbolDrawing, PrintingCapturesAWindowedSymbol) {
   DestroyWindow(own);
 }
 
-}  // namespace
+}  // namespace symdrawtest

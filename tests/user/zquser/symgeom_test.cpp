@@ -5,7 +5,7 @@
 
 #include "symtest.h"
 
-namespace {
+namespace symgeomtest {
 
 using symtest::DataBox;
 using symtest::Text;
@@ -246,4 +246,4 @@ TEST_F(SymbolGeometry, ScaleTruncatesTowardZeroAndKeepsTheDataHeight) {
   EXPECT_TRUE(SameRect(RECT{0, 0, 20, minData}, box.GetLabelRect()));
 }
 
-}  // namespace
+}  // namespace symgeomtest

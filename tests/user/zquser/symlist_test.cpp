@@ -16,7 +16,7 @@
 #include "symviewtest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace symlisttest {
 
 using symviewtest::Field;
 using symviewtest::TestView;
@@ -217,9 +217,9 @@ TEST_F(SymbolListTest, DirectAndBufferedPaintLeaveTheSamePixelsAndTheGridStartsB
   EXPECT_GE(colours, 3);
 }
 
-}  // namespace
+}  // namespace symlisttest
 
-namespace {
+namespace symlisttest {
 
 // The grid on its own: the first line strictly below a top (or right of a
 // left) that lies on a grid line, at the edge itself when it is negative.
@@ -264,9 +264,9 @@ TEST_F(SymbolListTest, TheGridStartsBelowTheEdgeOrAtANegativeEdge) {
   ReleaseDC(nullptr, screen);
 }
 
-}  // namespace
+}  // namespace symlisttest
 
-namespace {
+namespace symlisttest {
 
 // A field whose value text the tooltip reads.
 class TextField : public Field {
@@ -349,4 +349,4 @@ TEST_F(SymbolListTest, TheValueTooltipOnlyWhenTheValueDoesNotFitCutOnCharacters)
   EXPECT_FALSE(root->GetToolTipText(*view, &info, &hit));
 }
 
-}  // namespace
+}  // namespace symlisttest

@@ -13,7 +13,7 @@
 #include "symviewtest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace sympagetest {
 
 using symviewtest::Field;
 using symviewtest::Pump;
@@ -242,9 +242,9 @@ TEST_F(PageTest, AHolderWithTwoPagesInRunAndDesignMode) {
   }
 }
 
-}  // namespace
+}  // namespace sympagetest
 
-namespace {
+namespace sympagetest {
 
 // Shift+Tab from the first field of a page stops on the tab strip, and the
 // next Shift+Tab leaves the holder backwards.
@@ -314,9 +314,9 @@ TEST_F(PageTest, AClickOnATabAsksTheFormWhetherThePageMayChange) {
   }
 }
 
-}  // namespace
+}  // namespace sympagetest
 
-namespace {
+namespace sympagetest {
 
 // Ctrl+Page Up on the first tab goes to the last, Ctrl+Page Down from the
 // last back to the first; both are consumed. Ctrl is down in the thread's
@@ -359,4 +359,4 @@ TEST_F(PageTest, CtrlPageUpAndDownWrapAroundTheTabs) {
   app.m_pMainWnd = nullptr;
 }
 
-}  // namespace
+}  // namespace sympagetest

@@ -7,7 +7,7 @@
 #include "symndx.h"
 #include "symtest.h"
 
-namespace {
+namespace symsessiontest {
 
 using symtest::Text;
 using symtest::TestRoot;
@@ -186,4 +186,4 @@ TEST_F(NdxFixture, TabOrderAndLazyRebuild) {
   delete zero;
 }
 
-}  // namespace
+}  // namespace symsessiontest

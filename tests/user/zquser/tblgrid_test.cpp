@@ -6,7 +6,7 @@
 #include "zwutlshot.h"
 
 namespace tbltest {
-namespace {
+namespace tblgridtest {
 
 TEST_F(GridTest, RowKeysSurviveASort) {
   Fill({"b|2|", "c|3|", "a|1|"});
@@ -225,5 +225,5 @@ TEST_F(GridTest, TheUnloadedGridPaintsItsHint) {
   EXPECT_FALSE(grid.IsUnloaded());
 }
 
-}  // namespace
+}  // namespace tblgridtest
 }  // namespace tbltest

@@ -10,7 +10,7 @@
 #include "tblgridtest.h"
 
 namespace tbltest {
-namespace {
+namespace tblgridhooktest {
 
 constexpr UINT kHook = WM_USER + 1051;
 
@@ -121,5 +121,5 @@ TEST_F(GridTest, TheHookWritesOnlyWithinTheBlock) {
   EXPECT_EQ("0 4095 [xxxxxxxxxxxxxxxx]", answer);
 }
 
-}  // namespace
+}  // namespace tblgridhooktest
 }  // namespace tbltest

@@ -5,7 +5,7 @@
 #include "tblgridtest.h"
 
 namespace tbltest {
-namespace {
+namespace tblgridsorttest {
 
 TEST_F(GridTest, KeysSortTypedValues) {
   static const struct {
@@ -110,5 +110,5 @@ TEST(SortKeys, TypedTexts) {
   EXPECT_EQ(atol(key) + 1, atol(later));
 }
 
-}  // namespace
+}  // namespace tblgridsorttest
 }  // namespace tbltest

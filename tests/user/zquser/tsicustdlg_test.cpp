@@ -12,7 +12,7 @@
 #include "objlisttest.h"
 #include "tsipages.h"
 
-namespace {
+namespace tsicustdlgtest {
 
 using objlisttest::ObjectListTest;
 using objlisttest::ReadFile;
@@ -163,4 +163,4 @@ TEST_F(TSICustDlgTest, CustomizeDefaultsOpensTheChosenFormsDefaultsWindow) {
   sheet.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace tsicustdlgtest

@@ -14,7 +14,7 @@
 #include "tsipages.h"
 #include "tsisettings.h"
 
-namespace {
+namespace tsidlgtest {
 
 using objlisttest::ObjectListTest;
 using objlisttest::ReadFile;
@@ -426,4 +426,4 @@ TEST_F(TSIDlgTest, ShortcutsOfTheSelectedItem) {
   sheet.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace tsidlgtest

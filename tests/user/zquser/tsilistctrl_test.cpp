@@ -10,7 +10,7 @@
 
 #include "ctltest.h"
 
-namespace {
+namespace tsilistctrltest {
 
 class ListHost : public CWnd {};
 
@@ -147,4 +147,4 @@ TEST_F(TSIListCtrlTest, FavoritesColumnKeepsItsWidthAndImagesMoveTheText) {
   host_.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace tsilistctrltest

@@ -12,7 +12,7 @@
 #include "tsisizing.h"
 #include "zquserres.h"
 
-namespace {
+namespace tsisizingtest {
 
 using ctltest::ClientRectIn;
 
@@ -147,4 +147,4 @@ TEST_F(SizingFixture, PlacementSavedWholeOrNotAtAll) {
   EXPECT_EQ(CRect(10, 10, 460, 310), CRect(rc));
 }
 
-}  // namespace
+}  // namespace tsisizingtest

@@ -9,7 +9,7 @@
 #include "tsisizingsheet.h"
 #include "zquserres.h"
 
-namespace {
+namespace tsisizingsheettest {
 
 using ctltest::ClientRectIn;
 
@@ -75,4 +75,4 @@ TEST(CTSISizingPropSheet, ButtonsTakeTheirSlotsAndPagesShareARectangle) {
   sheet.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace tsisizingsheettest

@@ -7,7 +7,7 @@
 
 #include "formframetest.h"
 
-namespace {
+namespace userappformtitlestest {
 
 class FormTitlesTest : public formframetest::FormFrameTest {
 protected:
@@ -37,4 +37,4 @@ TEST_F(FormTitlesTest, TheActiveFormWindowsTwoTitlesOrNoneWithoutOne)
   }
 }
 
-}  // namespace
+}  // namespace userappformtitlestest

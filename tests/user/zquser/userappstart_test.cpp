@@ -31,7 +31,7 @@
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
-namespace {
+namespace userappstarttest {
 
 using mainframetest::Pump;
 using mainframetest::PumpUntil;
@@ -388,4 +388,4 @@ TEST(SplashTest, EndsAfterThreeSecondsOrAtOnceOnAKeyOrClick)
   }
 }
 
-}  // namespace
+}  // namespace userappstarttest

@@ -19,7 +19,7 @@
 #include "userloginthread.h"
 #include "zfcsession.h"
 
-namespace {
+namespace userloginthreadtest {
 
 // Records the status texts it publishes, by string id.
 class RecordingLoginThread : public CUserLoginThread {
@@ -222,4 +222,4 @@ TEST_F(UserLoginThreadTest, NameOrPasswordOverThirtyCharactersIsRefusedNotCut)
   EXPECT_EQ(session_.GetServerList().GetCount(), 0);
 }
 
-}  // namespace
+}  // namespace userloginthreadtest

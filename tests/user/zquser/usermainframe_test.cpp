@@ -18,7 +18,7 @@
 #include "testpaths.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace usermainframetest {
 
 using mainframetest::NewMainFrame;
 using mainframetest::Pump;
@@ -299,4 +299,4 @@ TEST_F(UserMainFrameTest, RealizesTheProgramsPaletteWhenOneWasMade)
   EXPECT_EQ(frame_->SendMessage(WM_QUERYNEWPALETTE), TRUE);
 }
 
-}  // namespace
+}  // namespace usermainframetest

@@ -28,7 +28,7 @@
 #include "tsidlg.h"
 #include "zfcserver.h"
 
-namespace {
+namespace usermainframecmdstest {
 
 using mainframetest::Pump;
 using mainframetest::RecordingCmdUI;
@@ -319,4 +319,4 @@ TEST_F(CommandsTest, MailWithoutTheMailLibrarySays1966)
   EXPECT_EQ(app_.GetMailLibrary(), nullptr);
 }
 
-}  // namespace
+}  // namespace usermainframecmdstest

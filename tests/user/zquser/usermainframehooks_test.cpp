@@ -21,7 +21,7 @@
 #include "testhooks.h"
 #include "zfcserver.h"
 
-namespace {
+namespace usermainframehookstest {
 
 using hooktool::ToolAnswer;
 
@@ -295,4 +295,4 @@ TEST(TestHooksText, LoginAndPortTexts)
   EXPECT_EQ(std::string(TestLoginText(nullptr, nullptr)), "\x01\x01\x01");
 }
 
-}  // namespace
+}  // namespace usermainframehookstest

@@ -21,7 +21,7 @@
 #include "testpaths.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace usermainframesendtest {
 
 std::string ReadAll(const std::string& path)
 {
@@ -222,4 +222,4 @@ TEST_F(SendTest, ACancelledMailSays1967AndItsFileIsGone)
   EXPECT_FALSE(Exists(folder));
 }
 
-}  // namespace
+}  // namespace usermainframesendtest

@@ -23,7 +23,7 @@
 #include "zfcdispinst.h"
 #include "zfcpropid.h"
 
-namespace {
+namespace usrattachtest {
 
 constexpr uint32_t kVui = 536870912;
 
@@ -253,4 +253,4 @@ TEST_F(UsrAttachServerTest, PoolOfAServerForm) {
   EXPECT_EQ("First", attachtest::Text(symbol->GetItemText(1, 2)));
 }
 
-}  // namespace
+}  // namespace usrattachtest

@@ -19,7 +19,7 @@
 #include "testprinter.h"
 #include "usrpreviewview.h"
 
-namespace {
+namespace usrpreviewtest {
 
 // Records whether an update handler enabled or disabled the command.
 class EnableRecorder : public CCmdUI {
@@ -159,4 +159,4 @@ TEST_F(FormPreviewTest, WithoutAPrinterThePreviewSaysSoAndChangesNothing)
   EXPECT_FALSE(GetDlgItem(frame_->m_hWnd, AFX_IDW_PREVIEW_BAR));
 }
 
-}  // namespace
+}  // namespace usrpreviewtest

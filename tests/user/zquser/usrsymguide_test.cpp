@@ -25,7 +25,7 @@
 #include "zfcmember.h"
 #include "zfcstrct.h"
 
-namespace {
+namespace usrsymguidetest {
 
 using usrsymtest::FormSymbolsTest;
 using usrsymtest::kFieldA;
@@ -290,4 +290,4 @@ TEST_F(PageTabTest, WhileTheGuideWaitsATabAsksGuideMeFirst)
   }
 }
 
-}  // namespace
+}  // namespace usrsymguidetest

@@ -19,7 +19,7 @@
 #include "usrsymlist.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace usrsymholdtest {
 
 using formframetest::FormFrameTest;
 
@@ -174,4 +174,4 @@ TEST_F(PromptHoldTest, MouseInputShowsTheHelpOfTheFieldUnderItOncePerField)
   EXPECT_EQ(0u, BarText().find(requestId)) << BarText();
 }
 
-}  // namespace
+}  // namespace usrsymholdtest

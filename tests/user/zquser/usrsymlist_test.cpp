@@ -39,7 +39,7 @@
 #include "zfcfunccur.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace usrsymlisttest {
 
 using usrsymtest::FormSymbolsTest;
 using usrsymtest::kFieldA;
@@ -351,9 +351,9 @@ TEST_F(EditorSizeTest, SizesAreStoredByEditorAndOnlyUsableOnesComeBack)
   EXPECT_EQ(0, cx);
 }
 
-}  // namespace
+}  // namespace usrsymlisttest
 
-namespace {
+namespace usrsymlisttest {
 
 // Form Menus: field 8 names the list menu Shades (with a submenu), field
 // 536870913 names none. The server's currencies name USD only.
@@ -624,4 +624,4 @@ TEST_F(CurrencyDialogTest, AnotherTextOrANewConversionDateIsAChange)
   EXPECT_FALSE(price->TextDiffers(nullptr));
 }
 
-}  // namespace
+}  // namespace usrsymlisttest

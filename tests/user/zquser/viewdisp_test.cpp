@@ -11,7 +11,7 @@
 #include "afxocc.h"
 #include "viewtest.h"
 
-namespace {
+namespace viewdisptest {
 
 using viewtest::Bstr;
 
@@ -193,4 +193,4 @@ TEST_F(ViewDispatchTest, InterfacesAndTheClosedForm) {
   EXPECT_EQ(0, result.lVal);
 }
 
-}  // namespace
+}  // namespace viewdisptest

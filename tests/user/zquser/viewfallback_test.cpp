@@ -11,7 +11,7 @@
 #include "viewtest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace viewfallbacktest {
 
 // Pumps until the field shows its text fallback (at most `ms`).
 CHtmlTextPane* WaitForFallback(ViewSymbol* view, DWORD ms = 8000) {
@@ -115,4 +115,4 @@ TEST(ViewFallback, AfterThreeSecondsWithoutADocumentOrWithoutAControl) {
   EXPECT_EQ(1, view->GetNavigationCount());
 }
 
-}  // namespace
+}  // namespace viewfallbacktest

@@ -10,7 +10,7 @@
 #include "afxocc.h"
 #include "viewtest.h"
 
-namespace {
+namespace viewhosttest {
 
 class ViewHostTest : public ::testing::Test {
  protected:
@@ -125,4 +125,4 @@ TEST_F(ViewHostTest, OneManagerPerFieldFreedWithIt) {
   host.Remove(first);
 }
 
-}  // namespace
+}  // namespace viewhosttest

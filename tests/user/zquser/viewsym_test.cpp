@@ -13,7 +13,7 @@
 #include "viewtest.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace viewsymtest {
 
 using viewtest::TestPage;
 using viewtest::TestView;
@@ -421,4 +421,4 @@ TEST_F(ViewSymbolTest, SizeMatchLayoutAndTrackingOutline) {
   host.view->ScrollToPosition(POINT{0, 0});
 }
 
-}  // namespace
+}  // namespace viewsymtest

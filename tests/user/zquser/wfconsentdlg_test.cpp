@@ -10,7 +10,7 @@
 #include "wfconsentdlg.h"
 #include "zquserres.h"
 
-namespace {
+namespace wfconsentdlgtest {
 
 constexpr char kCaption[] = "Workflow Asks Permission";
 
@@ -101,4 +101,4 @@ TEST(CWorkflowConsentDlg, TheRegisteredPromptShowsTheDialog)
   EXPECT_EQ("&Always for this server", always);
 }
 
-}  // namespace
+}  // namespace wfconsentdlgtest

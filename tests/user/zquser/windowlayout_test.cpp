@@ -17,7 +17,7 @@
 #include "windowlayout.h"
 #include "zwutlshot.h"
 
-namespace {
+namespace windowlayouttest {
 
 using formframetest::FormFrameTest;
 
@@ -312,4 +312,4 @@ TEST_F(WindowLayoutTest, ClosingTheMainWindowSavesWhenAsked)
   EXPECT_EQ(0, std::string(buffer).rfind(",,0,", 0)) << buffer;
 }
 
-}  // namespace
+}  // namespace windowlayouttest

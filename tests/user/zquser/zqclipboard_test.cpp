@@ -16,7 +16,7 @@
 #include "zqclipboard.h"
 #include "zquserres.h"
 
-namespace {
+namespace zqclipboardtest {
 
 using sessionwndtest::FieldTextOf;
 using sessionwndtest::SessionWindowTest;
@@ -153,4 +153,4 @@ TEST_F(ClipboardTest, TheMainWindowsEditCommandsActOnTheActiveWindow)
   EXPECT_FALSE(enabled(ID_FORM_PASTE_ALL));
 }
 
-}  // namespace
+}  // namespace zqclipboardtest

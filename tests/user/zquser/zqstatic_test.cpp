@@ -8,7 +8,7 @@
 #include "bannertest.h"
 #include "zqstatic.h"
 
-namespace {
+namespace zqstatictest {
 
 class TextBox : public ::testing::Test {
  protected:
@@ -80,4 +80,4 @@ TEST_F(TextBox, ColourChangesDeleteNoSystemBrush) {
   }
 }
 
-}  // namespace
+}  // namespace zqstatictest

@@ -17,7 +17,7 @@
 #include "popuphelp.h"
 #include "zquserres.h"
 
-namespace {
+namespace zquserwdlgtest {
 
 using ctltest::LastHelpCall;
 
@@ -137,4 +137,4 @@ TEST(CLangRcNotFindDlg, HandsBackTheCheckBox) {
   EXPECT_TRUE(dlg.m_bDontShow);
 }
 
-}  // namespace
+}  // namespace zquserwdlgtest

@@ -8,7 +8,7 @@
 #include "repproptest.h"
 #include "testprinter.h"
 
-namespace {
+namespace repdefaultstest {
 
 using namespace repproptest;
 
@@ -38,4 +38,4 @@ TEST_F(RepDefaultsTest, NewStyleTakesThePrintersPageOrTheDefaults)
   EXPECT_EQ(0u, answerer.shown[0].find("Warning|A printer error occurred. The default page setup is used."));
 }
 
-}  // namespace
+}  // namespace repdefaultstest

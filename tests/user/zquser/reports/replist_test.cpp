@@ -15,7 +15,7 @@
 #include "zfccentral.h"
 #include "zfcpref.h"
 
-namespace {
+namespace replisttests {
 
 using replisttest::BoxText;
 using replisttest::Exists;
@@ -368,4 +368,4 @@ TEST_F(CentralStyleTest, ASavedStyleIsMarkedChangedAndQueuedOrStoredByTheStoreMo
   EXPECT_EQ(1, app_.GetDeferredTitles().GetCount());
 }
 
-}  // namespace
+}  // namespace replisttests

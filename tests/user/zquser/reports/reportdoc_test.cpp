@@ -27,7 +27,7 @@
 #include "testprinter.h"
 #include "zquserres.h"
 
-namespace {
+namespace reportdoctest {
 
 using replisttest::Exists;
 using replisttest::FindControl;
@@ -437,4 +437,4 @@ TEST_F(ReportDocTest, APrintThatFindsNothingOrNoPrinterSaysSo)
       << answers.shown[1];
 }
 
-}  // namespace
+}  // namespace reportdoctest

@@ -18,7 +18,7 @@
 #include "testprinter.h"
 #include "zfcmsgcat.h"
 
-namespace {
+namespace reportprinttest {
 
 TEST(SplitLines, IndexesLinesWithinTheTextAndItsCount)
 {
@@ -349,4 +349,4 @@ TEST_F(ReportPrintTest, WithoutAPrinterNothingPrintsAndTheUserIsTold)
       << answers.shown[0];
 }
 
-}  // namespace
+}  // namespace reportprinttest

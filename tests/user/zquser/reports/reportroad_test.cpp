@@ -20,7 +20,7 @@
 #include "testpaths.h"
 #include "testprinter.h"
 
-namespace {
+namespace reportroadtest {
 
 using replisttest::Exists;
 using replisttest::FindControl;
@@ -209,4 +209,4 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "reportroad_saved.png"));
 }
 
-}  // namespace
+}  // namespace reportroadtest

@@ -11,7 +11,7 @@
 #include "repfields.h"
 #include "repproptest.h"
 
-namespace {
+namespace repproptests {
 
 using namespace repproptest;
 
@@ -362,4 +362,4 @@ TEST_F(RepPropSheetTest, GeneralPageKeepsANameThatIsCleared)
   EXPECT_EQ("", shownName);
 }
 
-}  // namespace
+}  // namespace repproptests

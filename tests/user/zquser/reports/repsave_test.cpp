@@ -7,7 +7,7 @@
 
 #include "dialoganswerer.h"
 
-namespace {
+namespace repsavetest {
 
 using replisttest::BoxText;
 using replisttest::Exists;
@@ -178,4 +178,4 @@ TEST_F(ReportSaveAsTest, AFolderGoneIsDroppedAndNamesThatLeaveTheFolderAreRefuse
   EXPECT_TRUE(window_->IsModified());
 }
 
-}  // namespace
+}  // namespace repsavetest

@@ -8,7 +8,7 @@
 #include "repsort.h"
 #include "repstats.h"
 
-namespace {
+namespace repsortstatstest {
 
 using namespace repproptest;
 
@@ -227,4 +227,4 @@ TEST_F(RepSortStatsTest, StatisticsRowsMoveAroundAndDelete)
   EXPECT_STREQ("B", statistics.GetItem(0)->m_displayLabel);
 }
 
-}  // namespace
+}  // namespace repsortstatstest

@@ -12,7 +12,7 @@
 #include "ctltest.h"
 #include "zquserres.h"
 
-namespace {
+namespace screenreptests {
 
 using screenreptest::ReportLine;
 
@@ -310,4 +310,4 @@ TEST_F(ScreenReportWindowTest, AReportWindowsScreenRunOpensTheScreenReportAndCou
   pDoc->OnCloseDocument();
 }
 
-}  // namespace
+}  // namespace screenreptests

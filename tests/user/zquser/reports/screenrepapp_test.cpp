@@ -10,7 +10,7 @@
 #include "csworkspace.h"
 #include "testpaths.h"
 
-namespace {
+namespace screenrepapptest {
 
 class ExternalViewerTest : public screenreptest::ScreenReportTest {
 protected:
@@ -92,4 +92,4 @@ TEST_F(ExternalViewerTest, AViewerThatCannotStartIsSwitchedOffAndTheReportShownI
   EXPECT_EQ(1, Children());
 }
 
-}  // namespace
+}  // namespace screenrepapptest

@@ -12,7 +12,7 @@
 #include "testprinter.h"
 #include "zquserres.h"
 
-namespace {
+namespace screenrepprinttest {
 
 using screenreptest::ReportLine;
 
@@ -95,4 +95,4 @@ TEST_F(ScreenReportPrintTest, AReportWithoutLinesPrintsNothing)
   EXPECT_TRUE(app_.boxes.empty());
 }
 
-}  // namespace
+}  // namespace screenrepprinttest
