@@ -25,6 +25,7 @@
 #include "cswflog.h"
 #include "cswinadaptertest.h"
 #include "zfcactn.h"
+#include "zfcopenwnd.h"
 #include "zfcqual.h"
 
 // A host that records the messages, commits, closes and test commands of
@@ -145,6 +146,24 @@ inline std::unique_ptr<CZQActiveLink> NewFormLink(const char* pszName, const cha
   p->SetExecuteOn(mask, true);
   p->SetEnable(1);
   return p;
+}
+
+// Open Window on the current window's server: the form in the mode, the
+// qualification (definition text) when given, neither continue nor
+// suppress.
+inline CZQOpenDlgStruct OpenWindowAction(int32_t mode, const char* pszForm, const char* pszQualifier = nullptr)
+{
+  CZQOpenDlgStruct open;
+  open.SetServerName("@");
+  open.SetFormName(pszForm);
+  open.SetWindowMode(mode);
+  open.SetContinue(false);
+  open.SetSuppress(false);
+  if (pszQualifier) {
+    CZQStatusList status;
+    EXPECT_TRUE(open.GetQualifier().ParseText(&pszQualifier, &status)) << pszQualifier;
+  }
+  return open;
 }
 
 // Set Fields: the field to the text.

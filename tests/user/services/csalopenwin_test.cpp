@@ -168,20 +168,6 @@ protected:
   }
   OpenWindowHost& host() { return static_cast<OpenWindowHost&>(*host_); }
 
-  static CZQOpenDlgStruct Open(int32_t mode, const char* pszForm, const char* pszQualifier = nullptr)
-  {
-    CZQOpenDlgStruct open;
-    open.SetServerName("@");
-    open.SetFormName(pszForm);
-    open.SetWindowMode(mode);
-    open.SetContinue(false);
-    open.SetSuppress(false);
-    if (pszQualifier) {
-      CZQStatusList status;
-      EXPECT_TRUE(open.GetQualifier().ParseText(&pszQualifier, &status)) << pszQualifier;
-    }
-    return open;
-  }
   bool Run(const CZQOpenDlgStruct& open, CZQStatusList& status)
   {
     CZQActionStruct action;
@@ -213,7 +199,7 @@ TEST_F(OpenWindowTest, SearchAndSubmitWindowsOpenWithoutAQuery)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.mode);
-    CZQOpenDlgStruct open = Open(c.mode, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\");
+    CZQOpenDlgStruct open = OpenWindowAction(c.mode, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\");
     open.SetViewLabel("Paged");
     if (c.inputs)
       open.GetInputMapping() = *SetFieldsAction(8, "in").GetFieldAssignments();
@@ -226,7 +212,7 @@ TEST_F(OpenWindowTest, SearchAndSubmitWindowsOpenWithoutAQuery)
   }
   host().answer = false;
   CZQStatusList status;
-  EXPECT_FALSE(Run(Open(1, "T"), status));
+  EXPECT_FALSE(Run(OpenWindowAction(1, "T"), status));
 }
 
 // Modes 3 to 11 open one window on what the qualification finds: the
@@ -245,7 +231,7 @@ TEST_F(OpenWindowTest, FoundEntriesOpenInTheirPanesAndModes)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.mode);
-    CZQOpenDlgStruct open = Open(c.mode, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\");
+    CZQOpenDlgStruct open = OpenWindowAction(c.mode, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\");
     open.SetPollingInterval(5);
     CZQStatusList status;
     EXPECT_TRUE(Run(open, status));
@@ -259,7 +245,7 @@ TEST_F(OpenWindowTest, FoundEntriesOpenInTheirPanesAndModes)
 // fails the action.
 TEST_F(OpenWindowTest, TheSortAndTheOpeningsAnswer)
 {
-  CZQOpenDlgStruct open = Open(5, "T");
+  CZQOpenDlgStruct open = OpenWindowAction(5, "T");
   CZQSortStruct down(8, 2);
   open.GetSortList().Add(&down);
   host().answer = false;
@@ -283,7 +269,7 @@ TEST_F(OpenWindowTest, TheSearchAsksForTheColumnsAndTheChunk)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.form + std::string(" ") + c.view);
-    CZQOpenDlgStruct open = Open(3, c.form);
+    CZQOpenDlgStruct open = OpenWindowAction(3, c.form);
     open.SetViewLabel(c.view);
     const size_t mark = ServerMark("73q ");
     CZQStatusList status;
@@ -313,7 +299,7 @@ TEST_F(OpenWindowTest, NoMatchTellsTheMessageOr1200)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.number) + (c.bContinue ? " continue" : "") + (c.bSuppress ? " suppress" : ""));
-    CZQOpenDlgStruct open = Open(4, "T", "4\\1\\1\\8\\2\\4\\4\\none\\");
+    CZQOpenDlgStruct open = OpenWindowAction(4, "T", "4\\1\\1\\8\\2\\4\\4\\none\\");
     open.SetContinue(c.bContinue);
     open.SetSuppress(c.bSuppress);
     open.GetMessage().SetMessage(c.type, c.number);
@@ -341,7 +327,7 @@ TEST_F(OpenWindowTest, NoMatchTellsTheMessageOr1200)
 TEST_F(OpenWindowTest, ADisplayOnlyFormIsNeverSearched)
 {
   fields().FindField(kLocked)->SetValueFromText("@", 0);
-  CZQOpenDlgStruct open = Open(5, "D");
+  CZQOpenDlgStruct open = OpenWindowAction(5, "D");
   open.SetServerName("$536870915$");
   open.SetViewLabel("$536870914$");
   const size_t mark = ServerMark("qual ");
@@ -397,7 +383,7 @@ TEST_F(OpenWindowTest, ReportsGoToTheirDestinations)
     SCOPED_TRACE(c.calls.empty() ? "none" : c.calls[0]);
     host().steps = c.steps;
     prompt_.asked.clear();
-    CZQOpenDlgStruct open = Open(9, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\");
+    CZQOpenDlgStruct open = OpenWindowAction(9, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\");
     open.SetReportString("\nReport: $8$\n");
     CZQSortStruct down(8, 2);
     open.GetSortList().Add(&down);
@@ -449,7 +435,7 @@ TEST_F(OpenWindowTest, ReportDefinitionsKeptElsewhere)
     prompt_.answer = c.answer;
     prompt_.asked.clear();
     CZQStatusList status;
-    EXPECT_EQ(Run(Open(9, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\"), status), c.result);
+    EXPECT_EQ(Run(OpenWindowAction(9, "T", "4\\1\\1\\8\\2\\4\\4\\beta\\"), status), c.result);
     std::vector<std::string> calls = HostCalls();
     ASSERT_FALSE(calls.empty());
     calls.erase(calls.begin());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "csalengine.h"
+#include "csalfixture.h"
 #include "ctltest.h"
 #include "resultsview.h"
 #include "sessionwndtest.h"
@@ -51,20 +52,6 @@ protected:
     if (pOpener)
       pOpener->GetView()->SetFieldTextById(kTitle, "from the opener");
     return pOpener;
-  }
-  static CZQOpenDlgStruct Open(int32_t mode, const char* pszForm, const char* pszQualifier)
-  {
-    CZQOpenDlgStruct open;
-    open.SetServerName("@");
-    open.SetFormName(pszForm);
-    open.SetWindowMode(mode);
-    open.SetContinue(false);
-    open.SetSuppress(false);
-    if (pszQualifier) {
-      CZQStatusList status;
-      EXPECT_TRUE(open.GetQualifier().ParseText(&pszQualifier, &status)) << pszQualifier;
-    }
-    return open;
   }
   static bool Perform(CQDKSchemaAdapter& opener, const CZQOpenDlgStruct& open)
   {
@@ -124,7 +111,7 @@ TEST_F(OpenWindowActionTest, TheFoundRequestsOpenInTheWindowsPanes)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.mode);
     const size_t before = forms_->GetWindows().size();
-    ASSERT_TRUE(Perform(*pOpener, Open(c.mode, "Found", kGroupA)));
+    ASSERT_TRUE(Perform(*pOpener, OpenWindowAction(c.mode, "Found", kGroupA)));
     ASSERT_EQ(forms_->GetWindows().size(), before + 1);
     CMDIFormDoc& doc = *Newest();
     EXPECT_STREQ(doc.GetSchema()->GetSchemaName().GetName(), "Found");
@@ -150,7 +137,7 @@ TEST_F(OpenWindowActionTest, SearchAndSubmitWindowsTakeTheOpenersValues)
   ASSERT_TRUE(pOpener) << StatusText();
   for (int32_t mode : {1, 2}) {
     SCOPED_TRACE(mode);
-    CZQOpenDlgStruct open = Open(mode, "Found", kGroupA);
+    CZQOpenDlgStruct open = OpenWindowAction(mode, "Found", kGroupA);
     sessionwndtest::AddAssignment(open.GetInputMapping(), kTitle, "Requests1", kTitle);
     const size_t searches = Searches("Found");
     ASSERT_TRUE(Perform(*pOpener, open));
@@ -168,7 +155,7 @@ TEST_F(OpenWindowActionTest, ADisplayOnlyFormOpensWithoutASearch)
   CQDKSchemaAdapter* pOpener = Opener();
   ASSERT_TRUE(pOpener) << StatusText();
   const size_t before = forms_->GetWindows().size();
-  ASSERT_TRUE(Perform(*pOpener, Open(5, "Shown", nullptr)));
+  ASSERT_TRUE(Perform(*pOpener, OpenWindowAction(5, "Shown", nullptr)));
   ASSERT_EQ(forms_->GetWindows().size(), before + 1);
   EXPECT_STREQ(Newest()->GetSchema()->GetSchemaName().GetName(), "Shown");
   EXPECT_EQ(Rows(*Newest()), std::vector<std::string>{});
@@ -191,7 +178,7 @@ TEST_F(OpenWindowActionTest, TheCallingWindowWaitsForTheDialog)
     pDialog->GetView()->GetParentFrame()->PostMessage(WM_CLOSE);
     return 0;
   }});
-  EXPECT_TRUE(Perform(*pOpener, Open(0, "Requests2", nullptr)));
+  EXPECT_TRUE(Perform(*pOpener, OpenWindowAction(0, "Requests2", nullptr)));
   EXPECT_EQ(enabledDuring, 0);
   EXPECT_TRUE(::IsWindowEnabled(pOpenerFrame->m_hWnd));
   EXPECT_EQ(static_cast<CWnd*>(frame_->MDIGetActive()), static_cast<CWnd*>(pOpenerFrame));
