@@ -15,6 +15,9 @@ target_link_libraries(wire_bench_tirpc PRIVATE PkgConfig::TIRPC)
 # The SQL engine against SQLite on the same rows: the engine built without
 # the sanitizers of its test build, over the memory table source.
 if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
+  # The driver's source lists (this file is read before the fuzzing
+  # harnesses', which read them too).
+  include(${CMAKE_SOURCE_DIR}/odbc/HostSources.cmake)
   find_library(zq_bench_sqlite3 sqlite3 REQUIRED)
   add_executable(odbc_engine_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/odbc_engine_bench.cpp
     ${zqodbc_portable_sources} ${zqodbc_engine_sources}
