@@ -14,7 +14,7 @@ namespace {
 
 // Deeper than any assignment a person or a program writes, and within the
 // nesting the parser allows (each level is two elements).
-constexpr int kMaxDepth = 100;
+constexpr int kMaxAssignDepth = 100;
 
 // The most assign elements on one path down from node, node included.
 int Depth(const XmlNode &node) {
@@ -198,7 +198,7 @@ bool WriteAssign(XmlWriter &w, const ZQAssignStruct &a, ZQStatusList *status) {
 bool ReadAssign(const XmlNode &node, ZQAssignStruct *assign, ZQStatusList *status) {
   *assign = {};
   // Refused before anything is allocated.
-  if (Depth(node) > kMaxDepth) return Fail(status, ZQXMLERR_NO_OBJECT, "assign too deep");
+  if (Depth(node) > kMaxAssignDepth) return Fail(status, ZQXMLERR_NO_OBJECT, "assign too deep");
   return ReadAssignAt(node, assign, status);
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 // Deeper than any qualification a person or a program writes.
-constexpr int kMaxDepth = 200;
+constexpr int kMaxQualifierDepth = 200;
 
 bool CarriesFieldId(uint32_t tag) {
   return tag == ZQFIELD || (tag >= 12 && tag <= 26) || tag == ZQFIELD_TRAN || tag == ZQFIELD_DB ||
@@ -106,7 +106,7 @@ bool ReadQualifierAt(const XmlNode &n, ZQQualifierStruct *q, int depth, ZQStatus
 // was hung from it.
 bool ReadOperand(const XmlNode &n, ZQFieldValueOrArithStruct *o, int depth, ZQStatusList *status) {
   if (n.name != "operand") return Fail(status, ZQXMLERR_NO_OBJECT, "operand");
-  if (depth > kMaxDepth) return Fail(status, ZQXMLERR_DATA_TYPE, "qualifier too deep");
+  if (depth > kMaxQualifierDepth) return Fail(status, ZQXMLERR_DATA_TYPE, "qualifier too deep");
   uint32_t tag = Number(n.Attribute("tag"));
   if (CarriesFieldId(tag) || tag == ZQLOCAL_VARIABLE) {
     o->tag = tag;
@@ -183,7 +183,7 @@ bool ReadOperand(const XmlNode &n, ZQFieldValueOrArithStruct *o, int depth, ZQSt
 
 bool ReadQualifierAt(const XmlNode &n, ZQQualifierStruct *q, int depth, ZQStatusList *status) {
   if (n.name != "qualifier") return Fail(status, ZQXMLERR_NO_OBJECT, "qualifier");
-  if (depth > kMaxDepth) return Fail(status, ZQXMLERR_DATA_TYPE, "qualifier too deep");
+  if (depth > kMaxQualifierDepth) return Fail(status, ZQXMLERR_DATA_TYPE, "qualifier too deep");
   uint32_t op = Number(n.Attribute("op"));
   switch (op) {
     case ZQCOND_NONE:
