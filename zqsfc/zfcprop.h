@@ -17,6 +17,10 @@
 #include "zfccoord.h"
 #include "zqapi.h"
 
+// The Windows headers name their window-property call RemoveProp by a
+// macro; seen before this header, it would rename the list's member.
+#undef RemoveProp
+
 // The value kind of a property id; 0 for an id the table does not know.
 uint32_t GetDisplayPropertyType(uint32_t propId);
 
