@@ -17,8 +17,10 @@
 #include "zfccoord.h"
 #include "zqapi.h"
 
-// The Windows headers name their window-property call RemoveProp by a
-// macro; seen before this header, it would rename the list's member.
+// The Windows headers name their window-property calls SetProp and
+// RemoveProp by macros; seen before this header, they would rename the
+// list's members.
+#undef SetProp
 #undef RemoveProp
 
 // The value kind of a property id; 0 for an id the table does not know.
