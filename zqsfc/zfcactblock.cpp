@@ -15,7 +15,7 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcactblock {
 
 // The first export version whose servers encipher these values.
 const uint32_t kEncipheredVersion = 5;
@@ -43,7 +43,7 @@ void ReadMultiLineValue(const char* p, CGNString& text)
   text.ClientFormat();
 }
 
-}  // namespace
+}  // namespace zfcactblock
 
 // The steps of one block; each handler answers what the block loop does
 // next.
@@ -66,7 +66,7 @@ private:
   bool Is(uint32_t type) const { return m_a.m_type == type; }
   bool Refused()
   {
-    if (m_a.m_exportVersion < kEncipheredVersion)
+    if (m_a.m_exportVersion < zfcactblock::kEncipheredVersion)
       return false;
     if (m_pStatus)
       m_pStatus->AddMessage(kMsgMalformedText, ZQRETURN_ERROR);
@@ -86,9 +86,9 @@ private:
   Step AccessOption(const char*& p);
   Step Option(const char*& p);
   Step DisplayProps(const char*& p);
-  Step SetField(const char*& p) { return Assignments(p, kSetField, false); }
-  Step EncryptSetField(const char*& p) { return Assignments(p, kEncryptSetField, false); }
-  Step PushField(const char*& p) { return Assignments(p, kPushField, true); }
+  Step SetField(const char*& p) { return Assignments(p, zfcactblock::kSetField, false); }
+  Step EncryptSetField(const char*& p) { return Assignments(p, zfcactblock::kEncryptSetField, false); }
+  Step PushField(const char*& p) { return Assignments(p, zfcactblock::kPushField, true); }
   Step Assignments(const char*& p, const char* pszKey, bool bPush);
   Step DirectSql(const char*& p);
   Step EncryptSql(const char*& p);
@@ -124,19 +124,19 @@ const CZQActionBlockReader::Key CZQActionBlockReader::kKeys[] = {
   {"      access-opt  : ", &CZQActionBlockReader::AccessOption},
   {"      option      : ", &CZQActionBlockReader::Option},
   {"   display-prop   : ", &CZQActionBlockReader::DisplayProps},
-  {kSetField, &CZQActionBlockReader::SetField},
-  {kEncryptSetField, &CZQActionBlockReader::EncryptSetField},
-  {kPushField, &CZQActionBlockReader::PushField},
-  {kDirectSql, &CZQActionBlockReader::DirectSql},
-  {kEncryptSql, &CZQActionBlockReader::EncryptSql},
+  {zfcactblock::kSetField, &CZQActionBlockReader::SetField},
+  {zfcactblock::kEncryptSetField, &CZQActionBlockReader::EncryptSetField},
+  {zfcactblock::kPushField, &CZQActionBlockReader::PushField},
+  {zfcactblock::kDirectSql, &CZQActionBlockReader::DirectSql},
+  {zfcactblock::kEncryptSql, &CZQActionBlockReader::EncryptSql},
   {"      dde-service : ", &CZQActionBlockReader::DdeText},
   {"      dde-topic   : ", &CZQActionBlockReader::DdeText},
   {"      dde-item    : ", &CZQActionBlockReader::DdeText},
   {"      dde-action  : ", &CZQActionBlockReader::DdeAction},
-  {kDdeFile, &CZQActionBlockReader::DdeRun},
-  {kDdeCommand, &CZQActionBlockReader::DdeRun},
-  {kCommand, &CZQActionBlockReader::Command},
-  {kEncryptCommand, &CZQActionBlockReader::Command},
+  {zfcactblock::kDdeFile, &CZQActionBlockReader::DdeRun},
+  {zfcactblock::kDdeCommand, &CZQActionBlockReader::DdeRun},
+  {zfcactblock::kCommand, &CZQActionBlockReader::Command},
+  {zfcactblock::kEncryptCommand, &CZQActionBlockReader::Command},
   {"      open-server : ", &CZQActionBlockReader::OpenDialog},
   {"    commit_changes: ", &CZQActionBlockReader::CommitChanges},
   {"      close-wnd   : ", &CZQActionBlockReader::CloseWindow},
@@ -196,7 +196,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::MessageText(const char*& p)
   if (!Is(CZQActionStruct::kMessage) || !m_a.m_pMessage)
     return kNextLine;
   CGNString text;
-  ReadMultiLineValue(p, text);
+  zfcactblock::ReadMultiLineValue(p, text);
   const char* pszOld = m_a.m_pMessage->GetMessageText();
   if (pszOld && *pszOld) {
     CGNString joined(pszOld);
@@ -308,7 +308,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::Option(const char*& p)
 CZQActionBlockReader::Step CZQActionBlockReader::DisplayProps(const char*& p)
 {
   m_a.OpenType(CZQActionStruct::kCharacteristics);
-  const char* q = ValueStart(p);
+  const char* q = zfcactblock::ValueStart(p);
   if (!m_a.m_props.ParseDefinitionText(&q)) {
     p = q;
     return kFailed;
@@ -322,9 +322,9 @@ CZQActionBlockReader::Step CZQActionBlockReader::DisplayProps(const char*& p)
 
 CZQActionBlockReader::Step CZQActionBlockReader::Assignments(const char*& p, const char* pszKey, bool bPush)
 {
-  if (pszKey == kSetField && Refused())
+  if (pszKey == zfcactblock::kSetField && Refused())
     return kFailed;
-  const char* pValue = ValueStart(p);
+  const char* pValue = zfcactblock::ValueStart(p);
   uint32_t n = uint32_t(strtoul(pValue, nullptr, 10));
   uint32_t type = bPush ? CZQActionStruct::kPushFields : CZQActionStruct::kSetFields;
   if (n == 0 && Is(type)) {
@@ -345,7 +345,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::Assignments(const char*& p, con
     text += pPart;
     NextDefinitionLine(&p);
   }
-  if (pszKey == kEncryptSetField) {
+  if (pszKey == zfcactblock::kEncryptSetField) {
     const char* pSource = text;
     CGNString plain;
     DecipherDefinitionValue(&pSource, m_a.m_keyNumber, nullptr, plain);
@@ -376,7 +376,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::DirectSql(const char*& p)
   if (Refused())
     return kFailed;
   m_a.OpenType(CZQActionStruct::kSQL);
-  const char* q = ValueStart(p);
+  const char* q = zfcactblock::ValueStart(p);
   if (!m_a.m_pSQL || !m_a.m_pSQL->ReadDefinition(&q, m_pStatus, m_a.m_exportVersion))
     return kFailed;
   // Older servers continue the command on lines of their own.
@@ -389,7 +389,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::EncryptSql(const char*& p)
 {
   m_a.OpenType(CZQActionStruct::kSQL);
   CGNString plain;
-  DecipherDefinitionValue(&p, m_a.m_keyNumber, kEncryptSql, plain);
+  DecipherDefinitionValue(&p, m_a.m_keyNumber, zfcactblock::kEncryptSql, plain);
   const char* q = plain;
   if (!m_a.m_pSQL || !m_a.m_pSQL->ReadDefinition(&q, m_pStatus, m_a.m_exportVersion))
     return kFailed;
@@ -401,7 +401,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::DdeText(const char*& p)
   m_a.OpenType(CZQActionStruct::kDDE);
   CGNString text;
   if (p[10] == 'i') {  // "dde-item"
-    ReadMultiLineValue(p, text);
+    zfcactblock::ReadMultiLineValue(p, text);
     m_a.m_texts[2] = text;
   } else {
     ReadDefinitionText(p, text);
@@ -420,9 +420,9 @@ CZQActionBlockReader::Step CZQActionBlockReader::DdeAction(const char*& p)
 CZQActionBlockReader::Step CZQActionBlockReader::DdeRun(const char*& p)
 {
   m_a.OpenType(CZQActionStruct::kDDE);
-  bool bCommand = MatchDefinitionKey(p, kDdeCommand);
+  bool bCommand = MatchDefinitionKey(p, zfcactblock::kDdeCommand);
   CGNString value;
-  ReadKeyRun(&p, bCommand ? kDdeCommand : kDdeFile, value);
+  ReadKeyRun(&p, bCommand ? zfcactblock::kDdeCommand : zfcactblock::kDdeFile, value);
   if (bCommand) {
     value.Replace('\x01', '\n');
     value.ClientFormat();
@@ -434,13 +434,13 @@ CZQActionBlockReader::Step CZQActionBlockReader::DdeRun(const char*& p)
 CZQActionBlockReader::Step CZQActionBlockReader::Command(const char*& p)
 {
   CGNString command;
-  if (MatchDefinitionKey(p, kCommand)) {
+  if (MatchDefinitionKey(p, zfcactblock::kCommand)) {
     if (Refused())
       return kFailed;
-    ReadKeyRun(&p, kCommand, command);
+    ReadKeyRun(&p, zfcactblock::kCommand, command);
     command.Replace('\x01', '\n');
   } else {
-    DecipherDefinitionValue(&p, m_a.m_keyNumber, kEncryptCommand, command);
+    DecipherDefinitionValue(&p, m_a.m_keyNumber, zfcactblock::kEncryptCommand, command);
   }
   command.ClientFormat();
   // The first command of a block is the one; later ones are read and dropped.
@@ -454,7 +454,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::Command(const char*& p)
 CZQActionBlockReader::Step CZQActionBlockReader::OpenDialog(const char*& p)
 {
   m_a.OpenType(CZQActionStruct::kOpenDialog);
-  return m_a.m_pOpenDialog && m_a.m_pOpenDialog->ParseDefinition(ValueStart(p), m_pStatus, m_a.m_exportVersion)
+  return m_a.m_pOpenDialog && m_a.m_pOpenDialog->ParseDefinition(zfcactblock::ValueStart(p), m_pStatus, m_a.m_exportVersion)
              ? kNextLine
              : kFailed;
 }
@@ -462,7 +462,7 @@ CZQActionBlockReader::Step CZQActionBlockReader::OpenDialog(const char*& p)
 CZQActionBlockReader::Step CZQActionBlockReader::CloseWindow(const char*& p)
 {
   m_a.OpenType(CZQActionStruct::kCloseWindow);
-  return m_a.m_pCloseWindow && m_a.m_pCloseWindow->ParseDefinition(ValueStart(p), m_pStatus) ? kNextLine
+  return m_a.m_pCloseWindow && m_a.m_pCloseWindow->ParseDefinition(zfcactblock::ValueStart(p), m_pStatus) ? kNextLine
                                                                                               : kFailed;
 }
 

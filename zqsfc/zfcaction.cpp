@@ -11,7 +11,7 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcaction {
 
 const char kSource[] = "zfcstrct";
 const char kListSource[] = "zfclist";
@@ -26,7 +26,7 @@ void Fail(CZQStatusList* pStatus, int nMessageNum)
     pStatus->AddMessage(nMessageNum, ZQRETURN_ERROR);
 }
 
-}  // namespace
+}  // namespace zfcaction
 
 // ---- CZQMessageStruct ----
 
@@ -176,7 +176,7 @@ bool CZQSQLStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatu
   m_reference.Clear();
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p) {
-    Fail(pStatus, kMsgDefNoText);
+    zfcaction::Fail(pStatus, kMsgDefNoText);
     return false;
   }
   auto done = [&](bool bResult) {
@@ -185,12 +185,12 @@ bool CZQSQLStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatu
   };
   long nServer = atol(p);
   if (nServer < 0 || nServer > long(sizeof(ZQServerNameType) - 1)) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcaction::Fail(pStatus, kMsgDefTextShort);
     return done(false);
   }
   CGNString server;
   if (!zfc::ReadCountedText(p, server)) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcaction::Fail(pStatus, kMsgDefTextShort);
     return done(false);
   }
   m_server.SetName(server);
@@ -200,12 +200,12 @@ bool CZQSQLStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatu
   long nCommand = atol(p);
   const char* pText = zfc::PastSeparator(p);
   if (!pText || nCommand < 0) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcaction::Fail(pStatus, kMsgDefTextShort);
     return done(false);
   }
   if (exportVersion >= 6) {
     if (!zfc::ReadCountedText(p, m_command)) {
-      Fail(pStatus, kMsgDefTextShort);
+      zfcaction::Fail(pStatus, kMsgDefTextShort);
       return done(false);
     }
     return done(true);
@@ -216,12 +216,12 @@ bool CZQSQLStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatu
   if (!pEnd)
     return done(false);
   std::string command(pText, size_t(pEnd - pText));
-  const size_t nKey = sizeof kSqlContinuation - 1;
-  for (size_t at = 0; (at = command.find(kSqlContinuation, at)) != std::string::npos;)
+  const size_t nKey = sizeof zfcaction::kSqlContinuation - 1;
+  for (size_t at = 0; (at = command.find(zfcaction::kSqlContinuation, at)) != std::string::npos;)
     command.erase(at, nKey);
   int nLength = OSFindPlatformStringLength(command.c_str(), int(nCommand));
   if (size_t(nLength) != command.size() || nCommand < long(command.size())) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcaction::Fail(pStatus, kMsgDefTextShort);
     p = pText;
     return done(false);
   }
@@ -272,7 +272,7 @@ bool CZQDisplayStruct::Export(void* pRecord) const
   return true;
 }
 
-namespace {
+namespace zfcaction {
 
 bool SetBlockText(char* pDest, const char* pszText)
 {
@@ -287,22 +287,22 @@ bool SetBlockText(char* pDest, const char* pszText)
   return true;
 }
 
-}  // namespace
+}  // namespace zfcaction
 
 bool CZQDisplayStruct::SetFirstText(const char* pszText)
 {
-  return SetBlockText(m_block.firstText, pszText);
+  return zfcaction::SetBlockText(m_block.firstText, pszText);
 }
 
 bool CZQDisplayStruct::SetSecondText(const char* pszText)
 {
-  return SetBlockText(m_block.secondText, pszText);
+  return zfcaction::SetBlockText(m_block.secondText, pszText);
 }
 
 bool CZQDisplayStruct::SetFirstCode(uint32_t code)
 {
   if (code != 1 && code != 2) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcaction::kSource);
     return false;
   }
   m_block.words[0] = code;
@@ -312,7 +312,7 @@ bool CZQDisplayStruct::SetFirstCode(uint32_t code)
 bool CZQDisplayStruct::SetSecondCode(uint32_t code)
 {
   if (code > 6) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcaction::kSource);
     return false;
   }
   m_block.words[1] = code;
@@ -366,7 +366,7 @@ bool CZQPushFieldsStruct::ReadDefinition(const char** ppszCursor, CZQStatusList*
                                          uint32_t exportVersion)
 {
   if (!ppszCursor || !*ppszCursor) {
-    Fail(pStatus, kMsgDefNoText);
+    zfcaction::Fail(pStatus, kMsgDefNoText);
     return false;
   }
   return m_target.ReadDefinition(ppszCursor, pStatus) &&
@@ -386,14 +386,14 @@ CZQPushFieldsList::CZQPushFieldsList(const ZQPushFieldsList& src)
 CZQPushFieldsList& CZQPushFieldsList::operator=(const CZQPushFieldsList& src)
 {
   if (!ReplaceElementsBy(src))
-    ZFC_REPORT(kListSource);
+    ZFC_REPORT(zfcaction::kListSource);
   return *this;
 }
 
 void CZQPushFieldsList::Assign(const ZQPushFieldsList& src)
 {
   if (!AssignEntries<CZQPushFieldsStruct>(src))
-    ZFC_REPORT(kListSource);
+    ZFC_REPORT(zfcaction::kListSource);
 }
 
 // ---- CZQCallGuideStruct ----

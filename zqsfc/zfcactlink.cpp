@@ -12,7 +12,7 @@
 #include "zfcutil.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcactlink {
 
 const char kSource[] = "zfcrule";
 
@@ -59,7 +59,7 @@ struct ActiveLinkReply {
   }
 };
 
-}  // namespace
+}  // namespace zfcactlink
 
 CZQActiveLink::CZQActiveLink(const char* pszName) : CZQRuleBasedObject(pszName) {}
 
@@ -92,7 +92,7 @@ void CZQActiveLink::CopyFrom(const CZQActiveLink& src)
 
 bool CZQActiveLink::Refresh()
 {
-  ZFC_REPORT(kSource);
+  ZFC_REPORT(zfcactlink::kSource);
   return true;
 }
 
@@ -106,16 +106,16 @@ void CZQActiveLink::SetFormList(const ZQWorkflowConnectStruct& forms)
 
 bool CZQActiveLink::IsExecuteOn(uint32_t eventType) const
 {
-  return eventType < kEventCount && (m_executeMask & kEvents[eventType].bit) != 0;
+  return eventType < kEventCount && (m_executeMask & zfcactlink::kEvents[eventType].bit) != 0;
 }
 
 bool CZQActiveLink::IsExecuteOnField(uint32_t eventType, ZQInternalId fieldId) const
 {
   if (!IsExecuteOn(eventType))
     return false;
-  switch (kEvents[eventType].field) {
-  case kFocusField: return fieldId == m_focusField.GetId();
-  case kControlField: return fieldId == m_controlField.GetId();
+  switch (zfcactlink::kEvents[eventType].field) {
+  case zfcactlink::kFocusField: return fieldId == m_focusField.GetId();
+  case zfcactlink::kControlField: return fieldId == m_controlField.GetId();
   default: return true;
   }
 }
@@ -127,7 +127,7 @@ bool CZQActiveLink::LoadFromServer(CZQServer& server, const char* pszName)
     SetName(pszName);
   if (!*GetName())
     return false;
-  ActiveLinkReply r;
+  zfcactlink::ActiveLinkReply r;
   ZQStatusList apiStatus{};
   int rc;
   {
@@ -232,7 +232,7 @@ bool CZQActiveLink::DeleteFromServer(CZQServer& server, uint32_t deleteOption)
 
 bool CZQActiveLink::GetHelpText(const char* pszName, CZQServer& server, CGNString& text, CZQStatusList& status)
 {
-  if (zfc::GetLocalizedHelpText(server, pszName, kLocalizedActiveLinkHelp, 0, text))
+  if (zfc::GetLocalizedHelpText(server, pszName, zfcactlink::kLocalizedActiveLinkHelp, 0, text))
     return true;
   CZQNameType name(pszName);
   char* pszHelp = nullptr;

@@ -12,7 +12,7 @@
 #include "zfcactnkeys.h"
 #include "zfcdeftext.h"
 
-namespace {
+namespace zfcactlinkread {
 
 const char kKeyName[] = "   name           : ";
 const char kKeyTimestamp[] = "   timestamp      : ";
@@ -41,7 +41,7 @@ bool ReadInterval(const char* pszLine, uint32_t& interval)
   return true;
 }
 
-}  // namespace
+}  // namespace zfcactlinkread
 
 bool CZQActiveLink::ParseAction(const char** ppszCursor, CZQStatusList* pStatus, CZQActionList& list)
 {
@@ -77,9 +77,9 @@ bool CZQActiveLink::ParseActiveLinkDefinition(const char** ppszCursor, CZQStatus
         return false;
       continue;
     }
-    if (MatchDefinitionKey(p, kKeyQuery)) {
+    if (MatchDefinitionKey(p, zfcactlinkread::kKeyQuery)) {
       const char* pRun = p;
-      if (JoinRepeatedKeyLines(&pRun, text, kKeyQuery)) {
+      if (JoinRepeatedKeyLines(&pRun, text, zfcactlinkread::kKeyQuery)) {
         const char* pQuery = static_cast<const char*>(text) + kDefinitionKeyLength;
         if (!m_qualifier.ParseText(&pQuery, pStatus))
           return false;
@@ -89,26 +89,26 @@ bool CZQActiveLink::ParseActiveLinkDefinition(const char** ppszCursor, CZQStatus
       const char* pQuery = p + kDefinitionKeyLength;
       if (!m_qualifier.ParseText(&pQuery, pStatus))
         return false;
-    } else if (MatchDefinitionKey(p, kKeyName)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyName)) {
       ReadDefinitionText(p, text);
       SetName(text);
-    } else if (MatchDefinitionKey(p, kKeyTimestamp)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyTimestamp)) {
       m_timestamp = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kKeyOrder)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyOrder)) {
       m_order = uint32_t(ReadDefinitionNumber(p));
-    } else if (MatchDefinitionKey(p, kKeyForm)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyForm)) {
       ReadDefinitionText(p, text);
       SetFormName(text);
-    } else if (MatchDefinitionKey(p, kKeyMask)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyMask)) {
       m_executeMask = uint32_t(ReadDefinitionNumber(p));
-    } else if (MatchDefinitionKey(p, kKeyControl)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyControl)) {
       m_controlField = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kKeyFocus)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyFocus)) {
       m_focusField = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kKeyEnable)) {
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyEnable)) {
       m_enable = ReadDefinitionNumber(p) != 0 ? 1 : 0;
-    } else if (MatchDefinitionKey(p, kKeyInterval)) {
-      ReadInterval(p, m_interval);
+    } else if (MatchDefinitionKey(p, zfcactlinkread::kKeyInterval)) {
+      zfcactlinkread::ReadInterval(p, m_interval);
     }
     NextDefinitionLine(&p);
   }

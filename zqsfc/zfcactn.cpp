@@ -9,18 +9,18 @@
 #include "zfcassignsrc.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcactn {
 
 const char kListSource[] = "zfclist";
 
-}  // namespace
+}  // namespace zfcactn
 
 // ---- CZQMacroParmList ----
 
 CZQMacroParmList& CZQMacroParmList::operator=(const CZQMacroParmList& src)
 {
   if (!ReplaceElementsBy(src))
-    ZFC_REPORT(kListSource);
+    ZFC_REPORT(zfcactn::kListSource);
   return *this;
 }
 
@@ -155,7 +155,7 @@ void CZQActionStruct::CopyFrom(const CZQActionStruct& src)
 
 // ---- setters ----
 
-namespace {
+namespace zfcactn {
 
 // A new copy of a member; the member stays null when memory runs out.
 template <class T>
@@ -164,13 +164,13 @@ std::unique_ptr<T> CopyOf(const T& src)
   return std::unique_ptr<T>(new (std::nothrow) T(src));
 }
 
-}  // namespace
+}  // namespace zfcactn
 
 bool CZQActionStruct::SetMessage(const CZQMessageStruct& message)
 {
   SetType(kMessage);
   m_bFilterForm = false;
-  m_pMessage = CopyOf(message);
+  m_pMessage = zfcactn::CopyOf(message);
   return true;
 }
 
@@ -187,7 +187,7 @@ bool CZQActionStruct::SetFilterMessage(uint32_t type, int32_t number, const char
 bool CZQActionStruct::SetFieldAssignments(const CZQFieldAssignList& list)
 {
   SetType(kSetFields);
-  m_pAssignments = CopyOf(list);
+  m_pAssignments = zfcactn::CopyOf(list);
   return true;
 }
 
@@ -270,21 +270,21 @@ void CZQActionStruct::ParseProcessExtension()
 bool CZQActionStruct::SetPushFields(const CZQPushFieldsList& list)
 {
   SetType(kPushFields);
-  m_pPushFields = CopyOf(list);
+  m_pPushFields = zfcactn::CopyOf(list);
   return true;
 }
 
 bool CZQActionStruct::SetSQL(const CZQSQLStruct& sql)
 {
   SetType(kSQL);
-  m_pSQL = CopyOf(sql);
+  m_pSQL = zfcactn::CopyOf(sql);
   return true;
 }
 
 bool CZQActionStruct::SetOpenDialog(const CZQOpenDlgStruct& member)
 {
   SetType(kOpenDialog);
-  m_pOpenDialog = CopyOf(member);
+  m_pOpenDialog = zfcactn::CopyOf(member);
   return true;
 }
 
@@ -292,49 +292,49 @@ bool CZQActionStruct::SetCommitChanges(const CZQCommitChangesStruct* pMember)
 {
   SetType(kCommitChanges);
   if (pMember)
-    m_pCommit = CopyOf(*pMember);
+    m_pCommit = zfcactn::CopyOf(*pMember);
   return true;
 }
 
 bool CZQActionStruct::SetCloseWindow(const CZQCloseWndStruct& member)
 {
   SetType(kCloseWindow);
-  m_pCloseWindow = CopyOf(member);
+  m_pCloseWindow = zfcactn::CopyOf(member);
   return true;
 }
 
 bool CZQActionStruct::SetAutomation(const CZQAutomationStruct& member)
 {
   SetType(kAutomation);
-  m_pAutomation = CopyOf(member);
+  m_pAutomation = zfcactn::CopyOf(member);
   return true;
 }
 
 bool CZQActionStruct::SetGotoGuideLabel(const CZQGotoGuideLabelStruct& member)
 {
   SetType(kGotoGuideLabel);
-  m_pGotoLabel = CopyOf(member);
+  m_pGotoLabel = zfcactn::CopyOf(member);
   return true;
 }
 
 bool CZQActionStruct::SetCallGuide(const CZQCallGuideStruct& member)
 {
   SetType(kCallGuide);
-  m_pCallGuide = CopyOf(member);
+  m_pCallGuide = zfcactn::CopyOf(member);
   return true;
 }
 
 bool CZQActionStruct::SetWait(const CZQWaitStruct& member)
 {
   SetType(kWait);
-  m_pWait = CopyOf(member);
+  m_pWait = zfcactn::CopyOf(member);
   return true;
 }
 
 bool CZQActionStruct::SetExitGuide(const CZQExitGuideStruct& member)
 {
   SetType(kExitGuide);
-  m_pExitGuide = CopyOf(member);
+  m_pExitGuide = zfcactn::CopyOf(member);
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "zfcactn.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcactnapi {
 
 const char kSource[] = "zfcactn";
 
@@ -21,7 +21,7 @@ char* Writable(const CGNString& text)
   return const_cast<char*>(static_cast<const char*>(text));
 }
 
-}  // namespace
+}  // namespace zfcactnapi
 
 // The arms of the two records. Arms both records have alike are templates
 // on the record.
@@ -58,7 +58,7 @@ public:
   template <class TRecord>
   static bool ClientOnly(CZQActionStruct&, TRecord&)
   {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcactnapi::kSource);
     return true;
   }
 
@@ -81,7 +81,7 @@ public:
   template <class TRecord>
   static bool WriteProcess(CZQActionStruct& a, TRecord& r)
   {
-    r.u.process = Writable(a.m_texts[0]);
+    r.u.process = zfcactnapi::Writable(a.m_texts[0]);
     return true;
   }
   template <class TRecord>
@@ -156,7 +156,7 @@ public:
       return a.m_pMessage->Export(&r.u.message);
     r.u.message.messageType = a.m_msgType;
     r.u.message.messageNum = a.m_msgNum;
-    r.u.message.messageText = Writable(a.m_texts[0]);
+    r.u.message.messageText = zfcactnapi::Writable(a.m_texts[0]);
     return true;
   }
   static void ReadFilterMessage(CZQActionStruct& a, const Filter& r)
@@ -172,7 +172,7 @@ public:
     } else {
       r.u.message.messageType = a.m_msgType;
       r.u.message.messageNum = a.m_msgNum;
-      r.u.message.messageText = Writable(a.m_texts[0]);
+      r.u.message.messageText = zfcactnapi::Writable(a.m_texts[0]);
     }
     return true;
   }
@@ -188,7 +188,7 @@ public:
     c.option = a.m_option;
     c.fieldId = a.m_fieldId.GetId();
     a.m_exportMenu = a.m_name.GetName();
-    c.charMenu = a.m_exportMenu.IsEmpty() ? nullptr : Writable(a.m_exportMenu);
+    c.charMenu = a.m_exportMenu.IsEmpty() ? nullptr : zfcactnapi::Writable(a.m_exportMenu);
     a.m_props.Export(&c.props);
     c.focus = uint32_t(a.m_focus);
     c.accessOption = CZQActionStruct::AccessOptionToApi(a.m_accessOption);
@@ -202,12 +202,12 @@ public:
   static bool WriteDDE(CZQActionStruct& a, Link& r)
   {
     ZQDDEStruct& d = r.u.dde;
-    d.serviceName = Writable(a.m_texts[0]);
-    d.topic = Writable(a.m_texts[1]);
-    d.item = Writable(a.m_texts[2]);
+    d.serviceName = zfcactnapi::Writable(a.m_texts[0]);
+    d.topic = zfcactnapi::Writable(a.m_texts[1]);
+    d.item = zfcactnapi::Writable(a.m_texts[2]);
     d.action = a.m_number;
-    d.pathToProgram = Writable(a.m_texts[3]);
-    d.command = Writable(a.m_texts[4]);
+    d.pathToProgram = zfcactnapi::Writable(a.m_texts[3]);
+    d.command = zfcactnapi::Writable(a.m_texts[4]);
     return true;
   }
   static void ReadMacro(CZQActionStruct& a, const Link& r)
@@ -227,7 +227,7 @@ public:
   static bool WriteMacro(CZQActionStruct& a, Link& r)
   {
     a.m_name.Export(r.u.macro.macroName);
-    r.u.macro.macroText = Writable(a.m_texts[0]);
+    r.u.macro.macroText = zfcactnapi::Writable(a.m_texts[0]);
     return a.m_parms.Export(&r.u.macro.macroParms);
   }
   static void ReadAutomation(CZQActionStruct& a, const Link& r) { a.SetAutomation(CZQAutomationStruct(r.u.automation)); }
@@ -266,7 +266,7 @@ public:
   static void ReadWait(CZQActionStruct& a, const Link& r) { a.SetWait(CZQWaitStruct(r.u.waitAction)); }
   static bool WriteWait(CZQActionStruct& a, Link& r)
   {
-    r.u.waitAction.continueButtonTitle = a.m_pWait ? Writable(a.m_pWait->GetContinueButtonTitle()) : nullptr;
+    r.u.waitAction.continueButtonTitle = a.m_pWait ? zfcactnapi::Writable(a.m_pWait->GetContinueButtonTitle()) : nullptr;
     return true;
   }
 };
@@ -283,30 +283,30 @@ const CZQActionRecords::Kind CZQActionRecords::kKinds[] = {
      &ReadAssignments<Link>, &WriteAssignments<Link>, &ReadAssignments<Filter>, &WriteAssignments<Filter>},
     {CZQActionStruct::kProcess, "Run Process", ZQACTIVE_LINK_ACTION_PROCESS, ZQFILTER_ACTION_PROCESS,
      &ReadProcess<Link>, &WriteProcess<Link>, &ReadProcess<Filter>, &WriteProcess<Filter>},
-    {CZQActionStruct::kCharacteristics, "Set Characteristics", ZQACTIVE_LINK_ACTION_SET_CHAR, kNoCode,
+    {CZQActionStruct::kCharacteristics, "Set Characteristics", ZQACTIVE_LINK_ACTION_SET_CHAR, zfcactnapi::kNoCode,
      LINK_ONLY(ReadCharacteristics, WriteCharacteristics)},
-    {CZQActionStruct::kDDE, "DDE", ZQACTIVE_LINK_ACTION_DDE, kNoCode, LINK_ONLY(ReadDDE, WriteDDE)},
-    {CZQActionStruct::kReserved, "", kNoCode, kNoCode, nullptr, &ClientOnly<Link>, nullptr, &ClientOnly<Filter>},
-    {CZQActionStruct::kMacro, "Macro", ZQACTIVE_LINK_ACTION_MACRO, kNoCode, LINK_ONLY(ReadMacro, WriteMacro)},
-    {CZQActionStruct::kServerProcess, "Run Process", kNoCode, kNoCode, nullptr, &ClientOnly<Link>, nullptr, nullptr},
+    {CZQActionStruct::kDDE, "DDE", ZQACTIVE_LINK_ACTION_DDE, zfcactnapi::kNoCode, LINK_ONLY(ReadDDE, WriteDDE)},
+    {CZQActionStruct::kReserved, "", zfcactnapi::kNoCode, zfcactnapi::kNoCode, nullptr, &ClientOnly<Link>, nullptr, &ClientOnly<Filter>},
+    {CZQActionStruct::kMacro, "Macro", ZQACTIVE_LINK_ACTION_MACRO, zfcactnapi::kNoCode, LINK_ONLY(ReadMacro, WriteMacro)},
+    {CZQActionStruct::kServerProcess, "Run Process", zfcactnapi::kNoCode, zfcactnapi::kNoCode, nullptr, &ClientOnly<Link>, nullptr, nullptr},
     {CZQActionStruct::kPushFields, "Push Fields", ZQACTIVE_LINK_ACTION_FIELDP, ZQFILTER_ACTION_FIELDP,
      &ReadPushFields<Link>, &WritePushFields<Link>, &ReadPushFields<Filter>, &WritePushFields<Filter>},
     {CZQActionStruct::kSQL, "Direct SQL", ZQACTIVE_LINK_ACTION_SQL, ZQFILTER_ACTION_SQL, &ReadSQL<Link>,
      &WriteSQL<Link>, &ReadSQL<Filter>, &WriteSQL<Filter>},
-    {CZQActionStruct::kOpenDialog, "Open Dialog", ZQACTIVE_LINK_ACTION_OPENDLG, kNoCode,
+    {CZQActionStruct::kOpenDialog, "Open Dialog", ZQACTIVE_LINK_ACTION_OPENDLG, zfcactnapi::kNoCode,
      LINK_ONLY(ReadOpenDialog, WriteOpenDialog)},
-    {CZQActionStruct::kCommitChanges, "Commit Changes", ZQACTIVE_LINK_ACTION_COMMITC, kNoCode,
+    {CZQActionStruct::kCommitChanges, "Commit Changes", ZQACTIVE_LINK_ACTION_COMMITC, zfcactnapi::kNoCode,
      LINK_ONLY(ReadCommit, NoArm<Link>)},
-    {CZQActionStruct::kCloseWindow, "Close Window", ZQACTIVE_LINK_ACTION_CLOSEWND, kNoCode,
+    {CZQActionStruct::kCloseWindow, "Close Window", ZQACTIVE_LINK_ACTION_CLOSEWND, zfcactnapi::kNoCode,
      LINK_ONLY(ReadCloseWindow, WriteCloseWindow)},
-    {CZQActionStruct::kAutomation, "Automation", ZQACTIVE_LINK_ACTION_AUTO, kNoCode,
+    {CZQActionStruct::kAutomation, "Automation", ZQACTIVE_LINK_ACTION_AUTO, zfcactnapi::kNoCode,
      LINK_ONLY(ReadAutomation, WriteAutomation)},
     {CZQActionStruct::kGotoGuideLabel, "Goto Guide Label", ZQACTIVE_LINK_ACTION_GOTOGUIDELABEL,
      ZQFILTER_ACTION_GOTOGUIDELABEL, &ReadGotoLabel<Link>, &WriteGotoLabel<Link>, &ReadGotoLabel<Filter>,
      &WriteGotoLabel<Filter>},
     {CZQActionStruct::kCallGuide, "Call Guide", ZQACTIVE_LINK_ACTION_CALLGUIDE, ZQFILTER_ACTION_CALLGUIDE,
      &ReadCallGuide<Link>, &WriteLinkCallGuide, &ReadCallGuide<Filter>, &WriteFilterCallGuide},
-    {CZQActionStruct::kWait, "Wait", ZQACTIVE_LINK_ACTION_WAIT, kNoCode, LINK_ONLY(ReadWait, WriteWait)},
+    {CZQActionStruct::kWait, "Wait", ZQACTIVE_LINK_ACTION_WAIT, zfcactnapi::kNoCode, LINK_ONLY(ReadWait, WriteWait)},
     {CZQActionStruct::kExitGuide, "Exit Guide", ZQACTIVE_LINK_ACTION_EXITGUIDE, ZQFILTER_ACTION_EXITGUIDE,
      &ReadExitGuide<Link>, &WriteExitGuide<Link>, &ReadExitGuide<Filter>, &WriteExitGuide<Filter>},
     {CZQActionStruct::kGoto, "Goto EO", ZQACTIVE_LINK_ACTION_GOTOACTION, ZQFILTER_ACTION_GOTOACTION,
@@ -317,7 +317,7 @@ const CZQActionRecords::Kind CZQActionRecords::kKinds[] = {
 
 const CZQActionRecords::Kind* CZQActionRecords::ByLinkCode(uint32_t code)
 {
-  if (code == kNoCode)
+  if (code == zfcactnapi::kNoCode)
     return nullptr;
   for (const Kind& k : kKinds)
     if (k.linkCode == code)
@@ -327,7 +327,7 @@ const CZQActionRecords::Kind* CZQActionRecords::ByLinkCode(uint32_t code)
 
 const CZQActionRecords::Kind* CZQActionRecords::ByFilterCode(uint32_t code)
 {
-  if (code == kNoCode)
+  if (code == zfcactnapi::kNoCode)
     return nullptr;
   for (const Kind& k : kKinds)
     if (k.filterCode == code)
@@ -345,7 +345,7 @@ void CZQActionStruct::FromActiveLink(const ZQActiveLinkActionStruct& src)
 {
   const CZQActionRecords::Kind* pKind = CZQActionRecords::ByLinkCode(src.action);
   if (!pKind) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcactnapi::kSource);
     Clear();
   } else if (pKind->fromLink) {
     pKind->fromLink(*this, src);
@@ -360,7 +360,7 @@ void CZQActionStruct::FromFilter(const ZQFilterActionStruct& src)
   bool bFilterForm = m_bFilterForm;
   const CZQActionRecords::Kind* pKind = CZQActionRecords::ByFilterCode(src.action);
   if (!pKind) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcactnapi::kSource);
     Clear();
   } else if (pKind->fromFilter) {
     pKind->fromFilter(*this, src);
@@ -376,10 +376,10 @@ bool CZQActionStruct::ExportToActiveLinkAction(ZQActiveLinkActionStruct* pDest)
   memset(pDest, 0, sizeof *pDest);
   const CZQActionRecords::Kind* pKind = CZQActionRecords::ByType(m_type);
   if (!pKind || !pKind->toLink) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcactnapi::kSource);
     return false;
   }
-  if (pKind->linkCode != kNoCode)
+  if (pKind->linkCode != zfcactnapi::kNoCode)
     pDest->action = pKind->linkCode;
   return pKind->toLink(*this, *pDest);
 }
@@ -391,10 +391,10 @@ bool CZQActionStruct::ExportToFilterAction(ZQFilterActionStruct* pDest)
   memset(pDest, 0, sizeof *pDest);
   const CZQActionRecords::Kind* pKind = CZQActionRecords::ByType(m_type);
   if (!pKind || !pKind->toFilter) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcactnapi::kSource);
     return false;
   }
-  if (pKind->filterCode != kNoCode)
+  if (pKind->filterCode != zfcactnapi::kNoCode)
     pDest->action = pKind->filterCode;
   return pKind->toFilter(*this, *pDest);
 }

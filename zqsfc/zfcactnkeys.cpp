@@ -13,7 +13,7 @@
 #include "zfcutil.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace zfcactnkeys {
 
 const size_t kBlock = 30;
 
@@ -102,7 +102,7 @@ int Decipher(const char* pszSource, int32_t keyNumber, CGNString& text)
   return kDecipherDone;
 }
 
-}  // namespace
+}  // namespace zfcactnkeys
 
 bool JoinRepeatedKeyLines(const char** ppszCursor, CGNString& text, const char* pszKey)
 {
@@ -114,12 +114,12 @@ bool JoinRepeatedKeyLines(const char** ppszCursor, CGNString& text, const char* 
     return false;
   }
   const char* pNext = p;
-  if (!NextDefinitionLine(&pNext) || !StartsWithKey(pNext, pszKey))
+  if (!NextDefinitionLine(&pNext) || !zfcactnkeys::StartsWithKey(pNext, pszKey))
     return false;
   size_t nKey = strlen(pszKey);
   std::string joined(pszKey);
-  while (StartsWithKey(p, pszKey)) {
-    size_t n = LineBytes(p);
+  while (zfcactnkeys::StartsWithKey(p, pszKey)) {
+    size_t n = zfcactnkeys::LineBytes(p);
     joined.append(p + nKey, n > nKey ? n - nKey : 0);
     if (!NextDefinitionLine(&p))
       break;
@@ -152,7 +152,7 @@ int DecipherDefinitionValue(const char** ppszCursor, int32_t keyNumber, const ch
       ReadKeyRun(ppszCursor, pszKey, source);
     else
       source = *ppszCursor;
-    return Decipher(source, keyNumber, text);
+    return zfcactnkeys::Decipher(source, keyNumber, text);
   } catch (const std::bad_alloc&) {
     text.Empty();
     return kDecipherNoMemory;

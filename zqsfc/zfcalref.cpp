@@ -8,7 +8,7 @@
 #include "zfcdecode.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcalref {
 
 // A number ended by "\" (a text that is no number reads 0).
 bool ReadNumber(const char*& p, long& n)
@@ -39,7 +39,7 @@ bool ReadList(const char*& p, ZQFieldValueList& list)
   return true;
 }
 
-}  // namespace
+}  // namespace zfcalref
 
 void CZQActiveLinkRef::Clear()
 {
@@ -57,10 +57,10 @@ bool CZQActiveLinkRef::Parse(const char* pszText, int nNumbers)
   m_bParsed = false;
   const char* p = pszText;
   long n = 0;
-  if (!p || nNumbers < 0 || nNumbers > kMaxNumbers || !ReadNumber(p, n) || n < 0)
+  if (!p || nNumbers < 0 || nNumbers > kMaxNumbers || !zfcalref::ReadNumber(p, n) || n < 0)
     return false;
   // The name's count is checked; the name itself runs to its "\".
-  if (!ReadNumber(p, n) || n < 0 || size_t(n) > strlen(p))
+  if (!zfcalref::ReadNumber(p, n) || n < 0 || size_t(n) > strlen(p))
     return false;
   const char* pEnd = mbstrchr(p, '\\');
   if (!pEnd)
@@ -68,11 +68,11 @@ bool CZQActiveLinkRef::Parse(const char* pszText, int nNumbers)
   m_name.CopyNBytes(p, unsigned(pEnd - p));
   p = pEnd + 1;
   for (int i = 0; i < nNumbers; ++i) {
-    if (!ReadNumber(p, n))
+    if (!zfcalref::ReadNumber(p, n))
       return false;
     m_numbers[i] = int32_t(n);
   }
-  if (!ReadList(p, m_keywords) || !ReadList(p, m_fieldValues))
+  if (!zfcalref::ReadList(p, m_keywords) || !zfcalref::ReadList(p, m_fieldValues))
     return false;
   m_bParsed = true;
   return true;

@@ -11,7 +11,7 @@
 #include "mbutil.h"
 #include "zfcserver.h"
 
-namespace {
+namespace zfcapp {
 
 constexpr uint32_t kRefForm = 2;
 constexpr uint32_t kRefPicture = 32772;
@@ -36,9 +36,9 @@ bool IsChar(const CZQReferenceStruct* p)
   return p && p->GetValue().GetDataType() == ZQDATA_TYPE_CHAR;
 }
 
-}  // namespace
+}  // namespace zfcapp
 
-CZQApplication::CZQApplication() { m_type = kApplicationType; }
+CZQApplication::CZQApplication() { m_type = zfcapp::kApplicationType; }
 
 CZQApplication::CZQApplication(const CZQApplication& src) : CZQContainer()
 {
@@ -61,8 +61,8 @@ bool CZQApplication::Load(CZQServer& server, const char* pszName, CZQStatusList&
 
 bool CZQApplication::LoadForDisplay(CZQServer& server, const char* pszName, CZQStatusList& status)
 {
-  ZQReferenceTypeList filter{uint32_t(sizeof kDisplayTypes / sizeof kDisplayTypes[0]),
-                             const_cast<int32_t*>(kDisplayTypes)};
+  ZQReferenceTypeList filter{uint32_t(sizeof zfcapp::kDisplayTypes / sizeof zfcapp::kDisplayTypes[0]),
+                             const_cast<int32_t*>(zfcapp::kDisplayTypes)};
   bool bLoaded = LoadFromServer(server, pszName, status, &filter);
   m_bListsInStep = false;
   return bLoaded;
@@ -179,7 +179,7 @@ void CZQApplication::SetText(uint32_t type, const char* pszText)
 
 bool CZQApplication::IsEnabled()
 {
-  CZQReferenceStruct* p = FirstOf(kRefDisabled);
+  CZQReferenceStruct* p = FirstOf(zfcapp::kRefDisabled);
   return !(p && p->GetDataType() == ZQREF_DATA_EXTERNAL && p->GetValue().GetDataType() == ZQDATA_TYPE_INTEGER &&
            p->GetValue().GetInteger() != 0);
 }
@@ -205,39 +205,39 @@ bool CZQApplication::LocalizedBytes(CZQServer* pServer, uint32_t kind, CZQByteLi
 
 bool CZQApplication::GetPicture(CZQByteList& bytes, CZQServer& server)
 {
-  return LocalizedBytes(&server, kLocalizedPicture, bytes) || GetLocalPicture(bytes);
+  return LocalizedBytes(&server, zfcapp::kLocalizedPicture, bytes) || GetLocalPicture(bytes);
 }
 
 void CZQApplication::SetPicture(const CZQByteList& bytes)
 {
-  SetBytes(kRefPicture, bytes);
-  RemoveWithFollower(m_references.FindType(kRefPictureForm), kRefForm);
+  SetBytes(zfcapp::kRefPicture, bytes);
+  RemoveWithFollower(m_references.FindType(zfcapp::kRefPictureForm), zfcapp::kRefForm);
 }
 
 void CZQApplication::SetPictureForm(const char* pszForm)
 {
-  RemoveWithFollower(m_references.FindType(kRefPictureForm), kRefForm);
-  AppendObject(kRefPictureForm, ZQREF_DATA_EXTERNAL, nullptr);
-  AppendObject(kRefForm, ZQREF_DATA_SERVER_OBJECT, pszForm);
-  RemoveEvery(kRefPicture);
+  RemoveWithFollower(m_references.FindType(zfcapp::kRefPictureForm), zfcapp::kRefForm);
+  AppendObject(zfcapp::kRefPictureForm, ZQREF_DATA_EXTERNAL, nullptr);
+  AppendObject(zfcapp::kRefForm, ZQREF_DATA_SERVER_OBJECT, pszForm);
+  RemoveEvery(zfcapp::kRefPicture);
 }
 
 void CZQApplication::RemovePicture()
 {
-  RemoveWithFollower(m_references.FindType(kRefPictureForm), kRefForm);
-  RemoveEvery(kRefPicture);
+  RemoveWithFollower(m_references.FindType(zfcapp::kRefPictureForm), zfcapp::kRefForm);
+  RemoveEvery(zfcapp::kRefPicture);
 }
 
 bool CZQApplication::GetPictureForm(CGNString& form)
 {
   form.Empty();
-  for (int i = m_references.FindType(kRefPictureForm); i >= 0; i = m_references.FindType(kRefPictureForm, i + 1)) {
+  for (int i = m_references.FindType(zfcapp::kRefPictureForm); i >= 0; i = m_references.FindType(zfcapp::kRefPictureForm, i + 1)) {
     CZQReferenceStruct* p = m_references.GetItem(i);
-    if (IsChar(p)) {
+    if (zfcapp::IsChar(p)) {
       form = p->GetValue().GetCharString();
       return true;
     }
-    if (i + 1 < m_references.GetCount() && m_references.GetItem(i + 1)->GetType() == kRefForm) {
+    if (i + 1 < m_references.GetCount() && m_references.GetItem(i + 1)->GetType() == zfcapp::kRefForm) {
       form = m_references.GetItem(i + 1)->GetObjectName();
       return true;
     }
@@ -254,19 +254,19 @@ void CZQApplication::GetForms(CGNString& primary, CGNString& primaryLabel, CGNSt
   primaryLabel.Empty();
   names.Free();
   labels.Free();
-  if (IsChar(FirstOf(kRefOtherForm)))
+  if (zfcapp::IsChar(FirstOf(zfcapp::kRefOtherForm)))
     return;
   int n = m_references.GetCount();
   for (int i = 0; i + 1 < n; ++i) {
     uint32_t type = m_references.GetItem(i)->GetType();
     CZQReferenceStruct* pForm = m_references.GetItem(i + 1);
-    if ((type != kRefOtherForm && type != kRefPrimaryForm) || pForm->GetType() != kRefForm)
+    if ((type != zfcapp::kRefOtherForm && type != zfcapp::kRefPrimaryForm) || pForm->GetType() != zfcapp::kRefForm)
       continue;
     CZQReferenceStruct* pLabel = i + 2 < n ? m_references.GetItem(i + 2) : nullptr;
     CGNString label;
-    if (pLabel && pLabel->GetType() == kRefFormLabel && IsChar(pLabel))
+    if (pLabel && pLabel->GetType() == zfcapp::kRefFormLabel && zfcapp::IsChar(pLabel))
       label = pLabel->GetValue().GetCharString();
-    if (type == kRefOtherForm) {
+    if (type == zfcapp::kRefOtherForm) {
       names.AddItem(pForm->GetObjectName());
       labels.AddItem(label);
     } else {
@@ -281,22 +281,22 @@ void CZQApplication::SetForms(const char* pszPrimary, const char* pszPrimaryLabe
 {
   for (int i = 0; i < m_references.GetCount();) {
     uint32_t type = m_references.GetItem(i)->GetType();
-    if (type != kRefOtherForm && type != kRefPrimaryForm) {
+    if (type != zfcapp::kRefOtherForm && type != zfcapp::kRefPrimaryForm) {
       ++i;
       continue;
     }
     m_references.RemoveAt(i);
-    if (i < m_references.GetCount() && m_references.GetItem(i)->GetType() == kRefForm) {
+    if (i < m_references.GetCount() && m_references.GetItem(i)->GetType() == zfcapp::kRefForm) {
       m_references.RemoveAt(i);
-      if (i < m_references.GetCount() && m_references.GetItem(i)->GetType() == kRefFormLabel)
+      if (i < m_references.GetCount() && m_references.GetItem(i)->GetType() == zfcapp::kRefFormLabel)
         m_references.RemoveAt(i);
     }
   }
   auto appendRun = [this](uint32_t lead, const char* pszName, const CGNString* pLabel) {
     AppendObject(lead, ZQREF_DATA_EXTERNAL, nullptr);
-    AppendObject(kRefForm, ZQREF_DATA_SERVER_OBJECT, pszName);
+    AppendObject(zfcapp::kRefForm, ZQREF_DATA_SERVER_OBJECT, pszName);
     CZQReferenceStruct label;
-    label.SetType(kRefFormLabel);
+    label.SetType(zfcapp::kRefFormLabel);
     label.SetDataType(ZQREF_DATA_EXTERNAL);
     if (pLabel)
       label.GetValue().SetChar(*pLabel, true);
@@ -304,10 +304,10 @@ void CZQApplication::SetForms(const char* pszPrimary, const char* pszPrimaryLabe
   };
   if (pszPrimary && *pszPrimary) {
     CGNString primaryLabel(pszPrimaryLabel ? pszPrimaryLabel : "");
-    appendRun(kRefPrimaryForm, pszPrimary, &primaryLabel);
+    appendRun(zfcapp::kRefPrimaryForm, pszPrimary, &primaryLabel);
   }
   for (int i = 0; i < names.GetCount(); ++i)
-    appendRun(kRefOtherForm, *names.GetItem(i), i < labels.GetCount() ? labels.GetItem(i) : nullptr);
+    appendRun(zfcapp::kRefOtherForm, *names.GetItem(i), i < labels.GetCount() ? labels.GetItem(i) : nullptr);
 }
 
 // ---- named images ----
@@ -315,7 +315,7 @@ void CZQApplication::SetForms(const char* pszPrimary, const char* pszPrimaryLabe
 int CZQApplication::FindNamedImage(const char* pszName)
 {
   CGNString name(pszName ? pszName : "");
-  for (int i = m_references.FindType(kRefNamedImage); i >= 0; i = m_references.FindType(kRefNamedImage, i + 1))
+  for (int i = m_references.FindType(zfcapp::kRefNamedImage); i >= 0; i = m_references.FindType(zfcapp::kRefNamedImage, i + 1))
     if (m_references.GetItem(i)->GetDescription().IsEqualNoCase(name))
       return i;
   return -1;
@@ -324,7 +324,7 @@ int CZQApplication::FindNamedImage(const char* pszName)
 void CZQApplication::AddNamedImage(const char* pszName, const CZQByteList& bytes)
 {
   CZQReferenceStruct r;
-  r.SetType(kRefNamedImage);
+  r.SetType(zfcapp::kRefNamedImage);
   r.SetDataType(ZQREF_DATA_EXTERNAL);
   r.SetDescription(pszName);
   r.GetValue().SetByteList(bytes);
@@ -341,7 +341,7 @@ void CZQApplication::GetNamedImage(const char* pszName, CZQByteList& bytes)
 void CZQApplication::GetNamedImageNames(CGNStringList& names)
 {
   names.Free();
-  for (int i = m_references.FindType(kRefNamedImage); i >= 0; i = m_references.FindType(kRefNamedImage, i + 1))
+  for (int i = m_references.FindType(zfcapp::kRefNamedImage); i >= 0; i = m_references.FindType(zfcapp::kRefNamedImage, i + 1))
     names.AddItem(m_references.GetItem(i)->GetDescription());
 }
 

@@ -7,7 +7,7 @@
 #include "zfcapp.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcapphelp {
 
 // Reference types of each help entry by column: first file's content, base
 // name, first file's extension, companion's content, companion's extension,
@@ -24,11 +24,11 @@ constexpr int kListWithExtra = 3;
 
 bool ValidEntry(int i) { return i >= 0 && i < CZQApplication::kHelpEntries; }
 
-}  // namespace
+}  // namespace zfcapphelp
 
 bool CZQApplication::GetHelpText(int nColumn, CGNString& text, int i)
 {
-  CZQReferenceStruct* p = ValidEntry(i) ? FirstOf(kHelpTypes[i][nColumn]) : nullptr;
+  CZQReferenceStruct* p = zfcapphelp::ValidEntry(i) ? FirstOf(zfcapphelp::kHelpTypes[i][nColumn]) : nullptr;
   if (!p)
     return false;
   if (p->GetValue().GetDataType() != ZQDATA_TYPE_CHAR) {
@@ -41,16 +41,16 @@ bool CZQApplication::GetHelpText(int nColumn, CGNString& text, int i)
 
 void CZQApplication::SetHelpText(int nColumn, const char* pszText, int i)
 {
-  if (ValidEntry(i))
-    SetText(kHelpTypes[i][nColumn], pszText);
+  if (zfcapphelp::ValidEntry(i))
+    SetText(zfcapphelp::kHelpTypes[i][nColumn], pszText);
 }
 
 void CZQApplication::SetHelpContent(int nColumn, const CZQByteList& bytes, int i)
 {
-  if (!ValidEntry(i))
+  if (!zfcapphelp::ValidEntry(i))
     return;
   bool bAppended = false;
-  if (CZQReferenceStruct* p = SetOrAppend(kHelpTypes[i][nColumn], &bAppended))
+  if (CZQReferenceStruct* p = SetOrAppend(zfcapphelp::kHelpTypes[i][nColumn], &bAppended))
     p->GetValue().SetByteList(bytes);
   if (bAppended)
     Fetched(nColumn, i) = true;
@@ -58,9 +58,9 @@ void CZQApplication::SetHelpContent(int nColumn, const CZQByteList& bytes, int i
 
 bool CZQApplication::GetHelpContent(int nColumn, CZQByteList& bytes, int i)
 {
-  if (!ValidEntry(i) || !Fetched(nColumn, i))
+  if (!zfcapphelp::ValidEntry(i) || !Fetched(nColumn, i))
     return false;
-  CZQReferenceStruct* p = FirstOf(kHelpTypes[i][nColumn]);
+  CZQReferenceStruct* p = FirstOf(zfcapphelp::kHelpTypes[i][nColumn]);
   if (!p)
     return false;
   if (p->GetValue().GetDataType() != ZQDATA_TYPE_BYTES) {
@@ -73,12 +73,12 @@ bool CZQApplication::GetHelpContent(int nColumn, CZQByteList& bytes, int i)
 
 bool CZQApplication::GetLocalizedHelpFileContent(CZQServer* pServer, CZQByteList& bytes, int i)
 {
-  return LocalizedBytes(pServer, kLocalizedHelpFile, bytes) || GetHelpFileContent(bytes, i);
+  return LocalizedBytes(pServer, zfcapphelp::kLocalizedHelpFile, bytes) || GetHelpFileContent(bytes, i);
 }
 
 bool CZQApplication::GetLocalizedCompanionContent(CZQServer* pServer, CZQByteList& bytes, int i)
 {
-  return LocalizedBytes(pServer, kLocalizedCompanion, bytes) || GetCompanionContent(bytes, i);
+  return LocalizedBytes(pServer, zfcapphelp::kLocalizedCompanion, bytes) || GetCompanionContent(bytes, i);
 }
 
 // The permission lists stay as they are: a fetch must not drop their
@@ -87,13 +87,13 @@ bool CZQApplication::FetchHelpContent(int nColumn, CZQServer* pServer, CZQByteLi
                                       int i)
 {
   bLocalized = false;
-  if (!ValidEntry(i))
+  if (!zfcapphelp::ValidEntry(i))
     return false;
-  if (LocalizedBytes(pServer, nColumn == 0 ? kLocalizedHelpFile : kLocalizedCompanion, bytes)) {
+  if (LocalizedBytes(pServer, nColumn == 0 ? zfcapphelp::kLocalizedHelpFile : zfcapphelp::kLocalizedCompanion, bytes)) {
     bLocalized = true;
     return true;
   }
-  uint32_t type = kHelpTypes[i][nColumn];
+  uint32_t type = zfcapphelp::kHelpTypes[i][nColumn];
   if (!Fetched(nColumn, i)) {
     if (!pServer || !LoadReference(*pServer, type) || !FirstOf(type))
       return false;
@@ -112,9 +112,9 @@ bool CZQApplication::FetchHelpContent(int nColumn, CZQServer* pServer, CZQByteLi
 
 void CZQApplication::ClearHelpEntry(int i)
 {
-  if (!ValidEntry(i))
+  if (!zfcapphelp::ValidEntry(i))
     return;
-  for (uint32_t type : kHelpTypes[i])
+  for (uint32_t type : zfcapphelp::kHelpTypes[i])
     RemoveEvery(type);
   m_bFileFetched[i] = m_bCompanionFetched[i] = true;
 }
@@ -122,8 +122,8 @@ void CZQApplication::ClearHelpEntry(int i)
 bool CZQApplication::HasHelp(CZQServer& server)
 {
   if (m_bFileFetched[0])
-    return FirstOf(kHelpTypes[0][0]) != nullptr;
-  if (!FirstOf(kHelpTypes[0][2]) || !LoadReference(server, kHelpTypes[0][0]))
+    return FirstOf(zfcapphelp::kHelpTypes[0][0]) != nullptr;
+  if (!FirstOf(zfcapphelp::kHelpTypes[0][2]) || !LoadReference(server, zfcapphelp::kHelpTypes[0][0]))
     return false;
   m_bFileFetched[0] = true;
   return true;
@@ -137,7 +137,7 @@ void CZQApplication::BuildPermissionText()
   for (int i = 0; i < kPermissionLists; ++i) {
     part.sprintf("%i/", i);
     text += part;
-    if (i == kListWithExtra) {
+    if (i == zfcapphelp::kListWithExtra) {
       part.sprintf("%i/", int(m_extra3));
       text += part;
     }
@@ -148,14 +148,14 @@ void CZQApplication::BuildPermissionText()
     }
     text += ";";
   }
-  SetText(kRefPermissions, text);
+  SetText(zfcapphelp::kRefPermissions, text);
 }
 
 // Parts whose list index is outside 0 to 7 and a last number without its
 // pair are skipped.
 void CZQApplication::ParsePermissionText()
 {
-  CZQReferenceStruct* p = FirstOf(kRefPermissions);
+  CZQReferenceStruct* p = FirstOf(zfcapphelp::kRefPermissions);
   for (CZQPermissionList& list : m_lists)
     list.RemoveAll(true);
   if (!p || p->GetValue().GetDataType() != ZQDATA_TYPE_CHAR)
@@ -171,7 +171,7 @@ void CZQApplication::ParsePermissionText()
     if (index < 0 || index >= kPermissionLists)
       continue;
     int next = 1;
-    if (index == kListWithExtra && numbers.GetCount() > 1)
+    if (index == zfcapphelp::kListWithExtra && numbers.GetCount() > 1)
       m_extra3 = uint8_t(atol(*numbers.GetItem(next++)));
     for (; next + 1 < numbers.GetCount(); next += 2) {
       CZQPermissionStruct item(ZQInternalId(atol(*numbers.GetItem(next))),
@@ -189,7 +189,7 @@ CZQPermissionList* CZQApplication::GetPermissionList(int nIndex, uint8_t* pExtra
     ParsePermissionText();
     m_bListsInStep = true;
   }
-  if (pExtra && nIndex == kListWithExtra)
+  if (pExtra && nIndex == zfcapphelp::kListWithExtra)
     *pExtra = m_extra3;
   return &m_lists[nIndex];
 }
@@ -198,7 +198,7 @@ void CZQApplication::SetPermissionList(int nIndex, const CZQPermissionList& list
 {
   if (!GetPermissionList(nIndex))
     return;
-  if (nIndex == kListWithExtra)
+  if (nIndex == zfcapphelp::kListWithExtra)
     m_extra3 = extra;
   m_lists[nIndex] = list;
 }

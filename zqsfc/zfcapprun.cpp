@@ -7,7 +7,7 @@
 #include "genlist.h"
 #include "zfcapp.h"
 
-namespace {
+namespace zfcapprun {
 
 constexpr uint32_t kRefForm = 2;
 constexpr uint32_t kRefContainer = 6;
@@ -42,7 +42,7 @@ const char* ValueText(const CZQReferenceStruct* p)
   return value.GetDataType() == ZQDATA_TYPE_CHAR ? static_cast<const char*>(value.GetCharString()) : "";
 }
 
-}  // namespace
+}  // namespace zfcapprun
 
 uint32_t CZQApplication::TypeAt(int i) const
 {
@@ -53,16 +53,16 @@ uint32_t CZQApplication::TypeAt(int i) const
 
 bool CZQApplication::GetTextSetting(uint32_t type, CGNString& text)
 {
-  CZQReferenceStruct* p = IsTextSetting(type) ? FirstOf(type) : nullptr;
+  CZQReferenceStruct* p = zfcapprun::IsTextSetting(type) ? FirstOf(type) : nullptr;
   if (!p)
     return false;
-  text = ValueText(p);
+  text = zfcapprun::ValueText(p);
   return true;
 }
 
 void CZQApplication::SetTextSetting(uint32_t type, const char* pszText)
 {
-  if (!IsTextSetting(type))
+  if (!zfcapprun::IsTextSetting(type))
     return;
   RemoveEvery(type);
   SetText(type, pszText);
@@ -70,7 +70,7 @@ void CZQApplication::SetTextSetting(uint32_t type, const char* pszText)
 
 bool CZQApplication::GetFlagSetting(uint32_t type, bool& bFlag)
 {
-  if (!IsFlagSetting(type)) {
+  if (!zfcapprun::IsFlagSetting(type)) {
     bFlag = false;
     return false;
   }
@@ -79,14 +79,14 @@ bool CZQApplication::GetFlagSetting(uint32_t type, bool& bFlag)
 
 void CZQApplication::SetFlagSetting(uint32_t type, bool bFlag)
 {
-  if (IsFlagSetting(type))
+  if (zfcapprun::IsFlagSetting(type))
     SetInteger(type, bFlag ? 1 : 0);
 }
 
 int32_t CZQApplication::GetNumberSetting()
 {
   bool bAppended = false;
-  CZQReferenceStruct* p = SetOrAppend(kRefNumberSetting, &bAppended);
+  CZQReferenceStruct* p = SetOrAppend(zfcapprun::kRefNumberSetting, &bAppended);
   if (!p)
     return 1;
   if (bAppended)
@@ -94,7 +94,7 @@ int32_t CZQApplication::GetNumberSetting()
   return p->GetValue().GetInteger();
 }
 
-void CZQApplication::SetNumberSetting(int32_t n) { SetInteger(kRefNumberSetting, n); }
+void CZQApplication::SetNumberSetting(int32_t n) { SetInteger(zfcapprun::kRefNumberSetting, n); }
 
 // ---- runs ----
 
@@ -105,16 +105,16 @@ void CZQApplication::GetFormRuns(CGNStringList& names, CGNStringList& texts, CGN
   texts.Free();
   secondTexts.Free();
   numbers.Free();
-  for (int i = m_references.FindType(kRefRunText); i >= 0; i = m_references.FindType(kRefRunText, i + 1)) {
-    texts.AddItem(ValueText(m_references.GetItem(i)));
-    if (TypeAt(i + 1) == kRefRunSecondText)
-      secondTexts.AddItem(ValueText(m_references.GetItem(i + 1)));
-    if (TypeAt(i + 2) == kRefRunNumber) {
+  for (int i = m_references.FindType(zfcapprun::kRefRunText); i >= 0; i = m_references.FindType(zfcapprun::kRefRunText, i + 1)) {
+    texts.AddItem(zfcapprun::ValueText(m_references.GetItem(i)));
+    if (TypeAt(i + 1) == zfcapprun::kRefRunSecondText)
+      secondTexts.AddItem(zfcapprun::ValueText(m_references.GetItem(i + 1)));
+    if (TypeAt(i + 2) == zfcapprun::kRefRunNumber) {
       char number[16];
       snprintf(number, sizeof number, "%ld", long(m_references.GetItem(i + 2)->GetValue().GetInteger()));
       numbers.AddItem(number);
     }
-    if (TypeAt(i + 3) == kRefForm)
+    if (TypeAt(i + 3) == zfcapprun::kRefForm)
       names.AddItem(m_references.GetItem(i + 3)->GetObjectName());
   }
 }
@@ -122,43 +122,43 @@ void CZQApplication::GetFormRuns(CGNStringList& names, CGNStringList& texts, CGN
 void CZQApplication::SetFormRuns(const CGNStringList& names, const CGNStringList& texts,
                                  const CGNStringList& secondTexts, const CGNStringList& numbers)
 {
-  for (int i = m_references.FindType(kRefRunText); i >= 0; i = m_references.FindType(kRefRunText, i)) {
+  for (int i = m_references.FindType(zfcapprun::kRefRunText); i >= 0; i = m_references.FindType(zfcapprun::kRefRunText, i)) {
     m_references.RemoveAt(i);
-    for (uint32_t follower : {kRefRunSecondText, kRefRunNumber, kRefForm})
+    for (uint32_t follower : {zfcapprun::kRefRunSecondText, zfcapprun::kRefRunNumber, zfcapprun::kRefForm})
       if (TypeAt(i) == follower)
         m_references.RemoveAt(i);
   }
   for (int j = 0; j < names.GetCount(); ++j) {
     CZQReferenceStruct text, secondText, number;
-    text.SetType(kRefRunText);
-    text.GetValue().SetChar(ItemOr(texts, j), true);
-    secondText.SetType(kRefRunSecondText);
-    secondText.GetValue().SetChar(ItemOr(secondTexts, j), true);
-    number.SetType(kRefRunNumber);
-    number.GetValue().SetInteger(int32_t(atol(ItemOr(numbers, j))));
+    text.SetType(zfcapprun::kRefRunText);
+    text.GetValue().SetChar(zfcapprun::ItemOr(texts, j), true);
+    secondText.SetType(zfcapprun::kRefRunSecondText);
+    secondText.GetValue().SetChar(zfcapprun::ItemOr(secondTexts, j), true);
+    number.SetType(zfcapprun::kRefRunNumber);
+    number.GetValue().SetInteger(int32_t(atol(zfcapprun::ItemOr(numbers, j))));
     for (CZQReferenceStruct* p : {&text, &secondText, &number}) {
       p->SetDataType(ZQREF_DATA_EXTERNAL);
       m_references.Add(*p);
     }
-    AppendObject(kRefForm, ZQREF_DATA_SERVER_OBJECT, *names.GetItem(j));
+    AppendObject(zfcapprun::kRefForm, ZQREF_DATA_SERVER_OBJECT, *names.GetItem(j));
   }
 }
 
 void CZQApplication::GetContainerRuns(CGNStringList& names)
 {
   names.Free();
-  for (int i = m_references.FindType(kRefContainerRun); i >= 0;
-       i = m_references.FindType(kRefContainerRun, i + 1))
-    if (TypeAt(i + 1) == kRefContainer)
+  for (int i = m_references.FindType(zfcapprun::kRefContainerRun); i >= 0;
+       i = m_references.FindType(zfcapprun::kRefContainerRun, i + 1))
+    if (TypeAt(i + 1) == zfcapprun::kRefContainer)
       names.AddItem(m_references.GetItem(i + 1)->GetObjectName());
 }
 
 void CZQApplication::SetContainerRuns(const CGNStringList& names)
 {
-  for (int i = m_references.FindType(kRefContainerRun); i >= 0; i = m_references.FindType(kRefContainerRun, i))
-    RemoveWithFollower(i, kRefContainer);
+  for (int i = m_references.FindType(zfcapprun::kRefContainerRun); i >= 0; i = m_references.FindType(zfcapprun::kRefContainerRun, i))
+    RemoveWithFollower(i, zfcapprun::kRefContainer);
   for (int j = 0; j < names.GetCount(); ++j) {
-    AppendObject(kRefContainerRun, ZQREF_DATA_EXTERNAL, nullptr);
-    AppendObject(kRefContainer, ZQREF_DATA_SERVER_OBJECT, *names.GetItem(j));
+    AppendObject(zfcapprun::kRefContainerRun, ZQREF_DATA_EXTERNAL, nullptr);
+    AppendObject(zfcapprun::kRefContainer, ZQREF_DATA_SERVER_OBJECT, *names.GetItem(j));
   }
 }

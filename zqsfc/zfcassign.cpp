@@ -9,7 +9,7 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcassign {
 
 const char kSource[] = "zfcstrct";
 const char kListSource[] = "zfclist";
@@ -134,7 +134,7 @@ bool ReadName(const char*& p, uint32_t nMax, CGNString& name, CZQStatusList* pSt
   return ReadTextField(p, name, pStatus);
 }
 
-}  // namespace
+}  // namespace zfcassign
 
 // ---- CZQDDEStruct ----
 
@@ -167,9 +167,9 @@ bool CZQDDEStruct::Export(ZQDDEStruct* pDest) const
 bool CZQDDEStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatus)
 {
   const char* p = ppszCursor ? *ppszCursor : nullptr;
-  bool bRead = ReadTextField(p, m_service, pStatus) && ReadTextField(p, m_topic, pStatus) &&
-               ReadNumber(p, m_action, pStatus) && ReadTextField(p, m_path, pStatus) &&
-               ReadTextField(p, m_command, pStatus) && ReadTextField(p, m_item, pStatus);
+  bool bRead = zfcassign::ReadTextField(p, m_service, pStatus) && zfcassign::ReadTextField(p, m_topic, pStatus) &&
+               zfcassign::ReadNumber(p, m_action, pStatus) && zfcassign::ReadTextField(p, m_path, pStatus) &&
+               zfcassign::ReadTextField(p, m_command, pStatus) && zfcassign::ReadTextField(p, m_item, pStatus);
   if (ppszCursor)
     *ppszCursor = p;
   return bRead;
@@ -239,12 +239,12 @@ void CZQAssignFieldStruct::Assign(const ZQAssignFieldStruct& src)
   case ZQFIELD_CURRENT: m_nKind = kCurrentScreen; break;
   default: m_nKind = kField; break;
   }
-  m_noMatch = ToClient(kNoMatch, src.noMatchOption, 0);
-  m_multiMatch = ToClient(kMultiMatch, src.multiMatchOption, 3);
+  m_noMatch = zfcassign::ToClient(zfcassign::kNoMatch, src.noMatchOption, 0);
+  m_multiMatch = ToClient(zfcassign::kMultiMatch, src.multiMatchOption, 3);
   FreeRecords();
   if (src.tag == ZQSTAT_HISTORY) {
     // The API never hands a status-history source out.
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcassign::kSource);
     m_pStatHistory = new (std::nothrow) CZQStatHistoryRef();
   } else if (src.tag == ZQCURRENCY_FLD || src.tag == ZQCURRENCY_FLD_CURRENT) {
     m_pCurrency = new (std::nothrow) CZQCurrencyPartRef();
@@ -253,12 +253,12 @@ void CZQAssignFieldStruct::Assign(const ZQAssignFieldStruct& src)
       m_pCurrency->SetFieldId(pPart->fieldId);
       m_pCurrency->SetPartTag(pPart->partTag);
       // A code longer than its record is not taken.
-      if (pPart->partTag == kCurrencyCodePart) {
+      if (pPart->partTag == zfcassign::kCurrencyCodePart) {
         CGNString code;
         code.CopyNBytes(pPart->currencyCode,
                         unsigned(strnlen(pPart->currencyCode, sizeof pPart->currencyCode)));
         if (!m_pCurrency->SetCurrencyCode(code))
-          ZFC_REPORT(kSource);
+          ZFC_REPORT(zfcassign::kSource);
       }
     }
   }
@@ -288,7 +288,7 @@ bool CZQAssignFieldStruct::ReadDefinition(const char** ppszCursor, CZQStatusList
 {
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p) {
-    Fail(pStatus, kMsgDefNoText);
+    zfcassign::Fail(pStatus, kMsgDefNoText);
     return false;
   }
   auto done = [&](bool bResult) {
@@ -296,16 +296,16 @@ bool CZQAssignFieldStruct::ReadDefinition(const char** ppszCursor, CZQStatusList
     return bResult;
   };
   CGNString server, form;
-  if (!ReadName(p, sizeof(ZQServerNameType) - 1, server, pStatus))
+  if (!zfcassign::ReadName(p, sizeof(ZQServerNameType) - 1, server, pStatus))
     return done(false);
   m_server.SetName(server);
-  if (!ReadName(p, sizeof(ZQNameType) - 1, form, pStatus))
+  if (!zfcassign::ReadName(p, sizeof(ZQNameType) - 1, form, pStatus))
     return done(false);
   m_form.SetName(form);
 
   uint32_t tag = 0;
   if (!p) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcassign::Fail(pStatus, kMsgDefTextShort);
     return done(false);
   }
   tag = uint32_t(strtoul(p, nullptr, 10));
@@ -316,38 +316,38 @@ bool CZQAssignFieldStruct::ReadDefinition(const char** ppszCursor, CZQStatusList
   case ZQCURRENCY_FLD: m_nKind = kCurrency; break;
   case ZQCURRENCY_FLD_CURRENT: m_nKind = kCurrencyCurrent; break;
   default:
-    Fail(pStatus, kMsgDefBadTag);
+    zfcassign::Fail(pStatus, kMsgDefBadTag);
     return done(false);
   }
   p = zfc::PastSeparator(p);
   if (!p) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcassign::Fail(pStatus, kMsgDefTextShort);
     return done(false);
   }
 
   FreeRecords();
   uint32_t a = 0, b = 0;
   if (m_nKind == kStatHistory) {
-    m_fieldId = kStatusHistoryField;
-    if (!ReadNumber(p, a, pStatus) || !ReadNumber(p, b, pStatus))
+    m_fieldId = zfcassign::kStatusHistoryField;
+    if (!zfcassign::ReadNumber(p, a, pStatus) || !zfcassign::ReadNumber(p, b, pStatus))
       return done(false);
     m_pStatHistory = new (std::nothrow) CZQStatHistoryRef(a, b);
   } else if (m_nKind == kCurrency || m_nKind == kCurrencyCurrent) {
-    if (!ReadNumber(p, a, pStatus) || !ReadNumber(p, b, pStatus))
+    if (!zfcassign::ReadNumber(p, a, pStatus) || !zfcassign::ReadNumber(p, b, pStatus))
       return done(false);
     m_fieldId = a;
     CGNString code;
-    if (b == kCurrencyCodePart) {
+    if (b == zfcassign::kCurrencyCodePart) {
       code.CopyUntil(p, '\\');
       p = zfc::PastSeparator(p);
-      if (!p || code.GetLength() > kMaxCurrencyCode) {
-        Fail(pStatus, kMsgDefTextShort);
+      if (!p || code.GetLength() > zfcassign::kMaxCurrencyCode) {
+        zfcassign::Fail(pStatus, kMsgDefTextShort);
         return done(false);
       }
     }
     m_pCurrency = new (std::nothrow) CZQCurrencyPartRef(a, b, code);
   } else {
-    if (!ReadNumber(p, a, pStatus))
+    if (!zfcassign::ReadNumber(p, a, pStatus))
       return done(false);
     m_fieldId = a;
   }
@@ -356,12 +356,12 @@ bool CZQAssignFieldStruct::ReadDefinition(const char** ppszCursor, CZQStatusList
   m_pQualifier = new (std::nothrow) CZQQualifier();
   if (!m_pQualifier || !m_pQualifier->ParseText(&p, pStatus))
     return done(false);
-  if (!ReadNumber(p, a, pStatus))
+  if (!zfcassign::ReadNumber(p, a, pStatus))
     return done(false);
-  m_noMatch = ToClient(kNoMatch, a, 0);
-  if (!ReadNumber(p, b, pStatus))
+  m_noMatch = zfcassign::ToClient(zfcassign::kNoMatch, a, 0);
+  if (!zfcassign::ReadNumber(p, b, pStatus))
     return done(false);
-  m_multiMatch = ToClient(kMultiMatch, b, 3);
+  m_multiMatch = ToClient(zfcassign::kMultiMatch, b, 3);
   return done(true);
 }
 
@@ -371,8 +371,8 @@ bool CZQAssignFieldStruct::Export(ZQAssignFieldStruct* pDest)
     return true;
   m_server.Export(pDest->server);
   m_form.Export(pDest->schema);
-  ToApi(kNoMatch, m_noMatch, pDest->noMatchOption);
-  ToApi(kMultiMatch, m_multiMatch, pDest->multiMatchOption);
+  zfcassign::ToApi(zfcassign::kNoMatch, m_noMatch, pDest->noMatchOption);
+  ToApi(zfcassign::kMultiMatch, m_multiMatch, pDest->multiMatchOption);
   static const uint32_t kTags[] = {ZQFIELD, ZQSTAT_HISTORY, ZQFIELD_CURRENT, ZQCURRENCY_FLD,
                                    ZQCURRENCY_FLD_CURRENT};
   pDest->tag = kTags[m_nKind];
@@ -509,7 +509,7 @@ void CZQAssignStruct::Assign(const ZQAssignStruct& src)
     break;
   default:
     // The API's filter-API tag has no client kind.
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcassign::kSource);
     return;
   }
   m_kind = src.assignType;
@@ -535,21 +535,21 @@ bool CZQAssignStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pSt
   m_exportVersion = exportVersion;
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcassign::Fail(pStatus, kMsgDefTextShort);
     return false;
   }
   uint32_t number = uint32_t(strtoul(p, nullptr, 10));
-  if (*p == '-' || number < kKindBase + ZQASSIGN_TYPE_NONE || number > kKindBase + ZQASSIGN_TYPE_SQL) {
+  if (*p == '-' || number < zfcassign::kKindBase + ZQASSIGN_TYPE_NONE || number > zfcassign::kKindBase + ZQASSIGN_TYPE_SQL) {
     // Below the base, or a kind the client does not know (the filter API's
     // among them), whose data could not be skipped.
-    Fail(pStatus, kMsgDefKindTooLow);
+    zfcassign::Fail(pStatus, kMsgDefKindTooLow);
     return false;
   }
-  uint32_t kind = number - kKindBase;
+  uint32_t kind = number - zfcassign::kKindBase;
   p = zfc::PastSeparator(p);
   *ppszCursor = p;
   if (!p) {
-    Fail(pStatus, kMsgDefNoText);
+    zfcassign::Fail(pStatus, kMsgDefNoText);
     return false;
   }
   bool bRead = true;
@@ -566,7 +566,7 @@ bool CZQAssignStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pSt
     break;
   case ZQASSIGN_TYPE_PROCESS: {
     CGNString text;
-    bRead = ReadTextField(p, text, pStatus);
+    bRead = zfcassign::ReadTextField(p, text, pStatus);
     if (bRead)
       m_u.pszProcess = zfc::DupText(text);
     // Whether the reference form reads is the workflow's concern, not the
@@ -581,15 +581,15 @@ bool CZQAssignStruct::ReadDefinition(const char** ppszCursor, CZQStatusList* pSt
     bRead = m_u.pDDE && m_u.pDDE->ReadDefinition(&p, pStatus);
     break;
   case ZQASSIGN_TYPE_ARITH:
-    m_u.pArith = ReadComputedSource<CZQArithOpAssignStruct>(p, pStatus, exportVersion);
+    m_u.pArith = zfcassign::ReadComputedSource<CZQArithOpAssignStruct>(p, pStatus, exportVersion);
     bRead = m_u.pArith != nullptr;
     break;
   case ZQASSIGN_TYPE_FUNCTION:
-    m_u.pFunction = ReadComputedSource<CZQFunctionAssignStruct>(p, pStatus, exportVersion);
+    m_u.pFunction = zfcassign::ReadComputedSource<CZQFunctionAssignStruct>(p, pStatus, exportVersion);
     bRead = m_u.pFunction != nullptr;
     break;
   case ZQASSIGN_TYPE_SQL:
-    m_u.pSQL = ReadComputedSource<CZQAssignSQLStruct>(p, pStatus, exportVersion);
+    m_u.pSQL = zfcassign::ReadComputedSource<CZQAssignSQLStruct>(p, pStatus, exportVersion);
     bRead = m_u.pSQL != nullptr;
     break;
   }
@@ -630,22 +630,22 @@ bool CZQAssignStruct::Export(ZQAssignStruct* pDest)
   case ZQASSIGN_TYPE_ARITH: {
     bool bResult = false;
     pDest->u.arithOp =
-        ExportComputedSource<ZQArithOpAssignStruct>(m_u.pArith, m_pSourceExport, bResult);
+        zfcassign::ExportComputedSource<ZQArithOpAssignStruct>(m_u.pArith, m_pSourceExport, bResult);
     return bResult;
   }
   case ZQASSIGN_TYPE_FUNCTION: {
     bool bResult = false;
     pDest->u.function =
-        ExportComputedSource<ZQFunctionAssignStruct>(m_u.pFunction, m_pSourceExport, bResult);
+        zfcassign::ExportComputedSource<ZQFunctionAssignStruct>(m_u.pFunction, m_pSourceExport, bResult);
     return bResult;
   }
   case ZQASSIGN_TYPE_SQL: {
     bool bResult = false;
-    pDest->u.sql = ExportComputedSource<ZQAssignSQLStruct>(m_u.pSQL, m_pSourceExport, bResult);
+    pDest->u.sql = zfcassign::ExportComputedSource<ZQAssignSQLStruct>(m_u.pSQL, m_pSourceExport, bResult);
     return bResult;
   }
   default:
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcassign::kSource);
     memset(pDest, 0, sizeof *pDest);
     return false;
   }
@@ -698,14 +698,14 @@ bool CZQFieldAssignStruct::ReadDefinition(const char** ppszCursor, CZQStatusList
 {
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p) {
-    Fail(pStatus, kMsgDefNoText);
+    zfcassign::Fail(pStatus, kMsgDefNoText);
     return false;
   }
   m_fieldId = ZQInternalId(strtoul(p, nullptr, 10));
   p = zfc::PastSeparator(p);
   *ppszCursor = p;
   if (!p) {
-    Fail(pStatus, kMsgDefTextShort);
+    zfcassign::Fail(pStatus, kMsgDefTextShort);
     return false;
   }
   return m_assign.ReadDefinition(ppszCursor, pStatus, exportVersion);
@@ -726,12 +726,12 @@ CZQFieldAssignList::CZQFieldAssignList(const ZQFieldAssignList& src)
 CZQFieldAssignList& CZQFieldAssignList::operator=(const CZQFieldAssignList& src)
 {
   if (!ReplaceElementsBy(src))
-    ZFC_REPORT(kListSource);
+    ZFC_REPORT(zfcassign::kListSource);
   return *this;
 }
 
 void CZQFieldAssignList::Assign(const ZQFieldAssignList& src)
 {
   if (!AssignEntries<CZQFieldAssignStruct>(src))
-    ZFC_REPORT(kListSource);
+    ZFC_REPORT(zfcassign::kListSource);
 }

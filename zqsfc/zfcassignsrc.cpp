@@ -11,7 +11,7 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcassignsrc {
 
 // The shortest assignment text, "100\": a function count beyond what the
 // rest of the text could hold is not a count.
@@ -95,13 +95,13 @@ bool ReadCountedField(const char*& p, CGNString& text)
   return true;
 }
 
-}  // namespace
+}  // namespace zfcassignsrc
 
 // ---- CZQArithOpAssignStruct ----
 
 void CZQArithOpAssignStruct::Assign(const ZQArithOpAssignStruct& src)
 {
-  m_operation = OperationFromApi(src.operation);
+  m_operation = zfcassignsrc::OperationFromApi(src.operation);
   m_left.Assign(src.operandLeft);
   m_right.Assign(src.operandRight);
 }
@@ -112,7 +112,7 @@ bool CZQArithOpAssignStruct::ParseDefinition(const char** ppszCursor, CZQStatusL
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p)
     return false;
-  m_operation = OperationFromApi(ReadWord(p));
+  m_operation = zfcassignsrc::OperationFromApi(zfcassignsrc::ReadWord(p));
   *ppszCursor = zfc::PastSeparator(p);
   m_left.Clear();
   if (m_operation != kUnary && !m_left.ReadDefinition(ppszCursor, pStatus, exportVersion))
@@ -135,12 +135,12 @@ bool CZQArithOpAssignStruct::Export(ZQArithOpAssignStruct* pDest)
 
 uint32_t MapFunctionCode(uint32_t apiCode)
 {
-  return apiCode < kFunctionCodes ? apiCode : 0;
+  return apiCode < zfcassignsrc::kFunctionCodes ? apiCode : 0;
 }
 
 uint32_t MapFunctionCodeToApi(uint32_t code)
 {
-  return code < kFunctionCodes ? code : 0;
+  return code < zfcassignsrc::kFunctionCodes ? code : 0;
 }
 
 // ---- CZQFunctionAssignStruct ----
@@ -204,7 +204,7 @@ bool CZQFunctionAssignStruct::ParseDefinition(const char** ppszCursor, CZQStatus
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p)
     return false;
-  m_code = MapFunctionCode(ReadWord(p));
+  m_code = MapFunctionCode(zfcassignsrc::ReadWord(p));
   p = zfc::PastSeparator(p);
   *ppszCursor = p;
   if (!p)
@@ -214,13 +214,13 @@ bool CZQFunctionAssignStruct::ParseDefinition(const char** ppszCursor, CZQStatus
   *ppszCursor = p;
   if (!p)
     return false;
-  if (*p == '-' || nCount < 0 || size_t(nCount) > strlen(p) / kShortestAssignment + 1) {
-    AddError(pStatus, kMsgDefTextShort);
+  if (*p == '-' || nCount < 0 || size_t(nCount) > strlen(p) / zfcassignsrc::kShortestAssignment + 1) {
+    zfcassignsrc::AddError(pStatus, kMsgDefTextShort);
     return false;
   }
   if (!MakeParameters(uint32_t(nCount)))
     return false;
-  for (uint32_t i = 0; i < m_count && !TextEnded(*ppszCursor); ++i) {
+  for (uint32_t i = 0; i < m_count && !zfcassignsrc::TextEnded(*ppszCursor); ++i) {
     CZQAssignStruct param;
     if (!param.ReadDefinition(ppszCursor, pStatus, exportVersion))
       return false;
@@ -260,7 +260,7 @@ bool ParseCommandExtension(const char* pszCommand, int nNumbers, CGNString& text
     return false;
   p = zfc::PastSeparator(p);
   CGNString read;
-  if (!ReadCountedField(p, read))
+  if (!zfcassignsrc::ReadCountedField(p, read))
     return false;
   text = read;
   for (int i = 0; i < nNumbers; ++i) {
@@ -271,7 +271,7 @@ bool ParseCommandExtension(const char* pszCommand, int nNumbers, CGNString& text
   }
   for (ZQFieldValueList* pList : {pFirst, pSecond}) {
     CGNString listText;
-    if (!ReadCountedField(p, listText))
+    if (!zfcassignsrc::ReadCountedField(p, listText))
       return false;
     FreeZQFieldValueList(pList, false);
     memset(pList, 0, sizeof *pList);
@@ -338,8 +338,8 @@ void CZQAssignSQLStruct::Assign(const ZQAssignSQLStruct& src)
   m_valueIndex = src.valueIndex;
   m_apiNoMatch = src.noMatchOption;
   m_apiMultiMatch = src.multiMatchOption;
-  m_noMatch = NoMatchFromApi(src.noMatchOption);
-  m_multiMatch = MultiMatchFromApi(src.multiMatchOption);
+  m_noMatch = zfcassignsrc::NoMatchFromApi(src.noMatchOption);
+  m_multiMatch = zfcassignsrc::MultiMatchFromApi(src.multiMatchOption);
 }
 
 bool CZQAssignSQLStruct::ParseDefinition(const char** ppszCursor, CZQStatusList* pStatus,
@@ -347,13 +347,13 @@ bool CZQAssignSQLStruct::ParseDefinition(const char** ppszCursor, CZQStatusList*
 {
   const char* p = ppszCursor ? *ppszCursor : nullptr;
   if (!p) {
-    AddError(pStatus, kMsgDefNoText);
+    zfcassignsrc::AddError(pStatus, kMsgDefNoText);
     return false;
   }
   FreeExtension();
   auto fail = [&]() {
     *ppszCursor = p;
-    AddError(pStatus, kMsgDefTextShort);
+    zfcassignsrc::AddError(pStatus, kMsgDefTextShort);
     return false;
   };
   long long nServer = zfc::ReadCount(p);
@@ -372,16 +372,16 @@ bool CZQAssignSQLStruct::ParseDefinition(const char** ppszCursor, CZQStatusList*
     ++p;
   uint32_t numbers[3];
   for (uint32_t& n : numbers) {
-    n = ReadWord(p);
+    n = zfcassignsrc::ReadWord(p);
     p = zfc::PastSeparator(p);
     if (!p)
       return fail();
   }
   m_valueIndex = numbers[0];
-  m_noMatch = NoMatchFromText(numbers[1]);
-  m_multiMatch = MultiMatchFromText(numbers[2]);
-  m_apiNoMatch = NoMatchToApi(m_noMatch);
-  m_apiMultiMatch = MultiMatchToApi(m_multiMatch);
+  m_noMatch = zfcassignsrc::NoMatchFromText(numbers[1]);
+  m_multiMatch = zfcassignsrc::MultiMatchFromText(numbers[2]);
+  m_apiNoMatch = zfcassignsrc::NoMatchToApi(m_noMatch);
+  m_apiMultiMatch = zfcassignsrc::MultiMatchToApi(m_multiMatch);
   *ppszCursor = p;
   return true;
 }

@@ -8,13 +8,13 @@
 #include "zfcdeftext.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcatt {
 
 const char kKeyMaxSize[] = "   maxsize        : ";
 const char kKeyAttachType[] = "   attachtype     : ";
 const char kKeyOption[] = "   option         : ";
 
-}  // namespace
+}  // namespace zfcatt
 
 CZQAttachField::CZQAttachField(int fieldType) : CZQBaseField(fieldType) { m_limits.SetAttachLimits(0, 1); }
 
@@ -31,11 +31,11 @@ CZQBaseField* CZQAttachField::Clone() const
 bool CZQAttachField::ParseDefinition(const char** ppszCursor, CZQStatusList* pStatus)
 {
   const char* line = *ppszCursor;
-  if (MatchDefinitionKey(line, kKeyMaxSize))
+  if (MatchDefinitionKey(line, zfcatt::kKeyMaxSize))
     m_limits.SetAttachMaxSize(ReadDefinitionId(line));
-  else if (MatchDefinitionKey(line, kKeyAttachType))
+  else if (MatchDefinitionKey(line, zfcatt::kKeyAttachType))
     m_limits.SetAttachType(uint32_t(ReadDefinitionNumber(line)));
-  else if (MatchDefinitionKey(line, kKeyOption))
+  else if (MatchDefinitionKey(line, zfcatt::kKeyOption))
     m_option = ReadDefinitionNumber(line) == 4 ? 3 : 1;
   else
     return CZQBaseField::ParseDefinition(ppszCursor, pStatus);

@@ -13,7 +13,7 @@
 #include "zfcutil.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcautomation {
 
 const size_t kMaxIidChars = 128;
 const size_t kMaxParmNameChars = 1024;
@@ -326,7 +326,7 @@ char* LiteralText(const ZQValueStruct& v)
   return strdup(pszText ? pszText : "");
 }
 
-}  // namespace
+}  // namespace zfcautomation
 
 // ---- CZQAutomationStruct ----
 
@@ -365,18 +365,18 @@ void CZQAutomationStruct::FreeMembers()
   delete[] m_pszAction;
   m_pszServer = m_pszClassId = m_pszAction = nullptr;
   m_visible = 0;
-  FreeMethods(m_methods);
+  zfcautomation::FreeMethods(m_methods);
 }
 
 void CZQAutomationStruct::AssignFromAPI(const ZQAutomationStruct& src)
 {
   FreeMembers();
-  m_pszServer = CopyBuffer(kServerBuffer, src.autoServerName);
-  m_pszClassId = CopyBuffer(kClassIdBuffer, src.clsId);
-  m_pszAction = CopyBuffer(kActionBuffer, src.action);
+  m_pszServer = zfcautomation::CopyBuffer(kServerBuffer, src.autoServerName);
+  m_pszClassId = zfcautomation::CopyBuffer(kClassIdBuffer, src.clsId);
+  m_pszAction = zfcautomation::CopyBuffer(kActionBuffer, src.action);
   m_visible = src.isVisible;
-  if (!CopyMethods(m_methods, src.methodList))
-    FreeMethods(m_methods);
+  if (!zfcautomation::CopyMethods(m_methods, src.methodList))
+    zfcautomation::FreeMethods(m_methods);
 }
 
 bool CZQAutomationStruct::ExportTo(ZQAutomationStruct* pDest) const
@@ -393,31 +393,31 @@ bool CZQAutomationStruct::ExportTo(ZQAutomationStruct* pDest) const
 
 void CZQAutomationStruct::ParseDefinition(const char** ppszCursor)
 {
-  if (!ppszCursor || !*ppszCursor || !IsAutoKey(*ppszCursor, "auto-server"))
+  if (!ppszCursor || !*ppszCursor || !zfcautomation::IsAutoKey(*ppszCursor, "auto-server"))
     return;
   FreeMembers();
   const char* p = *ppszCursor;
-  const char* pValue = AutoValue(p, -1);
-  m_pszServer = NewBuffer(kServerBuffer, pValue, LineLength(pValue));
+  const char* pValue = zfcautomation::AutoValue(p, -1);
+  m_pszServer = zfcautomation::NewBuffer(kServerBuffer, pValue, zfcautomation::LineLength(pValue));
   NextDefinitionLine(&p);
-  if (IsAutoKey(p, "auto-visible")) {
-    m_visible = int32_t(strtol(AutoValue(p, 0), nullptr, 10));
+  if (zfcautomation::IsAutoKey(p, "auto-visible")) {
+    m_visible = int32_t(strtol(zfcautomation::AutoValue(p, 0), nullptr, 10));
     NextDefinitionLine(&p);
   }
-  if (IsAutoKey(p, "auto-clsId")) {
-    pValue = AutoValue(p, -1);
-    m_pszClassId = NewBuffer(kClassIdBuffer, pValue, LineLength(pValue));
+  if (zfcautomation::IsAutoKey(p, "auto-clsId")) {
+    pValue = zfcautomation::AutoValue(p, -1);
+    m_pszClassId = zfcautomation::NewBuffer(kClassIdBuffer, pValue, zfcautomation::LineLength(pValue));
     NextDefinitionLine(&p);
   }
-  if (IsAutoKey(p, "auto-action")) {
+  if (zfcautomation::IsAutoKey(p, "auto-action")) {
     CGNString action;
-    JoinAutoLines(p, "auto-action", action);
-    m_pszAction = NewBuffer(kActionBuffer, action, action.GetLength());
+    zfcautomation::JoinAutoLines(p, "auto-action", action);
+    m_pszAction = zfcautomation::NewBuffer(kActionBuffer, action, action.GetLength());
   }
-  if (IsAutoKey(p, "auto-COM")) {
+  if (zfcautomation::IsAutoKey(p, "auto-COM")) {
     CGNString methods;
-    JoinAutoLines(p, "auto-COM", methods);
-    MethodReader(methods).Read(m_methods);
+    zfcautomation::JoinAutoLines(p, "auto-COM", methods);
+    zfcautomation::MethodReader(methods).Read(m_methods);
   }
   m_bRead = true;
   *ppszCursor = p;
@@ -473,7 +473,7 @@ bool CZQAutomationStruct::ExportForInvocation(OSZQAutomationStruct* pDest) const
         break;
       case ZQCOM_VALUE_TYPE_VALUE:
         d.kind = OS_AUTO_PARAM_LITERAL;
-        d.literalText = LiteralText(s.parmValue.u.value);
+        d.literalText = zfcautomation::LiteralText(s.parmValue.u.value);
         bComplete = bComplete && d.literalText;
         break;
       default:

@@ -11,11 +11,11 @@
 #include "oskeepawake.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcbytes {
 
 const char kSource[] = "zfcbytes";
 
-}  // namespace
+}  // namespace zfcbytes
 
 CZQByteList::CZQByteList() : m_list{0, 0, nullptr} {}
 
@@ -38,7 +38,7 @@ CZQByteList::~CZQByteList()
 CZQByteList* CZQByteList::operator=(const CZQByteList& src)
 {
   if (!Assign(src)) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcbytes::kSource);
     return nullptr;
   }
   return this;
@@ -47,7 +47,7 @@ CZQByteList* CZQByteList::operator=(const CZQByteList& src)
 CZQByteList* CZQByteList::operator=(const ZQByteList& src)
 {
   if (!Assign(src)) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcbytes::kSource);
     return nullptr;
   }
   return this;
@@ -72,7 +72,7 @@ bool CZQByteList::Assign(const ZQByteList& src)
   unsigned char* p = static_cast<unsigned char*>(ZQMalloc(src.numItems));
   if (!p) {
     // An empty list rather than a count without bytes.
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcbytes::kSource);
     return false;
   }
   memcpy(p, src.bytes, src.numItems);

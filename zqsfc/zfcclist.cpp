@@ -10,7 +10,7 @@
 #include "genstr.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcclist {
 const char kSource[] = "zfcclist";
 }
 
@@ -42,7 +42,7 @@ CZQListItem::CZQListItem(const CZQListItemStruct* pItem)
   if (pItem) {
     m_pItem = pItem->Clone(pItem);
     if (!m_pItem)
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcclist::kSource);
   }
 }
 
@@ -61,7 +61,7 @@ CZQListItem* CZQListItem::operator=(const CZQListItem& src)
     return this;
   m_pItem = src.m_pItem->Clone(src.m_pItem);
   if (!m_pItem) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcclist::kSource);
     return nullptr;
   }
   return this;
@@ -98,7 +98,7 @@ bool CZQCoreList::CopyElementsOf(const CZQCoreList& src)
 {
   for (CZQListItem* p = src.m_pHead; p; p = p->GetNext()) {
     if (!p->GetItem() || !Add(p->GetItem())) {
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcclist::kSource);
       return false;
     }
   }
@@ -341,7 +341,7 @@ CZQCoreList* CZQCoreList::Append(CZQCoreList& other)
   for (int i = 0; i < nCount; ++i) {
     CZQListItemStruct* pItem = other.GetItemAt(i);
     if (!pItem || !Add(pItem))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcclist::kSource);
   }
   return this;
 }

@@ -15,12 +15,12 @@
 // list's RemoveProp; this file uses no window properties.
 #undef RemoveProp
 
-namespace {
+namespace zfccontainer {
 
 constexpr int kMsgContainerSaveNote = 8840;
 constexpr uint32_t kOwnerNamed = 2;
 
-}  // namespace
+}  // namespace zfccontainer
 
 CZQContainer::CZQContainer() = default;
 
@@ -114,7 +114,7 @@ void CZQContainer::SetOwnerName(const char* pszName, int i)
   if (!pszName || !m_pOwners || i < 0 || i >= m_nOwners)
     return;
   m_pOwners[i].SetName(pszName);
-  m_ownerKind = kOwnerNamed;
+  m_ownerKind = zfccontainer::kOwnerNamed;
 }
 
 void CZQContainer::SetOwnerNames(const CZQNameList& names)
@@ -124,7 +124,7 @@ void CZQContainer::SetOwnerNames(const CZQNameList& names)
     return;
   for (int i = 0; i < list.GetCount(); ++i)
     m_pOwners[m_nOwners++].SetName(list.GetItem(i)->GetName());
-  m_ownerKind = kOwnerNamed;
+  m_ownerKind = zfccontainer::kOwnerNamed;
 }
 
 void CZQContainer::SetOwnerNames(const ZQNameList& names)
@@ -138,7 +138,7 @@ void CZQContainer::SetOwnerNames(const ZQNameList& names)
     memcpy(name, names.items[i], sizeof(ZQNameType) - 1);
     m_pOwners[m_nOwners++].SetName(name);
   }
-  m_ownerKind = kOwnerNamed;
+  m_ownerKind = zfccontainer::kOwnerNamed;
 }
 
 void CZQContainer::GetOwnerNames(CZQNameList& names) const
@@ -150,7 +150,7 @@ void CZQContainer::GetOwnerNames(CZQNameList& names) const
 
 bool CZQContainer::TakeOwners(const ZQContainerOwnerObjList& owners)
 {
-  if (owners.numItems == 0 || owners.items[0].type != kOwnerNamed) {
+  if (owners.numItems == 0 || owners.items[0].type != zfccontainer::kOwnerNamed) {
     m_ownerKind = 0;
     return true;
   }
@@ -161,7 +161,7 @@ bool CZQContainer::TakeOwners(const ZQContainerOwnerObjList& owners)
     memcpy(name, owners.items[i].ownerName, sizeof(ZQNameType) - 1);
     m_pOwners[m_nOwners++].SetName(name);
   }
-  m_ownerKind = kOwnerNamed;
+  m_ownerKind = zfccontainer::kOwnerNamed;
   return true;
 }
 
@@ -219,7 +219,7 @@ bool CZQContainer::SaveToServer(CZQServer& server, CZQStatusList& status, bool b
   }
   zfcserver::HandOver(apiStatus, status);
   delete[] owners.items;
-  status.RemoveMessage(kMsgContainerSaveNote);
+  status.RemoveMessage(zfccontainer::kMsgContainerSaveNote);
   if (rc >= ZQRETURN_ERROR)
     return false;
   SetStoredName(GetName());

@@ -17,7 +17,7 @@
 // list's RemoveProp; this file uses no window properties.
 #undef RemoveProp
 
-namespace {
+namespace zfccontainerload {
 
 constexpr int kMsgPartialContainer = 53;
 constexpr uint32_t kContainerApplication = 2;
@@ -107,7 +107,7 @@ bool TakePartialNotice(CZQStatusList& status)
 // The name is cut to what the API's name field holds.
 CZQNameType NameOf(const char* pszName) { return CZQNameType(pszName); }
 
-}  // namespace
+}  // namespace zfccontainerload
 
 void CZQContainer::TakeProps(const ZQPropList& props, uint32_t timestamp, bool bTexts)
 {
@@ -146,7 +146,7 @@ bool CZQContainer::TakeValues(const char* pszName, const Values& v)
   TakeProps(v.pProps ? *v.pProps : kNoProps, v.timestamp, true);
   if (v.pOwners && !TakeOwners(*v.pOwners))
     return false;
-  if (v.pType && *v.pType == kContainerApplication)
+  if (v.pType && *v.pType == zfccontainerload::kContainerApplication)
     m_ownerKind = 0;
   if (v.ppszHelp)
     SetHelpText(*v.ppszHelp);
@@ -184,9 +184,9 @@ bool CZQContainer::LoadParts(CZQServer& server, const char* pszName, CZQStatusLi
 {
   OSKeepAwake awake(1);
   m_bComplete = false;
-  CZQNameType name = NameOf(pszName);
-  ContainerReply r;
-  if (GetContainer(server, name.GetName(), pFilter, bSummary ? kOwners | kTexts | kType | kReferences | kProps : kAll,
+  CZQNameType name = zfccontainerload::NameOf(pszName);
+  zfccontainerload::ContainerReply r;
+  if (zfccontainerload::GetContainer(server, name.GetName(), pFilter, bSummary ? zfccontainerload::kOwners | zfccontainerload::kTexts | zfccontainerload::kType | zfccontainerload::kReferences | zfccontainerload::kProps : zfccontainerload::kAll,
                    r, status) >= ZQRETURN_ERROR)
     return false;
   std::string owner = r.Owner(), lastChanged = r.LastChanged();
@@ -206,7 +206,7 @@ bool CZQContainer::LoadParts(CZQServer& server, const char* pszName, CZQStatusLi
     v.pszOwner = owner.c_str();
     v.pszLastChanged = lastChanged.c_str();
   }
-  m_bComplete = TakePartialNotice(status);
+  m_bComplete = zfccontainerload::TakePartialNotice(status);
   if (!TakeValues(name.GetName(), v))
     return false;
   m_bLoaded = true;
@@ -238,9 +238,9 @@ bool CZQContainer::LoadTexts(CZQServer& server, const char* pszName, CGNString& 
                              ZQTimestamp* pLabelStamp, ZQTimestamp* pDescriptionStamp)
 {
   OSKeepAwake awake(1);
-  CZQNameType name = NameOf(pszName);
-  ContainerReply r;
-  if (GetContainer(server, name.GetName(), pFilter, kTexts | kProps, r, status) >= ZQRETURN_ERROR)
+  CZQNameType name = zfccontainerload::NameOf(pszName);
+  zfccontainerload::ContainerReply r;
+  if (zfccontainerload::GetContainer(server, name.GetName(), pFilter, zfccontainerload::kTexts | zfccontainerload::kProps, r, status) >= ZQRETURN_ERROR)
     return false;
   TakeProps(r.props, uint32_t(r.timestamp), false);
   timestamp = m_timestamp;
@@ -273,9 +273,9 @@ bool CZQContainer::LoadChangeInfo(CZQServer& server, const char* pszName, CZQSta
                                   const ZQReferenceTypeList* pFilter)
 {
   OSKeepAwake awake(1);
-  CZQNameType name = NameOf(pszName);
-  ContainerReply r;
-  if (GetContainer(server, name.GetName(), pFilter, kChangeRecord | kProps, r,
+  CZQNameType name = zfccontainerload::NameOf(pszName);
+  zfccontainerload::ContainerReply r;
+  if (zfccontainerload::GetContainer(server, name.GetName(), pFilter, zfccontainerload::kChangeRecord | zfccontainerload::kProps, r,
                    status) >= ZQRETURN_ERROR)
     return false;
   TakeProps(r.props, uint32_t(r.timestamp), false);
@@ -298,7 +298,7 @@ bool CZQContainer::SetFromServerValues(const char* pszName, uint32_t type, const
   static const ZQPermissionList kNoPermissions{};
   static const ZQInternalIdList kNoIds{};
   static const ZQReferenceList kNoReferences{};
-  CZQNameType name = NameOf(pszName);
+  CZQNameType name = zfccontainerload::NameOf(pszName);
   CZQNameType owner(pszOwner), lastChanged(pszLastChanged);
   Values v;
   v.pProps = pProps;
@@ -314,7 +314,7 @@ bool CZQContainer::SetFromServerValues(const char* pszName, uint32_t type, const
   v.pszOwner = owner.GetName();
   v.pszLastChanged = lastChanged.GetName();
   v.timestamp = timestamp;
-  m_bComplete = !FirstIs(status, kMsgPartialContainer);
+  m_bComplete = !zfccontainerload::FirstIs(status, zfccontainerload::kMsgPartialContainer);
   if (!TakeValues(name.GetName(), v))
     return false;
   m_bLoaded = true;
@@ -326,10 +326,10 @@ bool CZQContainer::LoadReference(CZQServer& server, uint32_t refType)
   OSKeepAwake awake(1);
   int32_t type = int32_t(refType);
   ZQReferenceTypeList filter{1, &type};
-  ContainerReply r;
+  zfccontainerload::ContainerReply r;
   CZQStatusList status;
   bool bTaken = false;
-  if (GetContainer(server, GetName(), &filter, kReferences, r, status) <
+  if (zfccontainerload::GetContainer(server, GetName(), &filter, zfccontainerload::kReferences, r, status) <
           ZQRETURN_ERROR &&
       r.references.numItems == 1) {
     CZQReferenceStruct* p = new (std::nothrow) CZQReferenceStruct(r.references.items[0]);
@@ -344,7 +344,7 @@ bool CZQContainer::LoadReference(CZQServer& server, uint32_t refType)
 
 // ---- texts in the user's language ----
 
-namespace {
+namespace zfccontainerload {
 
 // A character value the server keeps for the name in the user's language.
 bool LocalizedText(CZQServer& server, const char* pszName, uint32_t kind, CGNString& text, ZQTimestamp& stamp,
@@ -360,36 +360,36 @@ bool LocalizedText(CZQServer& server, const char* pszName, uint32_t kind, CGNStr
   return true;
 }
 
-}  // namespace
+}  // namespace zfccontainerload
 
 const CGNString& CZQContainer::GetLocalizedLabel(const char* pszName, CZQServer& server, ZQTimestamp& stamp,
                                                  CZQStatusList& status)
 {
-  CZQNameType name = NameOf(pszName);
-  return LocalizedText(server, name.GetName(), kLocalizedLabel, m_localizedLabel, stamp, status) ? m_localizedLabel
+  CZQNameType name = zfccontainerload::NameOf(pszName);
+  return zfccontainerload::LocalizedText(server, name.GetName(), zfccontainerload::kLocalizedLabel, m_localizedLabel, stamp, status) ? m_localizedLabel
                                                                                                    : m_label;
 }
 
 const CGNString& CZQContainer::GetLocalizedDescription(const char* pszName, CZQServer& server, ZQTimestamp& stamp,
                                                        CZQStatusList& status)
 {
-  CZQNameType name = NameOf(pszName);
-  return LocalizedText(server, name.GetName(), kLocalizedDescription, m_localizedDescription, stamp, status)
+  CZQNameType name = zfccontainerload::NameOf(pszName);
+  return zfccontainerload::LocalizedText(server, name.GetName(), zfccontainerload::kLocalizedDescription, m_localizedDescription, stamp, status)
              ? m_localizedDescription
              : m_description;
 }
 
 const CGNString& CZQContainer::GetLocalizedHelpText(const char* pszName, CZQServer& server, CZQStatusList& status)
 {
-  CZQNameType name = NameOf(pszName);
+  CZQNameType name = zfccontainerload::NameOf(pszName);
   ZQTimestamp stamp = 0;
-  if (LocalizedText(server, name.GetName(), kLocalizedHelp, m_localizedHelp, stamp, status))
+  if (zfccontainerload::LocalizedText(server, name.GetName(), zfccontainerload::kLocalizedHelp, m_localizedHelp, stamp, status))
     return m_localizedHelp;
   // The reference filter holds one type so that no reference comes along.
-  int32_t type = kRefTypeHelpOnly;
+  int32_t type = zfccontainerload::kRefTypeHelpOnly;
   ZQReferenceTypeList filter{1, &type};
-  ContainerReply r;
-  if (GetContainer(server, name.GetName(), &filter, kHelp, r,
+  zfccontainerload::ContainerReply r;
+  if (zfccontainerload::GetContainer(server, name.GetName(), &filter, zfccontainerload::kHelp, r,
                    status) < ZQRETURN_ERROR)
     SetHelpText(r.help);
   return m_helpText;

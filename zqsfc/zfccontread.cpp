@@ -11,7 +11,7 @@
 #include "zfcdeftext.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfccontread {
 
 constexpr uint32_t kOwnerNamed = 2;
 
@@ -51,7 +51,7 @@ void ReadJoinedValue(const char*& p, const char* pszKey, CGNString& value)
     NextDefinitionLine(&p);
 }
 
-}  // namespace
+}  // namespace zfccontread
 
 bool CZQContainer::ParseOwners(const char* pszValue)
 {
@@ -59,20 +59,20 @@ bool CZQContainer::ParseOwners(const char* pszValue)
   long nCount = 0;
   // Each owner takes at least five characters: kind, "\\", length, "\\"
   // and the closing "\\".
-  if (!ReadNumber(p, nCount) || nCount < 0 || size_t(nCount) > strlen(p) / 5)
+  if (!zfccontread::ReadNumber(p, nCount) || nCount < 0 || size_t(nCount) > strlen(p) / 5)
     return false;
   if (!MakeOwnerSlots(int(nCount)))
     return false;
   for (long i = 0; i < nCount; ++i) {
     long kind = 0;
-    if (!ReadNumber(p, kind))
+    if (!zfccontread::ReadNumber(p, kind))
       return false;
     m_ownerKind = uint32_t(kind);
     CGNString name;
     if (!zfc::ReadCountedText(p, name) || *p != '\\')
       return false;
     ++p;
-    if (uint32_t(kind) != kOwnerNamed)
+    if (uint32_t(kind) != zfccontread::kOwnerNamed)
       continue;
     CZQNameType& slot = m_pOwners[m_nOwners++];
     slot.SetName(name);
@@ -89,17 +89,17 @@ bool CZQContainer::ParseReference(const char** ppszCursor)
   NextDefinitionLine(&p);
   CGNString text;
   while (p && *p && !MatchDefinitionLine(p, "}", 1)) {
-    if (MatchDefinitionKey(p, kKeyType)) {
+    if (MatchDefinitionKey(p, zfccontread::kKeyType)) {
       pRef->SetType(uint32_t(ReadDefinitionNumber(p)));
-    } else if (MatchDefinitionKey(p, kKeyDataType)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyDataType)) {
       pRef->SetDataType(uint32_t(ReadDefinitionNumber(p)));
-    } else if (MatchDefinitionKey(p, kKeyLabel)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyLabel)) {
       ReadDefinitionText(p, text);
       pRef->SetLabel(text);
-    } else if (MatchDefinitionKey(p, kKeyObject)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyObject)) {
       ReadDefinitionText(p, text);
       pRef->SetObjectName(text);
-    } else if (MatchDefinitionKey(p, kKeyValue)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyValue)) {
       CZQStatusList status;
       const char* pValue = p + kDefinitionKeyLength;
       // A value never spans lines (line breaks in it are coded): a count
@@ -132,17 +132,17 @@ bool CZQContainer::ParseContainerDefinition(const char** ppszCursor)
       NextDefinitionLine(ppszCursor);
       return true;
     }
-    if (MatchDefinitionKey(p, kKeyOwners)) {
+    if (MatchDefinitionKey(p, zfccontread::kKeyOwners)) {
       do {
-        ReadJoinedValue(p, kKeyOwners, text);
+        zfccontread::ReadJoinedValue(p, zfccontread::kKeyOwners, text);
         if (!ParseOwners(text))
           return false;
-      } while (p && MatchDefinitionKey(p, kKeyOwners));
+      } while (p && MatchDefinitionKey(p, zfccontread::kKeyOwners));
       continue;
     }
-    if (MatchDefinitionKey(p, kKeyProps)) {
+    if (MatchDefinitionKey(p, zfccontread::kKeyProps)) {
       const char* pStart = p;
-      ReadContinuedDefinitionValue(&p, kKeyProps, text);
+      ReadContinuedDefinitionValue(&p, zfccontread::kKeyProps, text);
       if (p == pStart)
         NextDefinitionLine(&p);
       const char* pValue = text;
@@ -155,27 +155,27 @@ bool CZQContainer::ParseContainerDefinition(const char** ppszCursor)
         return false;
       continue;
     }
-    if (MatchDefinitionKey(p, kKeyName)) {
+    if (MatchDefinitionKey(p, zfccontread::kKeyName)) {
       ReadDefinitionText(p, text);
       SetName(text);
       SetStoredName(GetName());
-    } else if (MatchDefinitionKey(p, kKeyType)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyType)) {
       m_type = uint32_t(ReadDefinitionNumber(p));
-    } else if (MatchDefinitionKey(p, kKeyTimestamp)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyTimestamp)) {
       m_timestamp = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kKeyLabel)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyLabel)) {
       ReadDefinitionText(p, m_label);
-    } else if (MatchDefinitionKey(p, kKeyDescription)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyDescription)) {
       ReadDefinitionText(p, m_description);
-    } else if (MatchDefinitionKey(p, kKeyNumOwners)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyNumOwners)) {
       int32_t n = ReadDefinitionNumber(p);
       // Each announced owner needs a line of its own in what follows.
       if (n > 0 && (size_t(n) > strlen(p) / kDefinitionKeyLength || !MakeOwnerSlots(n)))
         return false;
-    } else if (MatchDefinitionKey(p, kKeyOwnerKind)) {
+    } else if (MatchDefinitionKey(p, zfccontread::kKeyOwnerKind)) {
       m_ownerKind = uint32_t(ReadDefinitionNumber(p));
       const char* pNext = p;
-      if (m_ownerKind == kOwnerNamed && NextDefinitionLine(&pNext) && MatchDefinitionKey(pNext, kKeyOwnerName)) {
+      if (m_ownerKind == zfccontread::kOwnerNamed && NextDefinitionLine(&pNext) && MatchDefinitionKey(pNext, zfccontread::kKeyOwnerName)) {
         if (m_nOwners < m_nOwnerSlots) {
           ReadDefinitionText(pNext, text);
           m_pOwners[m_nOwners++].SetName(text);

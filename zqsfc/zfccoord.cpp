@@ -11,7 +11,7 @@
 #include "oskeepawake.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfccoord {
 
 const char kSource[] = "zfccoord";
 
@@ -24,7 +24,7 @@ int32_t Distance(int32_t a, int32_t b)
   return a > b ? a - b : b - a;
 }
 
-}  // namespace
+}  // namespace zfccoord
 
 CZQCoordList::CZQCoordList() : m_list{0, nullptr} {}
 
@@ -42,7 +42,7 @@ CZQCoordList::~CZQCoordList()
 CZQCoordList* CZQCoordList::operator=(const CZQCoordList& src)
 {
   if (!Assign(src)) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfccoord::kSource);
     return nullptr;
   }
   return this;
@@ -63,7 +63,7 @@ bool CZQCoordList::SetPoints(const ZQCoordStruct* pPoints, uint32_t nCount)
 {
   ZQCoordStruct* p = static_cast<ZQCoordStruct*>(ZQCalloc(nCount, sizeof(ZQCoordStruct)));
   if (!p) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfccoord::kSource);
     Clear();
     return false;
   }
@@ -126,7 +126,7 @@ bool CZQCoordList::ParseText(const char** ppszCursor)
     *ppszCursor = zfc::PastSeparator(p);
     return *ppszCursor != nullptr;
   }
-  if (nCount < 0 || strnlen(p, size_t(nCount) * kMinPointText) < size_t(nCount) * kMinPointText)
+  if (nCount < 0 || strnlen(p, size_t(nCount) * zfccoord::kMinPointText) < size_t(nCount) * zfccoord::kMinPointText)
     return false;
   m_list.items = static_cast<ZQCoordStruct*>(ZQCalloc(size_t(nCount), sizeof(ZQCoordStruct)));
   if (!m_list.items)
@@ -167,8 +167,8 @@ bool CZQCoordList::GetPositionAndSize(int32_t& x, int32_t& y, int32_t& width,
   if (m_list.numItems == 2) {
     x = a[0].x;
     y = a[0].y;
-    width = Distance(a[0].x, a[1].x);
-    height = Distance(a[0].y, a[1].y);
+    width = zfccoord::Distance(a[0].x, a[1].x);
+    height = zfccoord::Distance(a[0].y, a[1].y);
     return true;
   }
   return false;
@@ -182,8 +182,8 @@ bool CZQCoordList::GetLine(int32_t& x, int32_t& y, int32_t& length, int& orienta
   const ZQCoordStruct& b = m_list.items[1];
   if (a.x != b.x && a.y != b.y)
     return false;
-  int32_t dx = Distance(a.x, b.x);
-  int32_t dy = Distance(a.y, b.y);
+  int32_t dx = zfccoord::Distance(a.x, b.x);
+  int32_t dy = zfccoord::Distance(a.y, b.y);
   if (dy <= dx) {
     const ZQCoordStruct& s = b.x < a.x ? b : a;
     x = s.x;
@@ -263,8 +263,8 @@ bool CZQCoordList::MoveTo(int32_t x, int32_t y)
     return true;
   }
   if (m_list.numItems == 2) {
-    int32_t dx = Distance(m_list.items[0].x, m_list.items[1].x);
-    int32_t dy = Distance(m_list.items[0].y, m_list.items[1].y);
+    int32_t dx = zfccoord::Distance(m_list.items[0].x, m_list.items[1].x);
+    int32_t dy = zfccoord::Distance(m_list.items[0].y, m_list.items[1].y);
     m_list.items[0] = ZQCoordStruct{x, y};
     m_list.items[1] = ZQCoordStruct{x + dx, y + dy};
     return true;

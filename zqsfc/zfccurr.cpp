@@ -12,19 +12,19 @@
 
 using zfcvalue::CopyCode;
 
-namespace {
+namespace zfccurr {
 
 const char kSource[] = "zfccurr";
 const char kKeyAllowCodes[] = "   allow-codes    : ";
 const char kKeyFuncCodes[] = "   func-codes     : ";
 
-}  // namespace
+}  // namespace zfccurr
 
 // ---- CZQCurrencyField ----
 
 CZQBaseField* CZQCurrencyField::Clone() const
 {
-  CZQCurrencyField* pCurrency = CloneBaseAs(&CZQBaseField::AsCurrencyField, kSource);
+  CZQCurrencyField* pCurrency = CloneBaseAs(&CZQBaseField::AsCurrencyField, zfccurr::kSource);
   if (!pCurrency)
     return nullptr;
   pCurrency->CopyValueMembers(*this);
@@ -35,11 +35,11 @@ CZQBaseField* CZQCurrencyField::Clone() const
 bool CZQCurrencyField::ParseDefinition(const char** ppszCursor, CZQStatusList* pStatus)
 {
   const char* line = *ppszCursor;
-  bool bAllowed = MatchDefinitionKey(line, kKeyAllowCodes);
-  if (!bAllowed && !MatchDefinitionKey(line, kKeyFuncCodes))
+  bool bAllowed = MatchDefinitionKey(line, zfccurr::kKeyAllowCodes);
+  if (!bAllowed && !MatchDefinitionKey(line, zfccurr::kKeyFuncCodes))
     return CZQDataField::ParseDefinition(ppszCursor, pStatus);
   CGNString text;
-  ReadContinuedDefinitionValue(ppszCursor, bAllowed ? kKeyAllowCodes : kKeyFuncCodes, text);
+  ReadContinuedDefinitionValue(ppszCursor, bAllowed ? zfccurr::kKeyAllowCodes : zfccurr::kKeyFuncCodes, text);
   if (*ppszCursor == line)
     NextDefinitionLine(ppszCursor);
   CZQCurrencyDetailList list;
@@ -93,7 +93,7 @@ void CZQCurrencyStruct::SetValue(const char* pszValue)
     return;
   m_pszValue = zfc::DupText(pszValue);
   if (!m_pszValue)
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfccurr::kSource);
 }
 
 void CZQCurrencyStruct::SetCurrencyCode(const char* pszCode)
@@ -137,7 +137,7 @@ bool CZQCurrencyStruct::SetFunctionalArray(uint32_t count, const ZQFuncCurrencyS
         delete[] pCopy[i].value;
       delete[] pCopy;
       FreeFunctional();
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfccurr::kSource);
       return false;
     }
   }
@@ -152,7 +152,7 @@ bool CZQCurrencyStruct::SetFunctionalList(const CZQFuncCurrencyList& list)
   uint32_t count = uint32_t(list.GetCount());
   ZQFuncCurrencyStruct* pView = count ? new (std::nothrow) ZQFuncCurrencyStruct[count]() : nullptr;
   if (count && !pView) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfccurr::kSource);
     FreeFunctional();
     return false;
   }

@@ -13,9 +13,7 @@
 #include "zfcvalue.h"
 #include "zfcvalueimpl.h"
 
-using namespace zfcvalue;
-
-namespace {
+namespace zfcdecml {
 
 const int kDivisionPlaces = 29;
 const int kNotDecimalValue = 8735;
@@ -239,85 +237,85 @@ bool ReadNeutralDouble(const char* pszText, double& x)
   std::string t(pszText);
   size_t dot = t.find('.');
   if (dot != std::string::npos)
-    t[dot] = LocaleDecimalPoint();
+    t[dot] = zfcvalue::LocaleDecimalPoint();
   char* pEnd = nullptr;
   x = strtod(t.c_str(), &pEnd);
   return pEnd != t.c_str();
 }
 
-}  // namespace
+}  // namespace zfcdecml
 
 int AddDecimalValues(const CGNString& a, const CGNString& b, CGNString& result)
 {
-  return AddOrSubtract(a, b, false, result);
+  return zfcdecml::AddOrSubtract(a, b, false, result);
 }
 
 int SubtractDecimalValues(const CGNString& a, const CGNString& b, CGNString& result)
 {
-  return AddOrSubtract(a, b, true, result);
+  return zfcdecml::AddOrSubtract(a, b, true, result);
 }
 
 int MultiplyDecimalValues(const CGNString& a, const CGNString& b, CGNString& result)
 {
-  Decimal x, y;
-  if (!ReadDecimal(a, x) || !ReadDecimal(b, y))
+  zfcdecml::Decimal x, y;
+  if (!zfcdecml::ReadDecimal(a, x) || !ReadDecimal(b, y))
     return result.Empty(), -1;
-  Decimal r;
-  r.digits = MultiplyMagnitude(x.digits, y.digits);
+  zfcdecml::Decimal r;
+  r.digits = zfcdecml::MultiplyMagnitude(x.digits, y.digits);
   r.scale = x.scale + y.scale;
   r.negative = x.negative != y.negative;
-  WriteDecimal(r, result);
+  zfcdecml::WriteDecimal(r, result);
   return 0;
 }
 
 int DivideDecimalValues(const CGNString& a, const CGNString& b, CGNString& result)
 {
-  Decimal x, y;
-  if (!ReadDecimal(a, x) || !ReadDecimal(b, y))
+  zfcdecml::Decimal x, y;
+  if (!zfcdecml::ReadDecimal(a, x) || !ReadDecimal(b, y))
     return result.Empty(), -1;
-  if (IsZero(y.digits))
+  if (zfcdecml::IsZero(y.digits))
     return result.Empty(), 350;
   // x / y = (X * 10^(y.scale + places)) / (Y * 10^x.scale) / 10^places.
-  std::string dividend = x.digits + std::string(y.scale + kDivisionPlaces, '0');
+  std::string dividend = x.digits + std::string(y.scale + zfcdecml::kDivisionPlaces, '0');
   std::string divisor = y.digits + std::string(x.scale, '0');
-  TrimLeadingZeros(divisor);
-  Decimal r;
-  r.digits = DivideMagnitude(dividend, divisor);
-  r.scale = kDivisionPlaces;
+  zfcdecml::TrimLeadingZeros(divisor);
+  zfcdecml::Decimal r;
+  r.digits = zfcdecml::DivideMagnitude(dividend, divisor);
+  r.scale = zfcdecml::kDivisionPlaces;
   r.negative = x.negative != y.negative;
   while (r.scale && r.digits.size() > 1 && r.digits.back() == '0') {
     r.digits.pop_back();
     --r.scale;
   }
-  if (IsZero(r.digits))
+  if (zfcdecml::IsZero(r.digits))
     r.scale = 0;
-  WriteDecimal(r, result);
+  zfcdecml::WriteDecimal(r, result);
   return 0;
 }
 
 int CompareDecimalValues(const CGNString& a, const CGNString& b)
 {
-  Decimal x, y;
-  if (!ReadDecimal(a, x) || !ReadDecimal(b, y))
+  zfcdecml::Decimal x, y;
+  if (!zfcdecml::ReadDecimal(a, x) || !ReadDecimal(b, y))
     return 0;
   size_t scale = x.scale > y.scale ? x.scale : y.scale;
-  Rescale(x, scale);
+  zfcdecml::Rescale(x, scale);
   Rescale(y, scale);
-  bool xZero = IsZero(x.digits), yZero = IsZero(y.digits);
+  bool xZero = zfcdecml::IsZero(x.digits), yZero = zfcdecml::IsZero(y.digits);
   int sx = xZero ? 0 : x.negative ? -1 : 1;
   int sy = yZero ? 0 : y.negative ? -1 : 1;
   if (sx != sy)
     return sx < sy ? -1 : 1;
-  int n = CompareMagnitude(x.digits, y.digits);
+  int n = zfcdecml::CompareMagnitude(x.digits, y.digits);
   return sx < 0 ? -n : n;
 }
 
 int ValidateDecimalValue(const ZQValueStruct& value)
 {
   if (value.dataType != ZQDATA_TYPE_DECIMAL)
-    return kNotDecimalValue;
-  Decimal d;
-  return ReadDecimal(value.u.decimalVal, d) ? 0 : kBadDecimalText;
+    return zfcdecml::kNotDecimalValue;
+  zfcdecml::Decimal d;
+  return zfcdecml::ReadDecimal(value.u.decimalVal, d) ? 0 : zfcdecml::kBadDecimalText;
 }
 
 void NegateDecimalValue(const CGNString& a, CGNString& result)
@@ -344,8 +342,8 @@ bool ConvertValueType(const ZQValueStruct* pSource, ZQValueStruct* pDest)
   if (from == ZQDATA_TYPE_DECIMAL) {
     const char* pszText = pSource->u.decimalVal;
     double x = 0;
-    bool bNumber = ReadNeutralDouble(pszText, x) && !std::isnan(x);
-    if (IsWholeNumberType(to)) {
+    bool bNumber = zfcdecml::ReadNeutralDouble(pszText, x) && !std::isnan(x);
+    if (zfcdecml::IsWholeNumberType(to)) {
       x = bNumber ? std::trunc(x) : 0;
       pDest->u.intVal = x < -2147483648.0 ? INT32_MIN : x > 2147483647.0 ? INT32_MAX : int32_t(x);
       return true;
@@ -355,29 +353,29 @@ bool ConvertValueType(const ZQValueStruct* pSource, ZQValueStruct* pDest)
       return true;
     }
     if (to == ZQDATA_TYPE_CHAR || to == ZQDATA_TYPE_DECIMAL) {
-      pDest->u.charVal = ApiStrDup(pszText);
+      pDest->u.charVal = zfcvalue::ApiStrDup(pszText);
       return pDest->u.charVal != nullptr;
     }
     return false;
   }
   CGNString text;
   char sz[64];
-  if (IsWholeNumberType(from)) {
+  if (zfcdecml::IsWholeNumberType(from)) {
     snprintf(sz, sizeof sz, "%d", int(pSource->u.intVal));
     text = sz;
   } else if (from == ZQDATA_TYPE_REAL) {
     snprintf(sz, sizeof sz, "%.17g", pSource->u.realVal);
-    char* pPoint = strchr(sz, LocaleDecimalPoint());
+    char* pPoint = strchr(sz, zfcvalue::LocaleDecimalPoint());
     if (pPoint)
       *pPoint = '.';
-    if (!ResolveExponent(sz, text))
+    if (!zfcdecml::ResolveExponent(sz, text))
       return false;
   } else if (from == ZQDATA_TYPE_CHAR) {
-    if (!ResolveExponent(pSource->u.charVal, text))
+    if (!zfcdecml::ResolveExponent(pSource->u.charVal, text))
       return false;
   } else {
     return false;
   }
-  pDest->u.decimalVal = ApiStrDup(text);
+  pDest->u.decimalVal = zfcvalue::ApiStrDup(text);
   return pDest->u.decimalVal != nullptr;
 }

@@ -23,7 +23,7 @@ bool NextDefinitionLine(const char** ppszCursor)
   return *ppszCursor != nullptr;
 }
 
-namespace {
+namespace zfcdeftext {
 
 // The value start of a key line; the empty text when the line is shorter
 // than a prefix.
@@ -45,21 +45,21 @@ void DropOneAmpersand(CGNString& text)
   }
 }
 
-}  // namespace
+}  // namespace zfcdeftext
 
 void ReadDefinitionText(const char* pszLine, CGNString& text)
 {
-  text.CopyUntil(ValueStart(pszLine), '\n');
+  text.CopyUntil(zfcdeftext::ValueStart(pszLine), '\n');
 }
 
 int32_t ReadDefinitionNumber(const char* pszLine)
 {
-  return int32_t(strtol(ValueStart(pszLine), nullptr, 10));
+  return int32_t(strtol(zfcdeftext::ValueStart(pszLine), nullptr, 10));
 }
 
 uint32_t ReadDefinitionId(const char* pszLine)
 {
-  return uint32_t(strtoul(ValueStart(pszLine), nullptr, 10));
+  return uint32_t(strtoul(zfcdeftext::ValueStart(pszLine), nullptr, 10));
 }
 
 void ReadDefinitionDefault(const char* pszLine, CGNString& text)
@@ -79,7 +79,7 @@ void ReadContinuedDefinitionValue(const char** ppszCursor, const char* pszPrefix
   while (NextDefinitionLine(&pNext) && MatchDefinitionKey(pNext, pszPrefix)) {
     ReadDefinitionText(pLine, part);
     text += part;
-    DropOneAmpersand(text);
+    zfcdeftext::DropOneAmpersand(text);
     pLine = pNext;
     bContinued = true;
   }
@@ -87,7 +87,7 @@ void ReadContinuedDefinitionValue(const char** ppszCursor, const char* pszPrefix
   text += part;
   if (!bContinued)
     return;
-  DropOneAmpersand(text);
+  zfcdeftext::DropOneAmpersand(text);
   *ppszCursor = pLine;
   NextDefinitionLine(ppszCursor);
 }

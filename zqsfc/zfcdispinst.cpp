@@ -11,7 +11,7 @@
 #include "zfcpropid.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcdispinst {
 
 const char kInstSource[] = "zfcstrct";
 const char kListSource[] = "zfclist";
@@ -22,7 +22,7 @@ const unsigned kKeyLength = 20;
 const unsigned kMaxLine = 325;
 const unsigned kRestPerLine = kMaxLine - kKeyLength - 1;
 
-}  // namespace
+}  // namespace zfcdispinst
 
 // ---- CZQDispInstStruct ----
 
@@ -43,7 +43,7 @@ CZQDispInstStruct::CZQDispInstStruct(const ZQDisplayInstanceStruct& src)
 {
   m_pProps = new (std::nothrow) CZQPropList(src.props);
   if (!m_pProps)
-    ZFC_REPORT(kInstSource);
+    ZFC_REPORT(zfcdispinst::kInstSource);
 }
 
 CZQDispInstStruct::~CZQDispInstStruct()
@@ -60,7 +60,7 @@ CZQDispInstStruct& CZQDispInstStruct::operator=(const CZQDispInstStruct& src)
     delete m_pProps;
     m_pProps = new (std::nothrow) CZQPropList(*src.m_pProps);
     if (!m_pProps)
-      ZFC_REPORT(kInstSource);
+      ZFC_REPORT(zfcdispinst::kInstSource);
   }
   return *this;
 }
@@ -125,29 +125,29 @@ int CZQDispInstStruct::GetPositionAndSize(int32_t& x, int32_t& y, int32_t& width
 
 const char* CZQDispInstStruct::ToDefinitionText()
 {
-  CGNString whole(kKey);
+  CGNString whole(zfcdispinst::kKey);
   char sz[16];
   snprintf(sz, sizeof sz, "%lu\\", static_cast<unsigned long>(m_vui));
   whole += sz;
   if (m_pProps)
     whole += m_pProps->ToDefinitionText();
-  if (whole.GetNumChars() <= kMaxLine) {
+  if (whole.GetNumChars() <= zfcdispinst::kMaxLine) {
     m_text = whole;
     return m_text;
   }
   // First line: 324 characters and "&"; then the key and up to 304
   // characters a line, "&" on every line but the last.
   CGNString piece;
-  whole.SubStr(piece, 0, kMaxLine - 1);
+  whole.SubStr(piece, 0, zfcdispinst::kMaxLine - 1);
   m_text = piece;
   m_text += '&';
   unsigned nChars = whole.GetNumChars();
-  for (unsigned nAt = kMaxLine - 1; nAt < nChars; nAt += kRestPerLine) {
-    whole.SubStr(piece, int(nAt), kRestPerLine);
+  for (unsigned nAt = zfcdispinst::kMaxLine - 1; nAt < nChars; nAt += zfcdispinst::kRestPerLine) {
+    whole.SubStr(piece, int(nAt), zfcdispinst::kRestPerLine);
     m_text += '\n';
-    m_text += kKey;
+    m_text += zfcdispinst::kKey;
     m_text += piece;
-    if (nAt + kRestPerLine < nChars)
+    if (nAt + zfcdispinst::kRestPerLine < nChars)
       m_text += '&';
   }
   return m_text;
@@ -156,9 +156,9 @@ const char* CZQDispInstStruct::ToDefinitionText()
 bool CZQDispInstStruct::ParseDefinitionText(const char** ppszCursor)
 {
   const char* p = ppszCursor ? *ppszCursor : nullptr;
-  if (!p || strncmp(p, kKey, kKeyLength) != 0)
+  if (!p || strncmp(p, zfcdispinst::kKey, zfcdispinst::kKeyLength) != 0)
     return false;
-  p += kKeyLength;
+  p += zfcdispinst::kKeyLength;
   m_vui = uint32_t(strtoul(p, nullptr, 10));
   p = zfc::PastSeparator(p);
   delete m_pProps;
@@ -180,7 +180,7 @@ CZQDispInstList::CZQDispInstList(const ZQDisplayInstanceList& src)
 {
   m_common.Assign(src.commonProps);
   if (!AssignEntries<CZQDispInstStruct>(src))
-    ZFC_REPORT(kListSource);
+    ZFC_REPORT(zfcdispinst::kListSource);
 }
 
 CZQDispInstList& CZQDispInstList::operator=(const CZQDispInstList& src)
@@ -204,7 +204,7 @@ void CZQDispInstList::RelinkCurrent()
     return;
   m_pCurrent = FindDispInstIndex(m_currentVui);
   if (!m_pCurrent) {
-    ZFC_REPORT(kListSource);
+    ZFC_REPORT(zfcdispinst::kListSource);
     m_currentVui = 0;
   }
 }
@@ -229,7 +229,7 @@ CZQDispInstStruct* CZQDispInstList::FindDispInstIndex(uint32_t vui, int* pIndex)
   for (int i = 0; i < GetCount(); ++i) {
     CZQDispInstStruct* p = GetItem(i);
     if (!p) {
-      ZFC_REPORT(kListSource);
+      ZFC_REPORT(zfcdispinst::kListSource);
       return nullptr;
     }
     if (p->GetVuiId() == vui) {
@@ -492,9 +492,9 @@ bool CZQDispInstList::ParseDefinitionText(const char** ppszCursor, CZQStatusList
   if (!bKeep)
     Clear();
   const char* p = ppszCursor ? *ppszCursor : nullptr;
-  while (p && strncmp(p, kKey, kKeyLength) == 0) {
+  while (p && strncmp(p, zfcdispinst::kKey, zfcdispinst::kKeyLength) == 0) {
     CGNString joined;
-    const char* pRead = zfc::JoinContinuedLines(p, kKey, kKeyLength, joined);
+    const char* pRead = zfc::JoinContinuedLines(p, zfcdispinst::kKey, zfcdispinst::kKeyLength, joined);
     CZQDispInstStruct* pInst = new (std::nothrow) CZQDispInstStruct();
     if (!pInst || !AddNoCopy(pInst)) {
       delete pInst;

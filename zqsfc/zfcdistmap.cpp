@@ -14,7 +14,7 @@
 #include "zfcutil.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcdistmap {
 
 const char kDefaultPoolForm[] = "Distributed Pool";
 
@@ -88,7 +88,7 @@ bool AddSelection(CZQFieldValueList& values, uint32_t fieldId, int32_t n)
 
 int32_t InRange(int32_t n, int32_t nMax) { return n >= 0 && n <= nMax ? n : 0; }
 
-}  // namespace
+}  // namespace zfcdistmap
 
 // ---- the shared entry handling ----
 
@@ -122,7 +122,7 @@ bool CZQDistEntryObject::LoadByName(const char* pszName, ZQStatusList& status)
   OSKeepAwake awake(1);
   CZQQualifier byName;
   CZQFieldValueOrArith left, right;
-  left.SetField(kFieldName);
+  left.SetField(zfcdistmap::kFieldName);
   CZQValueStruct name;
   name.SetChar(GetName(), false);
   right.SetValue(name);
@@ -223,28 +223,28 @@ bool CZQDistEntryObject::AddCommonValues(CZQFieldValueList& values, bool bCreate
   CZQChangeRecord& change = GetChangeRecord();
   const char* pszOwner = *change.GetOwner() ? change.GetOwner() : m_pServer->GetUserName();
   const char* pszEntry = change.GetDiaryEntry();
-  bool bOk = !bCreate || AddText(values, kFieldCreator, m_pServer->GetUserName());
-  bOk = bOk && AddText(values, kFieldOwner, pszOwner);
+  bool bOk = !bCreate || zfcdistmap::AddText(values, zfcdistmap::kFieldCreator, m_pServer->GetUserName());
+  bOk = bOk && AddText(values, zfcdistmap::kFieldOwner, pszOwner);
   if (bOk && pszEntry && *pszEntry) {
     CZQValueStruct diary;
     diary.SetDiary(pszEntry);
-    bOk = AddValue(values, kFieldDiary, diary);
+    bOk = zfcdistmap::AddValue(values, zfcdistmap::kFieldDiary, diary);
   }
-  return bOk && AddText(values, kFieldHelp, GetHelpText()) && AddText(values, kFieldName, GetName());
+  return bOk && AddText(values, zfcdistmap::kFieldHelp, GetHelpText()) && AddText(values, zfcdistmap::kFieldName, GetName());
 }
 
 bool CZQDistEntryObject::ApplyCommonValue(uint32_t fieldId, const CZQValueStruct& value)
 {
   CZQChangeRecord& change = GetChangeRecord();
   switch (fieldId) {
-  case kFieldOwner: change.SetOwner(TextOf(value)); return true;
-  case kFieldChangedBy: change.SetLastChangedBy(TextOf(value)); return true;
-  case kFieldChangeTime:
-    change.SetLastUpdateTime(IsNumber(value) ? uint32_t(value.GetIntValue()) : 0);
+  case zfcdistmap::kFieldOwner: change.SetOwner(zfcdistmap::TextOf(value)); return true;
+  case zfcdistmap::kFieldChangedBy: change.SetLastChangedBy(zfcdistmap::TextOf(value)); return true;
+  case zfcdistmap::kFieldChangeTime:
+    change.SetLastUpdateTime(zfcdistmap::IsNumber(value) ? uint32_t(value.GetIntValue()) : 0);
     return true;
-  case kFieldName: SetName(TextOf(value)); return true;
-  case kFieldDiary: change.SetChangeDiary(TextOf(value)); return true;
-  case kFieldHelp: SetHelpText(TextOf(value)); return true;
+  case zfcdistmap::kFieldName: SetName(zfcdistmap::TextOf(value)); return true;
+  case zfcdistmap::kFieldDiary: change.SetChangeDiary(zfcdistmap::TextOf(value)); return true;
+  case zfcdistmap::kFieldHelp: SetHelpText(zfcdistmap::TextOf(value)); return true;
   default: return false;
   }
 }
@@ -307,11 +307,11 @@ bool CZQDistMap::SetText(char*& pszMember, const char* pszText)
 int32_t CZQDistMap::GetSetting(uint32_t fieldId) const
 {
   switch (fieldId) {
-  case kField204: return m_nSetting204;
-  case kField205: return m_nSetting205;
-  case kField206: return m_nSetting206;
-  case kField208: return m_nSetting208;
-  case kField211: return m_nSetting211;
+  case zfcdistmap::kField204: return m_nSetting204;
+  case zfcdistmap::kField205: return m_nSetting205;
+  case zfcdistmap::kField206: return m_nSetting206;
+  case zfcdistmap::kField208: return m_nSetting208;
+  case zfcdistmap::kField211: return m_nSetting211;
   default: return 0;
   }
 }
@@ -319,11 +319,11 @@ int32_t CZQDistMap::GetSetting(uint32_t fieldId) const
 void CZQDistMap::SetSetting(uint32_t fieldId, int32_t value)
 {
   switch (fieldId) {
-  case kField204: m_nSetting204 = value; break;
-  case kField205: m_nSetting205 = value; break;
-  case kField206: m_nSetting206 = value; break;
-  case kField208: m_nSetting208 = value; break;
-  case kField211: m_nSetting211 = value; break;
+  case zfcdistmap::kField204: m_nSetting204 = value; break;
+  case zfcdistmap::kField205: m_nSetting205 = value; break;
+  case zfcdistmap::kField206: m_nSetting206 = value; break;
+  case zfcdistmap::kField208: m_nSetting208 = value; break;
+  case zfcdistmap::kField211: m_nSetting211 = value; break;
   default: break;
   }
 }
@@ -345,29 +345,29 @@ bool CZQDistMap::BuildFieldValues(CZQFieldValueList& values, bool bCreate)
   if (!m_pServer)
     return false;
   bool bOk = AddCommonValues(values, bCreate);
-  bOk = bOk && AddText(values, kFieldFromServer, m_fromServer.GetName()) &&
-        AddText(values, kFieldFromForm, m_fromForm.GetName()) &&
-        AddText(values, kFieldToServer, m_toServer.GetName()) &&
-        AddText(values, kFieldToForm, m_toForm.GetName()) &&
-        AddSelection(values, kFieldEnabled, m_bEnabled) &&
-        AddSelection(values, kField210, m_bFlag210) &&
-        AddSelection(values, kField204, InRange(m_nSetting204, 4)) &&
-        AddSelection(values, kField205, InRange(m_nSetting205, 3));
+  bOk = bOk && zfcdistmap::AddText(values, zfcdistmap::kFieldFromServer, m_fromServer.GetName()) &&
+        AddText(values, zfcdistmap::kFieldFromForm, m_fromForm.GetName()) &&
+        AddText(values, zfcdistmap::kFieldToServer, m_toServer.GetName()) &&
+        AddText(values, zfcdistmap::kFieldToForm, m_toForm.GetName()) &&
+        zfcdistmap::AddSelection(values, zfcdistmap::kFieldEnabled, m_bEnabled) &&
+        AddSelection(values, zfcdistmap::kField210, m_bFlag210) &&
+        AddSelection(values, zfcdistmap::kField204, zfcdistmap::InRange(m_nSetting204, 4)) &&
+        AddSelection(values, zfcdistmap::kField205, zfcdistmap::InRange(m_nSetting205, 3));
   CZQValueStruct interval;
   if (m_nIntervalMode == kIntervalTimed)
     interval.SetInteger(m_nIntervalSeconds);
   else if (m_nIntervalMode == kIntervalZero)
     interval.SetInteger(0);
-  bOk = bOk && AddValue(values, kFieldInterval, interval) &&
-        AddSelection(values, kField211, InRange(m_nSetting211, 2)) &&
-        AddSelection(values, kField206, InRange(m_nSetting206, 2)) &&
-        AddText(values, kField207, m_nSetting206 == 1 ? m_pszText207 : nullptr) &&
-        AddSelection(values, kField208, InRange(m_nSetting208, 2)) &&
-        AddText(values, kField209, m_nSetting208 == 1 ? m_pszText209 : nullptr);
+  bOk = bOk && zfcdistmap::AddValue(values, zfcdistmap::kFieldInterval, interval) &&
+        AddSelection(values, zfcdistmap::kField211, zfcdistmap::InRange(m_nSetting211, 2)) &&
+        AddSelection(values, zfcdistmap::kField206, zfcdistmap::InRange(m_nSetting206, 2)) &&
+        AddText(values, zfcdistmap::kField207, m_nSetting206 == 1 ? m_pszText207 : nullptr) &&
+        AddSelection(values, zfcdistmap::kField208, zfcdistmap::InRange(m_nSetting208, 2)) &&
+        AddText(values, zfcdistmap::kField209, m_nSetting208 == 1 ? m_pszText209 : nullptr);
   if (bOk && m_pServer->GetMajorVersion() >= 5) {
-    bOk = AddSelection(values, kField213, m_bFlag213) &&
-          AddSelection(values, kField214, m_bFlag214) &&
-          (!m_pszText215 || AddText(values, kField215, m_pszText215));
+    bOk = AddSelection(values, zfcdistmap::kField213, m_bFlag213) &&
+          AddSelection(values, zfcdistmap::kField214, m_bFlag214) &&
+          (!m_pszText215 || AddText(values, zfcdistmap::kField215, m_pszText215));
   }
   if (!bOk)
     values.Free();
@@ -385,24 +385,24 @@ void CZQDistMap::ApplyFieldValues(const CZQFieldValueList& values)
     if (ApplyCommonValue(id, v))
       continue;
     switch (id) {
-    case kFieldFromServer: m_fromServer.SetName(TextOf(v)); break;
-    case kFieldFromForm: m_fromForm.SetName(TextOf(v)); break;
-    case kFieldToServer: m_toServer.SetName(TextOf(v)); break;
-    case kFieldToForm: m_toForm.SetName(TextOf(v)); break;
-    case kFieldEnabled: m_bEnabled = FlagOf(v, true); break;
-    case kField210: m_bFlag210 = FlagOf(v, false); break;
-    case kField204: m_nSetting204 = SettingOf(v, 4); break;
-    case kField205: m_nSetting205 = SettingOf(v, 3); break;
-    case kField206: m_nSetting206 = SettingOf(v, 2); break;
-    case kField208: m_nSetting208 = SettingOf(v, 2); break;
-    case kField211: m_nSetting211 = SettingOf(v, 2); break;
-    case kField207: SetText207(OptionalTextOf(v)); break;
-    case kField209: SetText209(OptionalTextOf(v)); break;
-    case kField215: SetText215(OptionalTextOf(v)); break;
-    case kField213: m_bFlag213 = FlagOf(v, true); break;
-    case kField214: m_bFlag214 = FlagOf(v, true); break;
-    case kFieldInterval:
-      if (IsNumber(v)) {
+    case zfcdistmap::kFieldFromServer: m_fromServer.SetName(zfcdistmap::TextOf(v)); break;
+    case zfcdistmap::kFieldFromForm: m_fromForm.SetName(zfcdistmap::TextOf(v)); break;
+    case zfcdistmap::kFieldToServer: m_toServer.SetName(zfcdistmap::TextOf(v)); break;
+    case zfcdistmap::kFieldToForm: m_toForm.SetName(zfcdistmap::TextOf(v)); break;
+    case zfcdistmap::kFieldEnabled: m_bEnabled = zfcdistmap::FlagOf(v, true); break;
+    case zfcdistmap::kField210: m_bFlag210 = zfcdistmap::FlagOf(v, false); break;
+    case zfcdistmap::kField204: m_nSetting204 = zfcdistmap::SettingOf(v, 4); break;
+    case zfcdistmap::kField205: m_nSetting205 = zfcdistmap::SettingOf(v, 3); break;
+    case zfcdistmap::kField206: m_nSetting206 = zfcdistmap::SettingOf(v, 2); break;
+    case zfcdistmap::kField208: m_nSetting208 = zfcdistmap::SettingOf(v, 2); break;
+    case zfcdistmap::kField211: m_nSetting211 = zfcdistmap::SettingOf(v, 2); break;
+    case zfcdistmap::kField207: SetText207(zfcdistmap::OptionalTextOf(v)); break;
+    case zfcdistmap::kField209: SetText209(zfcdistmap::OptionalTextOf(v)); break;
+    case zfcdistmap::kField215: SetText215(zfcdistmap::OptionalTextOf(v)); break;
+    case zfcdistmap::kField213: m_bFlag213 = zfcdistmap::FlagOf(v, true); break;
+    case zfcdistmap::kField214: m_bFlag214 = zfcdistmap::FlagOf(v, true); break;
+    case zfcdistmap::kFieldInterval:
+      if (zfcdistmap::IsNumber(v)) {
         m_nIntervalSeconds = v.GetIntValue();
         m_nIntervalMode = m_nIntervalSeconds ? kIntervalTimed : kIntervalZero;
       } else {
@@ -418,7 +418,7 @@ void CZQDistMap::ApplyFieldValues(const CZQFieldValueList& values)
 // ---- pools ----
 
 CZQDSOPool::CZQDSOPool(CZQServer* pServer)
-    : CZQDistEntryObject(pServer, kDefaultPoolForm)
+    : CZQDistEntryObject(pServer, zfcdistmap::kDefaultPoolForm)
 {
   const char* pszForm = pServer ? pServer->GetDistributedPoolFormName() : nullptr;
   if (pszForm && *pszForm)
@@ -437,8 +437,8 @@ bool CZQDSOPool::BuildFieldValues(CZQFieldValueList& values, bool bCreate)
   values.Free();
   if (!m_pServer)
     return false;
-  bool bOk = AddCommonValues(values, bCreate) && AddSelection(values, kFieldEnabled, m_bEnabled) &&
-             AddSelection(values, kField277, m_bFlag277);
+  bool bOk = AddCommonValues(values, bCreate) && zfcdistmap::AddSelection(values, zfcdistmap::kFieldEnabled, m_bEnabled) &&
+             AddSelection(values, zfcdistmap::kField277, m_bFlag277);
   if (!bOk)
     values.Free();
   return bOk;
@@ -450,9 +450,9 @@ void CZQDSOPool::ApplyFieldValues(const CZQFieldValueList& values)
     const CZQFieldValueStruct* pItem = values.GetItem(i);
     if (!pItem || ApplyCommonValue(pItem->GetFieldId(), pItem->GetValue()))
       continue;
-    if (pItem->GetFieldId() == kFieldEnabled)
-      m_bEnabled = FlagOf(pItem->GetValue(), true);
-    else if (pItem->GetFieldId() == kField277)
-      m_bFlag277 = FlagOf(pItem->GetValue(), false);
+    if (pItem->GetFieldId() == zfcdistmap::kFieldEnabled)
+      m_bEnabled = zfcdistmap::FlagOf(pItem->GetValue(), true);
+    else if (pItem->GetFieldId() == zfcdistmap::kField277)
+      m_bFlag277 = zfcdistmap::FlagOf(pItem->GetValue(), false);
   }
 }

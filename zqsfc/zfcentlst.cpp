@@ -12,7 +12,7 @@
 #include "oskeepawake.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcentlst {
 
 const char kSource[] = "zfcentlst";
 const char kListFieldsKey[] = "   get-list-flds  : ";
@@ -28,7 +28,7 @@ int SeparatorBytes(const char* pszSeparator)
   return IsTabSeparator(pszSeparator) ? 1 : int(strlen(pszSeparator));
 }
 
-}  // namespace
+}  // namespace zfcentlst
 
 // ---- CZQEntryListFieldStruct ----
 
@@ -112,7 +112,7 @@ CZQEntryListFieldList::~CZQEntryListFieldList()
 CZQEntryListFieldList& CZQEntryListFieldList::operator=(const CZQEntryListFieldList& src)
 {
   if (!CopyItemsOf(src))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcentlst::kSource);
   return *this;
 }
 
@@ -122,7 +122,7 @@ void CZQEntryListFieldList::Assign(const ZQEntryListFieldList& list)
   AllocateItemList(list.numItems);
   for (uint32_t i = 0; i < list.numItems && list.items; ++i) {
     if (!Add(CZQEntryListFieldStruct(list.items[i])))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcentlst::kSource);
   }
 }
 
@@ -157,7 +157,7 @@ const char* CZQEntryListFieldList::ToDefinitionText()
 {
   char sz[24];
   snprintf(sz, sizeof sz, "%u\\", unsigned(GetCount()));
-  m_text = kListFieldsKey;
+  m_text = zfcentlst::kListFieldsKey;
   m_text += sz;
   for (int i = 0; i < GetCount(); ++i) {
     if (i)
@@ -169,8 +169,8 @@ const char* CZQEntryListFieldList::ToDefinitionText()
 
 bool CZQEntryListFieldList::ParseDefinitionText(const char** ppszCursor)
 {
-  const size_t nKey = sizeof kListFieldsKey - 1;
-  if (!ppszCursor || !*ppszCursor || strncmp(*ppszCursor, kListFieldsKey, nKey) != 0)
+  const size_t nKey = sizeof zfcentlst::kListFieldsKey - 1;
+  if (!ppszCursor || !*ppszCursor || strncmp(*ppszCursor, zfcentlst::kListFieldsKey, nKey) != 0)
     return false;
   *ppszCursor += nKey;
   Free();
@@ -228,7 +228,7 @@ int CZQEntryListItem::ColumnOffset(int nColumn, const CZQEntryListFieldList& col
   int nOffset = 0;
   for (int j = 0; j < nColumn; ++j)
     nOffset += ColumnWidthOf(j, columns, bEntryWidths) +
-               SeparatorBytes(columns.GetItem(j)->GetSeparator());
+               zfcentlst::SeparatorBytes(columns.GetItem(j)->GetSeparator());
   return nOffset;
 }
 
@@ -308,7 +308,7 @@ void CZQEntryListItem::SplitColumns(const CZQEntryListFieldList& columns, CGNStr
 CZQEntryListList& CZQEntryListList::operator=(const CZQEntryListList& src)
 {
   if (!CopyItemsOf(src))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcentlst::kSource);
   return *this;
 }
 
@@ -318,7 +318,7 @@ void CZQEntryListList::Assign(const ZQEntryListList& list)
   AllocateItemList(list.numItems);
   for (uint32_t i = 0; i < list.numItems && list.items; ++i) {
     if (!Add(CZQEntryListItem(list.items[i])))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcentlst::kSource);
   }
 }
 
@@ -349,7 +349,7 @@ CZQFieldValueList::~CZQFieldValueList()
 CZQFieldValueList& CZQFieldValueList::operator=(const CZQFieldValueList& src)
 {
   if (!CopyItemsOf(src))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcentlst::kSource);
   return *this;
 }
 
@@ -437,7 +437,7 @@ CZQEntryListFieldValueList& CZQEntryListFieldValueList::operator=(
     const CZQEntryListFieldValueList& src)
 {
   if (!CopyItemsOf(src))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcentlst::kSource);
   return *this;
 }
 

@@ -8,7 +8,7 @@
 #include "oskeepawake.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcentry {
 const char kSource[] = "zfcentry";
 }
 
@@ -47,7 +47,7 @@ CZQEntryId& CZQEntryId::Assign(const ZQEntryIdList& ids)
     return *this;
   m_ids.items = static_cast<ZQEntryIdType*>(ZQCalloc(ids.numItems, sizeof(ZQEntryIdType)));
   if (!m_ids.items) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcentry::kSource);
     return *this;
   }
   memcpy(m_ids.items, ids.items, ids.numItems * sizeof(ZQEntryIdType));
@@ -119,7 +119,7 @@ CZQEntryIdList& CZQEntryIdList::operator=(const CZQEntryIdList& src)
     int nData = 0;
     CZQEntryId* p = src.GetItemAndData(i, nData);
     if (!p || !Add(p->GetIds(), nData))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcentry::kSource);
   }
   return *this;
 }

@@ -8,7 +8,7 @@
 #include "zfccontlist.h"
 #include "zfcserver.h"
 
-namespace {
+namespace zfcentrypt {
 
 enum : uint32_t { kEntryPointGuide = 1 };
 
@@ -41,7 +41,7 @@ CZQContainer* MakeEntryPoint(const ZQReferenceList& refs)
   return p;
 }
 
-}  // namespace
+}  // namespace zfcentrypt
 
 bool CZQServer::GetMultipleEntryPoints(CZQNameList& applications,
                                        ZQReferenceTypeList* pReferenceTypes,
@@ -77,9 +77,9 @@ bool CZQServer::GetMultipleEntryPoints(CZQNameList& applications,
   bool bOk = rc < ZQRETURN_ERROR;
   if (bOk) {
     names.Assign(apiNames);
-    TakeLabels(labels, apiLabels);
+    zfcentrypt::TakeLabels(labels, apiLabels);
     ownerApplications.Assign(apiOwnerApps);
-    TakeLabels(ownerLabels, apiOwnerLabels);
+    zfcentrypt::TakeLabels(ownerLabels, apiOwnerLabels);
     for (uint32_t i = 0; apiOwners.items && i < apiOwners.numItems; ++i) {
       CZQNameList ownerNames;
       const ZQContainerOwnerObjList& o = apiOwners.items[i];
@@ -91,7 +91,7 @@ bool CZQServer::GetMultipleEntryPoints(CZQNameList& applications,
     }
     uint32_t nNames = apiNames.items ? apiNames.numItems : 0;
     for (uint32_t i = 0; bOk && apiRefs.items && i < apiRefs.numItems; ++i) {
-      CZQContainer* p = MakeEntryPoint(apiRefs.items[i]);
+      CZQContainer* p = zfcentrypt::MakeEntryPoint(apiRefs.items[i]);
       if (!p) {
         bOk = false;
         break;
@@ -100,9 +100,9 @@ bool CZQServer::GetMultipleEntryPoints(CZQNameList& applications,
       const char* pszName = i < nNames ? apiNames.items[i] : "";
       p->SetName(pszName);
       p->SetStoredName(pszName);
-      p->SetLabel(TextAt(apiLabels, i));
-      p->SetLocalizedLabel(TextAt(apiLabels, i));
-      bool bGuide = types.items && i < types.numItems && types.items[i] == kEntryPointGuide;
+      p->SetLabel(zfcentrypt::TextAt(apiLabels, i));
+      p->SetLocalizedLabel(zfcentrypt::TextAt(apiLabels, i));
+      bool bGuide = types.items && i < types.numItems && types.items[i] == zfcentrypt::kEntryPointGuide;
       p->SetContainerType(bGuide ? 1 : 0);
       if (apiOwners.items && i < apiOwners.numItems && owners.GetItem(int(i))->GetCount())
         p->SetOwnerNames(*owners.GetItem(int(i)));

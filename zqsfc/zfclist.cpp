@@ -11,7 +11,7 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfclist {
 
 const char kSource[] = "zfclist";
 
@@ -20,7 +20,7 @@ bool NamesMatch(const char* a, const char* b, bool bExact)
   return bExact ? strcmp(a, b) == 0 : mbstrcoll(a, b) == 0;
 }
 
-}  // namespace
+}  // namespace zfclist
 
 // ---- CZQStatusList ----
 
@@ -240,7 +240,7 @@ int CZQNameList::Find(const char* pszName, bool bExact)
     return -1;
   for (int i = 0; i < GetCount(); ++i) {
     CZQNameType* p = GetItem(i);
-    if (p && NamesMatch(p->GetName(), pszName, bExact))
+    if (p && zfclist::NamesMatch(p->GetName(), pszName, bExact))
       return i;
   }
   return -1;
@@ -353,14 +353,14 @@ void CZQPermissionList::AssignGroupIds(CZQInternalIdList& ids)
 CZQNameListList& CZQNameListList::Assign(const CZQNameListList& other)
 {
   if (!CopyItemsOf(other))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfclist::kSource);
   return *this;
 }
 
 CZQServerNameList& CZQServerNameList::operator=(const CZQServerNameList& src)
 {
   if (!CopyItemsOf(src))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfclist::kSource);
   return *this;
 }
 
@@ -370,7 +370,7 @@ int CZQServerNameList::Find(const char* pszName, bool bExact) const
     return -1;
   for (int i = 0; i < GetCount(); ++i) {
     const CZQServerNameType* p = GetItem(i);
-    if (p && NamesMatch(p->GetName(), pszName, bExact))
+    if (p && zfclist::NamesMatch(p->GetName(), pszName, bExact))
       return i;
   }
   return -1;
@@ -386,6 +386,6 @@ bool CZQServerNameList::AddUnique(const char* pszName, bool bExact)
 CZQSchemaList& CZQSchemaList::Assign(const CZQSchemaList& other)
 {
   if (!CopyItemsOf(other))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfclist::kSource);
   return *this;
 }

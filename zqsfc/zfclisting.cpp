@@ -13,7 +13,7 @@
 #include "zfcserver.h"
 #include "zfcsumlist.h"
 
-namespace {
+namespace zfclisting {
 
 // The form kinds listed apart, in the order of the caches.
 const uint32_t kKindOrder[] = {ZQSCHEMA_REGULAR, ZQSCHEMA_JOIN, 6, 8, ZQSCHEMA_VIEW};
@@ -69,7 +69,7 @@ bool Report(CZQError& error, CZQStatusList& status, bool bFailed)
   return !bFailed;
 }
 
-}  // namespace
+}  // namespace zfclisting
 
 void TakeSortedNames(CZQNameList& names, ZQNameList& api)
 {
@@ -102,7 +102,7 @@ bool CZQServer::ListWorkflowNames(WorkflowListCall call, NameCache& cache, CZQNa
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{};
-  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+  int rc = zfclisting::TimedCall(*this, [&](ZQStatusList* st) {
     return call(&m_control, bAllForms ? nullptr : pszForm, changedSince, nullptr, &api, st);
   });
   if (rc > ZQRETURN_WARNING) {
@@ -147,9 +147,9 @@ bool CZQServer::GetListActiveLinkForForms(CZQNameList& names, CZQNameList& forms
   CZQNameList merged;
   for (int i = 0; i < forms.GetCount(); ++i) {
     ZQNameType form = {};
-    ToNameField(form, forms.GetItem(i)->GetName());
+    zfclisting::ToNameField(form, forms.GetItem(i)->GetName());
     ZQNameList api{};
-    int rc = TimedCall(*this, [&](ZQStatusList* st) {
+    int rc = zfclisting::TimedCall(*this, [&](ZQStatusList* st) {
       return ZQGetListActiveLink(&m_control, form, changedSince, nullptr, &api, st);
     });
     for (uint32_t j = 0; rc <= ZQRETURN_WARNING && api.items && j < api.numItems; ++j)
@@ -168,10 +168,10 @@ bool CZQServer::GetListMacroActiveLinks(ZQNameList& names)
 {
   names.numItems = 0;
   names.items = nullptr;
-  if (GetDatabaseType() == kFlatFile)
+  if (GetDatabaseType() == zfclisting::kFlatFile)
     return false;
   char command[500];
-  snprintf(command, sizeof command, "%s", kMacroQuery);
+  snprintf(command, sizeof command, "%s", zfclisting::kMacroQuery);
   ZQValueListList rows{};
   uint32_t matches = 0;
   ZQStatusList status{};
@@ -190,7 +190,7 @@ bool CZQServer::GetListMacroActiveLinks(ZQNameList& names)
     const ZQValueList& row = rows.items[i];
     const ZQValueStruct* pCell = row.numItems && row.items ? &row.items[0] : nullptr;
     bool bText = pCell && pCell->dataType == ZQDATA_TYPE_CHAR && pCell->u.charVal;
-    ToNameField(names.items[names.numItems++], bText ? pCell->u.charVal : "");
+    zfclisting::ToNameField(names.items[names.numItems++], bText ? pCell->u.charVal : "");
   }
   FreeZQValueListList(&rows, false);
   return bOk;
@@ -208,8 +208,8 @@ bool CZQServer::GetActiveLinkHelpTexts(CGNStringList& names, CGNStringList& text
   if (!requests)
     return false;
   for (int i = 0; i < n; ++i) {
-    ToNameField(requests[i].name, *names.GetItem(i));
-    requests[i].messageType = kLocalizedActiveLinkHelp;
+    zfclisting::ToNameField(requests[i].name, *names.GetItem(i));
+    requests[i].messageType = zfclisting::kLocalizedActiveLinkHelp;
   }
   ZQLocalizedRequestList list{uint32_t(n), requests.get()};
   CZQValueList values;
@@ -263,7 +263,7 @@ bool CZQServer::GetActiveLinkHelpTexts(CGNStringList& names, CGNStringList& text
 int CZQServer::FormKindIndex(uint32_t kind) const
 {
   for (int i = 0; i < kFormKinds; ++i)
-    if (kKindOrder[i] == kind)
+    if (zfclisting::kKindOrder[i] == kind)
       return i;
   return -1;
 }
@@ -335,17 +335,17 @@ bool CZQServer::GetListSchema(CZQNameList& names, int nSelection, CZQError& erro
     OSKeepAwake awake(1);
     for (int i = 0; i < n; ++i) {
       ZQNameList api{};
-      int rc = TimedCall(*this, [&](ZQStatusList* st) {
+      int rc = zfclisting::TimedCall(*this, [&](ZQStatusList* st) {
         return ZQGetListSchema(&m_control, changedSince,
-                               kinds[i] + (bIncludeHidden ? kIncludeHidden : 0), "", nullptr,
+                               kinds[i] + (bIncludeHidden ? zfclisting::kIncludeHidden : 0), "", nullptr,
                                &apiProps, &api, st);
       });
-      if (!Report(error, m_status, rc > ZQRETURN_WARNING)) {
+      if (!zfclisting::Report(error, m_status, rc > ZQRETURN_WARNING)) {
         FreeZQNameList(&api, false);
         return false;
       }
       caches[i]->RemoveAll(true);
-      TakeNames(*caches[i], api, nullptr, nullptr);
+      zfclisting::TakeNames(*caches[i], api, nullptr, nullptr);
       FreeZQNameList(&api, false);
       if (bRemoveUnreadable1 && bRemoveUnreadable2)
         RemoveUnreadableForms(*caches[i], false, nullptr);
@@ -388,7 +388,7 @@ bool CZQServer::LoadFormCaches(CZQError& error, bool bIncludeHidden, bool bRemov
 {
   int nMajor = GetMajorVersion();
   for (int k = 0; k < kFormKinds; ++k) {
-    uint32_t kind = kKindOrder[k];
+    uint32_t kind = zfclisting::kKindOrder[k];
     if ((kind == 6 && nMajor < 4) || ((kind == 8 || kind == 3) && nMajor < 5))
       continue;
     if (!GetListSchemaOfKind(kind, m_formNames[k], error, bIncludeHidden, bRemoveUnreadable1,
@@ -412,20 +412,20 @@ bool CZQServer::GetListSchemaOfKind(uint32_t kind, CZQNameList& names, CZQError&
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{}, apiAliases{};
-  uint32_t type = kind + (bIncludeHidden ? kIncludeHidden : 0);
-  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+  uint32_t type = kind + (bIncludeHidden ? zfclisting::kIncludeHidden : 0);
+  int rc = zfclisting::TimedCall(*this, [&](ZQStatusList* st) {
     return bWithAlias ? ZQGetListSchemaWithAlias(&m_control, changedSince, type, "", nullptr,
                                                  pszViewLabel ? pszViewLabel : "", nullptr, &api,
                                                  &apiAliases, st)
                       : ZQGetListSchema(&m_control, changedSince, type, "", nullptr, nullptr,
                                         &api, st);
   });
-  bool bOk = Report(error, m_status, rc > ZQRETURN_WARNING);
+  bool bOk = zfclisting::Report(error, m_status, rc > ZQRETURN_WARNING);
   if (bOk) {
     names.RemoveAll(true);
     if (pAliases)
       pAliases->RemoveAll(true);
-    TakeNames(names, api, bWithAlias ? pAliases : nullptr, &apiAliases);
+    zfclisting::TakeNames(names, api, bWithAlias ? pAliases : nullptr, &apiAliases);
   }
   FreeZQNameList(&api, false);
   FreeZQNameList(&apiAliases, false);
@@ -464,14 +464,14 @@ bool CZQServer::GetListSchemaWithFields(ZQInternalIdList& fieldIds, CZQNameList&
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{};
-  int rc = TimedCall(*this, [&](ZQStatusList* st) {
-    return ZQGetListSchema(&m_control, changedSince, kIncludeHidden, "", &fieldIds, nullptr, &api,
+  int rc = zfclisting::TimedCall(*this, [&](ZQStatusList* st) {
+    return ZQGetListSchema(&m_control, changedSince, zfclisting::kIncludeHidden, "", &fieldIds, nullptr, &api,
                            st);
   });
-  bool bOk = Report(error, m_status, rc > ZQRETURN_WARNING);
+  bool bOk = zfclisting::Report(error, m_status, rc > ZQRETURN_WARNING);
   if (bOk) {
     names.RemoveAll(true);
-    TakeNames(names, api, nullptr, nullptr);
+    zfclisting::TakeNames(names, api, nullptr, nullptr);
   }
   FreeZQNameList(&api, false);
   return bOk;
@@ -484,11 +484,11 @@ bool CZQServer::GetListAllSchemas(CZQNameList& names, CZQError& error, bool bInc
     return false;
   OSKeepAwake awake(1);
   ZQNameList api{};
-  int rc = TimedCall(*this, [&](ZQStatusList* st) {
-    return ZQGetListSchema(&m_control, 0, bIncludeHidden ? kIncludeHidden : 0, nullptr, nullptr,
+  int rc = zfclisting::TimedCall(*this, [&](ZQStatusList* st) {
+    return ZQGetListSchema(&m_control, 0, bIncludeHidden ? zfclisting::kIncludeHidden : 0, nullptr, nullptr,
                            nullptr, &api, st);
   });
-  bool bOk = Report(error, m_status, rc > ZQRETURN_WARNING);
+  bool bOk = zfclisting::Report(error, m_status, rc > ZQRETURN_WARNING);
   if (bOk)
     TakeSortedNames(names, api);
   FreeZQNameList(&api, false);
@@ -503,7 +503,7 @@ bool CZQServer::GetListField(const CZQNameType& form, CZQInternalIdList& ids,
     return false;
   OSKeepAwake awake(1);
   ZQInternalIdList api{};
-  int rc = TimedCall(*this, [&](ZQStatusList* st) {
+  int rc = zfclisting::TimedCall(*this, [&](ZQStatusList* st) {
     return ZQGetListField(&m_control, form.GetName(), fieldTypeMask, changedSince, &api, st);
   });
   if (rc > ZQRETURN_WARNING) {

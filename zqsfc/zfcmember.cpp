@@ -12,7 +12,7 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcmember {
 
 // Open Dialog and guide definitions: a key the reader requires is missing.
 const int kMsgMissingKey = 190;
@@ -84,7 +84,7 @@ bool ReadLastLine(const char** ppszCursor, CGNString& text)
   return p && strncmp(p, kBlockEnd, sizeof kBlockEnd - 1) == 0;
 }
 
-}  // namespace
+}  // namespace zfcmember
 
 // ---- CZQOpenDlgStruct ----
 
@@ -171,10 +171,10 @@ bool CZQOpenDlgStruct::ExportTo(ZQOpenDlgStruct* pDest)
 bool CZQOpenDlgStruct::ParseDefinition(const char* pszValue, CZQStatusList* pStatus, uint32_t exportVersion)
 {
   if (!pszValue) {
-    AddMissing(pStatus);
+    zfcmember::AddMissing(pStatus);
     return false;
   }
-  if (!HasLineFeed(pszValue))
+  if (!zfcmember::HasLineFeed(pszValue))
     return false;
   CGNString value;
   value.CopyUntil(pszValue, '\n');
@@ -188,20 +188,20 @@ bool CZQOpenDlgStruct::ParseDefinition(const char* pszValue, CZQStatusList* pSta
   // cursor on the next line.
   auto required = [&](const char* pszKey, CGNString& v) {
     if (!p || !MatchDefinitionKey(p, pszKey)) {
-      AddMissing(pStatus);
+      zfcmember::AddMissing(pStatus);
       return false;
     }
-    LineValue(p, v);
+    zfcmember::LineValue(p, v);
     NextDefinitionLine(&p);
     return true;
   };
   auto optional = [&](const char* pszKey) { return p && MatchDefinitionKey(p, pszKey); };
   auto mapping = [&](const char* pszKey, CZQFieldAssignList& list) {
     if (!optional(pszKey)) {
-      AddMissing(pStatus);
+      zfcmember::AddMissing(pStatus);
       return false;
     }
-    return ReadMapping(p, pszKey, list, pStatus, exportVersion);
+    return zfcmember::ReadMapping(p, pszKey, list, pStatus, exportVersion);
   };
 
   if (!required("      open-schema : ", value))
@@ -224,15 +224,15 @@ bool CZQOpenDlgStruct::ParseDefinition(const char* pszValue, CZQStatusList* pSta
     m_target.Empty();
     return true;
   }
-  LineValue(p, value);
+  zfcmember::LineValue(p, value);
   m_windowMode = int32_t(strtol(value, nullptr, 10));
   NextDefinitionLine(&p);
   if (optional("      open-target : ")) {
-    LineValue(p, m_target);
+    zfcmember::LineValue(p, m_target);
     NextDefinitionLine(&p);
   }
-  if (optional("      open-pollint: ") && !HasLineFeed(p)) {
-    AddMissing(pStatus);
+  if (optional("      open-pollint: ") && !zfcmember::HasLineFeed(p)) {
+    zfcmember::AddMissing(pStatus);
     return false;
   }
   if (!required("      open-pollint: ", value))
@@ -240,13 +240,13 @@ bool CZQOpenDlgStruct::ParseDefinition(const char* pszValue, CZQStatusList* pSta
   m_pollInterval = int32_t(strtol(value, nullptr, 10));
 
   if (optional("      open-sortord: ")) {
-    LineValue(p, value);
+    zfcmember::LineValue(p, value);
     const char* q = value;
     long long nCount = zfc::ReadCount(q);
     q = zfc::PastSeparator(q);
     // Each item takes at least four characters.
     if (!q || *static_cast<const char*>(value) == '-' || nCount < 0 || size_t(nCount) > strlen(q) / 4) {
-      AddMissing(pStatus);
+      zfcmember::AddMissing(pStatus);
       return false;
     }
     m_sort.RemoveAll(true);
@@ -254,13 +254,13 @@ bool CZQOpenDlgStruct::ParseDefinition(const char* pszValue, CZQStatusList* pSta
       ZQInternalId id = ZQInternalId(strtoul(q, nullptr, 10));
       q = zfc::PastSeparator(q);
       if (!q) {
-        AddMissing(pStatus);
+        zfcmember::AddMissing(pStatus);
         return false;
       }
       uint32_t order = *q == '1' ? ZQSORT_ASCENDING : ZQSORT_DESCENDING;
       q = zfc::PastSeparator(q);
       if (!q) {
-        AddMissing(pStatus);
+        zfcmember::AddMissing(pStatus);
         return false;
       }
       CZQSortStruct item(id, order);
@@ -286,12 +286,12 @@ bool CZQOpenDlgStruct::ParseDefinition(const char* pszValue, CZQStatusList* pSta
     return false;
   m_message.SetMessageType(uint32_t(strtol(value, nullptr, 10)));
   if (optional("      open-msgnum : ")) {
-    LineValue(p, value);
+    zfcmember::LineValue(p, value);
     m_message.SetMessageNum(int32_t(strtol(value, nullptr, 10)));
     NextDefinitionLine(&p);
   }
   if (optional("      open-msgpane: ")) {
-    LineValue(p, value);
+    zfcmember::LineValue(p, value);
     m_message.SetPromptingPane(strtol(value, nullptr, 10) != 0);
     NextDefinitionLine(&p);
   }
@@ -326,7 +326,7 @@ CZQListItemStruct* CZQCloseWndStruct::Clone(const CZQListItemStruct* pSource) co
 bool CZQCloseWndStruct::ParseDefinition(const char* pszValue, CZQStatusList* pStatus)
 {
   if (!pszValue) {
-    AddMissing(pStatus);
+    zfcmember::AddMissing(pStatus);
     return false;
   }
   const char* p = pszValue;
@@ -343,11 +343,11 @@ CZQListItemStruct* CZQExitGuideStruct::Clone(const CZQListItemStruct* pSource) c
 bool CZQExitGuideStruct::ParseDefinition(const char** ppszCursor)
 {
   CGNString value;
-  if (!ppszCursor || !HasLineFeed(*ppszCursor))
+  if (!ppszCursor || !zfcmember::HasLineFeed(*ppszCursor))
     return false;
   ReadDefinitionText(*ppszCursor, value);
   m_bCloseAll = static_cast<const char*>(value)[0] != '0';
-  return ReadLastLine(ppszCursor, value);
+  return zfcmember::ReadLastLine(ppszCursor, value);
 }
 
 CZQListItemStruct* CZQGotoGuideLabelStruct::Clone(const CZQListItemStruct* pSource) const
@@ -367,7 +367,7 @@ bool CZQGotoGuideLabelStruct::Export(void* pRecord) const
 
 bool CZQGotoGuideLabelStruct::ParseDefinition(const char** ppszCursor)
 {
-  return ReadLastLine(ppszCursor, m_label);
+  return zfcmember::ReadLastLine(ppszCursor, m_label);
 }
 
 CZQListItemStruct* CZQWaitStruct::Clone(const CZQListItemStruct* pSource) const
@@ -377,7 +377,7 @@ CZQListItemStruct* CZQWaitStruct::Clone(const CZQListItemStruct* pSource) const
 
 bool CZQWaitStruct::ParseDefinition(const char** ppszCursor)
 {
-  return ReadLastLine(ppszCursor, m_title);
+  return zfcmember::ReadLastLine(ppszCursor, m_title);
 }
 
 // ---- CZQCallGuideStruct's definition keys ----
@@ -392,16 +392,16 @@ bool CZQCallGuideStruct::ExportToAction(ZQCallGuideStruct* pDest)
 bool CZQCallGuideStruct::ParseDefinition(const char** ppszCursor, CZQStatusList* pStatus, uint32_t exportVersion)
 {
   const char* p = ppszCursor ? *ppszCursor : nullptr;
-  if (!p || !HasLineFeed(p))
+  if (!p || !zfcmember::HasLineFeed(p))
     return false;
   CGNString value;
   ReadDefinitionText(p, value);
   m_server.SetName(value);
   NextDefinitionLine(&p);
   *ppszCursor = p;
-  while (p && *p && strncmp(p, kBlockEnd, sizeof kBlockEnd - 1) != 0) {
+  while (p && *p && strncmp(p, zfcmember::kBlockEnd, sizeof zfcmember::kBlockEnd - 1) != 0) {
     if (MatchDefinitionKey(p, "      call-guide  : ")) {
-      if (!HasLineFeed(p))
+      if (!zfcmember::HasLineFeed(p))
         return false;
       ReadDefinitionText(p, value);
       m_guide.SetName(value);
@@ -412,7 +412,7 @@ bool CZQCallGuideStruct::ParseDefinition(const char** ppszCursor, CZQStatusList*
     } else if (MatchDefinitionKey(p, "      call-input  : ") || MatchDefinitionKey(p, "      call-output : ")) {
       bool bInput = p[11] == 'i';  // "call-input"
       const char* pszKey = bInput ? "      call-input  : " : "      call-output : ";
-      bool bRead = ReadMapping(p, pszKey, bInput ? m_input : m_output, pStatus, exportVersion);
+      bool bRead = zfcmember::ReadMapping(p, pszKey, bInput ? m_input : m_output, pStatus, exportVersion);
       *ppszCursor = p;
       if (!bRead)
         return false;

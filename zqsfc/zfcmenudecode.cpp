@@ -15,7 +15,7 @@
 #include "zfcqual.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcmenudecode {
 
 constexpr long long kMaxName = 254;
 constexpr long long kMaxValue = 255;
@@ -224,7 +224,7 @@ int ReadDataDictionary(const char*& p, ZQCharMenuDDStruct& d)
   return 0;
 }
 
-}  // namespace
+}  // namespace zfcmenudecode
 
 CZQMenuChunkDecoder::CZQMenuChunkDecoder(ZQCharMenuStruct* pRoot, uint32_t exportVersion, bool bLimitSql)
     : m_exportVersion(exportVersion), m_bLimitSql(bLimitSql)
@@ -236,7 +236,7 @@ int CZQMenuChunkDecoder::Decode(const char* pszChunk)
 {
   const char* p = pszChunk;
   long long level = 0, type = 0;
-  if (!p || !Number(p, level) || level < 0 || level > m_nLevel + 1)
+  if (!p || !zfcmenudecode::Number(p, level) || level < 0 || level > m_nLevel + 1)
     return kMsgMalformedText;
   if (level == m_nLevel + 1) {
     // Deeper: into the submenu of the current list's last item, while the
@@ -251,7 +251,7 @@ int CZQMenuChunkDecoder::Decode(const char* pszChunk)
   }
   m_nLevel = int(level);
   ZQCharMenuStruct& menu = *m_levels[m_nLevel];
-  if (!Number(p, type))
+  if (!zfcmenudecode::Number(p, type))
     return kMsgMalformedText;
   if (type < ZQCHAR_MENU_NONE || type > ZQCHAR_MENU_DATA_DICTIONARY)
     return kMsgMenuBadType;
@@ -261,19 +261,19 @@ int CZQMenuChunkDecoder::Decode(const char* pszChunk)
     return kMsgMalformedText;
   switch (type) {
     case ZQCHAR_MENU_LIST:
-      return ReadListItem(p, menu.u.menuList);
+      return zfcmenudecode::ReadListItem(p, menu.u.menuList);
     case ZQCHAR_MENU_QUERY:
-      return ReadQuery(p, menu.u.menuQuery);
+      return zfcmenudecode::ReadQuery(p, menu.u.menuQuery);
     case ZQCHAR_MENU_FILE:
-      return ReadFile(p, menu.u.menuFile);
+      return zfcmenudecode::ReadFile(p, menu.u.menuFile);
     case ZQCHAR_MENU_SQL:
-      if (m_bLimitSql && m_exportVersion > kLastSqlPlainVersion)
+      if (m_bLimitSql && m_exportVersion > zfcmenudecode::kLastSqlPlainVersion)
         return kMsgMalformedText;
-      return ReadSql(p, menu.u.menuSQL);
+      return zfcmenudecode::ReadSql(p, menu.u.menuSQL);
     case ZQCHAR_MENU_SS:
-      return ReadServerSide(p, menu.u.menuSS);
+      return zfcmenudecode::ReadServerSide(p, menu.u.menuSS);
     case ZQCHAR_MENU_DATA_DICTIONARY:
-      return ReadDataDictionary(p, menu.u.menuDD);
+      return zfcmenudecode::ReadDataDictionary(p, menu.u.menuDD);
     default:
       return 0;
   }

@@ -10,7 +10,7 @@
 #include "zfcmenu.h"
 #include "zfcmsg.h"
 
-namespace {
+namespace zfcmenuread {
 
 const char kBegin[] = "begin char menu";
 const char kKeyName[] = "   name           : ";
@@ -45,7 +45,7 @@ void ReadEncipheredChunk(const char*& p, int32_t keyNumber, CGNString& chunk)
   NextDefinitionLine(&p);
 }
 
-}  // namespace
+}  // namespace zfcmenuread
 
 bool CZQMenu::ParseCharMenuDefinition(const char** ppszCursor, CZQStatusList& status)
 {
@@ -54,24 +54,24 @@ bool CZQMenu::ParseCharMenuDefinition(const char** ppszCursor, CZQStatusList& st
     status.AddMessage(kMsgNoMenuText, ZQRETURN_ERROR);
     return false;
   }
-  if (!MatchDefinitionLine(*ppszCursor, kBegin, int(strlen(kBegin))))
+  if (!MatchDefinitionLine(*ppszCursor, zfcmenuread::kBegin, int(strlen(zfcmenuread::kBegin))))
     return false;
   NextDefinitionLine(ppszCursor);
   while (*ppszCursor && **ppszCursor) {
     const char* p = *ppszCursor;
-    if (MatchDefinitionKey(p, kKeyName)) {
+    if (MatchDefinitionKey(p, zfcmenuread::kKeyName)) {
       CGNString name;
       ReadDefinitionText(p, name);
       SetName(name);
-    } else if (MatchDefinitionKey(p, kKeyRefreshCode)) {
+    } else if (MatchDefinitionKey(p, zfcmenuread::kKeyRefreshCode)) {
       m_refreshCode = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kKeyTimestamp)) {
+    } else if (MatchDefinitionKey(p, zfcmenuread::kKeyTimestamp)) {
       m_timestamp = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kKeyPlain)) {
+    } else if (MatchDefinitionKey(p, zfcmenuread::kKeyPlain)) {
       return ReadChunks(ppszCursor, false, status);
-    } else if (MatchDefinitionKey(p, kKeyEnciphered)) {
+    } else if (MatchDefinitionKey(p, zfcmenuread::kKeyEnciphered)) {
       return ReadChunks(ppszCursor, true, status);
-    } else if (MatchDefinitionLine(p, kEnd, int(strlen(kEnd)))) {
+    } else if (MatchDefinitionLine(p, zfcmenuread::kEnd, int(strlen(zfcmenuread::kEnd)))) {
       NextDefinitionLine(ppszCursor);
       return true;
     }
@@ -84,16 +84,16 @@ bool CZQMenu::ParseCharMenuDefinition(const char** ppszCursor, CZQStatusList& st
 // menu empty and not loaded, with the decoder's message in the list.
 bool CZQMenu::ReadChunks(const char** ppszCursor, bool bEnciphered, CZQStatusList& status)
 {
-  const char* pszKey = bEnciphered ? kKeyEnciphered : kKeyPlain;
+  const char* pszKey = bEnciphered ? zfcmenuread::kKeyEnciphered : zfcmenuread::kKeyPlain;
   int32_t keyNumber = int32_t(ZQDefinitionKeyNumber(GetName(), m_timestamp));
   CZQMenuChunkDecoder decoder(&m_menu, m_exportVersion, !bEnciphered);
   while (MatchDefinitionKey(*ppszCursor, pszKey)) {
     const char* p = *ppszCursor;
     CGNString chunk;
     if (bEnciphered)
-      ReadEncipheredChunk(p, keyNumber, chunk);
+      zfcmenuread::ReadEncipheredChunk(p, keyNumber, chunk);
     else
-      ReadPlainChunk(p, chunk);
+      zfcmenuread::ReadPlainChunk(p, chunk);
     if (int rc = decoder.Decode(chunk)) {
       ReleaseMenu();
       status.AddMessage(rc, ZQRETURN_ERROR);

@@ -5,7 +5,7 @@
 #include "zfcutil.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcpack {
 
 // Reference types of packing-list contents.
 enum : uint32_t {
@@ -60,13 +60,13 @@ void RemoveType(CZQReferenceList& refs, uint32_t refType)
     refs.RemoveAt(i);
 }
 
-}  // namespace
+}  // namespace zfcpack
 
 // ---- what both share ----
 
 CZQReferenceStruct* CZQSettingsContainer::FindReference(uint32_t refType)
 {
-  return FirstReference(m_references, refType);
+  return zfcpack::FirstReference(m_references, refType);
 }
 
 bool CZQSettingsContainer::LoadSummary(const char* pszName, const ZQReferenceTypeList* pFilter,
@@ -108,9 +108,9 @@ void CZQPackingList::GetContents(CZQNameList lists[kContentLists])
   for (int i = 0; i < m_references.GetCount(); ++i) {
     CZQReferenceStruct* pRef = m_references.GetItem(i);
     uint32_t type = pRef->GetType();
-    if (type == kRefContainer) {
+    if (type == zfcpack::kRefContainer) {
       if (nMarked < 0) {
-        ZFC_REPORT(kSource);
+        ZFC_REPORT(zfcpack::kSource);
         continue;
       }
       CZQNameType name(pRef->GetObjectName());
@@ -118,12 +118,12 @@ void CZQPackingList::GetContents(CZQNameList lists[kContentLists])
       continue;
     }
     for (int k = 0; k < kContentLists; ++k) {
-      const ContentKind& kind = kContents[k];
+      const zfcpack::ContentKind& kind = zfcpack::kContents[k];
       if (kind.marker && kind.marker == type) {
         nMarked = k;
         break;
       }
-      if (kind.refType == type && kind.refType != kRefContainer) {
+      if (kind.refType == type && kind.refType != zfcpack::kRefContainer) {
         CZQNameType name(kind.bLabel ? static_cast<const char*>(pRef->GetLabel())
                                      : pRef->GetObjectName());
         lists[k].Add(&name);
@@ -138,7 +138,7 @@ bool CZQPackingList::SetContents(CZQNameList lists[kContentLists])
   m_references.Free();
   bool bOk = true;
   for (int k = 0; k < kContentLists; ++k) {
-    const ContentKind& kind = kContents[k];
+    const zfcpack::ContentKind& kind = zfcpack::kContents[k];
     if (kind.marker) {
       CZQReferenceStruct marker;
       marker.SetType(kind.marker);
@@ -183,17 +183,17 @@ bool CZQWebService::SetOperation(const char* pszText)
     pRef->GetValue().SetChar(pszText, true);
     return true;
   }
-  return AddTextReference(m_references, kOperation, pszText);
+  return zfcpack::AddTextReference(m_references, kOperation, pszText);
 }
 
 bool CZQWebService::AddValue(uint32_t refType, const char* pszText)
 {
-  return AddTextReference(m_references, refType, pszText);
+  return zfcpack::AddTextReference(m_references, refType, pszText);
 }
 
 void CZQWebService::RemoveValues(uint32_t refType)
 {
-  RemoveType(m_references, refType);
+  zfcpack::RemoveType(m_references, refType);
 }
 
 bool CZQWebService::GetText(uint32_t refType, CGNString& text)
@@ -207,8 +207,8 @@ bool CZQWebService::GetText(uint32_t refType, CGNString& text)
 
 bool CZQWebService::SetText(uint32_t refType, const char* pszText)
 {
-  RemoveType(m_references, refType);
-  return AddTextReference(m_references, refType, pszText);
+  zfcpack::RemoveType(m_references, refType);
+  return zfcpack::AddTextReference(m_references, refType, pszText);
 }
 
 void CZQWebService::CopySummaryOf(const CZQWebService& src)

@@ -12,7 +12,7 @@
 #include "mbutil.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcprop {
 
 const char kSource[] = "zfcstrct";
 
@@ -180,11 +180,11 @@ bool ApiText(const char* pszText, char*& pszOut)
   return pszOut != nullptr;
 }
 
-}  // namespace
+}  // namespace zfcprop
 
 uint32_t GetDisplayPropertyType(uint32_t propId)
 {
-  for (const TypeRow& row : kTypeTable)
+  for (const zfcprop::TypeRow& row : zfcprop::kTypeTable)
     if (row.id == propId)
       return row.kind;
   return 0;
@@ -260,13 +260,13 @@ bool CZQPropStruct::operator==(const CZQPropStruct& other) const
     return false;
   if (a.dataType == ZQDATA_TYPE_NULL)
     return true;
-  if (IsWordKind(a.dataType))
+  if (zfcprop::IsWordKind(a.dataType))
     return a.u.ulongVal == b.u.ulongVal;
   if (a.dataType == ZQDATA_TYPE_REAL)
     return a.u.realVal == b.u.realVal;
-  if (IsTextKind(a.dataType) || a.dataType == ZQDATA_TYPE_ATTACH) {
-    const char* pa = ValueText(a);
-    const char* pb = ValueText(b);
+  if (zfcprop::IsTextKind(a.dataType) || a.dataType == ZQDATA_TYPE_ATTACH) {
+    const char* pa = zfcprop::ValueText(a);
+    const char* pb = zfcprop::ValueText(b);
     return strcmp(pa ? pa : "", pb ? pb : "") == 0;
   }
   if (a.dataType == ZQDATA_TYPE_BYTES)
@@ -287,14 +287,14 @@ bool CZQPropStruct::IsEqualTo(const CZQListItemStruct& other) const
 void CZQPropStruct::ClearValue()
 {
   ZQValueStruct& v = m_prop.value;
-  if (IsTextKind(v.dataType)) {
+  if (zfcprop::IsTextKind(v.dataType)) {
     delete[] v.u.charVal;
   } else if (v.dataType == ZQDATA_TYPE_ATTACH) {
     if (v.u.attachVal)
       delete[] v.u.attachVal->name;
     delete v.u.attachVal;
-  } else if (!IsPropertyKind(v.dataType)) {
-    ZFC_REPORT(kSource);
+  } else if (!zfcprop::IsPropertyKind(v.dataType)) {
+    ZFC_REPORT(zfcprop::kSource);
   }
   memset(&v.u, 0, sizeof v.u);
 }
@@ -302,28 +302,28 @@ void CZQPropStruct::ClearValue()
 void CZQPropStruct::SetValue(uint32_t kind, const ZQValueStruct& value)
 {
   ZQValueStruct copy = value;  // value may be this property's own
-  const char* pszText = ValueText(copy);
-  char* pszOwned = (IsTextKind(kind) || kind == ZQDATA_TYPE_ATTACH) ? zfc::DupText(pszText) : nullptr;
-  if (pszText && !pszOwned && (IsTextKind(kind) || kind == ZQDATA_TYPE_ATTACH))
-    ZFC_REPORT(kSource);
+  const char* pszText = zfcprop::ValueText(copy);
+  char* pszOwned = (zfcprop::IsTextKind(kind) || kind == ZQDATA_TYPE_ATTACH) ? zfc::DupText(pszText) : nullptr;
+  if (pszText && !pszOwned && (zfcprop::IsTextKind(kind) || kind == ZQDATA_TYPE_ATTACH))
+    ZFC_REPORT(zfcprop::kSource);
   CZQByteList* pBytes = nullptr;
   CZQCoordList* pCoords = nullptr;
   if (kind == ZQDATA_TYPE_BYTES) {
     pBytes = new (std::nothrow) CZQByteList();
     if (pBytes && copy.u.byteListVal && !pBytes->Assign(*copy.u.byteListVal))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcprop::kSource);
   } else if (kind == ZQDATA_TYPE_COORDS) {
     pCoords = new (std::nothrow) CZQCoordList();
     if (pCoords && copy.u.coordListVal && !pCoords->Copy(*copy.u.coordListVal))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcprop::kSource);
   }
 
   ClearValue();
   ZQValueStruct& v = m_prop.value;
   v.dataType = kind;
-  if (IsWordKind(kind) || kind == ZQDATA_TYPE_REAL) {
+  if (zfcprop::IsWordKind(kind) || kind == ZQDATA_TYPE_REAL) {
     v.u = copy.u;
-  } else if (IsTextKind(kind)) {
+  } else if (zfcprop::IsTextKind(kind)) {
     v.u.charVal = pszOwned;
   } else if (kind == ZQDATA_TYPE_ATTACH) {
     ZQAttachStruct* pAttach = new (std::nothrow) ZQAttachStruct();
@@ -341,7 +341,7 @@ void CZQPropStruct::SetValue(uint32_t kind, const ZQValueStruct& value)
     m_pCoords = pCoords;
     v.u.coordListVal = m_pCoords ? m_pCoords->GetZQCoordList() : nullptr;
   } else if (kind != ZQDATA_TYPE_NULL) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcprop::kSource);
   }
 }
 
@@ -353,7 +353,7 @@ bool CZQPropStruct::AcceptsKind(uint32_t id, const uint32_t* pKinds, int nKinds)
   for (int i = 0; i < nKinds; ++i)
     if (pKinds[i] == kind)
       return true;
-  ZFC_REPORT(kSource);
+  ZFC_REPORT(zfcprop::kSource);
   return false;
 }
 
@@ -459,26 +459,26 @@ int CZQPropStruct::SetNull(uint32_t id)
 
 int CZQPropStruct::SetDefault(uint32_t id)
 {
-  const DefaultRow* pRow = FindDefault(id);
+  const zfcprop::DefaultRow* pRow = zfcprop::FindDefault(id);
   if (!pRow)
     return kRefused;
   switch (pRow->form) {
-  case kText:
+  case zfcprop::kText:
     return SetText(id, "");
-  case kUnsigned:
+  case zfcprop::kUnsigned:
     return SetUnsigned(id, uint32_t(pRow->value));
-  case kTime:
+  case zfcprop::kTime:
     return SetTime(id, pRow->value);
-  case kNull:
+  case zfcprop::kNull:
     return SetNull(id);
-  case kBytes:
+  case zfcprop::kBytes:
     return SetBytes(id, CZQByteList());
-  case kCoords: {
+  case zfcprop::kCoords: {
     CZQCoordList coords;
     bool bMade = true;
-    if (pRow->value == kPosition)
+    if (pRow->value == zfcprop::kPosition)
       bMade = coords.SetPositionAndSize(10, 10, 20, 100);
-    else if (pRow->value == kZeroPair)
+    else if (pRow->value == zfcprop::kZeroPair)
       bMade = coords.SetPositionAndSize(0, 0, 0, 0);
     return bMade ? SetCoords(id, coords) : kRefused;
   }
@@ -493,7 +493,7 @@ bool CZQPropStruct::Readable(uint32_t id) const
   uint32_t kind = GetDisplayPropertyType(id);
   if (kind != 0 && kind == GetKind())
     return true;
-  ZFC_REPORT(kSource);
+  ZFC_REPORT(zfcprop::kSource);
   return false;
 }
 
@@ -501,7 +501,7 @@ int CZQPropStruct::GetText(uint32_t id, char* pszBuffer, int nSize) const
 {
   if (!pszBuffer || nSize < 1 || !Readable(id))
     return kRefused;
-  const char* pszText = ValueText(m_prop.value);
+  const char* pszText = zfcprop::ValueText(m_prop.value);
   if (!pszText) {
     pszBuffer[0] = '\0';
     return kOwn;
@@ -515,10 +515,10 @@ int CZQPropStruct::GetTextPtr(uint32_t id, char** ppszText) const
 {
   if (!ppszText || !Readable(id))
     return kRefused;
-  const char* pszText = ValueText(m_prop.value);
+  const char* pszText = zfcprop::ValueText(m_prop.value);
   *ppszText = zfc::DupText(pszText);
   if (pszText && !*ppszText) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcprop::kSource);
     return kRefused;
   }
   return kOwn;
@@ -578,7 +578,7 @@ int CZQPropStruct::GetBytes(uint32_t id, CZQByteList& bytes) const
 
 // ---- default getters ----
 
-namespace {
+namespace zfcprop {
 
 template <class TGet>
 int ReadDefault(uint32_t id, TGet get)
@@ -589,46 +589,46 @@ int ReadDefault(uint32_t id, TGet get)
   return get(prop);
 }
 
-}  // namespace
+}  // namespace zfcprop
 
 int CZQPropStruct::GetDefaultText(uint32_t id, char* pszBuffer, int nSize)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetText(id, pszBuffer, nSize); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetText(id, pszBuffer, nSize); });
 }
 
 int CZQPropStruct::GetDefaultTextPtr(uint32_t id, char** ppszText)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetTextPtr(id, ppszText); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetTextPtr(id, ppszText); });
 }
 
 int CZQPropStruct::GetDefaultLong(uint32_t id, int32_t& n)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetLong(id, n); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetLong(id, n); });
 }
 
 int CZQPropStruct::GetDefaultUnsigned(uint32_t id, uint32_t& n)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetUnsigned(id, n); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetUnsigned(id, n); });
 }
 
 int CZQPropStruct::GetDefaultTime(uint32_t id, int32_t& n)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetTime(id, n); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetTime(id, n); });
 }
 
 int CZQPropStruct::GetDefaultReal(uint32_t id, double& d)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetReal(id, d); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetReal(id, d); });
 }
 
 int CZQPropStruct::GetDefaultCoords(uint32_t id, CZQCoordList& coords)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetCoords(id, coords); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetCoords(id, coords); });
 }
 
 int CZQPropStruct::GetDefaultBytes(uint32_t id, CZQByteList& bytes)
 {
-  return ReadDefault(id, [&](CZQPropStruct& p) { return p.GetBytes(id, bytes); });
+  return zfcprop::ReadDefault(id, [&](CZQPropStruct& p) { return p.GetBytes(id, bytes); });
 }
 
 // ---- exports ----
@@ -638,8 +638,8 @@ bool CZQPropStruct::Export(void* pRecord) const
   if (!pRecord)
     return false;
   memset(pRecord, 0, sizeof(ZQPropStruct));
-  if (!IsPropertyKind(GetKind())) {
-    ZFC_REPORT(kSource);
+  if (!zfcprop::IsPropertyKind(GetKind())) {
+    ZFC_REPORT(zfcprop::kSource);
     return false;
   }
   memcpy(pRecord, &m_prop, sizeof m_prop);
@@ -652,21 +652,21 @@ bool CZQPropStruct::CopyTo(ZQPropStruct* pDest) const
     return false;
   memset(pDest, 0, sizeof *pDest);
   uint32_t kind = GetKind();
-  if (!IsPropertyKind(kind)) {
-    ZFC_REPORT(kSource);
+  if (!zfcprop::IsPropertyKind(kind)) {
+    ZFC_REPORT(zfcprop::kSource);
     return false;
   }
   pDest->prop = m_prop.prop;
   ZQValueStruct& v = pDest->value;
   v.dataType = kind;
   bool bCopied = true;
-  if (IsWordKind(kind) || kind == ZQDATA_TYPE_REAL) {
+  if (zfcprop::IsWordKind(kind) || kind == ZQDATA_TYPE_REAL) {
     v.u = m_prop.value.u;
-  } else if (IsTextKind(kind)) {
-    bCopied = ApiText(m_prop.value.u.charVal, v.u.charVal);
+  } else if (zfcprop::IsTextKind(kind)) {
+    bCopied = zfcprop::ApiText(m_prop.value.u.charVal, v.u.charVal);
   } else if (kind == ZQDATA_TYPE_ATTACH) {
     v.u.attachVal = static_cast<ZQAttachStruct*>(ZQCalloc(1, sizeof(ZQAttachStruct)));
-    bCopied = v.u.attachVal && ApiText(ValueText(m_prop.value), v.u.attachVal->name);
+    bCopied = v.u.attachVal && zfcprop::ApiText(zfcprop::ValueText(m_prop.value), v.u.attachVal->name);
   } else if (kind == ZQDATA_TYPE_BYTES && m_pBytes) {
     ZQByteList* p = static_cast<ZQByteList*>(ZQCalloc(1, sizeof(ZQByteList)));
     v.u.byteListVal = p;
@@ -734,8 +734,8 @@ const char* CZQPropStruct::ToDefinitionText()
     sz[0] = '\0';
   }
   out += sz;
-  if (IsTextKind(v.dataType) || v.dataType == ZQDATA_TYPE_ATTACH) {
-    CGNString text(ValueText(v) ? ValueText(v) : "");
+  if (zfcprop::IsTextKind(v.dataType) || v.dataType == ZQDATA_TYPE_ATTACH) {
+    CGNString text(zfcprop::ValueText(v) ? zfcprop::ValueText(v) : "");
     if (v.dataType == ZQDATA_TYPE_CHAR || v.dataType == ZQDATA_TYPE_DIARY) {
       // A line break is one character 1 whatever its form.
       CGNString flat;
@@ -845,7 +845,7 @@ bool CZQPropStruct::ParseDefinitionText(const char** ppszCursor)
     *ppszCursor = p;
     return false;
   }
-  if (IsWordKind(kind) || kind == ZQDATA_TYPE_REAL) {
+  if (zfcprop::IsWordKind(kind) || kind == ZQDATA_TYPE_REAL) {
     p = zfc::PastSeparator(p);
     if (!p) {
       *ppszCursor = p;

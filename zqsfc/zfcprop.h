@@ -17,6 +17,12 @@
 #include "zfccoord.h"
 #include "zqapi.h"
 
+// The Windows headers name their window-property calls SetProp and
+// RemoveProp by macros; seen before this header, they would rename the
+// list's members.
+#undef SetProp
+#undef RemoveProp
+
 // The value kind of a property id; 0 for an id the table does not know.
 uint32_t GetDisplayPropertyType(uint32_t propId);
 

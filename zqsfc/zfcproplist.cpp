@@ -8,11 +8,11 @@
 #include "zfcprop.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcproplist {
 
 const char kSource[] = "zfclist";
 
-}  // namespace
+}  // namespace zfcproplist
 
 CZQPropList::CZQPropList(const CZQPropList& src) : CZQCoreList(src)
 {
@@ -26,7 +26,7 @@ CZQPropList::CZQPropList(const ZQPropList& src)
       continue;
     CZQPropStruct prop(src.items[i]);
     if (!Add(&prop))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcproplist::kSource);
   }
 }
 
@@ -47,7 +47,7 @@ CZQPropList* CZQPropList::Assign(const ZQPropList& src)
       continue;
     CZQPropStruct prop(src.items[i]);
     if (!Add(&prop)) {
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcproplist::kSource);
       return nullptr;
     }
   }

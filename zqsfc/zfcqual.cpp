@@ -12,9 +12,7 @@
 #include "zfcutil.h"
 #include "zqfree.h"
 
-using namespace zfcqual;
-
-namespace {
+namespace zfcqual {
 
 
 
@@ -26,7 +24,7 @@ void Replace(T*& p, const T* pSource)
   p = pCopy;
 }
 
-}  // namespace
+}  // namespace zfcqual
 
 // ---- CZQRelOp ----
 
@@ -63,7 +61,7 @@ void CZQRelOp::Assign(const ZQRelOpStruct& src)
 
 ZQRelOpStruct* CZQRelOp::GetZQRelOpStruct()
 {
-  ZQRelOpStruct* p = Zeroed(m_pExport);
+  ZQRelOpStruct* p = zfcqual::Zeroed(m_pExport);
   if (!p)
     return nullptr;
   m_left.GetZQFieldValueOrArithStruct(&p->operandLeft);
@@ -71,7 +69,7 @@ ZQRelOpStruct* CZQRelOp::GetZQRelOpStruct()
   if (m_nOperator >= ZQREL_OP_EQUAL && m_nOperator <= ZQREL_OP_IN)
     p->operation = uint32_t(m_nOperator);
   else
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcqual::kSource);
   return p;
 }
 
@@ -82,7 +80,7 @@ bool CZQRelOp::ExportTo(ZQRelOpStruct* pDest)
   if (m_nOperator >= ZQREL_OP_EQUAL && m_nOperator <= ZQREL_OP_IN)
     pDest->operation = uint32_t(m_nOperator);
   else
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcqual::kSource);
   m_left.ExportTo(&pDest->operandLeft);
   m_right.ExportTo(&pDest->operandRight);
   return true;
@@ -114,7 +112,7 @@ bool CZQRelOp::Evaluate() const
   case ZQREL_OP_LESS_EQUAL: return m_left.IsLessOrEqual(m_right);
   case ZQREL_OP_NOT_EQUAL: return m_left.IsNotEqual(m_right);
   case ZQREL_OP_LIKE: return EvaluateLike();
-  case ZQREL_OP_IN: ZFC_REPORT(kSource); return false;
+  case ZQREL_OP_IN: ZFC_REPORT(zfcqual::kSource); return false;
   default: return false;
   }
 }
@@ -205,9 +203,9 @@ void CZQQualifier::SetFromField(ZQInternalId id)
   m_fieldId = id;
 }
 
-void CZQQualifier::SetLeft(const CZQQualifier& a) { Replace(m_pLeft, &a); }
+void CZQQualifier::SetLeft(const CZQQualifier& a) { zfcqual::Replace(m_pLeft, &a); }
 
-void CZQQualifier::SetRight(const CZQQualifier& a) { Replace(m_pRight, &a); }
+void CZQQualifier::SetRight(const CZQQualifier& a) { zfcqual::Replace(m_pRight, &a); }
 
 void CZQQualifier::SetOperation(int nOperation)
 {
@@ -309,13 +307,13 @@ void CZQQualifier::Assign(const ZQQualifierStruct& src)
     break;
   }
   case ZQCOND_FROM_FIELD: SetFromField(src.u.fieldId); break;
-  default: ZFC_REPORT(kSource); break;
+  default: ZFC_REPORT(zfcqual::kSource); break;
   }
 }
 
 ZQQualifierStruct* CZQQualifier::GetZQQualifierStruct()
 {
-  ZQQualifierStruct* p = Zeroed(m_pExport);
+  ZQQualifierStruct* p = zfcqual::Zeroed(m_pExport);
   if (!p)
     return nullptr;
   switch (m_nOperation) {
@@ -351,8 +349,8 @@ bool CZQQualifier::ExportTo(ZQQualifierStruct* pDest)
   case ZQCOND_AND:
   case ZQCOND_OR:
     pDest->operation = uint32_t(m_nOperation);
-    pDest->u.andor.operandLeft = Zeroed(m_pExportLeft);
-    pDest->u.andor.operandRight = Zeroed(m_pExportRight);
+    pDest->u.andor.operandLeft = zfcqual::Zeroed(m_pExportLeft);
+    pDest->u.andor.operandRight = zfcqual::Zeroed(m_pExportRight);
     if (m_pLeft)
       m_pLeft->ExportTo(m_pExportLeft);
     if (m_pRight)
@@ -360,17 +358,17 @@ bool CZQQualifier::ExportTo(ZQQualifierStruct* pDest)
     break;
   case ZQCOND_NOT:
     pDest->operation = ZQCOND_NOT;
-    pDest->u.notQual = Zeroed(m_pExportNot);
+    pDest->u.notQual = zfcqual::Zeroed(m_pExportNot);
     if (m_pNot)
       m_pNot->ExportTo(m_pExportNot);
     break;
   case ZQCOND_REL_OP:
     pDest->operation = ZQCOND_REL_OP;
-    pDest->u.relOp = Zeroed(m_pExportRelOp);
+    pDest->u.relOp = zfcqual::Zeroed(m_pExportRelOp);
     if (m_pRelOp)
       m_pRelOp->ExportTo(m_pExportRelOp);
     break;
-  default: ZFC_REPORT(kSource); break;
+  default: ZFC_REPORT(zfcqual::kSource); break;
   }
   return true;
 }
@@ -392,7 +390,7 @@ bool CZQQualifier::IsEqual(const CZQQualifier& other) const
   case ZQCOND_REL_OP:
     return m_pRelOp && other.m_pRelOp ? m_pRelOp->IsEqual(*other.m_pRelOp) : !m_pRelOp && !other.m_pRelOp;
   case ZQCOND_FROM_FIELD: return m_fieldId == other.m_fieldId;
-  default: ZFC_REPORT(kSource); return false;
+  default: ZFC_REPORT(zfcqual::kSource); return false;
   }
 }
 

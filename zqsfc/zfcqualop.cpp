@@ -8,9 +8,7 @@
 #include "zfcutil.h"
 #include "zqfree.h"
 
-using namespace zfcqual;
-
-namespace {
+namespace zfcqualop {
 
 template <class T>
 T* CopyOf(const T* p)
@@ -41,7 +39,7 @@ const struct {
     {CZQFieldValueOrArith::kCurrencyFieldDatabase, ZQCURRENCY_FLD_DB},
 };
 
-}  // namespace
+}  // namespace zfcqualop
 
 // ---- CZQFieldValueOrArith ----
 
@@ -112,21 +110,21 @@ CZQFieldValueOrArith& CZQFieldValueOrArith::operator=(const CZQFieldValueOrArith
   case kFieldCurrentScreen:
     m_u.pField = new CZQInternalId(src.GetFieldId());
     break;
-  case kValue: m_u.pValue = CopyOf(src.m_u.pValue); break;
+  case kValue: m_u.pValue = zfcqualop::CopyOf(src.m_u.pValue); break;
   case kArith:
-    m_u.pArith = CopyOf(src.m_u.pArith);
+    m_u.pArith = zfcqualop::CopyOf(src.m_u.pArith);
     break;
-  case kStatHistory: m_u.pStatHistory = CopyOf(src.m_u.pStatHistory); break;
-  case kValueSet: m_u.pValueSet = CopyOf(src.m_u.pValueSet); break;
+  case kStatHistory: m_u.pStatHistory = zfcqualop::CopyOf(src.m_u.pStatHistory); break;
+  case kValueSet: m_u.pValueSet = zfcqualop::CopyOf(src.m_u.pValueSet); break;
   case kLocalVariable: m_u.nVariable = src.m_u.nVariable; break;
-  case kQuery: m_u.pQuery = CopyOf(src.m_u.pQuery); break;
+  case kQuery: m_u.pQuery = zfcqualop::CopyOf(src.m_u.pQuery); break;
   case kCurrencyField:
   case kCurrencyFieldCurrentScreen:
   case kCurrencyFieldTransaction:
   case kCurrencyFieldDatabase:
-    m_u.pCurrency = CopyOf(src.m_u.pCurrency);
+    m_u.pCurrency = zfcqualop::CopyOf(src.m_u.pCurrency);
     break;
-  default: ZFC_REPORT(kSource); break;
+  default: ZFC_REPORT(zfcqual::kSource); break;
   }
   return *this;
 }
@@ -238,7 +236,7 @@ const char* CZQFieldValueOrArith::GetCurrencyCode() const
 
 int CZQFieldValueOrArith::KindOfTag(uint32_t tag)
 {
-  for (const auto& k : kKindTags)
+  for (const auto& k : zfcqualop::kKindTags)
     if (k.tag == tag)
       return k.kind;
   return 0;
@@ -246,7 +244,7 @@ int CZQFieldValueOrArith::KindOfTag(uint32_t tag)
 
 uint32_t CZQFieldValueOrArith::ApiTag() const
 {
-  for (const auto& k : kKindTags)
+  for (const auto& k : zfcqualop::kKindTags)
     if (k.kind == m_nKind)
       return k.tag;
   return 0;
@@ -259,7 +257,7 @@ void CZQFieldValueOrArith::Assign(const ZQFieldValueOrArithStruct& src)
   if (!nKind) {
     // Nothing to read: an empty value keeps the operand usable.
     if (src.tag != 0)
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcqual::kSource);
     SetEmptyValue();
     return;
   }
@@ -309,7 +307,7 @@ void CZQFieldValueOrArith::Assign(const ZQFieldValueOrArithStruct& src)
 
 ZQCurrencyPartStruct* CZQFieldValueOrArith::ExportCurrency()
 {
-  ZQCurrencyPartStruct* p = Zeroed(m_pCurrency);
+  ZQCurrencyPartStruct* p = zfcqual::Zeroed(m_pCurrency);
   if (p && CurrencyPart())
     CurrencyPart()->ExportTo(p);
   return p;
@@ -317,7 +315,7 @@ ZQCurrencyPartStruct* CZQFieldValueOrArith::ExportCurrency()
 
 ZQQueryValueStruct* CZQFieldValueOrArith::ExportQuery()
 {
-  ZQQueryValueStruct* p = Zeroed(m_pQuery);
+  ZQQueryValueStruct* p = zfcqual::Zeroed(m_pQuery);
   if (p && m_u.pQuery)
     m_u.pQuery->ExportTo(p);
   return p;
@@ -346,7 +344,7 @@ void CZQFieldValueOrArith::GetZQFieldValueOrArithStruct(ZQFieldValueOrArithStruc
       m_u.pValue->ExportCopy(&s.u.value);
     break;
   case kArith: {
-    ZQArithOpStruct* p = Zeroed(m_pCachedArith);
+    ZQArithOpStruct* p = zfcqual::Zeroed(m_pCachedArith);
     if (!p)
       break;
     s.tag = ZQARITH;
@@ -376,7 +374,7 @@ void CZQFieldValueOrArith::GetZQFieldValueOrArithStruct(ZQFieldValueOrArithStruc
     s.u.valueSet.numItems = uint32_t(values.GetCount());
     for (int i = 0; i < values.GetCount(); ++i)
       if (!values.GetItem(i) || !values.GetItem(i)->ExportCopy(&s.u.valueSet.items[i]))
-        ZFC_REPORT(kSource);
+        ZFC_REPORT(zfcqual::kSource);
     break;
   }
   case kLocalVariable:
@@ -394,7 +392,7 @@ void CZQFieldValueOrArith::GetZQFieldValueOrArithStruct(ZQFieldValueOrArithStruc
     s.tag = ApiTag();
     s.u.currencyField = ExportCurrency();
     break;
-  default: ZFC_REPORT(kSource); break;
+  default: ZFC_REPORT(zfcqual::kSource); break;
   }
   if (pDest)
     *pDest = s;
@@ -405,7 +403,7 @@ bool CZQFieldValueOrArith::ExportTo(ZQFieldValueOrArithStruct* pDest)
   if (!pDest)
     return true;
   if (m_nKind < kField || m_nKind > kCurrencyFieldDatabase) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcqual::kSource);
     return true;
   }
   memset(pDest, 0, sizeof *pDest);
@@ -416,7 +414,7 @@ bool CZQFieldValueOrArith::ExportTo(ZQFieldValueOrArithStruct* pDest)
       m_u.pValue->ExportTo(&pDest->u.value);
     break;
   case kArith: {
-    ZQArithOpStruct* p = Zeroed(m_pExportArith);
+    ZQArithOpStruct* p = zfcqual::Zeroed(m_pExportArith);
     pDest->u.arithOp = p;
     if (p && m_u.pArith)
       m_u.pArith->ExportTo(p);
@@ -439,7 +437,7 @@ bool CZQFieldValueOrArith::ExportTo(ZQFieldValueOrArithStruct* pDest)
     pDest->u.valueSet.items = m_pExportValues;
     for (int i = 0; i < values.GetCount(); ++i)
       if (!values.GetItem(i) || !values.GetItem(i)->ExportTo(&m_pExportValues[i]))
-        ZFC_REPORT(kSource);
+        ZFC_REPORT(zfcqual::kSource);
     break;
   }
   case kLocalVariable: pDest->u.variable = m_u.nVariable; break;
@@ -474,7 +472,7 @@ bool CZQFieldValueOrArith::IsEqual(const CZQFieldValueOrArith& other) const
   case kCurrencyFieldCurrentScreen:
   case kCurrencyFieldTransaction:
   case kCurrencyFieldDatabase: return GetCurrencyFieldId() == other.GetCurrencyFieldId();
-  default: ZFC_REPORT(kSource); return false;
+  default: ZFC_REPORT(zfcqual::kSource); return false;
   }
 }
 
@@ -517,6 +515,6 @@ void CZQFieldValueOrArith::CollectFieldIds(CZQInternalIdList& ids) const
       ids.AddUnique(*left.GetItem(i));
     break;
   }
-  default: ZFC_REPORT(kSource); break;
+  default: ZFC_REPORT(zfcqual::kSource); break;
   }
 }

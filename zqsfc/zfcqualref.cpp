@@ -8,8 +8,6 @@
 #include "zfcqualimpl.h"
 #include "zfcutil.h"
 
-using namespace zfcqual;
-
 // ---- CZQStatHistoryRef, CZQCurrencyPartRef ----
 
 bool CZQStatHistoryRef::ExportTo(ZQStatHistoryValue* pDest) const
@@ -100,7 +98,7 @@ bool CZQQueryOperand::ExportTo(ZQQueryValueStruct* pDest)
   pDest->qualifier = m_pQualifier ? m_pQualifier->GetZQQualifierStruct() : nullptr;
   pDest->valueField = m_valueField;
   if (m_nMultiMatch < kMatchError || m_nMultiMatch > kMatchSet) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcqual::kSource);
     return false;
   }
   pDest->multiMatchCode = uint32_t(m_nMultiMatch + 1);

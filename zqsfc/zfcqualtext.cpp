@@ -17,9 +17,7 @@
 #include "zfcqualimpl.h"
 #include "zfcutil.h"
 
-using namespace zfcqual;
-
-namespace {
+namespace zfcqualtext {
 
 void AppendNumber(CGNString& text, const char* pszFormat, unsigned long n)
 {
@@ -49,7 +47,7 @@ const char* ReadTwoNumbers(const char* p, unsigned long& first, unsigned long& s
   return PastSeparatorOrEnd(p);
 }
 
-}  // namespace
+}  // namespace zfcqualtext
 
 // ---- writers ----
 
@@ -75,7 +73,7 @@ bool CZQCurrencyPartRef::ToText(CGNString& text) const
 bool CZQFieldValueOrArith::ToText(CGNString& text)
 {
   text.Empty();
-  AppendNumber(text, "%lu\\", ApiTag());
+  zfcqualtext::AppendNumber(text, "%lu\\", ApiTag());
   CGNString body;
   bool bOk = true;
   switch (m_nKind) {
@@ -83,7 +81,7 @@ bool CZQFieldValueOrArith::ToText(CGNString& text)
   case kFieldTransaction:
   case kFieldDatabase:
   case kFieldCurrentScreen:
-    AppendNumber(body, "%lu", GetFieldId());
+    zfcqualtext::AppendNumber(body, "%lu", GetFieldId());
     break;
   case kValue: bOk = m_u.pValue && m_u.pValue->ToDefinitionText(body); break;
   case kArith: bOk = m_u.pArith && m_u.pArith->ToText(body); break;
@@ -94,7 +92,7 @@ bool CZQFieldValueOrArith::ToText(CGNString& text)
   case kCurrencyFieldDatabase:
     bOk = m_u.pCurrency && m_u.pCurrency->ToText(body);
     break;
-  default: ZFC_REPORT(kSource); return false;
+  default: ZFC_REPORT(zfcqual::kSource); return false;
   }
   text += body;
   return bOk;
@@ -103,7 +101,7 @@ bool CZQFieldValueOrArith::ToText(CGNString& text)
 bool CZQArithOp::ToText(CGNString& text)
 {
   text.Empty();
-  AppendNumber(text, "%lu\\", ApiCode());
+  zfcqualtext::AppendNumber(text, "%lu\\", ApiCode());
   CGNString part;
   if (m_nOperation != kNegate) {
     if (!m_left.ToText(part))
@@ -120,7 +118,7 @@ bool CZQRelOp::ToText(CGNString& text)
 {
   text.Empty();
   bool bKnown = m_nOperator >= ZQREL_OP_GREATER && m_nOperator <= ZQREL_OP_IN;
-  AppendNumber(text, "%lu\\", bKnown ? unsigned(m_nOperator) : unsigned(ZQREL_OP_EQUAL));
+  zfcqualtext::AppendNumber(text, "%lu\\", bKnown ? unsigned(m_nOperator) : unsigned(ZQREL_OP_EQUAL));
   CGNString part;
   if (!m_left.ToText(part))
     return false;
@@ -135,7 +133,7 @@ bool CZQQualifier::ToText(CGNString& text)
 {
   int nCode = m_nOperation >= ZQCOND_AND && m_nOperation <= ZQCOND_REL_OP ? m_nOperation : 0;
   text.Empty();
-  AppendNumber(text, "%lu", unsigned(nCode));
+  zfcqualtext::AppendNumber(text, "%lu", unsigned(nCode));
   if (nCode == 0)
     return true;
   text += "\\";
@@ -162,7 +160,7 @@ bool CZQQualifier::ToText(CGNString& text)
 bool CZQStatHistoryRef::ParseText(const char** ppszCursor, CZQStatusList*)
 {
   unsigned long index = 0, userOrTime = 0;
-  const char* p = ppszCursor && *ppszCursor ? ReadTwoNumbers(*ppszCursor, index, userOrTime) : nullptr;
+  const char* p = ppszCursor && *ppszCursor ? zfcqualtext::ReadTwoNumbers(*ppszCursor, index, userOrTime) : nullptr;
   if (!p)
     return false;
   m_enum = uint32_t(index);
@@ -174,7 +172,7 @@ bool CZQStatHistoryRef::ParseText(const char** ppszCursor, CZQStatusList*)
 bool CZQCurrencyPartRef::ParseText(const char** ppszCursor, CZQStatusList*)
 {
   unsigned long fieldId = 0, partTag = 0;
-  const char* p = ppszCursor && *ppszCursor ? ReadTwoNumbers(*ppszCursor, fieldId, partTag) : nullptr;
+  const char* p = ppszCursor && *ppszCursor ? zfcqualtext::ReadTwoNumbers(*ppszCursor, fieldId, partTag) : nullptr;
   if (!p)
     return false;
   m_fieldId = ZQInternalId(fieldId);
@@ -188,7 +186,7 @@ bool CZQCurrencyPartRef::ParseText(const char** ppszCursor, CZQStatusList*)
     // The code holds three characters at most: a longer one is no code.
     if (!SetCurrencyCode(code))
       return *ppszCursor = p, false;
-    p = PastSeparatorOrEnd(p);
+    p = zfcqualtext::PastSeparatorOrEnd(p);
   }
   *ppszCursor = p;
   return true;
@@ -228,12 +226,12 @@ bool CZQFieldValueOrArith::Parse(const char** ppszCursor, CZQStatusList* pStatus
   case kLocalVariable:
   case kQuery:
     // No text form: an empty value stands in for what cannot be read.
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcqual::kSource);
     SetEmptyValue();
     return false;
   default:
     m_u.pField = new CZQInternalId(ZQInternalId(strtoul(p, nullptr, 10)));
-    *ppszCursor = PastSeparatorOrEnd(p);
+    *ppszCursor = zfcqualtext::PastSeparatorOrEnd(p);
     return true;
   }
 }
@@ -308,7 +306,7 @@ bool CZQQualifier::Parse(const char** ppszCursor, CZQStatusList* pStatus, int nD
     return m_pRelOp->Parse(ppszCursor, pStatus, nDepth + 1);
   default:
     SetFromField(ZQInternalId(atoi(p)));
-    *ppszCursor = PastSeparatorOrEnd(p);
+    *ppszCursor = zfcqualtext::PastSeparatorOrEnd(p);
     return true;
   }
 }
@@ -325,7 +323,7 @@ void CZQFieldValueOrArith::GetDisplayText(CGNString& text) const
   } else if (GetValue()) {
     GetValue()->ToQualifierText(text);
   } else {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcqual::kSource);
   }
 }
 

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-namespace {
+namespace zfcref {
 
 // The API's label and description buffers of a reference.
 constexpr size_t kLabelBytes = 256;
 constexpr size_t kDescriptionBytes = 2001;
 
-}  // namespace
+}  // namespace zfcref
 
 CZQReferenceStruct::CZQReferenceStruct(const ZQReferenceStruct& src)
     : m_type(src.type), m_dataType(src.dataType)
@@ -50,9 +50,9 @@ bool CZQReferenceList::Export(CZQPermissionList& permissions, ZQReferenceList* p
   for (int i = 0; i < GetCount(); ++i) {
     CZQReferenceStruct& r = *GetItem(i);
     ZQReferenceStruct& e = m_export[size_t(i)];
-    m_texts.emplace_back(static_cast<const char*>(r.GetLabel()), strnlen(r.GetLabel(), kLabelBytes - 1));
+    m_texts.emplace_back(static_cast<const char*>(r.GetLabel()), strnlen(r.GetLabel(), zfcref::kLabelBytes - 1));
     e.label = &m_texts.back()[0];
-    m_texts.emplace_back(static_cast<const char*>(r.GetDescription()), strnlen(r.GetDescription(), kDescriptionBytes - 1));
+    m_texts.emplace_back(static_cast<const char*>(r.GetDescription()), strnlen(r.GetDescription(), zfcref::kDescriptionBytes - 1));
     e.description = &m_texts.back()[0];
     e.type = r.GetType();
     e.dataType = r.GetDataType();

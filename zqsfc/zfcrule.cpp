@@ -7,11 +7,11 @@
 
 #include "zfcutil.h"
 
-namespace {
+namespace zfcrule {
 
 const char kSource[] = "zfcrule";
 
-}  // namespace
+}  // namespace zfcrule
 
 // ---- CZQActionList ----
 
@@ -20,7 +20,7 @@ CZQActionList& CZQActionList::operator=(const CZQActionList& src)
   if (this != &src) {
     Free();
     if (!CopyElementsOf(src))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcrule::kSource);
   }
   return *this;
 }
@@ -99,7 +99,7 @@ CZQRuleBasedObject& CZQRuleBasedObject::operator=(const CZQRuleBasedObject& src)
 bool CZQRuleBasedObject::SetOrder(uint32_t order)
 {
   if (order > kMaxOrder) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcrule::kSource);
     return false;
   }
   m_order = order;

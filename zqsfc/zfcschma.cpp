@@ -14,7 +14,7 @@
 #include "zfcutil.h"
 #include "zfcview.h"
 
-namespace {
+namespace zfcschma {
 
 const char kSource[] = "zfcschma";
 
@@ -29,22 +29,22 @@ constexpr uint32_t kDataTypeOfCode[] = {
 };
 constexpr int kLastFieldType = kFieldTypeBitmask;
 
-}  // namespace
+}  // namespace zfcschma
 
 int FieldTypeFromDataType(uint32_t dataType)
 {
   // Codes 12, 22 and 23 never come from a data type.
   for (int code = 1; code <= kFieldTypeTimeOfDay; ++code)
-    if (code != kFieldTypeReservedChar && kDataTypeOfCode[code] == dataType)
+    if (code != kFieldTypeReservedChar && zfcschma::kDataTypeOfCode[code] == dataType)
       return code;
   return kFieldTypeNone;
 }
 
 uint32_t DataTypeFromFieldType(int fieldType)
 {
-  if (fieldType < 0 || fieldType > kLastFieldType || fieldType == kFieldTypeReservedChar)
+  if (fieldType < 0 || fieldType > zfcschma::kLastFieldType || fieldType == kFieldTypeReservedChar)
     return ZQDATA_TYPE_NULL;
-  return kDataTypeOfCode[fieldType];
+  return zfcschma::kDataTypeOfCode[fieldType];
 }
 
 int FieldTypeForFieldId(ZQInternalId id, int fieldType)
@@ -170,9 +170,9 @@ void CZQBaseField::SetDisplayInstances(const ZQDisplayInstanceList& list)
 
 uint32_t CZQBaseField::GetDataType() const
 {
-  if (m_fieldType < 0 || m_fieldType > kLastFieldType)
+  if (m_fieldType < 0 || m_fieldType > zfcschma::kLastFieldType)
     return ZQDATA_TYPE_NULL;
-  return kDataTypeOfCode[m_fieldType];
+  return zfcschma::kDataTypeOfCode[m_fieldType];
 }
 
 bool CZQBaseField::HasValue() { return m_fieldType == kFieldTypeAttach || AsDataField() != nullptr; }
@@ -258,7 +258,7 @@ CZQDataField::~CZQDataField()
 
 CZQBaseField* CZQDataField::Clone() const
 {
-  CZQDataField* pData = CloneBaseAs(&CZQBaseField::AsDataField, kSource);
+  CZQDataField* pData = CloneBaseAs(&CZQBaseField::AsDataField, zfcschma::kSource);
   if (pData)
     pData->CopyValueMembers(*this);
   return pData;

@@ -9,7 +9,7 @@
 #include "zfcutil.h"
 #include "zqcopy.h"
 
-namespace {
+namespace zfcschmaform {
 
 const char kSource[] = "zfcschma";
 
@@ -26,7 +26,7 @@ const char kKeyListFields[] = "   get-list-flds  : ";
 const char kKeyObjProps[] = "   obj-props      : ";
 const char kKeyDefaultVui[] = "   default-vui    : ";
 
-}  // namespace
+}  // namespace zfcschmaform
 
 CZQSchema::CZQSchema() = default;
 
@@ -48,7 +48,7 @@ CZQSchema::CZQSchema(const CZQSchema& src)
 {
   // The join qualification holds pointers: the copy gets its own.
   if (CopyZQCompoundSchema(&m_compound, &src.m_compound) != ZQCOPY_OK) {
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcschmaform::kSource);
     memset(&m_compound, 0, sizeof m_compound);
   }
 }
@@ -108,41 +108,41 @@ const char* CZQSchema::RefreshVuiText()
 
 bool CZQSchema::ParseSchemaDefinition(const char** ppszCursor, CZQStatusList*)
 {
-  if (!ppszCursor || !*ppszCursor || !MatchDefinitionLine(*ppszCursor, kSchemaStart, kSchemaStartLength))
+  if (!ppszCursor || !*ppszCursor || !MatchDefinitionLine(*ppszCursor, zfcschmaform::kSchemaStart, zfcschmaform::kSchemaStartLength))
     return false;
   CGNString defaultLabel;
   CGNString value;
   const char*& p = *ppszCursor;
   while (p && *p) {
-    if (MatchDefinitionKey(p, kKeyName)) {
+    if (MatchDefinitionKey(p, zfcschmaform::kKeyName)) {
       ReadDefinitionText(p, value);
       m_name.SetName(value);
-    } else if (MatchDefinitionKey(p, kKeyTimestamp)) {
+    } else if (MatchDefinitionKey(p, zfcschmaform::kKeyTimestamp)) {
       m_timestamp = ReadDefinitionNumber(p);
-    } else if (MatchDefinitionKey(p, kKeySchemaType)) {
+    } else if (MatchDefinitionKey(p, zfcschmaform::kKeySchemaType)) {
       m_typeFromText = ReadDefinitionNumber(p);
       m_bTypeRead = true;
-    } else if (MatchDefinitionKey(p, kKeySubAdmin)) {
+    } else if (MatchDefinitionKey(p, zfcschmaform::kKeySubAdmin)) {
       m_bSubAdminPermission = ReadDefinitionId(p) == 1;
       m_bPermissionRead = true;
-    } else if (MatchDefinitionLine(p, kVuiStart, kVuiStartLength)) {
+    } else if (MatchDefinitionLine(p, zfcschmaform::kVuiStart, zfcschmaform::kVuiStartLength)) {
       bool bRead = m_vuis.ReadVuis(&p);
       m_vuis.SetDefaultVui(uint32_t(m_vuis.FindVuiIdByLabel(defaultLabel)), false);
       return bRead;
-    } else if (MatchDefinitionKey(p, kKeyListFields)) {
+    } else if (MatchDefinitionKey(p, zfcschmaform::kKeyListFields)) {
       const char* q = p;
       if (!m_listFields.ParseDefinitionText(&q))
         return false;
-    } else if (MatchDefinitionKey(p, kKeyObjProps)) {
+    } else if (MatchDefinitionKey(p, zfcschmaform::kKeyObjProps)) {
       const char* pLine = p;
-      ReadContinuedDefinitionValue(&p, kKeyObjProps, value);
+      ReadContinuedDefinitionValue(&p, zfcschmaform::kKeyObjProps, value);
       const char* q = value;
       if (!q || !m_objProps.ParseDefinitionText(&q))
         return false;
       // A continued value has moved the cursor past its lines already.
       if (p != pLine)
         continue;
-    } else if (MatchDefinitionKey(p, kKeyDefaultVui)) {
+    } else if (MatchDefinitionKey(p, zfcschmaform::kKeyDefaultVui)) {
       ReadDefinitionText(p, defaultLabel);
     }
     NextDefinitionLine(&p);

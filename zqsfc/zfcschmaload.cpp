@@ -11,7 +11,7 @@
 #include "zfcsrvimpl.h"
 #include "zfcvalue.h"
 
-namespace {
+namespace zfcschmaload {
 
 constexpr uint32_t kObjPropFormPath = 60018;
 // Kind of localized value that holds a form's help text.
@@ -23,7 +23,7 @@ bool FirstIsNoSubAdmin(CZQStatusList& status)
   return p && p->GetMessageNum() == kMsgNoSubAdminAccess;
 }
 
-}  // namespace
+}  // namespace zfcschmaload
 
 bool CZQSchema::HasSubAdminAccess(CZQServer& server) const
 {
@@ -60,7 +60,7 @@ bool CZQSchema::LoadFromServer(CZQServer& server, CZQStatusList& status)
   m_listFields.Assign(listFields);
   FreeZQEntryListFieldList(&listFields, FALSE);
   // Message 53 first only says the user may not administer this form.
-  if (FirstIsNoSubAdmin(status))
+  if (zfcschmaload::FirstIsNoSubAdmin(status))
     status.RemoveAt(0);
   else
     m_bSubAdminPermission = true;
@@ -69,7 +69,7 @@ bool CZQSchema::LoadFromServer(CZQServer& server, CZQStatusList& status)
   FreeZQPropList(&objProps, FALSE);
   char* pszPath = nullptr;
   m_prop60018.Empty();
-  if (props.HasProp(kObjPropFormPath) && props.GetPropTextPtr(kObjPropFormPath, &pszPath) == 0 && pszPath)
+  if (props.HasProp(zfcschmaload::kObjPropFormPath) && props.GetPropTextPtr(zfcschmaload::kObjPropFormPath, &pszPath) == 0 && pszPath)
     m_prop60018 = pszPath;
   delete[] pszPath;
 
@@ -136,7 +136,7 @@ bool zfc::GetLocalizedHelpText(CZQServer& server, const char* pszName, uint32_t 
 
 bool CZQSchema::GetHelpText(CZQServer& server, CGNString& text, CZQStatusList& status)
 {
-  if (zfc::GetLocalizedHelpText(server, m_name.GetName(), kLocalizedFormHelp, 0, text))
+  if (zfc::GetLocalizedHelpText(server, m_name.GetName(), zfcschmaload::kLocalizedFormHelp, 0, text))
     return true;
   status.RemoveAll(true);
   if (!m_bHelpTextLoaded) {

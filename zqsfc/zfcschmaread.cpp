@@ -10,7 +10,7 @@
 #include "zfcschma.h"
 #include "zfcvalueimpl.h"
 
-namespace {
+namespace zfcschmaread {
 
 const char kFieldHeader[] = "field {";
 constexpr int kFieldHeaderLength = 7;
@@ -38,24 +38,24 @@ const char kKeyFieldType[] = "   fieldtype      : ";
 
 bool IsClosingLine(const char* pszLine) { return MatchDefinitionLine(pszLine, kClosingLine, 1); }
 
-}  // namespace
+}  // namespace zfcschmaread
 
 bool CZQBaseField::ParseDefinition(const char** ppszCursor, CZQStatusList*)
 {
   const char* line = *ppszCursor;
-  if (IsClosingLine(line))
+  if (zfcschmaread::IsClosingLine(line))
     return true;
   CGNString text;
-  if (MatchDefinitionKey(line, kKeyId)) {
+  if (MatchDefinitionKey(line, zfcschmaread::kKeyId)) {
     m_fieldId = ReadDefinitionId(line);
-  } else if (MatchDefinitionKey(line, kKeyName)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyName)) {
     ReadDefinitionText(line, text);
     m_name.SetName(text);
-  } else if (MatchDefinitionKey(line, kKeyDataType)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyDataType)) {
     m_fieldType = FieldTypeFromDataType(ReadDefinitionId(line));
-  } else if (MatchDefinitionKey(line, kKeyTimestamp)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyTimestamp)) {
     m_timestamp = ReadDefinitionNumber(line);
-  } else if (MatchDefinitionKey(line, kKeyHelpText)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyHelpText)) {
     ReadDefinitionText(line, text);
     text.ClientFormat();
     SetHelpText(text);
@@ -66,7 +66,7 @@ bool CZQBaseField::ParseDefinition(const char** ppszCursor, CZQStatusList*)
 
 bool CZQBaseField::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatus)
 {
-  if (!ppszCursor || !MatchDefinitionLine(*ppszCursor, kFieldHeader, kFieldHeaderLength))
+  if (!ppszCursor || !MatchDefinitionLine(*ppszCursor, zfcschmaread::kFieldHeader, zfcschmaread::kFieldHeaderLength))
     return false;
   do {
     if (!ParseDefinition(ppszCursor, pStatus))
@@ -74,7 +74,7 @@ bool CZQBaseField::ReadDefinition(const char** ppszCursor, CZQStatusList* pStatu
     // A block that ends with the text has no "}": nothing of it is kept.
     if (!*ppszCursor || !**ppszCursor)
       return false;
-  } while (!IsClosingLine(*ppszCursor));
+  } while (!zfcschmaread::IsClosingLine(*ppszCursor));
   // The data kinds finish their lists on the "}" line.
   if (!ParseDefinition(ppszCursor, pStatus))
     NextDefinitionLine(ppszCursor);
@@ -86,49 +86,49 @@ bool CZQDataField::ParseDefinition(const char** ppszCursor, CZQStatusList* pStat
 {
   const char* line = *ppszCursor;
   int type = GetFieldType();
-  if (MatchDefinitionLine(line, kFieldHeader, kFieldHeaderLength)) {
+  if (MatchDefinitionLine(line, zfcschmaread::kFieldHeader, zfcschmaread::kFieldHeaderLength)) {
     m_enumNames.RemoveAll(true);
     if (type == kFieldTypeChar)
       m_limits.SetMaxLength(0);
     return CZQBaseField::ParseDefinition(ppszCursor, pStatus);
   }
-  if (IsClosingLine(line)) {
+  if (zfcschmaread::IsClosingLine(line)) {
     if (type == kFieldTypeEnum)
       m_limits.SetEnumNames(m_enumNames);
     return CZQBaseField::ParseDefinition(ppszCursor, pStatus);
   }
   CGNString text;
-  if (MatchDefinitionKey(line, kKeyEnumValue)) {
+  if (MatchDefinitionKey(line, zfcschmaread::kKeyEnumValue)) {
     ReadDefinitionText(line, text);
     CZQNameType name(text);  // cut to the name's 254 bytes
     m_enumNames.Add(&name);
-  } else if (MatchDefinitionKey(line, kKeyCharMenu)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyCharMenu)) {
     ReadDefinitionText(line, text);
     m_limits.SetCharMenu(text);
-  } else if (MatchDefinitionKey(line, kKeyMenuStyle)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyMenuStyle)) {
     m_limits.SetMenuStyle(ReadDefinitionNumber(line) == 2 ? 2 : 1);
-  } else if (MatchDefinitionKey(line, kKeyCreateMode)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyCreateMode)) {
     SetCreateModeFlag(ReadDefinitionNumber(line) == 2 ? 1 : 0);
-  } else if (MatchDefinitionKey(line, kKeyOption)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyOption)) {
     SetOption(StoredOption(ReadDefinitionNumber(line)));
-  } else if (MatchDefinitionKey(line, kKeyMaxLength)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyMaxLength)) {
     m_limits.SetMaxLength(uint32_t(ReadDefinitionNumber(line)));
-  } else if (MatchDefinitionKey(line, kKeyRangeLow) || MatchDefinitionKey(line, kKeyRangeHigh)) {
-    ReadRange(line, MatchDefinitionKey(line, kKeyRangeHigh));
-  } else if (MatchDefinitionKey(line, kKeyPrecision)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyRangeLow) || MatchDefinitionKey(line, zfcschmaread::kKeyRangeHigh)) {
+    ReadRange(line, MatchDefinitionKey(line, zfcschmaread::kKeyRangeHigh));
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyPrecision)) {
     if (type == kFieldTypeReal)
       m_limits.SetRealPrecision(ReadDefinitionNumber(line));
     else if (type == kFieldTypeDecimal)
       m_limits.SetDecimalPrecision(ReadDefinitionNumber(line));
-  } else if (MatchDefinitionKey(line, kKeyDefault)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyDefault)) {
     ReadDefault(line);
-  } else if (MatchDefinitionKey(line, kKeyQbeMatch)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyQbeMatch)) {
     int32_t op = ReadDefinitionNumber(line);
     m_limits.SetQbeMatch(op == 1 ? 0 : op == 2 ? 1 : 2);
-  } else if (MatchDefinitionKey(line, kKeyPattern)) {
+  } else if (MatchDefinitionKey(line, zfcschmaread::kKeyPattern)) {
     ReadDefinitionText(line, text);
     m_limits.SetPattern(text);
-  } else if (!MatchDefinitionKey(line, kKeyFullText) && !MatchDefinitionKey(line, kKeyFieldType)) {
+  } else if (!MatchDefinitionKey(line, zfcschmaread::kKeyFullText) && !MatchDefinitionKey(line, zfcschmaread::kKeyFieldType)) {
     return CZQBaseField::ParseDefinition(ppszCursor, pStatus);
   }
   NextDefinitionLine(ppszCursor);
@@ -225,11 +225,11 @@ void CZQDataField::ReadDefault(const char* pszLine)
 
 int GetFieldTypeFromDefinition(const char* pszCursor)
 {
-  if (!MatchDefinitionLine(pszCursor, kFieldHeader, kFieldHeaderLength))
+  if (!MatchDefinitionLine(pszCursor, zfcschmaread::kFieldHeader, zfcschmaread::kFieldHeaderLength))
     return kFieldTypeNone;
   const char* p = pszCursor;
-  while (NextDefinitionLine(&p) && *p && !IsClosingLine(p))
-    if (MatchDefinitionKey(p, kKeyDataType))
+  while (NextDefinitionLine(&p) && *p && !zfcschmaread::IsClosingLine(p))
+    if (MatchDefinitionKey(p, zfcschmaread::kKeyDataType))
       return FieldTypeFromDataType(ReadDefinitionId(p));
   return kFieldTypeNone;
 }

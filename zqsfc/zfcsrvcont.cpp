@@ -9,11 +9,11 @@
 #include "zfcserver.h"
 #include "zfcsrvimpl.h"
 
-namespace {
+namespace zfcsrvcont {
 
 constexpr uint32_t kCachedOwnerType = 1;
 
-}  // namespace
+}  // namespace zfcsrvcont
 
 bool CZQServer::GetListContainerCached(CZQContainerInfoList& list, uint32_t type,
                                        uint32_t attributes, const ZQContainerOwnerObjList* pOwners,
@@ -28,7 +28,7 @@ bool CZQServer::GetListContainerCached(CZQContainerInfoList& list, uint32_t type
   if (!list.Load(changedSince, bRefresh, nullptr))
     return false;
   if (pOwners && pOwners->numItems > 0 && pOwners->items &&
-      pOwners->items[0].type == kCachedOwnerType) {
+      pOwners->items[0].type == zfcsrvcont::kCachedOwnerType) {
     if (!m_pContainerCache)
       m_pContainerCache = {new CZQContainerInfoList(),
                            [](CZQContainerInfoList* p) { delete p; }};
@@ -42,7 +42,7 @@ bool CZQServer::GetListContainerCached(CZQContainerInfoList& list, uint32_t type
 
 using zfcserver::ItemAt;
 
-namespace {
+namespace zfcsrvcont {
 
 // What a full container get hands back besides the caller's timestamps;
 // freed once, whatever the outcome.
@@ -94,7 +94,7 @@ const char* AccessNameAt(const ZQAccessNameList& list, uint32_t i)
   return p ? *p : nullptr;
 }
 
-}  // namespace
+}  // namespace zfcsrvcont
 
 bool CZQServer::GetMultipleContainers(CZQNameList& names, ZQContainerTypeList* pTypes,
                                       uint32_t attributes, ZQReferenceTypeList* pReferenceTypes,
@@ -104,7 +104,7 @@ bool CZQServer::GetMultipleContainers(CZQNameList& names, ZQContainerTypeList* p
   ZQNameList asked{};
   if (names.GetCount())
     names.Export(&asked);
-  MultipleContainersReply r;
+  zfcsrvcont::MultipleContainersReply r;
   ZQStatusList apiStatus{};
   int rc;
   {
@@ -121,13 +121,13 @@ bool CZQServer::GetMultipleContainers(CZQNameList& names, ZQContainerTypeList* p
     auto* p = new (std::nothrow) CZQContainer();
     const uint32_t* pType = ItemAt(r.types, j);
     const ZQTimestamp* pStamp = ItemAt(timestamps, j);
-    if (!p || !p->SetFromServerValues(r.names.items[j], pType ? *pType : 0, ContainerTextAt(r.labels, j),
-                                      ContainerTextAt(r.descriptions, j), ContainerTextAt(r.helps, j),
+    if (!p || !p->SetFromServerValues(r.names.items[j], pType ? *pType : 0, zfcsrvcont::ContainerTextAt(r.labels, j),
+                                      zfcsrvcont::ContainerTextAt(r.descriptions, j), zfcsrvcont::ContainerTextAt(r.helps, j),
                                       ItemAt(r.props, j), ItemAt(r.ownerObjects, j),
                                       ItemAt(r.permissions, j), ItemAt(r.subAdmins, j),
-                                      ItemAt(r.references, j), AccessNameAt(r.owners, j),
-                                      ContainerTextAt(r.diaries, j), pStamp ? uint32_t(*pStamp) : 0,
-                                      AccessNameAt(r.lastChanged, j), status) ||
+                                      ItemAt(r.references, j), zfcsrvcont::AccessNameAt(r.owners, j),
+                                      zfcsrvcont::ContainerTextAt(r.diaries, j), pStamp ? uint32_t(*pStamp) : 0,
+                                      zfcsrvcont::AccessNameAt(r.lastChanged, j), status) ||
         !containers.AddItem(p)) {
       delete p;
       return false;

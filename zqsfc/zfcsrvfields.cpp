@@ -25,7 +25,7 @@
 
 using zfcserver::HandOver;
 
-namespace {
+namespace zfcsrvfields {
 
 // Kind of localized value that holds a field's help text.
 constexpr uint32_t kLocalizedFieldHelp = 5;
@@ -196,7 +196,7 @@ bool IsPlainDataKind(CZQBaseField& f)
   return f.AsDataField() && !f.AsViewField();
 }
 
-}  // namespace
+}  // namespace zfcsrvfields
 
 void CZQDataField::SetDefinitionDefaultValue(const ZQValueStruct& value)
 {
@@ -237,7 +237,7 @@ CZQBaseField* GetFieldFromServer(const char* pszForm, ZQInternalId id, CZQServer
   }
   CZQBaseField* pField = nullptr;
   if (rc < ZQRETURN_ERROR) {
-    ApiField api;
+    zfcsrvfields::ApiField api;
     api.id = id;
     api.pszName = name;
     api.dataType = dataType;
@@ -255,7 +255,7 @@ CZQBaseField* GetFieldFromServer(const char* pszForm, ZQInternalId id, CZQServer
     api.pszDiary = pszDiary;
     api.bDiary = bDiary;
     CZQStatusList reason;
-    pField = MakeField(api, server, reason);
+    pField = zfcsrvfields::MakeField(api, server, reason);
     if (pField) {
       HandOver(apiStatus, status);
     } else {
@@ -279,7 +279,7 @@ CZQBaseFieldList* CZQSchema::LoadFields(CZQServer& server, const char* pszForm, 
                                         bool bPermissions, bool bHelpTexts, bool bDiaries)
 {
   OSKeepAwake awake(1);
-  FieldLists l;
+  zfcsrvfields::FieldLists l;
   ZQStatusList apiStatus{};
   int rc = ZQGetMultipleFields(server.GetControl(), pszForm, pIds, &l.exists, &l.ids, &l.names, pMappings,
                                &l.dataTypes, &l.options, &l.createModes, &l.defaults,
@@ -300,26 +300,26 @@ CZQBaseFieldList* CZQSchema::LoadFields(CZQServer& server, const char* pszForm, 
   for (uint32_t i = 0; i < l.exists.numItems; ++i) {
     if (!l.exists.items[i])
       continue;
-    const ZQInternalId* pId = FieldLists::At(l.ids, i);
-    const uint32_t* pType = FieldLists::At(l.dataTypes, i);
-    const uint32_t* pOption = FieldLists::At(l.options, i);
-    const uint32_t* pMode = FieldLists::At(l.createModes, i);
-    const ZQTimestamp* pTime = FieldLists::At(l.timestamps, i);
-    const ZQNameType* pName = FieldLists::At(l.names, i);
-    const ZQAccessNameType* pOwner = FieldLists::At(l.owners, i);
-    const ZQAccessNameType* pChanger = FieldLists::At(l.lastChanged, i);
-    char* const* ppHelp = FieldLists::At(l.helpTexts, i);
-    char* const* ppDiary = FieldLists::At(l.diaries, i);
-    ApiField api;
+    const ZQInternalId* pId = zfcsrvfields::FieldLists::At(l.ids, i);
+    const uint32_t* pType = zfcsrvfields::FieldLists::At(l.dataTypes, i);
+    const uint32_t* pOption = zfcsrvfields::FieldLists::At(l.options, i);
+    const uint32_t* pMode = zfcsrvfields::FieldLists::At(l.createModes, i);
+    const ZQTimestamp* pTime = zfcsrvfields::FieldLists::At(l.timestamps, i);
+    const ZQNameType* pName = zfcsrvfields::FieldLists::At(l.names, i);
+    const ZQAccessNameType* pOwner = zfcsrvfields::FieldLists::At(l.owners, i);
+    const ZQAccessNameType* pChanger = zfcsrvfields::FieldLists::At(l.lastChanged, i);
+    char* const* ppHelp = zfcsrvfields::FieldLists::At(l.helpTexts, i);
+    char* const* ppDiary = zfcsrvfields::FieldLists::At(l.diaries, i);
+    zfcsrvfields::ApiField api;
     api.id = pId ? *pId : 0;
     api.pszName = pName ? *pName : nullptr;
     api.dataType = pType ? *pType : 0;
     api.option = pOption ? *pOption : 0;
     api.createMode = pMode ? *pMode : 0;
-    api.pDefault = FieldLists::At(l.defaults, i);
-    api.pLimits = FieldLists::At(l.limits, i);
-    api.pPermissions = bPermissions ? FieldLists::At(l.permissions, i) : nullptr;
-    api.pDisplay = FieldLists::At(l.display, i);
+    api.pDefault = zfcsrvfields::FieldLists::At(l.defaults, i);
+    api.pLimits = zfcsrvfields::FieldLists::At(l.limits, i);
+    api.pPermissions = bPermissions ? zfcsrvfields::FieldLists::At(l.permissions, i) : nullptr;
+    api.pDisplay = zfcsrvfields::FieldLists::At(l.display, i);
     api.timestamp = pTime ? *pTime : 0;
     api.pszOwner = pOwner ? *pOwner : nullptr;
     api.pszLastChanged = pChanger ? *pChanger : nullptr;
@@ -327,7 +327,7 @@ CZQBaseFieldList* CZQSchema::LoadFields(CZQServer& server, const char* pszForm, 
     api.bHelp = bHelpTexts;
     api.pszDiary = ppDiary ? *ppDiary : nullptr;
     api.bDiary = bDiaries;
-    std::unique_ptr<CZQBaseField> pField(MakeField(api, server, status));
+    std::unique_ptr<CZQBaseField> pField(zfcsrvfields::MakeField(api, server, status));
     if (!pField) {
       FreeZQStatusList(&apiStatus, FALSE);
       return nullptr;
@@ -365,7 +365,7 @@ bool CZQBaseField::GetHelpText(const char* pszForm, CZQServer& server, CGNString
                                CZQStatusList& status, bool bLoad)
 {
   OSKeepAwake awake(1);
-  if (zfc::GetLocalizedHelpText(server, pszForm, kLocalizedFieldHelp, int32_t(m_fieldId), text))
+  if (zfc::GetLocalizedHelpText(server, pszForm, zfcsrvfields::kLocalizedFieldHelp, int32_t(m_fieldId), text))
     return true;
   if (!m_bHelpTextLoaded && bLoad) {
     char* pszHelp = nullptr;
@@ -380,7 +380,7 @@ bool CZQBaseField::GetHelpText(const char* pszForm, CZQServer& server, CGNString
     // An empty help text is fetched once too: the server sends none for it.
     if (rc < ZQRETURN_ERROR) {
       CGNString help;
-      ClientText(pszHelp, help);
+      zfcsrvfields::ClientText(pszHelp, help);
       SetHelpText(help);
     }
     ZQFree(pszHelp);
@@ -407,7 +407,7 @@ bool CZQBaseField::LoadTimestampAndDiary(const char* pszForm, CZQServer& server,
   }
   if (rc < ZQRETURN_ERROR) {
     m_timestamp = timestamp;
-    ClientText(pszDiary, m_changeDiary);
+    zfcsrvfields::ClientText(pszDiary, m_changeDiary);
   }
   ZQFree(pszDiary);
   HandOver(apiStatus, status);
@@ -431,11 +431,11 @@ bool CZQBaseField::SaveToServer(const char* pszForm, CZQServer& server, CZQStatu
   if ((bPermissions && !m_permissions.Export(&permissions)) || !m_dispInsts.Export(&display))
     return false;
   ZQAccessNameType owner{};
-  mbstrncpy(owner, m_owner.GetName(), kOwnerBytes);
-  SaveShape shape = ShapeOf(*this, bCreate);
+  mbstrncpy(owner, m_owner.GetName(), zfcsrvfields::kOwnerBytes);
+  zfcsrvfields::SaveShape shape = zfcsrvfields::ShapeOf(*this, bCreate);
   ZQValueStruct defaultValue{};
   ZQValueStruct* pDefault = nullptr;
-  if (IsPlainDataKind(*this)) {
+  if (zfcsrvfields::IsPlainDataKind(*this)) {
     if (CZQValueStruct* p = const_cast<CZQValueStruct*>(AsDataField()->GetDefinitionDefault()))
       p->ExportTo(&defaultValue);
     pDefault = &defaultValue;
@@ -464,10 +464,10 @@ bool CZQBaseField::SaveToServer(const char* pszForm, CZQServer& server, CZQStatu
       return false;
     }
     // The status history follows the status field's permissions.
-    if (m_fieldId == kStatusField && bPermissions) {
+    if (m_fieldId == zfcsrvfields::kStatusField && bPermissions) {
       ZQStatusList ignored{};
       CZQCallTimer timer;
-      ZQSetField(server.GetControl(), pszForm, kStatusHistoryField, nullptr, nullptr, nullptr, &createMode,
+      ZQSetField(server.GetControl(), pszForm, zfcsrvfields::kStatusHistoryField, nullptr, nullptr, nullptr, &createMode,
                  nullptr, &permissions, nullptr, nullptr, nullptr, nullptr, nullptr, &ignored);
       FreeZQStatusList(&ignored, FALSE);
     }

@@ -10,7 +10,7 @@
 #include "mbutil.h"
 #include "zfcserver.h"
 
-namespace {
+namespace zfcsrvinfo {
 
 // Asked always as a prefix of this list; older servers know fewer items.
 const uint32_t kInfoItems[] = {4,   12,  1,   27,  50,  43,  44,  48,  49,  55,  101,
@@ -56,23 +56,23 @@ bool IsLoneMessage(int rc, const ZQStatusList& status, int nMessageNum)
   return rc > ZQRETURN_WARNING && status.numItems == 1 && status.items[0].messageNum == nMessageNum;
 }
 
-}  // namespace
+}  // namespace zfcsrvinfo
 
 int CZQServer::ReadServerInformation(ZQServerInfoList& info)
 {
-  for (uint32_t nAsked : kPrefixes) {
+  for (uint32_t nAsked : zfcsrvinfo::kPrefixes) {
     FreeZQServerInfoList(&info, FALSE);
-    ZQServerInfoRequestList request{nAsked, const_cast<uint32_t*>(kInfoItems)};
+    ZQServerInfoRequestList request{nAsked, const_cast<uint32_t*>(zfcsrvinfo::kInfoItems)};
     ZQStatusList status{};
     int rc;
     {
       CZQCallTimer timer;
       rc = ZQGetServerInfo(&m_control, &request, &info, &status);
     }
-    bool bUnknownItem = HasMessage(status, kMsgUnknownItem);
+    bool bUnknownItem = zfcsrvinfo::HasMessage(status, zfcsrvinfo::kMsgUnknownItem);
     AddStatus(&status);
     if (bUnknownItem)
-      m_status.RemoveMessage(kMsgUnknownItem);
+      m_status.RemoveMessage(zfcsrvinfo::kMsgUnknownItem);
     if (!bUnknownItem && rc > ZQRETURN_WARNING)
       break;
     if (rc <= ZQRETURN_WARNING && info.numItems == nAsked)
@@ -96,19 +96,19 @@ void CZQServer::TakeServerInformation(const ZQServerInfoList& info, int nItems)
 {
   auto value = [&](int i) -> const ZQValueStruct& { return info.items[i].value; };
   auto text = [&](int i, CGNString& member) {
-    if (const char* psz = TextOf(value(i)))
+    if (const char* psz = zfcsrvinfo::TextOf(value(i)))
       member = psz;
   };
   auto name = [&](int i, CZQNameType& member) {
-    if (const char* psz = TextOf(value(i)))
+    if (const char* psz = zfcsrvinfo::TextOf(value(i)))
       member.SetName(psz);
   };
 
   // The version and system texts of a server that sends another type
   // leave a version 0 and the system kind 1.
-  if (const char* pszVersion = TextOf(value(kVersion)))
+  if (const char* pszVersion = zfcsrvinfo::TextOf(value(zfcsrvinfo::kVersion)))
     SetVersion(pszVersion);
-  const char* pszOS = TextOf(value(kOS));
+  const char* pszOS = zfcsrvinfo::TextOf(value(zfcsrvinfo::kOS));
   m_nOSKind = pszOS && mbstrstr(pszOS, "Windows") ? 2 : 1;
   if (pszOS && m_nOSKind == 1)
     m_osText = pszOS;
@@ -116,48 +116,48 @@ void CZQServer::TakeServerInformation(const ZQServerInfoList& info, int nItems)
   m_b45 = (m_nMajor == 4 && m_nMinor > 4) || m_nMajor > 4;
   m_b51 = (m_nMajor == 5 && m_nMinor != 0) || m_nMajor > 5;
   m_bAbove4 = m_nMajor > 4;
-  if (TextOf(value(kDbType)) && TextOf(value(kDbVersion))) {
-    m_dbType = TextOf(value(kDbType));
-    m_dbVersion = TextOf(value(kDbVersion));
+  if (zfcsrvinfo::TextOf(value(zfcsrvinfo::kDbType)) && zfcsrvinfo::TextOf(value(zfcsrvinfo::kDbVersion))) {
+    m_dbType = zfcsrvinfo::TextOf(value(zfcsrvinfo::kDbType));
+    m_dbVersion = zfcsrvinfo::TextOf(value(zfcsrvinfo::kDbVersion));
   }
-  int nSaveLogin = IntOf(value(kSaveLogin));
+  int nSaveLogin = zfcsrvinfo::IntOf(value(zfcsrvinfo::kSaveLogin));
   m_nSaveLogin = nSaveLogin == 1 || nSaveLogin == 2 ? nSaveLogin : 0;
-  name(kMappingForm, m_mappingForm);
-  name(kPendingForm, m_pendingForm);
-  text(kHostName, m_hostName);
-  text(kDnsHostName, m_dnsHostName);
+  name(zfcsrvinfo::kMappingForm, m_mappingForm);
+  name(zfcsrvinfo::kPendingForm, m_pendingForm);
+  text(zfcsrvinfo::kHostName, m_hostName);
+  text(zfcsrvinfo::kDnsHostName, m_dnsHostName);
   if (nItems > 10) {
-    text(kLanguage, m_language);
-    m_nExportVersion = IntOf(value(kExportVersion));
+    text(zfcsrvinfo::kLanguage, m_language);
+    m_nExportVersion = zfcsrvinfo::IntOf(value(zfcsrvinfo::kExportVersion));
   }
   if (nItems > 18) {
-    m_nSccEnabled = IntOf(value(kSccEnabled));
-    text(kSccProvider, m_sccProvider);
-    text(kSccTargetDir, m_sccTargetDir);
-    m_nSccCheckinComment = IntOf(value(kSccCheckinComment));
-    m_nSccCheckoutComment = IntOf(value(kSccCheckoutComment));
-    m_nSccMode = IntOf(value(kSccMode));
-    m_nCancelQuery = IntOf(value(kCancelQuery));
-    m_nLoggingGroup = IntOf(value(kLoggingGroup));
+    m_nSccEnabled = zfcsrvinfo::IntOf(value(zfcsrvinfo::kSccEnabled));
+    text(zfcsrvinfo::kSccProvider, m_sccProvider);
+    text(zfcsrvinfo::kSccTargetDir, m_sccTargetDir);
+    m_nSccCheckinComment = zfcsrvinfo::IntOf(value(zfcsrvinfo::kSccCheckinComment));
+    m_nSccCheckoutComment = zfcsrvinfo::IntOf(value(zfcsrvinfo::kSccCheckoutComment));
+    m_nSccMode = zfcsrvinfo::IntOf(value(zfcsrvinfo::kSccMode));
+    m_nCancelQuery = zfcsrvinfo::IntOf(value(zfcsrvinfo::kCancelQuery));
+    m_nLoggingGroup = zfcsrvinfo::IntOf(value(zfcsrvinfo::kLoggingGroup));
   }
   if (nItems > 19)
-    m_nMultipleAssignee = IntOf(value(kMultipleAssignee));
+    m_nMultipleAssignee = zfcsrvinfo::IntOf(value(zfcsrvinfo::kMultipleAssignee));
   if (nItems > 28) {
-    m_nLocalized = IntOf(value(kLocalized));
-    name(kPoolForm, m_poolForm);
-    name(kAlertForm, m_alertForm);
-    text(kAlertAction, m_alertAction);
-    text(kAlertDashboard, m_alertDashboard);
-    text(kWebPath, m_webPath);
-    m_nFastPort = IntOf(value(kFastPort));
-    text(kInitialForm, m_initialForm);
+    m_nLocalized = zfcsrvinfo::IntOf(value(zfcsrvinfo::kLocalized));
+    name(zfcsrvinfo::kPoolForm, m_poolForm);
+    name(zfcsrvinfo::kAlertForm, m_alertForm);
+    text(zfcsrvinfo::kAlertAction, m_alertAction);
+    text(zfcsrvinfo::kAlertDashboard, m_alertDashboard);
+    text(zfcsrvinfo::kWebPath, m_webPath);
+    m_nFastPort = zfcsrvinfo::IntOf(value(zfcsrvinfo::kFastPort));
+    text(zfcsrvinfo::kInitialForm, m_initialForm);
   }
   if (nItems > 30)
-    m_nRatioRefresh = IntOf(value(kRatioRefresh));
+    m_nRatioRefresh = zfcsrvinfo::IntOf(value(zfcsrvinfo::kRatioRefresh));
   if (nItems > 32) {
-    text(kHomePage, m_homePage);
+    text(zfcsrvinfo::kHomePage, m_homePage);
     long now = CGNDateTime::Now();
-    long serverTime = IntOf(value(kServerTime));
+    long serverTime = zfcsrvinfo::IntOf(value(zfcsrvinfo::kServerTime));
     if (now > serverTime)
       m_nClockOffset = int(now - serverTime);
   }
@@ -167,14 +167,14 @@ int CZQServer::CallVerifyUser(ZQBoolean* pAdmin, ZQBoolean* pSubAdmin, ZQBoolean
                               ZQStatusList& status)
 {
   int rc = ZQVerifyUser(&m_control, pAdmin, pSubAdmin, pCustomize, &status);
-  if (!IsLoneMessage(rc, status, kMsgLocalizationRefused) || m_nMajor >= 4)
+  if (!zfcsrvinfo::IsLoneMessage(rc, status, zfcsrvinfo::kMsgLocalizationRefused) || m_nMajor >= 4)
     return rc;
   // An older server refused the client's localization: once more without.
   FreeZQStatusList(&status, FALSE);
   char* pBlock = m_control.locale;
   memset(pBlock, 0, size_t(reinterpret_cast<char*>(&m_control.sessionId) - pBlock));
   rc = ZQVerifyUser(&m_control, pAdmin, pSubAdmin, pCustomize, &status);
-  if (IsLoneMessage(rc, status, kMsgLocalizationRefused)) {
+  if (zfcsrvinfo::IsLoneMessage(rc, status, zfcsrvinfo::kMsgLocalizationRefused)) {
     status.items[0].messageType = ZQRETURN_WARNING;
     rc = ZQRETURN_WARNING;
   }
@@ -188,10 +188,10 @@ bool CZQServer::VerifyUser()
   OSKeepAwake awake(1);
   ZQStatusList none{};
   ResetStatus(&none);
-  m_poolForm.SetName(kDefaultPoolForm);
+  m_poolForm.SetName(zfcsrvinfo::kDefaultPoolForm);
   ZQServerInfoList info{};
   int nItems = ReadServerInformation(info);
-  if (nItems < int(kLeastItems))
+  if (nItems < int(zfcsrvinfo::kLeastItems))
     return false;
   TakeServerInformation(info, nItems);
   FreeZQServerInfoList(&info, FALSE);
@@ -231,10 +231,10 @@ bool CZQServer::ReadServerInfoName(uint32_t item, CZQNameType& name)
   ZQStatusList status{};
   int rc = ZQGetServerInfo(&m_control, &request, &info, &status);
   if (rc <= ZQRETURN_WARNING) {
-    name.SetName(info.numItems ? TextOf(info.items[0].value) : nullptr);
+    name.SetName(info.numItems ? zfcsrvinfo::TextOf(info.items[0].value) : nullptr);
     FreeZQStatusList(&status, FALSE);
   } else if (item == 127 && GetMajorVersion() < 5) {
-    name.SetName(kDefaultPoolForm);
+    name.SetName(zfcsrvinfo::kDefaultPoolForm);
     FreeZQStatusList(&status, FALSE);
   } else {
     ResetStatus(&status);
@@ -279,8 +279,8 @@ bool CZQServer::RefreshHostNames()
   if (rc <= ZQRETURN_WARNING) {
     m_hostName.Empty();
     m_dnsHostName.Empty();
-    const char* pszHost = info.numItems > 0 ? TextOf(info.items[0].value) : nullptr;
-    const char* pszDns = info.numItems > 1 ? TextOf(info.items[1].value) : nullptr;
+    const char* pszHost = info.numItems > 0 ? zfcsrvinfo::TextOf(info.items[0].value) : nullptr;
+    const char* pszDns = info.numItems > 1 ? zfcsrvinfo::TextOf(info.items[1].value) : nullptr;
     if (pszHost)
       m_hostName = pszHost;
     if (pszDns)
@@ -315,7 +315,7 @@ bool CZQServer::GetServerInfoItem173(int16_t& value)
 
 bool CZQServer::SetServerInfoItem173(int16_t value)
 {
-  ZQServerInfoStruct item{kItem173, {}};
+  ZQServerInfoStruct item{zfcsrvinfo::kItem173, {}};
   item.value.dataType = ZQDATA_TYPE_INTEGER;
   item.value.u.intVal = value;
   ZQServerInfoList info{1, &item};
@@ -343,7 +343,7 @@ bool CZQServer::CheckFullText()
   CZQStatusList messages;
   messages.Assign(status);
   FreeZQStatusList(&status, FALSE);
-  messages.RemoveMessage(kMsgFullTextNote);
+  messages.RemoveMessage(zfcsrvinfo::kMsgFullTextNote);
   m_status.Append(messages);
   if (rc <= ZQRETURN_WARNING)
     m_bFullTextAvailable = m_bFullTextConfirmed = true;

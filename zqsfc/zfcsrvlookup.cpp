@@ -12,7 +12,7 @@
 #include "zfcschma.h"
 #include "zfcserver.h"
 
-namespace {
+namespace zfcsrvlookup {
 
 // What a field read asks for, by the caller's bits.
 enum { kWantNames = 1, kWantDefaults = 2, kWantLimits = 4 };
@@ -33,7 +33,7 @@ struct ApiNames {
   ZQNameList list{0, nullptr};
 };
 
-}  // namespace
+}  // namespace zfcsrvlookup
 
 // ---- fields ----
 
@@ -65,9 +65,9 @@ bool CZQServer::GetMultipleFields(const CZQNameType& form, CZQInternalIdList* pI
   {
     CZQCallTimer timer;
     rc = ZQGetMultipleFields(&m_control, form.GetName(), &ids, &exist, &idsOut,
-                             nWhat & kWantNames ? &names : nullptr, nullptr, &types, nullptr,
-                             nullptr, nWhat & kWantDefaults ? &defaults : nullptr, nullptr,
-                             nWhat & kWantLimits ? &limits : nullptr, nullptr, nullptr, nullptr,
+                             nWhat & zfcsrvlookup::kWantNames ? &names : nullptr, nullptr, &types, nullptr,
+                             nullptr, nWhat & zfcsrvlookup::kWantDefaults ? &defaults : nullptr, nullptr,
+                             nWhat & zfcsrvlookup::kWantLimits ? &limits : nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, &apiStatus);
   }
   bool bOk = rc < ZQRETURN_ERROR;
@@ -115,8 +115,8 @@ bool CZQServer::GetFieldsOneByOne(const CZQNameType& form, const ZQInternalIdLis
     {
       CZQCallTimer timer;
       rc = ZQGetField(&m_control, form.GetName(), ids.items[i], name, nullptr, &type, nullptr,
-                      nullptr, nWhat & kWantDefaults ? &def : nullptr, nullptr,
-                      nWhat & kWantLimits ? &limit : nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nWhat & zfcsrvlookup::kWantDefaults ? &def : nullptr, nullptr,
+                      nWhat & zfcsrvlookup::kWantLimits ? &limit : nullptr, nullptr, nullptr, nullptr, nullptr,
                       nullptr, nullptr, &apiStatus);
     }
     CZQStatusList one;
@@ -127,9 +127,9 @@ bool CZQServer::GetFieldsOneByOne(const CZQNameType& form, const ZQInternalIdLis
       bOk = false;
     else if (rc == ZQRETURN_OK) {
       CZQBaseField* pField =
-          CreateFieldFromApi(type, ids.items[i], nWhat & kWantNames ? name : nullptr,
-                             nWhat & kWantLimits ? &limit : nullptr,
-                             nWhat & kWantDefaults ? &def : nullptr);
+          CreateFieldFromApi(type, ids.items[i], nWhat & zfcsrvlookup::kWantNames ? name : nullptr,
+                             nWhat & zfcsrvlookup::kWantLimits ? &limit : nullptr,
+                             nWhat & zfcsrvlookup::kWantDefaults ? &def : nullptr);
       bOk = pField && fields.AddClone(*pField);
       delete pField;
     }
@@ -162,7 +162,7 @@ bool CZQServer::IsGroupName(const char* pszText)
   if (!LoadGroups(pGroups, false) || !pGroups)
     return false;
   for (uint32_t i = 0; pGroups->items && i < pGroups->numItems; ++i)
-    if (strcmp(FirstName(pGroups->items[i]), pszText) == 0)
+    if (strcmp(zfcsrvlookup::FirstName(pGroups->items[i]), pszText) == 0)
       return true;
   return *pszText >= '0' && *pszText <= '9' && IsGroupId(ZQInternalId(strtoul(pszText, nullptr, 10)));
 }
@@ -194,7 +194,7 @@ ZQInternalId CZQServer::GetGroupId(const char* pszText)
   if (!pszText || !LoadGroups(pGroups, false) || !pGroups)
     return 0;
   for (uint32_t i = 0; pGroups->items && i < pGroups->numItems; ++i)
-    if (strcmp(FirstName(pGroups->items[i]), pszText) == 0)
+    if (strcmp(zfcsrvlookup::FirstName(pGroups->items[i]), pszText) == 0)
       return pGroups->items[i].groupId;
   return *pszText >= '0' && *pszText <= '9' ? ZQInternalId(strtoul(pszText, nullptr, 10)) : 0;
 }
@@ -207,7 +207,7 @@ void CZQServer::GetGroupName(ZQInternalId id, CGNString& text)
     return;
   for (uint32_t i = 0; pGroups->items && i < pGroups->numItems; ++i)
     if (pGroups->items[i].groupId == id && pGroups->items[i].groupName.numItems) {
-      text = FirstName(pGroups->items[i]);
+      text = zfcsrvlookup::FirstName(pGroups->items[i]);
       return;
     }
 }
@@ -224,7 +224,7 @@ bool CZQServer::GetListCharMenu(CZQNameList& names, CZQNameList* pForms, CZQName
     return true;
   }
   OSKeepAwake awake(1);
-  ApiNames forms(pForms), second(pSecond);
+  zfcsrvlookup::ApiNames forms(pForms), second(pSecond);
   ZQNameList api{};
   ZQStatusList status{};
   int rc;

@@ -8,7 +8,7 @@
 #include "zfcmsg.h"
 #include "zfcutil.h"
 
-namespace {
+namespace zfcstrct {
 
 const char kSource[] = "zfcstrct";
 
@@ -36,7 +36,7 @@ const char* TypeWord(int nType)
   }
 }
 
-}  // namespace
+}  // namespace zfcstrct
 
 // ---- CZQStatusStruct ----
 
@@ -91,7 +91,7 @@ bool CZQStatusStruct::IsEqualTo(const CZQListItemStruct& other) const
 {
   const CZQStatusStruct* p = dynamic_cast<const CZQStatusStruct*>(&other);
   return p && m_nType == p->m_nType && m_nNum == p->m_nNum &&
-         TextsEqual(m_pszText, p->m_pszText) && TextsEqual(m_pszAppended, p->m_pszAppended) &&
+         zfcstrct::TextsEqual(m_pszText, p->m_pszText) && zfcstrct::TextsEqual(m_pszAppended, p->m_pszAppended) &&
          m_details == p->m_details;
 }
 
@@ -130,13 +130,13 @@ bool CZQStatusStruct::Assign(const ZQStatusStruct* pStatus)
   m_pszAppended = zfc::DupText(pStatus->appendedText);
   bool bOk = (m_pszText || !pStatus->messageText) && (m_pszAppended || !pStatus->appendedText);
   if (!bOk)
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcstrct::kSource);
   return bOk;
 }
 
 void CZQStatusStruct::FormatText(CGNString& text) const
 {
-  const char* pszWord = TypeWord(m_nType);
+  const char* pszWord = zfcstrct::TypeWord(m_nType);
   // One trailing line feed is dropped; a carriage return before it stays.
   const char* pszText = m_pszText ? m_pszText : "";
   size_t nBody = strlen(pszText);
@@ -147,7 +147,7 @@ void CZQStatusStruct::FormatText(CGNString& text) const
   bool bAppended = m_pszAppended && *m_pszAppended;
   bool bDetails = !m_details.IsEmpty();
   char szNum[24];
-  if (IsBracketNumber(m_nNum)) {
+  if (zfcstrct::IsBracketNumber(m_nNum)) {
     snprintf(szNum, sizeof szNum, "%u", unsigned(m_nNum));
     text += pszWord;
     text += " [";

@@ -169,7 +169,7 @@ CZQWebService* CZQWebServiceSummaryList::MakeCopy(const CZQWebService& object) c
   return p;
 }
 
-namespace {
+namespace zfcsumlist {
 
 template <class List>
 void EndPair(List& owner, List& view)
@@ -186,18 +186,18 @@ void EndObjectPair(CZQObjectSummaryList<T>& owner, CZQObjectSummaryList<T>& view
   owner.DeleteAll();
 }
 
-}  // namespace
+}  // namespace zfcsumlist
 
 CZQServerSummaries::~CZQServerSummaries()
 {
-  EndPair(forms, formsView);
-  EndPair(activeLinks, activeLinksView);
-  EndPair(escalations, escalationsView);
-  EndPair(filters, filtersView);
-  EndPair(menus, menusView);
-  EndObjectPair<CZQContainer>(activeLinkGuides, activeLinkGuidesView);
-  EndObjectPair<CZQApplication>(applications, applicationsView);
-  EndObjectPair<CZQPackingList>(packingLists, packingListsView);
-  EndObjectPair<CZQContainer>(filterGuides, filterGuidesView);
-  EndObjectPair<CZQWebService>(webServices, webServicesView);
+  zfcsumlist::EndPair(forms, formsView);
+  zfcsumlist::EndPair(activeLinks, activeLinksView);
+  zfcsumlist::EndPair(escalations, escalationsView);
+  zfcsumlist::EndPair(filters, filtersView);
+  zfcsumlist::EndPair(menus, menusView);
+  zfcsumlist::EndObjectPair<CZQContainer>(activeLinkGuides, activeLinkGuidesView);
+  zfcsumlist::EndObjectPair<CZQApplication>(applications, applicationsView);
+  zfcsumlist::EndObjectPair<CZQPackingList>(packingLists, packingListsView);
+  zfcsumlist::EndObjectPair<CZQContainer>(filterGuides, filterGuidesView);
+  zfcsumlist::EndObjectPair<CZQWebService>(webServices, webServicesView);
 }

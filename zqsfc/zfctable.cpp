@@ -13,7 +13,7 @@
 #include "zfcutil.h"
 #include "zfcvuitext.h"
 
-namespace {
+namespace zfctable {
 
 const char kSource[] = "zfctable";
 
@@ -40,7 +40,7 @@ void ReadName(const char* p, int nMax, CGNString& name)
   text.LeftStringInBytes(name, unsigned(nMax));
 }
 
-}  // namespace
+}  // namespace zfctable
 
 // ---- CZQColumnFieldPtrList ----
 
@@ -68,7 +68,7 @@ void CZQColumnField::SetDataField(CZQBaseField* pField)
 
 CZQBaseField* CZQColumnField::Clone() const
 {
-  CZQColumnField* p = CloneBaseAs(&CZQBaseField::AsColumnField, kSource);
+  CZQColumnField* p = CloneBaseAs(&CZQBaseField::AsColumnField, zfctable::kSource);
   if (!p)
     return nullptr;
   p->m_parentId = m_parentId;
@@ -83,13 +83,13 @@ CZQBaseField* CZQColumnField::Clone() const
 bool CZQColumnField::ParseDefinition(const char** ppszCursor, CZQStatusList* pStatus)
 {
   const char* line = *ppszCursor;
-  if (MatchDefinitionKey(line, kKeyParent))
+  if (MatchDefinitionKey(line, zfctable::kKeyParent))
     m_parentId = ReadDefinitionId(line);
-  else if (MatchDefinitionKey(line, kKeyDataField))
+  else if (MatchDefinitionKey(line, zfctable::kKeyDataField))
     m_dataFieldId = ReadDefinitionId(line);
-  else if (MatchDefinitionKey(line, kKeyDataSource))
+  else if (MatchDefinitionKey(line, zfctable::kKeyDataSource))
     m_dataSource = ReadDefinitionId(line);
-  else if (!MatchDefinitionKey(line, kKeyColLength))  // the length comes from the server only
+  else if (!MatchDefinitionKey(line, zfctable::kKeyColLength))  // the length comes from the server only
     return CZQBaseField::ParseDefinition(ppszCursor, pStatus);
   NextDefinitionLine(ppszCursor);
   return true;
@@ -116,7 +116,7 @@ void CZQColumnField::GetZQColumnLimits(ZQColumnLimitsStruct& limits) const
 
 CZQBaseField* CZQTableField::Clone() const
 {
-  CZQTableField* p = CloneBaseAs(&CZQBaseField::AsTableField, kSource);
+  CZQTableField* p = CloneBaseAs(&CZQBaseField::AsTableField, zfctable::kSource);
   if (!p)
     return nullptr;
   p->m_server = m_server;
@@ -146,21 +146,21 @@ bool CZQTableField::ParseDefinition(const char** ppszCursor, CZQStatusList* pSta
 {
   const char* line = *ppszCursor;
   CGNString text;
-  if (MatchDefinitionKey(line, kKeyServer)) {
-    ReadName(line, sizeof(ZQServerNameType) - 1, text);
+  if (MatchDefinitionKey(line, zfctable::kKeyServer)) {
+    zfctable::ReadName(line, sizeof(ZQServerNameType) - 1, text);
     m_server.SetName(text);
-  } else if (MatchDefinitionKey(line, kKeyForm)) {
-    ReadName(line, sizeof(ZQNameType) - 1, text);
+  } else if (MatchDefinitionKey(line, zfctable::kKeyForm)) {
+    zfctable::ReadName(line, sizeof(ZQNameType) - 1, text);
     m_form.SetName(text);
-  } else if (MatchDefinitionKey(line, kKeyQuery)) {
+  } else if (MatchDefinitionKey(line, zfctable::kKeyQuery)) {
     CGNString query;
-    ReadKeyRun(ppszCursor, kKeyQuery, query);
+    ReadKeyRun(ppszCursor, zfctable::kKeyQuery, query);
     const char* q = query;
     m_qualifier.Clear();
     return m_qualifier.ParseText(&q, pStatus);
-  } else if (MatchDefinitionKey(line, kKeyMaxRows)) {
+  } else if (MatchDefinitionKey(line, zfctable::kKeyMaxRows)) {
     m_maxRows = ReadDefinitionId(line);
-  } else if (!MatchDefinitionKey(line, kKeyNumColumns)) {  // the count comes from the server only
+  } else if (!MatchDefinitionKey(line, zfctable::kKeyNumColumns)) {  // the count comes from the server only
     return CZQBaseField::ParseDefinition(ppszCursor, pStatus);
   }
   NextDefinitionLine(ppszCursor);
@@ -276,7 +276,7 @@ bool CZQTableField::GetColumnLabel(uint32_t vui, ZQInternalId columnId, CGNStrin
   CZQColumnField* p = DisplayedColumn(vui, columnId);
   if (!p)
     return false;
-  char buffer[kMaxLabel] = {};
+  char buffer[zfctable::kMaxLabel] = {};
   if (p->GetDisplayPropString(vui, ZQProp::kLabel, buffer, sizeof buffer) == 0)
     label = buffer;
   return true;
@@ -312,7 +312,7 @@ ZQInternalId CZQTableField::GetNextColumnBy(uint32_t vui, ZQInternalId columnId,
     CZQColumnField* p = m_columns.GetItem(i);
     if (!p || p == pGiven || !p->HasDisplayInstance(vui) || p->GetDisplayPropInt(vui, propId, n) != 0)
       continue;
-    if (n < from || n > kMaxColumnOrder)
+    if (n < from || n > zfctable::kMaxColumnOrder)
       continue;
     // Among equal values the last in list order.
     if (bestValue < 0 || n <= bestValue) {

@@ -20,9 +20,7 @@
 #include "zfcvalueimpl.h"
 #include "gncurncy.h"
 
-using namespace zfcvalue;
-
-namespace {
+namespace zfcvalue {
 
 const char kSource[] = "zfcvalue";
 
@@ -68,7 +66,7 @@ void FormatNeutralReal(CGNString& text, double x)
   text = sz;
 }
 
-}  // namespace
+}  // namespace zfcvalue
 
 namespace zfcvalue {
 
@@ -99,13 +97,13 @@ CGNString CurrencyText(const char* pszAmount, const char* pszCode)
 const ZQKeywordRow* GetKeywordTable(int* pnRows)
 {
   if (pnRows)
-    *pnRows = int(sizeof kKeywords / sizeof kKeywords[0]);
-  return kKeywords;
+    *pnRows = int(sizeof zfcvalue::kKeywords / sizeof zfcvalue::kKeywords[0]);
+  return zfcvalue::kKeywords;
 }
 
 const char* GetKeywordName(int32_t id)
 {
-  for (const ZQKeywordRow& row : kKeywords) {
+  for (const ZQKeywordRow& row : zfcvalue::kKeywords) {
     if (row.id == id)
       return row.name;
   }
@@ -129,7 +127,7 @@ bool ParseKeywordText(const char* pszText, int32_t& id)
   if (p[0] != '-' || !p[1] || strspn(p + 1, "0123456789") != strlen(p + 1) || strlen(p + 1) > 9)
     return false;
   id = int32_t(atol(p + 1));
-  return id < kKeywordLimit;
+  return id < zfcvalue::kKeywordLimit;
 }
 
 void FormatRealText(CGNString& text, double x, int nPrecision, bool bScientific)
@@ -145,7 +143,7 @@ void FormatRealText(CGNString& text, double x, int nPrecision, bool bScientific)
     snprintf(sz, sizeof sz, "%.*lf", nPrecision, x);
   } else {
     snprintf(sz, sizeof sz, "%lf", x);
-    if (strchr(sz, LocaleDecimalPoint())) {
+    if (strchr(sz, zfcvalue::LocaleDecimalPoint())) {
       size_t n = strlen(sz);
       while (n && sz[n - 1] == '0')
         sz[--n] = '\0';
@@ -189,7 +187,7 @@ void CZQValueStruct::CopyFrom(const CZQValueStruct& src)
   case ZQDATA_TYPE_CURRENCY:
   case ZQDATA_TYPE_COORDS:
     if (CopyZQValue(&m_api, &src.m_api) != ZQCOPY_OK) {
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcvalue::kSource);
       m_api = ZQValueStruct{};
       m_api.dataType = src.m_api.dataType;
     }
@@ -271,7 +269,7 @@ CZQValueStruct& CZQValueStruct::SetNull()
 
 const CGNString& CZQValueStruct::GetCharString() const
 {
-  return m_pText ? *m_pText : EmptyString();
+  return m_pText ? *m_pText : zfcvalue::EmptyString();
 }
 
 const CZQNameList& CZQValueStruct::GetEnumNames() const
@@ -289,7 +287,7 @@ void CZQValueStruct::SetEnumNames(const CZQNameList& names)
 
 const CGNString& CZQValueStruct::GetDiaryHistory() const
 {
-  return m_pDiaryHistory ? *m_pDiaryHistory : EmptyString();
+  return m_pDiaryHistory ? *m_pDiaryHistory : zfcvalue::EmptyString();
 }
 
 void CZQValueStruct::SetDiaryHistory(const char* pszHistory)
@@ -519,14 +517,14 @@ void CZQValueStruct::SetAttachment(const char* pszPath, int32_t origSize, int32_
   if (!pAttach)
     return;
   Text() = pszPath;
-  pAttach->name = ApiStrDup(OSGetFileFromPath(Text()));
+  pAttach->name = zfcvalue::ApiStrDup(OSGetFileFromPath(Text()));
   pAttach->origSize = origSize;
   pAttach->compSize = compSize;
   // Any location but a buffer is the path: typed as a file name, so that
   // the API's Free releases it.
   pAttach->loc.locType = locType == ZQLOC_BUFFER ? ZQLOC_BUFFER : ZQLOC_FILENAME;
   if (locType != ZQLOC_BUFFER)
-    pAttach->loc.u.filename = ApiStrDup(pszPath);
+    pAttach->loc.u.filename = zfcvalue::ApiStrDup(pszPath);
   m_api.dataType = ZQDATA_TYPE_ATTACH;
   m_api.u.attachVal = pAttach;
 }
@@ -664,11 +662,11 @@ ZQValueStruct* CZQValueStruct::GetZQValueStruct()
       m_api.u.attachVal = static_cast<ZQAttachStruct*>(ZQCalloc(1, sizeof(ZQAttachStruct)));
     if (ZQAttachStruct* p = m_api.u.attachVal) {
       ZQFree(p->name);
-      p->name = ApiStrDup(OSGetFileFromPath(GetCharString()));
+      p->name = zfcvalue::ApiStrDup(OSGetFileFromPath(GetCharString()));
       if (p->loc.locType != ZQLOC_BUFFER) {
         ZQFree(p->loc.u.filename);
         p->loc.locType = ZQLOC_FILENAME;
-        p->loc.u.filename = ApiStrDup(GetCharValue());
+        p->loc.u.filename = zfcvalue::ApiStrDup(GetCharValue());
       }
     }
   } else if (m_api.dataType == ZQDATA_TYPE_CURRENCY) {
@@ -677,12 +675,12 @@ ZQValueStruct* CZQValueStruct::GetZQValueStruct()
     // The structure follows the text only when the text was changed: a
     // stored amount the text form cannot show (not a number) is kept.
     ZQCurrencyStruct* p = m_api.u.currencyVal;
-    if (p && strcmp(GetCharValue(), CurrencyText(p->value, p->currencyCode)) != 0) {
+    if (p && strcmp(GetCharValue(), zfcvalue::CurrencyText(p->value, p->currencyCode)) != 0) {
       CGNString amount, code;
-      SplitCurrency(GetCharValue(), amount, code);
+      zfcvalue::SplitCurrency(GetCharValue(), amount, code);
       ZQFree(p->value);
-      p->value = ApiStrDup(amount);
-      CopyCode(p->currencyCode, code);
+      p->value = zfcvalue::ApiStrDup(amount);
+      zfcvalue::CopyCode(p->currencyCode, code);
     }
   }
   return &m_api;
@@ -730,7 +728,7 @@ bool CZQValueStruct::Assign(const ZQValueStruct* pValue)
   case ZQDATA_TYPE_BYTES:
   case ZQDATA_TYPE_COORDS:
     if (CopyZQValue(&m_api, &src) != ZQCOPY_OK) {
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcvalue::kSource);
       m_api = ZQValueStruct{};
       return false;
     }
@@ -768,7 +766,7 @@ bool CZQValueStruct::ExportTo(ZQValueStruct* pDest)
     *pDest = *GetZQValueStruct();
     return true;
   default:
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
     return false;
   }
 }
@@ -801,7 +799,7 @@ void CZQValueStruct::ClearError()
 
 const CGNString& CZQValueStruct::GetErrorArgument() const
 {
-  return m_pErrorArg ? *m_pErrorArg : EmptyString();
+  return m_pErrorArg ? *m_pErrorArg : zfcvalue::EmptyString();
 }
 
 // ---- texts ----
@@ -854,7 +852,7 @@ void CZQValueStruct::FormatForDisplay(CGNString& text)
       FormatCurrencyForDisplay(*m_pText, m_nPrecision, text, true);
     break;
   default:
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
     break;
   }
 }
@@ -915,7 +913,7 @@ void CZQValueStruct::ToQualifierText(CGNString& text) const
     text = sz;
     break;
   default:
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
     text = "TODO";
     break;
   }
@@ -1125,7 +1123,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     m_api.u.ulongVal = uint32_t(strtoul(p, nullptr, 10));
     break;
   case ZQDATA_TYPE_REAL: {
-    p += ReadReal(p, m_api.u.realVal);
+    p += zfcvalue::ReadReal(p, m_api.u.realVal);
     if (*p == '\\')
       ++p;
     *ppszCursor = p;
@@ -1166,10 +1164,10 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
       return *ppszCursor = p, false;
     if (*p)
       ++p;
-    pCur->value = ApiStrDup(amount);
-    CopyCode(pCur->currencyCode, code);
+    pCur->value = zfcvalue::ApiStrDup(amount);
+    zfcvalue::CopyCode(pCur->currencyCode, code);
     if (!amount.IsEmpty() || !code.IsEmpty())
-      Text() = CurrencyText(amount, code);
+      Text() = zfcvalue::CurrencyText(amount, code);
     else if (m_pText)
       m_pText->Empty();
     pCur->conversionDate = atoi(p);
@@ -1199,8 +1197,8 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
         return *ppszCursor = p, false;
       if (*p)
         ++p;
-      pCur->funcList.items[i].value = ApiStrDup(fAmount);
-      CopyCode(pCur->funcList.items[i].currencyCode, fCode);
+      pCur->funcList.items[i].value = zfcvalue::ApiStrDup(fAmount);
+      zfcvalue::CopyCode(pCur->funcList.items[i].currencyCode, fCode);
     }
     *ppszCursor = p;
     return true;
@@ -1220,7 +1218,7 @@ bool CZQValueStruct::ParseDefinitionText(const char** ppszCursor, CZQStatusList*
     return bOk && GetDataType() == ZQDATA_TYPE_COORDS;
   }
   default:
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
     return false;
   }
   *ppszCursor = zfc::PastSeparator(p);
@@ -1251,7 +1249,7 @@ bool CZQValueStruct::ToDefinitionText(CGNString& text)
     return true;
   case ZQDATA_TYPE_REAL: {
     CGNString real;
-    FormatNeutralReal(real, m_api.u.realVal);
+    zfcvalue::FormatNeutralReal(real, m_api.u.realVal);
     text += "\\";
     text += real;
     return true;
@@ -1312,7 +1310,7 @@ bool CZQValueStruct::ToDefinitionText(CGNString& text)
     return true;
   }
   default:
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
     return false;
   }
 }
@@ -1371,7 +1369,7 @@ void CZQValueStruct::SetFromDefinitionText(uint32_t dataType, const char* pszTex
     break;
   }
   default:
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
     return;
   }
   m_api.dataType = dataType;
@@ -1382,7 +1380,7 @@ void CZQValueStruct::SetFromDefinitionText(uint32_t dataType, const char* pszTex
 CZQValueList& CZQValueList::operator=(const CZQValueList& src)
 {
   if (!CopyItemsOf(src))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
   return *this;
 }
 
@@ -1393,14 +1391,14 @@ void CZQValueList::Assign(const ZQValueList& list)
     CZQValueStruct value;
     value.Assign(&list.items[i]);
     if (!AddCopy(value))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcvalue::kSource);
   }
 }
 
 CZQValueListList& CZQValueListList::operator=(const CZQValueListList& src)
 {
   if (!CopyItemsOf(src))
-    ZFC_REPORT(kSource);
+    ZFC_REPORT(zfcvalue::kSource);
   return *this;
 }
 
@@ -1411,6 +1409,6 @@ void CZQValueListList::Assign(const ZQValueListList& list)
     CZQValueList values;
     values.Assign(list.items[i]);
     if (!AddCopy(values))
-      ZFC_REPORT(kSource);
+      ZFC_REPORT(zfcvalue::kSource);
   }
 }

@@ -20,9 +20,7 @@
 #include "zfcvalueimpl.h"
 #include "zqfree.h"
 
-using namespace zfcvalue;
-
-namespace {
+namespace zfcvaluecalc {
 
 enum { kOk = 0, kDivideByZero = 1, kNoZero = 2, kNotText = 3, kNoMemory = 4, kUnsupported = 5 };
 enum { kAdd = 1, kSubtract = 2, kMultiply = 3, kDivide = 4, kModulo = 5, kNegate = 6 };
@@ -48,7 +46,7 @@ bool SetText(ZQValueStruct* v, uint32_t type, const char* pszText)
 {
   Release(v);
   v->dataType = type;
-  v->u.charVal = ApiStrDup(pszText);
+  v->u.charVal = zfcvalue::ApiStrDup(pszText);
   return v->u.charVal != nullptr;
 }
 
@@ -75,7 +73,7 @@ bool SetZero(ZQValueStruct* v, uint32_t type)
     auto* p = static_cast<ZQCurrencyStruct*>(ZQCalloc(1, sizeof(ZQCurrencyStruct)));
     v->dataType = type;
     v->u.currencyVal = p;
-    return p && (p->value = ApiStrDup("0.00")) != nullptr;
+    return p && (p->value = zfcvalue::ApiStrDup("0.00")) != nullptr;
   }
   default:
     return false;
@@ -260,21 +258,21 @@ int CurrencyArithmetic(int op, const ZQValueStruct* left, const ZQValueStruct* r
 {
   bool bLeftWas = left->dataType == ZQDATA_TYPE_CURRENCY;
   bool bRightWas = right->dataType == ZQDATA_TYPE_CURRENCY;
-  CurrencyOperand l, r;
-  ToCurrencyOperands(left, right, l, r);
+  zfcvalue::CurrencyOperand l, r;
+  zfcvalue::ToCurrencyOperands(left, right, l, r);
 
   CGNString a(l.amount), b(r.amount);
   ZQCurrencyCodeType code = {};
   if (op == kAdd || op == kSubtract || op == kDivide) {
     if (strcmp(l.code, r.code) == 0) {
-      CopyCode(code, l.code);
+      zfcvalue::CopyCode(code, l.code);
     } else {
       ZQCurrencyStruct lv = l.View(), rv = r.View();
       if (!FindCommonCurrency(lv, rv, a, b, code))
         return kUnsupported;
     }
   } else {
-    CopyCode(code, bLeftWas ? l.code : r.code);
+    zfcvalue::CopyCode(code, bLeftWas ? l.code : r.code);
   }
   if (op != kNegate) {
     if (a.IsEmpty())
@@ -291,15 +289,15 @@ int CurrencyArithmetic(int op, const ZQValueStruct* left, const ZQValueStruct* r
     return n;
   if (bRightWas && op == kDivide) {
     result->dataType = ZQDATA_TYPE_DECIMAL;
-    result->u.decimalVal = ApiStrDup(out);
+    result->u.decimalVal = zfcvalue::ApiStrDup(out);
     return result->u.decimalVal ? kOk : kNoMemory;
   }
   auto* p = static_cast<ZQCurrencyStruct*>(ZQCalloc(1, sizeof(ZQCurrencyStruct)));
   result->dataType = ZQDATA_TYPE_CURRENCY;
   result->u.currencyVal = p;
-  if (!p || !(p->value = ApiStrDup(out.IsEmpty() ? "0.0" : static_cast<const char*>(out))))
+  if (!p || !(p->value = zfcvalue::ApiStrDup(out.IsEmpty() ? "0.0" : static_cast<const char*>(out))))
     return kNoMemory;
-  CopyCode(p->currencyCode, code);
+  zfcvalue::CopyCode(p->currencyCode, code);
   p->conversionDate = bLeftWas ? l.date : r.date;
   return kOk;
 }
@@ -313,7 +311,7 @@ const ZQFuncCurrencyStruct* FindFunctional(const ZQFuncCurrencyList& list, const
   return pFound;
 }
 
-}  // namespace
+}  // namespace zfcvaluecalc
 
 // ---- steps shared with the relations ----
 
@@ -326,11 +324,11 @@ bool PromoteNumbers(ZQValueStruct* left, ZQValueStruct* right)
   else if (right->dataType == ZQDATA_TYPE_REAL && left->dataType == ZQDATA_TYPE_INTEGER)
     left->u.realVal = double(left->u.intVal), left->dataType = ZQDATA_TYPE_REAL;
   if (left->dataType == ZQDATA_TYPE_DECIMAL && right->dataType != ZQDATA_TYPE_DECIMAL &&
-      IsNumberLike(right->dataType))
-    return ToDecimal(right);
+      zfcvaluecalc::IsNumberLike(right->dataType))
+    return zfcvaluecalc::ToDecimal(right);
   if (right->dataType == ZQDATA_TYPE_DECIMAL && left->dataType != ZQDATA_TYPE_DECIMAL &&
-      IsNumberLike(left->dataType))
-    return ToDecimal(left);
+      zfcvaluecalc::IsNumberLike(left->dataType))
+    return zfcvaluecalc::ToDecimal(left);
   return true;
 }
 
@@ -344,7 +342,7 @@ ZQCurrencyStruct CurrencyOperand::View()
   return c;
 }
 
-namespace {
+namespace zfcvaluecalc {
 
 // A non-currency takes the pattern's code and date: numbers as their
 // neutral decimal text, texts split into amount and code.
@@ -402,13 +400,13 @@ CurrencyOperand ToCurrency(const ZQValueStruct* v, const ZQValueStruct* pattern)
   return m;
 }
 
-}  // namespace
+}  // namespace zfcvaluecalc
 
 void ToCurrencyOperands(const ZQValueStruct* pLeft, const ZQValueStruct* pRight,
                         CurrencyOperand& left, CurrencyOperand& right)
 {
-  left = ToCurrency(pLeft, pRight);
-  right = ToCurrency(pRight, pLeft);
+  left = zfcvaluecalc::ToCurrency(pLeft, pRight);
+  right = zfcvaluecalc::ToCurrency(pRight, pLeft);
   if (!left.code[0])
     CopyCode(left.code, right.code);
   if (!right.code[0])
@@ -424,16 +422,16 @@ void ToCurrencyOperands(const ZQValueStruct* pLeft, const ZQValueStruct* pRight,
 bool FindCommonCurrency(const ZQCurrencyStruct& left, const ZQCurrencyStruct& right,
                         CGNString& leftAmount, CGNString& rightAmount, ZQCurrencyCodeType& code)
 {
-  if (const ZQFuncCurrencyStruct* f = FindFunctional(right.funcList, left.currencyCode)) {
+  if (const ZQFuncCurrencyStruct* f = zfcvaluecalc::FindFunctional(right.funcList, left.currencyCode)) {
     leftAmount = left.value;
     rightAmount = f->value;
-    CopyCode(code, left.currencyCode);
+    zfcvalue::CopyCode(code, left.currencyCode);
     return true;
   }
-  if (const ZQFuncCurrencyStruct* f = FindFunctional(left.funcList, right.currencyCode)) {
+  if (const ZQFuncCurrencyStruct* f = zfcvaluecalc::FindFunctional(left.funcList, right.currencyCode)) {
     leftAmount = f->value;
     rightAmount = right.value;
-    CopyCode(code, right.currencyCode);
+    zfcvalue::CopyCode(code, right.currencyCode);
     return true;
   }
   const ZQFuncCurrencyStruct* pLeft = nullptr;
@@ -449,63 +447,63 @@ bool FindCommonCurrency(const ZQCurrencyStruct& left, const ZQCurrencyStruct& ri
     return false;
   leftAmount = pLeft->value;
   rightAmount = pRight->value;
-  CopyCode(code, pLeft->currencyCode);
+  zfcvalue::CopyCode(code, pLeft->currencyCode);
   return true;
 }
 
 int CalculateValues(int op, ZQValueStruct* left, ZQValueStruct* right, ZQValueStruct* result)
 {
-  if (!right || !result || (op != kNegate && !left) || op < kAdd || op > kNegate)
-    return kUnsupported;
-  if (op != kNegate) {
+  if (!right || !result || (op != zfcvaluecalc::kNegate && !left) || op < zfcvaluecalc::kAdd || op > zfcvaluecalc::kNegate)
+    return zfcvaluecalc::kUnsupported;
+  if (op != zfcvaluecalc::kNegate) {
     if (left->dataType == ZQDATA_TYPE_NULL && right->dataType == ZQDATA_TYPE_NULL)
-      return kOk;
-    if (left->dataType == ZQDATA_TYPE_NULL && !SetZero(left, right->dataType))
-      return left->dataType == ZQDATA_TYPE_NULL ? kNoZero : kNoMemory;
-    if (right->dataType == ZQDATA_TYPE_NULL && !SetZero(right, left->dataType))
-      return right->dataType == ZQDATA_TYPE_NULL ? kNoZero : kNoMemory;
+      return zfcvaluecalc::kOk;
+    if (left->dataType == ZQDATA_TYPE_NULL && !zfcvaluecalc::SetZero(left, right->dataType))
+      return left->dataType == ZQDATA_TYPE_NULL ? zfcvaluecalc::kNoZero : zfcvaluecalc::kNoMemory;
+    if (right->dataType == ZQDATA_TYPE_NULL && !zfcvaluecalc::SetZero(right, left->dataType))
+      return right->dataType == ZQDATA_TYPE_NULL ? zfcvaluecalc::kNoZero : zfcvaluecalc::kNoMemory;
   } else {
     left = right;
   }
-  if (!PromoteNumbers(left, right))
-    return kNoMemory;
+  if (!zfcvalue::PromoteNumbers(left, right))
+    return zfcvaluecalc::kNoMemory;
   uint32_t l = left->dataType, r = right->dataType;
   if (l == ZQDATA_TYPE_CURRENCY || r == ZQDATA_TYPE_CURRENCY)
-    return CurrencyArithmetic(op, left, right, result);
+    return zfcvaluecalc::CurrencyArithmetic(op, left, right, result);
 
   if (l == ZQDATA_TYPE_TIME || r == ZQDATA_TYPE_TIME || l == ZQDATA_TYPE_TIME_OF_DAY ||
       r == ZQDATA_TYPE_TIME_OF_DAY || l == ZQDATA_TYPE_DATE || r == ZQDATA_TYPE_DATE) {
-    uint32_t type = op == kNegate ? 0 : DateResultType(op, l, r);
+    uint32_t type = op == zfcvaluecalc::kNegate ? 0 : zfcvaluecalc::DateResultType(op, l, r);
     if (!type)
-      return kUnsupported;
-    uint32_t a = uint32_t(NumberOf(left)), b = uint32_t(NumberOf(right));
+      return zfcvaluecalc::kUnsupported;
+    uint32_t a = uint32_t(zfcvaluecalc::NumberOf(left)), b = uint32_t(zfcvaluecalc::NumberOf(right));
     result->dataType = type;
-    result->u.intVal = int32_t(op == kAdd ? a + b : a - b);
-    return kOk;
+    result->u.intVal = int32_t(op == zfcvaluecalc::kAdd ? a + b : a - b);
+    return zfcvaluecalc::kOk;
   }
 
   switch (l) {
   case ZQDATA_TYPE_INTEGER:
-    if (!StoresNumber(r))
-      return kUnsupported;
-    return IntegerArithmetic(op, left->u.intVal, right->u.intVal, result);
+    if (!zfcvaluecalc::StoresNumber(r))
+      return zfcvaluecalc::kUnsupported;
+    return zfcvaluecalc::IntegerArithmetic(op, left->u.intVal, right->u.intVal, result);
   case ZQDATA_TYPE_REAL:
     if (r != ZQDATA_TYPE_REAL)
-      return kUnsupported;
-    return RealArithmetic(op, left->u.realVal, right->u.realVal, result);
+      return zfcvaluecalc::kUnsupported;
+    return zfcvaluecalc::RealArithmetic(op, left->u.realVal, right->u.realVal, result);
   case ZQDATA_TYPE_DECIMAL: {
     if (r != ZQDATA_TYPE_DECIMAL)
-      return kUnsupported;
+      return zfcvaluecalc::kUnsupported;
     CGNString out;
-    int n = DecimalArithmetic(op, left->u.decimalVal, right->u.decimalVal, out);
-    if (n != kOk)
+    int n = zfcvaluecalc::DecimalArithmetic(op, left->u.decimalVal, right->u.decimalVal, out);
+    if (n != zfcvaluecalc::kOk)
       return n;
     result->dataType = ZQDATA_TYPE_DECIMAL;
-    result->u.decimalVal = ApiStrDup(out);
-    return result->u.decimalVal ? kOk : kNoMemory;
+    result->u.decimalVal = zfcvalue::ApiStrDup(out);
+    return result->u.decimalVal ? zfcvaluecalc::kOk : zfcvaluecalc::kNoMemory;
   }
   default:
-    return TextArithmetic(op, left, right, result);
+    return zfcvaluecalc::TextArithmetic(op, left, right, result);
   }
 }
 
@@ -530,7 +528,7 @@ int CZQValueStruct::Calculate(int nOperation, CZQValueStruct& other, CZQValueStr
     copy.SetChar(text);
   }
   ZQValueStruct a{}, b{}, r{};
-  int n = kNoMemory;
+  int n = zfcvaluecalc::kNoMemory;
   if (left.ExportCopy(&a) && right.ExportCopy(&b))
     n = CalculateValues(nOperation, &a, &b, &r);
   FreeZQValueStruct(&a, 0);
@@ -544,7 +542,7 @@ int CZQValueStruct::Negate(CZQValueStruct& result)
 {
   OSKeepAwake awake;
   ZQValueStruct b{}, r{};
-  int n = ExportCopy(&b) ? CalculateValues(kNegate, nullptr, &b, &r) : kNoMemory;
+  int n = ExportCopy(&b) ? CalculateValues(zfcvaluecalc::kNegate, nullptr, &b, &r) : zfcvaluecalc::kNoMemory;
   FreeZQValueStruct(&b, 0);
   result.Assign(&r);
   FreeZQValueStruct(&r, 0);

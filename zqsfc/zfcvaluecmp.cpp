@@ -14,9 +14,7 @@
 #include "zfcvalueimpl.h"
 #include "zqfree.h"
 
-using namespace zfcvalue;
-
-namespace {
+namespace zfcvaluecmp {
 
 enum { kEqual = 1, kGreater, kGreaterEqual, kLess, kLessEqual, kNotEqual, kLike };
 
@@ -70,8 +68,8 @@ bool CompareCurrencies(int rel, const ZQValueStruct* left, const ZQValueStruct* 
                        right->dataType == ZQDATA_TYPE_CURRENCY && left->u.currencyVal &&
                        right->u.currencyVal &&
                        strcmp(left->u.currencyVal->currencyCode, right->u.currencyVal->currencyCode) == 0;
-  CurrencyOperand l, r;
-  ToCurrencyOperands(left, right, l, r);
+  zfcvalue::CurrencyOperand l, r;
+  zfcvalue::ToCurrencyOperands(left, right, l, r);
   CGNString a(l.amount), b(r.amount);
   if (strcmp(l.code, r.code) != 0) {
     ZQCurrencyStruct lv = l.View(), rv = r.View();
@@ -149,7 +147,7 @@ bool MatchOne(const char* p, const char* t, int& nPattern)
   return nPattern == CharLength(t) && memcmp(p, t, size_t(nPattern)) == 0;
 }
 
-}  // namespace
+}  // namespace zfcvaluecmp
 
 bool MatchLikePattern(const char* pszText, const char* pszPattern)
 {
@@ -170,14 +168,14 @@ bool MatchLikePattern(const char* pszText, const char* pszPattern)
       continue;
     }
     int nPattern = 0;
-    if (*p && MatchOne(p, t, nPattern)) {
+    if (*p && zfcvaluecmp::MatchOne(p, t, nPattern)) {
       p += nPattern;
-      t += CharLength(t);
+      t += zfcvaluecmp::CharLength(t);
       continue;
     }
     if (!pStar)
       return false;
-    tStar += CharLength(tStar);
+    tStar += zfcvaluecmp::CharLength(tStar);
     t = tStar;
     p = pStar;
   }
@@ -202,41 +200,41 @@ void CompareValueStructs(int rel, ZQValueStruct* left, ZQValueStruct* right, boo
     *right = *left;
     *left = ZQValueStruct{};
   }
-  PromoteNumbers(left, right);
+  zfcvalue::PromoteNumbers(left, right);
   l = left->dataType;
   r = right->dataType;
   if (l == ZQDATA_TYPE_CURRENCY || r == ZQDATA_TYPE_CURRENCY) {
-    bResult = CompareCurrencies(rel, left, right);
+    bResult = zfcvaluecmp::CompareCurrencies(rel, left, right);
   } else if (l == ZQDATA_TYPE_NULL) {
-    bResult = (r == ZQDATA_TYPE_NULL) != (rel == kNotEqual);
+    bResult = (r == ZQDATA_TYPE_NULL) != (rel == zfcvaluecmp::kNotEqual);
   } else if (l == ZQDATA_TYPE_KEYWORD) {
     bResult = r == ZQDATA_TYPE_KEYWORD &&
-              ((rel == kEqual && left->u.keyNum == right->u.keyNum) ||
-               (rel == kNotEqual && left->u.keyNum != right->u.keyNum));
-  } else if (IsIntegerLike(l)) {
-    if (!StoresNumber(r))
-      bResult = Unrelated(rel);
+              ((rel == zfcvaluecmp::kEqual && left->u.keyNum == right->u.keyNum) ||
+               (rel == zfcvaluecmp::kNotEqual && left->u.keyNum != right->u.keyNum));
+  } else if (zfcvaluecmp::IsIntegerLike(l)) {
+    if (!zfcvaluecmp::StoresNumber(r))
+      bResult = zfcvaluecmp::Unrelated(rel);
     else
-      bResult = Holds(rel, left->u.intVal < right->u.intVal ? -1 : left->u.intVal > right->u.intVal);
+      bResult = zfcvaluecmp::Holds(rel, left->u.intVal < right->u.intVal ? -1 : left->u.intVal > right->u.intVal);
   } else if (l == ZQDATA_TYPE_REAL) {
     if (r != ZQDATA_TYPE_REAL)
-      bResult = Unrelated(rel);
+      bResult = zfcvaluecmp::Unrelated(rel);
     else
-      bResult = Holds(rel, left->u.realVal < right->u.realVal ? -1 : left->u.realVal > right->u.realVal);
-  } else if (IsCharOrDiary(l)) {
-    bResult = IsCharOrDiary(r) ? CompareTexts(rel, left->u.charVal, right->u.charVal) : Unrelated(rel);
+      bResult = zfcvaluecmp::Holds(rel, left->u.realVal < right->u.realVal ? -1 : left->u.realVal > right->u.realVal);
+  } else if (zfcvaluecmp::IsCharOrDiary(l)) {
+    bResult = zfcvaluecmp::IsCharOrDiary(r) ? zfcvaluecmp::CompareTexts(rel, left->u.charVal, right->u.charVal) : zfcvaluecmp::Unrelated(rel);
   } else if (l == ZQDATA_TYPE_DECIMAL) {
     // A decimal is not equal to a value of a type without a number.
     if (r != ZQDATA_TYPE_DECIMAL)
-      bResult = Unrelated(rel);
+      bResult = zfcvaluecmp::Unrelated(rel);
     else
-      bResult = rel != kLike && Holds(rel, CompareDecimalValues(left->u.decimalVal ? left->u.decimalVal : "",
+      bResult = rel != zfcvaluecmp::kLike && zfcvaluecmp::Holds(rel, CompareDecimalValues(left->u.decimalVal ? left->u.decimalVal : "",
                                                                 right->u.decimalVal ? right->u.decimalVal : ""));
   } else if (l == ZQDATA_TYPE_ATTACH) {
     if (r != ZQDATA_TYPE_ATTACH)
-      bResult = Unrelated(rel);
+      bResult = zfcvaluecmp::Unrelated(rel);
     else if (left->u.attachVal && right->u.attachVal)
-      bResult = CompareTexts(rel, left->u.attachVal->name, right->u.attachVal->name);
+      bResult = zfcvaluecmp::CompareTexts(rel, left->u.attachVal->name, right->u.attachVal->name);
   }
   if (pResult)
     *pResult = bResult;
@@ -247,7 +245,7 @@ bool CZQValueStruct::Compare(int nRelation, const CZQValueStruct& other) const
   // Two texts compare as they stand: no copy of either is needed (a report
   // compares its group values at every request).
   if (IsCharOrDiary() && other.IsCharOrDiary())
-    return CompareTexts(nRelation, GetCharValue(), other.GetCharValue());
+    return zfcvaluecmp::CompareTexts(nRelation, GetCharValue(), other.GetCharValue());
   OSKeepAwake awake;
   CZQValueStruct left(*this), right(other);
   ZQValueStruct a{}, b{};

@@ -16,9 +16,7 @@
 #include "zfcvalue.h"
 #include "zfcvalueimpl.h"
 
-using namespace zfcvalue;
-
-namespace {
+namespace zfcvaluelocale {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -100,9 +98,9 @@ bool ReadDecimalText(CGNString t, CGNString& neutral)
   // With the digit groups gone the only symbol left is the decimal one, of
   // either notation; strtod reads the run-time library's.
   CGNString regional(t);
-  regional.Replace('.', LocaleDecimalPoint());
+  regional.Replace('.', zfcvalue::LocaleDecimalPoint());
   if (char d = CGNDecimal().GetRegionalDecimalSymbol())
-    regional.Replace(d, LocaleDecimalPoint());
+    regional.Replace(d, zfcvalue::LocaleDecimalPoint());
   const char* pszStart = regional;
   char* pEnd = nullptr;
   strtod(pszStart, &pEnd);
@@ -170,7 +168,7 @@ int ParseWholeDate(const CGNString& t, int32_t& day)
   return !bRead && parsed.GetDateStatus() == 1 ? 1897 : 1590;
 }
 
-}  // namespace
+}  // namespace zfcvaluelocale
 
 // ---- shared display routines ----
 
@@ -215,7 +213,7 @@ void FormatDecimalForDisplay(const CGNString& decimal, int nPrecision, CGNString
                              bool bGrouping)
 {
   CGNString t(decimal);
-  PadOrRound(t, nPrecision);
+  zfcvaluelocale::PadOrRound(t, nPrecision);
   CGNDecimal regional(t);
   if (regional.ConvertToRegionalLocale(bGrouping ? 1 : 0))
     regional.GetDisplayBuffer(out);
@@ -227,7 +225,7 @@ void FormatCurrencyForDisplay(const CGNString& currency, int nPrecision, CGNStri
   CGNCurrency value(currency);
   CGNString amount(value.GetDecimalPortion());
   if (nPrecision != -1 && !amount.IsEmpty()) {
-    PadOrRound(amount, nPrecision);
+    zfcvaluelocale::PadOrRound(amount, nPrecision);
     value.UpdateDecimalPortion(amount);
   }
   if (value.FormatCurrencyToRegional(bGrouping ? 1 : 0))
@@ -247,7 +245,7 @@ void CZQValueStruct::SetDecimalFromText(const char* pszText)
     return;
   }
   CGNString neutral;
-  if (!ReadDecimalText(t, neutral)) {
+  if (!zfcvaluelocale::ReadDecimalText(t, neutral)) {
     SetError(1548, t, 0);
     return;
   }
@@ -258,7 +256,7 @@ void CZQValueStruct::StoreCurrencyAmount(const CGNString& amount)
 {
   if (ZQCurrencyStruct* p = CurrencyStruct()) {
     ZQFree(p->value);
-    p->value = ApiStrDup(amount);
+    p->value = zfcvalue::ApiStrDup(amount);
   }
 }
 
@@ -279,7 +277,7 @@ void CZQValueStruct::SetCurrencyFromText(const char* pszText, int32_t conversion
   // Text that gives neither amount nor code (a letter or two) is refused too,
   // and so is a "\\", which the definition text of a currency cannot carry.
   bool bNothing = amount.IsEmpty() && code.IsEmpty() && !t.IsEmpty();
-  if (bNothing || strchr(t, '\\') || (!amount.IsEmpty() && !ReadDecimalText(amount, neutral))) {
+  if (bNothing || strchr(t, '\\') || (!amount.IsEmpty() && !zfcvaluelocale::ReadDecimalText(amount, neutral))) {
     SetError(1896, t, 0);
     return;
   }
@@ -292,7 +290,7 @@ void CZQValueStruct::SetCurrencyFromText(const char* pszText, int32_t conversion
     return;
   Text() = display;
   code.ToUpper();
-  CopyCode(p->currencyCode, code);
+  zfcvalue::CopyCode(p->currencyCode, code);
   if (bSetDate)
     p->conversionDate = conversionDate;
 }
@@ -304,7 +302,7 @@ void CZQValueStruct::SetCurrencyAmountFromText(const char* pszText)
   if (t.IsEmpty())
     return;
   CGNString neutral;
-  if (!ReadDecimalText(t, neutral)) {
+  if (!zfcvaluelocale::ReadDecimalText(t, neutral)) {
     SetError(1896, t, 0);
     return;
   }
@@ -330,7 +328,7 @@ void CZQValueStruct::SetCurrencyCode(const char* pszCode)
   CGNString display(currency.GetDisplayCurrency());
   if (ZQCurrencyStruct* p = CurrencyStruct()) {
     Text() = display;
-    CopyCode(p->currencyCode, t);
+    zfcvalue::CopyCode(p->currencyCode, t);
   }
 }
 
@@ -396,7 +394,7 @@ void CZQValueStruct::SetDateFromText(const char* pszText, bool bKeep)
   CGNString t;
   CGNString(pszText).LeftRightTrim(t);
   int32_t day = 0;
-  int nError = ParseWholeDate(t, day);
+  int nError = zfcvaluelocale::ParseWholeDate(t, day);
   if (nError == 0)
     SetDate(day);
   else
@@ -446,7 +444,7 @@ void CZQValueStruct::SetDateOrTimeFromDefinitionText(uint32_t dataType, const ch
     break;
   }
   case ZQDATA_TYPE_DATE:
-    if (ParseWholeDate(t, m_api.u.dateVal) != 0)
+    if (zfcvaluelocale::ParseWholeDate(t, m_api.u.dateVal) != 0)
       m_api.u.dateVal = atoi(pszText);
     break;
   case ZQDATA_TYPE_TIME_OF_DAY: {

@@ -11,7 +11,7 @@
 #include "zfcdeftext.h"
 #include "zfcpropid.h"
 
-namespace {
+namespace zfcvuilist {
 
 const char kVuiStart[] = "vui  {";
 const char kVuiIdKey[] = "   id             : ";
@@ -36,7 +36,7 @@ const char* VuiText(const CGNString& s)
   return p ? p : "";
 }
 
-}  // namespace
+}  // namespace zfcvuilist
 
 // ---- CZQVui ----
 
@@ -44,28 +44,28 @@ bool CZQVui::Parse(const char** ppszCursor)
 {
   m_pProps.reset(new (std::nothrow) CZQPropList());
   const char* p = ppszCursor ? *ppszCursor : nullptr;
-  if (!m_pProps || !p || strncmp(p, kVuiStart, 6) != 0)
+  if (!m_pProps || !p || strncmp(p, zfcvuilist::kVuiStart, 6) != 0)
     return false;
   NextDefinitionLine(&p);
   CGNString value;
   while (p && *p && *p != '}') {
-    if (MatchDefinitionKey(p, kVuiIdKey)) {
+    if (MatchDefinitionKey(p, zfcvuilist::kVuiIdKey)) {
       m_id = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kVuiLabelKey)) {
-      VuiTextValue(p, m_label);
-    } else if (MatchDefinitionKey(p, kVuiNameKey)) {
-      VuiTextValue(p, m_name);
-    } else if (MatchDefinitionKey(p, kVuiLocaleKey)) {
+    } else if (MatchDefinitionKey(p, zfcvuilist::kVuiLabelKey)) {
+      zfcvuilist::VuiTextValue(p, m_label);
+    } else if (MatchDefinitionKey(p, zfcvuilist::kVuiNameKey)) {
+      zfcvuilist::VuiTextValue(p, m_name);
+    } else if (MatchDefinitionKey(p, zfcvuilist::kVuiLocaleKey)) {
       CGNString trimmed;
-      if (VuiTextValue(p, value)) {
+      if (zfcvuilist::VuiTextValue(p, value)) {
         value.LeftTrim(trimmed);
         m_locale = trimmed.IsEmpty() ? CGNString("NOLOCALE") : trimmed;
       }
-    } else if (MatchDefinitionKey(p, kVuiTypeKey)) {
+    } else if (MatchDefinitionKey(p, zfcvuilist::kVuiTypeKey)) {
       m_type = ReadDefinitionId(p);
-    } else if (MatchDefinitionKey(p, kVuiPropsKey)) {
+    } else if (MatchDefinitionKey(p, zfcvuilist::kVuiPropsKey)) {
       const char* pLine = p;
-      ReadContinuedDefinitionValue(&p, kVuiPropsKey, value);
+      ReadContinuedDefinitionValue(&p, zfcvuilist::kVuiPropsKey, value);
       const char* q = value;
       if (!q || !m_pProps->ParseDefinitionText(&q))
         return false;
@@ -92,7 +92,7 @@ const char* CZQVui::ToText()
   snprintf(sz, sizeof sz, "vui  {\n   id             : %ld\n   timestamp      : %ld\n",
            long(int32_t(m_id)), long(m_timestamp));
   m_text = sz;
-  m_text += kVuiPropsKey;
+  m_text += zfcvuilist::kVuiPropsKey;
   if (m_pProps)
     m_text += m_pProps->ToDefinitionText();
   else
@@ -185,7 +185,7 @@ int CZQVuiList::AddVui(const char* pszLabel, uint32_t& id, bool bSave, bool bUni
   const char* pszNew = pszLabel ? pszLabel : "";
   if (bUnique)
     for (const auto& p : m_vuis)
-      if (p && mbstricmp(VuiText(LabelOf(*p)), pszNew) == 0)
+      if (p && mbstricmp(zfcvuilist::VuiText(LabelOf(*p)), pszNew) == 0)
         return 2;
   std::unique_ptr<CZQVui> pVui(new (std::nothrow) CZQVui());
   if (!pVui)
@@ -254,7 +254,7 @@ bool CZQVuiList::ReadVuis(const char** ppszCursor)
 {
   RemoveAll();
   const char* p = ppszCursor ? *ppszCursor : nullptr;
-  while (p && *p && strncmp(p, kVuiStart, 6) == 0) {
+  while (p && *p && strncmp(p, zfcvuilist::kVuiStart, 6) == 0) {
     std::unique_ptr<CZQVui> pVui(new (std::nothrow) CZQVui());
     if (!pVui || !pVui->Parse(&p)) {
       *ppszCursor = p;

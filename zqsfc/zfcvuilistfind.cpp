@@ -8,7 +8,7 @@
 #include "zfcvuilist.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace zfcvuilistfind {
 
 constexpr int kMaxPropText = 254;
 
@@ -44,7 +44,7 @@ bool EqualFoldingAscii(const char* pszA, const char* pszB)
   return true;
 }
 
-}  // namespace
+}  // namespace zfcvuilistfind
 
 // ---- copies ----
 
@@ -144,7 +144,7 @@ bool CZQVuiList::GetVuiWebAlias(uint32_t id, CGNString& alias) const
   CZQVui* p = FindVui(id);
   if (!p)
     return false;
-  alias = PropText(p->m_pProps.get(), ZQProp::kWebAlias);
+  alias = zfcvuilistfind::PropText(p->m_pProps.get(), ZQProp::kWebAlias);
   return true;
 }
 
@@ -173,7 +173,7 @@ bool CZQVuiList::GetVuiName(uint32_t id, CGNString& name) const
 bool CZQVuiList::SetVuiName(uint32_t id, const char* pszName)
 {
   CZQVui* p = FindVui(id);
-  if (!p || !pszName || Equal(p->m_name, pszName))
+  if (!p || !pszName || zfcvuilistfind::Equal(p->m_name, pszName))
     return false;
   p->m_name = pszName;
   MarkChanged(*p);
@@ -191,7 +191,7 @@ bool CZQVuiList::GetVuiLocale(uint32_t id, CGNString& locale) const
 bool CZQVuiList::SetVuiLocale(uint32_t id, const char* pszLocale)
 {
   CZQVui* p = FindVui(id);
-  if (!p || !pszLocale || Equal(p->m_locale, pszLocale))
+  if (!p || !pszLocale || zfcvuilistfind::Equal(p->m_locale, pszLocale))
     return false;
   p->m_locale = pszLocale;
   MarkChanged(*p);
@@ -279,7 +279,7 @@ int CZQVuiList::ClearLocaleFlagOfOthers(uint32_t id, const char* pszLocale)
 {
   int n = 0;
   for (auto& p : m_vuis) {
-    if (!p || p->m_id == id || !Equal(p->m_locale, pszLocale) || GetVuiLocaleFlag(p->m_id) != 1)
+    if (!p || p->m_id == id || !zfcvuilistfind::Equal(p->m_locale, pszLocale) || GetVuiLocaleFlag(p->m_id) != 1)
       continue;
     p->m_pProps->SetPropUnsigned(ZQProp::kLocaleFlag, 0);
     p->m_localeFlag = 0;
@@ -292,7 +292,7 @@ int CZQVuiList::ClearLocaleFlagOfOthers(uint32_t id, const char* pszLocale)
 bool CZQVuiList::IsLocaleFlagSetElsewhere(uint32_t id, const char* pszLocale) const
 {
   for (const auto& p : m_vuis)
-    if (p && p->m_id != id && Equal(p->m_locale, pszLocale) && GetVuiLocaleFlag(p->m_id) == 1)
+    if (p && p->m_id != id && zfcvuilistfind::Equal(p->m_locale, pszLocale) && GetVuiLocaleFlag(p->m_id) == 1)
       return true;
   return false;
 }
@@ -334,21 +334,21 @@ bool CZQVuiList::SetVuiExtra(uint32_t id, bool b)
 
 int32_t CZQVuiList::FindVuiId(const char* pszLabel, const char* pszLocale, bool bUseVuiLocale) const
 {
-  if (IsEmpty(pszLabel))
+  if (zfcvuilistfind::IsEmpty(pszLabel))
     return m_defaultVui;
   if (m_vuis.empty())
     return -1;
   // A view without a cache label has nothing to match in the first pass.
   for (const auto& p : m_vuis) {
-    if (!p || p->m_cacheLabel.IsEmpty() || !Equal(p->m_cacheLabel, pszLabel))
+    if (!p || p->m_cacheLabel.IsEmpty() || !zfcvuilistfind::Equal(p->m_cacheLabel, pszLabel))
       continue;
-    if (!pszLocale || Equal(p->m_cacheLocale, pszLocale) || (bUseVuiLocale && Equal(p->m_locale, pszLocale)))
+    if (!pszLocale || zfcvuilistfind::Equal(p->m_cacheLocale, pszLocale) || (bUseVuiLocale && zfcvuilistfind::Equal(p->m_locale, pszLocale)))
       return int32_t(p->m_id);
   }
   for (const auto& p : m_vuis) {
-    if (!p || !Equal(LabelOf(*p), pszLabel))
+    if (!p || !zfcvuilistfind::Equal(LabelOf(*p), pszLabel))
       continue;
-    if (!pszLocale || Equal(p->m_cacheLocale, pszLocale) || p->m_cacheLocale.IsEmpty())
+    if (!pszLocale || zfcvuilistfind::Equal(p->m_cacheLocale, pszLocale) || p->m_cacheLocale.IsEmpty())
       return int32_t(p->m_id);
   }
   return 0;
@@ -356,12 +356,12 @@ int32_t CZQVuiList::FindVuiId(const char* pszLabel, const char* pszLocale, bool 
 
 int32_t CZQVuiList::FindVuiIdByLabelAndType(const char* pszLabel, uint32_t type) const
 {
-  if (IsEmpty(pszLabel))
+  if (zfcvuilistfind::IsEmpty(pszLabel))
     return m_defaultVui;
   if (m_vuis.empty())
     return -1;
   for (const auto& p : m_vuis)
-    if (p && p->m_type == type && Equal(LabelOf(*p), pszLabel))
+    if (p && p->m_type == type && zfcvuilistfind::Equal(LabelOf(*p), pszLabel))
       return int32_t(p->m_id);
   return 0;
 }
@@ -369,46 +369,46 @@ int32_t CZQVuiList::FindVuiIdByLabelAndType(const char* pszLabel, uint32_t type)
 int32_t CZQVuiList::FindVuiIdByLabelTypeLocale(const char* pszLabel, const char* pszLocale,
                                                uint32_t type) const
 {
-  if (IsEmpty(pszLabel) || !pszLocale)
+  if (zfcvuilistfind::IsEmpty(pszLabel) || !pszLocale)
     return -1;
   for (const auto& p : m_vuis)
-    if (p && p->m_type == type && Equal(LabelOf(*p), pszLabel) && Equal(p->m_locale, pszLocale))
+    if (p && p->m_type == type && zfcvuilistfind::Equal(LabelOf(*p), pszLabel) && zfcvuilistfind::Equal(p->m_locale, pszLocale))
       return int32_t(p->m_id);
   return 0;
 }
 
 int32_t CZQVuiList::FindVuiIdByName(const char* pszName) const
 {
-  if (IsEmpty(pszName) || m_vuis.empty())
+  if (zfcvuilistfind::IsEmpty(pszName) || m_vuis.empty())
     return -1;
   for (const auto& p : m_vuis)
-    if (p && Equal(p->m_name, pszName))
+    if (p && zfcvuilistfind::Equal(p->m_name, pszName))
       return int32_t(p->m_id);
   return 0;
 }
 
 bool CZQVuiList::HasVui(const char* pszText, bool bByLabel) const
 {
-  if (IsEmpty(pszText))
+  if (zfcvuilistfind::IsEmpty(pszText))
     return true;
   for (const auto& p : m_vuis)
-    if (p && (Equal(p->m_name, pszText) || (bByLabel && Equal(p->m_label, pszText))))
+    if (p && (zfcvuilistfind::Equal(p->m_name, pszText) || (bByLabel && zfcvuilistfind::Equal(p->m_label, pszText))))
       return true;
   return false;
 }
 
 int32_t CZQVuiList::FindVuiIdByWebAlias(const char* pszAlias, bool bIgnoreCase) const
 {
-  if (IsEmpty(pszAlias) || m_vuis.empty())
+  if (zfcvuilistfind::IsEmpty(pszAlias) || m_vuis.empty())
     return -1;
   for (const auto& p : m_vuis) {
     if (!p)
       continue;
     // Views read from text carry the alias only as a property.
-    CGNString alias = p->m_webAlias.IsEmpty() ? PropText(p->m_pProps.get(), ZQProp::kWebAlias) : p->m_webAlias;
+    CGNString alias = p->m_webAlias.IsEmpty() ? zfcvuilistfind::PropText(p->m_pProps.get(), ZQProp::kWebAlias) : p->m_webAlias;
     const char* pszOwn = alias;
     pszOwn = pszOwn ? pszOwn : "";
-    if (bIgnoreCase ? EqualFoldingAscii(pszOwn, pszAlias) : strcmp(pszOwn, pszAlias) == 0)
+    if (bIgnoreCase ? zfcvuilistfind::EqualFoldingAscii(pszOwn, pszAlias) : strcmp(pszOwn, pszAlias) == 0)
       return int32_t(p->m_id);
   }
   return 0;
@@ -423,7 +423,7 @@ int32_t CZQVuiList::FindVuiForTypeAndLocale(uint32_t type, const char* pszLocale
   if (!pDefault)
     return 0;
   uint32_t defaultType = pDefault->m_type == 0 ? 1 : pDefault->m_type;
-  if (defaultType == type && Equal(pDefault->m_locale, pszLocale)) {
+  if (defaultType == type && zfcvuilistfind::Equal(pDefault->m_locale, pszLocale)) {
     id = m_defaultVui;
     return 1;
   }
@@ -431,9 +431,9 @@ int32_t CZQVuiList::FindVuiForTypeAndLocale(uint32_t type, const char* pszLocale
   const CZQVui* pNoLocale = nullptr;
   const CZQVui* pLast = nullptr;
   for (const auto& p : m_vuis) {
-    if (!p || p->m_type != type || !Equal(LabelOf(*p), label))
+    if (!p || p->m_type != type || !zfcvuilistfind::Equal(LabelOf(*p), label))
       continue;
-    if (Equal(p->m_locale, pszLocale)) {
+    if (zfcvuilistfind::Equal(p->m_locale, pszLocale)) {
       id = int32_t(p->m_id);
       return id;
     }

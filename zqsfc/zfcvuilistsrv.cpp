@@ -15,7 +15,7 @@
 #include "zfcserver.h"
 #include "zfcvuilist.h"
 
-namespace {
+namespace zfcvuilistsrv {
 
 constexpr int kMaxPropText = 254;
 
@@ -82,7 +82,7 @@ int GetServerVui(const char* pszForm, ZQControlStruct* pControl, ZQInternalId id
                   &vui.timestamp, nullptr, nullptr, nullptr, pStatus);
 }
 
-}  // namespace
+}  // namespace zfcvuilistsrv
 
 void CZQVuiList::SetFormName(const char* pszForm)
 {
@@ -108,7 +108,7 @@ int CZQVuiList::LoadVuis(CZQServer& server, const char* pszForm, ZQControlStruct
                          ZQStatusList* pStatus)
 {
   ZQInternalIdList ids{};
-  int rc = GetVuiIds(pszForm, pControl, ids, pStatus);
+  int rc = zfcvuilistsrv::GetVuiIds(pszForm, pControl, ids, pStatus);
   if (rc >= ZQRETURN_ERROR) {
     FreeZQInternalIdList(&ids, FALSE);
     return rc;
@@ -117,8 +117,8 @@ int CZQVuiList::LoadVuis(CZQServer& server, const char* pszForm, ZQControlStruct
   m_defaultVui = -1;
   for (uint32_t i = 0; i < ids.numItems; ++i) {
     ZQInternalId id = ids.items[i];
-    ServerVui api;
-    rc = GetServerVui(pszForm, pControl, id, api, pStatus);
+    zfcvuilistsrv::ServerVui api;
+    rc = zfcvuilistsrv::GetServerVui(pszForm, pControl, id, api, pStatus);
     std::unique_ptr<CZQVui> pVui(new (std::nothrow) CZQVui());
     if (pVui)
       pVui->m_pProps.reset(new (std::nothrow) CZQPropList());
@@ -142,7 +142,7 @@ int CZQVuiList::LoadVuis(CZQServer& server, const char* pszForm, ZQControlStruct
     vui.m_name = api.name;
     vui.m_locale = api.locale;
 
-    char sz[kMaxPropText + 1] = "";
+    char sz[zfcvuilistsrv::kMaxPropText + 1] = "";
     if (props.HasProp(ZQProp::kLabel)) {
       props.GetPropText(ZQProp::kLabel, sz, sizeof sz);
     } else {
@@ -179,7 +179,7 @@ int CZQVuiList::LoadVuis(CZQServer& server, const char* pszForm, ZQControlStruct
 
   if (bVersion5) {
     ZQNameType name;
-    if (GetDefaultVuiName(pszForm, pControl, name, pStatus) < ZQRETURN_ERROR)
+    if (zfcvuilistsrv::GetDefaultVuiName(pszForm, pControl, name, pStatus) < ZQRETURN_ERROR)
       m_defaultVui = FindVuiIdByLabel(name);
   }
   if ((m_defaultVui == -1 || m_defaultVui == 0) && !m_vuis.empty())
@@ -196,20 +196,20 @@ int CZQVuiList::FindServerDefaultVui(CZQServer& server, const char* pszForm, int
   bool bVersion5 = server.GetMajorVersion() >= 5;
   ZQNameType defaultName{};
   int rc;
-  if (bVersion5 && (rc = GetDefaultVuiName(pszForm, pControl, defaultName, pStatus)) >= ZQRETURN_ERROR)
+  if (bVersion5 && (rc = zfcvuilistsrv::GetDefaultVuiName(pszForm, pControl, defaultName, pStatus)) >= ZQRETURN_ERROR)
     return rc;
   ZQInternalIdList ids{};
-  if ((rc = GetVuiIds(pszForm, pControl, ids, pStatus)) >= ZQRETURN_ERROR) {
+  if ((rc = zfcvuilistsrv::GetVuiIds(pszForm, pControl, ids, pStatus)) >= ZQRETURN_ERROR) {
     FreeZQInternalIdList(&ids, FALSE);
     return rc;
   }
   for (uint32_t i = 0; i < ids.numItems; ++i) {
-    ServerVui api;
-    if ((rc = GetServerVui(pszForm, pControl, ids.items[i], api, pStatus)) >= ZQRETURN_ERROR)
+    zfcvuilistsrv::ServerVui api;
+    if ((rc = zfcvuilistsrv::GetServerVui(pszForm, pControl, ids.items[i], api, pStatus)) >= ZQRETURN_ERROR)
       break;
     CZQPropList props(api.props);
     if (bVersion5) {
-      char sz[kMaxPropText + 1] = "";
+      char sz[zfcvuilistsrv::kMaxPropText + 1] = "";
       // The last view with the default name wins.
       if (props.HasProp(ZQProp::kLabel) && props.GetPropText(ZQProp::kLabel, sz, sizeof sz) == 0 &&
           strcmp(sz, defaultName) == 0) {
@@ -245,15 +245,15 @@ int CZQVuiList::ResetServerDefaultFlag(CZQServer& server, const char* pszForm, Z
     return ZQRETURN_OK;
   // The old default is gone from the list: its flag must not survive on
   // the server.
-  ServerVui api;
-  if ((rc = GetServerVui(pszForm, pControl, uint32_t(id), api, pStatus)) >= ZQRETURN_ERROR)
+  zfcvuilistsrv::ServerVui api;
+  if ((rc = zfcvuilistsrv::GetServerVui(pszForm, pControl, uint32_t(id), api, pStatus)) >= ZQRETURN_ERROR)
     return rc;
   CZQPropList props(api.props);
   props.SetPropUnsigned(ZQProp::kDefaultView, 0);
   ZQPropList exported{};
   if (!props.Export(&exported))
     return ZQRETURN_ERROR;
-  FreshStatus(pStatus);
+  zfcvuilistsrv::FreshStatus(pStatus);
   CZQCallTimer timer;
   return ZQSetVUI(&m_control, pszForm, uint32_t(id), nullptr, nullptr, &api.type, &exported, nullptr,
                   nullptr, nullptr, pStatus);
@@ -270,18 +270,18 @@ int CZQVuiList::SaveVui(CZQVui& vui, ZQStatusList* pStatus)
   int rc = ZQRETURN_OK;
   bool bCreate = vui.m_state == CZQVui::kNew;
   if (vui.m_state == CZQVui::kChanged) {
-    FreshStatus(pStatus);
+    zfcvuilistsrv::FreshStatus(pStatus);
     CZQCallTimer timer;
-    rc = ZQSetVUI(&m_control, m_formName, vui.m_id, Text(vui.m_name), Text(vui.m_locale), &vui.m_type, &exported,
+    rc = ZQSetVUI(&m_control, m_formName, vui.m_id, zfcvuilistsrv::Text(vui.m_name), zfcvuilistsrv::Text(vui.m_locale), &vui.m_type, &exported,
                   nullptr, nullptr, nullptr, pStatus);
     // A view the server no longer has is created again.
-    bCreate = IsNoSuchView(rc, pStatus);
+    bCreate = zfcvuilistsrv::IsNoSuchView(rc, pStatus);
   }
   if (bCreate) {
     ZQInternalId id = vui.m_id;
-    FreshStatus(pStatus);
+    zfcvuilistsrv::FreshStatus(pStatus);
     CZQCallTimer timer;
-    rc = ZQCreateVUI(&m_control, m_formName, &id, Text(vui.m_name), Text(vui.m_locale), vui.m_type, &exported,
+    rc = ZQCreateVUI(&m_control, m_formName, &id, zfcvuilistsrv::Text(vui.m_name), zfcvuilistsrv::Text(vui.m_locale), vui.m_type, &exported,
                      nullptr, nullptr, nullptr, pStatus);
     if (rc < ZQRETURN_ERROR)
       vui.m_id = id;
@@ -332,10 +332,10 @@ int CZQVuiList::SaveToServer(CZQServer& server, const char* pszForm, ZQControlSt
     // Without a label there is no name to set; the deletes and the reload
     // below still have to happen.
     if (m_defaultVui >= 0 && GetVuiLabel(uint32_t(m_defaultVui), label) && !label.IsEmpty()) {
-      FreshStatus(pStatus);
+      zfcvuilistsrv::FreshStatus(pStatus);
       CZQCallTimer timer;
       rc = ZQSetSchema(&m_control, m_formName, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, nullptr, Text(label), nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr, zfcvuilistsrv::Text(label), nullptr, nullptr, nullptr, nullptr, nullptr,
                        pStatus);
       if (rc >= ZQRETURN_ERROR)
         return rc;
@@ -346,7 +346,7 @@ int CZQVuiList::SaveToServer(CZQServer& server, const char* pszForm, ZQControlSt
   for (auto& p : m_deleted) {
     if (!p || !p->m_bOnServer)
       continue;
-    FreshStatus(pStatus);
+    zfcvuilistsrv::FreshStatus(pStatus);
     CZQCallTimer timer;
     if ((rc = ZQDeleteVUI(&m_control, m_formName, p->m_id, pStatus)) >= ZQRETURN_ERROR)
       return rc;
