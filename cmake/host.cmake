@@ -17,20 +17,24 @@ endforeach()
 include(${CMAKE_SOURCE_DIR}/fuzz/HostTools.cmake)
 
 # Product sources that the native tools build compile without a warning
-# under GCC, as in the Windows tree: a target that compiles any (tests/,
-# bench/ and fuzz/ are not product) takes warnings as errors for all its
-# sources, its stand-ins included. A per-source option would keep each
-# product source out of its target's unity batches and compile it alone.
+# under GCC, as in the Windows tree (tests/, bench/ and fuzz/ excepted). A
+# source option would keep a source out of its target's unity batches: a
+# target compiled in batches takes warnings as errors for all its sources,
+# its stand-ins included.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   get_property(zq_host_targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS zq_host_targets)
     get_target_property(sources ${t} SOURCES)
+    get_target_property(batched ${t} UNITY_BUILD)
     foreach(src IN LISTS sources)
       get_filename_component(src ${src} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR})
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
       if(rel MATCHES "\\.(c|cpp)$" AND NOT rel MATCHES "^(tests|bench|fuzz|\\.\\.)/")
-        target_compile_options(${t} PRIVATE -Werror)
-        break()
+        if(batched)
+          target_compile_options(${t} PRIVATE -Werror)
+          break()
+        endif()
+        set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -Werror)
       endif()
     endforeach()
   endforeach()

@@ -46,7 +46,11 @@ target_include_directories(zq_fuzz_wire_routines PUBLIC ${CMAKE_SOURCE_DIR}/api/
 target_compile_options(zq_fuzz_wire_routines PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_wire_routines PUBLIC zq_fuzz_records PkgConfig::TIRPC)
 target_link_options(zq_fuzz_wire_routines INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
-zq_unity(zq_fuzz_wire_routines)
+# Most routine files keep file-local coders of the same spelling: alone.
+set(zq_fuzz_wire_alone zqxdrassign.cpp zqxdrcontainer.cpp zqxdrdef.cpp zqxdrentry.cpp
+  zqxdrexport.cpp zqxdrfield.cpp zqxdrmenu.cpp zqxdrschema.cpp zqxdrserver.cpp zqxdrsql.cpp zqxdrsupport.cpp zqxdruser.cpp zqxdrvui.cpp zqxdrworkflow.cpp)
+list(TRANSFORM zq_fuzz_wire_alone PREPEND ${CMAKE_SOURCE_DIR}/api/wire/)
+zq_unity(zq_fuzz_wire_routines SKIP ${zq_fuzz_wire_alone})
 add_library(zq_fuzz_wire_stubs STATIC ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
 target_compile_options(zq_fuzz_wire_stubs PRIVATE ${zq_fuzz_lib_flags})
 target_include_directories(zq_fuzz_wire_stubs PRIVATE ${CMAKE_SOURCE_DIR}/util/genutil)
@@ -226,7 +230,8 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/zqsfc/zfclimit.cpp TARGET_DIRECT
   PROPERTIES COMPILE_DEFINITIONS FALSE=0)
 target_compile_options(zq_fuzz_sfcdef PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_sfcdef PUBLIC zq_fuzz_sfc)
-zq_unity(zq_fuzz_sfcdef)
+# Not in batches: the harnesses link only the files they reach, and a batch
+# reaches the file layer's calls, which these libraries leave out.
 zq_add_fuzzer(sfc_readers zq_fuzz_sfcdef)
 # The decoders of definition values and character-menu chunks into API
 # structures, over the same.
@@ -259,7 +264,7 @@ target_include_directories(zq_fuzz_odbc PUBLIC ${CMAKE_SOURCE_DIR}/odbc ${CMAKE_
   ${CMAKE_SOURCE_DIR}/api/include PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_options(zq_fuzz_odbc PRIVATE ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_odbc PUBLIC zq_fuzz_mb_api zq_fuzz_records)
-zq_unity(zq_fuzz_odbc)
+zq_unity(zq_fuzz_odbc SKIP ${CMAKE_SOURCE_DIR}/odbc/sqlqualify.cpp)
 zq_add_fuzzer(odbc_text zq_fuzz_odbc)
 # The driver's value conversions, over the same.
 zq_add_fuzzer(odbc_values zq_fuzz_odbc)
@@ -363,7 +368,7 @@ target_include_directories(zq_fuzz_csreaders PUBLIC ${CMAKE_SOURCE_DIR}/user/ser
 target_compile_definitions(zq_fuzz_csreaders PRIVATE ${zq_fuzz_crt_names} _stat=stat)
 target_compile_options(zq_fuzz_csreaders PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)
 target_link_libraries(zq_fuzz_csreaders PUBLIC zq_fuzz_sfcdef zq_fuzz_crypt ZLIB::ZLIB)
-zq_unity(zq_fuzz_csreaders)
+# Not in batches, as zq_fuzz_sfcdef.
 zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
 # Report style files, as the report list reads them from the report folders.
 zq_add_fuzzer(report_style zq_fuzz_csreaders)
