@@ -30,11 +30,30 @@ zq_start_display() {
 }
 
 # A persistent wineserver for the prefix, with Wine's own services and
-# desktop started now, detached from our output: started by the first test,
-# they would hold its pipes open for good.
+# desktop started now, detached from our output: a process Wine starts on
+# demand inherits the standard error of the program that needed it, and
+# ctest waits for a test's output to end, not only for its program.
+# Wine's desktop process ends a second after the last program of the prefix
+# has gone, and the next program that makes a window starts it again: that
+# test then hangs after its last line until the prefix is idle for a second,
+# which on a busy prefix is never (the time-out). So a program that waits
+# for good (cmd pausing on a pipe nobody writes to) keeps the desktop in use
+# until zq_stop_wine ends the server; it makes a window first (rundll32) so
+# that the desktop is its own, and says "ready" once it is up.
 zq_start_server() {
+  local fifo keep ready
   WINEPREFIX="$1" wineserver -p
   WINEPREFIX="$1" DISPLAY="$2" wine cmd /c exit </dev/null >/dev/null 2>&1
+  fifo="$(mktemp -u)" ready="$(mktemp)"
+  mkfifo "$fifo"
+  exec {keep}<>"$fifo"
+  rm -f "$fifo"
+  WINEPREFIX="$1" DISPLAY="$2" wine cmd /c "rundll32 user32.dll,GetDesktopWindow & echo ready & pause" \
+    <&$keep >"$ready" 2>/dev/null &
+  exec {keep}<&-
+  for _ in $(seq 600); do grep -q ready "$ready" && break; sleep 0.1; done
+  grep -q ready "$ready" || echo "wine: the desktop of $1 did not start" >&2
+  rm -f "$ready"
 }
 
 zq_start_wine() {
