@@ -88,8 +88,8 @@ public:
   virtual bool RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
                                       const CGNString& queryText, const CGNString& application,
                                       CZQStatusList& status) = 0;
-  virtual bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination,
-                                CZQStatusList& status) = 0;
+  virtual bool RunCrystalReport(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                const CGNString& queryText, int nDestination, CZQStatusList& status) = 0;
   virtual bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) = 0;
   virtual bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
                               const CGNString& extension, CGNString& path) = 0;

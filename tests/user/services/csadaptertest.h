@@ -118,7 +118,11 @@ public:
   {
     return false;
   }
-  bool RunCrystalReport(CCSSchema&, const CGNString&, int, CZQStatusList&) override { return false; }
+  bool RunCrystalReport(CCSSchema&, const CGNString&, const CFieldIdTextList&, const CGNString&, int,
+                        CZQStatusList&) override
+  {
+    return false;
+  }
   bool FetchReportFromReportServer(CCSSchema&, CGNString&) override { return false; }
   bool GetSupportFile(CZQServer&, const CGNString&, int, int, const CGNString&, CGNString&) override { return false; }
   bool PlayMacroInHost(const CGNString&, const CGNString&) override { return false; }

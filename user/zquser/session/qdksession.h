@@ -92,7 +92,8 @@ public:
                           const CGNString& queryText, CZQStatusList& status) override;
   bool RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
                               const CGNString& queryText, const CGNString& application, CZQStatusList& status) override;
-  bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination, CZQStatusList& status) override;
+  bool RunCrystalReport(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                        const CGNString& queryText, int nDestination, CZQStatusList& status) override;
   bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) override;
   bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
                       const CGNString& extension, CGNString& path) override;
