@@ -176,7 +176,8 @@ TEST_F(MacroRoundTripTest, ARecordedSearchReportAndNewRequestPlayAgainInANewClie
   EXPECT_NE(std::string::npos, nFile) << text;
   EXPECT_LT(text.find("Form-entry-list: 0\n"), nFile) << text;
   EXPECT_LT(nFile, text.find("Set-schema: Notes\x01localhost\n")) << text;
-  EXPECT_NE(std::string::npos, text.find("Submit: Notes\x01localhost|")) << text;
+  // The view shows no field: the value comes from the request itself.
+  EXPECT_NE(std::string::npos, text.find("Submit: Notes\x01localhost|\x01" "8=made by the macro\x01\n")) << text;
   EXPECT_NE(std::string::npos, text.find("\nend\n")) << text;
   CloseChildren();
   DeleteFileA(report.c_str());
@@ -192,6 +193,7 @@ TEST_F(MacroRoundTripTest, ARecordedSearchReportAndNewRequestPlayAgainInANewClie
     mainframetest::Pump(200);
   }
   EXPECT_EQ(nBefore + 1, Created());
+  EXPECT_EQ(" 8:4", server_.OutputLines("3 fields").back());
   EXPECT_TRUE(Exists(report));
   EXPECT_EQ(recorded, reporttestfiles::ReadWholeFile(report));
   DeleteFileA(macro.c_str());
