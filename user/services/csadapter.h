@@ -88,8 +88,8 @@ public:
   virtual bool RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
                                       const CGNString& queryText, const CGNString& application,
                                       CZQStatusList& status) = 0;
-  virtual bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination,
-                                CZQStatusList& status) = 0;
+  virtual bool RunCrystalReport(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                const CGNString& queryText, int nDestination, CZQStatusList& status) = 0;
   virtual bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) = 0;
   virtual bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
                               const CGNString& extension, CGNString& path) = 0;
@@ -107,8 +107,9 @@ public:
   // could not be shown.
   virtual bool RunDialogWindow(CDialogWindowRequest& request) = 0;
   virtual bool CommitChanges(CSchemaAdapter* pWindow) = 0;
-  virtual void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) = 0;
-  virtual bool IsWindowChanged(CQDKSchemaAdapter* pWindow) = 0;
+  // The window's change flag (none: the current window's).
+  virtual void SetWindowChanged(bool bChanged, CSchemaAdapter* pWindow) = 0;
+  virtual bool IsWindowChanged(CSchemaAdapter* pWindow) = 0;
   virtual bool CloseWindow(CSchemaAdapter* pWindow) = 0;
   // 35 to 45: windows of the session, the program, tables.
   virtual void GetSearchWindows(CGNList& windows) = 0;
@@ -128,7 +129,10 @@ public:
   virtual bool UseChangedPassword(const CGNString& password) = 0;
   virtual void NextTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
   virtual void PreviousTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) = 0;
-  virtual void LoadTableFromRow(COpenWindowInfo& request) = 0;
+  // The table reloads from the start row text with the count text's rows
+  // (as ParseTableRowRange reads them).
+  virtual void LoadTableFromRow(CCSFieldInstanceList& fields, unsigned long fieldId, const CGNString& start,
+                                const CGNString& count) = 0;
   virtual void GetFormWindows(CGNList& windows) = 0;
   virtual bool RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
                         CZQStatusList& status) = 0;

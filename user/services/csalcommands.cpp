@@ -198,7 +198,8 @@ bool TableRefresh(CommandCall& c)
   if (c.Id() == kResultsListId)
     c.window.LoadResultsFromRow(CGNString(Word(c.arguments, 1).c_str()), CGNString(Word(c.arguments, 2).c_str()));
   else if (TableField(c.fields, c.Id()))
-    c.window.RefreshTableField(c.Id(), 0);
+    c.app.LoadTableFromRow(c.fields, c.Id(), CGNString(Word(c.arguments, 1).c_str()),
+                           CGNString(Word(c.arguments, 2).c_str()));
   return true;
 }
 

@@ -3,9 +3,6 @@
 // program or the workflow engine instead of starting a program. This file
 // parses their arguments and carries them out; the attachment, preference
 // and active-link commands do their work in cswfcommands.cpp.
-//
-// A table field's reload from a row goes to the table as a plain refresh:
-// the start and count reach only the results list (id 1020).
 #pragma once
 
 #include <cstdint>

@@ -91,7 +91,7 @@ bool AnswerClientCommand(CSetFieldsContext& context, CSchemaAdapter& window, con
   CAppAdapter* pApp = window.GetAppAdapter();
   bResult = true;
   if (word.Collate(CGNString("GET-CHANGE-FLAG")) == 0) {
-    value.SetChar(pApp && pApp->IsWindowChanged(nullptr) ? "1" : "0");
+    value.SetChar(pApp && pApp->IsWindowChanged(&window) ? "1" : "0");
     return true;
   }
   if (word.Collate(CGNString("PERFORM-ACTION-GET-FIELD-LABEL")) == 0) {

@@ -118,7 +118,11 @@ public:
   {
     return false;
   }
-  bool RunCrystalReport(CCSSchema&, const CGNString&, int, CZQStatusList&) override { return false; }
+  bool RunCrystalReport(CCSSchema&, const CGNString&, const CFieldIdTextList&, const CGNString&, int,
+                        CZQStatusList&) override
+  {
+    return false;
+  }
   bool FetchReportFromReportServer(CCSSchema&, CGNString&) override { return false; }
   bool GetSupportFile(CZQServer&, const CGNString&, int, int, const CGNString&, CGNString&) override { return false; }
   bool PlayMacroInHost(const CGNString&, const CGNString&) override { return false; }
@@ -143,8 +147,8 @@ public:
   }
   bool RunDialogWindow(CDialogWindowRequest&) override { return false; }
   bool CommitChanges(CSchemaAdapter*) override { return false; }
-  void SetWindowChanged(bool, CQDKSchemaAdapter*) override {}
-  bool IsWindowChanged(CQDKSchemaAdapter*) override { return false; }
+  void SetWindowChanged(bool, CSchemaAdapter*) override {}
+  bool IsWindowChanged(CSchemaAdapter*) override { return false; }
   bool CloseWindow(CSchemaAdapter*) override { return false; }
   void GetSearchWindows(CGNList&) override {}
   void GetSubmitWindows(CGNList&) override {}
@@ -160,7 +164,7 @@ public:
   bool UseChangedPassword(const CGNString&) override { return false; }
   void NextTableChunk(CCSFieldInstanceList&, unsigned long) override {}
   void PreviousTableChunk(CCSFieldInstanceList&, unsigned long) override {}
-  void LoadTableFromRow(COpenWindowInfo&) override {}
+  void LoadTableFromRow(CCSFieldInstanceList&, unsigned long, const CGNString&, const CGNString&) override {}
   void GetFormWindows(CGNList&) override {}
   bool RunMacro(const CGNString&, const CGNStringList&, const CGNStringList&, CZQStatusList&) override { return false; }
   void GetVersionText(CGNString&) override {}

@@ -158,7 +158,7 @@ public:
     for (CSchemaAdapter* p : all)
       windows.AddItem(reinterpret_cast<intptr_t>(p));
   }
-  bool IsWindowChanged(CQDKSchemaAdapter*) override { return changed; }
+  bool IsWindowChanged(CSchemaAdapter*) override { return changed; }
   void ApplyLoggingPreferences(CUserPreferences*, bool, const CGNString& oldFile, const CGNString& newFile) override
   {
     calls.push_back(std::string("ApplyLoggingPreferences ") + (const char*)oldFile + " " + (const char*)newFile);

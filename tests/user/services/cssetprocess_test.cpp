@@ -14,8 +14,9 @@ std::string Helper() { return "\"" + zqtest::BesideTest("zcmnhelper.exe") + "\""
 class ChangedHost : public WorkflowHost {
 public:
   using WorkflowHost::WorkflowHost;
-  bool changed = false;
-  bool IsWindowChanged(CQDKSchemaAdapter*) override { return changed; }
+  // The one window whose change flag is set.
+  CSchemaAdapter* changed = nullptr;
+  bool IsWindowChanged(CSchemaAdapter* pWindow) override { return pWindow && pWindow == changed; }
 };
 
 class ProcessSourceTest : public SetFieldsRunTest {
@@ -103,10 +104,11 @@ TEST_F(ProcessSourceTest, ServerFormAnswersPerCommand)
 TEST_F(ProcessSourceTest, ClientCommands)
 {
   Start();
-  static_cast<ChangedHost&>(*host_).changed = true;
+  // The flag asked is the running window's, not the current window's.
+  static_cast<ChangedHost&>(*host_).changed = window_.get();
   EXPECT_TRUE(Run({FromProcess(8, "GET-CHANGE-FLAG")}));
   EXPECT_EQ((std::vector<std::string>{"8=1"}), Sets());
-  static_cast<ChangedHost&>(*host_).changed = false;
+  static_cast<ChangedHost&>(*host_).changed = nullptr;
   EXPECT_TRUE(Run({FromProcess(8, "get-change-flag")}));
   EXPECT_EQ((std::vector<std::string>{"8=0"}), Sets());
 

@@ -8,12 +8,14 @@
 #include <sstream>
 
 #include "csalengine.h"
+#include "qdkadapter.h"
 #include "qdksession.h"
 #include "cswfconsent.h"
 #include "dialoganswerer.h"
 #include "fieldhost.h"
 #include "formflowtest.h"
 #include "testpaths.h"
+#include "usrtable.h"
 
 namespace formcommandstest {
 
@@ -387,6 +389,84 @@ TEST_F(ProcessSourceTest, OutputFailureAndTheClientsOwnCommands)
   EXPECT_EQ("Assigned", Value(formflowtest::kStatus));
   EXPECT_EQ("[a]\n[b c]\n[\"d\"]\n", Value(kSummary));
   EXPECT_EQ(1u, app_.boxes.size());
+}
+
+// GET-CHANGE-FLAG answers with the change flag of the window whose link
+// runs it, whichever window the user works in.
+TEST_F(ProcessSourceTest, TheChangeFlagIsTheRunningWindowsOwn)
+{
+  Open(1);
+  CMDIFormView* first = view_;
+  CMDIFormDoc* firstDoc = doc_;
+  Click(first, 5);
+  // A second window, unchanged, is the one the user works in.
+  Open(1);
+  ASSERT_NE(firstDoc, doc_);
+  ASSERT_EQ(static_cast<CSchemaAdapter*>(view_->GetSchemaAdapter()), session_->GetCurrentWindow());
+  Click(first, 2);
+  CGNString text;
+  firstDoc->GetSchema()->FindFieldInstance(kSummary)->GetValueText(text);
+  EXPECT_STREQ("1", text);
+  // The other way round: the first window cleared, the working one set.
+  Click(first, 6);
+  Click(view_, 5);
+  Click(first, 2);
+  firstDoc->GetSchema()->FindFieldInstance(kSummary)->GetValueText(text);
+  EXPECT_STREQ("0", text);
+}
+
+// PERFORM-ACTION-TABLE-REFRESH on a table field of the window: the table
+// reloads from the start row with the count's rows ("0" starts at row 1,
+// no count keeps the table's chunk size: none here, every row), as the
+// server is asked.
+class TableRefreshTest : public FormCommandsTest {
+protected:
+  static constexpr uint32_t kTable = 536870930;
+  std::vector<std::string> Actions() const override
+  {
+    return {"process PERFORM-ACTION-TABLE-REFRESH 536870930 11 5", "process PERFORM-ACTION-TABLE-REFRESH 536870930 0"};
+  }
+  std::string ExtraForms() const override
+  {
+    std::string forms = FormCommandsTest::ExtraForms();
+    forms.insert(forms.find("vui "), "field 536870930 table Lines\ntablelimit Lines@localhost - 25\n"
+                                     "field 536870931 column Line Summary\ncolumnlimit 8 0\n"
+                                     "displayprop 536870912 221 uint:1\n");
+    return forms;
+  }
+  std::string MoreLines() const override
+  {
+    return "form Lines\nfield 1 char Request ID\nfield 8 char Summary\n"
+           "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\ngenerate 60\n";
+  }
+  // The table's requests that reached the server: "<first>/<max>".
+  std::vector<std::string> ChunkRequests() const
+  {
+    std::vector<std::string> out;
+    for (const std::string& line : server_.OutputLines("73q Lines ")) {
+      const size_t first = line.find("first "), max = line.find(" max ");
+      out.push_back(line.substr(first + 6, max - first - 6) + "/" +
+                    line.substr(max + 5, line.find(' ', max + 5) - max - 5));
+    }
+    return out;
+  }
+};
+
+TEST_F(TableRefreshTest, ReloadsTheRangeTheCommandGives)
+{
+  Open(1);
+  auto* table = new UsrTableSymbol(view_, view_->GetSymbolList(), RECT{300, 60, 590, 300}, 1);
+  view_->GetSymbolList()->AddChild(table);
+  doc_->GetSchema()->FindFieldInstance(kTable)->SetWindowLink(static_cast<SymbolBase*>(table));
+  const size_t before = ChunkRequests().size();
+  Click(0);
+  EXPECT_EQ(5u, table->GetRowCount());
+  Click(1);
+  EXPECT_EQ(60u, table->GetRowCount());
+  const std::vector<std::string> asked = ChunkRequests();
+  ASSERT_LE(before, asked.size());
+  EXPECT_EQ((std::vector<std::string>{"10/5", "0/0"}), std::vector<std::string>(asked.begin() + long(before), asked.end()))
+      << Log();
 }
 
 // Direct SQL on the window's server ("@"): the values quoted as the

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "cstablecmds.h"
-#include "qdkadapter.h"
 #include "qdksession.h"
 #include "tablefieldtest.h"
 
@@ -22,14 +21,7 @@ protected:
   // A reload from the start text with the count text (null: none given).
   void LoadFromRow(const char* start, const char* count)
   {
-    COpenWindowInfo request;
-    CQDKSchemaAdapter* window = view_->GetSchemaAdapter();
-    ASSERT_NE(nullptr, window);
-    request.SetSourceWindow(&window);
-    request.GetFieldTexts()->AddItem(CZQInternalId(kTable), CGNString(start));
-    if (count)
-      request.GetFieldTexts()->AddItem(CZQInternalId(kTable), CGNString(count));
-    session.LoadTableFromRow(request);
+    session.LoadTableFromRow(Fields(), kTable, CGNString(start), CGNString(count ? count : ""));
   }
   std::string RowState()
   {

@@ -262,8 +262,10 @@ public:
   // into its field's symbol, or without one (bDefault) into its value.
   void CollectFieldTexts(CFieldIdTextList& pairs, bool bSystem, bool bGlobal, bool bValueText);
   void ApplyFieldTexts(CFieldIdTextList& pairs, bool bDefault);
-  // The pairs of a recorded macro step: the non-empty texts, recorded.
-  void CollectRecordedPairs(CFieldIdTextList& pairs);
+  // The pairs of a recorded macro step: the non-empty texts, recorded;
+  // with bValueText a field without a symbol gives its value's text (a new
+  // request sends every value, shown or not).
+  void CollectRecordedPairs(CFieldIdTextList& pairs, bool bValueText);
   // Every field's modify-all mark cleared.
   void ClearModifyAllFlags();
   // The system-option fields with a symbol emptied (value null, unchanged).

@@ -83,10 +83,10 @@ void CMDIFormView::ApplyFieldTexts(CFieldIdTextList& pairs, bool bDefault)
     Invalidate();
 }
 
-void CMDIFormView::CollectRecordedPairs(CFieldIdTextList& pairs)
+void CMDIFormView::CollectRecordedPairs(CFieldIdTextList& pairs, bool bValueText)
 {
   CFieldIdTextList all;
-  CollectFieldTexts(all, false, true, false);
+  CollectFieldTexts(all, false, true, bValueText);
   pairs = CFieldIdTextList();
   for (int i = 0; i < all.GetCount(); ++i) {
     CZQInternalId id;

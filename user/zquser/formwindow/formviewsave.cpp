@@ -142,7 +142,7 @@ int CMDIFormView::Submit(CZQStatusList& status, CGNString& newId)
     if (bVisible)
       AfxMessageBox(IDS_MACRO_RECORDED_ONLY, MB_OK);
     CFieldIdTextList pairs;
-    CollectRecordedPairs(pairs);
+    CollectRecordedPairs(pairs, true);
     const char* pszForm = pSchema->GetSchemaName().GetName();
     const char* pszServer = pDoc->GetServerName().GetName();
     pRecorder->SetCurrentWindow(GetSchemaAdapter());
@@ -329,7 +329,7 @@ int CMDIFormView::ModifyAll()
     }
   }
   CFieldIdTextList pairs;
-  CollectRecordedPairs(pairs);
+  CollectRecordedPairs(pairs, false);
   if (pRecorder) {
     pRecorder->SetCurrentWindow(GetSchemaAdapter());
     pRecorder->AddAction(std::make_unique<CCSMacroModifyAllAction>(pairs, true));

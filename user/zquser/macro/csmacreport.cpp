@@ -84,5 +84,6 @@ bool CCSMacroPlayer::RunSavedReport(const char* pszDestination, const char* pszN
     ++nDestination;
   if (nDestination == 3)
     return false;
-  return StartReport(status) && m_pSession->RunCrystalReport(*m_pForm, CGNString(pszName), nDestination, status);
+  return StartReport(status) && m_pSession->RunCrystalReport(*m_pForm, CGNString(pszName), *m_pQueryValues,
+                                                              *m_pQueryText, nDestination, status);
 }

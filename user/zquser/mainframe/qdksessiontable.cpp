@@ -1,17 +1,11 @@
 // The session's table commands: each finds the table field of the id in
 // the window's fields and hands the command to the field's symbol (the
 // field instance's window link), when the field is a table that has one.
-//
-// A reload from a row comes as a request whose source window holds the
-// table, whose first field text pair names the table field and its start
-// row text, and whose second pair, when there is one, its row count text.
 #include "cstablecmds.h"
 #include "csfldinst.h"
 #include "csschema.h"
-#include "qdkadapter.h"
 #include "qdksession.h"
 #include "symbase.h"
-#include "zfcopenwnd.h"
 #include "zfcschma.h"
 #include "zfctable.h"
 
@@ -82,20 +76,10 @@ bool CQDKSession::GetTableRowState(CGNString& text, CCSFieldInstance* pColumn)
   return true;
 }
 
-void CQDKSession::LoadTableFromRow(COpenWindowInfo& request)
+void CQDKSession::LoadTableFromRow(CCSFieldInstanceList& fields, unsigned long fieldId, const CGNString& start,
+                                   const CGNString& count)
 {
-  CQDKSchemaAdapter** ppWindow = request.GetSourceWindow();
-  CQDKSchemaAdapter* pWindow = ppWindow ? *ppWindow : nullptr;
-  CCSSchema* pForm = pWindow ? pWindow->GetSchema() : nullptr;
-  CFieldIdTextList& texts = *request.GetFieldTexts();
-  CZQInternalId id;
-  CGNString start, count;
-  if (!pForm || !texts.GetAt(0, id, start))
-    return;
-  CZQInternalId countId;
-  if (texts.GetCount() > 1)
-    texts.GetAt(1, countId, count);
-  CCSTableCommands* pTable = FindTable(pForm->GetFieldInstances(), id.GetId());
+  CCSTableCommands* pTable = FindTable(fields, fieldId);
   long startRow = 1, rows = -1;
   ParseTableRowRange(start, count, startRow, rows);
   if (pTable)

@@ -98,15 +98,15 @@ void CQDKSession::GetSubmitWindows(CGNList& windows)
     pApp->GetFormWindowAdapters(windows, this, COpenWindowInfo::kSubmit);
 }
 
-void CQDKSession::SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow)
+void CQDKSession::SetWindowChanged(bool bChanged, CSchemaAdapter* pWindow)
 {
-  if (CQDKSchemaAdapter* pTarget = pWindow ? pWindow : AsQdkAdapter(GetCurrentWindow()))
+  if (CQDKSchemaAdapter* pTarget = AsQdkAdapter(pWindow ? pWindow : GetCurrentWindow()))
     pTarget->SetModifiedFlag(bChanged);
 }
 
-bool CQDKSession::IsWindowChanged(CQDKSchemaAdapter* pWindow)
+bool CQDKSession::IsWindowChanged(CSchemaAdapter* pWindow)
 {
-  CQDKSchemaAdapter* pTarget = pWindow ? pWindow : AsQdkAdapter(GetCurrentWindow());
+  CQDKSchemaAdapter* pTarget = AsQdkAdapter(pWindow ? pWindow : GetCurrentWindow());
   CMDIFormDoc* pDoc = pTarget ? pTarget->GetDocument() : nullptr;
   return pDoc && pTarget->GetView()->IsEdited() && pDoc->IsModified();
 }

@@ -151,7 +151,8 @@ bool CQDKSession::RunReportToApplication(CCSSchema& form, const CGNString& repor
                                queryText);
 }
 
-bool CQDKSession::RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination, CZQStatusList&)
+bool CQDKSession::RunCrystalReport(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                                   const CGNString& queryText, int nDestination, CZQStatusList&)
 {
   static const char* const kKinds[] = {"to-screen: ", "to-print: ", "to-file: "};
   CZQServer* pServer = m_pWorkspace ? m_pWorkspace->GetServer(form.GetServerName().GetName()) : nullptr;
@@ -168,8 +169,8 @@ bool CQDKSession::RunCrystalReport(CCSSchema& form, const CGNString& report, int
   }
   if (!m_pCrystal)
     m_pCrystal = std::make_shared<CCrystalRep>();
-  return RunCrystalKind(*m_pCrystal, *pServer, form, path, CGNString(kKinds[nDestination]), CFieldIdTextList(),
-                        CGNString(), nullptr);
+  return RunCrystalKind(*m_pCrystal, *pServer, form, path, CGNString(kKinds[nDestination]), queryPairs, queryText,
+                        nullptr);
 }
 
 bool CQDKSession::FetchReportFromReportServer(CCSSchema& form, CGNString& path)

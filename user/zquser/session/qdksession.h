@@ -92,7 +92,8 @@ public:
                           const CGNString& queryText, CZQStatusList& status) override;
   bool RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
                               const CGNString& queryText, const CGNString& application, CZQStatusList& status) override;
-  bool RunCrystalReport(CCSSchema& form, const CGNString& report, int nDestination, CZQStatusList& status) override;
+  bool RunCrystalReport(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
+                        const CGNString& queryText, int nDestination, CZQStatusList& status) override;
   bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) override;
   bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
                       const CGNString& extension, CGNString& path) override;
@@ -120,8 +121,8 @@ public:
   int ShowStatusList(CZQStatusList& status, CSchemaAdapter* pWindow) override;
   bool RunDialogWindow(CDialogWindowRequest& request) override;
   bool CommitChanges(CSchemaAdapter* pWindow) override;
-  void SetWindowChanged(bool bChanged, CQDKSchemaAdapter* pWindow) override;
-  bool IsWindowChanged(CQDKSchemaAdapter* pWindow) override;
+  void SetWindowChanged(bool bChanged, CSchemaAdapter* pWindow) override;
+  bool IsWindowChanged(CSchemaAdapter* pWindow) override;
   bool CloseWindow(CSchemaAdapter* pWindow) override;
   // 35 to 45.
   void GetSearchWindows(CGNList& windows) override;
@@ -139,7 +140,8 @@ public:
   bool UseChangedPassword(const CGNString& password) override;
   void NextTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) override;
   void PreviousTableChunk(CCSFieldInstanceList& fields, unsigned long fieldId) override;
-  void LoadTableFromRow(COpenWindowInfo& request) override;
+  void LoadTableFromRow(CCSFieldInstanceList& fields, unsigned long fieldId, const CGNString& start,
+                        const CGNString& count) override;
   void GetFormWindows(CGNList& windows) override;
   // The application's run by name with this session.
   bool RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,

@@ -31,6 +31,7 @@
 #include "resultsview.h"
 #include "stoprecdlg.h"
 #include "testpaths.h"
+#include "whenshown.h"
 #include "zquserres.h"
 
 namespace macroroundtriptest {
@@ -175,7 +176,8 @@ TEST_F(MacroRoundTripTest, ARecordedSearchReportAndNewRequestPlayAgainInANewClie
   EXPECT_NE(std::string::npos, nFile) << text;
   EXPECT_LT(text.find("Form-entry-list: 0\n"), nFile) << text;
   EXPECT_LT(nFile, text.find("Set-schema: Notes\x01localhost\n")) << text;
-  EXPECT_NE(std::string::npos, text.find("Submit: Notes\x01localhost|")) << text;
+  // The view shows no field: the value comes from the request itself.
+  EXPECT_NE(std::string::npos, text.find("Submit: Notes\x01localhost|\x01" "8=made by the macro\x01\n")) << text;
   EXPECT_NE(std::string::npos, text.find("\nend\n")) << text;
   CloseChildren();
   DeleteFileA(report.c_str());
@@ -191,6 +193,7 @@ TEST_F(MacroRoundTripTest, ARecordedSearchReportAndNewRequestPlayAgainInANewClie
     mainframetest::Pump(200);
   }
   EXPECT_EQ(nBefore + 1, Created());
+  EXPECT_EQ(" 8:4", server_.OutputLines("3 fields").back());
   EXPECT_TRUE(Exists(report));
   EXPECT_EQ(recorded, reporttestfiles::ReadWholeFile(report));
   DeleteFileA(macro.c_str());
@@ -225,6 +228,39 @@ TEST_F(MacroRoundTripTest, PlayedReportStepsKeepTheAppendChoiceAndTheirProgram)
   ASSERT_TRUE(Play(*session_, search + "to-application: Sheet\n"));
   const std::string data = reporttestfiles::WaitForJournalLine(journal, "file:");
   EXPECT_NE(std::string::npos, data.find("fourth")) << data;
+}
+
+// A saved layout played after a Query step reports over that search's
+// matches only: the driver's search carries the step's values to the
+// server (after the player's own), and the export holds the one West
+// request.
+TEST_F(MacroRoundTripTest, APlayedSavedLayoutRunsOverTheQuerysMatches)
+{
+  const std::string journal = zqtest::ScratchPath("macro engine.txt");
+  ASSERT_NO_FATAL_FAILURE(reportsessiontest::UseEngineJournal(journal, app_, *session_));
+  const std::string layout = zqtest::ScratchPath("Regions.rpt");
+  std::ofstream(layout, std::ios::binary) << "Title=Regions\r\nConnect=DSN=Old;;UID=nobody\r\n"
+                                             "SQL=SELECT a.\"Summary\", a.\"Region\" FROM \"Rep\" a\r\n";
+  const std::string csv = zqtest::ScratchPath("played layout.csv");
+  DeleteFileA(csv.c_str());
+  const size_t nBefore = server_.OutputLines("qual Rep ").size();
+  {
+    WhenShown dialog("Export Report", [&](HWND hDialog) {
+      SetDlgItemTextA(hDialog, 102, csv.c_str());
+      PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(Play(*session_, std::string("Set-schema: Rep\x01localhost\nQuery: \x01") + "536870913=West\x01\x02\n" +
+                                    "Report: \x01" "21=2\x01" "22=" + layout + "\x01\nto-file: \x01\n"));
+  }
+  reportsessiontest::EndEngineJournal();
+  EXPECT_EQ("Summary,Region\r\nfourth,West\r\n", reporttestfiles::ReadWholeFile(csv))
+      << reporttestfiles::ReadWholeFile(journal);
+  const std::vector<std::string> searches = server_.OutputLines("qual Rep ");
+  ASSERT_LE(nBefore, searches.size());
+  EXPECT_EQ((std::vector<std::string>(2, "'536870913' LIKE \"%West%\"")),
+            std::vector<std::string>(searches.begin() + long(nBefore), searches.end()));
+  DeleteFileA(csv.c_str());
+  DeleteFileA(layout.c_str());
 }
 
 // With central user files on a preference server, a saved macro goes up at
