@@ -135,7 +135,9 @@ enum class WorkflowKind { kFilter, kActiveLink, kEscalation };
 // (number: the field, first: the command), 6 DDE (first: the service,
 // second: the topic, number: the action, third: the item, fourth: the
 // command), 7 macro (first: the name, second: the text, with its
-// parameters) and 8 Direct SQL (first: the server, second: the command).
+// parameters), 8 Direct SQL (first: the server, second: the command), 11
+// Open Dialog (first: the server, second: the form) and 17 Wait (first:
+// the continue button's title, may be empty).
 struct FixtureAction {
   uint32_t kind = 0, number = 0;
   std::string first, second, third, fourth;

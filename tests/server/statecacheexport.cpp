@@ -212,7 +212,9 @@ std::string CountedText(const std::string &text) { return std::to_string(text.si
 // The fixture's actions of a link as its "action {" (or "else {") blocks:
 // a process, a set-fields item from a process and a Direct SQL command
 // enciphered, a menu as the characteristics of field 536870913, a guide
-// call by server and guide, a DDE transaction by its parts.
+// call by server and guide, a DDE transaction by its parts, a Wait by its
+// title. An Open Dialog is read by name alone (a guide's start link): the
+// definition text leaves it out.
 std::string ActionBlocks(const WorkflowObject &al, const std::string &name, bool elses) {
   std::ostringstream out;
   for (const FixtureAction &a : elses ? al.fixtureElses : al.fixtureIfs) {
@@ -234,6 +236,7 @@ std::string ActionBlocks(const WorkflowObject &al, const std::string &name, bool
     if (a.kind == 16)
       out << IndentedKey("      ", "call-server") << a.first << "\n" << IndentedKey("      ", "call-guide") << a.second
           << "\n";
+    if (a.kind == 17) out << IndentedKey("      ", "wait") << a.first << "\n";
     // A macro's text with its line ends as code 1 and its code 1 as code 4,
     // each parameter "<name length>\<name>\<value>".
     if (a.kind == 7) {

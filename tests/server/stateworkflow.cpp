@@ -117,6 +117,7 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
     // The set-fields items live until the actions are coded.
     std::vector<ZQFieldAssignStruct> assigned(given.size());
     std::vector<std::vector<ZQMacroParmStruct>> parms(given.size());
+    char empty[] = "";
     for (size_t i = 0; i < given.size(); i++) {
       const FixtureAction &f = given[i];
       ZQActiveLinkActionStruct &a = actions[i];
@@ -147,6 +148,17 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
           parms[i].push_back(p);
         }
         m.macroParms = ZQMacroParmList{static_cast<uint32_t>(parms[i].size()), parms[i].data()};
+      } else if (f.kind == 11) {
+        // A dialog (window mode 0) with a close box and no values in or out.
+        ZQOpenDlgStruct &o = a.u.openDlg;
+        a.action = ZQACTIVE_LINK_ACTION_OPENDLG;
+        snprintf(o.serverName, sizeof(ZQServerNameType), "%s", f.first.c_str());
+        snprintf(o.schemaName, sizeof(ZQNameType), "%s", f.second.c_str());
+        o.closeBox = 1;
+        o.targetLocation = o.msg.messageText = o.reportString = empty;
+      } else if (f.kind == 17) {
+        a.action = ZQACTIVE_LINK_ACTION_WAIT;
+        a.u.waitAction.continueButtonTitle = const_cast<char *>(f.first.c_str());
       } else if (f.kind == 6) {
         a.action = ZQACTIVE_LINK_ACTION_DDE;
         a.u.dde = {const_cast<char *>(f.first.c_str()), const_cast<char *>(f.second.c_str()),
@@ -520,10 +532,12 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     else if (what == "guide") a.kind = 16, in >> a.first >> a.second;
     else if (what == "setprocess" && link) a.kind = 2, in >> a.number, std::getline(in >> std::ws, a.first);
     else if (what == "sql" && link) a.kind = 8, in >> a.first, std::getline(in >> std::ws, a.second);
+    else if (what == "opendialog" && link) a.kind = 11, in >> a.first >> a.second;
+    else if (what == "wait" && link) a.kind = 17, std::getline(in >> std::ws, a.first);
     else if (what == "dde" && link)
       a.kind = 6, in >> a.first >> a.second >> a.number >> a.third, std::getline(in >> std::ws, a.fourth);
-    if (!a.kind || a.first.empty() || (a.kind == 16 && a.second.empty()) || ((a.kind == 2 || a.kind == 6) && !in) ||
-        (a.kind == 8 && a.second.empty()))
+    if (!a.kind || (a.first.empty() && a.kind != 17) || ((a.kind == 16 || a.kind == 11) && a.second.empty()) ||
+        ((a.kind == 2 || a.kind == 6) && !in) || (a.kind == 8 && a.second.empty()))
       return *why = "a bad action", false;
     (word == "action" ? it->second.fixtureIfs : it->second.fixtureElses).push_back(a);
     return true;

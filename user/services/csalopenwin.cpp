@@ -7,7 +7,8 @@
 // results list, the details or both; 6, 7, 8 and 11 in display mode); 9 a
 // report of those entries; 0 and every other value the form as a modal
 // dialog over the window, its input fields filled from this window and its
-// output values written back here when the dialog is committed.
+// output values written back here when the dialog is committed; in an
+// entry point's start link the dialog runs the entry point's guide.
 #include "csalengine.h"
 
 #include <cstring>
@@ -141,7 +142,8 @@ bool OpenSearchOrSubmit(CAppAdapter& app, CSchemaAdapter& window, CZQOpenDlgStru
                                              : app.OpenSubmitWindow(names.form, names.server, info);
 }
 
-bool RunDialog(CAppAdapter& app, CSchemaAdapter& window, CZQOpenDlgStruct& open, OpenTargets& names)
+bool RunDialog(CAppAdapter& app, CSchemaAdapter& window, CZQOpenDlgStruct& open, OpenTargets& names,
+               CZQCallGuideStruct* pGuideCall)
 {
   CDialogWindowRequest request;
   request.server = names.server;
@@ -153,6 +155,7 @@ bool RunDialog(CAppAdapter& app, CSchemaAdapter& window, CZQOpenDlgStruct& open,
   request.bCloseBox = open.GetCloseBox();
   if (CCSSchema* pForm = window.GetSchema())
     request.title = pForm->GetWindowIdText();
+  request.pOpenContext = pGuideCall;
   return app.RunDialogWindow(request);
 }
 
@@ -259,5 +262,5 @@ bool CActiveLinkEngine::PerformOpenWindowAction(CZQActiveLink&, int, CZQActionSt
     CZQSortList sort = OpenSort(window, open, names);
     return OpenFoundEntries(*pApp, window, fields, open, names, sort, pGuideCall, status);
   }
-  return RunDialog(*pApp, window, open, names);
+  return RunDialog(*pApp, window, open, names, pGuideCall);
 }

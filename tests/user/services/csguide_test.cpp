@@ -86,8 +86,10 @@ public:
   CSchemaAdapter* GetCurrentWindow() override { return opened; }
   bool RunDialogWindow(CDialogWindowRequest& request) override
   {
+    // The open context: the guide the dialog is to run, "-" for none.
     calls.push_back(std::string("RunDialogWindow ") + static_cast<const char*>(request.form) + " " +
-                    static_cast<const char*>(request.server));
+                    static_cast<const char*>(request.server) + " " +
+                    (request.pOpenContext ? request.pOpenContext->GetGuideName() : "-"));
     return true;
   }
   bool CloseWindow(CSchemaAdapter* p) override
@@ -592,11 +594,16 @@ TEST_F(GuideTest, TheCachedStartLinkKeepsTheCurrentServer)
   a.SetOpenDialog(open);
   engine().AddEntryPointLink(*StartLink(a));
   EXPECT_TRUE(Run("EP", 0, true));
-  // The dialog opens on the server of the guide call.
-  EXPECT_EQ(std::count(host().calls.begin(), host().calls.end(), "RunDialogWindow F localhost"), 1);
+  // The dialog opens on the server of the guide call, with the call as its
+  // open context: the dialog runs the entry point's guide.
+  EXPECT_EQ(std::count(host().calls.begin(), host().calls.end(), "RunDialogWindow F localhost EP"), 1);
   CZQActiveLink* pCached = engine().FindEntryPointLink("Start");
   ASSERT_TRUE(pCached);
   EXPECT_STREQ(pCached->GetIfActions().GetActionAt(0)->GetOpenDialog()->GetServerName(), "@");
+  // The same action in an ordinary link hands no guide on.
+  host().calls.clear();
+  EXPECT_TRUE(RunEvent({a}, "Ask"));
+  EXPECT_EQ(std::count(host().calls.begin(), host().calls.end(), "RunDialogWindow F localhost -"), 1);
 }
 
 TEST_F(GuideTest, AGuideOfAnotherFormRunsInAWindowItClosesEvenWhenPaused)

@@ -63,7 +63,7 @@ protected:
   {
     CQdkDialog dlg;
     ASSERT_TRUE(dlg.Init(qdk_.get(), opener_->GetFormView(), "localhost", "Requests2", nullptr, CZQFieldAssignList(),
-                         values, TRUE, "opener"));
+                         values, TRUE, nullptr, "opener"));
     During({[&] {
       step(dlg, *dlg.GetDocument());
       dlg.PostMessage(WM_CLOSE);

@@ -57,13 +57,7 @@ protected:
   {
     CZQActionStruct action;
     action.SetOpenDialog(open);
-    CActiveLinkEngine* pEngine = opener.GetActiveLinkEngine();
-    if (!pEngine)
-      return false;
-    CZQActiveLink link("Open the window");
-    CZQStatusList status;
-    return pEngine->PerformAction(link, 1, &action, opener, opener.GetSchema()->GetFieldInstances(), status,
-                                  nullptr);
+    return sessionwndtest::PerformAction(opener, action);
   }
   CMDIFormDoc* Newest() const { return forms_->GetWindows().empty() ? nullptr : forms_->GetWindows().back(); }
   static CUserChildFrame* FrameOf(CMDIFormDoc& doc)

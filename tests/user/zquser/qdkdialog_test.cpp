@@ -71,7 +71,7 @@ protected:
   bool Init(CQdkDialog& dlg, const char* pszForm, BOOL bCloseBox, CMDISchemaView* pOpener = nullptr)
   {
     return dlg.Init(qdk_.get(), pOpener ? pOpener : opener_->GetFormView(), "localhost", pszForm, nullptr, in_,
-                    out_, bCloseBox, "opener") != FALSE;
+                    out_, bCloseBox, nullptr, "opener") != FALSE;
   }
 
   CUserChildFrame* opener_ = nullptr;

@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "csalengine.h"
 #include "formframetest.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
 #include "userapp.h"
 #include "zfcserver.h"
 #include "csworkspace.h"
+#include "zfcactlink.h"
+#include "zfcactn.h"
 #include "zfcassign.h"
 
 namespace sessionwndtest {
@@ -44,6 +47,18 @@ inline void AddAssignment(CZQFieldAssignList& list, ZQInternalId target, const c
   a.u.field = &f;
   item.GetAssign() = CZQAssignStruct(a);
   list.Add(&item);
+}
+
+// The action as a link of the window runs it; false without the window's
+// engine.
+inline bool PerformAction(CQDKSchemaAdapter& window, CZQActionStruct& action)
+{
+  CActiveLinkEngine* pEngine = window.GetActiveLinkEngine();
+  if (!pEngine)
+    return false;
+  CZQActiveLink link("Run the action");
+  CZQStatusList status;
+  return pEngine->PerformAction(link, 1, &action, window, window.GetSchema()->GetFieldInstances(), status, nullptr);
 }
 
 class SessionWindowTest : public formframetest::FormFrameTest {

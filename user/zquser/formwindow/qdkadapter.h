@@ -131,6 +131,9 @@ public:
   bool IsAccessibleMode() override { return IsSymbolSessionFlagSet(); }
   // The view's status history dialog; false without a view.
   bool ShowStatusHistory() override;
+  // 75: guide mode goes with the view's symbol list; false before the view
+  // has its field symbols.
+  bool SetGuideMode(bool bOn) override { return SetSymbolListFlag(nullptr, bOn); }
 
   // The automation objects' field operations; 0, false or null without a
   // view.

@@ -87,6 +87,8 @@ LRESULT CMDISchemaView::StartGuideRequest(bool bEntryPoint, WPARAM wp, LPARAM lp
     log.WriteActiveLinkTrace(line, 0, true);
   }
   CZQStatusList status;
-  pForm->GetGuideStack()->RunGuide(call, status, *pAdapter, true, !bEntryPoint);
+  // The start trace is written above, which also lets an entry point run
+  // its start link; only a guide may open its own form's window.
+  pForm->GetGuideStack()->RunGuide(call, status, *pAdapter, !bEntryPoint, true);
   return status.GetCount() == 0 ? 1 : 0;
 }

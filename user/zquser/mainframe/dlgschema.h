@@ -14,7 +14,8 @@
 // window kind 13), without form toolbar or scrolling: it sizes its frame to
 // the form.
 //
-// Not yet here: the guide the opener asks for.
+// The guide the opener hands over (an entry point's guide whose start link
+// opened the dialog) waits in the document until the frame runs it.
 #pragma once
 
 #include "formdoc.h"
@@ -22,6 +23,7 @@
 #include "zfcassign.h"
 
 class CAppAdapter;
+class CZQCallGuideStruct;
 
 // What places a dialog's frame: the screen's size and the system's frame,
 // caption, edge and scroll bar sizes.
@@ -88,6 +90,9 @@ public:
   CMDISchemaView* GetOpener() const { return m_pOpener; }
   void SetInputMapping(const CZQFieldAssignList& input) { m_input = input; }
   void SetCloseValues(const CZQFieldAssignList& values) { m_closeValues = values; }
+  // The caller's guide call, not owned; null for none.
+  void SetGuideToRun(CZQCallGuideStruct* pGuide) { m_pGuideToRun = pGuide; }
+  CZQCallGuideStruct* GetGuideToRun() const { return m_pGuideToRun; }
   // The input assignments, evaluated over the opening window's fields,
   // written into the dialog's (see ReturnAssignedValues); true with
   // nothing to write, false when an assignment fails (reported; the
@@ -101,4 +106,5 @@ public:
 private:
   CMDISchemaView* m_pOpener = nullptr;
   CZQFieldAssignList m_input, m_closeValues;
+  CZQCallGuideStruct* m_pGuideToRun = nullptr;
 };

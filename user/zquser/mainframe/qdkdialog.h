@@ -4,13 +4,15 @@
 // dialog-form document and view). It runs its own modal loop with its
 // owner and the main window's modeless windows disabled, runs the form's
 // "On Window Open", "On Interval" (every second) and "On Window Close"
-// active links, and hands the edit commands to the main window.
+// active links, runs the guide its opener hands over (the entry point's
+// guide whose start link opened it) in a guide context of its own, and
+// hands the edit commands to the main window.
 //
 // While it runs the dialog is on its session's dialog list, newest last:
 // the session's current window for the workflow.
 //
-// Not yet here: the registration in the application's open-window registry,
-// the guide the opener asks for, and the test tool's current-dialog state.
+// Not yet here: the registration in the application's open-window registry
+// and the test tool's current-dialog state.
 #pragma once
 
 #include <memory>
@@ -26,6 +28,7 @@ class CDlgSchemaDoc;
 class CDlgSchemaView;
 class CMDISchemaView;
 class CQDKSchemaAdapter;
+class CZQCallGuideStruct;
 
 class CQdkDialog : public CFrameWnd {
   DECLARE_DYNCREATE(CQdkDialog)
@@ -35,10 +38,11 @@ public:
 
   // The template and the document; FALSE when either cannot be made. The
   // opener is the view of the window whose workflow opens the dialog; a
-  // null or empty view name means the form's default view.
+  // null or empty view name means the form's default view. The guide to
+  // run (may be null) stays the caller's until the dialog has run.
   BOOL Init(CAppAdapter* pSession, CMDISchemaView* pOpener, const char* pszServer, const char* pszForm,
             const CZQNameType* pViewName, const CZQFieldAssignList& input, const CZQFieldAssignList& output,
-            BOOL bCloseBox, const char* pszOpenerText);
+            BOOL bCloseBox, CZQCallGuideStruct* pGuide, const char* pszOpenerText);
   // Shows the dialog and runs it until it closes; FALSE when it could not
   // be shown. The frame is destroyed either way; the object stays with
   // the caller.
@@ -61,6 +65,8 @@ protected:
 private:
   // The first half of RunModal: the frame, the form and its opening links.
   bool Open();
+  // The guide the form's own links left pending, then the opener's guide.
+  void StartGuides(CDlgSchemaView& view);
   CDlgSchemaView* GetDialogView() const;
 
   CAppAdapter* m_pSession = nullptr;

@@ -75,7 +75,7 @@ bool CQDKSession::RunDialogWindow(CDialogWindowRequest& request)
     return false;
   CQdkDialog dialog;
   if (!dialog.Init(this, pOpener, request.server, request.form, request.pViewName, request.input, request.output,
-                   request.bCloseBox, request.title))
+                   request.bCloseBox, request.pOpenContext, request.title))
     return false;
   return dialog.RunModal() != FALSE;
 }
