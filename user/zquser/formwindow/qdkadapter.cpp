@@ -266,6 +266,8 @@ bool CQDKSchemaAdapter::CommitView()
   return m_pView && m_pView->CommitChanges();
 }
 
+bool CQDKSchemaAdapter::SetGuideMode(bool) { return m_pView && m_pView->GetSymbolList(); }
+
 bool CQDKSchemaAdapter::SetSymbolListFlag(void*, int nFlag)
 {
   // The list keeps no such flag: the answer says whether there is one.

@@ -131,6 +131,8 @@ public:
   bool IsAccessibleMode() override { return IsSymbolSessionFlagSet(); }
   // The view's status history dialog; false without a view.
   bool ShowStatusHistory() override;
+  // 75: a guide may step once the view has built its field symbols.
+  bool SetGuideMode(bool bOn) override;
 
   // The automation objects' field operations; 0, false or null without a
   // view.
