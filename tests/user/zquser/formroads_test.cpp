@@ -3,15 +3,20 @@
 // whose fields the view places and draws with the program's symbols, mouse
 // clicks and keys sent through the system's input queue and read through
 // the program's message pump, so that the form keys (Ctrl+Enter, F2) come
-// from the window's accelerators. Screenshots of each stop are kept.
+// from the window's accelerators. Screenshots of each stop are kept. A
+// guide waiting in the window takes Tab, Shift+Tab and Esc.
 #include <winsock2.h>
 #include <windows.h>
 
+#include "csalfixture.h"
+#include "csguide.h"
 #include "formflowtest.h"
 #include "mainframeres.h"
 #include "resultslist.h"
 #include "resultsview.h"
 #include "testpaths.h"
+#include "zfcaction.h"
+#include "zfcactlink.h"
 #include "zwutlshot.h"
 
 namespace formroadtest {
@@ -195,6 +200,92 @@ TEST_F(FormRoadTest, AWindowOfTheProgramDrawsItsFieldsWithTheApplicationsSymbols
   }
   child->MoveWindow(CRect(0, 0, 600, 420));
   Shot("road_fields.bmp");
+}
+
+// Guide Tour of Sample, kept on the server, waits twice (links Wait1 and
+// Wait2); link Start of button Go calls it.
+class FormGuideRoadTest : public FormRoadTest {
+protected:
+  static constexpr uint32_t kGo = 536870920;
+  std::string ExtraForms() const override
+  {
+    std::string forms = PlacedForms();
+    forms.insert(forms.find("vui "),
+                 "field 536870920 control Go\nlabel 536870912 Go\ndisplayprop 536870912 2 mask:1\n"
+                 "displayprop 536870912 3 coords:900,10000 4000,1300\n");
+    return forms + "activelink Start Sample execute=1 control=536870920\naction guide @ Tour\n"
+                   "container Tour 1 owner=2:Sample ref=5:Wait1 ref=5:Wait2\n";
+  }
+  void SetUp() override
+  {
+    FormRoadTest::SetUp();
+    StartWorkflow(false);
+  }
+  void TearDown() override
+  {
+    StopWorkflow();
+    FormRoadTest::TearDown();
+  }
+  // Links Wait1 and Wait2 of the window's engine, each a Wait.
+  void AddWaitLinks()
+  {
+    CZQActiveLinkList& links = doc_->GetActiveLinkEngine()->GetActiveLinkList();
+    for (const char* name : {"Wait1", "Wait2"}) {
+      auto link = NewFormLink(name, "Sample", 10, 0);
+      CZQActionStruct wait;
+      wait.SetWait(CZQWaitStruct());
+      link->GetIfActions().Add(&wait);
+      links.AddItem(link.release());
+    }
+    links.Sort();
+  }
+  SymbolBase* Active() { return view_->GetSymbolList()->GetActiveSymbol(); }
+  CGuideContext* Guide() { return doc_->GetSchema()->GetGuideStack(); }
+  bool Waiting() { return Guide() && Guide()->IsWaiting(); }
+  // A click on Go: the guide starts and waits at its first link.
+  void StartTour()
+  {
+    SymbolBase* go = view_->GetFieldSymbol(doc_->GetSchema()->FindFieldInstance(kGo));
+    ASSERT_NE(nullptr, go);
+    const RECT r = go->GetBoundsRect();
+    Click(view_->m_hWnd, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    ASSERT_TRUE(Waiting());
+    EXPECT_EQ(go, Active());
+  }
+};
+
+TEST_F(FormGuideRoadTest, WhileTheGuideWaitsTabContinuesItShiftTabMovesBackEscEndsIt)
+{
+  ErrorDialogs errors;
+  Open(1);
+  AddWaitLinks();
+  child_->MDIActivate();
+  ::SetForegroundWindow(frame_->m_hWnd);
+  Run(100);
+
+  // Tab continues the guide to its second Wait (after one Wait it would
+  // end); the focus stays on Go.
+  StartTour();
+  SymbolBase* go = Active();
+  Press(VK_TAB);
+  EXPECT_TRUE(Waiting());
+  EXPECT_EQ(go, Active());
+  Shot("road_guide.bmp");
+  // Shift+Tab moves the focus back; the guide still waits.
+  Press(VK_TAB, VK_SHIFT);
+  SymbolBase* back = Active();
+  EXPECT_NE(go, back);
+  EXPECT_TRUE(Waiting());
+  // Tab past the last Wait ends the guide; the focus stays.
+  Press(VK_TAB);
+  EXPECT_FALSE(Guide()->IsGuideRunning());
+  EXPECT_EQ(back, Active());
+
+  // Esc ends a waiting guide.
+  StartTour();
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(Guide()->IsGuideRunning());
+  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
 }
 
 }  // namespace formroadtest

@@ -256,8 +256,9 @@ TEST_F(FormWorkflowActionsTest, EachActionTypeLeavesItsMarkInTheWindowTheServerA
 
   ErrorDialogs errors;
   Open(1);
-  // The test server exports the form's links without their actions: the
-  // window's engine takes them whole from the server's own gets.
+  // The test server's form export carries the actions its fixture gives,
+  // not those of links saved since: the window's engine takes these whole
+  // from the server's own gets.
   CZQStatusList status;
   ASSERT_TRUE(doc_->GetSchema()->GetActiveLinkEngine()->LoadActiveLinks(
       *program_->GetWorkspace()->GetServer("localhost"), "Sample", status));
@@ -291,16 +292,19 @@ TEST_F(FormWorkflowActionsTest, EachActionTypeLeavesItsMarkInTheWindowTheServerA
     SCOPED_TRACE(id);
     EXPECT_EQ(value, ServerValue("000000000000007", id));
   }
-  // The window keeps what it sent, so closing it asks first.
+  // The window shows what it sent and has nothing left to save: closing
+  // it asks nothing and creates no second request.
   EXPECT_EQ("Fan loud", Shown(kSummary));
+  EXPECT_FALSE(doc_->IsModified());
   HWND hFrame = child_->m_hWnd;
   app_.boxes.clear();
   app_.answer = IDYES;
   Press(kShut);
   ctltest::Pump(100);
   EXPECT_FALSE(IsWindow(hFrame));
-  EXPECT_TRUE(formflowtest::HasText(app_.boxes, "Your changes have not been saved or sent."))
-      << ::testing::PrintToString(app_.boxes);
+  EXPECT_TRUE(app_.boxes.empty()) << ::testing::PrintToString(app_.boxes);
+  EXPECT_EQ(nCreates + 1, server_.OutputLines("3 fields").size());
+  EXPECT_EQ("<not loaded>", ServerValue("000000000000008", kSummary));
 }
 
 }  // namespace formworkflowtest

@@ -111,7 +111,8 @@ TEST_F(SymbolValueTest, TooLongTextIsShownCutAndKeptWhole)
   view->RefreshFieldSymbols(true);
   EXPECT_EQ(1, shown);
   EXPECT_NE(std::string::npos, text.find("Text field is too long; only first 2,000,000 characters")) << text;
-  EXPECT_NE(std::string::npos, text.find("Field Name: Plain")) << text;
+  // Message 1235, a warning, naming the field by its label.
+  EXPECT_NE(std::string::npos, text.find("Field Name: Plain (ZQWARN 1235)")) << text;
   CGNString symbolText;
   view->GetSymbolText(&plain, symbolText);
   EXPECT_EQ(2000000u, symbolText.GetLength());

@@ -118,6 +118,18 @@ protected:
       char text[64] = "";
       GetDlgItemTextA(box, IDCANCEL, text, sizeof text);
       asked_ = text;
+      question_.clear();
+      EnumChildWindows(
+          box,
+          [](HWND child, LPARAM lp) -> BOOL {
+            char cls[16] = "";
+            GetClassNameA(child, cls, sizeof cls);
+            const std::string shown = ctltest::TextOf(child);
+            if (!_stricmp(cls, "Static") && shown.size() > reinterpret_cast<std::string*>(lp)->size())
+              *reinterpret_cast<std::string*>(lp) = shown;
+            return TRUE;
+          },
+          LPARAM(&question_));
       ++asks_;
       PostMessageA(box, WM_COMMAND, WPARAM(button), 0);
       ArmAnswer(button);
@@ -126,6 +138,7 @@ protected:
 
   std::unique_ptr<GuideWindow> window_;
   std::string asked_;
+  std::string question_;  // the box's longest text
   int asks_ = 0;
 };
 
@@ -282,6 +295,10 @@ TEST_F(PageTabTest, WhileTheGuideWaitsATabAsksGuideMeFirst)
     AnswerGuideMe(k.button);
     ClickSecondTab();
     EXPECT_EQ("Turn Off Guide", asked_);
+    EXPECT_EQ("You tried to select a field while running a Guide.\n\nLet the Guide lead you to the next field.\n\n"
+              "Use the TAB key (to continue the Guide), the ESC key (to stop the guide), or one of the buttons in the "
+              "prompting bar.",
+              question_);
     EXPECT_EQ(1, asks_);
     EXPECT_EQ(k.tab, holder_->GetCurSel());
     EXPECT_EQ(k.running, Guide().IsGuideRunning());

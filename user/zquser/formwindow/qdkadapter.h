@@ -151,10 +151,11 @@ public:
   // The session's connection to the window's server; null when none.
   CZQServer* GetServerConnection();
   // The window's fields (symbols' texts first) as a new request on the
-  // server; false with the server's messages in status.
+  // server, the window then unmodified; false with the server's messages
+  // in status.
   bool SubmitEntry(CZQStatusList& status);
-  // The window's changed fields into the request it shows; false with
-  // the server's messages in status.
+  // The window's changed fields into the request it shows, the window
+  // then unmodified; false with the server's messages in status.
   bool SaveShownEntry(CZQStatusList& status);
   // Loads the request into the window's fields and symbols.
   bool LoadEntry(const CZQEntryId& id, CZQStatusList& status);

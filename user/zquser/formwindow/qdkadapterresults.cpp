@@ -58,7 +58,11 @@ bool CQDKSchemaAdapter::SubmitEntry(CZQStatusList& status)
     return false;
   m_pView->RefreshFieldSymbols(false);
   CZQEntryId id;
-  return pForm->CreateEntry(*pServer, id, status);
+  if (!pForm->CreateEntry(*pServer, id, status))
+    return false;
+  // Sent: closing the window has nothing left to save, as after a save.
+  SetModifiedFlag(false);
+  return true;
 }
 
 bool CQDKSchemaAdapter::SaveShownEntry(CZQStatusList& status)
@@ -69,7 +73,10 @@ bool CQDKSchemaAdapter::SaveShownEntry(CZQStatusList& status)
     return false;
   m_pView->RefreshFieldSymbols(false);
   const CZQEntryId id(pForm->GetCurrentEntry());
-  return pForm->ModifyEntry(*pServer, id, 0, status, false, nullptr);
+  if (!pForm->ModifyEntry(*pServer, id, 0, status, false, nullptr))
+    return false;
+  SetModifiedFlag(false);
+  return true;
 }
 
 bool CQDKSchemaAdapter::LoadEntry(const CZQEntryId& id, CZQStatusList& status)
