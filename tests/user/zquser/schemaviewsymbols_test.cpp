@@ -1,8 +1,11 @@
 // The symbol tree a form view builds from its form: positions from the
 // stored coordinates, screen-reader doubling, the fields that get no
 // symbol, trims, buttons, attachments by server version, the IME of
-// number and pattern fields, and the data symbols by type.
+// number and pattern fields, the data symbols by type, and fields laid
+// out with rectangles placed alike in submit, search and modify windows.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "editfield.h"
 #include "radiobutton.h"
@@ -193,6 +196,74 @@ TEST_F(Version5Test, AttachmentsLiveInPools)
   ASSERT_TRUE(view);
   EXPECT_EQ(nullptr, Symbol(view, 536870924));
   EXPECT_TRUE(Symbol(view, 536870913));
+}
+
+// Fields laid out with rectangles: label and data beside each other, the
+// label rectangle alone, and a data rectangle without the label one (not
+// laid out: it places itself from its position).
+class LaidOutTest : public SymbolFactoryTest {
+protected:
+  std::string Fixture() const override
+  {
+    std::string forms = SymbolFactoryTest::Fixture();
+    const std::string v = symfactorytest::kView;
+    std::string laid;
+    static const struct {
+      const char *id, *rects;
+      bool beside;
+    } kFields[] = {
+        {"536870950", "21 coords:0,0 10800,2100\ndisplayprop @ 151 coords:11700,0 24300,2100\n", true},
+        {"536870951", "21 coords:0,0 10800,2100\n", true},
+        {"536870952", "151 coords:11700,0 24300,2100\n", true},
+        {"536870953", "21 coords:0,0 10800,2100\ndisplayprop @ 151 coords:11700,0 24300,2100\n", false},
+    };
+    int top = 7100;
+    for (const auto& f : kFields) {
+      std::string rects = f.rects;
+      if (size_t at = rects.find('@'); at != std::string::npos)
+        rects.replace(at, 1, v);
+      laid += std::string("field ") + f.id + " char Laid\nmaxlength 60\nlabel " + v + " Laid\n" + "displayprop " +
+              v + " 3 coords:900," + std::to_string(top) + " 36000," + std::to_string(top + 2100) + "\n" +
+              (f.beside ? "displayprop " + v + " 27 mask:16\n" : "") + "displayprop " + v + " " + rects;
+      top += 2900;
+    }
+    forms.insert(forms.find("vui "), laid);
+    return forms;
+  }
+};
+
+// A search window places a laid-out field as the submit and modify windows
+// do: the same bounds, label and data rectangles, and the same scale.
+TEST_F(LaidOutTest, SameGeometryInSubmitSearchAndModify)
+{
+  static const uint32_t kIds[] = {536870950, 536870951, 536870952, 536870953};
+  std::vector<std::vector<RECT>> rects;
+  std::vector<double> scales;
+  for (int mode : {1, 2, 4}) {
+    auto* view = Open(mode);
+    ASSERT_TRUE(view);
+    rects.emplace_back();
+    for (uint32_t id : kIds) {
+      SymbolBase* s = Symbol(view, id, docs_.size() - 1);
+      ASSERT_TRUE(s) << mode << " " << id;
+      for (const RECT& r : {s->GetBoundsRect(), s->GetLabelRect(), s->GetDataRect()})
+        rects.back().push_back(r);
+    }
+    scales.push_back(view->GetScaleFactor());
+  }
+  // Laid out: placed where property 3 puts it, as wide as it says.
+  const RECT& laid = rects[0][0];
+  EXPECT_EQ(Px(900, true), laid.left);
+  EXPECT_EQ(Px(7100, false), laid.top);
+  EXPECT_GE(laid.right - laid.left, Px(36000, true));
+  for (size_t m = 1; m < rects.size(); ++m)
+    for (size_t i = 0; i < rects[0].size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "window " << m << " rect " << i);
+      EXPECT_TRUE(EqualRect(&rects[0][i], &rects[m][i]))
+          << rects[m][i].left << "," << rects[m][i].top << "," << rects[m][i].right << "," << rects[m][i].bottom;
+    }
+  EXPECT_EQ(scales[0], scales[1]);
+  EXPECT_EQ(scales[0], scales[2]);
 }
 
 }  // namespace schemaviewsymbolstest
