@@ -1,14 +1,18 @@
 // The symbol tree a form view builds from its form: positions from the
 // stored coordinates, screen-reader doubling, the fields that get no
 // symbol, trims, buttons, attachments by server version, the IME of
-// number and pattern fields, and the data symbols by type.
+// number and pattern fields, the data symbols by type, and fields laid
+// out with rectangles placed alike in submit, search and modify windows.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "editfield.h"
 #include "radiobutton.h"
 #include "schemaviewsymbolstest.h"
 #include "selecteditor.h"
 #include "staticsym.h"
+#include "zfccoord.h"
 #include "zfcschma.h"
 
 namespace schemaviewsymbolstest {
@@ -193,6 +197,99 @@ TEST_F(Version5Test, AttachmentsLiveInPools)
   ASSERT_TRUE(view);
   EXPECT_EQ(nullptr, Symbol(view, 536870924));
   EXPECT_TRUE(Symbol(view, 536870913));
+}
+
+// Fields laid out with rectangles: label and data beside each other, the
+// label rectangle alone, a data rectangle without the label one (not laid
+// out: it places itself from its position), label above, and a data
+// rectangle too narrow for the field's visible characters.
+class LaidOutTest : public SymbolFactoryTest {
+protected:
+  std::string Fixture() const override
+  {
+    std::string forms = SymbolFactoryTest::Fixture();
+    const std::string v = symfactorytest::kView;
+    std::string laid;
+    static const struct {
+      const char *id, *rects;
+      bool beside;
+    } kFields[] = {
+        {"536870950", "21 coords:0,0 10800,2100\ndisplayprop @ 151 coords:11700,0 24300,2100\n", true},
+        {"536870951", "21 coords:0,0 10800,2100\n", true},
+        {"536870952", "151 coords:11700,0 24300,2100\n", true},
+        {"536870953", "21 coords:0,0 10800,2100\ndisplayprop @ 151 coords:11700,0 24300,2100\n", false},
+        {"536870954", "21 coords:0,0 10800,2100\ndisplayprop @ 151 coords:11700,0 14700,2100\n", true},
+    };
+    int top = 7100;
+    for (const auto& f : kFields) {
+      std::string rects = f.rects;
+      if (size_t at = rects.find('@'); at != std::string::npos)
+        rects.replace(at, 1, v);
+      laid += std::string("field ") + f.id + " char Laid\nmaxlength 60\nlabel " + v + " Laid\n" + "displayprop " +
+              v + " 3 coords:900," + std::to_string(top) + " 36000," + std::to_string(top + 2100) + "\n" +
+              (f.beside ? "displayprop " + v + " 27 mask:16\n" : "") + "displayprop " + v + " " + rects;
+      top += 2900;
+    }
+    forms.insert(forms.find("vui "), laid);
+    return forms;
+  }
+};
+
+// A search window places a laid-out field as the submit and modify windows
+// do: the same bounds, label and data rectangles, and the same scale; a
+// field that had to grow in the first window grows alike, not again.
+TEST_F(LaidOutTest, SameGeometryInSubmitSearchAndModify)
+{
+  static const uint32_t kIds[] = {536870950, 536870951, 536870952, 536870953, 536870954};
+  std::vector<std::vector<RECT>> rects;
+  std::vector<double> scales;
+  std::vector<int> minData;
+  for (int mode : {1, 2, 4}) {
+    auto* view = Open(mode);
+    ASSERT_TRUE(view);
+    rects.emplace_back();
+    for (uint32_t id : kIds) {
+      SymbolBase* s = Symbol(view, id, docs_.size() - 1);
+      ASSERT_TRUE(s) << mode << " " << id;
+      for (const RECT& r : {s->GetBoundsRect(), s->GetLabelRect(), s->GetDataRect()})
+        rects.back().push_back(r);
+      if (id == kIds[4])
+        minData.push_back(s->GetMinDataWidth());
+    }
+    scales.push_back(view->GetScaleFactor());
+  }
+  // Laid out: placed where property 3 puts it, as wide as it says.
+  const RECT& laid = rects[0][0];
+  EXPECT_EQ(Px(900, true), laid.left);
+  EXPECT_EQ(Px(7100, false), laid.top);
+  EXPECT_GE(laid.right - laid.left, Px(36000, true));
+  // A data box narrower than its visible characters widens to them and no
+  // further; its label and bounds stay as placed.
+  const RECT* narrow = &rects[0][12];
+  EXPECT_EQ(laid.left, narrow[0].left);
+  EXPECT_EQ(laid.right, narrow[0].right);
+  EXPECT_TRUE(EqualRect(&rects[0][1], &narrow[1])) << narrow[1].right;
+  EXPECT_EQ(rects[0][2].left, narrow[2].left);
+  EXPECT_EQ(minData[0], narrow[2].right - narrow[2].left);
+  EXPECT_GT(minData[0], Px(3000, true));
+  // The form's definition, shared by the windows, keeps the stored place.
+  CCSFieldInstance& field = Field(docs_.back(), kIds[4]);
+  CZQCoordList coords;
+  int32_t x = 0, y = 0, w = 0, h = 0;
+  ASSERT_EQ(0, field.GetField()->GetDisplayPropCoords(field.GetVui(), 151, coords));
+  coords.GetPositionAndSize(x, y, w, h);
+  EXPECT_EQ(11700, x);
+  EXPECT_EQ(3000, w);
+  uint32_t chars = 0;
+  EXPECT_NE(0, field.GetField()->GetDisplayPropInt(field.GetVui(), 61, chars));
+  for (size_t m = 1; m < rects.size(); ++m)
+    for (size_t i = 0; i < rects[0].size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "window " << m << " rect " << i);
+      EXPECT_TRUE(EqualRect(&rects[0][i], &rects[m][i]))
+          << rects[m][i].left << "," << rects[m][i].top << "," << rects[m][i].right << "," << rects[m][i].bottom;
+    }
+  EXPECT_EQ(scales[0], scales[1]);
+  EXPECT_EQ(scales[0], scales[2]);
 }
 
 }  // namespace schemaviewsymbolstest

@@ -1,6 +1,7 @@
 // Geometry of the symbol base without a window: handles and their hits, hit
-// codes, bounds within the form, grid alignment and overflow, zoom, and
-// signed coordinates beyond 16 bits.
+// codes, bounds within the form, grid alignment and overflow, zoom, growth
+// to the text, and signed coordinates beyond 16 bits.
+#include <algorithm>
 #include <climits>
 
 #include "symtest.h"
@@ -244,6 +245,45 @@ TEST_F(SymbolGeometry, ScaleTruncatesTowardZeroAndKeepsTheDataHeight) {
   EXPECT_TRUE(SameRect(RECT{-1, -2, 50, -2 + minData}, box.GetBoundsRect()));
   EXPECT_TRUE(SameRect(RECT{21, 0, 52, minData}, box.GetDataRect()));  // 41 * 0.5, at least label right + 1
   EXPECT_TRUE(SameRect(RECT{0, 0, 20, minData}, box.GetLabelRect()));
+}
+
+// A data box whose text needs a given width.
+class NeedyBox : public DataBox {
+ public:
+  using DataBox::DataBox;
+  int GetMinDataWidth() override { return minData; }
+  int minData = 0;
+};
+
+// Only the part that is too small grows, to exactly what it needs; the
+// bounds widen only where they no longer hold it.
+TEST_F(SymbolGeometry, FitToContentGrowsOnlyWhatIsTooSmall) {
+  static const struct {
+    const char* what;
+    const char* label;
+    int boundsWidth, dataRight, minData;
+    int labelRight, dataLeft, wantDataRight, wantBoundsWidth;  // -1: the measured label
+  } kCases[] = {
+      {"everything fits", "L", 200, 200, 50, 40, 41, 200, 200},
+      {"data too narrow, bounds too", "L", 100, 100, 150, 40, 41, 191, 191},
+      {"data too narrow, room in the bounds", "L", 200, 60, 100, 40, 41, 141, 200},
+      {"label too narrow pushes the data", "A label far wider than forty pixels", 300, 300, 50, -1, -1, -1, 300},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const int h = DataBox(&root, "x", RECT{0, 0, 10, 10}).GetMinDataHeight();
+    NeedyBox box(&root, c.label, RECT{10, 20, 10 + c.boundsWidth, 20 + h});
+    box.minData = c.minData;
+    box.SetDataRect(RECT{41, 0, c.dataRight, h});
+    const int minLabel = box.GetMinLabelWidth();
+    box.FitToContent();
+    const int labelRight = c.labelRight < 0 ? minLabel : c.labelRight;
+    const int dataLeft = c.dataLeft < 0 ? minLabel + 1 : c.dataLeft;
+    const int dataRight = c.wantDataRight < 0 ? c.dataRight + dataLeft - 41 : c.wantDataRight;
+    EXPECT_TRUE(SameRect(RECT{0, 0, labelRight, h}, box.GetLabelRect()));
+    EXPECT_TRUE(SameRect(RECT{dataLeft, 0, dataRight, h}, box.GetDataRect()));
+    EXPECT_TRUE(SameRect(RECT{10, 20, 10 + std::max(c.wantBoundsWidth, dataRight), 20 + h}, box.GetBoundsRect()));
+  }
 }
 
 }  // namespace symgeomtest

@@ -2,7 +2,7 @@
 // font that workflow and the customize windows change, the entry limit of
 // edit and currency fields, the choices of a selection field given again,
 // and the pass at the end of a build that grows the fields whose text
-// does not fit and writes their new geometry back into the view.
+// does not fit (the customize view also writes the new geometry back).
 #include <cstring>
 
 #include "csfldinst.h"
@@ -224,13 +224,15 @@ void CMDISchemaView::ScaleFieldsToText()
     const double factor = p->GetScaleFactor();
     if (factor <= 1.0)
       continue;
-    const RECT old = p->GetBoundsRect();
-    p->Scale(factor);
-    RECT grown = p->GetBoundsRect();
-    OffsetRect(&grown, old.left - grown.left, old.top - grown.top);
-    p->SetBounds(grown, TRUE);
+    // Only the parts that are too small grow, and only as far as their
+    // text needs: multiplying the whole symbol by one part's shortfall
+    // made a narrow data box pull its label and bounds out many times over.
+    p->FitToContent();
     p->Invalidate();
-    StoreSymbolGeometry(FindFieldBySymbol(p));
+    // The definition is shared by every window of the form; only the
+    // customize view, whose layout is saved from it, keeps what grew.
+    if (IsCustomizeView())
+      StoreSymbolGeometry(FindFieldBySymbol(p));
   }
 }
 

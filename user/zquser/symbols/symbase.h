@@ -317,6 +317,10 @@ class SymbolBase {
   virtual void SetThirdRect(const RECT& r) { m_thirdRect = r; }
   virtual void SetFourthRect(const RECT& r) { m_fourthRect = r; }
   virtual void Scale(double factor);
+  // Grows the label and data parts that are smaller than their text needs
+  // to exactly that size, pushing what follows them aside and widening the
+  // bounds only where they no longer hold the parts.
+  void FitToContent();
   virtual BOOL IsMarked() const { return m_marked; }
   virtual BOOL IsSelected() const { return m_marked; }
   virtual void InvalidatePart(HWND window, int x, int y, int cx, int cy);

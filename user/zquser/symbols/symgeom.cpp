@@ -386,6 +386,43 @@ void SymbolBase::Scale(double factor) {
   SetFourthRect(f);
 }
 
+void SymbolBase::FitToContent() {
+  RECT l = m_labelRect, d = m_dataRect, t = m_thirdRect, f = m_fourthRect;
+  const bool beside = m_labelLeft == 1;
+  auto grow = [](LONG& from, LONG& to, int need) {
+    if (to - from >= 1 && to - from < need) to = from + need;
+  };
+  grow(l.left, l.right, GetMinLabelWidth());
+  grow(l.top, l.bottom, GetMinLabelHeight());
+  // The data part keeps clear of the label, then grows to its own minimum;
+  // the two button parts after it keep their gap of 5.
+  if (!IsRectEmpty(&d) && !IsRectEmpty(&l)) {
+    const int dx = beside ? std::max<LONG>(0, l.right + 1 - d.left) : 0;
+    const int dy = beside ? 0 : std::max<LONG>(0, l.bottom + 1 - d.top);
+    for (RECT* r : {&d, &t, &f})
+      if (!IsRectEmpty(r)) OffsetRect(r, dx, dy);
+  }
+  grow(d.left, d.right, GetMinDataWidth());
+  grow(d.top, d.bottom, GetMinDataHeight());
+  LONG right = d.right;
+  for (RECT* r : {&t, &f}) {
+    if (IsRectEmpty(r)) continue;
+    if (r->left < right + 5) OffsetRect(r, right + 5 - r->left, 0);
+    right = r->right;
+  }
+  RECT b = m_bounds;
+  for (const RECT& r : {l, d, t, f}) {
+    if (IsRectEmpty(&r)) continue;
+    b.right = std::max(b.right, m_bounds.left + r.right);
+    b.bottom = std::max(b.bottom, m_bounds.top + r.bottom);
+  }
+  SetBounds(b, FALSE);
+  SetLabelRect(l);
+  SetDataRect(d);
+  SetThirdRect(t);
+  SetFourthRect(f);
+}
+
 void SymbolBase::SetBounds(const RECT& rect, BOOL force) {
   if (EqualRect(&rect, &m_bounds) && !force) return;
   if (!OnBoundsChanging(rect)) return;
