@@ -14,6 +14,7 @@
 #include "dialoganswerer.h"
 #include "fieldhost.h"
 #include "formflowtest.h"
+#include "tablefieldtest.h"
 #include "testpaths.h"
 #include "usrtable.h"
 
@@ -440,16 +441,7 @@ protected:
            "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\ngenerate 60\n";
   }
   // The table's requests that reached the server: "<first>/<max>".
-  std::vector<std::string> ChunkRequests() const
-  {
-    std::vector<std::string> out;
-    for (const std::string& line : server_.OutputLines("73q Lines ")) {
-      const size_t first = line.find("first "), max = line.find(" max ");
-      out.push_back(line.substr(first + 6, max - first - 6) + "/" +
-                    line.substr(max + 5, line.find(' ', max + 5) - max - 5));
-    }
-    return out;
-  }
+  std::vector<std::string> ChunkRequests() const { return tabletest::ChunkRequests(server_); }
 };
 
 TEST_F(TableRefreshTest, ReloadsTheRangeTheCommandGives)

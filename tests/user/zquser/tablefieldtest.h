@@ -75,6 +75,18 @@ inline std::string OrdersFixture(const std::string& tableProps = "", const std::
   return f + "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 }
 
+// The table's chunk requests that reached the server: "<first>/<max>".
+inline std::vector<std::string> ChunkRequests(const TestServer& server)
+{
+  std::vector<std::string> out;
+  for (const std::string& line : server.OutputLines("73q Lines ")) {
+    const size_t first = line.find("first "), max = line.find(" max ");
+    out.push_back(line.substr(first + 6, max - first - 6) + "/" +
+                  line.substr(max + 5, line.find(' ', max + 5) - max - 5));
+  }
+  return out;
+}
+
 // The session of the tests: it records the modify and report windows it
 // is asked to open ("modify <form> <server> <ids>").
 class TableSession : public ConnectedAdapter {

@@ -17,16 +17,7 @@ const char kChunkText[] = "displayprop 536870912 5009 {0}-{1} of {3} ({2})\n";
 
 class TableLoadTest : public TableFieldTest {
 protected:
-  // The chunk requests that reached the server: "<first>/<max>".
-  std::vector<std::string> ChunkRequests()
-  {
-    std::vector<std::string> out;
-    for (const std::string& line : server_.OutputLines("73q Lines ")) {
-      const size_t first = line.find("first "), max = line.find(" max ");
-      out.push_back(line.substr(first + 6, max - first - 6) + "/" + line.substr(max + 5, line.find(' ', max + 5) - max - 5));
-    }
-    return out;
-  }
+  std::vector<std::string> ChunkRequests() const { return tabletest::ChunkRequests(server_); }
 };
 
 TEST_F(TableLoadTest, ChunksOf25Of60StepForwardAndBack)
