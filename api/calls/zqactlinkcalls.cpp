@@ -17,7 +17,7 @@
 #include "zqstubworkflow.h"
 #include "zqworkflowcall.h"
 
-namespace {
+namespace zqactlinkcalls {
 
 constexpr ServerCall kGetActiveLink{CallGetActiveLinkV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ,
                                     kFastClass};
@@ -80,7 +80,7 @@ void FillParts(const LinkParts &p, const ConnectOnWire &connect, ZQSetActiveLink
   if (p.props) r->objProps = *p.props;
 }
 
-}  // namespace
+}  // namespace zqactlinkcalls
 
 extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint32_t *order,
                                ZQWorkflowConnectStruct *schemaList, ZQInternalIdList *groupList,
@@ -110,10 +110,11 @@ extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint3
   ZQObjectGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  request.wanted = Bit(groupList, kWantGroups) | Bit(query, kWantQuery) | Bit(actionList, kWantIf) |
-                   Bit(elseList, kWantElse) | Bit(helpText, kWantHelp) | Bit(changeDiary, kWantDiary) |
-                   Bit(objPropList, kWantProps);
-  result = call.Send(kGetActiveLink, &request, [&](void *reply, ReplyWords *) {
+  request.wanted = Bit(groupList, zqactlinkcalls::kWantGroups) | Bit(query, zqactlinkcalls::kWantQuery) |
+                   Bit(actionList, zqactlinkcalls::kWantIf) | Bit(elseList, zqactlinkcalls::kWantElse) |
+                   Bit(helpText, zqactlinkcalls::kWantHelp) | Bit(changeDiary, zqactlinkcalls::kWantDiary) |
+                   Bit(objPropList, zqactlinkcalls::kWantProps);
+  result = call.Send(zqactlinkcalls::kGetActiveLink, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetActiveLinkResult *>(reply);
     if (order) *order = r->order;
     TakeConnect(schemaList, r->schemas, status);
@@ -143,17 +144,19 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
   int result = CheckControlAndRename(control, name, newName, status);
   if (result >= ZQRETURN_ERROR) return result;
   bool rename = newName && newName[0] && strcmp(newName, name) != 0;
-  uint32_t mask = Bit(rename ? name : nullptr, kChangeName) | Bit(order, kChangeOrder) |
-                  Bit(ConnectGiven(schemaList) ? schemaList : nullptr, kChangeConnect) | Bit(groupList, kChangeGroups) |
-                  Bit(executeMask, kChangeExecute) | Bit(controlField, kChangeControl) |
-                  Bit(focusField, kChangeFocus) | Bit(enable, kChangeEnable) | Bit(query, kChangeQuery) |
-                  Bit(actionList, kChangeIf) | Bit(elseList, kChangeElse) | Bit(helpText, kChangeHelp) |
-                  Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) | Bit(objPropList, kChangeProps);
+  uint32_t mask = Bit(rename ? name : nullptr, zqactlinkcalls::kChangeName) | Bit(order, zqactlinkcalls::kChangeOrder) |
+                  Bit(ConnectGiven(schemaList) ? schemaList : nullptr, zqactlinkcalls::kChangeConnect) |
+                  Bit(groupList, zqactlinkcalls::kChangeGroups) | Bit(executeMask, zqactlinkcalls::kChangeExecute) |
+                  Bit(controlField, zqactlinkcalls::kChangeControl) | Bit(focusField, zqactlinkcalls::kChangeFocus) |
+                  Bit(enable, zqactlinkcalls::kChangeEnable) | Bit(query, zqactlinkcalls::kChangeQuery) |
+                  Bit(actionList, zqactlinkcalls::kChangeIf) | Bit(elseList, zqactlinkcalls::kChangeElse) |
+                  Bit(helpText, zqactlinkcalls::kChangeHelp) | Bit(owner, zqactlinkcalls::kChangeOwner) |
+                  Bit(changeDiary, zqactlinkcalls::kChangeDiary) | Bit(objPropList, zqactlinkcalls::kChangeProps);
   if (order && (result = CheckOrder(*order, status)) >= ZQRETURN_ERROR) return result;
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
-  LinkParts parts{schemaList, groupList, executeMask, controlField, focusField, enable,
-                  query,      actionList, elseList,   owner,        objPropList};
-  if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  zqactlinkcalls::LinkParts parts{schemaList, groupList,  executeMask, controlField, focusField, enable,
+                                  query,      actionList, elseList,    owner,        objPropList};
+  if ((result = zqactlinkcalls::CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
   ReportFiles reports;
   if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
@@ -168,10 +171,10 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
   request.order = order ? *order : 0;
-  FillParts(parts, connect, &request);
+  zqactlinkcalls::FillParts(parts, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  result = call.Send(kSetActiveLink, &request);
+  result = call.Send(zqactlinkcalls::kSetActiveLink, &request);
   return reports.Apply(control, rename ? newName : name, result < ZQRETURN_ERROR, status);
 }
 
@@ -186,9 +189,9 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckOrder(order, status)) >= ZQRETURN_ERROR) return result;
-  LinkParts parts{schemaList, groupList,  &executeMask, controlField, focusField, &enable,
-                  query,      actionList, elseList,     owner,        objPropList};
-  if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  zqactlinkcalls::LinkParts parts{schemaList, groupList,  &executeMask, controlField, focusField, &enable,
+                                  query,      actionList, elseList,     owner,        objPropList};
+  if ((result = zqactlinkcalls::CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
   ReportFiles reports;
   if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
@@ -201,22 +204,24 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   if (!connect.Take(schemaList, status)) return call.Result();
   request.name = const_cast<char *>(name);
   request.order = order;
-  FillParts(parts, connect, &request);
+  zqactlinkcalls::FillParts(parts, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  result = call.Send(kCreateActiveLink, &request);
+  result = call.Send(zqactlinkcalls::kCreateActiveLink, &request);
   return reports.Apply(control, name, result < ZQRETURN_ERROR, status);
 }
 
 extern "C" int ZQDeleteActiveLink(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteActiveLink, RecordDeleteActiveLinkCall, status);
+  return DeleteWorkflowObject(control, name, deleteOption, zqactlinkcalls::kDeleteActiveLink,
+                              RecordDeleteActiveLinkCall, status);
 }
 
 extern "C" int ZQGetListActiveLink(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                                    ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
-  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListActiveLink,
-                                RecordGetListActiveLinkCall, "Active Link List:", status);
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList,
+                                zqactlinkcalls::kGetListActiveLink, RecordGetListActiveLinkCall,
+                                "Active Link List:", status);
 }
 
 extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *nameList,
@@ -251,7 +256,7 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
                    Bit(enables, 256) | Bit(queries, 512) | Bit(actionLists, 1024) | Bit(elseLists, 2048) |
                    tail.Wanted(4096);
   request.changedSince = changedSince;
-  result = call.Send(kGetMultipleActiveLinks, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqactlinkcalls::kGetMultipleActiveLinks, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleActiveLinksResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(linkNames, r->names);

@@ -28,7 +28,7 @@
 #include "zqstubsql.h"
 #include "zqrecorders.h"
 
-namespace {
+namespace zqalsqlcalls {
 
 constexpr ServerCall kGetListSQLForActiveLink{CallGetListSQLForActiveLinkV11, kListClass, kLongTimeout,
                                               ZQERR_TIMEOUT_READ, kFastClass};
@@ -110,7 +110,7 @@ bool SendOrRedirect(ApiCall &call, const ServerCall &server, Request *request, R
   return redirected;
 }
 
-}  // namespace
+}  // namespace zqalsqlcalls
 
 extern "C" int ZQGetListSQLForActiveLink(ZQControlStruct *control, const char *activeLink, uint32_t selector1,
                                          int32_t selector2, ZQTimestamp time, ZQFieldValueList *keywords,
@@ -121,7 +121,7 @@ extern "C" int ZQGetListSQLForActiveLink(ZQControlStruct *control, const char *a
   if (returnedCommand) *returnedCommand = nullptr;
   ApiCall call(control, status);
   if (!call) return call.result();
-  int rc = CheckActiveLinkRequest(call, activeLink);
+  int rc = zqalsqlcalls::CheckActiveLinkRequest(call, activeLink);
   if (rc >= ZQRETURN_ERROR) return rc;
   if (!rows) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
   call.Record([&] {
@@ -130,13 +130,14 @@ extern "C" int ZQGetListSQLForActiveLink(ZQControlStruct *control, const char *a
   }, [&] { PrintActiveLinkSQLOutputs(rows, numMatches, returnedCommand); });
   ZQGetListSQLForActiveLinkRequest request{};
   if ((rc = call.Prepare(kListClass, &request.control)) > ZQRETURN_WARNING) return rc;
-  FillActiveLinkRequest(&request, activeLink, selector1, selector2, time, keywords, parameters);
+  zqalsqlcalls::FillActiveLinkRequest(&request, activeLink, selector1, selector2, time, keywords, parameters);
   request.maxRetrieve = maxRetrieve;
-  request.outputsWanted = (numMatches ? kWantFirst : 0) | (returnedCommand ? kWantCommand : 0);
+  request.outputsWanted =
+      (numMatches ? zqalsqlcalls::kWantFirst : 0) | (returnedCommand ? zqalsqlcalls::kWantCommand : 0);
   using Reply = ZQGetListSQLForActiveLinkResult;
   std::string text;
-  bool redirected = SendOrRedirect<Reply>(
-      call, kGetListSQLForActiveLink, &request,
+  bool redirected = zqalsqlcalls::SendOrRedirect<Reply>(
+      call, zqalsqlcalls::kGetListSQLForActiveLink, &request,
       [](Reply *r) -> const char * {
         const ZQValueList *first = r->rows.numItems && r->rows.items ? &r->rows.items[0] : nullptr;
         return first && first->numItems && first->items[0].dataType == ZQDATA_TYPE_CHAR ? first->items[0].u.charVal
@@ -150,7 +151,7 @@ extern "C" int ZQGetListSQLForActiveLink(ZQControlStruct *control, const char *a
       &rc, &text);
   ZQControlStruct target;
   std::string command;
-  if (!redirected || (rc = RedirectedCall(call, text, &target, &command))) return rc;
+  if (!redirected || (rc = zqalsqlcalls::RedirectedCall(call, text, &target, &command))) return rc;
   return ZQGetListSQL(&target, command.c_str(), maxRetrieve, rows, numMatches, status);
 }
 
@@ -164,7 +165,7 @@ extern "C" int ZQExecuteProcessForActiveLink(ZQControlStruct *control, const cha
   if (returnedCommand) *returnedCommand = nullptr;
   ApiCall call(control, status);
   if (!call) return call.result();
-  int rc = CheckActiveLinkRequest(call, activeLink);
+  int rc = zqalsqlcalls::CheckActiveLinkRequest(call, activeLink);
   if (rc >= ZQRETURN_ERROR) return rc;
   call.Record([&] {
     RecordExecuteProcessForActiveLinkCall(activeLink, selector1, selector2, selector3, time, keywords, parameters,
@@ -172,13 +173,14 @@ extern "C" int ZQExecuteProcessForActiveLink(ZQControlStruct *control, const cha
   }, [&] { PrintActiveLinkProcessOutputs(returnStatus, output, returnedCommand); });
   ZQExecuteProcessForActiveLinkRequest request{};
   if ((rc = call.Prepare(kListClass, &request.control)) > ZQRETURN_WARNING) return rc;
-  FillActiveLinkRequest(&request, activeLink, selector1, selector2, time, keywords, parameters);
+  zqalsqlcalls::FillActiveLinkRequest(&request, activeLink, selector1, selector2, time, keywords, parameters);
   request.actionSelector3 = selector3;
-  request.outputsWanted = (returnStatus || output ? kWantFirst : 0) | (returnedCommand ? kWantCommand : 0);
+  request.outputsWanted =
+      (returnStatus || output ? zqalsqlcalls::kWantFirst : 0) | (returnedCommand ? zqalsqlcalls::kWantCommand : 0);
   using Reply = ZQExecuteProcessForActiveLinkResult;
   std::string text;
-  bool redirected = SendOrRedirect<Reply>(
-      call, kExecuteProcessForActiveLink, &request, [](Reply *r) { return r->output.text; },
+  bool redirected = zqalsqlcalls::SendOrRedirect<Reply>(
+      call, zqalsqlcalls::kExecuteProcessForActiveLink, &request, [](Reply *r) { return r->output.text; },
       [&](Reply *r) {
         if (returnStatus) *returnStatus = r->returnStatus;
         TakeOutput(output, r->output.text);
@@ -187,6 +189,6 @@ extern "C" int ZQExecuteProcessForActiveLink(ZQControlStruct *control, const cha
       &rc, &text);
   ZQControlStruct target;
   std::string command;
-  if (!redirected || (rc = RedirectedCall(call, text, &target, &command))) return rc;
+  if (!redirected || (rc = zqalsqlcalls::RedirectedCall(call, text, &target, &command))) return rc;
   return ZQExecuteProcess(&target, command.c_str(), reinterpret_cast<uint32_t *>(returnStatus), output, status);
 }

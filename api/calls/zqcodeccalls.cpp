@@ -16,7 +16,7 @@
 #include "zqstatus.h"
 #include "../support/zqcodec.h"
 
-namespace {
+namespace zqcodeccalls {
 
 constexpr int kNoOutput = 155;
 constexpr int kEucJp = 4;
@@ -110,34 +110,36 @@ int DecodeCall(ZQControlStruct *control, const char *text, Record *record, ZQSta
   });
 }
 
-}  // namespace
+}  // namespace zqcodeccalls
 
 extern "C" int ZQEncodeZQQualifierStruct(ZQControlStruct *control, ZQQualifierStruct *qualifier, char **text,
                                          ZQStatusList *status) {
-  return EncodeCall(control, qualifier, !qualifier || qualifier->operation == ZQCOND_NONE, text, status,
-                    +[](ZQQualifierStruct *q, ZQStatusList *s) { return CheckQualifier(q, true, s); },
-                    EncodeZQQualifierStruct, [&] { RecordEncodeQualifierCall(qualifier); }, "Qualifier Text:");
+  return zqcodeccalls::EncodeCall(
+      control, qualifier, !qualifier || qualifier->operation == ZQCOND_NONE, text, status,
+      +[](ZQQualifierStruct *q, ZQStatusList *s) { return CheckQualifier(q, true, s); }, EncodeZQQualifierStruct,
+      [&] { RecordEncodeQualifierCall(qualifier); }, "Qualifier Text:");
 }
 
 extern "C" int ZQDecodeZQQualifierStruct(ZQControlStruct *control, const char *text, ZQQualifierStruct *qualifier,
                                          ZQStatusList *status) {
-  return DecodeCall(control, text, qualifier, status, +[](ZQQualifierStruct *q) { q->operation = ZQCOND_NONE; },
-                    DecodeZQQualifierStruct, FreeZQQualifierStruct, [&] { RecordDecodeQualifierCall(text); },
-                    PrintZQQualifierStruct);
+  return zqcodeccalls::DecodeCall(
+      control, text, qualifier, status, +[](ZQQualifierStruct *q) { q->operation = ZQCOND_NONE; },
+      DecodeZQQualifierStruct, FreeZQQualifierStruct, [&] { RecordDecodeQualifierCall(text); }, PrintZQQualifierStruct);
 }
 
 extern "C" int ZQEncodeZQAssignStruct(ZQControlStruct *control, ZQAssignStruct *assign, char **text,
                                       ZQStatusList *status) {
-  return EncodeCall(control, assign, !assign || assign->assignType == ZQASSIGN_TYPE_NONE, text, status, CheckAssign,
-                    EncodeZQAssignStruct, [&] { RecordEncodeAssignCall(assign); }, "Assign Text:");
+  return zqcodeccalls::EncodeCall(
+      control, assign, !assign || assign->assignType == ZQASSIGN_TYPE_NONE, text, status, CheckAssign,
+      EncodeZQAssignStruct, [&] { RecordEncodeAssignCall(assign); }, "Assign Text:");
 }
 
 extern "C" int ZQDecodeZQAssignStruct(ZQControlStruct *control, const char *text, ZQAssignStruct *assign,
                                       ZQStatusList *status) {
   // A partial assignment is released: the caller gets type 0 and the error.
-  return DecodeCall(control, text, assign, status, +[](ZQAssignStruct *a) { a->assignType = ZQASSIGN_TYPE_NONE; },
-                    DecodeZQAssignStruct, FreeZQAssignStruct, [&] { RecordDecodeAssignCall(text); },
-                    PrintZQAssignStruct);
+  return zqcodeccalls::DecodeCall(
+      control, text, assign, status, +[](ZQAssignStruct *a) { a->assignType = ZQASSIGN_TYPE_NONE; },
+      DecodeZQAssignStruct, FreeZQAssignStruct, [&] { RecordDecodeAssignCall(text); }, PrintZQAssignStruct);
 }
 
 // Lengths in local bytes; the detail of an error goes to the thread's
@@ -146,7 +148,7 @@ extern "C" int DecodeValueText(char **cursor, ZQValueStruct *value) {
   if (!cursor || !*cursor || !value) return kCodecMissing;
   CodecContext context;
   SessionPin pin(nullptr, nullptr, false);
-  if (pin) context = ContextOf(*pin.get(), kNoDecodeCodeSet);
+  if (pin) context = zqcodeccalls::ContextOf(*pin.get(), kNoDecodeCodeSet);
   const char *at = *cursor;
   int rc = DecodeValueText(context, &at, value);
   *cursor += at - *cursor;

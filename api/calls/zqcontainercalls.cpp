@@ -17,7 +17,7 @@
 #include "zqstubcontainer.h"
 #include "zqworkflowcall.h"
 
-namespace {
+namespace zqcontainercalls {
 
 constexpr ServerCall kGetContainer{CallGetContainerV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kSetContainer{CallSetContainerV11, kMainClass, kExtraLongTimeout, ZQERR_TIMEOUT_CHANGE,
@@ -87,7 +87,7 @@ int CheckTypes(const ZQContainerTypeList *containerTypes, const ZQReferenceTypeL
   return r;
 }
 
-}  // namespace
+}  // namespace zqcontainercalls
 
 extern "C" int ZQGetContainer(ZQControlStruct *control, const char *name, ZQReferenceTypeList *refTypes,
                               ZQPermissionList *groupList, ZQInternalIdList *subAdminGroups,
@@ -105,7 +105,7 @@ extern "C" int ZQGetContainer(ZQControlStruct *control, const char *name, ZQRefe
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  if ((result = CheckTypes(nullptr, refTypes, status)) >= ZQRETURN_ERROR) return result;
+  if ((result = zqcontainercalls::CheckTypes(nullptr, refTypes, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] { RecordGetContainerCall(name, refTypes); }, [&] {
     PrintGetContainerOutputs(groupList, subAdminGroups, ownerObjects, label, description, type, references, helpText,
                              timestamp, owner, lastChanged, changeDiary, objProps);
@@ -113,14 +113,16 @@ extern "C" int ZQGetContainer(ZQControlStruct *control, const char *name, ZQRefe
   ZQGetContainerRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  request.wanted = Bit(groupList, kWantPermissions) | Bit(subAdminGroups, kWantSubAdmins) |
-                   Bit(ownerObjects, kWantOwnerObjs) | Bit(label, kWantLabel) | Bit(description, kWantDescription) |
-                   Bit(type, kWantType) | Bit(references, kWantReferences) | Bit(helpText, kWantHelp) |
-                   Bit(changeDiary, kWantDiary) | Bit(objProps, kWantProps);
+  request.wanted = Bit(groupList, zqcontainercalls::kWantPermissions) |
+                   Bit(subAdminGroups, zqcontainercalls::kWantSubAdmins) |
+                   Bit(ownerObjects, zqcontainercalls::kWantOwnerObjs) | Bit(label, zqcontainercalls::kWantLabel) |
+                   Bit(description, zqcontainercalls::kWantDescription) | Bit(type, zqcontainercalls::kWantType) |
+                   Bit(references, zqcontainercalls::kWantReferences) | Bit(helpText, zqcontainercalls::kWantHelp) |
+                   Bit(changeDiary, zqcontainercalls::kWantDiary) | Bit(objProps, zqcontainercalls::kWantProps);
   if (refTypes) request.referenceTypes = *refTypes;
   // Members without a place stay in the reply and go with its release,
   // owner objects a server sends unasked included.
-  return call.Send(kGetContainer, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqcontainercalls::kGetContainer, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetContainerResult *>(reply);
     TakeOutput(groupList, r->permissions);
     TakeOutput(subAdminGroups, r->subAdmins);
@@ -145,15 +147,18 @@ extern "C" int ZQSetContainer(ZQControlStruct *control, const char *name, const 
   int result = CheckControlAndRename(control, name, newName, status);
   if (result >= ZQRETURN_ERROR) return result;
   bool rename = newName && newName[0] && strcmp(newName, name) != 0;
-  uint32_t mask = Bit(rename ? name : nullptr, kChangeName) | Bit(groupList, kChangePermissions) |
-                  Bit(subAdminGroups, kChangeSubAdmins) | Bit(ownerObjects, kChangeOwnerObjs) |
-                  Bit(type, kChangeType) | Bit(references, kChangeReferences) | Bit(label, kChangeLabel) |
-                  Bit(description, kChangeDescription) | Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) |
-                  Bit(changeDiary, kChangeDiary) | Bit(objProps, kChangeProps);
+  uint32_t mask = Bit(rename ? name : nullptr, zqcontainercalls::kChangeName) |
+                  Bit(groupList, zqcontainercalls::kChangePermissions) |
+                  Bit(subAdminGroups, zqcontainercalls::kChangeSubAdmins) |
+                  Bit(ownerObjects, zqcontainercalls::kChangeOwnerObjs) | Bit(type, zqcontainercalls::kChangeType) |
+                  Bit(references, zqcontainercalls::kChangeReferences) | Bit(label, zqcontainercalls::kChangeLabel) |
+                  Bit(description, zqcontainercalls::kChangeDescription) |
+                  Bit(helpText, zqcontainercalls::kChangeHelp) | Bit(owner, zqcontainercalls::kChangeOwner) |
+                  Bit(changeDiary, zqcontainercalls::kChangeDiary) | Bit(objProps, zqcontainercalls::kChangeProps);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
-  ContainerParts parts{groupList,  subAdminGroups, ownerObjects, label,       description, references,
-                       removeFlag, helpText,       owner,        changeDiary, objProps};
-  if ((result = CheckParts(parts, status)) >= ZQRETURN_ERROR) return result;
+  zqcontainercalls::ContainerParts parts{groupList,  subAdminGroups, ownerObjects, label,       description, references,
+                                         removeFlag, helpText,       owner,        changeDiary, objProps};
+  if ((result = zqcontainercalls::CheckParts(parts, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetContainerCall(name, newName, groupList, subAdminGroups, ownerObjects, label, description, type,
                            references, removeFlag, helpText, owner, changeDiary, objProps);
@@ -164,8 +169,8 @@ extern "C" int ZQSetContainer(ZQControlStruct *control, const char *name, const 
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
   request.type = type ? *type : 0;
-  FillParts(parts, &request);
-  return call.Send(kSetContainer, &request);
+  zqcontainercalls::FillParts(parts, &request);
+  return call.Send(zqcontainercalls::kSetContainer, &request);
 }
 
 extern "C" int ZQCreateContainer(ZQControlStruct *control, const char *name, ZQPermissionList *groupList,
@@ -178,9 +183,9 @@ extern "C" int ZQCreateContainer(ZQControlStruct *control, const char *name, ZQP
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  ContainerParts parts{groupList,  subAdminGroups, ownerObjects, label,       description, references,
-                       removeFlag, helpText,       owner,        changeDiary, objProps};
-  if ((result = CheckParts(parts, status)) >= ZQRETURN_ERROR) return result;
+  zqcontainercalls::ContainerParts parts{groupList,  subAdminGroups, ownerObjects, label,       description, references,
+                                         removeFlag, helpText,       owner,        changeDiary, objProps};
+  if ((result = zqcontainercalls::CheckParts(parts, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordCreateContainerCall(name, groupList, subAdminGroups, ownerObjects, label, description, type, references,
                               removeFlag, helpText, owner, changeDiary, objProps);
@@ -189,13 +194,14 @@ extern "C" int ZQCreateContainer(ZQControlStruct *control, const char *name, ZQP
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
   request.type = type;
-  FillParts(parts, &request);
-  return call.Send(kCreateContainer, &request);
+  zqcontainercalls::FillParts(parts, &request);
+  return call.Send(zqcontainercalls::kCreateContainer, &request);
 }
 
 extern "C" int ZQDeleteContainer(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                  ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteContainer, RecordDeleteContainerCall, status);
+  return DeleteWorkflowObject(control, name, deleteOption, zqcontainercalls::kDeleteContainer,
+                              RecordDeleteContainerCall, status);
 }
 
 extern "C" int ZQGetListContainer(ZQControlStruct *control, ZQTimestamp changedSince,
@@ -207,7 +213,7 @@ extern "C" int ZQGetListContainer(ZQControlStruct *control, ZQTimestamp changedS
   if (!call) return call.result();
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
-  if ((result = CheckTypes(containerTypes, nullptr, status)) >= ZQRETURN_ERROR) return result;
+  if ((result = zqcontainercalls::CheckTypes(containerTypes, nullptr, status)) >= ZQRETURN_ERROR) return result;
   if ((result = CheckContainerOwners(ownerObjects, status)) >= ZQRETURN_ERROR) return result;
   if (!containers) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_OUTPUT, nullptr);
   call.Record([&] { RecordGetListContainerCall(changedSince, containerTypes, selector, ownerObjects); },
@@ -219,7 +225,7 @@ extern "C" int ZQGetListContainer(ZQControlStruct *control, ZQTimestamp changedS
   request.selector = selector;
   if (ownerObjects) request.owners = *ownerObjects;
   if (objProps) request.objProps = *objProps;
-  return call.Send(kGetListContainer, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqcontainercalls::kGetListContainer, &request, [&](void *reply, ReplyWords *) {
     TakeOutput(containers, static_cast<ZQGetListContainerResult *>(reply)->containers);
     return true;
   });
@@ -241,7 +247,7 @@ extern "C" int ZQGetMultipleContainers(
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
   if (names && names->numItems && (result = CheckNameList(names, true, status)) >= ZQRETURN_ERROR) return result;
-  if ((result = CheckTypes(containerTypes, refTypes, status)) >= ZQRETURN_ERROR) return result;
+  if ((result = zqcontainercalls::CheckTypes(containerTypes, refTypes, status)) >= ZQRETURN_ERROR) return result;
   if ((result = CheckContainerOwners(ownerObjects, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordGetMultipleContainersCall(changedSince, names, containerTypes, selector, ownerObjects, refTypes);
@@ -262,7 +268,7 @@ extern "C" int ZQGetMultipleContainers(
   if (ownerObjects) request.owners = *ownerObjects;
   if (refTypes) request.referenceTypes = *refTypes;
   ZQCountedTextList wireLabels{}, wireDescriptions{};
-  result = call.Send(kGetMultipleContainers, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqcontainercalls::kGetMultipleContainers, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleContainersResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(containerNames, r->names);

@@ -17,7 +17,7 @@
 #include "zqstatus.h"
 #include "zqstubadmin.h"
 
-namespace {
+namespace zqcurrency {
 
 constexpr ServerCall kGetMultipleCurrencyRatioSets{CallGetMultipleCurrencyRatioSetsV11, kFastClass, kNormalTimeout,
                                                    ZQERR_TIMEOUT_READ, kFastClass};
@@ -45,23 +45,24 @@ const char *FindRatio(const char *set, const char *key, size_t *n) {
   return nullptr;
 }
 
-}  // namespace
+}  // namespace zqcurrency
 
 extern "C" int ZQGetCurrencyRatio(ZQControlStruct *control, const char *ratioSet, const char *fromCode,
                                   const char *toCode, ZQValueStruct *ratio, ZQStatusList *status) {
   if (ratio) *ratio = {};
   ApiCall call(control, status);
   if (!call) return call.result();
-  if (!ratio) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  if (!ratio) return AddStatus(status, ZQRETURN_ERROR, zqcurrency::kNoOutput, nullptr);
   call.Record([&] { RecordGetCurrencyRatioCall(ratioSet, fromCode, toCode); },
               [&] { PrintZQValueStruct("", ratio); });
-  if (!ratioSet || !fromCode || !toCode || strlen(fromCode) != kCodeLength || strlen(toCode) != kCodeLength)
+  if (!ratioSet || !fromCode || !toCode || strlen(fromCode) != zqcurrency::kCodeLength ||
+      strlen(toCode) != zqcurrency::kCodeLength)
     return ZQRETURN_OK;
-  char key[kKeyLength + 1];
-  memcpy(key, fromCode, kCodeLength);
-  memcpy(key + kCodeLength, toCode, kCodeLength + 1);
+  char key[zqcurrency::kKeyLength + 1];
+  memcpy(key, fromCode, zqcurrency::kCodeLength);
+  memcpy(key + zqcurrency::kCodeLength, toCode, zqcurrency::kCodeLength + 1);
   size_t n = 0;
-  const char *found = FindRatio(ratioSet, key, &n);
+  const char *found = zqcurrency::FindRatio(ratioSet, key, &n);
   if (!found) return ZQRETURN_OK;
   char *text = static_cast<char *>(ZQMalloc(n + 1));
   if (!text) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
@@ -84,7 +85,7 @@ extern "C" int ZQGetMultipleCurrencyRatioSets(ZQControlStruct *control, ZQTimest
   ZQGetMultipleCurrencyRatioSetsRequest request{};
   if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
   if (changedSince) request.times = *changedSince;
-  return call.Send(kGetMultipleCurrencyRatioSets, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqcurrency::kGetMultipleCurrencyRatioSets, &request, [&](void *reply, ReplyWords *) {
     // The texts move to the caller's list without a copy.
     TakeTextList(&static_cast<ZQGetMultipleCurrencyRatioSetsResult *>(reply)->ratioSets, ratioSets, status);
     return true;

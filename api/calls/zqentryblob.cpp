@@ -23,7 +23,7 @@
 #include "zqstatus.h"
 #include "zqstubentry.h"
 
-namespace {
+namespace zqentryblob {
 
 constexpr uint32_t kHeaderSize = 8;
 
@@ -135,7 +135,7 @@ class BlobCollector {
   unsigned char *buffer_ = nullptr;
 };
 
-}  // namespace
+}  // namespace zqentryblob
 
 extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
                               const ZQEntryIdList *entryId, ZQInternalId fieldId,
@@ -161,7 +161,7 @@ extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
   ApiSession &session = call.session();
   request.control.partSize = static_cast<uint32_t>(session.responseSize);
 
-  BlobCollector collector(location, status);
+  zqentryblob::BlobCollector collector(location, status);
   session.wire.noTextConversion = true;
   bool last = false;
   while (!last) {
@@ -182,7 +182,7 @@ extern "C" int ZQGetEntryBLOB(ZQControlStruct *control, const char *schema,
     });
     if (!replied) break;
     if (!chunk || !chunkLength) {
-      if (HighestMessageType(status) < ZQRETURN_ERROR) RefuseData(status, "attachment chunk empty");
+      if (HighestMessageType(status) < ZQRETURN_ERROR) zqentryblob::RefuseData(status, "attachment chunk empty");
       result = ZQRETURN_ERROR;
     } else {
       result = collector.Add(reinterpret_cast<unsigned char *>(chunk), chunkLength);

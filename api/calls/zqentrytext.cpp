@@ -16,9 +16,10 @@
 #include "zqheap.h"
 #include "zqstatus.h"
 #include "../support/zqcodec.h"
+#include "../support/zqtextchars.h"
 #include "../wire/zqxdrtext.h"
 
-namespace {
+namespace zqentrytext {
 
 constexpr int kBadText = 9009;
 constexpr int kBadCurrency = 402;
@@ -32,8 +33,6 @@ constexpr size_t kLeastValueBytes = 5;
 struct Failure {
   int number;
 };
-
-bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Signed 32-bit decimal: optional leading blanks and sign, then digits;
 // reading stops at the first other character.
@@ -287,7 +286,7 @@ class Parser {
   size_t scratchSize_ = 0;
 };
 
-}  // namespace
+}  // namespace zqentrytext
 
 int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int clientCodeSet,
                        ZQEntryListFieldValueList *list, uint32_t *numMatches) {
@@ -295,24 +294,25 @@ int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int c
   list->items = nullptr;
   ZQInternalId *fields = nullptr;
   try {
-    Parser parser(text, length, serverCodeSet, clientCodeSet);
+    zqentrytext::Parser parser(text, length, serverCodeSet, clientCodeSet);
     uint32_t entries = parser.CountLine();
     uint32_t matches = parser.CountLine();
     uint32_t n = parser.CountLine();
     // Each field id takes a line of two bytes at least.
-    if (n > parser.Left() / 2) throw Failure{kBadText};
+    if (n > parser.Left() / 2) throw zqentrytext::Failure{zqentrytext::kBadText};
     fields = static_cast<ZQInternalId *>(ZQCalloc(n ? n : 1, sizeof(ZQInternalId)));
-    if (!fields) throw Failure{ZQERR_NO_MEMORY};
+    if (!fields) throw zqentrytext::Failure{ZQERR_NO_MEMORY};
     size_t idValues = 0;
     for (uint32_t i = 0; i < n; i++) idValues += (fields[i] = parser.CountLine()) == kEntryIdField;
     // The entry id's value takes no bytes of its own, a copy of the id line:
     // named twice, it would let the values outgrow the text.
-    if (idValues > 1) throw Failure{kBadText};
+    if (idValues > 1) throw zqentrytext::Failure{zqentrytext::kBadText};
     // Each entry takes its id line and the bytes of its other values.
-    if (entries > parser.Left() / (1 + kLeastValueBytes * (n - idValues))) throw Failure{kBadText};
+    if (entries > parser.Left() / (1 + zqentrytext::kLeastValueBytes * (n - idValues)))
+      throw zqentrytext::Failure{zqentrytext::kBadText};
     if (entries) {
       list->items = static_cast<ZQEntryListFieldValueStruct *>(ZQCalloc(entries, sizeof(ZQEntryListFieldValueStruct)));
-      if (!list->items) throw Failure{ZQERR_NO_MEMORY};
+      if (!list->items) throw zqentrytext::Failure{ZQERR_NO_MEMORY};
     }
     for (uint32_t e = 0; e < entries; e++) {
       ZQEntryListFieldValueStruct *entry = &list->items[e];
@@ -320,10 +320,10 @@ int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int c
       std::string_view idLine = parser.Line();
       parser.EntryId(idLine, &entry->entryId);
       entry->entryValues = static_cast<ZQFieldValueList *>(ZQPoolCalloc(1, sizeof(ZQFieldValueList)));
-      if (!entry->entryValues) throw Failure{ZQERR_NO_MEMORY};
+      if (!entry->entryValues) throw zqentrytext::Failure{ZQERR_NO_MEMORY};
       if (!n) continue;
       ZQFieldValueStruct *values = static_cast<ZQFieldValueStruct *>(ZQPoolCalloc(n, sizeof(ZQFieldValueStruct)));
-      if (!values) throw Failure{ZQERR_NO_MEMORY};
+      if (!values) throw zqentrytext::Failure{ZQERR_NO_MEMORY};
       entry->entryValues->items = values;
       for (uint32_t i = 0; i < n; i++) {
         entry->entryValues->numItems = i + 1;
@@ -334,7 +334,7 @@ int ParseEntryListText(const char *text, size_t length, int serverCodeSet, int c
     ZQFree(fields);
     if (numMatches) *numMatches = matches;
     return 0;
-  } catch (const Failure &f) {
+  } catch (const zqentrytext::Failure &f) {
     ZQFree(fields);
     FreeZQEntryListFieldValueList(list, FALSE);
     list->numItems = 0;

@@ -15,7 +15,7 @@
 #include "zqstubworkflow.h"
 #include "zqworkflowcall.h"
 
-namespace {
+namespace zqescalcalls {
 
 constexpr ServerCall kGetEscalation{CallGetEscalationV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ,
                                     kFastClass};
@@ -76,7 +76,7 @@ void FillParts(const EscalationParts &p, const ZQEscalationTimeStruct *time, con
   if (p.props) r->objProps = *p.props;
 }
 
-}  // namespace
+}  // namespace zqescalcalls
 
 extern "C" int ZQGetEscalation(ZQControlStruct *control, const char *name, ZQEscalationTimeStruct *escalationTime,
                                ZQWorkflowConnectStruct *schemaList, uint32_t *enable, ZQQualifierStruct *query,
@@ -101,9 +101,10 @@ extern "C" int ZQGetEscalation(ZQControlStruct *control, const char *name, ZQEsc
   ZQObjectGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  request.wanted = Bit(query, kWantQuery) | Bit(actionList, kWantIf) | Bit(elseList, kWantElse) |
-                   Bit(helpText, kWantHelp) | Bit(changeDiary, kWantDiary) | Bit(objPropList, kWantProps);
-  result = call.Send(kGetEscalation, &request, [&](void *reply, ReplyWords *) {
+  request.wanted = Bit(query, zqescalcalls::kWantQuery) | Bit(actionList, zqescalcalls::kWantIf) |
+                   Bit(elseList, zqescalcalls::kWantElse) | Bit(helpText, zqescalcalls::kWantHelp) |
+                   Bit(changeDiary, zqescalcalls::kWantDiary) | Bit(objPropList, zqescalcalls::kWantProps);
+  result = call.Send(zqescalcalls::kGetEscalation, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetEscalationResult *>(reply);
     if (escalationTime) *escalationTime = r->escalationTime;
     TakeConnect(schemaList, r->schemas, status);
@@ -128,15 +129,17 @@ extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const
   int result = CheckControlAndRename(control, name, newName, status);
   if (result >= ZQRETURN_ERROR) return result;
   bool rename = newName && newName[0] && strcmp(newName, name) != 0;
-  uint32_t mask = Bit(rename ? name : nullptr, kChangeName) | Bit(escalationTime, kChangeTime) |
-                  Bit(ConnectGiven(schemaList) ? schemaList : nullptr, kChangeConnect) | Bit(enable, kChangeEnable) |
-                  Bit(query, kChangeQuery) | Bit(actionList, kChangeIf) | Bit(elseList, kChangeElse) |
-                  Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) |
-                  Bit(objPropList, kChangeProps);
+  uint32_t mask = Bit(rename ? name : nullptr, zqescalcalls::kChangeName) |
+                  Bit(escalationTime, zqescalcalls::kChangeTime) |
+                  Bit(ConnectGiven(schemaList) ? schemaList : nullptr, zqescalcalls::kChangeConnect) |
+                  Bit(enable, zqescalcalls::kChangeEnable) | Bit(query, zqescalcalls::kChangeQuery) |
+                  Bit(actionList, zqescalcalls::kChangeIf) | Bit(elseList, zqescalcalls::kChangeElse) |
+                  Bit(helpText, zqescalcalls::kChangeHelp) | Bit(owner, zqescalcalls::kChangeOwner) |
+                  Bit(changeDiary, zqescalcalls::kChangeDiary) | Bit(objPropList, zqescalcalls::kChangeProps);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   if (CheckEscalationTime(escalationTime)) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
-  EscalationParts parts{schemaList, enable, query, actionList, elseList, owner, objPropList};
-  if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  zqescalcalls::EscalationParts parts{schemaList, enable, query, actionList, elseList, owner, objPropList};
+  if ((result = zqescalcalls::CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetEscalationCall(name, newName, escalationTime, schemaList, enable, query, actionList, elseList, helpText,
                             owner, changeDiary, objPropList);
@@ -148,10 +151,10 @@ extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const
   request.name = const_cast<char *>(name);
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
-  FillParts(parts, escalationTime, connect, &request);
+  zqescalcalls::FillParts(parts, escalationTime, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  return call.Send(kSetEscalation, &request);
+  return call.Send(zqescalcalls::kSetEscalation, &request);
 }
 
 extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQEscalationTimeStruct *escalationTime,
@@ -165,8 +168,8 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
   if (result >= ZQRETURN_ERROR) return result;
   if (!escalationTime || CheckEscalationTime(escalationTime))
     return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
-  EscalationParts parts{schemaList, &enable, query, actionList, elseList, owner, objPropList};
-  if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  zqescalcalls::EscalationParts parts{schemaList, &enable, query, actionList, elseList, owner, objPropList};
+  if ((result = zqescalcalls::CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordCreateEscalationCall(name, escalationTime, schemaList, enable, query, actionList, elseList, helpText, owner,
                                changeDiary, objPropList);
@@ -176,20 +179,21 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
   ConnectOnWire connect;
   if (!connect.Take(schemaList, status)) return call.Result();
   request.name = const_cast<char *>(name);
-  FillParts(parts, escalationTime, connect, &request);
+  zqescalcalls::FillParts(parts, escalationTime, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  return call.Send(kCreateEscalation, &request);
+  return call.Send(zqescalcalls::kCreateEscalation, &request);
 }
 
 extern "C" int ZQDeleteEscalation(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteEscalation, RecordDeleteEscalationCall, status);
+  return DeleteWorkflowObject(control, name, deleteOption, zqescalcalls::kDeleteEscalation, RecordDeleteEscalationCall,
+                              status);
 }
 
 extern "C" int ZQGetListEscalation(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                                    ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
-  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListEscalation,
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, zqescalcalls::kGetListEscalation,
                                 RecordGetListEscalationCall, "Escalation List:", status);
 }
 
@@ -221,7 +225,7 @@ extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp ch
   request.wanted = Bit(existList, 1) | Bit(escalationNames, 2) | Bit(escalationTimes, 4) | Bit(schemaLists, 8) |
                    Bit(enables, 16) | Bit(queries, 32) | Bit(actionLists, 64) | Bit(elseLists, 128) | tail.Wanted(256);
   request.changedSince = changedSince;
-  result = call.Send(kGetMultipleEscalations, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqescalcalls::kGetMultipleEscalations, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleEscalationsResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(escalationNames, r->names);

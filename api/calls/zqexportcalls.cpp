@@ -40,7 +40,7 @@
 #include "../convert/zqcvnames.h"
 #include "../wire/zqxdrtext.h"
 
-namespace {
+namespace zqexportcalls {
 
 constexpr ServerCall kImport{CallImportV11, kMainClass, kExtraLongTimeout, ZQERR_TIMEOUT_CHANGE, kMainClass};
 constexpr ServerCall kUnImport{CallUnImportV11, kMainClass, kExtraLongTimeout, ZQERR_TIMEOUT_CHANGE, kMainClass};
@@ -322,28 +322,30 @@ int Import(ZQControlStruct *control, const ZQStructItemList *items, const char *
   return arrived ? call.Result() : FailedResult(status);
 }
 
-}  // namespace
+}  // namespace zqexportcalls
 
 extern "C" int ZQExport(ZQControlStruct *control, const ZQStructItemList *items, const char *displayTag,
                         uint32_t vuiType, const ZQWorkflowLockStruct *lock, char **text, ZQStatusList *status) {
   if (text) *text = nullptr;
-  return Export(control, items, displayTag, vuiType, lock, text, nullptr, false, status);
+  return zqexportcalls::Export(control, items, displayTag, vuiType, lock, text, nullptr, false, status);
 }
 
 // Without a lock none is sent. Nothing is written when no byte arrived.
 extern "C" int ZQExportToFile(ZQControlStruct *control, const ZQStructItemList *items, const char *displayTag,
                               uint32_t vuiType, const ZQWorkflowLockStruct *lock, FILE *file, ZQStatusList *status) {
-  return Export(control, items, displayTag, vuiType, lock, nullptr, file, true, status);
+  return zqexportcalls::Export(control, items, displayTag, vuiType, lock, nullptr, file, true, status);
 }
 
 extern "C" int ZQImport(ZQControlStruct *control, const ZQStructItemList *items, const char *text, uint32_t option,
                         ZQStatusList *status) {
-  return Import(control, items, text, option, kImport, RecordedCall::kImport, true, status);
+  return zqexportcalls::Import(control, items, text, option, zqexportcalls::kImport, RecordedCall::kImport, true,
+                               status);
 }
 
 extern "C" int ZQUnImport(ZQControlStruct *control, const ZQStructItemList *items, const char *text,
                           uint32_t option, ZQStatusList *status) {
-  return Import(control, items, text, option, kUnImport, RecordedCall::kUnImport, false, status);
+  return zqexportcalls::Import(control, items, text, option, zqexportcalls::kUnImport, RecordedCall::kUnImport, false,
+                               status);
 }
 
 // The whole file, read from its start, goes to ZQImport; no file or an

@@ -16,7 +16,7 @@
 #include "zqstatus.h"
 #include "zqstubschema.h"
 
-namespace {
+namespace zqfieldcalls {
 
 constexpr ServerCall kGetField{CallGetFieldV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kSetField{CallSetFieldV11, kMainClass, kExtraLongTimeout, ZQERR_TIMEOUT_CHANGE, kMainClass};
@@ -77,7 +77,7 @@ void FillField(ZQFieldMappingStruct *fieldMap, ZQValueStruct *defaultVal, ZQPerm
   r->changeDiary = const_cast<char *>(changeDiary);
 }
 
-}  // namespace
+}  // namespace zqfieldcalls
 
 extern "C" int ZQGetField(ZQControlStruct *control, const char *schema, ZQInternalId fieldId, ZQNameType fieldName,
                           ZQFieldMappingStruct *fieldMap, uint32_t *dataType, uint32_t *option,
@@ -113,12 +113,14 @@ extern "C" int ZQGetField(ZQControlStruct *control, const char *schema, ZQIntern
   request.fieldId = fieldId;
   request.wanted = Bit(fieldMap, 1) | Bit(defaultVal, 2) | Bit(permissions, 4) | Bit(limit, 8) |
                    Bit(dInstanceList, 16) | Bit(helpText, 32) | Bit(changeDiary, 64);
-  return call.Send(kGetField, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqfieldcalls::kGetField, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetFieldResult *>(reply);
     if (fieldName) {
       // A field the server leaves unnamed goes by its id.
-      if (r->fieldName[0]) memcpy(fieldName, r->fieldName, sizeof(ZQNameType));
-      else snprintf(fieldName, sizeof(ZQNameType), "%lu", static_cast<unsigned long>(fieldId));
+      if (r->fieldName[0])
+        memcpy(fieldName, r->fieldName, sizeof(ZQNameType));
+      else
+        snprintf(fieldName, sizeof(ZQNameType), "%lu", static_cast<unsigned long>(fieldId));
     }
     TakeOutput(fieldMap, r->fieldMap);
     if (dataType) *dataType = r->dataType;
@@ -148,14 +150,16 @@ extern "C" int ZQSetField(ZQControlStruct *control, const char *schema, ZQIntern
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   if (fieldName && (result = CheckName(fieldName, true, status)) >= ZQRETURN_ERROR) return result;
   if (fieldMap && (result = CheckFieldMapping(fieldMap, true, status)) >= ZQRETURN_ERROR) return result;
-  if (option && (*option < 1 || *option > 4)) return Fail(status, ZQERR_BAD_OPTION);
-  if (createMode && *createMode != 1 && *createMode != 2) return Fail(status, ZQERR_BAD_CREATE_MODE);
+  if (option && (*option < 1 || *option > 4)) return zqfieldcalls::Fail(status, ZQERR_BAD_OPTION);
+  if (createMode && *createMode != 1 && *createMode != 2) return zqfieldcalls::Fail(status, ZQERR_BAD_CREATE_MODE);
   if (defaultVal) {
-    if ((result = CheckValue(defaultVal, status)) >= ZQRETURN_ERROR) return Fail(status, ZQERR_BAD_DEFAULT);
-    if (defaultVal->dataType == ZQDATA_TYPE_CHAR && DefaultLength(defaultVal) > ZQ_MAX_NAME_SIZE)
-      return Fail(status, ZQERR_DEFAULT_TOO_LONG);
+    if ((result = CheckValue(defaultVal, status)) >= ZQRETURN_ERROR)
+      return zqfieldcalls::Fail(status, ZQERR_BAD_DEFAULT);
+    if (defaultVal->dataType == ZQDATA_TYPE_CHAR && zqfieldcalls::DefaultLength(defaultVal) > ZQ_MAX_NAME_SIZE)
+      return zqfieldcalls::Fail(status, ZQERR_DEFAULT_TOO_LONG);
   }
-  if ((result = CheckFieldParts(permissions, false, limit, dInstanceList, owner, status)) >= ZQRETURN_ERROR)
+  if ((result = zqfieldcalls::CheckFieldParts(permissions, false, limit, dInstanceList, owner, status)) >=
+      ZQRETURN_ERROR)
     return result;
   call.Record([&] {
     RecordSetFieldCall(schema, fieldId, fieldName, fieldMap, option, createMode, defaultVal, permissions, limit,
@@ -169,8 +173,9 @@ extern "C" int ZQSetField(ZQControlStruct *control, const char *schema, ZQIntern
   request.changeMask = mask;
   if (option) request.option = *option;
   if (createMode) request.createMode = *createMode;
-  FillField(fieldMap, defaultVal, permissions, limit, dInstanceList, helpText, owner, changeDiary, &request);
-  return call.Send(kSetField, &request);
+  zqfieldcalls::FillField(fieldMap, defaultVal, permissions, limit, dInstanceList, helpText, owner, changeDiary,
+                          &request);
+  return call.Send(zqfieldcalls::kSetField, &request);
 }
 
 extern "C" int ZQCreateField(ZQControlStruct *control, const char *schema, ZQInternalId *fieldId,
@@ -183,28 +188,29 @@ extern "C" int ZQCreateField(ZQControlStruct *control, const char *schema, ZQInt
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  if (!fieldId) return Fail(status, ZQERR_NO_ID_OUTPUT);
+  if (!fieldId) return zqfieldcalls::Fail(status, ZQERR_NO_ID_OUTPUT);
   if (fieldName && (result = CheckName(fieldName, true, status)) >= ZQRETURN_ERROR) return result;
   if (fieldMap && (result = CheckFieldMapping(fieldMap, true, status)) >= ZQRETURN_ERROR) return result;
-  if (dataType < ZQDATA_TYPE_INTEGER || dataType > ZQDATA_TYPE_DISPLAY) return Fail(status, ZQERR_BAD_DATA_TYPE);
-  if (option < 1 || option > 4) return Fail(status, ZQERR_BAD_OPTION);
-  if (createMode != 1 && createMode != 2) return Fail(status, ZQERR_BAD_CREATE_MODE);
+  if (dataType < ZQDATA_TYPE_INTEGER || dataType > ZQDATA_TYPE_DISPLAY)
+    return zqfieldcalls::Fail(status, ZQERR_BAD_DATA_TYPE);
+  if (option < 1 || option > 4) return zqfieldcalls::Fail(status, ZQERR_BAD_OPTION);
+  if (createMode != 1 && createMode != 2) return zqfieldcalls::Fail(status, ZQERR_BAD_CREATE_MODE);
   if (defaultVal) {
     bool noDefault = dataType == ZQDATA_TYPE_ATTACH || dataType == ZQDATA_TYPE_TABLE ||
                      dataType == ZQDATA_TYPE_COLUMN || dataType == ZQDATA_TYPE_VIEW;
     if (noDefault ? defaultVal->dataType != ZQDATA_TYPE_NULL : CheckValue(defaultVal, status) >= ZQRETURN_ERROR)
-      return Fail(status, ZQERR_BAD_DEFAULT);
+      return zqfieldcalls::Fail(status, ZQERR_BAD_DEFAULT);
     if ((dataType == ZQDATA_TYPE_CHAR || dataType == ZQDATA_TYPE_DISPLAY) &&
-        DefaultLength(defaultVal) > ZQ_MAX_NAME_SIZE)
-      return Fail(status, ZQERR_DEFAULT_TOO_LONG);
+        zqfieldcalls::DefaultLength(defaultVal) > ZQ_MAX_NAME_SIZE)
+      return zqfieldcalls::Fail(status, ZQERR_DEFAULT_TOO_LONG);
     if (defaultVal->dataType != ZQDATA_TYPE_NULL && defaultVal->dataType != ZQDATA_TYPE_KEYWORD &&
         defaultVal->dataType != dataType)
-      return Fail(status, ZQERR_DEFAULT_TYPE);
+      return zqfieldcalls::Fail(status, ZQERR_DEFAULT_TYPE);
   }
   if (limit && limit->dataType != ZQDATA_TYPE_NULL && limit->dataType != dataType)
-    return Fail(status, ZQERR_LIMIT_TYPE);
+    return zqfieldcalls::Fail(status, ZQERR_LIMIT_TYPE);
   bool permissionsNeeded = dataType != ZQDATA_TYPE_CONTROL;
-  if ((result = CheckFieldParts(permissions, permissionsNeeded, limit, dInstanceList, owner, status)) >=
+  if ((result = zqfieldcalls::CheckFieldParts(permissions, permissionsNeeded, limit, dInstanceList, owner, status)) >=
       ZQRETURN_ERROR)
     return result;
   call.Record([&] {
@@ -220,8 +226,9 @@ extern "C" int ZQCreateField(ZQControlStruct *control, const char *schema, ZQInt
   request.dataType = dataType;
   request.option = option;
   request.createMode = createMode;
-  FillField(fieldMap, defaultVal, permissions, limit, dInstanceList, helpText, owner, changeDiary, &request);
-  return call.Send(kCreateField, &request, [&](void *reply, ReplyWords *) {
+  zqfieldcalls::FillField(fieldMap, defaultVal, permissions, limit, dInstanceList, helpText, owner, changeDiary,
+                          &request);
+  return call.Send(zqfieldcalls::kCreateField, &request, [&](void *reply, ReplyWords *) {
     *fieldId = static_cast<ZQCreateFieldResult *>(reply)->fieldId;
     return true;
   });
@@ -239,7 +246,7 @@ extern "C" int ZQDeleteField(ZQControlStruct *control, const char *schema, ZQInt
   request.schema = const_cast<char *>(schema);
   request.fieldId = fieldId;
   request.option = deleteOption;
-  return call.Send(kDeleteField, &request);
+  return call.Send(zqfieldcalls::kDeleteField, &request);
 }
 
 extern "C" int ZQDeleteMultipleFields(ZQControlStruct *control, const char *schema, ZQInternalIdList *fieldIds,
@@ -249,7 +256,7 @@ extern "C" int ZQDeleteMultipleFields(ZQControlStruct *control, const char *sche
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   // The call names the fields it deletes: a missing list is refused.
-  if (!fieldIds) return Fail(status, ZQERR_NO_OUTPUT);
+  if (!fieldIds) return zqfieldcalls::Fail(status, ZQERR_NO_OUTPUT);
   if ((result = CheckEmptyArray(fieldIds->numItems, fieldIds->items, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] { RecordDeleteMultipleFieldsCall(schema, fieldIds, deleteOption); });
   ZQDeleteFieldRequest request{};
@@ -257,7 +264,7 @@ extern "C" int ZQDeleteMultipleFields(ZQControlStruct *control, const char *sche
   request.schema = const_cast<char *>(schema);
   request.fieldIds = *fieldIds;
   request.option = deleteOption;
-  return call.Send(kDeleteMultipleFields, &request);
+  return call.Send(zqfieldcalls::kDeleteMultipleFields, &request);
 }
 
 extern "C" int ZQGetListField(ZQControlStruct *control, const char *schema, uint32_t fieldType,
@@ -275,7 +282,7 @@ extern "C" int ZQGetListField(ZQControlStruct *control, const char *schema, uint
   request.schema = const_cast<char *>(schema);
   request.fieldType = fieldType;
   request.changedSince = changedSince;
-  return call.Send(kGetListField, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqfieldcalls::kGetListField, &request, [&](void *reply, ReplyWords *) {
     TakeOutput(idList, static_cast<ZQGetListFieldResult *>(reply)->ids);
     return true;
   });
@@ -296,7 +303,7 @@ extern "C" int ZQGetMultipleFields(ZQControlStruct *control, const char *schema,
   ResetStatusList(status);
   // Checked before the session: the flags are the one output that always
   // comes back.
-  if (!existList) return Fail(status, ZQERR_NO_EXISTS_OUTPUT);
+  if (!existList) return zqfieldcalls::Fail(status, ZQERR_NO_EXISTS_OUTPUT);
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
@@ -315,7 +322,7 @@ extern "C" int ZQGetMultipleFields(ZQControlStruct *control, const char *schema,
                    Bit(limits, 256) | Bit(dInstanceLists, 512) | Bit(helpTexts, 1024) | Bit(timestamps, 2048) |
                    Bit(owners, 4096) | Bit(lastChanged, 8192) | Bit(changeDiaries, 16384);
   ZQCountedTextList helps{}, diaries{};
-  result = call.Send(kGetMultipleFields, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqfieldcalls::kGetMultipleFields, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleFieldsResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(fieldIdsOut, r->fieldIds);
@@ -348,11 +355,11 @@ extern "C" int ZQGetNameListForName(ZQControlStruct *control, const char *name, 
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  if (!nameList) return Fail(status, ZQERR_NO_OUTPUT);
+  if (!nameList) return zqfieldcalls::Fail(status, ZQERR_NO_OUTPUT);
   ZQGetNameListForNameRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  return call.Send(kGetNameListForName, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqfieldcalls::kGetNameListForName, &request, [&](void *reply, ReplyWords *) {
     TakeOutput(nameList, static_cast<ZQGetNameListForNameResult *>(reply)->names);
     return true;
   });

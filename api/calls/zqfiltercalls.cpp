@@ -15,7 +15,7 @@
 #include "zqstubworkflow.h"
 #include "zqworkflowcall.h"
 
-namespace {
+namespace zqfiltercalls {
 
 constexpr ServerCall kGetFilter{CallGetFilterV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kSetFilter{CallSetFilterV11, kMainClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE, kMainClass};
@@ -71,7 +71,7 @@ void FillParts(const FilterParts &p, const ConnectOnWire &connect, ZQSetFilterRe
   if (p.props) r->objProps = *p.props;
 }
 
-}  // namespace
+}  // namespace zqfiltercalls
 
 extern "C" int ZQGetFilter(ZQControlStruct *control, const char *name, uint32_t *order,
                            ZQWorkflowConnectStruct *schemaList, uint32_t *opSet, uint32_t *enable,
@@ -98,9 +98,10 @@ extern "C" int ZQGetFilter(ZQControlStruct *control, const char *name, uint32_t 
   ZQObjectGetRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  request.wanted = Bit(query, kWantQuery) | Bit(actionList, kWantIf) | Bit(elseList, kWantElse) |
-                   Bit(helpText, kWantHelp) | Bit(changeDiary, kWantDiary) | Bit(objPropList, kWantProps);
-  result = call.Send(kGetFilter, &request, [&](void *reply, ReplyWords *) {
+  request.wanted = Bit(query, zqfiltercalls::kWantQuery) | Bit(actionList, zqfiltercalls::kWantIf) |
+                   Bit(elseList, zqfiltercalls::kWantElse) | Bit(helpText, zqfiltercalls::kWantHelp) |
+                   Bit(changeDiary, zqfiltercalls::kWantDiary) | Bit(objPropList, zqfiltercalls::kWantProps);
+  result = call.Send(zqfiltercalls::kGetFilter, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetFilterResult *>(reply);
     if (order) *order = r->order;
     TakeConnect(schemaList, r->schemas, status);
@@ -126,15 +127,17 @@ extern "C" int ZQSetFilter(ZQControlStruct *control, const char *name, const cha
   int result = CheckControlAndRename(control, name, newName, status);
   if (result >= ZQRETURN_ERROR) return result;
   bool rename = newName && newName[0] && strcmp(newName, name) != 0;
-  uint32_t mask = Bit(rename ? name : nullptr, kChangeName) | Bit(order, kChangeOrder) |
-                  Bit(ConnectGiven(schemaList) ? schemaList : nullptr, kChangeConnect) | Bit(opSet, kChangeOpSet) |
-                  Bit(enable, kChangeEnable) | Bit(query, kChangeQuery) | Bit(actionList, kChangeIf) |
-                  Bit(elseList, kChangeElse) | Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) |
-                  Bit(changeDiary, kChangeDiary) | Bit(objPropList, kChangeProps);
+  uint32_t mask = Bit(rename ? name : nullptr, zqfiltercalls::kChangeName) | Bit(order, zqfiltercalls::kChangeOrder) |
+                  Bit(ConnectGiven(schemaList) ? schemaList : nullptr, zqfiltercalls::kChangeConnect) |
+                  Bit(opSet, zqfiltercalls::kChangeOpSet) | Bit(enable, zqfiltercalls::kChangeEnable) |
+                  Bit(query, zqfiltercalls::kChangeQuery) | Bit(actionList, zqfiltercalls::kChangeIf) |
+                  Bit(elseList, zqfiltercalls::kChangeElse) | Bit(helpText, zqfiltercalls::kChangeHelp) |
+                  Bit(owner, zqfiltercalls::kChangeOwner) | Bit(changeDiary, zqfiltercalls::kChangeDiary) |
+                  Bit(objPropList, zqfiltercalls::kChangeProps);
   if (order && (result = CheckOrder(*order, status)) >= ZQRETURN_ERROR) return result;
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
-  FilterParts parts{schemaList, opSet, enable, query, actionList, elseList, owner, objPropList};
-  if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  zqfiltercalls::FilterParts parts{schemaList, opSet, enable, query, actionList, elseList, owner, objPropList};
+  if ((result = zqfiltercalls::CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetFilterCall(name, newName, order, schemaList, opSet, enable, query, actionList, elseList, helpText, owner,
                         changeDiary, objPropList);
@@ -147,10 +150,10 @@ extern "C" int ZQSetFilter(ZQControlStruct *control, const char *name, const cha
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
   request.order = order ? *order : 0;
-  FillParts(parts, connect, &request);
+  zqfiltercalls::FillParts(parts, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  return call.Send(kSetFilter, &request);
+  return call.Send(zqfiltercalls::kSetFilter, &request);
 }
 
 extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32_t order,
@@ -163,8 +166,8 @@ extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckOrder(order, status)) >= ZQRETURN_ERROR) return result;
-  FilterParts parts{schemaList, &opSet, &enable, query, actionList, elseList, owner, objPropList};
-  if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  zqfiltercalls::FilterParts parts{schemaList, &opSet, &enable, query, actionList, elseList, owner, objPropList};
+  if ((result = zqfiltercalls::CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordCreateFilterCall(name, order, schemaList, opSet, enable, query, actionList, elseList, helpText, owner,
                            changeDiary, objPropList);
@@ -175,20 +178,21 @@ extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32
   if (!connect.Take(schemaList, status)) return call.Result();
   request.name = const_cast<char *>(name);
   request.order = order;
-  FillParts(parts, connect, &request);
+  zqfiltercalls::FillParts(parts, connect, &request);
   request.helpText = const_cast<char *>(helpText);
   request.changeDiary = const_cast<char *>(changeDiary);
-  return call.Send(kCreateFilter, &request);
+  return call.Send(zqfiltercalls::kCreateFilter, &request);
 }
 
 extern "C" int ZQDeleteFilter(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                               ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, kDeleteFilter, RecordDeleteFilterCall, status);
+  return DeleteWorkflowObject(control, name, deleteOption, zqfiltercalls::kDeleteFilter, RecordDeleteFilterCall,
+                              status);
 }
 
 extern "C" int ZQGetListFilter(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                                ZQPropList *objPropList, ZQNameList *nameList, ZQStatusList *status) {
-  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, kGetListFilter,
+  return GetListWorkflowObjects(control, schema, changedSince, objPropList, nameList, zqfiltercalls::kGetListFilter,
                                 RecordGetListFilterCall, "Filter List:", status);
 }
 
@@ -220,7 +224,7 @@ extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp change
                    Bit(opSets, 16) | Bit(enables, 32) | Bit(queries, 64) | Bit(actionLists, 128) |
                    Bit(elseLists, 256) | tail.Wanted(512);
   request.changedSince = changedSince;
-  result = call.Send(kGetMultipleFilters, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqfiltercalls::kGetMultipleFilters, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleFiltersResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(filterNames, r->names);

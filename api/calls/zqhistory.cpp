@@ -18,7 +18,7 @@
 #endif
 #include "mbutil.h"
 
-namespace {
+namespace zqhistory {
 
 constexpr int kNoOutput = 155;
 constexpr int kBadDiaryText = 339;
@@ -85,7 +85,7 @@ long CountDiaryEntries(const char *text) {
   return count;
 }
 
-}  // namespace
+}  // namespace zqhistory
 
 extern "C" int ZQEncodeStatusHistory(ZQControlStruct *control, const ZQStatusHistoryList *history, char **text,
                                      ZQStatusList *status) {
@@ -94,17 +94,17 @@ extern "C" int ZQEncodeStatusHistory(ZQControlStruct *control, const ZQStatusHis
   if (!call) return call.result();
   call.Record([&] { RecordEncodeStatusHistoryCall(history); },
               [&] { if (text) PrintText("Status History String:", *text); });
-  if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  if (!text) return AddStatus(status, ZQRETURN_ERROR, zqhistory::kNoOutput, nullptr);
   if (!history || !history->numItems || !history->items) return ZQRETURN_OK;
   size_t size = 1;
-  for (uint32_t i = 0; i < history->numItems; i++) size += history->items[i].user[0] ? kHistoryItemRoom : 1;
+  for (uint32_t i = 0; i < history->numItems; i++) size += history->items[i].user[0] ? zqhistory::kHistoryItemRoom : 1;
   char *out = static_cast<char *>(ZQMalloc(size));
   if (!out) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
   char *p = out;
   for (uint32_t i = 0; i < history->numItems; i++) {
     const ZQStatusHistoryStruct &item = history->items[i];
-    if (item.user[0]) p = Append(p, item.timeVal, item.user);
-    *p++ = kItemEnd;
+    if (item.user[0]) p = zqhistory::Append(p, item.timeVal, item.user);
+    *p++ = zqhistory::kItemEnd;
   }
   *p = '\0';
   *text = out;
@@ -118,20 +118,20 @@ extern "C" int ZQDecodeStatusHistory(ZQControlStruct *control, const char *text,
   if (!call) return call.result();
   call.Record([] { RecordDecodeHistoryCall(RecordedCall::kDecodeStatusHistory); },
               [&] { if (history) PrintZQStatusHistoryList("Status History List:", history); });
-  if (!history) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  if (!history) return AddStatus(status, ZQRETURN_ERROR, zqhistory::kNoOutput, nullptr);
   if (!text || !*text) return ZQRETURN_OK;
-  long count = CountHistoryItems(text);
-  if (count < 0) return AddStatus(status, ZQRETURN_ERROR, kBadHistoryText, nullptr);
+  long count = zqhistory::CountHistoryItems(text);
+  if (count < 0) return AddStatus(status, ZQRETURN_ERROR, zqhistory::kBadHistoryText, nullptr);
   auto *items = static_cast<ZQStatusHistoryStruct *>(ZQCalloc(static_cast<size_t>(count), sizeof(ZQStatusHistoryStruct)));
   if (!items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
   int codeSet = call.session().wire.clientCodeSet;
   const char *item;
   size_t n;
-  for (long i = 0; NextItem(&text, &item, &n); i++) {
+  for (long i = 0; zqhistory::NextItem(&text, &item, &n); i++) {
     if (!n) continue;
-    const char *mark = static_cast<const char *>(memchr(item, kFieldMark, n));
+    const char *mark = static_cast<const char *>(memchr(item, zqhistory::kFieldMark, n));
     items[i].timeVal = static_cast<ZQTimestamp>(strtol(item, nullptr, 10));
-    CopyUser(items[i].user, mark + 1, n - static_cast<size_t>(mark + 1 - item), codeSet);
+    zqhistory::CopyUser(items[i].user, mark + 1, n - static_cast<size_t>(mark + 1 - item), codeSet);
   }
   history->numItems = static_cast<uint32_t>(count);
   history->items = items;
@@ -143,22 +143,22 @@ extern "C" int ZQEncodeDiary(ZQControlStruct *control, const ZQDiaryList *diary,
   ApiCall call(control, status);
   if (!call) return call.result();
   call.Record([&] { RecordEncodeDiaryCall(diary); }, [&] { if (text) PrintText("Diary String:", *text); });
-  if (!text) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  if (!text) return AddStatus(status, ZQRETURN_ERROR, zqhistory::kNoOutput, nullptr);
   if (!diary || !diary->numItems || !diary->items) return ZQRETURN_OK;
   size_t size = 1;
   for (uint32_t i = 0; i < diary->numItems; i++)
-    size += kDiaryEntryRoom + (diary->items[i].value ? strlen(diary->items[i].value) : 0);
+    size += zqhistory::kDiaryEntryRoom + (diary->items[i].value ? strlen(diary->items[i].value) : 0);
   char *out = static_cast<char *>(ZQMalloc(size));
   if (!out) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
   char *p = out;
   for (uint32_t i = 0; i < diary->numItems; i++) {
     const ZQDiaryStruct &entry = diary->items[i];
-    p = Append(p, entry.timeVal, entry.user);
-    *p++ = kFieldMark;
+    p = zqhistory::Append(p, entry.timeVal, entry.user);
+    *p++ = zqhistory::kFieldMark;
     size_t length = entry.value ? strlen(entry.value) : 0;
     if (length) memcpy(p, entry.value, length);
     p += length;
-    *p++ = kItemEnd;
+    *p++ = zqhistory::kItemEnd;
   }
   *p = '\0';
   *text = out;
@@ -171,21 +171,22 @@ extern "C" int ZQDecodeDiary(ZQControlStruct *control, const char *text, ZQDiary
   if (!call) return call.result();
   call.Record([] { RecordDecodeHistoryCall(RecordedCall::kDecodeDiary); },
               [&] { if (diary) PrintZQDiaryList("Diary List:", diary); });
-  if (!diary) return AddStatus(status, ZQRETURN_ERROR, kNoOutput, nullptr);
+  if (!diary) return AddStatus(status, ZQRETURN_ERROR, zqhistory::kNoOutput, nullptr);
   if (!text || !*text) return ZQRETURN_OK;
-  long count = CountDiaryEntries(text);
-  if (count < 0) return AddStatus(status, ZQRETURN_ERROR, kBadDiaryText, nullptr);
+  long count = zqhistory::CountDiaryEntries(text);
+  if (count < 0) return AddStatus(status, ZQRETURN_ERROR, zqhistory::kBadDiaryText, nullptr);
   auto *items = static_cast<ZQDiaryStruct *>(ZQCalloc(static_cast<size_t>(count), sizeof(ZQDiaryStruct)));
   if (!items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
   ZQDiaryList list{static_cast<uint32_t>(count), items};
   int codeSet = call.session().wire.clientCodeSet;
   const char *entry;
   size_t n;
-  for (long i = 0; NextItem(&text, &entry, &n); i++) {
-    const char *first = static_cast<const char *>(memchr(entry, kFieldMark, n));
-    const char *second = static_cast<const char *>(memchr(first + 1, kFieldMark, n - static_cast<size_t>(first + 1 - entry)));
+  for (long i = 0; zqhistory::NextItem(&text, &entry, &n); i++) {
+    const char *first = static_cast<const char *>(memchr(entry, zqhistory::kFieldMark, n));
+    const char *second =
+        static_cast<const char *>(memchr(first + 1, zqhistory::kFieldMark, n - static_cast<size_t>(first + 1 - entry)));
     items[i].timeVal = static_cast<ZQTimestamp>(strtol(entry, nullptr, 10));
-    CopyUser(items[i].user, first + 1, static_cast<size_t>(second - first - 1), codeSet);
+    zqhistory::CopyUser(items[i].user, first + 1, static_cast<size_t>(second - first - 1), codeSet);
     size_t length = n - static_cast<size_t>(second + 1 - entry);
     if (!(items[i].value = static_cast<char *>(ZQMalloc(length + 1)))) {
       FreeZQDiaryList(&list, 0);

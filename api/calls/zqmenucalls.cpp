@@ -19,7 +19,7 @@
 #include "zqstatus.h"
 #include "zqstubmenu.h"
 
-namespace {
+namespace zqmenucalls {
 
 constexpr ServerCall kGetCharMenu{CallGetCharMenuV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kSetCharMenu{CallSetCharMenuV11, kMainClass, kLongTimeout, ZQERR_TIMEOUT_CHANGE, kMainClass};
@@ -59,7 +59,7 @@ void FillParts(ZQCharMenuStruct *menu, const char *helpText, const char *owner, 
   if (props) r->objProps = *props;
 }
 
-}  // namespace
+}  // namespace zqmenucalls
 
 extern "C" int ZQGetCharMenu(ZQControlStruct *control, const char *name, uint32_t *refreshCode,
                              ZQCharMenuStruct *menu, char **helpText, ZQTimestamp *timestamp, ZQAccessNameType owner,
@@ -83,9 +83,9 @@ extern "C" int ZQGetCharMenu(ZQControlStruct *control, const char *name, uint32_
   ZQGetCharMenuRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  request.wanted = Bit(menu, kWantMenu) | Bit(helpText, kWantHelp) | Bit(changeDiary, kWantDiary) |
-                   Bit(objProps, kWantProps);
-  return call.Send(kGetCharMenu, &request, [&](void *reply, ReplyWords *) {
+  request.wanted = Bit(menu, zqmenucalls::kWantMenu) | Bit(helpText, zqmenucalls::kWantHelp) |
+                   Bit(changeDiary, zqmenucalls::kWantDiary) | Bit(objProps, zqmenucalls::kWantProps);
+  return call.Send(zqmenucalls::kGetCharMenu, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetCharMenuResult *>(reply);
     if (refreshCode) *refreshCode = r->refreshCode;
     TakeOutput(menu, r->menu);
@@ -107,25 +107,26 @@ extern "C" int ZQSetCharMenu(ZQControlStruct *control, const char *name, const c
   // A rename alone is a change; otherwise a refresh code must be valid and
   // something must be named.
   if (!rename || refreshCode) {
-    if (refreshCode && !RefreshCodeValid(*refreshCode))
+    if (refreshCode && !zqmenucalls::RefreshCodeValid(*refreshCode))
       return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_REFRESH_CODE, nullptr);
     if (!refreshCode && !menu && !helpText && !owner && !changeDiary && !objProps)
       return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   }
-  if ((result = CheckParts(menu, false, owner, objProps, status)) >= ZQRETURN_ERROR) return result;
+  if ((result = zqmenucalls::CheckParts(menu, false, owner, objProps, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetCharMenuCall(name, newName, refreshCode, menu, helpText, owner, changeDiary, objProps);
   });
   ZQSetCharMenuRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
-  request.changeMask = (rename ? uint32_t(kChangeName) : 0u) | Bit(refreshCode, kChangeRefresh) |
-                       Bit(menu, kChangeMenu) | Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) |
-                       Bit(changeDiary, kChangeDiary) | Bit(objProps, kChangeProps);
+  request.changeMask = (rename ? uint32_t(zqmenucalls::kChangeName) : 0u) |
+                       Bit(refreshCode, zqmenucalls::kChangeRefresh) | Bit(menu, zqmenucalls::kChangeMenu) |
+                       Bit(helpText, zqmenucalls::kChangeHelp) | Bit(owner, zqmenucalls::kChangeOwner) |
+                       Bit(changeDiary, zqmenucalls::kChangeDiary) | Bit(objProps, zqmenucalls::kChangeProps);
   request.newName = const_cast<char *>(rename ? newName : "");
   if (refreshCode) request.refreshCode = *refreshCode;
-  FillParts(menu, helpText, owner, changeDiary, objProps, &request);
-  return call.Send(kSetCharMenu, &request);
+  zqmenucalls::FillParts(menu, helpText, owner, changeDiary, objProps, &request);
+  return call.Send(zqmenucalls::kSetCharMenu, &request);
 }
 
 extern "C" int ZQCreateCharMenu(ZQControlStruct *control, const char *name, uint32_t refreshCode,
@@ -135,15 +136,16 @@ extern "C" int ZQCreateCharMenu(ZQControlStruct *control, const char *name, uint
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  if (!RefreshCodeValid(refreshCode)) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_REFRESH_CODE, nullptr);
-  if ((result = CheckParts(menu, true, owner, objProps, status)) >= ZQRETURN_ERROR) return result;
+  if (!zqmenucalls::RefreshCodeValid(refreshCode))
+    return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_REFRESH_CODE, nullptr);
+  if ((result = zqmenucalls::CheckParts(menu, true, owner, objProps, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] { RecordCreateCharMenuCall(name, refreshCode, menu, helpText, owner, changeDiary, objProps); });
   ZQCreateCharMenuRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
   request.refreshCode = refreshCode;
-  FillParts(menu, helpText, owner, changeDiary, objProps, &request);
-  return call.Send(kCreateCharMenu, &request);
+  zqmenucalls::FillParts(menu, helpText, owner, changeDiary, objProps, &request);
+  return call.Send(zqmenucalls::kCreateCharMenu, &request);
 }
 
 extern "C" int ZQDeleteCharMenu(ZQControlStruct *control, const char *name, uint32_t deleteOption,
@@ -157,7 +159,7 @@ extern "C" int ZQDeleteCharMenu(ZQControlStruct *control, const char *name, uint
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.name = const_cast<char *>(name);
   request.option = deleteOption;
-  return call.Send(kDeleteCharMenu, &request);
+  return call.Send(zqmenucalls::kDeleteCharMenu, &request);
 }
 
 extern "C" int ZQGetListCharMenu(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *firstFilter,
@@ -177,7 +179,7 @@ extern "C" int ZQGetListCharMenu(ZQControlStruct *control, ZQTimestamp changedSi
   if (secondFilter) request.second = *secondFilter;
   if (objProps) request.objProps = *objProps;
   ZQCountedTextList received{};
-  result = call.Send(kGetListCharMenu, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqmenucalls::kGetListCharMenu, &request, [&](void *reply, ReplyWords *) {
     TakeOutput(&received, static_cast<ZQGetListCharMenuResult *>(reply)->names);
     return true;
   });
@@ -212,7 +214,7 @@ extern "C" int ZQGetMultipleCharMenus(ZQControlStruct *control, ZQTimestamp chan
                    Bit(changeDiaries, 256) | Bit(objProps, 512);
   request.changedSince = changedSince;
   ZQCountedTextList helps{}, diaries{};
-  result = call.Send(kGetMultipleCharMenus, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqmenucalls::kGetMultipleCharMenus, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleCharMenusResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(menuNames, r->names);

@@ -21,7 +21,7 @@
 #include "zqstatus.h"
 #include "zqstubmenu.h"
 
-namespace {
+namespace zqmenuexpand {
 
 constexpr ServerCall kExpandQueryMenu{CallExpandQueryMenuV11, kListClass, kLongTimeout, ZQERR_TIMEOUT_READ,
                                       kFastClass};
@@ -75,7 +75,7 @@ int ExpandOnServer(ApiSession &session, ZQControlStruct *control, ZQCharMenuStru
   return result;
 }
 
-}  // namespace
+}  // namespace zqmenuexpand
 
 int ExpandQueryMenu(ApiSession &session, ZQControlStruct *control, const ZQCharMenuQueryStruct *query,
                     ZQCharMenuList *items, ZQStatusList *status) {
@@ -91,11 +91,14 @@ int ExpandQueryMenu(ApiSession &session, ZQControlStruct *control, const ZQCharM
   if ((result = PrepareCall(session, control, kListClass, &request.control, status)) > ZQRETURN_WARNING)
     return result;
   request.query = wrapped.u.menuQuery;
-  return CallServer(session, control, kExpandQueryMenu, &request, [&](void *reply, ReplyWords *) {
-    *items = static_cast<ZQExpandQueryMenuResult *>(reply)->items;
-    static_cast<ZQExpandQueryMenuResult *>(reply)->items = {};
-    return true;
-  }, status);
+  return CallServer(
+      session, control, zqmenuexpand::kExpandQueryMenu, &request,
+      [&](void *reply, ReplyWords *) {
+        *items = static_cast<ZQExpandQueryMenuResult *>(reply)->items;
+        static_cast<ZQExpandQueryMenuResult *>(reply)->items = {};
+        return true;
+      },
+      status);
 }
 
 int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharMenuStruct *menu,
@@ -113,7 +116,7 @@ int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharM
     }
     case ZQCHAR_MENU_QUERY: {
       ZQControlStruct copy{};
-      auto *asked = const_cast<ZQControlStruct *>(ControlFor(menu->u.menuQuery.server, control, &copy));
+      auto *asked = const_cast<ZQControlStruct *>(zqmenuexpand::ControlFor(menu->u.menuQuery.server, control, &copy));
       ZQCharMenuList items{};
       int result = ExpandQueryMenu(session, asked, &menu->u.menuQuery, &items, status);
       if (result >= ZQRETURN_ERROR) {
@@ -131,7 +134,7 @@ int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharM
     }
     case ZQCHAR_MENU_SQL: {
       ZQControlStruct copy{};
-      auto *asked = const_cast<ZQControlStruct *>(ControlFor(menu->u.menuSQL.server, control, &copy));
+      auto *asked = const_cast<ZQControlStruct *>(zqmenuexpand::ControlFor(menu->u.menuSQL.server, control, &copy));
       int result = ExpandSqlMenu(asked, menu, status);
       SecureZeroMemory(&copy, sizeof copy);
       return result > ZQRETURN_WARNING ? result : 0;
@@ -139,7 +142,7 @@ int ExpandCharMenuInPlace(ApiSession &session, ZQControlStruct *control, ZQCharM
     case ZQCHAR_MENU_SS:
     case ZQCHAR_MENU_DATA_DICTIONARY: {
       const bool serverSide = menu->menuType == ZQCHAR_MENU_SS;
-      int result = ExpandOnServer(session, control, menu, status);
+      int result = zqmenuexpand::ExpandOnServer(session, control, menu, status);
       if (result >= ZQRETURN_ERROR) return result;
       // A server-side menu may come back as a query or SQL menu to run
       // here; how that goes does not change the result.

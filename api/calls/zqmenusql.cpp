@@ -19,7 +19,7 @@
 #include "zqstatus.h"
 #include "../support/zqmenutree.h"
 
-namespace {
+namespace zqmenusql {
 
 constexpr size_t kBlockLength = ZQCRYPT_MAX_SECRET;
 
@@ -47,14 +47,14 @@ int SignedCommand(const ZQControlStruct *control, const char *command, std::stri
   return 0;
 }
 
-}  // namespace
+}  // namespace zqmenusql
 
 int ExpandSqlMenu(ZQControlStruct *control, ZQCharMenuStruct *menu, ZQStatusList *status) {
   const ZQCharMenuSQLStruct &sql = menu->u.menuSQL;
   std::string text;
   int result;
   try {
-    result = SignedCommand(control, sql.sqlCommand ? sql.sqlCommand : "", &text);
+    result = zqmenusql::SignedCommand(control, sql.sqlCommand ? sql.sqlCommand : "", &text);
   } catch (const std::bad_alloc &) {
     result = ZQERR_NO_MEMORY;
   }

@@ -19,7 +19,7 @@
 #include "zqstatus.h"
 #include "zqstubschema.h"
 
-namespace {
+namespace zqschemacalls {
 
 constexpr ServerCall kGetSchema{CallGetSchemaV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kSetSchema{CallSetSchemaV11, kMainClass, kExtraLongTimeout, ZQERR_TIMEOUT_CHANGE,
@@ -88,7 +88,7 @@ void FillParts(const SchemaParts &p, ZQSetSchemaRequest *r) {
   if (p.props) r->objProps = *p.props;
 }
 
-}  // namespace
+}  // namespace zqschemacalls
 
 extern "C" int ZQGetSchema(ZQControlStruct *control, const char *schema, ZQCompoundSchema *compoundSchema,
                            ZQSchemaLinkList *linkList, ZQPermissionList *groupList,
@@ -123,11 +123,13 @@ extern "C" int ZQGetSchema(ZQControlStruct *control, const char *schema, ZQCompo
   ZQGetSchemaRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
-  request.wanted = Bit(compoundSchema, kWantKind) | Bit(groupList, kWantPermissions) |
-                   Bit(subAdminGroups, kWantSubAdmins) | Bit(listFields, kWantListFields) | Bit(sortList, kWantSort) |
-                   Bit(indexList, kWantIndexes) | Bit(helpText, kWantHelp) | Bit(changeDiary, kWantDiary) |
-                   Bit(objProps, kWantProps) | Bit(archiveInfo, kWantArchive);
-  return call.Send(kGetSchema, &request, [&](void *reply, ReplyWords *) {
+  request.wanted = Bit(compoundSchema, zqschemacalls::kWantKind) | Bit(groupList, zqschemacalls::kWantPermissions) |
+                   Bit(subAdminGroups, zqschemacalls::kWantSubAdmins) |
+                   Bit(listFields, zqschemacalls::kWantListFields) | Bit(sortList, zqschemacalls::kWantSort) |
+                   Bit(indexList, zqschemacalls::kWantIndexes) | Bit(helpText, zqschemacalls::kWantHelp) |
+                   Bit(changeDiary, zqschemacalls::kWantDiary) | Bit(objProps, zqschemacalls::kWantProps) |
+                   Bit(archiveInfo, zqschemacalls::kWantArchive);
+  return call.Send(zqschemacalls::kGetSchema, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetSchemaResult *>(reply);
     TakeOutput(compoundSchema, r->schema);
     TakeOutput(linkList, r->related);
@@ -155,16 +157,19 @@ extern "C" int ZQSetSchema(ZQControlStruct *control, const char *schema, const c
   int result = CheckControlAndRename(control, schema, newName, status);
   if (result >= ZQRETURN_ERROR) return result;
   bool rename = newName && newName[0] && strcmp(newName, schema) != 0;
-  SchemaParts parts{compoundSchema, linkList, groupList, subAdminGroups, listFields, sortList, indexList,
-                    archiveInfo,    defaultVui, helpText, owner,         changeDiary, objProps};
-  uint32_t mask = (rename ? uint32_t(kChangeName) : 0u) | Bit(compoundSchema, kChangeKind) |
-                  Bit(groupList, kChangePermissions) | Bit(subAdminGroups, kChangeSubAdmins) |
-                  Bit(listFields, kChangeListFields) | Bit(sortList, kChangeSort) | Bit(indexList, kChangeIndexes) |
-                  Bit(helpText, kChangeHelp) | Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) |
-                  Bit(objProps, kChangeProps) | Bit(defaultVui, kChangeDefaultVui) |
-                  Bit(archiveInfo, kChangeArchive);
+  zqschemacalls::SchemaParts parts{compoundSchema, linkList,    groupList,   subAdminGroups, listFields,
+                                   sortList,       indexList,   archiveInfo, defaultVui,     helpText,
+                                   owner,          changeDiary, objProps};
+  uint32_t mask = (rename ? uint32_t(zqschemacalls::kChangeName) : 0u) |
+                  Bit(compoundSchema, zqschemacalls::kChangeKind) | Bit(groupList, zqschemacalls::kChangePermissions) |
+                  Bit(subAdminGroups, zqschemacalls::kChangeSubAdmins) |
+                  Bit(listFields, zqschemacalls::kChangeListFields) | Bit(sortList, zqschemacalls::kChangeSort) |
+                  Bit(indexList, zqschemacalls::kChangeIndexes) | Bit(helpText, zqschemacalls::kChangeHelp) |
+                  Bit(owner, zqschemacalls::kChangeOwner) | Bit(changeDiary, zqschemacalls::kChangeDiary) |
+                  Bit(objProps, zqschemacalls::kChangeProps) | Bit(defaultVui, zqschemacalls::kChangeDefaultVui) |
+                  Bit(archiveInfo, zqschemacalls::kChangeArchive);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
-  if ((result = CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  if ((result = zqschemacalls::CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetSchemaCall(schema, newName, compoundSchema, groupList, subAdminGroups, listFields, sortList, indexList,
                         archiveInfo, defaultVui, helpText, owner, changeDiary, objProps);
@@ -174,8 +179,8 @@ extern "C" int ZQSetSchema(ZQControlStruct *control, const char *schema, const c
   request.schema = const_cast<char *>(schema);
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
-  FillParts(parts, &request);
-  return call.Send(kSetSchema, &request);
+  zqschemacalls::FillParts(parts, &request);
+  return call.Send(zqschemacalls::kSetSchema, &request);
 }
 
 extern "C" int ZQCreateSchema(ZQControlStruct *control, const char *schema, ZQCompoundSchema *compoundSchema,
@@ -188,9 +193,10 @@ extern "C" int ZQCreateSchema(ZQControlStruct *control, const char *schema, ZQCo
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  SchemaParts parts{compoundSchema, linkList, groupList, subAdminGroups, listFields, sortList, indexList,
-                    archiveInfo,    defaultVui, helpText, owner,         changeDiary, objProps};
-  if ((result = CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  zqschemacalls::SchemaParts parts{compoundSchema, linkList,    groupList,   subAdminGroups, listFields,
+                                   sortList,       indexList,   archiveInfo, defaultVui,     helpText,
+                                   owner,          changeDiary, objProps};
+  if ((result = zqschemacalls::CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordCreateSchemaCall(schema, compoundSchema, groupList, subAdminGroups, listFields, sortList, indexList,
                            archiveInfo, defaultVui, helpText, owner, changeDiary, objProps);
@@ -198,8 +204,8 @@ extern "C" int ZQCreateSchema(ZQControlStruct *control, const char *schema, ZQCo
   ZQCreateSchemaRequest request{};
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
-  FillParts(parts, &request);
-  return call.Send(kCreateSchema, &request);
+  zqschemacalls::FillParts(parts, &request);
+  return call.Send(zqschemacalls::kCreateSchema, &request);
 }
 
 extern "C" int ZQDeleteSchema(ZQControlStruct *control, const char *schema, uint32_t deleteOption,
@@ -213,7 +219,7 @@ extern "C" int ZQDeleteSchema(ZQControlStruct *control, const char *schema, uint
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
   request.option = deleteOption;
-  return call.Send(kDeleteSchema, &request);
+  return call.Send(zqschemacalls::kDeleteSchema, &request);
 }
 
 extern "C" int ZQGetListSchema(ZQControlStruct *control, ZQTimestamp changedSince, uint32_t schemaType,
@@ -234,7 +240,7 @@ extern "C" int ZQGetListSchema(ZQControlStruct *control, ZQTimestamp changedSinc
   if (fieldIds) request.fieldIds = *fieldIds;
   if (objProps) request.objProps = *objProps;
   ZQCountedTextList names{};
-  result = call.Send(kGetListSchema, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqschemacalls::kGetListSchema, &request, [&](void *reply, ReplyWords *) {
     TakeOutput(&names, static_cast<ZQGetListSchemaResult *>(reply)->names);
     return true;
   });
@@ -285,7 +291,7 @@ extern "C" int ZQGetMultipleSchemas(ZQControlStruct *control, ZQTimestamp change
   request.fieldIds = fieldIds;
   ZQCountedTextList helps{}, diaries{};
   ZQArchiveInfoWireList archives{};
-  result = call.Send(kGetMultipleSchemas, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqschemacalls::kGetMultipleSchemas, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleSchemasResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(schemaNames, r->names);

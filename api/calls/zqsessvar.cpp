@@ -14,7 +14,7 @@
 #include "zqsessn.h"
 #include "zqstatus.h"
 
-namespace {
+namespace zqsessvar {
 
 constexpr size_t kClientAddressLimit = sizeof(ApiSession::clientAddress) - 1;
 
@@ -137,37 +137,37 @@ int RefuseVariable(int variable, ZQStatusList *status) {
   return ZQRETURN_ERROR;
 }
 
-}  // namespace
+}  // namespace zqsessvar
 
 extern "C" int ZQSetSessionVariable(ZQControlStruct *control, int variable,
                                     const ZQValueStruct *value, ZQStatusList *status) {
   ApiCall call(control, status);
   if (!call) return call.result();
-  return Set(call.session(), variable, value);
+  return zqsessvar::Set(call.session(), variable, value);
 }
 
 extern "C" int ZQGetSessionVariable(ZQControlStruct *control, int variable, ZQValueStruct *value,
                                     ZQStatusList *status) {
   ApiCall call(control, status);
   if (!call) return call.result();
-  return Get(call.session(), variable, value, status);
+  return zqsessvar::Get(call.session(), variable, value, status);
 }
 
 extern "C" int ZQSetSessionConfiguration(ZQControlStruct *control, int variable,
                                          const ZQValueStruct *value, ZQStatusList *status) {
   ApiCall call(control, status);
   if (!call) return call.result();
-  if (!Configurable(variable, false)) return RefuseVariable(variable, status);
+  if (!zqsessvar::Configurable(variable, false)) return zqsessvar::RefuseVariable(variable, status);
   call.Record([&] { RecordSetSessionConfigurationCall(variable, value); });
-  return call.Return(Set(call.session(), variable, value));
+  return call.Return(zqsessvar::Set(call.session(), variable, value));
 }
 
 extern "C" int ZQGetSessionConfiguration(ZQControlStruct *control, int variable,
                                          ZQValueStruct *value, ZQStatusList *status) {
   ApiCall call(control, status);
   if (!call) return call.result();
-  if (!Configurable(variable, true)) return RefuseVariable(variable, status);
+  if (!zqsessvar::Configurable(variable, true)) return zqsessvar::RefuseVariable(variable, status);
   call.Record([&] { RecordGetSessionConfigurationCall(variable); },
               [&] { if (value) PrintZQValueStruct("", value); });
-  return call.Return(Get(call.session(), variable, value, status));
+  return call.Return(zqsessvar::Get(call.session(), variable, value, status));
 }

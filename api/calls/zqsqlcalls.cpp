@@ -8,7 +8,7 @@
 #include "zqstatus.h"
 #include "zqstubsql.h"
 
-namespace {
+namespace zqsqlcalls {
 
 constexpr ServerCall kGetListSQL{CallGetListSQLV11, kListClass, kLongTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kExecuteProcess{CallExecuteProcessV11, kListClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE,
@@ -18,7 +18,7 @@ constexpr int kNoOutputList = 105;
 constexpr int kNoCommand = 117;
 constexpr int kEmptySQL = 261;
 
-}  // namespace
+}  // namespace zqsqlcalls
 
 extern "C" int ZQGetListSQL(ZQControlStruct *control, const char *sqlCommand, uint32_t maxRetrieve,
                             ZQValueListList *rows, uint32_t *numMatches, ZQStatusList *status) {
@@ -28,8 +28,8 @@ extern "C" int ZQGetListSQL(ZQControlStruct *control, const char *sqlCommand, ui
   if (!call) return call.result();
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
-  if (!sqlCommand || !*sqlCommand) return AddStatus(status, ZQRETURN_ERROR, kEmptySQL, nullptr);
-  if (!rows) return AddStatus(status, ZQRETURN_ERROR, kNoOutputList, nullptr);
+  if (!sqlCommand || !*sqlCommand) return AddStatus(status, ZQRETURN_ERROR, zqsqlcalls::kEmptySQL, nullptr);
+  if (!rows) return AddStatus(status, ZQRETURN_ERROR, zqsqlcalls::kNoOutputList, nullptr);
   call.Record([&] { RecordGetListSQLCall(sqlCommand, maxRetrieve, numMatches); },
               [&] { PrintGetListSQLOutputs(rows, numMatches); });
   ZQGetListSQLRequest request{};
@@ -37,7 +37,7 @@ extern "C" int ZQGetListSQL(ZQControlStruct *control, const char *sqlCommand, ui
   request.sqlCommand = const_cast<char *>(sqlCommand);
   request.maxRetrieve = maxRetrieve;
   request.numMatchesWanted = numMatches ? 1 : 0;
-  return call.Send(kGetListSQL, &request, [&](void *answer, ReplyWords *) {
+  return call.Send(zqsqlcalls::kGetListSQL, &request, [&](void *answer, ReplyWords *) {
     auto *reply = static_cast<ZQGetListSQLResult *>(answer);
     *rows = reply->rows;
     reply->rows = {};
@@ -54,7 +54,7 @@ extern "C" int ZQExecuteProcess(ZQControlStruct *control, const char *command, u
   if (!call) return call.result();
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
-  if (!command) return AddStatus(status, ZQRETURN_ERROR, kNoCommand, nullptr);
+  if (!command) return AddStatus(status, ZQRETURN_ERROR, zqsqlcalls::kNoCommand, nullptr);
   call.Record([&] { RecordExecuteProcessCall(command, returnStatus); },
               [&] { PrintExecuteProcessOutputs(returnStatus, output); });
   ZQExecuteProcessRequest request{};
@@ -62,7 +62,7 @@ extern "C" int ZQExecuteProcess(ZQControlStruct *control, const char *command, u
   request.command = const_cast<char *>(command);
   // The server waits for the process only when the caller takes something.
   request.waitFlag = (returnStatus || output) ? 1 : 0;
-  return call.Send(kExecuteProcess, &request, [&](void *answer, ReplyWords *) {
+  return call.Send(zqsqlcalls::kExecuteProcess, &request, [&](void *answer, ReplyWords *) {
     auto *reply = static_cast<ZQExecuteProcessResult *>(answer);
     if (returnStatus) *returnStatus = static_cast<uint32_t>(reply->returnStatus);
     if (output) {

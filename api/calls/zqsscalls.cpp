@@ -18,7 +18,7 @@
 #include "zqstublocal.h"
 #include "zqstubmenu.h"
 
-namespace {
+namespace zqsscalls {
 
 constexpr ServerCall kExpandSSMenu{CallExpandSSMenuV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kGetListSchemaWithAlias{CallGetListSchemaWithAliasV11, kFastClass, kNormalTimeout,
@@ -26,7 +26,7 @@ constexpr ServerCall kGetListSchemaWithAlias{CallGetListSchemaWithAliasV11, kFas
 constexpr int kBadMenu = 130;
 constexpr size_t kMenuNameLimit = 255;
 
-}  // namespace
+}  // namespace zqsscalls
 
 extern "C" int ZQExpandSSMenu(ZQControlStruct *control, const ZQCharMenuSSStruct *menu, ZQCharMenuStruct *menuOut,
                               ZQStatusList *status) {
@@ -35,8 +35,8 @@ extern "C" int ZQExpandSSMenu(ZQControlStruct *control, const ZQCharMenuSSStruct
   if (!call) return call.result();
   int result = CheckControl(control, status);
   if (result >= ZQRETURN_ERROR) return result;
-  if (!menu || !menu->menuName[0] || ServerTextLength(menu->menuName) >= kMenuNameLimit)
-    return AddStatus(status, ZQRETURN_ERROR, kBadMenu, nullptr);
+  if (!menu || !menu->menuName[0] || ServerTextLength(menu->menuName) >= zqsscalls::kMenuNameLimit)
+    return AddStatus(status, ZQRETURN_ERROR, zqsscalls::kBadMenu, nullptr);
   call.Record([&] { RecordExpandSSMenuCall(menu); });
   if (!menuOut) return call.Result();
   ZQExpandSSMenuRequest request{};
@@ -45,7 +45,7 @@ extern "C" int ZQExpandSSMenu(ZQControlStruct *control, const ZQCharMenuSSStruct
   if (menu->keywordList.numItems) request.menu.keywordList = menu->keywordList;
   if (menu->parameterList.numItems) request.menu.parameterList = menu->parameterList;
   if (menu->externList.numItems) request.menu.externList = menu->externList;
-  return call.Send(kExpandSSMenu, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqsscalls::kExpandSSMenu, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQMenuResult *>(reply);
     *menuOut = r->menu;
     r->menu = {};
@@ -75,7 +75,7 @@ extern "C" int ZQGetListSchemaWithAlias(ZQControlStruct *control, ZQTimestamp ch
   if (fieldIds) request.fieldIds = *fieldIds;
   request.label = const_cast<char *>(label ? label : "");
   if (objPropList) request.objProps = *objPropList;
-  return call.Send(kGetListSchemaWithAlias, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqsscalls::kGetListSchemaWithAlias, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetListSchemaWithAliasResult *>(reply);
     int failed = ConvertWireNameList(&r->names, schemaList);
     if (failed) AddStatus(status, ZQRETURN_ERROR, failed, nullptr);

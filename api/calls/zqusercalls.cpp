@@ -21,7 +21,7 @@
 #include "zqstatus.h"
 #include "zqstubadmin.h"
 
-namespace {
+namespace zqusercalls {
 
 constexpr ServerCall kGetListGroup{CallGetListGroupV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kGetListUser{CallGetListUserV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
@@ -48,7 +48,7 @@ int FindServerVersion(ApiCall &call, ServerProfile *version) {
   return rc;
 }
 
-}  // namespace
+}  // namespace zqusercalls
 
 bool GroupPasswordTravelsEncrypted(int protocol, const ServerProfile &server) {
   if (protocol >= 10) return true;
@@ -59,7 +59,7 @@ bool GroupPasswordTravelsEncrypted(int protocol, const ServerProfile &server) {
 
 int CopyListPassword(const char *password, bool encrypt, ZQValueStruct *sent, ZQStatusList *status) {
   *sent = {ZQDATA_TYPE_CHAR, {}};
-  size_t n = strnlen(password, kPasswordChars);
+  size_t n = strnlen(password, zqusercalls::kPasswordChars);
   sent->u.charVal = static_cast<char *>(ZQMalloc(n + 1));
   if (!sent->u.charVal) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
   memcpy(sent->u.charVal, password, n);
@@ -90,12 +90,12 @@ extern "C" int ZQGetListGroup(ZQControlStruct *control, const char *userName, co
     bool known = false;
     int protocol = GetServerProtocolVersion(call.session(), control, &known);
     ServerProfile server{};
-    if (protocol < 10 && (rc = FindServerVersion(call, &server)) > ZQRETURN_WARNING) return rc;
+    if (protocol < 10 && (rc = zqusercalls::FindServerVersion(call, &server)) > ZQRETURN_WARNING) return rc;
     if ((rc = CopyListPassword(password, GroupPasswordTravelsEncrypted(protocol, server), &sent, status)))
       return rc;
     request.password = sent.u.charVal;
   }
-  rc = call.Send(kGetListGroup, &request, [&](void *answer, ReplyWords *) {
+  rc = call.Send(zqusercalls::kGetListGroup, &request, [&](void *answer, ReplyWords *) {
     auto *reply = static_cast<ZQGetListGroupResult *>(answer);
     *groupList = reply->groups;
     reply->groups = {};
@@ -112,13 +112,13 @@ extern "C" int ZQGetListUser(ZQControlStruct *control, uint32_t listType, ZQTime
   if (!call) return call.result();
   int rc = CheckControl(control, status);
   if (rc > ZQRETURN_WARNING) return rc;
-  if (!userList) return AddStatus(status, ZQRETURN_ERROR, kNoOutputList, nullptr);
+  if (!userList) return AddStatus(status, ZQRETURN_ERROR, zqusercalls::kNoOutputList, nullptr);
   call.Record([&] { RecordGetListUserCall(listType, changedSince); }, [&] { PrintZQUserInfoList(userList); });
   ZQGetListUserRequest request{};
   if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
   request.listType = listType;
   request.changedSince = changedSince;
-  return call.Send(kGetListUser, &request, [&](void *answer, ReplyWords *) {
+  return call.Send(zqusercalls::kGetListUser, &request, [&](void *answer, ReplyWords *) {
     auto *reply = static_cast<ZQGetListUserResult *>(answer);
     *userList = reply->users;
     reply->users = {};

@@ -19,7 +19,7 @@
 #include "zqstatus.h"
 #include "zqstubmenu.h"
 
-namespace {
+namespace zqvuicalls {
 
 constexpr ServerCall kGetVUI{CallGetVUIV11, kFastClass, kNormalTimeout, ZQERR_TIMEOUT_READ, kFastClass};
 constexpr ServerCall kSetVUI{CallSetVUIV11, kMainClass, kNormalTimeout, ZQERR_TIMEOUT_CHANGE, kMainClass};
@@ -77,7 +77,7 @@ void TakeLocales(ZQLocaleList *wire, ZQServerNameList *out, ZQStatusList *status
   *wire = {};
 }
 
-}  // namespace
+}  // namespace zqvuicalls
 
 extern "C" int ZQGetVUI(ZQControlStruct *control, const char *schema, ZQInternalId vuiId, ZQNameType vuiName,
                         char *locale, uint32_t *vuiType, ZQPropList *dispProps, char **helpText,
@@ -103,8 +103,9 @@ extern "C" int ZQGetVUI(ZQControlStruct *control, const char *schema, ZQInternal
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
   request.vuiId = vuiId;
-  request.wanted = Bit(dispProps, kWantProps) | Bit(helpText, kWantHelp) | Bit(changeDiary, kWantDiary);
-  return call.Send(kGetVUI, &request, [&](void *reply, ReplyWords *) {
+  request.wanted = Bit(dispProps, zqvuicalls::kWantProps) | Bit(helpText, zqvuicalls::kWantHelp) |
+                   Bit(changeDiary, zqvuicalls::kWantDiary);
+  return call.Send(zqvuicalls::kGetVUI, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetVUIResult *>(reply);
     if (vuiName) memcpy(vuiName, r->vuiName, sizeof(ZQNameType));
     if (locale) memcpy(locale, r->locale, sizeof(ZQLocaleType));
@@ -122,11 +123,12 @@ extern "C" int ZQSetVUI(ZQControlStruct *control, const char *schema, ZQInternal
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
-  uint32_t mask = Bit(vuiName, kChangeName) | Bit(dispProps, kChangeProps) | Bit(helpText, kChangeHelp) |
-                  Bit(owner, kChangeOwner) | Bit(changeDiary, kChangeDiary) | Bit(locale, kChangeLocale) |
-                  Bit(vuiType, kChangeType);
+  uint32_t mask = Bit(vuiName, zqvuicalls::kChangeName) | Bit(dispProps, zqvuicalls::kChangeProps) |
+                  Bit(helpText, zqvuicalls::kChangeHelp) | Bit(owner, zqvuicalls::kChangeOwner) |
+                  Bit(changeDiary, zqvuicalls::kChangeDiary) | Bit(locale, zqvuicalls::kChangeLocale) |
+                  Bit(vuiType, zqvuicalls::kChangeType);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
-  if ((result = CheckParts(vuiName, locale, dispProps, owner, status)) >= ZQRETURN_ERROR) return result;
+  if ((result = zqvuicalls::CheckParts(vuiName, locale, dispProps, owner, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetVUICall(schema, vuiId, vuiName, locale, vuiType, dispProps, helpText, owner, changeDiary);
   });
@@ -136,8 +138,8 @@ extern "C" int ZQSetVUI(ZQControlStruct *control, const char *schema, ZQInternal
   request.vuiId = vuiId;
   request.changeMask = mask;
   if (vuiType) request.vuiType = *vuiType;
-  FillParts(vuiName, locale, dispProps, helpText, owner, changeDiary, &request);
-  return call.Send(kSetVUI, &request);
+  zqvuicalls::FillParts(vuiName, locale, dispProps, helpText, owner, changeDiary, &request);
+  return call.Send(zqvuicalls::kSetVUI, &request);
 }
 
 extern "C" int ZQCreateVUI(ZQControlStruct *control, const char *schema, ZQInternalId *vuiId, const char *vuiName,
@@ -148,7 +150,7 @@ extern "C" int ZQCreateVUI(ZQControlStruct *control, const char *schema, ZQInter
   int result = CheckControlAndName(control, schema, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if (!vuiId) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_ID_OUTPUT, nullptr);
-  if ((result = CheckParts(vuiName, locale, dispProps, owner, status)) >= ZQRETURN_ERROR) return result;
+  if ((result = zqvuicalls::CheckParts(vuiName, locale, dispProps, owner, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] { RecordCreateVUICall(schema, vuiId, vuiName, locale, vuiType, dispProps, helpText, owner, changeDiary); },
               [&] { if (vuiId) PrintUnsignedLong("VUI Id:", *vuiId); });
   ZQCreateVUIRequest request{};
@@ -156,8 +158,8 @@ extern "C" int ZQCreateVUI(ZQControlStruct *control, const char *schema, ZQInter
   request.schema = const_cast<char *>(schema);
   request.vuiId = *vuiId;
   request.vuiType = vuiType;
-  FillParts(vuiName, locale, dispProps, helpText, owner, changeDiary, &request);
-  return call.Send(kCreateVUI, &request, [&](void *reply, ReplyWords *) {
+  zqvuicalls::FillParts(vuiName, locale, dispProps, helpText, owner, changeDiary, &request);
+  return call.Send(zqvuicalls::kCreateVUI, &request, [&](void *reply, ReplyWords *) {
     *vuiId = static_cast<ZQCreateVUIResult *>(reply)->vuiId;
     return true;
   });
@@ -173,7 +175,7 @@ extern "C" int ZQDeleteVUI(ZQControlStruct *control, const char *schema, ZQInter
   if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema);
   request.vuiId = vuiId;
-  return call.Send(kDeleteVUI, &request);
+  return call.Send(zqvuicalls::kDeleteVUI, &request);
 }
 
 extern "C" int ZQGetListVUI(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
@@ -189,7 +191,7 @@ extern "C" int ZQGetListVUI(ZQControlStruct *control, const char *schema, ZQTime
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   request.schema = const_cast<char *>(schema ? schema : "");
   request.changedSince = changedSince;
-  return call.Send(kGetListVUI, &request, [&](void *reply, ReplyWords *) {
+  return call.Send(zqvuicalls::kGetListVUI, &request, [&](void *reply, ReplyWords *) {
     TakeOutput(vuiIds, static_cast<ZQGetListFieldResult *>(reply)->ids);
     return true;
   });
@@ -222,7 +224,7 @@ extern "C" int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, Z
   request.changedSince = changedSince;
   ZQCountedTextList helps{}, diaries{};
   ZQLocaleList wireLocales{};
-  result = call.Send(kGetMultipleVUIs, &request, [&](void *reply, ReplyWords *) {
+  result = call.Send(zqvuicalls::kGetMultipleVUIs, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleVUIsResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(vuiIds, r->vuiIds);
@@ -239,7 +241,7 @@ extern "C" int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, Z
   });
   TakeTextList(&helps, helpTexts, status);
   TakeTextList(&diaries, changeDiaries, status);
-  TakeLocales(&wireLocales, locales, status);
+  zqvuicalls::TakeLocales(&wireLocales, locales, status);
   int listed = HighestMessageType(status);
   return listed > result ? listed : result;
 }

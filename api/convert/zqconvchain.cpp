@@ -15,7 +15,7 @@
 #include "../wire/zqxdrbulk.h"
 #include "../wire/zqxdrunsent.h"
 
-namespace {
+namespace zqconvchain {
 
 using Step = void *(*)(ZQClientStub *slot, void *record);
 
@@ -61,12 +61,17 @@ void ReleaseControlCopies(ZQControlPartV7 *control) {
   control->clientIdentity.bytes = nullptr;
 }
 
-}  // namespace
+}  // namespace zqconvchain
 
 // Procedure 0 and version 10: no procedure of the table, and a request
 // laid out as the older control part.
-const ZQStub LocalErrorStubRow = {0, 10, sizeof(ZQStatusList), nullptr,
-                                  reinterpret_cast<xdrproc_t>(xdr_ZQStatusList), 0, SendLocalError,
+const ZQStub LocalErrorStubRow = {0,
+                                  10,
+                                  sizeof(ZQStatusList),
+                                  nullptr,
+                                  reinterpret_cast<xdrproc_t>(xdr_ZQStatusList),
+                                  0,
+                                  zqconvchain::SendLocalError,
                                   sizeof(ZQControlPartV7)};
 
 void *SubstituteLocalErrorStub(ZQClientStub *slot, int32_t number) {
@@ -82,7 +87,7 @@ void *SubstituteLocalErrorStub(ZQClientStub *slot, int32_t number) {
 void *ConvertRequestToVersion(ZQClientStub *slot, void *request, int version) {
   void *record = request;
   for (int from = kNewestProtocol; from > version && record; from--)
-    if (Step step = RequestStepFrom(from)) record = step(slot, record);
+    if (zqconvchain::Step step = zqconvchain::RequestStepFrom(from)) record = step(slot, record);
   return record;
 }
 
@@ -93,7 +98,7 @@ void *ConvertReplyFromVersion(ZQClientStub *slot, void *reply, int version) {
   for (int from = version; from < kNewestProtocol && record; from++) {
     // The caller reads a protocol-10 reply itself.
     if (from == 10 && session->protocol10Reply) break;
-    Step step = ReplyStepFrom(from);
+    zqconvchain::Step step = zqconvchain::ReplyStepFrom(from);
     if (!step) continue;
     ZQClientStub before = *slot;
     void *next = step(slot, record);
@@ -115,17 +120,17 @@ ZQClientStub ReplyLayout(const ApiSession &session, ZQClientStub called) {
 
 void *GetConversionBuffer(ApiSession &session, ZQClientStub output, ConversionDirection direction) {
   if (!session.conversionBuffers) {
-    session.conversionBuffers = static_cast<void **>(ZQCalloc(kConversionSlots, sizeof(void *)));
+    session.conversionBuffers = static_cast<void **>(ZQCalloc(zqconvchain::kConversionSlots, sizeof(void *)));
     if (!session.conversionBuffers) return nullptr;
   }
-  void *&buffer = session.conversionBuffers[BufferIndex(output, direction)];
+  void *&buffer = session.conversionBuffers[zqconvchain::BufferIndex(output, direction)];
   if (!buffer) buffer = ZQCalloc(1, direction == kRequestConversion ? output->requestSize : output->replySize);
   return buffer;
 }
 
 void ReleaseConvertedRequest(ZQClientStub output, void *buffer) {
   if (output->version == 10) {
-    ReleaseControlCopies(static_cast<ZQControlPartV7 *>(buffer));
+    zqconvchain::ReleaseControlCopies(static_cast<ZQControlPartV7 *>(buffer));
     if (output->procedure == kProcEndBulkEntryTransaction) {
       ZQBulkEntryCallList &calls = static_cast<ZQEndBulkEntryTransactionRequestV10 *>(buffer)->calls;
       for (uint32_t i = 0; calls.items && i < calls.numItems; i++) ZQFree(calls.items[i].arm);
@@ -160,7 +165,7 @@ void ReleaseConversionBuffers(ApiSession &session) {
     session.localError = nullptr;
   }
   if (!session.conversionBuffers) return;
-  for (int i = 0; i < kConversionSlots; i++) {
+  for (int i = 0; i < zqconvchain::kConversionSlots; i++) {
     void *buffer = session.conversionBuffers[i];
     if (!buffer) continue;
     uint32_t procedure = static_cast<uint32_t>(i / 2 / (kNewestProtocol - kOldestProtocol + 1) + 1);

@@ -27,7 +27,7 @@
 #include "../wire/zqxdrgetlist.h"
 #include "../wire/zqxdrvui.h"
 
-namespace {
+namespace zqcv10to9 {
 
 constexpr uint32_t kLastFieldMappingV9 = ZQFIELD_MAPPING_VENDOR;
 
@@ -64,7 +64,7 @@ void *DropLocaleFlag(ApiSession &session, ZQClientStub *slot, ZQClientStub to,
   return out;
 }
 
-}  // namespace
+}  // namespace zqcv10to9
 
 void CutClientIdentity(ZQByteList *identity) {
   if (!identity || identity->numItems == 0 || !identity->bytes) return;
@@ -84,12 +84,12 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
   ZQClientStub from = *slot;
   if (!from || from->version != 10) return request;
   uint32_t p = from->procedure;
-  if (LackedByV9(p)) return SubstituteLocalErrorStub(slot, ZQERR_NO_SUCH_OPERATION);
+  if (zqcv10to9::LackedByV9(p)) return SubstituteLocalErrorStub(slot, ZQERR_NO_SUCH_OPERATION);
   // Procedures 127 to 133 go out with their protocol-10 stub and are
   // refused by the server.
   ZQClientStub to = FindStub(p, 9);
   if (!to) return request;
-  if (WithoutControlPart(p)) {
+  if (zqcv10to9::WithoutControlPart(p)) {
     *slot = to;
     return request;
   }
@@ -97,21 +97,22 @@ void *ConvertRequestV10ToV9(ZQClientStub *slot, void *request) {
   // cut in place; the rebuilt records below share the cut one.
   auto *control = static_cast<ZQControlPartV7 *>(request);
   CutClientIdentity(&control->clientIdentity);
-  if (IsGetList(p)) return DropLocaleFlag(*session, slot, to, static_cast<ZQGetListEntryRequestV10 *>(request));
+  if (zqcv10to9::IsGetList(p))
+    return zqcv10to9::DropLocaleFlag(*session, slot, to, static_cast<ZQGetListEntryRequestV10 *>(request));
   // The newer record of several views never reaches the older coding.
   if (p == kProcGetMultipleVUIs)
     return AskViewsByForm(*session, slot, to, static_cast<ZQGetMultipleVUIsRequestV10 *>(request));
   // A mapping or an action protocol 9 has no form for fails here rather
   // than in the coding, which would send the call again before giving up.
   if (p == kProcSetField || p == kProcCreateField) {
-    if (static_cast<ZQSetFieldRequestV7 *>(request)->fieldMap.fieldType > kLastFieldMappingV9)
+    if (static_cast<ZQSetFieldRequestV7 *>(request)->fieldMap.fieldType > zqcv10to9::kLastFieldMappingV9)
       return SubstituteLocalErrorStub(slot, ZQERR_NO_FORM_FOR_KIND);
   }
   if (HasActionBeyondV9(p, request)) return SubstituteLocalErrorStub(slot, ZQERR_NO_FORM_FOR_KIND);
   // An export's lock goes unsent; one that asks for a lock is refused.
   if (p == kProcExport && static_cast<ZQExportRequestV10 *>(request)->lock.lockType != 0)
     return SubstituteLocalErrorStub(slot, ZQERR_EXPORT_TAG);
-  if (p == kProcImport) static_cast<ZQImportRequestV8 *>(request)->option &= kImportOptionsV9;
+  if (p == kProcImport) static_cast<ZQImportRequestV8 *>(request)->option &= zqcv10to9::kImportOptionsV9;
   if (p == kProcGetListGroup)
     return ScrambleGroupListPassword(*session, slot, to, static_cast<ZQGetListGroupRequestV10 *>(request));
   *slot = to;

@@ -16,7 +16,7 @@
 #include "zqstatus.h"
 #include "../wire/zqxdrunsent.h"
 
-namespace {
+namespace zqcv11to10 {
 
 constexpr size_t kLocaleBytes = sizeof(ZQLocaleType) - 1;
 constexpr size_t kNameV7Bytes = 31;
@@ -195,25 +195,26 @@ int ConvertBulkReply(ZQEndBulkEntryTransactionResultV10 *in, ZQEndBulkEntryTrans
   return 0;
 }
 
-}  // namespace
+}  // namespace zqcv11to10
 
 int ConvertControlV11ToV10(const ZQControlPart *in, ZQControlPartV7 *out) {
   if (!in || !out) return ZQERR_MISSING_RECORD;
   memset(out, 0, sizeof *out);
-  if (CopyIdentity(in->clientIdentity, &out->clientIdentity)) {
+  if (zqcv11to10::CopyIdentity(in->clientIdentity, &out->clientIdentity)) {
     memset(out, 0, sizeof *out);
     return ZQCOPY_NO_MEMORY;
   }
   // Never part of a multibyte character; the last byte stays the end.
-  if (in->localization[0] && *in->localization[0]) mbstrncpy(out->locale, in->localization[0], kLocaleBytes);
-  CopyCommonFields(*in, out);
+  if (in->localization[0] && *in->localization[0])
+    mbstrncpy(out->locale, in->localization[0], zqcv11to10::kLocaleBytes);
+  zqcv11to10::CopyCommonFields(*in, out);
   return 0;
 }
 
 int ConvertControlV10ToV11(const ZQControlPartV7 *in, ZQControlPart *out) {
   if (!in || !out) return ZQERR_MISSING_RECORD;
   memset(out, 0, sizeof *out);
-  if (CopyIdentity(in->clientIdentity, &out->clientIdentity)) {
+  if (zqcv11to10::CopyIdentity(in->clientIdentity, &out->clientIdentity)) {
     memset(out, 0, sizeof *out);
     return ZQCOPY_NO_MEMORY;
   }
@@ -228,7 +229,7 @@ int ConvertControlV10ToV11(const ZQControlPartV7 *in, ZQControlPart *out) {
     memcpy(out->localization[0], in->locale, locale);
     out->localization[0][locale] = '\0';
   }
-  CopyCommonFields(*in, out);
+  zqcv11to10::CopyCommonFields(*in, out);
   return 0;
 }
 
@@ -238,11 +239,11 @@ int ConvertBulkItemRequestV11ToV10(const ZQBulkEntryCallStruct *in, ZQBulkEntryC
   out->armLength = 0;
   // Type 0 carries no record; a type above 7 fails its coding later.
   if (in->callType == 0 || in->callType > kLastBulkCallType || !in->arm) return 0;
-  uint32_t procedure = kBulkProcedures[in->callType - 1];
+  uint32_t procedure = zqcv11to10::kBulkProcedures[in->callType - 1];
   ZQClientStub from = FindStub(procedure, 11);
   ZQClientStub to = FindStub(procedure, 10);
   if (!from || !to) return ZQERR_NO_FORM_FOR_KIND;
-  return RecodeArm(in, out, from, to);
+  return zqcv11to10::RecodeArm(in, out, from, to);
 }
 
 int ConvertBulkItemReplyV10ToV11(ZQBulkEntryReturnRecordV10 *in, ZQBulkEntryReturnRecord *out) {
@@ -251,14 +252,14 @@ int ConvertBulkItemReplyV10ToV11(ZQBulkEntryReturnRecordV10 *in, ZQBulkEntryRetu
   switch (in->callType) {
     case ZQBULK_CREATE:
     case ZQBULK_MERGE:
-      return TakeReply(&in->u.create, &out->u.create);
+      return zqcv11to10::TakeReply(&in->u.create, &out->u.create);
     case ZQBULK_SET:
     case ZQBULK_DELETE:
     case ZQBULK_XML_DELETE:
-      return TakeReply(&in->u.status, &out->u.status);
+      return zqcv11to10::TakeReply(&in->u.status, &out->u.status);
     case ZQBULK_XML_CREATE:
     case ZQBULK_XML_SET:
-      return TakeReply(&in->u.xml, &out->u.xml);
+      return zqcv11to10::TakeReply(&in->u.xml, &out->u.xml);
     default:
       return 0;
   }
@@ -271,20 +272,22 @@ void *ConvertRequestV11ToV10(ZQClientStub *slot, void *request) {
   if (!from || from->version != 11) return request;
   ZQClientStub to = FindStub(from->procedure, 10);
   if (!to) return request;
-  if (WithoutControlPart(from->procedure)) {
+  if (zqcv11to10::WithoutControlPart(from->procedure)) {
     *slot = to;
     return request;
   }
-  if (!HasControlPart(from->procedure) || !SameBody(from->requestSize, to->requestSize)) return request;
+  if (!zqcv11to10::HasControlPart(from->procedure) || !zqcv11to10::SameBody(from->requestSize, to->requestSize))
+    return request;
   void *buffer = GetConversionBuffer(*session, to, kRequestConversion);
   if (!buffer) return SubstituteLocalErrorStub(slot, ZQERR_NO_MEMORY);
   ReleaseConvertedRequest(to, buffer);
   int rc = from->procedure == kProcEndBulkEntryTransaction
-               ? ConvertBulkRequest(*session, static_cast<ZQEndBulkEntryTransactionRequest *>(request),
-                                    static_cast<ZQEndBulkEntryTransactionRequestV10 *>(buffer))
-               : ConvertRequestRecord(request, buffer, to->requestSize);
+               ? zqcv11to10::ConvertBulkRequest(*session, static_cast<ZQEndBulkEntryTransactionRequest *>(request),
+                                                static_cast<ZQEndBulkEntryTransactionRequestV10 *>(buffer))
+               : zqcv11to10::ConvertRequestRecord(request, buffer, to->requestSize);
   if (rc == 0 && from->procedure == kProcUnsent58)
-    rc = CutUnsent58Name(static_cast<ZQUnsent58Request *>(request), static_cast<ZQUnsent58RequestV7 *>(buffer));
+    rc = zqcv11to10::CutUnsent58Name(static_cast<ZQUnsent58Request *>(request),
+                                     static_cast<ZQUnsent58RequestV7 *>(buffer));
   if (rc) {
     ReleaseConvertedRequest(to, buffer);
     return SubstituteLocalErrorStub(slot, rc);
@@ -297,18 +300,18 @@ void *ConvertReplyV10ToV11(ZQClientStub *slot, void *reply) {
   ApiSession *session = GetSessionFromControl(nullptr, nullptr);
   if (!session) return nullptr;
   ZQClientStub from = *slot;
-  if (!from || from->version != 10 || WithoutControlPart(from->procedure) ||
-      !HasControlPart(from->procedure))
+  if (!from || from->version != 10 || zqcv11to10::WithoutControlPart(from->procedure) ||
+      !zqcv11to10::HasControlPart(from->procedure))
     return reply;
   ZQClientStub to = FindStub(from->procedure, 11);
-  if (!to || !SameBody(to->replySize, from->replySize)) return reply;
+  if (!to || !zqcv11to10::SameBody(to->replySize, from->replySize)) return reply;
   void *buffer = GetConversionBuffer(*session, to, kReplyConversion);
   if (!buffer) return SubstituteLocalErrorStub(slot, ZQERR_NO_MEMORY);
   ReleaseConvertedReply(to, buffer);
   int rc = from->procedure == kProcEndBulkEntryTransaction
-               ? ConvertBulkReply(static_cast<ZQEndBulkEntryTransactionResultV10 *>(reply),
-                                  static_cast<ZQEndBulkEntryTransactionResult *>(buffer))
-               : TakeReplyRecord(reply, buffer, to->replySize);
+               ? zqcv11to10::ConvertBulkReply(static_cast<ZQEndBulkEntryTransactionResultV10 *>(reply),
+                                              static_cast<ZQEndBulkEntryTransactionResult *>(buffer))
+               : zqcv11to10::TakeReplyRecord(reply, buffer, to->replySize);
   if (rc) return SubstituteLocalErrorStub(slot, rc);
   *slot = to;
   return buffer;

@@ -10,7 +10,7 @@
 #include "zqheap.h"
 #include "zqstatus.h"
 
-namespace {
+namespace zqcv7actn {
 
 // Longest notify text a protocol-7 record carries, without its terminator.
 constexpr int kNotifyTextV7 = 255;
@@ -104,7 +104,7 @@ char *CutNotifyText(const char *text) {
   return cut;
 }
 
-}  // namespace
+}  // namespace zqcv7actn
 
 int CheckAssignV7(const ZQAssignStruct *a) {
   if (!a) return 0;
@@ -114,7 +114,8 @@ int CheckAssignV7(const ZQAssignStruct *a) {
     case ZQASSIGN_TYPE_PROCESS:
     case ZQASSIGN_TYPE_DDE:
     case ZQASSIGN_TYPE_SQL: return 0;
-    case ZQASSIGN_TYPE_FIELD: return CheckAssignField(a->u.field);
+    case ZQASSIGN_TYPE_FIELD:
+      return zqcv7actn::CheckAssignField(a->u.field);
     case ZQASSIGN_TYPE_ARITH:
       if (!a->u.arithOp) return 0;
       if (int rc = CheckAssignV7(&a->u.arithOp->operandLeft)) return rc;
@@ -131,11 +132,11 @@ int CheckAssignV7(const ZQAssignStruct *a) {
 }
 
 int CheckFilterActionsV7(const ZQFilterActionList *actions) {
-  return actions ? CheckEach(*actions, CheckFilterAction) : 0;
+  return actions ? zqcv7actn::CheckEach(*actions, zqcv7actn::CheckFilterAction) : 0;
 }
 
 int CheckActiveLinkActionsV7(const ZQActiveLinkActionList *actions) {
-  return actions ? CheckEach(*actions, CheckLinkAction) : 0;
+  return actions ? zqcv7actn::CheckEach(*actions, zqcv7actn::CheckLinkAction) : 0;
 }
 
 int NarrowFilterActionsV7(const ZQFilterActionList &in, ZQFilterActionList *out) {
@@ -151,7 +152,7 @@ int NarrowFilterActionsV7(const ZQFilterActionList &in, ZQFilterActionList *out)
       items[i] = action;
       continue;
     }
-    char *text = CutNotifyText(action.u.notify.notifyText);
+    char *text = zqcv7actn::CutNotifyText(action.u.notify.notifyText);
     if (!text) {
       // The actions not reached are empty; the texts cut so far go.
       ReleaseFilterActionsV7(out);

@@ -10,7 +10,7 @@
 #include "../wire/zqxdrschema.h"
 #include "../wire/zqxdrvui.h"
 
-namespace {
+namespace zqcv7def {
 
 const SameLayoutRowV7 kDefinitions[] = {
     {kProcGetSchema, offsetof(ZQGetSchemaRequestV7, schema)},
@@ -73,7 +73,7 @@ int CheckItems(const ZQStructItemList &items) {
   return 0;
 }
 
-}  // namespace
+}  // namespace zqcv7def
 
 int CheckCompoundSchemaV7(const ZQCompoundSchema *c) {
   if (!c) return 0;
@@ -84,7 +84,8 @@ int CheckCompoundSchemaV7(const ZQCompoundSchema *c) {
     case ZQSCHEMA_JOIN:
       if (!NameFitsV7(c->u.join.memberA) || !NameFitsV7(c->u.join.memberB)) return ZQERR_NAME_TOO_LONG;
       return CheckQualifierV7(&c->u.join.joinQual);
-    case ZQSCHEMA_VIEW: return NameCheck(c->u.view.keyField);
+    case ZQSCHEMA_VIEW:
+      return zqcv7def::NameCheck(c->u.view.keyField);
     default: return ZQERR_NO_FORM_FOR_KIND;
   }
 }
@@ -95,7 +96,8 @@ int CheckFieldMappingV7(const ZQFieldMappingStruct *m) {
     case ZQFIELD_MAPPING_NONE:
     case ZQFIELD_MAPPING_REGULAR:
     case ZQFIELD_MAPPING_JOIN: return 0;
-    case ZQFIELD_MAPPING_VIEW: return NameCheck(m->u.view.fieldName);
+    case ZQFIELD_MAPPING_VIEW:
+      return zqcv7def::NameCheck(m->u.view.fieldName);
     default: return ZQERR_NO_FORM_FOR_KIND;
   }
 }
@@ -113,11 +115,14 @@ int CheckFieldLimitV7(const ZQFieldLimitStruct *f) {
     case ZQDATA_TYPE_ATTACH:
     case ZQDATA_TYPE_COLUMN:
       return 0;
-    case ZQDATA_TYPE_CHAR: return NameCheck(f->u.charLimits.charMenu);
-    case ZQDATA_TYPE_ENUM: return CheckEnumLimits(f->u.enumLimits);
-    case ZQDATA_TYPE_BITMASK: return CheckEnumLimits(f->u.maskLimits);
+    case ZQDATA_TYPE_CHAR:
+      return zqcv7def::NameCheck(f->u.charLimits.charMenu);
+    case ZQDATA_TYPE_ENUM:
+      return zqcv7def::CheckEnumLimits(f->u.enumLimits);
+    case ZQDATA_TYPE_BITMASK:
+      return zqcv7def::CheckEnumLimits(f->u.maskLimits);
     case ZQDATA_TYPE_TABLE:
-      if (int rc = NameCheck(f->u.tableLimits.schema)) return rc;
+      if (int rc = zqcv7def::NameCheck(f->u.tableLimits.schema)) return rc;
       return CheckQualifierV7(&f->u.tableLimits.qualifier);
     default: return ZQERR_NO_FORM_FOR_KIND;
   }
@@ -125,18 +130,26 @@ int CheckFieldLimitV7(const ZQFieldLimitStruct *f) {
 
 int CheckDefinitionRequestV7(uint32_t procedure, const void *request) {
   switch (procedure) {
-    case kProcSetSchema: return CheckSchemaRequest(*static_cast<const ZQSetSchemaRequestV7 *>(request), true);
-    case kProcCreateSchema: return CheckSchemaRequest(*static_cast<const ZQSetSchemaRequestV7 *>(request), false);
-    case kProcSetField: return CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), false);
-    case kProcCreateField: return CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), true);
-    case kProcSetVUI: return CheckVuiRequest(*static_cast<const ZQSetVUIRequestV7 *>(request));
-    case kProcCreateVUI: return CheckVuiRequest(*static_cast<const ZQCreateVUIRequestV7 *>(request));
-    case kProcExport: return CheckItems(static_cast<const ZQExportRequestV8 *>(request)->items);
-    case kProcImport: return CheckItems(static_cast<const ZQImportRequestV8 *>(request)->items);
+    case kProcSetSchema:
+      return zqcv7def::CheckSchemaRequest(*static_cast<const ZQSetSchemaRequestV7 *>(request), true);
+    case kProcCreateSchema:
+      return zqcv7def::CheckSchemaRequest(*static_cast<const ZQSetSchemaRequestV7 *>(request), false);
+    case kProcSetField:
+      return zqcv7def::CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), false);
+    case kProcCreateField:
+      return zqcv7def::CheckFieldRequest(*static_cast<const ZQSetFieldRequestV7 *>(request), true);
+    case kProcSetVUI:
+      return zqcv7def::CheckVuiRequest(*static_cast<const ZQSetVUIRequestV7 *>(request));
+    case kProcCreateVUI:
+      return zqcv7def::CheckVuiRequest(*static_cast<const ZQCreateVUIRequestV7 *>(request));
+    case kProcExport:
+      return zqcv7def::CheckItems(static_cast<const ZQExportRequestV8 *>(request)->items);
+    case kProcImport:
+      return zqcv7def::CheckItems(static_cast<const ZQImportRequestV8 *>(request)->items);
     default: return -1;
   }
 }
 
 bool FindSameLayoutDefinitionV7(uint32_t procedure, size_t *nameAt) {
-  return FindSameLayoutRow(kDefinitions, procedure, nameAt);
+  return FindSameLayoutRow(zqcv7def::kDefinitions, procedure, nameAt);
 }

@@ -15,7 +15,7 @@
 #include "../wire/zqxdrnames.h"
 #include "../wire/zqxdrworkflow.h"
 
-namespace {
+namespace zqcv7flow {
 
 const SameLayoutRowV7 kWorkflow[] = {
     {kProcGetFilter, offsetof(ZQObjectGetRequestV7, name)},
@@ -138,20 +138,26 @@ void *Convert(ApiSession &session, ZQClientStub *slot, ZQClientStub to, void *re
   return out;
 }
 
-}  // namespace
+}  // namespace zqcv7flow
 
 bool FindSameLayoutWorkflowV7(uint32_t procedure, size_t *nameAt) {
-  return FindSameLayoutRow(kWorkflow, procedure, nameAt);
+  return FindSameLayoutRow(zqcv7flow::kWorkflow, procedure, nameAt);
 }
 
 void *ConvertWorkflowRequestV7(ApiSession &session, ZQClientStub *slot, ZQClientStub to, void *request) {
   switch (to->procedure) {
-    case kProcSetFilter: return Convert<ZQSetFilterRequestV7>(session, slot, to, request, true);
-    case kProcCreateFilter: return Convert<ZQSetFilterRequestV7>(session, slot, to, request, false);
-    case kProcSetEscalation: return Convert<ZQSetEscalationRequestV7>(session, slot, to, request, true);
-    case kProcCreateEscalation: return Convert<ZQSetEscalationRequestV7>(session, slot, to, request, false);
-    case kProcSetActiveLink: return Convert<ZQSetActiveLinkRequestV7>(session, slot, to, request, true);
-    case kProcCreateActiveLink: return Convert<ZQSetActiveLinkRequestV7>(session, slot, to, request, false);
+    case kProcSetFilter:
+      return zqcv7flow::Convert<ZQSetFilterRequestV7>(session, slot, to, request, true);
+    case kProcCreateFilter:
+      return zqcv7flow::Convert<ZQSetFilterRequestV7>(session, slot, to, request, false);
+    case kProcSetEscalation:
+      return zqcv7flow::Convert<ZQSetEscalationRequestV7>(session, slot, to, request, true);
+    case kProcCreateEscalation:
+      return zqcv7flow::Convert<ZQSetEscalationRequestV7>(session, slot, to, request, false);
+    case kProcSetActiveLink:
+      return zqcv7flow::Convert<ZQSetActiveLinkRequestV7>(session, slot, to, request, true);
+    case kProcCreateActiveLink:
+      return zqcv7flow::Convert<ZQSetActiveLinkRequestV7>(session, slot, to, request, false);
     default: return nullptr;
   }
 }
@@ -159,11 +165,14 @@ void *ConvertWorkflowRequestV7(ApiSession &session, ZQClientStub *slot, ZQClient
 void ReleaseWorkflowRequestV7(ZQClientStub output, void *buffer) {
   switch (output->procedure) {
     case kProcSetFilter:
-    case kProcCreateFilter: return Release(static_cast<ZQSetFilterRequestV7 *>(buffer));
+    case kProcCreateFilter:
+      return zqcv7flow::Release(static_cast<ZQSetFilterRequestV7 *>(buffer));
     case kProcSetEscalation:
-    case kProcCreateEscalation: return Release(static_cast<ZQSetEscalationRequestV7 *>(buffer));
+    case kProcCreateEscalation:
+      return zqcv7flow::Release(static_cast<ZQSetEscalationRequestV7 *>(buffer));
     case kProcSetActiveLink:
-    case kProcCreateActiveLink: return Release(static_cast<ZQSetActiveLinkRequestV7 *>(buffer));
+    case kProcCreateActiveLink:
+      return zqcv7flow::Release(static_cast<ZQSetActiveLinkRequestV7 *>(buffer));
     default: return;
   }
 }

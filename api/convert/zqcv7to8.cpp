@@ -34,7 +34,7 @@
 #include "../wire/zqxdrsession.h"
 #include "../wire/zqxdrworkflow.h"
 
-namespace {
+namespace zqcv7to8 {
 
 // A member's words taken over, the source left empty.
 template <typename T>
@@ -178,14 +178,14 @@ int WidenInPlace(uint32_t procedure, void *reply) {
   }
 }
 
-}  // namespace
+}  // namespace zqcv7to8
 
 void *ConvertReplyV7ToV8(ZQClientStub *slot, void *reply) {
   ApiSession *session = GetSessionFromControl(nullptr, nullptr);
   if (!session) return nullptr;
   ZQClientStub from = *slot;
   if (from == EmulateGetListSchemaWithAlias) {
-    if (int rc = AddEmptyAliases(static_cast<ZQGetListSchemaWithAliasResultV8 *>(reply)))
+    if (int rc = zqcv7to8::AddEmptyAliases(static_cast<ZQGetListSchemaWithAliasResultV8 *>(reply)))
       return SubstituteLocalErrorStub(slot, rc);
     *slot = CallGetListSchemaWithAliasV8;
     return reply;
@@ -194,13 +194,17 @@ void *ConvertReplyV7ToV8(ZQClientStub *slot, void *reply) {
   ZQClientStub to = FindStub(from->procedure, 8);
   if (!to) return reply;
   switch (from->procedure) {
-    case kProcGetListEntry: return Rebuild(*session, slot, to, reply, RebuildListEntry);
-    case kProcValidateFormCache: return Rebuild(*session, slot, to, reply, RebuildFormCache);
-    case kProcGetContainer: return Rebuild(*session, slot, to, reply, RebuildContainer);
-    case kProcGetListContainer: return Rebuild(*session, slot, to, reply, RebuildContainerList);
+    case kProcGetListEntry:
+      return zqcv7to8::Rebuild(*session, slot, to, reply, zqcv7to8::RebuildListEntry);
+    case kProcValidateFormCache:
+      return zqcv7to8::Rebuild(*session, slot, to, reply, zqcv7to8::RebuildFormCache);
+    case kProcGetContainer:
+      return zqcv7to8::Rebuild(*session, slot, to, reply, zqcv7to8::RebuildContainer);
+    case kProcGetListContainer:
+      return zqcv7to8::Rebuild(*session, slot, to, reply, zqcv7to8::RebuildContainerList);
     default: break;
   }
-  if (int rc = WidenInPlace(from->procedure, reply)) return SubstituteLocalErrorStub(slot, rc);
+  if (int rc = zqcv7to8::WidenInPlace(from->procedure, reply)) return SubstituteLocalErrorStub(slot, rc);
   *slot = to;
   return reply;
 }

@@ -9,7 +9,7 @@
 #include "zqfree.h"
 #include "../records/zqheap.h"
 
-namespace {
+namespace zqcvnames {
 
 constexpr int kNameTooLong = 103;
 constexpr int kNoMemory = 154;
@@ -21,7 +21,7 @@ void Release(ZQCountedTextList *wire) {
   wire->items = nullptr;
 }
 
-}  // namespace
+}  // namespace zqcvnames
 
 int ConvertWireNameList(ZQCountedTextList *received, ZQNameList *names) {
   // The two may be the one record, converted in place.
@@ -30,30 +30,30 @@ int ConvertWireNameList(ZQCountedTextList *received, ZQNameList *names) {
   names->numItems = 0;
   names->items = nullptr;
   if (!wire->numItems || !wire->items) {
-    Release(wire);
+    zqcvnames::Release(wire);
     return 0;
   }
   auto *items = static_cast<ZQNameType *>(ZQCalloc(wire->numItems, sizeof(ZQNameType)));
   if (!items) {
-    Release(wire);
-    return kNoMemory;
+    zqcvnames::Release(wire);
+    return zqcvnames::kNoMemory;
   }
   for (uint32_t i = 0; i < wire->numItems; i++) {
     const ZQCountedText &text = wire->items[i];
     if (text.length && text.text && strnlen(text.text, text.length) > ZQ_MAX_NAME_SIZE) {
       ZQFree(items);
-      Release(wire);
-      return kNameTooLong;
+      zqcvnames::Release(wire);
+      return zqcvnames::kNameTooLong;
     }
     if (text.length && text.text) memcpy(items[i], text.text, strnlen(text.text, text.length));
   }
   names->numItems = wire->numItems;
   names->items = items;
-  Release(wire);
+  zqcvnames::Release(wire);
   return 0;
 }
 
-namespace {
+namespace zqcvnames {
 
 // Each name, cut at its terminator or at the end of its array, as a
 // counted text that counts its terminator.
@@ -83,14 +83,14 @@ int NamesToTexts(const Names *names, ZQCountedTextList *texts) {
   return 0;
 }
 
-}  // namespace
+}  // namespace zqcvnames
 
 int ConvertZQNameListToTexts(const ZQNameList *names, ZQCountedTextList *texts) {
-  return NamesToTexts(names, texts);
+  return zqcvnames::NamesToTexts(names, texts);
 }
 
 int ConvertZQAccessNameListToTexts(const ZQAccessNameList *names, ZQCountedTextList *texts) {
-  return NamesToTexts(names, texts);
+  return zqcvnames::NamesToTexts(names, texts);
 }
 
 static_assert(sizeof(ZQNameList) == sizeof(ZQCountedTextList) &&
@@ -110,20 +110,20 @@ int ConvertNameListToWire(ZQNameList *list) {
   return 0;
 }
 
-namespace {
+namespace zqcvnames {
 
 bool HasFormList(const ZQWorkflowConnectStruct *connect) {
   return connect && connect->type == ZQWORKFLOW_CONN_SCHEMA_LIST && connect->u.schemaList;
 }
 
-}  // namespace
+}  // namespace zqcvnames
 
 int ConvertWorkflowConnectToWire(ZQWorkflowConnectStruct *connect) {
-  return HasFormList(connect) ? ConvertNameListToWire(connect->u.schemaList) : 0;
+  return zqcvnames::HasFormList(connect) ? ConvertNameListToWire(connect->u.schemaList) : 0;
 }
 
 int ConvertWireWorkflowConnect(ZQWorkflowConnectStruct *connect) {
-  if (!HasFormList(connect)) return 0;
+  if (!zqcvnames::HasFormList(connect)) return 0;
   return ConvertWireNameList(reinterpret_cast<ZQCountedTextList *>(connect->u.schemaList), connect->u.schemaList);
 }
 

@@ -11,11 +11,12 @@
 
 #include <string.h>
 
+#include "../support/zqtextchars.h"
 #include "cryptsecrets.h"
 #include "zqalloc.h"
 #include "zqcrypt.h"
 
-namespace {
+namespace zqcvprotect {
 
 // The built-in key block as the key record EncryptText takes.
 class KeyBlock {
@@ -46,36 +47,29 @@ int Refuse(ZQValueStruct *value, int32_t number, ZQStatusList *status) {
   return AddStatus(status, ZQRETURN_ERROR, number, nullptr);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-const char *SkipBlanks(const char *p) {
-  while (IsBlank(*p)) ++p;
-  return p;
-}
-
 // Just past the next ":" before end, or null when there is none.
 const char *PastColon(const char *p, const char *end) {
   const char *colon = static_cast<const char *>(memchr(p, ':', size_t(end - p)));
   return colon ? colon + 1 : nullptr;
 }
 
-}  // namespace
+}  // namespace zqcvprotect
 
 int EncryptFieldValue(ZQValueStruct *value, ZQStatusList *status) {
   if (!value || value->dataType != ZQDATA_TYPE_CHAR || !value->u.charVal) return 0;
   char *copy = static_cast<char *>(ZQMalloc(ZQCRYPT_ENCRYPTED_LENGTH + 1));
-  if (!copy) return Refuse(value, ZQERR_NO_MEMORY, status);
+  if (!copy) return zqcvprotect::Refuse(value, ZQERR_NO_MEMORY, status);
   size_t n = strnlen(value->u.charVal, ZQCRYPT_ENCRYPTED_LENGTH);
   memcpy(copy, value->u.charVal, n);
   copy[n] = '\0';
 
-  KeyBlock key;
+  zqcvprotect::KeyBlock key;
   int rc = EncryptText(copy, key.Record(), copy);
   if (rc) {
-    FreeSecretText(copy);
-    return Refuse(value, rc, status);
+    zqcvprotect::FreeSecretText(copy);
+    return zqcvprotect::Refuse(value, rc, status);
   }
-  FreeSecretText(value->u.charVal);
+  zqcvprotect::FreeSecretText(value->u.charVal);
   value->u.charVal = copy;
   return 0;
 }
@@ -90,16 +84,16 @@ int EncryptServerInfoPasswordList(ZQValueStruct *value, bool twoLeadingParts, ZQ
   size_t entries = 1;
   for (const char *s = p; *s; ++s) entries += *s == ';';
   char *out = static_cast<char *>(ZQMalloc(strlen(p) + entries * ZQCRYPT_ENCRYPTED_LENGTH + 1));
-  if (!out) return Refuse(value, ZQERR_NO_MEMORY, status);
+  if (!out) return zqcvprotect::Refuse(value, ZQERR_NO_MEMORY, status);
 
-  KeyBlock key;
+  zqcvprotect::KeyBlock key;
   char *o = out;
   int rc = 0;
   while (!rc) {
     const char *end = strchr(p, ';');
     if (!end) end = p + strlen(p);
-    const char *password = PastColon(p, end);
-    if (password && twoLeadingParts) password = PastColon(password, end);
+    const char *password = zqcvprotect::PastColon(p, end);
+    if (password && twoLeadingParts) password = zqcvprotect::PastColon(password, end);
     if (!password) {
       rc = ZQCRYPT_BAD_ARGUMENT;
       break;
@@ -128,15 +122,15 @@ int EncryptServerInfoPasswordList(ZQValueStruct *value, bool twoLeadingParts, ZQ
   }
   *o = '\0';
   if (rc) {
-    FreeSecretText(out);
-    return Refuse(value, rc, status);
+    zqcvprotect::FreeSecretText(out);
+    return zqcvprotect::Refuse(value, rc, status);
   }
-  FreeSecretText(value->u.charVal);
+  zqcvprotect::FreeSecretText(value->u.charVal);
   value->u.charVal = out;
   return 0;
 }
 
 int RecoverProtectedText(char *text) {
-  KeyBlock key;
+  zqcvprotect::KeyBlock key;
   return DecryptText(key.Record(), text);
 }

@@ -5,9 +5,7 @@
 
 #include "zqcheckimpl.h"
 
-using namespace zqcheck;
-
-namespace {
+namespace zqcheckadm {
 
 // Server information the server will not let a client set.
 const uint32_t kReadOnlyTags[] = {1,   2,   3,   4,   9,   11,  12,  13,  14,  18,  23,  24,  25,  26,  27,
@@ -34,86 +32,88 @@ bool NullOrInteger(const ZQValueStruct &v, int32_t low, int32_t high) {
 bool StopWords(const ZQValueList &words) {
   if (words.numItems > 0 && !words.items) return false;
   for (uint32_t i = 0; i < words.numItems; ++i)
-    if (words.items[i].dataType != ZQDATA_TYPE_CHAR || Empty(words.items[i].u.charVal)) return false;
+    if (words.items[i].dataType != ZQDATA_TYPE_CHAR || zqcheck::Empty(words.items[i].u.charVal)) return false;
   return true;
 }
 
 template <class List>
 int CheckTagRequest(const List *list, uint32_t low, uint32_t high, int32_t number, ZQStatusList *status) {
-  if (Missing(list)) return Fail(status, 122);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return zqcheck::Fail(status, 122);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i)
-    if (list->items[i] < low || list->items[i] > high) return FailWith(status, number, list->items[i]);
+    if (list->items[i] < low || list->items[i] > high) return zqcheck::FailWith(status, number, list->items[i]);
   return 0;
 }
 
-}  // namespace
+}  // namespace zqcheckadm
 
 int CheckServerInfoRequest(const ZQServerInfoRequestList *list, ZQStatusList *status) {
-  if (Missing(list)) return Fail(status, 122);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return zqcheck::Fail(status, 122);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i) {
     uint32_t tag = list->items[i];
-    if (tag == 0) return FailWith(status, 123, tag);
-    if (tag == 10) return FailWith(status, 218, tag);
+    if (tag == 0) return zqcheck::FailWith(status, 123, tag);
+    if (tag == 10) return zqcheck::FailWith(status, 218, tag);
   }
   return 0;
 }
 
 int CheckServerStatRequest(const ZQServerInfoRequestList *list, ZQStatusList *status) {
-  return CheckTagRequest(list, 1, 74, 256, status);
+  return zqcheckadm::CheckTagRequest(list, 1, 74, 256, status);
 }
 
 // Every item is looked at; the last failure is the result.
 int CheckServerInfoList(ZQServerInfoList *list, ZQStatusList *status) {
-  if (Missing(list)) return Fail(status, 216);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return zqcheck::Fail(status, 216);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   int result = 0;
   for (uint32_t i = 0; i < list->numItems; ++i) {
     uint32_t tag = list->items[i].operation;
     const ZQValueStruct &value = list->items[i].value;
     if (tag < 1 || tag > 215 || tag == 209 || tag == 210)
-      result = FailWith(status, 123, tag);
-    else if (Listed(std::begin(kReadOnlyTags), std::end(kReadOnlyTags), tag))
-      result = FailWith(status, 217, tag);
-    else if (!NullOr(value, Listed(std::begin(kTextTags), std::end(kTextTags), tag) ? ZQDATA_TYPE_CHAR
-                                                                                    : ZQDATA_TYPE_INTEGER))
-      result = FailWith(status, 219, tag);
+      result = zqcheck::FailWith(status, 123, tag);
+    else if (zqcheckadm::Listed(std::begin(zqcheckadm::kReadOnlyTags), std::end(zqcheckadm::kReadOnlyTags), tag))
+      result = zqcheck::FailWith(status, 217, tag);
+    else if (!zqcheckadm::NullOr(
+                 value, zqcheckadm::Listed(std::begin(zqcheckadm::kTextTags), std::end(zqcheckadm::kTextTags), tag)
+                            ? ZQDATA_TYPE_CHAR
+                            : ZQDATA_TYPE_INTEGER))
+      result = zqcheck::FailWith(status, 219, tag);
   }
   return result;
 }
 
 int CheckFullTextInfoList(ZQFullTextInfoList *list, ZQStatusList *status) {
-  if (Missing(list)) return Fail(status, 651);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return zqcheck::Fail(status, 651);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i) {
     const ZQFullTextInfoStruct &info = list->items[i];
     bool ok;
     switch (info.infoType) {
       case ZQFULLTEXT_INFO_COLLECTION_DIR:
-        ok = NullOr(info.u.value, ZQDATA_TYPE_CHAR);
+        ok = zqcheckadm::NullOr(info.u.value, ZQDATA_TYPE_CHAR);
         break;
       case ZQFULLTEXT_INFO_STOPWORD:
-        ok = StopWords(info.u.valueList);
+        ok = zqcheckadm::StopWords(info.u.valueList);
         break;
       case ZQFULLTEXT_INFO_REINDEX:
-        ok = NullOrInteger(info.u.value, 1, 1);
+        ok = zqcheckadm::NullOrInteger(info.u.value, 1, 1);
         break;
       case ZQFULLTEXT_INFO_CASE_SENSITIVE_SRCH:
       case ZQFULLTEXT_INFO_STATE:
-        ok = NullOrInteger(info.u.value, 0, 1);
+        ok = zqcheckadm::NullOrInteger(info.u.value, 0, 1);
         break;
       case ZQFULLTEXT_INFO_FTS_MATCH_OP:
-        ok = NullOrInteger(info.u.value, 0, 4);
+        ok = zqcheckadm::NullOrInteger(info.u.value, 0, 4);
         break;
       default:
-        return FailWith(status, 654, info.infoType);
+        return zqcheck::FailWith(status, 654, info.infoType);
     }
-    if (!ok) return FailWith(status, 652, info.infoType);
+    if (!ok) return zqcheck::FailWith(status, 652, info.infoType);
   }
   return 0;
 }
 
 int CheckFullTextInfoRequest(const ZQFullTextInfoRequestList *list, ZQStatusList *status) {
-  return CheckTagRequest(list, 1, 8, 654, status);
+  return zqcheckadm::CheckTagRequest(list, 1, 8, 654, status);
 }

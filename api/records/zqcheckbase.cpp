@@ -8,14 +8,12 @@
 #include "zqcheckimpl.h"
 #include "zqsession.h"
 
-using namespace zqcheck;
-
-namespace {
+namespace zqcheckbase {
 
 // Name limits of the fixed-width name types.
 int CheckSized(const char *text, size_t limit, bool allowEmpty, ZQStatusList *status) {
-  if (Empty(text)) return allowEmpty ? 0 : Fail(status, 102);
-  return ServerTextLength(text) > limit ? Fail(status, 103) : 0;
+  if (zqcheck::Empty(text)) return allowEmpty ? 0 : zqcheck::Fail(status, 102);
+  return ServerTextLength(text) > limit ? zqcheck::Fail(status, 103) : 0;
 }
 
 // Length of a fixed-width text that may fill its array without a NUL.
@@ -28,7 +26,7 @@ size_t FixedTextLength(const char (&text)[N]) {
   return ServerTextLength(copy);
 }
 
-}  // namespace
+}  // namespace zqcheckbase
 
 size_t ServerTextLength(const char *text) {
   SessionPin pin(nullptr, nullptr);
@@ -45,24 +43,24 @@ size_t ServerTextLength(const char *text) {
 }
 
 int CheckControl(const ZQControlStruct *control, ZQStatusList *status) {
-  if (!control || !control->user[0]) return Fail(status, 149);
-  if (FixedTextLength(control->user) > ZQ_MAX_ACCESS_NAME_SIZE ||
-      FixedTextLength(control->password) > ZQ_MAX_ACCESS_NAME_SIZE)
-    return Fail(status, 103);
-  if (!control->server[0]) return Fail(status, 150);
+  if (!control || !control->user[0]) return zqcheck::Fail(status, 149);
+  if (zqcheckbase::FixedTextLength(control->user) > ZQ_MAX_ACCESS_NAME_SIZE ||
+      zqcheckbase::FixedTextLength(control->password) > ZQ_MAX_ACCESS_NAME_SIZE)
+    return zqcheck::Fail(status, 103);
+  if (!control->server[0]) return zqcheck::Fail(status, 150);
   return 0;
 }
 
 int CheckName(const char *name, bool allowEmpty, ZQStatusList *status) {
-  return CheckSized(name, ZQ_MAX_NAME_SIZE, allowEmpty, status);
+  return zqcheckbase::CheckSized(name, ZQ_MAX_NAME_SIZE, allowEmpty, status);
 }
 
 int CheckAccessName(const char *name, bool allowEmpty, ZQStatusList *status) {
-  return CheckSized(name, ZQ_MAX_ACCESS_NAME_SIZE, allowEmpty, status);
+  return zqcheckbase::CheckSized(name, ZQ_MAX_ACCESS_NAME_SIZE, allowEmpty, status);
 }
 
 int CheckServerName(const char *server, bool allowEmpty, ZQStatusList *status) {
-  return CheckSized(server, ZQ_MAX_SERVER_SIZE, allowEmpty, status);
+  return zqcheckbase::CheckSized(server, ZQ_MAX_SERVER_SIZE, allowEmpty, status);
 }
 
 int CheckEntryIdText(const char *entryId, bool allowEmpty) {
@@ -90,19 +88,19 @@ int CheckControlAndRename(const ZQControlStruct *control, const char *name, cons
 int CheckControlForList(const ZQControlStruct *control, const char *name, bool outputMissing, ZQStatusList *status) {
   ZQ_CHECK(CheckControl(control, status));
   ZQ_CHECK(CheckName(name, true, status));
-  return outputMissing ? Fail(status, 105) : 0;
+  return outputMissing ? zqcheck::Fail(status, 105) : 0;
 }
 
 int CheckControlForGroupList(const ZQControlStruct *control, const char *name, bool outputMissing,
                              ZQStatusList *status) {
   ZQ_CHECK(CheckControl(control, status));
   ZQ_CHECK(CheckAccessName(name, true, status));
-  return outputMissing ? Fail(status, 105) : 0;
+  return outputMissing ? zqcheck::Fail(status, 105) : 0;
 }
 
 int CheckNameList(const ZQNameList *list, bool allowEmpty, ZQStatusList *status) {
-  if (Missing(list)) return allowEmpty ? 0 : Fail(status, 113);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return allowEmpty ? 0 : zqcheck::Fail(status, 113);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i) ZQ_CHECK_OR(CheckName(list->items[i], false, status), status, 114);
   return 0;
 }
@@ -110,27 +108,28 @@ int CheckNameList(const ZQNameList *list, bool allowEmpty, ZQStatusList *status)
 // An empty or missing id list always fails; the flag only picks the
 // message.
 int CheckEntryIdList(const ZQEntryIdList *list, bool allowEmpty, ZQStatusList *status) {
-  if (Missing(list)) return Fail(status, allowEmpty ? 100 : 106);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return zqcheck::Fail(status, allowEmpty ? 100 : 106);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   bool any = false;
   for (uint32_t i = 0; i < list->numItems; ++i) {
     if (!list->items[i][0]) continue;
-    if (FixedTextLength(list->items[i]) > ZQ_MAX_ENTRYID_SIZE) return Fail(status, 121);
+    if (zqcheckbase::FixedTextLength(list->items[i]) > ZQ_MAX_ENTRYID_SIZE) return zqcheck::Fail(status, 121);
     any = true;
   }
-  return any ? 0 : Fail(status, 100);
+  return any ? 0 : zqcheck::Fail(status, 100);
 }
 
 int CheckEntryIdListList(const ZQEntryIdListList *list, bool allowEmpty, ZQStatusList *status) {
-  if (Missing(list)) return allowEmpty ? 0 : Fail(status, 106);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return allowEmpty ? 0 : zqcheck::Fail(status, 106);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i) ZQ_CHECK(CheckEntryIdList(&list->items[i], false, status));
   return 0;
 }
 
 int CheckValue(ZQValueStruct *value, ZQStatusList *status) {
-  if (value->dataType >= 44) return Fail(status, 110);
-  if (value->dataType == ZQDATA_TYPE_KEYWORD && static_cast<int32_t>(value->u.keyNum) > 41) return Fail(status, 197);
+  if (value->dataType >= 44) return zqcheck::Fail(status, 110);
+  if (value->dataType == ZQDATA_TYPE_KEYWORD && static_cast<int32_t>(value->u.keyNum) > 41)
+    return zqcheck::Fail(status, 197);
   bool pointerMissing = false;
   switch (value->dataType) {
     case ZQDATA_TYPE_CHAR:
@@ -155,45 +154,45 @@ int CheckValue(ZQValueStruct *value, ZQStatusList *status) {
 }
 
 int CheckFieldValueList(ZQFieldValueList *list, bool allowEmpty, ZQStatusList *status) {
-  if (Missing(list)) return allowEmpty ? 0 : Fail(status, 104);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return allowEmpty ? 0 : zqcheck::Fail(status, 104);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i) ZQ_CHECK_OR(CheckValue(&list->items[i].value, status), status, 124);
   return 0;
 }
 
 int CheckValueSet(ZQValueList *list, ZQStatusList *status) {
-  if (Missing(list)) return Fail(status, 203);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return zqcheck::Fail(status, 203);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i) ZQ_CHECK(CheckValue(&list->items[i], status));
   return 0;
 }
 
 int CheckPropList(ZQPropList *list, bool allowEmpty, ZQStatusList *status) {
-  if (Missing(list)) return allowEmpty ? 0 : Fail(status, 212);
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::Missing(list)) return allowEmpty ? 0 : zqcheck::Fail(status, 212);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   for (uint32_t i = 0; i < list->numItems; ++i) ZQ_CHECK(CheckValue(&list->items[i].value, status));
   return 0;
 }
 
 int CheckDisplayInstanceList(ZQDisplayInstanceList *list, bool allowEmpty, ZQStatusList *status) {
-  if (!list) return allowEmpty ? 0 : Fail(status, 212);
+  if (!list) return allowEmpty ? 0 : zqcheck::Fail(status, 212);
   ZQ_CHECK(CheckPropList(&list->commonProps, true, status));
-  if (NoArray(list)) return Fail(status, 165);
+  if (zqcheck::NoArray(list)) return zqcheck::Fail(status, 165);
   std::set<ZQInternalId> views;
   for (uint32_t i = 0; i < list->numItems; ++i) {
     ZQ_CHECK(CheckPropList(&list->items[i].props, true, status));
-    if (!views.insert(list->items[i].vui).second) return Fail(status, 257);
+    if (!views.insert(list->items[i].vui).second) return zqcheck::Fail(status, 257);
   }
   return 0;
 }
 
 int CheckSignalList(const ZQSignalList *list, ZQStatusList *status) {
-  if (Missing(list)) return Fail(status, 122);
-  return NoArray(list) ? Fail(status, 165) : 0;
+  if (zqcheck::Missing(list)) return zqcheck::Fail(status, 122);
+  return zqcheck::NoArray(list) ? zqcheck::Fail(status, 165) : 0;
 }
 
 int CheckEmptyArray(uint32_t count, const void *items, ZQStatusList *status) {
-  return count > 0 && !items ? Fail(status, 165) : 0;
+  return count > 0 && !items ? zqcheck::Fail(status, 165) : 0;
 }
 
 int CheckLinkList(uint32_t count, const void *items, ZQStatusList *status) {
@@ -206,45 +205,45 @@ int CheckQualifier(ZQQualifierStruct *qualifier, bool allowEmpty, ZQStatusList *
   uint32_t operation = qualifier ? qualifier->operation : ZQCOND_NONE;
   switch (operation) {
     case ZQCOND_NONE:
-      return allowEmpty ? 0 : Fail(status, 141);
+      return allowEmpty ? 0 : zqcheck::Fail(status, 141);
     case ZQCOND_AND:
     case ZQCOND_OR:
-      if (!qualifier->u.andor.operandLeft || !qualifier->u.andor.operandRight) return Fail(status, 141);
+      if (!qualifier->u.andor.operandLeft || !qualifier->u.andor.operandRight) return zqcheck::Fail(status, 141);
       ZQ_CHECK(CheckQualifier(qualifier->u.andor.operandLeft, false, status));
       return CheckQualifier(qualifier->u.andor.operandRight, false, status);
     case ZQCOND_NOT:
-      if (!qualifier->u.notQual) return Fail(status, 141);
+      if (!qualifier->u.notQual) return zqcheck::Fail(status, 141);
       return CheckQualifier(qualifier->u.notQual, false, status);
     case ZQCOND_REL_OP:
       return CheckRelOp(qualifier->u.relOp, status);
     case ZQCOND_FROM_FIELD:
       return 0;
     default:
-      return Fail(status, 142);
+      return zqcheck::Fail(status, 142);
   }
 }
 
 int CheckRelOp(ZQRelOpStruct *relOp, ZQStatusList *status) {
-  if (!relOp) return Fail(status, 143);
-  if (relOp->operation < ZQREL_OP_EQUAL || relOp->operation > ZQREL_OP_IN) return Fail(status, 144);
+  if (!relOp) return zqcheck::Fail(status, 143);
+  if (relOp->operation < ZQREL_OP_EQUAL || relOp->operation > ZQREL_OP_IN) return zqcheck::Fail(status, 144);
   ZQ_CHECK(CheckOperand(&relOp->operandLeft, status));
   return CheckOperand(&relOp->operandRight, status);
 }
 
 int CheckArith(ZQArithOpStruct *arith, ZQStatusList *status) {
-  if (!arith) return Fail(status, 145);
+  if (!arith) return zqcheck::Fail(status, 145);
   if (arith->operation == ZQARITH_OP_NEGATE) {
     // The unused left side travels as a plain field operand.
     arith->operandLeft.tag = ZQFIELD;
     return CheckOperand(&arith->operandRight, status);
   }
-  if (arith->operation < ZQARITH_OP_ADD || arith->operation > ZQARITH_OP_MODULO) return Fail(status, 146);
+  if (arith->operation < ZQARITH_OP_ADD || arith->operation > ZQARITH_OP_MODULO) return zqcheck::Fail(status, 146);
   ZQ_CHECK(CheckOperand(&arith->operandLeft, status));
   return CheckOperand(&arith->operandRight, status);
 }
 
 int CheckOperand(ZQFieldValueOrArithStruct *operand, ZQStatusList *status) {
-  if (!operand) return Fail(status, 147);
+  if (!operand) return zqcheck::Fail(status, 147);
   switch (operand->tag) {
     case ZQFIELD:
     case ZQFIELD_TRAN:
@@ -257,7 +256,7 @@ int CheckOperand(ZQFieldValueOrArithStruct *operand, ZQStatusList *status) {
       return CheckArith(operand->u.arithOp, status);
     case ZQSTAT_HISTORY: {
       uint32_t userOrTime = operand->u.statHistory.userOrTime;
-      return userOrTime == ZQSTAT_HISTORY_USER || userOrTime == ZQSTAT_HISTORY_TIME ? 0 : Fail(status, 170);
+      return userOrTime == ZQSTAT_HISTORY_USER || userOrTime == ZQSTAT_HISTORY_TIME ? 0 : zqcheck::Fail(status, 170);
     }
     case ZQVALUE_SET:
       return CheckValueSet(&operand->u.valueSet, status);
@@ -266,26 +265,27 @@ int CheckOperand(ZQFieldValueOrArithStruct *operand, ZQStatusList *status) {
     case ZQCURRENCY_FLD_DB:
     case ZQCURRENCY_FLD_CURRENT: {
       const ZQCurrencyPartStruct *part = operand->u.currencyField;
-      if (!part || part->partTag > 4) return Fail(status, 8733);
-      if (part->partTag == 4 && strlen(part->currencyCode) != ZQ_MAX_CURRENCY_CODE_SIZE) return Fail(status, 8734);
+      if (!part || part->partTag > 4) return zqcheck::Fail(status, 8733);
+      if (part->partTag == 4 && strlen(part->currencyCode) != ZQ_MAX_CURRENCY_CODE_SIZE)
+        return zqcheck::Fail(status, 8734);
       return 0;
     }
     case ZQLOCAL_VARIABLE:
-      return operand->u.variable > 10 ? Fail(status, 220) : 0;
+      return operand->u.variable > 10 ? zqcheck::Fail(status, 220) : 0;
     case ZQQUERY:
       return CheckQueryOperand(operand->u.queryValue, status);
     default:
-      return Fail(status, 148);
+      return zqcheck::Fail(status, 148);
   }
 }
 
 int CheckQueryOperand(ZQQueryValueStruct *query, ZQStatusList *status) {
-  if (!query) return Fail(status, 221);
+  if (!query) return zqcheck::Fail(status, 221);
   ZQ_CHECK_OR(CheckName(query->schema, false, status), status, 222);
-  if (!query->server[0] || ServerTextLength(query->server) > ZQ_MAX_SERVER_SIZE) return Fail(status, 222);
+  if (!query->server[0] || ServerTextLength(query->server) > ZQ_MAX_SERVER_SIZE) return zqcheck::Fail(status, 222);
   ZQ_CHECK_OR(CheckQualifier(query->qualifier, true, status), status, 222);
-  if (query->valueField == 0) return Fail(status, 222);
+  if (query->valueField == 0) return zqcheck::Fail(status, 222);
   if (query->multiMatchCode < ZQQUERY_VALUE_MULTI_ERROR || query->multiMatchCode > ZQQUERY_VALUE_MULTI_SET)
-    return Fail(status, 223);
+    return zqcheck::Fail(status, 223);
   return 0;
 }

@@ -4,9 +4,7 @@
 
 #include "zqrelease.h"
 
-using namespace zqrec;
-
-namespace {
+namespace zqfreeval {
 
 // One body for every list whose items own nothing.
 struct PlainList {
@@ -17,12 +15,13 @@ struct PlainList {
 template <class List>
 void FreePlain(List *list, ZQBoolean freeStruct) {
   static_assert(sizeof(List) == sizeof(PlainList) && offsetof(List, items) == offsetof(PlainList, items));
-  Release(list, freeStruct, [](List *l) { ReleaseArray(l); });
+  zqrec::Release(list, freeStruct, [](List *l) { zqrec::ReleaseArray(l); });
 }
 
 template <class ListList>
 void FreePlainListList(ListList *list, ZQBoolean freeStruct) {
-  Release(list, freeStruct, [](ListList *l) { ReleaseItems(l, [](auto *inner) { ReleaseArray(inner); }); });
+  zqrec::Release(list, freeStruct,
+                 [](ListList *l) { zqrec::ReleaseItems(l, [](auto *inner) { zqrec::ReleaseArray(inner); }); });
 }
 
 void FreeValueContents(ZQValueStruct *v) {
@@ -41,7 +40,7 @@ void FreeValueContents(ZQValueStruct *v) {
       FreeZQAttachStruct(v->u.attachVal, 1);
       break;
     case ZQDATA_TYPE_CURRENCY:
-      FreeCurrencyStruct(v->u.currencyVal, 1);
+      zqrec::FreeCurrencyStruct(v->u.currencyVal, 1);
       break;
     case ZQDATA_TYPE_COORDS:
       FreeZQCoordList(v->u.coordListVal, 1);
@@ -53,10 +52,10 @@ void FreeValueContents(ZQValueStruct *v) {
 }
 
 void FreeFieldValueBody(ZQFieldValueList *list) {
-  ReleaseItems(list, [](ZQFieldValueStruct *item) { FreeValueContents(&item->value); });
+  zqrec::ReleaseItems(list, [](ZQFieldValueStruct *item) { FreeValueContents(&item->value); });
 }
 
-}  // namespace
+}  // namespace zqfreeval
 
 namespace zqrec {
 
@@ -72,7 +71,7 @@ void FreeCurrencyStruct(ZQCurrencyStruct *value, ZQBoolean freeStruct) {
 extern "C" {
 
 #define ZQ_PLAIN_LIST(Type, Name) \
-  void Name(Type *value, ZQBoolean freeStruct) { FreePlain(value, freeStruct); }
+  void Name(Type *value, ZQBoolean freeStruct) { zqfreeval::FreePlain(value, freeStruct); }
 ZQ_PLAIN_LIST(ZQBooleanList, FreeZQBooleanList)
 ZQ_PLAIN_LIST(ZQCoordList, FreeZQCoordList)
 ZQ_PLAIN_LIST(ZQDisplayList, FreeZQDisplayList)
@@ -99,11 +98,11 @@ ZQ_PLAIN_LIST(ZQRoleInfoList, FreeZQRoleInfoList)
 #undef ZQ_PLAIN_LIST
 
 void FreeZQReferenceTypeList(ZQReferenceTypeList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQReferenceTypeList *l) { ReleaseArray(l); });
+  zqrec::Release(value, freeStruct, [](ZQReferenceTypeList *l) { zqrec::ReleaseArray(l); });
 }
 
 #define ZQ_PLAIN_LIST_LIST(Type, Name) \
-  void Name(Type *value, ZQBoolean freeStruct) { FreePlainListList(value, freeStruct); }
+  void Name(Type *value, ZQBoolean freeStruct) { zqfreeval::FreePlainListList(value, freeStruct); }
 ZQ_PLAIN_LIST_LIST(ZQBooleanListList, FreeZQBooleanListList)
 ZQ_PLAIN_LIST_LIST(ZQEntryIdListList, FreeZQEntryIdListList)
 ZQ_PLAIN_LIST_LIST(ZQInternalIdListList, FreeZQInternalIdListList)
@@ -113,24 +112,24 @@ ZQ_PLAIN_LIST_LIST(ZQSortListList, FreeZQSortListList)
 #undef ZQ_PLAIN_LIST_LIST
 
 void FreeZQValueStruct(ZQValueStruct *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, FreeValueContents);
+  zqrec::Release(value, freeStruct, zqfreeval::FreeValueContents);
 }
 
 void FreeZQValueList(ZQValueList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQValueList *l) { ReleaseItems(l, FreeValueContents); });
+  zqrec::Release(value, freeStruct, [](ZQValueList *l) { zqrec::ReleaseItems(l, zqfreeval::FreeValueContents); });
 }
 
 void FreeZQValueListList(ZQValueListList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct,
-          [](ZQValueListList *l) { ReleaseItems(l, [](ZQValueList *row) { FreeZQValueList(row, 0); }); });
+  zqrec::Release(value, freeStruct,
+                 [](ZQValueListList *l) { zqrec::ReleaseItems(l, [](ZQValueList *row) { FreeZQValueList(row, 0); }); });
 }
 
 void FreeZQFieldValueStruct(ZQFieldValueStruct *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQFieldValueStruct *f) { FreeValueContents(&f->value); });
+  zqrec::Release(value, freeStruct, [](ZQFieldValueStruct *f) { zqfreeval::FreeValueContents(&f->value); });
 }
 
 void FreeZQFieldValueList(ZQFieldValueList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, FreeFieldValueBody);
+  zqrec::Release(value, freeStruct, zqfreeval::FreeFieldValueBody);
 }
 
 // A server information list has the layout of a field value list.
@@ -141,12 +140,13 @@ void FreeZQServerInfoList(ZQServerInfoList *value, ZQBoolean freeStruct) {
 }
 
 void FreeZQFieldValueListList(ZQFieldValueListList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQFieldValueListList *l) { ReleaseItems(l, FreeFieldValueBody); });
+  zqrec::Release(value, freeStruct,
+                 [](ZQFieldValueListList *l) { zqrec::ReleaseItems(l, zqfreeval::FreeFieldValueBody); });
 }
 
 // A byte count of 0 leaves the pointer as it is: it was never the list's.
 void FreeZQByteList(ZQByteList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQByteList *b) {
+  zqrec::Release(value, freeStruct, [](ZQByteList *b) {
     if (b->numItems != 0) {
       ZQFree(b->bytes);
       b->bytes = nullptr;
@@ -156,7 +156,7 @@ void FreeZQByteList(ZQByteList *value, ZQBoolean freeStruct) {
 }
 
 void FreeZQBufStruct(ZQBufStruct *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQBufStruct *b) {
+  zqrec::Release(value, freeStruct, [](ZQBufStruct *b) {
     ZQFree(b->buffer);
     b->buffer = nullptr;
     b->bufSize = 0;
@@ -164,9 +164,9 @@ void FreeZQBufStruct(ZQBufStruct *value, ZQBoolean freeStruct) {
 }
 
 void FreeZQLocStruct(ZQLocStruct *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQLocStruct *loc) {
+  zqrec::Release(value, freeStruct, [](ZQLocStruct *loc) {
     if (loc->locType == ZQLOC_FILENAME)
-      ReleaseText(&loc->u.filename);
+      zqrec::ReleaseText(&loc->u.filename);
     else if (loc->locType == ZQLOC_BUFFER)
       FreeZQBufStruct(&loc->u.buf, 0);
     memset(loc, 0, sizeof *loc);
@@ -174,8 +174,8 @@ void FreeZQLocStruct(ZQLocStruct *value, ZQBoolean freeStruct) {
 }
 
 void FreeZQAttachStruct(ZQAttachStruct *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQAttachStruct *a) {
-    ReleaseText(&a->name);
+  zqrec::Release(value, freeStruct, [](ZQAttachStruct *a) {
+    zqrec::ReleaseText(&a->name);
     FreeZQLocStruct(&a->loc, 0);
     a->origSize = 0;
     a->compSize = 0;
@@ -183,39 +183,39 @@ void FreeZQAttachStruct(ZQAttachStruct *value, ZQBoolean freeStruct) {
 }
 
 void FreeZQEntryListList(ZQEntryListList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQEntryListList *l) {
-    ReleaseItems(l, [](ZQEntryListStruct *e) {
-      ReleaseText(&e->shortDesc);
-      ReleaseArray(&e->entryId);
+  zqrec::Release(value, freeStruct, [](ZQEntryListList *l) {
+    zqrec::ReleaseItems(l, [](ZQEntryListStruct *e) {
+      zqrec::ReleaseText(&e->shortDesc);
+      zqrec::ReleaseArray(&e->entryId);
     });
   });
 }
 
 void FreeZQEntryListFieldValueStruct(ZQEntryListFieldValueStruct *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQEntryListFieldValueStruct *e) {
-    ReleaseArray(&e->entryId);
+  zqrec::Release(value, freeStruct, [](ZQEntryListFieldValueStruct *e) {
+    zqrec::ReleaseArray(&e->entryId);
     FreeZQFieldValueList(e->entryValues, 1);
     e->entryValues = nullptr;
   });
 }
 
 void FreeZQEntryListFieldValueList(ZQEntryListFieldValueList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQEntryListFieldValueList *l) {
-    ReleaseItems(l, [](ZQEntryListFieldValueStruct *e) { FreeZQEntryListFieldValueStruct(e, 0); });
+  zqrec::Release(value, freeStruct, [](ZQEntryListFieldValueList *l) {
+    zqrec::ReleaseItems(l, [](ZQEntryListFieldValueStruct *e) { FreeZQEntryListFieldValueStruct(e, 0); });
   });
 }
 
 void FreeZQStatisticsResultList(ZQStatisticsResultList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQStatisticsResultList *l) {
-    ReleaseItems(l, [](ZQStatisticsResultStruct *r) {
+  zqrec::Release(value, freeStruct, [](ZQStatisticsResultList *l) {
+    zqrec::ReleaseItems(l, [](ZQStatisticsResultStruct *r) {
       FreeZQValueList(&r->groupByValues, 0);
-      FreeValueContents(&r->result);
+      zqfreeval::FreeValueContents(&r->result);
     });
   });
 }
 
 void FreeZQEntryBlockStruct(ZQEntryBlockStruct *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQEntryBlockStruct *b) {
+  zqrec::Release(value, freeStruct, [](ZQEntryBlockStruct *b) {
     ZQFree(b->block);
     b->block = nullptr;
     b->blockSize = 0;
@@ -223,13 +223,13 @@ void FreeZQEntryBlockStruct(ZQEntryBlockStruct *value, ZQBoolean freeStruct) {
 }
 
 void FreeZQEntryBlockList(ZQEntryBlockList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQEntryBlockList *l) {
-    ReleaseItems(l, [](ZQEntryBlockStruct *b) { FreeZQEntryBlockStruct(b, 0); });
+  zqrec::Release(value, freeStruct, [](ZQEntryBlockList *l) {
+    zqrec::ReleaseItems(l, [](ZQEntryBlockStruct *b) { FreeZQEntryBlockStruct(b, 0); });
   });
 }
 
 void FreeZQBulkEntryReturn(ZQBulkEntryReturn *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQBulkEntryReturn *r) {
+  zqrec::Release(value, freeStruct, [](ZQBulkEntryReturn *r) {
     switch (r->callType) {
       case ZQBULK_CREATE:
       case ZQBULK_MERGE:
@@ -242,7 +242,7 @@ void FreeZQBulkEntryReturn(ZQBulkEntryReturn *value, ZQBoolean freeStruct) {
         break;
       case ZQBULK_XML_CREATE:
       case ZQBULK_XML_SET:
-        ReleaseText(&r->u.xmlReturn.document);
+        zqrec::ReleaseText(&r->u.xmlReturn.document);
         FreeZQStatusList(&r->u.xmlReturn.status, 0);
         break;
       default:
@@ -253,32 +253,34 @@ void FreeZQBulkEntryReturn(ZQBulkEntryReturn *value, ZQBoolean freeStruct) {
 }
 
 void FreeZQBulkEntryReturnList(ZQBulkEntryReturnList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQBulkEntryReturnList *l) {
-    ReleaseItems(l, [](ZQBulkEntryReturn *r) { FreeZQBulkEntryReturn(r, 0); });
+  zqrec::Release(value, freeStruct, [](ZQBulkEntryReturnList *l) {
+    zqrec::ReleaseItems(l, [](ZQBulkEntryReturn *r) { FreeZQBulkEntryReturn(r, 0); });
   });
 }
 
 void FreeZQSignalList(ZQSignalList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct,
-          [](ZQSignalList *l) { ReleaseItems(l, [](ZQSignalStruct *s) { ReleaseText(&s->sigArgument); }); });
+  zqrec::Release(value, freeStruct, [](ZQSignalList *l) {
+    zqrec::ReleaseItems(l, [](ZQSignalStruct *s) { zqrec::ReleaseText(&s->sigArgument); });
+  });
 }
 
 void FreeZQStatusList(ZQStatusList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQStatusList *l) {
-    ReleaseItems(l, [](ZQStatusStruct *s) {
-      ReleaseText(&s->messageText);
-      ReleaseText(&s->appendedText);
+  zqrec::Release(value, freeStruct, [](ZQStatusList *l) {
+    zqrec::ReleaseItems(l, [](ZQStatusStruct *s) {
+      zqrec::ReleaseText(&s->messageText);
+      zqrec::ReleaseText(&s->appendedText);
     });
   });
 }
 
 void FreeZQTextStringList(ZQTextStringList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct, [](ZQTextStringList *l) { ReleaseItems(l, ReleaseText); });
+  zqrec::Release(value, freeStruct, [](ZQTextStringList *l) { zqrec::ReleaseItems(l, zqrec::ReleaseText); });
 }
 
 void FreeZQDiaryList(ZQDiaryList *value, ZQBoolean freeStruct) {
-  Release(value, freeStruct,
-          [](ZQDiaryList *l) { ReleaseItems(l, [](ZQDiaryStruct *d) { ReleaseText(&d->value); }); });
+  zqrec::Release(value, freeStruct, [](ZQDiaryList *l) {
+    zqrec::ReleaseItems(l, [](ZQDiaryStruct *d) { zqrec::ReleaseText(&d->value); });
+  });
 }
 
 }  // extern "C"

@@ -36,7 +36,7 @@
 #include "../support/zqcrypttab.h"
 #include "../wire/zqxdrctrl.h"
 
-namespace {
+namespace zqdispatch {
 
 constexpr size_t kAppendedLimit = 255;
 // The creation status of a transport failure in other RPC run times.
@@ -138,7 +138,7 @@ void WriteCallTimeout(ZQClientStub stub, void *request, int timeout) {
   else static_cast<ZQControlPartV7 *>(request)->timeout = uint32_t(timeout);
 }
 
-}  // namespace
+}  // namespace zqdispatch
 
 bool DispatchAndTake(ApiSession &session, ZQControlStruct *control, ZQClientStub stub,
                      bool callLockHeld, int timeout, int timeoutMessage, int callClass,
@@ -148,7 +148,7 @@ bool DispatchAndTake(ApiSession &session, ZQControlStruct *control, ZQClientStub
   if (!callLockHeld) {
     lock.lock();
     // Termination may have ended the session while this thread waited.
-    if (!IsLiveSession(&session)) return Fail(status, ZQERR_BAD_SESSION, ZQRETURN_FATAL);
+    if (!IsLiveSession(&session)) return zqdispatch::Fail(status, ZQERR_BAD_SESSION, ZQRETURN_FATAL);
     session.cancelFlag = 0;
   }
   void *reply = nullptr;
@@ -166,30 +166,30 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
   *reply = nullptr;
   rpc_context_set_current(static_cast<RPC_CONTEXT *>(session.rpcContext));
   ServerEntry *entry = FindServerEntry(session, control->server);
-  if (!entry) return Fail(status, ZQERR_NO_MEMORY);
+  if (!entry) return zqdispatch::Fail(status, ZQERR_NO_MEMORY);
   session.wire.protocolVersion = entry->protocolVersion;
   SetCurrentWireState(&session.wire);
   callClass = ChooseCallClass(session, control, entry, callClass, kClassForCall, nullptr);
   session.currentCallClass = callClass;
-  uint32_t program = ProgramFor(session, entry, callClass);
+  uint32_t program = zqdispatch::ProgramFor(session, entry, callClass);
   if (callClass == kListClass && session.listCallControl) session.listCallProgram = program;
 
   if (!entry->client) {
-    CLIENT *made = MakeClient(session, entry, program);
+    CLIENT *made = zqdispatch::MakeClient(session, entry, program);
     if (!made) {
       enum clnt_stat why = rpc_createerr.cf_stat;
-      std::string text = StripLead(clnt_spcreateerror(""));
-      if (why == RPC_PROGUNAVAIL || why == RPC_PROGVERSMISMATCH || why == kTransportError ||
+      std::string text = zqdispatch::StripLead(clnt_spcreateerror(""));
+      if (why == RPC_PROGUNAVAIL || why == RPC_PROGVERSMISMATCH || why == zqdispatch::kTransportError ||
           (callClass != kMainClass && why == RPC_PROGNOTREGISTERED))
-        return StepDown(session, entry, control, stub, flags, timeout, timeoutMessage, callClass,
-                        request, reply, status, exchangeKeys, why, text);
-      AddError(status, ZQERR_CREATE_CLIENT, std::string(entry->name) + " : " + text);
+        return zqdispatch::StepDown(session, entry, control, stub, flags, timeout, timeoutMessage, callClass, request,
+                                    reply, status, exchangeKeys, why, text);
+      zqdispatch::AddError(status, ZQERR_CREATE_CLIENT, std::string(entry->name) + " : " + text);
       return false;
     }
     InstallClient(entry, made);
   }
   CLIENT *client = AcquireClient(session, entry);
-  if (!client) return ConnectionsClosed(status);
+  if (!client) return zqdispatch::ConnectionsClosed(status);
   if (timeout != session.lastTimeout) {
     timeval tv{timeout, 0};
     clnt_control(client, CLSET_TIMEOUT, reinterpret_cast<char *>(&tv));
@@ -199,9 +199,9 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
   void *converted = ConvertRequestToVersion(&slot, request, entry->protocolVersion);
   if (!converted) {
     ReleaseClient(entry);
-    return Fail(status, ZQERR_NO_MEMORY);
+    return zqdispatch::Fail(status, ZQERR_NO_MEMORY);
   }
-  WriteCallTimeout(slot, converted, timeout);
+  zqdispatch::WriteCallTimeout(slot, converted, timeout);
 
   session.servedControl = control;
   *reply = slot->send(*slot, session, converted, client);
@@ -209,7 +209,7 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
     ReleaseClient(entry);
     if (slot != LocalErrorStub) MoveServerLogLines(session, ReplyStatusList(slot, *reply));
     *reply = ConvertReplyFromVersion(&slot, *reply, entry->protocolVersion);
-    if (!*reply) return Fail(status, ZQERR_NO_MEMORY);
+    if (!*reply) return zqdispatch::Fail(status, ZQERR_NO_MEMORY);
     if (slot != LocalErrorStub) return true;
     *reply = nullptr;
     MergeStatusLists(&session.localError->status, status, status);
@@ -217,14 +217,14 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
   }
   rpc_err error{};
   clnt_geterr(client, &error);
-  std::string text = StripLead(clnt_sperror(client, ""));
-  if (ReleaseClient(entry)) return ConnectionsClosed(status);
+  std::string text = zqdispatch::StripLead(clnt_sperror(client, ""));
+  if (ReleaseClient(entry)) return zqdispatch::ConnectionsClosed(status);
   ServerLogin *login = session.currentLogins[callClass];
   if (session.rekeyFlag || (error.re_status == RPC_AUTHERROR && error.re_why == AUTH_REJECTEDCRED)) {
     session.rekeyFlag = 0;
     if (flags.rekeyed || !login || !exchangeKeys) {
       DropClient(entry);
-      return Fail(status, ZQERR_KEY_EXCHANGE_FAILED);
+      return zqdispatch::Fail(status, ZQERR_KEY_EXCHANGE_FAILED);
     }
     if (!exchangeKeys(login)) return false;
     flags.rekeyed = true;
@@ -235,13 +235,13 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
       (error.re_why == AUTH_BADCRED || error.re_why == AUTH_TOOWEAK)) {
     if (error.re_why == AUTH_TOOWEAK && !flags.encryptionSwitched && !IsLibraryTable(*session.cryptTable)) {
       AddStatus(status, ZQRETURN_ERROR, ZQERR_ENCRYPTION_REQUIRED, nullptr);
-      return Fail(status, ZQERR_NO_ENCRYPTION_LIBRARY);
+      return zqdispatch::Fail(status, ZQERR_NO_ENCRYPTION_LIBRARY);
     }
     // A login that encrypts never falls back to plain text on the word of
     // a reply: that would send its next request in the clear.
     if (flags.encryptionSwitched || !login || (error.re_why == AUTH_BADCRED && login->encrypt)) {
       DropClient(entry);
-      return Fail(status, ZQERR_KEY_EXCHANGE_FAILED);
+      return zqdispatch::Fail(status, ZQERR_KEY_EXCHANGE_FAILED);
     }
     login->encrypt = error.re_why == AUTH_TOOWEAK;
     flags.retried = true;
@@ -250,21 +250,21 @@ bool DispatchCallUnlocked(ApiSession &session, ZQControlStruct *control, ZQClien
                                 request, reply, status, exchangeKeys);
   }
   if (flags.retried) {
-    AddError(status, ZQERR_RPC_FAILED, text);
+    zqdispatch::AddError(status, ZQERR_RPC_FAILED, text);
     DropClient(entry);
     return false;
   }
   DropClient(entry);
   if (error.re_status == RPC_TIMEDOUT) {
-    AddError(status, timeoutMessage, entry->name);
+    zqdispatch::AddError(status, timeoutMessage, entry->name);
     return false;
   }
   if (error.re_status == RPC_PROGUNAVAIL || error.re_status == RPC_PROGVERSMISMATCH)
-    return StepDown(session, entry, control, slot, flags, timeout, timeoutMessage, callClass,
-                    converted, reply, status, exchangeKeys, error.re_status, "");
+    return zqdispatch::StepDown(session, entry, control, slot, flags, timeout, timeoutMessage, callClass, converted,
+                                reply, status, exchangeKeys, error.re_status, "");
   if (session.cancelFlag) return false;
-  if (!MayResend(timeoutMessage, error.re_status)) {
-    AddError(status, ZQERR_RPC_FAILED, text);
+  if (!zqdispatch::MayResend(timeoutMessage, error.re_status)) {
+    zqdispatch::AddError(status, ZQERR_RPC_FAILED, text);
     return false;
   }
   flags.retried = true;

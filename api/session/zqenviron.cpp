@@ -16,7 +16,7 @@
 #include "zqsessn.h"
 #include "zqstatus.h"
 
-namespace {
+namespace zqenviron {
 
 constexpr int kNameSet = 255;
 constexpr int32_t kDefaultResponseSize = 500000;
@@ -75,21 +75,20 @@ long long NumberOf(const Variable &v, bool *set) {
   return n;
 }
 
-}  // namespace
+}  // namespace zqenviron
 
 void ReadApiEnvironment(ApiSession &session, ZQStatusList *status) {
   bool set = false;
-  long long n = NumberOf(kLogging, &set);
+  long long n = zqenviron::NumberOf(zqenviron::kLogging, &set);
   session.recordingFlags = static_cast<int32_t>(n);
 
-  n = NumberOf(kResponseSize, &set);
-  session.responseSize =
-      set && n >= 4096 && n <= 10000000 ? static_cast<int32_t>(n) : kDefaultResponseSize;
+  n = NumberOf(zqenviron::kResponseSize, &set);
+  session.responseSize = set && n >= 4096 && n <= 10000000 ? static_cast<int32_t>(n) : zqenviron::kDefaultResponseSize;
 
   // A value without digits counts as unset: it would otherwise pin every
   // fast and list call to program 0.
   std::string text;
-  if (Lookup(kProgram, &text) && ParseNumber(text, &n)) {
+  if (zqenviron::Lookup(zqenviron::kProgram, &text) && zqenviron::ParseNumber(text, &n)) {
     if (IsEnvironmentProgram(n)) {
       session.fixedProgram = static_cast<uint32_t>(n);
       session.fixedProgramFlag = 1;
@@ -98,8 +97,9 @@ void ReadApiEnvironment(ApiSession &session, ZQStatusList *status) {
     }
   }
 
-  n = NumberOf(kPort, &set);
+  n = NumberOf(zqenviron::kPort, &set);
   session.fixedPort = static_cast<int32_t>(n);
 
-  strcpy(session.transport, Lookup(kProtocol, &text) && text.compare(0, 3, "udp") == 0 ? "udp" : "tcp");
+  strcpy(session.transport,
+         zqenviron::Lookup(zqenviron::kProtocol, &text) && text.compare(0, 3, "udp") == 0 ? "udp" : "tcp");
 }

@@ -12,7 +12,7 @@
 #include "utlsys.h"
 #include "../wire/zqxdrctrl.h"
 
-namespace {
+namespace zqlogin {
 
 void Copy(char *to, const char *from, size_t count) {
   size_t n = from ? strnlen(from, count) : 0;
@@ -33,7 +33,7 @@ const char *ClientAddress(ApiSession &session) {
   return session.clientAddress;
 }
 
-}  // namespace
+}  // namespace zqlogin
 
 bool DottedAddress(const char *host, char *address, size_t size) {
   hostent result{};
@@ -48,15 +48,15 @@ bool DottedAddress(const char *host, char *address, size_t size) {
 void LocalHostAddress(char *address, size_t size) {
   char host[256] = "";
   if (gethostname(host, sizeof host) != 0) host[0] = '\0';
-  if (!DottedAddress(host, address, size)) Copy(address, host, size - 1);
+  if (!DottedAddress(host, address, size)) zqlogin::Copy(address, host, size - 1);
 }
 
 ServerLogin *FindLogin(ApiSession &session, int callClass, const ZQControlStruct *control,
                        bool withAuth) {
   ServerLogin *current = session.currentLogins[callClass];
-  if (current && Matches(current, control, withAuth)) return current;
+  if (current && zqlogin::Matches(current, control, withAuth)) return current;
   for (ServerLogin *login = session.logins[callClass]; login; login = login->next)
-    if (Matches(login, control, true)) return login;
+    if (zqlogin::Matches(login, control, true)) return login;
   return nullptr;
 }
 
@@ -65,10 +65,10 @@ ServerLogin *NewLogin(ApiSession &session, int callClass, const ZQControlStruct 
   if (!login) return nullptr;
   if (callClass == kListClass)
     for (int32_t &slot : login->cacheIds) slot = kUnusedCacheSlot;
-  Copy(login->user, control->user, ZQ_MAX_ACCESS_NAME_SIZE);
-  Copy(login->password, control->password, ZQ_MAX_ACCESS_NAME_SIZE);
-  Copy(login->authString, control->authString, ZQ_MAX_AUTH_SIZE);
-  Copy(login->server, control->server, ZQ_MAX_SERVER_SIZE);
+  zqlogin::Copy(login->user, control->user, ZQ_MAX_ACCESS_NAME_SIZE);
+  zqlogin::Copy(login->password, control->password, ZQ_MAX_ACCESS_NAME_SIZE);
+  zqlogin::Copy(login->authString, control->authString, ZQ_MAX_AUTH_SIZE);
+  zqlogin::Copy(login->server, control->server, ZQ_MAX_SERVER_SIZE);
   // Another login of the class and server already learnt the protocol.
   login->protocolVersion = kNewestProtocol;
   bool sibling = false;
@@ -166,8 +166,8 @@ void FillLoginPart(ApiSession &session, const ZQControlStruct *control, const Se
   memset(part, 0, sizeof *part);
   part->lastPart = 1;
   part->cacheId = session.callerManagedConnection || !login ? control->cacheId : login->cacheId;
-  Copy(part->user, control->user, ZQ_MAX_ACCESS_NAME_SIZE);
-  Copy(part->password, control->password, ZQ_MAX_ACCESS_NAME_SIZE);
+  zqlogin::Copy(part->user, control->user, ZQ_MAX_ACCESS_NAME_SIZE);
+  zqlogin::Copy(part->password, control->password, ZQ_MAX_ACCESS_NAME_SIZE);
   const char *texts[ZQ_LOCALIZATION_TEXTS] = {control->locale,      control->localeText2,
                                               control->localeText3, control->localeText4,
                                               control->localeText5, control->localeText6};
@@ -176,8 +176,7 @@ void FillLoginPart(ApiSession &session, const ZQControlStruct *control, const Se
   part->operationTime = control->operationTime;
   part->logMask = session.logMask;
   snprintf(session.clientIdentity, sizeof session.clientIdentity, "%u:%s:%s",
-           static_cast<unsigned>(strlen(control->authString)), control->authString,
-           ClientAddress(session));
+           static_cast<unsigned>(strlen(control->authString)), control->authString, zqlogin::ClientAddress(session));
   part->clientIdentity.type = ZQ_CLIENT_IDENTITY_TYPE;
   part->clientIdentity.numItems = strlen(session.clientIdentity) + 1;
   part->clientIdentity.bytes = reinterpret_cast<unsigned char *>(session.clientIdentity);

@@ -25,7 +25,7 @@
 #endif
 #include "mbutil.h"
 
-namespace {
+namespace zqprepare {
 
 void Copy(char *to, const char *from, size_t count) {
   size_t n = from ? strnlen(from, count) : 0;
@@ -160,11 +160,11 @@ class Preparation {
   std::unique_lock<std::recursive_mutex> lock_;
 };
 
-}  // namespace
+}  // namespace zqprepare
 
 int PrepareCall(ApiSession &session, ZQControlStruct *control, int callClass, ZQControlPart *part,
                 ZQStatusList *status, bool callLockHeld) {
-  Preparation preparation(session, control, callLockHeld, status);
+  zqprepare::Preparation preparation(session, control, callLockHeld, status);
   if (!preparation.Live()) return ZQRETURN_FATAL;
 
   session.preparingControl = control;
@@ -181,9 +181,9 @@ int PrepareCall(ApiSession &session, ZQControlStruct *control, int callClass, ZQ
   session.currentLogins[callClass] = login;
 
   FillLoginPart(session, control, login, part);
-  session.currentProfile = FindProfile(session, login->server);
-  UseServerCodeSet(session, session.currentProfile);
-  Copy(session.passwordCopy, control->password, ZQ_MAX_ACCESS_NAME_SIZE);
+  session.currentProfile = zqprepare::FindProfile(session, login->server);
+  zqprepare::UseServerCodeSet(session, session.currentProfile);
+  zqprepare::Copy(session.passwordCopy, control->password, ZQ_MAX_ACCESS_NAME_SIZE);
 
   bool known = false;
   int version = GetServerProtocolVersion(session, control, &known);

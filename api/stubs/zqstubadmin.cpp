@@ -8,8 +8,8 @@
 
 ZQ_ADMIN_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubadmin {
 const ZQClientStub kList[] = {ZQ_ADMIN_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubadmin
 
-extern const ZQStubTable kAdminStubs{kList, std::size(kList)};
+extern const ZQStubTable kAdminStubs{zqstubadmin::kList, std::size(zqstubadmin::kList)};

@@ -8,8 +8,8 @@
 
 ZQ_BULK_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubbulk {
 const ZQClientStub kList[] = {ZQ_BULK_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubbulk
 
-extern const ZQStubTable kBulkStubs{kList, std::size(kList)};
+extern const ZQStubTable kBulkStubs{zqstubbulk::kList, std::size(zqstubbulk::kList)};

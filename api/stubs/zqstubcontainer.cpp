@@ -7,8 +7,8 @@
 
 ZQ_CONTAINER_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubcontainer {
 const ZQClientStub kList[] = {ZQ_CONTAINER_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubcontainer
 
-extern const ZQStubTable kContainerStubs{kList, std::size(kList)};
+extern const ZQStubTable kContainerStubs{zqstubcontainer::kList, std::size(zqstubcontainer::kList)};

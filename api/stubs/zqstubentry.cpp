@@ -9,8 +9,8 @@
 
 ZQ_ENTRY_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubentry {
 const ZQClientStub kList[] = {ZQ_ENTRY_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubentry
 
-extern const ZQStubTable kEntryStubs{kList, std::size(kList)};
+extern const ZQStubTable kEntryStubs{zqstubentry::kList, std::size(zqstubentry::kList)};

@@ -8,8 +8,8 @@
 
 ZQ_LOCAL_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstublocal {
 const ZQClientStub kList[] = {ZQ_LOCAL_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstublocal
 
-extern const ZQStubTable kLocalStubs{kList, std::size(kList)};
+extern const ZQStubTable kLocalStubs{zqstublocal::kList, std::size(zqstublocal::kList)};

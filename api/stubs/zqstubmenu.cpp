@@ -9,9 +9,9 @@ ZQ_MENU_STUBS(ZQ_DEFINE_STUB)
 ZQ_VUI_STUBS(ZQ_DEFINE_STUB)
 ZQ_SUPPORT_FILE_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubmenu {
 const ZQClientStub kList[] = {ZQ_MENU_STUBS(ZQ_LIST_STUB) ZQ_VUI_STUBS(ZQ_LIST_STUB)
                                   ZQ_SUPPORT_FILE_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubmenu
 
-extern const ZQStubTable kMenuStubs{kList, std::size(kList)};
+extern const ZQStubTable kMenuStubs{zqstubmenu::kList, std::size(zqstubmenu::kList)};

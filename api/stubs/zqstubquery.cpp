@@ -13,8 +13,8 @@
 
 ZQ_QUERY_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubquery {
 const ZQClientStub kList[] = {ZQ_QUERY_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubquery
 
-extern const ZQStubTable kQueryStubs{kList, std::size(kList)};
+extern const ZQStubTable kQueryStubs{zqstubquery::kList, std::size(zqstubquery::kList)};

@@ -8,8 +8,8 @@
 ZQ_SCHEMA_STUBS(ZQ_DEFINE_STUB)
 ZQ_FIELD_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubschema {
 const ZQClientStub kList[] = {ZQ_SCHEMA_STUBS(ZQ_LIST_STUB) ZQ_FIELD_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubschema
 
-extern const ZQStubTable kSchemaStubs{kList, std::size(kList)};
+extern const ZQStubTable kSchemaStubs{zqstubschema::kList, std::size(zqstubschema::kList)};

@@ -8,8 +8,8 @@
 
 ZQ_SESSION_CALL_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubsession {
 const ZQClientStub kList[] = {ZQ_SESSION_CALL_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubsession
 
-extern const ZQStubTable kSessionCallStubs{kList, std::size(kList)};
+extern const ZQStubTable kSessionCallStubs{zqstubsession::kList, std::size(zqstubsession::kList)};

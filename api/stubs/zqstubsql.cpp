@@ -9,8 +9,8 @@
 
 ZQ_SQL_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubsql {
 const ZQClientStub kList[] = {ZQ_SQL_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubsql
 
-extern const ZQStubTable kSQLStubs{kList, std::size(kList)};
+extern const ZQStubTable kSQLStubs{zqstubsql::kList, std::size(zqstubsql::kList)};

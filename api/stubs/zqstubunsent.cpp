@@ -8,8 +8,8 @@
 
 ZQ_UNSENT_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubunsent {
 const ZQClientStub kList[] = {ZQ_UNSENT_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubunsent
 
-extern const ZQStubTable kUnsentStubs{kList, std::size(kList)};
+extern const ZQStubTable kUnsentStubs{zqstubunsent::kList, std::size(zqstubunsent::kList)};

@@ -9,9 +9,9 @@ ZQ_FILTER_STUBS(ZQ_DEFINE_STUB)
 ZQ_ACTIVE_LINK_STUBS(ZQ_DEFINE_STUB)
 ZQ_ESCALATION_STUBS(ZQ_DEFINE_STUB)
 
-namespace {
+namespace zqstubworkflow {
 const ZQClientStub kList[] = {ZQ_FILTER_STUBS(ZQ_LIST_STUB) ZQ_ACTIVE_LINK_STUBS(ZQ_LIST_STUB)
                                   ZQ_ESCALATION_STUBS(ZQ_LIST_STUB)};
-}  // namespace
+}  // namespace zqstubworkflow
 
-extern const ZQStubTable kWorkflowStubs{kList, std::size(kList)};
+extern const ZQStubTable kWorkflowStubs{zqstubworkflow::kList, std::size(zqstubworkflow::kList)};

@@ -15,7 +15,7 @@
 #include "zqheap.h"
 #include "zqstatus.h"
 
-namespace {
+namespace zqalerttext {
 
 constexpr char kCompressedTag[] = "2059";
 constexpr size_t kHeaderBytes = 8;
@@ -169,14 +169,14 @@ int ReadFields(const PlainText &text, unsigned wanted, AlertMessage *out) {
   return 0;
 }
 
-}  // namespace
+}  // namespace zqalerttext
 
 int DecodeAlertMessage(const void *message, size_t length, unsigned wanted, AlertMessage *out) {
   *out = {};
-  if (!message || length < kHeaderBytes) return kAlertMalformed;
-  PlainText text;
-  int rc = TextOf(static_cast<const unsigned char *>(message), length, &text);
-  if (rc == 0) rc = ReadFields(text, wanted, out);
+  if (!message || length < zqalerttext::kHeaderBytes) return kAlertMalformed;
+  zqalerttext::PlainText text;
+  int rc = zqalerttext::TextOf(static_cast<const unsigned char *>(message), length, &text);
+  if (rc == 0) rc = zqalerttext::ReadFields(text, wanted, out);
   if (rc) FreeAlertMessage(out);
   return rc;
 }
@@ -189,9 +189,9 @@ void FreeAlertMessage(AlertMessage *message) {
 }
 
 bool AlertMessageText(const void *message, size_t length, std::string *text) {
-  if (!message || length < kHeaderBytes) return false;
-  PlainText plain;
-  if (TextOf(static_cast<const unsigned char *>(message), length, &plain)) return false;
+  if (!message || length < zqalerttext::kHeaderBytes) return false;
+  zqalerttext::PlainText plain;
+  if (zqalerttext::TextOf(static_cast<const unsigned char *>(message), length, &plain)) return false;
   text->assign(plain.bytes, plain.length);
   return true;
 }

@@ -15,7 +15,7 @@
 #include "zqcodecio.h"
 #include "zqfree.h"
 
-namespace {
+namespace zqcodecasn {
 
 constexpr uint32_t kTypeBase = 100;
 constexpr size_t kMaxProcess = 255;
@@ -364,12 +364,12 @@ int DecodeAssign(CodecIn &in, ZQAssignStruct *a) {
   return DecodeAssignData(in, a);
 }
 
-}  // namespace
+}  // namespace zqcodecasn
 
 int EncodeZQAssignStruct(const ZQAssignStruct *assign, char **text) {
   *text = nullptr;
   if (!assign || assign->assignType == ZQASSIGN_TYPE_NONE) return 0;
-  return EncodeGrowing([assign](CodecOut &out) { return EncodeAssignNode(out, assign, true); }, text);
+  return EncodeGrowing([assign](CodecOut &out) { return zqcodecasn::EncodeAssignNode(out, assign, true); }, text);
 }
 
 int DecodeZQAssignStruct(CodecContext &context, const char **cursor, ZQAssignStruct *assign) {
@@ -378,5 +378,5 @@ int DecodeZQAssignStruct(CodecContext &context, const char **cursor, ZQAssignStr
     return kCodecMissing;
   }
   CodecIn in(context, cursor);
-  return DecodeAssign(in, assign);
+  return zqcodecasn::DecodeAssign(in, assign);
 }

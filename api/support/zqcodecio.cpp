@@ -6,18 +6,18 @@
 #include <string.h>
 
 #include "zqalloc.h"
+#include "zqtextchars.h"
 
-namespace {
+namespace zqcodecio {
 
 // Room kept for the terminating NUL.
 constexpr int kMargin = 1;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
+}  // namespace zqcodecio
 
 int CodecOut::Put(const char *bytes, size_t n) {
-  if (n > static_cast<size_t>(size) || *position + static_cast<int>(n) + kMargin > size) return kCodecBufferFull;
+  if (n > static_cast<size_t>(size) || *position + static_cast<int>(n) + zqcodecio::kMargin > size)
+    return kCodecBufferFull;
   // An empty text may come as a null pointer, which memcpy must not see.
   if (n == 0) return 0;
   memcpy(buffer + *position, bytes, n);

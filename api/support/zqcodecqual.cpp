@@ -8,7 +8,7 @@
 #include "zqcodecio.h"
 #include "zqfree.h"
 
-namespace {
+namespace zqcodecqual {
 
 constexpr int kOperandShown = 220;
 constexpr size_t kMaxQueryServer = ZQ_MAX_SERVER_SIZE;
@@ -262,12 +262,12 @@ int DecodeQualifier(CodecIn &in, ZQQualifierStruct *q) {
   return rc;
 }
 
-}  // namespace
+}  // namespace zqcodecqual
 
 int EncodeZQQualifierStruct(const ZQQualifierStruct *qualifier, char **text) {
   *text = nullptr;
   if (!qualifier || qualifier->operation == ZQCOND_NONE) return 0;
-  return EncodeGrowing([qualifier](CodecOut &out) { return EncodeQualifierNode(out, qualifier); }, text);
+  return EncodeGrowing([qualifier](CodecOut &out) { return zqcodecqual::EncodeQualifierNode(out, qualifier); }, text);
 }
 
 int DecodeZQQualifierStruct(CodecContext &context, const char **cursor, ZQQualifierStruct *qualifier) {
@@ -276,5 +276,5 @@ int DecodeZQQualifierStruct(CodecContext &context, const char **cursor, ZQQualif
     return kCodecMissing;
   }
   CodecIn in(context, cursor);
-  return DecodeQualifier(in, qualifier);
+  return zqcodecqual::DecodeQualifier(in, qualifier);
 }

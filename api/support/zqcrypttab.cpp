@@ -33,7 +33,7 @@ struct EncryptionTable {
   bool library;
 };
 
-namespace {
+namespace zqcrypttab {
 
 constexpr int kNoRandomBytes = 9005;
 
@@ -89,45 +89,45 @@ bool Bind(HMODULE library, int ordinal, Entry *entry) {
   return found != nullptr;
 }
 
-}  // namespace
+}  // namespace zqcrypttab
 
 int BindEncryptionLibrary() {
-  if (g_bound) return 0;
-  std::lock_guard<std::mutex> hold(g_tableLock);
+  if (zqcrypttab::g_bound) return 0;
+  std::lock_guard<std::mutex> hold(zqcrypttab::g_tableLock);
   // Another first session may have bound it while this one waited.
-  if (g_bound) return 0;
+  if (zqcrypttab::g_bound) return 0;
   HMODULE library = LoadPlugInLibrary("zqencrypt63.dll");
   if (!library) return 0;
   EncryptionTable t{};
-  bool complete = Bind(library, 2, &t.initContext) && Bind(library, 3, &t.releaseContext) &&
-                  Bind(library, 4, &t.generateKeyPair) && Bind(library, 1, &t.randomBytes) &&
-                  Bind(library, 5, &t.publicKeyEncrypt) && Bind(library, 6, &t.privateKeyDecrypt) &&
-                  Bind(library, 7, &t.deriveSessionKeys) && Bind(library, 8, &t.encryptBuffer) &&
-                  Bind(library, 9, &t.decryptBuffer) && Bind(library, 12, &t.getVersion) &&
-                  Bind(library, 13, &t.isCipherSupported) &&
-                  Bind(library, 14, &t.isKeyTypeSupported) &&
-                  Bind(library, 15, &t.isSessionCipherSupported);
+  bool complete =
+      zqcrypttab::Bind(library, 2, &t.initContext) && zqcrypttab::Bind(library, 3, &t.releaseContext) &&
+      zqcrypttab::Bind(library, 4, &t.generateKeyPair) && zqcrypttab::Bind(library, 1, &t.randomBytes) &&
+      zqcrypttab::Bind(library, 5, &t.publicKeyEncrypt) && zqcrypttab::Bind(library, 6, &t.privateKeyDecrypt) &&
+      zqcrypttab::Bind(library, 7, &t.deriveSessionKeys) && zqcrypttab::Bind(library, 8, &t.encryptBuffer) &&
+      zqcrypttab::Bind(library, 9, &t.decryptBuffer) && zqcrypttab::Bind(library, 12, &t.getVersion) &&
+      zqcrypttab::Bind(library, 13, &t.isCipherSupported) && zqcrypttab::Bind(library, 14, &t.isKeyTypeSupported) &&
+      zqcrypttab::Bind(library, 15, &t.isSessionCipherSupported);
   if (!complete) {
     FreePlugInLibrary(library);
     return kEncryptionLibraryIncomplete;
   }
   // The library stays loaded for the life of the process.
   t.library = true;
-  g_libraryTable = t;
-  g_current = &g_libraryTable;
-  g_bound = true;
+  zqcrypttab::g_libraryTable = t;
+  zqcrypttab::g_current = &zqcrypttab::g_libraryTable;
+  zqcrypttab::g_bound = true;
   return 0;
 }
 
 void UseBuiltInEncryption() {
-  if (g_bound) return;
-  std::lock_guard<std::mutex> hold(g_tableLock);
-  if (!g_bound) g_current = &kBuiltIn;
+  if (zqcrypttab::g_bound) return;
+  std::lock_guard<std::mutex> hold(zqcrypttab::g_tableLock);
+  if (!zqcrypttab::g_bound) zqcrypttab::g_current = &zqcrypttab::kBuiltIn;
 }
 
-bool IsEncryptionLibraryBound() { return g_bound; }
+bool IsEncryptionLibraryBound() { return zqcrypttab::g_bound; }
 
-const EncryptionTable &CurrentEncryptionTable() { return *g_current; }
+const EncryptionTable &CurrentEncryptionTable() { return *zqcrypttab::g_current; }
 
 bool IsLibraryTable(const EncryptionTable &table) { return table.library; }
 

@@ -16,7 +16,7 @@
 #include "utlsys.h"
 #include "zqdates.h"
 
-namespace {
+namespace zqdtlocl {
 
 std::mutex gLock;
 std::atomic<bool> gBuilt{false};
@@ -81,22 +81,22 @@ bool Build() {
   return true;
 }
 
-}  // namespace
+}  // namespace zqdtlocl
 
 int InitDateLocale() {
-  if (gBuilt.load(std::memory_order_acquire)) return 0;
-  std::lock_guard<std::mutex> hold(gLock);
-  if (gBuilt.load(std::memory_order_relaxed)) return 0;
+  if (zqdtlocl::gBuilt.load(std::memory_order_acquire)) return 0;
+  std::lock_guard<std::mutex> hold(zqdtlocl::gLock);
+  if (zqdtlocl::gBuilt.load(std::memory_order_relaxed)) return 0;
   try {
-    if (!Build()) return ZQ_ERR_DATE_TABLES;
+    if (!zqdtlocl::Build()) return ZQ_ERR_DATE_TABLES;
   } catch (const std::bad_alloc &) {
     return ZQ_ERR_DATE_TABLES;
   }
-  gBuilt.store(true, std::memory_order_release);
+  zqdtlocl::gBuilt.store(true, std::memory_order_release);
   return 0;
 }
 
-const DateLocale &GetDateLocale() { return gLocale; }
+const DateLocale &GetDateLocale() { return zqdtlocl::gLocale; }
 
 const char *DateVariable(const char *name) {
   const char *value = getenv(name);

@@ -19,16 +19,11 @@
 #include <string>
 
 #include "zqdates.h"
+#include "zqtextchars.h"
 
-namespace {
+namespace zqdtparse {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-const char *SkipBlanks(const char *p) {
-  while (IsBlank(*p)) ++p;
-  return p;
-}
 bool OnlyBlanks(const char *p) { return *SkipBlanks(p) == '\0'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A run of decimal digits; false when there is none. Long runs saturate.
 bool ReadNumber(const char *&p, long long *value) {
@@ -532,26 +527,26 @@ class LenientDateReader {
   int *skipBudget_;
 };
 
-}  // namespace
+}  // namespace zqdtparse
 
 extern "C" unsigned char ParseDateTimeText(const char *text, unsigned char timeOfDayFallback,
                                            int *result, unsigned char *isTimeOfDay) {
   *result = 0;
   *isTimeOfDay = 0;
   if (!text || InitDateLocale()) return 0;
-  struct tm t = TodayAtMidnight();
-  bool ok = ParseDateTimeWithPatterns(text, &t);
+  struct tm t = zqdtparse::TodayAtMidnight();
+  bool ok = zqdtparse::ParseDateTimeWithPatterns(text, &t);
   if (!ok && timeOfDayFallback) {
-    t = TodayAtMidnight();
-    const char *end = ParseTimeOfDay(text, &t, false);
-    ok = end && OnlyBlanks(end);
+    t = zqdtparse::TodayAtMidnight();
+    const char *end = zqdtparse::ParseTimeOfDay(text, &t, false);
+    ok = end && zqdtparse::OnlyBlanks(end);
   }
   if (!ok && !timeOfDayFallback) {
     int h = 0, m = 0, s = 0, n1 = 0, n2 = 0, n3 = 0;
     int read = sscanf(text, "%d%n:%d%n:%d%n", &h, &n1, &m, &n2, &s, &n3);
     if (read < 1) return 0;
     int used = read >= 3 ? n3 : read == 2 ? n2 : n1;
-    if (!OnlyBlanks(text + used)) return 0;
+    if (!zqdtparse::OnlyBlanks(text + used)) return 0;
     long long seconds = h * 3600LL + m * 60LL + s;
     if (seconds < INT_MIN || seconds > INT_MAX) return 0;
     *isTimeOfDay = 1;
@@ -570,7 +565,7 @@ extern "C" unsigned char ParseTimeOfDayText(const char *text, int *seconds) {
   *seconds = 0;
   if (!text || InitDateLocale()) return 0;
   struct tm t = {};
-  if (!ParseTimeOfDayStrict(text, &t) && !ParseDateTimeWithPatterns(text, &t)) return 0;
+  if (!zqdtparse::ParseTimeOfDayStrict(text, &t) && !zqdtparse::ParseDateTimeWithPatterns(text, &t)) return 0;
   *seconds = atoi(text) >= 86400 ? 86399 : t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
   return 1;
 }
@@ -582,7 +577,7 @@ extern "C" int ParseDateText(int pivotYear, const char *text, int *day) {
   if (pivotYear == -1) pivotYear = GetDateLocale().pivotYear;
   ZQDateStruct date{0, 0, 0};
   int skipBudget = 8;
-  LenientDateReader reader(date, &skipBudget);
+  zqdtparse::LenientDateReader reader(date, &skipBudget);
   const char *rest = text;
   if (reader.Read(GetDateLocale().dateFormat, rest) && reader.Finish(rest, pivotYear, &date) &&
       IsValidDate(&date)) {

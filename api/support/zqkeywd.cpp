@@ -26,7 +26,7 @@
 #include "../session/zqsession.h"
 #include "zqdates.h"
 
-namespace {
+namespace zqkeywd {
 
 const char *const kBuiltInNames[kLastKeyword + 1] = {
     "DEFAULT",    "USER",          "TIMESTAMP",       "TIME",         "DATE",
@@ -196,40 +196,40 @@ std::string Groups(ApiSession *session, bool ids) {
 
 std::string NameForm(int number) { return "$" + std::string(KeywordName(number)) + "$"; }
 
-}  // namespace
+}  // namespace zqkeywd
 
 int LoadKeywordTable(ZQStatusList *status) {
-  if (gBuilt.load(std::memory_order_acquire)) return 0;
-  std::lock_guard<std::mutex> hold(gLock);
-  if (gBuilt.load(std::memory_order_relaxed)) return 0;
-  const char *texts[kWords];
+  if (zqkeywd::gBuilt.load(std::memory_order_acquire)) return 0;
+  std::lock_guard<std::mutex> hold(zqkeywd::gLock);
+  if (zqkeywd::gBuilt.load(std::memory_order_relaxed)) return 0;
+  const char *texts[zqkeywd::kWords];
   size_t total = 0;
   int n = 0;
-  for (int i = 0; i <= kLastKeyword; ++i) texts[n++] = Word(1060 + i, kBuiltInNames[i]);
-  for (const auto &w : kOtherWords) texts[n++] = Word(w.number, w.text);
+  for (int i = 0; i <= kLastKeyword; ++i) texts[n++] = zqkeywd::Word(1060 + i, zqkeywd::kBuiltInNames[i]);
+  for (const auto &w : zqkeywd::kOtherWords) texts[n++] = zqkeywd::Word(w.number, w.text);
   for (const char *t : texts) total += strlen(t) + 1;
   char *block = static_cast<char *>(malloc(total));
   if (!block) {
     if (status) AddStatus(status, 2, ZQERR_NO_MEMORY, nullptr);
     return 2;
   }
-  for (int i = 0; i < kWords; ++i) {
+  for (int i = 0; i < zqkeywd::kWords; ++i) {
     size_t len = strlen(texts[i]) + 1;
     memcpy(block, texts[i], len);
-    gWords[i] = block;
+    zqkeywd::gWords[i] = block;
     block += len;
   }
-  gBuilt.store(true, std::memory_order_release);
+  zqkeywd::gBuilt.store(true, std::memory_order_release);
   return 0;
 }
 
 const char *KeywordName(int number) {
-  return number == kNullKeyword ? gWords[kLastKeyword + 1] : gWords[number];
+  return number == kNullKeyword ? zqkeywd::gWords[kLastKeyword + 1] : zqkeywd::gWords[number];
 }
 
-const char *OperatorWordText(OperatorWord word) { return gWords[kLastKeyword + 2 + word]; }
+const char *OperatorWordText(OperatorWord word) { return zqkeywd::gWords[kLastKeyword + 2 + word]; }
 
-const char *CurrencyPartWordText(CurrencyPartWord word) { return gWords[kLastKeyword + 8 + word]; }
+const char *CurrencyPartWordText(CurrencyPartWord word) { return zqkeywd::gWords[kLastKeyword + 8 + word]; }
 
 bool LookupKeywordName(const char *text, int length, int *number) {
   if (length > 254 || LoadKeywordTable(nullptr)) return false;
@@ -285,9 +285,15 @@ char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
         ZQFree(made);
       }
       break;
-    case 2: value = Now(FormatDateTime, 31); break;
-    case 3: value = Now(TimeOnly, 256); break;
-    case 4: value = Now(FormatDateOnly, 256); break;
+    case 2:
+      value = zqkeywd::Now(FormatDateTime, 31);
+      break;
+    case 3:
+      value = zqkeywd::Now(zqkeywd::TimeOnly, 256);
+      break;
+    case 4:
+      value = zqkeywd::Now(FormatDateOnly, 256);
+      break;
     case 5: value = context ? context->formName : ""; break;
     case 6: value = context ? context->serverName : ""; break;
     case 16: value = context ? context->viewName : ""; break;
@@ -299,14 +305,22 @@ char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
       break;
     }
     case 9: value = "QUERY"; break;
-    case 10: value = Hardware(); break;
-    case 11: value = OperatingSystem(); break;
-    case 15: value = FormatVersionString(kVersion); break;
+    case 10:
+      value = zqkeywd::Hardware();
+      break;
+    case 11:
+      value = zqkeywd::OperatingSystem();
+      break;
+    case 15:
+      value = FormatVersionString(zqkeywd::kVersion);
+      break;
     case 1:
       if (ApiSession *s = GetSessionFromControl(nullptr, nullptr); s && s->keywordControl)
         value = s->keywordControl->user;
       break;
-    case 12: value = Database(GetSessionFromControl(nullptr, nullptr)); break;
+    case 12:
+      value = zqkeywd::Database(GetSessionFromControl(nullptr, nullptr));
+      break;
     case 13:
       if (ApiSession *s = GetSessionFromControl(nullptr, nullptr)) value = s->lastEntryId;
       break;
@@ -321,20 +335,26 @@ char *ExpandKeywordValue(ZQControlStruct *control, int number, const char *text,
         value = "0";
       }
       break;
-    case 39: value = ServerTimestamp(GetSessionFromControl(nullptr, nullptr)); break;
-    case 8: value = Groups(GetSessionFromControl(nullptr, nullptr), false); break;
-    case 40: value = Groups(GetSessionFromControl(nullptr, nullptr), true); break;
+    case 39:
+      value = zqkeywd::ServerTimestamp(GetSessionFromControl(nullptr, nullptr));
+      break;
+    case 8:
+      value = zqkeywd::Groups(GetSessionFromControl(nullptr, nullptr), false);
+      break;
+    case 40:
+      value = zqkeywd::Groups(GetSessionFromControl(nullptr, nullptr), true);
+      break;
     case 30: case 36: case 37: case 38: case kNullKeyword:
       break;
     default:
       value = fallback;
       break;
   }
-  Copy(buffer, value);
+  zqkeywd::Copy(buffer, value);
   return buffer;
 }
 
-namespace {
+namespace zqkeywd {
 
 // The next keyword from `from` on: its dollar signs and number. A candidate
 // that is no keyword lends its closing '$' to the next candidate.
@@ -354,7 +374,7 @@ bool FindKeyword(char *from, char **open, char **close, int *number) {
   return false;
 }
 
-}  // namespace
+}  // namespace zqkeywd
 
 extern "C" char *SubstituteKeywords(ZQControlStruct *control, char *scratch, char *text,
                                     ZQValueStruct *value, QualParseContext *context,
@@ -363,11 +383,11 @@ extern "C" char *SubstituteKeywords(ZQControlStruct *control, char *scratch, cha
   (void)defaultText;  // substitution itself writes no defaults
   char *open, *close;
   int number = 0;
-  if (!text || !FindKeyword(text, &open, &close, &number)) return text;
+  if (!text || !zqkeywd::FindKeyword(text, &open, &close, &number)) return text;
 
   if (open == text && close[1] == '\0') {
     if (mode == ZQ_KEYWORDS_NAMED_COPY) {
-      char *made = NewText(number == kNullKeyword ? "" : NameForm(number), newText, error);
+      char *made = zqkeywd::NewText(number == kNullKeyword ? "" : zqkeywd::NameForm(number), newText, error);
       return made ? made : text;
     }
     if (value) value->dataType = number == kNullKeyword ? ZQDATA_TYPE_NULL : ZQDATA_TYPE_KEYWORD;
@@ -384,20 +404,22 @@ extern "C" char *SubstituteKeywords(ZQControlStruct *control, char *scratch, cha
       switch (mode) {
         case ZQ_KEYWORDS_AS_NUMBERS: out += "$-" + std::to_string(number) + "$"; break;
         case ZQ_KEYWORDS_AS_NAMES:
-        case ZQ_KEYWORDS_NAMED_COPY: out += NameForm(number); break;
+        case ZQ_KEYWORDS_NAMED_COPY:
+          out += zqkeywd::NameForm(number);
+          break;
         case ZQ_KEYWORDS_AS_VALUES:
           if (number != kNullKeyword)
             out += ExpandKeywordValue(control, number, nullptr, context, "", error, buffer);
           break;
       }
       char *rest = close + 1;
-      if (!FindKeyword(rest, &open, &close, &number)) {
+      if (!zqkeywd::FindKeyword(rest, &open, &close, &number)) {
         out += rest;
         break;
       }
       out.append(rest, open);
     }
-    char *made = NewText(out, newText, error);
+    char *made = zqkeywd::NewText(out, newText, error);
     return made ? made : text;
   } catch (const std::bad_alloc &) {
     *error = ZQERR_NO_MEMORY;

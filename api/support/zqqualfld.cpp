@@ -10,7 +10,7 @@
 #include "zqqualparse.h"
 #include "../records/zqheap.h"
 
-namespace {
+namespace zqqualfld {
 
 constexpr uint32_t kDataFields = 1;
 constexpr uint32_t kPropLabel = 20;
@@ -156,7 +156,7 @@ bool TakeEnumNames(const ZQFieldLimitStruct &limit, EnumNameNode **head) {
   return true;
 }
 
-}  // namespace
+}  // namespace zqqualfld
 
 void FreeFormFieldNames(FormFieldNameTable *table, bool freeRecord) {
   if (!table) return;
@@ -188,17 +188,17 @@ int LoadFormFieldNames(ZQControlStruct *control, const char *form, const char *v
       FreeZQInternalIdList(b, FALSE);
     }
   } hold{&ids, &vuis};
-  int r = Step(ZQGetListField(control, form, kDataFields, 0, &ids, status), status);
+  int r = zqqualfld::Step(ZQGetListField(control, form, zqqualfld::kDataFields, 0, &ids, status), status);
   if (r >= ZQRETURN_ERROR) return r;
-  if ((r = Step(ZQGetListVUI(control, form, 0, &vuis, status), status)) >= ZQRETURN_ERROR) return r;
+  if ((r = zqqualfld::Step(ZQGetListVUI(control, form, 0, &vuis, status), status)) >= ZQRETURN_ERROR) return r;
   bool haveView = false;
   ZQInternalId chosen = 0;
-  if ((r = ChooseView(control, form, viewLabel ? viewLabel : "", vuis, viewName, &haveView, &chosen, status)) >=
-      ZQRETURN_ERROR)
+  if ((r = zqqualfld::ChooseView(control, form, viewLabel ? viewLabel : "", vuis, viewName, &haveView, &chosen,
+                                 status)) >= ZQRETURN_ERROR)
     return r;
   if (!ids.numItems) return 0;
-  FieldDetails details;
-  if ((r = ReadDetails(control, form, &ids, &details, status)) >= ZQRETURN_ERROR) return r;
+  zqqualfld::FieldDetails details;
+  if ((r = zqqualfld::ReadDetails(control, form, &ids, &details, status)) >= ZQRETURN_ERROR) return r;
   table->items = static_cast<FormFieldName *>(ZQCalloc(ids.numItems, sizeof(FormFieldName)));
   if (!table->items) return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
   for (uint32_t i = 0; i < ids.numItems; ++i) {
@@ -210,11 +210,13 @@ int LoadFormFieldNames(ZQControlStruct *control, const char *form, const char *v
     details.displays.items[i] = {};
     const ZQValueStruct *label = nullptr;
     for (uint32_t k = 0; haveView && k < f.display.numItems && !label; ++k)
-      if (f.display.items[k].vui == chosen) label = FindProp(f.display.items[k].props, kPropLabel);
-    if (!label) label = FindProp(f.display.commonProps, kPropLabel);
-    if (label) CopyLabel(*label, f.label);
+      if (f.display.items[k].vui == chosen)
+        label = zqqualfld::FindProp(f.display.items[k].props, zqqualfld::kPropLabel);
+    if (!label) label = zqqualfld::FindProp(f.display.commonProps, zqqualfld::kPropLabel);
+    if (label)
+      zqqualfld::CopyLabel(*label, f.label);
     else snprintf(f.label, sizeof f.label, "%s", details.names.items[i]);
-    if (!TakeEnumNames(details.limits.items[i], &f.enumNames)) {
+    if (!zqqualfld::TakeEnumNames(details.limits.items[i], &f.enumNames)) {
       FreeFormFieldNames(table, false);
       return AddStatus(status, ZQRETURN_ERROR, ZQERR_NO_MEMORY, nullptr);
     }

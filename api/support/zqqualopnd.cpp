@@ -9,14 +9,13 @@
 
 #include "zqdates.h"
 #include "zqqualimpl.h"
+#include "zqtextchars.h"
 #include "../records/zqheap.h"
 
-namespace {
+namespace zqqualopnd {
 
 constexpr ZQInternalId kStatusField = 7;
 constexpr ZQInternalId kStatusHistoryField = 15;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool AllDigits(const std::string &s) { return s.find_first_not_of("0123456789") == std::string::npos; }
 
@@ -216,7 +215,7 @@ void Replace(ZQValueStruct *v, uint32_t type, int32_t number) {
   v->u.intVal = number;
 }
 
-}  // namespace
+}  // namespace zqqualopnd
 
 int ResolveQualOperand(QualParser &p, QualToken *t, ZQFieldValueOrArithStruct *operand) {
   *operand = {};
@@ -229,10 +228,10 @@ int ResolveQualOperand(QualParser &p, QualToken *t, ZQFieldValueOrArithStruct *o
       operand->tag = ZQVALUE;
       operand->u.value = t->value;
       t->value = {};
-      MarkKeyword(p, operand->u.value);
+      zqqualopnd::MarkKeyword(p, operand->u.value);
       return 0;
     case kTokQuoted:
-      return QuotedValue(p, t, operand);
+      return zqqualopnd::QuotedValue(p, t, operand);
     default:
       break;
   }
@@ -245,7 +244,7 @@ int ResolveQualOperand(QualParser &p, QualToken *t, ZQFieldValueOrArithStruct *o
   }
   t->Release();
   operand->tag = ZQFIELD;
-  int r = ResolveField(p, text, operand);
+  int r = zqqualopnd::ResolveField(p, text, operand);
   if (r == 0 && p.hooks().fieldReference)
     p.hooks().fieldReference(p.context, static_cast<int>(p.tokenStart - p.text), static_cast<int>(p.cursor - p.text),
                              *operand);
@@ -254,35 +253,37 @@ int ResolveQualOperand(QualParser &p, QualToken *t, ZQFieldValueOrArithStruct *o
 
 int ConvertRelationValues(QualParser &p, ZQRelOpStruct *rel) {
   if (const FormFieldName *field = p.selectionField) {
-    ZQFieldValueOrArithStruct *text =
-        IsText(rel->operandLeft) ? &rel->operandLeft : IsText(rel->operandRight) ? &rel->operandRight : nullptr;
+    ZQFieldValueOrArithStruct *text = zqqualopnd::IsText(rel->operandLeft)    ? &rel->operandLeft
+                                      : zqqualopnd::IsText(rel->operandRight) ? &rel->operandRight
+                                                                              : nullptr;
     if (text) {
       uint32_t number = 0;
-      if (!FindEnumName(*field, text->u.value.u.charVal, &number)) return kQualUnknownName;
-      Replace(&text->u.value, ZQDATA_TYPE_ENUM, static_cast<int32_t>(number));
+      if (!zqqualopnd::FindEnumName(*field, text->u.value.u.charVal, &number)) return kQualUnknownName;
+      zqqualopnd::Replace(&text->u.value, ZQDATA_TYPE_ENUM, static_cast<int32_t>(number));
     }
   }
   if (p.dateTimeMark) {
-    int r = BothSides(rel, [](ZQValueStruct *v, bool flag) {
+    int r = zqqualopnd::BothSides(rel, [](ZQValueStruct *v, bool flag) {
       int result = 0;
       unsigned char timeOfDay = 0;
       if (!ParseDateTimeText(v->u.charVal, flag, &result, &timeOfDay)) return static_cast<int>(kQualBadDateTime);
-      Replace(v, timeOfDay ? ZQDATA_TYPE_INTEGER : ZQDATA_TYPE_TIME, result);
+      zqqualopnd::Replace(v, timeOfDay ? ZQDATA_TYPE_INTEGER : ZQDATA_TYPE_TIME, result);
       return 0;
     });
     if (r) return r;
   }
   if (p.dateMark) {
-    BothSides(rel, [](ZQValueStruct *v, bool) {
+    zqqualopnd::BothSides(rel, [](ZQValueStruct *v, bool) {
       int day = 0;
-      if (ParseDateText(-1, v->u.charVal, &day) == 0) Replace(v, ZQDATA_TYPE_DATE, day);
+      if (ParseDateText(-1, v->u.charVal, &day) == 0) zqqualopnd::Replace(v, ZQDATA_TYPE_DATE, day);
       return 0;
     });
   }
   if (p.timeMark) {
-    BothSides(rel, [](ZQValueStruct *v, bool) {
+    zqqualopnd::BothSides(rel, [](ZQValueStruct *v, bool) {
       int seconds = 0;
-      if (ParseTimeOfDayText(v->u.charVal, &seconds) && seconds <= 86399) Replace(v, ZQDATA_TYPE_TIME_OF_DAY, seconds);
+      if (ParseTimeOfDayText(v->u.charVal, &seconds) && seconds <= 86399)
+        zqqualopnd::Replace(v, ZQDATA_TYPE_TIME_OF_DAY, seconds);
       return 0;
     });
   }

@@ -6,7 +6,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresadmin {
 
 constexpr size_t kLimit = 50;
 constexpr size_t kContinuationLimit = 44;
@@ -19,7 +19,7 @@ void PrintExternalReference(const char *label, const char *continuation, const Z
   PrintZQValueStruct(continuation, &reference.value);
 }
 
-}  // namespace
+}  // namespace zqresadmin
 
 void PrintZQGroupInfoList(const ZQGroupInfoList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
@@ -62,7 +62,7 @@ void PrintZQUserInfoList(const ZQUserInfoList *list) {
 void PrintZQContainerOwnerObjList(const char *prefix, const ZQContainerOwnerObjList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sContainer Owner Object List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresadmin::kLimit);
   for (uint32_t i = 0; i < count; i++) {
     const ZQContainerOwnerObj &owner = list->items[i];
     PrintToResultLog("%sContainer Owner Object:\n", nested.text);
@@ -74,7 +74,7 @@ void PrintZQContainerOwnerObjList(const char *prefix, const ZQContainerOwnerObjL
 void PrintZQContainerInfoList(const ZQContainerInfoList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("Container Info List: %u items\n", count);
-  NestedPrefix nested("   ", kLimit);
+  NestedPrefix nested("   ", zqresadmin::kLimit);
   for (uint32_t i = 0; i < count; i++) {
     const ZQContainerInfo &container = list->items[i];
     PrintToResultLog("   Container Info:\n");
@@ -87,9 +87,10 @@ void PrintZQContainerInfoList(const ZQContainerInfoList *list) {
 void PrintZQReferenceList(const char *prefix, const ZQReferenceList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sContainer Reference List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresadmin::kLimit);
   char continuation[64] = "";
-  if (strlen(nested.text) <= kContinuationLimit) snprintf(continuation, sizeof continuation, "%s      ", nested.text);
+  if (strlen(nested.text) <= zqresadmin::kContinuationLimit)
+    snprintf(continuation, sizeof continuation, "%s      ", nested.text);
   for (uint32_t i = 0; i < count; i++) {
     const ZQReferenceStruct &reference = list->items[i];
     PrintToResultLog("%sContainer Reference Struct:\n", nested.text);
@@ -100,6 +101,7 @@ void PrintZQReferenceList(const char *prefix, const ZQReferenceList *list) {
     if (reference.dataType == ZQREF_DATA_SERVER_OBJECT)
       PrintText(PrefixedLabel(nested, "   ZQ Reference:"), reference.u.name);
     else if (reference.dataType == ZQREF_DATA_EXTERNAL)
-      PrintExternalReference(PrefixedLabel(nested, "   External Reference:"), continuation, reference.u.extRef);
+      zqresadmin::PrintExternalReference(PrefixedLabel(nested, "   External Reference:"), continuation,
+                                         reference.u.extRef);
   }
 }

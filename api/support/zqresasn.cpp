@@ -6,7 +6,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresasn {
 
 constexpr size_t kLimit = 40;
 constexpr size_t kFilterApiLimit = 46;
@@ -32,10 +32,10 @@ void PrintFilterApi(const char *prefix, const ZQAssignFilterApiStruct *api) {
   PrintToResultLog("%sValue Index: %d\n", r, static_cast<int>(api->valueIndex));
 }
 
-}  // namespace
+}  // namespace zqresasn
 
 void PrintZQAssignStruct(const char *prefix, const ZQAssignStruct *assign) {
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresasn::kLimit);
   PrintToResultLog("%sAssign Value: ", q.text);
   const auto &u = assign->u;
   switch (assign->assignType) {
@@ -70,14 +70,14 @@ void PrintZQAssignStruct(const char *prefix, const ZQAssignStruct *assign) {
       break;
     case ZQASSIGN_TYPE_FILTER_API:
       PrintToResultLog("FILTER API\n");
-      if (u.filterApi) PrintFilterApi(q, u.filterApi);
+      if (u.filterApi) zqresasn::PrintFilterApi(q, u.filterApi);
       break;
     default: PrintToResultLog("<undefined assign type tag = %u>\n", assign->assignType); break;
   }
 }
 
 void PrintZQAssignFieldStruct(const char *prefix, const ZQAssignFieldStruct *field) {
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresasn::kLimit);
   PrintText(PrefixedLabel(q, "Server:"), field->server);
   PrintText(PrefixedLabel(q, "Schema:"), field->schema);
   PrintToResultLog("%sTag: ", q.text);
@@ -108,7 +108,7 @@ void PrintZQAssignFieldStruct(const char *prefix, const ZQAssignFieldStruct *fie
 }
 
 void PrintZQAssignSQLStruct(const char *prefix, const ZQAssignSQLStruct *sql) {
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresasn::kLimit);
   PrintText(PrefixedLabel(q, "Server:"), sql->server);
   if (sql->sqlCommand) PrintText(PrefixedLabel(q, "SQL Command:"), sql->sqlCommand);
   else PrintToResultLog("%sSQL Command: NULL\n", q.text);
@@ -124,7 +124,7 @@ void PrintZQAssignSQLStruct(const char *prefix, const ZQAssignSQLStruct *sql) {
 
 void PrintZQArithOpAssignStruct(const char *prefix, const ZQArithOpAssignStruct *operation) {
   static const char *const kWords[] = {"ADD", "SUBTRACT", "MULTIPLY", "DIVIDE", "MODULO", "NEGATE (unary minus)"};
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresasn::kLimit);
   PrintToResultLog("%sArithmetic Operation:\n", prefix);
   if (operation->operation >= 1 && operation->operation <= 6)
     PrintToResultLog("%s   Operation: %s\n", prefix, kWords[operation->operation - 1]);
@@ -139,9 +139,9 @@ void PrintZQArithOpAssignStruct(const char *prefix, const ZQArithOpAssignStruct 
 }
 
 void PrintZQFunctionAssignStruct(const char *prefix, const ZQFunctionAssignStruct *function) {
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresasn::kLimit);
   uint32_t code = function->functionCode;
-  const char *word = code >= 1 && code <= 48 ? kFunctionWords[code - 1] : nullptr;
+  const char *word = code >= 1 && code <= 48 ? zqresasn::kFunctionWords[code - 1] : nullptr;
   PrintToResultLog("%sFunction:\n", prefix);
   if (word) PrintToResultLog("%s   Function code: %s\n", prefix, word);
   else PrintToResultLog("%s   Function code: <undefined function = %u>\n", prefix, code);

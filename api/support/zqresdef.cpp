@@ -7,7 +7,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresdef {
 
 constexpr size_t kLimit = 50;
 constexpr size_t kPropertyLimit = 44;
@@ -43,7 +43,7 @@ void PrintSelectionLimits(const char *prefix, const char *nested, const ZQEnumLi
   }
 }
 
-}  // namespace
+}  // namespace zqresdef
 
 void PrintZQCompoundSchema(const char *prefix, const ZQCompoundSchema *schema) {
   PrintToResultLog("%sCompound Schema Info: ", prefix);
@@ -54,7 +54,7 @@ void PrintZQCompoundSchema(const char *prefix, const ZQCompoundSchema *schema) {
       PrintToResultLog("JOIN\n");
       PrintToResultLog("%s   Join member A %s\n", prefix, schema->u.join.memberA);
       PrintToResultLog("%s   Join member B %s\n", prefix, schema->u.join.memberB);
-      PrintZQQualifierStruct(NestedPrefix(prefix, kLimit), &schema->u.join.joinQual);
+      PrintZQQualifierStruct(NestedPrefix(prefix, zqresdef::kLimit), &schema->u.join.joinQual);
       PrintToResultLog("%s   Join option %d\n", prefix, static_cast<int>(schema->u.join.option));
       break;
     case ZQSCHEMA_VIEW:
@@ -74,8 +74,8 @@ void PrintZQCompoundSchema(const char *prefix, const ZQCompoundSchema *schema) {
 void PrintZQIndexList(const char *prefix, const ZQIndexList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sIndex List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kLimit);
-  NestedPrefix inner(nested, kLimit);
+  NestedPrefix nested(prefix, zqresdef::kLimit);
+  NestedPrefix inner(nested, zqresdef::kLimit);
   for (uint32_t i = 0; i < count; i++) {
     const ZQIndexStruct &index = list->items[i];
     PrintToResultLog("%sIndex Struct:\n", nested.text);
@@ -88,7 +88,7 @@ void PrintZQIndexList(const char *prefix, const ZQIndexList *list) {
 
 void PrintZQArchiveInfoStruct(const char *prefix, const ZQArchiveInfoStruct *archive) {
   PrintToResultLog("%sArchive Struct:\n", prefix);
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresdef::kLimit);
   PrintInteger(PrefixedLabel(q, "Type:"), static_cast<int32_t>(archive->archiveType));
   if (archive->archiveType == 0) return;
   PrintInteger(PrefixedLabel(q, "Enable:"), static_cast<int32_t>(archive->enable));
@@ -125,7 +125,7 @@ void PrintFieldMapping(const char *prefix, const ZQFieldMappingStruct *mapping) 
 void PrintZQFieldLimitStruct(const char *prefix, const ZQFieldLimitStruct *limit) {
   PrintToResultLog("%sField Limit Struct: ", prefix);
   char nested[80] = "";
-  if (strlen(prefix) <= kPropertyLimit) snprintf(nested, sizeof nested, "%s   ", prefix);
+  if (strlen(prefix) <= zqresdef::kPropertyLimit) snprintf(nested, sizeof nested, "%s   ", prefix);
   const auto &u = limit->u;
   auto label = [prefix](const char *text) { return PrefixedLabel(prefix, text); };
   switch (limit->dataType) {
@@ -156,12 +156,12 @@ void PrintZQFieldLimitStruct(const char *prefix, const ZQFieldLimitStruct *limit
       break;
     case ZQDATA_TYPE_ENUM:
       PrintToResultLog("ENUMERATED\n");
-      PrintSelectionLimits(prefix, nested, u.enumLimits, "   Enum values:", "   Enum values query:");
+      zqresdef::PrintSelectionLimits(prefix, nested, u.enumLimits, "   Enum values:", "   Enum values query:");
       break;
     case ZQDATA_TYPE_TIME: PrintToResultLog("TIMESTAMP\n"); break;
     case ZQDATA_TYPE_BITMASK:
       PrintToResultLog("BITMASK\n");
-      PrintSelectionLimits(prefix, nested, u.maskLimits, "   Bitmask values:", "   Bitmask values query:");
+      zqresdef::PrintSelectionLimits(prefix, nested, u.maskLimits, "   Bitmask values:", "   Bitmask values query:");
       break;
     case ZQDATA_TYPE_DECIMAL:
     case ZQDATA_TYPE_CURRENCY: {
@@ -214,7 +214,7 @@ void PrintZQFieldLimitStruct(const char *prefix, const ZQFieldLimitStruct *limit
 void PrintZQPropList(const char *prefix, const ZQPropList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sProperty List: %u items\n", prefix, count);
-  Deeper valuePrefix(prefix, "      Property ");
+  zqresdef::Deeper valuePrefix(prefix, "      Property ");
   for (uint32_t i = 0; i < count; i++) {
     PrintToResultLog("%s   Property Struct:\n", prefix);
     PrintLong(PrefixedLabel(prefix, "      Property Tag:"), static_cast<int32_t>(list->items[i].prop));
@@ -225,7 +225,7 @@ void PrintZQPropList(const char *prefix, const ZQPropList *list) {
 void PrintZQDisplayInstanceList(const char *prefix, const ZQDisplayInstanceList *list) {
   PrintToResultLog("%sDisplay Instance List\n", prefix);
   PrintToResultLog("%s   Common Properties:\n", prefix);
-  Deeper common(prefix, "      ");
+  zqresdef::Deeper common(prefix, "      ");
   PrintZQPropList(common, &list->commonProps);
   uint32_t count = list->items ? list->numItems : 0;
   PrintToResultLog("%s   VUI Specific Properties: %u items\n", prefix, count);

@@ -6,7 +6,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresentry {
 
 constexpr size_t kLimit = 50;
 constexpr size_t kStatisticsLimit = 40;
@@ -18,18 +18,18 @@ void PrintEntryIds(const char *format, const ZQEntryIdList &ids) {
   PrintToResultLog("\n");
 }
 
-}  // namespace
+}  // namespace zqresentry
 
 void PrintZQFieldValueList(const char *prefix, const ZQFieldValueList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sField Value List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresentry::kLimit);
   for (uint32_t i = 0; i < count; i++) PrintZQFieldValueStruct(nested, &list->items[i]);
 }
 
 void PrintZQFieldValueStruct(const char *prefix, const ZQFieldValueStruct *item) {
   PrintToResultLog("%sField Value Struct:\n", prefix);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresentry::kLimit);
   char label[80];
   snprintf(label, sizeof label, "%sField Id:", nested.text);
   PrintUnsignedLong(label, item->fieldId);
@@ -37,7 +37,7 @@ void PrintZQFieldValueStruct(const char *prefix, const ZQFieldValueStruct *item)
     static const ZQValueStruct kMasked{ZQDATA_TYPE_CHAR, {.charVal = const_cast<char *>(kMaskedText)}};
     return PrintZQValueStruct(nested, &kMasked);
   }
-  if (item->fieldId == kStatusHistoryField && item->value.dataType == ZQDATA_TYPE_CHAR) {
+  if (item->fieldId == zqresentry::kStatusHistoryField && item->value.dataType == ZQDATA_TYPE_CHAR) {
     snprintf(label, sizeof label, "%sValue:", nested.text);
     return PrintStatusHistoryText(label, item->value.u.charVal);
   }
@@ -57,7 +57,7 @@ void PrintZQEntryListList(const ZQEntryListList *list) {
     const ZQEntryListStruct &entry = list->items[i];
     PrintToResultLog("   Entry List Struct:\n");
     if (!entry.entryId.numItems || !entry.entryId.items) continue;
-    PrintEntryIds("      Entry Id: %s", entry.entryId);
+    zqresentry::PrintEntryIds("      Entry Id: %s", entry.entryId);
     PrintText("      Short Description:", entry.shortDesc);
   }
 }
@@ -69,7 +69,7 @@ void PrintZQEntryListFieldValueList(const ZQEntryListFieldValueList *list) {
     const ZQEntryListFieldValueStruct &entry = list->items[i];
     PrintToResultLog("Entry List Struct:\n");
     if (!entry.entryId.numItems || !entry.entryId.items) continue;
-    PrintEntryIds("   Entry Id: %s", entry.entryId);
+    zqresentry::PrintEntryIds("   Entry Id: %s", entry.entryId);
     PrintToResultLog("   Entry Field/Value List:\n");
     PrintZQFieldValueList("   ", entry.entryValues);
   }
@@ -87,7 +87,7 @@ void PrintZQEntryBlockList(const ZQEntryBlockList *list) {
 void PrintZQEntryListFieldList(const char *prefix, const ZQEntryListFieldList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sEntry List Field List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresentry::kLimit);
   char label[80];
   for (uint32_t i = 0; i < count; i++) {
     const ZQEntryListFieldStruct &column = list->items[i];
@@ -121,8 +121,8 @@ void PrintZQSortList(const char *prefix, const ZQSortList *list) {
 void PrintZQStatisticsResultList(const char *prefix, const ZQStatisticsResultList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sStatistics Result List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kStatisticsLimit);
-  bool margin = strlen(nested.text) >= kStatisticsLimit;
+  NestedPrefix nested(prefix, zqresentry::kStatisticsLimit);
+  bool margin = strlen(nested.text) >= zqresentry::kStatisticsLimit;
   char label[80];
   for (uint32_t i = 0; i < count; i++) {
     const ZQStatisticsResultStruct &result = list->items[i];

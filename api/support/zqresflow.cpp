@@ -7,7 +7,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresflow {
 
 constexpr size_t kLimit = 50;
 constexpr size_t kListLimit = 44;
@@ -187,27 +187,27 @@ void PrintOpenWindow(const char *prefix, const ZQOpenDlgStruct &open) {
   PrintBoolean(L(prefix, "   Suppress Empty List:"), open.suppressEmptyLst);
 }
 
-}  // namespace
+}  // namespace zqresflow
 
 void PrintZQFieldAssignList(const char *prefix, const ZQFieldAssignList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sField Assign List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresflow::kLimit);
   for (uint32_t i = 0; i < count; i++) PrintZQFieldAssignStruct(nested, &list->items[i]);
 }
 
 void PrintZQFieldAssignStruct(const char *prefix, const ZQFieldAssignStruct *item) {
   PrintToResultLog("%sField Assign Struct:\n", prefix);
-  PrintUnsignedLong(L(prefix, "   Field Id:"), item->fieldId);
-  PrintZQAssignStruct(NestedPrefix(prefix, kLimit), &item->assignment);
+  PrintUnsignedLong(zqresflow::L(prefix, "   Field Id:"), item->fieldId);
+  PrintZQAssignStruct(NestedPrefix(prefix, zqresflow::kLimit), &item->assignment);
 }
 
 void PrintZQPushFieldsList(const char *prefix, const ZQPushFieldsList *list) {
   uint32_t count = list ? list->numItems : 0;
   PrintToResultLog("%sPush Fields List: %u items\n", prefix, count);
   if (!count || !list->items) return;
-  NestedPrefix r(prefix, kLimit);
-  NestedPrefix inner(r, kLimit);
+  NestedPrefix r(prefix, zqresflow::kLimit);
+  NestedPrefix inner(r, zqresflow::kLimit);
   for (uint32_t i = 0; i < count; i++) {
     PrintToResultLog("%sPush Fields Struct:\n", r.text);
     PrintZQAssignFieldStruct(inner, &list->items[i].field);
@@ -218,28 +218,48 @@ void PrintZQPushFieldsList(const char *prefix, const ZQPushFieldsList *list) {
 void PrintZQFilterActionList(const char *prefix, const char *kind, const ZQFilterActionList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%s%s Action List: %u items\n", prefix, kind, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresflow::kLimit);
   for (uint32_t i = 0; i < count; i++) PrintZQFilterActionStruct(nested, &list->items[i]);
 }
 
 void PrintZQFilterActionStruct(const char *prefix, const ZQFilterActionStruct *action) {
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresflow::kLimit);
   const auto &u = action->u;
   PrintToResultLog("%sFilter Action Struct: ", prefix);
   switch (action->action) {
-    case ZQFILTER_ACTION_NOTIFY: PrintToResultLog("NOTIFY\n"); return PrintNotify(q, u.notify);
-    case ZQFILTER_ACTION_MESSAGE: PrintToResultLog("MESSAGE\n"); return PrintFilterMessage(q, u.message);
-    case ZQFILTER_ACTION_LOG: PrintToResultLog("LOG FILE\n"); return PrintText(L(prefix, "   Filename:"), u.logFile);
-    case ZQFILTER_ACTION_FIELDS: PrintToResultLog("SET FIELDS\n"); return PrintSetFields(q, u.setFields);
-    case ZQFILTER_ACTION_PROCESS: PrintToResultLog("PROCESS\n"); return PrintText(L(prefix, "   Filename:"), u.process);
-    case ZQFILTER_ACTION_FIELDP: PrintToResultLog("PUSH FIELDS\n"); return PrintPushFields(q, u.pushFields);
-    case ZQFILTER_ACTION_SQL: PrintToResultLog("DIRECT SQL\n"); return PrintSQL(q, u.sqlCommand);
-    case ZQFILTER_ACTION_GOTOACTION: PrintToResultLog("GOTO\n"); return PrintGoto(q, u.gotoAction);
-    case ZQFILTER_ACTION_CALLGUIDE: PrintToResultLog("CALL GUIDE\n"); return PrintCallGuide(q, u.callGuide);
+    case ZQFILTER_ACTION_NOTIFY:
+      PrintToResultLog("NOTIFY\n");
+      return zqresflow::PrintNotify(q, u.notify);
+    case ZQFILTER_ACTION_MESSAGE:
+      PrintToResultLog("MESSAGE\n");
+      return zqresflow::PrintFilterMessage(q, u.message);
+    case ZQFILTER_ACTION_LOG:
+      PrintToResultLog("LOG FILE\n");
+      return PrintText(zqresflow::L(prefix, "   Filename:"), u.logFile);
+    case ZQFILTER_ACTION_FIELDS:
+      PrintToResultLog("SET FIELDS\n");
+      return zqresflow::PrintSetFields(q, u.setFields);
+    case ZQFILTER_ACTION_PROCESS:
+      PrintToResultLog("PROCESS\n");
+      return PrintText(zqresflow::L(prefix, "   Filename:"), u.process);
+    case ZQFILTER_ACTION_FIELDP:
+      PrintToResultLog("PUSH FIELDS\n");
+      return zqresflow::PrintPushFields(q, u.pushFields);
+    case ZQFILTER_ACTION_SQL:
+      PrintToResultLog("DIRECT SQL\n");
+      return zqresflow::PrintSQL(q, u.sqlCommand);
+    case ZQFILTER_ACTION_GOTOACTION:
+      PrintToResultLog("GOTO\n");
+      return zqresflow::PrintGoto(q, u.gotoAction);
+    case ZQFILTER_ACTION_CALLGUIDE:
+      PrintToResultLog("CALL GUIDE\n");
+      return zqresflow::PrintCallGuide(q, u.callGuide);
     case ZQFILTER_ACTION_EXITGUIDE:
       PrintToResultLog("EXIT GUIDE\n");
-      return PrintFlagStruct(q, "Exit Guide Struct", u.exitGuide.closeAll);
-    case ZQFILTER_ACTION_GOTOGUIDELABEL: PrintToResultLog("GOTO GUIDE LABEL\n"); return PrintGotoLabel(q, u.gotoGuide);
+      return zqresflow::PrintFlagStruct(q, "Exit Guide Struct", u.exitGuide.closeAll);
+    case ZQFILTER_ACTION_GOTOGUIDELABEL:
+      PrintToResultLog("GOTO GUIDE LABEL\n");
+      return zqresflow::PrintGotoLabel(q, u.gotoGuide);
     default: PrintToResultLog("<undefined action = %u>\n", action->action); return;
   }
 }
@@ -247,43 +267,63 @@ void PrintZQFilterActionStruct(const char *prefix, const ZQFilterActionStruct *a
 void PrintZQActiveLinkActionList(const char *prefix, const char *kind, const ZQActiveLinkActionList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sActive Link %s Action List: %u items\n", prefix, kind, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresflow::kLimit);
   for (uint32_t i = 0; i < count; i++) PrintZQActiveLinkActionStruct(nested, &list->items[i]);
 }
 
 void PrintZQActiveLinkActionStruct(const char *prefix, const ZQActiveLinkActionStruct *action) {
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresflow::kLimit);
   const auto &u = action->u;
   PrintToResultLog("%sActive Link Action Struct: ", prefix);
   switch (action->action) {
-    case ZQACTIVE_LINK_ACTION_MACRO: PrintToResultLog("MACRO\n"); return PrintMacro(q, u.macro);
-    case ZQACTIVE_LINK_ACTION_FIELDS: PrintToResultLog("FIELDS\n"); return PrintSetFields(q, u.setFields);
-    case ZQACTIVE_LINK_ACTION_PROCESS: PrintToResultLog("PROCESS\n"); return PrintText(L(prefix, "   Process:"), u.process);
-    case ZQACTIVE_LINK_ACTION_MESSAGE: PrintToResultLog("MESSAGE\n"); return PrintMessage(q, u.message);
+    case ZQACTIVE_LINK_ACTION_MACRO:
+      PrintToResultLog("MACRO\n");
+      return zqresflow::PrintMacro(q, u.macro);
+    case ZQACTIVE_LINK_ACTION_FIELDS:
+      PrintToResultLog("FIELDS\n");
+      return zqresflow::PrintSetFields(q, u.setFields);
+    case ZQACTIVE_LINK_ACTION_PROCESS:
+      PrintToResultLog("PROCESS\n");
+      return PrintText(zqresflow::L(prefix, "   Process:"), u.process);
+    case ZQACTIVE_LINK_ACTION_MESSAGE:
+      PrintToResultLog("MESSAGE\n");
+      return zqresflow::PrintMessage(q, u.message);
     case ZQACTIVE_LINK_ACTION_SET_CHAR:
       PrintToResultLog("SET FIELD CHARACTERISTICS\n");
-      return PrintCharacteristics(q, u.characteristics);
+      return zqresflow::PrintCharacteristics(q, u.characteristics);
     case ZQACTIVE_LINK_ACTION_DDE: PrintToResultLog("DDE\n"); return PrintZQDDEStruct(q, &u.dde);
-    case ZQACTIVE_LINK_ACTION_FIELDP: PrintToResultLog("PUSH FIELDS\n"); return PrintPushFields(q, u.pushFields);
-    case ZQACTIVE_LINK_ACTION_SQL: PrintToResultLog("DIRECT SQL\n"); return PrintSQL(q, u.sqlCommand);
-    case ZQACTIVE_LINK_ACTION_AUTO: PrintToResultLog("AUTOMATION\n"); return PrintAutomation(q, u.automation);
-    case ZQACTIVE_LINK_ACTION_OPENDLG: PrintToResultLog("OPEN WINDOW\n"); return PrintOpenWindow(q, u.openDlg);
+    case ZQACTIVE_LINK_ACTION_FIELDP:
+      PrintToResultLog("PUSH FIELDS\n");
+      return zqresflow::PrintPushFields(q, u.pushFields);
+    case ZQACTIVE_LINK_ACTION_SQL:
+      PrintToResultLog("DIRECT SQL\n");
+      return zqresflow::PrintSQL(q, u.sqlCommand);
+    case ZQACTIVE_LINK_ACTION_AUTO:
+      PrintToResultLog("AUTOMATION\n");
+      return zqresflow::PrintAutomation(q, u.automation);
+    case ZQACTIVE_LINK_ACTION_OPENDLG:
+      PrintToResultLog("OPEN WINDOW\n");
+      return zqresflow::PrintOpenWindow(q, u.openDlg);
     case ZQACTIVE_LINK_ACTION_COMMITC: PrintToResultLog("COMMIT CHANGES\n"); return;
     case ZQACTIVE_LINK_ACTION_CLOSEWND:
       PrintToResultLog("CLOSE WINDOW\n");
-      return PrintFlagStruct(q, "Close Window Struct", u.closeWnd.closeAll);
-    case ZQACTIVE_LINK_ACTION_CALLGUIDE: PrintToResultLog("CALL GUIDE\n"); return PrintCallGuide(q, u.callGuide);
+      return zqresflow::PrintFlagStruct(q, "Close Window Struct", u.closeWnd.closeAll);
+    case ZQACTIVE_LINK_ACTION_CALLGUIDE:
+      PrintToResultLog("CALL GUIDE\n");
+      return zqresflow::PrintCallGuide(q, u.callGuide);
     case ZQACTIVE_LINK_ACTION_EXITGUIDE:
       PrintToResultLog("EXIT GUIDE\n");
-      return PrintFlagStruct(q, "Exit Guide Struct", u.exitGuide.closeAll);
+      return zqresflow::PrintFlagStruct(q, "Exit Guide Struct", u.exitGuide.closeAll);
     case ZQACTIVE_LINK_ACTION_GOTOGUIDELABEL:
       PrintToResultLog("GOTO GUIDE LABEL\n");
-      return PrintGotoLabel(q, u.gotoGuide);
+      return zqresflow::PrintGotoLabel(q, u.gotoGuide);
     case ZQACTIVE_LINK_ACTION_WAIT:
       PrintToResultLog("WAIT\n");
       PrintToResultLog("%sWait Struct:\n", q.text);
-      return PrintText(L(q, "   Continue Button Title:"), u.waitAction.continueButtonTitle);
-    case ZQACTIVE_LINK_ACTION_GOTOACTION: PrintToResultLog("GOTO\n"); return PrintGoto(q, u.gotoAction);
+      return PrintText(zqresflow::L(q, "   Continue Button Title:"), u.waitAction.continueButtonTitle);
+    case ZQACTIVE_LINK_ACTION_GOTOACTION:
+      PrintToResultLog("GOTO\n");
+      return zqresflow::PrintGoto(q, u.gotoAction);
     default: PrintToResultLog("<undefined action = %u>\n", action->action); return;
   }
 }

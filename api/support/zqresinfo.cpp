@@ -9,7 +9,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresinfo {
 
 constexpr size_t kBlankLimit = 50;
 
@@ -171,11 +171,15 @@ void PrintBulkStatusList(const char *prefix, const ZQStatusList &status) {
   }
 }
 
-}  // namespace
+}  // namespace zqresinfo
 
-void PrintZQServerInfoList(const ZQServerInfoList *list) { PrintInfoList(list, kServerInfoNames, true); }
+void PrintZQServerInfoList(const ZQServerInfoList *list) {
+  zqresinfo::PrintInfoList(list, zqresinfo::kServerInfoNames, true);
+}
 
-void PrintServerStatisticsList(const ZQServerInfoList *list) { PrintInfoList(list, kServerStatisticsNames, false); }
+void PrintServerStatisticsList(const ZQServerInfoList *list) {
+  zqresinfo::PrintInfoList(list, zqresinfo::kServerStatisticsNames, false);
+}
 
 void PrintZQFullTextInfoList(const ZQFullTextInfoList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
@@ -198,7 +202,7 @@ void PrintZQFullTextInfoList(const ZQFullTextInfoList *list) {
 }
 
 void PrintDiaryText(const char *label, const char *encoded) {
-  ZQControlStruct control = LogControl();
+  ZQControlStruct control = zqresinfo::LogControl();
   ZQDiaryList diary{};
   ZQStatusList status{};
   if (ZQDecodeDiary(&control, encoded, &diary, &status) < ZQRETURN_ERROR) {
@@ -212,7 +216,7 @@ void PrintDiaryText(const char *label, const char *encoded) {
 }
 
 void PrintStatusHistoryText(const char *label, const char *encoded) {
-  ZQControlStruct control = LogControl();
+  ZQControlStruct control = zqresinfo::LogControl();
   ZQStatusHistoryList history{};
   ZQStatusList status{};
   if (ZQDecodeStatusHistory(&control, encoded, &history, &status) < ZQRETURN_ERROR) {
@@ -227,9 +231,9 @@ void PrintStatusHistoryText(const char *label, const char *encoded) {
 
 void PrintZQDiaryList(const char *label, const ZQDiaryList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
-  size_t n = LeadingBlanks(label);
+  size_t n = zqresinfo::LeadingBlanks(label);
   BlankPrefix entryBlanks(n + 3);
-  BlankPrefix textBlanks(n + 3 >= kBlankLimit ? 3 : n + 6);
+  BlankPrefix textBlanks(n + 3 >= zqresinfo::kBlankLimit ? 3 : n + 6);
   PrintToResultLog("%s %u diary entries\n", label, count);
   for (uint32_t i = 0; i < count; i++) {
     const ZQDiaryStruct &entry = list->items[i];
@@ -240,7 +244,7 @@ void PrintZQDiaryList(const char *label, const ZQDiaryList *list) {
 
 void PrintZQStatusHistoryList(const char *label, const ZQStatusHistoryList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
-  BlankPrefix blanks(LeadingBlanks(label) + 3);
+  BlankPrefix blanks(zqresinfo::LeadingBlanks(label) + 3);
   PrintToResultLog("%s %u stat hist items\n", label, count);
   for (uint32_t i = 0; i < count; i++) {
     const ZQStatusHistoryStruct &item = list->items[i];
@@ -262,16 +266,18 @@ void PrintZQBulkEntryReturnList(const ZQBulkEntryReturnList *list) {
       case ZQBULK_CREATE:
       case ZQBULK_MERGE:
         PrintText("      Entry id: ", result.u.createReturn.entryId);
-        PrintBulkStatusList("      ", result.u.createReturn.status);
+        zqresinfo::PrintBulkStatusList("      ", result.u.createReturn.status);
         break;
       case ZQBULK_XML_CREATE:
       case ZQBULK_XML_SET:
         PrintToResultLog("      %s\n", result.u.xmlReturn.document ? result.u.xmlReturn.document : "");
-        PrintBulkStatusList("      ", result.u.xmlReturn.status);
+        zqresinfo::PrintBulkStatusList("      ", result.u.xmlReturn.status);
         break;
       case ZQBULK_SET:
       case ZQBULK_DELETE:
-      case ZQBULK_XML_DELETE: PrintBulkStatusList("      ", result.u.status); break;
+      case ZQBULK_XML_DELETE:
+        zqresinfo::PrintBulkStatusList("      ", result.u.status);
+        break;
       default: break;
     }
   }

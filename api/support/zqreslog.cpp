@@ -15,7 +15,7 @@
 #include "utlsys.h"
 #include "zqheap.h"
 
-namespace {
+namespace zqreslog {
 
 thread_local ApiSession *tLogSession = nullptr;
 thread_local CallRecording *tCurrentCall = nullptr;
@@ -39,7 +39,7 @@ void PrintLine(FILE *file, const char *format, va_list args) {
   if (file) vfprintf(file, format, args);
 }
 
-}  // namespace
+}  // namespace zqreslog
 
 int StartRecording(ApiSession &session, const char *commandLog, const char *resultLog) {
   std::lock_guard<std::recursive_mutex> hold(session.logLock);
@@ -48,23 +48,23 @@ int StartRecording(ApiSession &session, const char *commandLog, const char *resu
   int32_t flags = session.recordingFlags;
   bool openedCommand = false;
   if (!session.commandFile && !(flags & kLogOneFile)) {
-    session.commandFile = OpenLog(commandName, flags);
+    session.commandFile = zqreslog::OpenLog(commandName, flags);
     if (!session.commandFile) return ZQRETURN_ERROR;
-    ReleaseName(&session.commandLogName);
+    zqreslog::ReleaseName(&session.commandLogName);
     session.commandLogName = ZQStrDup(commandName);
     openedCommand = true;
   }
   if (!session.resultFile) {
-    session.resultFile = OpenLog(resultName, flags);
+    session.resultFile = zqreslog::OpenLog(resultName, flags);
     if (!session.resultFile) {
       if (openedCommand) {
         fclose(session.commandFile);
         session.commandFile = nullptr;
-        ReleaseName(&session.commandLogName);
+        zqreslog::ReleaseName(&session.commandLogName);
       }
       return ZQRETURN_ERROR;
     }
-    ReleaseName(&session.resultLogName);
+    zqreslog::ReleaseName(&session.resultLogName);
     session.resultLogName = ZQStrDup(resultName);
   }
   session.recording = 1;
@@ -78,8 +78,8 @@ void StopRecording(ApiSession &session) {
   if (session.commandFile) fclose(session.commandFile);
   if (session.resultFile) fclose(session.resultFile);
   session.commandFile = session.resultFile = nullptr;
-  ReleaseName(&session.commandLogName);
-  ReleaseName(&session.resultLogName);
+  zqreslog::ReleaseName(&session.commandLogName);
+  zqreslog::ReleaseName(&session.resultLogName);
 }
 
 void NumberedLogNames(uint32_t number, char *commandLog, char *resultLog, size_t size) {
@@ -99,8 +99,8 @@ void StartSessionRecording(ApiSession &session, const char *commandLog, const ch
   }
   uint32_t number;
   {
-    std::lock_guard<std::mutex> hold(counterLock);
-    number = loggingSessions++;
+    std::lock_guard<std::mutex> hold(zqreslog::counterLock);
+    number = zqreslog::loggingSessions++;
   }
   char commandName[32], resultName[32];
   NumberedLogNames(number, commandName, resultName, sizeof commandName);
@@ -109,17 +109,17 @@ void StartSessionRecording(ApiSession &session, const char *commandLog, const ch
     session.previousCallEnd = LogNow();
 }
 
-LogScope::LogScope(ApiSession &session) : session_(session), outer_(tLogSession) {
+LogScope::LogScope(ApiSession &session) : session_(session), outer_(zqreslog::tLogSession) {
   session_.logLock.lock();
-  tLogSession = &session_;
+  zqreslog::tLogSession = &session_;
 }
 
 LogScope::~LogScope() {
-  tLogSession = outer_;
+  zqreslog::tLogSession = outer_;
   session_.logLock.unlock();
 }
 
-ApiSession *LogSession() { return tLogSession; }
+ApiSession *LogSession() { return zqreslog::tLogSession; }
 
 LogStamp LogNow() {
   UtlTimeOfDay now{};
@@ -137,21 +137,21 @@ bool IsPasswordInfoItem(uint32_t item) {
 
 CallRecording::~CallRecording() { Close(); }
 
-CallRecording *CallRecording::Current() { return tCurrentCall; }
+CallRecording *CallRecording::Current() { return zqreslog::tCurrentCall; }
 
 // A call made while this thread writes into a log (a diary decoded for a
 // block) records nothing: the block it serves stays whole.
 bool CallRecording::Open(ApiSession &session) {
-  if (!session.recording || tLogSession || session_) return false;
+  if (!session.recording || zqreslog::tLogSession || session_) return false;
   session_ = &session;
-  outer_ = tCurrentCall;
-  tCurrentCall = this;
+  outer_ = zqreslog::tCurrentCall;
+  zqreslog::tCurrentCall = this;
   return true;
 }
 
 void CallRecording::Close() {
   if (!session_) return;
-  if (tCurrentCall == this) tCurrentCall = outer_;
+  if (zqreslog::tCurrentCall == this) zqreslog::tCurrentCall = outer_;
   session_ = nullptr;
 }
 
@@ -215,11 +215,11 @@ int CallRecording::End(int result, const ZQStatusList *status) {
 // ---- elementary printers ----
 
 void PrintToResultLog(const char *format, ...) {
-  ApiSession *session = tLogSession;
+  ApiSession *session = zqreslog::tLogSession;
   if (!session) return;
   va_list args;
   va_start(args, format);
-  PrintLine(session->resultFile, format, args);
+  zqreslog::PrintLine(session->resultFile, format, args);
   va_end(args);
 }
 

@@ -5,7 +5,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresmenu {
 
 constexpr size_t kLimit = 50;
 
@@ -59,11 +59,11 @@ void PrintDataDictionaryMenu(const char *prefix, const ZQCharMenuDDStruct &dd) {
   }
 }
 
-}  // namespace
+}  // namespace zqresmenu
 
 void PrintZQCharMenuStruct(const char *prefix, const ZQCharMenuStruct *menu) {
   PrintToResultLog("%sChar Menu Struct:\n", prefix);
-  NestedPrefix q(prefix, kLimit);
+  NestedPrefix q(prefix, zqresmenu::kLimit);
   PrintToResultLog("%sType of Menu: ", q.text);
   const auto &u = menu->u;
   switch (menu->menuType) {
@@ -74,7 +74,7 @@ void PrintZQCharMenuStruct(const char *prefix, const ZQCharMenuStruct *menu) {
       break;
     case ZQCHAR_MENU_QUERY:
       PrintToResultLog("QUERY\n");
-      PrintQueryMenu(q, u.menuQuery);
+      zqresmenu::PrintQueryMenu(q, u.menuQuery);
       break;
     case ZQCHAR_MENU_FILE:
       PrintToResultLog("FILE\n");
@@ -86,7 +86,7 @@ void PrintZQCharMenuStruct(const char *prefix, const ZQCharMenuStruct *menu) {
       break;
     case ZQCHAR_MENU_SQL:
       PrintToResultLog("SQL\n");
-      PrintSQLMenu(q, u.menuSQL);
+      zqresmenu::PrintSQLMenu(q, u.menuSQL);
       break;
     case ZQCHAR_MENU_SS:
       PrintToResultLog("SERVER SIDE\n");
@@ -94,7 +94,7 @@ void PrintZQCharMenuStruct(const char *prefix, const ZQCharMenuStruct *menu) {
       break;
     case ZQCHAR_MENU_DATA_DICTIONARY:
       PrintToResultLog("DATA DICTIONARY\n");
-      PrintDataDictionaryMenu(q, u.menuDD);
+      zqresmenu::PrintDataDictionaryMenu(q, u.menuDD);
       break;
     default: PrintToResultLog("<undefined menu type = %u>\n", menu->menuType); break;
   }
@@ -103,7 +103,7 @@ void PrintZQCharMenuStruct(const char *prefix, const ZQCharMenuStruct *menu) {
 void PrintZQCharMenuList(const char *prefix, const ZQCharMenuList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sCharacter Menu List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresmenu::kLimit);
   for (uint32_t i = 0; i < count; i++) {
     const ZQCharMenuItemStruct &item = list->items[i];
     PrintToResultLog("%sChar Menu Item Struct:\n", prefix);

@@ -5,7 +5,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresqual {
 
 constexpr size_t kLimit = 40;
 
@@ -45,12 +45,12 @@ void PrintQuery(const char *prefix, const ZQQueryValueStruct *query) {
     PrintToResultLog("%s   Multi Value Code: <undefined multi-match value = %u>\n", prefix, query->multiMatchCode);
 }
 
-}  // namespace
+}  // namespace zqresqual
 
 void PrintZQQualifierStruct(const char *prefix, const ZQQualifierStruct *qualifier) {
   PrintToResultLog("%sQualifier Struct:\n", prefix);
   uint32_t operation = qualifier ? qualifier->operation : 0;
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresqual::kLimit);
   switch (operation) {
     case ZQCOND_NONE: PrintToResultLog("%s   Operation: <none>\n", prefix); break;
     case ZQCOND_AND:
@@ -75,11 +75,11 @@ void PrintZQRelOpStruct(const char *prefix, const ZQRelOpStruct *operation) {
   static const char *const kWords[] = {"EQUAL", "GREATER", "GREATER_EQUAL", "LESS",
                                        "LESS_EQUAL", "NOT_EQUAL", "LIKE", "IN"};
   PrintToResultLog("%sRelational Operation:\n", prefix);
-  if (const char *word = OperationWord(operation->operation, kWords, 8))
+  if (const char *word = zqresqual::OperationWord(operation->operation, kWords, 8))
     PrintToResultLog("%s   Operation: %s\n", prefix, word);
   else
     PrintToResultLog("%s   Operation: <undefined operation = %u>\n", prefix, operation->operation);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresqual::kLimit);
   PrintZQFieldValueOrArithStruct(nested, &operation->operandLeft);
   PrintZQFieldValueOrArithStruct(nested, &operation->operandRight);
 }
@@ -87,26 +87,34 @@ void PrintZQRelOpStruct(const char *prefix, const ZQRelOpStruct *operation) {
 void PrintZQArithOpStruct(const char *prefix, const ZQArithOpStruct *operation) {
   static const char *const kWords[] = {"ADD", "SUBTRACT", "MULTIPLY", "DIVIDE", "MODULO", "NEGATE (unary minus)"};
   PrintToResultLog("%sArithmetic Operation:\n", prefix);
-  if (const char *word = OperationWord(operation->operation, kWords, 6))
+  if (const char *word = zqresqual::OperationWord(operation->operation, kWords, 6))
     PrintToResultLog("%s   Operation: %s\n", prefix, word);
   else
     PrintToResultLog("%s   Operation: <undefined operation = %u>\n", prefix, operation->operation);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresqual::kLimit);
   if (operation->operation != ZQARITH_OP_NEGATE) PrintZQFieldValueOrArithStruct(nested, &operation->operandLeft);
   PrintZQFieldValueOrArithStruct(nested, &operation->operandRight);
 }
 
 void PrintZQFieldValueOrArithStruct(const char *prefix, const ZQFieldValueOrArithStruct *operand) {
   PrintToResultLog("%sField, Value, or Arithmetic Struct:\n", prefix);
-  NestedPrefix nested(prefix, kLimit);
+  NestedPrefix nested(prefix, zqresqual::kLimit);
   const auto &u = operand->u;
   auto tag = [prefix](const char *word) { PrintToResultLog("%s   Tag: %s\n", prefix, word); };
   char label[80];
   switch (operand->tag) {
-    case ZQFIELD: tag("FIELD"); return PrintFieldId(prefix, u.fieldId);
-    case ZQFIELD_TRAN: tag("FIELD TRAN"); return PrintFieldId(prefix, u.fieldId);
-    case ZQFIELD_DB: tag("FIELD DB"); return PrintFieldId(prefix, u.fieldId);
-    case ZQFIELD_CURRENT: tag("FIELD (current screen)"); return PrintFieldId(prefix, u.fieldId);
+    case ZQFIELD:
+      tag("FIELD");
+      return zqresqual::PrintFieldId(prefix, u.fieldId);
+    case ZQFIELD_TRAN:
+      tag("FIELD TRAN");
+      return zqresqual::PrintFieldId(prefix, u.fieldId);
+    case ZQFIELD_DB:
+      tag("FIELD DB");
+      return zqresqual::PrintFieldId(prefix, u.fieldId);
+    case ZQFIELD_CURRENT:
+      tag("FIELD (current screen)");
+      return zqresqual::PrintFieldId(prefix, u.fieldId);
     case ZQVALUE: tag("VALUE"); return PrintZQValueStruct(nested, &u.value);
     case ZQARITH:
       tag("ARITHMETIC");
@@ -122,17 +130,25 @@ void PrintZQFieldValueOrArithStruct(const char *prefix, const ZQFieldValueOrArit
         PrintToResultLog("%s   User or Time: %s%u>\n", prefix, "<undefined value = ", u.statHistory.userOrTime);
       return;
     case ZQVALUE_SET: tag("VALUE SET"); return PrintZQValueList(nested, &u.valueSet);
-    case ZQCURRENCY_FLD: tag("CURRENCY FIELD"); return PrintCurrencyPart(prefix, u.currencyField);
-    case ZQCURRENCY_FLD_TRAN: tag("CURRENCY FIELD TRAN"); return PrintCurrencyPart(prefix, u.currencyField);
-    case ZQCURRENCY_FLD_DB: tag("CURRENCY FIELD DB"); return PrintCurrencyPart(prefix, u.currencyField);
+    case ZQCURRENCY_FLD:
+      tag("CURRENCY FIELD");
+      return zqresqual::PrintCurrencyPart(prefix, u.currencyField);
+    case ZQCURRENCY_FLD_TRAN:
+      tag("CURRENCY FIELD TRAN");
+      return zqresqual::PrintCurrencyPart(prefix, u.currencyField);
+    case ZQCURRENCY_FLD_DB:
+      tag("CURRENCY FIELD DB");
+      return zqresqual::PrintCurrencyPart(prefix, u.currencyField);
     case ZQCURRENCY_FLD_CURRENT:
       tag("CURRENCY FIELD (current screen)");
-      return PrintCurrencyPart(prefix, u.currencyField);
+      return zqresqual::PrintCurrencyPart(prefix, u.currencyField);
     case ZQLOCAL_VARIABLE:
       tag("LOCAL VARIABLE");
       snprintf(label, sizeof label, "%s   Local Variable number:", prefix);
       return PrintInteger(label, static_cast<int32_t>(u.variable));
-    case ZQQUERY: tag("QUERY"); return PrintQuery(prefix, u.queryValue);
+    case ZQQUERY:
+      tag("QUERY");
+      return zqresqual::PrintQuery(prefix, u.queryValue);
     default: PrintToResultLog("%s   Tag: <undefined tag value = %u>\n", prefix, operand->tag); return;
   }
 }

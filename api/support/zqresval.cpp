@@ -6,7 +6,7 @@
 #include "zqreslog.h"
 #include "zqresprint.h"
 
-namespace {
+namespace zqresval {
 
 constexpr size_t kValueLimit = 40;
 constexpr size_t kBlankLimit = 50;
@@ -89,14 +89,14 @@ void PrintWrapped(const char *label, const char *continuation, const List *list,
   }
 }
 
-}  // namespace
+}  // namespace zqresval
 
 PrefixedLabel::PrefixedLabel(const char *prefix, const char *text) {
   snprintf(text_, sizeof text_, "%s%s", prefix, text);
 }
 
 BlankPrefix::BlankPrefix(size_t count) {
-  if (count >= kBlankLimit) count = 0;
+  if (count >= zqresval::kBlankLimit) count = 0;
   memset(text, ' ', count);
   text[count] = '\0';
 }
@@ -121,9 +121,13 @@ void PrintZQValueStruct(const char *prefix, const ZQValueStruct *value) {
     case ZQDATA_TYPE_ENUM: PrintLong("(enumerated)", u.intVal); break;
     case ZQDATA_TYPE_TIME: PrintLong("(timestamp)", u.timeVal); break;
     case ZQDATA_TYPE_BITMASK: PrintLong("(bitmask)", u.intVal); break;
-    case ZQDATA_TYPE_BYTES: PrintByteList("(bytelist)", kByteContinuation, u.byteListVal); break;
+    case ZQDATA_TYPE_BYTES:
+      zqresval::PrintByteList("(bytelist)", zqresval::kByteContinuation, u.byteListVal);
+      break;
     case ZQDATA_TYPE_DECIMAL: PrintText("(decimal)", u.decimalVal); break;
-    case ZQDATA_TYPE_ATTACH: PrintAttachment("(attachment)", indent, u.attachVal); break;
+    case ZQDATA_TYPE_ATTACH:
+      zqresval::PrintAttachment("(attachment)", indent, u.attachVal);
+      break;
     case ZQDATA_TYPE_CURRENCY: PrintZQCurrencyStruct("(currency)", u.currencyVal); break;
     case ZQDATA_TYPE_DATE: PrintInteger("(date)", u.dateVal); break;
     case ZQDATA_TYPE_TIME_OF_DAY: PrintLong("(timeofday)", u.timeOfDayVal); break;
@@ -135,7 +139,9 @@ void PrintZQValueStruct(const char *prefix, const ZQValueStruct *value) {
     case ZQDATA_TYPE_ATTACH_POOL: PrintToResultLog("(attachmentpool)\n"); break;
     // Unsigned values print as such, not wrapped to negative numbers.
     case ZQDATA_TYPE_ULONG: PrintUnsignedLong("(ulong)", u.ulongVal); break;
-    case ZQDATA_TYPE_COORDS: PrintCoordinates("(coordlist)", indent, u.coordListVal); break;
+    case ZQDATA_TYPE_COORDS:
+      zqresval::PrintCoordinates("(coordlist)", indent, u.coordListVal);
+      break;
     case ZQDATA_TYPE_VIEW: PrintText("(view)", u.viewVal); break;
     case ZQDATA_TYPE_DISPLAY: PrintText("(display)", u.displayVal); break;
     default: PrintToResultLog("<undefined data type tag = %u>\n", value->dataType); break;
@@ -162,7 +168,7 @@ void PrintZQCurrencyStruct(const char *label, const ZQCurrencyStruct *currency) 
 void PrintZQValueList(const char *prefix, const ZQValueList *list) {
   uint32_t count = list && list->items ? list->numItems : 0;
   PrintToResultLog("%sValue List: %u items\n", prefix, count);
-  NestedPrefix nested(prefix, kValueLimit);
+  NestedPrefix nested(prefix, zqresval::kValueLimit);
   for (uint32_t i = 0; i < count; i++) PrintZQValueStruct(nested, &list->items[i]);
 }
 
@@ -173,31 +179,31 @@ void PrintZQValueListList(const ZQValueListList *list) {
 }
 
 void PrintZQInternalIdList(const char *label, const char *continuation, const ZQInternalIdList *list) {
-  PrintWrapped(label, continuation, list, [](ZQInternalId id, char *text, size_t size) {
+  zqresval::PrintWrapped(label, continuation, list, [](ZQInternalId id, char *text, size_t size) {
     snprintf(text, size, "%lu", static_cast<unsigned long>(id));
   });
 }
 
 void PrintZQNameList(const char *label, const char *continuation, const ZQNameList *list) {
-  PrintWrapped(label, continuation, list, [](const ZQNameType &name, char *text, size_t size) {
+  zqresval::PrintWrapped(label, continuation, list, [](const ZQNameType &name, char *text, size_t size) {
     snprintf(text, size, "%.*s", static_cast<int>(sizeof name - 1), name);
   });
 }
 
 void PrintZQAccessNameList(const char *label, const char *continuation, const ZQAccessNameList *list) {
-  PrintWrapped(label, continuation, list, [](const ZQAccessNameType &name, char *text, size_t size) {
+  zqresval::PrintWrapped(label, continuation, list, [](const ZQAccessNameType &name, char *text, size_t size) {
     snprintf(text, size, "%.*s", static_cast<int>(sizeof name - 1), name);
   });
 }
 
 void PrintZQServerNameList(const char *label, const char *continuation, const ZQServerNameList *list) {
-  PrintWrapped(label, continuation, list, [](const ZQServerNameType &name, char *text, size_t size) {
+  zqresval::PrintWrapped(label, continuation, list, [](const ZQServerNameType &name, char *text, size_t size) {
     snprintf(text, size, "%.*s", static_cast<int>(sizeof name - 1), name);
   });
 }
 
 void PrintEnumItemList(const char *label, const char *continuation, const ZQEnumItemList *list) {
-  PrintWrapped(label, continuation, list, [](const ZQEnumItemStruct &item, char *text, size_t size) {
+  zqresval::PrintWrapped(label, continuation, list, [](const ZQEnumItemStruct &item, char *text, size_t size) {
     snprintf(text, size, "%.*s (%lu)", static_cast<int>(sizeof item.itemName - 1), item.itemName,
              static_cast<unsigned long>(item.itemNumber));
   });

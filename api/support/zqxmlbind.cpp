@@ -9,7 +9,7 @@
 #include "zqplugin.h"
 #include "zqxml.h"
 
-namespace {
+namespace zqxmlbind {
 
 const char *const kFunctionNames[kXMLFunctionCount] = {
     "InitXMLParser",
@@ -69,25 +69,25 @@ FARPROC g_entries[kXMLFunctionCount];
 std::atomic<bool> g_bound{false};
 std::mutex g_bindLock;
 
-}  // namespace
+}  // namespace zqxmlbind
 
 int BindXMLLibrary() {
-  if (g_bound.load(std::memory_order_acquire)) return 0;
-  std::lock_guard<std::mutex> hold(g_bindLock);
-  if (!g_bound.load(std::memory_order_relaxed)) {
+  if (zqxmlbind::g_bound.load(std::memory_order_acquire)) return 0;
+  std::lock_guard<std::mutex> hold(zqxmlbind::g_bindLock);
+  if (!zqxmlbind::g_bound.load(std::memory_order_relaxed)) {
     // A library that lacks a function stays loaded: the next call loads it
     // again and gets the same module.
     if (HMODULE library = LoadPlugInLibrary("zqxmlutil63.dll")) {
       int found = 0;
       while (found < kXMLFunctionCount &&
-             (g_entries[found] = GetPlugInProcAddress(library, kFunctionNames[found])))
+             (zqxmlbind::g_entries[found] = GetPlugInProcAddress(library, zqxmlbind::kFunctionNames[found])))
         found++;
-      if (found == kXMLFunctionCount) g_bound.store(true, std::memory_order_release);
+      if (found == kXMLFunctionCount) zqxmlbind::g_bound.store(true, std::memory_order_release);
     }
   }
-  return g_bound.load(std::memory_order_relaxed) ? 0 : ZQERR_NO_XML_LIBRARY;
+  return zqxmlbind::g_bound.load(std::memory_order_relaxed) ? 0 : ZQERR_NO_XML_LIBRARY;
 }
 
-bool IsXMLLibraryBound() { return g_bound.load(std::memory_order_acquire); }
+bool IsXMLLibraryBound() { return zqxmlbind::g_bound.load(std::memory_order_acquire); }
 
-FARPROC XMLLibraryEntry(XMLLibraryFunction function) { return g_entries[function]; }
+FARPROC XMLLibraryEntry(XMLLibraryFunction function) { return zqxmlbind::g_entries[function]; }
