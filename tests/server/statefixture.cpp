@@ -189,12 +189,14 @@
 //                               value, the parameters without blanks),
 //                               "wait [<title>]" (a guide's Wait, the
 //                               continue button's title) and "opendialog
-//                               <server> <form>" (Open Dialog in window
-//                               mode 0 with a close box, no values in or
-//                               out); a form's definition text (export)
-//                               carries them in its active link sections,
-//                               but for Open Dialog, which links read by
-//                               name alone carry (a guide's start link)
+//                               <server> <form> [<window mode>]" (Open
+//                               Dialog in that window mode, 0 when none,
+//                               with a close box, no values in or out and
+//                               no qualification); a form's definition
+//                               text (export) carries them in its active
+//                               link sections, but for Open Dialog, which
+//                               links read by name alone carry (a guide's
+//                               start link)
 // Workflow gets answer the forms and actions given here unless a set or
 // create replaced them.
 // Statements of containers (statecontainer.cpp), anywhere:

@@ -149,9 +149,11 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
         }
         m.macroParms = ZQMacroParmList{static_cast<uint32_t>(parms[i].size()), parms[i].data()};
       } else if (f.kind == 11) {
-        // A dialog (window mode 0) with a close box and no values in or out.
+        // A window of the given mode (0: a dialog) with a close box and no
+        // values in or out; no qualification (every request) for a search.
         ZQOpenDlgStruct &o = a.u.openDlg;
         a.action = ZQACTIVE_LINK_ACTION_OPENDLG;
+        o.windowMode = int32_t(f.number);
         snprintf(o.serverName, sizeof(ZQServerNameType), "%s", f.first.c_str());
         snprintf(o.schemaName, sizeof(ZQNameType), "%s", f.second.c_str());
         o.closeBox = 1;
@@ -532,7 +534,10 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     else if (what == "guide") a.kind = 16, in >> a.first >> a.second;
     else if (what == "setprocess" && link) a.kind = 2, in >> a.number, std::getline(in >> std::ws, a.first);
     else if (what == "sql" && link) a.kind = 8, in >> a.first, std::getline(in >> std::ws, a.second);
-    else if (what == "opendialog" && link) a.kind = 11, in >> a.first >> a.second;
+    else if (what == "opendialog" && link) {
+      a.kind = 11, in >> a.first >> a.second;
+      if (!(in >> a.number)) a.number = 0, in.clear();
+    }
     else if (what == "wait" && link) a.kind = 17, std::getline(in >> std::ws, a.first);
     else if (what == "dde" && link)
       a.kind = 6, in >> a.first >> a.second >> a.number >> a.third, std::getline(in >> std::ws, a.fourth);

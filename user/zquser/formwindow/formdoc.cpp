@@ -3,6 +3,7 @@
 
 #include "csadapter.h"
 #include "csfldinst.h"
+#include "csguide.h"
 #include "csstaterr.h"
 #include "csworkspace.h"
 #include "cspref.h"
@@ -10,6 +11,7 @@
 #include "childframe.h"
 #include "formview.h"
 #include "formwindows.h"
+#include "qdkadapter.h"
 #include "qdksession.h"
 #include "refreshqueue.h"
 #include "zfcform.h"
@@ -241,4 +243,24 @@ bool CMDIFormDoc::OpenForm(const char* pszForm, const char* pszServer, CZQStatus
     if (SymbolBase* pFirst = pList->GetFirstTabSymbol(FALSE))
       pList->ActivateSymbol(pView->m_hWnd, pFirst);
   return true;
+}
+
+void CMDIFormDoc::StartGuides()
+{
+  CZQCallGuideStruct* pCall = m_pGuide;
+  m_pGuide = nullptr;
+  CMDISchemaView* pView = GetView();
+  CQDKSchemaAdapter* pAdapter = pView ? pView->GetSchemaAdapter() : nullptr;
+  if (!pAdapter || !m_pSchema)
+    return;
+  if (CGuideContext* pGuides = m_pSchema->GetGuideStack())
+    pGuides->StartPending();
+  if (!pCall)
+    return;
+  if (!m_pSchema->GetGuideStack())
+    m_pSchema->SetGuideStack(std::make_unique<CGuideContext>(pAdapter, m_pSchema.get()));
+  CZQStatusList status;
+  m_pSchema->GetGuideStack()->RunGuide(*pCall, status, *pAdapter, true, false);
+  if (status.GetCount() > 0 && m_pSession)
+    m_pSession->ShowStatusList(status, pAdapter);
 }

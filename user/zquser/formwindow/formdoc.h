@@ -13,8 +13,7 @@
 // are in formdocentries.cpp, the checks before the window closes in
 // formdocclose.cpp.
 //
-// Not yet here: the guide the opener asks for and the open values of a
-// dialog-type window.
+// Not yet here: the open values of a dialog-type window.
 #pragma once
 
 #include <ctime>
@@ -38,6 +37,7 @@ class CAppAdapter;
 class CFieldIdTextList;
 class CGNStringList;
 class CZQBaseField;
+class CZQCallGuideStruct;
 class CZQServer;
 class CUserWorkspace;
 class CMDIFormView;
@@ -103,6 +103,16 @@ public:
   // withheld while the hold flag is set unless forced.
   CActiveLinkEngine* GetActiveLinkEngine(bool bForce = false) const;
   bool IsOpened() const { return m_bOpened; }
+  // The guide the opener asks the window to run, not owned (the opener's
+  // call outlives the opening); null for none.
+  void SetGuide(CZQCallGuideStruct* pGuide) { m_pGuide = pGuide; }
+  CZQCallGuideStruct* GetGuide() const { return m_pGuide; }
+  // Once the window has run its window-open workflow and its view is
+  // active: a guide the form already holds goes on, and the guide to run
+  // starts in the form's guide context (made for the view when there is
+  // none). The guide to run is then forgotten; a guide that could not load
+  // is reported and the window stays.
+  void StartGuides();
   void SetHold(bool bHold) { m_bHold = bHold; }
   bool IsHold() const { return m_bHold; }
   bool IsInCloseEvent() const { return m_bInCloseEvent; }
@@ -341,6 +351,7 @@ private:
   bool IsEntryPoint(int nMode);
 
   CAppAdapter* m_pSession = nullptr;
+  CZQCallGuideStruct* m_pGuide = nullptr;
   int m_nOpenFlag = 1;
   bool m_bHold = false;
   bool m_bAppExit = false;

@@ -87,6 +87,7 @@ CMDIFormDoc* CFormWindows::OpenFormWindow(const char* pszForm, const char* pszSe
     pSession = pApp->GetDefaultSession();
   pDoc->AttachSession(pSession, 1, pDoc->GetFormView());
   RegisterFormWindow(*pDoc, *info.GetParentWindowId());
+  pDoc->SetGuide(info.GetOpenContext());
   CZQStatusList local;
   CZQStatusList& status = pStatus ? *pStatus : local;
   const CZQNameType* pView = info.GetViewName();
@@ -112,6 +113,7 @@ CMDIFormDoc* CFormWindows::OpenFormWindow(const char* pszForm, const char* pszSe
     if (pFrame && info.GetPollingInterval() > 0)
       pFrame->SetAutoRefresh(true, info.GetPollingInterval());
   }
+  pDoc->StartGuides();
   return pDoc;
 }
 

@@ -23,7 +23,6 @@
 #include "zfcassign.h"
 
 class CAppAdapter;
-class CZQCallGuideStruct;
 
 // What places a dialog's frame: the screen's size and the system's frame,
 // caption, edge and scroll bar sizes.
@@ -90,9 +89,6 @@ public:
   CMDISchemaView* GetOpener() const { return m_pOpener; }
   void SetInputMapping(const CZQFieldAssignList& input) { m_input = input; }
   void SetCloseValues(const CZQFieldAssignList& values) { m_closeValues = values; }
-  // The caller's guide call, not owned; null for none.
-  void SetGuideToRun(CZQCallGuideStruct* pGuide) { m_pGuideToRun = pGuide; }
-  CZQCallGuideStruct* GetGuideToRun() const { return m_pGuideToRun; }
   // The input assignments, evaluated over the opening window's fields,
   // written into the dialog's (see ReturnAssignedValues); true with
   // nothing to write, false when an assignment fails (reported; the
@@ -106,5 +102,4 @@ public:
 private:
   CMDISchemaView* m_pOpener = nullptr;
   CZQFieldAssignList m_input, m_closeValues;
-  CZQCallGuideStruct* m_pGuideToRun = nullptr;
 };

@@ -6,8 +6,6 @@
 #include "afxapp.h"
 #include "afxmdi.h"
 #include "afxmod.h"
-#include "csguide.h"
-#include "csschema.h"
 #include "dlgschema.h"
 #include "formhost.h"
 #include "mainframeres.h"
@@ -60,7 +58,7 @@ BOOL CQdkDialog::Init(CAppAdapter* pSession, CMDISchemaView* pOpener, const char
   m_pOpener = pOpener;
   m_pDocument->SetCloseValues(output);
   m_pDocument->SetInputMapping(input);
-  m_pDocument->SetGuideToRun(pGuide);
+  m_pDocument->SetGuide(pGuide);
   m_pSession = pSession;
   m_server.SetName(pszServer);
   m_form.SetName(pszForm);
@@ -149,29 +147,9 @@ bool CQdkDialog::Open()
       return false;
   }
   SetActiveView(pView);
-  StartGuides(*pView);
+  m_pDocument->StartGuides();
   SetTimer(kIntervalTimer, 1000);
   return true;
-}
-
-void CQdkDialog::StartGuides(CDlgSchemaView& view)
-{
-  CQDKSchemaAdapter* pAdapter = view.GetSchemaAdapter();
-  CCSSchema* pForm = pAdapter ? pAdapter->GetSchema() : nullptr;
-  if (!pForm)
-    return;
-  if (CGuideContext* pGuides = pForm->GetGuideStack())
-    pGuides->StartPending();
-  CZQCallGuideStruct* pCall = m_pDocument->GetGuideToRun();
-  if (!pCall)
-    return;
-  if (!pForm->GetGuideStack())
-    pForm->SetGuideStack(std::make_unique<CGuideContext>(pAdapter, pForm));
-  CZQStatusList status;
-  pForm->GetGuideStack()->RunGuide(*pCall, status, *pAdapter, true, false);
-  // A guide that could not load says why; the dialog stays.
-  if (status.GetCount() > 0 && m_pSession)
-    m_pSession->ShowStatusList(status, pAdapter);
 }
 
 BOOL CQdkDialog::RunModal()

@@ -65,8 +65,6 @@ protected:
 private:
   // The first half of RunModal: the frame, the form and its opening links.
   bool Open();
-  // The guide the form's own links left pending, then the opener's guide.
-  void StartGuides(CDlgSchemaView& view);
   CDlgSchemaView* GetDialogView() const;
 
   CAppAdapter* m_pSession = nullptr;

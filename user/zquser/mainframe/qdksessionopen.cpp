@@ -1,8 +1,8 @@
 // The window that workflow's Open Window opens on the entries its search
 // found: a window of the form whose results list holds them (the search
 // they came from recorded, not run again), the first shown in display or
-// modify mode, with the record's panes and its refresh interval. Without
-// entries the window stays an empty search window.
+// modify mode, with the record's panes and its refresh interval, then the
+// opener's guide. Without entries the window stays an empty search window.
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
@@ -22,6 +22,9 @@ bool CQDKSession::OpenEntriesWindow(const CGNString& form, const CGNString& serv
   info.SetSession(this);
   info.SetActivate(m_bInteractive != 0);
   info.SetPollingInterval(nPollingInterval);
+  // The opener's guide runs once the window shows its first entry.
+  CZQCallGuideStruct* pGuide = info.GetOpenContext();
+  info.SetOpenContext(nullptr);
   CQDKSchemaAdapter* pWindow = pApp->OpenResultsWindow(server, form, info, CZQEntryListList(), entries);
   CMDIFormView* pView = pWindow ? pWindow->GetFormView() : nullptr;
   CMDIFormDoc* pDoc = pView ? pView->GetDocument() : nullptr;
@@ -37,6 +40,8 @@ bool CQDKSession::OpenEntriesWindow(const CGNString& form, const CGNString& serv
     if (nPollingInterval > 0)
       pFrame->SetAutoRefresh(true, nPollingInterval);
   }
+  pDoc->SetGuide(pGuide);
+  pDoc->StartGuides();
   if (CQDKSchemaAdapter** ppOut = info.GetSourceWindow())
     *ppOut = pWindow;
   return true;
