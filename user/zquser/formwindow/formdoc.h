@@ -13,7 +13,8 @@
 // are in formdocentries.cpp, the checks before the window closes in
 // formdocclose.cpp.
 //
-// Not yet here: the open values of a dialog-type window.
+// A dialog-type window's open values (its input and output assignments) are
+// its own document's, CDlgSchemaDoc.
 #pragma once
 
 #include <ctime>
