@@ -19,8 +19,9 @@ target_compile_features(zqtestserver PRIVATE cxx_std_20)
 # The headers every state source takes are half of its compile time.
 target_precompile_headers(zqtestserver PRIVATE <rpc/rpc.h> <algorithm> <functional> <map> <sstream>
   <string> <vector>)
-# XDR routines are called through the classic catch-all routine type.
-target_compile_options(zqtestserver PRIVATE -Wno-cast-function-type)
+# XDR routines are called through the classic catch-all routine type. The
+# server builds without a warning, as the product does: its own sources too.
+target_compile_options(zqtestserver PRIVATE -Wno-cast-function-type -Werror)
 target_link_libraries(zqtestserver PRIVATE PkgConfig::TIRPC ZLIB::ZLIB zqcrypt_host)
 # The encryption mode seals the replies of encrypted calls on their way out.
 target_link_options(zqtestserver PRIVATE -Wl,--wrap=svc_sendreply)

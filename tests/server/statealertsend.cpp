@@ -23,6 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <new>
+#include <stdexcept>
 #include <thread>
 
 #include "state.h"
@@ -37,21 +39,24 @@ void PutLe32(Bytes *b, uint32_t n) {
   for (int i = 0; i < 4; i++) b->push_back(uint8_t(n >> (8 * i)));
 }
 
-// The container of the API utility library's compression.
+// The container of the API utility library's compression. With room for
+// deflateBound's worst case one Z_FINISH ends the stream; the bytes it
+// wrote are those up to next_out. A stream that does not end is a fault of
+// this server, not a message to send.
 Bytes Compress(const std::string &text) {
   Bytes out{0x1F, 0x8C, 2, 0};
   PutLe32(&out, uint32_t(text.size()));
   z_stream z{};
-  deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
   Bytes deflated(deflateBound(&z, uLong(text.size())));
   z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.data()));
   z.avail_in = uInt(text.size());
   z.next_out = deflated.data();
   z.avail_out = uInt(deflated.size());
-  deflate(&z, Z_FINISH);
-  deflated.resize(deflated.size() - z.avail_out);
+  const int ended = deflate(&z, Z_FINISH);
   deflateEnd(&z);
-  out.insert(out.end(), deflated.begin(), deflated.end());
+  if (ended != Z_STREAM_END) throw std::logic_error("alert text: deflate did not end the stream");
+  out.insert(out.end(), deflated.data(), z.next_out);
   PutLe32(&out, uint32_t(crc32(0, reinterpret_cast<const Bytef *>(text.data()), uInt(text.size()))));
   return out;
 }
