@@ -52,6 +52,9 @@
 //                               in every view it was given so far
 //   precision <n>               the last real, decimal or currency field's
 //                               precision
+//   range <low> <high>          the last integer, real or decimal field's
+//                               range (a real or decimal field given only a
+//                               precision has low and high 0, or none)
 //   functional <code> <n>       adds a functional currency of that precision
 //                               to the last currency field
 //   allowed <code> <n>          adds an allowed currency of that precision to

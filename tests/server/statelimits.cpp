@@ -3,7 +3,8 @@
 // field's limits and pool, the precision of a real, decimal or
 // currency field, a currency field's functional currencies, a table
 // field's source and a column's data field, and a text
-// property of its display in a view. Each decodes the field's kept part,
+// property of its display in a view, and the range of an integer, real or
+// decimal field. Each decodes the field's kept part,
 // changes it and codes it again.
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,7 @@ namespace testserver {
 bool State::IsLimitStatement(const std::string &word) {
   return word == "maxlength" || word == "precision" || word == "functional" || word == "allowed" ||
          word == "displayprop" || word == "charmenu" || word == "qbematch" || word == "attachlimit" ||
-         word == "tablelimit" || word == "columnlimit" || word == "pattern";
+         word == "tablelimit" || word == "columnlimit" || word == "pattern" || word == "range";
 }
 
 namespace {
@@ -180,6 +181,24 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
     std::string menu;
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> menu)) return fail("no char field or menu");
     snprintf(limit.u.charLimits.charMenu, sizeof(ZQNameType), "%s", menu.c_str());
+  } else if (word == "range") {
+    // Coded while the texts live; the decoded limits keep their own.
+    std::string low, high;
+    if (!(in >> low >> high)) return fail("no low or high");
+    if (field->type == ZQDATA_TYPE_INTEGER) {
+      limit.u.intLimits.rangeLow = static_cast<int32_t>(std::strtol(low.c_str(), nullptr, 10));
+      limit.u.intLimits.rangeHigh = static_cast<int32_t>(std::strtol(high.c_str(), nullptr, 10));
+    } else if (field->type == ZQDATA_TYPE_REAL) {
+      limit.u.realLimits.rangeLow = std::strtod(low.c_str(), nullptr);
+      limit.u.realLimits.rangeHigh = std::strtod(high.c_str(), nullptr);
+    } else if (field->type == ZQDATA_TYPE_DECIMAL) {
+      limit.u.decimalLimits.rangeLow = &low[0];
+      limit.u.decimalLimits.rangeHigh = &high[0];
+    } else {
+      return fail("no integer, real or decimal field");
+    }
+    field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+    return true;
   } else if (word == "precision") {
     int32_t precision = 0;
     if (!(in >> precision)) return fail("no precision");
