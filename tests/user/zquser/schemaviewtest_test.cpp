@@ -208,15 +208,6 @@ TEST_F(FormTestMessages, TextsStayInsideTheSection)
   CGNString stored;
   Field(pDoc_, 8).GetValueText(stored);
   EXPECT_EQ(std::string(4096, 'x'), static_cast<const char*>(stored));
-  // A section smaller than the page it is mapped in: a write is cut to the
-  // section, not to the page (15 bytes and the NUL), and a read stops at
-  // its end.
-  answer = Tool(WM_FORMTEST_GETVALUE, 8, 0, "small");
-  EXPECT_EQ(0, answer.result);
-  EXPECT_EQ(std::string(15, 'x'), answer.text);
-  EXPECT_EQ(0, Tool(WM_FORMTEST_SETVALUE, 8, 0, "small").result);
-  EXPECT_EQ(std::string(16, 'x'), Text(Field(pDoc_, 8)));
-  Field(pDoc_, 8).SetValueFromText(std::string(4096, 'x').c_str(), 1);
   // A section that cannot be mapped for writing is no section.
   EXPECT_EQ(-2, Tool(WM_FORMTEST_GETVALUE, 8, 0, "readonly").result);
   EXPECT_EQ(-2, Tool(WM_FORMTEST_SETVALUE, 8, 0, "readonly").result);

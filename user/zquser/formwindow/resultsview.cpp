@@ -327,14 +327,6 @@ BOOL CResultsView::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
     *result = 0;
     return TRUE;
   }
-  // The list with the focus makes this pane the frame's active view, so
-  // that the window's commands (File > Print, Ctrl+P) act on what it shows.
-  if (hdr->idFrom == IDC_RESULTS_LIST && hdr->code == NM_SETFOCUS) {
-    if (CFrameWnd* pFrame = GetParentFrame())
-      pFrame->SetActiveView(this, FALSE);
-    *result = 0;
-    return TRUE;
-  }
   return CFormView::OnNotify(wp, lp, result);
 }
 
