@@ -135,7 +135,9 @@ void CAppEnv::SetMaxInQuery(int count) {
 
 unsigned char CAppEnv::GetIsLimitedQuery() {
   APPENV_TRACE("GetIsLimitedQuery");
-  return (unsigned char)GetNumber("Query", "LimitItemsReturn", 1);
+  // Unset, searches are not limited: the user client's preference item of
+  // the same key has that default, and both read the same store.
+  return (unsigned char)GetNumber("Query", "LimitItemsReturn", 0);
 }
 
 void CAppEnv::SetIsLimitedQuery(unsigned char flag) {

@@ -379,7 +379,7 @@ TEST(AppEnvSettings, DefaultsAndRoundTripsThroughThePreferenceSet) {
   EXPECT_EQ(200u, items);
   EXPECT_EQ(10, CAppEnv::GetArrowKeyStepSize());
   EXPECT_EQ(1000, CAppEnv::GetMaxInQuery());
-  EXPECT_EQ(1, CAppEnv::GetIsLimitedQuery());
+  EXPECT_EQ(0, CAppEnv::GetIsLimitedQuery());
   EXPECT_EQ(0, CAppEnv::ExpandMenuItemsAtStartup());
   EXPECT_EQ(0, CAppEnv::GetCloseAfterSubmitAction());
   EXPECT_EQ(0u, CAppEnv::GetRPCTimeoutNormal());

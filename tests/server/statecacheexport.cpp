@@ -105,15 +105,29 @@ std::string VuiText(uint32_t id, const Vui &v) {
 }
 
 // A selection field's names, one "enum-value" line each, the precision
-// of a real or decimal field, an attachment field's limits, and a currency field's code lists.
+// and range of a real or decimal field, an integer field's range, an attachment field's limits, and a currency field's code lists.
 std::string LimitLines(const Field &field) {
   if (field.limit.empty()) return "";
   Request r(field.limit);
   ZQFieldLimitStruct *limit = r.Take(xdr_ZQFieldLimitStruct);
   if (!limit) return "";
   std::ostringstream out;
-  if (limit->dataType == ZQDATA_TYPE_REAL) out << Key("precision") << limit->u.realLimits.precision << "\n";
-  if (limit->dataType == ZQDATA_TYPE_DECIMAL) out << Key("precision") << limit->u.decimalLimits.precision << "\n";
+  if (limit->dataType == ZQDATA_TYPE_REAL) {
+    out << Key("precision") << limit->u.realLimits.precision << "\n";
+    if (limit->u.realLimits.rangeLow != 0 || limit->u.realLimits.rangeHigh != 0)
+      out << Key("range-low") << limit->u.realLimits.rangeLow << "\n"
+          << Key("range-high") << limit->u.realLimits.rangeHigh << "\n";
+  }
+  if (limit->dataType == ZQDATA_TYPE_DECIMAL) {
+    out << Key("precision") << limit->u.decimalLimits.precision << "\n";
+    if (limit->u.decimalLimits.rangeLow && limit->u.decimalLimits.rangeHigh)
+      out << Key("range-low") << limit->u.decimalLimits.rangeLow << "\n"
+          << Key("range-high") << limit->u.decimalLimits.rangeHigh << "\n";
+  }
+  if (limit->dataType == ZQDATA_TYPE_INTEGER &&
+      (limit->u.intLimits.rangeLow != 0 || limit->u.intLimits.rangeHigh != 0))
+    out << Key("range-low") << limit->u.intLimits.rangeLow << "\n"
+        << Key("range-high") << limit->u.intLimits.rangeHigh << "\n";
   if (limit->dataType == ZQDATA_TYPE_ATTACH)
     out << Key("maxsize") << limit->u.attachLimits.maxSize << "\n"
         << Key("attachtype") << limit->u.attachLimits.attachType << "\n";

@@ -64,8 +64,10 @@ int CheckRange(CCSFieldInstance& field, CCSValue& value, CGNString& range)
     range.sprintf(" (%ld-%ld) ", long(raw.u.intLimits.rangeLow), long(raw.u.intLimits.rangeHigh));
     return ZQMSG_VALUE_OUT_OF_RANGE;
   }
+  // Real and decimal limits whose low and high are equal (both 0 for a
+  // field given only a precision) have no range and restrict nothing.
   case kFieldTypeReal: {
-    if (raw.dataType != ZQDATA_TYPE_REAL)
+    if (raw.dataType != ZQDATA_TYPE_REAL || !limit.HasRange())
       return 0;
     const double x = value.IsCharOrDiary() ? strtod(value.GetCharValue(), nullptr) : value.GetRealValue();
     if (x >= raw.u.realLimits.rangeLow && x <= raw.u.realLimits.rangeHigh)
@@ -74,7 +76,7 @@ int CheckRange(CCSFieldInstance& field, CCSValue& value, CGNString& range)
     return ZQMSG_VALUE_OUT_OF_RANGE;
   }
   case kFieldTypeDecimal: {
-    if (raw.dataType != ZQDATA_TYPE_DECIMAL || limit.IsInDecimalRange(value.GetDecimalString()))
+    if (raw.dataType != ZQDATA_TYPE_DECIMAL || !limit.HasRange() || limit.IsInDecimalRange(value.GetDecimalString()))
       return 0;
     range.sprintf(" (%s-%s) ", raw.u.decimalLimits.rangeLow ? raw.u.decimalLimits.rangeLow : "",
                   raw.u.decimalLimits.rangeHigh ? raw.u.decimalLimits.rangeHigh : "");

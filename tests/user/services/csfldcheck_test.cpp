@@ -15,12 +15,17 @@ std::string CheckFixture()
 {
   return "form Checks\n"
          "field 1 char Request ID\noption 2\nlabel 536870912 Request ID\n"
-         "field 536870913 integer Count\noption 2\nlabel 536870912 Number of items\n"
+         "field 536870913 integer Count\noption 2\nlabel 536870912 Number of items\nrange 1 10\n"
          "field 536870914 char Summary\noption 1\nlabel 536870912 Summary\n"
          "field 536870915 integer Free\noption 2\nlabel 536870912 Free\n"
          "field 536870916 currency Cost\noption 2\nlabel 536870912 Cost\n"
-         "field 536870917 real Ratio\noption 2\nlabel 536870912 Ratio\n"
+         "field 536870917 real Ratio\noption 2\nlabel 536870912 Ratio\nprecision 2\nrange 0.5 1.5\n"
          "field 536870918 trim Caption\n"
+         // Limits without a range: a real field given only its precision
+         // (low and high 0), a decimal one with low and high 0.
+         "field 536870919 real Weight\noption 2\nlabel 536870912 Weight\nprecision 2\n"
+         "field 536870920 decimal Price\noption 2\nlabel 536870912 Price\nprecision 2\nrange 1.00 9.99\n"
+         "field 536870921 decimal Tax\noption 2\nlabel 536870912 Tax\nprecision 2\nrange 0 0\n"
          "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 }
 
@@ -32,8 +37,6 @@ protected:
     StartCache(CheckFixture());
     form_ = Open(*qdk_, "Checks");
     ASSERT_TRUE(form_) << StatusText();
-    Data(536870913).GetFieldLimit().SetIntegerLimits(1, 10);
-    Data(536870917).GetFieldLimit().SetRealLimits(2, 0.5, 1.5);
     Data(536870914).SetDefaultValue(nullptr);
   }
   void TearDown() override
@@ -81,6 +84,32 @@ TEST_F(FieldCheckTest, LimitsGiveRangeTextsAndLabels)
     Field(536870913).SetValueFromText(c.count, 1);
     Field(536870917).SetValueFromText(c.ratio, 1);
     Field(536870915).SetValueFromText("123456", 1);  // no limits: anything passes
+    EXPECT_EQ(Check(false), c.errors);
+  }
+}
+
+// Real and decimal limits whose low and high are equal have no range: any
+// value passes, while a decimal field with a range keeps its check.
+TEST_F(FieldCheckTest, RealAndDecimalLimitsWithoutARangeRestrictNothing)
+{
+  ASSERT_EQ(Data(536870919).GetFieldLimit().GetLimitStruct().dataType, uint32_t(ZQDATA_TYPE_REAL));
+  EXPECT_FALSE(Data(536870919).GetFieldLimit().HasRange());
+  EXPECT_FALSE(Data(536870921).GetFieldLimit().HasRange());
+  EXPECT_TRUE(Data(536870920).GetFieldLimit().HasRange());
+  static const struct {
+    const char *weight, *price, *tax;
+    std::vector<std::string> errors;
+  } kCases[] = {
+      {"12.5", "5.00", "3.25", {}},
+      {"-7", "1.00", "1000000", {}},
+      {"0", "9.99", "0", {}},
+      {"1", "10.00", "1", {"306| (1.00-9.99) : Price"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.weight) + " " + c.price + " " + c.tax);
+    Field(536870919).SetValueFromText(c.weight, 1);
+    Field(536870920).SetValueFromText(c.price, 1);
+    Field(536870921).SetValueFromText(c.tax, 1);
     EXPECT_EQ(Check(false), c.errors);
   }
 }

@@ -151,6 +151,31 @@ TEST_F(FormFlowsTest, ANewSearchWindowTakesBackTheLastSearchWithQueryOnOpen2)
   EXPECT_EQ("'Status' = \"New\"", std::string(text));
 }
 
+// A search bar text that does not parse: the error dialog, the window's one
+// box for its errors, names the error and shows the text with its place
+// marked, and no list reaches the server.
+TEST_F(FormFlowsTest, ABadSearchBarTextShowsItsErrorAndPlaceInTheErrorDialog)
+{
+  formflowtest::ErrorDialogs errors;
+  Open(2, false);
+  child_->ShowQueryBar(true);
+  ASSERT_NE(nullptr, view_->GetQueryBar());
+  view_->GetQueryBar()->SetText("'Summary' = ", false);
+  const size_t nLists = server_.OutputLines("list Sample").size();
+  view_->OnSearch();
+  ctltest::Pump(100);
+  EXPECT_EQ(nLists, server_.OutputLines("list Sample").size());
+  const std::vector<std::string>& texts = formflowtest::ErrorDialogs::Texts();
+  ASSERT_EQ(1u, texts.size()) << ::testing::PrintToString(texts);
+  EXPECT_NE(std::string::npos, texts[0].find("No operand where one is expected")) << texts[0];
+  EXPECT_NE(std::string::npos, texts[0].find("('Summary' =")) << texts[0];
+  EXPECT_NE(std::string::npos, texts[0].find("^")) << texts[0];
+  EXPECT_NE(std::string::npos, texts[0].find("1584")) << texts[0];
+  EXPECT_EQ(2, view_->GetWindowMode());
+
+  EXPECT_TRUE(app_.boxes.empty()) << ::testing::PrintToString(app_.boxes);
+}
+
 TEST_F(FormFlowsTest, ANewSubmitWindowOverlaysTheLastSubmitWithSubmitOnOpen2)
 {
   *static_cast<CGNString*>(&prefs_->SubmitOnOpen) = "2";

@@ -187,6 +187,47 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
   Shot("road_submit.bmp");
 }
 
+// With a row of the results list clicked, Ctrl+P and File > Print print
+// what that pane shows: the list's print dialog, which offers "Selection"
+// (the form's own print would not).
+TEST_F(FormRoadTest, CtrlPAndFilePrintWithAResultsRowClickedPrintTheList)
+{
+  ErrorDialogs errors;
+  Open(2);
+  child_->MDIActivate();
+  ::SetForegroundWindow(frame_->m_hWnd);
+  Run(100);
+  CQueryResultsList* list = ResultsList();
+  ASSERT_NE(nullptr, list);
+  ASSERT_EQ(6, list->GetItemCount());
+  RECT row{};
+  ASSERT_TRUE(list->GetItemRect(1, &row, LVIR_BOUNDS));
+  Click(list->m_hWnd, POINT{row.left + 30, (row.top + row.bottom) / 2});
+  ASSERT_EQ(list->m_hWnd, GetFocus());
+  static const struct {
+    const char* how;
+    bool bKey;
+  } kCases[] = {{"Ctrl+P", true}, {"File > Print", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.how);
+    bool bShown = false, bSelection = false;
+    ctltest::WhenWindowAppears("Print", [&](HWND dialog) {
+      bShown = true;
+      bSelection = IsWindowEnabled(GetDlgItem(dialog, 0x421)) != FALSE;
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    if (c.bKey)
+      Press('P', VK_CONTROL);
+    else
+      frame_->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    Run(300);
+    ctltest::CancelAppear();
+    EXPECT_TRUE(bShown);
+    EXPECT_TRUE(bSelection);
+  }
+  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+}
+
 TEST_F(FormRoadTest, AWindowOfTheProgramDrawsItsFieldsWithTheApplicationsSymbols)
 {
   CUserChildFrame* child = OpenWindow("Sample", 1);

@@ -4,7 +4,8 @@
 // asks before it overwrites another user's change (309, box 7435), and a
 // delete while a macro is recorded (1214); the server's filters: a value a
 // filter assigns shows when the request opens, a filter's refusal leaves the
-// submit window as it was.
+// submit window as it was; a real field without a range (low and high 0)
+// takes its loaded value and any other, a decimal field's range holds.
 #include "formflowtest.h"
 
 namespace formsavetest {
@@ -163,6 +164,57 @@ TEST_F(FormModifyAllTest, ANoToTheCountWritesNothing)
   EXPECT_EQ(0, view_->Save());
   EXPECT_TRUE(server_.OutputLines("2 fields ").empty());
   EXPECT_EQ("New", ServerValue("000000000000001", kStatus));
+}
+
+// Sample with a real field given only its precision (low and high 0: no
+// range) and a decimal field with a range, each request holding a value of
+// both.
+class FormRangeTest : public FormSaveTest {
+protected:
+  static constexpr uint32_t kWeight = 536870913, kPrice = 536870914;
+  std::string ExtraForms() const override
+  {
+    std::string forms = FormSaveTest::ExtraForms();
+    forms.insert(forms.find("vui "), "field 536870913 real Weight\noption 2\nprecision 2\n"
+                                     "field 536870914 decimal Price\noption 2\nprecision 2\nrange 1.00 9.99\n");
+    for (size_t at = forms.find("\n7 0\n"); at != std::string::npos; at = forms.find("\n7 0\n", at + 1))
+      forms.insert(at + 5, "536870913 12.5\n536870914 5.00\n");
+    return forms;
+  }
+  // In the error dialog, the window's one box for its errors.
+  bool Reported(const char* pszText) { return HasText(ErrorDialogs::Texts(), pszText); }
+};
+
+TEST_F(FormRangeTest, ARealFieldWithoutARangeTakesItsLoadedValueAndAnyOther)
+{
+  ErrorDialogs errors;
+  Open(2);
+  ASSERT_EQ(4, view_->GetWindowMode());
+  ASSERT_EQ("Printer jam", Value(kSummary));
+  static const struct {
+    uint32_t field;
+    const char* text;  // null: the loaded value untouched
+    bool saved;
+  } kCases[] = {
+      {kSummary, "Printer fixed", true},
+      {kWeight, "-3", true},
+      {kWeight, "70000", true},
+      {kPrice, "10.00", false},
+      {kPrice, "9.99", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
+    const size_t nSets = server_.OutputLines("2 stamp ").size();
+    Enter(c.field, c.text);
+    EXPECT_EQ(c.saved ? 1 : 0, view_->Save());
+    EXPECT_EQ(nSets + (c.saved ? 1 : 0), server_.OutputLines("2 stamp ").size());
+    if (c.saved)
+      EXPECT_EQ(c.text, ServerValue("000000000000001", c.field).substr(0, strlen(c.text)));
+    EXPECT_EQ(!c.saved, Reported("1.00-9.99"));
+    ErrorDialogs::Texts().clear();
+    if (!c.saved)
+      Enter(c.field, "5.00");
+  }
 }
 
 // Sample's filters on the server, from the test's lines.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cspref.h"
 #include "csworkspace.h"
 #include "mainframetest.h"
 #include "qdkloginowner.h"
@@ -89,6 +90,24 @@ TEST_F(LoginOwnerTest, HandedOverPreferenceSetBecomesTheApplicationsAndTheWorksp
   owner_.SetClientPreferences(nullptr, 0);
   EXPECT_NE(app_.GetPreferenceSet(), set);
   EXPECT_FALSE(app_.HasServerPreferences());
+}
+
+// A login without a preference server leaves the workspace reading the
+// user's profile: preferences the profile lacks read as their defaults,
+// not as empty texts (a submit window would keep its values after a
+// submit with an empty "SubmitOnOpen"). A second such login keeps the set.
+TEST_F(LoginOwnerTest, WithoutAPreferenceServerTheWorkspaceReadsTheProfile)
+{
+  ASSERT_EQ(workspace_->GetPreferenceSet(), nullptr);
+  owner_.SetClientPreferences(nullptr, 0);
+  IZQPreferenceSet* local = workspace_->GetPreferenceSet();
+  ASSERT_NE(local, nullptr);
+  EXPECT_EQ(local->GetPreferenceType(), IZQPreferenceSet::LocalPreferences);
+  ASSERT_NE(workspace_->GetPreferences(), nullptr);
+  EXPECT_EQ(std::string(workspace_->GetPreferences()->SubmitOnOpen), "1");
+  EXPECT_EQ(std::string(workspace_->GetPreferences()->LimitItemsReturn), "0");
+  owner_.SetClientPreferences(nullptr, 0);
+  EXPECT_EQ(workspace_->GetPreferenceSet(), local);
 }
 
 }  // namespace qdkloginownertest

@@ -24,6 +24,7 @@
 #include "mainframetest.h"
 #include "qdksessionmgr.h"
 #include "splash.h"
+#include "usermainframe.h"
 #include "testhooks.h"
 #include "testpaths.h"
 #include "zlogintesthost.h"
@@ -224,6 +225,75 @@ TEST_F(UserAppStartTest, FormWindowsOpenOnTheDefaultSession)
   EXPECT_EQ(frame->m_hWndMDIClient, GetParent(pChild->m_hWnd));
   EXPECT_EQ(pChild, frame->MDIGetActive());
   EXPECT_FALSE(pChild->IsPaneVisible(CUserChildFrame::kResultsPane));
+}
+
+// A submit window of the program starts each request afresh: a submit
+// empties the fields it sent (the user's profile names no "SubmitOnOpen",
+// so its default, the form's defaults, applies), and the next submit sends
+// only what was typed anew, no copy of the request before.
+TEST_F(UserAppStartTest, EachSubmitOfTheProgramsSubmitWindowSendsOnlyWhatWasTypedAnew)
+{
+  StartServers("form Sample\nfield 1 char Request ID\noption 3\nfield 8 char Summary\noption 2\n"
+               "field 9 char Notes\noption 2\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n");
+  ASSERT_TRUE(StartAnswering({{"Login", [](HWND dialog) {
+                                 Type(dialog, IDC_ZWUTL_USER, "joe");
+                                 Type(dialog, IDC_ZWUTL_PASSWORD, "pw");
+                                 Click(dialog, IDOK);
+                               }}}));
+  COpenWindowInfo info;
+  CZQStatusList status;
+  CMDIFormDoc* pDoc = app_.OpenSubmitWindow("Sample", "localhost", info, &status);
+  ASSERT_NE(pDoc, nullptr) << status.GetCount();
+  CMDIFormView* view = pDoc->GetFormView();
+  ASSERT_NE(view, nullptr);
+  auto value = [&](uint32_t id) {
+    CGNString text;
+    pDoc->GetSchema()->FindFieldInstance(id)->GetValueText(text);
+    return std::string(static_cast<const char*>(text));
+  };
+  static const struct {
+    const char *summary, *notes;
+  } kSubmits[] = {{"Fax jam", "call back"}, {"Fax out", nullptr}};
+  for (const auto& submit : kSubmits) {
+    SCOPED_TRACE(submit.summary);
+    view->SetFieldTextById(8, submit.summary);
+    if (submit.notes)
+      view->SetFieldTextById(9, submit.notes);
+    pDoc->SetModifiedFlag(TRUE);
+    ASSERT_EQ(1, view->Save());
+    EXPECT_EQ(1, view->GetWindowMode());
+    EXPECT_EQ("", value(8));
+    EXPECT_EQ("", value(9));
+    EXPECT_FALSE(pDoc->IsModified());
+  }
+  // Two creates: the first with both texts (data type 4), the second with
+  // the Summary alone.
+  const std::vector<std::string> creates = first_.OutputLines("3 fields");
+  ASSERT_EQ(creates.size(), 2u);
+  EXPECT_NE(creates[0].find(" 8:4"), std::string::npos) << creates[0];
+  EXPECT_NE(creates[0].find(" 9:4"), std::string::npos) << creates[0];
+  EXPECT_NE(creates[1].find(" 8:4"), std::string::npos) << creates[1];
+  EXPECT_EQ(creates[1].find(" 9:4"), std::string::npos) << creates[1];
+  auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(std::string(frame->GetPaneText(0)), "Submit successful: ID =  000000000000002 ");
+
+  // A search, then a modify, of the first request: the status bar tells of
+  // them, no longer of the submit.
+  view->NewRequestOrSearch(2, 1);
+  view->SetFieldTextById(1, "000000000000001");
+  view->OnSearch();
+  Pump(100);
+  ASSERT_EQ(4, view->GetWindowMode());
+  EXPECT_EQ("Fax jam", value(8));
+  EXPECT_EQ(std::string(frame->GetPaneText(0)).find("Submit successful"), std::string::npos) << frame->GetPaneText(0);
+  view->SetFieldTextById(9, "called");
+  pDoc->SetModifiedFlag(TRUE);
+  EXPECT_EQ(1, view->Save());
+  Pump(50);
+  EXPECT_EQ(first_.OutputLines("2 stamp ").size(), 1u);
+  EXPECT_EQ(std::string(frame->GetPaneText(0)).find("Submit successful"), std::string::npos) << frame->GetPaneText(0);
+  EXPECT_TRUE(app_.boxes.empty()) << app_.boxes.front();
 }
 
 TEST_F(UserAppStartTest, StartedForAutomationShowsNoSplashAndNoLogin)

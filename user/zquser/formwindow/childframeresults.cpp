@@ -90,7 +90,13 @@ BOOL CUserChildFrame::RouteAlertCommand(UINT id, int code, void* extra, AFX_CMDH
 
 BOOL CUserChildFrame::RoutePrintToResults(UINT id, int code, void* extra)
 {
-  if (id != ID_FILE_PRINT || !m_pResultsView || GetActiveView() != m_pResultsView)
+  if (id != ID_FILE_PRINT || !m_pResultsView || !m_pResultsView->m_hWnd)
+    return FALSE;
+  // The pane prints when it is the active view or holds the focus (its
+  // list, clicked, takes the focus without making the pane active).
+  const HWND hFocus = ::GetFocus();
+  const bool bFocused = hFocus && (hFocus == m_pResultsView->m_hWnd || ::IsChild(m_pResultsView->m_hWnd, hFocus));
+  if (GetActiveView() != m_pResultsView && !bFocused)
     return FALSE;
   if (code == CN_UPDATE_COMMAND_UI) {
     if (extra)

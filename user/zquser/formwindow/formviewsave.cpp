@@ -76,8 +76,10 @@ bool CMDIFormView::ValidateFields(CZQStatusList& status)
   if (CheckConversionErrors(fields, status, badFields, pPrefs) &&
       CheckFieldValues(fields, status, badFields, m_nMode == kSaveSubmitMode, pPrefs))
     return true;
+  // In the error dialog, as the window's other errors (a search's among
+  // them).
   if (m_hWnd && IsWindowVisible())
-    CCSStatusError(pDoc->GetSession(), 0, status).Report();
+    DisplayStatusList(status);
   return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "afxcoll.h"
 #include "csworkspace.h"
+#include "osconfig.h"
 #include "qdksession.h"
 #include "userapp.h"
 #include "usermainframe.h"
@@ -39,10 +40,18 @@ void CQDKLoginOwner::SetClientPreferences(IZQPreferenceSet* pPrefs, int usingPre
   CUserWorkspace* pWorkspace = DefaultWorkspace();
   if (!pApp || !pWorkspace)
     return;
-  if (pPrefs && pPrefs != pWorkspace->GetPreferenceSet()) {
-    // The workspace keeps the set the login loaded; its preferences are
-    // read through it from now on.
-    pWorkspace->SetLocalPreferences(pPrefs);
+  // Without a preference server the user's preferences are read from the
+  // profile through a local set: a workspace without any set would read
+  // every preference as an empty text, defaults included.
+  IZQPreferenceSet* pHeld = pWorkspace->GetPreferenceSet();
+  IZQPreferenceSet* pWanted = pPrefs;
+  if (!pWanted)
+    pWanted = pHeld && pHeld->GetPreferenceType() == IZQPreferenceSet::LocalPreferences ? pHeld
+                                                                                       : new OSLocalPreferenceSet;
+  if (pWanted != pHeld || !pWorkspace->GetPreferences()) {
+    // The workspace keeps the set; its preferences are read through it
+    // from now on.
+    pWorkspace->SetLocalPreferences(pWanted);
     pWorkspace->SetHomeDirectory(pWorkspace->GetHomeDirectory());
   }
   pApp->SetPreferenceSet(pPrefs, pPrefs && usingPrefServer);

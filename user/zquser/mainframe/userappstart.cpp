@@ -146,6 +146,7 @@ BOOL CUserApp::InitInstance()
   InstallTableSymbolMakers();
   InstallViewSymbolMakers();
   SetFormEventRunner(&GetFormWorkflowRunner());
+  SetFormMainWindow(pFrame);
   // Started for automation the program stays unseen until a client shows
   // it.
   if (!m_bAutomation) {

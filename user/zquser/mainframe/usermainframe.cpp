@@ -344,6 +344,8 @@ void CUserMainFrame::OnClose()
 
 void CUserMainFrame::OnDestroy()
 {
+  if (GetFormMainWindow() == this)
+    SetFormMainWindow(nullptr);
   SaveToolbars();
   KillTimer(kHotButtonTimer);
   CMDIFrameWnd::OnDestroy();

@@ -4,7 +4,9 @@
 // docked in itself and shows only the active window's, merges the active
 // form's own menu into the menu bar, gives the status texts of the special
 // menu items, realizes the program's palette and saves the bar layout
-// ("Toolbars") when it goes.
+// ("Toolbars") when it goes. The program installs it as the form windows'
+// main window (SetFormMainWindow): their toolbars, the toolbar of their
+// mode and their status texts go through it.
 #pragma once
 
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "afxmdi.h"
 #include "afxmenu.h"
+#include "formhost.h"
 #include "formmenu.h"
 #include "mainframetoolbar.h"
 
@@ -23,7 +26,7 @@ class CUserWorkspace;
 class IZQPreferenceSet;
 class ZDockState;
 
-class CUserMainFrame : public CMDIFrameWnd {
+class CUserMainFrame : public CMDIFrameWnd, public CFormMainWindow {
   DECLARE_DYNCREATE(CUserMainFrame)
 public:
   // What a Send command sends.
@@ -39,6 +42,14 @@ public:
   CString GetPaneText(int index) const { return m_wndStatusBar.GetPaneText(index); }
   // Empties the message pane and pane 1.
   void ClearStatus();
+
+  // The form windows' requests (usermainframeform.cpp).
+  void SetServerPaneText(const char* pszServer) override;
+  void LoadMainToolBar(UINT id) override;
+  void ShowFormToolBar(CFrameWnd* pFrame, bool bAlways) override;
+  void RegisterFormToolBar(CFrameWnd* pFrame, CToolBar* pBar) override;
+  void UnregisterFormToolBar(CFrameWnd* pFrame) override;
+  void SetStatusTexts(const char* pszMessage, const char* pszPane1) override;
 
   // The toolbar of a form window, docked here; shown while that window is
   // active and the bar has buttons.

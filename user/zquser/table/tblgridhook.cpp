@@ -3,10 +3,7 @@
 // it created. The grid answers only in a process that turned the hook on.
 #include "tblgrid.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "winhandle.h"
+#include "testsection.h"
 
 namespace {
 
@@ -25,25 +22,5 @@ LRESULT CTblGridWnd::OnTestHook(WPARAM cell, LPARAM) {
   if (!rowKey || column < 1 || column > GetColumnCount()) return -1;
   CString text;
   if (!GetCellText(rowKey, GetColumnKey(column - 1), text)) return -1;
-  zq::UniqueKernelHandle block(OpenFileMappingA(FILE_MAP_WRITE, FALSE, "QAZorvicTableGrid"));
-  if (!block) return -2;
-  void* view = MapViewOfFile(block.get(), FILE_MAP_WRITE, 0, 0, 0);
-  if (!view) return -1;
-  // Only the mapped region is written: the text is cut on a whole
-  // character when the block is smaller than the text.
-  MEMORY_BASIC_INFORMATION info{};
-  size_t room = VirtualQuery(view, &info, sizeof info) ? info.RegionSize : 0;
-  if (room > 0) {
-    const char* s = text;
-    size_t n = 0, length = size_t(text.GetLength());
-    while (n < length) {
-      size_t step = IsDBCSLeadByte(BYTE(s[n])) && n + 1 < length ? 2 : 1;
-      if (n + step > room - 1) break;
-      n += step;
-    }
-    memcpy(view, s, n);
-    static_cast<char*>(view)[n] = '\0';
-  }
-  UnmapViewOfFile(view);
-  return room > 0 ? 0 : -1;
+  return WriteSectionText("QAZorvicTableGrid", text);
 }
