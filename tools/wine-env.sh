@@ -56,6 +56,20 @@ zq_start_server() {
   rm -f "$ready"
 }
 
+# Wine's own fonts (the distribution's fonts-wine: MS Sans Serif, Tahoma,
+# Marlett, ...) are not found in Wine's data folder by this build of Wine,
+# only in the prefix's Fonts folder: without them every face the programs
+# ask for falls back to a Linux font of other widths, and forms measured
+# with it come out twice as wide. Linked, not copied, so that an update of
+# the package reaches existing prefixes.
+zq_link_wine_fonts() {
+  local dir="$1/drive_c/windows/Fonts" f
+  [ -d /usr/share/wine/fonts ] && [ -d "$dir" ] || return 0
+  for f in /usr/share/wine/fonts/*; do
+    [ -e "$dir/${f##*/}" ] || ln -s "$f" "$dir/${f##*/}"
+  done
+}
+
 zq_start_wine() {
   zq_start_display DISPLAY
   export DISPLAY
@@ -81,11 +95,13 @@ zq_start_wine() {
       tar -C "$WINEPREFIX" -cf - --exclude='./drive_c/users/*/Temp/*' . | tar -C "$prefix" -xf -
     fi
   done
+  zq_link_wine_fonts "$WINEPREFIX"
   zq_start_server "$WINEPREFIX" "$DISPLAY"
   for id in $ZQ_DISPLAY_SLOTS; do
     prefix="$WINEPREFIX-$id"
     zq_start_display display
     zq_slot_prefixes="${zq_slot_prefixes:-} $prefix"
+    zq_link_wine_fonts "$prefix"
     export "ZQ_DISPLAY_$id=$display" "ZQ_PREFIX_$id=$prefix"
     zq_start_server "$prefix" "$display"
   done

@@ -11,7 +11,7 @@
 //       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
 //       timeofday 14, trim 31, control 32, table 33, column 34,
 //       page 35, pageholder 36, attachpool 37 (fields without values),
-//       unsigned 40, coords 41
+//       unsigned 40, coords 41, view 42, display 43
 //   kind <n>                    the form's kind (1 regular, 4 dialog, ...), also
 //                               the "schema-type" of its definition export
 //   help <text>                 the form's help text
@@ -114,8 +114,8 @@
 //                               refuses every create or set with that error
 // Value texts by the field's data type:
 //   numbers (1-3, 6-8, 13, 14, 40) and decimal (10): the number as text
-//   char, diary: the rest of the line after one blank; \n, \t, \\ and \xHH
-//     stand for their bytes
+//   char, diary, view, display: the rest of the line after one blank; \n,
+//     \t, \\ and \xHH stand for their bytes
 //   bytes: <byte-list type>:<hex digits>
 //   attach: <name>:<content> is kept compressed, <name>=<content> plain (the
 //     content escaped as a char value); <name>= is an empty attachment
@@ -428,6 +428,7 @@ const struct {
     {"keyword", 1}, {"integer", 2}, {"real", 3}, {"char", 4}, {"diary", 5}, {"selection", 6},
     {"time", 7}, {"bitmask", 8}, {"bytes", 9}, {"decimal", 10}, {"attach", 11}, {"currency", 12},
     {"date", 13}, {"timeofday", 14}, {"trim", 31}, {"control", 32}, {"table", 33}, {"column", 34}, {"page", 35}, {"pageholder", 36}, {"attachpool", 37}, {"unsigned", 40}, {"coords", 41},
+    {"view", 42}, {"display", 43},
 };
 
 bool TypeOf(const std::string &word, uint32_t *type) {
@@ -468,6 +469,12 @@ bool ParseValue(uint32_t type, const std::string &text, ZQValueStruct *v) {
   switch (type) {
     case ZQDATA_TYPE_CHAR: case ZQDATA_TYPE_DIARY:
       v->u.charVal = strdup(Unescape(text).c_str());
+      return true;
+    case ZQDATA_TYPE_VIEW:
+      v->u.viewVal = strdup(Unescape(text).c_str());
+      return true;
+    case ZQDATA_TYPE_DISPLAY:
+      v->u.displayVal = strdup(Unescape(text).c_str());
       return true;
     case ZQDATA_TYPE_DECIMAL:
       v->u.decimalVal = strdup(text.c_str());

@@ -6,8 +6,10 @@
 // A text over 2,000,000 bytes is shown cut, with a warning; its field
 // keeps the whole value, also when the symbol's unchanged (cut) text is
 // stored back. Attachment pools keep their rows themselves.
+#include <memory>
 #include <string>
 
+#include "csfldcheck.h"
 #include "csfldinst.h"
 #include "fielddisplay.h"
 #include "csschema.h"
@@ -223,6 +225,49 @@ void CMDISchemaView::StoreSymbolValue(CCSFieldInstance* pField, int nTyped)
       pApp->ShareGlobalFieldValue(*pField, this, true);
     pField->SetModified(false);
   }
+}
+
+bool CMDISchemaView::StoreLeavingField(CCSFieldInstance* pField)
+{
+  CZQBaseField* pDef = pField ? pField->GetField() : nullptr;
+  CMDIFormDoc* pDoc = GetDocument();
+  // Search windows take operators and partial texts that are no values.
+  const bool bChecked = pDef && pDef->AsDataField() && !pDef->AsViewField() && pDoc && pDoc->GetSchema() &&
+                        !pField->InSearchMode() && GetFieldSymbol(pField);
+  std::unique_ptr<CCSValue> pKept(bChecked ? pField->GetValue()->Copy() : nullptr);
+  const uint16_t keptState = pField ? pField->GetState() : 0;
+  RefreshFieldSymbols(false);
+  if (!pKept)
+    return true;
+  CZQStatusList status;
+  if (!CheckFieldConversion(pDoc->GetSchema()->GetFieldInstances(), *pField, status, nullptr)) {
+    pField->GetValue()->Assign(*pKept, pDoc->GetSchema(), pField);
+    pField->GetValue()->ClearError();
+    pField->SetStateBits(0xFFFF, false);
+    pField->SetStateBits(keptState, true);
+    CGNString shown;
+    pField->GetValueText(shown);
+    SetSymbolText(pField, shown);
+    DisplayStatusList(status);
+    return false;
+  }
+  switch (pDef->GetFieldType()) {
+  case kFieldTypeInteger:
+  case kFieldTypeReal:
+  case kFieldTypeDecimal:
+  case kFieldTypeTime:
+  case kFieldTypeDate:
+  case kFieldTypeTimeOfDay: {
+    CGNString shown;
+    pField->GetValueText(shown);
+    if (shown != SymbolText(*GetFieldSymbol(pField)))
+      SetSymbolText(pField, shown);
+    break;
+  }
+  default:
+    break;
+  }
+  return true;
 }
 
 void CMDISchemaView::GetSymbolText(CCSFieldInstance* pField, CGNString& text)
