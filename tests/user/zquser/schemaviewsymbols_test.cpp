@@ -12,6 +12,7 @@
 #include "schemaviewsymbolstest.h"
 #include "selecteditor.h"
 #include "staticsym.h"
+#include "sympage.h"
 #include "zfccoord.h"
 #include "zfcschma.h"
 
@@ -48,6 +49,33 @@ TEST_F(SymbolFactoryTest, PlacesFieldsByTheReferenceCell)
   // Linked both ways; a field outside the view has none.
   EXPECT_EQ(&Field(docs_[0], 536870913), view->FindFieldBySymbol(Symbol(view, 536870913)));
   EXPECT_EQ(nullptr, Symbol(view, 536870927));
+}
+
+// A page holder and its pages, placed without layout rectangles, take the
+// size property 3 gives them: their windows show and hold the pages.
+TEST_F(SymbolFactoryTest, PageHolderAndPagesTakeTheirStoredSize)
+{
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    auto* view = Open(mode);
+    ASSERT_TRUE(view);
+    auto* holder = dynamic_cast<SymPageHolder*>(Symbol(view, 536870940, docs_.size() - 1));
+    ASSERT_TRUE(holder);
+    const RECT& b = holder->GetBoundsRect();
+    EXPECT_EQ(Px(90, true), b.left);
+    EXPECT_EQ(Px(4200, false), b.top);
+    EXPECT_EQ(Px(2610, true), b.right - b.left);
+    EXPECT_EQ(Px(1800, false), b.bottom - b.top);
+    RECT window{};
+    ASSERT_TRUE(IsWindow(holder->m_hWnd));
+    GetClientRect(holder->m_hWnd, &window);
+    EXPECT_EQ(b.right - b.left, window.right);
+    EXPECT_EQ(b.bottom - b.top, window.bottom);
+    auto* page = dynamic_cast<SymPage*>(Symbol(view, 536870941, docs_.size() - 1));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Px(2600, true), page->GetBoundsRect().right - page->GetBoundsRect().left);
+    EXPECT_GT(page->GetBoundsRect().bottom - page->GetBoundsRect().top, 0);
+  }
 }
 
 TEST_F(SymbolFactoryTest, ScreenReaderModeDoublesXAndWidth)
@@ -139,6 +167,9 @@ TEST_F(SymbolFactoryTest, DataSymbolsByType)
   ASSERT_TRUE(plain);
   EXPECT_TRUE(plain->HasEditorButton());
   EXPECT_FALSE(plain->IsPassword());
+  // Labelled by the view, else by name and id.
+  EXPECT_STREQ("Plain", plain->GetNameBuffer());
+  EXPECT_STREQ("Count(536870915)", Symbol(view, 536870915)->GetNameBuffer());
 }
 
 TEST(WantsEditorButton, ByPropertyTypeAndLength)

@@ -232,6 +232,9 @@ TEST_F(SymbolValueTest, TooLongTextIsShownCutAndKeptWhole)
   CGNString symbolText;
   view->GetSymbolText(&plain, symbolText);
   EXPECT_EQ(2000000u, symbolText.GetLength());
+  // Shown again (the links of the same request ran): no second warning.
+  view->RefreshFieldSymbols(true);
+  EXPECT_EQ(1, shown);
   // Stored back unchanged, the value stays whole.
   view->RefreshFieldSymbols(false);
   EXPECT_EQ(whole.size(), Text(plain).size());

@@ -35,6 +35,13 @@ bool IsStoredKind(CZQBaseField& def)
   return def.AsDataField() || def.AsAttachField() || def.AsTableField() || def.AsAttachPoolField();
 }
 
+// Whether shown is the whole text cut at the limit.
+bool IsShownCut(const CGNString& shown, const CGNString& whole)
+{
+  return whole.GetLength() > kShownTextLimit && shown.GetLength() == kShownTextLimit &&
+         strncmp(shown, whole, kShownTextLimit) == 0;
+}
+
 // The symbol's text, from its live editor when it has one.
 CGNString SymbolText(SymbolBase& symbol)
 {
@@ -125,7 +132,9 @@ void CMDISchemaView::RefreshFieldSymbols(bool bShow)
       } else {
         pField->GetValueText(text);
       }
-      if (text.GetLength() > kShownTextLimit) {
+      // Warned once: a box that already shows the cut text (the same
+      // request shown again after its links ran) stays quiet.
+      if (text.GetLength() > kShownTextLimit && !IsShownCut(SymbolText(*pSymbol), text)) {
         CZQStatusList status;
         CGNString label, detail;
         if (pField->ReadViewLabel(label)) {
@@ -135,8 +144,9 @@ void CMDISchemaView::RefreshFieldSymbols(bool bShow)
         }
         status.AddMessageWithDetails(IDS_MSG_TEXT_TOO_LONG, detail, 1);
         DisplayStatusList(status);
-        text.Truncate(unsigned(kShownTextLimit));
       }
+      if (text.GetLength() > kShownTextLimit)
+        text.Truncate(unsigned(kShownTextLimit));
       pSymbol->SetValueText(text);
     } else if (pDef->AsAttachField() || pDef->AsViewField()) {
       CGNString text;
@@ -184,8 +194,7 @@ void CMDISchemaView::StoreSymbolValue(CCSFieldInstance* pField, int nTyped)
     return;
   }
   // A text shown cut and left as it was: the whole value stays.
-  if (current.GetLength() > kShownTextLimit && s.GetLength() == kShownTextLimit &&
-      strncmp(current, s, kShownTextLimit) == 0)
+  if (IsShownCut(s, current))
     return;
   if (s.IsEmpty()) {
     pField->SetValueFromText("", nTyped);
@@ -233,7 +242,7 @@ bool CMDISchemaView::StoreLeavingField(CCSFieldInstance* pField)
   CMDIFormDoc* pDoc = GetDocument();
   // Search windows take operators and partial texts that are no values.
   const bool bChecked = pDef && pDef->AsDataField() && !pDef->AsViewField() && pDoc && pDoc->GetSchema() &&
-                        !pField->InSearchMode() && GetFieldSymbol(pField);
+                        !pDoc->GetSchema()->IsQueryMode() && GetFieldSymbol(pField);
   std::unique_ptr<CCSValue> pKept(bChecked ? pField->GetValue()->Copy() : nullptr);
   const uint16_t keptState = pField ? pField->GetState() : 0;
   RefreshFieldSymbols(false);
