@@ -230,6 +230,50 @@ TEST_F(Version5Test, AttachmentsLiveInPools)
   EXPECT_TRUE(Symbol(view, 536870913));
 }
 
+// View and display fields, and the application list (field 1575), as the
+// test server serves them.
+class ViewFieldTest : public SymbolFactoryTest {
+protected:
+  std::string Fixture() const override
+  {
+    std::string forms = SymbolFactoryTest::Fixture();
+    const std::string v = symfactorytest::kView;
+    forms.insert(forms.find("vui "), "field 536870970 view Page\ndisplayprop " + v +
+                                         " 3 coords:90,6500 2700,8000\n"
+                                         "field 536870971 display Shown\ndisplayprop " + v +
+                                         " 3 coords:2800,6500 5400,7300\n"
+                                         "field 1575 view Applications\ndisplayprop " + v +
+                                         " 3 coords:2800,7400 5400,9000\n");
+    return forms;
+  }
+};
+
+// Each takes the rectangle its position property gives, none overlapping
+// another.
+TEST_F(ViewFieldTest, ViewDisplayAndApplicationListAtTheirStoredRectangles)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  static const struct {
+    uint32_t id;
+    int left, top, right, bottom;
+  } kCases[] = {
+      {536870970, 90, 6500, 2700, 8000},
+      {536870971, 2800, 6500, 5400, 7300},
+      {1575, 2800, 7400, 5400, 9000},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    SymbolBase* symbol = Symbol(view, c.id);
+    ASSERT_TRUE(symbol);
+    const RECT& b = symbol->GetBoundsRect();
+    EXPECT_EQ(Px(c.left, true), b.left);
+    EXPECT_EQ(Px(c.top, false), b.top);
+    EXPECT_EQ(Px(c.right - c.left, true), b.right - b.left);
+    EXPECT_EQ(Px(c.bottom - c.top, false), b.bottom - b.top);
+  }
+}
+
 // Fields laid out with rectangles: label and data beside each other, the
 // label rectangle alone, a data rectangle without the label one (not laid
 // out: it places itself from its position), label above, and a data
