@@ -74,7 +74,7 @@ TEST_F(HeldValueTest, LeavingAFieldShowsWhatItHolds)
       {536870960, "2.5", "1e400", false, nullptr},
       {536870960, "2.5", "2.5x", false, nullptr},
       {536870961, "1.25", "1,5", false, nullptr},
-      {536870961, "1.25", "7", true, "7.00"},
+      {536870961, "1.25", " 7 ", true, "7"},
       {536870962, "10:30:00", "25:61:00", false, nullptr},
       {536870915, "42", "99999999999", false, nullptr},
       {536870915, "42", "17", true, "17"},
