@@ -11,7 +11,8 @@
 //       bitmask 8, bytes 9, decimal 10, attach 11, currency 12, date 13,
 //       timeofday 14, trim 31, control 32, table 33, column 34,
 //       page 35, pageholder 36, attachpool 37 (fields without values),
-//       unsigned 40, coords 41, view 42, display 43
+//       unsigned 40, coords 41, view 42 and display 43 (their values are
+//       texts, as char)
 //   kind <n>                    the form's kind (1 regular, 4 dialog, ...), also
 //                               the "schema-type" of its definition export
 //   help <text>                 the form's help text
@@ -52,6 +53,8 @@
 //                               in every view it was given so far
 //   precision <n>               the last real, decimal or currency field's
 //                               precision
+//   range <low> <high>          the last real or decimal field's range
+//                               (both 0: none)
 //   functional <code> <n>       adds a functional currency of that precision
 //                               to the last currency field
 //   allowed <code> <n>          adds an allowed currency of that precision to

@@ -1,7 +1,8 @@
 // Fixture statements that give a field what the table layer reads of it: a
 // character field's maximum length, menu and search match, an attachment
 // field's limits and pool, the precision of a real, decimal or
-// currency field, a currency field's functional currencies, a table
+// currency field and the range of a real or decimal one, a currency
+// field's functional currencies, a table
 // field's source and a column's data field, and a text
 // property of its display in a view. Each decodes the field's kept part,
 // changes it and codes it again.
@@ -19,7 +20,7 @@ namespace testserver {
 bool State::IsLimitStatement(const std::string &word) {
   return word == "maxlength" || word == "precision" || word == "functional" || word == "allowed" ||
          word == "displayprop" || word == "charmenu" || word == "qbematch" || word == "attachlimit" ||
-         word == "tablelimit" || word == "columnlimit" || word == "pattern";
+         word == "tablelimit" || word == "columnlimit" || word == "pattern" || word == "range";
 }
 
 namespace {
@@ -174,6 +175,24 @@ bool State::LoadLimitStatement(const std::string &word, std::istream &in, Field 
     std::string pattern;
     if (field->type != ZQDATA_TYPE_CHAR || !(in >> pattern)) return fail("no char field or pattern");
     limit.u.charLimits.pattern = &pattern[0];
+    field->limit = Code(xdr_ZQFieldLimitStruct, limit);
+    return true;
+  } else if (word == "range") {
+    // <low> <high> as number texts, coded while the texts live.
+    std::string low, high;
+    char *lowEnd = nullptr, *highEnd = nullptr;
+    if (!(in >> low >> high)) return fail("no low and high");
+    const double lowNumber = strtod(low.c_str(), &lowEnd), highNumber = strtod(high.c_str(), &highEnd);
+    if (*lowEnd || *highEnd) return fail("bad low or high");
+    if (field->type == ZQDATA_TYPE_REAL) {
+      limit.u.realLimits.rangeLow = lowNumber;
+      limit.u.realLimits.rangeHigh = highNumber;
+    } else if (field->type == ZQDATA_TYPE_DECIMAL) {
+      limit.u.decimalLimits.rangeLow = &low[0];
+      limit.u.decimalLimits.rangeHigh = &high[0];
+    } else {
+      return fail("no real or decimal field");
+    }
     field->limit = Code(xdr_ZQFieldLimitStruct, limit);
     return true;
   } else if (word == "charmenu") {

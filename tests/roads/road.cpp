@@ -1,0 +1,250 @@
+// The road's server, profile and program: the test server started on the
+// road's fixture, the home folder and registry user made for the profile,
+// the program started and ended as a user ends it. Input is in
+// roadinput.cpp, what the windows show in roadwindows.cpp.
+#include "road.h"
+
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "../server/test_server.h"
+#include "../server/loginfixture.h"
+#include "cappenv.h"
+#include "testpaths.h"
+#include "zwutlres.h"
+
+namespace road {
+
+namespace {
+
+void PrintFault(const std::string& fault) { fprintf(stderr, "road: %s\n", fault.c_str()); }
+void (*g_sink)(const std::string&) = PrintFault;
+std::string (*g_name)() = nullptr;
+
+// The client environment's registry keys of the Windows user.
+void ClearEnvironment()
+{
+  RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Zorvic");
+  WriteProfileStringA("ZQUser", nullptr, nullptr);
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes)
+{
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  return bool(out);
+}
+
+}  // namespace
+
+void SetFaultSink(void (*sink)(const std::string&)) { g_sink = sink ? sink : PrintFault; }
+void SetRoadNamer(std::string (*name)()) { g_name = name; }
+void Fault(const std::string& fault) { g_sink(fault); }
+std::string RoadName() { return g_name ? g_name() : "road"; }
+
+std::string Fixture(const char* name)
+{
+  const char* src = getenv("ZQ_SOURCE_DIR");
+  std::ifstream in("Z:" + std::string(src ? src : "") + "/tests/roads/fixtures/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (text.str().empty())
+    Fault(std::string("no road fixture ") + name);
+  return text.str();
+}
+
+std::vector<std::string> ServerLog::Lines(const std::string& prefix) const
+{
+  std::istringstream in(m_text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (line.compare(0, prefix.size(), prefix) == 0)
+      lines.push_back(line.substr(prefix.size()));
+  return lines;
+}
+
+Road::Road(const std::string& fixture, unsigned version) : m_server(new TestServer)
+{
+  if (!m_server->StartWithState(version, LoginFixture() + "info 4 char 7.1.0\ninfo 50 integer 0\npassword joe pw\n" + fixture))
+    m_error = "the test server did not start: " + m_server->error();
+}
+
+Road::~Road()
+{
+  if (Running())
+    Exit();
+  if (m_process.hProcess) {
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+  }
+  if (!m_home.empty())
+    ClearEnvironment();
+}
+
+bool Road::Prepare(const Profile& profile)
+{
+  if (!Ready()) {
+    Fault(m_error);
+    return false;
+  }
+  m_profile = profile;
+  ClearEnvironment();
+  m_home = profile.home;
+  if (m_home.empty()) {
+    static int serial = 0;
+    m_home = Scratch(("home" + std::to_string(++serial)).c_str());
+  }
+  CreateDirectoryA(m_home.c_str(), nullptr);
+  CGNString user(profile.user.c_str()), folder(m_home.c_str());
+  if (!CAppEnv::AddUser(user, folder)) {
+    Fault("the user " + profile.user + " was not added");
+    return false;
+  }
+  if (profile.bRememberLogin && !CAppEnv::SetLastLogin(user, CGNString(profile.password.c_str()))) {
+    Fault("the login of " + profile.user + " was not kept");
+    return false;
+  }
+  bool bWritten = WriteFile(m_home + "\\ZQ", "localhost ZQ;NT;" + std::to_string(m_server->port()) + ";;390620\r\n");
+  for (const auto& file : profile.files)
+    bWritten = WriteFile(m_home + "\\" + file.first, file.second) && bWritten;
+  if (!bWritten)
+    Fault("the home folder " + m_home + " was not written");
+  return bWritten;
+}
+
+bool Road::Start(const char* program, const Profile& profile, const std::string& arguments)
+{
+  if (m_home.empty() && !Prepare(profile))
+    return false;
+  if (m_process.hProcess) {
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+    m_process = PROCESS_INFORMATION{};
+  }
+  m_program = program;
+  const std::string path = zqtest::BesideTest(program);
+  std::string line = "\"" + path + "\"";
+  if (m_program == "zquser.exe")
+    line += " -testhooks";
+  if (!arguments.empty())
+    line += " " + arguments;
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  if (!CreateProcessA(path.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &m_process)) {
+    Fault("cannot start " + path);
+    return false;
+  }
+  return true;
+}
+
+bool Road::Running() const
+{
+  return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+int Road::WaitForEnd(DWORD ms)
+{
+  if (!m_process.hProcess || WaitForSingleObject(m_process.hProcess, ms) != WAIT_OBJECT_0)
+    return -1;
+  DWORD code = DWORD(-1);
+  GetExitCodeProcess(m_process.hProcess, &code);
+  return int(code);
+}
+
+int Road::Run(const char* program, const std::string& arguments, DWORD ms)
+{
+  const std::string path = zqtest::BesideTest(program);
+  std::string line = "\"" + path + "\" " + arguments;
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION run{};
+  if (!CreateProcessA(path.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &run)) {
+    Fault("cannot start " + path);
+    return -1;
+  }
+  DWORD code = DWORD(-1);
+  if (WaitForSingleObject(run.hProcess, ms) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(run.hProcess, &code);
+  } else {
+    Fault(std::string(program) + " did not end within " + std::to_string(ms) + " ms; killed");
+    TerminateProcess(run.hProcess, 1);
+  }
+  CloseHandle(run.hThread);
+  CloseHandle(run.hProcess);
+  return int(code);
+}
+
+bool Road::Login(DWORD ms)
+{
+  HWND dialog = Window("#32770", "Login", ms);
+  if (!dialog) {
+    Fault("no Login dialog showed");
+    return false;
+  }
+  // A person waits for the splash screen over the dialog to go.
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(100)) {
+    bool bSplash = false;
+    for (HWND w : Shown())
+      bSplash |= (GetWindowLongA(w, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW)) == (WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+    if (!bSplash)
+      break;
+  }
+  Shot("login");
+  // The user name is the edit box inside the dialog's combo box.
+  HWND user = Child(GetDlgItem(dialog, IDC_ZWUTL_USER), "Edit");
+  HWND password = GetDlgItem(dialog, IDC_ZWUTL_PASSWORD);
+  if (!user || !password) {
+    Fault("the Login dialog has no user and password boxes");
+    return false;
+  }
+  TypeInto(user, m_profile.user);
+  TypeInto(password, m_profile.password);
+  Key(VK_RETURN);
+  for (DWORD start = GetTickCount(); IsWindow(dialog) && GetTickCount() - start < ms;)
+    Sleep(50);
+  if (IsWindow(dialog)) {
+    Fault("the Login dialog stayed");
+    return false;
+  }
+  return true;
+}
+
+bool Road::Exit(DWORD ms)
+{
+  if (!Running())
+    return true;
+  if (HWND main = FindWindow("ZqFrame", nullptr)) {
+    Menu({"File", "Exit"}, main);
+  } else if (HWND front = Front()) {
+    PostMessageA(GetAncestor(front, GA_ROOTOWNER), WM_CLOSE, 0, 0);
+  }
+  if (WaitForSingleObject(m_process.hProcess, ms) == WAIT_OBJECT_0)
+    return true;
+  std::string shown;
+  for (HWND w : Shown())
+    shown += " [" + Text(w) + "]";
+  Shot("not-ended");
+  Fault(m_program + " did not end within " + std::to_string(ms) + " ms of File > Exit; killed. Shown:" + shown);
+  TerminateProcess(m_process.hProcess, 1);
+  WaitForSingleObject(m_process.hProcess, 5000);
+  return false;
+}
+
+road::ServerLog Road::ServerLog() const { return road::ServerLog(m_server->ServerOutput()); }
+
+bool Road::WaitForLog(const std::string& prefix, int count, DWORD ms) const
+{
+  for (DWORD start = GetTickCount();; Sleep(100)) {
+    if (ServerLog().Count(prefix) >= count)
+      return true;
+    if (GetTickCount() - start >= ms)
+      return false;
+  }
+}
+
+std::string Road::Scratch(const char* leaf) const { return zqtest::ScratchPath(leaf); }
+
+}  // namespace road

@@ -1,0 +1,266 @@
+// The road's input: keys, typed texts, clicks and menu commands sent
+// through the system's input queue to the program's window in front, as a
+// person's keyboard and mouse send them. Menu commands are found by their
+// texts in the program's menu resources (another process's menus cannot be
+// read under Wine) and chosen with the access keys a person presses, or the
+// arrow keys where an access key is not unique in its menu.
+#include "road.h"
+
+#include <map>
+
+#include "testpaths.h"
+
+namespace road {
+
+namespace {
+
+INPUT KeyInput(WORD vk, bool bUp)
+{
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+  return in;
+}
+
+INPUT UnicodeInput(wchar_t c, bool bUp)
+{
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wScan = c;
+  in.ki.dwFlags = KEYEVENTF_UNICODE | (bUp ? KEYEVENTF_KEYUP : 0);
+  return in;
+}
+
+// A menu item's text as shown: without "&" markers and the accelerator,
+// and its access key (0: none).
+std::string ItemText(const char* text, char* accessKey)
+{
+  std::string shown;
+  *accessKey = 0;
+  for (const char* p = text; *p && *p != '\t'; ++p) {
+    if (*p == '&' && p[1] != '&' && p[1]) {
+      if (!*accessKey)
+        *accessKey = char(toupper(static_cast<unsigned char>(p[1])));
+      continue;
+    }
+    if (*p == '&')
+      ++p;
+    shown += *p;
+  }
+  return shown;
+}
+
+// The keys that choose an item in an open menu: its access key when no
+// other item has it, else Down from the first item (separators are passed
+// over), then Enter.
+std::vector<WORD> ChooseKeys(HMENU menu, int index)
+{
+  const int count = GetMenuItemCount(menu);
+  char text[256] = "", key = 0, other = 0;
+  GetMenuStringA(menu, UINT(index), text, sizeof text, MF_BYPOSITION);
+  ItemText(text, &key);
+  int sharing = 0, downs = 0;
+  for (int i = 0; i < count; ++i) {
+    char itemText[256] = "";
+    GetMenuStringA(menu, UINT(i), itemText, sizeof itemText, MF_BYPOSITION);
+    ItemText(itemText, &other);
+    sharing += key && other == key;
+    if (i < index && !(GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR))
+      ++downs;
+  }
+  if (key && sharing == 1)
+    return {WORD(VkKeyScanA(char(tolower(key))) & 0xFF)};
+  std::vector<WORD> keys(size_t(downs), WORD(VK_DOWN));
+  keys.push_back(GetSubMenu(menu, index) ? WORD(VK_RIGHT) : WORD(VK_RETURN));
+  return keys;
+}
+
+// The position of the item shown as `text` in the menu, or -1.
+int FindItem(HMENU menu, const char* text)
+{
+  for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
+    char itemText[256] = "", key = 0;
+    if (GetMenuStringA(menu, UINT(i), itemText, sizeof itemText, MF_BYPOSITION) && ItemText(itemText, &key) == text)
+      return i;
+  }
+  return -1;
+}
+
+// The menus of a program file, loaded as data once.
+const std::vector<HMENU>& ProgramMenus(const std::string& program)
+{
+  static std::map<std::string, std::vector<HMENU>> loaded;
+  auto found = loaded.find(program);
+  if (found != loaded.end())
+    return found->second;
+  std::vector<HMENU>& menus = loaded[program];
+  HMODULE module = LoadLibraryExA(zqtest::BesideTest(program.c_str()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module)
+    return menus;
+  struct Load {
+    HMODULE module;
+    std::vector<HMENU>* menus;
+  } load{module, &menus};
+  EnumResourceNamesA(
+      module, MAKEINTRESOURCEA(4) /* RT_MENU */,
+      [](HMODULE, LPCSTR, LPSTR name, LONG_PTR l) -> BOOL {
+        auto* load = reinterpret_cast<Load*>(l);
+        if (HMENU menu = LoadMenuA(load->module, name))
+          load->menus->push_back(menu);
+        return TRUE;
+      },
+      LONG_PTR(&load));
+  return menus;
+}
+
+}  // namespace
+
+void Road::Send(std::vector<INPUT> inputs)
+{
+  HWND front = Front();
+  if (front && GetForegroundWindow() != front) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &owner);
+    if (owner != m_process.dwProcessId)
+      SetForegroundWindow(front);
+  }
+  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+  Settle(60);
+}
+
+void Road::Settle(DWORD ms)
+{
+  Sleep(40);
+  // Two round trips through the window's thread: it has taken the input
+  // queued before the first and handled it before answering the second.
+  if (HWND front = Front()) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(front, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer);
+    SendMessageTimeoutA(front, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer);
+  }
+  Sleep(ms);
+}
+
+void Road::Key(WORD vk, WORD modifier)
+{
+  std::vector<INPUT> keys;
+  if (modifier)
+    keys.push_back(KeyInput(modifier, false));
+  keys.push_back(KeyInput(vk, false));
+  keys.push_back(KeyInput(vk, true));
+  if (modifier)
+    keys.push_back(KeyInput(modifier, true));
+  Send(keys);
+}
+
+void Road::Type(const std::string& text)
+{
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(size_t(MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), &wide[0], int(wide.size()))));
+  std::vector<INPUT> keys;
+  for (wchar_t c : wide) {
+    const SHORT scan = c < 0x80 ? VkKeyScanW(c) : SHORT(-1);
+    if (scan == -1 || (HIBYTE(scan) & 6)) {
+      keys.push_back(UnicodeInput(c, false));
+      keys.push_back(UnicodeInput(c, true));
+      continue;
+    }
+    const bool bShift = HIBYTE(scan) & 1;
+    if (bShift)
+      keys.push_back(KeyInput(VK_SHIFT, false));
+    keys.push_back(KeyInput(LOBYTE(scan), false));
+    keys.push_back(KeyInput(LOBYTE(scan), true));
+    if (bShift)
+      keys.push_back(KeyInput(VK_SHIFT, true));
+  }
+  Send(keys);
+}
+
+void Road::Click(HWND window, POINT at, bool twice)
+{
+  ClientToScreen(window, &at);
+  // What is drawn over the point takes the click: a person would see it.
+  HWND hit = WindowFromPoint(at);
+  if (hit != window && !IsChild(window, hit))
+    Fault("a click meant for [" + Text(window) + "] falls on [" + Text(hit) + "]");
+  SetCursorPos(at.x, at.y);
+  INPUT clicks[4]{};
+  for (int i = 0; i < 4; ++i) {
+    clicks[i].type = INPUT_MOUSE;
+    clicks[i].mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    clicks[i].mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    clicks[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | (i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN);
+  }
+  Send(std::vector<INPUT>(clicks, clicks + (twice ? 4 : 2)));
+}
+
+void Road::Click(HWND window)
+{
+  RECT client{};
+  GetClientRect(window, &client);
+  Click(window, POINT{client.right / 2, client.bottom / 2});
+}
+
+void Road::TypeInto(HWND edit, const std::string& text)
+{
+  Click(edit);
+  Key(VK_HOME);
+  Key(VK_END, VK_SHIFT);
+  if (text.empty())
+    Key(VK_DELETE);
+  else
+    Type(text);
+}
+
+bool Road::TabTo(HWND view, unsigned fieldId, int most)
+{
+  for (int i = 0; i < most; ++i) {
+    if (FocusField(view) == long(fieldId))
+      return true;
+    Key(VK_TAB);
+  }
+  return FocusField(view) == long(fieldId);
+}
+
+bool Road::Menu(std::initializer_list<const char*> path, HWND window)
+{
+  std::string named;
+  for (const char* step : path)
+    named += std::string(named.empty() ? "" : " > ") + step;
+  for (HMENU menu : ProgramMenus(m_program)) {
+    std::vector<std::vector<WORD>> steps;
+    HMENU level = menu;
+    for (const char* step : path) {
+      const int index = level ? FindItem(level, step) : -1;
+      if (index < 0) {
+        steps.clear();
+        break;
+      }
+      steps.push_back(ChooseKeys(level, index));
+      level = GetSubMenu(level, index);
+    }
+    if (steps.empty())
+      continue;
+    if (window)
+      SetForegroundWindow(window);
+    // The menu bar opens on Alt with the title's access key.
+    char title[256] = "", key = 0;
+    GetMenuStringA(menu, UINT(FindItem(menu, *path.begin())), title, sizeof title, MF_BYPOSITION);
+    ItemText(title, &key);
+    if (!key) {
+      Fault("the menu " + named + " has no access key to open it");
+      return false;
+    }
+    Key(WORD(VkKeyScanA(char(tolower(key))) & 0xFF), VK_MENU);
+    for (size_t i = 1; i < steps.size(); ++i)
+      for (WORD vk : steps[i])
+        Key(vk);
+    Settle();
+    return true;
+  }
+  Fault("no menu of " + m_program + " holds " + named);
+  return false;
+}
+
+}  // namespace road

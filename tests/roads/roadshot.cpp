@@ -1,0 +1,96 @@
+// A road's screenshots: an area of the screen saved as a PNG file through
+// the system's imaging component (a step's picture is a few dozen
+// kilobytes, where a bitmap of the screen is four megabytes), with the
+// count of the distinct colours seen so a road can tell a drawn window from
+// an empty one.
+#include "roadshot.h"
+
+#include <wincodec.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace road {
+
+namespace {
+
+template <class T>
+struct Released {
+  T* p = nullptr;
+  ~Released()
+  {
+    if (p)
+      p->Release();
+  }
+  T** operator&() { return &p; }
+  T* operator->() const { return p; }
+};
+
+// The pixels of the area, top row first, 32 bits each.
+std::vector<DWORD> ScreenPixels(const RECT& area)
+{
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  std::vector<DWORD> pixels(size_t(w) * size_t(h));
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+bool WritePng(const std::wstring& path, UINT w, UINT h, std::vector<DWORD>& pixels)
+{
+  Released<IWICImagingFactory> factory;
+  Released<IWICStream> stream;
+  Released<IWICBitmapEncoder> encoder;
+  Released<IWICBitmapFrameEncode> frame;
+  WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
+  return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                    reinterpret_cast<void**>(&factory))) &&
+         SUCCEEDED(factory->CreateStream(&stream)) &&
+         SUCCEEDED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
+         SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
+         SUCCEEDED(encoder->Initialize(stream.p, WICBitmapEncoderNoCache)) &&
+         SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
+         SUCCEEDED(frame->SetSize(w, h)) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
+         IsEqualGUID(format, GUID_WICPixelFormat32bppBGR) &&
+         SUCCEEDED(frame->WritePixels(h, w * 4, UINT(pixels.size() * 4), reinterpret_cast<BYTE*>(pixels.data()))) &&
+         SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
+}
+
+}  // namespace
+
+bool SaveScreenPng(const RECT& area, const std::string& path, int* colours)
+{
+  std::vector<DWORD> pixels = ScreenPixels(area);
+  std::vector<DWORD> seen;
+  for (DWORD pixel : pixels) {
+    pixel &= 0xFFFFFF;
+    if (seen.size() < 64 && std::find(seen.begin(), seen.end(), pixel) == seen.end())
+      seen.push_back(pixel);
+  }
+  if (colours)
+    *colours = int(seen.size());
+  const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  std::wstring wide(path.size(), L'\0');
+  wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, path.data(), int(path.size()), &wide[0], int(wide.size()))));
+  const bool bWritten =
+      WritePng(wide, UINT(area.right - area.left), UINT(area.bottom - area.top), pixels);
+  if (SUCCEEDED(init))
+    CoUninitialize();
+  return bWritten;
+}
+
+}  // namespace road

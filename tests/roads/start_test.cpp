@@ -1,0 +1,51 @@
+// The user client started on a fresh profile as a new user starts it: the
+// splash screen over the start (topmost, no taskbar button), the Login
+// dialog in front typed into, the main window logged in with one user
+// check on the server, and File > Exit ending the program.
+#include "roadtest.h"
+
+namespace startroad {
+
+// The splash screen: a topmost tool window of the program, or null.
+HWND Splash(road::Road& r)
+{
+  for (HWND w : r.Shown()) {
+    const LONG ex = GetWindowLongA(w, GWL_EXSTYLE);
+    if ((ex & WS_EX_TOPMOST) && (ex & WS_EX_TOOLWINDOW))
+      return w;
+  }
+  return nullptr;
+}
+
+TEST(StartRoad, AFreshProfileLogsInThroughTheDialogAndExitsFromTheMenu)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  ASSERT_TRUE(r.Start("zquser.exe"));
+  HWND splash = nullptr;
+  for (DWORD start = GetTickCount(); !splash && GetTickCount() - start < 10000; Sleep(50))
+    splash = Splash(r);
+  EXPECT_NE(splash, nullptr);
+  int colours = 0;
+  r.Shot("splash", &colours);
+  EXPECT_GT(colours, 4);
+  ASSERT_TRUE(r.Login());
+  HWND main = r.Main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(r.WaitForLog("32 user joe"));
+  EXPECT_EQ(1, r.ServerLog().Count("32 user joe"));
+  // Nothing but the main window asks for the user.
+  for (DWORD start = GetTickCount(); Splash(r) && GetTickCount() - start < 10000;)
+    Sleep(100);
+  r.Settle(500);
+  std::string shown;
+  for (HWND w : r.Shown())
+    shown += "[" + road::Road::Text(w) + "]";
+  EXPECT_EQ(1u, r.Shown().size()) << shown;
+  r.Shot("logged-in", &colours);
+  EXPECT_GT(colours, 8);
+  EXPECT_TRUE(r.Exit());
+  EXPECT_EQ(0, r.WaitForEnd(0));
+}
+
+}  // namespace startroad
