@@ -484,7 +484,15 @@ void CZQValueStruct::SetRealFromText(const char* pszText)
   CGNString t;
   CGNString(pszText).LeftRightTrim(t);
   char* pEnd = nullptr;
-  SetReal(strtod(t, &pEnd));
+  const double d = strtod(t, &pEnd);
+  // A number no real can hold ("1e400", "inf", "nan") is no value: kept as
+  // infinity it would reach the server as one.
+  if (!std::isfinite(d)) {
+    SetNull();
+    SetError(1545, t, 0);
+    return;
+  }
+  SetReal(d);
   if (*pEnd)
     SetError(1545, t, 0);
 }

@@ -268,6 +268,13 @@ TEST_F(ValueTest, IntegerAndNumbersFromText)
   EXPECT_EQ(r.GetRealValue(), 3.5);
   EXPECT_EQ(r.GetErrorNumber(), 1545);
   EXPECT_STREQ(r.GetErrorArgument(), "3.5x");
+  for (const char* text : {"1e400", "-1e400", "inf", "nan"}) {
+    SCOPED_TRACE(text);
+    CZQValueStruct big;
+    big.SetRealFromText(text);
+    EXPECT_TRUE(big.IsNull());
+    EXPECT_EQ(big.GetErrorNumber(), 1545);
+  }
 
   CZQValueStruct u;
   u.SetUnsigned(9);

@@ -133,6 +133,17 @@ bool CheckConversionErrors(CCSFieldInstanceList& fields, CZQStatusList& status, 
   return status.GetCount() == 0;
 }
 
+bool CheckFieldConversion(CCSFieldInstanceList& fields, CCSFieldInstance& field, CZQStatusList& status,
+                          CUserPreferences* pPreferences)
+{
+  status.RemoveAll(true);
+  if (!IsChecked(field) || !field.GetValue()->GetErrorNumber())
+    return true;
+  CCSFieldInstanceList badFields;
+  Fail(fields, status, badFields, field, field.GetValue()->GetErrorNumber(), "", pPreferences);
+  return false;
+}
+
 bool CheckFieldValues(CCSFieldInstanceList& fields, CZQStatusList& status, CCSFieldInstanceList& badFields,
                       bool bCheckRequired, CUserPreferences* pPreferences)
 {

@@ -19,6 +19,10 @@ class CZQStatusList;
 // range messages (3 without them).
 bool CheckConversionErrors(CCSFieldInstanceList& fields, CZQStatusList& status, CCSFieldInstanceList& badFields,
                            CUserPreferences* pPreferences);
+// The same check for one field, as the window makes it when the user
+// leaves the field: false with the field's entry in status.
+bool CheckFieldConversion(CCSFieldInstanceList& fields, CCSFieldInstance& field, CZQStatusList& status,
+                          CUserPreferences* pPreferences);
 bool CheckFieldValues(CCSFieldInstanceList& fields, CZQStatusList& status, CCSFieldInstanceList& badFields,
                       bool bCheckRequired, CUserPreferences* pPreferences);
 // The entry's message text from the catalog (the date and time range

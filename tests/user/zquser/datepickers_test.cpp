@@ -307,6 +307,19 @@ TEST_F(DateDlgTest, TheBcRangeEndsAt4713) {
   host.form.Remove(field);
 }
 
+TEST_F(DateDlgTest, ItOpensBelowItsField) {
+  RECT placed{}, anchor{};
+  Run("1/1/2001", [&](HWND w) {
+    GetWindowRect(w, &placed);
+    anchor = PickerAnchor(field);
+    PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_FALSE(IsRectEmpty(&anchor));
+  EXPECT_EQ(placed.left, anchor.left);
+  EXPECT_EQ(placed.top, anchor.bottom);
+  host.form.Remove(field);
+}
+
 TEST_F(DateDlgTest, FiveDigitsAreRefusedWhenTheYearIsLeft) {
   bool ok = true;
   Run("1/1/2001", [&](HWND w) {

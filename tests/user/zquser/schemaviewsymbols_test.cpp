@@ -12,6 +12,7 @@
 #include "schemaviewsymbolstest.h"
 #include "selecteditor.h"
 #include "staticsym.h"
+#include "sympage.h"
 #include "zfccoord.h"
 #include "zfcschma.h"
 
@@ -48,6 +49,34 @@ TEST_F(SymbolFactoryTest, PlacesFieldsByTheReferenceCell)
   // Linked both ways; a field outside the view has none.
   EXPECT_EQ(&Field(docs_[0], 536870913), view->FindFieldBySymbol(Symbol(view, 536870913)));
   EXPECT_EQ(nullptr, Symbol(view, 536870927));
+}
+
+// A page holder placed without layout rectangles takes the size property
+// 3 gives it: its window shows and holds the pages.
+TEST_F(SymbolFactoryTest, PageHolderAndPagesTakeTheirStoredSize)
+{
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    auto* view = Open(mode);
+    ASSERT_TRUE(view);
+    auto* holder = dynamic_cast<SymPageHolder*>(Symbol(view, 536870940, docs_.size() - 1));
+    ASSERT_TRUE(holder);
+    const RECT& b = holder->GetBoundsRect();
+    EXPECT_EQ(Px(90, true), b.left);
+    EXPECT_EQ(Px(4200, false), b.top);
+    EXPECT_EQ(Px(2610, true), b.right - b.left);
+    EXPECT_EQ(Px(1800, false), b.bottom - b.top);
+    RECT window{};
+    ASSERT_TRUE(IsWindow(holder->m_hWnd));
+    GetClientRect(holder->m_hWnd, &window);
+    EXPECT_EQ(b.right - b.left, window.right);
+    EXPECT_EQ(b.bottom - b.top, window.bottom);
+    // Its pages live in its display area.
+    auto* page = dynamic_cast<SymPage*>(Symbol(view, 536870941, docs_.size() - 1));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(holder, page->GetHolder());
+    EXPECT_GT(page->GetBoundsRect().right - page->GetBoundsRect().left, 0);
+  }
 }
 
 TEST_F(SymbolFactoryTest, ScreenReaderModeDoublesXAndWidth)
@@ -139,6 +168,9 @@ TEST_F(SymbolFactoryTest, DataSymbolsByType)
   ASSERT_TRUE(plain);
   EXPECT_TRUE(plain->HasEditorButton());
   EXPECT_FALSE(plain->IsPassword());
+  // Labelled by the view, else by name and id.
+  EXPECT_STREQ("Plain", plain->GetNameBuffer());
+  EXPECT_STREQ("Count(536870915)", Symbol(view, 536870915)->GetNameBuffer());
 }
 
 TEST(WantsEditorButton, ByPropertyTypeAndLength)
@@ -197,6 +229,50 @@ TEST_F(Version5Test, AttachmentsLiveInPools)
   ASSERT_TRUE(view);
   EXPECT_EQ(nullptr, Symbol(view, 536870924));
   EXPECT_TRUE(Symbol(view, 536870913));
+}
+
+// View and display fields, and the application list (field 1575), as the
+// test server serves them.
+class ViewFieldTest : public SymbolFactoryTest {
+protected:
+  std::string Fixture() const override
+  {
+    std::string forms = SymbolFactoryTest::Fixture();
+    const std::string v = symfactorytest::kView;
+    forms.insert(forms.find("vui "), "field 536870970 view Page\ndisplayprop " + v +
+                                         " 3 coords:90,6500 2700,8000\n"
+                                         "field 536870971 display Shown\ndisplayprop " + v +
+                                         " 3 coords:2800,6500 5400,7300\n"
+                                         "field 1575 view Applications\ndisplayprop " + v +
+                                         " 3 coords:2800,7400 5400,9000\n");
+    return forms;
+  }
+};
+
+// Each takes the rectangle its position property gives, none overlapping
+// another.
+TEST_F(ViewFieldTest, ViewDisplayAndApplicationListAtTheirStoredRectangles)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  static const struct {
+    uint32_t id;
+    int left, top, right, bottom;
+  } kCases[] = {
+      {536870970, 90, 6500, 2700, 8000},
+      {536870971, 2800, 6500, 5400, 7300},
+      {1575, 2800, 7400, 5400, 9000},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    SymbolBase* symbol = Symbol(view, c.id);
+    ASSERT_TRUE(symbol);
+    const RECT& b = symbol->GetBoundsRect();
+    EXPECT_EQ(Px(c.left, true), b.left);
+    EXPECT_EQ(Px(c.top, false), b.top);
+    EXPECT_EQ(Px(c.right - c.left, true), b.right - b.left);
+    EXPECT_EQ(Px(c.bottom - c.top, false), b.bottom - b.top);
+  }
 }
 
 // Fields laid out with rectangles: label and data beside each other, the

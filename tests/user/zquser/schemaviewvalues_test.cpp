@@ -1,4 +1,6 @@
-// Values between a form view's field symbols and their fields: a typed
+// Values between a form view's field symbols and their fields: what a box
+// shows as the focus leaves it is what its field holds (a text the field
+// cannot hold refused there), a popup editor's OK, a typed
 // hour completed to a time, full-width digits of DIGIT fields, the search
 // bar's field, the modify-all mark, a text too long to show whole (the
 // field keeps it whole), global fields shared with the other windows, and
@@ -9,6 +11,7 @@
 
 #include "ctltest.h"
 #include "csvalue.h"
+#include "diary.h"
 #include "editfield.h"
 #include "editor.h"
 #include "errordlg.h"
@@ -34,6 +37,119 @@ protected:
     view->StoreSymbolValue(&Field(docs_[window], id), 1);
   }
 };
+
+// Number and time fields of each kind beside the form's own.
+class HeldValueTest : public SymbolValueTest {
+protected:
+  std::string Fixture() const override
+  {
+    std::string forms = SymbolValueTest::Fixture();
+    const std::string v = symfactorytest::kView;
+    forms.insert(forms.find("vui "), "field 536870960 real Ratio\nprecision 3\ndisplayprop " + v +
+                                         " 3 coords:3000,130\n"
+                                         "field 536870961 decimal Amount\nprecision 2\ndisplayprop " + v +
+                                         " 3 coords:3000,520\n"
+                                         "field 536870962 timeofday Clock\ndisplayprop " + v + " 3 coords:3000,900\n"
+                                         "field 536870963 diary Notes\ndisplayprop " + v + " 3 coords:3000,1300\n");
+    return forms;
+  }
+};
+
+// What the box shows as the focus leaves a field is what the field holds:
+// a number the kind reads otherwise shows as read, and a text the kind
+// cannot hold is refused with its message, the field keeping its value
+// (and its modified mark) and the box showing that value again.
+TEST_F(HeldValueTest, LeavingAFieldShowsWhatItHolds)
+{
+  ctltest::TestUserApp app;
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  static const struct {
+    uint32_t id;
+    const char *before, *typed;
+    bool held;
+    const char* shown;  // when held: what the box shows after
+  } kCases[] = {
+      {536870960, "2.5", "3.14159", true, "3.142"},
+      {536870960, "2.5", "1e400", false, nullptr},
+      {536870960, "2.5", "2.5x", false, nullptr},
+      {536870961, "1.25", "1,5", false, nullptr},
+      {536870961, "1.25", " 7 ", true, "7"},
+      {536870962, "10:30:00", "25:61:00", false, nullptr},
+      {536870915, "42", "99999999999", false, nullptr},
+      {536870915, "42", "17", true, "17"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.id << " " << c.typed);
+    CCSFieldInstance& field = Field(docs_[0], c.id);
+    field.SetValueFromText(c.before, 1);
+    field.SetModified(false);
+    CGNString kept;
+    field.GetValueText(kept);
+    view->RefreshFieldSymbols(true);
+    auto* edit = dynamic_cast<EditField*>(Symbol(view, c.id));
+    ASSERT_TRUE(edit);
+    edit->SetText(c.typed);
+    int refused = 0;
+    std::string message;
+    ctltest::WhenWindowAppears("VU Zevavo Vida - Error", [&](HWND h) {
+      ++refused;
+      message = ctltest::TextOf(GetDlgItem(h, IDC_ERROR_TEXT));
+      PostMessageA(h, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(c.held, view->StoreLeavingField(&field));
+    CGNString held, shown;
+    field.GetValueText(held);
+    view->GetSymbolText(&field, shown);
+    EXPECT_EQ(std::string(held), std::string(shown));
+    EXPECT_EQ(0, field.GetValue()->GetErrorNumber());
+    if (c.held) {
+      EXPECT_EQ(0, refused);
+      EXPECT_STREQ(c.shown, shown);
+      EXPECT_TRUE(field.IsModified());
+    } else {
+      EXPECT_EQ(1, refused);
+      EXPECT_NE(std::string::npos, message.find(c.typed)) << message;
+      EXPECT_EQ(std::string(kept), std::string(held));
+      EXPECT_FALSE(field.IsModified());
+    }
+  }
+}
+
+// OK in a field's popup editor puts the text into the field and marks it
+// modified, before the focus ever leaves the field.
+TEST_F(HeldValueTest, PopupEditorOkStoresIntoTheField)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  for (uint32_t id : {536870963u, 536870913u}) {
+    SCOPED_TRACE(id);
+    auto* edit = dynamic_cast<EditField*>(Symbol(view, id));
+    ASSERT_TRUE(edit);
+    CCSFieldInstance& field = Field(docs_[0], id);
+    field.SetModified(false);
+    HWND popup = nullptr;
+    if (id == 536870963u) {
+      edit->OpenDiaryDialog(view->m_hWnd);
+      ASSERT_TRUE(edit->GetDiaryEditor());
+      edit->GetDiaryEditor()->SetEditorText("a new entry");
+      popup = edit->GetDiaryEditor()->m_hWnd;
+    } else {
+      edit->OpenTextEditor(view->m_hWnd);
+      ASSERT_TRUE(edit->GetTextEditor());
+      edit->GetTextEditor()->SetEditorText("a new entry");
+      popup = edit->GetTextEditor()->m_hWnd;
+    }
+    ASSERT_TRUE(IsWindow(popup));
+    SendMessageA(popup, WM_COMMAND, IDOK, 0);
+    EXPECT_FALSE(IsWindow(popup));
+    EXPECT_EQ("a new entry", Text(field));
+    EXPECT_TRUE(field.IsModified());
+    CGNString shown;
+    view->GetSymbolText(&field, shown);
+    EXPECT_EQ("a new entry", std::string(shown));
+  }
+}
 
 TEST_F(SymbolValueTest, TypedHourBecomesATime)
 {
@@ -116,6 +232,9 @@ TEST_F(SymbolValueTest, TooLongTextIsShownCutAndKeptWhole)
   CGNString symbolText;
   view->GetSymbolText(&plain, symbolText);
   EXPECT_EQ(2000000u, symbolText.GetLength());
+  // Shown again (the links of the same request ran): no second warning.
+  view->RefreshFieldSymbols(true);
+  EXPECT_EQ(1, shown);
   // Stored back unchanged, the value stays whole.
   view->RefreshFieldSymbols(false);
   EXPECT_EQ(whole.size(), Text(plain).size());

@@ -219,6 +219,12 @@ public:
   // text into the field (typed flag for SetValueFromText); the others
   // touch only the symbol or only the value, never tables or attachments.
   void StoreSymbolValue(CCSFieldInstance* pField, int nTyped);
+  // Every symbol's text into its field as the focus leaves pField. A text
+  // pField's kind cannot hold is refused there: its message shows, the
+  // field keeps the value it had and its box shows that value; a number or
+  // time read otherwise than typed (a real at its precision) shows as
+  // stored. False when refused.
+  bool StoreLeavingField(CCSFieldInstance* pField);
   void GetSymbolText(CCSFieldInstance* pField, CGNString& text);
   void SetSymbolText(CCSFieldInstance* pField, const char* pszText);
   void SetFieldValueText(CCSFieldInstance* pField, const char* pszText);

@@ -63,7 +63,7 @@ SymbolBase* CMDISchemaView::CreateDataFieldSymbol(SymbolList* pContainer, const 
   if (!pData || id == 15)
     return nullptr;
   CGNString label;
-  field.ReadViewLabel(label);
+  field.GetLabel(label);
   const bool bReader = IsScreenReaderMode();
   const bool bFlat = ReadDisplayNumber(field, kPropFlat, 0) != 0;
   const int type = pData->GetFieldType();

@@ -1,5 +1,6 @@
 // The form view base's answers to what its field symbols report: a text
-// the user changed marks the request modified, Return in a field runs the
+// the user changed marks the request modified (a popup editor's text goes
+// into the field at once), Return in a field runs the
 // field's "On Return" links (and searches from the request id field of a
 // search window when "QueryOnReturn" is "1"), a field without a menu says
 // so in the status line, and a view field's page starts a guide.
@@ -11,6 +12,7 @@
 #include "csmsg.h"
 #include "csschema.h"
 #include "cswflog.h"
+#include "editfield.h"
 #include "formdoc.h"
 #include "formhost.h"
 #include "formtext.h"
@@ -33,13 +35,18 @@ LRESULT CMDISchemaView::OnFieldTextChanged(WPARAM, LPARAM lp)
 {
   auto* pSymbol = reinterpret_cast<SymbolBase*>(lp);
   CCSFieldInstance* pField = pSymbol ? FindFieldBySymbol(pSymbol) : nullptr;
-  if (!pField || m_bEdited)
+  if (!pField)
     return 1;
   CGNString typed, shown;
   pSymbol->GetValueText(typed);
   if (pField->GetField() && pField->GetField()->AsDataField())
     pField->GetValueText(shown);
-  if (typed != shown)
+  // A popup editor's OK hands its text to the field at once: the field
+  // holds what its box shows, marked modified, as when it is left.
+  auto* pEdit = dynamic_cast<EditField*>(pSymbol);
+  if (pEdit && (pEdit->IsDiaryEditorOpen() || pEdit->IsTextEditorOpen()) && typed != shown)
+    StoreSymbolValue(pField, 1);
+  if (typed != shown && !m_bEdited)
     MarkModifiedBy(*pField);
   return 1;
 }

@@ -258,14 +258,20 @@ SymbolBase* CMDISchemaView::CreateSymbolByKind(CCSFieldInstance& field, SymbolLi
                                                const RECT (&rects)[4], int32_t x, int32_t y, int32_t w, int32_t h)
 {
   CZQBaseField& def = *field.GetField();
+  // Property 3's whole rectangle, whether laid out or not: buttons, pages
+  // and page holders have no text to size themselves by, and a holder
+  // placed at a point stays an empty window whose pages never show.
+  const POINT at = ScaleFormPoint(x, y), size = ScaleFormPoint(w, h);
+  RECT placed{at.x, at.y, at.x + size.x, at.y + size.y};
+  if (w < 0 || h < 0)
+    placed = bounds;
   switch (def.GetFieldType()) {
   case 6:
     return CreateTrimSymbol(pContainer, field);
   case 7: {
     if (ReadDisplayNumber(field, ZQProp::kDisplayFlags, 1) & 0x10)
       return CreateTrimSymbol(pContainer, field);
-    const POINT at = ScaleFormPoint(x, y), size = ScaleFormPoint(w, h);
-    return CreateButtonSymbol(pContainer, field, RECT{at.x, at.y, at.x + size.x, at.y + size.y});
+    return CreateButtonSymbol(pContainer, field, placed);
   }
   case 9:
     return GetWindowMode() == 5 ? nullptr : CreateTableSymbol(pContainer, field);
@@ -276,12 +282,12 @@ SymbolBase* CMDISchemaView::CreateSymbolByKind(CCSFieldInstance& field, SymbolLi
   case 13: {
     CGNString label;
     field.ReadViewLabel(label);
-    auto* pPage = new CUsrSymPage(this, pContainer, &bounds, label);
+    auto* pPage = new CUsrSymPage(this, pContainer, &placed, label);
     pPage->SetPageName(def.GetName());
     return pPage;
   }
   case 14: {
-    auto* pHolder = new SymPageHolder(pContainer, &bounds);
+    auto* pHolder = new SymPageHolder(pContainer, &placed);
     CGNString label;
     if (field.ReadViewLabel(label))
       pHolder->SetLabelTextStr(label);

@@ -6,8 +6,10 @@
 // A text over 2,000,000 bytes is shown cut, with a warning; its field
 // keeps the whole value, also when the symbol's unchanged (cut) text is
 // stored back. Attachment pools keep their rows themselves.
+#include <memory>
 #include <string>
 
+#include "csfldcheck.h"
 #include "csfldinst.h"
 #include "fielddisplay.h"
 #include "csschema.h"
@@ -31,6 +33,13 @@ constexpr size_t kShownTextLimit = 2000000;
 bool IsStoredKind(CZQBaseField& def)
 {
   return def.AsDataField() || def.AsAttachField() || def.AsTableField() || def.AsAttachPoolField();
+}
+
+// Whether shown is the whole text cut at the limit.
+bool IsShownCut(const CGNString& shown, const CGNString& whole)
+{
+  return whole.GetLength() > kShownTextLimit && shown.GetLength() == kShownTextLimit &&
+         strncmp(shown, whole, kShownTextLimit) == 0;
 }
 
 // The symbol's text, from its live editor when it has one.
@@ -123,7 +132,9 @@ void CMDISchemaView::RefreshFieldSymbols(bool bShow)
       } else {
         pField->GetValueText(text);
       }
-      if (text.GetLength() > kShownTextLimit) {
+      // Warned once: a box that already shows the cut text (the same
+      // request shown again after its links ran) stays quiet.
+      if (text.GetLength() > kShownTextLimit && !IsShownCut(SymbolText(*pSymbol), text)) {
         CZQStatusList status;
         CGNString label, detail;
         if (pField->ReadViewLabel(label)) {
@@ -133,8 +144,9 @@ void CMDISchemaView::RefreshFieldSymbols(bool bShow)
         }
         status.AddMessageWithDetails(IDS_MSG_TEXT_TOO_LONG, detail, 1);
         DisplayStatusList(status);
-        text.Truncate(unsigned(kShownTextLimit));
       }
+      if (text.GetLength() > kShownTextLimit)
+        text.Truncate(unsigned(kShownTextLimit));
       pSymbol->SetValueText(text);
     } else if (pDef->AsAttachField() || pDef->AsViewField()) {
       CGNString text;
@@ -182,8 +194,7 @@ void CMDISchemaView::StoreSymbolValue(CCSFieldInstance* pField, int nTyped)
     return;
   }
   // A text shown cut and left as it was: the whole value stays.
-  if (current.GetLength() > kShownTextLimit && s.GetLength() == kShownTextLimit &&
-      strncmp(current, s, kShownTextLimit) == 0)
+  if (IsShownCut(s, current))
     return;
   if (s.IsEmpty()) {
     pField->SetValueFromText("", nTyped);
@@ -223,6 +234,49 @@ void CMDISchemaView::StoreSymbolValue(CCSFieldInstance* pField, int nTyped)
       pApp->ShareGlobalFieldValue(*pField, this, true);
     pField->SetModified(false);
   }
+}
+
+bool CMDISchemaView::StoreLeavingField(CCSFieldInstance* pField)
+{
+  CZQBaseField* pDef = pField ? pField->GetField() : nullptr;
+  CMDIFormDoc* pDoc = GetDocument();
+  // Search windows take operators and partial texts that are no values.
+  const bool bChecked = pDef && pDef->AsDataField() && !pDef->AsViewField() && pDoc && pDoc->GetSchema() &&
+                        !pDoc->GetSchema()->IsQueryMode() && GetFieldSymbol(pField);
+  std::unique_ptr<CCSValue> pKept(bChecked ? pField->GetValue()->Copy() : nullptr);
+  const uint16_t keptState = pField ? pField->GetState() : 0;
+  RefreshFieldSymbols(false);
+  if (!pKept)
+    return true;
+  CZQStatusList status;
+  if (!CheckFieldConversion(pDoc->GetSchema()->GetFieldInstances(), *pField, status, nullptr)) {
+    pField->GetValue()->Assign(*pKept, pDoc->GetSchema(), pField);
+    pField->GetValue()->ClearError();
+    pField->SetStateBits(0xFFFF, false);
+    pField->SetStateBits(keptState, true);
+    CGNString shown;
+    pField->GetValueText(shown);
+    SetSymbolText(pField, shown);
+    DisplayStatusList(status);
+    return false;
+  }
+  switch (pDef->GetFieldType()) {
+  case kFieldTypeInteger:
+  case kFieldTypeReal:
+  case kFieldTypeDecimal:
+  case kFieldTypeTime:
+  case kFieldTypeDate:
+  case kFieldTypeTimeOfDay: {
+    CGNString shown;
+    pField->GetValueText(shown);
+    if (shown != SymbolText(*GetFieldSymbol(pField)))
+      SetSymbolText(pField, shown);
+    break;
+  }
+  default:
+    break;
+  }
+  return true;
 }
 
 void CMDISchemaView::GetSymbolText(CCSFieldInstance* pField, CGNString& text)

@@ -116,7 +116,11 @@ BOOL CUsrSymbolList::CanFocusLeave(SymbolBase* leaving, SymbolBase* entering)
   }
   if (!m_pLeaveGuard)
     m_pLeaveGuard = leaving;
-  m_pView->RefreshFieldSymbols(false);
+  if (!m_pView->StoreLeavingField(pField)) {
+    if (m_pLeaveGuard == leaving)
+      m_pLeaveGuard = nullptr;
+    return FALSE;
+  }
   CFormEventRunner* pRunner = GetFormEventRunner();
   const bool bPassed = !pRunner || pRunner->RunEvent(*pDoc, *pEngine, FormEvent::kLoseFocus, pField);
   if (m_pLeaveGuard == leaving)

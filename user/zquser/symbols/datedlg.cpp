@@ -59,6 +59,9 @@ BOOL CDateDlg::OnInitDialog() {
   if (m_readOnly) {
     for (int id : {int(IDOK), int(kYearId), int(kMonthId), int(kDayId), int(kBcId)}) ::EnableWindow(GetDlgItem(id), FALSE);
   }
+  // By its field, as the other pickers open, not where the system puts a
+  // new window.
+  PlacePickerBelowField(m_hWnd, m_pField);
   return TRUE;
 }
 

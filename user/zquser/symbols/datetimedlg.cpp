@@ -170,7 +170,7 @@ BOOL CDateTimeDlg::OnInitDialog() {
     m_time.SetReadOnly(TRUE);
   }
   if (m_dateOnly) ApplyDateOnly();
-  PlaceBelowField();
+  PlacePickerBelowField(m_hWnd, m_pField);
   CGNString caption = PickerMessage(kStrCaption);
   std::string title(caption);
   if (size_t at = title.find("$1"); at != std::string::npos) title.replace(at, 2, m_pField->GetNameBuffer());
@@ -203,16 +203,16 @@ void CDateTimeDlg::ApplyDateOnly() {
   }
 }
 
-void CDateTimeDlg::PlaceBelowField() {
-  RECT anchor = PickerAnchor(m_pField);
+void PlacePickerBelowField(HWND picker, EditField* field) {
+  RECT anchor = PickerAnchor(field);
   if (IsRectEmpty(&anchor)) return;
   RECT window;
-  GetWindowRect(&window);
+  ::GetWindowRect(picker, &window);
   int w = window.right - window.left, h = window.bottom - window.top;
   int x = anchor.left, y = anchor.bottom;
   if (y + h > GetSystemMetrics(SM_CYSCREEN)) y = anchor.top - h - 1;
   if (x + w > GetSystemMetrics(SM_CXSCREEN)) x = GetSystemMetrics(SM_CXSCREEN) - w;
-  SetWindowPos(nullptr, std::max(0, x), std::max(0, y), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(picker, nullptr, std::max(0, x), std::max(0, y), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDateTimeDlg::OnOK() {

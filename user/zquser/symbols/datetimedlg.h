@@ -37,6 +37,10 @@ void FocusPickerField(EditField* field);
 // The screen rectangle of the field's live editor, enlarged by the edges;
 // empty without one.
 RECT PickerAnchor(EditField* field);
+// Puts a picker window below the field's anchor at its left edge, above it
+// when the screen ends below, left of the screen's right edge; unmoved
+// without an anchor.
+void PlacePickerBelowField(HWND picker, EditField* field);
 
 class CDateTimeDlg : public CDialog {
  public:
@@ -49,7 +53,6 @@ class CDateTimeDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void ApplyDateOnly();
-  void PlaceBelowField();
 
   EditField* m_pField;
   CalendarCtrl m_calendar;

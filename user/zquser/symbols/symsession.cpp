@@ -7,6 +7,7 @@
 
 #include "afxapp.h"
 #include "symfonts.h"
+#include "winhandle.h"
 
 namespace {
 
@@ -88,8 +89,13 @@ BOOL SymbolSession::LoadFonts(const CGNString& iniFile) {
 
 void SymbolSession::GetBaseUnits(int& width, int& height) {
   if (!m_unitsValid) {
+    // A table loaded without a profile has no class-6 font; selecting none
+    // would measure the DC's stock system font, whose widest glyph makes
+    // forms twice as wide. The units are then those of the class's default.
+    HFONT font = m_pFontTable->GetFont(6);
+    zq::UniqueGdiObject made(font ? nullptr : SymbolFontTable::CreateDefaultFont(6, 1, nullptr));
     HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, m_pFontTable->GetFont(6));
+    HGDIOBJ old = SelectObject(dc, font ? font : made.get());
     TEXTMETRICA tm{};
     GetTextMetricsA(dc, &tm);
     m_unitX = (tm.tmAveCharWidth + tm.tmMaxCharWidth) / 2;
