@@ -10,6 +10,7 @@
 
 #include "cappenv.h"
 #include "cappenvstore.h"
+#include "osfile.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ unsigned char ReplaceFile(const CGNString& path, const std::vector<std::string>&
   bool ok = true;
   for (const std::string& line : lines) ok = fprintf(f, "%s\n", line.c_str()) >= 0 && ok;
   ok = fclose(f) == 0 && ok;
-  if (ok && MoveFileExA(temp.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 1;
+  if (ok) return OSReplaceFileWithTemp(CGNString(temp.c_str()), path) == OS_FILE_OK ? 1 : 0;
   DeleteFileA(temp.c_str());
   return 0;
 }

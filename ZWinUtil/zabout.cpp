@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CAboutDlg, CWDialog)
   ON_MESSAGE(WM_LBUTTONUP, &CAboutDlg::OnLButtonUp)              // LRESULT (WPARAM, LPARAM)
   ON_WM_CLOSE()                                                  // void ()
   ON_COMMAND(ID_ZWUTL_HELPMORE, &CAboutDlg::OnHelpMoreMenu)      // void ()
+  ON_COMMAND(IDOK, &CAboutDlg::CloseBox)                         // void ()
 END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg(CGNString appName_, unsigned short& resMajor_, unsigned short& resMinor_,
@@ -111,7 +112,11 @@ BOOL CAboutDlg::OnInitDialog() {
   if (icon) ::ShowWindow(GetDlgItem(IDC_ZWUTL_ABOUTPICTURE), SW_HIDE);
   UpdateData(FALSE);
   if (savedResource) AfxSetResourceHandle(savedResource);
-  return TRUE;
+  if (bitmap) return TRUE;
+  // The focus starts on OK: the information text is for reading, and the
+  // dialog manager would select all of it on the way in.
+  ::SetFocus(GetDlgItem(IDOK));
+  return FALSE;
 }
 
 void CAboutDlg::OnPaint() {

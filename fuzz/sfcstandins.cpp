@@ -1,12 +1,14 @@
-// Stand-ins for the two services of the common library that the
-// definition-text readers touch and that need Windows: the assertion
-// reporter (a report is an impossible state or a failed copy, so it stops
-// the run) and the keep-awake guard (nothing to keep awake here).
+// Stand-ins for the services of the common library that the
+// definition-text readers and the cache file writer touch and that need
+// Windows: the assertion reporter (a report is an impossible state or a
+// failed copy, so it stops the run), the keep-awake guard (nothing to keep
+// awake here) and the file layer's rename step.
 #include <cstdio>
 #include <cstdlib>
 
 #include "gnassert.h"
 #include "oskeepawake.h"
+#include "osfile.h"
 
 CGNAssert* CGNAssert::m_pInstance = nullptr;
 
@@ -32,3 +34,9 @@ unsigned char CGNAssert::cgnassert(bool bCondition, const char* pszFile, int nLi
 
 OSKeepAwake::OSKeepAwake(unsigned char keepAwake) : m_keepAwake(keepAwake) {}
 OSKeepAwake::~OSKeepAwake() = default;
+
+int OSReplaceFileWithTemp(const CGNString& temp, const CGNString& path) {
+  if (std::rename(temp, path) == 0) return OS_FILE_OK;
+  std::remove(temp);
+  return OS_FILE_FAILED;
+}

@@ -207,6 +207,13 @@ int OSRemoveFile(const CGNString& path) {
   return DeleteFileA(path) ? OS_FILE_OK : ResultFromError(GetLastError());
 }
 
+int OSReplaceFileWithTemp(const CGNString& temp, const CGNString& path) {
+  if (MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return OS_FILE_OK;
+  const DWORD error = GetLastError();
+  DeleteFileA(temp);
+  return ResultFromError(error);
+}
+
 int OSRemoveDirectoryAndContents(const CGNString& path) {
   ForEachEntry(path, "*.*", [&](const WIN32_FIND_DATAA& entry) {
     if (!IsDotEntry(entry.cFileName)) OSRemoveFile(JoinPath(path, entry.cFileName));

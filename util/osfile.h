@@ -48,6 +48,11 @@ ZCMN_API int OSDosToUnix(char* text);
 ZCMN_API int OSCreateDirectory(const CGNString& path);
 ZCMN_API int OSRemoveDirectory(const CGNString& path);
 ZCMN_API int OSRemoveFile(const CGNString& path);
+// The one step by which a finished temporary file takes the place of a
+// user's file: renamed over it, written through, so that a crash leaves
+// the old file or the new one whole. On failure the temporary file is
+// removed and the old file stays; OS_FILE_OK on success.
+ZCMN_API int OSReplaceFileWithTemp(const CGNString& temp, const CGNString& path);
 ZCMN_API int OSRemoveDirectoryAndContents(const CGNString& path);
 ZCMN_API int OSDeleteDirectoryTree(const CGNString& path);
 ZCMN_API int OSRemovePatternFromDirectory(const CGNString& dir,

@@ -294,8 +294,7 @@ bool CZQPreferenceFile::Refresh(CZQServer* pServer, CGNString& error, bool bForc
       return false;
     }
   }
-  if (!MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileA(temp);
+  if (OSReplaceFileWithTemp(temp, path) != OS_FILE_OK) {
     error = "Unable to replace the local file: ";
     error += path;
     return false;

@@ -338,9 +338,14 @@ BOOL CWinApp::DoPromptFileName(CString& name, UINT title_id, DWORD flags, BOOL o
 }
 
 int CWinApp::DoMessageBox(const char* prompt, UINT type, UINT) {
-  HWND owner = m_pMainWnd && m_pMainWnd->IsWindowVisible() ? m_pMainWnd->m_hWnd : nullptr;
+  // The box belongs to the window the user works in: this thread's active
+  // window, else the main window's last active popup (a modal dialog or
+  // sheet over it), so that it is modal to that window and shows in front.
+  HWND owner = ::GetActiveWindow();
+  if (!owner || !::IsWindowVisible(owner)) owner = CWnd::GetSafeOwner(nullptr, nullptr);
+  if (owner && !::IsWindowVisible(owner)) owner = nullptr;
   if (!(type & MB_ICONMASK)) type |= MB_ICONEXCLAMATION;
-  return MessageBoxA(owner, prompt, m_strAppName, type);
+  return MessageBoxA(owner, prompt, m_strAppName, type | MB_SETFOREGROUND);
 }
 
 void CWinApp::OnFileNew() {

@@ -116,6 +116,35 @@ BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {
   return TRUE;
 }
 
+namespace {
+
+// The strip's light grey background (the colour of its top left pixel)
+// becomes the system's button face, which the toolbar masks out: disabled
+// buttons are then drawn from their shapes, not as blank squares.
+HBITMAP LoadStripOnButtonFace(HINSTANCE inst, LPCSTR name) {
+  auto strip = static_cast<HBITMAP>(LoadImageA(inst, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  DIBSECTION dib{};
+  if (!strip || GetObjectA(strip, sizeof dib, &dib) != sizeof dib || dib.dsBm.bmBitsPixel != 24 || !dib.dsBm.bmBits)
+    return strip;
+  auto* bits = static_cast<BYTE*>(dib.dsBm.bmBits);
+  const int stride = dib.dsBm.bmWidthBytes, height = dib.dsBm.bmHeight, width = dib.dsBm.bmWidth;
+  // Bottom-up rows: the top left pixel starts the last row.
+  const BYTE* corner = bits + size_t(stride) * (height - 1);
+  const BYTE key[3] = {corner[0], corner[1], corner[2]};
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (int y = 0; y < height; ++y)
+    for (BYTE* p = bits + size_t(stride) * y; p < bits + size_t(stride) * y + 3 * width; p += 3)
+      if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) {
+        p[0] = GetBValue(face);
+        p[1] = GetGValue(face);
+        p[2] = GetRValue(face);
+      }
+  GdiFlush();
+  return strip;
+}
+
+}  // namespace
+
 BOOL CToolBar::LoadToolBar(UINT id) {
   LPCSTR name = MAKEINTRESOURCEA(id);
   HINSTANCE inst = AfxFindResourceHandle(name, MAKEINTRESOURCEA(241));
@@ -130,8 +159,11 @@ BOOL CToolBar::LoadToolBar(UINT id) {
   int image = known == m_imageBase.end() ? -1 : known->second;
   if (image < 0) {
     if (m_imageBase.empty()) SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(tb->width, tb->height));
-    TBADDBITMAP ab{bmp_inst, id};
+    HBITMAP strip = LoadStripOnButtonFace(bmp_inst, name);
+    if (!strip) return FALSE;
+    TBADDBITMAP ab{nullptr, UINT_PTR(strip)};
     image = int(SendMessage(TB_ADDBITMAP, WPARAM(images), LPARAM(&ab)));
+    DeleteObject(strip);
     if (image == -1) return FALSE;
     m_imageBase[id] = image;
   }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "osfile.h"
+
 namespace {
 
 const char kEndKey[] = "#&END ";
@@ -137,7 +139,7 @@ bool CCSCacheFile::Commit()
   }
   const bool closed = fclose(m_file) == 0;
   m_file = nullptr;
-  if (!closed || !MoveFileExA(m_temp, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!closed || OSReplaceFileWithTemp(m_temp, m_path) != OS_FILE_OK) {
     Discard();
     return false;
   }

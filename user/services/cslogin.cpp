@@ -21,10 +21,15 @@ bool HasErrorEntry(CZQStatusList& status)
   return false;
 }
 
-// The recent files are read with at most nine searches per form.
+// The recent files are read with at most nine searches per form. A limit
+// that reads as none (a preference server without the value) takes the
+// default: a read that kept nothing would empty the file at exit.
 int RecentReadLimit(CUserPreferences* pPreferences)
 {
-  return std::min(pPreferences ? atoi(pPreferences->SchemasToRemember) : 0, 9);
+  int n = pPreferences ? atoi(pPreferences->SchemasToRemember) : 0;
+  if (n < 1)
+    n = pPreferences ? atoi(pPreferences->SchemasToRemember.GetDefault()) : 5;
+  return std::min(n, 9);
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ namespace {
 // first step that does not match; what was read before stays.
 template <class List, class ReadSearch>
 bool ReadSearchFile(CZQStatusList& status, const CGNString& home, const char* pszUser, const char* pszSuffix,
-                    CSearchListList<List>& lists, int nMessage, ReadSearch readSearch)
+                    CSearchListList<List>& lists, int nMessage, bool& bNotFollowed, ReadSearch readSearch)
 {
+  bNotFollowed = false;
   CGNString path;
   std::string data;
   if (!SearchFilePath(path, home, pszUser, pszSuffix) || !ReadWholeFile(path, data) || data.empty())
@@ -155,6 +156,7 @@ bool ReadSearchFile(CZQStatusList& status, const CGNString& home, const char* ps
   }
   if (!ok)
     status.AddMessage(nMessage, 2);
+  bNotFollowed = !ok;
   return ok;
 }
 
@@ -171,6 +173,7 @@ CFieldIdTextList ParsedQBEData(const std::string& text)
 bool CUserWorkspace::ReadRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home, int nLimit)
 {
   return ReadSearchFile(status, home, pszUser, "_recent.srh", m_recentSearches, IDS_CANNOT_READ_RECENT_SEARCHES,
+                        m_bRecentFileKept,
                         [nLimit](SearchFileCursor& cursor, CRecentSearchList& list) {
                           std::string qbe, qbeString, text;
                           if (!cursor.Value(kQBEData, qbe, "\n      QBE String=", false) ||
@@ -187,6 +190,7 @@ bool CUserWorkspace::ReadRecentSearchFile(CZQStatusList& status, const char* psz
 bool CUserWorkspace::ReadSavedSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)
 {
   return ReadSearchFile(status, home, pszUser, "_saved.srh", m_savedSearches, IDS_CANNOT_READ_SAVED_SEARCHES,
+                        m_bSavedFileKept,
                         [](SearchFileCursor& cursor, CSavedSearchList& list) {
                           std::string name, qbe, text;
                           if (!cursor.Value(kSearchName, name, "\n", true) ||
@@ -260,7 +264,7 @@ bool CUserWorkspace::GetSavedSearchFilePath(CGNString& path) const
 
 bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)
 {
-  if (m_recentSearches.GetCount() == 0)
+  if (m_recentSearches.GetCount() == 0 || m_bRecentFileKept)
     return true;
   CGNString path;
   if (!SearchFilePath(path, home, pszUser, "_recent.srh")) {
@@ -278,7 +282,7 @@ bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* ps
 
 bool CUserWorkspace::WriteSavedSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)
 {
-  if (m_savedSearches.GetCount() == 0)
+  if (m_savedSearches.GetCount() == 0 || m_bSavedFileKept)
     return true;
   CGNString path;
   if (!SearchFilePath(path, home, pszUser, "_saved.srh")) {

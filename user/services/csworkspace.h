@@ -61,6 +61,9 @@ public:
   // The workspace owns the set from here on (and deletes the one it held
   // only when it is destroyed).
   void SetLocalPreferences(IZQPreferenceSet* pSet);
+  // A login without a preference server keeps the preferences in the home
+  // folder's profile: a local set takes the place of none or a server's.
+  void UseLocalPreferences();
   IZQPreferenceSet* GetPreferenceSet() const { return m_pPreferenceSet.get(); }
   const CClientCapabilities& GetCapabilities() const { return m_capabilities; }
   CClientCapabilities& GetCapabilities() { return m_capabilities; }
@@ -160,7 +163,8 @@ public:
   // the file untouched when no per-form list exists; a failed write
   // leaves the old file whole and adds 1655 or 1656. A line break in a
   // name, a QBE string or a search text is written as the line end and
-  // a tab that starts the next line.
+  // a tab that starts the next line. A file the reader did not follow to
+  // its end is not rewritten: the part read would replace the whole.
   bool ReadRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home, int nLimit);
   bool ReadSavedSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home);
   bool WriteRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home);
@@ -193,6 +197,9 @@ private:
   CClientCapabilities m_capabilities;
   CRecentSearchListList m_recentSearches;
   CSavedSearchListList m_savedSearches;
+  // The last read of each file stopped at text it did not understand.
+  bool m_bRecentFileKept = false;
+  bool m_bSavedFileKept = false;
   CDefinedSearchListList m_definedSearches;
   std::unique_ptr<IZQPreferenceSet> m_pPreferenceSet;
   bool m_bSavedStatus = false;

@@ -275,6 +275,35 @@ TEST(SearchFiles, RecentLimitKeepsTheNewest)
   EXPECT_EQ(Labels(labels), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4"}));
 }
 
+// A file the reader stopped in (a line of another version, a cut-off
+// form) keeps every byte at exit, also after a search of its first form
+// was added: the part read must not replace the whole.
+TEST(SearchFiles, AFileNotFollowedToItsEndIsNotRewritten)
+{
+  const std::string form = "Schema   {\r\n   Schema Name  =F\r\n   Server Name  =s\r\n   Num Searches =1\r\n"
+                           "   Search   {\r\n      QBE Data=\x01\r\n      QBE String=\r\n      String=x\r\n   }\r\n}\r\n";
+  static const struct {
+    const char* what;
+    const char* tail;
+  } kCases[] = {
+      {"an unknown line", "   Colour=red\r\n"},
+      {"a malformed count", "Schema   {\r\n   Schema Name  =G\r\n   Server Name  =s\r\n   Num Searches\r\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SearchWorkspace w;
+    const std::string text = "Num Schemas=2\r\n" + form + c.tail + form;
+    WriteAll(w.home / "Demo_recent.srh", text);
+    CZQStatusList status;
+    EXPECT_FALSE(w.ws().ReadRecentSearchFile(status, "Demo", w.Home(), 5));
+    EXPECT_EQ(w.ws().GetRecentSearchCount(0), 1);
+    w.ws().AddRecentSearch(0, CFieldIdTextList(), CGNString("new"), CGNString());
+    status.RemoveAll(true);
+    EXPECT_TRUE(w.ws().SaveSearchFiles(status));
+    EXPECT_EQ(w.Recent(), text);
+  }
+}
+
 TEST(SearchFiles, NoListsLeaveTheFileNoneLeftWritesZero)
 {
   SearchWorkspace w;

@@ -30,12 +30,14 @@ class TestUserApp : public CUserApp {
     m_strProfileName = zqtest::ScratchPath("zq.ini").c_str();
     DeleteFileA(m_strProfileName);
   }
-  int DoMessageBox(const char* text, UINT, UINT) override {
+  int DoMessageBox(const char* text, UINT type, UINT help) override {
     boxes.emplace_back(text);
-    return answer;
+    return showBoxes ? CWinApp::DoMessageBox(text, type, help) : answer;
   }
   std::vector<std::string> boxes;
   int answer = IDOK;
+  // The program's own boxes are shown (and must be answered by the test).
+  bool showBoxes = false;
 };
 
 // The last call HTML Help received, through the stand-in of the utility

@@ -3,6 +3,8 @@
 // applications and guides.
 #include "objlistfiles.h"
 
+#include <functional>
+
 #include "../../zqsfc/zfcpreffixture.h"
 #include "objlisttest.h"
 #include "objlistres.h"
@@ -40,21 +42,24 @@ TEST_F(ObjectListFilesTest, UserFileNamesUseTheSafeUserName) {
   EXPECT_EQ(cache.str(), Home("Demo_tsi.dat"));
 }
 
+// Only the form's own line changes: lines of other shapes, line ends and a
+// last line without one stay byte for byte.
 TEST_F(ObjectListFilesTest, AliasLinesOfFourFieldsAreRewrittenAndApplied) {
   WriteFile(Home("Demo_alias.dat"),
-            "Old;srv;Old New;Old Search\nbroken;srv;three\nHelp Desk;srv;x;y\nOther;srv;New O;Search O\n");
+            "Old;srv;Old New;Old Search\r\nbroken;srv;three\n\n# note\nHelp Desk;srv;x;y\nOther;srv;New O;Search O");
   CObjectListItem desk("Help Desk", "srv", kObjSearchForm, "", "");
   desk.m_label = "Help Desk";
   EXPECT_TRUE(UpdateObjectAlias(desk, "Desk Entry", "Desk Search"));
-  // The three-field line is dropped; the form's own line replaced in place.
   EXPECT_EQ(ReadFile(Home("Demo_alias.dat")),
-            "Old;srv;Old New;Old Search\nHelp Desk;srv;Desk Entry;Desk Search\nOther;srv;New O;Search O\n");
+            "Old;srv;Old New;Old Search\r\nbroken;srv;three\n\n# note\nHelp Desk;srv;Desk Entry;Desk Search\n"
+            "Other;srv;New O;Search O");
   // An empty title stands for the name; both empty remove the line.
   EXPECT_TRUE(UpdateObjectAlias(CObjectListItem("New One", "srv", 0, "", ""), "", "Find It"));
   desk.m_label = "Desk Search";
   EXPECT_TRUE(UpdateObjectAlias(desk, "", ""));
   EXPECT_EQ(ReadFile(Home("Demo_alias.dat")),
-            "Old;srv;Old New;Old Search\nOther;srv;New O;Search O\nNew One;srv;New One;Find It\n");
+            "Old;srv;Old New;Old Search\r\nbroken;srv;three\n\n# note\nOther;srv;New O;Search O\n"
+            "New One;srv;New One;Find It\n");
   // Nothing to record: no titles and the label is the name.
   CObjectListItem plain("Plain", "srv", 0, "", "");
   plain.m_label = "Plain";
@@ -94,7 +99,7 @@ class FavoritesTest : public ObjectListTest {
 TEST_F(FavoritesTest, SavedWholeMatchedByKindNameAndServerWithoutATemporaryFile) {
   StartServer("form Alpha\nform Beta\nentrypoint Start 1 App Start Here\n");
   WriteFile(Home("Demo_fav.dat"),
-            "5;Alpha;localhost\n5;Gone;elsewhere\n12;Start;localhost\n12;Old;elsewhere\n3;Guide;elsewhere\n");
+            "5;Alpha;localhost\n5;Gone;elsewhere\r\n# mine\n12;Start;localhost\n12;Old;elsewhere\n\n3;Guide;elsewhere\n");
   CTSIDlg sheet(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
   Load(sheet);
   ASSERT_NE(Find(sheet, "Alpha", kObjForm), nullptr);
@@ -106,10 +111,12 @@ TEST_F(FavoritesTest, SavedWholeMatchedByKindNameAndServerWithoutATemporaryFile)
   sheet.SetFavoritesChanged();
   sheet.SaveFavorites();
   EXPECT_FALSE(sheet.AreFavoritesChanged());
-  // Lines of servers not logged in survive; the entry point (12) is read
-  // whole and survives too; Alpha is no favorite any more.
+  // Lines of servers not logged in and lines of other shapes survive in
+  // their places with their bytes; the entry point (12) is read whole and
+  // survives too; Alpha is no favorite any more.
   EXPECT_EQ(ReadFile(Home("Demo_fav.dat")),
-            "5;Gone;elsewhere\n12;Start;localhost\n12;Old;elsewhere\n3;Guide;elsewhere\n5;Beta;localhost\n");
+            "5;Gone;elsewhere\r\n# mine\n12;Start;localhost\n12;Old;elsewhere\n\n3;Guide;elsewhere\n"
+            "5;Beta;localhost\n");
   WIN32_FIND_DATAA found;
   HANDLE h = FindFirstFileA(Home("*.tmp").c_str(), &found);
   EXPECT_EQ(h, INVALID_HANDLE_VALUE);
@@ -118,7 +125,7 @@ TEST_F(FavoritesTest, SavedWholeMatchedByKindNameAndServerWithoutATemporaryFile)
   Find(sheet, "Start", kObjEntryPoint1)->m_favorite = 0;
   sheet.SaveFavorites();
   EXPECT_EQ(ReadFile(Home("Demo_fav.dat")),
-            "5;Gone;elsewhere\n12;Old;elsewhere\n3;Guide;elsewhere\n5;Beta;localhost\n");
+            "5;Gone;elsewhere\r\n# mine\n12;Old;elsewhere\n\n3;Guide;elsewhere\n5;Beta;localhost\n");
 }
 
 TEST_F(FavoritesTest, RecentKeepsTheLimitAndReplacesTheOldest) {
@@ -146,6 +153,35 @@ TEST_F(FavoritesTest, RecentKeepsTheLimitAndReplacesTheOldest) {
 
   SetSetting("Desktop", "SchemasToRemember", "20");
   EXPECT_EQ(RecentLimit(), 9);
+}
+
+// The recent guides and the object list's own settings live in the user's
+// profile: writing one key keeps every other line of it, comments, lines
+// without "=" and sections the program does not know included.
+TEST_F(FavoritesTest, RecentAndListSettingsKeepTheRestOfTheProfile) {
+  const std::string path = static_cast<const char*>(session_->GetWorkspace()->GetUserIniPath());
+  const std::string head = "; the user's own note\r\n[Desktop]\r\nSchemasToRemember=5\r\nnot a setting\r\n\r\n";
+  const std::string tail = "[Later Version]\r\nColour=red\r\n";
+  static const struct {
+    const char* what;
+    std::function<void(CTSIDlg&)> change;
+    const char* section;
+  } kCases[] = {
+      {"a recent guide", [](CTSIDlg& sheet) { sheet.AddRecent(CObjectListItem("G", "srv", kObjGuide, "", "")); },
+       "[Recent]\r\nGuide0="},
+      {"a list setting", [](CTSIDlg&) { TSIWriteSetting("Placement", "10;20;300;400"); },
+       "[TSI]\r\nPlacement=10;20;300;400\r\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(path, head + tail);
+    CTSIDlg sheet(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
+    c.change(sheet);
+    const std::string after = ReadFile(path);
+    EXPECT_EQ(after.substr(0, head.size()), head) << after;
+    EXPECT_NE(after.find(tail), std::string::npos) << after;
+    EXPECT_NE(after.find(c.section), std::string::npos) << after;
+  }
 }
 
 // A preference set as a login from a server leaves it.

@@ -37,6 +37,79 @@ TEST_F(GeneralPageTest, OKAtOnceWritesTheGeneralPageOnly) {
   EXPECT_EQ(Home("zqcmds"), Pref("User", "ZQPath"));
 }
 
+// A fresh profile: the page proposes the home folder's "zqcmds", which does
+// not exist yet, and the list size of the preference's default; OK takes
+// both as they are, without a box.
+TEST_F(GeneralPageTest, AFreshProfilesProposalsPassThePagesOwnChecks) {
+  RemoveDirectoryA(Home("zqcmds").c_str());
+  app_.boxes.clear();
+  std::string shownPath, shownCount;
+  COptionsOutcome outcome = Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    shownPath = Text(page, IDC_GEN_SEARCH_PATH);
+    shownCount = Text(page, IDC_GEN_RECENT_COUNT);
+    ShowPage(sheet, "Behaviors");
+    CloseWithOK(sheet);
+  });
+  EXPECT_TRUE(outcome.bOK);
+  EXPECT_TRUE(app_.boxes.empty()) << app_.boxes.front();
+  EXPECT_EQ(Home("zqcmds"), shownPath);
+  EXPECT_EQ("5", shownCount);
+  EXPECT_EQ(Home("zqcmds"), Pref("User", "ZQPath"));
+  EXPECT_EQ("5", Pref("Desktop", "SchemasToRemember"));
+}
+
+// A refused page: the program's own box belongs to the sheet, which it
+// disables, so that tab clicks cannot stack more; after it the focus is on
+// the offending box.
+struct ShownBox {
+  HWND sheet = nullptr, box = nullptr, owner = nullptr;
+  BOOL sheetEnabled = TRUE;
+  int count = 0;
+};
+ShownBox g_shown;
+
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM) -> BOOL {
+        char cls[16] = "";
+        GetClassNameA(w, cls, sizeof cls);
+        if (strcmp(cls, "#32770") || !GetDlgItem(w, 0xFFFF) || !IsWindowVisible(w) || w == g_shown.box) return TRUE;
+        ++g_shown.count;
+        g_shown.box = w;
+        g_shown.owner = GetWindow(w, GW_OWNER);
+        g_shown.sheetEnabled = IsWindowEnabled(g_shown.sheet);
+        PostMessageA(w, WM_COMMAND, IDOK, 0);
+        return FALSE;
+      },
+      0);
+}
+
+TEST_F(GeneralPageTest, TheBoxOfARefusedPageIsModalToTheSheet) {
+  g_shown = ShownBox();
+  app_.showBoxes = true;
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
+  HWND focus = nullptr, edit = nullptr;
+  bool stayed = false;
+  Run([&](HWND sheet) {
+    g_shown.sheet = sheet;
+    HWND page = ShowPage(sheet, "General");
+    Type(page, IDC_GEN_RECENT_COUNT, "0");
+    edit = GetDlgItem(page, IDC_GEN_RECENT_COUNT);
+    stayed = PressOK(sheet);
+    focus = GetFocus();
+    if (stayed) PressCancel(sheet);
+  });
+  KillTimer(nullptr, timer);
+  app_.showBoxes = false;
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(1, g_shown.count);
+  EXPECT_EQ(g_shown.sheet, g_shown.owner);
+  EXPECT_FALSE(g_shown.sheetEnabled);
+  EXPECT_EQ(edit, focus);
+}
+
 TEST_F(GeneralPageTest, ASmallerListClearsRecentEntriesUpToTheFirstEmptyNumber) {
   SetSetting("Desktop", "SchemasToRemember", "9");
   for (int i = 1; i <= 8; ++i) SetSetting("Recent Forms", ("Form" + std::to_string(i)).c_str(), "f");

@@ -21,7 +21,11 @@
 #include "formdoc.h"
 #include "formview.h"
 #include "zfcopenwnd.h"
+#include "mainframeres.h"
 #include "mainframetest.h"
+#include "optionsres.h"
+#include "cspref.h"
+#include "csworkspace.h"
 #include "qdksessionmgr.h"
 #include "splash.h"
 #include "usermainframe.h"
@@ -185,6 +189,105 @@ TEST_F(UserAppStartTest, StartsWithTheSplashLogsInToBothServersAndSavesTheBarsAt
   EXPECT_EQ(app_.GetSessionManager(), nullptr);
   std::string ini = ReadText(home_ + "\\zq.ini");
   EXPECT_NE(ini.find("[Toolbars-Summary]"), std::string::npos) << ini;
+}
+
+// A fresh profile (a home folder with only its server list): the program
+// starts with the tool bar and the status bar, the preferences at their
+// defaults; what View and Options change is in zq.ini and comes back at
+// the next start.
+TEST_F(UserAppStartTest, AFreshProfileStartsWithTheBarsAndKeepsItsPreferencesForTheNextStart)
+{
+  StartServers();
+  auto login = [] {
+    return std::vector<Step>{{"Login", [](HWND dialog) {
+                                Type(dialog, IDC_ZWUTL_USER, "joe");
+                                Type(dialog, IDC_ZWUTL_PASSWORD, "pw");
+                                Click(dialog, IDOK);
+                              }}};
+  };
+  ASSERT_TRUE(StartAnswering(login()));
+  auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  Pump(200);
+  EXPECT_TRUE(frame->GetToolBar().IsVisible());
+  EXPECT_TRUE(frame->GetStatusBar().IsVisible());
+  EXPECT_EQ(std::string(frame->GetPaneText(2)), "joe");
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(frame->m_hWnd, zqtest::ScratchPath("zquser_fresh.bmp").c_str(), &colours));
+  CUserPreferences* prefs = app_.GetDefaultSession()->GetWorkspace()->GetPreferences();
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(prefs->SchemasToRemember), "5");
+  EXPECT_STREQ(static_cast<const char*>(prefs->ShowToolBar), "1");
+  EXPECT_STREQ(static_cast<const char*>(prefs->ActiveLinkFile), "workflow.log");
+
+  // View > Toolbar hides it and says so in the profile.
+  frame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+  Pump(100);
+  EXPECT_FALSE(frame->GetToolBar().IsVisible());
+  // Options: a new list size, the advanced search bar and the active-link
+  // log, OK on the Logging page.
+  std::string logFile;
+  std::vector<Step> options{{"Options", [&](HWND sheet) {
+                               SendMessageA(sheet, PSM_SETCURSEL, 0, 0);
+                               HWND general = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                               SetDlgItemTextA(general, IDC_GEN_RECENT_COUNT, "7");
+                               SendMessageA(GetDlgItem(general, IDC_GEN_QUERY_BAR), BM_CLICK, 0, 0);
+                               HWND tab = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+                               for (int i = 0; i < int(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0)); ++i) {
+                                 char title[32] = "";
+                                 TCITEMA item{};
+                                 item.mask = TCIF_TEXT;
+                                 item.pszText = title;
+                                 item.cchTextMax = sizeof title;
+                                 SendMessageA(tab, TCM_GETITEMA, WPARAM(i), LPARAM(&item));
+                                 if (strcmp(title, "Logging")) continue;
+                                 SendMessageA(sheet, PSM_SETCURSEL, WPARAM(i), 0);
+                                 HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                                 SendMessageA(GetDlgItem(page, IDC_LOG_ACTIVE_LINKS), BM_CLICK, 0, 0);
+                                 logFile = Text(GetDlgItem(page, IDC_LOG_FILE));
+                                 SetDlgItemTextA(page, IDC_LOG_FILE, (home_ + "\\wf.log").c_str());
+                               }
+                               PostMessageA(GetDlgItem(sheet, IDOK), BM_CLICK, 0, 0);
+                             }}};
+  g_steps = &options;
+  g_next = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  frame->SendMessage(WM_COMMAND, ID_USER_OPTIONS);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(g_next, options.size());
+  // The log goes beside the program's current folder, not to a drive root.
+  EXPECT_NE(logFile.rfind("\\workflow.log"), std::string::npos) << logFile;
+  EXPECT_NE(logFile.find("\\"), 0u) << logFile;
+  EXPECT_TRUE(app_.boxes.empty()) << app_.boxes.front();
+
+  frame->SendMessage(WM_CLOSE);
+  app_.ExitInstance();
+  std::string ini = ReadText(home_ + "\\zq.ini");
+  for (const char* line : {"ShowToolBar=0", "SchemasToRemember=7", "ShowQueryBar=1", "ActiveLinkLogEnabled=1",
+                           "WorkflowLogEnabled=1"})
+    EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+
+  // The next start reads them back.
+  ASSERT_TRUE(StartAnswering(login()));
+  frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  Pump(200);
+  EXPECT_FALSE(frame->GetToolBar().IsVisible());
+  EXPECT_TRUE(frame->GetStatusBar().IsVisible());
+  prefs = app_.GetDefaultSession()->GetWorkspace()->GetPreferences();
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(prefs->SchemasToRemember), "7");
+  EXPECT_STREQ(static_cast<const char*>(prefs->ShowQueryBar), "1");
+  EXPECT_STREQ(static_cast<const char*>(prefs->WorkflowLogEnabled), "1");
+  // The status bar hidden through View comes back hidden too.
+  frame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+  frame->SendMessage(WM_CLOSE);
+  app_.ExitInstance();
+  ASSERT_TRUE(StartAnswering(login()));
+  frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->GetStatusBar().IsVisible());
+  EXPECT_FALSE(frame->GetToolBar().IsVisible());
 }
 
 TEST_F(UserAppStartTest, CancelledLoginLeavesTheMainWindowWithoutAUser)

@@ -67,8 +67,11 @@ CMDICustomizeView::CMDICustomizeView() : m_pBanner(std::make_unique<CPaneButtonB
 
 CMDICustomizeView::~CMDICustomizeView()
 {
-  if (m_hBackup != INVALID_HANDLE_VALUE)
+  // The backup serves only this window's Revert: it goes with the window.
+  if (m_hBackup != INVALID_HANDLE_VALUE) {
     CloseHandle(m_hBackup);
+    DeleteFileA(m_backupPath);
+  }
 }
 
 void CMDICustomizeView::SetCacheFiles(const CGNString& cachePath, const CGNString& backupPath, HANDLE hBackup)

@@ -54,7 +54,11 @@ void CQDKLoginOwner::SetClientPreferences(IZQPreferenceSet* pPrefs, int usingPre
     pWorkspace->SetLocalPreferences(pWanted);
     pWorkspace->SetHomeDirectory(pWorkspace->GetHomeDirectory());
   }
-  pApp->SetPreferenceSet(pPrefs, pPrefs && usingPrefServer);
+  // Without a preference server the workspace's local set (given at the
+  // start of the login) stays the application's too.
+  if (!pPrefs)
+    usingPrefServer = 0;
+  pApp->SetPreferenceSet(pPrefs ? pPrefs : pWorkspace->GetPreferenceSet(), usingPrefServer != 0);
 }
 
 IZQPreferenceSet* CQDKLoginOwner::GetClientPreferences(CString& server)

@@ -218,7 +218,10 @@ bool CUserApp::BeginLogin(const CString& user, const CString& password, const CS
     if (auto* pQdk = dynamic_cast<CQDKSession*>(pSession))
       pQdk->SetLoggedIn(0);
   }
-  SetPreferenceSet(nullptr, false);
+  // The preferences live in the home folder's profile until a preference
+  // server's set replaces them at the end of the login.
+  pWorkspace->UseLocalPreferences();
+  SetPreferenceSet(pWorkspace->GetPreferenceSet(), false);
   pWorkspace->SetUser(user);
   pWorkspace->SetPassword(password);
   CString folder = home;

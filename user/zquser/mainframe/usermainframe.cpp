@@ -45,7 +45,9 @@ bool RegisterFrameClass()
   wc.hInstance = AfxGetInstanceHandle();
   wc.hIcon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_USER_MAINFRAME));
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+  // The bars are drawn over the frame: their rows take the button face;
+  // the workspace grey is the MDI client's own.
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kFrameClass;
   return RegisterClassA(&wc) != 0;
 }

@@ -51,9 +51,11 @@ bool HasServers()
 }
 
 // A yes-or-no preference flipped: "1" becomes "0", anything else "1".
-void FlipPreference(CPreferenceItem& item)
+// The bar's preference follows what the bar shows after the command, so
+// a preference out of step with the bar cannot flip the wrong way.
+void StoreBarShown(CPreferenceItem& item, bool bShown)
 {
-  item = item == "1" ? "0" : "1";
+  item = bShown ? "1" : "0";
   item.Save();
 }
 
@@ -192,7 +194,11 @@ void CUserMainFrame::OnCustomizeView()
     AfxMessageBox(ObjListText(IDS_USER_VIEW_BACKUP_LOCKED), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
+  const bool bMadeHere = GetLastError() != ERROR_ALREADY_EXISTS;
   CloseHandle(hFile);
+  // A backup this check made is no one's: the customize window makes its own.
+  if (bMadeHere)
+    DeleteFileA(path);
   CTSICustViewDlg picker(IDS_USER_CUSTOMIZE_VIEW, nullptr, 0, kTSITypeSearch, kCustomizeViewOptions);
   picker.SetTypes(kTSITypeSearch);
   picker.DoModal();
@@ -242,7 +248,7 @@ void CUserMainFrame::OnToggleMacroBar()
   bool bShown = m_wndMacroBar.IsVisible();
   CUserWorkspace* pWorkspace = DefaultWorkspace();
   if (CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr)
-    FlipPreference(pPrefs->ShowMacroBar);
+    StoreBarShown(pPrefs->ShowMacroBar, !bShown);
   ShowControlBar(&m_wndMacroBar, !bShown, TRUE);
 }
 
@@ -250,18 +256,20 @@ void CUserMainFrame::OnUpdateMacroBar(CCmdUI* pUI) { pUI->SetCheck(m_wndMacroBar
 
 void CUserMainFrame::OnToggleToolbar()
 {
+  const bool bShow = !m_wndToolBar.IsWindowVisible();
+  OnBarCheck(AFX_IDW_TOOLBAR);
   CUserWorkspace* pWorkspace = DefaultWorkspace();
   if (CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr)
-    FlipPreference(pPrefs->ShowToolBar);
-  OnBarCheck(AFX_IDW_TOOLBAR);
+    StoreBarShown(pPrefs->ShowToolBar, bShow);
 }
 
 void CUserMainFrame::OnToggleStatusBar()
 {
+  const bool bShow = !m_wndStatusBar.IsWindowVisible();
+  OnBarCheck(AFX_IDW_STATUS_BAR);
   CUserWorkspace* pWorkspace = DefaultWorkspace();
   if (CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr)
-    FlipPreference(pPrefs->ShowStatusBar);
-  OnBarCheck(AFX_IDW_STATUS_BAR);
+    StoreBarShown(pPrefs->ShowStatusBar, bShow);
 }
 
 namespace {

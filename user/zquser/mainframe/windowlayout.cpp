@@ -127,7 +127,7 @@ void ApplyDesktopBars(CUserMainFrame& frame, CUserPreferences& prefs)
     frame.ShowControlBar(&frame.GetToolBar(), tool, FALSE);
   const bool status = IsOn(prefs.ShowStatusBar);
   if (frame.GetStatusBar().m_hWnd && (frame.GetStatusBar().IsVisible() != FALSE) != status)
-    frame.SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    frame.ShowControlBar(&frame.GetStatusBar(), status, FALSE);
 }
 
 void BringMainFrameForward(CWnd& main, int nShowCommand)

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "afxres.h"
-#include "cscachefile.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "objlistres.h"
@@ -35,10 +34,6 @@ std::vector<CString> SplitFields(const CString& line) {
     start = end + 1;
   }
   return fields;
-}
-
-bool ReplaceFile(const CString& temp, const CString& target) {
-  return MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
 void MakeFileNameSafe(CString& text) {
@@ -79,29 +74,26 @@ bool UpdateObjectAlias(const CObjectListItem& item, const char* newTitle, const 
   if (titleSearch.IsEmpty()) titleSearch = item.m_name;
   CString path;
   BuildUserFilePath(path, "alias");
-  std::vector<CString> lines;
-  if (!ReadTextLines(path, lines)) return false;
+  std::vector<CUserFileLine> lines;
+  if (!ReadUserFileLines(path, lines)) return false;
   CString key = item.m_name + ";" + item.m_server;
   CString newLine = key + ";" + titleNew + ";" + titleSearch;
   // A name or title holding ";" would make a line of another shape.
   bool writable = SplitFields(newLine).size() == 4;
-  CCSCacheFile file{CGNString(path)};
-  file.OmitEndRecord();
-  if (!file.Open()) return false;
+  // Only the form's own line changes; lines of other shapes stay as they
+  // were read (a later version or the user may have written them).
   bool found = false;
-  for (const CString& line : lines) {
-    std::vector<CString> fields = SplitFields(line);
-    if (fields.size() != 4) continue;
-    if (fields[0] + ";" + fields[1] == key) {
-      found = true;
-      if (remove || !writable) continue;
-      file.WriteText(newLine + "\n");
-      continue;
-    }
-    file.WriteText(line + "\n");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::vector<CString> fields = SplitFields(lines[i].text);
+    if (fields.size() != 4 || !(fields[0] + ";" + fields[1] == key)) continue;
+    found = true;
+    if (remove || !writable)
+      lines.erase(lines.begin() + i--);
+    else
+      lines[i].text = newLine;
   }
-  if (!found && writable) file.WriteText(newLine + "\n");
-  if (!file.Commit()) return false;
+  if (!found && writable) AppendUserFileLine(lines, newLine);
+  if (!WriteUserFileLines(path, lines)) return false;
   CUserApp* app = GetUserApp();
   if (!app || !app->HasServerPreferences() || !app->HasCentralFiles()) return true;
   // Recorded where the central-file list reads data files back.

@@ -26,5 +26,3 @@ void ApplyObjectAliases(CObjectListItem* items, int count);
 
 // Splits a line at ";" (every field, empty ones included).
 std::vector<CString> SplitFields(const CString& line);
-// Replaces `target` by `temp`; false when the rename fails.
-bool ReplaceFile(const CString& temp, const CString& target);

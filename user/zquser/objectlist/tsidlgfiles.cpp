@@ -4,7 +4,6 @@
 #include <ctime>
 #include <string>
 
-#include "cscachefile.h"
 #include "objlistfiles.h"
 #include "tsidlg.h"
 #include "tsisettings.h"
@@ -54,35 +53,38 @@ bool CTSIDlg::LoadFavorites() {
 void CTSIDlg::SaveFavorites() {
   CString path;
   BuildUserFilePath(path, "fav");
-  std::vector<CString> lines;
-  if (!ReadTextLines(path, lines)) return;
-  CCSCacheFile file{CGNString(path)};
-  file.OmitEndRecord();
-  if (!file.Open()) return;
+  std::vector<CUserFileLine> lines;
+  if (!ReadUserFileLines(path, lines)) return;
+  // The lines stay in their order with their bytes: a line this sheet
+  // answers for goes only when its object is no longer a favorite, and the
+  // new favorites are added at the end. Lines of another shape stay.
   std::vector<CString> kept;
-  for (const CString& line : lines) {
-    std::vector<CString> fields = SplitFields(line);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::vector<CString> fields = SplitFields(lines[i].text);
     if (fields.size() < 3) continue;
     int kind = atoi(fields[0]);
     const CString& name = fields[1];
     const CString& server = fields.back();
     bool answered = KindShownBySheet(kind, m_nTypes) && m_servers.Find(server, false) >= 0;
-    bool unstarred = false;
-    for (const CObjectListItem& item : m_items)
+    bool starred = false, unstarred = false;
+    for (const CObjectListItem& item : m_items) {
+      if (item.m_favorite && item.KindKey().CompareNoCase(lines[i].text) == 0) starred = true;
       if (!item.m_favorite && item.m_kind == kind && item.m_name == name && item.m_server.CompareNoCase(server) == 0)
         unstarred = true;
-    if (answered || unstarred) continue;
-    file.WriteText(line + "\n");
-    kept.push_back(line);
+    }
+    if ((answered && !starred) || unstarred)
+      lines.erase(lines.begin() + i--);
+    else
+      kept.push_back(lines[i].text);
   }
   for (const CObjectListItem& item : m_items) {
     if (!item.m_favorite || HoldsSeparator(item)) continue;
     CString line = item.KindKey();
     bool written = false;
-    for (const CString& k : kept) written = written || k == line;
-    if (!written) file.WriteText(line + "\n");
+    for (const CString& k : kept) written = written || k.CompareNoCase(line) == 0;
+    if (!written) AppendUserFileLine(lines, line);
   }
-  if (!file.Commit()) return;
+  if (!WriteUserFileLines(path, lines)) return;
   m_bFavoritesChanged = false;
   CUserApp* app = GetUserApp();
   if (app && app->GetCentralFileServer()) {

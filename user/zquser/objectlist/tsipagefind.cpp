@@ -92,7 +92,9 @@ BOOL CTSIPageTwo::OnInitDialog() {
   m_header.AddControl(&m_keywords, 1, 0);
   m_header.AddControl(&m_find, 2, 0);
   bool customize = (Options() & kTSICustomize) != 0;
-  m_list.InsertColumn(customize ? 2 : 4, "Rank", LVCFMT_RIGHT, 50);
+  // Wide enough for the title beside the sort image the header draws.
+  const int titleWidth = int(m_list.SendMessage(LVM_GETSTRINGWIDTHA, 0, LPARAM("Rank")));
+  m_list.InsertColumn(customize ? 2 : 4, "Rank", LVCFMT_RIGHT, std::max(50, titleWidth + 40));
   m_list.AddHeaderToolTip(customize ? 2 : 4, "Click to sort by Rank");
   return result;
 }

@@ -2,6 +2,7 @@
 #include "optgeneral.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "afxmod.h"
 #include "browsedlg.h"
@@ -57,7 +58,7 @@ void CDlgOptionsGeneral::DoDataExchange(CDataExchange* dx) {
     if (!(trimmed == m_searchPath)) SetDlgItemText(IDC_GEN_SEARCH_PATH, trimmed);
     m_searchPath = trimmed;
     CString bad;
-    if (!ZValidatePaths(m_searchPath, bad, ';')) {
+    if (!(m_searchPath == TrimSearchPath(m_loadedPath)) && !ZValidatePaths(m_searchPath, bad, ';')) {
       ReportBadSegment(bad);
       dx->Fail();
       return;
@@ -103,7 +104,11 @@ BOOL CDlgOptionsGeneral::OnInitDialog() {
     if (i) m_searchPath += ";";
     m_searchPath += static_cast<const char*>(*folders.GetItem(i));
   }
+  m_loadedPath = m_searchPath;
+  // A size the spin button cannot show (none stored on a preference server)
+  // is shown as the default, so that the page can be left as it opened.
   m_nRecentCount = int(prefs->SchemasToRemember.Number());
+  if (m_nRecentCount < 4 || m_nRecentCount > 9) m_nRecentCount = atoi(prefs->SchemasToRemember.GetDefault());
   UpdateData(FALSE);
   if (policy == 1 || policy == 2) EnableControl(m_hWnd, IDC_GEN_PROMPT_LOGIN, false);
   return TRUE;

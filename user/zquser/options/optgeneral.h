@@ -27,6 +27,9 @@ class CDlgOptionsGeneral : public CWPropertyPage {
   void TrimRecentLists();
 
   CString m_searchPath;
+  // The path as the page proposed it: the program's own default (the home
+  // folder's "zqcmds", which need not exist yet) is not the user's error.
+  CString m_loadedPath;
   int m_bMaximizeZQ = 0, m_bPromptForLogin = 0, m_bFlatLook = 0, m_bSaveWorkspace = 0, m_bQueryBar = 0,
       m_bMaximizeWindow = 0;
   int m_nRecentCount = 5;

@@ -91,6 +91,9 @@ BOOL CDlgOptionsLogging::OnInitDialog() {
   if (!IsValidLogPath(m_file)) {
     CGNString home;
     GetUserApp()->GetDefaultHomePath(home);
+    // Without a default home path the user's own home folder holds it: a
+    // bare "\workflow.log" would name the root of the current drive.
+    if (home.IsEmpty() && OptionsWorkspace()) home = OptionsWorkspace()->GetHomeDirectory();
     m_file = CString(static_cast<const char*>(home)) + LoadText(IDS_DEFAULT_LOG_FILE);
   }
   UpdateData(FALSE);

@@ -91,6 +91,10 @@ bool CQDKSession::LoginUser(const CGNString& user, const CGNString& password)
     return false;
   m_pWorkspace->SetUser(user);
   m_pWorkspace->SetPassword(password);
+  // A session of its own reads its user's profile; one the login gave a
+  // set keeps it.
+  if (!m_pWorkspace->GetPreferenceSet())
+    m_pWorkspace->UseLocalPreferences();
   m_pWorkspace->SetHomeDirectory(home, CGNString("\\zq.ini"));
   // The ports of the home folder's server list go on this session's own
   // API session: an automation client reaches its own user's servers.
