@@ -22,6 +22,7 @@ Usage: check-strings.py --messages <preprocessor> <source root>
   resource libraries translate by id, so such a literal is never
   translated."""
 import collections
+import concurrent.futures
 import glob
 import os
 import re
@@ -126,6 +127,14 @@ CALLS = {
     "SetMessage": (1, 2, "table"),        # a workflow message by number
     "GetMessageTextByNumber": (2, 3, "table"),
     "GetMessageText": (0, 1, "table"),
+    "LoadStringResource": (0, 1, "table"),
+    "StringText": (0, 1, "table"),        # the workflow's traces and names
+    "WriteActLinkTraceId": (1, 2, "table"),
+    "TraceMessage": (0, 2, "table"),      # the workflow's and macro player's traces
+    "ShowReadError": (0, 2, "table"),     # the macro player's file errors
+    "ShowLoginMessage": (0, 3, "table"),
+    "ShowReportError": (0, 1, "status"),
+    "ShowReportWarning": (0, 1, "status"),
     "AfxMessageBox": (0, 1, "chain"),
     "AfxFormatString1": (0, 2, "chain"),
     "AfxFormatString2": (0, 3, "chain"),
@@ -300,11 +309,11 @@ def program_table(preprocessor, root, spec, patterns):
     includes = []
     for pattern in spec["includes"]:
         includes += [f"-I{d}" for d in sorted(glob.glob(os.path.join(root, pattern))) if os.path.isdir(d)]
+    scripts = [s for p in patterns for s in sorted(glob.glob(os.path.join(root, p), recursive=True))]
     table = {}
-    for pattern in patterns:
-        for script in sorted(glob.glob(os.path.join(root, pattern), recursive=True)):
-            for n, text in string_table(preprocessor, includes, script):
-                table[n] = text
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for entries in pool.map(lambda script: string_table(preprocessor, includes, script), scripts):
+            table.update(entries)
     return table
 
 

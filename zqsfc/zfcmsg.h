@@ -1,7 +1,7 @@
 // Message texts by number as the status lists take them, and the filling of
 // placeholders in such texts. Two sources are asked in turn: the client's
-// message texts (the server-access layer installs its catalog lookup) and
-// then the client API's catalog.
+// message texts (the program's string table until the server-access layer
+// installs its catalog lookup) and then the client API's catalog.
 //
 // Message texts come from catalogs and servers, so they are never used as
 // printf formats: FillMessageText replaces "%s" placeholders by the given
@@ -15,9 +15,10 @@ class CGNString;
 // leaves it empty when the source has none.
 typedef void (*ZQMessageTextSource)(CGNString& text, int nMessageNum);
 
+// Null restores the program's string table.
 void SetClientMessageSource(ZQMessageTextSource pfnSource);
 
-// The client's text of the number (empty without a source or a text).
+// The client's text of the number (empty without a text).
 void GetClientMessageText(CGNString& text, int nMessageNum);
 // The API catalog's text of the number, or its text naming a number it
 // lacks; empty when the API has no buffer to give.
