@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "zfcmsg.h"
 #include "zfcvalue.h"
 #include "zfcvalueimpl.h"
 
@@ -17,7 +18,6 @@ namespace zfcdecml {
 
 const int kDivisionPlaces = 29;
 const int kNotDecimalValue = 8735;
-const int kBadDecimalText = 1548;
 
 // A number as its digits without a point: the value is digits / 10^scale.
 struct Decimal {
@@ -315,7 +315,7 @@ int ValidateDecimalValue(const ZQValueStruct& value)
   if (value.dataType != ZQDATA_TYPE_DECIMAL)
     return zfcdecml::kNotDecimalValue;
   zfcdecml::Decimal d;
-  return zfcdecml::ReadDecimal(value.u.decimalVal, d) ? 0 : zfcdecml::kBadDecimalText;
+  return zfcdecml::ReadDecimal(value.u.decimalVal, d) ? 0 : kMsgDecimalFormat;
 }
 
 void NegateDecimalValue(const CGNString& a, CGNString& result)

@@ -66,17 +66,17 @@ bool CZQStatusList::AddMessage(int nMessageNum, int nMessageType)
   // locale's own display of dates and times.
   CGNString minimum, maximum;
   switch (nMessageNum) {
-  case 1889:
+  case kMsgDateRange:
     CGNDateTime::GetMinMaxDateRange(minimum, maximum, 3);
     break;
-  case 1891: {
+  case kMsgTimeRange: {
     CGNString first, last;
     CGNDateTime::GetMinMaxTimeRange(first, last);
     first.LeftRightTrim(minimum);
     last.LeftRightTrim(maximum);
     break;
   }
-  case 1892:
+  case kMsgDateTimeRange:
     CGNDateTime::GetMinMaxDateTimeRange(minimum, maximum, 3);
     break;
   default:

@@ -5,23 +5,33 @@
 
 #include "genstr.h"
 #include "oskeepawake.h"
+#include "osres.h"
 #include "zqapi.h"
 #include "zqstatus.h"
 
 namespace {
-ZQMessageTextSource g_pfnClient = nullptr;
+
+// What the catalog answers while no server may be asked: a status list
+// filled before anything built the catalog still shows the client's own
+// wording, not the API's note of a missing text.
+void ProgramStringTable(CGNString& text, int nMessageNum)
+{
+  OSLoadString(text, nMessageNum);
+}
+
+ZQMessageTextSource g_pfnClient = ProgramStringTable;
+
 }  // namespace
 
 void SetClientMessageSource(ZQMessageTextSource pfnSource)
 {
-  g_pfnClient = pfnSource;
+  g_pfnClient = pfnSource ? pfnSource : ProgramStringTable;
 }
 
 void GetClientMessageText(CGNString& text, int nMessageNum)
 {
   text.Empty();
-  if (g_pfnClient)
-    g_pfnClient(text, nMessageNum);
+  g_pfnClient(text, nMessageNum);
 }
 
 void GetApiMessageText(CGNString& text, int nMessageNum)

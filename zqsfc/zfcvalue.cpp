@@ -15,6 +15,7 @@
 #include "zfcbytes.h"
 #include "zfccoord.h"
 #include "oskeepawake.h"
+#include "zfcmsg.h"
 #include "zfcutil.h"
 #include "zqcopy.h"
 #include "zfcvalueimpl.h"
@@ -381,7 +382,7 @@ void CZQValueStruct::SetEnumFromText(const char* pszText)
 void CZQValueStruct::SetTime(int32_t seconds)
 {
   if (seconds < 0) {
-    SetError(1889, "", 0);
+    SetError(kMsgDateRange, "", 0);
     return;
   }
   Retype(ZQDATA_TYPE_TIME).u.timeVal = seconds;
@@ -417,7 +418,7 @@ void CZQValueStruct::SetDate(int32_t day)
 void CZQValueStruct::SetTimeOfDay(int32_t seconds)
 {
   if (seconds < 0 || seconds > 86399) {
-    SetError(1891, "", 0);
+    SetError(kMsgTimeRange, "", 0);
     return;
   }
   Retype(ZQDATA_TYPE_TIME_OF_DAY).u.timeOfDayVal = seconds;
@@ -452,14 +453,14 @@ void CZQValueStruct::SetIntegerFromText(const char* pszText)
     double x = strtod(t, &pEnd);
     if (*pEnd) {
       SetChar(t, true);
-      SetError(1546, t, 0);
+      SetError(kMsgNotNumber, t, 0);
       return;
     }
     double whole = 0;
     modf(x, &whole);
     if (whole > 2147483647.0 || whole < -2147483647.0) {
       SetChar(t, true);
-      SetError(1547, t, 0);
+      SetError(kMsgNumberRange, t, 0);
     } else {
       SetInteger(int32_t(whole));
     }
@@ -471,7 +472,7 @@ void CZQValueStruct::SetIntegerFromText(const char* pszText)
     SetInteger(int32_t(n));
   } else {
     SetChar(t, true);
-    SetError(1547, t, 0);
+    SetError(kMsgNumberRange, t, 0);
   }
 }
 
@@ -494,7 +495,7 @@ void CZQValueStruct::SetRealFromText(const char* pszText)
   }
   SetReal(d);
   if (*pEnd)
-    SetError(1545, t, 0);
+    SetError(kMsgRealFormat, t, 0);
 }
 
 void CZQValueStruct::SetUnsignedFromText(const char* pszText)
@@ -506,7 +507,7 @@ void CZQValueStruct::SetUnsignedFromText(const char* pszText)
   char* pEnd = nullptr;
   unsigned long n = strtoul(pszText, &pEnd, 10);
   if (*pEnd)
-    SetError(1546, pszText, 0);
+    SetError(kMsgNotNumber, pszText, 0);
   else
     SetUnsigned(uint32_t(n));
 }
@@ -610,7 +611,7 @@ ZQCurrencyStruct* CZQValueStruct::CurrencyStruct()
 void CZQValueStruct::SetCurrencyConversionDate(int32_t date)
 {
   if (date < 0) {
-    SetError(1889, "", 0);
+    SetError(kMsgDateRange, "", 0);
     return;
   }
   if (ZQCurrencyStruct* p = CurrencyStruct())

@@ -13,6 +13,7 @@
 #include "gndecml.h"
 #include "gndttm.h"
 #include "gntime.h"
+#include "zfcmsg.h"
 #include "zfcvalue.h"
 #include "zfcvalueimpl.h"
 
@@ -165,7 +166,7 @@ int ParseWholeDate(const CGNString& t, int32_t& day)
     day = int32_t(parsed.GetDateValue());
     return 0;
   }
-  return !bRead && parsed.GetDateStatus() == 1 ? 1897 : 1590;
+  return !bRead && parsed.GetDateStatus() == 1 ? kMsgJulianRange : kMsgDateFormat;
 }
 
 }  // namespace zfcvaluelocale
@@ -246,7 +247,7 @@ void CZQValueStruct::SetDecimalFromText(const char* pszText)
   }
   CGNString neutral;
   if (!zfcvaluelocale::ReadDecimalText(t, neutral)) {
-    SetError(1548, t, 0);
+    SetError(kMsgDecimalFormat, t, 0);
     return;
   }
   SetTextValue(ZQDATA_TYPE_DECIMAL, neutral);
@@ -278,7 +279,7 @@ void CZQValueStruct::SetCurrencyFromText(const char* pszText, int32_t conversion
   // and so is a "\\", which the definition text of a currency cannot carry.
   bool bNothing = amount.IsEmpty() && code.IsEmpty() && !t.IsEmpty();
   if (bNothing || strchr(t, '\\') || (!amount.IsEmpty() && !zfcvaluelocale::ReadDecimalText(amount, neutral))) {
-    SetError(1896, t, 0);
+    SetError(kMsgCurrencyFormat, t, 0);
     return;
   }
   currency.UpdateDecimalPortion(neutral);
@@ -303,7 +304,7 @@ void CZQValueStruct::SetCurrencyAmountFromText(const char* pszText)
     return;
   CGNString neutral;
   if (!zfcvaluelocale::ReadDecimalText(t, neutral)) {
-    SetError(1896, t, 0);
+    SetError(kMsgCurrencyFormat, t, 0);
     return;
   }
   // A value of another type has no amount or code to keep.
@@ -365,7 +366,7 @@ void CZQValueStruct::SetTimeFromText(const char* pszText, long nDateFormat, bool
     return;
   }
   long nStatus = parsed.GetDateTimeRangeStatus();
-  KeepOrNumber(t, bKeep, nStatus >= 2 && nStatus <= 4 ? 1889 : 1590, &CZQValueStruct::SetTime);
+  KeepOrNumber(t, bKeep, nStatus >= 2 && nStatus <= 4 ? kMsgDateRange : kMsgDateFormat, &CZQValueStruct::SetTime);
 }
 
 void CZQValueStruct::SetTimeOfDayFromText(const char* pszText, bool bKeep)
@@ -381,7 +382,7 @@ void CZQValueStruct::SetTimeOfDayFromText(const char* pszText, bool bKeep)
     SetTimeOfDay(int32_t(parsed.GetSecondsFromMidnight()));
     return;
   }
-  KeepOrNumber(t, bKeep, parsed.GetTimeRangeStatus() == CGNTime::kOutOfRange ? 1891 : 1590,
+  KeepOrNumber(t, bKeep, parsed.GetTimeRangeStatus() == CGNTime::kOutOfRange ? kMsgTimeRange : kMsgDateFormat,
                &CZQValueStruct::SetTimeOfDay);
 }
 

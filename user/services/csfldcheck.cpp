@@ -20,9 +20,6 @@
 
 namespace {
 
-const int kMsgDateRange = 1889;
-const int kMsgTimeRange = 1891;
-const int kMsgDateTimeRange = 1892;
 const int kErrorType = 2;
 
 bool IsChecked(CCSFieldInstance& field)

@@ -11,10 +11,12 @@
 
 #include "cscharmenu.h"
 #include "csenumnames.h"
+#include "csmsg.h"
 #include "csschema.h"
 #include "csvalue.h"
 #include "zfccoord.h"
 #include "zfcentlst.h"
+#include "zfcmsgcat.h"
 #include "zfcpropid.h"
 #include "zfcschma.h"
 #include "zfctable.h"
@@ -486,15 +488,15 @@ void CCSFieldInstanceList::GetStatusHistoryLabel(CGNString& text) const
     return;
   const CCSFieldInstance* pStatus = FindField(kStatusId);
   if (!pStatus || !pStatus->GetField() || !pStatus->GetField()->HasDisplayInstance(pStatus->GetVui())) {
-    text = "Status-History";
+    text = GetMessageText(IDS_STATUS_HISTORY_LABEL);
     return;
   }
   CGNString label;
   if (!pStatus->ReadViewLabel(label))
     label = pStatus->GetField()->GetName();
-  const char kSuffix[] = "-History";
-  label.LeftStringInBytes(text, unsigned(254 - (sizeof kSuffix - 1)));
-  text += kSuffix;
+  const CGNString suffix = GetMessageText(IDS_STATUS_HISTORY_SUFFIX);
+  label.LeftStringInBytes(text, suffix.GetLength() < 254 ? 254 - suffix.GetLength() : 0);
+  text += suffix;
 }
 
 void CCSFieldInstanceList::SaveFieldStates()

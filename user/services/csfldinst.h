@@ -315,8 +315,9 @@ public:
   // Keyword values of relational operations become the keywords' texts.
   void ResolveKeywordsInQualifier(CZQQualifier& qualifier, CCSSchema* pForm);
   // The label of the status history (field 15) when the view shows it;
-  // else the Status field's (7) label, or name, with "-History", at most
-  // 254 characters in all; else "Status-History".
+  // else the Status field's (7) label, or name, with the suffix "-History",
+  // at most 254 characters in all; else "Status-History" (both texts from
+  // the string table).
   void GetStatusHistoryLabel(CGNString& text) const;
   // Set B of every instance.
   void SaveFieldStates();

@@ -26,6 +26,7 @@ std::string CheckFixture()
          "field 536870919 real Weight\noption 2\nlabel 536870912 Weight\nprecision 2\n"
          "field 536870920 decimal Price\noption 2\nlabel 536870912 Price\nprecision 2\nrange 1.00 9.99\n"
          "field 536870921 decimal Tax\noption 2\nlabel 536870912 Tax\nprecision 2\nrange 0 0\n"
+         "field 536870922 date Due\noption 2\nlabel 536870912 Due\n"
          "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
 }
 
@@ -182,6 +183,37 @@ TEST_F(FieldCheckTest, UnparsedTextsGiveTheirNumberAndTheText)
   ASSERT_EQ(bad.GetCount(), 1);
   EXPECT_EQ(bad.GetItem(0)->GetFieldId(), 536870913u);
   EXPECT_NE(bad.GetItem(0), &Field(536870913));  // a copy
+}
+
+// What the user is shown for a text a field could not read: the client's
+// own wording of the value's error, never the catalog's note of a missing
+// text.
+TEST_F(FieldCheckTest, UnparsedTextsShowTheirClientText)
+{
+  static const struct {
+    ZQInternalId field;
+    const char* typed;
+    int number;
+    const char* text;
+  } kCases[] = {
+      {536870913, "12abc", 1546, "You entered a nondigit character for a numeric field."},
+      {536870913, "99999999999", 1547,
+       "You entered a value for a numeric field that is either smaller than the minimum size allowed or larger "
+       "than the maximum size allowed."},
+      {536870917, "1.5x", 1545, "You have entered an improperly formatted value for a real field."},
+      {536870922, "abc", 1590, "Format of date or time value is not recognized."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    Field(c.field).SetValueFromText(c.typed, 1);
+    CZQStatusList status;
+    CCSFieldInstanceList bad;
+    EXPECT_FALSE(CheckConversionErrors(form_->GetFieldInstances(), status, bad, nullptr));
+    ASSERT_EQ(status.GetCount(), 1);
+    EXPECT_EQ(status.GetItem(0)->GetMessageNum(), c.number);
+    EXPECT_STREQ(status.GetItem(0)->GetMessageText(), c.text);
+    Field(c.field).SetValueFromText("", 1);
+  }
 }
 
 TEST_F(FieldCheckTest, RangeMessagesNameTheRange)

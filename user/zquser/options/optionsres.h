@@ -6,7 +6,9 @@
 
 // The sheet.
 #define IDI_OPTIONS_SHEET 5000
-#define IDS_OPTIONS_CAPTION 5141
+// The caption's text is in the main window's script (zquser.rc), where its
+// string block is.
+#define IDS_OPTIONS_CAPTION 5122
 #define IDS_LOCALE_CHANGED 7489
 
 // Page templates.
