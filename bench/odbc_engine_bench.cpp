@@ -1,16 +1,24 @@
 // The SQL engine against SQLite on the same rows, in one run: 200,000
-// orders with 500,000 lines and 1,000 products; GROUP BY on integer,
-// character and selection keys, DISTINCT of two columns, joins of two and
-// three tables and ORDER BY on two keys, each timed through to the last
-// value of the last row. Prints both times, the engine's ratio to SQLite
-// and the peak memory each query took above what the process held before
-// it (the tables of both are loaded first).
+// orders with 500,000 lines, 1,000 products and 5,000 customers; GROUP BY
+// on integer, character and selection keys and with HAVING on a
+// fixed-width character key, DISTINCT of two columns and over a filtered
+// join, joins of two and three tables without and with conditions on
+// single tables, a LEFT JOIN whose ON clause filters the inner table,
+// decimal arithmetic per row and ORDER BY on two keys, each timed through
+// to the last value of the last row. Each shape runs at least five times
+// in turn with SQLite; it prints the best and median times of both, the
+// engine's ratio to SQLite (of the best times, and of the medians) and the
+// peak memory each query took above what the process held before it (the
+// tables of both are loaded first). It ends non-zero naming every shape
+// above twice SQLite's best time, or whose row count differs from
+// SQLite's.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -30,7 +38,9 @@
 
 namespace {
 
-const int kOrders = 200000, kLines = 500000, kProducts = 1000;
+const int kOrders = 200000, kLines = 500000, kProducts = 1000, kCustomers = 5000;
+const int kRuns = 5;
+const double kGoal = 2.0;  // the ratio no shape may exceed
 
 }  // namespace
 
@@ -41,6 +51,7 @@ extern "C" const char *__asan_default_options() { return "quarantine_size_mb=0";
 
 namespace {
 const char *const kStatus[] = {"New", "Open", "Shipped", "Closed"};
+const char *const kCities[] = {"Paris", "Lyon", "Nice", "Lille", "Nantes", "Rennes", "Brest", "Dijon"};
 
 double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -108,6 +119,25 @@ double PeakRise(long base) {
   return double(StatusKilobytes("VmHWM:") - base) / 1024;
 }
 
+// The runs of one query: their times, and the highest peak rise.
+struct Timing {
+  std::vector<double> seconds;
+  double peak = 0;
+  void Add(const std::function<void()> &run) {
+    long base = StartPeak();
+    auto start = std::chrono::steady_clock::now();
+    run();
+    seconds.push_back(Seconds(start));
+    peak = std::max(peak, PeakRise(base));
+  }
+  double Best() const { return *std::min_element(seconds.begin(), seconds.end()); }
+  double Median() const {
+    std::vector<double> sorted = seconds;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+  }
+};
+
 // One table in both: the engine's rows as texts, SQLite's through one
 // prepared INSERT in a transaction.
 void Fill(MemoryTableSource &source, sqlite3 *db, const char *table, int columns, int rows,
@@ -136,45 +166,60 @@ void Fill(MemoryTableSource &source, sqlite3 *db, const char *table, int columns
 // An argument runs only the queries whose name starts with it (for a
 // profiler).
 int main(int argc, char **argv) {
+  setvbuf(stdout, nullptr, _IOLBF, 0);  // each shape's line as it ends
   MemoryTableSource source;
   IsamColumn status = MemColumn("status", SQL_CHAR, 255, -1, 10);
   status.selectionNames.assign(std::begin(kStatus), std::end(kStatus));
+  // city is fixed-width: read back from the group file blank-padded.
   source.AddTable("orders", {MemColumn("id", SQL_INTEGER, 10, 0, 8), MemColumn("customer", SQL_VARCHAR, 20, -1, 9),
-                             status, MemColumn("region", SQL_VARCHAR, 10, -1, 11)});
+                             status, MemColumn("region", SQL_VARCHAR, 10, -1, 11),
+                             MemColumn("cust", SQL_INTEGER, 10, 0, 12), MemColumn("city", SQL_CHAR, 12, -1, 13)});
   source.AddTable("lines", {MemColumn("order_id", SQL_INTEGER, 10, 0, 8), MemColumn("product", SQL_INTEGER, 10, 0, 9),
-                            MemColumn("qty", SQL_INTEGER, 10, 0, 10), MemColumn("price", SQL_DECIMAL, 10, 2, 11)});
+                            MemColumn("qty", SQL_INTEGER, 10, 0, 10), MemColumn("price", SQL_DECIMAL, 10, 2, 11),
+                            MemColumn("discount", SQL_DECIMAL, 10, 2, 12)});
   source.AddTable("products", {MemColumn("pid", SQL_INTEGER, 10, 0, 8), MemColumn("name", SQL_VARCHAR, 20, -1, 9)});
+  source.AddTable("customers", {MemColumn("cid", SQL_INTEGER, 10, 0, 8), MemColumn("name", SQL_VARCHAR, 20, -1, 9)});
   sqlite3 *db;
   sqlite3_open(":memory:", &db);
   // SQLite holds the selection by its name, as a reader sees it.
-  sqlite3_exec(db, "CREATE TABLE orders (id INTEGER, customer TEXT, status TEXT, region TEXT);"
-                   "CREATE TABLE lines (order_id INTEGER, product INTEGER, qty INTEGER, price REAL);"
-                   "CREATE TABLE products (pid INTEGER, name TEXT); BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "CREATE TABLE orders (id INTEGER, customer TEXT, status TEXT, region TEXT, cust INTEGER, city TEXT);"
+                   "CREATE TABLE lines (order_id INTEGER, product INTEGER, qty INTEGER, price REAL, discount REAL);"
+                   "CREATE TABLE products (pid INTEGER, name TEXT);"
+                   "CREATE TABLE customers (cid INTEGER, name TEXT); BEGIN", nullptr, nullptr, nullptr);
   uint32_t seed = 7;
   auto next = [&seed]() { return (seed = seed * 1103515245u + 12345u) >> 8; };
-  Fill(source, db, "orders", 4, kOrders, [&](int i, std::vector<std::string> &c) {
+  Fill(source, db, "orders", 6, kOrders, [&](int i, std::vector<std::string> &c) {
     char customer[24];
     snprintf(customer, sizeof customer, "cust%05u", next() % 20000);
     c[0] = std::to_string(i);
     c[1] = customer;
     c[2] = std::to_string(next() % 4);
     c[3] = "region" + std::to_string(next() % 50);
+    // A tenth of the orders name no customer of the table.
+    c[4] = std::to_string(next() % (kCustomers + kCustomers / 10));
+    c[5] = kCities[next() % std::size(kCities)];
   });
   // SQLite's status column gets the names the engine reads.
   for (int k = 0; k < 4; k++)
     sqlite3_exec(db, ("UPDATE orders SET status = '" + std::string(kStatus[k]) + "' WHERE status = '" +
                       std::to_string(k) + "'").c_str(), nullptr, nullptr, nullptr);
-  Fill(source, db, "lines", 4, kLines, [&](int, std::vector<std::string> &c) {
-    char price[16];
+  Fill(source, db, "lines", 5, kLines, [&](int, std::vector<std::string> &c) {
+    char price[16], discount[16];
     snprintf(price, sizeof price, "%u.%02u", next() % 1000, next() % 100);
+    snprintf(discount, sizeof discount, "%u.%02u", next() % 10, next() % 100);
     c[0] = std::to_string(next() % kOrders);
     c[1] = std::to_string(next() % kProducts);
     c[2] = std::to_string(1 + next() % 20);
     c[3] = price;
+    c[4] = discount;
   });
   Fill(source, db, "products", 2, kProducts, [&](int i, std::vector<std::string> &c) {
     c[0] = std::to_string(i);
     c[1] = "product" + std::to_string(i);
+  });
+  Fill(source, db, "customers", 2, kCustomers, [&](int i, std::vector<std::string> &c) {
+    c[0] = std::to_string(i);
+    c[1] = "customer" + std::to_string(i);
   });
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   // Each ORDER BY is refused by the table source, so that the engine's own
@@ -191,24 +236,44 @@ int main(int argc, char **argv) {
        "SELECT orders.customer, products.name, lines.qty FROM orders, lines, products "
        "WHERE orders.id = lines.order_id AND lines.product = products.pid"},
       {"order by", "SELECT customer, id FROM orders ORDER BY region, customer"},
+      {"join two filtered",
+       "SELECT orders.customer, lines.qty FROM orders, lines WHERE orders.id = lines.order_id AND lines.qty > 15"},
+      {"join three filtered",
+       "SELECT orders.customer, products.name, lines.qty FROM orders, lines, products "
+       "WHERE orders.id = lines.order_id AND lines.product = products.pid AND lines.qty > 15 "
+       "AND products.pid < 500"},
+      {"left join on filter",
+       "SELECT customers.name, orders.id FROM customers LEFT JOIN orders "
+       "ON customers.cid = orders.cust AND orders.region = 'region7'"},
+      {"distinct join",
+       "SELECT DISTINCT orders.region, lines.product FROM orders, lines "
+       "WHERE orders.id = lines.order_id AND lines.qty > 15"},
+      {"decimal arithmetic", "SELECT price * qty - discount, price - discount FROM lines"},
+      {"group having", "SELECT city, COUNT(*), SUM(id) FROM orders GROUP BY city HAVING city = 'Paris'"},
   };
   source.sorts = false;
-  printf("%d orders, %d lines, %d products; the sort budget is %zu bytes\n", kOrders, kLines, kProducts,
-         SortBudget());
+  printf("%d orders, %d lines, %d products, %d customers; the sort budget is %zu bytes; best and median of %d "
+         "runs\n", kOrders, kLines, kProducts, kCustomers, SortBudget(), kRuns);
+  std::vector<std::string> failed;
   for (const auto &q : kQueries) {
     if (argc > 1 && strncmp(q.what, argv[1], strlen(argv[1])) != 0) continue;
-    long base = StartPeak();
-    auto start = std::chrono::steady_clock::now();
-    long ours = RunEngine(source, q.sql);
-    double engine = Seconds(start);
-    double enginePeak = PeakRise(base);
-    base = StartPeak();
-    start = std::chrono::steady_clock::now();
-    long theirs = RunSqlite(db, q.sql);
-    double lite = Seconds(start);
-    printf("%-19s engine %6.3f s (%ld rows)  sqlite %6.3f s (%ld rows)  ratio %5.2f  peak rise engine %6.1f MB, "
-           "sqlite %6.1f MB\n", q.what, engine, ours, lite, theirs, engine / lite, enginePeak, PeakRise(base));
+    Timing engine, lite;
+    long ours = -1, theirs = -1;
+    for (int run = 0; run < kRuns; run++) {
+      engine.Add([&] { ours = RunEngine(source, q.sql); });
+      lite.Add([&] { theirs = RunSqlite(db, q.sql); });
+    }
+    double ratio = engine.Best() / lite.Best();
+    printf("%-20s engine %6.3f s (median %6.3f, %ld rows)  sqlite %6.3f s (median %6.3f, %ld rows)  ratio %5.2f "
+           "(median %5.2f)  peak rise engine %6.1f MB, sqlite %6.1f MB\n",
+           q.what, engine.Best(), engine.Median(), ours, lite.Best(), lite.Median(), theirs, ratio,
+           engine.Median() / lite.Median(), engine.peak, lite.peak);
+    if (ratio > kGoal || ours != theirs) failed.push_back(q.what);
   }
   sqlite3_close(db);
-  return 0;
+  if (failed.empty()) return 0;
+  printf("above %.0fx SQLite or with other rows:", kGoal);
+  for (const std::string &what : failed) printf(" \"%s\"", what.c_str());
+  printf("\n");
+  return 1;
 }

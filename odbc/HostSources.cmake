@@ -11,6 +11,7 @@ set(zqodbc_portable_sources
   ${CMAKE_CURRENT_LIST_DIR}/odbcqualcodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlbcd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlbcdarith.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlbcdfixed.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqllocaldec.cpp)
 # The SQL engine: parse tree, lexer, grammar and checks. It reaches tables
 # only through the table layer's calls, which tests serve from memory.

@@ -220,7 +220,7 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD offset, SWORD bu
           uint32_t v = value->u.enumVal;
           if (selectionFlag) *selectionFlag = 1;
           if (selectionValue) *selectionValue = SDWORD(v);
-          return result(out.Text(v < names.size() ? names[v] : std::string(), 0));
+          return result(out.Text(v < names.size() ? names[v] : std::string(), offset));
         }
         case ZQDATA_TYPE_CHAR: {
           std::string text = value->u.charVal ? value->u.charVal : "";

@@ -19,6 +19,7 @@
 #include "odbcutil.h"
 #include "sqleval.h"
 #include "sqlexec.h"
+#include "sqljoinplan.h"
 
 namespace {
 
@@ -194,9 +195,12 @@ SQLRETURN Convert(DriverStatement &s, SWORD sourceType, const void *value, SDWOR
 }
 
 // Straight from the table for text and binary columns, so long values
-// come piecewise from the table layer.
+// come piecewise from the table layer. A table on an outer join's NULL
+// row stands on whatever entry it was read last: its columns go through
+// the evaluator, which reads them NULL.
 bool ReadsFromTable(const ParseNode &e, const DriverStatement &s, SWORD cType) {
   if (e.kind != NODE_COLUMN || e.node.column.inGroup || s.distinctFile || !e.node.column.table) return false;
+  if (OnNullRow(s, e.node.column.table)) return false;
   SWORD t = e.node.column.table->columns[size_t(e.node.column.column)].sqlType;
   bool text = t == SQL_CHAR || t == SQL_VARCHAR || t == SQL_LONGVARCHAR;
   bool binary = t == SQL_BINARY || t == SQL_VARBINARY || t == SQL_LONGVARBINARY;

@@ -50,5 +50,14 @@ unsigned short BCDDivide(char *result, int scale, const char *a, const char *b, 
 unsigned short BCDCompare(ParseNode *result, const ParseNode *left, int op, const ParseNode *right);
 // OP_NEGATE (right absent), OP_PLUS, OP_MINUS, OP_TIMES, OP_DIVIDEDBY into
 // the text result's value points at; division at the result node's scale.
+// Operands and results within 18 digits are computed on the fixed-point
+// form, the rest by the digit routines (BCDDigitAlgebra), to the same text.
 unsigned short BCDAlgebra(ParseNode *result, ParseNode *left, int op, ParseNode *right, char *work1, char *work2,
                           char *work3);
+unsigned short BCDDigitAlgebra(ParseNode *result, ParseNode *left, int op, ParseNode *right, char *work1,
+                               char *work2, char *work3);
+// The fixed-point form: writes the text of left op right (OP_PLUS,
+// OP_MINUS, OP_TIMES, OP_DIVIDEDBY at divisionScale) and answers true when
+// both operands are plain decimal texts without a leading zero and every
+// value fits 18 digits; else false, and result is untouched.
+bool BCDFixedAlgebra(char *result, const char *left, int op, const char *right, int divisionScale);

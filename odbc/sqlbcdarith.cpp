@@ -263,6 +263,16 @@ unsigned short BCDAlgebra(ParseNode *result, ParseNode *left, int op, ParseNode 
   if ((op != OP_NEGATE && !right) || result->valueType != SQL_NUMERIC || left->valueType != SQL_NUMERIC ||
       (right && right->valueType != SQL_NUMERIC))
     return kSqlInternal;
+  if (right && BCDFixedAlgebra(result->value.text, left->value.text, op, right->value.text, result->scale))
+    return kOdbcOk;
+  return BCDDigitAlgebra(result, left, op, right, work1, work2, work3);
+}
+
+unsigned short BCDDigitAlgebra(ParseNode *result, ParseNode *left, int op, ParseNode *right, char *work1,
+                               char *work2, char *work3) {
+  if ((op != OP_NEGATE && !right) || result->valueType != SQL_NUMERIC || left->valueType != SQL_NUMERIC ||
+      (right && right->valueType != SQL_NUMERIC))
+    return kSqlInternal;
   char *out = result->value.text;
   char *a = left->value.text;
   bool an = *a == '-';

@@ -68,6 +68,19 @@ bool Like(const char *text, const char *pattern) {
   return *pattern == '\0';
 }
 
+// Character values compare blank-padded: the shorter counts as extended
+// with blanks, so a fixed-width value read back from a result file equals
+// the text it was stored from.
+int PaddedTextOrder(const char *a, const char *b) {
+  const unsigned char *x = reinterpret_cast<const unsigned char *>(a), *y = reinterpret_cast<const unsigned char *>(b);
+  while (*x && *x == *y) x++, y++;
+  if (*x && *y) return *x < *y ? -1 : 1;
+  int longer = *x ? 1 : -1;
+  const unsigned char *rest = *x ? x : y;
+  while (*rest == ' ') rest++;
+  return *rest ? (*rest > ' ' ? longer : -longer) : 0;
+}
+
 template <typename T>
 int Order3(const T &a, const T &b) {
   return a < b ? -1 : b < a ? 1 : 0;
@@ -126,8 +139,7 @@ Status Evaluator::CompareValues(ParseNode &l, ParseNode &r, int *order) {
     return kOdbcOk;
   }
   if (lt == SQL_CHAR && rt == SQL_CHAR) {
-    int c = strcmp(l.value.text, r.value.text);
-    *order = c < 0 ? -1 : c > 0;
+    *order = PaddedTextOrder(l.value.text, r.value.text);
     return kOdbcOk;
   }
   if ((lt == SQL_DATE || lt == SQL_TIMESTAMP) && (rt == SQL_DATE || rt == SQL_TIMESTAMP)) {
@@ -455,4 +467,49 @@ bool IsTrue(const ParseNode &node) {
 
 unsigned short EvaluateExpression(StatementRecord &statement, ParseNode *tree, SDWORD node) {
   return Evaluator(statement, tree).Evaluate(node);
+}
+
+void Conjuncts(const ParseNode *tree, SDWORD q, std::vector<SDWORD> *out) {
+  std::vector<SDWORD> pending;
+  if (q >= 0) pending.push_back(q);
+  while (!pending.empty()) {
+    q = pending.back();
+    pending.pop_back();
+    const ParseNode &n = tree[q];
+    if (n.kind == NODE_BOOLEAN && n.node.boolean.op == OP_AND) {
+      pending.push_back(n.node.boolean.right);
+      pending.push_back(n.node.boolean.left);
+      continue;
+    }
+    out->push_back(q);
+  }
+}
+
+bool ConditionNodes(const ParseNode *tree, SDWORD q, std::vector<SDWORD> *out) {
+  std::vector<SDWORD> pending;
+  if (q >= 0) pending.push_back(q);
+  auto add = [&pending](SDWORD node) {
+    if (node >= 0) pending.push_back(node);
+  };
+  while (!pending.empty()) {
+    q = pending.back();
+    pending.pop_back();
+    out->push_back(q);
+    const ParseNode &n = tree[q];
+    switch (n.kind) {
+      case NODE_BOOLEAN: add(n.node.boolean.left); add(n.node.boolean.right); break;
+      case NODE_ALGEBRAIC: add(n.node.algebraic.left); add(n.node.algebraic.right); break;
+      case NODE_COMPARISON:
+        add(n.node.comparison.left);
+        add(n.node.comparison.right);
+        add(n.node.comparison.condition);
+        break;
+      case NODE_VALUES: add(n.node.values.value); add(n.node.values.next); break;
+      case NODE_COLUMN: case NODE_STRING: case NODE_NUMERIC: case NODE_PARAMETER: case NODE_USER: case NODE_NULL:
+      case NODE_DATE: case NODE_TIME: case NODE_TIMESTAMP:
+        break;
+      default: return false;
+    }
+  }
+  return true;
 }

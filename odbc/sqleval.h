@@ -8,6 +8,8 @@
 // grouped and DISTINCT files come with the result files.
 #pragma once
 
+#include <vector>
+
 #include "sqlstatement.h"
 #include "sqltree.h"
 
@@ -21,6 +23,13 @@ constexpr SWORD kRestrictionApplied = 2;
 unsigned short EvaluateExpression(StatementRecord &statement, ParseNode *tree, SDWORD node);
 // The truth of an evaluated condition: TRUE only when not NULL and not 0.
 bool IsTrue(const ParseNode &node);
+// The top-level conjuncts of a condition (the operands of its AND chain),
+// in their order; a condition that is no AND is its one conjunct.
+void Conjuncts(const ParseNode *tree, SDWORD condition, std::vector<SDWORD> *out);
+// Every node of a condition (with the clause a serial qualification stands
+// for); false when one is not a condition, arithmetic, a column or a value
+// (an aggregate, say), whose reads the caller cannot know.
+bool ConditionNodes(const ParseNode *tree, SDWORD condition, std::vector<SDWORD> *out);
 
 // Arithmetic on evaluated operand nodes into result's value; right is null
 // for OP_NEGATE; the work buffers serve decimal products and quotients.

@@ -2,6 +2,7 @@
 // through the digit routines, doubles, and dates and times by day and
 // second counts (see sqleval.h).
 #include <math.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -25,8 +26,19 @@ struct DecimalOf {
   char text[400];
   explicit DecimalOf(double value) {
     double whole = trunc(value);
-    if (whole == 0) text[0] = '\0';
-    else snprintf(text, sizeof text, "%.0f", whole);
+    if (whole == 0) {
+      text[0] = '\0';
+    } else if (fabs(whole) < 9e15) {  // exact as a 64-bit integer: its digits, as "%.0f" writes them
+      char digits[24];
+      int n = 0;
+      for (uint64_t v = uint64_t(fabs(whole)); v; v /= 10) digits[n++] = char('0' + v % 10);
+      char *p = text;
+      if (whole < 0) *p++ = '-';
+      while (n > 0) *p++ = digits[--n];
+      *p = '\0';
+    } else {
+      snprintf(text, sizeof text, "%.0f", whole);
+    }
     node.valueType = SQL_NUMERIC;
     node.value.text = text;
   }

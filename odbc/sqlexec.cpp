@@ -138,7 +138,8 @@ static Status NextCombination(StatementRecord &st, ParseNode *tree, SDWORD node)
 Status NextRecord(StatementRecord &st, ParseNode *tree, SDWORD from, SDWORD where) {
   for (;;) {
     if (Status rc = NextRawRecord(st, tree, from)) return rc;
-    if (where < 0) return kOdbcOk;
+    // Joined rows were kept by the join fetch's test of the clause.
+    if (where < 0 || from == st.join.from) return kOdbcOk;
     if (Status rc = EvaluateExpression(st, tree, where)) return rc;
     if (IsTrue(tree[where])) return kOdbcOk;
   }

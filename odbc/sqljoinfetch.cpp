@@ -1,12 +1,13 @@
 // The join fetch (see sqljoinplan.h). Each form is read once, with the
-// restrictions its table took, into a list of bookmarks; two sides are
-// joined by a flat hash table of the smaller side's key values when an
-// equality relates a column of each side, else by a nested loop. A pair
-// is kept when its key equalities and its ON condition are TRUE; the
-// joined rows come in the order of the left side, then of the right,
-// whichever side was hashed. Rows are
-// bookmark tuples, so values are read from the tables only when a
-// condition, a key or the result needs them.
+// restrictions its table took and the conditions that read it alone, into
+// a list of bookmarks; two sides are joined by a flat hash table of the
+// smaller side's key values when an equality relates a column of each
+// side, else by a nested loop. A pair is kept when its key equalities and
+// the rest of its join's conditions are TRUE; the joined rows come in the
+// order of the left side, then of the right, whichever side was hashed.
+// The WHERE clause is applied whole here. Rows are bookmark tuples, so
+// values are read from the tables only when a condition, a key or the
+// result needs them.
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -77,7 +78,8 @@ struct RowHash {
 };
 
 // Values that compare equal share a class and a hash: numbers by their
-// double, texts by their bytes, dates and timestamps as timestamps.
+// double, texts by their bytes without trailing blanks, dates and
+// timestamps as timestamps.
 int ValueClass(SWORD valueType) {
   switch (valueType) {
     case SQL_INTEGER: case SQL_DOUBLE: case SQL_NUMERIC: return 1;
@@ -103,7 +105,12 @@ uint32_t ValueHash(uint32_t h, const ParseNode &n) {
     }
     case SQL_CHAR:
       if (n.fetchKind == kSelectionValue) return Mix(h, &n.fetchLength, sizeof n.fetchLength);
-      return Mix(h, n.value.text, strlen(n.value.text));
+    {
+      // Texts compare blank-padded: trailing blanks do not count.
+      size_t length = strlen(n.value.text);
+      while (length > 0 && n.value.text[length - 1] == ' ') length--;
+      return Mix(h, n.value.text, length);
+    }
     case SQL_DATE: case SQL_TIMESTAMP: {
       TIMESTAMP_STRUCT t = n.valueType == SQL_DATE ? ConvertDateToTimestamp(n.value.date) : n.value.timestamp;
       uint32_t parts[] = {uint32_t(t.year), t.month, t.day, t.hour, t.minute, t.second, t.fraction};
@@ -135,23 +142,57 @@ Status PlaceTables(StatementRecord &st, IsamTable *const *tables, const int32_t 
   return kOdbcOk;
 }
 
+// Whether a conjunct is a column = column equality that the hash can
+// join on.
+bool KeyEquality(const ParseNode *t, SDWORD q) {
+  const ParseNode &n = t[q];
+  if (n.kind != NODE_COMPARISON || n.node.comparison.op != OP_EQUAL) return false;
+  const ParseNode &l = t[n.node.comparison.left], &r = t[n.node.comparison.right];
+  if (l.kind != NODE_COLUMN || r.kind != NODE_COLUMN) return false;
+  if (l.node.column.column == kSerialQualColumnNumber || r.node.column.column == kSerialQualColumnNumber) return false;
+  if (!ValueClass(l.valueType) || ValueClass(l.valueType) != ValueClass(r.valueType)) return false;
+  // A selection equals a text by index, which a hash of the text misses.
+  bool ls = SelectionSource(t, n.node.comparison.left) >= 0, rs = SelectionSource(t, n.node.comparison.right) >= 0;
+  return ls == rs;
+}
+
+// Conditions go as far down the FROM tree as they can: one that reads
+// only the tables of a side that the join does not extend with NULLs is
+// applied while that side is built (down to the read of a single table),
+// so fewer rows are read, hashed and joined; the join's own conditions
+// (its ON clause, and above an inner join the WHERE clause's conditions
+// on both sides) are tested per pair, their equalities through the hash;
+// a condition that can go no further is tested on the join's rows.
+// Moving a condition changes only where it is tested: a row is kept when
+// every condition is TRUE on it, as before. One that fails (a division by
+// zero, say) where it was moved to is pinned to its own place and the
+// join is made again, so it fails only where it would have failed there.
 class JoinFetch {
  public:
-  JoinFetch(StatementRecord &st, ParseNode *tree, SDWORD where) : st_(st), t_(tree) {
-    Conjuncts(where, &whereEqualities_);
-  }
-  // inner: the subtree is not on the NULL side of an outer join, so the
-  // WHERE clause's equalities may join it.
-  Status Build(SDWORD node, bool inner, Relation *out);
+  JoinFetch(StatementRecord &st, ParseNode *tree, const std::vector<SDWORD> &pinned)
+      : st_(st), t_(tree), pinned_(pinned) {}
+  // The rows of node on which every one of filters is TRUE.
+  Status Build(SDWORD node, std::vector<SDWORD> filters, Relation *out);
+  // The condition that failed away from its place; -1 none.
+  SDWORD failed() const { return failed_; }
 
  private:
-  Status Read(SDWORD table, Relation *out);
-  Status Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool inner, Relation *out);
+  Status Read(SDWORD table, const std::vector<SDWORD> &filters, Relation *out);
+  Status Join(Relation &l, Relation &r, SWORD type, std::vector<SDWORD> conditions,
+              const std::vector<SDWORD> &after, Relation *out);
+  Status Combine(Relation &l, Relation &r, SWORD type, const std::vector<Key> &keys,
+                 const std::vector<SDWORD> &tests, Relation *out);
+  Status Filter(Relation *rel, const std::vector<SDWORD> &filters);
   Status Position(const Relation &rel, size_t row);
   Status Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash);
   Status Chain(const Relation &rel, const std::vector<Key> &keys, bool left, RowHash *table);
-  Status Matches(const std::vector<Key> &keys, SDWORD on, bool *match);
-  void Conjuncts(SDWORD condition, std::vector<SDWORD> *out);
+  Status Passes(const std::vector<SDWORD> &conditions, bool *pass);
+  Status Matches(const std::vector<Key> &keys, const std::vector<SDWORD> &tests, bool *match);
+  void Tables(SDWORD node, std::vector<const IsamTable *> *out) const;
+  // Whether condition q may be tested on the rows of a subtree whose
+  // tables are given.
+  bool Within(SDWORD q, const std::vector<const IsamTable *> &tables) const;
+  bool Pinned(SDWORD q) const { return std::find(pinned_.begin(), pinned_.end(), q) != pinned_.end(); }
   bool Holds(const Relation &rel, SDWORD column) const {
     const IsamTable *table = t_[column].node.column.table;
     return std::find(rel.tables.begin(), rel.tables.end(), table) != rel.tables.end();
@@ -159,39 +200,57 @@ class JoinFetch {
 
   StatementRecord &st_;
   ParseNode *t_;
-  std::vector<SDWORD> whereEqualities_;
+  const std::vector<SDWORD> &pinned_;
+  SDWORD failed_ = -1;
 };
 
-// The column = column equalities among the top-level conjuncts.
-void JoinFetch::Conjuncts(SDWORD q, std::vector<SDWORD> *out) {
-  std::vector<SDWORD> pending;
-  if (q >= 0) pending.push_back(q);
-  while (!pending.empty()) {
-    q = pending.back();
-    pending.pop_back();
-    const ParseNode &n = t_[q];
-    if (n.kind == NODE_BOOLEAN && n.node.boolean.op == OP_AND) {
-      pending.push_back(n.node.boolean.right);
-      pending.push_back(n.node.boolean.left);
-      continue;
-    }
-    if (n.kind != NODE_COMPARISON || n.node.comparison.op != OP_EQUAL) continue;
-    const ParseNode &l = t_[n.node.comparison.left], &r = t_[n.node.comparison.right];
-    if (l.kind != NODE_COLUMN || r.kind != NODE_COLUMN) continue;
-    if (l.node.column.column == kSerialQualColumnNumber || r.node.column.column == kSerialQualColumnNumber) continue;
-    if (!ValueClass(l.valueType) || ValueClass(l.valueType) != ValueClass(r.valueType)) continue;
-    // A selection equals a text by index, which a hash of the text misses.
-    bool ls = SelectionSource(t_, n.node.comparison.left) >= 0, rs = SelectionSource(t_, n.node.comparison.right) >= 0;
-    if (ls != rs) continue;
-    out->push_back(q);
+void JoinFetch::Tables(SDWORD node, std::vector<const IsamTable *> *out) const {
+  const ParseNode &n = t_[node];
+  if (n.kind == NODE_TABLE) {
+    out->push_back(n.node.table.handle);
+  } else if (n.kind == NODE_TABLES) {
+    for (SDWORD item = node; item >= 0; item = t_[item].node.tables.next) Tables(t_[item].node.tables.table, out);
+  } else if (n.kind == NODE_JOIN) {
+    Tables(n.node.join.left, out);
+    Tables(n.node.join.right, out);
   }
 }
 
-Status JoinFetch::Read(SDWORD table, Relation *out) {
+// A condition whose reads are not known stays where it was written.
+bool JoinFetch::Within(SDWORD q, const std::vector<const IsamTable *> &tables) const {
+  std::vector<SDWORD> nodes;
+  if (Pinned(q) || !ConditionNodes(t_, q, &nodes)) return false;
+  for (SDWORD n : nodes)
+    if (t_[n].kind == NODE_COLUMN && std::find(tables.begin(), tables.end(), t_[n].node.column.table) == tables.end())
+      return false;
+  return true;
+}
+
+// Every condition TRUE on the current row, tested in order up to the
+// first that is not.
+Status JoinFetch::Passes(const std::vector<SDWORD> &conditions, bool *pass) {
+  *pass = true;
+  for (SDWORD q : conditions) {
+    if (Status rc = EvaluateExpression(st_, t_, q)) {
+      if (!Pinned(q)) failed_ = q;
+      return rc;
+    }
+    if (!IsTrue(t_[q])) {
+      *pass = false;
+      return kOdbcOk;
+    }
+  }
+  return kOdbcOk;
+}
+
+Status JoinFetch::Read(SDWORD table, const std::vector<SDWORD> &filters, Relation *out) {
   IsamTable *handle = t_[table].node.table.handle;
   out->tables = {handle};
   Status rc = Rewind(st_, t_, table);
   while (rc == kOdbcOk && (rc = NextRawRecord(st_, t_, table)) == kOdbcOk) {
+    bool pass;
+    if (Status e = Passes(filters, &pass)) return e;
+    if (!pass) continue;
     int32_t bookmark;
     if (Status e = ISAMGetBookmark(handle, &bookmark)) {
       ISAMGetErrorMessage(handle->connection, st_.isamMessage);
@@ -202,18 +261,35 @@ Status JoinFetch::Read(SDWORD table, Relation *out) {
   return rc == kSqlNoData ? Status(kOdbcOk) : rc;
 }
 
-Status JoinFetch::Build(SDWORD node, bool inner, Relation *out) {
+Status JoinFetch::Build(SDWORD node, std::vector<SDWORD> filters, Relation *out) {
   const ParseNode &n = t_[node];
-  if (n.kind == NODE_TABLE) return Read(node, out);
+  if (n.kind == NODE_TABLE) return Read(node, filters, out);
   if (n.kind == NODE_TABLES) {
-    if (Status rc = Build(n.node.tables.table, inner, out)) return rc;
-    for (SDWORD item = n.node.tables.next; item >= 0; item = t_[item].node.tables.next) {
-      Relation right, joined;
-      if (Status rc = Build(t_[item].node.tables.table, inner, &right)) return rc;
-      if (Status rc = Combine(*out, right, JOIN_CROSS, kNoNode, inner, &joined)) return rc;
-      *out = std::move(joined);
+    // A table list joins its items from the left, each as a cross join.
+    std::vector<SDWORD> items;
+    for (SDWORD item = node; item >= 0; item = t_[item].node.tables.next) items.push_back(t_[item].node.tables.table);
+    std::vector<std::vector<const IsamTable *>> tables(items.size());
+    for (size_t i = 0; i < items.size(); i++) Tables(items[i], &tables[i]);
+    std::vector<const IsamTable *> joined;
+    for (size_t i = 0; i < items.size(); i++) {
+      std::vector<SDWORD> own, rest;
+      for (SDWORD q : filters) (Within(q, tables[i]) ? own : rest).push_back(q);
+      filters = std::move(rest);
+      Relation right;
+      if (Status rc = Build(items[i], own, &right)) return rc;
+      joined.insert(joined.end(), tables[i].begin(), tables[i].end());
+      if (i == 0) {
+        *out = std::move(right);
+        continue;
+      }
+      // The conditions on the tables joined so far are tested per pair.
+      std::vector<SDWORD> pair, later;
+      for (SDWORD q : filters) (Within(q, joined) ? pair : later).push_back(q);
+      filters = std::move(later);
+      Relation left = std::move(*out);
+      if (Status rc = Join(left, right, JOIN_CROSS, pair, {}, out)) return rc;
     }
-    return kOdbcOk;
+    return Filter(out, filters);
   }
   if (n.kind != NODE_JOIN) return kSqlInternal;
   SWORD type = n.node.join.type;
@@ -221,11 +297,34 @@ Status JoinFetch::Build(SDWORD node, bool inner, Relation *out) {
   // The planner turns NATURAL joins into plain ones with their equalities.
   if (type != JOIN_CROSS && type != JOIN_INNER && type != JOIN_LEFT && type != JOIN_RIGHT && type != JOIN_UNION)
     return kOdbcNotSupported;
-  bool sidesInner = inner && (type == JOIN_CROSS || type == JOIN_INNER);
+  // The sides that keep every row of theirs: a condition on one of them
+  // may drop its rows before the join.
+  const bool inner = type == JOIN_CROSS || type == JOIN_INNER;
+  const bool leftKept = inner || type == JOIN_LEFT, rightKept = inner || type == JOIN_RIGHT;
+  std::vector<const IsamTable *> leftTables, rightTables;
+  Tables(left, &leftTables);
+  Tables(right, &rightTables);
+  std::vector<SDWORD> leftFilters, rightFilters, conditions, after;
+  for (SDWORD q : filters) {
+    if (leftKept && Within(q, leftTables)) leftFilters.push_back(q);
+    else if (rightKept && Within(q, rightTables)) rightFilters.push_back(q);
+    else (inner && !Pinned(q) ? conditions : after).push_back(q);
+  }
+  // ON: a condition on the side whose rows do not all stay decides which
+  // of them can pair, so it filters that side first.
+  if (type != JOIN_UNION) {
+    std::vector<SDWORD> onConditions;
+    Conjuncts(t_, on, &onConditions);
+    for (SDWORD q : onConditions) {
+      if (type != JOIN_LEFT && Within(q, leftTables)) leftFilters.push_back(q);
+      else if (type != JOIN_RIGHT && Within(q, rightTables)) rightFilters.push_back(q);
+      else conditions.push_back(q);
+    }
+  }
   Relation l, r;
-  if (Status rc = Build(left, sidesInner, &l)) return rc;
-  if (Status rc = Build(right, sidesInner, &r)) return rc;
-  return Combine(l, r, type, on, sidesInner, out);
+  if (Status rc = Build(left, leftFilters, &l)) return rc;
+  if (Status rc = Build(right, rightFilters, &r)) return rc;
+  return Join(l, r, type, conditions, after, out);
 }
 
 Status JoinFetch::Position(const Relation &rel, size_t row) {
@@ -262,18 +361,46 @@ Status JoinFetch::Chain(const Relation &rel, const std::vector<Key> &keys, bool 
   return kOdbcOk;
 }
 
-Status JoinFetch::Matches(const std::vector<Key> &keys, SDWORD on, bool *match) {
+Status JoinFetch::Matches(const std::vector<Key> &keys, const std::vector<SDWORD> &tests, bool *match) {
   *match = false;
   for (const Key &k : keys) {
     if (Status rc = EvaluateExpression(st_, t_, k.comparison)) return rc;
     if (!IsTrue(t_[k.comparison])) return kOdbcOk;
   }
-  if (on >= 0) {
-    if (Status rc = EvaluateExpression(st_, t_, on)) return rc;
-    if (!IsTrue(t_[on])) return kOdbcOk;
+  return Passes(tests, match);
+}
+
+// Keeps the rows of rel on which every filter is TRUE, in their order.
+Status JoinFetch::Filter(Relation *rel, const std::vector<SDWORD> &filters) {
+  if (filters.empty()) return kOdbcOk;
+  const size_t width = rel->tables.size(), n = rel->Count();
+  size_t kept = 0;
+  for (size_t row = 0; row < n; row++) {
+    if (Status rc = Position(*rel, row)) return rc;
+    bool pass;
+    if (Status rc = Passes(filters, &pass)) return rc;
+    if (!pass) continue;
+    std::copy_n(rel->rows.begin() + ptrdiff_t(row * width), width, rel->rows.begin() + ptrdiff_t(kept * width));
+    kept++;
   }
-  *match = true;
+  rel->rows.resize(kept * width);
   return kOdbcOk;
+}
+
+// The pairs of l and r on which the conditions hold, by the join type;
+// then the rows on which after holds.
+Status JoinFetch::Join(Relation &l, Relation &r, SWORD type, std::vector<SDWORD> conditions,
+                       const std::vector<SDWORD> &after, Relation *out) {
+  std::vector<Key> keys;
+  std::vector<SDWORD> tests;
+  for (SDWORD q : conditions) {
+    SDWORD a = t_[q].node.comparison.left, b = t_[q].node.comparison.right;
+    if (KeyEquality(t_, q) && Holds(l, a) && Holds(r, b)) keys.push_back({q, a, b});
+    else if (KeyEquality(t_, q) && Holds(l, b) && Holds(r, a)) keys.push_back({q, b, a});
+    else tests.push_back(q);
+  }
+  if (Status rc = Combine(l, r, type, keys, tests, out)) return rc;
+  return Filter(out, after);
 }
 
 void Append(Relation *out, const Relation &rel, size_t row) {
@@ -286,7 +413,8 @@ void Append(Relation *out, const Relation &rel, size_t row) {
   }
 }
 
-Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool inner, Relation *out) {
+Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, const std::vector<Key> &keys,
+                          const std::vector<SDWORD> &tests, Relation *out) {
   out->tables = l.tables;
   out->tables.insert(out->tables.end(), r.tables.begin(), r.tables.end());
   out->rows.clear();
@@ -297,23 +425,14 @@ Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool 
     for (size_t j = 0; j < nr; j++) Append(out, l, none), Append(out, r, j);
     return kOdbcOk;
   }
-  std::vector<SDWORD> equalities;
-  Conjuncts(on, &equalities);
-  if (inner) equalities.insert(equalities.end(), whereEqualities_.begin(), whereEqualities_.end());
-  std::vector<Key> keys;
-  for (SDWORD q : equalities) {
-    SDWORD a = t_[q].node.comparison.left, b = t_[q].node.comparison.right;
-    if (Holds(l, a) && Holds(r, b)) keys.push_back({q, a, b});
-    else if (Holds(l, b) && Holds(r, a)) keys.push_back({q, b, a});
-  }
   std::vector<char> rightMatched(type == JOIN_RIGHT ? nr : 0, 0);
-  const bool plainCross = keys.empty() && on < 0;
+  const bool plainCross = keys.empty() && tests.empty();
   // Whether the row of rel joins the other side's row in place.
   auto joins = [&](const Relation &rel, size_t row, bool *match) -> Status {
     *match = true;
     if (plainCross) return kOdbcOk;
     if (Status rc = Position(rel, row)) return rc;
-    return Matches(keys, on, match);
+    return Matches(keys, tests, match);
   };
   // The rows of the right side joined to each left row, in right order:
   // all of them, the hash partners, or (the smaller side hashed) the pairs
@@ -398,13 +517,21 @@ Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, SDWORD on, bool 
 unsigned short FetchJoinRows(StatementRecord &st, ParseNode *tree, SDWORD select) {
   ClearJoinRows(st);
   const auto &sel = tree[select].node.select;
-  JoinFetch fetch(st, tree, sel.where);
   Relation rows;
   Status rc;
   // The joined rows are held in memory: a join too large for it fails
   // like any other allocation, and so does one past 32-bit row numbers.
   try {
-    rc = fetch.Build(sel.tables, true, &rows);
+    std::vector<SDWORD> where, pinned;
+    Conjuncts(tree, sel.where, &where);
+    for (;;) {
+      JoinFetch fetch(st, tree, pinned);
+      rows = Relation{};
+      rc = fetch.Build(sel.tables, where, &rows);
+      if (!rc || fetch.failed() < 0) break;
+      pinned.push_back(fetch.failed());
+      st.join.nullTables.clear();
+    }
     if (!rc && rows.Count() > size_t(INT32_MAX)) rc = kOdbcMemory;
   } catch (const std::bad_alloc &) {
     rc = kOdbcMemory;

@@ -6,9 +6,10 @@
 // a hash join on the equalities between the two sides (of ON, and of the
 // WHERE clause for inner joins and table lists), else a nested loop; LEFT
 // and RIGHT joins extend the rows without a partner with NULLs, a UNION
-// join gives every row of each side NULL-extended. The rest of the WHERE
-// clause, the ORDER BY list and the grouping then run over the joined rows
-// as over one table's.
+// join gives every row of each side NULL-extended. The WHERE clause is
+// applied by the fetch, each condition as early as the joins allow; the
+// ORDER BY list and the grouping then run over the joined rows as over one
+// table's.
 #pragma once
 
 #include "isamconn.h"
@@ -22,8 +23,9 @@ unsigned short PlanJoinQuery(IsamConnection *isam, ParseNode **tree);
 // Whether the select reads several tables or a join (through the join
 // fetch) rather than one table.
 bool IsJoinQuery(const ParseNode *tree, SDWORD select);
-// Reads and joins the rows of the select's FROM list; 9037 when none is
-// left after the joins, else 0 or the table layer's or evaluator's error.
+// Reads and joins the rows of the select's FROM list that its WHERE clause
+// keeps; 9037 when none is left, else 0 or the table layer's or
+// evaluator's error.
 unsigned short FetchJoinRows(StatementRecord &statement, ParseNode *tree, SDWORD select);
 // Positions the tables on the next joined row; 9037 past the last.
 unsigned short NextJoinRow(StatementRecord &statement);

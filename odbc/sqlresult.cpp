@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "isamfetch.h"
@@ -173,6 +174,39 @@ Status WriteBookmarks(StatementRecord &st, ParseNode *tree, SDWORD tables, std::
   return kOdbcOk;
 }
 
+// Whether a HAVING condition reads grouped columns and values only (no
+// aggregate), each compared as it is read back from the group file: it is
+// then as TRUE on every row of a group as on the group. LIKE is left out,
+// as it sees a fixed-width group value's padding, and so are timestamps,
+// which the group file keeps to the thousandth.
+bool OnGroupValues(const ParseNode *tree, SDWORD q) {
+  std::vector<SDWORD> nodes;
+  if (!ConditionNodes(tree, q, &nodes)) return false;
+  for (SDWORD i : nodes) {
+    const ParseNode &n = tree[i];
+    if (n.kind == NODE_COMPARISON &&
+        (n.node.comparison.op < OP_EQUAL || n.node.comparison.op > OP_NOTIN || n.node.comparison.condition >= 0))
+      return false;
+    if (n.kind == NODE_COLUMN &&
+        (!n.node.column.inGroup || n.node.column.groupPosition <= 0 || n.valueType == SQL_TIMESTAMP ||
+         n.valueType == SQL_BINARY || n.node.column.column == kSerialQualColumnNumber))
+      return false;
+  }
+  return true;
+}
+
+// Whether the current row may belong to a group that HAVING keeps: false
+// only when one of the conditions on group values is, on this row, not
+// TRUE. HAVING is still tested on every group: a condition that fails
+// here keeps the row, so that it fails, if at all, where HAVING is tested.
+bool MayPassHaving(StatementRecord &st, ParseNode *tree, const std::vector<SDWORD> &conditions) {
+  for (SDWORD q : conditions) {
+    if (EvaluateExpression(st, tree, q)) return true;
+    if (!IsTrue(tree[q])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Status Sort(StatementRecord &st, ParseNode *tree, bool noRows) {
@@ -182,11 +216,21 @@ Status Sort(StatementRecord &st, ParseNode *tree, bool noRows) {
   if (!out.Make()) return kSqlCannotSort;
   bool plain = sel.groupBy < 0 && !sel.implicitGroup;
   st.rowCount = 0;
+  // The rows of groups that HAVING drops by their grouped values are left
+  // out of the grouping.
+  std::vector<SDWORD> having;
+  if (sel.groupBy >= 0) {
+    std::vector<SDWORD> conditions;
+    Conjuncts(tree, sel.having, &conditions);
+    for (SDWORD q : conditions)
+      if (OnGroupValues(tree, q)) having.push_back(q);
+  }
   std::string record;
   for (;;) {
     Status rc = noRows ? Status(kSqlNoData) : NextRecord(st, tree, sel.tables, sel.where);
     if (rc == kSqlNoData) break;
     if (rc) return rc;
+    if (!having.empty() && !MayPassHaving(st, tree, having)) continue;
     record.clear();
     if (sel.groupBy >= 0) {
       for (SDWORD g = sel.groupBy; g >= 0; g = tree[g].node.groupBy.next) {
@@ -391,6 +435,13 @@ Status Distinct(StatementRecord &st, ParseNode *tree) {
   std::string record;
   int32_t written = 0;
   st.rowPosition = -1;
+  // Without ORDER BY the result is the sorted values, whichever row of
+  // equal ones the sort keeps: a row whose values were written already
+  // need not be written again. The values seen are kept while they fit
+  // the sort's budget; past it the sort alone drops the duplicates.
+  const bool dropSeen = sel.sortColumns < 0;
+  std::unordered_set<std::string> seen;
+  size_t seenBytes = 0;
   for (;;) {
     if (fromTables) {
       Status rc = NextRecord(st, tree, sel.tables, sel.where);
@@ -420,6 +471,14 @@ Status Distinct(StatementRecord &st, ParseNode *tree) {
     // A list without fields: one constant byte, so the rows are one row.
     if (record.size() < size_t(sel.distinctRecordLength)) record.append(size_t(sel.distinctRecordLength) - record.size(), ' ');
     if (record.size() != size_t(sel.distinctRecordLength)) return kSqlInternal;
+    if (dropSeen) {
+      std::string values = record.substr(10);
+      if (seen.count(values)) continue;
+      if (seenBytes < SortBudget()) {
+        seenBytes += values.size() + 32;
+        seen.insert(std::move(values));
+      }
+    }
     if (!first.file.Write(record.data(), record.size())) return kSqlCannotSort;
     written++;
   }

@@ -1,5 +1,6 @@
 // Decimal arithmetic on digit texts: the digit routines and the node-level
 // operations with their signs, scales and failures.
+#include <stdint.h>
 #include <string.h>
 
 #include <string>
@@ -162,3 +163,74 @@ TEST(BCDDigits, CanonicalText) {
 }
 
 }  // namespace sqlbcdarithtest
+
+// The fixed-point form answers with the digit routines' very text, signs,
+// points without fraction digits, zeros and truncated quotients included,
+// and leaves to them what it cannot hold.
+TEST(BCDAlgebra, FixedPointFormGivesTheDigitRoutinesText) {
+  struct Node {
+    ParseNode node{};
+    char text[256];
+    Node(const std::string &value, SWORD scale = 0) {
+      node.valueType = SQL_NUMERIC;
+      node.precision = 60;
+      node.scale = scale;
+      strcpy(text, value.c_str());
+      node.value.text = text;
+    }
+  };
+  // Plain decimal texts of up to 17 digits: a sign, an integer part
+  // without leading zeros (maybe none), a point with 0 to 6 digits.
+  uint32_t seed = 11;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  auto text = [&]() {
+    std::string t = next(3) == 0 ? "-" : "";
+    for (uint32_t i = 0, n = next(12); i < n; i++) t += char((i == 0 ? '1' + next(9) : '0' + next(10)));
+    if (next(5) < 3) {
+      t += '.';
+      for (uint32_t i = 0, n = next(7); i < n; i++) t += char('0' + next(10));
+    }
+    return t;
+  };
+  static const int kOps[] = {OP_PLUS, OP_MINUS, OP_TIMES, OP_DIVIDEDBY};
+  int taken = 0, cases = 20000;
+  for (int i = 0; i < cases; i++) {
+    std::string a = text(), b = next(8) == 0 ? a : text();
+    int op = kOps[next(4)];
+    SWORD scale = SWORD(next(7));
+    Node digit("#", scale), fixed("#", scale), l(a), r(b);
+    char w[3][256];
+    unsigned short rc = BCDDigitAlgebra(&digit.node, &l.node, op, &r.node, w[0], w[1], w[2]);
+    if (!BCDFixedAlgebra(fixed.text, a.c_str(), op, b.c_str(), scale)) {
+      EXPECT_STREQ(fixed.text, "#");
+      continue;
+    }
+    taken++;
+    SCOPED_TRACE(a + " op " + std::to_string(op) + " " + b + " scale " + std::to_string(scale));
+    ASSERT_EQ(rc, 0);
+    ASSERT_STREQ(fixed.text, digit.text);
+  }
+  EXPECT_GT(taken, cases * 3 / 4);
+  // Beyond 18 digits, a leading zero, a zero divisor or a text that is no
+  // plain decimal: the digit routines' to do.
+  static const struct {
+    const char *a;
+    int op;
+    const char *b;
+  } kLeft[] = {
+      {"1234567890123456789", OP_PLUS, "1"},      {"999999999999999999", OP_PLUS, "1"},
+      {"1000000000", OP_TIMES, "1000000000"},     {".000000001", OP_TIMES, ".0000000001"},
+      {"012", OP_MINUS, "5"},                     {"5", OP_DIVIDEDBY, ".00"},
+      {"1 ", OP_PLUS, "1"},                       {"1.2.3", OP_PLUS, "1"},
+      {"--1", OP_PLUS, "1"},                      {"1", OP_NEGATE, "1"},
+  };
+  for (const auto &k : kLeft) {
+    SCOPED_TRACE(std::string(k.a) + " op " + std::to_string(k.op) + " " + k.b);
+    char out[64] = "#";
+    EXPECT_FALSE(BCDFixedAlgebra(out, k.a, k.op, k.b, 2));
+    EXPECT_STREQ(out, "#");
+  }
+}

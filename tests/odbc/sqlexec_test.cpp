@@ -166,6 +166,31 @@ TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
             (std::vector<std::string>{"fig|NULL", "|0", "apple|1", "NULL|3", "pear|3", "apple|7"}));
 }
 
+// A fixed-width character column is read back from the group file
+// blank-padded; HAVING compares it as WHERE compares, blank-padded, so the
+// group equals its literal (and texts differing only in trailing blanks
+// are equal in WHERE too).
+TEST_F(SqlExecTest, HavingOnAFixedWidthGroupFindsItsGroup) {
+  source_.AddTable("c", {MemColumn("city", SQL_CHAR, 8, -1, 8), MemColumn("n", SQL_INTEGER, 10, 0, 9)});
+  for (const char *city : {"Paris", "Lyon", "Paris", "Nice"}) source_.AddRow("c", {city, "1"});
+  static const struct {
+    const char *sql;
+    std::vector<std::string> rows;
+  } kCases[] = {
+      {"SELECT city, COUNT(*) FROM c GROUP BY city HAVING city = 'Paris'", {"Paris   |2"}},
+      {"SELECT city, SUM(n) FROM c GROUP BY city HAVING city IN ('Nice', 'Paris') ORDER BY city",
+       {"Nice    |1", "Paris   |2"}},
+      {"SELECT city FROM c GROUP BY city HAVING city > 'Paris'", {}},
+      {"SELECT city FROM c GROUP BY city HAVING city < 'Nice '", {"Lyon    "}},
+      // OR is not handed to the table: the engine decides it.
+      {"SELECT COUNT(*) FROM c WHERE city = 'Paris   ' OR n = 0", {"2"}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Rows(k.sql, false), k.rows);
+  }
+}
+
 TEST_F(SqlExecTest, Joins) {
   // r shares the name c with q (for NATURAL joins); NULL keys match nothing.
   source_.AddTable("r", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("z", SQL_INTEGER, 10, 0, 9)});
