@@ -298,6 +298,10 @@ private:
 CCSValue* CreateValueByKind(int nFieldType);
 // A new value of the field's class, reset to null: the status history for
 // field 15, the masked kind for 102 and 123, group lists for 104 and 112,
-// otherwise by the field's type code, with the field's selection names and
-// precision. Null without a field or for a field without a value class.
+// otherwise by the field's type code, with the field's selection names,
+// precision and date-time display format. Null without a field or for a
+// field without a value class.
 CCSValue* CreateValueForField(const CCSFieldInstance* pField, CCSSchema* pForm = nullptr);
+// A date-time value takes the display format its field's view gives it
+// (style 0 when the view sets none); other values are left alone.
+void ApplyDateTimeStyle(CCSValue* pValue, const CCSFieldInstance& field);
