@@ -96,6 +96,22 @@ class OwnTempDir {
   std::string path_;
 };
 
+// A date the server keeps past year 9999 reads whole where it is read
+// directly; a result file, whose fields hold four-digit years, refuses it
+// rather than cutting it into another date.
+TEST_F(SqlExecTest, DatesPastYear9999AreNeverCut) {
+  const std::optional<std::string> none;
+  source_.AddRow("t", {std::string("late"), none, none, none, none, std::string("10000-01-02"), none, none, none, none});
+  source_.AddRow("t", {std::string("last"), none, none, none, none, std::string("9999-12-31"), none, none, none, none});
+  std::vector<std::string> rows;
+  const unsigned short rc = Run("SELECT day FROM t WHERE a = 'late'", &rows);
+  if (rc == 0) EXPECT_EQ(rows, std::vector<std::string>{"10000-01-02"});
+  else EXPECT_EQ(rc, kOdbcOutOfRange);
+  EXPECT_EQ(Rows("SELECT day FROM t WHERE a = 'last' ORDER BY day", false), std::vector<std::string>{"9999-12-31"});
+  EXPECT_EQ(Run("SELECT a, day FROM t ORDER BY day", &rows), kOdbcOutOfRange);
+  for (const std::string &row : rows) EXPECT_EQ(row.find("10000-01-0|"), std::string::npos) << row;
+}
+
 TEST_F(SqlExecTest, Results) {
   static const struct {
     const char *sql;
