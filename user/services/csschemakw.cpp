@@ -5,8 +5,8 @@
 #include "csadapter.h"
 #include "csguide.h"
 #include "csschema.h"
-#include "cswinadapter.h"
 #include "cswfevent.h"
+#include "cswinadapter.h"
 #include "csworkspace.h"
 #include "zfcform.h"
 #include "zfcpropid.h"
@@ -80,7 +80,7 @@ CGNString PropertyText(CZQPropList* pProps, uint32_t prop)
 // current window, which need not show this form.
 void CCSSchema::GetCurrentFieldKeyword(CGNString& text, int nKeyword)
 {
-  CSchemaAdapter* pWindow = m_pSession->GetCurrentWindow();
+  CSchemaAdapter* pWindow = m_pSession ? m_pSession->GetCurrentWindow() : nullptr;
   const uint32_t id = pWindow ? uint32_t(pWindow->GetCurrentMenuValue()) : 0;
   CCSSchema* pForm = pWindow ? pWindow->GetSchema() : nullptr;
   CCSFieldInstance* pField = pForm && id ? pForm->FindFieldInstance(id) : nullptr;

@@ -183,6 +183,14 @@ void CCSTimeValue::FormatForDisplay(CGNString& text)
     CCSValue::FormatForDisplay(text);
 }
 
+void CCSTimeValue::ToText(CGNString& text, CCSSchema* pForm)
+{
+  if (GetDataType() == ZQDATA_TYPE_TIME)
+    FormatDateTimeValue(GetTimeValue(), GetDateFormat(), text, 0);
+  else
+    CCSValue::ToText(text, pForm);
+}
+
 void CCSTimeValue::GetDisplayText(CGNString& text, int nStyle, int nPrecision, unsigned flags)
 {
   if (GetDataType() == ZQDATA_TYPE_TIME)

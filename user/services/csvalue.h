@@ -178,6 +178,9 @@ public:
   int GetDisplayFormat() const { return m_nStyle; }
   void FormatForDisplay(CGNString& text) override;
   void GetDisplayText(CGNString& text, int nStyle, int nPrecision, unsigned flags) override;
+  // Date and time whatever the display format, so that the text reads
+  // back as the same value.
+  void ToText(CGNString& text, CCSSchema* pForm = nullptr) override;
 
 protected:
   void ParseText(const char* pszText, const CCSFieldInstance* pField, int nFlag) override;

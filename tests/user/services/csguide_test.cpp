@@ -509,12 +509,18 @@ TEST_F(GuideTest, AWaitInRowTwoResumesThereThenRowThreeFromItsStart)
 TEST_F(GuideTest, GuideKeywordsReadTheRunningGuideAndTheLoopsCurrentRow)
 {
   constexpr ZQInternalId kCell = 536870921;
-  StartGuides("field 536870921 column Cell\ncontainer G1 1 owner=2:F help=Fill-each-row ref=5:T1\n");
+  StartGuides("container G1 1 owner=2:F help=Fill-each-row ref=5:T1\n");
   CZQTableField* pTable = form_->FindFieldInstance(kLoopTable)->GetField()->AsTableField();
-  CZQColumnField* pColumn = form_->FindFieldInstance(kCell)->GetField()->AsColumnField();
-  ASSERT_TRUE(pTable && pColumn);
-  pColumn->SetParentFieldId(kLoopTable);
-  pTable->GetColumnList().Add(pColumn);
+  ASSERT_TRUE(pTable);
+  // One column of the table, for the test's time only.
+  CZQColumnField column;
+  column.SetFieldId(kCell);
+  column.SetParentFieldId(kLoopTable);
+  struct Borrowed {
+    CZQColumnFieldPtrList& list;
+    ~Borrowed() { list.DeleteItem(list.GetCount() - 1); }
+  } borrowed{pTable->GetColumnList()};
+  borrowed.list.Add(&column);
   auto pRows = std::make_unique<CZQTableData>();
   for (int i = 0; i < 3; ++i)
     pRows->AddItem(new CZQEntryListFieldValueItem());

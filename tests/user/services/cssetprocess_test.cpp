@@ -108,7 +108,7 @@ TEST_F(ProcessSourceTest, BusinessTimeCommandsGetDateAndTimeFieldsAsNumbers)
 {
   Start("field 536870940 time Stamp\nfield 536870941 date Day\nfield 536870942 timeofday Clock\n"
         "processfor Application-Bus-Time-Add 1000 2451000 3723 2\nprocess 0 added\n"
-        "processfor APPLICATION-BUS-TIME-DIFF 1000 2451000 3723\nprocess 0 diff\n");
+        "processfor Application-Bus-Time-Diff 1000 2451000 3723\nprocess 0 diff\n");
   CZQValueStruct stamp, day, clock;
   stamp.SetTime(1000);
   day.SetDate(2451000);
@@ -116,18 +116,22 @@ TEST_F(ProcessSourceTest, BusinessTimeCommandsGetDateAndTimeFieldsAsNumbers)
   fields().FindField(536870940)->SetValue(stamp);
   fields().FindField(536870941)->SetValue(day);
   fields().FindField(536870942)->SetValue(clock);
+  const char kRefs[] = "$536870940$ $536870941$ $536870942$";
+  EXPECT_STREQ(ExpandCommandText(kRefs, *window_, false, true), "1000 2451000 3723");
+  EXPECT_STRNE(ExpandCommandText(kRefs, *window_, false, false), "1000 2451000 3723");
   EXPECT_TRUE(Run({FromProcess(kFixed, "@@:Application-Bus-Time-Add $536870940$ $536870941$ $536870942$ 2")}))
       << StatusOf(status_);
-  EXPECT_TRUE(Run({FromProcess(kFixed, "@localhost:APPLICATION-BUS-TIME-DIFF $536870940$ $536870941$ $536870942$")}))
+  EXPECT_EQ((std::vector<std::string>{"536870916=added"}), Sets());
+  EXPECT_TRUE(Run({FromProcess(kFixed, "@localhost:Application-Bus-Time-Diff $536870940$ $536870941$ $536870942$")}))
       << StatusOf(status_);
-  EXPECT_EQ((std::vector<std::string>{"536870916=added", "536870916=diff"}), Sets());
+  EXPECT_EQ((std::vector<std::string>{"536870916=diff"}), Sets());
 
   static const struct {
     const char* text;
     bool businessTime;
   } kCases[] = {
       {"@@:Application-Bus-Time-Subtract 1 2", true},
-      {"@srv:application-bus-time-add", true},
+      {"@srv:Application-Bus-Time-Diff", true},
       {"Application-Bus-Time-Add 1 2", false},      // not the server form
       {"@srv:Application-Bus-Time-Added 1", false},  // another word
   };

@@ -8,6 +8,7 @@
 
 #include "csvalfmt.h"
 #include "csvaluetest.h"
+#include "zfcdispinst.h"
 
 namespace csvaluetest {
 
@@ -316,8 +317,10 @@ TEST_F(ValueTest, DateTimeValuesOfAFieldTakeTheViewsDisplayFormat)
     SCOPED_TRACE(c.style);
     CCSFieldInstance* pField = AddField(536870920 + ZQInternalId(c.style + 1), kFieldTypeTime);
     pField->SetVui(kView);
+    CZQDispInstStruct view(kView);
     if (c.style >= 0)
-      ASSERT_TRUE(pField->GetField()->SetDisplayPropLong(kView, 144, c.style));
+      view.SetPropUnsigned(144, uint32_t(c.style));
+    ASSERT_TRUE(pField->GetField()->GetDispInstList().AddUnique(view));
     std::unique_ptr<CCSValue> v(CreateValueForField(pField));
     ASSERT_TRUE(v);
     v->SetTime(t);
