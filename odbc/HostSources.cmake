@@ -17,7 +17,6 @@ set(zqodbc_portable_sources
 # only through the table layer's calls, which tests serve from memory.
 set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqltree.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sqlhash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlsort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqloptimize.cpp

@@ -54,6 +54,9 @@ void UtilConvertTIMEToCTime(const TIME_STRUCT *time, time_t *seconds);
 bool UtilConvertCTimeToTIME(time_t seconds, TIME_STRUCT *time);
 time_t UtilConvertTIMESTAMPToCTime(const TIMESTAMP_STRUCT *timestamp, time_t *seconds);
 bool UtilConvertCTimeToTIMESTAMP(time_t seconds, TIMESTAMP_STRUCT *timestamp);
+// A time of day as a timestamp: today's date by the local clock, that
+// time, fraction 0.
+TIMESTAMP_STRUCT TimeOnToday(const TIME_STRUCT &time);
 
 // A selection value's text to its number: the index of the exactly equal
 // name, else the text's number when it is one, else -1.

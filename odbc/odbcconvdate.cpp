@@ -233,6 +233,16 @@ time_t UtilConvertTIMESTAMPToCTime(const TIMESTAMP_STRUCT *ts, time_t *seconds) 
   return *seconds;
 }
 
+TIMESTAMP_STRUCT TimeOnToday(const TIME_STRUCT &time) {
+  TIMESTAMP_STRUCT ts{};
+  UtilConvertCTimeToTIMESTAMP(::time(nullptr), &ts);
+  ts.hour = time.hour;
+  ts.minute = time.minute;
+  ts.second = time.second;
+  ts.fraction = 0;
+  return ts;
+}
+
 bool UtilConvertCTimeToTIMESTAMP(time_t seconds, TIMESTAMP_STRUCT *ts) {
   const tm *t = localtime(&seconds);
   if (!t) {

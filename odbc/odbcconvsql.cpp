@@ -350,12 +350,7 @@ unsigned short FromDateTime(SWORD sqlType, const void *value, SWORD cType, Outpu
       case SQL_C_TIME:
       case SQL_C_DEFAULT: return out.Fixed(&t, 6);
       case SQL_C_TIMESTAMP: {
-        TIMESTAMP_STRUCT ts{};
-        UtilConvertCTimeToTIMESTAMP(time(nullptr), &ts);
-        ts.hour = t.hour;
-        ts.minute = t.minute;
-        ts.second = t.second;
-        ts.fraction = 0;
+        const TIMESTAMP_STRUCT ts = TimeOnToday(t);
         return out.Fixed(&ts, 16);
       }
       case SQL_C_CHAR: TimeToChar(&t, text, sizeof text); return out.Text(text);

@@ -366,6 +366,9 @@ SQLRETURN SQL_API SQLBindCol(SQLHSTMT hstmt, SQLUSMALLINT icol, SQLSMALLINT fCTy
 
 SQLRETURN SQL_API SQLFetch(SQLHSTMT hstmt) {
   return OnStatement(hstmt, "Fetch:SQLFetch in", [&](DriverStatement &s) -> SQLRETURN {
+    // Without a result (none executed, or the execute failed) there is no
+    // cursor to fetch from; past a result's last row there is no data.
+    if (s.resultKind == NONE) return StatusResult(s.errorCode, kOdbcCursorState);
     if (s.rowPosition == -2) return SQL_NO_DATA_FOUND;
     unsigned short rc = kOdbcCursorState;
     if (s.resultKind == SELECT) rc = AdvanceSelect(s);

@@ -172,7 +172,13 @@ Status SetParameterValue(StatementRecord &st, ParseNode *tree, SDWORD parameter,
       if (bufferType == SQL_C_CHAR) return CharToTimestamp(text, SDWORD(textLength), &p.value.timestamp);
       memset(&p.value, 0, sizeof p.value);
       if (bufferType == SQL_C_DATE) memcpy(&p.value.timestamp, data, 6);
-      else if (bufferType == SQL_C_TIMESTAMP || bufferType == SQL_C_BINARY) memcpy(&p.value.timestamp, data, 16);
+      else if (bufferType == SQL_C_TIME) {
+        // A time alone is that time today, as a time column read into a
+        // timestamp buffer is.
+        TIME_STRUCT t;
+        memcpy(&t, data, 6);
+        p.value.timestamp = TimeOnToday(t);
+      } else if (bufferType == SQL_C_TIMESTAMP || bufferType == SQL_C_BINARY) memcpy(&p.value.timestamp, data, 16);
       else return kOdbcConversion;
       return kOdbcOk;
     case SQL_BINARY: {

@@ -63,9 +63,17 @@ Status AppendField(std::string &record, const ParseNode &n, SDWORD width) {
     }
     case SQL_INTEGER:
     case SQL_DOUBLE: record.append(reinterpret_cast<const char *>(&n.value.number), 8); break;
-    case SQL_DATE: DateToChar(&n.value.date, text, sizeof text); record.append(text, 10); break;
+    // A date's field holds a four-digit year: a later (or earlier) one is
+    // refused rather than cut short into another date.
+    case SQL_DATE:
+      if (DateToChar(&n.value.date, text, sizeof text) != 10) return kOdbcOutOfRange;
+      record.append(text, 10);
+      break;
     case SQL_TIME: TimeToChar(&n.value.time, text, sizeof text); record.append(text, 8); break;
-    case SQL_TIMESTAMP: TimestampToChar(&n.value.timestamp, text, sizeof text); record.append(text, 23); break;
+    case SQL_TIMESTAMP:
+      if (TimestampToChar(&n.value.timestamp, text, sizeof text) != 23) return kOdbcOutOfRange;
+      record.append(text, 23);
+      break;
     case SQL_BINARY: {
       uint32_t count;
       memcpy(&count, n.value.text, 4);

@@ -172,6 +172,9 @@ class GRID_API CGXGridCore {
   virtual BOOL ProcessKeys(UINT msg, UINT key, UINT flags);
   // The current cell was set to a data cell (row and column both above 0).
   virtual void OnMovedCurrentCell(ROWCOL row, ROWCOL col);
+  // The user changed a cell's value (its editor stored another text, or a
+  // check box or radio cell was clicked); values set by code do not count.
+  virtual void OnModifyCell(ROWCOL row, ROWCOL col);
   // A change of the selection is about to be made (false refuses it), or was made.
   virtual BOOL CanChangeSelection(const CGXRange& rows, BOOL select);
   virtual void OnChangedSelection(const CGXRange& rows, BOOL select);

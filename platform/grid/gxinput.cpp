@@ -186,6 +186,8 @@ BOOL CGXGridCore::SetCurrentCell(ROWCOL row, ROWCOL col) {
 
 void CGXGridCore::OnMovedCurrentCell(ROWCOL, ROWCOL) {}
 
+void CGXGridCore::OnModifyCell(ROWCOL, ROWCOL) {}
+
 BOOL CGXGridCore::GetCurrentCell(ROWCOL* row, ROWCOL* col) const {
   *row = m_curRow;
   *col = m_curCol;
@@ -254,7 +256,7 @@ void CGXGridCore::CloseEditor(bool store) {
   m_editor = nullptr;
   DestroyWindow(editor);
   if (hadFocus) SetFocus(m_hGrid);
-  if (changed) SetValueRange(CGXRange::Cell(m_curRow, m_curCol), text);
+  if (changed && SetValueRange(CGXRange::Cell(m_curRow, m_curCol), text)) OnModifyCell(m_curRow, m_curCol);
 }
 
 void CGXGridCore::TransferCurrentCell() { CloseEditor(true); }
@@ -265,11 +267,11 @@ void CGXGridCore::ClickControl(ROWCOL row, ROWCOL col, POINT pt) {
   RECT rc;
   if (IsReadOnly() || style.GetReadOnly() || !CalcCellRect(row, col, &rc)) return;
   if (style.GetControl() == GRID_CTRL_CHECKBOX) {
-    SetValueRange(CGXRange::Cell(row, col), style.GetValue() == "1" ? "0" : "1");
+    if (SetValueRange(CGXRange::Cell(row, col), style.GetValue() == "1" ? "0" : "1")) OnModifyCell(row, col);
   } else if (style.GetControl() == GRID_CTRL_RADIO && style.GetChoiceCount() > 0) {
     int line = std::max(1, int(rc.bottom - rc.top) / style.GetChoiceCount());
     int chosen = std::min(int(pt.y - rc.top) / line, style.GetChoiceCount() - 1);
-    SetValueRange(CGXRange::Cell(row, col), long(chosen));
+    if (SetValueRange(CGXRange::Cell(row, col), long(chosen))) OnModifyCell(row, col);
   }
 }
 

@@ -3,6 +3,7 @@
 // value matches nothing), bookmarks, and column values in the buffer type
 // the engine asks for. A selection column holds the index of each value
 // and reads as its name.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -257,7 +258,17 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
       memcpy(buffer, &d, 8);
       return 0;
     }
-    case SQL_C_DATE: return CharToDate(text.c_str(), SDWORD(text.size()), static_cast<DATE_STRUCT *>(buffer)) ? kIsamError : 0;
+    case SQL_C_DATE: {
+      // A server's day numbers reach past year 9999, which no date text
+      // of the driver's own form holds.
+      int year = 0;
+      unsigned month = 0, day = 0;
+      if (sscanf(text.c_str(), "%d-%u-%u", &year, &month, &day) == 3 && year > 9999 && year <= 32767) {
+        *static_cast<DATE_STRUCT *>(buffer) = {int16_t(year), uint16_t(month), uint16_t(day)};
+        return 0;
+      }
+      return CharToDate(text.c_str(), SDWORD(text.size()), static_cast<DATE_STRUCT *>(buffer)) ? kIsamError : 0;
+    }
     case SQL_C_TIME: return CharToTime(text.c_str(), SDWORD(text.size()), static_cast<TIME_STRUCT *>(buffer)) ? kIsamError : 0;
     case SQL_C_TIMESTAMP:
       return CharToTimestamp(text.c_str(), SDWORD(text.size()), static_cast<TIMESTAMP_STRUCT *>(buffer)) ? kIsamError : 0;

@@ -126,6 +126,12 @@ TEST_F(OdbcQueryTest, SelectWithWhereOrderByAndParameter) {
   Diagnostic d = GetDiagRec(SQL_HANDLE_STMT, stmt_);
   EXPECT_EQ(d.native, 9040);
   EXPECT_EQ(d.state, "07001");
+  // The failed execute left no result: a fetch finds no cursor, rather
+  // than an empty result.
+  EXPECT_EQ(ZQ_CALL(SQLFetch)(stmt_), SQL_ERROR);
+  d = GetDiagRec(SQL_HANDLE_STMT, stmt_);
+  EXPECT_EQ(d.native, 9007);
+  EXPECT_EQ(d.state, "24000");
 }
 
 // A text parameter sent at execution in two pieces.

@@ -96,6 +96,34 @@ class OwnTempDir {
   std::string path_;
 };
 
+// A date the server keeps past year 9999 reads whole where it is read
+// directly; a result file, whose fields hold four-digit years, refuses it
+// rather than cutting it into another date.
+TEST_F(SqlExecTest, DatesPastYear9999AreNeverCut) {
+  const std::optional<std::string> none;
+  source_.AddRow("t", {std::string("late"), none, none, none, none, std::string("10000-01-02"), none, none, none, none});
+  source_.AddRow("t", {std::string("last"), none, none, none, none, std::string("9999-12-31"), none, none, none, none});
+  static const char *const kQueries[] = {"SELECT day FROM t", "SELECT day FROM t ORDER BY day",
+                                         "SELECT DISTINCT day FROM t", "SELECT day, COUNT(*) FROM t GROUP BY day"};
+  bool refused = false;
+  for (const char *sql : kQueries) {
+    SCOPED_TRACE(sql);
+    std::vector<std::string> rows;
+    const unsigned short rc = Run(sql, &rows);
+    if (rc == kOdbcOutOfRange) {
+      refused = true;
+      continue;
+    }
+    ASSERT_EQ(rc, 0) << st_.messageArgument;
+    ASSERT_EQ(rows.size(), 2u);
+    for (const std::string &row : rows)
+      EXPECT_TRUE(row.rfind("10000-01-02", 0) == 0 || row.rfind("9999-12-31", 0) == 0) << row;
+  }
+  // At least the grouping goes through a result file.
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(Rows("SELECT DISTINCT day FROM t WHERE a = 'last'", false), std::vector<std::string>{"9999-12-31"});
+}
+
 TEST_F(SqlExecTest, Results) {
   static const struct {
     const char *sql;

@@ -3,6 +3,7 @@
 // every target, and leaves the parameter as it was; one in range is stored,
 // and formatted whole for a text target.
 #include <string.h>
+#include <time.h>
 
 #include <string>
 
@@ -73,4 +74,28 @@ TEST_F(SqlTest, DateTimeParametersOutOfRangeAreRefused) {
       }
     }
   }
+}
+
+// A time bound to a timestamp parameter is that time on today's date by the
+// local clock, as a time column read into a timestamp buffer is.
+TEST_F(SqlTest, ATimeIntoATimestampParameterTakesTodaysDate) {
+  ASSERT_EQ(Prepare("SELECT a FROM t WHERE ts > ?"), 0) << st_.messageArgument;
+  const SDWORD stamp = tree_[0].node.root.firstParameter;
+  ASSERT_EQ(Node(stamp).valueType, SQL_TIMESTAMP);
+  const TIME_STRUCT clock{10, 30, 15};
+  TIMESTAMP_STRUCT before{}, after{};
+  UtilConvertCTimeToTIMESTAMP(time(nullptr), &before);
+  memset(&Node(stamp).value, 0x5A, sizeof Node(stamp).value);
+  ASSERT_EQ(SetParameterValue(st_, tree_, stamp, nullptr, SQL_C_TIME, &clock, 6), 0);
+  UtilConvertCTimeToTIMESTAMP(time(nullptr), &after);
+  const TIMESTAMP_STRUCT &ts = Node(stamp).value.timestamp;
+  // Midnight may pass during the call: either day is today.
+  const bool today = (ts.year == before.year && ts.month == before.month && ts.day == before.day) ||
+                     (ts.year == after.year && ts.month == after.month && ts.day == after.day);
+  EXPECT_TRUE(today) << ts.year << "-" << ts.month << "-" << ts.day;
+  EXPECT_EQ(ts.hour, 10);
+  EXPECT_EQ(ts.minute, 30);
+  EXPECT_EQ(ts.second, 15);
+  EXPECT_EQ(ts.fraction, 0u);
+  EXPECT_EQ(Node(stamp).isNull, 0);
 }

@@ -302,6 +302,8 @@ bool State::LoadContainerStatement(std::istream &in, std::string *why) {
       k.timestamp = static_cast<int32_t>(number);
     } else if (key == "label") {
       k.label = value;
+    } else if (key == "help") {
+      k.help = value;
     } else if ((key == "ref" || key == "val") && !text.empty()) {
       // "@<label>" after the name or value labels the reference.
       size_t at = text.find('@');
@@ -323,7 +325,7 @@ bool State::LoadContainerStatement(std::istream &in, std::string *why) {
     } else {
       return *why =
                  "none of owner=<kind>[:<name>], ref=<type>:<name>[@<label>], val=<type>:<integer>[@<label>], "
-                 "time=<n>, label=<text>",
+                 "time=<n>, label=<text>, help=<text>",
              false;
     }
   }

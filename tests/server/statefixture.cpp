@@ -206,6 +206,7 @@
 // Statements of containers (statecontainer.cpp), anywhere:
 //   container <name> <type> [owner=<kind>[:<name>]]... [ref=<type>:<name>]...
 //             [val=<type>:<integer>]... [time=<n>] [label=<text without blanks>]
+//             [help=<text without blanks>]
 //                               a container with its owners, its
 //                               references to server objects (ref) and its
 //                               external integer values (val), in their

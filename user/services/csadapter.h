@@ -174,17 +174,27 @@ public:
   // list); bSay tells the user so.
   virtual bool HandleConnectedElsewhere(CZQStatusList& status, bool bSay) = 0;
   virtual void GetDisplayLocale(CGNString& locale) = 0;
-  // 80: the error of a failed call outside the client (a DDE transaction,
+
+protected:
+  // 80: hosts are deleted through their own type.
+  virtual ~CAppAdapter() = default;
+
+public:
+  // 81: the host's open dialog-type windows (CGNList items the host
+  // knows), the list a form opened as a dialog joins.
+  virtual CGNList& GetDialogList() = 0;
+  // Slots added after the session's own ones, from 82 on.
+  // 82: the error of a failed call outside the client (a DDE transaction,
   // an automation object, a local program) with its details, shown to
   // administrators. A host without a details dialog puts title, problem
   // and details in its message box.
   virtual void ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,
                                     const CGNString& details, int nSeverity);
-  // 81 and 82: the session's flag that its window opening reads (a guide
+  // 83 and 84: the session's flag that its window opening reads (a guide
   // opening its own form's window sets it); on for a host without one.
   virtual void SetOpenWindowFlag(bool bFlag);
   virtual bool GetOpenWindowFlag();
-  // 83 to 87: what workflow's Open Window asks beyond the openings above;
+  // 85 to 89: what workflow's Open Window asks beyond the openings above;
   // a host without them opens and runs nothing (false).
   // A window of the form on the found entries (its results list holds
   // them, the first shown in display or modify mode), refreshed every
@@ -205,13 +215,9 @@ public:
   // A report kept elsewhere (an external report step) on the entries.
   virtual bool RunExternalReport(CZQServer& server, const CGNString& form, const COpenWindowReportStep& step,
                                  CZQQualifier& qualifier, const CZQEntryListList& entries, CZQSortList& sort);
-  // 88: a macro player for the Macro action of workflow, with the macro
+  // 90: a macro player for the Macro action of workflow, with the macro
   // log's switch, the window's server and the active link's name as the
   // macro's origin; null for a host that plays no macros.
   virtual std::unique_ptr<CWorkflowMacroPlayer> CreateWorkflowMacroPlayer(bool bTrace, const CGNString& server,
                                                                           const CGNString& origin);
-
-protected:
-  // Hosts are deleted through their own type.
-  ~CAppAdapter() = default;
 };

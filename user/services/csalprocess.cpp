@@ -73,14 +73,28 @@ void SplitCommandArguments(const char* pszText, CGNStringList& arguments)
     arguments.AddItem(current.c_str());
 }
 
-CGNString ExpandCommandText(const char* pszDefined, CSchemaAdapter& window, bool bTrace)
+CGNString ExpandCommandText(const char* pszDefined, CSchemaAdapter& window, bool bTrace, bool bNumericTimes)
 {
   CCSSchema* pForm = window.GetSchema();
   if (!pForm)
     return CGNString(pszDefined);
   CGNString out;
-  ExpandFieldReferences(pszDefined, *pForm, false, false, out, true, bTrace);
+  ExpandFieldReferences(pszDefined, *pForm, false, false, out, true, bTrace, bNumericTimes);
   return out;
+}
+
+bool IsBusinessTimeCommand(const char* pszText)
+{
+  const char* pszColon = pszText && *pszText == '@' ? strchr(pszText, ':') : nullptr;
+  if (!pszColon)
+    return false;
+  const char* pszWord = pszColon + 1;
+  const CGNString word(std::string(pszWord, strcspn(pszWord, " ")).c_str());
+  for (const char* pszCommand : {"Application-Bus-Time-Add", "Application-Bus-Time-Subtract",
+                                 "Application-Bus-Time-Diff"})
+    if (word.Collate(CGNString(pszCommand)) == 0)
+      return true;
+  return false;
 }
 
 bool ExpandCommandArguments(const char* pszDefined, CSchemaAdapter& window, CGNString& program,

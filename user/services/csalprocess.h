@@ -37,8 +37,12 @@ void SplitCommandArguments(const char* pszText, CGNStringList& arguments);
 bool ExpandCommandArguments(const char* pszDefined, CSchemaAdapter& window, CGNString& program,
                             CGNStringList& arguments);
 // The defined text expanded for the window (no quote doubling, value
-// texts); bTrace shows the password fields as "***".
-CGNString ExpandCommandText(const char* pszDefined, CSchemaAdapter& window, bool bTrace);
+// texts); bTrace shows the password fields as "***", bNumericTimes puts in
+// date and time fields as numbers.
+CGNString ExpandCommandText(const char* pszDefined, CSchemaAdapter& window, bool bTrace, bool bNumericTimes = false);
+// A server process ("@server:command") whose command word is one of the
+// server's business-time commands (add, subtract, difference).
+bool IsBusinessTimeCommand(const char* pszText);
 
 // Starts the defined command as a program through the consent gate and
 // traces it; true whether or not it started (a program that cannot start

@@ -64,7 +64,9 @@ bool CActiveLinkEngine::LeaveRun(bool bResult)
   while (!g_pendingCloses.empty()) {
     const PendingClose close = g_pendingCloses.front();
     g_pendingCloses.erase(g_pendingCloses.begin());
-    if (!Close(close)) {
+    // Closing all windows succeeds whatever a window answers: the run it
+    // ends (a submit, say) goes on as the action list did.
+    if (!Close(close) && close.pWindow) {
       TraceCloseRefused();
       bResult = false;
     }
@@ -103,7 +105,9 @@ bool CActiveLinkEngine::PerformCloseWindowAction(CZQActiveLink&, int, CZQActionS
 {
   const bool bAll = action.GetCloseWindow() && action.GetCloseWindow()->GetCloseAll();
   m_bStop = true;
-  if (RequestClose(window, bAll))
+  // A window that refuses (the user cancels its save question) fails a
+  // single close only; closing all windows answers true regardless.
+  if (RequestClose(window, bAll) || bAll)
     return true;
   TraceMessage(IDS_INTERNAL_ACTION_ERROR, 17, true);
   return false;

@@ -2,6 +2,7 @@
 #include "csdefaults.h"
 
 #include <cstring>
+#include <string>
 
 #include "csadapter.h"
 #include "cscachefile.h"
@@ -51,6 +52,23 @@ bool CFormDefaultsFile::Read(CCSSchema& form)
   return true;
 }
 
+namespace {
+
+// The file is text as the program's other files are: every line break,
+// those inside a value too, is written CR LF.
+bool WriteLine(CCSCacheFile& file, const CGNString& line)
+{
+  std::string text;
+  for (const char* p = line; *p; ++p) {
+    if (*p == '\n')
+      text += '\r';
+    text += *p;
+  }
+  return file.WriteText(text.c_str());
+}
+
+}  // namespace
+
 bool CFormDefaultsFile::Write(CCSSchema& form)
 {
   if (m_path.IsEmpty())
@@ -61,7 +79,7 @@ bool CFormDefaultsFile::Write(CCSSchema& form)
   GetMessageTextByNumber(GetMessageCatalog(), header, IDS_DEFAULTS_HEADER);
   header += form.GetSchema() ? form.GetSchema()->m_name.GetName() : "";
   header += "\n";
-  if (!file.Open() || !file.WriteText(header))
+  if (!file.Open() || !WriteLine(file, header))
     return false;
   CCSFieldInstanceList& fields = form.GetFieldInstances();
   for (int i = 0; i < fields.GetCount(); ++i) {
@@ -92,7 +110,7 @@ bool CFormDefaultsFile::Write(CCSSchema& form)
     line.sprintf("%d ", int(field.GetFieldId()));
     line += encoded;
     line += "\n";
-    if (!file.WriteText(line))
+    if (!WriteLine(file, line))
       return false;
   }
   return file.Commit();

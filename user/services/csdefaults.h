@@ -1,7 +1,8 @@
 // Form defaults files: a user's own default values for the fields of a
 // form, "<form folder>.zqd" beside the definition cache (the file the form
 // factory reads when it builds a form's fields). Line 1 names the form and
-// is skipped by readers; every further line is "<field id> <text>". A
+// is skipped by readers; every further line is "<field id> <text>", each
+// ending in CR LF (readers take LF alone too). A
 // value's line breaks are written as a backslash before the break, and
 // backslashes that would stand right before a break or at the value's end
 // are doubled, so that "a\" and a value that goes on stay apart.

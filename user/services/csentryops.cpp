@@ -161,11 +161,7 @@ bool CCSSchema::LoadEntry(CZQServer& server, const CZQEntryId& id, CZQStatusList
     pValue = pField->GetValue();
     if (type == kFieldTypeAttach || (type == kFieldTypeDiary && !pValue->GetDiaryHistory().IsEmpty()))
       pField->SetStateBits(CCSFieldInstance::kContentsLoaded, true);
-    uint32_t style = 0;
-    if (type == kFieldTypeTime &&
-        pField->GetField()->GetDisplayPropInt(pField->GetVui(), ZQProp::kDateTimeStyle, style) == 0)
-      if (CCSTimeValue* pTime = dynamic_cast<CCSTimeValue*>(pValue))
-        pTime->SetDisplayFormat(int(style));
+    ApplyDateTimeStyle(pValue, *pField);
     if (!pValue->IsNull())
       pField->SetStateBits(CCSFieldInstance::kChanged, true);
   }

@@ -25,6 +25,7 @@ struct ExpandRules {
   bool bEmptyForMissingField = true;
   bool bEnvironment = true;  // "%NAME%" first
   bool bMaskPasswords = false;
+  bool bNumericTimes = false;
 };
 
 bool AllDigits(const std::string& s)
@@ -59,7 +60,13 @@ bool FieldText(CCSSchema& form, ZQInternalId id, int nPart, const ExpandRules& r
       text = std::to_string(date).c_str();
     return true;
   }
-  if (rules.bDisplay)
+  const int nType = pField->GetField() ? pField->GetField()->GetFieldType() : 0;
+  if (rules.bNumericTimes && (nType == kFieldTypeTime || nType == kFieldTypeDate || nType == kFieldTypeTimeOfDay)) {
+    const int32_t n = nType == kFieldTypeTime ? pValue->GetTimeValue()
+                      : nType == kFieldTypeDate ? pValue->GetDateValue()
+                                                : pValue->GetTimeOfDayValue();
+    text = std::to_string(n).c_str();
+  } else if (rules.bDisplay)
     pValue->GetDisplayText(text, 0, -1, 0);
   else
     pValue->ToText(text, &form);
@@ -152,10 +159,11 @@ void Expand(const char* pszText, CCSSchema& form, const ExpandRules& rules, CGNS
 }  // namespace
 
 void ExpandFieldReferences(const char* pszText, CCSSchema& form, bool bQuote, bool bDisplay, CGNString& out,
-                           bool bCurrencyParts, bool bMaskPasswords)
+                           bool bCurrencyParts, bool bMaskPasswords, bool bNumericTimes)
 {
   ExpandRules rules;
   rules.bMaskPasswords = bMaskPasswords;
+  rules.bNumericTimes = bNumericTimes;
   rules.bQuote = bQuote;
   rules.bDisplay = bDisplay;
   rules.bCurrencyParts = bCurrencyParts;

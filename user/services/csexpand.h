@@ -16,9 +16,12 @@ class CCSSchema;
 // in; bDisplay takes fields' display texts (selection names, formatted
 // dates) in place of their text forms; bCurrencyParts reads "$id.part$".
 // With bMaskPasswords fields of masked values (the password fields 102
-// and 123) read "***": the form a trace line may show.
+// and 123) read "***": the form a trace line may show. With bNumericTimes
+// date-time, date and time-of-day fields put in their numbers (seconds
+// since 1970, the day number, seconds since midnight), as the server's
+// business-time commands read them.
 void ExpandFieldReferences(const char* pszText, CCSSchema& form, bool bQuote, bool bDisplay, CGNString& out,
-                           bool bCurrencyParts, bool bMaskPasswords = false);
+                           bool bCurrencyParts, bool bMaskPasswords = false, bool bNumericTimes = false);
 
 // A macro parameter's value: environment variables; a text that is one
 // keyword reference becomes its value; "$id$" the field's display text

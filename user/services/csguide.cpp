@@ -98,6 +98,17 @@ bool CGuideContext::IsWaiting() const { return Current() && Current()->paused; }
 
 CGNString CGuideContext::GetCurrentGuideName() const { return Current() ? Current()->name : CGNString(); }
 
+CGNString CGuideContext::GetCurrentGuideHelp()
+{
+  CCSGuideState* pFrame = IsGuideRunning() ? Current() : nullptr;
+  CZQServer* pServer = GetServer();
+  if (!pFrame || !pFrame->pGuide || !pServer)
+    return CGNString();
+  // A keyword's value reports nothing: a failed read leaves the text empty.
+  CZQStatusList status;
+  return pFrame->pGuide->GetLocalizedHelpText(pFrame->name, *pServer, status);
+}
+
 void CGuideContext::SetTrailerPending(const CGNString& label)
 {
   m_bTrailerPending = true;

@@ -99,6 +99,12 @@ public:
   // A Wait that the window has not reached yet.
   bool IsWaitPending() const { return m_bWaitPending; }
   CGNString GetCurrentGuideName() const;
+  // The current guide's help text, the server's localized one first; empty
+  // without a running guide or its server.
+  CGNString GetCurrentGuideHelp();
+  // While the current guide loops over a table field: true with bChanged
+  // telling whether a cell of the loop's current row was edited.
+  bool GetLoopRowChanged(bool& bChanged) const;
   bool IsGuideMode() const { return m_bGuideMode; }
   bool IsExitRequested() const { return m_bExitRequested; }
   bool IsContinueAfterList() const { return m_bContinueAfterList; }

@@ -22,6 +22,7 @@
 #include "zfcopenwnd.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
+#include "zfctable.h"
 
 namespace {
 
@@ -49,6 +50,20 @@ bool CGuideContext::FindLoopTable(CCSFieldInstance*& pTable) const
   const CCSGuideState* pFrame = Current();
   pTable = pFrame && m_pForm ? m_pForm->FindFieldInstance(pFrame->tableFieldId) : nullptr;
   return pTable && pTable->GetField() && pTable->GetField()->GetDataType() == ZQDATA_TYPE_TABLE;
+}
+
+bool CGuideContext::GetLoopRowChanged(bool& bChanged) const
+{
+  const CCSGuideState* pFrame = Current();
+  CCSFieldInstance* pTable = nullptr;
+  if (!pFrame || !pFrame->running || !pFrame->tableLoop || !FindLoopTable(pTable))
+    return false;
+  // Rows count from 1; the edit marks are the table data's cell flags.
+  const auto* pRows = dynamic_cast<const CZQTableData*>(pTable->GetTableRows());
+  CZQTableField* pColumns = pTable->GetField()->AsTableField();
+  bChanged = pRows && pColumns &&
+             pRows->IsRowChanged(pRows->GetItemChecked(pFrame->currentRow - 1), pColumns->GetColumnList().GetCount());
+  return true;
 }
 
 int CGuideContext::RunTableLoop()

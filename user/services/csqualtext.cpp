@@ -101,7 +101,10 @@ private:
   {
     CGNString label;
     switch (operand.GetKind()) {
+    // A field of the current screen reads as the field itself: the search
+    // bar has no words of its own for it.
     case CZQFieldValueOrArith::kField:
+    case CZQFieldValueOrArith::kFieldCurrentScreen:
       if (FieldLabel(operand.GetFieldId(), label))
         AppendQuoted(m_out, label, '\'');
       break;
@@ -121,6 +124,7 @@ private:
       break;
     }
     case CZQFieldValueOrArith::kCurrencyField:
+    case CZQFieldValueOrArith::kCurrencyFieldCurrentScreen:
       CurrencyField(operand);
       break;
     default:

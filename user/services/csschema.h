@@ -4,10 +4,9 @@
 // timed active links, the window commands its view allows, and answers the
 // keywords that depend on the form, its help text and the reformatting of
 // result lists read from it, and holds the window's guide context. The
-// keywords of a running guide or of the session's current window
-// (GUIDETEXT, ROWCHANGED, FIELDHELP, FIELDID, FIELDNAME, FIELDLABEL) are
-// not answered yet; EVENTTYPE and EVENTSRCWINID read the event broker's
-// current event;
+// guide keywords read that context, the field keywords the current field
+// of the session's current window, EVENTTYPE and EVENTSRCWINID the event
+// broker's current event;
 // query-by-example (csqbe.cpp), qualifications as text (csqualtext.cpp) and
 // the entry operations (csentryops.cpp) come with their own files.
 #pragma once
@@ -242,6 +241,8 @@ private:
   void BuildActiveLinkHelp(CZQServer& server);
   // The form's connection in the session; null when there is none.
   CZQServer* GetConnection() const;
+  // FIELDHELP replaces the text; FIELDID, FIELDNAME and FIELDLABEL append.
+  void GetCurrentFieldKeyword(CGNString& text, int nKeyword);
 
   CAppAdapter* m_pSession;
   CZQServerNameType m_server;

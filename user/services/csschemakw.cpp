@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "csadapter.h"
+#include "csguide.h"
 #include "csschema.h"
 #include "cswfevent.h"
+#include "cswinadapter.h"
 #include "csworkspace.h"
 #include "zfcform.h"
 #include "zfcpropid.h"
@@ -40,8 +42,17 @@ enum : int {
   kKwGroupIds = 40,
 };
 
-// The view property holding the form's alias, and the form property naming
-// its application.
+// The field description's mode for a window's service mode: search,
+// display, new request and modify; a dialog describes as a search does.
+int HelpMode(int nWindowMode)
+{
+  switch (nWindowMode) {
+  case 1: return 0;
+  case 2: return 1;
+  case 3: return 3;
+  default: return 2;
+  }
+}
 
 void JoinWithBlanks(const CGNStringList& items, CGNString& text)
 {
@@ -65,6 +76,45 @@ CGNString PropertyText(CZQPropList* pProps, uint32_t prop)
 
 }  // namespace
 
+// The field keywords read the field that is current in the session's
+// current window, which need not show this form.
+void CCSSchema::GetCurrentFieldKeyword(CGNString& text, int nKeyword)
+{
+  CSchemaAdapter* pWindow = m_pSession ? m_pSession->GetCurrentWindow() : nullptr;
+  const uint32_t id = pWindow ? uint32_t(pWindow->GetCurrentMenuValue()) : 0;
+  CCSSchema* pForm = pWindow ? pWindow->GetSchema() : nullptr;
+  CCSFieldInstance* pField = pForm && id ? pForm->FindFieldInstance(id) : nullptr;
+  switch (nKeyword) {
+  case kKwFieldHelp:
+    text.Empty();
+    if (!pField)
+      return;
+    pField->GetHelpInfo(text, true);
+    if (text.IsEmpty() && pField->GetField())
+      pForm->GetFieldHelpText().Build(HelpMode(pWindow->GetWindowMode()), pField->GetField(), text);
+    return;
+  case kKwFieldId: {
+    // Servers before version 4 number no field for the user.
+    CZQServer* pConn = pForm ? pForm->GetConnection() : nullptr;
+    char sz[24];
+    snprintf(sz, sizeof sz, "%ld", pConn && pConn->IsAtLeastVersion4() ? long(id) : 0L);
+    text += sz;
+    return;
+  }
+  case kKwFieldName:
+    if (pField && pField->GetField())
+      text += pField->GetField()->GetName();
+    return;
+  case kKwFieldLabel:
+    if (pField) {
+      CGNString label;
+      pWindow->GetFieldLabel(pField, label);
+      text += label;
+    }
+    return;
+  }
+}
+
 void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
 {
   switch (nKeyword) {
@@ -87,9 +137,16 @@ void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
     GetVuiLabel(text);
     return;
   case kKwGuide:
-    // No guide runs on a form before the workflow engine starts one.
-    text.Empty();
+    text = m_pGuides ? m_pGuides->GetCurrentGuideName() : CGNString();
     return;
+  case kKwGuideText:
+    text = m_pGuides ? m_pGuides->GetCurrentGuideHelp() : CGNString();
+    return;
+  case kKwRowChanged: {
+    bool bChanged = false;
+    text = m_pGuides && m_pGuides->GetLoopRowChanged(bChanged) ? (bChanged ? "1" : "0") : "";
+    return;
+  }
   case kKwSchemaAlias: {
     CZQVui* pVui = GetCurrentVui();
     text = PropertyText(pVui ? pVui->m_pProps.get() : nullptr, ZQProp::kFormAlias);
@@ -107,14 +164,11 @@ void CCSSchema::GetKeywordValue(CGNString& text, int nKeyword)
     if (const CWorkflowEvent* pEvent = GetCurrentWorkflowEvent())
       text = nKeyword == kKwEventType ? pEvent->text : pEvent->sender;
     return;
-  case kKwGuideText:
-  case kKwRowChanged:
   case kKwFieldHelp:
   case kKwFieldId:
   case kKwFieldName:
   case kKwFieldLabel:
-    // A running guide, the session's current event and its current
-    // window give these; without them the text stays.
+    GetCurrentFieldKeyword(text, nKeyword);
     return;
   case kKwGroups:
   case kKwDatabase:

@@ -196,10 +196,11 @@ bool EvaluateProcessSource(CSetFieldsContext& context, CSchemaAdapter& window, C
   while (*pszText == ' ')
     ++pszText;
   const bool bServerForm = *pszText == '@' && strchr(pszText, ':');
+  const bool bBusinessTime = IsBusinessTimeCommand(pszText);
   CGNString expanded(pszText);
   if (!bServerForm || assignment.GetExportVersion() < 6) {
-    expanded = ExpandCommandText(pszText, window, false);
-    TraceProcess(window, ExpandCommandText(pszText, window, true), 12);
+    expanded = ExpandCommandText(pszText, window, false, bBusinessTime);
+    TraceProcess(window, ExpandCommandText(pszText, window, true, bBusinessTime), 12);
   }
   CGNString output;
   long code;

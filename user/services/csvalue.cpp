@@ -6,6 +6,7 @@
 #include "csfldinst.h"
 #include "csschema.h"
 #include "csvalfmt.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 
 namespace {
@@ -182,6 +183,14 @@ void CCSTimeValue::FormatForDisplay(CGNString& text)
     CCSValue::FormatForDisplay(text);
 }
 
+void CCSTimeValue::ToText(CGNString& text, CCSSchema* pForm)
+{
+  if (GetDataType() == ZQDATA_TYPE_TIME)
+    FormatDateTimeValue(GetTimeValue(), GetDateFormat(), text, 0);
+  else
+    CCSValue::ToText(text, pForm);
+}
+
 void CCSTimeValue::GetDisplayText(CGNString& text, int nStyle, int nPrecision, unsigned flags)
 {
   if (GetDataType() == ZQDATA_TYPE_TIME)
@@ -279,6 +288,16 @@ CCSValue* CreateValueForField(const CCSFieldInstance* pField, CCSSchema* pForm)
     else if (l.dataType == ZQDATA_TYPE_DECIMAL)
       pValue->SetPrecision(l.u.decimalLimits.precision);
   }
+  ApplyDateTimeStyle(pValue, *pField);
   pValue->Reset();
   return pValue;
+}
+
+void ApplyDateTimeStyle(CCSValue* pValue, const CCSFieldInstance& field)
+{
+  CCSTimeValue* pTime = dynamic_cast<CCSTimeValue*>(pValue);
+  uint32_t style = 0;
+  if (pTime && field.GetField() &&
+      field.GetField()->GetDisplayPropInt(field.GetVui(), ZQProp::kDateTimeStyle, style) == 0)
+    pTime->SetDisplayFormat(int(style));
 }

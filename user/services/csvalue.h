@@ -178,6 +178,9 @@ public:
   int GetDisplayFormat() const { return m_nStyle; }
   void FormatForDisplay(CGNString& text) override;
   void GetDisplayText(CGNString& text, int nStyle, int nPrecision, unsigned flags) override;
+  // Date and time whatever the display format, so that the text reads
+  // back as the same value.
+  void ToText(CGNString& text, CCSSchema* pForm = nullptr) override;
 
 protected:
   void ParseText(const char* pszText, const CCSFieldInstance* pField, int nFlag) override;
@@ -298,6 +301,10 @@ private:
 CCSValue* CreateValueByKind(int nFieldType);
 // A new value of the field's class, reset to null: the status history for
 // field 15, the masked kind for 102 and 123, group lists for 104 and 112,
-// otherwise by the field's type code, with the field's selection names and
-// precision. Null without a field or for a field without a value class.
+// otherwise by the field's type code, with the field's selection names,
+// precision and date-time display format. Null without a field or for a
+// field without a value class.
 CCSValue* CreateValueForField(const CCSFieldInstance* pField, CCSSchema* pForm = nullptr);
+// A date-time value takes the display format its field's view gives it
+// (style 0 when the view sets none); other values are left alone.
+void ApplyDateTimeStyle(CCSValue* pValue, const CCSFieldInstance& field);

@@ -454,6 +454,7 @@ void ResolveKeywordValue(CZQValueStruct& value, CCSSchema* pForm, bool bNumeric,
 
 void FillKeywordNameList(CZQNameList& names)
 {
+  names.RemoveAll(true);
   int rows = 0;
   const ZQKeywordRow* pRows = GetKeywordTable(&rows);
   for (int i = 0; i < rows; ++i) {
@@ -464,6 +465,7 @@ void FillKeywordNameList(CZQNameList& names)
 
 void FillTimeKeywordNameList(CZQNameList& names)
 {
+  names.RemoveAll(true);
   int rows = 0;
   const ZQKeywordRow* pRows = GetKeywordTable(&rows);
   for (int i = 0; i < rows; ++i) {

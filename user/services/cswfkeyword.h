@@ -104,6 +104,7 @@ void ConvertKeywordReferences(CGNString& text, bool bToNumbers);
 // empty text of the keywords that have no value then.
 void ResolveKeywordValue(CZQValueStruct& value, CCSSchema* pForm, bool bNumeric, const char* pszDefault);
 
-// The 43 names in table order; TIMESTAMP, TIME and DATE.
+// The list becomes the 43 names in table order, or TIMESTAMP, TIME and
+// DATE; what it held before is dropped.
 void FillKeywordNameList(CZQNameList& names);
 void FillTimeKeywordNameList(CZQNameList& names);

@@ -25,16 +25,29 @@ void CWorkflowLog::WriteMacroTrace(const char* pszText, int nIndent, bool bFlush
   Write("<MACR> ", pszText, nIndent, bFlush);
 }
 
-void CWorkflowLog::WriteActiveLinkTimestamp()
+void CWorkflowLog::FormatTimestamp(CGNString& text) const
 {
   const time_t now = m_pfnClock ? m_pfnClock() : time(nullptr);
   char stamp[64] = "";
   if (const struct tm* pLocal = localtime(&now))
     strftime(stamp, sizeof stamp, "%a %b %d %Y %H:%M:%S", pLocal);
-  CGNString line("/* ");
-  line += stamp;
-  line += " */\n";
+  text = "/* ";
+  text += stamp;
+  text += " */\n";
+}
+
+void CWorkflowLog::WriteActiveLinkTimestamp()
+{
+  CGNString line;
+  FormatTimestamp(line);
   WriteActiveLinkTrace(line, 0, false);
+}
+
+void CWorkflowLog::WriteMacroLogHeader()
+{
+  CGNString line;
+  FormatTimestamp(line);
+  WriteMacroTrace(line, 0, false);
 }
 
 void CWorkflowLog::WriteLogSwitchTrace(const char* pszText) { Write("<WFLG> ", pszText, 0, true); }

@@ -26,10 +26,16 @@ public:
 
   void WriteActiveLinkTrace(const char* pszText, int nIndent, bool bFlush);
   void WriteMacroTrace(const char* pszText, int nIndent, bool bFlush);
-  // "/* <local time> */" as an "<ACTL> " line, not flushed: the first line
-  // of an active-link trace block. The time is "%a %b %d %Y %H:%M:%S" of
-  // the log's clock, the system clock unless SetClock pinned another.
+  // "/* <local time> */" and a line feed; the time is "%a %b %d %Y
+  // %H:%M:%S" of the log's clock, the system clock unless SetClock pinned
+  // another.
+  void FormatTimestamp(CGNString& text) const;
+  // That text as an "<ACTL> " line, not flushed: the first line of an
+  // active-link trace block.
   void WriteActiveLinkTimestamp();
+  // That text as a "<MACR> " line, not flushed: the first line of a macro
+  // file's trace.
+  void WriteMacroLogHeader();
   void SetClock(time_t (*pfnClock)()) { m_pfnClock = pfnClock; }
   // One "<WFLG> " line: the log switched on or off (the caller's text).
   void WriteLogSwitchTrace(const char* pszText);

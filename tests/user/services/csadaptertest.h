@@ -63,7 +63,10 @@ public:
   CSchemaAdapter* currentWindow = nullptr;
   CCSMacroRecorder recorder;
 
+  CGNList dialogs;                   // the host's dialog list
+
   CUserWorkspace* GetWorkspace() override { return &workspace_; }
+  CGNList& GetDialogList() override { return dialogs; }
   bool FindHomeDirectory(const CGNString&, CGNString&) override { return false; }
   bool GetServerList(const CGNString& home, CZQServerNameList& list) override
   {

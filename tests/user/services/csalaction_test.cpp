@@ -269,6 +269,36 @@ TEST_F(ActionTest, CloseWindowWaitsForTheOutermostRun)
   }
 }
 
+// Closing every window answers true with the run stopped, also when a
+// window stays open (its user cancelled the save question): the submit
+// around it goes on. A single window that stays open fails the run.
+TEST_F(ActionTest, CloseAllWindowsAnswersTrueEvenWhenAWindowStaysOpen)
+{
+  StartWorkflow();
+  auto link = NewLink("Closing", 1, kSubmitBit);
+  CZQActionStruct close, after = Message(0, 10000, "after");
+  CZQCloseWndStruct all;
+  all.SetCloseAll(true);
+  close.SetCloseWindow(all);
+  link->GetIfActions().Add(&close);
+  link->GetIfActions().Add(&after);
+  auto later = NewLink("Later", 2, kSubmitBit);
+  later->GetIfActions().Add(&after);
+  Save({link.get(), later.get()});
+  for (bool closes : {true, false}) {
+    SCOPED_TRACE(closes);
+    host_->closeResult = closes;
+    const size_t calls = host_->calls.size();
+    const size_t lines = Actl().size();
+    EXPECT_TRUE(engine().OnSubmit(*window_, fields()));
+    EXPECT_EQ(HostCalls(calls), (std::vector<std::string>{"CloseAllWindows"}));
+    // The stop flag ends the run after the close.
+    EXPECT_EQ(Checked(lines), (std::vector<std::string>{"Closing (1)"}));
+    const std::vector<std::string> all = Actl();
+    EXPECT_NE(all.back(), "<ACTL>                  **** Error (internal) while performing active link action");
+  }
+}
+
 // A host that keeps what the Open Dialog action asks of its dialog slot:
 // "RunDialogWindow <server>|<form>|<view>|<inputs>|<outputs>|<close
 // box>|<opener text>".

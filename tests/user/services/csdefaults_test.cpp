@@ -63,12 +63,20 @@ protected:
   std::string path_;
 };
 
+// The file's bytes: every line feed of the text written CR LF.
+std::string CrLf(std::string text)
+{
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+    text.insert(at, 1, '\r');
+  return text;
+}
+
 TEST_F(DefaultsFileTest, WritesTheHeaderAndOneLinePerFieldWithAText)
 {
   SetDefault(8, "abc");
   Field(536870914).SetValueFromText("42", 1);
   ASSERT_TRUE(file_.Write(*form_));
-  EXPECT_EQ(ReadAll(path_), "# Defaults for form Defaults\n8 abc\n536870914 42\n");
+  EXPECT_EQ(ReadAll(path_), "# Defaults for form Defaults\r\n8 abc\r\n536870914 42\r\n");
   EXPECT_EQ(ReadBack(8), "abc");
   EXPECT_EQ(ReadBack(536870914), "42");
 }
@@ -90,7 +98,7 @@ TEST_F(DefaultsFileTest, LineBreaksAndBackslashesSurviveTheRoundTrip)
     SetDefault(8, c.value);
     SetDefault(536870913, "next");
     ASSERT_TRUE(file_.Write(*form_));
-    EXPECT_EQ(ReadAll(path_), std::string("# Defaults for form Defaults\n") + c.line + "536870913 next\n");
+    EXPECT_EQ(ReadAll(path_), CrLf(std::string("# Defaults for form Defaults\n") + c.line + "536870913 next\n"));
     std::string expected = c.value;
     for (size_t at; (at = expected.find("\r\n")) != std::string::npos;)
       expected.erase(at, 1);

@@ -16,6 +16,7 @@
 #include "zfccontlist.h"
 #include "zfcentlst.h"
 #include "zfcmember.h"
+#include "zfctable.h"
 
 namespace csguidetest {
 
@@ -503,6 +504,52 @@ TEST_F(GuideTest, AWaitInRowTwoResumesThereThenRowThreeFromItsStart)
   guides().ContinueGuide();
   EXPECT_EQ(Steps(mark), (Lines{"row 2", "T2", "row 3", "T1", "T2"}));
   EXPECT_FALSE(guides().IsGuideRunning());
+}
+
+TEST_F(GuideTest, GuideKeywordsReadTheRunningGuideAndTheLoopsCurrentRow)
+{
+  constexpr ZQInternalId kCell = 536870921;
+  StartGuides("container G1 1 owner=2:F help=Fill-each-row ref=5:T1\n");
+  CZQTableField* pTable = form_->FindFieldInstance(kLoopTable)->GetField()->AsTableField();
+  ASSERT_TRUE(pTable);
+  // One column of the table, for the test's time only.
+  CZQColumnField column;
+  column.SetFieldId(kCell);
+  column.SetParentFieldId(kLoopTable);
+  struct Borrowed {
+    CZQColumnFieldPtrList& list;
+    ~Borrowed() { list.DeleteItem(list.GetCount() - 1); }
+  } borrowed{pTable->GetColumnList()};
+  borrowed.list.Add(&column);
+  auto pRows = std::make_unique<CZQTableData>();
+  for (int i = 0; i < 3; ++i)
+    pRows->AddItem(new CZQEntryListFieldValueItem());
+  ASSERT_TRUE(pRows->AllocateCellFlags(3));
+  // The user edited row 2 only.
+  pRows->SetCellChanged(pRows->GetItem(1), kCell, pTable, 1);
+  form_->FindFieldInstance(kLoopTable)->SetTableRows(std::move(pRows));
+  Add("T1", {WaitFor()});
+  auto keyword = [this](int n) {
+    CGNString text("before");
+    form_->GetKeywordValue(text, n);
+    return std::string(static_cast<const char*>(text));
+  };
+  // GUIDE, GUIDETEXT and ROWCHANGED.
+  const int kGuide = 19, kGuideText = 17, kRowChanged = 25;
+  EXPECT_EQ(keyword(kGuide), "");
+  ASSERT_TRUE(Run("G1", kLoopTable));
+  static const char* const kRows[] = {"0", "1", "0"};
+  for (const char* pszChanged : kRows) {
+    SCOPED_TRACE(pszChanged);
+    ASSERT_TRUE(guides().IsWaiting());
+    EXPECT_EQ(keyword(kGuide), "G1");
+    EXPECT_EQ(keyword(kGuideText), "Fill-each-row");
+    EXPECT_EQ(keyword(kRowChanged), pszChanged);
+    guides().ContinueGuide();
+  }
+  EXPECT_FALSE(guides().IsGuideRunning());
+  for (int n : {kGuide, kGuideText, kRowChanged})
+    EXPECT_EQ(keyword(n), "") << n;
 }
 
 TEST_F(GuideTest, LoopsThatRunNothing)

@@ -49,8 +49,10 @@ TEST_F(QualifierTextTest, OnlyAChildOfAnotherOperationIsParenthesized)
 
 TEST_F(QualifierTextTest, EachOperandKindHasItsForm)
 {
-  CZQFieldValueOrArith count, price, history, quoted, status;
+  CZQFieldValueOrArith count, price, history, quoted, status, screenCount, screenPrice;
   count.SetField(kTextCount);
+  screenCount.SetFieldCurrentScreen(kTextCount);
+  screenPrice.SetCurrencyFieldCurrentScreen(kTextPrice, 1, "");
   quoted.SetField(536870920);
   status.SetField(7);
   history.SetStatHistory(1, ZQSTAT_HISTORY_USER);
@@ -77,6 +79,10 @@ TEST_F(QualifierTextTest, EachOperandKindHasItsForm)
       {"selection", Relation(ZQREL_OP_EQUAL, status, open), "'Status' = \"Open\""},
       {"status history", Relation(ZQREL_OP_EQUAL, history, demo), "'15.1.1' = \"Demo\""},
       {"arithmetic", Relation(ZQREL_OP_GREATER, sum, five), "'Count' + 1 > 5"},
+      // The current screen's fields read as the fields themselves.
+      {"field of the current screen", Relation(ZQREL_OP_GREATER, screenCount, five), "'Count' > 5"},
+      {"currency field of the current screen", Relation(ZQREL_OP_EQUAL, screenPrice, code),
+       "'Price.VALUE' = \"USD\""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

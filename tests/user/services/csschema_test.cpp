@@ -91,9 +91,12 @@ TEST_F(FormObjectTest, FormKeywordsAndTheSessionsOnes)
       {9, "QUERY"},         {12, "Oracle 9i"},       {15, "7.1"},      {16, "Main"},
       {19, ""},             {23, "Tickets"},         {28, "2020"},     {33, "W7"},
       {30, ""},             {34, "Registered"},      {40, ";3;12;"},
-      // A guide, the current event and the current window give these.
-      {17, "before"},       {18, "before"},          {25, "before"},   {31, "before"},
-      {32, "before"},       {36, "before"},          {37, "before"},   {38, "before"},
+      // No guide runs: GUIDETEXT and ROWCHANGED are empty.
+      {17, ""},             {25, ""},
+      // Without an event its keywords leave the text alone.
+      {31, "before"},       {32, "before"},
+      // Without a current window no field is current; FIELDID appends 0.
+      {18, ""},             {36, "before0"},         {37, "before"},   {38, "before"},
   };
   std::vector<int> own;
   for (const auto& c : kCases) {
@@ -225,6 +228,53 @@ std::unique_ptr<CCSSchema> FormObjectTest::OpenJoin()
   auto form = Open(*host_, "Joined");
   EXPECT_TRUE(form && form->GetSchema()->IsJoinForm() && form->GetSchema()->GetSubAdminPermission());
   return form;
+}
+
+// The session's current window, whose current field is Count.
+class CurrentFieldWindow : public RecordingSchemaAdapter {
+public:
+  using RecordingSchemaAdapter::RecordingSchemaAdapter;
+  CCSSchema* form = nullptr;
+  int current = 536870913;
+  CCSSchema* GetSchema() override { return form; }
+  int GetCurrentMenuValue() override { return current; }
+  void GetFieldLabel(CCSFieldInstance* pField, CGNString& text) override
+  {
+    text = ("Label of " + std::to_string(pField->GetFieldId())).c_str();
+  }
+};
+
+TEST_F(FormObjectTest, FieldKeywordsReadTheCurrentWindowsCurrentField)
+{
+  StartForms();
+  CurrentFieldWindow window(host_.get());
+  window.form = form_.get();
+  window.mode = 1;  // a new request
+  host_->currentWindow = &window;
+  CGNString described;
+  form_->GetFieldHelpText().Build(0, form_->FindFieldInstance(536870913)->GetField(), described);
+  ASSERT_FALSE(described.IsEmpty());
+  const struct {
+    int keyword;
+    std::string value;
+  } kCases[] = {
+      // FIELDHELP: the field has no help text of its own, so its description.
+      {18, static_cast<const char*>(described)},
+      // FIELDID, FIELDNAME and FIELDLABEL append to the text.
+      {36, "before536870913"},
+      {37, "beforeCount"},
+      {38, "beforeLabel of 536870913"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.keyword);
+    EXPECT_EQ(Keyword(c.keyword), c.value);
+  }
+  // A current id the form lacks names no field.
+  window.current = 99;
+  EXPECT_EQ(Keyword(18), "");
+  EXPECT_EQ(Keyword(36), "before99");
+  EXPECT_EQ(Keyword(37), "before");
+  host_->currentWindow = nullptr;
 }
 
 TEST_F(FormObjectTest, OlderServersDeleteFromRegularFormsOnly)

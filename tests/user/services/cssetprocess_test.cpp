@@ -3,6 +3,7 @@
 // the time limit, the server form answered per command by the test server,
 // and the client commands that answer from the window.
 #include "cssettest.h"
+#include "csalprocess.h"
 #include "genlist.h"
 #include "osconfig.h"
 #include "testpaths.h"
@@ -99,6 +100,45 @@ TEST_F(ProcessSourceTest, ServerFormAnswersPerCommand)
   // A server the session does not know fails as code 1, without output.
   EXPECT_FALSE(Run({FromProcess(kFixed, "@nowhere:list")}));
   ExpectFailure("");
+}
+
+// The server's business-time commands read dates and times as numbers;
+// any other command gets their text forms.
+TEST_F(ProcessSourceTest, BusinessTimeCommandsGetDateAndTimeFieldsAsNumbers)
+{
+  Start("field 536870940 time Stamp\nfield 536870941 date Day\nfield 536870942 timeofday Clock\n"
+        "processfor Application-Bus-Time-Add 1000 2451000 3723 2\nprocess 0 added\n"
+        "processfor Application-Bus-Time-Diff 1000 2451000 3723\nprocess 0 diff\n");
+  CZQValueStruct stamp, day, clock;
+  stamp.SetTime(1000);
+  day.SetDate(2451000);
+  clock.SetTimeOfDay(3723);
+  fields().FindField(536870940)->SetValue(stamp);
+  fields().FindField(536870941)->SetValue(day);
+  fields().FindField(536870942)->SetValue(clock);
+  const char kRefs[] = "$536870940$ $536870941$ $536870942$";
+  EXPECT_STREQ(ExpandCommandText(kRefs, *window_, false, true), "1000 2451000 3723");
+  EXPECT_STRNE(ExpandCommandText(kRefs, *window_, false, false), "1000 2451000 3723");
+  EXPECT_TRUE(Run({FromProcess(kFixed, "@@:Application-Bus-Time-Add $536870940$ $536870941$ $536870942$ 2")}))
+      << StatusOf(status_);
+  EXPECT_EQ((std::vector<std::string>{"536870916=added"}), Sets());
+  EXPECT_TRUE(Run({FromProcess(kFixed, "@localhost:Application-Bus-Time-Diff $536870940$ $536870941$ $536870942$")}))
+      << StatusOf(status_);
+  EXPECT_EQ((std::vector<std::string>{"536870916=diff"}), Sets());
+
+  static const struct {
+    const char* text;
+    bool businessTime;
+  } kCases[] = {
+      {"@@:Application-Bus-Time-Subtract 1 2", true},
+      {"@srv:Application-Bus-Time-Diff", true},
+      {"Application-Bus-Time-Add 1 2", false},      // not the server form
+      {"@srv:Application-Bus-Time-Added 1", false},  // another word
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsBusinessTimeCommand(c.text), c.businessTime);
+  }
 }
 
 TEST_F(ProcessSourceTest, ClientCommands)

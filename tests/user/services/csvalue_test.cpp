@@ -8,6 +8,7 @@
 
 #include "csvalfmt.h"
 #include "csvaluetest.h"
+#include "zfcdispinst.h"
 
 namespace csvaluetest {
 
@@ -302,6 +303,30 @@ TEST_F(ValueTest, DateTimeStylesUnderEachDateMode)
   EXPECT_STREQ(text, "2/3/2001");
   FormatTimeOfDayValue(3723, text);
   EXPECT_STREQ(text, "1:02:03 AM");
+}
+
+TEST_F(ValueTest, DateTimeValuesOfAFieldTakeTheViewsDisplayFormat)
+{
+  const int32_t t = 365 * 86400 + 13 * 3600 + 5;
+  const uint32_t kView = 536870912;
+  static const struct {
+    int style;  // -1: the view sets none
+    const char* text;
+  } kCases[] = {{-1, "1/1/1971 1:00:05 PM"}, {0, "1/1/1971 1:00:05 PM"}, {1, "1:00:05 PM"}, {2, "1/1/1971"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.style);
+    CCSFieldInstance* pField = AddField(536870920 + ZQInternalId(c.style + 1), kFieldTypeTime);
+    pField->SetVui(kView);
+    CZQDispInstStruct view(kView);
+    if (c.style >= 0)
+      view.SetPropUnsigned(144, uint32_t(c.style));
+    ASSERT_TRUE(pField->GetField()->GetDispInstList().AddUnique(view));
+    std::unique_ptr<CCSValue> v(CreateValueForField(pField));
+    ASSERT_TRUE(v);
+    v->SetTime(t);
+    v->SetDateFormat(1);
+    EXPECT_EQ(Display(*v), c.text);
+  }
 }
 
 TEST_F(ValueTest, PrecisionsOfNumbersAndCurrencies)

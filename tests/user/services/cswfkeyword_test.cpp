@@ -50,15 +50,22 @@ TEST(KeywordReferences, NameAndNumberForms)
 TEST(KeywordReferences, TableNamesAndReferenceTexts)
 {
   CZQNameList names;
-  FillKeywordNameList(names);
-  ASSERT_EQ(names.GetCount(), 43);
-  EXPECT_STREQ(names.GetItem(0)->GetName(), "DEFAULT");
-  EXPECT_STREQ(names.GetItem(17)->GetName(), "NULL");
-  EXPECT_STREQ(names.GetItem(42)->GetName(), "NO");
-  CZQNameList times;
-  FillTimeKeywordNameList(times);
-  ASSERT_EQ(times.GetCount(), 3);
-  EXPECT_STREQ(times.GetItem(2)->GetName(), "DATE");
+  // A second fill, and a fill of a list that held names, leave exactly the
+  // table's names.
+  for (int fill = 0; fill < 2; ++fill) {
+    SCOPED_TRACE(fill);
+    FillKeywordNameList(names);
+    ASSERT_EQ(names.GetCount(), 43);
+    EXPECT_STREQ(names.GetItem(0)->GetName(), "DEFAULT");
+    EXPECT_STREQ(names.GetItem(17)->GetName(), "NULL");
+    EXPECT_STREQ(names.GetItem(42)->GetName(), "NO");
+  }
+  FillTimeKeywordNameList(names);
+  ASSERT_EQ(names.GetCount(), 3);
+  EXPECT_STREQ(names.GetItem(0)->GetName(), "TIMESTAMP");
+  EXPECT_STREQ(names.GetItem(2)->GetName(), "DATE");
+  FillTimeKeywordNameList(names);
+  EXPECT_EQ(names.GetCount(), 3);
 
   CGNString text("kept");
   GetKeywordName(text, 99);

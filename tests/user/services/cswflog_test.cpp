@@ -148,6 +148,47 @@ TEST_F(WorkflowLogTest, OnTheTaggedLinesReachTheFileIndented)
   EXPECT_TRUE(DeleteFileA(file.c_str()));
 }
 
+time_t PinnedClock()
+{
+  struct tm t = {};
+  t.tm_year = 106;
+  t.tm_mon = 0;
+  t.tm_mday = 2;
+  t.tm_hour = 15;
+  t.tm_min = 4;
+  t.tm_sec = 5;
+  t.tm_isdst = -1;
+  return mktime(&t);
+}
+
+// A macro file's trace starts with the time, the way an active-link block
+// does, and waits for the first flushed line.
+TEST_F(WorkflowLogTest, TimestampHeadsActiveLinkAndMacroTraces)
+{
+  const std::string file = home_ / "workflow.log";
+  SetLogging("1", file);
+  ASSERT_TRUE(ws().ApplyLoggingSettings());
+  CWorkflowLog& log = GetWorkflowLog();
+  log.SetClock(&PinnedClock);
+  CGNString stamp("sentinel");
+  log.FormatTimestamp(stamp);
+  EXPECT_STREQ(stamp, "/* Mon Jan 02 2006 15:04:05 */\n");
+  log.WriteMacroLogHeader();
+  EXPECT_EQ(ReadAll(file).find("/*"), std::string::npos);
+  log.WriteMacroTrace("Import macro from file -- a.zqq\n", 6, true);
+  log.WriteActiveLinkTimestamp();
+  log.WriteActiveLinkTrace("Checking F:L\n", 0, true);
+  log.SetClock(nullptr);
+  const std::string expected = TraceLine("<MACR> /* Mon Jan 02 2006 15:04:05 */\n"
+                                         "<MACR>       Import macro from file -- a.zqq\n") +
+                               TraceLine("<ACTL> /* Mon Jan 02 2006 15:04:05 */\n<ACTL> Checking F:L\n");
+  const std::string text = ReadAll(file);
+  EXPECT_TRUE(std::regex_match(text, std::regex(expected))) << text;
+  SetLogging("0", file);
+  EXPECT_TRUE(ws().ApplyLoggingSettings());
+  EXPECT_TRUE(DeleteFileA(file.c_str()));
+}
+
 TEST_F(WorkflowLogTest, WithoutPreferencesNothingChanges)
 {
   RecordingAdapter bare;

@@ -101,6 +101,7 @@ TEST_F(LoggingPageTest, APathEndingInABackslashIsRefused) {
 
 TEST_F(LoggingPageTest, AnOldServerBesideANewAdministratorOneDisablesTheServerBoxes) {
   StartServer("group 1 0 0 Administrator\n");
+  EXPECT_FALSE(app_.HasOldServer());
   EXPECT_EQ(std::vector<bool>({true, true, true}), ServerBoxesEnabled());
   second_ = std::make_unique<TestServer>();
   ASSERT_TRUE(second_->StartWithState(11, LoginFixture() + "info 4 char 4.0.0\n")) << second_->error();
@@ -109,6 +110,7 @@ TEST_F(LoggingPageTest, AnOldServerBesideANewAdministratorOneDisablesTheServerBo
   CZQServer* old = s.AddServer(s.NewServer("old", "Demo", "pw"));
   ASSERT_NE(nullptr, old);
   old->VerifyUser();
+  EXPECT_TRUE(app_.HasOldServer());
   EXPECT_EQ(std::vector<bool>({false, false, false}), ServerBoxesEnabled());
 }
 

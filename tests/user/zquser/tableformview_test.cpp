@@ -1,5 +1,6 @@
 // The form window's side of a table field: the row of the grid's current
-// cell becomes the table's value (the notice the grid sends the form view),
+// cell becomes the table's value, a cell the user edits marks its row
+// changed (the notice the grid sends the form view),
 // a refresh by id through the table's refresh mark, the table operations
 // a guide's loop over the rows asks of the window, and the row of an entry
 // and the grid's text.
@@ -10,6 +11,7 @@
 #include "qdkadapter.h"
 #include "tablefieldtest.h"
 #include "usrtablerows.h"
+#include "zfctable.h"
 
 namespace tabletest {
 namespace tableformviewtest {
@@ -55,6 +57,26 @@ TEST_F(TableFormViewTest, TheCurrentCellsRowBecomesTheValueAheadOfTheSelection)
   EXPECT_EQ("1", Text(kTable));
   EXPECT_EQ(5u, table_->GetCurrentRow());
   EXPECT_EQ("Summary 5", Text(kSummary));
+  // The cell moved, nobody edited it: no row counts as changed.
+  const int columns = Field(kTable).GetField()->AsTableField()->GetColumnList().GetCount();
+  for (int i = 0; i < Rows()->GetCount(); ++i)
+    EXPECT_FALSE(Rows()->IsRowChanged(Rows()->GetItem(i), columns)) << i;
+}
+
+// A cell the user edits marks its row changed (the notice WM_USER+1031 to
+// the form view), which ROWCHANGED and the table's changed-row state read;
+// the other rows stay unchanged.
+TEST_F(TableFormViewTest, ACellTheUserEditsMarksItsRowChanged)
+{
+  ASSERT_NO_FATAL_FAILURE(Load(5));
+  ASSERT_TRUE(table_->SetCurrentCell(3, 1));
+  HWND editor = FindWindowExA(table_->m_hWnd, nullptr, "Edit", nullptr);
+  ASSERT_NE(nullptr, editor);
+  SetWindowTextA(editor, "Edited by hand");
+  table_->TransferCurrentCell();
+  const int columns = Field(kTable).GetField()->AsTableField()->GetColumnList().GetCount();
+  for (int i = 0; i < Rows()->GetCount(); ++i)
+    EXPECT_EQ(i == 2, Rows()->IsRowChanged(Rows()->GetItem(i), columns)) << i;
   // The view answers the notice itself with 1.
   EXPECT_EQ(1, view_->SendMessage(WM_USER + 1031, 0, LPARAM(static_cast<SymbolBase*>(table_))));
 }

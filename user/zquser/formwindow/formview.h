@@ -23,7 +23,7 @@
 // Delete in formviewsearch.cpp, Next and Previous in formviewstep.cpp, the
 // field texts the flows carry in formviewpairs.cpp.
 //
-// Not yet here: the chunk commands and copy to new.
+// Not yet here: the chunk commands.
 #pragma once
 
 #include <memory>

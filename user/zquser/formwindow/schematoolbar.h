@@ -5,10 +5,11 @@
 // commands 56254 to 56319 to their fields; buttons follow the fields'
 // order, visibility and access (through their parent chains, property
 // 123). The bar's own tool tips name the buttons; the hovered button's
-// status text goes to the main window (OnToolHitTest).
+// status text goes to the main window (OnToolHitTest). The frame routes
+// the commands to its form view, which runs the field's "On Control"
+// active links.
 //
-// Not yet here: the frames that hold the bar route its commands and run
-// the fields' "On Control" active links; the main window's tool tips.
+// Not yet here: the main window's tool tips.
 #pragma once
 
 #include <vector>

@@ -22,8 +22,6 @@
 //
 // The attachment lists' menu, commands and files are in
 // schemaviewattach.cpp.
-//
-// Not yet here: the form toolbar.
 #pragma once
 
 #include <commctrl.h>

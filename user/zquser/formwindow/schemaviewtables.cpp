@@ -1,6 +1,6 @@
 // The form view's side of its table fields: refreshing a table by id
-// through its refresh mark, loading the marked tables, and recording the
-// row of a table's current cell as the table's selected row.
+// through its refresh mark, loading the marked tables, and marking the cell
+// the user edited in a table.
 #include "csfldinst.h"
 #include "csschema.h"
 #include "formdoc.h"
@@ -35,9 +35,9 @@ bool RefreshTableById(CCSFieldInstance* pField, int clear)
   return false;
 }
 
-LRESULT OnTableRowSelected(LPARAM symbol)
+LRESULT OnTableCellEdited(LPARAM symbol)
 {
   if (auto* pTable = dynamic_cast<CUsrTableGrid*>(reinterpret_cast<SymbolBase*>(symbol)))
-    pTable->RecordCurrentCell();
+    pTable->MarkCurrentCellChanged();
   return 1;
 }

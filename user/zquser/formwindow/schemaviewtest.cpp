@@ -119,8 +119,8 @@ LRESULT WriteNumber(long n)
 BOOL CMDISchemaView::OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result)
 {
   // The view's own notice from its tables (schemaviewtables.cpp).
-  if (msg == WM_TABLE_ROW_SELECTED) {
-    *result = OnTableRowSelected(lp);
+  if (msg == WM_TABLE_CELL_EDITED) {
+    *result = OnTableCellEdited(lp);
     return TRUE;
   }
   if (IsFormTestMessage(msg)) {

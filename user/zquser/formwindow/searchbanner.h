@@ -2,10 +2,8 @@
 // banner's icon and caption, and three windowless flat buttons at its right
 // end, Search joined with the arrow of the stored-searches menu, then
 // Advanced (show or hide the advanced search bar). The buttons draw in the
-// view and send their commands (600 Search, 602 arrow, 601 Advanced) to it.
-//
-// Not yet here: the form view creating the banner when it enters search
-// mode and acting on its commands.
+// view and send their commands (600 Search, 602 arrow, 601 Advanced) to it;
+// the form view makes the banner when it enters search mode.
 #pragma once
 
 #include "panebanner.h"

@@ -6,9 +6,8 @@
 //
 // CUsrTableGrid: what the form view and its window adapter ask of a table
 // symbol beyond that: a refresh by id through the table's refresh mark,
-// the row of the grid's current cell when the table tells the view the
-// cell moved, the grid's rows for a guide that loops over them, and the
-// grid's own text.
+// the mark of a cell the user edited, the grid's rows for a guide that
+// loops over them, and the grid's own text.
 #pragma once
 
 #include <windows.h>
@@ -17,9 +16,10 @@ class CCSFieldInstance;
 class CCSSchema;
 class CGNString;
 
-// Sent by a table symbol to the form view when its grid's current cell
-// moved to a data cell; lParam the symbol (a SymbolBase).
-constexpr UINT WM_TABLE_ROW_SELECTED = WM_USER + 1031;
+// Sent by a table symbol to the form view when the user changed the value
+// of its grid's current cell; lParam the symbol (a SymbolBase). A move of
+// the current cell alone sends nothing.
+constexpr UINT WM_TABLE_CELL_EDITED = WM_USER + 1031;
 
 class CUsrTableRows {
 public:
@@ -41,9 +41,10 @@ public:
   virtual bool RefreshIfMarked(int clear) = 0;
   // Empties the table into its unloaded state.
   virtual void ClearRows() = 0;
-  // The row of the grid's current cell becomes the table's selected row
-  // and the table field's value; false without a current data cell.
-  virtual bool RecordCurrentCell() = 0;
+  // The grid's current cell is marked changed in the rows list, so that
+  // its row counts as changed, and the rows are shown again; false
+  // without a current data cell or loaded rows.
+  virtual bool MarkCurrentCellChanged() = 0;
   // Rows as the grid shows them, counted from 1 (0: none). The grid row
   // of the current row; the row key (the rows list's entry + 1) shown in
   // a grid row; a grid row made current by the grid's selection rule (0
@@ -67,9 +68,9 @@ protected:
 CUsrTableRows* GetTableRowsOf(CCSFieldInstance* pField);
 CUsrTableGrid* GetTableGridOf(CCSFieldInstance* pField);
 
-// The form view's answer to WM_TABLE_ROW_SELECTED: the table symbol in
-// lParam records the row of its current cell; 1.
-LRESULT OnTableRowSelected(LPARAM symbol);
+// The form view's answer to WM_TABLE_CELL_EDITED: the table symbol in
+// lParam marks its current cell changed; 1.
+LRESULT OnTableCellEdited(LPARAM symbol);
 
 // A table field of the form refreshed by id: marked and loaded (with clear
 // set, emptied); a failed load leaves it unloaded. False for a field that

@@ -10,6 +10,7 @@
 #include "csadapter.h"
 #include "csmacparam.h"
 #include "csmacres.h"
+#include "cswflog.h"
 #include "mbcodeset.h"
 #include "mbutil.h"
 #include "oskeepawake.h"
@@ -53,6 +54,7 @@ bool CCSMacroPlayer::ReadMacroFile(const char* pszPath, const CGNStringList* pNa
                                    bool bLeaveParameters)
 {
   if (m_bTrace) {
+    GetWorkflowLog().WriteMacroLogHeader();
     CGNString format, line;
     format.LoadStringResource(IDS_MACRO_IMPORT_FILE);
     line.sprintf(format, pszPath);

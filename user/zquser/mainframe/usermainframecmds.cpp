@@ -4,9 +4,12 @@
 // commands are in usermainframesend.cpp, help in usermainframehelp.cpp,
 // the clipboard's Edit commands in usermainframeclip.cpp.
 //
-// Not yet here: the alert list, the macro dialogs, Ctrl+Enter, Ctrl+J and
-// Alt+S (their windows are still to come), and the Options dialog, which the program wires to its sheet.
-// The customize pickers are the object list sheet in its customize modes.
+// Recording macros is here, their dialogs in usermainframemacros.cpp; the
+// Options dialog hands back what the main window redoes. The customize pickers are the
+// object list sheet in its customize modes.
+//
+// Not yet here: the alert list, Ctrl+Enter, Ctrl+J and Alt+S (their
+// windows are still to come).
 #include <cstdlib>
 
 #include "afxids.h"

@@ -44,15 +44,7 @@ bool CDlgOptionsLogging::IsValidLogPath(const CString& path) {
 
 bool CDlgOptionsLogging::ServerLogsUsable() {
   CUserApp* app = GetUserApp();
-  CUserWorkspace* workspace = OptionsWorkspace();
-  if (!app || !workspace || !app->MayLogOnServers()) return false;
-  CZQServerList& servers = workspace->GetServerList();
-  for (int i = 0; i < servers.GetCount(); ++i) {
-    CZQServer& server = *servers.GetItem(i);
-    int major = server.GetMajorVersion(), minor = server.GetMinorVersion();
-    if (major <= 3 || (major == 4 && minor <= 4)) return false;
-  }
-  return true;
+  return app && OptionsWorkspace() && app->MayLogOnServers() && !app->HasOldServer();
 }
 
 void CDlgOptionsLogging::DoDataExchange(CDataExchange* dx) {

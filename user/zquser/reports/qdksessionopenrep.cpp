@@ -87,13 +87,13 @@ bool CQDKSession::RunReportToDestination(int nDestination, const CReportDefiniti
   }
 }
 
-// The engine report runs on the action's qualification; the entries and
-// sort the action found are the engine's to find again.
+// The engine report reads the entries the action found, as a report of
+// the application's own does; the sort stays the report's.
 bool CQDKSession::RunExternalReport(CZQServer& server, const CGNString& form, const COpenWindowReportStep& step,
-                                    CZQQualifier& qualifier, const CZQEntryListList&, CZQSortList&)
+                                    CZQQualifier& qualifier, const CZQEntryListList& entries, CZQSortList&)
 {
   const CFieldIdTextList noPairs;
   CGNString path(step.name);
   return RunCrystalReport(server, nullptr, &form, form, noPairs, CGNString(), path, step.destination, &qualifier,
-                          step.nLocation, nullptr, false);
+                          step.nLocation, nullptr, false, &entries);
 }

@@ -251,7 +251,7 @@ bool IsSupportFileReference(const CGNString& path, CGNString& fileId)
 
 bool RunCrystalKind(CCrystalRep& bridge, CZQServer& server, CCSSchema& form, const CGNString& path,
                     const CGNString& kind, const CFieldIdTextList& queryPairs, const CGNString& queryText,
-                    const CZQQualifier* pQualifier)
+                    const CZQQualifier* pQualifier, const CZQEntryListList* pEntries)
 {
   const int nSlash = path.ReverseFind("\\") > path.ReverseFind("/") ? path.ReverseFind("\\") : path.ReverseFind("/");
   CGNString folder, name(path);
@@ -260,10 +260,12 @@ bool RunCrystalKind(CCrystalRep& bridge, CZQServer& server, CCSSchema& form, con
     name = static_cast<const char*>(path) + nSlash + 1;
   }
   const CZQEntryListList none;
+  const CZQEntryListList& entries = pEntries ? *pEntries : none;
   if (kind == "to-screen: " || kind == "to-print: ")
-    return bridge.PrintReport(server, name, folder, form, false, none, queryPairs, queryText, kind == "to-screen: ",
-                              CGNString(), pQualifier);
+    return bridge.PrintReport(server, name, folder, form, pEntries != nullptr, entries, queryPairs, queryText,
+                              kind == "to-screen: ", CGNString(), pQualifier);
   if (kind == "to-file: ")
-    return bridge.ExportReport(server, name, folder, form, false, none, queryPairs, queryText, pQualifier);
+    return bridge.ExportReport(server, name, folder, form, pEntries != nullptr, entries, queryPairs, queryText,
+                               pQualifier);
   return false;
 }

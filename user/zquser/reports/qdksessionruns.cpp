@@ -127,7 +127,7 @@ bool CQDKSession::RunCrystalReport(CZQServer& server, const CGNString* pServerNa
                                    const CGNString& form, const CFieldIdTextList& queryPairs,
                                    const CGNString& queryText, CGNString& reportPath, const CGNString& kind,
                                    const CZQQualifier* pQualifier, int nSource, const CGNString* pView,
-                                   bool bViewExt)
+                                   bool bViewExt, const CZQEntryListList* pEntries)
 {
   CGNString fileId;
   if (IsSupportFileReference(reportPath, fileId) && pSupportForm) {
@@ -145,5 +145,5 @@ bool CQDKSession::RunCrystalReport(CZQServer& server, const CGNString* pServerNa
     return false;
   if (nSource == 2 && !FetchReportFromReportServer(schema, reportPath))
     return false;
-  return RunCrystalKind(*m_pCrystal, server, schema, reportPath, kind, queryPairs, queryText, pQualifier);
+  return RunCrystalKind(*m_pCrystal, server, schema, reportPath, kind, queryPairs, queryText, pQualifier, pEntries);
 }

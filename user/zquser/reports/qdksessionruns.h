@@ -31,7 +31,8 @@ bool SessionApplicationRun(CQDKSession& session, const CGNString& application, C
 bool IsSupportFileReference(const CGNString& path, CGNString& fileId);
 // The engine report at the path by the output kind: "to-screen: " to a
 // preview window, "to-print: " to the printer, "to-file: " through the
-// engine's export; any other kind false.
+// engine's export; any other kind false. The report reads the entries
+// given, else the matches of the search (pairs, text, qualification).
 bool RunCrystalKind(CCrystalRep& bridge, CZQServer& server, CCSSchema& form, const CGNString& path,
                     const CGNString& kind, const CFieldIdTextList& queryPairs, const CGNString& queryText,
-                    const CZQQualifier* pQualifier);
+                    const CZQQualifier* pQualifier, const CZQEntryListList* pEntries = nullptr);

@@ -97,7 +97,7 @@ public:
   bool FetchReportFromReportServer(CCSSchema& form, CGNString& path) override;
   bool GetSupportFile(CZQServer& server, const CGNString& object, int nFileType, int nFileId,
                       const CGNString& extension, CGNString& path) override;
-  // 83 to 87, workflow's Open Window (qdksessionopen.cpp): the entries'
+  // 85 to 89, workflow's Open Window (qdksessionopen.cpp): the entries'
   // window opens as a search window whose results list holds them, then
   // shows the first in display or modify mode; the report slots read the
   // report text with the macro reader and run through the report runs
@@ -177,15 +177,16 @@ public:
                                const CGNString& newFile) override;
   bool HandleConnectedElsewhere(CZQStatusList& status, bool bSay) override;
   void GetDisplayLocale(CGNString& locale) override;
-  // 80: the "Something Occurred" dialog with the details, in the
+  // 81: the dialog-type windows open in the session.
+  CDialogList& GetDialogList() override { return m_dialogs; }
+  // 82: the "Something Occurred" dialog with the details, in the
   // foreground; nothing while the session may not show dialogs.
   void ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,
                             const CGNString& details, int nSeverity) override;
-  // 83: the macro library's player.
+  // 90: the macro library's player.
   std::unique_ptr<CWorkflowMacroPlayer> CreateWorkflowMacroPlayer(bool bTrace, const CGNString& server,
                                                                   const CGNString& origin) override;
 
-  virtual CDialogList& GetDialogList() { return m_dialogs; }
 
   // The report runs with what the report code needs (qdksessionruns.cpp):
   // each opens its own form object of the form on the connection's server
@@ -211,11 +212,12 @@ public:
   // An engine report: a path "!<file id>!" names a support file of the
   // support form (on the server named, else the connection's), fetched
   // into the support-file cache; with source 2 the report server gives the
-  // file. The kind is "to-screen: ", "to-print: " or "to-file: ".
+  // file. The kind is "to-screen: ", "to-print: " or "to-file: ". Given
+  // entries, the report reads those; else the search's matches.
   bool RunCrystalReport(CZQServer& server, const CGNString* pServerName, const CGNString* pSupportForm,
                         const CGNString& form, const CFieldIdTextList& queryPairs, const CGNString& queryText,
                         CGNString& reportPath, const CGNString& kind, const CZQQualifier* pQualifier, int nSource,
-                        const CGNString* pView, bool bViewExt);
+                        const CGNString* pView, bool bViewExt, const CZQEntryListList* pEntries = nullptr);
 
   // An automation client's log-in: the user's home folder, preferences and
   // servers (on this session's API session); true when logged in. A user

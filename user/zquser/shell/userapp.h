@@ -136,6 +136,9 @@ public:
   // has the user in the administrator group or in its client logging
   // group.
   bool MayLogOnServers();
+  // A logged-in server of the default session is older than 4.5 (major 3
+  // or lower, or 4 with minor 4 or lower): it keeps no server-side logs.
+  bool HasOldServer();
   // The client locale from "DisplayLocale" (the user's own when empty);
   // with bChanged the server connections of the default session take it;
   // a "TZ" preference becomes the process's time zone.
@@ -369,8 +372,8 @@ public:
   virtual CWnd* OpenObjectWindow(CObjectListItem& item, const void* qbe, const void* extra, const char* text,
                                  CString& newTitle, CString& searchTitle);
 
-  // The customize windows (defined with the program,
-  // user/zquser/mainframe): not yet here, they open nothing.
+  // The customize windows of a form's view and of its defaults (defined
+  // with the program, user/zquser/mainframe); false when none opened.
   virtual bool OpenCustomizeView(const char* pszForm, const char* pszServer);
   virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
   // The titles of the active form window's document for a new request and

@@ -1,8 +1,9 @@
 // The application's locale set-up from the user's "Desktop" preferences
-// (see userapp.h). The main window's menu, its object list, the grid kit,
-// the localized resources and the help location follow the locale once
-// the program has its main window; the value formatters read the date
-// style and the currency from the preferences at each use.
+// (see userapp.h): the client locale, the server connections' locale and
+// the time zone; the value formatters read the date style and the currency
+// from the preferences at each use. Not yet here: the main window's menu,
+// its object list, the grid kit, the localized resources and the help
+// location following a changed locale.
 #include "userapp.h"
 
 #include <cstdlib>

@@ -53,6 +53,18 @@ bool CUserApp::MayLogOnServers()
   return true;
 }
 
+bool CUserApp::HasOldServer()
+{
+  CUserWorkspace* pWorkspace = m_pDefaultSession ? m_pDefaultSession->GetWorkspace() : nullptr;
+  if (!pWorkspace)
+    return false;
+  CZQServerList& servers = pWorkspace->GetServerList();
+  for (int i = 0; i < servers.GetCount(); ++i)
+    if (!servers.GetItem(i)->IsAtLeastVersion45())
+      return true;
+  return false;
+}
+
 bool CUserApp::ApplyLogging(CUserPreferences* pPrefs, bool bWasOn, const CGNString& oldFile, const CGNString& newFile)
 {
   CUserWorkspace* pWorkspace = m_pDefaultSession ? m_pDefaultSession->GetWorkspace() : nullptr;

@@ -228,10 +228,10 @@ void TableSymbol::PrintPage(CDC* dc, CPrintInfo* info) {
 // The form view lets go of its delegate after this.
 void TableSymbol::EndPrintJob(CDC*, CPrintInfo*) { CGXGridCore::EndPrinting(); }
 
-void TableSymbol::OnMovedCurrentCell(ROWCOL row, ROWCOL col) {
+void TableSymbol::OnModifyCell(ROWCOL row, ROWCOL col) {
   HWND form = GetFormWindow();
   if (row && col && form && ::IsWindow(form))
-    ::SendMessageA(form, WM_TABLE_ROW_SELECTED, 0, LPARAM(static_cast<SymbolBase*>(this)));
+    ::SendMessageA(form, WM_TABLE_CELL_EDITED, 0, LPARAM(static_cast<SymbolBase*>(this)));
 }
 
 BOOL TableSymbol::CanPaste() { return IsClipboardFormatAvailable(CF_TEXT); }

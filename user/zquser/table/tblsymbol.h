@@ -13,8 +13,8 @@
 // form view to print: the grid then prints alone, from its first row, on
 // as many pages as its rows need, and the form prints itself again after.
 //
-// When the grid's current cell moves to a data cell, the form view is told
-// (WM_TABLE_ROW_SELECTED) so that it records the table's selected row.
+// When the user changes a cell's value, the form view is told
+// (WM_TABLE_CELL_EDITED) so that the cell's row counts as changed.
 #pragma once
 
 #include "printdelegate.h"
@@ -80,7 +80,7 @@ class TableSymbol : public SymbolBase, public CTblGridWnd, public CUsrPrintDeleg
 
  private:
   void CreateGrid(int fitColumns);
-  void OnMovedCurrentCell(ROWCOL row, ROWCOL col) override;
+  void OnModifyCell(ROWCOL row, ROWCOL col) override;
   SymbolMainList* RootList() const;
 
   // The first row of the next printed page.

@@ -102,7 +102,10 @@ class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CUsrTabl
   void MarkForRefresh() override { m_refreshMark = true; }
   bool RefreshIfMarked(int clear) override;
   void ClearRows() override { ClearTable(); }
-  bool RecordCurrentCell() override;
+  // The row of the grid's current cell becomes the table's selected row
+  // and the table field's value; false without a current data cell.
+  bool RecordCurrentCell();
+  bool MarkCurrentCellChanged() override;
   long GetCurrentGridRow() const override;
   unsigned long GetGridRowKey(long gridRow) const override { return GetTableRow(gridRow); }
   void MakeGridRowCurrent(long gridRow) override;
@@ -130,6 +133,8 @@ class UsrTableSymbol : public TableSymbol, public CUsrTableRows, public CUsrTabl
   virtual bool RunMenuChoiceLinks(CCSFieldInstance& table);
 
  private:
+  // A move of the current cell to a data cell records its row.
+  void OnMovedCurrentCell(ROWCOL row, ROWCOL col) override;
   // The table's rows; null without a loaded list.
   CZQTableData* Rows() const;
   // One load of the rows with the current chunk start; false after the

@@ -100,6 +100,27 @@ bool UsrTableSymbol::RecordCurrentCell() {
   return SyncSelection(false, true);
 }
 
+void UsrTableSymbol::OnMovedCurrentCell(ROWCOL row, ROWCOL col) {
+  if (row && col) RecordCurrentCell();
+}
+
+bool UsrTableSymbol::MarkCurrentCellChanged() {
+  ROWCOL row = 0, col = 0;
+  CZQTableData* rows = Rows();
+  CCSFieldInstance* table = GetTableField();
+  CZQTableField* def = table && table->GetField() ? table->GetField()->AsTableField() : nullptr;
+  if (!rows || !rows->IsLoaded() || !def || !GetCurrentCell(&row, &col) || !row || !col ||
+      int(col) > GetColumnCount())
+    return false;
+  // During a guide's loop the loop's row is the grid's current one.
+  const unsigned long key = GetTableRow(long(row));
+  CZQEntryListFieldValueItem* item = key ? rows->GetItemChecked(int(key) - 1) : nullptr;
+  if (!item) return false;
+  rows->SetCellChanged(item, ZQInternalId(GetColumnKey(int(col) - 1)), def, 1);
+  Redraw();
+  return true;
+}
+
 long UsrTableSymbol::GetCurrentGridRow() const {
   long position = 0;
   return CurrentRowKey(&position) && position > 0 ? position : 0;

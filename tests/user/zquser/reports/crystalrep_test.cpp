@@ -17,13 +17,17 @@
 #include <vector>
 
 #include "crystalrep.h"
+#include "csalopenwin.h"
 #include "csworkspace.h"
+#include "ctltest.h"
 #include "dialoganswerer.h"
 #include "reportsessiontest.h"
 #include "reporttestfiles.h"
 #include "testpaths.h"
 #include "testprinter.h"
 #include "whenshown.h"
+#include "zfcqual.h"
+#include "zfcsort.h"
 
 namespace crystalreptest {
 
@@ -145,6 +149,31 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
   EXPECT_NE(std::string::npos, pages[0].find("fourth"));
   EXPECT_EQ(std::string::npos, pages[0].find("first"));
   EXPECT_TRUE(testprinter::SavePagePictures(zqtest::ScratchPath("crystal.ps"), zqtest::ScratchPath("crystalpages")));
+}
+
+// Workflow's Open Window runs an engine report on the entries it found,
+// not on its search again: the report's SQL names those requests.
+TEST_F(CrystalRepTest, AnOpenWindowReportReadsTheEntriesFound)
+{
+  ctltest::DialogAnswerer answers;
+  COpenWindowReportStep step;
+  step.nKind = kExternalReportStep;
+  step.name = (folder_ + "\\Requests.rpt").c_str();
+  step.destination = "to-screen: ";
+  CZQQualifier search;
+  CZQSortList sort;
+  ASSERT_TRUE(session_->RunExternalReport(*pServer_, CGNString("Rep"), step, search, ReportRequests({2, 3}), sort));
+  for (HWND h = FindWindowA(nullptr, nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
+    if (ctltest::TextOf(h).rfind("Report Preview -- ", 0) == 0) {
+      DestroyWindow(h);
+      break;
+    }
+  const std::string journal = reporttestfiles::ReadWholeFile(journal_);
+  EXPECT_NE(std::string::npos,
+            journal.find("WHERE \\n\\ta.\"Request ID\"='000000000000002' \\nOR \\ta.\"Request ID\"='000000000000003' "))
+      << journal;
+  EXPECT_NE(std::string::npos, journal.find(" rows 2\n")) << journal;
+  EXPECT_TRUE(answers.shown.empty()) << answers.shown[0];
 }
 
 // Runs without the engine library, then without the driver's ConfigDSN to
