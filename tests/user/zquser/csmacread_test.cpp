@@ -28,6 +28,11 @@ TEST_F(MacroTest, FileLayout) {
     EXPECT_STREQ(player.GetMacroName(), "Name");
     EXPECT_EQ(std::string(player.GetFilePath()), folder_ + "\\m.zqq");
   }
+  // A name that begins as a step line does is no step.
+  CCSMacroPlayer named(&host_, false, false);
+  ASSERT_TRUE(named.ReadMacroFile(WriteFile("d.zqq", "Display: \nDelete: \nend\n").c_str(), nullptr, nullptr, false));
+  EXPECT_EQ(StepLines(named), (Lines{"Delete: "}));
+  EXPECT_STREQ(named.GetMacroName(), "Display: ");
 }
 
 TEST_F(MacroTest, LineEnds) {
