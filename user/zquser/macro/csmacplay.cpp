@@ -11,6 +11,18 @@
 #include "cswinadapter.h"
 #include "csworkspace.h"
 
+namespace {
+
+// Players in their playing loop, nested ones included.
+int g_nPlaying = 0;
+
+}  // namespace
+
+bool CCSMacroPlayer::IsAnyPlaying()
+{
+  return g_nPlaying > 0;
+}
+
 CCSMacroPlayer::CCSMacroPlayer(CAppAdapter* pSession, bool bTrace, bool bStartedByWorkflow)
     : m_bTrace(bTrace), m_bStartedByWorkflow(bStartedByWorkflow), m_pSession(pSession)
 {
@@ -54,6 +66,10 @@ void CCSMacroPlayer::ClearNoMatchStatus()
 bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, CAppAdapter* pSession,
                                bool bRecordCaller)
 {
+  struct Playing {
+    Playing() { ++g_nPlaying; }
+    ~Playing() { --g_nPlaying; }
+  } playing;
   TraceMessage(IDS_MACRO_STARTING, 6);
   if (pWindow && !pSession)
     pSession = pWindow->GetAppAdapter();

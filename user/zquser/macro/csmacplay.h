@@ -57,6 +57,9 @@ public:
 
   // Plays every step; false when one failed.
   bool PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, CAppAdapter* pSession, bool bRecordCaller);
+  // Whether a macro plays in this program now: its message boxes run the
+  // message loop, which must not start another macro inside them.
+  static bool IsAnyPlaying();
 
   const CGNString& GetMacroName() const { return m_name; }
   const CGNString& GetFilePath() const { return m_path; }

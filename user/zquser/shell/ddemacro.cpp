@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <ddeml.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,35 @@ std::string HszText(DWORD instance, HSZ hsz)
 }
 
 DWORD g_ddeInstance = 0;
+
+// Execute strings are acknowledged at once and their macros played later
+// from the program's message loop, in arrival order and one at a time: the
+// caller never waits for a play, and a macro never plays inside the message
+// box of another (whose loop dispatches the timer, which then waits).
+std::deque<DdeMacroCommand> g_pending;
+UINT_PTR g_pendingTimer = 0;
+
+void CALLBACK PlayPendingMacros(HWND, UINT, UINT_PTR, DWORD);
+
+void ArmPendingTimer(UINT ms)
+{
+  g_pendingTimer = SetTimer(nullptr, g_pendingTimer, ms, PlayPendingMacros);
+}
+
+void CALLBACK PlayPendingMacros(HWND, UINT, UINT_PTR, DWORD)
+{
+  KillTimer(nullptr, g_pendingTimer);
+  g_pendingTimer = 0;
+  if (CCSMacroPlayer::IsAnyPlaying()) {
+    ArmPendingTimer(250);
+    return;
+  }
+  while (!g_pending.empty()) {
+    const DdeMacroCommand command = g_pending.front();
+    g_pending.pop_front();
+    RunMacroInFolder(command.folder, command.name, command.names, command.values);
+  }
+}
 
 HDDEDATA CALLBACK DdeMacroCallback(UINT type, UINT, HCONV, HSZ hszTopic, HSZ, HDDEDATA hData, ULONG_PTR, ULONG_PTR)
 {
@@ -131,7 +161,8 @@ void ExecuteDdeMacroCommand(const char* pszCommand)
     OutputDebugStringA(error);
     return;
   }
-  RunMacroInFolder(command.folder, command.name, command.names, command.values);
+  g_pending.push_back(command);
+  ArmPendingTimer(0);
 }
 
 bool RunMacroInFolder(const CGNString& folder, const CGNString& name, const CGNStringList& names,

@@ -26,8 +26,8 @@ struct DdeMacroCommand {
 };
 // Reads an execute string; false with the debugger line in error.
 bool ParseDdeMacroCommand(const char* pszCommand, DdeMacroCommand& command, CGNString& error);
-// Reads the execute string and runs its macro, or writes its error to the
-// debugger output.
+// Reads the execute string and queues its macro, played from the message
+// loop once no macro plays, or writes its error to the debugger output.
 void ExecuteDdeMacroCommand(const char* pszCommand);
 class CAppAdapter;
 class CMacroFileList;
