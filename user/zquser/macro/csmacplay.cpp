@@ -48,14 +48,13 @@ void CCSMacroPlayer::TraceMessage(long nId, int nIndent) const
   Trace(text, nIndent, true);
 }
 
-void CCSMacroPlayer::ShowReadError(long nId, const char* pszName) const
+void CCSMacroPlayer::ShowReadError(long nId, const char* pszName)
 {
-  if (!m_pSession)
-    return;
-  CGNString format, text;
+  CGNString format;
   format.LoadStringResource(nId);
-  text.sprintf(format, pszName);
-  m_pSession->ShowMessage(text, 2);
+  m_readError.sprintf(format, pszName);
+  if (m_pSession)
+    m_pSession->ShowMessage(m_readError, 2);
 }
 
 void CCSMacroPlayer::ClearNoMatchStatus()
@@ -110,7 +109,7 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
     if (status.GetCount() == 1 && status.GetItem(0)->GetMessageType() == 0) {
       CUserWorkspace* pWorkspace = m_pSession->GetWorkspace();
       CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
-      bShow = pPrefs && pPrefs->AfterEachSend != "0";
+      bShow = pPrefs && pPrefs->AfterEachSend == "1";
     }
     if (bShow)
       m_pSession->ShowStatusList(status, m_pSession->GetCurrentWindow());

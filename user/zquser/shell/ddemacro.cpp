@@ -12,6 +12,7 @@
 #include "csadapter.h"
 #include "csfilelists.h"
 #include "csmacplay.h"
+#include "csmacres.h"
 #include "cswflog.h"
 #include "macroparams.h"
 #include "osdde.h"
@@ -193,5 +194,8 @@ bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const
   CGNString path;
   path.MakeFilePath(CGNString(macros.GetFolder(i)), CGNString(macros.GetFileName(i)));
   bRead = player.ReadMacroFile(path, pNames, pValues, false);
+  // A refused file is reported as the reader worded it, naming the file.
+  if (!bRead && !player.GetReadError().IsEmpty())
+    status.AddEntryWithText(IDS_MACRO_BAD_FILE, 2, player.GetReadError());
   return bRead && player.PlayMacro(status, pWindow, pSession, false);
 }

@@ -37,8 +37,8 @@ class CZQStatusList;
 // Reads entry i of the list (its folder joined with its file name) with
 // the parameters (null names: asked of the session) into a player of the
 // session (with the workflow log's macro trace switch) and plays it on the
-// window (none: no window). bRead tells whether it read; the result is the
-// play's.
+// window (none: no window). bRead tells whether it read (a refused file's
+// message goes into status); the result is the play's.
 bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList* pNames,
                      const CGNStringList* pValues, CZQStatusList& status, bool& bRead,
                      CSchemaAdapter* pWindow = nullptr);
