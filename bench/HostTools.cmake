@@ -1,17 +1,29 @@
-# The native build of the wire benchmark: the wire routines over libtirpc,
-# the baseline that bench/wire_bench.sh compares the zqrpc63 build with.
+# The native builds of the wire benchmark: the wire routines over libtirpc
+# and over the suite's own XDR layer (zqrpc63's streams and primitives with
+# the system's socket headers), so that bench/wire_bench.sh compares the
+# two layers like with like; it runs the Windows build under Wine beside
+# them.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
-add_executable(wire_bench_tirpc EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/wire_bench.cpp
+set(zq_wire_bench_sources ${CMAKE_SOURCE_DIR}/bench/wire_bench.cpp
   ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp
   ${CMAKE_SOURCE_DIR}/api/wire/zqxdrtext.cpp ${CMAKE_SOURCE_DIR}/api/wire/zqxdrnames.cpp
   ${CMAKE_SOURCE_DIR}/api/wire/zqxdrvalue.cpp ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
   ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+add_executable(wire_bench_tirpc EXCLUDE_FROM_ALL ${zq_wire_bench_sources})
 target_include_directories(wire_bench_tirpc PRIVATE ${CMAKE_SOURCE_DIR}/api/include
   ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
-target_compile_features(wire_bench_tirpc PRIVATE cxx_std_20)
-target_compile_options(wire_bench_tirpc PRIVATE -O2 -Wno-cast-function-type)
 target_link_libraries(wire_bench_tirpc PRIVATE PkgConfig::TIRPC)
+add_executable(wire_bench_zqrpc EXCLUDE_FROM_ALL ${zq_wire_bench_sources}
+  ${CMAKE_SOURCE_DIR}/platform/zqrpc/xdr.cpp ${CMAKE_SOURCE_DIR}/platform/zqrpc/xdr_mem.cpp)
+target_include_directories(wire_bench_zqrpc BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/bench/native
+  ${CMAKE_SOURCE_DIR}/platform/zqrpc/include ${CMAKE_SOURCE_DIR}/platform/zqrpc)
+target_include_directories(wire_bench_zqrpc PRIVATE ${CMAKE_SOURCE_DIR}/api/include
+  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
+foreach(t wire_bench_tirpc wire_bench_zqrpc)
+  target_compile_features(${t} PRIVATE cxx_std_20)
+  target_compile_options(${t} PRIVATE -O2 -Wno-cast-function-type)
+endforeach()
 # The SQL engine against SQLite on the same rows: the engine built without
 # the sanitizers of its test build, over the memory table source.
 if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)

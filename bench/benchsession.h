@@ -1,5 +1,6 @@
 // What the benchmarks against the stateful test server share: the script of
-// a session's first contact, a wall clock, and finding the host tools.
+// a session's first contact, a wall clock, the process's CPU time, and
+// finding the host tools.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +22,15 @@ inline double Now() {
   QueryPerformanceFrequency(&f);
   QueryPerformanceCounter(&c);
   return double(c.QuadPart) / double(f.QuadPart);
+}
+
+// The process's CPU time (user and kernel) in seconds: the client's own
+// work, which the wall time mixes with the server's.
+inline double CpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto s = [](FILETIME t) { return (double(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
+  return s(kernel) + s(user);
 }
 
 // The host tools lie beside the Windows tree: build/win/bin -> build/host/bin.

@@ -1,15 +1,19 @@
 // The form definition factory: a 500-field form with 50 active links opened
 // from the session's memory (a second window), from current cache files (a
 // new session) and by export (an empty home folder), against the stateful
-// test server, best of several runs each. Reports the ratios of the three.
+// test server, min and median of five runs each. Targets: the cache files
+// open a form in at most half the export's time, and a form already in
+// memory opens in at most a tenth of the files' time.
 #include <windows.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../tests/server/test_server.h"
 #include "benchadapter.h"
+#include "benchrun.h"
 #include "benchsession.h"
 #include "csschema.h"
 
@@ -75,7 +79,7 @@ int main()
   GetTempPathA(sizeof temp, temp);
   const std::string home = std::string(temp) + "zqcache-bench-" + std::to_string(GetCurrentProcessId());
 
-  double bestExport = 1e9, bestFiles = 1e9, bestMemory = 1e9;
+  std::vector<double> exports, files, memory;
   for (int run = 0; run < kRuns; ++run) {
     RemoveTree(home);
     CreateDirectoryA(home.c_str(), nullptr);
@@ -85,11 +89,11 @@ int main()
       const double t = TimeOpen(exporting, first);
       if (t < 0)
         return fprintf(stderr, "cache_bench: the export failed\n"), 1;
-      bestExport = std::min(bestExport, t);
+      exports.push_back(t * 1e3);
       const double m = TimeOpen(exporting, second);
       if (m < 0)
         return fprintf(stderr, "cache_bench: the memory look-up failed\n"), 1;
-      bestMemory = std::min(bestMemory, m);
+      memory.push_back(m * 1e3);
       first.reset();
       second.reset();
     }
@@ -97,15 +101,17 @@ int main()
     const double f = TimeOpen(reading, fromFiles);
     if (f < 0)
       return fprintf(stderr, "cache_bench: reading the files failed\n"), 1;
-    bestFiles = std::min(bestFiles, f);
+    files.push_back(f * 1e3);
     fromFiles.reset();
   }
   RemoveTree(home);
-  printf("fields %d, active links %d; best of %d\n", kFields, kActiveLinks, kRuns);
-  printf("from memory (baseline)    %10.3f ms\n", bestMemory * 1e3);
-  printf("from current files        %10.3f ms\n", bestFiles * 1e3);
-  printf("by export                 %10.3f ms\n", bestExport * 1e3);
-  printf("files / memory            %10.1f\n", bestFiles / bestMemory);
-  printf("export / files            %10.2f\n", bestExport / bestFiles);
-  return 0;
+  const BenchRuns fromExport = BenchRunsOf(exports), fromFiles = BenchRunsOf(files), fromMemory = BenchRunsOf(memory);
+  printf("fields %d, active links %d; min and median of %d runs\n", kFields, kActiveLinks, kRuns);
+  printf("from memory               %10.3f %10.3f ms\n", fromMemory.min, fromMemory.median);
+  printf("from current files        %10.3f %10.3f ms\n", fromFiles.min, fromFiles.median);
+  printf("by export                 %10.3f %10.3f ms\n", fromExport.min, fromExport.median);
+  BenchReport report("cache_bench");
+  report.Ratio("open from current files", "open by export", fromFiles, fromExport, 0.5);
+  report.Ratio("open from memory", "open from current files", fromMemory, fromFiles, 0.1);
+  return report.ExitCode();
 }

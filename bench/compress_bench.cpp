@@ -1,8 +1,10 @@
-// Throughput of the compressed data container against plain zlib raw
-// deflate and inflate (level 6) on the same mixed text, 1 MB and 64 MB, best
-// of 60 and 5 alternating runs. Both sides write into a new buffer per run,
-// as the container's callers get one. Prints MB/s for both and the
-// container's ratio to zlib (1.000 = equal, below 1 = slower).
+// The compressed data container against plain zlib raw deflate and inflate
+// (level 6) on the same mixed text, 1 MB and 64 MB, 60 and 5 alternating
+// runs. Both sides are zlib: this measures only what the container's
+// wrapper adds (its header, its buffers), not the compression itself. Both
+// sides write into a new buffer per run, as the container's callers get
+// one. Prints min and median times of both; the target is the container
+// within 1.1 times plain zlib.
 //   source tools/wine-env.sh; zq_start_wine; wine build/win/bin/zqutl63_compress_bench.exe
 #include <windows.h>
 #include <zlib.h>
@@ -11,8 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "benchrun.h"
 #include "utlcomp.h"
 
 namespace {
@@ -35,17 +39,13 @@ Bytes MixedText(size_t size) {
   return out;
 }
 
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) / double(f.QuadPart);
-}
-
-double Seconds(void (*f)(void*), void* context) {
-  const double t0 = Now();
+double Ms(void (*f)(void*), void* context) {
+  LARGE_INTEGER f0, t0, t1;
+  QueryPerformanceFrequency(&f0);
+  QueryPerformanceCounter(&t0);
   f(context);
-  return Now() - t0;
+  QueryPerformanceCounter(&t1);
+  return double(t1.QuadPart - t0.QuadPart) * 1e3 / double(f0.QuadPart);
 }
 
 // Plain zlib into a new buffer each time, as the container's callers get.
@@ -113,26 +113,35 @@ void ContainerUncompress(void* p) {
   if (UtlUncompressBuffer(c.packed, int(c.packedLength), &c.unpacked, &c.unpackedLength)) std::abort();
 }
 
+BenchReport g_report("zqutl63_compress_bench");
+
 // The two sides alternate run by run, so that load on the machine hits both
-// alike; the best run of each counts.
+// alike.
 void Run(size_t size, int runs) {
   Case c;
   c.text = MixedText(size);
-  double zc = 1e30, zd = 1e30, uc = 1e30, ud = 1e30;
+  std::vector<double> zc, zd, uc, ud;
   for (int i = 0; i < runs; ++i) {
-    zc = std::min(zc, Seconds(ZlibCompress, &c));
-    uc = std::min(uc, Seconds(ContainerCompress, &c));
-    zd = std::min(zd, Seconds(ZlibUncompress, &c));
-    ud = std::min(ud, Seconds(ContainerUncompress, &c));
+    zc.push_back(Ms(ZlibCompress, &c));
+    uc.push_back(Ms(ContainerCompress, &c));
+    zd.push_back(Ms(ZlibUncompress, &c));
+    ud.push_back(Ms(ContainerUncompress, &c));
   }
   if (memcmp(c.inflated, c.text.data(), size) != 0 || c.unpackedLength != size ||
       memcmp(c.unpacked, c.text.data(), size) != 0)
     std::abort();
+  const BenchRuns zlibCompress = BenchRunsOf(zc), zlibUncompress = BenchRunsOf(zd),
+                  containerCompress = BenchRunsOf(uc), containerUncompress = BenchRunsOf(ud);
   const double mb = double(size) / (1024.0 * 1024.0);
-  std::printf("%5.0f MB  compress:   zlib %7.1f MB/s  container %7.1f MB/s  ratio %.3f  (%zu -> %u bytes)\n", mb,
-              mb / zc, mb / uc, zc / uc, c.deflatedLength, c.packedLength);
-  std::printf("%5.0f MB  uncompress: zlib %7.1f MB/s  container %7.1f MB/s  ratio %.3f\n", mb, mb / zd, mb / ud,
-              zd / ud);
+  std::printf("%3.0f MB compress   zlib %8.2f %8.2f ms  container %8.2f %8.2f ms  (%zu -> %u bytes)\n", mb,
+              zlibCompress.min, zlibCompress.median, containerCompress.min, containerCompress.median, c.deflatedLength,
+              c.packedLength);
+  std::printf("%3.0f MB uncompress zlib %8.2f %8.2f ms  container %8.2f %8.2f ms\n", mb, zlibUncompress.min,
+              zlibUncompress.median, containerUncompress.min, containerUncompress.median);
+  const std::string what = std::to_string(size >> 20) + " MB";
+  g_report.Ratio(("compress " + what + ", wrapper only").c_str(), "plain zlib", containerCompress, zlibCompress, 1.1);
+  g_report.Ratio(("uncompress " + what + ", wrapper only").c_str(), "plain zlib", containerUncompress, zlibUncompress,
+                 1.1);
   free(c.deflated);
   free(c.inflated);
   free(c.packed);
@@ -142,8 +151,8 @@ void Run(size_t size, int runs) {
 }  // namespace
 
 int main() {
-  std::printf("container throughput as a ratio of plain zlib's (1.000 = equal, below 1 = slower)\n");
+  std::printf("the container's wrapper around zlib against plain zlib (both sides are zlib); min and median\n");
   Run(1 << 20, 60);
   Run(64 << 20, 5);
-  return 0;
+  return g_report.ExitCode();
 }

@@ -1,6 +1,8 @@
 // CGNString against std::string on 1 MB of text: append, find, split and
-// the formatter. Prints the best of several runs of each and the ratio
-// CGNString / std::string (below 1 means CGNString is faster).
+// the formatter (std::string's side formats once into a buffer of the known
+// size, as a caller that knows its text would). Prints min and median of
+// five runs of each and the ratio CGNString / std::string (below 1 means
+// CGNString is faster); the target is CGNString within twice std::string.
 #include "genlist.h"
 #include "genstr.h"
 
@@ -9,15 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "benchbest.h"
+#include "benchrun.h"
 
 namespace {
 
 const size_t kSize = 1 << 20;
 
-void Report(const char* what, double gn, double std)
+BenchReport g_report("genstr_bench");
+
+void Report(const char* what, BenchRuns gn, BenchRuns std)
 {
-  printf("%-34s CGNString %9.3f ms  std::string %9.3f ms  ratio %6.2f\n", what, gn, std, gn / std);
+  printf("%-36s CGNString %8.3f %8.3f ms  std::string %8.3f %8.3f ms\n", what, gn.min, gn.median, std.min,
+         std.median);
+  g_report.Ratio(what, "std::string", gn, std, 2);
 }
 
 // Volatile sink so the work is not optimised away.
@@ -40,20 +46,20 @@ int main()
   }
   const char* piece = "sixteen bytes ok";  // 16 bytes
 
-  double stdAppend = BestMs([&] {
+  const BenchRuns stdAppend = TimeRuns([&] {
     std::string s;
     for (size_t n = 0; n < kSize; n += 16)
       s += piece;
     g_sink = s.size();
   });
-  Report("append 16-byte pieces to 1 MB", BestMs([&] {
+  Report("append 16-byte pieces to 1 MB", TimeRuns([&] {
            CGNString s;
            for (size_t n = 0; n < kSize; n += 16)
              s += piece;
            g_sink = s.GetLength();
          }),
          stdAppend);
-  Report("append, doubling flag set", BestMs([&] {
+  Report("append, doubling flag set", TimeRuns([&] {
            CGNString s;
            s.AllocateBuffer(16, true);
            for (size_t n = 0; n < kSize; n += 16)
@@ -66,31 +72,31 @@ int main()
   std::string needleText = "needle!";
   std::string hay = text + needleText;
   CGNString gnHay(hay.c_str());
-  Report("find, first call (builds wide copy)", BestMs([&] {
+  Report("find, first call (builds wide copy)", TimeRuns([&] {
            CGNString s(gnHay);
            g_sink = size_t(s.Find("needle!"));
          }),
-         BestMs([&] {
+         TimeRuns([&] {
            std::string s(hay);
            g_sink = s.find("needle!");
          }));
   gnHay.Find("x");
-  Report("find x20, wide copy cached", BestMs([&] {
+  Report("find x20, wide copy cached", TimeRuns([&] {
            for (int i = 0; i < 20; ++i)
              g_sink = size_t(gnHay.Find("needle!"));
          }),
-         BestMs([&] {
+         TimeRuns([&] {
            for (int i = 0; i < 20; ++i)
              g_sink = hay.find("needle!");
          }));
 
   CGNString gnText(text.c_str());
-  Report("split at ',' into a list", BestMs([&] {
+  Report("split at ',' into a list", TimeRuns([&] {
            CGNStringList list;
            gnText.Split(list, ',');
            g_sink = size_t(list.GetCount());
          }),
-         BestMs([&] {
+         TimeRuns([&] {
            std::vector<std::string> list;
            size_t start = 0;
            for (size_t pos; (pos = text.find(',', start)) != std::string::npos; start = pos + 1)
@@ -100,16 +106,15 @@ int main()
            g_sink = list.size();
          }));
 
-  Report("formatter, \"[%s] %d\" of 1 MB", BestMs([&] {
+  Report("formatter, \"[%s] %d\" of 1 MB", TimeRuns([&] {
            CGNString s;
            s.sprintf("[%s] %d", text.c_str(), 42);
            g_sink = s.GetLength();
          }),
-         BestMs([&] {
-           int n = snprintf(nullptr, 0, "[%s] %d", text.c_str(), 42);
-           std::string s(size_t(n), '\0');
-           snprintf(s.data(), size_t(n) + 1, "[%s] %d", text.c_str(), 42);
+         TimeRuns([&] {
+           std::string s(text.size() + 16, '\0');
+           s.resize(size_t(snprintf(s.data(), s.size() + 1, "[%s] %d", text.c_str(), 42)));
            g_sink = s.size();
          }));
-  return 0;
+  return g_report.ExitCode();
 }

@@ -2,7 +2,7 @@
 // lists: a 1,000-field form (5 views, 20 properties each: a label and 19
 // numbers) read from its view text into a frozen form's store (reading and
 // the freeze timed) and, in the same run, into each field's list; then
-// every property of every view looked up through both. Best of a few
+// every property of every view looked up through both. Min and median of five
 // runs; prints the store's time over the lists' for reading (at most 0.5
 // wanted) and for look-ups (at most 1.5 wanted).
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "benchrun.h"
 #include "zfcform.h"
 #include "zfcschma.h"
 
@@ -120,7 +121,7 @@ long LookUp(Form& form)
 int main()
 {
   const std::string text = ViewText();
-  double readStore = 1e9, readLists = 1e9, lookStore = 1e9, lookLists = 1e9;
+  std::vector<double> readStore, readLists, lookStore, lookLists;
   long sumStore = 0, sumLists = 0;
   for (int run = 0; run < kRuns; ++run) {
     Form store(1), lists(0);
@@ -129,30 +130,30 @@ int main()
       fprintf(stderr, "the store did not read the text\n");
       return 1;
     }
-    readStore = std::min(readStore, Seconds(t));
+    readStore.push_back(Seconds(t) * 1e3);
     t = Clock::now();
     if (!Read(lists, text)) {
       fprintf(stderr, "the lists did not read the text\n");
       return 1;
     }
-    readLists = std::min(readLists, Seconds(t));
+    readLists.push_back(Seconds(t) * 1e3);
     t = Clock::now();
     sumStore = LookUp(store);
-    lookStore = std::min(lookStore, Seconds(t));
+    lookStore.push_back(Seconds(t) * 1e3);
     t = Clock::now();
     sumLists = LookUp(lists);
-    lookLists = std::min(lookLists, Seconds(t));
+    lookLists.push_back(Seconds(t) * 1e3);
   }
   if (sumStore != sumLists) {
     fprintf(stderr, "the store and the lists answer differently (%ld, %ld)\n", sumStore, sumLists);
     return 1;
   }
-  double readRatio = readStore / readLists, lookRatio = lookStore / lookLists;
-  printf("%d fields, %d views, %d properties: %zu bytes of view text\n", kFields, kViews, kNumbers + 1,
-         text.size());
-  printf("read into the store / into field lists: %.2f (wanted <= 0.50) %s\n", readRatio,
-         readRatio <= 0.5 ? "ok" : "SLOW");
-  printf("look-ups in the store / in field lists: %.2f (wanted <= 1.50) %s\n", lookRatio,
-         lookRatio <= 1.5 ? "ok" : "SLOW");
-  return 0;
+  printf("%d fields, %d views, %d properties: %zu bytes of view text; min and median of %d runs\n", kFields, kViews,
+         kNumbers + 1, text.size(), kRuns);
+  BenchReport report("propstore_bench");
+  report.Ratio("read a view text into the store", "into field lists", BenchRunsOf(readStore), BenchRunsOf(readLists),
+               0.5);
+  report.Ratio("look every property up in the store", "in field lists", BenchRunsOf(lookStore),
+               BenchRunsOf(lookLists), 1.5);
+  return report.ExitCode();
 }

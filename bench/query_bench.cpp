@@ -1,16 +1,15 @@
 // ZQGetListEntryWithFields returning 10,000 entries of 20 fields from the
-// stateful test server on loopback, best of a few runs, against a baseline
-// of the same run: the raw transfer of the same parts (the same requests
-// through the same RPC run time, the pieces only copied, neither inflated
-// nor parsed). Prints entries per second, the call's time over the raw
-// transfer's, the share of the call that the client spends beyond the
-// transfer (joining, inflating, parsing), the share of inflating alone,
-// the share of allocating the result's blocks alone (the records are freed
-// piece by piece, so each entry's arrays and each text is a block of its
-// own: the floor of any parser) on the heap's pool of small blocks and, for
-// comparison, on the run time's heap, the client's CPU time over the call's
-// wall time, and the time to the first reply (the server generating and
-// compressing the whole text).
+// stateful test server on loopback. Most of the call's wall time is the
+// server's (generating and compressing the text), so the figure is the
+// client's own CPU time per call, against the floor of any client of the
+// same reply measured in the same run: inflating the received bytes and
+// taking the result's blocks (the records are freed piece by piece, so
+// each entry's arrays and each text is a block of its own) from the heap's
+// pool of small blocks. Beside it: the call's wall time and that of the
+// raw transfer of the same parts (the same requests through the same RPC
+// run time, the pieces only copied), the first reply's time, and the
+// blocks on the run time's heap for comparison. Min and median of seven
+// runs; the target is the client's CPU within three times the floor.
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
 //   ZQ_HOST_BIN=$PWD/build/host/bin wine build/win/bin/query_bench.exe
 #include <winsock2.h>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "../tests/server/test_server.h"
+#include "benchrun.h"
 #include "benchsession.h"
 #include "utlcomp.h"
 #include "zqapi.h"
@@ -48,13 +48,6 @@ std::string Fixture() {
   std::string f = "form Bench\n";
   for (const char *field : kFields) f += std::string("field ") + field + "\n";
   return f + "generate " + std::to_string(kEntries) + "\n";
-}
-
-double CpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-  auto s = [](FILETIME t) { return (double(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
-  return s(kernel) + s(user);
 }
 
 // The raw transfer: the parts of one query through the RPC run time,
@@ -150,21 +143,20 @@ int main() {
   strcpy(control.user, "Bench");
   ZQSetServerPort(&control, control.server, server.port(), 0, &status);
 
-  double bestCall = 1e9, bestRaw = 1e9, bestInflate = 1e9, bestBlocks = 1e9, bestHeapBlocks = 1e9, firstReply = 1e9, cpuShare = 0,
-         bestCpu = 1e9;
+  // Seconds of each run, in milliseconds when reported.
+  std::vector<double> call, raw, cpu, floor, first;
+  double inflateMs = 1e9, blocksMs = 1e9, heapBlocksMs = 1e9;
   std::vector<size_t> blockSizes;
   uint32_t returned = 0, fields = 0;
   size_t compressed = 0, plain = 0;
   for (int run = 0; run < kRuns; run++) {
     ZQEntryListFieldValueList list{};
     uint32_t matches = 0;
-    double cpu = CpuSeconds(), start = Now();
+    double cpuStart = CpuSeconds(), start = Now();
     int rc = ZQGetListEntryWithFields(&control, "Bench", nullptr, nullptr, nullptr, 0, 0, 0, &list, &matches, &status);
-    double wall = Now() - start;
-    cpu = CpuSeconds() - cpu;
-    // The client's own time, steadier than the wall time's share, which
-    // swings with the server's load.
-    bestCpu = std::min(bestCpu, cpu);
+    call.push_back((Now() - start) * 1e3);
+    // The client's own time: the wall time is mostly the server's.
+    cpu.push_back((CpuSeconds() - cpuStart) * 1e3);
     if (rc != 0 || list.numItems != kEntries) {
       fprintf(stderr, "query_bench: result %d, %u entries, message %d\n", rc, list.numItems,
               status.numItems ? status.items[0].messageNum : 0);
@@ -174,50 +166,48 @@ int main() {
     fields = list.items[0].entryValues ? list.items[0].entryValues->numItems : 0;
     if (blockSizes.empty()) blockSizes = BlockSizes(list);
     FreeZQEntryListFieldValueList(&list, FALSE);
-    if (wall < bestCall) {
-      bestCall = wall;
-      cpuShare = cpu / wall;
-    }
 
-    double first = 0;
+    double firstReply = 0;
     std::string bytes;
-    double raw = RawTransfer(server.port(), &first, &bytes);
-    if (raw < 0) {
+    double rawSeconds = RawTransfer(server.port(), &firstReply, &bytes);
+    if (rawSeconds < 0) {
       fprintf(stderr, "query_bench: the raw transfer failed\n");
       return 1;
     }
-    bestRaw = std::min(bestRaw, raw);
-    firstReply = std::min(firstReply, first);
+    raw.push_back(rawSeconds * 1e3);
+    first.push_back(firstReply * 1e3);
     compressed = bytes.size();
     char *out = nullptr;
     unsigned int length = 0;
     start = Now();
     UtlUncompressBuffer(bytes.data(), static_cast<int>(bytes.size()), &out, &length);
-    bestInflate = std::min(bestInflate, Now() - start);
+    const double inflate = (Now() - start) * 1e3;
     plain = length;
     free(out);
-    bestBlocks = std::min(bestBlocks, AllocateBlocks(blockSizes, ZQPoolMalloc, ZQFree));
-    bestHeapBlocks = std::min(bestHeapBlocks, AllocateBlocks(blockSizes, malloc, free));
+    const double blocks = AllocateBlocks(blockSizes, ZQPoolMalloc, ZQFree) * 1e3;
+    inflateMs = std::min(inflateMs, inflate);
+    blocksMs = std::min(blocksMs, blocks);
+    heapBlocksMs = std::min(heapBlocksMs, AllocateBlocks(blockSizes, malloc, free) * 1e3);
+    // What any client must spend on this reply: inflating it and taking
+    // the result's blocks.
+    floor.push_back(inflate + blocks);
   }
   ZQTermination(&control, &status);
   FreeZQStatusList(&status, FALSE);
 
-  printf("entries %u of %u fields; entry-list text %zu bytes, %zu compressed; best of %d\n", returned, fields, plain,
-         compressed, kRuns);
-  printf("ZQGetListEntryWithFields  %8.1f ms  %10.0f entries/s\n", bestCall * 1e3, returned / bestCall);
-  printf("raw transfer (baseline)   %8.1f ms  %10.0f entries/s\n", bestRaw * 1e3, returned / bestRaw);
-  printf("call / raw transfer       %8.2f\n", bestCall / bestRaw);
-  printf("client beyond transfer    %8.1f %% of the call (join, inflate, parse)\n",
-         100.0 * (bestCall - bestRaw) / bestCall);
-  printf("inflate alone             %8.1f %% of the call\n", 100.0 * bestInflate / bestCall);
-  printf("result's blocks alone     %8.1f %% of the call (%zu blocks allocated)\n", 100.0 * bestBlocks / bestCall,
-         blockSizes.size());
-  printf("  on the run time's heap  %8.1f %% of the call (%.1f times the pool's)\n", 100.0 * bestHeapBlocks / bestCall,
-         bestHeapBlocks / bestBlocks);
-  printf("client CPU / call wall    %8.1f %%\n", 100.0 * cpuShare);
-  printf("client CPU per call       %8.1f ms  (%.2f times the raw transfer's wall time)\n", bestCpu * 1e3,
-         bestCpu / bestRaw);
-  printf("first reply (server generates and compresses) %6.1f ms, %4.1f %% of the call\n", firstReply * 1e3,
-         100.0 * firstReply / bestCall);
-  return 0;
+  const BenchRuns callRuns = BenchRunsOf(call), rawRuns = BenchRunsOf(raw), cpuRuns = BenchRunsOf(cpu),
+                  floorRuns = BenchRunsOf(floor), firstRuns = BenchRunsOf(first);
+  printf("entries %u of %u fields; entry-list text %zu bytes, %zu compressed; min and median of %d runs\n", returned,
+         fields, plain, compressed, kRuns);
+  printf("client CPU per call          %8.1f %8.1f ms\n", cpuRuns.min, cpuRuns.median);
+  printf("inflate + result blocks      %8.1f %8.1f ms (the floor of any client)\n", floorRuns.min, floorRuns.median);
+  printf("call, wall time              %8.1f %8.1f ms  %10.0f entries/s\n", callRuns.min, callRuns.median,
+         returned / callRuns.min * 1e3);
+  printf("raw transfer, wall time      %8.1f %8.1f ms\n", rawRuns.min, rawRuns.median);
+  printf("first reply (server)         %8.1f %8.1f ms\n", firstRuns.min, firstRuns.median);
+  printf("inflate alone %.1f ms; result's blocks %.1f ms on the pool, %.1f on the run time's heap (%zu blocks)\n",
+         inflateMs, blocksMs, heapBlocksMs, blockSizes.size());
+  BenchReport report("query_bench");
+  report.Ratio("client CPU per call", "inflate + result blocks", cpuRuns, floorRuns, 3);
+  return report.ExitCode();
 }

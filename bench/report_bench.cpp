@@ -1,9 +1,9 @@
 // The report engine's Column format over 10,000 requests of 10 fields held
 // in memory (no fetch from the server), grouped by region and owner with a
 // count per owner and a sum per region, written to a file, against writing
-// the same lines to a file with fputs in the same run. Prints the best of
-// several runs of each and the ratio report / fputs; the report should stay
-// within three times the plain writing.
+// the same lines to a file with fputs in the same run. Min and median of
+// five runs of each; the target is the report within three times the plain
+// writing.
 #include <windows.h>
 
 #include <cstdio>
@@ -13,7 +13,7 @@
 
 #include "../tests/server/test_server.h"
 #include "benchadapter.h"
-#include "benchbest.h"
+#include "benchrun.h"
 #include "benchsession.h"
 #include "csschema.h"
 #include "reportengine.h"
@@ -162,8 +162,8 @@ int main()
       lines.push_back(static_cast<const char*>(*engine.m_lines.GetItem(i)));
 
     bool ok = true;
-    const double report = BestMs([&] { ok = run(reportPath.c_str()) && ok; });
-    const double plain = BestMs([&] {
+    const BenchRuns report = TimeRuns([&] { ok = run(reportPath.c_str()) && ok; });
+    const BenchRuns plain = TimeRuns([&] {
       FILE* f = fopen(plainPath.c_str(), "wt");
       for (const std::string& line : lines) {
         fputs(line.c_str(), f);
@@ -172,9 +172,11 @@ int main()
       fclose(f);
     });
     printf("%zu lines of %d requests\n", lines.size(), kEntries);
-    printf("%-10s %12s %12s %8s\n", "format", "report ms", "fputs ms", "ratio");
-    printf("%-10s %12.3f %12.3f %8.2f\n", "Column", report, plain, report / plain);
-    rc = ok ? 0 : 1;
+    printf("Column format: report %.3f %.3f ms, fputs %.3f %.3f ms (min, median of %d runs)\n", report.min,
+           report.median, plain.min, plain.median, kBenchRuns);
+    BenchReport figures("report_bench");
+    figures.Ratio("Column report of 10,000 requests", "fputs of its lines", report, plain, 3);
+    rc = ok ? figures.ExitCode() : 1;
   }
   DeleteFileA(reportPath.c_str());
   DeleteFileA(plainPath.c_str());

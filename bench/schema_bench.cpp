@@ -1,9 +1,12 @@
 // ZQGetMultipleFields of a 1,000-field form (every field with character
 // limits, a default and display properties) from the stateful test server
-// on loopback, best of a few runs, against a baseline of the same run: the
-// same request through the same RPC run time with the reply decoded by the
-// wire routines and released, without the call's preparation, status
-// merge and list conversions. Prints the call's time over the baseline's.
+// on loopback, against a baseline of the same run: the same request through
+// the same RPC run time with the reply decoded by the wire routines and
+// released, without the call's preparation, status merge and list
+// conversions. The server's share of the wall time is large and varies, so
+// the figure is the client's CPU time of the call over that of the
+// baseline, with both wall times beside it. Min and median of seven runs;
+// the target is the call within twice the baseline's CPU.
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
 //   ZQ_HOST_BIN=$PWD/build/host/bin wine build/win/bin/schema_bench.exe
 #include <winsock2.h>
@@ -13,8 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "../tests/server/test_server.h"
+#include "benchrun.h"
 #include "benchsession.h"
 #include "zqapi.h"
 #include "zqwirestate.h"
@@ -90,7 +95,7 @@ int main() {
     }
   }
 
-  double bestCall = 1e9, bestRaw = 1e9;
+  std::vector<double> callWall, callCpu, rawWall, rawCpu;
   size_t bytes = 0;
   for (int run = 0; run < kRuns; run++) {
     ZQBooleanList exists{};
@@ -105,16 +110,16 @@ int main() {
     ZQTextStringList helps{}, diaries{};
     ZQTimestampList times{};
     ZQAccessNameList owners{}, changers{};
-    double start = Now();
+    double start = Now(), cpu = CpuSeconds();
     int rc = ZQGetMultipleFields(&control, "Bench", nullptr, &exists, &ids, &names, &maps, &types, &options, &modes,
                                  &defaults, &permLists, &limits, &displays, &helps, &times, &owners, &changers,
                                  &diaries, &status);
-    double wall = Now() - start;
+    callCpu.push_back((CpuSeconds() - cpu) * 1e3);
+    callWall.push_back((Now() - start) * 1e3);
     if (rc != 0 || exists.numItems != kFields) {
       fprintf(stderr, "schema_bench: result %d, %u fields\n", rc, exists.numItems);
       return 1;
     }
-    bestCall = std::min(bestCall, wall);
     FreeZQBooleanList(&exists, FALSE);
     FreeZQInternalIdList(&ids, FALSE);
     FreeZQNameList(&names, FALSE);
@@ -131,18 +136,25 @@ int main() {
     FreeZQTimestampList(&times, FALSE);
     FreeZQAccessNameList(&owners, FALSE);
     FreeZQAccessNameList(&changers, FALSE);
+    cpu = CpuSeconds();
     double raw = RawTransfer(server.port(), &bytes);
+    rawCpu.push_back((CpuSeconds() - cpu) * 1e3);
+    rawWall.push_back(raw * 1e3);
     if (raw < 0) {
       fprintf(stderr, "schema_bench: the raw transfer failed\n");
       return 1;
     }
-    bestRaw = std::min(bestRaw, raw);
   }
   ZQTermination(&control, &status);
   FreeZQStatusList(&status, FALSE);
-  printf("fields %d; reply %zu bytes; best of %d\n", kFields, bytes, kRuns);
-  printf("ZQGetMultipleFields       %8.2f ms\n", bestCall * 1e3);
-  printf("raw transfer (baseline)   %8.2f ms\n", bestRaw * 1e3);
-  printf("call / raw transfer       %8.2f\n", bestCall / bestRaw);
-  return 0;
+  const BenchRuns call = BenchRunsOf(callCpu), raw = BenchRunsOf(rawCpu), wall = BenchRunsOf(callWall),
+                  rawWallRuns = BenchRunsOf(rawWall);
+  printf("fields %d; reply %zu bytes; min and median of %d runs\n", kFields, bytes, kRuns);
+  printf("ZQGetMultipleFields, client CPU   %8.2f %8.2f ms  (wall %8.2f %8.2f ms)\n", call.min, call.median, wall.min,
+         wall.median);
+  printf("raw transfer, client CPU          %8.2f %8.2f ms  (wall %8.2f %8.2f ms)\n", raw.min, raw.median,
+         rawWallRuns.min, rawWallRuns.median);
+  BenchReport report("schema_bench");
+  report.Ratio("client CPU of the call", "raw transfer's client CPU", call, raw, 2);
+  return report.ExitCode();
 }

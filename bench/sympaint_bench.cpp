@@ -2,20 +2,21 @@
 // rows and columns on the root list of a real form view), buffered and
 // direct, against a bare GDI loop drawing the same frames and labels with the
 // same font into the same window. Each frame is a full invalidate, erase and
-// paint of the client area. Prints the best time per frame of each and the
-// ratios of the two symbol paints to the bare loop, and whether both stay
-// within twice it.
+// paint of the client area. Min and median time per frame of each over the
+// runs, and the ratios of the two symbol paints to the bare loop; the
+// target is both within twice it.
 //   source tools/wine-env.sh; zq_start_wine; tools/wine-run build/win/bin/sympaint_bench.exe
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../tests/user/zquser/symviewtest.h"
 #include "afxapp.h"
-#include "benchbest.h"
+#include "benchrun.h"
 #include "symsession.h"
 
 namespace {
@@ -135,16 +136,19 @@ int main() {
   view.cells = &cells;
   view.font = root->GetFirstChild()->GetLabelFont();
 
-  double best[3] = {1e30, 1e30, 1e30};  // bare, direct, buffered
+  std::vector<double> perFrame[3];  // bare, direct, buffered
   for (int run = 0; run < kRuns; ++run)
     for (int mode = 0; mode < 3; ++mode) {
       view.bare = mode == 0;
       view.bufferedPaint = mode == 2;
       Frame(view);  // the first frame after a switch warms the caches
-      best[mode] = std::min(best[mode], BestMs([&] {
-                              for (int f = 0; f < kFrames; ++f) Frame(view);
-                            }, 1) / kFrames);
+      const auto t0 = std::chrono::steady_clock::now();
+      for (int f = 0; f < kFrames; ++f) Frame(view);
+      perFrame[mode].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+                               kFrames);
     }
+  const BenchRuns bare = BenchRunsOf(perFrame[0]), direct = BenchRunsOf(perFrame[1]),
+                  buffered = BenchRunsOf(perFrame[2]);
   std::vector<COLORREF> shown[3];
   for (int mode = 0; mode < 3; ++mode) {
     view.bare = mode == 0;
@@ -158,16 +162,18 @@ int main() {
     return n;
   };
 
-  printf("%zu symbols (%d x %d), best of %d runs of %d frames\n", cells.size(), kRows, kCols, kRuns, kFrames);
-  printf("bare GDI loop (baseline) %8.3f ms/frame\n", best[0]);
-  printf("symbols direct           %8.3f ms/frame  ratio %5.2f  (%d of %zu sampled pixels differ)\n", best[1],
-         best[1] / best[0], differing(1), shown[0].size());
-  printf("symbols buffered         %8.3f ms/frame  ratio %5.2f  (%d of %zu sampled pixels differ)\n", best[2],
-         best[2] / best[0], differing(2), shown[0].size());
-  bool within = best[1] <= 2 * best[0] && best[2] <= 2 * best[0];
-  printf("both %s 2x the baseline\n", within ? "within" : "NOT within");
+  printf("%zu symbols (%d x %d), min and median of %d runs of %d frames, ms a frame\n", cells.size(), kRows, kCols,
+         kRuns, kFrames);
+  printf("bare GDI loop     %8.3f %8.3f\n", bare.min, bare.median);
+  printf("symbols direct    %8.3f %8.3f  (%d of %zu sampled pixels differ)\n", direct.min, direct.median, differing(1),
+         shown[0].size());
+  printf("symbols buffered  %8.3f %8.3f  (%d of %zu sampled pixels differ)\n", buffered.min, buffered.median,
+         differing(2), shown[0].size());
+  BenchReport report("sympaint_bench");
+  report.Ratio("paint 400 symbols, direct", "bare GDI loop", direct, bare, 2);
+  report.Ratio("paint 400 symbols, buffered", "bare GDI loop", buffered, bare, 2);
   view.root = nullptr;
   delete root;
   view.DestroyWindow();
-  return 0;
+  return report.ExitCode();
 }

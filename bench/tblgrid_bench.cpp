@@ -1,10 +1,13 @@
-// The table grid against a report-style list view holding the same texts:
-// filling 5000 rows of 8 columns, then sorting by the date column (the grid
-// through its date sort keys, the list view by comparing the parsed dates of
-// the two rows). Both windows are shown and painted after each step, as a
-// user would see them. Prints the times of each and the ratios grid / list
-// view, and whether the grid stays within twice the list view. One run: the
-// list view takes minutes under Wine at this size.
+// The table grid against the list view holding the same texts: filling
+// 10,000 rows of 8 columns and showing them, then sorting by the date
+// column. Two fair baselines for the fill: a report list view filled with
+// its redrawing off (one repaint at the end) and a virtual (owner-data) list
+// view, which draws the rows it shows on demand from the texts in memory
+// and so costs what a list can cost at least. The grid's date sort (its
+// date sort keys) is compared with its own sort by a text column of the
+// same rows. Every window is shown and painted after each step, as a user
+// would see it. Min and median of five runs; targets: the fill within 2x
+// of the virtual list view, the date sort within 2x of the text sort.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -17,12 +20,13 @@
 #include <vector>
 
 #include "afxapp.h"
+#include "benchrun.h"
 #include "tblgrid.h"
 #include "tblsortkeys.h"
 
 namespace {
 
-int kRows = 5000;  // or the first argument
+int kRows = 10000;  // or the first argument
 const int kCols = 8;
 const int kDateCol = 3;  // the fourth column holds the dates
 
@@ -55,6 +59,8 @@ class BenchGrid : public CTblGridWnd {
   }
 };
 
+using Rows = std::vector<std::vector<std::string>>;
+
 double Ms(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
@@ -66,13 +72,19 @@ void Paint(HWND wnd) {
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
-struct Times {
-  double fill = 0, sort = 0;
+// The day of a row's date text, as the grid's date keys read it.
+long Day(const std::string& text) {
+  CString key;
+  return TblDateSortKey(text.c_str(), key) ? atol(key) : 0;
+}
+
+struct GridTimes {
+  std::vector<double> fill, dateSort, textSort;
 };
 
-// Fills a grid with the rows and sorts it by date; returns whether the
-// first rows came out in date order.
-bool RunGrid(CWnd& host, const std::vector<std::vector<std::string>>& rows, Times& times) {
+// Fills a grid with the rows, sorts it by date and then by the first text
+// column; false when the rows did not come out in date order.
+bool RunGrid(CWnd& host, const Rows& rows, GridTimes& times) {
   BenchGrid grid;
   if (!grid.Create(WS_VISIBLE | WS_BORDER, CRect(0, 0, 780, 560), &host, 1)) return false;
   auto t0 = std::chrono::steady_clock::now();
@@ -86,44 +98,27 @@ bool RunGrid(CWnd& host, const std::vector<std::vector<std::string>>& rows, Time
     for (int c = 0; c < kCols; ++c) grid.SetCellText(unsigned(r + 1), c + 1, rows[size_t(r)][size_t(c)].c_str(), c == 0);
   grid.FitColumnsToWidth();
   Paint(grid.m_hWnd);
-  double fill = Ms(t0);
+  times.fill.push_back(Ms(t0));
   t0 = std::chrono::steady_clock::now();
   grid.SortByColumn(kDateCol + 1, 0, 1);
   Paint(grid.m_hWnd);
-  times = {fill, Ms(t0)};
-  CString a, b, ka, kb;
+  times.dateSort.push_back(Ms(t0));
+  CString a, b;
   grid.GetCellText(grid.GetTableRow(1), kDateCol + 1, a);
   grid.GetCellText(grid.GetTableRow(2), kDateCol + 1, b);
-  bool sorted = TblDateSortKey(a, ka) && TblDateSortKey(b, kb) && atol(ka) <= atol(kb);
+  const bool sorted = Day(static_cast<const char*>(a)) <= Day(static_cast<const char*>(b));
+  t0 = std::chrono::steady_clock::now();
+  grid.SortByColumn(1, 0, 1);
+  Paint(grid.m_hWnd);
+  times.textSort.push_back(Ms(t0));
   grid.DestroyWindow();
   return sorted;
 }
 
-// The day of a row's date text, as the grid's date keys read it.
-long Day(const std::string& text) {
-  CString key;
-  return TblDateSortKey(text.c_str(), key) ? atol(key) : 0;
-}
-
-// Each item's parameter is its row; the comparison parses both rows' dates.
-int CALLBACK CompareDates(LPARAM a, LPARAM b, LPARAM rows) {
-  const auto& all = *reinterpret_cast<const std::vector<std::vector<std::string>>*>(rows);
-  long x = Day(all[size_t(a)][kDateCol]), y = Day(all[size_t(b)][kDateCol]);
-  return x < y ? -1 : x > y ? 1 : 0;
-}
-
-long ItemDay(HWND list, int item) {
-  char text[64] = "";
-  ListView_GetItemText(list, item, kDateCol, text, sizeof text);
-  return Day(text);
-}
-
-bool RunListView(HWND host, const std::vector<std::vector<std::string>>& rows, Times& times) {
-  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, 0, 0, 780, 560,
-                              host, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (!list) return false;
-  auto t0 = std::chrono::steady_clock::now();
-  for (int c = 0; c < kCols; ++c) {
+HWND NewListView(HWND host, DWORD style) {
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | style, 0, 0, 780,
+                              560, host, nullptr, GetModuleHandleA(nullptr), nullptr);
+  for (int c = 0; list && c < kCols; ++c) {
     std::string header = "Column " + std::to_string(c + 1);
     LVCOLUMNA col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH;
@@ -131,6 +126,17 @@ bool RunListView(HWND host, const std::vector<std::vector<std::string>>& rows, T
     col.pszText = &header[0];
     ListView_InsertColumn(list, c, &col);
   }
+  return list;
+}
+
+// A list view holding its own copies of the texts, filled with its
+// redrawing off and painted once at the end.
+double FillListView(HWND host, const Rows& rows) {
+  auto t0 = std::chrono::steady_clock::now();
+  HWND list = NewListView(host, 0);
+  if (!list) return -1;
+  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+  ListView_SetItemCount(list, kRows);
   for (int r = 0; r < kRows; ++r) {
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
@@ -141,15 +147,42 @@ bool RunListView(HWND host, const std::vector<std::vector<std::string>>& rows, T
     for (int c = 1; c < kCols; ++c)
       ListView_SetItemText(list, at, c, const_cast<char*>(rows[size_t(r)][size_t(c)].c_str()));
   }
+  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
   Paint(list);
-  double fill = Ms(t0);
-  t0 = std::chrono::steady_clock::now();
-  ListView_SortItems(list, CompareDates, LPARAM(&rows));
-  Paint(list);
-  times = {fill, Ms(t0)};
-  bool sorted = ItemDay(list, 0) <= ItemDay(list, 1);
+  const double ms = Ms(t0);
   DestroyWindow(list);
-  return sorted;
+  return ms;
+}
+
+// The rows a virtual list view asks its host for.
+const Rows* g_virtualRows = nullptr;
+
+LRESULT CALLBACK HostProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NOTIFY && g_virtualRows) {
+    auto* info = reinterpret_cast<NMLVDISPINFOA*>(lp);
+    if (info->hdr.code == LVN_GETDISPINFOA && (info->item.mask & LVIF_TEXT)) {
+      const std::string& text = (*g_virtualRows)[size_t(info->item.iItem)][size_t(info->item.iSubItem)];
+      lstrcpynA(info->item.pszText, text.c_str(), info->item.cchTextMax);
+      return 0;
+    }
+  }
+  return DefWindowProcA(wnd, msg, wp, lp);
+}
+
+// An owner-data list view: the count set, the visible rows drawn on demand.
+double FillVirtualList(HWND host, const Rows& rows) {
+  auto t0 = std::chrono::steady_clock::now();
+  HWND list = NewListView(host, LVS_OWNERDATA);
+  if (!list) return -1;
+  g_virtualRows = &rows;
+  ListView_SetItemCountEx(list, kRows, LVSICF_NOINVALIDATEALL);
+  InvalidateRect(list, nullptr, TRUE);
+  Paint(list);
+  const double ms = Ms(t0);
+  DestroyWindow(list);
+  g_virtualRows = nullptr;
+  return ms;
 }
 
 }  // namespace
@@ -165,20 +198,48 @@ int main(int argc, char** argv) {
     printf("cannot create the host window\n");
     return 1;
   }
-  std::vector<std::vector<std::string>> rows;
-  for (int r = 0; r < kRows; ++r) rows.push_back(RowTexts(r));
-
-  Times grid, list;
-  if (!RunGrid(host, rows, grid) || !RunListView(host.m_hWnd, rows, list)) {
-    printf("a run failed or left its rows out of date order\n");
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = HostProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "ZQListBenchHost";
+  RegisterClassA(&wc);
+  HWND listHost = CreateWindowExA(0, wc.lpszClassName, "list bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
+  if (!listHost) {
+    printf("cannot create the list views' host window\n");
     return 1;
   }
-  printf("%d rows x %d columns, sorted by date\n", kRows, kCols);
-  printf("%-6s grid %9.1f ms  list view %9.1f ms  ratio %6.2f\n", "fill", grid.fill, list.fill, grid.fill / list.fill);
-  printf("%-6s grid %9.1f ms  list view %9.1f ms  ratio %6.2f\n", "sort", grid.sort, list.sort, grid.sort / list.sort);
-  double ratio = (grid.fill + grid.sort) / (list.fill + list.sort);
-  printf("%-6s grid %9.1f ms  list view %9.1f ms  ratio %6.2f: %s 2x\n", "total", grid.fill + grid.sort,
-         list.fill + list.sort, ratio, ratio <= 2 ? "within" : "beyond");
+  Rows rows;
+  for (int r = 0; r < kRows; ++r) rows.push_back(RowTexts(r));
+
+  GridTimes grid;
+  std::vector<double> listTimes, virtualTimes;
+  for (int run = 0; run < kBenchRuns; ++run) {
+    if (!RunGrid(host, rows, grid)) {
+      printf("a grid run failed or left its rows out of date order\n");
+      return 1;
+    }
+    listTimes.push_back(FillListView(listHost, rows));
+    virtualTimes.push_back(FillVirtualList(listHost, rows));
+    if (listTimes.back() < 0 || virtualTimes.back() < 0) {
+      printf("a list view could not be made\n");
+      return 1;
+    }
+  }
+  const BenchRuns fill = BenchRunsOf(grid.fill), dateSort = BenchRunsOf(grid.dateSort),
+                  textSort = BenchRunsOf(grid.textSort), list = BenchRunsOf(listTimes),
+                  virtualList = BenchRunsOf(virtualTimes);
+  printf("%d rows x %d columns; min and median of %d runs, ms\n", kRows, kCols, kBenchRuns);
+  printf("grid fill and show         %9.1f %9.1f\n", fill.min, fill.median);
+  printf("list view, redraw off      %9.1f %9.1f\n", list.min, list.median);
+  printf("virtual list view          %9.1f %9.1f\n", virtualList.min, virtualList.median);
+  printf("grid sort by date          %9.1f %9.1f\n", dateSort.min, dateSort.median);
+  printf("grid sort by text          %9.1f %9.1f\n", textSort.min, textSort.median);
+  BenchReport report("tblgrid_bench");
+  report.Ratio("fill 10,000 rows", "virtual list view", fill, virtualList, 2);
+  report.Ratio("fill 10,000 rows", "list view, redraw off", fill, list, 2);
+  report.Ratio("sort by date", "grid sort by text", dateSort, textSort, 2);
+  DestroyWindow(listHost);
   host.DestroyWindow();
-  return 0;
+  return report.ExitCode();
 }

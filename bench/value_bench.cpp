@@ -1,19 +1,20 @@
 // Display texts of the window's field values: 100,000 values of each kind
-// formatted through the kind (CCSValue) against the same contents
-// formatted by CZQValueStruct::FormatForDisplay alone. A diary shows its
-// entries' time stamps, which its raw text does not: its base is the
-// display of the same time stamps as date-time values plus that of the
-// raw text. Prints the best of several runs of each and the ratio
-// kind / base; the kinds should stay within twice the base. An argument
-// names the one type code to measure.
+// formatted through the kind (CCSValue) against the C run time formatting
+// the same contents: snprintf of numbers and texts, strftime of times and
+// dates, the names of selections looked up in an array, a diary's entries
+// split and each time stamp put through strftime. Min and median of five
+// runs of each; the target is the kind within three times the C run time.
+// An argument names the one type code to measure.
 #include <clocale>
+#include <cstring>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "benchbest.h"
+#include "benchrun.h"
 #include "clclocale.h"
 #include "csvalue.h"
 #include "zfcschma.h"
@@ -64,6 +65,65 @@ std::string Text(int nKind, int i)
   return sz;
 }
 
+// The civil date of a Julian day number.
+void CivilDate(int julian, int& year, int& month, int& day)
+{
+  int a = julian + 32044, b = (4 * a + 3) / 146097, c = a - 146097 * b / 4;
+  int d = (4 * c + 3) / 1461, e = c - 1461 * d / 4, m = (5 * e + 2) / 153;
+  day = e - (153 * m + 2) / 5 + 1;
+  month = m + 3 - 12 * (m / 10);
+  year = 100 * b + d - 4800 + m / 10;
+}
+
+size_t FormatTime(char* out, size_t size, time_t t, const char* format)
+{
+  const struct tm* parts = gmtime(&t);
+  return parts ? strftime(out, size, format, parts) : 0;
+}
+
+// What the C run time does for the same display text of a value.
+size_t FormatWithCrt(int nKind, const CZQValueStruct& v, const char* const* names)
+{
+  char sz[256];
+  switch (nKind) {
+  case kFieldTypeInteger:
+    return size_t(snprintf(sz, sizeof sz, "%d", v.GetInteger()));
+  case kFieldTypeReal:
+    return size_t(snprintf(sz, sizeof sz, "%.*f", v.GetPrecision() > 0 ? v.GetPrecision() : 6, v.GetRealValue()));
+  case kFieldTypeEnum:
+    return size_t(snprintf(sz, sizeof sz, "%s", names[v.GetEnumValue() % 4]));
+  case kFieldTypeTime:
+    return FormatTime(sz, sizeof sz, v.GetTimeValue(), "%m/%d/%Y %I:%M:%S %p");
+  case kFieldTypeTimeOfDay:
+    return FormatTime(sz, sizeof sz, v.GetTimeOfDayValue(), "%I:%M:%S %p");
+  case kFieldTypeDate: {
+    int year, month, day;
+    CivilDate(v.GetDateValue(), year, month, day);
+    return size_t(snprintf(sz, sizeof sz, "%d/%d/%d", month, day, year));
+  }
+  case kFieldTypeDiary: {
+    // Entries "time\\4user\\4text\\3": each shown as its time stamp, user
+    // and text.
+    size_t n = 0;
+    for (const char* p = v.GetCharValue(); *p;) {
+      const char* user = strchr(p, '\4');
+      const char* text = user ? strchr(user + 1, '\4') : nullptr;
+      const char* end = text ? strchr(text + 1, '\3') : nullptr;
+      if (!end)
+        break;
+      char stamp[64];
+      FormatTime(stamp, sizeof stamp, time_t(atol(p)), "%m/%d/%Y %I:%M:%S %p");
+      n += size_t(snprintf(sz, sizeof sz, "%s %.*s\r\n%.*s\r\n", stamp, int(text - user - 1), user + 1,
+                           int(end - text - 1), text + 1));
+      p = end + 1;
+    }
+    return n;
+  }
+  default:
+    return size_t(snprintf(sz, sizeof sz, "%s", v.GetCharValue()));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -80,22 +140,23 @@ int main(int argc, char** argv)
     CZQNameType item(pszName);
     names.Add(&item);
   }
-  printf("%-12s %12s %12s %8s\n", "kind", "CCSValue ms", "base ms", "ratio");
+  static const char* const kNames[] = {"New", "Assigned", "Fixed", "Closed"};
+  BenchReport report("value_bench");
+  printf("min and median of %d runs, ms\n%-8s %10s %10s %10s %10s\n", kBenchRuns, "kind", "CCSValue", "", "C run time",
+         "");
   for (int nKind : kKinds) {
     if (nOnly && nKind != nOnly)
       continue;
     std::vector<std::unique_ptr<CCSValue>> values;
-    std::vector<CZQValueStruct> bases(kValues), stamps(nKind == kFieldTypeDiary ? kValues : 0);
+    std::vector<CZQValueStruct> bases(kValues);
     values.reserve(kValues);
     for (int i = 0; i < kValues; ++i) {
       values.emplace_back(CreateValueByKind(nKind));
       values.back()->SetEnumNames(names);
       values.back()->SetFromText(Text(nKind, i).c_str());
       bases[size_t(i)] = *values.back();
-      if (!stamps.empty())
-        stamps[size_t(i)].SetTime(100000000 + i);
     }
-    double kind = BestMs([&] {
+    const BenchRuns kind = TimeRuns([&] {
       CGNString text;
       size_t n = 0;
       for (auto& v : values) {
@@ -104,20 +165,15 @@ int main(int argc, char** argv)
       }
       g_sink = n;
     });
-    double base = BestMs([&] {
-      CGNString text;
+    const BenchRuns crt = TimeRuns([&] {
       size_t n = 0;
-      for (auto& v : bases) {
-        v.CZQValueStruct::FormatForDisplay(text);
-        n += text.GetLength();
-      }
-      for (auto& v : stamps) {
-        v.FormatForDisplay(text);
-        n += text.GetLength();
-      }
+      for (auto& v : bases)
+        n += FormatWithCrt(nKind, v, kNames);
       g_sink = n;
     });
-    printf("%-12d %12.3f %12.3f %8.2f\n", nKind, kind, base, kind / base);
+    printf("%-8d %10.3f %10.3f %10.3f %10.3f\n", nKind, kind.min, kind.median, crt.min, crt.median);
+    const std::string measure = "display text, type " + std::to_string(nKind);
+    report.Ratio(measure.c_str(), "C run time", kind, crt, 3);
   }
-  return 0;
+  return report.ExitCode();
 }

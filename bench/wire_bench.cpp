@@ -1,10 +1,12 @@
 // The XDR layer of the wire protocol on 10,000 entries of 20 fields each:
 // encoding and decoding (with the free of what decoding allocated) through
 // the wire routines, against a baseline in the same run that codes the same
-// data with the bare XDR primitives. Built twice from this one source: for
-// Windows over zqrpc63, and natively over libtirpc (bench/HostTools.cmake);
-// bench/wire_bench.sh runs both and compares them. Prints the best of
-// several runs in milliseconds and the ratio layer / primitives.
+// data with the bare XDR primitives. Built three times from this one
+// source: natively over libtirpc and over the suite's own XDR layer
+// (bench/HostTools.cmake), and for Windows over zqrpc63, run under Wine;
+// bench/wire_bench.sh runs all three and compares the two native builds
+// like with like. Prints min and median of seven runs in milliseconds; the
+// first argument names the build in the figures.
 #include <rpc/rpc.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "benchrun.h"
 #include "zqwirestate.h"
 #include "zqxdrvalue.h"
 
@@ -91,16 +94,15 @@ bool_t PrimAll(XDR *x, ZQFieldValueListList *l) {
 
 volatile u_int g_sink;
 
-// One way of coding the records, with its bytes and its best times.
+// One way of coding the records, with its bytes and the times of its runs.
 struct Coder {
   xdrproc_t code;
   std::vector<char> bytes;
-  double encode = 1e30, decode = 1e30;
+  std::vector<double> encode, decode;
 };
 
-// One run of encoding and of decoding (with the free); the best time of
-// each is kept. The coders take turns, so that neither meets a heap the
-// other has not.
+// One run of encoding and of decoding (with the free). The coders take
+// turns, so that neither meets a heap the other has not.
 void Run(Coder *c, ZQFieldValueListList *all) {
   u_int size = static_cast<u_int>(c->bytes.size());
   auto t0 = std::chrono::steady_clock::now();
@@ -108,27 +110,26 @@ void Run(Coder *c, ZQFieldValueListList *all) {
   xdrmem_create(&x, c->bytes.data(), size, XDR_ENCODE);
   if (!c->code(&x, all)) abort();
   g_sink = xdr_getpos(&x);
-  double ms = Ms(t0);
-  if (ms < c->encode) c->encode = ms;
+  c->encode.push_back(Ms(t0));
   t0 = std::chrono::steady_clock::now();
   xdrmem_create(&x, c->bytes.data(), size, XDR_DECODE);
   ZQFieldValueListList back{};
   if (!c->code(&x, &back)) abort();
   g_sink = back.numItems;
   xdr_free(c->code, &back);
-  ms = Ms(t0);
-  if (ms < c->decode) c->decode = ms;
+  c->decode.push_back(Ms(t0));
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
+  const std::string build = argc > 1 ? argv[1] : "this build";
   ZQWireState state{0, 0, false, false, 11};  // Western client and server
   SetCurrentWireState(&state);
   Data d;
   Fill(&d);
-  Coder layer{reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), {}};
-  Coder prim{reinterpret_cast<xdrproc_t>(PrimAll), {}};
+  Coder layer{reinterpret_cast<xdrproc_t>(xdr_ZQFieldValueListList), {}, {}, {}};
+  Coder prim{reinterpret_cast<xdrproc_t>(PrimAll), {}, {}, {}};
   for (Coder *c : {&layer, &prim}) c->bytes.assign(xdr_sizeof(c->code, &d.all), 0);
   for (int i = 0; i < kRuns; i++) {
     Run(&layer, &d.all);
@@ -138,10 +139,16 @@ int main() {
     fprintf(stderr, "the layer and the primitives coded different bytes\n");
     return 1;
   }
-  printf("%u entries x %u fields, %zu bytes\n", kEntries, kFields, layer.bytes.size());
-  printf("encode  layer %8.2f ms  primitives %8.2f ms  ratio %5.2f\n", layer.encode, prim.encode,
-         layer.encode / prim.encode);
-  printf("decode  layer %8.2f ms  primitives %8.2f ms  ratio %5.2f\n", layer.decode, prim.decode,
-         layer.decode / prim.decode);
-  return 0;
+  const BenchRuns layerEncode = BenchRunsOf(layer.encode), layerDecode = BenchRunsOf(layer.decode),
+                  primEncode = BenchRunsOf(prim.encode), primDecode = BenchRunsOf(prim.decode);
+  printf("%s: %u entries x %u fields, %zu bytes; min and median of %d runs, ms\n", build.c_str(), kEntries, kFields,
+         layer.bytes.size(), kRuns);
+  // Read by bench/wire_bench.sh: the operation, then min and median of the
+  // layer and of the primitives.
+  printf("encode %8.3f %8.3f %8.3f %8.3f\n", layerEncode.min, layerEncode.median, primEncode.min, primEncode.median);
+  printf("decode %8.3f %8.3f %8.3f %8.3f\n", layerDecode.min, layerDecode.median, primDecode.min, primDecode.median);
+  BenchReport report("wire_bench");
+  report.Ratio(("encode, wire routines, " + build).c_str(), "bare primitives", layerEncode, primEncode, 1.5);
+  report.Ratio(("decode, wire routines, " + build).c_str(), "bare primitives", layerDecode, primDecode, 1.5);
+  return report.ExitCode();
 }

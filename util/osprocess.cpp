@@ -24,7 +24,11 @@ CGNString QuotedCommandLine(const char* program, const CGNStringList& arguments)
   return line;
 }
 
-long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNString& output,
+// The program is always the first item of the command line, quoted where
+// needed, and never CreateProcess's application name: a name without a
+// folder is then found as a command line's program is (the program's
+// folder, the current one, the system's, the path), and ".exe" is added.
+long RunCollectingOutput(const CGNString& commandLine, CGNString& output,
                          DWORD timeoutMs = INFINITE, bool* pbTimedOut = nullptr) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readFirst = nullptr, writeEnd = nullptr;
@@ -49,7 +53,7 @@ long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNS
   std::vector<char> line(static_cast<const char*>(commandLine),
                          static_cast<const char*>(commandLine) + commandLine.GetLengthInBytes() + 1);
   const BOOL started =
-      CreateProcessA(program, line.data(), nullptr, nullptr, TRUE,
+      CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE,
                      CREATE_NEW_CONSOLE | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup, &info);
   const DWORD startError = GetLastError();
   writeOut.reset();
@@ -98,14 +102,14 @@ long RunCollectingOutput(const char* program, const CGNString& commandLine, CGNS
   return 1;
 }
 
-unsigned char StartProcess(const char* program, const CGNString& commandLine, const char* folder,
+unsigned char StartProcess(const CGNString& commandLine, const char* folder,
                            CGNString& errorText) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   std::vector<char> line(static_cast<const char*>(commandLine),
                          static_cast<const char*>(commandLine) + commandLine.GetLengthInBytes() + 1);
-  if (!CreateProcessA(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder && *folder ? folder : nullptr,
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder && *folder ? folder : nullptr,
                       &startup, &info)) {
     char* message = nullptr;
     const DWORD error = GetLastError();
@@ -148,21 +152,21 @@ void OSAppendQuotedArgument(CGNString& line, const char* arg, bool bAlways) {
 }
 
 unsigned char OSRunAsyncProcess(const CGNString& commandLine, CGNString& errorText) {
-  return StartProcess(nullptr, commandLine, nullptr, errorText);
+  return StartProcess(commandLine, nullptr, errorText);
 }
 
 unsigned char OSRunAsyncProcess(const CGNString& program, const CGNStringList& arguments, const char* folder,
                                 CGNString& errorText) {
-  return StartProcess(program, QuotedCommandLine(program, arguments), folder, errorText);
+  return StartProcess(QuotedCommandLine(program, arguments), folder, errorText);
 }
 
 long OSRunSyncProcess(const CGNString& commandLine, CGNString& output) {
-  return RunCollectingOutput(nullptr, commandLine, output);
+  return RunCollectingOutput(commandLine, output);
 }
 
 long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments,
                       CGNString& output) {
-  return RunCollectingOutput(program, QuotedCommandLine(program, arguments), output);
+  return RunCollectingOutput(QuotedCommandLine(program, arguments), output);
 }
 
 long OSOpenFile(const CGNString& path) {
@@ -175,5 +179,5 @@ long OSOpenFile(const CGNString& path) {
 long OSRunSyncProcess(const CGNString& program, const CGNStringList& arguments, unsigned long timeoutMs,
                       CGNString& output, bool& bTimedOut) {
   bTimedOut = false;
-  return RunCollectingOutput(program, QuotedCommandLine(program, arguments), output, timeoutMs, &bTimedOut);
+  return RunCollectingOutput(QuotedCommandLine(program, arguments), output, timeoutMs, &bTimedOut);
 }

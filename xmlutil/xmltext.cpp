@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
 
 #include "xmltree.h"
 #include "zqxmlutil.h"
@@ -86,6 +87,27 @@ bool DecodeCodePage(const std::string &bytes, size_t at, UINT codePage, std::wst
   return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, from, length, text->data(), n) == n;
 }
 
+// Takes the encoding out of a declaration at the start of the decoded text:
+// the text is characters now, and a parser handed it must not switch to the
+// bytes' encoding again (one that it cannot read refuses the document).
+void DropDeclaredEncoding(std::wstring *text) {
+  if (text->compare(0, 5, L"<?xml") != 0 || text->size() <= 5 || !wcschr(L" \t\r\n", (*text)[5])) return;
+  const size_t end = text->find(L"?>");
+  const size_t name = text->find(L"encoding");
+  if (end == std::wstring::npos || name == std::wstring::npos || name > end) return;
+  size_t p = name + 8;
+  while (p < end && wcschr(L" \t\r\n", (*text)[p])) p++;
+  if (p >= end || (*text)[p] != L'=') return;
+  p++;
+  while (p < end && wcschr(L" \t\r\n", (*text)[p])) p++;
+  if (p >= end || ((*text)[p] != L'"' && (*text)[p] != L'\'')) return;
+  const size_t close = text->find((*text)[p], p + 1);
+  if (close == std::wstring::npos || close > end) return;
+  size_t from = name;
+  while (from > 5 && wcschr(L" \t\r\n", (*text)[from - 1])) from--;
+  text->erase(from, close + 1 - from);
+}
+
 }  // namespace
 
 bool DecodeDocument(const std::string &bytes, std::wstring *text, ZQStatusList *status) {
@@ -107,5 +129,6 @@ bool DecodeDocument(const std::string &bytes, std::wstring *text, ZQStatusList *
       return Refuse(status, "the bytes are not " + (name.empty() ? std::string("UTF-8") : name));
   }
   if (text->find(L'\0') != std::wstring::npos) return Refuse(status, "a zero character");
+  DropDeclaredEncoding(text);
   return true;
 }

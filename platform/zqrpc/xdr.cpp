@@ -78,12 +78,21 @@ bool_t xdr_u_long(XDR *xdrs, u_long *ulp) {
   return xdr_long(xdrs, reinterpret_cast<long *>(ulp));
 }
 
+// Through a long of their own: the stream's unit is a long, which is wider
+// than an int where long has 64 bits (the run time's native build).
 bool_t xdr_int(XDR *xdrs, int *ip) {
-  static_assert(sizeof(int) == sizeof(long), "long is 32 bits on Windows");
-  return xdr_long(xdrs, reinterpret_cast<long *>(ip));
+  long l = *ip;
+  if (!xdr_long(xdrs, &l)) return FALSE;
+  *ip = static_cast<int>(l);
+  return TRUE;
 }
 
-bool_t xdr_u_int(XDR *xdrs, u_int *up) { return xdr_long(xdrs, reinterpret_cast<long *>(up)); }
+bool_t xdr_u_int(XDR *xdrs, u_int *up) {
+  long l = static_cast<long>(static_cast<int32_t>(*up));
+  if (!xdr_long(xdrs, &l)) return FALSE;
+  *up = static_cast<u_int>(l);
+  return TRUE;
+}
 
 bool_t xdr_bool(XDR *xdrs, bool_t *bp) {
   long l = *bp ? 1 : 0;

@@ -13,7 +13,7 @@ bool_t MemGetLong(XDR *xdrs, long *lp) {
   if (xdrs->x_handy < 4) return FALSE;
   uint32_t v;
   memcpy(&v, xdrs->x_private, 4);
-  *lp = static_cast<long>(ntohl(v));
+  *lp = static_cast<long>(static_cast<int32_t>(ntohl(v)));
   xdrs->x_private = static_cast<char *>(xdrs->x_private) + 4;
   xdrs->x_handy -= 4;
   return TRUE;

@@ -59,6 +59,10 @@ TEST(TaskFileRecord, ReadsTheShortcutSectionByItsRules)
     // Open after a valid read only.
     EXPECT_EQ(task.CloseTaskFile(), c.bValid);
   }
+  // A NUL byte would cut the name where it stands: the file is refused.
+  WriteFile(path, std::string("[Shortcut]\nName = Ti\0ckets\nServer = srv\nType = 0\n", 49));
+  TaskFileRecord cut;
+  EXPECT_FALSE(cut.ReadTaskFile(path.c_str()));
   TaskFileRecord missing;
   EXPECT_FALSE(missing.ReadTaskFile(zqtest::ScratchPath("nothing-here.ZQTask").c_str()));
   EXPECT_FALSE(missing.ReadTaskFile(zqtest::ScratchPath("").c_str()));

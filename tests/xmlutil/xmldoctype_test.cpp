@@ -205,6 +205,23 @@ PRIVATE_TEST(XMLLibraryChild, DocumentsWithoutATypeParseInEveryEncoding) {
   DeleteFileA(file.c_str());
 }
 
+// The library decodes the declared encoding itself; the parser then reads
+// characters, never the bytes' encoding again (one it cannot switch to
+// refused the document).
+PRIVATE_TEST(XMLLibraryChild, AsciiTextParsesUnderEveryEncodingTheLibraryReads) {
+  for (const char *name : {"KOI8-R", "Shift_JIS", "EUC-JP", "GB2312", "EUC-KR", "Big5", "windows-1251"}) {
+    SCOPED_TRACE(name);
+    std::string bytes = std::string("<?xml version=\"1.0\" encoding=\"") + name +
+                        "\"?>\n<zqdocument><entryCall call=\"deleteEntry\"><form>Plain Co</form></entryCall>"
+                        "</zqdocument>";
+    ZQXMLInputDoc asText = Input(bytes);
+    Status status;
+    ZQNameType form = "sentinel";
+    EXPECT_EQ(PullForm(&asText, form, &status), 0) << status.Text();
+    EXPECT_STREQ(form, "Plain Co");
+  }
+}
+
 PRIVATE_TEST(XMLLibraryChild, BytesNotInTheirEncodingAreRefused) {
   const std::string body = kBody;
   const struct {

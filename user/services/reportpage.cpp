@@ -28,16 +28,20 @@ size_t ReportCharFit(const char* p, size_t len, size_t n)
   if (len <= n)
     return len;
   if (!mbIsMultiByte())
-    return n;
+    return n ? n : 1;
   size_t i = 0;
   while (i < len) {
     const int k = mbbytesinchar(p + i);
     const size_t step = k > 0 ? size_t(k) : 1;
-    if (i + step > n)
+    // The first character always fits, even one wider than n: a line
+    // that takes nothing would never end.
+    if (i > 0 && i + step > n)
       break;
     i += step;
+    if (i >= n)
+      break;
   }
-  return i;
+  return i < len ? i : len;
 }
 
 void PadReportText(std::string& s, size_t width)

@@ -8,7 +8,8 @@
 #include <string>
 
 // The most bytes of the first len bytes of p, at most n, that end on a
-// character boundary.
+// character boundary; at least the first character (of any width) when
+// len is not 0, so that a caller cutting lines always advances.
 size_t ReportCharFit(const char* p, size_t len, size_t n);
 // s padded with blanks to width bytes (nothing is cut).
 void PadReportText(std::string& s, size_t width);

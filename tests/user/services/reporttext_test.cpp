@@ -3,8 +3,12 @@
 // wrapped cells, Compressed Text without page parts, header and title
 // placement, the status history table, masked passwords and currency
 // parts.
+#include <algorithm>
+#include <clocale>
+
 #include "reportenginetest.h"
 #include "csvalfmt.h"
+#include "mbutil.h"
 
 namespace reporttexttest {
 
@@ -139,6 +143,33 @@ TEST_F(ReportTextTest, TitleIsCentredInTheTextWidth)
   // front and the line is written after the margin once more.
   const std::string title = std::string(2 + 14 + 2, ' ') + "Report 1";
   EXPECT_EQ((std::vector<std::string>{"", "", title, "", "", "  first"}), Lines());
+}
+
+// Margins that leave one column and characters two bytes wide: each line
+// takes one whole character (a line that took nothing looped for ever).
+TEST_F(ReportTextTest, ATitleOfWideCharactersInOneColumnEndsAndIsNeverSplit)
+{
+  ASSERT_NE(setlocale(LC_ALL, ".932"), nullptr);
+  InitMbutilExt(5);
+  const std::string a = "\x82\xa0", b = "\x82\xa2";  // double-byte characters
+  CReportDefinition def = PlainLayout(CReportDefinition::kColumn, 40);
+  def.m_nLeftMargin = 20;
+  def.m_nRightMargin = 19;
+  def.m_title = (a + b).c_str();
+  def.m_columns.Add(ReportColumn(kRepSummary, "", 10));
+  const bool bRan = Run(def, Requests({1}));
+  setlocale(LC_ALL, "C");
+  InitMbutilExt(0);
+  ASSERT_TRUE(bRan);
+  // Each character on a line of its own, after the blanks.
+  std::vector<std::string> shown;
+  for (const std::string& line : Lines()) {
+    const size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos)
+      shown.push_back(line.substr(text));
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), a), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), b), shown.end());
 }
 
 TEST_F(ReportTextTest, StatusHistoryIsATableWithOneLinePerStatus)

@@ -46,6 +46,7 @@ TEST_F(MacroTest, WhichMessagesAreShown) {
     Lines shown;
   } kCases[] = {
       {"0", "Delete: note", {}},
+      {"", "Delete: note", {}},
       {"1", "Delete: note", {"9001/0 "}},
       {"0", "Delete: warn", {"9002/1 "}},
       {"0", "Delete: note warn", {"9001/0 9002/1 "}},

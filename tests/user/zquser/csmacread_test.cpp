@@ -28,6 +28,11 @@ TEST_F(MacroTest, FileLayout) {
     EXPECT_STREQ(player.GetMacroName(), "Name");
     EXPECT_EQ(std::string(player.GetFilePath()), folder_ + "\\m.zqq");
   }
+  // A name that begins as a step line does is no step.
+  CCSMacroPlayer named(&host_, false, false);
+  ASSERT_TRUE(named.ReadMacroFile(WriteFile("d.zqq", "Display: \nDelete: \nend\n").c_str(), nullptr, nullptr, false));
+  EXPECT_EQ(StepLines(named), (Lines{"Delete: "}));
+  EXPECT_STREQ(named.GetMacroName(), "Display: ");
 }
 
 TEST_F(MacroTest, LineEnds) {
@@ -122,6 +127,37 @@ TEST_F(MacroTest, Parameters) {
                                   &names, &values, false));
   EXPECT_EQ(StepLines(given), (Lines{"Query: \x01" "2=p!\x01" "3= p!\x01"}));
 
+  // A value holding a pair of its own is not filled again, whatever the
+  // order of the names.
+  CGNStringList pairNames, pairValues;
+  pairNames.AddItem("A");
+  pairValues.AddItem("$B$");
+  pairNames.AddItem("B");
+  pairValues.AddItem("b!");
+  CCSMacroPlayer nested(&host_, false, false);
+  ASSERT_TRUE(nested.ReadMacroFile(WriteFile("p.zqq", "N\nQuery: \x01" "2=$A$\x01" "3=$x$B$\x01\n").c_str(),
+                                   &pairNames, &pairValues, false));
+  EXPECT_EQ(StepLines(nested), (Lines{"Query: \x01" "2=$B$\x01" "3=$xb!\x01"}));
+
+  // 20,000 parameters on one line: each filled, in one pass (a quadratic
+  // fill took a minute here).
+  std::string line = "N\nQuery: \x01" "2=", expected = "Query: \x01" "2=";
+  CGNStringList manyNames, manyValues;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string name = "p" + std::to_string(i), value = "v" + std::to_string(i);
+    line += "$" + name + "$ ";
+    expected += value + " ";
+    manyNames.AddItem(name.c_str());
+    manyValues.AddItem(value.c_str());
+  }
+  line += "\x01\n";
+  expected += "\x01";
+  const DWORD start = GetTickCount();
+  CCSMacroPlayer many(&host_, false, false);
+  ASSERT_TRUE(many.ReadMacroFile(WriteFile("p.zqq", line).c_str(), &manyNames, &manyValues, false));
+  EXPECT_LT(GetTickCount() - start, 10000u);
+  EXPECT_EQ(StepLines(many), (Lines{expected}));
+
   // Left unfilled for a rewrite.
   CCSMacroPlayer unfilled(&host_, false, false);
   ASSERT_TRUE(unfilled.ReadMacroFile(WriteFile("p.zqq", "N\nQuery: \x01" "2=$P$\x01\n").c_str(), nullptr,
@@ -177,6 +213,14 @@ TEST_F(MacroTest, RefusedValuesFilesAndLines) {
   EXPECT_EQ(line.GetSteps().GetCount(), 0);
   ASSERT_EQ(host_.calls.size(), 1u);
   EXPECT_NE(host_.calls[0].find("to-file: REFUSE"), std::string::npos) << host_.calls[0];
+  // A sort line's count must be one the line holds: a huge one sized the
+  // sort list from it.
+  for (const char* count : {"2147483647", "4294967295", "-1"}) {
+    SCOPED_TRACE(count);
+    CCSMacroPlayer sort(&host_, false, false);
+    EXPECT_FALSE(sort.ParseMacroText(
+        (std::string("N\nSort-options: Requests\x01localhost|1|") + count + "|8\\1\n").c_str(), nullptr));
+  }
   CCSMacroPlayer final(&host_, false, false);
   EXPECT_TRUE(final.ParseMacroText("N\nForm-final: REFUSE\nDelete: \n", nullptr));
   EXPECT_EQ(StepLines(final), (Lines{"Delete: "}));

@@ -208,6 +208,27 @@ TEST_F(MacroDialogTest, AMissingFolderIsMadeAndAddedToTheSearchPath) {
   EXPECT_EQ(first_ + ";" + second_ + ";" + made, std::string(path));
 }
 
+TEST_F(MacroDialogTest, WithoutMacroFoldersTheHomeFolderIsProposedAndAddedAlone) {
+  host_.folders.clear();
+  host_.GetWorkspace()->RefreshMacroLists();
+  Record();
+  std::vector<std::string> asked;
+  std::string proposed;
+  CStopRecordingDlg dialog(nullptr, &host_);
+  ctltest::WhenWindowAppears("Save Macro", [&](HWND dlg) {
+    proposed = ctltest::TextOf(GetDlgItem(dlg, IDC_SAVE_MACRO_PATH));
+    SetText(dlg, IDC_SAVE_MACRO_NAME, "Home");
+    AnswerWarnings(asked, {IDYES});
+    SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_EQ(root_, proposed);
+  EXPECT_TRUE(Exists(root_ + "\\Home.zqq"));
+  CGNString path;
+  app_.GetPreferenceValue("ZQPath", path, "", "User", app_.m_strProfileName);
+  EXPECT_EQ(root_, std::string(path));
+}
+
 TEST_F(MacroDialogTest, RunMacroListsAllAndEachFolderAndOffersOKOnlyForAChoice) {
   Write(first_ + "\\one.zqq", "One\nNo-empty-list:1\nend\nhelp of one\n");
   Write(second_ + "\\two.zqq", "Two\nNo-empty-list:1\nend\n\n");

@@ -383,8 +383,9 @@ bool CCSMacroSortOptionsAction::Read(const char* pszLine)
   int nMode = int(atol(*fields.GetItem(0)));
   if (nMode < 1 || nMode > 3)
     nMode = 1;
-  const int nCount = atoi(*fields.GetItem(1));
-  if (nCount < 0 || fields.GetCount() < nCount + 2)
+  // The count sizes the sort list: it must be one the line holds.
+  const long nCount = atol(*fields.GetItem(1));
+  if (nCount < 0 || nCount > long(fields.GetCount()) - 2)
     return false;
   std::vector<ZQSortStruct> items(size_t(nCount) + 1);
   for (int i = 0; i < nCount; ++i) {

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "csmaclines.h"
 #include "csmacres.h"
@@ -27,6 +30,24 @@ int LineStart(const char* pszText, int nPos)
   return nPos;
 }
 
+// Follows the start of the current line as the positions asked for grow,
+// so that a text of one long line costs one pass, not one per position.
+class LineTracker {
+public:
+  explicit LineTracker(const char* pszText) : m_pszText(pszText) {}
+  int StartOf(int nPos)
+  {
+    for (; m_nScanned < nPos; ++m_nScanned)
+      if (m_pszText[m_nScanned] == '\n')
+        m_nStart = m_nScanned + 1;
+    return m_nStart;
+  }
+
+private:
+  const char* m_pszText;
+  int m_nScanned = 0, m_nStart = 0;
+};
+
 bool IsNonZeroNumber(const CGNString& text)
 {
   char* pEnd = nullptr;
@@ -36,10 +57,11 @@ bool IsNonZeroNumber(const CGNString& text)
 
 }  // namespace
 
-bool IsSkippedReportReference(const CGNString& text, int nOpen, int nClose)
+namespace {
+
+bool IsSkippedReportReference(const CGNString& text, int nOpen, int nClose, int nStart)
 {
   const char* psz = text;
-  const int nStart = LineStart(psz, nOpen);
   if (nOpen == 0 || nStart == nOpen || nStart == 0)
     return false;
   CGNString inner;
@@ -53,20 +75,30 @@ bool IsSkippedReportReference(const CGNString& text, int nOpen, int nClose)
   return MacroLineBegins(pLine, "Report: ") || MacroLineBegins(pLine, "Statistics: ") || MacroLineBegins(pLine, "report-sort: ");
 }
 
+}  // namespace
+
+bool IsSkippedReportReference(const CGNString& text, int nOpen, int nClose)
+{
+  return IsSkippedReportReference(text, nOpen, nClose, LineStart(text, nOpen));
+}
+
 void CollectMacroParameters(const CGNString& text, CGNStringList& names)
 {
   names.Free();
+  std::unordered_set<std::string> seen;
   const char* psz = text;
+  LineTracker lines(psz);
   int nOpen = NextDollar(psz, 0);
   while (nOpen >= 0) {
     const int nClose = NextDollar(psz, nOpen + 1);
     if (nClose < 0)
       break;
-    if (IsSkippedReportReference(text, nOpen, nClose)) {
+    const int nStart = lines.StartOf(nOpen);
+    if (IsSkippedReportReference(text, nOpen, nClose, nStart)) {
       nOpen = NextDollar(psz, nClose + 1);
       continue;
     }
-    const char* pLine = psz + LineStart(psz, nOpen);
+    const char* pLine = psz + nStart;
     if (MacroLineBegins(pLine, "Set-user: ") || MacroLineBegins(pLine, "Set-user-force: ")) {
       const char* pEnd = strchr(psz + nOpen, '\n');
       if (!pEnd)
@@ -80,8 +112,8 @@ void CollectMacroParameters(const CGNString& text, CGNStringList& names)
     }
     CGNString name;
     name.CopyNBytes(psz + nOpen + 1, unsigned(nClose - nOpen - 1));
-    if (!IsKeywordReference(name, false))
-      names.AddUnique(name);
+    if (!IsKeywordReference(name, false) && seen.insert(static_cast<const char*>(name)).second)
+      names.AddItem(name);
     nOpen = NextDollar(psz, nClose + 1);
   }
 }
@@ -90,32 +122,50 @@ void MatchMacroParameters(const CGNStringList& names, const CGNStringList& calle
                           const CGNStringList& callerValues, CGNStringList& values)
 {
   values.Free();
-  const CGNStringList& given = callerNames;
-  const CGNStringList& givenValues = callerValues;
+  // The first of equal caller names counts.
+  std::unordered_map<std::string, int> given;
+  for (int j = 0; j < callerNames.GetCount(); ++j)
+    given.emplace(static_cast<const char*>(*callerNames.GetItem(j)), j);
   for (int i = 0; i < names.GetCount(); ++i) {
-    const CGNString& name = *names.GetItem(i);
     CGNString value;
-    for (int j = 0; j < given.GetCount(); ++j) {
-      if (*given.GetItem(j) == name) {
-        if (j < givenValues.GetCount())
-          value = *givenValues.GetItem(j);
-        break;
-      }
-    }
+    const auto found = given.find(static_cast<const char*>(*names.GetItem(i)));
+    if (found != given.end() && found->second < callerValues.GetCount())
+      value = *callerValues.GetItem(found->second);
     values.AddItem(value);
   }
 }
 
 void SubstituteMacroParameters(CGNString& text, const CGNStringList& names, const CGNStringList& values)
 {
-  const CGNStringList& n = names;
-  const CGNStringList& v = values;
-  for (int i = 0; i < n.GetCount() && i < v.GetCount(); ++i) {
-    CGNString pattern("$");
-    pattern += *n.GetItem(i);
-    pattern += "$";
-    text.Replace(pattern, *v.GetItem(i));
+  std::unordered_map<std::string, int> index;
+  for (int i = 0; i < names.GetCount() && i < values.GetCount(); ++i)
+    index.emplace(static_cast<const char*>(*names.GetItem(i)), i);
+  if (index.empty())
+    return;
+  // One pass: each $name$ pair is replaced by its value, and what a value
+  // holds is never read again for further pairs.
+  const char* psz = text;
+  std::string out;
+  out.reserve(size_t(text.GetLength()));
+  int nCopied = 0;
+  int nOpen = NextDollar(psz, 0);
+  while (nOpen >= 0) {
+    const int nClose = NextDollar(psz, nOpen + 1);
+    if (nClose < 0)
+      break;
+    const auto found = index.find(std::string(psz + nOpen + 1, size_t(nClose - nOpen - 1)));
+    if (found == index.end()) {
+      // The closing dollar may open the next pair.
+      nOpen = nClose;
+      continue;
+    }
+    out.append(psz + nCopied, size_t(nOpen - nCopied));
+    out += static_cast<const char*>(*values.GetItem(found->second));
+    nCopied = nClose + 1;
+    nOpen = NextDollar(psz, nCopied);
   }
+  out.append(psz + nCopied);
+  text = out.c_str();
 }
 
 int FindControlCharacterValue(const CGNStringList& values)

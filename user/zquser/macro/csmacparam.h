@@ -16,7 +16,8 @@ bool IsSkippedReportReference(const CGNString& text, int nOpen, int nClose);
 // list, or an empty text.
 void MatchMacroParameters(const CGNStringList& names, const CGNStringList& callerNames,
                           const CGNStringList& callerValues, CGNStringList& values);
-// Replaces $name i$ by value i everywhere, in list order.
+// Replaces each $name i$ pair by value i in one pass over the text; a value
+// that holds a pair of its own is not filled again.
 void SubstituteMacroParameters(CGNString& text, const CGNStringList& names, const CGNStringList& values);
 // The index of the first value holding a control character, -1 for none:
 // values go into step lines whose fields end at control characters, so

@@ -83,8 +83,11 @@ bool CCSMacroPlayer::ParseMacroText(const char* pszText, void*)
   OSServerFormatString(text);
   m_name.CopyUntil(text, '\n');
 
-  // The walk cuts the lines in place.
+  // The walk cuts the lines in place. It starts after the name line: a
+  // name may begin as a step line does ("Display: ...").
   char* pszPos = const_cast<char*>(static_cast<const char*>(text));
+  char* pszNameEnd = strchr(pszPos, '\n');
+  pszPos = pszNameEnd ? pszNameEnd + 1 : pszPos + strlen(pszPos);
   CCSMacroAction* pWaiting = nullptr;  // a saved report before its output line
   while (char* pszLine = NextMacroLine(&pszPos)) {
     const int row = FindKeywordRow(pszLine);

@@ -11,6 +11,18 @@
 #include "cswinadapter.h"
 #include "csworkspace.h"
 
+namespace {
+
+// Players in their playing loop, nested ones included.
+int g_nPlaying = 0;
+
+}  // namespace
+
+bool CCSMacroPlayer::IsAnyPlaying()
+{
+  return g_nPlaying > 0;
+}
+
 CCSMacroPlayer::CCSMacroPlayer(CAppAdapter* pSession, bool bTrace, bool bStartedByWorkflow)
     : m_bTrace(bTrace), m_bStartedByWorkflow(bStartedByWorkflow), m_pSession(pSession)
 {
@@ -36,14 +48,13 @@ void CCSMacroPlayer::TraceMessage(long nId, int nIndent) const
   Trace(text, nIndent, true);
 }
 
-void CCSMacroPlayer::ShowReadError(long nId, const char* pszName) const
+void CCSMacroPlayer::ShowReadError(long nId, const char* pszName)
 {
-  if (!m_pSession)
-    return;
-  CGNString format, text;
+  CGNString format;
   format.LoadStringResource(nId);
-  text.sprintf(format, pszName);
-  m_pSession->ShowMessage(text, 2);
+  m_readError.sprintf(format, pszName);
+  if (m_pSession)
+    m_pSession->ShowMessage(m_readError, 2);
 }
 
 void CCSMacroPlayer::ClearNoMatchStatus()
@@ -54,6 +65,10 @@ void CCSMacroPlayer::ClearNoMatchStatus()
 bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, CAppAdapter* pSession,
                                bool bRecordCaller)
 {
+  struct Playing {
+    Playing() { ++g_nPlaying; }
+    ~Playing() { --g_nPlaying; }
+  } playing;
   TraceMessage(IDS_MACRO_STARTING, 6);
   if (pWindow && !pSession)
     pSession = pWindow->GetAppAdapter();
@@ -94,7 +109,7 @@ bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, C
     if (status.GetCount() == 1 && status.GetItem(0)->GetMessageType() == 0) {
       CUserWorkspace* pWorkspace = m_pSession->GetWorkspace();
       CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
-      bShow = pPrefs && pPrefs->AfterEachSend != "0";
+      bShow = pPrefs && pPrefs->AfterEachSend == "1";
     }
     if (bShow)
       m_pSession->ShowStatusList(status, m_pSession->GetCurrentWindow());

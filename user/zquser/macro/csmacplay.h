@@ -57,8 +57,14 @@ public:
 
   // Plays every step; false when one failed.
   bool PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, CAppAdapter* pSession, bool bRecordCaller);
+  // Whether a macro plays in this program now: its message boxes run the
+  // message loop, which must not start another macro inside them.
+  static bool IsAnyPlaying();
 
   const CGNString& GetMacroName() const { return m_name; }
+  // Why the last read or parse refused the macro (the text shown), empty
+  // when it did not.
+  const CGNString& GetReadError() const { return m_readError; }
   const CGNString& GetFilePath() const { return m_path; }
   CCSMacroActionList& GetSteps() { return m_steps; }
   // A macro that workflow plays: the active link it came from and the
@@ -145,7 +151,7 @@ public:
 private:
   void TraceMessage(long nId, int nIndent) const;
   // A file or line the reader refuses, named in an error box.
-  void ShowReadError(long nId, const char* pszName) const;
+  void ShowReadError(long nId, const char* pszName);
   // The run's saved no-match message is forgotten.
   void ClearNoMatchStatus();
   bool HasQuery() const { return m_pForm && m_pQueryValues && m_pQueryText; }
@@ -167,6 +173,7 @@ private:
   bool PrepareQuery(CZQQualifier& qualifier, CZQStatusList& status);
 
   CGNString m_name;
+  CGNString m_readError;
   CGNString m_path;
   CGNString m_wfOrigin, m_wfServer;
   CCSMacroActionList m_steps;

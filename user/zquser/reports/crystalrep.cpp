@@ -24,6 +24,7 @@
 #include "zfcqual.h"
 #include "zfcserver.h"
 #include "zquserres.h"
+#include "zutils.h"
 
 namespace {
 
@@ -104,8 +105,8 @@ void GetServerPortAndProgram(CZQServer& server, CUserApp* pApp, long& port, long
   if (!CAppEnv::GetServerAttributes(home, CGNString(server.GetServerName()), disabled, userClient, alertClient,
                                     portText, programText))
     return;
-  port = portText.IsEmpty() ? 0 : portText.Number();
-  program = programText.IsEmpty() ? 0 : programText.Number();
+  port = ZHexToInt(CString(static_cast<const char*>(portText)));
+  program = ZHexToInt(CString(static_cast<const char*>(programText)));
 }
 
 CrystalSourceValues SourceValues(CZQServer& server, CCSSchema& form)

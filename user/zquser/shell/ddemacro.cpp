@@ -5,12 +5,14 @@
 #include <windows.h>
 #include <ddeml.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "csadapter.h"
 #include "csfilelists.h"
 #include "csmacplay.h"
+#include "csmacres.h"
 #include "cswflog.h"
 #include "macroparams.h"
 #include "osdde.h"
@@ -40,6 +42,35 @@ std::string HszText(DWORD instance, HSZ hsz)
 }
 
 DWORD g_ddeInstance = 0;
+
+// Execute strings are acknowledged at once and their macros played later
+// from the program's message loop, in arrival order and one at a time: the
+// caller never waits for a play, and a macro never plays inside the message
+// box of another (whose loop dispatches the timer, which then waits).
+std::deque<DdeMacroCommand> g_pending;
+UINT_PTR g_pendingTimer = 0;
+
+void CALLBACK PlayPendingMacros(HWND, UINT, UINT_PTR, DWORD);
+
+void ArmPendingTimer(UINT ms)
+{
+  g_pendingTimer = SetTimer(nullptr, g_pendingTimer, ms, PlayPendingMacros);
+}
+
+void CALLBACK PlayPendingMacros(HWND, UINT, UINT_PTR, DWORD)
+{
+  KillTimer(nullptr, g_pendingTimer);
+  g_pendingTimer = 0;
+  if (CCSMacroPlayer::IsAnyPlaying()) {
+    ArmPendingTimer(250);
+    return;
+  }
+  while (!g_pending.empty()) {
+    const DdeMacroCommand command = g_pending.front();
+    g_pending.pop_front();
+    RunMacroInFolder(command.folder, command.name, command.names, command.values);
+  }
+}
 
 HDDEDATA CALLBACK DdeMacroCallback(UINT type, UINT, HCONV, HSZ hszTopic, HSZ, HDDEDATA hData, ULONG_PTR, ULONG_PTR)
 {
@@ -131,7 +162,8 @@ void ExecuteDdeMacroCommand(const char* pszCommand)
     OutputDebugStringA(error);
     return;
   }
-  RunMacroInFolder(command.folder, command.name, command.names, command.values);
+  g_pending.push_back(command);
+  ArmPendingTimer(0);
 }
 
 bool RunMacroInFolder(const CGNString& folder, const CGNString& name, const CGNStringList& names,
@@ -162,5 +194,8 @@ bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const
   CGNString path;
   path.MakeFilePath(CGNString(macros.GetFolder(i)), CGNString(macros.GetFileName(i)));
   bRead = player.ReadMacroFile(path, pNames, pValues, false);
+  // A refused file is reported as the reader worded it, naming the file.
+  if (!bRead && !player.GetReadError().IsEmpty())
+    status.AddEntryWithText(IDS_MACRO_BAD_FILE, 2, player.GetReadError());
   return bRead && player.PlayMacro(status, pWindow, pSession, false);
 }

@@ -26,8 +26,8 @@ struct DdeMacroCommand {
 };
 // Reads an execute string; false with the debugger line in error.
 bool ParseDdeMacroCommand(const char* pszCommand, DdeMacroCommand& command, CGNString& error);
-// Reads the execute string and runs its macro, or writes its error to the
-// debugger output.
+// Reads the execute string and queues its macro, played from the message
+// loop once no macro plays, or writes its error to the debugger output.
 void ExecuteDdeMacroCommand(const char* pszCommand);
 class CAppAdapter;
 class CMacroFileList;
@@ -37,8 +37,8 @@ class CZQStatusList;
 // Reads entry i of the list (its folder joined with its file name) with
 // the parameters (null names: asked of the session) into a player of the
 // session (with the workflow log's macro trace switch) and plays it on the
-// window (none: no window). bRead tells whether it read; the result is the
-// play's.
+// window (none: no window). bRead tells whether it read (a refused file's
+// message goes into status); the result is the play's.
 bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList* pNames,
                      const CGNStringList* pValues, CZQStatusList& status, bool& bRead,
                      CSchemaAdapter* pWindow = nullptr);

@@ -29,7 +29,9 @@ bool CUserApp::RunMacroByName(const CGNString& name, CAppAdapter* pSession, cons
         continue;
       bool bRead = false;
       const bool bPlayed = PlayListedMacro(macros, i, pSession, &names, &values, status, bRead);
-      if (bRead)
+      // A macro of the name that does not read is refused with the
+      // reader's message, not reported as missing.
+      if (bRead || status.GetCount() > 0)
         return bPlayed;
     }
   }

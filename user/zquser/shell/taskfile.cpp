@@ -39,6 +39,12 @@ bool TaskFileRecord::ReadTaskFile(const char* pszPath)
   char buffer[4096];
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, m_pFile)) > 0;)
     text.append(buffer, n);
+  // A NUL byte would cut a name or a server where it stands: no task file
+  // holds one.
+  if (text.find('\0') != std::string::npos) {
+    CloseTaskFile();
+    return false;
+  }
   bool bSection = false;
   for (size_t start = 0; !text.empty() && start <= text.size();) {
     size_t end = text.find('\n', start);

@@ -65,8 +65,9 @@ BOOL CStopRecordingDlg::OnInitDialog()
     const CGNStringList& folders = pWorkspace->GetMacroFolders();
     for (int i = 0; i < folders.GetCount(); ++i)
       ::SendDlgItemMessageA(m_hWnd, IDC_SAVE_MACRO_PATH, CB_ADDSTRING, 0, LPARAM(static_cast<const char*>(*folders.GetItem(i))));
-    if (folders.GetCount() > 0)
-      ::SetDlgItemTextA(m_hWnd, IDC_SAVE_MACRO_PATH, *folders.GetItem(0));
+    // Without a macro folder set, macros go to the user's home folder.
+    ::SetDlgItemTextA(m_hWnd, IDC_SAVE_MACRO_PATH,
+                      folders.GetCount() > 0 ? *folders.GetItem(0) : pWorkspace->GetHomeDirectory());
     CMacroFileList& macros = pWorkspace->GetMacroFileList();
     for (int i = 0; i < macros.GetCount(); ++i)
       ::SendDlgItemMessageA(m_hWnd, IDC_SAVE_MACRO_NAME, CB_ADDSTRING, 0, LPARAM(macros.GetName(i)));
@@ -195,7 +196,8 @@ void CStopRecordingDlg::AddMacroFolder(const CGNString& path)
       folders += *known.GetItem(i);
     }
   }
-  folders += ';';
+  if (!folders.IsEmpty())
+    folders += ';';
   folders += path;
   pApp->SetPreferenceValue("ZQPath", folders, "User", pApp->m_strProfileName);
   pWorkspace->RefreshMacroLists();
