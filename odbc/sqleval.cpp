@@ -4,6 +4,7 @@
 #include <math.h>
 #include <string.h>
 
+#include <iterator>
 #include <vector>
 
 #include "isamdata.h"
@@ -321,10 +322,19 @@ Status Evaluator::Algebraic(SDWORD node) {
     if (Status rc = PointAtBuffer(t_, N(node), top.result)) return rc;
     return RetrieveSortRecordValue(st_, t_, node, top.distinctPosition, top.distinctLength);
   }
-  std::vector<SDWORD> spine;
-  for (SDWORD q = node; N(q).kind == NODE_ALGEBRAIC; q = N(q).node.algebraic.left) spine.push_back(q);
-  if (Status rc = Evaluate(N(spine.back()).node.algebraic.left)) return rc;
-  for (size_t i = spine.size(); i-- > 0;) {
+  // The spine of a short chain stays on the stack: one allocation per row
+  // would cost more than its arithmetic.
+  SDWORD shortSpine[16];
+  std::vector<SDWORD> longSpine;
+  size_t depth = 0;
+  for (SDWORD q = node; N(q).kind == NODE_ALGEBRAIC; q = N(q).node.algebraic.left, depth++) {
+    if (depth == std::size(shortSpine)) longSpine.assign(shortSpine, shortSpine + depth);
+    if (depth < std::size(shortSpine)) shortSpine[depth] = q;
+    else longSpine.push_back(q);
+  }
+  const SDWORD *spine = longSpine.empty() ? shortSpine : longSpine.data();
+  if (Status rc = Evaluate(N(spine[depth - 1]).node.algebraic.left)) return rc;
+  for (size_t i = depth; i-- > 0;) {
     ParseNode &n = N(spine[i]);
     auto &a = n.node.algebraic;
     if (n.valueType == SQL_BINARY) return kSqlInternal;
@@ -408,9 +418,10 @@ Status Evaluator::Column(SDWORD node) {
   m.isNull = length == SQL_NULL_DATA;
   if (m.valueType == SQL_NUMERIC && !m.isNull) {
     char text[400];
-    strncpy(text, m.value.text, sizeof text - 1);
-    text[sizeof text - 1] = '\0';
-    BCDNormalize(text, strlen(text), m.value.text, size_t(m.precision) + 3, m.precision, m.scale);
+    size_t n = strnlen(m.value.text, sizeof text - 1);  // not strncpy, which would pad all 400 bytes
+    memcpy(text, m.value.text, n);
+    text[n] = '\0';
+    BCDNormalize(text, n, m.value.text, size_t(m.precision) + 3, m.precision, m.scale);
   } else if (m.valueType == SQL_BINARY) {
     uint32_t count = m.isNull ? 0 : uint32_t(length);
     memcpy(m.value.text, &count, 4);

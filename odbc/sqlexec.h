@@ -16,7 +16,8 @@ unsigned short ExecuteQuery(StatementRecord &statement, ParseNode *tree);
 // Positions a FROM subtree before its first row; 9037 when it has none.
 unsigned short Rewind(StatementRecord &statement, ParseNode *tree, SDWORD node);
 unsigned short NextRawRecord(StatementRecord &statement, ParseNode *tree, SDWORD node);
-// The next row of the FROM tree for which where is TRUE; 9037 at the end.
+// The next row of the FROM tree for which where is TRUE (joined rows were
+// kept by the join fetch's own test of it); 9037 at the end.
 unsigned short NextRecord(StatementRecord &statement, ParseNode *tree, SDWORD from, SDWORD where);
 // Steps to the next result row as the fetch does: from the tables, or the
 // next record of the result file that passes HAVING, with the tables
