@@ -6,12 +6,12 @@
 // single tables, a LEFT JOIN whose ON clause filters the inner table,
 // decimal arithmetic per row and ORDER BY on two keys, each timed through
 // to the last value of the last row. Each shape runs at least five times
-// in turn with SQLite; it prints the best and median times of both, the
-// engine's ratio to SQLite (of the best times, and of the medians) and the
-// peak memory each query took above what the process held before it (the
-// tables of both are loaded first). It ends non-zero naming every shape
-// above twice SQLite's best time, or whose row count differs from
-// SQLite's.
+// in turn with SQLite; it prints the min and median times of both, the
+// engine's ratio to SQLite in a result line (bench/benchrun.h; the target
+// is twice SQLite) and the peak memory each query took above what the
+// process held before it (the tables of both are loaded first). It ends 2
+// when a shape misses its target, 1 naming every shape whose row count
+// differs from SQLite's.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,6 +26,7 @@
 
 #include <sqlite3.h>
 
+#include "benchrun.h"
 #include "memtable.h"
 #include "odbcmsg.h"
 #include "sqleval.h"
@@ -119,22 +120,17 @@ double PeakRise(long base) {
   return double(StatusKilobytes("VmHWM:") - base) / 1024;
 }
 
-// The runs of one query: their times, and the highest peak rise.
+// The runs of one query: their times (milliseconds), and the highest peak
+// rise.
 struct Timing {
-  std::vector<double> seconds;
+  std::vector<double> ms;
   double peak = 0;
   void Add(const std::function<void()> &run) {
     long base = StartPeak();
     auto start = std::chrono::steady_clock::now();
     run();
-    seconds.push_back(Seconds(start));
+    ms.push_back(Seconds(start) * 1e3);
     peak = std::max(peak, PeakRise(base));
-  }
-  double Best() const { return *std::min_element(seconds.begin(), seconds.end()); }
-  double Median() const {
-    std::vector<double> sorted = seconds;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
   }
 };
 
@@ -254,7 +250,8 @@ int main(int argc, char **argv) {
   source.sorts = false;
   printf("%d orders, %d lines, %d products, %d customers; the sort budget is %zu bytes; best and median of %d "
          "runs\n", kOrders, kLines, kProducts, kCustomers, SortBudget(), kRuns);
-  std::vector<std::string> failed;
+  BenchReport report("odbc_engine_bench");
+  std::vector<std::string> differing;
   for (const auto &q : kQueries) {
     if (argc > 1 && strncmp(q.what, argv[1], strlen(argv[1])) != 0) continue;
     Timing engine, lite;
@@ -263,17 +260,17 @@ int main(int argc, char **argv) {
       engine.Add([&] { ours = RunEngine(source, q.sql); });
       lite.Add([&] { theirs = RunSqlite(db, q.sql); });
     }
-    double ratio = engine.Best() / lite.Best();
-    printf("%-20s engine %6.3f s (median %6.3f, %ld rows)  sqlite %6.3f s (median %6.3f, %ld rows)  ratio %5.2f "
-           "(median %5.2f)  peak rise engine %6.1f MB, sqlite %6.1f MB\n",
-           q.what, engine.Best(), engine.Median(), ours, lite.Best(), lite.Median(), theirs, ratio,
-           engine.Median() / lite.Median(), engine.peak, lite.peak);
-    if (ratio > kGoal || ours != theirs) failed.push_back(q.what);
+    const BenchRuns mine = BenchRunsOf(engine.ms), sqlite = BenchRunsOf(lite.ms);
+    printf("%-20s engine %8.1f %8.1f ms (%ld rows)  sqlite %8.1f %8.1f ms (%ld rows)  peak rise engine %6.1f MB, "
+           "sqlite %6.1f MB\n",
+           q.what, mine.min, mine.median, ours, sqlite.min, sqlite.median, theirs, engine.peak, lite.peak);
+    report.Ratio(q.what, "SQLite", mine, sqlite, kGoal);
+    if (ours != theirs) differing.push_back(q.what);
   }
   sqlite3_close(db);
-  if (failed.empty()) return 0;
-  printf("above %.0fx SQLite or with other rows:", kGoal);
-  for (const std::string &what : failed) printf(" \"%s\"", what.c_str());
+  if (differing.empty()) return report.ExitCode();
+  printf("rows other than SQLite's:");
+  for (const std::string &what : differing) printf(" \"%s\"", what.c_str());
   printf("\n");
   return 1;
 }
