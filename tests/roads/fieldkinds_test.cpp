@@ -1,0 +1,40 @@
+// The form of every field kind (fixtures/fieldkinds.fixture) opened in
+// zquser from the object list, laid out wide and laid out narrow: each
+// field the form holds is in the window's view, and a screenshot of each
+// layout is kept (the fields' places and keys are for their own roads).
+#include "roadsteps.h"
+#include "roadtest.h"
+
+namespace fieldkindsroad {
+
+constexpr UINT kIsInView = WM_USER + 1073;
+
+TEST(FieldKindsRoad, BothLayoutsOpenWithEveryField)
+{
+  static const unsigned kFields[] = {1,         8,         536870913, 536870914, 536870915, 536870929, 536870916,
+                                     536870933, 536870917, 536870918, 536870919, 536870920, 536870921, 536870922,
+                                     536870923, 536870924, 536870925, 536870943, 536870930, 536870951};
+  road::Road r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  for (const char* form : {"FieldKinds", "FieldKindsNarrow"}) {
+    SCOPED_TRACE(form);
+    HWND view = road::OpenSearch(r, main, form);
+    ASSERT_NE(view, nullptr);
+    r.Settle(500);
+    for (unsigned id : kFields) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(1, r.Hook(view, kIsInView, id).first);
+    }
+    int colours = 0;
+    r.Shot(form, &colours);
+    EXPECT_GT(colours, 8);
+    r.Menu({"File", "Close"});
+    for (DWORD start = GetTickCount(); r.FormView(main) == view && GetTickCount() - start < road::kWait;)
+      Sleep(100);
+  }
+  EXPECT_TRUE(r.Exit());
+}
+
+}  // namespace fieldkindsroad
