@@ -42,12 +42,14 @@ status=0
 wine "$dist/zqodbcdemo.exe" "$connect" "$query" || status=$?
 [ -n "${server:-}" ] && kill "$server" 2>/dev/null
 
-# The user client demo: the test server on loopback with the sample forms
-# (tools/demo/odbc.fixture with the items of tools/demo/zquser.fixture), a
-# user "Demo" without password whose home folder lists that server and who
-# logged in last, and zquser, which logs in to it by itself. On the user's
-# display it stays until the user exits it; without one it runs under the
-# virtual display, which is saved as dist/zquser-demo.png once logged in.
+# The user client demo, driven on the road tests' library (zquserdemo.exe):
+# the test server on loopback with the sample forms (tools/demo/odbc.fixture
+# with the items of tools/demo/zquser.fixture), a fresh user "Demo" without
+# password whose home folder lists that server and who logged in last, and
+# zquser, which logs in to it by itself and searches Requests. On the
+# user's display it stays until the user exits it; without one it runs
+# under the virtual display, and the screen around zquser is saved as
+# dist/zquser-demo.png once the search ran.
 zq_stop_wine
 "$root/tools/zquser-demo.sh" "$dist" "$user_display" || status=$?
 exit $status

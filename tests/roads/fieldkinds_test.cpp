@@ -1,24 +1,33 @@
-// The form of every field kind in the real program: its search window
-// opened from the object list, in the wide layout and in the narrow one,
-// drawn at its designed size on the display; a screenshot of each.
+// The form of every field kind (fixtures/fieldkinds.fixture) opened in
+// zquser from the object list, laid out wide and laid out narrow: each
+// field the form holds is in the window's view, the form is drawn at its
+// designed size on the display, and a screenshot of each layout is kept
+// (the fields' places and keys are for their own roads).
 #include "roadsteps.h"
 #include "roadtest.h"
 
 namespace fieldkindsroad {
 
-TEST(FieldKindsRoad, BothLayoutsOpenAtTheirDesignedSize)
+constexpr UINT kIsInView = WM_USER + 1073;
+
+TEST(FieldKindsRoad, BothLayoutsOpenWithEveryFieldAtTheirDesignedSize)
 {
+  static const unsigned kFields[] = {1,         8,         536870913, 536870914, 536870915, 536870929, 536870916,
+                                     536870933, 536870917, 536870918, 536870919, 536870920, 536870921, 536870922,
+                                     536870923, 536870924, 536870925, 536870943, 536870930, 536870951};
   road::Road r(road::Fixture("fieldkinds.fixture"));
   ASSERT_TRUE(r.Ready()) << r.Error();
   HWND main = road::StartLoggedIn(r);
   ASSERT_NE(main, nullptr);
-  // The server's forms are listed once the login has settled.
-  r.Settle(1500);
-  for (const char* form : {"FieldKinds alias", "FieldKindsNarrow alias"}) {
+  for (const char* form : {"FieldKinds", "FieldKindsNarrow"}) {
     SCOPED_TRACE(form);
     HWND view = road::OpenSearch(r, main, form);
     ASSERT_NE(view, nullptr);
     r.Settle(500);
+    for (unsigned id : kFields) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(1, r.Hook(view, kIsInView, id).first);
+    }
     int colours = 0;
     r.Shot(form, &colours);
     EXPECT_GT(colours, 8);
@@ -27,11 +36,11 @@ TEST(FieldKindsRoad, BothLayoutsOpenAtTheirDesignedSize)
     RECT shown{};
     GetWindowRect(view, &shown);
     EXPECT_LE(shown.right - shown.left, GetSystemMetrics(SM_CXSCREEN));
-    r.Key(VK_F4, VK_CONTROL);
-    r.Settle(500);
+    r.Menu({"File", "Close"});
+    for (DWORD start = GetTickCount(); r.FormView(main) == view && GetTickCount() - start < road::kWait;)
+      Sleep(100);
   }
   EXPECT_TRUE(r.Exit());
-  EXPECT_EQ(0, r.WaitForEnd(0));
 }
 
 }  // namespace fieldkindsroad

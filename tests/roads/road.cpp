@@ -223,11 +223,8 @@ bool Road::Exit(DWORD ms)
   }
   if (WaitForSingleObject(m_process.hProcess, ms) == WAIT_OBJECT_0)
     return true;
-  std::string shown;
-  for (HWND w : Shown())
-    shown += " [" + Text(w) + "]";
   Shot("not-ended");
-  Fault(m_program + " did not end within " + std::to_string(ms) + " ms of File > Exit; killed. Shown:" + shown);
+  Fault(m_program + " did not end within " + std::to_string(ms) + " ms of File > Exit; killed. Shown:" + ShownText());
   TerminateProcess(m_process.hProcess, 1);
   WaitForSingleObject(m_process.hProcess, 5000);
   return false;

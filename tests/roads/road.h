@@ -141,8 +141,10 @@ public:
   // A descendant of `parent` (null: of any window of the program) by
   // class (null: any) and exact caption (null: any); null when none.
   HWND Child(HWND parent, const char* cls, const char* caption = nullptr) const;
-  // The top-level windows of the program that show, front first.
+  // The top-level windows of the program that show, front first; and
+  // their classes and captions as text (for a fault).
   std::vector<HWND> Shown() const;
+  std::string ShownText() const;
   // The program's message box in front, if one shows within ms.
   Box MessageBox(DWORD ms = kWait);
 
@@ -183,6 +185,10 @@ public:
   POINT ButtonPoint(HWND toolbar, int command) const;
   // The colour drawn at a point of the window's client area.
   static COLORREF Pixel(HWND window, POINT at);
+  // The white boxes drawn in the window's client area (a form's data
+  // boxes, which a person clicks to type), in client coordinates, top to
+  // bottom and left to right; at least 20 by 8 pixels each.
+  static std::vector<RECT> Boxes(HWND window);
 
   // Observed through the program's test hooks: the form view's answer to
   // a read message and the text it wrote ("value" of a field by id).
@@ -190,7 +196,11 @@ public:
   std::string FieldValue(HWND view, unsigned fieldId) const;
   // The id of the field that has the focus, or -1.
   long FocusField(HWND view) const;
-  // Presses Tab until the field has the focus, at most `most` times.
+  // The window with the keyboard focus in the program's window in front.
+  HWND Focus() const;
+  // Presses Tab until the field has the focus, at most `most` times; in a
+  // view without the keyboard focus the first box (Boxes) is clicked
+  // first.
   bool TabTo(HWND view, unsigned fieldId, int most = 40);
   // The form view of the active form window of `main`, or null.
   HWND FormView(HWND main) const;

@@ -188,9 +188,7 @@ void Road::Click(HWND window, POINT at, bool twice)
   INPUT clicks[4]{};
   for (int i = 0; i < 4; ++i) {
     clicks[i].type = INPUT_MOUSE;
-    clicks[i].mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    clicks[i].mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    clicks[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | (i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN);
+    clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
   }
   Send(std::vector<INPUT>(clicks, clicks + (twice ? 4 : 2)));
 }
@@ -213,8 +211,25 @@ void Road::TypeInto(HWND edit, const std::string& text)
     Type(text);
 }
 
+HWND Road::Focus() const
+{
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  HWND front = Front();
+  return front && GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 bool Road::TabTo(HWND view, unsigned fieldId, int most)
 {
+  HWND focus = Focus();
+  if (focus != view && !IsChild(view, focus)) {
+    const std::vector<RECT> boxes = Boxes(view);
+    if (boxes.empty()) {
+      Fault("the view shows no box to click into");
+      return false;
+    }
+    Click(view, POINT{boxes[0].left + 8, (boxes[0].top + boxes[0].bottom) / 2});
+  }
   for (int i = 0; i < most; ++i) {
     if (FocusField(view) == long(fieldId))
       return true;

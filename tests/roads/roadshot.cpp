@@ -26,7 +26,8 @@ struct Released {
   T* operator->() const { return p; }
 };
 
-// The pixels of the area, top row first, 32 bits each.
+}  // namespace
+
 std::vector<DWORD> ScreenPixels(const RECT& area)
 {
   const int w = area.right - area.left, h = area.bottom - area.top;
@@ -47,8 +48,12 @@ std::vector<DWORD> ScreenPixels(const RECT& area)
   }
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+  for (DWORD& pixel : pixels)
+    pixel &= 0xFFFFFF;
   return pixels;
 }
+
+namespace {
 
 bool WritePng(const std::wstring& path, UINT w, UINT h, std::vector<DWORD>& pixels)
 {
@@ -77,7 +82,6 @@ bool SaveScreenPng(const RECT& area, const std::string& path, int* colours)
   std::vector<DWORD> pixels = ScreenPixels(area);
   std::vector<DWORD> seen;
   for (DWORD pixel : pixels) {
-    pixel &= 0xFFFFFF;
     if (seen.size() < 64 && std::find(seen.begin(), seen.end(), pixel) == seen.end())
       seen.push_back(pixel);
   }

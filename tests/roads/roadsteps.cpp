@@ -10,8 +10,15 @@ HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments
   if (!r.Start("zquser.exe", profile, arguments) || !r.Login())
     return nullptr;
   HWND main = r.Main();
-  if (!main)
+  if (!main) {
     Fault("zquser showed no main window after the login");
+    return nullptr;
+  }
+  // The login ends with the user's check on the server; the window takes
+  // keys once it is through.
+  if (!r.WaitForLog("32 user " + profile.user))
+    Fault("the login of " + profile.user + " did not reach the server");
+  r.Settle(1000);
   return main;
 }
 
@@ -21,7 +28,8 @@ HWND OpenSearch(Road& r, HWND main, const char* form)
   HWND objects = r.Window("#32770", "Object List");
   HWND rows = objects ? r.Child(objects, "SysListView32") : nullptr;
   if (!rows) {
-    Fault("no object list showed");
+    r.Shot("no-object-list");
+    Fault("no object list showed; shown: " + r.ShownText());
     return nullptr;
   }
   int row = -1;
@@ -38,8 +46,20 @@ HWND OpenSearch(Road& r, HWND main, const char* form)
     view = r.FormView(main);
   if (!view) {
     r.Shot("no-form-window");
-    Fault(std::string("no window of ") + form + " opened");
+    Fault(std::string("no window of ") + form + " opened; shown: " + r.ShownText());
+    return nullptr;
   }
+  // The object list is closed as a user closes it (while it is open the
+  // main window's menus do not answer).
+  if (IsWindowVisible(objects)) {
+    SetForegroundWindow(objects);
+    r.Key(VK_ESCAPE);
+    for (DWORD start = GetTickCount(); IsWindowVisible(objects) && GetTickCount() - start < kWait;)
+      Sleep(100);
+    if (IsWindowVisible(objects))
+      Fault("the object list stayed after Esc");
+  }
+  r.Settle(500);
   return view;
 }
 

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "roadshot.h"
@@ -172,6 +173,17 @@ std::vector<HWND> Road::Shown() const
   return all;
 }
 
+std::string Road::ShownText() const
+{
+  std::string text;
+  for (HWND w : Shown()) {
+    char cls[64] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    text += std::string(" [") + cls + " \"" + Text(w) + "\"]";
+  }
+  return text;
+}
+
 HWND Road::Front() const
 {
   // Front first: the first shown window that takes input (a modal box
@@ -292,6 +304,55 @@ COLORREF Road::Pixel(HWND window, POINT at)
   const COLORREF colour = GetPixel(screen, at.x, at.y);
   ReleaseDC(nullptr, screen);
   return colour;
+}
+
+std::vector<RECT> Road::Boxes(HWND window)
+{
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int w = client.right, h = client.bottom;
+  const std::vector<DWORD> pixels = ScreenPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+  if (pixels.empty())
+    return {};
+  // Each box is a stack of rows whose white run spans the same columns.
+  std::vector<RECT> boxes;
+  std::vector<RECT> open;
+  for (int y = 0; y < h; ++y) {
+    std::vector<RECT> runs;
+    for (int x = 0; x < w;) {
+      if (pixels[size_t(y) * w + x] != 0xFFFFFF) {
+        ++x;
+        continue;
+      }
+      const int left = x;
+      while (x < w && pixels[size_t(y) * w + x] == 0xFFFFFF)
+        ++x;
+      if (x - left >= 20)
+        runs.push_back(RECT{left, y, x, y + 1});
+    }
+    std::vector<RECT> still;
+    for (RECT& run : runs) {
+      auto same = std::find_if(open.begin(), open.end(),
+                               [&](const RECT& o) { return o.left == run.left && o.right == run.right; });
+      if (same != open.end()) {
+        run.top = same->top;
+        open.erase(same);
+      }
+      still.push_back(run);
+    }
+    for (const RECT& ended : open)
+      if (ended.bottom - ended.top >= 8)
+        boxes.push_back(ended);
+    open = still;
+  }
+  for (const RECT& ended : open)
+    if (ended.bottom - ended.top >= 8)
+      boxes.push_back(ended);
+  std::sort(boxes.begin(), boxes.end(),
+            [](const RECT& a, const RECT& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+  return boxes;
 }
 
 std::pair<LRESULT, std::string> Road::Hook(HWND view, UINT message, WPARAM wParam, LPARAM lParam) const
