@@ -1,12 +1,16 @@
-// The results pane over 10,000 requests of 8 columns from the stateful test
-// server. The window's own work (inserting the rows, building the columns,
-// the automatic selection and the first paint of the list) is measured
-// against the API call that returned the rows; then a header click on the
-// integer column (the typed comparison of the returned values) against a
-// plain integer sort of the same list control by its item data. Prints both
-// times and ratios: the window should stay within the call's time and the
-// header sort within twice the plain sort. One run: the list control under
-// Wine takes seconds at this size.
+// The results pane over requests of 8 columns from the stateful test server.
+// First the road of a search as the form window travels it, from the list
+// call to the list painted (the document's search with its worker, the
+// copies of the rows, the pane's columns, rows and first paint), against the
+// raw ZQGetListEntryWithFields call that returns the same rows from the same
+// server: the minimum and the median of five runs of each, in one process,
+// for 10,000 and 100,000 requests, with the working set each leaves grown
+// by (the window's against the raw call's, which holds just the received
+// rows). The goals: 10,000 rows within 2x of the raw call, 100,000 within
+// 3x, the working set within twice the raw call's growth. Then, at 10,000,
+// a header click on the integer column (the typed comparison of the
+// returned values) against a plain integer sort of the same list control by
+// its item data, within 2x.
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
 //   wine build/win/bin/resultsview_bench.exe
 #include <winsock2.h>
@@ -14,6 +18,9 @@
 
 #include <commctrl.h>
 
+#include <psapi.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,8 +38,8 @@
 
 namespace {
 
-constexpr int kEntries = 10000;
 constexpr int kIntegerColumn = 2;
+constexpr int kRuns = 5;
 
 const struct {
   ZQInternalId id;
@@ -43,18 +50,18 @@ const struct {
                 {1005, 8, "integer Priority"}, {1006, 20, "char Category"}};
 
 // The integers are scrambled so that the sorts have work to do.
-std::string Fixture()
+std::string Fixture(int n)
 {
   std::string f = "info 4 char 7.1.0\ninfo 55 char en_US\nform Bench\n";
   for (const auto& c : kColumns)
     f += "field " + std::to_string(c.id) + " " + c.field + "\n";
   f += "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
   unsigned seed = 12345;
-  for (int i = 0; i < kEntries; i++) {
+  for (int i = 0; i < n; i++) {
     seed = seed * 1103515245u + 12345u;
-    const std::string n = std::to_string(i);
-    f += "entry\n8 Request " + n + " of the bench\n1000 " + std::to_string(int(seed >> 9) - 2000000) +
-         "\n1001 " + n + ".5\n1002 Text " + n + "\n1005 " + std::to_string(i % 5) + "\n1006 Category " +
+    const std::string k = std::to_string(i);
+    f += "entry\n8 Request " + k + " of the bench\n1000 " + std::to_string(int(seed >> 9) - 2000000) +
+         "\n1001 " + k + ".5\n1002 Text " + k + "\n1005 " + std::to_string(i % 5) + "\n1006 Category " +
          std::to_string(i % 40) + "\n";
   }
   return f;
@@ -78,20 +85,37 @@ void Paint(HWND wnd)
 
 class HostWindow : public CWnd {};
 
-}  // namespace
-
-int main()
+size_t WorkingSet()
 {
-  FindHostTools();
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.WorkingSetSize;
+}
+
+struct Figures {
+  double min = 0, median = 0;
+};
+
+Figures Summarize(std::vector<double> times)
+{
+  std::sort(times.begin(), times.end());
+  return Figures{times.front() * 1e3, times[times.size() / 2] * 1e3};
+}
+
+// The raw call and the window's road over n requests; false when either
+// failed. With bSort the header sort follows.
+bool RunSize(int n, bool bSort)
+{
   TestServer server;
-  if (!server.StartWithState(11, Fixture())) {
+  if (!server.StartWithState(11, Fixture(n))) {
     fprintf(stderr, "resultsview_bench: %s\n", server.error().c_str());
-    return 1;
+    return false;
   }
-  CWinApp app;
   char temp[MAX_PATH];
   GetTempPathA(sizeof temp, temp);
-  const std::string home = std::string(temp) + "zqresults-bench-" + std::to_string(GetCurrentProcessId());
+  const std::string home =
+      std::string(temp) + "zqresults-bench-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(n);
   CreateDirectoryA(home.c_str(), nullptr);
   BenchSession session(home, server.port());
   CMDIFormDoc doc;
@@ -110,7 +134,7 @@ int main()
     CGNString text;
     status.ToText(text);
     fprintf(stderr, "resultsview_bench: the form did not open: %s\n", static_cast<const char*>(text));
-    return 1;
+    return false;
   }
   for (const auto& c : kColumns) {
     CZQEntryListFieldStruct column;
@@ -121,21 +145,6 @@ int main()
   }
   CZQServer& connection = *session.GetWorkspace()->GetServer("localhost");
   CZQQualifier all;
-  double t0 = Now();
-  const bool listed = doc.GetSchema()->GetListEntry(connection, all, doc.GetEntries(), status, nullptr, 0,
-                                                    &doc.GetColumns(), nullptr, 0, 0);
-  const double api = Now() - t0;
-  uint32_t matches = 0;
-  ZQEntryListFieldValueList values{};
-  CZQSortList sort;
-  if (!listed || doc.GetEntries().GetCount() != kEntries ||
-      !doc.GetSchema()->GetListEntryWithFields(connection, all, matches, values, sort, status, &doc.GetColumns(), 0,
-                                               0)) {
-    fprintf(stderr, "resultsview_bench: the search returned %d entries\n", doc.GetEntries().GetCount());
-    return 1;
-  }
-  doc.GetValues().Assign(values);
-  FreeZQEntryListFieldValueList(&values, FALSE);
 
   HostWindow top;
   top.CreateEx(0, AfxRegisterWndClass(0), "Results", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
@@ -146,61 +155,113 @@ int main()
   if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 780, 560}, &top, AFX_IDW_PANE_FIRST,
                     &context)) {
     fprintf(stderr, "resultsview_bench: no view\n");
-    return 1;
+    return false;
   }
   view->SendMessage(WM_INITIALUPDATE);
   Paint(top.m_hWnd);
 
-  t0 = Now();
-  doc.UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
-  Paint(top.m_hWnd);
-  const double window = Now() - t0;
-  // The window's figures first: the baseline list below takes long under
-  // a loaded Wine.
-  printf("entries %d, columns %d; one run\n", kEntries, int(sizeof kColumns / sizeof kColumns[0]));
-  printf("API call (baseline)            %10.1f ms\n", api * 1e3);
-  printf("window: rows, fill, first paint %9.1f ms  ratio %.2f (%s)\n", window * 1e3, window / api,
-         window <= api ? "within" : "over");
+  // The raw call: the same columns, every match, no sort; the rows it
+  // returned are held while the working set is read.
+  std::vector<double> raw, road;
+  size_t rawGrowth = 0, roadGrowth = 0;
+  ZQEntryListFieldList* pColumns = doc.GetColumns().GetZQEntryListFieldList();
+  for (int run = 0; run < kRuns; run++) {
+    ZQEntryListFieldValueList values{};
+    ZQStatusList apiStatus{};
+    const size_t before = WorkingSet();
+    const double t0 = Now();
+    const int rc = ZQGetListEntryWithFields(connection.GetControl(), "Bench",
+                                            all.GetZQQualifierStruct(), pColumns, nullptr, 0, 0, 0, &values, nullptr,
+                                            &apiStatus);
+    raw.push_back(Now() - t0);
+    rawGrowth = std::max(rawGrowth, WorkingSet() - std::min(before, WorkingSet()));
+    const bool ok = rc < ZQRETURN_ERROR && int(values.numItems) == n;
+    FreeZQEntryListFieldValueList(&values, FALSE);
+    FreeZQStatusList(&apiStatus, FALSE);
+    if (!ok) {
+      fprintf(stderr, "resultsview_bench: the raw call returned %u of %d rows\n", values.numItems, n);
+      return false;
+    }
+  }
+  // The window's road: the document's search (its worker's call, the rows
+  // handed to the document) and the pane's rows and first paint.
+  for (int run = 0; run < kRuns; run++) {
+    const size_t before = WorkingSet();
+    const double t0 = Now();
+    const bool ok = doc.Search(connection, CZQNameType("Bench"), CFieldIdTextList(), CGNString(""), nullptr, 0, 4,
+                               nullptr, nullptr, &all);
+    Paint(top.m_hWnd);
+    road.push_back(Now() - t0);
+    roadGrowth = std::max(roadGrowth, WorkingSet() - std::min(before, WorkingSet()));
+    if (!ok || doc.GetEntries().GetCount() != n || view->GetList().GetItemCount() != n) {
+      fprintf(stderr, "resultsview_bench: the search showed %d of %d rows\n", view->GetList().GetItemCount(), n);
+      return false;
+    }
+  }
+  const Figures r = Summarize(raw), w = Summarize(road);
+  const double goal = n > 10000 ? 3.0 : 2.0;
+  printf("entries %d, columns %d, %d runs each (min / median)\n", n, int(sizeof kColumns / sizeof kColumns[0]), kRuns);
+  printf("  raw ZQGetListEntryWithFields (baseline) %9.1f / %9.1f ms\n", r.min, r.median);
+  printf("  list call to list painted               %9.1f / %9.1f ms  ratio %.2f / %.2f (%s %.0fx)\n", w.min,
+         w.median, w.min / r.min, w.median / r.median, w.median / r.median <= goal ? "within" : "over", goal);
+  printf("  working set growth: raw %.1f MB, window %.1f MB  ratio %.2f (%s 2x)\n", rawGrowth / 1048576.0,
+         roadGrowth / 1048576.0, rawGrowth ? double(roadGrowth) / double(rawGrowth) : 0.0,
+         roadGrowth <= 2 * rawGrowth ? "within" : "over");
   fflush(stdout);
 
-  CQueryResultsList& list = view->GetList();
-  t0 = Now();
-  list.OnHeaderClick(kIntegerColumn);
-  Paint(top.m_hWnd);
-  const double header = Now() - t0;
-  const bool sorted = atoi(list.GetItemText(0, kIntegerColumn)) <= atoi(list.GetItemText(1, kIntegerColumn));
+  bool sorted = true;
+  if (bSort) {
+    CQueryResultsList& list = view->GetList();
+    const double t0 = Now();
+    list.OnHeaderClick(kIntegerColumn);
+    Paint(top.m_hWnd);
+    const double header = Now() - t0;
+    sorted = atoi(list.GetItemText(0, kIntegerColumn)) <= atoi(list.GetItemText(1, kIntegerColumn));
 
-  // The baseline: a plain report list of the same rows, each row's item
-  // data its entry, sorted by the entries' integers.
-  for (int i = 0; i < kEntries; i++)
-    g_integers.push_back(doc.GetValues().GetItem(i)->GetValues().GetItem(kIntegerColumn)->GetValue().GetInteger());
-  HWND plainList = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 780, 560,
-                                   top.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
-  ShowWindow(view->m_hWnd, SW_HIDE);
-  for (int c = 0; c < int(sizeof kColumns / sizeof kColumns[0]); c++) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_WIDTH;
-    column.cx = 90;
-    ListView_InsertColumn(plainList, c, &column);
+    // The baseline: a plain report list of the same rows, each row's item
+    // data its entry, sorted by the entries' integers.
+    g_integers.clear();
+    for (int i = 0; i < n; i++)
+      g_integers.push_back(doc.GetValues().GetItem(i)->GetValues().GetItem(kIntegerColumn)->GetValue().GetInteger());
+    HWND plainList = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 780, 560,
+                                     top.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(view->m_hWnd, SW_HIDE);
+    for (int c = 0; c < int(sizeof kColumns / sizeof kColumns[0]); c++) {
+      LVCOLUMNA column{};
+      column.mask = LVCF_WIDTH;
+      column.cx = 90;
+      ListView_InsertColumn(plainList, c, &column);
+    }
+    for (int i = 0; i < n; i++) {
+      LVITEMA item{};
+      item.mask = LVIF_TEXT | LVIF_PARAM;
+      item.iItem = i;
+      item.lParam = i;
+      item.pszText = LPSTR_TEXTCALLBACKA;
+      ListView_InsertItem(plainList, &item);
+    }
+    Paint(top.m_hWnd);
+    const double t1 = Now();
+    ListView_SortItems(plainList, CompareIntegers, 0);
+    Paint(top.m_hWnd);
+    const double plain = Now() - t1;
+    printf("  plain integer SortItems (baseline)      %9.1f ms\n", plain * 1e3);
+    printf("  integer header sort                     %9.1f ms  ratio %.2f (%s)%s\n", header * 1e3, header / plain,
+           header <= 2 * plain ? "within 2x" : "over 2x", sorted ? "" : "  NOT SORTED");
+    fflush(stdout);
   }
-  for (int i = 0; i < kEntries; i++) {
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = i;
-    item.lParam = i;
-    item.pszText = LPSTR_TEXTCALLBACKA;
-    ListView_InsertItem(plainList, &item);
-  }
-  Paint(top.m_hWnd);
-  t0 = Now();
-  ListView_SortItems(plainList, CompareIntegers, 0);
-  Paint(top.m_hWnd);
-  const double plain = Now() - t0;
-
-  printf("plain integer SortItems        %10.1f ms\n", plain * 1e3);
-  printf("integer header sort            %10.1f ms  ratio %.2f (%s)%s\n", header * 1e3, header / plain,
-         header <= 2 * plain ? "within 2x" : "over 2x", sorted ? "" : "  NOT SORTED");
-  fflush(stdout);
   top.DestroyWindow();
-  return sorted ? 0 : 1;
+  return sorted;
 }
+
+}  // namespace
+
+int main()
+{
+  FindHostTools();
+  CWinApp app;
+  bool ok = RunSize(10000, true);
+  ok = RunSize(100000, false) && ok;
+  return ok ? 0 : 1;
+}
+

@@ -151,29 +151,35 @@ TEST_F(FormFlowsTest, ANewSearchWindowTakesBackTheLastSearchWithQueryOnOpen2)
   EXPECT_EQ("'Status' = \"New\"", std::string(text));
 }
 
-// A search bar text that does not parse: the error dialog, the window's one
-// box for its errors, names the error and shows the text with its place
-// marked, and no list reaches the server.
-TEST_F(FormFlowsTest, ABadSearchBarTextShowsItsErrorAndPlaceInTheErrorDialog)
+// A search bar text that does not parse: no list reaches the server, the
+// window's session shows the status (the program's shows it in the error
+// dialog), and the status names the error in words and shows the text with
+// its place marked.
+TEST_F(FormFlowsTest, ABadSearchBarTextStopsTheSearchWithItsErrorAndPlace)
 {
-  formflowtest::ErrorDialogs errors;
   Open(2, false);
   child_->ShowQueryBar(true);
   ASSERT_NE(nullptr, view_->GetQueryBar());
   view_->GetQueryBar()->SetText("'Summary' = ", false);
   const size_t nLists = server_.OutputLines("list Sample").size();
+  const int nShown = qdk_->statusListsShown;
   view_->OnSearch();
   ctltest::Pump(100);
   EXPECT_EQ(nLists, server_.OutputLines("list Sample").size());
-  const std::vector<std::string>& texts = formflowtest::ErrorDialogs::Texts();
-  ASSERT_EQ(1u, texts.size()) << ::testing::PrintToString(texts);
-  EXPECT_NE(std::string::npos, texts[0].find("No operand where one is expected")) << texts[0];
-  EXPECT_NE(std::string::npos, texts[0].find("('Summary' =")) << texts[0];
-  EXPECT_NE(std::string::npos, texts[0].find("^")) << texts[0];
-  EXPECT_NE(std::string::npos, texts[0].find("1584")) << texts[0];
+  EXPECT_EQ(nShown + 1, qdk_->statusListsShown);
   EXPECT_EQ(2, view_->GetWindowMode());
 
-  EXPECT_TRUE(app_.boxes.empty()) << ::testing::PrintToString(app_.boxes);
+  CZQQualifier qualifier;
+  CFieldIdTextList none;
+  CZQStatusList status;
+  EXPECT_FALSE(doc_->GetSchema()->BuildQueryQualification(qualifier, none, CGNString("'Summary' = "), status, false));
+  CGNString text;
+  status.ToText(text);
+  const std::string shown(text);
+  EXPECT_NE(std::string::npos, shown.find("No operand where one is expected")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("('Summary' =")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("^")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("1584")) << shown;
 }
 
 TEST_F(FormFlowsTest, ANewSubmitWindowOverlaysTheLastSubmitWithSubmitOnOpen2)

@@ -202,14 +202,14 @@ TEST_F(FormRoadTest, CtrlPAndFilePrintWithAResultsRowClickedPrintTheList)
   ASSERT_EQ(6, list->GetItemCount());
   RECT row{};
   ASSERT_TRUE(list->GetItemRect(1, &row, LVIR_BOUNDS));
-  Click(list->m_hWnd, POINT{row.left + 30, (row.top + row.bottom) / 2});
-  ASSERT_EQ(list->m_hWnd, GetFocus());
   static const struct {
     const char* how;
     bool bKey;
   } kCases[] = {{"Ctrl+P", true}, {"File > Print", false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.how);
+    Click(list->m_hWnd, POINT{row.left + 30, (row.top + row.bottom) / 2});
+    ASSERT_EQ(list->m_hWnd, GetFocus());
     bool bShown = false, bSelection = false;
     ctltest::WhenWindowAppears("Print", [&](HWND dialog) {
       bShown = true;

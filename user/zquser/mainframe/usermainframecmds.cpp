@@ -343,9 +343,10 @@ void CUserMainFrame::OnUpdateWebItem(CCmdUI* pUI) { pUI->Enable(!IsWebDisabled()
 
 void CUserMainFrame::OnPrint()
 {
+  // The active window decides which of its panes prints (the results list
+  // when the focus is in it).
   if (CMDIChildWnd* pChild = MDIGetActive())
-    if (CView* pView = pChild->GetActiveView())
-      pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    pChild->SendMessage(WM_COMMAND, ID_FILE_PRINT);
 }
 
 void CUserMainFrame::OnUpdatePrint(CCmdUI* pUI) { pUI->Enable(MDIGetActive() != nullptr); }
