@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "benchrun.h"
 #include "../tests/server/test_server.h"
 #include "afxapp.h"
 #include "afxformview.h"
@@ -93,15 +94,7 @@ size_t WorkingSet()
   return counters.WorkingSetSize;
 }
 
-struct Figures {
-  double min = 0, median = 0;
-};
-
-Figures Summarize(std::vector<double> times)
-{
-  std::sort(times.begin(), times.end());
-  return Figures{times.front() * 1e3, times[times.size() / 2] * 1e3};
-}
+BenchReport g_report("resultsview_bench");
 
 // The raw call and the window's road over n requests; false when either
 // failed. With bSort the header sort follows.
@@ -173,7 +166,7 @@ bool RunSize(int n, bool bSort)
     const int rc = ZQGetListEntryWithFields(connection.GetControl(), "Bench",
                                             all.GetZQQualifierStruct(), pColumns, nullptr, 0, 0, 0, &values, nullptr,
                                             &apiStatus);
-    raw.push_back(Now() - t0);
+    raw.push_back((Now() - t0) * 1e3);
     rawGrowth = std::max(rawGrowth, WorkingSet() - std::min(before, WorkingSet()));
     const bool ok = rc < ZQRETURN_ERROR && int(values.numItems) == n;
     FreeZQEntryListFieldValueList(&values, FALSE);
@@ -191,22 +184,23 @@ bool RunSize(int n, bool bSort)
     const bool ok = doc.Search(connection, CZQNameType("Bench"), CFieldIdTextList(), CGNString(""), nullptr, 0, 4,
                                nullptr, nullptr, &all);
     Paint(top.m_hWnd);
-    road.push_back(Now() - t0);
+    road.push_back((Now() - t0) * 1e3);
     roadGrowth = std::max(roadGrowth, WorkingSet() - std::min(before, WorkingSet()));
     if (!ok || doc.GetEntries().GetCount() != n || view->GetList().GetItemCount() != n) {
       fprintf(stderr, "resultsview_bench: the search showed %d of %d rows\n", view->GetList().GetItemCount(), n);
       return false;
     }
   }
-  const Figures r = Summarize(raw), w = Summarize(road);
-  const double goal = n > 10000 ? 3.0 : 2.0;
+  const BenchRuns r = BenchRunsOf(raw), w = BenchRunsOf(road);
   printf("entries %d, columns %d, %d runs each (min / median)\n", n, int(sizeof kColumns / sizeof kColumns[0]), kRuns);
   printf("  raw ZQGetListEntryWithFields (baseline) %9.1f / %9.1f ms\n", r.min, r.median);
-  printf("  list call to list painted               %9.1f / %9.1f ms  ratio %.2f / %.2f (%s %.0fx)\n", w.min,
-         w.median, w.min / r.min, w.median / r.median, w.median / r.median <= goal ? "within" : "over", goal);
-  printf("  working set growth: raw %.1f MB, window %.1f MB  ratio %.2f (%s 2x)\n", rawGrowth / 1048576.0,
-         roadGrowth / 1048576.0, rawGrowth ? double(roadGrowth) / double(rawGrowth) : 0.0,
-         roadGrowth <= 2 * rawGrowth ? "within" : "over");
+  printf("  list call to list painted               %9.1f / %9.1f ms\n", w.min, w.median);
+  printf("  working set growth: raw %.1f MB, window %.1f MB\n", rawGrowth / 1048576.0, roadGrowth / 1048576.0);
+  const std::string rows = std::to_string(n) + " rows";
+  g_report.Ratio(("list call to list painted, " + rows).c_str(), "raw ZQGetListEntryWithFields", w, r,
+                 n > 10000 ? 3.0 : 2.0);
+  const double growth = rawGrowth ? double(roadGrowth) / double(rawGrowth) : 0.0;
+  g_report.Figure(("working set growth, " + rows).c_str(), "the raw call's", growth, growth, 2);
   fflush(stdout);
 
   bool sorted = true;
@@ -246,8 +240,8 @@ bool RunSize(int n, bool bSort)
     Paint(top.m_hWnd);
     const double plain = Now() - t1;
     printf("  plain integer SortItems (baseline)      %9.1f ms\n", plain * 1e3);
-    printf("  integer header sort                     %9.1f ms  ratio %.2f (%s)%s\n", header * 1e3, header / plain,
-           header <= 2 * plain ? "within 2x" : "over 2x", sorted ? "" : "  NOT SORTED");
+    printf("  integer header sort                     %9.1f ms%s\n", header * 1e3, sorted ? "" : "  NOT SORTED");
+    g_report.Figure("integer header sort (one run)", "plain integer SortItems", header / plain, header / plain, 2);
     fflush(stdout);
   }
   top.DestroyWindow();
@@ -262,6 +256,6 @@ int main()
   CWinApp app;
   bool ok = RunSize(10000, true);
   ok = RunSize(100000, false) && ok;
-  return ok ? 0 : 1;
+  return ok ? g_report.ExitCode() : 1;
 }
 
