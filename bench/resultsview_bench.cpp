@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "benchrun.h"
 #include "../tests/server/test_server.h"
 #include "afxapp.h"
 #include "afxformview.h"
 #include "benchadapter.h"
+#include "benchrun.h"
 #include "benchsession.h"
 #include "formdoc.h"
 #include "formview.h"
