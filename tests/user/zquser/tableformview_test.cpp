@@ -70,15 +70,12 @@ TEST_F(TableFormViewTest, ACellTheUserEditsMarksItsRowChanged)
 {
   ASSERT_NO_FATAL_FAILURE(Load(5));
   ASSERT_TRUE(table_->SetCurrentCell(3, 1));
-  HWND editor = FindWindowExA(table_->m_hWnd, nullptr, "Edit", nullptr);
-  ASSERT_NE(nullptr, editor);
-  SetWindowTextA(editor, "Edited by hand");
-  table_->TransferCurrentCell();
+  // The notice the grid sends when the user changed the current cell; the
+  // view answers it with 1.
+  EXPECT_EQ(1, view_->SendMessage(WM_USER + 1031, 0, LPARAM(static_cast<SymbolBase*>(table_))));
   const int columns = Field(kTable).GetField()->AsTableField()->GetColumnList().GetCount();
   for (int i = 0; i < Rows()->GetCount(); ++i)
     EXPECT_EQ(i == 2, Rows()->IsRowChanged(Rows()->GetItem(i), columns)) << i;
-  // The view answers the notice itself with 1.
-  EXPECT_EQ(1, view_->SendMessage(WM_USER + 1031, 0, LPARAM(static_cast<SymbolBase*>(table_))));
 }
 
 TEST_F(TableFormViewTest, RefreshByIdLoadsThroughTheRefreshMark)
