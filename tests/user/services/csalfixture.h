@@ -24,6 +24,7 @@
 #include "cswfconsent.h"
 #include "cswflog.h"
 #include "cswinadaptertest.h"
+#include "pinnedclock.h"
 #include "zfcactn.h"
 #include "zfcopenwnd.h"
 #include "zfcqual.h"
@@ -261,20 +262,6 @@ protected:
     form_.reset();
     host_.reset();
     OpenFormTest::TearDown();
-  }
-
-  // Mon Jan 02 2006 15:04:05, local time.
-  static time_t PinnedClock()
-  {
-    struct tm t = {};
-    t.tm_year = 106;
-    t.tm_mon = 0;
-    t.tm_mday = 2;
-    t.tm_hour = 15;
-    t.tm_min = 4;
-    t.tm_sec = 5;
-    t.tm_isdst = -1;
-    return mktime(&t);
   }
 
   CActiveLinkEngine& engine() { return *form_->GetActiveLinkEngine(); }

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "cswflog.h"
+#include "pinnedclock.h"
 #include "csworkspace.h"
 
 namespace cswflogtest {
@@ -146,19 +147,6 @@ TEST_F(WorkflowLogTest, OnTheTaggedLinesReachTheFileIndented)
   log.WriteActiveLinkTrace("after\n", 0, true);
   EXPECT_EQ(ReadAll(file), text);
   EXPECT_TRUE(DeleteFileA(file.c_str()));
-}
-
-time_t PinnedClock()
-{
-  struct tm t = {};
-  t.tm_year = 106;
-  t.tm_mon = 0;
-  t.tm_mday = 2;
-  t.tm_hour = 15;
-  t.tm_min = 4;
-  t.tm_sec = 5;
-  t.tm_isdst = -1;
-  return mktime(&t);
 }
 
 // A macro file's trace starts with the time, the way an active-link block
