@@ -12,16 +12,8 @@ constexpr int kConnectionConflict = 9093;
 
 }  // namespace
 
-namespace {
-
-// Posted to itself from OnInitDialog: the dialog is shown by then.
-constexpr UINT kComeForward = WM_APP + 1;
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CLoginErrorDlg, CWDialog)
   ON_BN_CLICKED(IDC_ZWUTL_DETAILSBUTTON, &CLoginErrorDlg::OnDetails)  // void ()
-  ON_MESSAGE(kComeForward, &CLoginErrorDlg::OnComeForward)           // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
 CLoginErrorDlg::CLoginErrorDlg(CLoginOwner* owner, CWnd* parent)
@@ -83,18 +75,7 @@ BOOL CLoginErrorDlg::OnInitDialog() {
   SetWindowText(m_title);
   UpdateData(FALSE);
   ZSetForegroundWindow(m_hWnd);
-  // The login ends behind it (its status window closing activates the main
-  // window): the box comes forward again once it shows, or the program
-  // would look hung behind a box nobody sees.
-  PostMessage(kComeForward);
   return m_pOwner ? m_pOwner->OnInitDialog(this) : TRUE;
-}
-
-LRESULT CLoginErrorDlg::OnComeForward(WPARAM, LPARAM) {
-  ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  ::SetForegroundWindow(m_hWnd);
-  ::SetActiveWindow(m_hWnd);
-  return 0;
 }
 
 void CLoginErrorDlg::OnDetails() { ToggleDetails(); }

@@ -38,8 +38,6 @@ class ZWUTL_API CLoginErrorDlg : public CWDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnDetails();
   void ToggleDetails();
-  // Once shown: on top of the window it belongs to, and in front.
-  LRESULT OnComeForward(WPARAM, LPARAM);
 
   CLoginOwner* m_pOwner;
   CString m_title;
