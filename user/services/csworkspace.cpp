@@ -50,13 +50,6 @@ void CUserWorkspace::SetLocalPreferences(IZQPreferenceSet* pSet)
   }
 }
 
-void CUserWorkspace::UseLocalPreferences()
-{
-  IZQPreferenceSet* pHeld = m_pPreferenceSet.get();
-  if (!pHeld || pHeld->GetPreferenceType() != IZQPreferenceSet::LocalPreferences)
-    SetLocalPreferences(new OSLocalPreferenceSet);
-}
-
 bool CUserWorkspace::ApplyLoggingSettings()
 {
   if (!m_capabilities.CanLog())

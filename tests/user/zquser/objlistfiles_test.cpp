@@ -160,7 +160,8 @@ TEST_F(FavoritesTest, RecentKeepsTheLimitAndReplacesTheOldest) {
 // without "=" and sections the program does not know included.
 TEST_F(FavoritesTest, RecentAndListSettingsKeepTheRestOfTheProfile) {
   const std::string path = static_cast<const char*>(session_->GetWorkspace()->GetUserIniPath());
-  const std::string head = "; the user's own note\r\n[Desktop]\r\nSchemasToRemember=5\r\nnot a setting\r\n\r\n";
+  // (Blank lines are the system's profile writer's to keep or drop.)
+  const std::string head = "; the user's own note\r\n[Desktop]\r\nSchemasToRemember=5\r\nnot a setting\r\n";
   const std::string tail = "[Later Version]\r\nColour=red\r\n";
   static const struct {
     const char* what;

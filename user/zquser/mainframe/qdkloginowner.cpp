@@ -54,10 +54,16 @@ void CQDKLoginOwner::SetClientPreferences(IZQPreferenceSet* pPrefs, int usingPre
     pWorkspace->SetLocalPreferences(pWanted);
     pWorkspace->SetHomeDirectory(pWorkspace->GetHomeDirectory());
   }
-  // Without a preference server the workspace's local set (given at the
-  // start of the login) stays the application's too.
-  if (!pPrefs)
+  // Without a preference server the preferences are the home folder's:
+  // the local set the login gave the workspace (a new one in place of a
+  // server's) is the application's too.
+  if (!pPrefs) {
     usingPrefServer = 0;
+    if (!pWorkspace->GetPreferenceSet() || pApp->HasServerPreferences()) {
+      pWorkspace->SetLocalPreferences(new OSLocalPreferenceSet);
+      pWorkspace->SetHomeDirectory(pWorkspace->GetHomeDirectory());
+    }
+  }
   pApp->SetPreferenceSet(pPrefs ? pPrefs : pWorkspace->GetPreferenceSet(), usingPrefServer != 0);
 }
 

@@ -319,12 +319,7 @@ LRESULT CTSIListCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
       }
-      // Renaming is Alt+click only: without the style for the press, the
-      // list does not start its own edit on a click on the selected row.
-      const LONG_PTR style = ::GetWindowLongPtrA(m_hWnd, GWL_STYLE);
-      if (style & LVS_EDITLABELS) ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, style & ~LONG_PTR(LVS_EDITLABELS));
       LRESULT r = CListCtrl::WindowProc(msg, wp, lp);
-      if (style & LVS_EDITLABELS) ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, ::GetWindowLongPtrA(m_hWnd, GWL_STYLE) | LVS_EDITLABELS);
       ShowTitleTip(pt);
       NotifyParent();
       return r;
