@@ -55,15 +55,10 @@ void CQDKLoginOwner::SetClientPreferences(IZQPreferenceSet* pPrefs, int usingPre
     pWorkspace->SetHomeDirectory(pWorkspace->GetHomeDirectory());
   }
   // Without a preference server the preferences are the home folder's:
-  // the local set the login gave the workspace (a new one in place of a
+  // the local set the workspace now holds (a new one in place of a
   // server's) is the application's too.
-  if (!pPrefs) {
+  if (!pPrefs)
     usingPrefServer = 0;
-    if (!pWorkspace->GetPreferenceSet() || pApp->HasServerPreferences()) {
-      pWorkspace->SetLocalPreferences(new OSLocalPreferenceSet);
-      pWorkspace->SetHomeDirectory(pWorkspace->GetHomeDirectory());
-    }
-  }
   pApp->SetPreferenceSet(pPrefs ? pPrefs : pWorkspace->GetPreferenceSet(), usingPrefServer != 0);
 }
 
