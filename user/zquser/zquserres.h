@@ -266,7 +266,8 @@
 #define IDS_MSG_QUAL_BAD_FIELD 1587
 #define IDS_MSG_QUAL_BAD_NAME 1588
 #define IDS_MSG_QUAL_BAD_HISTORY 1589
-#define IDS_MSG_QUAL_BAD_DATE 1590
+// 1590, a text compared with a date and time that does not read as one,
+// has the value errors' text (the foundation classes' string table).
 // Form window: commands.
 #define ID_FORM_SAVE 7302
 #define ID_FORM_SEARCH 7303
