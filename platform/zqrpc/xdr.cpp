@@ -79,18 +79,19 @@ bool_t xdr_u_long(XDR *xdrs, u_long *ulp) {
 }
 
 // Through a long of their own: the stream's unit is a long, which is wider
-// than an int where long has 64 bits (the run time's native build).
+// than an int where long has 64 bits (the run time's native build). Only a
+// decode writes the item: an encoded one may be read-only.
 bool_t xdr_int(XDR *xdrs, int *ip) {
-  long l = *ip;
+  long l = xdrs->x_op == XDR_ENCODE ? *ip : 0;
   if (!xdr_long(xdrs, &l)) return FALSE;
-  *ip = static_cast<int>(l);
+  if (xdrs->x_op == XDR_DECODE) *ip = static_cast<int>(l);
   return TRUE;
 }
 
 bool_t xdr_u_int(XDR *xdrs, u_int *up) {
-  long l = static_cast<long>(static_cast<int32_t>(*up));
+  long l = xdrs->x_op == XDR_ENCODE ? static_cast<long>(static_cast<int32_t>(*up)) : 0;
   if (!xdr_long(xdrs, &l)) return FALSE;
-  *up = static_cast<u_int>(l);
+  if (xdrs->x_op == XDR_DECODE) *up = static_cast<u_int>(l);
   return TRUE;
 }
 
