@@ -56,17 +56,6 @@ zq_start_server() {
   rm -f "$ready"
 }
 
-# Wine's own fonts (package fonts-wine: the symbol font of the caption
-# buttons, Tahoma, the sans serif and fixed fonts dialogs ask for) are in
-# its data folder, where Debian's Wine does not look: without them the
-# caption buttons show the letters "0 1 r". The prefix names the folder as
-# a font path of its own; a prefix made before that gets it now, once.
-zq_prefix_fonts() {
-  grep -qF '"Path"="Z:\\usr\\share\\wine\\fonts"' "$1/user.reg" 2>/dev/null && return
-  WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\Fonts' /v Path /d 'Z:\usr\share\wine\fonts' /f >/dev/null 2>&1
-  WINEPREFIX="$1" wineserver -w
-}
-
 zq_start_wine() {
   zq_start_display DISPLAY
   export DISPLAY
@@ -78,7 +67,6 @@ zq_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
   fi
-  zq_prefix_fonts "$WINEPREFIX"
   local slots_file="$zq_root/build/win/displays.json" id prefix display
   export ZQ_DISPLAY_SLOTS=""
   if [ -f "$slots_file" ]; then
@@ -92,7 +80,6 @@ zq_start_wine() {
       mkdir -p "$prefix"
       tar -C "$WINEPREFIX" -cf - --exclude='./drive_c/users/*/Temp/*' . | tar -C "$prefix" -xf -
     fi
-    zq_prefix_fonts "$prefix"
   done
   zq_start_server "$WINEPREFIX" "$DISPLAY"
   for id in $ZQ_DISPLAY_SLOTS; do

@@ -125,6 +125,10 @@ TEST_F(MacroStepTest, Readers) {
       {"No-match-error:20000;7", true, "No-match-error:20000;1;\n"},
       {"No-match-error:20000;2;a;b", true, "No-match-error:20000;2;a\n"},
       {"Sort-options: F\x01S|2|3|8\\2|7", false, ""},
+      // A count the line does not hold sized the sort list from it.
+      {"Sort-options: Requests\x01localhost|1|2147483647|8\\1", false, ""},
+      {"Sort-options: Requests\x01localhost|1|4294967295|8\\1", false, ""},
+      {"Sort-options: Requests\x01localhost|1|-1|8\\1", false, ""},
       {"Sort-options: F\x01S|0|1|8", true, "Sort-options: F\x01S|1|1|8\\1\n"},
       {"Sort-options: F\x01S", false, ""},
       {"Query-list-max: 500", true, "Query-list-max:500\n"},

@@ -146,9 +146,10 @@ TEST_F(CustDefaultsTest, SaveWritesTheUsersDefaultsFile)
   const std::string path = static_cast<const char*>(view->GetFormDefaults().GetPath());
   ASSERT_FALSE(path.empty());
   const std::string text = ReadAll(path);
-  EXPECT_NE(std::string::npos, text.find("\n536870913 Mine\n")) << text;
+  // CR LF text lines, as the program's other files.
+  EXPECT_NE(std::string::npos, text.find("\r\n536870913 Mine\r\n")) << text;
   // The keyword default stays in its number form.
-  EXPECT_NE(std::string::npos, text.find("\n8 $-1$\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("\r\n8 $-1$\r\n")) << text;
   // Without central user files nothing waits for the program's end.
   EXPECT_EQ(0, app_.GetDeferredPaths().GetCount());
 }

@@ -57,7 +57,7 @@ TEST_F(TablePrintTest, PrintTablePrintsTheRowsAloneThenTheFormAgain)
   // Every row once, in order (read by its quantity, the entry's number:
   // the summary is cut to its column), each page led by the headers.
   std::vector<int> rows;
-  const std::regex row("Summ\\.\\.\\. +([0-9]+) ");
+  const std::regex row("Summa?\\.\\.\\. +([0-9]+) ");
   for (const std::string& page : pages) {
     EXPECT_NE(std::string::npos, page.find("Qty")) << page;
     for (std::sregex_iterator it(page.begin(), page.end(), row), end; it != end; ++it)

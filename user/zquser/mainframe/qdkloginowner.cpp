@@ -45,9 +45,11 @@ void CQDKLoginOwner::SetClientPreferences(IZQPreferenceSet* pPrefs, int usingPre
   // every preference as an empty text, defaults included.
   IZQPreferenceSet* pHeld = pWorkspace->GetPreferenceSet();
   IZQPreferenceSet* pWanted = pPrefs;
+  // A set an earlier login took from a preference server is not kept.
   if (!pWanted)
-    pWanted = pHeld && pHeld->GetPreferenceType() == IZQPreferenceSet::LocalPreferences ? pHeld
-                                                                                       : new OSLocalPreferenceSet;
+    pWanted = pHeld && pHeld->GetPreferenceType() == IZQPreferenceSet::LocalPreferences && !pApp->HasServerPreferences()
+                  ? pHeld
+                  : new OSLocalPreferenceSet;
   if (pWanted != pHeld || !pWorkspace->GetPreferences()) {
     // The workspace keeps the set; its preferences are read through it
     // from now on.

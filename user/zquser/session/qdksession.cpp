@@ -13,7 +13,6 @@
 #include "csworkspace.h"
 #include "userapp.h"
 #include "zfccentral.h"
-#include "zutils.h"
 
 CQDKSession::CQDKSession(CQDKSessionMgr* pManager, long id, CAppEnv* pEnv, unsigned char bInteractive,
                          long ownSession)
@@ -108,9 +107,8 @@ bool CQDKSession::LoginUser(const CGNString& user, const CGNString& password)
     if (!CAppEnv::GetServerAttributes(home, CGNString(pszServer), disabled, userClient, alertClient, port, program) ||
         port.IsEmpty())
       continue;
-    // As the login dialog writes them: decimal, or hexadecimal after "0x".
-    m_pWorkspace->GetSession().SetServerPort(pszServer, ZHexToInt(CString(static_cast<const char*>(port))),
-                                             ZHexToInt(CString(static_cast<const char*>(program))));
+    m_pWorkspace->GetSession().SetServerPort(pszServer, int(strtol(port, nullptr, 16)),
+                                             int(strtol(program, nullptr, 16)));
   }
   CZQStatusList status;
   if (!m_pWorkspace->Login(status)) {
