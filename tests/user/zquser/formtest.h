@@ -202,10 +202,13 @@ protected:
   }
   // A new main list without the symbols the view made for the form's
   // fields, for the test's own.
+  // The form's view without its field symbols, its scroll sizes those of
+  // what is left (the form's own symbols may reach past the view).
   void BuildEmpty()
   {
     view_->BuildForm(true, false);
     DropFieldSymbols(*view_);
+    view_->UpdateScrollSizes();
   }
   symviewtest::Field* Add(RECT bounds)
   {
