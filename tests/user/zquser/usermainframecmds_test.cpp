@@ -198,6 +198,29 @@ TEST_F(CommandsTest, ClassicTaskListOneAddsEntryPointsToTheSheet)
   EXPECT_EQ(frame_->GetObjectListDialog(), first);
 }
 
+// A changed display locale loads the menu again and builds the object list
+// anew on its next use; an unchanged one leaves both.
+TEST_F(CommandsTest, AChangedDisplayLocaleReloadsTheMenuAndDropsTheObjectList)
+{
+  CancelWhenShown("Object List");
+  Command(ID_USER_OBJECT_LIST);
+  ASSERT_NE(frame_->GetObjectListDialog(), nullptr);
+  HMENU before = ::GetMenu(frame_->m_hWnd);
+  const int items = ::GetMenuItemCount(before);
+  app_.ApplyLocale(false);
+  EXPECT_NE(frame_->GetObjectListDialog(), nullptr);
+  EXPECT_EQ(::GetMenu(frame_->m_hWnd), before);
+  app_.ApplyLocale(true);
+  EXPECT_EQ(frame_->GetObjectListDialog(), nullptr);
+  HMENU after = ::GetMenu(frame_->m_hWnd);
+  EXPECT_NE(after, before);
+  EXPECT_FALSE(::IsMenu(before));
+  EXPECT_EQ(::GetMenuItemCount(after), items);
+  CancelWhenShown("Object List");
+  Command(ID_USER_OBJECT_LIST);
+  EXPECT_NE(frame_->GetObjectListDialog(), nullptr);
+}
+
 TEST_F(CommandsTest, CustomizeViewRefusesASecondViewAndALockedBackup)
 {
   // A customize view of the session is open already.

@@ -53,25 +53,6 @@ CUserMainFrame* MainFrame()
   return pApp ? dynamic_cast<CUserMainFrame*>(pApp->m_pMainWnd) : nullptr;
 }
 
-// The popup help of the dialogs is a topic file inside the help file of
-// the user's language, which the utility library copies to the temporary
-// folder; without a help file the path stays empty and no popup shows.
-CGNString FindPopupHelpPath()
-{
-  SetClientType(kUserClientType);
-  DWORD language = 0;
-  UpdateZWUtilHelpLocation(language, 1);
-  const char* pszHelpFile = zwutl::HelpFilePath();
-  CGNString path;
-  if (pszHelpFile && *pszHelpFile) {
-    CString topics;
-    topics.LoadString(IDS_USER_POPUP_HELP_TOPICS);
-    path = pszHelpFile;
-    path += static_cast<const char*>(topics);
-  }
-  return path;
-}
-
 }  // namespace
 
 // A start-up step that failed: its message, and the program ends.
@@ -106,7 +87,8 @@ BOOL CUserApp::InitInstance()
   }
   // The test tool's messages are answered only when asked for.
   AllowTestHooks(HasTestHooksSwitch(m_strCmdLine));
-  SetPopupHelpPath(FindPopupHelpPath());
+  SetClientType(kUserClientType);
+  UpdateHelpLocation();
   // The one palette of the program: the splash picture's colours.
   CBitmap picture;
   picture.LoadBitmap(IDB_SPLASH, &m_palette);

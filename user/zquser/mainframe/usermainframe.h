@@ -106,6 +106,9 @@ public:
   CMDISchemaView* GetActiveFormView() const;
   // The object list dialog, kept from its first use; null before it.
   CTSIDlg* GetObjectListDialog() const { return m_pObjectList.get(); }
+  // Deletes the object list dialog; the next Object List command builds a
+  // new one from the current settings and resources.
+  void DropObjectList();
 
 protected:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

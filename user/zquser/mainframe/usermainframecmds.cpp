@@ -149,13 +149,18 @@ void CUserMainFrame::OnLogin()
   pApp->UpdateCentralFileFolders();
 }
 
+void CUserMainFrame::DropObjectList()
+{
+  m_pObjectList.reset();
+}
+
 // The Options dialog hands back what the main window must redo after OK;
 // the search menus and results lists follow the form window's own refresh.
 void CUserMainFrame::OnOptions()
 {
   const COptionsOutcome outcome = ShowOptionsDialog(this);
   if (outcome.bDropObjectList)
-    m_pObjectList.reset();
+    DropObjectList();
   else if (outcome.bReloadObjectList && m_pObjectList)
     m_pObjectList->SetLoadDue(true);
   if (outcome.bHomePageChanged)

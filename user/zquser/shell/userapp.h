@@ -140,9 +140,13 @@ public:
   // or lower, or 4 with minor 4 or lower): it keeps no server-side logs.
   bool HasOldServer();
   // The client locale from "DisplayLocale" (the user's own when empty);
-  // with bChanged the server connections of the default session take it;
-  // a "TZ" preference becomes the process's time zone.
+  // with bChanged the main window reloads its menu and drops its object
+  // list, the help location is found again and the server connections of
+  // the default session take the locale; a "TZ" preference becomes the
+  // process's time zone.
   void ApplyLocale(bool bChanged);
+  // The help file of the user's language and the dialogs' popup help in it.
+  void UpdateHelpLocation();
   // The "Performance" preferences of the session's user on both factories.
   void ApplyCachePreferences(CAppAdapter& session);
   // Web and mail links only (see IsWebLink); true when one was opened.
