@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "mbutil.h"
 #include "osfile.h"
@@ -34,6 +35,43 @@ zq::UniqueHKey OpenUserKey(const CGNString& base, const CGNString& sub, REGSAM a
   return key;
 }
 
+// A key or value as the profile functions must be given it; a null text
+// (which those functions read as "every key" or "delete") stays null.
+class ProfileText {
+ public:
+  const char* c_str() const { return m_null ? nullptr : m_text.c_str(); }
+
+  // The profile format ends a key at its first "=": such a key is stored
+  // with "=" as "%3D" (and "%" as "%25", so the form reads back one way);
+  // every other key as it stands.
+  static ProfileText Key(const char* key) {
+    ProfileText stored(key);
+    if (stored.m_text.find('=') == std::string::npos) return stored;
+    std::string escaped;
+    for (char c : stored.m_text) escaped += c == '=' ? "%3D" : c == '%' ? "%25" : std::string(1, c);
+    stored.m_text = escaped;
+    return stored;
+  }
+
+  // The profile reader drops a pair of quotes around a value and the blanks
+  // at its ends: such a value is stored inside one more pair of quotes,
+  // which the reader takes off again.
+  static ProfileText Value(const char* value) {
+    ProfileText stored(value);
+    const std::string& text = stored.m_text;
+    const size_t n = text.size();
+    const bool quoted = n >= 2 && (text[0] == '"' || text[0] == '\'') && text[n - 1] == text[0];
+    const bool padded = n && (strchr(" \t", text[0]) || strchr(" \t", text[n - 1]));
+    if (quoted || padded) stored.m_text = '"' + text + '"';
+    return stored;
+  }
+
+ private:
+  explicit ProfileText(const char* text) : m_text(text ? text : ""), m_null(text == nullptr) {}
+  std::string m_text;
+  bool m_null;
+};
+
 CGNString IntText(long value) {
   char text[16];
   snprintf(text, sizeof text, "%d", static_cast<int>(value));
@@ -45,7 +83,8 @@ CGNString IntText(long value) {
 long OSGetConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                  const CGNString& key, const CGNString& file) {
   char buffer[kValueBuffer];
-  GetPrivateProfileStringA(section, key, defaultValue, buffer, kValueBuffer, file);
+  GetPrivateProfileStringA(section, ProfileText::Key(key).c_str(), defaultValue, buffer,
+                           kValueBuffer, file);
   value = buffer;
   return 1;
 }
@@ -60,7 +99,10 @@ long OSGetConfig(long& value, long defaultValue, const CGNString& section, const
 
 int OSSetConfig(const CGNString& value, const CGNString& section, const CGNString& key,
                 const CGNString& file) {
-  return WritePrivateProfileStringA(section, key, value, file) ? 1 : 0;
+  return WritePrivateProfileStringA(section, ProfileText::Key(key).c_str(),
+                                    ProfileText::Value(value).c_str(), file)
+             ? 1
+             : 0;
 }
 
 int OSSetConfig(const int& value, const CGNString& section, const CGNString& key,
@@ -69,7 +111,7 @@ int OSSetConfig(const int& value, const CGNString& section, const CGNString& key
 }
 
 long OSDeleteKeyConfig(const CGNString& section, const char* key, const CGNString& file) {
-  return WritePrivateProfileStringA(section, key, nullptr, file) ? 1 : 0;
+  return WritePrivateProfileStringA(section, ProfileText::Key(key).c_str(), nullptr, file) ? 1 : 0;
 }
 
 int OSGetSystemConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -68,6 +69,38 @@ TEST_F(IniTest, LongValuesComeBackAsTheirFirst1023Bytes) {
   CGNString value;
   OSGetConfig(value, "", "S", "K", File());
   EXPECT_EQ(value.GetLengthInBytes(), 1023u);
+}
+
+// Values and keys the profile format would change read back as written:
+// quotes around a value and blanks at its ends are kept, and a key holding
+// "=" is found again (one line, not one more on every save).
+TEST_F(IniTest, QuotedPaddedValuesAndKeysWithEqualsReadBackAsWritten) {
+  static const struct {
+    const char* key;
+    const char* value;
+  } kCases[] = {
+      {"Plain", "\"quoted\""}, {"Single", "'single'"}, {"Quote", "\""},   {"Quotes", "\"\""},
+      {"Three", "\"\"\""},     {"Lead", " lead"},     {"Trail", "tab\t"}, {"Half", "\"half"},
+      {"srv<\"F\">", "1|0"},    {"srv<F=1>", "1|1|8\\1"}, {"a%3Db=", "x"}, {"a=b", "y"},
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& c : kCases) ASSERT_EQ(OSSetConfig(CGNString(c.value), "Q", c.key, File()), 1);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.key);
+    CGNString value;
+    OSGetConfig(value, "(none)", "Q", c.key, File());
+    EXPECT_STREQ(value, c.value);
+  }
+  // Each key is one line, whatever it holds.
+  CGNString section;
+  OSLocalPreferenceSet set;
+  ASSERT_EQ(set.GetPreferenceSectionValueFromIni("Q", section, File().operator const char*()), 1);
+  EXPECT_EQ(std::count(section.operator const char*(), section.operator const char*() + section.GetLengthInBytes(), '\n'),
+            long(sizeof kCases / sizeof *kCases));
+  EXPECT_EQ(OSDeleteKeyConfig("Q", "srv<F=1>", File()), 1);
+  CGNString gone;
+  OSGetConfig(gone, "gone", "Q", "srv<F=1>", File());
+  EXPECT_STREQ(gone, "gone");
 }
 
 // A write that cannot reach its file is reported, and nothing is stored.
