@@ -97,6 +97,50 @@ TEST(TaskFileRecord, ReadsBackEveryKeyTheWriterWrote)
   EXPECT_STREQ(task.m_searchString, "'Status' = \"New\"");
 }
 
+// Values that a line cannot carry as they stand read back whole: a search
+// over lines keeps them all, and a line break cannot start a key of its own
+// (a search pointing the shortcut at another server).
+TEST(TaskFileRecord, ValuesWithLineBreaksBlanksAndQuotesReadBackWhole)
+{
+  static const struct {
+    const char* value;
+    const char* line;
+  } kCases[] = {
+      {"'Notes' LIKE \"%a%\"\nServer = other", "\"'Notes' LIKE \\\"%a%\\\"\\nServer = other\""},
+      {"first\r\nsecond\\n", "\"first\\r\\nsecond\\\\n\""},
+      {"  padded  ", "\"  padded  \""},
+      {"\"quoted\"", "\"\\\"quoted\\\"\""},
+      {"\"", "\"\\\"\""},
+      // Values that need nothing are written as they stand.
+      {"'Status' = \"New\"", "'Status' = \"New\""},
+      {"C:\\new\\file", "C:\\new\\file"},
+  };
+  const std::string path = zqtest::ScratchPath("quoted.ZQTask");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    WriteTaskFile writer;
+    ASSERT_TRUE(writer.Open(path.c_str()));
+    writer.SetName("Help Desk");
+    writer.SetType(1);
+    writer.SetServer("srv");
+    writer.SetSearchText(c.value);
+    ASSERT_TRUE(writer.Write());
+    ASSERT_TRUE(writer.Close());
+    EXPECT_NE(ReadFile(path).find(std::string("\nSearch String = ") + c.line + "\n"), std::string::npos)
+        << ReadFile(path);
+    TaskFileRecord task;
+    ASSERT_TRUE(task.ReadTaskFile(path.c_str()));
+    EXPECT_STREQ(task.m_searchString, c.value);
+    EXPECT_STREQ(task.m_server, "srv");
+  }
+  // Files written before keep their quotes where the writer could not have
+  // written them.
+  WriteFile(path, "[Shortcut]\nName = T\nServer = s\nType = 1\nSearch String = \"New\" OR \"Open\"\n");
+  TaskFileRecord old;
+  ASSERT_TRUE(old.ReadTaskFile(path.c_str()));
+  EXPECT_STREQ(old.m_searchString, "\"New\" OR \"Open\"");
+}
+
 class LaunchUserClientTest : public ::testing::Test {
 protected:
   static constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ZQUSER.EXE";

@@ -17,6 +17,62 @@ CString TrimBlanks(const std::string& text, size_t first, size_t last)
   return CString(text.substr(first, last - first));
 }
 
+// A value the line form cannot carry as it stands (a line break, blanks the
+// reader trims, a leading quote) is written as a quoted text with C escapes.
+bool NeedsQuotes(const CString& value)
+{
+  const char* p = value;
+  const size_t n = strlen(p);
+  return n && (strpbrk(p, "\r\n") || strchr(" \t", p[0]) || strchr(" \t", p[n - 1]) || p[0] == '"');
+}
+
+CString QuoteValue(const CString& value)
+{
+  if (!NeedsQuotes(value))
+    return value;
+  std::string quoted = "\"";
+  for (const char* p = value; *p; ++p) {
+    switch (*p) {
+    case '\\': quoted += "\\\\"; break;
+    case '"': quoted += "\\\""; break;
+    case '\n': quoted += "\\n"; break;
+    case '\r': quoted += "\\r"; break;
+    default: quoted += *p;
+    }
+  }
+  quoted += '"';
+  return CString(quoted.c_str());
+}
+
+// The quoted form back; any other value, or a quoted one that the writer
+// could not have written (a bare quote or an unknown escape inside), as it
+// stands.
+CString UnquoteValue(const CString& value)
+{
+  const std::string text = static_cast<const char*>(value);
+  if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+    return value;
+  std::string plain;
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"')
+      return value;
+    if (c == '\\') {
+      if (i + 2 >= text.size())
+        return value;
+      switch (text[++i]) {
+      case '\\': c = '\\'; break;
+      case '"': c = '"'; break;
+      case 'n': c = '\n'; break;
+      case 'r': c = '\r'; break;
+      default: return value;
+      }
+    }
+    plain += c;
+  }
+  return CString(plain.c_str());
+}
+
 }  // namespace
 
 TaskFileRecord::~TaskFileRecord()
@@ -55,7 +111,7 @@ bool TaskFileRecord::ReadTaskFile(const char* pszPath)
     } else {
       const size_t equals = text.find('=', start);
       if (equals < end)
-        ParseTaskFileLine(TrimBlanks(text, start, equals), TrimBlanks(text, equals + 1, end));
+        ParseTaskFileLine(TrimBlanks(text, start, equals), UnquoteValue(TrimBlanks(text, equals + 1, end)));
     }
     start = end + 1;
   }
@@ -127,7 +183,7 @@ bool WriteTaskFile::Write()
   } kLines[] = {{kName, m_name},      {kType, type},          {kServer, m_server},    {kLabel, m_label},
                 {kJoin, join},        {kTicket, m_entryId},   {kQbeData, m_qbe},      {kSearchString, m_search}};
   for (const auto& line : kLines)
-    bOk = fprintf(m_pFile, "%s = %s\n", line.key, static_cast<const char*>(line.value)) > 0 && bOk;
+    bOk = fprintf(m_pFile, "%s = %s\n", line.key, static_cast<const char*>(QuoteValue(line.value))) > 0 && bOk;
   return bOk;
 }
 
