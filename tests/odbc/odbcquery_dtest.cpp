@@ -31,7 +31,7 @@ std::string Forms() {
          "entry\n8 Cherry\n536870913 9\n536870914 short\n3 1200000000\n"
          "form Blobs\n"
          "field 1 char Entry ID\n"
-         "field 8 char Title\n"
+         "field 8 char Title\nmaxlength 40\n"
          "field 536870915 bytes Data\n"
          "entry\n8 five\n536870915 1:00FF10AB7F\n"
          "entry\n8 none\n";
