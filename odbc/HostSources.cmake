@@ -25,6 +25,7 @@ set(zqodbc_engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/sqlevaldate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlexec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlchange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sqlgroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqlresult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqljoinplan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sqljoinfetch.cpp

@@ -44,6 +44,15 @@ struct Out {
     out[n] = '\0';
     return left >= size_t(capacity) ? kIsamTruncated : kOdbcOk;
   }
+  // Bytes from the offset: what fits, unterminated; 10002 when cut.
+  unsigned short Bytes(const unsigned char *bytes, size_t count, SDWORD offset) {
+    size_t from = offset > 0 ? std::min(size_t(offset), count) : 0;
+    size_t left = count - from;
+    if (length) *length = SDWORD(left);
+    size_t n = std::min(left, size_t(capacity > 0 ? capacity : 0));
+    if (n) memcpy(buffer, bytes + from, n);
+    return n < left ? kIsamTruncated : kOdbcOk;
+  }
   unsigned short Fixed(const void *bytes, SDWORD size) {
     memcpy(buffer, bytes, size_t(size));
     if (length) *length = size;
@@ -235,6 +244,18 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD offset, SWORD bu
         case ZQDATA_TYPE_DECIMAL: return result(out.Text(value->u.decimalVal ? value->u.decimalVal : "", offset));
         case ZQDATA_TYPE_ATTACH:
           return result(out.Text(value->u.attachVal && value->u.attachVal->name ? value->u.attachVal->name : "", offset));
+        // A byte list as text is its bytes in hexadecimal, as the driver
+        // converts binary values to text; the offset counts digits.
+        case ZQDATA_TYPE_BYTES: {
+          const ZQByteList *list = value->u.byteListVal;
+          const bool some = list && list->bytes;
+          SDWORD at = offset > 0 ? offset : 0, left = 0;
+          unsigned short rc = ConvertSqlToC(SQL_BINARY, 0, some ? static_cast<const void *>(list->bytes) : "",
+                                            some ? SDWORD(list->numItems) : 0, &at, SQL_C_CHAR, buffer, capacity,
+                                            &left);
+          if (length) *length = left;
+          return result(rc == kOdbcTruncated ? static_cast<unsigned short>(kIsamTruncated) : rc);
+        }
         default:
           if (capacity >= 1) static_cast<char *>(buffer)[0] = '\0';
           return result(kIsamError);
@@ -268,6 +289,12 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD offset, SWORD bu
       return out.Fixed(&tm, 6);
     }
     case SQL_C_TIMESTAMP: return out.Timestamp(time_t(value->u.timeVal));
+    case SQL_C_BINARY: {
+      if (value->dataType != ZQDATA_TYPE_BYTES) return result(kIsamError);
+      const ZQByteList *list = value->u.byteListVal;
+      if (!list || !list->bytes) return result(out.Bytes(nullptr, 0, offset));
+      return result(out.Bytes(list->bytes, list->numItems, offset));
+    }
     default: return result(kIsamError);
   }
 }

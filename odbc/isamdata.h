@@ -1,7 +1,7 @@
 // Column values of a table's current row in the buffer type the SQL engine
 // asks for: texts from an offset, numbers, dates and times, the status
 // history whole or by status value, currency parts, diaries, selection
-// names, and passwords masked.
+// names, byte lists as bytes or as hexadecimal text, and passwords masked.
 #pragma once
 
 #include <string>

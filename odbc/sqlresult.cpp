@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "sqleval.h"
 #include "sqljoinplan.h"
 #include "sqlexec.h"
+#include "sqlgroup.h"
 #include "sqlselection.h"
 #include "sqlsort.h"
 
@@ -233,6 +235,10 @@ Status Sort(StatementRecord &st, ParseNode *tree, bool noRows) {
     for (SDWORD q : conditions)
       if (OnGroupValues(tree, q)) having.push_back(q);
   }
+  // Rows fold into the groups held in memory; only those of groups met
+  // after the table is full go through the file and the sort.
+  std::optional<GroupTable> groups;
+  if (sel.groupBy >= 0) groups.emplace(tree, s);
   std::string record;
   for (;;) {
     Status rc = noRows ? Status(kSqlNoData) : NextRecord(st, tree, sel.tables, sel.where);
@@ -257,8 +263,18 @@ Status Sort(StatementRecord &st, ParseNode *tree, bool noRows) {
       if ((rc = AggregateField(st, tree, a, record)) != 0) return rc;
     if (plain && (rc = WriteBookmarks(st, tree, sel.tables, record)) != 0) return rc;
     if (record.size() != size_t(sel.sortRecordLength)) return kSqlInternal;
+    if (groups) {
+      bool taken;
+      if ((rc = groups->Add(reinterpret_cast<const unsigned char *>(record.data()), &taken)) != 0) return rc;
+      if (taken) continue;
+    }
     if (!out.file.Write(record.data(), record.size())) return kSqlCannotSort;
     st.rowCount++;
+  }
+  if (groups) {
+    int32_t written;
+    if (!groups->WriteGroups(out.file, &written)) return kSqlCannotSort;
+    st.rowCount += written;
   }
   if (st.rowCount == 0) {
     if (!sel.implicitGroup) {
@@ -289,89 +305,6 @@ Status Sort(StatementRecord &st, ParseNode *tree, bool noRows) {
   return kOdbcOk;
 }
 
-namespace {
-
-struct NumericText {
-  ParseNode node{};
-  char text[1100];
-  NumericText(const unsigned char *bytes, SDWORD width) {
-    memcpy(text, bytes, size_t(width));
-    size_t n = size_t(width);
-    while (n > 0 && text[n - 1] == ' ') n--;
-    text[n] = '\0';
-    node.valueType = SQL_NUMERIC;
-    node.value.text = text;
-  }
-};
-
-// selection: MIN or MAX of selection values, held as their indexes.
-Status Fold(ParseNode &agg, bool selection, unsigned char *acc, const unsigned char *next, double *count) {
-  auto &ag = agg.node.aggregate;
-  SDWORD width = ag.length;
-  if (next[width] != ' ') return kOdbcOk;
-  if (acc[width] != ' ') {
-    memcpy(acc, next, size_t(width) + 1);
-    *count = 1.0;
-    return kOdbcOk;
-  }
-  SWORD type = agg.valueType;
-  bool number = type == SQL_INTEGER || type == SQL_DOUBLE || selection;
-  bool bytesType = !selection && (type == SQL_CHAR || type == SQL_DATE || type == SQL_TIME || type == SQL_TIMESTAMP);
-  double a, b;
-  memcpy(&a, acc, 8);
-  memcpy(&b, next, 8);
-  switch (ag.function) {
-    case AGG_COUNT:
-    case AGG_SUM:
-    case AGG_AVG:
-      if (number) {
-        a += b;
-        memcpy(acc, &a, 8);
-        if (ag.function == AGG_AVG) *count += 1.0;
-        return kOdbcOk;
-      }
-      if (ag.function == AGG_SUM && type == SQL_NUMERIC) {
-        NumericText x(acc, width), y(next, width);
-        ParseNode sum{};
-        char out[1100], w[3][1100];
-        sum.valueType = SQL_NUMERIC;
-        sum.value.text = out;
-        if (Status rc = NumericAlgebra(&sum, &x.node, OP_PLUS, &y.node, w[0], w[1], w[2])) return rc;
-        size_t n = strlen(out);
-        if (n > size_t(width)) return kOdbcOutOfRange;
-        memcpy(acc, out, n);
-        memset(acc + n, ' ', size_t(width) - n);
-        return kOdbcOk;
-      }
-      return kSqlInternal;
-    case AGG_MAX:
-    case AGG_MIN: {
-      bool replace;
-      if (bytesType) {
-        int c = memcmp(next, acc, size_t(width));
-        replace = ag.function == AGG_MAX ? c > 0 : c < 0;
-      } else if (number) {
-        replace = ag.function == AGG_MAX ? !(a >= b) : a > b;
-      } else if (type == SQL_NUMERIC) {
-        NumericText x(acc, width), y(next, width);
-        ParseNode truth{};
-        truth.valueType = SQL_INTEGER;
-        if (Status rc = NumericCompare(&truth, &x.node, ag.function == AGG_MAX ? OP_LESS : OP_GREATER, &y.node))
-          return rc;
-        replace = truth.value.number == 1.0;
-      } else {
-        return kSqlInternal;
-      }
-      if (replace) memcpy(acc, next, size_t(width));
-      return kOdbcOk;
-    }
-    default:
-      return kOdbcOk;
-  }
-}
-
-}  // namespace
-
 Status GroupBy(StatementRecord &st, ParseNode *tree) {
   if (st.rowCount <= 0) return kOdbcOk;
   SDWORD s = tree[0].node.root.statement;
@@ -381,33 +314,14 @@ Status GroupBy(StatementRecord &st, ParseNode *tree) {
   NewFile out;
   if (!out.Make()) return kSqlCannotGroup;
   std::vector<unsigned char> acc(r), next(r);
-  std::vector<SDWORD> aggregates;
-  for (SDWORD a = sel.aggregates; a >= 0; a = tree[a].node.aggregate.next) aggregates.push_back(a);
-  std::vector<double> counts(aggregates.size());
-  auto start = [&]() -> Status {
-    for (size_t i = 0; i < aggregates.size(); i++) {
-      auto &ag = tree[aggregates[i]].node.aggregate;
-      unsigned char marker = acc[size_t(ag.groupPosition - 1 + ag.length)];
-      if (marker != ' ' && marker != 'N') return kSqlCannotGroup;
-      counts[i] = marker == ' ' ? 1.0 : 0.0;
-    }
-    return kOdbcOk;
-  };
+  const GroupAggregates aggregates(tree, sel.aggregates);
+  std::vector<double> counts(aggregates.count());
   auto finish = [&]() -> bool {
-    for (size_t i = 0; i < aggregates.size(); i++) {
-      auto &ag = tree[aggregates[i]].node.aggregate;
-      unsigned char *field = acc.data() + ag.groupPosition - 1;
-      if (ag.function == AGG_AVG && field[ag.length] == ' ') {
-        double v;
-        memcpy(&v, field, 8);
-        v /= counts[i];
-        memcpy(field, &v, 8);
-      }
-    }
+    aggregates.Finish(acc.data(), counts.data());
     return out.file.Write(acc.data(), r);
   };
   if (!st.tempFile.Seek(0) || !st.tempFile.Read(acc.data(), r)) return kSqlCannotGroup;
-  if (Status rc = start()) return rc;
+  if (Status rc = aggregates.Start(acc.data(), counts.data())) return rc;
   int32_t groups = 0;
   for (int32_t i = 1; i < st.rowCount; i++) {
     if (!st.tempFile.Read(next.data(), r)) return kSqlCannotGroup;
@@ -415,15 +329,10 @@ Status GroupBy(StatementRecord &st, ParseNode *tree) {
       if (!finish()) return kSqlCannotGroup;
       groups++;
       acc = next;
-      if (Status rc = start()) return rc;
+      if (Status rc = aggregates.Start(acc.data(), counts.data())) return rc;
       continue;
     }
-    for (size_t a = 0; a < aggregates.size(); a++) {
-      ParseNode &agg = tree[aggregates[a]];
-      size_t at = size_t(agg.node.aggregate.groupPosition - 1);
-      bool selection = SelectionSource(tree, aggregates[a]) >= 0;
-      if (Status rc = Fold(agg, selection, acc.data() + at, next.data() + at, &counts[a])) return rc;
-    }
+    if (Status rc = aggregates.Fold(acc.data(), next.data(), counts.data())) return rc;
   }
   if (!finish()) return kSqlCannotGroup;
   groups++;

@@ -164,7 +164,10 @@ unsigned short ISAMSort(IsamTable *table, int count, const int *columns, const b
 unsigned short ISAMRewind(IsamTable *table) {
   auto &state = scans[table];
   const auto &rows = MemScan::Rows(table);
+  // Sized once: grown row by row, the order took longer to build than
+  // the engine took to read the rows.
   state.order.clear();
+  state.order.reserve(rows.size());
   for (size_t i = 0; i < rows.size(); i++) {
     bool pass = true;
     for (const auto &r : state.restrictions) pass = pass && Passes(table, i, r);

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <sstream>
+#include <tuple>
 
 namespace odbcquerydtest {
 
@@ -27,7 +28,13 @@ std::string Forms() {
          "field 3 time Created\n"
          "entry\n8 Apple\n536870913 5\n536870914 " + LongText() + "\n3 1000000000\n"
          "entry\n8 Banana\n536870913 3\n536870914 short\n3 1100000000\n"
-         "entry\n8 Cherry\n536870913 9\n536870914 short\n3 1200000000\n";
+         "entry\n8 Cherry\n536870913 9\n536870914 short\n3 1200000000\n"
+         "form Blobs\n"
+         "field 1 char Entry ID\n"
+         "field 8 char Title\nmaxlength 40\n"
+         "field 536870915 bytes Data\n"
+         "entry\n8 five\n536870915 1:00FF10AB7F\n"
+         "entry\n8 none\n";
 }
 
 class OdbcQueryTest : public OdbcTest {
@@ -315,6 +322,52 @@ TEST_F(OdbcQueryTest, LongTextComesInPieces) {
 
 // The text of a statement never reaches the server: a value made to look
 // like more SQL travels only inside the list call's qualification.
+// A byte-list field reads as its bytes, or as their hexadecimal text, whole
+// or in pieces; an entry without it reads NULL, and the engine reads it
+// too where a condition names it.
+TEST_F(OdbcQueryTest, BinaryColumnReadsAsBytesOrHexadecimal) {
+  static const struct {
+    SQLSMALLINT cType;
+    SQLLEN capacity;
+    // Each call's answer: result, bytes delivered (as hexadecimal) and the
+    // length left.
+    std::vector<std::tuple<SQLRETURN, std::string, SQLLEN>> pieces;
+  } kCases[] = {
+      {SQL_C_BINARY, 16, {{SQL_SUCCESS, "00FF10AB7F", 5}}},
+      {SQL_C_BINARY, 2, {{SQL_SUCCESS_WITH_INFO, "00FF", 5}, {SQL_SUCCESS_WITH_INFO, "10AB", 3}, {SQL_SUCCESS, "7F", 1}}},
+      {SQL_C_CHAR, 16, {{SQL_SUCCESS, "00FF10AB7F", 10}}},
+      {SQL_C_CHAR, 5, {{SQL_SUCCESS_WITH_INFO, "00FF", 10}, {SQL_SUCCESS_WITH_INFO, "10AB", 6}, {SQL_SUCCESS, "7F", 2}}},
+  };
+  for (const auto &k : kCases) {
+    SCOPED_TRACE(testing::Message() << "C type " << k.cType << ", capacity " << k.capacity);
+    ASSERT_EQ(ExecDirect(stmt_, "SELECT Data, Title FROM Blobs WHERE Title = 'five'"), SQL_SUCCESS) << Why(stmt_);
+    ASSERT_EQ(ZQ_CALL(SQLFetch)(stmt_), SQL_SUCCESS) << Why(stmt_);
+    for (const auto &[rc, piece, left] : k.pieces) {
+      unsigned char buffer[32];
+      memset(buffer, 0xEE, sizeof buffer);
+      SQLLEN length = -7;
+      EXPECT_EQ(ZQ_CALL(SQLGetData)(stmt_, 1, k.cType, buffer, k.capacity, &length), rc) << Why(stmt_);
+      EXPECT_EQ(length, left);
+      std::string got;
+      if (k.cType == SQL_C_CHAR) {
+        got.assign(reinterpret_cast<char *>(buffer), strnlen(reinterpret_cast<char *>(buffer), sizeof buffer));
+      } else {
+        for (size_t i = 0; i < piece.size() / 2; i++) {
+          got += "0123456789ABCDEF"[buffer[i] >> 4];
+          got += "0123456789ABCDEF"[buffer[i] & 15];
+        }
+      }
+      EXPECT_EQ(got, piece);
+    }
+    ASSERT_EQ(ZQ_CALL(SQLFreeStmt)(stmt_, SQL_CLOSE), SQL_SUCCESS);
+  }
+  ASSERT_EQ(ExecDirect(stmt_, "SELECT Title, Data FROM Blobs ORDER BY Title"), SQL_SUCCESS) << Why(stmt_);
+  EXPECT_EQ(Rows(stmt_), (std::vector<std::string>{"five|00FF10AB7F", "none|NULL"}));
+  ASSERT_EQ(ZQ_CALL(SQLFreeStmt)(stmt_, SQL_CLOSE), SQL_SUCCESS);
+  ASSERT_EQ(ExecDirect(stmt_, "SELECT Title FROM Blobs WHERE Data IS NULL"), SQL_SUCCESS) << Why(stmt_);
+  EXPECT_EQ(Rows(stmt_), std::vector<std::string>{"none"});
+}
+
 TEST_F(OdbcQueryTest, HostileStatementReachesTheServerOnlyAsAQualification) {
   const std::string hostile = "x' OR 'a'='a'; DROP FORM Items; --";
   std::string quoted;

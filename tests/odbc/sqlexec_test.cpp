@@ -21,6 +21,7 @@
 #include "odbcmsg.h"
 #include "sqljoinplan.h"
 #include "sqlrun.h"
+#include "sqlsort.h"
 
 namespace sqlexectest {
 
@@ -217,6 +218,49 @@ TEST_F(SqlExecTest, HavingOnAFixedWidthGroupFindsItsGroup) {
     SCOPED_TRACE(k.sql);
     EXPECT_EQ(Rows(k.sql, false), k.rows);
   }
+}
+
+// Groups are folded in memory while they fit the sort's budget; the rows of
+// groups met after that go through the file and the sort, and both kinds
+// come out as one result in the order asked. At the smallest budget most
+// of these 2,000 groups are met only after the table is full, and every
+// group has rows in each of the three passes over the keys.
+TEST_F(SqlExecTest, GroupsBeyondTheBudgetFoldThroughTheSort) {
+  source_.AddTable("g", {MemColumn("k", SQL_INTEGER, 10, 0, 8), MemColumn("n", SQL_INTEGER, 10, 0, 9),
+                         MemColumn("d", SQL_DECIMAL, 10, 2, 10)});
+  const int kGroups = 2000;
+  // The non-NULL n of each group, and every d (n + 1 and a quarter).
+  std::vector<std::vector<int>> values(kGroups), decimals(kGroups);
+  for (int pass = 0; pass < 3; pass++)
+    for (int k = 0; k < kGroups; k++) {
+      int n = (k + pass * 17) % 50;
+      bool null = pass == 1 && k % 5 == 0;
+      source_.AddRow("g", {std::to_string(k), null ? std::nullopt : std::optional<std::string>(std::to_string(n)),
+                           std::to_string(n + 1) + ".25"});
+      if (!null) values[size_t(k)].push_back(n);
+      decimals[size_t(k)].push_back(n + 1);
+    }
+  std::vector<std::string> want;
+  for (int k = kGroups; k-- > 0;) {
+    const std::vector<int> &v = values[size_t(k)], &d = decimals[size_t(k)];
+    int sum = 0, dsum = 0;
+    for (int n : v) sum += n;
+    for (int n : d) dsum += n;
+    char avg[32];
+    snprintf(avg, sizeof avg, "%.15g", double(sum) / double(v.size()));
+    want.push_back(std::to_string(k) + "|3|" + std::to_string(v.size()) + "|" + std::to_string(sum) + "|" + avg +
+                   "|" + std::to_string(*std::min_element(d.begin(), d.end())) + ".25|" +
+                   std::to_string(*std::max_element(v.begin(), v.end())) + "|" + std::to_string(dsum) + ".75");
+  }
+  const size_t saved = SortBudget();
+  for (size_t budget : {size_t(64 * 1024), saved}) {
+    SCOPED_TRACE(budget);
+    SetSortBudget(budget);
+    EXPECT_EQ(Rows("SELECT k, COUNT(*), COUNT(n), SUM(n), AVG(n), MIN(d), MAX(n), SUM(d) FROM g GROUP BY k "
+                   "ORDER BY k DESC", false),
+              want);
+  }
+  SetSortBudget(saved);
 }
 
 TEST_F(SqlExecTest, Joins) {
