@@ -5,6 +5,7 @@
 // check holds whatever font the base units come from), the boxes are where
 // the clicks go, and values typed into the fields read back as stored.
 // A screenshot of each window is kept.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -154,6 +155,55 @@ TEST(FieldKindsModesRoad, BoxesWhereStoredAndValuesAsTypedInEachMode)
     }
     CloseForms(r, main);
   }
+  EXPECT_TRUE(r.Exit());
+}
+
+// From the first box, Tab walks every field a user can type into or press
+// once before it comes back round (the view field without a page takes no
+// focus; the application list and the check box let it go on), and
+// Shift+Tab walks the same round the other way.
+TEST(FieldKindsModesRoad, TabReachesEachFieldOnceBothWays)
+{
+  road::Road r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  HWND view = road::OpenSearch(r, main, "FieldKinds");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(r.TabTo(view, 1)) << "focus on " << r.FocusField(view);
+  auto walk = [&](bool backward) {
+    std::vector<long> seen{r.FocusField(view)};
+    for (int i = 0; i < 60; ++i) {
+      r.Key(VK_TAB, backward ? VK_SHIFT : 0);
+      r.Settle();
+      const long id = r.FocusField(view);
+      if (id == seen.front())
+        break;
+      seen.push_back(id);
+    }
+    return seen;
+  };
+  const std::vector<long> forward = walk(false);
+  std::string text;
+  for (long id : forward)
+    text += std::to_string(id) + " ";
+  static const long kReached[] = {1,         8,         536870913, 536870914, 536870915, 536870929, 536870916,
+                                  536870933, 536870917, 536870918, 536870919, 536870920, 536870921, 536870922,
+                                  536870923, 536870924, 536870925, 536870930, 536870950, 536870961, 1575};
+  for (long id : kReached)
+    EXPECT_EQ(1, std::count(forward.begin(), forward.end(), id)) << id << " in " << text;
+  // The page holder's shown page, and only it, is walked.
+  EXPECT_EQ(1, std::count(forward.begin(), forward.end(), 536870943) +
+                   std::count(forward.begin(), forward.end(), 536870944))
+      << text;
+  std::vector<long> backward = walk(true);
+  std::string back;
+  for (long id : backward)
+    back += std::to_string(id) + " ";
+  ASSERT_EQ(forward.size(), backward.size()) << text << "/ " << back;
+  std::reverse(backward.begin() + 1, backward.end());
+  EXPECT_EQ(forward, backward) << text << "/ " << back;
+  r.Shot("tabbed");
   EXPECT_TRUE(r.Exit());
 }
 
