@@ -151,8 +151,9 @@ public:
   // Types into the Login dialog the profile's user and password and OK.
   bool Login(DWORD ms = kWait);
 
-  // Input, to the program's window in front (brought to the front first).
-  void Key(WORD vk, WORD modifier = 0);
+  // Input, to the program's window in front (brought to the front first);
+  // a key with up to two modifiers held (Ctrl+Shift+Home).
+  void Key(WORD vk, WORD modifier = 0, WORD second = 0);
   // Types the UTF-8 text as keys; characters without a key are typed as
   // the keyboard's Unicode packets.
   void Type(const std::string& text);

@@ -142,15 +142,17 @@ void Road::Settle(DWORD ms)
   Sleep(ms);
 }
 
-void Road::Key(WORD vk, WORD modifier)
+void Road::Key(WORD vk, WORD modifier, WORD second)
 {
   std::vector<INPUT> keys;
-  if (modifier)
-    keys.push_back(KeyInput(modifier, false));
+  for (WORD held : {modifier, second})
+    if (held)
+      keys.push_back(KeyInput(held, false));
   keys.push_back(KeyInput(vk, false));
   keys.push_back(KeyInput(vk, true));
-  if (modifier)
-    keys.push_back(KeyInput(modifier, true));
+  for (WORD held : {second, modifier})
+    if (held)
+      keys.push_back(KeyInput(held, true));
   Send(keys);
 }
 

@@ -333,6 +333,21 @@ TEST_F(DateDlgTest, FiveDigitsAreRefusedWhenTheYearIsLeft) {
   host.form.Remove(field);
 }
 
+TEST_F(DateDlgTest, TheYearBoxTakesFourDigitsAsTyped) {
+  std::string year;
+  Run("1/1/2001", [&](HWND w) {
+    HWND box = GetDlgItem(w, CDateDlg::kYearId);
+    SetWindowTextA(box, "");
+    for (char c : std::string("20261"))
+      SendMessageA(box, WM_CHAR, WPARAM(c), 1);
+    Pump();
+    year = WindowText(box);
+    PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(year, "2026");
+  host.form.Remove(field);
+}
+
 TEST_F(DateDlgTest, TheDayListFollowsTheMonthAndYear) {
   int februaryDays = 0, day = 0, bcDays = 0;
   std::string preview;

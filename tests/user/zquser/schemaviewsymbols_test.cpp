@@ -114,6 +114,10 @@ TEST_F(SymbolFactoryTest, FieldsThatGetNoSymbol)
   ASSERT_TRUE(line);
   EXPECT_EQ(StaticSymbol::kHorizontal, line->GetOrientation());
   EXPECT_EQ(Px(90, true), line->GetBoundsRect().left);
+  // Without a stored width it is a thin rule, not the square of its
+  // length filled.
+  EXPECT_EQ(Px(990 - 90, true), line->GetBoundsRect().right - line->GetBoundsRect().left);
+  EXPECT_EQ(3, line->GetBoundsRect().bottom - line->GetBoundsRect().top);
 }
 
 TEST_F(SymbolFactoryTest, PictureOfAnotherTypeIsABoxAndAButtonShowsItsId)
@@ -366,6 +370,32 @@ TEST_F(LaidOutTest, SameGeometryInSubmitSearchAndModify)
     }
   EXPECT_EQ(scales[0], scales[1]);
   EXPECT_EQ(scales[0], scales[2]);
+}
+
+// A laid-out field keeps its data box where its rectangles put it, beside
+// the label on the label's row, whether or not its label position is
+// stored; a clicked point of the drawn box is a hit of the data.
+TEST_F(LaidOutTest, DataBoxBesideItsLabelWithOrWithoutTheLabelPosition)
+{
+  auto* view = Open(1);
+  ASSERT_TRUE(view);
+  for (uint32_t id : {536870950u, 536870953u}) {
+    SCOPED_TRACE(id);
+    SymbolBase* s = Symbol(view, id);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(1, s->GetLabelPosition());
+    const RECT& label = s->GetLabelRect();
+    const RECT& data = s->GetDataRect();
+    EXPECT_EQ(label.top, data.top);
+    EXPECT_EQ(Px(11700, true), data.left);
+    EXPECT_GT(data.left, label.right - 1);
+    // One row: the box grows to its text's height at most, never a second
+    // row under the label.
+    const RECT& b = s->GetBoundsRect();
+    EXPECT_EQ(data.bottom, b.bottom - b.top);
+    EXPECT_LT(b.bottom - b.top, 2 * Px(2100, false));
+    EXPECT_TRUE(s->HitTestData(b.left + data.left + 4, b.top + data.top + 4));
+  }
 }
 
 }  // namespace schemaviewsymbolstest

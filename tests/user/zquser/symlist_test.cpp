@@ -145,6 +145,29 @@ TEST_F(SymbolListTest, TabWrapsAtTheRootAndStaysOnALoneField) {
   EXPECT_EQ(second, root->GetLastTabSymbol(TRUE));
 }
 
+// A field that may be tabbed to but takes no activation (a view field
+// without a page) is passed over both ways, and a form of such fields alone
+// keeps the focus where it is.
+TEST_F(SymbolListTest, TabPassesOverAFieldThatRefusesTheFocus) {
+  struct Refusing : Field {
+    using Field::Field;
+    BOOL CanActivate(HWND) override { return FALSE; }
+  };
+  Field* first = Add(root, "first", RECT{10, 10, 150, 30});
+  auto* refusing = new Refusing(root, "refusing", RECT{10, 50, 150, 70});
+  root->AddChild(refusing);
+  Field* last = Add(root, "last", RECT{10, 90, 150, 110});
+  first->SetFocus(*view);
+  first->TabToNext(FALSE);
+  EXPECT_EQ(last, root->GetActiveSymbol());
+  last->TabToNext(TRUE);
+  EXPECT_EQ(first, root->GetActiveSymbol());
+  first->TabToNext(TRUE);  // wraps past the refusing one's place at the end
+  EXPECT_EQ(last, root->GetActiveSymbol());
+  last->TabToNext(FALSE);
+  EXPECT_EQ(first, root->GetActiveSymbol());
+}
+
 TEST_F(SymbolListTest, AlignmentResizeCursorAndAttachmentWindow) {
   static const struct {
     int how;

@@ -165,7 +165,13 @@ SymbolBase* CMDISchemaView::CreateTrimSymbol(SymbolList* pContainer, CCSFieldIns
   }
   pTrim->SetAccessMode(m_hWnd, 2);
   pTrim->SetOpaque(ReadDisplayNumber(field, kPropTransparent, 0) == 1 ? 0 : 1);
-  pTrim->SetLineWidth(ReadDisplayNumber(field, kPropStyleA, pTrim->GetLineWidth()));
+  int32_t width = 0;
+  if (def.GetDisplayPropNumber(field.GetVui(), kPropStyleA, width) == 0)
+    pTrim->SetLineWidth(width);
+  else if (kind == kTrimLine)
+    // A line stands on the square of its length until it is given its
+    // width: without one it takes the trims' default, not the square's.
+    pTrim->SetLineWidth(pTrim->StaticSymbol::GetLineWidth());
   pTrim->SetStyle3D(ReadDisplayNumber(field, kPropStyleB, StaticSymbol::kFlat));
   return pTrim;
 }

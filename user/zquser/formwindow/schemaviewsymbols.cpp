@@ -36,6 +36,21 @@ bool IsSet(CCSFieldInstance& field, uint32_t prop)
   return field.GetField()->GetDisplayPropCoords(field.GetVui(), prop, coords) == 0 && coords.GetCount() > 0;
 }
 
+// The symbol's label position: 1 beside the data when property 27 says so
+// (16), 0 above it for any other stored value. A laid-out field without
+// the property keeps the arrangement its stored rectangles draw: taken as
+// above, a label beside its box would push the box a row down, under the
+// label of the field below, and the clicks would miss it.
+int LabelPositionOf(CCSFieldInstance& field, const RECT& label, const RECT& data, bool bLaidOut)
+{
+  int32_t position = 0;
+  if (field.GetField()->GetDisplayPropNumber(field.GetVui(), ZQProp::kLabelPosition, position) == 0)
+    return position == kLabelBeside ? 1 : 0;
+  if (!bLaidOut || IsRectEmpty(&label) || IsRectEmpty(&data))
+    return 0;
+  return data.left >= label.right && data.top < label.bottom ? 1 : 0;
+}
+
 // Justifications are stored 1, 2 and 4 for the symbols' 0, 1 and 2.
 int MapJustification(int32_t n) { return n == 4 ? 2 : n == 2 ? 1 : 0; }
 
@@ -238,7 +253,7 @@ bool CMDISchemaView::CreateFieldSymbol(CCSFieldInstance* pField, bool bRebuild, 
   // The instance keeps 0 read-only, 1 read/write, 2 disabled; symbols 1, 2, 0.
   static const int kSymbolAccess[3] = {1, 2, 0};
   pSymbol->SetAccessMode(m_hWnd, kSymbolAccess[pField->GetAccess() % 3]);
-  pSymbol->SetLabelPosition(ReadDisplayNumber(*pField, ZQProp::kLabelPosition, 0) == kLabelBeside ? 1 : 0, !bLaidOut);
+  pSymbol->SetLabelPosition(LabelPositionOf(*pField, rects[0], rects[1], bLaidOut), !bLaidOut);
   if (pField->GetColour())
     pSymbol->SetLabelColor(COLORREF(pField->GetColour()));
   pSymbol->SetVertAlign(MapJustification(ReadDisplayNumber(*pField, 91, 0)));

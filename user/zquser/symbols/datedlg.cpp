@@ -29,6 +29,8 @@ BOOL CDateDlg::OnInitDialog() {
   HICON icon = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(5000));
   SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon));
   SendMessage(WM_SETICON, ICON_SMALL, LPARAM(icon));
+  // Years run to 9999: a fifth digit typed would only be refused later.
+  ::SendMessageA(GetDlgItem(kYearId), EM_LIMITTEXT, 4, 0);
   HWND months = GetDlgItem(kMonthId);
   for (int m = 1; m <= 12; ++m) {
     char text[4];

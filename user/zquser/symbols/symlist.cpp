@@ -282,16 +282,26 @@ void SymbolList::FocusNextSymbol(SymbolBase*, HWND window, BOOL backward) {
   SymbolNode* from = m_children.FindNode(FindChildAncestor(active));
   SymbolNode* first = backward ? m_children.GetTailNode() : m_children.GetHeadNode();
   SymbolNode* start = from ? (backward ? from->prev : from->next) : first;
-  SymbolNode* found = WalkToFocusable(start, backward, active);
-  if (!found) {
-    if (m_pParent) {
-      m_pParent->FocusNextSymbol(this, window, backward);
-      return;
+  BOOL wrapped = FALSE;
+  for (;;) {
+    SymbolNode* found = WalkToFocusable(start, backward, active);
+    if (!found) {
+      if (m_pParent) {
+        m_pParent->FocusNextSymbol(this, window, backward);
+        return;
+      }
+      // The root wraps once; the walk ends at the active symbol at the latest.
+      if (wrapped) return;
+      wrapped = TRUE;
+      found = WalkToFocusable(first, backward, active);
     }
-    // The root wraps once; the walk ends at the active symbol at the latest.
-    found = WalkToFocusable(first, backward, active);
+    if (!found || found->symbol == active) return;
+    // A symbol that may be tabbed to but refuses the activation (a view
+    // without a page, say) is passed over: stopping there would keep the
+    // focus where it was, and Tab would never leave that field.
+    if (found->symbol->ActivateByKey(window, found, backward, 0) || GetActiveSymbol() != active) return;
+    start = backward ? found->prev : found->next;
   }
-  if (found && found->symbol != active) found->symbol->ActivateByKey(window, found, backward, 0);
 }
 
 BOOL SymbolList::FocusFromChild(HWND host, SymbolBase* child, BOOL backward, int how) {

@@ -232,6 +232,17 @@ BOOL ViewSymbol::CanActivate(HWND window) {
   return SymbolBase::CanActivate(window);
 }
 
+BOOL ViewSymbol::PreTranslateMessage(MSG* msg) {
+  // The browser and the text fallback keep Tab for their own links and
+  // lines; left to them, the focus never leaves the field.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && GetDesignMode() != 1 && m_pParent &&
+      (msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd))) {
+    m_pParent->FocusNextSymbol(this, m_pParent->GetHostWindow(), GetKeyState(VK_SHIFT) < 0);
+    return TRUE;
+  }
+  return CHtmlView::PreTranslateMessage(msg);
+}
+
 void ViewSymbol::OnPaint() {
   CHtmlView::OnPaint();
   // The browser repaints with its view.

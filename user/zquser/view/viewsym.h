@@ -68,6 +68,9 @@ class ViewSymbol : public CHtmlView, public SymbolBase {
   // The label is the whole field (relative to its bounds).
   void Layout() override { m_labelRect = RECT{0, 0, Width(), Height()}; }
   BOOL CanActivate(HWND window) override;
+  // Tab and Shift+Tab in the page or its text fallback move on to the next
+  // field of the form, as they do from every other field.
+  BOOL PreTranslateMessage(MSG* msg) override;
   // The text the form reads: the current URL once the user navigated on
   // (count above 1), else the value text; at most size - 1 bytes, whole
   // characters, terminated. Null buffer or size below 1: the length only.

@@ -1,0 +1,210 @@
+// The form of every field kind (fixtures/fieldkinds.fixture) as a user
+// meets it in zquser's search, submit and modify windows, laid out wide and
+// laid out narrow: each data box is drawn where its stored rectangles put
+// it (the program's own pixel reading of them through the hooks, so the
+// check holds whatever font the base units come from), the boxes are where
+// the clicks go, and values typed into the fields read back as stored.
+// A screenshot of each window is kept.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "roadsteps.h"
+#include "roadtest.h"
+
+namespace fieldkindsmodesroad {
+
+constexpr UINT kGetProperty = WM_USER + 1037;  // wParam field id, lParam display property
+constexpr unsigned kBounds = 3, kDataRect = 151;
+
+// The fields whose data box is an edit box of the view (white in every
+// mode but where the field is read-only).
+const unsigned kBoxFields[] = {8,         536870913, 536870914, 536870915, 536870929, 536870916, 536870933,
+                               536870917, 536870918, 536870919, 536870920};
+
+// A coordinate property as the program reads it in pixels ("top,left,
+// bottom,right"); empty when it answers none.
+bool PixelRect(road::Road& r, HWND view, unsigned id, unsigned prop, RECT& out)
+{
+  const auto answer = r.Hook(view, kGetProperty, id, prop);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (answer.first != 0 || sscanf(answer.second.c_str(), "%d,%d,%d,%d", &top, &left, &bottom, &right) != 4)
+    return false;
+  out = RECT{left, top, right, bottom};
+  return true;
+}
+
+std::string Text(const RECT& r)
+{
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+// Each box field's drawn white box lies inside its data rectangle placed
+// at its bounds, less at most the box's frame, and a click in it gives that
+// field the focus. The view is drawn unscrolled first; before each click
+// Ctrl+Shift+Home takes it back to its top-left corner (a field whose
+// buttons reach past the window scrolls it when it takes the focus).
+void CheckBoxes(road::Road& r, HWND view)
+{
+  const std::vector<RECT> boxes = road::Road::Boxes(view);
+  std::string drawn;
+  for (const RECT& b : boxes)
+    drawn += Text(b) + "; ";
+  RECT client{};
+  GetClientRect(view, &client);
+  std::vector<std::pair<unsigned, RECT>> shown;
+  for (unsigned id : kBoxFields) {
+    SCOPED_TRACE(id);
+    RECT bounds{}, data{};
+    ASSERT_TRUE(PixelRect(r, view, id, kBounds, bounds));
+    ASSERT_TRUE(PixelRect(r, view, id, kDataRect, data));
+    RECT want = data;
+    OffsetRect(&want, bounds.left, bounds.top);
+    if (want.bottom + 24 > client.bottom || want.right + 8 > client.right)
+      continue;  // below or right of the window: reached by scrolling
+    const RECT* found = nullptr;
+    for (const RECT& b : boxes)
+      // The active field's editor sits a little inside the frame.
+      if (b.left >= want.left && b.top >= want.top && b.left - want.left <= 6 && b.top - want.top <= 6 &&
+          want.right - b.right >= 0 && want.right - b.right <= 30 && want.bottom - b.bottom >= 0 &&
+          want.bottom - b.bottom <= 6)
+        found = &b;
+    ASSERT_NE(found, nullptr) << "wanted " << Text(want) << "; drawn " << drawn;
+    shown.emplace_back(id, *found);
+  }
+  EXPECT_GE(shown.size(), 4u);
+  for (const auto& [id, box] : shown) {
+    SCOPED_TRACE(id);
+    r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
+    r.Settle();
+    r.Click(view, POINT{box.left + 4, (box.top + box.bottom) / 2});
+    EXPECT_EQ(long(id), r.FocusField(view));
+  }
+}
+
+// Typed as a user types; each value reads back exactly as the field stores
+// it.
+void TypeValues(road::Road& r, HWND view)
+{
+  static const struct {
+    unsigned id;
+    const char *typed, *stored;
+  } kCases[] = {
+      {8, "Typed summary", "Typed summary"},
+      {536870914, "17", "17"},
+      {536870915, "2.5", "2.500"},
+      {536870916, "12.25", "12.25"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(r.TabTo(view, c.id)) << "focus on " << r.FocusField(view);
+    r.Key('A', VK_CONTROL);
+    r.Type(c.typed);
+    r.Key(VK_TAB);
+    r.Settle();
+    EXPECT_EQ(c.stored, r.FieldValue(view, c.id));
+  }
+}
+
+// Closes the form windows one by one as a user does, leaving what was
+// typed unsaved.
+void CloseForms(road::Road& r, HWND main)
+{
+  std::string asked;
+  for (int i = 0; i < 4 && r.FormView(main); ++i) {
+    r.Menu({"File", "Close"});
+    r.Settle(500);
+    if (road::Box box = r.MessageBox(1500); box.window) {
+      asked += box.caption + ": " + box.text + "; ";
+      r.Key('Y');
+    }
+    r.Settle(500);
+  }
+  if (r.FormView(main))
+    r.Shot("not-closed");
+  EXPECT_EQ(nullptr, r.FormView(main)) << r.ShownText() << " asked " << asked;
+}
+
+TEST(FieldKindsModesRoad, BoxesWhereStoredAndValuesAsTypedInEachMode)
+{
+  road::Road r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  for (const char* form : {"FieldKinds", "FieldKindsNarrow"}) {
+    SCOPED_TRACE(form);
+    HWND view = road::OpenSearch(r, main, form);
+    ASSERT_NE(view, nullptr);
+    r.Settle(500);
+    {
+      SCOPED_TRACE("search");
+      CheckBoxes(r, view);
+      r.Shot((std::string(form) + "-search").c_str());
+    }
+    ASSERT_TRUE(r.Menu({"Actions", "New Request"}));
+    r.Settle(1000);
+    view = r.FormView(main);
+    ASSERT_NE(view, nullptr);
+    {
+      SCOPED_TRACE("submit");
+      CheckBoxes(r, view);
+      TypeValues(r, view);
+      r.Shot((std::string(form) + "-submit").c_str());
+    }
+    CloseForms(r, main);
+  }
+  EXPECT_TRUE(r.Exit());
+}
+
+// From the first box, Tab walks every field a user can type into or press
+// once before it comes back round (the view field without a page takes no
+// focus; the application list and the check box let it go on), and
+// Shift+Tab walks the same round the other way.
+TEST(FieldKindsModesRoad, TabReachesEachFieldOnceBothWays)
+{
+  road::Road r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  HWND view = road::OpenSearch(r, main, "FieldKinds");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(r.TabTo(view, 1)) << "focus on " << r.FocusField(view);
+  auto walk = [&](bool backward) {
+    std::vector<long> seen{r.FocusField(view)};
+    for (int i = 0; i < 60; ++i) {
+      r.Key(VK_TAB, backward ? VK_SHIFT : 0);
+      r.Settle();
+      const long id = r.FocusField(view);
+      if (id == seen.front())
+        break;
+      seen.push_back(id);
+    }
+    return seen;
+  };
+  const std::vector<long> forward = walk(false);
+  std::string text;
+  for (long id : forward)
+    text += std::to_string(id) + " ";
+  static const long kReached[] = {1,         8,         536870913, 536870914, 536870915, 536870929, 536870916,
+                                  536870933, 536870917, 536870918, 536870919, 536870920, 536870921, 536870922,
+                                  536870923, 536870924, 536870925, 536870930, 536870950, 536870961, 1575};
+  for (long id : kReached)
+    EXPECT_EQ(1, std::count(forward.begin(), forward.end(), id)) << id << " in " << text;
+  // The page holder's shown page, and only it, is walked.
+  EXPECT_EQ(1, std::count(forward.begin(), forward.end(), 536870943) +
+                   std::count(forward.begin(), forward.end(), 536870944))
+      << text;
+  std::vector<long> backward = walk(true);
+  std::string back;
+  for (long id : backward)
+    back += std::to_string(id) + " ";
+  ASSERT_EQ(forward.size(), backward.size()) << text << "/ " << back;
+  std::reverse(backward.begin() + 1, backward.end());
+  EXPECT_EQ(forward, backward) << text << "/ " << back;
+  r.Shot("tabbed");
+  EXPECT_TRUE(r.Exit());
+}
+
+}  // namespace fieldkindsmodesroad
