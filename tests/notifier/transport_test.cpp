@@ -207,12 +207,31 @@ TEST_F(TransportTest, APeerThatClosesEarlyLeavesNothing) {
   EXPECT_TRUE(target_.alerts.empty());
 }
 
-TEST_F(TransportTest, AnIdleConnectionIsClosed) {
-  listener_.SetIdleTimeout(300);
+// The message time runs from the accept: a peer that announces more than
+// it sends is closed, and so is one that trickles its bytes, however
+// lively (a byte every 150 ms against a limit of 600 ms).
+TEST_F(TransportTest, AMessageNotCompleteInTheMessageTimeIsClosed) {
+  listener_.SetMessageTimeout(600);
   const std::string m = Message("x", "127.0.0.1");
-  // The length says more than is ever sent.
-  EXPECT_EQ("", Exchange(Connect(), {m.substr(0, 12)}, 5000));
-  EXPECT_EQ(0, listener_.GetConnections().GetCount());
+  static const struct {
+    const char* name;
+    size_t trickled;  // bytes sent one at a time after the first 12
+  } kCases[] = {{"silent after the header", 0}, {"a byte every 150 ms", 40}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SOCKET s = Connect();
+    const DWORD start = GetTickCount();
+    send(s, m.data(), 12, 0);
+    bool closed = false;
+    for (size_t i = 0; i < c.trickled && 13 + i < m.size() && !closed; ++i) {
+      Pump(150);
+      closed = send(s, m.data() + 12 + i, 1, 0) == SOCKET_ERROR;
+    }
+    EXPECT_EQ("", Exchange(s, {}, 5000));
+    EXPECT_LT(GetTickCount() - start, 4000u);
+    EXPECT_EQ(0, listener_.GetConnections().GetCount());
+  }
+  EXPECT_TRUE(target_.alerts.empty());
 }
 
 TEST_F(TransportTest, TwoMessagesAtOnceAreEachAnswered) {

@@ -72,6 +72,12 @@ Road::Road(const std::string& fixture, unsigned version) : m_server(new TestServ
     m_error = "the test server did not start: " + m_server->error();
 }
 
+Road::Road(Road& beside)
+    : m_server(beside.m_server), m_bBeside(true), m_error(beside.m_error), m_home(beside.m_home),
+      m_profile(beside.m_profile)
+{
+}
+
 Road::~Road()
 {
   if (Running())
@@ -80,7 +86,7 @@ Road::~Road()
     CloseHandle(m_process.hThread);
     CloseHandle(m_process.hProcess);
   }
-  if (!m_home.empty())
+  if (!m_home.empty() && !m_bBeside)
     ClearEnvironment();
 }
 
