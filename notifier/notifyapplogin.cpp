@@ -39,7 +39,10 @@ bool CNotifierApp::RunLogin(Login login) {
 
 BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
   CString user = m_user, password = m_password;
-  if ((!m_pListener && automatic) || !atStartup) {
+  // The start-up login of a command-line user is its own; other automatic
+  // logins take the remembered one.
+  const bool commandLineUser = atStartup && !m_user.IsEmpty();
+  if ((!m_pListener && automatic && !commandLineUser) || !atStartup) {
     CGNString lastUser, lastPassword;
     if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
       user = static_cast<const char*>(lastUser);
