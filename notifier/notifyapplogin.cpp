@@ -29,15 +29,23 @@ CGNString HomeOf(const char* user) {
 
 template <class Login>
 bool CNotifierApp::RunLogin(Login login) {
+  // The main window takes no input while the login's dialogs are up: its
+  // menu cannot start a second login beside this one.
+  HWND frame = MainFrame()->m_hWnd;
+  ::EnableWindow(frame, FALSE);
   m_bInLogin = true;
   login();
   m_bInLogin = false;
+  if (::IsWindow(frame)) ::EnableWindow(frame, TRUE);
   if (!m_bExitRequested) return true;
   MainFrame()->DestroyWindow();
   return false;
 }
 
 BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
+  // One login at a time: a command that reaches the window while one runs
+  // (from the tray menu, say) does nothing.
+  if (m_bInLogin) return FALSE;
   CString user = m_user, password = m_password;
   // The start-up login of a command-line user is its own; other automatic
   // logins take the remembered one.
@@ -73,6 +81,7 @@ BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
 }
 
 void CNotifierApp::ShowAccountDialog() {
+  if (m_bInLogin) return;
   CString user = m_user, password, prefServer;
   if (!m_pListener) {
     char lastUser[CAppEnv::kLastLoginBytes] = "", lastPassword[CAppEnv::kLastLoginBytes] = "";

@@ -3,7 +3,8 @@
 // alert on its alert form "Alert Events" (a name with a blank, as real
 // servers name it), the alert client shows it in its popup, the user
 // chooses Open Alert List there and the user client lists the alert
-// form's requests, the new one among them.
+// form's requests, the new one among them. An alert form without a view
+// cannot be listed: both programs say so.
 #include <commctrl.h>
 
 #include "roadtest.h"
@@ -49,38 +50,68 @@ HWND AlertRows(road::Road& r, HWND main, int rows)
   return nullptr;
 }
 
+// Starts the user client logged in as joe (its automation object
+// registered first, as its setup does) and the alert client beside it,
+// registered with the server and its first contact answered; the user
+// client's main window, or null (a failure said why).
+HWND StartBoth(road::Road& user, road::Road& alert)
+{
+  if (user.Run("zquser.exe", "/RegServer s") != 0) {
+    ADD_FAILURE() << "zquser.exe /RegServer failed";
+    return nullptr;
+  }
+  road::Profile profile;
+  profile.bRememberLogin = true;
+  if (!user.Start("zquser.exe", profile))
+    return nullptr;
+  HWND main = user.Main();
+  if (!main || !user.WaitForLog("32 user joe")) {
+    ADD_FAILURE() << "zquser did not log in: " << user.ShownText();
+    return nullptr;
+  }
+  if (!alert.Start("alert.exe") || !alert.WaitForLog("102 user joe") || !alert.WaitForLog("alertreply port ")) {
+    ADD_FAILURE() << "alert.exe did not register: " << alert.ShownText() << "\n" << alert.ServerLog().Text();
+    return nullptr;
+  }
+  return main;
+}
+
+// Raises the alert, waits for the alert client's popup and chooses Open
+// Alert List there; false (a failure said why) when no popup showed.
+bool OpenFromThePopup(road::Road& user, road::Road& alert)
+{
+  if (!RaiseAlert(user)) {
+    ADD_FAILURE() << "the alert was not raised: " << user.ServerLog().Text();
+    return false;
+  }
+  HWND popup = alert.Window("#32770", "Zorvic Alert");
+  if (!popup) {
+    ADD_FAILURE() << "no popup showed: " << alert.ShownText();
+    return false;
+  }
+  EXPECT_NE(nullptr, alert.Child(popup, "Static", kAlertText)) << alert.ShownText();
+  alert.Shot("popup");
+  HWND open = alert.Child(popup, "Button", "&Open Alert List...");
+  if (!open) {
+    ADD_FAILURE() << "the popup has no Open Alert List button";
+    return false;
+  }
+  alert.Click(open);
+  return true;
+}
+
 TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
 {
   road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
-  // The user client's automation object, registered as its setup does.
-  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
-  road::Profile profile;
-  profile.bRememberLogin = true;
-  ASSERT_TRUE(user.Start("zquser.exe", profile));
-  HWND main = user.Main();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(user.WaitForLog("32 user joe"));
-
   road::Road alert(user);
-  ASSERT_TRUE(alert.Start("alert.exe"));
-  // Registered, and the first contact answered.
-  ASSERT_TRUE(alert.WaitForLog("102 user joe")) << alert.ServerLog().Text();
-  ASSERT_TRUE(alert.WaitForLog("alertreply port ")) << alert.ServerLog().Text();
-
-  ASSERT_TRUE(RaiseAlert(user)) << user.ServerLog().Text();
-  HWND popup = alert.Window("#32770", "Zorvic Alert");
-  ASSERT_NE(popup, nullptr) << alert.ShownText();
-  EXPECT_NE(nullptr, alert.Child(popup, "Static", kAlertText)) << alert.ShownText();
-  // Acknowledged: "ack" and its NUL.
+  HWND main = StartBoth(user, alert);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(OpenFromThePopup(user, alert));
+  // Acknowledged: "ack" and its NUL, the first contact's and the alert's.
   const std::vector<std::string> replies = alert.ServerLog().Lines("alertreply port ");
   ASSERT_EQ(2u, replies.size()) << alert.ServerLog().Text();
   EXPECT_NE(std::string::npos, replies[1].find(" 61636b00")) << replies[1];
-  alert.Shot("popup");
-
-  HWND open = alert.Child(popup, "Button", "&Open Alert List...");
-  ASSERT_NE(open, nullptr);
-  alert.Click(open);
 
   // The user client lists the alert form's requests, the new one among
   // them, searched on the form by its whole name.
@@ -97,6 +128,35 @@ TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
   EXPECT_EQ(0, log.Count("qual Priority ")) << log.Text();
   const road::Box box = user.MessageBox(0);
   EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  EXPECT_TRUE(alert.Exit());
+  EXPECT_TRUE(user.Exit());
+}
+
+TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
+{
+  std::string fixture = road::Fixture("names.fixture");
+  const std::string views = "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  const size_t at = fixture.find(views);
+  ASSERT_NE(std::string::npos, at);
+  fixture.replace(at, views.size(), "form Alert Events\n");
+  road::Road user(fixture);
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  road::Road alert(user);
+  ASSERT_NE(StartBoth(user, alert), nullptr);
+  ASSERT_TRUE(OpenFromThePopup(user, alert));
+
+  // The user client's box first: the alert client waits for its answer.
+  const road::Box said = user.MessageBox();
+  ASSERT_NE(nullptr, said.window) << user.ShownText();
+  EXPECT_NE(std::string::npos, said.text.find("The alert list cannot be opened: the alert form Alert Events"))
+      << said.text;
+  user.Shot("no-view");
+  user.Click(GetDlgItem(said.window, IDOK));
+  const road::Box reported = alert.MessageBox();
+  ASSERT_NE(nullptr, reported.window) << alert.ShownText();
+  EXPECT_NE(std::string::npos, reported.text.find("The alert list cannot be opened")) << reported.text;
+  alert.Shot("no-view-reported");
+  alert.Click(GetDlgItem(reported.window, IDOK));
   EXPECT_TRUE(alert.Exit());
   EXPECT_TRUE(user.Exit());
 }
