@@ -112,7 +112,7 @@ BOOL CNotifierApp::InitInstance() {
   CGNString home;
   if (!user.IsEmpty() && CAppEnv::FindHomeDirectory(CGNString(user), home, nullptr) && !home.IsEmpty()) {
     CString profile(static_cast<const char*>(home));
-    if (static_cast<const char*>(profile)[profile.GetLength() - 1] != '\') profile += "\";
+    if (static_cast<const char*>(profile)[profile.GetLength() - 1] != '\\') profile += "\\";
     m_strProfileName = profile + "zq.ini";
   }
   if (!RunLoginCommand(true, automatic && !m_bPromptForLogin)) return FALSE;
@@ -144,11 +144,10 @@ BOOL CNotifierApp::SetUpResources() {
 
 void CNotifierApp::EndAlertSession() {
   m_pPrefSet.reset();
-  if (m_pServerRecords) {
-    m_pServerRecords->DeregisterAll();
-    m_pServerRecords.reset();
-  }
+  if (m_pServerRecords) m_pServerRecords->DeregisterAll();
+  // The listener's thread ends before the records it matches with go.
   m_pListener.reset();
+  m_pServerRecords.reset();
   CZQStatusList status;
   m_session.Terminate(status);
 }

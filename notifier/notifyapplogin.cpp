@@ -186,8 +186,10 @@ bool CNotifierApp::SavePreferenceSet() {
 
 void CNotifierApp::CreateListener() {
   if (m_pListener) return;
-  auto listener = std::make_unique<CNotifierAsyncSocket>(this, nullptr);
-  m_nListenPort = listener->Listen(m_nListenPort);
+  CMainFrame* frame = MainFrame();
+  auto listener = std::make_unique<CNotifierReceiver>(m_pServerRecords, frame ? frame->m_hWnd : nullptr,
+                                                      WM_ALERT_RECEIVED);
+  m_nListenPort = listener->Start(m_nListenPort);
   // A listener that cannot listen is not kept: the waiting login thread
   // finds port 0 and fails its server's registration.
   if (m_nListenPort) m_pListener = std::move(listener);

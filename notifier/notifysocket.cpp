@@ -140,13 +140,18 @@ void CNotifierAsyncSocket::OnReceive(int error) {
 }
 
 bool CNotifierAsyncSocket::ProcessAlertMessage() {
+  // Matched and handed on before the answer: an alert the server saw
+  // acknowledged is never lost to a failure after it.
+  const bool matched = HandOnAlertMessage();
+  SendAck();
+  return matched;
+}
+
+bool CNotifierAsyncSocket::HandOnAlertMessage() {
   CNotifierServerInfoList* records = m_pTarget->GetServerRecords();
   ZQControlStruct control{};
   // A message before any record exists is answered and dropped.
-  if (!records || !records->GetFirstControl(&control)) {
-    SendAck();
-    return false;
-  }
+  if (!records || !records->GetFirstControl(&control)) return false;
   CDecodedAlert alert;
   char *text = nullptr, *tag = nullptr, *server = nullptr, *address = nullptr, *form = nullptr, *object = nullptr;
   ZQStatusList status{};
@@ -159,7 +164,6 @@ bool CNotifierAsyncSocket::ProcessAlertMessage() {
   Take(alert.m_serverAddress, address);
   Take(alert.m_formName, form);
   Take(alert.m_objectId, object);
-  SendAck();
   FreeZQStatusList(&status, FALSE);
   if (rc >= ZQRETURN_ERROR) return false;
   const char* key = alert.m_serverAddress.IsEmpty() ? static_cast<const char*>(m_peerAddress)

@@ -79,9 +79,10 @@ class CNotifierAsyncSocket : public CAsyncSocket {
   void OnClose(int error) override;
 
  private:
-  // Decodes the complete message, answers it and hands a matched alert on;
-  // true when it was matched.
+  // Decodes the complete message, hands a matched alert on and answers
+  // it (whatever became of it); true when it was matched.
   bool ProcessAlertMessage();
+  bool HandOnAlertMessage();
   // Sends "ack" and NUL, then closes; false when the send failed.
   bool SendAck();
   // Closes connections older than the message time (on a timer).

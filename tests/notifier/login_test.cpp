@@ -314,7 +314,7 @@ TEST_P(AlertSendTest, AnswersOnlyCompleteMessagesAndMatchesOnlyGoodOnes) {
   ASSERT_EQ(1, app_.GetServerRecords()->GetCount());
   EXPECT_EQ(c.contacted, bool(app_.GetServerRecords()->GetAt(0)->m_bContacted));
   // Nothing is left open, whatever became of the message.
-  EXPECT_TRUE(PumpUntil([&] { return app_.m_pListener->GetConnections().GetCount() == 0; }));
+  EXPECT_TRUE(PumpUntil([&] { return app_.m_pListener->GetConnectionCount() == 0; }));
   EXPECT_EQ(0, app_.m_nAlertCount);
 }
 
