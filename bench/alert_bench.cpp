@@ -1,6 +1,7 @@
 // The alert client's transport under a burst: 1,000 alerts sent at once by
 // 16 server threads, one connection each as servers send them, to the
-// listener run on this thread's message loop as the program runs it. The
+// listener on its own thread, its alerts handed on to this thread's window
+// as the program runs it. The
 // baseline is the same burst against a bare loop on a thread of its own
 // that reads each message and answers "ack". Figures: the burst's time
 // against the baseline's, and the rate the listener acknowledged against
@@ -17,7 +18,7 @@
 
 #include "../tests/api/alertmessages.h"
 #include "benchrun.h"
-#include "notifysocket.h"
+#include "notifyreceiver.h"
 #include "zfcsession.h"
 
 namespace {
@@ -25,12 +26,12 @@ namespace {
 constexpr int kAlerts = 1000;
 constexpr int kSenders = 16;
 constexpr double kLeastRate = 500;  // alerts a second
+constexpr UINT kReceived = WM_APP + 2;
 
 class CountingTarget : public CNotifierAlertTarget {
  public:
-  CNotifierServerInfoList* GetServerRecords() override { return records; }
+  CNotifierServerInfoList* GetServerRecords() override { return nullptr; }
   void DispatchAlert(const CDecodedAlert&, const CNotifierServerInfo&) override { ++handed; }
-  CNotifierServerInfoList* records = nullptr;
   int handed = 0;
 };
 
@@ -107,8 +108,8 @@ int main() {
   CZQSession session;
   CZQStatusList status;
   if (session.Initialize(status, 21, 1) != 0) return 1;
-  CNotifierServerInfoList records;
-  records.Add(CNotifierServerInfo(session.AddServer(session.NewServer("localhost", "joe", "pw")), "main",
+  auto records = std::make_shared<CNotifierServerInfoList>();
+  records->Add(CNotifierServerInfo(session.AddServer(session.NewServer("localhost", "joe", "pw")), "main",
                                   "127.0.0.1", 0));
   const std::string message =
       Compressed(TextForm(2, "1700000000\\1\\2\\" + Texts({"Disk full", "AR", "srv", "HelpDesk",
@@ -133,19 +134,26 @@ int main() {
   std::vector<double> rates;
   const BenchRuns client = TimeRuns([&] {
     CountingTarget target;
-    target.records = &records;
-    CNotifierAsyncSocket listener(&target, nullptr);
-    const int port = listener.Listen(0);
-    const auto t0 = std::chrono::steady_clock::now();
-    const int acked = Burst(port, message, [] {
+    HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    CNotifierReceiver listener(records, window, kReceived);
+    const int port = listener.Start(0);
+    auto handOn = [&] {
       MSG msg;
-      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (msg.message == kReceived) listener.HandOn(target);
+        else DispatchMessageA(&msg);
+    };
+    const auto t0 = std::chrono::steady_clock::now();
+    const int acked = Burst(port, message, [&] {
+      handOn();
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     });
+    handOn();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     rates.push_back(acked / seconds);
     complete = acked == kAlerts && target.handed == kAlerts && complete;
     if (!complete) fprintf(stderr, "acknowledged %d, handed on %d of %d\n", acked, target.handed, kAlerts);
+    DestroyWindow(window);
   });
 
   BenchReport report("alert_bench");
