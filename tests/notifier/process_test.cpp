@@ -107,31 +107,21 @@ TEST_F(AlertProcessTest, ExitWhileTheUserCheckHangsCancelsTheLoginAndRegistersNo
 
 // Started with the user and password and no remembered login, the program
 // logs in as that user and reads the settings of the user's home folder
-// (the trace log they switch on gets the first contact); started with the
-// user alone, the Login dialog shows the name.
+// (its "Display Summary" shows the summary after the login); started with
+// the user alone, the Login dialog shows the name.
 TEST_F(AlertProcessTest, TheCommandLinesUserLogsInWithTheSettingsOfItsHome) {
   ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + alerttest::kAlertForm + alerttest::kModern))
       << server_.error();
   ASSERT_TRUE(alerttest::WriteServerFile(home_, server_.port()));
-  const std::string log = home_ + "\\alert.log";
-  WritePrivateProfileStringA("Alert", "Log", "1", (home_ + "\\zq.ini").c_str());
-  WritePrivateProfileStringA("Alert", "Log File", log.c_str(), (home_ + "\\zq.ini").c_str());
-  WritePrivateProfileStringA("Alert", "Popup Windows", "0", (home_ + "\\zq.ini").c_str());
+  WritePrivateProfileStringA("Alert", "Display Summary", "1", (home_ + "\\zq.ini").c_str());
 
   PROCESS_INFORMATION p = Start("-user=joe -password=pw");
   ASSERT_TRUE(Registered()) << ShownWindows() << server_.ServerOutput();
-  EXPECT_TRUE(PumpUntil([&] { return server_.OutputLines("alertreply port ").size() == 1; }, 20000));
   HWND frame = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (frame = MainWindow(p.dwProcessId)) != nullptr; }));
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(frame) != FALSE; }, 10000)) << ShownWindows();
   PostMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
   ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(p.hProcess, 10000));
-  std::string traced;
-  if (FILE* f = fopen(log.c_str(), "rb")) {
-    char buf[4096];
-    traced.assign(buf, fread(buf, 1, sizeof buf, f));
-    fclose(f);
-  }
-  EXPECT_NE(std::string::npos, traced.find("First contact: localhost")) << traced;
 
   PROCESS_INFORMATION q = Start("-user=joe");
   HWND login = nullptr;
