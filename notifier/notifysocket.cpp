@@ -15,9 +15,10 @@ constexpr DWORD kLateCheck = 250;  // milliseconds between checks of the message
 const char kAck[] = "ack";
 
 // The listeners by their message-time timer (a thread timer has no window
-// to carry the object).
+// to carry the object), per thread: a timer ticks on the thread that set
+// it, where its listener lives.
 std::map<UINT_PTR, CNotifierAsyncSocket*>& LateTimers() {
-  static std::map<UINT_PTR, CNotifierAsyncSocket*> timers;
+  thread_local std::map<UINT_PTR, CNotifierAsyncSocket*> timers;
   return timers;
 }
 
