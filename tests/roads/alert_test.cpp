@@ -4,7 +4,8 @@
 // servers name it), the alert client shows it in its popup, the user
 // chooses Open Alert List there and the user client lists the alert
 // form's requests, the new one among them. An alert form without a view
-// cannot be listed: both programs say so.
+// cannot be listed: both programs say so; the task launcher that asks for
+// it does not wait for the user client's box for good.
 #include <commctrl.h>
 
 #include "roadtest.h"
@@ -158,6 +159,54 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
   alert.Shot("no-view-reported");
   alert.Click(GetDlgItem(reported.window, IDOK));
   EXPECT_TRUE(alert.Exit());
+  EXPECT_TRUE(user.Exit());
+}
+
+// The task launcher asks the user client to open a form that cannot be
+// shown; the user client says so in a box inside the automation call. The
+// launcher does not wait for the user for good: it reports and ends, and
+// the user client's box stays for its user to answer.
+TEST(AlertRoad, TheTaskLauncherDoesNotWaitForGoodForABoxOfTheUserClient)
+{
+  std::string fixture = road::Fixture("names.fixture");
+  const std::string views = "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  const size_t at = fixture.find(views);
+  ASSERT_NE(std::string::npos, at);
+  fixture.replace(at, views.size(), "form Alert Events\n");
+  road::Road user(fixture);
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
+  road::Profile profile;
+  profile.bRememberLogin = true;
+  ASSERT_TRUE(user.Start("zquser.exe", profile));
+  ASSERT_NE(user.Main(), nullptr);
+  ASSERT_TRUE(user.WaitForLog("32 user joe"));
+  user.Settle(1000);
+
+  const std::string file = user.Scratch("NoView.ZQTask");
+  {
+    FILE* f = fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("Name = Alert Events\nServer = localhost\nType = 0\n", f);
+    fclose(f);
+  }
+  road::Road task(user);
+  const DWORD started = GetTickCount();
+  ASSERT_TRUE(task.Start("ZQTask.exe", road::Profile(), "\"" + file + "\""));
+  const road::Box held = user.MessageBox();
+  ASSERT_NE(nullptr, held.window) << user.ShownText();
+  user.Shot("box-in-the-call");
+  // The launcher's report, within its bound and the road's slack.
+  const road::Box report = task.MessageBox(45000);
+  ASSERT_NE(nullptr, report.window) << task.ShownText();
+  EXPECT_NE(std::string::npos, report.text.find("has not answered for 30 seconds")) << report.text;
+  EXPECT_GE(GetTickCount() - started, 29000u);
+  task.Shot("launcher-report");
+  PostMessageA(report.window, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(-1, task.WaitForEnd(10000));
+  // The user client's box is still its user's to answer.
+  EXPECT_TRUE(IsWindow(held.window));
+  user.Click(GetDlgItem(held.window, IDOK));
   EXPECT_TRUE(user.Exit());
 }
 
