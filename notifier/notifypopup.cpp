@@ -71,7 +71,10 @@ void CNotificationPopup::BringToFront() {
 }
 
 void CNotificationPopup::OnOpenAlertList() {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, IDC_ALERT_OPENLIST, 0);
+  // The popup goes first and the list opens once its loop is over: the
+  // user client's windows (and its boxes) are not left under a topmost
+  // popup while the alert list opens.
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, IDC_ALERT_OPENLIST, 0);
   // The next opening counts from 1 again, as after Close.
   m_nCount = 0;
   m_bShowing = false;

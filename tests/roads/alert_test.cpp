@@ -8,6 +8,7 @@
 // it does not wait for the user client's box for good.
 #include <commctrl.h>
 
+#include "../server/test_server.h"
 #include "roadtest.h"
 #include "zfcserver.h"
 #include "zfcsession.h"
@@ -133,6 +134,46 @@ TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
   EXPECT_TRUE(user.Exit());
 }
 
+// A user who runs only the alert client: Open Alert List starts the user
+// client for automation, which logs in and lists the alerts all the same.
+TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
+{
+  road::Road user(road::Fixture("names.fixture"));
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
+  road::Profile profile;
+  profile.bRememberLogin = true;
+  ASSERT_TRUE(user.Prepare(profile));
+  road::Road alert(user);
+  ASSERT_TRUE(alert.Start("alert.exe"));
+  ASSERT_TRUE(alert.WaitForLog("102 user joe")) << alert.ServerLog().Text();
+  ASSERT_TRUE(alert.WaitForLog("alertreply port ")) << alert.ServerLog().Text();
+  ASSERT_TRUE(OpenFromThePopup(user, alert));
+  // The user client the system started, found as a person sees it.
+  HWND main = road::WaitForTopWindow(0, "ZqFrame", nullptr, 60000);
+  ASSERT_NE(main, nullptr) << alert.ShownText();
+  HWND rows = nullptr;
+  for (DWORD start = GetTickCount(); !rows && GetTickCount() - start < road::kWait; Sleep(200)) {
+    HWND list = road::FindChildWindow(0, main, nullptr, "Alert List");
+    HWND view = list ? road::FindChildWindow(0, list, nullptr, "ResultsView") : nullptr;
+    HWND grid = view ? road::FindChildWindow(0, view, "SysListView32") : nullptr;
+    if (grid && alert.RowCount(grid) >= 2)
+      rows = grid;
+  }
+  const road::ServerLog log = alert.ServerLog();
+  ASSERT_NE(rows, nullptr) << log.Text();
+  EXPECT_GE(log.Count("qual Alert Events "), 1) << log.Text();
+  EXPECT_EQ(0, log.Count("qual Priority ")) << log.Text();
+  EXPECT_TRUE(alert.Exit());
+  // The user client shown for the list is the user's now: its close box.
+  DWORD pid = 0;
+  GetWindowThreadProcessId(main, &pid);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 20000));
+  CloseHandle(process);
+}
+
 TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
 {
   std::string fixture = road::Fixture("names.fixture");
@@ -146,13 +187,23 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
   ASSERT_NE(StartBoth(user, alert), nullptr);
   ASSERT_TRUE(OpenFromThePopup(user, alert));
 
-  // The user client's box first: the alert client waits for its answer.
-  const road::Box said = user.MessageBox();
-  ASSERT_NE(nullptr, said.window) << user.ShownText();
-  EXPECT_NE(std::string::npos, said.text.find("The alert list cannot be opened: the alert form Alert Events"))
-      << said.text;
-  user.Shot("no-view");
-  user.Click(GetDlgItem(said.window, IDOK));
+  // The user client's boxes first (the server's refusal of the form's
+  // view, then the alert list's own): the alert client waits for them.
+  bool said = false;
+  std::string boxes;
+  for (int i = 0; i < 3 && !said; ++i) {
+    const road::Box box = user.MessageBox();
+    if (!box.window)
+      break;
+    boxes += "[" + box.text + "]";
+    said = box.text.find("The alert list cannot be opened: the alert form Alert Events") != std::string::npos;
+    if (said)
+      user.Shot("no-view");
+    user.Click(GetDlgItem(box.window, IDOK));
+    for (DWORD start = GetTickCount(); IsWindow(box.window) && GetTickCount() - start < road::kWait;)
+      Sleep(100);
+  }
+  EXPECT_TRUE(said) << boxes << user.ShownText();
   const road::Box reported = alert.MessageBox();
   ASSERT_NE(nullptr, reported.window) << alert.ShownText();
   EXPECT_NE(std::string::npos, reported.text.find("The alert list cannot be opened")) << reported.text;
@@ -162,18 +213,13 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
   EXPECT_TRUE(user.Exit());
 }
 
-// The task launcher asks the user client to open a form that cannot be
-// shown; the user client says so in a box inside the automation call. The
+// The task launcher asks the user client for a search it cannot parse;
+// the user client says so in a box inside the automation call. The
 // launcher does not wait for the user for good: it reports and ends, and
 // the user client's box stays for its user to answer.
 TEST(AlertRoad, TheTaskLauncherDoesNotWaitForGoodForABoxOfTheUserClient)
 {
-  std::string fixture = road::Fixture("names.fixture");
-  const std::string views = "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
-  const size_t at = fixture.find(views);
-  ASSERT_NE(std::string::npos, at);
-  fixture.replace(at, views.size(), "form Alert Events\n");
-  road::Road user(fixture);
+  road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
   ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
   road::Profile profile;
@@ -183,11 +229,11 @@ TEST(AlertRoad, TheTaskLauncherDoesNotWaitForGoodForABoxOfTheUserClient)
   ASSERT_TRUE(user.WaitForLog("32 user joe"));
   user.Settle(1000);
 
-  const std::string file = user.Scratch("NoView.ZQTask");
+  const std::string file = user.Scratch("BadSearch.ZQTask");
   {
     FILE* f = fopen(file.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    fputs("Name = Alert Events\nServer = localhost\nType = 0\n", f);
+    fputs("Name = Help Desk: Tickets\nServer = localhost\nType = 1\nSearch String = 'Title' = \"unclosed\n", f);
     fclose(f);
   }
   road::Road task(user);
