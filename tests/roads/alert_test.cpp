@@ -71,7 +71,8 @@ HWND StartBoth(road::Road& user, road::Road& alert)
     ADD_FAILURE() << "zquser did not log in: " << user.ShownText();
     return nullptr;
   }
-  if (!alert.Start("alert.exe") || !alert.WaitForLog("102 user joe") || !alert.WaitForLog("alertreply port ")) {
+  if (!alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw") || !alert.WaitForLog("102 user joe") ||
+      !alert.WaitForLog("alertreply port ")) {
     ADD_FAILURE() << "alert.exe did not register: " << alert.ShownText() << "\n" << alert.ServerLog().Text();
     return nullptr;
   }
@@ -145,13 +146,13 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
   profile.bRememberLogin = true;
   ASSERT_TRUE(user.Prepare(profile));
   road::Road alert(user);
-  ASSERT_TRUE(alert.Start("alert.exe"));
+  ASSERT_TRUE(alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw"));
   ASSERT_TRUE(alert.WaitForLog("102 user joe")) << alert.ServerLog().Text();
   ASSERT_TRUE(alert.WaitForLog("alertreply port ")) << alert.ServerLog().Text();
   ASSERT_TRUE(OpenFromThePopup(user, alert));
   // The user client the system started, found as a person sees it.
   HWND main = road::WaitForTopWindow(0, "ZqFrame", nullptr, 60000);
-  ASSERT_NE(main, nullptr) << alert.ShownText();
+  ASSERT_NE(main, nullptr) << alert.ShownText() << " " << alert.MessageBox(0).text;
   HWND rows = nullptr;
   for (DWORD start = GetTickCount(); !rows && GetTickCount() - start < road::kWait; Sleep(200)) {
     HWND list = road::FindChildWindow(0, main, nullptr, "Alert List");
@@ -213,46 +214,54 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
   EXPECT_TRUE(user.Exit());
 }
 
-// The task launcher asks the user client for a search it cannot parse;
-// the user client says so in a box inside the automation call. The
+// The task launcher asks the user client to open a form whose opening runs
+// a process: the user client asks the user's consent in a dialog inside
+// the automation call. The
 // launcher does not wait for the user for good: it reports and ends, and
 // the user client's box stays for its user to answer.
 TEST(AlertRoad, TheTaskLauncherDoesNotWaitForGoodForABoxOfTheUserClient)
 {
-  road::Road user(road::Fixture("names.fixture"));
+  road::Road user(road::Fixture("names.fixture") +
+                  "form Sample\nfield 1 char Request ID\nfield 8 char Title\nvui 536870912 Main\n"
+                  "vuilabel 536870912 Main\ndefaultvui Main\n"
+                  "activelink Consent Sample execute=16384\naction process cmd.exe /c exit 0\n");
   ASSERT_TRUE(user.Ready()) << user.Error();
   ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
   road::Profile profile;
   profile.bRememberLogin = true;
   ASSERT_TRUE(user.Start("zquser.exe", profile));
-  ASSERT_NE(user.Main(), nullptr);
+  HWND main = user.Main();
+  ASSERT_NE(main, nullptr);
   ASSERT_TRUE(user.WaitForLog("32 user joe"));
   user.Settle(1000);
 
-  const std::string file = user.Scratch("BadSearch.ZQTask");
+  const std::string file = user.Scratch("Consent.ZQTask");
   {
     FILE* f = fopen(file.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    fputs("Name = Help Desk: Tickets\nServer = localhost\nType = 1\nSearch String = 'Title' = \"unclosed\n", f);
+    fputs("[Shortcut]\nName = Sample\nServer = localhost\nType = 0\n", f);
     fclose(f);
   }
   road::Road task(user);
   const DWORD started = GetTickCount();
   ASSERT_TRUE(task.Start("ZQTask.exe", road::Profile(), "\"" + file + "\""));
-  const road::Box held = user.MessageBox();
-  ASSERT_NE(nullptr, held.window) << user.ShownText();
-  user.Shot("box-in-the-call");
   // The launcher's report, within its bound and the road's slack.
   const road::Box report = task.MessageBox(45000);
   ASSERT_NE(nullptr, report.window) << task.ShownText();
   EXPECT_NE(std::string::npos, report.text.find("has not answered for 30 seconds")) << report.text;
   EXPECT_GE(GetTickCount() - started, 29000u);
   task.Shot("launcher-report");
+  HWND held = user.FindWindow("#32770", nullptr);
+  ASSERT_NE(nullptr, held) << user.ShownText();
+  user.Shot("consent-in-the-call");
+  // The user client's dialog is still its user's to answer; the launcher
+  // ends once its report is read.
+  PostMessageA(held, WM_COMMAND, IDCANCEL, 0);
+  for (DWORD start = GetTickCount(); IsWindow(held) && GetTickCount() - start < road::kWait;)
+    Sleep(100);
+  EXPECT_FALSE(IsWindow(held));
   PostMessageA(report.window, WM_COMMAND, IDOK, 0);
   EXPECT_NE(-1, task.WaitForEnd(10000));
-  // The user client's box is still its user's to answer.
-  EXPECT_TRUE(IsWindow(held.window));
-  user.Click(GetDlgItem(held.window, IDOK));
   EXPECT_TRUE(user.Exit());
 }
 
