@@ -126,12 +126,6 @@ bool CTask::Run(const char* pszPath)
   return bDone;
 }
 
-DWORD CTask::CallWait() const
-{
-  const DWORD started = m_nCallStarted;
-  return started ? GetTickCount() - started : 0;
-}
-
 bool CTask::Connect()
 {
   CLSID clsid;
@@ -139,7 +133,6 @@ bool CTask::Connect()
     return false;
   // No user client to bind to ends the task without a word.
   try {
-    CCallTimer timer(m_nCallStarted);
     if (!AfxBindRunningObject(m_app, clsid) && !m_app.CreateDispatch(clsid))
       return false;
     long hasSession = 0;
@@ -169,7 +162,6 @@ bool CTask::Login()
 bool CTask::CallReportingErrors(const std::function<void()>& call, UINT nFallback)
 {
   try {
-    CCallTimer timer(m_nCallStarted);
     call();
     return true;
   } catch (const COleDispatchException& error) {

@@ -6,9 +6,6 @@
 // captioned with the task's name.
 #pragma once
 
-#include <windows.h>
-
-#include <atomic>
 #include <functional>
 
 #include "afxdisp.h"
@@ -22,10 +19,6 @@ public:
   // False when the task could not be handed over (a box has said why,
   // except when no user client could be reached).
   bool Run(const char* pszPath);
-  // How long the automation call under way has waited, in milliseconds
-  // (0: none under way); read from another thread, which bounds the wait.
-  DWORD CallWait() const;
-  const CString& Caption() const { return m_caption; }
 
 private:
   bool Connect();
@@ -41,19 +34,6 @@ private:
   // it says nothing) and gives false.
   bool CallReportingErrors(const std::function<void()>& call, UINT nFallback);
 
-  // Marks the time an automation call starts, for CallWait.
-  class CCallTimer {
-  public:
-    explicit CCallTimer(std::atomic<DWORD>& started) : m_started(started) { m_started = GetTickCount() | 1; }
-    ~CCallTimer() { m_started = 0; }
-    CCallTimer(const CCallTimer&) = delete;
-    CCallTimer& operator=(const CCallTimer&) = delete;
-
-  private:
-    std::atomic<DWORD>& m_started;
-  };
-
-  std::atomic<DWORD> m_nCallStarted{0};
   TaskFileRecord m_task;
   CString m_caption;
   long m_sessionId = 0;

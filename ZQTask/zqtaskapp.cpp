@@ -1,12 +1,7 @@
 // The task launcher's start-up (see zqtaskapp.h).
 #include "zqtaskapp.h"
 
-#include <objbase.h>
-
-#include <atomic>
 #include <cstring>
-#include <memory>
-#include <thread>
 
 #include "osversion.h"
 #include "resource.h"
@@ -42,40 +37,11 @@ BOOL CZQTaskApp::InitInstance()
   if (command.m_bAbout) {
     ShowAboutBox();
   } else {
-    RunTask(command.m_strFileName);
+    CTask task;
+    task.Run(command.m_strFileName);
   }
   // Ends at once: there is no message loop to run.
   return FALSE;
-}
-
-void CZQTaskApp::RunTask(const CString& path)
-{
-  // The task runs on a thread of its own, so that this one can bound the
-  // wait for an automation call: a user client showing a box inside the
-  // call holds it until the user answers there.
-  auto task = std::make_shared<CTask>();
-  auto done = std::make_shared<std::atomic<bool>>(false);
-  std::thread worker([task, done, path] {
-    OleInitialize(nullptr);
-    task->Run(path);
-    OleUninitialize();
-    *done = true;
-  });
-  while (!*done) {
-    Sleep(kWatchPeriod);
-    if (task->CallWait() <= kCallBound)
-      continue;
-    CString format, text;
-    format.LoadString(IDS_TASK_NO_ANSWER);
-    text.Format(format, int(kCallBound / 1000));
-    ShowTaskMessage(task->Caption(), text);
-    if (*done)
-      break;
-    // The call stays with the user client; the process ends without it.
-    worker.detach();
-    return;
-  }
-  worker.join();
 }
 
 void CZQTaskApp::GetModuleVersion(unsigned short& major, unsigned short& minor, unsigned long& language)

@@ -4,8 +4,7 @@
 // servers name it), the alert client shows it in its popup, the user
 // chooses Open Alert List there and the user client lists the alert
 // form's requests, the new one among them. An alert form without a view
-// cannot be listed: both programs say so; the task launcher that asks for
-// it does not wait for the user client's box for good.
+// cannot be listed: both programs say so.
 #include <commctrl.h>
 
 #include "../server/test_server.h"
@@ -211,57 +210,6 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
   alert.Shot("no-view-reported");
   alert.Click(GetDlgItem(reported.window, IDOK));
   EXPECT_TRUE(alert.Exit());
-  EXPECT_TRUE(user.Exit());
-}
-
-// The task launcher asks the user client to open a form whose opening runs
-// a process: the user client asks the user's consent in a dialog inside
-// the automation call. The
-// launcher does not wait for the user for good: it reports and ends, and
-// the user client's box stays for its user to answer.
-TEST(AlertRoad, TheTaskLauncherDoesNotWaitForGoodForABoxOfTheUserClient)
-{
-  road::Road user(road::Fixture("names.fixture") +
-                  "form Sample\nfield 1 char Request ID\nfield 8 char Title\nvui 536870912 Main\n"
-                  "vuilabel 536870912 Main\ndefaultvui Main\n"
-                  "activelink Consent Sample execute=16384\naction process cmd.exe /c exit 0\n");
-  ASSERT_TRUE(user.Ready()) << user.Error();
-  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
-  road::Profile profile;
-  profile.bRememberLogin = true;
-  ASSERT_TRUE(user.Start("zquser.exe", profile));
-  HWND main = user.Main();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(user.WaitForLog("32 user joe"));
-  user.Settle(1000);
-
-  const std::string file = user.Scratch("Consent.ZQTask");
-  {
-    FILE* f = fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    fputs("[Shortcut]\nName = Sample\nServer = localhost\nType = 0\n", f);
-    fclose(f);
-  }
-  road::Road task(user);
-  const DWORD started = GetTickCount();
-  ASSERT_TRUE(task.Start("ZQTask.exe", road::Profile(), "\"" + file + "\""));
-  // The launcher's report, within its bound and the road's slack.
-  const road::Box report = task.MessageBox(45000);
-  ASSERT_NE(nullptr, report.window) << task.ShownText();
-  EXPECT_NE(std::string::npos, report.text.find("has not answered for 30 seconds")) << report.text;
-  EXPECT_GE(GetTickCount() - started, 29000u);
-  task.Shot("launcher-report");
-  HWND held = user.FindWindow("#32770", nullptr);
-  ASSERT_NE(nullptr, held) << user.ShownText();
-  user.Shot("consent-in-the-call");
-  // The user client's dialog is still its user's to answer; the launcher
-  // ends once its report is read.
-  PostMessageA(held, WM_COMMAND, IDCANCEL, 0);
-  for (DWORD start = GetTickCount(); IsWindow(held) && GetTickCount() - start < road::kWait;)
-    Sleep(100);
-  EXPECT_FALSE(IsWindow(held));
-  PostMessageA(report.window, WM_COMMAND, IDOK, 0);
-  EXPECT_NE(-1, task.WaitForEnd(10000));
   EXPECT_TRUE(user.Exit());
 }
 
