@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CNotifierDialog)
   ON_MESSAGE(WM_MENUSELECT, &CMainFrame::OnMenuSelectMsg)           // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_QUERYENDSESSION, &CMainFrame::OnQueryEndSession)    // LRESULT (WPARAM, LPARAM)
   ON_MESSAGE(WM_ALERT_POPUP, &CMainFrame::OnAlertPopup)             // LRESULT (WPARAM, LPARAM)
+  ON_MESSAGE(WM_ALERT_RECEIVED, &CMainFrame::OnAlertReceived)       // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::OnInitDialog() {
@@ -219,6 +220,11 @@ LRESULT CMainFrame::OnAlertPopup(WPARAM, LPARAM) {
   // Nothing of this window is touched after the popup: an Exit given
   // while it was up destroyed the window.
   NotifierApp()->RunPopup();
+  return 0;
+}
+
+LRESULT CMainFrame::OnAlertReceived(WPARAM, LPARAM) {
+  NotifierApp()->HandOnAlerts();
   return 0;
 }
 

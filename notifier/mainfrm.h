@@ -14,6 +14,8 @@
 // Posted by the alert handling: run the popup now that the connection that
 // delivered an alert is done.
 constexpr UINT WM_ALERT_POPUP = WM_APP + 1;
+// Alerts the listener's thread has queued wait to be handed on.
+constexpr UINT WM_ALERT_RECEIVED = WM_APP + 2;
 
 class CMainFrame : public CNotifierDialog {
  public:
@@ -68,6 +70,7 @@ class CMainFrame : public CNotifierDialog {
   LRESULT OnMenuSelectMsg(WPARAM wp, LPARAM lp);
   LRESULT OnQueryEndSession(WPARAM wp, LPARAM lp);
   LRESULT OnAlertPopup(WPARAM wp, LPARAM lp);
+  LRESULT OnAlertReceived(WPARAM wp, LPARAM lp);
 
   CSummaryList m_summaryList;
   CStatusBar m_statusBar;

@@ -94,20 +94,28 @@ BOOL CNotifierApp::InitInstance() {
   SetTrayIcon(IDI_ALERT_DISABLED);
   SetTrayTip(LoadText(IDS_ALERT_TIP_DISABLED));
 
-  // The start-up user only decides whether the login is automatic.
+  // A user on the command line logs in with the command line's password
+  // (the Login dialog shows the name when none is given); otherwise the
+  // remembered login decides whether the login is automatic. Either way
+  // the settings are the user's home folder's, so that a start with
+  // switches reads what a start without them saved, and the other way.
+  m_user = cmd.m_user;
+  m_password = cmd.m_password;
   CString user = cmd.m_user;
+  bool automatic = !user.IsEmpty() && !cmd.m_password.IsEmpty();
   if (user.IsEmpty()) {
     char last[CAppEnv::kLastLoginBytes] = "", password[CAppEnv::kLastLoginBytes] = "";
     CAppEnv::GetLastUserAndPassword(last, password);
     user = last;
-    CGNString home;
-    if (!user.IsEmpty() && CAppEnv::FindHomeDirectory(CGNString(last), home, nullptr) && !home.IsEmpty()) {
-      CString profile(static_cast<const char*>(home));
-      if (static_cast<const char*>(profile)[profile.GetLength() - 1] != '\\') profile += "\\";
-      m_strProfileName = profile + "zq.ini";
-    }
+    automatic = !user.IsEmpty();
   }
-  if (!RunLoginCommand(true, !user.IsEmpty() && !m_bPromptForLogin)) return FALSE;
+  CGNString home;
+  if (!user.IsEmpty() && CAppEnv::FindHomeDirectory(CGNString(user), home, nullptr) && !home.IsEmpty()) {
+    CString profile(static_cast<const char*>(home));
+    if (static_cast<const char*>(profile)[profile.GetLength() - 1] != '\\') profile += "\\";
+    m_strProfileName = profile + "zq.ini";
+  }
+  if (!RunLoginCommand(true, automatic && !m_bPromptForLogin)) return FALSE;
   if (cmd.m_bStartVisible) {
     m_bStartVisible = 1;
     frame->ShowWindow(SW_HIDE);
@@ -136,11 +144,10 @@ BOOL CNotifierApp::SetUpResources() {
 
 void CNotifierApp::EndAlertSession() {
   m_pPrefSet.reset();
-  if (m_pServerRecords) {
-    m_pServerRecords->DeregisterAll();
-    m_pServerRecords.reset();
-  }
+  if (m_pServerRecords) m_pServerRecords->DeregisterAll();
+  // The listener's thread ends before the records it matches with go.
   m_pListener.reset();
+  m_pServerRecords.reset();
   CZQStatusList status;
   m_session.Terminate(status);
 }

@@ -18,6 +18,7 @@
 #include "notification.h"
 #include "notifyowner.h"
 #include "notifyserverinfo.h"
+#include "notifyreceiver.h"
 #include "notifysocket.h"
 #include "oskeepawake.h"
 #include "zfcsession.h"
@@ -84,6 +85,9 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   // Runs the popup, when alerts are waiting for it (posted by OnAlert, so
   // that it runs after the connection that delivered the alert is done).
   void RunPopup();
+  // Hands on the alerts the listener's thread has queued (posted to the
+  // main window as WM_ALERT_RECEIVED).
+  void HandOnAlerts();
   CNotificationPopup* GetPopup() const { return m_pPopup.get(); }
 
   // Opens the alert list in the user client, driven through its automation
@@ -125,7 +129,8 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   CNotifierLoginOwner m_loginOwner;
   std::unique_ptr<OSKeepAwake> m_pKeepAwake;
   int m_nSaveLoginPolicy = 0;
-  std::unique_ptr<CNotifierAsyncSocket> m_pListener;
+  // The listener and its connections, on their own thread.
+  std::unique_ptr<CNotifierReceiver> m_pListener;
   // Shared with the login threads that register into it: a thread that
   // outlives its login (abandoned by a cancel) still holds a live list.
   std::shared_ptr<CNotifierServerInfoList> m_pServerRecords;

@@ -29,17 +29,28 @@ CGNString HomeOf(const char* user) {
 
 template <class Login>
 bool CNotifierApp::RunLogin(Login login) {
+  // The main window takes no input while the login's dialogs are up: its
+  // menu cannot start a second login beside this one.
+  HWND frame = MainFrame()->m_hWnd;
+  ::EnableWindow(frame, FALSE);
   m_bInLogin = true;
   login();
   m_bInLogin = false;
+  if (::IsWindow(frame)) ::EnableWindow(frame, TRUE);
   if (!m_bExitRequested) return true;
   MainFrame()->DestroyWindow();
   return false;
 }
 
 BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
+  // One login at a time: a command that reaches the window while one runs
+  // (from the tray menu, say) does nothing.
+  if (m_bInLogin) return FALSE;
   CString user = m_user, password = m_password;
-  if ((!m_pListener && automatic) || !atStartup) {
+  // The start-up login of a command-line user is its own; other automatic
+  // logins take the remembered one.
+  const bool commandLineUser = atStartup && !m_user.IsEmpty();
+  if ((!m_pListener && automatic && !commandLineUser) || !atStartup) {
     CGNString lastUser, lastPassword;
     if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
       user = static_cast<const char*>(lastUser);
@@ -70,6 +81,7 @@ BOOL CNotifierApp::RunLoginCommand(bool atStartup, bool automatic) {
 }
 
 void CNotifierApp::ShowAccountDialog() {
+  if (m_bInLogin) return;
   CString user = m_user, password, prefServer;
   if (!m_pListener) {
     char lastUser[CAppEnv::kLastLoginBytes] = "", lastPassword[CAppEnv::kLastLoginBytes] = "";
@@ -174,8 +186,10 @@ bool CNotifierApp::SavePreferenceSet() {
 
 void CNotifierApp::CreateListener() {
   if (m_pListener) return;
-  auto listener = std::make_unique<CNotifierAsyncSocket>(this, nullptr);
-  m_nListenPort = listener->Listen(m_nListenPort);
+  CMainFrame* frame = MainFrame();
+  auto listener = std::make_unique<CNotifierReceiver>(m_pServerRecords, frame ? frame->m_hWnd : nullptr,
+                                                      WM_ALERT_RECEIVED);
+  m_nListenPort = listener->Start(m_nListenPort);
   // A listener that cannot listen is not kept: the waiting login thread
   // finds port 0 and fails its server's registration.
   if (m_nListenPort) m_pListener = std::move(listener);

@@ -1,5 +1,5 @@
 // The alert client's command line: name=value switches, the names in any
-// case; user and password only make the start-up login automatic.
+// case; user and password are the start-up login's (see InitInstance).
 #include "notifyapp.h"
 
 #include <cstring>

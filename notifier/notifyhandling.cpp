@@ -74,6 +74,10 @@ void CNotifierApp::OnAlert(const CNotification& alert, const char* recordName) {
   ShowAlertCount();
 }
 
+void CNotifierApp::HandOnAlerts() {
+  if (m_pListener) m_pListener->HandOn(*this);
+}
+
 void CNotifierApp::RunPopup() {
   m_bPopupPosted = false;
   if (!m_pPopup || m_pPopup->IsShowing() || !m_pPopup->GetCount()) return;

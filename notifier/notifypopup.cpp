@@ -4,8 +4,15 @@
 #include "notifyapp.h"
 #include "notifyres.h"
 
+namespace {
+
+constexpr UINT_PTR kRefreshTimer = 1;
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CNotificationPopup, CNotifierDialog)
   ON_COMMAND(IDC_ALERT_OPENLIST, &CNotificationPopup::OnOpenAlertList)  // void ()
+  ON_WM_TIMER()                                                        // void (UINT_PTR)
 END_MESSAGE_MAP()
 
 CNotificationPopup::CNotificationPopup() : CNotifierDialog(IDD_ALERT_POPUP, nullptr) {}
@@ -23,6 +30,19 @@ void CNotificationPopup::AddAlert(const CNotification& alert) {
   m_message = static_cast<const char*>(text);
   m_lastAlert = alert;
   ++m_nCount;
+  if (m_bShowing) RequestRefresh();
+}
+
+void CNotificationPopup::RequestRefresh() {
+  const DWORD since = GetTickCount() - m_nLastRefresh;
+  if (since >= kRefreshPeriod) return BringToFront();
+  if (!m_bRefreshPending) m_bRefreshPending = SetTimer(kRefreshTimer, UINT(kRefreshPeriod - since)) != 0;
+}
+
+void CNotificationPopup::OnTimer(UINT_PTR id) {
+  if (id != kRefreshTimer) return CNotifierDialog::OnTimer(id);
+  KillTimer(kRefreshTimer);
+  m_bRefreshPending = false;
   if (m_bShowing) BringToFront();
 }
 
@@ -31,6 +51,8 @@ BOOL CNotificationPopup::OnInitDialog() {
   SetProgramIcon(m_hWnd);
   // A taskbar button of its own: the alert client has no other one.
   SetWindowLongPtrA(m_hWnd, GWL_EXSTYLE, GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+  // A timer of an earlier opening went with its window.
+  m_bRefreshPending = false;
   BringToFront();
   FlashWindow(m_hWnd, TRUE);
   m_bShowing = true;
@@ -38,6 +60,7 @@ BOOL CNotificationPopup::OnInitDialog() {
 }
 
 void CNotificationPopup::BringToFront() {
+  m_nLastRefresh = GetTickCount();
   UpdateData(FALSE);
   ShowWindow(SW_SHOWNORMAL);
   SetForegroundWindow(m_hWnd);
@@ -48,7 +71,10 @@ void CNotificationPopup::BringToFront() {
 }
 
 void CNotificationPopup::OnOpenAlertList() {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, IDC_ALERT_OPENLIST, 0);
+  // The popup goes first and the list opens once its loop is over: the
+  // user client's windows (and its boxes) are not left under a topmost
+  // popup while the alert list opens.
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, IDC_ALERT_OPENLIST, 0);
   // The next opening counts from 1 again, as after Close.
   m_nCount = 0;
   m_bShowing = false;

@@ -1,7 +1,9 @@
 // CNotificationPopup: the new-alert popup (dialog 2009). One object for the
 // life of the application, run modally while alerts come in: it shows the
 // last alert's text and how many alerts arrived since it opened, and offers
-// the alert list. Alerts that arrive while it is up only update it.
+// the alert list. Alerts that arrive while it is up only update it, and
+// the window is refreshed at most every kRefreshPeriod milliseconds: a
+// burst of alerts costs a few repaints, not one each.
 #pragma once
 
 #include "notification.h"
@@ -15,6 +17,7 @@ class CNotificationPopup : public CNotifierDialog {
   // Takes one more alert: its text (every "&" doubled, so it shows
   // literally), the count, and the window when it is up.
   void AddAlert(const CNotification& alert);
+  static constexpr DWORD kRefreshPeriod = 250;
   // Brings the popup to the front with its controls refreshed.
   void BringToFront();
   bool IsShowing() const { return m_bShowing; }
@@ -28,11 +31,16 @@ class CNotificationPopup : public CNotifierDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
   void OnOpenAlertList();
+  // Refreshes now, or once the refresh period since the last one is over.
+  void RequestRefresh();
 
   CNotification m_lastAlert;
   bool m_bShowing = false;
+  bool m_bRefreshPending = false;
+  DWORD m_nLastRefresh = 0;
   DECLARE_MESSAGE_MAP()
 };

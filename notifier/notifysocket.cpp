@@ -11,13 +11,14 @@ namespace {
 
 constexpr int kReadSize = 1024;
 constexpr int kHeader = 8;
-constexpr DWORD kIdleCheck = 1000;  // milliseconds between idle checks
+constexpr DWORD kLateCheck = 250;  // milliseconds between checks of the message time
 const char kAck[] = "ack";
 
-// The listeners by their idle timer (a thread timer has no window to
-// carry the object).
-std::map<UINT_PTR, CNotifierAsyncSocket*>& IdleTimers() {
-  static std::map<UINT_PTR, CNotifierAsyncSocket*> timers;
+// The listeners by their message-time timer (a thread timer has no window
+// to carry the object), per thread: a timer ticks on the thread that set
+// it, where its listener lives.
+std::map<UINT_PTR, CNotifierAsyncSocket*>& LateTimers() {
+  thread_local std::map<UINT_PTR, CNotifierAsyncSocket*> timers;
   return timers;
 }
 
@@ -57,12 +58,12 @@ void CSocketList::RemoveAt(int index) {
 }
 
 CNotifierAsyncSocket::CNotifierAsyncSocket(CNotifierAlertTarget* target, CNotifierAsyncSocket* owner)
-    : m_pTarget(target), m_pOwner(owner), m_nLastActivity(GetTickCount()) {}
+    : m_pTarget(target), m_pOwner(owner), m_nAccepted(GetTickCount()) {}
 
 CNotifierAsyncSocket::~CNotifierAsyncSocket() {
-  if (m_nIdleTimer) {
-    KillTimer(nullptr, m_nIdleTimer);
-    IdleTimers().erase(m_nIdleTimer);
+  if (m_nLateTimer) {
+    KillTimer(nullptr, m_nLateTimer);
+    LateTimers().erase(m_nLateTimer);
   }
   m_connections.Free();
 }
@@ -70,25 +71,25 @@ CNotifierAsyncSocket::~CNotifierAsyncSocket() {
 int CNotifierAsyncSocket::Listen(int port) {
   sockaddr_in bound{};
   int length = sizeof bound;
-  if (!Create(UINT(port), SOCK_STREAM, FD_ACCEPT) || !CAsyncSocket::Listen(5) ||
+  if (!Create(UINT(port), SOCK_STREAM, FD_ACCEPT) || !CAsyncSocket::Listen(SOMAXCONN) ||
       !GetSockName(reinterpret_cast<sockaddr*>(&bound), &length)) {
     Close();
     return 0;
   }
-  m_nIdleTimer = SetTimer(nullptr, 0, kIdleCheck, &IdleTick);
-  if (m_nIdleTimer) IdleTimers()[m_nIdleTimer] = this;
+  m_nLateTimer = SetTimer(nullptr, 0, kLateCheck, &LateTick);
+  if (m_nLateTimer) LateTimers()[m_nLateTimer] = this;
   return ntohs(bound.sin_port);
 }
 
-void CALLBACK CNotifierAsyncSocket::IdleTick(HWND, UINT, UINT_PTR id, DWORD) {
-  auto it = IdleTimers().find(id);
-  if (it != IdleTimers().end()) it->second->DropIdleConnections();
+void CALLBACK CNotifierAsyncSocket::LateTick(HWND, UINT, UINT_PTR id, DWORD) {
+  auto it = LateTimers().find(id);
+  if (it != LateTimers().end()) it->second->DropLateConnections();
 }
 
-void CNotifierAsyncSocket::DropIdleConnections() {
+void CNotifierAsyncSocket::DropLateConnections() {
   DWORD now = GetTickCount();
   for (int i = m_connections.GetCount() - 1; i >= 0; --i)
-    if (now - m_connections.GetAt(i)->m_nLastActivity > m_nIdleTimeout) m_connections.RemoveAt(i);
+    if (now - m_connections.GetAt(i)->m_nAccepted > m_nMessageTimeout) m_connections.RemoveAt(i);
 }
 
 void CNotifierAsyncSocket::OnAccept(int error) {
@@ -119,7 +120,6 @@ void CNotifierAsyncSocket::OnReceive(int error) {
     int e = GetLastError();
     drop = e != WSAEWOULDBLOCK && e != 0;
   } else if (n > 0) {
-    m_nLastActivity = GetTickCount();
     // Bytes beyond the announced length are not kept.
     size_t want = m_nExpected < 0 ? size_t(n) : std::min(size_t(n), size_t(m_nExpected) - m_buffer.size());
     m_buffer.insert(m_buffer.end(), data, data + want);
@@ -141,13 +141,18 @@ void CNotifierAsyncSocket::OnReceive(int error) {
 }
 
 bool CNotifierAsyncSocket::ProcessAlertMessage() {
+  // Matched and handed on before the answer: an alert the server saw
+  // acknowledged is never lost to a failure after it.
+  const bool matched = HandOnAlertMessage();
+  SendAck();
+  return matched;
+}
+
+bool CNotifierAsyncSocket::HandOnAlertMessage() {
   CNotifierServerInfoList* records = m_pTarget->GetServerRecords();
   ZQControlStruct control{};
   // A message before any record exists is answered and dropped.
-  if (!records || !records->GetFirstControl(&control)) {
-    SendAck();
-    return false;
-  }
+  if (!records || !records->GetFirstControl(&control)) return false;
   CDecodedAlert alert;
   char *text = nullptr, *tag = nullptr, *server = nullptr, *address = nullptr, *form = nullptr, *object = nullptr;
   ZQStatusList status{};
@@ -160,7 +165,6 @@ bool CNotifierAsyncSocket::ProcessAlertMessage() {
   Take(alert.m_serverAddress, address);
   Take(alert.m_formName, form);
   Take(alert.m_objectId, object);
-  SendAck();
   FreeZQStatusList(&status, FALSE);
   if (rc >= ZQRETURN_ERROR) return false;
   const char* key = alert.m_serverAddress.IsEmpty() ? static_cast<const char*>(m_peerAddress)

@@ -6,8 +6,10 @@
 // address the message carries, else by the peer's.
 //
 // A connection is closed without an answer when the peer closes first,
-// when the announced length is below 8 or above 1 MiB, or when it stays
-// idle too long; bytes beyond the announced length are ignored.
+// when the announced length is below 8 or above 1 MiB, or when its message
+// is not complete within the message time (counted from the accept, so a
+// peer that trickles bytes cannot keep it for good); bytes beyond the
+// announced length are ignored.
 #pragma once
 
 #include <vector>
@@ -57,7 +59,7 @@ class CSocketList : public CGNList {
 class CNotifierAsyncSocket : public CAsyncSocket {
  public:
   static constexpr uint32_t kMaxMessage = 1 << 20;
-  static constexpr DWORD kIdleTimeout = 60000;  // milliseconds
+  static constexpr DWORD kMessageTimeout = 60000;  // milliseconds
 
   // A listener (no owner) or a connection of `owner`.
   CNotifierAsyncSocket(CNotifierAlertTarget* target, CNotifierAsyncSocket* owner);
@@ -67,8 +69,9 @@ class CNotifierAsyncSocket : public CAsyncSocket {
   // answers the port it is bound to; 0 when it cannot be created, bound or
   // set listening (the socket is then closed).
   int Listen(int port);
-  // Connections idle longer than this many milliseconds are closed.
-  void SetIdleTimeout(DWORD ms) { m_nIdleTimeout = ms; }
+  // Connections whose message is not complete this many milliseconds
+  // after their accept are closed.
+  void SetMessageTimeout(DWORD ms) { m_nMessageTimeout = ms; }
   const CSocketList& GetConnections() const { return m_connections; }
 
   void OnAccept(int error) override;
@@ -76,14 +79,15 @@ class CNotifierAsyncSocket : public CAsyncSocket {
   void OnClose(int error) override;
 
  private:
-  // Decodes the complete message, answers it and hands a matched alert on;
-  // true when it was matched.
+  // Decodes the complete message, hands a matched alert on and answers
+  // it (whatever became of it); true when it was matched.
   bool ProcessAlertMessage();
+  bool HandOnAlertMessage();
   // Sends "ack" and NUL, then closes; false when the send failed.
   bool SendAck();
-  // Closes connections idle for longer than the time-out (on a timer).
-  void DropIdleConnections();
-  static void CALLBACK IdleTick(HWND, UINT, UINT_PTR id, DWORD);
+  // Closes connections older than the message time (on a timer).
+  void DropLateConnections();
+  static void CALLBACK LateTick(HWND, UINT, UINT_PTR id, DWORD);
 
   CNotifierAlertTarget* m_pTarget;
   CNotifierAsyncSocket* m_pOwner;
@@ -91,7 +95,7 @@ class CNotifierAsyncSocket : public CAsyncSocket {
   std::vector<unsigned char> m_buffer;
   int32_t m_nExpected = -1;
   CGNString m_peerAddress;
-  DWORD m_nLastActivity;
-  DWORD m_nIdleTimeout = kIdleTimeout;
-  UINT_PTR m_nIdleTimer = 0;
+  DWORD m_nAccepted;
+  DWORD m_nMessageTimeout = kMessageTimeout;
+  UINT_PTR m_nLateTimer = 0;
 };

@@ -224,27 +224,30 @@ TEST_F(AlertHandlingTest, ThePopupShowsTheTextLiterallyAndCountsAlertsWhileItIsU
   ASSERT_NE(nullptr, app_.GetPopup());
   EXPECT_FALSE(app_.GetPopup()->IsShowing()) << "the popup waits for the main loop";
   // Inside the popup's loop: read it, let a second alert arrive, read it
-  // again, keep a picture, close it.
+  // on the ticks that follow until it shows (the refresh comes within its
+  // period), keep a picture, close it.
   UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
     CNotificationPopup* popup = g_handling->app_.GetPopup();
     if (!popup->IsShowing() || !popup->m_hWnd) return;
     g_popupSeen.push_back(ReadPopup(popup->m_hWnd));
     if (g_popupSeen.size() == 1) {
       g_handling->Dispatch(Decoded(1, "Second <b>"));
-      g_popupSeen.push_back(ReadPopup(popup->m_hWnd));
       return;
     }
+    if (g_popupSeen.back().count != "2" && g_popupSeen.size() < 20) return;
     int colours = 0;
     g_popupShot = zwutltest::SaveScreenshot(popup->m_hWnd, zqtest::ScratchPath("alertpopup.bmp").c_str(), &colours);
     PostMessageA(popup->m_hWnd, WM_COMMAND, IDCANCEL, 0);
   });
-  PumpUntil([&] { return g_popupSeen.size() >= 3 && !app_.GetPopup()->IsShowing(); }, 8000);
+  PumpUntil([&] { return g_popupSeen.size() >= 2 && !app_.GetPopup()->IsShowing(); }, 8000);
   KillTimer(nullptr, timer);
-  ASSERT_GE(g_popupSeen.size(), 3u);
+  ASSERT_GE(g_popupSeen.size(), 2u);
   EXPECT_EQ("Fish && Chips", g_popupSeen[0].message) << "doubled, the ampersand shows and underlines nothing";
   EXPECT_EQ("1", g_popupSeen[0].count);
-  EXPECT_EQ("Second <b>", g_popupSeen[1].message);
-  EXPECT_EQ("2", g_popupSeen[1].count);
+  EXPECT_EQ("Second <b>", g_popupSeen.back().message);
+  EXPECT_EQ("2", g_popupSeen.back().count);
+  // Shown within the refresh period (ticks of 100 ms, the loop's slack).
+  EXPECT_LE(g_popupSeen.size(), 2u + (CNotificationPopup::kRefreshPeriod + 250) / 100);
   EXPECT_TRUE(g_popupShot);
   EXPECT_FALSE(app_.GetPopup()->IsShowing());
   EXPECT_EQ(0, app_.GetPopup()->GetCount()) << "Close starts the count again";

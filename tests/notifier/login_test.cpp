@@ -4,7 +4,8 @@
 // and an alert event come back over loopback and are answered "ack", and
 // the end of the alert session withdraws the registration. Servers too old
 // for alerts get no record; a server that forbids saved logins clears the
-// remembered one.
+// remembered one. While a login's dialog is up the main window is
+// disabled and a second Login or Account opens nothing.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -237,6 +238,45 @@ TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
   EXPECT_EQ(1u, server_.OutputLines("102 user joe ").size());
 }
 
+// The dialogs of this process that show, the main window left out.
+std::vector<HWND> ShownDialogs(HWND frame) {
+  std::vector<HWND> shown;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    char cls[16] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (pid == GetCurrentProcessId() && w != frame && IsWindowVisible(w) && !strcmp(cls, "#32770"))
+      shown.push_back(w);
+  }
+  return shown;
+}
+
+TEST_F(AlertLoginTest, WhileALoginDialogIsUpTheWindowIsDisabledAndASecondLoginOpensNothing) {
+  StartServer(kModern);
+  alerttest::Remember("joe", "pw");
+  HWND frame = frame_->m_hWnd;
+  ASSERT_TRUE(Login(false, false,
+                    {{"Login",
+                      [frame](HWND) {
+                        EXPECT_FALSE(IsWindowEnabled(frame));
+                        // What the tray menu would send while the dialog is up.
+                        PostMessageA(frame, WM_COMMAND, ID_ALERT_LOGIN, 0);
+                        PostMessageA(frame, WM_COMMAND, ID_ALERT_ACCOUNT, 0);
+                      }},
+                     {"Login", [frame](HWND d) {
+                        alerttest::Pump(300);
+                        std::vector<HWND> shown = ShownDialogs(frame);
+                        EXPECT_EQ(1u, shown.size());
+                        // A second one would hold the test: it is cancelled.
+                        for (HWND w : shown)
+                          if (w != d) PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+                        Click(d, IDOK);
+                      }}}));
+  EXPECT_TRUE(IsWindowEnabled(frame));
+  EXPECT_EQ(1u, server_.OutputLines("102 user joe ").size());
+}
+
 TEST_F(AlertLoginTest, TheAboutBoxNamesTheProductAndTheContactedServers) {
   StartServer(kModern);
   alerttest::Remember("joe", "pw");
@@ -274,7 +314,7 @@ TEST_P(AlertSendTest, AnswersOnlyCompleteMessagesAndMatchesOnlyGoodOnes) {
   ASSERT_EQ(1, app_.GetServerRecords()->GetCount());
   EXPECT_EQ(c.contacted, bool(app_.GetServerRecords()->GetAt(0)->m_bContacted));
   // Nothing is left open, whatever became of the message.
-  EXPECT_TRUE(PumpUntil([&] { return app_.m_pListener->GetConnections().GetCount() == 0; }));
+  EXPECT_TRUE(PumpUntil([&] { return app_.m_pListener->GetConnectionCount() == 0; }));
   EXPECT_EQ(0, app_.m_nAlertCount);
 }
 

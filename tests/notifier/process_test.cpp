@@ -3,8 +3,10 @@
 // withdraws the registration; a login cancelled while the server holds its
 // user check undoes nothing it did not do, and an Exit while the login runs
 // ends the program cleanly: it cancels the login, so no registration is made
-// after the session has ended.
+// after the session has ended. A user on the command line is the login's,
+// with the settings of that user's home folder.
 #include "alertprocess.h"
+#include "zwutlres.h"
 
 namespace processtest {
 
@@ -101,6 +103,36 @@ TEST_F(AlertProcessTest, ExitWhileTheUserCheckHangsCancelsTheLoginAndRegistersNo
   alerttest::Pump(int(kHoldMs - (GetTickCount() - held)) + 2000);
   EXPECT_TRUE(server_.OutputLines("102 ").empty()) << server_.ServerOutput();
   EXPECT_EQ(1u, server_.OutputLines("hold 32").size()) << "the login was tried again";
+}
+
+// Started with the user and password and no remembered login, the program
+// logs in as that user and reads the settings of the user's home folder
+// (its "Display Summary" shows the summary after the login); started with
+// the user alone, the Login dialog shows the name.
+TEST_F(AlertProcessTest, TheCommandLinesUserLogsInWithTheSettingsOfItsHome) {
+  ASSERT_TRUE(server_.StartWithState(11, LoginFixture() + alerttest::kAlertForm + alerttest::kModern))
+      << server_.error();
+  ASSERT_TRUE(alerttest::WriteServerFile(home_, server_.port()));
+  WritePrivateProfileStringA("Alert", "Display Summary", "1", (home_ + "\\zq.ini").c_str());
+
+  PROCESS_INFORMATION p = Start("-user=joe -password=pw");
+  ASSERT_TRUE(Registered()) << ShownWindows() << server_.ServerOutput();
+  HWND frame = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (frame = MainWindow(p.dwProcessId)) != nullptr; }));
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(frame) != FALSE; }, 10000)) << ShownWindows();
+  PostMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+  ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(p.hProcess, 10000));
+
+  PROCESS_INFORMATION q = Start("-user=joe");
+  HWND login = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (login = ShownWindowOf(q.dwProcessId, "Login")) != nullptr; }, 20000))
+      << ShownWindows();
+  HWND user = GetDlgItem(login, IDC_ZWUTL_USER);
+  char name[64] = "";
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(user, WM_GETTEXT, sizeof name, LPARAM(name), SMTO_ABORTIFHUNG, 2000, &length);
+  EXPECT_STREQ("joe", name);
+  PostMessageA(login, WM_COMMAND, IDCANCEL, 0);
 }
 
 }  // namespace processtest

@@ -2,17 +2,22 @@
 // system's choice, messages sent to it from the test's own sockets whole,
 // in fragments, with wrong lengths, cut short and two at once. What the
 // client answers is read back byte for byte; what it matched is seen
-// through the server records and a recording alert target.
+// through the server records and a recording alert target. The program's
+// listener on its own thread answers a burst while the window's thread is
+// busy.
 #include <winsock2.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../api/alertmessages.h"
 #include "alerttest.h"
+#include "notifyreceiver.h"
 #include "notifysocket.h"
 #include "zfcsession.h"
 
@@ -60,11 +65,11 @@ class TransportTest : public ::testing::Test {
     WSACleanup();
   }
 
-  SOCKET Connect() {
+  SOCKET Connect(int port = 0) {
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_port = htons(u_short(port_));
+    a.sin_port = htons(u_short(port ? port : port_));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     return s;
@@ -207,12 +212,31 @@ TEST_F(TransportTest, APeerThatClosesEarlyLeavesNothing) {
   EXPECT_TRUE(target_.alerts.empty());
 }
 
-TEST_F(TransportTest, AnIdleConnectionIsClosed) {
-  listener_.SetIdleTimeout(300);
+// The message time runs from the accept: a peer that announces more than
+// it sends is closed, and so is one that trickles its bytes, however
+// lively (a byte every 150 ms against a limit of 600 ms).
+TEST_F(TransportTest, AMessageNotCompleteInTheMessageTimeIsClosed) {
+  listener_.SetMessageTimeout(600);
   const std::string m = Message("x", "127.0.0.1");
-  // The length says more than is ever sent.
-  EXPECT_EQ("", Exchange(Connect(), {m.substr(0, 12)}, 5000));
-  EXPECT_EQ(0, listener_.GetConnections().GetCount());
+  static const struct {
+    const char* name;
+    size_t trickled;  // bytes sent one at a time after the first 12
+  } kCases[] = {{"silent after the header", 0}, {"a byte every 150 ms", 40}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SOCKET s = Connect();
+    const DWORD start = GetTickCount();
+    send(s, m.data(), 12, 0);
+    bool closed = false;
+    for (size_t i = 0; i < c.trickled && 13 + i < m.size() && !closed; ++i) {
+      Pump(150);
+      closed = send(s, m.data() + 12 + i, 1, 0) == SOCKET_ERROR;
+    }
+    EXPECT_EQ("", Exchange(s, {}, 5000));
+    EXPECT_LT(GetTickCount() - start, 4000u);
+    EXPECT_EQ(0, listener_.GetConnections().GetCount());
+  }
+  EXPECT_TRUE(target_.alerts.empty());
 }
 
 TEST_F(TransportTest, TwoMessagesAtOnceAreEachAnswered) {
@@ -225,6 +249,50 @@ TEST_F(TransportTest, TwoMessagesAtOnceAreEachAnswered) {
   EXPECT_EQ(kAck, Exchange(sb, {b.substr(10)}));
   EXPECT_EQ(kAck, Exchange(sa, {a.substr(10)}));
   EXPECT_EQ((std::vector<std::string>{"second@other", "first@main"}), target_.alerts);
+}
+
+// A burst from eight servers at once while this thread (the window's)
+// handles no message: every alert is answered all the same, and once the
+// thread looks, one posted message hands the whole burst on in full.
+TEST_F(TransportTest, TheReceiverAnswersABurstWhileTheWindowsThreadIsBusy) {
+  constexpr UINT kReceived = WM_APP + 2;
+  constexpr int kSenders = 8, kEach = 25;
+  auto records = std::make_shared<CNotifierServerInfoList>();
+  records->Add(CNotifierServerInfo(server_, "main", "127.0.0.1", 0));
+  HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  CNotifierReceiver receiver(records, window, kReceived);
+  const int port = receiver.Start(0);
+  ASSERT_GT(port, 0);
+  const std::string m = Message("x", "127.0.0.1");
+  std::atomic<int> acked{0};
+  std::vector<std::thread> senders;
+  for (int t = 0; t < kSenders; ++t)
+    senders.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        SOCKET s = Connect(port);
+        send(s, m.data(), int(m.size()), 0);
+        std::string answer;
+        char buf[16];
+        for (int n; (n = recv(s, buf, sizeof buf, 0)) > 0;) answer.append(buf, size_t(n));
+        closesocket(s);
+        if (answer == kAck) ++acked;
+      }
+    });
+  for (std::thread& t : senders) t.join();
+  EXPECT_EQ(kSenders * kEach, acked.load());
+  int posted = 0;
+  MSG msg;
+  while (PeekMessageA(&msg, window, 0, 0, PM_REMOVE))
+    if (msg.message == kReceived) {
+      ++posted;
+      receiver.HandOn(target_);
+    }
+  EXPECT_EQ(1, posted);
+  EXPECT_EQ(size_t(kSenders * kEach), target_.alerts.size());
+  EXPECT_EQ("x@main", target_.alerts.front());
+  EXPECT_EQ(0, receiver.GetConnectionCount());
+  DestroyWindow(window);
 }
 
 }  // namespace transporttest

@@ -14,6 +14,7 @@
 #include "../server/loginfixture.h"
 #include "cappenv.h"
 #include "testpaths.h"
+#include "notifyres.h"
 #include "zwutlres.h"
 
 namespace road {
@@ -29,6 +30,30 @@ void ClearEnvironment()
 {
   RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Zorvic");
   WriteProfileStringA("ZQUser", nullptr, nullptr);
+}
+
+// The alert client's summary window, shown or not: the dialog of the
+// process with a menu.
+HWND AlertSummary(DWORD pid)
+{
+  struct Find {
+    DWORD pid;
+    HWND found;
+  } f{pid, nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM l) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(l);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        char cls[16] = "";
+        GetClassNameA(w, cls, sizeof cls);
+        if (owner != f->pid || strcmp(cls, "#32770") != 0 || !GetMenu(w))
+          return TRUE;
+        f->found = w;
+        return FALSE;
+      },
+      LPARAM(&f));
+  return f.found;
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes)
@@ -72,6 +97,12 @@ Road::Road(const std::string& fixture, unsigned version) : m_server(new TestServ
     m_error = "the test server did not start: " + m_server->error();
 }
 
+Road::Road(Road& beside)
+    : m_server(beside.m_server), m_bBeside(true), m_error(beside.m_error), m_home(beside.m_home),
+      m_profile(beside.m_profile)
+{
+}
+
 Road::~Road()
 {
   if (Running())
@@ -80,7 +111,7 @@ Road::~Road()
     CloseHandle(m_process.hThread);
     CloseHandle(m_process.hProcess);
   }
-  if (!m_home.empty())
+  if (!m_home.empty() && !m_bBeside)
     ClearEnvironment();
 }
 
@@ -218,6 +249,15 @@ bool Road::Exit(DWORD ms)
     return true;
   if (HWND main = FindWindow("ZqFrame", nullptr)) {
     Menu({"File", "Exit"}, main);
+  } else if (HWND summary = m_program == "alert.exe" ? AlertSummary(m_process.dwProcessId) : nullptr) {
+    // The alert client lives in the notification area: a double click on
+    // its icon (what the shell sends its window) shows the summary, whose
+    // menu ends it.
+    PostMessageA(summary, WM_COMMAND, ID_ALERT_TRAYICON, WM_LBUTTONDBLCLK);
+    for (DWORD start = GetTickCount(); !IsWindowVisible(summary) && GetTickCount() - start < kWait;)
+      Sleep(100);
+    Settle();
+    Menu({"File", "Exit"}, summary);
   } else if (HWND front = Front()) {
     PostMessageA(GetAncestor(front, GA_ROOTOWNER), WM_CLOSE, 0, 0);
   }

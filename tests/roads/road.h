@@ -106,6 +106,10 @@ public:
   // Starts the test server speaking protocol `version` on the login items,
   // the profile's password and the fixture's lines.
   explicit Road(const std::string& fixture, unsigned version = 11);
+  // A second program on the same server and profile (the alert client
+  // beside the user client, say): this road starts, drives and ends its
+  // own program; the first road keeps the profile.
+  explicit Road(Road& beside);
   ~Road();
   Road(const Road&) = delete;
   Road& operator=(const Road&) = delete;
@@ -227,7 +231,9 @@ private:
   HWND Front() const;
   void Send(std::vector<INPUT> inputs);
 
-  std::unique_ptr<TestServer> m_server;
+  std::shared_ptr<TestServer> m_server;
+  // Beside another road: the profile is that road's to make and clear.
+  bool m_bBeside = false;
   std::string m_error, m_home, m_program;
   Profile m_profile;
   PROCESS_INFORMATION m_process{};

@@ -13,6 +13,8 @@
 //   alertreply port <n> <hex>         the bytes the client answered ("-":
 //                                     none before it closed or 20 seconds)
 // and "alertreply port <n> noconnect" when the port takes no connection.
+// A refused or failed connect is tried again, as a server retries a busy
+// client: kConnectTries times, kConnectPauseMs apart.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -34,6 +36,8 @@ namespace testserver {
 namespace {
 
 constexpr int kReplyWaitMs = 20000;
+constexpr int kConnectTries = 5;
+constexpr int kConnectPauseMs = 200;
 
 void PutLe32(Bytes *b, uint32_t n) {
   for (int i = 0; i < 4; i++) b->push_back(uint8_t(n >> (8 * i)));
@@ -86,13 +90,16 @@ std::string HexText(const Bytes &b) {
 }
 
 int Connect(uint32_t port) {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = htons(uint16_t(port));
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (s >= 0 && connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0) return s;
-  if (s >= 0) close(s);
+  for (int attempt = 0; attempt < kConnectTries; attempt++) {
+    if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(kConnectPauseMs));
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s >= 0 && connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0) return s;
+    if (s >= 0) close(s);
+  }
   return -1;
 }
 

@@ -213,6 +213,8 @@
 #define IDS_FORM_MODIFY_ALL 5355
 #define IDS_FORM_NO_HELP 5429
 #define IDS_FORM_ALERT_LIST 7498
+#define IDS_ALERTS_NO_FORM 7490
+#define IDS_ALERTS_FORM_NOT_OPENED 7491
 // Form window: message texts, by message number.
 #define IDS_MSG_NOT_ENTRY_POINT 1901
 // Session window services: message texts, by message number.

@@ -212,10 +212,14 @@ void CCOMAppObj::InvokeMember(DISPID id, CAfxDispArgs& args, VARIANT& result)
     case kLogin2:
       SetResultLong(result, Login2(args.GetLong(0)));
       break;
-    case kOpenNotificationList:
+    case kOpenNotificationList: {
       ShowComMainWindow();
-      GetUserApp()->OpenAlertList();
+      // The client reports what the program said in its own box.
+      CGNString reason;
+      if (!GetUserApp()->OpenAlertList(&reason))
+        throw CAfxDispException(CString(static_cast<const char*>(reason)), E_FAIL);
       break;
+    }
     default:
       throw CAfxDispException(nullptr, DISP_E_MEMBERNOTFOUND);
   }

@@ -15,7 +15,8 @@
 //   12 GetUser (variable set to the default session's user)
 //   13 Login2 (flag) -> the default session's id
 //   14 OpenNotificationList (text, text: not read) brings the program
-//      forward with its alert list window open
+//      forward with its alert list window open; an alert list that cannot
+//      open fails with the program's message
 // Session id 0 is the program's own (default) session. Windows are
 // CCOMFormWnd objects. A failure is an automation exception whose
 // description is the client's message: 5220 after the user shut the

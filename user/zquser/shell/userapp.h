@@ -355,8 +355,10 @@ public:
   // Defined with the program (user/zquser/mainframe/userappalertlist.cpp):
   // a window listing the alerts of every server of the list (a search
   // window of the first server's alert form); its document, or null when
-  // no server names an alert form or none opened.
-  CMDIFormDoc* OpenAlertList();
+  // no server names an alert form or none opened, which the program says
+  // in a box and hands to the caller in `pReason` (an automation client
+  // reports it too).
+  CMDIFormDoc* OpenAlertList(CGNString* pReason = nullptr);
   // A modify window of the form on the server showing the record's first
   // entry id (the record's hide-results flag hides its results pane); its
   // document, or null when none opened or the request was not found.

@@ -1,0 +1,216 @@
+// The alert road: the user client and the alert client run side by side
+// for user joe, as a user has them after logging in; the server raises an
+// alert on its alert form "Alert Events" (a name with a blank, as real
+// servers name it), the alert client shows it in its popup, the user
+// chooses Open Alert List there and the user client lists the alert
+// form's requests, the new one among them. An alert form without a view
+// cannot be listed: both programs say so.
+#include <commctrl.h>
+
+#include "../server/test_server.h"
+#include "roadtest.h"
+#include "zfcserver.h"
+#include "zfcsession.h"
+#include "zqalert.h"
+
+namespace alertroad {
+
+const char kAlertText[] = "Printer on floor 3 jams";
+
+// Creates an alert event for joe on the road's server, as a workflow on
+// the server would: a connection of its own that logs in as joe.
+bool RaiseAlert(road::Road& r)
+{
+  CZQSession session;
+  CZQStatusList status;
+  if (session.Initialize(status, 3, 1) != 0 || !session.SetServerPort("localhost", r.Server().port(), 0))
+    return false;
+  CZQServer* server = session.AddServer(session.NewServer("localhost", "joe", "pw"));
+  bool raised = false;
+  if (server && server->VerifyUser()) {
+    ZQStatusList created{};
+    raised = ZQCreateAlertEvent(server->GetControl(), "joe", kAlertText, 2, "Action Source", "@",
+                                "Help Desk: Tickets", "000000000000001", nullptr, &created) < ZQRETURN_ERROR;
+    FreeZQStatusList(&created, FALSE);
+  }
+  session.Terminate(status);
+  return raised;
+}
+
+// The list view of the alert list window, once it shows `rows` rows; null
+// after the road's wait.
+HWND AlertRows(road::Road& r, HWND main, int rows)
+{
+  for (DWORD start = GetTickCount(); GetTickCount() - start < road::kWait; Sleep(200)) {
+    HWND list = r.Child(main, nullptr, "Alert List");
+    HWND view = list ? r.Child(list, nullptr, "ResultsView") : nullptr;
+    HWND grid = view ? r.Child(view, "SysListView32") : nullptr;
+    if (grid && r.RowCount(grid) >= rows)
+      return grid;
+  }
+  return nullptr;
+}
+
+// Starts the user client logged in as joe (its automation object
+// registered first, as its setup does) and the alert client beside it,
+// registered with the server and its first contact answered; the user
+// client's main window, or null (a failure said why).
+HWND StartBoth(road::Road& user, road::Road& alert)
+{
+  if (user.Run("zquser.exe", "/RegServer s") != 0) {
+    ADD_FAILURE() << "zquser.exe /RegServer failed";
+    return nullptr;
+  }
+  road::Profile profile;
+  profile.bRememberLogin = true;
+  if (!user.Start("zquser.exe", profile))
+    return nullptr;
+  HWND main = user.Main();
+  if (!main || !user.WaitForLog("32 user joe")) {
+    ADD_FAILURE() << "zquser did not log in: " << user.ShownText();
+    return nullptr;
+  }
+  if (!alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw") || !alert.WaitForLog("102 user joe") ||
+      !alert.WaitForLog("alertreply port ")) {
+    ADD_FAILURE() << "alert.exe did not register: " << alert.ShownText() << "\n" << alert.ServerLog().Text();
+    return nullptr;
+  }
+  return main;
+}
+
+// Raises the alert, waits for the alert client's popup and chooses Open
+// Alert List there; false (a failure said why) when no popup showed.
+bool OpenFromThePopup(road::Road& user, road::Road& alert)
+{
+  if (!RaiseAlert(user)) {
+    ADD_FAILURE() << "the alert was not raised: " << user.ServerLog().Text();
+    return false;
+  }
+  HWND popup = alert.Window("#32770", "Zorvic Alert");
+  if (!popup) {
+    ADD_FAILURE() << "no popup showed: " << alert.ShownText();
+    return false;
+  }
+  EXPECT_NE(nullptr, alert.Child(popup, "Static", kAlertText)) << alert.ShownText();
+  alert.Shot("popup");
+  HWND open = alert.Child(popup, "Button", "&Open Alert List...");
+  if (!open) {
+    ADD_FAILURE() << "the popup has no Open Alert List button";
+    return false;
+  }
+  alert.Click(open);
+  return true;
+}
+
+TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
+{
+  road::Road user(road::Fixture("names.fixture"));
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  road::Road alert(user);
+  HWND main = StartBoth(user, alert);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(OpenFromThePopup(user, alert));
+  // Acknowledged: "ack" and its NUL, the first contact's and the alert's.
+  const std::vector<std::string> replies = alert.ServerLog().Lines("alertreply port ");
+  ASSERT_EQ(2u, replies.size()) << alert.ServerLog().Text();
+  EXPECT_NE(std::string::npos, replies[1].find(" 61636b00")) << replies[1];
+
+  // The user client lists the alert form's requests, the new one among
+  // them, searched on the form by its whole name.
+  HWND rows = AlertRows(user, main, 2);
+  user.Shot("alert-list");
+  ASSERT_NE(rows, nullptr) << user.ShownText() << "\n" << user.ServerLog().Text();
+  EXPECT_EQ(2, user.RowCount(rows));
+  bool listed = false;
+  for (int column = 0; column < 8 && !listed; ++column)
+    listed = user.FindRow(rows, column, kAlertText) >= 0;
+  EXPECT_TRUE(listed);
+  const road::ServerLog log = user.ServerLog();
+  EXPECT_GE(log.Count("qual Alert Events "), 1) << log.Text();
+  EXPECT_EQ(0, log.Count("qual Priority ")) << log.Text();
+  const road::Box box = user.MessageBox(0);
+  EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  EXPECT_TRUE(alert.Exit());
+  EXPECT_TRUE(user.Exit());
+}
+
+// A user who runs only the alert client: Open Alert List starts the user
+// client for automation, which logs in and lists the alerts all the same.
+TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
+{
+  road::Road user(road::Fixture("names.fixture"));
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
+  road::Profile profile;
+  profile.bRememberLogin = true;
+  ASSERT_TRUE(user.Prepare(profile));
+  road::Road alert(user);
+  ASSERT_TRUE(alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw"));
+  ASSERT_TRUE(alert.WaitForLog("102 user joe")) << alert.ServerLog().Text();
+  ASSERT_TRUE(alert.WaitForLog("alertreply port ")) << alert.ServerLog().Text();
+  ASSERT_TRUE(OpenFromThePopup(user, alert));
+  // The user client the system started, found as a person sees it.
+  HWND main = road::WaitForTopWindow(0, "ZqFrame", nullptr, 60000);
+  ASSERT_NE(main, nullptr) << alert.ShownText() << " " << alert.MessageBox(0).text;
+  HWND rows = nullptr;
+  for (DWORD start = GetTickCount(); !rows && GetTickCount() - start < road::kWait; Sleep(200)) {
+    HWND list = road::FindChildWindow(0, main, nullptr, "Alert List");
+    HWND view = list ? road::FindChildWindow(0, list, nullptr, "ResultsView") : nullptr;
+    HWND grid = view ? road::FindChildWindow(0, view, "SysListView32") : nullptr;
+    if (grid && alert.RowCount(grid) >= 2)
+      rows = grid;
+  }
+  const road::ServerLog log = alert.ServerLog();
+  ASSERT_NE(rows, nullptr) << log.Text();
+  EXPECT_GE(log.Count("qual Alert Events "), 1) << log.Text();
+  EXPECT_EQ(0, log.Count("qual Priority ")) << log.Text();
+  EXPECT_TRUE(alert.Exit());
+  // The user client shown for the list is the user's now: its close box.
+  DWORD pid = 0;
+  GetWindowThreadProcessId(main, &pid);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 20000));
+  CloseHandle(process);
+}
+
+TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
+{
+  std::string fixture = road::Fixture("names.fixture");
+  const std::string views = "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  const size_t at = fixture.find(views);
+  ASSERT_NE(std::string::npos, at);
+  fixture.replace(at, views.size(), "form Alert Events\n");
+  road::Road user(fixture);
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  road::Road alert(user);
+  ASSERT_NE(StartBoth(user, alert), nullptr);
+  ASSERT_TRUE(OpenFromThePopup(user, alert));
+
+  // The user client's boxes first (the server's refusal of the form's
+  // view, then the alert list's own): the alert client waits for them.
+  bool said = false;
+  std::string boxes;
+  for (int i = 0; i < 3 && !said; ++i) {
+    const road::Box box = user.MessageBox();
+    if (!box.window)
+      break;
+    boxes += "[" + box.text + "]";
+    said = box.text.find("The alert list cannot be opened: the alert form Alert Events") != std::string::npos;
+    if (said)
+      user.Shot("no-view");
+    user.Click(GetDlgItem(box.window, IDOK));
+    for (DWORD start = GetTickCount(); IsWindow(box.window) && GetTickCount() - start < road::kWait;)
+      Sleep(100);
+  }
+  EXPECT_TRUE(said) << boxes << user.ShownText();
+  const road::Box reported = alert.MessageBox();
+  ASSERT_NE(nullptr, reported.window) << alert.ShownText();
+  EXPECT_NE(std::string::npos, reported.text.find("The alert list cannot be opened")) << reported.text;
+  alert.Shot("no-view-reported");
+  alert.Click(GetDlgItem(reported.window, IDOK));
+  EXPECT_TRUE(alert.Exit());
+  EXPECT_TRUE(user.Exit());
+}
+
+}  // namespace alertroad
