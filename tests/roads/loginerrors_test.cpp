@@ -3,6 +3,8 @@
 // which shows in front of everything, active and owned by the main window,
 // and names the server that failed. After the wrong password the Login
 // dialog comes back; Cancel leaves the program running without a login.
+// The screenshots of both boxes are kept beside this file
+// (loginerrors_*.png).
 #include "roadtest.h"
 
 #include "../server/test_server.h"
