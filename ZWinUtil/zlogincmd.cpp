@@ -364,13 +364,25 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
     m_pStatusThread->PostThreadMessage(message, wp, lp);
     return;
   }
+  // The end of the status thread is waited for: it enables and raises the
+  // parent window as it ends, which would put the parent over the error
+  // box shown next.
+  HANDLE ended = nullptr;
+  if (message == WM_STATUS_DONE && m_pStatusThread->m_hThread)
+    DuplicateHandle(GetCurrentProcess(), m_pStatusThread->m_hThread, GetCurrentProcess(), &ended, SYNCHRONIZE, FALSE,
+                    0);
   ResetEvent(m_hStatusGUIEvent);
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
   while (WaitForSingleObject(m_hStatusGUIEvent, 5) == WAIT_TIMEOUT) {
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
     zwutl::PumpWaitingMessages();
   }
-  if (message == WM_STATUS_DONE) m_pStatusThread = nullptr;  // it deletes itself
+  if (message != WM_STATUS_DONE) return;
+  m_pStatusThread = nullptr;  // it deletes itself
+  if (ended) {
+    WaitPumping(ended, 5);
+    CloseHandle(ended);
+  }
 }
 
 void CLoginCommand::WaitForAllLoginThreads(CLoginThread*, int count) {
@@ -400,6 +412,9 @@ void CLoginCommand::ProcessErrorMessages(int total, int connected) {
     CString name = m_serverNames.GetNext(pos);
     if (m_statusLists[i].GetCount() == 0) continue;
     m_errorDlg.AddStatusList(m_statusLists[i], m_user, name);
+    CGNString* port = m_tcpPorts.GetItem(i);
+    CString unreachable = CLoginErrorDlg::UnreachableText(m_statusLists[i], name, port ? *port : "");
+    if (!unreachable.IsEmpty()) m_errorDlg.AddMessage(unreachable, "", "");
     m_statusLists[i].RemoveAll(true);
   }
   if (connected == 0) {

@@ -1,6 +1,9 @@
 // The login error dialog: its lines, its texts and the details toggle.
 #include "zloginerr.h"
 
+#include <cctype>
+#include <string>
+
 #include "zlogin.h"
 #include "zresource.h"
 #include "zutils.h"
@@ -9,6 +12,7 @@
 namespace {
 
 constexpr int kConnectionConflict = 9093;
+constexpr int kCreateClientFailed = 90;  // no connection to the server could be made
 
 }  // namespace
 
@@ -40,6 +44,24 @@ void CLoginErrorDlg::AddStatusList(CZQStatusList list, CString user, CString ser
                                                             static_cast<const char*>(user),
                                                             static_cast<const char*>(server)));
   }
+}
+
+CString CLoginErrorDlg::UnreachableText(CZQStatusList& list, const char* server, const char* port) {
+  for (int i = 0; i < list.GetCount(); ++i) {
+    CZQStatusStruct* entry = list.GetItem(i);
+    if (!entry || entry->GetMessageNum() != kCreateClientFailed) continue;
+    std::string why = entry->GetAppendedText() ? entry->GetAppendedText() : "";
+    for (char& c : why) c = char(tolower(static_cast<unsigned char>(c)));
+    const UINT cause = why.find("refused") != std::string::npos     ? IDS_ZWUTL_CAUSEREFUSED
+                       : why.find("timed out") != std::string::npos ? IDS_ZWUTL_CAUSETIMEDOUT
+                                                                    : IDS_ZWUTL_CAUSENOANSWER;
+    CString at = server;
+    if (port && *port) at += CString(":") + port;
+    ZResource resources(nullptr, FALSE);
+    return resources.Format(IDS_ZWUTL_NOANSWERAT, server, static_cast<const char*>(at),
+                            static_cast<const char*>(resources.LoadString(cause)));
+  }
+  return CString();
 }
 
 void CLoginErrorDlg::AddMessage(CString text, CString user, CString server) {

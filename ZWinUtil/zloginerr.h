@@ -20,6 +20,10 @@ class ZWUTL_API CLoginErrorDlg : public CWDialog {
   // The text as it is when user and server are both empty; otherwise the
   // text with "user: ..., server: ..." (message 50135).
   void AddMessage(CString text, CString user, CString server);
+  // The line naming a server that could not be reached and why (refused,
+  // timed out or no answer), at host:port (host alone without a port);
+  // empty when the server's list holds no failed connection.
+  static CString UnreachableText(CZQStatusList& list, const char* server, const char* port);
   int HasEntries() const { return !m_entries.IsEmpty(); }
   int HasConnectionConflict() const { return m_bConnectionConflict; }
   void SetProblemText(CString text) { m_problemText = text; }

@@ -82,26 +82,39 @@ def pref_icon(on):
     return pixel
 
 
-def product_picture(x, y):
-    # A blue band fading to white, with three rising bars.
-    t = y / 160.0
+def product_mark(x, y, w, h):
+    """A blue band fading to light blue, a white wave and three rising
+    bars: the product picture, drawn for a w by h picture."""
+    t = y / float(h)
     base = (int(20 + 60 * t), int(60 + 100 * t), int(140 + 100 * t))
-    for i, height in enumerate((50, 80, 110)):
-        left = 300 + i * 50
-        if left <= x < left + 36 and 150 - height <= y < 150:
+    bar_width = w * 36 // 580
+    for i, height in enumerate((0.31, 0.50, 0.69)):
+        left = w * 300 // 580 + i * (w * 50 // 580)
+        top = int(h * (0.94 - height))
+        if left <= x < left + bar_width and top <= y < int(h * 0.94):
             return (250, 250, 255) if (x - left) > 2 else (200, 210, 240)
-    wave = 100 + 20 * math.sin(x / 40.0)
-    if abs(y - wave) < 2:
+    wave = h * 0.62 + h * 0.12 * math.sin(x * 580.0 / w / 40.0)
+    if abs(y - wave) < max(1.0, h / 80.0):
         return (255, 255, 255)
     return base
 
 
+def product_picture(x, y):
+    # Drawn at the proportions of the box's picture control (329 by 106
+    # dialog units); the control stretches it to its own size.
+    return product_mark(x, y, 580, 187)
+
+
 def second_picture(x, y):
-    return (30, 70, 150) if (x // 9 + y // 9) % 2 == 0 else (230, 235, 245)
+    # The mark small, framed by a thin dark border, for the box's foot.
+    w, h = 136, 42
+    if x in (0, w - 1) or y in (0, h - 1):
+        return (20, 50, 110)
+    return product_mark(x, y, w, h)
 
 
 bmp("zaccounts.bmp", 32, 16, server_images)
-bmp("zabout.bmp", 480, 160, product_picture)
+bmp("zabout.bmp", 580, 187, product_picture)
 bmp("zaboutsmall.bmp", 136, 42, second_picture)
 ico("zprefon.ico", 32, pref_icon(True))
 ico("zprefoff.ico", 32, pref_icon(False))

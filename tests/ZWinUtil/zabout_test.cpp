@@ -146,6 +146,8 @@ TEST(AboutBox, ThePictureFaceAndItsInformationFace) {
   RECT client{};
   std::string build, info;
   bool infoMenu = true, infoPictureShown = false;
+  DWORD infoSelected = 1;
+  std::vector<COLORREF> pictureCorners;
   EXPECT_EQ(IDOK, RunModal(dlg, {{"About ZQ Test", [&](HWND d) {
                                style = GetWindowLongA(d, GWL_STYLE);
                                menu = GetMenu(d) != nullptr;
@@ -165,6 +167,18 @@ TEST(AboutBox, ThePictureFaceAndItsInformationFace) {
                                build = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTBUILD));
                                info = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTINFO));
                                infoPictureShown = IsWindowVisible(GetDlgItem(d, IDC_ZWUTL_ABOUTPICTURE));
+                               // The text is for reading: nothing of it is selected on the way in.
+                               DWORD from = 1, to = 2;
+                               SendMessageA(GetDlgItem(d, IDC_ZWUTL_ABOUTINFO), EM_GETSEL, WPARAM(&from), LPARAM(&to));
+                               infoSelected = to - from;
+                               // The product picture spans the box: no white beside or under it.
+                               UpdateWindow(d);
+                               RECT face{};
+                               GetClientRect(d, &face);
+                               HDC dc = GetDC(d);
+                               for (POINT at : {POINT{face.right - 4, 4}, POINT{face.right - 4, 150}, POINT{4, 150}})
+                                 pictureCorners.push_back(GetPixel(dc, at.x, at.y));
+                               ReleaseDC(d, dc);
                                int colours = 0;
                                EXPECT_TRUE(
                                    zwutltest::SaveScreenshot(d, zqtest::ScratchPath("aboutinfo.bmp").c_str(), &colours));
@@ -183,6 +197,9 @@ TEST(AboutBox, ThePictureFaceAndItsInformationFace) {
   EXPECT_EQ(120 + 15, client.bottom);
   EXPECT_FALSE(infoMenu);
   EXPECT_TRUE(infoPictureShown) << "the second face has no icon";
+  EXPECT_EQ(0u, infoSelected);
+  ASSERT_EQ(3u, pictureCorners.size());
+  for (COLORREF c : pictureCorners) EXPECT_NE(COLORREF(0xFFFFFF), c) << std::hex << c;
   EXPECT_EQ("Dec 14 2026 12:00:00", build);
   EXPECT_EQ(0u, info.find("Servers: alpha")) << info;
   for (const char* part : {"\r\nUser Heap\t", "\r\nWinsock Version\t", "\r\n     Status:\tRunning\r\n",

@@ -127,8 +127,41 @@ TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
   EXPECT_EQ(0u, seen.details.find("ZQERR [623] Authentication failed\r\n\tuser: joe,  server: localhost\r\n\r\n"))
       << seen.details;
   EXPECT_NE(std::string::npos, seen.details.find("\r\n\tuser: joe,  server: 127.0.0.1\r\n\r\n")) << seen.details;
+  // The server that did not answer is named with its port and the cause.
+  EXPECT_NE(std::string::npos,
+            seen.details.find("No answer from the server 127.0.0.1 at 127.0.0.1:1: the connection was refused.\r\n"))
+      << seen.details;
   EXPECT_NE(std::string::npos, seen.details.find("Unable to successfully log in to any server.\r\n"));
   EXPECT_TRUE(host_.Lines("finish").empty());
+}
+
+// The line for a server that could not be reached: its cause from the
+// connection's error, host:port (the host alone without a port), and no
+// line for a server that answered, whatever else it reported.
+TEST(LoginErrorText, AnUnreachableServerIsNamedWithItsPortAndTheCause) {
+  static const struct {
+    int number;
+    const char* appended;
+    const char* port;
+    const char* line;
+  } kCases[] = {
+      {90, "srv : RPC: Remote system error - Connection refused", "2020",
+       "No answer from the server srv at srv:2020: the connection was refused."},
+      {90, "srv : RPC: Timed out", "", "No answer from the server srv at srv: the connection timed out."},
+      {90, "srv : RPC: Unknown host", "7", "No answer from the server srv at srv:7: nothing answered."},
+      {623, "", "2020", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.appended);
+    CZQStatusStruct entry;
+    entry.SetMessageType(2);
+    entry.SetMessageNum(c.number);
+    entry.SetMessageText("text");
+    entry.SetAppendedText(c.appended);
+    CZQStatusList list;
+    list.AddUnique(entry);
+    EXPECT_EQ(c.line, std::string(CLoginErrorDlg::UnreachableText(list, "srv", c.port)));
+  }
 }
 
 TEST_F(LoginTest, NoServerAtAllShowsTheDialogAgain) {

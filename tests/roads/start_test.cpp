@@ -1,7 +1,8 @@
 // The user client started on a fresh profile as a new user starts it: the
 // splash screen over the start (topmost, no taskbar button), the Login
 // dialog in front typed into, the main window logged in with one user
-// check on the server, and File > Exit ending the program.
+// check on the server, and File > Exit ending the program. The splash
+// screen's screenshot is kept beside this file (start_splash.png).
 #include "roadtest.h"
 
 namespace startroad {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cappenv.h"
 #include "csfactry.h"
@@ -424,6 +425,38 @@ TEST_F(CustViewTest, SaveWritesTheAdministratorOrTheUserMarker)
   int32_t x = 0, y = 0, cx = 0, cy = 0;
   pField->GetPositionAndSize(x, y, cx, cy);
   EXPECT_GT(x, 0);
+}
+
+// Save stores the shapes the user changed and nothing else: a field whose
+// symbol was not moved keeps the values its view holds (read back from the
+// pixels they would drift by rounding), while the moved one is written.
+TEST_F(CustViewTest, SaveStoresOnlyTheShapesThatChanged)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  auto* summary = AddFor(*view, kSummary, {20, 20, 160, 40});
+  AddFor(*view, kNotes, {20, 60, 160, 80});
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+  CCSSchema* pForm = view->GetDocument()->GetSchema();
+  CZQCoordList kept;
+  kept.SetPositionAndSize(7, 300, 77, 30);
+  ASSERT_TRUE(pForm->FindFieldInstance(kNotes)->GetField()->SetDisplayPropCoords(pForm->GetVuiId(), 3, kept));
+  int32_t x = 0, y = 0, cx = 0, cy = 0;
+  ASSERT_TRUE(pForm->FindFieldInstance(kSummary)->GetField()->GetDisplayPropCoords(pForm->GetVuiId(), 3, kept) == 0 &&
+              kept.GetPositionAndSize(x, y, cx, cy));
+  const int32_t before = x;
+  Mark(*view, summary);
+  view->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+  EXPECT_EQ("#&USER", FirstLineOf(view->GetCachePath()));
+  pForm = view->GetDocument()->GetSchema();
+  CZQCoordList notes, moved;
+  ASSERT_EQ(0, pForm->FindFieldInstance(kNotes)->GetField()->GetDisplayPropCoords(pForm->GetVuiId(), 3, notes));
+  ASSERT_TRUE(notes.GetPositionAndSize(x, y, cx, cy));
+  EXPECT_EQ((std::vector<int32_t>{7, 300, 77, 30}), (std::vector<int32_t>{x, y, cx, cy}));
+  ASSERT_EQ(0, pForm->FindFieldInstance(kSummary)->GetField()->GetDisplayPropCoords(pForm->GetVuiId(), 3, moved));
+  ASSERT_TRUE(moved.GetPositionAndSize(x, y, cx, cy));
+  EXPECT_GT(x, before);
 }
 
 // Trim lines lie along their longer side; a square one stands upright.

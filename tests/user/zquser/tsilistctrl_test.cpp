@@ -102,6 +102,13 @@ TEST_F(TSIListCtrlTest, AltClickEditsTheLabelAndAPlainClickNotifies) {
   list_.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
   ctltest::Pump(30);
   EXPECT_EQ(HWND(list_.SendMessage(LVM_GETEDITCONTROL)), nullptr);
+  // A second plain click on the row, now selected and focused, starts no
+  // rename either, also after the double-click time.
+  list_.SetFocus();
+  list_.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+  list_.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+  ctltest::Pump(int(GetDoubleClickTime()) + 300);
+  EXPECT_EQ(HWND(list_.SendMessage(LVM_GETEDITCONTROL)), nullptr);
   BYTE keys[256];
   GetKeyboardState(keys);
   keys[VK_MENU] = 0x80;

@@ -1,6 +1,7 @@
 // The window layout: the exact entries of "WIN-POSITION" read back from
 // zq.ini, the order and places of restored windows, the main frame's show
-// state and the conversion of the old layout.
+// state, the conversion of the old layout, and the rest of the user's file
+// kept byte for byte when the layout is saved.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "formframetest.h"
 #include "frameinfo.h"
+#include "objlisttest.h"
 #include "cspref.h"
 #include "csworkspace.h"
 #include "testpaths.h"
@@ -197,6 +199,30 @@ TEST_F(WindowLayoutTest, SavesFromTheTopAndRestoresTheTopmostLast)
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(frame_->m_hWnd, zqtest::ScratchPath("windowlayout.bmp").c_str(), &colours));
   EXPECT_GT(colours, 4);
+}
+
+// Saving the layout rewrites its own section only: every other line of the
+// user's file keeps its bytes, comments, lines without "=" and sections the
+// program does not know included; the section's own stale and malformed
+// lines go with it (local preferences keep only the windows now open).
+TEST_F(WindowLayoutTest, SavingTheLayoutKeepsTheRestOfTheFile)
+{
+  // (Blank lines are the system's profile writer's to keep or drop.)
+  const std::string head = "; the user's own note\r\n[Desktop]\r\nShowToolBar=1\r\nnot a setting\r\n";
+  const std::string layout = "[WIN-POSITION]\r\nWinCount=7\r\nFrame3=stale\r\nFrameInt3=1,2,x\r\ngarbage\r\n";
+  const std::string tail = "[Later Version]\r\nColour=red\r\n=no key\r\n";
+  objlisttest::WriteFile(ini_, head + layout + tail);
+  CUserChildFrame* pOne = OpenWindow("Requests1", 1);
+  ASSERT_NE(pOne, nullptr) << StatusText();
+  pOne->MoveWindow(CRect(10, 10, 410, 260));
+  SaveWindowLayout(ini_.c_str());
+  const std::string after = objlisttest::ReadFile(ini_);
+  EXPECT_EQ(head, after.substr(0, head.size())) << after;
+  EXPECT_NE(std::string::npos, after.find(tail)) << after;
+  for (const char* gone : {"Frame3=", "FrameInt3=", "garbage", "WinCount=7"})
+    EXPECT_EQ(std::string::npos, after.find(gone)) << gone << "\n" << after;
+  EXPECT_EQ("Requests1,localhost,1,10,10,410,260,0", IniValue("WIN-POSITION", "Frame1"));
+  EXPECT_EQ("2", IniValue("WIN-POSITION", "WinCount"));
 }
 
 // A window whose pane record is missing or malformed is left closed; it

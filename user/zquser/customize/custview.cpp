@@ -99,6 +99,7 @@ bool CMDICustomizeView::CreateFieldSymbols(bool bRebuild, bool bFieldStates)
     m_pSymbolList->m_mode = 1;
   if (CCustViewPropEditor* pBar = GetPropertyBar())
     pBar->ShowFieldProperties(nullptr);
+  RememberShapes();
   return true;
 }
 

@@ -11,6 +11,7 @@
 // field editor is the controls' CSelectFdEnumDialog.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -61,9 +62,13 @@ public:
   // the new field instances. A failed cache write is reported and leaves
   // the document modified; false then.
   bool Save();
-  // Writes every symbol's place, size, label and shown state into its
-  // field's display properties of the current view.
+  // Writes the symbols' labels and shown states into their fields' display
+  // properties of the current view, and the place, size, rectangles, length
+  // and rows of every symbol whose shape changed since it was built or last
+  // saved (what was not changed keeps its stored values).
   void WriteBackLayout();
+  // Takes the symbols' shapes as they are now as the unchanged ones.
+  void RememberShapes();
   // A trim's coordinates in form units: type 1 a line along the longer
   // side (upright when square), any other a box.
   static class CZQCoordList TrimCoords(SymbolSession& session, const RECT& bounds, int32_t trimType);
@@ -135,7 +140,18 @@ private:
   // The property bar of the frame, when there is one.
   class CCustViewPropEditor* GetPropertyBar() const;
 
+  // A symbol's geometry: bounds, label, data, third and fourth rectangles
+  // and rows.
+  struct Shape {
+    RECT rects[5];
+    int rows;
+    bool operator==(const Shape& o) const;
+  };
+  static Shape ShapeOf(SymbolBase* pSymbol);
+  bool IsReshaped(SymbolBase* pSymbol) const;
+
   int m_nMode = kWindowMode;
+  std::map<const SymbolBase*, Shape> m_shapes;
   std::unique_ptr<CPaneButtonBanner> m_pBanner;
   CGNString m_cachePath, m_backupPath;
   HANDLE m_hBackup = INVALID_HANDLE_VALUE;

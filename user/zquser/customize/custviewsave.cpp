@@ -86,6 +86,78 @@ CZQCoordList CMDICustomizeView::TrimCoords(SymbolSession& session, const RECT& b
   return coords;
 }
 
+namespace {
+
+// The place, size, rectangles, length and rows of a symbol into its field's
+// display properties of the view.
+void WriteShape(CMDIFormDoc& doc, SymbolSession& session, CZQBaseField& field, uint32_t vui, SymbolBase* pSymbol)
+{
+  const RECT bounds = pSymbol->GetBoundsRect();
+  const int type = field.GetFieldType();
+  int32_t trimType = 0;
+  if (type == kFieldTypeTrim && field.GetDisplayPropNumber(vui, ZQProp::kDisplayType, trimType) >= 0 &&
+      trimType != 3) {
+    field.SetDisplayPropCoords(vui, ZQProp::kTrimCoords, CMDICustomizeView::TrimCoords(session, bounds, trimType));
+  } else {
+    field.SetDisplayPropCoords(vui, ZQProp::kCoords, FormRect(session, bounds));
+    field.SetDisplayPropCoords(vui, ZQProp::kLabelRect, FormRect(session, pSymbol->GetLabelRect()));
+    field.SetDisplayPropCoords(vui, ZQProp::kDataRect, FormRect(session, pSymbol->GetDataRect()));
+    if (IsPositive(pSymbol->GetThirdRect()))
+      field.SetDisplayPropCoords(vui, ZQProp::kThirdRect, FormRect(session, pSymbol->GetThirdRect()));
+    if (IsPositive(pSymbol->GetFourthRect()))
+      field.SetDisplayPropCoords(vui, ZQProp::kFourthRect, FormRect(session, pSymbol->GetFourthRect()));
+  }
+  const RECT& data = pSymbol->GetDataRect();
+  if (auto* pEdit = dynamic_cast<EditField*>(pSymbol)) {
+    if (type == kFieldTypeChar || type == kFieldTypeDiary) {
+      SetDisplayNumber(field, vui, ZQProp::kDisplayLength, pEdit->CharsForWidth(data.right - data.left));
+      SetDisplayNumber(field, vui, ZQProp::kRows, pEdit->GetRows());
+    }
+  } else if (auto* pNum = dynamic_cast<NumField*>(pSymbol)) {
+    SetDisplayNumber(field, vui, ZQProp::kDisplayLength, pNum->CharsForWidth(data.right - data.left));
+  } else if (auto* pRadio = dynamic_cast<RadioButton*>(pSymbol); pRadio && ShowsRadioRows(doc, field, vui)) {
+    SetDisplayNumber(field, vui, ZQProp::kRows, pRadio->GetRows());
+    SetDisplayNumber(field, vui, ZQProp::kRadioStyle, 1);
+  }
+}
+
+}  // namespace
+
+bool CMDICustomizeView::Shape::operator==(const Shape& o) const
+{
+  for (int i = 0; i < 5; ++i)
+    if (!EqualRect(&rects[i], &o.rects[i]))
+      return false;
+  return rows == o.rows;
+}
+
+CMDICustomizeView::Shape CMDICustomizeView::ShapeOf(SymbolBase* pSymbol)
+{
+  Shape shape{{pSymbol->GetBoundsRect(), pSymbol->GetLabelRect(), pSymbol->GetDataRect(), pSymbol->GetThirdRect(),
+               pSymbol->GetFourthRect()},
+              0};
+  if (auto* pEdit = dynamic_cast<EditField*>(pSymbol))
+    shape.rows = pEdit->GetRows();
+  else if (auto* pRadio = dynamic_cast<RadioButton*>(pSymbol))
+    shape.rows = pRadio->GetRows();
+  return shape;
+}
+
+void CMDICustomizeView::RememberShapes()
+{
+  m_shapes.clear();
+  SymbolBase* pSymbol = nullptr;
+  for (SymbolNode* p = m_pSymbolList ? m_pSymbolList->GetNextSymbol(nullptr, &pSymbol) : nullptr; p;
+       p = m_pSymbolList->GetNextSymbol(p, &pSymbol))
+    m_shapes[pSymbol] = ShapeOf(pSymbol);
+}
+
+bool CMDICustomizeView::IsReshaped(SymbolBase* pSymbol) const
+{
+  auto found = m_shapes.find(pSymbol);
+  return found == m_shapes.end() || !(found->second == ShapeOf(pSymbol));
+}
+
 void CMDICustomizeView::WriteBackLayout()
 {
   CMDIFormDoc* pDoc = GetDocument();
@@ -113,33 +185,11 @@ void CMDICustomizeView::WriteBackLayout()
           SetDisplayNumber(field, vui, ZQProp::kDisplayParent, pageId);
       }
     }
-    const RECT bounds = pSymbol->GetBoundsRect();
     const int type = field.GetFieldType();
-    int32_t trimType = 0;
-    if (type == kFieldTypeTrim && field.GetDisplayPropNumber(vui, ZQProp::kDisplayType, trimType) >= 0 &&
-        trimType != 3) {
-      field.SetDisplayPropCoords(vui, ZQProp::kTrimCoords, TrimCoords(session, bounds, trimType));
-    } else {
-      field.SetDisplayPropCoords(vui, ZQProp::kCoords, FormRect(session, bounds));
-      field.SetDisplayPropCoords(vui, ZQProp::kLabelRect, FormRect(session, pSymbol->GetLabelRect()));
-      field.SetDisplayPropCoords(vui, ZQProp::kDataRect, FormRect(session, pSymbol->GetDataRect()));
-      if (IsPositive(pSymbol->GetThirdRect()))
-        field.SetDisplayPropCoords(vui, ZQProp::kThirdRect, FormRect(session, pSymbol->GetThirdRect()));
-      if (IsPositive(pSymbol->GetFourthRect()))
-        field.SetDisplayPropCoords(vui, ZQProp::kFourthRect, FormRect(session, pSymbol->GetFourthRect()));
-    }
-    const RECT& data = pSymbol->GetDataRect();
-    if (auto* pEdit = dynamic_cast<EditField*>(pSymbol)) {
-      if (type == kFieldTypeChar || type == kFieldTypeDiary) {
-        SetDisplayNumber(field, vui, ZQProp::kDisplayLength, pEdit->CharsForWidth(data.right - data.left));
-        SetDisplayNumber(field, vui, ZQProp::kRows, pEdit->GetRows());
-      }
-    } else if (auto* pNum = dynamic_cast<NumField*>(pSymbol)) {
-      SetDisplayNumber(field, vui, ZQProp::kDisplayLength, pNum->CharsForWidth(data.right - data.left));
-    } else if (auto* pRadio = dynamic_cast<RadioButton*>(pSymbol); pRadio && ShowsRadioRows(*pDoc, field, vui)) {
-      SetDisplayNumber(field, vui, ZQProp::kRows, pRadio->GetRows());
-      SetDisplayNumber(field, vui, ZQProp::kRadioStyle, 1);
-    }
+    // What the user did not move, size or split keeps its stored values:
+    // those read back from the screen's pixels would drift by rounding.
+    if (IsReshaped(pSymbol))
+      WriteShape(*pDoc, session, field, vui, pSymbol);
     field.SetDisplayPropText(vui, type == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel,
                              pSymbol->GetNameBuffer());
     // Visibility only where the user changed it.
@@ -176,6 +226,7 @@ bool CMDICustomizeView::Save()
   pSchema->Open(pSchema->GetSchemaName().GetName(), label, pDoc->GetServerName().GetName(), status, true, true,
                 true, true, kPropMode, -1, false, true, "");
   RelinkFields(links);
+  RememberShapes();
   pDoc->SetModifiedFlag(FALSE);
   ::SetCursor(hOld);
   return true;

@@ -64,8 +64,9 @@ void CUserApp::ShowAboutBox()
   name.LoadString(IDR_USER_MAINFRAME);
   unsigned short major = 0, minor = 0;
   unsigned long language = 0;
-  CAboutDlg about(CGNString(name), major, minor, language, nullptr, LoadIconA(AfxGetInstanceHandle(),
-                  MAKEINTRESOURCEA(IDR_USER_MAINFRAME)), CGNString());
+  // No icon: the box would hide its product picture for it, leaving the
+  // picture's place empty on its captionless face.
+  CAboutDlg about(CGNString(name), major, minor, language, nullptr, nullptr, CGNString());
   about.DoModal();
 }
 

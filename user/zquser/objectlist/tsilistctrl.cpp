@@ -185,6 +185,17 @@ BOOL CTSIListCtrl::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
 }
 
 BOOL CTSIListCtrl::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
+  if (msg == WM_NOTIFY) {
+    const UINT code = reinterpret_cast<NMHDR*>(lp)->code;
+    if (code == LVN_BEGINLABELEDITA || code == LVN_BEGINLABELEDITW) {
+      const bool asked = m_bLabelEditAsked;
+      m_bLabelEditAsked = false;
+      if (!asked) {
+        *result = TRUE;  // refused: not an Alt+click
+        return TRUE;
+      }
+    }
+  }
   if (msg != WM_DRAWITEM) return CListCtrl::OnChildNotify(msg, wp, lp, result);
   DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
   *result = TRUE;
@@ -315,6 +326,7 @@ LRESULT CTSIListCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         int row, column;
         if (HitTestEx(pt, &row, &column)) {
           SetFocus();
+          m_bLabelEditAsked = true;
           PostMessage(LVM_EDITLABELA, WPARAM(row), 0);
         }
         return 0;

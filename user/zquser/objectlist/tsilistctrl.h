@@ -3,7 +3,8 @@
 // cut cell in a title tip, gives each header item a tooltip and replaces
 // its header by one that shows images. Cells are addressed by display
 // position (header order), so moved columns keep working. Clicks and keys
-// are told to the parent with WM_NOTIFY code kTSINotify.
+// are told to the parent with WM_NOTIFY code kTSINotify. Only Alt+click
+// renames a row.
 #pragma once
 
 #include "afxctrl.h"
@@ -55,6 +56,9 @@ class CTSIListCtrl : public CListCtrl {
   RECT HeaderToolRect(int column) const;
 
   bool m_bFullRowSel = false;
+  // Set by an Alt+click until the list asks to begin that label edit: the
+  // list's own edit on a click on the selected row is refused.
+  bool m_bLabelEditAsked = false;
   bool m_bClientWidthSel = true;
   CToolTipCtrl m_headerTips;
   CTSITitleTip m_titleTip;

@@ -1,0 +1,68 @@
+// The login's errors in the real program: a wrong password and a server of
+// the user's list that does not answer each end in the login's error box,
+// which shows in front of everything, active and owned by the main window,
+// and names the server that failed. After the wrong password the Login
+// dialog comes back; Cancel leaves the program running without a login.
+// The screenshots of both boxes are kept beside this file
+// (loginerrors_*.png).
+#include "roadtest.h"
+
+#include "../server/test_server.h"
+#include "zwutlres.h"
+
+namespace loginerrorsroad {
+
+// Nothing listens here: a connection is refused at once.
+constexpr const char* kDownServer = "127.0.0.1";
+constexpr int kDownPort = 1;
+
+TEST(LoginErrorsRoad, TheErrorBoxComesToTheFrontOwnedByTheMainWindow)
+{
+  static const struct {
+    const char* what;
+    const char* password;
+    bool bSecondServerDown;
+    const char* detail;  // a text the box's details hold
+    bool bLoginAgain;     // the Login dialog shows again after the box
+  } kCases[] = {
+      {"a wrong password", "wrong", false, "[623]", true},
+      {"a second server that is down", "pw", true, kDownServer, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    road::Road r(road::Fixture("tickets.fixture"));
+    ASSERT_TRUE(r.Ready()) << r.Error();
+    road::Profile profile;
+    profile.password = c.password;
+    if (c.bSecondServerDown)
+      profile.files.push_back({"ZQ", "localhost ZQ;NT;" + std::to_string(r.Server().port()) + ";;390620\r\n" +
+                                         kDownServer + " ZQ;NT;" + std::to_string(kDownPort) + ";;390620\r\n"});
+    ASSERT_TRUE(r.Start("zquser.exe", profile));
+    ASSERT_TRUE(r.Login());
+    HWND box = r.Window("#32770", "Not Logged In to All Servers");
+    ASSERT_NE(box, nullptr) << r.ShownText();
+    r.Settle(1000);
+    r.Shot(c.bSecondServerDown ? "server-down" : "wrong-password");
+    HWND main = r.Main(0);
+    ASSERT_NE(main, nullptr);
+    const std::vector<HWND> shown = r.Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), box) << "in front:" << r.ShownText();
+    EXPECT_EQ(GetForegroundWindow(), box);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+    const std::string details = road::Road::Text(GetDlgItem(box, IDC_ZWUTL_DETAILS));
+    EXPECT_NE(details.find(c.detail), std::string::npos) << details;
+    r.Key(VK_RETURN);
+    if (c.bLoginAgain) {
+      HWND again = r.Window("#32770", "Login");
+      ASSERT_NE(again, nullptr) << r.ShownText();
+      r.Settle(500);
+      EXPECT_EQ(r.Shown().front(), again) << "in front:" << r.ShownText();
+      r.Key(VK_ESCAPE);
+    }
+    r.Settle(500);
+    EXPECT_TRUE(r.Exit());
+  }
+}
+
+}  // namespace loginerrorsroad
