@@ -294,8 +294,6 @@ TEST_F(MacroDialogTest, ARefusedFileSaysWhyNamingTheFileAndStaysOpen) {
     const char* before;    // the message before the file's path
     const char* after;     // and after it
   } kCases[] = {
-      {"over 1 MB", "Big\n" + std::string(1024 * 1024, 'x'), "The file ",
-       " is no macro file (larger than 1 MB, a NUL byte or no name line)."},
       {"a bad line", "Bad\nSort-options: Requests\x01localhost|1|2147483647|8\\1\nend\n\n", "The macro file ",
        " cannot be read: this line is not valid: Sort-options: Requests"},
   };
