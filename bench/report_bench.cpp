@@ -4,6 +4,13 @@
 // the same lines to a file with fputs in the same run. Min and median of
 // five runs of each; the target is the report within three times the plain
 // writing.
+//
+// Then the whole run over 10,012 requests of the test server, as the
+// program runs it to a file: the sorted query, the fetch of the entries,
+// groups with three statistics and the program's progress window over a
+// main window, against the raw part of it: the same sorted list call, the
+// same entries fetched in the same windows by the bare API call, and
+// writing the report's bytes. Target: within three times.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,31 +19,64 @@
 #include <vector>
 
 #include "../tests/server/test_server.h"
+#include "afxwin.h"
 #include "benchadapter.h"
 #include "benchrun.h"
 #include "benchsession.h"
 #include "csschema.h"
 #include "reportengine.h"
+#include "reportprogressdlg.h"
+#include "zfcentcache.h"
+#include "zfcqual.h"
 
 namespace {
 
-constexpr int kEntries = 10000, kFields = 10;
+constexpr int kEntries = 10000, kServerEntries = 10012, kFields = 10;
 constexpr ZQInternalId kFirstField = 536870913;
 
-// Field 1 and nine more: region, owner, a count and texts.
+// Region, owner, count and texts of the request at index i (0 first).
+void RequestTexts(int i, std::vector<std::string>& texts)
+{
+  texts.clear();
+  char sz[64];
+  snprintf(sz, sizeof sz, "Region %d", i / 2500);
+  texts.push_back(sz);
+  snprintf(sz, sizeof sz, "Owner %02d", (i / 100) % 25);
+  texts.push_back(sz);
+  texts.push_back(std::to_string(i % 97));
+  for (int f = 3; f < kFields - 1; ++f) {
+    snprintf(sz, sizeof sz, "text %d of request %d", f, i);
+    texts.push_back(sz);
+  }
+}
+
+// Field 1 and nine more: region, owner, a count and texts; the server
+// holds kServerEntries requests, stored in reverse so the query's sort
+// has work to do.
 std::string Fixture()
 {
   std::string f = "info 4 char 7.1.0\ninfo 55 char en_US\nform Bench\nfield 1 char Request ID\n"
                   "field 536870913 char Region\nfield 536870914 char Owner\nfield 536870915 integer Count\n";
   for (int i = 3; i < kFields - 1; ++i)
     f += "field " + std::to_string(kFirstField + ZQInternalId(i)) + " char Text " + std::to_string(i) + "\n";
-  return f + "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  f += "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
+  std::vector<std::string> texts;
+  for (int i = kServerEntries - 1; i >= 0; --i) {
+    char id[32];
+    snprintf(id, sizeof id, "entry %015d\n", i + 1);
+    f += id;
+    RequestTexts(i, texts);
+    for (size_t t = 0; t < texts.size(); ++t)
+      f += std::to_string(kFirstField + ZQInternalId(t)) + " " + texts[t] + "\n";
+  }
+  return f;
 }
 
 // The requests in the order of the report's sort: 4 regions of 25 owners.
 std::vector<CZQFieldValueList> Requests()
 {
   std::vector<CZQFieldValueList> all(kEntries);
+  std::vector<std::string> texts;
   for (int i = 0; i < kEntries; ++i) {
     auto add = [&](ZQInternalId id, const CZQValueStruct& v) {
       CZQFieldValueStruct item;
@@ -49,22 +89,29 @@ std::vector<CZQFieldValueList> Requests()
     snprintf(sz, sizeof sz, "%015d", i + 1);
     v.SetChar(sz);
     add(1, v);
-    snprintf(sz, sizeof sz, "Region %d", i / 2500);
-    v.SetChar(sz);
-    add(kFirstField, v);
-    snprintf(sz, sizeof sz, "Owner %02d", (i / 100) % 25);
-    v.SetChar(sz);
-    add(kFirstField + 1, v);
-    v.SetInteger(i % 97);
-    add(kFirstField + 2, v);
-    for (int f = 3; f < kFields - 1; ++f) {
-      snprintf(sz, sizeof sz, "text %d of request %d", f, i);
-      v.SetChar(sz);
-      add(kFirstField + ZQInternalId(f), v);
+    RequestTexts(i, texts);
+    for (size_t t = 0; t < texts.size(); ++t) {
+      if (t == 2)
+        v.SetInteger(i % 97);
+      else
+        v.SetChar(texts[t].c_str());
+      add(kFirstField + ZQInternalId(t), v);
     }
   }
   return all;
 }
+
+// The program's progress window over a main window, counting the texts it
+// is given.
+class WindowProgress : public CReportProgressDialog {
+public:
+  void SetText(const char* pszText) override
+  {
+    ++m_nMoves;
+    CReportProgressDialog::SetText(pszText);
+  }
+  int m_nMoves = 0;
+};
 
 // The engine over requests in memory.
 class MemoryReportEngine : public CReportEngine {
@@ -80,7 +127,8 @@ private:
   const std::vector<CZQFieldValueList>& m_requests;
 };
 
-CReportDefinition Definition()
+// The report: two statistics, and a third over the whole report.
+CReportDefinition Definition(bool bThirdStatistic)
 {
   CReportDefinition def;
   def.m_nFormat = CReportDefinition::kColumn;
@@ -107,6 +155,14 @@ CReportDefinition Definition()
   sum.m_storedLabel = "Sum of counts:";
   sum.m_nComputeOn = 1;
   def.m_statistics.Add(sum);
+  if (bThirdStatistic) {
+    CReportStatistic largest;
+    largest.SetOperation(CStatAccumulator::kMaximum);
+    largest.m_expression = "'Count'";
+    largest.m_storedLabel = "Largest count:";
+    largest.m_nComputeOn = 6;
+    def.m_statistics.Add(largest);
+  }
   return def;
 }
 
@@ -144,7 +200,7 @@ int main()
       item.SetEntryId(id.GetIds());
       entries.Add(item);
     }
-    const CReportDefinition def = Definition();
+    const CReportDefinition def = Definition(false);
     MemoryReportEngine engine(requests);
     CReportProgress progress;
     auto run = [&](const char* pszPath) {
@@ -176,6 +232,86 @@ int main()
            report.median, plain.min, plain.median, kBenchRuns);
     BenchReport figures("report_bench");
     figures.Ratio("Column report of 10,000 requests", "fputs of its lines", report, plain, 3);
+
+    // The whole run over the server's requests, as the program runs it:
+    // with no requests given the form is queried in the report's order.
+    const CReportDefinition full = Definition(true);
+    CWinApp app;
+    CWnd main;
+    main.CreateEx(0, AfxRegisterWndClass(0), "Report", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 650, 350},
+                  nullptr, 0);
+    app.m_pMainWnd = &main;
+    CReportEngine served;
+    int nMoves = 0;
+    const BenchRuns whole = TimeRuns([&] {
+      WindowProgress window;
+      status.RemoveAll(true);
+      ok = served.RunReport(*pServer, form, full, CZQEntryListList(), CFieldIdTextList(), CGNString(), status, window,
+                            reportPath.c_str(), false, true, false) &&
+           ok;
+      nMoves = window.m_nMoves;
+    });
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+    // The bytes the run wrote.
+    std::string bytes;
+    if (FILE* f = fopen(reportPath.c_str(), "rb")) {
+      char chunk[65536];
+      for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;)
+        bytes.append(chunk, n);
+      fclose(f);
+    }
+    CZQInternalIdList fields;
+    for (int i = 0; i < kFields; ++i)
+      fields.AddUnique(CZQInternalId(i == 0 ? 1 : kFirstField + ZQInternalId(i - 1)));
+    ZQInternalIdList fieldList{};
+    fields.Export(&fieldList);
+    ZQNameType formName{};
+    form.GetSchemaName().Export(formName);
+    // The raw part: the same sorted list of request ids, the entries' values
+    // in the same windows, the bytes written.
+    CReportDefinition sortOf(full);
+    ZQSortList* pSort = sortOf.m_sort.ExportSortList();
+    CZQEntryListFieldList listFields;
+    CZQEntryListFieldStruct requestId;
+    requestId.SetFieldId(1);
+    requestId.SetWidth(1);
+    listFields.Add(requestId);
+    int nFetched = 0;
+    const BenchRuns raw = TimeRuns([&] {
+      nFetched = 0;
+      CZQEntryListList all;
+      CZQStatusList listed;
+      CZQQualifier everything;
+      pServer->GetListEntry(form.GetSchemaName(), everything, all, listed, pSort, 0, &listFields, nullptr, 0, 0);
+      for (int start = 0; start < all.GetCount(); start += CZQEntryCache::kWindow) {
+        CZQEntryIdList window;
+        for (int i = start; i < all.GetCount() && i < start + CZQEntryCache::kWindow; ++i)
+          window.Add(all.GetItem(i)->GetEntryId().GetIds(), 0);
+        ZQBooleanList exists{};
+        ZQFieldValueListList values{};
+        ZQStatusList fetchStatus{};
+        ZQGetMultipleEntries(pServer->GetControl(), formName, window.GetZQEntryIdListList(), &fieldList, &exists,
+                             &values, &fetchStatus);
+        nFetched += int(values.numItems);
+        FreeZQFieldValueListList(&values, FALSE);
+        FreeZQBooleanList(&exists, FALSE);
+        FreeZQStatusList(&fetchStatus, FALSE);
+      }
+      FILE* f = fopen(plainPath.c_str(), "wb");
+      fwrite(bytes.data(), 1, bytes.size(), f);
+      fclose(f);
+    });
+    FreeZQInternalIdList(&fieldList, FALSE);
+    printf("Whole run of %d requests of the server: %zu bytes, %d progress texts, report %.3f %.3f ms, "
+           "raw list, fetch of %d entries and writing %.3f %.3f ms\n",
+           served.m_nEntryCount, bytes.size(), nMoves, whole.min, whole.median, nFetched, raw.min, raw.median);
+    if (nMoves == 0 || nFetched != kServerEntries || served.m_nEntryCount != kServerEntries) {
+      fprintf(stderr, "report_bench: the run showed no progress\n");
+      ok = false;
+    }
+    figures.Ratio("Column report of 10,012 requests of the server, with progress", "raw list, fetch and writing", whole,
+                  raw, 3);
     rc = ok ? figures.ExitCode() : 1;
   }
   DeleteFileA(reportPath.c_str());

@@ -21,6 +21,7 @@ class CSchemaAdapter;
 class CZQFieldAssignList;
 class CZQNameType;
 class CZQQualifier;
+class CZQSortList;
 class CZQContainer;
 class SymbolBase;
 
@@ -122,6 +123,14 @@ public:
   int GetMatchCount() const { return m_nMatchCount; }
   void SetQualifier(CZQQualifier* p) { m_pQualifier = p; }
   CZQQualifier* GetQualifier() const { return m_pQualifier; }
+  // The sort of the window's own search in place of the user's saved sort
+  // of the form (a macro's sort order); null for the saved one.
+  void SetSortList(const CZQSortList* p) { m_pSortList = p; }
+  const CZQSortList* GetSortList() const { return m_pSortList; }
+  // The opener has said already that nothing matched: the window's own
+  // search does not say it again.
+  void SetNoMatchSaid(bool b) { m_bNoMatchSaid = b; }
+  bool GetNoMatchSaid() const { return m_bNoMatchSaid; }
   void SetRunOnLoaded(bool b) { m_bRunOnLoaded = b; }
   bool GetRunOnLoaded() const { return m_bRunOnLoaded; }
   void SetFromWorkflow(bool b) { m_bFromWorkflow = b; }
@@ -188,6 +197,8 @@ private:
   CZQNameType* m_pViewName = nullptr;
   int m_nMatchCount = 0;
   CZQQualifier* m_pQualifier = nullptr;
+  const CZQSortList* m_pSortList = nullptr;
+  bool m_bNoMatchSaid = false;
   bool m_bRunOnLoaded = true;
   bool m_bFromWorkflow = false;
   bool m_bFromTable = false;

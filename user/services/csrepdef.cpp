@@ -206,7 +206,15 @@ bool CReportDefinition::ReadReportDefinitionFile(const CGNString& path, CZQStatu
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, pFile)) > 0;)
     text.AppendNChars(buffer, unsigned(n));
   fclose(pFile);
-  return ParseReportDefinition(text, status);
+  if (ParseReportDefinition(text, status))
+    return true;
+  // A style refused from a file is named by its file.
+  CZQStatusStruct* pFirst = status.GetCount() > 0 ? status.GetItem(0) : nullptr;
+  if (pFirst && pFirst->GetMessageNum() == IDS_REPORT_STYLE_UNREADABLE) {
+    status.RemoveAll(true);
+    status.AddFormattedMessage(IDS_REPORT_STYLE_FILE_UNREADABLE, path, 2);
+  }
+  return false;
 }
 
 CGNString CReportDefinition::FormatItems(bool bMacro) const

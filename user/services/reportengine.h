@@ -14,6 +14,7 @@
 
 #include <stdio.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -251,6 +252,8 @@ protected:
   int m_nEntryTotal = 0;
   CGNString m_progressText;  // "Entry %d of %d", read once per run
   std::string m_progressLine;  // that text with the entry's numbers
+  static constexpr std::chrono::milliseconds kProgressInterval{100};
+  std::chrono::steady_clock::time_point m_nextProgress;  // when the progress is shown next
   CGNString m_outputBaseName;
   FILE* m_pFile = nullptr;
   bool m_bWriteError = false;

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <chrono>
 #include <string>
 
 #include "csadapter.h"
@@ -153,9 +154,16 @@ CReportEngine::EntryStep CReportEngine::NextReportEntry(int nIndex, CZQFieldValu
 {
   if (progress.CheckCancel() || m_bWriteError)
     return kEntryStop;
-  FormatEntryProgress(m_progressText, nIndex + 1, m_nEntryTotal, m_progressLine);
-  progress.SetText(m_progressLine.c_str());
-  progress.StepIt();
+  // The first and the last entry are shown, those between at most every
+  // kProgressInterval: a progress window told of each of ten thousand
+  // entries would take far longer than the report itself.
+  const auto now = std::chrono::steady_clock::now();
+  if (nIndex == 0 || nIndex + 1 == m_nEntryTotal || now >= m_nextProgress) {
+    FormatEntryProgress(m_progressText, nIndex + 1, m_nEntryTotal, m_progressLine);
+    progress.SetText(m_progressLine.c_str());
+    progress.SetPos(nIndex + 1);
+    m_nextProgress = now + kProgressInterval;
+  }
 
   values.Free();
   CZQStatusList fetch;

@@ -157,11 +157,14 @@ TEST_F(FileListTest, MacroListEdits)
 class ShowingHost : public RecordingAdapter {
 public:
   std::vector<std::vector<int>> shown;
+  std::vector<std::string> texts;  // of every message shown
   int ShowStatusList(CZQStatusList& status, CSchemaAdapter*) override
   {
     std::vector<int> numbers;
-    for (int i = 0; i < status.GetCount(); ++i)
+    for (int i = 0; i < status.GetCount(); ++i) {
       numbers.push_back(status.GetItem(i)->GetMessageNum());
+      texts.push_back(static_cast<const char*>(status.GetItem(i)->GetMessageText()));
+    }
     shown.push_back(numbers);
     return 0;
   }
@@ -197,7 +200,7 @@ TEST_F(FileListTest, ReportFolderScan)
   static const struct {
     bool showErrors;
     std::vector<std::vector<int>> shown;
-  } kCases[] = {{true, {{25047}}}, {false, {}}};
+  } kCases[] = {{true, {{25038}}}, {false, {}}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.showErrors);
     CSavedReportList list;
@@ -211,6 +214,9 @@ TEST_F(FileListTest, ReportFolderScan)
     };
     EXPECT_EQ(expected, Entries(list));
     EXPECT_EQ(c.shown, host.shown);
+    // The refused style is named by its file.
+    for (const std::string& text : host.texts)
+      EXPECT_EQ("The report style file " + (a_ / "bad.zqr") + " could not be read: a sort item has no order.", text);
   }
 }
 

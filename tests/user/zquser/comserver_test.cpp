@@ -149,6 +149,15 @@ protected:
     zwutltest::ClearEnvironment();
   }
   virtual std::string ExtraFixture() const { return ""; }
+  // The home folder's server list: the test server with its port written
+  // by the printf format.
+  void WriteServerList(const char* pszPortFormat)
+  {
+    std::ofstream list(home_ + "\\ZQ", std::ios::binary);
+    char port[16];
+    snprintf(port, sizeof port, pszPortFormat, server_.port());
+    list << "localhost ZQ;;" << port << ";0\r\n";
+  }
   // Runs the script's lines after "On Error Resume Next" and a helper
   // that prints a step's error; its exit code and lines.
   int RunScript(const char* pszName, const std::string& body, std::vector<std::string>& lines)
@@ -193,13 +202,7 @@ TEST_F(ComServerTest, RegistersBothProgramIdsAndUnregisters)
 
 TEST_F(ComServerTest, AScriptDrivesAnUnseenUserClient)
 {
-  // An automation client's log-in reads the server list's port as
-  // hexadecimal text (the login dialog reads it as a decimal number).
-  std::ofstream list(home_ + "\\ZQ", std::ios::binary);
-  char port[16];
-  snprintf(port, sizeof port, "%x", server_.port());
-  list << "localhost ZQ;;" << port << ";0\r\n";
-  list.close();
+  WriteServerList("%d");
   std::vector<std::string> lines;
   const int code = RunScript("unseen.vbs",
                              "Set app = CreateObject(\"Zorvic.User\")\r\n"
@@ -272,6 +275,54 @@ TEST_F(ComServerTest, AScriptDrivesAnUnseenUserClient)
     log += line + "\n";
   EXPECT_EQ(server_.OutputLines("3 fields").size(), 1u) << log;
   // Released, the unseen program ends.
+  EXPECT_TRUE(WaitForNoProcess("zquser.exe", 15000));
+}
+
+TEST_F(ComServerTest, LoginReadsThePortAsTheLoginDialogWritesIt)
+{
+  // The dialog writes the port in decimal; a list written by hand may give
+  // it in hexadecimal with "0x".
+  static const struct {
+    const char* format;
+  } kCases[] = {{"%d"}, {"0x%x"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.format);
+    WriteServerList(c.format);
+    std::vector<std::string> lines;
+    const int code = RunScript("login.vbs",
+                               "Set app = CreateObject(\"Zorvic.User\")\r\n"
+                               "id = app.Login(\"joe\", \"pw\", 0)\r\n"
+                               "Say \"login\"\r\n"
+                               "f = app.GetFormList(id, \"localhost\")\r\n"
+                               "Say \"forms\"\r\n"
+                               "app.Logout id\r\n"
+                               "Set app = Nothing\r\n",
+                               lines);
+    EXPECT_EQ(code, 7);
+    EXPECT_EQ(lines, (std::vector<std::string>{"login ok", "forms ok", "sentinel"}));
+    EXPECT_TRUE(WaitForNoProcess("zquser.exe", 15000));
+  }
+}
+
+TEST_F(ComServerTest, AnUnknownFormFailsWithAText)
+{
+  WriteServerList("%d");
+  std::vector<std::string> lines;
+  const int code = RunScript("unknown.vbs",
+                             "Set app = CreateObject(\"Zorvic.User\")\r\n"
+                             "id = app.Login(\"joe\", \"pw\", 0)\r\n"
+                             "Say \"login\"\r\n"
+                             "Set w = app.OpenForm(id, \"localhost\", \"No Such Form\", 2, 0)\r\n"
+                             "Say \"open\"\r\n"
+                             "app.Logout id\r\n"
+                             "Set app = Nothing\r\n",
+                             lines);
+  EXPECT_EQ(code, 7);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "login ok");
+  // "open error " and the reason, never an empty one.
+  EXPECT_EQ(lines[1].rfind("open error ", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find_first_not_of(' ', 11), std::string::npos) << lines[1];
   EXPECT_TRUE(WaitForNoProcess("zquser.exe", 15000));
 }
 

@@ -9,6 +9,7 @@
 #include "childframe.h"
 #include "csmacplay.h"
 #include "ctltest.h"
+#include "dialoganswerer.h"
 #include "formview.h"
 #include "sessionwndtest.h"
 
@@ -33,14 +34,16 @@ protected:
     // An automation session: nothing waits for a person.
     other_ = NewQdkSession(0);
   }
-  // Plays the macro "N" of the lines in the session; the player's current
-  // window afterwards.
-  bool Play(const std::string& lines, CSchemaAdapter** ppCurrent = nullptr)
+  // Plays the macro "N" of the lines in the session (the automation one
+  // unless given); the player's current window afterwards.
+  bool Play(const std::string& lines, CSchemaAdapter** ppCurrent = nullptr, CQDKSession* pSession = nullptr)
   {
-    CCSMacroPlayer player(other_.get(), false, false);
+    if (!pSession)
+      pSession = other_.get();
+    CCSMacroPlayer player(pSession, false, false);
     CZQStatusList status;
     EXPECT_TRUE(player.ParseMacroText(("N\n" + lines).c_str(), nullptr));
-    const bool bPlayed = player.PlayMacro(status, nullptr, other_.get(), false);
+    const bool bPlayed = player.PlayMacro(status, nullptr, pSession, false);
     if (ppCurrent)
       *ppCurrent = player.GetCurrentWindow();
     return bPlayed;
@@ -64,6 +67,44 @@ TEST_F(MacroWindowStepTest, SearchOpensAResultsWindowOnTheMatches)
   ::RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   mainframetest::Pump(100);
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "csmacstepwnd_results.bmp"));
+}
+
+TEST_F(MacroWindowStepTest, TheResultsWindowSearchesInTheMacrosOrderAndSaysNoMatchOnceInItsWords)
+{
+  const std::string kNoMatch = "Warning|No matching requests (or no permission to requests) for qualification "
+                               "criteria. (ZQWARN 1200)";
+  static const struct {
+    const char* what;
+    const char* options;
+    const char* values;
+    std::vector<std::string> shown;
+  } kCases[] = {
+      {"matches", "", "", {}},
+      {"none", "", "8=none such", {kNoMatch}},
+      {"none, the macro's message", "No-match-error:20000;1;Nothing for you\n", "8=none such",
+       {"Warning|Nothing for you (ZQWARN 20000)"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const size_t nBefore = server_.OutputLines("list Tickets").size();
+    ctltest::DialogAnswerer answers;
+    // A person's session: its windows say what they find.
+    EXPECT_TRUE(Play(std::string("Sort-options: Tickets\x01localhost|1|1|8\\2\n") + c.options +
+                         "Set-schema: Tickets\x01localhost\nQuery: \x01" + c.values + (*c.values ? "\x01" : "") +
+                         "\x02\nEntry-list: \n",
+                     nullptr, session_.get()));
+    ctltest::Pump(200);
+    EXPECT_EQ(answers.shown, c.shown);
+    // The player's count and the window's own search, both in the order
+    // the macro set.
+    const std::vector<std::string> lists = server_.OutputLines("list Tickets");
+    ASSERT_EQ(lists.size(), nBefore + 2);
+    for (size_t i = nBefore; i < lists.size(); ++i)
+      EXPECT_EQ(lists[i].substr(lists[i].size() - 8), "sort 8/2") << lists[i];
+    // The macro's message is forgotten once it ends.
+    EXPECT_FALSE(session_->GetWorkspace()->HasSavedStatus());
+    CloseChildren();
+  }
 }
 
 TEST_F(MacroWindowStepTest, QueryDisplayOpensASearchWindowWithTheValues)

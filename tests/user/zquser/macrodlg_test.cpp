@@ -284,6 +284,42 @@ TEST_F(MacroDialogTest, CancelledParametersKeepRunMacroOpen) {
   EXPECT_FALSE(dialog.TakePlayer());
 }
 
+TEST_F(MacroDialogTest, ARefusedFileSaysWhyNamingTheFileAndStaysOpen) {
+  // Said over the dialog also when the session would not show a message
+  // itself (it answers an automation client).
+  host_.interactive = false;
+  static const struct {
+    const char* what;
+    std::string bytes;
+    const char* before;    // the message before the file's path
+    const char* after;     // and after it
+  } kCases[] = {
+      {"a bad line", "Bad\nSort-options: Requests\x01localhost|1|2147483647|8\\1\nend\n\n", "The macro file ",
+       " cannot be read: this line is not valid: Sort-options: Requests"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    app_.boxes.clear();
+    host_.calls.clear();
+    const std::string path = first_ + "\\refused.zqq";
+    Write(path, c.bytes);
+    CRunMacroDlg dialog(nullptr, &host_);
+    ctltest::WhenWindowAppears("Run Macro", [&](HWND dlg) {
+      HWND list = GetDlgItem(dlg, IDC_RUN_MACRO_LIST);
+      SendMessageA(list, LB_SETCURSEL, 0, 0);
+      SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+      SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+      EXPECT_TRUE(IsWindow(dlg));
+      PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(std::vector<std::string>{c.before + path + c.after}, app_.boxes);
+    for (const std::string& call : host_.calls)
+      EXPECT_NE(0u, call.rfind("ShowMessage", 0)) << call;
+    EXPECT_FALSE(dialog.TakePlayer());
+  }
+}
+
 TEST_F(MacroDialogTest, ThreeParametersAddOneRowAndTheButtonsMoveDownByItsPitch) {
   const struct {
     std::vector<const char*> names;

@@ -96,13 +96,14 @@ int CProgressDlg::StepIt() {
 }
 
 int CProgressDlg::CheckCancelButton() {
-  PumpMessages();
+  if (GetTickCount() - m_nLastPump >= kCancelPumpMs) PumpMessages();
   int cancel = m_bCancel;
   m_bCancel = FALSE;
   return cancel;
 }
 
 void CProgressDlg::PumpMessages() {
+  m_nLastPump = GetTickCount();
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (m_hWnd && IsDialogMessageA(m_hWnd, &msg)) continue;

@@ -43,8 +43,10 @@ class CProgressDlg : public CDialog {
   int SetPos(int pos);
   int OffsetPos(int delta);
   int StepIt();
-  // Pumps the waiting messages; answers whether Cancel was pressed since
-  // the last call.
+  // Pumps the waiting messages (at most every kCancelPumpMs: a long run
+  // asks for each of thousands of items, and a pass of the message loop
+  // costs more than many of them); answers whether Cancel was pressed
+  // since the last call.
   int CheckCancelButton();
   // Gives the owner its input back.
   BOOL DestroyWindow() override;
@@ -72,6 +74,8 @@ class CProgressDlg : public CDialog {
   int m_nUpper = 100;
   int m_nStep = 5;
   int m_bCancel = FALSE;
+  static constexpr DWORD kCancelPumpMs = 50;
+  DWORD m_nLastPump = 0;  // tick of the last pump
   int m_bParentDisabled = FALSE;
   HWND m_hOwner = nullptr;
   CProgressHandle m_handle;

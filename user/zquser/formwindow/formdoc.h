@@ -238,10 +238,11 @@ public:
   // Searches (formdocsearch.cpp). Runs one search of the form on the
   // server and keeps its rows; a ready-made result (entries, or values with
   // their status) or qualification skips the server's part. report shows
-  // messages; resultMode 2 sends no hint, 5 hint 264, else 258.
+  // messages; resultMode 2 sends no hint, 5 hint 264, else 258. A sort
+  // list given replaces the user's saved sort of the form.
   bool Search(CZQServer& server, const CZQNameType& form, const CFieldIdTextList& qbe, const CGNString& text,
               const CZQEntryListList* pEntries, int report, int resultMode, const CZQEntryListFieldValueList* pValues,
-              CZQStatusList* pValuesStatus, const CZQQualifier* pQualifier);
+              CZQStatusList* pValuesStatus, const CZQQualifier* pQualifier, const CZQSortList* pSort = nullptr);
   // The server's list call on the worker thread while the window waits
   // with the stop dialog; false after a failure or a stop.
   bool RunSearchWorker(CZQServer& server, const CZQQualifier& qualifier, const CZQSortList& sort,

@@ -228,7 +228,7 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
 bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFieldIdTextList& qbe,
                          const CGNString& text, const CZQEntryListList* pEntries, int report, int resultMode,
                          const CZQEntryListFieldValueList* pValues, CZQStatusList* pValuesStatus,
-                         const CZQQualifier* pQualifier)
+                         const CZQQualifier* pQualifier, const CZQSortList* pSort)
 {
   HCURSOR hOld = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
   struct RestoreCursor {
@@ -257,10 +257,14 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
   }
 
   CZQSortList sort;
-  int nKind = 1;
-  LoadSortList(form.GetName(), m_server.GetName(), sort, nKind);
-  if (nKind == 3)
-    sort.RemoveAll(true);
+  if (pSort) {
+    sort = *pSort;
+  } else {
+    int nKind = 1;
+    LoadSortList(form.GetName(), m_server.GetName(), sort, nKind);
+    if (nKind == 3)
+      sort.RemoveAll(true);
+  }
   CSearchResultsPane* pPane = GetResultsPane();
   if (pPane && pPane->IsChunked())
     ApplyHeaderSort(sort, pPane->IsHeaderSortDescending(), pPane->GetHeaderSortColumn());

@@ -150,6 +150,12 @@ void CCSMacroPlayer::SetNoMatchStatus(const CZQStatusStruct& item)
 {
   m_noMatch.RemoveAll(true);
   m_noMatch.AddUnique(item);
+  // The windows the macro searches in say it in place of 1200 too.
+  CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
+  if (pWorkspace) {
+    pWorkspace->SetSavedStatus(item);
+    m_bSavedNoMatch = true;
+  }
 }
 
 void CCSMacroPlayer::ReportNoMatches()
@@ -251,6 +257,7 @@ bool CCSMacroPlayer::RunQuery(CZQStatusList& status)
     if (pPrefs && pPrefs->GetSortCriteria(m_formName, m_serverName, saved, nMode) && nMode != 3)
       sort = saved;
   }
+  m_querySort = sort;
 
   uint32_t nMaximum = 0;
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
@@ -299,7 +306,8 @@ bool CCSMacroPlayer::OpenEntryList(int nPollingInterval)
 {
   if (NeedsQuery(true) || !m_pSession)
     return false;
-  if (GetMatchCount() == 0) {
+  const bool bNone = GetMatchCount() == 0;
+  if (bNone) {
     ReportNoMatches();
     if (m_bFailOnNoMatch)
       return false;
@@ -309,6 +317,10 @@ bool CCSMacroPlayer::OpenEntryList(int nPollingInterval)
   RewriteQualificationFieldRefs(const_cast<CGNString&>(*m_pQueryText), *m_pForm, 1);
   COpenWindowInfo info;
   info.SetMode(COpenWindowInfo::kSearch);
+  // The window searches again: in the macro's order, and without a second
+  // no-match message after the one just shown.
+  info.SetSortList(&m_querySort);
+  info.SetNoMatchSaid(bNone);
   info.SetFieldTexts(*m_pQueryValues);
   info.SetSearchText(*m_pQueryText);
   info.SetMatchCount(int(m_nMatches));

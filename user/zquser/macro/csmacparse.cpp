@@ -97,8 +97,10 @@ bool CCSMacroPlayer::ParseMacroText(const char* pszText, void*)
       continue;
     }
     if (pWaiting && row >= kToScreenRow && row <= kToApplicationRow) {
-      if (row == kToApplicationRow)
+      if (row == kToApplicationRow) {
+        RefuseMacroLine(pszLine);
         return false;
+      }
       if (g_pfnSetDestination)
         g_pfnSetDestination(*pWaiting, kKeywords[row]);
       else if (auto* pSaved = dynamic_cast<CCSMacroSavedReportAction*>(pWaiting))
@@ -116,10 +118,7 @@ bool CCSMacroPlayer::ParseMacroText(const char* pszText, void*)
       // macro other than the one written.
       if (row == kFormFinalRow || row == kCurrentWindowRow)
         continue;
-      CGNString shown;
-      shown.CopyUntil(pszLine, '\x01');
-      ShowReadError(IDS_MACRO_BAD_LINE, shown);
-      m_steps.Free();
+      RefuseMacroLine(pszLine);
       return false;
     }
     const bool bAdded = m_steps.Add(*pStep);

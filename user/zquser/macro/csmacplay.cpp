@@ -53,13 +53,37 @@ void CCSMacroPlayer::ShowReadError(long nId, const char* pszName)
   CGNString format;
   format.LoadStringResource(nId);
   m_readError.sprintf(format, pszName);
-  if (m_pSession)
+  ShowReadError();
+}
+
+void CCSMacroPlayer::ShowReadError()
+{
+  if (m_pSession && m_bShowReadErrors)
     m_pSession->ShowMessage(m_readError, 2);
+}
+
+void CCSMacroPlayer::RefuseMacroLine(const char* pszLine)
+{
+  CGNString shown;
+  shown.CopyUntil(pszLine, '\x01');
+  if (m_path.IsEmpty()) {
+    ShowReadError(IDS_MACRO_BAD_LINE, shown);
+  } else {
+    CGNString format;
+    format.LoadStringResource(IDS_MACRO_FILE_BAD_LINE);
+    m_readError.sprintf(format, static_cast<const char*>(m_path), static_cast<const char*>(shown));
+    ShowReadError();
+  }
+  m_steps.Free();
 }
 
 void CCSMacroPlayer::ClearNoMatchStatus()
 {
   m_noMatch.RemoveAll(true);
+  CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
+  if (m_bSavedNoMatch && pWorkspace)
+    pWorkspace->ClearSavedStatus();
+  m_bSavedNoMatch = false;
 }
 
 bool CCSMacroPlayer::PlayMacro(CZQStatusList& status, CSchemaAdapter* pWindow, CAppAdapter* pSession,

@@ -65,6 +65,9 @@ public:
   // Why the last read or parse refused the macro (the text shown), empty
   // when it did not.
   const CGNString& GetReadError() const { return m_readError; }
+  // Whether a refusal is shown through the session (the default); a
+  // dialog that shows it itself turns this off.
+  void SetReadErrorsShown(bool bShown) { m_bShowReadErrors = bShown; }
   const CGNString& GetFilePath() const { return m_path; }
   CCSMacroActionList& GetSteps() { return m_steps; }
   // A macro that workflow plays: the active link it came from and the
@@ -152,6 +155,10 @@ private:
   void TraceMessage(long nId, int nIndent) const;
   // A file or line the reader refuses, named in an error box.
   void ShowReadError(long nId, const char* pszName);
+  void ShowReadError();
+  // A step line refused: named with the file it came from, if any; no
+  // step of the macro is kept.
+  void RefuseMacroLine(const char* pszLine);
   // The run's saved no-match message is forgotten.
   void ClearNoMatchStatus();
   bool HasQuery() const { return m_pForm && m_pQueryValues && m_pQueryText; }
@@ -178,6 +185,7 @@ private:
   CGNString m_wfOrigin, m_wfServer;
   CCSMacroActionList m_steps;
   bool m_bTrace;
+  bool m_bShowReadErrors = true;
   bool m_bStartedByWorkflow;
   CSchemaAdapter* m_pCurrent = nullptr;
   CSchemaAdapter* m_pStart = nullptr;
@@ -194,6 +202,7 @@ private:
   // The message a search without matches shows in place of the standard
   // one (set by the No-match-error option; none when empty).
   CZQStatusList m_noMatch;
+  bool m_bSavedNoMatch = false;  // m_noMatch is the workspace's saved status too
 
   std::unique_ptr<CCSSchema> m_pForm;
   CGNString m_formName, m_serverName;
@@ -209,5 +218,6 @@ private:
   int m_nSortMode = 3;
   CGNString m_sortForm, m_sortServer;
   CZQSortList m_sort;
+  CZQSortList m_querySort;  // the sort the last query went out with
   CReportDefinition m_report;
 };

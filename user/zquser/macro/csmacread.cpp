@@ -61,6 +61,7 @@ bool CCSMacroPlayer::ReadMacroFile(const char* pszPath, const CGNStringList* pNa
     Trace(line, 6, true);
   }
   m_path = pszPath;
+  m_readError.Empty();
   OSKeepAwake awake;
   m_steps.Free();
 

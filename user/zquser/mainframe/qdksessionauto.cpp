@@ -397,9 +397,19 @@ CSchemaAdapter* CQDKSession::OpenWindowByType(const CGNString& form, const CGNSt
   CQDKSchemaAdapter* pWindow = AsQdkAdapter(pExisting);
   info.SetSourceWindow(&pWindow);
   if (!pWindow) {
+    CUserApp* pApp = GetUserApp();
     switch (nType) {
-      case 1: OpenSubmitWindow(form, server, info); break;
-      case 2: OpenSearchWindow(form, server, info); break;
+      case 1:
+      case 2: {
+        // Why a form did not open (one the server does not know) goes to
+        // the automation caller.
+        info.SetSession(this);
+        CMDIFormDoc* pDoc = !pApp ? nullptr
+                            : nType == 1 ? pApp->OpenSubmitWindow(form, server, info, &status)
+                                         : pApp->OpenSearchWindow(form, server, info, &status);
+        PutWindow(info, pDoc);
+        break;
+      }
       case 3: OpenDisplayWindow(form, server, info); break;
       default: OpenModifyWindow(form, server, info); break;
     }

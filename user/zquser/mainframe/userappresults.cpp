@@ -32,8 +32,11 @@ CQDKSchemaAdapter* CUserApp::SearchAndOpenResults(const char* pszServer, const c
       pFrame->SetQueryBarText(text, false);
   }
   const CZQNameType form(pDoc->GetSchema()->GetSchemaName());
+  if (info.GetNoMatchSaid())
+    pDoc->SetReportNoMatch(false);
   pDoc->Search(*pServer, form, values, text, nullptr, info.GetActivate() ? 1 : 0, 0, nullptr, nullptr,
-               info.GetQualifier());
+               info.GetQualifier(), info.GetSortList());
+  pDoc->SetReportNoMatch(true);
   CAppAdapter* pSession = pDoc->GetSession();
   CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr;
   if (pRecorder && pRecorder->IsRecording()) {

@@ -57,7 +57,7 @@ bool KeepPrinterFont(const TEXTMETRICA& tm, LANGID language)
   return IsFixedModernFont(tm) && primary != LANG_CHINESE && primary != LANG_JAPANESE && primary != LANG_KOREAN;
 }
 
-HFONT CreateScaledFixedFont(HDC printer)
+HFONT CreateScaledFixedFont(HDC printer, int nCharsPerLine)
 {
   LOGFONTA lf{};
   if (!GetObjectA(GetStockObject(SYSTEM_FIXED_FONT), sizeof lf, &lf))
@@ -71,7 +71,32 @@ HFONT CreateScaledFixedFont(HDC printer)
   lf.lfHeight = MulDiv(lf.lfHeight, GetDeviceCaps(printer, LOGPIXELSY), nScreenY);
   lf.lfWidth = MulDiv(lf.lfWidth, GetDeviceCaps(printer, LOGPIXELSX), nScreenX);
   lf.lfWeight = FW_NORMAL;
-  return CreateFontIndirectA(&lf);
+  HFONT hFont = CreateFontIndirectA(&lf);
+  if (!hFont || nCharsPerLine <= 0)
+    return hFont;
+  // A report line must fit the printable width: where the scaled font's
+  // characters are too wide for it (a large stock font), the font is made
+  // smaller in both directions until the line fits.
+  POINT page{GetDeviceCaps(printer, HORZRES), 0};
+  DPtoLP(printer, &page, 1);
+  for (int nTry = 0; nTry < 4; ++nTry) {
+    TEXTMETRICA tm{};
+    HGDIOBJ hOld = SelectObject(printer, hFont);
+    const bool bMeasured = GetTextMetricsA(printer, &tm) != FALSE;
+    SelectObject(printer, hOld);
+    const long nLine = long(tm.tmAveCharWidth) * nCharsPerLine;
+    if (!bMeasured || tm.tmAveCharWidth <= 0 || nLine <= page.x)
+      break;
+    const int nHeight = MulDiv(lf.lfHeight != 0 ? lf.lfHeight : tm.tmHeight, page.x, int(nLine));
+    lf.lfHeight = nHeight != 0 ? nHeight : (lf.lfHeight < 0 ? -1 : 1);
+    lf.lfWidth = page.x / nCharsPerLine > 0 ? page.x / nCharsPerLine : 1;
+    HFONT hSmaller = CreateFontIndirectA(&lf);
+    if (!hSmaller)
+      break;
+    DeleteObject(hFont);
+    hFont = hSmaller;
+  }
+  return hFont;
 }
 
 bool MeasurePrinterPage(HDC printer, int& nLines, int& nChars)
@@ -147,7 +172,7 @@ bool SetUpPrinter(CReportPrintJob& job)
   job.m_dc.Attach(hdc);
   TEXTMETRICA tm{};
   if (!job.m_dc.GetTextMetrics(&tm) || !KeepPrinterFont(tm, GetReportUserLanguage())) {
-    job.m_hFont = CreateScaledFixedFont(hdc);
+    job.m_hFont = CreateScaledFixedFont(hdc, job.m_nCharsPerLine);
     job.m_hOldFont = job.m_dc.SelectObject(job.m_hFont ? HGDIOBJ(job.m_hFont) : GetStockObject(SYSTEM_FIXED_FONT));
   }
   return true;

@@ -32,6 +32,7 @@ struct CReportPrintJob {
   HFONT m_hFont = nullptr;  // the scaled fixed font made for the job
   HGDIOBJ m_hOldFont = nullptr;
   int m_nOrientation = 0;  // 1 landscape
+  int m_nCharsPerLine = 0;  // the report's line width the font must fit; 0 none
   CString m_documentName;
 };
 
@@ -58,8 +59,10 @@ bool IsFixedModernFont(const TEXTMETRICA& tm);
 // unless the user's language is Chinese, Japanese or Korean.
 bool KeepPrinterFont(const TEXTMETRICA& tm, LANGID language);
 // The stock system fixed font scaled from the screen to the printer
-// (normal weight); null when it cannot be made.
-HFONT CreateScaledFixedFont(HDC printer);
+// (normal weight), made smaller where a line of nCharsPerLine characters
+// (0: no such bound) would not fit the printable width; null when it
+// cannot be made.
+HFONT CreateScaledFixedFont(HDC printer, int nCharsPerLine = 0);
 // The page in lines and characters of the context's selected font.
 bool MeasurePrinterPage(HDC printer, int& nLines, int& nChars);
 

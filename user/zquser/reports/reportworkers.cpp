@@ -25,6 +25,15 @@ void ShowReportMessage(int nMessage, int nType)
   DisplayStatusList(status);
 }
 
+// A warning whose text ends in its own code: shown as it is, without the
+// number of its string a status list would add.
+void ShowOwnCodedWarning(int nMessage)
+{
+  CGNString text;
+  text.LoadStringResource(nMessage);
+  CErrorDlg().Show(1, text);
+}
+
 // "DefUsePrinterPage" of section "Report": a number other than 0 takes the
 // page from the printer.
 bool UsesPrinterPage(CAppAdapter* pSession)
@@ -121,6 +130,8 @@ bool CMDIQueryReportDoc::PrintReportWorker(CZQServer& server, CCSSchema& form, C
   job.m_bAskForPrinter = bAskForPrinter;
   job.m_pPrintDialog = &printDialog;
   job.m_nOrientation = definition.m_nOrientation;
+  // With the printer's page the lines are made to its font instead.
+  job.m_nCharsPerLine = UsesPrinterPage(pSession) ? 0 : definition.m_nCharsPerLine;
   job.m_documentName = form.GetSchemaName().GetName();
   if (!SetUpPrinter(job))
     return false;
@@ -189,7 +200,7 @@ bool CMDIQueryReportDoc::ReportToFileWorker(CZQServer& server, CCSSchema& form, 
   if (nFormat > 0)
     work.m_nFormat = nFormat;
   else if (nFormat < 0)
-    ShowReportWarning(IDS_MSG_SAVED_IN_STYLE_FORMAT);
+    ShowOwnCodedWarning(IDS_MSG_SAVED_IN_STYLE_FORMAT);
 
   CReportEngine engine;
   if (nFormat == CReportDefinition::kExport || nFormat == CReportDefinition::kXml) {

@@ -317,6 +317,7 @@ bool CMDIScreenReportView::PrintScreenReport(bool bWithDialog)
   job.m_bAskForPrinter = bWithDialog;
   job.m_pPrintDialog = &dialog;
   job.m_nOrientation = m_output.m_definition.m_nOrientation;
+  job.m_nCharsPerLine = m_output.m_definition.m_nCharsPerLine;
   job.m_documentName = GetDocument() ? static_cast<const char*>(GetDocument()->GetTitle()) : "";
   return SetUpPrinter(job) && PrintLines(m_lineIndex.data(), m_nLines, job, m_output.m_definition.m_nLinesPerPage);
 }

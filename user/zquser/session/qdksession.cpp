@@ -2,7 +2,6 @@
 // (see qdksession.h). The slots that need windows are in qdksessionwnd.cpp.
 #include "qdksession.h"
 
-#include <cstdlib>
 #include <new>
 
 #include "cappenv.h"
@@ -13,6 +12,7 @@
 #include "csworkspace.h"
 #include "userapp.h"
 #include "zfccentral.h"
+#include "zutils.h"
 
 CQDKSession::CQDKSession(CQDKSessionMgr* pManager, long id, CAppEnv* pEnv, unsigned char bInteractive,
                          long ownSession)
@@ -107,8 +107,9 @@ bool CQDKSession::LoginUser(const CGNString& user, const CGNString& password)
     if (!CAppEnv::GetServerAttributes(home, CGNString(pszServer), disabled, userClient, alertClient, port, program) ||
         port.IsEmpty())
       continue;
-    m_pWorkspace->GetSession().SetServerPort(pszServer, int(strtol(port, nullptr, 16)),
-                                             int(strtol(program, nullptr, 16)));
+    // Decimal as the login dialog writes the list; "0x" hexadecimal too.
+    m_pWorkspace->GetSession().SetServerPort(pszServer, ZHexToInt(CString(static_cast<const char*>(port))),
+                                             ZHexToInt(CString(static_cast<const char*>(program))));
   }
   CZQStatusList status;
   if (!m_pWorkspace->Login(status)) {

@@ -264,6 +264,13 @@ IDispatch* CCOMAppObj::OpenWindow(long sessionId, const CString& server, const C
                                                      CGNString(pRequestIds ? static_cast<const char*>(*pRequestIds) : ""),
                                                      CGNString(qbe), CGNString(searchText), bVisible, nMode, nullptr,
                                                      status);
+  if (!pWindow && status.GetCount() == 0) {
+    // A failure without a message of its own still says what failed.
+    CString format, text;
+    format.LoadString(IDS_COM_FORM_NOT_OPENED);
+    text.Format(format, static_cast<const char*>(form), static_cast<const char*>(server));
+    throw CAfxDispException(text, E_FAIL);
+  }
   if (!pWindow)
     ThrowComStatus(status);
   return new CCOMFormWnd(session.GetId(), pWindow->GetNumber());

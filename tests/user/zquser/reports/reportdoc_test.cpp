@@ -254,8 +254,8 @@ TEST_F(ReportDocTest, TheFileNameChoosesTheFormat)
     EXPECT_EQ(0u, reporttestfiles::ReadWholeFile(path).find(c.starts)) << reporttestfiles::ReadWholeFile(path) << (answers.shown.empty() ? "" : answers.shown[0]);
     if (c.warned) {
       ASSERT_EQ(1u, answers.shown.size());
-      EXPECT_EQ(0u, answers.shown[0].find("Warning|File will be saved as the specified report file format. (ZQWARN 1237)"))
-          << answers.shown[0];
+      // One code: the text's own.
+      EXPECT_EQ("Warning|File will be saved as the specified report file format. (ZQWARN 1237)", answers.shown[0]);
     } else {
       EXPECT_TRUE(answers.shown.empty());
     }

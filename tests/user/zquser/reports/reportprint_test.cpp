@@ -252,6 +252,29 @@ TEST_F(ReportPrintTest, AJapaneseUserPrintsInTheScaledSystemFixedFont)
   EXPECT_EQ(FW_NORMAL, made.lfWeight);
 }
 
+TEST_F(ReportPrintTest, TheScaledFontFitsTheReportsLineToThePrintableWidth)
+{
+  // The stock fixed font scaled to the printer is far too wide for 80
+  // columns on the test printer's page: a report's line must still fit.
+  SetUserLanguageSource(Japanese);
+  for (int nChars : {80, 132, 40}) {
+    SCOPED_TRACE(nChars);
+    CReportPrintJob job;
+    job.m_nCharsPerLine = nChars;
+    ASSERT_TRUE(SetUp(job));
+    ASSERT_NE(nullptr, job.m_hFont);
+    TEXTMETRICA tm{};
+    ASSERT_TRUE(job.m_dc.GetTextMetrics(&tm));
+    POINT page{job.m_dc.GetDeviceCaps(HORZRES), 0};
+    DPtoLP(job.m_dc.m_hDC, &page, 1);
+    EXPECT_LE(tm.tmAveCharWidth * nChars, page.x);
+    const std::string line(size_t(nChars), 'M');
+    SIZE extent{};
+    GetTextExtentPoint32A(job.m_dc.m_hDC, line.c_str(), nChars, &extent);
+    EXPECT_LE(extent.cx, page.x);
+  }
+}
+
 // Clicks Cancel in the printing window from a thread of its own once the
 // printer has asked whether to go on (the window's first message has been
 // taken from the queue then), keeping what the window showed.

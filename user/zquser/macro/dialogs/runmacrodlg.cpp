@@ -108,9 +108,16 @@ void CRunMacroDlg::OnOK()
     return;
   }
   auto pPlayer = std::make_unique<CCSMacroPlayer>(m_pSession, GetWorkflowLog().IsMacroLogOn(), false);
-  // Parameters not given keep the dialog open.
-  if (!pPlayer->ReadMacroFile(path, nullptr, nullptr, false))
+  // A refused file is said here, over the dialog, also when the session
+  // answers an automation client; parameters not given keep it open
+  // without a word.
+  pPlayer->SetReadErrorsShown(false);
+  if (!pPlayer->ReadMacroFile(path, nullptr, nullptr, false)) {
+    if (!pPlayer->GetReadError().IsEmpty())
+      AfxMessageBox(pPlayer->GetReadError(), MB_ICONSTOP);
     return;
+  }
+  pPlayer->SetReadErrorsShown(true);
   m_pPlayer = std::move(pPlayer);
   EndDialog(IDOK);
 }
