@@ -202,7 +202,7 @@ TEST(EntryListItems, WidthsKeptUpToTheLimitAndCopied)
   CZQEntryListItem item;
   item.SetColumnWidths(int(widths.size()), widths.data());
   const CZQEntryListItem copy(item);
-  for (const CZQEntryListItem* p : {&item, &copy}) {
+  for (const CZQEntryListItem* p : {static_cast<const CZQEntryListItem*>(&item), &copy}) {
     EXPECT_EQ(p->GetColumnWidth(0), 1);
     EXPECT_EQ(p->GetColumnWidth(CZQEntryListItem::kMaxWidths - 1), CZQEntryListItem::kMaxWidths);
     EXPECT_EQ(p->GetColumnWidth(CZQEntryListItem::kMaxWidths), 0);
