@@ -194,7 +194,7 @@ void CZQEntryListItem::Assign(const ZQEntryListStruct& src)
 {
   m_id.Assign(src.entryId);
   m_description = src.shortDesc;
-  m_nWidths = 0;
+  m_widths.clear();
 }
 
 bool CZQEntryListItem::IsEqual(const CZQEntryListItem& other) const
@@ -204,15 +204,15 @@ bool CZQEntryListItem::IsEqual(const CZQEntryListItem& other) const
 
 int CZQEntryListItem::GetColumnWidth(int nColumn) const
 {
-  return nColumn >= 0 && nColumn < m_nWidths && nColumn < kMaxWidths ? m_widths[nColumn] : 0;
+  return nColumn >= 0 && size_t(nColumn) < m_widths.size() ? m_widths[size_t(nColumn)] : 0;
 }
 
 void CZQEntryListItem::SetColumnWidths(int nCount, const int* pWidths)
 {
-  m_nWidths = nCount < 0 ? 0 : nCount;
-  int n = m_nWidths < kMaxWidths ? m_nWidths : kMaxWidths;
+  const int n = nCount < 0 ? 0 : (nCount < kMaxWidths ? nCount : kMaxWidths);
+  m_widths.assign(size_t(n), 0);
   for (int i = 0; i < n && pWidths; ++i)
-    m_widths[i] = pWidths[i];
+    m_widths[size_t(i)] = pWidths[i];
 }
 
 int CZQEntryListItem::ColumnWidthOf(int nColumn, const CZQEntryListFieldList& columns,
@@ -320,6 +320,11 @@ void CZQEntryListList::Assign(const ZQEntryListList& list)
     if (!Add(CZQEntryListItem(list.items[i])))
       ZFC_REPORT(zfcentlst::kSource);
   }
+}
+
+bool CZQEntryListList::AddItem(CZQEntryListItem* pItem)
+{
+  return pItem && CGNList::AddItem(reinterpret_cast<intptr_t>(pItem));
 }
 
 bool CZQEntryListList::IsEqual(const CZQEntryListList& other) const

@@ -7,6 +7,8 @@
 // its items; an export is a view valid until the list changes.
 #pragma once
 
+#include <vector>
+
 #include "zfcentry.h"
 #include "zfclist.h"
 #include "zfcvalue.h"
@@ -97,8 +99,9 @@ private:
 
   CZQEntryId m_id;
   CGNString m_description;
-  int m_nWidths = 0;
-  int m_widths[kMaxWidths] = {};
+  // As many as were set (at most kMaxWidths): a list of many rows keeps
+  // only the widths its columns have.
+  std::vector<int> m_widths;
 };
 
 class CZQEntryListList : public CZQOwningList<CZQEntryListItem> {
@@ -108,6 +111,9 @@ public:
   CZQEntryListList& operator=(const CZQEntryListList& src);
 
   bool Add(const CZQEntryListItem& item) { return AddCopy(item); }
+  // Takes the item over.
+  bool AddItem(CZQEntryListItem* pItem);
+  void Exchange(CZQEntryListList& other) { ExchangeItemsWith(other); }
   void Assign(const ZQEntryListList& list);
   bool IsEqual(const CZQEntryListList& other) const;
 };
@@ -181,5 +187,6 @@ public:
 
   bool Add(const CZQEntryListFieldValueItem& item) { return AddCopy(item); }
   bool AddItem(CZQEntryListFieldValueItem* pItem);
+  void Exchange(CZQEntryListFieldValueList& other) { ExchangeItemsWith(other); }
   void Assign(const ZQEntryListFieldValueList& list);
 };

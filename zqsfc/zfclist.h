@@ -10,6 +10,7 @@
 #pragma once
 
 #include <new>
+#include <utility>
 
 #include "genlist.h"
 #include "genstr.h"
@@ -149,6 +150,15 @@ protected:
       return true;
     delete p;
     return false;
+  }
+  // Trades items with the other list: a hand-over of many items without
+  // copying one.
+  void ExchangeItemsWith(CZQOwningList& other)
+  {
+    std::swap(m_pItems, other.m_pItems);
+    std::swap(m_nCount, other.m_nCount);
+    std::swap(m_nCapacity, other.m_nCapacity);
+    std::swap(m_nGrowStep, other.m_nGrowStep);
   }
   // Replaces the items by copies of the other's; false when one is missing.
   bool CopyItemsOf(const CZQOwningList& other)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zfcentlst.h"
 #include "mbutil.h"
@@ -181,6 +182,35 @@ TEST(EntryLists, ApiListsAndEquality)
   for (int i = 0; i < list.GetCount(); ++i)
     ids.Add(list.GetItem(i)->GetEntryId().GetIds(), 0);
   EXPECT_EQ(ids.GetZQEntryIdListList()->numItems, 2u);
+
+  // An exchange trades the items themselves: the same objects change lists.
+  CZQEntryListItem* pFirst = list.GetItem(0);
+  CZQEntryListList other;
+  other.Exchange(list);
+  EXPECT_EQ(list.GetCount(), 0);
+  ASSERT_EQ(other.GetCount(), 2);
+  EXPECT_EQ(other.GetItem(0), pFirst);
+  EXPECT_TRUE(list.Add(*copy.GetItem(0)));
+  EXPECT_STREQ(list.GetItem(0)->GetDescription(), "changed");
+}
+
+TEST(EntryListItems, WidthsKeptUpToTheLimitAndCopied)
+{
+  std::vector<int> widths(CZQEntryListItem::kMaxWidths + 5);
+  for (size_t i = 0; i < widths.size(); ++i)
+    widths[i] = int(i) + 1;
+  CZQEntryListItem item;
+  item.SetColumnWidths(int(widths.size()), widths.data());
+  const CZQEntryListItem copy(item);
+  for (const CZQEntryListItem* p : {static_cast<const CZQEntryListItem*>(&item), &copy}) {
+    EXPECT_EQ(p->GetColumnWidth(0), 1);
+    EXPECT_EQ(p->GetColumnWidth(CZQEntryListItem::kMaxWidths - 1), CZQEntryListItem::kMaxWidths);
+    EXPECT_EQ(p->GetColumnWidth(CZQEntryListItem::kMaxWidths), 0);
+    EXPECT_EQ(p->GetColumnWidth(-1), 0);
+  }
+  // Fewer widths than before: the rest are gone.
+  item.SetColumnWidths(1, widths.data());
+  EXPECT_EQ(item.GetColumnWidth(1), 0);
 }
 
 TEST(FieldValues, ExportAndLineEnds)

@@ -4,6 +4,8 @@
 // the entry keeps each column's text length for splitting it again.
 #include "formdoc.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
 
 #include "csadapter.h"
@@ -92,58 +94,96 @@ void CMDIFormDoc::FormatValue(CZQBaseField* pField, const CZQValueStruct& value,
   }
 }
 
+namespace {
+
+// What a row needs of a column, looked up once for all rows.
+struct CRowColumn {
+  ZQInternalId id;
+  size_t width;
+  std::string separator;
+  CZQBaseField* pField;
+};
+
+std::vector<CRowColumn> RowColumnsOf(CCSSchema* pSchema, const CZQEntryListFieldList& columns)
+{
+  std::vector<CRowColumn> row;
+  for (int c = 0; c < columns.GetCount(); ++c) {
+    const CZQEntryListFieldStruct& column = *columns.GetItem(c);
+    CCSFieldInstance* pInstance = pSchema ? pSchema->FindFieldInstance(column.GetFieldId()) : nullptr;
+    row.push_back({column.GetFieldId(), column.GetWidth(), SeparatorText(column.GetSeparator()),
+                   pInstance ? pInstance->GetField() : nullptr});
+  }
+  return row;
+}
+
+}  // namespace
+
+// Appends the columns' texts of one row; widths get each text's length.
+// A row's pair of a column is most often at the column's own position.
+static void AppendRowCells(CMDIFormDoc& doc, bool bAlertList, const std::vector<CRowColumn>& columns,
+                           CZQFieldValueList& values, std::string& row, std::vector<int>& widths)
+{
+  widths.clear();
+  CGNString shown;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const CRowColumn& column = columns[c];
+    CZQFieldValueStruct* pPair = nullptr;
+    if (int(c) < values.GetCount() && values.GetItem(int(c))->GetFieldId() == column.id)
+      pPair = values.GetItem(int(c));
+    for (int i = 0; !pPair && i < values.GetCount(); ++i)
+      if (values.GetItem(i)->GetFieldId() == column.id)
+        pPair = values.GetItem(i);
+    const size_t start = row.size();
+    if (pPair) {
+      // The alert list marks read alerts (field 7 is 1) with "X".
+      if (bAlertList && column.id == kAlertReadField)
+        shown = pPair->GetValue().GetEnumValue() == 1 ? "X" : " ";
+      else
+        doc.FormatValue(column.pField, pPair->GetValue(), shown);
+      row.append(static_cast<const char*>(shown), shown.GetLength());
+      for (size_t i = start; i < row.size(); ++i)
+        if (row[i] == '\n' || row[i] == '\r')
+          row[i] = ' ';
+    } else {
+      row.append(kMissingValue, std::min(column.width, sizeof kMissingValue - 1));
+    }
+    if (row.size() - start < column.width)
+      row.append(column.width - (row.size() - start), ' ');
+    widths.push_back(int(row.size() - start));
+    row += column.separator;
+  }
+}
+
 void CMDIFormDoc::FormatEntryRow(const CZQEntryListFieldList& columns, CZQFieldValueList& values, CGNString& text,
                                  std::vector<int>& widths)
 {
-  std::string row;
-  widths.clear();
-  for (int c = 0; c < columns.GetCount(); ++c) {
-    const CZQEntryListFieldStruct& column = *columns.GetItem(c);
-    const size_t width = column.GetWidth();
-    std::string cell;
-    bool bFound = false;
-    for (int i = 0; i < values.GetCount(); ++i) {
-      CZQFieldValueStruct& pair = *values.GetItem(i);
-      if (pair.GetFieldId() != column.GetFieldId())
-        continue;
-      CCSFieldInstance* pInstance = m_pSchema ? m_pSchema->FindFieldInstance(pair.GetFieldId()) : nullptr;
-      CGNString shown;
-      // The alert list marks read alerts (field 7 is 1) with "X".
-      if (m_bMultiServer && pair.GetFieldId() == kAlertReadField)
-        shown = pair.GetValue().GetEnumValue() == 1 ? "X" : " ";
-      else
-        FormatValue(pInstance ? pInstance->GetField() : nullptr, pair.GetValue(), shown);
-      cell = static_cast<const char*>(shown);
-      for (char& ch : cell)
-        if (ch == '\n' || ch == '\r')
-          ch = ' ';
-      bFound = true;
-      break;
-    }
-    if (!bFound)
-      cell = std::string(kMissingValue).substr(0, width);
-    if (cell.size() < width)
-      cell.append(width - cell.size(), ' ');
-    widths.push_back(int(cell.size()));
-    row += cell;
-    row += SeparatorText(column.GetSeparator());
-  }
-  text = row.c_str();
+  const std::vector<CRowColumn> row = RowColumnsOf(m_pSchema.get(), columns);
+  std::string line;
+  AppendRowCells(*this, m_bMultiServer, row, values, line, widths);
+  text = line.c_str();
 }
 
 void CMDIFormDoc::BuildResultRows(const CZQEntryListFieldList& columns)
 {
   m_entries.Free();
+  const std::vector<CRowColumn> row = RowColumnsOf(m_pSchema.get(), columns);
+  m_entries.AllocateItemList(unsigned(m_values.GetCount()));
+  std::string line;
+  std::vector<int> widths;
   for (int r = 0; r < m_values.GetCount(); ++r) {
     CZQEntryListFieldValueItem& source = *m_values.GetItem(r);
-    CZQEntryListItem entry;
-    entry.SetEntryId(source.GetEntryId().GetIds());
-    CGNString text;
-    std::vector<int> widths;
-    FormatEntryRow(columns, source.GetValues(), text, widths);
-    entry.SetDescription(text);
-    entry.SetColumnWidths(int(widths.size()), widths.data());
-    m_entries.Add(entry);
+    auto* pEntry = new (std::nothrow) CZQEntryListItem;
+    if (!pEntry)
+      break;
+    pEntry->SetEntryId(source.GetEntryId().GetIds());
+    line.clear();
+    AppendRowCells(*this, m_bMultiServer, row, source.GetValues(), line, widths);
+    pEntry->SetDescription(line.c_str());
+    pEntry->SetColumnWidths(int(widths.size()), widths.data());
+    if (!m_entries.AddItem(pEntry)) {
+      delete pEntry;
+      break;
+    }
   }
 }
 
@@ -152,7 +192,11 @@ void CMDIFormDoc::RealignColumns(const CZQEntryListFieldList& columns)
   const int n = columns.GetCount();
   if (n != m_columns.GetCount() || n <= 1)
     return;
-  for (int r = 0; r < m_entries.GetCount(); ++r) {
+  // Rows built from values in the columns' own order are aligned already.
+  bool bSameOrder = m_values.GetCount() == m_entries.GetCount();
+  for (int c = 0; c < n && bSameOrder; ++c)
+    bSameOrder = columns.GetItem(c)->GetFieldId() == m_columns.GetItem(c)->GetFieldId();
+  for (int r = 0; !bSameOrder && r < m_entries.GetCount(); ++r) {
     CZQEntryListItem& entry = *m_entries.GetItem(r);
     CGNStringList texts(10, 10);
     entry.SplitColumns(columns, texts, true);

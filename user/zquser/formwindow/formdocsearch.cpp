@@ -15,6 +15,7 @@
 #include "csworkspace.h"
 #include "errordlg.h"
 #include "formview.h"
+#include "oskeepawake.h"
 #include "searchworker.h"
 #include "zfcserver.h"
 #include "zfcsession.h"
@@ -196,8 +197,9 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
       dialog.SetProcessing();
       status = block->status;
       if (block->success) {
-        m_entries = block->entries;
-        m_values = block->values;
+        // The worker's rows are handed over, not copied.
+        m_entries.Exchange(block->entries);
+        m_values.Exchange(block->values);
         if (bChunked && pPane->GetTotalMatches())
           *pPane->GetTotalMatches() = block->matches;
       } else if (HasRealError(status)) {
@@ -208,8 +210,8 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
         UpdateAllViews(nullptr, kHintSearchFailed);
       } else {
         status.RemoveAll(true);
-        m_entries = block->entries;
-        m_values = block->values;
+        m_entries.Exchange(block->entries);
+        m_values.Exchange(block->values);
       }
     }
     // The worker ended its part (or the wait failed): it may go.
@@ -230,6 +232,9 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
                          const CZQEntryListFieldValueList* pValues, CZQStatusList* pValuesStatus,
                          const CZQQualifier* pQualifier, const CZQSortList* pSort)
 {
+  // Every value the search takes in or lets go of takes a keep-awake
+  // guard: held here, theirs are nested and cost no call to the system.
+  OSKeepAwake awake(1);
   HCURSOR hOld = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
   struct RestoreCursor {
     HCURSOR h;

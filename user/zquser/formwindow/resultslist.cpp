@@ -226,6 +226,12 @@ BOOL CQueryResultsList::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r
       *result = 0;
       return TRUE;
     }
+    // The rows are the document's: one notice for all of them, not one
+    // per row.
+    if (hdr->code == LVN_DELETEALLITEMS) {
+      *result = TRUE;
+      return TRUE;
+    }
     if (hdr->code == LVN_COLUMNCLICK) {
       OnHeaderClick(reinterpret_cast<NMLISTVIEW*>(lp)->iSubItem);
       *result = 0;

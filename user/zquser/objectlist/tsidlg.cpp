@@ -105,15 +105,20 @@ void CTSIDlg::CreateExtraButtons() {
   m_searchButton.CreateEx(0, "BUTTON", ObjListText(IDS_TSI_SEARCH), style, search, this, IDC_OBJECT_LIST_SEARCH);
   m_newButton.SendMessage(WM_SETFONT, WPARAM(font), TRUE);
   m_searchButton.SendMessage(WM_SETFONT, WPARAM(font), TRUE);
-  // Made after the tab control, they would lie under it where the two
-  // meet: on top they are seen whole and take their clicks.
-  for (HWND button : {m_searchButton.m_hWnd, m_newButton.m_hWnd})
-    ::SetWindowPos(button, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RaiseButtons();
   // The layout keeps them in the bottom row's slots left of Open.
   if (auto* info = m_header.AddControl(&m_newButton, 2, 2)) info->SetSlot(CTSISizingDialog::ControlInfo::kSlotNew);
   if (auto* info = m_header.AddControl(&m_searchButton, 2, 2))
     info->SetSlot(CTSISizingDialog::ControlInfo::kSlotSearch);
   m_bButtonsReady = true;
+}
+
+void CTSIDlg::RaiseButtons() {
+  // Made after the tab control, they would lie under it and under the
+  // shown page where these meet: on top they are seen whole and take their
+  // clicks.
+  for (HWND button : {m_searchButton.m_hWnd, m_newButton.m_hWnd})
+    if (button) ::SetWindowPos(button, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CTSIDlg::RestorePlacement() {
@@ -257,6 +262,9 @@ LRESULT CTSIDlg::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
           break;
       }
       break;
+    case kMsgRaiseButtons:
+      RaiseButtons();
+      return 0;
     case DM_SETDEFID:
       if (lp == kDefIdMark) {
         DefWindowProc(msg, wp, 0);

@@ -24,6 +24,10 @@ class CZQServer;
 
 // DM_SETDEFID posted to the sheet carries this mark.
 constexpr LPARAM kDefIdMark = 101010;
+// Posted to the sheet when a page shows: a page shown is put on top of its
+// siblings, and where it meets the New and Search buttons it would take
+// their clicks.
+constexpr UINT kMsgRaiseButtons = WM_APP + 41;
 
 // Options word of the sheet.
 enum TSIOptions {
@@ -106,6 +110,8 @@ class CTSIDlg : public CTSISizingPropSheet {
  private:
   void AddPages();
   void CreateExtraButtons();
+  // The New and Search buttons on top of their siblings.
+  void RaiseButtons();
   void RestorePlacement();
   void OnDestroySheet();
   // The slot of a sheet list type in the form lists; -1 for none.

@@ -264,6 +264,7 @@ BOOL CTSIPageThree::OnSetActive() {
 }
 
 BOOL CTSISuperPage::OnSetActive() {
+  if (m_pTSISheet) m_pTSISheet->PostMessage(kMsgRaiseButtons);
   if (m_nRememberedSel >= 0) m_list.SetItemState(m_nRememberedSel, 0, LVIS_SELECTED | LVIS_FOCUSED);
   int options = Options();
   if (!(options & kTSICustomize))

@@ -1,0 +1,57 @@
+// Opening a form from the object list without a double click: the form's
+// row selected with one click, then the Search button; it opens one more
+// search window of the form.
+#include "roadsteps.h"
+#include "roadtest.h"
+
+namespace objectlistroad {
+
+// The form windows of the main window.
+int FormWindows(HWND main)
+{
+  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+  int n = 0;
+  for (HWND w = client ? GetWindow(client, GW_CHILD) : nullptr; w; w = GetWindow(w, GW_HWNDNEXT))
+    n += IsWindowVisible(w) ? 1 : 0;
+  return n;
+}
+
+TEST(ObjectListRoad, TheSearchButtonOpensTheSelectedFormForSearch)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  const int before = FormWindows(main);
+  r.Key('O', VK_CONTROL);
+  HWND objects = r.Window("#32770", "Object List");
+  HWND rows = objects ? r.Child(objects, "SysListView32") : nullptr;
+  ASSERT_NE(rows, nullptr) << r.ShownText();
+  int row = -1;
+  for (DWORD start = GetTickCount(); row < 0 && GetTickCount() - start < road::kWait; Sleep(200))
+    row = r.FindRow(rows, 0, "Tickets");
+  ASSERT_GE(row, 0);
+  r.Click(rows, r.RowPoint(rows, row));
+  r.Settle();
+  HWND search = r.Child(objects, "Button", "Search");
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(IsWindowEnabled(search));
+  // The click faults when another window covers the button's middle.
+  r.Click(search);
+  for (DWORD start = GetTickCount(); FormWindows(main) == before && GetTickCount() - start < road::kWait;)
+    Sleep(100);
+  r.Settle(500);
+  r.Shot("search-button");
+  EXPECT_EQ(before + 1, FormWindows(main)) << r.ShownText();
+  HWND view = r.FormView(main);
+  ASSERT_NE(view, nullptr);
+  // A search window: Ctrl+Enter lists the form on the server.
+  const int listings = r.ServerLog().Count("list Tickets ");
+  SetForegroundWindow(main);
+  r.Key(VK_RETURN, VK_CONTROL);
+  EXPECT_TRUE(r.WaitForLog("list Tickets ", listings + 1));
+  r.Settle(500);
+  EXPECT_TRUE(r.Exit());
+}
+
+}  // namespace objectlistroad
