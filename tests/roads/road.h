@@ -198,9 +198,9 @@ public:
   long FocusField(HWND view) const;
   // The window with the keyboard focus in the program's window in front.
   HWND Focus() const;
-  // Presses Tab until the field has the focus, at most `most` times; in a
-  // view without the keyboard focus the first box (Boxes) is clicked
-  // first.
+  // Presses Tab until the field has the focus, at most `most` times; a
+  // view without the keyboard focus is a fault (a form window in front
+  // takes keys without a click).
   bool TabTo(HWND view, unsigned fieldId, int most = 40);
   // The form view of the active form window of `main`, or null.
   HWND FormView(HWND main) const;
