@@ -20,7 +20,7 @@ TEST(ModifySaveRoad, ATitleTypedOverTheLoadedOneIsWhatTheSaveSends)
   HWND results = road::SearchFor(r, view, kTitle, "VPN");
   ASSERT_NE(results, nullptr);
   ASSERT_EQ(1, r.RowCount(results));
-  EXPECT_EQ("VPN drops every hour", r.FieldValue(view, kTitle));
+  EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every hour")) << r.FieldValue(view, kTitle);
   r.Shot("loaded");
 
   ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
@@ -28,7 +28,7 @@ TEST(ModifySaveRoad, ATitleTypedOverTheLoadedOneIsWhatTheSaveSends)
   r.Key(VK_END, VK_SHIFT);
   r.Type("VPN drops every minute");
   r.Key(VK_TAB);
-  EXPECT_EQ("VPN drops every minute", r.FieldValue(view, kTitle));
+  EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every minute")) << r.FieldValue(view, kTitle);
   r.Key(VK_RETURN, VK_CONTROL);
   ASSERT_TRUE(r.WaitForLog("2 value 8 ")) << r.ServerLog().Text();
   r.Settle(500);

@@ -194,6 +194,10 @@ public:
   // a read message and the text it wrote ("value" of a field by id).
   std::pair<LRESULT, std::string> Hook(HWND view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   std::string FieldValue(HWND view, unsigned fieldId) const;
+  // Waits at most ms until the field holds the value (a typed text reaches
+  // the field when the view has handled what the keys posted); false when
+  // it does not.
+  bool WaitForFieldValue(HWND view, unsigned fieldId, const std::string& value, DWORD ms = 5000) const;
   // The id of the field that has the focus, or -1.
   long FocusField(HWND view) const;
   // The window with the keyboard focus in the program's window in front.

@@ -1,6 +1,8 @@
 // Steps many roads of the user client share (roadsteps.h).
 #include "roadsteps.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 namespace road {
@@ -49,7 +51,12 @@ HWND OpenFromObjectList(Road& r, HWND main, const char* form, bool bNew)
     return nullptr;
   }
   if (bNew) {
-    r.Click(rows, r.RowPoint(rows, row));
+    // A click on the label of the row already chosen would start to rename
+    // it: a person clicks only a row not yet chosen.
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(rows, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED, SMTO_NORMAL, 5000, &state);
+    if (!(state & LVIS_SELECTED))
+      r.Click(rows, r.RowPoint(rows, row));
     HWND newButton = r.Child(objects, "Button", "New");
     if (!newButton) {
       r.Shot("no-new-button");
@@ -97,7 +104,7 @@ HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text)
   }
   r.Type(text);
   r.Key(VK_TAB);
-  if (r.FieldValue(view, field) != text)
+  if (!r.WaitForFieldValue(view, field, text))
     Fault("field " + std::to_string(field) + " holds [" + r.FieldValue(view, field) + "] after " + text + " was typed");
   const int listings = r.ServerLog().Count("list ");
   r.Key(VK_RETURN, VK_CONTROL);
