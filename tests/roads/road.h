@@ -199,13 +199,17 @@ public:
   // a read message and the text it wrote ("value" of a field by id).
   std::pair<LRESULT, std::string> Hook(HWND view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   std::string FieldValue(HWND view, unsigned fieldId) const;
+  // Waits at most ms until the field holds the value (a typed text reaches
+  // the field when the view has handled what the keys posted); false when
+  // it does not.
+  bool WaitForFieldValue(HWND view, unsigned fieldId, const std::string& value, DWORD ms = 5000) const;
   // The id of the field that has the focus, or -1.
   long FocusField(HWND view) const;
   // The window with the keyboard focus in the program's window in front.
   HWND Focus() const;
-  // Presses Tab until the field has the focus, at most `most` times; in a
-  // view without the keyboard focus the first box (Boxes) is clicked
-  // first.
+  // Presses Tab until the field has the focus, at most `most` times; a
+  // view without the keyboard focus is a fault (a form window in front
+  // takes keys without a click).
   bool TabTo(HWND view, unsigned fieldId, int most = 40);
   // The form view of the active form window of `main`, or null.
   HWND FormView(HWND main) const;

@@ -223,14 +223,13 @@ HWND Road::Focus() const
 
 bool Road::TabTo(HWND view, unsigned fieldId, int most)
 {
+  // A form window in front takes keys in its field at once: a person
+  // does not click into it first.
   HWND focus = Focus();
   if (focus != view && !IsChild(view, focus)) {
-    const std::vector<RECT> boxes = Boxes(view);
-    if (boxes.empty()) {
-      Fault("the view shows no box to click into");
-      return false;
-    }
-    Click(view, POINT{boxes[0].left + 8, (boxes[0].top + boxes[0].bottom) / 2});
+    Shot("no-focus");
+    Fault("the form view has not the keyboard focus: [" + Text(focus) + "] has");
+    return false;
   }
   for (int i = 0; i < most; ++i) {
     if (FocusField(view) == long(fieldId))

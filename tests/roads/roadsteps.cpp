@@ -1,6 +1,8 @@
 // Steps many roads of the user client share (roadsteps.h).
 #include "roadsteps.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 namespace road {
@@ -22,7 +24,15 @@ HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments
   return main;
 }
 
-HWND OpenSearch(Road& r, HWND main, const char* form)
+namespace {
+
+// Opens the object list (Ctrl+O), waits for the form's row and opens it:
+// with a double click on the row (a search window), or the row chosen and
+// the New button clicked (a new request's window); then waits for the form
+// window's view; the object list ends by itself once it opened the form
+// (one that stays is a fault, closed with Esc). Null (a fault said why)
+// when no window opened.
+HWND OpenFromObjectList(Road& r, HWND main, const char* form, bool bNew)
 {
   r.Key('O', VK_CONTROL);
   HWND objects = r.Window("#32770", "Object List");
@@ -40,7 +50,23 @@ HWND OpenSearch(Road& r, HWND main, const char* form)
     Fault(std::string("the object list does not show ") + form);
     return nullptr;
   }
-  r.Click(rows, r.RowPoint(rows, row), true);
+  if (bNew) {
+    // A click on the label of the row already chosen would start to rename
+    // it: a person clicks only a row not yet chosen.
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(rows, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED, SMTO_NORMAL, 5000, &state);
+    if (!(state & LVIS_SELECTED))
+      r.Click(rows, r.RowPoint(rows, row));
+    HWND newButton = r.Child(objects, "Button", "New");
+    if (!newButton) {
+      r.Shot("no-new-button");
+      Fault("the object list has no New button");
+      return nullptr;
+    }
+    r.Click(newButton);
+  } else {
+    r.Click(rows, r.RowPoint(rows, row), true);
+  }
   HWND view = nullptr;
   for (DWORD start = GetTickCount(); !view && GetTickCount() - start < kWait; Sleep(200))
     view = r.FormView(main);
@@ -49,18 +75,54 @@ HWND OpenSearch(Road& r, HWND main, const char* form)
     Fault(std::string("no window of ") + form + " opened; shown: " + r.ShownText());
     return nullptr;
   }
-  // The object list is closed as a user closes it (while it is open the
-  // main window's menus do not answer).
-  if (IsWindowVisible(objects)) {
+  // The object list ends once it opened the form.
+  for (DWORD start = GetTickCount(); IsWindow(objects) && IsWindowVisible(objects) && GetTickCount() - start < 5000;)
+    Sleep(100);
+  if (IsWindow(objects) && IsWindowVisible(objects)) {
+    r.Shot("object-list-stayed");
+    Fault("the object list stayed open after it opened the form");
     SetForegroundWindow(objects);
     r.Key(VK_ESCAPE);
-    for (DWORD start = GetTickCount(); IsWindowVisible(objects) && GetTickCount() - start < kWait;)
-      Sleep(100);
-    if (IsWindowVisible(objects))
-      Fault("the object list stayed after Esc");
   }
   r.Settle(500);
   return view;
+}
+
+}  // namespace
+
+HWND OpenSearch(Road& r, HWND main, const char* form) { return OpenFromObjectList(r, main, form, false); }
+
+HWND OpenNew(Road& r, HWND main, const char* form) { return OpenFromObjectList(r, main, form, true); }
+
+HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text)
+{
+  if (!r.TabTo(view, field)) {
+    r.Shot("no-search-field");
+    Fault("Tab does not reach field " + std::to_string(field) + "; the focus is on " +
+          std::to_string(r.FocusField(view)));
+    return nullptr;
+  }
+  r.Type(text);
+  r.Key(VK_TAB);
+  if (!r.WaitForFieldValue(view, field, text))
+    Fault("field " + std::to_string(field) + " holds [" + r.FieldValue(view, field) + "] after " + text + " was typed");
+  const int listings = r.ServerLog().Count("list ");
+  r.Key(VK_RETURN, VK_CONTROL);
+  if (!r.WaitForLog("list ", listings + 1)) {
+    r.Shot("no-search");
+    Fault("the search for " + text + " did not reach the server");
+    return nullptr;
+  }
+  HWND results = ResultsList(r, view);
+  for (DWORD start = GetTickCount(); results && r.RowCount(results) < 1 && GetTickCount() - start < kWait;)
+    Sleep(100);
+  if (!results || r.RowCount(results) < 1) {
+    r.Shot("no-results");
+    Fault("the results list shows no match of " + text);
+    return nullptr;
+  }
+  r.Settle(500);
+  return results;
 }
 
 HWND ResultsList(Road& r, HWND view)

@@ -1,6 +1,7 @@
 // Steps many roads of the user client share, each made only of what a user
 // does: logging in as the profile's user, opening a form's search window
-// from the object list with a double click on its row.
+// from the object list with a double click on its row, searching by a typed
+// value.
 #pragma once
 
 #include "road.h"
@@ -12,9 +13,18 @@ namespace road {
 HWND StartLoggedIn(Road& r, const Profile& profile = Profile(), const std::string& arguments = "");
 
 // Opens the object list (Ctrl+O), double-clicks the form's row and waits
-// for the form window's view; null (a fault said why) when none opened.
-// The object list stays open behind the form window.
+// for the form window's view and for the object list to end; null (a
+// fault said why) when no window opened.
 HWND OpenSearch(Road& r, HWND main, const char* form);
+// The same, with the form's row chosen and the object list's New button
+// clicked: the window of a new request.
+HWND OpenNew(Road& r, HWND main, const char* form);
+
+// Types the text into the field of a search window's view (Tab from the
+// focused field), runs the search with Ctrl+Enter, and waits for the
+// listing to reach the server and the results list to fill; the list, or
+// null (a fault said why).
+HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text);
 
 // The list of the results pane of the form window of the view.
 HWND ResultsList(Road& r, HWND view);

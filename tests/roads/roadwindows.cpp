@@ -205,10 +205,19 @@ Box Road::MessageBox(DWORD ms)
     for (HWND w : Shown()) {
       char cls[16] = "";
       GetClassNameA(w, cls, sizeof cls);
-      if (strcmp(cls, "#32770") == 0 && GetDlgItem(w, 0xFFFF)) {
+      // The system's box holds its text in 0xFFFF; the program's error
+      // box in its first static or edit control with a text.
+      HWND text = strcmp(cls, "#32770") == 0 ? GetDlgItem(w, 0xFFFF) : nullptr;
+      for (HWND c = GetWindow(w, GW_CHILD); strcmp(cls, "#32770") == 0 && !text && c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char childClass[16] = "";
+        GetClassNameA(c, childClass, sizeof childClass);
+        if ((_stricmp(childClass, "Static") == 0 || _stricmp(childClass, "Edit") == 0) && !Text(c).empty())
+          text = c;
+      }
+      if (text) {
         box.window = w;
         box.caption = Text(w);
-        box.text = Text(GetDlgItem(w, 0xFFFF));
+        box.text = Text(text);
         return box;
       }
     }
@@ -375,6 +384,16 @@ std::pair<LRESULT, std::string> Road::Hook(HWND view, UINT message, WPARAM wPara
 }
 
 std::string Road::FieldValue(HWND view, unsigned fieldId) const { return Hook(view, kGetValue, fieldId).second; }
+
+bool Road::WaitForFieldValue(HWND view, unsigned fieldId, const std::string& value, DWORD ms) const
+{
+  for (DWORD start = GetTickCount();; Sleep(50)) {
+    if (FieldValue(view, fieldId) == value)
+      return true;
+    if (GetTickCount() - start >= ms)
+      return false;
+  }
+}
 
 long Road::FocusField(HWND view) const
 {

@@ -18,22 +18,13 @@ TEST(SearchRoad, TypedValuesSearchAndTheMatchIsListed)
   HWND view = road::OpenSearch(r, main, "Tickets");
   ASSERT_NE(view, nullptr);
   r.Shot("search-window");
-  ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
-  r.Type("VPN");
-  r.Key(VK_TAB);
-  EXPECT_EQ("VPN", r.FieldValue(view, kTitle));
-  const int listings = r.ServerLog().Count("list Tickets ");
-  r.Key(VK_RETURN, VK_CONTROL);
-  ASSERT_TRUE(r.WaitForLog("list Tickets ", listings + 1));
+  HWND results = road::SearchFor(r, view, kTitle, "VPN");
+  ASSERT_NE(results, nullptr);
   const road::ServerLog log = r.ServerLog();
-  EXPECT_EQ(listings + 1, log.Count("list Tickets "));
+  EXPECT_EQ(1, log.Count("list Tickets "));
   const std::vector<std::string> quals = log.Lines("qual Tickets ");
   ASSERT_FALSE(quals.empty()) << log.Text();
   EXPECT_NE(std::string::npos, quals.back().find("VPN")) << quals.back();
-  HWND results = road::ResultsList(r, view);
-  ASSERT_NE(results, nullptr);
-  for (DWORD start = GetTickCount(); r.RowCount(results) < 1 && GetTickCount() - start < road::kWait;)
-    Sleep(100);
   EXPECT_EQ(1, r.RowCount(results));
   EXPECT_EQ("VPN drops every hour", r.CellText(results, 0, 0));
   r.Shot("results");

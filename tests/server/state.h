@@ -304,6 +304,7 @@ class State {
   // stateentry.cpp
   bool GetEntry(Request &r, const ZQControlPart &c, Answer *a);
   bool SetEntry(Request &r, const ZQControlPart &c, Answer *a);
+  void LogFieldTypes(uint32_t proc, const ZQFieldValueList &values) const;
   bool CreateEntry(Request &r, const ZQControlPart &c, Answer *a);
   bool DeleteEntry(Request &r, const ZQControlPart &c, Answer *a);
   bool MergeEntry(Request &r, const ZQControlPart &c, Answer *a);
@@ -718,6 +719,7 @@ class State {
   ZQWireState wire_{};
   int32_t cacheId_ = 1;
   uint32_t partSize_ = 0;  // the largest part sent whatever the request allows; 0: no cap
+  bool logValues_ = false;  // sets and creates log the values' texts too
   // Transfers in parts under way, by the continuation their next request
   // carries: the parts not yet sent and the cache id they went out with.
   struct Transfer {

@@ -238,12 +238,16 @@ bool State::GetEntry(Request &r, const ZQControlPart &, Answer *a) {
 }
 
 // "<proc> fields <id>:<data type>..." of what a set or create sent, in its
-// order, so that tests see which fields went and as what.
-static void LogFieldTypes(uint32_t proc, const ZQFieldValueList &values) {
+// order, so that tests see which fields went and as what; with "logvalues"
+// also a line of each value's text, for tests that read what a user typed.
+void State::LogFieldTypes(uint32_t proc, const ZQFieldValueList &values) const {
   std::string line = std::to_string(proc) + " fields";
   for (uint32_t i = 0; i < values.numItems; i++)
     line += " " + std::to_string(values.items[i].fieldId) + ":" + std::to_string(values.items[i].value.dataType);
   Log(line);
+  for (uint32_t i = 0; logValues_ && i < values.numItems; i++)
+    Log(std::to_string(proc) + " value " + std::to_string(values.items[i].fieldId) + " " +
+        ValueText(values.items[i].value));
 }
 
 bool State::SetEntry(Request &r, const ZQControlPart &, Answer *a) {

@@ -5,6 +5,9 @@
 //   cacheid <n>                 the server's cache id in replies (default 1)
 //   partsize <n>                the largest part of a transfer in parts, when
 //                               the request allows more (default: no cap)
+//   logvalues                   set and create also log "<proc> value <id>
+//                               <text>" of each value sent, in its order (a
+//                               value text of its type, below)
 //   form <name>                 starts a form; the lines below belong to it
 //   field <id> <type> [<name>]  a field; type is a data type number or name:
 //       keyword 1, integer 2, real 3, char 4, diary 5, selection 6, time 7,
@@ -654,6 +657,8 @@ bool State::Load(const std::string &text, std::string *error) {
       if (!(in >> cacheId_)) return fail("no number");
     } else if (word == "partsize") {
       if (!(in >> partSize_)) return fail("no number");
+    } else if (word == "logvalues") {
+      logValues_ = true;
     } else if (IsServerStatement(word)) {
       std::string why;
       if (!LoadServerStatement(word, in, &why)) return fail(why);

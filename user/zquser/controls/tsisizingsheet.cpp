@@ -1,6 +1,8 @@
 // Resizable property sheets and pages (see tsisizingsheet.h).
 #include "tsisizingsheet.h"
 
+#include <algorithm>
+
 #include "cwdialog.h"
 #include "zquserres.h"
 
@@ -19,7 +21,8 @@ namespace {
 
 using ControlInfo = CTSISizingDialog::ControlInfo;
 
-// The client size every sheet counts its growth from.
+// The client size every sheet counts its growth from, unless its first
+// size is larger.
 constexpr int kReferenceWidth = 410;
 constexpr int kReferenceHeight = 368;
 
@@ -69,8 +72,12 @@ void CTSISizingPropSheet::AddPage(CPropertyPage* page) {
 
 BOOL CTSISizingPropSheet::InitSizing(int growPercent) {
   BOOL result = CPropertySheet::OnInitDialog();
+  // Counted from less than the real first size (a larger font's), the tab
+  // control and the page would grow over the buttons' row and hide it.
+  RECT first{};
+  GetClientRect(&first);
   m_header.Init(growPercent);
-  m_header.SetReferenceSize(kReferenceWidth, kReferenceHeight);
+  m_header.SetReferenceSize(std::max<int>(kReferenceWidth, first.right), std::max<int>(kReferenceHeight, first.bottom));
   CPropertyPage* active = GetActivePage();
   if (active && active->m_hWnd) {
     if (ControlInfo* info = m_header.AddControl(active, 1, 1))

@@ -159,6 +159,12 @@ void CUserChildFrame::OnSetFocus(HWND hOld)
   CMDIChildWnd::OnSetFocus(hOld);
   if (CFormMainWindow* pWindow = GetFormMainWindow())
     pWindow->ShowFormToolBar(this, false);
+  // The frame's focus reaches the form view as its activation: the field
+  // that last had the focus takes it again (the view itself takes no
+  // keys), whether the window was opened, chosen or came back from
+  // another top-level window.
+  if (m_pFormView && GetActiveView() == m_pFormView)
+    m_pFormView->OnActivateView(TRUE);
 }
 
 void CUserChildFrame::OnDestroy()
@@ -221,6 +227,10 @@ void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeact
 {
   CMDIChildWnd::OnMDIActivate(bActivate, hActivated, hDeactivated);
   if (bActivate) {
+    // The base gave the focus to the active view: the form view hands it
+    // on to its field.
+    if (m_pFormView && GetActiveView() == m_pFormView)
+      m_pFormView->OnActivateView(TRUE);
     InstallAlertMenu();
     if (m_pFormView)
       m_pFormView->RebuildSearchMenus(true);
@@ -230,6 +240,8 @@ void CUserChildFrame::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDeact
   }
   RemoveAlertMenu();
   RemovePaneLayoutMenu();
+  if (m_pFormView)
+    m_pFormView->OnActivateView(FALSE);
   if (CFormMainWindow* pWindow = GetFormMainWindow())
     pWindow->SetStatusTexts("", "");
 }

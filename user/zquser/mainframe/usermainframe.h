@@ -216,6 +216,10 @@ private:
     bool bVisible;
   };
   bool IsMacroRecording() const;
+  // After a modal picker: a window it opened came up while the picker held
+  // this frame disabled, so it could not take the focus then; it takes it
+  // now, as the window in front.
+  void FocusActiveWindow();
   // The field instance of the merged menu's item, null for none.
   CCSFieldInstance* FindFormMenuField(UINT id) const;
   // The status string of a special menu item, 0 for none.

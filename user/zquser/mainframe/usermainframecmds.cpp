@@ -210,6 +210,7 @@ void CUserMainFrame::OnCustomizeView()
   CTSICustViewDlg picker(IDS_USER_CUSTOMIZE_VIEW, nullptr, 0, kTSITypeSearch, kCustomizeViewOptions);
   picker.SetTypes(kTSITypeSearch);
   picker.DoModal();
+  FocusActiveWindow();
 }
 
 void CUserMainFrame::OnUpdateCustomizeView(CCmdUI* pUI) { pUI->Enable(HasServers() && !IsMacroRecording()); }
@@ -219,6 +220,7 @@ void CUserMainFrame::OnCustomizeDefaults()
   CTSICustDefDlg picker(IDS_USER_CUSTOMIZE_DEFAULTS, nullptr, 0, kTSITypeSearch, kCustomizeDefaultsOptions);
   picker.SetTypes(kTSITypeSearch);
   picker.DoModal();
+  FocusActiveWindow();
 }
 
 void CUserMainFrame::OnUpdateHasServers(CCmdUI* pUI) { pUI->Enable(HasServers()); }
@@ -235,6 +237,13 @@ void CUserMainFrame::OnObjectList()
   }
   m_pObjectList->SetTypes(-1);
   m_pObjectList->DoModal();
+  FocusActiveWindow();
+}
+
+void CUserMainFrame::FocusActiveWindow()
+{
+  if (CMDIChildWnd* pChild = MDIGetActive(); pChild && ::IsWindowEnabled(m_hWnd))
+    ::SetFocus(pChild->m_hWnd);
 }
 
 void CUserMainFrame::OnObjectListFind()
