@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev
-          wine wine64 fonts-wine  # Wine's own fonts (not yet linked into the prefixes)
+          wine wine64 fonts-wine  # Wine's own fonts (linked into the prefixes by tools/wine-env.sh)
           xvfb x11-apps imagemagick cmake ninja-build ccache
           g++ libtirpc-dev libssl-dev pkg-config python3 perl make
           clang libclang-rt-14-dev

@@ -56,6 +56,22 @@ zq_start_server() {
   rm -f "$ready"
 }
 
+# Wine's own fonts (package fonts-wine: MS Sans Serif, Tahoma, the symbol
+# font of the caption buttons, ...) lie in Wine's data folder, where
+# Debian's Wine does not look; a font path in the registry reaches only the
+# symbol font. Without them every face a program asks for falls back to a
+# Linux font of other widths (dialogs and forms come out wider) and the
+# caption buttons show the letters "0 1 r". So each prefix's Fonts folder
+# links them, every start: prefixes and slot copies made before this get
+# them too, and an update of the package reaches them all.
+zq_link_wine_fonts() {
+  local dir="$1/drive_c/windows/Fonts" f
+  [ -d /usr/share/wine/fonts ] && [ -d "$dir" ] || return 0
+  for f in /usr/share/wine/fonts/*; do
+    [ -e "$dir/${f##*/}" ] || ln -sfn "$f" "$dir/${f##*/}"
+  done
+}
+
 zq_start_wine() {
   zq_start_display DISPLAY
   export DISPLAY
@@ -67,6 +83,7 @@ zq_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
   fi
+  zq_link_wine_fonts "$WINEPREFIX"
   local slots_file="$zq_root/build/win/displays.json" id prefix display
   export ZQ_DISPLAY_SLOTS=""
   if [ -f "$slots_file" ]; then
@@ -80,6 +97,7 @@ zq_start_wine() {
       mkdir -p "$prefix"
       tar -C "$WINEPREFIX" -cf - --exclude='./drive_c/users/*/Temp/*' . | tar -C "$prefix" -xf -
     fi
+    zq_link_wine_fonts "$prefix"
   done
   zq_start_server "$WINEPREFIX" "$DISPLAY"
   for id in $ZQ_DISPLAY_SLOTS; do

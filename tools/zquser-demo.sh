@@ -18,6 +18,7 @@ stay=()
 if [ -n "$user_display" ]; then
   export DISPLAY="$user_display"
   trap zq_stop_wine EXIT
+  zq_link_wine_fonts "$WINEPREFIX"
   wineserver -p
   stay=(--stay)
 else

@@ -459,7 +459,10 @@ TEST_F(CustViewTest, SaveStoresOnlyTheShapesThatChanged)
   EXPECT_GT(x, before);
 }
 
-// Trim lines lie along their longer side; a square one stands upright.
+// Trim lines lie along their longer side in stored units; a square one
+// stands upright. The cases are stored units (hundredths of a 9 by 13
+// cell), shown in pixels as a form shows them: whole cells come back
+// exactly, whatever the display font's cell.
 TEST_F(CustViewTest, TrimLinesAreStoredAlongTheLongerSide)
 {
   static const struct {
@@ -467,11 +470,16 @@ TEST_F(CustViewTest, TrimLinesAreStoredAlongTheLongerSide)
     int type;
     int orientation;  // -1: a box
   } kCases[] = {
-      {{10, 10, 110, 12}, 1, 0}, {{10, 10, 50, 50}, 1, 1}, {{10, 10, 12, 90}, 1, 1}, {{10, 10, 60, 40}, 2, -1}};
+      {{900, 1300, 12600, 2600}, 1, 0},
+      {{900, 1300, 12600, 13000}, 1, 1},
+      {{900, 1300, 1800, 13000}, 1, 1},
+      {{900, 1300, 9900, 7800}, 2, -1}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.bounds.right - c.bounds.left) + "x" +
                  std::to_string(c.bounds.bottom - c.bounds.top) + " type " + std::to_string(c.type));
-    CZQCoordList coords = CMDICustomizeView::TrimCoords(*symbols_, c.bounds, c.type);
+    int left = c.bounds.left, top = c.bounds.top, right = c.bounds.right, bottom = c.bounds.bottom;
+    symbols_->ScaleRect(left, top, right, bottom, 9, 13);
+    CZQCoordList coords = CMDICustomizeView::TrimCoords(*symbols_, RECT{left, top, right, bottom}, c.type);
     int32_t x = 0, y = 0, length = 0, cx = 0, cy = 0;
     int orientation = -1;
     if (c.orientation < 0) {

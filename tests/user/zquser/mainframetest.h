@@ -12,13 +12,22 @@
 #include <vector>
 
 #include "mainframeres.h"
+#include "testpaths.h"
 #include "userapp.h"
 #include "usermainframe.h"
 
 namespace mainframetest {
 
+// Its profile is a file of the test program's own: the default, the
+// program's name in the Windows folder, is shared by every test program
+// of the batch running at once, and each rewrites it from what it read.
 class RecordingApp : public CUserApp {
 public:
+  RecordingApp()
+  {
+    m_strProfileName = zqtest::ScratchPath("zq.ini").c_str();
+    DeleteFileA(m_strProfileName);
+  }
   std::vector<std::string> boxes;
   int answer = IDYES;
   int DoMessageBox(const char* text, UINT, UINT) override

@@ -24,12 +24,19 @@
 #include "qdksession.h"
 #include "mblocale.h"
 #include "osdde.h"
+#include "testpaths.h"
 #include "userapp.h"
 
 namespace qdksessiontest {
 
+// A profile of the test program's own, as the other user client tests'.
 class TestUserApp : public CUserApp {
 public:
+  TestUserApp()
+  {
+    m_strProfileName = zqtest::ScratchPath("zq.ini").c_str();
+    DeleteFileA(m_strProfileName);
+  }
   std::vector<std::string> boxes;
   int answer = IDYES;
   int DoMessageBox(const char* text, UINT type, UINT) override

@@ -69,6 +69,45 @@ TEST(SymbolSession, ScalingWithUnitsEqualToReferences) {
   EXPECT_EQ(130000, y);
 }
 
+// The units are measured from the "System" class's font, 8-point MS Sans
+// Serif by default, whose average width is the display's dialog unit: a
+// form keeps about its designed size (stored hundredths of a 9 by 13 cell)
+// whatever the display. Without Wine's own fonts the face falls back to a
+// Linux font whose widest glyph doubles every form's width. A profile that
+// names no file gives the table no fonts; the units are still the default's.
+TEST(SymbolSession, BaseUnitsAreTheSystemClassDefaultAtDialogWidth) {
+  const LONG dialog = GetDialogBaseUnits();
+  static const struct {
+    const char* label;
+    bool withFile;
+  } kCases[] = {{"profile without fonts", true}, {"no profile", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    SymbolSession s(GetModuleHandleA(nullptr));
+    s.LoadFonts(CGNString(c.withFile ? TempIni("zqsym_dialog.ini", "[Other]\n").c_str() : ""));
+    EXPECT_EQ(c.withFile, s.GetFontTable()->GetFont(6) != nullptr);
+    int ux = 0, uy = 0;
+    s.GetBaseUnits(ux, uy);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = SymbolFontTable::CreateDefaultFont(6, 1, nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    DeleteDC(dc);
+    EXPECT_STREQ("MS Sans Serif", face) << "Wine's own fonts are missing from the prefix";
+    EXPECT_EQ(LOWORD(dialog), ux);
+    EXPECT_GE(uy, MulDiv(8, dpi, 72));
+    EXPECT_LT(uy, HIWORD(dialog));
+    // A form designed 1024 pixels wide at the reference cell fits a
+    // 1280-pixel screen.
+    EXPECT_LE(s.ScalePoint(102400, 0, 9, 13).x, 1024 * LOWORD(dialog) / 9 + 1);
+    EXPECT_LT(s.ScalePoint(102400, 0, 9, 13).x, 1280);
+  }
+}
+
 TEST(SymbolSession, BaseUnitsFollowLoadFonts) {
   SymbolSession s(GetModuleHandleA(nullptr));
   s.LoadFonts(CGNString(TempIni("zqsym_small.ini", "[Fonts]\nSystem Font=Arial,8,400,0\n").c_str()));
