@@ -61,7 +61,7 @@ const CGNString& CFieldIdTextList::Format()
   return m_text;
 }
 
-bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank)
+bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank, const char** ppszEnd)
 {
   m_ids.RemoveAll(true);
   m_texts.Free();
@@ -83,6 +83,8 @@ bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank)
       AddItem(CZQInternalId(ZQInternalId(id)), text);
     p = pEnd + 1;
   }
+  if (ppszEnd)
+    *ppszEnd = p;
   return true;
 }
 

@@ -76,8 +76,11 @@ CCSMacroQueryAction::CCSMacroQueryAction(const CFieldIdTextList& values, const c
 bool CCSMacroQueryAction::Read(const char* pszLine)
 {
   const char* pszValues = AfterMacroKeyword(pszLine, kQuery);
-  m_values.Parse(pszValues, false);
-  const char* pszSearch = strchr(pszValues, '\x02');
+  // The search text starts after the values: a character 2 inside a
+  // value is that value's.
+  const char* pszValuesEnd = pszValues;
+  m_values.Parse(pszValues, false, &pszValuesEnd);
+  const char* pszSearch = strchr(pszValuesEnd, '\x02');
   if (pszSearch)
     m_search.CopyUntil(pszSearch + 1, '\n');
   else
