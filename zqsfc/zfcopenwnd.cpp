@@ -61,7 +61,7 @@ const CGNString& CFieldIdTextList::Format()
   return m_text;
 }
 
-bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank, const char** ppszEnd)
+bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank)
 {
   m_ids.RemoveAll(true);
   m_texts.Free();
@@ -83,8 +83,6 @@ bool CFieldIdTextList::Parse(const char* pszText, bool bSkipBlank, const char** 
       AddItem(CZQInternalId(ZQInternalId(id)), text);
     p = pEnd + 1;
   }
-  if (ppszEnd)
-    *ppszEnd = p;
   return true;
 }
 

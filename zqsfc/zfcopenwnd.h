@@ -39,9 +39,7 @@ public:
   // Replaces the pairs by those of a text form, up to its end or the
   // character 2. bSkipBlank drops pairs whose text is only blanks. An item
   // without "=" or without its ending character 1 ends the read; true.
-  // ppszEnd, when given, receives where the read stopped: the character 2
-  // or the end after the last whole pair, or the item that ended the read.
-  bool Parse(const char* pszText, bool bSkipBlank, const char** ppszEnd = nullptr);
+  bool Parse(const char* pszText, bool bSkipBlank);
   // The short form for descriptions: "<id>=<text>" joined by ","; with
   // "QBE: " in front for a macro step's description.
   void FormatPairs(CGNString& text);
