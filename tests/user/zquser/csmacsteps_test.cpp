@@ -110,9 +110,9 @@ TEST_F(MacroStepTest, RewrittenMacrosKeepTheirSteps) {
     std::vector<int> codes;
     const char* search;  // the Query step's search text, when the macro has one
   } kCases[] = {
-      {"Report without statistics", "Report: \x01" "21=1\x01\n", {110}, nullptr},
-      {"Report with statistics", "Report: \x01" "21=1\x01\nStatistics: 1\x02\x02" "C\x02\x01\n", {110, 140}, nullptr},
-      {"Report with sort", "Report: \x01" "21=1\x01\nreport-sort: 0|1|8\\1|\n", {110, 150}, nullptr},
+      {"Report without statistics", "Report: \x01" "21=1\x01" "10=80\x01\n", {110}, nullptr},
+      {"Report with statistics", "Report: \x01" "21=1\x01" "10=80\x01\nStatistics: 1\x02\x02" "C\x02\x01\n", {110, 140}, nullptr},
+      {"Report with sort", "Report: \x01" "21=1\x01" "10=80\x01\nreport-sort: 0|1|8\\1|\n", {110, 150}, nullptr},
       {"character 2 in a Query value", "Query: \x01" "8=a\x02" "b\x01\x02" "s\n", {105}, "s"},
   };
   for (const auto& c : kCases) {
