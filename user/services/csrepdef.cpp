@@ -245,8 +245,13 @@ CGNString CReportDefinition::FormatItems(bool bMacro) const
     text += m_sort.FormatSortLine();
     text += '\n';
   }
-  text += m_statistics.FormatStatisticsLine();
-  text += '\n';
+  // A macro reads its statistics line back as a step of its own, so a
+  // Report step read from a macro has none: writing an empty one would add
+  // a step on every rewrite.
+  if (!bMacro || m_statistics.GetCount() > 0) {
+    text += m_statistics.FormatStatisticsLine();
+    text += '\n';
+  }
   return text;
 }
 

@@ -100,6 +100,50 @@ TEST_F(MacroStepTest, LinesReadBackWriteTheSameBytes) {
   EXPECT_EQ(std::string(player.GetStepText()), "Query: \x01\x02'2' = \"$-1$\"\n");
 }
 
+// Read, written, read and written again: the same steps and the same bytes.
+// A Report step's statistics line and a character 2 inside a Query value
+// each made the second read differ from the first.
+TEST_F(MacroStepTest, RewrittenMacrosKeepTheirSteps) {
+  static const struct {
+    const char* what;
+    std::string lines;
+    std::vector<int> codes;
+    const char* search;  // the Query step's search text, when the macro has one
+  } kCases[] = {
+      {"Report without statistics", "Report: \x01" "21=1\x01" "10=80\x01\n", {110}, nullptr},
+      {"Report with statistics", "Report: \x01" "21=1\x01" "10=80\x01\nStatistics: 1\x02\x02" "C\x02\x01\n", {110, 140}, nullptr},
+      {"Report with sort", "Report: \x01" "21=1\x01" "10=80\x01\nreport-sort: 0|1|8\\1|\n", {110, 150}, nullptr},
+      {"character 2 in a Query value", "Query: \x01" "8=a\x02" "b\x01\x02" "s\n", {105}, "s"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::string written = c.lines;
+    std::vector<std::string> previous;
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass);
+      CCSMacroPlayer player(&host_, false, false);
+      ASSERT_TRUE(player.ParseMacroText(("N\n" + written).c_str(), nullptr));
+      std::vector<int> codes;
+      std::vector<std::string> steps;
+      for (int i = 0; i < player.GetSteps().GetCount(); ++i) {
+        CCSMacroAction* pStep = player.GetSteps().GetAt(i);
+        codes.push_back(pStep->GetStepCode());
+        steps.push_back(pStep->Write());
+        if (c.search && pStep->GetSearchText())
+          EXPECT_EQ(std::string(c.search), static_cast<const char*>(*pStep->GetSearchText()));
+      }
+      EXPECT_EQ(c.codes, codes);
+      if (pass > 0)
+        EXPECT_EQ(previous, steps);
+      previous = steps;
+      const std::string again = static_cast<const char*>(player.GetStepText());
+      if (pass > 0)
+        EXPECT_EQ(written, again);
+      written = again;
+    }
+  }
+}
+
 TEST_F(MacroStepTest, Readers) {
   CGNString format;
   format.LoadStringResource(1200);

@@ -9,8 +9,9 @@
 #include "genstr.h"
 
 // "Report: <1>21=1<1>...": the definition the next output steps run. Its
-// line is followed by the definition's sort and statistics lines, which read
-// back as steps of their own.
+// line is followed by the definition's sort and statistics lines when it has
+// them; they read back as steps of their own, so a step read back has
+// neither.
 class CCSMacroReportDefAction : public CCSMacroAction {
 public:
   CCSMacroReportDefAction() = default;

@@ -77,7 +77,13 @@ bool CCSMacroQueryAction::Read(const char* pszLine)
 {
   const char* pszValues = AfterMacroKeyword(pszLine, kQuery);
   m_values.Parse(pszValues, false);
-  const char* pszSearch = strchr(pszValues, '\x02');
+  // The values end in "\x01\x02": a value may hold a character 2, never a
+  // character 1, and a pair starts with its id. A line without that end (no
+  // values, or values cut short) takes its first character 2.
+  const char* pszValuesEnd = FindMacroBytes(pszValues, "\x01\x02");
+  const char* pszSearch = pszValues[0] == '\x02' ? pszValues
+                          : pszValuesEnd          ? pszValuesEnd + 1
+                                                  : strchr(pszValues, '\x02');
   if (pszSearch)
     m_search.CopyUntil(pszSearch + 1, '\n');
   else
