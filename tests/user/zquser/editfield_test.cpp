@@ -59,6 +59,18 @@ std::string Joined(const std::vector<std::string>& texts) {
 class EditFieldTest : public ::testing::Test {
  protected:
   void TearDown() override { fieldhost::SetShift(false); }
+  // The data font's character width: the width of "b" from its ABC widths,
+  // or the average width of a font that has none (a bitmap font).
+  int DataCharWidth() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, host.session->GetFontTable()->GetFont(1));
+    ABC abc{};
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    const int w = GetCharABCWidthsA(dc, 'b', 'b', &abc) ? abc.abcA + int(abc.abcB) + abc.abcC : tm.tmAveCharWidth;
+    DeleteDC(dc);
+    return w;
+  }
   FieldHost host;
 };
 
@@ -219,11 +231,9 @@ TEST_F(EditFieldTest, NoVisibleCharactersHideTheEditorAndKeepTheValue) {
 
 TEST_F(EditFieldTest, GeometryWithAFixedFont) {
   MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+  const int w = DataCharWidth();
   HDC dc = CreateCompatibleDC(nullptr);
   SelectObject(dc, host.session->GetFontTable()->GetFont(1));
-  ABC abc{};
-  ASSERT_TRUE(GetCharABCWidthsA(dc, 'b', 'b', &abc));
-  int w = abc.abcA + int(abc.abcB) + abc.abcC;
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
   DeleteDC(dc);
@@ -287,12 +297,8 @@ TEST_F(EditFieldTest, DrawnTexts) {
 
 TEST_F(EditFieldTest, ALongTextIsDrawnAsFarAsTheFieldShowsIt) {
   MenuField* f = host.Add("Long", RECT{20, 20, 420, 44}, 1);
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, host.session->GetFontTable()->GetFont(1));
-  ABC abc{};
-  GetCharABCWidthsA(dc, 'b', 'b', &abc);
-  DeleteDC(dc);
-  int w = abc.abcA + int(abc.abcB) + abc.abcC;
+  const int w = DataCharWidth();
+  ASSERT_GT(w, 0);
   static const struct {
     size_t length;
     size_t drawn;  // 0: width / w

@@ -43,7 +43,6 @@ struct FontFixture : ::testing::Test {
     // again as wide; back to a font of the template's width.
     HFONT own = reinterpret_cast<HFONT>(dlg.SendMessage(WM_GETFONT));
     Units units = UnitsOf(dlg.m_hWnd, own);
-    ASSERT_EQ(0, units.width % 2);
     TEXTMETRICA tm{};
     HDC dc = GetDC(dlg.m_hWnd);
     HGDIOBJ old = SelectObject(dc, own);
@@ -53,7 +52,11 @@ struct FontFixture : ::testing::Test {
     wide.Attach(CreateFontA(-(tm.tmHeight - tm.tmInternalLeading), units.width * 3 / 2, 0, 0, FW_NORMAL, 0, 0, 0,
                             DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
     before = units;
+    widened = UnitsOf(dlg.m_hWnd, wide);
   }
+  // A width scaled as the font change scales it: by the ratio of the two
+  // fonts' average characters (half again as wide, to the pixel).
+  int Wide(int x) const { return x * widened.width / before.width; }
   void TearDown() override { dlg.DestroyWindow(); }
   struct Font : CFont {
     void Attach(HFONT f) { m_hObject = f; }
@@ -62,11 +65,12 @@ struct FontFixture : ::testing::Test {
   CLangRcNotFindDlg dlg;
   HWND combo = nullptr;
   Units before{};
+  Units widened{};
 };
 
 TEST_F(FontFixture, ScalesByTheCharacterRatio) {
   Units after = UnitsOf(dlg.m_hWnd, wide);
-  ASSERT_EQ(before.width * 3, after.width * 2);  // 1.5 times as wide
+  ASSERT_NEAR(before.width * 3, after.width * 2, 2);  // half again as wide
   HWND text = dlg.GetDlgItem(IDC_LANG_RC_TEXT);
   RECT textBefore = ClientRectIn(text, dlg.m_hWnd);
   RECT comboBefore = ClientRectIn(combo, dlg.m_hWnd);
@@ -81,21 +85,21 @@ TEST_F(FontFixture, ScalesByTheCharacterRatio) {
   RECT windowAfter, clientAfter;
   dlg.GetWindowRect(&windowAfter);
   dlg.GetClientRect(&clientAfter);
-  EXPECT_EQ(client.right * 3 / 2, clientAfter.right);
+  EXPECT_EQ(Wide(client.right), clientAfter.right);
   EXPECT_EQ(client.bottom * after.height / before.height, clientAfter.bottom);
   EXPECT_EQ(window.left, windowAfter.left);
   EXPECT_EQ(window.top, windowAfter.top);
   RECT textAfter = ClientRectIn(text, dlg.m_hWnd);
-  EXPECT_EQ(textBefore.left * 3 / 2, textAfter.left);
-  EXPECT_EQ(textBefore.right * 3 / 2, textAfter.right);
+  EXPECT_EQ(Wide(textBefore.left), textAfter.left);
+  EXPECT_EQ(Wide(textBefore.right), textAfter.right);
   EXPECT_EQ(textBefore.top * after.height / before.height, textAfter.top);
   EXPECT_EQ(HFONT(wide), reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0)));
   // The combo box from its dropped-down rectangle: its list keeps its room.
   RECT comboDropped;
   SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, LPARAM(&comboDropped));
   MapWindowPoints(nullptr, dlg.m_hWnd, reinterpret_cast<POINT*>(&comboDropped), 2);
-  EXPECT_EQ(comboBefore.left * 3 / 2, comboDropped.left);
-  EXPECT_EQ(dropped.right * 3 / 2, comboDropped.right);
+  EXPECT_EQ(Wide(comboBefore.left), comboDropped.left);
+  EXPECT_EQ(Wide(dropped.right), comboDropped.right);
   // Scaled from the edit alone, the list would have no room left; some
   // combo boxes count the dropped rectangle from below their edit field.
   RECT edit = ClientRectIn(combo, dlg.m_hWnd);
@@ -114,7 +118,7 @@ TEST_F(FontFixture, ChildrenOnly) {
   RECT same;
   dlg.GetWindowRect(&same);
   EXPECT_EQ(CRect(window), CRect(same));
-  EXPECT_EQ(textBefore.right * 3 / 2, ClientRectIn(text, dlg.m_hWnd).right);
+  EXPECT_EQ(Wide(textBefore.right), ClientRectIn(text, dlg.m_hWnd).right);
 }
 
 TEST_F(FontFixture, KeepsItsCentre) {
@@ -125,7 +129,7 @@ TEST_F(FontFixture, KeepsItsCentre) {
   RECT centred, clientAfter;
   dlg.GetWindowRect(&centred);
   dlg.GetClientRect(&clientAfter);
-  EXPECT_EQ(client.right * 3 / 2, clientAfter.right);
+  EXPECT_EQ(Wide(client.right), clientAfter.right);
   EXPECT_EQ(window.left - (clientAfter.right - client.right) / 2, centred.left);
   EXPECT_EQ(window.top - (clientAfter.bottom - client.bottom) / 2, centred.top);
 }

@@ -85,12 +85,13 @@ TEST_F(NumFieldTest, BoxIsOneDigitPerCharacterPlusOneAndTheSpinControl) {
   SelectObject(dc, old);
   DeleteDC(dc);
 
-  ASSERT_EQ(digit.cx, 7);  // the host's fixed data font
+  ASSERT_GT(digit.cx, 0);  // the host's fixed data font
   field->SetVisibleChars(3);
   RECT bounds = field->AutoSize(FALSE);
   RECT data = field->GetDataArea();
-  EXPECT_EQ(data.right - data.left, 45);
-  EXPECT_EQ(bounds.right - bounds.left, field->GetPartSize(0) + 5 + 45);
+  const int width = digit.cx * (3 + 1) + 17;
+  EXPECT_EQ(data.right - data.left, width);
+  EXPECT_EQ(bounds.right - bounds.left, field->GetPartSize(0) + 5 + width);
   EXPECT_EQ(field->GetMinDataWidth(), digit.cx + 17);
   EXPECT_EQ(field->CharsForWidth(digit.cx * 5 + 3), 5);
 }

@@ -315,10 +315,11 @@ TEST_F(ViewSymbolTest, DesignModeHasAPlaceholderAndNoBrowser) {
   fieldhost::Pump();
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(*host.view, "viewsym_design.bmp", &colours));
-  // The bevel's two edges differ; the label is drawn inside.
+  // The bevel's two edges differ; the label is drawn inside (in the dark
+  // edge's colour where the font draws without smoothing).
   HDC dc = ::GetDC(*host.view);
   EXPECT_NE(GetPixel(dc, 40, 100), GetPixel(dc, 239, 100));
-  EXPECT_GE(colours, 4);
+  EXPECT_GE(colours, 3);
   ::ReleaseDC(*host.view, dc);
   host.root->m_mode = 0;
 }
