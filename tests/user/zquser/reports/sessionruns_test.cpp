@@ -443,8 +443,10 @@ TEST_F(SessionRunsTest, TheProgressWindowShowsTheRun)
   EXPECT_EQ(4, int(SendMessageA(hBar, PBM_GETRANGE, FALSE, 0)));
   EXPECT_EQ("75%", ctltest::TextOf(GetDlgItem(hDialog, IDC_PROGRESS_PERCENT)));
   EXPECT_EQ(0, progress.CheckCancel());
-  // A press waiting in the queue is seen, once.
+  // A press waiting in the queue is seen, once; the check runs the message
+  // loop at most every 50 ms.
   PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
+  Sleep(60);
   EXPECT_EQ(1, progress.CheckCancel());
   EXPECT_EQ(0, progress.CheckCancel());
   PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
