@@ -230,7 +230,7 @@ TEST_F(SessionTest, LoginUserListsConnectionsAndRecordsSetUser)
 {
   StartServer();
   char port[16];
-  snprintf(port, sizeof port, "%x", server_.port());
+  snprintf(port, sizeof port, "%u", server_.port());
   WriteText(home_ + "\\ZQ", std::string("localhost ZQ;;") + port + ";0\n");
   CGNString user("SessTestUser"), home(home_.c_str());
   ASSERT_TRUE(CAppEnv::AddUser(user, home));
