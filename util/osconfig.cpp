@@ -35,17 +35,18 @@ zq::UniqueHKey OpenUserKey(const CGNString& base, const CGNString& sub, REGSAM a
   return key;
 }
 
-// A key or value as the profile functions must be given it; a null text
-// (which those functions read as "every key" or "delete") stays null.
-class ProfileText {
+// A key as the profile functions must be given it; a null key (which those
+// functions read as "every key") stays null.
+class ProfileKey {
  public:
   const char* c_str() const { return m_null ? nullptr : m_text.c_str(); }
 
   // The profile format ends a key at its first "=": such a key is stored
   // with "=" as "%3D" (and "%" as "%25", so the form reads back one way);
-  // every other key as it stands.
-  static ProfileText Key(const char* key) {
-    ProfileText stored(key);
+  // every other key as it stands. Values are stored as given: the program
+  // writes some inside quotes for the reader to take off (a blank separator).
+  static ProfileKey Of(const char* key) {
+    ProfileKey stored(key);
     if (stored.m_text.find('=') == std::string::npos) return stored;
     std::string escaped;
     for (char c : stored.m_text) escaped += c == '=' ? "%3D" : c == '%' ? "%25" : std::string(1, c);
@@ -53,21 +54,8 @@ class ProfileText {
     return stored;
   }
 
-  // The profile reader drops a pair of quotes around a value and the blanks
-  // at its ends: such a value is stored inside one more pair of quotes,
-  // which the reader takes off again.
-  static ProfileText Value(const char* value) {
-    ProfileText stored(value);
-    const std::string& text = stored.m_text;
-    const size_t n = text.size();
-    const bool quoted = n >= 2 && (text[0] == '"' || text[0] == '\'') && text[n - 1] == text[0];
-    const bool padded = n && (strchr(" \t", text[0]) || strchr(" \t", text[n - 1]));
-    if (quoted || padded) stored.m_text = '"' + text + '"';
-    return stored;
-  }
-
  private:
-  explicit ProfileText(const char* text) : m_text(text ? text : ""), m_null(text == nullptr) {}
+  explicit ProfileKey(const char* text) : m_text(text ? text : ""), m_null(text == nullptr) {}
   std::string m_text;
   bool m_null;
 };
@@ -83,7 +71,7 @@ CGNString IntText(long value) {
 long OSGetConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                  const CGNString& key, const CGNString& file) {
   char buffer[kValueBuffer];
-  GetPrivateProfileStringA(section, ProfileText::Key(key).c_str(), defaultValue, buffer,
+  GetPrivateProfileStringA(section, ProfileKey::Of(key).c_str(), defaultValue, buffer,
                            kValueBuffer, file);
   value = buffer;
   return 1;
@@ -99,10 +87,7 @@ long OSGetConfig(long& value, long defaultValue, const CGNString& section, const
 
 int OSSetConfig(const CGNString& value, const CGNString& section, const CGNString& key,
                 const CGNString& file) {
-  return WritePrivateProfileStringA(section, ProfileText::Key(key).c_str(),
-                                    ProfileText::Value(value).c_str(), file)
-             ? 1
-             : 0;
+  return WritePrivateProfileStringA(section, ProfileKey::Of(key).c_str(), value, file) ? 1 : 0;
 }
 
 int OSSetConfig(const int& value, const CGNString& section, const CGNString& key,
@@ -111,7 +96,7 @@ int OSSetConfig(const int& value, const CGNString& section, const CGNString& key
 }
 
 long OSDeleteKeyConfig(const CGNString& section, const char* key, const CGNString& file) {
-  return WritePrivateProfileStringA(section, ProfileText::Key(key).c_str(), nullptr, file) ? 1 : 0;
+  return WritePrivateProfileStringA(section, ProfileKey::Of(key).c_str(), nullptr, file) ? 1 : 0;
 }
 
 int OSGetSystemConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,

@@ -71,17 +71,17 @@ TEST_F(IniTest, LongValuesComeBackAsTheirFirst1023Bytes) {
   EXPECT_EQ(value.GetLengthInBytes(), 1023u);
 }
 
-// Values and keys the profile format would change read back as written:
-// quotes around a value and blanks at its ends are kept, and a key holding
-// "=" is found again (one line, not one more on every save).
-TEST_F(IniTest, QuotedPaddedValuesAndKeysWithEqualsReadBackAsWritten) {
+// A key holding "=", which the profile format ends a key at, is found again:
+// one line, not one more on every save. Values are kept as given, quotes
+// included, for the reader to take a pair off as it always has.
+TEST_F(IniTest, KeysWithEqualsReadBackAndQuotedValuesLoseTheirQuotes) {
   static const struct {
     const char* key;
     const char* value;
+    const char* read;
   } kCases[] = {
-      {"Plain", "\"quoted\""}, {"Single", "'single'"}, {"Quote", "\""},   {"Quotes", "\"\""},
-      {"Three", "\"\"\""},     {"Lead", " lead"},     {"Trail", "tab\t"}, {"Half", "\"half"},
-      {"srv<\"F\">", "1|0"},    {"srv<F=1>", "1|1|8\\1"}, {"a%3Db=", "x"}, {"a=b", "y"},
+      {"srv<F=1>", "1|1|8\\1", "1|1|8\\1"}, {"a%3Db=", "x", "x"}, {"a=b", "y", "y"},
+      {"srv<\"F\">", "1|0", "1|0"},          {"Separator", "' '", " "}, {"Half", "\"half", "\"half"},
   };
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& c : kCases) ASSERT_EQ(OSSetConfig(CGNString(c.value), "Q", c.key, File()), 1);
@@ -89,14 +89,13 @@ TEST_F(IniTest, QuotedPaddedValuesAndKeysWithEqualsReadBackAsWritten) {
     SCOPED_TRACE(c.key);
     CGNString value;
     OSGetConfig(value, "(none)", "Q", c.key, File());
-    EXPECT_STREQ(value, c.value);
+    EXPECT_STREQ(value, c.read);
   }
-  // Each key is one line, whatever it holds.
   CGNString section;
   OSLocalPreferenceSet set;
   ASSERT_EQ(set.GetPreferenceSectionValueFromIni("Q", section, File().operator const char*()), 1);
-  EXPECT_EQ(std::count(section.operator const char*(), section.operator const char*() + section.GetLengthInBytes(), '\n'),
-            long(sizeof kCases / sizeof *kCases));
+  const char* text = section;
+  EXPECT_EQ(std::count(text, text + section.GetLengthInBytes(), '\n'), long(sizeof kCases / sizeof *kCases));
   EXPECT_EQ(OSDeleteKeyConfig("Q", "srv<F=1>", File()), 1);
   CGNString gone;
   OSGetConfig(gone, "gone", "Q", "srv<F=1>", File());
