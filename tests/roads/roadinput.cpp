@@ -184,8 +184,18 @@ void Road::Click(HWND window, POINT at, bool twice)
   ClientToScreen(window, &at);
   // What is drawn over the point takes the click: a person would see it.
   HWND hit = WindowFromPoint(at);
-  if (hit != window && !IsChild(window, hit))
-    Fault("a click meant for [" + Text(window) + "] falls on [" + Text(hit) + "]");
+  if (hit != window && !IsChild(window, hit)) {
+    char cls[64] = "";
+    GetClassNameA(hit, cls, sizeof cls);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hit, &pid);
+    RECT r{};
+    GetWindowRect(hit, &r);
+    Fault("a click meant for [" + Text(window) + "] falls on [" + Text(hit) + "] (class " + cls + ", process " +
+          std::to_string(pid) + ", root [" + Text(GetAncestor(hit, GA_ROOTOWNER)) + "], topmost " +
+          std::to_string((GetWindowLongA(hit, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) + ", " + std::to_string(r.left) + "," +
+          std::to_string(r.top) + "-" + std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
+  }
   SetCursorPos(at.x, at.y);
   INPUT clicks[4]{};
   for (int i = 0; i < 4; ++i) {
