@@ -7,6 +7,7 @@
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +64,22 @@ bool WriteFile(const std::string& path, const std::string& bytes)
   return bool(out);
 }
 
+// Starts the program (beside the test program, or at the whole path it
+// names) with the arguments after its quoted path.
+bool Launch(const char* program, const std::string& arguments, PROCESS_INFORMATION& started)
+{
+  const std::string path = strchr(program, '\\') ? std::string(program) : zqtest::BesideTest(program);
+  std::string line = "\"" + path + "\"";
+  if (!arguments.empty())
+    line += " " + arguments;
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  if (CreateProcessA(path.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &started))
+    return true;
+  Fault("cannot start " + path);
+  return false;
+}
+
 }  // namespace
 
 void SetFaultSink(void (*sink)(const std::string&)) { g_sink = sink ? sink : PrintFault; }
@@ -107,10 +124,7 @@ Road::~Road()
 {
   if (Running())
     Exit();
-  if (m_process.hProcess) {
-    CloseHandle(m_process.hThread);
-    CloseHandle(m_process.hProcess);
-  }
+  Release();
   if (!m_home.empty() && !m_bBeside)
     ClearEnvironment();
 }
@@ -150,25 +164,31 @@ bool Road::Start(const char* program, const Profile& profile, const std::string&
 {
   if (m_home.empty() && !Prepare(profile))
     return false;
-  if (m_process.hProcess) {
-    CloseHandle(m_process.hThread);
-    CloseHandle(m_process.hProcess);
-    m_process = PROCESS_INFORMATION{};
-  }
+  Release();
   m_program = program;
-  const std::string path = zqtest::BesideTest(program);
-  std::string line = "\"" + path + "\"";
-  if (m_program == "zquser.exe")
-    line += " -testhooks";
-  if (!arguments.empty())
-    line += " " + arguments;
-  STARTUPINFOA start{};
-  start.cb = sizeof start;
-  if (!CreateProcessA(path.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &m_process)) {
-    Fault("cannot start " + path);
-    return false;
-  }
-  return true;
+  const bool bUserClient = m_program.size() >= 10 && m_program.compare(m_program.size() - 10, 10, "zquser.exe") == 0;
+  return Launch(program, bUserClient ? "-testhooks " + arguments : arguments, m_process);
+}
+
+bool Road::Adopt(HWND window, const char* program)
+{
+  Release();
+  m_program = program;
+  m_process.dwThreadId = GetWindowThreadProcessId(window, &m_process.dwProcessId);
+  m_process.hProcess = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE,
+                                   m_process.dwProcessId);
+  if (!m_process.hProcess)
+    Fault("cannot reach the process of [" + Text(window) + "] (" + program + ")");
+  return m_process.hProcess != nullptr;
+}
+
+void Road::Release()
+{
+  if (m_process.hThread)
+    CloseHandle(m_process.hThread);
+  if (m_process.hProcess)
+    CloseHandle(m_process.hProcess);
+  m_process = PROCESS_INFORMATION{};
 }
 
 bool Road::Running() const
@@ -187,15 +207,9 @@ int Road::WaitForEnd(DWORD ms)
 
 int Road::Run(const char* program, const std::string& arguments, DWORD ms)
 {
-  const std::string path = zqtest::BesideTest(program);
-  std::string line = "\"" + path + "\" " + arguments;
-  STARTUPINFOA start{};
-  start.cb = sizeof start;
   PROCESS_INFORMATION run{};
-  if (!CreateProcessA(path.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &run)) {
-    Fault("cannot start " + path);
+  if (!Launch(program, arguments, run))
     return -1;
-  }
   DWORD code = DWORD(-1);
   if (WaitForSingleObject(run.hProcess, ms) == WAIT_OBJECT_0) {
     GetExitCodeProcess(run.hProcess, &code);

@@ -100,6 +100,9 @@ struct Box {
 HWND FindTopWindow(DWORD pid, const char* cls, const char* caption);
 HWND WaitForTopWindow(DWORD pid, const char* cls, const char* caption, DWORD ms);
 HWND FindChildWindow(DWORD pid, HWND parent, const char* cls, const char* caption = nullptr);
+// The active window of a main window's MDI area (a form or report
+// window), or null.
+HWND ActiveMdiChild(HWND main);
 
 class Road {
 public:
@@ -122,9 +125,13 @@ public:
   // Makes the profile's home folder and registry user (once per road; a
   // start does it when the road has none yet).
   bool Prepare(const Profile& profile);
-  // Starts the program beside the test program with the arguments;
-  // zquser.exe also gets "-testhooks".
+  // Starts the program beside the test program (or at the whole path it
+  // names) with the arguments; zquser.exe also gets "-testhooks".
   bool Start(const char* program, const Profile& profile = Profile(), const std::string& arguments = "");
+  // Takes as the road's program the process that shows `window`: one the
+  // system started for another program (the automation server a launcher
+  // asked for, say), which the road then drives and ends as its own.
+  bool Adopt(HWND window, const char* program);
   const std::string& Home() const { return m_home; }
   DWORD ProcessId() const { return m_process.dwProcessId; }
   bool Running() const;
@@ -233,6 +240,8 @@ public:
 
 private:
   HWND Front() const;
+  // Forgets the program started or adopted before.
+  void Release();
   void Send(std::vector<INPUT> inputs);
 
   std::shared_ptr<TestServer> m_server;

@@ -401,11 +401,19 @@ long Road::FocusField(HWND view) const
   return answer.first == 0 && !answer.second.empty() ? std::stol(answer.second) : -1;
 }
 
-HWND Road::FormView(HWND main) const
+HWND ActiveMdiChild(HWND main)
 {
   HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
   DWORD_PTR active = 0;
-  if (!client || !SendMessageTimeoutA(client, WM_MDIGETACTIVE, 0, 0, SMTO_NORMAL, 5000, &active) || !active)
+  if (!client || !SendMessageTimeoutA(client, WM_MDIGETACTIVE, 0, 0, SMTO_NORMAL, 5000, &active))
+    return nullptr;
+  return HWND(active);
+}
+
+HWND Road::FormView(HWND main) const
+{
+  HWND active = ActiveMdiChild(main);
+  if (!active)
     return nullptr;
   // The view is the frame's window that knows its window mode.
   struct Look {
@@ -413,7 +421,7 @@ HWND Road::FormView(HWND main) const
     HWND found;
   } look{this, nullptr};
   EnumChildWindows(
-      HWND(active),
+      active,
       [](HWND w, LPARAM l) -> BOOL {
         auto* look = reinterpret_cast<Look*>(l);
         char cls[64] = "";

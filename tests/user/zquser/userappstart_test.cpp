@@ -467,69 +467,6 @@ TEST_F(UserAppStartTest, StartUpSetsThePopupHelpPathFromTheCopiedHelpFile)
   DeleteFileA(helpFile.c_str());
 }
 
-// A session whose API session cannot start is not kept: the program says
-// why and ends before it has a main window. The API's encryption library
-// beside the program lacks its entries, which fails every session start.
-TEST(UserAppStartFailureTest, SessionThatCannotStartEndsTheProgramWithAMessage)
-{
-  char self[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, self, sizeof self);
-  std::string bin(self);
-  bin = bin.substr(0, bin.find_last_of('\\') + 1);
-  std::string folder = zqtest::ScratchPath(("zquserbad" + std::to_string(GetTickCount())).c_str()) + "\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  for (const char* file : {"zquser.exe", "zcmn63.dll", "zqafx.dll", "zqapi63.dll", "zqgrid.dll", "zwutl63.dll", "zqrpc63.dll",
-                           "zqutl63.dll"})
-    ASSERT_TRUE(CopyFileA((bin + file).c_str(), (folder + file).c_str(), FALSE)) << file;
-  ASSERT_TRUE(CopyFileA((bin + "zqutl63.dll").c_str(), (folder + "zqencrypt63.dll").c_str(), FALSE));
-  std::string program = folder + "zquser.exe", line = "\"" + program + "\"";
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION p{};
-  ASSERT_TRUE(CreateProcessA(program.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &p));
-  struct Seen {
-    DWORD pid;
-    HWND box = nullptr;
-    bool frame = false;
-  } seen{p.dwProcessId};
-  auto look = [&] {
-    EnumWindows(
-        [](HWND w, LPARAM l) -> BOOL {
-          auto* s = reinterpret_cast<Seen*>(l);
-          DWORD pid = 0;
-          GetWindowThreadProcessId(w, &pid);
-          char cls[32] = "";
-          GetClassNameA(w, cls, sizeof cls);
-          if (pid != s->pid || !IsWindowVisible(w))
-            return TRUE;
-          if (!strcmp(cls, "ZqFrame"))
-            s->frame = true;
-          else if (!strcmp(cls, "#32770") && GetDlgItem(w, 0xFFFF))
-            s->box = w;
-          return TRUE;
-        },
-        LPARAM(&seen));
-    return seen.box != nullptr;
-  };
-  bool shown = PumpUntil(look, 15000);
-  std::string text;
-  if (shown) {
-    char buffer[1024] = "";
-    GetWindowTextA(GetDlgItem(seen.box, 0xFFFF), buffer, sizeof buffer);
-    text = buffer;
-    PostMessageA(seen.box, WM_COMMAND, IDOK, 0);
-  }
-  bool ended = WaitForSingleObject(p.hProcess, 15000) == WAIT_OBJECT_0;
-  if (!ended)
-    TerminateProcess(p.hProcess, 1);
-  CloseHandle(p.hProcess);
-  CloseHandle(p.hThread);
-  ASSERT_TRUE(shown);
-  EXPECT_EQ(text.rfind("The user client cannot start", 0), 0u) << text;
-  EXPECT_TRUE(ended);
-  EXPECT_FALSE(seen.frame);
-}
-
 // The splash alone: three seconds without input, at once on a key or a
 // mouse button.
 TEST(SplashTest, EndsAfterThreeSecondsOrAtOnceOnAKeyOrClick)

@@ -20,6 +20,10 @@ CMultiDocTemplate& GetReportWindowTemplate()
 {
   static CMultiDocTemplate s_template(IDR_REPORT_WINDOW, RUNTIME_CLASS(CMDIQueryReportDoc),
                                       RUNTIME_CLASS(CMDIQueryReportWnd), RUNTIME_CLASS(CRepList));
+  // The template is no application's: it loads its menu itself, which each
+  // report window puts on the main window's bar while it is active.
+  static const bool s_bLoaded = (s_template.LoadTemplate(), true);
+  (void)s_bLoaded;
   return s_template;
 }
 
