@@ -222,12 +222,12 @@ int Road::Run(const char* program, const std::string& arguments, DWORD ms)
   return int(code);
 }
 
-bool Road::Login(DWORD ms)
+HWND Road::LoginDialog(DWORD ms)
 {
   HWND dialog = Window("#32770", "Login", ms);
   if (!dialog) {
     Fault("no Login dialog showed");
-    return false;
+    return nullptr;
   }
   // A person waits for the splash screen over the dialog to go.
   for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(100)) {
@@ -238,6 +238,24 @@ bool Road::Login(DWORD ms)
       break;
   }
   Shot("login");
+  return dialog;
+}
+
+bool Road::WaitUntilGone(HWND window, DWORD ms)
+{
+  for (DWORD start = GetTickCount(); IsWindow(window) && GetTickCount() - start < ms;)
+    Sleep(50);
+  if (!IsWindow(window))
+    return true;
+  Fault("the " + Text(window) + " dialog stayed");
+  return false;
+}
+
+bool Road::Login(DWORD ms)
+{
+  HWND dialog = LoginDialog(ms);
+  if (!dialog)
+    return false;
   // The user name is the edit box inside the dialog's combo box.
   HWND user = Child(GetDlgItem(dialog, IDC_ZWUTL_USER), "Edit");
   HWND password = GetDlgItem(dialog, IDC_ZWUTL_PASSWORD);
@@ -248,13 +266,16 @@ bool Road::Login(DWORD ms)
   TypeInto(user, m_profile.user);
   TypeInto(password, m_profile.password);
   Key(VK_RETURN);
-  for (DWORD start = GetTickCount(); IsWindow(dialog) && GetTickCount() - start < ms;)
-    Sleep(50);
-  if (IsWindow(dialog)) {
-    Fault("the Login dialog stayed");
+  return WaitUntilGone(dialog, ms);
+}
+
+bool Road::CancelLogin(DWORD ms)
+{
+  HWND dialog = LoginDialog(ms);
+  if (!dialog)
     return false;
-  }
-  return true;
+  Click(GetDlgItem(dialog, IDCANCEL));
+  return WaitUntilGone(dialog, ms);
 }
 
 bool Road::Exit(DWORD ms)

@@ -161,6 +161,8 @@ public:
 
   // Types into the Login dialog the profile's user and password and OK.
   bool Login(DWORD ms = kWait);
+  // Clicks the Login dialog's Cancel.
+  bool CancelLogin(DWORD ms = kWait);
 
   // Input, to the program's window in front (brought to the front first);
   // a key with up to two modifiers held (Ctrl+Shift+Home).
@@ -242,6 +244,12 @@ private:
   HWND Front() const;
   // Forgets the program started or adopted before.
   void Release();
+  // The Login dialog once it shows with no splash screen over it (a
+  // person waits for that to go); null after ms, a fault.
+  HWND LoginDialog(DWORD ms);
+  // Waits at most ms for the window to go; false (a fault naming the
+  // dialog) when it stays.
+  bool WaitUntilGone(HWND window, DWORD ms);
   void Send(std::vector<INPUT> inputs);
 
   std::shared_ptr<TestServer> m_server;
