@@ -138,4 +138,13 @@ HWND ResultsList(Road& r, HWND view)
   return pane ? r.Child(pane, "SysListView32") : nullptr;
 }
 
+int FormWindows(HWND main)
+{
+  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+  int n = 0;
+  for (HWND w = client ? GetWindow(client, GW_CHILD) : nullptr; w; w = GetWindow(w, GW_HWNDNEXT))
+    n += IsWindowVisible(w) ? 1 : 0;
+  return n;
+}
+
 }  // namespace road

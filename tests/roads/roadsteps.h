@@ -29,4 +29,7 @@ HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text);
 // The list of the results pane of the form window of the view.
 HWND ResultsList(Road& r, HWND view);
 
+// How many form windows the main window shows.
+int FormWindows(HWND main);
+
 }  // namespace road
