@@ -2,7 +2,8 @@
 // on the chosen form's row opens the form as a double click does, and the
 // list opened a second time shows each page at the size it had the first
 // time, its rows with their icons (the sheet and its pages live on
-// between openings).
+// between openings). The second opening's screenshot is kept beside this
+// file (objectlistkeys_second.png).
 #include <commctrl.h>
 
 #include <algorithm>

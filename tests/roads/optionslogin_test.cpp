@@ -2,6 +2,8 @@
 // "Prompt for Login" left off the program logs in by itself as the user
 // who pressed OK; with it checked the Login dialog asks again, naming that
 // user, with OK ready once the password is typed, and no password kept.
+// The screenshot of that dialog is kept beside this file
+// (optionslogin_prompted.png).
 #include "roadsteps.h"
 #include "roadtest.h"
 
