@@ -33,14 +33,7 @@ TEST(ObjectListRoad, TheSearchButtonOpensTheSelectedFormForSearch)
   r.Settle(500);
   r.Shot("search-button");
   EXPECT_EQ(before + 1, road::FormWindows(main)) << r.ShownText();
-  HWND view = r.FormView(main);
-  ASSERT_NE(view, nullptr);
-  // A search window: Ctrl+Enter lists the form on the server.
-  const int listings = r.ServerLog().Count("list Tickets ");
-  SetForegroundWindow(main);
-  r.Key(VK_RETURN, VK_CONTROL);
-  EXPECT_TRUE(r.WaitForLog("list Tickets ", listings + 1));
-  r.Settle(500);
+  EXPECT_TRUE(road::SearchesOnCtrlEnter(r, main, "Tickets"));
   EXPECT_TRUE(r.Exit());
 }
 

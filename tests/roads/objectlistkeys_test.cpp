@@ -67,13 +67,7 @@ TEST(ObjectListKeysRoad, EnterOnTheChosenRowOpensTheForm)
     EXPECT_EQ(before + 1, road::FormWindows(main)) << r.ShownText();
     EXPECT_FALSE(IsWindow(objects) && IsWindowVisible(objects));
     // Opened as a double click opens it: for search.
-    HWND view = r.FormView(main);
-    ASSERT_NE(view, nullptr);
-    const int listings = r.ServerLog().Count("list Tickets ");
-    SetForegroundWindow(main);
-    r.Key(VK_RETURN, VK_CONTROL);
-    EXPECT_TRUE(r.WaitForLog("list Tickets ", listings + 1));
-    r.Settle(500);
+    EXPECT_TRUE(road::SearchesOnCtrlEnter(r, main, "Tickets"));
     EXPECT_TRUE(r.Exit());
   }
 }

@@ -147,4 +147,18 @@ int FormWindows(HWND main)
   return n;
 }
 
+bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form)
+{
+  if (!r.FormView(main)) {
+    Fault("no form window is active");
+    return false;
+  }
+  const int listings = r.ServerLog().Count("list " + form + " ");
+  SetForegroundWindow(main);
+  r.Key(VK_RETURN, VK_CONTROL);
+  const bool bListed = r.WaitForLog("list " + form + " ", listings + 1);
+  r.Settle(500);
+  return bListed;
+}
+
 }  // namespace road

@@ -32,4 +32,8 @@ HWND ResultsList(Road& r, HWND view);
 // How many form windows the main window shows.
 int FormWindows(HWND main);
 
+// Whether the active form window of the main window is a search window of
+// the form: Ctrl+Enter there lists the form on the server once more.
+bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form);
+
 }  // namespace road
