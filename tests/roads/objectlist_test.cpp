@@ -6,23 +6,13 @@
 
 namespace objectlistroad {
 
-// The form windows of the main window.
-int FormWindows(HWND main)
-{
-  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
-  int n = 0;
-  for (HWND w = client ? GetWindow(client, GW_CHILD) : nullptr; w; w = GetWindow(w, GW_HWNDNEXT))
-    n += IsWindowVisible(w) ? 1 : 0;
-  return n;
-}
-
 TEST(ObjectListRoad, TheSearchButtonOpensTheSelectedFormForSearch)
 {
   road::Road r(road::Fixture("tickets.fixture"));
   ASSERT_TRUE(r.Ready()) << r.Error();
   HWND main = road::StartLoggedIn(r);
   ASSERT_NE(main, nullptr);
-  const int before = FormWindows(main);
+  const int before = road::FormWindows(main);
   r.Key('O', VK_CONTROL);
   HWND objects = r.Window("#32770", "Object List");
   HWND rows = objects ? r.Child(objects, "SysListView32") : nullptr;
@@ -38,19 +28,12 @@ TEST(ObjectListRoad, TheSearchButtonOpensTheSelectedFormForSearch)
   EXPECT_TRUE(IsWindowEnabled(search));
   // The click faults when another window covers the button's middle.
   r.Click(search);
-  for (DWORD start = GetTickCount(); FormWindows(main) == before && GetTickCount() - start < road::kWait;)
+  for (DWORD start = GetTickCount(); road::FormWindows(main) == before && GetTickCount() - start < road::kWait;)
     Sleep(100);
   r.Settle(500);
   r.Shot("search-button");
-  EXPECT_EQ(before + 1, FormWindows(main)) << r.ShownText();
-  HWND view = r.FormView(main);
-  ASSERT_NE(view, nullptr);
-  // A search window: Ctrl+Enter lists the form on the server.
-  const int listings = r.ServerLog().Count("list Tickets ");
-  SetForegroundWindow(main);
-  r.Key(VK_RETURN, VK_CONTROL);
-  EXPECT_TRUE(r.WaitForLog("list Tickets ", listings + 1));
-  r.Settle(500);
+  EXPECT_EQ(before + 1, road::FormWindows(main)) << r.ShownText();
+  EXPECT_TRUE(road::SearchesOnCtrlEnter(r, main, "Tickets"));
   EXPECT_TRUE(r.Exit());
 }
 

@@ -138,4 +138,27 @@ HWND ResultsList(Road& r, HWND view)
   return pane ? r.Child(pane, "SysListView32") : nullptr;
 }
 
+int FormWindows(HWND main)
+{
+  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+  int n = 0;
+  for (HWND w = client ? GetWindow(client, GW_CHILD) : nullptr; w; w = GetWindow(w, GW_HWNDNEXT))
+    n += IsWindowVisible(w) ? 1 : 0;
+  return n;
+}
+
+bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form)
+{
+  if (!r.FormView(main)) {
+    Fault("no form window is active");
+    return false;
+  }
+  const int listings = r.ServerLog().Count("list " + form + " ");
+  SetForegroundWindow(main);
+  r.Key(VK_RETURN, VK_CONTROL);
+  const bool bListed = r.WaitForLog("list " + form + " ", listings + 1);
+  r.Settle(500);
+  return bListed;
+}
+
 }  // namespace road

@@ -29,4 +29,11 @@ HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text);
 // The list of the results pane of the form window of the view.
 HWND ResultsList(Road& r, HWND view);
 
+// How many form windows the main window shows.
+int FormWindows(HWND main);
+
+// Whether the active form window of the main window is a search window of
+// the form: Ctrl+Enter there lists the form on the server once more.
+bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form);
+
 }  // namespace road

@@ -2,7 +2,10 @@
 #include "csdefaults.h"
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "csadapter.h"
 #include "cscachefile.h"
@@ -73,20 +76,18 @@ bool CFormDefaultsFile::Write(CCSSchema& form)
 {
   if (m_path.IsEmpty())
     return false;
-  CCSCacheFile file(m_path);
-  file.OmitEndRecord();
-  CGNString header;
-  GetMessageTextByNumber(GetMessageCatalog(), header, IDS_DEFAULTS_HEADER);
-  header += form.GetSchema() ? form.GetSchema()->m_name.GetName() : "";
-  header += "\n";
-  if (!file.Open() || !WriteLine(file, header))
-    return false;
+  // The new line of every data field with a text, in the form's order; the
+  // data fields without one own their old lines too, which go. Attachment
+  // lines are the reader's to skip: they stay as they are.
+  std::vector<std::pair<ZQInternalId, CGNString>> lines;
+  std::set<ZQInternalId> owned;
   CCSFieldInstanceList& fields = form.GetFieldInstances();
   for (int i = 0; i < fields.GetCount(); ++i) {
     CCSFieldInstance& field = *fields.GetItem(i);
     CZQDataField* pData = field.GetField() ? field.GetField()->AsDataField() : nullptr;
-    if (!pData)
+    if (!pData || field.GetField()->GetFieldType() == kFieldTypeAttach)
       continue;
+    owned.insert(field.GetFieldId());
     CCSValue& value = *field.GetValue();
     const int nType = field.GetField()->GetFieldType();
     CGNString text;
@@ -110,8 +111,44 @@ bool CFormDefaultsFile::Write(CCSSchema& form)
     line.sprintf("%d ", int(field.GetFieldId()));
     line += encoded;
     line += "\n";
-    if (!WriteLine(file, line))
-      return false;
+    lines.emplace_back(field.GetFieldId(), line);
   }
-  return file.Commit();
+  std::string old;
+  if (!ReadWholeFile(m_path, old))
+    old.clear();
+  const size_t afterHeader = old.find('\n');
+  old = afterHeader == std::string::npos ? std::string() : old.substr(afterHeader + 1);
+
+  CCSCacheFile file(m_path);
+  file.OmitEndRecord();
+  CGNString header;
+  GetMessageTextByNumber(GetMessageCatalog(), header, IDS_DEFAULTS_HEADER);
+  header += form.GetSchema() ? form.GetSchema()->m_name.GetName() : "";
+  header += "\n";
+  bool ok = file.Open() && WriteLine(file, header);
+  std::set<ZQInternalId> written;
+  auto writeField = [&](ZQInternalId id) {
+    for (const auto& entry : lines)
+      if (entry.first == id && written.insert(id).second)
+        ok = ok && WriteLine(file, entry.second);
+  };
+  bool bEnded = true;
+  ForEachDefaultsRecord(old, [&](const CDefaultsRecord& record) {
+    if (record.bField && owned.count(record.id)) {
+      writeField(record.id);
+      return;
+    }
+    ok = ok && file.Write(old.data() + record.begin, record.end - record.begin);
+    bEnded = old[record.end - 1] == '\n';
+  });
+  for (const auto& entry : lines) {
+    if (written.count(entry.first))
+      continue;
+    if (!bEnded) {
+      ok = ok && file.Write("\r\n", 2);
+      bEnded = true;
+    }
+    writeField(entry.first);
+  }
+  return ok && file.Commit();
 }

@@ -9,15 +9,27 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "genstr.h"
 #include "zqapi.h"
 
 class CCSSchema;
 
-// The field lines of a defaults file's text (its first line already
-// dropped): apply gets each id and value, lines joined and CR LF read as
-// LF. Lines whose id is no 32-bit number are skipped.
+// One record of a defaults file's text: a line and the lines its value
+// goes on over, the bytes [begin, end) of the text, line ends included.
+// bField when the line starts with a 32-bit id; the value's lines are
+// joined, CR LF read as LF.
+struct CDefaultsRecord {
+  bool bField = false;
+  ZQInternalId id = 0;
+  CGNString value;
+  size_t begin = 0, end = 0;
+};
+// Every record of the text (its first line already dropped), in order:
+// together they cover the text byte for byte.
+void ForEachDefaultsRecord(const std::string& text, const std::function<void(const CDefaultsRecord&)>& visit);
+// The field records' ids and values; the other lines are skipped.
 void ReadDefaultsLines(const char* pszText, const std::function<void(ZQInternalId, const CGNString&)>& apply);
 // A value as its line holds it: line breaks and the backslashes before
 // them escaped.
@@ -33,8 +45,11 @@ public:
   // file or its text.
   bool Read(CCSSchema& form);
   // Writes the default of every data field with a text, through a
-  // temporary file: a failed write leaves the old file whole. Uses the
-  // path of the last Read; false without one.
+  // temporary file: a failed write leaves the old file whole. The old
+  // file's other lines (of fields the form does not have, lines it cannot
+  // read) keep their bytes and places; a field's line takes the place of
+  // its old one, new ones follow at the end. Uses the path of the last
+  // Read; false without one.
   bool Write(CCSSchema& form);
   const CGNString& GetPath() const { return m_path; }
 

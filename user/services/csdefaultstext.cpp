@@ -30,26 +30,27 @@ void AppendDoubled(std::string& out, const std::string& run) { out += run + run;
 
 }  // namespace
 
-void ReadDefaultsLines(const char* pszText, const std::function<void(ZQInternalId, const CGNString&)>& apply)
+void ForEachDefaultsRecord(const std::string& text, const std::function<void(const CDefaultsRecord&)>& visit)
 {
-  std::string text(pszText ? pszText : "");
-  // Only a CR right before a LF is a line end's.
-  std::string lf;
-  lf.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-      lf += text[i];
   size_t pos = 0;
+  // A line without its end; only a CR right before a LF is a line end's.
   auto nextLine = [&](std::string& line) {
-    if (pos >= lf.size())
+    if (pos >= text.size())
       return false;
-    const size_t end = lf.find('\n', pos);
-    line = lf.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-    pos = end == std::string::npos ? lf.size() : end + 1;
+    const size_t end = text.find('\n', pos);
+    size_t textEnd = end == std::string::npos ? text.size() : end;
+    if (end != std::string::npos && textEnd > pos && text[textEnd - 1] == '\r')
+      --textEnd;
+    line = text.substr(pos, textEnd - pos);
+    pos = end == std::string::npos ? text.size() : end + 1;
     return true;
   };
   std::string line;
-  while (nextLine(line)) {
+  while (true) {
+    CDefaultsRecord record;
+    record.begin = pos;
+    if (!nextLine(line))
+      break;
     const size_t blank = line.find(' ');
     const std::string idText = line.substr(0, blank);
     char* pEnd = nullptr;
@@ -69,9 +70,20 @@ void ReadDefaultsLines(const char* pszText, const std::function<void(ZQInternalI
         value += '\n';
       }
     }
-    if (pEnd != idText.c_str() && id <= 0xffffffffull)
-      apply(ZQInternalId(id), CGNString(value.c_str()));
+    record.bField = pEnd != idText.c_str() && id <= 0xffffffffull;
+    record.id = record.bField ? ZQInternalId(id) : 0;
+    record.value = value.c_str();
+    record.end = pos;
+    visit(record);
   }
+}
+
+void ReadDefaultsLines(const char* pszText, const std::function<void(ZQInternalId, const CGNString&)>& apply)
+{
+  ForEachDefaultsRecord(pszText ? pszText : "", [&apply](const CDefaultsRecord& record) {
+    if (record.bField)
+      apply(record.id, record.value);
+  });
 }
 
 void EncodeDefaultsValue(const CGNString& value, CGNString& line)

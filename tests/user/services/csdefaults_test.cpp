@@ -133,6 +133,30 @@ TEST_F(DefaultsFileTest, ReadingSkipsWhatItCannotUse)
   EXPECT_STREQ(text, "7");
 }
 
+// A save rewrites the lines of the form's data fields only: lines of
+// fields the form does not have, attachment lines, lines without an id and
+// their line ends keep their bytes and places; a field's new line takes its
+// old line's place, a field without a text loses its line, and a field new
+// to the file comes last.
+TEST_F(DefaultsFileTest, WritingKeepsEveryLineItDoesNotOwn)
+{
+  const std::string kept1 = "; the user's note\r\n99 a field the form lost\r\n";
+  const std::string kept2 = "junk line\n4294967304 too big\r\n536870915 c:\\file.txt\r\n";
+  const std::string kept3 = "\r\n12 last, without an end";
+  WriteAll(path_, "# Defaults for form Defaults\r\n" + kept1 + "8 old\\\r\nvalue\r\n" + kept2 +
+                      "536870913 goes\r\n" + kept3);
+  CFormDefaultsFile file;
+  ASSERT_TRUE(file.Read(*form_));
+  SetDefault(8, "new");
+  SetDefault(536870913, "");
+  Field(536870914).SetValueFromText("42", 1);
+  ASSERT_TRUE(file.Write(*form_));
+  EXPECT_EQ(ReadAll(path_), "# Defaults for form Defaults\r\n" + kept1 + "8 new\r\n" + kept2 + kept3 +
+                                "\r\n536870914 42\r\n");
+  EXPECT_EQ(ReadBack(8), "new");
+  EXPECT_EQ(ReadBack(536870914), "42");
+}
+
 TEST_F(DefaultsFileTest, HeaderOnlyJunkAndHugeFilesGiveAClearResult)
 {
   WriteAll(path_, "# Defaults for form Defaults\n");

@@ -459,6 +459,40 @@ TEST_F(CustViewTest, SaveStoresOnlyTheShapesThatChanged)
   EXPECT_GT(x, before);
 }
 
+// A field only moved (dragged or nudged) keeps its stored size and parts
+// exactly: its coordinates move by whole form units, nothing read back
+// from the pixels is written over its label and data rectangles.
+TEST_F(CustViewTest, AMovedFieldKeepsItsStoredSizeAndParts)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  auto* notes = AddFor(*view, kNotes, {20, 60, 160, 80});
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+  CCSSchema* pForm = view->GetDocument()->GetSchema();
+  CZQBaseField* pNotes = pForm->FindFieldInstance(kNotes)->GetField();
+  CZQCoordList stored;
+  stored.SetPositionAndSize(7, 300, 77, 30);
+  ASSERT_TRUE(pNotes->SetDisplayPropCoords(pForm->GetVuiId(), 3, stored));
+  CZQCoordList labelBefore;
+  labelBefore.SetPositionAndSize(1, 2, 33, 44);
+  ASSERT_TRUE(pNotes->SetDisplayPropCoords(pForm->GetVuiId(), 21, labelBefore));
+  Mark(*view, notes);
+  for (int i = 0; i < 3; ++i)
+    view->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+  ASSERT_EQ(50, notes->GetBoundsRect().left);
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+  pForm = view->GetDocument()->GetSchema();
+  pNotes = pForm->FindFieldInstance(kNotes)->GetField();
+  CZQCoordList moved, label;
+  ASSERT_EQ(0, pNotes->GetDisplayPropCoords(pForm->GetVuiId(), 3, moved));
+  int32_t x = 0, y = 0, cx = 0, cy = 0;
+  ASSERT_TRUE(moved.GetPositionAndSize(x, y, cx, cy));
+  EXPECT_GT(x, 7);
+  EXPECT_EQ((std::vector<int32_t>{300, 77, 30}), (std::vector<int32_t>{y, cx, cy}));
+  ASSERT_EQ(0, pNotes->GetDisplayPropCoords(pForm->GetVuiId(), 21, label));
+  EXPECT_TRUE(label.IsEqual(labelBefore));
+}
+
 // Trim lines lie along their longer side in stored units; a square one
 // stands upright. The cases are stored units (hundredths of a 9 by 13
 // cell), shown in pixels as a form shows them: whole cells come back

@@ -197,7 +197,9 @@ TEST_F(GeneralPageTest, ABadSegmentIsNamedAndSelectedAndNothingIsSaved) {
   EXPECT_EQ("", Pref("Desktop", "Maximize_ZQ"));
 }
 
-TEST_F(GeneralPageTest, AnUnpromptedLoginIsRememberedAndAPromptedOneForgotten) {
+// A prompted login keeps the user for the next Login dialog, never the
+// password.
+TEST_F(GeneralPageTest, AnUnpromptedLoginIsRememberedAndAPromptedOneKeepsOnlyTheUser) {
   CGNString demo("Demo"), home(home_.c_str());
   CAppEnv::AddUser(demo, home);
   session_->GetWorkspace()->SetPassword("s3cret");
@@ -223,14 +225,15 @@ TEST_F(GeneralPageTest, AnUnpromptedLoginIsRememberedAndAPromptedOneForgotten) {
     Click(page, IDC_GEN_PROMPT_LOGIN);
     CloseWithOK(sheet);
   });
-  EXPECT_FALSE(CAppEnv::GetLastLogin(user, password));
+  EXPECT_TRUE(CAppEnv::GetLastLogin(user, password));
+  EXPECT_STREQ("Demo", user);
   EXPECT_STREQ("", password);
   EXPECT_EQ("1", Pref("Desktop", "PromptForLogin"));
 }
 
 // Servers announcing policy 2 forbid remembering: the box shows checked and
-// greyed, and OK forgets the remembered login.
-TEST_F(GeneralPageTest, LoginPolicyTwoChecksAndGreysTheBoxAndForgetsTheUser) {
+// greyed, and OK forgets the remembered password.
+TEST_F(GeneralPageTest, LoginPolicyTwoChecksAndGreysTheBoxAndForgetsThePassword) {
   StartServer("");
   CGNString demo("Demo"), home(home_.c_str());
   CAppEnv::AddUser(demo, home);
@@ -249,7 +252,9 @@ TEST_F(GeneralPageTest, LoginPolicyTwoChecksAndGreysTheBoxAndForgetsTheUser) {
   });
   EXPECT_TRUE(shownChecked);
   EXPECT_FALSE(enabled);
-  EXPECT_FALSE(CAppEnv::GetLastLogin(user, password));
+  EXPECT_TRUE(CAppEnv::GetLastLogin(user, password));
+  EXPECT_STREQ("Demo", user);
+  EXPECT_STREQ("", password);
   EXPECT_EQ("1", Pref("Desktop", "PromptForLogin"));
 }
 

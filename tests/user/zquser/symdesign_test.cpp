@@ -302,6 +302,23 @@ TEST_F(DesignTest, AGroupMoveKeepsTheRelativePlacesAndReportsEachSymbol) {
   EXPECT_EQ("ba", Selection());
 }
 
+// A stored layout may give a field less room than a resize would leave
+// it (a label beside a one-row box, say): a drag moves it as it is, its
+// label and data box in their places, and only a resize grows it.
+TEST_F(DesignTest, ADragMovesAFieldSmallerThanItsSmallestSizeWithoutReshapingIt) {
+  DesignField* a = Add(root, "a", RECT{20, 20, 120, 41}, 150, 34);
+  const RECT label = a->GetLabelRect(), data = a->GetDataRect();
+  Click(60, 30);
+  Down(60, 30);
+  Move(70, 45);
+  Move(80, 60);
+  Up(80, 60);
+  const RECT& b = a->GetBoundsRect();
+  EXPECT_TRUE(Same(RECT{40, 50, 140, 71}, b)) << b.left << "," << b.top << "-" << b.right << "," << b.bottom;
+  EXPECT_TRUE(Same(label, a->GetLabelRect()));
+  EXPECT_TRUE(Same(data, a->GetDataRect()));
+}
+
 TEST_F(DesignTest, AMoveIntoAPageReparentsEveryMarkedSymbol) {
   SymPage* page = AddHolderWithPage(RECT{20, 120, 380, 290});
   DesignField* a = Add(root, "a", RECT{20, 20, 120, 40});

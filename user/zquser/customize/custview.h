@@ -149,6 +149,8 @@ private:
   };
   static Shape ShapeOf(SymbolBase* pSymbol);
   bool IsReshaped(SymbolBase* pSymbol) const;
+  // Moved, its size and parts as they were.
+  bool IsMovedOnly(SymbolBase* pSymbol) const;
 
   int m_nMode = kWindowMode;
   std::map<const SymbolBase*, Shape> m_shapes;

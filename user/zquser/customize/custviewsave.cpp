@@ -88,6 +88,14 @@ CZQCoordList CMDICustomizeView::TrimCoords(SymbolSession& session, const RECT& b
 
 namespace {
 
+// Lines and boxes drawn by a trim field keep their points in their own
+// property; a trim text (type 3) has the fields' rectangle.
+bool UsesTrimCoords(CZQBaseField& field, uint32_t vui, int32_t& trimType)
+{
+  return field.GetFieldType() == kFieldTypeTrim &&
+         field.GetDisplayPropNumber(vui, ZQProp::kDisplayType, trimType) >= 0 && trimType != 3;
+}
+
 // The place, size, rectangles, length and rows of a symbol into its field's
 // display properties of the view.
 void WriteShape(CMDIFormDoc& doc, SymbolSession& session, CZQBaseField& field, uint32_t vui, SymbolBase* pSymbol)
@@ -95,8 +103,7 @@ void WriteShape(CMDIFormDoc& doc, SymbolSession& session, CZQBaseField& field, u
   const RECT bounds = pSymbol->GetBoundsRect();
   const int type = field.GetFieldType();
   int32_t trimType = 0;
-  if (type == kFieldTypeTrim && field.GetDisplayPropNumber(vui, ZQProp::kDisplayType, trimType) >= 0 &&
-      trimType != 3) {
+  if (UsesTrimCoords(field, vui, trimType)) {
     field.SetDisplayPropCoords(vui, ZQProp::kTrimCoords, CMDICustomizeView::TrimCoords(session, bounds, trimType));
   } else {
     field.SetDisplayPropCoords(vui, ZQProp::kCoords, FormRect(session, bounds));
@@ -119,6 +126,26 @@ void WriteShape(CMDIFormDoc& doc, SymbolSession& session, CZQBaseField& field, u
     SetDisplayNumber(field, vui, ZQProp::kRows, pRadio->GetRows());
     SetDisplayNumber(field, vui, ZQProp::kRadioStyle, 1);
   }
+}
+
+// A symbol that was only moved, from `was` to its bounds now: its stored
+// coordinates move by as many form units, every stored size, part, length
+// and row count as it was (sizes read back from the pixels would drift by
+// rounding). False when the view stores no coordinates to move.
+bool WritePlace(SymbolSession& session, CZQBaseField& field, uint32_t vui, const RECT& was, SymbolBase* pSymbol,
+                uint32_t propId)
+{
+  CZQCoordList coords;
+  if (field.GetDisplayPropCoords(vui, propId, coords) != 0 || coords.GetCount() == 0)
+    return false;
+  auto formCorner = [&session](const RECT& r) {
+    int left = r.left, top = r.top, right = r.right, bottom = r.bottom;
+    session.UnscaleRect(left, top, right, bottom, 9, 13);
+    return POINT{left, top};
+  };
+  const POINT from = formCorner(was), to = formCorner(pSymbol->GetBoundsRect());
+  coords.Offset(to.x - from.x, to.y - from.y);
+  return field.SetDisplayPropCoords(vui, propId, coords);
 }
 
 }  // namespace
@@ -158,6 +185,18 @@ bool CMDICustomizeView::IsReshaped(SymbolBase* pSymbol) const
   return found == m_shapes.end() || !(found->second == ShapeOf(pSymbol));
 }
 
+bool CMDICustomizeView::IsMovedOnly(SymbolBase* pSymbol) const
+{
+  auto found = m_shapes.find(pSymbol);
+  if (found == m_shapes.end())
+    return false;
+  Shape was = found->second;
+  const Shape now = ShapeOf(pSymbol);
+  const RECT from = was.rects[0];
+  OffsetRect(&was.rects[0], now.rects[0].left - from.left, now.rects[0].top - from.top);
+  return !EqualRect(&from, &now.rects[0]) && was == now;
+}
+
 void CMDICustomizeView::WriteBackLayout()
 {
   CMDIFormDoc* pDoc = GetDocument();
@@ -187,8 +226,13 @@ void CMDICustomizeView::WriteBackLayout()
     }
     const int type = field.GetFieldType();
     // What the user did not move, size or split keeps its stored values:
-    // those read back from the screen's pixels would drift by rounding.
-    if (IsReshaped(pSymbol))
+    // those read back from the screen's pixels would drift by rounding; what
+    // was only moved keeps them at its new place.
+    int32_t trimType = 0;
+    const uint32_t placeProp = UsesTrimCoords(field, vui, trimType) ? ZQProp::kTrimCoords : ZQProp::kCoords;
+    if (!(IsMovedOnly(pSymbol) &&
+          WritePlace(session, field, vui, m_shapes.at(pSymbol).rects[0], pSymbol, placeProp)) &&
+        IsReshaped(pSymbol))
       WriteShape(*pDoc, session, field, vui, pSymbol);
     field.SetDisplayPropText(vui, type == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel,
                              pSymbol->GetNameBuffer());

@@ -167,9 +167,12 @@ bool CUserApp::Login(bool bAutomatic)
 {
   CString user, password;
   CGNString lastUser, lastPassword;
+  // A remembered user without a password is one who asked to be prompted:
+  // the Login dialog names the user and waits for the password.
   if (bAutomatic && CAppEnv::GetLastLogin(lastUser, lastPassword)) {
     user = static_cast<const char*>(lastUser);
     password = static_cast<const char*>(lastPassword);
+    bAutomatic = !password.IsEmpty();
   } else {
     bAutomatic = false;
   }

@@ -81,6 +81,8 @@ class CTSISuperPage : public CTSISizingPropPage {
 
   CTSIListCtrl m_list;
   CEdit m_description;
+  // Live as long as the page object, across openings: the lists only
+  // share them (LVS_SHAREIMAGELISTS), a list's end destroyed the rows' icons.
   CImageList m_smallImages;
   CImageList m_headerImages;
   int m_nSortAscending = 1;

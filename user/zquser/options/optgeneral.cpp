@@ -139,7 +139,9 @@ void CDlgOptionsGeneral::StoreLastUser() {
   CUserWorkspace* workspace = OptionsWorkspace();
   CGNString user(workspace->GetUserName());
   if (m_bPromptForLogin) {
-    CAppEnv::SetLastLogin(CGNString(), CGNString());
+    // Forgetting the user too left the next Login dialog empty, its OK
+    // disabled: only the secrets go.
+    CAppEnv::SetLastLogin(user, CGNString());
     CAppEnv::SetLastAuthentication(user, CGNString());
     return;
   }

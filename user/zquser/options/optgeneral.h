@@ -39,8 +39,9 @@ class CDlgOptionsGeneral : public CWPropertyPage {
 
  private:
   void OnBrowseSearchPath();
-  // Before "PromptForLogin": a prompted login remembers nobody, otherwise
-  // the workspace's user and password are remembered.
+  // Before "PromptForLogin": a prompted login remembers the user without a
+  // password (the next Login dialog names the user), otherwise the
+  // workspace's user and password are remembered.
   void StoreLastUser();
   // Shows 5188 and selects the failing segment (or the whole text).
   void ReportBadSegment(const CString& segment);

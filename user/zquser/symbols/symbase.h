@@ -418,6 +418,10 @@ class SymbolBase {
   BOOL IsFormPrintingClient();
 
  private:
+  // SetBoundsRect without the smallest-size rule: the bounds clamped into
+  // the form, the parts laid out for a changed size, the window repainted.
+  BOOL PlaceBounds(HWND window, int x, int y, int cx, int cy, BOOL notifyList, BOOL message);
+
   void BuildFullName();
   void RedrawOwnWindow(HWND own);
 };

@@ -197,6 +197,10 @@ BOOL SymbolBase::SetBoundsRect(HWND window, int x, int y, int cx, int cy, BOOL n
   // the form too.
   cx = std::max(cx, GetMinWidth());
   cy = std::max(cy, GetMinHeight());
+  return PlaceBounds(window, x, y, cx, cy, notifyList, message);
+}
+
+BOOL SymbolBase::PlaceBounds(HWND window, int x, int y, int cx, int cy, BOOL notifyList, BOOL message) {
   ClampToForm(x, y, cx, cy);
   RECT old = m_bounds;
   int dw = cx - Width(), dh = cy - Height();
@@ -260,7 +264,10 @@ BOOL SymbolBase::SetBoundsRect(HWND window, int x, int y, int cx, int cy, BOOL n
 }
 
 BOOL SymbolBase::SetPosition(HWND window, int x, int y, BOOL notifyList, BOOL message) {
-  return SetBoundsRect(window, x, y, Width(), Height(), notifyList, message);
+  // A move keeps the shape the symbol has, even one smaller than a resize
+  // would allow (a stored layout's): growing it here rearranged the label
+  // and the data box of a field that was only dragged.
+  return PlaceBounds(window, x, y, Width(), Height(), notifyList, message);
 }
 
 void SymbolBase::Offset(int, int dx, int dy, int, BOOL message) {
@@ -344,11 +351,14 @@ SIZE SymbolBase::SnapSizeToGrid(int, int edges) {
 }
 
 BOOL SymbolBase::CanPlace(int edge, int x, int y, int cx, int cy) {
-  if (cx != Width()) SetDataWidth(cx);
+  const bool bSameWidth = cx == Width(), bSameHeight = cy == Height();
+  if (!bSameWidth) SetDataWidth(cx);
   AlignToGrid(edge, x, y, cx);
   SymbolSession* s = GetSession();
+  // The smallest size binds a new size only: a symbol a stored layout made
+  // smaller still moves as it is.
   return x >= 0 && y >= 0 && x + cx <= s->GetFormWidthLimit() && y + cy <= s->GetFormHeightLimit() &&
-         cx >= GetMinWidth() && cy >= GetMinHeight();
+         (bSameWidth || cx >= GetMinWidth()) && (bSameHeight || cy >= GetMinHeight());
 }
 
 SIZE SymbolBase::GetGridOverflow(int edge, int x, int y) {

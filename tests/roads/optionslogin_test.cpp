@@ -1,0 +1,73 @@
+// The login a user meets on the start after an OK in Options: with
+// "Prompt for Login" left off the program logs in by itself as the user
+// who pressed OK; with it checked the Login dialog asks again, naming that
+// user, with OK ready once the password is typed, and no password kept.
+// The screenshot of that dialog is kept beside this file
+// (optionslogin_prompted.png).
+#include "roadsteps.h"
+#include "roadtest.h"
+
+#include "zwutlres.h"
+
+namespace optionsloginroad {
+
+TEST(OptionsLoginRoad, TheNextStartKnowsTheUserWhoPressedOK)
+{
+  static const struct {
+    const char* what;
+    bool bPrompt;  // "Prompt for Login" checked before OK
+  } kCases[] = {
+      {"prompt left off", false},
+      {"prompt checked", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    road::Road r(road::Fixture("tickets.fixture"));
+    ASSERT_TRUE(r.Ready()) << r.Error();
+    HWND main = road::StartLoggedIn(r);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
+    HWND options = r.Window("#32770", "Options");
+    ASSERT_NE(options, nullptr) << r.ShownText();
+    r.Settle(500);
+    HWND prompt = r.Child(options, "Button", "&Prompt for Login");
+    ASSERT_NE(prompt, nullptr);
+    if (c.bPrompt != (SendMessageA(prompt, BM_GETCHECK, 0, 0) == BST_CHECKED))
+      r.Key('P', VK_MENU);
+    r.Settle();
+    ASSERT_EQ(c.bPrompt, SendMessageA(prompt, BM_GETCHECK, 0, 0) == BST_CHECKED);
+    r.Shot("options");
+    r.Click(r.Child(options, "Button", "OK"));
+    for (DWORD start = GetTickCount(); IsWindow(options) && GetTickCount() - start < road::kWait;)
+      Sleep(100);
+    ASSERT_FALSE(IsWindow(options)) << r.ShownText();
+    r.Settle(500);
+    ASSERT_TRUE(r.Exit());
+
+    const int logins = r.ServerLog().Count("32 user joe");
+    ASSERT_TRUE(r.Start("zquser.exe"));
+    if (!c.bPrompt) {
+      EXPECT_TRUE(r.WaitForLog("32 user joe", logins + 1)) << r.ShownText();
+      EXPECT_EQ(nullptr, r.FindWindow("#32770", "Login"));
+    } else {
+      HWND login = r.Window("#32770", "Login");
+      ASSERT_NE(login, nullptr) << r.ShownText();
+      r.Settle(500);
+      r.Shot("login-again");
+      HWND userBox = GetDlgItem(login, IDC_ZWUTL_USER);
+      HWND userEdit = userBox ? r.Child(userBox, "Edit") : nullptr;
+      ASSERT_NE(userEdit, nullptr);
+      EXPECT_EQ("joe", road::Road::Text(userEdit));
+      EXPECT_EQ("", road::Road::Text(GetDlgItem(login, IDC_ZWUTL_PASSWORD)));
+      r.TypeInto(GetDlgItem(login, IDC_ZWUTL_PASSWORD), "pw");
+      r.Settle();
+      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(login, IDOK)));
+      r.Key(VK_RETURN);
+      EXPECT_TRUE(r.WaitForLog("32 user joe", logins + 1)) << r.ShownText();
+    }
+    r.Settle(1000);
+    EXPECT_TRUE(r.Exit());
+  }
+}
+
+}  // namespace optionsloginroad
