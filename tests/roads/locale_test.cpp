@@ -1,0 +1,94 @@
+// A display locale chosen in Options: the main window takes a fresh menu at
+// once, whose items still work (Object List opens from it), and a locale
+// left as it was keeps the menu.
+#include <string>
+
+#include "roadsteps.h"
+#include "roadtest.h"
+
+namespace localeroad {
+
+// The Locale page's display locale list.
+constexpr int kDisplayLocale = 9832;
+
+// Opens Options and brings its Locale page to the front with Ctrl+Tab;
+// the sheet, or null (a failure said why).
+HWND OpenLocalePage(road::Road& r, HWND& list)
+{
+  if (!r.Menu({"Tools", "Options..."})) {
+    ADD_FAILURE() << "no Options item";
+    return nullptr;
+  }
+  HWND sheet = r.Window("#32770", "Options");
+  if (!sheet) {
+    ADD_FAILURE() << "no Options dialog: " << r.ShownText();
+    return nullptr;
+  }
+  for (int i = 0; i < 16; ++i) {
+    list = nullptr;
+    EnumChildWindows(
+        sheet,
+        [](HWND child, LPARAM found) {
+          if (GetDlgCtrlID(child) == kDisplayLocale && IsWindowVisible(child))
+            *reinterpret_cast<HWND*>(found) = child;
+          return TRUE;
+        },
+        LPARAM(&list));
+    if (list)
+      return sheet;
+    r.Key(VK_TAB, VK_CONTROL);
+    r.Settle();
+  }
+  ADD_FAILURE() << "no Locale page";
+  return nullptr;
+}
+
+TEST(LocaleRoad, AChosenDisplayLocaleGivesTheMainWindowAFreshMenuThatWorks)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  static const struct {
+    const char* name;
+    bool choose;
+  } kCases[] = {{"unchanged", false}, {"chosen", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HMENU before = GetMenu(main);
+    ASSERT_NE(before, nullptr);
+    HWND list = nullptr;
+    HWND sheet = OpenLocalePage(r, list);
+    ASSERT_NE(sheet, nullptr);
+    if (c.choose) {
+      // The sorted list starts with "(clear)": the item after it is a
+      // locale.
+      r.Click(list);
+      r.Key(VK_DOWN);
+      r.Key(VK_DOWN);
+      r.Key(VK_RETURN);
+      r.Settle();
+      const std::string chosen = road::Road::Text(list);
+      EXPECT_FALSE(chosen.empty());
+      EXPECT_EQ(std::string::npos, chosen.find("(clear)")) << chosen;
+    }
+    r.Shot(c.name);
+    r.Click(r.Child(sheet, "Button", "OK"));
+    for (DWORD start = GetTickCount(); IsWindow(sheet) && GetTickCount() - start < road::kWait;)
+      Sleep(100);
+    ASSERT_FALSE(IsWindow(sheet));
+    r.Settle();
+    if (c.choose)
+      EXPECT_NE(before, GetMenu(main));
+    else
+      EXPECT_EQ(before, GetMenu(main));
+    ASSERT_TRUE(r.Menu({"File", "Object List..."}));
+    HWND objects = r.Window(nullptr, "Object List");
+    ASSERT_NE(objects, nullptr) << r.ShownText();
+    r.Key(VK_ESCAPE);
+    r.Settle();
+  }
+  EXPECT_TRUE(r.Exit());
+}
+
+}  // namespace localeroad
