@@ -61,19 +61,6 @@ TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
   EXPECT_TRUE(r.Exit());
 }
 
-// The alert list's rows once it shows at least one; null after the wait.
-HWND AlertRows(road::Road& r, HWND main)
-{
-  for (DWORD start = GetTickCount(); GetTickCount() - start < road::kWait; Sleep(200)) {
-    HWND list = r.Child(main, nullptr, "Alert List");
-    HWND view = list ? r.Child(list, nullptr, "ResultsView") : nullptr;
-    HWND grid = view ? r.Child(view, "SysListView32") : nullptr;
-    if (grid && r.RowCount(grid) >= 1)
-      return grid;
-  }
-  return nullptr;
-}
-
 TEST(KeysRoad, CtrlLListsTheAlertsFromTheMainWindowAndFromAFormWindow)
 {
   static const struct {
@@ -89,7 +76,7 @@ TEST(KeysRoad, CtrlLListsTheAlertsFromTheMainWindowAndFromAFormWindow)
     if (c.formWindowFirst)
       ASSERT_NE(nullptr, road::OpenSearch(r, main, "Help Desk: Tickets"));
     r.Key('L', VK_CONTROL);
-    HWND rows = AlertRows(r, main);
+    HWND rows = road::AlertListRows(r, main, 1);
     r.Shot(c.name);
     ASSERT_NE(rows, nullptr) << r.ShownText() << "\n" << r.ServerLog().Text();
     EXPECT_GE(r.ServerLog().Count("qual Alert Events "), 1) << r.ServerLog().Text();

@@ -138,4 +138,16 @@ HWND ResultsList(Road& r, HWND view)
   return pane ? r.Child(pane, "SysListView32") : nullptr;
 }
 
+HWND AlertListRows(Road& r, HWND main, int rows)
+{
+  for (DWORD start = GetTickCount(); GetTickCount() - start < kWait; Sleep(200)) {
+    HWND list = r.Child(main, nullptr, "Alert List");
+    HWND view = list ? r.Child(list, nullptr, "ResultsView") : nullptr;
+    HWND grid = view ? r.Child(view, "SysListView32") : nullptr;
+    if (grid && r.RowCount(grid) >= rows)
+      return grid;
+  }
+  return nullptr;
+}
+
 }  // namespace road

@@ -29,4 +29,8 @@ HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text);
 // The list of the results pane of the form window of the view.
 HWND ResultsList(Road& r, HWND view);
 
+// The list of the alert list window in `main` once it shows at least
+// `rows` rows; null after the road's wait.
+HWND AlertListRows(Road& r, HWND main, int rows);
+
 }  // namespace road
