@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include "../server/test_server.h"
+#include "roadsteps.h"
 #include "roadtest.h"
 #include "zfcserver.h"
 #include "zfcsession.h"
@@ -35,20 +36,6 @@ bool RaiseAlert(road::Road& r)
   }
   session.Terminate(status);
   return raised;
-}
-
-// The list view of the alert list window, once it shows `rows` rows; null
-// after the road's wait.
-HWND AlertRows(road::Road& r, HWND main, int rows)
-{
-  for (DWORD start = GetTickCount(); GetTickCount() - start < road::kWait; Sleep(200)) {
-    HWND list = r.Child(main, nullptr, "Alert List");
-    HWND view = list ? r.Child(list, nullptr, "ResultsView") : nullptr;
-    HWND grid = view ? r.Child(view, "SysListView32") : nullptr;
-    if (grid && r.RowCount(grid) >= rows)
-      return grid;
-  }
-  return nullptr;
 }
 
 // Starts the user client logged in as joe (its automation object
@@ -117,7 +104,7 @@ TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
 
   // The user client lists the alert form's requests, the new one among
   // them, searched on the form by its whole name.
-  HWND rows = AlertRows(user, main, 2);
+  HWND rows = road::AlertListRows(user, main, 2);
   user.Shot("alert-list");
   ASSERT_NE(rows, nullptr) << user.ShownText() << "\n" << user.ServerLog().Text();
   EXPECT_EQ(2, user.RowCount(rows));

@@ -161,4 +161,16 @@ bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form)
   return bListed;
 }
 
+HWND AlertListRows(Road& r, HWND main, int rows)
+{
+  for (DWORD start = GetTickCount(); GetTickCount() - start < kWait; Sleep(200)) {
+    HWND list = r.Child(main, nullptr, "Alert List");
+    HWND view = list ? r.Child(list, nullptr, "ResultsView") : nullptr;
+    HWND grid = view ? r.Child(view, "SysListView32") : nullptr;
+    if (grid && r.RowCount(grid) >= rows)
+      return grid;
+  }
+  return nullptr;
+}
+
 }  // namespace road

@@ -36,4 +36,8 @@ int FormWindows(HWND main);
 // the form: Ctrl+Enter there lists the form on the server once more.
 bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form);
 
+// The list of the alert list window in `main` once it shows at least
+// `rows` rows; null after the road's wait.
+HWND AlertListRows(Road& r, HWND main, int rows);
+
 }  // namespace road

@@ -554,6 +554,43 @@ TEST_F(ResultsViewTest, AChunkedListAsksTheServerToSortFromTheFirstChunk)
   EXPECT_EQ((std::vector<std::string>{"1", "2"}), ColumnTexts(2));
 }
 
+// Next and Previous Chunk, from the menu or the banner's buttons, repeat
+// the search a chunk further on or back: never before the first chunk,
+// and back onto the last one when a step finds nothing; in search mode
+// the banner's chunk buttons do nothing.
+TEST_F(ResultsViewTest, ChunkCommandsSearchTheNeighbouringChunk)
+{
+  ViewProps().SetPropLong(ZQProp::kResultsChunkSize, 2);
+  ASSERT_TRUE(DocSearch());
+  static const struct {
+    int mode;
+    int start;
+    UINT command;
+    std::vector<int> firsts;  // the first request of each list call
+    int after;
+  } kCases[] = {{3, 0, ID_FORM_NEXT_CHUNK, {2}, 2},
+                {4, 10, ID_FORM_PREVIOUS_CHUNK, {8}, 8},
+                {3, 0, ID_FORM_PREVIOUS_CHUNK, {0}, 0},
+                {3, 48, ID_FORM_NEXT_CHUNK, {50, 48}, 48},
+                {3, 0, 609, {2}, 2},
+                {4, 4, 608, {2}, 2},
+                {2, 4, 609, {}, 4},
+                {5, 4, ID_FORM_NEXT_CHUNK, {}, 4}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.start) + " " + std::to_string(c.command));
+    formView_->SetWindowMode(c.mode);
+    view_->SetChunkStart(c.start);
+    const size_t before = Lists().size();
+    formView_->OnCmdMsg(c.command, CN_COMMAND, nullptr, nullptr);
+    const std::vector<std::string> lists = Lists();
+    std::vector<int> firsts;
+    for (size_t i = before; i < lists.size(); ++i)
+      firsts.push_back(std::stoi(lists[i].substr(lists[i].find(" first ") + 7)));
+    EXPECT_EQ(c.firsts, firsts);
+    EXPECT_EQ(c.after, view_->GetChunkStart());
+  }
+}
+
 TEST_F(ResultsViewTest, TheBannerShowsTheResultsAndTheTimeSinceTheyLoaded)
 {
   Search(false);

@@ -281,6 +281,35 @@ TEST_F(SchemaToolBarTest, ImagesComeFromBitmapFilesAndHostileBytesGiveAPlainCell
   EXPECT_GT(colours, 3);
 }
 
+// Whichever tip the pointer finds over an image button (the bar's own or
+// the one the toolbar control keeps for the button's command, which a
+// rebuild adds to the bar's), it names the button; a button without a
+// text has an empty tip.
+TEST_F(SchemaToolBarTest, EveryTipOverAButtonNamesIt)
+{
+  CCSFieldInstanceList& fields = Open("Tools");
+  bar().Rebuild(&frame_, fields);
+  bar().Rebuild(&frame_, fields);
+  static const struct {
+    int index;
+    const char* tip;
+  } kCases[] = {{0, "Tip 700"}, {1, "Tip 600"}, {4, "Tip 830"}, {5, ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.index);
+    RECT rc{};
+    bar().GetItemRect(c.index, &rc);
+    TTHITTESTINFOA hit{};
+    hit.hwnd = bar().m_hWnd;
+    hit.pt = POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    hit.ti.cbSize = sizeof hit.ti;
+    ASSERT_TRUE(bar().GetToolTip().SendMessage(TTM_HITTESTA, 0, LPARAM(&hit)));
+    char text[80] = "(none)";
+    hit.ti.lpszText = text;
+    bar().GetToolTip().SendMessage(TTM_GETTEXTA, sizeof text, LPARAM(&hit.ti));
+    EXPECT_STREQ(c.tip, text);
+  }
+}
+
 TEST_F(SchemaToolBarTest, HoveredButtonShowsItsStatusText)
 {
   bar().Rebuild(&frame_, Open("Tools"));

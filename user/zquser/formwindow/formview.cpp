@@ -1,6 +1,8 @@
 // The form view's run-time class and message map.
 #include "formview.h"
 
+#include "bannerres.h"
+#include "searchbanner.h"
 #include "symmain.h"
 #include "zquserres.h"
 
@@ -29,6 +31,9 @@ BEGIN_MESSAGE_MAP(CMDIFormView, CMDISchemaView)
   ON_COMMAND(ID_FORM_COPY_TO_NEW, &ThisClass::OnCopyToNew)
   ON_COMMAND(ID_FORM_NEXT, &ThisClass::OnNext)
   ON_COMMAND(ID_FORM_PREVIOUS, &ThisClass::OnPrevious)
+  ON_COMMAND(ID_FORM_NEXT_CHUNK, &ThisClass::OnNextChunk)
+  ON_COMMAND(ID_FORM_PREVIOUS_CHUNK, &ThisClass::OnPreviousChunk)
+  ON_COMMAND_RANGE(CSearchBanner::kSearchCommand, ID_NEXT_CHUNK, &ThisClass::OnBannerButton)  // void (UINT)
   ON_COMMAND(ID_FORM_MODIFY_ALL, &ThisClass::OnModifyAll)
   ON_COMMAND(ID_FORM_DELETE, &ThisClass::OnDelete)
   ON_COMMAND(ID_FORM_SAVE_SEARCH, &ThisClass::OnSaveSearch)

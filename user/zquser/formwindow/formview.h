@@ -21,9 +21,8 @@
 //
 // Saving in each mode is in formviewsave.cpp, searching, Modify All and
 // Delete in formviewsearch.cpp, Next and Previous in formviewstep.cpp, the
-// field texts the flows carry in formviewpairs.cpp.
-//
-// Not yet here: the chunk commands.
+// field texts the flows carry in formviewpairs.cpp; the chunk commands and
+// the banner's buttons in formviewchunks.cpp.
 #pragma once
 
 #include <memory>
@@ -311,6 +310,14 @@ public:
   void OnNext() { StepRequest(true); }
   void OnPrevious() { StepRequest(false); }
   void StepRequest(bool bNext);
+  // Next and Previous Chunk (formviewchunks.cpp), in display and modify
+  // mode: the last search again one chunk further on or back.
+  void OnNextChunk() { StepChunk(true); }
+  void OnPreviousChunk() { StepChunk(false); }
+  void StepChunk(bool bNext);
+  // A click on a banner button (600-609): Search in search mode, Save,
+  // Previous, Next and the chunks in the other modes.
+  void OnBannerButton(UINT id);
 
   // Results (formviewresults.cpp). With requests found: outside search mode
   // the advanced search bar hides; the preference "SplitResultsView" "1"

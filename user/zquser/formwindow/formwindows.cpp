@@ -10,6 +10,7 @@
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "qdkadapter.h"
 #include "userapp.h"
 #include "zfcopenwnd.h"
 #include "qdksession.h"

@@ -260,3 +260,38 @@ INT_PTR CSchemaToolBar::OnToolHitTest(CPoint point, TOOLINFOA* pInfo) const
   delete[] pszText;
   return nHit;
 }
+
+const CToolbarItem* CSchemaToolBar::GetCommandItem(UINT nId) const
+{
+  const CCSFieldInstance* pField = GetButtonField(CommandToIndex(nId));
+  for (int i = 0; pField && i < m_items.GetCount(); ++i)
+    if (m_items.GetItem(i)->m_pField == pField)
+      return m_items.GetItem(i);
+  return nullptr;
+}
+
+BOOL CSchemaToolBar::OnNotify(WPARAM wp, LPARAM lp, LRESULT* pResult)
+{
+  // The toolbar control gives each button a tip of its own that asks for
+  // its text by the button's command; unanswered it would show nothing
+  // where the bar's own tip names the button.
+  auto* pHeader = reinterpret_cast<NMHDR*>(lp);
+  const bool bWide = pHeader->code == TTN_GETDISPINFOW;
+  if (pHeader->code != TTN_GETDISPINFOA && !bWide)
+    return CToolBar::OnNotify(wp, lp, pResult);
+  const CToolbarItem* pItem = GetCommandItem(UINT(pHeader->idFrom));
+  if (!pItem)
+    return CToolBar::OnNotify(wp, lp, pResult);
+  if (bWide) {
+    auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(lp);
+    const int nRoom = int(sizeof pInfo->szText / sizeof(WCHAR));
+    pInfo->lpszText = pInfo->szText;
+    if (!MultiByteToWideChar(CP_ACP, 0, static_cast<const char*>(pItem->m_strText), -1, pInfo->szText, nRoom))
+      pInfo->szText[nRoom - 1] = 0;
+  } else {
+    auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(lp);
+    pInfo->lpszText = const_cast<char*>(static_cast<const char*>(pItem->m_strText));
+  }
+  *pResult = 0;
+  return TRUE;
+}

@@ -4,12 +4,11 @@
 // whose command is 56318 minus its image index, so the frame routes the
 // commands 56254 to 56319 to their fields; buttons follow the fields'
 // order, visibility and access (through their parent chains, property
-// 123). The bar's own tool tips name the buttons; the hovered button's
-// status text goes to the main window (OnToolHitTest). The frame routes
-// the commands to its form view, which runs the field's "On Control"
-// active links.
-//
-// Not yet here: the main window's tool tips.
+// 123). The bar's own tool tips name the buttons; the tips the toolbar
+// control keeps for its buttons ask the bar, which names them the same
+// way; the hovered button's status text goes to the main window
+// (OnToolHitTest). The frame routes the commands to its form view, which
+// runs the field's "On Control" active links.
 #pragma once
 
 #include <vector>
@@ -53,12 +52,16 @@ public:
 
 protected:
   int OnCreate(LPCREATESTRUCTA cs) override;
+  // A tip asked by a button's command: the button's text.
+  BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* pResult) override;
   // The items go with the window; a frame that lives on lays out again.
   void PostNcDestroy() override;
 
 private:
   // The field of the button at the index; null for none or a separator.
   CCSFieldInstance* GetButtonField(int nIndex) const;
+  // The item of the button with that command; null for none.
+  const CToolbarItem* GetCommandItem(UINT nId) const;
   // A fresh strip of the image buttons' cells, button face where a field
   // has no usable 24-bit bitmap file.
   void BuildStrip(const std::vector<const CToolbarItem*>& shown, int nImages);

@@ -45,6 +45,11 @@
 #define ID_USER_REPORT_FIND 7374
 #define ID_USER_REPORT_REFRESH 7377
 #define ID_USER_HOME 7502
+// The keys of the active form window: its alert list, the next field and
+// the advanced search bar.
+#define ID_USER_VIEW_ALERTS 7476
+#define ID_USER_NEXT_FIELD 7506
+#define ID_USER_SEARCH_BAR_FOCUS 7507
 #define ID_USER_HELP_TOPICS 57669
 #define ID_USER_CUSTOMIZE_VIEW 7327
 #define ID_USER_CUSTOMIZE_DEFAULTS 7328

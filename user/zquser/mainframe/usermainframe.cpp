@@ -152,6 +152,10 @@ BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
   ON_UPDATE_COMMAND_UI_RANGE(ID_USER_CENTRAL_DOWNLOAD, ID_USER_CENTRAL_DELETE, &CUserMainFrame::OnUpdateCentralFiles)
   ON_COMMAND(ID_USER_HOME, &CUserMainFrame::OnHome)
   ON_UPDATE_COMMAND_UI(ID_USER_HOME, &CUserMainFrame::OnUpdateHome)
+  ON_COMMAND(ID_USER_VIEW_ALERTS, &CUserMainFrame::OnViewAlerts)
+  ON_UPDATE_COMMAND_UI(ID_USER_VIEW_ALERTS, &CUserMainFrame::OnUpdateViewAlerts)
+  ON_COMMAND(ID_USER_NEXT_FIELD, &CUserMainFrame::OnNextField)
+  ON_COMMAND(ID_USER_SEARCH_BAR_FOCUS, &CUserMainFrame::OnSearchBarFocus)
 END_MESSAGE_MAP()
 
 CUserMainFrame::CUserMainFrame() = default;

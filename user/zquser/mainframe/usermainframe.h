@@ -200,6 +200,14 @@ protected:
   void OnUpdateCentralFiles(CCmdUI* pUI);
   void OnHome();
   void OnUpdateHome(CCmdUI* pUI);
+  // The keys of the active window (usermainframekeys.cpp): View Alerts
+  // (Ctrl+L), the next field (Ctrl+J) and the advanced search bar (Alt+S).
+  // Ctrl+Enter reaches the active form window's frame by the command
+  // routing, which tries the active child first.
+  void OnViewAlerts();
+  void OnUpdateViewAlerts(CCmdUI* pUI);
+  void OnNextField();
+  void OnSearchBarFocus();
   DECLARE_MESSAGE_MAP()
 
 public:

@@ -2,14 +2,12 @@
 // object list and the customize pickers, the bars, the recent lists, the
 // web items, print, about, the central files and the home page. The Send
 // commands are in usermainframesend.cpp, help in usermainframehelp.cpp,
-// the clipboard's Edit commands in usermainframeclip.cpp.
+// the clipboard's Edit commands in usermainframeclip.cpp, the keys of the
+// active window in usermainframekeys.cpp.
 //
 // Recording macros is here, their dialogs in usermainframemacros.cpp; the
 // Options dialog hands back what the main window redoes. The customize pickers are the
 // object list sheet in its customize modes.
-//
-// Not yet here: the alert list, Ctrl+Enter, Ctrl+J and Alt+S (their
-// windows are still to come).
 #include <cstdlib>
 
 #include "afxids.h"

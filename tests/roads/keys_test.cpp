@@ -1,0 +1,89 @@
+// The main window's keys as a user presses them: Ctrl+J moves on to the
+// field Tab would reach; Alt+S puts the typing into the advanced search
+// bar of a search window, and only while that bar shows; Ctrl+L lists the
+// alerts, from the bare main window and from a form window alike.
+#include <string>
+
+#include "roadsteps.h"
+#include "roadtest.h"
+
+namespace keysroad {
+
+constexpr unsigned kTitle = 8;
+// The advanced search bar's text box.
+constexpr int kSearchBarText = 9546;
+
+TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  HWND view = road::OpenSearch(r, main, "Tickets");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
+
+  r.Key('J', VK_CONTROL);
+  r.Settle();
+  const long next = r.FocusField(view);
+  EXPECT_NE(-1, next);
+  EXPECT_NE(long(kTitle), next);
+  r.Key(VK_TAB, VK_SHIFT);
+  r.Settle();
+  EXPECT_EQ(long(kTitle), r.FocusField(view));
+  r.Key(VK_TAB);
+  r.Settle();
+  EXPECT_EQ(next, r.FocusField(view));
+
+  // The bar is hidden: the key leaves the focus where it is.
+  r.Key('S', VK_MENU);
+  r.Settle();
+  EXPECT_EQ(next, r.FocusField(view));
+  EXPECT_NE(kSearchBarText, GetDlgCtrlID(r.Focus()));
+
+  ASSERT_TRUE(r.Menu({"View", "Advanced Search Bar"}));
+  r.Settle();
+  ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
+  r.Key('S', VK_MENU);
+  r.Settle();
+  HWND text = r.Focus();
+  ASSERT_EQ(kSearchBarText, GetDlgCtrlID(text)) << r.ShownText();
+  r.Type("'Title' = \"VPN drops every hour\"");
+  r.Settle();
+  EXPECT_EQ("'Title' = \"VPN drops every hour\"", road::Road::Text(text));
+  r.Shot("search-bar");
+  // What the bar holds is the search Ctrl+Enter runs.
+  r.Key(VK_RETURN, VK_CONTROL);
+  ASSERT_TRUE(r.WaitForLog("list Tickets ")) << r.ServerLog().Text();
+  const std::vector<std::string> quals = r.ServerLog().Lines("qual Tickets ");
+  ASSERT_FALSE(quals.empty()) << r.ServerLog().Text();
+  EXPECT_NE(std::string::npos, quals.back().find("VPN drops every hour")) << quals.back();
+  EXPECT_TRUE(r.Exit());
+}
+
+TEST(KeysRoad, CtrlLListsTheAlertsFromTheMainWindowAndFromAFormWindow)
+{
+  static const struct {
+    const char* name;
+    bool formWindowFirst;
+  } kCases[] = {{"main-window", false}, {"form-window", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    road::Road r(road::Fixture("names.fixture"));
+    ASSERT_TRUE(r.Ready()) << r.Error();
+    HWND main = road::StartLoggedIn(r);
+    ASSERT_NE(main, nullptr);
+    if (c.formWindowFirst)
+      ASSERT_NE(nullptr, road::OpenSearch(r, main, "Help Desk: Tickets"));
+    r.Key('L', VK_CONTROL);
+    HWND rows = road::AlertListRows(r, main, 1);
+    r.Shot(c.name);
+    ASSERT_NE(rows, nullptr) << r.ShownText() << "\n" << r.ServerLog().Text();
+    EXPECT_GE(r.ServerLog().Count("qual Alert Events "), 1) << r.ServerLog().Text();
+    const road::Box box = r.MessageBox(0);
+    EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+    EXPECT_TRUE(r.Exit());
+  }
+}
+
+}  // namespace keysroad

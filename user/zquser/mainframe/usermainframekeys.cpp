@@ -1,0 +1,53 @@
+// The keys the main window answers for the active form window: View Alerts
+// (Ctrl+L), the next field (Ctrl+J) and the advanced search bar (Alt+S).
+#include "childframe.h"
+#include "formview.h"
+#include "qdkadapter.h"
+#include "querybar.h"
+#include "schemaview.h"
+#include "symbase.h"
+#include "symmain.h"
+#include "userapp.h"
+#include "usermainframe.h"
+
+namespace {
+
+constexpr int kSearchBarMode = 2;
+
+}  // namespace
+
+void CUserMainFrame::OnViewAlerts()
+{
+  if (CUserApp* pApp = GetUserApp())
+    pApp->OpenAlertList();
+}
+
+void CUserMainFrame::OnUpdateViewAlerts(CCmdUI* pUI)
+{
+  CUserApp* pApp = GetUserApp();
+  pUI->Enable(pApp && !pApp->GetAlertFormList().empty());
+}
+
+void CUserMainFrame::OnNextField()
+{
+  CUserApp* pApp = GetUserApp();
+  CQDKSchemaAdapter* pAdapter = pApp ? pApp->GetActiveSchemaAdapter() : nullptr;
+  CMDISchemaView* pView = pAdapter ? pAdapter->GetView() : nullptr;
+  SymbolMainList* pSymbols = pView ? pView->GetSymbolList() : nullptr;
+  if (SymbolBase* pFocus = pSymbols ? pSymbols->GetActiveSymbol() : nullptr)
+    pFocus->TabToNext(FALSE);
+}
+
+void CUserMainFrame::OnSearchBarFocus()
+{
+  auto* pFrame = dynamic_cast<CUserChildFrame*>(MDIGetActive());
+  CMDIFormView* pView = pFrame ? pFrame->GetFormView() : nullptr;
+  if (!pView || pView->GetWindowMode() != kSearchBarMode || !pFrame->IsQueryBarVisible())
+    return;
+  // The bar makes the results pane active as it takes the focus; the
+  // typing goes to its text box.
+  CQueryLineBar& bar = pFrame->GetQueryBar();
+  bar.SetFocus();
+  if (HWND text = bar.GetTextBox())
+    ::SetFocus(text);
+}
