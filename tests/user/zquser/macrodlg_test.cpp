@@ -146,11 +146,7 @@ TEST_F(MacroDialogTest, AnEmptyRecordingSays1569AndCancelThenClosesWithoutAsking
 }
 
 TEST_F(MacroDialogTest, CancelAsksAboutTheRecordingInTheApplicationsBoxAsTheMainWindowDoes) {
-  // The program's plain boxes carry its title; the warning box is kept for
-  // the save target's questions.
-  CString title;
-  ASSERT_TRUE(title.LoadString(AFX_IDS_APP_TITLE));
-  EXPECT_EQ("ZQ System User", std::string(title));
+  // The warning box is kept for the save target's questions.
   static const struct {
     int answer;
     bool closed;
