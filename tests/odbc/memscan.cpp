@@ -27,6 +27,7 @@ struct Restriction {
   std::string text;
   double number = 0;
   bool null = false;
+  bool numeric = false;  // the column orders as a number
 };
 
 // The scan state of each open table: the order of its rows, its
@@ -103,6 +104,11 @@ bool Passes(const IsamTable *table, size_t row, const Restriction &r) {
   if (r.type == SQL_C_DOUBLE) {
     double x = strtod(v->c_str(), nullptr);
     c = x < r.number ? -1 : x > r.number;
+  } else if (r.text.empty() || r.text.back() != ' ') {
+    // The common case without the value's padding to take off each row.
+    c = r.numeric ? CompareCell(table, r.column, *v, r.text)
+                  : std::string_view(v->data(), v->find_last_not_of(' ') + 1).compare(r.text);
+    c = c < 0 ? -1 : c > 0;
   } else {
     c = CompareCell(table, r.column, *v, r.text);
   }
@@ -155,6 +161,7 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
     }
     if (r.column < 0 || size_t(r.column) >= table->columns.size() || table->columns[size_t(r.column)].serial)
       return kIsamNotSupported;
+    r.numeric = IsNumeric(table->columns[size_t(r.column)]);
     state.restrictions.push_back(r);
   }
   return 0;
