@@ -373,16 +373,17 @@ zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
 # Report style files, as the report list reads them from the report folders.
 zq_add_fuzzer(report_style zq_fuzz_csreaders)
 
-# The macro file's reader and step parser with the player around them (and
-# the step kinds the parser and player make themselves), over the services'
-# stand-ins; fuzz/macrostandins.cpp stands in for the
-# player's server operations and the keyword values nothing here reaches.
+# The macro file's reader and step parser with the player around them and
+# every step kind's reader, over the services' stand-ins;
+# fuzz/macrostandins.cpp stands in for the player's server operations and
+# the keyword values nothing here reaches.
 set(zq_fuzz_macro_sources csmaclines csmacparam csmacparse csmacread csmacplay csmacrepstep csmacwindow
-  csmacstep csmacreport)
+  csmacstep csmacreport csmackinds csmaccurwin csmacdata csmacoption csmacsearch)
 list(TRANSFORM zq_fuzz_macro_sources PREPEND ${CMAKE_SOURCE_DIR}/user/zquser/macro/)
 list(TRANSFORM zq_fuzz_macro_sources APPEND .cpp)
 add_library(zq_fuzz_macro STATIC ${zq_fuzz_macro_sources} ${CMAKE_SOURCE_DIR}/user/services/cswfkeyword.cpp
-  ${CMAKE_SOURCE_DIR}/user/services/csmacrec.cpp ${zq_fuzz_dir}/macrostandins.cpp)
+  ${CMAKE_SOURCE_DIR}/user/services/csmacrec.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcuserpref.cpp
+  ${zq_fuzz_dir}/macrostandins.cpp)
 target_include_directories(zq_fuzz_macro PUBLIC ${CMAKE_SOURCE_DIR}/user/zquser/macro PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_definitions(zq_fuzz_macro PRIVATE ${zq_fuzz_crt_names} _stat=stat)
 target_compile_options(zq_fuzz_macro PRIVATE ${zq_fuzz_lib_flags} -Wno-cast-function-type)

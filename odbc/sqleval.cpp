@@ -524,3 +524,19 @@ bool ConditionNodes(const ParseNode *tree, SDWORD q, std::vector<SDWORD> *out) {
   }
   return true;
 }
+
+bool OnGroupValues(const ParseNode *tree, SDWORD q) {
+  std::vector<SDWORD> nodes;
+  if (!ConditionNodes(tree, q, &nodes)) return false;
+  for (SDWORD i : nodes) {
+    const ParseNode &n = tree[i];
+    if (n.kind == NODE_COMPARISON &&
+        (n.node.comparison.op < OP_EQUAL || n.node.comparison.op > OP_NOTIN || n.node.comparison.condition >= 0))
+      return false;
+    if (n.kind == NODE_COLUMN &&
+        (!n.node.column.inGroup || n.node.column.groupPosition <= 0 || n.valueType == SQL_TIMESTAMP ||
+         n.valueType == SQL_BINARY || n.node.column.column == kSerialQualColumnNumber))
+      return false;
+  }
+  return true;
+}

@@ -30,6 +30,12 @@ void Conjuncts(const ParseNode *tree, SDWORD condition, std::vector<SDWORD> *out
 // for); false when one is not a condition, arithmetic, a column or a value
 // (an aggregate, say), whose reads the caller cannot know.
 bool ConditionNodes(const ParseNode *tree, SDWORD condition, std::vector<SDWORD> *out);
+// Whether a HAVING condition reads grouped columns and values only (no
+// aggregate), each compared as it is read back from the group file: it is
+// then as TRUE on every row of a group as on the group. LIKE is left out,
+// as it sees a fixed-width group value's padding, and so are timestamps,
+// which the group file keeps to the thousandth.
+bool OnGroupValues(const ParseNode *tree, SDWORD condition);
 
 // Arithmetic on evaluated operand nodes into result's value; right is null
 // for OP_NEGATE; the work buffers serve decimal products and quotients.

@@ -3,10 +3,13 @@
 
 #include <string.h>
 
+#include <vector>
+
 #include "isamfetch.h"
 #include "isamtable.h"
 #include "mbutil.h"
 #include "odbcmsg.h"
+#include "sqleval.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ class Optimizer {
   Optimizer(ParseNode *tree, bool caseSensitive) : t_(tree), exact_(caseSensitive) {}
 
   unsigned short Restrictions(SDWORD table, SDWORD condition);
+  void HavingRestrictions(SDWORD table, SDWORD having);
   unsigned short PushSort(SDWORD select);
   SDWORD select = kNoNode;
 
@@ -133,6 +137,21 @@ unsigned short Optimizer::Comparison(SDWORD table, SDWORD q) {
   return kOdbcOk;
 }
 
+// A HAVING comparison of a grouped column with a value is TRUE on every row
+// of a group it keeps (see OnGroupValues), so the table may leave out the
+// rows of the groups it drops: the server sends only the rows of the groups
+// asked for. A NULL value is left to the engine, as grouping reads it.
+void Optimizer::HavingRestrictions(SDWORD table, SDWORD having) {
+  std::vector<SDWORD> conditions;
+  Conjuncts(t_, having, &conditions);
+  for (SDWORD q : conditions) {
+    if (N(q).kind != NODE_COMPARISON || !OnGroupValues(t_, q)) continue;
+    SWORD l = N(N(q).node.comparison.left).kind, r = N(N(q).node.comparison.right).kind;
+    if ((l == NODE_COLUMN) == (r == NODE_COLUMN) || l == NODE_NULL || r == NODE_NULL) continue;
+    Comparison(table, q);
+  }
+}
+
 // Ranks are 0 or 1, so the chain keeps the taken comparisons in WHERE order.
 void Optimizer::Insert(SDWORD table, SDWORD q) {
   SWORD rank = N(q).node.comparison.serialQual;
@@ -231,8 +250,13 @@ unsigned short Optimize(ParseNode *tree, bool caseSensitive) {
       if (tree[s].node.select.joinPlan < 0)
         if (unsigned short rc = o.PushSort(s)) return rc;
       where = tree[s].node.select.where;
-      for (SDWORD item = tree[s].node.select.tables; item >= 0; item = tree[item].node.tables.next)
-        restrict(tree[item].node.tables.table);
+      const auto &sel = tree[s].node.select;
+      for (SDWORD item = sel.tables; item >= 0; item = tree[item].node.tables.next) {
+        SDWORD table = tree[item].node.tables.table;
+        restrict(table);
+        if (sel.groupBy >= 0 && sel.having >= 0 && table >= 0 && tree[table].kind == NODE_TABLE)
+          o.HavingRestrictions(table, sel.having);
+      }
       break;
     }
     case NODE_DELETE:

@@ -184,27 +184,6 @@ Status WriteBookmarks(StatementRecord &st, ParseNode *tree, SDWORD tables, std::
   return kOdbcOk;
 }
 
-// Whether a HAVING condition reads grouped columns and values only (no
-// aggregate), each compared as it is read back from the group file: it is
-// then as TRUE on every row of a group as on the group. LIKE is left out,
-// as it sees a fixed-width group value's padding, and so are timestamps,
-// which the group file keeps to the thousandth.
-bool OnGroupValues(const ParseNode *tree, SDWORD q) {
-  std::vector<SDWORD> nodes;
-  if (!ConditionNodes(tree, q, &nodes)) return false;
-  for (SDWORD i : nodes) {
-    const ParseNode &n = tree[i];
-    if (n.kind == NODE_COMPARISON &&
-        (n.node.comparison.op < OP_EQUAL || n.node.comparison.op > OP_NOTIN || n.node.comparison.condition >= 0))
-      return false;
-    if (n.kind == NODE_COLUMN &&
-        (!n.node.column.inGroup || n.node.column.groupPosition <= 0 || n.valueType == SQL_TIMESTAMP ||
-         n.valueType == SQL_BINARY || n.node.column.column == kSerialQualColumnNumber))
-      return false;
-  }
-  return true;
-}
-
 // Whether the current row may belong to a group that HAVING keeps: false
 // only when one of the conditions on group values is, on this row, not
 // TRUE. HAVING is still tested on every group: a condition that fails

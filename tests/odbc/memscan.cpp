@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "isamdata.h"
@@ -26,42 +27,48 @@ struct Restriction {
   std::string text;
   double number = 0;
   bool null = false;
+  bool numeric = false;  // the column orders as a number
 };
 
-// The scan state of each open table: the order of its rows and its
-// restrictions.
+// The scan state of each open table: the order of its rows, its
+// restrictions, and its rows, found once (the source's rows do not change
+// while a statement runs).
 struct ScanState {
   std::vector<size_t> order;
   std::vector<Restriction> restrictions;
   std::vector<std::pair<int, bool>> sort;
   size_t at = 0;
+  const MemoryTableSource *source = nullptr;
+  const std::vector<MemoryTableSource::Row> *rows = nullptr;
 };
 
 std::map<const IsamTable *, ScanState> scans;
+// The table asked last is most often asked again.
+const IsamTable *lastTable = nullptr;
+ScanState *lastState = nullptr;
+
+ScanState &State(const IsamTable *table) {
+  if (table != lastTable) {
+    lastState = &scans[table];
+    lastTable = table;
+  }
+  return *lastState;
+}
 
 }  // namespace
 
 struct MemScan {
-  // The table asked last is asked again and again: its rows are kept at
-  // hand (the source's rows do not change while a statement runs).
-  static const IsamTable *lastTable;
-  static const MemoryTableSource *lastSource;
-  static const std::vector<MemoryTableSource::Row> *lastRows;
   static const std::vector<MemoryTableSource::Row> &Rows(const IsamTable *table) {
     static const std::vector<MemoryTableSource::Row> none;
-    if (table == lastTable && MemoryTableSource::current == lastSource) return *lastRows;
+    ScanState &state = State(table);
+    if (state.rows && state.source == MemoryTableSource::current) return *state.rows;
     auto &rows = MemoryTableSource::current->rows_;
     auto found = rows.find(table->formName);
-    lastTable = table;
-    lastSource = MemoryTableSource::current;
-    lastRows = found == rows.end() ? &none : &found->second;
-    return *lastRows;
+    state.source = MemoryTableSource::current;
+    state.rows = found == rows.end() ? &none : &found->second;
+    return *state.rows;
   }
 };
-
-const IsamTable *MemScan::lastTable = nullptr;
-const MemoryTableSource *MemScan::lastSource = nullptr;
-const std::vector<MemoryTableSource::Row> *MemScan::lastRows = nullptr;
 
 namespace {
 
@@ -83,7 +90,10 @@ int CompareCell(const IsamTable *table, int column, const std::string &a, const 
     double x = strtod(a.c_str(), nullptr), y = strtod(b.c_str(), nullptr);
     return x < y ? -1 : x > y;
   }
-  int c = a.compare(b);  // dates and times in their text forms order too
+  // Texts compare blank-padded, as the engine compares them: trailing
+  // blanks do not count. Dates and times in their text forms order too.
+  auto end = [](const std::string &text) { return text.find_last_not_of(' ') + 1; };
+  int c = std::string_view(a.data(), end(a)).compare(std::string_view(b.data(), end(b)));
   return c < 0 ? -1 : c > 0;
 }
 
@@ -94,6 +104,11 @@ bool Passes(const IsamTable *table, size_t row, const Restriction &r) {
   if (r.type == SQL_C_DOUBLE) {
     double x = strtod(v->c_str(), nullptr);
     c = x < r.number ? -1 : x > r.number;
+  } else if (r.text.empty() || r.text.back() != ' ') {
+    // The common case without the value's padding to take off each row.
+    c = r.numeric ? CompareCell(table, r.column, *v, r.text)
+                  : std::string_view(v->data(), v->find_last_not_of(' ') + 1).compare(r.text);
+    c = c < 0 ? -1 : c > 0;
   } else {
     c = CompareCell(table, r.column, *v, r.text);
   }
@@ -114,7 +129,7 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
   MemoryTableSource &source = *MemoryTableSource::current;
   source.calls.push_back("restrict " + table->formName + " " + std::to_string(count));
   if (!source.restricts) return kIsamNotSupported;
-  auto &state = scans[table];
+  auto &state = State(table);
   state.restrictions.clear();
   for (int i = 0; i < count; i++) {
     Restriction r{columns[i], operators[i], valueTypes[i], {}, 0, false};
@@ -146,6 +161,7 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
     }
     if (r.column < 0 || size_t(r.column) >= table->columns.size() || table->columns[size_t(r.column)].serial)
       return kIsamNotSupported;
+    r.numeric = IsNumeric(table->columns[size_t(r.column)]);
     state.restrictions.push_back(r);
   }
   return 0;
@@ -154,7 +170,7 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
 unsigned short ISAMSort(IsamTable *table, int count, const int *columns, const bool *descending) {
   MemoryTableSource &source = *MemoryTableSource::current;
   source.calls.push_back("sort " + table->formName + " " + std::to_string(count));
-  auto &state = scans[table];
+  auto &state = State(table);
   state.sort.clear();
   if (count && !source.sorts) return kIsamNotSupported;
   for (int i = 0; i < count; i++) state.sort.push_back({columns[i], descending[i]});
@@ -162,7 +178,7 @@ unsigned short ISAMSort(IsamTable *table, int count, const int *columns, const b
 }
 
 unsigned short ISAMRewind(IsamTable *table) {
-  auto &state = scans[table];
+  auto &state = State(table);
   const auto &rows = MemScan::Rows(table);
   // Sized once: grown row by row, the order took longer to build than
   // the engine took to read the rows.
@@ -203,7 +219,7 @@ unsigned short ISAMRewind(IsamTable *table) {
 }
 
 unsigned short ISAMNextRecord(IsamTable *table) {
-  auto &state = scans[table];
+  auto &state = State(table);
   if (state.at >= state.order.size()) {
     table->connection->lastError = kIsamNoData;
     return kIsamNoData;
@@ -286,7 +302,7 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
 // Forget a closed table's scan.
 void MemForgetScan(const IsamTable *table) {
   scans.erase(table);
-  if (table == MemScan::lastTable) MemScan::lastTable = nullptr;  // the address may come back
+  if (table == lastTable) lastTable = nullptr;  // the address may come back
 }
 
 // Changes: refused as the read-only table layer refuses them, each call

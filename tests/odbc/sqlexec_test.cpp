@@ -198,25 +198,41 @@ TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
 // A fixed-width character column is read back from the group file
 // blank-padded; HAVING compares it as WHERE compares, blank-padded, so the
 // group equals its literal (and texts differing only in trailing blanks
-// are equal in WHERE too).
+// are equal in WHERE too). A HAVING comparison of a grouped column with a
+// value is handed to the table as a restriction, so only the rows of the
+// groups asked for are read; taken or refused, the groups are the same.
 TEST_F(SqlExecTest, HavingOnAFixedWidthGroupFindsItsGroup) {
   source_.AddTable("c", {MemColumn("city", SQL_CHAR, 8, -1, 8), MemColumn("n", SQL_INTEGER, 10, 0, 9)});
   for (const char *city : {"Paris", "Lyon", "Paris", "Nice"}) source_.AddRow("c", {city, "1"});
+  source_.AddRow("c", {std::nullopt, "1"});
   static const struct {
     const char *sql;
     std::vector<std::string> rows;
+    std::vector<std::string> calls;
   } kCases[] = {
-      {"SELECT city, COUNT(*) FROM c GROUP BY city HAVING city = 'Paris'", {"Paris   |2"}},
+      {"SELECT city, COUNT(*) FROM c GROUP BY city HAVING city = 'Paris'", {"Paris   |2"}, {"restrict c 1"}},
       {"SELECT city, SUM(n) FROM c GROUP BY city HAVING city IN ('Nice', 'Paris') ORDER BY city",
-       {"Nice    |1", "Paris   |2"}},
-      {"SELECT city FROM c GROUP BY city HAVING city > 'Paris'", {}},
-      {"SELECT city FROM c GROUP BY city HAVING city < 'Nice '", {"Lyon    "}},
-      // OR is not handed to the table: the engine decides it.
-      {"SELECT COUNT(*) FROM c WHERE city = 'Paris   ' OR n = 0", {"2"}},
+       {"Nice    |1", "Paris   |2"}, {}},
+      {"SELECT city FROM c GROUP BY city HAVING city > 'Paris'", {}, {"restrict c 1"}},
+      {"SELECT city FROM c GROUP BY city HAVING 'Nice ' > city AND COUNT(*) > 0", {"Lyon    "}, {"restrict c 1"}},
+      // With the WHERE comparison the table gets both.
+      {"SELECT city, COUNT(*) FROM c WHERE n = 1 GROUP BY city HAVING city <> 'Lyon' AND city <> 'Nice'",
+       {"Paris   |2"}, {"restrict c 3"}},
+      // A NULL group, OR, and a comparison with an aggregate stay with the
+      // engine.
+      {"SELECT COUNT(*) FROM c GROUP BY city HAVING city IS NULL", {"1"}, {}},
+      {"SELECT city FROM c GROUP BY city HAVING city = 'Nice' OR COUNT(*) > 1 ORDER BY city",
+       {"Nice    ", "Paris   "}, {}},
+      {"SELECT COUNT(*) FROM c WHERE city = 'Paris   ' OR n = 0", {"2"}, {}},
   };
-  for (const auto &k : kCases) {
-    SCOPED_TRACE(k.sql);
-    EXPECT_EQ(Rows(k.sql, false), k.rows);
+  for (bool server : {true, false}) {
+    source_.restricts = server;
+    for (const auto &k : kCases) {
+      SCOPED_TRACE(std::string(k.sql) + (server ? " (taken)" : " (refused)"));
+      source_.calls.clear();
+      EXPECT_EQ(Rows(k.sql, false), k.rows);
+      EXPECT_EQ(source_.calls, k.calls);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <string.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -304,9 +305,13 @@ TEST_F(SqlParseTest, LongChainsAndDeepNesting) {
 TEST_F(SqlParseTest, DeepParenthesesAroundLongArithmeticReadOnce) {
   // "(" opens a condition or an expression and the condition is tried
   // first; the text inside is still read once, so the time and the tree
-  // grow with the text, not with the depth times the length.
+  // grow with the text, not with the depth times the length. The time is
+  // weighed against the same text inside one parenthesis, each the best of
+  // three runs, so a loaded machine slows both alike: reading the text
+  // again at every level would take about kDepth times as long.
   constexpr int kDepth = 180;  // within the nesting limit
   constexpr int kTerms = 12800;
+  constexpr int kTimes = 10;   // far above linear, far below kDepth
   static const struct {
     const char *term, *close;
     unsigned short rc;
@@ -318,15 +323,26 @@ TEST_F(SqlParseTest, DeepParenthesesAroundLongArithmeticReadOnce) {
   };
   for (const auto &k : kCases) {
     SCOPED_TRACE(std::string(k.term) + "|" + k.close);
-    std::string sql = "SELECT * FROM t WHERE " + std::string(kDepth, '(') + "b";
-    for (int i = 0; i < kTerms; ++i) sql += k.term;
-    if (*k.close) {
-      sql += std::string(kDepth - 1, ')');
-      sql += k.close;
+    auto text = [&k](int depth) {
+      std::string sql = "SELECT * FROM t WHERE " + std::string(size_t(depth), '(') + "b";
+      for (int i = 0; i < kTerms; ++i) sql += k.term;
+      if (*k.close) {
+        sql += std::string(size_t(depth - 1), ')');
+        sql += k.close;
+      }
+      return sql;
+    };
+    const std::string deep = text(kDepth), shallow = text(1);
+    std::chrono::steady_clock::duration deepBest = std::chrono::hours(1), shallowBest = deepBest;
+    for (int run = 0; run < 3; ++run) {
+      auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(ParseOnly(shallow), k.rc);
+      shallowBest = std::min(shallowBest, std::chrono::steady_clock::now() - start);
+      start = std::chrono::steady_clock::now();
+      EXPECT_EQ(ParseOnly(deep), k.rc);
+      deepBest = std::min(deepBest, std::chrono::steady_clock::now() - start);
     }
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(ParseOnly(sql), k.rc);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(deepBest, kTimes * shallowBest + std::chrono::milliseconds(20));
     if (k.argument) {
       EXPECT_STREQ(st_.messageArgument, k.argument);
     }

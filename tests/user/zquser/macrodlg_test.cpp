@@ -145,6 +145,38 @@ TEST_F(MacroDialogTest, AnEmptyRecordingSays1569AndCancelThenClosesWithoutAsking
   EXPECT_TRUE(app_.boxes.empty());
 }
 
+TEST_F(MacroDialogTest, CancelAsksAboutTheRecordingInTheApplicationsBoxAsTheMainWindowDoes) {
+  // The warning box is kept for the save target's questions.
+  static const struct {
+    int answer;
+    bool closed;
+  } kCases[] = {{IDNO, false}, {IDYES, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    app_.boxes.clear();
+    app_.answer = c.answer;
+    Record();
+    CStopRecordingDlg dialog(nullptr, &host_);
+    std::vector<std::string> warned;
+    bool open = false;
+    ctltest::WhenWindowAppears("Save Macro", [&](HWND dlg) {
+      AnswerWarnings(warned, {IDYES});
+      SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_SAVE_MACRO_CANCEL, BN_CLICKED), LPARAM(GetDlgItem(dlg, IDC_SAVE_MACRO_CANCEL)));
+      ctltest::CancelAppear();
+      open = IsWindow(dlg) && IsWindowVisible(dlg);
+      if (open)
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(!c.closed, open);
+    ASSERT_EQ(1u, app_.boxes.size());
+    EXPECT_EQ(0u, app_.boxes[0].rfind("There is a recording operation in progress.\n", 0)) << app_.boxes[0];
+    EXPECT_TRUE(warned.empty());
+    EXPECT_EQ(!c.closed, host_.GetMacroRecorder()->IsOn());
+    host_.GetMacroRecorder()->Stop();
+  }
+}
+
 TEST_F(MacroDialogTest, SaveWritesNameStepsEndAndHelpWithNewlinesAlone) {
   Record();
   CStopRecordingDlg dialog(nullptr, &host_);
@@ -284,18 +316,25 @@ TEST_F(MacroDialogTest, CancelledParametersKeepRunMacroOpen) {
   EXPECT_FALSE(dialog.TakePlayer());
 }
 
-TEST_F(MacroDialogTest, ARefusedFileSaysWhyNamingTheFileAndStaysOpen) {
+TEST_F(MacroDialogTest, ARefusedFileSaysWhyNamingTheFileInFrontAndStaysOpen) {
   // Said over the dialog also when the session would not show a message
-  // itself (it answers an automation client).
+  // itself (it answers an automation client). The list shows a file only
+  // when its "end" line comes before anything that makes it no macro file,
+  // so the size and the NUL byte are past that line.
   host_.interactive = false;
+  app_.showBoxes = true;
   static const struct {
     const char* what;
     std::string bytes;
-    const char* before;    // the message before the file's path
-    const char* after;     // and after it
+    const char* before;  // the message before the file's path
+    const char* after;   // and after it
   } kCases[] = {
       {"a bad line", "Bad\nSort-options: Requests\x01localhost|1|2147483647|8\\1\nend\n\n", "The macro file ",
        " cannot be read: this line is not valid: Sort-options: Requests"},
+      {"over 1 MB", "Big\nDelete: \nend\n" + std::string(1024 * 1024, 'x') + "\n", "The file ",
+       " is no macro file (larger than 1 MB, a NUL byte or no name line)."},
+      {"a NUL byte", std::string("Nul\nDelete: \nend\nhelp\0more\n", 27), "The file ",
+       " is no macro file (larger than 1 MB, a NUL byte or no name line)."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -304,16 +343,26 @@ TEST_F(MacroDialogTest, ARefusedFileSaysWhyNamingTheFileAndStaysOpen) {
     const std::string path = first_ + "\\refused.zqq";
     Write(path, c.bytes);
     CRunMacroDlg dialog(nullptr, &host_);
+    HWND owner = nullptr, foreground = nullptr, box = nullptr;
     ctltest::WhenWindowAppears("Run Macro", [&](HWND dlg) {
       HWND list = GetDlgItem(dlg, IDC_RUN_MACRO_LIST);
+      EXPECT_EQ(1, SendMessageA(list, LB_GETCOUNT, 0, 0));
       SendMessageA(list, LB_SETCURSEL, 0, 0);
       SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_RUN_MACRO_LIST, LBN_SELCHANGE), LPARAM(list));
+      ctltest::WhenWindowAppears(app_.m_strAppName, [&](HWND shown) {
+        box = shown;
+        owner = GetWindow(shown, GW_OWNER);
+        foreground = GetForegroundWindow();
+        PostMessageA(shown, WM_COMMAND, IDOK, 0);
+      });
       SendMessageA(dlg, WM_COMMAND, IDOK, 0);
       EXPECT_TRUE(IsWindow(dlg));
+      EXPECT_EQ(dlg, owner);
       PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(std::vector<std::string>{c.before + path + c.after}, app_.boxes);
+    EXPECT_TRUE(box && foreground == box);
     for (const std::string& call : host_.calls)
       EXPECT_NE(0u, call.rfind("ShowMessage", 0)) << call;
     EXPECT_FALSE(dialog.TakePlayer());

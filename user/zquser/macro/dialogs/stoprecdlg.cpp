@@ -21,7 +21,7 @@ namespace {
 
 const int kMaxMacroName = 30;
 
-// A question of the Save Macro dialog, Yes or No, in the warning box.
+// A question about the save target, Yes or No, in the warning box.
 bool AskYes(HWND owner, UINT nText)
 {
   CString text, caption;
@@ -101,7 +101,9 @@ void CStopRecordingDlg::OnBrowse()
 
 void CStopRecordingDlg::OnCancelRecording()
 {
-  if (!m_bEmpty && !AskYes(m_hWnd, IDS_USER_RECORDING_EXIT))
+  // The same question as the main window's Cancel Recording, in the same
+  // box: only the save target's questions are warnings of their own.
+  if (!m_bEmpty && AfxMessageBox(IDS_USER_RECORDING_EXIT, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
     return;
   if (CCSMacroRecorder* pRecorder = m_pSession ? m_pSession->GetMacroRecorder() : nullptr)
     pRecorder->Stop();
