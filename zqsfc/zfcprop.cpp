@@ -180,6 +180,16 @@ bool ApiText(const char* pszText, char*& pszOut)
   return pszOut != nullptr;
 }
 
+// Integers, selections, bit masks and unsigned numbers are one 32-bit
+// value: a server that stores a property of one of these kinds as another
+// (a visibility sent as an integer) still means its number.
+bool IsNumberKind(uint32_t kind) { return kind == 2 || kind == 6 || kind == 8 || kind == 40; }
+
+bool NumberReadable(uint32_t id, uint32_t kind)
+{
+  return IsNumberKind(kind) && IsNumberKind(GetDisplayPropertyType(id));
+}
+
 }  // namespace zfcprop
 
 uint32_t GetDisplayPropertyType(uint32_t propId)
@@ -526,7 +536,7 @@ int CZQPropStruct::GetTextPtr(uint32_t id, char** ppszText) const
 
 int CZQPropStruct::GetLong(uint32_t id, int32_t& n) const
 {
-  if (id != 90005 && id != 90006 && !Readable(id))
+  if (id != 90005 && id != 90006 && !zfcprop::NumberReadable(id, GetKind()) && !Readable(id))
     return kRefused;
   n = m_prop.value.u.intVal;
   return kOwn;
@@ -534,7 +544,7 @@ int CZQPropStruct::GetLong(uint32_t id, int32_t& n) const
 
 int CZQPropStruct::GetUnsigned(uint32_t id, uint32_t& n) const
 {
-  if (!Readable(id))
+  if (!zfcprop::NumberReadable(id, GetKind()) && !Readable(id))
     return kRefused;
   n = m_prop.value.u.ulongVal;
   if (id == 60 || id == 61)

@@ -35,19 +35,50 @@ bool PixelRect(road::Road& r, HWND view, unsigned id, unsigned prop, RECT& out)
   return true;
 }
 
+// Where the program puts a field's data box: its data rectangle placed at
+// its bounds, in the form's (unscrolled) pixels.
+bool DataBox(road::Road& r, HWND view, unsigned id, RECT& out)
+{
+  RECT bounds{}, data{};
+  if (!PixelRect(r, view, id, kBounds, bounds) || !PixelRect(r, view, id, kDataRect, data))
+    return false;
+  out = data;
+  OffsetRect(&out, bounds.left, bounds.top);
+  return true;
+}
+
 std::string Text(const RECT& r)
 {
   return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
 
+// The drawn box of a data box at want moved up by dy, or null. The active
+// field's editor sits a little inside the frame; a menu and a "..." button
+// (each about a row square and a gap of 5) take their room off the box's
+// right end.
+const RECT* FindBox(const std::vector<RECT>& boxes, RECT want, int dy)
+{
+  OffsetRect(&want, 0, -dy);
+  const int buttons = 2 * (std::min<int>(want.bottom - want.top, 40) + 5) + 6;
+  for (const RECT& b : boxes)
+    if (b.left >= want.left && b.top >= want.top && b.left - want.left <= 6 && b.top - want.top <= 6 &&
+        want.right - b.right >= 0 && want.right - b.right <= buttons && want.bottom - b.bottom >= 0 &&
+        want.bottom - b.bottom <= 6)
+      return &b;
+  return nullptr;
+}
+
 // Each box field's drawn white box lies inside its data rectangle placed
 // at its bounds, less at most the box's frame, and a click in it gives that
-// field the focus. The view is drawn unscrolled first; before each click
-// Ctrl+Shift+Home takes it back to its top-left corner (a field whose
-// buttons reach past the window scrolls it when it takes the focus).
-void CheckBoxes(road::Road& r, HWND view)
+// field the focus. Ctrl+Shift+Home first takes the view back to its
+// top-left corner, and again before each click (a field that takes the
+// focus scrolls into view, and a modify window is short for its results).
+// At least `least` boxes are in the window.
+void CheckBoxes(road::Road& r, HWND view, size_t least = 4)
 {
+  r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
+  r.Settle();
   const std::vector<RECT> boxes = road::Road::Boxes(view);
   std::string drawn;
   for (const RECT& b : boxes)
@@ -57,24 +88,18 @@ void CheckBoxes(road::Road& r, HWND view)
   std::vector<std::pair<unsigned, RECT>> shown;
   for (unsigned id : kBoxFields) {
     SCOPED_TRACE(id);
-    RECT bounds{}, data{};
-    ASSERT_TRUE(PixelRect(r, view, id, kBounds, bounds));
-    ASSERT_TRUE(PixelRect(r, view, id, kDataRect, data));
-    RECT want = data;
-    OffsetRect(&want, bounds.left, bounds.top);
+    // A box with text in it is not one white box to find.
+    if (!r.FieldValue(view, id).empty())
+      continue;
+    RECT want{};
+    ASSERT_TRUE(DataBox(r, view, id, want));
     if (want.bottom + 24 > client.bottom || want.right + 8 > client.right)
       continue;  // below or right of the window: reached by scrolling
-    const RECT* found = nullptr;
-    for (const RECT& b : boxes)
-      // The active field's editor sits a little inside the frame.
-      if (b.left >= want.left && b.top >= want.top && b.left - want.left <= 6 && b.top - want.top <= 6 &&
-          want.right - b.right >= 0 && want.right - b.right <= 30 && want.bottom - b.bottom >= 0 &&
-          want.bottom - b.bottom <= 6)
-        found = &b;
+    const RECT* found = FindBox(boxes, want, 0);
     ASSERT_NE(found, nullptr) << "wanted " << Text(want) << "; drawn " << drawn;
     shown.emplace_back(id, *found);
   }
-  EXPECT_GE(shown.size(), 4u);
+  EXPECT_GE(shown.size(), least);
   for (const auto& [id, box] : shown) {
     SCOPED_TRACE(id);
     r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
@@ -154,7 +179,107 @@ TEST(FieldKindsModesRoad, BoxesWhereStoredAndValuesAsTypedInEachMode)
       r.Shot((std::string(form) + "-submit").c_str());
     }
     CloseForms(r, main);
+    {
+      SCOPED_TRACE("modify");
+      view = road::OpenSearch(r, main, form);
+      ASSERT_NE(view, nullptr);
+      ASSERT_NE(road::SearchFor(r, view, 8, "First kinds request"), nullptr);
+      ASSERT_TRUE(r.WaitForFieldValue(view, 536870914, "42")) << r.FieldValue(view, 536870914);
+      r.Settle(500);
+      EXPECT_EQ("A first note", r.FieldValue(view, 536870913));
+      // The window shares its frame with the results: the narrow form's
+      // empty boxes may all lie below it.
+      CheckBoxes(r, view, 0);
+      TypeValues(r, view);
+      r.Shot((std::string(form) + "-modify").c_str());
+    }
+    CloseForms(r, main);
   }
+  EXPECT_TRUE(r.Exit());
+}
+
+// A form taller than its window (a modify window shares its frame with the
+// results): the scroll bar's arrow brings the fields below the window into
+// reach, their boxes drawn and clicked where the scroll puts them, and the
+// live editor of the focused field moves with its box when the form
+// scrolls on.
+TEST(FieldKindsModesRoad, TheScrollBarBringsTheFieldsBelowTheWindowIntoReach)
+{
+  road::Road r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  HWND view = road::OpenSearch(r, main, "FieldKinds");
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(road::SearchFor(r, view, 8, "First kinds request"), nullptr);
+  ASSERT_TRUE(r.WaitForFieldValue(view, 536870914, "42")) << r.FieldValue(view, 536870914);
+  r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
+  r.Settle(500);
+  RECT client{};
+  GetClientRect(view, &client);
+  // The lowest empty box field the window does not show (a box with text
+  // in it is not one white box to find).
+  unsigned below = 0;
+  RECT want{};
+  for (unsigned id : kBoxFields) {
+    RECT box{};
+    ASSERT_TRUE(DataBox(r, view, id, box)) << id;
+    if (box.bottom > client.bottom && box.bottom > want.bottom && r.FieldValue(view, id).empty())
+      below = id, want = box;
+  }
+  ASSERT_NE(0u, below) << "every empty box field fits the window";
+  // The scroll position shows in the picture: how far the box moved up.
+  auto scrolledBy = [&](int from) {
+    const std::vector<RECT> boxes = road::Road::Boxes(view);
+    for (int dy = from; dy <= want.bottom; ++dy)
+      if (FindBox(boxes, want, dy) && want.bottom - dy <= client.bottom)
+        return dy;
+    return -1;
+  };
+  const POINT downArrow{client.right + GetSystemMetrics(SM_CXVSCROLL) / 2,
+                        client.bottom - GetSystemMetrics(SM_CYVSCROLL) / 2};
+  int scrolled = -1;
+  for (int i = 0; i < 40 && scrolled < 0; ++i) {
+    r.Click(view, downArrow);
+    r.Settle(100);
+    scrolled = scrolledBy(1);
+  }
+  r.Shot("scrolled");
+  ASSERT_GT(scrolled, 0) << "the box at " << Text(want) << " never came into the window";
+  RECT shown = want;
+  OffsetRect(&shown, 0, -scrolled);
+  r.Click(view, POINT{shown.left + 6, (shown.top + shown.bottom) / 2});
+  r.Settle();
+  ASSERT_EQ(long(below), r.FocusField(view));
+  auto editorAt = [&] {
+    RECT e{};
+    GetWindowRect(r.Focus(), &e);
+    MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&e), 2);
+    return e;
+  };
+  const RECT before = editorAt();
+  EXPECT_GE(before.left, shown.left - 1) << Text(before) << " in " << Text(shown);
+  EXPECT_LE(before.right, shown.right + 1) << Text(before) << " in " << Text(shown);
+  EXPECT_GE(before.top, shown.top - 1) << Text(before) << " in " << Text(shown);
+  EXPECT_LE(before.bottom, shown.bottom + 1) << Text(before) << " in " << Text(shown);
+  // One line back up: the editor goes down with its box (a line is a
+  // tenth of the window), at the same x.
+  GetClientRect(view, &client);
+  r.Click(view, POINT{downArrow.x, GetSystemMetrics(SM_CYVSCROLL) / 2});
+  r.Settle();
+  const RECT after = editorAt();
+  EXPECT_EQ(before.left, after.left);
+  // A whole line, or the rest of the way to the top (the scroll read from
+  // the picture may be short by the box's frame).
+  const int line = client.bottom / 10, moved = after.top - before.top;
+  if (scrolled >= line + 6) {
+    EXPECT_EQ(line, moved);
+  } else {
+    EXPECT_GE(moved, scrolled);
+    EXPECT_LE(moved, std::min(line, scrolled + 6));
+  }
+  EXPECT_EQ(long(below), r.FocusField(view));
+  r.Shot("scrolled-back");
   EXPECT_TRUE(r.Exit());
 }
 
@@ -192,10 +317,9 @@ TEST(FieldKindsModesRoad, TabReachesEachFieldOnceBothWays)
                                   536870923, 536870924, 536870925, 536870930, 536870950, 536870961, 1575};
   for (long id : kReached)
     EXPECT_EQ(1, std::count(forward.begin(), forward.end(), id)) << id << " in " << text;
-  // The page holder's shown page, and only it, is walked.
-  EXPECT_EQ(1, std::count(forward.begin(), forward.end(), 536870943) +
-                   std::count(forward.begin(), forward.end(), 536870944))
-      << text;
+  // The page holder shows its first page, and only it is walked.
+  EXPECT_EQ(1, std::count(forward.begin(), forward.end(), 536870943)) << text;
+  EXPECT_EQ(0, std::count(forward.begin(), forward.end(), 536870944)) << text;
   std::vector<long> backward = walk(true);
   std::string back;
   for (long id : backward)

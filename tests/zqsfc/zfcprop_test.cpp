@@ -9,6 +9,7 @@
 #include <string>
 
 #include "mbutil.h"
+#include "zfcassertcount.h"
 #include "zfcprop.h"
 #include "zfcsort.h"
 #include "zqcopy.h"
@@ -117,6 +118,39 @@ TEST(PropList, BitmaskArrivingAsSelection)
   ASSERT_TRUE(prop.ParseDefinitionText(&p));
   EXPECT_EQ(prop.GetKind(), 8u);
   EXPECT_STREQ(p, "");
+}
+
+// The number kinds (integer, selection, bit mask, unsigned) read as each
+// other: a visibility the server stores as an integer hides the field. A
+// text property given a number stays unread.
+TEST(PropList, NumbersOfAnotherNumberKindReadAsTheirValue)
+{
+  static const struct {
+    uint32_t prop, kind;
+    int32_t value;
+    int expected;  // what both getters answer
+  } kCases[] = {
+      {4, ZQDATA_TYPE_INTEGER, 0, 0},   {4, ZQDATA_TYPE_ULONG, 1, 0}, {143, ZQDATA_TYPE_INTEGER, 7, 0},
+      {143, ZQDATA_TYPE_ENUM, 3, 0},    {2, ZQDATA_TYPE_INTEGER, 17, 0}, {20, ZQDATA_TYPE_INTEGER, 5, -1},
+  };
+  AssertCount reports;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.prop << " as kind " << c.kind);
+    ZQPropStruct api[1] = {};
+    api[0].prop = c.prop;
+    api[0].value.dataType = c.kind;
+    api[0].value.u.intVal = c.value;
+    ZQPropList in{1, api};
+    CZQPropList list(in);
+    uint32_t u = 99;
+    int32_t n = 99;
+    EXPECT_EQ(c.expected, list.GetPropUnsigned(c.prop, u));
+    EXPECT_EQ(c.expected, list.GetPropLong(c.prop, n));
+    if (c.expected == 0) {
+      EXPECT_EQ(uint32_t(c.value), u);
+      EXPECT_EQ(c.value, n);
+    }
+  }
 }
 
 TEST(PropList, DefinitionText)

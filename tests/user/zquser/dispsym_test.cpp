@@ -113,6 +113,35 @@ TEST_F(DisplaySymbolTest, NothingWithoutAServerOrAValue) {
   EXPECT_TRUE(page.posted.empty());
 }
 
+// Where nothing can draw the field (no dashboard server, or no browser to
+// post with) its text pane shows what it was given, never the password.
+TEST_F(DisplaySymbolTest, WithNothingToDrawItTheTextShowsWithoutThePassword) {
+  static const struct {
+    const char* what;
+    const char* location;
+    bool browser;
+    const char* value;
+    const char* shown;  // the pane's first line
+  } kCases[] = {
+      {"no server, a text", "", true, "Chart of the open tickets", "Chart of the open tickets"},
+      {"no server, parameters", "", true, "user=Demo,pwd=secret,q=\"a,b\"", "user=Demo,q=\"a,b\""},
+      {"no browser", "srv", false, "user=Demo,PWD=secret", "http://srv/servlet/VTLImageServlet?user=Demo"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TestDisplay* display = host.Add<TestDisplay>("Chart", RECT{20, 20, 320, 220}, c.location, 0, 0);
+    if (c.browser)
+      display->UseBrowser(page.Browser());
+    else
+      display->DropBrowser();
+    EXPECT_EQ(1, display->SetValueText(c.value));
+    ASSERT_NE(nullptr, display->GetTextPane());
+    const std::string text = display->GetTextPane()->GetText();
+    EXPECT_EQ(c.shown, text.substr(0, text.find('\n')));
+    EXPECT_EQ(std::string::npos, text.find("secret"));
+  }
+}
+
 TEST_F(DisplaySymbolTest, PagesGetAContextMenuKiller) {
   TestDisplay* display = Display();
   display->SetValueText("a=1");

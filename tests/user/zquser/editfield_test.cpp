@@ -268,6 +268,46 @@ TEST_F(EditFieldTest, GeometryWithAFixedFont) {
   EXPECT_EQ(f->GetDataArea().right - f->GetDataArea().left, f->GetMinDataWidth());
 }
 
+// A field laid out with a stored data box keeps to the rectangle its form
+// stores: buttons without stored places of their own go after the box, in
+// the order menu then "...", and take what room they lack off the box.
+TEST_F(EditFieldTest, ButtonsOfALaidOutFieldStayInsideItsStoredBox) {
+  static const struct {
+    const char* what;
+    bool menu, expand;
+    int dataRight;  // the stored box's right end
+    bool fits;      // the buttons fit after it
+  } kCases[] = {{"menu", true, false, 400, false},  {"expand", false, true, 400, false},
+                {"both", true, true, 400, false},   {"both with room", true, true, 200, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    MenuField* f = host.Add("Field", RECT{20, 20, 420, 44}, 1);
+    f->SetDataRect(RECT{65, 0, c.dataRight, 24});
+    f->SetExpandButton(c.expand, FALSE);
+    f->SetMenuButton(c.menu, FALSE);
+    const RECT bounds = f->GetBoundsRect(), data = f->GetDataArea();
+    const RECT menu = f->GetThirdArea(), expand = f->GetFourthArea();
+    EXPECT_EQ(420, bounds.right);
+    EXPECT_EQ(20 + 65, data.left);
+    int right = data.right;
+    for (const RECT& button : {menu, expand}) {
+      if (IsRectEmpty(&button)) continue;
+      EXPECT_EQ(right + 5, button.left);
+      EXPECT_EQ(data.top, button.top);
+      right = button.right;
+    }
+    if (c.fits) {
+      EXPECT_EQ(20 + c.dataRight, data.right);
+    } else {
+      EXPECT_EQ(20 + 400, right);
+    }
+    EXPECT_LE(right, bounds.right);
+    EXPECT_EQ(c.menu, !IsRectEmpty(&menu));
+    EXPECT_EQ(c.expand, !IsRectEmpty(&expand));
+    host.Remove(f);
+  }
+}
+
 TEST_F(EditFieldTest, DrawnTexts) {
   static const struct {
     const char* what;

@@ -42,6 +42,29 @@ TEST_F(FormWindowsTest, ActivationLoadsTheModesToolbar)
   EXPECT_EQ((std::vector<std::string>(5, "localhost")), main.servers);
 }
 
+// A window opened on a request of its own (a task file names one) takes
+// the request's mode as a whole: the main window gets that mode's toolbar,
+// as when the window is activated in it, not the submit window's.
+TEST_F(FormWindowsTest, AWindowOpenedOnARequestTakesTheRequestsMode)
+{
+  static const int kModes[] = {4, 5};
+  for (int nMode : kModes) {
+    SCOPED_TRACE(nMode);
+    CMDIFormDoc* pDoc = Submit();
+    ASSERT_TRUE(pDoc) << StatusText();
+    CMDIFormView& view = *pDoc->GetFormView();
+    MainWindowStandIn main;
+    SetFormMainWindow(&main);
+    view.EnterRequestMode(nMode);
+    EXPECT_EQ(nMode, view.GetWindowMode());
+    view.OnActivateView(TRUE);
+    SetFormMainWindow(nullptr);
+    ASSERT_EQ(2u, main.toolbars.size());
+    EXPECT_EQ(main.toolbars[1], main.toolbars[0]);
+    EXPECT_NE(5000u, main.toolbars[0]);
+  }
+}
+
 TEST_F(FormWindowsTest, AccessModesAsTheFieldKeepsThem)
 {
   CMDIFormDoc* pDoc = Submit();
@@ -155,6 +178,59 @@ TEST_F(SchemaViewDrawTest, PageKeysAlsoStepOneLineLeft)
     EXPECT_EQ(c.lines * line.x, view_->GetScrollPosition().x);
     EXPECT_EQ(c.pages * client.bottom, view_->GetScrollPosition().y);
   }
+}
+
+// The scroll bars' arrows and pages, the wheel and the thumb move the form
+// within its scroll area, and a field's window (the live editor) moves with
+// the picture.
+TEST_F(SchemaViewDrawTest, ScrollBarsAndTheWheelScrollTheFormAndItsEditor)
+{
+  Add(RECT{0, 0, 2000, 2000});
+  view_->UpdateScrollSizes();
+  RECT client{};
+  GetClientRect(view_->m_hWnd, &client);
+  const POINT line = view_->GetLineSize();
+  const POINT farEdge{view_->GetTotalSize().cx - client.right, view_->GetTotalSize().cy - client.bottom};
+  HWND editor = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 50, 60, 80, 20, view_->m_hWnd, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(nullptr, editor);
+  UINT wheelLines = 3;
+  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &wheelLines, 0);
+  static const struct {
+    const char* what;
+    UINT msg;
+    WPARAM wp;
+    int x, yLines, yPages;  // the position after it in lines and pages; x or yLines -1 the far edge
+  } kCases[] = {
+      {"line down", WM_VSCROLL, SB_LINEDOWN, 0, 1, 0},
+      {"page down", WM_VSCROLL, SB_PAGEDOWN, 0, 1, 1},
+      {"line right", WM_HSCROLL, SB_LINERIGHT, 1, 1, 1},
+      {"line up", WM_VSCROLL, SB_LINEUP, 1, 0, 1},
+      {"bottom", WM_VSCROLL, SB_BOTTOM, 1, -1, 0},
+      {"below the bottom", WM_VSCROLL, SB_LINEDOWN, 1, -1, 0},
+      {"right edge", WM_HSCROLL, SB_RIGHT, -1, -1, 0},
+      {"left", WM_HSCROLL, SB_LEFT, 0, -1, 0},
+      {"top", WM_VSCROLL, SB_TOP, 0, 0, 0},
+      {"above the top", WM_VSCROLL, SB_PAGEUP, 0, 0, 0},
+      {"wheel towards the user", WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), 0, int(wheelLines), 0},
+      {"wheel away", WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SendMessageA(view_->m_hWnd, c.msg, c.wp, 0);
+    const POINT want{c.x < 0 ? farEdge.x : c.x * line.x,
+                     c.yLines < 0 ? farEdge.y : c.yLines * line.y + c.yPages * client.bottom};
+    EXPECT_EQ(want.x, view_->GetScrollPosition().x);
+    EXPECT_EQ(want.y, view_->GetScrollPosition().y);
+    EXPECT_EQ(want.x, GetScrollPos(view_->m_hWnd, SB_HORZ));
+    EXPECT_EQ(want.y, GetScrollPos(view_->m_hWnd, SB_VERT));
+    RECT at{};
+    GetWindowRect(editor, &at);
+    MapWindowPoints(nullptr, view_->m_hWnd, reinterpret_cast<POINT*>(&at), 2);
+    EXPECT_EQ(50 - want.x, at.left);
+    EXPECT_EQ(60 - want.y, at.top);
+  }
+  DestroyWindow(editor);
 }
 
 TEST_F(SchemaViewDrawTest, CtrlShiftEndFocusesTheLastFocusableSymbol)

@@ -342,7 +342,7 @@ TEST_F(LaidOutTest, SameGeometryInSubmitSearchAndModify)
   const RECT& laid = rects[0][0];
   EXPECT_EQ(Px(900, true), laid.left);
   EXPECT_EQ(Px(7100, false), laid.top);
-  EXPECT_GE(laid.right - laid.left, Px(36000, true));
+  EXPECT_EQ(Px(35100, true), laid.right - laid.left);
   // A data box narrower than its visible characters widens to them and no
   // further; its label and bounds stay as placed.
   const RECT* narrow = &rects[0][12];

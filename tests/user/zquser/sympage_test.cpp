@@ -103,6 +103,35 @@ TEST_F(PageTest, TabsFollowThePageIndexAndSelectTabClamps) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(i == 1, holder->GetPageAt(i)->HasNoHideBits()) << i;
 }
 
+// Pages of one index (most often none, -1) keep the order the form made
+// them in, also when the tabs are sorted again, and the first one shows.
+TEST_F(PageTest, PagesOfOneIndexKeepTheirOrderAndTheFirstShows) {
+  static const struct {
+    const char* what;
+    int a, b, c;
+    const char* tabs;
+  } kCases[] = {
+      {"no index", -1, -1, -1, "ABC"},
+      {"one index", 4, 4, 4, "ABC"},
+      {"indexed before unindexed", -1, 2, -1, "BAC"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    RECT bounds{20, 40, 320, 240};
+    holder = new SymPageHolder(root, &bounds);
+    root->AddChild(holder);
+    AddPage("A", c.a);
+    AddPage("B", c.b);
+    AddPage("C", c.c);
+    EXPECT_EQ(c.tabs, Tabs());
+    EXPECT_EQ(0, holder->GetCurSel());
+    EXPECT_STREQ(c.tabs[0] == 'A' ? "A" : "B", holder->GetValueText());
+    holder->SortTabs();
+    EXPECT_EQ(c.tabs, Tabs());
+    holder->SetVisible(FALSE);
+  }
+}
+
 TEST_F(PageTest, PageKeysWithoutCtrlOrInDesignModeAreNotConsumed) {
   AddPage("A", 1);
   AddPage("B", 2);

@@ -238,6 +238,10 @@ public:
   // an unmodified window that shows it already, unforced, stays as it is.
   // The callers' selected ids are not read.
   void SwitchToEntryMode(int nMode, const CZQEntryIdList& entries, int nIndex, int bForce);
+  // A window opened on a request of its own (a task file, automation)
+  // takes mode 3, 4 or 5 before the request loads: its banner, title,
+  // toolbar, field access and colours are the mode's.
+  void EnterRequestMode(int nMode);
   // An empty submit (1) or search (2) window; bClear empties a search
   // window whatever "QueryOnOpen" says.
   void NewRequestOrSearch(int nMode, int bClear);

@@ -209,6 +209,19 @@ void CMDIFormView::SwitchToEntryMode(int nMode, const CZQEntryIdList&, int nInde
     SetFieldAccessState(*pField, kAccessDisabled);
 }
 
+void CMDIFormView::EnterRequestMode(int nMode)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  if (!pDoc || nMode < kViewDisplay || nMode > kViewModifyAll)
+    return;
+  m_bNoRequest = 0;
+  EnterMode(nMode);
+  pDoc->SetFormTitle(this, pDoc->GetFormName());
+  AnnounceMode();
+  ApplyModeAccess();
+  ApplyFormAppearance();
+}
+
 CUserPreferences* CMDIFormView::GetPreferences() const
 {
   CMDIFormDoc* pDoc = GetDocument();

@@ -171,8 +171,11 @@ public:
   // Scroll sizes from the extent plus 3, the page the client area.
   void UpdateScrollSizes();
   // A scroll view request: low byte the horizontal, high byte the vertical
-  // scroll code (SB_*).
+  // scroll code (SB_*; kNoScroll leaves that axis).
   void ScrollByCode(UINT code);
+  static constexpr UINT kNoScroll = 0xFF;
+  // Scrolls to pos held inside the scroll area.
+  void ScrollWithinArea(POINT pos);
   POINT GetLineSize() const;
 
   // Field services (schemaviewfields.cpp).
@@ -368,6 +371,10 @@ protected:
   LRESULT OnMouseMoveMessage(WPARAM wp, LPARAM lp) { return OnMouse(WM_MOUSEMOVE, wp, lp); }
   LRESULT OnChar(WPARAM wp, LPARAM lp);
   LRESULT OnKeyDownMessage(WPARAM wp, LPARAM lp);
+  LRESULT OnHScrollMessage(WPARAM wp, LPARAM lp) { return OnScrollBar(SB_HORZ, wp, lp); }
+  LRESULT OnVScrollMessage(WPARAM wp, LPARAM lp) { return OnScrollBar(SB_VERT, wp, lp); }
+  LRESULT OnScrollBar(int bar, WPARAM wp, LPARAM lp);
+  LRESULT OnMouseWheelMessage(WPARAM wp, LPARAM lp);
   LRESULT OnCtlColorEdit(WPARAM wp, LPARAM lp);
   LRESULT OnToolTipText(WPARAM wp, LPARAM lp);
   LRESULT OnHelpHitTest(WPARAM wp, LPARAM lp);

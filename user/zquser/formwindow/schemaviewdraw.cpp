@@ -52,14 +52,25 @@ POINT CMDISchemaView::GetLineSize() const
   return POINT{client.right / 10 > 0 ? client.right / 10 : 1, client.bottom / 10 > 0 ? client.bottom / 10 : 1};
 }
 
+void CMDISchemaView::ScrollWithinArea(POINT pos)
+{
+  RECT client{};
+  GetClientRect(&client);
+  const int maxX = m_total.cx - client.right > 0 ? m_total.cx - client.right : 0;
+  const int maxY = m_total.cy - client.bottom > 0 ? m_total.cy - client.bottom : 0;
+  pos.x = pos.x < 0 ? 0 : pos.x > maxX ? maxX : pos.x;
+  pos.y = pos.y < 0 ? 0 : pos.y > maxY ? maxY : pos.y;
+  const POINT now = GetScrollPosition();
+  if (pos.x != now.x || pos.y != now.y)
+    ScrollToPosition(pos);
+}
+
 void CMDISchemaView::ScrollByCode(UINT code)
 {
   RECT client{};
   GetClientRect(&client);
   const POINT line = GetLineSize();
   POINT pos = GetScrollPosition();
-  const int maxX = m_total.cx - client.right > 0 ? m_total.cx - client.right : 0;
-  const int maxY = m_total.cy - client.bottom > 0 ? m_total.cy - client.bottom : 0;
   auto step = [](UINT part, int current, int lineSize, int page, int last) {
     switch (part) {
     case SB_TOP: return 0;
@@ -71,11 +82,51 @@ void CMDISchemaView::ScrollByCode(UINT code)
     default: return current;
     }
   };
-  pos.x = step(LOBYTE(code), pos.x, line.x, client.right, maxX);
-  pos.y = step(HIBYTE(code), pos.y, line.y, client.bottom, maxY);
-  pos.x = pos.x < 0 ? 0 : pos.x > maxX ? maxX : pos.x;
-  pos.y = pos.y < 0 ? 0 : pos.y > maxY ? maxY : pos.y;
-  ScrollToPosition(pos);
+  pos.x = step(LOBYTE(code), pos.x, line.x, client.right, m_total.cx);
+  pos.y = step(HIBYTE(code), pos.y, line.y, client.bottom, m_total.cy);
+  ScrollWithinArea(pos);
+}
+
+LRESULT CMDISchemaView::OnScrollBar(int bar, WPARAM wp, LPARAM lp)
+{
+  // A scroll bar control among the fields keeps its own messages.
+  if (lp)
+    return Default();
+  const UINT code = LOWORD(wp);
+  if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_TRACKPOS;
+    ::GetScrollInfo(m_hWnd, bar, &info);
+    POINT pos = GetScrollPosition();
+    (bar == SB_HORZ ? pos.x : pos.y) = info.nTrackPos;
+    ScrollWithinArea(pos);
+  } else if (code <= SB_BOTTOM) {
+    ScrollByCode(bar == SB_HORZ ? MAKEWORD(code, kNoScroll) : MAKEWORD(kNoScroll, code));
+  }
+  return 0;
+}
+
+LRESULT CMDISchemaView::OnMouseWheelMessage(WPARAM wp, LPARAM)
+{
+  // The user's lines a notch, each a scroll line of the view; a form that
+  // fits its height turns the wheel into sideways scrolling.
+  UINT lines = 3;
+  ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  RECT client{};
+  GetClientRect(&client);
+  const bool bSideways = m_total.cy <= client.bottom;
+  const POINT line = GetLineSize();
+  const int page = bSideways ? client.right : client.bottom;
+  int distance = lines == WHEEL_PAGESCROLL ? page : int(lines) * (bSideways ? line.x : line.y);
+  if (distance > page)
+    distance = page;
+  const int notches = -short(HIWORD(wp));
+  const int delta = ::MulDiv(notches, distance, WHEEL_DELTA);
+  POINT pos = GetScrollPosition();
+  (bSideways ? pos.x : pos.y) += delta;
+  ScrollWithinArea(pos);
+  return 0;
 }
 
 void CMDISchemaView::OnPrepareDC(CDC* pDC)

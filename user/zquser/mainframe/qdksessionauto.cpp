@@ -67,7 +67,7 @@ void PutWindow(COpenWindowInfo& info, CMDIFormDoc* pDoc)
 // The view in the mode, with the first of the requests loaded.
 void LoadFirstEntry(CMDIFormView& view, int nMode, CZQEntryIdList& ids)
 {
-  view.SetWindowMode(nMode);
+  view.EnterRequestMode(nMode);
   if (ids.GetCount() > 0 && view.GetSchemaAdapter()) {
     CZQStatusList status;
     view.GetSchemaAdapter()->LoadEntry(*ids.GetItem(0), status);

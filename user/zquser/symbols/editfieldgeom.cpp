@@ -180,6 +180,16 @@ void EditField::Scale(double factor) {
 void EditField::ToggleButton(BOOL& flag, BOOL show, BOOL resize) {
   flag = show;
   int step = RowHeight() + 5;
+  // A field laid out with a stored data box keeps the rectangle its form
+  // stores: a button without a stored place of its own goes after the box
+  // inside the field, taking what room it lacks off the box's right end,
+  // instead of reaching past the field into its neighbour.
+  if (show && !resize && !IsRectEmpty(&m_dataRect)) {
+    const RECT& own = &flag == &m_menuShown ? m_thirdRect : m_fourthRect;
+    if (IsRectEmpty(&own) && m_dataRect.right + ButtonSpace() > Width())
+      m_dataRect.right = std::max<LONG>(m_dataRect.left + 1, Width() - ButtonSpace());
+    return;
+  }
   if (!IsRectEmpty(&m_bounds) && (resize || show)) m_bounds.right += show ? step : -step;
   if (&flag == &m_menuShown && !IsRectEmpty(&m_fourthRect)) OffsetRect(&m_fourthRect, show ? step : -step, 0);
   if (!show) {

@@ -109,17 +109,14 @@ void SymPageHolder::InsertTabAt(int position, SymPage* page) {
 
 void SymPageHolder::InsertPageTab(SymPage* page) {
   if (FindTab(page) >= 0) return;
-  int position = -1;
-  for (SymbolBase* s = GetNextChild(page); s && position < 0; s = GetNextChild(s))
-    if (s->AsSymbolList() && s->AsSymbolList()->AsPage()) {
-      position = FindTab(static_cast<SymPage*>(s->AsSymbolList()->AsPage()));
-      break;
-    }
-  if (position < 0) {
-    position = 0;
-    for (int i = 0; i < GetItemCount(); ++i)
-      if (IndexBelow(GetPageAt(i), page)) position = i + 1;
-  }
+  // After every tab whose page's index is not above this one's: pages of
+  // one index (those without one, -1, among them) keep the order they came
+  // in, so a form's first page is its first tab and the one shown. The
+  // holder's list is no guide among them: it orders them by their places,
+  // and the pages already laid out sit below a page just made.
+  int position = 0;
+  for (int i = 0; i < GetItemCount(); ++i)
+    if (!IndexBelow(page, GetPageAt(i))) position = i + 1;
   InsertTabAt(position, page);
 }
 
@@ -150,7 +147,7 @@ void SymPageHolder::SortTabs() {
   for (int i = 0; i < GetItemCount(); ++i) {
     SymPage* page = GetPageAt(i);
     auto at = pages.begin();
-    while (at != pages.end() && IndexBelow(*at, page)) ++at;
+    while (at != pages.end() && !IndexBelow(page, *at)) ++at;
     pages.insert(at, page);
   }
   DeleteAllItems();

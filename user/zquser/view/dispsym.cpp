@@ -32,6 +32,40 @@ CGNString Unquoted(const char* value) {
   return out;
 }
 
+// The items of a parameter text split at its commas, where ",," and commas
+// inside double quotes are literal.
+void SplitParameters(const char* text, CGNStringList& items) {
+  CGNString escaped(text);
+  escaped.Replace(",,", kCommaMarker);
+  std::string s(static_cast<const char*>(escaped));
+  for (size_t open = s.find('"'); open != std::string::npos;) {
+    const size_t close = s.find('"', open + 1);
+    if (close == std::string::npos) break;
+    for (size_t i = open + 1; i < close; ++i)
+      if (s[i] == ',') s[i] = '\x01';
+    open = s.find('"', close + 1);
+  }
+  CGNString(s.c_str()).Split(items, ',');
+  for (int i = 0; i < items.GetCount(); ++i) {
+    items.GetItem(i)->Replace(kCommaMarker, ",");
+    items.GetItem(i)->Replace('\x01', ',');
+  }
+}
+
+// A parameter text as it may be shown: the password item left out.
+CGNString WithoutPassword(const char* text) {
+  CGNStringList items;
+  SplitParameters(text, items);
+  CGNString shown;
+  for (int i = 0; i < items.GetCount(); ++i) {
+    const CGNString& item = *items.GetItem(i);
+    if (item.Find("=") > 0 && NameOf(item).IsEqualNoCase(CGNString("pwd"))) continue;
+    if (!shown.IsEmpty()) shown += ",";
+    shown += item;
+  }
+  return shown;
+}
+
 }  // namespace
 
 CGNString DisplayServletURL(const char* location) {
@@ -84,22 +118,17 @@ CGNString DisplaySymbol::BuildQuery() const {
 }
 
 BOOL DisplaySymbol::SetValueText(const char* text) {
-  if (!text || !*text || m_servletURL.IsEmpty()) return 1;
+  if (!text || !*text) return 1;
+  if (m_servletURL.IsEmpty()) {
+    // No dashboard server draws it: the field shows its text (without the
+    // password) in the text pane instead of staying blank.
+    if (GetDesignMode() != 1 && m_hWnd) ShowTextFallback(static_cast<const char*>(WithoutPassword(text)));
+    return 1;
+  }
   if (GetDesignMode() != 1) {
     const LONG count = ++g_postCount;
-    // Literal commas: ",," and those inside double quotes become markers.
-    CGNString escaped(text);
-    escaped.Replace(",,", kCommaMarker);
-    std::string s(static_cast<const char*>(escaped));
-    for (size_t open = s.find('"'); open != std::string::npos;) {
-      const size_t close = s.find('"', open + 1);
-      if (close == std::string::npos) break;
-      for (size_t i = open + 1; i < close; ++i)
-        if (s[i] == ',') s[i] = '\x01';
-      open = s.find('"', close + 1);
-    }
     CGNStringList items;
-    CGNString(s.c_str()).Split(items, ',');
+    SplitParameters(text, items);
     if (m_resetParameters) {
       m_parameters.Free();
       for (int i = 0; i < m_initialNames.GetCount(); ++i) {
@@ -111,9 +140,7 @@ BOOL DisplaySymbol::SetValueText(const char* text) {
       m_resetParameters = FALSE;
     }
     for (int i = 0; i < items.GetCount(); ++i) {
-      CGNString item(*items.GetItem(i));
-      item.Replace(kCommaMarker, ",");
-      item.Replace('\x01', ',');
+      const CGNString& item = *items.GetItem(i);
       const int eq = item.Find("=");
       if (eq <= 0) continue;
       CGNString name = NameOf(item);
@@ -124,14 +151,19 @@ BOOL DisplaySymbol::SetValueText(const char* text) {
       }
       SetParameter(name, value);
     }
-    CGNStringList copy(m_parameters);
-    URLNavigateByPOST(m_servletURL, copy, m_pBrowserApp, DWORD(count));
+    // Posted only into the field's own browser: without one the post would
+    // open a browser of its own elsewhere, and the address shows as text.
+    if (m_pBrowserApp) {
+      CGNStringList copy(m_parameters);
+      URLNavigateByPOST(m_servletURL, copy, m_pBrowserApp, DWORD(count));
+    }
     CGNString url(m_servletURL);
     url += "?";
     url += BuildQuery();
     m_currentURL = url;
     m_valueText = url;
     m_contentKind = kURL;
+    if (!m_pBrowserApp && m_hWnd) ShowTextFallback(static_cast<const char*>(url));
   }
   m_navCount = 0;
   m_firstURL.Empty();
