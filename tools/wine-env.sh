@@ -10,6 +10,12 @@ export WINEDEBUG=-all
 # instead of waiting in the debugger until the test times out.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=;winedbg.exe=d"
 
+# Every Wine process of the scripts starts without address randomization
+# (tools/wine-run says why): a function, so that the scripts that source
+# this file and the commands below take it.
+wine() { setarch "$(uname -m)" -R wine "$@"; }
+wineboot() { setarch "$(uname -m)" -R wineboot "$@"; }
+
 zq_stop_wine() {
   local p
   for p in "$WINEPREFIX" ${zq_slot_prefixes:-}; do
