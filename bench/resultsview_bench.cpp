@@ -12,7 +12,7 @@
 // returned values) against a plain integer sort of the same list control by
 // its item data, within 2x.
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
-//   wine build/win/bin/resultsview_bench.exe
+//   wine build/win/bin/resultsview_bench.exe [rows]
 #include <winsock2.h>
 #include <windows.h>
 
@@ -250,10 +250,15 @@ bool RunSize(int n, bool bSort)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
   FindHostTools();
   CWinApp app;
+  // An argument names the one size to measure, without the sort.
+  if (argc > 1) {
+    const int n = atoi(argv[1]);
+    return n > 0 && RunSize(n, false) ? g_report.ExitCode() : 1;
+  }
   bool ok = RunSize(10000, true);
   ok = RunSize(100000, false) && ok;
   return ok ? g_report.ExitCode() : 1;

@@ -3,6 +3,8 @@
 // second, and mktime results beyond it count as unrepresentable.
 #include "gntmconv.h"
 
+#include <windows.h>
+
 #include <cstring>
 
 #include "gndttm.h"
@@ -10,6 +12,17 @@
 #include "ostime.h"
 
 namespace {
+
+// Seconds since 1970 (UTC), as time() counts them. The run-time library's
+// time() asks the system for the zone's daylight flag on every call, a
+// round trip the dates of every displayed value should not pay.
+long SystemSeconds() {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const unsigned long long ticks = (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+  // 100-nanosecond ticks since 1601 less the ticks up to 1970.
+  return static_cast<long>((ticks - 116444736000000000ULL) / 10000000ULL);
+}
 
 class Guard {
  public:
@@ -34,7 +47,7 @@ long TimeTS(_osmutex *guard, long *seconds) {
   Guard hold(guard);
   OSTimeZone *zone = OSTimeZone::GetInstance();
   zone->SetTZ(zone->GetSystemTZ());
-  long now = static_cast<long>(time(nullptr));
+  const long now = SystemSeconds();
   if (seconds) *seconds = now;
   return now;
 }

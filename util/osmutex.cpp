@@ -1,10 +1,15 @@
 // Recursive mutexes with a record of which thread holds which mutex, so that
 // a thread can give back every hold it has before it ends.
 //
+// A mutex is a critical section: recursive like a system mutex, and taken
+// and given back without a call into the system while no other thread waits
+// for it (the date code takes one for every value it converts). A release by
+// a thread that does not hold it is refused with the system mutex's error.
+//
 // The hold table has 211 buckets by thread id; each wait appends an entry
 // (a recursive wait a second one) and each release unlinks the first. Its
-// guard is a system mutex taken directly: the guard itself is never recorded.
-// The order is always the caller's mutex first, then the guard.
+// guard is a critical section taken directly: the guard itself is never
+// recorded. The order is always the caller's mutex first, then the guard.
 #include "osthread.h"
 
 #include <windows.h>
@@ -22,7 +27,8 @@ struct Hold {
 };
 
 struct HoldTable {
-  HANDLE guard = CreateMutexA(nullptr, FALSE, nullptr);
+  HoldTable() { InitializeCriticalSection(&guard); }
+  CRITICAL_SECTION guard;
   Hold* buckets[kBuckets] = {};
 };
 
@@ -31,51 +37,49 @@ HoldTable& Holds() {
   return *table;
 }
 
-// Holds the table's guard for one scope; without a guard the table is left
-// alone rather than changed unguarded.
+// Holds the table's guard for one scope.
 class HoldGuard {
  public:
-  HoldGuard() : table_(Holds()) {
-    locked_ = table_.guard != nullptr && WaitForSingleObject(table_.guard, INFINITE) == WAIT_OBJECT_0;
-  }
-  ~HoldGuard() {
-    if (locked_) ReleaseMutex(table_.guard);
-  }
+  HoldGuard() : table_(Holds()) { EnterCriticalSection(&table_.guard); }
+  ~HoldGuard() { LeaveCriticalSection(&table_.guard); }
   HoldGuard(const HoldGuard&) = delete;
   HoldGuard& operator=(const HoldGuard&) = delete;
-  bool Locked() const { return locked_; }
   Hold*& Bucket(unsigned long threadId) { return table_.buckets[threadId % kBuckets]; }
 
  private:
   HoldTable& table_;
-  bool locked_;
 };
 
-void ReleaseSystemMutex(_osmutex* mutex) {
-  if (!ReleaseMutex(mutex->handle)) OSPrintSystemError(GetLastError());
+CRITICAL_SECTION* Section(_osmutex* mutex) { return static_cast<CRITICAL_SECTION*>(mutex->section); }
+
+void LeaveSection(_osmutex* mutex) {
+  CRITICAL_SECTION* section = Section(mutex);
+  if (static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(section->OwningThread)) != GetCurrentThreadId()) {
+    OSPrintSystemError(ERROR_NOT_OWNER);
+    return;
+  }
+  LeaveCriticalSection(section);
 }
 
 }  // namespace
 
 _osmutex* OSMutexCreate() {
   auto* mutex = static_cast<_osmutex*>(std::calloc(1, sizeof(_osmutex)));
-  if (mutex == nullptr) return nullptr;
-  mutex->handle = CreateMutexA(nullptr, FALSE, nullptr);
-  if (mutex->handle == nullptr) {
-    OSPrintSystemError(GetLastError());
+  auto* section = static_cast<CRITICAL_SECTION*>(std::malloc(sizeof(CRITICAL_SECTION)));
+  if (mutex == nullptr || section == nullptr) {
+    OSPrintSystemError(ERROR_NOT_ENOUGH_MEMORY);
     std::free(mutex);
+    std::free(section);
     return nullptr;
   }
+  InitializeCriticalSection(section);
+  mutex->section = section;
   return mutex;
 }
 
 void OSMutexWait(_osmutex* mutex) {
   if (mutex == nullptr) return;
-  const DWORD rc = WaitForSingleObject(mutex->handle, INFINITE);
-  if (rc != WAIT_OBJECT_0 && rc != WAIT_ABANDONED) {
-    OSPrintSystemError(GetLastError());
-    return;
-  }
+  EnterCriticalSection(Section(mutex));
   const unsigned long id = GetCurrentThreadId();
   mutex->owner = id;
   // Without memory for the entry the hold is still taken; it is only not
@@ -84,10 +88,6 @@ void OSMutexWait(_osmutex* mutex) {
   if (hold == nullptr) return;
   *hold = {mutex, nullptr, id};
   HoldGuard guard;
-  if (!guard.Locked()) {
-    std::free(hold);
-    return;
-  }
   Hold** link = &guard.Bucket(id);
   while (*link != nullptr) link = &(*link)->next;
   *link = hold;
@@ -100,24 +100,21 @@ void OSMutexRelease(_osmutex* mutex) {
   Hold* gone = nullptr;
   {
     HoldGuard guard;
-    if (guard.Locked()) {
-      for (Hold** link = &guard.Bucket(id); *link != nullptr; link = &(*link)->next) {
-        if ((*link)->mutex == mutex && (*link)->threadId == id) {
-          gone = *link;
-          *link = gone->next;
-          break;
-        }
+    for (Hold** link = &guard.Bucket(id); *link != nullptr; link = &(*link)->next) {
+      if ((*link)->mutex == mutex && (*link)->threadId == id) {
+        gone = *link;
+        *link = gone->next;
+        break;
       }
     }
   }
   std::free(gone);
-  ReleaseSystemMutex(mutex);
+  LeaveSection(mutex);
 }
 
 void OSMutexWaitRemoveThisThread() {
   const unsigned long id = GetCurrentThreadId();
   HoldGuard guard;
-  if (!guard.Locked()) return;
   Hold** link = &guard.Bucket(id);
   while (*link != nullptr) {
     Hold* hold = *link;
@@ -126,7 +123,7 @@ void OSMutexWaitRemoveThisThread() {
       continue;
     }
     hold->mutex->owner = 0;
-    ReleaseSystemMutex(hold->mutex);
+    LeaveSection(hold->mutex);
     *link = hold->next;
     std::free(hold);
   }
@@ -136,7 +133,6 @@ unsigned char OSMutexWaitIsPresentThisThread(_osmutex* mutex) {
   const unsigned long id = GetCurrentThreadId();
   // Read under the guard: other threads change the same bucket.
   HoldGuard guard;
-  if (!guard.Locked()) return 0;
   for (Hold* hold = guard.Bucket(id); hold != nullptr; hold = hold->next) {
     if (hold->mutex == mutex && hold->threadId == id) return 1;
   }
@@ -145,6 +141,7 @@ unsigned char OSMutexWaitIsPresentThisThread(_osmutex* mutex) {
 
 void OSMutexDestroy(_osmutex* mutex) {
   if (mutex == nullptr) return;
-  CloseHandle(mutex->handle);
+  DeleteCriticalSection(Section(mutex));
+  std::free(mutex->section);
   std::free(mutex);
 }

@@ -4,6 +4,12 @@
 // named variables) in 211 chained buckets under a reader-writer lock. An entry
 // is dropped when its thread ends, so a new thread that the system gives a
 // reused id never sees the variables of the thread before it.
+//
+// The date code asks for its thread's data on every conversion, and the lock's
+// waits are calls into the system, so each thread keeps what its first lookup
+// found in a slot of the platform's thread-local storage. Only the thread
+// itself changes its own entry once it runs (a new thread's entry is made
+// before it starts, while its slot is still empty), so the slot stays true.
 #include "osthread.h"
 
 #include <windows.h>
@@ -30,7 +36,12 @@ struct DataEntry {
 struct DataTable {
   _osrdwr* guard = OSRWLockCreate();
   DataEntry* buckets[kBuckets] = {};
+  DWORD cacheSlot = TlsAlloc();
 };
+
+// Stands in the cache slot for "looked up, no data"; an empty slot means
+// not looked up yet.
+char g_noData;
 
 // Made on first use so that threads started from other modules' static
 // constructors find it ready; it lives until the process ends.
@@ -61,6 +72,10 @@ bool SetThreadData(unsigned long threadId, void* data, void (*release)(void*)) {
   return true;
 }
 
+void CacheThisThread(DataTable& table, void* data) {
+  if (table.cacheSlot != TLS_OUT_OF_INDEXES) TlsSetValue(table.cacheSlot, data);
+}
+
 struct StartRecord {
   OSThreadFunc start;
   void* arg;
@@ -85,12 +100,19 @@ unsigned char OSIsThreaded() { return g_threaded; }
 unsigned long OSGetCurrentThreadID() { return GetCurrentThreadId(); }
 
 bool OSSetThreadLocalData(void* data, void (*release)(void*)) {
-  return SetThreadData(GetCurrentThreadId(), data, release);
+  if (!SetThreadData(GetCurrentThreadId(), data, release)) return false;
+  CacheThisThread(Table(), data);
+  return true;
 }
 
 void* OSGetThreadLocalData() {
   DataTable& table = Table();
   if (table.guard == nullptr) return nullptr;
+  // TlsGetValue clears the last error, which a caller may not have read yet.
+  const DWORD lastError = GetLastError();
+  void* cached = table.cacheSlot != TLS_OUT_OF_INDEXES ? TlsGetValue(table.cacheSlot) : nullptr;
+  SetLastError(lastError);
+  if (cached != nullptr) return cached == &g_noData ? nullptr : cached;
   const unsigned long id = GetCurrentThreadId();
   void* data = nullptr;
   OSRWLockReadWait(table.guard);
@@ -101,6 +123,7 @@ void* OSGetThreadLocalData() {
     }
   }
   OSRWLockReadRelease(table.guard);
+  CacheThisThread(table, data != nullptr ? data : &g_noData);
   return data;
 }
 
@@ -118,6 +141,7 @@ void OSThreadDataDetachThisThread() {
     }
   }
   OSRWLockWriteRelease(table.guard);
+  CacheThisThread(table, nullptr);
   if (gone == nullptr) return;
   if (gone->release != nullptr) gone->release(gone->data);
   std::free(gone);

@@ -1,6 +1,6 @@
 // Threads and the locks every part of the library takes: recursive mutexes
 // with a per-thread record of holds, reader-writer locks and conditions, over
-// the platform's threads, mutexes, events and semaphores.
+// the platform's threads, critical sections, mutexes, events and semaphores.
 //
 // The library is threaded from the start: every lock made here really locks.
 // Programs that declare themselves threaded with OSSetThreaded change nothing.
@@ -19,7 +19,7 @@ struct _osthread {
 };
 
 struct _osmutex {
-  OSHandle handle;
+  void* section;        // the platform's critical section, recursive
   unsigned long owner;  // thread id of the holder, 0 when free
 };
 

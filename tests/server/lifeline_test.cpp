@@ -35,4 +35,15 @@ TEST(LifelineTest, StartAndStopLeaveOtherHandlesOpen)
   CloseHandle(event);
 }
 
+// A server that cannot start says why at once: the wait for its readiness
+// ends with its own message, not after the long bound a large fixture needs.
+TEST(LifelineTest, AServerThatStopsBeforeItIsReadyFailsTheStartAtOnce)
+{
+  TestServer server;
+  const DWORD started = GetTickCount();
+  EXPECT_FALSE(server.StartWithState(11, "no such fixture line\n"));
+  EXPECT_LT(GetTickCount() - started, 30000u);
+  EXPECT_NE(std::string::npos, server.error().find("stopped before it was ready: zqtestserver: ")) << server.error();
+}
+
 }  // namespace lifelinetest

@@ -45,8 +45,8 @@ class TestServer {
   ~TestServer() { Stop(); }
 
   // Starts the server speaking protocol version with the canned-reply
-  // script text; extra_args are appended to its command line. Waits at most
-  // five seconds for it to listen.
+  // script text; extra_args are appended to its command line. Waits until
+  // it listens, at most kReadyMs.
   bool Start(unsigned version, const std::string &script, const std::string &extra_args = "") {
     fixture_.clear();
     return StartTwice(version, script, extra_args);
@@ -66,6 +66,10 @@ class TestServer {
   }
 
  private:
+  // The lifeline comes before any work; readiness after the fixture's load.
+  static constexpr DWORD kLifelineMs = 30000;
+  static constexpr DWORD kReadyMs = 120000;
+
   bool StartTwice(unsigned version, const std::string &script, const std::string &extra_args) {
     // Under load a server now and then fails to reach its lifeline and
     // exits before it listens; a second server is tried before giving up.
@@ -119,20 +123,35 @@ class TestServer {
                              nullptr, &si, &pi);
     if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
     if (!ok) return Fail("cannot start " + exe);
-    // The server connects its lifeline before it writes its port file.
-    for (int i = 0; i < 250 && port_ == 0; i++) {
+    // The server connects its lifeline first, then loads its fixture and
+    // binds its ports, and writes its port file when it is ready; a server
+    // that gives up says why on the lifeline and closes it. A large fixture
+    // on a loaded machine takes many seconds, so the wait is long, and ends
+    // at once on the server's own word.
+    const DWORD started = GetTickCount();
+    auto readable = [](SOCKET s) {
+      fd_set set;
+      FD_ZERO(&set);
+      FD_SET(s, &set);
+      timeval tv{0, 100000};
+      return select(0, &set, nullptr, nullptr, &tv) == 1;
+    };
+    while (!readable(listener_))
+      if (GetTickCount() - started > kLifelineMs) return Fail("the server did not connect its lifeline: " + ServerOutput());
+    lifeline_ = accept(listener_, nullptr, nullptr);
+    if (lifeline_ == INVALID_SOCKET)
+      return Fail("cannot accept the lifeline: error " + std::to_string(WSAGetLastError()));
+    while (port_ == 0) {
       std::ifstream f(Win(PortFile()));
-      if (!(f >> port_)) port_ = 0;
-      if (port_ == 0) Sleep(20);
+      if (f >> port_) break;
+      port_ = 0;
+      if (readable(lifeline_)) {
+        char why[512];
+        const int n = recv(lifeline_, why, sizeof why - 1, 0);
+        return Fail("the server stopped before it was ready: " + std::string(why, n > 0 ? size_t(n) : 0));
+      }
+      if (GetTickCount() - started > kReadyMs) return Fail("the server was not ready within " + std::to_string(kReadyMs / 1000) + " s");
     }
-    if (port_ == 0) return Fail("the server did not start listening: " + ServerOutput());
-    fd_set set;
-    FD_ZERO(&set);
-    FD_SET(listener_, &set);
-    timeval tv{2, 0};
-    if (select(0, &set, nullptr, nullptr, &tv) != 1 ||
-        (lifeline_ = accept(listener_, nullptr, nullptr)) == INVALID_SOCKET)
-      return Fail("the server did not connect its lifeline");
     return true;
   }
 

@@ -16,8 +16,8 @@
 //                [--encryption required|offered]
 //
 // It listens on 127.0.0.1 only, writes its port into the port file once it
-// listens, appends "prog vers proc <argument bytes in hex>" per call to the
-// log, and stops after its lifetime, or as soon as its lifeline connection
+// listens (a start-up failure is written to the lifeline instead), appends
+// "prog vers proc <argument bytes in hex>" per call to the log, and stops after its lifetime, or as soon as its lifeline connection
 // ends: with --lifeline it connects to that loopback port of the test that
 // started it, and the test's end (however it ends) closes the connection.
 // At exit it removes the port file.
@@ -241,6 +241,17 @@ void WritePortFile() {
   rename(tmp.c_str(), g_opt.port_file.c_str());
 }
 
+int g_lifeline = -1;
+
+// A start-up failure: said on standard error and, for the test waiting to
+// know whether the server is ready, on the lifeline; the exit code.
+int StartFailed(const std::string &why) {
+  const std::string line = "zqtestserver: " + why + "\n";
+  fputs(line.c_str(), stderr);
+  if (g_lifeline >= 0 && write(g_lifeline, line.data(), line.size()) < 0) perror("lifeline");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -250,15 +261,22 @@ int main(int argc, char **argv) {
                     "[--encryption required|offered]\n", argv[0]);
     return 2;
   }
+  // The lifeline comes first, so that a fixture that does not load is
+  // reported to the test at once; the port file then says the server is ready.
+  if (g_opt.lifeline) {
+    g_lifeline = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in l = Loopback(g_opt.lifeline);
+    if (connect(g_lifeline, reinterpret_cast<sockaddr *>(&l), sizeof l) != 0) {
+      perror("lifeline");
+      return 2;
+    }
+  }
   if (!g_opt.script.empty()) {
     std::ifstream f(g_opt.script);
     std::stringstream text;
     text << f.rdbuf();
     std::string error;
-    if (!f || !g_script.Parse(text.str(), &error)) {
-      fprintf(stderr, "zqtestserver: %s\n", f ? error.c_str() : "cannot read the script");
-      return 2;
-    }
+    if (!f || !g_script.Parse(text.str(), &error)) return StartFailed(f ? error : "cannot read the script");
   }
   if (!g_opt.state.empty()) {
     std::ifstream f(g_opt.state);
@@ -267,10 +285,8 @@ int main(int argc, char **argv) {
     std::string error = "the stateful mode plays protocols 7 to 11";
     testserver::SetProtocol(static_cast<int>(g_opt.version));
     g_state = new testserver::State;
-    if (!f || g_opt.version < 7 || g_opt.version > 11 || !g_state->Load(text.str(), &error)) {
-      fprintf(stderr, "zqtestserver: %s\n", f ? error.c_str() : "cannot read the fixture");
-      return 2;
-    }
+    if (!f || g_opt.version < 7 || g_opt.version > 11 || !g_state->Load(text.str(), &error))
+      return StartFailed(f ? error : "cannot read the fixture");
   }
   int tcp = Bind(SOCK_STREAM, g_opt.port);
   listen(tcp, 16);
@@ -282,10 +298,7 @@ int main(int argc, char **argv) {
 
   SVCXPRT *tx = svc_vc_create(tcp, g_opt.send_size, 0);
   SVCXPRT *ux = svc_dg_create(udp, 0, 0);
-  if (!tx || !ux) {
-    fprintf(stderr, "zqtestserver: cannot create the transports\n");
-    return 2;
-  }
+  if (!tx || !ux) return StartFailed("cannot create the transports");
   g_udp.insert(ux);
   for (SVCXPRT *x : {tx, ux}) {
     svc_register(x, PMAPPROG, PMAPVERS, PortMapper, 0);
@@ -294,15 +307,7 @@ int main(int argc, char **argv) {
       svc_register(x, prog, g_opt.version, Dispatch, 0);
     }
   }
-  int lifeline = -1;
-  if (g_opt.lifeline) {
-    lifeline = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in l = Loopback(g_opt.lifeline);
-    if (connect(lifeline, reinterpret_cast<sockaddr *>(&l), sizeof l) != 0) {
-      perror("lifeline");
-      return 2;
-    }
-  }
+  const int lifeline = g_lifeline;
   WritePortFile();
 
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(g_opt.lifetime);

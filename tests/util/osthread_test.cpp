@@ -77,6 +77,27 @@ TEST(OSMutex, ExcludesOtherThreadsAndIsRecursiveForTheHolder) {
   OSMutexDestroy(nullptr);
 }
 
+TEST(OSMutex, AReleaseByAThreadThatDoesNotHoldItIsRefused) {
+  _osmutex* m = OSMutexCreate();
+  ASSERT_NE(nullptr, m);
+  OSMutexWait(m);
+  OnNewThread([m] { OSMutexRelease(m); });
+  std::atomic<int> got{0};
+  auto other = [&]() -> unsigned {
+    OSMutexWait(m);
+    got = 1;
+    OSMutexRelease(m);
+    return 0;
+  };
+  _osthread* t = Start(&other);
+  EXPECT_TRUE(StaysBelow(got, 1)) << "the holder still holds it";
+  EXPECT_TRUE(OSMutexWaitIsPresentThisThread(m));
+  OSMutexRelease(m);
+  EXPECT_TRUE(Reaches(got, 1));
+  Finish(t);
+  OSMutexDestroy(m);
+}
+
 TEST(OSMutex, RemoveThisThreadGivesBackEveryHold) {
   _osmutex* a = OSMutexCreate();
   _osmutex* b = OSMutexCreate();
