@@ -174,10 +174,7 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
   CloseHandle(process);
 }
 
-// Disabled: with Wine's own fonts in the prefix the alert client's box is
-// covered by a topmost dialog of its own (the popup, 400 x 240 at the
-// screen's centre) by the time the user would answer it; to be found.
-TEST(AlertRoad, DISABLED_AnAlertFormWithoutAViewIsReportedByBothPrograms)
+TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
 {
   std::string fixture = road::Fixture("names.fixture");
   const std::string views = "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
