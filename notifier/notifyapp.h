@@ -84,7 +84,17 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   void RefreshAlertCounts(bool show);
   // Runs the popup, when alerts are waiting for it (posted by OnAlert, so
   // that it runs after the connection that delivered the alert is done).
+  // While a box of the program or an automation call is up the popup waits:
+  // it runs once that is over, so that it never covers a box the user must
+  // answer.
   void RunPopup();
+  // A box of the program or an automation call under way (they nest).
+  void EnterModalState() { ++m_nModalDepth; }
+  void LeaveModalState();
+  bool InModalState() const { return m_nModalDepth > 0; }
+  // The program's boxes count as a modal state; shown while the popup (or
+  // its owner) is topmost, a box is topmost too, so that it shows over it.
+  int DoMessageBox(const char* prompt, UINT type, UINT help_id) override;
   // Hands on the alerts the listener's thread has queued (posted to the
   // main window as WM_ALERT_RECEIVED).
   void HandOnAlerts();
@@ -183,6 +193,8 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   bool m_bInLogin = false;
   std::unique_ptr<CNotificationPopup> m_pPopup;
   bool m_bPopupPosted = false;
+  int m_nModalDepth = 0;
+  bool m_bPopupDeferred = false;
   std::unique_ptr<FILE, int (*)(FILE*)> m_pLogFile{nullptr, &fclose};
   // Read by the login status window's thread too.
   std::atomic<bool> m_bExitRequested{false};

@@ -81,9 +81,32 @@ void CNotifierApp::HandOnAlerts() {
 void CNotifierApp::RunPopup() {
   m_bPopupPosted = false;
   if (!m_pPopup || m_pPopup->IsShowing() || !m_pPopup->GetCount()) return;
+  if (InModalState()) {
+    m_bPopupDeferred = true;
+    return;
+  }
   // Alerts that arrive meanwhile update the open popup. Nothing of the
   // main window is touched afterwards: an Exit may have destroyed it.
   m_pPopup->DoModal();
+}
+
+void CNotifierApp::LeaveModalState() {
+  if (--m_nModalDepth > 0 || !m_bPopupDeferred) return;
+  m_bPopupDeferred = false;
+  CMainFrame* frame = MainFrame();
+  if (frame && !m_bPopupPosted) m_bPopupPosted = frame->PostMessage(WM_ALERT_POPUP) != FALSE;
+}
+
+int CNotifierApp::DoMessageBox(const char* prompt, UINT type, UINT help_id) {
+  // The popup is topmost, and with it the window that owns it: a box under
+  // them would be hidden from the user who must answer it.
+  const CMainFrame* frame = MainFrame();
+  if ((m_pPopup && m_pPopup->IsShowing()) || (frame && frame->m_hWnd && (::GetWindowLongA(frame->m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST)))
+    type |= MB_TOPMOST;
+  EnterModalState();
+  const int answer = CWinApp::DoMessageBox(prompt, type, help_id);
+  LeaveModalState();
+  return answer;
 }
 
 void CNotifierApp::ShowAlertCount() {

@@ -97,6 +97,14 @@ void CMainFrame::OnOpenAlertList() {
 }
 
 void CNotifierApp::OpenAlertListByAutomation(const char* first, const char* second) {
+  // The user client may hold the call with boxes of its own: alerts that
+  // come meanwhile wait for their popup until the call and its report are
+  // over.
+  struct ModalState {
+    CNotifierApp* app;
+    ~ModalState() { app->LeaveModalState(); }
+  } modal{this};
+  EnterModalState();
   CWaitCursor wait;
   CLSID clsid;
   HRESULT hr = CLSIDFromProgID(kUserClientProgId, &clsid);

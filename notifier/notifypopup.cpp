@@ -33,9 +33,16 @@ void CNotificationPopup::AddAlert(const CNotification& alert) {
   if (m_bShowing) RequestRefresh();
 }
 
+void CNotificationPopup::Refresh() {
+  // A box of the program up meanwhile stays in front: only the texts change.
+  if (!NotifierApp()->InModalState()) return BringToFront();
+  m_nLastRefresh = GetTickCount();
+  UpdateData(FALSE);
+}
+
 void CNotificationPopup::RequestRefresh() {
   const DWORD since = GetTickCount() - m_nLastRefresh;
-  if (since >= kRefreshPeriod) return BringToFront();
+  if (since >= kRefreshPeriod) return Refresh();
   if (!m_bRefreshPending) m_bRefreshPending = SetTimer(kRefreshTimer, UINT(kRefreshPeriod - since)) != 0;
 }
 
@@ -43,7 +50,7 @@ void CNotificationPopup::OnTimer(UINT_PTR id) {
   if (id != kRefreshTimer) return CNotifierDialog::OnTimer(id);
   KillTimer(kRefreshTimer);
   m_bRefreshPending = false;
-  if (m_bShowing) BringToFront();
+  if (m_bShowing) Refresh();
 }
 
 BOOL CNotificationPopup::OnInitDialog() {

@@ -37,6 +37,9 @@ class CNotificationPopup : public CNotifierDialog {
   void OnOpenAlertList();
   // Refreshes now, or once the refresh period since the last one is over.
   void RequestRefresh();
+  // Brings the popup to the front, or only refreshes its texts while the
+  // program is in a modal state.
+  void Refresh();
 
   CNotification m_lastAlert;
   bool m_bShowing = false;

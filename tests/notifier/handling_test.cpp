@@ -254,4 +254,40 @@ TEST_F(AlertHandlingTest, ThePopupShowsTheTextLiterallyAndCountsAlertsWhileItIsU
   EXPECT_STREQ("You have 2 new alert(s)", app_.GetTrayTip());
 }
 
+// While a box of the program or an automation call is up, an alert's popup
+// waits: it would come topmost over the box the user must answer. It runs
+// once the last of those nested states is over.
+TEST_F(AlertHandlingTest, ThePopupWaitsForTheProgramsBoxesAndCalls) {
+  app_.m_bPopupWindows = 1;
+  g_handling = this;
+  g_popupSeen.clear();
+  const auto posted = [&] {
+    MSG msg;
+    return PeekMessageA(&msg, frame_->m_hWnd, WM_ALERT_POPUP, WM_ALERT_POPUP, PM_REMOVE) != FALSE;
+  };
+  // A popup that runs after all is seen and closed, so that the test ends.
+  UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    CNotificationPopup* popup = g_handling->app_.GetPopup();
+    if (!popup || !popup->IsShowing() || !popup->m_hWnd) return;
+    g_popupSeen.push_back(ReadPopup(popup->m_hWnd));
+    PostMessageA(popup->m_hWnd, WM_COMMAND, IDCANCEL, 0);
+  });
+  app_.EnterModalState();
+  Dispatch(Decoded(1, "During the call"));
+  ASSERT_TRUE(posted());
+  app_.RunPopup();
+  EXPECT_TRUE(g_popupSeen.empty()) << "the popup ran inside the call";
+  app_.EnterModalState();  // the call's report box
+  app_.LeaveModalState();
+  EXPECT_FALSE(posted()) << "the call is not over yet";
+  app_.LeaveModalState();
+  EXPECT_TRUE(posted());
+  EXPECT_FALSE(posted()) << "posted once";
+  app_.RunPopup();
+  KillTimer(nullptr, timer);
+  ASSERT_EQ(1u, g_popupSeen.size());
+  EXPECT_EQ("During the call", g_popupSeen[0].message);
+  EXPECT_EQ("1", g_popupSeen[0].count);
+}
+
 }  // namespace handlingtest

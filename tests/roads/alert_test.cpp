@@ -161,9 +161,11 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
   CloseHandle(process);
 }
 
-// Disabled: with Wine's own fonts in the prefix the alert client's box is
-// covered by a topmost dialog of its own (the popup, 400 x 240 at the
-// screen's centre) by the time the user would answer it; to be found.
+// Disabled: about one run in seven the alert client's box is still covered
+// when the user would answer it, by a topmost #32770 of 400 x 240 at the
+// screen's centre that reads as no text; the popup no longer opens or
+// comes to the front while a box or an automation call of the program is
+// up, so the covering window is still to be found.
 TEST(AlertRoad, DISABLED_AnAlertFormWithoutAViewIsReportedByBothPrograms)
 {
   std::string fixture = road::Fixture("names.fixture");

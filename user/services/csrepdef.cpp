@@ -136,7 +136,8 @@ bool CReportDefinition::ParseReportLine(const CGNString& text, CZQStatusList&)
     case 7: m_nLinesPerPage = int(std::clamp(n, -1L, long(kMaxPage))); break;
     case 8: m_nTopMargin = nPage; break;
     case 9: m_nBottomMargin = nPage; break;
-    case 10: m_nCharsPerLine = int(std::clamp(n, long(kMinChars), long(kMaxPage))); break;
+    // -1 is a width not yet set: it stays unset through a rewrite.
+    case 10: m_nCharsPerLine = n == -1 ? -1 : int(std::clamp(n, long(kMinChars), long(kMaxPage))); break;
     case 11: m_nLeftMargin = nPage; break;
     case 12: m_nRightMargin = nPage; break;
     case 13: m_columnSeparator = value; break;

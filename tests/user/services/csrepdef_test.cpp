@@ -98,7 +98,8 @@ TEST(ReportDefinitionText, ReportLineKeys)
   using D = CReportDefinition;
   static const KeyCase kCases[] = {
       {"10=20", &D::m_nCharsPerLine, 40},   {"10=5000", &D::m_nCharsPerLine, 4096},
-      {"10=100", &D::m_nCharsPerLine, 100}, {"1=7", &D::m_nFormat, 1},
+      {"10=100", &D::m_nCharsPerLine, 100}, {"10=-1", &D::m_nCharsPerLine, -1},
+      {"10=-2", &D::m_nCharsPerLine, 40},   {"1=7", &D::m_nFormat, 1},
       {"1=4", &D::m_nFormat, 4},            {"1=5", &D::m_nFormat, 5},
       {"19=0", &D::m_nTitlesPer, 2},        {"19=7", &D::m_nTitlesPer, 2},
       {"19=9", &D::m_nTitlesPer, 2},        {"19=6", &D::m_nTitlesPer, 1},

@@ -109,11 +109,18 @@ TEST_F(MacroStepTest, RewrittenMacrosKeepTheirSteps) {
     std::string lines;
     std::vector<int> codes;
     const char* search;  // the Query step's search text, when the macro has one
+    std::string kept;    // bytes the first rewrite keeps, when given
+    std::string values;  // the Query step's values as "<id>=<text>" joined by ","
   } kCases[] = {
-      {"Report without statistics", "Report: \x01" "21=1\x01" "10=80\x01\n", {110}, nullptr},
-      {"Report with statistics", "Report: \x01" "21=1\x01" "10=80\x01\nStatistics: 1\x02\x02" "C\x02\x01\n", {110, 140}, nullptr},
-      {"Report with sort", "Report: \x01" "21=1\x01" "10=80\x01\nreport-sort: 0|1|8\\1|\n", {110, 150}, nullptr},
-      {"character 2 in a Query value", "Query: \x01" "8=a\x02" "b\x01\x02" "s\n", {105}, "s"},
+      {"Report without statistics", "Report: \x01" "21=1\x01" "10=80\x01\n", {110}, nullptr, "", ""},
+      {"Report with statistics", "Report: \x01" "21=1\x01" "10=80\x01\nStatistics: 1\x02\x02" "C\x02\x01\n", {110, 140}, nullptr, "", ""},
+      {"Report with sort", "Report: \x01" "21=1\x01" "10=80\x01\nreport-sort: 0|1|8\\1|\n", {110, 150}, nullptr, "", ""},
+      {"Report without a width", "Report: \x01" "21=1\x01" "10=-1\x01\n", {110}, nullptr, "\x01" "10=-1\x01", ""},
+      {"character 2 in a Query value", "Query: \x01" "8=a\x02" "b\x01\x02" "s\n", {105}, "s", "", "8=a\x02" "b"},
+      // Characters 1 and 3 inside values are written escaped; a character 3
+      // of an older line that starts no escape is read as it stands.
+      {"characters 1 and 3 in Query values", "Query: \x01" "8=a\x03" "1b\x03" "3\x01" "9=\x03" "1\x03" "1\n\x03" "2\x01\x02" "s\n",
+       {105}, "s", "8=a\x03" "1b\x03" "3\x01" "9=\x03" "1\x03" "1\n\x03" "32\x01", "8=a\x01" "b\x03,9=\x01\x01\n\x03" "2"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -131,8 +138,16 @@ TEST_F(MacroStepTest, RewrittenMacrosKeepTheirSteps) {
         steps.push_back(pStep->Write());
         if (c.search && pStep->GetSearchText())
           EXPECT_EQ(std::string(c.search), static_cast<const char*>(*pStep->GetSearchText()));
+        if (CFieldIdTextList* pValues = c.search ? pStep->GetFieldValues() : nullptr) {
+          CGNString pairs;
+          pValues->FormatPairs(pairs);
+          EXPECT_EQ(c.values, static_cast<const char*>(pairs));
+        }
       }
       EXPECT_EQ(c.codes, codes);
+      if (pass == 0 && !c.kept.empty())
+        EXPECT_NE(std::string::npos, std::string(player.GetStepText()).find(c.kept))
+            << static_cast<const char*>(player.GetStepText());
       if (pass > 0)
         EXPECT_EQ(previous, steps);
       previous = steps;

@@ -14,6 +14,51 @@ const char kSetSchema[] = "Set-schema: ", kQuery[] = "Query: ", kEntryList[] = "
            kFormEntryList[] = "Form-entry-list: ", kFormModify[] = "Form-modify-individual: ",
            kStatusHistory[] = "status-history: ";
 
+// A Query value may hold characters 1 (the pair end) and 3: in the line
+// they are written as character 3 followed by "1" or "3", so that the
+// pairs, the values' end and the line's end are found as written. A
+// character 3 followed by anything else is kept as it stands, as lines
+// written before held it.
+constexpr char kValueEscape = '\x03';
+
+CFieldIdTextList MapQueryValues(CFieldIdTextList& values, CGNString (*map)(const char*))
+{
+  CFieldIdTextList mapped;
+  CZQInternalId id;
+  CGNString text;
+  for (int i = 0; i < values.GetCount(); ++i) {
+    if (values.GetAt(i, id, text))
+      mapped.AddItem(id, map(text));
+  }
+  return mapped;
+}
+
+CGNString EscapeQueryValue(const char* pszText)
+{
+  CGNString escaped;
+  for (const char* p = pszText; *p; ++p) {
+    if (*p == '\x01' || *p == kValueEscape) {
+      escaped += kValueEscape;
+      escaped += *p == '\x01' ? '1' : '3';
+    } else {
+      escaped += *p;
+    }
+  }
+  return escaped;
+}
+
+CGNString UnescapeQueryValue(const char* pszText)
+{
+  CGNString text;
+  for (const char* p = pszText; *p; ++p) {
+    if (*p == kValueEscape && (p[1] == '1' || p[1] == '3'))
+      text += *++p == '1' ? '\x01' : kValueEscape;
+    else
+      text += *p;
+  }
+  return text;
+}
+
 }  // namespace
 
 bool CCSMacroSetSchemaAction::Read(const char* pszLine)
@@ -77,9 +122,11 @@ bool CCSMacroQueryAction::Read(const char* pszLine)
 {
   const char* pszValues = AfterMacroKeyword(pszLine, kQuery);
   m_values.Parse(pszValues, false);
+  m_values = MapQueryValues(m_values, UnescapeQueryValue);
   // The values end in "\x01\x02": a value may hold a character 2, never a
-  // character 1, and a pair starts with its id. A line without that end (no
-  // values, or values cut short) takes its first character 2.
+  // character 1 (it is written escaped), and a pair starts with its id. A
+  // line without that end (no values, or values cut short) takes its first
+  // character 2.
   const char* pszValuesEnd = FindMacroBytes(pszValues, "\x01\x02");
   const char* pszSearch = pszValues[0] == '\x02' ? pszValues
                           : pszValuesEnd          ? pszValuesEnd + 1
@@ -122,7 +169,7 @@ const char* CCSMacroQueryAction::Write()
 {
   ConvertKeywordReferences(m_search, true);
   m_text = kQuery;
-  m_text += m_values.Format();
+  m_text += MapQueryValues(m_values, EscapeQueryValue).Format();
   m_text += '\x02';
   m_text += m_search;
   m_text += '\n';
