@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <cwchar>
 
 typedef int BOOL;
@@ -146,3 +147,14 @@ inline int WideCharToMultiByte(UINT codePage, DWORD, const wchar_t *wide, int co
 #define MOVEFILE_WRITE_THROUGH 0x8ul
 inline DWORD GetCurrentProcessId() { return 1; }
 inline BOOL MoveFileExA(const char *from, const char *to, DWORD) { return std::rename(from, to) == 0; }
+
+// The clock of the date classes, in 100-nanosecond ticks since 1601.
+typedef struct {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+} FILETIME;
+inline void GetSystemTimeAsFileTime(FILETIME *now) {
+  const unsigned long long ticks = static_cast<unsigned long long>(std::time(nullptr)) * 10000000ULL + 116444736000000000ULL;
+  now->dwLowDateTime = static_cast<DWORD>(ticks);
+  now->dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+}
