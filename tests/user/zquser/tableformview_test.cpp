@@ -78,6 +78,38 @@ TEST_F(TableFormViewTest, ACellTheUserEditsMarksItsRowChanged)
     EXPECT_EQ(i == 2, Rows()->IsRowChanged(Rows()->GetItem(i), columns)) << i;
 }
 
+// The same from the user's side: text typed into the editor of a column the
+// form lets its users edit marks the row changed once the cell is left; the
+// editor opened and left without a change marks nothing.
+TEST_F(TableFormViewTest, TextTypedIntoACellMarksItsRowChangedWhenTheCellIsLeft)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 5, true, {{kSummary, "displayprop 536870912 5021 uint:1\n"}})));
+  ASSERT_TRUE(table_->LoadRows(0, 0, 1));
+  const int columns = Field(kTable).GetField()->AsTableField()->GetColumnList().GetCount();
+  const auto changedRows = [&] {
+    std::vector<int> rows;
+    for (int i = 0; i < Rows()->GetCount(); ++i)
+      if (Rows()->IsRowChanged(Rows()->GetItem(i), columns))
+        rows.push_back(i);
+    return rows;
+  };
+  static const struct {
+    ROWCOL row;
+    const char* typed;  // null: left as it was
+    std::vector<int> changed;
+  } kCases[] = {{2, nullptr, {}}, {4, "Typed by the user", {3}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.row);
+    ASSERT_TRUE(table_->SetCurrentCell(c.row, 1));
+    HWND editor = FindWindowExA(table_->m_hWnd, nullptr, "EDIT", nullptr);
+    ASSERT_TRUE(editor) << "the Summary column takes no typing";
+    if (c.typed)
+      SetWindowTextA(editor, c.typed);
+    table_->TransferCurrentCell();
+    EXPECT_EQ(c.changed, changedRows());
+  }
+}
+
 TEST_F(TableFormViewTest, RefreshByIdLoadsThroughTheRefreshMark)
 {
   ASSERT_NO_FATAL_FAILURE(Open(OrdersFixture("", "", 5)));
