@@ -24,7 +24,9 @@ TEST(StartFailureRoad, ASessionThatCannotStartEndsTheProgramWithAMessage)
   ASSERT_NE(nullptr, box.window) << r.ShownText();
   EXPECT_EQ(0u, box.text.rfind("The user client cannot start", 0)) << box.text;
   EXPECT_EQ(nullptr, r.FindWindow("ZqFrame", nullptr));
-  r.Key(VK_RETURN);
+  // A click, which waits in the box's queue, where a key sent before the box
+  // has the focus would go to no window.
+  r.Click(GetDlgItem(box.window, IDOK));
   EXPECT_NE(-1, r.WaitForEnd()) << r.ShownText();
   EXPECT_EQ(nullptr, r.FindWindow("ZqFrame", nullptr));
 }

@@ -1,12 +1,20 @@
 // The splash dialog and its thread.
 #include "splash.h"
 
+#include <atomic>
+
 #include "mainframeres.h"
 
 namespace {
 
 constexpr UINT_PTR kSplashTimer = 0;
 constexpr UINT kSplashTime = 3000;  // milliseconds
+
+// The splash shown, and whether the start-up has asked it to end: each
+// side sets its own before it reads the other's, so a splash made while
+// the start-up closes it still ends at once.
+std::atomic<HWND> g_splash{nullptr};
+std::atomic<bool> g_closed{false};
 
 }  // namespace
 
@@ -19,7 +27,7 @@ CSplashDlg::CSplashDlg(CPalette* pPalette, CWnd* pOwner) : CDialog(IDD_SPLASH, p
 
 LRESULT CSplashDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-  if (CSplashThread::IsDismissal(msg)) {
+  if (CSplashThread::IsDismissal(msg) || msg == WM_CLOSE) {
     EndDialog(1);
     PostQuitMessage(0);
     return 0;
@@ -41,6 +49,9 @@ BOOL CSplashDlg::OnInitDialog()
   int width = rc.right - rc.left, height = rc.bottom - rc.top;
   SetWindowPos(nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0,
                0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  g_splash = m_hWnd;
+  if (g_closed)
+    ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
   return CDialog::OnInitDialog();
 }
 
@@ -85,6 +96,7 @@ BOOL CSplashThread::InitInstance()
   RECT none{0, 0, 0, 0};
   m_owner.CreateEx(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP, none, nullptr, 0);
   INT_PTR result = m_dialog.DoModal();
+  g_splash = nullptr;
   m_owner.DestroyWindow();
   return result > 0;
 }
@@ -93,6 +105,16 @@ bool CSplashThread::IsDismissal(UINT msg)
 {
   return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN ||
          msg == WM_MBUTTONDOWN;
+}
+
+void CSplashThread::Close()
+{
+  g_closed = true;
+  if (HWND splash = g_splash)
+    PostMessageA(splash, WM_CLOSE, 0, 0);
+  // Gone before the caller's box comes up, which it would cover.
+  for (int i = 0; g_splash && i < 100; ++i)
+    Sleep(10);
 }
 
 void CSplashThread::Dismiss()

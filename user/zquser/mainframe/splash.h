@@ -42,6 +42,10 @@ public:
   // Whether the message ends the splash: a key or mouse button press.
   static bool IsDismissal(UINT msg);
 
+  // Ends a splash still showing, from any other thread: a box the start-up
+  // shows must not lie under it.
+  static void Close();
+
 private:
   // A hidden window of this thread owns the splash: owned by the main
   // window (another thread's) the modal splash would disable it.

@@ -60,6 +60,7 @@ static BOOL FailStartup(UINT nMessage)
 {
   CString text;
   text.LoadString(nMessage);
+  CSplashThread::Close();
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
   return FALSE;
 }
@@ -111,6 +112,7 @@ BOOL CUserApp::InitInstance()
       text += "\n\n";
       text += static_cast<const char*>(reasons);
     }
+    CSplashThread::Close();
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
     return FALSE;
   }
