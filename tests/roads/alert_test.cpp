@@ -50,13 +50,9 @@ HWND StartBoth(road::Road& user, road::Road& alert)
   }
   road::Profile profile;
   profile.bRememberLogin = true;
-  if (!user.Start("zquser.exe", profile))
+  HWND main = road::StartLoggedIn(user, profile);
+  if (!main)
     return nullptr;
-  HWND main = user.Main();
-  if (!main || !user.WaitForLog("32 user joe")) {
-    ADD_FAILURE() << "zquser did not log in: " << user.ShownText();
-    return nullptr;
-  }
   if (!alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw") || !alert.WaitForLog("102 user joe") ||
       !alert.WaitForLog("alertreply port ")) {
     ADD_FAILURE() << "alert.exe did not register: " << alert.ShownText() << "\n" << alert.ServerLog().Text();

@@ -15,10 +15,9 @@ TEST(FieldKindsRoad, BothLayoutsOpenWithEveryFieldAtTheirDesignedSize)
   static const unsigned kFields[] = {1,         8,         536870913, 536870914, 536870915, 536870929, 536870916,
                                      536870933, 536870917, 536870918, 536870919, 536870920, 536870921, 536870922,
                                      536870923, 536870924, 536870925, 536870943, 536870930, 536870951};
-  road::Road r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   for (const char* form : {"FieldKinds", "FieldKindsNarrow"}) {
     SCOPED_TRACE(form);
     HWND view = road::OpenSearch(r, main, form);

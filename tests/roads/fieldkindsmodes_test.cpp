@@ -154,10 +154,9 @@ void CloseForms(road::Road& r, HWND main)
 
 TEST(FieldKindsModesRoad, BoxesWhereStoredAndValuesAsTypedInEachMode)
 {
-  road::Road r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   for (const char* form : {"FieldKinds", "FieldKindsNarrow"}) {
     SCOPED_TRACE(form);
     HWND view = road::OpenSearch(r, main, form);
@@ -205,10 +204,9 @@ TEST(FieldKindsModesRoad, BoxesWhereStoredAndValuesAsTypedInEachMode)
 // scrolls on.
 TEST(FieldKindsModesRoad, TheScrollBarBringsTheFieldsBelowTheWindowIntoReach)
 {
-  road::Road r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   HWND view = road::OpenSearch(r, main, "FieldKinds");
   ASSERT_NE(view, nullptr);
   ASSERT_NE(road::SearchFor(r, view, 8, "First kinds request"), nullptr);
@@ -289,10 +287,9 @@ TEST(FieldKindsModesRoad, TheScrollBarBringsTheFieldsBelowTheWindowIntoReach)
 // Shift+Tab walks the same round the other way.
 TEST(FieldKindsModesRoad, TabReachesEachFieldOnceBothWays)
 {
-  road::Road r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   HWND view = road::OpenSearch(r, main, "FieldKinds");
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(r.TabTo(view, 1)) << "focus on " << r.FocusField(view);

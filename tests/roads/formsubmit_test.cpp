@@ -11,10 +11,9 @@ constexpr unsigned kTitle = 8, kOwner = 536870913;
 
 TEST(FormSubmitRoad, OnlyWhatWasTypedAnewIsSubmittedAgain)
 {
-  road::Road r(road::Fixture("tickets.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   HWND view = road::OpenNew(r, main, "Tickets");
   ASSERT_NE(view, nullptr);
   r.Shot("new-request");

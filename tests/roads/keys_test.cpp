@@ -15,10 +15,9 @@ constexpr int kSearchBarText = 9546;
 
 TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
 {
-  road::Road r(road::Fixture("tickets.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   HWND view = road::OpenSearch(r, main, "Tickets");
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
@@ -69,10 +68,9 @@ TEST(KeysRoad, CtrlLListsTheAlertsFromTheMainWindowAndFromAFormWindow)
   } kCases[] = {{"main-window", false}, {"form-window", true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    road::Road r(road::Fixture("names.fixture"));
-    ASSERT_TRUE(r.Ready()) << r.Error();
-    HWND main = road::StartLoggedIn(r);
-    ASSERT_NE(main, nullptr);
+    road::UserRoad r(road::Fixture("names.fixture"));
+    ASSERT_NE(r.main, nullptr);
+    HWND main = r.main;
     if (c.formWindowFirst)
       ASSERT_NE(nullptr, road::OpenSearch(r, main, "Help Desk: Tickets"));
     r.Key('L', VK_CONTROL);

@@ -53,10 +53,9 @@ HWND OpenLocalePage(road::Road& r, HWND& list)
 
 TEST(LocaleRoad, AChosenDisplayLocaleGivesTheMainWindowAFreshMenuThatWorks)
 {
-  road::Road r(road::Fixture("tickets.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   static const struct {
     const char* name;
     bool choose;

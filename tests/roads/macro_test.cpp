@@ -12,10 +12,9 @@ constexpr unsigned kTitle = 8;
 
 TEST(MacroRoad, ARecordedSearchIsSavedAndPlayedAgain)
 {
-  road::Road r(road::Fixture("tickets.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   ASSERT_TRUE(r.Menu({"Tools", "Record Macro"}));
   HWND view = road::OpenSearch(r, main, "Tickets");
   ASSERT_NE(view, nullptr);

@@ -11,10 +11,9 @@ constexpr unsigned kTitle = 8;
 
 TEST(ModifySaveRoad, ATitleTypedOverTheLoadedOneIsWhatTheSaveSends)
 {
-  road::Road r(road::Fixture("tickets.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   HWND view = road::OpenSearch(r, main, "Tickets");
   ASSERT_NE(view, nullptr);
   HWND results = road::SearchFor(r, view, kTitle, "VPN");

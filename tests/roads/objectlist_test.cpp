@@ -8,10 +8,9 @@ namespace objectlistroad {
 
 TEST(ObjectListRoad, TheSearchButtonOpensTheSelectedFormForSearch)
 {
-  road::Road r(road::Fixture("tickets.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   const int before = road::FormWindows(main);
   r.Key('O', VK_CONTROL);
   HWND objects = r.Window("#32770", "Object List");

@@ -47,10 +47,9 @@ TEST(ObjectListKeysRoad, EnterOnTheChosenRowOpensTheForm)
   } kCases[] = {{"keys only", false}, {"after a click", true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    road::Road r(road::Fixture("tickets.fixture"));
-    ASSERT_TRUE(r.Ready()) << r.Error();
-    HWND main = road::StartLoggedIn(r);
-    ASSERT_NE(main, nullptr);
+    road::UserRoad r(road::Fixture("tickets.fixture"));
+    ASSERT_NE(r.main, nullptr);
+    HWND main = r.main;
     const int before = road::FormWindows(main);
     HWND objects = nullptr, rows = nullptr;
     const int row = OpenObjectList(r, "Tickets", &objects, &rows);
@@ -91,10 +90,9 @@ int IconColours(road::Road& r, HWND rows, int row)
 // icons.
 TEST(ObjectListKeysRoad, TheSecondOpeningShowsThePagesAtTheirFirstSizes)
 {
-  road::Road r(road::Fixture("tickets.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  HWND main = r.main;
   SIZE sheet[2]{}, all[2]{}, find[2]{};
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening + 1);

@@ -22,10 +22,9 @@ TEST(OptionsLoginRoad, TheNextStartKnowsTheUserWhoPressedOK)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    road::Road r(road::Fixture("tickets.fixture"));
-    ASSERT_TRUE(r.Ready()) << r.Error();
-    HWND main = road::StartLoggedIn(r);
-    ASSERT_NE(main, nullptr);
+    road::UserRoad r(road::Fixture("tickets.fixture"));
+    ASSERT_NE(r.main, nullptr);
+    HWND main = r.main;
     ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
     HWND options = r.Window("#32770", "Options");
     ASSERT_NE(options, nullptr) << r.ShownText();

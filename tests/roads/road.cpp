@@ -152,6 +152,8 @@ bool Road::Prepare(const Profile& profile)
     Fault("the login of " + profile.user + " was not kept");
     return false;
   }
+  for (const auto& folder : profile.folders)
+    CreateDirectoryA((m_home + "\\" + folder).c_str(), nullptr);
   bool bWritten = WriteFile(m_home + "\\ZQ", "localhost ZQ;NT;" + std::to_string(m_server->port()) + ";;390620\r\n");
   for (const auto& file : profile.files)
     bWritten = WriteFile(m_home + "\\" + file.first, file.second) && bWritten;
@@ -230,15 +232,18 @@ HWND Road::LoginDialog(DWORD ms)
     return nullptr;
   }
   // A person waits for the splash screen over the dialog to go.
-  for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(100)) {
-    bool bSplash = false;
-    for (HWND w : Shown())
-      bSplash |= (GetWindowLongA(w, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW)) == (WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
-    if (!bSplash)
-      break;
-  }
+  for (DWORD start = GetTickCount(); Splash() && GetTickCount() - start < 10000;)
+    Sleep(100);
   Shot("login");
   return dialog;
+}
+
+HWND Road::Splash() const
+{
+  for (HWND w : Shown())
+    if ((GetWindowLongA(w, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW)) == (WS_EX_TOPMOST | WS_EX_TOOLWINDOW))
+      return w;
+  return nullptr;
 }
 
 bool Road::WaitUntilGone(HWND window, DWORD ms)

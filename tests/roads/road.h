@@ -64,7 +64,9 @@ struct Profile {
   std::string password = "pw";
   // The login kept from an earlier start: the program logs in by itself.
   bool bRememberLogin = false;
-  // Files put into the home folder first: name and bytes.
+  // Folders made in the home folder first (the report styles' folder).
+  std::vector<std::string> folders;
+  // Files put into the home folder then: name and bytes.
   std::vector<std::pair<std::string, std::string>> files;
   // A home folder to use as it is (its server list rewritten); empty: a
   // fresh one.
@@ -158,6 +160,8 @@ public:
   std::string ShownText() const;
   // The program's message box in front, if one shows within ms.
   Box MessageBox(DWORD ms = kWait);
+  // The program's splash screen (a topmost tool window), or null.
+  HWND Splash() const;
 
   // Types into the Login dialog the profile's user and password and OK.
   bool Login(DWORD ms = kWait);

@@ -9,17 +9,25 @@ namespace road {
 
 HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments)
 {
-  if (!r.Start("zquser.exe", profile, arguments) || !r.Login())
+  if (!r.Ready()) {
+    Fault(r.Error());
+    return nullptr;
+  }
+  if (!r.Start("zquser.exe", profile, arguments) || (!profile.bRememberLogin && !r.Login()))
     return nullptr;
   HWND main = r.Main();
   if (!main) {
-    Fault("zquser showed no main window after the login");
+    Fault("zquser showed no main window after the login; shown: " + r.ShownText());
     return nullptr;
   }
   // The login ends with the user's check on the server; the window takes
-  // keys once it is through.
+  // keys once it is through and the splash screen is gone.
   if (!r.WaitForLog("32 user " + profile.user))
     Fault("the login of " + profile.user + " did not reach the server");
+  for (DWORD start = GetTickCount(); r.Splash() && GetTickCount() - start < kWait;)
+    Sleep(100);
+  if (r.Splash())
+    Fault("the splash screen stayed over the main window");
   r.Settle(1000);
   return main;
 }

@@ -9,8 +9,25 @@
 namespace road {
 
 // Starts zquser.exe with the arguments on the profile and logs in through
-// the Login dialog; the main window, or null (a fault said why).
+// the Login dialog (a profile that keeps its login logs in by itself); the
+// main window once the server saw the login and no splash screen is over
+// it, or null (a fault said why).
 HWND StartLoggedIn(Road& r, const Profile& profile = Profile(), const std::string& arguments = "");
+
+// The opening most roads of the user client share, in one step: the test
+// server on the fixture's text, zquser.exe started on the profile (a fresh
+// one by default) and logged in as StartLoggedIn does. `main` is its main
+// window, null when any of that failed (a fault said why).
+//
+//   road::UserRoad r(road::Fixture("tickets.fixture"));
+//   ASSERT_NE(r.main, nullptr);
+struct UserRoad : Road {
+  explicit UserRoad(const std::string& fixture, const Profile& profile = Profile(), const std::string& arguments = "")
+      : Road(fixture), main(StartLoggedIn(*this, profile, arguments))
+  {
+  }
+  HWND main;
+};
 
 // Opens the object list (Ctrl+O), double-clicks the form's row and waits
 // for the form window's view and for the object list to end; null (a

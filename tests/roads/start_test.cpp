@@ -7,17 +7,6 @@
 
 namespace startroad {
 
-// The splash screen: a topmost tool window of the program, or null.
-HWND Splash(road::Road& r)
-{
-  for (HWND w : r.Shown()) {
-    const LONG ex = GetWindowLongA(w, GWL_EXSTYLE);
-    if ((ex & WS_EX_TOPMOST) && (ex & WS_EX_TOOLWINDOW))
-      return w;
-  }
-  return nullptr;
-}
-
 TEST(StartRoad, AFreshProfileLogsInThroughTheDialogAndExitsFromTheMenu)
 {
   road::Road r(road::Fixture("tickets.fixture"));
@@ -25,7 +14,7 @@ TEST(StartRoad, AFreshProfileLogsInThroughTheDialogAndExitsFromTheMenu)
   ASSERT_TRUE(r.Start("zquser.exe"));
   HWND splash = nullptr;
   for (DWORD start = GetTickCount(); !splash && GetTickCount() - start < 10000; Sleep(50))
-    splash = Splash(r);
+    splash = r.Splash();
   EXPECT_NE(splash, nullptr);
   int colours = 0;
   r.Shot("splash", &colours);
@@ -36,7 +25,7 @@ TEST(StartRoad, AFreshProfileLogsInThroughTheDialogAndExitsFromTheMenu)
   EXPECT_TRUE(r.WaitForLog("32 user joe"));
   EXPECT_EQ(1, r.ServerLog().Count("32 user joe"));
   // Nothing but the main window asks for the user.
-  for (DWORD start = GetTickCount(); Splash(r) && GetTickCount() - start < 10000;)
+  for (DWORD start = GetTickCount(); r.Splash() && GetTickCount() - start < 10000;)
     Sleep(100);
   r.Settle(500);
   std::string shown;

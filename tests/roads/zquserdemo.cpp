@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "road.h"
+#include "roadsteps.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ int main(int argc, char** argv)
   // Requests, whose window shows the matches and the first of them.
   demo.files.push_back({"Requests.zqt", "[Shortcut]\r\nName=Requests\r\nServer=localhost\r\nType=1\r\n"
                                         "Search String='Priority' > 0\r\n"});
-  if (!r.Prepare(demo) || !r.Start("zquser.exe", demo, "\"" + r.Home() + "\\Requests.zqt\""))
+  if (!r.Prepare(demo))
     return 1;
-  if (!r.WaitForLog("32 user Demo", 1, 60000)) {
+  if (!road::StartLoggedIn(r, demo, "\"" + r.Home() + "\\Requests.zqt\"")) {
     r.Shot("not-logged-in");
     Report("zquser did not log in; the server's log:\n" + r.ServerLog().Text());
     return 1;
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
   }
   printf("zquser searched Requests: the matches and the first of them are shown\n");
   fflush(stdout);
-  // The splash screen's time and the end of the login.
+  // The search window's time to draw its matches.
   Sleep(5000);
   if (!CopyFileA(r.Shot("demo").c_str(), shot, FALSE))
     Report(std::string("the screenshot was not written to ") + shot);
