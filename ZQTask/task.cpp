@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "resource.h"
+#include "taskwait.h"
 
 IMPLEMENT_DYNAMIC(CTask, CObject)
 
@@ -133,6 +134,8 @@ bool CTask::Connect()
     return false;
   // No user client to bind to ends the task without a word.
   try {
+    // A user client the system starts may hold its start with a box.
+    CTaskCall during(m_caption);
     if (!AfxBindRunningObject(m_app, clsid) && !m_app.CreateDispatch(clsid))
       return false;
     long hasSession = 0;
@@ -162,6 +165,7 @@ bool CTask::Login()
 bool CTask::CallReportingErrors(const std::function<void()>& call, UINT nFallback)
 {
   try {
+    CTaskCall during(m_caption);
     call();
     return true;
   } catch (const COleDispatchException& error) {

@@ -5,7 +5,7 @@
 
 #include "osversion.h"
 #include "resource.h"
-#include "task.h"
+#include "taskwait.h"
 #include "zabout.h"
 #include "zqtaskdoc.h"
 
@@ -37,8 +37,8 @@ BOOL CZQTaskApp::InitInstance()
   if (command.m_bAbout) {
     ShowAboutBox();
   } else {
-    CTask task;
-    task.Run(command.m_strFileName);
+    const int seconds = int(GetProfileInt("Settings", "CallWait", kDefaultCallWait));
+    RunTaskWithinBound(command.m_strFileName, seconds > 0 ? UINT(seconds) : kDefaultCallWait);
   }
   // Ends at once: there is no message loop to run.
   return FALSE;

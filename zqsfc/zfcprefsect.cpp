@@ -1,12 +1,15 @@
 // Section texts of a preference set: a whole ini section kept as the text
 // of one definition, one "key=value" line per key, each ended by LF. Keys
 // inside a section match without regard to letter case; a key or value may
-// be enclosed in double quotes to keep its outer blanks. A changed key
-// moves to the end of the section.
+// be enclosed in double quotes to keep its outer blanks, and inside a quoted
+// key a doubled quote stands for one. A changed key moves to the end of the
+// section.
 //
 // Writes refuse what the text cannot hold back: an empty key, and a key or
-// value holding LF (it would split into lines of other keys). A key holding
-// an equals sign is written quoted so that it reads back whole.
+// value holding LF (it would split into lines of other keys). Whatever else
+// is written reads back whole: a key holding an equals sign or starting with
+// a quote is written quoted, and so is a value with outer blanks or a
+// leading quote (the reader takes one pair of quotes off every value).
 #include <cstring>
 
 #include "zfcpref.h"
@@ -36,15 +39,23 @@ bool SplitSectionLine(const CGNString& raw, CGNString& key, CGNString& value)
     return false;
   const char* pEquals = nullptr;
   if (*psz == '"') {
-    const char* pClose = strchr(psz + 1, '"');
+    CGNString quoted;
+    const char* p = psz + 1;
+    for (; *p && !(*p == '"' && p[1] != '"'); ++p) {
+      if (*p == '"')
+        ++p;
+      quoted += *p;
+    }
     // An unbalanced quote runs to the end: the whole line is key.
-    if (pClose) {
-      const char* p = pClose + 1;
+    if (*p) {
+      ++p;
       while (*p == ' ')
         ++p;
       if (*p != '=' && *p != '\0')
         return false;
-      pEquals = *p == '=' ? p : nullptr;
+      key = quoted;
+      value = *p == '=' ? SectionTrimAndUnquote(CGNString(p + 1)) : CGNString();
+      return true;
     }
   } else {
     pEquals = strchr(psz, '=');
@@ -72,10 +83,30 @@ int FindSectionLine(const CGNStringList& lines, const CGNString& key, CGNString*
 
 bool SectionHasByte(const CGNString& text, char c) { return strchr(text, c) != nullptr; }
 
-bool SectionHasOuterBlank(const CGNString& text)
+// A value the reader would change unless quoted: outer blanks, which it
+// trims, or a leading quote, of which it may take a pair off.
+bool SectionValueNeedsQuotes(const CGNString& text)
 {
   unsigned n = text.GetLengthInBytes();
-  return n > 0 && (static_cast<const char*>(text)[0] == ' ' || text[n - 1] == ' ');
+  const char* psz = text;
+  return n > 0 && (psz[0] == ' ' || psz[0] == '"' || psz[n - 1] == ' ');
+}
+
+// The key as its line starts: quoted, with its quotes doubled, when it
+// holds an equals sign or starts with a quote.
+CGNString SectionKeyText(const CGNString& key)
+{
+  const char* psz = key;
+  if (*psz != '"' && !strchr(psz, '='))
+    return key;
+  CGNString text("\"");
+  for (; *psz; ++psz) {
+    if (*psz == '"')
+      text += '"';
+    text += *psz;
+  }
+  text += '"';
+  return text;
 }
 
 }  // namespace
@@ -110,16 +141,9 @@ long CZQPreferenceSet::SetSectionValue(const char* key, const CGNString& value,
     if (i >= 0)
       lines.DeleteItem(i);
   }
-  CGNString line;
-  if (SectionHasByte(trimmed, '=')) {
-    line = "\"";
-    line += trimmed;
-    line += "\"";
-  } else {
-    line = trimmed;
-  }
+  CGNString line = SectionKeyText(trimmed);
   line += "=";
-  if (SectionHasOuterBlank(value)) {
+  if (SectionValueNeedsQuotes(value)) {
     line += "\"";
     line += value;
     line += "\"";

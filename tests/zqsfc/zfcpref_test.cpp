@@ -262,6 +262,37 @@ TEST_F(SectionTextTest, WritesReplaceTheLineAtTheEnd)
   }
 }
 
+// What a user names or types (a sort key holds the form's name) reads back
+// whole, and a second save of the same key replaces its line instead of
+// adding one.
+TEST_F(SectionTextTest, KeysAndValuesWithQuotesReadBackWhole)
+{
+  static const struct {
+    const char* key;
+    const char* value;
+    const char* line;
+  } kCases[] = {
+      {"srv<F>", "\"quoted\"", "srv<F>=\"\"quoted\"\"\n"},
+      {"srv<F>", "\"half", "srv<F>=\"\"half\"\n"},
+      {"srv<F>", "half\"", "srv<F>=half\"\n"},
+      {"srv<F>", "\"", "srv<F>=\"\"\"\n"},
+      {"srv<a\"b>", "1|0", "srv<a\"b>=1|0\n"},
+      {"\"srv\"<F>", "1|0", "\"\"\"srv\"\"<F>\"=1|0\n"},
+      {"srv<a\"=b>", "1|0", "\"srv<a\"\"=b>\"=1|0\n"},
+      {"srv<a=\">", " \" x \" ", "\"srv<a=\"\">\"=\" \" x \" \"\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.key) + " / " + c.value);
+    Section("b=1\n");
+    for (int save = 0; save < 2; ++save)
+      EXPECT_EQ(set_.SetPreferenceValue(c.key, CGNString(c.value), "Recent Forms", nullptr), 1);
+    EXPECT_EQ(Text(), std::string("b=1\n") + c.line);
+    long result = 0;
+    EXPECT_EQ(Get(c.key, "Recent Forms", &result), c.value);
+    EXPECT_EQ(result, 1);
+  }
+}
+
 TEST_F(SectionTextTest, WritesTheTextCannotHoldAreRefused)
 {
   static const struct {
