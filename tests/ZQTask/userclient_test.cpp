@@ -56,6 +56,16 @@ protected:
     HWND login = road::WaitForTopWindow(0, "#32770", "Login", 60000);
     return login && user_->Adopt(login, "zquser.exe");
   }
+  // The user logs in to the client the launcher had started; the launcher
+  // hands its task over and ends without a box.
+  void LogInAndEndQuietly(road::Road& launcher)
+  {
+    ASSERT_TRUE(AdoptLogin()) << launcher.ShownText();
+    ASSERT_TRUE(user_->Login());
+    EXPECT_EQ(0, launcher.WaitForEnd(60000));
+    const road::Box box = launcher.MessageBox(0);
+    EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  }
 
   std::unique_ptr<road::Road> user_;
 };
@@ -83,11 +93,7 @@ TEST_F(TaskUserClientTest, AnUnseenClientLogsInThroughItsDialogAndALoggedInOneIs
   // Again, typed: the request opens, nothing is said.
   {
     auto launcher = Launch(ticket);
-    ASSERT_TRUE(AdoptLogin()) << launcher->ShownText();
-    ASSERT_TRUE(user_->Login());
-    EXPECT_EQ(0, launcher->WaitForEnd(60000));
-    const road::Box box = launcher->MessageBox(0);
-    EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+    ASSERT_NO_FATAL_FAILURE(LogInAndEndQuietly(*launcher));
   }
   HWND main = user_->Main();
   ASSERT_NE(main, nullptr) << user_->ShownText();
@@ -111,11 +117,7 @@ TEST_F(TaskUserClientTest, AGuideTaskRunsTheGuideInAWindowOfItsForm)
 {
   const std::string guide = TaskFile("Guide.ZQTask", "Name = Triage\nServer = localhost\nType = 3\n");
   auto launcher = Launch(guide);
-  ASSERT_TRUE(AdoptLogin()) << launcher->ShownText();
-  ASSERT_TRUE(user_->Login());
-  EXPECT_EQ(0, launcher->WaitForEnd(60000));
-  const road::Box box = launcher->MessageBox(0);
-  EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  ASSERT_NO_FATAL_FAILURE(LogInAndEndQuietly(*launcher));
   // The guide was read for its form, that form opened, and the guide read
   // again as it started in the form's window.
   ASSERT_TRUE(user_->WaitForLog("74 wanted Triage", 2)) << user_->ServerLog().Text();

@@ -2,7 +2,7 @@
 // request's window, Tab to its table of Lines, Enter loads the table,
 // the down arrow twice chooses the second row, and Enter opens that line's
 // request in a window of its own, in modify mode, showing what the
-// request holds.
+// request holds (table_opened.png beside this file).
 #include "roadsteps.h"
 #include "roadtest.h"
 

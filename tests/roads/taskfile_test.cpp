@@ -1,7 +1,8 @@
 // Task files named on the user client's command line, as a shortcut on the
 // desktop starts it: after the login the file's request, new request or
 // search opens in a form window captioned by its mode, showing what the
-// request holds, and only a search lists the form on the server. A file
+// request holds, and only a search lists the form on the server
+// (taskfile_request.png and taskfile_new.png beside this file). A file
 // that is no task file is said so in a box naming it.
 #include <fstream>
 
