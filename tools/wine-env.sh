@@ -16,12 +16,37 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=;winedbg.exe
 wine() { setarch "$(uname -m)" -R wine "$@"; }
 wineboot() { setarch "$(uname -m)" -R wineboot "$@"; }
 
+source "$zq_root/tools/wine-server.sh"
+
+# Makes this shell the owner of the build tree's Wine servers, or ends it
+# when another live run owns them (a second run would end the first one's
+# servers under its programs). Its programs and tools/wine-run know it by
+# ZQ_WINE_OWNER.
+zq_claim_tree() {
+  local owner
+  mkdir -p "${zq_owner_file%/*}"
+  owner="$(
+    exec 9>>"$zq_owner_file.lock"
+    flock 9
+    zq_other_owner $$ || echo "$$ $(zq_process_start $$)" >"$zq_owner_file"
+  )"
+  if [ -n "$owner" ]; then
+    echo "wine: another run owns the Wine servers of $zq_root/build/win (process $owner:" \
+      "$(tr '\0' ' ' <"/proc/$owner/cmdline" 2>/dev/null | cut -c1-120)); two runs on one tree end each" \
+      "other's programs: wait until it ends" >&2
+    exit 1
+  fi
+  export ZQ_WINE_OWNER=$$
+}
+
 zq_stop_wine() {
-  local p
+  local p pid start
   for p in "$WINEPREFIX" ${zq_slot_prefixes:-}; do
     WINEPREFIX="$p" wineserver -k 2>/dev/null || true
   done
   [ -n "${zq_xvfb_pids:-}" ] && kill $zq_xvfb_pids 2>/dev/null || true
+  read -r pid start 2>/dev/null <"$zq_owner_file" && [ "$pid" = $$ ] && rm -f "$zq_owner_file"
+  return 0
 }
 
 # Starts a virtual display and sets the named variable to its name.
@@ -59,6 +84,8 @@ zq_start_server() {
   exec {keep}<&-
   for _ in $(seq 600); do grep -q ready "$ready" && break; sleep 0.1; done
   grep -q ready "$ready" || echo "wine: the desktop of $1 did not start" >&2
+  [ -n "$(zq_server_pid "$1")" ] || echo "wine: no server socket at $(zq_server_socket "$1"):" \
+    "tools/wine-run cannot tell a program whose server was ended from one that passed" >&2
   rm -f "$ready"
 }
 
@@ -79,6 +106,7 @@ zq_link_wine_fonts() {
 }
 
 zq_start_wine() {
+  zq_claim_tree
   zq_start_display DISPLAY
   export DISPLAY
   trap zq_stop_wine EXIT

@@ -133,7 +133,7 @@ class AFX_API CWinApp : public CWinThread {
   const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
   virtual CDocument* OpenDocumentFile(const char* path);
   virtual void AddToRecentFileList(const char* path);
-  BOOL SaveAllModified();
+  virtual BOOL SaveAllModified();
   void CloseAllDocuments(BOOL end_session);
 
   void ParseCommandLine(CCommandLineInfo& info);

@@ -228,6 +228,7 @@ class GRID_API CGXGridCore {
   void SelectOnlyRow(ROWCOL row);
   void MoveCurrentRow(int delta, bool extend);
   void UpdateTip(POINT pt);
+  void HideTip();
 
   std::vector<Row> m_rows;  // [0] is the header row
   std::vector<Col> m_cols;  // [0] is the row-header column

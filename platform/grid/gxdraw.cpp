@@ -98,6 +98,8 @@ int CGXGridCore::HitTest(POINT pt, ROWCOL* row, ROWCOL* col) const {
 
 void CGXGridCore::ScrollCellInView(ROWCOL row, ROWCOL col) {
   if (!m_hGrid || !ValidCell(row, col)) return;
+  const ROWCOL oldTop = m_topRow;
+  const int oldX = m_scrollX;
   RECT client;
   GetClientRect(m_hGrid, &client);
   if (row >= 1) {
@@ -114,6 +116,7 @@ void CGXGridCore::ScrollCellInView(ROWCOL row, ROWCOL col) {
     if (left - GetColWidth(0) < m_scrollX) m_scrollX = left - GetColWidth(0);
     else if (right - m_scrollX > client.right) m_scrollX = std::min(left - GetColWidth(0), right - int(client.right));
   }
+  if (m_topRow != oldTop || m_scrollX != oldX) HideTip();
   Redraw();
 }
 
@@ -164,6 +167,7 @@ void CGXGridCore::OnGridScroll(int bar, UINT code) {
   }
   pos = std::max(si.nMin, std::min(pos, si.nMax - std::max(page - 1, 0)));
   CloseEditor(true);
+  HideTip();
   if (bar == SB_VERT) m_topRow = ROWCOL(std::max(pos, 1));
   else m_scrollX = std::max(pos, 0);
   Redraw();

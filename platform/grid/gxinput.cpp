@@ -93,6 +93,7 @@ void CGXGridCore::OnGridMouseMove(UINT, POINT pt) {
 }
 
 BOOL CGXGridCore::OnGridKeyDown(UINT key, UINT flags) {
+  HideTip();
   if (ProcessKeys(WM_KEYDOWN, key, flags)) return TRUE;
   bool shift = GetKeyState(VK_SHIFT) < 0;
   int page = 1;
@@ -296,4 +297,11 @@ void CGXGridCore::UpdateTip(POINT pt) {
   tool.lpszText = const_cast<char*>(static_cast<const char*>(m_tipText));
   SendMessageA(m_tip, TTM_UPDATETIPTEXTA, 0, LPARAM(&tool));
   SendMessageA(m_tip, TTM_ACTIVATE, !m_tipText.IsEmpty(), 0);
+}
+
+// A key or a scroll puts other cells under the pointer: the tip shown names
+// the cell that was there, so it goes, and the next move asks again.
+void CGXGridCore::HideTip() {
+  m_tipRow = m_tipCol = ROWCOL(-1);
+  if (m_tip) SendMessageA(m_tip, TTM_POP, 0, 0);
 }

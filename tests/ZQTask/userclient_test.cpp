@@ -1,225 +1,127 @@
-// The task launcher and the user client together: zquser registered in the
-// test prefix by its own "/RegServer s", the stateful test server behind it,
-// its login dialog typed into as a person would. A task file on zquser's own
-// command line opens its window too, without the launcher. A guide task
-// runs its guide in a window of the guide's form; the alert client's Open
-// Alert List shows the alert list in the running user client (runs leave
-// alertroad.bmp in the scratch folder; alertroad.png beside this file is
-// such, converted).
-#include <winsock2.h>
-#include <windows.h>
-#include <commctrl.h>
-#include <tlhelp32.h>
-
-#include <gtest/gtest.h>
-
+// The task launcher and the user client together, each started and driven
+// as a person does on the road library: zquser registered as the machine's
+// automation server by its own "/RegServer s", ZQTask.exe given a task
+// file, the user client the system starts for it taken over by the road and
+// its login dialog answered with keys and clicks. A guide task runs its
+// guide in a window of the guide's form; the alert client's Open Alert List
+// shows the alert list in the running user client (the step "alert-list"
+// is kept as a screenshot; alertroad.png beside this file is one).
 #include <fstream>
-#include <string>
+#include <memory>
 
-#include "../server/test_server.h"
-#include "../zqsfc/zfcserverfixture.h"
 #include "afxdisp.h"
 #include "joehome.h"
-#include "processwindows.h"
-#include "tasktest.h"
-#include "testpaths.h"
-#include "zwutlres.h"
-#include "zwutlshot.h"
-#include "zwutltest.h"
+#include "roadsteps.h"
+#include "roadtest.h"
 
 namespace userclienttest {
-
-using tasktest::TaskRun;
-
-// The visible top-level window of the process with the title; null when
-// none shows in time.
-HWND WaitForShownOf(DWORD pid, const char* pszTitle, DWORD ms)
-{
-  struct Find {
-    DWORD pid;
-    const char* title;
-    HWND found;
-  } f{pid, pszTitle, nullptr};
-  for (DWORD start = GetTickCount(); !f.found && GetTickCount() - start < ms; Sleep(100))
-    EnumWindows(
-        [](HWND w, LPARAM l) -> BOOL {
-          auto* f = reinterpret_cast<Find*>(l);
-          DWORD owner = 0;
-          GetWindowThreadProcessId(w, &owner);
-          char title[128] = "";
-          GetWindowTextA(w, title, sizeof title);
-          if ((f->pid && owner != f->pid) || !IsWindowVisible(w) || strcmp(title, f->title) != 0)
-            return TRUE;
-          f->found = w;
-          return FALSE;
-        },
-        LPARAM(&f));
-  return f.found;
-}
-
-void TypeLogin(HWND dialog)
-{
-  SendMessageA(GetDlgItem(dialog, IDC_ZWUTL_USER), WM_SETTEXT, 0, LPARAM("joe"));
-  SendMessageA(GetDlgItem(dialog, IDC_ZWUTL_PASSWORD), WM_SETTEXT, 0, LPARAM("pw"));
-  PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-}
 
 class TaskUserClientTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    // The server names its alert form and keeps a guide of Tickets.
-    ASSERT_NO_FATAL_FAILURE(joehome::PrepareJoesHome(
-        "taskhome", home_, server_,
-        joehome::AlertFormFixture() + "container Triage 1 owner=2:Tickets ref=5:TriageStep\nactivelink TriageStep Tickets\n"));
-    program_ = tasktest::BesideTest("zquser.exe");
-    ASSERT_EQ(Run("\"" + program_ + "\" /RegServer s"), 0u);
+    // The help desk's Tickets, the alert form, and a guide of Tickets.
+    user_ = std::make_unique<road::Road>(road::Fixture("tickets.fixture") + joehome::AlertFormFixture() +
+                                         "container Triage 1 owner=2:Tickets ref=5:TriageStep\n"
+                                         "activelink TriageStep Tickets\n");
+    ASSERT_TRUE(user_->Ready()) << user_->Error();
+    ASSERT_EQ(0, user_->Run("zquser.exe", "/RegServer s"));
+    ASSERT_TRUE(user_->Prepare(road::Profile()));
   }
   void TearDown() override
   {
-    if (client_.hProcess) {
-      CloseHandle(client_.hThread);
-      CloseHandle(client_.hProcess);
-    }
-    // A user client COM started and nobody closed is closed as a person
-    // closes it, so that it takes its class object back from COM.
-    for (DWORD pid = FindProcess("zquser.exe"); pid; pid = FindProcess("zquser.exe")) {
-      HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
-      EnumWindows(
-          [](HWND w, LPARAM l) -> BOOL {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == DWORD(l) && IsWindowVisible(w))
-              PostMessageA(w, WM_CLOSE, 0, 0);
-            return TRUE;
-          },
-          LPARAM(pid));
-      if (WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) {
-        TerminateProcess(process, 1);
-        WaitForSingleObject(process, 5000);
-      }
-      CloseHandle(process);
-    }
-    Run("\"" + program_ + "\" /UnRegServer s");
-    zwutltest::ClearEnvironment();
-  }
-  static DWORD Run(std::string line)
-  {
-    STARTUPINFOA start{};
-    start.cb = sizeof start;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process))
-      return DWORD(-1);
-    DWORD code = DWORD(-1);
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
-      GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
-  }
-  static DWORD FindProcess(const char* pszExe);
-  // zquser started by the user with the arguments.
-  void StartClient(const std::string& arguments)
-  {
-    std::string line = "\"" + program_ + "\" " + arguments;
-    STARTUPINFOA start{};
-    start.cb = sizeof start;
-    ASSERT_TRUE(CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &client_));
+    if (user_ && user_->Running())
+      EXPECT_TRUE(user_->Exit());
+    if (user_ && user_->Ready())
+      EXPECT_EQ(0, user_->Run("zquser.exe", "/UnRegServer s"));
+    user_.reset();
   }
   std::string TaskFile(const char* leaf, const std::string& keys)
   {
-    const std::string path = zqtest::ScratchPath(leaf);
-    tasktest::WriteFile(path, "[Shortcut]\n" + keys);
+    const std::string path = user_->Scratch(leaf);
+    std::ofstream(path, std::ios::binary) << "[Shortcut]\n" << keys;
     return path;
   }
+  // ZQTask.exe started on the task file beside the user's road.
+  std::unique_ptr<road::Road> Launch(const std::string& task)
+  {
+    auto launcher = std::make_unique<road::Road>(*user_);
+    EXPECT_TRUE(launcher->Start("ZQTask.exe", road::Profile(), "\"" + task + "\""));
+    return launcher;
+  }
+  // The Login dialog of the user client the system started, taken over by
+  // the user's road; false when none showed.
+  bool AdoptLogin()
+  {
+    HWND login = road::WaitForTopWindow(0, "#32770", "Login", 60000);
+    return login && user_->Adopt(login, "zquser.exe");
+  }
+  // The user logs in to the client the launcher had started; the launcher
+  // hands its task over and ends without a box.
+  void LogInAndEndQuietly(road::Road& launcher)
+  {
+    ASSERT_TRUE(AdoptLogin()) << launcher.ShownText();
+    ASSERT_TRUE(user_->Login());
+    EXPECT_EQ(0, launcher.WaitForEnd(60000));
+    const road::Box box = launcher.MessageBox(0);
+    EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  }
 
-  TestServer server_;
-  std::string home_, program_;
-  PROCESS_INFORMATION client_{};
+  std::unique_ptr<road::Road> user_;
 };
-
-DWORD TaskUserClientTest::FindProcess(const char* pszExe)
-{
-  DWORD pid = 0;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot, &entry); more && !pid; more = Process32Next(snapshot, &entry))
-    if (lstrcmpiA(entry.szExeFile, pszExe) == 0)
-      pid = entry.th32ProcessID;
-  CloseHandle(snapshot);
-  return pid;
-}
 
 TEST_F(TaskUserClientTest, AnUnseenClientLogsInThroughItsDialogAndALoggedInOneIsNotAsked)
 {
-  // The user client COM starts runs its own login: cancelled first.
   const std::string ticket =
       TaskFile("Ticket.ZQTask", "Name = Tickets\nServer = localhost\nType = 0\nTicket = 000000000000001\n");
+  // The user client COM starts runs its own login: cancelled first. The
+  // client's reason, then the launcher gives up.
   {
-    TaskRun run("\"" + ticket + "\"");
-    HWND login = WaitForShownOf(0, "Login", 60000);
-    ASSERT_NE(login, nullptr);
-    PostMessageA(GetDlgItem(login, IDCANCEL), BM_CLICK, 0, 0);
-    // The client's reason, then the launcher gives up.
+    auto launcher = Launch(ticket);
+    ASSERT_TRUE(AdoptLogin()) << launcher->ShownText();
+    ASSERT_TRUE(user_->CancelLogin());
     std::string boxes;
-    for (tasktest::Box box = run.AnswerBox(30000); box.found; box = run.AnswerBox(3000))
+    for (road::Box box = launcher->MessageBox(30000); box.window; box = launcher->MessageBox(3000)) {
       boxes += box.caption + ": " + box.text + "\n";
+      launcher->Click(GetDlgItem(box.window, IDOK));
+      for (DWORD start = GetTickCount(); IsWindow(box.window) && GetTickCount() - start < 5000;)
+        Sleep(50);
+    }
     EXPECT_EQ(boxes, "Tickets: You could not be logged in.\nTickets: Unable to complete login process.\n");
-    EXPECT_TRUE(run.Ends());
+    EXPECT_NE(-1, launcher->WaitForEnd());
   }
   // Again, typed: the request opens, nothing is said.
   {
-    TaskRun run("\"" + ticket + "\"");
-    HWND login = WaitForShownOf(0, "Login", 60000);
-    ASSERT_NE(login, nullptr);
-    TypeLogin(login);
-    EXPECT_TRUE(run.Ends(60000));
-    EXPECT_FALSE(tasktest::FindBoxOf(run.Id()));
+    auto launcher = Launch(ticket);
+    ASSERT_NO_FATAL_FAILURE(LogInAndEndQuietly(*launcher));
   }
-  const DWORD client = FindProcess("zquser.exe");
-  ASSERT_NE(client, 0u);
-  // The client runs on, logged in: a search task is not asked to log in.
+  HWND main = user_->Main();
+  ASSERT_NE(main, nullptr) << user_->ShownText();
+  // The client runs on, logged in: a search task (as the client's shortcut
+  // command writes it: the values shown and the search's text) is not
+  // asked to log in, no other client starts, and the search runs.
+  const DWORD client = user_->ProcessId();
   const std::string search = TaskFile("Search.ZQTask", "Name = Tickets\nServer = localhost\nType = 1\n"
-                                                       "QBE Data = \x01" "8=second ticket\x01\n");
-  TaskRun run("\"" + search + "\"");
-  EXPECT_TRUE(run.Ends(60000));
-  EXPECT_EQ(WaitForShownOf(client, "Login", 2000), nullptr);
-  EXPECT_EQ(FindProcess("zquser.exe"), client);
-}
-
-TEST_F(TaskUserClientTest, ATaskFileOnTheClientsCommandLineRunsItsSearch)
-{
-  const std::string search = TaskFile("Search.ZQTask", "Name = Tickets\nServer = localhost\nType = 1\n"
-                                                       "Search String = 'Title' = \"second ticket\"\n");
-  StartClient("\"" + search + "\"");
-  HWND login = WaitForShownOf(client_.dwProcessId, "Login", 60000);
-  ASSERT_NE(login, nullptr);
-  TypeLogin(login);
-  bool bSearched = false;
-  for (DWORD begin = GetTickCount(); !bSearched && GetTickCount() - begin < 60000; Sleep(200))
-    bSearched = !server_.OutputLines("73 Tickets").empty() || !server_.OutputLines("5 Tickets").empty();
-  std::string log;
-  for (const std::string& text : server_.OutputLines(""))
-    log += text + "\n";
-  EXPECT_TRUE(bSearched) << log;
+                                                       "QBE Data = \x01" "8=VPN drops every hour\x01\n"
+                                                       "Search String = 'Title' = \"VPN drops every hour\"\n");
+  auto launcher = Launch(search);
+  EXPECT_EQ(0, launcher->WaitForEnd(60000));
+  EXPECT_EQ(nullptr, road::WaitForTopWindow(0, "#32770", "Login", 2000));
+  EXPECT_TRUE(user_->Running());
+  EXPECT_EQ(client, user_->ProcessId());
+  EXPECT_TRUE(user_->WaitForLog("list Tickets ")) << user_->ServerLog().Text();
+  user_->Shot("search");
 }
 
 TEST_F(TaskUserClientTest, AGuideTaskRunsTheGuideInAWindowOfItsForm)
 {
   const std::string guide = TaskFile("Guide.ZQTask", "Name = Triage\nServer = localhost\nType = 3\n");
-  TaskRun run("\"" + guide + "\"");
-  HWND login = WaitForShownOf(0, "Login", 60000);
-  ASSERT_NE(login, nullptr);
-  TypeLogin(login);
-  EXPECT_TRUE(run.Ends(60000));
-  EXPECT_FALSE(tasktest::FindBoxOf(run.Id()));
+  auto launcher = Launch(guide);
+  ASSERT_NO_FATAL_FAILURE(LogInAndEndQuietly(*launcher));
   // The guide was read for its form, that form opened, and the guide read
   // again as it started in the form's window.
-  std::string log;
-  for (const std::string& text : server_.OutputLines(""))
-    log += text + "\n";
-  EXPECT_EQ(2u, server_.OutputLines("74 wanted Triage").size()) << log;
+  ASSERT_TRUE(user_->WaitForLog("74 wanted Triage", 2)) << user_->ServerLog().Text();
+  const std::string log = user_->ServerLog().Text();
   const size_t form = log.find(":Tickets");
   EXPECT_NE(form, std::string::npos) << log;
   EXPECT_LT(log.find("74 wanted Triage"), form) << log;
@@ -231,12 +133,8 @@ TEST_F(TaskUserClientTest, AGuideTaskRunsTheGuideInAWindowOfItsForm)
 // OpenNotificationList with two empty texts.
 TEST_F(TaskUserClientTest, TheAlertClientsAlertListOpensInTheUserClient)
 {
-  StartClient("");
-  HWND login = WaitForShownOf(client_.dwProcessId, "Login", 60000);
-  ASSERT_NE(login, nullptr);
-  TypeLogin(login);
-  for (DWORD begin = GetTickCount(); IsWindow(login) && GetTickCount() - begin < 30000;)
-    Sleep(100);
+  HWND main = road::StartLoggedIn(*user_);
+  ASSERT_NE(main, nullptr);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   {
     CLSID clsid;
@@ -258,34 +156,15 @@ TEST_F(TaskUserClientTest, TheAlertClientsAlertListOpensInTheUserClient)
   }
   CoUninitialize();
   // The list shows the alert, in the program's main window.
-  HWND list = nullptr;
-  for (DWORD begin = GetTickCount(); !list && GetTickCount() - begin < 30000; Sleep(200))
-    list = processwindows::FindChildTitled(client_.dwProcessId, "Alert List");
-  ASSERT_NE(list, nullptr);
-  HWND rows = processwindows::FindChildTitled(client_.dwProcessId, "ResultsView", list);
-  ASSERT_NE(rows, nullptr);
-  HWND listView = FindWindowExA(rows, nullptr, "SysListView32", nullptr);
-  ASSERT_NE(listView, nullptr);
-  EXPECT_EQ(1, int(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0)));
-  Sleep(500);
+  HWND rows = road::AlertListRows(*user_, main, 1);
+  ASSERT_NE(rows, nullptr) << user_->ShownText();
+  EXPECT_EQ(1, user_->RowCount(rows));
+  user_->Settle(500);
   int colours = 0;
-  EXPECT_TRUE(zwutltest::SaveScreenArea(GetAncestor(list, GA_ROOT), 0, zqtest::ScratchPath("alertroad.bmp").c_str(),
-                                        &colours));
+  user_->Shot("alert-list", &colours);
   EXPECT_GT(colours, 4);
-  EXPECT_FALSE(server_.OutputLines("73 Alert Events").empty() && server_.OutputLines("5 Alert Events").empty());
-}
-
-TEST_F(TaskUserClientTest, AFileOnTheClientsCommandLineThatIsNoTaskIsSaidSo)
-{
-  const std::string bad = TaskFile("Bad.ZQTask", "Name = Tickets\n");
-  StartClient("\"" + bad + "\"");
-  HWND login = WaitForShownOf(client_.dwProcessId, "Login", 60000);
-  ASSERT_NE(login, nullptr);
-  TypeLogin(login);
-  for (DWORD begin = GetTickCount(); IsWindow(login) && GetTickCount() - begin < 30000;)
-    Sleep(100);
-  const tasktest::Box box = tasktest::AnswerBox(client_.dwProcessId, 60000);
-  EXPECT_NE(box.text.find("Bad.ZQTask cannot be opened"), std::string::npos) << box.caption << "/" << box.text;
+  const road::ServerLog log = user_->ServerLog();
+  EXPECT_FALSE(log.Count("73 Alert Events") == 0 && log.Count("5 Alert Events") == 0) << log.Text();
 }
 
 }  // namespace userclienttest

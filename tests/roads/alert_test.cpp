@@ -157,12 +157,7 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
   CloseHandle(process);
 }
 
-// Disabled: about one run in seven the alert client's box is still covered
-// when the user would answer it, by a topmost #32770 of 400 x 240 at the
-// screen's centre that reads as no text; the popup no longer opens or
-// comes to the front while a box or an automation call of the program is
-// up, so the covering window is still to be found.
-TEST(AlertRoad, DISABLED_AnAlertFormWithoutAViewIsReportedByBothPrograms)
+TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
 {
   std::string fixture = road::Fixture("names.fixture");
   const std::string views = "form Alert Events\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";

@@ -283,7 +283,8 @@ TEST(FieldKindsModesRoad, TheScrollBarBringsTheFieldsBelowTheWindowIntoReach)
 
 // From the first box, Tab walks every field a user can type into or press
 // once before it comes back round (the view field without a page takes no
-// focus; the application list and the check box let it go on), and
+// focus; the text with a link takes it; the application list and the
+// check box let it go on), and
 // Shift+Tab walks the same round the other way.
 TEST(FieldKindsModesRoad, TabReachesEachFieldOnceBothWays)
 {
@@ -311,7 +312,8 @@ TEST(FieldKindsModesRoad, TabReachesEachFieldOnceBothWays)
     text += std::to_string(id) + " ";
   static const long kReached[] = {1,         8,         536870913, 536870914, 536870915, 536870929, 536870916,
                                   536870933, 536870917, 536870918, 536870919, 536870920, 536870921, 536870922,
-                                  536870923, 536870924, 536870925, 536870930, 536870950, 536870961, 1575};
+                                  536870923, 536870924, 536870925, 536870928, 536870930, 536870950, 536870961,
+                                  1575};
   for (long id : kReached)
     EXPECT_EQ(1, std::count(forward.begin(), forward.end(), id)) << id << " in " << text;
   // The page holder shows its first page, and only it is walked.

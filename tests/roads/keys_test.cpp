@@ -48,8 +48,7 @@ TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
   HWND text = r.Focus();
   ASSERT_EQ(kSearchBarText, GetDlgCtrlID(text)) << r.ShownText();
   r.Type("'Title' = \"VPN drops every hour\"");
-  r.Settle();
-  EXPECT_EQ("'Title' = \"VPN drops every hour\"", road::Road::Text(text));
+  EXPECT_TRUE(r.WaitForText(text, "'Title' = \"VPN drops every hour\"")) << road::Road::Text(text);
   r.Shot("search-bar");
   // What the bar holds is the search Ctrl+Enter runs.
   r.Key(VK_RETURN, VK_CONTROL);

@@ -191,6 +191,10 @@ public:
   // What a window shows: its text; a status bar's pane; a list view's
   // rows; the state of a button (BST_*); whether it is enabled.
   static std::string Text(HWND window);
+  // Waits at most ms until the window shows the text (typed keys reach a
+  // window some time after they were sent, later on a busy machine);
+  // false when it does not.
+  static bool WaitForText(HWND window, const std::string& text, DWORD ms = 5000);
   std::string PaneText(HWND statusBar, int pane) const;
   int RowCount(HWND listView) const;
   std::string CellText(HWND listView, int row, int column) const;

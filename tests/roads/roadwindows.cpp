@@ -383,6 +383,16 @@ std::pair<LRESULT, std::string> Road::Hook(HWND view, UINT message, WPARAM wPara
   return answer;
 }
 
+bool Road::WaitForText(HWND window, const std::string& text, DWORD ms)
+{
+  for (DWORD start = GetTickCount();; Sleep(50)) {
+    if (Text(window) == text)
+      return true;
+    if (GetTickCount() - start >= ms)
+      return false;
+  }
+}
+
 std::string Road::FieldValue(HWND view, unsigned fieldId) const { return Hook(view, kGetValue, fieldId).second; }
 
 bool Road::WaitForFieldValue(HWND view, unsigned fieldId, const std::string& value, DWORD ms) const

@@ -3,7 +3,10 @@
 // does), a task file of a Tickets search handed to ZQTask.exe, the user
 // client the system starts for it logging in through its own dialog, and
 // the search window of Tickets showing the matching request
-// (zqtask_search.png beside this file).
+// (zqtask_search.png beside this file). A user client that holds the
+// launcher's call keeps it only as long as the launcher's setting says
+// (the launcher's report: zqtask_no-answer.png).
+#include <cstring>
 #include <fstream>
 
 #include "roadsteps.h"
@@ -11,20 +14,26 @@
 
 namespace zqtaskroad {
 
+// The saved search as the user client's shortcut command writes it: the
+// title, field 8, between the values' markers (what the search window
+// shows) and the search's text (what runs); its path.
+std::string WriteSearch(road::Road& user)
+{
+  const std::string search = user.Scratch("FindVPN.ZQTask");
+  std::ofstream(search, std::ios::binary) << "[Shortcut]\nName = Tickets\nServer = localhost\nType = 1\n"
+                                             "QBE Data = \x01"
+                                             "8=VPN drops every hour\x01\n"
+                                             "Search String = 'Title' = \"VPN drops every hour\"\n";
+  return search;
+}
+
 TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
 {
   road::Road user(road::Fixture("tickets.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
   ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
   ASSERT_TRUE(user.Prepare(road::Profile()));
-  // The saved search as the user client's shortcut command writes it: the
-  // title, field 8, between the values' markers (what the search window
-  // shows) and the search's text (what runs).
-  const std::string search = user.Scratch("FindVPN.ZQTask");
-  std::ofstream(search, std::ios::binary) << "[Shortcut]\nName = Tickets\nServer = localhost\nType = 1\n"
-                                             "QBE Data = \x01"
-                                             "8=VPN drops every hour\x01\n"
-                                             "Search String = 'Title' = \"VPN drops every hour\"\n";
+  const std::string search = WriteSearch(user);
 
   road::Road task(user);
   ASSERT_TRUE(task.Start("ZQTask.exe", road::Profile(), "\"" + search + "\""));
@@ -59,6 +68,76 @@ TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
   const road::Box box = user.MessageBox(0);
   EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
   EXPECT_TRUE(user.Exit());
+  EXPECT_EQ(0, user.Run("zquser.exe", "/UnRegServer s"));
+}
+
+// The launcher's setting of how long one call into the user client may
+// take, set for the test and removed after it.
+class CallWaitSetting {
+public:
+  explicit CallWaitSetting(const char* pszSeconds)
+  {
+    RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_key, nullptr);
+    m_bSet = m_key && RegSetValueExA(m_key, "CallWait", 0, REG_SZ, reinterpret_cast<const BYTE*>(pszSeconds),
+                                     DWORD(strlen(pszSeconds) + 1)) == ERROR_SUCCESS;
+  }
+  ~CallWaitSetting()
+  {
+    if (m_key) {
+      RegDeleteValueA(m_key, "CallWait");
+      RegCloseKey(m_key);
+    }
+  }
+  bool IsSet() const { return m_bSet; }
+
+private:
+  static constexpr const char* kKey = "Software\\Local AppWizard-Generated Applications\\ZQTask\\Settings";
+  HKEY m_key = nullptr;
+  bool m_bSet = false;
+};
+
+// A user client that holds the launcher's call (its Login dialog left
+// unanswered) keeps the launcher no longer than its setting says: the
+// launcher reports that the task was not finished and ends, and the user
+// client's dialog stays the user's to answer.
+TEST(ZQTaskRoad, ALauncherHeldByTheUserClientReportsAndEndsAfterItsBound)
+{
+  road::Road user(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
+  ASSERT_TRUE(user.Prepare(road::Profile()));
+  const std::string search = WriteSearch(user);
+  CallWaitSetting bound("5");
+  ASSERT_TRUE(bound.IsSet());
+
+  road::Road task(user);
+  const DWORD started = GetTickCount();
+  ASSERT_TRUE(task.Start("ZQTask.exe", road::Profile(), "\"" + search + "\""));
+  HWND login = road::WaitForTopWindow(0, "#32770", "Login", 60000);
+  ASSERT_NE(login, nullptr) << task.ShownText() << " " << task.MessageBox(0).text;
+  const road::Box report = task.MessageBox(60000);
+  ASSERT_NE(nullptr, report.window) << task.ShownText();
+  EXPECT_GE(GetTickCount() - started, 5000u);
+  EXPECT_EQ("Tickets", report.caption);
+  EXPECT_NE(std::string::npos, report.text.find("did not finish the task within 5 seconds")) << report.text;
+  EXPECT_TRUE(IsWindow(login));
+  task.Shot("no-answer");
+  task.Click(GetDlgItem(report.window, IDOK));
+  EXPECT_EQ(0, task.WaitForEnd(30000)) << task.ShownText();
+
+  // The user client's Login dialog is still up and answers as ever.
+  DWORD pid = 0;
+  GetWindowThreadProcessId(login, &pid);
+  ASSERT_TRUE(user.Adopt(login, "zquser.exe"));
+  ASSERT_TRUE(user.Login());
+  EXPECT_NE(nullptr, user.Main()) << user.ShownText();
+  // The ended launcher's reference, which the system does not release here,
+  // would keep the user client hidden after File > Exit: the road ends it.
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+  ASSERT_NE(nullptr, process);
+  TerminateProcess(process, 1);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 20000));
+  CloseHandle(process);
   EXPECT_EQ(0, user.Run("zquser.exe", "/UnRegServer s"));
 }
 

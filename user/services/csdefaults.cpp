@@ -4,11 +4,11 @@
 #include <cstring>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "csadapter.h"
 #include "cscachefile.h"
+#include "cskeptrecords.h"
 #include "csfactry.h"
 #include "csfldinst.h"
 #include "csmsg.h"
@@ -59,7 +59,7 @@ namespace {
 
 // The file is text as the program's other files are: every line break,
 // those inside a value too, is written CR LF.
-bool WriteLine(CCSCacheFile& file, const CGNString& line)
+std::string WithCrLf(const CGNString& line)
 {
   std::string text;
   for (const char* p = line; *p; ++p) {
@@ -67,7 +67,7 @@ bool WriteLine(CCSCacheFile& file, const CGNString& line)
       text += '\r';
     text += *p;
   }
-  return file.WriteText(text.c_str());
+  return text;
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ bool CFormDefaultsFile::Write(CCSSchema& form)
   // The new line of every data field with a text, in the form's order; the
   // data fields without one own their old lines too, which go. Attachment
   // lines are the reader's to skip: they stay as they are.
-  std::vector<std::pair<ZQInternalId, CGNString>> lines;
+  std::vector<CNewRecord> lines;
   std::set<ZQInternalId> owned;
   CCSFieldInstanceList& fields = form.GetFieldInstances();
   for (int i = 0; i < fields.GetCount(); ++i) {
@@ -111,13 +111,18 @@ bool CFormDefaultsFile::Write(CCSSchema& form)
     line.sprintf("%d ", int(field.GetFieldId()));
     line += encoded;
     line += "\n";
-    lines.emplace_back(field.GetFieldId(), line);
+    lines.push_back({std::to_string(field.GetFieldId()), WithCrLf(line)});
   }
   std::string old;
   if (!ReadWholeFile(m_path, old))
     old.clear();
   const size_t afterHeader = old.find('\n');
   old = afterHeader == std::string::npos ? std::string() : old.substr(afterHeader + 1);
+  std::vector<CTextRecord> records;
+  ForEachDefaultsRecord(old, [&](const CDefaultsRecord& record) {
+    const bool bOwned = record.bField && owned.count(record.id);
+    records.push_back({bOwned ? std::to_string(record.id) : std::string(), record.begin, record.end});
+  });
 
   CCSCacheFile file(m_path);
   file.OmitEndRecord();
@@ -125,30 +130,8 @@ bool CFormDefaultsFile::Write(CCSSchema& form)
   GetMessageTextByNumber(GetMessageCatalog(), header, IDS_DEFAULTS_HEADER);
   header += form.GetSchema() ? form.GetSchema()->m_name.GetName() : "";
   header += "\n";
-  bool ok = file.Open() && WriteLine(file, header);
-  std::set<ZQInternalId> written;
-  auto writeField = [&](ZQInternalId id) {
-    for (const auto& entry : lines)
-      if (entry.first == id && written.insert(id).second)
-        ok = ok && WriteLine(file, entry.second);
-  };
-  bool bEnded = true;
-  ForEachDefaultsRecord(old, [&](const CDefaultsRecord& record) {
-    if (record.bField && owned.count(record.id)) {
-      writeField(record.id);
-      return;
-    }
-    ok = ok && file.Write(old.data() + record.begin, record.end - record.begin);
-    bEnded = old[record.end - 1] == '\n';
-  });
-  for (const auto& entry : lines) {
-    if (written.count(entry.first))
-      continue;
-    if (!bEnded) {
-      ok = ok && file.Write("\r\n", 2);
-      bEnded = true;
-    }
-    writeField(entry.first);
-  }
+  const std::string headerLine = WithCrLf(header);
+  const bool ok = file.Open() && file.Write(headerLine.data(), headerLine.size()) &&
+                  WriteKeepingOtherRecords(file, old, records, lines, nullptr, "\r\n");
   return ok && file.Commit();
 }

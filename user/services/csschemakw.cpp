@@ -10,6 +10,7 @@
 #include "csworkspace.h"
 #include "zfcform.h"
 #include "zfcpropid.h"
+#include "zfcschma.h"
 #include "zfcserver.h"
 #include "zfcvuilist.h"
 

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "cscachefile.h"
 #include "csfactry.h"
 #include "csschema.h"
 #include "csadapter.h"
-#include "csfactry.h"
+#include "csviewrecords.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
 #include "csslot.h"
@@ -74,8 +77,26 @@ bool CCSSchemaFactory::SaveViewFile(CCSSchema& form, bool bUser)
     return false;
   path += ".zqv";
   text += "\n";
+  // The form's own records come from its definition; every other line of
+  // the old file (below its first) keeps its bytes and place, and the
+  // sections new to the file go before the form's closing "end".
+  const std::string definition(static_cast<const char*>(text));
+  std::vector<CNewRecord> fresh;
+  std::set<std::string> fieldKeys;
+  for (const CTextRecord& record : ViewTextRecords(definition, nullptr)) {
+    fresh.push_back({record.key, definition.substr(record.begin, record.end - record.begin)});
+    if (record.key.compare(0, 6, "field ") == 0)
+      fieldKeys.insert(record.key);
+  }
+  std::string old;
+  if (!ReadWholeFile(path, old))
+    old.clear();
+  const size_t afterFirstLine = old.find('\n');
+  old = afterFirstLine == std::string::npos ? std::string() : old.substr(afterFirstLine + 1);
   CCSCacheFile file(path);
-  return file.Open() && file.WriteText(firstLine) && file.WriteText(text) && file.Commit();
+  return file.Open() && file.WriteText(firstLine) &&
+         WriteKeepingOtherRecords(file, old, ViewTextRecords(old, &fieldKeys), fresh, "end", "\n") &&
+         file.Commit();
 }
 
 bool CCSSchemaDef::ReadUserViewMarker(const CGNString& path)

@@ -505,10 +505,11 @@
 #define IDS_MSG_BAD_STYLE_NAME 26160
 #define IDR_REPORT_KEYS 26161
 
-// The screen report window (its template is the report window's): the
-// report's print command and its texts. The title and the font face
-// share their string blocks with controls.rc and banner.rc, which hold
-// them; the messages are in reports/screenrep.rc.
+// The screen report window: its menu and keys, the report's print command
+// and its texts. The title and the font face share their string blocks
+// with controls.rc and banner.rc, which hold them; the menu, keys and
+// messages are in reports/screenrep.rc.
+#define IDR_SCREEN_REPORT 26162
 #define ID_REPORT_PRINT 7374
 #define IDS_REPORT_PREVIEW_TITLE 5238
 #define IDS_REPORT_FONT_FACE 5251

@@ -7,6 +7,7 @@
 #include "csfixture.h"
 
 #include "zfcform.h"
+#include "zfcpropid.h"
 #include "zfcschma.h"
 
 namespace csuserviewtest {
@@ -102,6 +103,66 @@ TEST_F(UserViewTest, SavedViewBecomesTheDefault)
   auto section = [&](size_t at) { return text.substr(at, text.find("}", at) - at); };
   EXPECT_EQ(section(main).find("\\161\\"), std::string::npos) << section(main);
   EXPECT_NE(section(wide).find("\\161\\"), std::string::npos) << section(wide);
+}
+
+// A save rewrites the form's own records only: a note below the first
+// line, a schema line of a newer client, the section of a field the form
+// does not have, sections of other kinds and lines after the end record
+// keep their bytes (CR LF too) and places; a changed field's section takes
+// its old place and a section new to the file goes before the closing
+// "end".
+TEST_F(UserViewTest, SavingKeepsEveryLineItDoesNotOwn)
+{
+  StartCache(TicketsFixture());
+  SaveUsersView();
+  std::string old = WithoutRecord(saved_);
+  const std::string countSection = FieldSection(old, kCount);
+  old.erase(old.find(countSection), countSection.size());
+  const std::string note = "# the user's note\r\n";
+  const std::string newer = "   colour-scheme  : 7\r\n";
+  const std::string lost = "field {\n   id             : 536870999\n   datatype       : 4\n"
+                           " display-instance : 536870912\\0\\\n}\n";
+  const std::string other = "begin note\n   name           : mine\nend of note\n";
+  const std::string after = "#&END 1 2\n" + MenuSection("Colours", 5) + "last, without an end";
+  std::string text = old;
+  text.insert(text.find('\n') + 1, note);
+  text.insert(text.find("vui  {"), newer);
+  text.insert(text.find(FieldSection(text, 8)), lost);
+  text.insert(text.rfind("end\n") + 4, other);
+  text += after;
+  WriteAll(home_ / "Tickets.zqv", text);
+
+  auto session = NewSession();
+  auto form = Open(*session, "Tickets");
+  ASSERT_TRUE(form) << StatusText();
+  CZQBaseField* pSummary = form->GetFieldInstances().FindField(8)->GetField();
+  pSummary->GetDispInstList().SetPropUnsigned(kMain, ZQProp::kVisible, 0);
+  ASSERT_TRUE(session->GetSchemaFactory()->SaveViewFile(*form, true));
+
+  const std::string saved = ReadAll(home_ / "Tickets.zqv");
+  const std::string summary = FieldSection(saved, 8), count = FieldSection(saved, kCount);
+  ASSERT_FALSE(count.empty());
+  EXPECT_NE(summary, FieldSection(text, 8));
+  std::string expected = text;
+  // The old end record is the file's own; the new one covers the kept lines.
+  expected.erase(expected.find("#&END 1 2\n"), 10);
+  expected.replace(expected.find(FieldSection(text, 8)), FieldSection(text, 8).size(), summary);
+  // The view is the window's default now: its section changed too.
+  auto viewSection = [](const std::string& in) {
+    const size_t at = in.find("vui  {\n");
+    return in.substr(at, in.find("}\n", at) + 2 - at);
+  };
+  expected.replace(expected.find(viewSection(text)), viewSection(text).size(), viewSection(saved));
+  expected.insert(expected.rfind("end\nbegin note"), count);
+  EXPECT_EQ(WithoutRecord(saved), expected + "\n");
+  EXPECT_TRUE(IsCacheFileIntact(CGNString((home_ / "Tickets.zqv").c_str())));
+
+  auto next = NewSession();
+  auto again = Open(*next, "Tickets");
+  ASSERT_TRUE(again) << StatusText();
+  uint32_t visible = 99;
+  again->GetFieldInstances().FindField(8)->GetField()->GetDisplayPropInt(kMain, ZQProp::kVisible, visible);
+  EXPECT_EQ(visible, 0u);
 }
 
 TEST_F(UserViewTest, NextLoadReconcilesTheUsersViewWithTheServers)

@@ -100,6 +100,7 @@ protected:
                         nullptr, nullptr);
   }
   void SetColumns(const std::vector<Column>& columns) { doc_->GetColumns() = MakeColumns(columns); }
+  void ExpectActiveSearchWindow(const std::string& fixture, bool bShown);
   std::vector<std::string> Lists() const { return server_.OutputLines("list "); }
   std::vector<std::string> Rows()
   {
@@ -222,6 +223,43 @@ TEST_F(FormDocSearchTest, StopEndsTheSearchQuietlyAndGivesTheWindowBack)
   EXPECT_EQ(0, doc_->GetEntries().GetCount());
   EXPECT_FALSE(CMDIFormDoc::IsSearchActive());
   main.DestroyWindow();
+}
+
+// The "Active Search" window shows only once a search has run for a
+// moment; either way the rows come and the main window is given back.
+void FormDocSearchTest::ExpectActiveSearchWindow(const std::string& fixture, bool bShown)
+{
+  ASSERT_NO_FATAL_FAILURE(Open(Demo(fixture)));
+  CWnd main;
+  ASSERT_TRUE(ctltest::CreateTopWindow(main, "main"));
+  app_.m_pMainWnd = &main;
+  bool bAppeared = false, bDisabled = false;
+  std::string state;
+  ctltest::WhenWindowAppears("Active Search", [&](HWND h) {
+    bAppeared = true;
+    bDisabled = !IsWindowEnabled(main.m_hWnd);
+    state = ctltest::TextOf(GetDlgItem(h, IDC_SEARCH_STATE));
+  });
+  EXPECT_TRUE(Search());
+  ctltest::CancelAppear();
+  app_.m_pMainWnd = nullptr;
+  EXPECT_EQ(bShown, bAppeared);
+  if (bShown) {
+    EXPECT_TRUE(bDisabled);
+    EXPECT_EQ("Performing Search...", state);
+  }
+  EXPECT_TRUE(IsWindowEnabled(main.m_hWnd));
+  EXPECT_EQ(nullptr, FindWindowA(nullptr, "Active Search"));
+  EXPECT_EQ(3u, Rows().size());
+  EXPECT_FALSE(CMDIFormDoc::IsSearchActive());
+  main.DestroyWindow();
+}
+
+TEST_F(FormDocSearchTest, AQuickSearchShowsNoActiveSearchWindow) { ExpectActiveSearchWindow("", false); }
+
+TEST_F(FormDocSearchTest, ASlowSearchShowsTheActiveSearchWindowUntilItsRowsCome)
+{
+  ExpectActiveSearchWindow("hold 73 1500\n", true);
 }
 
 TEST_F(FormDocSearchTest, ColumnOrderIsStoredPerServerAndForm)

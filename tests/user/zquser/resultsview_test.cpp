@@ -314,6 +314,62 @@ TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
   EXPECT_GT(colours, 3);
 }
 
+// A new search keeps the list's columns only where they would come back as
+// they are: a column more, one less, another field in a place or a column
+// moved in the header gives the document's columns again.
+TEST_F(ResultsViewTest, ANewSearchShowsTheDocumentsColumnsWhateverTheListHeld)
+{
+  auto titles = [this] {
+    std::vector<std::string> out;
+    HWND header = List().GetHeaderCtrl();
+    for (int i = 0; i < Header_GetItemCount(header); i++) {
+      char title[64] = "";
+      HDITEMA item{};
+      item.mask = HDI_TEXT;
+      item.pszText = title;
+      item.cchTextMax = sizeof title;
+      SendMessageA(header, HDM_GETITEMA, WPARAM(i), LPARAM(&item));
+      out.push_back(title);
+    }
+    return out;
+  };
+  static const struct {
+    const char* name;
+    bool group;        // the fourth column
+    bool swapFirst;    // the first two fields trade places
+    bool dragged;      // the header's order was changed under the list
+    std::vector<std::string> titles;
+  } kCases[] = {
+      {"the same columns", false, false, false, {"Request ID", "Summary", "Count"}},
+      {"a column more", true, false, false, {"Request ID", "Summary", "Count", "Assignee Group"}},
+      {"a column less", false, false, false, {"Request ID", "Summary", "Count"}},
+      {"fields moved", false, true, false, {"Summary", "Request ID", "Count"}},
+      {"header reordered", false, false, true, {"Request ID", "Summary", "Count"}},
+  };
+  Search(true);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.dragged) {
+      int order[3] = {2, 0, 1};
+      List().SetColumnOrderArray(3, order);
+    }
+    groupColumn_ = c.group;
+    SetColumns();
+    if (c.swapFirst) {
+      const CZQEntryListFieldStruct first = *doc_->GetColumns().GetItem(0);
+      doc_->GetColumns().RemoveAt(0);
+      doc_->GetColumns().InsertAt(1, first);
+    }
+    doc_->UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
+    EXPECT_EQ(c.titles, titles());
+    int order[4] = {-1, -1, -1, -1};
+    List().GetColumnOrderArray(order, int(c.titles.size()));
+    for (int i = 0; i < int(c.titles.size()); i++)
+      EXPECT_EQ(i, order[i]);
+    EXPECT_EQ(50, List().GetItemCount());
+  }
+}
+
 TEST_F(ResultsViewTest, AutomaticSelectionByProperty5003)
 {
   static const struct {

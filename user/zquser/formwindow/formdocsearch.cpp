@@ -1,7 +1,8 @@
 // The form document: one search of the form on one server. The server's
-// list call runs on the search worker thread while this thread waits with
-// the "Active Search" window and keeps dispatching messages, so the windows
-// paint and Stop works.
+// list call runs on the search worker thread while this thread waits and
+// keeps dispatching messages, so the windows paint and Stop works. The
+// "Active Search" window shows once the search has run for a moment: a
+// search that ends sooner is not slowed by making and painting it.
 #include "formdoc.h"
 #include "refreshqueue.h"
 
@@ -27,7 +28,8 @@ constexpr int kMsgChunkNotice = 66;
 constexpr int kMsgNoMatchOnServer = 106;
 constexpr int kMsgNoMatch = IDS_MSG_NO_MATCH;
 constexpr int32_t kNoLimit = 2147483647;
-constexpr DWORD kPumpMs = 5;
+// How long a search runs before its "Active Search" window shows.
+constexpr DWORD kDialogDelayMs = 300;
 
 // What the worker reads and writes, owned by the block so that a stopped
 // worker still in its call never reads freed memory: after a stop the
@@ -131,10 +133,7 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
 
   CSearchWait wait(AfxGetMainWnd());
   CCancelDlg& dialog = wait.Dialog();
-  if (dialog.Create(IDD_CANCEL_SEARCH, AfxGetMainWnd())) {
-    dialog.ShowStopButton(server.CanCancelQuery() ? 1 : 0);
-    dialog.ShowWindow(SW_SHOW);
-  }
+  const bool bCanStop = server.CanCancelQuery();
   CEventHandle stop, done;
   if (!stop.h || !done.h)
     return false;
@@ -163,14 +162,28 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
   SetSearchActive(true);
   pWorker->PostThreadMessage(CWorkerThread::kSetRequest, WPARAM(block.get()), 0);
   pWorker->PostThreadMessage(CWorkerThread::kSetDoneEvent, WPARAM(done.h), 0);
-  dialog.SetCancelEvent(stop.h);
   pWorker->PostThreadMessage(CWorkerThread::kRunSearch, 0, 0);
 
   bool bResult = true;
   const HANDLE events[2] = {stop.h, done.h};
+  const DWORD started = ::GetTickCount();
+  bool bDialogDue = false;
   for (;;) {
-    const DWORD rc = ::WaitForMultipleObjects(2, events, FALSE, kPumpMs);
+    // Wakes for the worker's end, the Stop button, any message, and the
+    // moment the window is due.
+    const DWORD elapsed = ::GetTickCount() - started;
+    const DWORD timeout = bDialogDue ? INFINITE : (elapsed < kDialogDelayMs ? kDialogDelayMs - elapsed : 0);
+    const DWORD rc = ::MsgWaitForMultipleObjectsEx(2, events, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (rc == WAIT_TIMEOUT) {
+      bDialogDue = true;
+      if (dialog.Create(IDD_CANCEL_SEARCH, AfxGetMainWnd())) {
+        dialog.ShowStopButton(bCanStop ? 1 : 0);
+        dialog.SetCancelEvent(stop.h);
+        dialog.ShowWindow(SW_SHOW);
+      }
+      continue;
+    }
+    if (rc == WAIT_OBJECT_0 + 2) {
       MSG msg;
       while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (dialog.m_hWnd && ::IsDialogMessageA(dialog.m_hWnd, &msg))
@@ -194,7 +207,8 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
       break;
     }
     if (rc == WAIT_OBJECT_0 + 1) {
-      dialog.SetProcessing();
+      if (dialog.m_hWnd)
+        dialog.SetProcessing();
       status = block->status;
       if (block->success) {
         // The worker's rows are handed over, not copied.
@@ -203,7 +217,8 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
         if (bChunked && pPane->GetTotalMatches())
           *pPane->GetTotalMatches() = block->matches;
       } else if (HasRealError(status)) {
-        dialog.ShowWindow(SW_HIDE);
+        if (dialog.m_hWnd)
+          dialog.ShowWindow(SW_HIDE);
         bResult = false;
         if (report)
           DisplayStatusList(status);

@@ -73,8 +73,6 @@ void CResultsView::BuildColumns(bool bComputedWidths)
   if (!pDoc || !pDoc->IsOpened() || pDoc->GetColumns().GetCount() == 0 || !m_wndList.m_hWnd)
     return;
   const CZQEntryListFieldList& columns = pDoc->GetColumns();
-  while (m_wndList.DeleteColumn(0)) {
-  }
   std::vector<WORD> widths;
   if (!bComputedWidths && m_wndHeader.GetWidths(widths) == 0 && pDoc->LoadColumnWidths(widths))
     m_wndHeader.SetWidths(widths);
@@ -83,22 +81,54 @@ void CResultsView::BuildColumns(bool bComputedWidths)
   HDC dc = ::GetDC(m_wndList.m_hWnd);
   HFONT font = m_wndList.GetListFont();
   HGDIOBJ old = dc && font ? ::SelectObject(dc, font) : nullptr;
+  std::vector<CGNString> titles;
   std::vector<WORD> finalWidths;
   for (int i = 0; i < columns.GetCount(); i++) {
     const CZQEntryListFieldStruct& column = *columns.GetItem(i);
-    CGNString title;
-    GetColumnTitle(i, title);
+    titles.emplace_back();
+    GetColumnTitle(i, titles.back());
     const int nChars = int(column.GetWidth()) + SeparatorLength(column.GetSeparator());
-    const int width = i < int(widths.size()) ? widths[size_t(i)] : ComputeColumnWidth(dc, nChars);
-    m_wndList.InsertColumn(i, title, LVCFMT_LEFT, width);
-    finalWidths.push_back(WORD(width));
+    finalWidths.push_back(WORD(i < int(widths.size()) ? widths[size_t(i)] : ComputeColumnWidth(dc, nChars)));
   }
   if (old)
     ::SelectObject(dc, old);
   if (dc)
     ::ReleaseDC(m_wndList.m_hWnd, dc);
+  // Every column change makes the control lay out and repaint its header
+  // again, a round trip to the display each: columns that would come back
+  // as they are stay.
+  if (!HasColumns(titles, finalWidths)) {
+    while (m_wndList.DeleteColumn(0)) {
+    }
+    for (size_t i = 0; i < titles.size(); i++)
+      m_wndList.InsertColumn(int(i), titles[i], LVCFMT_LEFT, finalWidths[i]);
+  }
   m_wndHeader.SetColumnCount(columns.GetCount());
   m_wndHeader.SetWidths(finalWidths);
+}
+
+bool CResultsView::HasColumns(const std::vector<CGNString>& titles, const std::vector<WORD>& widths)
+{
+  HWND header = m_wndList.GetHeaderCtrl();
+  const int n = int(titles.size());
+  if (!header || ::SendMessage(header, HDM_GETITEMCOUNT, 0, 0) != n)
+    return false;
+  std::vector<int> order(titles.size());
+  if (!m_wndList.GetColumnOrderArray(order.data(), n))
+    return false;
+  char text[kTitleBytes + 2];
+  for (int i = 0; i < n; i++) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
+    column.pszText = text;
+    column.cchTextMax = int(sizeof text);
+    text[0] = '\0';
+    if (order[size_t(i)] != i || !m_wndList.SendMessage(LVM_GETCOLUMNA, WPARAM(i), LPARAM(&column)) ||
+        (column.fmt & LVCFMT_JUSTIFYMASK) != LVCFMT_LEFT || column.cx != widths[size_t(i)] ||
+        strcmp(text, titles[size_t(i)]) != 0)
+      return false;
+  }
+  return true;
 }
 
 void CResultsView::GetColumnTitle(int nColumn, CGNString& title) const
@@ -260,17 +290,10 @@ void CResultsView::OnUpdate(CView*, LPARAM hint, CObject*)
     m_bFreshResults = 1;
     [[fallthrough]];
   case kHintColumnMoved:
-    // The old rows go first: changing columns under rows visits each row.
-    m_wndList.SetRows(0);
-    RebuildColumns();
-    FillFromDocument(true);
-    Invalidate();
+    ShowNewResults(true);
     break;
   case kHintModifyAll:
-    m_wndList.SetRows(0);
-    RebuildColumns();
-    FillFromDocument(false);
-    Invalidate();
+    ShowNewResults(false);
     break;
   case kHintSearchFailed:
     ClearResults();
@@ -284,6 +307,21 @@ void CResultsView::OnUpdate(CView*, LPARAM hint, CObject*)
   default:
     break;
   }
+}
+
+void CResultsView::ShowNewResults(bool bAutoSelect)
+{
+  // The control lays itself out and repaints once, when it draws again,
+  // not at every change of its rows, columns and selection.
+  if (m_wndList.m_hWnd) {
+    m_wndList.SendMessage(WM_SETREDRAW, FALSE);
+    // The old rows go first: changing columns under rows visits each row.
+    m_wndList.SetRows(0);
+    RebuildColumns();
+    FillFromDocument(bAutoSelect);
+    m_wndList.SendMessage(WM_SETREDRAW, TRUE);
+  }
+  Invalidate();
 }
 
 void CResultsView::OnDraw(CDC* dc)

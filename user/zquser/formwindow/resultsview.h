@@ -227,6 +227,10 @@ private:
   // The frame's auto refresh and its interval; off outside a form frame.
   bool IsAutoRefreshOn(int& nMinutes) const;
   void BuildColumns(bool bComputedWidths);
+  // The list shows exactly these columns, left aligned, in their order.
+  bool HasColumns(const std::vector<CGNString>& titles, const std::vector<WORD>& widths);
+  // Columns and rows of the document's new results.
+  void ShowNewResults(bool bAutoSelect);
   void InsertRows();
   void LoadRowColors();
   void OnItemChanged(const NMLISTVIEW* change);

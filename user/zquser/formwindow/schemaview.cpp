@@ -109,6 +109,7 @@ BEGIN_MESSAGE_MAP(CMDISchemaView, CScrollView)
   ON_MESSAGE(WM_ATTACH_CONTEXT_MENU, &ThisClass::OnAttachmentMenu)
   ON_MESSAGE(WM_ATTACH_OPEN, &ThisClass::OnAttachmentOpen)
   ON_MESSAGE(WM_ATTACH_SAVE, &ThisClass::OnAttachmentSave)
+  ON_MESSAGE(WM_ATTACH_CHANGED, &ThisClass::OnAttachmentChanged)
   ON_COMMAND_RANGE(ID_ATTACH_ADD, ID_ATTACH_DETAILS, &ThisClass::OnAttachmentCommand)  // void (UINT)
 END_MESSAGE_MAP()
 

@@ -37,6 +37,7 @@
 
 class CAppAdapter;
 class AttachPoolSymbol;
+class CAttachSlotList;
 class CAttListCtrl;
 class CMenu;
 struct AttachItems;
@@ -269,6 +270,11 @@ public:
   bool GetAttachmentFile(AttachItems& row, CGNString& path, bool bCopy);
   // The pool the last menu was shown for; null when it is gone.
   AttachPoolSymbol* GetAttachPool() const;
+  // The field's slot shows the field's current attachment value (name,
+  // sizes, path); for every slot the rows are rewritten once, after the
+  // last one.
+  void ShowAttachmentValue(CAttachSlotList& list, CCSFieldInstance& field, bool bRefreshAll);
+  void ShowAttachmentValues(CAttachSlotList& list);
   UINT GetAttachViewMode() const { return m_nAttachViewMode; }
 
   // Services for the symbols (schemaviewmessages.cpp). The user's
@@ -424,6 +430,9 @@ protected:
   LRESULT OnAttachmentMenu(WPARAM wp, LPARAM lp);
   LRESULT OnAttachmentOpen(WPARAM wp, LPARAM lp);
   LRESULT OnAttachmentSave(WPARAM wp, LPARAM lp);
+  // A slot's file changed (wParam the pool, 0 from the older list; lParam
+  // the field id): the field takes what the slot shows and is modified.
+  LRESULT OnAttachmentChanged(WPARAM wp, LPARAM lp);
   void OnAttachmentCommand(UINT nId);
   // The server's attachment of the shown request into the file.
   bool FetchAttachment(const AttachItems& row, const CGNString& target);

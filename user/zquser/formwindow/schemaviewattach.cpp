@@ -2,7 +2,9 @@
 // (servers of version 5 and later) or of the shared list of older servers,
 // its Add, Delete, Open, Save and view commands, and getting an
 // attachment's file to the local disk for opening or saving: from the
-// user's disk while the request is new, else from the server.
+// user's disk while the request is new, else from the server. The slots
+// show their fields' values, and a slot whose file changed gives the field
+// its new value, so that what the list shows is what is saved.
 //
 // The pool is remembered by its window, not by pointer: a rebuild of the
 // form deletes the pool while the view lives on.
@@ -13,6 +15,8 @@
 #include "attachfile.h"
 #include "attachpool.h"
 #include "attlistctrl.h"
+#include "csfldinst.h"
+#include "csvalue.h"
 #include "csentryops.h"
 #include "errordlg.h"
 #include "formdoc.h"
@@ -23,6 +27,7 @@
 #include "zfcatt.h"
 #include "zfcentry.h"
 #include "zfclist.h"
+#include "zfcpropid.h"
 #include "zfcserver.h"
 #include "zquserres.h"
 
@@ -58,6 +63,55 @@ AttachPoolSymbol* CMDISchemaView::GetAttachPool() const
   if (!m_hAttachPool || !::IsWindow(m_hAttachPool))
     return nullptr;
   return dynamic_cast<AttachPoolSymbol*>(CWnd::FromHandlePermanent(m_hAttachPool));
+}
+
+void CMDISchemaView::ShowAttachmentValue(CAttachSlotList& list, CCSFieldInstance& field, bool bRefreshAll)
+{
+  CGNString name, path;
+  int32_t original = 0, compressed = 0;
+  uint32_t location = 0;
+  if (CCSValue* pValue = field.GetValue())
+    pValue->GetAttachmentInfo(name, original, compressed, location, path);
+  list.SetSlotValue(int(field.GetFieldId()), name, original, compressed, int(location), path, bRefreshAll);
+}
+
+void CMDISchemaView::ShowAttachmentValues(CAttachSlotList& list)
+{
+  for (int slot = 0; slot < list.GetSlotCount(); ++slot)
+    if (CCSFieldInstance* pField = FindField(uint32_t(list.GetSlot(slot).fieldId)))
+      ShowAttachmentValue(list, *pField, false);
+}
+
+LRESULT CMDISchemaView::OnAttachmentChanged(WPARAM wp, LPARAM lp)
+{
+  CCSFieldInstance* pField = FindField(uint32_t(lp));
+  CZQBaseField* pDef = pField ? pField->GetField() : nullptr;
+  if (!pDef || !pDef->AsAttachField())
+    return 1;
+  const bool bPool = AttachServerMajor(GetDocument()) >= 5;
+  if (bPool && wp)
+    m_hAttachPool = reinterpret_cast<HWND>(wp);
+  if (AttachPoolSymbol* pPool = bPool ? GetAttachPool() : nullptr) {
+    CGNString name, path;
+    int original = 0, compressed = 0, location = 0;
+    pPool->GetSlotValueByFieldId(int(lp), name, original, compressed, location, path);
+    CZQValueStruct value;
+    value.SetAttachment(path, original, compressed, uint32_t(location));
+    pField->SetValue(value);
+  } else if (!bPool) {
+    StoreSymbolValue(pField, 1);
+  }
+  pField->SetModified(true);
+  int32_t n228 = 0;
+  if (pDef->GetDisplayPropNumber(pField->GetVui(), ZQProp::kNoModifiedMark, n228) != 0)
+    n228 = 0;
+  if (n228 == 0 && pDef->IsInCurrentView()) {
+    if (CMDIFormDoc* pDoc = GetDocument())
+      pDoc->SetModifiedFlag(TRUE);
+    m_bEdited = true;
+    pField->SetStateBits(CCSFieldInstance::kModifyAllMark, true);
+  }
+  return 1;
 }
 
 bool CMDISchemaView::GetAttachmentFile(AttachItems& row, CGNString& path, bool bCopy)

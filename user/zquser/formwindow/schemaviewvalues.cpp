@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "attachpool.h"
+#include "attlistctrl.h"
 #include "csfldcheck.h"
 #include "csfldinst.h"
 #include "fielddisplay.h"
@@ -148,6 +150,11 @@ void CMDISchemaView::RefreshFieldSymbols(bool bShow)
       if (text.GetLength() > kShownTextLimit)
         text.Truncate(unsigned(kShownTextLimit));
       pSymbol->SetValueText(text);
+    } else if (pDef->AsAttachPoolField()) {
+      if (auto* pPool = dynamic_cast<AttachPoolSymbol*>(pSymbol))
+        ShowAttachmentValues(*pPool);
+    } else if (pDef->AsAttachField() && m_pAttachList) {
+      ShowAttachmentValue(*m_pAttachList, *pField, true);
     } else if (pDef->AsAttachField() || pDef->AsViewField()) {
       CGNString text;
       pField->GetValueText(text);

@@ -93,6 +93,9 @@ void CSplashDlg::OnPaint()
 BOOL CSplashThread::InitInstance()
 {
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
+  // A thread that starts late, once the start-up is over, shows nothing.
+  if (g_closed)
+    return FALSE;
   RECT none{0, 0, 0, 0};
   m_owner.CreateEx(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP, none, nullptr, 0);
   INT_PTR result = m_dialog.DoModal();
@@ -112,9 +115,15 @@ void CSplashThread::Close()
   g_closed = true;
   if (HWND splash = g_splash)
     PostMessageA(splash, WM_CLOSE, 0, 0);
-  // Gone before the caller's box comes up, which it would cover.
-  for (int i = 0; g_splash && i < 100; ++i)
-    Sleep(10);
+  // Gone before the caller goes on (a box of the caller's would lie under
+  // it). The splash's end moves the activation to a window of this thread,
+  // which the splash thread waits for: the messages it sends are handled
+  // meanwhile.
+  for (DWORD start = GetTickCount(); g_splash && GetTickCount() - start < 1000;) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
 }
 
 void CSplashThread::Dismiss()

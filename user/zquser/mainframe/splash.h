@@ -1,6 +1,7 @@
 // The splash screen: the product picture for three seconds, or until a
 // key or mouse button is pressed, on a user-interface thread of its own so
-// that it paints while the main thread logs in. It draws with the
+// that it paints while the main thread logs in. It never outlives the
+// start-up: the start-up ends it before any box and at its own end. It draws with the
 // program's palette, which the application made from the picture.
 #pragma once
 
@@ -42,8 +43,9 @@ public:
   // Whether the message ends the splash: a key or mouse button press.
   static bool IsDismissal(UINT msg);
 
-  // Ends a splash still showing, from any other thread: a box the start-up
-  // shows must not lie under it.
+  // Ends a splash still showing, or not yet shown, from any other thread:
+  // a box the start-up shows must not lie under it, and nothing of the
+  // start-up stays over the windows that follow it.
   static void Close();
 
 private:

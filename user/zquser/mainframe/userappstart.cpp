@@ -142,6 +142,8 @@ BOOL CUserApp::InitInstance()
       OpenTaskFile(command.m_strFileName);
   }
   RegisterRunningAppObject();
+  // The start-up is over: its splash goes with it, whatever its time says.
+  CSplashThread::Close();
   return TRUE;
 }
 

@@ -3,6 +3,8 @@
 // search, and the report runs of macros and workflow.
 #include "reportwindow.h"
 
+#include <vector>
+
 #include "afxdoc.h"
 #include "afxmdi.h"
 #include "formdoc.h"
@@ -25,6 +27,17 @@ CMultiDocTemplate& GetReportWindowTemplate()
   static const bool s_bLoaded = (s_template.LoadTemplate(), true);
   (void)s_bLoaded;
   return s_template;
+}
+
+BOOL CUserApp::SaveAllModified()
+{
+  for (CDocument* pDoc : std::vector<CDocument*>(GetReportWindowTemplate().GetDocuments())) {
+    POSITION pos = pDoc->GetFirstViewPosition();
+    while (CView* pView = pos ? pDoc->GetNextView(pos) : nullptr)
+      if (auto* pList = dynamic_cast<CRepList*>(pView); pList && !pList->CanClose())
+        return FALSE;
+  }
+  return CWinApp::SaveAllModified();
 }
 
 CMDIQueryReportDoc* NewReportWindow()

@@ -19,10 +19,14 @@
 
 namespace {
 
+// The template is no application's: it loads its menu itself, which each
+// screen report puts on the main window's bar while it is active.
 CDocTemplate& ScreenReportTemplate()
 {
-  static CMultiDocTemplate tmpl(IDR_REPORT_WINDOW, RUNTIME_CLASS(CMDIScreenReportDoc), RUNTIME_CLASS(CMDIChildWnd),
+  static CMultiDocTemplate tmpl(IDR_SCREEN_REPORT, RUNTIME_CLASS(CMDIScreenReportDoc), RUNTIME_CLASS(CMDIChildWnd),
                                 RUNTIME_CLASS(CMDIScreenReportView));
+  static const bool s_bLoaded = (tmpl.LoadTemplate(), true);
+  (void)s_bLoaded;
   return tmpl;
 }
 

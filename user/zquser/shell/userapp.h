@@ -74,6 +74,10 @@ public:
   BOOL InitInstance() override;
   // Ends and deletes the sessions, the symbol session and the manager.
   int ExitInstance() override;
+  // Before the program ends: each report window asks about its changed
+  // style (their template is not the application's), then the
+  // application's documents are asked; false when one refuses.
+  BOOL SaveAllModified() override;
   // The login command over the default session (automatic with the
   // remembered login); true when at least one server was logged in.
   bool Login(bool bAutomatic);

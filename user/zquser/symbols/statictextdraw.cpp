@@ -4,6 +4,8 @@
 // underlined.
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "afxwnd.h"
 #include "statictext.h"
 #include "symfonts.h"
@@ -23,6 +25,18 @@ RECT MeasureTrimText(HDC dc, const char* text, int length, const RECT& in, UINT 
   RECT r = in;
   DrawTextA(dc, text, length, &r, format | DT_CALCRECT);
   return r;
+}
+
+// The font of that absolute height, a scalable one, its width (when the
+// font sets one) shrunk in proportion: a set width would keep the text as
+// wide as before, and it would never fit.
+LOGFONTA AtHeight(const LOGFONTA& base, int height) {
+  LOGFONTA lf = base;
+  lf.lfHeight = base.lfHeight < 0 ? -height : height;
+  lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+  if (base.lfWidth != 0 && base.lfHeight != 0)
+    lf.lfWidth = std::max<LONG>(1, LONG(MulDiv(abs(base.lfWidth), height, abs(base.lfHeight))));
+  return lf;
 }
 
 }  // namespace
@@ -56,13 +70,27 @@ BOOL StaticText::FitsRect(HDC dc, UINT format, RECT& rect) {
 HGDIOBJ StaticText::SelectFittingFont(HDC dc, UINT format, BOOL allowed, RECT& rect, HFONT* made) {
   *made = nullptr;
   if (m_displayText.empty()) return nullptr;
+  // A class without a font of its own (the default class) draws with the
+  // device's font, which is then the one to shrink.
   HFONT classFont = GetFontTable()->GetFont(m_fontClass);
+  if (!classFont) classFont = static_cast<HFONT>(GetCurrentObject(dc, OBJ_FONT));
   LOGFONTA lf{};
   GetObjectA(classFont, sizeof lf, &lf);
   HFONT font = classFont;
+  LOGFONTA classLogFont = lf;
+  {
+    // A bitmap face comes in a few sizes, its smallest for every smaller
+    // height: the text shrinks in a scalable face of its family.
+    HGDIOBJ was = SelectObject(dc, classFont);
+    TEXTMETRICA tm{};
+    if (GetTextMetricsA(dc, &tm) && !(tm.tmPitchAndFamily & TMPF_VECTOR)) {
+      classLogFont.lfFaceName[0] = '\0';
+      classLogFont.lfPitchAndFamily = BYTE((tm.tmPitchAndFamily & 0xF0) | VARIABLE_PITCH);
+    }
+    SelectObject(dc, was);
+  }
   if (allowed && m_fittedHeight > 0) {
-    LOGFONTA fitted = lf;
-    fitted.lfHeight = lf.lfHeight < 0 ? -m_fittedHeight : m_fittedHeight;
+    const LOGFONTA fitted = AtHeight(classLogFont, m_fittedHeight);
     if (HFONT f = CreateFontIndirectA(&fitted)) {
       font = *made = f;
       lf = fitted;
@@ -77,7 +105,7 @@ HGDIOBJ StaticText::SelectFittingFont(HDC dc, UINT format, BOOL allowed, RECT& r
     return previous;
   }
   for (int step = 0; step < kMaxShrinkSteps; ++step) {
-    lf.lfHeight += lf.lfHeight < 0 ? 1 : lf.lfHeight > 0 ? -1 : 0;
+    lf = AtHeight(classLogFont, abs(lf.lfHeight) - 1);
     if (abs(lf.lfHeight) < kMinFontHeight) break;
     HFONT next = CreateFontIndirectA(&lf);
     if (!next) break;
