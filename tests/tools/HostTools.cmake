@@ -9,3 +9,6 @@ if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-strings.py --messages
                    ${zq_rc_preprocessor} ${CMAKE_SOURCE_DIR})
 endif()
+# tools/wine-run fails a program whose Wine server was ended under it, and a
+# second run on one build tree is refused (with a stand-in Wine).
+add_test(NAME wine_run_server_checks COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/winerun_test.sh)
