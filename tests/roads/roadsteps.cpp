@@ -181,4 +181,29 @@ HWND AlertListRows(Road& r, HWND main, int rows)
   return nullptr;
 }
 
+void Drag(Road& r, HWND window, POINT from, POINT to, int steps)
+{
+  ClientToScreen(window, &from);
+  ClientToScreen(window, &to);
+  SetForegroundWindow(GetAncestor(window, GA_ROOT));
+  SetCursorPos(from.x, from.y);
+  r.Settle(100);
+  // Moves as absolute points of the primary screen, as a tablet's pen or
+  // a mouse the system tracks reports them.
+  const int cx = GetSystemMetrics(SM_CXSCREEN) - 1, cy = GetSystemMetrics(SM_CYSCREEN) - 1;
+  auto send = [&](POINT at, DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = LONG((at.x * 65535 + cx / 2) / cx);
+    in.mi.dy = LONG((at.y * 65535 + cy / 2) / cy);
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+    r.Settle(60);
+  };
+  send(from, MOUSEEVENTF_LEFTDOWN);
+  for (int i = 1; i <= steps; ++i)
+    send(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+  send(to, MOUSEEVENTF_LEFTUP);
+}
+
 }  // namespace road

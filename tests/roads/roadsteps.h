@@ -57,4 +57,9 @@ bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form);
 // `rows` rows; null after the road's wait.
 HWND AlertListRows(Road& r, HWND main, int rows);
 
+// Drags with the left button as a person's mouse does: pressed at `from`
+// in the window's client area, moved to `to` in `steps` steps, each handled
+// by the program before the next, and released there.
+void Drag(Road& r, HWND window, POINT from, POINT to, int steps = 8);
+
 }  // namespace road
