@@ -220,6 +220,8 @@ void CMDIFormView::EnterRequestMode(int nMode)
   AnnounceMode();
   ApplyModeAccess();
   ApplyFormAppearance();
+  // The mode's new banner gets its title as a mode switch gives it.
+  UpdateBanner();
 }
 
 CUserPreferences* CMDIFormView::GetPreferences() const
