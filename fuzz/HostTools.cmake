@@ -46,11 +46,9 @@ target_include_directories(zq_fuzz_wire_routines PUBLIC ${CMAKE_SOURCE_DIR}/api/
 target_compile_options(zq_fuzz_wire_routines PRIVATE -Wno-cast-function-type ${zq_fuzz_lib_flags})
 target_link_libraries(zq_fuzz_wire_routines PUBLIC zq_fuzz_records PkgConfig::TIRPC)
 target_link_options(zq_fuzz_wire_routines INTERFACE -Wl,--wrap=xdr_array,--wrap=xdr_bytes,--wrap=xdr_string)
-# Most routine files keep file-local coders of the same spelling: alone.
-set(zq_fuzz_wire_alone zqxdrassign.cpp zqxdrcontainer.cpp zqxdrdef.cpp zqxdrentry.cpp
-  zqxdrexport.cpp zqxdrfield.cpp zqxdrmenu.cpp zqxdrschema.cpp zqxdrserver.cpp zqxdrsql.cpp zqxdrsupport.cpp zqxdruser.cpp zqxdrvui.cpp zqxdrworkflow.cpp)
-list(TRANSFORM zq_fuzz_wire_alone PREPEND ${CMAKE_SOURCE_DIR}/api/wire/)
-zq_unity(zq_fuzz_wire_routines SKIP ${zq_fuzz_wire_alone})
+# Not in batches, as the product compiles them: most routine files keep
+# file-local coders of the same spelling (Control, Byte), which a batch
+# would join in one file scope.
 add_library(zq_fuzz_wire_stubs STATIC ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
 target_compile_options(zq_fuzz_wire_stubs PRIVATE ${zq_fuzz_lib_flags})
 target_include_directories(zq_fuzz_wire_stubs PRIVATE ${CMAKE_SOURCE_DIR}/util/genutil)
@@ -397,3 +395,7 @@ add_library(zq_fuzz_picture STATIC ${zqpicture_portable_sources})
 target_include_directories(zq_fuzz_picture PUBLIC ${CMAKE_SOURCE_DIR}/platform/picture)
 target_compile_options(zq_fuzz_picture PRIVATE ${zq_fuzz_lib_flags})
 zq_add_fuzzer(picture_read zq_fuzz_picture)
+
+# The recent and saved search files, read, written and read back through
+# a workspace of the services' test host.
+zq_add_fuzzer(search_file zq_fuzz_csreaders)

@@ -94,13 +94,16 @@ void CNotifierAsyncSocket::DropLateConnections() {
 
 void CNotifierAsyncSocket::OnAccept(int error) {
   CAsyncSocket::OnAccept(error);
-  CWaitCursor wait;
   auto conn = std::make_unique<CNotifierAsyncSocket>(m_pTarget, this);
   sockaddr_in peer{};
   int length = sizeof peer;
   // A failed accept leaves nothing behind.
   if (!Accept(*conn, reinterpret_cast<sockaddr*>(&peer), &length)) return;
   conn->m_peerAddress = inet_ntoa(peer.sin_addr);
+  // A server sends its message as soon as it is connected: most messages
+  // are there whole already, and are answered without waiting for their
+  // notification (each costs the system a round of messages).
+  if (conn->ReadAvailable()) return;
   if (!conn->AsyncSelect(FD_READ | FD_CLOSE)) return;
   if (m_connections.Add(conn.get())) conn.release();
 }
@@ -113,31 +116,36 @@ void CNotifierAsyncSocket::OnClose(int error) {
 
 void CNotifierAsyncSocket::OnReceive(int error) {
   CAsyncSocket::OnReceive(error);
+  // One message per connection: processed or dropped, it is gone, and
+  // nothing of this object is touched afterwards.
+  if (ReadAvailable() && m_pOwner) m_pOwner->m_connections.Remove(this);
+}
+
+bool CNotifierAsyncSocket::ReadAvailable() {
   unsigned char data[kReadSize] = {};
-  int n = Receive(data, kReadSize);
-  bool drop = false, done = false;
-  if (n == SOCKET_ERROR) {
-    int e = GetLastError();
-    drop = e != WSAEWOULDBLOCK && e != 0;
-  } else if (n > 0) {
+  for (;;) {
+    int n = Receive(data, kReadSize);
+    if (n == SOCKET_ERROR) {
+      int e = GetLastError();
+      return e != WSAEWOULDBLOCK && e != 0;
+    }
+    // The peer closed before its message was complete: no answer.
+    if (n == 0) return true;
     // Bytes beyond the announced length are not kept.
     size_t want = m_nExpected < 0 ? size_t(n) : std::min(size_t(n), size_t(m_nExpected) - m_buffer.size());
     m_buffer.insert(m_buffer.end(), data, data + want);
     if (m_nExpected < 0 && m_buffer.size() >= kHeader) {
       uint32_t announced = BigEndian(&m_buffer[4]);
-      if (announced < kHeader || announced > kMaxMessage) drop = true;
-      else m_nExpected = int32_t(announced);
-      if (!drop) m_buffer.reserve(announced);
-      if (!drop && m_buffer.size() > announced) m_buffer.resize(announced);
+      if (announced < kHeader || announced > kMaxMessage) return true;
+      m_nExpected = int32_t(announced);
+      m_buffer.reserve(announced);
+      if (m_buffer.size() > announced) m_buffer.resize(announced);
     }
-    if (!drop && m_nExpected >= 0 && m_buffer.size() == size_t(m_nExpected)) {
+    if (m_nExpected >= 0 && m_buffer.size() == size_t(m_nExpected)) {
       ProcessAlertMessage();
-      done = true;
+      return true;
     }
   }
-  // One message per connection: processed or dropped, it is gone, and
-  // nothing of this object is touched afterwards.
-  if ((drop || done) && m_pOwner) m_pOwner->m_connections.Remove(this);
 }
 
 bool CNotifierAsyncSocket::ProcessAlertMessage() {

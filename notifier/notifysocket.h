@@ -79,6 +79,9 @@ class CNotifierAsyncSocket : public CAsyncSocket {
   void OnClose(int error) override;
 
  private:
+  // Reads what has arrived, until the system has no more; true when the
+  // connection is done with (its message answered, or dropped).
+  bool ReadAvailable();
   // Decodes the complete message, hands a matched alert on and answers
   // it (whatever became of it); true when it was matched.
   bool ProcessAlertMessage();
