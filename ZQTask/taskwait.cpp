@@ -73,6 +73,9 @@ bool RunTaskWithinBound(const char* pszPath, UINT nSeconds)
     return true;
   }
   const DWORD bound = DWORD(nSeconds) * 1000;
+  // Once reported, a call still held ends the launcher; one the user has
+  // let go of meanwhile lets the task finish (its references go with it).
+  bool bReported = false;
   for (;;) {
     const DWORD result = MsgWaitForMultipleObjects(1, &thread, FALSE, 250, QS_ALLINPUT);
     if (result == WAIT_OBJECT_0)
@@ -83,17 +86,20 @@ bool RunTaskWithinBound(const char* pszPath, UINT nSeconds)
       DispatchMessageA(&msg);
     }
     CString caption;
-    if (CallRunning(caption) > bound) {
-      CString format, text;
-      format.LoadString(IDS_TASK_NO_ANSWER);
-      text.Format(format, nSeconds);
-      ShowTaskMessage(caption, text);
+    if (CallRunning(caption) <= bound)
+      continue;
+    if (bReported) {
       // The thread stays in its call until the program ends.
       CloseHandle(thread);
       return false;
     }
+    CString format, text;
+    format.LoadString(IDS_TASK_NO_ANSWER);
+    text.Format(format, nSeconds);
+    ShowTaskMessage(caption, text);
+    bReported = true;
   }
   CloseHandle(thread);
   delete pData;
-  return true;
+  return !bReported;
 }

@@ -25,6 +25,8 @@ public:
 };
 
 // Runs the task file (CTask::Run) on a thread of its own and waits for it,
-// handling the thread's messages meanwhile; false when a call outlasted
-// the bound and the launcher reported it.
+// handling the thread's messages meanwhile. A call that outlasts the bound
+// is reported once; when the report has been answered the launcher ends if
+// that call is still held, else it waits for the task to finish. False
+// when a call was reported.
 bool RunTaskWithinBound(const char* pszPath, UINT nSeconds);

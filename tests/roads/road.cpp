@@ -30,6 +30,8 @@ std::string (*g_name)() = nullptr;
 void ClearEnvironment()
 {
   RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Zorvic");
+  // The task launcher's settings (its recent files, its call bound).
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Local AppWizard-Generated Applications\\ZQTask");
   WriteProfileStringA("ZQUser", nullptr, nullptr);
 }
 

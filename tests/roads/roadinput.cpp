@@ -6,6 +6,8 @@
 // arrow keys where an access key is not unique in its menu.
 #include "road.h"
 
+#include <tlhelp32.h>
+
 #include <map>
 
 #include "testpaths.h"
@@ -179,6 +181,28 @@ void Road::Type(const std::string& text)
   Send(keys);
 }
 
+namespace {
+
+// The program of a process and the program that started it, as a fault
+// names a window that covers another: "zquser.exe of alert.exe".
+std::string ProcessOrigin(DWORD pid)
+{
+  std::map<DWORD, std::pair<DWORD, std::string>> processes;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL ok = Process32First(snapshot, &entry); ok; ok = Process32Next(snapshot, &entry))
+    processes[entry.th32ProcessID] = {entry.th32ParentProcessID, entry.szExeFile};
+  CloseHandle(snapshot);
+  const auto it = processes.find(pid);
+  if (it == processes.end())
+    return "?";
+  const auto parent = processes.find(it->second.first);
+  return it->second.second + " of " + (parent == processes.end() ? "?" : parent->second.second);
+}
+
+}  // namespace
+
 void Road::Click(HWND window, POINT at, bool twice)
 {
   ClientToScreen(window, &at);
@@ -192,7 +216,8 @@ void Road::Click(HWND window, POINT at, bool twice)
     RECT r{};
     GetWindowRect(hit, &r);
     Fault("a click meant for [" + Text(window) + "] falls on [" + Text(hit) + "] (class " + cls + ", process " +
-          std::to_string(pid) + ", root [" + Text(GetAncestor(hit, GA_ROOTOWNER)) + "], topmost " +
+          std::to_string(pid) + " " + ProcessOrigin(pid) + ", road's process " + std::to_string(m_process.dwProcessId) +
+          ", root [" + Text(GetAncestor(hit, GA_ROOTOWNER)) + "], topmost " +
           std::to_string((GetWindowLongA(hit, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) + ", " + std::to_string(r.left) + "," +
           std::to_string(r.top) + "-" + std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
   }

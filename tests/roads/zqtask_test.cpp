@@ -85,6 +85,9 @@ public:
   {
     if (m_key) {
       RegDeleteValueA(m_key, "CallWait");
+      // On disk at once: a prefix whose server is stopped before it saves
+      // would keep the short bound for the roads after this one.
+      RegFlushKey(m_key);
       RegCloseKey(m_key);
     }
   }
@@ -97,17 +100,22 @@ private:
 };
 
 // A user client that holds the launcher's call (its Login dialog left
-// unanswered) keeps the launcher no longer than its setting says: the
-// launcher reports that the task was not finished and ends, and the user
-// client's dialog stays the user's to answer.
-TEST(ZQTaskRoad, ALauncherHeldByTheUserClientReportsAndEndsAfterItsBound)
+// unanswered) keeps the launcher waiting no longer than its setting says:
+// the launcher reports that the task was not finished while the user
+// client's dialog stays the user's to answer, and ends once its report is
+// read. (The user answers the dialog before the report: a launcher that
+// ends inside its call leaves its reference to the user client, which
+// Wine never releases, so the user client would not end.)
+TEST(ZQTaskRoad, ALauncherHeldByTheUserClientReportsAfterItsBound)
 {
   road::Road user(road::Fixture("tickets.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
   ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
   ASSERT_TRUE(user.Prepare(road::Profile()));
   const std::string search = WriteSearch(user);
-  CallWaitSetting bound("5");
+  // Long enough for the user client the system starts to reach its Login
+  // dialog on a busy machine; the bound counts that start too.
+  CallWaitSetting bound("30");
   ASSERT_TRUE(bound.IsSet());
 
   road::Road task(user);
@@ -117,27 +125,22 @@ TEST(ZQTaskRoad, ALauncherHeldByTheUserClientReportsAndEndsAfterItsBound)
   ASSERT_NE(login, nullptr) << task.ShownText() << " " << task.MessageBox(0).text;
   const road::Box report = task.MessageBox(60000);
   ASSERT_NE(nullptr, report.window) << task.ShownText();
-  EXPECT_GE(GetTickCount() - started, 5000u);
+  EXPECT_GE(GetTickCount() - started, 30000u);
   EXPECT_EQ("Tickets", report.caption);
-  EXPECT_NE(std::string::npos, report.text.find("did not finish the task within 5 seconds")) << report.text;
+  EXPECT_NE(std::string::npos, report.text.find("did not finish the task within 30 seconds")) << report.text;
   EXPECT_TRUE(IsWindow(login));
   task.Shot("no-answer");
-  task.Click(GetDlgItem(report.window, IDOK));
-  EXPECT_EQ(0, task.WaitForEnd(30000)) << task.ShownText();
 
-  // The user client's Login dialog is still up and answers as ever.
-  DWORD pid = 0;
-  GetWindowThreadProcessId(login, &pid);
+  // The user client's Login dialog is still up and answers as ever; the
+  // search then opens, and the launcher ends once its report is read.
   ASSERT_TRUE(user.Adopt(login, "zquser.exe"));
   ASSERT_TRUE(user.Login());
-  EXPECT_NE(nullptr, user.Main()) << user.ShownText();
-  // The ended launcher's reference, which the system does not release here,
-  // would keep the user client hidden after File > Exit: the road ends it.
-  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
-  ASSERT_NE(nullptr, process);
-  TerminateProcess(process, 1);
-  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 20000));
-  CloseHandle(process);
+  EXPECT_TRUE(user.WaitForLog("list Tickets ")) << user.ServerLog().Text();
+  // The report lies under the user client's windows now (another
+  // process's box does not come to the front here): answered directly.
+  PostMessageA(report.window, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(0, task.WaitForEnd(30000)) << task.ShownText();
+  EXPECT_TRUE(user.Exit());
   EXPECT_EQ(0, user.Run("zquser.exe", "/UnRegServer s"));
 }
 
