@@ -202,6 +202,31 @@ TEST_F(StaticTextFitTest, ShrinksOneUnitAStepAtMostTwentyNeverBelowSix) {
   }
 }
 
+// The form's own sans serif is made with a set character width: each
+// smaller font narrows with its height, so that a text too wide for its
+// box comes to fit (a kept width would keep it as wide as before).
+TEST_F(StaticTextFitTest, AFontOfASetWidthNarrowsWithItsHeight) {
+  std::ofstream(fonts) << "[Fonts]\r\nHeader1 Text Font=ZQ Sans Serif,30,400,0\r\n";
+  host.session->LoadFonts(CGNString(fonts.c_str()));
+  StaticText* t = AddText(host, "WWW", RECT{0, 0, 60, 40});
+  t->SetFontName("Header1");
+  const std::vector<trimtest::Record> records = trimtest::Recorded(t);
+  std::vector<std::pair<int, int>> made;  // height, width
+  for (const trimtest::Record* r : trimtest::OfType(records, EMR_EXTCREATEFONTINDIRECTW)) {
+    const LOGFONTW& lf = r->As<EMREXTCREATEFONTINDIRECTW>().elfw.elfLogFont;
+    made.emplace_back(abs(lf.lfHeight), abs(lf.lfWidth));
+  }
+  ASSERT_GE(made.size(), 2u);
+  const auto [classHeight, classWidth] = made[0];
+  ASSERT_GT(classWidth, 0);
+  for (size_t i = 1; i < made.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(made[i - 1].first - 1, made[i].first);
+    EXPECT_EQ(MulDiv(classWidth, made[i].first, classHeight), made[i].second);
+  }
+  EXPECT_EQ(made.back().first, t->GetFittedHeight());
+}
+
 TEST(StaticTextColour, LinkColourFromText) {
   FieldHost host;
   StaticText* t = AddText(host, "x", RECT{0, 0, 10, 10});

@@ -81,13 +81,16 @@ HGDIOBJ StaticText::SelectFittingFont(HDC dc, UINT format, BOOL allowed, RECT& r
   {
     // A bitmap face comes in a few sizes, its smallest for every smaller
     // height: the text shrinks in a scalable face of its family.
-    HGDIOBJ was = SelectObject(dc, classFont);
+    // Measured apart, so that the drawing selects no font for it.
+    HDC probe = CreateCompatibleDC(nullptr);
+    HGDIOBJ was = SelectObject(probe, classFont);
     TEXTMETRICA tm{};
-    if (GetTextMetricsA(dc, &tm) && !(tm.tmPitchAndFamily & TMPF_VECTOR)) {
+    if (GetTextMetricsA(probe, &tm) && !(tm.tmPitchAndFamily & TMPF_VECTOR)) {
       classLogFont.lfFaceName[0] = '\0';
       classLogFont.lfPitchAndFamily = BYTE((tm.tmPitchAndFamily & 0xF0) | VARIABLE_PITCH);
     }
-    SelectObject(dc, was);
+    SelectObject(probe, was);
+    DeleteDC(probe);
   }
   if (allowed && m_fittedHeight > 0) {
     const LOGFONTA fitted = AtHeight(classLogFont, m_fittedHeight);
