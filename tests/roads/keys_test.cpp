@@ -70,8 +70,9 @@ TEST(KeysRoad, CtrlLListsTheAlertsFromTheMainWindowAndFromAFormWindow)
     road::UserRoad r(road::Fixture("names.fixture"));
     ASSERT_NE(r.main, nullptr);
     HWND main = r.main;
-    if (c.formWindowFirst)
+    if (c.formWindowFirst) {
       ASSERT_NE(nullptr, road::OpenSearch(r, main, "Help Desk: Tickets"));
+    }
     r.Key('L', VK_CONTROL);
     HWND rows = road::AlertListRows(r, main, 1);
     r.Shot(c.name);

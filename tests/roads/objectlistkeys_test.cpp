@@ -92,7 +92,6 @@ TEST(ObjectListKeysRoad, TheSecondOpeningShowsThePagesAtTheirFirstSizes)
 {
   road::UserRoad r(road::Fixture("tickets.fixture"));
   ASSERT_NE(r.main, nullptr);
-  HWND main = r.main;
   SIZE sheet[2]{}, all[2]{}, find[2]{};
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening + 1);

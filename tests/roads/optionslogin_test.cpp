@@ -24,7 +24,6 @@ TEST(OptionsLoginRoad, TheNextStartKnowsTheUserWhoPressedOK)
     SCOPED_TRACE(c.what);
     road::UserRoad r(road::Fixture("tickets.fixture"));
     ASSERT_NE(r.main, nullptr);
-    HWND main = r.main;
     ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
     HWND options = r.Window("#32770", "Options");
     ASSERT_NE(options, nullptr) << r.ShownText();

@@ -53,10 +53,12 @@ TEST(TaskFileRoad, EachTaskOpensItsWindowInItsModeWithWhatTheRequestHolds)
       view = r.FormView(main);
     ASSERT_NE(view, nullptr) << r.ShownText();
     HWND window = road::ActiveMdiChild(main);
-    if (*c.requestId)
+    if (*c.requestId) {
       EXPECT_TRUE(r.WaitForFieldValue(view, kRequestId, c.requestId)) << r.FieldValue(view, kRequestId);
-    if (c.listings)
+    }
+    if (c.listings) {
       EXPECT_TRUE(r.WaitForLog("list Tickets ", c.listings)) << r.ServerLog().Text();
+    }
     r.Settle(500);
     r.Shot(c.name);
     EXPECT_EQ(c.caption, road::Road::Text(window));

@@ -112,8 +112,9 @@ TEST_F(WindowLayoutTest, PaneRecordsNeedExactlyTwentyFourNumbers)
     SCOPED_TRACE(c.text);
     CUserChildFrameInfo info;
     EXPECT_EQ(c.accepted, info.ParseNumbers(c.text.c_str()));
-    if (c.accepted)
+    if (c.accepted) {
       EXPECT_EQ(2003, info.m_nPaneLayout);
+    }
   }
 }
 
