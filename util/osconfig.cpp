@@ -215,14 +215,7 @@ long OSLocalPreferenceSet::GetPreferenceValue(const char* key, CGNString& value,
 
 long OSLocalPreferenceSet::SetPreferenceValue(const char* key, const CGNString& value,
                                               const char* section, const char* file) {
-  // A preference reads back as it was set: the profile reader trims outer
-  // blanks and takes a pair of quotes off, so such a value goes inside one
-  // more pair of quotes.
-  const char* text = value;
-  const size_t n = strlen(text);
-  const bool bChanged = n > 0 && (strchr(" \t\"'", text[0]) || strchr(" \t", text[n - 1]));
-  const CGNString stored = bChanged ? CGNString(("\"" + std::string(text) + "\"").c_str()) : value;
-  return OSSetConfig(stored, CGNString(section), CGNString(key), CGNString(file));
+  return OSSetConfig(value, CGNString(section), CGNString(key), CGNString(file));
 }
 
 long OSLocalPreferenceSet::Reload(void*, unsigned char, ZQStatusList&) { return 1; }

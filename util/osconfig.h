@@ -73,8 +73,7 @@ class ZCMN_API IZQPreferenceSet {
 };
 
 // The local set keeps nothing in memory: every get and set goes to the file
-// named in the call. A value reads back as it was set: one the profile
-// reader would trim or unquote is stored inside a pair of quotes.
+// named in the call.
 class ZCMN_API OSLocalPreferenceSet : public IZQPreferenceSet {
  public:
   OSLocalPreferenceSet();

@@ -143,35 +143,6 @@ TEST_F(IniTest, SectionTextEdgeCases) {
   EXPECT_STREQ(value, "");  // header is the last line, no line feed
 }
 
-// A preference the local set stores reads back as it was set, whatever the
-// user typed: quotes, outer blanks and keys holding quotes included; a
-// second save of a key replaces its line.
-TEST_F(IniTest, LocalPreferencesReadBackAsSet) {
-  static const struct {
-    const char* key;
-    const char* value;
-  } kCases[] = {
-      {"Title", "\"quoted\""}, {"Half", "\"half"},      {"End", "end\""},
-      {"Single", "'x'"},       {"Blanks", "  a b  "},   {"Tab", "\tx"},
-      {"Quote", "\""},          {"Empty", ""},           {"srv<\"F\">", "1|0"},
-      {"\"F\"", "\" v \""},      {"srv<a\"=b>", "1|2"},  {"Plain", "v"},
-  };
-  OSLocalPreferenceSet prefs;
-  for (int save = 0; save < 2; ++save)
-    for (const auto& c : kCases)
-      ASSERT_EQ(prefs.SetPreferenceValue(c.key, CGNString(c.value), "P", file_.c_str()), 1) << c.key;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.key);
-    CGNString value;
-    EXPECT_EQ(prefs.GetPreferenceValue(c.key, value, "(none)", "P", file_.c_str()), 1);
-    EXPECT_STREQ(value, c.value);
-  }
-  CGNString section;
-  ASSERT_EQ(prefs.GetPreferenceSectionValueFromIni("P", section, file_.c_str()), 1);
-  const char* text = section;
-  EXPECT_EQ(std::count(text, text + section.GetLengthInBytes(), '\n'), long(sizeof kCases / sizeof *kCases));
-}
-
 TEST(Registry, RoundTripsUnderCurrentUser) {
   const CGNString base("Software\\ZQTest\\OSConfig");
   long number = -1;
