@@ -90,6 +90,11 @@ void CSplashDlg::OnPaint()
   DeleteDC(memory);
 }
 
+CSplashThread::CSplashThread(CPalette* pPalette) : m_dialog(pPalette, &m_owner)
+{
+  g_closed = false;
+}
+
 BOOL CSplashThread::InitInstance()
 {
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);

@@ -29,7 +29,8 @@ private:
 
 class CSplashThread : public CWinThread {
 public:
-  explicit CSplashThread(CPalette* pPalette) : m_dialog(pPalette, &m_owner) {}
+  // A new splash opens the next start-up: what closed the last one is over.
+  explicit CSplashThread(CPalette* pPalette);
 
   // Shows the splash modally at the highest priority; the thread's loop
   // then ends at once.
