@@ -289,6 +289,9 @@ protected:
     SymbolBase* go = view_->GetFieldSymbol(doc_->GetSchema()->FindFieldInstance(kGo));
     ASSERT_NE(nullptr, go);
     const RECT r = go->GetBoundsRect();
+    // A user clicks the button as drawn: the window has painted first.
+    RedrawWindow(frame_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Run(100);
     Click(view_->m_hWnd, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     ASSERT_TRUE(Waiting());
     EXPECT_EQ(go, Active());
