@@ -77,6 +77,27 @@ HWND WindowAt(HWND view, const RECT& want, int slack)
   return nullptr;
 }
 
+// The text of a table grid's cell (row and column from 1, as shown) as
+// the grid's hook answers it; "<none>" when it answers none.
+std::string GridCellText(HWND grid, int row, int column)
+{
+  constexpr DWORD kSize = 4096;
+  constexpr UINT kCellText = WM_USER + 1051;
+  HANDLE section = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kSize, "QAZorvicTableGrid");
+  char* text = section ? static_cast<char*>(MapViewOfFile(section, FILE_MAP_WRITE, 0, 0, kSize)) : nullptr;
+  std::string answer = "<none>";
+  DWORD_PTR result = 0;
+  if (text) {
+    text[0] = '\0';
+    if (SendMessageTimeoutA(grid, kCellText, MAKEWPARAM(column, row), 0, SMTO_NORMAL, 10000, &result) && result == 0)
+      answer.assign(text, strnlen(text, kSize));
+    UnmapViewOfFile(text);
+  }
+  if (section)
+    CloseHandle(section);
+  return answer;
+}
+
 std::string ChildrenText(HWND view)
 {
   std::string text;
@@ -164,6 +185,15 @@ TEST(FieldKindsModifyRoad, TheWindowFieldsShowTheRequestsValuesAtTheirStoredPlac
   r.Click(table);
   r.Settle(1000);
   EXPECT_EQ(2, r.Hook(view, kGetRowCount, kTable).first);
+  // Each row shows its request's summary, and the rows were asked with
+  // the column's field.
+  static const char* const kSummaries[] = {"First kinds request", "Second kinds request"};
+  for (size_t row = 0; row < std::size(kSummaries); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(kSummaries[row], GridCellText(table, int(row) + 1, 1));
+  }
+  const std::vector<std::string> asked = r.ServerLog().Lines("73q FieldKinds first 0 max 0 ");
+  EXPECT_EQ(std::vector<std::string>{"sort fields 8:1"}, asked) << r.ServerLog().Text();
   r.Shot("table");
   ASSERT_TRUE(r.TabTo(view, kPool)) << "focus on " << r.FocusField(view);
   r.Settle(500);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "csalhook.h"
+#include "tblgrid.h"
 #include "zfcserver.h"
 
 namespace {
@@ -37,6 +38,7 @@ void AllowTestHooks(bool bAllowed)
 {
   GetUserTestState().bAllowed = bAllowed;
   WorkflowTestHook::Instance().AllowTestHook(bAllowed);
+  CTblGridWnd::EnableTestHook(bAllowed ? TRUE : FALSE);
 }
 
 CGNString TestLoginText(const char* pszUser, const char* pszPrefServer)

@@ -143,6 +143,11 @@ bool UsrTableSymbol::BuildColumns(CCSFieldInstance& table) {
     CGNString source;
     SourceForm(table, source);
     def->SetSourceFormName(source);
+    // The column definitions are read from the source server by name: "@"
+    // (the form's own server) names none, and the columns would stay
+    // unresolved, their cells never asked for.
+    CGNString sourceServer;
+    if (SourceServer(table, &sourceServer)) def->SetSourceServerName(sourceServer);
     factory->LoadTableColumns(&table, *server, status, *form);
     factory->ResolveDisplayFormColumns(&table);
   }
