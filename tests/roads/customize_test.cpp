@@ -207,11 +207,13 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
   for (size_t i = 0; i < 4; ++i)
     EXPECT_EQ(later[i].right - later[i].left, after[i].right - after[i].left) << i << " " << Describe(later);
   // Text beside the box on its rows, none over it: its label, as every
-  // other field's, is to its left.
+  // other field's, is to its left. A label's text is dozens of dark
+  // pixels; a few stray ones over the box (a frame's corner, the first
+  // field's banner edge) are no label.
   for (const RECT& box : {later[1], field}) {
     SCOPED_TRACE(Describe({box}));
-    EXPECT_GT(DarkPixels(search, RECT{box.left - 100, box.top, box.left - 4, box.bottom}), 0);
-    EXPECT_EQ(DarkPixels(search, RECT{box.left, box.top - 16, box.right, box.top - 3}), 0);
+    EXPECT_GT(DarkPixels(search, RECT{box.left - 100, box.top, box.left - 4, box.bottom}), 12);
+    EXPECT_LE(DarkPixels(search, RECT{box.left, box.top - 16, box.right, box.top - 3}), 4);
   }
   EXPECT_TRUE(r.Exit());
 }
