@@ -187,7 +187,9 @@ unsigned char CAppEnv::FindHomeDirectory(const CGNString& user, CGNString& home,
 unsigned char CAppEnv::GetDefaultHomePath(CGNString& home) {
   APPENV_TRACE("GetDefaultHomePath");
   home.Empty();
-  if (Read(kUsersKey, Numbered("ZQPATH%u", 0), home)) return 1;
+  // An empty default (a setting cleared by writing nothing) is no home:
+  // taken as one, every unknown user would log in with no folder.
+  if (Read(kUsersKey, Numbered("ZQPATH%u", 0), home) && !home.IsEmpty()) return 1;
   CGNString old = ReadWinIni(Numbered("ZQPATH%u", 0));
   if (old.IsEmpty()) return 0;
   home = old;

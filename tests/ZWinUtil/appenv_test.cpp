@@ -133,6 +133,10 @@ TEST_F(AppEnvTest, HomeFolderFallsBackToTheDefault) {
   EXPECT_EQ(1, CAppEnv::FindHomeDirectory(b, home, &inList));
   EXPECT_STREQ("c:\\b", home);
   EXPECT_EQ(1, inList);
+  // A default cleared to nothing is no default.
+  SetReg("ZQPATH0", "");
+  EXPECT_EQ(0, CAppEnv::FindHomeDirectory(a, home, &inList));
+  EXPECT_EQ(0, inList);
 }
 
 TEST_F(AppEnvTest, LastUserPasswordAndPath) {
