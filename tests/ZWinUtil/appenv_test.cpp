@@ -176,7 +176,7 @@ TEST_F(AppEnvTest, LastUserAndPasswordStayWithinTheirBuffers) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     ClearEnvironment();
-    SetUsers({{c.user.c_str(), "c:\home"}});
+    SetUsers({{c.user.c_str(), "c:\\home"}});
     SetReg("LastUserLoggedIn", "1");
     RegSetKeyValueA(HKEY_CURRENT_USER, (std::string(kUsers) + "\\" + c.user).c_str(), "LastPassword", REG_SZ,
                     c.password.c_str(), DWORD(c.password.size() + 1));
@@ -339,7 +339,9 @@ TEST_F(ServerFileTest, AttributesOfEachForm) {
     EXPECT_EQ(c.nt, nt);
     EXPECT_STREQ(c.first, first);
     EXPECT_STREQ(c.second, second);
-    if (c.longForm) EXPECT_STREQ(c.third, third);
+    if (c.longForm) {
+      EXPECT_STREQ(c.third, third);
+    }
   }
   unsigned char d, z, n;
   CGNString a, b;

@@ -99,7 +99,7 @@ TEST(AboutText, MemoryWinsockAndTheResourceLibrary) {
     unsigned major, minor;
     const char* text;
   } kVersions[] = {{"??", 6, 3, "English (United States), 6.03"},
-                   {"???? (????)", 6, 3, "English (United States), 6.03"},
+                   {"???? (???\?)", 6, 3, "English (United States), 6.03"},
                    {"Deutsch (Deutschland)", 7, 12, "Deutsch (Deutschland), 7.12"}};
   for (const auto& c : kVersions) {
     SCOPED_TRACE(c.language);

@@ -342,9 +342,10 @@ TEST_F(LoginTest, SkipMovesOnAndCancelHandsNothingOver) {
                                line = Text(GetDlgItem(w, IDC_ZWUTL_STATUSLINE));
                                title = Text(w);
                                int colours = 0;
-                               if (button == IDC_ZWUTL_SKIP)
+                               if (button == IDC_ZWUTL_SKIP) {
                                  EXPECT_TRUE(zwutltest::SaveScreenshot(
                                      w, zqtest::ScratchPath("loginstatus.bmp").c_str(), &colours));
+                               }
                                clicked = GetTickCount();
                                Click(w, button);
                              }}};

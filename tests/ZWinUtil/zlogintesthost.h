@@ -253,7 +253,9 @@ inline Step ReadError(const char* title, ErrorSeen* seen, const char* shot = nul
             seen->hint = Text(GetDlgItem(d, IDC_ZWUTL_HINTTEXT));
             seen->details = Text(GetDlgItem(d, IDC_ZWUTL_DETAILS));
             int colours = 0;
-            if (shot) EXPECT_TRUE(zwutltest::SaveScreenshot(d, zqtest::ScratchPath(shot).c_str(), &colours));
+            if (shot) {
+              EXPECT_TRUE(zwutltest::SaveScreenshot(d, zqtest::ScratchPath(shot).c_str(), &colours));
+            }
             Click(d, IDOK);
           }};
 }

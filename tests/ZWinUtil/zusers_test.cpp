@@ -204,7 +204,9 @@ TEST_F(UsersTest, OkStoresTheRowsInListOrderAndCancelNothing) {
     for (const auto& v : kValues) {
       SCOPED_TRACE(v.name);
       EXPECT_EQ(v.folder < 0 ? bobHome : folders_[size_t(v.folder)], UsersValue((std::string("ZQPATH") + v.name).c_str()));
-      if (v.user) EXPECT_EQ(v.user, UsersValue((std::string("USER") + v.name).c_str()));
+      if (v.user) {
+        EXPECT_EQ(v.user, UsersValue((std::string("USER") + v.name).c_str()));
+      }
     }
     EXPECT_EQ("<missing>", UsersValue("USER5"));
     unsigned int entry = 99;

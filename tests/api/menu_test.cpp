@@ -125,8 +125,9 @@ TEST_F(MenuTest, ChangesAndRefusals) {
                                                 nullptr, nullptr, nullptr, &status);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(status.First(), c.message);
-    if (c.message == ZQERR_BAD_REFRESH_CODE)
+    if (c.message == ZQERR_BAD_REFRESH_CODE) {
       EXPECT_STREQ(status.items[0].messageText, "Illegal character menu refresh code");
+    }
     EXPECT_EQ(server_.CallCount(17) + server_.CallCount(18), before);
   }
   Status status;

@@ -163,7 +163,9 @@ TEST_F(ReportFilesTest, FilesThatCannotGoUpWarn) {
       EXPECT_TRUE(status.Has(8000));
     }
     EXPECT_EQ(StoredText(c.name), ReportLine("2", "!1!" + c.path));
-    if (c.warning == 450) EXPECT_TRUE(SupportFiles(c.name).empty());
+    if (c.warning == 450) {
+      EXPECT_TRUE(SupportFiles(c.name).empty());
+    }
   }
 }
 

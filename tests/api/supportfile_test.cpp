@@ -137,7 +137,9 @@ TEST_F(SupportFileTest, RefusalsNeverReachTheServer) {
                                                       &status);
     EXPECT_EQ(result, ZQRETURN_ERROR);
     EXPECT_EQ(status.First(), c.message);
-    if (c.message == ZQERR_BAD_FILE_TYPE) EXPECT_STREQ(status.items[0].messageText, "Illegal support file type");
+    if (c.message == ZQERR_BAD_FILE_TYPE) {
+      EXPECT_STREQ(status.items[0].messageText, "Illegal support file type");
+    }
   }
   EXPECT_EQ(server_.CallCount(68) + server_.CallCount(69) + server_.CallCount(72), before);
   fclose(some);

@@ -138,7 +138,9 @@ TEST_F(VuiTest, RefusalsNeverReachTheServer) {
     }
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(status.First(), c.message);
-    if (c.message == 233) EXPECT_STREQ(status.items[0].messageText, "A required record or encoded text is missing");
+    if (c.message == 233) {
+      EXPECT_STREQ(status.items[0].messageText, "A required record or encoded text is missing");
+    }
   }
   EXPECT_EQ(server_.CallCount(63) + server_.CallCount(64) + server_.CallCount(66) + server_.CallCount(88), before);
   // Outputs given are emptied before anything is checked; the others stay
