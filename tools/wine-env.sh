@@ -51,11 +51,28 @@ zq_stop_wine() {
 
 # Starts a virtual display and sets the named variable to its name.
 zq_start_display() {
-  # Xvfb picks a free display itself and writes its number to fd 3.
-  local dfile; dfile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dfile" 2>/dev/null &
-  zq_xvfb_pids="${zq_xvfb_pids:-} $!"
-  for _ in $(seq 100); do [ -s "$dfile" ] && break; sleep 0.1; done
+  # Xvfb picks a free display itself and writes its number to fd 3. On a
+  # loaded machine it may take many seconds; one that ends without a number
+  # is started once more, and a run without a display stops here, said.
+  local dfile pid attempt
+  dfile="$(mktemp)"
+  for attempt in 1 2; do
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dfile" 2>/dev/null &
+    pid=$!
+    zq_xvfb_pids="${zq_xvfb_pids:-} $pid"
+    for _ in $(seq 600); do
+      [ -s "$dfile" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -s "$dfile" ] && break
+    kill "$pid" 2>/dev/null || true
+  done
+  if [ ! -s "$dfile" ]; then
+    rm -f "$dfile"
+    echo "wine-env: Xvfb gave no display within 60 seconds, twice" >&2
+    return 1
+  fi
   printf -v "$1" ':%s' "$(cat "$dfile")"
   rm -f "$dfile"
 }
@@ -114,8 +131,12 @@ zq_start_wine() {
     echo "wine: creating prefix $WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
     # Without a window manager every managed window costs seconds to close.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     wineserver -w
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      echo "wine-env: Wine made no prefix at $WINEPREFIX (wineboot -i failed)" >&2
+      return 1
+    fi
   fi
   zq_link_wine_fonts "$WINEPREFIX"
   local slots_file="$zq_root/build/win/displays.json" id prefix display
