@@ -162,7 +162,7 @@ TEST_F(ZQTaskAutomationTest, AClientWithoutSessionLogsInAndFailuresAreShownCapti
     Register(c.options);
     TaskRun run("\"" + task + "\"");
     std::string boxes;
-    for (tasktest::Box box = run.AnswerBox(5000); box.found; box = run.AnswerBox(5000))
+    for (tasktest::Box box = run.AnswerBox(); box.found; box = run.AnswerBox())
       boxes += box.caption + ": " + box.text + "\n";
     EXPECT_TRUE(run.Ends());
     EXPECT_EQ(boxes, c.boxes);

@@ -61,14 +61,18 @@ inline HWND FindBoxOf(DWORD pid, bool bMessageBoxOnly = true)
   return f.found;
 }
 
-// Waits for the process's next box, reads it and presses OK.
-inline Box AnswerBox(DWORD pid, DWORD ms = 30000)
+// Waits for the process's next box, reads it and presses OK. Given the
+// process's handle, the wait ends when the process does: no box follows.
+inline Box AnswerBox(DWORD pid, DWORD ms = 30000, HANDLE process = nullptr)
 {
   Box box;
   for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(100)) {
     HWND w = FindBoxOf(pid);
-    if (!w)
+    if (!w) {
+      if (process && WaitForSingleObject(process, 0) == WAIT_OBJECT_0)
+        break;
       continue;
+    }
     char text[1024] = "";
     GetWindowTextA(w, text, sizeof text);
     box.caption = text;
@@ -109,7 +113,8 @@ public:
 
   bool Started() const { return m_bStarted != FALSE; }
   DWORD Id() const { return m_process.dwProcessId; }
-  Box AnswerBox(DWORD ms = 30000) const { return tasktest::AnswerBox(m_process.dwProcessId, ms); }
+  // The program's next box, answered; none when it ends first.
+  Box AnswerBox(DWORD ms = 30000) const { return tasktest::AnswerBox(m_process.dwProcessId, ms, m_process.hProcess); }
   // True when the program ended within the time.
   bool Ends(DWORD ms = 30000) const { return WaitForSingleObject(m_process.hProcess, ms) == WAIT_OBJECT_0; }
 

@@ -121,12 +121,13 @@ TEST_F(ColorizeTest, OpensTheLogWhileAnotherProcessKeepsWritingIt) {
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
   std::string dir(exe);
   dir.resize(dir.rfind('\\'));
-  std::string cmd = "\"" + dir + "\\zqlogwriter.exe\" \"" + log_ + "\" 40 100 \"<MACR> step\"";
+  std::string cmd = "\"" + dir + "\\zqlogwriter.exe\" \"" + log_ + "\" 600 100 \"<MACR> step\"";
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   ASSERT_TRUE(CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-  // Wait until the writer has written a few lines.
+  // The writer goes on for a minute, well past the opening on a slow
+  // machine; it is ended below. Wait until it has written a few lines.
   for (int i = 0; i < 100 && ReadFile(log_).find("step 3") == std::string::npos; ++i) Sleep(50);
   ASSERT_NE(ReadFile(log_).find("step 3"), std::string::npos);
   // The writer denies other writers: a reader that denies writers cannot open it.
