@@ -8,6 +8,7 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace road {
@@ -50,6 +51,19 @@ std::vector<DWORD> ScreenPixels(const RECT& area)
   ReleaseDC(nullptr, screen);
   for (DWORD& pixel : pixels)
     pixel &= 0xFFFFFF;
+  return pixels;
+}
+
+std::vector<DWORD> StillPixels(const RECT& area, DWORD ms)
+{
+  std::vector<DWORD> pixels = ScreenPixels(area);
+  for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
+    Sleep(100);
+    std::vector<DWORD> again = ScreenPixels(area);
+    if (again == pixels)
+      break;
+    pixels = std::move(again);
+  }
   return pixels;
 }
 
