@@ -53,6 +53,8 @@ TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
   const std::vector<std::string> quals = r.ServerLog().Lines("qual Tickets ");
   ASSERT_FALSE(quals.empty()) << r.ServerLog().Text();
   EXPECT_NE(std::string::npos, quals.back().find("VPN drops every hour")) << quals.back();
+  // The one match shows before the user leaves, as a person waits for it.
+  EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every hour", road::kWait)) << r.FieldValue(view, kTitle);
   EXPECT_TRUE(r.Exit());
 }
 

@@ -17,7 +17,8 @@ std::vector<DWORD> ScreenPixels(const RECT& area);
 std::vector<DWORD> StillPixels(const RECT& area, DWORD ms = 5000);
 
 // Saves the screen's area as a PNG file; `colours` gets the count of the
-// distinct colours seen (up to 64).
-bool SaveScreenPng(const RECT& area, const std::string& path, int* colours);
+// distinct colours seen (up to 64). The result of the imaging step that
+// failed, if any.
+HRESULT SaveScreenPng(const RECT& area, const std::string& path, int* colours);
 
 }  // namespace road

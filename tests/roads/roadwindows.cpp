@@ -474,9 +474,10 @@ std::string Road::Shot(const char* step, int* colours)
   // window, or beside it, is in the picture too.
   RECT area{};
   for (HWND w : Shown()) {
-    RECT r;
-    GetWindowRect(w, &r);
-    UnionRect(&area, &area, &r);
+    // A window that has gone meanwhile has no place.
+    RECT r{};
+    if (GetWindowRect(w, &r))
+      UnionRect(&area, &area, &r);
   }
   RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   if (IsRectEmpty(&area) || !IntersectRect(&area, &area, &screen))
@@ -484,8 +485,11 @@ std::string Road::Shot(const char* step, int* colours)
   char leaf[160];
   snprintf(leaf, sizeof leaf, "%s-%02d-%s.png", RoadName().c_str(), ++m_shots, step);
   const std::string path = Scratch(leaf);
-  if (!SaveScreenPng(area, path, colours))
-    Fault("the screenshot " + path + " was not saved");
+  if (const HRESULT hr = SaveScreenPng(area, path, colours); FAILED(hr)) {
+    char code[16];
+    snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
+    Fault("the screenshot " + path + " was not saved (" + code + ")");
+  }
   return path;
 }
 
