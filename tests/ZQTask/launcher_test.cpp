@@ -161,9 +161,12 @@ TEST_F(ZQTaskAutomationTest, AClientWithoutSessionLogsInAndFailuresAreShownCapti
     DeleteFileA(calls_.c_str());
     Register(c.options);
     TaskRun run("\"" + task + "\"");
+    // Each box answered as it comes until the program ends: the first may
+    // come seconds later on a busy machine (a new server is started).
     std::string boxes;
-    for (tasktest::Box box = run.AnswerBox(5000); box.found; box = run.AnswerBox(5000))
-      boxes += box.caption + ": " + box.text + "\n";
+    for (DWORD start = GetTickCount(); !run.Ends(0) && GetTickCount() - start < 60000;)
+      if (const tasktest::Box box = run.AnswerBox(200); box.found)
+        boxes += box.caption + ": " + box.text + "\n";
     EXPECT_TRUE(run.Ends());
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(ReadFile(calls_), c.calls);
