@@ -88,10 +88,16 @@ zq_start_display() {
 # for good (cmd pausing on a pipe nobody writes to) keeps the desktop in use
 # until zq_stop_wine ends the server; it makes a window first (rundll32) so
 # that the desktop is its own, and says "ready" once it is up.
+# The first program (which starts Wine's services) sets the caret not to
+# blink: Wine reads "CursorBlinkRate" when a program makes a caret, and -1
+# keeps it shown steadily, so that the pixels of a window with a focused
+# edit box, and its screenshots, do not depend on the moment they are
+# read. Set at every start, it reaches prefixes made before this too.
 zq_start_server() {
   local fifo keep ready
   WINEPREFIX="$1" wineserver -p
-  WINEPREFIX="$1" DISPLAY="$2" wine cmd /c exit </dev/null >/dev/null 2>&1
+  WINEPREFIX="$1" DISPLAY="$2" wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f \
+    </dev/null >/dev/null 2>&1
   fifo="$(mktemp -u)" ready="$(mktemp)"
   mkfifo "$fifo"
   exec {keep}<>"$fifo"

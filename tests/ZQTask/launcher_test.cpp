@@ -161,6 +161,8 @@ TEST_F(ZQTaskAutomationTest, AClientWithoutSessionLogsInAndFailuresAreShownCapti
     DeleteFileA(calls_.c_str());
     Register(c.options);
     TaskRun run("\"" + task + "\"");
+    // Each box answered as it comes until the program ends: the first may
+    // come many seconds later on a busy machine (a new server is started).
     std::string boxes;
     for (tasktest::Box box = run.AnswerBox(); box.found; box = run.AnswerBox())
       boxes += box.caption + ": " + box.text + "\n";

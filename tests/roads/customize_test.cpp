@@ -96,7 +96,7 @@ int DarkPixels(HWND window, RECT area)
 {
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
   int dark = 0;
-  for (DWORD pixel : road::ScreenPixels(area))
+  for (DWORD pixel : road::StillPixels(area))
     dark += ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 0x60;
   return dark;
 }
@@ -202,11 +202,10 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
   const RECT field = later[4];
   EXPECT_EQ(field.right - field.left, priority.right - priority.left) << Describe(later);
   EXPECT_EQ(field.bottom - field.top, priority.bottom - priority.top) << Describe(later);
-  // Measured from the second field: the first holds the caret, whose blink
-  // splits its white box in some shots.
-  EXPECT_EQ(field.left - later[1].left, moved.left - after[1].left) << Describe(later);
-  EXPECT_EQ(field.top - later[1].top, moved.top - after[1].top) << Describe(later);
-  for (size_t i = 1; i < 4; ++i)
+  // Measured from the first field, which holds the caret.
+  EXPECT_EQ(field.left - later[0].left, moved.left - after[0].left) << Describe(later);
+  EXPECT_EQ(field.top - later[0].top, moved.top - after[0].top) << Describe(later);
+  for (size_t i = 0; i < 4; ++i)
     EXPECT_EQ(later[i].right - later[i].left, after[i].right - after[i].left) << i << " " << Describe(later);
   // Text beside the box on its rows, none over it: its label, as every
   // other field's, is to its left. A label's text is dozens of dark

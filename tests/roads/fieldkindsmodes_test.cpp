@@ -105,7 +105,7 @@ void CheckBoxes(road::Road& r, HWND view, size_t least = 4)
     r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
     r.Settle();
     r.Click(view, POINT{box.left + 4, (box.top + box.bottom) / 2});
-    EXPECT_EQ(long(id), r.FocusField(view));
+    EXPECT_TRUE(r.WaitFor([&] { return r.FocusField(view) == long(id); })) << "focus on " << r.FocusField(view);
   }
 }
 
@@ -128,8 +128,7 @@ void TypeValues(road::Road& r, HWND view)
     r.Key('A', VK_CONTROL);
     r.Type(c.typed);
     r.Key(VK_TAB);
-    r.Settle();
-    EXPECT_EQ(c.stored, r.FieldValue(view, c.id));
+    EXPECT_TRUE(r.WaitForFieldValue(view, c.id, c.stored)) << r.FieldValue(view, c.id);
   }
 }
 
@@ -247,8 +246,8 @@ TEST(FieldKindsModesRoad, TheScrollBarBringsTheFieldsBelowTheWindowIntoReach)
   RECT shown = want;
   OffsetRect(&shown, 0, -scrolled);
   r.Click(view, POINT{shown.left + 6, (shown.top + shown.bottom) / 2});
+  ASSERT_TRUE(r.WaitFor([&] { return r.FocusField(view) == long(below); })) << "focus on " << r.FocusField(view);
   r.Settle();
-  ASSERT_EQ(long(below), r.FocusField(view));
   auto editorAt = [&] {
     RECT e{};
     GetWindowRect(r.Focus(), &e);

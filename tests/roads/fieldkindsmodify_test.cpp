@@ -183,8 +183,8 @@ TEST(FieldKindsModifyRoad, TheWindowFieldsShowTheRequestsValuesAtTheirStoredPlac
   ASSERT_TRUE(r.TabTo(view, kTable)) << "focus on " << r.FocusField(view);
   r.Settle(500);
   r.Click(table);
-  r.Settle(1000);
-  EXPECT_EQ(2, r.Hook(view, kGetRowCount, kTable).first);
+  EXPECT_TRUE(r.WaitFor([&] { return r.Hook(view, kGetRowCount, kTable).first == 2; }, road::kWait))
+      << r.Hook(view, kGetRowCount, kTable).first;
   // Each row shows its request's summary, and the rows were asked with
   // the column's field.
   static const char* const kSummaries[] = {"First kinds request", "Second kinds request"};

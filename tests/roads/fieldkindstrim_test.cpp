@@ -35,7 +35,7 @@ RECT LongestLinkRun(HWND view, int top, int bottom)
   POINT origin{0, 0};
   ClientToScreen(view, &origin);
   const int w = client.right, h = client.bottom;
-  const std::vector<DWORD> pixels = road::ScreenPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+  const std::vector<DWORD> pixels = road::StillPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
   RECT best{};
   for (int y = std::max(top, 0); y < std::min(bottom, h) && !pixels.empty(); ++y)
     for (int x = 0; x < w;) {

@@ -23,16 +23,14 @@ TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
   ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
 
   r.Key('J', VK_CONTROL);
-  r.Settle();
+  r.WaitFor([&] { return r.FocusField(view) != long(kTitle) && r.FocusField(view) != -1; });
   const long next = r.FocusField(view);
   EXPECT_NE(-1, next);
   EXPECT_NE(long(kTitle), next);
   r.Key(VK_TAB, VK_SHIFT);
-  r.Settle();
-  EXPECT_EQ(long(kTitle), r.FocusField(view));
+  EXPECT_TRUE(r.WaitFor([&] { return r.FocusField(view) == long(kTitle); })) << "focus on " << r.FocusField(view);
   r.Key(VK_TAB);
-  r.Settle();
-  EXPECT_EQ(next, r.FocusField(view));
+  EXPECT_TRUE(r.WaitFor([&] { return r.FocusField(view) == next; })) << "focus on " << r.FocusField(view);
 
   // The bar is hidden: the key leaves the focus where it is.
   r.Key('S', VK_MENU);
@@ -44,9 +42,8 @@ TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
   r.Settle();
   ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
   r.Key('S', VK_MENU);
-  r.Settle();
+  ASSERT_TRUE(r.WaitFor([&] { return GetDlgCtrlID(r.Focus()) == kSearchBarText; })) << r.ShownText();
   HWND text = r.Focus();
-  ASSERT_EQ(kSearchBarText, GetDlgCtrlID(text)) << r.ShownText();
   r.Type("'Title' = \"VPN drops every hour\"");
   EXPECT_TRUE(r.WaitForText(text, "'Title' = \"VPN drops every hour\"")) << road::Road::Text(text);
   r.Shot("search-bar");
@@ -56,6 +53,8 @@ TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
   const std::vector<std::string> quals = r.ServerLog().Lines("qual Tickets ");
   ASSERT_FALSE(quals.empty()) << r.ServerLog().Text();
   EXPECT_NE(std::string::npos, quals.back().find("VPN drops every hour")) << quals.back();
+  // The one match shows before the user leaves, as a person waits for it.
+  EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every hour", road::kWait)) << r.FieldValue(view, kTitle);
   EXPECT_TRUE(r.Exit());
 }
 

@@ -71,8 +71,7 @@ TEST(LocaleRoad, AChosenDisplayLocaleGivesTheMainWindowAFreshMenuThatWorks)
       // The list is the page's first stop; the sorted list starts with
       // "(clear)": the item after it is a locale.
       r.Key(VK_TAB);
-      r.Settle();
-      ASSERT_EQ(list, r.Focus());
+      ASSERT_TRUE(r.WaitFor([&] { return r.Focus() == list; })) << r.ShownText();
       r.Key(VK_DOWN);
       r.Key(VK_DOWN);
       r.Settle();
@@ -91,8 +90,7 @@ TEST(LocaleRoad, AChosenDisplayLocaleGivesTheMainWindowAFreshMenuThatWorks)
     if (c.choose) {
       EXPECT_NE(std::string::npos, box.text.find("display locale has changed")) << box.text;
       r.Key(VK_RETURN);
-      r.Settle();
-      EXPECT_NE(before, GetMenu(main));
+      EXPECT_TRUE(r.WaitFor([&] { return GetMenu(main) != before; }));
     } else {
       EXPECT_EQ(nullptr, box.window) << box.text;
       EXPECT_EQ(before, GetMenu(main));

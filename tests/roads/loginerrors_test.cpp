@@ -45,10 +45,11 @@ TEST(LoginErrorsRoad, TheErrorBoxComesToTheFrontOwnedByTheMainWindow)
     r.Shot(c.bSecondServerDown ? "server-down" : "wrong-password");
     HWND main = r.Main(0);
     ASSERT_NE(main, nullptr);
-    const std::vector<HWND> shown = r.Shown();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), box) << "in front:" << r.ShownText();
-    EXPECT_EQ(GetForegroundWindow(), box);
+    EXPECT_TRUE(r.WaitFor([&] {
+      const std::vector<HWND> shown = r.Shown();
+      return !shown.empty() && shown.front() == box;
+    })) << "in front:" << r.ShownText();
+    EXPECT_TRUE(r.WaitFor([&] { return GetForegroundWindow() == box; }));
     EXPECT_EQ(GetWindow(box, GW_OWNER), main);
     const std::string details = road::Road::Text(GetDlgItem(box, IDC_ZWUTL_DETAILS));
     EXPECT_NE(details.find(c.detail), std::string::npos) << details;
@@ -56,8 +57,10 @@ TEST(LoginErrorsRoad, TheErrorBoxComesToTheFrontOwnedByTheMainWindow)
     if (c.bLoginAgain) {
       HWND again = r.Window("#32770", "Login");
       ASSERT_NE(again, nullptr) << r.ShownText();
-      r.Settle(500);
-      EXPECT_EQ(r.Shown().front(), again) << "in front:" << r.ShownText();
+      EXPECT_TRUE(r.WaitFor([&] {
+        const std::vector<HWND> shown = r.Shown();
+        return !shown.empty() && shown.front() == again;
+      })) << "in front:" << r.ShownText();
       r.Key(VK_ESCAPE);
     }
     r.Settle(500);

@@ -118,7 +118,7 @@ TEST(ObjectListKeysRoad, TheSecondOpeningShowsThePagesAtTheirFirstSizes)
         for (DWORD start = GetTickCount(); at < 0 && GetTickCount() - start < road::kWait; Sleep(200))
           at = r.FindRow(list, 0, "Tickets");
         ASSERT_GE(at, 0);
-        EXPECT_GT(IconColours(r, list, at), 2) << "the row's icon is not drawn";
+        EXPECT_TRUE(r.WaitFor([&] { return IconColours(r, list, at) > 2; })) << "the row's icon is not drawn";
       }
       r.Shot(bAll ? "all" : "find");
       // A click on the first tab shows All; Right from there shows Find.

@@ -32,8 +32,7 @@ TEST(OptionsLoginRoad, TheNextStartKnowsTheUserWhoPressedOK)
     ASSERT_NE(prompt, nullptr);
     if (c.bPrompt != (SendMessageA(prompt, BM_GETCHECK, 0, 0) == BST_CHECKED))
       r.Key('P', VK_MENU);
-    r.Settle();
-    ASSERT_EQ(c.bPrompt, SendMessageA(prompt, BM_GETCHECK, 0, 0) == BST_CHECKED);
+    ASSERT_TRUE(r.WaitFor([&] { return c.bPrompt == (SendMessageA(prompt, BM_GETCHECK, 0, 0) == BST_CHECKED); }));
     r.Shot("options");
     r.Click(r.Child(options, "Button", "OK"));
     for (DWORD start = GetTickCount(); IsWindow(options) && GetTickCount() - start < road::kWait;)
@@ -58,8 +57,7 @@ TEST(OptionsLoginRoad, TheNextStartKnowsTheUserWhoPressedOK)
       EXPECT_EQ("joe", road::Road::Text(userEdit));
       EXPECT_EQ("", road::Road::Text(GetDlgItem(login, IDC_ZWUTL_PASSWORD)));
       r.TypeInto(GetDlgItem(login, IDC_ZWUTL_PASSWORD), "pw");
-      r.Settle();
-      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(login, IDOK)));
+      EXPECT_TRUE(r.WaitFor([&] { return IsWindowEnabled(GetDlgItem(login, IDOK)) != FALSE; }));
       r.Key(VK_RETURN);
       EXPECT_TRUE(r.WaitForLog("32 user joe", logins + 1)) << r.ShownText();
     }

@@ -79,7 +79,7 @@ std::vector<Band> DrawnLines(HWND window)
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
   const int w = client.right, h = client.bottom;
-  const std::vector<DWORD> pixels = road::ScreenPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+  const std::vector<DWORD> pixels = road::StillPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
   std::vector<Band> bands;
   for (int y = 0; y < h && !pixels.empty(); ++y) {
     int right = -1;

@@ -31,6 +31,7 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -195,6 +196,11 @@ public:
   // window some time after they were sent, later on a busy machine);
   // false when it does not.
   static bool WaitForText(HWND window, const std::string& text, DWORD ms = 5000);
+  // Waits at most ms until `done` holds: a state the program reaches some
+  // time after the input or the server's answer that leads to it (a list
+  // filled, a field focused), later on a busy machine; false when it does
+  // not.
+  static bool WaitFor(const std::function<bool()>& done, DWORD ms = 5000);
   std::string PaneText(HWND statusBar, int pane) const;
   int RowCount(HWND listView) const;
   std::string CellText(HWND listView, int row, int column) const;
@@ -209,7 +215,9 @@ public:
   static COLORREF Pixel(HWND window, POINT at);
   // The white boxes drawn in the window's client area (a form's data
   // boxes, which a person clicks to type), in client coordinates, top to
-  // bottom and left to right; at least 20 by 8 pixels each.
+  // bottom and left to right; at least 20 by 8 pixels each; read once the
+  // picture is still (roadshot.h). The caret of a focused box does not
+  // split it.
   static std::vector<RECT> Boxes(HWND window);
 
   // Observed through the program's test hooks: the form view's answer to

@@ -8,6 +8,7 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace road {
@@ -53,31 +54,61 @@ std::vector<DWORD> ScreenPixels(const RECT& area)
   return pixels;
 }
 
+std::vector<DWORD> StillPixels(const RECT& area, DWORD ms)
+{
+  std::vector<DWORD> pixels = ScreenPixels(area);
+  for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
+    Sleep(100);
+    std::vector<DWORD> again = ScreenPixels(area);
+    if (again == pixels)
+      break;
+    pixels = std::move(again);
+  }
+  return pixels;
+}
+
 namespace {
 
-bool WritePng(const std::wstring& path, UINT w, UINT h, std::vector<DWORD>& pixels)
+// The result of the first step that failed.
+HRESULT WritePng(const std::wstring& path, UINT w, UINT h, std::vector<DWORD>& pixels)
 {
   Released<IWICImagingFactory> factory;
   Released<IWICStream> stream;
   Released<IWICBitmapEncoder> encoder;
   Released<IWICBitmapFrameEncode> frame;
   WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
-  return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                    reinterpret_cast<void**>(&factory))) &&
-         SUCCEEDED(factory->CreateStream(&stream)) &&
-         SUCCEEDED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
-         SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
-         SUCCEEDED(encoder->Initialize(stream.p, WICBitmapEncoderNoCache)) &&
-         SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
-         SUCCEEDED(frame->SetSize(w, h)) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
-         IsEqualGUID(format, GUID_WICPixelFormat32bppBGR) &&
-         SUCCEEDED(frame->WritePixels(h, w * 4, UINT(pixels.size() * 4), reinterpret_cast<BYTE*>(pixels.data()))) &&
-         SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
+  HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                reinterpret_cast<void**>(&factory));
+  if (SUCCEEDED(hr))
+    hr = factory->CreateStream(&stream);
+  if (SUCCEEDED(hr))
+    hr = stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE);
+  if (SUCCEEDED(hr))
+    hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder);
+  if (SUCCEEDED(hr))
+    hr = encoder->Initialize(stream.p, WICBitmapEncoderNoCache);
+  if (SUCCEEDED(hr))
+    hr = encoder->CreateNewFrame(&frame, nullptr);
+  if (SUCCEEDED(hr))
+    hr = frame->Initialize(nullptr);
+  if (SUCCEEDED(hr))
+    hr = frame->SetSize(w, h);
+  if (SUCCEEDED(hr))
+    hr = frame->SetPixelFormat(&format);
+  if (SUCCEEDED(hr) && !IsEqualGUID(format, GUID_WICPixelFormat32bppBGR))
+    hr = WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
+  if (SUCCEEDED(hr))
+    hr = frame->WritePixels(h, w * 4, UINT(pixels.size() * 4), reinterpret_cast<BYTE*>(pixels.data()));
+  if (SUCCEEDED(hr))
+    hr = frame->Commit();
+  if (SUCCEEDED(hr))
+    hr = encoder->Commit();
+  return hr;
 }
 
 }  // namespace
 
-bool SaveScreenPng(const RECT& area, const std::string& path, int* colours)
+HRESULT SaveScreenPng(const RECT& area, const std::string& path, int* colours)
 {
   std::vector<DWORD> pixels = ScreenPixels(area);
   std::vector<DWORD> seen;
@@ -90,11 +121,10 @@ bool SaveScreenPng(const RECT& area, const std::string& path, int* colours)
   const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::wstring wide(path.size(), L'\0');
   wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, path.data(), int(path.size()), &wide[0], int(wide.size()))));
-  const bool bWritten =
-      WritePng(wide, UINT(area.right - area.left), UINT(area.bottom - area.top), pixels);
+  const HRESULT written = WritePng(wide, UINT(area.right - area.left), UINT(area.bottom - area.top), pixels);
   if (SUCCEEDED(init))
     CoUninitialize();
-  return bWritten;
+  return written;
 }
 
 }  // namespace road

@@ -118,7 +118,9 @@ HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text)
   r.Key(VK_RETURN, VK_CONTROL);
   if (!r.WaitForLog("list ", listings + 1)) {
     r.Shot("no-search");
-    Fault("the search for " + text + " did not reach the server");
+    const Box box = r.MessageBox(0);
+    Fault("the search for " + text + " did not reach the server" +
+          (box.window ? "; the program says " + box.caption + ": " + box.text : std::string()));
     return nullptr;
   }
   HWND results = ResultsList(r, view);

@@ -108,6 +108,20 @@ private:
   size_t m_size;
 };
 
+// The caret of the window's thread, in the window's client coordinates,
+// when it lies in the window or a window inside it; empty otherwise.
+RECT CaretIn(HWND window)
+{
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndCaret ||
+      (info.hwndCaret != window && !IsChild(window, info.hwndCaret)))
+    return RECT{};
+  RECT caret = info.rcCaret;
+  MapWindowPoints(info.hwndCaret, window, reinterpret_cast<POINT*>(&caret), 2);
+  return caret;
+}
+
 }  // namespace
 
 HWND FindTopWindow(DWORD pid, const char* cls, const char* caption)
@@ -322,9 +336,18 @@ std::vector<RECT> Road::Boxes(HWND window)
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
   const int w = client.right, h = client.bottom;
-  const std::vector<DWORD> pixels = ScreenPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+  std::vector<DWORD> pixels = StillPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
   if (pixels.empty())
     return {};
+  // The caret of a focused edit box inverts the pixels under it (shown
+  // steadily in the test prefixes: tools/wine-env.sh), which in a white box
+  // are black: taken as white there, the box is whole, as a person sees it.
+  RECT caret = CaretIn(window);
+  IntersectRect(&caret, &caret, &client);
+  for (int y = caret.top; y < caret.bottom; ++y)
+    for (int x = caret.left; x < caret.right; ++x)
+      if (pixels[size_t(y) * w + x] == 0)
+        pixels[size_t(y) * w + x] = 0xFFFFFF;
   // Each box is a stack of rows whose white run spans the same columns.
   std::vector<RECT> boxes;
   std::vector<RECT> open;
@@ -383,26 +406,26 @@ std::pair<LRESULT, std::string> Road::Hook(HWND view, UINT message, WPARAM wPara
   return answer;
 }
 
-bool Road::WaitForText(HWND window, const std::string& text, DWORD ms)
+bool Road::WaitFor(const std::function<bool()>& done, DWORD ms)
 {
   for (DWORD start = GetTickCount();; Sleep(50)) {
-    if (Text(window) == text)
+    if (done())
       return true;
     if (GetTickCount() - start >= ms)
       return false;
   }
 }
 
+bool Road::WaitForText(HWND window, const std::string& text, DWORD ms)
+{
+  return WaitFor([&] { return Text(window) == text; }, ms);
+}
+
 std::string Road::FieldValue(HWND view, unsigned fieldId) const { return Hook(view, kGetValue, fieldId).second; }
 
 bool Road::WaitForFieldValue(HWND view, unsigned fieldId, const std::string& value, DWORD ms) const
 {
-  for (DWORD start = GetTickCount();; Sleep(50)) {
-    if (FieldValue(view, fieldId) == value)
-      return true;
-    if (GetTickCount() - start >= ms)
-      return false;
-  }
+  return WaitFor([&] { return FieldValue(view, fieldId) == value; }, ms);
 }
 
 long Road::FocusField(HWND view) const
@@ -451,9 +474,10 @@ std::string Road::Shot(const char* step, int* colours)
   // window, or beside it, is in the picture too.
   RECT area{};
   for (HWND w : Shown()) {
-    RECT r;
-    GetWindowRect(w, &r);
-    UnionRect(&area, &area, &r);
+    // A window that has gone meanwhile has no place.
+    RECT r{};
+    if (GetWindowRect(w, &r))
+      UnionRect(&area, &area, &r);
   }
   RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   if (IsRectEmpty(&area) || !IntersectRect(&area, &area, &screen))
@@ -461,8 +485,11 @@ std::string Road::Shot(const char* step, int* colours)
   char leaf[160];
   snprintf(leaf, sizeof leaf, "%s-%02d-%s.png", RoadName().c_str(), ++m_shots, step);
   const std::string path = Scratch(leaf);
-  if (!SaveScreenPng(area, path, colours))
-    Fault("the screenshot " + path + " was not saved");
+  if (const HRESULT hr = SaveScreenPng(area, path, colours); FAILED(hr)) {
+    char code[16];
+    snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
+    Fault("the screenshot " + path + " was not saved (" + code + ")");
+  }
   return path;
 }
 

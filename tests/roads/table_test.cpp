@@ -24,8 +24,7 @@ TEST(TableRoad, EnterOnTheChosenRowOpensItsRequestInAModifyWindow)
   const int loads = r.ServerLog().Count("73 Lines");
   r.Key(VK_RETURN);
   ASSERT_TRUE(r.WaitForLog("73 Lines", loads + 1)) << r.ServerLog().Text();
-  r.Settle(500);
-  EXPECT_EQ("0", r.FieldValue(orders, kLines));
+  EXPECT_TRUE(r.WaitForFieldValue(orders, kLines, "0")) << r.FieldValue(orders, kLines);
   for (const char* row : {"1", "2"}) {
     r.Key(VK_DOWN);
     EXPECT_TRUE(r.WaitForFieldValue(orders, kLines, row)) << r.FieldValue(orders, kLines);
