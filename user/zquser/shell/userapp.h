@@ -147,7 +147,8 @@ public:
   // with bChanged the main window reloads its menu and drops its object
   // list, the help location is found again and the server connections of
   // the default session take the locale; a "TZ" preference becomes the
-  // process's time zone.
+  // process's time zone. Defined, with the help location, in
+  // userapplocale.cpp, built with the program: it reaches the main window.
   void ApplyLocale(bool bChanged);
   // The help file of the user's language and the dialogs' popup help in it.
   void UpdateHelpLocation();
@@ -337,11 +338,11 @@ public:
                       const CGNStringList& values, CZQStatusList* pStatus);
 
   // Opens what a task file named on the command line names, in the default
-  // session, as the task launcher's types do (user/zquser/mainframe/
-  // userapptask.cpp): a form for a new request or a search (with its
-  // search when it holds one), a request to modify, an application or a
-  // guide. A file that does not read as a task file is said so; a window
-  // that does not open shows its status. False when nothing opened.
+  // session, as the task launcher's types do (userapptask.cpp, built with
+  // the program): a form for a new request or a search (with its search
+  // when it holds one), a request to modify, an application or a guide. A
+  // file that does not read as a task file is said so; a window that does
+  // not open shows its status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
 
   // Hands the dashboard program the form and server over DDE (win.ini
@@ -388,7 +389,8 @@ public:
   virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
   // The titles of the active form window's document for a new request and
   // for a search (empty where the view defines none); false without an
-  // active form window. Defined with the program (user/zquser/mainframe).
+  // active form window. Defined in userappformtitles.cpp, built with the
+  // program.
   virtual bool GetActiveFormTitles(CString& newTitle, CString& searchTitle);
 
   // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
