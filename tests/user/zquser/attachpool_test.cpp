@@ -13,6 +13,7 @@
 #include "attachfile.h"
 #include "attachtest.h"
 #include "symmain.h"
+#include "tempfiles.h"
 
 namespace attachpooltest {
 
@@ -335,7 +336,7 @@ TEST_F(AttachPoolTest, LocalCopyNames) {
   // The copies are made at once, exclusively, and the application deletes
   // them at its end.
   EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((t + "a1.txt").c_str()));
-  EXPECT_GE(app.GetTemporaryFiles().GetCount(), 2);
+  EXPECT_GE(GetTemporaryFiles()->GetFiles().GetCount(), 2);
 
   // A name without a dot: the numbered names are the number and a dot.
   std::ofstream(t + "noext") << "taken";

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../../zqsfc/zfcpreffixture.h"
+#include "centralfiles.h"
 #include "qdkloginowner.h"
 #include "userapp.h"
 #include "zfccentral.h"
@@ -32,8 +33,8 @@ public:
   void Use(CUserApp& app, CZQServer& server, const std::string& statePath, int nKind, int nRefresh,
            int nStoreAtExit)
   {
-    app.LoadCentralFileSettings();
-    CentralFileType* kinds = app.CentralFileSettings();
+    GetCentralFiles()->LoadCentralFileSettings();
+    CentralFileType* kinds = GetCentralFiles()->CentralFileSettings();
     kinds[nKind].refreshSetting = nRefresh;
     kinds[nKind].storeSetting = nStoreAtExit;
     // Verified, as the login leaves it.
@@ -44,7 +45,7 @@ public:
     ASSERT_TRUE(bFound);
     prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
     app.SetPreferenceSet(&prefs_, true);
-    app.SetCentralFiles(true);
+    GetCentralFiles()->SetCentralFiles(true);
     app.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
   }
   static void Leave(CUserApp& app)

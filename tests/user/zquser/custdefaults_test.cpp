@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "centralfiles.h"
 #include "csfldinst.h"
 #include "custdefaults.h"
 #include "custviewframes.h"
@@ -151,7 +152,7 @@ TEST_F(CustDefaultsTest, SaveWritesTheUsersDefaultsFile)
   // The keyword default stays in its number form.
   EXPECT_NE(std::string::npos, text.find("\r\n8 $-1$\r\n")) << text;
   // Without central user files nothing waits for the program's end.
-  EXPECT_EQ(0, app_.GetDeferredPaths().GetCount());
+  EXPECT_EQ(0, GetCentralFiles()->GetDeferredPaths().GetCount());
 }
 
 // A preference set as a login from a server leaves it.
@@ -168,8 +169,8 @@ protected:
   std::string ExtraForms() const override { return std::string(kDefaultsForm) + CentralFileForm(); }
   void UsePreferenceServer(int storeAtExit)
   {
-    app_.LoadCentralFileSettings();
-    CentralFileType* kinds = app_.CentralFileSettings();
+    GetCentralFiles()->LoadCentralFileSettings();
+    CentralFileType* kinds = GetCentralFiles()->CentralFileSettings();
     kinds[kCentralFieldDefaults].storeSetting = storeAtExit;
     bool found = false;
     CZQServer* server = qdk_->GetWorkspace()->GetServer("localhost");
@@ -180,7 +181,7 @@ protected:
                                              CGNString((home_.path() + "\\ZQFile.ini").c_str()), found));
     prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
     app_.SetPreferenceSet(&prefs_, true);
-    app_.SetCentralFiles(true);
+    GetCentralFiles()->SetCentralFiles(true);
     app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
   }
   void TearDown() override
@@ -213,11 +214,11 @@ TEST_F(CustDefaultsCentralTest, SaveStoresTheFileNowOrAtTheExit)
     view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
     EXPECT_FALSE(view->GetDocument()->IsModified());
     EXPECT_EQ(c.uploads, Uploads());
-    ASSERT_EQ(c.deferred, app_.GetDeferredPaths().GetCount());
+    ASSERT_EQ(c.deferred, GetCentralFiles()->GetDeferredPaths().GetCount());
   }
   const std::string path = static_cast<const char*>(view->GetFormDefaults().GetPath());
-  EXPECT_EQ(path, static_cast<const char*>(*app_.GetDeferredPaths().GetItem(0)));
-  EXPECT_EQ(path.substr(path.rfind('\\') + 1), static_cast<const char*>(*app_.GetDeferredTitles().GetItem(0)));
+  EXPECT_EQ(path, static_cast<const char*>(*GetCentralFiles()->GetDeferredPaths().GetItem(0)));
+  EXPECT_EQ(path.substr(path.rfind('\\') + 1), static_cast<const char*>(*GetCentralFiles()->GetDeferredTitles().GetItem(0)));
   EXPECT_EQ(".zqd", path.substr(path.size() - 4));
 }
 

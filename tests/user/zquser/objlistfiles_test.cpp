@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../../zqsfc/zfcpreffixture.h"
+#include "centralfiles.h"
 #include "objlisttest.h"
 #include "objlistres.h"
 #include "osconfig.h"
@@ -196,8 +197,8 @@ struct ServerPreferences : CZQPreferenceSet {
 class CentralUserFilesTest : public FavoritesTest {
  protected:
   void UsePreferenceServer(int storeAtExit) {
-    app_.LoadCentralFileSettings();
-    CentralFileType* kinds = app_.CentralFileSettings();
+    GetCentralFiles()->LoadCentralFileSettings();
+    CentralFileType* kinds = GetCentralFiles()->CentralFileSettings();
     kinds[kCentralDataFiles].refreshSetting = 1;
     kinds[kCentralDataFiles].storeSetting = storeAtExit;
     bool found = false;
@@ -206,7 +207,7 @@ class CentralUserFilesTest : public FavoritesTest {
     ASSERT_TRUE(found);
     prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
     app_.SetPreferenceSet(&prefs_, true);
-    app_.SetCentralFiles(true);
+    GetCentralFiles()->SetCentralFiles(true);
     app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
   }
   void TearDown() override {
@@ -253,15 +254,15 @@ TEST_F(CentralUserFilesTest, AliasesStoredNowOrAtExitAndFalseWithoutTheServer) {
   EXPECT_TRUE(UpdateObjectAlias(alpha, "New A", "Find A"));
   // A file the server does not hold yet becomes a new entry at once.
   EXPECT_EQ(server_.CallCount(kProcCreateEntry), 1);
-  EXPECT_EQ(app_.GetDeferredPaths().GetCount(), 0);
+  EXPECT_EQ(GetCentralFiles()->GetDeferredPaths().GetCount(), 0);
   FreeCentralFileList();
 
   ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(1));
   EXPECT_TRUE(UpdateObjectAlias(alpha, "New B", "Find B"));
   EXPECT_EQ(server_.CallCount(kProcCreateEntry) + server_.CallCount(kProcSetEntry), 1);
-  ASSERT_EQ(app_.GetDeferredPaths().GetCount(), 1);
-  EXPECT_EQ(std::string(*app_.GetDeferredTitles().GetItem(0)), "Demo_alias.dat");
-  EXPECT_EQ(std::string(*app_.GetDeferredPaths().GetItem(0)), Home("Demo_alias.dat"));
+  ASSERT_EQ(GetCentralFiles()->GetDeferredPaths().GetCount(), 1);
+  EXPECT_EQ(std::string(*GetCentralFiles()->GetDeferredTitles().GetItem(0)), "Demo_alias.dat");
+  EXPECT_EQ(std::string(*GetCentralFiles()->GetDeferredPaths().GetItem(0)), Home("Demo_alias.dat"));
 
   // The preference server gone: the file is still written, the answer false.
   server()->SetConnected(false);

@@ -4,6 +4,7 @@
 // window, and a failed save to the preference server shown.
 #include <gtest/gtest.h>
 
+#include "centralfiles.h"
 #include "optionsres.h"
 #include "optionstest.h"
 #include "zfcpref.h"
@@ -62,9 +63,9 @@ TEST_F(CentralFilePageTest, StoredIndexesShowTheirEntriesAndAnUnknownOneShowsNon
   EXPECT_EQ("2", Pref("Central File", "Search Upload"));
   EXPECT_EQ("2", Pref("Central File", "Data File Download"));
   EXPECT_EQ("1", Pref("Central File", "CReport Download"));
-  EXPECT_EQ(-1, app_.CentralFileSettings()[0].refreshSetting);
-  EXPECT_EQ(2, app_.CentralFileSettings()[4].refreshSetting);
-  EXPECT_EQ(2, app_.CentralFileSettings()[3].storeSetting);
+  EXPECT_EQ(-1, GetCentralFiles()->CentralFileSettings()[0].refreshSetting);
+  EXPECT_EQ(2, GetCentralFiles()->CentralFileSettings()[4].refreshSetting);
+  EXPECT_EQ(2, GetCentralFiles()->CentralFileSettings()[3].storeSetting);
 }
 
 class HomePagePageTest : public OptionsTest {};

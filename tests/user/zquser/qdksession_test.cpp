@@ -16,6 +16,7 @@
 
 #include "../../zqsfc/zfcserverfixture.h"
 #include "cappenv.h"
+#include "centralfiles.h"
 #include "csmacdata.h"
 #include "cspref.h"
 #include "cswflog.h"
@@ -24,6 +25,7 @@
 #include "qdksession.h"
 #include "mblocale.h"
 #include "osdde.h"
+#include "tempfiles.h"
 #include "testpaths.h"
 #include "userapp.h"
 
@@ -433,7 +435,7 @@ TEST_F(SessionTest, LocalModifiedRecordAndCentralRows)
 {
   UseHome();
   const long before = long(time(nullptr));
-  ASSERT_TRUE(app_.MarkLocalModified("Search Files", CGNString((home_ + "\\my.srh").c_str())));
+  ASSERT_TRUE(GetCentralFiles()->MarkLocalModified("Search Files", CGNString((home_ + "\\my.srh").c_str())));
   std::string text = ReadText(home_ + "\\ZQFile.ini");
   size_t at = text.find("[Search Files]");
   ASSERT_NE(at, std::string::npos) << text;
@@ -445,7 +447,7 @@ TEST_F(SessionTest, LocalModifiedRecordAndCentralRows)
   EXPECT_GE(t, before);
   EXPECT_NE(text.find(std::to_string(t) + ",LOCAL_MODIFIED", key), std::string::npos) << text;
 
-  app_.LoadCentralFileSettings();
+  GetCentralFiles()->LoadCentralFileSettings();
   static const struct {
     const char* section;
     const char* extension;
@@ -456,7 +458,7 @@ TEST_F(SessionTest, LocalModifiedRecordAndCentralRows)
                {"User Data Files", "dat", 0, true},  {"Customized Field Defaults", "zqd", 1, true}};
   for (int i = 0; i < kCentralFileKinds; ++i) {
     SCOPED_TRACE(i);
-    const CentralFileType& row = app_.CentralFileSettings()[i];
+    const CentralFileType& row = GetCentralFiles()->CentralFileSettings()[i];
     EXPECT_EQ(row.type, i);
     EXPECT_STREQ(row.sectionName, kRows[i].section);
     EXPECT_STREQ(row.extension, kRows[i].extension);
@@ -492,10 +494,10 @@ TEST_F(SessionTest, TemporaryFilesGoAtTheEnd)
 {
   std::string path = home_ + "\\report.tmp";
   WriteText(path, "x");
-  app_.GetTemporaryFiles().AddItem(path.c_str());
-  app_.DeleteTemporaryFiles();
+  GetTemporaryFiles()->GetFiles().AddItem(path.c_str());
+  GetTemporaryFiles()->DeleteTemporaryFiles();
   EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(app_.GetTemporaryFiles().GetCount(), 0);
+  EXPECT_EQ(GetTemporaryFiles()->GetFiles().GetCount(), 0);
 }
 
 TEST(SchemaWndList, RegistryOfWindows)

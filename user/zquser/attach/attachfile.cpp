@@ -9,7 +9,7 @@
 #include "afxcomdlg.h"
 #include "osfile.h"
 #include "osnet.h"
-#include "userapp.h"
+#include "tempfiles.h"
 #include "zquserres.h"
 
 bool ReadAttachFile(const CGNString& path, AttachFileInfo& info) {
@@ -93,7 +93,7 @@ bool ReserveTempCopy(const CGNString& fileName, CGNString& path) {
     if (file != INVALID_HANDLE_VALUE) {
       CloseHandle(file);
       path = candidate.c_str();
-      if (CUserApp* app = GetUserApp()) app->GetTemporaryFiles().AddItem(path);
+      if (CTemporaryFiles* pTemporary = GetTemporaryFiles()) pTemporary->GetFiles().AddItem(path);
       return true;
     }
     DWORD error = GetLastError();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "afxgdi.h"
+#include "afxmod.h"
 #include "attachfile.h"
 #include "symfonts.h"
 #include "symlist.h"

@@ -2,6 +2,7 @@
 #include "custdefaults.h"
 
 #include "bannerres.h"
+#include "centralfiles.h"
 #include "csfldinst.h"
 #include "csschema.h"
 #include "cswfkeyword.h"
@@ -9,7 +10,6 @@
 #include "custwindowres.h"
 #include "formdoc.h"
 #include "options/optionsres.h"
-#include "userapp.h"
 #include "zfcform.h"
 #include "zfcschma.h"
 
@@ -185,13 +185,13 @@ bool CMDICustDefaultsView::Save()
 
 void CMDICustDefaultsView::StoreCentralCopy()
 {
-  CUserApp* pApp = GetUserApp();
-  if (!pApp || !pApp->GetCentralFileServer())
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (!pCentral || !pCentral->GetCentralFileServer())
     return;
   const CGNString& path = m_pDefaults->GetPath();
   // The cache base path: the defaults file's without ".zqd".
   CGNString base;
   path.LeftStringInBytes(base, path.GetLength() > 4 ? path.GetLength() - 4 : 0);
-  pApp->MarkLocalModified(kDefaultsFileKind, base);
-  pApp->StoreCentralFile(kCentralFieldDefaults, path);
+  pCentral->MarkLocalModified(kDefaultsFileKind, base);
+  pCentral->StoreCentralFile(kCentralFieldDefaults, path);
 }

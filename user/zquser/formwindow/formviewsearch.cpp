@@ -4,6 +4,7 @@
 // modify-all mode; Delete searches and deletes every match after asking.
 #include "formview.h"
 
+#include "centralfiles.h"
 #include "csadapter.h"
 #include "csfldinst.h"
 #include "csmacdata.h"
@@ -34,14 +35,15 @@ constexpr int kRecordedType = 2;
 void CMDIFormView::OnSearch()
 {
   CUserApp* pApp = GetUserApp();
+  CCentralFiles* pCentral = GetCentralFiles();
   CMDIFormDoc* pDoc = GetDocument();
   CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   // The recent searches change with the search: their file is marked by
   // the path the workspace writes it to.
   CGNString path;
-  if (pApp && pApp->HasServerPreferences() && pWorkspace && pWorkspace->GetRecentSearchFilePath(path))
-    pApp->MarkLocalModified("Search Files", path);
+  if (pApp && pCentral && pApp->HasServerPreferences() && pWorkspace && pWorkspace->GetRecentSearchFilePath(path))
+    pCentral->MarkLocalModified("Search Files", path);
   Search(1, kShowForModify);
 }
 

@@ -23,7 +23,7 @@
 #include "osprocess.h"
 #include "schemaview.h"
 #include "symmain.h"
-#include "userapp.h"
+#include "tempfiles.h"
 #include "zfcatt.h"
 #include "zfcentry.h"
 #include "zfclist.h"
@@ -173,8 +173,8 @@ LRESULT CMDISchemaView::OnAttachmentOpen(WPARAM, LPARAM lp)
   CGNString path;
   if (GetAttachmentFile(*row, path, false)) {
     OSOpenFile(path);
-    if (CUserApp* pApp = GetUserApp())
-      pApp->GetTemporaryFiles().AddUnique(path);
+    if (CTemporaryFiles* pTemporary = GetTemporaryFiles())
+      pTemporary->GetFiles().AddUnique(path);
   }
   return 0;
 }

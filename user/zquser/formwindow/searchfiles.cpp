@@ -1,6 +1,7 @@
 // The search files after the saved searches changed (see searchfiles.h).
 #include "searchfiles.h"
 
+#include "centralfiles.h"
 #include "csworkspace.h"
 #include "userapp.h"
 #include "zfccentral.h"
@@ -14,23 +15,24 @@ constexpr int kSearchFileKind = 3;
 void MarkSavedSearchesModified(CUserWorkspace& workspace)
 {
   CUserApp* pApp = GetUserApp();
+  CCentralFiles* pCentral = GetCentralFiles();
   CGNString path;
-  if (pApp && pApp->HasServerPreferences() && workspace.GetSavedSearchFilePath(path))
-    pApp->MarkLocalModified("Search Files", path);
+  if (pApp && pCentral && pApp->HasServerPreferences() && workspace.GetSavedSearchFilePath(path))
+    pCentral->MarkLocalModified("Search Files", path);
 }
 
 void StoreSearchFilesCentrally(CUserWorkspace& workspace)
 {
-  CUserApp* pApp = GetUserApp();
+  CCentralFiles* pCentral = GetCentralFiles();
   int nStoreAtExit = 0;
-  if (!pApp || !pApp->HasCentralFiles() || !GetCentralFileStoreMode(kSearchFileKind, nStoreAtExit) ||
+  if (!pCentral || !pCentral->HasCentralFiles() || !GetCentralFileStoreMode(kSearchFileKind, nStoreAtExit) ||
       nStoreAtExit != 0)
     return;
-  CZQServer* pServer = pApp->GetCentralFileServer();
+  CZQServer* pServer = pCentral->GetCentralFileServer();
   CZQStatusList status;
   workspace.SaveSearchFiles(status);
   CGNString saved, recent;
-  if (!pServer || !pApp->HasCentralFiles() || !workspace.GetSavedSearchFilePath(saved) ||
+  if (!pServer || !pCentral->HasCentralFiles() || !workspace.GetSavedSearchFilePath(saved) ||
       !workspace.GetRecentSearchFilePath(recent))
     return;
   CGNString savedName, recentName;

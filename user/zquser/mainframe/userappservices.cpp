@@ -1,10 +1,9 @@
 // The application's services that need the program's windows or texts:
-// the mail library, the about box, the home page, the start-up search
-// windows and the central-file folders after a login.
+// the mail library, the about box, the home page and the start-up search
+// windows.
 #include <cstdlib>
 #include <cstring>
 
-#include "cappenv.h"
 #include "csadapter.h"
 #include "csalhook.h"
 #include "csworkspace.h"
@@ -16,7 +15,6 @@
 #include "tsisettings.h"
 #include "userapp.h"
 #include "zabout.h"
-#include "zfccentral.h"
 #include "zfcopenwnd.h"
 #include "zfcserver.h"
 #include "zquserres.h"
@@ -125,24 +123,4 @@ void CUserApp::OpenStartupSearchWindows()
     if (pServer->IsConnected() && !pServer->GetInitialForm().IsEmpty())
       OpenSearch(pServer->GetInitialForm(), pServer->GetServerName());
   }
-}
-
-void CUserApp::UpdateCentralFileFolders()
-{
-  CUserWorkspace* pWorkspace = WorkspaceOf(*this);
-  if (!pWorkspace || !HasServerPreferences() || !HasCentralFiles())
-    return;
-  CGNString home;
-  if (!CAppEnv::FindHomeDirectory(CGNString(pWorkspace->GetUserName()), home, nullptr))
-    return;
-  // Search files, user data files and customized field defaults live in
-  // the home folder.
-  for (int kind : {3, 4, 5}) {
-    char* pFolder = m_centralFiles[kind].localFolder;
-    size_t size = sizeof m_centralFiles[kind].localFolder;
-    if (strlen(home) >= size)
-      return;
-    memcpy(pFolder, static_cast<const char*>(home), strlen(home) + 1);
-  }
-  UpdateCentralFileTypes(m_centralFiles, kCentralFileKinds);
 }

@@ -13,6 +13,7 @@
 #include "afxids.h"
 #include "appcache.h"
 #include "centralfiledlg.h"
+#include "centralfiles.h"
 #include "csmacrec.h"
 #include "csworkspace.h"
 #include "formdoc.h"
@@ -144,7 +145,7 @@ void CUserMainFrame::OnLogin()
   pApp->OpenStartupSearchWindows();
   pApp->OpenHomePage(1);
   RestoreWindowLayout(nullptr);
-  pApp->UpdateCentralFileFolders();
+  GetCentralFiles()->UpdateCentralFileFolders();
 }
 
 void CUserMainFrame::DropObjectList()
@@ -179,7 +180,7 @@ void CUserMainFrame::OnAccount()
     prefServer = pServerSet->GetServerName();
   CLoginAccount dialog(user, password, prefServer, -1, -1, pApp->GetLoginOwner(), this);
   dialog.DoModal();
-  pApp->UpdateCentralFileFolders();
+  GetCentralFiles()->UpdateCentralFileFolders();
 }
 
 void CUserMainFrame::OnCustomizeView()
@@ -390,7 +391,8 @@ void CUserMainFrame::OnCentralFiles(UINT id)
 void CUserMainFrame::OnUpdateCentralFiles(CCmdUI* pUI)
 {
   CUserApp* pApp = GetUserApp();
-  pUI->Enable(pApp && pApp->HasServerPreferences() && pApp->HasCentralFiles());
+  CCentralFiles* pCentral = GetCentralFiles();
+  pUI->Enable(pApp && pCentral && pApp->HasServerPreferences() && pCentral->HasCentralFiles());
 }
 
 void CUserMainFrame::OnHome()

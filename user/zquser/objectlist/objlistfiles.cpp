@@ -7,6 +7,7 @@
 #include <string>
 
 #include "afxres.h"
+#include "centralfiles.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "objlistres.h"
@@ -95,17 +96,18 @@ bool UpdateObjectAlias(const CObjectListItem& item, const char* newTitle, const 
   if (!found && writable) AppendUserFileLine(lines, newLine);
   if (!WriteUserFileLines(path, lines)) return false;
   CUserApp* app = GetUserApp();
-  if (!app || !app->HasServerPreferences() || !app->HasCentralFiles()) return true;
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (!app || !pCentral || !app->HasServerPreferences() || !pCentral->HasCentralFiles()) return true;
   // Recorded where the central-file list reads data files back.
-  app->MarkLocalModified("User Data Files", CGNString(path));
+  pCentral->MarkLocalModified("User Data Files", CGNString(path));
   // The alias is recorded here; false tells that the server has no copy.
-  return app->StoreCentralFile(kCentralDataFiles, CGNString(path));
+  return pCentral->StoreCentralFile(kCentralDataFiles, CGNString(path));
 }
 
 void ApplyObjectAliases(CObjectListItem* items, int count) {
   CString path;
   BuildUserFilePath(path, "alias");
-  if (CUserApp* app = GetUserApp()) app->RefreshCentralFile(kCentralDataFiles, CGNString(path));
+  if (CCentralFiles* pCentral = GetCentralFiles()) pCentral->RefreshCentralFile(kCentralDataFiles, CGNString(path));
   std::vector<CString> lines;
   if (!ReadTextLines(path, lines)) return;
   CString format = ObjListText(IDS_OPEN_FORMAT);

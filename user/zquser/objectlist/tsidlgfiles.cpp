@@ -4,10 +4,10 @@
 #include <ctime>
 #include <string>
 
+#include "centralfiles.h"
 #include "objlistfiles.h"
 #include "tsidlg.h"
 #include "tsisettings.h"
-#include "userapp.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool KindShownBySheet(int kind, int types) {
 bool CTSIDlg::LoadFavorites() {
   CString path;
   BuildUserFilePath(path, "fav");
-  if (CUserApp* app = GetUserApp()) app->RefreshCentralFile(kCentralDataFiles, CGNString(path));
+  if (CCentralFiles* pCentral = GetCentralFiles()) pCentral->RefreshCentralFile(kCentralDataFiles, CGNString(path));
   std::vector<CString> lines;
   if (!ReadTextLines(path, lines)) return false;
   for (const CString& line : lines)
@@ -86,10 +86,10 @@ void CTSIDlg::SaveFavorites() {
   }
   if (!WriteUserFileLines(path, lines)) return;
   m_bFavoritesChanged = false;
-  CUserApp* app = GetUserApp();
-  if (app && app->GetCentralFileServer()) {
-    app->MarkLocalModified("User Data Files", CGNString(path));
-    app->StoreCentralFile(kCentralDataFiles, CGNString(path));
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (pCentral && pCentral->GetCentralFileServer()) {
+    pCentral->MarkLocalModified("User Data Files", CGNString(path));
+    pCentral->StoreCentralFile(kCentralDataFiles, CGNString(path));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "afxres.h"
+#include "centralfiles.h"
 #include "objlistfiles.h"
 #include "objlistres.h"
 #include "popuphelp.h"
@@ -450,10 +451,11 @@ void CTSISuperPage::OnFavorite() {
     OnSetActive();
   }
   CUserApp* app = GetUserApp();
-  if (app && app->HasServerPreferences()) {
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (app && pCentral && app->HasServerPreferences()) {
     CString path;
     BuildUserFilePath(path, "fav");
-    app->MarkLocalModified("Data File", CGNString(path));
+    pCentral->MarkLocalModified("Data File", CGNString(path));
   }
 }
 

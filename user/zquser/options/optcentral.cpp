@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "centralfiles.h"
 #include "optionsres.h"
 #include "optstore.h"
 #include "userapp.h"
@@ -60,9 +61,9 @@ BOOL CDlgOptionsCentralFile::OnInitDialog() {
 }
 
 void CDlgOptionsCentralFile::SaveSettings() {
-  CUserApp* app = GetUserApp();
-  if (!app) return;
-  CentralFileType* kinds = app->CentralFileSettings();
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (!pCentral) return;
+  CentralFileType* kinds = pCentral->CentralFileSettings();
   for (int i = 0; i < kCentralFileKinds; ++i) {
     int down = int(SendDlgItemMessageA(m_hWnd, kRows[i].downList, CB_GETCURSEL, 0, 0));
     int up = int(SendDlgItemMessageA(m_hWnd, kRows[i].upList, CB_GETCURSEL, 0, 0));
@@ -71,7 +72,7 @@ void CDlgOptionsCentralFile::SaveSettings() {
     kinds[i].refreshSetting = down;
     kinds[i].storeSetting = up;
   }
-  if (app->HasCentralFiles()) UpdateCentralFileTypes(kinds, kCentralFileKinds);
+  if (pCentral->HasCentralFiles()) UpdateCentralFileTypes(kinds, kCentralFileKinds);
 }
 
 BOOL CDlgOptionsCentralFile::OnApply() {

@@ -7,6 +7,7 @@
 #include "afxmod.h"
 #include "browsedlg.h"
 #include "cappenv.h"
+#include "centralfiles.h"
 #include "cspref.h"
 #include "csworkspace.h"
 #include "optionsres.h"
@@ -159,9 +160,9 @@ bool CDlgOptionsGeneral::SaveSettings() {
   StoreFlag(prefs->PromptForLogin, m_bPromptForLogin);
   WriteAppSetting("User", "ZQPath", m_searchPath);
   OptionsWorkspace()->RefreshPathLists();
-  CUserApp* app = GetUserApp();
-  if (app->HasServerPreferences() && app->HasCentralFiles()) {
-    CentralFileType* kinds = app->CentralFileSettings();
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (GetUserApp()->HasServerPreferences() && pCentral->HasCentralFiles()) {
+    CentralFileType* kinds = pCentral->CentralFileSettings();
     CGNString first = FirstFolder(m_searchPath);
     // Macros, ZQ reports and Crystal reports live in the search path.
     for (int i = 0; i < 3; ++i) snprintf(kinds[i].localFolder, sizeof kinds[i].localFolder, "%s", static_cast<const char*>(first));

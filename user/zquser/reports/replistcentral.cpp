@@ -2,6 +2,7 @@
 // fetched again when its kind refreshes on use, a saved one is recorded as
 // changed here and stored (now or at the end of the program), and a
 // deleted one is deleted there too (see replist.h).
+#include "centralfiles.h"
 #include "csrepdef.h"
 #include "replist.h"
 #include "userapp.h"
@@ -16,34 +17,35 @@ int CentralKind(int nStyleKind)
   return nStyleKind == 0 ? kCentralZQReports : nStyleKind == 1 ? kCentralCrystalReports : -1;
 }
 
-CUserApp* CentralFilesApp()
+CCentralFiles* CentralFilesInUse()
 {
   CUserApp* pApp = GetUserApp();
-  return pApp && pApp->HasServerPreferences() && pApp->HasCentralFiles() ? pApp : nullptr;
+  CCentralFiles* pCentral = GetCentralFiles();
+  return pApp && pCentral && pApp->HasServerPreferences() && pCentral->HasCentralFiles() ? pCentral : nullptr;
 }
 
 }  // namespace
 
 void CRepList::RefreshFromServer(int nEntry)
 {
-  CUserApp* pApp = CentralFilesApp();
+  CCentralFiles* pCentral = CentralFilesInUse();
   CSavedReportList* pList = GetStyleList();
   const int nKind = CentralKind(m_nKind);
-  if (!pApp || !pList || nKind < 0 || nEntry <= 0 || !pApp->GetCentralFileServer())
+  if (!pCentral || !pList || nKind < 0 || nEntry <= 0 || !pCentral->GetCentralFileServer())
     return;
   CGNString path;
   path.MakeFilePath(CGNString(pList->GetFolder(nEntry)), CGNString(pList->GetFileName(nEntry)));
-  pApp->RefreshCentralFile(nKind, path);
+  pCentral->RefreshCentralFile(nKind, path);
   ReloadStyles();
 }
 
 void CRepList::StoreSavedStyle(const CGNString& path, const CGNString& oldName)
 {
-  CUserApp* pApp = CentralFilesApp();
-  if (!pApp)
+  CCentralFiles* pCentral = CentralFilesInUse();
+  if (!pCentral)
     return;
-  pApp->MarkLocalModified("ZQ Reports", path);
-  CZQServer* pServer = pApp->GetCentralFileServer();
+  pCentral->MarkLocalModified("ZQ Reports", path);
+  CZQServer* pServer = pCentral->GetCentralFileServer();
   CSavedReportList* pList = GetStyleList();
   if (!pServer || !pList)
     return;
@@ -60,15 +62,15 @@ void CRepList::StoreSavedStyle(const CGNString& path, const CGNString& oldName)
   const bool bDeferred = GetCentralFileStoreMode(kCentralZQReports, nStoreAtExit) && nStoreAtExit;
   if (bRenamed && !bDeferred)
     GetCentralFileList()->RenameFile(oldName, newName, kCentralZQReports, nullptr);
-  pApp->StoreCentralFile(kCentralZQReports, path, &newName);
+  pCentral->StoreCentralFile(kCentralZQReports, path, &newName);
   if (bRenamed && bDeferred)
     GetCentralFileList()->RenameFile(oldName, newName, kCentralZQReports, pServer);
 }
 
 void CRepList::DeleteFromServer(const CGNString& path, int nStyleKind)
 {
-  CUserApp* pApp = CentralFilesApp();
-  CZQServer* pServer = pApp ? pApp->GetCentralFileServer() : nullptr;
+  CCentralFiles* pCentral = CentralFilesInUse();
+  CZQServer* pServer = pCentral ? pCentral->GetCentralFileServer() : nullptr;
   const int nKind = CentralKind(nStyleKind);
   if (!pServer || nKind < 0)
     return;

@@ -9,11 +9,12 @@
 #include "csworkspace.h"
 #include "errordlg.h"
 #include "fildialogex.h"
+#include "osconfig.h"
 #include "osfile.h"
 #include "reportdoc.h"
 #include "reportprint.h"
 #include "reportprogressdlg.h"
-#include "userapp.h"
+#include "tempfiles.h"
 #include "zquserres.h"
 
 namespace {
@@ -94,8 +95,8 @@ CGNString MakeReportTempFile(const CGNString& form, const CGNString& server)
   CGNString name;
   if (!OSGetReportTempFileName(form, server, name))
     name.sprintf("%s(%s)", (const char*)form, (const char*)server);
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetTemporaryFiles().AddItem(name);
+  if (CTemporaryFiles* pTemporary = GetTemporaryFiles())
+    pTemporary->GetFiles().AddItem(name);
   return name;
 }
 

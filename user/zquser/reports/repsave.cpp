@@ -1,6 +1,7 @@
 // The Save Report Style As dialog (see repsave.h).
 #include "repsave.h"
 
+#include "centralfiles.h"
 #include "csrepdef.h"
 #include "csworkspace.h"
 #include "errordlg.h"
@@ -113,8 +114,9 @@ void CRepSave::OnOK()
   EndDialog(IDOK);
   // Stored at once or at the end of the program; no locally changed mark.
   CUserApp* pApp = GetUserApp();
-  if (pApp && pApp->HasServerPreferences() && pApp->HasCentralFiles()) {
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (pApp && pCentral && pApp->HasServerPreferences() && pCentral->HasCentralFiles()) {
     const CGNString name(static_cast<const char*>(m_name));
-    pApp->StoreCentralFile(kCentralZQReports, path, &name);
+    pCentral->StoreCentralFile(kCentralZQReports, path, &name);
   }
 }

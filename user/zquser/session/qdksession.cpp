@@ -5,6 +5,7 @@
 #include <new>
 
 #include "cappenv.h"
+#include "centralfiles.h"
 #include "csfilelists.h"
 #include "csmacdata.h"
 #include "csmacname.h"
@@ -62,7 +63,8 @@ CCentralFileLookup CentralLookup(bool bMacros)
 {
   CCentralFileLookup central;
   CUserApp* pApp = GetUserApp();
-  if (!pApp || !pApp->HasServerPreferences() || !pApp->HasCentralFiles() || !pApp->GetPreferenceSet())
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (!pApp || !pCentral || !pApp->HasServerPreferences() || !pCentral->HasCentralFiles() || !pApp->GetPreferenceSet())
     return central;
   central.pFiles = GetCentralFileList();
   CAppAdapter* pDefault = pApp->GetDefaultSession();

@@ -3,12 +3,14 @@
 #include "userapp.h"
 
 #include "cappenv.h"
+#include "centralfiles.h"
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
 #include "osres.h"
 #include "osversion.h"
+#include "tempfiles.h"
 #include "zquserres.h"
 #include "zlogin.h"
 #include "zutils.h"
@@ -30,11 +32,14 @@ CGNString LoadText(long id)
 
 CUserApp* GetUserApp() { return dynamic_cast<CUserApp*>(AfxGetApp()); }
 
-CUserApp::CUserApp() : m_centralFiles{} {}
+CUserApp::CUserApp()
+    : m_pCentralFiles(std::make_unique<CCentralFiles>(*this)), m_pTemporaryFiles(std::make_unique<CTemporaryFiles>())
+{
+}
 
 CUserApp::~CUserApp()
 {
-  DeleteTemporaryFiles();
+  m_pTemporaryFiles->DeleteTemporaryFiles();
   if (m_hCrystal)
     FreeLibrary(m_hCrystal);
 }
@@ -78,6 +83,11 @@ void CUserApp::GetLocaleName(CGNString& text, bool, bool bEncoding)
     text += ".";
     text += codePage;
   }
+}
+
+void CUserApp::SetLoginOwner(std::unique_ptr<CLoginOwner> pOwner)
+{
+  m_pLoginOwner = std::move(pOwner);
 }
 
 void CUserApp::SetCommandLineApplication(const char* pszApp, const char* pszServer)

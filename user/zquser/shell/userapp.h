@@ -1,9 +1,9 @@
 // CUserApp: the user client's application object. It carries out what the
 // sessions hand to the program (version and start-up texts, the password
 // switch, the take-over of a connection held elsewhere, links, cache
-// preferences), keeps the client preference set and the central-file
-// state, the temporary files deleted at exit, the report engine library
-// and the registry of open form windows.
+// preferences), keeps the client preference set, the report engine
+// library and the registry of open form windows, and owns the central
+// user files and the temporary files deleted at exit.
 //
 // Start-up, log-in and exit (the main window, the splash screen, the
 // session manager and the login owner) belong to the program and are
@@ -19,14 +19,15 @@
 #include "afxapp.h"
 #include "afxgdi.h"
 #include "alertforms.h"
+#include "centralfilehost.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "osconfig.h"
 #include "schemawndlist.h"
-#include "zfccentral.h"
 
 class CAppAdapter;
 class CAppFormWindows;
+class CCentralFiles;
 class CCSSchema;
 class CFieldIdTextList;
 class CMDIQueryReportDoc;
@@ -44,6 +45,7 @@ class CQDKSchemaAdapter;
 class CQDKSession;
 class CReportOutput;
 class CSchemaAdapter;
+class CTemporaryFiles;
 class CQDKSessionMgr;
 class CUserPreferences;
 class CUsrSymbolSession;
@@ -52,18 +54,7 @@ class CZQEntryListFieldValueList;
 class CZQEntryListList;
 class CZQStatusList;
 
-// The central user file kinds, in the order the application keeps them.
-enum {
-  kCentralMacros,
-  kCentralZQReports,
-  kCentralCrystalReports,
-  kCentralSearchFiles,
-  kCentralDataFiles,
-  kCentralFieldDefaults,
-  kCentralFileKinds
-};
-
-class CUserApp : public CWinApp, public IZQPreferenceSet {
+class CUserApp : public CWinApp, public IZQPreferenceSet, public CCentralFileHost {
 public:
   CUserApp();
   ~CUserApp() override;
@@ -89,7 +80,7 @@ public:
   bool BeginLogin(const CString& user, const CString& password, const CString& home, bool bAutomatic);
   void EndLogin(bool bLoggedIn);
   CQDKSessionMgr* GetSessionManager() const { return m_pSessionMgr; }
-  CLoginOwner* GetLoginOwner() const { return m_pLoginOwner.get(); }
+  CLoginOwner* GetLoginOwner() const override { return m_pLoginOwner.get(); }
   void SetLoginOwner(std::unique_ptr<CLoginOwner> pOwner);
   CUsrSymbolSession* GetSymbolSession() const { return m_pSymbolSession; }
   // Owned: ExitInstance deletes it.
@@ -102,7 +93,7 @@ public:
 
   // The session that stands for the program's own user; null before the
   // session manager made it.
-  CAppAdapter* GetDefaultSession() const { return m_pDefaultSession; }
+  CAppAdapter* GetDefaultSession() const override { return m_pDefaultSession; }
   void SetDefaultSession(CAppAdapter* pSession) { m_pDefaultSession = pSession; }
 
   // Version and start-up texts.
@@ -147,7 +138,8 @@ public:
   // with bChanged the main window reloads its menu and drops its object
   // list, the help location is found again and the server connections of
   // the default session take the locale; a "TZ" preference becomes the
-  // process's time zone.
+  // process's time zone. Defined, with the help location, in
+  // userapplocale.cpp, built with the program: it reaches the main window.
   void ApplyLocale(bool bChanged);
   // The help file of the user's language and the dialogs' popup help in it.
   void UpdateHelpLocation();
@@ -160,7 +152,7 @@ public:
 
   // The client preference set: the one the log-in handed over (not owned:
   // the default session's workspace owns it) or the local one.
-  IZQPreferenceSet* GetPreferenceSet() { return m_pPreferenceSet ? m_pPreferenceSet : &m_localSet; }
+  IZQPreferenceSet* GetPreferenceSet() override { return m_pPreferenceSet ? m_pPreferenceSet : &m_localSet; }
   void SetPreferenceSet(IZQPreferenceSet* pSet, bool bServer);
   long GetPreferenceValue(const char* key, CGNString& value, const char* defaultValue, const char* section,
                           const char* file) override;
@@ -178,38 +170,9 @@ public:
   unsigned char GetIsLimitedQuery();
   void SetIsLimitedQuery(unsigned char flag);
 
-  // Central user files: transfers only when both flags hold.
-  bool HasServerPreferences() const { return m_bServerPreferences; }
-  bool HasCentralFiles() const { return m_bCentralFiles; }
-  void SetCentralFiles(bool b) { m_bCentralFiles = b; }
-  // Records the file as changed here since its last transfer, in
-  // "ZQFile.ini" of the default session's home folder, under the kind's
-  // section with the full path as key. False without a session or when
-  // the file cannot be written.
-  bool MarkLocalModified(const char* pszKind, const CGNString& path);
-  // The six kinds' rows (macros, ZQ reports, Crystal reports, search
-  // files, user data files, customized field defaults) from the "Central
-  // File" preferences and the default session's folders.
-  CentralFileType* CentralFileSettings() { return m_centralFiles; }
-  void LoadCentralFileSettings();
-  // Files of central kinds whose storing waits for the end of the program.
-  CGNStringList& GetDeferredTitles() { return m_deferredTitles; }
-  CGNStringList& GetDeferredPaths() { return m_deferredPaths; }
-  // The preference server's connection through the login owner when
-  // central user files travel (both flags, a preference set from a server,
-  // the process-wide central-file list); null otherwise.
-  CZQServer* GetCentralFileServer();
-  // Brings the local copy at the path up to date from the preference
-  // server when the kind refreshes on use; nothing without a connection.
-  void RefreshCentralFile(int nKind, const CGNString& path);
-  // Stores the file written at the path now, or at exit when the kind
-  // stores then; false without a connection. The server's entry is named
-  // pName when given (report styles), else after the file.
-  bool StoreCentralFile(int nKind, const CGNString& path, const CGNString* pName = nullptr);
-
-  // Files deleted when the program ends (and by DeleteTemporaryFiles).
-  CGNStringList& GetTemporaryFiles() { return m_tempFiles; }
-  void DeleteTemporaryFiles();
+  // The login handed the preference set over from a server (central user
+  // files travel only then, see CCentralFiles).
+  bool HasServerPreferences() const override { return m_bServerPreferences; }
 
   // The report engine library, loaded once from the program's folder or
   // the system folder and kept; null when neither holds it.
@@ -337,11 +300,11 @@ public:
                       const CGNStringList& values, CZQStatusList* pStatus);
 
   // Opens what a task file named on the command line names, in the default
-  // session, as the task launcher's types do (user/zquser/mainframe/
-  // userapptask.cpp): a form for a new request or a search (with its
-  // search when it holds one), a request to modify, an application or a
-  // guide. A file that does not read as a task file is said so; a window
-  // that does not open shows its status. False when nothing opened.
+  // session, as the task launcher's types do (userapptask.cpp, built with
+  // the program): a form for a new request or a search (with its search
+  // when it holds one), a request to modify, an application or a guide. A
+  // file that does not read as a task file is said so; a window that does
+  // not open shows its status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
 
   // Hands the dashboard program the form and server over DDE (win.ini
@@ -388,7 +351,8 @@ public:
   virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
   // The titles of the active form window's document for a new request and
   // for a search (empty where the view defines none); false without an
-  // active form window. Defined with the program (user/zquser/mainframe).
+  // active form window. Defined in userappformtitles.cpp, built with the
+  // program.
   virtual bool GetActiveFormTitles(CString& newTitle, CString& searchTitle);
 
   // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
@@ -437,10 +401,6 @@ public:
   void ResetHomePage();
   // A search window of each logged-in server's initial form.
   void OpenStartupSearchWindows();
-  // With central files from a preference server: the user's home folder
-  // becomes the folder of kinds 3, 4 and 5, and the central-file lists
-  // take the table.
-  void UpdateCentralFileFolders();
 
 private:
   struct RecentList {
@@ -462,11 +422,8 @@ private:
   OSLocalPreferenceSet m_localSet;
   IZQPreferenceSet* m_pPreferenceSet = nullptr;
   bool m_bServerPreferences = false;
-  bool m_bCentralFiles = false;
-  CentralFileType m_centralFiles[kCentralFileKinds];
-  CGNStringList m_deferredTitles{10, 10};
-  CGNStringList m_deferredPaths{10, 10};
-  CGNStringList m_tempFiles{10, 10};
+  std::unique_ptr<CCentralFiles> m_pCentralFiles;
+  std::unique_ptr<CTemporaryFiles> m_pTemporaryFiles;
   HMODULE m_hCrystal = nullptr;
   CSchemaWndList m_schemaWnds;
   CGNString m_popupHelpPath;

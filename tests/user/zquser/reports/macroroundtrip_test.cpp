@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "centralfiles.h"
 #include "centralfiletest.h"
 #include "childframe.h"
 #include "csfilelists.h"
@@ -288,8 +289,8 @@ TEST_F(MacroSaveCentralTest, ASavedMacroIsStoredAtOnceOrQueuedByTheStoreMode)
     centralfiletest::PreferenceServer::Leave(app_);
     ASSERT_NO_FATAL_FAILURE(central_.Use(app_, *pServer_, home_.path() + "\\ZQFile.ini", kCentralMacros, 0,
                                          c.storeAtExit));
-    app_.GetDeferredTitles().Free();
-    app_.GetDeferredPaths().Free();
+    GetCentralFiles()->GetDeferredTitles().Free();
+    GetCentralFiles()->GetDeferredPaths().Free();
     CCSMacroRecorder& recorder = *session_->GetMacroRecorder();
     recorder.Start(session_.get());
     recorder.AddAction(std::make_unique<CCSMacroSetSchemaAction>("Rep", "localhost"));
@@ -297,10 +298,10 @@ TEST_F(MacroSaveCentralTest, ASavedMacroIsStoredAtOnceOrQueuedByTheStoreMode)
     const std::string path = SaveMacro(c.name);
     EXPECT_TRUE(Exists(path));
     EXPECT_EQ(c.uploads, centralfiletest::PreferenceServer::Uploads(server_) - before);
-    ASSERT_EQ(c.storeAtExit, app_.GetDeferredTitles().GetCount());
+    ASSERT_EQ(c.storeAtExit, GetCentralFiles()->GetDeferredTitles().GetCount());
     if (c.storeAtExit) {
-      EXPECT_STREQ(c.name, *app_.GetDeferredTitles().GetItem(0));
-      EXPECT_EQ(path, std::string(*app_.GetDeferredPaths().GetItem(0)));
+      EXPECT_STREQ(c.name, *GetCentralFiles()->GetDeferredTitles().GetItem(0));
+      EXPECT_EQ(path, std::string(*GetCentralFiles()->GetDeferredPaths().GetItem(0)));
     }
     DeleteFileA(path.c_str());
   }

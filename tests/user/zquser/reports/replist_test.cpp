@@ -6,11 +6,13 @@
 #include "replisttest.h"
 
 #include "../../../zqsfc/zfcpreffixture.h"
+#include "centralfiles.h"
 #include "cscachefile.h"
 #include "cspref.h"
 #include "dialoganswerer.h"
 #include "osconfig.h"
 #include "qdkloginowner.h"
+#include "tempfiles.h"
 #include "userapp.h"
 #include "zfccentral.h"
 #include "zfcpref.h"
@@ -182,7 +184,7 @@ TEST_F(ReportListTest, AnInvalidReportFolderStopsTheReportActions)
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_FALSE(list_->ArePathsValid());
   Select(RowOf("Alpha"));
-  const int nTemporary = app_.GetTemporaryFiles().GetCount();
+  const int nTemporary = GetTemporaryFiles()->GetFiles().GetCount();
   for (UINT id : {ID_REPORT_PREVIEW, ID_REPORT_DELETE}) {
     SCOPED_TRACE(id);
     app_.boxes.clear();
@@ -192,7 +194,7 @@ TEST_F(ReportListTest, AnInvalidReportFolderStopsTheReportActions)
               app_.boxes[0]);
   }
   // Nothing ran and nothing was deleted.
-  EXPECT_EQ(nTemporary, app_.GetTemporaryFiles().GetCount());
+  EXPECT_EQ(nTemporary, GetTemporaryFiles()->GetFiles().GetCount());
   EXPECT_TRUE(Exists(StylePath("Alpha")));
 }
 
@@ -307,8 +309,8 @@ protected:
   std::string ExtraForms() const override { return ReportFixture() + CentralFileForm(); }
   void UsePreferenceServer(int nStoreAtExit)
   {
-    app_.LoadCentralFileSettings();
-    CentralFileType* kinds = app_.CentralFileSettings();
+    GetCentralFiles()->LoadCentralFileSettings();
+    CentralFileType* kinds = GetCentralFiles()->CentralFileSettings();
     kinds[kCentralZQReports].refreshSetting = 0;
     kinds[kCentralZQReports].storeSetting = nStoreAtExit;
     bool bFound = false;
@@ -321,7 +323,7 @@ protected:
     ASSERT_TRUE(bFound);
     prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
     app_.SetPreferenceSet(&prefs_, true);
-    app_.SetCentralFiles(true);
+    GetCentralFiles()->SetCentralFiles(true);
     app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
   }
   void TearDown() override
@@ -350,13 +352,13 @@ TEST_F(CentralStyleTest, ASavedStyleIsMarkedChangedAndQueuedOrStoredByTheStoreMo
 
   // Stored at the end of the program: queued under its style name.
   ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(1));
-  ASSERT_NE(nullptr, app_.GetCentralFileServer());
+  ASSERT_NE(nullptr, GetCentralFiles()->GetCentralFileServer());
   ChangeStyle("queued");
   list_->OnSave();
   EXPECT_NE(std::string::npos, Record(StylePath("Alpha")).find("LOCAL_MODIFIED")) << Record(StylePath("Alpha"));
-  ASSERT_EQ(1, app_.GetDeferredTitles().GetCount());
-  EXPECT_EQ("Alpha", std::string(*app_.GetDeferredTitles().GetItem(0)));
-  EXPECT_EQ(StylePath("Alpha"), std::string(*app_.GetDeferredPaths().GetItem(0)));
+  ASSERT_EQ(1, GetCentralFiles()->GetDeferredTitles().GetCount());
+  EXPECT_EQ("Alpha", std::string(*GetCentralFiles()->GetDeferredTitles().GetItem(0)));
+  EXPECT_EQ(StylePath("Alpha"), std::string(*GetCentralFiles()->GetDeferredPaths().GetItem(0)));
   EXPECT_EQ(0, server_.CallCount(kProcCreateEntry) + server_.CallCount(kProcSetEntry));
   FreeCentralFileList();
 
@@ -365,7 +367,7 @@ TEST_F(CentralStyleTest, ASavedStyleIsMarkedChangedAndQueuedOrStoredByTheStoreMo
   ChangeStyle("stored");
   list_->OnSave();
   EXPECT_EQ(1, server_.CallCount(kProcCreateEntry) + server_.CallCount(kProcSetEntry));
-  EXPECT_EQ(1, app_.GetDeferredTitles().GetCount());
+  EXPECT_EQ(1, GetCentralFiles()->GetDeferredTitles().GetCount());
 }
 
 }  // namespace replisttests

@@ -24,6 +24,7 @@
 #include "replisttest.h"
 #include "reportprint.h"
 #include "reportsessiontest.h"
+#include "tempfiles.h"
 #include "testprinter.h"
 #include "zquserres.h"
 
@@ -137,13 +138,13 @@ TEST_F(ReportDocTest, AScreenRunCountsItsRequestsIntoATemporaryFile)
   doc_->SetDefinition(RecordStyle({kRepRegion}), true);
   EXPECT_TRUE(doc_->IsModified());
 
-  const int nTemporary = app_.GetTemporaryFiles().GetCount();
+  const int nTemporary = GetTemporaryFiles()->GetFiles().GetCount();
   EXPECT_TRUE(doc_->ScreenReportWorker(nullptr));
   EXPECT_EQ(4, doc_->GetReportCount());
   EXPECT_EQ("4 in report", MainStatus());
   const std::string path(doc_->GetTemporaryFile());
-  ASSERT_EQ(nTemporary + 1, app_.GetTemporaryFiles().GetCount());
-  EXPECT_EQ(path, std::string(*app_.GetTemporaryFiles().GetItem(nTemporary)));
+  ASSERT_EQ(nTemporary + 1, GetTemporaryFiles()->GetFiles().GetCount());
+  EXPECT_EQ(path, std::string(*GetTemporaryFiles()->GetFiles().GetItem(nTemporary)));
   EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(path).find("fourth"));
   EXPECT_EQ(path, std::string(doc_->GetOutputEngine().m_outputPath));
 
@@ -367,7 +368,7 @@ TEST_F(ReportDocTest, APageRangeOfALongRecordReportPrintsItsPages)
     SetDlgItemTextA(dialog, 0x481, "9");
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(dialog, IDOK)));
   });
-  const size_t nTemporary = size_t(app_.GetTemporaryFiles().GetCount());
+  const size_t nTemporary = size_t(GetTemporaryFiles()->GetFiles().GetCount());
   DeleteFileA(testprinter::OutputPath().c_str());
   EXPECT_TRUE(Print(def, CZQEntryListList(), true));
   ctltest::CancelAppear();
@@ -375,8 +376,8 @@ TEST_F(ReportDocTest, APageRangeOfALongRecordReportPrintsItsPages)
   // The style's own page: 70 lines.
   EXPECT_EQ(70, def.m_nLinesPerPage);
   // The run's file is gone.
-  ASSERT_EQ(nTemporary + 1, size_t(app_.GetTemporaryFiles().GetCount()));
-  EXPECT_FALSE(Exists(static_cast<const char*>(*app_.GetTemporaryFiles().GetItem(int(nTemporary)))));
+  ASSERT_EQ(nTemporary + 1, size_t(GetTemporaryFiles()->GetFiles().GetCount()));
+  EXPECT_FALSE(Exists(static_cast<const char*>(*GetTemporaryFiles()->GetFiles().GetItem(int(nTemporary)))));
 
   const std::string printed = zqtest::ScratchPath("range.ps");
   ASSERT_TRUE(testprinter::CopyFinishedOutput(printed));

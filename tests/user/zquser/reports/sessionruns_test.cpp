@@ -27,6 +27,7 @@
 #include "reportenginetest.h"
 #include "reporttestfiles.h"
 #include "sessionwndtest.h"
+#include "tempfiles.h"
 #include "testpaths.h"
 #include "testprinter.h"
 #include "zquserres.h"
@@ -322,7 +323,7 @@ TEST_F(SessionRunsTest, RunsToAFileTheScreenAndThePrinter)
   EXPECT_FALSE(session_->RunReportToFile(CGNString(file.c_str()), false, def, *pServer_, CGNString("Nowhere"),
                                          CFieldIdTextList(), CGNString(), &two, nullptr, false));
 
-  CGNStringList& temporary = app_.GetTemporaryFiles();
+  CGNStringList& temporary = GetTemporaryFiles()->GetFiles();
   const int nBefore = temporary.GetCount();
   ASSERT_TRUE(session_->RunReportToScreen(def, *pServer_, CGNString("Rep"), CFieldIdTextList(), CGNString(), &two,
                                           nullptr, false));
@@ -336,7 +337,7 @@ TEST_F(SessionRunsTest, RunsToAFileTheScreenAndThePrinter)
   EXPECT_EQ(0u, ctltest::TextOf(hReport).find("Report Preview -- ")) << ctltest::TextOf(hReport);
   EXPECT_TRUE(ctltest::Shot(frame_->m_hWnd, "sessionruns_screen.png"));
   CloseChildren();
-  app_.DeleteTemporaryFiles();
+  GetTemporaryFiles()->DeleteTemporaryFiles();
   EXPECT_FALSE(Exists(temp));
 
   // A search that cannot be made: the run fails, no window, false.

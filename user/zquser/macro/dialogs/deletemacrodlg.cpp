@@ -1,6 +1,8 @@
 // The macro manager (see deletemacrodlg.h).
 #include "deletemacrodlg.h"
 
+#include "afxmod.h"
+#include "centralfiles.h"
 #include "cscachefile.h"
 #include "csadapter.h"
 #include "csfilelists.h"
@@ -11,7 +13,6 @@
 #include "macrodlgres.h"
 #include "macrolistfill.h"
 #include "runmacrodlg.h"
-#include "userapp.h"
 #include "zfccentral.h"
 #include "zquserres.h"
 
@@ -188,9 +189,9 @@ bool DeleteMacroDlg::ModifyMacro(int nMacro)
   const bool bRenamed = m_bNameChanged && !newName.IsEmpty() && newName != oldName;
   if (m_bHelpChanged)
     help = DialogItemText(m_hWnd, IDC_MANAGE_MACRO_HELP);
-  CUserApp* pApp = GetUserApp();
-  if (m_bHelpChanged && pApp)
-    pApp->MarkLocalModified("Macros", oldPath);
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (m_bHelpChanged && pCentral)
+    pCentral->MarkLocalModified("Macros", oldPath);
   // The new file replaces the old one whole, or goes beside it under a
   // name of its own; the old one goes only once the new one is written.
   CGNString target(oldPath);
@@ -206,12 +207,12 @@ bool DeleteMacroDlg::ModifyMacro(int nMacro)
   if (bRenamed && !::DeleteFileA(oldPath))
     AfxMessageBox(IDS_MACRO_REPLACE_FAILED, MB_OKCANCEL | MB_ICONEXCLAMATION);
   pWorkspace->RefreshMacroLists();
-  if (pApp && pApp->GetCentralFileServer()) {
+  if (pCentral && pCentral->GetCentralFileServer()) {
     if (bRenamed) {
       CGNStringList names = OneItem(oldName), paths = OneItem(oldPath);
-      GetCentralFileList()->DeleteFiles(pApp->GetCentralFileServer(), &names, &paths, kCentralMacros, nullptr);
+      GetCentralFileList()->DeleteFiles(pCentral->GetCentralFileServer(), &names, &paths, kCentralMacros, nullptr);
     }
-    pApp->StoreCentralFile(kCentralMacros, target, bRenamed ? &newName : &oldName);
+    pCentral->StoreCentralFile(kCentralMacros, target, bRenamed ? &newName : &oldName);
   }
   return true;
 }
@@ -228,8 +229,8 @@ void DeleteMacroDlg::OnDelete()
   const CGNString path = MacroPath(macros, nMacro), name(macros.GetName(nMacro));
   ::DeleteFileA(path);
   macros.RemoveAt(nMacro);
-  CUserApp* pApp = GetUserApp();
-  if (CZQServer* pServer = pApp ? pApp->GetCentralFileServer() : nullptr) {
+  CCentralFiles* pCentral = GetCentralFiles();
+  if (CZQServer* pServer = pCentral ? pCentral->GetCentralFileServer() : nullptr) {
     CGNStringList names = OneItem(name), paths = OneItem(path);
     GetCentralFileList()->DeleteFiles(pServer, &names, &paths, kCentralMacros, nullptr);
   }

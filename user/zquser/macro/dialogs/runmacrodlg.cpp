@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "afxmod.h"
+#include "centralfiles.h"
 #include "csadapter.h"
 #include "csfilelists.h"
 #include "csmacplay.h"
@@ -12,7 +13,6 @@
 #include "macrodlgres.h"
 #include "macrolistfill.h"
 #include "osfile.h"
-#include "userapp.h"
 #include "zquserres.h"
 #include "zutils.h"
 #include "../../options/optionsres.h"
@@ -20,14 +20,14 @@
 
 bool RefreshCentralMacro(CAppAdapter* pSession, int nMacro)
 {
-  CUserApp* pApp = GetUserApp();
+  CCentralFiles* pCentral = GetCentralFiles();
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  if (!pApp || !pWorkspace || !pApp->GetCentralFileServer())
+  if (!pCentral || !pWorkspace || !pCentral->GetCentralFileServer())
     return false;
   CMacroFileList& macros = pWorkspace->GetMacroFileList();
   CGNString path;
   path.MakeFilePath(CGNString(macros.GetFolder(nMacro)), CGNString(macros.GetFileName(nMacro)));
-  pApp->RefreshCentralFile(kCentralMacros, path);
+  pCentral->RefreshCentralFile(kCentralMacros, path);
   pWorkspace->RefreshMacroLists();
   return true;
 }

@@ -2,6 +2,7 @@
 #include "stoprecdlg.h"
 
 #include "browsedlg.h"
+#include "centralfiles.h"
 #include "csadapter.h"
 #include "csfilelists.h"
 #include "csmacname.h"
@@ -150,8 +151,8 @@ void CStopRecordingDlg::OnOK()
     ::DeleteFileA(replaced);
   pRecorder->Stop();
   pWorkspace->RefreshMacroLists();
-  if (CUserApp* pApp = GetUserApp())
-    pApp->StoreCentralFile(kCentralMacros, target, &name);
+  if (CCentralFiles* pCentral = GetCentralFiles())
+    pCentral->StoreCentralFile(kCentralMacros, target, &name);
   EndDialog(IDOK);
 }
 
