@@ -20,6 +20,7 @@
 #include "cspref.h"
 #include "cswflog.h"
 #include "csworkspace.h"
+#include "dashboardlink.h"
 #include "gntrace.h"
 #include "qdksession.h"
 #include "mblocale.h"
@@ -546,7 +547,7 @@ TEST_F(SessionTest, DashboardOverDde)
   WriteProfileStringA("VISTRELS", "Topic", "T");
   WriteProfileStringA("VISTRELS", "Program", nullptr);
   // Without a server that answers: an error code.
-  EXPECT_NE(app_.OpenDashboard(CGNString("Form"), CGNString("srv"), 1), 0);
+  EXPECT_NE(OpenDashboard(CGNString("Form"), CGNString("srv"), 1), 0);
 
   char exe[MAX_PATH];
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
@@ -561,7 +562,7 @@ TEST_F(SessionTest, DashboardOverDde)
   int rc = -1;
   for (int i = 0; i < 50 && rc != 0; ++i) {
     Sleep(100);
-    rc = app_.OpenDashboard(CGNString("Form \"A\""), CGNString("srv"), 1);
+    rc = OpenDashboard(CGNString("Form \"A\""), CGNString("srv"), 1);
   }
   EXPECT_EQ(rc, 0);
   CGNString reply;

@@ -344,12 +344,6 @@ public:
   // that does not open shows its status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
 
-  // Hands the dashboard program the form and server over DDE (win.ini
-  // section "VISTRELS": "Service", "Topic" and "Program", the program
-  // started when no server answers). 0 on success, else 1 when DDE cannot
-  // start, 2 when the transaction failed.
-  int OpenDashboard(const CGNString& name, const CGNString& server, int nFlag);
-
   // The alert list (user/zquser/shell/userappalerts.cpp): one item per
   // server of the default session that names an alert form, in the
   // session's order, with its two alert sources; rebuilt when marked stale
