@@ -25,6 +25,7 @@
 #include "qdksession.h"
 #include "mblocale.h"
 #include "osdde.h"
+#include "reportwindows.h"
 #include "testpaths.h"
 #include "userapp.h"
 
@@ -483,7 +484,7 @@ TEST_F(SessionTest, LocaleNameAndEngineLibrary)
   GetCurrentDirectoryA(sizeof current, current);
   SetCurrentDirectoryA(home_.c_str());
   CopyFileA("C:\\windows\\system32\\version.dll", (home_ + "\\crpe32.dll").c_str(), FALSE);
-  HMODULE hEngine = app_.LoadCrystalEngine();
+  HMODULE hEngine = GetReportWindows()->LoadCrystalEngine();
   ASSERT_NE(hEngine, nullptr);
   EXPECT_NE(GetProcAddress(hEngine, "PEOpenEngine"), nullptr);
   SetCurrentDirectoryA(current);

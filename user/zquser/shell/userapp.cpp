@@ -9,6 +9,7 @@
 #include "csworkspace.h"
 #include "osres.h"
 #include "osversion.h"
+#include "reports/reportwindows.h"
 #include "zquserres.h"
 #include "zlogin.h"
 #include "zutils.h"
@@ -30,13 +31,18 @@ CGNString LoadText(long id)
 
 CUserApp* GetUserApp() { return dynamic_cast<CUserApp*>(AfxGetApp()); }
 
-CUserApp::CUserApp() : m_centralFiles{} {}
+CUserApp::CUserApp() : m_centralFiles{}, m_pReportWindows(std::make_unique<CReportWindows>()) {}
 
 CUserApp::~CUserApp()
 {
   DeleteTemporaryFiles();
-  if (m_hCrystal)
-    FreeLibrary(m_hCrystal);
+}
+
+BOOL CUserApp::SaveAllModified()
+{
+  if (!m_pReportWindows->CanCloseAll())
+    return FALSE;
+  return CWinApp::SaveAllModified();
 }
 
 void CUserApp::GetVersionText(CGNString& text)
