@@ -21,10 +21,12 @@
 #include "cspref.h"
 #include "cswflog.h"
 #include "csworkspace.h"
+#include "dashboardlink.h"
 #include "gntrace.h"
 #include "qdksession.h"
 #include "mblocale.h"
 #include "osdde.h"
+#include "reportwindows.h"
 #include "tempfiles.h"
 #include "testpaths.h"
 #include "userapp.h"
@@ -484,7 +486,7 @@ TEST_F(SessionTest, LocaleNameAndEngineLibrary)
   GetCurrentDirectoryA(sizeof current, current);
   SetCurrentDirectoryA(home_.c_str());
   CopyFileA("C:\\windows\\system32\\version.dll", (home_ + "\\crpe32.dll").c_str(), FALSE);
-  HMODULE hEngine = app_.LoadCrystalEngine();
+  HMODULE hEngine = GetReportWindows()->LoadCrystalEngine();
   ASSERT_NE(hEngine, nullptr);
   EXPECT_NE(GetProcAddress(hEngine, "PEOpenEngine"), nullptr);
   SetCurrentDirectoryA(current);
@@ -548,7 +550,7 @@ TEST_F(SessionTest, DashboardOverDde)
   WriteProfileStringA("VISTRELS", "Topic", "T");
   WriteProfileStringA("VISTRELS", "Program", nullptr);
   // Without a server that answers: an error code.
-  EXPECT_NE(app_.OpenDashboard(CGNString("Form"), CGNString("srv"), 1), 0);
+  EXPECT_NE(OpenDashboard(CGNString("Form"), CGNString("srv"), 1), 0);
 
   char exe[MAX_PATH];
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
@@ -563,7 +565,7 @@ TEST_F(SessionTest, DashboardOverDde)
   int rc = -1;
   for (int i = 0; i < 50 && rc != 0; ++i) {
     Sleep(100);
-    rc = app_.OpenDashboard(CGNString("Form \"A\""), CGNString("srv"), 1);
+    rc = OpenDashboard(CGNString("Form \"A\""), CGNString("srv"), 1);
   }
   EXPECT_EQ(rc, 0);
   CGNString reply;

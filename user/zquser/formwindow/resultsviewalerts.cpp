@@ -7,6 +7,7 @@
 
 #include "csadapter.h"
 #include "csworkspace.h"
+#include "dashboardlink.h"
 #include "formdoc.h"
 #include "osres.h"
 #include "resultsview.h"
@@ -167,7 +168,7 @@ bool CResultsView::OpenAlert(int nEntry)
     info.SetHideResults(true);
     bOpened = pApp->OpenModifyWindow(form, serverName, info, nullptr) != nullptr;
   } else if (source.Collate(server.dashboardSource) == 0) {
-    const int nResult = pApp->OpenDashboard(form, serverName, 1);
+    const int nResult = OpenDashboard(form, serverName, 1);
     if (nResult != 0) {
       CGNString format, text;
       OSLoadString(format, IDS_ALERT_NO_DASHBOARD);

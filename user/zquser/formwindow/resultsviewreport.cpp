@@ -1,11 +1,11 @@
 // The results pane's Reporting command: a report window on the form with
 // the list's selected requests and the criteria that found them.
+#include "csadapter.h"
 #include "csschema.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "qdksession.h"
 #include "resultsview.h"
-#include "userapp.h"
 #include "zfcopenwnd.h"
 
 namespace {
@@ -18,9 +18,9 @@ constexpr int kReportingMenuFlag = 408;
 void CResultsView::OpenReportWindow()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
   CZQServer* pServer = pDoc ? pDoc->GetServer(0) : nullptr;
-  if (!pServer || !pApp || !pDoc->GetSchema())
+  CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
+  if (!pServer || !pSession || !pDoc->GetSchema())
     return;
   CFieldIdTextList pairs;
   CGNString text;
@@ -39,11 +39,12 @@ void CResultsView::OpenReportWindow()
   if (m_wndList.m_hWnd && m_wndList.GetSelectedCount() > 0)
     CollectEntryIds(ids, true);
   COpenWindowInfo info;
-  info.SetSession(dynamic_cast<CQDKSession*>(pDoc->GetSession()));
+  info.SetSession(dynamic_cast<CQDKSession*>(pSession));
   info.SetFieldTexts(pairs);
   info.SetSearchText(text);
   info.SetEntryIds(ids);
-  pApp->OpenReportWindow(*pServer, CGNString(pDoc->GetFormName()), info);
+  // The report windows lie above the form window: the session opens them.
+  pSession->OpenReportWindow(*pServer, CGNString(pDoc->GetFormName()), info);
 }
 
 void CResultsView::UpdateReporting(CCmdUI* pUI)

@@ -11,6 +11,7 @@
 #include "mainframeres.h"
 #include "panebanner.h"
 #include "qdksession.h"
+#include "reportwindows.h"
 #include "symsession.h"
 #include "testhooks.h"
 #include "tsidlg.h"
@@ -196,6 +197,9 @@ int CUserMainFrame::OnCreate(LPCREATESTRUCTA cs)
   m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBar, AFX_IDW_DOCKBAR_TOP);
+  // The report windows switch this bar while one is active.
+  if (CReportWindows* pReports = GetReportWindows())
+    pReports->SetToolbarSwitch(&CUserMainFrame::ShowReportToolbar);
 
   if (!m_wndMacroBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, kMacroBarId) ||
       !m_wndMacroBar.LoadToolBar(IDR_TOOLBAR_MACRO) || !m_wndMacroBar.CreateMacroList())

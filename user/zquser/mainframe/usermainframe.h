@@ -62,6 +62,12 @@ public:
   // and the report windows' toolbar.
   void LoadToolbarForMode(int nMode);
   void LoadReportToolbar();
+  // The reports' toolbar switch, which the frame sets when it is made
+  // (reporttoolbar.cpp): the report toolbar while a report window is
+  // active; when it goes, the toolbar of the window activated next. It
+  // acts on the application's main window, and on nothing once that one's
+  // bar is gone.
+  static void ShowReportToolbar(bool bShow, HWND hNext);
   // The menu resource in place of the current menu; false, keeping the
   // current one, when it cannot be loaded.
   bool ReloadMainMenu(UINT menuId);

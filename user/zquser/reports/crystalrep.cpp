@@ -19,6 +19,7 @@
 #include "csworkspace.h"
 #include "errordlg.h"
 #include "osres.h"
+#include "reportwindows.h"
 #include "reportworkers.h"
 #include "userapp.h"
 #include "zfcqual.h"
@@ -172,8 +173,8 @@ bool CCrystalRep::OpenEngine()
 {
   if (m_bEngineOpen)
     return true;
-  CUserApp* pApp = GetUserApp();
-  HMODULE hEngine = pApp ? pApp->LoadCrystalEngine() : nullptr;
+  CReportWindows* pReports = GetReportWindows();
+  HMODULE hEngine = pReports ? pReports->LoadCrystalEngine() : nullptr;
   if (!hEngine || !BindEngine(hEngine))
     return false;
   if (g_pe.PEOpenEngine())

@@ -16,7 +16,7 @@
 #include "qdksessionruns.h"
 #include "reportdoc.h"
 #include "reportrunsres.h"
-#include "userapp.h"
+#include "reportwindows.h"
 #include "zfcentlst.h"
 #include "zfcpreffile.h"
 #include "zfcqual.h"
@@ -31,13 +31,13 @@ constexpr ZQInternalId kReportPathField = 2010005;
 constexpr ZQInternalId kReportLayoutField = 2000012;
 constexpr uint32_t kReportFormKind = 1025;
 
-// The style, the application and the form's connection of a macro report;
+// The style, the reports and the form's connection of a macro report;
 // false when one is missing or the style does not read.
 bool PrepareMacroReport(CUserWorkspace* pWorkspace, CCSSchema& form, const CGNString& report,
                         CReportDefinition& definition, CZQServer*& pServer, CZQStatusList& status)
 {
   pServer = pWorkspace ? pWorkspace->GetServer(form.GetServerName().GetName()) : nullptr;
-  return pServer && GetUserApp() && definition.ParseReportDefinition(report, status);
+  return pServer && GetReportWindows() && definition.ParseReportDefinition(report, status);
 }
 
 // The first report form of the server: a form of kind 1025 with the path
@@ -102,10 +102,10 @@ bool FindReportEntry(CZQServer& server, const CGNString& reportForm, const CGNSt
 
 bool CQDKSession::OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info)
 {
-  CUserApp* pApp = GetUserApp();
+  CReportWindows* pReports = GetReportWindows();
   if (!info.GetSession())
     info.SetSession(this);
-  return pApp && pApp->OpenReportWindow(server, form, info);
+  return pReports && pReports->OpenReportWindow(server, form, info);
 }
 
 bool CQDKSession::RunReportToScreen(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
@@ -126,8 +126,8 @@ bool CQDKSession::RunReportToFile(CCSSchema& form, const CGNString& report, cons
   if (!PrepareMacroReport(GetWorkspace(), form, report, definition, pServer, status))
     return false;
   CGNString fileName(path);
-  return GetUserApp()->ReportToFile(*pServer, form, definition, CZQEntryListList(), queryPairs, queryText, fileName,
-                                    bAppend, this);
+  return GetReportWindows()->ReportToFile(*pServer, form, definition, CZQEntryListList(), queryPairs, queryText,
+                                          fileName, bAppend, this);
 }
 
 bool CQDKSession::RunReportToPrinter(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,
@@ -137,7 +137,7 @@ bool CQDKSession::RunReportToPrinter(CCSSchema& form, const CGNString& report, c
   CZQServer* pServer = nullptr;
   if (!PrepareMacroReport(GetWorkspace(), form, report, definition, pServer, status))
     return false;
-  return GetUserApp()->PrintReport(*pServer, form, definition, CZQEntryListList(), queryPairs, queryText, this);
+  return GetReportWindows()->PrintReport(*pServer, form, definition, CZQEntryListList(), queryPairs, queryText, this);
 }
 
 bool CQDKSession::RunReportToApplication(CCSSchema& form, const CGNString& report, const CFieldIdTextList& queryPairs,

@@ -17,8 +17,8 @@
 #include "qdksessionruns.h"
 #include "reportengine.h"
 #include "reportprogressdlg.h"
+#include "reportwindows.h"
 #include "reportworkers.h"
-#include "userapp.h"
 #include "zquserres.h"
 
 namespace {
@@ -52,8 +52,9 @@ bool SessionScreenRun(CQDKSession& session, CZQServer& server, CCSSchema& form, 
     bResult = engine.RunReport(server, form, definition, entries, queryPairs, queryText, status, progress, path, false,
                                true, entries.GetCount() > 0);
   }
-  CUserApp* pApp = GetUserApp();
-  return bResult && pApp && pApp->OpenScreenReport(server, form.GetSchemaName().GetName(), engine, &session, 0);
+  CReportWindows* pReports = GetReportWindows();
+  return bResult && pReports &&
+         pReports->OpenScreenReport(server, form.GetSchemaName().GetName(), engine, &session, 0);
 }
 
 bool SessionApplicationRun(CQDKSession& session, const CGNString& application, CZQServer& server, CCSSchema& form,
@@ -77,8 +78,8 @@ bool SessionApplicationRun(CQDKSession& session, const CGNString& application, C
     bResult = engine.RunReport(server, form, copy, CZQEntryListList(), queryPairs, queryText, status, progress, path,
                                false, true, false);
   }
-  CUserApp* pApp = GetUserApp();
-  return bResult && pApp && pApp->TransferToApplication(engine, &session, application);
+  CReportWindows* pReports = GetReportWindows();
+  return bResult && pReports && pReports->TransferToApplication(engine, &session, application);
 }
 
 bool CQDKSession::RunReportToScreen(const CReportDefinition& definition, CZQServer& server, const CGNString& form,
@@ -96,12 +97,12 @@ bool CQDKSession::RunReportToFile(const CGNString& fileName, bool bAppend, const
                                   bool bViewExt)
 {
   CCSSchema schema(this);
-  CUserApp* pApp = GetUserApp();
-  if (!pApp || !OpenRunForm(schema, form, pView, server, bViewExt))
+  CReportWindows* pReports = GetReportWindows();
+  if (!pReports || !OpenRunForm(schema, form, pView, server, bViewExt))
     return false;
   CGNString name(fileName);
-  return pApp->ReportToFile(server, schema, definition, CopyOfEntries(pEntries), queryPairs, queryText, name, bAppend,
-                            this);
+  return pReports->ReportToFile(server, schema, definition, CopyOfEntries(pEntries), queryPairs, queryText, name,
+                                bAppend, this);
 }
 
 bool CQDKSession::RunReportToPrinter(const CReportDefinition& definition, CZQServer& server, const CGNString& form,
@@ -109,9 +110,9 @@ bool CQDKSession::RunReportToPrinter(const CReportDefinition& definition, CZQSer
                                      const CZQEntryListList* pEntries, const CGNString* pView, bool bViewExt)
 {
   CCSSchema schema(this);
-  CUserApp* pApp = GetUserApp();
-  return pApp && OpenRunForm(schema, form, pView, server, bViewExt) &&
-         pApp->PrintReport(server, schema, definition, CopyOfEntries(pEntries), queryPairs, queryText, this);
+  CReportWindows* pReports = GetReportWindows();
+  return pReports && OpenRunForm(schema, form, pView, server, bViewExt) &&
+         pReports->PrintReport(server, schema, definition, CopyOfEntries(pEntries), queryPairs, queryText, this);
 }
 
 bool CQDKSession::RunReportToApplication(const CGNString& application, const CReportDefinition& definition,

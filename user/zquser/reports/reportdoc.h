@@ -3,8 +3,8 @@
 // its server, the requests chosen in the list, the window's search values
 // and text, the report style in use) and runs the report to the screen, the
 // printer or a file through the output engine, keeping the status-bar text
-// of the window. The file and printer workers are also the application's
-// own report runs for macros and workflow.
+// of the window. The file and printer workers are also the report runs of
+// macros and workflow (reportwindows.h).
 //
 // CQueryReportAdapter is the window adapter that ties the report window to
 // its session. While a macro is recorded, each run hands its steps to the

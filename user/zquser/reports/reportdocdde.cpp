@@ -8,8 +8,8 @@
 #include "qdksession.h"
 #include "reportddeappdlg.h"
 #include "reportdoc.h"
+#include "reportwindows.h"
 #include "reportworkers.h"
-#include "userapp.h"
 #include "zquserres.h"
 
 bool CMDIQueryReportDoc::ReadDdeApplications(const char* pszPath)
@@ -41,8 +41,8 @@ bool CMDIQueryReportDoc::ReportToApplication()
     ShowReportWarning(IDS_MSG_NO_MATCH);
     return false;
   }
-  CUserApp* pApp = GetUserApp();
-  if (!pApp || !pApp->TransferToApplication(m_engine, m_pSession, application))
+  CReportWindows* pReports = GetReportWindows();
+  if (!pReports || !pReports->TransferToApplication(m_engine, m_pSession, application))
     return false;
   RecordDefinitionStep();
   RecordOutputStep(std::make_unique<CCSMacroReportToApplicationAction>(application));

@@ -9,8 +9,8 @@
 #include "osfile.h"
 #include "qdksession.h"
 #include "reportprogressdlg.h"
+#include "reportwindows.h"
 #include "reportworkers.h"
-#include "userapp.h"
 #include "zquserres.h"
 
 bool CMDIQueryReportDoc::ReportToScreen()
@@ -30,8 +30,8 @@ bool CMDIQueryReportDoc::ReportToScreen()
   const bool bShown = m_nReportCount > 0;
   if (!bShown)
     ShowReportError(IDS_MSG_NO_MATCH);
-  else if (CUserApp* pApp = GetUserApp())
-    pApp->OpenScreenReport(*pServer, m_formName, m_engine, m_pSession, 1);
+  else if (CReportWindows* pReports = GetReportWindows())
+    pReports->OpenScreenReport(*pServer, m_formName, m_engine, m_pSession, 1);
   RecordDefinitionStep();
   RecordOutputStep(std::make_unique<CCSMacroReportToScreenAction>());
   return bShown;

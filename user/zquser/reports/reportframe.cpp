@@ -6,9 +6,9 @@
 #include "afxbars.h"
 #include "afxids.h"
 #include "replist.h"
+#include "reportwindows.h"
 #include "repprevw.h"
 #include "reportdoc.h"
-#include "userapp.h"
 #include "zquserres.h"
 
 IMPLEMENT_DYNCREATE(CMDIQueryReportWnd, CMDIChildWnd)
@@ -104,8 +104,8 @@ void CMDIQueryReportWnd::OnMDIActivate(BOOL bActivate, HWND hActivated, HWND hDe
   CFrameWnd* pMain = GetMDIFrame();
   if (!pMain)
     return;
-  if (CUserApp* pApp = GetUserApp())
-    pApp->ShowReportToolbar(bActivate != FALSE, hActivated);
+  if (CReportWindows* pReports = GetReportWindows())
+    pReports->ShowReportToolbar(bActivate != FALSE, hActivated);
   RepaintBanners();
   if (!bActivate) {
     // The window's menu goes with it: a window without a menu of its own

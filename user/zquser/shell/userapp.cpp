@@ -10,6 +10,7 @@
 #include "csworkspace.h"
 #include "osres.h"
 #include "osversion.h"
+#include "reports/reportwindows.h"
 #include "tempfiles.h"
 #include "zquserres.h"
 #include "zlogin.h"
@@ -33,15 +34,21 @@ CGNString LoadText(long id)
 CUserApp* GetUserApp() { return dynamic_cast<CUserApp*>(AfxGetApp()); }
 
 CUserApp::CUserApp()
-    : m_pCentralFiles(std::make_unique<CCentralFiles>(*this)), m_pTemporaryFiles(std::make_unique<CTemporaryFiles>())
+    : m_pCentralFiles(std::make_unique<CCentralFiles>(*this)), m_pTemporaryFiles(std::make_unique<CTemporaryFiles>()),
+      m_pReportWindows(std::make_unique<CReportWindows>())
 {
 }
 
 CUserApp::~CUserApp()
 {
   m_pTemporaryFiles->DeleteTemporaryFiles();
-  if (m_hCrystal)
-    FreeLibrary(m_hCrystal);
+}
+
+BOOL CUserApp::SaveAllModified()
+{
+  if (!m_pReportWindows->CanCloseAll())
+    return FALSE;
+  return CWinApp::SaveAllModified();
 }
 
 void CUserApp::GetVersionText(CGNString& text)

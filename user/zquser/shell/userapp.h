@@ -1,9 +1,9 @@
 // CUserApp: the user client's application object. It carries out what the
 // sessions hand to the program (version and start-up texts, the password
 // switch, the take-over of a connection held elsewhere, links, cache
-// preferences), keeps the client preference set, the report engine
-// library and the registry of open form windows, and owns the central
-// user files and the temporary files deleted at exit.
+// preferences), keeps the client preference set and the registry of open
+// form windows, and owns the central user files, the temporary files
+// deleted at exit and the reports (reports/reportwindows.h).
 //
 // Start-up, log-in and exit (the main window, the splash screen, the
 // session manager and the login owner) belong to the program and are
@@ -28,11 +28,6 @@
 class CAppAdapter;
 class CAppFormWindows;
 class CCentralFiles;
-class CCSSchema;
-class CFieldIdTextList;
-class CMDIQueryReportDoc;
-class CReportDefinition;
-class CZQEntryListList;
 class CZQServer;
 class CCSFieldInstance;
 class CLoginOwner;
@@ -42,11 +37,10 @@ class COpenWindowInfo;
 struct ViewInvokeFormRecord;
 class CObjectListItem;
 class CQDKSchemaAdapter;
-class CQDKSession;
-class CReportOutput;
 class CSchemaAdapter;
 class CTemporaryFiles;
 class CQDKSessionMgr;
+class CReportWindows;
 class CUserPreferences;
 class CUsrSymbolSession;
 class CZQEntryIdList;
@@ -174,35 +168,7 @@ public:
   // files travel only then, see CCentralFiles).
   bool HasServerPreferences() const override { return m_bServerPreferences; }
 
-  // The report engine library, loaded once from the program's folder or
-  // the system folder and kept; null when neither holds it.
-  HMODULE LoadCrystalEngine();
-
   CSchemaWndList& GetSchemaWndList() { return m_schemaWnds; }
-
-  // Reports (user/zquser/reports/reportwindow.cpp). A report window on the
-  // active form window's results: its form, server, selected requests
-  // (final) and search; null when no form window is active or the window
-  // cannot open.
-  CMDIQueryReportDoc* OpenReportWindow();
-  // A report window on the form of the session the record names (the
-  // default session's when none) with the record's requests (final), search
-  // values and text; null when it cannot open.
-  CMDIQueryReportDoc* OpenReportWindow(CZQServer& server, const CGNString& form, COpenWindowInfo& info);
-  // The report windows' toolbar in the main window while one is active;
-  // when it goes (bShow false), the toolbar of the window activated next:
-  // a form window's mode, else the standard one. Defined with the program
-  // (user/zquser/mainframe).
-  void ShowReportToolbar(bool bShow, HWND hNext);
-  // The report runs of a session's macros and workflow: to a file (an
-  // empty name asks for one) and to the printer (with a copy of the
-  // style).
-  bool ReportToFile(CZQServer& server, CCSSchema& form, const CReportDefinition& definition,
-                    const CZQEntryListList& entries, const CFieldIdTextList& queryPairs, const CGNString& queryText,
-                    CGNString& fileName, bool& bAppend, CAppAdapter* pSession);
-  bool PrintReport(CZQServer& server, CCSSchema& form, const CReportDefinition& definition,
-                   const CZQEntryListList& entries, const CFieldIdTextList& queryPairs, const CGNString& queryText,
-                   CAppAdapter* pSession);
 
   // The form windows, registered by their layer at start-up (not owned;
   // null removes them). Without them no window opens, the save-all step
@@ -279,17 +245,6 @@ public:
   const CGNString& GetPopupHelpPath() const { return m_popupHelpPath; }
   void SetPopupHelpPath(const CGNString& path) { m_popupHelpPath = path; }
 
-  // Shows a screen run's output (user/zquser/reports/userappscreenrep.cpp):
-  // in the external viewer of the "Report" preferences when it is enabled,
-  // else, or when the viewer cannot start (1975, and the viewer is switched
-  // off), in a new screen report window registered with the session and
-  // the flag. False when neither shows it.
-  bool OpenScreenReport(CZQServer& server, const char* pszForm, const CReportOutput& output, CQDKSession* pSession,
-                        int nFlag);
-  // Hands a run's report file to a program of "dde.ini" over DDE
-  // (user/zquser/reports/userappdde.cpp); false when it was not handed over.
-  bool TransferToApplication(const CReportOutput& output, CAppAdapter* pSession, const CGNString& application);
-
   // Runs a macro for an outside caller (user/zquser/shell/macrobyname.cpp):
   // the active form window's pending input is committed (false when it
   // refuses), the main window is shown and becomes the user's, and the
@@ -306,12 +261,6 @@ public:
   // file that does not read as a task file is said so; a window that does
   // not open shows its status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
-
-  // Hands the dashboard program the form and server over DDE (win.ini
-  // section "VISTRELS": "Service", "Topic" and "Program", the program
-  // started when no server answers). 0 on success, else 1 when DDE cannot
-  // start, 2 when the transaction failed.
-  int OpenDashboard(const CGNString& name, const CGNString& server, int nFlag);
 
   // The alert list (user/zquser/shell/userappalerts.cpp): one item per
   // server of the default session that names an alert form, in the
@@ -424,7 +373,7 @@ private:
   bool m_bServerPreferences = false;
   std::unique_ptr<CCentralFiles> m_pCentralFiles;
   std::unique_ptr<CTemporaryFiles> m_pTemporaryFiles;
-  HMODULE m_hCrystal = nullptr;
+  std::unique_ptr<CReportWindows> m_pReportWindows;
   CSchemaWndList m_schemaWnds;
   CGNString m_popupHelpPath;
   HMODULE m_hMail = nullptr;

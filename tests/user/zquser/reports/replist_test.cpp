@@ -295,6 +295,34 @@ TEST_F(ReportListTest, TheQuestionAboutAChangedStyleSavesDropsOrCancels)
   EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("closing"));
 }
 
+TEST_F(ReportListTest, TheProgramsEndAsksAChangedReportWindowFirst)
+{
+  WriteStyle(Style("Alpha", "plain"));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Select(RowOf("Alpha"));
+  ChangeStyle("ending");
+  int nAsked = 0;
+  auto answer = [&](int nButton) {
+    ctltest::WhenWindowAppears("VU Zevavo Vida - Warning", [&nAsked, nButton](HWND box) {
+      ++nAsked;
+      PostMessageA(box, WM_COMMAND, nButton, 0);
+    });
+  };
+
+  // Cancel stops the end; the window keeps its change.
+  answer(IDCANCEL);
+  EXPECT_FALSE(app_.SaveAllModified());
+  EXPECT_EQ(1, nAsked);
+  EXPECT_TRUE(window_->IsModified());
+  // No drops the change and lets the end go on; nothing is asked again.
+  answer(IDNO);
+  EXPECT_TRUE(app_.SaveAllModified());
+  EXPECT_EQ(2, nAsked);
+  EXPECT_TRUE(app_.SaveAllModified());
+  EXPECT_EQ(2, nAsked);
+  EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("ending"));
+}
+
 // A preference set as a login from a server leaves it.
 struct ServerPreferences : CZQPreferenceSet {
   using CZQPreferenceSet::CZQPreferenceSet;

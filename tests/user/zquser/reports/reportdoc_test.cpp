@@ -24,6 +24,7 @@
 #include "replisttest.h"
 #include "reportprint.h"
 #include "reportsessiontest.h"
+#include "reportwindows.h"
 #include "tempfiles.h"
 #include "testprinter.h"
 #include "zquserres.h"
@@ -190,7 +191,7 @@ TEST_F(ReportDocTest, TheReportWindowOfTheActiveResultsTakesTwoSelectedRequests)
   mainframetest::Pump(50);
 
   const int nDocuments = session_->GetDocumentList().GetCount();
-  CMDIQueryReportDoc* pReport = app_.OpenReportWindow();
+  CMDIQueryReportDoc* pReport = GetReportWindows()->OpenReportWindow();
   ASSERT_NE(nullptr, pReport);
   EXPECT_EQ(nDocuments + 1, session_->GetDocumentList().GetCount());
   EXPECT_EQ(std::string("Rep"), std::string(pReport->GetFormName()));

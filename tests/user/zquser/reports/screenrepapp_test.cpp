@@ -60,7 +60,7 @@ TEST_F(ExternalViewerTest, TheViewerReceivesTheReportPathInQuotes)
 
   CZQServer* pServer = session_->GetWorkspace()->GetServer("localhost");
   ASSERT_NE(nullptr, pServer);
-  EXPECT_TRUE(app_.OpenScreenReport(*pServer, "Requests1", Output(report, 2, 20), session_.get(), 1));
+  EXPECT_TRUE(GetReportWindows()->OpenScreenReport(*pServer, "Requests1", Output(report, 2, 20), session_.get(), 1));
   ASSERT_TRUE(mainframetest::PumpUntil([&] { return GetFileAttributesA(record.c_str()) != INVALID_FILE_ATTRIBUTES; }));
   std::ifstream in(record, std::ios::binary);
   std::string path, first;

@@ -14,6 +14,7 @@
 
 #include "afxmdi.h"
 #include "reportengine.h"
+#include "reportwindows.h"
 #include "screenrepdoc.h"
 #include "screenrepview.h"
 #include "sessionwndtest.h"
@@ -72,7 +73,7 @@ protected:
   CMDIScreenReportView* Open(const CReportOutput& output, const char* pszForm = "Requests1")
   {
     CZQServer* pServer = session_->GetWorkspace()->GetServer("localhost");
-    if (!pServer || !app_.OpenScreenReport(*pServer, pszForm, output, session_.get(), 1))
+    if (!pServer || !GetReportWindows()->OpenScreenReport(*pServer, pszForm, output, session_.get(), 1))
       return nullptr;
     return View();
   }

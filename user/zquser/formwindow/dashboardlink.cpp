@@ -1,11 +1,13 @@
-// The dashboard program reached over DDE (see userapp.h). Where it listens
-// is the user's to set in win.ini, section "VISTRELS":
+// The dashboard program reached over DDE (see dashboardlink.h). Where it
+// listens is the user's to set in win.ini, section "VISTRELS":
 //   Service  the DDE service name (default "VISTRELS")
 //   Topic    the topic (default "Dashboard")
 //   Program  the program started when no server answers (default none)
 // The execute command is [Open("<form>","<server>",<flag>)]; a double
 // quote inside a name is doubled.
-#include "userapp.h"
+#include "dashboardlink.h"
+
+#include <cstdio>
 
 #include "osdde.h"
 
@@ -30,7 +32,7 @@ CGNString Quoted(const CGNString& text)
 
 }  // namespace
 
-int CUserApp::OpenDashboard(const CGNString& name, const CGNString& server, int nFlag)
+int OpenDashboard(const CGNString& name, const CGNString& server, int nFlag)
 {
   if (!OSDDEStartClient())
     return 1;

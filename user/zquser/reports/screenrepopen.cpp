@@ -1,6 +1,6 @@
-// The application's showing of a screen run's output: the external viewer
-// the user configured, else a screen report window (a new MDI child of the
-// main frame through the screen report template).
+// The showing of a screen run's output (see reportwindows.h): the external
+// viewer the user configured, else a screen report window (a new MDI child
+// of the main frame through the screen report template).
 #include <string.h>
 
 #include "afxmdi.h"
@@ -10,6 +10,7 @@
 #include "formdoc.h"
 #include "osprocess.h"
 #include "qdksession.h"
+#include "reportwindows.h"
 #include "schemaview.h"
 #include "screenrepdoc.h"
 #include "screenrepview.h"
@@ -32,7 +33,7 @@ CDocTemplate& ScreenReportTemplate()
 
 // Starts the viewer on the file; on failure 1975 with the system's text,
 // and the viewer is switched off.
-bool StartExternalViewer(CUserApp& app, CUserPreferences& prefs, const CGNString& path)
+bool StartExternalViewer(CUserPreferences& prefs, const CGNString& path)
 {
   CGNString commandLine = prefs.ExternalViewer;
   commandLine += " \"";
@@ -43,7 +44,8 @@ bool StartExternalViewer(CUserApp& app, CUserPreferences& prefs, const CGNString
     return true;
   CZQStatusList status;
   status.AddMessageWithDetails(IDS_REPORT_VIEWER_FAILED, errorText, ZQRETURN_ERROR);
-  if (CAppAdapter* pDefault = app.GetDefaultSession())
+  CUserApp* pApp = GetUserApp();
+  if (CAppAdapter* pDefault = pApp ? pApp->GetDefaultSession() : nullptr)
     CCSStatusError(pDefault, 0, status).Report();
   prefs.ExternalViewerEnabled = "0";
   prefs.ExternalViewerEnabled.Save();
@@ -52,10 +54,11 @@ bool StartExternalViewer(CUserApp& app, CUserPreferences& prefs, const CGNString
 
 // The title of the first open form window of the session on the form and
 // server, for a request; empty when none has one.
-CGNString FormWindowTitle(CUserApp& app, CQDKSession* pSession, const char* pszForm, const char* pszServer)
+CGNString FormWindowTitle(CQDKSession* pSession, const char* pszForm, const char* pszServer)
 {
   std::vector<CMDISchemaView*> views;
-  app.GetViewsOfSession(views, pSession);
+  if (CUserApp* pApp = GetUserApp())
+    pApp->GetViewsOfSession(views, pSession);
   CGNString title;
   for (CMDISchemaView* pView : views) {
     CMDIFormDoc* pDoc = pView->GetDocument();
@@ -71,17 +74,17 @@ CGNString FormWindowTitle(CUserApp& app, CQDKSession* pSession, const char* pszF
 
 }  // namespace
 
-bool CUserApp::OpenScreenReport(CZQServer& server, const char* pszForm, const CReportOutput& output,
-                                CQDKSession* pSession, int nFlag)
+bool CReportWindows::OpenScreenReport(CZQServer& server, const char* pszForm, const CReportOutput& output,
+                                      CQDKSession* pSession, int nFlag)
 {
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr;
   if (pPrefs && strcmp(pPrefs->ExternalViewerEnabled, "1") == 0 &&
-      StartExternalViewer(*this, *pPrefs, output.m_outputPath))
+      StartExternalViewer(*pPrefs, output.m_outputPath))
     return true;
 
   const char* pszServer = server.GetServerName();
-  const CGNString title = FormWindowTitle(*this, pSession, pszForm, pszServer);
+  const CGNString title = FormWindowTitle(pSession, pszForm, pszServer);
   auto* pDoc = static_cast<CMDIScreenReportDoc*>(ScreenReportTemplate().OpenDocumentFile(nullptr));
   if (!pDoc)
     return false;

@@ -1,9 +1,9 @@
-// The application's switch of the main toolbar for report windows (see
-// userapp.h).
+// The main frame's switch of its toolbar for report windows (see
+// usermainframe.h).
+#include "afxmod.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "mainframetoolbar.h"
-#include "userapp.h"
 #include "usermainframe.h"
 
 namespace {
@@ -13,9 +13,9 @@ constexpr int kStandardToolbarMode = 1;
 
 }  // namespace
 
-void CUserApp::ShowReportToolbar(bool bShow, HWND hNext)
+void CUserMainFrame::ShowReportToolbar(bool bShow, HWND hNext)
 {
-  auto* pMain = dynamic_cast<CUserMainFrame*>(m_pMainWnd);
+  auto* pMain = dynamic_cast<CUserMainFrame*>(AfxGetMainWnd());
   // The last report window closing with the program has no bar left to load.
   if (!pMain || !::IsWindow(pMain->GetToolBar().m_hWnd))
     return;
