@@ -7,6 +7,10 @@
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
+#include "formwindow/alertlist.h"
+#include "mainframe/homepage.h"
+#include "objectlist/objectopener.h"
+#include "objectlist/recentlists.h"
 #include "osres.h"
 #include "osversion.h"
 #include "zquserres.h"
@@ -30,13 +34,23 @@ CGNString LoadText(long id)
 
 CUserApp* GetUserApp() { return dynamic_cast<CUserApp*>(AfxGetApp()); }
 
-CUserApp::CUserApp() : m_centralFiles{} {}
+CUserApp::CUserApp()
+    : m_centralFiles{}, m_pRecentLists(std::make_unique<CRecentLists>()),
+      m_pObjectOpener(std::make_unique<CObjectOpener>()), m_pHomePage(std::make_unique<CHomePage>()),
+      m_pAlertList(std::make_unique<CAlertList>())
+{
+}
 
 CUserApp::~CUserApp()
 {
   DeleteTemporaryFiles();
   if (m_hCrystal)
     FreeLibrary(m_hCrystal);
+}
+
+void CUserApp::AddRecentForm(const CObjectListItem& item)
+{
+  m_pRecentLists->AddRecentForm(item);
 }
 
 void CUserApp::GetVersionText(CGNString& text)
