@@ -268,4 +268,16 @@ TEST_F(ResultsAlertsTest, TheApplicationListsEveryServerWithAnAlertForm)
   app_.SetDefaultSession(nullptr);
 }
 
+// A login may replace the servers: its end has the list built again.
+TEST_F(ResultsAlertsTest, TheEndOfALoginListsTheServersAgain)
+{
+  ASSERT_NO_FATAL_FAILURE(QueryBoth());
+  app_.SetDefaultSession(qdk_.get());
+  EXPECT_EQ(2u, GetAlertList()->GetAlertFormList().size());
+  qdk_->GetWorkspace()->GetSession().GetServerList().RemoveAt(1);
+  app_.EndLogin(false);
+  EXPECT_EQ(1u, GetAlertList()->GetAlertFormList().size());
+  app_.SetDefaultSession(nullptr);
+}
+
 }  // namespace resultsalertstest
