@@ -5,8 +5,8 @@
 
 #include "formflowtest.h"
 #include "pagerequests.h"
+#include "recentlists.h"
 #include "resultsview.h"
-#include "userapp.h"
 
 namespace formpagestest {
 
@@ -45,7 +45,7 @@ TEST_F(FormPagesTest, OpenFormRequestsOpenTheFormInTheirMode)
   }
   // The application-list field's form is among the recent search forms.
   bool bRecent = false;
-  for (const CString& entry : app_.GetRecentList(CUserApp::kRecentSearchForms))
+  for (const CString& entry : GetRecentLists()->GetRecentList(CRecentLists::kRecentSearchForms))
     bRecent = bRecent || strncmp(entry, "Sample;localhost;", 17) == 0;
   EXPECT_TRUE(bRecent);
 

@@ -1,8 +1,8 @@
 // Fixture of the object list's tests: the application with a default
 // session whose workspace has a scratch home folder and local preferences,
-// connected to the stateful test server when a test starts one, and a
-// stand-in for the windows the application opens, which records what it
-// was asked to open.
+// connected to the stateful test server when a test starts one, and
+// stand-ins for the windows the application and its object opener open,
+// which record what they were asked to open.
 #pragma once
 
 #include <winsock2.h>
@@ -19,22 +19,15 @@
 #include "../../zqsfc/zfcserverfixture.h"
 #include "ctltest.h"
 #include "csworkspace.h"
+#include "objectopener.h"
 #include "objlistitem.h"
 #include "qdksession.h"
 #include "userapp.h"
 
 namespace objlisttest {
 
-// Records each opening as "<kind> <name> <server>" and answers a window.
 class OpeningApp : public ctltest::TestUserApp {
  public:
-  CWnd* OpenObjectWindow(CObjectListItem& item, const void*, const void*, const char*, CString& newTitle,
-                         CString& searchTitle) override {
-    opened.push_back(std::to_string(item.m_kind) + " " + item.m_name.str() + " " + item.m_server.str());
-    newTitle = titleNew.c_str();
-    searchTitle = titleSearch.c_str();
-    return AfxGetMainWnd() ? AfxGetMainWnd() : &window;
-  }
   // The customize windows: recorded as "view <name> <server>" or
   // "defaults <name> <server>", opened when `customizeOpens`; the active
   // form window's titles are answered when `formActive`.
@@ -55,6 +48,23 @@ class OpeningApp : public ctltest::TestUserApp {
   std::string titleNew, titleSearch;
   bool customizeOpens = true, formActive = true;
   CWnd window;
+};
+
+// Stands in for the application's opener: records each opening in the
+// application's list as "<kind> <name> <server>" and answers a window.
+class OpeningObjects : public CObjectOpener {
+ public:
+  explicit OpeningObjects(OpeningApp& app) : app_(app) {}
+  CWnd* OpenObjectWindow(CObjectListItem& item, const void*, const void*, const char*, CString& newTitle,
+                         CString& searchTitle) override {
+    app_.opened.push_back(std::to_string(item.m_kind) + " " + item.m_name.str() + " " + item.m_server.str());
+    newTitle = app_.titleNew.c_str();
+    searchTitle = app_.titleSearch.c_str();
+    return AfxGetMainWnd() ? AfxGetMainWnd() : &app_.window;
+  }
+
+ private:
+  OpeningApp& app_;
 };
 
 inline std::string ReadFile(const std::string& path) {
@@ -125,6 +135,7 @@ class ObjectListTest : public ::testing::Test {
   }
 
   OpeningApp app_;
+  OpeningObjects objects_{app_};
   std::string home_;
   std::unique_ptr<CQDKSession> session_;
   TestServer server_;

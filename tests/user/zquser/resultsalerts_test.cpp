@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "afxmenu.h"
+#include "alertlist.h"
 #include "alerttest.h"
 #include "csworkspace.h"
 #include "resultspanetest.h"
@@ -252,7 +253,7 @@ TEST_F(ResultsAlertsTest, TheApplicationListsEveryServerWithAnAlertForm)
 {
   ASSERT_NO_FATAL_FAILURE(QueryBoth());
   app_.SetDefaultSession(qdk_.get());
-  const std::vector<CAlertForm>& forms = app_.GetAlertFormList();
+  const std::vector<CAlertForm>& forms = GetAlertList()->GetAlertFormList();
   ASSERT_EQ(2u, forms.size());
   EXPECT_STREQ("Alert Events", forms[0].form);
   EXPECT_STREQ("localhost", forms[0].server);
@@ -261,9 +262,21 @@ TEST_F(ResultsAlertsTest, TheApplicationListsEveryServerWithAnAlertForm)
   EXPECT_STREQ("Dashboard Source", forms[1].dashboardSource);
   // Kept until marked stale.
   qdk_->GetWorkspace()->GetSession().GetServerList().RemoveAt(1);
-  EXPECT_EQ(2u, app_.GetAlertFormList().size());
-  app_.MarkAlertFormListStale();
-  EXPECT_EQ(1u, app_.GetAlertFormList().size());
+  EXPECT_EQ(2u, GetAlertList()->GetAlertFormList().size());
+  GetAlertList()->MarkAlertFormListStale();
+  EXPECT_EQ(1u, GetAlertList()->GetAlertFormList().size());
+  app_.SetDefaultSession(nullptr);
+}
+
+// A login may replace the servers: its end has the list built again.
+TEST_F(ResultsAlertsTest, TheEndOfALoginListsTheServersAgain)
+{
+  ASSERT_NO_FATAL_FAILURE(QueryBoth());
+  app_.SetDefaultSession(qdk_.get());
+  EXPECT_EQ(2u, GetAlertList()->GetAlertFormList().size());
+  qdk_->GetWorkspace()->GetSession().GetServerList().RemoveAt(1);
+  app_.EndLogin(false);
+  EXPECT_EQ(1u, GetAlertList()->GetAlertFormList().size());
   app_.SetDefaultSession(nullptr);
 }
 

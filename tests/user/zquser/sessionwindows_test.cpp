@@ -33,6 +33,7 @@
 #include "dlgschema.h"
 #include "formhost.h"
 #include "formview.h"
+#include "objectopener.h"
 #include "objlistitem.h"
 #include "qdkdialog.h"
 #include "sessionwndtest.h"
@@ -411,7 +412,7 @@ TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsAndGuides)
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.kind);
     CObjectListItem item(c.name, "localhost", c.kind, "", "");
-    CWnd* pOpened = app_.OpenObject(item, nullptr, nullptr, nullptr);
+    CWnd* pOpened = GetObjectOpener()->OpenObject(item, nullptr, nullptr, nullptr);
     EXPECT_EQ(pOpened != nullptr, c.mode != 0);
     if (!pOpened)
       continue;
@@ -433,7 +434,7 @@ TEST_F(SessionWindowsTest, TheObjectListsItemsOpenFormsAndGuides)
     return 0;
   }});
   CObjectListItem unknown("Nowhere", "localhost", kObjGuide, "", "");
-  EXPECT_EQ(nullptr, app_.OpenObject(unknown, nullptr, nullptr, nullptr));
+  EXPECT_EQ(nullptr, GetObjectOpener()->OpenObject(unknown, nullptr, nullptr, nullptr));
   EXPECT_TRUE(bSaid);
 }
 

@@ -10,6 +10,7 @@
 #include "objlistfiles.h"
 #include "objlistres.h"
 #include "objlisttest.h"
+#include "recentlists.h"
 #include "tsipages.h"
 
 namespace tsicustdlgtest {
@@ -90,7 +91,7 @@ TEST_F(TSICustDlgTest, CustomizeViewListsFormsAndOpensTheChosenOnesView) {
   EXPECT_EQ(app_.opened, (std::vector<std::string>{"view Beta localhost"}));
   EXPECT_FALSE(sheet.IsWindowVisible());
   EXPECT_EQ(AliasFile(), "Beta;localhost;Beta Entry;Beta Search\n");
-  EXPECT_TRUE(app_.TakeAliasesChanged());
+  EXPECT_TRUE(GetRecentLists()->TakeAliasesChanged());
   sheet.DestroyWindow();
 }
 
@@ -117,14 +118,14 @@ TEST_F(TSICustDlgTest, TheAliasIsRecordedOnlyForAFormWhoseViewOpened) {
     app_.titleNew = "New";
     app_.titleSearch = "Search";
     app_.opened.clear();
-    app_.TakeAliasesChanged();
+    GetRecentLists()->TakeAliasesChanged();
     CTSICustViewDlg sheet("Customize View", nullptr, 0, kTSITypeSearch, kCustViewOptions);
     ASSERT_TRUE(sheet.Create());
     CObjectListItem item("Alpha", "localhost", c.kind, "", "");
     sheet.OpenItem(item);
     EXPECT_EQ(app_.opened, (std::vector<std::string>{"view Alpha localhost"}));
     EXPECT_EQ(AliasFile(), c.aliases);
-    EXPECT_EQ(app_.TakeAliasesChanged(), std::string(c.aliases) != "Alpha;localhost;Old;Old\n");
+    EXPECT_EQ(GetRecentLists()->TakeAliasesChanged(), std::string(c.aliases) != "Alpha;localhost;Old;Old\n");
     sheet.DestroyWindow();
   }
 }
@@ -159,7 +160,7 @@ TEST_F(TSICustDlgTest, CustomizeDefaultsOpensTheChosenFormsDefaultsWindow) {
   EXPECT_FALSE(sheet.IsWindowVisible());
   // Customizing defaults records no titles.
   EXPECT_EQ(AliasFile(), "");
-  EXPECT_FALSE(app_.TakeAliasesChanged());
+  EXPECT_FALSE(GetRecentLists()->TakeAliasesChanged());
   sheet.DestroyWindow();
 }
 

@@ -21,6 +21,7 @@
 #include "fieldhost.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "homepage.h"
 #include "mainframetest.h"
 #include "menulisttest.h"
 #include "objlistres.h"
@@ -326,7 +327,7 @@ TEST_F(CommandsTest, HomeNeedsAConfiguredFormOnALoggedInServer)
     SCOPED_TRACE(std::string(c.server) + "/" + c.form);
     WritePrivateProfileStringA("HomePage", "HomePageServer", c.server, ini_.c_str());
     WritePrivateProfileStringA("HomePage", "HomePageForm", c.form, ini_.c_str());
-    EXPECT_EQ(app_.IsHomePageAvailable(), c.enabled == 1);
+    EXPECT_EQ(GetHomePage()->IsHomePageAvailable(), c.enabled == 1);
     EXPECT_EQ(Update(ID_USER_HOME).enabled, c.enabled);
   }
 }

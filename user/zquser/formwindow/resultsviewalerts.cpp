@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "alertlist.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "dashboardlink.h"
@@ -241,8 +242,8 @@ bool CResultsView::OnAlertCommand(UINT id)
     return true;
   }
   case ID_RESULTS_OPEN_RESULTS:
-    if (CUserApp* pApp = GetUserApp())
-      pApp->OpenAlertList();
+    if (CAlertList* pAlerts = GetAlertList())
+      pAlerts->OpenAlertList();
     return true;
   default:
     return false;

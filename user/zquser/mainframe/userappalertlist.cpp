@@ -1,59 +1,16 @@
-// The application's alert list window, and the modify window an alert on a
-// request opens (see userapp.h).
+// The application's modify window that an alert on a request opens (see
+// userapp.h).
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
-#include "osres.h"
 #include "userapp.h"
 #include "zfcopenwnd.h"
-#include "zquserres.h"
 
 namespace {
 
 constexpr ZQInternalId kRequestIdField = 1;
 
-// An alert list that did not open: the program's box, and the text for
-// the caller.
-CMDIFormDoc* ReportAlertListFailure(const CString& text, CGNString* pReason)
-{
-  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-  if (pReason)
-    *pReason = static_cast<const char*>(text);
-  return nullptr;
-}
-
 }  // namespace
-
-CMDIFormDoc* CUserApp::OpenAlertList(CGNString* pReason)
-{
-  const std::vector<CAlertForm>& forms = GetAlertFormList();
-  if (forms.empty()) {
-    CString text;
-    text.LoadString(IDS_ALERTS_NO_FORM);
-    return ReportAlertListFailure(text, pReason);
-  }
-  COpenWindowInfo info;
-  CZQStatusList status;
-  CMDIFormDoc* pDoc = OpenSearchWindow(forms.front().form, forms.front().server, info, &status);
-  if (!pDoc) {
-    CString format, text;
-    format.LoadString(IDS_ALERTS_FORM_NOT_OPENED);
-    text.Format(format, static_cast<const char*>(forms.front().form), static_cast<const char*>(forms.front().server));
-    CGNString reasons;
-    if (status.ToText(reasons) > 0) {
-      text += "\n\n";
-      text += static_cast<const char*>(reasons);
-    }
-    return ReportAlertListFailure(text, pReason);
-  }
-  pDoc->QueryAlerts(forms, CFieldIdTextList(), CGNString(""), 1);
-  // The window is the alert list, whatever the alert form is called (the
-  // document's own title operations name the form).
-  CGNString title;
-  OSLoadString(title, IDS_FORM_ALERT_LIST);
-  pDoc->CDocument::SetTitle(title);
-  return pDoc;
-}
 
 CMDIFormDoc* CUserApp::OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
                                         CZQStatusList* pStatus)

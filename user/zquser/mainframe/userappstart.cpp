@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "afxcomsrv.h"
+#include "alertlist.h"
 #include "cappenv.h"
 #include "comres.h"
 #include "comserver.h"
@@ -223,6 +224,9 @@ bool CUserApp::BeginLogin(const CString& user, const CString& password, const CS
 
 void CUserApp::EndLogin(bool bLoggedIn)
 {
+  // The login may have replaced the servers whose alerts are listed.
+  if (CAlertList* pAlerts = GetAlertList())
+    pAlerts->MarkAlertFormListStale();
   CUserMainFrame* pFrame = MainFrame();
   CAppAdapter* pSession = GetDefaultSession();
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;

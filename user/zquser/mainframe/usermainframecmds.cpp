@@ -17,10 +17,13 @@
 #include "csmacrec.h"
 #include "csworkspace.h"
 #include "formdoc.h"
+#include "homepage.h"
 #include "mainframeres.h"
+#include "objectopener.h"
 #include "objlistres.h"
 #include "optionsdlg.h"
 #include "qdksession.h"
+#include "recentlists.h"
 #include "schemaview.h"
 #include "tsicustdlg.h"
 #include "tsidlg.h"
@@ -138,12 +141,16 @@ void CUserMainFrame::OnLogin()
     return;
   if (m_pObjectList)
     m_pObjectList->SetLoadDue(true);
-  for (int kind : {CUserApp::kRecentNewForms, CUserApp::kRecentSearchForms, CUserApp::kRecentRequests,
-                   CUserApp::kRecentEntryPoints})
-    pApp->SetRecentReload(kind);
-  pApp->SetObjectListReload(0, true);
-  pApp->OpenStartupSearchWindows();
-  pApp->OpenHomePage(1);
+  if (CRecentLists* pLists = GetRecentLists()) {
+    for (int kind : {CRecentLists::kRecentNewForms, CRecentLists::kRecentSearchForms, CRecentLists::kRecentRequests,
+                     CRecentLists::kRecentEntryPoints})
+      pLists->SetRecentReload(kind);
+    pLists->SetObjectListReload(0, true);
+  }
+  if (CHomePage* pHome = GetHomePage()) {
+    pHome->OpenStartupSearchWindows();
+    pHome->OpenHomePage(1);
+  }
   RestoreWindowLayout(nullptr);
   GetCentralFiles()->UpdateCentralFileFolders();
 }
@@ -162,9 +169,13 @@ void CUserMainFrame::OnOptions()
     DropObjectList();
   else if (outcome.bReloadObjectList && m_pObjectList)
     m_pObjectList->SetLoadDue(true);
+  if (outcome.bReloadRecentLists)
+    if (CRecentLists* pLists = GetRecentLists())
+      for (int kind : {CRecentLists::kRecentNewForms, CRecentLists::kRecentSearchForms, CRecentLists::kRecentRequests})
+        pLists->SetRecentReload(kind);
   if (outcome.bHomePageChanged)
-    if (CUserApp* pApp = GetUserApp())
-      pApp->ResetHomePage();
+    if (CHomePage* pHome = GetHomePage())
+      pHome->ResetHomePage();
 }
 
 void CUserMainFrame::OnAccount()
@@ -293,31 +304,32 @@ namespace {
 int RecentKindOf(UINT id)
 {
   if (id >= ID_USER_RECENT_ENTRY_FIRST)
-    return CUserApp::kRecentEntryPoints;
+    return CRecentLists::kRecentEntryPoints;
   if (id >= ID_USER_RECENT_REQUEST_FIRST)
-    return CUserApp::kRecentRequests;
+    return CRecentLists::kRecentRequests;
   if (id >= ID_USER_RECENT_SEARCH_FIRST)
-    return CUserApp::kRecentSearchForms;
-  return CUserApp::kRecentNewForms;
+    return CRecentLists::kRecentSearchForms;
+  return CRecentLists::kRecentNewForms;
 }
 
 }  // namespace
 
 void CUserMainFrame::OnRecentItem(UINT id)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->OpenRecentItem(int(id % 100), RecentKindOf(id));
+  if (CObjectOpener* pOpener = GetObjectOpener())
+    pOpener->OpenRecentItem(int(id % 100), RecentKindOf(id));
 }
 
 void CUserMainFrame::OnUpdateRecentItem(CCmdUI* pUI)
 {
   CUserApp* pApp = GetUserApp();
-  if (!pApp || !pUI->m_pMenu)
+  CRecentLists* pLists = GetRecentLists();
+  if (!pApp || !pLists || !pUI->m_pMenu)
     return;
   int kind = RecentKindOf(pUI->m_nID);
-  bool bForms = kind == CUserApp::kRecentNewForms || kind == CUserApp::kRecentSearchForms;
+  bool bForms = kind == CRecentLists::kRecentNewForms || kind == CRecentLists::kRecentSearchForms;
   if (pUI->m_nIndex == 0 || (bForms && pApp->HasCommandLineApplication()))
-    pApp->RefreshRecentMenu(kind, pUI->m_pMenu, pUI->m_nID);
+    pLists->RefreshRecentMenu(kind, pUI->m_pMenu, pUI->m_nID);
 }
 
 namespace {
@@ -397,12 +409,12 @@ void CUserMainFrame::OnUpdateCentralFiles(CCmdUI* pUI)
 
 void CUserMainFrame::OnHome()
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->OpenHomePage(0);
+  if (CHomePage* pHome = GetHomePage())
+    pHome->OpenHomePage(0);
 }
 
 void CUserMainFrame::OnUpdateHome(CCmdUI* pUI)
 {
-  CUserApp* pApp = GetUserApp();
-  pUI->Enable(pApp && HasServers() && !HasDialogForm() && pApp->IsHomePageAvailable());
+  CHomePage* pHome = GetHomePage();
+  pUI->Enable(pHome && HasServers() && !HasDialogForm() && pHome->IsHomePageAvailable());
 }

@@ -1,5 +1,6 @@
 // The keys the main window answers for the active form window: View Alerts
 // (Ctrl+L), the next field (Ctrl+J) and the advanced search bar (Alt+S).
+#include "alertlist.h"
 #include "childframe.h"
 #include "formview.h"
 #include "qdkadapter.h"
@@ -18,14 +19,14 @@ constexpr int kSearchBarMode = 2;
 
 void CUserMainFrame::OnViewAlerts()
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->OpenAlertList();
+  if (CAlertList* pAlerts = GetAlertList())
+    pAlerts->OpenAlertList();
 }
 
 void CUserMainFrame::OnUpdateViewAlerts(CCmdUI* pUI)
 {
-  CUserApp* pApp = GetUserApp();
-  pUI->Enable(pApp && !pApp->GetAlertFormList().empty());
+  CAlertList* pAlerts = GetAlertList();
+  pUI->Enable(pAlerts && !pAlerts->GetAlertFormList().empty());
 }
 
 void CUserMainFrame::OnNextField()

@@ -3,6 +3,7 @@
 #include "tsicustdlg.h"
 
 #include "objlistfiles.h"
+#include "recentlists.h"
 #include "userapp.h"
 
 void CTSICustViewDlg::OpenItem(CObjectListItem& item) {
@@ -13,7 +14,8 @@ void CTSICustViewDlg::OpenItem(CObjectListItem& item) {
   // is recorded, so that an alias the form has is not taken away.
   CString newTitle, searchTitle;
   if (!app->GetActiveFormTitles(newTitle, searchTitle)) return;
-  if (UpdateObjectAlias(item, newTitle, searchTitle)) app->SetAliasesChanged();
+  CRecentLists* lists = GetRecentLists();
+  if (UpdateObjectAlias(item, newTitle, searchTitle) && lists) lists->SetAliasesChanged();
 }
 
 void CTSICustDefDlg::OpenItem(CObjectListItem& item) {

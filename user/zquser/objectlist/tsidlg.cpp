@@ -6,6 +6,8 @@
 
 #include "afxres.h"
 #include "csadapter.h"
+#include "csworkspace.h"
+#include "objectopener.h"
 #include "objlistfiles.h"
 #include "objlistres.h"
 #include "popuphelp.h"
@@ -14,6 +16,7 @@
 #include "appcache.h"
 #include "taskfile.h"
 #include "userapp.h"
+#include "zfcserver.h"
 
 
 CTSIDlg::CTSIDlg(UINT captionId, CWnd* parent, UINT firstPage, int types, int options)
@@ -220,11 +223,11 @@ void CTSIDlg::BeginOpening() {
 
 void CTSIDlg::OpenItem(CObjectListItem& item) {
   BeginOpening();
-  CUserApp* app = GetUserApp();
+  CObjectOpener* opener = GetObjectOpener();
   if (item.m_kind == kObjApplication)
     LaunchUserClient(item.m_name, item.m_server);
-  else if (app)
-    app->OpenObject(item, nullptr, nullptr, "");
+  else if (opener)
+    opener->OpenObject(item, nullptr, nullptr, "");
   if (item.m_kind != kObjNewForm && item.m_kind != kObjSearchForm) AddRecent(item);
   if (item.m_kind == kObjNewForm || item.m_kind == kObjSearchForm) item.m_kind = item.m_join ? kObjJoinForm : kObjForm;
 }

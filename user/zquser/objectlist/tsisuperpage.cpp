@@ -7,6 +7,7 @@
 #include "objlistfiles.h"
 #include "objlistres.h"
 #include "popuphelp.h"
+#include "recentlists.h"
 #include "tsidlg.h"
 #include "tsipages.h"
 #include "tsisettings.h"
@@ -121,8 +122,8 @@ BOOL CTSISuperPage::OnInitDialog() {
   m_list.SetFullRowSel(true);
   FetchItems();
   if (m_list.GetItemCount() == 0) m_nCurrentSel = -1;
-  CUserApp* app = GetUserApp();
-  if (app && app->TakeAliasesChanged() && m_pTSISheet) {
+  CRecentLists* lists = GetRecentLists();
+  if (lists && lists->TakeAliasesChanged() && m_pTSISheet) {
     ApplyObjectAliases(m_pTSISheet->GetItems(), m_pTSISheet->GetItemCount());
     m_pTSISheet->SetPagesRefill(-1);
   }

@@ -187,10 +187,7 @@ void CDlgOptionsGeneral::TrimRecentLists() {
     if (!formValue.IsEmpty()) WriteAppSetting("Recent Forms", form, "");
     if (!ticketValue.IsEmpty()) WriteAppSetting("Recent Tickets", ticket, "");
   }
-  CUserApp* app = GetUserApp();
-  app->SetRecentReload(CUserApp::kRecentNewForms);
-  app->SetRecentReload(CUserApp::kRecentSearchForms);
-  app->SetRecentReload(CUserApp::kRecentRequests);
+  m_bRecentListsTrimmed = true;
 }
 
 BOOL CDlgOptionsGeneral::OnApply() {

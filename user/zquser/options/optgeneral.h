@@ -22,8 +22,7 @@ class CDlgOptionsGeneral : public CWPropertyPage {
   // False, saving nothing, while the page's values do not pass their checks.
   bool SaveSettings();
   // Empties "Form<n>" and "Ticket<n>" from the list size up to the first
-  // number holding neither, and has the application read its recent lists
-  // again.
+  // number holding neither; the recent lists are then to be read again.
   void TrimRecentLists();
 
   CString m_searchPath;
@@ -33,6 +32,9 @@ class CDlgOptionsGeneral : public CWPropertyPage {
   int m_bMaximizeZQ = 0, m_bPromptForLogin = 0, m_bFlatLook = 0, m_bSaveWorkspace = 0, m_bQueryBar = 0,
       m_bMaximizeWindow = 0;
   int m_nRecentCount = 5;
+  // Set once the page trimmed the recent lists: the main window has the
+  // forms' and requests' lists read again.
+  bool m_bRecentListsTrimmed = false;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

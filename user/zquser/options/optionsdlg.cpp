@@ -90,6 +90,7 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   // The Home Page page saves last: what it changed stands once it saved.
   outcome.bHomePageChanged = homePage.m_bHomePageChanged;
   outcome.bDropObjectList = homePage.m_bObjectListChanged;
+  outcome.bReloadRecentLists = general.m_bRecentListsTrimmed;
   outcome.bRefreshResultsLists = display.m_bSaved || color.m_bSaved;
   CUserApp* app = GetUserApp();
   if (!outcome.bOK || !prefs || !app) return outcome;

@@ -17,6 +17,9 @@ struct COptionsOutcome {
   // The number of recent items changed: the active form window rebuilds
   // its menus of saved and recent searches.
   bool bRebuildSearchMenus = false;
+  // The General page trimmed the recent lists: the lists of forms and of
+  // requests are read again.
+  bool bReloadRecentLists = false;
   // The home page server or form changed: the application forgets the home
   // page it found.
   bool bHomePageChanged = false;

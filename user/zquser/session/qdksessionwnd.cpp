@@ -3,9 +3,11 @@
 // program without them does: no window (null, false, empty), nothing shown
 // and no macro found by name. The window slots that are built are defined
 // with the program (user/zquser/mainframe/qdksession*.cpp).
-// The home page, the test tool's wait and break poll and the help topics
-// go to the application and its main window. The report window, the
-// report runs and the support files are in user/zquser/reports/.
+// The test tool's wait and break poll and the help topics go to the
+// application and its main window; the home page and the recent entry
+// points are the program's (user/zquser/mainframe/qdksessionstart.cpp).
+// The report window, the report runs and the support files are in
+// user/zquser/reports/.
 #include "afxids.h"
 #include "csmacworkflow.h"
 #include "macroparmsdlg.h"
@@ -47,17 +49,6 @@ bool CQDKSession::RunMacro(const CGNString& name, const CGNStringList& parameter
 bool CQDKSession::AskMacroParameters(const CGNStringList& parameters, CGNStringList& values)
 {
   return IsInteractive() && ::AskMacroParameters(parameters, values);
-}
-void CQDKSession::OpenHomePage()
-{
-  if (CUserApp* app = GetUserApp())
-    app->OpenHomePage(0);
-}
-// The services name an entry point opened as a guide (kind 12 of the object list).
-void CQDKSession::AddRecentEntryPoint(const CGNString& name, const CGNString& server, const CGNString& label)
-{
-  if (CUserApp* app = GetUserApp())
-    app->AddRecentEntryPoint(name, server, label, 12);
 }
 // Without the program's main window there is no tool to wait for: run on.
 int CQDKSession::WaitForQACommand()

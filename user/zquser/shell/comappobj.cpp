@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "afxcomsrv.h"
+#include "alertlist.h"
 #include "comformwnd.h"
 #include "comres.h"
 #include "csworkspace.h"
 #include "macroparams.h"
+#include "objectopener.h"
 #include "objlistitem.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
@@ -216,7 +218,7 @@ void CCOMAppObj::InvokeMember(DISPID id, CAfxDispArgs& args, VARIANT& result)
       ShowComMainWindow();
       // The client reports what the program said in its own box.
       CGNString reason;
-      if (!GetUserApp()->OpenAlertList(&reason))
+      if (!GetAlertList()->OpenAlertList(&reason))
         throw CAfxDispException(CString(static_cast<const char*>(reason)), E_FAIL);
       break;
     }
@@ -280,7 +282,7 @@ void CCOMAppObj::OpenGuide(long sessionId, const CString& guide, const CString& 
 {
   FindComSession(sessionId);
   CObjectListItem item(guide, server, kObjGuide, "", "");
-  if (!item.IsValid() || !GetUserApp()->OpenObject(item, nullptr, nullptr, nullptr))
+  if (!item.IsValid() || !GetObjectOpener()->OpenObject(item, nullptr, nullptr, nullptr))
     throw CAfxDispException(nullptr, E_FAIL);
 }
 

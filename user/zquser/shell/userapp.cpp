@@ -8,6 +8,10 @@
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
+#include "formwindow/alertlist.h"
+#include "mainframe/homepage.h"
+#include "objectlist/objectopener.h"
+#include "objectlist/recentlists.h"
 #include "osres.h"
 #include "osversion.h"
 #include "reports/reportwindows.h"
@@ -35,7 +39,9 @@ CUserApp* GetUserApp() { return dynamic_cast<CUserApp*>(AfxGetApp()); }
 
 CUserApp::CUserApp()
     : m_pCentralFiles(std::make_unique<CCentralFiles>(*this)), m_pTemporaryFiles(std::make_unique<CTemporaryFiles>()),
-      m_pReportWindows(std::make_unique<CReportWindows>())
+      m_pReportWindows(std::make_unique<CReportWindows>()), m_pRecentLists(std::make_unique<CRecentLists>()),
+      m_pObjectOpener(std::make_unique<CObjectOpener>()), m_pHomePage(std::make_unique<CHomePage>()),
+      m_pAlertList(std::make_unique<CAlertList>())
 {
 }
 
@@ -49,6 +55,11 @@ BOOL CUserApp::SaveAllModified()
   if (!m_pReportWindows->CanCloseAll())
     return FALSE;
   return CWinApp::SaveAllModified();
+}
+
+void CUserApp::AddRecentForm(const CObjectListItem& item)
+{
+  m_pRecentLists->AddRecentForm(item);
 }
 
 void CUserApp::GetVersionText(CGNString& text)

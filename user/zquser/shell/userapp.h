@@ -18,16 +18,17 @@
 
 #include "afxapp.h"
 #include "afxgdi.h"
-#include "alertforms.h"
 #include "centralfilehost.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "osconfig.h"
 #include "schemawndlist.h"
 
+class CAlertList;
 class CAppAdapter;
 class CAppFormWindows;
 class CCentralFiles;
+class CHomePage;
 class CZQServer;
 class CCSFieldInstance;
 class CLoginOwner;
@@ -36,10 +37,12 @@ class CMDISchemaView;
 class COpenWindowInfo;
 struct ViewInvokeFormRecord;
 class CObjectListItem;
+class CObjectOpener;
 class CQDKSchemaAdapter;
 class CSchemaAdapter;
 class CTemporaryFiles;
 class CQDKSessionMgr;
+class CRecentLists;
 class CReportWindows;
 class CUserPreferences;
 class CUsrSymbolSession;
@@ -262,37 +265,11 @@ public:
   // not open shows its status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
 
-  // The alert list (user/zquser/shell/userappalerts.cpp): one item per
-  // server of the default session that names an alert form, in the
-  // session's order, with its two alert sources; rebuilt when marked stale
-  // (a login or logout marks it).
-  const std::vector<CAlertForm>& GetAlertFormList();
-  void MarkAlertFormListStale() { m_bAlertFormsStale = true; }
-  // Defined with the program (user/zquser/mainframe/userappalertlist.cpp):
-  // a window listing the alerts of every server of the list (a search
-  // window of the first server's alert form); its document, or null when
-  // no server names an alert form or none opened, which the program says
-  // in a box and hands to the caller in `pReason` (an automation client
-  // reports it too).
-  CMDIFormDoc* OpenAlertList(CGNString* pReason = nullptr);
   // A modify window of the form on the server showing the record's first
   // entry id (the record's hide-results flag hides its results pane); its
   // document, or null when none opened or the request was not found.
   CMDIFormDoc* OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
                                 CZQStatusList* pStatus);
-
-  // Opens what an object list item names, by its kind: 0 a new-request
-  // window, 1 a search window, 2 by the join flag, 3 a guide, 10 and 11 a
-  // new-request or search window of an entry point, 12 the entry point as
-  // a guide. A form opened for a new request or a search has its titles
-  // recorded in the alias file and joins the recent forms. The window, or
-  // null; nothing happens for an invalid item. Defined with the object
-  // list (user/zquser/objectlist).
-  CWnd* OpenObject(CObjectListItem& item, const void* qbe, const void* extra, const char* text);
-  // The window of an item, with the titles of a form's two modes; null when
-  // none opened.
-  virtual CWnd* OpenObjectWindow(CObjectListItem& item, const void* qbe, const void* extra, const char* text,
-                                 CString& newTitle, CString& searchTitle);
 
   // The customize windows of a form's view and of its defaults (defined
   // with the program, user/zquser/mainframe); false when none opened.
@@ -304,31 +281,9 @@ public:
   // program.
   virtual bool GetActiveFormTitles(CString& newTitle, CString& searchTitle);
 
-  // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
-  enum { kRecentNewForms = 0, kRecentSearchForms = 1, kRecentRequests = 4, kRecentEntryPoints = 9 };
-  // The form at the top of "Recent Forms" (an entry already there moves up).
+  // The form at the top of the recent forms, for the form windows' layer,
+  // which lies below the object list's CRecentLists.
   void AddRecentForm(const CObjectListItem& item);
-  void AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind);
-  // The entries of a recent list, newest first, read again when its reload
-  // flag is set; entries holding too few fields are skipped.
-  const std::vector<CString>& GetRecentList(int listKind);
-  // Opens entry `index` of the list; false when there is none.
-  bool OpenRecentItem(int index, int listKind);
-  // Replaces the items from `firstId` on in `menu` by the list's entries
-  // when the list changed since the last refresh.
-  void RefreshRecentMenu(int listKind, HMENU menu, UINT firstId);
-  // The application reads the list again from the preference set next time.
-  void SetRecentReload(int listKind) { m_recent[RecentSlot(listKind)].reload = true; }
-  // Object lists whose items must be loaded again (five kinds of lists).
-  void SetObjectListReload(int i, bool b) { if (i >= 0 && i < 5) m_objectListReload[i] = b; }
-  bool GetObjectListReload(int i) const { return i >= 0 && i < 5 && m_objectListReload[i]; }
-  // Set when opening a form changed the alias file; the pages take it.
-  void SetAliasesChanged() { m_bAliasesChanged = true; }
-  bool TakeAliasesChanged() {
-    bool b = m_bAliasesChanged;
-    m_bAliasesChanged = false;
-    return b;
-  }
 
   // The program's own services, defined with the main window
   // (user/zquser/mainframe).
@@ -340,27 +295,8 @@ public:
   // when it cannot be loaded.
   HMODULE GetMailLibrary();
   void ShowAboutBox();
-  // The home page: the configured "HomePage" form and server, else the
-  // first logged-in server's own home form. Available when the form is
-  // named and its server is logged in. Flag 1 (after a login) opens it
-  // only when "OpenHomePageAuto" is "1"; an open home window is brought up
-  // instead of a second one.
-  bool IsHomePageAvailable();
-  void OpenHomePage(int nFlag);
-  void ResetHomePage();
-  // A search window of each logged-in server's initial form.
-  void OpenStartupSearchWindows();
 
 private:
-  struct RecentList {
-    std::vector<CString> entries;
-    bool reload = true;
-    bool menuStale = true;
-  };
-  static int RecentSlot(int listKind) { return listKind == kRecentEntryPoints ? 3 : listKind == kRecentRequests ? 2 : listKind == kRecentSearchForms ? 1 : 0; }
-  RecentList m_recent[4];
-  bool m_objectListReload[5] = {};
-  bool m_bAliasesChanged = false;
   CAppAdapter* m_pDefaultSession = nullptr;
   CQDKSessionMgr* m_pSessionMgr = nullptr;
   std::unique_ptr<CLoginOwner> m_pLoginOwner;
@@ -371,18 +307,20 @@ private:
   OSLocalPreferenceSet m_localSet;
   IZQPreferenceSet* m_pPreferenceSet = nullptr;
   bool m_bServerPreferences = false;
-  std::unique_ptr<CCentralFiles> m_pCentralFiles;
-  std::unique_ptr<CTemporaryFiles> m_pTemporaryFiles;
-  std::unique_ptr<CReportWindows> m_pReportWindows;
   CSchemaWndList m_schemaWnds;
   CGNString m_popupHelpPath;
   HMODULE m_hMail = nullptr;
   bool m_bMailTried = false;
-  HWND m_hHomePage = nullptr;
-  CGNString m_homeServer, m_homeForm;
   CAppFormWindows* m_pFormWindows = nullptr;
-  std::vector<CAlertForm> m_alertForms;
-  bool m_bAlertFormsStale = true;
+  // The topics' services the application owns (each reached through the
+  // accessor of its own header).
+  std::unique_ptr<CCentralFiles> m_pCentralFiles;
+  std::unique_ptr<CTemporaryFiles> m_pTemporaryFiles;
+  std::unique_ptr<CReportWindows> m_pReportWindows;
+  std::unique_ptr<CRecentLists> m_pRecentLists;
+  std::unique_ptr<CObjectOpener> m_pObjectOpener;
+  std::unique_ptr<CHomePage> m_pHomePage;
+  std::unique_ptr<CAlertList> m_pAlertList;
 };
 
 // "http://", "https://", "ftp://" or "mailto:" at the start, in any case.

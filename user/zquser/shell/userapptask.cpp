@@ -1,5 +1,6 @@
 // A task file named on the program's command line (see userapp.h).
 #include "mainframeres.h"
+#include "objectopener.h"
 #include "objlistitem.h"
 #include "qdksession.h"
 #include "taskfile.h"
@@ -22,7 +23,7 @@ bool CUserApp::OpenTaskFile(const char* pszPath)
   if (task.m_type == kTaskApplication || task.m_type == kTaskGuide) {
     CObjectListItem item(task.m_name, task.m_server, task.m_type == kTaskGuide ? kObjGuide : kObjApplication, "",
                          "");
-    return OpenObject(item, nullptr, nullptr, nullptr) != nullptr;
+    return GetObjectOpener()->OpenObject(item, nullptr, nullptr, nullptr) != nullptr;
   }
   // A search first; else a form task's request; else the form itself.
   const bool bSearch = !task.m_qbeData.IsEmpty() || !task.m_searchString.IsEmpty();

@@ -1,15 +1,18 @@
-// The application's opening of object list items and its recent lists of
-// forms, requests and entry points (sections "Recent Forms", "Recent
-// Tickets" and "Recent Entry Points" of the user's settings).
+// The recent lists of forms, requests and entry points (sections "Recent
+// Forms", "Recent Tickets" and "Recent Entry Points" of the user's
+// settings).
+#include "recentlists.h"
+
 #include <cstdlib>
 #include <ctime>
 
 #include "objlistfiles.h"
 #include "objlistitem.h"
 #include "tsisettings.h"
-#include "userapp.h"
 
 namespace {
+
+CRecentLists* s_pRecentLists = nullptr;
 
 struct RecentSection {
   const char* section;
@@ -18,9 +21,9 @@ struct RecentSection {
 
 RecentSection SectionOf(int listKind) {
   switch (listKind) {
-    case CUserApp::kRecentRequests:
+    case CRecentLists::kRecentRequests:
       return {"Recent Tickets", "Ticket"};
-    case CUserApp::kRecentEntryPoints:
+    case CRecentLists::kRecentEntryPoints:
       return {"Recent Entry Points", "EntryPoint"};
     default:
       return {"Recent Forms", "Form"};
@@ -54,18 +57,15 @@ void PushRecent(const RecentSection& where, const CString& value, size_t identit
 
 }  // namespace
 
-CWnd* CUserApp::OpenObject(CObjectListItem& item, const void* qbe, const void* extra, const char* text) {
-  if (!item.IsValid()) return nullptr;
-  CString newTitle, searchTitle;
-  CWnd* window = OpenObjectWindow(item, qbe, extra, text, newTitle, searchTitle);
-  if (window && (item.m_kind == kObjNewForm || item.m_kind == kObjSearchForm)) {
-    if (UpdateObjectAlias(item, newTitle, searchTitle)) SetAliasesChanged();
-    AddRecentForm(item);
-  }
-  return window;
+CRecentLists::CRecentLists() { s_pRecentLists = this; }
+
+CRecentLists::~CRecentLists() {
+  if (s_pRecentLists == this) s_pRecentLists = nullptr;
 }
 
-void CUserApp::AddRecentForm(const CObjectListItem& item) {
+CRecentLists* GetRecentLists() { return s_pRecentLists; }
+
+void CRecentLists::AddRecentForm(const CObjectListItem& item) {
   if (HoldsSeparator(item.m_name) || HoldsSeparator(item.m_server)) return;
   CString value;
   value.Format("%s;%s;%i;%i;%ld", item.m_name.str().c_str(), item.m_server.str().c_str(), item.m_join, item.m_kind,
@@ -75,7 +75,7 @@ void CUserApp::AddRecentForm(const CObjectListItem& item) {
   SetRecentReload(kRecentSearchForms);
 }
 
-void CUserApp::AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind) {
+void CRecentLists::AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind) {
   if (HoldsSeparator(name) || HoldsSeparator(server) || HoldsSeparator(label)) return;
   CString value;
   value.Format("%s;%s;%s;%i;%ld", name, server, label, kind, long(time(nullptr)));
@@ -83,7 +83,7 @@ void CUserApp::AddRecentEntryPoint(const char* name, const char* server, const c
   SetRecentReload(kRecentEntryPoints);
 }
 
-const std::vector<CString>& CUserApp::GetRecentList(int listKind) {
+const std::vector<CString>& CRecentLists::GetRecentList(int listKind) {
   RecentList& list = m_recent[RecentSlot(listKind)];
   if (!list.reload) return list.entries;
   list.entries.clear();
@@ -106,25 +106,7 @@ const std::vector<CString>& CUserApp::GetRecentList(int listKind) {
   return list.entries;
 }
 
-bool CUserApp::OpenRecentItem(int index, int listKind) {
-  const std::vector<CString>& entries = GetRecentList(listKind);
-  if (index < 0 || size_t(index) >= entries.size()) return false;
-  std::vector<CString> fields = SplitFields(entries[size_t(index)]);
-  CObjectListItem item(fields[0], fields[1], 0, "", "");
-  if (listKind == kRecentEntryPoints) {
-    item.m_label = fields.size() > 2 ? fields[2] : "";
-    item.m_kind = fields.size() > 3 ? atoi(fields[3]) : kObjEntryPoint1;
-  } else if (listKind == kRecentRequests) {
-    item.m_kind = kObjSearchForm;
-    item.m_extra1 = fields.size() > 2 ? fields[2] : "";
-  } else {
-    item.m_kind = listKind;
-    item.m_join = fields.size() > 2 ? atoi(fields[2]) : 0;
-  }
-  return OpenObject(item, nullptr, nullptr, "") != nullptr;
-}
-
-void CUserApp::RefreshRecentMenu(int listKind, HMENU menu, UINT firstId) {
+void CRecentLists::RefreshRecentMenu(int listKind, HMENU menu, UINT firstId) {
   const std::vector<CString>& entries = GetRecentList(listKind);
   RecentList& list = m_recent[RecentSlot(listKind)];
   if (!list.menuStale || !menu) return;
