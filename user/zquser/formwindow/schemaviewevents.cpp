@@ -21,6 +21,7 @@
 #include "symbase.h"
 #include "userapp.h"
 #include "zfcaction.h"
+#include "zfcschma.h"
 #include "zquserres.h"
 
 namespace {
