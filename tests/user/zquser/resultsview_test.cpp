@@ -433,6 +433,47 @@ TEST_F(ResultsViewTest, HeaderClicksSortByTypedValues)
   EXPECT_EQ("100", ColumnTexts(2)[0]);
 }
 
+// The document's own search keeps its rows as received: a header click sorts
+// them by typed values, and the value objects made of them later hold the
+// same values in the rows' order and sort the same. A second search runs on
+// the worker the first left waiting.
+TEST_F(ResultsViewTest, ReceivedRowsSortAsTheirValueObjects)
+{
+  ASSERT_TRUE(DocSearch());
+  ASSERT_EQ(50, doc_->GetValueRowCount());
+  HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+  const std::vector<std::string> received = ColumnTexts(2);
+  ASSERT_EQ(50u, received.size());
+  for (size_t i = 1; i < received.size(); i++)
+    EXPECT_LE(std::stoi(received[i - 1]), std::stoi(received[i])) << i;
+  EXPECT_LT(std::find(received.begin(), received.end(), "9"), std::find(received.begin(), received.end(), "10"));
+
+  CZQEntryListFieldValueList& values = doc_->GetValues();
+  ASSERT_EQ(50, values.GetCount());
+  EXPECT_EQ(50, doc_->GetValueRowCount());
+  for (int r = 0; r < values.GetCount(); r++) {
+    SCOPED_TRACE(r);
+    CZQEntryListItem& entry = *doc_->GetEntries().GetItem(r);
+    EXPECT_TRUE(values.GetItem(r)->GetEntryId().IsEqual(entry.GetEntryId().GetIds()));
+    const CZQValueStruct* pCount = values.GetItem(r)->GetValues().FindValue(kCountField);
+    ASSERT_NE(pCount, nullptr);
+    CGNString cut, text;
+    entry.GetColumnText(2, doc_->GetColumns(), cut, true);
+    cut.LeftRightTrim(text);
+    EXPECT_EQ(std::to_string(pCount->GetInteger()), static_cast<const char*>(text));
+  }
+  // Descending, then ascending again over the value objects.
+  HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+  EXPECT_EQ("100", ColumnTexts(2)[0]);
+  HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+  EXPECT_EQ(received, ColumnTexts(2));
+
+  ASSERT_TRUE(DocSearch());
+  EXPECT_EQ(50, doc_->GetValueRowCount());
+  EXPECT_EQ(50, List().GetItemCount());
+  EXPECT_EQ(2u, Lists().size());
+}
+
 TEST_F(ResultsViewTest, WithoutValuesTheTextsSortByCollation)
 {
   Search(false);

@@ -14,6 +14,7 @@
 #include "qdkadapter.h"
 #include "qdksession.h"
 #include "refreshqueue.h"
+#include "searchworker.h"
 #include "zfcform.h"
 #include "zquserres.h"
 #include "zfcpropid.h"
@@ -39,6 +40,11 @@ CMDIFormDoc::CMDIFormDoc()
 
 CMDIFormDoc::~CMDIFormDoc()
 {
+  if (m_pIdleWorker) {
+    m_pIdleWorker->PostThreadMessage(CWorkerThread::kEndThread, 0, 0);
+    ::WaitForSingleObject(m_hIdleWorker, INFINITE);
+    ::CloseHandle(m_hIdleWorker);
+  }
   // A stopped search may still read the form in its server call.
   for (HANDLE hThread : m_stoppedWorkers) {
     ::WaitForSingleObject(hThread, INFINITE);

@@ -27,6 +27,7 @@
 #include "csschema.h"
 #include "zfcentlst.h"
 #include "genstr.h"
+#include "receivedrows.h"
 #include "resultspane.h"
 #include "zfcentlst.h"
 #include "zfcentry.h"
@@ -43,6 +44,7 @@ class CZQServer;
 class CUserWorkspace;
 class CMDIFormView;
 class CMDISchemaView;
+class CWorkerThread;
 class SymbolBase;
 
 
@@ -192,10 +194,21 @@ public:
 
   // The results of the last search (formdoccolumns.cpp): the requests,
   // their result columns in the user's order, and the values of the result
-  // rows when the search returned values.
+  // rows when the search returned values. A search keeps its rows as they
+  // were received: GetValues makes value objects of them at its first call
+  // (formdocrows.cpp), and the rows' texts and the sort read them in place.
   CZQEntryListList& GetEntries() { return m_entries; }
   CZQEntryListFieldList& GetColumns() { return m_columns; }
-  CZQEntryListFieldValueList& GetValues() { return m_values; }
+  CZQEntryListFieldValueList& GetValues();
+  // The rows that have values, received or made.
+  int GetValueRowCount() const { return m_received.GetCount() ? m_received.GetCount() : m_values.GetCount(); }
+  // For the sort: each row's value of the field at position nPosition of
+  // its pairs, null for a row with another field or none there; values
+  // of received rows are made in `made`. nPosition is the field's position
+  // among the first row's pairs; -1 when it has none.
+  int FindValuePosition(ZQInternalId id);
+  void GetColumnValues(ZQInternalId id, int nPosition, std::vector<CZQValueStruct*>& values,
+                       std::vector<CZQValueStruct>& made);
   // The requests selected in the results list (sets m_bSelectionSet) and
   // the one the form view shows: -1 none, -2 several.
   void SetSelectedIds(const CZQEntryIdList& ids);
@@ -378,6 +391,9 @@ private:
   CZQEntryListList m_entries;
   CZQEntryListFieldList m_columns;
   CZQEntryListFieldValueList m_values;
+  // Rows of the last search not yet made into m_values; while it holds
+  // rows, m_values is empty.
+  CReceivedRows m_received;
   CZQEntryIdList m_selectedIds;
   bool m_bSelectionSet = false;
   int m_nShownIndex = -1;
@@ -396,6 +412,10 @@ private:
   // Threads of stopped searches still in their server call; the form they
   // read lives until they end.
   std::vector<HANDLE> m_stoppedWorkers;
+  // The worker of the last search that ended, waiting for the next one,
+  // and a handle of its thread; null when there is none.
+  CWorkerThread* m_pIdleWorker = nullptr;
+  HANDLE m_hIdleWorker = nullptr;
   ZQTimestamp m_loadTime = 0;
   int m_nCurrent = -1;
   int m_nLastPicked = -1;

@@ -37,6 +37,7 @@ void CMDIFormDoc::FreeServerResults()
 void CMDIFormDoc::MergeServerResults()
 {
   m_entries.Free();
+  m_received.Free();
   m_values.Free();
   m_resultIds.Free();
   for (size_t i = 0; i < m_perServerEntries.size(); ++i) {
@@ -125,6 +126,8 @@ bool CMDIFormDoc::QueryAlerts(const std::vector<CAlertForm>& alertForms, const C
     bAny = true;
     m_columns = fixed;
     BuildResultRows(m_columns);
+    // The server names are written into the values kept per server.
+    GetValues();
     for (int r = 0; r < m_values.GetCount(); ++r) {
       CZQFieldValueList& values = m_values.GetItem(r)->GetValues();
       for (int v = 0; v < values.GetCount(); ++v) {

@@ -1,7 +1,9 @@
 // The form document: the client-side text of each result row. A row is the
 // columns' texts in column order, each padded with blanks to its column's
 // width (a longer text stays whole) and followed by the column's separator;
-// the entry keeps each column's text length for splitting it again.
+// the entry keeps each column's text length for splitting it again. The
+// texts are read from the rows as received or from their value objects,
+// whichever the document holds.
 #include "formdoc.h"
 
 #include <algorithm>
@@ -116,30 +118,62 @@ std::vector<CRowColumn> RowColumnsOf(CCSSchema* pSchema, const CZQEntryListField
   return row;
 }
 
+// One row's pairs, as value objects or as received. A received value is
+// made in the scratch value, good until the next one is asked for.
+class CRowPairs {
+public:
+  explicit CRowPairs(CZQFieldValueList& values) : m_pObjects(&values) {}
+  CRowPairs(const ZQFieldValueList* pReceived, CZQValueStruct& scratch) : m_pReceived(pReceived), m_pScratch(&scratch)
+  {
+  }
+  int GetCount() const
+  {
+    if (m_pObjects)
+      return m_pObjects->GetCount();
+    return m_pReceived && m_pReceived->items ? int(m_pReceived->numItems) : 0;
+  }
+  ZQInternalId GetFieldId(int i) const
+  {
+    return m_pObjects ? m_pObjects->GetItem(i)->GetFieldId() : m_pReceived->items[i].fieldId;
+  }
+  CZQValueStruct& GetValue(int i)
+  {
+    if (m_pObjects)
+      return m_pObjects->GetItem(i)->GetValue();
+    m_pScratch->Assign(&m_pReceived->items[i].value);
+    return *m_pScratch;
+  }
+
+private:
+  CZQFieldValueList* m_pObjects = nullptr;
+  const ZQFieldValueList* m_pReceived = nullptr;
+  CZQValueStruct* m_pScratch = nullptr;
+};
+
 }  // namespace
 
 // Appends the columns' texts of one row; widths get each text's length.
 // A row's pair of a column is most often at the column's own position.
 static void AppendRowCells(CMDIFormDoc& doc, bool bAlertList, const std::vector<CRowColumn>& columns,
-                           CZQFieldValueList& values, std::string& row, std::vector<int>& widths)
+                           CRowPairs values, std::string& row, std::vector<int>& widths)
 {
   widths.clear();
   CGNString shown;
   for (size_t c = 0; c < columns.size(); ++c) {
     const CRowColumn& column = columns[c];
-    CZQFieldValueStruct* pPair = nullptr;
-    if (int(c) < values.GetCount() && values.GetItem(int(c))->GetFieldId() == column.id)
-      pPair = values.GetItem(int(c));
-    for (int i = 0; !pPair && i < values.GetCount(); ++i)
-      if (values.GetItem(i)->GetFieldId() == column.id)
-        pPair = values.GetItem(i);
+    int nPair = -1;
+    if (int(c) < values.GetCount() && values.GetFieldId(int(c)) == column.id)
+      nPair = int(c);
+    for (int i = 0; nPair < 0 && i < values.GetCount(); ++i)
+      if (values.GetFieldId(i) == column.id)
+        nPair = i;
     const size_t start = row.size();
-    if (pPair) {
+    if (nPair >= 0) {
       // The alert list marks read alerts (field 7 is 1) with "X".
       if (bAlertList && column.id == kAlertReadField)
-        shown = pPair->GetValue().GetEnumValue() == 1 ? "X" : " ";
+        shown = values.GetValue(nPair).GetEnumValue() == 1 ? "X" : " ";
       else
-        doc.FormatValue(column.pField, pPair->GetValue(), shown);
+        doc.FormatValue(column.pField, values.GetValue(nPair), shown);
       row.append(static_cast<const char*>(shown), shown.GetLength());
       for (size_t i = start; i < row.size(); ++i)
         if (row[i] == '\n' || row[i] == '\r')
@@ -159,7 +193,7 @@ void CMDIFormDoc::FormatEntryRow(const CZQEntryListFieldList& columns, CZQFieldV
 {
   const std::vector<CRowColumn> row = RowColumnsOf(m_pSchema.get(), columns);
   std::string line;
-  AppendRowCells(*this, m_bMultiServer, row, values, line, widths);
+  AppendRowCells(*this, m_bMultiServer, row, CRowPairs(values), line, widths);
   text = line.c_str();
 }
 
@@ -167,17 +201,25 @@ void CMDIFormDoc::BuildResultRows(const CZQEntryListFieldList& columns)
 {
   m_entries.Free();
   const std::vector<CRowColumn> row = RowColumnsOf(m_pSchema.get(), columns);
-  m_entries.AllocateItemList(unsigned(m_values.GetCount()));
+  const int nRows = GetValueRowCount();
+  m_entries.AllocateItemList(unsigned(nRows));
   std::string line;
   std::vector<int> widths;
-  for (int r = 0; r < m_values.GetCount(); ++r) {
-    CZQEntryListFieldValueItem& source = *m_values.GetItem(r);
+  CZQValueStruct scratch;
+  const bool bReceived = m_received.GetCount() > 0;
+  for (int r = 0; r < nRows; ++r) {
     auto* pEntry = new (std::nothrow) CZQEntryListItem;
     if (!pEntry)
       break;
-    pEntry->SetEntryId(source.GetEntryId().GetIds());
     line.clear();
-    AppendRowCells(*this, m_bMultiServer, row, source.GetValues(), line, widths);
+    if (bReceived) {
+      pEntry->SetEntryId(*m_received.GetEntryId(r));
+      AppendRowCells(*this, m_bMultiServer, row, CRowPairs(m_received.GetPairs(r), scratch), line, widths);
+    } else {
+      CZQEntryListFieldValueItem& source = *m_values.GetItem(r);
+      pEntry->SetEntryId(source.GetEntryId().GetIds());
+      AppendRowCells(*this, m_bMultiServer, row, CRowPairs(source.GetValues()), line, widths);
+    }
     pEntry->SetDescription(line.c_str());
     pEntry->SetColumnWidths(int(widths.size()), widths.data());
     if (!m_entries.AddItem(pEntry)) {
@@ -193,7 +235,7 @@ void CMDIFormDoc::RealignColumns(const CZQEntryListFieldList& columns)
   if (n != m_columns.GetCount() || n <= 1)
     return;
   // Rows built from values in the columns' own order are aligned already.
-  bool bSameOrder = m_values.GetCount() == m_entries.GetCount();
+  bool bSameOrder = GetValueRowCount() == m_entries.GetCount();
   for (int c = 0; c < n && bSameOrder; ++c)
     bSameOrder = columns.GetItem(c)->GetFieldId() == m_columns.GetItem(c)->GetFieldId();
   for (int r = 0; !bSameOrder && r < m_entries.GetCount(); ++r) {
@@ -223,4 +265,53 @@ void CMDIFormDoc::RealignColumns(const CZQEntryListFieldList& columns)
   }
   if (m_bMultiServer)
     MergeServerResults();
+}
+
+CZQEntryListFieldValueList& CMDIFormDoc::GetValues()
+{
+  if (m_received.GetCount())
+    m_received.MoveTo(m_values);
+  return m_values;
+}
+
+int CMDIFormDoc::FindValuePosition(ZQInternalId id)
+{
+  if (m_received.GetCount()) {
+    const ZQFieldValueList* pFirst = m_received.GetPairs(0);
+    for (uint32_t i = 0; pFirst && pFirst->items && i < pFirst->numItems; ++i)
+      if (pFirst->items[i].fieldId == id)
+        return int(i);
+    return -1;
+  }
+  CZQEntryListFieldValueItem* pFirst = m_values.GetItem(0);
+  for (int i = 0; pFirst && i < pFirst->GetValues().GetCount(); ++i)
+    if (pFirst->GetValues().GetItem(i)->GetFieldId() == id)
+      return i;
+  return -1;
+}
+
+void CMDIFormDoc::GetColumnValues(ZQInternalId id, int nPosition, std::vector<CZQValueStruct*>& values,
+                                  std::vector<CZQValueStruct>& made)
+{
+  const int nRows = GetValueRowCount();
+  values.assign(size_t(nRows), nullptr);
+  if (nPosition < 0)
+    return;
+  if (m_received.GetCount()) {
+    made.assign(size_t(nRows), CZQValueStruct());
+    for (int r = 0; r < nRows; ++r) {
+      const ZQFieldValueList* pPairs = m_received.GetPairs(r);
+      if (!pPairs || !pPairs->items || uint32_t(nPosition) >= pPairs->numItems ||
+          pPairs->items[nPosition].fieldId != id)
+        continue;
+      made[size_t(r)].Assign(&pPairs->items[nPosition].value);
+      values[size_t(r)] = &made[size_t(r)];
+    }
+    return;
+  }
+  for (int r = 0; r < nRows; ++r) {
+    CZQFieldValueStruct* pPair = m_values.GetItem(r)->GetValues().GetItem(nPosition);
+    if (pPair && pPair->GetFieldId() == id)
+      values[size_t(r)] = &pPair->GetValue();
+  }
 }

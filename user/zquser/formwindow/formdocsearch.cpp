@@ -39,7 +39,7 @@ struct CSearchBlock : CSearchRequest {
   CZQEntryListFieldList fields;
   CZQQualifier qualifier;
   CZQEntryListList entries;
-  CZQEntryListFieldValueList values;
+  CReceivedRows rows;
   CZQStatusList status;
   uint32_t matches = 0;
 };
@@ -137,10 +137,21 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
   CEventHandle stop, done;
   if (!stop.h || !done.h)
     return false;
-  auto* pWorker = static_cast<CWorkerThread*>(AfxBeginThread(RUNTIME_CLASS(CWorkerThread)));
-  // A worker that did not start is a failed search; the window comes back.
-  if (!pWorker)
-    return false;
+  // The last search's worker runs this one too: a thread's start costs as
+  // much as receiving thousands of rows. The thread handle outlives the
+  // thread object, which deletes itself.
+  CWorkerThread* pWorker = m_pIdleWorker;
+  HANDLE hThread = m_hIdleWorker;
+  m_pIdleWorker = nullptr;
+  m_hIdleWorker = nullptr;
+  if (!pWorker) {
+    pWorker = static_cast<CWorkerThread*>(AfxBeginThread(RUNTIME_CLASS(CWorkerThread)));
+    // A worker that did not start is a failed search; the window comes back.
+    if (!pWorker)
+      return false;
+    ::DuplicateHandle(::GetCurrentProcess(), pWorker->m_hThread, ::GetCurrentProcess(), &hThread, 0, FALSE,
+                      DUPLICATE_SAME_ACCESS);
+  }
   block->sort = sort;
   block->fields = fields;
   block->qualifier = qualifier;
@@ -148,17 +159,13 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
   block->pServer = &server;
   block->pSort = &block->sort;
   block->pEntries = &block->entries;
-  block->pFieldValues = &block->values;
+  block->pRows = &block->rows;
   block->pColumns = &block->fields;
   block->pQualifier = &block->qualifier;
   block->pStatus = &block->status;
   block->pMatches = &block->matches;
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
   block->pMainSession = pWorkspace ? &pWorkspace->GetSession() : nullptr;
-  // The thread handle outlives the thread object, which deletes itself.
-  HANDLE hThread = nullptr;
-  ::DuplicateHandle(::GetCurrentProcess(), pWorker->m_hThread, ::GetCurrentProcess(), &hThread, 0, FALSE,
-                    DUPLICATE_SAME_ACCESS);
   SetSearchActive(true);
   pWorker->PostThreadMessage(CWorkerThread::kSetRequest, WPARAM(block.get()), 0);
   pWorker->PostThreadMessage(CWorkerThread::kSetDoneEvent, WPARAM(done.h), 0);
@@ -213,7 +220,8 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
       if (block->success) {
         // The worker's rows are handed over, not copied.
         m_entries.Exchange(block->entries);
-        m_values.Exchange(block->values);
+        m_received.Exchange(block->rows);
+        m_values.Free();
         if (bChunked && pPane->GetTotalMatches())
           *pPane->GetTotalMatches() = block->matches;
       } else if (HasRealError(status)) {
@@ -226,10 +234,22 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
       } else {
         status.RemoveAll(true);
         m_entries.Exchange(block->entries);
-        m_values.Exchange(block->values);
+        m_received.Exchange(block->rows);
+        m_values.Free();
+      }
+      // The worker wrote its last and touches the block no more: it frees
+      // the block, with the rows of the search before, while this thread
+      // shows the new ones, and waits for the next search.
+      if (hThread) {
+        if (pWorker->PostThreadMessage(CWorkerThread::kReleaseRequest, WPARAM(block.get()), 0))
+          block.release();
+        m_pIdleWorker = pWorker;
+        m_hIdleWorker = hThread;
+        hThread = nullptr;
+        break;
       }
     }
-    // The worker ended its part (or the wait failed): it may go.
+    // The wait failed (or the worker cannot be waited for): it may go.
     pWorker->PostThreadMessage(CWorkerThread::kEndThread, 0, 0);
     break;
   }
@@ -328,6 +348,7 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
 
   bool bResult = true;
   if (pValues) {
+    m_received.Free();
     m_values = *pValues;
     BuildResultRows(display);
     if (pValuesStatus && HasRealError(*pValuesStatus) && report) {
@@ -336,6 +357,7 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
       DisplayStatusList(*pValuesStatus);
     }
   } else if (pEntries) {
+    m_received.Free();
     m_values.Free();
     m_entries = *pEntries;
   } else {

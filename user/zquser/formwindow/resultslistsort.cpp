@@ -146,25 +146,24 @@ void CQueryResultsList::SortRows()
   if (!pDoc)
     return;
   CZQEntryListList& entries = pDoc->GetEntries();
-  CZQEntryListFieldValueList& values = pDoc->GetValues();
+  const int nValueRows = pDoc->GetValueRowCount();
   const CZQEntryListFieldList& columns = pDoc->GetColumns();
-  if ((entries.GetCount() == 0 && values.GetCount() == 0) || m_nSortColumn < 0 ||
-      m_nSortColumn >= columns.GetCount())
+  if ((entries.GetCount() == 0 && nValueRows == 0) || m_nSortColumn < 0 || m_nSortColumn >= columns.GetCount())
     return;
   const int nSign = m_bDescending ? -1 : 1;
-  if (values.GetCount() == entries.GetCount()) {
+  if (nValueRows == entries.GetCount()) {
     const ZQInternalId id = columns.GetItem(m_nSortColumn)->GetFieldId();
-    CZQFieldValueList& first = values.GetItem(0)->GetValues();
-    int nPosition = -1;
-    for (int i = 0; i < first.GetCount() && nPosition < 0; i++)
-      if (first.GetItem(i)->GetFieldId() == id)
-        nPosition = i;
+    const int nPosition = pDoc->FindValuePosition(id);
     if (nPosition < 0)
       return;
+    // The column's values by entry, read once.
+    std::vector<CZQValueStruct*> column;
+    std::vector<CZQValueStruct> made;
+    pDoc->GetColumnValues(id, nPosition, column, made);
     // The server's currency codes are asked for only for a currency column.
     std::vector<CGNString> codes;
-    CZQFieldValueStruct* pFirst = first.GetItem(nPosition);
-    CZQServer* pServer = pFirst->GetValue().GetDataType() == ZQDATA_TYPE_CURRENCY ? m_pView->GetServer() : nullptr;
+    CZQServer* pServer =
+        column[0] && column[0]->GetDataType() == ZQDATA_TYPE_CURRENCY ? m_pView->GetServer() : nullptr;
     if (pServer) {
       CZQCurrencyDetailList& list = pServer->GetCurrencyList();
       for (int i = 0; i < list.GetCount(); i++)
@@ -172,15 +171,10 @@ void CQueryResultsList::SortRows()
       std::sort(codes.begin(), codes.end(), [](const CGNString& l, const CGNString& r) { return strcmp(l, r) < 0; });
     }
     // Rows whose value is missing or of another field compare equal.
-    auto valueOf = [&](int nEntry) -> CZQFieldValueStruct* {
-      CZQEntryListFieldValueItem* pItem = values.GetItem(nEntry);
-      CZQFieldValueStruct* pValue = pItem ? pItem->GetValues().GetItem(nPosition) : nullptr;
-      return pValue && pValue->GetFieldId() == id ? pValue : nullptr;
-    };
     ReorderRows([&](int a, int b) {
-      CZQFieldValueStruct* va = valueOf(a);
-      CZQFieldValueStruct* vb = valueOf(b);
-      return va && vb && nSign * CompareResultValues(va->GetValue(), vb->GetValue(), codes) < 0;
+      CZQValueStruct* va = size_t(a) < column.size() ? column[size_t(a)] : nullptr;
+      CZQValueStruct* vb = size_t(b) < column.size() ? column[size_t(b)] : nullptr;
+      return va && vb && nSign * CompareResultValues(*va, *vb, codes) < 0;
     });
   } else {
     // Without values the column texts, cut by the declared widths, collate.

@@ -6,6 +6,7 @@
 
 #include "csschema.h"
 #include "mbutil.h"
+#include "receivedrows.h"
 #include "zfcentlst.h"
 #include "zfclist.h"
 #include "zfcqual.h"
@@ -163,7 +164,8 @@ void CWorkerThread::OnRunSearch(WPARAM, LPARAM)
   CZQServer& server = *request.pServer;
   CZQEntryListList entries;
   CZQStatusList status;
-  ZQEntryListFieldValueList fieldValues{};
+  CReceivedRows rows;
+  ZQEntryListFieldValueList& fieldValues = *rows.Receive();
   uint32_t matches = 0;
 
   const bool bPrivate = server.CanCancelQuery();
@@ -225,7 +227,9 @@ void CWorkerThread::OnRunSearch(WPARAM, LPARAM)
     m_pRequest->success = bOk ? 1 : 0;
     if (request.pEntries)
       *request.pEntries = entries;
-    if (request.pFieldValues)
+    if (request.pRows)
+      request.pRows->Exchange(rows);
+    else if (request.pFieldValues)
       request.pFieldValues->Assign(fieldValues);
     if (request.pStatus)
       *request.pStatus = status;
@@ -235,5 +239,5 @@ void CWorkerThread::OnRunSearch(WPARAM, LPARAM)
       SetEvent(m_hDone);
   }
   LeaveCriticalSection(&m_lock);
-  FreeZQEntryListFieldValueList(&fieldValues, FALSE);
+  rows.Free();
 }

@@ -1,8 +1,10 @@
 // A form window's search on a thread of its own, so that the window keeps
 // painting and the user can stop a long search. The starter fills a
-// CSearchRequest, starts one CWorkerThread per search and posts it the
-// request (WM_USER+12), its done event (WM_USER+13) and the run
-// (WM_USER+10); WM_USER+11 ends the thread, which deletes itself.
+// CSearchRequest, starts a CWorkerThread (or takes the one whose last search
+// ended, which waits for the next) and posts it the request (WM_USER+12),
+// its done event (WM_USER+13) and the run (WM_USER+10); WM_USER+11 ends the
+// thread, which deletes itself. After it has set the done event, the
+// worker touches the request no more.
 //
 // A server that allows cancelled queries (server information 121) is
 // searched over a private API session of the worker's own: a stop closes
@@ -14,7 +16,9 @@
 // its targets and sets no event. A stopped worker may still be in its
 // server call: the starter then hands it the request to free
 // (WM_USER+14) before ending it, so that nothing the call reads goes away
-// under it. The stop and the hand-back exclude each other.
+// under it. The stop and the hand-back exclude each other. A worker whose
+// search ended is handed its request to free as well, so that the starter
+// does not wait for the release of the rows the new ones replaced.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +29,7 @@
 #include "zqapi.h"
 
 class CCSSchema;
+class CReceivedRows;
 class CZQEntryListFieldList;
 class CZQEntryListFieldValueList;
 class CZQEntryListList;
@@ -47,6 +52,9 @@ struct CSearchRequest {
   CZQSortList* pSort = nullptr;
   CZQEntryListList* pEntries = nullptr;                // hits without field values
   CZQEntryListFieldValueList* pFieldValues = nullptr;  // hits with their values
+  // The same hits as the call returned them, handed over uncopied; with
+  // it, pFieldValues is left alone.
+  CReceivedRows* pRows = nullptr;
   CZQEntryListFieldList* pColumns = nullptr;
   CZQQualifier* pQualifier = nullptr;
   CZQStatusList* pStatus = nullptr;
