@@ -189,6 +189,9 @@ target_compile_options(zq_fuzz_sfc PUBLIC "-D__declspec(x)=" -Wno-format PRIVATE
 target_link_libraries(zq_fuzz_sfc PUBLIC zq_fuzz_mb_common zq_fuzz_records)
 zq_unity(zq_fuzz_sfc)
 zq_add_fuzzer(sfc_text zq_fuzz_sfc)
+# The section texts of the preference sets: writes among other keys.
+zq_add_fuzzer(pref_section zq_fuzz_sfc)
+target_sources(fuzz_pref_section PRIVATE ${CMAKE_SOURCE_DIR}/zqsfc/zfcsecttext.cpp)
 # The readers of typed values (currency values included), entry-list
 # columns, qualifications, named searches and currency lists (with the
 # limits that hold them), and dates and times as typed, with the decimal,
@@ -370,6 +373,10 @@ target_link_libraries(zq_fuzz_csreaders PUBLIC zq_fuzz_sfcdef zq_fuzz_crypt ZLIB
 zq_add_fuzzer(cs_readers zq_fuzz_csreaders)
 # Report style files, as the report list reads them from the report folders.
 zq_add_fuzzer(report_style zq_fuzz_csreaders)
+# The report engine's wrapping of titles and margin blocks into lines.
+zq_add_fuzzer(report_text zq_fuzz_csreaders)
+target_sources(fuzz_report_text PRIVATE ${CMAKE_SOURCE_DIR}/user/services/reporttext.cpp)
+target_compile_definitions(fuzz_report_text PRIVATE ${zq_fuzz_crt_names})
 
 # The macro file's reader and step parser with the player around them and
 # every step kind's reader, over the services' stand-ins;
@@ -399,3 +406,13 @@ zq_add_fuzzer(picture_read zq_fuzz_picture)
 # The recent and saved search files, read, written and read back through
 # a workspace of the services' test host.
 zq_add_fuzzer(search_file zq_fuzz_csreaders)
+
+# The task files' text, read and written as both programs do (no file is
+# opened), with the class layer's text type over the native stand-in of the
+# system headers.
+add_library(zq_fuzz_taskfile STATIC ${CMAKE_SOURCE_DIR}/user/zquser/shell/taskfiletext.cpp)
+target_compile_features(zq_fuzz_taskfile PUBLIC cxx_std_20)
+target_include_directories(zq_fuzz_taskfile PUBLIC ${CMAKE_SOURCE_DIR}/user/zquser/shell
+  ${CMAKE_SOURCE_DIR}/platform/afx ${zq_fuzz_dir}/shim/win)
+target_compile_options(zq_fuzz_taskfile PUBLIC "-D__declspec(x)=" PRIVATE ${zq_fuzz_lib_flags})
+zq_add_fuzzer(task_file zq_fuzz_taskfile)

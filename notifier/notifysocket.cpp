@@ -94,18 +94,25 @@ void CNotifierAsyncSocket::DropLateConnections() {
 
 void CNotifierAsyncSocket::OnAccept(int error) {
   CAsyncSocket::OnAccept(error);
+  // Every connection waiting is taken at one notification: in a burst the
+  // system would send one per connection, each a round of messages.
+  while (AcceptOne()) {
+  }
+}
+
+bool CNotifierAsyncSocket::AcceptOne() {
   auto conn = std::make_unique<CNotifierAsyncSocket>(m_pTarget, this);
   sockaddr_in peer{};
   int length = sizeof peer;
-  // A failed accept leaves nothing behind.
-  if (!Accept(*conn, reinterpret_cast<sockaddr*>(&peer), &length)) return;
+  // A failed accept (none waiting) leaves nothing behind.
+  if (!Accept(*conn, reinterpret_cast<sockaddr*>(&peer), &length)) return false;
   conn->m_peerAddress = inet_ntoa(peer.sin_addr);
   // A server sends its message as soon as it is connected: most messages
   // are there whole already, and are answered without waiting for their
   // notification (each costs the system a round of messages).
-  if (conn->ReadAvailable()) return;
-  if (!conn->AsyncSelect(FD_READ | FD_CLOSE)) return;
-  if (m_connections.Add(conn.get())) conn.release();
+  if (conn->ReadAvailable()) return true;
+  if (conn->AsyncSelect(FD_READ | FD_CLOSE) && m_connections.Add(conn.get())) conn.release();
+  return true;
 }
 
 void CNotifierAsyncSocket::OnClose(int error) {

@@ -79,6 +79,9 @@ class CNotifierAsyncSocket : public CAsyncSocket {
   void OnClose(int error) override;
 
  private:
+  // Accepts one waiting connection and reads what it has sent; false when
+  // none was waiting.
+  bool AcceptOne();
   // Reads what has arrived, until the system has no more; true when the
   // connection is done with (its message answered, or dropped).
   bool ReadAvailable();

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Sets up and builds the suite, then runs every benchmark under Wine (and the
-# wire benchmark's native twin, and the SQL engine against SQLite natively).
+# wire benchmark's native twin, the SQL engine against SQLite natively, and
+# the alert benchmark's native servers against its listener under Wine).
 # Not part of the tests: figures vary with the machine's load, so each
 # benchmark reports ratios against a baseline it measures in the same run,
 # min and median of at least five runs, each with its target (bench/benchrun.h).
@@ -13,7 +14,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh" || exit 1
 "$root/tools/build.sh" || exit 1
 jobs="${ZQ_JOBS:-$(nproc)}"
-cmake --build "$root/build/host" -j "$jobs" --target wire_bench_tirpc wire_bench_zqrpc odbc_engine_bench || exit 1
+cmake --build "$root/build/host" -j "$jobs" --target wire_bench_tirpc wire_bench_zqrpc odbc_engine_bench alert_bench || exit 1
 cmake --build "$root/build/win" -j "$jobs" --target benchmarks || exit 1
 source "$root/tools/wine-env.sh"
 zq_start_wine
@@ -37,6 +38,7 @@ for exe in "$root"/build/win/bin/*_bench.exe; do
 done
 run wire_bench "$root/bench/wire_bench.sh"
 run odbc_engine_bench "$root/build/host/bin/odbc_engine_bench"
+run alert_bench "$root/build/host/bin/alert_bench" "$root/tools/wine-run" "$root/build/win/bin/alert_bench_listener.exe"
 table="$root/build/bench-results.md"
 {
   echo "# Benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"

@@ -5,8 +5,8 @@
 # it learns in build/fuzz/corpus/NAME and writes a reproducer of any fault
 # to build/fuzz/found/NAME (copy it into fuzz/corpus/NAME with the mend).
 # Prints the executions and the line coverage of the harness's target. One process: the
-# machine is shared. ZQ_FUZZ_BUILD names another build folder, for runs
-# side by side.
+# machine is shared. Runs side by side may share the build folder (its
+# configure and build steps take turns); ZQ_FUZZ_BUILD names another.
 #   tools/fuzz.sh NAME SECONDS [more libFuzzer options]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,10 +14,20 @@ name="${1:?harness name}" seconds="${2:?seconds}"
 shift 2
 out="${ZQ_FUZZ_BUILD:-$root/build/fuzz}"
 export CCACHE_DIR="${CCACHE_DIR:-/var/cache/zq/ccache}" CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build "$out" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
+# Builds the harness in the folder $1 with the cache options that follow,
+# one caller at a time per folder.
+build() {
+  local dir="$1"; shift
+  mkdir -p "$dir"
+  (
+    flock 9
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" \
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    cmake --build "$dir" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
+  ) 9>"$dir/.fuzz-build.lock"
+}
+build "$out" -DZQ_FUZZ=ON
 corpus="$out/corpus/$name" found="$out/found/$name"
 mkdir -p "$corpus" "$found"
 # A harness built under the API library's rules shares its regression corpus.
@@ -58,14 +68,14 @@ case "$name" in
   cache_file) target=(user/services/cscachefile.cpp) ;;
   cs_readers) target=(user/services/csreaders.cpp zqsfc/zfc{schmaform,schmaread,fielddisp,vuilist,menuread,contread}.cpp
     zqsfc/zfc{actlinkread,actblock,actnkeys,deftext,dispinst,propstoreread}.cpp) ;;
+  task_file) target=(user/zquser/shell/taskfiletext.cpp) ;;
+  pref_section) target=(zqsfc/zfcsecttext.cpp) ;;
+  report_text) target=(user/services/reporttext.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;
   *) target=() ;;
 esac
 cov="$out-coverage"
-cmake -S "$root" -B "$cov" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ_COVERAGE=ON \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build "$cov" -j "${ZQ_JOBS:-4}" --target "fuzz_$name" >/dev/null
+build "$cov" -DZQ_FUZZ_COVERAGE=ON
 LLVM_PROFILE_FILE="$cov/$name.profraw" "$cov/bin/fuzz_$name" "$corpus" "${seeds[@]}" >/dev/null
 llvm-profdata-14 merge -o "$cov/$name.profdata" "$cov/$name.profraw"
 # The report's own source filter does not match the paths the build records

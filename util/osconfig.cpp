@@ -41,15 +41,30 @@ class ProfileKey {
  public:
   const char* c_str() const { return m_null ? nullptr : m_text.c_str(); }
 
-  // The profile format ends a key at its first "=": such a key is stored
-  // with "=" as "%3D" (and "%" as "%25", so the form reads back one way);
-  // every other key as it stands. Values are stored as given: the program
-  // writes some inside quotes for the reader to take off (a blank separator).
+  // The profile format ends a key at its first "=", reads a line starting
+  // with "[" as a section and one starting with ";" as a note, and trims a
+  // key's outer blanks: such a key is stored with "=" as "%3D" (and "%" as
+  // "%25", so the form reads back one way), a leading "[" or ";" and outer
+  // blanks as "%5B", "%3B" and "%20"; every other key as it stands. Values
+  // are stored as given: the program writes some inside quotes for the
+  // reader to take off (a blank separator).
   static ProfileKey Of(const char* key) {
     ProfileKey stored(key);
-    if (stored.m_text.find('=') == std::string::npos) return stored;
+    const std::string& text = stored.m_text;
+    if (text.empty() || (text.find('=') == std::string::npos && text[0] != '[' && text[0] != ';' &&
+                         text[0] != ' ' && text.back() != ' '))
+      return stored;
+    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
     std::string escaped;
-    for (char c : stored.m_text) escaped += c == '=' ? "%3D" : c == '%' ? "%25" : std::string(1, c);
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '=') escaped += "%3D";
+      else if (c == '%') escaped += "%25";
+      else if (c == ' ' && (i < first || i > last)) escaped += "%20";
+      else if (i == 0 && c == '[') escaped += "%5B";
+      else if (i == 0 && c == ';') escaped += "%3B";
+      else escaped += c;
+    }
     stored.m_text = escaped;
     return stored;
   }
@@ -59,6 +74,10 @@ class ProfileKey {
   std::string m_text;
   bool m_null;
 };
+
+// A line break would split a value, key or section into lines the file
+// reads as other keys or sections: such a write is refused.
+bool OneLine(const char* text) { return !text || !strpbrk(text, "\r\n"); }
 
 CGNString IntText(long value) {
   char text[16];
@@ -87,6 +106,10 @@ long OSGetConfig(long& value, long defaultValue, const CGNString& section, const
 
 int OSSetConfig(const CGNString& value, const CGNString& section, const CGNString& key,
                 const CGNString& file) {
+  if (!OneLine(value) || !OneLine(section) || !OneLine(key)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return 0;
+  }
   return WritePrivateProfileStringA(section, ProfileKey::Of(key).c_str(), value, file) ? 1 : 0;
 }
 

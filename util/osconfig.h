@@ -10,7 +10,9 @@
 struct ZQStatusList;
 
 // Private ini files. Reads give the default on a missing file, section or key.
-// Writes return 1 when the store took the value and 0 when it did not.
+// Writes return 1 when the store took the value and 0 when it did not; a
+// value, key or section holding a line break is refused so (the thread's
+// last error ERROR_INVALID_DATA), as it would not read back whole.
 ZCMN_API long OSGetConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                           const CGNString& key, const CGNString& file);
 ZCMN_API long OSGetConfig(long& value, long defaultValue, const CGNString& section,

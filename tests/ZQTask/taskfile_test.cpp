@@ -114,6 +114,9 @@ TEST(TaskFileRecord, ValuesWithLineBreaksBlanksAndQuotesReadBackWhole)
       // Values that need nothing are written as they stand.
       {"'Status' = \"New\"", "'Status' = \"New\""},
       {"C:\\new\\file", "C:\\new\\file"},
+      // A Ctrl+Z inside a value is no end of the file: the value reads
+      // whole.
+      {"a\x1a" "b", "a\x1a" "b"},
   };
   const std::string path = zqtest::ScratchPath("quoted.ZQTask");
   for (const auto& c : kCases) {

@@ -82,6 +82,8 @@ TEST_F(IniTest, KeysWithEqualsReadBackAndQuotedValuesLoseTheirQuotes) {
   } kCases[] = {
       {"srv<F=1>", "1|1|8\\1", "1|1|8\\1"}, {"a%3Db=", "x", "x"}, {"a=b", "y", "y"},
       {"srv<\"F\">", "1|0", "1|0"},          {"Separator", "' '", " "}, {"Half", "\"half", "\"half"},
+      // Keys the file would read as a section, a note or trimmed.
+      {"[bracket]", "1", "1"},                {";note", "2", "2"},       {" blank ", "3", "3"},
   };
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& c : kCases) ASSERT_EQ(OSSetConfig(CGNString(c.value), "Q", c.key, File()), 1);
@@ -100,6 +102,29 @@ TEST_F(IniTest, KeysWithEqualsReadBackAndQuotedValuesLoseTheirQuotes) {
   CGNString gone;
   OSGetConfig(gone, "gone", "Q", "srv<F=1>", File());
   EXPECT_STREQ(gone, "gone");
+}
+
+// A line break would split a write into lines of other keys or sections
+// (a value "x\n[Other]\nk=v" made a section of its own): refused, the file
+// as it was.
+TEST_F(IniTest, LineBreaksAreRefused) {
+  ASSERT_EQ(OSSetConfig(CGNString("v"), "S", "K", File()), 1);
+  static const struct {
+    const char* value;
+    const char* section;
+    const char* key;
+  } kCases[] = {{"x\n[Other]\nk=v", "S", "K"}, {"x\r", "S", "K"}, {"v", "S\nT", "K"}, {"v", "S", "K\nk"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    SetLastError(0);
+    EXPECT_EQ(OSSetConfig(CGNString(c.value), c.section, c.key, File()), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
+  }
+  CGNString value;
+  OSGetConfig(value, "(none)", "S", "K", File());
+  EXPECT_STREQ(value, "v");
+  OSGetConfig(value, "(none)", "Other", "k", File());
+  EXPECT_STREQ(value, "(none)");
 }
 
 // A write that cannot reach its file is reported, and nothing is stored.

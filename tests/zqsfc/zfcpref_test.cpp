@@ -241,6 +241,8 @@ TEST_F(SectionTextTest, WritesReplaceTheLineAtTheEnd)
       {"", "k", "v", "k=v\n"},
       {"a=1\n\nb=2\n", "A", "9", "\nb=2\nA=9\n"},
       {"a=1\nb=2\n", "c", "", "a=1\nb=2\nc=\n"},
+      // Every line of the key goes, else the one left would be read first.
+      {"a=1\nb=2\nA=3\n", "a", "4", "b=2\na=4\n"},
       // A key holding an equals sign is quoted so that it reads back whole.
       {"", "k=v", "1", "\"k=v\"=1\n"},
   };

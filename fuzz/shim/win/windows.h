@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <strings.h>
 
 typedef int BOOL;
 typedef unsigned int UINT;
@@ -48,6 +49,8 @@ struct CRITICAL_SECTION {
 #define PRIMARYLANGID(l) (static_cast<LANGID>(l) & 0x3FF)
 
 inline UINT GetACP() { return 1252; }
+// The class layer's text type compares without regard to case.
+inline int lstrcmpiA(const char *a, const char *b) { return strcasecmp(a, b); }
 inline unsigned ___lc_codepage_func() { return 0; }
 inline LCID GetThreadLocale() { return 0x0409; }
 inline LCID GetSystemDefaultLCID() { return 0x0409; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "afxstr.h"
 
@@ -38,6 +39,9 @@ public:
   // that reads "[Shortcut]" (in any case) are skipped; after it every line
   // holding "=" gives a key and a value, blanks trimmed from both.
   bool ReadTaskFile(const char* pszPath);
+  // The same rules over a file's bytes (no file is opened): true when they
+  // hold a valid task; a NUL byte anywhere refuses them.
+  bool ParseTaskFileText(const std::string& text);
   // A Name, a Server and a Type from 0 to 3.
   bool IsValidTaskFile() const;
   // True when the file was open and closed.
@@ -75,6 +79,10 @@ public:
   // Every key, an empty one written empty; the type starts at -1. False
   // when the file is not open or a line could not be written.
   bool Write();
+  // The bytes Write writes: a value the line form cannot carry as it
+  // stands (a line break, outer blanks, a leading quote) is quoted with C
+  // escapes, so that every value reads back whole.
+  std::string FormatTaskFile() const;
   // False when closing fails (what was written may be lost).
   bool Close();
 
