@@ -4,20 +4,27 @@
 // it is drawn in a smaller font, so that all of it shows inside its box,
 // the link at its end underlined in the link colour; Tab stops at the
 // text, and Enter there opens nothing (the text begins with plain text).
+// Resting the mouse on the link shows its address as a tip; a click on it
+// opens the address in the browser (a stand-in that writes down each
+// address it is given).
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "roadshot.h"
 #include "roadsteps.h"
 #include "roadtest.h"
+#include "testprinter.h"
 
 namespace fieldkindstrimroad {
 
 constexpr UINT kGetProperty = WM_USER + 1037;  // wParam field id, lParam display property
 constexpr unsigned kBounds = 3, kHelpLink = 536870928;
 constexpr DWORD kLinkColour = 0x0000FF;  // blue, as the screen's pixels read
+constexpr char kTarget[] = "https://helpdesk.example.test/faults";
 
 std::string Text(const RECT& r)
 {
@@ -50,6 +57,16 @@ RECT LongestLinkRun(HWND view, int top, int bottom)
   return best;
 }
 
+// The text's box in the view's client area (the view at its top-left
+// corner); false when the program answers none.
+bool TextBox(road::Road& r, HWND view, RECT& box)
+{
+  r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
+  r.Settle(500);
+  const auto answer = r.Hook(view, kGetProperty, kHelpLink, kBounds);
+  return sscanf(answer.second.c_str(), "%ld,%ld,%ld,%ld", &box.top, &box.left, &box.bottom, &box.right) == 4;
+}
+
 TEST(FieldKindsTrimRoad, ALongTextWithALinkShrinksIntoItsBoxAndTabStopsThere)
 {
   road::Road r(road::Fixture("fieldkinds.fixture"));
@@ -58,12 +75,8 @@ TEST(FieldKindsTrimRoad, ALongTextWithALinkShrinksIntoItsBoxAndTabStopsThere)
   ASSERT_NE(main, nullptr);
   HWND view = road::OpenSearch(r, main, "FieldKinds");
   ASSERT_NE(view, nullptr);
-  r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
-  r.Settle(500);
-  const auto answer = r.Hook(view, kGetProperty, kHelpLink, kBounds);
   RECT box{};
-  ASSERT_EQ(4, sscanf(answer.second.c_str(), "%ld,%ld,%ld,%ld", &box.top, &box.left, &box.bottom, &box.right))
-      << answer.second;
+  ASSERT_TRUE(TextBox(r, view, box));
   RECT client{};
   GetClientRect(view, &client);
   ASSERT_LE(box.bottom, client.bottom) << "the text lies below the window: " << Text(box);
@@ -86,6 +99,107 @@ TEST(FieldKindsTrimRoad, ALongTextWithALinkShrinksIntoItsBoxAndTabStopsThere)
   EXPECT_EQ(shown, r.Shown().size()) << r.ShownText();
   EXPECT_EQ(long(kHelpLink), r.FocusField(view));
   r.Shot("focused");
+  EXPECT_TRUE(r.Exit());
+}
+
+// The browser the shell opens web links in, for the test: a shell line
+// that appends each address it is given to a file of the road's scratch
+// folder; the setting is removed after the test.
+class BrowserStandIn {
+public:
+  explicit BrowserStandIn(const std::string& log) : m_log(log)
+  {
+    DeleteFileA(log.c_str());
+    // The browser is started with the address after the setting's words:
+    // the shell line's $0.
+    const std::string line = "/bin/sh -c \"echo \\\"$0\\\" >> '" + testprinter::HostPath(log) + "'\"";
+    RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_key, nullptr);
+    m_bSet = m_key && RegSetValueExA(m_key, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(line.c_str()),
+                                     DWORD(line.size() + 1)) == ERROR_SUCCESS;
+  }
+  ~BrowserStandIn()
+  {
+    if (m_key) {
+      RegDeleteValueA(m_key, "Browsers");
+      // On disk at once, so that no later road's links come here.
+      RegFlushKey(m_key);
+      RegCloseKey(m_key);
+    }
+  }
+  bool IsSet() const { return m_bSet; }
+  // How many times the address was opened.
+  int Count(const std::string& address) const
+  {
+    std::istringstream lines(Opened());
+    int n = 0;
+    for (std::string line; std::getline(lines, line);)
+      n += line == address;
+    return n;
+  }
+  // The addresses opened so far, one a line.
+  std::string Opened() const
+  {
+    std::ostringstream text;
+    text << std::ifstream(m_log, std::ios::binary).rdbuf();
+    return text.str();
+  }
+
+private:
+  static constexpr const char* kKey = "Software\\Wine\\WineBrowser";
+  std::string m_log;
+  HKEY m_key = nullptr;
+  bool m_bSet = false;
+};
+
+// The shown tooltip of the program, or null after ms.
+HWND ShownTip(road::Road& r, DWORD ms)
+{
+  for (DWORD start = GetTickCount();; Sleep(100)) {
+    HWND tip = r.FindWindow(TOOLTIPS_CLASSA, nullptr);
+    if (tip && IsWindowVisible(tip) && !road::Road::Text(tip).empty())
+      return tip;
+    if (GetTickCount() - start >= ms)
+      return nullptr;
+  }
+}
+
+TEST(FieldKindsTrimRoad, TheLinkShowsItsAddressAsATipAndAClickOpensIt)
+{
+  road::Road r(road::Fixture("fieldkinds.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  BrowserStandIn browser(r.Scratch("opened.txt"));
+  ASSERT_TRUE(browser.IsSet());
+  HWND main = road::StartLoggedIn(r);
+  ASSERT_NE(main, nullptr);
+  HWND view = road::OpenSearch(r, main, "FieldKinds");
+  ASSERT_NE(view, nullptr);
+  RECT box{};
+  ASSERT_TRUE(TextBox(r, view, box));
+  const RECT underline = LongestLinkRun(view, box.top - 10, box.bottom + 10);
+  ASSERT_GE(underline.right - underline.left, 20) << Text(underline);
+  // On the link's words, just above their underline.
+  const POINT link{(underline.left + underline.right) / 2, underline.top - 3};
+
+  // The plain words before the link show no tip.
+  road::Hover(r, view, POINT{box.left + 4, link.y});
+  HWND tip = ShownTip(r, 2500);
+  EXPECT_EQ(nullptr, tip) << road::Road::Text(tip);
+  road::Hover(r, view, link);
+  tip = ShownTip(r, 5000);
+  ASSERT_NE(nullptr, tip) << r.ShownText();
+  EXPECT_EQ(kTarget, road::Road::Text(tip));
+  r.Shot("tip");
+
+  // (The display field's chart address may reach the browser too.)
+  EXPECT_EQ(0, browser.Count(kTarget)) << browser.Opened();
+  r.Click(view, link);
+  for (DWORD start = GetTickCount(); browser.Count(kTarget) == 0 && GetTickCount() - start < road::kWait;)
+    Sleep(200);
+  EXPECT_EQ(1, browser.Count(kTarget)) << browser.Opened();
+  // The search window is still the user's: nothing else was opened.
+  EXPECT_EQ(1, road::FormWindows(main));
+  const road::Box message = r.MessageBox(0);
+  EXPECT_EQ(nullptr, message.window) << message.caption << ": " << message.text;
   EXPECT_TRUE(r.Exit());
 }
 

@@ -183,6 +183,25 @@ HWND AlertListRows(Road& r, HWND main, int rows)
   return nullptr;
 }
 
+namespace {
+
+// A move of the mouse to a screen point as an absolute point of the
+// primary screen, as a tablet's pen or a mouse the system tracks reports
+// it, handled by the program before the next.
+void MoveTo(Road& r, POINT at, DWORD flags)
+{
+  const int cx = GetSystemMetrics(SM_CXSCREEN) - 1, cy = GetSystemMetrics(SM_CYSCREEN) - 1;
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = LONG((at.x * 65535 + cx / 2) / cx);
+  in.mi.dy = LONG((at.y * 65535 + cy / 2) / cy);
+  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof in);
+  r.Settle(60);
+}
+
+}  // namespace
+
 void Drag(Road& r, HWND window, POINT from, POINT to, int steps)
 {
   ClientToScreen(window, &from);
@@ -190,22 +209,19 @@ void Drag(Road& r, HWND window, POINT from, POINT to, int steps)
   SetForegroundWindow(GetAncestor(window, GA_ROOT));
   SetCursorPos(from.x, from.y);
   r.Settle(100);
-  // Moves as absolute points of the primary screen, as a tablet's pen or
-  // a mouse the system tracks reports them.
-  const int cx = GetSystemMetrics(SM_CXSCREEN) - 1, cy = GetSystemMetrics(SM_CYSCREEN) - 1;
-  auto send = [&](POINT at, DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = LONG((at.x * 65535 + cx / 2) / cx);
-    in.mi.dy = LONG((at.y * 65535 + cy / 2) / cy);
-    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-    r.Settle(60);
-  };
-  send(from, MOUSEEVENTF_LEFTDOWN);
+  MoveTo(r, from, MOUSEEVENTF_LEFTDOWN);
   for (int i = 1; i <= steps; ++i)
-    send(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
-  send(to, MOUSEEVENTF_LEFTUP);
+    MoveTo(r, POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+  MoveTo(r, to, MOUSEEVENTF_LEFTUP);
+}
+
+void Hover(Road& r, HWND window, POINT at)
+{
+  ClientToScreen(window, &at);
+  // A few small moves, as a hand makes them: a tooltip starts its wait at
+  // a move, and one that is switched on by a move waits for the next.
+  for (int dx = 3; dx >= 0; --dx)
+    MoveTo(r, POINT{at.x - dx, at.y}, 0);
 }
 
 }  // namespace road

@@ -62,4 +62,9 @@ HWND AlertListRows(Road& r, HWND main, int rows);
 // by the program before the next, and released there.
 void Drag(Road& r, HWND window, POINT from, POINT to, int steps = 8);
 
+// Rests the mouse on a point of the window's client area, as a person
+// does to read a tooltip: moved there in a few small steps with no button
+// down, and left still.
+void Hover(Road& r, HWND window, POINT at);
+
 }  // namespace road

@@ -382,7 +382,7 @@ protected:
   LRESULT OnScrollBar(int bar, WPARAM wp, LPARAM lp);
   LRESULT OnMouseWheelMessage(WPARAM wp, LPARAM lp);
   LRESULT OnCtlColorEdit(WPARAM wp, LPARAM lp);
-  LRESULT OnToolTipText(WPARAM wp, LPARAM lp);
+  void OnToolTipText(NMHDR* pHeader, LRESULT* pResult);
   LRESULT OnHelpHitTest(WPARAM wp, LPARAM lp);
   LRESULT OnFieldHelp(WPARAM wp, LPARAM lp);
   LRESULT OnFocusField(WPARAM wp, LPARAM lp);
@@ -446,6 +446,8 @@ protected:
   bool m_bGlobalsPending = true;
   HWND m_hToolTip = nullptr;
   SymbolBase* m_pToolTipSymbol = nullptr;
+  // Whether the last mouse move switched the tooltip on.
+  bool m_bToolTipOn = false;
   COLORREF m_crBackground = 0;
   HBRUSH m_hBackgroundBrush = nullptr;
   COLORREF m_crWorkflowBrush = CLR_INVALID, m_crBackBrush = CLR_INVALID;

@@ -23,8 +23,22 @@ void CMDISchemaView::DispatchMouse(UINT msg, UINT flags, POINT device)
   SymbolBase* pUnder = m_pSymbolList->FindSymbolAt(x, y, nullptr, FALSE);
   if (pUnder && !*pUnder->GetTextAt(x, y))
     pUnder = nullptr;
-  if (m_hToolTip)
-    ::SendMessageA(m_hToolTip, TTM_ACTIVATE, pUnder && pUnder == m_pToolTipSymbol, 0);
+  const bool bOn = pUnder && pUnder == m_pToolTipSymbol;
+  if (m_hToolTip) {
+    ::SendMessageA(m_hToolTip, TTM_ACTIVATE, bOn, 0);
+    // The tooltip starts its wait only as the mouse comes into its tool,
+    // and the whole view is one tool: a tip switched on over a symbol
+    // starts as though the mouse had just come in at this point.
+    if (bOn && !m_bToolTipOn) {
+      MSG outside{m_hWnd, WM_MOUSEMOVE, flags, MAKELPARAM(-1, -1), DWORD(::GetMessageTime()), {}};
+      MSG here{m_hWnd, WM_MOUSEMOVE, flags, MAKELPARAM(device.x, device.y), DWORD(::GetMessageTime()), {}};
+      ::GetCursorPos(&here.pt);
+      outside.pt = here.pt;
+      ::SendMessageA(m_hToolTip, TTM_RELAYEVENT, 0, LPARAM(&outside));
+      ::SendMessageA(m_hToolTip, TTM_RELAYEVENT, 0, LPARAM(&here));
+    }
+  }
+  m_bToolTipOn = bOn;
   m_pToolTipSymbol = pUnder;
 }
 
@@ -101,14 +115,12 @@ LRESULT CMDISchemaView::OnKeyDownMessage(WPARAM wp, LPARAM lp)
   return Default();
 }
 
-LRESULT CMDISchemaView::OnToolTipText(WPARAM, LPARAM lp)
+void CMDISchemaView::OnToolTipText(NMHDR* pHeader, LRESULT* pResult)
 {
-  auto* pHeader = reinterpret_cast<NMHDR*>(lp);
-  if (!pHeader || pHeader->code != TTN_GETDISPINFOA || !m_pSymbolList)
-    return Default();
+  *pResult = 0;
   SymbolBase* pSymbol = m_pToolTipSymbol;
-  m_pSymbolList->GetToolTipText(m_hWnd, reinterpret_cast<NMTTDISPINFOA*>(lp), &pSymbol);
-  return 0;
+  if (m_pSymbolList)
+    m_pSymbolList->GetToolTipText(m_hWnd, reinterpret_cast<NMTTDISPINFOA*>(pHeader), &pSymbol);
 }
 
 LRESULT CMDISchemaView::OnHelpHitTest(WPARAM, LPARAM lp)
