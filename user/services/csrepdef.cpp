@@ -48,12 +48,17 @@ void AddNumber(CGNString& text, int nKey, int nValue)
   text += item;
 }
 
+// The item's text without the item separator and line breaks: the line
+// holds no escape for them, and one kept would end the item (or the line)
+// early and read back what follows as items of their own.
 void AddText(CGNString& text, int nKey, const CGNString& value)
 {
   CGNString item;
   item.sprintf("%d=", nKey);
   text += item;
-  text += value;
+  for (const char* p = value; *p; ++p)
+    if (*p != kItemEnd && *p != '\r' && *p != '\n')
+      text += *p;
   text += kItemEnd;
 }
 

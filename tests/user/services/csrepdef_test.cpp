@@ -313,6 +313,38 @@ TEST(ReportDefinitionText, WholeBody)
   EXPECT_EQ(254u, def.m_name.GetLength());
 }
 
+// A text value holding the item separator or a line break is written
+// without them: kept, they would end the item or the line and read back
+// what follows as a forged item (here a column), and every rewrite would
+// add another.
+TEST(ReportDefinitionText, ValuesCannotForgeItems)
+{
+  static const struct {
+    const char* name;
+    const char* title;
+    const char* writtenName;
+    const char* writtenTitle;
+  } kCases[] = {
+      {"\x01" "2=n", "T", "\x01" "2=n", "T"},
+      {"N", "a\x01" "2=x\x01", "N", "a2=x"},
+      {"N", "one\r\n2=x", "N", "one2=x"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    CReportDefinition def;
+    def.m_name = c.name;
+    def.m_title = c.title;
+    CZQStatusList status;
+    CReportDefinition once, twice;
+    ASSERT_TRUE(once.ParseReportDefinition(def.FormatReportDefinition(), status));
+    EXPECT_EQ(0, once.m_columns.GetCount());
+    EXPECT_EQ(c.writtenName, S(once.m_name));
+    EXPECT_EQ(c.writtenTitle, S(once.m_title));
+    ASSERT_TRUE(twice.ParseReportDefinition(once.FormatReportDefinition(), status));
+    EXPECT_EQ(S(once.FormatReportDefinition()), S(twice.FormatReportDefinition()));
+  }
+}
+
 TEST(ReportDefinitionSeparators, Prepared)
 {
   static const struct {
