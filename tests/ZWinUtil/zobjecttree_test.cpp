@@ -60,7 +60,9 @@ void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
   g_menuAt = {rc.left, rc.top};
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {
     char text[128] = "";
-    MENUITEMINFOA info{sizeof info, MIIM_STATE | MIIM_FTYPE | MIIM_STRING | MIIM_ID};
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STATE | MIIM_FTYPE | MIIM_STRING | MIIM_ID;
     info.dwTypeData = text;
     info.cch = sizeof text;
     GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
@@ -393,7 +395,11 @@ TEST_F(PickerTest, AltAndACaptionsMnemonicFocusesItsTree) {
     CreateNoData(c.available, c.selected);
     SetFocus(picker->GetDlgItem(IDC_ZWUTL_OBJADDALL));
     SetKeys({VK_MENU});
-    MSG msg{GetFocus(), WM_SYSKEYDOWN, WPARAM(c.key), LPARAM(1 | (1 << 29))};
+    MSG msg = {};
+    msg.hwnd = GetFocus();
+    msg.message = WM_SYSKEYDOWN;
+    msg.wParam = WPARAM(c.key);
+    msg.lParam = LPARAM(1 | (1 << 29));
     picker->PreTranslateMessage(&msg);
     SetKeys({});
     EXPECT_EQ(c.focus ? picker->GetDlgItem(c.focus) : picker->GetDlgItem(IDC_ZWUTL_OBJADDALL), GetFocus());

@@ -165,7 +165,9 @@ TEST_F(AdminCallsTest, ProcessWaitsOnlyForWhatIsAsked) {
               0)
         << status_.First();
     EXPECT_EQ(Last("61 "), c.logged);
-    if (c.status) EXPECT_EQ(returned, 3u);
+    if (c.status) {
+      EXPECT_EQ(returned, 3u);
+    }
     if (c.output) {
       EXPECT_STREQ(output, "hello");
       ZQFree(output);
@@ -370,8 +372,9 @@ TEST_F(AdminCallsTest, ServerSettingsWithProtectedPasswords) {
       // As the session's first call it learns the server's protocol before
       // protecting the passwords.
       ZQBoolean admin = 0, subAdmin = 0, customize = 0;
-      if (!firstCall)
+      if (!firstCall) {
         ASSERT_EQ(ZQVerifyUser(&control_, &admin, &subAdmin, &customize, &status_), 0) << status_.First();
+      }
       ZQServerInfoStruct items[] = {
           {151, {ZQDATA_TYPE_CHAR, {}}},
           {152, {ZQDATA_TYPE_CHAR, {}}},

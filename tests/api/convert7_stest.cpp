@@ -616,7 +616,9 @@ TEST(ConvertRequestV8ToV7, ContainersKeepTheirFirstOwner) {
                                               : static_cast<ZQSetContainerRequestV7 *>(out)->owners;
     EXPECT_EQ(sent.type, c.type);
     EXPECT_STREQ(sent.ownerName, c.name);
-    if (!listing) EXPECT_STREQ(static_cast<ZQSetContainerRequestV7 *>(out)->name, "Box");
+    if (!listing) {
+      EXPECT_STREQ(static_cast<ZQSetContainerRequestV7 *>(out)->name, "Box");
+    }
   }
 
   // References: a server object named beyond 30 bytes, or a kind protocol

@@ -291,7 +291,9 @@ TEST(OlderMenuServers, DeleteAndListSendWhatTheVersionHas) {
     ASSERT_EQ(calls.size(), 1u);
     std::string list = OlderBody(calls[0]);
     EXPECT_EQ(list.substr(0, 16), version >= 10 ? "0000000500000001" : "00000005");
-    if (version < 10) EXPECT_EQ(list, "00000005");
+    if (version < 10) {
+      EXPECT_EQ(list, "00000005");
+    }
     calls = c.Calls(19);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(OlderBody(calls[0]), deletion);

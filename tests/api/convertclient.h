@@ -237,7 +237,9 @@ void ExpectFailuresLeakNothing(Run run, const std::vector<int32_t> &accepted) {
     SCOPED_TRACE(n);
     before = ZQHeapLiveBlocks();
     ASSERT_TRUE(run(n, &converted, &message));
-    if (!converted) EXPECT_NE(std::find(accepted.begin(), accepted.end(), message), accepted.end()) << message;
+    if (!converted) {
+      EXPECT_NE(std::find(accepted.begin(), accepted.end(), message), accepted.end()) << message;
+    }
     EXPECT_EQ(ZQHeapLiveBlocks() - before, baseline) << "blocks leaked";
   }
   EXPECT_TRUE(converted);

@@ -215,8 +215,12 @@ TEST(RecordedCallRows, HeldToTheExports) {
     const RecordedCallRow *row = RowNamed(c.recorded);
     bool exists = GetProcAddress(api, c.exported) != nullptr;
     exported += exists;
-    if (exists) EXPECT_NE(row, nullptr) << "exported but without a row";
-    if (row) EXPECT_EQ(Code(row->code), Code(c.code));
+    if (exists) {
+      EXPECT_NE(row, nullptr) << "exported but without a row";
+    }
+    if (row) {
+      EXPECT_EQ(Code(row->code), Code(c.code));
+    }
   }
   FreeLibrary(api);
   // The exports of this library cover most of the table.

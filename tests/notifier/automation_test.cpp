@@ -79,7 +79,8 @@ class AutomationTest : public ::testing::Test {
   // A user client that runs already, recording into running_.
   void StartRunning(const std::string& options) {
     std::string command = "\"" + alerttest::BesideTest("zqvidastub.exe") + "\" " + running_ + " run " + options;
-    STARTUPINFOA si{sizeof si};
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &server_));
     ASSERT_TRUE(alerttest::PumpUntil([&] { return Read(running_) == "ready\n"; }));
   }

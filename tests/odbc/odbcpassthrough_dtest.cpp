@@ -74,7 +74,9 @@ TEST_F(OdbcPassthroughTest, SqlRunsTheLayerThenReadsTheFormOfThatName) {
   for (bool direct : {false, true}) {
     SCOPED_TRACE(direct ? "SQLExecDirect" : "SQLPrepare and SQLExecute");
     ASSERT_EQ(Run(direct, "Sql"), SQL_SUCCESS) << Error();
-    if (!direct) ASSERT_EQ(ZQ_CALL(SQLExecute)(stmt_), SQL_SUCCESS) << Error();
+    if (!direct) {
+      ASSERT_EQ(ZQ_CALL(SQLExecute)(stmt_), SQL_SUCCESS) << Error();
+    }
     EXPECT_EQ(RowCount(), 2);
     std::vector<std::string> titles;
     while (ZQ_CALL(SQLFetch)(stmt_) == SQL_SUCCESS) {

@@ -49,7 +49,7 @@ struct PrivateRun {
   std::vector<std::string> files;    // copied beside the program's copy
   std::vector<std::string> planted;  // copied into the planted folder
   std::string filter;                // the child's tests
-  std::string output;                // what the child printed
+  std::string output = {};           // what the child printed
 
   // The child's exit code; -1 when it could not start or ran over a minute.
   int Run() {

@@ -29,7 +29,8 @@ TEST(MbCodeSet, NamesToNumbers) {
 }
 
 TEST(MbCodeSet, LongNameIsCutNotOverrun) {
-  const std::string name = std::string(60, 'x') + "SJIS";
+  std::string name(60, 'x');
+  name += "SJIS";
   EXPECT_EQ(mbGetCodeSet(name.c_str()), 0);
 }
 

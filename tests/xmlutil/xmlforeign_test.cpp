@@ -321,7 +321,9 @@ PRIVATE_TEST(XMLLibraryChild, BrokenObjectsAreRefusedAndOutputsKept) {
     int result = ReadInto(&control, &parsed, c.kind, &status);
     EXPECT_EQ(result, c.message ? 2 : 0);
     EXPECT_EQ(status.First(), c.message) << status.Text();
-    if (c.message) EXPECT_STREQ(status.items[0].appendedText, c.appended);
+    if (c.message) {
+      EXPECT_STREQ(status.items[0].appendedText, c.appended);
+    }
   }
   // Malformed text and a document type never reach a reader.
   for (const auto &[text, message] : {std::pair<std::string, int32_t>{"<zqdocument><filter name=\"O\">", 9951},

@@ -312,7 +312,9 @@ PRIVATE_TEST(XMLLibraryChild, DisplayPartsReadBackWithTheirInstancesOnly) {
     EXPECT_EQ(got.commonProps.numItems, c.commonProps);
     ASSERT_EQ(got.numItems, c.instances);
     EXPECT_EQ(got.items == nullptr, c.instances == 0);
-    if (c.instances) EXPECT_EQ(got.items[1].vui, 536870914u);
+    if (c.instances) {
+      EXPECT_EQ(got.items[1].vui, 536870914u);
+    }
     FreeZQDisplayInstanceList(&got, FALSE);
   }
   FreeZQXMLParsedStream(&stream, FALSE);

@@ -353,9 +353,9 @@ PRIVATE_TEST(XMLLibraryChild, MenuItemsOfOtherTypesAreRefused) {
   } kCases[] = {{"1", 0}, {"0", 2}, {"3", 2}, {"7", 2}};
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.type);
-    std::string text = std::string("<zqdocument><menu name=\"M\"><charMenu type=\"1\">") +
-                       "<item label=\"a\" type=\"1\">first</item><item label=\"b\" type=\"" + c.type +
-                       "\">second</item></charMenu></menu></zqdocument>";
+    std::string text = "<zqdocument><menu name=\"M\"><charMenu type=\"1\">"
+                       "<item label=\"a\" type=\"1\">first</item><item label=\"b\" type=\"";
+    text.append(c.type).append("\">second</item></charMenu></menu></zqdocument>");
     ZQXMLInputDoc in = Input(text);
     ZQXMLParsedStream stream{};
     ASSERT_EQ(ZQParseXMLDocument(&control, &in, nullptr, nullptr, &stream, nullptr, &status), 0) << status.Text();

@@ -275,7 +275,9 @@ PRIVATE_TEST(XMLLibraryChild, BadDocumentsAreRefused) {
     EXPECT_EQ(status.First(), c.message) << status.Text();
     EXPECT_STREQ(form, c.message ? "" : "F");
     EXPECT_EQ(id.numItems, 0u);
-    if (c.message) EXPECT_NE(std::string(status.items[0].messageText).find("XML document"), std::string::npos);
+    if (c.message) {
+      EXPECT_NE(std::string(status.items[0].messageText).find("XML document"), std::string::npos);
+    }
   }
   EXPECT_FALSE(listener.Contacted());
   // A document without the call asked for.

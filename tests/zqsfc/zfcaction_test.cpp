@@ -39,8 +39,9 @@ TEST(SQLStruct, DefinitionForms)
     EXPECT_EQ(sql.ReadDefinition(&p, &status, c.version), c.ok);
     EXPECT_STREQ(sql.GetCommand(), c.command);
     EXPECT_EQ(status.GetCount() ? status.GetItem(0)->GetMessageNum() : 0, c.message);
-    if (c.rest)
+    if (c.rest) {
       EXPECT_STREQ(p, c.rest);
+    }
   }
   CZQSQLStruct sql;
   CZQStatusList status;

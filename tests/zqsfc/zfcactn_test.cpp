@@ -218,8 +218,9 @@ TEST(ActionBlock, PlainValuesAreRefusedFromVersion5)
     std::string rest;
     EXPECT_EQ(ReadBlock(action, std::string("   action {\n") + c.line + "   }\n", status, rest, c.version), c.ok);
     EXPECT_EQ(FirstMessage(status), c.ok ? 0 : 402);
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(action.GetType(), c.type);
+    }
   }
 }
 

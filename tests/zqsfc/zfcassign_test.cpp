@@ -35,8 +35,9 @@ TEST(AssignStruct, KindNumbers)
     CZQStatusList status;
     const char* p = c.text;
     EXPECT_EQ(assign.ReadDefinition(&p, &status, 5), c.ok);
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(assign.GetKind(), c.kind);
+    }
     EXPECT_EQ(FirstMessage(status), c.message);
   }
 }

@@ -89,10 +89,12 @@ TEST(FunctionAssign, CodesCountsAndParameters)
     ASSERT_NE(pFunction, nullptr);
     EXPECT_EQ(pFunction->GetFunctionCode(), c.code);
     EXPECT_EQ(pFunction->GetParameterCount(), c.count);
-    if (c.count == 0)
+    if (c.count == 0) {
       EXPECT_EQ(pFunction->GetParameter(0), nullptr);
-    if (c.count == 3)
+    }
+    if (c.count == 3) {
       EXPECT_EQ(pFunction->GetParameter(2)->GetKind(), 0u);
+    }
 
     ZQAssignStruct api;
     ASSERT_TRUE(assign.Export(&api));
@@ -101,8 +103,9 @@ TEST(FunctionAssign, CodesCountsAndParameters)
     CZQAssignStruct back(api);
     ASSERT_NE(back.GetFunction(), nullptr);
     EXPECT_EQ(back.GetFunction()->GetParameterCount(), c.count);
-    if (c.count >= 2)
+    if (c.count >= 2) {
       EXPECT_EQ(IntValue(*back.GetFunction()->GetParameter(1)), 2);
+    }
   }
 }
 

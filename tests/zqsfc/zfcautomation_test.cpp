@@ -107,8 +107,9 @@ TEST(Automation, OptionalKeysAndMethodLists)
     CZQAutomationStruct a = ReadBlock(c.keys, &rest);
     EXPECT_EQ(rest, "next\n");
     EXPECT_EQ(a.GetMethodCount(), c.methods);
-    if (c.methods)
+    if (c.methods) {
       EXPECT_EQ(a.GetMethodList().items[0].methodName, nullptr);
+    }
     if (c.action)
       EXPECT_STREQ(a.GetAction(), c.action);
     else  // a copy holds an empty buffer where the source had none
@@ -224,8 +225,9 @@ TEST(Automation, ResultConversion)
     if (!c.ok)
       continue;
     EXPECT_EQ(value.GetDataType(), c.dataType);
-    if (c.expected)
+    if (c.expected) {
       EXPECT_STREQ(value.GetCharValue(), c.expected);
+    }
   }
 }
 

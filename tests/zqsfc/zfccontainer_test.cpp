@@ -166,8 +166,9 @@ TEST(ContainerDefinition, OwnersFromOneValue)
     EXPECT_EQ(box.ParseContainerDefinition(&p), c.ok);
     EXPECT_EQ(box.GetOwnerKind(), c.kind);
     EXPECT_EQ(box.GetOwnerCount(), c.count);
-    if (c.first)
+    if (c.first) {
       EXPECT_STREQ(box.GetOwnerName(0), c.first);
+    }
   }
 }
 
@@ -300,8 +301,9 @@ TEST(ContainerDefinition, HostileReferenceValues)
     EXPECT_EQ(box.ParseContainerDefinition(&p), k.ok);
     CZQReferenceList& refs = box.GetReferenceList();
     ASSERT_EQ(refs.GetCount(), k.ok ? 1 : 0);
-    if (k.ok)
+    if (k.ok) {
       EXPECT_STREQ(refs.GetItem(0)->GetValue().GetCharString(), k.text);
+    }
   }
 }
 

@@ -74,8 +74,9 @@ TEST(FieldTypes, CodesAndDataTypes)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.dataType);
     EXPECT_EQ(FieldTypeFromDataType(c.dataType), c.code);
-    if (c.code != 0)
+    if (c.code != 0) {
       EXPECT_EQ(DataTypeFromFieldType(c.code), c.dataType);
+    }
   }
   EXPECT_EQ(DataTypeFromFieldType(12), 0u);
   EXPECT_EQ(DataTypeFromFieldType(24), 0u);
@@ -275,8 +276,9 @@ TEST(FieldReader, KeysThatDependOnTheKind)
     const CZQValueStruct* v = f->AsDataField()->GetDefinitionDefault();
     bool isKeyword = v && v->GetDataType() == ZQDATA_TYPE_KEYWORD;
     EXPECT_EQ(isKeyword, c.keyword);
-    if (c.dataType == 4)
+    if (c.dataType == 4) {
       EXPECT_STREQ(v->GetCharValue(), c.text);
+    }
   }
   // An empty character default is none.
   EXPECT_EQ(Read(Block(4, "   default        : \n"))->AsDataField()->GetDefinitionDefault(), nullptr);

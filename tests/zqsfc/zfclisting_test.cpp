@@ -222,7 +222,8 @@ TEST_F(ListingTest, SelectionsByServerVersion)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.version) + " selection " + std::to_string(c.selection));
-    Start(std::string(kKinds) + "info 4 char " + c.version + "\n");
+    std::string kinds = kKinds;
+    Start(kinds.append("info 4 char ").append(c.version).append("\n"));
     CZQNameList names;
     CZQNameType stale("stale");
     names.Add(&stale);

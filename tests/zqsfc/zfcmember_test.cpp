@@ -167,12 +167,15 @@ TEST(GuideMembers, LastLineMembers)
     if (!c.ok)
       continue;
     EXPECT_STREQ(p, "");
-    if (action.GetExitGuide())
+    if (action.GetExitGuide()) {
       EXPECT_EQ(action.GetExitGuide()->GetCloseAll(), c.block[20] != '0');
-    if (action.GetWait())
+    }
+    if (action.GetWait()) {
       EXPECT_STREQ(action.GetWait()->GetContinueButtonTitle(), "Continue");
-    if (action.GetGotoGuideLabel())
+    }
+    if (action.GetGotoGuideLabel()) {
       EXPECT_EQ(std::string(action.GetGotoGuideLabel()->GetLabel()), std::string(254, 'L'));
+    }
   }
 }
 

@@ -294,8 +294,9 @@ TEST(CZQMenu, SqlMenusFromExportVersionFiveReadOnlyEnciphered)
     EXPECT_EQ(Parse(menu, c.bEnciphered ? EncipheredSection(kSql) : Section(kSql), status), c.bReads);
     CGNString command;
     EXPECT_EQ(menu.GetSqlCommand(command), c.bReads);
-    if (c.bReads)
+    if (c.bReads) {
       EXPECT_STREQ(command, "select 1");
+    }
   }
 
   // An enciphered tree, one chunk a line.

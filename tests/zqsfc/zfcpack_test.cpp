@@ -142,8 +142,9 @@ TEST(PackingListContents, AContainerBeforeAnyMarkerIsReportedAndSkipped)
   EXPECT_EQ(asserts.Count(), 1);
   EXPECT_EQ(Names(lists[CZQPackingList::kFilterGuides]), std::vector<std::string>{"Guide"});
   for (int k = 0; k < CZQPackingList::kContentLists; ++k)
-    if (k != CZQPackingList::kFilterGuides)
+    if (k != CZQPackingList::kFilterGuides) {
       EXPECT_EQ(lists[k].GetCount(), 0) << k;
+    }
 }
 
 TEST(WebServiceSettings, KeptAsExternalTexts)

@@ -40,8 +40,9 @@ TEST(PropType, TableAndDefaults)
     nTable += bInTable;
     bool bWithout = std::find(std::begin(kWithout), std::end(kWithout), id) != std::end(kWithout);
     CZQPropStruct prop;
-    if (bInTable || bWithout)
+    if (bInTable || bWithout) {
       EXPECT_EQ(prop.SetDefault(id), bWithout ? -1 : 3) << id;
+    }
   }
   EXPECT_EQ(nTable, 215);
   CZQPropStruct prop;

@@ -64,8 +64,9 @@ TEST(SchemaText, ReadsKeysViewsAndTheDefaultView)
     CZQSchema form;
     const char* p = c.text.c_str();
     EXPECT_EQ(form.ParseSchemaDefinition(&p, nullptr), c.result);
-    if (c.rest)
+    if (c.rest) {
       EXPECT_STREQ(p ? p : "", c.rest);
+    }
     EXPECT_EQ(form.GetVuiList().GetDefaultVuiId(), c.defaultVui);
     EXPECT_EQ(form.HasTypeAndSubAdminKeys(), c.typeRead && c.permissionRead);
     EXPECT_EQ(form.GetSubAdminPermission(), c.permission);

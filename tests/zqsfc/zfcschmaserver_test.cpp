@@ -98,8 +98,9 @@ TEST_F(SchemaServerTest, LoadsAFormAndItsPermission)
     EXPECT_EQ(form.LoadFromServer(*pServer_, status), c.result);
     EXPECT_EQ(form.GetSubAdminPermission(), c.permission);
     EXPECT_EQ(status.GetCount(), c.statusCount);
-    if (c.message)
+    if (c.message) {
       EXPECT_TRUE(HasMessage(status, c.message)) << Text(status);
+    }
     EXPECT_EQ(form.GetVuiList().GetDefaultVuiId(), c.defaultVui);
   }
   // The permission alone: the sub-administrator is asked about each form.

@@ -106,10 +106,12 @@ TEST_F(LoginTest, OldServerNoServersAndWarnings)
     EXPECT_EQ(status_.GetCount(), 0);
     const std::vector<std::string> shown = Messages();
     ASSERT_EQ(shown.size(), c.shown ? 1u : 0u) << (shown.empty() ? "" : shown[0]);
-    if (c.shown)
+    if (c.shown) {
       EXPECT_EQ(shown[0].rfind(c.shown, 0), 0u) << shown[0];
-    if (c.detail)
+    }
+    if (c.detail) {
       EXPECT_NE(shown[0].find(c.detail), std::string::npos) << shown[0];
+    }
   }
 }
 

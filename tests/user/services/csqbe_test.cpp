@@ -100,8 +100,9 @@ TEST_F(QueryByExampleTest, EachTextGivesTheTermOfItsFieldAndTheServerFindsItsEnt
     std::vector<std::string> expected;
     for (int n : c.found)
       expected.push_back(Id(n));
-    if (c.id != 1)
+    if (c.id != 1) {
       EXPECT_EQ(Found(), expected);
+    }
   }
   EXPECT_TRUE(host_->shownLists.empty());
 }

@@ -71,8 +71,9 @@ TEST_F(ReaderTest, UnreadableFilesGive1651AndAreRemoved)
     TempHome::Remove(home_ / "Requests");
     CreateDirectoryA((home_ / "Requests").c_str(), nullptr);
     ASSERT_TRUE(WriteTrusted(home_ / "Requests\\Requests.zqf", c.field));
-    if (!c.view.empty())
+    if (!c.view.empty()) {
       ASSERT_TRUE(WriteTrusted(home_ / "Requests\\Main.zqv", c.view));
+    }
     auto session = NewSession();
     EXPECT_FALSE(Open(*session, "Requests1"));
     bool b1651 = false;

@@ -53,8 +53,9 @@ TEST_F(ReportFormTest, TextsBetweenDisplayAndStoredForms)
     // its keywords.
     EXPECT_EQ(c.stored, Text(def.m_statistics.GetItem(0)->m_storedLabel));
     std::string title = c.display;
-    if (title.find("$PAGE$") != std::string::npos)
+    if (title.find("$PAGE$") != std::string::npos) {
       EXPECT_EQ(c.stored, Text(def.m_title));
+    }
 
     CReportDefinition back;
     back.m_title = def.m_title;
@@ -160,10 +161,11 @@ TEST_F(ReportFormTest, OperandValuePerTag)
     CZQStatusList status;
     CReportStatistic::EvaluateOperand(values, *c.operand, result, nullptr, &form_->GetFieldInstances(), status);
     EXPECT_EQ(c.type, result.GetDataType());
-    if (c.type == ZQDATA_TYPE_INTEGER)
+    if (c.type == ZQDATA_TYPE_INTEGER) {
       EXPECT_EQ(atoi(c.text), result.GetInteger());
-    else if (c.text && c.type != ZQDATA_TYPE_NULL)
+    } else if (c.text && c.type != ZQDATA_TYPE_NULL) {
       EXPECT_EQ(c.text, std::string(result.GetCharValue()));
+    }
   }
   // With a decoder the status history gives the entry's time; an entry
   // without a time is a null that says so; one past the history is null.
@@ -188,8 +190,9 @@ TEST_F(ReportFormTest, OperandValuePerTag)
                                       &form_->GetFieldInstances(), status);
     EXPECT_EQ(c.type, result.GetDataType());
     EXPECT_EQ(c.marked, result.IsExplicitNull());
-    if (c.type == ZQDATA_TYPE_TIME)
+    if (c.type == ZQDATA_TYPE_TIME) {
       EXPECT_EQ(c.time, result.GetTimeValue());
+    }
   }
   EXPECT_TRUE(CReportStatistic::IsTimeKeyword(kKeywordServerTimestamp));
   EXPECT_TRUE(CReportStatistic::IsTimeKeyword(kKeywordWeekday));

@@ -36,7 +36,8 @@ protected:
     std::string helper(exe);
     helper = helper.substr(0, helper.find_last_of('\\') + 1) + "zcmnhelper.exe";
     std::string cmd = "\"" + helper + "\" dde 30";
-    STARTUPINFOA si{sizeof si};
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
     if (!OSDDEStartClient() || !CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                                                &helper_))
       return false;

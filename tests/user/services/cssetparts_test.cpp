@@ -130,8 +130,9 @@ TEST_F(SetFieldsPartsTest, TheWindowGivesWholeFieldsAndCurrencyPartsOnly)
     EXPECT_EQ(c.ok, EvaluateFieldSource(*window_, value, *item.GetAssign().GetField(), fields(), status_));
     CGNString text;
     value.GetDisplayText(text);
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(std::string(c.text), static_cast<const char*>(text));
+    }
   }
 }
 

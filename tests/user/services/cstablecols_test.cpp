@@ -218,8 +218,9 @@ TEST_F(TableColumnsTest, OnlyATableWithLimitsTakesTheDisplayingFormsFields)
     EXPECT_TRUE(session_->GetSchemaFactory()->ResolveDisplayFormColumns(pTable));
     CZQBaseField* pData = ColumnOf(*form, 536870954)->GetDataField();
     ASSERT_EQ(pData != nullptr, c.takes);
-    if (pData)
+    if (pData) {
       EXPECT_STREQ(pData->GetName(), "Region");
+    }
     EXPECT_FALSE(ColumnOf(*form, 536870955)->GetDataField());  // Orders has no such field
   }
 }

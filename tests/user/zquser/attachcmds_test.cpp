@@ -199,8 +199,9 @@ TEST_F(AttachCommandsTest, MenuByWindowMode)
     ASSERT_TRUE(pool);
     ShowServerValue(pool);
     EXPECT_EQ(c.items, BuiltMenu(view, pool->m_hWnd));
-    if (!c.items.empty())
+    if (!c.items.empty()) {
       EXPECT_EQ(pool, view->GetAttachPool());
+    }
   }
 }
 

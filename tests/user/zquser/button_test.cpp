@@ -65,7 +65,9 @@ TEST_F(ButtonTest, ImagePlacementByStretchAndAspect) {
     EXPECT_TRUE(Same(RECT{13, 13, 113, 113}, face->GetImageArea())) << Str(face->GetImageArea());
     EXPECT_TRUE(Same(c.source, face->GetSourceRect(FALSE))) << Str(face->GetSourceRect(FALSE));
     EXPECT_TRUE(Same(c.dest, face->GetDestRect(FALSE))) << Str(face->GetDestRect(FALSE));
-    if (c.stretch) EXPECT_TRUE(Same(c.flatDest, face->GetDestRect(TRUE))) << Str(face->GetDestRect(TRUE));
+    if (c.stretch) {
+      EXPECT_TRUE(Same(c.flatDest, face->GetDestRect(TRUE))) << Str(face->GetDestRect(TRUE));
+    }
 
     Canvas canvas(130, 130);
     canvas.Draw(b);

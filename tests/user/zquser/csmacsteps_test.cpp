@@ -136,8 +136,9 @@ TEST_F(MacroStepTest, RewrittenMacrosKeepTheirSteps) {
         CCSMacroAction* pStep = player.GetSteps().GetAt(i);
         codes.push_back(pStep->GetStepCode());
         steps.push_back(pStep->Write());
-        if (c.search && pStep->GetSearchText())
+        if (c.search && pStep->GetSearchText()) {
           EXPECT_EQ(std::string(c.search), static_cast<const char*>(*pStep->GetSearchText()));
+        }
         if (CFieldIdTextList* pValues = c.search ? pStep->GetFieldValues() : nullptr) {
           CGNString pairs;
           pValues->FormatPairs(pairs);
@@ -145,15 +146,18 @@ TEST_F(MacroStepTest, RewrittenMacrosKeepTheirSteps) {
         }
       }
       EXPECT_EQ(c.codes, codes);
-      if (pass == 0 && !c.kept.empty())
+      if (pass == 0 && !c.kept.empty()) {
         EXPECT_NE(std::string::npos, std::string(player.GetStepText()).find(c.kept))
             << static_cast<const char*>(player.GetStepText());
-      if (pass > 0)
+      }
+      if (pass > 0) {
         EXPECT_EQ(previous, steps);
+      }
       previous = steps;
       const std::string again = static_cast<const char*>(player.GetStepText());
-      if (pass > 0)
+      if (pass > 0) {
         EXPECT_EQ(written, again);
+      }
       written = again;
     }
   }

@@ -58,8 +58,9 @@ Shown ShowDialog(const CGNStringList& types, const CGNStringList& values, const 
     }
     shown.rows = ctltest::ListRows(list.m_hWnd, 2);
     list.Detach();
-    if (shot)
+    if (shot) {
       EXPECT_TRUE(ctltest::Shot(dlg, shot));
+    }
     SendMessageA(GetDlgItem(dlg, IDC_CURRENCY_CLOSE), BM_CLICK, 0, 0);
   });
   CCurrencyDlg dlg(types, values, CGNString(base), CGNString(title), nullptr);

@@ -119,8 +119,9 @@ TEST_F(CustDefaultsTest, ShowsDefaultsKeywordsByNameAndLocksWhatHasNone)
     SCOPED_TRACE(c.id);
     ValueField& f = *fields_[c.id];
     EXPECT_EQ(c.access, f.GetAccessMode());
-    if (c.value)
+    if (c.value) {
       EXPECT_EQ(c.value, f.value);
+    }
   }
   // The selection field shows what its instance holds, not the default's
   // text.

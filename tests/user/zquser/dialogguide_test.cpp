@@ -118,8 +118,9 @@ TEST_F(DialogGuideTest, TheDialogRunsTheEntryPointsGuide)
       }
       CFrameWnd* pFrame = pDialog->GetView()->GetParentFrame();
       ::UpdateWindow(pFrame->m_hWnd);
-      if (!c.message)
+      if (!c.message) {
         EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "dialogguide.png"));
+      }
       pFrame->PostMessage(WM_CLOSE);
       return 0;
     }});

@@ -282,8 +282,9 @@ TEST_F(FormDocSearchTest, ColumnOrderIsStoredPerServerAndForm)
     SetProfile("ColumnOrder", "localhost<Demo>", c.stored);
     std::vector<uint32_t> ids = {99};
     EXPECT_EQ(c.ok, doc_->LoadColumnOrder(ids));
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(c.ids, ids);
+    }
   }
   // Three hundred columns go round whole.
   std::vector<uint32_t> many;
@@ -397,8 +398,9 @@ TEST_F(FormDocSearchTest, AlertsSearchEveryReachableServerWithFixedColumns)
     SCOPED_TRACE(c.index);
     int nPosition = -1;
     EXPECT_EQ(c.server, doc_->MapAlertIndex(c.index, nPosition));
-    if (c.server >= 0)
+    if (c.server >= 0) {
       EXPECT_EQ(c.position, nPosition);
+    }
   }
   EXPECT_EQ(std::vector<LPARAM>{CMDIFormDoc::kHintResults}, pane_.hints);
   EXPECT_TRUE(answers_.shown.empty());
@@ -438,7 +440,6 @@ TEST_F(FormDocSearchTest, AnEmptyChunkAfterARefreshStepsBackOnce)
   SetColumns({{8, 5, ""}});
   pane_.chunkSize = 2;
   ASSERT_TRUE(Search());
-  ctltest::DialogAnswerer& answers = answers_;
   // The requests went away under the shown chunk.
   pane_.chunkStart = 4;
   EXPECT_TRUE(doc_->Refresh(false));

@@ -208,8 +208,9 @@ TEST_F(FormRangeTest, ARealFieldWithoutARangeTakesItsLoadedValueAndAnyOther)
     Enter(c.field, c.text);
     EXPECT_EQ(c.saved ? 1 : 0, view_->Save());
     EXPECT_EQ(nSets + (c.saved ? 1 : 0), server_.OutputLines("2 stamp ").size());
-    if (c.saved)
+    if (c.saved) {
       EXPECT_EQ(c.text, ServerValue("000000000000001", c.field).substr(0, strlen(c.text)));
+    }
     EXPECT_EQ(!c.saved, Reported("1.00-9.99"));
     ErrorDialogs::Texts().clear();
     if (!c.saved)

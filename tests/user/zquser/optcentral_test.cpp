@@ -99,7 +99,9 @@ TEST_F(HomePagePageTest, ChangesAreHandedBackToTheMainWindow) {
     SetSetting("HomePage", "ClassicTaskList", "0");
     SetSetting("HomePage", "HomePageServer", "");
     UseUser("Demo");
-    if (!c.list) EXPECT_EQ("Enable, Show All", shownList);
+    if (!c.list) {
+      EXPECT_EQ("Enable, Show All", shownList);
+    }
   }
 }
 

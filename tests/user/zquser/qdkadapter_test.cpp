@@ -591,8 +591,9 @@ TEST_F(QdkAdapterWindowTest, ApplyingAsksAboutTextInPopupEditors)
     EXPECT_EQ(c.result, pWindow->ApplyChanges());
     EXPECT_EQ((std::vector<std::string>{"Do you want to save your changes in popup editors?"}), app_.boxes);
     EXPECT_EQ(nBefore + (c.submitted ? 1 : 0), server_.OutputLines("3 fields").size());
-    if (c.submitted)
+    if (c.submitted) {
       EXPECT_EQ(c.submitted, FieldTextOf(*pWindow, 8));
+    }
   }
   EXPECT_FALSE(view.DetectPopupEditorChanges());
 }

@@ -466,8 +466,9 @@ TEST_F(SessionTest, LocalModifiedRecordAndCentralRows)
     EXPECT_STREQ(row.extension, kRows[i].extension);
     EXPECT_EQ(row.refreshSetting, kRows[i].setting);
     EXPECT_EQ(row.storeSetting, kRows[i].setting);
-    if (kRows[i].home)
+    if (kRows[i].home) {
       EXPECT_STREQ(row.localFolder, home_.c_str());
+    }
   }
 }
 
@@ -559,7 +560,8 @@ TEST_F(SessionTest, DashboardOverDde)
   if (GetFileAttributesA(helper.c_str()) == INVALID_FILE_ATTRIBUTES)
     GTEST_SKIP() << "zcmnhelper.exe not beside the test";
   std::string cmd = "\"" + helper + "\" dde 20";
-  STARTUPINFOA si{sizeof si};
+  STARTUPINFOA si = {};
+  si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
   int rc = -1;

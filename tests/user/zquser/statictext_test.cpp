@@ -126,7 +126,9 @@ TEST(StaticTextLayout, RunsAroundLinksAndLineBreaks) {
       EXPECT_EQ(runs[1].rect.bottom, runs[2].rect.top);
       EXPECT_EQ(10, runs[2].rect.left);
     }
-    if (runs[0].link) EXPECT_EQ(10, runs[0].rect.left);
+    if (runs[0].link) {
+      EXPECT_EQ(10, runs[0].rect.left);
+    }
   }
 }
 
@@ -174,8 +176,12 @@ TEST_F(StaticTextFitTest, ShrinksOneUnitAStepAtMostTwentyNeverBelowSix) {
       EXPECT_EQ(abs(heights[i - 1]) - 1, abs(heights[i])) << i;
       EXPECT_GE(abs(heights[i]), 6);
     }
-    if (std::string(c.font) == "Header1" && !c.fits) EXPECT_EQ(21u, heights.size());
-    if (std::string(c.font) == "Editor") EXPECT_EQ(6, abs(heights.back()));
+    if (std::string(c.font) == "Header1" && !c.fits) {
+      EXPECT_EQ(21u, heights.size());
+    }
+    if (std::string(c.font) == "Editor") {
+      EXPECT_EQ(6, abs(heights.back()));
+    }
     if (!c.fits) {
       EXPECT_EQ(-1, t->GetFittedHeight());
       continue;

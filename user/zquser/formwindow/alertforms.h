@@ -9,6 +9,6 @@
 struct CAlertForm {
   CString form;
   CString server;
-  CGNString actionSource;
-  CGNString dashboardSource;
+  CGNString actionSource = {};
+  CGNString dashboardSource = {};
 };

@@ -176,8 +176,9 @@ TEST_F(DdeTransferTest, TheProgramsFormChangesACopyOfTheStyle)
     EXPECT_EQ(c.nChars, def.m_nCharsPerLine);
     EXPECT_STREQ(c.separator, def.m_columnSeparator);
     EXPECT_STREQ(c.nFormat == CReportDefinition::kColumn ? "Title" : "", def.m_title);
-    if (c.nFormat == CReportDefinition::kCompressed)
+    if (c.nFormat == CReportDefinition::kCompressed) {
       EXPECT_EQ(CReportDefinition::kBreakPage, def.m_nTitlesPer);
+    }
   }
 }
 

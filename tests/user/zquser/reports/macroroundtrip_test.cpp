@@ -45,9 +45,9 @@ protected:
   // A form for new requests whose fields may all stay empty.
   std::string ExtraForms() const override
   {
-    return ReportSessionTest::ExtraForms() +
-           "form Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
-           "field 1 char Request ID\noption 3\nfield 8 char Summary\noption 2\n";
+    std::string forms = ReportSessionTest::ExtraForms();
+    return forms.append("form Notes\nvui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+                        "field 1 char Request ID\noption 3\nfield 8 char Summary\noption 2\n");
   }
   void TearDown() override
   {

@@ -56,8 +56,9 @@ TEST_F(ScreenReportPrintTest, PrintsEveryLineInTheStylesPagesOnTheDefaultPrinter
     EXPECT_TRUE(Contains(pages[size_t(p.page)], ReportLine(p.first, 40)));
     EXPECT_TRUE(Contains(pages[size_t(p.page)], ReportLine(p.last, 40)));
     EXPECT_FALSE(Contains(pages[size_t(p.page)], ReportLine(p.last + 1, 40)));
-    if (p.first > 0)
+    if (p.first > 0) {
       EXPECT_FALSE(Contains(pages[size_t(p.page)], ReportLine(p.first - 1, 40)));
+    }
   }
   EXPECT_TRUE(testprinter::SavePagePictures(zqtest::ScratchPath("screenrep.ps"), zqtest::ScratchPath("screenrep-pages")));
   // The window and its file stay.
