@@ -38,8 +38,6 @@ public:
   // null: the application's default session when the window opens.
   CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession);
   ~CFormWindows();
-  CFormWindows(const CFormWindows&) = delete;
-  CFormWindows& operator=(const CFormWindows&) = delete;
 
   // The instance the program keeps; null when there is none.
   static CFormWindows* GetInstance();
