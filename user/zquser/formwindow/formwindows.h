@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appformwindows.h"
+#include "appservice.h"
 #include "csfldinst.h"
 #include "genstr.h"
 
@@ -32,15 +33,12 @@ protected:
   ~CFormWindowMaker() = default;
 };
 
-class CFormWindows : public CAppFormWindows {
+class CFormWindows : public CAppFormWindows, public CAppService<CFormWindows> {
 public:
   // pSession: the session of windows whose opening record names none;
   // null: the application's default session when the window opens.
   CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession);
   ~CFormWindows();
-
-  // The instance the program keeps; null when there is none.
-  static CFormWindows* GetInstance();
 
   // Sets the record's mode (1, 2) and opens a new window for the form
   // through the document's OpenForm; the opened window's document or null.
