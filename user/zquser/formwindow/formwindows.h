@@ -19,6 +19,10 @@ class CAppAdapter;
 class CMDIFormDoc;
 class CMDISchemaView;
 class COpenWindowInfo;
+class CQDKSchemaAdapter;
+class CZQEntryIdList;
+class CZQEntryListFieldValueList;
+class CZQEntryListList;
 class CZQStatusList;
 
 class CFormWindowMaker {
@@ -65,6 +69,27 @@ public:
   // for the windows opened later. Fields of other ranges are not shared.
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep) override;
   CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
+
+  // Windows opened from a results list (formwindowsfrom.cpp).
+  // A new window of the document's form and server takes the document's
+  // results over (rows, values, chunk and match count) and shows the
+  // record's entry (-1: the one the document's results list shows) in
+  // display (3) or modify (4) mode; the record's hide-results flag hides
+  // its results pane. The main window's toolbar follows the mode. The new
+  // window's document, null when none opened (messages to pStatus when
+  // given).
+  CMDIFormDoc* OpenDisplayWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
+  CMDIFormDoc* OpenModifyWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
+  // A new window of the form whose results pane shows the given rows (and
+  // their field values, when the search returned values; values alone give
+  // the rows) under the record's query; its adapter, null when none opened.
+  CQDKSchemaAdapter* OpenResultsWindow(const char* pszServer, const char* pszForm, COpenWindowInfo& info,
+                                       const CZQEntryListList& entries, const CZQEntryListFieldValueList& values);
+  // A modify-all window of the form: the record's query searched again,
+  // the given entries (every match without a list) selected and the
+  // form in modify-all mode on them; its document or null.
+  CMDIFormDoc* OpenModifyAllWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                   const CZQEntryIdList* pEntries);
 
   // A new window for the form in the record's mode (the common step of
   // the opens above and of the windows that continue another's results).

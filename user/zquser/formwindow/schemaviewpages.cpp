@@ -13,6 +13,7 @@
 #include "formdoc.h"
 #include "formtext.h"
 #include "formview.h"
+#include "formwindows.h"
 #include "pagerequests.h"
 #include "qdkadapter.h"
 #include "schemaview.h"
@@ -56,8 +57,8 @@ LRESULT CMDISchemaView::OnDrillDown(WPARAM wp, LPARAM)
   CMDIFormDoc* pDoc = GetDocument();
   CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  CUserApp* pApp = GetUserApp();
-  if (!pRequest || !pWorkspace || !pApp || !pDoc->GetSchema())
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pRequest || !pWorkspace || !pWindows || !pDoc->GetSchema())
     return 0;
   const CGNString &server = pRequest->texts[1], &form = pRequest->texts[3], &view = pRequest->texts[4],
                   &search = pRequest->texts[5];
@@ -95,7 +96,7 @@ LRESULT CMDISchemaView::OnDrillDown(WPARAM wp, LPARAM)
   info.SetSearchText(search);
   info.SetMatchCount(matches ? int(matches) : values.GetCount());
   info.SetParentWindowId(pDoc->GetSchema()->GetWindowIdText());
-  CQDKSchemaAdapter* pWindow = pApp->OpenResultsWindow(server, form, info, CZQEntryListList(), values);
+  CQDKSchemaAdapter* pWindow = pWindows->OpenResultsWindow(server, form, info, CZQEntryListList(), values);
   CMDIFormView* pView = pWindow ? pWindow->GetFormView() : nullptr;
   // The page asked for these matches once: they are not searched again.
   if (auto* pFrame = pView ? dynamic_cast<CUserChildFrame*>(pView->GetParentFrame()) : nullptr)

@@ -46,9 +46,6 @@ class CRecentLists;
 class CReportWindows;
 class CUserPreferences;
 class CUsrSymbolSession;
-class CZQEntryIdList;
-class CZQEntryListFieldValueList;
-class CZQEntryListList;
 class CZQStatusList;
 
 class CUserApp : public CWinApp, public IZQPreferenceSet, public CCentralFileHost {
@@ -221,26 +218,6 @@ public:
   // recorder's and a "Set-schema: " and a "Query: " step are recorded.
   // The window's adapter, null when none opened.
   CQDKSchemaAdapter* SearchAndOpenResults(const char* pszServer, const char* pszForm, COpenWindowInfo& info);
-  // Windows opened from a results list (user/zquser/mainframe/userappopenfrom.cpp).
-  // A new window of the document's form and server takes the document's
-  // results over (rows, values, chunk and match count) and shows the
-  // record's entry (-1: the one the document's results list shows) in
-  // display (3) or modify (4) mode; the record's hide-results flag hides
-  // its results pane. The main window's toolbar follows the mode. The new
-  // window's document, null when none opened (messages to pStatus when
-  // given).
-  CMDIFormDoc* OpenDisplayWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
-  CMDIFormDoc* OpenModifyWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
-  // A new window of the form whose results pane shows the given rows (and
-  // their field values, when the search returned values; values alone give
-  // the rows) under the record's query; its adapter, null when none opened.
-  CQDKSchemaAdapter* OpenResultsWindow(const char* pszServer, const char* pszForm, COpenWindowInfo& info,
-                                       const CZQEntryListList& entries, const CZQEntryListFieldValueList& values);
-  // A modify-all window of the form: the record's query searched again,
-  // the given entries (every match without a list) selected and the
-  // form in modify-all mode on them; its document or null.
-  CMDIFormDoc* OpenModifyAllWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
-                                   const CZQEntryIdList* pEntries);
 
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was
