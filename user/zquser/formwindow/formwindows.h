@@ -70,6 +70,14 @@ public:
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep) override;
   CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
 
+  // A search of the form from outside a form window (formwindowssearch.cpp):
+  // a search window of the record's session takes the record's query
+  // values, runs the form's "On Query" links and the search (the record's
+  // qualifier, when it has one, in place of the values) and shows its
+  // matches in its results pane. While the session records a macro, the
+  // window becomes the recorder's and a "Set-schema: " and a "Query: " step
+  // are recorded. The window's adapter, null when none opened.
+  CQDKSchemaAdapter* SearchAndOpenResults(const char* pszServer, const char* pszForm, COpenWindowInfo& info);
   // Windows opened from a results list (formwindowsfrom.cpp).
   // A new window of the document's form and server takes the document's
   // results over (rows, values, chunk and match count) and shows the

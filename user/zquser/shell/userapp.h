@@ -209,15 +209,6 @@ public:
   void UnregisterWindow(const CSchemaAdapter& window);
   // The session's window whose adapter has the number; null when none.
   CQDKSchemaAdapter* FindWindowByNumber(CAppAdapter* pSession, long number);
-  // A search of the form from outside a form window
-  // (user/zquser/mainframe/userappresults.cpp): a search window of the
-  // record's session takes the record's query values, runs the form's
-  // "On Query" links and the search (the record's qualifier, when it has
-  // one, in place of the values) and shows its matches in its results
-  // pane. While the session records a macro, the window becomes the
-  // recorder's and a "Set-schema: " and a "Query: " step are recorded.
-  // The window's adapter, null when none opened.
-  CQDKSchemaAdapter* SearchAndOpenResults(const char* pszServer, const char* pszForm, COpenWindowInfo& info);
 
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was
