@@ -70,6 +70,12 @@ public:
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep) override;
   CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
 
+  // A modify window of the form on the server showing the record's first
+  // entry id, the window an alert on a request opens (formwindowsmodify.cpp);
+  // the record's hide-results flag hides its results pane. Its document, or
+  // null when none opened or the request was not found.
+  CMDIFormDoc* OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
   // A search of the form from outside a form window (formwindowssearch.cpp):
   // a search window of the record's session takes the record's query
   // values, runs the form's "On Query" links and the search (the record's

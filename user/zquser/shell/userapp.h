@@ -233,12 +233,6 @@ public:
   // not open shows its status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
 
-  // A modify window of the form on the server showing the record's first
-  // entry id (the record's hide-results flag hides its results pane); its
-  // document, or null when none opened or the request was not found.
-  CMDIFormDoc* OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
-                                CZQStatusList* pStatus);
-
   // The customize windows of a form's view and of its defaults (defined
   // with the program, user/zquser/mainframe); false when none opened.
   virtual bool OpenCustomizeView(const char* pszForm, const char* pszServer);
