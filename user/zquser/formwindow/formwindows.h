@@ -24,6 +24,7 @@ class CZQEntryIdList;
 class CZQEntryListFieldValueList;
 class CZQEntryListList;
 class CZQStatusList;
+struct ViewInvokeFormRecord;
 
 class CFormWindowMaker {
 public:
@@ -70,6 +71,10 @@ public:
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep) override;
   CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
 
+  // A view field page's request (formwindowspages.cpp): the form window in
+  // search or new-request mode, opened from the window of the key; true
+  // when one opened.
+  bool OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key);
   // A modify window of the form on the server showing the record's first
   // entry id, the window an alert on a request opens (formwindowsmodify.cpp);
   // the record's hide-results flag hides its results pane. Its document, or

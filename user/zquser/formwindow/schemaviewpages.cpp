@@ -17,7 +17,6 @@
 #include "pagerequests.h"
 #include "qdkadapter.h"
 #include "schemaview.h"
-#include "userapp.h"
 #include "zfcentlst.h"
 #include "zfcopenwnd.h"
 #include "zfcserver.h"
@@ -35,8 +34,8 @@ LRESULT CMDISchemaView::OnOpenFormFromPage(WPARAM wp, LPARAM)
   const auto* pRequest = reinterpret_cast<const ViewInvokeFormRecord*>(wp);
   CMDIFormDoc* pDoc = GetDocument();
   CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
-  CUserApp* pApp = GetUserApp();
-  if (!pRequest || !pSchema || !pApp)
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pRequest || !pSchema || !pWindows)
     return 0;
   CWorkflowLog& log = GetWorkflowLog();
   if (pDoc->GetActiveLinkEngine() && log.IsActiveLinkLogOn()) {
@@ -48,7 +47,7 @@ LRESULT CMDISchemaView::OnOpenFormFromPage(WPARAM wp, LPARAM)
     log.WriteActiveLinkTrace(FormatResourceText(IDS_STARTING_ENTRY_POINT, static_cast<const char*>(invocation)), 0,
                              true);
   }
-  return pApp->OpenPageRequestWindow(*pRequest, pSchema->GetWindowIdText()) ? 1 : 0;
+  return pWindows->OpenPageRequestWindow(*pRequest, pSchema->GetWindowIdText()) ? 1 : 0;
 }
 
 LRESULT CMDISchemaView::OnDrillDown(WPARAM wp, LPARAM)

@@ -35,7 +35,6 @@ class CLoginOwner;
 class CMDIFormDoc;
 class CMDISchemaView;
 class COpenWindowInfo;
-struct ViewInvokeFormRecord;
 class CObjectListItem;
 class CObjectOpener;
 class CQDKSchemaAdapter;
@@ -180,10 +179,6 @@ public:
                                 CZQStatusList* pStatus);
   CMDIFormDoc* OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
                                 CZQStatusList* pStatus);
-  // A view field page's request (user/zquser/formwindow/userapppages.cpp):
-  // the form window in search or new-request mode, opened from the window
-  // of the key; true when one opened.
-  bool OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key);
   bool CloseAllFormWindows();
   void SetCloseErrorsIgnored();
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
