@@ -7,6 +7,7 @@
 // Not yet here: the alert list's own openings (an alert opens its request).
 #include <memory>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csmacrec.h"
 #include "csmacsearch.h"
@@ -19,7 +20,6 @@
 #include "formwindows.h"
 #include "qdksession.h"
 #include "resultsview.h"
-#include "userapp.h"
 #include "zfcopenwnd.h"
 
 namespace {
@@ -137,7 +137,7 @@ void CResultsView::OnModifyIndividual()
 void CResultsView::OnDoubleClick()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   if (!pDoc || !pApp)
     return;
   if (RecordingRecorder(*pDoc)) {

@@ -18,7 +18,7 @@
 
 #include "afxapp.h"
 #include "afxgdi.h"
-#include "centralfilehost.h"
+#include "appsessions.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "osconfig.h"
@@ -47,7 +47,7 @@ class CUserPreferences;
 class CUsrSymbolSession;
 class CZQStatusList;
 
-class CUserApp : public CWinApp, public IZQPreferenceSet, public CCentralFileHost {
+class CUserApp : public CWinApp, public IZQPreferenceSet, public CAppSessions {
 public:
   CUserApp();
   ~CUserApp() override;
@@ -72,10 +72,10 @@ public:
   // window shows the user and the bars' layout is loaded.
   bool BeginLogin(const CString& user, const CString& password, const CString& home, bool bAutomatic);
   void EndLogin(bool bLoggedIn);
-  CQDKSessionMgr* GetSessionManager() const { return m_pSessionMgr; }
+  CQDKSessionMgr* GetSessionManager() const override { return m_pSessionMgr; }
   CLoginOwner* GetLoginOwner() const override { return m_pLoginOwner.get(); }
   void SetLoginOwner(std::unique_ptr<CLoginOwner> pOwner);
-  CUsrSymbolSession* GetSymbolSession() const { return m_pSymbolSession; }
+  CUsrSymbolSession* GetSymbolSession() const override { return m_pSymbolSession; }
   // Owned: ExitInstance deletes it.
   void SetSymbolSession(CUsrSymbolSession* pSession) { m_pSymbolSession = pSession; }
   // The program's palette, made once from the splash picture; none (no
