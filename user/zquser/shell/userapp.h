@@ -2,8 +2,11 @@
 // sessions hand to the program (version and start-up texts, the password
 // switch, the take-over of a connection held elsewhere, links, cache
 // preferences), keeps the client preference set and the registry of open
-// form windows, and owns the central user files, the temporary files
-// deleted at exit and the reports (reports/reportwindows.h).
+// form windows, and owns the topics' services (the central user files, the
+// temporary files deleted at exit, the reports, the recent lists, the
+// object opener, the home page, the alert list), each reached through its
+// own header. What windows ask about the sessions is CAppSessions
+// (appsessions.h); the form windows' own opening is CFormWindows'.
 //
 // Start-up, log-in and exit (the main window, the splash screen, the
 // session manager and the login owner) belong to the program and are
