@@ -18,6 +18,9 @@ public:
   virtual CQDKSessionMgr* GetSessionManager() const = 0;
   // The symbol session of every form view; null before start-up made it.
   virtual CUsrSymbolSession* GetSymbolSession() const = 0;
+  // The user's settings file, which the preference set's values are read
+  // from and written to.
+  virtual const CString& GetProfileName() const = 0;
 
 protected:
   ~CAppSessions() = default;

@@ -149,6 +149,7 @@ public:
   // The client preference set: the one the log-in handed over (not owned:
   // the default session's workspace owns it) or the local one.
   IZQPreferenceSet* GetPreferenceSet() override { return m_pPreferenceSet ? m_pPreferenceSet : &m_localSet; }
+  const CString& GetProfileName() const override { return m_strProfileName; }
   void SetPreferenceSet(IZQPreferenceSet* pSet, bool bServer);
   long GetPreferenceValue(const char* key, CGNString& value, const char* defaultValue, const char* section,
                           const char* file) override;
