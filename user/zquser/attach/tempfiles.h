@@ -3,15 +3,11 @@
 // program ends. The application makes the one instance.
 #pragma once
 
+#include "appservice.h"
 #include "genlist.h"
 
-class CTemporaryFiles {
+class CTemporaryFiles : public CAppService<CTemporaryFiles> {
 public:
-  CTemporaryFiles();
-  ~CTemporaryFiles();
-  CTemporaryFiles(const CTemporaryFiles&) = delete;
-  CTemporaryFiles& operator=(const CTemporaryFiles&) = delete;
-
   // Files deleted when the program ends (and by DeleteTemporaryFiles).
   CGNStringList& GetFiles() { return m_tempFiles; }
   void DeleteTemporaryFiles();
@@ -22,4 +18,4 @@ private:
 
 // The application's temporary files (null in a process without the user
 // client's application).
-CTemporaryFiles* GetTemporaryFiles();
+inline CTemporaryFiles* GetTemporaryFiles() { return CTemporaryFiles::GetInstance(); }

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "osres.h"
-#include "userapp.h"
 #include "zfclist.h"
 #include "zquserres.h"
 
@@ -88,7 +88,7 @@ int StatusListSeverity(CZQStatusList& list) {
 }
 
 void DisplayStatusList(CZQStatusList& list) {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (app && app->GetDefaultSession()) app->GetDefaultSession()->HandleConnectedElsewhere(list, false);
   CGNString text;
   list.ToText(text);

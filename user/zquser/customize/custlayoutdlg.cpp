@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "custwindowres.h"
 #include "symsession.h"
-#include "userapp.h"
 #include "zfcpref.h"
 
 BEGIN_MESSAGE_MAP(CSchemaExpand, CZQUserWDialog)
@@ -83,7 +83,7 @@ void CSchemaGrid::OnOK()
   SymbolOptions& options = m_session.GetOptions();
   options.gridHeight = m_height;
   options.gridWidth = m_width;
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   if (!pWorkspace)

@@ -13,8 +13,6 @@
 
 namespace {
 
-CAlertList* s_pAlertList = nullptr;
-
 // An alert list that did not open: the program's box, and the text for
 // the caller.
 CMDIFormDoc* ReportAlertListFailure(const CString& text, CGNString* pReason)
@@ -26,22 +24,6 @@ CMDIFormDoc* ReportAlertListFailure(const CString& text, CGNString* pReason)
 }
 
 }  // namespace
-
-CAlertList::CAlertList()
-{
-  s_pAlertList = this;
-}
-
-CAlertList::~CAlertList()
-{
-  if (s_pAlertList == this)
-    s_pAlertList = nullptr;
-}
-
-CAlertList* GetAlertList()
-{
-  return s_pAlertList;
-}
 
 const std::vector<CAlertForm>& CAlertList::GetAlertFormList()
 {

@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "alertforms.h"
+#include "appservice.h"
 #include "genstr.h"
 
 class CMDIFormDoc;
 
-class CAlertList {
+class CAlertList : public CAppService<CAlertList> {
 public:
-  CAlertList();
-  ~CAlertList();
-  CAlertList(const CAlertList&) = delete;
-  CAlertList& operator=(const CAlertList&) = delete;
-
   // The servers, rebuilt when marked stale (a login or logout marks it).
   const std::vector<CAlertForm>& GetAlertFormList();
   void MarkAlertFormListStale() { m_bAlertFormsStale = true; }
@@ -35,4 +31,4 @@ private:
 
 // The application's alert list (null when the process has no user client
 // application).
-CAlertList* GetAlertList();
+inline CAlertList* GetAlertList() { return CAlertList::GetInstance(); }

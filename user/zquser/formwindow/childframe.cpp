@@ -4,6 +4,7 @@
 // childframecmds.cpp.
 #include "childframe.h"
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "cspref.h"
 #include "csworkspace.h"
@@ -13,7 +14,6 @@
 #include "formview.h"
 #include "refreshqueue.h"
 #include "resultsview.h"
-#include "userapp.h"
 #include "zquserres.h"
 
 IMPLEMENT_DYNCREATE(CDummyView, CView)
@@ -59,7 +59,7 @@ const CUserChildFrame::RestoreInfo* g_pRestoreInfo = nullptr;
 // The preferences of the application's default session; null without one.
 CUserPreferences* DefaultPreferences()
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   return pWorkspace ? pWorkspace->GetPreferences() : nullptr;

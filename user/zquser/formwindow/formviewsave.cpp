@@ -6,6 +6,7 @@
 // the server; Modify changes the request and says it is not recorded.
 #include "formview.h"
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csalengine.h"
 #include "csfldcheck.h"
@@ -23,7 +24,6 @@
 #include "qdkadapter.h"
 #include "resultsview.h"
 #include "cappenv.h"
-#include "userapp.h"
 #include "zfcentlst.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
@@ -177,7 +177,7 @@ int CMDIFormView::Submit(CZQStatusList& status, CGNString& newId)
     if (pPrefs && CGNString(pPrefs->AfterEachSend) == "1") {
       CZQStatusList note;
       note.AddFormattedMessage(kMsgSubmitted, name, kNoteType);
-      CUserApp* pApp = GetUserApp();
+      CAppSessions* pApp = GetAppSessions();
       CCSStatusError(pApp ? pApp->GetDefaultSession() : pDoc->GetSession(), 0, note).Report();
     }
     const CGNString message = name.IsEmpty() ? FormatResourceText(IDS_SUBMIT_SUCCESSFUL)

@@ -4,6 +4,7 @@
 // modify-all mode; Delete searches and deletes every match after asking.
 #include "formview.h"
 
+#include "appsessions.h"
 #include "centralfiles.h"
 #include "csadapter.h"
 #include "csfldinst.h"
@@ -17,7 +18,6 @@
 #include "formtext.h"
 #include "qdkadapter.h"
 #include "resultsview.h"
-#include "userapp.h"
 #include "zfcschma.h"
 #include "zquserres.h"
 
@@ -34,7 +34,7 @@ constexpr int kRecordedType = 2;
 
 void CMDIFormView::OnSearch()
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CCentralFiles* pCentral = GetCentralFiles();
   CMDIFormDoc* pDoc = GetDocument();
   CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
@@ -129,7 +129,7 @@ void CMDIFormView::OnDelete()
     if (pRecorder && pRecorder->IsRecording()) {
       CZQStatusList recorded;
       recorded.AddMessage(kMsgRecordedOnly, kRecordedType);
-      CUserApp* pApp = GetUserApp();
+      CAppSessions* pApp = GetAppSessions();
       CCSStatusError(pApp ? pApp->GetDefaultSession() : pSession, 0, recorded).Report();
     } else if (CZQServer* pServer = pDoc->GetServer(0)) {
       CZQStatusList status;

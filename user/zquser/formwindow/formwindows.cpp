@@ -18,8 +18,6 @@
 
 namespace {
 
-CFormWindows* g_pInstance = nullptr;
-
 // The new window's id text, its frame's handle and the time, entered in the
 // application's registry of open form windows under the window that opened
 // it (at the top without one): workflow events and the window keywords find
@@ -42,20 +40,15 @@ void RegisterFormWindow(CMDIFormDoc& doc, const CGNString& parentId)
 
 CFormWindows::CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession) : m_maker(maker), m_pSession(pSession)
 {
-  g_pInstance = this;
   if (CUserApp* pApp = GetUserApp())
     pApp->SetFormWindows(this);
 }
 
 CFormWindows::~CFormWindows()
 {
-  if (g_pInstance == this)
-    g_pInstance = nullptr;
   if (CUserApp* pApp = GetUserApp(); pApp && pApp->GetFormWindows() == this)
     pApp->SetFormWindows(nullptr);
 }
-
-CFormWindows* CFormWindows::GetInstance() { return g_pInstance; }
 
 void CFormWindows::Forget(CMDIFormDoc* pDoc)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appformwindows.h"
+#include "appservice.h"
 #include "csfldinst.h"
 #include "genstr.h"
 
@@ -18,7 +19,12 @@ class CAppAdapter;
 class CMDIFormDoc;
 class CMDISchemaView;
 class COpenWindowInfo;
+class CQDKSchemaAdapter;
+class CZQEntryIdList;
+class CZQEntryListFieldValueList;
+class CZQEntryListList;
 class CZQStatusList;
+struct ViewInvokeFormRecord;
 
 class CFormWindowMaker {
 public:
@@ -32,17 +38,12 @@ protected:
   ~CFormWindowMaker() = default;
 };
 
-class CFormWindows : public CAppFormWindows {
+class CFormWindows : public CAppFormWindows, public CAppService<CFormWindows> {
 public:
   // pSession: the session of windows whose opening record names none;
   // null: the application's default session when the window opens.
   CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession);
   ~CFormWindows();
-  CFormWindows(const CFormWindows&) = delete;
-  CFormWindows& operator=(const CFormWindows&) = delete;
-
-  // The instance the program keeps; null when there is none.
-  static CFormWindows* GetInstance();
 
   // Sets the record's mode (1, 2) and opens a new window for the form
   // through the document's OpenForm; the opened window's document or null.
@@ -69,6 +70,45 @@ public:
   // for the windows opened later. Fields of other ranges are not shared.
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep) override;
   CCSFieldInstanceList& GetGlobalValues() { return m_globals; }
+
+  // A view field page's request (formwindowspages.cpp): the form window in
+  // search or new-request mode, opened from the window of the key; true
+  // when one opened.
+  bool OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key);
+  // A modify window of the form on the server showing the record's first
+  // entry id, the window an alert on a request opens (formwindowsmodify.cpp);
+  // the record's hide-results flag hides its results pane. Its document, or
+  // null when none opened or the request was not found.
+  CMDIFormDoc* OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                CZQStatusList* pStatus);
+  // A search of the form from outside a form window (formwindowssearch.cpp):
+  // a search window of the record's session takes the record's query
+  // values, runs the form's "On Query" links and the search (the record's
+  // qualifier, when it has one, in place of the values) and shows its
+  // matches in its results pane. While the session records a macro, the
+  // window becomes the recorder's and a "Set-schema: " and a "Query: " step
+  // are recorded. The window's adapter, null when none opened.
+  CQDKSchemaAdapter* SearchAndOpenResults(const char* pszServer, const char* pszForm, COpenWindowInfo& info);
+  // Windows opened from a results list (formwindowsfrom.cpp).
+  // A new window of the document's form and server takes the document's
+  // results over (rows, values, chunk and match count) and shows the
+  // record's entry (-1: the one the document's results list shows) in
+  // display (3) or modify (4) mode; the record's hide-results flag hides
+  // its results pane. The main window's toolbar follows the mode. The new
+  // window's document, null when none opened (messages to pStatus when
+  // given).
+  CMDIFormDoc* OpenDisplayWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
+  CMDIFormDoc* OpenModifyWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
+  // A new window of the form whose results pane shows the given rows (and
+  // their field values, when the search returned values; values alone give
+  // the rows) under the record's query; its adapter, null when none opened.
+  CQDKSchemaAdapter* OpenResultsWindow(const char* pszServer, const char* pszForm, COpenWindowInfo& info,
+                                       const CZQEntryListList& entries, const CZQEntryListFieldValueList& values);
+  // A modify-all window of the form: the record's query searched again,
+  // the given entries (every match without a list) selected and the
+  // form in modify-all mode on them; its document or null.
+  CMDIFormDoc* OpenModifyAllWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                   const CZQEntryIdList* pEntries);
 
   // A new window for the form in the record's mode (the common step of
   // the opens above and of the windows that continue another's results).

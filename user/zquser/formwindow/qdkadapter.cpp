@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "appsessions.h"
 #include "childframe.h"
 #include "csfldinst.h"
 #include "csschema.h"
@@ -14,7 +15,6 @@
 #include "symfonts.h"
 #include "symmain.h"
 #include "symsession.h"
-#include "userapp.h"
 #include "usrsymlist.h"
 #include "querybar.h"
 #include "zfcschma.h"
@@ -176,7 +176,7 @@ bool CQDKSchemaAdapter::IsSymbolSessionFlagSet()
 {
   if (!m_pView)
     return false;
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   SymbolSession* pSession = pApp ? pApp->GetSymbolSession() : nullptr;
   return pSession && pSession->GetAccessibleMode();
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csvalue.h"
 #include "csworkspace.h"
@@ -18,7 +19,6 @@
 #include "mbutil.h"
 #include "resultsview.h"
 #include "symfonts.h"
-#include "userapp.h"
 #include "symsession.h"
 #include "zfcentlst.h"
 #include "zfcpref.h"
@@ -115,7 +115,7 @@ void CQueryResultsList::RefreshBackground()
 
 HFONT CQueryResultsList::GetListFont() const
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CUsrSymbolSession* pSymbols = pApp ? pApp->GetSymbolSession() : nullptr;
   SymbolFontTable* pFonts = pSymbols ? pSymbols->GetFontTable() : nullptr;
   CFont* pFont = pFonts ? pFonts->GetCFont(7) : nullptr;

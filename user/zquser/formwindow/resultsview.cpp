@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "appsessions.h"
 #include "csschema.h"
 #include "csfldinst.h"
 #include "formdoc.h"
@@ -13,7 +14,6 @@
 #include "resultsbanner.h"
 #include "resultsprint.h"
 #include "symsession.h"
-#include "userapp.h"
 #include "zfcpropid.h"
 #include "zfcvuilist.h"
 #include "zfcvuitext.h"
@@ -164,7 +164,7 @@ void CResultsView::FillFromDocument(bool bAutoSelect)
 {
   if (!m_wndList.m_hWnd)
     return;
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   if (CUsrSymbolSession* pSymbols = pApp ? pApp->GetSymbolSession() : nullptr)
     m_wndList.SetAccessible(pSymbols->GetAccessibleMode());
   CMDIFormDoc* pDoc = GetDocument();

@@ -10,9 +10,9 @@
 #include "csworkspace.h"
 #include "dashboardlink.h"
 #include "formdoc.h"
+#include "formwindows.h"
 #include "osres.h"
 #include "resultsview.h"
-#include "userapp.h"
 #include "zfcopenwnd.h"
 #include "zfcpref.h"
 #include "zfcserver.h"
@@ -148,10 +148,9 @@ void CResultsView::MarkRead(int nEntry, int nState)
 bool CResultsView::OpenAlert(int nEntry)
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
   int nServer = -1, nPosition = -1;
   CZQFieldValueList* pValues = pDoc ? AlertValues(*pDoc, nEntry, nServer, nPosition) : nullptr;
-  if (!pValues || !pApp || size_t(nServer) >= pDoc->GetAlertForms().size())
+  if (!pValues || size_t(nServer) >= pDoc->GetAlertForms().size())
     return false;
   const CAlertForm& server = pDoc->GetAlertForms()[size_t(nServer)];
   const CGNString form = ValueText(*pValues, kFormValue);
@@ -167,7 +166,8 @@ bool CResultsView::OpenAlert(int nEntry)
     ids.Add(id.GetIds(), 0);
     info.SetEntryIds(ids);
     info.SetHideResults(true);
-    bOpened = pApp->OpenModifyWindow(form, serverName, info, nullptr) != nullptr;
+    CFormWindows* pWindows = CFormWindows::GetInstance();
+    bOpened = pWindows && pWindows->OpenModifyWindow(form, serverName, info, nullptr) != nullptr;
   } else if (source.Collate(server.dashboardSource) == 0) {
     const int nResult = OpenDashboard(form, serverName, 1);
     if (nResult != 0) {

@@ -7,6 +7,7 @@
 // Not yet here: the alert list's own openings (an alert opens its request).
 #include <memory>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csmacrec.h"
 #include "csmacsearch.h"
@@ -16,9 +17,9 @@
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "formwindows.h"
 #include "qdksession.h"
 #include "resultsview.h"
-#include "userapp.h"
 #include "zfcopenwnd.h"
 
 namespace {
@@ -103,8 +104,8 @@ void CResultsView::OnOpen()
 void CResultsView::OnDisplay()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
-  if (!pDoc || !pApp || !pDoc->GetSchema())
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pDoc || !pWindows || !pDoc->GetSchema())
     return;
   if (CCSMacroRecorder* pRecorder = RecordingRecorder(*pDoc)) {
     pRecorder->AddAction(std::make_unique<CCSMacroSetSchemaAction>(pDoc->GetFormName(),
@@ -117,26 +118,26 @@ void CResultsView::OnDisplay()
   info.SetHideResults(true);
   info.SetMatchCount(int(*m_pTotalMatches));
   info.SetRunOnLoaded(false);
-  pApp->OpenDisplayWindowFrom(*pDoc, info, nullptr);
+  pWindows->OpenDisplayWindowFrom(*pDoc, info, nullptr);
 }
 
 void CResultsView::OnModifyIndividual()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
+  CFormWindows* pWindows = CFormWindows::GetInstance();
   // The alert list opens its alerts' requests by their own rules.
-  if (!pDoc || !pApp || m_bAlertList || pDoc->GetSelectedIds().GetCount() == 0)
+  if (!pDoc || !pWindows || m_bAlertList || pDoc->GetSelectedIds().GetCount() == 0)
     return;
   COpenWindowInfo info;
   info.SetHideResults(true);
   info.SetRunOnLoaded(false);
-  pApp->OpenModifyWindowFrom(*pDoc, info, nullptr);
+  pWindows->OpenModifyWindowFrom(*pDoc, info, nullptr);
 }
 
 void CResultsView::OnDoubleClick()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   if (!pDoc || !pApp)
     return;
   if (RecordingRecorder(*pDoc)) {
@@ -158,33 +159,36 @@ void CResultsView::OnDoubleClick()
   info.SetEntryIndex(m_wndList.EntryOfRow(nRow));
   info.SetRunOnLoaded(false);
   info.SetHideResults(DoubleClickHidesResults(*pDoc));
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pWindows)
+    return;
   if (IsDisplayWindow(*pDoc))
-    pApp->OpenDisplayWindowFrom(*pDoc, info, nullptr);
+    pWindows->OpenDisplayWindowFrom(*pDoc, info, nullptr);
   else
-    pApp->OpenModifyWindowFrom(*pDoc, info, nullptr);
+    pWindows->OpenModifyWindowFrom(*pDoc, info, nullptr);
 }
 
 void CResultsView::OnOpenResults()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
+  CFormWindows* pWindows = CFormWindows::GetInstance();
   // The alert list's own window is the alert list.
-  if (!pDoc || !pApp || m_bAlertList || !pDoc->GetSchema())
+  if (!pDoc || !pWindows || m_bAlertList || !pDoc->GetSchema())
     return;
   COpenWindowInfo info;
   InDocumentSession(info, *pDoc);
   info.SetFieldTexts(pDoc->GetQbe());
   info.SetSearchText(pDoc->GetSearchText());
   info.SetMatchCount(int(*m_pTotalMatches));
-  pApp->OpenResultsWindow(pDoc->GetServerName().GetName(), pDoc->GetFormName(), info, pDoc->GetEntries(),
-                          pDoc->GetValues());
+  pWindows->OpenResultsWindow(pDoc->GetServerName().GetName(), pDoc->GetFormName(), info, pDoc->GetEntries(),
+                              pDoc->GetValues());
 }
 
 void CResultsView::OnModifyAllMatching()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CUserApp* pApp = GetUserApp();
-  if (!pDoc || !pApp || !pDoc->GetSchema())
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pDoc || !pWindows || !pDoc->GetSchema())
     return;
   CZQEntryIdList ids;
   CollectEntryIds(ids, m_wndList.m_hWnd && m_wndList.GetSelectedCount() > 0);
@@ -192,6 +196,6 @@ void CResultsView::OnModifyAllMatching()
   InDocumentSession(info, *pDoc);
   info.SetFieldTexts(pDoc->GetQbe());
   info.SetSearchText(pDoc->GetSearchText());
-  pApp->OpenModifyAllWindow(pDoc->GetFormName(), pDoc->GetServerName().GetName(), info,
-                            ids.GetCount() > 0 ? &ids : nullptr);
+  pWindows->OpenModifyAllWindow(pDoc->GetFormName(), pDoc->GetServerName().GetName(), info,
+                                ids.GetCount() > 0 ? &ids : nullptr);
 }

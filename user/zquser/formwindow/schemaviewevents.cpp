@@ -6,6 +6,7 @@
 // so in the status line, and a view field's page starts a guide.
 #include <memory>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csfldinst.h"
 #include "csguide.h"
@@ -19,7 +20,6 @@
 #include "qdkadapter.h"
 #include "schemaview.h"
 #include "symbase.h"
-#include "userapp.h"
 #include "zfcaction.h"
 #include "zfcschma.h"
 #include "zquserres.h"
@@ -55,9 +55,9 @@ LRESULT CMDISchemaView::OnFieldTextChanged(WPARAM, LPARAM lp)
 void CMDISchemaView::SearchOnReturn(const CCSFieldInstance& field)
 {
   CGNString searchOnReturn;
-  if (CUserApp* pApp = GetUserApp())
+  if (CAppSessions* pApp = GetAppSessions())
     pApp->GetPreferenceSet()->GetPreferenceValue("QueryOnReturn", searchOnReturn, "0", "Query",
-                                                 pApp->m_strProfileName);
+                                                 pApp->GetProfileName());
   if (GetWindowKind() == kReturnSearchKind && field.GetFieldId() == kReturnSearchField && searchOnReturn == "1")
     if (CFrameWnd* pFrame = GetParentFrame())
       pFrame->SendMessage(WM_COMMAND, kReturnSearchCommand);

@@ -13,10 +13,10 @@
 #include "formdoc.h"
 #include "formtext.h"
 #include "formview.h"
+#include "formwindows.h"
 #include "pagerequests.h"
 #include "qdkadapter.h"
 #include "schemaview.h"
-#include "userapp.h"
 #include "zfcentlst.h"
 #include "zfcopenwnd.h"
 #include "zfcserver.h"
@@ -34,8 +34,8 @@ LRESULT CMDISchemaView::OnOpenFormFromPage(WPARAM wp, LPARAM)
   const auto* pRequest = reinterpret_cast<const ViewInvokeFormRecord*>(wp);
   CMDIFormDoc* pDoc = GetDocument();
   CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
-  CUserApp* pApp = GetUserApp();
-  if (!pRequest || !pSchema || !pApp)
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pRequest || !pSchema || !pWindows)
     return 0;
   CWorkflowLog& log = GetWorkflowLog();
   if (pDoc->GetActiveLinkEngine() && log.IsActiveLinkLogOn()) {
@@ -47,7 +47,7 @@ LRESULT CMDISchemaView::OnOpenFormFromPage(WPARAM wp, LPARAM)
     log.WriteActiveLinkTrace(FormatResourceText(IDS_STARTING_ENTRY_POINT, static_cast<const char*>(invocation)), 0,
                              true);
   }
-  return pApp->OpenPageRequestWindow(*pRequest, pSchema->GetWindowIdText()) ? 1 : 0;
+  return pWindows->OpenPageRequestWindow(*pRequest, pSchema->GetWindowIdText()) ? 1 : 0;
 }
 
 LRESULT CMDISchemaView::OnDrillDown(WPARAM wp, LPARAM)
@@ -56,8 +56,8 @@ LRESULT CMDISchemaView::OnDrillDown(WPARAM wp, LPARAM)
   CMDIFormDoc* pDoc = GetDocument();
   CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
-  CUserApp* pApp = GetUserApp();
-  if (!pRequest || !pWorkspace || !pApp || !pDoc->GetSchema())
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pRequest || !pWorkspace || !pWindows || !pDoc->GetSchema())
     return 0;
   const CGNString &server = pRequest->texts[1], &form = pRequest->texts[3], &view = pRequest->texts[4],
                   &search = pRequest->texts[5];
@@ -95,7 +95,7 @@ LRESULT CMDISchemaView::OnDrillDown(WPARAM wp, LPARAM)
   info.SetSearchText(search);
   info.SetMatchCount(matches ? int(matches) : values.GetCount());
   info.SetParentWindowId(pDoc->GetSchema()->GetWindowIdText());
-  CQDKSchemaAdapter* pWindow = pApp->OpenResultsWindow(server, form, info, CZQEntryListList(), values);
+  CQDKSchemaAdapter* pWindow = pWindows->OpenResultsWindow(server, form, info, CZQEntryListList(), values);
   CMDIFormView* pView = pWindow ? pWindow->GetFormView() : nullptr;
   // The page asked for these matches once: they are not searched again.
   if (auto* pFrame = pView ? dynamic_cast<CUserChildFrame*>(pView->GetParentFrame()) : nullptr)

@@ -10,6 +10,7 @@
 // the tree is built, so the first texts are the values of every other view.
 #include <algorithm>
 
+#include "appsessions.h"
 #include "csfldinst.h"
 #include "fielddisplay.h"
 #include "csschema.h"
@@ -17,7 +18,6 @@
 #include "formdoc.h"
 #include "schemaview.h"
 #include "symfonts.h"
-#include "userapp.h"
 #include "sympage.h"
 #include "usrsymlist.h"
 #include "usrsympage.h"
@@ -132,7 +132,7 @@ bool CMDISchemaView::CreateFieldSymbols(bool bRebuild, bool)
   CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
   // The program's form and dialog windows draw with the application's
   // session; a host may have given the view another one.
-  if (CUserApp* pApp = GetUserApp(); !m_pSymbolSession && pApp)
+  if (CAppSessions* pApp = GetAppSessions(); !m_pSymbolSession && pApp)
     m_pSymbolSession = pApp->GetSymbolSession();
   if (!m_pSymbolSession)
     return false;

@@ -1,9 +1,9 @@
 // The search files after the saved searches changed (see searchfiles.h).
 #include "searchfiles.h"
 
+#include "appsessions.h"
 #include "centralfiles.h"
 #include "csworkspace.h"
-#include "userapp.h"
 #include "zfccentral.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kSearchFileKind = 3;
 
 void MarkSavedSearchesModified(CUserWorkspace& workspace)
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CCentralFiles* pCentral = GetCentralFiles();
   CGNString path;
   if (pApp && pCentral && pApp->HasServerPreferences() && workspace.GetSavedSearchFilePath(path))

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "afxapp.h"
+#include "appsessions.h"
 #include "csfldinst.h"
 #include "csvalue.h"
 #include "gncurncy.h"
 #include "schemaview.h"
 #include "symmain.h"
-#include "userapp.h"
 #include "zfcserver.h"
 
 namespace {
@@ -27,10 +27,10 @@ const EditorSizeKeys* EditorKeys(int kind)
   return kind == 0 || kind == 1 ? &kKeys[kind] : nullptr;
 }
 
-int ReadEditorSize(CUserApp& app, const char* key, const char* section)
+int ReadEditorSize(CAppSessions& app, const char* key, const char* section)
 {
   CGNString text;
-  app.GetPreferenceSet()->GetPreferenceValue(key, text, "", section, app.m_strProfileName);
+  app.GetPreferenceSet()->GetPreferenceValue(key, text, "", section, app.GetProfileName());
   return text.IsEmpty() ? 0 : atoi(text);
 }
 
@@ -39,21 +39,21 @@ int ReadEditorSize(CUserApp& app, const char* key, const char* section)
 void SaveUsrEditorSize(int kind, int width, int height)
 {
   const EditorSizeKeys* keys = EditorKeys(kind);
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (!keys || !app)
     return;
   char text[16];
   snprintf(text, sizeof text, "%d", width);
-  app->GetPreferenceSet()->SetPreferenceValue(keys->width, CGNString(text), keys->section, app->m_strProfileName);
+  app->GetPreferenceSet()->SetPreferenceValue(keys->width, CGNString(text), keys->section, app->GetProfileName());
   snprintf(text, sizeof text, "%d", height);
-  app->GetPreferenceSet()->SetPreferenceValue(keys->height, CGNString(text), keys->section, app->m_strProfileName);
+  app->GetPreferenceSet()->SetPreferenceValue(keys->height, CGNString(text), keys->section, app->GetProfileName());
 }
 
 void LoadUsrEditorSize(int kind, int& width, int& height)
 {
   width = height = 0;
   const EditorSizeKeys* keys = EditorKeys(kind);
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (!keys || !app)
     return;
   const int cx = ReadEditorSize(*app, keys->width, keys->section);

@@ -1,11 +1,12 @@
 #include "usrsympage.h"
 
+#include "appsessions.h"
 #include "csfldinst.h"
 #include "csschema.h"
 #include "formdoc.h"
 #include "formhost.h"
+#include "osconfig.h"
 #include "schemaview.h"
-#include "userapp.h"
 #include "usrtablerows.h"
 
 CUsrSymPage::CUsrSymPage(CMDISchemaView* view, SymbolList* parent, const RECT* bounds, const char* label)
@@ -55,8 +56,8 @@ void CUsrSymPage::OnFirstShow()
   }
   m_firstShowResult = 1;
   CGNString refresh;
-  if (CUserApp* app = GetUserApp())
-    app->GetPreferenceSet()->GetPreferenceValue("RefreshTablesOnLoad", refresh, "", "Query", app->m_strProfileName);
+  if (CAppSessions* app = GetAppSessions())
+    app->GetPreferenceSet()->GetPreferenceValue("RefreshTablesOnLoad", refresh, "", "Query", app->GetProfileName());
   if (refresh != "1")
     return;
   // The tables load now, not when the form opened; the page counts as

@@ -46,9 +46,6 @@ bool CopyText(char (&target)[N], const char* pszText)
   return true;
 }
 
-// The one instance the application makes.
-CCentralFiles* g_pCentralFiles = nullptr;
-
 CGNStringList OneItem(const CGNString& text)
 {
   CGNStringList list;
@@ -65,18 +62,7 @@ CGNString FileNameOf(const CGNString& path)
 
 }  // namespace
 
-CCentralFiles* GetCentralFiles() { return g_pCentralFiles; }
-
-CCentralFiles::CCentralFiles(CCentralFileHost& host) : m_host(host), m_centralFiles{}
-{
-  g_pCentralFiles = this;
-}
-
-CCentralFiles::~CCentralFiles()
-{
-  if (g_pCentralFiles == this)
-    g_pCentralFiles = nullptr;
-}
+CCentralFiles::CCentralFiles(CCentralFileHost& host) : m_host(host), m_centralFiles{} {}
 
 bool CCentralFiles::MarkLocalModified(const char* pszKind, const CGNString& path)
 {

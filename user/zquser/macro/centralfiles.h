@@ -8,6 +8,7 @@
 // lists of central files themselves are the process-wide list's.
 #pragma once
 
+#include "appservice.h"
 #include "centralfilehost.h"
 #include "genlist.h"
 #include "genstr.h"
@@ -26,12 +27,9 @@ enum {
   kCentralFileKinds
 };
 
-class CCentralFiles {
+class CCentralFiles : public CAppService<CCentralFiles> {
 public:
   explicit CCentralFiles(CCentralFileHost& host);
-  ~CCentralFiles();
-  CCentralFiles(const CCentralFiles&) = delete;
-  CCentralFiles& operator=(const CCentralFiles&) = delete;
 
   // Central user files: transfers only when this flag and the host's
   // server preferences both hold.
@@ -76,4 +74,4 @@ private:
 
 // The application's central files (null in a process without the user
 // client's application).
-CCentralFiles* GetCentralFiles();
+inline CCentralFiles* GetCentralFiles() { return CCentralFiles::GetInstance(); }

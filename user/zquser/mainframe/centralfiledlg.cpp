@@ -1,8 +1,8 @@
 // The central-file dialog (see centralfiledlg.h).
 #include "centralfiledlg.h"
 
+#include "appsessions.h"
 #include "mainframeres.h"
-#include "userapp.h"
 #include "zfccentral.h"
 #include "zfcpref.h"
 #include "zlogin.h"
@@ -12,7 +12,7 @@ namespace {
 // The preference server's connection, null when the preferences are local.
 CZQServer* PreferenceServer()
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   auto* pSet = pApp ? dynamic_cast<CZQPreferenceSet*>(pApp->GetPreferenceSet()) : nullptr;
   CLoginOwner* pOwner = pApp ? pApp->GetLoginOwner() : nullptr;
   return pSet && pOwner ? pOwner->GetServer(pSet->GetServerName()) : nullptr;

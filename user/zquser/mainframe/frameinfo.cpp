@@ -10,10 +10,10 @@
 
 #include "afxbars.h"
 #include "afxview.h"
+#include "appsessions.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "childframe.h"
-#include "userapp.h"
 #include "windowlayout.h"
 
 namespace {
@@ -29,7 +29,7 @@ CGNString LayoutKey(const char* pszStem, int nIndex)
 
 long StoreLayoutValue(const CGNString& key, const CGNString& value, const CString& file)
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   IZQPreferenceSet* pSet = pApp ? pApp->GetPreferenceSet() : nullptr;
   return pSet ? pSet->SetPreferenceValue(key, value, kLayoutSection, file) : 0;
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-CHomePage* s_pHomePage = nullptr;
-
 // A search window of the form; the new window, or null.
 HWND OpenSearch(const char* pszForm, const char* pszServer)
 {
@@ -35,22 +33,6 @@ HWND OpenSearch(const char* pszForm, const char* pszServer)
 }
 
 }  // namespace
-
-CHomePage::CHomePage()
-{
-  s_pHomePage = this;
-}
-
-CHomePage::~CHomePage()
-{
-  if (s_pHomePage == this)
-    s_pHomePage = nullptr;
-}
-
-CHomePage* GetHomePage()
-{
-  return s_pHomePage;
-}
 
 bool CHomePage::IsHomePageAvailable()
 {

@@ -6,15 +6,11 @@
 
 #include <windows.h>
 
+#include "appservice.h"
 #include "genstr.h"
 
-class CHomePage {
+class CHomePage : public CAppService<CHomePage> {
 public:
-  CHomePage();
-  ~CHomePage();
-  CHomePage(const CHomePage&) = delete;
-  CHomePage& operator=(const CHomePage&) = delete;
-
   // Available when the form is named and its server is logged in. Flag 1
   // (after a login) opens it only when "OpenHomePageAuto" is "1"; an open
   // home window is brought up instead of a second one.
@@ -33,4 +29,4 @@ private:
 
 // The application's home page (null when the process has no user client
 // application).
-CHomePage* GetHomePage();
+inline CHomePage* GetHomePage() { return CHomePage::GetInstance(); }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "appsessions.h"
 #include "frameinfo.h"
-#include "userapp.h"
 #include "windowlayout.h"
 
 namespace {
@@ -70,7 +70,7 @@ void MigrateOldWindowLayout(const char* pszFile)
   ::WritePrivateProfileStringA(kLayoutSection, nullptr, nullptr, pszFile);
   main.Write();
   // Clearing the old key is what makes the conversion run once.
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   if (IZQPreferenceSet* pSet = pApp ? pApp->GetPreferenceSet() : nullptr)
     pSet->SetPreferenceValue("WIN_0", CGNString(""), kOldSection, pszFile);
   else

@@ -10,6 +10,7 @@
 #include "dlgschema.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "formwindows.h"
 #include "qdkadapter.h"
 #include "qdkdialog.h"
 #include "qdksession.h"
@@ -360,8 +361,8 @@ bool CQDKSession::OpenResultsWindow(const CGNString& form, const CGNString& serv
   info.SetActivate(m_bInteractive != 0);
   if (qualifier.GetOperation() != 0)
     info.SetQualifier(&qualifier);
-  CUserApp* pApp = GetUserApp();
-  CQDKSchemaAdapter* pWindow = pApp ? pApp->SearchAndOpenResults(server, form, info) : nullptr;
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  CQDKSchemaAdapter* pWindow = pWindows ? pWindows->SearchAndOpenResults(server, form, info) : nullptr;
   if (CQDKSchemaAdapter** ppOut = info.GetSourceWindow())
     *ppOut = pWindow;
   return pWindow != nullptr;

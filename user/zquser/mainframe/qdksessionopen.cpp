@@ -6,9 +6,9 @@
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "formwindows.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
-#include "userapp.h"
 #include "zfcentlst.h"
 #include "zfcopenwnd.h"
 
@@ -16,8 +16,8 @@ bool CQDKSession::OpenEntriesWindow(const CGNString& form, const CGNString& serv
                                     CZQEntryListFieldValueList& entries, int nPollingInterval, bool bDisplay,
                                     CZQSortList&, COpenWindowInfo& info)
 {
-  CUserApp* pApp = GetUserApp();
-  if (!pApp)
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  if (!pWindows)
     return false;
   info.SetSession(this);
   info.SetActivate(m_bInteractive != 0);
@@ -25,7 +25,7 @@ bool CQDKSession::OpenEntriesWindow(const CGNString& form, const CGNString& serv
   // The opener's guide runs once the window shows its first entry.
   CZQCallGuideStruct* pGuide = info.GetOpenContext();
   info.SetOpenContext(nullptr);
-  CQDKSchemaAdapter* pWindow = pApp->OpenResultsWindow(server, form, info, CZQEntryListList(), entries);
+  CQDKSchemaAdapter* pWindow = pWindows->OpenResultsWindow(server, form, info, CZQEntryListList(), entries);
   CMDIFormView* pView = pWindow ? pWindow->GetFormView() : nullptr;
   CMDIFormDoc* pDoc = pView ? pView->GetDocument() : nullptr;
   if (!pDoc)

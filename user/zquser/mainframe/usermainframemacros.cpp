@@ -6,6 +6,7 @@
 // the active form window, the first message it left in the status bar.
 #include <algorithm>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csfilelists.h"
 #include "csmacplay.h"
@@ -19,13 +20,12 @@
 #include "schemaview.h"
 #include "stoprecdlg.h"
 #include "usermainframe.h"
-#include "userapp.h"
 
 namespace {
 
 CAppAdapter* MacroSession()
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   return pApp ? pApp->GetDefaultSession() : nullptr;
 }
 

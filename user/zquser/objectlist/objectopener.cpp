@@ -24,8 +24,6 @@
 
 namespace {
 
-CObjectOpener* s_pObjectOpener = nullptr;
-
 // The form view's requests to start a guide or an entry point (wParam the
 // server name, lParam the guide name).
 constexpr UINT kMsgStartEntryPoint = WM_USER + 1048;
@@ -63,16 +61,6 @@ CQDKSchemaAdapter* OpenItemGuide(CQDKSession& session, CObjectListItem& item)
 }
 
 }  // namespace
-
-// As with the application object, the newest instance answers: a test's
-// stand-in, made after the application's opener, takes its place.
-CObjectOpener::CObjectOpener() { s_pObjectOpener = this; }
-
-CObjectOpener::~CObjectOpener() {
-  if (s_pObjectOpener == this) s_pObjectOpener = nullptr;
-}
-
-CObjectOpener* GetObjectOpener() { return s_pObjectOpener; }
 
 CWnd* CObjectOpener::OpenObject(CObjectListItem& item, const void* qbe, const void* extra, const char* text) {
   if (!item.IsValid()) return nullptr;

@@ -7,16 +7,14 @@
 #pragma once
 
 #include "afxstr.h"
+#include "appservice.h"
 
 class CObjectListItem;
 class CWnd;
 
-class CObjectOpener {
+class CObjectOpener : public CAppService<CObjectOpener> {
 public:
-  CObjectOpener();
-  virtual ~CObjectOpener();
-  CObjectOpener(const CObjectOpener&) = delete;
-  CObjectOpener& operator=(const CObjectOpener&) = delete;
+  virtual ~CObjectOpener() = default;
 
   // Opens what an object list item names, by its kind: 0 a new-request
   // window, 1 a search window, 2 by the join flag, 3 a guide, 10 and 11 a
@@ -34,4 +32,4 @@ public:
 
 // The application's opener, or a test's stand-in made after it (null when
 // the process has none, and once the newest is gone).
-CObjectOpener* GetObjectOpener();
+inline CObjectOpener* GetObjectOpener() { return CObjectOpener::GetInstance(); }

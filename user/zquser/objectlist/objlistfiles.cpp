@@ -7,17 +7,17 @@
 #include <string>
 
 #include "afxres.h"
+#include "appsessions.h"
 #include "centralfiles.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "objlistres.h"
 #include "tsisettings.h"
-#include "userapp.h"
 
 namespace {
 
 CUserWorkspace* DefaultWorkspace() {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
   return session ? session->GetWorkspace() : nullptr;
 }
@@ -95,7 +95,7 @@ bool UpdateObjectAlias(const CObjectListItem& item, const char* newTitle, const 
   }
   if (!found && writable) AppendUserFileLine(lines, newLine);
   if (!WriteUserFileLines(path, lines)) return false;
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   CCentralFiles* pCentral = GetCentralFiles();
   if (!app || !pCentral || !app->HasServerPreferences() || !pCentral->HasCentralFiles()) return true;
   // Recorded where the central-file list reads data files back.

@@ -12,8 +12,6 @@
 
 namespace {
 
-CRecentLists* s_pRecentLists = nullptr;
-
 struct RecentSection {
   const char* section;
   const char* prefix;
@@ -56,14 +54,6 @@ void PushRecent(const RecentSection& where, const CString& value, size_t identit
 }
 
 }  // namespace
-
-CRecentLists::CRecentLists() { s_pRecentLists = this; }
-
-CRecentLists::~CRecentLists() {
-  if (s_pRecentLists == this) s_pRecentLists = nullptr;
-}
-
-CRecentLists* GetRecentLists() { return s_pRecentLists; }
 
 void CRecentLists::AddRecentForm(const CObjectListItem& item) {
   if (HoldsSeparator(item.m_name) || HoldsSeparator(item.m_server)) return;

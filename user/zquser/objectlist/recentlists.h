@@ -11,16 +11,12 @@
 #include <vector>
 
 #include "afxstr.h"
+#include "appservice.h"
 
 class CObjectListItem;
 
-class CRecentLists {
+class CRecentLists : public CAppService<CRecentLists> {
 public:
-  CRecentLists();
-  ~CRecentLists();
-  CRecentLists(const CRecentLists&) = delete;
-  CRecentLists& operator=(const CRecentLists&) = delete;
-
   // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
   enum { kRecentNewForms = 0, kRecentSearchForms = 1, kRecentRequests = 4, kRecentEntryPoints = 9 };
   // The form at the top of "Recent Forms" (an entry already there moves up).
@@ -59,4 +55,4 @@ private:
 
 // The application's recent lists (null when the process has no user
 // client application).
-CRecentLists* GetRecentLists();
+inline CRecentLists* GetRecentLists() { return CRecentLists::GetInstance(); }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "afxres.h"
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "objectopener.h"
@@ -15,7 +16,6 @@
 #include "tsisettings.h"
 #include "appcache.h"
 #include "taskfile.h"
-#include "userapp.h"
 #include "zfcserver.h"
 
 
@@ -37,7 +37,7 @@ CTSIDlg::~CTSIDlg() {
 }
 
 void CTSIDlg::AddPages() {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   m_pStatusSink = std::make_unique<CCSError>(app ? app->GetDefaultSession() : nullptr, 0);
   if (m_nOptions & kTSIPageAll) m_pPageOne = new CTSIPageOne(nullptr, 0);
   if (m_nOptions & kTSIPageFind) m_pPageTwo = new CTSIPageTwo(nullptr, 0);
@@ -191,7 +191,7 @@ void CTSIDlg::UpdateButtons(int kind, CObjectListItem* item) {
       defId = IDC_OBJECT_LIST_SEARCH;
       break;
     case kObjJoinForm: {
-      CUserApp* app = GetUserApp();
+      CAppSessions* app = GetAppSessions();
       CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
       CZQServer* server = session && item ? session->GetWorkspace()->GetServer(item->m_server) : nullptr;
       enable(ok, false), enable(newer, server && server->GetMajorVersion() >= 5), enable(search, true);

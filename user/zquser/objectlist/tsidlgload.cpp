@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "afxapp.h"
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "objlistfiles.h"
@@ -13,7 +14,6 @@
 #include "tsidlg.h"
 #include "tsipages.h"
 #include "tsisettings.h"
-#include "userapp.h"
 #include "appcache.h"
 #include "zfccontainer.h"
 #include "zfccontlist.h"
@@ -39,7 +39,7 @@ CString FormatText(UINT id, const char* value) {
 }
 
 CUserWorkspace* Workspace() {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
   return session ? session->GetWorkspace() : nullptr;
 }

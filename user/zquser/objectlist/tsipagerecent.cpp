@@ -2,11 +2,11 @@
 // first.
 #include <cstdlib>
 
+#include "appsessions.h"
 #include "objlistfiles.h"
 #include "tsidlg.h"
 #include "tsipages.h"
 #include "tsisettings.h"
-#include "userapp.h"
 #include "zlogin.h"
 
 IMPLEMENT_DYNCREATE(CTSIPageFour, CTSISuperPage)
@@ -54,7 +54,7 @@ int CTSIPageFour::AddRecentKind(int kind, int limit) {
                        : kind == kObjForm      ? "Form"
                                                : "EntryPoint";
   CStringArray servers;
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (app && app->GetLoginOwner()) app->GetLoginOwner()->GetLoggedInServerArray(servers);
   int found = 0;
   for (int number = 0; found < limit; ++number) {

@@ -5,26 +5,27 @@
 #include <cstdlib>
 #include <string>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "cscachefile.h"
 #include "csworkspace.h"
-#include "userapp.h"
+#include "osconfig.h"
 
 namespace {
 
 const char kTSISection[] = "TSI";
 
 // The user's ini file: the default session's, else the application's profile.
-CGNString TSIUserIniFile(CUserApp* app) {
+CGNString TSIUserIniFile(CAppSessions* app) {
   CAppAdapter* session = app->GetDefaultSession();
   if (session && session->GetWorkspace()) return session->GetWorkspace()->GetUserIniPath();
-  return CGNString(static_cast<const char*>(app->m_strProfileName));
+  return CGNString(static_cast<const char*>(app->GetProfileName()));
 }
 
 }  // namespace
 
 CString TSIReadSetting(const char* key, const char* defaultValue, const char* section) {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (!app) return defaultValue;
   CGNString value;
   app->GetPreferenceSet()->GetPreferenceValue(key, value, defaultValue, section ? section : kTSISection,
@@ -33,7 +34,7 @@ CString TSIReadSetting(const char* key, const char* defaultValue, const char* se
 }
 
 void TSIWriteSetting(const char* key, const char* value, const char* section) {
-  if (CUserApp* app = GetUserApp())
+  if (CAppSessions* app = GetAppSessions())
     app->GetPreferenceSet()->SetPreferenceValue(key, CGNString(value), section ? section : kTSISection,
                                                 TSIUserIniFile(app));
 }

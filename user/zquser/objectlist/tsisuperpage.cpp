@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "afxres.h"
+#include "appsessions.h"
 #include "centralfiles.h"
 #include "objlistfiles.h"
 #include "objlistres.h"
@@ -12,7 +13,6 @@
 #include "tsipages.h"
 #include "tsisettings.h"
 #include "tsishortcut.h"
-#include "userapp.h"
 
 IMPLEMENT_DYNCREATE(CTSISuperPage, CTSISizingPropPage)
 IMPLEMENT_DYNCREATE(CTSIPageOne, CTSISuperPage)
@@ -451,7 +451,7 @@ void CTSISuperPage::OnFavorite() {
     if (IsKindOf(RUNTIME_CLASS(CTSIPageOne))) m_nRememberedSel = m_nCurrentSel;
     OnSetActive();
   }
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   CCentralFiles* pCentral = GetCentralFiles();
   if (app && pCentral && app->HasServerPreferences()) {
     CString path;

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "appsessions.h"
 #include "centralfiles.h"
 #include "optionsres.h"
 #include "optstore.h"
-#include "userapp.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ CDlgOptionsCentralFile::CDlgOptionsCentralFile() : CWPropertyPage(IDD_OPTIONS_CE
 
 BOOL CDlgOptionsCentralFile::OnInitDialog() {
   CWPropertyPage::OnInitDialog();
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   const bool usable = app && app->HasServerPreferences();
   for (const CentralRow& row : kRows) {
     const struct {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "afxctrl.h"
+#include "appsessions.h"
 #include "mbos.h"
 #include "optionsres.h"
 #include "optstore.h"
@@ -12,7 +13,6 @@
 #include "schemaview.h"
 #include "symfonts.h"
 #include "symsession.h"
-#include "userapp.h"
 #include "winhandle.h"
 
 const char kDisplayAttributesKey[] = "Software\\Zorvic\\Display Attributes";
@@ -359,7 +359,7 @@ void CDlgOptionsDisplayEx::FreeRecords() {
 }
 
 void CDlgOptionsDisplayEx::RefreshViews() {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (SymbolSession* symbols = app ? app->GetSymbolSession() : nullptr) symbols->LoadFonts(OptionsIniPath());
   for (CMDISchemaView* view : OpenFormViews()) {
     view->RefreshFieldSymbols(false);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "afxmod.h"
+#include "appsessions.h"
 #include "browsedlg.h"
 #include "cappenv.h"
 #include "centralfiles.h"
@@ -12,7 +13,6 @@
 #include "csworkspace.h"
 #include "optionsres.h"
 #include "optstore.h"
-#include "userapp.h"
 #include "zquserres.h"
 #include "zutils.h"
 
@@ -161,7 +161,7 @@ bool CDlgOptionsGeneral::SaveSettings() {
   WriteAppSetting("User", "ZQPath", m_searchPath);
   OptionsWorkspace()->RefreshPathLists();
   CCentralFiles* pCentral = GetCentralFiles();
-  if (GetUserApp()->HasServerPreferences() && pCentral->HasCentralFiles()) {
+  if (GetAppSessions()->HasServerPreferences() && pCentral->HasCentralFiles()) {
     CentralFileType* kinds = pCentral->CentralFileSettings();
     CGNString first = FirstFolder(m_searchPath);
     // Macros, ZQ reports and Crystal reports live in the search path.

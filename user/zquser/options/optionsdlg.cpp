@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "afxmod.h"
+#include "appsessions.h"
 #include "cspref.h"
 #include "csworkspace.h"
 #include "optadvanced.h"
@@ -21,7 +22,6 @@
 #include "optreports.h"
 #include "optstore.h"
 #include "qdkpropsheet.h"
-#include "userapp.h"
 #include "zfcpref.h"
 #include "zlogin.h"
 
@@ -43,7 +43,7 @@ struct Snapshot {
 
 // The preference server keeps its set's changes only once they are sent;
 // a failure is shown, since the user believes the settings were kept.
-void SaveToPreferenceServer(CUserApp& app) {
+void SaveToPreferenceServer(CAppSessions& app) {
   if (!app.HasServerPreferences()) return;
   auto* set = dynamic_cast<CZQPreferenceSet*>(app.GetPreferenceSet());
   if (!set || !*set->GetServerName()) return;
@@ -92,7 +92,7 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   outcome.bDropObjectList = homePage.m_bObjectListChanged;
   outcome.bReloadRecentLists = general.m_bRecentListsTrimmed;
   outcome.bRefreshResultsLists = display.m_bSaved || color.m_bSaved;
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (!outcome.bOK || !prefs || !app) return outcome;
 
   Snapshot after;

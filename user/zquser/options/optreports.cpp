@@ -5,10 +5,10 @@
 #include <string>
 
 #include "afxmod.h"
+#include "appsessions.h"
 #include "optionsres.h"
 #include "optstore.h"
 #include "osconfig.h"
-#include "userapp.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void CDlgOptionsReports::OnUsePrinterPage() {
 
 bool CDlgOptionsReports::SaveSettings() {
   if (!UpdateData(TRUE)) return false;
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   const bool local = app && app->GetPreferenceSet()->GetPreferenceType() == IZQPreferenceSet::LocalPreferences;
   WriteAppSetting("Report", "ColumnSeparator", local ? QuoteSeparator(m_column) : m_column);
   WriteAppSetting("Report", "RecordSeparator", local ? QuoteSeparator(m_record) : m_record);

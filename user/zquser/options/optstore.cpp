@@ -4,14 +4,14 @@
 #include <windows.h>
 
 #include "afxapp.h"
+#include "appsessions.h"
 #include "csadapter.h"
 #include "cspref.h"
 #include "csworkspace.h"
-#include "userapp.h"
 #include "zfcserver.h"
 
 CUserWorkspace* OptionsWorkspace() {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
   return session ? session->GetWorkspace() : nullptr;
 }
@@ -39,13 +39,13 @@ CGNString OptionsIniPath() {
 
 CGNString ReadAppSetting(const char* section, const char* key, const char* defaultValue) {
   CGNString value(defaultValue);
-  if (CUserApp* app = GetUserApp())
+  if (CAppSessions* app = GetAppSessions())
     app->GetPreferenceSet()->GetPreferenceValue(key, value, defaultValue, section, OptionsIniPath());
   return value;
 }
 
 bool WriteAppSetting(const char* section, const char* key, const char* value) {
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   return app && app->GetPreferenceSet()->SetPreferenceValue(key, CGNString(value), section, OptionsIniPath()) != 0;
 }
 

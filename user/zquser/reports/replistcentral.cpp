@@ -2,10 +2,10 @@
 // fetched again when its kind refreshes on use, a saved one is recorded as
 // changed here and stored (now or at the end of the program), and a
 // deleted one is deleted there too (see replist.h).
+#include "appsessions.h"
 #include "centralfiles.h"
 #include "csrepdef.h"
 #include "replist.h"
-#include "userapp.h"
 #include "zfccentral.h"
 
 namespace {
@@ -19,7 +19,7 @@ int CentralKind(int nStyleKind)
 
 CCentralFiles* CentralFilesInUse()
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CCentralFiles* pCentral = GetCentralFiles();
   return pApp && pCentral && pApp->HasServerPreferences() && pCentral->HasCentralFiles() ? pCentral : nullptr;
 }

@@ -27,9 +27,6 @@
 
 namespace {
 
-// The one instance, which the application makes.
-CReportWindows* g_pReportWindows = nullptr;
-
 // The folder the module file lies in, with a trailing backslash.
 CGNString ProgramFolder()
 {
@@ -45,14 +42,8 @@ CGNString ProgramFolder()
 
 }  // namespace
 
-CReportWindows* GetReportWindows() { return g_pReportWindows; }
-
-CReportWindows::CReportWindows() { g_pReportWindows = this; }
-
 CReportWindows::~CReportWindows()
 {
-  if (g_pReportWindows == this)
-    g_pReportWindows = nullptr;
   if (m_hCrystal)
     FreeLibrary(m_hCrystal);
 }

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include "appservice.h"
+
 class CAppAdapter;
 class CCSSchema;
 class CFieldIdTextList;
@@ -23,12 +25,9 @@ class CReportOutput;
 class CZQEntryListList;
 class CZQServer;
 
-class CReportWindows {
+class CReportWindows : public CAppService<CReportWindows> {
 public:
-  CReportWindows();
   ~CReportWindows();
-  CReportWindows(const CReportWindows&) = delete;
-  CReportWindows& operator=(const CReportWindows&) = delete;
 
   // A report window on the active form window's results: its form, server,
   // selected requests (final) and search; null when no form window is
@@ -84,4 +83,4 @@ private:
 
 // The application's reports (null when the process has no user client
 // application).
-CReportWindows* GetReportWindows();
+inline CReportWindows* GetReportWindows() { return CReportWindows::GetInstance(); }

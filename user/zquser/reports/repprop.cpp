@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "afxmod.h"
+#include "appsessions.h"
 #include "csfldinst.h"
 #include "errordlg.h"
 #include "osres.h"
@@ -17,7 +18,6 @@
 #include "reppagesetup.h"
 #include "repsort.h"
 #include "repstats.h"
-#include "userapp.h"
 #include "zfclimit.h"
 #include "zfcmsgcat.h"
 #include "zfcschma.h"
@@ -101,7 +101,7 @@ void CRepProp::ApplyPreferenceDefaults()
 {
   CAppAdapter* pSession = m_pDoc ? m_pDoc->GetSession() : nullptr;
   if (!pSession)
-    if (CUserApp* pApp = GetUserApp())
+    if (CAppSessions* pApp = GetAppSessions())
       pSession = pApp->GetDefaultSession();
   auto number = [pSession](const char* key, const char* def) { return atoi(ReadReportPreference(pSession, key, def)); };
   auto separator = [pSession](const char* key, const char* def) {

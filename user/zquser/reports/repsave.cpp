@@ -1,6 +1,7 @@
 // The Save Report Style As dialog (see repsave.h).
 #include "repsave.h"
 
+#include "appsessions.h"
 #include "centralfiles.h"
 #include "csrepdef.h"
 #include "csworkspace.h"
@@ -8,7 +9,6 @@
 #include "qdksession.h"
 #include "replist.h"
 #include "repstylefile.h"
-#include "userapp.h"
 #include "zquserres.h"
 #include "zutils.h"
 
@@ -113,7 +113,7 @@ void CRepSave::OnOK()
     m_pList->SetSavedStyleName(CGNString(static_cast<const char*>(m_name)));
   EndDialog(IDOK);
   // Stored at once or at the end of the program; no locally changed mark.
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CCentralFiles* pCentral = GetCentralFiles();
   if (pApp && pCentral && pApp->HasServerPreferences() && pCentral->HasCentralFiles()) {
     const CGNString name(static_cast<const char*>(m_name));

@@ -7,9 +7,9 @@
 #include "afxdoc.h"
 #include "afxids.h"
 #include "afxprint.h"
+#include "appsessions.h"
 #include "csstaterr.h"
 #include "reportprint.h"
-#include "userapp.h"
 #include "zfclist.h"
 #include "zquserres.h"
 
@@ -28,7 +28,7 @@ int ReportLineLength(const char* pStart, const char* pEnd)
 // message with an argument fills its "%s" with it.
 void ShowReportFileError(int nMessage, const char* pszArgument)
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   if (!pApp || !pApp->GetDefaultSession())
     return;
   CZQStatusList status;

@@ -2,22 +2,22 @@
 // a session (see userapp.h).
 #include "userapp.h"
 
+#include "alertlist.h"
 #include "cappenv.h"
 #include "centralfiles.h"
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
-#include "formwindow/alertlist.h"
-#include "mainframe/homepage.h"
-#include "objectlist/objectopener.h"
-#include "objectlist/recentlists.h"
+#include "homepage.h"
+#include "objectopener.h"
 #include "osres.h"
 #include "osversion.h"
-#include "reports/reportwindows.h"
+#include "recentlists.h"
+#include "reportwindows.h"
 #include "tempfiles.h"
-#include "zquserres.h"
 #include "zlogin.h"
+#include "zquserres.h"
 #include "zutils.h"
 
 namespace {

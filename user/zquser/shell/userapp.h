@@ -2,8 +2,11 @@
 // sessions hand to the program (version and start-up texts, the password
 // switch, the take-over of a connection held elsewhere, links, cache
 // preferences), keeps the client preference set and the registry of open
-// form windows, and owns the central user files, the temporary files
-// deleted at exit and the reports (reports/reportwindows.h).
+// form windows, and owns the topics' services (the central user files, the
+// temporary files deleted at exit, the reports, the recent lists, the
+// object opener, the home page, the alert list), each reached through its
+// own header. What windows ask about the sessions is CAppSessions
+// (appsessions.h); the form windows' own opening is CFormWindows'.
 //
 // Start-up, log-in and exit (the main window, the splash screen, the
 // session manager and the login owner) belong to the program and are
@@ -18,7 +21,7 @@
 
 #include "afxapp.h"
 #include "afxgdi.h"
-#include "centralfilehost.h"
+#include "appsessions.h"
 #include "genlist.h"
 #include "genstr.h"
 #include "osconfig.h"
@@ -35,7 +38,6 @@ class CLoginOwner;
 class CMDIFormDoc;
 class CMDISchemaView;
 class COpenWindowInfo;
-struct ViewInvokeFormRecord;
 class CObjectListItem;
 class CObjectOpener;
 class CQDKSchemaAdapter;
@@ -46,12 +48,9 @@ class CRecentLists;
 class CReportWindows;
 class CUserPreferences;
 class CUsrSymbolSession;
-class CZQEntryIdList;
-class CZQEntryListFieldValueList;
-class CZQEntryListList;
 class CZQStatusList;
 
-class CUserApp : public CWinApp, public IZQPreferenceSet, public CCentralFileHost {
+class CUserApp : public CWinApp, public IZQPreferenceSet, public CAppSessions {
 public:
   CUserApp();
   ~CUserApp() override;
@@ -76,10 +75,10 @@ public:
   // window shows the user and the bars' layout is loaded.
   bool BeginLogin(const CString& user, const CString& password, const CString& home, bool bAutomatic);
   void EndLogin(bool bLoggedIn);
-  CQDKSessionMgr* GetSessionManager() const { return m_pSessionMgr; }
+  CQDKSessionMgr* GetSessionManager() const override { return m_pSessionMgr; }
   CLoginOwner* GetLoginOwner() const override { return m_pLoginOwner.get(); }
   void SetLoginOwner(std::unique_ptr<CLoginOwner> pOwner);
-  CUsrSymbolSession* GetSymbolSession() const { return m_pSymbolSession; }
+  CUsrSymbolSession* GetSymbolSession() const override { return m_pSymbolSession; }
   // Owned: ExitInstance deletes it.
   void SetSymbolSession(CUsrSymbolSession* pSession) { m_pSymbolSession = pSession; }
   // The program's palette, made once from the splash picture; none (no
@@ -150,6 +149,7 @@ public:
   // The client preference set: the one the log-in handed over (not owned:
   // the default session's workspace owns it) or the local one.
   IZQPreferenceSet* GetPreferenceSet() override { return m_pPreferenceSet ? m_pPreferenceSet : &m_localSet; }
+  const CString& GetProfileName() const override { return m_strProfileName; }
   void SetPreferenceSet(IZQPreferenceSet* pSet, bool bServer);
   long GetPreferenceValue(const char* key, CGNString& value, const char* defaultValue, const char* section,
                           const char* file) override;
@@ -183,10 +183,6 @@ public:
                                 CZQStatusList* pStatus);
   CMDIFormDoc* OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
                                 CZQStatusList* pStatus);
-  // A view field page's request (user/zquser/formwindow/userapppages.cpp):
-  // the form window in search or new-request mode, opened from the window
-  // of the key; true when one opened.
-  bool OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key);
   bool CloseAllFormWindows();
   void SetCloseErrorsIgnored();
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
@@ -212,35 +208,6 @@ public:
   void UnregisterWindow(const CSchemaAdapter& window);
   // The session's window whose adapter has the number; null when none.
   CQDKSchemaAdapter* FindWindowByNumber(CAppAdapter* pSession, long number);
-  // A search of the form from outside a form window
-  // (user/zquser/mainframe/userappresults.cpp): a search window of the
-  // record's session takes the record's query values, runs the form's
-  // "On Query" links and the search (the record's qualifier, when it has
-  // one, in place of the values) and shows its matches in its results
-  // pane. While the session records a macro, the window becomes the
-  // recorder's and a "Set-schema: " and a "Query: " step are recorded.
-  // The window's adapter, null when none opened.
-  CQDKSchemaAdapter* SearchAndOpenResults(const char* pszServer, const char* pszForm, COpenWindowInfo& info);
-  // Windows opened from a results list (user/zquser/mainframe/userappopenfrom.cpp).
-  // A new window of the document's form and server takes the document's
-  // results over (rows, values, chunk and match count) and shows the
-  // record's entry (-1: the one the document's results list shows) in
-  // display (3) or modify (4) mode; the record's hide-results flag hides
-  // its results pane. The main window's toolbar follows the mode. The new
-  // window's document, null when none opened (messages to pStatus when
-  // given).
-  CMDIFormDoc* OpenDisplayWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
-  CMDIFormDoc* OpenModifyWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus);
-  // A new window of the form whose results pane shows the given rows (and
-  // their field values, when the search returned values; values alone give
-  // the rows) under the record's query; its adapter, null when none opened.
-  CQDKSchemaAdapter* OpenResultsWindow(const char* pszServer, const char* pszForm, COpenWindowInfo& info,
-                                       const CZQEntryListList& entries, const CZQEntryListFieldValueList& values);
-  // A modify-all window of the form: the record's query searched again,
-  // the given entries (every match without a list) selected and the
-  // form in modify-all mode on them; its document or null.
-  CMDIFormDoc* OpenModifyAllWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
-                                   const CZQEntryIdList* pEntries);
 
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was
@@ -264,12 +231,6 @@ public:
   // file that does not read as a task file is said so; a window that does
   // not open shows its status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
-
-  // A modify window of the form on the server showing the record's first
-  // entry id (the record's hide-results flag hides its results pane); its
-  // document, or null when none opened or the request was not found.
-  CMDIFormDoc* OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
-                                CZQStatusList* pStatus);
 
   // The customize windows of a form's view and of its defaults (defined
   // with the program, user/zquser/mainframe); false when none opened.

@@ -13,11 +13,11 @@
 #include <msxml2.h>
 #include <ole2.h>
 
+#include "appsessions.h"
 #include "comptr.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "mbutil.h"
-#include "userapp.h"
 #include "usrapplist.h"
 #include "viewres.h"
 #include "zquserres.h"
@@ -186,7 +186,7 @@ bool UsrAppListSymbol::BuildXmlDocument(std::wstring& xml)
     return false;
   build.Append(document.p, instruction);
 
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
   CUserWorkspace* workspace = session ? session->GetWorkspace() : nullptr;
   CUserPreferences* prefs = workspace ? workspace->GetPreferences() : nullptr;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "afxmod.h"
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csfldinst.h"
 #include "csstaterr.h"
@@ -12,7 +13,6 @@
 #include "formdoc.h"
 #include "osfile.h"
 #include "schemaview.h"
-#include "userapp.h"
 #include "usrviewsym.h"
 #include "viewres.h"
 #include "zquserres.h"
@@ -78,7 +78,7 @@ BOOL UsrAppListSymbol::SetValueText(const char* text)
     return 1;
   CGNString page;
   if (!TransformToHtml(page)) {
-    CUserApp* app = GetUserApp();
+    CAppSessions* app = GetAppSessions();
     if (CAppAdapter* session = app ? app->GetDefaultSession() : nullptr) {
       CZQStatusList status;
       status.AddMessage(IDS_MSG_APPLIST_FAILED, 2);

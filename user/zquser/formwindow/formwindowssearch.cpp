@@ -1,5 +1,5 @@
-// The application's search of a form from outside a form window: the
-// matches in a new window's results pane (see CUserApp::SearchAndOpenResults).
+// The search of a form from outside a form window: the matches in a new
+// window's results pane (see CFormWindows::SearchAndOpenResults).
 #include <memory>
 
 #include "childframe.h"
@@ -8,12 +8,13 @@
 #include "csschema.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "formwindows.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
-#include "userapp.h"
 #include "zfcopenwnd.h"
 
-CQDKSchemaAdapter* CUserApp::SearchAndOpenResults(const char* pszServer, const char* pszForm, COpenWindowInfo& info)
+CQDKSchemaAdapter* CFormWindows::SearchAndOpenResults(const char* pszServer, const char* pszForm,
+                                                       COpenWindowInfo& info)
 {
   CZQStatusList status;
   CMDIFormDoc* pDoc = OpenSearchWindow(pszForm, pszServer, info, &status);

@@ -1,9 +1,8 @@
-// The application's modify window that an alert on a request opens (see
-// userapp.h).
+// The modify window that an alert on a request opens (see formwindows.h).
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
-#include "userapp.h"
+#include "formwindows.h"
 #include "zfcopenwnd.h"
 
 namespace {
@@ -12,8 +11,8 @@ constexpr ZQInternalId kRequestIdField = 1;
 
 }  // namespace
 
-CMDIFormDoc* CUserApp::OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
-                                        CZQStatusList* pStatus)
+CMDIFormDoc* CFormWindows::OpenModifyWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+                                            CZQStatusList* pStatus)
 {
   CZQEntryIdList& ids = *info.GetEntryIds();
   if (ids.GetCount() == 0)

@@ -1,15 +1,15 @@
-// The application's windows opened from a results list: display and modify
-// windows that continue the list's results, a window that shows the same
-// results, and a modify-all window (see userapp.h).
+// The form windows opened from a results list: display and modify windows
+// that continue the list's results, a window that shows the same results,
+// and a modify-all window (see formwindows.h).
 #include "childframe.h"
 #include "formdoc.h"
+#include "formhost.h"
 #include "formview.h"
 #include "formwindows.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
 #include "resultsview.h"
-#include "userapp.h"
-#include "usermainframe.h"
+#include "schemaview.h"
 #include "zfcopenwnd.h"
 
 namespace {
@@ -52,10 +52,11 @@ bool TakeResults(CMDIFormDoc& doc, const CFieldIdTextList& qbe, const CGNString&
   return true;
 }
 
-void LoadMainToolbar(CUserApp& app, int nMode)
+void LoadMainToolbar(int nMode)
 {
-  if (auto* pMain = dynamic_cast<CUserMainFrame*>(app.m_pMainWnd))
-    pMain->LoadToolbarForMode(nMode);
+  if (CFormMainWindow* pMain = GetFormMainWindow())
+    if (UINT id = GetMainToolBarForMode(nMode))
+      pMain->LoadMainToolBar(id);
 }
 
 // The record's session, else the document's.
@@ -67,11 +68,11 @@ void TakeSession(COpenWindowInfo& info, CMDIFormDoc& doc)
 
 // The continuing path: a new window in the mode with the source's results,
 // showing the record's entry (-1: the one the source's list shows).
-CMDIFormDoc* OpenFrom(CUserApp& app, CMDIFormDoc& source, COpenWindowInfo& info, int nMode, CZQStatusList* pStatus)
+CMDIFormDoc* OpenFrom(CFormWindows& windows, CMDIFormDoc& source, COpenWindowInfo& info, int nMode,
+                      CZQStatusList* pStatus)
 {
-  CFormWindows* pWindows = CFormWindows::GetInstance();
   CResultsView* pSourceList = ResultsViewOf(source);
-  if (!pWindows || !source.GetSchema() || source.GetEntries().GetCount() == 0)
+  if (!source.GetSchema() || source.GetEntries().GetCount() == 0)
     return nullptr;
   const int nEntry = info.GetEntryIndex() >= 0 ? info.GetEntryIndex()
                      : pSourceList                ? pSourceList->GetFocusEntry()
@@ -79,7 +80,7 @@ CMDIFormDoc* OpenFrom(CUserApp& app, CMDIFormDoc& source, COpenWindowInfo& info,
   info.SetMode(nMode);
   TakeSession(info, source);
   const CGNString form(source.GetFormName());
-  CMDIFormDoc* pDoc = pWindows->OpenFormWindow(form, source.GetServerName().GetName(), info, pStatus);
+  CMDIFormDoc* pDoc = windows.OpenFormWindow(form, source.GetServerName().GetName(), info, pStatus);
   if (!pDoc)
     return nullptr;
   CResultsView* pList = ResultsViewOf(*pDoc);
@@ -94,23 +95,23 @@ CMDIFormDoc* OpenFrom(CUserApp& app, CMDIFormDoc& source, COpenWindowInfo& info,
     pList->ShowResultsAt(nEntry);
   if (CUserChildFrame* pFrame = FrameOf(*pDoc))
     pFrame->SetResultsPaneVisible(!info.GetHideResults());
-  LoadMainToolbar(app, nMode);
+  LoadMainToolbar(nMode);
   return pDoc;
 }
 
 }  // namespace
 
-CMDIFormDoc* CUserApp::OpenDisplayWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus)
+CMDIFormDoc* CFormWindows::OpenDisplayWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus)
 {
   return OpenFrom(*this, doc, info, COpenWindowInfo::kDisplay, pStatus);
 }
 
-CMDIFormDoc* CUserApp::OpenModifyWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus)
+CMDIFormDoc* CFormWindows::OpenModifyWindowFrom(CMDIFormDoc& doc, COpenWindowInfo& info, CZQStatusList* pStatus)
 {
   return OpenFrom(*this, doc, info, COpenWindowInfo::kModify, pStatus);
 }
 
-CQDKSchemaAdapter* CUserApp::OpenResultsWindow(const char* pszServer, const char* pszForm, COpenWindowInfo& info,
+CQDKSchemaAdapter* CFormWindows::OpenResultsWindow(const char* pszServer, const char* pszForm, COpenWindowInfo& info,
                                                const CZQEntryListList& entries,
                                                const CZQEntryListFieldValueList& values)
 {
@@ -132,15 +133,12 @@ CQDKSchemaAdapter* CUserApp::OpenResultsWindow(const char* pszServer, const char
   return pView->GetSchemaAdapter();
 }
 
-CMDIFormDoc* CUserApp::OpenModifyAllWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
+CMDIFormDoc* CFormWindows::OpenModifyAllWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
                                            const CZQEntryIdList* pEntries)
 {
-  CFormWindows* pWindows = CFormWindows::GetInstance();
-  if (!pWindows)
-    return nullptr;
   info.SetMode(COpenWindowInfo::kModifyAll);
   CZQStatusList status;
-  CMDIFormDoc* pDoc = pWindows->OpenFormWindow(pszForm, pszServer, info, &status);
+  CMDIFormDoc* pDoc = OpenFormWindow(pszForm, pszServer, info, &status);
   CMDIFormView* pView = pDoc ? pDoc->GetFormView() : nullptr;
   CZQServer* pServer = pDoc ? pDoc->GetServer(0) : nullptr;
   if (!pView || !pServer)
@@ -155,6 +153,6 @@ CMDIFormDoc* CUserApp::OpenModifyAllWindow(const char* pszForm, const char* pszS
   if (pList && pEntries)
     pList->SelectEntries(*pEntries);
   pView->SwitchToEntryMode(COpenWindowInfo::kModifyAll, pDoc->GetSelectedIds(), 0, false);
-  LoadMainToolbar(*this, COpenWindowInfo::kModifyAll);
+  LoadMainToolbar(COpenWindowInfo::kModifyAll);
   return pDoc;
 }

@@ -1,13 +1,14 @@
-// The application's side of a view field page's open-form request: the
+// The form windows' side of a view field page's open-form request: the
 // form window in search or new-request mode, opened from the requesting
 // window. A form the application-list field opens joins the recently used
 // forms of its mode, as one opened from the object list does.
+#include "formwindows.h"
 #include "objlistitem.h"
 #include "pagerequests.h"
 #include "userapp.h"
 #include "zfcopenwnd.h"
 
-bool CUserApp::OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key)
+bool CFormWindows::OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key)
 {
   COpenWindowInfo info;
   info.SetParentWindowId(key);
@@ -18,7 +19,8 @@ bool CUserApp::OpenPageRequestWindow(const ViewInvokeFormRecord& request, const 
     return false;
   if (request.fromApplications) {
     const CObjectListItem item(request.form, request.server, bSearch ? kObjSearchForm : kObjNewForm, "", "");
-    AddRecentForm(item);
+    if (CUserApp* pApp = GetUserApp())
+      pApp->AddRecentForm(item);
   }
   return true;
 }
