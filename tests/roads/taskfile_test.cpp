@@ -82,6 +82,41 @@ TEST(TaskFileRoad, EachTaskOpensItsWindowInItsModeWithWhatTheRequestHolds)
   }
 }
 
+// The request a task file opens is the window's own: a title typed over
+// the loaded one and Ctrl+Enter send one set with it, to that request.
+TEST(TaskFileRoad, ARequestOpenedFromItsFileSavesWhatIsTypedOverIt)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  ASSERT_TRUE(r.Prepare(road::Profile()));
+  const std::string task =
+      TaskFile(r, "Saved.ZQTask", "Name = Tickets\nServer = localhost\nType = 0\nTicket = 000000000000002\n");
+  HWND main = road::StartLoggedIn(r, road::Profile(), "\"" + task + "\"");
+  ASSERT_NE(main, nullptr);
+  HWND view = nullptr;
+  for (DWORD start = GetTickCount(); !view && GetTickCount() - start < road::kWait; Sleep(200))
+    view = r.FormView(main);
+  ASSERT_NE(view, nullptr) << r.ShownText();
+  ASSERT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every hour")) << r.FieldValue(view, kTitle);
+  ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
+  r.Key(VK_HOME);
+  r.Key(VK_END, VK_SHIFT);
+  r.Type("VPN drops every minute");
+  r.Key(VK_TAB);
+  EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every minute")) << r.FieldValue(view, kTitle);
+  r.Key(VK_RETURN, VK_CONTROL);
+  ASSERT_TRUE(r.WaitForLog("2 value 8 ")) << r.ServerLog().Text();
+  r.Settle(500);
+  const road::ServerLog log = r.ServerLog();
+  EXPECT_EQ(std::vector<std::string>{"VPN drops every minute"}, log.Lines("2 value 8 "));
+  EXPECT_EQ(1, log.Count("2 fields"));
+  EXPECT_EQ(0, log.Count("3 fields"));
+  EXPECT_EQ("VPN drops every minute", r.FieldValue(view, kTitle));
+  const road::Box box = r.MessageBox(0);
+  EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  EXPECT_TRUE(r.Exit());
+}
+
 TEST(TaskFileRoad, AFileThatIsNoTaskFileIsSaidSoNamingIt)
 {
   road::Road r(road::Fixture("tickets.fixture"));
