@@ -34,6 +34,23 @@ std::string ArgText(const VARIANT& v) {
   return std::string();
 }
 
+// Whether the system can make an HTML document. A browser control without
+// one shows no page and hands each web address it is sent to the system's
+// own browser instead; views then show the text fallback.
+bool CanShowHtml() {
+  // CLSID_HTMLDocument, which the import libraries lack.
+  static const CLSID kHtmlDocument = {0x25336920, 0x03f9, 0x11cf, {0x8f, 0xd0, 0x00, 0xaa, 0x00, 0x68, 0x6f, 0x13}};
+  static const bool can = [] {
+    IUnknown* document = nullptr;
+    if (FAILED(CoCreateInstance(kHtmlDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                                reinterpret_cast<void**>(&document))))
+      return false;
+    document->Release();
+    return true;
+  }();
+  return can;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CHtmlView, CView)
@@ -60,10 +77,12 @@ int CHtmlView::OnCreate(LPCREATESTRUCTA cs) {
 void CHtmlView::CreateBrowser() {
   COccManager* manager = AfxGetOccManager();
   if (!manager) return;
+  // The site is made either way: it also serves window.external to the
+  // text fallback's links.
   m_pSite = manager->CreateSite(this);
   RECT client;
   GetClientRect(&client);
-  if (!m_pSite || FAILED(m_pSite->CreateControl(CLSID_WebBrowser, client))) return;
+  if (!m_pSite || !CanShowHtml() || FAILED(m_pSite->CreateControl(CLSID_WebBrowser, client))) return;
   IOleObject* object = m_pSite->GetObject();
   if (FAILED(object->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&m_pBrowserApp)))) {
     m_pBrowserApp = nullptr;

@@ -143,14 +143,13 @@ TEST(FieldKindsModifyRoad, TheWindowFieldsShowTheRequestsValuesAtTheirStoredPlac
   // changed by being shown (a save would send it again); the page of the
   // view field as its value holds it; the application list's value the
   // page of the list it shows; the display field's value the address
-  // its chart comes from.
+  // its chart comes from: the server's web client's, whole.
   EXPECT_EQ("readme.txt", r.FieldValue(view, kFileOne));
   EXPECT_EQ(0, r.Hook(view, kIsModified, kFileOne).first);
   EXPECT_EQ("<p>Page of the first request</p>", r.FieldValue(view, kWebPage));
   EXPECT_NE(std::string::npos, r.FieldValue(view, kAppList).find("No applications or entry points"))
       << r.FieldValue(view, kAppList);
-  EXPECT_NE(std::string::npos, r.FieldValue(view, kChart).find("/servlet/VTLImageServlet?"))
-      << r.FieldValue(view, kChart);
+  EXPECT_EQ("http://zqhost.example.com/web/servlet/VTLImageServlet?", r.FieldValue(view, kChart));
 
   // Each window lies at its field's bounds (the pool's list and the
   // table's grid 2 pixels wider on each side).

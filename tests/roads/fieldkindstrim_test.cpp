@@ -190,12 +190,13 @@ TEST(FieldKindsTrimRoad, TheLinkShowsItsAddressAsATipAndAClickOpensIt)
   EXPECT_EQ(kTarget, road::Road::Text(tip));
   r.Shot("tip");
 
-  // (The display field's chart address may reach the browser too.)
-  EXPECT_EQ(0, browser.Count(kTarget)) << browser.Opened();
+  // Nothing reached the browser before the click (the display field's
+  // chart address among what must not), and the click's link alone after.
+  EXPECT_EQ("", browser.Opened());
   r.Click(view, link);
   for (DWORD start = GetTickCount(); browser.Count(kTarget) == 0 && GetTickCount() - start < road::kWait;)
     Sleep(200);
-  EXPECT_EQ(1, browser.Count(kTarget)) << browser.Opened();
+  EXPECT_EQ(std::string(kTarget) + "\n", browser.Opened());
   // The search window is still the user's: nothing else was opened.
   EXPECT_EQ(1, road::FormWindows(main));
   const road::Box message = r.MessageBox(0);

@@ -9,6 +9,7 @@
 namespace tableroad {
 
 constexpr unsigned kRequestId = 1, kSummary = 8, kLines = 536870930;
+constexpr UINT kGetBanner = WM_USER + 1079;  // the banner's main text
 
 TEST(TableRoad, EnterOnTheChosenRowOpensItsRequestInAModifyWindow)
 {
@@ -40,6 +41,7 @@ TEST(TableRoad, EnterOnTheChosenRowOpensItsRequestInAModifyWindow)
   r.Settle(500);
   r.Shot("opened");
   EXPECT_EQ("Lines (Modify)", road::Road::Text(road::ActiveMdiChild(main)));
+  EXPECT_EQ("Modify Lines 000000000000002", r.Hook(lines, kGetBanner).second);
   EXPECT_EQ("Network cable", r.FieldValue(lines, kSummary));
   const road::Box box = r.MessageBox(0);
   EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;

@@ -12,6 +12,7 @@
 namespace taskfileroad {
 
 constexpr unsigned kRequestId = 1, kTitle = 8, kOwner = 536870913;
+constexpr UINT kGetBanner = WM_USER + 1079;  // the banner's main text
 
 // The task file of the keys in the road's scratch folder; its path.
 std::string TaskFile(road::Road& r, const char* leaf, const std::string& keys)
@@ -27,6 +28,7 @@ TEST(TaskFileRoad, EachTaskOpensItsWindowInItsModeWithWhatTheRequestHolds)
     const char* name;
     const char* keys;
     const char* caption;
+    const char* banner;  // names the request shown
     const char* requestId;  // of the request shown, "" none
     const char* title;
     const char* owner;
@@ -34,11 +36,12 @@ TEST(TaskFileRoad, EachTaskOpensItsWindowInItsModeWithWhatTheRequestHolds)
     const char* qualified;  // a text the search's qualification holds
   } kCases[] = {
       {"Request", "Name = Tickets\nServer = localhost\nType = 0\nTicket = 000000000000002\n", "Tickets (Modify)",
-       "000000000000002", "VPN drops every hour", "ben", 0, nullptr},
-      {"NewRequest", "Name = Tickets\nServer = localhost\nType = 0\n", "Tickets (New)", "", "", "", 0, nullptr},
+       "Modify Tickets 000000000000002", "000000000000002", "VPN drops every hour", "ben", 0, nullptr},
+      {"NewRequest", "Name = Tickets\nServer = localhost\nType = 0\n", "Tickets (New)", "New Tickets", "", "", "", 0,
+       nullptr},
       // A search that finds one request shows it at once.
       {"Search", "Name = Tickets\nServer = localhost\nType = 1\nSearch String = 'Title' = \"Mail quota exceeded\"\n",
-       "Tickets (Modify)", "000000000000004", "Mail quota exceeded", "chen", 1, "Mail quota"},
+       "Tickets (Modify)", "Modify Tickets 000000000000004", "000000000000004", "Mail quota exceeded", "chen", 1, "Mail quota"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -62,6 +65,7 @@ TEST(TaskFileRoad, EachTaskOpensItsWindowInItsModeWithWhatTheRequestHolds)
     r.Settle(500);
     r.Shot(c.name);
     EXPECT_EQ(c.caption, road::Road::Text(window));
+    EXPECT_EQ(c.banner, r.Hook(view, kGetBanner).second);
     EXPECT_EQ(c.requestId, r.FieldValue(view, kRequestId));
     EXPECT_EQ(c.title, r.FieldValue(view, kTitle));
     EXPECT_EQ(c.owner, r.FieldValue(view, kOwner));
@@ -76,6 +80,41 @@ TEST(TaskFileRoad, EachTaskOpensItsWindowInItsModeWithWhatTheRequestHolds)
     EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
     EXPECT_TRUE(r.Exit());
   }
+}
+
+// The request a task file opens is the window's own: a title typed over
+// the loaded one and Ctrl+Enter send one set with it, to that request.
+TEST(TaskFileRoad, ARequestOpenedFromItsFileSavesWhatIsTypedOverIt)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  ASSERT_TRUE(r.Prepare(road::Profile()));
+  const std::string task =
+      TaskFile(r, "Saved.ZQTask", "Name = Tickets\nServer = localhost\nType = 0\nTicket = 000000000000002\n");
+  HWND main = road::StartLoggedIn(r, road::Profile(), "\"" + task + "\"");
+  ASSERT_NE(main, nullptr);
+  HWND view = nullptr;
+  for (DWORD start = GetTickCount(); !view && GetTickCount() - start < road::kWait; Sleep(200))
+    view = r.FormView(main);
+  ASSERT_NE(view, nullptr) << r.ShownText();
+  ASSERT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every hour")) << r.FieldValue(view, kTitle);
+  ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
+  r.Key(VK_HOME);
+  r.Key(VK_END, VK_SHIFT);
+  r.Type("VPN drops every minute");
+  r.Key(VK_TAB);
+  EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every minute")) << r.FieldValue(view, kTitle);
+  r.Key(VK_RETURN, VK_CONTROL);
+  ASSERT_TRUE(r.WaitForLog("2 value 8 ")) << r.ServerLog().Text();
+  r.Settle(500);
+  const road::ServerLog log = r.ServerLog();
+  EXPECT_EQ(std::vector<std::string>{"VPN drops every minute"}, log.Lines("2 value 8 "));
+  EXPECT_EQ(1, log.Count("2 fields"));
+  EXPECT_EQ(0, log.Count("3 fields"));
+  EXPECT_EQ("VPN drops every minute", r.FieldValue(view, kTitle));
+  const road::Box box = r.MessageBox(0);
+  EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  EXPECT_TRUE(r.Exit());
 }
 
 TEST(TaskFileRoad, AFileThatIsNoTaskFileIsSaidSoNamingIt)

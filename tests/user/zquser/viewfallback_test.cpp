@@ -1,9 +1,10 @@
-// The view field on the system's browser control where the control cannot
-// show the page: after three seconds without a completed document (or a
-// navigation error) the field shows the page as text, reports the document
-// complete, and its links do only what they may: a zqInvokeForm call goes
-// to the form window through window.external, a mailto link to the shell,
-// anything else nothing. The same without any control, at once.
+// The view field where the system cannot show pages: it makes no browser
+// control (one would hand each web address to the system's browser) and
+// shows the page as text at once, reports the document complete, and its
+// links do only what they may: a zqInvokeForm call goes to the form window
+// through window.external, a mailto link to the shell, anything else
+// nothing. With a control that never completes a document, the same after
+// three seconds.
 // Screenshots: viewfallback_page.png, viewfallback_url.png.
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(ViewFallback, ThePageAsTextWithItsSafeLinks) {
   fieldhost::BrowserStub shell;
   viewtest::ViewHost host;
   ViewSymbol* view = host.Add<ViewSymbol>("View", RECT{20, 20, 420, 220}, 0, 0);
-  ASSERT_NE(nullptr, view->GetBrowser()) << "the system's browser control was not created";
+  ASSERT_EQ(nullptr, view->GetBrowser()) << "a browser control where no page can show";
   view->WriteViewPage(kPage);
   CHtmlTextPane* pane = WaitForFallback(view);
   ASSERT_NE(nullptr, pane);
@@ -77,7 +78,7 @@ TEST(ViewFallback, ThePageAsTextWithItsSafeLinks) {
 TEST(ViewFallback, AnAddressShowsItselfAndTheNotice) {
   viewtest::ViewHost host;
   ViewSymbol* view = host.Add<ViewSymbol>("View", RECT{20, 20, 420, 220}, 0, 0);
-  ASSERT_NE(nullptr, view->GetBrowser()) << "the system's browser control was not created";
+  ASSERT_EQ(nullptr, view->GetBrowser()) << "a browser control where no page can show";
   view->WriteViewPage("http://127.0.0.1:9/dashboard");
   CHtmlTextPane* pane = WaitForFallback(view);
   ASSERT_NE(nullptr, pane);
@@ -85,10 +86,9 @@ TEST(ViewFallback, AnAddressShowsItselfAndTheNotice) {
   EXPECT_TRUE(pane->GetLinks().empty());
   EXPECT_EQ(1, view->GetNavigationCount());
   Shot(host, "viewfallback_url.bmp");
-  // A new value hides the text until the browser gives up again.
+  // A new value shows at once: there is no control to wait for.
   view->WriteViewPage("<p>next</p>");
-  EXPECT_FALSE(pane->IsWindowVisible());
-  ASSERT_NE(nullptr, WaitForFallback(view));
+  EXPECT_TRUE(pane->IsWindowVisible());
   EXPECT_EQ("next", pane->GetText());
 }
 

@@ -30,7 +30,13 @@ class ViewHostTest : public ::testing::Test {
 
 TEST_F(ViewHostTest, TheLiveControlsSiteAnswersAsTheHost) {
   ViewSymbol* view = host.Add<ViewSymbol>("View", RECT{20, 20, 320, 220}, 0, 0);
-  ASSERT_NE(nullptr, view->GetBrowser()) << "the system's browser control was not created";
+  // Where the system cannot show pages the field makes no control of its
+  // own; the system's control is put on the field's site.
+  COleControlSite* site = view->GetControlSite();
+  ASSERT_NE(nullptr, site);
+  RECT client{};
+  ::GetClientRect(view->m_hWnd, &client);
+  ASSERT_EQ(S_OK, site->CreateControl(CLSID_WebBrowser, client)) << "the system's browser control was not created";
   view->WriteViewPage("<p>page</p>");
   IDocHostUIHandler* handler = Handler(view);
   ASSERT_NE(nullptr, handler);

@@ -27,4 +27,5 @@ enum : UINT {
   WM_FORMTEST_ISINVIEW = WM_USER + 1073,       // wParam field id
   WM_FORMTEST_GETCAPTION = WM_USER + 1076,     // lParam 0, or inside the program a CGNString*
   WM_FORMTEST_ISMODIFIED = WM_USER + 1077,     // wParam field id
+  WM_FORMTEST_GETBANNER = WM_USER + 1079,      // the banner's main text, as composed
 };

@@ -119,6 +119,7 @@ public:
   void GetColorWindowType(CGNString& text) override { text = GetFormModeInfo(m_nMode).colourType; }
   // The document's label of the mode: 900-904, 904 in display mode.
   void GetDocumentTitle(CGNString& text) override;
+  bool GetBannerText(CGNString& text) override;
   bool HasStatusHistory() override { return true; }
   void GetCurrentEntryIdText(CGNString& text) override;
 

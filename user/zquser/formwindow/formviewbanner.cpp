@@ -191,6 +191,15 @@ void CMDIFormView::EnableSaveButton(int nModified)
     m_pDetailsBanner->SetButtonEnabled(ID_BANNER_ACTION, (!pDoc || pDoc->IsMenuFlagSet(406)) && nModified != 0);
 }
 
+bool CMDIFormView::GetBannerText(CGNString& text)
+{
+  CPaneButtonBanner* pBanner = GetBanner();
+  if (!pBanner)
+    return false;
+  text = static_cast<const char*>(pBanner->GetShownTitle());
+  return true;
+}
+
 CPaneButtonBanner* CMDIFormView::GetBanner() const
 {
   if (m_nMode == kSearchMode)

@@ -150,6 +150,8 @@ public:
   void CloseStatusHistory();
   virtual void GetColorWindowType(CGNString& text) = 0;
   virtual void GetDocumentTitle(CGNString& text) { text.Empty(); }
+  // The main text of the banner over the form; false without a banner.
+  virtual bool GetBannerText(CGNString&) { return false; }
   // The frame's advanced search bar, which field 1005 shows and hides in a
   // search window; nothing without a form window frame.
   virtual void ShowQueryBar(bool bShow);

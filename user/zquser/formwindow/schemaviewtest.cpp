@@ -93,6 +93,7 @@ bool IsFieldMessage(UINT msg)
   case WM_FORMTEST_GETMODE:
   case WM_FORMTEST_GETAPPLIST:
   case WM_FORMTEST_GETCAPTION:
+  case WM_FORMTEST_GETBANNER:
     return false;
   default:
     return true;
@@ -103,7 +104,7 @@ bool IsFormTestMessage(UINT msg)
 {
   return (msg >= WM_FORMTEST_GETVALUE && msg <= WM_FORMTEST_GETFOCUSFIELD) || msg == WM_FORMTEST_GETMODE ||
          msg == WM_FORMTEST_GETAPPLIST || msg == WM_FORMTEST_ISINVIEW || msg == WM_FORMTEST_GETCAPTION ||
-         msg == WM_FORMTEST_ISMODIFIED;
+         msg == WM_FORMTEST_ISMODIFIED || msg == WM_FORMTEST_GETBANNER;
 }
 
 // "%ld" and "%d" texts of the block.
@@ -212,6 +213,10 @@ LRESULT CMDISchemaView::OnFormTestMessage(UINT msg, WPARAM wp, LPARAM lp)
   case WM_FORMTEST_GETCAPTION:
     // From outside lParam would be another process's address: never used.
     return GetFormCaption(nullptr);
+  case WM_FORMTEST_GETBANNER: {
+    CGNString text;
+    return GetBannerText(text) ? WriteTestText(text) : -1;
+  }
   default:
     break;
   }

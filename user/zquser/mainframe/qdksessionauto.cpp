@@ -69,10 +69,22 @@ void PutWindow(COpenWindowInfo& info, CMDIFormDoc* pDoc)
 void LoadFirstEntry(CMDIFormView& view, int nMode, CZQEntryIdList& ids)
 {
   view.EnterRequestMode(nMode);
-  if (ids.GetCount() > 0 && view.GetSchemaAdapter()) {
-    CZQStatusList status;
+  CMDIFormDoc* pDoc = view.GetDocument();
+  if (ids.GetCount() == 0 || !pDoc || !view.GetSchemaAdapter())
+    return;
+  // A window without results holds the requests it was opened on, so the
+  // one shown is its current match: the banner names it and a save goes
+  // to it.
+  if (pDoc->GetResultIds().GetCount() == 0)
+    pDoc->GetResultIds() = ids;
+  CZQStatusList status;
+  const int nIndex = pDoc->FindEntryIndex(*ids.GetItem(0));
+  if (nIndex < 0) {
     view.GetSchemaAdapter()->LoadEntry(*ids.GetItem(0), status);
+    return;
   }
+  view.SetCurrentMatch(nIndex);
+  pDoc->DisplayEntryAt(nIndex, status, 0, false);
 }
 
 }  // namespace
