@@ -1,7 +1,8 @@
 // The customize view as a person uses it: a field of a form dragged with
 // the mouse to a new place and the layout saved. The field moves, its data
 // box keeps its size and its label stays beside it, in the customize view
-// and in every later window of the form, and the saved view file holds it.
+// and in every later window of the form, and the saved view file holds it;
+// the backup of the view file the customize view keeps goes with it.
 // The customize view after the drag and the later search window are kept
 // beside this file (customize_dragged.png, customize_search.png).
 #include <algorithm>
@@ -217,6 +218,8 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
     EXPECT_LE(DarkPixels(search, RECT{box.left, box.top - 16, box.right, box.top - 3}), 4);
   }
   EXPECT_TRUE(r.Exit());
+  // The customize view's backup of the view file went with its window.
+  EXPECT_FALSE(std::filesystem::exists(r.Home() + "\\zqv.tmp"));
 }
 
 }  // namespace customizeroad
