@@ -179,4 +179,38 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
   EXPECT_TRUE(r.Exit());
 }
 
+// A value the page refuses keeps the user on it: one box, owned by the
+// sheet, which takes no further click while the box shows (each click on
+// a tab stacked another box), and once it is answered the focus on the
+// refused value.
+TEST(FreshProfileRoad, ARefusedPageShowsOneBoxOverTheSheetAndKeepsTheFocus)
+{
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
+  HWND options = r.Window("#32770", "Options");
+  ASSERT_NE(options, nullptr) << r.ShownText();
+  r.Settle(500);
+  HWND tabs = r.Child(options, "SysTabControl32");
+  HWND remember = GetDlgItem(ShownPage(options), kRecentCount);
+  ASSERT_NE(remember, nullptr);
+  r.TypeInto(remember, "3");
+  r.Click(tabs, POINT{12, 10});
+  const road::Box box = r.MessageBox();
+  ASSERT_NE(box.window, nullptr) << r.ShownText();
+  r.Shot("refused");
+  EXPECT_EQ(box.text, "Please enter an integer between 4 and 9.");
+  EXPECT_EQ(GetWindow(box.window, GW_OWNER), options);
+  EXPECT_FALSE(IsWindowEnabled(options));
+  EXPECT_EQ(r.Shown().size(), 3u) << r.ShownText();
+  EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
+  r.Key(VK_RETURN);
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(box.window); })) << r.ShownText();
+  EXPECT_TRUE(r.WaitFor([&] { return r.Focus() == remember; }));
+  EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
+  r.Click(r.Child(options, "Button", "Cancel"));
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(options); })) << r.ShownText();
+  EXPECT_TRUE(r.Exit());
+}
+
 }  // namespace freshprofileroad
