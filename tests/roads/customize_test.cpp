@@ -1,7 +1,8 @@
 // The customize view as a person uses it: a field of a form dragged with
 // the mouse to a new place and the layout saved. The field moves, its data
 // box keeps its size and its label stays beside it, in the customize view
-// and in every later window of the form, and the saved view file holds it.
+// and in every later window of the form, and the saved view file holds it;
+// the backup of the view file the customize view keeps goes with it.
 // The customize view after the drag and the later search window are kept
 // beside this file (customize_dragged.png, customize_search.png).
 #include <algorithm>
@@ -16,6 +17,25 @@
 #include "roadtest.h"
 
 namespace customizeroad {
+
+// The user's aliases of another form, with a note and a line of another
+// shape, and three recent searches of the form.
+const char kAliases[] = "Other;localhost;My Others;Find Others\r\n# mine\r\nnot an alias\r\n";
+const char kRecentSearches[] =
+    "Num Schemas=1\r\nSchema   {\r\n   Schema Name  =Tickets\r\n   Server Name  =localhost\r\n"
+    "   Num Searches =3\r\n"
+    "   Search   {\r\n      QBE Data=\x01\r\n      QBE String=\r\n      String='Status' = 0\r\n   }\r\n"
+    "   Search   {\r\n      QBE Data=\x01\r\n      QBE String=\r\n      String='Submitter' = \"joe\"\r\n   }\r\n"
+    "   Search   {\r\n      QBE Data=\x01\r\n      QBE String=\r\n      String=1 = 1\r\n   }\r\n"
+    "}\r\n";
+
+std::string ReadAll(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // The largest shown window of the client's own classes in the active form
 // window of the main window: its view.
@@ -55,11 +75,9 @@ std::string UserViewFiles(const std::string& home)
   for (const auto& entry : std::filesystem::recursive_directory_iterator(home, error)) {
     if (entry.path().extension() != ".zqv")
       continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (text.str().rfind("#&USER", 0) == 0)
-      all += text.str();
+    const std::string text = ReadAll(entry.path().string());
+    if (text.rfind("#&USER", 0) == 0)
+      all += text;
   }
   return all;
 }
@@ -115,7 +133,9 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
   // The user check grants the right to customize.
   road::Road r(road::Fixture("tickets.fixture") + "verifyuser 0 0 1\n");
   ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
+  road::Profile profile;
+  profile.files = {{"joe_alias.dat", kAliases}, {"joe_recent.srh", kRecentSearches}};
+  HWND main = road::StartLoggedIn(r, profile);
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(r.Menu({"Tools", "Customize View..."}));
   HWND picker = r.Window("#32770", "Customize View");
@@ -217,6 +237,11 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
     EXPECT_LE(DarkPixels(search, RECT{box.left, box.top - 16, box.right, box.top - 3}), 4);
   }
   EXPECT_TRUE(r.Exit());
+  // The customize view's backup of the view file went with its window;
+  // the user's files that neither window changed are as they were.
+  EXPECT_FALSE(std::filesystem::exists(r.Home() + "\\zqv.tmp"));
+  for (const auto& file : profile.files)
+    EXPECT_EQ(ReadAll(r.Home() + "\\" + file.first), file.second) << file.first;
 }
 
 }  // namespace customizeroad

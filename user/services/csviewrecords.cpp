@@ -10,6 +10,14 @@ const char kNameKey[] = "   name           : ";
 
 bool Starts(const std::string& line, const char* pszText) { return line.compare(0, strlen(pszText), pszText) == 0; }
 
+// Whether a line opens a record of its own: where a section that lacks its
+// closing brace ends.
+bool OpensRecord(const std::string& line)
+{
+  return Starts(line, "vui  {") || Starts(line, "field {") || Starts(line, "begin ") || line == "end" ||
+         Starts(line, "#&END ");
+}
+
 }  // namespace
 
 std::vector<CTextRecord> ViewTextRecords(const std::string& text, const std::set<std::string>* pFieldKeys)
@@ -37,8 +45,13 @@ std::vector<CTextRecord> ViewTextRecords(const std::string& text, const std::set
     const bool bView = Starts(line, "vui  {");
     if (bView || Starts(line, "field {")) {
       std::string id, inner;
-      // A view's section may close on its last value's line ("...\\}").
-      while (nextLine(inner)) {
+      // A view's section may close on its last value's line ("...\\}"); a
+      // section cut short ends before the next record, which stays its own.
+      for (size_t at = pos; nextLine(inner); at = pos) {
+        if (OpensRecord(inner)) {
+          pos = at;
+          break;
+        }
         if (id.empty() && Starts(inner, kIdKey))
           id = inner.substr(strlen(kIdKey));
         if (!inner.empty() && inner.back() == '}')

@@ -493,6 +493,53 @@ TEST_F(CustViewTest, AMovedFieldKeepsItsStoredSizeAndParts)
   EXPECT_TRUE(label.IsEqual(labelBefore));
 }
 
+// A Save rewrites only the view's own records: the user's note below the
+// first line, a line the reader does not know, a field section without an
+// id, a stray closing brace and a last line without a line end keep their
+// bytes and places, also after a field's section that lacks its closing
+// brace; the moved field's section is the one that changes.
+TEST_F(CustViewTest, SaveKeepsTheLinesOfTheViewFileItDoesNotOwn)
+{
+  CMDICustomizeView* view = Open();
+  ASSERT_NE(nullptr, view);
+  auto* summary = AddFor(*view, kSummary, {20, 20, 160, 40});
+  Mark(*view, summary);
+  view->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+  const std::string cache = static_cast<const char*>(view->GetCachePath());
+  std::string text = ReadAll(cache);
+  ASSERT_EQ(0u, text.find("#&USER\n")) << text;
+  const std::string note = "# the user's note\r\n";
+  const std::string odd = "   colour-scheme : 7 : 8\r\nfield {\n   datatype       : 4\n}\n}\n";
+  const std::string last = "\nlast, without an end";
+  text.insert(7, note);
+  const size_t firstField = text.find("field {\n   id ");
+  ASSERT_NE(std::string::npos, firstField) << text;
+  text.insert(firstField, odd);
+  // A section of a field of the form cut short before the form's end: the
+  // lines after it are not part of it.
+  const size_t end = text.rfind("\nend\n");
+  ASSERT_NE(std::string::npos, end) << text;
+  text.insert(end + 1, "field {\n   id             : " + std::to_string(kNotes) + "\n   datatype       : 4\n");
+  text += last;
+  WriteAll(cache, text);
+
+  view->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+  view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
+  const std::string saved = ReadAll(cache);
+  EXPECT_EQ(0u, saved.find("#&USER\n" + note)) << saved;
+  EXPECT_NE(std::string::npos, saved.find(odd + "field {\n   id ")) << saved;
+  EXPECT_NE(std::string::npos, saved.find("\nend\n" + last + "\n")) << saved;
+  EXPECT_NE(saved, text);
+  // The moved field's new place is what the next opening reads.
+  CCSSchema* pForm = view->GetDocument()->GetSchema();
+  CZQCoordList moved;
+  ASSERT_EQ(0, pForm->FindFieldInstance(kSummary)->GetField()->GetDisplayPropCoords(pForm->GetVuiId(), 3, moved));
+  int32_t x = 0, y = 0, cx = 0, cy = 0;
+  ASSERT_TRUE(moved.GetPositionAndSize(x, y, cx, cy));
+  EXPECT_GT(x, 0);
+}
+
 // Trim lines lie along their longer side in stored units; a square one
 // stands upright. The cases are stored units (hundredths of a 9 by 13
 // cell), shown in pixels as a form shows them: whole cells come back

@@ -236,6 +236,11 @@ void CUserApp::EndLogin(bool bLoggedIn)
   pQdk->SetLoggedIn(bLoggedIn ? 1 : 0);
   if (!bLoggedIn)
     return;
+  // The login threads only connect the servers: the user's search files
+  // are read here (the previous user's written first). Unread, the first
+  // window of a form made an empty recent list that the exit wrote over
+  // the user's file.
+  pWorkspace->ReloadUserFiles(true);
   pFrame->SetUserPane(pWorkspace->GetUserName());
   int nShow = -1;
   RestoreMainFrameLayout(&nShow, nullptr);

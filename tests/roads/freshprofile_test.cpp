@@ -1,0 +1,216 @@
+// A new user's first starts on a fresh profile, as they look: the main
+// window with its toolbar and status bar, the toolbar row in the button
+// face with its disabled buttons drawn greyed, the Login dialog's banner
+// across its whole width, Options left page by page and with OK without a
+// box, its Logging page naming its log file by a whole path, and the About
+// box with the build's version and an OK button. What the user changed in
+// Options and in the View menu shows on the next start. The screenshots
+// of the main window, of the Logging page and of the About box are kept
+// beside this file (freshprofile_*.png).
+#include <set>
+
+#include "roadsteps.h"
+#include "roadtest.h"
+
+#include "zwutlres.h"
+
+namespace freshprofileroad {
+
+constexpr int kReportingButton = 7306;  // the toolbar's Reporting, off without a form
+constexpr int kRecentCount = 9660;  // Options, General: the recently used list's size
+
+// The distinct colours of a square of the window's client area around a
+// point.
+std::set<COLORREF> Colours(HWND window, POINT at, int half)
+{
+  std::set<COLORREF> seen;
+  for (int y = at.y - half; y <= at.y + half; ++y)
+    for (int x = at.x - half; x <= at.x + half; ++x)
+      seen.insert(road::Road::Pixel(window, POINT{x, y}));
+  return seen;
+}
+
+RECT ScreenRect(HWND window)
+{
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+// The visible direct child of the window of the class, or null.
+HWND ShownChild(HWND parent, const char* cls)
+{
+  for (HWND c = FindWindowExA(parent, nullptr, cls, nullptr); c; c = FindWindowExA(parent, c, cls, nullptr))
+    if (IsWindowVisible(c))
+      return c;
+  return nullptr;
+}
+
+// The sheet's page that shows now.
+HWND ShownPage(HWND sheet) { return ShownChild(sheet, "#32770"); }
+
+TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  ASSERT_TRUE(r.Start("zquser.exe"));
+  // The Login dialog's banner reaches its right edge.
+  {
+    HWND login = r.Window("#32770", "Login");
+    ASSERT_NE(login, nullptr) << r.ShownText();
+    HWND banner = FindWindowExA(login, nullptr, "Static", nullptr);
+    ASSERT_NE(banner, nullptr);
+    RECT client{};
+    GetClientRect(login, &client);
+    MapWindowPoints(login, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT drawn = ScreenRect(banner);
+    EXPECT_GE(drawn.right, client.right - 1) << drawn.right << " " << client.right;
+    EXPECT_LE(drawn.left, client.left + 1);
+  }
+  ASSERT_TRUE(r.Login());
+  HWND main = r.Main();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(r.WaitForLog("32 user joe"));
+  for (DWORD start = GetTickCount(); r.Splash() && GetTickCount() - start < road::kWait;)
+    Sleep(100);
+  r.Settle(800);
+  r.Shot("main");
+
+  HWND toolbar = r.Child(main, "ToolbarWindow32");
+  HWND status = r.Child(main, "msctls_statusbar32");
+  ASSERT_NE(toolbar, nullptr);
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(IsWindowVisible(toolbar));
+  EXPECT_TRUE(IsWindowVisible(status));
+  {
+    RECT bar{};
+    GetClientRect(toolbar, &bar);
+    // The row right of the last button is the button face.
+    EXPECT_EQ(road::Road::Pixel(toolbar, POINT{bar.right - 4, bar.bottom / 2}), GetSysColor(COLOR_BTNFACE));
+    // A disabled button shows its picture greyed, not a blank square.
+    const POINT reporting = r.ButtonPoint(toolbar, kReportingButton);
+    ASSERT_GE(reporting.x, 0);
+    EXPECT_GE(Colours(toolbar, reporting, 6).size(), 3u);
+  }
+
+  // Options: every page left with the tab control's arrow keys, then OK,
+  // and never a box.
+  ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
+  HWND options = r.Window("#32770", "Options");
+  ASSERT_NE(options, nullptr) << r.ShownText();
+  r.Settle(500);
+  HWND tabs = r.Child(options, "SysTabControl32");
+  ASSERT_NE(tabs, nullptr);
+  HWND remember = GetDlgItem(ShownPage(options), kRecentCount);
+  ASSERT_NE(remember, nullptr);
+  EXPECT_EQ("5", road::Road::Text(remember));
+  r.TypeInto(remember, "7");
+  r.Shot("options");
+  // A click on a tab of the upper row, then the arrow keys to the first
+  // page and through every other.
+  r.Click(tabs, POINT{12, 10});
+  const int pages = int(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < pages && SendMessageA(tabs, TCM_GETCURSEL, 0, 0) > 0; ++i)
+    r.Key(VK_LEFT);
+  std::string logFile;
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0)
+      r.Key(VK_RIGHT);
+    if (!r.WaitFor([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == i; })) {
+      r.Shot("page-not-shown");
+      FAIL() << i << r.ShownText();
+    }
+    ASSERT_EQ(r.Shown().front(), options) << i << r.ShownText();
+    HWND page = ShownPage(options);
+    if (road::Road::Text(page) == "Logging") {
+      r.Shot("options-logging");
+      logFile = road::Road::Text(r.Child(page, "Edit"));
+    }
+  }
+  // A log file named by a whole path, not at the root of the current
+  // drive.
+  ASSERT_GT(logFile.size(), 16u) << logFile;
+  EXPECT_EQ(logFile.substr(1, 2), ":\\") << logFile;
+  EXPECT_EQ(logFile.substr(logFile.size() - 13), "\\workflow.log") << logFile;
+  r.Click(r.Child(options, "Button", "OK"));
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(options); })) << r.ShownText();
+  ASSERT_EQ(r.Shown().front(), main) << r.ShownText();
+
+  // About: the build's version and a way out.
+  ASSERT_TRUE(r.Menu({"Help", "About Zorvic User"}));
+  HWND about = r.Window("#32770", "About*");
+  ASSERT_NE(about, nullptr) << r.ShownText();
+  r.Settle(800);
+  r.Shot("about");
+  std::string texts;
+  for (HWND c = GetWindow(about, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    texts += "[" + road::Road::Text(c) + "]";
+  EXPECT_EQ(texts.find("0.00.00"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Version "), std::string::npos) << texts;
+  HWND ok = r.Child(about, "Button", "OK");
+  ASSERT_NE(ok, nullptr) << texts;
+  r.Click(ok);
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(about); }));
+
+  // The toolbar switched off from the View menu.
+  ASSERT_TRUE(r.Menu({"View", "Toolbar"}));
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindowVisible(toolbar); }));
+  ASSERT_TRUE(r.Exit());
+
+  // The next start keeps what the user chose: OK kept the login, so the
+  // program logs in by itself.
+  const int logins = r.ServerLog().Count("32 user joe");
+  ASSERT_TRUE(r.Start("zquser.exe"));
+  EXPECT_TRUE(r.WaitForLog("32 user joe", logins + 1)) << r.ShownText();
+  HWND next = r.Main();
+  ASSERT_NE(next, nullptr);
+  r.Settle(800);
+  r.Shot("next");
+  HWND nextBar = r.Child(next, "ToolbarWindow32");
+  EXPECT_TRUE(!nextBar || !IsWindowVisible(nextBar));
+  EXPECT_TRUE(IsWindowVisible(r.Child(next, "msctls_statusbar32")));
+  ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
+  options = r.Window("#32770", "Options");
+  ASSERT_NE(options, nullptr) << r.ShownText();
+  r.Settle(500);
+  EXPECT_EQ("7", road::Road::Text(GetDlgItem(ShownPage(options), kRecentCount)));
+  r.Key(VK_ESCAPE);
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(options); }));
+  EXPECT_TRUE(r.Exit());
+}
+
+// A value the page refuses keeps the user on it: one box, owned by the
+// sheet, which takes no further click while the box shows (each click on
+// a tab stacked another box), and once it is answered the focus on the
+// refused value.
+TEST(FreshProfileRoad, ARefusedPageShowsOneBoxOverTheSheetAndKeepsTheFocus)
+{
+  road::UserRoad r(road::Fixture("tickets.fixture"));
+  ASSERT_NE(r.main, nullptr);
+  ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
+  HWND options = r.Window("#32770", "Options");
+  ASSERT_NE(options, nullptr) << r.ShownText();
+  r.Settle(500);
+  HWND tabs = r.Child(options, "SysTabControl32");
+  HWND remember = GetDlgItem(ShownPage(options), kRecentCount);
+  ASSERT_NE(remember, nullptr);
+  r.TypeInto(remember, "3");
+  r.Click(tabs, POINT{12, 10});
+  const road::Box box = r.MessageBox();
+  ASSERT_NE(box.window, nullptr) << r.ShownText();
+  r.Shot("refused");
+  EXPECT_EQ(box.text, "Please enter an integer between 4 and 9.");
+  EXPECT_EQ(GetWindow(box.window, GW_OWNER), options);
+  EXPECT_FALSE(IsWindowEnabled(options));
+  EXPECT_EQ(r.Shown().size(), 3u) << r.ShownText();
+  EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
+  r.Key(VK_RETURN);
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(box.window); })) << r.ShownText();
+  EXPECT_TRUE(r.WaitFor([&] { return r.Focus() == remember; }));
+  EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
+  r.Click(r.Child(options, "Button", "Cancel"));
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(options); })) << r.ShownText();
+  EXPECT_TRUE(r.Exit());
+}
+
+}  // namespace freshprofileroad
