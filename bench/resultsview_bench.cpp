@@ -155,7 +155,7 @@ bool RunSize(int n, bool bSort)
 
   // The raw call: the same columns, every match, no sort; the rows it
   // returned are held while the working set is read.
-  std::vector<double> raw, road;
+  std::vector<double> raw, road, painting;
   size_t rawGrowth = 0, roadGrowth = 0;
   ZQEntryListFieldList* pColumns = doc.GetColumns().GetZQEntryListFieldList();
   for (int run = 0; run < kRuns; run++) {
@@ -183,10 +183,12 @@ bool RunSize(int n, bool bSort)
     const double t0 = Now();
     const bool ok = doc.Search(connection, CZQNameType("Bench"), CFieldIdTextList(), CGNString(""), nullptr, 0, 4,
                                nullptr, nullptr, &all);
+    const double searched = Now();
     Paint(top.m_hWnd);
     road.push_back((Now() - t0) * 1e3);
+    painting.push_back((Now() - searched) * 1e3);
     roadGrowth = std::max(roadGrowth, WorkingSet() - std::min(before, WorkingSet()));
-    if (!ok || doc.GetEntries().GetCount() != n || view->GetList().GetItemCount() != n) {
+    if (!ok || doc.GetEntryCount() != n || view->GetList().GetItemCount() != n) {
       fprintf(stderr, "resultsview_bench: the search showed %d of %d rows\n", view->GetList().GetItemCount(), n);
       return false;
     }
@@ -195,6 +197,8 @@ bool RunSize(int n, bool bSort)
   printf("entries %d, columns %d, %d runs each (min / median)\n", n, int(sizeof kColumns / sizeof kColumns[0]), kRuns);
   printf("  raw ZQGetListEntryWithFields (baseline) %9.1f / %9.1f ms\n", r.min, r.median);
   printf("  list call to list painted               %9.1f / %9.1f ms\n", w.min, w.median);
+  const BenchRuns p = BenchRunsOf(painting);
+  printf("    of which the first paint              %9.1f / %9.1f ms\n", p.min, p.median);
   printf("  working set growth: raw %.1f MB, window %.1f MB\n", rawGrowth / 1048576.0, roadGrowth / 1048576.0);
   const std::string rows = std::to_string(n) + " rows";
   g_report.Ratio(("list call to list painted, " + rows).c_str(), "raw ZQGetListEntryWithFields", w, r,

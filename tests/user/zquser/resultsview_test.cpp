@@ -474,6 +474,40 @@ TEST_F(ResultsViewTest, ReceivedRowsSortAsTheirValueObjects)
   EXPECT_EQ(2u, Lists().size());
 }
 
+// A row's text is made when the row is first read. Read one row at a time
+// from the last, the texts and column widths are those of every row made
+// at once; values changed after the search (as the alert list writes its
+// server names) change no text.
+TEST_F(ResultsViewTest, RowTextsMadeWhenReadAreThoseOfTheSearch)
+{
+  auto rowOf = [](const CZQEntryListItem* pEntry) {
+    std::string row = pEntry ? static_cast<const char*>(pEntry->GetDescription()) : "<none>";
+    for (int c = 0; pEntry && c < 3; c++)
+      row += "|" + std::to_string(pEntry->GetColumnWidth(c));
+    return row;
+  };
+  ASSERT_TRUE(DocSearch());
+  ASSERT_EQ(50, doc_->GetEntryCount());
+  std::vector<std::string> oneByOne(50);
+  for (int r = 49; r >= 0; r--)
+    oneByOne[size_t(r)] = rowOf(doc_->GetEntryRow(r));
+  EXPECT_EQ(nullptr, doc_->GetEntryRow(50));
+  EXPECT_EQ("000000000000001 Ten                  10    |15|20|6", oneByOne[0]);
+
+  ASSERT_TRUE(DocSearch());
+  std::vector<std::string> atOnce;
+  for (int r = 0; r < doc_->GetEntries().GetCount(); r++)
+    atOnce.push_back(rowOf(doc_->GetEntries().GetItem(r)));
+  EXPECT_EQ(oneByOne, atOnce);
+
+  ASSERT_TRUE(DocSearch());
+  for (int r = 0; r < doc_->GetValues().GetCount(); r++)
+    doc_->GetValues().GetItem(r)->GetValues().GetItem(2)->GetValue().SetInteger(999);
+  for (int r = 49; r >= 0; r--)
+    EXPECT_EQ(oneByOne[size_t(r)], rowOf(doc_->GetEntryRow(r))) << r;
+  EXPECT_EQ("10", ColumnTexts(2)[0]);
+}
+
 TEST_F(ResultsViewTest, WithoutValuesTheTextsSortByCollation)
 {
   Search(false);

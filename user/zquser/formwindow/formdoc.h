@@ -197,7 +197,22 @@ public:
   // rows when the search returned values. A search keeps its rows as they
   // were received: GetValues makes value objects of them at its first call
   // (formdocrows.cpp), and the rows' texts and the sort read them in place.
-  CZQEntryListList& GetEntries() { return m_entries; }
+  // A row's text is formatted when it is first read: GetEntries formats
+  // every row still waiting, GetEntryRow the one row (the results list
+  // asks only for the rows it draws).
+  CZQEntryListList& GetEntries()
+  {
+    FormatAllRowTexts();
+    return m_entries;
+  }
+  int GetEntryCount() const { return m_entries.GetCount(); }
+  const CZQEntryId* GetEntryIdOf(int nEntry) const
+  {
+    const CZQEntryListItem* pEntry = m_entries.GetItem(nEntry);
+    return pEntry ? &pEntry->GetEntryId() : nullptr;
+  }
+  // Entry nEntry with its text; null past the entries.
+  CZQEntryListItem* GetEntryRow(int nEntry);
   CZQEntryListFieldList& GetColumns() { return m_columns; }
   CZQEntryListFieldValueList& GetValues();
   // The rows that have values, received or made.
@@ -282,6 +297,15 @@ public:
 
   // Row texts (formdocrows.cpp).
   void BuildResultRows(const CZQEntryListFieldList& columns);
+  // The texts of the waiting rows from nFirst to nLast.
+  void FormatRowTexts(int nFirst, int nLast);
+  void FormatAllRowTexts() { FormatRowTexts(0, m_entries.GetCount() - 1); }
+  // The entries were replaced: no row waits.
+  void DropWaitingRowTexts()
+  {
+    m_rowTextPending.clear();
+    m_nRowTextsPending = 0;
+  }
   void FormatEntryRow(const CZQEntryListFieldList& columns, CZQFieldValueList& values, CGNString& text,
                       std::vector<int>& widths);
   void FormatValue(CZQBaseField* pField, const CZQValueStruct& value, CGNString& text);
@@ -394,6 +418,11 @@ private:
   // Rows of the last search not yet made into m_values; while it holds
   // rows, m_values is empty.
   CReceivedRows m_received;
+  // The rows whose texts wait, by entry (empty when none waits), and the
+  // columns they are formatted with.
+  std::vector<bool> m_rowTextPending;
+  int m_nRowTextsPending = 0;
+  CZQEntryListFieldList m_rowTextColumns;
   CZQEntryIdList m_selectedIds;
   bool m_bSelectionSet = false;
   int m_nShownIndex = -1;

@@ -37,6 +37,7 @@ void CMDIFormDoc::FreeServerResults()
 void CMDIFormDoc::MergeServerResults()
 {
   m_entries.Free();
+  DropWaitingRowTexts();
   m_received.Free();
   m_values.Free();
   m_resultIds.Free();

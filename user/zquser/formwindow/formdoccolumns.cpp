@@ -166,6 +166,7 @@ void CMDIFormDoc::MoveColumn(int nFrom, int nTo)
     return;
   // Each row is cut into its column texts by the old order and joined
   // again in the new one, with each column's own separator.
+  FormatAllRowTexts();
   for (int r = 0; r < m_entries.GetCount(); r++) {
     CZQEntryListItem& entry = *m_entries.GetItem(r);
     // Rows without widths of their own are cut by the declared widths.

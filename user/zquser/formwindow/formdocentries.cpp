@@ -161,6 +161,7 @@ void CMDIFormDoc::ClearResults()
     if (CResultsView* pResults = pView->GetResultsPaneView())
       pResults->ClearResults();
   m_entries.Free();
+  DropWaitingRowTexts();
   m_received.Free();
   m_values.Free();
   m_resultIds.Free();

@@ -200,33 +200,65 @@ void CMDIFormDoc::FormatEntryRow(const CZQEntryListFieldList& columns, CZQFieldV
 void CMDIFormDoc::BuildResultRows(const CZQEntryListFieldList& columns)
 {
   m_entries.Free();
-  const std::vector<CRowColumn> row = RowColumnsOf(m_pSchema.get(), columns);
+  DropWaitingRowTexts();
   const int nRows = GetValueRowCount();
   m_entries.AllocateItemList(unsigned(nRows));
-  std::string line;
-  std::vector<int> widths;
-  CZQValueStruct scratch;
   const bool bReceived = m_received.GetCount() > 0;
   for (int r = 0; r < nRows; ++r) {
     auto* pEntry = new (std::nothrow) CZQEntryListItem;
     if (!pEntry)
       break;
-    line.clear();
-    if (bReceived) {
+    if (bReceived)
       pEntry->SetEntryId(*m_received.GetEntryId(r));
-      AppendRowCells(*this, m_bMultiServer, row, CRowPairs(m_received.GetPairs(r), scratch), line, widths);
-    } else {
-      CZQEntryListFieldValueItem& source = *m_values.GetItem(r);
-      pEntry->SetEntryId(source.GetEntryId().GetIds());
-      AppendRowCells(*this, m_bMultiServer, row, CRowPairs(source.GetValues()), line, widths);
-    }
-    pEntry->SetDescription(line.c_str());
-    pEntry->SetColumnWidths(int(widths.size()), widths.data());
+    else
+      pEntry->SetEntryId(m_values.GetItem(r)->GetEntryId().GetIds());
     if (!m_entries.AddItem(pEntry)) {
       delete pEntry;
       break;
     }
   }
+  // The texts wait until a row is read: the list formats only the rows it
+  // draws.
+  m_rowTextColumns = columns;
+  m_rowTextPending.assign(size_t(m_entries.GetCount()), true);
+  m_nRowTextsPending = m_entries.GetCount();
+}
+
+void CMDIFormDoc::FormatRowTexts(int nFirst, int nLast)
+{
+  if (m_nRowTextsPending == 0)
+    return;
+  nFirst = std::max(nFirst, 0);
+  nLast = std::min(nLast, int(m_rowTextPending.size()) - 1);
+  const std::vector<CRowColumn> row = RowColumnsOf(m_pSchema.get(), m_rowTextColumns);
+  const bool bReceived = m_received.GetCount() > 0;
+  std::string line;
+  std::vector<int> widths;
+  CZQValueStruct scratch;
+  for (int r = nFirst; r <= nLast; ++r) {
+    if (!m_rowTextPending[size_t(r)])
+      continue;
+    line.clear();
+    if (bReceived)
+      AppendRowCells(*this, m_bMultiServer, row, CRowPairs(m_received.GetPairs(r), scratch), line, widths);
+    else
+      AppendRowCells(*this, m_bMultiServer, row, CRowPairs(m_values.GetItem(r)->GetValues()), line, widths);
+    CZQEntryListItem& entry = *m_entries.GetItem(r);
+    entry.SetDescription(line.c_str());
+    entry.SetColumnWidths(int(widths.size()), widths.data());
+    m_rowTextPending[size_t(r)] = false;
+    --m_nRowTextsPending;
+  }
+  if (m_nRowTextsPending == 0)
+    m_rowTextPending.clear();
+}
+
+CZQEntryListItem* CMDIFormDoc::GetEntryRow(int nEntry)
+{
+  CZQEntryListItem* pEntry = m_entries.GetItem(nEntry);
+  if (pEntry && size_t(nEntry) < m_rowTextPending.size() && m_rowTextPending[size_t(nEntry)])
+    FormatRowTexts(nEntry, nEntry);
+  return pEntry;
 }
 
 void CMDIFormDoc::RealignColumns(const CZQEntryListFieldList& columns)
@@ -238,7 +270,18 @@ void CMDIFormDoc::RealignColumns(const CZQEntryListFieldList& columns)
   bool bSameOrder = GetValueRowCount() == m_entries.GetCount();
   for (int c = 0; c < n && bSameOrder; ++c)
     bSameOrder = columns.GetItem(c)->GetFieldId() == m_columns.GetItem(c)->GetFieldId();
-  for (int r = 0; !bSameOrder && r < m_entries.GetCount(); ++r) {
+  // Rows whose texts wait are formatted in the new order at once.
+  bool bAllWait = !bSameOrder && m_nRowTextsPending == m_entries.GetCount();
+  for (int c = 0; c < n && bAllWait; ++c) {
+    bAllWait = false;
+    for (int s = 0; s < m_rowTextColumns.GetCount() && !bAllWait; ++s)
+      bAllWait = m_rowTextColumns.GetItem(s)->GetFieldId() == m_columns.GetItem(c)->GetFieldId();
+  }
+  if (bAllWait)
+    m_rowTextColumns = m_columns;
+  else if (!bSameOrder)
+    FormatAllRowTexts();
+  for (int r = 0; !bSameOrder && !bAllWait && r < m_entries.GetCount(); ++r) {
     CZQEntryListItem& entry = *m_entries.GetItem(r);
     CGNStringList texts(10, 10);
     entry.SplitColumns(columns, texts, true);
@@ -269,6 +312,8 @@ void CMDIFormDoc::RealignColumns(const CZQEntryListFieldList& columns)
 
 CZQEntryListFieldValueList& CMDIFormDoc::GetValues()
 {
+  // A caller may change the values: the texts are of the values found.
+  FormatAllRowTexts();
   if (m_received.GetCount())
     m_received.MoveTo(m_values);
   return m_values;

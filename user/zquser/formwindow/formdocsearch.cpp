@@ -220,6 +220,7 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
       if (block->success) {
         // The worker's rows are handed over, not copied.
         m_entries.Exchange(block->entries);
+        DropWaitingRowTexts();
         m_received.Exchange(block->rows);
         m_values.Free();
         if (bChunked && pPane->GetTotalMatches())
@@ -234,6 +235,7 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
       } else {
         status.RemoveAll(true);
         m_entries.Exchange(block->entries);
+        DropWaitingRowTexts();
         m_received.Exchange(block->rows);
         m_values.Free();
       }
@@ -360,6 +362,7 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
     m_received.Free();
     m_values.Free();
     m_entries = *pEntries;
+    DropWaitingRowTexts();
   } else {
     if (!RunSearchWorker(server, qualifier, sort, query, report, status))
       return false;

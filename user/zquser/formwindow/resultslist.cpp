@@ -190,17 +190,24 @@ int CQueryResultsList::RowOfEntry(int nEntry) const
 
 void CQueryResultsList::OnGetDispInfo(NMLVDISPINFOA* info)
 {
+  if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0)
+    GetCellText(info->item.iItem, info->item.iSubItem, info->item.pszText, size_t(info->item.cchTextMax));
+}
+
+void CQueryResultsList::GetCellText(int nRow, int nColumn, char* pszText, size_t nBytes) const
+{
+  pszText[0] = '\0';
   CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
-  if (!pDoc || !(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0)
+  if (!pDoc)
     return;
-  const int nEntry = EntryOfRow(info->item.iItem);
-  CZQEntryListItem* pEntry = pDoc->GetEntries().GetItem(nEntry);
-  if (nEntry < 0 || nEntry >= pDoc->GetEntries().GetCount() || !pEntry)
+  const int nEntry = EntryOfRow(nRow);
+  CZQEntryListItem* pEntry = pDoc->GetEntryRow(nEntry);
+  if (!pEntry)
     return;
   CGNString cut, text;
-  pEntry->GetColumnText(info->item.iSubItem, pDoc->GetColumns(), cut, true);
+  pEntry->GetColumnText(nColumn, pDoc->GetColumns(), cut, true);
   // Group lists come as group ids; the cell names the groups.
-  const CZQEntryListFieldStruct* pColumn = pDoc->GetColumns().GetItem(info->item.iSubItem);
+  const CZQEntryListFieldStruct* pColumn = pDoc->GetColumns().GetItem(nColumn);
   if (pColumn && FieldTypeForFieldId(pColumn->GetFieldId(), 0) == kFieldTypeReservedChar) {
     CGNString ids;
     cut.LeftRightTrim(ids);
@@ -209,7 +216,7 @@ void CQueryResultsList::OnGetDispInfo(NMLVDISPINFOA* info)
     groups.ToText(cut, pDoc->GetSchema());
   }
   cut.RightTrim(text);
-  mbstrncpy(info->item.pszText, text, size_t(info->item.cchTextMax));
+  mbstrncpy(pszText, text, nBytes);
 }
 
 BOOL CQueryResultsList::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result)
@@ -271,12 +278,7 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
   const UINT flags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
   char cell[kCellBytes + 1];
   auto cellText = [&](int nColumn) {
-    cell[0] = '\0';
-    LVITEMA item{};
-    item.iSubItem = nColumn;
-    item.pszText = cell;
-    item.cchTextMax = kCellBytes;
-    SendMessage(LVM_GETITEMTEXTA, WPARAM(nRow), LPARAM(&item));
+    GetCellText(nRow, nColumn, cell, kCellBytes);
     return cell;
   };
   RECT label{};
@@ -284,22 +286,18 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
   if (label.right - label.left > 4)
     ::InflateRect(&label, -2, 0);
   ::DrawTextA(dc, cellText(0), -1, &label, flags);
-  HWND header = GetHeaderCtrl();
-  const int nColumns = header ? int(::SendMessage(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
-  std::vector<int> order(size_t(nColumns > 0 ? nColumns : 1));
-  if (nColumns > 0)
-    GetColumnOrderArray(order.data(), nColumns);
+  std::vector<CResultsColumnPlace> read;
+  if (!m_bPainting)
+    ReadColumnPlaces(read);
   int x = dis->rcItem.left;
-  for (int i = 0; i < nColumns; i++) {
-    const int nColumn = order[size_t(i)];
-    const int width = GetColumnWidth(nColumn);
+  for (const CResultsColumnPlace& place : m_bPainting ? m_paintColumns : read) {
+    const int nColumn = place.nColumn;
+    const int width = place.width;
     if (nColumn != 0) {
       const CGNString shortened = ShortenToFit(dc, cellText(nColumn), width);
       UINT align = DT_LEFT;
-      if (strcmp(shortened, cell) == 0) {
-        const int fmt = GetColumnFormat(nColumn) & LVCFMT_JUSTIFYMASK;
-        align = fmt == LVCFMT_RIGHT ? DT_RIGHT : (fmt == LVCFMT_CENTER ? DT_CENTER : DT_LEFT);
-      }
+      if (strcmp(shortened, cell) == 0)
+        align = place.format == LVCFMT_RIGHT ? DT_RIGHT : (place.format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT);
       RECT rc{x + 4, dis->rcItem.top, x + width - 2, dis->rcItem.bottom};
       ::DrawTextA(dc, shortened, -1, &rc, flags | align);
     }
@@ -313,6 +311,19 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
   ::SetTextColor(dc, oldText);
   if (oldFont)
     ::SelectObject(dc, oldFont);
+}
+
+void CQueryResultsList::ReadColumnPlaces(std::vector<CResultsColumnPlace>& places)
+{
+  places.clear();
+  HWND header = GetHeaderCtrl();
+  const int nColumns = header ? int(::SendMessage(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+  if (nColumns <= 0)
+    return;
+  std::vector<int> order(static_cast<size_t>(nColumns));
+  GetColumnOrderArray(order.data(), nColumns);
+  for (int nColumn : order)
+    places.push_back({nColumn, GetColumnWidth(nColumn), GetColumnFormat(nColumn) & LVCFMT_JUSTIFYMASK});
 }
 
 void CQueryResultsList::OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result)
@@ -407,6 +418,15 @@ LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     if (!m_pView || !m_pView->CanLeaveCurrentRequest())
       return 0;
     break;
+  // The columns cannot change while the rows draw: read once a paint,
+  // not once a row.
+  case WM_PAINT: {
+    ReadColumnPlaces(m_paintColumns);
+    m_bPainting = true;
+    const LRESULT result = CExSelListCtrl::WindowProc(msg, wp, lp);
+    m_bPainting = false;
+    return result;
+  }
   case WM_ERASEBKGND: {
     RECT rc;
     GetClientRect(&rc);

@@ -37,6 +37,13 @@ struct CResultsRowColor {
   COLORREF color = 0;
 };
 
+// Where a column draws: its index, width and alignment, in display order.
+struct CResultsColumnPlace {
+  int nColumn = 0;
+  int width = 0;
+  int format = LVCFMT_LEFT;
+};
+
 class CExSelListCtrl : public CListCtrl {
 public:
   // The row the last double click hit; -1 none.
@@ -135,6 +142,9 @@ protected:
 
 private:
   void OnGetDispInfo(NMLVDISPINFOA* info);
+  // A cell's text as shown, cut to nBytes with its terminator.
+  void GetCellText(int nRow, int nColumn, char* pszText, size_t nBytes) const;
+  void ReadColumnPlaces(std::vector<CResultsColumnPlace>& places);
   void OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result);
   HBRUSH BackgroundBrush();
   // Puts the rows in the order of `less` on their entries; the selected
@@ -153,6 +163,8 @@ private:
   int m_bAccessible = 0;
   std::vector<int> m_rowEntries;
   bool m_bReordering = false;
+  std::vector<CResultsColumnPlace> m_paintColumns;
+  bool m_bPainting = false;
 };
 
 // "R G B" of the background preference; a missing green or blue is 255.

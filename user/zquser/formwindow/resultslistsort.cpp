@@ -145,13 +145,13 @@ void CQueryResultsList::SortRows()
   CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
   if (!pDoc)
     return;
-  CZQEntryListList& entries = pDoc->GetEntries();
+  const int nEntries = pDoc->GetEntryCount();
   const int nValueRows = pDoc->GetValueRowCount();
   const CZQEntryListFieldList& columns = pDoc->GetColumns();
-  if ((entries.GetCount() == 0 && nValueRows == 0) || m_nSortColumn < 0 || m_nSortColumn >= columns.GetCount())
+  if ((nEntries == 0 && nValueRows == 0) || m_nSortColumn < 0 || m_nSortColumn >= columns.GetCount())
     return;
   const int nSign = m_bDescending ? -1 : 1;
-  if (nValueRows == entries.GetCount()) {
+  if (nValueRows == nEntries) {
     const ZQInternalId id = columns.GetItem(m_nSortColumn)->GetFieldId();
     const int nPosition = pDoc->FindValuePosition(id);
     if (nPosition < 0)
@@ -178,6 +178,7 @@ void CQueryResultsList::SortRows()
     });
   } else {
     // Without values the column texts, cut by the declared widths, collate.
+    CZQEntryListList& entries = pDoc->GetEntries();
     std::vector<CGNString> texts(size_t(entries.GetCount()));
     for (int i = 0; i < entries.GetCount(); i++)
       entries.GetItem(i)->GetColumnText(m_nSortColumn, columns, texts[size_t(i)], false);

@@ -156,7 +156,7 @@ void CResultsView::ResetColumnWidths() { BuildColumns(true); }
 void CResultsView::InsertRows()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  m_wndList.SetRows(pDoc ? pDoc->GetEntries().GetCount() : 0);
+  m_wndList.SetRows(pDoc ? pDoc->GetEntryCount() : 0);
   m_wndList.Invalidate();
 }
 
@@ -168,7 +168,7 @@ void CResultsView::FillFromDocument(bool bAutoSelect)
   if (CUsrSymbolSession* pSymbols = pApp ? pApp->GetSymbolSession() : nullptr)
     m_wndList.SetAccessible(pSymbols->GetAccessibleMode());
   CMDIFormDoc* pDoc = GetDocument();
-  UpdateBannerTexts(pDoc ? pDoc->GetEntries().GetCount() : 0);
+  UpdateBannerTexts(pDoc ? pDoc->GetEntryCount() : 0);
   InsertRows();
   m_wndList.ClearChanged();
   m_wndList.SetFocusEntry(-1, false);
@@ -192,7 +192,7 @@ void CResultsView::RefillRows()
 {
   InsertRows();
   CMDIFormDoc* pDoc = GetDocument();
-  UpdateBannerTexts(pDoc ? pDoc->GetEntries().GetCount() : 0);
+  UpdateBannerTexts(pDoc ? pDoc->GetEntryCount() : 0);
   m_wndList.ClearChanged();
   m_wndList.SetFocusEntry(-1, false);
   m_wndList.SetSortColumn(-1);

@@ -19,11 +19,10 @@ void CResultsView::CollectEntryIds(CZQEntryIdList& ids, bool bSelectedOnly) cons
   CMDIFormDoc* pDoc = GetDocument();
   if (!pDoc || !m_wndList.m_hWnd)
     return;
-  CZQEntryListList& entries = pDoc->GetEntries();
   const UINT flags = bSelectedOnly ? LVNI_SELECTED : LVNI_ALL;
   for (int row = m_wndList.GetNextItem(-1, flags); row >= 0; row = m_wndList.GetNextItem(row, flags))
-    if (CZQEntryListItem* pEntry = entries.GetItem(m_wndList.EntryOfRow(row)))
-      ids.Add(pEntry->GetEntryId().GetIds(), 0);
+    if (const CZQEntryId* pId = pDoc->GetEntryIdOf(m_wndList.EntryOfRow(row)))
+      ids.Add(pId->GetIds(), 0);
 }
 
 void CResultsView::PublishSelection()
@@ -80,7 +79,7 @@ void CResultsView::AutoSelect()
     break;
   case 1:
     SelectOnlyRow(-1);
-    if (GetDocument() && GetDocument()->GetEntries().GetCount() > 0) {
+    if (GetDocument() && GetDocument()->GetEntryCount() > 0) {
       LoadDetails();
       CheckEmptySelection();
     }
@@ -213,9 +212,8 @@ static int FindEntryIndex(CMDIFormDoc& doc, const CZQEntryId* pId)
 {
   if (!pId || pId->GetIds().numItems == 0)
     return -1;
-  CZQEntryListList& entries = doc.GetEntries();
-  for (int i = 0; i < entries.GetCount(); i++)
-    if (entries.GetItem(i)->GetEntryId().IsEqual(pId->GetIds()))
+  for (int i = 0; i < doc.GetEntryCount(); i++)
+    if (doc.GetEntryIdOf(i)->IsEqual(pId->GetIds()))
       return i;
   return -1;
 }
@@ -270,22 +268,21 @@ void CResultsView::SaveSelection()
   m_nSavedFocus = m_wndList.GetFocusEntry();
   CMDIFormDoc* pDoc = GetDocument();
   if (m_nSavedFocus != -1 && pDoc)
-    if (CZQEntryListItem* pEntry = pDoc->GetEntries().GetItem(m_nSavedFocus))
-      m_savedFocusId = pEntry->GetEntryId();
+    if (const CZQEntryId* pId = pDoc->GetEntryIdOf(m_nSavedFocus))
+      m_savedFocusId = *pId;
   m_bRestorePending = 1;
 }
 
 bool CResultsView::SelectSavedIds()
 {
   CMDIFormDoc* pDoc = GetDocument();
-  CZQEntryListList& entries = pDoc->GetEntries();
   for (int i = 0; i < m_savedSelection.GetCount(); i++) {
     const int nEntry = FindEntryIndex(*pDoc, m_savedSelection.GetItem(i));
     const int nRow = m_wndList.RowOfEntry(nEntry);
     if (nRow >= 0)
       m_wndList.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
   }
-  return entries.GetCount() > 0;
+  return pDoc->GetEntryCount() > 0;
 }
 
 void CResultsView::RestoreSelection(bool bAutoSelect)
@@ -310,7 +307,7 @@ void CResultsView::RestoreSelection(bool bAutoSelect)
     }
   }
   CMDIFormView* pView = pDoc->GetFormView();
-  if (pView && pView->IsNoRequest() && pDoc->GetEntries().GetCount() > 0)
+  if (pView && pView->IsNoRequest() && pDoc->GetEntryCount() > 0)
     AutoSelect();
   PublishSelection();
   if (pDoc->GetSelectedIds().GetCount() == 0)
