@@ -39,7 +39,7 @@ struct ScanState {
   std::vector<std::pair<int, bool>> sort;
   size_t at = 0;
   const MemoryTableSource *source = nullptr;
-  const std::vector<MemoryTableSource::Row> *rows = nullptr;
+  const MemoryTableSource::Cells *cells = nullptr;
 };
 
 std::map<const IsamTable *, ScanState> scans;
@@ -58,24 +58,33 @@ ScanState &State(const IsamTable *table) {
 }  // namespace
 
 struct MemScan {
-  static const std::vector<MemoryTableSource::Row> &Rows(const IsamTable *table) {
-    static const std::vector<MemoryTableSource::Row> none;
+  static const MemoryTableSource::Cells &Cells(const IsamTable *table) {
+    static const MemoryTableSource::Cells none;
     ScanState &state = State(table);
-    if (state.rows && state.source == MemoryTableSource::current) return *state.rows;
-    auto &rows = MemoryTableSource::current->rows_;
-    auto found = rows.find(table->formName);
+    if (state.cells && state.source == MemoryTableSource::current) return *state.cells;
+    auto &tables = MemoryTableSource::current->rows_;
+    auto found = tables.find(table->formName);
     state.source = MemoryTableSource::current;
-    state.rows = found == rows.end() ? &none : &found->second;
-    return *state.rows;
+    state.cells = found == tables.end() ? &none : &found->second;
+    return *state.cells;
   }
 };
 
 namespace {
 
+const std::optional<std::string> kNull;
+
+size_t RowCount(const IsamTable *table) { return MemScan::Cells(table).rows; }
+
+// A column's values; nullptr for a column no row has a value in.
+const MemoryTableSource::Row *ColumnCells(const IsamTable *table, int column) {
+  const auto &columns = MemScan::Cells(table).columns;
+  return column >= 0 && size_t(column) < columns.size() ? &columns[size_t(column)] : nullptr;
+}
+
 const std::optional<std::string> &Value(const IsamTable *table, size_t row, int column) {
-  static const std::optional<std::string> null;
-  const auto &r = MemScan::Rows(table)[row];
-  return size_t(column) < r.size() ? r[size_t(column)] : null;
+  const MemoryTableSource::Row *cells = ColumnCells(table, column);
+  return cells ? (*cells)[row] : kNull;
 }
 
 // A selection's rows hold its index: it orders and compares as a number.
@@ -97,8 +106,7 @@ int CompareCell(const IsamTable *table, int column, const std::string &a, const 
   return c < 0 ? -1 : c > 0;
 }
 
-bool Passes(const IsamTable *table, size_t row, const Restriction &r) {
-  const auto &v = Value(table, row, r.column);
+bool Passes(const IsamTable *table, const std::optional<std::string> &v, const Restriction &r) {
   if (!v || r.null) return false;
   int c;
   if (r.type == SQL_C_DOUBLE) {
@@ -179,14 +187,17 @@ unsigned short ISAMSort(IsamTable *table, int count, const int *columns, const b
 
 unsigned short ISAMRewind(IsamTable *table) {
   auto &state = State(table);
-  const auto &rows = MemScan::Rows(table);
+  const size_t rows = RowCount(table);
   // Sized once: grown row by row, the order took longer to build than
   // the engine took to read the rows.
   state.order.clear();
-  state.order.reserve(rows.size());
-  for (size_t i = 0; i < rows.size(); i++) {
+  state.order.reserve(rows);
+  std::vector<const MemoryTableSource::Row *> tested;
+  for (const auto &r : state.restrictions) tested.push_back(ColumnCells(table, r.column));
+  for (size_t i = 0; i < rows; i++) {
     bool pass = true;
-    for (const auto &r : state.restrictions) pass = pass && Passes(table, i, r);
+    for (size_t k = 0; pass && k < tested.size(); k++)
+      pass = Passes(table, tested[k] ? (*tested[k])[i] : kNull, state.restrictions[k]);
     if (pass) state.order.push_back(i);
   }
   // NULLs first, as the engine orders them; numbers read once per row.
@@ -195,7 +206,7 @@ unsigned short ISAMRewind(IsamTable *table) {
     for (size_t k = 0; k < state.sort.size(); k++) {
       int column = state.sort[k].first;
       if (!IsNumeric(table->columns[size_t(column)])) continue;
-      numbers[k].resize(rows.size());
+      numbers[k].resize(rows);
       for (size_t i : state.order)
         if (const auto &v = Value(table, i, column)) numbers[k][i] = strtod(v->c_str(), nullptr);
     }
@@ -234,7 +245,7 @@ unsigned short ISAMGetBookmark(const IsamTable *table, int32_t *bookmark) {
 }
 
 unsigned short ISAMPosition(IsamTable *table, int32_t bookmark) {
-  if (bookmark < 0 || size_t(bookmark) >= MemScan::Rows(table).size()) return kIsamError;
+  if (bookmark < 0 || size_t(bookmark) >= RowCount(table)) return kIsamError;
   table->currentRow = bookmark;
   return 0;
 }

@@ -30,7 +30,14 @@ IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD sc
 MemoryTableSource::MemoryTableSource() { current = this; }
 MemoryTableSource::~MemoryTableSource() { current = nullptr; }
 
-void MemoryTableSource::AddRow(const std::string &table, Row row) { rows_[table].push_back(std::move(row)); }
+void MemoryTableSource::AddRow(const std::string &table, Row row) {
+  Cells &cells = rows_[table];
+  // A row longer than those before gives them NULLs in its new columns.
+  if (cells.columns.size() < row.size()) cells.columns.resize(row.size(), Row(cells.rows));
+  for (size_t c = 0; c < cells.columns.size(); c++)
+    cells.columns[c].push_back(c < row.size() ? std::move(row[c]) : std::nullopt);
+  cells.rows++;
+}
 
 void MemoryTableSource::AddTable(const std::string &name, std::vector<IsamColumn> columns) {
   IsamColumn serial = MemColumn(kSerialQualColumn, SQL_VARCHAR, 32000, 0, 0);

@@ -26,6 +26,12 @@ class MemoryTableSource {
   // column takes none); nullopt is NULL.
   using Row = std::vector<std::optional<std::string>>;
   void AddRow(const std::string &table, Row row);
+  // A table's values held column by column, so that a scan testing one
+  // column reads memory in order rather than visiting every row's cells.
+  struct Cells {
+    size_t rows = 0;
+    std::vector<std::vector<std::optional<std::string>>> columns;
+  };
   IsamConnection *connection() { return &connection_; }
   int openTables() const { return openTables_; }
 
@@ -46,7 +52,7 @@ class MemoryTableSource {
   friend unsigned short ISAMGetNextTableName(IsamTableList *, char *);
   friend struct MemScan;
   std::map<std::string, std::vector<IsamColumn>> tables_;
-  std::map<std::string, std::vector<Row>> rows_;
+  std::map<std::string, Cells> rows_;
   IsamConnection connection_;
   int openTables_ = 0;
 };
