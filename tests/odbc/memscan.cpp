@@ -82,20 +82,20 @@ const MemoryTableSource::Row *ColumnCells(const IsamTable *table, int column) {
   return column >= 0 && size_t(column) < columns.size() ? &columns[size_t(column)] : nullptr;
 }
 
+// A numeric value as a number; the text's number for another column.
+double Number(const IsamTable *table, size_t row, int column, const std::string &text) {
+  const auto &numbers = MemScan::Cells(table).numbers;
+  if (size_t(column) < numbers.size() && !numbers[size_t(column)].empty()) return numbers[size_t(column)][row];
+  return strtod(text.c_str(), nullptr);
+}
+
 const std::optional<std::string> &Value(const IsamTable *table, size_t row, int column) {
   const MemoryTableSource::Row *cells = ColumnCells(table, column);
   return cells ? (*cells)[row] : kNull;
 }
 
-// A selection's rows hold its index: it orders and compares as a number.
-bool IsNumeric(const IsamColumn &column) {
-  SWORD sqlType = column.sqlType;
-  return !column.selectionNames.empty() || sqlType == SQL_INTEGER || sqlType == SQL_DOUBLE || sqlType == SQL_DECIMAL || sqlType == SQL_NUMERIC ||
-         sqlType == SQL_SMALLINT || sqlType == SQL_REAL || sqlType == SQL_FLOAT;
-}
-
 int CompareCell(const IsamTable *table, int column, const std::string &a, const std::string &b) {
-  if (IsNumeric(table->columns[size_t(column)])) {
+  if (MemNumeric(table->columns[size_t(column)])) {
     double x = strtod(a.c_str(), nullptr), y = strtod(b.c_str(), nullptr);
     return x < y ? -1 : x > y;
   }
@@ -169,7 +169,7 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
     }
     if (r.column < 0 || size_t(r.column) >= table->columns.size() || table->columns[size_t(r.column)].serial)
       return kIsamNotSupported;
-    r.numeric = IsNumeric(table->columns[size_t(r.column)]);
+    r.numeric = MemNumeric(table->columns[size_t(r.column)]);
     state.restrictions.push_back(r);
   }
   return 0;
@@ -205,10 +205,10 @@ unsigned short ISAMRewind(IsamTable *table) {
     std::vector<std::vector<double>> numbers(state.sort.size());
     for (size_t k = 0; k < state.sort.size(); k++) {
       int column = state.sort[k].first;
-      if (!IsNumeric(table->columns[size_t(column)])) continue;
+      if (!MemNumeric(table->columns[size_t(column)])) continue;
       numbers[k].resize(rows);
       for (size_t i : state.order)
-        if (const auto &v = Value(table, i, column)) numbers[k][i] = strtod(v->c_str(), nullptr);
+        if (const auto &v = Value(table, i, column)) numbers[k][i] = Number(table, i, column, *v);
     }
     std::stable_sort(state.order.begin(), state.order.end(), [&](size_t a, size_t b) {
       for (size_t k = 0; k < state.sort.size(); k++) {
@@ -284,7 +284,7 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
       return n < text.size() ? kIsamTruncated : 0;
     }
     case SQL_C_DOUBLE: {
-      double d = strtod(text.c_str(), nullptr);
+      double d = Number(table, size_t(table->currentRow), column, text);
       memcpy(buffer, &d, 8);
       return 0;
     }

@@ -2,6 +2,7 @@
 #include "memtable.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "isaminfo.h"
@@ -27,6 +28,12 @@ IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD sc
   return c;
 }
 
+bool MemNumeric(const IsamColumn &column) {
+  SWORD t = column.sqlType;
+  return !column.selectionNames.empty() || t == SQL_INTEGER || t == SQL_DOUBLE || t == SQL_DECIMAL ||
+         t == SQL_NUMERIC || t == SQL_SMALLINT || t == SQL_REAL || t == SQL_FLOAT;
+}
+
 MemoryTableSource::MemoryTableSource() { current = this; }
 MemoryTableSource::~MemoryTableSource() { current = nullptr; }
 
@@ -34,8 +41,16 @@ void MemoryTableSource::AddRow(const std::string &table, Row row) {
   Cells &cells = rows_[table];
   // A row longer than those before gives them NULLs in its new columns.
   if (cells.columns.size() < row.size()) cells.columns.resize(row.size(), Row(cells.rows));
-  for (size_t c = 0; c < cells.columns.size(); c++)
-    cells.columns[c].push_back(c < row.size() ? std::move(row[c]) : std::nullopt);
+  cells.numbers.resize(cells.columns.size());
+  auto declared = tables_.find(table);
+  for (size_t c = 0; c < cells.columns.size(); c++) {
+    std::optional<std::string> value = c < row.size() ? std::move(row[c]) : std::nullopt;
+    if (declared != tables_.end() && c < declared->second.size() && MemNumeric(declared->second[c])) {
+      cells.numbers[c].resize(cells.rows);
+      cells.numbers[c].push_back(value ? strtod(value->c_str(), nullptr) : 0);
+    }
+    cells.columns[c].push_back(std::move(value));
+  }
   cells.rows++;
 }
 

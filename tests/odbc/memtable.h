@@ -13,6 +13,9 @@
 #include "isamtable.h"
 
 IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD scale, uint32_t fieldId);
+// Whether the column's values order as numbers (a selection's rows hold
+// its index).
+bool MemNumeric(const IsamColumn &column);
 
 class MemoryTableSource {
  public:
@@ -31,6 +34,9 @@ class MemoryTableSource {
   struct Cells {
     size_t rows = 0;
     std::vector<std::vector<std::optional<std::string>>> columns;
+    // A numeric column's values also as numbers (0 for NULL), as a server
+    // hands them; empty for the other columns.
+    std::vector<std::vector<double>> numbers;
   };
   IsamConnection *connection() { return &connection_; }
   int openTables() const { return openTables_; }
