@@ -44,12 +44,15 @@ void MemoryTableSource::AddRow(const std::string &table, Row row) {
   cells.numbers.resize(cells.columns.size());
   auto declared = tables_.find(table);
   for (size_t c = 0; c < cells.columns.size(); c++) {
-    std::optional<std::string> value = c < row.size() ? std::move(row[c]) : std::nullopt;
+    cells.columns[c].push_back(c < row.size() ? std::move(row[c]) : std::nullopt);
     if (declared != tables_.end() && c < declared->second.size() && MemNumeric(declared->second[c])) {
-      cells.numbers[c].resize(cells.rows);
-      cells.numbers[c].push_back(value ? strtod(value->c_str(), nullptr) : 0);
+      // Also the rows added before the table was declared.
+      std::vector<double> &numbers = cells.numbers[c];
+      for (size_t r = numbers.size(); r <= cells.rows; r++) {
+        const auto &v = cells.columns[c][r];
+        numbers.push_back(v ? strtod(v->c_str(), nullptr) : 0);
+      }
     }
-    cells.columns[c].push_back(std::move(value));
   }
   cells.rows++;
 }
