@@ -46,8 +46,7 @@ if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
   target_compile_features(odbc_engine_bench PRIVATE cxx_std_20)
   target_include_directories(odbc_engine_bench PRIVATE ${CMAKE_SOURCE_DIR}/odbc ${CMAKE_SOURCE_DIR}/tests/odbc)
   target_compile_options(odbc_engine_bench PRIVATE -O2)
-  # The multibyte and heap libraries it shares with the tests are built
-  # with the sanitizers, so their run time is linked in.
-  target_link_options(odbc_engine_bench PRIVATE -fsanitize=address,undefined)
-  target_link_libraries(odbc_engine_bench PRIVATE zq_fuzz_mb_api zq_fuzz_records ${zq_bench_sqlite3})
+  # The multibyte and heap libraries in their builds without the sanitizers
+  # (fuzz/HostTools.cmake), so that neither side pays for them.
+  target_link_libraries(odbc_engine_bench PRIVATE zq_bench_mb_api zq_bench_records ${zq_bench_sqlite3})
 endif()

@@ -10,8 +10,8 @@
 // engine's ratio to SQLite in a result line (bench/benchrun.h; the target
 // is twice SQLite) and the peak memory each query took above what the
 // process held before it (the tables of both are loaded first). It ends 2
-// when a shape misses its target, 1 naming every shape whose row count
-// differs from SQLite's.
+// naming every shape that misses its target, 1 naming every shape whose
+// row count differs from SQLite's.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -40,7 +40,7 @@
 namespace {
 
 const int kOrders = 200000, kLines = 500000, kProducts = 1000, kCustomers = 5000;
-const int kRuns = 5;
+const int kRuns = 5;  // at least
 const double kGoal = 2.0;  // the ratio no shape may exceed
 
 }  // namespace
@@ -159,8 +159,8 @@ void Fill(MemoryTableSource &source, sqlite3 *db, const char *table, int columns
 
 }  // namespace
 
-// An argument runs only the queries whose name starts with it (for a
-// profiler).
+// An argument runs only the queries whose name starts with it, and a
+// second one sets the runs of each (for a profiler).
 int main(int argc, char **argv) {
   setvbuf(stdout, nullptr, _IOLBF, 0);  // each shape's line as it ends
   MemoryTableSource source;
@@ -248,15 +248,16 @@ int main(int argc, char **argv) {
       {"group having", "SELECT city, COUNT(*), SUM(id) FROM orders GROUP BY city HAVING city = 'Paris'"},
   };
   source.sorts = false;
+  const int runs = argc > 2 ? std::max(kRuns, atoi(argv[2])) : kRuns;
   printf("%d orders, %d lines, %d products, %d customers; the sort budget is %zu bytes; best and median of %d "
-         "runs\n", kOrders, kLines, kProducts, kCustomers, SortBudget(), kRuns);
+         "runs\n", kOrders, kLines, kProducts, kCustomers, SortBudget(), runs);
   BenchReport report("odbc_engine_bench");
-  std::vector<std::string> differing;
+  std::vector<std::string> differing, slow;
   for (const auto &q : kQueries) {
     if (argc > 1 && strncmp(q.what, argv[1], strlen(argv[1])) != 0) continue;
     Timing engine, lite;
     long ours = -1, theirs = -1;
-    for (int run = 0; run < kRuns; run++) {
+    for (int run = 0; run < runs; run++) {
       engine.Add([&] { ours = RunEngine(source, q.sql); });
       lite.Add([&] { theirs = RunSqlite(db, q.sql); });
     }
@@ -264,13 +265,17 @@ int main(int argc, char **argv) {
     printf("%-20s engine %8.1f %8.1f ms (%ld rows)  sqlite %8.1f %8.1f ms (%ld rows)  peak rise engine %6.1f MB, "
            "sqlite %6.1f MB\n",
            q.what, mine.min, mine.median, ours, sqlite.min, sqlite.median, theirs, engine.peak, lite.peak);
-    report.Ratio(q.what, "SQLite", mine, sqlite, kGoal);
+    if (!report.Ratio(q.what, "SQLite", mine, sqlite, kGoal)) slow.push_back(q.what);
     if (ours != theirs) differing.push_back(q.what);
   }
   sqlite3_close(db);
-  if (differing.empty()) return report.ExitCode();
-  printf("rows other than SQLite's:");
-  for (const std::string &what : differing) printf(" \"%s\"", what.c_str());
-  printf("\n");
-  return 1;
+  auto list = [](const char *heading, const std::vector<std::string> &shapes) {
+    if (shapes.empty()) return;
+    printf("%s:", heading);
+    for (const std::string &what : shapes) printf(" \"%s\"", what.c_str());
+    printf("\n");
+  };
+  list("above twice SQLite", slow);
+  list("rows other than SQLite's", differing);
+  return differing.empty() ? report.ExitCode() : 1;
 }

@@ -33,6 +33,14 @@ target_compile_features(zq_fuzz_records PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include
   PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_options(zq_fuzz_records PRIVATE ${zq_fuzz_lib_flags})
+# The same for the benchmarks, without the sanitizers (as zq_bench_mb_api).
+if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
+  add_library(zq_bench_records STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  target_compile_features(zq_bench_records PUBLIC cxx_std_20)
+  target_include_directories(zq_bench_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+    PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
+  target_compile_options(zq_bench_records PRIVATE -O2)
+endif()
 
 # The wire routines, compiled once and linked two ways: zq_fuzz_wire codes
 # between equal code sets only (the multibyte functions stop the run if
@@ -150,16 +158,27 @@ include(${CMAKE_SOURCE_DIR}/util/genutil/mbsources.cmake)
 # The C run time's Windows names of functions glibc has under others.
 set(zq_fuzz_crt_names _stricmp=strcasecmp _strnicmp=strncasecmp _strdup=strdup
   _msize=malloc_usable_size)
-foreach(rules common api)
-  add_library(zq_fuzz_mb_${rules} STATIC ${mb_shared_sources})
-  target_compile_features(zq_fuzz_mb_${rules} PRIVATE cxx_std_20)
-  target_include_directories(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_dir}/shim/win
+# zq_bench_mb_api is the API rules' build for the benchmarks: optimised and
+# without the sanitizers, which would slow both sides of a comparison.
+set(zq_mb_builds zq_fuzz_mb_common zq_fuzz_mb_api)
+if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
+  list(APPEND zq_mb_builds zq_bench_mb_api)
+endif()
+foreach(lib IN LISTS zq_mb_builds)
+  add_library(${lib} STATIC ${mb_shared_sources})
+  target_compile_features(${lib} PRIVATE cxx_std_20)
+  target_include_directories(${lib} PRIVATE ${zq_fuzz_dir}/shim/win
     PUBLIC ${CMAKE_SOURCE_DIR}/util/genutil)
-  target_compile_definitions(zq_fuzz_mb_${rules} PUBLIC MBUTIL_API=
+  target_compile_definitions(${lib} PUBLIC MBUTIL_API=
     PRIVATE ${zq_fuzz_crt_names})
-  target_compile_options(zq_fuzz_mb_${rules} PRIVATE ${zq_fuzz_lib_flags})
 endforeach()
+target_compile_options(zq_fuzz_mb_common PRIVATE ${zq_fuzz_lib_flags})
+target_compile_options(zq_fuzz_mb_api PRIVATE ${zq_fuzz_lib_flags})
 target_compile_definitions(zq_fuzz_mb_api PRIVATE MB_API_BUILD)
+if(TARGET zq_bench_mb_api)
+  target_compile_options(zq_bench_mb_api PRIVATE -O2)
+  target_compile_definitions(zq_bench_mb_api PRIVATE MB_API_BUILD)
+endif()
 zq_add_fuzzer(mb_text zq_fuzz_mb_common)
 zq_add_fuzzer(mb_text_api zq_fuzz_mb_api SOURCE mb_text)
 # The whole-file converters, over files of their own.

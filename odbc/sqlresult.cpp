@@ -9,8 +9,10 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -336,7 +338,10 @@ Status Distinct(StatementRecord &st, ParseNode *tree) {
   // need not be written again. The values seen are kept while they fit
   // the sort's budget; past it the sort alone drops the duplicates.
   const bool dropSeen = sel.sortColumns < 0;
-  std::unordered_set<std::string> seen;
+  // The set looks the values up in place; those kept live in the deque,
+  // which never moves them.
+  std::deque<std::string> kept;
+  std::unordered_set<std::string_view> seen;
   size_t seenBytes = 0;
   for (;;) {
     if (fromTables) {
@@ -368,11 +373,11 @@ Status Distinct(StatementRecord &st, ParseNode *tree) {
     if (record.size() < size_t(sel.distinctRecordLength)) record.append(size_t(sel.distinctRecordLength) - record.size(), ' ');
     if (record.size() != size_t(sel.distinctRecordLength)) return kSqlInternal;
     if (dropSeen) {
-      std::string values = record.substr(10);
+      std::string_view values(record.data() + 10, record.size() - 10);
       if (seen.count(values)) continue;
       if (seenBytes < SortBudget()) {
         seenBytes += values.size() + 32;
-        seen.insert(std::move(values));
+        seen.insert(kept.emplace_back(values));
       }
     }
     if (!first.file.Write(record.data(), record.size())) return kSqlCannotSort;

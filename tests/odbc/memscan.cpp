@@ -39,7 +39,7 @@ struct ScanState {
   std::vector<std::pair<int, bool>> sort;
   size_t at = 0;
   const MemoryTableSource *source = nullptr;
-  const std::vector<MemoryTableSource::Row> *rows = nullptr;
+  const MemoryTableSource::Cells *cells = nullptr;
 };
 
 std::map<const IsamTable *, ScanState> scans;
@@ -58,35 +58,44 @@ ScanState &State(const IsamTable *table) {
 }  // namespace
 
 struct MemScan {
-  static const std::vector<MemoryTableSource::Row> &Rows(const IsamTable *table) {
-    static const std::vector<MemoryTableSource::Row> none;
+  static const MemoryTableSource::Cells &Cells(const IsamTable *table) {
+    static const MemoryTableSource::Cells none;
     ScanState &state = State(table);
-    if (state.rows && state.source == MemoryTableSource::current) return *state.rows;
-    auto &rows = MemoryTableSource::current->rows_;
-    auto found = rows.find(table->formName);
+    if (state.cells && state.source == MemoryTableSource::current) return *state.cells;
+    auto &tables = MemoryTableSource::current->rows_;
+    auto found = tables.find(table->formName);
     state.source = MemoryTableSource::current;
-    state.rows = found == rows.end() ? &none : &found->second;
-    return *state.rows;
+    state.cells = found == tables.end() ? &none : &found->second;
+    return *state.cells;
   }
 };
 
 namespace {
 
-const std::optional<std::string> &Value(const IsamTable *table, size_t row, int column) {
-  static const std::optional<std::string> null;
-  const auto &r = MemScan::Rows(table)[row];
-  return size_t(column) < r.size() ? r[size_t(column)] : null;
+const std::optional<std::string> kNull;
+
+size_t RowCount(const IsamTable *table) { return MemScan::Cells(table).rows; }
+
+// A column's values; nullptr for a column no row has a value in.
+const MemoryTableSource::Row *ColumnCells(const IsamTable *table, int column) {
+  const auto &columns = MemScan::Cells(table).columns;
+  return column >= 0 && size_t(column) < columns.size() ? &columns[size_t(column)] : nullptr;
 }
 
-// A selection's rows hold its index: it orders and compares as a number.
-bool IsNumeric(const IsamColumn &column) {
-  SWORD sqlType = column.sqlType;
-  return !column.selectionNames.empty() || sqlType == SQL_INTEGER || sqlType == SQL_DOUBLE || sqlType == SQL_DECIMAL || sqlType == SQL_NUMERIC ||
-         sqlType == SQL_SMALLINT || sqlType == SQL_REAL || sqlType == SQL_FLOAT;
+// A numeric value as a number; the text's number for another column.
+double Number(const IsamTable *table, size_t row, int column, const std::string &text) {
+  const auto &numbers = MemScan::Cells(table).numbers;
+  if (size_t(column) < numbers.size() && !numbers[size_t(column)].empty()) return numbers[size_t(column)][row];
+  return strtod(text.c_str(), nullptr);
+}
+
+const std::optional<std::string> &Value(const IsamTable *table, size_t row, int column) {
+  const MemoryTableSource::Row *cells = ColumnCells(table, column);
+  return cells ? (*cells)[row] : kNull;
 }
 
 int CompareCell(const IsamTable *table, int column, const std::string &a, const std::string &b) {
-  if (IsNumeric(table->columns[size_t(column)])) {
+  if (MemNumeric(table->columns[size_t(column)])) {
     double x = strtod(a.c_str(), nullptr), y = strtod(b.c_str(), nullptr);
     return x < y ? -1 : x > y;
   }
@@ -97,8 +106,7 @@ int CompareCell(const IsamTable *table, int column, const std::string &a, const 
   return c < 0 ? -1 : c > 0;
 }
 
-bool Passes(const IsamTable *table, size_t row, const Restriction &r) {
-  const auto &v = Value(table, row, r.column);
+bool Passes(const IsamTable *table, const std::optional<std::string> &v, const Restriction &r) {
   if (!v || r.null) return false;
   int c;
   if (r.type == SQL_C_DOUBLE) {
@@ -161,7 +169,7 @@ unsigned short ISAMRestrict(IsamTable *table, int count, const int *columns, con
     }
     if (r.column < 0 || size_t(r.column) >= table->columns.size() || table->columns[size_t(r.column)].serial)
       return kIsamNotSupported;
-    r.numeric = IsNumeric(table->columns[size_t(r.column)]);
+    r.numeric = MemNumeric(table->columns[size_t(r.column)]);
     state.restrictions.push_back(r);
   }
   return 0;
@@ -179,14 +187,17 @@ unsigned short ISAMSort(IsamTable *table, int count, const int *columns, const b
 
 unsigned short ISAMRewind(IsamTable *table) {
   auto &state = State(table);
-  const auto &rows = MemScan::Rows(table);
+  const size_t rows = RowCount(table);
   // Sized once: grown row by row, the order took longer to build than
   // the engine took to read the rows.
   state.order.clear();
-  state.order.reserve(rows.size());
-  for (size_t i = 0; i < rows.size(); i++) {
+  state.order.reserve(rows);
+  std::vector<const MemoryTableSource::Row *> tested;
+  for (const auto &r : state.restrictions) tested.push_back(ColumnCells(table, r.column));
+  for (size_t i = 0; i < rows; i++) {
     bool pass = true;
-    for (const auto &r : state.restrictions) pass = pass && Passes(table, i, r);
+    for (size_t k = 0; pass && k < tested.size(); k++)
+      pass = Passes(table, tested[k] ? (*tested[k])[i] : kNull, state.restrictions[k]);
     if (pass) state.order.push_back(i);
   }
   // NULLs first, as the engine orders them; numbers read once per row.
@@ -194,10 +205,10 @@ unsigned short ISAMRewind(IsamTable *table) {
     std::vector<std::vector<double>> numbers(state.sort.size());
     for (size_t k = 0; k < state.sort.size(); k++) {
       int column = state.sort[k].first;
-      if (!IsNumeric(table->columns[size_t(column)])) continue;
-      numbers[k].resize(rows.size());
+      if (!MemNumeric(table->columns[size_t(column)])) continue;
+      numbers[k].resize(rows);
       for (size_t i : state.order)
-        if (const auto &v = Value(table, i, column)) numbers[k][i] = strtod(v->c_str(), nullptr);
+        if (const auto &v = Value(table, i, column)) numbers[k][i] = Number(table, i, column, *v);
     }
     std::stable_sort(state.order.begin(), state.order.end(), [&](size_t a, size_t b) {
       for (size_t k = 0; k < state.sort.size(); k++) {
@@ -234,7 +245,7 @@ unsigned short ISAMGetBookmark(const IsamTable *table, int32_t *bookmark) {
 }
 
 unsigned short ISAMPosition(IsamTable *table, int32_t bookmark) {
-  if (bookmark < 0 || size_t(bookmark) >= MemScan::Rows(table).size()) return kIsamError;
+  if (bookmark < 0 || size_t(bookmark) >= RowCount(table)) return kIsamError;
   table->currentRow = bookmark;
   return 0;
 }
@@ -273,7 +284,7 @@ unsigned short ISAMGetData(IsamTable *table, int column, SDWORD, SWORD bufferTyp
       return n < text.size() ? kIsamTruncated : 0;
     }
     case SQL_C_DOUBLE: {
-      double d = strtod(text.c_str(), nullptr);
+      double d = Number(table, size_t(table->currentRow), column, text);
       memcpy(buffer, &d, 8);
       return 0;
     }

@@ -2,6 +2,7 @@
 #include "memtable.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "isaminfo.h"
@@ -27,10 +28,34 @@ IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD sc
   return c;
 }
 
+bool MemNumeric(const IsamColumn &column) {
+  SWORD t = column.sqlType;
+  return !column.selectionNames.empty() || t == SQL_INTEGER || t == SQL_DOUBLE || t == SQL_DECIMAL ||
+         t == SQL_NUMERIC || t == SQL_SMALLINT || t == SQL_REAL || t == SQL_FLOAT;
+}
+
 MemoryTableSource::MemoryTableSource() { current = this; }
 MemoryTableSource::~MemoryTableSource() { current = nullptr; }
 
-void MemoryTableSource::AddRow(const std::string &table, Row row) { rows_[table].push_back(std::move(row)); }
+void MemoryTableSource::AddRow(const std::string &table, Row row) {
+  Cells &cells = rows_[table];
+  // A row longer than those before gives them NULLs in its new columns.
+  if (cells.columns.size() < row.size()) cells.columns.resize(row.size(), Row(cells.rows));
+  cells.numbers.resize(cells.columns.size());
+  auto declared = tables_.find(table);
+  for (size_t c = 0; c < cells.columns.size(); c++) {
+    cells.columns[c].push_back(c < row.size() ? std::move(row[c]) : std::nullopt);
+    if (declared != tables_.end() && c < declared->second.size() && MemNumeric(declared->second[c])) {
+      // Also the rows added before the table was declared.
+      std::vector<double> &numbers = cells.numbers[c];
+      for (size_t r = numbers.size(); r <= cells.rows; r++) {
+        const auto &v = cells.columns[c][r];
+        numbers.push_back(v ? strtod(v->c_str(), nullptr) : 0);
+      }
+    }
+  }
+  cells.rows++;
+}
 
 void MemoryTableSource::AddTable(const std::string &name, std::vector<IsamColumn> columns) {
   IsamColumn serial = MemColumn(kSerialQualColumn, SQL_VARCHAR, 32000, 0, 0);

@@ -13,6 +13,9 @@
 #include "isamtable.h"
 
 IsamColumn MemColumn(const char *name, SWORD sqlType, SDWORD precision, SWORD scale, uint32_t fieldId);
+// Whether the column's values order as numbers (a selection's rows hold
+// its index).
+bool MemNumeric(const IsamColumn &column);
 
 class MemoryTableSource {
  public:
@@ -26,6 +29,15 @@ class MemoryTableSource {
   // column takes none); nullopt is NULL.
   using Row = std::vector<std::optional<std::string>>;
   void AddRow(const std::string &table, Row row);
+  // A table's values held column by column, so that a scan testing one
+  // column reads memory in order rather than visiting every row's cells.
+  struct Cells {
+    size_t rows = 0;
+    std::vector<std::vector<std::optional<std::string>>> columns;
+    // A numeric column's values also as numbers (0 for NULL), as a server
+    // hands them; empty for the other columns.
+    std::vector<std::vector<double>> numbers;
+  };
   IsamConnection *connection() { return &connection_; }
   int openTables() const { return openTables_; }
 
@@ -46,7 +58,7 @@ class MemoryTableSource {
   friend unsigned short ISAMGetNextTableName(IsamTableList *, char *);
   friend struct MemScan;
   std::map<std::string, std::vector<IsamColumn>> tables_;
-  std::map<std::string, std::vector<Row>> rows_;
+  std::map<std::string, Cells> rows_;
   IsamConnection connection_;
   int openTables_ = 0;
 };

@@ -15,7 +15,8 @@ std::string Forms() {
          "field 8 char Name\nmaxlength 40\n"
          "field 536870913 integer CustId\n"
          "field 536870914 char City\nmaxlength 20\n"
-         "entry\n8 Alice\n536870913 1\n536870914 Paris\n"
+         "field 536870915 bytes Badge\n"
+         "entry\n8 Alice\n536870913 1\n536870914 Paris\n536870915 1:416C696365\n"
          "entry\n8 Bob\n536870913 2\n536870914 Lyon\n"
          "entry\n8 Carol\n536870913 3\n536870914 Paris\n"
          "form Orders\n"
@@ -27,16 +28,21 @@ std::string Forms() {
          "field 536870917 selection Status\nnames New|Closed\n"
          "field 536870919 currency Cost\nfunctional USD 2\n"
          "field 536870920 diary Notes\n"
+         "field 536870921 bytes Data\n"
          "entry\n536870913 10\n536870914 1\n536870915 first order memo\n536870916 A10\n536870917 1\n"
          "536870919 12.50 EUR 1000000 13.75 USD\n536870920 \\x031000000\\x04bob\\x03noted\n"
+         "536870921 1:41424344454647\n"
          "entry\n536870913 11\n536870914 9\n536870915 orphan memo\n536870916 B11\n536870917 0\n"
          "536870919 4.00 GBP 1000000 5.00 USD\n536870920 \\x031000000\\x04eve\\x03late\n"
+         "536870921 1:5A5A\n"
          "form Items\n"
          "field 1 char Entry ID\n"
          "field 536870913 integer OrderNo\n"
          "field 536870914 char Label\nmaxlength 20\n"
          "field 536870915 diary Log\n"
-         "entry\n536870913 10\n536870914 bolt\n536870915 \\x031000000\\x04ann\\x03packed\n";
+         "field 536870916 bytes Tag\n"
+         "entry\n536870913 10\n536870914 bolt\n536870915 \\x031000000\\x04ann\\x03packed\n"
+         "536870916 1:626F6C7473\n";
 }
 
 // Whether the cells of a row (joined by "|") are those expected, where
@@ -68,8 +74,9 @@ class OdbcOuterJoinTest : public OdbcTest {
   }
   std::string Why() { return GetDiagRec(SQL_HANDLE_STMT, stmt_).text; }
 
-  // One cell with SQLGetData: all at once, or a text column four bytes at
-  // a time (the pieces the table layer hands out).
+  // One cell with SQLGetData: all at once, or a text or binary column four
+  // bytes at a time (the pieces the table layer hands out). The binary
+  // values hold no zero byte, so they read as text either way.
   std::string Cell(SQLUSMALLINT c, SQLSMALLINT cType, Read how) {
     char name[64];
     SQLSMALLINT nameLength = 0, type = 0, scale = 0, nullable = 0;
@@ -77,7 +84,8 @@ class OdbcOuterJoinTest : public OdbcTest {
     EXPECT_EQ(ZQ_CALL(SQLDescribeCol)(stmt_, c, (SQLCHAR *)name, sizeof name, &nameLength, &type, &precision, &scale,
                                       &nullable),
               SQL_SUCCESS);
-    bool pieces = how == Read::kPieces && (type == SQL_CHAR || type == SQL_VARCHAR || type == SQL_LONGVARCHAR);
+    bool pieces = how == Read::kPieces && (type == SQL_CHAR || type == SQL_VARCHAR || type == SQL_LONGVARCHAR ||
+                                           type == SQL_LONGVARBINARY);
     std::string text;
     for (int piece = 0; piece < 1000; piece++) {
       char buffer[1024] = {};
@@ -136,30 +144,32 @@ class OdbcOuterJoinTest : public OdbcTest {
 // leaves the padded form standing on some entry, whose values must not
 // show through.
 TEST_F(OdbcOuterJoinTest, PaddedRowsReadNullInEveryColumn) {
-  const SQLSMALLINT C = SQL_C_CHAR;
+  const SQLSMALLINT C = SQL_C_CHAR, B = SQL_C_BINARY;
   const std::string orderColumns =
-      "o.Memo, o.Code, o.Status, o.\"Cost.Value\", o.\"Cost.Type\", o.\"Cost.USD\", o.Notes";
+      "o.Memo, o.Code, o.Status, o.\"Cost.Value\", o.\"Cost.Type\", o.\"Cost.USD\", o.Notes, o.Data";
   // The value part has the field's precision (none: 0), the functional
-  // part its currency's.
-  const std::string order10 = "first order memo|A10|Closed|12|EUR|13.75|*";
+  // part its currency's; bytes read as characters show as hexadecimal.
+  const std::string order10 = "first order memo|A10|Closed|12|EUR|13.75|*|41424344454647";
+  const std::string nulls = "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL";
   static const struct {
     std::string sql;
     std::vector<SQLSMALLINT> cTypes;
     std::vector<std::string> rows;
   } kCases[] = {
       {"SELECT c.CustId, " + orderColumns + " FROM Customers c LEFT JOIN Orders o ON c.CustId = o.CustId",
-       {C, C, C, C, C, C, C, C},
-       {"1|" + order10, "2|NULL|NULL|NULL|NULL|NULL|NULL|NULL", "3|NULL|NULL|NULL|NULL|NULL|NULL|NULL"}},
+       {C, C, C, C, C, C, C, C, C},
+       {"1|" + order10, "2|" + nulls, "3|" + nulls}},
       {"SELECT c.CustId, o.Memo FROM Customers c LEFT JOIN Orders o ON c.CustId = o.CustId WHERE o.Memo IS NULL",
        {C, C},
        {"2|NULL", "3|NULL"}},
-      {"SELECT o.OrderNo, c.Name, c.City FROM Customers c RIGHT JOIN Orders o ON c.CustId = o.CustId",
-       {C, C, C},
-       {"10|Alice|Paris", "11|NULL|NULL"}},
-      {"SELECT c.Name, o.Memo, o.Notes, i.Label, i.Log FROM Customers c LEFT JOIN "
+      {"SELECT o.OrderNo, c.Name, c.City, c.Badge FROM Customers c RIGHT JOIN Orders o ON c.CustId = o.CustId",
+       {C, C, C, B},
+       {"10|Alice|Paris|Alice", "11|NULL|NULL|NULL"}},
+      {"SELECT c.Name, o.Memo, o.Notes, o.Data, i.Label, i.Log, i.Tag FROM Customers c LEFT JOIN "
        "(Orders o LEFT JOIN Items i ON o.OrderNo = i.OrderNo) ON c.CustId = o.CustId",
-       {C, C, C, C, C},
-       {"Alice|first order memo|*|bolt|*", "Bob|NULL|NULL|NULL|NULL", "Carol|NULL|NULL|NULL|NULL"}},
+       {C, C, C, B, C, C, B},
+       {"Alice|first order memo|*|ABCDEFG|bolt|*|bolts", "Bob|NULL|NULL|NULL|NULL|NULL|NULL",
+        "Carol|NULL|NULL|NULL|NULL|NULL|NULL"}},
   };
   for (Read how : {Read::kWhole, Read::kPieces, Read::kBound}) {
     for (const auto &c : kCases) {

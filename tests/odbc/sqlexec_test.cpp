@@ -279,6 +279,35 @@ TEST_F(SqlExecTest, GroupsBeyondTheBudgetFoldThroughTheSort) {
   SetSortBudget(saved);
 }
 
+// DISTINCT without ORDER BY leaves out values it has seen while they fit
+// the sort's budget, and the sort drops the rest: at the smallest budget
+// most of these 3,000 values come after the seen ones filled it. Each
+// value comes three times, apart, so a seen value that was lost or moved
+// would come out twice.
+TEST_F(SqlExecTest, DistinctBeyondTheBudgetKeepsEachValueOnce) {
+  source_.AddTable("dv", {MemColumn("s", SQL_VARCHAR, 24, -1, 8), MemColumn("n", SQL_INTEGER, 10, 0, 9)});
+  const int kValues = 3000;
+  std::vector<std::string> want;
+  for (int pass = 0; pass < 3; pass++)
+    for (int k = 0; k < kValues; k++) {
+      int v = (k * 7 + pass * 1013) % kValues;
+      char text[32];
+      snprintf(text, sizeof text, "value %05d of many", v);
+      source_.AddRow("dv", {v % 500 == 0 ? std::nullopt : std::optional<std::string>(text), std::to_string(v % 3)});
+      if (pass == 0) want.push_back(v % 500 == 0 ? std::string("NULL|") + std::to_string(v % 3)
+                                                 : text + ("|" + std::to_string(v % 3)));
+    }
+  std::sort(want.begin(), want.end());
+  want.erase(std::unique(want.begin(), want.end()), want.end());
+  const size_t saved = SortBudget();
+  for (size_t budget : {size_t(64 * 1024), saved}) {
+    SCOPED_TRACE(budget);
+    SetSortBudget(budget);
+    EXPECT_EQ(Rows("SELECT DISTINCT s, n FROM dv", true), want);
+  }
+  SetSortBudget(saved);
+}
+
 TEST_F(SqlExecTest, Joins) {
   // r shares the name c with q (for NATURAL joins); NULL keys match nothing.
   source_.AddTable("r", {MemColumn("c", SQL_VARCHAR, 10, -1, 8), MemColumn("z", SQL_INTEGER, 10, 0, 9)});
