@@ -444,11 +444,14 @@ TEST_F(SessionRunsTest, TheProgressWindowShowsTheRun)
   EXPECT_EQ(4, int(SendMessageA(hBar, PBM_GETRANGE, FALSE, 0)));
   EXPECT_EQ("75%", ctltest::TextOf(GetDlgItem(hDialog, IDC_PROGRESS_PERCENT)));
   EXPECT_EQ(0, progress.CheckCancel());
-  // A press waiting in the queue is seen, once; the check runs the message
-  // loop at most every 50 ms.
+  // A press waiting in the queue is seen, once. The check runs the message
+  // loop at most every 50 ms by the tick count, which under a loaded Wine
+  // server can lag the real time: the test waits for the press, bounded.
   PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
-  Sleep(60);
-  EXPECT_EQ(1, progress.CheckCancel());
+  int seen = 0;
+  for (DWORD start = GetTickCount(); !seen && GetTickCount() - start < 10000; Sleep(10))
+    seen = progress.CheckCancel();
+  EXPECT_EQ(1, seen);
   EXPECT_EQ(0, progress.CheckCancel());
   PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
   progress.StepIt();
