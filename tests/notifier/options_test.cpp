@@ -165,7 +165,9 @@ TEST_F(OptionsTest, TheSheetShowsTheLoadedValues) {
   EXPECT_EQ(16, play.bottom);
   EXPECT_TRUE(zwutltest::SaveScreenshot(sheet_->m_hWnd, zqtest::ScratchPath("alertalerts.bmp").c_str(), &colours));
   EXPECT_GT(colours, 4);
-  // Choosing the user client without its automation registration warns.
+  // Choosing the user client without its automation registration warns. A
+  // road run earlier in this prefix may have left the client registered.
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, "VUZevavo.Vida");
   Click(alerts, IDC_ALERT_USE_CLIENT);
   EXPECT_FALSE(Enabled(alerts, IDC_ALERT_WEB_SERVER));
   ASSERT_EQ(1u, app_.boxes.size());
