@@ -312,6 +312,25 @@ TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(top_.m_hWnd, "resultslist.bmp", &colours));
   EXPECT_GT(colours, 3);
+  // As drawn by the first paint: the selected row alone is highlighted,
+  // across the list's whole width.
+  RECT client{};
+  List().GetClientRect(&client);
+  dc = GetDC(List().m_hWnd);
+  for (int row = List().GetTopIndex(); row < List().GetTopIndex() + List().GetCountPerPage(); row++) {
+    SCOPED_TRACE(row);
+    RECT rc{};
+    List().GetItemRect(row, &rc, LVIR_BOUNDS);
+    int lit = 0, seen = 0;
+    for (int y = rc.top + 1; y < rc.bottom - 1; y++)
+      for (int x = 0; x < client.right; x += 4, seen++)
+        lit += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
+    if (row == 0)
+      EXPECT_GT(lit, seen * 3 / 4);
+    else
+      EXPECT_EQ(0, lit);
+  }
+  ReleaseDC(List().m_hWnd, dc);
 }
 
 // A new search keeps the list's columns only where they would come back as

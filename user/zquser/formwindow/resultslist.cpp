@@ -254,7 +254,15 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
   const int nEntry = EntryOfRow(nRow);
   HDC dc = dis->hDC;
   const bool bFocus = ::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS);
-  const UINT state = GetItemState(nRow, LVIS_SELECTED | LVIS_DROPHILITED);
+  // The control keeps only the selection and focus of the document's rows
+  // and sets just those bits of the item asked for: the item starts clear,
+  // or a stray drop-highlight bit would highlight the row.
+  LVITEMA item{};
+  item.mask = LVIF_STATE;
+  item.iItem = nRow;
+  item.stateMask = LVIS_SELECTED | LVIS_DROPHILITED;
+  GetItem(&item);
+  const UINT state = item.state & item.stateMask;
   const bool bHighlight = ((state & LVIS_SELECTED) && bFocus) || (state & LVIS_DROPHILITED);
   HFONT font = GetListFont();
   if (IsChanged(nEntry)) {
