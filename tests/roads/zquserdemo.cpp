@@ -59,7 +59,8 @@ int main(int argc, char** argv)
                                         "Search String='Priority' > 0\r\n"});
   if (!r.Prepare(demo))
     return 1;
-  if (!road::StartLoggedIn(r, demo, "\"" + r.Home() + "\\Requests.zqt\"")) {
+  HWND main = road::StartLoggedIn(r, demo, "\"" + r.Home() + "\\Requests.zqt\"");
+  if (!main) {
     r.Shot("not-logged-in");
     Report("zquser did not log in; the server's log:\n" + r.ServerLog().Text());
     return 1;
@@ -71,8 +72,16 @@ int main(int argc, char** argv)
   }
   printf("zquser searched Requests: the matches and the first of them are shown\n");
   fflush(stdout);
-  // The search window's time to draw its matches.
-  Sleep(5000);
+  // The search window shows its matches in its results list.
+  if (!r.WaitFor(
+          [&] {
+            HWND window = road::ActiveMdiChild(main);
+            HWND results = window ? road::ResultsList(r, window) : nullptr;
+            return results && r.RowCount(results) > 0;
+          },
+          road::kWait))
+    Report("the search window of Requests shows no match");
+  r.Settle(1000);
   if (!CopyFileA(r.Shot("demo").c_str(), shot, FALSE))
     Report(std::string("the screenshot was not written to ") + shot);
   if (bStay) {
