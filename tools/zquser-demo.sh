@@ -1,9 +1,9 @@
 #!/bin/bash
 # The user client demo of tools/run.sh: zquser.exe of DIST driven on the
 # road library as the road tests drive it (tests/roads/zquserdemo.cpp): the
-# test server with the sample forms, a fresh user "Demo" whose kept login
-# zquser uses by itself, and a search of Requests from a task file, whose
-# window shows the results list and the first request. With a DISPLAY
+# test server with the sample forms, a fresh user "Demo" (no password)
+# logging in through the Login dialog, and a search of Requests from a task
+# file, whose window shows the results list and the first request. With a DISPLAY
 # argument it shows there and runs until the user exits zquser; without one
 # it runs under a virtual display, saves the screen around zquser as
 # DIST/zquser-demo.png once the search ran, and exits zquser from its menu.

@@ -81,12 +81,8 @@ TEST_F(TaskUserClientTest, AnUnseenClientLogsInThroughItsDialogAndALoggedInOneIs
     ASSERT_TRUE(AdoptLogin()) << launcher->ShownText();
     ASSERT_TRUE(user_->CancelLogin());
     std::string boxes;
-    for (road::Box box = launcher->MessageBox(30000); box.window; box = launcher->MessageBox(3000)) {
+    for (road::Box box = launcher->AnswerBox(30000); box.window; box = launcher->AnswerBox(3000))
       boxes += box.caption + ": " + box.text + "\n";
-      launcher->Click(GetDlgItem(box.window, IDOK));
-      for (DWORD start = GetTickCount(); IsWindow(box.window) && GetTickCount() - start < 5000;)
-        Sleep(50);
-    }
     EXPECT_EQ(boxes, "Tickets: You could not be logged in.\nTickets: Unable to complete login process.\n");
     EXPECT_NE(-1, launcher->WaitForEnd());
   }
@@ -140,9 +136,8 @@ TEST_F(TaskUserClientTest, TheAlertClientsAlertListOpensInTheUserClient)
     CLSID clsid;
     ASSERT_EQ(S_OK, CLSIDFromProgID(L"VUZevavo.Vida", &clsid));
     COleDispatchDriver driver;
-    for (DWORD begin = GetTickCount(); !driver.m_lpDispatch && GetTickCount() - begin < 30000; Sleep(200))
-      AfxBindRunningObject(driver, clsid);
-    ASSERT_TRUE(driver.m_lpDispatch);
+    // The client registers its running object once its login is through.
+    ASSERT_TRUE(road::Road::WaitFor([&] { return AfxBindRunningObject(driver, clsid) && driver.m_lpDispatch; }, road::kWait));
     static const VARTYPE kNoParams[] = {0};
     static const VARTYPE kTextOut[] = {VT_BSTR | VT_BYREF, 0};
     static const VARTYPE kTwoTexts[] = {VT_BSTR, VT_BSTR, 0};

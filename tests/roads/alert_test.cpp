@@ -182,16 +182,14 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
     said = box.text.find("The alert list cannot be opened: the alert form Alert Events") != std::string::npos;
     if (said)
       user.Shot("no-view");
-    user.Click(GetDlgItem(box.window, IDOK));
-    for (DWORD start = GetTickCount(); IsWindow(box.window) && GetTickCount() - start < road::kWait;)
-      Sleep(100);
+    user.AnswerBox(0);
   }
   EXPECT_TRUE(said) << boxes << user.ShownText();
   const road::Box reported = alert.MessageBox();
   ASSERT_NE(nullptr, reported.window) << alert.ShownText();
   EXPECT_NE(std::string::npos, reported.text.find("The alert list cannot be opened")) << reported.text;
   alert.Shot("no-view-reported");
-  alert.Click(GetDlgItem(reported.window, IDOK));
+  alert.AnswerBox(0);
   EXPECT_TRUE(alert.Exit());
   EXPECT_TRUE(user.Exit());
 }

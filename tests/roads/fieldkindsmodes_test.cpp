@@ -151,49 +151,58 @@ void CloseForms(road::Road& r, HWND main)
   EXPECT_EQ(nullptr, r.FormView(main)) << r.ShownText() << " asked " << asked;
 }
 
-TEST(FieldKindsModesRoad, BoxesWhereStoredAndValuesAsTypedInEachMode)
+// One form's search, submit and modify windows, each road on a program of
+// its own: the wide form and the narrow one.
+void BoxesWhereStoredAndValuesAsTypedInEachMode(const char* form)
 {
   road::UserRoad r(road::Fixture("fieldkinds.fixture"));
   ASSERT_NE(r.main, nullptr);
   HWND main = r.main;
-  for (const char* form : {"FieldKinds", "FieldKindsNarrow"}) {
-    SCOPED_TRACE(form);
-    HWND view = road::OpenSearch(r, main, form);
-    ASSERT_NE(view, nullptr);
-    r.Settle(500);
-    {
-      SCOPED_TRACE("search");
-      CheckBoxes(r, view);
-      r.Shot((std::string(form) + "-search").c_str());
-    }
-    ASSERT_TRUE(r.Menu({"Actions", "New Request"}));
-    r.Settle(1000);
-    view = r.FormView(main);
-    ASSERT_NE(view, nullptr);
-    {
-      SCOPED_TRACE("submit");
-      CheckBoxes(r, view);
-      TypeValues(r, view);
-      r.Shot((std::string(form) + "-submit").c_str());
-    }
-    CloseForms(r, main);
-    {
-      SCOPED_TRACE("modify");
-      view = road::OpenSearch(r, main, form);
-      ASSERT_NE(view, nullptr);
-      ASSERT_NE(road::SearchFor(r, view, 8, "First kinds request"), nullptr);
-      ASSERT_TRUE(r.WaitForFieldValue(view, 536870914, "42")) << r.FieldValue(view, 536870914);
-      r.Settle(500);
-      EXPECT_EQ("A first note", r.FieldValue(view, 536870913));
-      // The window shares its frame with the results: the narrow form's
-      // empty boxes may all lie below it.
-      CheckBoxes(r, view, 0);
-      TypeValues(r, view);
-      r.Shot((std::string(form) + "-modify").c_str());
-    }
-    CloseForms(r, main);
+  HWND view = road::OpenSearch(r, main, form);
+  ASSERT_NE(view, nullptr);
+  r.Settle(500);
+  {
+    SCOPED_TRACE("search");
+    CheckBoxes(r, view);
+    r.Shot((std::string(form) + "-search").c_str());
   }
+  ASSERT_TRUE(r.Menu({"Actions", "New Request"}));
+  r.Settle(1000);
+  view = r.FormView(main);
+  ASSERT_NE(view, nullptr);
+  {
+    SCOPED_TRACE("submit");
+    CheckBoxes(r, view);
+    TypeValues(r, view);
+    r.Shot((std::string(form) + "-submit").c_str());
+  }
+  CloseForms(r, main);
+  {
+    SCOPED_TRACE("modify");
+    view = road::OpenSearch(r, main, form);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(road::SearchFor(r, view, 8, "First kinds request"), nullptr);
+    ASSERT_TRUE(r.WaitForFieldValue(view, 536870914, "42")) << r.FieldValue(view, 536870914);
+    r.Settle(500);
+    EXPECT_EQ("A first note", r.FieldValue(view, 536870913));
+    // The window shares its frame with the results: the narrow form's
+    // empty boxes may all lie below it.
+    CheckBoxes(r, view, 0);
+    TypeValues(r, view);
+    r.Shot((std::string(form) + "-modify").c_str());
+  }
+  CloseForms(r, main);
   EXPECT_TRUE(r.Exit());
+}
+
+TEST(FieldKindsModesRoad, WideFormBoxesWhereStoredAndValuesAsTypedInEachMode)
+{
+  BoxesWhereStoredAndValuesAsTypedInEachMode("FieldKinds");
+}
+
+TEST(FieldKindsModesRoad, NarrowFormBoxesWhereStoredAndValuesAsTypedInEachMode)
+{
+  BoxesWhereStoredAndValuesAsTypedInEachMode("FieldKindsNarrow");
 }
 
 // A form taller than its window (a modify window shares its frame with the

@@ -35,14 +35,16 @@ void ClearEnvironment()
   WriteProfileStringA("ZQUser", nullptr, nullptr);
 }
 
-// The alert client's summary window, shown or not: the dialog of the
-// process with a menu.
-HWND AlertSummary(DWORD pid)
+// A top-level window of the process of the class, shown or not, that
+// `want` takes; null when none.
+HWND AnyTopWindow(DWORD pid, const char* cls, bool (*want)(HWND))
 {
   struct Find {
     DWORD pid;
+    const char* cls;
+    bool (*want)(HWND);
     HWND found;
-  } f{pid, nullptr};
+  } f{pid, cls, want, nullptr};
   EnumWindows(
       [](HWND w, LPARAM l) -> BOOL {
         auto* f = reinterpret_cast<Find*>(l);
@@ -50,13 +52,28 @@ HWND AlertSummary(DWORD pid)
         GetWindowThreadProcessId(w, &owner);
         char cls[16] = "";
         GetClassNameA(w, cls, sizeof cls);
-        if (owner != f->pid || strcmp(cls, "#32770") != 0 || !GetMenu(w))
+        if (owner != f->pid || strcmp(cls, f->cls) != 0 || !f->want(w))
           return TRUE;
         f->found = w;
         return FALSE;
       },
       LPARAM(&f));
   return f.found;
+}
+
+// The alert client's summary window, shown or not: the dialog of the
+// process with a menu.
+HWND AlertSummary(DWORD pid)
+{
+  return AnyTopWindow(pid, "#32770", [](HWND w) { return GetMenu(w) != nullptr; });
+}
+
+// Whether the process still has its main window, hidden: a user client
+// closed while automation clients hold its objects hides and runs on until
+// the last of them lets go.
+bool MainWindowHidden(DWORD pid)
+{
+  return AnyTopWindow(pid, "ZqFrame", [](HWND w) { return !IsWindowVisible(w); }) != nullptr;
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes)
@@ -306,7 +323,8 @@ bool Road::Exit(DWORD ms)
   if (WaitForSingleObject(m_process.hProcess, ms) == WAIT_OBJECT_0)
     return true;
   Shot("not-ended");
-  Fault(m_program + " did not end within " + std::to_string(ms) + " ms of File > Exit; killed. Shown:" + ShownText());
+  Fault(m_program + " did not end within " + std::to_string(ms) + " ms of File > Exit; killed. Shown:" + ShownText() +
+        (MainWindowHidden(m_process.dwProcessId) ? " (its main window hidden, not closed)" : ""));
   TerminateProcess(m_process.hProcess, 1);
   WaitForSingleObject(m_process.hProcess, 5000);
   return false;

@@ -161,6 +161,10 @@ public:
   std::string ShownText() const;
   // The program's message box in front, if one shows within ms.
   Box MessageBox(DWORD ms = kWait);
+  // The same box answered as a person answers it: a click on its button
+  // (OK by default), and the box gone before the next step; one that stays
+  // is a fault. A null window when none showed.
+  Box AnswerBox(DWORD ms = kWait, int button = IDOK);
   // The program's splash screen (a topmost tool window), or null.
   HWND Splash() const;
 

@@ -240,6 +240,24 @@ Box Road::MessageBox(DWORD ms)
   }
 }
 
+Box Road::AnswerBox(DWORD ms, int button)
+{
+  Box box = MessageBox(ms);
+  if (!box.window)
+    return box;
+  // A click waits in the box's queue, where a key sent before the box has
+  // the focus would go to no window.
+  HWND answer = GetDlgItem(box.window, button);
+  if (!answer) {
+    Fault("the box [" + box.caption + ": " + box.text + "] has no button " + std::to_string(button));
+    return box;
+  }
+  Click(answer);
+  if (!WaitFor([&] { return !IsWindow(box.window); }, kWait))
+    Fault("the box [" + box.caption + ": " + box.text + "] stayed after its button was clicked");
+  return box;
+}
+
 std::string Road::Text(HWND window)
 {
   char text[4096] = "";

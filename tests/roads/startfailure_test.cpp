@@ -24,9 +24,7 @@ TEST(StartFailureRoad, ASessionThatCannotStartEndsTheProgramWithAMessage)
   ASSERT_NE(nullptr, box.window) << r.ShownText();
   EXPECT_EQ(0u, box.text.rfind("The user client cannot start", 0)) << box.text;
   EXPECT_EQ(nullptr, r.FindWindow("ZqFrame", nullptr));
-  // A click, which waits in the box's queue, where a key sent before the box
-  // has the focus would go to no window.
-  r.Click(GetDlgItem(box.window, IDOK));
+  r.AnswerBox(0);
   EXPECT_NE(-1, r.WaitForEnd()) << r.ShownText();
   EXPECT_EQ(nullptr, r.FindWindow("ZqFrame", nullptr));
 }

@@ -128,7 +128,7 @@ TEST(TaskFileRoad, AFileThatIsNoTaskFileIsSaidSoNamingIt)
   r.Shot("refused");
   ASSERT_NE(nullptr, box.window) << r.ShownText();
   EXPECT_NE(std::string::npos, box.text.find("Bad.ZQTask cannot be opened")) << box.caption << ": " << box.text;
-  r.Click(GetDlgItem(box.window, IDOK));
+  r.AnswerBox(0);
   EXPECT_TRUE(r.Exit());
 }
 

@@ -1,9 +1,10 @@
 // The user client demo of tools/run.sh, driven on the road library as the
 // road tests drive zquser: the test server on loopback with the fixture
 // files named on the command line, a fresh user "Demo" without password
-// whose login is kept (so zquser logs in by itself), and zquser started on
-// a task file that searches Requests. Once the search reached the server
-// and the window settled, the screen around zquser is saved as the BMP
+// who logs in through the Login dialog as a person does (a kept login
+// without a password only names the user there), and zquser started on a
+// task file that searches Requests. Once the search window shows its
+// matches, the screen around zquser is saved as the BMP
 // file given; with --stay zquser then runs until the user exits it, else it
 // is ended with File > Exit. Ends non-zero when zquser did not log in or
 // did not search, or a step of the road failed.
@@ -52,14 +53,14 @@ int main(int argc, char** argv)
   road::Profile demo;
   demo.user = "Demo";
   demo.password = "";
-  demo.bRememberLogin = true;
   // A task file, as a shortcut of the object list saves it: a search of
   // Requests, whose window shows the matches and the first of them.
   demo.files.push_back({"Requests.zqt", "[Shortcut]\r\nName=Requests\r\nServer=localhost\r\nType=1\r\n"
                                         "Search String='Priority' > 0\r\n"});
   if (!r.Prepare(demo))
     return 1;
-  if (!road::StartLoggedIn(r, demo, "\"" + r.Home() + "\\Requests.zqt\"")) {
+  HWND main = road::StartLoggedIn(r, demo, "\"" + r.Home() + "\\Requests.zqt\"");
+  if (!main) {
     r.Shot("not-logged-in");
     Report("zquser did not log in; the server's log:\n" + r.ServerLog().Text());
     return 1;
@@ -71,8 +72,16 @@ int main(int argc, char** argv)
   }
   printf("zquser searched Requests: the matches and the first of them are shown\n");
   fflush(stdout);
-  // The search window's time to draw its matches.
-  Sleep(5000);
+  // The search window shows its matches in its results list.
+  if (!r.WaitFor(
+          [&] {
+            HWND window = road::ActiveMdiChild(main);
+            HWND results = window ? road::ResultsList(r, window) : nullptr;
+            return results && r.RowCount(results) > 0;
+          },
+          road::kWait))
+    Report("the search window of Requests shows no match");
+  r.Settle(1000);
   if (!CopyFileA(r.Shot("demo").c_str(), shot, FALSE))
     Report(std::string("the screenshot was not written to ") + shot);
   if (bStay) {
