@@ -10,6 +10,7 @@
 #include "afxapp.h"
 #include "afxids.h"
 #include "afxmod.h"
+#include "afxmodalkeys.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -21,24 +22,20 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The system's modal loop knows nothing of PreTranslateMessage: while a
-// modal dialog runs, its thread's keyboard messages are offered to the
-// windows they are for, from the control up to the modal dialog. A
-// modeless popup the dialog owns (a panel beside it) thus gets its own
-// dialog keys; a message a window took is dropped.
 thread_local HHOOK t_modalHook = nullptr;
-thread_local HWND t_modalDialog = nullptr;
+thread_local const CWnd* t_modal = nullptr;
 
 LRESULT CALLBACK ModalKeyFilter(int code, WPARAM wp, LPARAM lp) {
   auto* msg = reinterpret_cast<MSG*>(lp);
   if (code == HC_ACTION && wp == PM_REMOVE && msg->hwnd && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) {
+    HWND top = t_modal ? t_modal->m_hWnd : nullptr;
     for (HWND h = msg->hwnd; h; h = ::GetParent(h)) {
       CWnd* w = CWnd::FromHandlePermanent(h);
       if (w && w->PreTranslateMessage(msg)) {
         msg->message = WM_NULL;
         break;
       }
-      if (h == t_modalDialog) break;
+      if (h == top) break;
     }
   }
   return CallNextHookEx(t_modalHook, code, wp, lp);
@@ -46,12 +43,26 @@ LRESULT CALLBACK ModalKeyFilter(int code, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
+namespace afx_internal {
+
+ModalKeyScope::ModalKeyScope(const CWnd* modal) : m_outerHook(t_modalHook), m_outerModal(t_modal) {
+  t_modalHook = SetWindowsHookExA(WH_GETMESSAGE, ModalKeyFilter, nullptr, GetCurrentThreadId());
+  t_modal = modal;
+}
+
+ModalKeyScope::~ModalKeyScope() {
+  if (t_modalHook) UnhookWindowsHookEx(t_modalHook);
+  t_modalHook = m_outerHook;
+  t_modal = m_outerModal;
+}
+
+}  // namespace afx_internal
+
 // The dialog manager's procedure: every message but WM_INITDIALOG already
 // went through the message map (the window is subclassed at creation).
 INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM, LPARAM) {
   if (msg != WM_INITDIALOG) return FALSE;
   auto* dlg = static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd));
-  if (dlg && dlg->m_bModal) t_modalDialog = hwnd;
   return dlg ? dlg->OnInitDialog() : TRUE;
 }
 
@@ -66,15 +77,13 @@ INT_PTR CDialog::DoModal() {
   if (!inst) return -1;
   CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
   m_bModal = TRUE;
-  HHOOK outerHook = t_modalHook;
-  HWND outerDialog = t_modalDialog;
-  t_modalHook = SetWindowsHookExA(WH_GETMESSAGE, ModalKeyFilter, nullptr, GetCurrentThreadId());
-  afx_internal::HookWindowCreate(this);
-  INT_PTR result = DialogBoxParamA(inst, name, parent ? parent->m_hWnd : nullptr, AfxDlgProc, 0);
-  afx_internal::UnhookWindowCreate();
-  if (t_modalHook) UnhookWindowsHookEx(t_modalHook);
-  t_modalHook = outerHook;
-  t_modalDialog = outerDialog;
+  INT_PTR result;
+  {
+    afx_internal::ModalKeyScope keys(this);
+    afx_internal::HookWindowCreate(this);
+    result = DialogBoxParamA(inst, name, parent ? parent->m_hWnd : nullptr, AfxDlgProc, 0);
+    afx_internal::UnhookWindowCreate();
+  }
   m_bModal = FALSE;
   return result;
 }

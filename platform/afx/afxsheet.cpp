@@ -4,7 +4,10 @@
 // notifications through its virtuals.
 #include "afxsheet.h"
 
+#include <optional>
+
 #include "afxmod.h"
+#include "afxmodalkeys.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -109,6 +112,10 @@ INT_PTR CPropertySheet::Run(BOOL modeless) {
   m_psh.ppsp = m_pageArray.data();
   m_bModeless = modeless;
   m_bOK = FALSE;
+  // A modal sheet runs the system's loop: its keys reach PreTranslateMessage
+  // (accelerators, Alt+letter) only through the modal key filter.
+  std::optional<afx_internal::ModalKeyScope> keys;
+  if (!modeless) keys.emplace(this);
   afx_internal::HookWindowCreate(this);
   INT_PTR result = PropertySheetA(&m_psh);
   afx_internal::UnhookWindowCreate();

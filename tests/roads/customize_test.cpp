@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "roadshot.h"
@@ -28,14 +26,6 @@ const char kRecentSearches[] =
     "   Search   {\r\n      QBE Data=\x01\r\n      QBE String=\r\n      String='Submitter' = \"joe\"\r\n   }\r\n"
     "   Search   {\r\n      QBE Data=\x01\r\n      QBE String=\r\n      String=1 = 1\r\n   }\r\n"
     "}\r\n";
-
-std::string ReadAll(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The largest shown window of the client's own classes in the active form
 // window of the main window: its view.
@@ -75,7 +65,7 @@ std::string UserViewFiles(const std::string& home)
   for (const auto& entry : std::filesystem::recursive_directory_iterator(home, error)) {
     if (entry.path().extension() != ".zqv")
       continue;
-    const std::string text = ReadAll(entry.path().string());
+    const std::string text = road::FileBytes(entry.path().string());
     if (text.rfind("#&USER", 0) == 0)
       all += text;
   }
@@ -241,7 +231,7 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
   // the user's files that neither window changed are as they were.
   EXPECT_FALSE(std::filesystem::exists(r.Home() + "\\zqv.tmp"));
   for (const auto& file : profile.files)
-    EXPECT_EQ(ReadAll(r.Home() + "\\" + file.first), file.second) << file.first;
+    EXPECT_EQ(road::FileBytes(r.Home() + "\\" + file.first), file.second) << file.first;
 }
 
 }  // namespace customizeroad

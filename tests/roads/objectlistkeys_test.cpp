@@ -14,24 +14,6 @@
 
 namespace objectlistkeysroad {
 
-// Opens the object list with Ctrl+O and waits for the form's row; the
-// list's row or -1 (a failure said why).
-int OpenObjectList(road::Road& r, const char* form, HWND* objects, HWND* rows)
-{
-  r.Key('O', VK_CONTROL);
-  *objects = r.Window("#32770", "Object List");
-  *rows = *objects ? r.Child(*objects, "SysListView32") : nullptr;
-  if (!*rows) {
-    ADD_FAILURE() << "no object list; shown: " << r.ShownText();
-    return -1;
-  }
-  int row = -1;
-  for (DWORD start = GetTickCount(); row < 0 && GetTickCount() - start < road::kWait; Sleep(200))
-    row = r.FindRow(*rows, 0, form);
-  EXPECT_GE(row, 0) << form;
-  return row;
-}
-
 SIZE SizeOf(HWND window)
 {
   RECT rc{};
@@ -52,7 +34,7 @@ TEST(ObjectListKeysRoad, EnterOnTheChosenRowOpensTheForm)
     HWND main = r.main;
     const int before = road::FormWindows(main);
     HWND objects = nullptr, rows = nullptr;
-    const int row = OpenObjectList(r, "Tickets", &objects, &rows);
+    const int row = road::OpenObjectList(r, "Tickets", &objects, &rows);
     ASSERT_GE(row, 0);
     r.Settle(500);
     if (c.bClick)

@@ -11,7 +11,6 @@
 // menus on the main window's bar, and File > Exit there ends the program.
 // report_preview.png beside this file is the preview's screenshot.
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "roadshot.h"
@@ -33,14 +32,6 @@ constexpr int kStyleList = 9420;
 // The program "dde.ini" names: the report tests' receiving program, which
 // writes what it was sent to its journal.
 constexpr char kDdeService[] = "ZQRoadSheet";
-
-std::string ReadWhole(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // The screen report's view in the active MDI window: the window that holds
 // the view's own scroll bars.
@@ -273,7 +264,7 @@ protected:
     r_.Settle(300);
     const road::Box box = r_.MessageBox(0);
     EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
-    return ReadWhole(path);
+    return road::FileBytes(path);
   }
 
   road::UserRoad r_{road::Fixture("tickets.fixture"), ReportProfile()};
@@ -371,7 +362,7 @@ TEST_F(ReportRoad, ExportToApplicationHandsTheReportFileToTheProgramOfDdeIni)
   for (DWORD start = GetTickCount(); journal.find("execute:[quit]") == std::string::npos &&
                                      GetTickCount() - start < road::kWait;
        Sleep(200))
-    journal = ReadWhole(DdeJournal());
+    journal = road::FileBytes(DdeJournal());
   r_.Settle(300);
   const road::Box box = r_.MessageBox(0);
   EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
@@ -410,7 +401,7 @@ TEST_F(ReportRoad, ASavedStyleIsWrittenAndMakesTheSameReportInANewWindow)
     Sleep(100);
   ASSERT_FALSE(IsWindow(dialog)) << r_.ShownText() << " " << r_.MessageBox(0).text;
   r_.Settle(300);
-  const std::string style = ReadWhole(r_.Home() + "\\zqcmds\\Ana Tickets.zqr");
+  const std::string style = road::FileBytes(r_.Home() + "\\zqcmds\\Ana Tickets.zqr");
   // The name, the definition's line (every item ends with character 1,
   // the columns' fields, labels and widths inside item 2), no sort line,
   // the empty statistics, "end" and the comment; lines end with CR LF.

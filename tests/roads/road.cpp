@@ -106,6 +106,14 @@ void SetRoadNamer(std::string (*name)()) { g_name = name; }
 void Fault(const std::string& fault) { g_sink(fault); }
 std::string RoadName() { return g_name ? g_name() : "road"; }
 
+std::string FileBytes(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 std::string Fixture(const char* name)
 {
   const char* src = getenv("ZQ_SOURCE_DIR");

@@ -55,6 +55,8 @@ std::string RoadName();
 // The text of a fixture of tests/roads/fixtures (ZQ_SOURCE_DIR names the
 // source tree, as it does for the test server's own fixtures).
 std::string Fixture(const char* name);
+// The bytes of a file the program wrote; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
 
 // The user a road starts as. By default a fresh one: user "joe" with
 // password "pw" (the server's fixture gets that password), a new empty

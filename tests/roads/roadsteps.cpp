@@ -32,6 +32,24 @@ HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments
   return main;
 }
 
+int OpenObjectList(Road& r, const char* form, HWND* objects, HWND* rows)
+{
+  r.Key('O', VK_CONTROL);
+  *objects = r.Window("#32770", "Object List");
+  *rows = *objects ? r.Child(*objects, "SysListView32") : nullptr;
+  if (!*rows) {
+    r.Shot("no-object-list");
+    Fault("no object list showed; shown: " + r.ShownText());
+    return -1;
+  }
+  int row = -1;
+  if (!r.WaitFor([&] { return (row = r.FindRow(*rows, 0, form)) >= 0; }, kWait)) {
+    r.Shot("no-form");
+    Fault(std::string("the object list does not show ") + form);
+  }
+  return row;
+}
+
 namespace {
 
 // Opens the object list (Ctrl+O), waits for the form's row and opens it:
@@ -42,22 +60,10 @@ namespace {
 // when no window opened.
 HWND OpenFromObjectList(Road& r, HWND main, const char* form, bool bNew)
 {
-  r.Key('O', VK_CONTROL);
-  HWND objects = r.Window("#32770", "Object List");
-  HWND rows = objects ? r.Child(objects, "SysListView32") : nullptr;
-  if (!rows) {
-    r.Shot("no-object-list");
-    Fault("no object list showed; shown: " + r.ShownText());
+  HWND objects = nullptr, rows = nullptr;
+  const int row = OpenObjectList(r, form, &objects, &rows);
+  if (row < 0)
     return nullptr;
-  }
-  int row = -1;
-  for (DWORD start = GetTickCount(); row < 0 && GetTickCount() - start < kWait; Sleep(200))
-    row = r.FindRow(rows, 0, form);
-  if (row < 0) {
-    r.Shot("no-form");
-    Fault(std::string("the object list does not show ") + form);
-    return nullptr;
-  }
   if (bNew) {
     // A click on the label of the row already chosen would start to rename
     // it: a person clicks only a row not yet chosen.

@@ -29,6 +29,10 @@ struct UserRoad : Road {
   HWND main;
 };
 
+// Opens the object list (Ctrl+O) and waits for the form's row: its index,
+// with the sheet and its list in `objects` and `rows`; -1 (a fault said
+// why, a screenshot kept) when either does not show.
+int OpenObjectList(Road& r, const char* form, HWND* objects, HWND* rows);
 // Opens the object list (Ctrl+O), double-clicks the form's row and waits
 // for the form window's view and for the object list to end; null (a
 // fault said why) when no window opened.

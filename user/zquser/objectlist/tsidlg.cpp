@@ -151,7 +151,9 @@ BOOL CTSIDlg::PreTranslateMessage(MSG* msg) {
       if (CPropertyPage* page = GetActivePage()) page->PostMessage(WM_COMMAND, ID_TSI_FAVORITE, 0);
       return TRUE;
     }
+    // A key without a character (Alt+F4 closes the sheet) names no tab.
     char wanted[3] = {'&', char(toupper(int(MapVirtualKeyA(key, MAPVK_VK_TO_CHAR) & 0xFF))), 0};
+    if (!wanted[1]) return CTSISizingPropSheet::PreTranslateMessage(msg);
     HWND tabs = GetTabControl();
     int count = int(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
@@ -167,7 +169,6 @@ BOOL CTSIDlg::PreTranslateMessage(MSG* msg) {
         return TRUE;
       }
     }
-    return TRUE;
   }
   return CTSISizingPropSheet::PreTranslateMessage(msg);
 }
