@@ -6,7 +6,9 @@
 // rounded; the diary's popup editor's OK puts its text into the box and
 // the field and marks the field changed. The box's text is read from the
 // field's live editor, the value through the test hooks, what is saved
-// from the test server's log.
+// from the test server's log. fieldkindsvalues_refused.png and
+// fieldkindsvalues_held.png beside this file are the road's screenshots of
+// a refused decimal and of the held values before the save.
 #include <string>
 
 #include "fieldkindsroad.h"
