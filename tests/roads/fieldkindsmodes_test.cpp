@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "roadsteps.h"
-#include "roadtest.h"
+#include "fieldkindsroad.h"
 
 namespace fieldkindsmodesroad {
 
@@ -179,10 +178,8 @@ void BoxesWhereStoredAndValuesAsTypedInEachMode(const char* form)
   CloseForms(r, main);
   {
     SCOPED_TRACE("modify");
-    view = road::OpenSearch(r, main, form);
+    view = fieldkinds::OpenFirstRequest(r, main, form);
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(road::SearchFor(r, view, 8, "First kinds request"), nullptr);
-    ASSERT_TRUE(r.WaitForFieldValue(view, 536870914, "42")) << r.FieldValue(view, 536870914);
     r.Settle(500);
     EXPECT_EQ("A first note", r.FieldValue(view, 536870913));
     // The window shares its frame with the results: the narrow form's
@@ -215,10 +212,8 @@ TEST(FieldKindsModesRoad, TheScrollBarBringsTheFieldsBelowTheWindowIntoReach)
   road::UserRoad r(road::Fixture("fieldkinds.fixture"));
   ASSERT_NE(r.main, nullptr);
   HWND main = r.main;
-  HWND view = road::OpenSearch(r, main, "FieldKinds");
+  HWND view = fieldkinds::OpenFirstRequest(r, main);
   ASSERT_NE(view, nullptr);
-  ASSERT_NE(road::SearchFor(r, view, 8, "First kinds request"), nullptr);
-  ASSERT_TRUE(r.WaitForFieldValue(view, 536870914, "42")) << r.FieldValue(view, 536870914);
   r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
   r.Settle(500);
   RECT client{};

@@ -1,8 +1,9 @@
 // The form view in a real form window as the results pane and the
 // document's refresh drive it: a search's first request shown for
-// modifying, another row shown when it is chosen, the question before
-// changed values are left (dialog 5093), and a refresh that finds nothing:
-// no request outside search mode, a new search in it.
+// modifying (what is typed over it read as values), another row shown when
+// it is chosen, the question before changed values are left (dialog 5093),
+// and a refresh that finds nothing: no request outside search mode, a new
+// search in it.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -98,6 +99,19 @@ TEST_F(FormViewSwitchTest, TheChosenRowIsShownForModifying)
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(child_->m_hWnd, zqtest::ScratchPath("formviewswitch.bmp").c_str(), &colours));
   EXPECT_GT(colours, 2);
+}
+
+// The request a search shows is modified with values: a text typed over
+// it keeps what a search would read as its operator.
+TEST_F(FormViewSwitchTest, TextsTypedOverTheFoundRequestAreValues)
+{
+  ASSERT_EQ(4, view_->GetWindowMode());
+  EXPECT_FALSE(doc_->GetSchema()->IsQueryMode());
+  CCSFieldInstance* field = doc_->GetSchema()->FindFieldInstance(8);
+  field->SetValueFromText(">= two pages", 1);
+  CGNString value;
+  field->GetValue()->ToText(value);
+  EXPECT_STREQ(">= two pages", value);
 }
 
 TEST_F(FormViewSwitchTest, ChangedValuesAskBeforeTheyAreLeft)

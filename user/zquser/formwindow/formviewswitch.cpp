@@ -89,6 +89,10 @@ void CMDIFormView::EnterMode(int nMode)
 {
   if (nMode != m_nMode || nMode == kViewSearch || !m_pDetailsBanner)
     SetWindowMode(nMode);
+  // Only a search window reads operators in what is typed; in every other
+  // mode a typed text is a value, checked as the focus leaves its field.
+  if (CMDIFormDoc* pDoc = GetDocument(); pDoc && pDoc->GetSchema())
+    pDoc->GetSchema()->SetQueryMode(nMode == kViewSearch);
   if (auto* pFrame = m_hWnd ? dynamic_cast<CUserChildFrame*>(GetParentFrame()) : nullptr)
     pFrame->ClearPromptBar();
 }
@@ -291,8 +295,6 @@ void CMDIFormView::NewRequestOrSearch(int nMode, int bClear)
     else if (pDoc->GetSchema())
       pFrame->BuildQueryBarMenu(*pDoc->GetSchema());
   }
-  if (CCSSchema* pSchema = pDoc->GetSchema())
-    pSchema->SetQueryMode(nMode == kViewSearch);
   if (nMode == kViewSearch && bClear) {
     ClearFields(false, false, false);
   } else if (nMode == kViewSearch && IsPreference(pPrefs, &CUserPreferences::QueryOnOpen, "2")) {
