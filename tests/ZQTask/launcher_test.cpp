@@ -13,7 +13,6 @@
 namespace launchertest {
 
 using tasktest::ReadFile;
-using tasktest::TaskRun;
 using tasktest::WriteFile;
 
 constexpr char kClsid[] = "{5A1E7A10-1B2C-4D3E-9F10-203040506070}";
@@ -38,28 +37,28 @@ TEST(ZQTask, RefusesWhatIsNoTaskFileAndShowsTheAboutBox)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.arguments);
-    TaskRun run(c.arguments);
-    ASSERT_TRUE(run.Started());
-    const tasktest::Box box = run.AnswerBox();
-    EXPECT_TRUE(box.found);
+    road::Road run;
+    ASSERT_TRUE(run.Start("ZQTask.exe", road::Profile(), c.arguments));
+    const road::Box box = run.AnswerBox();
+    EXPECT_NE(box.window, nullptr);
     EXPECT_EQ(box.caption, c.caption);
     EXPECT_EQ(box.text, "Not a valid file.");
-    EXPECT_TRUE(run.Ends());
+    EXPECT_NE(run.WaitForEnd(), -1);
   }
   // A file of type 4 is no task.
   const std::string typeFour = TaskFile("Type Four.ZQTask", "Name = T\nServer = s\nType = 4\n");
-  TaskRun four("\"" + typeFour + "\"");
-  const tasktest::Box box = four.AnswerBox();
+  road::Road four;
+  ASSERT_TRUE(four.Start("ZQTask.exe", road::Profile(), "\"" + typeFour + "\""));
+  const road::Box box = four.AnswerBox();
   EXPECT_EQ(box.caption, "Type Four");
   EXPECT_EQ(box.text, "Not a valid file.");
-  EXPECT_TRUE(four.Ends());
+  EXPECT_NE(four.WaitForEnd(), -1);
 
   for (const char* about : {"-v", "/v \"C:\\any\\path.ZQTask\""}) {
     SCOPED_TRACE(about);
-    TaskRun run(about);
-    HWND dialog = nullptr;
-    for (DWORD start = GetTickCount(); !dialog && GetTickCount() - start < 30000; Sleep(100))
-      dialog = tasktest::FindBoxOf(run.Id(), false);
+    road::Road run;
+    ASSERT_TRUE(run.Start("ZQTask.exe", road::Profile(), about));
+    HWND dialog = run.Window("#32770", nullptr);
     ASSERT_NE(dialog, nullptr);
     // The about box names the program and its version block's numbers.
     std::string texts;
@@ -75,7 +74,7 @@ TEST(ZQTask, RefusesWhatIsNoTaskFileAndShowsTheAboutBox)
     EXPECT_NE(texts.find("ZQTask"), std::string::npos) << texts;
     EXPECT_NE(texts.find("Version 6.03"), std::string::npos) << texts;
     PostMessageA(dialog, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(run.Ends());
+    EXPECT_NE(run.WaitForEnd(), -1);
   }
 }
 
@@ -131,8 +130,9 @@ TEST_F(ZQTaskAutomationTest, EachTypeAsksTheUserClientForItsWindow)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.keys);
     DeleteFileA(calls_.c_str());
-    TaskRun run("\"" + TaskFile("task.ZQTask", c.keys) + "\"");
-    EXPECT_TRUE(run.Ends());
+    road::Road run;
+    ASSERT_TRUE(run.Start("ZQTask.exe", road::Profile(), "\"" + TaskFile("task.ZQTask", c.keys) + "\""));
+    EXPECT_NE(run.WaitForEnd(), -1);
     EXPECT_EQ(ReadFile(calls_), c.calls);
   }
 }
@@ -160,13 +160,14 @@ TEST_F(ZQTaskAutomationTest, AClientWithoutSessionLogsInAndFailuresAreShownCapti
     SCOPED_TRACE(c.options);
     DeleteFileA(calls_.c_str());
     Register(c.options);
-    TaskRun run("\"" + task + "\"");
+    road::Road run;
+    ASSERT_TRUE(run.Start("ZQTask.exe", road::Profile(), "\"" + task + "\""));
     // Each box answered as it comes until the program ends: the first may
     // come many seconds later on a busy machine (a new server is started).
     std::string boxes;
-    for (tasktest::Box box = run.AnswerBox(); box.found; box = run.AnswerBox())
+    for (road::Box box = run.AnswerBox(); box.window; box = run.AnswerBox())
       boxes += box.caption + ": " + box.text + "\n";
-    EXPECT_TRUE(run.Ends());
+    EXPECT_NE(run.WaitForEnd(), -1);
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(ReadFile(calls_), c.calls);
   }
@@ -184,8 +185,9 @@ TEST_F(ZQTaskAutomationTest, AnApplicationTaskStartsTheProgramAndNoAutomation)
             ERROR_SUCCESS);
   const std::string task = TaskFile("Help.ZQTask", "Name = Help Desk\nServer = srv\nType = 2\n");
   {
-    TaskRun run("\"" + task + "\"");
-    EXPECT_TRUE(run.Ends());
+    road::Road run;
+    ASSERT_TRUE(run.Start("ZQTask.exe", road::Profile(), "\"" + task + "\""));
+    EXPECT_NE(run.WaitForEnd(), -1);
   }
   std::string line;
   for (DWORD start = GetTickCount(); line.find("\n[-server=srv]") == std::string::npos && GetTickCount() - start < 20000;
@@ -196,11 +198,12 @@ TEST_F(ZQTaskAutomationTest, AnApplicationTaskStartsTheProgramAndNoAutomation)
 
   // Without the entry: 61205, captioned with the name.
   RegDeleteKeyA(HKEY_LOCAL_MACHINE, kKey);
-  TaskRun missing("\"" + task + "\"");
-  const tasktest::Box box = missing.AnswerBox();
+  road::Road missing;
+  ASSERT_TRUE(missing.Start("ZQTask.exe", road::Profile(), "\"" + task + "\""));
+  const road::Box box = missing.AnswerBox();
   EXPECT_EQ(box.caption, "Help Desk");
   EXPECT_EQ(box.text, "Cannot start VU Zevavo Vida. Make sure VU Zevavo Vida is installed.");
-  EXPECT_TRUE(missing.Ends());
+  EXPECT_NE(missing.WaitForEnd(), -1);
   SetEnvironmentVariableA("ZQTASK_CMDLINE_OUT", nullptr);
 }
 

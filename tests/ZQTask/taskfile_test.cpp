@@ -202,11 +202,17 @@ TEST_F(LaunchUserClientTest, FailsWithoutTheEntryOrAProgram)
   EXPECT_EQ(GetLastError() & 0x20000000, 0u);
 }
 
-// The box ReportDispatchError shows from another thread, read and answered.
-tasktest::Box ReportOnThread(const std::function<void()>& report)
+// The box ReportDispatchError shows from another thread, read and answered
+// on a road of the test program itself.
+road::Box ReportOnThread(const std::function<void()>& report)
 {
   std::thread shown(report);
-  tasktest::Box box = tasktest::AnswerBox(GetCurrentProcessId(), 3000);
+  road::Box box;
+  if (HWND w = road::WaitForTopWindow(GetCurrentProcessId(), "#32770", nullptr, 3000)) {
+    road::Road here;
+    if (here.Adopt(w, "the test program"))
+      box = here.AnswerBox();
+  }
   shown.join();
   return box;
 }
@@ -233,8 +239,8 @@ TEST(ReportDispatchError, ShowsTheDescriptionElseTheCodeElseTheFallback)
     info.bstrDescription = AfxTextToBstr(c.description);
     const COleDispatchException error(info);
     SysFreeString(info.bstrDescription);
-    const tasktest::Box box = ReportOnThread([&] { ReportDispatchError(error, true, "Tickets", c.fallback); });
-    EXPECT_EQ(box.found, c.text != nullptr);
+    const road::Box box = ReportOnThread([&] { ReportDispatchError(error, true, "Tickets", c.fallback); });
+    EXPECT_EQ(box.window != nullptr, c.text != nullptr);
     if (c.text) {
       EXPECT_EQ(box.caption, "Tickets");
       EXPECT_EQ(box.text, c.text);
@@ -244,7 +250,7 @@ TEST(ReportDispatchError, ShowsTheDescriptionElseTheCodeElseTheFallback)
   EXCEPINFO info{};
   info.wCode = 5;
   const COleDispatchException error(info);
-  EXPECT_FALSE(ReportOnThread([&] { ReportDispatchError(error, false, "Tickets", 61209); }).found);
+  EXPECT_FALSE(ReportOnThread([&] { ReportDispatchError(error, false, "Tickets", 61209); }).window);
 }
 
 }  // namespace taskfiletest

@@ -141,6 +141,8 @@ Road::Road(const std::string& fixture, unsigned version) : m_server(new TestServ
     m_error = "the test server did not start: " + m_server->error();
 }
 
+Road::Road() = default;
+
 Road::Road(Road& beside)
     : m_server(beside.m_server), m_bBeside(true), m_error(beside.m_error), m_home(beside.m_home),
       m_profile(beside.m_profile)
@@ -158,8 +160,8 @@ Road::~Road()
 
 bool Road::Prepare(const Profile& profile)
 {
-  if (!Ready()) {
-    Fault(m_error);
+  if (!Ready() || !m_server) {
+    Fault(m_server ? m_error : "a road without a server has no profile");
     return false;
   }
   m_profile = profile;
@@ -191,7 +193,7 @@ bool Road::Prepare(const Profile& profile)
 
 bool Road::Start(const char* program, const Profile& profile, const std::string& arguments)
 {
-  if (m_home.empty() && !Prepare(profile))
+  if (m_server && m_home.empty() && !Prepare(profile))
     return false;
   Release();
   m_program = program;
@@ -312,7 +314,7 @@ bool Road::CancelLogin(DWORD ms)
 
 bool Road::Exit(DWORD ms)
 {
-  if (!Running())
+  if (!Running() || m_process.dwProcessId == GetCurrentProcessId())
     return true;
   if (HWND main = FindWindow("ZqFrame", nullptr)) {
     Menu({"File", "Exit"}, main);
@@ -338,7 +340,7 @@ bool Road::Exit(DWORD ms)
   return false;
 }
 
-road::ServerLog Road::ServerLog() const { return road::ServerLog(m_server->ServerOutput()); }
+road::ServerLog Road::ServerLog() const { return road::ServerLog(m_server ? m_server->ServerOutput() : ""); }
 
 bool Road::WaitForLog(const std::string& prefix, int count, DWORD ms) const
 {

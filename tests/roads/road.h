@@ -114,6 +114,10 @@ public:
   // Starts the test server speaking protocol `version` on the login items,
   // the profile's password and the fixture's lines.
   explicit Road(const std::string& fixture, unsigned version = 11);
+  // A road without a test server, for a program that reaches none (the
+  // task launcher against a stand-in automation server): it makes no
+  // profile and leaves the registry settings the test made as they are.
+  Road();
   // A second program on the same server and profile (the alert client
   // beside the user client, say): this road starts, drives and ends its
   // own program; the first road keeps the profile.
@@ -128,14 +132,16 @@ public:
   TestServer& Server() { return *m_server; }
 
   // Makes the profile's home folder and registry user (once per road; a
-  // start does it when the road has none yet).
+  // start on a road with a server does it when the road has none yet).
   bool Prepare(const Profile& profile);
   // Starts the program beside the test program (or at the whole path it
   // names) with the arguments; zquser.exe also gets "-testhooks".
   bool Start(const char* program, const Profile& profile = Profile(), const std::string& arguments = "");
   // Takes as the road's program the process that shows `window`: one the
   // system started for another program (the automation server a launcher
-  // asked for, say), which the road then drives and ends as its own.
+  // asked for, say), which the road then drives and ends as its own. The
+  // test program's own window (a box shown by code the test calls) is
+  // driven the same way but never ended.
   bool Adopt(HWND window, const char* program);
   const std::string& Home() const { return m_home; }
   DWORD ProcessId() const { return m_process.dwProcessId; }
