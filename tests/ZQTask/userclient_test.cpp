@@ -30,10 +30,12 @@ protected:
   }
   void TearDown() override
   {
-    if (user_ && user_->Running())
+    if (user_ && user_->Running()) {
       EXPECT_TRUE(user_->Exit());
-    if (user_ && user_->Ready())
+    }
+    if (user_ && user_->Ready()) {
       EXPECT_EQ(0, user_->Run("zquser.exe", "/UnRegServer s"));
+    }
     user_.reset();
   }
   std::string TaskFile(const char* leaf, const std::string& keys)
