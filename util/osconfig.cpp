@@ -1,7 +1,9 @@
 // Settings in ini files, win.ini and the registry, and the local preference
-// set. Ini values read back as written (longer than 32766 bytes stored
-// they are refused); other values read are at most 1023 bytes; integers are "%d" text read back with atoi. Unlike the profile functions themselves, writes report whether
-// the store took the value, so that a lost setting is never reported saved.
+// set. Ini values read back as they were written (one too long to do so is
+// refused); registry values read are at most 1023 bytes; integers are "%d"
+// text read back with atoi. Unlike the profile functions themselves, writes
+// report whether the store took the value, so that a lost setting is never
+// reported saved.
 #include "osconfig.h"
 
 #include <windows.h>
