@@ -39,7 +39,9 @@ bool Remove(const char* subKey, const char* name) {
 }
 
 bool UserKey(const CGNString& user, CGNString& subKey) {
-  if (user.Find("\\") >= 0) return false;
+  // An empty name would be the users key itself, one with "\\" another
+  // user's key or one below it.
+  if (user.IsEmpty() || user.Find("\\") >= 0) return false;
   subKey = kUsersKey;
   subKey += "\\";
   subKey += user;

@@ -11,6 +11,7 @@
 
 #include "cappenv.h"
 #include "cappenvstore.h"
+#include "osconfig.h"
 #include "zidentity.h"
 #include "zqcrypt.h"
 
@@ -164,7 +165,7 @@ int CAppEnv::RenameUser(CGNString& oldName, CGNString& newName) {
     if (name.IsEmpty()) return 0;
     if (name == oldName) {
       if (inRegistry) return Write(kUsersKey, Numbered("USER%u", n), newName);
-      return WriteProfileStringA(kWinIniSection, Numbered("USER%u", n), newName) ? 1 : 0;
+      return OSSetSystemConfig(newName, CGNString(kWinIniSection), Numbered("USER%u", n));
     }
   }
 }
@@ -252,6 +253,9 @@ unsigned char CAppEnv::GetLastUserAndPassword(char* user, char* password) {
 unsigned char CAppEnv::SetLastUserAndPassword(char* user, char* password, char*) {
   APPENV_TRACE("SetLastUserAndPassword");
   CGNString name(user), key;
+  // An empty user forgets the last user; there is no key to keep a
+  // password under.
+  if (name.IsEmpty()) return SetLastUserLoggedIn(name);
   // Nothing is stored in the clear: a password that cannot be protected
   // is not kept.
   std::string stored;

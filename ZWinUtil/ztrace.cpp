@@ -2,7 +2,9 @@
 // they land in its registry key or ini file, whichever the host chose.
 #include "ztrace.h"
 
+#include <algorithm>
 #include <ctime>
+#include <string>
 
 #include "afxapp.h"
 
@@ -42,7 +44,13 @@ int ZTrace::Trace(const char* text, unsigned long traceClass) {
   if (!text) return 0;
   std::lock_guard<std::recursive_mutex> hold(m_lock);
   CString key = NextKey(traceClass);
-  return key.IsEmpty() ? 0 : AfxGetApp()->WriteProfileString(m_section, key, text);
+  if (key.IsEmpty()) return 0;
+  // An entry is one line: in an ini profile a traced text's line break
+  // would start lines read as other keys (the switch among them) or
+  // sections, so breaks are written as blanks.
+  std::string line(text);
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return AfxGetApp()->WriteProfileString(m_section, key, line.c_str());
 }
 
 void ZTrace::Clear() {

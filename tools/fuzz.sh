@@ -69,6 +69,10 @@ case "$name" in
   cs_readers) target=(user/services/csreaders.cpp zqsfc/zfc{schmaform,schmaread,fielddisp,vuilist,menuread,contread}.cpp
     zqsfc/zfc{actlinkread,actblock,actnkeys,deftext,dispinst,propstoreread}.cpp) ;;
   task_file) target=(user/zquser/shell/taskfiletext.cpp) ;;
+  report_style) target=(user/services/csrepdef.cpp user/services/csrepsep.cpp) ;;
+  search_file) target=(user/services/cssrhfile.cpp) ;;
+  macro_file) target=(user/zquser/macro) ;;
+  picture_read) target=(platform/picture) ;;
   pref_section) target=(zqsfc/zfcsecttext.cpp) ;;
   report_text) target=(user/services/reporttext.cpp) ;;
   mb_text*) target=(util/genutil/mb{codeset,conv,file,init,japan,mime,count,string,text}.cpp) ;;

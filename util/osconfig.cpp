@@ -1,15 +1,19 @@
 // Settings in ini files, win.ini and the registry, and the local preference
-// set. Values read are at most 1023 bytes; integers are "%d" text read back
-// with atoi. Unlike the profile functions themselves, writes report whether
-// the store took the value, so that a lost setting is never reported saved.
+// set. Ini values read back as they were written (one too long to do so is
+// refused); registry values read are at most 1023 bytes; integers are "%d"
+// text read back with atoi. Unlike the profile functions themselves, writes
+// report whether the store took the value, so that a lost setting is never
+// reported saved.
 #include "osconfig.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "mbutil.h"
 #include "osfile.h"
@@ -18,6 +22,11 @@
 namespace {
 
 constexpr DWORD kValueBuffer = 1024;
+// The longest value line the profile functions keep whole is 32766 bytes
+// (a longer one reads back as a byte or two): longer stored values are
+// refused, and a read buffer never needs more than kMaxValue.
+constexpr size_t kMaxStored = 32766;
+constexpr size_t kMaxValue = 32768;
 constexpr size_t kMaxKeyPath = 1023;
 
 // "base\sub", or base alone when sub is empty; false when over 1023 bytes.
@@ -45,9 +54,7 @@ class ProfileKey {
   // with "[" as a section and one starting with ";" as a note, and trims a
   // key's outer blanks: such a key is stored with "=" as "%3D" (and "%" as
   // "%25", so the form reads back one way), a leading "[" or ";" and outer
-  // blanks as "%5B", "%3B" and "%20"; every other key as it stands. Values
-  // are stored as given: the program writes some inside quotes for the
-  // reader to take off (a blank separator).
+  // blanks as "%5B", "%3B" and "%20"; every other key as it stands.
   static ProfileKey Of(const char* key) {
     ProfileKey stored(key);
     const std::string& text = stored.m_text;
@@ -75,9 +82,85 @@ class ProfileKey {
   bool m_null;
 };
 
-// A line break would split a value, key or section into lines the file
-// reads as other keys or sections: such a write is refused.
+// A line break would split a key or section into lines the file reads as
+// other keys or sections: such a write is refused.
 bool OneLine(const char* text) { return !text || !strpbrk(text, "\r\n"); }
+
+// The profile functions trim a value's outer blanks and take one pair of
+// outer quotes off, and a line break ends it. So a value is stored with CR
+// and LF as "%0D" and "%0A" (and a "%" that would begin one of those or
+// "%25" as "%25"), and inside double quotes when its first or last byte
+// could be trimmed or it stands in a pair of quotes. Every other value is
+// stored as it stands, so files written before read as they always have,
+// but for a value holding one of the three escapes (a separator stored as
+// "' '" still reads as one blank).
+bool TrimmedByProfile(unsigned char c) { return c <= ' ' || c == 0x7f || c >= 0x80; }
+
+bool EscapeAt(const char* text) {
+  return strncmp(text, "%25", 3) == 0 || strncmp(text, "%0A", 3) == 0 || strncmp(text, "%0D", 3) == 0;
+}
+
+std::string StoredValue(const char* value) {
+  std::string stored;
+  for (const char* p = value; *p; ++p) {
+    if (*p == '\r') stored += "%0D";
+    else if (*p == '\n') stored += "%0A";
+    else if (*p == '%' && EscapeAt(p)) stored += "%25";
+    else stored += *p;
+  }
+  if (stored.empty()) return stored;
+  const char first = stored.front(), last = stored.back();
+  const bool quoted = stored.size() >= 2 && (first == '"' || first == '\'') && last == first;
+  if (quoted || TrimmedByProfile(first) || TrimmedByProfile(last)) stored = '"' + stored + '"';
+  return stored;
+}
+
+std::string ReadValue(const char* stored) {
+  std::string value;
+  for (const char* p = stored; *p; ++p) {
+    if (*p == '%' && EscapeAt(p)) {
+      value += p[1] == '2' ? '%' : p[2] == 'A' ? '\n' : '\r';
+      p += 2;
+    } else {
+      value += *p;
+    }
+  }
+  return value;
+}
+
+// A value of an ini file, or of the system ini file when file is null. A
+// missing key reads as a lone LF, which no stored value reads as (its line
+// feeds are escaped): the caller's default is then handed back as given,
+// where the profile functions would trim its trailing blanks.
+CGNString ReadProfileValue(const char* defaultValue, const char* section, const char* key,
+                           const char* file) {
+  std::vector<char> buffer(kValueBuffer);
+  for (;;) {
+    const DWORD size = DWORD(buffer.size());
+    const DWORD length =
+        file ? GetPrivateProfileStringA(section, key, "\n", buffer.data(), size, file)
+             : GetProfileStringA(section, key, "\n", buffer.data(), size);
+    if (length + 1 < size || size >= kMaxValue) break;
+    buffer.resize(std::min(buffer.size() * 4, kMaxValue));
+  }
+  if (strcmp(buffer.data(), "\n") == 0) return CGNString(defaultValue);
+  return CGNString(ReadValue(buffer.data()).c_str());
+}
+
+int WriteProfileValue(const char* value, const char* section, const char* key, const char* file) {
+  if (!OneLine(section) || !OneLine(key)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return 0;
+  }
+  const std::string stored = StoredValue(value ? value : "");
+  if (stored.size() > kMaxStored) {
+    SetLastError(ERROR_INVALID_DATA);
+    return 0;
+  }
+  const BOOL done = file ? WritePrivateProfileStringA(section, key, stored.c_str(), file)
+                         : WriteProfileStringA(section, key, stored.c_str());
+  return done ? 1 : 0;
+}
 
 CGNString IntText(long value) {
   char text[16];
@@ -89,10 +172,7 @@ CGNString IntText(long value) {
 
 long OSGetConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                  const CGNString& key, const CGNString& file) {
-  char buffer[kValueBuffer];
-  GetPrivateProfileStringA(section, ProfileKey::Of(key).c_str(), defaultValue, buffer,
-                           kValueBuffer, file);
-  value = buffer;
+  value = ReadProfileValue(defaultValue, section, ProfileKey::Of(key).c_str(), file);
   return 1;
 }
 
@@ -106,11 +186,7 @@ long OSGetConfig(long& value, long defaultValue, const CGNString& section, const
 
 int OSSetConfig(const CGNString& value, const CGNString& section, const CGNString& key,
                 const CGNString& file) {
-  if (!OneLine(value) || !OneLine(section) || !OneLine(key)) {
-    SetLastError(ERROR_INVALID_DATA);
-    return 0;
-  }
-  return WritePrivateProfileStringA(section, ProfileKey::Of(key).c_str(), value, file) ? 1 : 0;
+  return WriteProfileValue(value, section, ProfileKey::Of(key).c_str(), file);
 }
 
 int OSSetConfig(const int& value, const CGNString& section, const CGNString& key,
@@ -124,14 +200,12 @@ long OSDeleteKeyConfig(const CGNString& section, const char* key, const CGNStrin
 
 int OSGetSystemConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                       const CGNString& key) {
-  char buffer[kValueBuffer];
-  GetProfileStringA(section, key, defaultValue, buffer, kValueBuffer);
-  value = buffer;
+  value = ReadProfileValue(defaultValue, section, key, nullptr);
   return 1;
 }
 
 int OSSetSystemConfig(const CGNString& value, const CGNString& section, const CGNString& key) {
-  return WriteProfileStringA(section, key, value) ? 1 : 0;
+  return WriteProfileValue(value, section, key, nullptr);
 }
 
 int OSGetSystemConfigReg(CGNString& value, const CGNString& defaultValue, const CGNString& subKey,

@@ -9,10 +9,13 @@
 
 struct ZQStatusList;
 
-// Private ini files. Reads give the default on a missing file, section or key.
-// Writes return 1 when the store took the value and 0 when it did not; a
-// value, key or section holding a line break is refused so (the thread's
-// last error ERROR_INVALID_DATA), as it would not read back whole.
+// Private ini files. Reads give the default, as given, on a missing file,
+// section or key. A value reads back exactly as written: outer blanks,
+// quotes and line breaks included. Writes return 1 when the store took the
+// value and 0 when it did not; a key or section holding a line break (it
+// would not be found again) and a value stored in more than 32766 bytes
+// (it would not read back) are refused so, the thread's last error
+// ERROR_INVALID_DATA.
 ZCMN_API long OSGetConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                           const CGNString& key, const CGNString& file);
 ZCMN_API long OSGetConfig(long& value, long defaultValue, const CGNString& section,
@@ -23,7 +26,7 @@ ZCMN_API int OSSetConfig(const int& value, const CGNString& section, const CGNSt
                          const CGNString& file);
 ZCMN_API long OSDeleteKeyConfig(const CGNString& section, const char* key, const CGNString& file);
 
-// The system ini file.
+// The system ini file, its values kept as the private files keep them.
 ZCMN_API int OSGetSystemConfig(CGNString& value, const CGNString& defaultValue,
                                const CGNString& section, const CGNString& key);
 ZCMN_API int OSSetSystemConfig(const CGNString& value, const CGNString& section,

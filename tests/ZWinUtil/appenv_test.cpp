@@ -275,6 +275,25 @@ TEST_F(AppEnvTest, RenameWritesWhereTheUserIsKept) {
   EXPECT_EQ("anna", Reg("USER1"));
 }
 
+// Names are outside input: one holding line breaks stays one win.ini entry
+// (not lines of more users or sections), and an empty one never reaches the
+// users key itself.
+TEST_F(AppEnvTest, HostileUserNamesStayInTheirPlace) {
+  WriteProfileStringA("ZQUser", "USER1", "old");
+  CGNString oldName("old"), forged("x\r\nUSER2=evil\r\n[Other]");
+  EXPECT_NE(0, CAppEnv::RenameUser(oldName, forged));
+  CGNStringList users, homes;
+  CAppEnv::GetListOfUsers(users, homes);
+  ASSERT_EQ(1, users.GetCount());
+  EXPECT_STREQ(forged, *users.GetItem(0));
+  CGNString empty;
+  EXPECT_EQ(0, CAppEnv::SetLastAuthentication(empty, CGNString("x")));
+  // An empty user forgets the last one, and keeps no password anywhere.
+  EXPECT_EQ(1, CAppEnv::SetLastUserAndPassword(const_cast<char*>(""), const_cast<char*>("pw"), nullptr));
+  EXPECT_EQ("<missing>", Reg("LastAuthentication"));
+  EXPECT_EQ("<missing>", Reg("LastPassword"));
+}
+
 // ---- the server list file ----
 
 class ServerFileTest : public AppEnvTest {

@@ -48,6 +48,22 @@ TEST(ZTrace, EntriesAreNumberedAndARunClearsThePreviousOne) {
   EXPECT_NE("<missing>", Profile(app, "Timestamp1"));
 }
 
+// A traced text is outside input (server texts, names): its line breaks
+// cannot start lines of other keys or sections in the profile.
+TEST(ZTrace, ATextWithLineBreaksStaysOneEntry) {
+  zwutltest::TestApp app;
+  WritePrivateProfileStringA("Debug", "Trace", "1", app.m_strProfileName);
+  ZTrace trace;
+  EXPECT_NE(0, trace.Trace("a\nTrace=0\r\n[Other]\nk=v", 1));
+  EXPECT_NE(0, trace.Trace("next", 1));
+  EXPECT_EQ("a Trace=0  [Other] k=v", Profile(app, "1"));
+  EXPECT_EQ("next", Profile(app, "2"));
+  EXPECT_EQ("1", Profile(app, "Trace"));
+  char other[16] = "";
+  GetPrivateProfileStringA("Other", "k", "<missing>", other, sizeof other, app.m_strProfileName);
+  EXPECT_STREQ("<missing>", other);
+}
+
 TEST(ZTrace, LevelIsReadAtTheTimestamp) {
   zwutltest::TestApp app;
   WritePrivateProfileStringA("Debug", "Trace", "1", app.m_strProfileName);

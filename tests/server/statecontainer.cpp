@@ -301,9 +301,11 @@ bool State::LoadContainerStatement(std::istream &in, std::string *why) {
     } else if (key == "time") {
       k.timestamp = static_cast<int32_t>(number);
     } else if (key == "label") {
-      k.label = value;
+      k.label = Unescape(value);
     } else if (key == "help") {
-      k.help = value;
+      k.help = Unescape(value);
+    } else if (key == "description") {
+      k.description = Unescape(value);
     } else if ((key == "ref" || key == "val") && !text.empty()) {
       // "@<label>" after the name or value labels the reference.
       size_t at = text.find('@');
@@ -325,7 +327,7 @@ bool State::LoadContainerStatement(std::istream &in, std::string *why) {
     } else {
       return *why =
                  "none of owner=<kind>[:<name>], ref=<type>:<name>[@<label>], val=<type>:<integer>[@<label>], "
-                 "time=<n>, label=<text>, help=<text>",
+                 "time=<n>, label=<text>, help=<text>, description=<text>",
              false;
     }
   }

@@ -209,7 +209,8 @@
 // Statements of containers (statecontainer.cpp), anywhere:
 //   container <name> <type> [owner=<kind>[:<name>]]... [ref=<type>:<name>]...
 //             [val=<type>:<integer>]... [time=<n>] [label=<text without blanks>]
-//             [help=<text without blanks>]
+//             [help=<text without blanks>] [description=<text without blanks>]
+//                               (the texts escaped as char values)
 //                               a container with its owners, its
 //                               references to server objects (ref) and its
 //                               external integer values (val), in their

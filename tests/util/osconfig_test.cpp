@@ -63,27 +63,41 @@ TEST_F(IniTest, IntegersReadWithAtoiRules) {
   EXPECT_EQ(value, 7);
 }
 
-TEST_F(IniTest, LongValuesComeBackAsTheirFirst1023Bytes) {
-  const std::string longValue(1500, 'x');
-  ASSERT_EQ(OSSetConfig(CGNString(longValue.c_str()), "S", "K", File()), 1);
-  CGNString value;
-  OSGetConfig(value, "", "S", "K", File());
-  EXPECT_EQ(value.GetLengthInBytes(), 1023u);
+// Long values read back whole; one whose stored form would pass the 32766
+// bytes a value line keeps whole is refused, the value before it kept.
+TEST_F(IniTest, LongValuesReadBackWholeOrAreRefused) {
+  static const struct {
+    size_t length;
+    char fill;
+    bool taken;
+  } kCases[] = {{1022, 'x', true},  {1023, 'x', true},  {1024, 'x', true},   {5000, 'x', true},
+                {32766, 'x', true}, {32767, 'x', false}, {70000, 'x', false}, {11000, '\n', false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.length);
+    ASSERT_EQ(OSSetConfig(CGNString("before"), "S", "K", File()), 1);
+    std::string longValue(c.length, c.fill);
+    longValue.back() = 'y';
+    SetLastError(0);
+    EXPECT_EQ(OSSetConfig(CGNString(longValue.c_str()), "S", "K", File()), c.taken ? 1 : 0);
+    if (!c.taken) EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
+    CGNString value;
+    OSGetConfig(value, "", "S", "K", File());
+    const std::string read = static_cast<const char*>(value);
+    EXPECT_EQ(read.size(), c.taken ? c.length : 6u);
+    EXPECT_TRUE(read == (c.taken ? longValue : std::string("before")));
+  }
 }
 
 // A key holding "=", which the profile format ends a key at, is found again:
-// one line, not one more on every save. Values are kept as given, quotes
-// included, for the reader to take a pair off as it always has.
-TEST_F(IniTest, KeysWithEqualsReadBackAndQuotedValuesLoseTheirQuotes) {
+// one line, not one more on every save; so are keys the file would read as
+// a section, a note or trimmed.
+TEST_F(IniTest, KeysWithEqualsAndOddKeysReadBack) {
   static const struct {
     const char* key;
     const char* value;
-    const char* read;
   } kCases[] = {
-      {"srv<F=1>", "1|1|8\\1", "1|1|8\\1"}, {"a%3Db=", "x", "x"}, {"a=b", "y", "y"},
-      {"srv<\"F\">", "1|0", "1|0"},          {"Separator", "' '", " "}, {"Half", "\"half", "\"half"},
-      // Keys the file would read as a section, a note or trimmed.
-      {"[bracket]", "1", "1"},                {";note", "2", "2"},       {" blank ", "3", "3"},
+      {"srv<F=1>", "1|1|8\\1"}, {"a%3Db=", "x"}, {"a=b", "y"},        {"srv<\"F\">", "1|0"},
+      {"[bracket]", "1"},       {";note", "2"},  {" blank ", "3"},
   };
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& c : kCases) ASSERT_EQ(OSSetConfig(CGNString(c.value), "Q", c.key, File()), 1);
@@ -91,7 +105,7 @@ TEST_F(IniTest, KeysWithEqualsReadBackAndQuotedValuesLoseTheirQuotes) {
     SCOPED_TRACE(c.key);
     CGNString value;
     OSGetConfig(value, "(none)", "Q", c.key, File());
-    EXPECT_STREQ(value, c.read);
+    EXPECT_STREQ(value, c.value);
   }
   CGNString section;
   OSLocalPreferenceSet set;
@@ -104,26 +118,103 @@ TEST_F(IniTest, KeysWithEqualsReadBackAndQuotedValuesLoseTheirQuotes) {
   EXPECT_STREQ(gone, "gone");
 }
 
-// A line break would split a write into lines of other keys or sections
-// (a value "x\n[Other]\nk=v" made a section of its own): refused, the file
-// as it was.
-TEST_F(IniTest, LineBreaksAreRefused) {
-  ASSERT_EQ(OSSetConfig(CGNString("v"), "S", "K", File()), 1);
+// User text (search strings, labels, names, separators) reads back exactly:
+// the profile functions would trim outer blanks, take a pair of outer quotes
+// off and end a value at a line break, which then read as keys or sections
+// of their own (a value "x\n[Other]\nk=v" made a section). The stored line is
+// the golden form where one is given.
+TEST_F(IniTest, ValuesReadBackExactly) {
   static const struct {
     const char* value;
+    const char* line;
+  } kCases[] = {
+      {"x\n[Other]\nk=v", "K0=x%0A[Other]%0Ak=v"},
+      {"x\r", "K1=x%0D"},
+      {"\r\n", "K2=%0D%0A"},
+      {" ", "K3=\" \""},
+      {" | ", "K4=\" | \""},
+      {"  both  ", nullptr},
+      {"\tTab\t", nullptr},
+      {"\x1a", nullptr},
+      {"\"quoted\"", "K8=\"\"quoted\"\""},
+      {"'single'", nullptr},
+      {"\"", "K10=\""},
+      {"'\"", nullptr},
+      {"\"half", nullptr},
+      {"half'", nullptr},
+      {"\"\"", nullptr},
+      {"%0A", "K15=%250A"},
+      {"%25%0D", nullptr},
+      {"100%", "K17=100%"},
+      {"%", nullptr},
+      {"%%0A%", nullptr},
+      {"%0a", "K20=%0a"},
+      {"caf\xe9", nullptr},
+      {"\xa0x\xa0", nullptr},
+      {"=[x]=", nullptr},
+      {"[x]", "K24=[x]"},
+      {";c", nullptr},
+      {"", "K26="},
+      {"a \"b\" c", "K27=a \"b\" c"},
+  };
+  const int count = int(sizeof kCases / sizeof *kCases);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(OSSetConfig(CGNString(kCases[i].value), "S", ("K" + std::to_string(i)).c_str(), File()), 1);
+  FILE* f = fopen(file_.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::string raw;
+  for (int c; (c = fgetc(f)) != EOF;) raw += char(c);
+  fclose(f);
+  EXPECT_EQ(raw.find("[Other]\r"), std::string::npos) << raw;
+  for (int i = 0; i < count; ++i) {
+    const auto& c = kCases[i];
+    SCOPED_TRACE(i);
+    CGNString value("sentinel");
+    OSGetConfig(value, "(none)", "S", ("K" + std::to_string(i)).c_str(), File());
+    EXPECT_EQ(std::string(static_cast<const char*>(value)), c.value);
+    if (c.line) EXPECT_NE(raw.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << raw;
+  }
+  CGNString other;
+  OSGetConfig(other, "(none)", "Other", "k", File());
+  EXPECT_STREQ(other, "(none)");
+}
+
+// Files written before values were stored so read as they did: quotes taken
+// off, outer blanks trimmed. A missing key gives the caller's default as given.
+TEST_F(IniTest, OldFilesAndDefaultsReadAsBefore) {
+  WriteRaw("[S]\r\nSep=' '\r\nQ=\"a b\"\r\nPlain=  v  \r\nPct=50%\r\nEmpty=\r\n");
+  static const struct {
+    const char* key;
+    const char* read;
+  } kCases[] = {{"Sep", " "}, {"Q", "a b"}, {"Plain", "v"}, {"Pct", "50%"}, {"Empty", ""},
+                {"Missing", "  dflt %0A "}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.key);
+    CGNString value;
+    OSGetConfig(value, "  dflt %0A ", "S", c.key, File());
+    EXPECT_EQ(std::string(static_cast<const char*>(value)), c.read);
+  }
+}
+
+// A key or section holding a line break could not be found again: refused,
+// the file as it was.
+TEST_F(IniTest, KeysAndSectionsWithLineBreaksAreRefused) {
+  ASSERT_EQ(OSSetConfig(CGNString("v"), "S", "K", File()), 1);
+  static const struct {
     const char* section;
     const char* key;
-  } kCases[] = {{"x\n[Other]\nk=v", "S", "K"}, {"x\r", "S", "K"}, {"v", "S\nT", "K"}, {"v", "S", "K\nk"}};
+  } kCases[] = {{"S\nT", "K"}, {"S", "K\nk"}, {"S\r", "K"}, {"S", "K\r"}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.value);
+    SCOPED_TRACE(c.key);
     SetLastError(0);
-    EXPECT_EQ(OSSetConfig(CGNString(c.value), c.section, c.key, File()), 0);
+    EXPECT_EQ(OSSetConfig(CGNString("w"), c.section, c.key, File()), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
   }
   CGNString value;
   OSGetConfig(value, "(none)", "S", "K", File());
   EXPECT_STREQ(value, "v");
-  OSGetConfig(value, "(none)", "Other", "k", File());
+  OSGetConfig(value, "(none)", "T", "K", File());
   EXPECT_STREQ(value, "(none)");
 }
 

@@ -245,6 +245,28 @@ TEST_F(CentralUserFilesTest, FavoritesComeDownBeforeReadingAndGoUpAfterWriting) 
   EXPECT_NE(std::string(record).find(",SERVER_REFRESHED"), std::string::npos) << record;
 }
 
+// The state file keys a record by the file's full path: a path holding "="
+// (or starting with a blank) is one record, found again, not a new line
+// under a cut key on every mark.
+TEST_F(CentralUserFilesTest, AStateRecordOfAPathHoldingEqualsIsFoundAgain) {
+  StartServer(CentralFileForm());
+  ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(0));
+  const std::string paths[] = {Home("a=b.qry"), Home("x==.qry"), " " + Home("c.qry")};
+  for (int pass = 0; pass < 2; ++pass)
+    for (const std::string& path : paths) ASSERT_TRUE(GetCentralFiles()->MarkLocalModified("Search Files", CGNString(path.c_str())));
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    CGNString record;
+    OSGetConfig(record, CGNString("(none)"), CGNString("Search Files"), CGNString(path.c_str()),
+                CGNString(Home("ZQFile.ini").c_str()));
+    EXPECT_NE(std::string(record).find(",LOCAL_MODIFIED"), std::string::npos) << record;
+  }
+  std::string ini = ReadFile(Home("ZQFile.ini"));
+  size_t lines = 0;
+  for (size_t at = ini.find("LOCAL_MODIFIED"); at != std::string::npos; at = ini.find("LOCAL_MODIFIED", at + 1)) ++lines;
+  EXPECT_EQ(lines, 3u) << ini;
+}
+
 TEST_F(CentralUserFilesTest, AliasesStoredNowOrAtExitAndFalseWithoutTheServer) {
   StartServer(CentralFileForm() + "form Alpha\n");
   CObjectListItem alpha("Alpha", "localhost", kObjSearchForm, "", "");

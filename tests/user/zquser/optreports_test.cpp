@@ -83,9 +83,9 @@ TEST_F(ReportsPageTest, MarginsLeavingTooLittleRoomAreCorrectedWithAMessage) {
   }
 }
 
-// A local zq.ini loses outer blanks unless quoted; the quotes go into the
-// written value only, so a second apply (after a later page refused) does
-// not quote again.
+// Separators keep their outer blanks in a local zq.ini, stored once in
+// quotes, so a second apply (after a later page refused) does not quote
+// again; one written by earlier versions as "' '" still reads as a blank.
 TEST_F(ReportsPageTest, ASeparatorOfOneBlankIsStoredQuotedOnceAndReadBackAsOneBlank) {
   SetSetting("Logging", "WorkflowLogEnabled", "1");
   SetSetting("Debug", "ActiveLinkFile", Home("missing\\workflow.log").c_str());
@@ -107,18 +107,31 @@ TEST_F(ReportsPageTest, ASeparatorOfOneBlankIsStoredQuotedOnceAndReadBackAsOneBl
   EXPECT_EQ(" ", shownRecord);
   EXPECT_EQ("-", shownTitle);
   std::string ini = IniText();
-  EXPECT_NE(std::string::npos, ini.find("ColumnSeparator=' '\r\n")) << ini;
-  EXPECT_NE(std::string::npos, ini.find("RecordSeparator=' | '\r\n")) << ini;
+  EXPECT_NE(std::string::npos, ini.find("ColumnSeparator=\" \"\r\n")) << ini;
+  EXPECT_NE(std::string::npos, ini.find("RecordSeparator=\" | \"\r\n")) << ini;
   EXPECT_EQ(" ", Report("ColumnSeparator"));
 
-  Run([&](HWND sheet) {
-    HWND page = ShowPage(sheet, "Reports");
-    shownColumn = Text(page, IDC_REP_COLUMN_SEP);
-    shownRecord = Text(page, IDC_REP_RECORD_SEP);
-    CloseWithOK(sheet);
-  });
+  // The page opened again and applied as it shows.
+  auto reopen = [&] {
+    Run([&](HWND sheet) {
+      HWND page = ShowPage(sheet, "Reports");
+      shownColumn = Text(page, IDC_REP_COLUMN_SEP);
+      shownRecord = Text(page, IDC_REP_RECORD_SEP);
+      CloseWithOK(sheet);
+    });
+  };
+  reopen();
   EXPECT_EQ(" ", shownColumn);
   EXPECT_EQ(" | ", shownRecord);
+
+  // As earlier versions wrote them, past the ini layer.
+  WritePrivateProfileStringA("Report", "ColumnSeparator", "' '", Home("zq.ini").c_str());
+  WritePrivateProfileStringA("Report", "RecordSeparator", "'\"x\"'", Home("zq.ini").c_str());
+  reopen();
+  EXPECT_EQ(" ", shownColumn);
+  EXPECT_EQ("\"x\"", shownRecord);
+  ini = IniText();
+  EXPECT_NE(std::string::npos, ini.find("RecordSeparator=\"\"x\"\"\r\n")) << ini;
 }
 
 TEST_F(ReportsPageTest, PerListsShowStoredValuesAndKeepThemWithoutAChoice) {

@@ -134,6 +134,43 @@ TEST_F(TSIDlgTest, ContainerCacheKeysAndALocalizedLabelRemoved) {
   EXPECT_STREQ(value, "0");
 }
 
+// Labels and descriptions are the servers' texts: line feeds, lines that
+// read as sections or keys, "=", quotes and outer blanks all read back
+// whole from the cache, on the load that wrote them and on the next.
+TEST_F(TSIDlgTest, HostileContainerTextsReadBackWholeFromTheCache) {
+  static const struct {
+    const char* name;
+    const char* fixture;  // label= and description=, escaped as char values
+    const char* label;
+    const char* description;
+  } kCases[] = {
+      {"G1", "label=\\x20Outer\\x20 description=one\\ntwo\\n[x]\\nG2L=forged", " Outer ", "one\ntwo\n[x]\nG2L=forged"},
+      {"G2", "label=[x] description=a=b", "[x]", "a=b"},
+      {"G3", "label=\"Quoted\" description='single'", "\"Quoted\"", "'single'"},
+      {"G4", "label=x\\n[Other]\\nk=v description=\\x0d\\n", "x\n[Other]\nk=v", "\r\n"},
+      {"G=5", "label=L=5 description=\\x20", "L=5", " "},
+      {";G6", "label=%0A%25 description=100%", "%0A%25", "100%"},
+  };
+  std::string fixture = kForms;
+  for (const auto& c : kCases) fixture += std::string("container ") + c.name + " 1 owner=1 time=100 " + c.fixture + "\n";
+  StartServer(fixture);
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    CTSIDlg sheet(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
+    CObjectListItem* items = nullptr;
+    sheet.GetObjectList(items);
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.name);
+      CObjectListItem* item = Find(sheet, c.name);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->m_label.str(), c.label);
+      EXPECT_EQ(item->m_description.str(), c.description);
+    }
+  }
+  std::string cache = ReadFile(Home("Demo_tsi.dat"));
+  for (const char* forged : {"\n[x]", "\n[Other]", "\nk=v", "\nG2L=forged"}) EXPECT_EQ(cache.find(forged), std::string::npos) << cache;
+}
+
 TEST(TSIFindScore, KeywordsAndScores) {
   EXPECT_EQ(CTSIPageTwo::Keywords("help  desk"), (std::vector<CString>{"HELP  DESK", "HELP", "DESK"}));
   EXPECT_EQ(CTSIPageTwo::Keywords("desk"), (std::vector<CString>{"DESK"}));

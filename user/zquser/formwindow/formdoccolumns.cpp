@@ -26,24 +26,6 @@ const char kWidthSection[] = "ColumnWidth";
 // The alert list's fixed columns, when the user has not resized them.
 const char kAlertWidths[] = "1|8|20|20|30|175|525|135|135|90|";
 
-// The local set hands back at most this many bytes of a value; a list of
-// hundreds of columns is longer.
-constexpr unsigned kCutLength = 1023;
-
-// A value of the profile file read whole, in a buffer that grows until the
-// value fits.
-void ReadWholeValue(const char* pszFile, const char* pszSection, const char* pszKey, CGNString& value)
-{
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const DWORD n = GetPrivateProfileStringA(pszSection, pszKey, "", buffer.data(), DWORD(buffer.size()), pszFile);
-    if (n + 1 < buffer.size())
-      break;
-    buffer.resize(buffer.size() * 2);
-  }
-  value = buffer.data();
-}
-
 bool IsTabSeparator(const char* pszSeparator) { return pszSeparator[0] == '\\' && pszSeparator[1] == 't'; }
 
 }  // namespace
@@ -101,10 +83,8 @@ bool CMDIFormDoc::LoadColumnPreference(const char* pszSection, std::vector<uint3
   CUserWorkspace* pWorkspace = m_pSession ? m_pSession->GetWorkspace() : nullptr;
   CGNString value;
   if (pWorkspace && pWorkspace->GetPreferenceSet()) {
-    IZQPreferenceSet& set = *pWorkspace->GetPreferenceSet();
-    set.GetPreferenceValue(GetColumnKey(), value, "", pszSection, pWorkspace->GetUserIniPath());
-    if (set.GetPreferenceType() == IZQPreferenceSet::LocalPreferences && value.GetLengthInBytes() >= kCutLength)
-      ReadWholeValue(pWorkspace->GetUserIniPath(), pszSection, GetColumnKey(), value);
+    pWorkspace->GetPreferenceSet()->GetPreferenceValue(GetColumnKey(), value, "", pszSection,
+                                                       pWorkspace->GetUserIniPath());
   }
   if (value.IsEmpty() && m_bMultiServer && strcmp(pszSection, kWidthSection) == 0)
     value = kAlertWidths;

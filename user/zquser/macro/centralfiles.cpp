@@ -9,6 +9,7 @@
 #include "cappenv.h"
 #include "csadapter.h"
 #include "csworkspace.h"
+#include "osconfig.h"
 #include "zfcpref.h"
 #include "zfcprefstate.h"
 #include "zlogin.h"
@@ -72,9 +73,10 @@ bool CCentralFiles::MarkLocalModified(const char* pszKind, const CGNString& path
     return false;
   CGNString stateFile;
   stateFile.MakeFilePath(pWorkspace->GetHomeDirectory(), "ZQFile.ini");
-  // Keyed by the full path, as the central-file list reads its records.
+  // Keyed by the full path, as the central-file list reads its records
+  // (through the same ini layer, so a path holding "=" is found again).
   CGNString record = zfc::PrefStateRecord(uint32_t(time(nullptr)), "LOCAL_MODIFIED");
-  return WritePrivateProfileStringA(pszKind, path, record, stateFile) != 0;
+  return OSSetConfig(record, CGNString(pszKind), path, stateFile) != 0;
 }
 
 void CCentralFiles::LoadCentralFileSettings()

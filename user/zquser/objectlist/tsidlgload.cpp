@@ -11,6 +11,7 @@
 #include "csworkspace.h"
 #include "objlistfiles.h"
 #include "objlistres.h"
+#include "osconfig.h"
 #include "tsidlg.h"
 #include "tsipages.h"
 #include "tsisettings.h"
@@ -51,21 +52,21 @@ bool ShowHidden(CZQServer& server) {
 
 CString ViewLabel() { return TSIReadSetting("DefSchemaView", "", "Move").Left(255); }
 
-// The container label cache: an ini file of one section per server.
+// The container label cache: an ini file of one section per server, its
+// keys the container names with a suffix. Labels and descriptions are the
+// servers' texts and read back whole through the ini layer.
 class ContainerCache {
  public:
   ContainerCache() { BuildUserFilePath(m_path, "tsi", ".dat"); }
   CString Read(const char* server, const char* key, const char* defaultValue) const {
-    char buf[2056] = "";
-    GetPrivateProfileStringA(server, key, defaultValue, buf, sizeof buf, m_path);
-    return buf;
+    CGNString value;
+    OSGetConfig(value, CGNString(defaultValue), CGNString(server), CGNString(key), CGNString(m_path));
+    return static_cast<const char*>(value);
   }
   void Write(const char* server, const char* key, const char* value) const {
-    WritePrivateProfileStringA(server, key, value, m_path);
+    OSSetConfig(CGNString(value), CGNString(server), CGNString(key), CGNString(m_path));
   }
   CString Key(const char* name, const char* suffix) const { return CString(name) + suffix; }
-  // Names that would break the file's lines are not cached.
-  static bool Cacheable(const char* name) { return !strpbrk(name, "=];"); }
 
  private:
   CString m_path;
@@ -312,7 +313,7 @@ void CTSIDlg::CacheChangedContainers(CZQServer& server, CZQContainerInfoList& ch
   unsigned newest = 0;
   for (int i = 0; i < changed.GetCount(); ++i) {
     const char* name = changed.GetItem(i)->GetName();
-    if (HasItemOfKind12(name, serverName) || !ContainerCache::Cacheable(name)) continue;
+    if (HasItemOfKind12(name, serverName)) continue;
     CString label, description;
     unsigned stamp = 0;
     if (batch) {
@@ -395,11 +396,10 @@ void CTSIDlg::AddContainerItems(CZQServer& server, CZQContainerInfoList& contain
   for (size_t n = 0; n < shown.size(); ++n) {
     int index = shown[n];
     const char* name = all.GetItem(index)->GetName();
-    bool cacheable = ContainerCache::Cacheable(name);
-    CString label = cacheable ? cache.Read(serverName, cache.Key(name, "L"), "") : "";
+    CString label = cache.Read(serverName, cache.Key(name, "L"), "");
     if (label.IsEmpty()) label = name;
     unsigned labelTime = unsigned(strtoul(cache.Read(serverName, cache.Key(name, "LT"), "0"), nullptr, 10));
-    CString description = cacheable ? cache.Read(serverName, cache.Key(name, "D"), "") : "";
+    CString description = cache.Read(serverName, cache.Key(name, "D"), "");
     unsigned descriptionTime = unsigned(strtoul(cache.Read(serverName, cache.Key(name, "DT"), "0"), nullptr, 10));
     CString localLabel, localDescription;
     unsigned localLabelTime = 0, localDescriptionTime = 0;
@@ -415,32 +415,24 @@ void CTSIDlg::AddContainerItems(CZQServer& server, CZQContainerInfoList& contain
     bool ownRead = false;
     if (!localLabel.IsEmpty() && localLabelTime > labelTime) {
       label = localLabel;
-      if (cacheable) {
-        cache.Write(serverName, cache.Key(name, "L"), label);
-        cache.Write(serverName, cache.Key(name, "LT"), Number(localLabelTime));
-      }
+      cache.Write(serverName, cache.Key(name, "L"), label);
+      cache.Write(serverName, cache.Key(name, "LT"), Number(localLabelTime));
     } else if (labelTime != 0 && localLabel.IsEmpty()) {
       ownTexts(index, ownLabel, ownDescription);
       ownRead = true;
       label = ownLabel.IsEmpty() ? CString(name) : ownLabel;
-      if (cacheable) {
-        cache.Write(serverName, cache.Key(name, "L"), ownLabel);
-        cache.Write(serverName, cache.Key(name, "LT"), "0");
-      }
+      cache.Write(serverName, cache.Key(name, "L"), ownLabel);
+      cache.Write(serverName, cache.Key(name, "LT"), "0");
     }
     if (!localDescription.IsEmpty() && localDescriptionTime > descriptionTime) {
       description = localDescription;
-      if (cacheable) {
-        cache.Write(serverName, cache.Key(name, "D"), description);
-        cache.Write(serverName, cache.Key(name, "DT"), Number(localDescriptionTime));
-      }
+      cache.Write(serverName, cache.Key(name, "D"), description);
+      cache.Write(serverName, cache.Key(name, "DT"), Number(localDescriptionTime));
     } else if (descriptionTime != 0 && localDescription.IsEmpty()) {
       if (!ownRead) ownTexts(index, ownLabel, ownDescription);
       description = ownDescription;
-      if (cacheable) {
-        cache.Write(serverName, cache.Key(name, "D"), description);
-        cache.Write(serverName, cache.Key(name, "DT"), "0");
-      }
+      cache.Write(serverName, cache.Key(name, "D"), description);
+      cache.Write(serverName, cache.Key(name, "DT"), "0");
     }
     if (description.IsEmpty()) description = FormatText(IDS_OPEN_FORMAT, label);
     CObjectListItem item;

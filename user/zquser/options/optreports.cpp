@@ -5,10 +5,8 @@
 #include <string>
 
 #include "afxmod.h"
-#include "appsessions.h"
 #include "optionsres.h"
 #include "optstore.h"
-#include "osconfig.h"
 
 namespace {
 
@@ -43,8 +41,6 @@ void CorrectReportMargins(ReportMargins& m, int messages[2], int& count) {
     m.top = m.bottom = (m.lines - 5) / 2;
   }
 }
-
-CString QuoteSeparator(const CString& text) { return "'" + text + "'"; }
 
 BEGIN_MESSAGE_MAP(CDlgOptionsReports, CWPropertyPage)
   ON_BN_CLICKED(IDC_REP_PRINTER_PAGE, &CDlgOptionsReports::OnUsePrinterPage)  // void ()
@@ -112,10 +108,8 @@ void CDlgOptionsReports::OnUsePrinterPage() {
 
 bool CDlgOptionsReports::SaveSettings() {
   if (!UpdateData(TRUE)) return false;
-  CAppSessions* app = GetAppSessions();
-  const bool local = app && app->GetPreferenceSet()->GetPreferenceType() == IZQPreferenceSet::LocalPreferences;
-  WriteAppSetting("Report", "ColumnSeparator", local ? QuoteSeparator(m_column) : m_column);
-  WriteAppSetting("Report", "RecordSeparator", local ? QuoteSeparator(m_record) : m_record);
+  WriteAppSetting("Report", "ColumnSeparator", m_column);
+  WriteAppSetting("Report", "RecordSeparator", m_record);
   WriteAppSetting("Report", "TitleSeparatorChar", m_title);
   WriteNumber("DDEAppEnable", m_bReportToApps);
   WriteNumber("DefCharsPerLine", m_nChars);

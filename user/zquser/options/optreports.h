@@ -16,10 +16,6 @@ struct ReportMargins {
 };
 void CorrectReportMargins(ReportMargins& m, int messages[2], int& count);
 
-// A separator as written to a local ini file, whose reader removes one
-// pair of enclosing quotes: quoted, so that outer blanks survive.
-CString QuoteSeparator(const CString& text);
-
 class CDlgOptionsReports : public CWPropertyPage {
  public:
   CDlgOptionsReports();

@@ -165,9 +165,7 @@ SymbolFontTable::SymbolFontTable(const char* section, const char* file)
       prefs->GetPreferenceValue(key, value, def, m_section, m_file);
       if (value.IsEmpty()) value = def;
     } else {
-      std::unique_ptr<char[]> buffer(new char[4096]);
-      GetPrivateProfileStringA(m_section, key, def, buffer.get(), 4096, m_file);
-      value = buffer.get();
+      OSGetConfig(value, def, CGNString(m_section), CGNString(key), CGNString(m_file));
     }
     if (*m_section && *key && !def.IsEmpty() && *m_file && !value.IsEmpty())
       m_fonts[c] = CreateFontFromSpec(value, nullptr);
@@ -239,7 +237,7 @@ void SymbolFontTable::SaveFont(int c, HFONT font, int size) {
   if (IZQPreferenceSet* prefs = AppPreferences())
     prefs->SetPreferenceValue(kClasses[c].key, CGNString(value), m_section, m_file);
   else
-    WritePrivateProfileStringA(m_section, kClasses[c].key, value, m_file);
+    OSSetConfig(CGNString(value), CGNString(m_section), CGNString(kClasses[c].key), CGNString(m_file));
 }
 
 int SymbolFontTable::TextIndentFor(const char* face, int dpi) {
