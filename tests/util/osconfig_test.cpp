@@ -79,7 +79,9 @@ TEST_F(IniTest, LongValuesReadBackWholeOrAreRefused) {
     longValue.back() = 'y';
     SetLastError(0);
     EXPECT_EQ(OSSetConfig(CGNString(longValue.c_str()), "S", "K", File()), c.taken ? 1 : 0);
-    if (!c.taken) EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
+    if (!c.taken) {
+      EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
+    }
     CGNString value;
     OSGetConfig(value, "", "S", "K", File());
     const std::string read = static_cast<const char*>(value);
@@ -173,7 +175,9 @@ TEST_F(IniTest, ValuesReadBackExactly) {
     CGNString value("sentinel");
     OSGetConfig(value, "(none)", "S", ("K" + std::to_string(i)).c_str(), File());
     EXPECT_EQ(std::string(static_cast<const char*>(value)), c.value);
-    if (c.line) EXPECT_NE(raw.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << raw;
+    if (c.line) {
+      EXPECT_NE(raw.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << raw;
+    }
   }
   CGNString other;
   OSGetConfig(other, "(none)", "Other", "k", File());
