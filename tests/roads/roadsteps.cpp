@@ -108,6 +108,23 @@ HWND OpenSearch(Road& r, HWND main, const char* form) { return OpenFromObjectLis
 
 HWND OpenNew(Road& r, HWND main, const char* form) { return OpenFromObjectList(r, main, form, true); }
 
+bool Retype(Road& r, HWND view, unsigned field, const std::string& text)
+{
+  if (!r.TabTo(view, field)) {
+    Fault("Tab does not reach field " + std::to_string(field) + "; the focus is on " +
+          std::to_string(r.FocusField(view)));
+    return false;
+  }
+  r.Key(VK_HOME);
+  r.Key(VK_END, VK_SHIFT);
+  r.Type(text);
+  r.Key(VK_TAB);
+  if (r.WaitForFieldValue(view, field, text))
+    return true;
+  Fault("field " + std::to_string(field) + " holds [" + r.FieldValue(view, field) + "] after " + text + " was typed");
+  return false;
+}
+
 HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text)
 {
   if (!r.TabTo(view, field)) {

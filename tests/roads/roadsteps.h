@@ -47,6 +47,11 @@ HWND OpenNew(Road& r, HWND main, const char* form);
 // null (a fault said why).
 HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text);
 
+// Replaces the whole text of a field of the view as a user does (Tab to it,
+// Home, Shift+End, the new text, Tab away); false when the field does not
+// then hold the text (a fault said why).
+bool Retype(Road& r, HWND view, unsigned field, const std::string& text);
+
 // The list of the results pane of the form window of the view.
 HWND ResultsList(Road& r, HWND view);
 

@@ -98,12 +98,7 @@ TEST(TaskFileRoad, ARequestOpenedFromItsFileSavesWhatIsTypedOverIt)
     view = r.FormView(main);
   ASSERT_NE(view, nullptr) << r.ShownText();
   ASSERT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every hour")) << r.FieldValue(view, kTitle);
-  ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
-  r.Key(VK_HOME);
-  r.Key(VK_END, VK_SHIFT);
-  r.Type("VPN drops every minute");
-  r.Key(VK_TAB);
-  EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every minute")) << r.FieldValue(view, kTitle);
+  ASSERT_TRUE(road::Retype(r, view, kTitle, "VPN drops every minute"));
   r.Key(VK_RETURN, VK_CONTROL);
   ASSERT_TRUE(r.WaitForLog("2 value 8 ")) << r.ServerLog().Text();
   r.Settle(500);

@@ -13,6 +13,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,6 +112,27 @@ inline void WhenWindowAppears(const char* caption, std::function<void(HWND)> fn)
   a.caption = caption;
   a.fn = std::move(fn);
   a.timer = SetTimer(nullptr, 0, 30, AppearTimer);
+}
+
+// A window of this thread with the caption, or null: test programs running
+// beside this one on the same display show windows of the same captions.
+inline HWND ThreadWindow(const char* caption) {
+  struct Find {
+    const char* caption;
+    HWND found;
+  } find{caption, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(lp);
+        char text[256] = "";
+        GetWindowTextA(hwnd, text, sizeof text);
+        if (strcmp(text, f->caption) != 0) return TRUE;
+        f->found = hwnd;
+        return FALSE;
+      },
+      LPARAM(&find));
+  return find.found;
 }
 
 // What a Save As dialog proposes: the text of its file name box and the

@@ -217,7 +217,7 @@ TEST_F(FormDocSearchTest, StopEndsTheSearchQuietlyAndGivesTheWindowBack)
   EXPECT_EQ("Performing Search...", state);
   EXPECT_LT(elapsed, 2500u);
   EXPECT_TRUE(IsWindowEnabled(main.m_hWnd));
-  EXPECT_EQ(nullptr, FindWindowA(nullptr, "Active Search"));
+  EXPECT_EQ(nullptr, ctltest::ThreadWindow("Active Search"));
   EXPECT_TRUE(pane_.hints.empty());
   EXPECT_TRUE(answers.shown.empty());
   EXPECT_EQ(0, doc_->GetEntries().GetCount());
@@ -249,7 +249,7 @@ void FormDocSearchTest::ExpectActiveSearchWindow(const std::string& fixture, boo
     EXPECT_EQ("Performing Search...", state);
   }
   EXPECT_TRUE(IsWindowEnabled(main.m_hWnd));
-  EXPECT_EQ(nullptr, FindWindowA(nullptr, "Active Search"));
+  EXPECT_EQ(nullptr, ctltest::ThreadWindow("Active Search"));
   EXPECT_EQ(3u, Rows().size());
   EXPECT_FALSE(CMDIFormDoc::IsSearchActive());
   main.DestroyWindow();
