@@ -108,6 +108,9 @@ class AFX_API CListCtrl : public CWnd {
   }
   // Room for n rows before they are inserted.
   void SetItemCount(int n) { SendMessage(LVM_SETITEMCOUNT, WPARAM(n)); }
+  // A virtual list's row count; flags LVSICF_NOINVALIDATEALL, LVSICF_NOSCROLL.
+  void SetItemCountEx(int n, DWORD flags) { SendMessage(LVM_SETITEMCOUNT, WPARAM(n), LPARAM(flags)); }
+  int SetSelectionMark(int item) { return int(SendMessage(LVM_SETSELECTIONMARK, 0, LPARAM(item))); }
   BOOL DeleteItem(int item) { return BOOL(SendMessage(LVM_DELETEITEM, WPARAM(item))); }
   BOOL DeleteAllItems() { return BOOL(SendMessage(LVM_DELETEALLITEMS)); }
   BOOL EnsureVisible(int item, BOOL partialOk) {

@@ -27,6 +27,9 @@
 namespace {
 
 constexpr int kCellBytes = 260;
+// Up to this many selected rows are deselected one by one; more at once,
+// which takes the control a step per row.
+constexpr int kFewRows = 64;
 constexpr int kCellMargin = 8;
 const char kBackgroundSection[] = "Query List Window";
 
@@ -173,11 +176,33 @@ void CQueryResultsList::SetRowColor(int nEntry, COLORREF color)
 
 void CQueryResultsList::SetRows(int n)
 {
+  // The old rows' selection and focus go without a notice per row. The
+  // count changes in one step: emptied first, a shown list would drop its
+  // scroll bar and take it again, laying itself out twice.
+  m_bReordering = true;
+  if (GetSelectedCount() > kFewRows) {
+    SetItemState(-1, 0, LVIS_SELECTED);
+  } else {
+    for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetNextItem(row, LVNI_SELECTED))
+      SetItemState(row, 0, LVIS_SELECTED);
+  }
+  const int nFocus = GetNextItem(-1, LVNI_FOCUSED);
+  if (nFocus >= 0)
+    SetItemState(nFocus, 0, LVIS_FOCUSED);
+  SetSelectionMark(-1);
+  m_bReordering = false;
   m_rowEntries.resize(size_t(n));
   for (int i = 0; i < n; i++)
     m_rowEntries[size_t(i)] = i;
-  DeleteAllItems();
-  SetItemCount(n);
+  // A new count lays out the scroll bars and the header again, which a
+  // shown list pays for with round trips to the display: the same count
+  // keeps its layout.
+  if (n != GetItemCount())
+    SetItemCountEx(n, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  // New rows show from the top; every row shown changed.
+  if (n > 0 && GetTopIndex() > 0)
+    EnsureVisible(0, FALSE);
+  Invalidate(FALSE);
 }
 
 int CQueryResultsList::RowOfEntry(int nEntry) const

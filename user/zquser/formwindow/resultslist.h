@@ -107,14 +107,16 @@ public:
   bool IsChanged(int nEntry) const { return m_changedEntries.count(nEntry) != 0; }
   void SetRowColor(int nEntry, COLORREF color);
   void ClearRowColors() { m_rowColors.clear(); }
-  // n rows showing entries 0 to n - 1 in order; 0 empties the list.
+  // n rows showing entries 0 to n - 1 in order, none selected or focused,
+  // shown from the top; 0 empties the list.
   void SetRows(int n);
   // The entry a row shows; -1 past the rows.
   int EntryOfRow(int nRow) const
   {
     return nRow >= 0 && size_t(nRow) < m_rowEntries.size() ? m_rowEntries[size_t(nRow)] : -1;
   }
-  // True while a sort moves the rows' states along with their entries.
+  // True while the list itself moves the rows' states along with their
+  // entries (a sort) or clears them (new rows).
   bool IsReordering() const { return m_bReordering; }
   // A linear search of the rows; -1 when no row shows the entry.
   int RowOfEntry(int nEntry) const;

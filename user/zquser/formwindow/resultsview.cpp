@@ -67,11 +67,11 @@ int CResultsView::ComputeColumnWidth(HDC dc, int nChars)
   return (six.cx + 1) * std::max(1, nChars) + 10;
 }
 
-void CResultsView::BuildColumns(bool bComputedWidths)
+bool CResultsView::ColumnsOf(bool bComputedWidths, std::vector<CGNString>& titles, std::vector<WORD>& finalWidths)
 {
   CMDIFormDoc* pDoc = GetDocument();
   if (!pDoc || !pDoc->IsOpened() || pDoc->GetColumns().GetCount() == 0 || !m_wndList.m_hWnd)
-    return;
+    return false;
   const CZQEntryListFieldList& columns = pDoc->GetColumns();
   std::vector<WORD> widths;
   if (!bComputedWidths && m_wndHeader.GetWidths(widths) == 0 && pDoc->LoadColumnWidths(widths))
@@ -81,8 +81,8 @@ void CResultsView::BuildColumns(bool bComputedWidths)
   HDC dc = ::GetDC(m_wndList.m_hWnd);
   HFONT font = m_wndList.GetListFont();
   HGDIOBJ old = dc && font ? ::SelectObject(dc, font) : nullptr;
-  std::vector<CGNString> titles;
-  std::vector<WORD> finalWidths;
+  titles.clear();
+  finalWidths.clear();
   for (int i = 0; i < columns.GetCount(); i++) {
     const CZQEntryListFieldStruct& column = *columns.GetItem(i);
     titles.emplace_back();
@@ -94,17 +94,26 @@ void CResultsView::BuildColumns(bool bComputedWidths)
     ::SelectObject(dc, old);
   if (dc)
     ::ReleaseDC(m_wndList.m_hWnd, dc);
+  return true;
+}
+
+void CResultsView::BuildColumns(bool bComputedWidths)
+{
+  std::vector<CGNString> titles;
+  std::vector<WORD> widths;
+  if (!ColumnsOf(bComputedWidths, titles, widths))
+    return;
   // Every column change makes the control lay out and repaint its header
   // again, a round trip to the display each: columns that would come back
   // as they are stay.
-  if (!HasColumns(titles, finalWidths)) {
+  if (!HasColumns(titles, widths)) {
     while (m_wndList.DeleteColumn(0)) {
     }
     for (size_t i = 0; i < titles.size(); i++)
-      m_wndList.InsertColumn(int(i), titles[i], LVCFMT_LEFT, finalWidths[i]);
+      m_wndList.InsertColumn(int(i), titles[i], LVCFMT_LEFT, widths[i]);
   }
-  m_wndHeader.SetColumnCount(columns.GetCount());
-  m_wndHeader.SetWidths(finalWidths);
+  m_wndHeader.SetColumnCount(int(titles.size()));
+  m_wndHeader.SetWidths(widths);
 }
 
 bool CResultsView::HasColumns(const std::vector<CGNString>& titles, const std::vector<WORD>& widths)
@@ -311,15 +320,23 @@ void CResultsView::OnUpdate(CView*, LPARAM hint, CObject*)
 
 void CResultsView::ShowNewResults(bool bAutoSelect)
 {
-  // The control lays itself out and repaints once, when it draws again,
-  // not at every change of its rows, columns and selection.
   if (m_wndList.m_hWnd) {
-    m_wndList.SendMessage(WM_SETREDRAW, FALSE);
-    // The old rows go first: changing columns under rows visits each row.
-    m_wndList.SetRows(0);
-    RebuildColumns();
-    FillFromDocument(bAutoSelect);
-    m_wndList.SendMessage(WM_SETREDRAW, TRUE);
+    std::vector<CGNString> titles;
+    std::vector<WORD> widths;
+    if (ColumnsOf(false, titles, widths) && HasColumns(titles, widths)) {
+      // The same columns: the rows change in one step (SetRows) and only
+      // what shows repaints.
+      FillFromDocument(bAutoSelect);
+    } else {
+      // The control lays itself out and repaints once, when it draws
+      // again, not at every change of its rows, columns and selection; the
+      // old rows go first: changing columns under rows visits each row.
+      m_wndList.SendMessage(WM_SETREDRAW, FALSE);
+      m_wndList.SetRows(0);
+      RebuildColumns();
+      FillFromDocument(bAutoSelect);
+      m_wndList.SendMessage(WM_SETREDRAW, TRUE);
+    }
   }
   Invalidate();
 }

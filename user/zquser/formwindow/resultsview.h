@@ -227,6 +227,10 @@ private:
   // The frame's auto refresh and its interval; off outside a form frame.
   bool IsAutoRefreshOn(int& nMinutes) const;
   void BuildColumns(bool bComputedWidths);
+  // The document's columns' titles and widths: the header's kept widths,
+  // else the stored ones, else (and with bComputedWidths) computed. False
+  // when there are none to show.
+  bool ColumnsOf(bool bComputedWidths, std::vector<CGNString>& titles, std::vector<WORD>& widths);
   // The list shows exactly these columns, left aligned, in their order.
   bool HasColumns(const std::vector<CGNString>& titles, const std::vector<WORD>& widths);
   // Columns and rows of the document's new results.
